@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// How the core asks the person at the terminal. The UI answers with the system's own boxes;
+// tests answer from a script. Titles left empty take the establishment name.
+class Interlocutor {
+public:
+    virtual ~Interlocutor() = default;
+    virtual void Informar(const QString& texto, const QString& titulo) = 0;          // MsgInformacion
+    virtual void Avisar(const QString& texto, const QString& titulo) = 0;            // MsgAviso
+    virtual bool Preguntar(const QString& texto, const QString& titulo) = 0;         // MsgPregunta: true for yes
+    virtual std::optional<double> PedirNumero(const QString& texto, const QString& titulo, double inicial) = 0;
+    virtual std::optional<QString> PedirTexto(const QString& texto, const QString& titulo, const QString& inicial) = 0;
+};
+
+// The one in use. Without one installed, questions get "no"/nothing and notices go to stderr.
+Interlocutor& Persona();
+void InstalarPersona(Interlocutor* p);
+
+// The message procedures every subsystem calls.
+void MsgInformacion(const QString& texto, const QString& titulo = {});
+void MsgAviso(const QString& texto, const QString& titulo = {});
+bool MsgPregunta(const QString& texto, const QString& titulo = {});
+std::optional<double> PedirNumero(const QString& texto, const QString& titulo = {}, double inicial = 0);
+std::optional<QString> PedirTexto(const QString& texto, const QString& titulo = {}, const QString& inicial = {});

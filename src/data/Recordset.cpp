@@ -1,0 +1,284 @@
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
+
+Recordset::Recordset() : d(QSharedPointer<Datos>::create()) {}
+Recordset::Recordset(QSharedPointer<Datos> datos) : d(std::move(datos)) {}
+
+bool Recordset::IsOpen() const { return d && d->abierto; }
+
+void Recordset::Close()
+{
+    if (!d)
+        return;
+    d->abierto = false;
+    d->filas.clear();
+    d->campos.clear();
+    d->indice.clear();
+    d->editando = false;
+}
+
+static void exigirAbierto(const Recordset::Datos& d)
+{
+    if (!d.abierto)
+        throw ErrorBD(3704, QStringLiteral("La operación no se permite sobre un resultado cerrado"));
+}
+
+bool Recordset::Eof() const
+{
+    exigirAbierto(*d);
+    return d->pos >= d->filas.size() || d->filas.isEmpty();
+}
+
+
+bool Recordset::Bof() const
+{
+    exigirAbierto(*d);
+    return d->pos < 0 || d->filas.isEmpty();
+}
+
+void Recordset::MoveNext()
+{
+    exigirAbierto(*d);
+    if (d->borrada) {
+        d->borrada = false;
+        return;
+    }
+    if (d->pos >= d->filas.size())
+        throw ErrorBD(3021, QStringLiteral("No hay registro actual: ya se llegó al final"));
+    ++d->pos;
+}
+
+void Recordset::MovePrevious()
+{
+    exigirAbierto(*d);
+    if (d->pos < 0)
+        throw ErrorBD(3021, QStringLiteral("No hay registro actual: ya se llegó al principio"));
+    d->borrada = false;
+    --d->pos;
+}
+
+void Recordset::MoveFirst() { exigirAbierto(*d); d->pos = 0; d->borrada = false; }
+void Recordset::MoveLast() { exigirAbierto(*d); d->borrada = false; d->pos = int(d->filas.size()) - 1; if (d->filas.isEmpty()) d->pos = 0; }
+
+void Recordset::Move(int fila)
+{
+    exigirAbierto(*d);
+    d->borrada = false;
+    d->pos = std::clamp(fila, -1, int(d->filas.size()));
+}
+
+int Recordset::AbsolutePosition() const
+{
+    return (d->pos >= 0 && d->pos < d->filas.size()) ? d->pos : -1;
+}
+
+int Recordset::RecordCount() const { return d->abierto ? int(d->filas.size()) : 0; }
+int Recordset::FieldCount() const { return int(d->campos.size()); }
+QString Recordset::FieldName(int i) const { return d->campos.value(i); }
+
+int Recordset::FieldIndex(const QString& nombre) const
+{
+    if (d->indice.isEmpty())
+        for (int i = d->campos.size() - 1; i >= 0; --i)
+            d->indice.insert(d->campos.at(i).toLower(), i);
+    return d->indice.value(nombre.toLower(), -1);
+}
+
+void Recordset::exigirFila() const
+{
+    exigirAbierto(*d);
+    if (d->pos < 0 || d->pos >= d->filas.size() || d->borrada)
+        throw ErrorBD(3021, QStringLiteral("No hay registro actual"));
+}
+
+QVariant Recordset::Field(int i) const
+{
+    exigirFila();
+    if (i < 0 || i >= d->campos.size())
+        throw ErrorBD(3265, QStringLiteral("No existe el campo número %1").arg(i));
+    if (d->editando)
+        return d->bufer.at(i);
+    return d->filas.at(d->pos).at(i);
+}
+
+QVariant Recordset::Field(const QString& nombre) const
+{
+    const int i = FieldIndex(nombre);
+    if (i < 0)
+        throw ErrorBD(3265, QStringLiteral("No existe el campo %1 en el resultado").arg(nombre));
+    if (d->editando) {
+        exigirAbierto(*d);
+        return d->bufer.at(i);
+    }
+    return Field(i);
+}
+
+QString Recordset::Texto(const QString& nombre) const
+{
+    const QVariant v = Field(nombre);
+    return v.isNull() ? QString() : v.toString();
+}
+
+double Recordset::Doble(const QString& nombre) const
+{
+    const QVariant v = Field(nombre);
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        double x = v.toString().trimmed().toDouble(&ok);
+        if (!ok)
+            x = QString(v.toString()).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+        return ok ? x : 0;
+    }
+    return v.toDouble();
+}
+
+qlonglong Recordset::Entero(const QString& nombre) const
+{
+    const QVariant v = Field(nombre);
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::Double)
+        return qRound64(v.toDouble());
+    if (v.typeId() == QMetaType::QString)
+        return qRound64(Doble(nombre));
+    return v.toLongLong();
+}
+
+bool Recordset::Bool(const QString& nombre) const
+{
+    const QVariant v = Field(nombre);
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s.compare(QLatin1String("verdadero"), Qt::CaseInsensitive) == 0)
+            return true;
+        bool ok = false;
+        const double x = s.toDouble(&ok);
+        return ok && x != 0;
+    }
+    return v.toDouble() != 0;
+}
+
+const QVector<QVariantList>& Recordset::Filas() const { return d->filas; }
+QStringList Recordset::Campos() const { return d->campos; }
+
+bool Recordset::Actualizable() const { return d->conn && !d->tabla.isEmpty(); }
+
+static void exigirActualizable(const Recordset::Datos& d)
+{
+    if (!d.conn || d.tabla.isEmpty())
+        throw ErrorBD(3251, QStringLiteral("El resultado no se puede actualizar"));
+    if (d.clave.isEmpty())
+        throw ErrorBD(3251, QStringLiteral("La tabla %1 no tiene clave primaria: el resultado no se puede actualizar").arg(d.tabla));
+}
+
+void Recordset::setField(const QString& nombre, const QVariant& valor)
+{
+    exigirAbierto(*d);
+    exigirActualizable(*d);
+    const int i = FieldIndex(nombre);
+    if (i < 0)
+        throw ErrorBD(3265, QStringLiteral("No existe el campo %1 en el resultado").arg(nombre));
+    if (!d->editando) {
+        exigirFila();
+        d->bufer = d->filas.at(d->pos);
+        d->cambiado = QVector<bool>(d->campos.size(), false);
+        d->editando = true;
+        d->nueva = false;
+    }
+    d->bufer[i] = valor;
+    d->cambiado[i] = true;
+}
+
+void Recordset::AddNew()
+{
+    exigirAbierto(*d);
+    exigirActualizable(*d);
+    if (d->editando)
+        Update();
+    d->bufer = QVariantList();
+    for (int i = 0; i < d->campos.size(); ++i)
+        d->bufer << QVariant();
+    d->cambiado = QVector<bool>(d->campos.size(), false);
+    d->editando = true;
+    d->nueva = true;
+}
+
+void Recordset::CancelUpdate()
+{
+    d->editando = false;
+    d->nueva = false;
+}
+
+void Recordset::Update()
+{
+    exigirAbierto(*d);
+    if (!d->editando)
+        return;
+    exigirActualizable(*d);
+    const int ic = FieldIndex(d->clave);
+    if (ic < 0)
+        throw ErrorBD(3251, QStringLiteral("El resultado no incluye la clave %1 de la tabla %2").arg(d->clave, d->tabla));
+    QStringList columnas;
+    Parametros valores;
+    for (int i = 0; i < d->campos.size(); ++i)
+        if (d->cambiado[i]) {
+            columnas << d->campos.at(i);
+            valores << d->bufer.at(i);
+        }
+    if (d->nueva) {
+        qlonglong id;
+        if (columnas.isEmpty()) {
+            id = d->conn->Insert(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(d->tabla));
+        } else {
+            QStringList marcas;
+            for (int i = 0; i < columnas.size(); ++i)
+                marcas << QStringLiteral("?");
+            id = d->conn->Insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(d->tabla, columnas.join(QLatin1String(", ")), marcas.join(QLatin1String(", "))),
+                                 valores);
+        }
+        QVariant clave = d->cambiado[ic] ? d->bufer.at(ic) : QVariant(id);
+        // Read the stored row back so that defaults and the new key show.
+        Recordset fila = d->conn->Query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(d->tabla, d->clave), {clave});
+        QVariantList nueva = d->bufer;
+        if (!fila.Eof())
+            for (int i = 0; i < d->campos.size(); ++i) {
+                const int j = fila.FieldIndex(d->campos.at(i));
+                if (j >= 0)
+                    nueva[i] = fila.Field(j);
+            }
+        d->filas.push_back(nueva);
+        d->pos = int(d->filas.size()) - 1;
+    } else if (!columnas.isEmpty()) {
+        QStringList sets;
+        for (const auto& c : columnas)
+            sets << c + QStringLiteral(" = ?");
+        valores << d->filas.at(d->pos).at(ic);
+        d->conn->comando(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(d->tabla, sets.join(QLatin1String(", ")), d->clave), valores);
+        d->filas[d->pos] = d->bufer;
+    }
+    d->editando = false;
+    d->nueva = false;
+}
+
+void Recordset::Delete()
+{
+    exigirFila();
+    exigirActualizable(*d);
+    if (d->editando) {
+        const bool nueva = d->nueva;
+        CancelUpdate();
+        if (nueva)
+            return;
+    }
+    const int ic = FieldIndex(d->clave);
+    if (ic < 0)
+        throw ErrorBD(3251, QStringLiteral("El resultado no incluye la clave %1 de la tabla %2").arg(d->clave, d->tabla));
+    d->conn->comando(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(d->tabla, d->clave), {d->filas.at(d->pos).at(ic)});
+    d->filas.removeAt(d->pos);
+    d->borrada = true;
+}

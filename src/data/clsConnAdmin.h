@@ -1,0 +1,86 @@
+#pragma once
+#include "data/ErrorBD.h"
+#include "data/Recordset.h"
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+// Parameters of a statement, in "?" order. Each is a typed value, or a text "name::value",
+// which is always bound as text.
+using Parametros = QVariantList;
+
+enum class Motor { SQLite, PostgreSQL };
+
+// The one connection of the run. A path names an SQLite file; a postgresql:// address names
+// the server database that several terminals share.
+class clsConnAdmin {
+public:
+    // Opens the database. Raises ErrorBD when it cannot. A missing SQLite file is created
+    // only when crear is true.
+    explicit clsConnAdmin(const QString& ruta, bool crear = true);
+    ~clsConnAdmin();
+    clsConnAdmin(const clsConnAdmin&) = delete;
+    clsConnAdmin& operator=(const clsConnAdmin&) = delete;
+
+    Recordset Query(const QString& sSql, const Parametros& p = {});
+    Recordset QueryUpdate(const QString& sSqlOTabla, const Parametros& p = {});
+    // Fills the caller's recordset, telling the caller every so many rows; the callback
+    // returns false to stop.
+    void QueryProgres(const QString& sSql, Recordset& rs, const Parametros& p = {},
+                      const std::function<bool(int filas)>& progreso = {});
+    int comando(const QString& sSql, const Parametros& p = {});
+    // Runs an insert and returns the key it generated, -1 when none.
+    qlonglong Insert(const QString& sSql, const Parametros& p = {});
+    static QString ValidarSql(const QVariant& v);
+    bool TableExists(const QString& tabla);
+    void Cerrar();
+    bool Abierta() const;
+
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool EnTransaccion() const { return m_transaccion; }
+    // Work of a timer handler: runs now, or after the open transaction ends, so that it never
+    // joins (and rolls back with) a transaction it knows nothing of.
+    void FueraDeTransaccion(std::function<void()> trabajo);
+
+    // Adds 1 to a counter column of one row and returns the new value, atomically across
+    // terminals: a single UPDATE ... RETURNING on both engines.
+    qlonglong Incrementar(const QString& tabla, const QString& columna, const QString& condicion,
+                          const Parametros& p = {}, qlonglong paso = 1);
+
+    void setMaxlocksperfile(int sizeeBuffeer);
+
+    Motor motor() const { return m_motor; }
+    QString ruta() const { return m_ruta; }
+    QSqlDatabase& db() { return m_db; }
+    // Primary key of a table ("" when none), cached.
+    QString ClavePrimaria(const QString& tabla);
+
+private:
+    QSqlDatabase m_db;
+    QString m_nombre;
+    QString m_ruta;
+    Motor m_motor;
+    bool m_transaccion = false;
+    QList<std::function<void()>> m_diferidos;
+    QHash<QString, QString> m_claves;
+    QHash<QString, QStringList> m_nombresSql;
+    void ejecutar(class QSqlQuery& q, const QString& sSql, const Parametros& p);
+    Recordset leer(class QSqlQuery& q, const QString& sSql, const std::function<bool(int)>& progreso);
+    [[noreturn]] void fallar(const class QSqlError& e, const QString& sSql);
+    void correrDiferidos();
+    QString nombreOriginal(const QString& sSql, const QString& nombre);
+};
+
+// The global administrator of the run (null until start-up opens the database).
+extern clsConnAdmin* ConnAdmin;
+
+// Parts of a postgresql:// address.
+struct DireccionServidor {
+    QString usuario, clave, host, base, esquema;
+    int puerto = 5432;
+    static bool Es(const QString& ruta) { return ruta.trimmed().startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive); }
+    static DireccionServidor Leer(const QString& ruta);
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include "data/clsConnAdmin.h"
+#include "Impresion.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A fresh database for one test, on one engine: an SQLite file in a temporary folder, or a
+// schema of its own on the test server named by PELMAR_PG_TEST (scripts/test starts one).
+class BaseDatosPrueba {
+public:
+    explicit BaseDatosPrueba(Motor motor, bool crearEsquema = true);
+    ~BaseDatosPrueba();
+    // Address of this test's database, for a second connection to the same data.
+    QString Ruta() const { return m_ruta; }
+    clsConnAdmin& Conn() { return *m_conn; }
+    // A second, independent connection to the same database (another terminal).
+    std::unique_ptr<clsConnAdmin> OtraConexion() const;
+    QString Carpeta() const { return m_dir.path(); }
+private:
+    Motor m_motor;
+    QTemporaryDir m_dir;
+    QString m_ruta;
+    QString m_esquema;
+    std::unique_ptr<clsConnAdmin> m_conn;
+};
+
+QString NombreMotor(Motor m);
+
+// Fixture for tests that run once on each engine. ConnAdmin points at the test's database and
+// the program folder at its temporary folder.
+class PruebaBD : public ::testing::TestWithParam<Motor> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    clsConnAdmin& Conn() { return bd->Conn(); }
+    std::unique_ptr<BaseDatosPrueba> bd;
+};
+
+#define INSTANCIAR_MOTORES(Suite)                                                                 \
+    INSTANTIATE_TEST_SUITE_P(Motores, Suite, ::testing::Values(Motor::SQLite, Motor::PostgreSQL), \
+                             [](const ::testing::TestParamInfo<Motor>& i) { return NombreMotor(i.param).toStdString(); })
