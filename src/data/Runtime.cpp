@@ -1,0 +1,394 @@
+#include "data/Runtime.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+const QLocale& LocaleColombia()
+{
+    static const QLocale l(QLocale::Spanish, QLocale::Colombia);
+    return l;
+}
+
+// ---------------------------------------------------------------- Like
+
+namespace {
+
+struct PiezaPatron {
+    enum Tipo { Literal, Uno, Digito, Lista, Estrella } tipo = Literal;
+    QChar c = {};
+    bool negada = false;
+    QList<std::pair<QChar, QChar>> rangos;   // single characters are ranges of one
+    static PiezaPatron De(Tipo t, QChar ch = {})
+    {
+        PiezaPatron p;
+        p.tipo = t;
+        p.c = ch;
+        return p;
+    }
+};
+
+QList<PiezaPatron> piezas(const QString& patron)
+{
+    QList<PiezaPatron> r;
+    for (int i = 0; i < patron.size(); ++i) {
+        const QChar c = patron[i];
+        if (c == u'*') {
+            if (r.isEmpty() || r.last().tipo != PiezaPatron::Estrella)
+                r.append(PiezaPatron::De(PiezaPatron::Estrella));
+        } else if (c == u'?') {
+            r.append(PiezaPatron::De(PiezaPatron::Uno));
+        } else if (c == u'#') {
+            r.append(PiezaPatron::De(PiezaPatron::Digito));
+        } else if (c == u'[') {
+            const int cierre = patron.indexOf(u']', i + 1);
+            if (cierre < 0) {   // unclosed: the "[" itself
+                r.append(PiezaPatron::De(PiezaPatron::Literal, c));
+                continue;
+            }
+            QString lista = patron.mid(i + 1, cierre - i - 1);
+            i = cierre;
+            PiezaPatron p = PiezaPatron::De(PiezaPatron::Lista);
+            if (lista.startsWith(u'!')) {
+                p.negada = true;
+                lista.remove(0, 1);
+            }
+            if (lista.isEmpty() && !p.negada)
+                continue;   // "[]" matches the empty text
+            for (int k = 0; k < lista.size(); ++k) {
+                if (k + 2 < lista.size() && lista[k + 1] == u'-') {
+                    p.rangos.append({lista[k], lista[k + 2]});
+                    k += 2;
+                } else {
+                    p.rangos.append({lista[k], lista[k]});
+                }
+            }
+            r.append(p);
+        } else {
+            r.append(PiezaPatron::De(PiezaPatron::Literal, c));
+        }
+    }
+    return r;
+}
+
+QChar plegado(QChar c, Qt::CaseSensitivity cs)
+{
+    return cs == Qt::CaseSensitive ? c : c.toCaseFolded();
+}
+
+bool coincide(const PiezaPatron& p, QChar c, Qt::CaseSensitivity cs)
+{
+    switch (p.tipo) {
+    case PiezaPatron::Literal:
+        return plegado(p.c, cs) == plegado(c, cs);
+    case PiezaPatron::Uno:
+        return true;
+    case PiezaPatron::Digito:
+        return c >= u'0' && c <= u'9';
+    case PiezaPatron::Lista: {
+        bool dentro = false;
+        const QChar x = plegado(c, cs);
+        for (const auto& [a, b] : p.rangos) {
+            if (x >= plegado(a, cs) && x <= plegado(b, cs)) {
+                dentro = true;
+                break;
+            }
+        }
+        return dentro != p.negada;
+    }
+    case PiezaPatron::Estrella:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Like(const QString& texto, const QString& patron, Qt::CaseSensitivity cs)
+{
+    const QList<PiezaPatron> p = piezas(patron);
+    // Every piece but "*" takes exactly one character, so the last "*" is the only point to
+    // return to.
+    int t = 0, k = 0, estrella = -1, desde = 0;
+    while (t < texto.size()) {
+        if (k < p.size() && p[k].tipo != PiezaPatron::Estrella && coincide(p[k], texto[t], cs)) {
+            ++t;
+            ++k;
+        } else if (k < p.size() && p[k].tipo == PiezaPatron::Estrella) {
+            estrella = k++;
+            desde = t;
+        } else if (estrella >= 0) {
+            k = estrella + 1;
+            t = ++desde;
+        } else {
+            return false;
+        }
+    }
+    while (k < p.size() && p[k].tipo == PiezaPatron::Estrella)
+        ++k;
+    return k == p.size();
+}
+
+// ---------------------------------------------------------------- numbers
+
+std::optional<double> NumeroDeTexto(const QString& texto)
+{
+    QString s = texto;
+    s.replace(QChar(0xA0), u' ');
+    s = s.trimmed();
+    bool negativo = false;
+    bool conSigno = false;
+    auto tomarSigno = [&](QChar c) {
+        if (c != u'-' && c != u'+')
+            return false;
+        negativo = c == u'-';
+        conSigno = true;
+        return true;
+    };
+    if (!s.isEmpty() && tomarSigno(s.front()))
+        s = s.mid(1).trimmed();
+    if (s.startsWith(u'$'))
+        s = s.mid(1).trimmed();
+    if (!conSigno && !s.isEmpty() && tomarSigno(s.front()))
+        s = s.mid(1).trimmed();
+    if (!s.isEmpty() && (s.back() == u'-' || s.back() == u'+')) {
+        if (conSigno)
+            return std::nullopt;
+        tomarSigno(s.back());
+        s.chop(1);
+        s = s.trimmed();
+    }
+
+    bool digitos = false;
+    for (QChar c : s) {
+        if (c.isDigit() && c.unicode() < 128)
+            digitos = true;
+        else if (c != u'.' && c != u',')
+            return std::nullopt;
+    }
+    if (!digitos || s.count(u',') > 1)
+        return std::nullopt;
+
+    QString entero, decimal;
+    const int coma = s.indexOf(u',');
+    if (coma >= 0) {
+        entero = s.left(coma);
+        decimal = s.mid(coma + 1);
+        if (decimal.contains(u'.'))
+            return std::nullopt;
+        entero.remove(u'.');
+    } else if (s.count(u'.') == 1) {
+        const int punto = s.indexOf(u'.');
+        const QString antes = s.left(punto), despues = s.mid(punto + 1);
+        const bool agrupa = despues.size() == 3 && !antes.isEmpty() && antes.toLongLong() != 0;
+        if (agrupa) {
+            entero = antes + despues;
+        } else {
+            entero = antes;
+            decimal = despues;
+        }
+    } else {
+        entero = s;
+        entero.remove(u'.');
+    }
+    bool ok = false;
+    const double v = QString((entero.isEmpty() ? QStringLiteral("0") : entero) + u'.' + decimal + u'0').toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return negativo ? -v : v;
+}
+
+bool EsNumerico(const QString& texto)
+{
+    return NumeroDeTexto(texto).has_value();
+}
+
+bool EsNumerico(const QVariant& v)
+{
+    if (v.isNull())
+        return false;
+    switch (v.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Bool:
+        return true;
+    case QMetaType::QString: case QMetaType::QByteArray: case QMetaType::QChar:
+        return EsNumerico(v.toString());
+    default:
+        return false;
+    }
+}
+
+double ValorNumerico(const QVariant& v, double siNo)
+{
+    if (v.isNull())
+        return siNo;
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        return v.toBool() ? 1 : 0;
+    case QMetaType::QString: case QMetaType::QByteArray: case QMetaType::QChar:
+        return NumeroDeTexto(v.toString()).value_or(siNo);
+    default:
+        return EsNumerico(v) ? v.toDouble() : siNo;
+    }
+}
+
+namespace {
+double redondear(double x, int decimales, bool par)
+{
+    if (!std::isfinite(x))
+        return x;
+    const double escala = std::pow(10.0, decimales);
+    const double y = x * escala;
+    const double piso = std::floor(y);
+    const double fraccion = y - piso;
+    // Halves are judged with a tolerance so that 2.675 (really 2.67499999...) counts as one.
+    const double tolerancia = 1e-9 * std::max(1.0, std::fabs(y));
+    double r;
+    if (std::fabs(fraccion - 0.5) <= tolerancia) {
+        if (par)
+            r = std::fmod(piso, 2.0) == 0 ? piso : piso + 1;
+        else
+            r = y > 0 ? piso + 1 : piso;
+    } else {
+        r = std::round(y);
+    }
+    r /= escala;
+    return r == 0 ? 0.0 : r;   // never "-0"
+}
+}
+
+double RedondearPar(double x, int decimales) { return redondear(x, decimales, true); }
+double RedondearArriba(double x, int decimales) { return redondear(x, decimales, false); }
+qlonglong EnteroPar(double x) { return qlonglong(RedondearPar(x, 0)); }
+
+int DiaSemana(const QDate& d)
+{
+    return d.dayOfWeek() % 7 + 1;
+}
+
+QString FormatoDecimales(double x, int decimales)
+{
+    return LocaleColombia().toString(RedondearArriba(x, decimales), 'f', decimales);
+}
+
+QString FormatoMonedaSimbolo(double x, int decimales)
+{
+    return LocaleColombia().toCurrencyString(RedondearArriba(x, decimales), QStringLiteral("$"), decimales);
+}
+
+// ---------------------------------------------------------------- dates
+
+namespace {
+
+std::optional<QTime> leerHora(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"(^(\d{1,2}):(\d{2})(?::(\d{2}))?(?:[.,]\d+)?\s*(?:([aApP])\.?\s*[mM]\.?)?$)"));
+    const auto m = re.match(s.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    int h = m.captured(1).toInt();
+    const int mi = m.captured(2).toInt();
+    const int se = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    const QString ampm = m.captured(4).toLower();
+    if (!ampm.isEmpty()) {
+        if (h < 1 || h > 12)
+            return std::nullopt;
+        h = h % 12 + (ampm == u"p" ? 12 : 0);
+    }
+    QTime t(h, mi, se);
+    if (!t.isValid())
+        return std::nullopt;
+    return t;
+}
+
+// A date text with an optional time: (date, time or invalid time), or nothing.
+std::optional<std::pair<QDate, QTime>> leerFechaTexto(const QString& texto)
+{
+    QString s = texto.trimmed();
+    static const QRegularExpression anioPrimero(QStringLiteral(R"(^(\d{4})[-/.](\d{1,2})[-/.](\d{1,2})(?:[ T]+(.+))?$)"));
+    static const QRegularExpression diaPrimero(QStringLiteral(R"(^(\d{1,2})[-/.](\d{1,2})[-/.](\d{4}|\d{2})(?:\s+(.+))?$)"));
+    int a, m, d;
+    QString resto;
+    if (auto r = anioPrimero.match(s); r.hasMatch()) {
+        a = r.captured(1).toInt();
+        m = r.captured(2).toInt();
+        d = r.captured(3).toInt();
+        resto = r.captured(4);
+    } else if (auto r2 = diaPrimero.match(s); r2.hasMatch()) {
+        d = r2.captured(1).toInt();
+        m = r2.captured(2).toInt();
+        a = r2.captured(3).toInt();
+        if (r2.captured(3).size() == 2)
+            a += a < 30 ? 2000 : 1900;
+        resto = r2.captured(4);
+    } else {
+        return std::nullopt;
+    }
+    const QDate f(a, m, d);
+    if (!f.isValid())
+        return std::nullopt;
+    QTime t;
+    if (!resto.isEmpty()) {
+        auto h = leerHora(resto);
+        if (!h)
+            return std::nullopt;
+        t = *h;
+    }
+    return std::make_pair(f, t);
+}
+
+bool esTexto(const QVariant& v)
+{
+    const int t = v.metaType().id();
+    return t == QMetaType::QString || t == QMetaType::QByteArray;
+}
+
+} // namespace
+
+std::optional<QDate> FechaDeValor(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate().isValid() ? std::optional<QDate>(v.toDate()) : std::nullopt;
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().isValid() ? std::optional<QDate>(v.toDateTime().date()) : std::nullopt;
+    if (esTexto(v)) {
+        if (auto f = leerFechaTexto(v.toString()))
+            return f->first;
+    }
+    return std::nullopt;
+}
+
+std::optional<QDateTime> FechaHoraDeValor(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime:
+        return v.toDateTime().isValid() ? std::optional<QDateTime>(v.toDateTime()) : std::nullopt;
+    case QMetaType::QDate:
+        return v.toDate().isValid() ? std::optional<QDateTime>(QDateTime(v.toDate(), QTime(0, 0))) : std::nullopt;
+    case QMetaType::QTime:
+        return v.toTime().isValid() ? std::optional<QDateTime>(QDateTime(QDate(1899, 12, 30), v.toTime())) : std::nullopt;
+    default:
+        break;
+    }
+    if (!esTexto(v))
+        return std::nullopt;
+    if (auto f = leerFechaTexto(v.toString()))
+        return QDateTime(f->first, f->second.isValid() ? f->second : QTime(0, 0));
+    if (auto h = leerHora(v.toString()))
+        return QDateTime(QDate(1899, 12, 30), *h);
+    return std::nullopt;
+}
+
+std::optional<QTime> HoraDeValor(const QVariant& v)
+{
+    if (v.metaType().id() == QMetaType::QTime && v.toTime().isValid())
+        return v.toTime();
+    if (auto fh = FechaHoraDeValor(v))
+        return fh->time();
+    return std::nullopt;
+}

@@ -1,0 +1,200 @@
+#include "Impresion.h"
+#include "data/Runtime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Runtime, LikeMatchesThePatternLanguage)
+{
+    struct Caso { const char* texto; const char* patron; bool sensible; bool esperado; };
+    const Caso casos[] = {
+        {"ESPERA5", "ESPERA*", true, true},
+        {"espera5", "ESPERA*", true, false},
+        {"espera5", "ESPERA*", false, true},
+        {"ESPERA", "ESPERA*", true, true},
+        {"abc", "a?c", true, true},
+        {"ac", "a?c", true, false},
+        {"a1c", "a#c", true, true},
+        {"abc", "a#c", true, false},
+        {"F", "[A-Z]", true, true},
+        {"f", "[A-Z]", true, false},
+        {"f", "[A-Z]", false, true},
+        {"f", "[!A-Z]", true, true},
+        {"F", "[!A-Z]", true, false},
+        {"b", "[abc]", true, true},
+        {"-", "[a-]", true, true},
+        {"a*b", "a[*]b", true, true},
+        {"axb", "a[*]b", true, false},
+        {"[x", "[[]x", true, true},
+        {"a#", "a[#]", true, true},
+        {"", "*", true, true},
+        {"", "", true, true},
+        {"x", "", true, false},
+        {"Pan blanco", "*blan*", true, true},
+        {"aXbXc", "*X*X*", true, true},
+        {"aXbc", "*X*X*", true, false},
+        {"mississippi", "*sip*", true, true},
+        {"mississippi", "m*iss*ppi", true, true},
+        {"abc", "ab", true, false},
+        {"ab", "abc", true, false},
+        {"[abc", "[abc", true, true},   // unclosed bracket is literal
+        {"ab", "a[]b", true, true},
+        {"Ñandú", "ñ*Ú", false, true},
+        {"::", "*::*", true, true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Like(QString::fromUtf8(c.texto), QString::fromUtf8(c.patron), c.sensible ? Qt::CaseSensitive : Qt::CaseInsensitive),
+                  c.esperado) << c.texto << " Like " << c.patron;
+}
+
+TEST(Runtime, NumericTextFollowsColombianRulesAndReadsTypedDecimalPoints)
+{
+    struct Caso { const char* texto; bool numerico; double valor; };
+    const Caso casos[] = {
+        {"12", true, 12},
+        {" 12 ", true, 12},
+        {"1,5", true, 1.5},
+        {"1.5", true, 1.5},          // a typed decimal point
+        {"0.500", true, 0.5},
+        {".5", true, 0.5},
+        {",25", true, 0.25},
+        {"1.234", true, 1234},       // Colombian grouping
+        {"1.234.567", true, 1234567},
+        {"1.234.567,89", true, 1234567.89},
+        {"-7", true, -7},
+        {"+7", true, 7},
+        {"7-", true, -7},            // sign after the digits
+        {"-7-", false, 0},
+        {"$ 2.500", true, 2500},
+        {"-$5", true, -5},
+        {"$-5", true, -5},
+        {"1,2,3", false, 0},
+        {"1,234.5", false, 0},       // grouping after the decimal comma
+        {"", false, 0},
+        {"   ", false, 0},
+        {"-", false, 0},
+        {".", false, 0},
+        {",", false, 0},
+        {"$", false, 0},
+        {"abc", false, 0},
+        {"12a", false, 0},
+        {"1e5", false, 0},
+        {"ESPERA5", false, 0},
+        {"5 5", false, 0},
+    };
+    for (const auto& c : casos) {
+        const QString t = QString::fromUtf8(c.texto);
+        EXPECT_EQ(EsNumerico(t), c.numerico) << c.texto;
+        const auto v = NumeroDeTexto(t);
+        EXPECT_EQ(v.has_value(), c.numerico) << c.texto;
+        if (v) {
+            EXPECT_DOUBLE_EQ(*v, c.valor) << c.texto;
+        }
+    }
+    EXPECT_TRUE(EsNumerico(QVariant(3.5)));
+    EXPECT_TRUE(EsNumerico(QVariant(7)));
+    EXPECT_FALSE(EsNumerico(QVariant()));
+    EXPECT_FALSE(EsNumerico(QVariant(QDate(2024, 1, 1))));
+    EXPECT_TRUE(EsNumerico(QVariant(QStringLiteral("1,5"))));
+    EXPECT_DOUBLE_EQ(ValorNumerico(QVariant(QStringLiteral("x")), -1), -1);
+    EXPECT_DOUBLE_EQ(ValorNumerico(QVariant(QStringLiteral("2,5"))), 2.5);
+    EXPECT_DOUBLE_EQ(ValorNumerico(QVariant(true)), 1);
+}
+
+TEST(Runtime, RoundingHalfToEvenAndHalfAwayFromZero)
+{
+    struct Caso { double x; int dec; double par; double arriba; };
+    const Caso casos[] = {
+        {0.5, 0, 0, 1},     {1.5, 0, 2, 2},       {2.5, 0, 2, 3},      {3.5, 0, 4, 4},
+        {-2.5, 0, -2, -3},  {-0.4, 0, 0, 0},      {2.4, 0, 2, 2},      {2.6, 0, 3, 3},
+        {2.675, 2, 2.68, 2.68}, {2.665, 2, 2.66, 2.67}, {1.005, 2, 1.0, 1.01},
+        {1250.5, 0, 1250, 1251}, {1251.5, 0, 1252, 1252}, {600.5, 0, 600, 601},
+        {123.456, 1, 123.5, 123.5},
+    };
+    for (const auto& c : casos) {
+        EXPECT_DOUBLE_EQ(RedondearPar(c.x, c.dec), c.par) << c.x;
+        EXPECT_DOUBLE_EQ(RedondearArriba(c.x, c.dec), c.arriba) << c.x;
+    }
+    EXPECT_EQ(EnteroPar(600.5), 600);
+    EXPECT_EQ(EnteroPar(600.500001), 601);
+    EXPECT_FALSE(std::signbit(RedondearPar(-0.4)));
+}
+
+TEST(Runtime, WeekdayStartsOnSunday)
+{
+    EXPECT_EQ(DiaSemana(QDate(2024, 3, 3)), 1);   // Sunday
+    EXPECT_EQ(DiaSemana(QDate(2024, 3, 4)), 2);
+    EXPECT_EQ(DiaSemana(QDate(2024, 3, 9)), 7);   // Saturday
+}
+
+TEST(Runtime, FormatsWithTheFixedColombianLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));   // the machine's must not matter
+    EXPECT_EQ(FormatoDecimales(1234567.891, 2), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(FormatoDecimales(2468.5, 0), QStringLiteral("2.469"));
+    EXPECT_EQ(FormatoDecimales(-1234.5, 2), QStringLiteral("-1.234,50"));
+    EXPECT_EQ(FormatoDecimales(-0.4, 0), QStringLiteral("0"));
+    EXPECT_EQ(FormatoDecimales(1.005, 2), QStringLiteral("1,01"));
+    EXPECT_EQ(FormatoMonedaSimbolo(2468.5), QStringLiteral("$2.468,50"));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(Runtime, DatesAndTimesAreRecognised)
+{
+    struct Caso { const char* texto; QDate fecha; };
+    const Caso casos[] = {
+        {"2024-03-05", QDate(2024, 3, 5)},
+        {"2024/03/05", QDate(2024, 3, 5)},
+        {"2024/3/5", QDate(2024, 3, 5)},
+        {"05/03/2024", QDate(2024, 3, 5)},    // day first
+        {"5-3-24", QDate(2024, 3, 5)},
+        {"5/3/99", QDate(1999, 3, 5)},
+        {"2024-03-05 14:30:00", QDate(2024, 3, 5)},
+        {"2024-03-05T14:30:00", QDate(2024, 3, 5)},
+        {"31/02/2024", QDate()},
+        {"1/2", QDate()},
+        {"hola", QDate()},
+        {"", QDate()},
+        {"2024-03-05 xx", QDate()},
+    };
+    for (const auto& c : casos) {
+        const auto f = FechaDeValor(QString::fromUtf8(c.texto));
+        EXPECT_EQ(f.value_or(QDate()), c.fecha) << c.texto;
+    }
+    EXPECT_EQ(FechaDeValor(QDate(2024, 1, 2)).value(), QDate(2024, 1, 2));
+    EXPECT_FALSE(FechaDeValor(QVariant(45000)).has_value());
+
+    EXPECT_EQ(HoraDeValor(QStringLiteral("04:30")).value(), QTime(4, 30));
+    EXPECT_EQ(HoraDeValor(QStringLiteral("4:30 PM")).value(), QTime(16, 30));
+    EXPECT_EQ(HoraDeValor(QStringLiteral("12:05 a.m.")).value(), QTime(0, 5));
+    EXPECT_EQ(HoraDeValor(QStringLiteral("2024-03-05 23:59:59")).value(), QTime(23, 59, 59));
+    EXPECT_EQ(HoraDeValor(QStringLiteral("2024-03-05")).value(), QTime(0, 0));
+    EXPECT_FALSE(HoraDeValor(QStringLiteral("25:00")).has_value());
+    EXPECT_FALSE(HoraDeValor(QStringLiteral("nada")).has_value());
+}
+
+TEST(Runtime, OrderedCollectionIgnoresCaseAndKeepsOrder)
+{
+    ColeccionOrdenada<int> c;
+    c.Add(QStringLiteral("Zeta"), 1);
+    c.Add(QStringLiteral("alfa"), 2);
+    c.Add(QStringLiteral("Ñame"), 3);
+    EXPECT_THROW(c.Add(QStringLiteral("ZETA"), 9), std::invalid_argument);
+    EXPECT_TRUE(c.Exists(QStringLiteral("ALFA")));
+    EXPECT_TRUE(c.Exists(QStringLiteral("ñAME")));
+    EXPECT_EQ(c.Item(QStringLiteral("zeta")), 1);
+    EXPECT_THROW(c.Item(QStringLiteral("beta")), std::out_of_range);
+    EXPECT_EQ(c.Valor(QStringLiteral("beta"), -1), -1);
+    c.Set(QStringLiteral("ZETA"), 10);   // replaces in place, keeps its position and first spelling
+    EXPECT_EQ(c.Keys(), (QStringList{QStringLiteral("Zeta"), QStringLiteral("alfa"), QStringLiteral("Ñame")}));
+    EXPECT_EQ(c.Items(), (std::vector<int>{10, 2, 3}));
+    EXPECT_TRUE(c.Remove(QStringLiteral("ALFA")));
+    EXPECT_FALSE(c.Remove(QStringLiteral("alfa")));
+    EXPECT_EQ(c.Item(QStringLiteral("ñame")), 3);   // index rebuilt after the removal
+    c.Set(QStringLiteral("beta"), 4);
+    EXPECT_EQ(c.Count(), 3);
+    EXPECT_EQ(c.ClaveEn(2), QStringLiteral("beta"));
+}
+
+} // namespace
