@@ -14,7 +14,7 @@
 #include <QUrlQuery>
 #include <QUuid>
 
-clsConnAdmin* ConnAdmin = nullptr;
+thread_local clsConnAdmin* ConnAdmin = nullptr;
 
 DireccionServidor DireccionServidor::Leer(const QString& ruta)
 {

@@ -74,8 +74,9 @@ private:
     QString nombreOriginal(const QString& sSql, const QString& nombre);
 };
 
-// The global administrator of the run (null until start-up opens the database).
-extern clsConnAdmin* ConnAdmin;
+// The global administrator of the run (null until start-up opens the database). One per
+// thread: a Qt connection never crosses threads, so a worker opens its own and points this at it.
+extern thread_local clsConnAdmin* ConnAdmin;
 
 // Parts of a postgresql:// address.
 struct DireccionServidor {

@@ -1,0 +1,169 @@
+// Control row, counters and invoice numbering.
+#include "orders/DAO_Comandas.h"
+#include "data/Interlocutor.h"
+#include "data/clsConnAdmin.h"
+#include "orders/DAO_Correcciones.h"
+#include "orders/ErrorComanda.h"
+
+#include <QDate>
+
+namespace {
+const QString kControl = QStringLiteral("NombreProducto = 'Registro de Control'");
+
+Recordset control(const QString& columnas)
+{
+    return ConnAdmin->Query(QStringLiteral("SELECT %1 FROM COMANDAS WHERE %2").arg(columnas, kControl));
+}
+}
+
+int DAO_Comandas::consecutivo()
+{
+    return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("Cantidad"), kControl));
+}
+
+void DAO_Comandas::ReiniciarConsecutivo()
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = 1 WHERE ") + kControl);
+}
+
+double DAO_Comandas::saldoInicial()
+{
+    try {
+        Recordset rs = control(QStringLiteral("Valor"));
+        return rs.Eof() ? 0 : rs.Doble(QStringLiteral("Valor"));
+    } catch (const ErrorBD& e) {
+        MsgInformacion(e.Descripcion(), QStringLiteral("Error Saldo Inicial"));
+        return 0;
+    }
+}
+
+void DAO_Comandas::CambiarSaldoInicial(double saldo)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ? WHERE ") + kControl, {saldo});
+}
+
+QString DAO_Comandas::fechaTrabajo()
+{
+    Recordset rs = control(QStringLiteral("Fecha"));
+    if (rs.Eof())
+        return {};
+    const QDate d = QDate::fromString(rs.Texto(QStringLiteral("Fecha")).left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QVector<int> DAO_Comandas::LimiteFacturas()
+{
+    Recordset rs = control(QStringLiteral("IdFactura, IdProducto"));
+    if (rs.Eof())
+        return {0, 0};
+    return {int(rs.Entero(QStringLiteral("IdFactura"))), int(rs.Entero(QStringLiteral("IdProducto")))};
+}
+
+double DAO_Comandas::getFacturaInicial()
+{
+    Recordset rs = control(QStringLiteral("IdProducto"));
+    return rs.Eof() ? 0 : double(rs.Entero(QStringLiteral("IdProducto")));
+}
+
+double DAO_Comandas::getFacturaUltima()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT MAX(IdFactura) AS id FROM COMANDAS WHERE NOT (%1)").arg(kControl));
+    double ultima = 1;
+    if (!rs.Eof() && !rs.Field(QStringLiteral("id")).isNull()) {
+        Recordset c = control(QStringLiteral("IdFactura AS id"));
+        ultima = c.Eof() || c.Field(QStringLiteral("id")).isNull() ? 1 : double(c.Entero(QStringLiteral("id")) - 1);
+    }
+    return ultima == 0 ? getFacturaInicial() : ultima;
+}
+
+int DAO_Comandas::getIdFacturaActual()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdFactura FROM RegistroControl"));
+    if (rs.Eof() || rs.Field(QStringLiteral("IdFactura")).isNull())
+        return 1;
+    return int(rs.Entero(QStringLiteral("IdFactura")));
+}
+
+int DAO_Comandas::tomarFactura()
+{
+    Recordset rs = control(QStringLiteral("IdFactura"));
+    if (rs.Eof())
+        throw ErrorComanda(QStringLiteral("No existe el registro de control de la tabla de comandas: no se puede numerar la factura."));
+    const qlonglong actual = rs.Entero(QStringLiteral("IdFactura"));
+    if (actual <= 0)
+        throw ErrorComanda(QStringLiteral("El registro de control no tiene un número de factura válido (%1): no se puede numerar la factura.").arg(actual));
+    return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("IdFactura"),
+                                      kControl + QStringLiteral(" AND IdFactura > 0")) - 1);
+}
+
+int DAO_Comandas::SiguienteFactura()
+{
+    try {
+        Recordset rs = control(QStringLiteral("IdFactura"));
+        if (!rs.Eof() && rs.Entero(QStringLiteral("IdFactura")) <= 0)
+            return int(rs.Entero(QStringLiteral("IdFactura")));
+        return tomarFactura();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int DAO_Comandas::IdFacturaCuenta(const QString& Mesa, bool modificacion)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT MAX(IdFactura) AS ID FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente'"), {Mesa});
+    int n = rs.Eof() ? 0 : int(rs.Entero(QStringLiteral("ID")));
+    if (!modificacion || n > 0)
+        return n;
+    // The counter is taken atomically; a retry only covers a passing failure of the engine.
+    for (int intento = 1;; ++intento) {
+        try {
+            n = tomarFactura();
+            break;
+        } catch (const ErrorComanda&) {
+            throw;
+        } catch (const ErrorBD& e) {
+            if (intento >= 3 || dynamic_cast<const ErrorConexion*>(&e) || ConnAdmin->EnTransaccion())
+                throw ErrorComanda(QStringLiteral("No se pudo tomar un número de factura para la mesa %1: %2").arg(Mesa, e.Descripcion()));
+        }
+    }
+    DAO_Correcciones().registrar(QStringLiteral("Asignacion idFactura a la mesa  ") + Mesa, QStringLiteral("Asignacion idFactura"),
+                                 QStringLiteral("Comandas"), 1, QString::number(n), Mesa);
+    return n;
+}
+
+int DAO_Comandas::SetIdComandServer(int idFactura)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT COUNT(*) AS n, MAX(idComandServer) AS s FROM COMANDAS WHERE IdFactura = ?"), {idFactura});
+    if (rs.Eof() || rs.Entero(QStringLiteral("n")) == 0)
+        return 0;
+    if (const int s = int(rs.Entero(QStringLiteral("s"))); s != 0)
+        return s;
+    const int s = int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("idComandServer"), kControl) - 1);
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = ? WHERE IdFactura = ? AND idComandServer = 0"),
+                       {s, idFactura});
+    // Another terminal may have numbered the invoice at the same moment: its number stands.
+    Recordset otra = ConnAdmin->Query(QStringLiteral("SELECT MAX(idComandServer) AS s FROM COMANDAS WHERE IdFactura = ?"), {idFactura});
+    return otra.Eof() ? s : int(otra.Entero(QStringLiteral("s")));
+}
+
+int DAO_Comandas::getIdComandServer(int idFactura)
+{
+    // A numbered invoice gets its server order number now, so that the number printed is
+    // the one it keeps.
+    if (idFactura > 0)
+        if (const int s = SetIdComandServer(idFactura); s > 0)
+            return s;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT idComandServer FROM RegistroControl"));
+    const qlonglong s = rs.Eof() ? 0 : rs.Entero(QStringLiteral("idComandServer"));
+    return s > 0 ? int(s) : 1;
+}
+
+void DAO_Comandas::InicializarTabla()
+{
+    // Side-dish lines leave with their order lines.
+    ConnAdmin->comando(QStringLiteral(
+        "DELETE FROM COMANDAS WHERE NombreProducto IS NULL OR NOT (%1)").arg(kControl));
+}

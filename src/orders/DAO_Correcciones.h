@@ -1,0 +1,27 @@
+#pragma once
+#include "data/Recordset.h"
+#include "orders/RegistroComanda.h"
+#include "orders/RegistroFactura.h"
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+// The audit log CORRECCIONES: rows are only ever added.
+class DAO_Correcciones {
+public:
+    bool FacturaAnulada(double idFactura);
+    // Whole rows between two working dates (inclusive) of one kind: "Factura Reversada"
+    // selects by Estado, any other text the rows whose Concepto begins with it.
+    Recordset ListaCorrecionesDia(const QDate& desde, const QDate& hasta, const QString& Consulta);
+    // The generic row: now, the working date, Valor 0, the signed-in user as responsible.
+    void registrar(const QString& NombreProducto, const QString& Concepto, const QString& Tabla, double Cantidad,
+                   const QString& idFactura, const QString& idmesa);
+    // The next courtesy number of the working day (a real per-day counter).
+    int getSiguienteIdCortesia();
+    int getSiguenteBonoDevolucion();
+
+    // Readers for reprints and vouchers.
+    RegistroFactura getCorreccionesFactura(int idFactura, bool anuladas);
+    RegistroFactura getDetalleCortesia(int idCortesia, const QDate& fecha, const QString& concepto, const QString& horaCorreccion);
+    QVector<RegistroComanda> getComandasBorradas(const QDate& fecha);
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+// A refusal of the order-line store that the person at the till must read (an invoice outside
+// the authorised range, a counter range used up, an order that cannot be saved as given).
+class ErrorComanda : public std::runtime_error {
+public:
+    explicit ErrorComanda(const QString& mensaje) : std::runtime_error(mensaje.toStdString()), m_mensaje(mensaje) {}
+    QString Mensaje() const { return m_mensaje; }
+private:
+    QString m_mensaje;
+};

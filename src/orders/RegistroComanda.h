@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+// One order line (or one summary line) as the order-line store hands it to printouts and
+// screens. Each reader fills only the fields it needs.
+struct RegistroComanda {
+    int IdComanda = 0;
+    QString IdMesa;
+    QString NombreProducto;
+    qlonglong CodigoAB = 0;
+    double Cantidad = 0;
+    double Valor = 0;
+    QString Hora;
+    QString Mesero;
+    QString Especie;
+    QString Detalle;
+    QString Descuento;
+    int Tdc = 0;
+    int Tdm = 0;
+    QString Negocio;
+    QString Categoria;
+    QString CodigoABTexto;
+    QString ImpX;
+    double ImpVr = 0;
+};

@@ -1,0 +1,58 @@
+#pragma once
+#include "orders/RegistroComanda.h"
+#include "parties/RegistroTercero.h"
+#include <QString>
+#include <QVector>
+
+// One tax line of an invoice, or of the open day's tax summary.
+struct RegistroImpuesto {
+    QString Impuesto;
+    double Valor = 0;   // invoice tax lines: the tax; the day's summary: base plus tax
+    double Base = 0;
+    double Iva = 0;     // the day's summary only
+    int Cantidad = 0;   // the day's summary only
+};
+
+// One payment row of an invoice.
+struct RegistroPago {
+    int CodigoMedio = 0;
+    QString Etiqueta;
+    double Valor = 0;   // positive
+    QString Hora;
+    QString Concepto;
+};
+
+// An account or an invoice with its lines (from element 1), taxes and payments (from 0).
+struct RegistroFactura {
+    QString Mesa;
+    int IdFactura = 0;
+    QString TextoCredito;
+    bool ConPagos = false;
+    QVector<RegistroComanda> Lineas;
+    QVector<RegistroImpuesto> Impuestos;
+    QVector<RegistroPago> Pagos;
+    double DescuentoGlobal = 0;
+    double PorcentajeDescuento = 0;
+    double DescuentoLineas = 0;
+    double Retencion = 0;
+    int IdReserva = 0;
+    QString DetalleDescuento;
+    int MinutosMesa = 0;
+    QString NombreMesero;
+    int NumeroPersonas = 0;
+    double PorPagar = 0;
+    double Propina = 0;
+    double Subtotal = 0;
+    double Pagado = 0;
+    double PropinaSugerida = 0;
+    QString FechaFactura;
+    QString HoraUltima;
+    double EfectivoRecibido = 0;
+    double PagoRegistrado = 0;
+    double Cambio = 0;
+    RegistroTercero Cliente;
+    QString DatosDomicilio;
+    QString FechaLimitePago;
+    int Indicador = 0;
+    int ClaseMesa = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+// One order line on its way from an order screen (or a tablet) to the order table, and back
+// to the boards. A plain value: numbers start at 0, texts empty.
+struct clsComandas {
+    double descuento = 0;
+    int idComandServer = 0;     // while the screen builds the lines: the grid row its side dishes point to
+    double cantidad = 0;        // negative on sale lines
+    QString CodigoAB;
+    QString idmesa;
+    int id = 0;                 // IDCOMANDA of a stored line
+    QString NombreProducto;
+    double valor = 0;
+    QDate Fecha;
+    QString Hora;
+    QString Mesero;
+    QString nick;
+    QString especie;
+    QString estado;
+    QString idFactura;
+    QString Concepto;
+    QString ok;
+    QString despCoc;
+    QString desp;
+    int IdProducto = 0;         // order minute
+    QString detalle;
+    QString Detalle1;
+    QString Detalle2;
+    int Tdc = 0;
+    int Tdm = 0;
+    QString Negocio;
+    QString ImpX;
+    double ImpVr = 0;
+    double BImp = 0;
+    QString tercero;
+};

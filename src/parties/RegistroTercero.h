@@ -1,0 +1,40 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+// One third party (customer, supplier, employee, partner, other) of TERCEROS.
+struct RegistroTercero {
+    int idTercero = 0;          // 0: no party
+    QString IdDocumento;
+    QString Nombre;
+    QString representante;
+    QString TipoDocumento;
+    QString Persona;
+    bool GranContribuyente = false;
+    bool Autorretenedor = false;
+    QString regimen;
+    QString Direccion;
+    QString Ciudad;
+    QString Telefono1;
+    QString Telefono2;
+    QString Mail;
+    double Sangre = 0;
+    QString Comentarios;
+    QDate FNacimiento;
+    QDate FIngreso;
+    QDate FRetiro;
+    bool SyA = false;
+    QString idCliente;
+    double Cupo = 0;
+    bool proveedor = false;
+    bool cliente = false;
+    bool empleado = false;
+    bool SOCIO = false;
+    bool OTRO = false;
+    QString DatoAdicional1;
+    QString DatoAdicional2;
+    int DatoAdicional3 = 0;
+    double ReteFuentePorcentaje = 0;    // source withholding rate of the document being made (0.015 …); not stored
+    QString DatoAdicional4;
+    double ReteIcaPorcentaje = 0;       // ICA withholding rate, likewise
+};

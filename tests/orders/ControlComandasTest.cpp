@@ -1,0 +1,214 @@
+#include "BaseDatosPrueba.h"
+#include "PersonaGuionada.h"
+#include "orders/DAO_Comandas.h"
+#include "orders/DAO_Correcciones.h"
+#include "orders/ErrorComanda.h"
+
+#include <QDate>
+#include <QSet>
+#include <thread>
+
+namespace {
+
+class ControlComandas : public PruebaBD {
+protected:
+    void fijarControl(const QString& columna, const QVariant& valor)
+    {
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET %1 = ? WHERE NombreProducto = 'Registro de Control'").arg(columna), {valor});
+    }
+    QVariant leerControl(const QString& columna)
+    {
+        return Conn().Query(QStringLiteral("SELECT %1 FROM COMANDAS WHERE NombreProducto = 'Registro de Control'").arg(columna)).Field(0);
+    }
+    qlonglong linea(const QString& mesa, const QString& estado = QStringLiteral("Pendiente"), int factura = 0)
+    {
+        return Conn().Insert(QStringLiteral(
+            "INSERT INTO COMANDAS (IdMesa, NombreProducto, CodigoAB, Cantidad, Valor, Estado, Concepto, Ok, IdFactura) "
+            "VALUES (?, 'PAN', '101', -1, 1000, ?, 'Ventas', '0', ?)"), {mesa, estado, factura});
+    }
+    int auditorias(const QString& concepto)
+    {
+        return int(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = ?"), {concepto}).Field(0).toLongLong());
+    }
+    DAO_Comandas dao;
+};
+
+TEST_P(ControlComandas, NewDatabaseHoldsOneControlRowWithTodayAndTheFirstInvoice)
+{
+    Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM COMANDAS"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Registro de Control"));
+    EXPECT_EQ(dao.fechaTrabajo(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(dao.getIdFacturaActual(), 1);
+    EXPECT_EQ(dao.LimiteFacturas(), (QVector<int>{1, 1}));
+}
+
+TEST_P(ControlComandas, CountersAdvanceFromTheStoredValue)
+{
+    fijarControl(QStringLiteral("Cantidad"), 41);
+    EXPECT_EQ(dao.consecutivo(), 42);
+    EXPECT_EQ(leerControl(QStringLiteral("Cantidad")).toInt(), 42);
+    dao.ReiniciarConsecutivo();
+    EXPECT_EQ(dao.consecutivo(), 2);
+
+    fijarControl(QStringLiteral("IdFactura"), 1500);
+    EXPECT_EQ(dao.SiguienteFactura(), 1500);
+    EXPECT_EQ(leerControl(QStringLiteral("IdFactura")).toInt(), 1501);
+    EXPECT_DOUBLE_EQ(dao.getFacturaUltima(), 1);   // only the control row
+    linea(QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(dao.getFacturaUltima(), 1500);
+
+    fijarControl(QStringLiteral("IdProducto"), 1501);
+    EXPECT_EQ(dao.LimiteFacturas(), (QVector<int>{1501, 1501}));
+    EXPECT_DOUBLE_EQ(dao.getFacturaInicial(), 1501);
+
+    dao.CambiarSaldoInicial(250000.5);
+    EXPECT_DOUBLE_EQ(dao.saldoInicial(), 250000.5);
+}
+
+TEST_P(ControlComandas, AnInvalidInvoiceCounterIsNeitherAdvancedNorUsed)
+{
+    fijarControl(QStringLiteral("IdFactura"), 0);
+    EXPECT_EQ(dao.SiguienteFactura(), 0);
+    EXPECT_EQ(leerControl(QStringLiteral("IdFactura")).toInt(), 0);
+    EXPECT_THROW(dao.IdFacturaCuenta(QStringLiteral("7"), true), ErrorComanda);
+    EXPECT_EQ(auditorias(QStringLiteral("Asignacion idFactura")), 0);
+}
+
+TEST_P(ControlComandas, AnAccountKeepsTheFirstNumberItReceives)
+{
+    fijarControl(QStringLiteral("IdFactura"), 1500);
+    linea(QStringLiteral("8"), QStringLiteral("Pendiente"), 880);
+    EXPECT_EQ(dao.IdFacturaCuenta(QStringLiteral("8"), false), 880);
+    EXPECT_EQ(dao.IdFacturaCuenta(QStringLiteral("8"), true), 880);
+    EXPECT_EQ(dao.IdFacturaCuenta(QStringLiteral("9"), false), 0);
+    EXPECT_EQ(auditorias(QStringLiteral("Asignacion idFactura")), 0);
+
+    EXPECT_EQ(dao.IdFacturaCuenta(QStringLiteral("9"), true), 1500);
+    Recordset a = Conn().Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE Concepto = 'Asignacion idFactura'"));
+    ASSERT_EQ(a.RecordCount(), 1);
+    EXPECT_EQ(a.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Asignacion idFactura a la mesa  9"));
+    EXPECT_EQ(a.Entero(QStringLiteral("idFactura")), 1500);
+    EXPECT_EQ(a.Texto(QStringLiteral("Estado")), QStringLiteral("Comandas"));
+    EXPECT_EQ(a.Texto(QStringLiteral("Fecha")), dao.fechaTrabajo());
+}
+
+TEST_P(ControlComandas, ServerOrderNumberPrintedIsTheOneTheInvoiceKeeps)
+{
+    fijarControl(QStringLiteral("idComandServer"), 10);
+    linea(QStringLiteral("3"), QStringLiteral("Cancelado"), 40);
+    EXPECT_EQ(dao.SetIdComandServer(99), 0);          // no rows
+    EXPECT_EQ(dao.getIdComandServer(40), 10);         // printed number …
+    EXPECT_EQ(dao.SetIdComandServer(40), 10);         // … is the one it keeps
+    EXPECT_EQ(leerControl(QStringLiteral("idComandServer")).toInt(), 11);
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = 77 WHERE IdFactura = 40"));
+    EXPECT_EQ(dao.SetIdComandServer(40), 77);
+    EXPECT_EQ(leerControl(QStringLiteral("idComandServer")).toInt(), 11);
+}
+
+TEST_P(ControlComandas, SideDishesLeaveWithTheirLineAndTheCloseKeepsTheControlRow)
+{
+    const qlonglong a = linea(QStringLiteral("1"));
+    const qlonglong b = linea(QStringLiteral("2"));
+    for (qlonglong id : {a, a, b})
+        Conn().comando(QStringLiteral("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, ACOMPANAMIENTO, CANTIDAD) VALUES (?, 'PAPA', 1)"), {id});
+    Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE IDCOMANDA = ?"), {a});
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")).Field(0).toInt(), 1);
+    dao.InicializarTabla();
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")).Field(0).toInt(), 0);
+    Recordset rs = Conn().Query(QStringLiteral("SELECT NombreProducto FROM COMANDAS"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Registro de Control"));
+}
+
+TEST_P(ControlComandas, TwoTerminalsNeverShareATicketOrInvoiceNumber)
+{
+    constexpr int porTerminal = 25;
+    QVector<int> tickets[2], facturas[2];
+    auto terminal = [&](int t) {
+        auto conn = bd->OtraConexion();
+        ConnAdmin = conn.get();
+        DAO_Comandas d;
+        for (int i = 0; i < porTerminal; ++i) {
+            tickets[t] << d.consecutivo();
+            facturas[t] << d.SiguienteFactura();
+        }
+        ConnAdmin = nullptr;
+    };
+    std::thread a(terminal, 0), b(terminal, 1);
+    a.join();
+    b.join();
+    for (auto* lista : {tickets, facturas}) {
+        QSet<int> todos;
+        for (int t = 0; t < 2; ++t)
+            for (int n : lista[t])
+                todos.insert(n);
+        EXPECT_EQ(todos.size(), 2 * porTerminal);
+        EXPECT_EQ(*std::min_element(todos.begin(), todos.end()), 1);
+        EXPECT_EQ(*std::max_element(todos.begin(), todos.end()), 2 * porTerminal);
+    }
+}
+
+class Correcciones : public PruebaBD {};
+
+TEST_P(Correcciones, TheGenericRowKeepsQuotesAndTheListSelectsByKind)
+{
+    DAO_Correcciones c;
+    c.registrar(QStringLiteral("Jugo d'agua"), QStringLiteral("Traslado producto de la mesa 1 a la mesa 2"), QStringLiteral("Comandas"), 1,
+                QStringLiteral("0"), QStringLiteral("2"));
+    c.registrar(QStringLiteral("Cambio"), QStringLiteral("Bono Devolucion"), QStringLiteral("Devoluciones"), 2, QStringLiteral("15"),
+                QStringLiteral("2"));
+    Conn().comando(QStringLiteral("INSERT INTO CORRECCIONES (Fecha, Estado, Concepto, NombreProducto) VALUES (?, 'Factura Reversada', 'Ventas', 'X')"),
+                   {QDate::currentDate()});
+    const QDate hoy = QDate::currentDate();
+    Recordset t = c.ListaCorrecionesDia(hoy, hoy, QStringLiteral("Traslado producto de la mesa "));
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Jugo d'agua"));
+    EXPECT_DOUBLE_EQ(t.Doble(QStringLiteral("Valor")), 0);
+    EXPECT_EQ(c.ListaCorrecionesDia(hoy, hoy, QStringLiteral("Bono")).RecordCount(), 1);
+    EXPECT_EQ(c.ListaCorrecionesDia(hoy, hoy, QStringLiteral("Factura Reversada")).RecordCount(), 1);
+    EXPECT_EQ(c.ListaCorrecionesDia(hoy.addDays(1), hoy.addDays(2), QStringLiteral("Bono")).RecordCount(), 0);
+    EXPECT_EQ(c.getSiguenteBonoDevolucion(), 3);
+    EXPECT_TRUE(c.FacturaAnulada(15));
+    EXPECT_FALSE(c.FacturaAnulada(16));
+}
+
+TEST_P(Correcciones, CourtesyNumbersCountPerWorkingDay)
+{
+    DAO_Correcciones c;
+    EXPECT_EQ(c.getSiguenteBonoDevolucion(), 1);
+    EXPECT_EQ(c.getSiguienteIdCortesia(), 1);
+    EXPECT_EQ(c.getSiguienteIdCortesia(), 2);
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'"),
+                   {QDate::currentDate().addDays(1)});
+    EXPECT_EQ(c.getSiguienteIdCortesia(), 1);
+}
+
+TEST_P(Correcciones, ReprintReadersFillLinesFromElementOne)
+{
+    DAO_Correcciones c;
+    const QDate hoy = QDate::currentDate();
+    for (const char* nombre : {"SOPA", "JUGO"})
+        Conn().comando(QStringLiteral(
+            "INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Estado, Concepto, IdProducto, idFactura, HoraCorrec, Responsable) "
+            "VALUES ('4', ?, -2, 5000, ?, 'Enviado Cortesia', 'Cortesia Gerencia', 3, 0, '12:00:00', 'ANA')"),
+                       {QString::fromLatin1(nombre), hoy});
+    RegistroFactura f = c.getDetalleCortesia(3, hoy, QStringLiteral("Cortesia Gerencia"), QStringLiteral("12:00:00"));
+    ASSERT_EQ(f.Lineas.size(), 3);
+    EXPECT_TRUE(f.Lineas[0].NombreProducto.isEmpty());
+    EXPECT_EQ(f.Lineas[1].NombreProducto, QStringLiteral("SOPA"));
+    EXPECT_DOUBLE_EQ(f.Lineas[2].Cantidad, 2);
+    EXPECT_DOUBLE_EQ(f.Subtotal, 10000);
+    EXPECT_EQ(f.NombreMesero, QStringLiteral("ANA"));
+    EXPECT_EQ(c.getDetalleCortesia(4, hoy, QStringLiteral("Cortesia Gerencia"), QStringLiteral("12:00:00")).Lineas.size(), 1);
+
+    RegistroFactura g = c.getCorreccionesFactura(0, false);
+    ASSERT_EQ(g.Lineas.size(), 3);
+    EXPECT_EQ(g.Mesa, QStringLiteral("4"));
+    EXPECT_EQ(c.getComandasBorradas(hoy).size(), 1);
+}
+
+INSTANCIAR_MOTORES(ControlComandas);
+INSTANCIAR_MOTORES(Correcciones);
+
+} // namespace
