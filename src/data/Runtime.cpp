@@ -271,6 +271,23 @@ QString FormatoDecimales(double x, int decimales)
     return LocaleColombia().toString(RedondearArriba(x, decimales), 'f', decimales);
 }
 
+QString TextoNumero(double x)
+{
+    if (x == 0)
+        return QStringLiteral("0");
+    QString t = QString::number(x, 'g', 15);
+    if (t.contains(u'e')) {   // plain digits, never an exponent
+        t = QString::number(x, 'f', 15);
+        if (t.contains(u'.')) {
+            while (t.endsWith(u'0'))
+                t.chop(1);
+            if (t.endsWith(u'.'))
+                t.chop(1);
+        }
+    }
+    return t.replace(u'.', u',');
+}
+
 QString FormatoMonedaSimbolo(double x, int decimales)
 {
     return LocaleColombia().toCurrencyString(RedondearArriba(x, decimales), QStringLiteral("$"), decimales);

@@ -51,6 +51,9 @@ int DiaSemana(const QDate& d);
 
 // Grouped number with fixed decimals ("1.234.567,89"); a half rounds away from zero.
 QString FormatoDecimales(double x, int decimales);
+// A number as plain text, as the original's number-to-text conversion gave it: no grouping, the
+// decimal comma, up to 15 significant digits ("5", "5,5", "-0,25").
+QString TextoNumero(double x);
 // Currency with "$" ("$2.468,50").
 QString FormatoMonedaSimbolo(double x, int decimales = 2);
 
