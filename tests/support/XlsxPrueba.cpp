@@ -1,0 +1,260 @@
+#include "XlsxPrueba.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString descomprimir(const QString& ruta, const QString& interna, QString* error)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), ruta, interna});
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (error)
+            *error = QStringLiteral("unzip -p %1 %2: %3").arg(ruta, interna, QString::fromUtf8(p.readAllStandardError()));
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString atributo(const QXmlStreamReader& x, const char* nombre)
+{
+    return x.attributes().value(QLatin1String(nombre)).toString();
+}
+
+} // namespace
+
+XlsxPrueba::XlsxPrueba(const QString& ruta, int hoja) : m_ruta(ruta)
+{
+    const QString hojaXml = descomprimir(ruta, QStringLiteral("xl/worksheets/sheet%1.xml").arg(hoja), &m_error);
+    if (hojaXml.isEmpty())
+        return;
+
+    // shared texts
+    {
+        QXmlStreamReader x(descomprimir(ruta, QStringLiteral("xl/sharedStrings.xml"), nullptr));
+        QString actual;
+        bool dentro = false;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("si")) {
+                dentro = true;
+                actual.clear();
+            } else if (x.isStartElement() && x.name() == QLatin1String("t") && dentro) {
+                actual += x.readElementText();
+            } else if (x.isEndElement() && x.name() == QLatin1String("si")) {
+                m_compartidos << actual;
+                dentro = false;
+            }
+        }
+    }
+
+    // styles: fonts, number formats, cell formats
+    {
+        QXmlStreamReader x(descomprimir(ruta, QStringLiteral("xl/styles.xml"), nullptr));
+        QList<Estilo> fuentes;
+        QHash<int, QString> formatos{{14, QStringLiteral("m/d/yyyy")}, {22, QStringLiteral("m/d/yyyy h:mm")}};
+        QString seccion;
+        Estilo f;
+        Estilo xf;
+        bool enXf = false;
+        while (!x.atEnd()) {
+            x.readNext();
+            const auto n = x.name();
+            if (x.isStartElement()) {
+                if (n == QLatin1String("fonts") || n == QLatin1String("cellXfs") || n == QLatin1String("cellStyleXfs")
+                    || n == QLatin1String("numFmts") || n == QLatin1String("borders"))
+                    seccion = n.toString();
+                else if (seccion == QLatin1String("numFmts") && n == QLatin1String("numFmt"))
+                    formatos.insert(atributo(x, "numFmtId").toInt(), atributo(x, "formatCode"));
+                else if (seccion == QLatin1String("fonts") && n == QLatin1String("font"))
+                    f = Estilo{};
+                else if (seccion == QLatin1String("fonts") && n == QLatin1String("b"))
+                    f.negrita = true;
+                else if (seccion == QLatin1String("fonts") && n == QLatin1String("i"))
+                    f.cursiva = true;
+                else if (seccion == QLatin1String("fonts") && n == QLatin1String("sz"))
+                    f.tamano = atributo(x, "val").toDouble();
+                else if (seccion == QLatin1String("fonts") && n == QLatin1String("name"))
+                    f.fuente = atributo(x, "val");
+                else if (seccion == QLatin1String("cellXfs") && n == QLatin1String("xf")) {
+                    const int fuente = atributo(x, "fontId").toInt();
+                    xf = fuente < fuentes.size() ? fuentes.at(fuente) : Estilo{};
+                    xf.formatoNumero = formatos.value(atributo(x, "numFmtId").toInt());
+                    xf.bordeInferior = QString::number(atributo(x, "borderId").toInt());
+                    enXf = true;
+                } else if (enXf && n == QLatin1String("alignment")) {
+                    xf.horizontal = atributo(x, "horizontal");
+                    xf.vertical = atributo(x, "vertical");
+                    xf.ajustar = atributo(x, "wrapText") == QLatin1String("1");
+                }
+            } else if (x.isEndElement()) {
+                if (seccion == QLatin1String("fonts") && n == QLatin1String("font"))
+                    fuentes << f;
+                else if (seccion == QLatin1String("cellXfs") && n == QLatin1String("xf")) {
+                    m_estilos << xf;
+                    enXf = false;
+                } else if (n == seccion)
+                    seccion.clear();
+            }
+        }
+        // border ids become their bottom style
+        QXmlStreamReader b(descomprimir(ruta, QStringLiteral("xl/styles.xml"), nullptr));
+        QStringList bordes;
+        bool enBordes = false;
+        while (!b.atEnd()) {
+            b.readNext();
+            if (b.isStartElement() && b.name() == QLatin1String("borders"))
+                enBordes = true;
+            else if (b.isEndElement() && b.name() == QLatin1String("borders"))
+                enBordes = false;
+            else if (enBordes && b.isStartElement() && b.name() == QLatin1String("border"))
+                bordes << QString();
+            else if (enBordes && b.isStartElement() && b.name() == QLatin1String("bottom"))
+                bordes.last() = atributo(b, "style");
+        }
+        for (auto& e : m_estilos)
+            e.bordeInferior = bordes.value(e.bordeInferior.toInt());
+    }
+
+    QXmlStreamReader x(hojaXml);
+    QString ref;
+    Celda c;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement())
+            continue;
+        const auto n = x.name();
+        if (n == QLatin1String("c")) {
+            ref = atributo(x, "r");
+            c = Celda{};
+            c.estilo = atributo(x, "s").toInt();
+            const QString t = atributo(x, "t");
+            c.tipo = t == QLatin1String("s") || t == QLatin1String("inlineStr") || t == QLatin1String("str") ? QStringLiteral("s")
+                                                                                                           : QStringLiteral("n");
+            m_celdas.insert(ref, c);
+        } else if (n == QLatin1String("v")) {
+            QString v = x.readElementText();
+            auto& cel = m_celdas[ref];
+            if (cel.tipo == QLatin1String("s") && cel.formula.isEmpty())
+                v = m_compartidos.value(v.toInt());
+            cel.valor = v;
+        } else if (n == QLatin1String("f")) {
+            auto& cel = m_celdas[ref];
+            cel.formula = x.readElementText();
+            cel.tipo = QStringLiteral("f");
+        } else if (n == QLatin1String("mergeCell")) {
+            m_combinadas << atributo(x, "ref");
+        } else if (n == QLatin1String("col")) {
+            const int desde = atributo(x, "min").toInt(), hasta = atributo(x, "max").toInt();
+            for (int k = desde; k <= hasta; ++k)
+                m_columnas[k] = {atributo(x, "hidden") == QLatin1String("1"), atributo(x, "width").toDouble()};
+        } else if (n == QLatin1String("oddHeader")) {
+            m_encabezado = x.readElementText();
+        } else if (n == QLatin1String("oddFooter")) {
+            m_pie = x.readElementText();
+        } else if (n == QLatin1String("pageSetup")) {
+            m_horizontal = atributo(x, "orientation") == QLatin1String("landscape");
+        } else if (n == QLatin1String("pane")) {
+            m_panel = atributo(x, "topLeftCell");
+            m_estadoPanel = atributo(x, "state");
+        }
+    }
+    // cells with a date format read as dates
+    for (auto& cel : m_celdas) {
+        const QString f = m_estilos.value(cel.estilo).formatoNumero;
+        if (cel.tipo == QLatin1String("n") && (f.contains(QLatin1String("yy")) || f.contains(QLatin1String("dd"))))
+            cel.tipo = QStringLiteral("d");
+    }
+    // tables
+    for (int i = 1; i < 20; ++i) {
+        const QString xml = descomprimir(ruta, QStringLiteral("xl/tables/table%1.xml").arg(i), nullptr);
+        if (xml.isEmpty())
+            break;
+        QXmlStreamReader t(xml);
+        Tabla tabla;
+        while (!t.atEnd()) {
+            t.readNext();
+            if (!t.isStartElement())
+                continue;
+            if (t.name() == QLatin1String("table")) {
+                tabla.nombre = atributo(t, "displayName");
+                tabla.rango = atributo(t, "ref");
+            } else if (t.name() == QLatin1String("tableColumn")) {
+                tabla.columnas << atributo(t, "name");
+            } else if (t.name() == QLatin1String("tableStyleInfo")) {
+                tabla.estilo = atributo(t, "name");
+            }
+        }
+        m_tablas << tabla;
+    }
+    m_valido = true;
+}
+
+QString XlsxPrueba::Parte(const QString& interna) const
+{
+    return descomprimir(m_ruta, interna, nullptr);
+}
+
+std::optional<XlsxPrueba::Celda> XlsxPrueba::celda(const QString& ref) const
+{
+    auto it = m_celdas.constFind(ref);
+    if (it == m_celdas.cend())
+        return std::nullopt;
+    return *it;
+}
+
+QString XlsxPrueba::Texto(const QString& ref) const
+{
+    return m_celdas.value(ref).valor;
+}
+
+QString XlsxPrueba::Tipo(const QString& ref) const
+{
+    auto c = celda(ref);
+    if (!c || (c->valor.isEmpty() && c->formula.isEmpty()))
+        return {};
+    return c->tipo;
+}
+
+double XlsxPrueba::Numero(const QString& ref) const
+{
+    return m_celdas.value(ref).valor.toDouble();
+}
+
+XlsxPrueba::Estilo XlsxPrueba::EstiloDe(const QString& ref) const
+{
+    return m_estilos.value(m_celdas.value(ref).estilo);
+}
+
+bool XlsxPrueba::ColumnaOculta(int col) const
+{
+    return m_columnas.value(col).first;
+}
+
+std::optional<double> XlsxPrueba::AnchoColumna(int col) const
+{
+    if (!m_columnas.contains(col))
+        return std::nullopt;
+    return m_columnas.value(col).second;
+}
+
+QString XlsxPrueba::TitulosImpresion() const
+{
+    static const QRegularExpression re(QStringLiteral("<definedName name=\"_xlnm.Print_Titles\"[^>]*>([^<]*)</definedName>"));
+    const auto m = re.match(Parte(QStringLiteral("xl/workbook.xml")));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+int XlsxPrueba::UltimaFila() const
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Z]+(\\d+)$"));
+    int n = 0;
+    for (const QString& r : m_celdas.keys()) {
+        const auto m = re.match(r);
+        if (m.hasMatch() && (!m_celdas.value(r).valor.isEmpty() || !m_celdas.value(r).formula.isEmpty()))
+            n = std::max(n, m.captured(1).toInt());
+    }
+    return n;
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Reads back an .xlsx file written by the program (unzipped with the `unzip` command) so that a
+// test can check the sheet's cells, their types and formats, and the page setup.
+class XlsxPrueba {
+public:
+    struct Celda {
+        QString tipo;      // "n" number, "s" text, "f" formula, "d" number with a date format
+        QString valor;     // the text, or the number as written in the file
+        QString formula;
+        int estilo = 0;
+    };
+    struct Estilo {
+        double tamano = 11;
+        bool negrita = false;
+        bool cursiva = false;
+        QString fuente;
+        QString horizontal;
+        QString vertical;
+        QString bordeInferior;
+        QString formatoNumero;
+        bool ajustar = false;
+    };
+    struct Tabla {
+        QString nombre, rango, estilo;
+        QStringList columnas;
+    };
+
+    explicit XlsxPrueba(const QString& ruta, int hoja = 1);
+    bool Valido() const { return m_valido; }
+    QString Error() const { return m_error; }
+    // Raw text of a part of the package ("xl/workbook.xml").
+    QString Parte(const QString& interna) const;
+
+    std::optional<Celda> celda(const QString& ref) const;
+    QString Texto(const QString& ref) const;          // the shown value ("" when absent)
+    QString Tipo(const QString& ref) const;           // "" when absent
+    double Numero(const QString& ref) const;
+    Estilo EstiloDe(const QString& ref) const;
+    QStringList Combinadas() const { return m_combinadas; }
+    bool ColumnaOculta(int col) const;                // 1-based
+    std::optional<double> AnchoColumna(int col) const;
+    QString Encabezado() const { return m_encabezado; }
+    QString Pie() const { return m_pie; }
+    bool Horizontal() const { return m_horizontal; }
+    QString TitulosImpresion() const;                 // the defined name for print titles
+    QString PanelSuperiorIzquierdo() const { return m_panel; }   // first cell of the frozen pane
+    QString EstadoPanel() const { return m_estadoPanel; }
+    QList<Tabla> Tablas() const { return m_tablas; }
+    QStringList Referencias() const { return m_celdas.keys(); }
+    int UltimaFila() const;
+
+private:
+    QString m_ruta;
+    bool m_valido = false;
+    QString m_error;
+    QMap<QString, Celda> m_celdas;
+    QStringList m_compartidos;
+    QList<Estilo> m_estilos;
+    QStringList m_combinadas;
+    QMap<int, std::pair<bool, double>> m_columnas;
+    QString m_encabezado, m_pie, m_panel, m_estadoPanel;
+    bool m_horizontal = false;
+    QList<Tabla> m_tablas;
+};
