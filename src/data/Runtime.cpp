@@ -27,7 +27,13 @@ struct PiezaPatron {
     }
 };
 
-QList<PiezaPatron> piezas(const QString& patron)
+QChar plegado(QChar c, Qt::CaseSensitivity cs)
+{
+    return cs == Qt::CaseSensitive ? c : c.toCaseFolded();
+}
+
+// Literals and list bounds come folded already when case does not count.
+QList<PiezaPatron> piezas(const QString& patron, Qt::CaseSensitivity cs)
 {
     QList<PiezaPatron> r;
     for (int i = 0; i < patron.size(); ++i) {
@@ -56,39 +62,34 @@ QList<PiezaPatron> piezas(const QString& patron)
                 continue;   // "[]" matches the empty text
             for (int k = 0; k < lista.size(); ++k) {
                 if (k + 2 < lista.size() && lista[k + 1] == u'-') {
-                    p.rangos.append({lista[k], lista[k + 2]});
+                    p.rangos.append({plegado(lista[k], cs), plegado(lista[k + 2], cs)});
                     k += 2;
                 } else {
-                    p.rangos.append({lista[k], lista[k]});
+                    p.rangos.append({plegado(lista[k], cs), plegado(lista[k], cs)});
                 }
             }
             r.append(p);
         } else {
-            r.append(PiezaPatron::De(PiezaPatron::Literal, c));
+            r.append(PiezaPatron::De(PiezaPatron::Literal, plegado(c, cs)));
         }
     }
     return r;
 }
 
-QChar plegado(QChar c, Qt::CaseSensitivity cs)
-{
-    return cs == Qt::CaseSensitive ? c : c.toCaseFolded();
-}
-
-bool coincide(const PiezaPatron& p, QChar c, Qt::CaseSensitivity cs)
+// `c` comes folded when case does not count.
+bool coincide(const PiezaPatron& p, QChar c)
 {
     switch (p.tipo) {
     case PiezaPatron::Literal:
-        return plegado(p.c, cs) == plegado(c, cs);
+        return p.c == c;
     case PiezaPatron::Uno:
         return true;
     case PiezaPatron::Digito:
         return c >= u'0' && c <= u'9';
     case PiezaPatron::Lista: {
         bool dentro = false;
-        const QChar x = plegado(c, cs);
         for (const auto& [a, b] : p.rangos) {
-            if (x >= plegado(a, cs) && x <= plegado(b, cs)) {
+            if (c >= a && c <= b) {
                 dentro = true;
                 break;
             }
@@ -103,14 +104,23 @@ bool coincide(const PiezaPatron& p, QChar c, Qt::CaseSensitivity cs)
 
 } // namespace
 
-bool Like(const QString& texto, const QString& patron, Qt::CaseSensitivity cs)
+struct PatronLike::Piezas {
+    QList<PiezaPatron> p;
+};
+
+PatronLike::PatronLike(const QString& patron, Qt::CaseSensitivity cs)
+    : m_p(std::make_shared<const Piezas>(Piezas{piezas(patron, cs)})), m_cs(cs)
 {
-    const QList<PiezaPatron> p = piezas(patron);
+}
+
+bool PatronLike::Coincide(const QString& texto) const
+{
+    const QList<PiezaPatron>& p = m_p->p;
     // Every piece but "*" takes exactly one character, so the last "*" is the only point to
     // return to.
     int t = 0, k = 0, estrella = -1, desde = 0;
     while (t < texto.size()) {
-        if (k < p.size() && p[k].tipo != PiezaPatron::Estrella && coincide(p[k], texto[t], cs)) {
+        if (k < p.size() && p[k].tipo != PiezaPatron::Estrella && coincide(p[k], plegado(texto[t], m_cs))) {
             ++t;
             ++k;
         } else if (k < p.size() && p[k].tipo == PiezaPatron::Estrella) {
@@ -126,6 +136,11 @@ bool Like(const QString& texto, const QString& patron, Qt::CaseSensitivity cs)
     while (k < p.size() && p[k].tipo == PiezaPatron::Estrella)
         ++k;
     return k == p.size();
+}
+
+bool Like(const QString& texto, const QString& patron, Qt::CaseSensitivity cs)
+{
+    return PatronLike(patron, cs).Coincide(texto);
 }
 
 // ---------------------------------------------------------------- numbers

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -22,6 +23,17 @@ const QLocale& LocaleColombia();
 // list, "[!abc]" one not in it, "[a-z]" ranges inside a list. "[[]", "[*]", "[?]", "[#]" match
 // the character itself. Case-sensitive unless told otherwise. An unclosed "[" is taken literally.
 bool Like(const QString& texto, const QString& patron, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+
+// The same pattern read once and matched against many texts (a grid filter over many rows).
+class PatronLike {
+public:
+    explicit PatronLike(const QString& patron, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+    bool Coincide(const QString& texto) const;
+    struct Piezas;
+private:
+    std::shared_ptr<const Piezas> m_p;
+    Qt::CaseSensitivity m_cs;
+};
 
 // The numeric-text test: blanks around, a sign before or after the digits, "$", "." grouping and
 // one "," decimal separator. A "." is also read as the decimal point when it cannot be grouping

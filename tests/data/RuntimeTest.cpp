@@ -48,6 +48,20 @@ TEST(Runtime, LikeMatchesThePatternLanguage)
                   c.esperado) << c.texto << " Like " << c.patron;
 }
 
+TEST(Runtime, ACompiledPatternMatchesManyTextsAsLikeDoes)
+{
+    const PatronLike p(QStringLiteral("*POLLO*ASADO*"), Qt::CaseInsensitive);
+    EXPECT_TRUE(p.Coincide(QStringLiteral("Pollo entero asado")));
+    EXPECT_FALSE(p.Coincide(QStringLiteral("Asado de pollo")));
+    EXPECT_TRUE(p.Coincide(QStringLiteral("POLLO ASADO")));
+    const PatronLike lista(QStringLiteral("[a-c]#"), Qt::CaseInsensitive);
+    EXPECT_TRUE(lista.Coincide(QStringLiteral("B7")));
+    EXPECT_FALSE(lista.Coincide(QStringLiteral("d7")));
+    const PatronLike sensible(QStringLiteral("Valor*"));
+    EXPECT_TRUE(sensible.Coincide(QStringLiteral("Valor Unitario")));
+    EXPECT_FALSE(sensible.Coincide(QStringLiteral("valor unitario")));
+}
+
 TEST(Runtime, NumericTextFollowsColombianRulesAndReadsTypedDecimalPoints)
 {
     struct Caso { const char* texto; bool numerico; double valor; };
