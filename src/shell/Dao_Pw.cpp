@@ -1,0 +1,389 @@
+#include "shell/Dao_Pw.h"
+#include "data/Interlocutor.h"
+#include "data/clsConnAdmin.h"
+#include "parties/DAO_Terceros.h"
+#include "shell/DAO_Accesos.h"
+#include "shell/EntornoShell.h"
+#include "shell/ReglasClave.h"
+#include "shell/RutaPrograma.h"
+
+#include <QFile>
+
+namespace {
+const QString Cliente = QStringLiteral("CLIENTE");
+const QString Proveedor = QStringLiteral("PROVEEDOR");
+// Condition of the rows that sign in: two parameters, Cliente and Proveedor.
+const QString SoloPersonal = QStringLiteral("COALESCE(Acceso, '') <> ? AND COALESCE(Acceso, '') <> ?");
+
+RegistroUsuario leerRegistro(const Recordset& rs, bool conId, bool conImagen, bool conDocumento, bool conContacto)
+{
+    RegistroUsuario r;
+    if (rs.Eof())
+        return r;
+    if (conId)
+        r.idTercero = int(rs.Entero(QStringLiteral("IdTercero")));
+    r.IdEmpleado = int(rs.Entero(QStringLiteral("IdEmpleado")));
+    r.Nombre = rs.Texto(QStringLiteral("Nombre"));
+    r.pw = rs.Texto(QStringLiteral("PW"));
+    r.nick = rs.Texto(QStringLiteral("Nick"));
+    r.acceso = rs.Texto(QStringLiteral("Acceso"));
+    r.labor = rs.Texto(QStringLiteral("Labor"));
+    r.lugar = rs.Texto(QStringLiteral("Lugar"));
+    r.Fecha = rs.Texto(QStringLiteral("Fecha"));
+    r.base = rs.Doble(QStringLiteral("Base"));
+    if (conDocumento)
+        r.Documento = rs.Texto(QStringLiteral("Documento"));
+    if (conImagen)
+        r.imagen = rs.Field(QStringLiteral("Imagen")).toByteArray();
+    if (conContacto) {
+        r.Telefono = rs.Texto(QStringLiteral("Telefono"));
+        r.Direccion = rs.Texto(QStringLiteral("Direccion"));
+    }
+    return r;
+}
+
+// Every way of reading a typed text as employee code + password.
+QList<QPair<qint64, QString>> cortes(const QString& texto)
+{
+    QList<QPair<qint64, QString>> r;
+    for (int i = 1; i < texto.size() && i <= 9; ++i) {
+        const QString codigo = texto.left(i);
+        if (codigo.startsWith(QLatin1Char('0')))
+            break;
+        bool ok = false;
+        const qint64 n = codigo.toLongLong(&ok);
+        if (!ok || codigo.contains(QLatin1Char('+')) || codigo.contains(QLatin1Char('-')))
+            break;
+        r << qMakePair(n, texto.mid(i));
+    }
+    return r;
+}
+
+RegistroTercero terceroDe(const RegistroUsuario& u)
+{
+    RegistroTercero t;
+    t.idTercero = u.idTercero;
+    t.IdDocumento = u.Documento.trimmed();
+    t.Nombre = u.Nombre.trimmed().toUpper();
+    t.Direccion = u.Direccion.trimmed();
+    t.Telefono1 = u.Telefono.trimmed();
+    t.empleado = true;
+    return t;
+}
+
+}
+
+QByteArray Dao_Pw::ImagenPorDefecto()
+{
+    QFile f(RutaAplicacion() + QStringLiteral("/imagenes/imgt0/1.jpg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+clsUsuario Dao_Pw::getUsuarioClave(const QString& clave)
+{
+    const auto lista = cortes(clave);
+    if (lista.isEmpty())
+        return clsUsuario();
+    QStringList condiciones;
+    Parametros p{Cliente, Proveedor};
+    for (const auto& [codigo, pw] : lista) {
+        condiciones << QStringLiteral("(IdEmpleado = ? AND PW = ?)");
+        p << codigo << pw;
+    }
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE %1 AND (%2)")
+                                        .arg(SoloPersonal, condiciones.join(QStringLiteral(" OR "))),
+                                    p);
+    // Two people behind one typed text: neither may sign in as the other.
+    if (rs.RecordCount() != 1)
+        return clsUsuario();
+
+    clsUsuario u;
+    u.setNombre(rs.Texto(QStringLiteral("Nombre")));
+    u.setNick(rs.Texto(QStringLiteral("Nick")));
+    u.setDocumento(rs.Texto(QStringLiteral("Documento")));
+    u.setId(int(rs.Entero(QStringLiteral("IdTercero"))));
+    u.setIdEmpleado(int(rs.Entero(QStringLiteral("IdEmpleado"))));
+    const QString perfil = rs.Texto(QStringLiteral("Acceso"));
+    DAO_Accesos accesos;
+    auto derechos = QSharedPointer<clsAccesoUsuario>::create();
+    derechos->setFunciones(accesos.getListaFunciones(perfil));
+    derechos->setEntidades(accesos.getListaEntidades(perfil));
+    u.setAcceso(derechos);
+    u.setPerfil(perfil);
+    u.setLabor(rs.Texto(QStringLiteral("Labor")));
+    const QByteArray foto = rs.Field(QStringLiteral("Imagen")).toByteArray();
+    u.setImagen(foto.isEmpty() ? ImagenPorDefecto() : foto);
+    return u;
+}
+
+RegistroUsuario Dao_Pw::getPw(int idTercero)
+{
+    try {
+        return leerRegistro(ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"), {idTercero}),
+                            true, true, true, true);
+    } catch (const ErrorBD& e) {
+        MsgInformacion(QStringLiteral("Error %1 (%2) in procedure getPw of Módulo de clase Dao_Pw").arg(e.Numero()).arg(e.Descripcion()));
+        return RegistroUsuario();
+    }
+}
+
+RegistroUsuario Dao_Pw::getPwIdEmpleado(const QString& clave)
+{
+    const QString codigo = clave.left(3);
+    bool ok = codigo.size() == 3;
+    for (QChar c : codigo)
+        ok = ok && c.isDigit();
+    if (!ok)
+        return RegistroUsuario();
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? AND PW = ? AND ") + SoloPersonal,
+                                    {codigo.toInt(), clave.mid(3), Cliente, Proveedor});
+    return leerRegistro(rs, false, false, false, true);
+}
+
+RegistroUsuario Dao_Pw::getPwNombre(const QString& nombre)
+{
+    return leerRegistro(ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE Nombre = ?"), {nombre}), true, false, true, false);
+}
+
+Recordset Dao_Pw::propieadadesUsuario(const QString& nombreUsuario)
+{
+    try {
+        return ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE Nombre = ?"), {nombreUsuario});
+    } catch (const ErrorBD& e) {
+        MsgAviso(e.Descripcion(), QStringLiteral("Error dao_pw propieadadesUsuario"));
+        return Recordset();
+    }
+}
+
+QByteArray Dao_Pw::getImagenUsuario(const QString& nombre)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Imagen FROM PW WHERE Nombre = ?"), {nombre});
+    const QByteArray b = rs.Eof() ? QByteArray() : rs.Field(QStringLiteral("Imagen")).toByteArray();
+    return b.isEmpty() ? ImagenPorDefecto() : b;
+}
+
+QByteArray Dao_Pw::getImagenDocumento(const QString& nombre, const QString& documento)
+{
+    try {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Imagen FROM PW WHERE Documento = ? AND Nombre = ?"), {documento, nombre});
+        const QByteArray b = rs.Eof() ? QByteArray() : rs.Field(QStringLiteral("Imagen")).toByteArray();
+        return b.isEmpty() ? ImagenPorDefecto() : b;
+    } catch (const ErrorBD&) {
+        return ImagenPorDefecto();
+    }
+}
+
+int Dao_Pw::CrearUsuario(RegistroUsuario& usuario, const QByteArray& imagen)
+{
+    DAO_Terceros terceros;
+    const RegistroTercero t = terceroDe(usuario);
+    if (!terceros.CargarTercero(usuario.idTercero).Nombre.isEmpty())
+        terceros.ActualizarTercero(t);
+    else
+        usuario.idTercero = terceros.InsertarTercero(t);
+
+    ConnAdmin->comando(
+        QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Documento, PW, Nick, Acceso, Labor, Lugar, Fecha, "
+                       "Base, Direccion, Telefono, Imagen, Actualiza) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {usuario.idTercero, usuario.IdEmpleado, usuario.Nombre.trimmed().toUpper(), usuario.Documento.trimmed(),
+         ClavePorDefecto, usuario.nick.trimmed(), usuario.acceso.trimmed(), usuario.labor.trimmed(),
+         QStringLiteral("COLOMBIA"), EntornoShell::FechaTrabajoTexto(), usuario.base,
+         usuario.Direccion.trimmed() + QLatin1Char(' '), usuario.Telefono.trimmed() + QLatin1Char(' '),
+         imagen.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(imagen), QStringLiteral("X")});
+    return usuario.idTercero;
+}
+
+bool Dao_Pw::ActualizarUsuario(const RegistroUsuario& usuario, const QByteArray& imagen)
+{
+    if (ConnAdmin->Query(QStringLiteral("SELECT IdTercero FROM PW WHERE IdTercero = ?"), {usuario.idTercero}).Eof())
+        return false;
+    DAO_Terceros terceros;
+    const RegistroTercero t = terceroDe(usuario);
+    if (terceros.CargarTercero(usuario.idTercero).Nombre.isEmpty())
+        terceros.InsertarTercero(t);
+    else
+        terceros.ActualizarTercero(t);
+
+    QString sql = QStringLiteral("UPDATE PW SET Acceso = ?, Base = ?, Labor = ?, Lugar = ?, Nick = ?, Nombre = ?, "
+                                 "Documento = ?, IdEmpleado = ?, Direccion = ?, Telefono = ?");
+    Parametros p{usuario.acceso.trimmed(), usuario.base, usuario.labor.trimmed(), usuario.lugar, usuario.nick.trimmed(),
+                 usuario.Nombre.trimmed().toUpper(), usuario.Documento.trimmed(), usuario.IdEmpleado,
+                 usuario.Direccion, usuario.Telefono};
+    if (!imagen.isEmpty()) {
+        sql += QStringLiteral(", Imagen = ?");
+        p << imagen;
+    }
+    p << usuario.idTercero;
+    ConnAdmin->comando(sql + QStringLiteral(" WHERE IdTercero = ?"), p);
+    return true;
+}
+
+bool Dao_Pw::Eliminar(int idTercero)
+{
+    return ConnAdmin->comando(QStringLiteral("DELETE FROM PW WHERE IdTercero = ?"), {idTercero}) > 0;
+}
+
+bool Dao_Pw::InicializarClave(int idTercero)
+{
+    try {
+        return ConnAdmin->comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IdTercero = ?"), {ClavePorDefecto, idTercero}) > 0;
+    } catch (const ErrorBD& e) {
+        MsgAviso(e.Descripcion(), QStringLiteral("Error dao_pw InicializarClave"));
+        return false;
+    }
+}
+
+int Dao_Pw::NuevoIdempleado()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdEmpleado FROM PW WHERE IdEmpleado >= ? GROUP BY IdEmpleado ORDER BY IdEmpleado"),
+                                    {101});
+    int c = 101;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qlonglong codigo = rs.Entero(QStringLiteral("IdEmpleado"));
+        if (codigo > c)
+            break;
+        if (codigo == c)
+            ++c;
+    }
+    return c;
+}
+
+bool Dao_Pw::ValidaIdEmpleado(int idTercero, int idEmpleado)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdTercero FROM PW WHERE IdEmpleado = ? ORDER BY IdTercero"), {idEmpleado});
+    return rs.Eof() || rs.Entero(QStringLiteral("IdTercero")) == idTercero;
+}
+
+bool Dao_Pw::ClaveAmbigua(int idTercero, int idEmpleado, const QString& clave)
+{
+    const QString propio = TextoIngreso(idEmpleado, clave);
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdEmpleado, PW FROM PW WHERE IdTercero <> ? AND ") + SoloPersonal,
+                                    {idTercero, Cliente, Proveedor});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString otro = TextoIngreso(int(rs.Entero(QStringLiteral("IdEmpleado"))), rs.Texto(QStringLiteral("PW")));
+        // Passwords compare without regard to case, as every text of the database does.
+        if (otro.compare(propio, Qt::CaseInsensitive) == 0)
+            return true;
+        if (otro.size() >= LongitudMinimaIngreso && propio.startsWith(otro, Qt::CaseInsensitive))
+            return true;
+        if (propio.size() >= LongitudMinimaIngreso && otro.startsWith(propio, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QVector<RegistroUsuario> Dao_Pw::getListaUsuarios(const QString& nombre, const QString& acceso)
+{
+    QString sql = QStringLiteral("SELECT IdTercero, IdEmpleado, Nombre, Acceso, Documento, Telefono, Direccion, Labor "
+                                 "FROM PW WHERE Nombre LIKE ? AND Nombre <> ? AND ");
+    Parametros p{QStringLiteral("%") + nombre + QStringLiteral("%"), QStringLiteral("*")};
+    if (acceso.isEmpty()) {
+        sql += SoloPersonal;
+        p << Cliente << Proveedor;
+    } else {
+        sql += QStringLiteral("Acceso = ?");
+        p << acceso;
+    }
+    Recordset rs = ConnAdmin->Query(sql + QStringLiteral(" ORDER BY IdEmpleado"), p);
+    QVector<RegistroUsuario> lista;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroUsuario r;
+        r.Nombre = rs.Texto(QStringLiteral("Nombre"));
+        r.idTercero = int(rs.Entero(QStringLiteral("IdTercero")));
+        r.IdEmpleado = int(rs.Entero(QStringLiteral("IdEmpleado")));
+        r.acceso = rs.Texto(QStringLiteral("Acceso"));
+        r.Documento = rs.Texto(QStringLiteral("Documento"));
+        const QVariant tel = rs.Field(QStringLiteral("Telefono"));
+        r.Telefono = tel.isNull() ? QStringLiteral("Actualizado") : tel.toString();
+        r.labor = rs.Texto(QStringLiteral("Labor"));
+        r.Direccion = rs.Texto(QStringLiteral("Direccion"));
+        lista << r;
+    }
+    if (lista.isEmpty())
+        lista << RegistroUsuario();
+    return lista;
+}
+
+QVector<clsUsuario> Dao_Pw::getEmpleadosImagen(const QString& labores)
+{
+    QString sql = QStringLiteral("SELECT IdTercero, Nombre, Imagen FROM PW WHERE ");
+    Parametros p;
+    if (!labores.isEmpty()) {
+        QStringList c;
+        for (const QString& l : labores.split(QLatin1Char(','))) {
+            c << QStringLiteral("Labor = ?");
+            p << l.trimmed();
+        }
+        sql += c.join(QStringLiteral(" OR "));
+    } else {
+        sql += SoloPersonal;
+        p << Cliente << Proveedor;
+    }
+    QVector<clsUsuario> r;
+    for (Recordset rs = ConnAdmin->Query(sql, p); !rs.Eof(); rs.MoveNext()) {
+        clsUsuario u;
+        u.setId(int(rs.Entero(QStringLiteral("IdTercero"))));
+        u.setNombre(rs.Texto(QStringLiteral("Nombre")));
+        u.setImagen(rs.Field(QStringLiteral("Imagen")).toByteArray());
+        r << u;
+    }
+    return r;
+}
+
+QStringList Dao_Pw::getLabores()
+{
+    QStringList r;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Labor FROM PW GROUP BY Labor ORDER BY Labor")); !rs.Eof(); rs.MoveNext())
+        r << rs.Texto(QStringLiteral("Labor"));
+    if (r.isEmpty())
+        r << QString();
+    return r;
+}
+
+Recordset Dao_Pw::UsuariosFiltro(const QString& texto)
+{
+    try {
+        return ConnAdmin->Query(QStringLiteral("SELECT Nombre, CASE WHEN Acceso = ? THEN ? ELSE ? END AS tipo FROM PW WHERE Nombre LIKE ?"),
+                                {Proveedor, Proveedor, QStringLiteral("FUNCIONARIO"), QStringLiteral("%") + texto + QStringLiteral("%")});
+    } catch (const ErrorBD& e) {
+        MsgAviso(e.Descripcion(), QStringLiteral("Error dao_pw UsuariosFiltro"));
+        return Recordset();
+    }
+}
+
+QStringList Dao_Pw::ListaTerceros(const QString& nombre, const QString& cargo)
+{
+    QString sql = QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ? AND ");
+    Parametros p{QStringLiteral("%") + nombre + QStringLiteral("%")};
+    if (!cargo.isEmpty()) {
+        sql += QStringLiteral("Acceso = ? AND ");
+        p << cargo;
+    }
+    p << QStringLiteral("*");
+    QStringList r{QString()};
+    for (Recordset rs = ConnAdmin->Query(sql + QStringLiteral("Nombre <> ? ORDER BY Nombre"), p); !rs.Eof(); rs.MoveNext())
+        r << rs.Texto(QStringLiteral("Nombre"));
+    return r;
+}
+
+QStringList Dao_Pw::ListaTercerosCodigo()
+{
+    QStringList r{QString()};
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdEmpleado FROM PW WHERE Nombre <> ? ORDER BY IdEmpleado"), {QStringLiteral("*")});
+         !rs.Eof(); rs.MoveNext())
+        r << QString::number(rs.Entero(QStringLiteral("IdEmpleado")));
+    return r;
+}
+
+Recordset Dao_Pw::ListaTercerosAcceso()
+{
+    return ConnAdmin->Query(QStringLiteral("SELECT IdEmpleado AS codigo, Nombre, Acceso FROM PW WHERE Nombre <> ? AND ")
+                                + SoloPersonal + QStringLiteral(" ORDER BY IdEmpleado"),
+                            {QStringLiteral("*"), Cliente, Proveedor});
+}
+
+Recordset Dao_Pw::BuscarUsuariosRs(const QString& nombre, const QString& documento)
+{
+    return ConnAdmin->Query(QStringLiteral("SELECT IdTercero, Nombre, Documento, Acceso AS ACCION FROM PW WHERE Nombre LIKE ? OR Documento LIKE ?"),
+                            {QStringLiteral("%") + nombre + QStringLiteral("%"), documento});
+}
