@@ -22,3 +22,6 @@ void MsgAviso(const QString& texto, const QString& titulo) { Persona().Avisar(te
 bool MsgPregunta(const QString& texto, const QString& titulo) { return Persona().Preguntar(texto, titulo); }
 std::optional<double> PedirNumero(const QString& texto, const QString& titulo, double inicial) { return Persona().PedirNumero(texto, titulo, inicial); }
 std::optional<QString> PedirTexto(const QString& texto, const QString& titulo, const QString& inicial) { return Persona().PedirTexto(texto, titulo, inicial); }
+
+void Interlocutor::MostrarDatos(const QString& texto, const Recordset&, const QString& titulo) { Informar(texto, titulo); }
+void MostrarFormularioDatos(const QString& texto, const Recordset& filas, const QString& titulo) { Persona().MostrarDatos(texto, filas, titulo); }

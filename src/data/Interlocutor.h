@@ -2,6 +2,8 @@
 #include <QString>
 #include <optional>
 
+class Recordset;
+
 // How the core asks the person at the terminal. The UI answers with the system's own boxes;
 // tests answer from a script. Titles left empty take the establishment name.
 class Interlocutor {
@@ -12,6 +14,8 @@ public:
     virtual bool Preguntar(const QString& texto, const QString& titulo) = 0;         // MsgPregunta: true for yes
     virtual std::optional<double> PedirNumero(const QString& texto, const QString& titulo, double inicial) = 0;
     virtual std::optional<QString> PedirTexto(const QString& texto, const QString& titulo, const QString& inicial) = 0;
+    // MostrarFormularioDatos: records listed under a text. Where nothing can list them, the text.
+    virtual void MostrarDatos(const QString& texto, const Recordset& filas, const QString& titulo);
 };
 
 // The one in use. Without one installed, questions get "no"/nothing and notices go to stderr.
@@ -24,3 +28,4 @@ void MsgAviso(const QString& texto, const QString& titulo = {});
 bool MsgPregunta(const QString& texto, const QString& titulo = {});
 std::optional<double> PedirNumero(const QString& texto, const QString& titulo = {}, double inicial = 0);
 std::optional<QString> PedirTexto(const QString& texto, const QString& titulo = {}, const QString& inicial = {});
+void MostrarFormularioDatos(const QString& texto, const Recordset& filas, const QString& titulo = {});

@@ -1,0 +1,121 @@
+#include "ui/touch/dglMsgBox.h"
+#include "ui/touch/Dibujos.h"
+#include "ui/touch/Twips.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+BotonTactil* boton(const QString& texto, const QString& nombre, QWidget* parent, double x)
+{
+    auto* b = new BotonTactil(texto, parent);
+    b->setObjectName(nombre);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(12);
+    b->setFont(f);
+    b->setColorFondo(Qt::white);
+    b->setColorTexto(Qt::black);
+    b->setGeometry(Twips::aPx(x, 0, 2175, 615));
+    return b;
+}
+
+}
+
+dglMsgBox::dglMsgBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("dglMsgBox"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setFixedSize(Twips::aPx(6375, 3240));
+
+    lblText = new QLabel(this);
+    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText->setGeometry(Twips::aPx(240, 120, 3975, 1935));
+    lblText->setAlignment(Qt::AlignCenter);
+    lblText->setWordWrap(true);
+
+    const QPixmap caras[3] = { Dibujos::CaraPregunta(), Dibujos::CaraMolesta(), Dibujos::CaraGafas() };
+    for (int i = 0; i < 3; ++i) {
+        imgIcono[i] = new QLabel(this);
+        imgIcono[i]->setObjectName(QStringLiteral("imgIcono%1").arg(i));
+        imgIcono[i]->setGeometry(Twips::aPx(4320, 120, 1920, 1920));
+        imgIcono[i]->setAlignment(Qt::AlignCenter);
+        imgIcono[i]->setPixmap(caras[i].scaled(imgIcono[i]->size().boundedTo(QSize(128, 128)), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+    frmBtn[0] = new QWidget(this);
+    frmBtn[0]->setGeometry(Twips::aPx(120, 2280, 6135, 615));
+    frmBtn[1] = new QWidget(this);
+    frmBtn[1]->setGeometry(Twips::aPx(120, 2280, 6135, 735));
+    OKButton = boton(QStringLiteral("Aceptar"), QStringLiteral("OKButton"), frmBtn[0], 600);
+    CancelButton = boton(QStringLiteral("Cerrar"), QStringLiteral("CancelButton"), frmBtn[0], 3360);
+    cmdAceptar = boton(QStringLiteral("Aceptar"), QStringLiteral("cmdAceptar"), frmBtn[1], 1920);
+    setTabOrder(OKButton, CancelButton);
+    setTabOrder(CancelButton, cmdAceptar);
+
+    trmClose = new QTimer(this);
+    trmClose->setSingleShot(true);
+    trmClose->setInterval(800);
+    trmClose->setTimerType(Qt::PreciseTimer);
+
+    connect(OKButton, &QAbstractButton::clicked, this, [this] { seleccion = true; accept(); });
+    connect(CancelButton, &QAbstractButton::clicked, this, [this] { seleccion = false; reject(); });
+    connect(cmdAceptar, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(trmClose, &QTimer::timeout, this, &QDialog::accept);
+}
+
+void dglMsgBox::Cargar(const QString& texto, const QString& titulo)
+{
+    setWindowIcon(QApplication::windowIcon());
+    seleccion = false;
+    for (int i = 0; i < 3; ++i)
+        imgIcono[i]->setVisible(i == TipoMsgbox);
+    frmBtn[0]->setVisible(TipoMsgbox == Pregunta);
+    frmBtn[1]->setVisible(TipoMsgbox != Pregunta);
+    lblText->setText(texto);
+    QFont f(QStringLiteral("Arial"));
+    // Questions keep the large type whatever their length.
+    f.setPointSizeF(TipoMsgbox != Pregunta && texto.size() > 50 ? kPuntosTextoLargo : kPuntosTexto);
+    lblText->setFont(f);
+    setWindowTitle(titulo);
+}
+
+void dglMsgBox::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (QScreen* s = screen())
+        move(s->geometry().center() - rect().center());
+    (TipoMsgbox == Pregunta ? OKButton : cmdAceptar)->setFocus();
+    if (TipoMsgbox == Aviso)
+        trmClose->start();
+    else
+        trmClose->stop();
+}
+
+void dglMsgBox::keyPressEvent(QKeyEvent* e)
+{
+    // Escape does not close the box; Enter belongs to the focused button.
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void dglMsgBox::paintEvent(QPaintEvent* e)
+{
+    QDialog::paintEvent(e);
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QRect marco = Twips::aPx(0, 0, 6375, 3135);
+    p.drawRect(marco.adjusted(0, 0, -1, -1));
+}

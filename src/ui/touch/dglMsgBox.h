@@ -1,0 +1,39 @@
+#pragma once
+#include "ui/touch/BotonTactil.h"
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+// The system's message box: borderless, white, a face that tells the kind of message and large
+// buttons. Kind 0 asks (Aceptar / Cerrar), 1 informs (Aceptar), 2 is a notice that closes by
+// itself after 800 ms. Each call of the message procedures opens a fresh box.
+class dglMsgBox : public QDialog {
+    Q_OBJECT
+public:
+    enum Tipo { Pregunta = 0, Informacion = 1, Aviso = 2 };
+
+    explicit dglMsgBox(QWidget* parent = nullptr);
+
+    int TipoMsgbox = 0;
+    bool seleccion = false;
+
+    // Puts text and title, and lays the box out for TipoMsgbox (the load step).
+    void Cargar(const QString& texto, const QString& titulo);
+
+    QLabel* lblText;
+    QLabel* imgIcono[3];
+    QWidget* frmBtn[2];
+    BotonTactil* OKButton;
+    BotonTactil* CancelButton;
+    BotonTactil* cmdAceptar;
+    QTimer* trmClose;
+
+    static constexpr double kPuntosTexto = 15.75;
+    static constexpr double kPuntosTextoLargo = 12;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+};

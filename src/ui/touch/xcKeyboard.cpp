@@ -1,0 +1,135 @@
+#include "ui/touch/xcKeyboard.h"
+#include "ui/touch/ColorVB.h"
+#include "ui/touch/Dibujos.h"
+#include "ui/touch/Twips.h"
+
+namespace {
+const char* const kLuces[] = { "", "grey", "red", "yellow", "green", "cyan" };
+const char* const kIndicador = "indicador";
+}
+
+xcKeyboard::xcKeyboard(QWidget* parent)
+    : QWidget(parent)
+{
+    QFont normal(QStringLiteral("Verdana"));
+    normal.setPointSizeF(12);
+    normal.setBold(true);
+    QFont chica = normal;
+    chica.setPointSizeF(9.75);
+    auto crear = [&](const QString& caption, const QString& nombre, double x, double y, double w = 855, double h = 615, const QFont* f = nullptr) {
+        auto* b = new BotonTactil(caption, this);
+        b->setObjectName(nombre);
+        b->setFont(f ? *f : normal);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setColorFondo(ColorVB::aQColor(ColorVB::CaraBoton));
+        b->setPosicionImagen(BotonTactil::PosicionImagen::Izquierda);
+        b->setGeometry(Twips::aPx(x, y, w, h));
+        return b;
+    };
+    for (int d = 0; d <= 9; ++d) {
+        const int col = d == 0 ? 9 : d - 1;
+        cmdNumeric[d] = crear(QString::number(d), QStringLiteral("cmdNumeric%1").arg(d), 960.0 * col, 0);
+        connect(cmdNumeric[d], &QAbstractButton::clicked, this, [this, d] { emit TeclaPulsada(QString::number(d)); });
+    }
+    cmdBackSpace = crear(QString(), QStringLiteral("cmdBackSpace"), 9600, 0, 1215);
+    cmdBackSpace->setIcon(Dibujos::Retroceso());
+    cmdBackSpace->setIconSize(QSize(32, 20));
+    connect(cmdBackSpace, &QAbstractButton::clicked, this, [this] { emit TeclaPulsada(QStringLiteral("BS")); });
+
+    const struct { const char* letras; double izq, arriba; } filas[] = {
+        { "QWERTYUIOP", 240, 720 }, { "ASDFGHJKL", 480, 1440 }, { "ZXCVBNM", 720, 2160 },
+    };
+    cmdAlpha[0] = nullptr;
+    for (const auto& f : filas) {
+        const QString letras = QString::fromLatin1(f.letras);
+        for (int i = 0; i < letras.size(); ++i) {
+            const QString c = letras.mid(i, 1);
+            const int idx = c[0].unicode() - 'A' + 1;
+            cmdAlpha[idx] = crear(c, QStringLiteral("cmdAlpha%1").arg(idx), f.izq + 960.0 * i, f.arriba);
+            connect(cmdAlpha[idx], &QAbstractButton::clicked, this, [this, c] { letra(c); });
+        }
+    }
+    cmdEnter = crear(QStringLiteral("Enter"), QStringLiteral("cmdEnter"), 10080, 720, 735, 1335, &chica);
+    connect(cmdEnter, &QAbstractButton::clicked, this, [this] { emit TeclaPulsada(QStringLiteral("CR")); });
+
+    auto signo = [&](BotonTactil*& b, const QString& c, const QString& nombre, double x, double y) {
+        b = crear(c, nombre, x, y);
+        connect(b, &QAbstractButton::clicked, this, [this, c] { emit TeclaPulsada(c); });
+    };
+    signo(cmdHyphen, QStringLiteral("-"), QStringLiteral("cmdHyphen"), 9120, 1440);
+    signo(cmdComma, QStringLiteral(","), QStringLiteral("cmdComma"), 7440, 2160);
+    signo(cmdDot, QStringLiteral("."), QStringLiteral("cmdDot"), 8400, 2160);
+    signo(cmdApost, QStringLiteral("'"), QStringLiteral("cmdApost"), 9360, 2160);
+
+    cmdShift[0] = crear(QStringLiteral("Shift"), QStringLiteral("cmdShift0"), 480, 2880, 1815, 615, &chica);
+    cmdShift[1] = crear(QStringLiteral("Shift"), QStringLiteral("cmdShift1"), 7680, 2880, 1815, 615, &chica);
+    for (auto* s : cmdShift)
+        connect(s, &QAbstractButton::clicked, this, &xcKeyboard::pulsarShift);
+    cmdSpace = crear(QString(), QStringLiteral("cmdSpace"), 2400, 2880, 5175);
+    connect(cmdSpace, &QAbstractButton::clicked, this, [this] { emit TeclaPulsada(QStringLiteral(" ")); });
+    cmdCapsLock = crear(QStringLiteral("Caps"), QStringLiteral("cmdCapsLock"), 9960, 2880, 855, 615, &chica);
+    connect(cmdCapsLock, &QAbstractButton::clicked, this, &xcKeyboard::pulsarCaps);
+
+    resize(Twips::aPx(10875, 3615));
+}
+
+void xcKeyboard::setCapsLock(bool v)
+{
+    if (v == m_caps)
+        return;
+    m_caps = v;
+    emit PropiedadCambiada(QStringLiteral("CapsLock"));
+}
+
+void xcKeyboard::setShift(bool v)
+{
+    if (v == m_shift)
+        return;
+    m_shift = v;
+    emit PropiedadCambiada(QStringLiteral("Shift"));
+}
+
+void xcKeyboard::LeerPropiedades(const QVariantMap& bolsa)
+{
+    m_caps = bolsa.value(QStringLiteral("CapsLock"), false).toBool();
+    m_numLock = bolsa.value(QStringLiteral("NumLock"), false).toBool();
+    m_shift = bolsa.value(QStringLiteral("Shift"), false).toBool();
+}
+
+QVariantMap xcKeyboard::GuardarPropiedades() const
+{
+    QVariantMap m;
+    m.insert(QStringLiteral("CapsLock"), m_caps);
+    m.insert(QStringLiteral("NumLock"), m_numLock);
+    m.insert(QStringLiteral("Shift"), m_shift);
+    return m;
+}
+
+int xcKeyboard::Indicador(const QAbstractButton* tecla) const { return tecla->property(kIndicador).toInt(); }
+
+void xcKeyboard::ponerIndicador(BotonTactil* b, int imagen)
+{
+    b->setProperty(kIndicador, imagen);
+    b->setIcon(Dibujos::Luz(QString::fromLatin1(kLuces[imagen]), 12));
+    b->setIconSize(QSize(12, 12));
+}
+
+void xcKeyboard::letra(const QString& caption)
+{
+    emit TeclaPulsada(m_caps != m_shift ? caption.toUpper() : caption.toLower());
+    if (m_shift)
+        pulsarShift();
+}
+
+void xcKeyboard::pulsarShift()
+{
+    for (auto* s : cmdShift)
+        ponerIndicador(s, m_shift ? 1 : 4);
+    m_shift = !m_shift;
+}
+
+void xcKeyboard::pulsarCaps()
+{
+    ponerIndicador(cmdCapsLock, m_caps ? 1 : 2);
+    m_caps = !m_caps;
+}

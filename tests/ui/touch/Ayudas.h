@@ -1,0 +1,43 @@
+#pragma once
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// Shared by the touch widget tests.
+namespace ayudas {
+
+// Runs `accion` on the first visible modal window of type T that opens, once the current code
+// has entered its event loop (a box shown with exec()).
+template <class T>
+void AlAbrir(std::function<void(T*)> accion)
+{
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, accion] {
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible())
+            return;
+        t->stop();
+        t->deleteLater();
+        accion(w);
+    });
+    t->start();
+}
+
+// Folder of the screenshots: capturas/touch in the build folder.
+inline QString CarpetaCapturas()
+{
+    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/touch")).absolutePath();
+    QDir().mkpath(d);
+    return d;
+}
+
+// Saves what the widget shows as capturas/touch/<nombre>.png.
+inline void Captura(QWidget* w, const QString& nombre)
+{
+    w->grab().save(CarpetaCapturas() + QLatin1Char('/') + nombre + QStringLiteral(".png"));
+}
+
+}

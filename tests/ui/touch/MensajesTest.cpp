@@ -1,0 +1,116 @@
+#include "Ayudas.h"
+#include "ui/touch/InterlocutorTactil.h"
+#include "ui/touch/ModuleMsg.h"
+#include "ui/touch/TituloCaja.h"
+#include "ui/touch/dglMsgBox.h"
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using ayudas::AlAbrir;
+using ayudas::Captura;
+
+TEST(MensajesTest, TituloVacioTomaElNombreDelNegocio)
+{
+    QString visto;
+    AlAbrir<dglMsgBox>([&](dglMsgBox* b) { visto = b->windowTitle(); b->cmdAceptar->click(); });
+    ModuleMsg::MsgInformacion(QStringLiteral("Hola"));
+    EXPECT_EQ(visto, TituloCaja(QString()));
+    AlAbrir<dglMsgBox>([&](dglMsgBox* b) { visto = b->windowTitle(); b->cmdAceptar->click(); });
+    ModuleMsg::MsgInformacion(QStringLiteral("Hola"), QStringLiteral("Mesas"));
+    EXPECT_EQ(visto, QStringLiteral("Mesas"));
+}
+
+TEST(MensajesTest, LetraMenorSoloParaTextosLargosQueNoSonPreguntas)
+{
+    const struct { int tipo; int largo; double puntos; } casos[] = {
+        { dglMsgBox::Informacion, 50, 15.75 }, { dglMsgBox::Informacion, 51, 12 },
+        { dglMsgBox::Aviso, 51, 12 }, { dglMsgBox::Aviso, 10, 15.75 }, { dglMsgBox::Pregunta, 200, 15.75 },
+    };
+    for (const auto& c : casos) {
+        dglMsgBox b;
+        b.TipoMsgbox = c.tipo;
+        b.Cargar(QString(c.largo, QLatin1Char('x')), QStringLiteral("t"));
+        EXPECT_DOUBLE_EQ(b.lblText->font().pointSizeF(), c.puntos) << c.tipo << " " << c.largo;
+    }
+}
+
+TEST(MensajesTest, CadaTipoMuestraSuCaraYSusBotones)
+{
+    const char* nombres[] = { "msg_pregunta", "msg_informacion", "msg_aviso" };
+    for (int tipo = 0; tipo < 3; ++tipo) {
+        dglMsgBox b;
+        b.TipoMsgbox = tipo;
+        b.Cargar(tipo == 0 ? QStringLiteral("¿Desea anular la factura 1234?")
+                           : QStringLiteral("La mesa 12 tiene una cuenta abierta por otro mesero, no se puede trasladar"),
+                 QStringLiteral("Restaurante"));
+        b.show();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(b.imgIcono[i]->isVisible(), i == tipo);
+        EXPECT_EQ(b.OKButton->isVisible(), tipo == 0);
+        EXPECT_EQ(b.CancelButton->isVisible(), tipo == 0);
+        EXPECT_EQ(b.cmdAceptar->isVisible(), tipo != 0);
+        EXPECT_EQ(b.focusWidget(), tipo == 0 ? b.OKButton : b.cmdAceptar);
+        Captura(&b, QString::fromLatin1(nombres[tipo]));
+        b.close();
+    }
+}
+
+TEST(MensajesTest, PreguntaDevuelveVerdaderoSoloConAceptar)
+{
+    AlAbrir<dglMsgBox>([](dglMsgBox* b) { QTest::mouseClick(b->OKButton, Qt::LeftButton); });
+    EXPECT_TRUE(ModuleMsg::MsgPregunta(QStringLiteral("¿Seguro?")));
+    AlAbrir<dglMsgBox>([](dglMsgBox* b) { QTest::mouseClick(b->CancelButton, Qt::LeftButton); });
+    EXPECT_FALSE(ModuleMsg::MsgPregunta(QStringLiteral("¿Seguro?")));
+    AlAbrir<dglMsgBox>([](dglMsgBox* b) { b->close(); });
+    EXPECT_FALSE(ModuleMsg::MsgPregunta(QStringLiteral("¿Seguro?")));
+    // Keyboard: the focus starts on Aceptar; Tab goes to Cerrar; Enter presses the focused one.
+    AlAbrir<dglMsgBox>([](dglMsgBox*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    EXPECT_TRUE(ModuleMsg::MsgPregunta(QStringLiteral("¿Seguro?")));
+    AlAbrir<dglMsgBox>([](dglMsgBox* b) {
+        QTest::keyClick(b, Qt::Key_Tab);
+        EXPECT_TRUE(b->CancelButton->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    EXPECT_FALSE(ModuleMsg::MsgPregunta(QStringLiteral("¿Seguro?")));
+}
+
+TEST(MensajesTest, EscapeNoCierraYLaPreguntaNoSeCierraSola)
+{
+    bool seguiaAbierta = false;
+    AlAbrir<dglMsgBox>([&](dglMsgBox* b) {
+        QTest::keyClick(b, Qt::Key_Escape);
+        QTest::qWait(1100);
+        seguiaAbierta = b->isVisible();
+        b->OKButton->click();
+    });
+    EXPECT_TRUE(ModuleMsg::MsgPregunta(QStringLiteral("¿Imprimir la cuenta?")));
+    EXPECT_TRUE(seguiaAbierta);
+}
+
+TEST(MensajesTest, AvisoSeCierraSoloTrasOchocientosMilisegundos)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    ModuleMsg::MsgAviso(QStringLiteral("Cuenta grabada"));
+    const qint64 ms = reloj.elapsed();
+    EXPECT_GE(ms, 750);
+    EXPECT_LT(ms, 3000);
+
+    AlAbrir<dglMsgBox>([](dglMsgBox* b) { b->cmdAceptar->click(); });
+    reloj.restart();
+    ModuleMsg::MsgAviso(QStringLiteral("Cuenta grabada"));
+    EXPECT_LT(reloj.elapsed(), 700);
+}
+
+TEST(MensajesTest, ElNucleoPreguntaConLasCajasTactiles)
+{
+    InterlocutorTactil persona;
+    InstalarPersona(&persona);
+    QString texto;
+    AlAbrir<dglMsgBox>([&](dglMsgBox* b) { texto = b->lblText->text(); b->OKButton->click(); });
+    EXPECT_TRUE(MsgPregunta(QStringLiteral("¿Cerrar el día?")));
+    EXPECT_EQ(texto, QStringLiteral("¿Cerrar el día?"));
+    InstalarPersona(nullptr);
+}
