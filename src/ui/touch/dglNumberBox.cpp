@@ -1,4 +1,6 @@
 #include "ui/touch/dglNumberBox.h"
+#include "data/Runtime.h"
+#include "shell/Utilidades.h"
 #include "ui/touch/Twips.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -26,12 +28,7 @@ QString TextoNumero(double v)
 
 std::optional<double> LeerNumero(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    bool ok = false;
-    const double v = QLocale(QLocale::Spanish, QLocale::Colombia).toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return NumeroDeTexto(texto);
 }
 
 dglNumberBox::dglNumberBox(QWidget* parent)
@@ -143,15 +140,15 @@ bool dglNumberBox::eventFilter(QObject* o, QEvent* e)
         if (k->key() == Qt::Key_Escape)
             return false;
         const QString t = k->text();
-        if (t.isEmpty() || k->key() == Qt::Key_Backspace || (k->modifiers() & Qt::ControlModifier))
-            return false;   // caret moves, erasing and shortcuts act as usual
-        // Only digits and the decimal comma; "." is taken as ",".
-        if (t == QLatin1String(".")) {
-            txtCantidad->insert(QStringLiteral(","));
+        if (t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() == 127 || (k->modifiers() & Qt::ControlModifier))
+            return false;   // caret moves, erasing, Tab and shortcuts act as usual
+        int tecla = t[0].unicode();
+        const int tecleada = tecla;
+        if (!SoloNumeros(tecla, false))
             return true;
-        }
-        if (t.size() == 1 && ((t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9')) || t[0] == QLatin1Char(',')))
+        if (tecla == tecleada)
             return false;
+        txtCantidad->insert(QString(QChar(tecla)));   // "." typed is taken as ","
         return true;
     }
     return QDialog::eventFilter(o, e);
