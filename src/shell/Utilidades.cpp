@@ -1,6 +1,7 @@
 #include "shell/Utilidades.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
+#include "printing/Impresora.h"
 #include "shell/RutaPrograma.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,12 @@
 // Until the settings loader defines them.
 bool FacturacionDecimales = false;
 bool RedondearValores = true;
+QString MarcaImpresora;
+QString ImprimirFacturaEn;
+#endif
+#if __has_include("printing/pos/RutasImpresion.h")
+#include "printing/pos/RutasImpresion.h"
+#define CON_RUTAS_IMPRESION 1
 #endif
 
 // ---------------------------------------------------------------- dates, numbers, texts
@@ -362,4 +369,42 @@ bool TerminarProceso(const QString& nombre)
             alguno = true;
     }
     return alguno;
+}
+
+// ---------------------------------------------------------------- cash drawer
+
+namespace {
+int impresoraFactura()
+{
+#ifdef CON_RUTAS_IMPRESION
+    return BuscarImpresora(QStringLiteral("Factura"), ListaImpresorasSistema());
+#else
+    const QStringList lista = Impresoras::Lista();
+    int i = int(lista.indexOf(ImprimirFacturaEn));
+    if (i < 0)
+        i = int(lista.indexOf(Impresoras::Predeterminada()));
+    return i < 0 ? 0 : i;
+#endif
+}
+}
+
+void AbrirCajon()
+{
+    SeleccionarImpresora(impresoraFactura());
+    Impresora& p = Printer();
+    // The drawer opens when a character goes out in the driver's control font; the printer
+    // layer turns it into the drawer pulse on the queue.
+    if (MarcaImpresora != QLatin1String("Bixolon") && !MarcaImpresora.isEmpty()) {
+        p.setFontSize(10);
+        p.setFontName(QStringLiteral("control"));
+        p.Print(QStringLiteral("A"));
+        p.setFontName(QStringLiteral("20 cpi"));
+    } else {
+        p.setFontSize(9.5);
+        p.setFontName(QStringLiteral("FontA1x1"));
+        p.setFontSize(9.5);
+        p.setFontName(QStringLiteral("FontControl"));
+        p.Print(QStringLiteral("A"));
+    }
+    p.EndDoc();
 }

@@ -66,3 +66,7 @@ QString UltimoReporteHtml();
 bool TerminarProceso(const QString& nombre);
 // A process whose executable is named so runs (ignoring case and a ".exe" ending).
 bool ProcesoActivo(const QString& nombre);
+
+// Opens the cash drawer wired to the invoice printer ("Imprimir Factura En", else the default
+// printer). Raises ErrorImpresora when there is no printer or the pulse cannot be sent.
+void AbrirCajon();

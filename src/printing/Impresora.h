@@ -1,0 +1,150 @@
+#pragma once
+// The printer layer: what the printouts ask of a printer (font, position, print a line, new
+// page, end of document), with back ends for a CUPS queue and a PDF file (UI library) and an
+// in-memory one for tests. Positions are in twips (1440 to the inch), as the layouts give them.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class ErrorImpresora : public std::runtime_error {
+public:
+    explicit ErrorImpresora(const QString& descripcion)
+        : std::runtime_error(descripcion.toStdString()), m_descripcion(descripcion) {}
+    QString Descripcion() const { return m_descripcion; }
+private:
+    QString m_descripcion;
+};
+
+// One text as it went to the paper.
+struct TextoImpreso {
+    QString texto;
+    QString fuente;
+    double tamano = 0;
+    bool negrita = false;
+    bool cursiva = false;
+    bool subrayado = false;
+    double x = 0;          // twips from the left of the printable area
+    double y = 0;          // twips from the top of the page
+    int pagina = 1;
+    double anchoCaracter = 0;   // twips of one character of its font
+};
+
+class Impresora {
+public:
+    static constexpr double TwipsPorPulgada = 1440;
+
+    explicit Impresora(const QString& nombre);
+    virtual ~Impresora();
+    Impresora(const Impresora&) = delete;
+    Impresora& operator=(const Impresora&) = delete;
+
+    QString DeviceName() const { return m_nombre; }
+
+    QString FontName() const { return m_fuente; }
+    void setFontName(const QString& f) { m_fuente = f; }
+    double FontSize() const { return m_tamano; }
+    void setFontSize(double t) { m_tamano = t > 0 ? t : m_tamano; }
+    bool FontBold() const { return m_negrita; }
+    void setFontBold(bool b) { m_negrita = b; }
+    bool FontItalic() const { return m_cursiva; }
+    void setFontItalic(bool b) { m_cursiva = b; }
+    bool FontUnderline() const { return m_subrayado; }
+    void setFontUnderline(bool b) { m_subrayado = b; }
+
+    double CurrentX() const { return m_x; }
+    void setCurrentX(double x) { m_x = x < 0 ? 0 : x; }
+    double CurrentY() const { return m_y; }
+    void setCurrentY(double y) { m_y = y < 0 ? 0 : y; }
+    // Printable width and height of the page; a height of 0 is an endless roll.
+    virtual double ScaleWidth() const;
+    virtual double ScaleHeight() const;
+    int Page() const { return m_pagina; }
+
+    // Prints at the print position and moves to the start of the next line ("Print texto").
+    // A text in a drawer control font opens the cash drawer instead of printing.
+    void Print(const QString& texto = {});
+    // Prints and stays on the line, after the text ("Print texto;").
+    void PrintSeguido(const QString& texto);
+    // Moves to column n (from 1) of the line, or of the next line when the line has passed it.
+    void Tab(int columna);
+    // Column of the print position, from 1.
+    int Columna() const;
+    // Width of one character of the current font (fixed-pitch layouts count in characters).
+    double AnchoCaracter() const;
+    virtual double TextWidth(const QString& texto) const;
+    virtual double TextHeight(const QString& texto = QStringLiteral("A")) const;
+
+    void NewPage();
+    // Ends the document and sends it to the printer; nothing happens when none was started.
+    void EndDoc();
+    // Drops the document being printed.
+    void KillDoc();
+    bool DocumentoAbierto() const { return m_abierto; }
+
+    // Characters per inch of a receipt printer's device font ("Courier 14 CPI" 14, "20 cpi" 20,
+    // "FontA1x1" 17); 0 for any other face.
+    static int CaracteresPorPulgada(const QString& fuente);
+    // The drivers' control fonts in which printing a character opens the drawer.
+    static bool EsFuenteControl(const QString& fuente);
+    // The pulse that opens the cash drawer wired to a receipt printer.
+    static QByteArray PulsoCajon();
+
+protected:
+    virtual void dibujar(const TextoImpreso& t) = 0;
+    // The document starts at its first line, and goes on to a new page.
+    virtual void iniciarDocumento() {}
+    virtual void pasarPagina() = 0;
+    virtual void terminarDocumento() = 0;
+    virtual void cancelarDocumento() {}
+    // A line has been finished (its characters placed by column), for the text view of tests.
+    virtual void lineaTerminada(const QString& linea) { (void)linea; }
+    // Default: the raw pulse to this printer's CUPS queue.
+    virtual void abrirCajon();
+    // For the back ends' destructors: an open document is sent, not lost.
+    void terminarAlDestruir();
+
+private:
+    QString m_nombre;
+    QString m_fuente = QStringLiteral("Courier New");
+    double m_tamano = 10;
+    bool m_negrita = false, m_cursiva = false, m_subrayado = false;
+    double m_x = 0, m_y = 0;
+    int m_pagina = 1;
+    bool m_abierto = false;
+    QString m_linea;   // characters of the current line, by column
+    void abrir();
+    void escribir(const QString& texto);
+    void saltoLinea();
+};
+
+// The installed printers and the way to open one by its device name.
+namespace Impresoras {
+// Device names of the installed printers, in the order CUPS lists them (lpstat -e).
+QStringList Lista();
+// Name of the default printer, "" when none.
+QString Predeterminada();
+// Opens a printer by device name. "pdf:" followed by a path writes a PDF file.
+std::unique_ptr<Impresora> Abrir(const QString& nombre);
+using Fabrica = std::function<std::unique_ptr<Impresora>(const QString& nombre)>;
+// The UI library registers the CUPS and PDF back ends here.
+void RegistrarFabrica(Fabrica f);
+// In-memory printers with these names take the place of the installed ones (tests, and machines
+// without printers); an empty list is a machine without printers. UsarSistema goes back.
+void UsarMemoria(const QStringList& nombres, const QString& predeterminada = {});
+void UsarSistema();
+bool EnMemoria();
+// Sends bytes untouched to a CUPS queue (lp -o raw). Raises ErrorImpresora when lp fails.
+void EnviarCrudo(const QString& cola, const QByteArray& datos);
+}
+
+// The current printer (the printouts' "Printer"). Before any choice it is the default printer,
+// or the first one. Raises ErrorImpresora when no printer is installed.
+Impresora& Printer();
+// Makes the printer at that position of Impresoras::Lista() the current one; an open document
+// of the previous one is ended first. Raises ErrorImpresora when there is no such printer.
+void SeleccionarImpresora(int numero);
+// Forgets the current printer (ending its open document).
+void SoltarImpresora();

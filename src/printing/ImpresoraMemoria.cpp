@@ -1,0 +1,98 @@
+#include "printing/ImpresoraMemoria.h"
+
+#include <QSet>
+
+namespace {
+struct Registro {
+    QList<DocumentoImpreso> documentos;
+    QStringList pulsos;
+    QSet<QString> fallidas;
+};
+Registro& registro()
+{
+    static Registro r;
+    return r;
+}
+}
+
+ImpresoraMemoria::ImpresoraMemoria(const QString& nombre, double alto) : Impresora(nombre), m_alto(alto) {}
+
+ImpresoraMemoria::~ImpresoraMemoria()
+{
+    terminarAlDestruir();
+}
+
+QList<DocumentoImpreso> ImpresoraMemoria::Documentos() { return registro().documentos; }
+
+QList<DocumentoImpreso> ImpresoraMemoria::DocumentosDe(const QString& impresora)
+{
+    QList<DocumentoImpreso> r;
+    for (const auto& d : registro().documentos)
+        if (d.impresora == impresora)
+            r << d;
+    return r;
+}
+
+QStringList ImpresoraMemoria::Pulsos() { return registro().pulsos; }
+
+void ImpresoraMemoria::Limpiar()
+{
+    registro() = Registro();
+}
+
+void ImpresoraMemoria::MarcarFallida(const QString& nombre, bool falla)
+{
+    if (falla)
+        registro().fallidas.insert(nombre);
+    else
+        registro().fallidas.remove(nombre);
+}
+
+void ImpresoraMemoria::comprobar() const
+{
+    if (registro().fallidas.contains(DeviceName()))
+        throw ErrorImpresora(QStringLiteral("La impresora %1 no responde").arg(DeviceName()));
+}
+
+void ImpresoraMemoria::iniciarDocumento()
+{
+    comprobar();
+    m_doc = DocumentoImpreso();
+    m_doc.impresora = DeviceName();
+}
+
+void ImpresoraMemoria::dibujar(const TextoImpreso& t)
+{
+    comprobar();
+    m_doc.textos << t;
+}
+
+void ImpresoraMemoria::lineaTerminada(const QString& linea)
+{
+    comprobar();
+    m_doc.lineas << linea;
+}
+
+void ImpresoraMemoria::pasarPagina()
+{
+    ++m_doc.paginas;
+}
+
+void ImpresoraMemoria::terminarDocumento()
+{
+    registro().documentos << m_doc;
+    m_doc = DocumentoImpreso();
+}
+
+void ImpresoraMemoria::cancelarDocumento()
+{
+    m_doc.cancelado = true;
+    registro().documentos << m_doc;
+    m_doc = DocumentoImpreso();
+}
+
+void ImpresoraMemoria::abrirCajon()
+{
+    comprobar();
+    registro().pulsos << DeviceName();
+}

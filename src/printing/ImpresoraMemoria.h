@@ -1,0 +1,46 @@
+#pragma once
+#include "printing/Impresora.h"
+
+#include <QList>
+
+// A document as the in-memory printer received it.
+struct DocumentoImpreso {
+    QString impresora;
+    QList<TextoImpreso> textos;
+    QStringList lineas;     // each printed line, its characters placed by column
+    int paginas = 1;
+    bool cancelado = false;
+    // The lines joined by "\n", for comparing a whole printout.
+    QString Texto() const { return lineas.join(u'\n'); }
+};
+
+// A printer that keeps what it prints, for tests and for machines without printers. Documents
+// are kept when they end (EndDoc) or are dropped (KillDoc, marked cancelado).
+class ImpresoraMemoria : public Impresora {
+public:
+    explicit ImpresoraMemoria(const QString& nombre, double alto = 0);
+    ~ImpresoraMemoria() override;
+    double ScaleHeight() const override { return m_alto; }
+
+    static QList<DocumentoImpreso> Documentos();
+    static QList<DocumentoImpreso> DocumentosDe(const QString& impresora);
+    // Printers whose drawer was opened, one entry per pulse.
+    static QStringList Pulsos();
+    static void Limpiar();
+    // A printer marked so raises ErrorImpresora at every line, as a printer that went away.
+    static void MarcarFallida(const QString& nombre, bool falla = true);
+
+protected:
+    void dibujar(const TextoImpreso& t) override;
+    void iniciarDocumento() override;
+    void pasarPagina() override;
+    void terminarDocumento() override;
+    void cancelarDocumento() override;
+    void lineaTerminada(const QString& linea) override;
+    void abrirCajon() override;
+
+private:
+    double m_alto;
+    DocumentoImpreso m_doc;
+    void comprobar() const;
+};

@@ -1,0 +1,151 @@
+#include "ImpresorasPrueba.h"
+#include "Impresion.h"
+#include "printing/Impresora.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Impresora, DeviceFontsMapToCharactersPerInch)
+{
+    struct Caso { const char* fuente; int cpi; };
+    const Caso casos[] = {{"Courier 14 CPI", 14}, {"Courier 17 CPI", 17}, {"20 cpi", 20}, {"FontA1x1", 17},
+                          {"Arial", 0}, {"control", 0}, {"", 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(Impresora::CaracteresPorPulgada(QString::fromUtf8(c.fuente)), c.cpi) << c.fuente;
+    EXPECT_TRUE(Impresora::EsFuenteControl(QStringLiteral("control")));
+    EXPECT_TRUE(Impresora::EsFuenteControl(QStringLiteral("FontControl")));
+    EXPECT_FALSE(Impresora::EsFuenteControl(QStringLiteral("Courier 14 CPI")));
+}
+
+TEST(Impresora, LineModelPlacesTextsByColumn)
+{
+    ImpresorasPrueba impresoras;
+    Impresora& p = Printer();
+    p.setFontSize(10);
+    p.setFontName(QStringLiteral("Courier 14 CPI"));
+    EXPECT_DOUBLE_EQ(p.AnchoCaracter(), 1440.0 / 14);
+    EXPECT_DOUBLE_EQ(p.TextWidth(QStringLiteral("abcd")), 4 * 1440.0 / 14);
+
+    p.Print(QStringLiteral("TOTAL"));
+    p.PrintSeguido(QStringLiteral("Valor"));
+    p.Tab(20);                      // still ahead: same line
+    p.PrintSeguido(QStringLiteral("1.500"));
+    EXPECT_EQ(p.Columna(), 25);
+    p.Tab(10);                      // passed: column 10 of the next line
+    p.Print(QStringLiteral("x"));
+    p.Print();                      // an empty line
+    p.Tab(0);                       // below 1 counts as 1
+    p.setFontBold(true);
+    p.Print(QStringLiteral("FIN"));
+    p.EndDoc();
+
+    const auto docs = impresoras.Documentos();
+    ASSERT_EQ(docs.size(), 1);
+    const auto& d = docs[0];
+    EXPECT_EQ(d.impresora, QStringLiteral("Caja"));   // no default: the first printer
+    EXPECT_EQ(d.lineas, (QStringList{QStringLiteral("TOTAL"), QStringLiteral("Valor              1.500"),
+                                     QStringLiteral("         x"), QString(), QStringLiteral("FIN")}));
+    ASSERT_EQ(d.textos.size(), 5);
+    EXPECT_EQ(d.textos[2].texto, QStringLiteral("1.500"));
+    EXPECT_DOUBLE_EQ(d.textos[2].x, 19 * 1440.0 / 14);
+    EXPECT_DOUBLE_EQ(d.textos[2].y, d.textos[1].y);
+    EXPECT_GT(d.textos[1].y, d.textos[0].y);
+    EXPECT_EQ(d.textos[0].fuente, QStringLiteral("Courier 14 CPI"));
+    EXPECT_DOUBLE_EQ(d.textos[0].tamano, 10);
+    EXPECT_FALSE(d.textos[0].negrita);
+    EXPECT_TRUE(d.textos[4].negrita);
+
+    // The font outlives the document, as the next printout relies on.
+    EXPECT_EQ(Printer().FontName(), QStringLiteral("Courier 14 CPI"));
+    Printer().EndDoc();   // nothing open: nothing sent
+    EXPECT_EQ(impresoras.Documentos().size(), 1);
+}
+
+TEST(Impresora, ChoosingPrintersByNumberAndDefault)
+{
+    {
+        ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina")}, QStringLiteral("Cocina"));
+        EXPECT_EQ(Printer().DeviceName(), QStringLiteral("Cocina"));
+        SeleccionarImpresora(0);
+        EXPECT_EQ(Printer().DeviceName(), QStringLiteral("Caja"));
+        Printer().Print(QStringLiteral("abierto"));
+        SeleccionarImpresora(1);   // the open document of Caja is sent first
+        EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1);
+        EXPECT_THROW(SeleccionarImpresora(2), ErrorImpresora);
+        EXPECT_EQ(Printer().DeviceName(), QStringLiteral("Cocina"));
+    }
+    ImpresorasPrueba ninguna(QStringList{});
+    EXPECT_THROW(Printer(), ErrorImpresora);
+    EXPECT_THROW(SeleccionarImpresora(0), ErrorImpresora);
+}
+
+TEST(Impresora, ControlFontOpensTheDrawerAndPrintsNothing)
+{
+    ImpresorasPrueba impresoras;
+    Impresora& p = Printer();
+    p.setFontName(QStringLiteral("FontControl"));
+    p.Print(QStringLiteral("A"));
+    p.EndDoc();
+    EXPECT_EQ(impresoras.Pulsos(), QStringList{QStringLiteral("Caja")});
+    EXPECT_TRUE(impresoras.Documentos().isEmpty());   // no blank paper for a drawer pulse
+}
+
+TEST(Impresora, FailingPrinterRaisesAtTheFirstLine)
+{
+    ImpresorasPrueba impresoras;
+    ImpresoraMemoria::MarcarFallida(QStringLiteral("Caja"));
+    EXPECT_THROW(Printer().Print(), ErrorImpresora);
+    EXPECT_FALSE(Printer().DocumentoAbierto());
+    ImpresoraMemoria::MarcarFallida(QStringLiteral("Caja"), false);
+    Printer().Print(QStringLiteral("ya"));
+    Printer().EndDoc();
+    ASSERT_EQ(impresoras.Documentos().size(), 1);
+    EXPECT_EQ(impresoras.Documentos()[0].lineas, QStringList{QStringLiteral("ya")});
+}
+
+TEST(Impresora, PagesBreakOnTheirOwnAndOnRequest)
+{
+    ImpresoraMemoria p(QStringLiteral("Hoja"), 3 * 240);   // three lines of 10 points
+    ImpresoraMemoria::Limpiar();
+    for (int i = 1; i <= 7; ++i)
+        p.Print(QString::number(i));
+    EXPECT_EQ(p.Page(), 3);
+    p.NewPage();
+    p.Print(QStringLiteral("z"));
+    p.KillDoc();
+    const auto docs = ImpresoraMemoria::Documentos();
+    ASSERT_EQ(docs.size(), 1);
+    EXPECT_TRUE(docs[0].cancelado);
+    EXPECT_EQ(docs[0].paginas, 4);
+    EXPECT_EQ(docs[0].textos[3].pagina, 2);
+    EXPECT_DOUBLE_EQ(docs[0].textos[3].y, 0);
+    ImpresoraMemoria::Limpiar();
+}
+
+TEST(Impresora, RawBytesGoToTheNamedQueue)
+{
+    QTemporaryDir dir;
+    const QString lp = dir.path() + QStringLiteral("/lp");
+    {
+        QFile f(lp);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1/args'\ncat > '%1/datos'\n").arg(dir.path()).toUtf8());
+    }
+    QFile::setPermissions(lp, QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toUtf8() + ":" + path);
+    Impresoras::EnviarCrudo(QStringLiteral("Caja Principal"), Impresora::PulsoCajon());
+    qputenv("PATH", path);
+
+    QFile args(dir.path() + QStringLiteral("/args")), datos(dir.path() + QStringLiteral("/datos"));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(datos.open(QIODevice::ReadOnly));
+    EXPECT_EQ(args.readAll().trimmed(), QByteArray("-d Caja Principal -o raw"));
+    EXPECT_EQ(datos.readAll(), QByteArray("\x1B\x70\x00\x19\xFA", 5));
+}
+
+} // namespace

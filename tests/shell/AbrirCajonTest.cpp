@@ -1,0 +1,45 @@
+#include "ImpresorasPrueba.h"
+#include "shell/Utilidades.h"
+
+#include <gtest/gtest.h>
+
+#if __has_include("data/VariablesEntorno.h")
+#include "data/VariablesEntorno.h"
+#else
+extern QString MarcaImpresora;
+extern QString ImprimirFacturaEn;
+#endif
+
+namespace {
+
+TEST(AbrirCajon, PulsesTheInvoicePrinterWhateverTheBrand)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Cocina"), QStringLiteral("Caja")}, QStringLiteral("Cocina"));
+    ImprimirFacturaEn = QStringLiteral("Caja");
+    for (const QString& marca : {QString(), QStringLiteral("Bixolon"), QStringLiteral("Epson")}) {
+        MarcaImpresora = marca;
+        AbrirCajon();
+    }
+    EXPECT_EQ(impresoras.Pulsos(), QStringList(3, QStringLiteral("Caja")));
+    EXPECT_TRUE(impresoras.Documentos().isEmpty());   // the drawer costs no paper
+    // The other brands leave the font at "20 cpi" for whatever prints next.
+    EXPECT_EQ(Printer().FontName(), QStringLiteral("20 cpi"));
+    MarcaImpresora = QStringLiteral("Bixolon");
+    AbrirCajon();
+    EXPECT_EQ(Printer().FontName(), QStringLiteral("FontControl"));
+
+    // An invoice printer that is not installed: the default printer's drawer.
+    ImprimirFacturaEn = QStringLiteral("caja");
+    AbrirCajon();
+    EXPECT_EQ(impresoras.Pulsos().last(), QStringLiteral("Cocina"));
+    ImprimirFacturaEn.clear();
+    MarcaImpresora.clear();
+}
+
+TEST(AbrirCajon, RaisesWithoutPrinters)
+{
+    ImpresorasPrueba ninguna(QStringList{});
+    EXPECT_THROW(AbrirCajon(), ErrorImpresora);
+}
+
+} // namespace
