@@ -126,8 +126,9 @@ TEST(Menu, CadaCaptionTieneSuAccion)
         for (const auto& e : l)
             captions << e.Caption;
     for (const QString& c : captions) {
-        if (c != QLatin1String("Asistencia"))
+        if (c != QLatin1String("Asistencia")) {
             EXPECT_NE(AccionOpcion(c), AccionMenu::Ninguna) << c.toStdString();
+        }
     }
 
     EXPECT_EQ(RechazoOpcion(QStringLiteral("Vender"), clsUsuario(), 0, 0), QStringLiteral("No hay productos registrados"));
