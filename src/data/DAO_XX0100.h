@@ -1,0 +1,98 @@
+#pragma once
+#include "data/RegistroMedioPago.h"
+#include "data/Recordset.h"
+
+#include <QDate>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Reader and writer of the settings table XX0100: single settings, long values over numbered
+// rows, and the families of rows that form small lists. Names match without regard to case
+// (the table's text columns compare that way on both engines). Holds no state.
+//
+// Rows keep the order in which they were written (the Id column), which the families rely on.
+class DAO_XX0100 {
+public:
+    // Inventory categories: rows "Inventario" + n, by n.
+    Recordset getListaCategoriaInventarioRs();
+    QStringList getListaCategoriaInventario();
+    // Recipe units: rows "Medida Insumos Recetas".
+    QStringList lista_unidades();
+    QStringList lista_categoria_inv();
+    bool registrar_unidad(const QString& unidad, double cantidad, const QString& medida);
+    QString obtener_clave();
+
+    // Single settings. A missing row reads as "", 0 or false; no read inserts anything.
+    QString getVariable(const QString& nombre);
+    QString getLongVariable(const QString& nombre);
+    // Vr / Vr2 of the first row of the name (and, when descripcion is not empty, of that
+    // Descripcion, trimmed).
+    QString getValor(const QString& nombre, const QString& descripcion = QString());
+    double getVr2(const QString& nombre, const QString& descripcion = QString());
+    QString ObtenerVariable(const QString& nombre);
+    bool EsVisible(const QString& nombre);
+    // vr2 not 0: a family row keyed by name, value and vr. vr "" and vr2 0: a plain setting,
+    // overwritten in place. vr not "" and vr2 0: a family row keyed by name and value.
+    void setVariable(const QString& nombre, const QString& valor, const QString& vr = QString(), int vr2 = 0);
+    // A text of any length over rows nombre + " 1", " 2"..., 50 characters each.
+    void setLongVariable(const QString& nombre, const QString& valor);
+    void SetVisible(const QString& nombre, bool visible);
+    // Tax rows "Impuesto" + code: Nombre, descripcion, Vr. Shows the error and returns an
+    // empty result when the read fails.
+    Recordset lista_Tipos_Impuesto();
+    bool GuardarVariableII(const QString& nombre, const QString& valor);
+    // Units of the conversion table (only those converting to medida, when given).
+    QStringList ListaMedidaInsumosReceta(const QString& medida = QString());
+    Recordset TablaMedidas(const QString& tipo, const QString& unidad);
+    // Printer of each business line: line, first printer, second printer.
+    Recordset RsListaImpresoras();
+
+    void VariablesEntorno();
+    void VariablesEntorno2();
+
+    // "Comun" gives every product tax code 1, any other regime 0.
+    void CambiarRegimen(const QString& regimen);
+    bool listaImpresorasVacia();
+    void LimpiarTipoInventarios();
+    void LimpiarConceptosCortesias();
+    void LimpiarHoraFelizDia();
+    void LimpiarHoraFelizCategoria();
+    void LimpiarBloqueoCategoria();
+    // Reloads the working date from the order store's control row; returns it as text.
+    QString RefrescarFechaSistema();
+    // Courtesy concepts; the three defaults when there is none.
+    QStringList getConceptosCortesias();
+    QStringList getCategoriasHoraFeliz();
+    QStringList getCategoriasDtoConvenio(const QString& convenio);
+    // Removes the day and category rows of exactly that agreement.
+    void EliminarDtoConvenio(const QString& convenio);
+    QStringList getDtoConvenioNombres(bool soloHoy);
+    Recordset getAllRs();
+    // Always six names; index 0 is the base list.
+    QStringList getListaPrecios();
+    // Name of a branch in SucYAgen; "" when there is none.
+    QString getNombreSucursal(const QString& codigo);
+
+    QVector<RegistroMedioPago> getMediosPago(bool soloVisibles);
+    // One printer row per business line, both printers the system's first printer.
+    void InicializarImpresoras();
+    void InicializarImpresoras(const QString& impresora);
+    void ModificarMedioPago(const RegistroMedioPago& medio);
+    QVector<RegistroBloqueo> getCategoriasBloqueadas();
+
+    // Shared by the readers and the loaders (which read the whole table once).
+    // Number of a row of a long value: "" after the name counts as 1, " n" as n; -1 when the
+    // row belongs to another setting.
+    static int NumeroParteLarga(const QString& nombre, const QString& nombreFila);
+    static QStringList PartirValorLargo(const QString& valor);
+    // The value from (Nombre, Descripcion) rows in the order they were written.
+    static QString UnirValorLargo(const QString& nombre, const QVector<QPair<QString, QString>>& filas);
+    // The six price-list names from the "Precio" rows in the order they were written.
+    static QStringList ListaPreciosDe(const QStringList& descripciones);
+    // The Fecha of the order store's control row ("" when there is none), yyyy-MM-dd.
+    static QString FechaControl();
+    // A date written year first (with "-" or "/") or day first; invalid when it is none.
+    static QDate LeerFecha(const QString& texto);
+};
