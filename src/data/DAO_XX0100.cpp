@@ -4,7 +4,9 @@
 #include "data/RstADO.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "data/Runtime.h"
 #include "inventory/DAO_Conversion.h"
+#include "orders/DAO_Comandas.h"
 
 #include <QDate>
 #include <QFile>
@@ -98,14 +100,10 @@ QString textoNumero(double x)
 
 bool numeroDe(const QString& texto, double& x)
 {
-    const QString s = texto.trimmed();
-    if (s.isEmpty())
-        return false;
-    bool ok = false;
-    x = s.toDouble(&ok);
-    if (!ok)
-        x = QLocale(QLocale::Spanish, QLocale::Colombia).toDouble(s, &ok);
-    return ok;
+    const auto n = NumeroDeTexto(texto);
+    if (n)
+        x = *n;
+    return n.has_value();
 }
 
 // Hours 0 to 4 count as 24 to 28, so that a window past midnight keeps its order.
@@ -308,39 +306,11 @@ Recordset DAO_XX0100::getAllRs()
 
 // ---- Working date and tax regime -----------------------------------------------------------
 
-QString DAO_XX0100::FechaControl()
-{
-    clsConnAdmin& c = *ConnAdmin;
-    if (!c.TableExists(QStringLiteral("COMANDAS")))
-        return QString();
-    Recordset rs = c.Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE NombreProducto = ? LIMIT 1"),
-                           {QStringLiteral("Registro de Control")});
-    QString f;
-    if (!rs.Eof()) {
-        const QVariant v = rs.Field(QStringLiteral("Fecha"));
-        f = v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("yyyy-MM-dd")) : v.toString().left(10);
-    }
-    CerrarRs(rs);
-    return f;
-}
-
-QDate DAO_XX0100::LeerFecha(const QString& texto)
-{
-    const QString t = texto.trimmed().left(10);
-    for (const char* formato : {"yyyy-MM-dd", "yyyy/MM/dd", "dd/MM/yyyy"}) {
-        const QDate d = QDate::fromString(t, QLatin1String(formato));
-        if (d.isValid())
-            return d;
-    }
-    return {};
-}
-
 QString DAO_XX0100::RefrescarFechaSistema()
 {
-    const QDate d = LeerFecha(FechaControl());
-    if (d.isValid()) {
-        FechaTrabajo = d;
-        FechaTrabajoTexto = d.toString(QStringLiteral("yyyy-MM-dd"));
+    if (const auto d = FechaDeValor(DAO_Comandas().fechaTrabajo())) {
+        FechaTrabajo = *d;
+        FechaTrabajoTexto = d->toString(QStringLiteral("yyyy-MM-dd"));
     }
     return FechaTrabajo.toString(QStringLiteral("yyyy-MM-dd"));
 }
@@ -636,8 +606,8 @@ QStringList DAO_XX0100::getDtoConvenioNombres(bool soloHoy)
 {
     QStringList filas;
     if (soloHoy) {
-        const QDate d = LeerFecha(FechaTrabajoTexto);
-        const int dia = d.isValid() ? d.dayOfWeek() % 7 + 1 : 0;   // 1 = Sunday
+        const auto d = FechaDeValor(FechaTrabajoTexto);
+        const int dia = d ? DiaSemana(*d) : 0;
         filas = columnaTexto(QStringLiteral("SELECT Nombre FROM XX0100 WHERE Nombre LIKE 'DtoCD %' AND Descripcion = ? ORDER BY Id"),
                              {QString::number(dia)}, QStringLiteral("Nombre"));
     } else {

@@ -2,7 +2,6 @@
 #include "data/RegistroMedioPago.h"
 #include "data/Recordset.h"
 
-#include <QDate>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -91,8 +90,4 @@ public:
     static QString UnirValorLargo(const QString& nombre, const QVector<QPair<QString, QString>>& filas);
     // The six price-list names from the "Precio" rows in the order they were written.
     static QStringList ListaPreciosDe(const QStringList& descripciones);
-    // The Fecha of the order store's control row ("" when there is none), yyyy-MM-dd.
-    static QString FechaControl();
-    // A date written year first (with "-" or "/") or day first; invalid when it is none.
-    static QDate LeerFecha(const QString& texto);
 };

@@ -1,13 +1,14 @@
 #include "data/VariablesEntorno.h"
 #include "data/DAO_XX0100.h"
 #include "data/RstADO.h"
+#include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
+#include "orders/DAO_Comandas.h"
 #include "printing/pos/RutasImpresion.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QLocale>
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 // ---- First batch --------------------------------------------------------------------------
@@ -179,6 +180,14 @@ void VariablesEntorno2()
 
 namespace {
 
+// A number setting taken to a whole number (halves to the even one), held within the type's range.
+template <class T>
+T entero(double x)
+{
+    const double r = RedondearPar(x);
+    return T(std::clamp(r, double(std::numeric_limits<T>::min()), double(std::numeric_limits<T>::max())));
+}
+
 // The whole settings table read once; every key is then a lookup. A name finds the first row
 // written under it, whatever the letter case, as a query of the table does.
 class Ajustes {
@@ -243,13 +252,12 @@ public:
     }
     double numero(const QString& clave, double siNo) const
     {
-        double x = 0;
-        return NumeroAjuste(texto(clave), x) ? x : siNo;
+        return NumeroDeTexto(texto(clave)).value_or(siNo);
     }
     qint16 entero16(const QString& clave, qint16 siNo) const
     {
-        double x = 0;
-        return NumeroAjuste(texto(clave), x) ? Entero16(x) : siNo;
+        const auto n = NumeroDeTexto(texto(clave));
+        return n ? entero<qint16>(*n) : siNo;
     }
 
 private:
@@ -262,38 +270,13 @@ private:
 
 QDate fechaDeTrabajo(QString& texto)
 {
-    const QDate d = DAO_XX0100::LeerFecha(DAO_XX0100::FechaControl());
     // A database without its control row works on today's date rather than on none.
-    const QDate f = d.isValid() ? d : QDate::currentDate();
+    const QDate f = FechaDeValor(DAO_Comandas().fechaTrabajo()).value_or(QDate::currentDate());
     texto = f.toString(QStringLiteral("yyyy-MM-dd"));
     return f;
 }
 
 } // namespace
-
-bool NumeroAjuste(const QString& texto, double& valor)
-{
-    const QString s = texto.trimmed();
-    if (s.isEmpty())
-        return false;
-    bool ok = false;
-    valor = s.toDouble(&ok);
-    if (!ok)
-        valor = QLocale(QLocale::Spanish, QLocale::Colombia).toDouble(s, &ok);
-    return ok && std::isfinite(valor);
-}
-
-qint16 Entero16(double x)
-{
-    const double r = std::nearbyint(x);   // halves to the even number
-    return qint16(std::clamp(r, double(std::numeric_limits<qint16>::min()), double(std::numeric_limits<qint16>::max())));
-}
-
-qint32 Entero32(double x)
-{
-    const double r = std::nearbyint(x);
-    return qint32(std::clamp(r, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
-}
 
 QStringList RutasTeamViewerConocidas()
 {
@@ -314,8 +297,8 @@ void DAO_XX0100::VariablesEntorno()
     QString fechaTexto;
     const QDate fecha = fechaDeTrabajo(fechaTexto);
     const Ajustes a;
-    double modo = 0;
-    ModoFuncionamiento = NumeroAjuste(a.texto(QStringLiteral("Modo Funcionamiento")), modo) ? Entero32(modo) : 0;
+    const auto modo = NumeroDeTexto(a.texto(QStringLiteral("Modo Funcionamiento")));
+    ModoFuncionamiento = modo ? entero<qint32>(*modo) : 0;
     NombreRepresentanteLegal = a.texto(QStringLiteral("Nombre Representante Legal"));
     Apellido1RepresentanteLegal = a.texto(QStringLiteral("Apellido 1 Representante Legal"));
     Apellido2RepresentanteLegal = a.texto(QStringLiteral("Apellido 2 Representante Legal"));
@@ -480,7 +463,7 @@ void DAO_XX0100::VariablesEntorno2()
     CupoCrediticioClientes = a.en1(QStringLiteral("Cupo Crediticio Clientes"));
 
     // Derived values
-    LongitudPrefijoInv = Entero16(double(a.entero16(QStringLiteral("Digitos Grupo Inv"), 1))
+    LongitudPrefijoInv = entero<qint16>(double(a.entero16(QStringLiteral("Digitos Grupo Inv"), 1))
                                   + a.entero16(QStringLiteral("Digitos SubGrupo Inv"), 1)
                                   + a.entero16(QStringLiteral("Digitos Categoria Inv"), 1)
                                   + a.entero16(QStringLiteral("Digitos SubCategoria Inv"), 1));
@@ -489,10 +472,9 @@ void DAO_XX0100::VariablesEntorno2()
 
     // Happy hour of the working day: the day's own row, else the general range.
     const QDate dia = FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate();
-    const QString filaDia = QStringLiteral("Hora Feliz Dia %1").arg(dia.dayOfWeek() % 7 + 1);   // 1 = Sunday
-    double descuentoDia = 0;
-    if (NumeroAjuste(a.vr(filaDia), descuentoDia)) {
-        HoraFelizDescuento = descuentoDia;
+    const QString filaDia = QStringLiteral("Hora Feliz Dia %1").arg(DiaSemana(dia));
+    if (const auto descuentoDia = NumeroDeTexto(a.vr(filaDia))) {
+        HoraFelizDescuento = *descuentoDia;
         const QString ventana = a.texto(filaDia);
         const int sep = ventana.indexOf(QLatin1String("**"));
         if (sep < 0) {

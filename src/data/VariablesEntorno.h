@@ -20,12 +20,6 @@ void VariablesEntorno();
 // routes, happy hour). Needs FechaTrabajo and RegimenEstablecimiento from the first.
 void VariablesEntorno2();
 
-// How the loaders read a setting's text as a number: a number written with "." or with the
-// Colombian decimal comma, spaces around allowed; false for anything else, "" included.
-bool NumeroAjuste(const QString& texto, double& valor);
-// To the nearest whole number, halves to the even one, held within the type's range.
-qint16 Entero16(double x);
-qint32 Entero32(double x);
 // Where the remote-support program is looked for when its setting is empty; the first that exists.
 QStringList RutasTeamViewerConocidas();
 QString PrimeraRutaExistente(const QStringList& rutas);
