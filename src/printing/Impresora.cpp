@@ -1,4 +1,5 @@
 #include "printing/Impresora.h"
+#include "printing/pos/RutasImpresion.h"
 #include "printing/ImpresoraMemoria.h"
 
 #include <QProcess>
@@ -337,8 +338,6 @@ void SoltarImpresora()
     }
 }
 
-#if __has_include("printing/pos/RutasImpresion.h")
-#include "printing/pos/RutasImpresion.h"
 namespace {
 // The ticket routes and the printer lookups read the installed printers from this layer.
 const bool fuenteInstalada = [] {
@@ -346,4 +345,3 @@ const bool fuenteInstalada = [] {
     return true;
 }();
 }
-#endif

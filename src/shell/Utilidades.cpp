@@ -1,7 +1,9 @@
 #include "shell/Utilidades.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
 #include "printing/Impresora.h"
+#include "printing/pos/RutasImpresion.h"
 #include "shell/RutaPrograma.h"
 
 #include <QCoreApplication>
@@ -20,19 +22,6 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#if __has_include("data/VariablesEntorno.h")
-#include "data/VariablesEntorno.h"
-#else
-// Until the settings loader defines them.
-bool FacturacionDecimales = false;
-bool RedondearValores = true;
-QString MarcaImpresora;
-QString ImprimirFacturaEn;
-#endif
-#if __has_include("printing/pos/RutasImpresion.h")
-#include "printing/pos/RutasImpresion.h"
-#define CON_RUTAS_IMPRESION 1
-#endif
 
 // ---------------------------------------------------------------- dates, numbers, texts
 
@@ -376,15 +365,7 @@ bool TerminarProceso(const QString& nombre)
 namespace {
 int impresoraFactura()
 {
-#ifdef CON_RUTAS_IMPRESION
     return BuscarImpresora(QStringLiteral("Factura"), ListaImpresorasSistema());
-#else
-    const QStringList lista = Impresoras::Lista();
-    int i = int(lista.indexOf(ImprimirFacturaEn));
-    if (i < 0)
-        i = int(lista.indexOf(Impresoras::Predeterminada()));
-    return i < 0 ? 0 : i;
-#endif
 }
 }
 

@@ -1,16 +1,12 @@
 #include "shell/screens/UtilidadesPantalla.h"
 #include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
 #include "shell/Utilidades.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QUrl>
 
-#if __has_include("data/VariablesEntorno.h")
-#include "data/VariablesEntorno.h"
-#else
-QString FechaTrabajoTexto;   // until the settings loader defines it
-#endif
 
 void CargarMeses(QComboBox* combo, const QString& fechaTrabajoTexto)
 {
