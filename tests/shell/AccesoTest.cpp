@@ -1,0 +1,77 @@
+#include "Impresion.h"
+#include "shell/Acceso.h"
+#include "shell/RutaPrograma.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Programa = QStringLiteral("/opt/pelmar");
+
+TEST(Acceso, LinesOfTheFileGiveTheDatabaseAndTheMode)
+{
+    struct Caso {
+        QStringList lineas;
+        const char* ruta; const char* carpeta; const char* nombre; const char* modo; const char* url; bool porDefecto;
+    };
+    const Caso casos[] = {
+        {{"\\\\MAESTRO\\datos\\Pelmar.db", "Terminal No:1  cajero  ", ""},
+         "//MAESTRO/datos/Pelmar.db", "//MAESTRO/datos/", "Pelmar.db", "CAJERO", "", false},
+        {{"/srv/pelmar/Datos.db", "1234567890123", "http://servicio/api"},
+         "/srv/pelmar/Datos.db", "/srv/pelmar/", "Datos.db", "", "http://servicio/api", false},
+        {{"/srv/pelmar/Datos.db", "Etiqueta-13ch maestro "}, "/srv/pelmar/Datos.db", "/srv/pelmar/", "Datos.db", "MAESTRO", "", false},
+        {{"/srv/pelmar/Datos.db", "corta"}, "/srv/pelmar/Datos.db", "/srv/pelmar/", "Datos.db", "", "", false},
+        {{"datos/Local.db", "Etiqueta-13chSOPORTE"}, "/opt/pelmar/datos/Local.db", "/opt/pelmar/datos/", "Local.db", "SOPORTE", "", false},
+        {{"/srv/pelmar/Datos.db", "", ""}, "/opt/pelmar/Pelmar.db", "/opt/pelmar/", "Pelmar.db", "", "", true},
+        {{"", "Etiqueta-13chMAESTRO", "http://x"}, "/opt/pelmar/Pelmar.db", "/opt/pelmar/", "Pelmar.db", "", "", true},
+        {{"   ", "Etiqueta-13chMAESTRO"}, "/opt/pelmar/Pelmar.db", "/opt/pelmar/", "Pelmar.db", "", "", true},
+        {{"", "", ""}, "/opt/pelmar/Pelmar.db", "/opt/pelmar/", "Pelmar.db", "", "", true},
+        {{"postgresql://pos@maestro:5432/pelmar", "Etiqueta-13chTERMINAL"},
+         "postgresql://pos@maestro:5432/pelmar", "", "pelmar", "TERMINAL", "", false},
+    };
+    for (const auto& c : casos) {
+        const DatosAcceso d = InterpretarAcceso(c.lineas, Programa);
+        const QString donde = c.lineas.join(u'|');
+        EXPECT_EQ(d.ruta, QString::fromUtf8(c.ruta)) << donde.toStdString();
+        EXPECT_EQ(d.carpeta, QString::fromUtf8(c.carpeta)) << donde.toStdString();
+        EXPECT_EQ(d.nombre, QString::fromUtf8(c.nombre)) << donde.toStdString();
+        EXPECT_EQ(d.modo, QString::fromUtf8(c.modo)) << donde.toStdString();
+        EXPECT_EQ(d.url, QString::fromUtf8(c.url)) << donde.toStdString();
+        EXPECT_EQ(d.porDefecto, c.porDefecto) << donde.toStdString();
+    }
+}
+
+TEST(Acceso, LeerAccesoReadsTheProgramFoldersFile)
+{
+    QTemporaryDir dir;
+    setRutaPrograma(dir.path());
+    LeerAcceso();   // no file: the default database
+    EXPECT_EQ(RutaBaseDatos, dir.path() + QStringLiteral("/Pelmar.db"));
+    EXPECT_EQ(CarpetaBaseDatos, dir.path() + QStringLiteral("/"));
+    EXPECT_TRUE(ModoTerminal.isEmpty());
+
+    QFile f(dir.path() + QStringLiteral("/acceso"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("/srv/datos/Negocio.db\r\nTerminal No 1 maestro\r\nhttp://servicio\r\n");
+    f.close();
+    LeerAcceso();
+    EXPECT_EQ(RutaBaseDatos, QStringLiteral("/srv/datos/Negocio.db"));
+    EXPECT_EQ(NombreBaseDatos, QStringLiteral("Negocio.db"));
+    EXPECT_EQ(ModoTerminal, QStringLiteral("MAESTRO"));
+    EXPECT_EQ(UrlServicioWeb, QStringLiteral("http://servicio"));
+    RutaBaseDatos.clear();
+    ModoTerminal.clear();
+    UrlServicioWeb.clear();
+}
+
+TEST(Acceso, SizeRuleRoundsHalfToEven)
+{
+    EXPECT_FALSE(ExcedeTamanoBaseDatos(600'500'000));
+    EXPECT_TRUE(ExcedeTamanoBaseDatos(600'500'001));
+    EXPECT_FALSE(ExcedeTamanoBaseDatos(0));
+    EXPECT_TRUE(ExcedeTamanoBaseDatos(601'499'999));
+}
+
+} // namespace
