@@ -21,6 +21,7 @@ bool EntornoShell::ServidorUnoUno() { return false; }
 bool EntornoShell::ServidorUnoMuchos() { return false; }
 QString EntornoShell::RegimenConfigurado() { return {}; }
 void EntornoShell::setRegimenEstablecimiento(const QString&) {}
+void EntornoShell::SegundoLoteAjustes() {}
 
 double EntornoShell::VentasDelDia()
 {

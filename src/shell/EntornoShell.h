@@ -17,6 +17,8 @@ bool ServidorUnoMuchos();
 // The regime the settings hold, and the one the session applies.
 QString RegimenConfigurado();
 void setRegimenEstablecimiento(const QString& regimen);
+// Loads the second batch of settings.
+void SegundoLoteAjustes();
 // The open day's sales total and the number of products for sale.
 double VentasDelDia();
 int ProductosRegistrados();
