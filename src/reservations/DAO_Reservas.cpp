@@ -1,10 +1,10 @@
 #include "reservations/DAO_Reservas.h"
 #include "data/clsConnAdmin.h"
-#include "shell/EntornoShell.h"
+#include "data/VariablesEntorno.h"
 
 QString DAO_Reservas::getDetalleHoy()
 {
-    return getDetalleHoy(EntornoShell::FechaTrabajo());
+    return getDetalleHoy(FechaTrabajo);
 }
 
 QString DAO_Reservas::getDetalleHoy(const QDate& fechaTrabajo)

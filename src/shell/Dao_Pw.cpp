@@ -1,9 +1,9 @@
 #include "shell/Dao_Pw.h"
 #include "data/Interlocutor.h"
+#include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_Terceros.h"
 #include "shell/DAO_Accesos.h"
-#include "shell/EntornoShell.h"
 #include "shell/ReglasClave.h"
 #include "shell/RutaPrograma.h"
 
@@ -187,7 +187,7 @@ int Dao_Pw::CrearUsuario(RegistroUsuario& usuario, const QByteArray& imagen)
                        "Base, Direccion, Telefono, Imagen, Actualiza) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {usuario.idTercero, usuario.IdEmpleado, usuario.Nombre.trimmed().toUpper(), usuario.Documento.trimmed(),
          ClavePorDefecto, usuario.nick.trimmed(), usuario.acceso.trimmed(), usuario.labor.trimmed(),
-         QStringLiteral("COLOMBIA"), EntornoShell::FechaTrabajoTexto(), usuario.base,
+         QStringLiteral("COLOMBIA"), FechaTrabajoTexto, usuario.base,
          usuario.Direccion.trimmed() + QLatin1Char(' '), usuario.Telefono.trimmed() + QLatin1Char(' '),
          imagen.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(imagen), QStringLiteral("X")});
     return usuario.idTercero;

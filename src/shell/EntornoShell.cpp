@@ -1,27 +1,7 @@
 #include "shell/EntornoShell.h"
 #include "data/clsConnAdmin.h"
-#include "orders/DAO_Comandas.h"
-
-QString EntornoShell::FechaTrabajoTexto()
-{
-    return FechaTrabajo().toString(Qt::ISODate);
-}
-
-QDate EntornoShell::FechaTrabajo()
-{
-    const QDate d = QDate::fromString(DAO_Comandas().fechaTrabajo(), Qt::ISODate);
-    return d.isValid() ? d : QDate::currentDate();
-}
 
 QString EntornoShell::ModoTerminal() { return {}; }
-QString EntornoShell::NombreEstablecimiento() { return {}; }
-int EntornoShell::ModoFuncionamiento() { return 0; }
-bool EntornoShell::ClaveAdicional() { return false; }
-bool EntornoShell::ServidorUnoUno() { return false; }
-bool EntornoShell::ServidorUnoMuchos() { return false; }
-QString EntornoShell::RegimenConfigurado() { return {}; }
-void EntornoShell::setRegimenEstablecimiento(const QString&) {}
-void EntornoShell::SegundoLoteAjustes() {}
 
 double EntornoShell::VentasDelDia()
 {

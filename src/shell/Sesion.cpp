@@ -1,5 +1,7 @@
 #include "shell/Sesion.h"
 #include "data/Interlocutor.h"
+#include "data/DAO_XX0100.h"
+#include "data/VariablesEntorno.h"
 #include "shell/Dao_Pw.h"
 #include "shell/EntornoShell.h"
 #include "shell/ReglasClave.h"
@@ -46,9 +48,9 @@ Sesion::Inicio Sesion::IniciarSesion(const QString& modoTerminal)
         return r;
     }
     const clsUsuario& u = UsuarioActual();
-    r.menu = CargarMenu(u, EntornoShell::ModoFuncionamiento(), EntornoShell::VentasDelDia());
+    r.menu = CargarMenu(u, ModoFuncionamiento, EntornoShell::VentasDelDia());
     DAO_Program().setIngreso();
-    EntornoShell::setRegimenEstablecimiento(RegimenSesion(u.Nombre(), EntornoShell::RegimenConfigurado()));
+    RegimenEstablecimiento = RegimenSesion(u.Nombre(), DAO_XX0100().getVariable(QStringLiteral("Regimen")));
     return r;
 }
 

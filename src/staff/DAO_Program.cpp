@@ -1,12 +1,12 @@
 #include "staff/DAO_Program.h"
 #include "data/Interlocutor.h"
 #include "data/clsConnAdmin.h"
-#include "shell/EntornoShell.h"
+#include "data/VariablesEntorno.h"
 #include "shell/clsUsuario.h"
 
 void DAO_Program::setIngreso()
 {
-    setIngreso(EntornoShell::FechaTrabajo(), QTime::currentTime());
+    setIngreso(FechaTrabajo, QTime::currentTime());
 }
 
 void DAO_Program::setIngreso(const QDate& fechaTrabajo, const QTime& ahora)
@@ -25,7 +25,7 @@ void DAO_Program::setIngreso(const QDate& fechaTrabajo, const QTime& ahora)
     bool bienvenida = false;
     if (fila.Eof()) {
         ConnAdmin->comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Dia, Accesos) VALUES (?, ?, ?, ?, ?, 1)"),
-                           {nombre, e, EntornoShell::NombreEstablecimiento(), hora, QStringLiteral("Abierto")});
+                           {nombre, e, NombreEstablecimiento, hora, QStringLiteral("Abierto")});
         bienvenida = true;
     } else if (!fila.Texto(QStringLiteral("Entrada")).isEmpty()) {
         ConnAdmin->comando(QStringLiteral("UPDATE Program SET Salida = ?, Accesos = ?, Dia = ? WHERE Nombre = ? AND Fecha = ?"),

@@ -1,5 +1,6 @@
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
+#include "data/VariablesEntorno.h"
 #include "reservations/DAO_Reservas.h"
 #include "shell/CambioClave.h"
 #include "shell/Dao_Pw.h"
@@ -13,6 +14,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
+        VariablesEntorno();
         Sesion::CerrarSesion();
     }
     void TearDown() override

@@ -1,6 +1,7 @@
 #include "shell/screens/frmPreLoad.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
+#include "data/VariablesEntorno.h"
 #include "shell/EntornoShell.h"
 #include "shell/EtapaArranque.h"
 
@@ -27,8 +28,8 @@ void frmPreLoad::trmPulso_Timer()
         return;
     m_corriendo = true;
     try {
-        EtapaArranque::Ejecutar(EntornoShell::ModoFuncionamiento(), EntornoShell::ModoTerminal(),
-                                EntornoShell::SegundoLoteAjustes);
+        EtapaArranque::Ejecutar(ModoFuncionamiento, EntornoShell::ModoTerminal(),
+                                VariablesEntorno2);
     } catch (const std::exception& e) {
         MsgAviso(QStringLiteral("No se pudo terminar de cargar el programa: ") + QString::fromUtf8(e.what()));
     }
