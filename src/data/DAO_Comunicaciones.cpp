@@ -1,0 +1,268 @@
+#include "data/DAO_Comunicaciones.h"
+#include "data/Esquema.h"
+#include "data/RstADO.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <cmath>
+
+static const RegistroEsquema registroComunicaciones(QStringLiteral("comunicaciones"), 11, {
+    [](clsConnAdmin& c) {
+        QString campos;
+        for (int i = 1; i <= DAO_Comunicaciones::CamposMaximos; ++i)
+            campos += QStringLiteral(", Campo%1 {TEXTO}").arg(i);
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE COMUNICACIONES (ID {ID}, Servicio {ENTERO}, Tabla {ENTERO}, Origen {TEXTO}, Destino {TEXTO}, "
+            "Funcion {TEXTO}, Enviado {BOOL} NOT NULL DEFAULT 0") + campos + QStringLiteral(")"));
+        // The synchroniser looks for the rows not yet sent.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX COMUNICACIONES_ENVIADO ON COMUNICACIONES (Enviado)"));
+    },
+});
+
+const QString DAO_Comunicaciones::Servidor = QStringLiteral("000000000000000");
+
+namespace {
+
+// Runs the work in a transaction of its own, or inside the caller's when one is open, so that
+// a list is queued whole or not at all.
+template <class F>
+void enTransaccion(clsConnAdmin& c, F trabajo)
+{
+    if (c.EnTransaccion()) {
+        trabajo();
+        return;
+    }
+    c.BeginTrans();
+    try {
+        trabajo();
+        c.CommitTrans();
+    } catch (...) {
+        c.RollbackTrans();
+        throw;
+    }
+}
+
+QString listaCampos(int n)
+{
+    if (n > DAO_Comunicaciones::CamposMaximos)
+        throw ErrorBD(-20, QStringLiteral("La fila tiene %1 columnas y la tabla de comunicaciones solo admite %2: no se encoló nada")
+                               .arg(n).arg(DAO_Comunicaciones::CamposMaximos));
+    QString s;
+    for (int i = 1; i <= n; ++i)
+        s += QStringLiteral(", Campo%1").arg(i);
+    return s;
+}
+
+QString marcas(int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QStringLiteral(", ?");
+    return s;
+}
+
+// The insert of one data row of n columns.
+QString sentenciaFila(int n)
+{
+    return QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion") + listaCampos(n)
+        + QStringLiteral(") VALUES (2, ?, ?, ?, ?") + marcas(n) + QStringLiteral(")");
+}
+
+void insertarFila(const QString& sql, const Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
+{
+    Parametros p{int(codigo), DAO_Comunicaciones::CodigoEstacion(), destino, funcion};
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        p << DAO_Comunicaciones::TextoCampo(rs.Field(i));
+    ConnAdmin->comando(sql, p);
+}
+
+} // namespace
+
+QString DAO_Comunicaciones::CodigoEstacion()
+{
+    return ClaveSucursal + CodigoSucursal;
+}
+
+QString DAO_Comunicaciones::EstacionServidor()
+{
+    return ClaveSucursal + CodigoServidor;
+}
+
+QString DAO_Comunicaciones::TextoCampo(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return QStringLiteral("");
+    switch (v.typeId()) {
+    case QMetaType::QByteArray:
+        return QStringLiteral("");   // pictures and files do not travel
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double x = v.toDouble();
+        if (std::isfinite(x) && x == std::trunc(x) && std::abs(x) < 1e15)
+            return QString::number(qlonglong(x));
+        return QString::number(x, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default:
+        return v.toString();
+    }
+}
+
+// ---- Data rows -----------------------------------------------------------------------------
+
+void DAO_Comunicaciones::EncolarFila(const Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
+{
+    if (destino.isEmpty() || !rs.IsOpen() || RsVacio(rs))
+        return;
+    insertarFila(sentenciaFila(rs.FieldCount()), rs, codigo, funcion, destino);
+}
+
+void DAO_Comunicaciones::EncolarFilas(Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
+{
+    if (destino.isEmpty() || !rs.IsOpen() || rs.RecordCount() == 0)
+        return;
+    const QString sql = sentenciaFila(rs.FieldCount());
+    enTransaccion(*ConnAdmin, [&] {
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            insertarFila(sql, rs, codigo, funcion, destino);
+    });
+    rs.MoveFirst();
+}
+
+void DAO_Comunicaciones::EncolarSucursales(const Recordset& rs, qint16 codigo, const QString& funcion)
+{
+    Recordset suc = ConnAdmin->Query(QStringLiteral("SELECT IdSyA FROM SUCYAGEN WHERE idCliente = ? AND IdSyA <> ? ORDER BY ID"),
+                                     {ClaveSucursal, CodigoSucursal});
+    QStringList sucursales;
+    for (; !suc.Eof(); suc.MoveNext())
+        sucursales << suc.Texto(QStringLiteral("IdSyA"));
+    CerrarRs(suc);
+    for (const QString& s : sucursales)
+        EncolarFila(rs, codigo, funcion, ClaveSucursal + s);
+}
+
+void DAO_Comunicaciones::EncolarCambio(const Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
+{
+    enTransaccion(*ConnAdmin, [&] {
+        if (codigo == 12)
+            EncolarSucursales(rs, codigo, funcion);
+        EncolarFila(rs, codigo, funcion, destino);
+    });
+}
+
+void DAO_Comunicaciones::EncolarRecordset(Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
+{
+    static const QList<qint16> replicadas{1, 2, 3, 6, 9, 10, 25};
+    static const QList<qint16> deCliente{1, 2, 3, 6, 7, 9, 10, 11, 24, 25};
+    enTransaccion(*ConnAdmin, [&] {
+        // The first mode that is on decides the extra copy.
+        if (ServidorUnoUno) {
+            if (replicadas.contains(codigo))
+                EncolarFilas(rs, codigo, funcion, EstacionServidor());
+        } else if (ServidorUnoMuchos) {
+            if (replicadas.contains(codigo))
+                EncolarFilas(rs, codigo, funcion, Servidor);
+        } else if (TerminalCliente) {
+            if (deCliente.contains(codigo))
+                EncolarFilas(rs, codigo, funcion, EstacionServidor());
+        }
+        EncolarFilas(rs, codigo, funcion, destino);
+    });
+    if (rs.IsOpen())
+        rs.MoveFirst();
+}
+
+// ---- Requests, notices and lists -------------------------------------------------------------
+
+void DAO_Comunicaciones::setEmail(qint16 codigo, const QStringList& textos)
+{
+    Parametros p{CodigoEstacion(), Servidor, int(codigo)};
+    for (const QString& t : textos)
+        p << (t.isNull() ? QStringLiteral("") : t);
+    ConnAdmin->comando(QStringLiteral("INSERT INTO COMUNICACIONES (Origen, Destino, Servicio, Tabla") + listaCampos(int(textos.size()))
+                           + QStringLiteral(") VALUES (?, ?, 4, ?") + marcas(int(textos.size())) + QStringLiteral(")"),
+                       p);
+}
+
+void DAO_Comunicaciones::setSolicitud(qint16 codigo, const QString& funcion, const QString& destino, const QString& valor)
+{
+    if (destino.isEmpty())
+        return;
+    // The station that asks: the server station on a client terminal; a dependent branch
+    // asks with its key alone.
+    const QString solicitante = TerminalCliente       ? EstacionServidor()
+                                : SucursalDependiente ? ClaveSucursal
+                                                      : CodigoEstacion();
+    ConnAdmin->comando(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, Campo1, Campo2) "
+                                      "VALUES (1, ?, ?, ?, ?, ?, ?)"),
+                       {int(codigo), CodigoEstacion(), destino, funcion, solicitante, valor.isNull() ? QStringLiteral("") : valor});
+}
+
+void DAO_Comunicaciones::limpiarComunicaciones()
+{
+    ConnAdmin->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Enviado <> 0 AND Destino = ?"), {Servidor});
+    ConnAdmin->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Enviado <> 0 AND Origen = ? AND Funcion = 'X'"), {Servidor});
+}
+
+void DAO_Comunicaciones::setSaldoInusmos()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Codigo, Nombre, Medida, Cantidad_Movimientos, Cantidad_Inicial, Saldo, UINVF FROM SaldoInsumosUltimoCierre"));
+    EncolarFilas(rs, 19, QStringLiteral("A"), Servidor);
+    CerrarRs(rs);
+}
+
+void DAO_Comunicaciones::setAllCostos()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdRegistro, Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS FROM COSTOS WHERE Fecha = ?"),
+                                    {FechaTrabajoTexto});
+    EncolarFilas(rs, 17, QStringLiteral("A"), Servidor);
+    CerrarRs(rs);
+}
+
+void DAO_Comunicaciones::setListaInusmos()
+{
+    // The supplies, not their group headers.
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE LENGTH(Codigo) > 4 ORDER BY Codigo"));
+    EncolarRecordset(rs, 1, QStringLiteral("A"), Servidor);
+    CerrarRs(rs);
+}
+
+void DAO_Comunicaciones::setListaProductos()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE NombreProducto <> ?"), {QStringLiteral("*")});
+    EncolarRecordset(rs, 2, QStringLiteral("A"), Servidor);
+    CerrarRs(rs);
+}
+
+void DAO_Comunicaciones::setListaRzs()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM RZS ORDER BY IDPRODUCTO"));
+    EncolarRecordset(rs, 3, QStringLiteral("A"), Servidor);
+    CerrarRs(rs);
+}
+
+void DAO_Comunicaciones::setConGen()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM CONGEN WHERE Fecha = ?"), {FechaTrabajoTexto});
+    EncolarRecordset(rs, 24, QStringLiteral("A"), Servidor);
+    CerrarRs(rs);
+}
+
+void DAO_Comunicaciones::setEMailSoporte(const QString& cliente, const QString& mensaje, const QString& telefono)
+{
+    if (mensaje.isEmpty())
+        return;
+    setEmail(20, {cliente, mensaje, NombreEstablecimiento, telefono});
+}

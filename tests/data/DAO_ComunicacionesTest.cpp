@@ -1,0 +1,308 @@
+#include "BaseDatosPrueba.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/DAO_Mensaje.h"
+#include "data/Esquema.h"
+#include "data/VariablesEntorno.h"
+
+#include <QMap>
+
+namespace {
+
+class DAO_ComunicacionesTest : public PruebaBD {
+protected:
+    DAO_Comunicaciones dao;
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        ClaveSucursal = QStringLiteral("CLAVE");
+        CodigoSucursal = QStringLiteral("0500100001");
+        CodigoServidor = QStringLiteral("SRV");
+        ServidorUnoUno = ServidorUnoMuchos = TerminalCliente = SucursalDependiente = false;
+        Esquema::Ejecutar(Conn(), QStringLiteral(
+            "CREATE TABLE Prueba (Id {ID}, Valor {DOBLE}, Nulo {TEXTO}, Vacio {TEXTO}, Nombre {TEXTO}, Foto {BINARIO}, Fecha {FECHA})"));
+        for (const QString& n : {QStringLiteral("Ana's"), QStringLiteral("Luis")})
+            Conn().comando(QStringLiteral("INSERT INTO Prueba (Valor, Nulo, Vacio, Nombre, Foto, Fecha) VALUES (?, ?, ?, ?, ?, ?)"),
+                           {n == QLatin1String("Luis") ? 12.5 : 10.0, QVariant(), QStringLiteral(""), n, QByteArray("\x89PNG", 4),
+                            QDate(2024, 3, 16)});
+    }
+    void TearDown() override
+    {
+        ClaveSucursal.clear();
+        CodigoSucursal.clear();
+        CodigoServidor.clear();
+        ServidorUnoUno = ServidorUnoMuchos = TerminalCliente = SucursalDependiente = false;
+        PruebaBD::TearDown();
+    }
+    Recordset prueba() { return Conn().Query(QStringLiteral("SELECT Valor, Nulo, Vacio, Nombre, Foto, Fecha FROM Prueba ORDER BY Id")); }
+    Recordset bandeja(clsConnAdmin& c) { return c.Query(QStringLiteral("SELECT * FROM COMUNICACIONES ORDER BY ID")); }
+    Recordset bandeja() { return bandeja(Conn()); }
+    QMap<QString, int> porDestino()
+    {
+        QMap<QString, int> m;
+        Recordset rs = bandeja();
+        for (; !rs.Eof(); rs.MoveNext())
+            ++m[rs.Texto(QStringLiteral("Destino"))];
+        return m;
+    }
+};
+
+TEST_P(DAO_ComunicacionesTest, DataRowCarriesTheColumnsAsTexts)
+{
+    ClaveSucursal = QStringLiteral("S");
+    CodigoSucursal.clear();
+    Recordset rs = prueba();
+    dao.EncolarFila(rs, 2, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    Recordset b = bandeja();
+    ASSERT_EQ(b.RecordCount(), 1);
+    EXPECT_EQ(b.Entero(QStringLiteral("Servicio")), 2);
+    EXPECT_EQ(b.Entero(QStringLiteral("Tabla")), 2);
+    EXPECT_EQ(b.Texto(QStringLiteral("Origen")), QStringLiteral("S"));
+    EXPECT_EQ(b.Texto(QStringLiteral("Destino")), QStringLiteral("000000000000000"));
+    EXPECT_EQ(b.Texto(QStringLiteral("Funcion")), QStringLiteral("A"));
+    EXPECT_FALSE(b.Bool(QStringLiteral("Enviado")));
+    const QStringList esperados{QStringLiteral("10"), QString(), QString(), QStringLiteral("Ana's"), QString(), QStringLiteral("2024-03-16")};
+    for (int i = 0; i < esperados.size(); ++i) {
+        const QVariant v = b.Field(QStringLiteral("Campo%1").arg(i + 1));
+        EXPECT_FALSE(v.isNull()) << "Campo" << i + 1 << " holds an empty text, not a null";
+        EXPECT_EQ(v.toString(), esperados[i]) << "Campo" << i + 1;
+    }
+    EXPECT_TRUE(b.Field(QStringLiteral("Campo7")).isNull());
+    rs.MoveNext();
+    dao.EncolarFila(rs, 2, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT Campo1 FROM COMUNICACIONES WHERE Campo4 = 'Luis'")).Texto(QStringLiteral("Campo1")),
+              QStringLiteral("12,5"));
+}
+
+TEST_P(DAO_ComunicacionesTest, NothingIsQueuedWithoutDestinationOrRows)
+{
+    Recordset rs = prueba();
+    dao.EncolarFila(rs, 2, QStringLiteral("A"), QString());
+    dao.EncolarFilas(rs, 2, QStringLiteral("A"), QString());
+    dao.EncolarRecordset(rs, 2, QStringLiteral("A"), QString());
+    dao.setSolicitud(26, QStringLiteral("E"), QString(), QStringLiteral("x"));
+    Recordset vacio = Conn().Query(QStringLiteral("SELECT * FROM Prueba WHERE Id < 0"));
+    dao.EncolarFila(vacio, 2, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    dao.EncolarFilas(vacio, 2, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    dao.EncolarCambio(vacio, 12, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    dao.setEMailSoporte(QStringLiteral("cliente"), QString(), QStringLiteral("300"));
+    EXPECT_EQ(bandeja().RecordCount(), 0);
+}
+
+TEST_P(DAO_ComunicacionesTest, ThirdPartyGoesToEveryOtherBranchOfTheClient)
+{
+    auto sucursal = [&](const QString& cliente, const QString& codigo) {
+        Conn().comando(QStringLiteral("INSERT INTO SUCYAGEN (IdSyA, Nombre, idCliente) VALUES (?, ?, ?)"), {codigo, codigo, cliente});
+    };
+    sucursal(QStringLiteral("CLAVE"), QStringLiteral("0500100001"));   // this branch
+    sucursal(QStringLiteral("CLAVE"), QStringLiteral("0500100002"));
+    sucursal(QStringLiteral("CLAVE"), QStringLiteral("0500100003"));
+    sucursal(QStringLiteral("clave"), QStringLiteral("1100100001"));
+    sucursal(QStringLiteral("OTRA"), QStringLiteral("0500100009"));
+    Recordset rs = prueba();
+    dao.EncolarCambio(rs, 12, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    EXPECT_EQ(porDestino(), (QMap<QString, int>{{QStringLiteral("CLAVE0500100002"), 1}, {QStringLiteral("CLAVE0500100003"), 1},
+                                               {QStringLiteral("CLAVE1100100001"), 1}, {QStringLiteral("000000000000000"), 1}}));
+    EXPECT_EQ(rs.AbsolutePosition(), 0);
+    // Another table code goes only where it is sent.
+    Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
+    dao.EncolarCambio(rs, 13, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    EXPECT_EQ(porDestino(), (QMap<QString, int>{{QStringLiteral("000000000000000"), 1}}));
+}
+
+TEST_P(DAO_ComunicacionesTest, WholeListsGetTheCopiesOfTheSynchronisationMode)
+{
+    struct Caso {
+        bool unoUno, unoMuchos, cliente;
+        qint16 codigo;
+        QString destino;
+        QMap<QString, int> esperado;
+    };
+    const QString dest = QStringLiteral("DESTINO");
+    const QString srv = QStringLiteral("CLAVESRV");
+    const QString central = DAO_Comunicaciones::Servidor;
+    const QList<Caso> casos = {
+        {false, false, false, 2, dest, {{dest, 2}}},
+        {true, false, false, 2, dest, {{srv, 2}, {dest, 2}}},
+        {true, false, false, 7, dest, {{dest, 2}}},
+        {false, true, false, 25, dest, {{central, 2}, {dest, 2}}},
+        {false, true, false, 1, central, {{central, 4}}},
+        {false, true, false, 11, dest, {{dest, 2}}},
+        {false, false, true, 7, dest, {{srv, 2}, {dest, 2}}},
+        {false, false, true, 24, dest, {{srv, 2}, {dest, 2}}},
+        {false, false, true, 8, dest, {{dest, 2}}},
+        {true, false, true, 7, dest, {{dest, 2}}},      // the first mode that is on decides
+        {true, true, true, 6, dest, {{srv, 2}, {dest, 2}}},
+        {false, true, true, 11, dest, {{dest, 2}}},
+    };
+    for (const auto& c : casos) {
+        Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
+        ServidorUnoUno = c.unoUno;
+        ServidorUnoMuchos = c.unoMuchos;
+        TerminalCliente = c.cliente;
+        Recordset rs = prueba();
+        rs.MoveLast();
+        dao.EncolarRecordset(rs, c.codigo, QStringLiteral("A"), c.destino);
+        EXPECT_EQ(porDestino(), c.esperado) << "modos " << c.unoUno << c.unoMuchos << c.cliente << " tabla " << c.codigo;
+        EXPECT_EQ(rs.AbsolutePosition(), 0);
+    }
+    // The single-row entry point adds no copies for the modes.
+    Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
+    ServidorUnoUno = true;
+    Recordset rs = prueba();
+    dao.EncolarCambio(rs, 2, QStringLiteral("A"), dest);
+    EXPECT_EQ(porDestino(), (QMap<QString, int>{{dest, 1}}));
+}
+
+TEST_P(DAO_ComunicacionesTest, OutboxRowLivesAndDiesWithItsChange)
+{
+    auto otra = bd->OtraConexion();
+    for (const bool confirmar : {false, true}) {
+        Conn().BeginTrans();
+        Conn().comando(QStringLiteral("UPDATE Prueba SET Nombre = ? WHERE Nombre = ?"), {QStringLiteral("Luisa"), QStringLiteral("Luis")});
+        Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM Prueba WHERE Nombre = ?"), {QStringLiteral("Luisa")});
+        dao.EncolarCambio(rs, 6, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+        EXPECT_EQ(bandeja().RecordCount(), 1);
+        if (GetParam() == Motor::PostgreSQL) {
+            EXPECT_EQ(bandeja(*otra).RecordCount(), 0) << "another terminal sees nothing before the commit";
+        }
+        if (confirmar)
+            Conn().CommitTrans();
+        else
+            Conn().RollbackTrans();
+        const int cambiadas = Conn().Query(QStringLiteral("SELECT Id FROM Prueba WHERE Nombre = 'Luisa'")).RecordCount();
+        EXPECT_EQ(bandeja(*otra).RecordCount(), confirmar ? 1 : 0);
+        EXPECT_EQ(cambiadas, confirmar ? 1 : 0);
+    }
+}
+
+TEST_P(DAO_ComunicacionesTest, ARowWiderThanTheOutboxQueuesNothing)
+{
+    QString columnas;
+    for (int i = 0; i <= DAO_Comunicaciones::CamposMaximos; ++i)
+        columnas += QStringLiteral(", C%1 {TEXTO}").arg(i);
+    Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE Ancha (Id {ID}") + columnas + QStringLiteral(")"));
+    Conn().comando(QStringLiteral("INSERT INTO Ancha (C0) VALUES ('x')"));
+    Conn().comando(QStringLiteral("INSERT INTO Ancha (C0) VALUES ('y')"));
+    TerminalCliente = true;
+    Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM Ancha"));
+    try {
+        dao.EncolarRecordset(rs, 6, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+        FAIL() << "a row wider than the outbox must be refused";
+    } catch (const ErrorBD& e) {
+        EXPECT_TRUE(e.Descripcion().contains(QStringLiteral("no se encoló nada")));
+    }
+    EXPECT_EQ(bandeja().RecordCount(), 0);
+    EXPECT_FALSE(Conn().EnTransaccion());
+}
+
+TEST_P(DAO_ComunicacionesTest, RequestsNameTheAskingStation)
+{
+    struct Caso { bool cliente, dependiente; QString solicitante; };
+    const Caso casos[] = {
+        {false, false, QStringLiteral("CLAVE0500100001")},
+        {true, false, QStringLiteral("CLAVESRV")},
+        {false, true, QStringLiteral("CLAVE")},
+        {true, true, QStringLiteral("CLAVESRV")},
+    };
+    for (const auto& c : casos) {
+        Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
+        TerminalCliente = c.cliente;
+        SucursalDependiente = c.dependiente;
+        dao.setSolicitud(26, QStringLiteral("E"), DAO_Comunicaciones::Servidor, QStringLiteral("O'Brien"));
+        Recordset b = bandeja();
+        ASSERT_EQ(b.RecordCount(), 1);
+        EXPECT_EQ(b.Entero(QStringLiteral("Servicio")), 1);
+        EXPECT_EQ(b.Entero(QStringLiteral("Tabla")), 26);
+        EXPECT_EQ(b.Texto(QStringLiteral("Origen")), QStringLiteral("CLAVE0500100001"));
+        EXPECT_EQ(b.Texto(QStringLiteral("Funcion")), QStringLiteral("E"));
+        EXPECT_EQ(b.Texto(QStringLiteral("Campo1")), c.solicitante);
+        EXPECT_EQ(b.Texto(QStringLiteral("Campo2")), QStringLiteral("O'Brien"));
+        EXPECT_FALSE(b.Bool(QStringLiteral("Enviado")));
+    }
+}
+
+TEST_P(DAO_ComunicacionesTest, NoticesAndCleaning)
+{
+    NombreEstablecimiento = QStringLiteral("Asadero Doña Rosa");
+    dao.setEMailSoporte(QStringLiteral("Cliente"), QStringLiteral("La impresora no 'imprime'"), QStringLiteral("3001234567"));
+    Recordset b = bandeja();
+    ASSERT_EQ(b.RecordCount(), 1);
+    EXPECT_EQ(b.Entero(QStringLiteral("Servicio")), 4);
+    EXPECT_EQ(b.Entero(QStringLiteral("Tabla")), 20);
+    EXPECT_TRUE(b.Field(QStringLiteral("Funcion")).isNull());
+    EXPECT_EQ(b.Texto(QStringLiteral("Destino")), DAO_Comunicaciones::Servidor);
+    EXPECT_EQ(b.Texto(QStringLiteral("Campo2")), QStringLiteral("La impresora no 'imprime'"));
+    EXPECT_EQ(b.Texto(QStringLiteral("Campo3")), QStringLiteral("Asadero Doña Rosa"));
+    EXPECT_EQ(b.Texto(QStringLiteral("Campo4")), QStringLiteral("3001234567"));
+    NombreEstablecimiento.clear();
+
+    Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
+    struct Fila { QString origen, destino, funcion; bool enviado, queda; };
+    const Fila filas[] = {
+        {QStringLiteral("CLAVE0500100001"), DAO_Comunicaciones::Servidor, QStringLiteral("A"), true, false},
+        {QStringLiteral("CLAVE0500100001"), DAO_Comunicaciones::Servidor, QStringLiteral("A"), false, true},
+        {QStringLiteral("CLAVE0500100001"), QStringLiteral("CLAVE0500100002"), QStringLiteral("A"), true, true},
+        {DAO_Comunicaciones::Servidor, QStringLiteral("CLAVE0500100001"), QStringLiteral("X"), true, false},
+        {DAO_Comunicaciones::Servidor, QStringLiteral("CLAVE0500100001"), QStringLiteral("A"), true, true},
+        {DAO_Comunicaciones::Servidor, QStringLiteral("CLAVE0500100001"), QStringLiteral("X"), false, true},
+    };
+    for (const auto& f : filas)
+        Conn().comando(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, Enviado, Campo1) VALUES (2, 6, ?, ?, ?, ?, ?)"),
+                       {f.origen, f.destino, f.funcion, f.enviado, f.queda ? QStringLiteral("queda") : QStringLiteral("sale")});
+    dao.limpiarComunicaciones();
+    Recordset r = Conn().Query(QStringLiteral("SELECT Campo1 FROM COMUNICACIONES"));
+    EXPECT_EQ(r.RecordCount(), 4);
+    for (; !r.Eof(); r.MoveNext())
+        EXPECT_EQ(r.Texto(QStringLiteral("Campo1")), QStringLiteral("queda"));
+}
+
+TEST_P(DAO_ComunicacionesTest, DaySnapshotsGoToTheCentralServer)
+{
+    // The tables of later subsystems, with the columns the outbox copies, when not there yet.
+    if (!Conn().TableExists(QStringLiteral("COSTOS")))
+        Esquema::Ejecutar(Conn(), QStringLiteral(
+            "CREATE TABLE COSTOS (IdRegistro {ID}, Fecha {FECHA}, Codigo {TEXTO}, Nombre {TEXTO}, Medida {TEXTO}, "
+            "CostoP {DOBLE}, CostoUEPS {DOBLE}, CostoPEPS {DOBLE})"));
+    if (!Conn().TableExists(QStringLiteral("SaldoInsumosUltimoCierre")))
+        Esquema::Vista(Conn(), QStringLiteral("SaldoInsumosUltimoCierre"),
+                       QStringLiteral("SELECT Codigo, Nombre, Medida, 1.5 AS Cantidad_Movimientos, 2 AS Cantidad_Inicial, "
+                                      "3.5 AS Saldo, 'x' AS UINVF FROM COSTOS"));
+    FechaTrabajoTexto = QStringLiteral("2024-03-16");
+    for (const QString& f : {QStringLiteral("2024-03-16"), QStringLiteral("2024-03-15")})
+        Conn().comando(QStringLiteral("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                       {f, QStringLiteral("01010001"), QStringLiteral("Harina"), QStringLiteral("GRAMOS"), 1.25, 1.0, 1.5});
+    dao.setAllCostos();
+    Recordset b = Conn().Query(QStringLiteral("SELECT * FROM COMUNICACIONES WHERE Tabla = 17"));
+    ASSERT_EQ(b.RecordCount(), 1);
+    EXPECT_EQ(b.Texto(QStringLiteral("Campo2")), QStringLiteral("2024-03-16"));
+    EXPECT_EQ(b.Texto(QStringLiteral("Campo6")), QStringLiteral("1,25"));
+    EXPECT_EQ(b.Texto(QStringLiteral("Destino")), DAO_Comunicaciones::Servidor);
+    dao.setSaldoInusmos();
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT ID FROM COMUNICACIONES WHERE Tabla = 19 AND Funcion = 'A'")).RecordCount(), 2);
+    FechaTrabajoTexto.clear();
+}
+
+class DAO_MensajeTest : public PruebaBD {};
+
+TEST_P(DAO_MensajeTest, EachUserReadsOnlyTheirMessagesNewestFirst)
+{
+    DAO_Mensaje dao;
+    EXPECT_EQ(dao.getMensaje(QStringLiteral("ana")), QString());
+    auto mensaje = [&](const QString& destino, const QString& texto, int prioridad) {
+        Conn().comando(QStringLiteral("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES (?, ?, ?)"), {destino, texto, prioridad});
+    };
+    mensaje(QStringLiteral("ana"), QStringLiteral("m1"), 0);
+    mensaje(QStringLiteral("o'neil"), QStringLiteral("otro"), 0);
+    mensaje(QStringLiteral("ana"), QStringLiteral("m2"), -2);
+    mensaje(QStringLiteral("anabel"), QStringLiteral("no"), 0);
+    mensaje(QStringLiteral("ana"), QStringLiteral("m3"), 1);
+    EXPECT_EQ(dao.getMensaje(QStringLiteral("ana")), QStringLiteral("m3 / m2 / m1 / "));
+    EXPECT_EQ(dao.getMensaje(QStringLiteral("o'neil")), QStringLiteral("otro / "));
+    dao.LimpiarListaServidor();
+    EXPECT_EQ(dao.getMensaje(QStringLiteral("ana")), QStringLiteral("m3 / m1 / "));
+}
+
+INSTANCIAR_MOTORES(DAO_ComunicacionesTest);
+INSTANCIAR_MOTORES(DAO_MensajeTest);
+
+} // namespace
