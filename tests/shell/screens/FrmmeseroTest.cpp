@@ -1,0 +1,214 @@
+#include "BaseDatosPrueba.h"
+#include "PersonaGuionada.h"
+#include "data/VariablesEntorno.h"
+#include "shell/Dao_Pw.h"
+#include "shell/FinPrograma.h"
+#include "shell/Sesion.h"
+#include "shell/screens/FrmClave.h"
+#include "shell/screens/Frmmesero.h"
+#include "ui/touch/CajaImagen.h"
+#include "ui/touch/MatrizBotones.h"
+#include "ui/touch/Twips.h"
+#include "ui/touch/dglTextBox.h"
+#include "ui/touch/xcKeypad.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+namespace {
+void captura(QWidget* w, const QString& nombre)
+{
+    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/shell")).absolutePath();
+    QDir().mkpath(d);
+    w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
+}
+
+// Runs `paso` on the modal dialog of type T as soon as it is up.
+template <typename T>
+void alAbrirse(std::function<void(T*)> paso)
+{
+    auto* t = new QTimer;
+    t->setInterval(20);
+    QObject::connect(t, &QTimer::timeout, [t, paso] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            t->stop();
+            t->deleteLater();
+            paso(d);
+        }
+    });
+    t->start();
+}
+
+class PantallaIngreso : public PruebaBD {
+protected:
+    PersonaGuionada persona;
+    int finales = 0;
+    Frmmesero* f = nullptr;
+
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        VariablesEntorno();
+        Sesion::CerrarSesion();
+        InstalarFinPrograma([this] { ++finales; });
+        f = Frmmesero::Instancia();
+        f->resize(1280, 800);
+        f->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        delete f;
+        Sesion::CerrarSesion();
+        InstalarFinPrograma([] {});
+        PruebaBD::TearDown();
+    }
+    // Types on the big keypad, one key at a time.
+    void teclear(const QString& texto)
+    {
+        for (QChar c : texto)
+            QTest::mouseClick(f->xcKeypad->Tecla(QString(c)), Qt::LeftButton);
+    }
+    void elegir(MatrizBotones* m, const QString& caption)
+    {
+        for (int i = 0; i < m->NumeroElementos(); ++i)
+            if (m->Caption(i) == caption) {
+                QTest::mouseClick(m->Elemento(i), Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no hay " << caption.toStdString();
+    }
+    QStringList captions(MatrizBotones* m)
+    {
+        QStringList r;
+        for (int i = 0; i < m->NumeroElementos(); ++i)
+            r << m->Caption(i);
+        return r;
+    }
+};
+}
+
+TEST_P(PantallaIngreso, ElPrimerUsuarioCambiaSuClaveYLlegaAlMenuDelAdministrador)
+{
+    captura(f, QStringLiteral("ingreso"));
+    EXPECT_TRUE(f->Txtpw->isVisible());
+    EXPECT_FALSE(f->frmBotones->isVisible());
+    EXPECT_FALSE(f->lblReservas->isVisible());
+
+    // The README's first user: code 101, password 5790, which must be changed at once.
+    alAbrirse<FrmClave>([](FrmClave* c) {
+        QTest::keyClicks(c->Txt1, QStringLiteral("2468"));
+        QTest::mouseClick(c->Cmdcl, Qt::LeftButton);
+        QTest::keyClicks(c->Txt2, QStringLiteral("2468"));
+        QTest::mouseClick(c->Cmdcl, Qt::LeftButton);
+    });
+    teclear(QStringLiteral("1015790"));
+    EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("Su clave es insegura debe cambiarla")));
+    EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("Admin  su Clave se ha cambiado con exito!  ")));
+    EXPECT_GE(finales, 1);   // the program ends: the user signs in again with the new password
+    EXPECT_TRUE(f->Txtpw->text().isEmpty());
+    EXPECT_FALSE(f->frmBotones->isVisible());
+
+    // Next start: the new password opens the administrator's menu.
+    teclear(QStringLiteral("1012468"));
+    ASSERT_TRUE(f->frmBotones->isVisible());
+    EXPECT_EQ(captions(f->frmBotones), (QStringList{"Vender", "Comprar", "Caja", "Bodega", "Creditos", "Estadisticas",
+                                                    "Contabilidad", "Mi Asistencia", "Configuracion", "Salir"}));
+    EXPECT_EQ(f->lblNombreUsuario->text(), QStringLiteral("ADMINISTRADOR"));
+    EXPECT_FALSE(f->Txtpw->isVisible());
+    EXPECT_TRUE(f->pctFotoEmpleado->isVisible());
+    EXPECT_TRUE(persona.titulos.contains(QStringLiteral("Bienvenida!")));
+    QApplication::processEvents();
+    captura(f, QStringLiteral("menu"));
+
+    elegir(f->frmBotones, QStringLiteral("Configuracion"));
+    ASSERT_TRUE(f->frmSubMenu->isVisible());
+    EXPECT_EQ(captions(f->frmSubMenu).last(), QStringLiteral("Cambio de Contraseña"));
+    EXPECT_TRUE(captions(f->frmSubMenu).contains(QStringLiteral("Usuarios")));
+    captura(f, QStringLiteral("submenu"));
+
+    elegir(f->frmBotones, QStringLiteral("Vender"));
+    EXPECT_FALSE(f->frmSubMenu->isVisible());
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("No hay productos registrados"));
+
+    elegir(f->frmBotones, QStringLiteral("Salir"));
+    EXPECT_FALSE(f->frmBotones->isVisible());
+    EXPECT_FALSE(f->pctFotoEmpleado->isVisible());
+    EXPECT_TRUE(f->Txtpw->isVisible());
+    EXPECT_TRUE(f->lblNombreUsuario->text().isEmpty());
+    EXPECT_TRUE(UsuarioActual().Vacio());
+}
+
+TEST_P(PantallaIngreso, UnMeseroSoloVeSusEntradas)
+{
+    RegistroUsuario r;
+    r.IdEmpleado = 102;
+    r.Nombre = QStringLiteral("Ana Mesera");
+    r.Documento = QStringLiteral("4321");
+    r.nick = QStringLiteral("Ana");
+    r.acceso = QStringLiteral("MESERO");
+    r.labor = QStringLiteral("MESERO");
+    const int id = Dao_Pw().CrearUsuario(r);
+    Conn().comando(QStringLiteral("UPDATE PW SET PW = '3690' WHERE IdTercero = ?"), {id});
+
+    teclear(QStringLiteral("102369"));
+    EXPECT_FALSE(f->frmBotones->isVisible());   // six characters are not tried yet
+    teclear(QStringLiteral("0"));
+    ASSERT_TRUE(f->frmBotones->isVisible());
+    EXPECT_EQ(captions(f->frmBotones), (QStringList{"Vender", "Mi Asistencia", "Configuracion", "Salir"}));
+    elegir(f->frmBotones, QStringLiteral("Configuracion"));
+    EXPECT_EQ(captions(f->frmSubMenu), QStringList{"Cambio de Contraseña"});
+    captura(f, QStringLiteral("menu-mesero"));
+}
+
+TEST_P(PantallaIngreso, EntradaDelCodigo)
+{
+    // Clear empties the box; a wrong text gives no message and stays.
+    teclear(QStringLiteral("1019999"));
+    EXPECT_EQ(f->Txtpw->text(), QStringLiteral("1019999"));
+    EXPECT_TRUE(persona.mostrados.isEmpty());
+    QTest::mouseClick(f->xcKeypad->Tecla(QStringLiteral("C")), Qt::LeftButton);
+    EXPECT_TRUE(f->Txtpw->text().isEmpty());
+    // Nothing can be pasted into it.
+    QApplication::clipboard()->setText(QStringLiteral("1015790"));
+    f->Txtpw->setFocus();
+    QTest::keyClick(f->Txtpw, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(f->Txtpw->text().isEmpty());
+
+    // The password box's left edge sits at the middle, the key to its left, the keypad below.
+    EXPECT_NEAR(f->Txtpw->x(), f->width() / 2, 1);
+    EXPECT_EQ(f->imgClave->x() + f->imgClave->width(), f->Txtpw->x());
+    EXPECT_EQ(f->xcKeypad->x(), f->imgClave->x());
+    EXPECT_GT(f->xcKeypad->y(), f->Txtpw->y() + f->Txtpw->height());
+}
+
+TEST_P(PantallaIngreso, UnMaestroConClaveAdicional)
+{
+    Conn().comando(QStringLiteral("UPDATE PW SET PW = '2468' WHERE IdEmpleado = 101"));
+    ClaveAdicional = true;
+    // Cancelling the code box: the too-short message and back to code entry.
+    alAbrirse<dglTextBox>([](dglTextBox* d) {
+        EXPECT_EQ(d->txtTexto->echoMode(), QLineEdit::Password);
+        d->reject();
+    });
+    teclear(QStringLiteral("1012468"));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("La clave debe ser un valor mayor a 4 digitos"));
+    EXPECT_FALSE(f->frmBotones->isVisible());
+    EXPECT_TRUE(f->Txtpw->text().isEmpty());
+
+    alAbrirse<dglTextBox>([](dglTextBox* d) {
+        d->txtTexto->setText(Sesion::CodigoAdicional(QTime::currentTime()));
+        d->accept();
+    });
+    teclear(QStringLiteral("1012468"));
+    EXPECT_TRUE(f->frmBotones->isVisible());
+    ClaveAdicional = false;
+}
+
+INSTANCIAR_MOTORES(PantallaIngreso);
