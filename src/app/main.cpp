@@ -1,14 +1,34 @@
+#include "shell/Arranque.h"
+#include "shell/screens/MDIForm1.h"
+#include "shell/screens/UtilidadesPantalla.h"
 #include "ui/touch/InterlocutorTactil.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("PelmarPOS"));
+    QApplication::setApplicationVersion(VersionPrograma());
+
+    if (!InstanciaUnica()) {
+        QMessageBox::warning(nullptr, QStringLiteral("PelmarPOS"), QStringLiteral("La Aplicación ya esta en ejecución"));
+        return 0;
+    }
     InterlocutorTactil persona;
     InstalarPersona(&persona);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("PelmarPOS"));
-    w.show();
-    return app.exec();
+    InstalarAbridorEscritorio();
+
+    MDIForm1 principal;
+    if (!principal.Cargar()) {
+        LiberarInstancia();
+        return 1;
+    }
+    principal.showMaximized();
+    const int r = app.exec();
+    TerminarSistema();
+    LiberarInstancia();
+    InstalarPersona(nullptr);
+    return r;
 }

@@ -1,6 +1,7 @@
 #include "data/CompactacionBd.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
+#include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "shell/Acceso.h"
 #include "shell/Utilidades.h"
@@ -15,10 +16,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-#if __has_include("data/VariablesEntorno.h")
-#include "data/VariablesEntorno.h"
-#define CON_VARIABLES_ENTORNO 1
-#endif
 
 namespace {
 
@@ -166,10 +163,8 @@ bool RepararBd() { return RepararBd(RutaBaseDatos); }
 
 QString NombreProgramaSincronizador()
 {
-#ifdef CON_VARIABLES_ENTORNO
     if (!NombreSincronizador.isEmpty())
         return NombreSincronizador;
-#endif
     return QStringLiteral("SincronizadorPelmar");
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -326,10 +327,21 @@ QList<qint64> procesosLlamados(const QString& nombre)
             nombres << QFileInfo(exe.section(QStringLiteral(" (deleted)"), 0, 0)).fileName();
         QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
         if (cmd.open(QIODevice::ReadOnly)) {
-            const QByteArray linea = cmd.readAll();
-            const QByteArray arg0 = linea.left(linea.indexOf('\0'));
+            const QList<QByteArray> args = cmd.readAll().split('\0');
+            const QString arg0 = QFileInfo(QString::fromLocal8Bit(args.value(0))).fileName();
             if (!arg0.isEmpty())
-                nombres << QFileInfo(QString::fromLocal8Bit(arg0)).fileName();
+                nombres << arg0;
+            // A script run by its interpreter: the script is the program.
+            static const QRegularExpression interprete(QStringLiteral("^(sh|bash|dash|python[0-9.]*|perl|node)$"));
+            if (interprete.match(arg0).hasMatch() && args.size() > 1 && !args[1].startsWith('-'))
+                nombres << QFileInfo(QString::fromLocal8Bit(args[1])).fileName();
+        }
+        // The kernel's name of the process: the file it was started from, cut to 15 characters.
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (comm.open(QIODevice::ReadOnly)) {
+            const QString c = QString::fromLocal8Bit(comm.readAll()).trimmed();
+            if (c.size() == 15 ? buscado.left(15).compare(c, Qt::CaseInsensitive) == 0 : !c.isEmpty())
+                nombres << (c.size() == 15 ? buscado : c);
         }
         for (const QString& n : nombres) {
             if (sinExe(n).compare(buscado, Qt::CaseInsensitive) == 0) {

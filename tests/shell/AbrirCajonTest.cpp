@@ -3,12 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include("data/VariablesEntorno.h")
 #include "data/VariablesEntorno.h"
-#else
-extern QString MarcaImpresora;
-extern QString ImprimirFacturaEn;
-#endif
 
 namespace {
 

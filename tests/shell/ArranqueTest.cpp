@@ -1,0 +1,254 @@
+#include "BaseDatosPrueba.h"
+#include "PersonaGuionada.h"
+#include "data/CompactacionBd.h"
+#include "data/VariablesEntorno.h"
+#include "shell/Acceso.h"
+#include "shell/Arranque.h"
+#include "shell/RutaPrograma.h"
+#include "shell/Utilidades.h"
+#include "shell/frmPreLoad.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+void escribir(const QString& ruta, const QByteArray& datos)
+{
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+}
+
+QByteArray leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ejecutable(const QString& ruta, const QByteArray& guion)
+{
+    escribir(ruta, guion);
+    QFile::setPermissions(ruta, QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A program folder of its own for each test, and the globals of start-up left clean.
+class Arranque : public ::testing::Test {
+protected:
+    QTemporaryDir programa;
+    PersonaGuionada persona;
+    void SetUp() override { setRutaPrograma(programa.path()); }
+    void TearDown() override
+    {
+        TerminarSistema();
+        RutaBaseDatos.clear();
+        ModoTerminal.clear();
+        RutaWamp.clear();
+    }
+    void acceso(const QString& linea1, const QString& modo = QStringLiteral("CAJERO"))
+    {
+        escribir(programa.filePath(QStringLiteral("acceso")), (linea1 + QStringLiteral("\nTerminal No:1 ") + modo + u'\n').toUtf8());
+    }
+};
+
+TEST_F(Arranque, TheDefaultDatabaseIsCreatedWithItsTables)
+{
+    ASSERT_TRUE(IniciarSistema({}));
+    EXPECT_EQ(RutaBaseDatos, programa.filePath(QStringLiteral("Pelmar.db")));
+    EXPECT_TRUE(QFile::exists(RutaBaseDatos));
+    ASSERT_TRUE(ConnAdmin);
+    for (const char* t : {"XX0100", "COMANDAS", "PW"})
+        EXPECT_TRUE(ConnAdmin->TableExists(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(TituloPrincipal(), QStringLiteral("PelmarPOS / 1.0.363 - ") + NombreEstablecimiento + QStringLiteral(" ()"));
+    EXPECT_TRUE(persona.mostrados.isEmpty());
+
+    // The next start opens the same file.
+    TerminarSistema();
+    ASSERT_TRUE(IniciarSistema({}));
+    EXPECT_TRUE(persona.mostrados.isEmpty());
+}
+
+TEST_F(Arranque, ANamedDatabaseThatIsMissingIsReportedAndNotCreated)
+{
+    const QString ruta = programa.filePath(QStringLiteral("otra/Negocio.db"));
+    acceso(ruta);
+    EXPECT_FALSE(IniciarSistema({}));
+    EXPECT_FALSE(ConnAdmin);
+    EXPECT_FALSE(QFile::exists(ruta));
+    EXPECT_FALSE(QFile::exists(programa.filePath(QStringLiteral("Pelmar.db"))));
+    ASSERT_EQ(persona.mostrados.size(), 1);
+    EXPECT_TRUE(persona.Ultimo().contains(ruta)) << persona.Ultimo().toStdString();
+}
+
+TEST_F(Arranque, ANamedFileThatIsNoDatabaseOrIsDamagedIsReported)
+{
+    const QString basura = programa.filePath(QStringLiteral("Basura.db"));
+    escribir(basura, QByteArray(4096, 'z'));
+    acceso(basura);
+    EXPECT_FALSE(IniciarSistema({}));
+    EXPECT_TRUE(persona.Ultimo().contains(basura));
+    EXPECT_EQ(leer(basura), QByteArray(4096, 'z'));
+
+    // A real database with a page written over.
+    const QString danada = programa.filePath(QStringLiteral("Danada.db"));
+    {
+        clsConnAdmin c(danada);
+        c.comando(QStringLiteral("CREATE TABLE T (Id INTEGER PRIMARY KEY, Nombre TEXT)"));
+        c.comando(QStringLiteral("CREATE INDEX iNombre ON T (Nombre)"));
+        c.BeginTrans();
+        for (int i = 0; i < 2000; ++i)
+            c.comando(QStringLiteral("INSERT INTO T (Nombre) VALUES (?)"), {QStringLiteral("nombre %1").arg(i)});
+        c.CommitTrans();
+    }
+    QFile f(danada);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(4096 * 3 + 100);
+    f.write(QByteArray(3000, '\x7f'));
+    f.close();
+    persona.mostrados.clear();
+    acceso(danada);
+    EXPECT_FALSE(IniciarSistema({}));
+    EXPECT_FALSE(ConnAdmin);
+    ASSERT_FALSE(persona.mostrados.isEmpty());
+    EXPECT_TRUE(persona.Ultimo().contains(danada)) << persona.Ultimo().toStdString();
+}
+
+TEST_F(Arranque, AServerThatCannotBeReachedIsNamedWithoutItsPassword)
+{
+    acceso(QStringLiteral("postgresql://pos:secreto@127.0.0.1:1/pelmar"));
+    EXPECT_FALSE(IniciarSistema({}));
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("127.0.0.1:1/pelmar"))) << persona.Ultimo().toStdString();
+    EXPECT_FALSE(persona.Ultimo().contains(QStringLiteral("secreto")));
+}
+
+TEST_F(Arranque, AnOversizedFileIsCompactedBeforeItOpens)
+{
+    const QString ruta = programa.filePath(QStringLiteral("Pelmar.db"));
+    {
+        clsConnAdmin c(ruta);
+        c.comando(QStringLiteral("CREATE TABLE Guardada (Id INTEGER PRIMARY KEY)"));
+        c.comando(QStringLiteral("INSERT INTO Guardada (Id) VALUES (7)"));
+    }
+    // Grown past the limit with empty space (a sparse file costs no disk).
+    ASSERT_TRUE(QFile::resize(ruta, 600'500'001));
+    int veces = 0;
+    ASSERT_TRUE(IniciarSistema([&] {
+        ++veces;
+        CompactarBase();
+    }));
+    EXPECT_EQ(veces, 1);
+    EXPECT_LT(QFileInfo(ruta).size(), 1'000'000);
+    EXPECT_EQ(ConnAdmin->Query(QStringLiteral("SELECT Id FROM Guardada")).Entero(QStringLiteral("Id")), 7);
+
+    TerminarSistema();
+    veces = 0;
+    ASSERT_TRUE(IniciarSistema([&] { ++veces; }));
+    EXPECT_EQ(veces, 0);
+}
+
+TEST_F(Arranque, TheHiddenFormRunsTheTasksInOrderAfterItsTimer)
+{
+    QStringList hechas;
+    frmPreLoad::Registrar(QStringLiteral("prueba tarde"), 1000, [&] { hechas << QStringLiteral("tarde"); });
+    frmPreLoad::Registrar(QStringLiteral("prueba falla"), 999, [] { throw ErrorBD(3021, QStringLiteral("sin datos")); });
+    frmPreLoad::Registrar(QStringLiteral("prueba temprano"), 1, [&] { hechas << QStringLiteral("temprano"); });
+    const QStringList tareas = frmPreLoad::Tareas();
+    EXPECT_LT(tareas.indexOf(QStringLiteral("prueba temprano")), tareas.indexOf(QStringLiteral("segundo lote de ajustes")));
+    EXPECT_LT(tareas.indexOf(QStringLiteral("segundo lote de ajustes")), tareas.indexOf(QStringLiteral("prueba tarde")));
+
+    ASSERT_TRUE(IniciarSistema({}));
+    EXPECT_TRUE(hechas.isEmpty());   // loading returns at once
+    QElapsedTimer reloj;
+    reloj.start();
+    while (hechas.size() < 2 && reloj.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(hechas, (QStringList{QStringLiteral("temprano"), QStringLiteral("tarde")}));
+    EXPECT_GE(reloj.elapsed(), 250);
+    EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("Error 3021 (sin datos) al cargar prueba falla")));
+}
+
+TEST_F(Arranque, CompanionProgramsStartOnlyOnTheMasterTerminal)
+{
+    const QString sincronizador = programa.filePath(QStringLiteral("SincronizadorPelmar"));
+    const QString marca = programa.filePath(QStringLiteral("iniciado"));
+    ModoTerminal = QStringLiteral("MAESTRO");
+    EXPECT_TRUE(ProgramasCompania().isEmpty());   // no program file
+
+    ejecutable(sincronizador, QStringLiteral("#!/bin/sh\ntrap 'kill $!; exit 0' TERM\necho si > '%1'\nsleep 30 &\nwait\n").arg(marca).toUtf8());
+    const QString wamp = programa.filePath(QStringLiteral("wamp/arrancar"));
+    QDir().mkpath(programa.filePath(QStringLiteral("wamp")));
+    ejecutable(wamp, "#!/bin/sh\n");
+    RutaWamp = wamp;
+    EXPECT_EQ(ProgramasCompania(), (QStringList{sincronizador, wamp}));
+    for (const char* modo : {"CAJERO", "TERMINAL", "SOPORTE", "", "maestro"}) {
+        ModoTerminal = QString::fromUtf8(modo);
+        EXPECT_TRUE(ProgramasCompania().isEmpty()) << modo;
+    }
+
+    // Started once; while it runs it is not started again.
+    ModoTerminal = QStringLiteral("MAESTRO");
+    RutaWamp.clear();
+    IniciarProgramasCompania();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!QFile::exists(marca) && reloj.elapsed() < 5000)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFile::exists(marca));
+    EXPECT_TRUE(ProgramasCompania().isEmpty());
+    EXPECT_TRUE(TerminarProceso(QStringLiteral("SincronizadorPelmar.exe")));
+}
+
+TEST_F(Arranque, ASecondCopyFindsTheLockOfTheFirst)
+{
+    // The first copy: the program itself, run from a copy in the program folder.
+    const QString pelmar = programa.filePath(QStringLiteral("pelmar"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/pelmar"), pelmar));
+    QProcess primera;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    primera.setProcessEnvironment(env);
+    primera.start(pelmar, {});
+    ASSERT_TRUE(primera.waitForStarted());
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!QFile::exists(programa.filePath(QStringLiteral("PelmarPOS.lock"))) && reloj.elapsed() < 10000)
+        QThread::msleep(20);
+    QThread::msleep(200);
+    EXPECT_FALSE(InstanciaUnica());
+
+    // A copy that died leaves its lock to the next one.
+    primera.kill();
+    primera.waitForFinished();
+    EXPECT_TRUE(InstanciaUnica());
+    LiberarInstancia();
+}
+
+class ArranqueMotores : public PruebaBD {};
+
+TEST_P(ArranqueMotores, TheDatabaseOfTheAccesoFileOpensOnEitherEngine)
+{
+    BaseDatosPrueba nueva(GetParam(), false);
+    QTemporaryDir programa;
+    setRutaPrograma(programa.path());
+    escribir(programa.filePath(QStringLiteral("acceso")), (nueva.Ruta() + QStringLiteral("\nTerminal No:1 cajero\n")).toUtf8());
+    ConnAdmin = nullptr;
+    PersonaGuionada persona;
+    ASSERT_TRUE(IniciarSistema({})) << persona.Ultimo().toStdString();
+    EXPECT_TRUE(ConnAdmin->TableExists(QStringLiteral("XX0100")));
+    EXPECT_TRUE(TituloPrincipal().endsWith(QStringLiteral(" (CAJERO)")));
+    EXPECT_FALSE(QFile::exists(programa.filePath(QStringLiteral("Pelmar.db"))));
+    TerminarSistema();
+    ModoTerminal.clear();
+    RutaBaseDatos.clear();
+}
+
+INSTANCIAR_MOTORES(ArranqueMotores);
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "PersonaGuionada.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "shell/Acceso.h"
+#include "shell/RutaPrograma.h"
+#include "shell/screens/MDIForm1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void captura(QWidget* w, const QString& nombre)
+{
+    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/shell")).absolutePath();
+    QDir().mkpath(d);
+    w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
+}
+
+TEST(MDIForm1, StartUpTitlesTheWindowAndHandsOverToTheLogIn)
+{
+    QTemporaryDir programa;
+    setRutaPrograma(programa.path());
+    PersonaGuionada persona;
+    MDIForm1* recibida = nullptr;
+    MDIForm1::RegistrarInicioSesion([&](MDIForm1* p) { recibida = p; });
+    {
+        MDIForm1 w;
+        EXPECT_EQ(MDIForm1::Instancia(), &w);
+        ASSERT_TRUE(w.Cargar()) << persona.Ultimo().toStdString();
+        EXPECT_EQ(recibida, &w);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("PelmarPOS / 1.0.363 - ") + NombreEstablecimiento + QStringLiteral(" ()"));
+        EXPECT_TRUE(QFile::exists(programa.filePath(QStringLiteral("Pelmar.db"))));
+        w.resize(1024, 768);
+        w.show();
+        QApplication::processEvents();
+        captura(&w, QStringLiteral("MDIForm1"));
+        EXPECT_EQ(MDIForm1::imgEditar().size(), QSize(20, 20));
+        EXPECT_EQ(MDIForm1::imgEliminar().size(), QSize(16, 16));
+
+        w.close();   // the end of the run: the connection closes
+        EXPECT_EQ(ConnAdmin, nullptr);
+    }
+    EXPECT_EQ(MDIForm1::Instancia(), nullptr);
+    MDIForm1::RegistrarInicioSesion({});
+    RutaBaseDatos.clear();
+}
+
+TEST(MDIForm1, AStartUpThatCannotOpenTheDatabaseStops)
+{
+    QTemporaryDir programa;
+    setRutaPrograma(programa.path());
+    QFile f(programa.filePath(QStringLiteral("acceso")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("/no/existe/Negocio.db\nTerminal No:1 MAESTRO\n");
+    f.close();
+    PersonaGuionada persona;
+    bool sesion = false;
+    MDIForm1::RegistrarInicioSesion([&](MDIForm1*) { sesion = true; });
+    MDIForm1 w;
+    EXPECT_FALSE(w.Cargar());
+    EXPECT_FALSE(sesion);
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("/no/existe/Negocio.db")));
+    MDIForm1::RegistrarInicioSesion({});
+    RutaBaseDatos.clear();
+    ModoTerminal.clear();
+}
+
+} // namespace
