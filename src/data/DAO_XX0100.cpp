@@ -7,6 +7,7 @@
 #include "data/Runtime.h"
 #include "inventory/DAO_Conversion.h"
 #include "orders/DAO_Comandas.h"
+#include "printing/pos/RutasImpresion.h"
 
 #include <QDate>
 #include <QFile>
@@ -542,6 +543,15 @@ bool DAO_XX0100::listaImpresorasVacia()
     const bool vacia = rs.Eof();
     CerrarRs(rs);
     return vacia;
+}
+
+void DAO_XX0100::InicializarImpresoras()
+{
+    // Without a printer nothing is deleted.
+    const QStringList impresoras = ListaImpresorasSistema().nombres;
+    if (impresoras.isEmpty())
+        throw ErrorBD(-11, QStringLiteral("No hay impresoras instaladas: no se puede reiniciar la lista de impresoras"));
+    InicializarImpresoras(impresoras.first());
 }
 
 void DAO_XX0100::InicializarImpresoras(const QString& impresora)

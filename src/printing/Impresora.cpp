@@ -341,7 +341,7 @@ void SoltarImpresora()
 namespace {
 // The ticket routes and the printer lookups read the installed printers from this layer.
 const bool fuenteInstalada = [] {
-    setFuenteImpresoras([] { return ImpresorasSistema{Impresoras::Lista(), Impresoras::Predeterminada()}; });
+    setFuenteImpresoras([] { return ImpresorasSistema{Impresoras::Lista(), {}, &Impresoras::Predeterminada}; });
     return true;
 }();
 }

@@ -3,6 +3,9 @@
 #include "data/DAO_XX0100.h"
 #include "data/RstADO.h"
 #include "data/VariablesEntorno.h"
+#include "data/Esquema.h"
+#include "orders/DAO_Comandas.h"
+#include "printing/Impresora.h"
 #include "printing/pos/RutasImpresion.h"
 
 #include <QFile>
@@ -302,7 +305,7 @@ TEST_P(DAO_XX0100Test, AgreementRowsAreRemovedByExactName)
 
 TEST_P(DAO_XX0100Test, TicketRoutesFollowTheirPrinters)
 {
-    const ImpresorasSistema impresoras{{QStringLiteral("Caja"), QStringLiteral("Alfa"), QStringLiteral("Zeta")}, QStringLiteral("Caja")};
+    const ImpresorasSistema impresoras{{QStringLiteral("Caja"), QStringLiteral("Alfa"), QStringLiteral("Zeta")}, QStringLiteral("Caja"), {}};
     ImprimirFacturaEn = QStringLiteral("Zeta");
     // No printer row: one route to the invoice printer.
     auto r = CargarRutasImpresion(impresoras);
@@ -333,6 +336,56 @@ TEST_P(DAO_XX0100Test, TicketRoutesFollowTheirPrinters)
     ASSERT_EQ(rs.RecordCount(), 5);
     EXPECT_EQ(rs.Texto(QStringLiteral("Negocio")), QStringLiteral("BAR"));
     EXPECT_FALSE(dao.listaImpresorasVacia());
+}
+
+TEST_P(DAO_XX0100Test, PrinterRowsPerBusinessLineAndTheTaxRegime)
+{
+    if (!Conn().TableExists(QStringLiteral("PRODUCTOS")))
+        Esquema::Ejecutar(Conn(), QStringLiteral(
+            "CREATE TABLE PRODUCTOS (CodigoAB {TEXTO} PRIMARY KEY, NombreProducto {TEXTO}, Negocio {TEXTO}, ImpX {ENTERO} DEFAULT 0, Actualiza {TEXTO})"));
+    int codigo = 0;
+    for (const QString& negocio : {QStringLiteral("COCINA"), QStringLiteral("BAR"), QStringLiteral("PQ"), QStringLiteral("cocina")})
+        Conn().comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES (?, ?, ?)"),
+                       {QString::number(++codigo), QStringLiteral("P%1").arg(codigo), negocio});
+    dao.setVariable(QStringLiteral("IMPRIME VIEJO"), QStringLiteral("Caja"), QStringLiteral("Ninguna"));
+
+    Impresoras::UsarMemoria({});
+    EXPECT_THROW(dao.InicializarImpresoras(), ErrorBD);
+    EXPECT_EQ(filas(QStringLiteral("IMPRIME VIEJO")), 1) << "without a printer nothing is deleted";
+
+    Impresoras::UsarMemoria({QStringLiteral("Cocina-1"), QStringLiteral("Caja")});
+    dao.InicializarImpresoras();
+    Impresoras::UsarSistema();
+    Recordset rs = dao.RsListaImpresoras();
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Texto(QStringLiteral("Negocio")).toUpper(), QStringLiteral("BAR"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Descripcion")), QStringLiteral("Cocina-1"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Vr")), QStringLiteral("Cocina-1"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Texto(QStringLiteral("Negocio")).toUpper(), QStringLiteral("COCINA"));
+    EXPECT_EQ(filas(QStringLiteral("IMPRIME VIEJO")), 0);
+
+    for (const auto& [regimen, impuesto] : {std::pair{QStringLiteral("Comun"), 1}, std::pair{QStringLiteral("COMUN"), 0},
+                                            std::pair{QStringLiteral("Simplificado"), 0}}) {
+        dao.CambiarRegimen(regimen);
+        Recordset p = Conn().Query(QStringLiteral("SELECT ImpX, Actualiza FROM PRODUCTOS"));
+        for (; !p.Eof(); p.MoveNext()) {
+            EXPECT_EQ(p.Entero(QStringLiteral("ImpX")), impuesto) << regimen.toStdString();
+            EXPECT_EQ(p.Texto(QStringLiteral("Actualiza")), QStringLiteral("X"));
+        }
+    }
+}
+
+TEST_P(DAO_XX0100Test, WorkingDateComesFromTheControlRow)
+{
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = ?"),
+                   {QStringLiteral("2024-02-29"), QStringLiteral("Registro de Control")});
+    FechaTrabajo = QDate(2000, 1, 1);
+    EXPECT_EQ(dao.RefrescarFechaSistema(), QStringLiteral("2024-02-29"));
+    EXPECT_EQ(FechaTrabajo, QDate(2024, 2, 29));
+    EXPECT_EQ(FechaTrabajoTexto, QStringLiteral("2024-02-29"));
+    Conn().comando(QStringLiteral("DELETE FROM COMANDAS"));
+    EXPECT_EQ(dao.RefrescarFechaSistema(), QStringLiteral("2024-02-29")) << "without a control row the date stays";
 }
 
 TEST_P(DAO_XX0100Test, TaxListReportsItsOwnError)

@@ -37,9 +37,10 @@ qint16 BuscarImpresoraNombre(const QString& valor, const ImpresorasSistema& impr
 
 qint16 ImpresoraPredeterminada(const ImpresorasSistema& impresoras)
 {
-    if (impresoras.predeterminada.isEmpty())
+    const QString nombre = impresoras.Predeterminada();
+    if (nombre.isEmpty())
         return 0;
-    return BuscarImpresoraNombre(impresoras.predeterminada, impresoras);
+    return BuscarImpresoraNombre(nombre, impresoras);
 }
 
 qint16 BuscarImpresora(const QString& valor, const ImpresorasSistema& impresoras)

@@ -10,6 +10,9 @@
 struct ImpresorasSistema {
     QStringList nombres;
     QString predeterminada;
+    // When set, the default printer is asked for only when a lookup needs it.
+    std::function<QString()> leerPredeterminada;
+    QString Predeterminada() const { return leerPredeterminada ? leerPredeterminada() : predeterminada; }
 };
 
 // Where the list of installed printers comes from (the printer layer installs it).
