@@ -54,7 +54,8 @@ QFont ImpresoraQt::fuente(const QString& nombre, double tamano, bool negrita, bo
         // Every character takes exactly 1/cpi of an inch, as on the receipt printer.
         const double natural = QFontMetricsF(f, const_cast<QPrinter*>(&m_printer)).horizontalAdvance(u'0');
         const double deseado = double(m_printer.resolution()) / cpi;
-        f.setLetterSpacing(QFont::AbsoluteSpacing, deseado - natural);
+        if (natural > 0)   // a share of the advance, which holds at any device resolution
+            f.setLetterSpacing(QFont::PercentageSpacing, 100.0 * deseado / natural);
     }
     return f;
 }

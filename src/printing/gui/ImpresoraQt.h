@@ -15,6 +15,8 @@ public:
     double ScaleHeight() const override;
     double TextWidth(const QString& texto) const override;
     QPrinter& printer() { return m_printer; }
+    // The face the current font is drawn with.
+    QFont FuenteActual() const { return fuente(FontName(), FontSize(), FontBold(), FontItalic(), FontUnderline()); }
 
 protected:
     void dibujar(const TextoImpreso& t) override;
