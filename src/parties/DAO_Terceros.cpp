@@ -1,11 +1,20 @@
 #include "parties/DAO_Terceros.h"
-#include "data/clsConnAdmin.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Transaccion.h"
 
 namespace {
 QString oDefinido(const QString& s, const QString& siVacio = QStringLiteral("No Definido"))
 {
     return s.trimmed().isEmpty() ? siVacio : s;
 }
+// Queues the party's row for the central server (table 12).
+void encolar(int idTercero)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM TERCEROS WHERE idTercero = ?"), {idTercero});
+    if (!rs.Eof())
+        DAO_Comunicaciones().EncolarCambio(rs, 12, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+}
+
 QVariant fecha(const QDate& d) { return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(QMetaType::fromType<QString>()); }
 QString texto(const Recordset& rs, const char* c, const QString& siNulo = {})
 {
@@ -44,17 +53,22 @@ int DAO_Terceros::InsertarTercero(const RegistroTercero& t)
     QString marcas = QStringLiteral("?");
     for (int i = 1; i < p.size(); ++i)
         marcas += QStringLiteral(", ?");
-    if (t.idTercero <= 0)
-        return int(ConnAdmin->Insert(QStringLiteral("INSERT INTO TERCEROS (%1) VALUES (%2)").arg(columnas, marcas), p));
-
-    p.prepend(t.idTercero);
-    ConnAdmin->comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, %1) VALUES (?, %2)").arg(columnas, marcas), p);
-    if (ConnAdmin->motor() == Motor::PostgreSQL) {
-        // An id imposed by the caller must not be handed out again by the server's counter.
-        ConnAdmin->Query(QStringLiteral("SELECT setval(pg_get_serial_sequence('terceros', 'idtercero'), "
-                                        "(SELECT MAX(idTercero) FROM TERCEROS))"));
-    }
-    return t.idTercero;
+    int id = t.idTercero;
+    EnTransaccion(*ConnAdmin, [&] {
+        if (id <= 0) {
+            id = int(ConnAdmin->Insert(QStringLiteral("INSERT INTO TERCEROS (%1) VALUES (%2)").arg(columnas, marcas), p));
+        } else {
+            p.prepend(id);
+            ConnAdmin->comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, %1) VALUES (?, %2)").arg(columnas, marcas), p);
+            if (ConnAdmin->motor() == Motor::PostgreSQL) {
+                // An id imposed by the caller must not be handed out again by the server's counter.
+                ConnAdmin->Query(QStringLiteral("SELECT setval(pg_get_serial_sequence('terceros', 'idtercero'), "
+                                                "(SELECT MAX(idTercero) FROM TERCEROS))"));
+            }
+        }
+        encolar(id);
+    });
+    return id;
 }
 
 bool DAO_Terceros::ActualizarTercero(const RegistroTercero& t)
@@ -94,7 +108,10 @@ bool DAO_Terceros::ActualizarTercero(const RegistroTercero& t)
     siempre("SOCIO", int(t.SOCIO));
     siempre("OTRO", int(t.OTRO));
     p << t.idTercero;
-    ConnAdmin->comando(QStringLiteral("UPDATE TERCEROS SET %1 WHERE idTercero = ?").arg(sets.join(QStringLiteral(", "))), p);
+    EnTransaccion(*ConnAdmin, [&] {
+        ConnAdmin->comando(QStringLiteral("UPDATE TERCEROS SET %1 WHERE idTercero = ?").arg(sets.join(QStringLiteral(", "))), p);
+        encolar(t.idTercero);
+    });
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "shell/DAO_Accesos.h"
 #include "data/Interlocutor.h"
-#include "data/clsConnAdmin.h"
+#include "data/Transaccion.h"
 
 void DAO_Accesos::crearAcceso(const QString& acceso)
 {
@@ -20,20 +20,13 @@ void DAO_Accesos::escribir(const ColeccionOrdenada<clsFuncion>& lista, const QSt
                            {f.acceso.trimmed(), f.id});
 }
 
-bool DAO_Accesos::enTransaccion(const std::function<void()>& trabajo)
+bool DAO_Accesos::conMensaje(const std::function<void()>& trabajo)
 {
     // Another terminal signing in meanwhile reads the profile as it was, never half of it.
-    const bool propia = !ConnAdmin->EnTransaccion();
     try {
-        if (propia)
-            ConnAdmin->BeginTrans();
-        trabajo();
-        if (propia)
-            ConnAdmin->CommitTrans();
+        EnTransaccion(*ConnAdmin, trabajo);
         return true;
     } catch (const ErrorBD& e) {
-        if (propia)
-            ConnAdmin->RollbackTrans();
         MsgInformacion(QStringLiteral("Error %1 (%2) en procedimiento registrar de Módulo de clase DAO_Accesos")
                            .arg(e.Numero()).arg(e.Descripcion()));
         return false;
@@ -42,12 +35,12 @@ bool DAO_Accesos::enTransaccion(const std::function<void()>& trabajo)
 
 bool DAO_Accesos::registrar(const ColeccionOrdenada<clsFuncion>& lista, const QString& acceso)
 {
-    return enTransaccion([&] { escribir(lista, acceso); });
+    return conMensaje([&] { escribir(lista, acceso); });
 }
 
 bool DAO_Accesos::crearYRegistrar(const ColeccionOrdenada<clsFuncion>& lista, const QString& acceso)
 {
-    return enTransaccion([&] {
+    return conMensaje([&] {
         crearAcceso(acceso);
         escribir(lista, acceso);
     });

@@ -24,5 +24,5 @@ public:
 
 private:
     void escribir(const ColeccionOrdenada<clsFuncion>& lista, const QString& acceso);
-    bool enTransaccion(const std::function<void()>& trabajo);
+    bool conMensaje(const std::function<void()>& trabajo);
 };

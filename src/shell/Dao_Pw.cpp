@@ -1,5 +1,7 @@
 #include "shell/Dao_Pw.h"
+#include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
+#include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_Terceros.h"
@@ -57,6 +59,14 @@ QList<QPair<qint64, QString>> cortes(const QString& texto)
         r << qMakePair(n, texto.mid(i));
     }
     return r;
+}
+
+// Queues the person's row for the central server (table 25).
+void encolar(int idTercero, const QString& funcion)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"), {idTercero});
+    if (!rs.Eof())
+        DAO_Comunicaciones().EncolarCambio(rs, 25, funcion, DAO_Comunicaciones::Servidor);
 }
 
 RegistroTercero terceroDe(const RegistroUsuario& u)
@@ -175,6 +185,13 @@ QByteArray Dao_Pw::getImagenDocumento(const QString& nombre, const QString& docu
 
 int Dao_Pw::CrearUsuario(RegistroUsuario& usuario, const QByteArray& imagen)
 {
+    // The person, the user row and the outbox row are written together or not at all.
+    EnTransaccion(*ConnAdmin, [&] { crear(usuario, imagen); });
+    return usuario.idTercero;
+}
+
+void Dao_Pw::crear(RegistroUsuario& usuario, const QByteArray& imagen)
+{
     DAO_Terceros terceros;
     const RegistroTercero t = terceroDe(usuario);
     if (!terceros.CargarTercero(usuario.idTercero).Nombre.isEmpty())
@@ -190,13 +207,19 @@ int Dao_Pw::CrearUsuario(RegistroUsuario& usuario, const QByteArray& imagen)
          QStringLiteral("COLOMBIA"), FechaTrabajoTexto, usuario.base,
          usuario.Direccion.trimmed() + QLatin1Char(' '), usuario.Telefono.trimmed() + QLatin1Char(' '),
          imagen.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(imagen), QStringLiteral("X")});
-    return usuario.idTercero;
+    encolar(usuario.idTercero, QStringLiteral("A"));
 }
 
 bool Dao_Pw::ActualizarUsuario(const RegistroUsuario& usuario, const QByteArray& imagen)
 {
     if (ConnAdmin->Query(QStringLiteral("SELECT IdTercero FROM PW WHERE IdTercero = ?"), {usuario.idTercero}).Eof())
         return false;
+    EnTransaccion(*ConnAdmin, [&] { actualizar(usuario, imagen); });
+    return true;
+}
+
+void Dao_Pw::actualizar(const RegistroUsuario& usuario, const QByteArray& imagen)
+{
     DAO_Terceros terceros;
     const RegistroTercero t = terceroDe(usuario);
     if (terceros.CargarTercero(usuario.idTercero).Nombre.isEmpty())
@@ -215,12 +238,17 @@ bool Dao_Pw::ActualizarUsuario(const RegistroUsuario& usuario, const QByteArray&
     }
     p << usuario.idTercero;
     ConnAdmin->comando(sql + QStringLiteral(" WHERE IdTercero = ?"), p);
-    return true;
+    encolar(usuario.idTercero, QStringLiteral("A"));
 }
 
 bool Dao_Pw::Eliminar(int idTercero)
 {
-    return ConnAdmin->comando(QStringLiteral("DELETE FROM PW WHERE IdTercero = ?"), {idTercero}) > 0;
+    int borradas = 0;
+    EnTransaccion(*ConnAdmin, [&] {
+        encolar(idTercero, QStringLiteral("E"));
+        borradas = ConnAdmin->comando(QStringLiteral("DELETE FROM PW WHERE IdTercero = ?"), {idTercero});
+    });
+    return borradas > 0;
 }
 
 bool Dao_Pw::InicializarClave(int idTercero)

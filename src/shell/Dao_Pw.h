@@ -53,4 +53,8 @@ public:
     Recordset BuscarUsuariosRs(const QString& nombre, const QString& documento);
 
     static QByteArray ImagenPorDefecto();
+
+private:
+    void crear(RegistroUsuario& usuario, const QByteArray& imagen);
+    void actualizar(const RegistroUsuario& usuario, const QByteArray& imagen);
 };

@@ -174,10 +174,26 @@ TEST_P(Usuarios, CrearModificarYEliminarUnUsuario)
     RegistroUsuario nadie;
     nadie.idTercero = 99999;
     EXPECT_FALSE(pw.ActualizarUsuario(nadie));
+    // Creating and changing queue the person's row and the third party's for the server.
+    auto encoladas = [&](int tabla, const char* funcion) {
+        return Conn().Query(QStringLiteral("SELECT COUNT(*) AS N FROM COMUNICACIONES WHERE Tabla = ? AND Funcion = ?"),
+                            {tabla, QString::fromLatin1(funcion)}).Entero(QStringLiteral("N"));
+    };
+    EXPECT_EQ(encoladas(25, "A"), 2);
+    EXPECT_EQ(encoladas(12, "A"), 2);
+
+    // A user row that cannot be written leaves no third party behind.
+    RegistroUsuario repetido;
+    repetido.IdEmpleado = 150;
+    repetido.Nombre = QStringLiteral("Otra Persona");
+    repetido.Documento = QStringLiteral("999");
+    EXPECT_THROW(pw.CrearUsuario(repetido), ErrorBD);
+    EXPECT_TRUE(terceros.IdTerceroPorDocumento(QStringLiteral("999")).Nombre.isEmpty());
 
     EXPECT_TRUE(pw.InicializarClave(id));
     EXPECT_FALSE(pw.InicializarClave(99999));
     ASSERT_TRUE(pw.Eliminar(id));
+    EXPECT_EQ(encoladas(25, "E"), 1);
     EXPECT_EQ(pw.getPw(id).idTercero, 0);
     EXPECT_EQ(pw.getUsuarioClave(QStringLiteral("1015790")).Nombre(), QStringLiteral("ADMINISTRADOR"));   // nobody else went
     EXPECT_FALSE(terceros.CargarTercero(id).Nombre.isEmpty());      // the third party stays

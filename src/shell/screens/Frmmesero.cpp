@@ -1,5 +1,6 @@
 #include "shell/screens/Frmmesero.h"
 #include "data/Interlocutor.h"
+#include "data/DAO_Mensaje.h"
 #include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
 #include "reservations/DAO_Reservas.h"
@@ -215,6 +216,7 @@ Frmmesero::Frmmesero(QWidget* parent) : QWidget(parent)
     Label3->setWordWrap(true);
     Label3->setStyleSheet(QStringLiteral("color: white; background: rgb(64, 64, 64);"));
     geometria(Label3, -8000, 7680, 4575, 495);
+    Label3->hide();
 
     trmProcesos.setInterval(5000);
     connect(&trmProcesos, &QTimer::timeout, this, &Frmmesero::trmProcesos_Timer);
@@ -329,7 +331,7 @@ void Frmmesero::CerrarSesion()
     lblNombreUsuario->clear();
     pctFotoEmpleado->hide();
     frmBotones->hide();
-    Label3->move(Twips::aPx(-8000), Label3->y());
+    MostrarMensajes();
     Txtpw->show();
     xcKeypad->show();
     imgClave->show();
@@ -410,6 +412,16 @@ void Frmmesero::ActualizarFecha()
 
 void Frmmesero::MostrarMensajes()
 {
+    // The signed-in user's messages from the central server, in a banner above the footer.
+    const clsUsuario& u = UsuarioActual();
+    const QString mensajes = u.Vacio() || u.nick().isEmpty() ? QString() : DAO_Mensaje().getMensaje(u.nick());
+    Label3->setText(mensajes);
+    Label3->setVisible(!mensajes.isEmpty());
+    if (mensajes.isEmpty())
+        return;
+    const double ancho = qMax(4575.0, tw(width()) - 3000 - 3500 - 1800);
+    Label3->setGeometry(Twips::aPx(1600, tw(height()) - 735 - 990 - 120, ancho, 990));
+    Label3->raise();
 }
 
 void Frmmesero::Img_Click(int indice)
@@ -458,7 +470,7 @@ void Frmmesero::resizeEvent(QResizeEvent* e)
 
     imgBg->move(0, Twips::aPx(h - tw(imgBg->height())));
     mvwFechaSistema->move(0, Twips::aPx(h - footer - tw(mvwFechaSistema->height())));
-    Label3->move(Label3->x(), Twips::aPx(h - 2 * tw(TextHoraSistema->height()) - 300));
+    Label3->move(Label3->x(), Twips::aPx(h - footer - tw(Label3->height()) - 120));
     const double pwIzq = w / 2, pwArriba = (h - tw(Txtpw->height()) - tw(xcKeypad->height())) / 2;
     Txtpw->move(Twips::aPx(pwIzq), Twips::aPx(pwArriba));
     imgClave->move(Twips::aPx(pwIzq - tw(imgClave->width())), Twips::aPx(pwArriba));

@@ -156,6 +156,7 @@ TEST_P(PantallaIngreso, UnMeseroSoloVeSusEntradas)
     r.labor = QStringLiteral("MESERO");
     const int id = Dao_Pw().CrearUsuario(r);
     Conn().comando(QStringLiteral("UPDATE PW SET PW = '3690' WHERE IdTercero = ?"), {id});
+    Conn().comando(QStringLiteral("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES ('Ana', 'Reunión a las 4', 1)"));
 
     teclear(QStringLiteral("102369"));
     EXPECT_FALSE(f->frmBotones->isVisible());   // six characters are not tried yet
@@ -164,7 +165,13 @@ TEST_P(PantallaIngreso, UnMeseroSoloVeSusEntradas)
     EXPECT_EQ(captions(f->frmBotones), (QStringList{"Vender", "Mi Asistencia", "Configuracion", "Salir"}));
     elegir(f->frmBotones, QStringLiteral("Configuracion"));
     EXPECT_EQ(captions(f->frmSubMenu), QStringList{"Cambio de Contraseña"});
+    // Her messages show in the banner while she is signed in.
+    EXPECT_EQ(f->Label3->text(), QStringLiteral("Reunión a las 4 / "));
+    EXPECT_TRUE(f->Label3->isVisible());
+    EXPECT_TRUE(f->rect().contains(f->Label3->geometry()));
     captura(f, QStringLiteral("menu-mesero"));
+    elegir(f->frmBotones, QStringLiteral("Salir"));
+    EXPECT_FALSE(f->Label3->isVisible());
 }
 
 TEST_P(PantallaIngreso, EntradaDelCodigo)
