@@ -1,9 +1,7 @@
 #include "ui/touch/TituloCaja.h"
-#include <QGuiApplication>
+#include "data/VariablesEntorno.h"
 
 QString TituloCaja(const QString& caption)
 {
-    if (!caption.isEmpty())
-        return caption;
-    return QGuiApplication::applicationDisplayName();
+    return caption.isEmpty() ? NombreEstablecimiento : caption;
 }

@@ -1,7 +1,8 @@
 #include "Ayudas.h"
 #include "ui/touch/InterlocutorTactil.h"
 #include "ui/touch/ModuleMsg.h"
-#include "ui/touch/TituloCaja.h"
+#include "data/VariablesEntorno.h"
+#include "ui/touch/dglNumberBox.h"
 #include "ui/touch/dglMsgBox.h"
 #include <QElapsedTimer>
 #include <QLabel>
@@ -13,10 +14,16 @@ using ayudas::Captura;
 
 TEST(MensajesTest, TituloVacioTomaElNombreDelNegocio)
 {
+    const QString antes = NombreEstablecimiento;
+    NombreEstablecimiento = QStringLiteral("Asadero La Brasa");
     QString visto;
     AlAbrir<dglMsgBox>([&](dglMsgBox* b) { visto = b->windowTitle(); b->cmdAceptar->click(); });
     ModuleMsg::MsgInformacion(QStringLiteral("Hola"));
-    EXPECT_EQ(visto, TituloCaja(QString()));
+    EXPECT_EQ(visto, QStringLiteral("Asadero La Brasa"));
+    AlAbrir<dglNumberBox>([&](dglNumberBox* b) { visto = b->windowTitle(); b->close(); });
+    ModuleMsg::PedirNumero(QStringLiteral("Cantidad"));
+    EXPECT_EQ(visto, QStringLiteral("Asadero La Brasa"));
+    NombreEstablecimiento = antes;
     AlAbrir<dglMsgBox>([&](dglMsgBox* b) { visto = b->windowTitle(); b->cmdAceptar->click(); });
     ModuleMsg::MsgInformacion(QStringLiteral("Hola"), QStringLiteral("Mesas"));
     EXPECT_EQ(visto, QStringLiteral("Mesas"));
