@@ -1,4 +1,7 @@
 #include "data/clsConnAdmin.h"
+#include "data/Interlocutor.h"
+#include "data/MotorPostgres.h"
+#include "data/MotorSqlite.h"
 #include "data/NombresColumnas.h"
 
 #include <QDate>
@@ -7,12 +10,11 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTime>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
+#include <algorithm>
 
 thread_local clsConnAdmin* ConnAdmin = nullptr;
 
@@ -27,84 +29,6 @@ DireccionServidor DireccionServidor::Leer(const QString& ruta)
     d.base = url.path().mid(1);
     d.esquema = QUrlQuery(url).queryItemValue(QStringLiteral("schema"));
     return d;
-}
-
-clsConnAdmin::clsConnAdmin(const QString& ruta, bool crear)
-    : m_nombre(QStringLiteral("pelmar-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_ruta(ruta),
-      m_motor(DireccionServidor::Es(ruta) ? Motor::PostgreSQL : Motor::SQLite)
-{
-    if (m_motor == Motor::PostgreSQL) {
-        const auto d = DireccionServidor::Leer(ruta);
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nombre);
-        m_db.setHostName(d.host);
-        m_db.setPort(d.puerto);
-        m_db.setDatabaseName(d.base);
-        m_db.setUserName(d.usuario);
-        m_db.setPassword(d.clave);
-        m_db.setConnectOptions(QStringLiteral("connect_timeout=5"));
-        if (!m_db.open()) {
-            const QString e = m_db.lastError().text();
-            m_db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_nombre);
-            throw ErrorBD(-1, QStringLiteral("No se pudo abrir la base de datos del servidor %1:%2/%3: %4")
-                                  .arg(d.host).arg(d.puerto).arg(d.base, e));
-        }
-        comando(QStringLiteral("SET client_min_messages TO warning"));
-        if (!d.esquema.isEmpty())
-            comando(QStringLiteral("SET search_path TO \"%1\", public").arg(QString(d.esquema).remove('"')));
-    } else {
-        if (!crear && !QFileInfo::exists(ruta))
-            throw ErrorBD(-1, QStringLiteral("No existe la base de datos %1").arg(ruta));
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
-        m_db.setDatabaseName(ruta);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!m_db.open()) {
-            const QString e = m_db.lastError().text();
-            m_db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_nombre);
-            throw ErrorBD(-1, QStringLiteral("No se pudo abrir la base de datos %1: %2").arg(ruta, e));
-        }
-        // A file that is not a database opens fine and fails at the first read: find out now.
-        QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-            const QString e = q.lastError().text();
-            q = QSqlQuery();
-            m_db.close();
-            m_db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_nombre);
-            throw ErrorBD(-1, QStringLiteral("El archivo %1 no es una base de datos válida: %2").arg(ruta, e));
-        }
-    }
-}
-
-clsConnAdmin::~clsConnAdmin()
-{
-    Cerrar();
-}
-
-void clsConnAdmin::Cerrar()
-{
-    if (!m_db.isValid())
-        return;
-    if (m_transaccion)
-        m_db.rollback();
-    m_transaccion = false;
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_nombre);
-}
-
-bool clsConnAdmin::Abierta() const
-{
-    return m_db.isValid() && m_db.isOpen();
-}
-
-QString clsConnAdmin::ValidarSql(const QVariant& v)
-{
-    QString s = v.toString();
-    s.replace(QLatin1Char('\''), QLatin1String("''"));
-    return s;
 }
 
 namespace {
@@ -159,48 +83,226 @@ QVariant valorParametro(const QVariant& v, int posicion)
     }
 }
 
-bool conexionPerdida(const QSqlError& e, const QSqlDatabase& db)
+// The driver's own handle of the connection (sqlite3* or PGconn*).
+template <typename T>
+T* manejador(const QSqlDatabase& db, std::initializer_list<const char*> tipos)
 {
-    if (e.type() == QSqlError::ConnectionError)
-        return true;
-    const QString t = e.text().toLower();
-    if (t.contains(QLatin1String("server closed the connection")) || t.contains(QLatin1String("no connection to the server"))
-        || t.contains(QLatin1String("connection to server")) || t.contains(QLatin1String("terminating connection")))
-        return true;
-    return db.driverName() == QLatin1String("QPSQL") && !db.isOpen();
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || std::none_of(tipos.begin(), tipos.end(), [&](const char* t) { return qstrcmp(h.typeName(), t) == 0; }))
+        return nullptr;
+    return *static_cast<T* const*>(h.constData());
+}
+
+const QString AvisoPerdidaEnTransaccion = QStringLiteral(
+    "Se perdió la conexión con el servidor de la base de datos. La última acción no se completó y no se guardó "
+    "ninguno de sus cambios; repítala cuando vuelva la conexión.");
+const QString AvisoPerdida = QStringLiteral(
+    "Se perdió la conexión con el servidor de la base de datos. La última acción no se completó; repítala cuando "
+    "vuelva la conexión.");
+const QString AvisoPerdidaAlConfirmar = QStringLiteral(
+    "Se perdió la conexión con el servidor de la base de datos mientras se guardaba la última acción: no se sabe "
+    "si quedó guardada. Revísela cuando vuelva la conexión.");
+const QString TextoTransaccionAnulada = QStringLiteral(
+    "La transacción se anuló por un error anterior; no se guardó nada de ella");
+
+QString explicacion(const QString& estado)
+{
+    if (estado == QLatin1String("23505"))
+        return QStringLiteral("Ya existe un registro con el mismo valor en la clave");
+    if (estado == QLatin1String("23502"))
+        return QStringLiteral("Falta un dato obligatorio");
+    if (estado == QLatin1String("23503"))
+        return QStringLiteral("El registro está relacionado con otros");
+    if (estado == QLatin1String("23514"))
+        return QStringLiteral("Un dato no cumple las reglas de la tabla");
+    if (estado == QLatin1String("55P03"))
+        return QStringLiteral("La base de datos está ocupada por otra terminal; inténtelo de nuevo");
+    if (estado == QLatin1String("25P02"))
+        return TextoTransaccionAnulada;
+    return {};
 }
 
 } // namespace
 
-void clsConnAdmin::fallar(const QSqlError& e, const QString& sSql)
+clsConnAdmin::clsConnAdmin(const QString& ruta, bool crear)
+    : m_nombre(QStringLiteral("pelmar-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_ruta(ruta),
+      m_motor(DireccionServidor::Es(ruta) ? Motor::PostgreSQL : Motor::SQLite)
 {
-    if (m_motor == Motor::PostgreSQL && conexionPerdida(e, m_db)) {
-        m_transaccion = false;
-        m_diferidos.clear();
-        throw ErrorConexion(-3, QStringLiteral("Se perdió la conexión con el servidor de la base de datos; la última acción no se completó. (%1)")
-                                    .arg(e.text().trimmed()));
-    }
-    bool ok = false;
-    int numero = e.nativeErrorCode().toInt(&ok);
-    throw ErrorBD(ok ? numero : -1, QStringLiteral("%1 [%2]").arg(e.text().trimmed(), sSql.simplified().left(300)));
+    if (m_motor == Motor::PostgreSQL)
+        abrirServidor();
+    else
+        abrirArchivo(crear);
 }
 
-void clsConnAdmin::ejecutar(QSqlQuery& q, const QString& sSql, const Parametros& p)
+void clsConnAdmin::abrirServidor()
+{
+    const auto d = DireccionServidor::Leer(m_ruta);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nombre);
+    m_db.setHostName(d.host);
+    m_db.setPort(d.puerto);
+    m_db.setDatabaseName(d.base);
+    m_db.setUserName(d.usuario);
+    m_db.setPassword(d.clave);
+    m_db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    pg_conn* conn = nullptr;
+    if (!m_db.open() || !(conn = manejador<pg_conn>(m_db, {"pg_conn*", "PGconn*"}))) {
+        const QString e = m_db.lastError().text().trimmed();
+        soltarConexion();
+        throw ErrorConexion(-1, QStringLiteral("No se pudo abrir la base de datos del servidor %1:%2/%3: %4")
+                                    .arg(d.host).arg(d.puerto).arg(d.base, e));
+    }
+    m_pg = std::make_unique<MotorPostgres>(conn);
+    try {
+        comando(QStringLiteral("SET client_min_messages TO warning"));
+        if (!d.esquema.isEmpty())
+            comando(QStringLiteral("SET search_path TO \"%1\", public").arg(QString(d.esquema).remove('"')));
+    } catch (...) {
+        soltarConexion();
+        throw;
+    }
+}
+
+void clsConnAdmin::abrirArchivo(bool crear)
+{
+    if (!crear && !QFileInfo::exists(m_ruta))
+        throw ErrorBD(-1, QStringLiteral("No existe la base de datos %1").arg(m_ruta));
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
+    m_db.setDatabaseName(m_ruta);
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    sqlite3* db = nullptr;
+    if (!m_db.open() || !(db = manejador<sqlite3>(m_db, {"sqlite3*"}))) {
+        const QString e = m_db.lastError().text();
+        soltarConexion();
+        throw ErrorBD(-1, QStringLiteral("No se pudo abrir la base de datos %1: %2").arg(m_ruta, e));
+    }
+    m_sqlite = std::make_unique<MotorSqlite>(db);
+    // A file that is not a database opens fine and fails at the first read: find out now.
+    try {
+        Query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const ErrorBD& e) {
+        soltarConexion();
+        throw ErrorBD(-1, QStringLiteral("El archivo %1 no es una base de datos válida: %2").arg(m_ruta, e.Descripcion()));
+    }
+}
+
+void clsConnAdmin::soltarConexion()
+{
+    // Statements kept by the engine go first: the driver cannot close a connection that has them.
+    m_sqlite.reset();
+    m_pg.reset();
+    if (m_db.isValid())
+        m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_nombre);
+}
+
+clsConnAdmin::~clsConnAdmin()
+{
+    Cerrar();
+}
+
+void clsConnAdmin::Cerrar()
+{
+    if (!m_db.isValid())
+        return;
+    if (m_transaccion && !m_transaccionPerdida) {
+        ResultadoSentencia r;
+        if (m_sqlite)
+            m_sqlite->Ejecutar(QStringLiteral("ROLLBACK"), {}, false, r);
+        else if (m_pg && m_pg->Viva())
+            m_pg->Ejecutar(QStringLiteral("ROLLBACK"), {}, false, r);
+    }
+    m_transaccion = m_transaccionFallida = m_transaccionPerdida = false;
+    m_diferidos.clear();
+    soltarConexion();
+}
+
+bool clsConnAdmin::Abierta() const
+{
+    return m_db.isValid() && m_db.isOpen() && (m_sqlite || m_pg);
+}
+
+QString clsConnAdmin::ValidarSql(const QVariant& v)
+{
+    QString s = v.toString();
+    s.replace(QLatin1Char('\''), QLatin1String("''"));
+    return s;
+}
+
+void clsConnAdmin::perderConexion(const QString& aviso, const QString& detalle)
+{
+    if (m_transaccion)
+        m_transaccionPerdida = true;
+    if (!m_avisado) {
+        m_avisado = true;
+        MsgAviso(aviso);
+    }
+    throw ErrorConexion(-3, detalle.isEmpty() ? aviso : QStringLiteral("%1 (%2)").arg(aviso, detalle));
+}
+
+void clsConnAdmin::asegurarServidor()
+{
+    if (m_transaccionPerdida)
+        throw ErrorConexion(-3, AvisoPerdidaEnTransaccion);
+    if (m_pg->Viva())
+        return;
+    // Gone while idle. Inside a transaction its changes are lost with it; outside one nothing
+    // was sent yet, so opening again and carrying on loses nothing.
+    if (m_transaccion)
+        perderConexion(AvisoPerdidaEnTransaccion, {});
+    m_pg->setConexion(nullptr);
+    m_db.close();
+    pg_conn* conn = nullptr;
+    if (!m_db.open() || !(conn = manejador<pg_conn>(m_db, {"pg_conn*", "PGconn*"})))
+        perderConexion(AvisoPerdida, m_db.lastError().text().trimmed());
+    m_pg->setConexion(conn);
+    m_avisado = false;
+    const auto d = DireccionServidor::Leer(m_ruta);
+    ResultadoSentencia r;
+    m_pg->Ejecutar(QStringLiteral("SET client_min_messages TO warning"), {}, false, r);
+    if (!d.esquema.isEmpty())
+        m_pg->Ejecutar(QStringLiteral("SET search_path TO \"%1\", public").arg(QString(d.esquema).remove('"')), {}, false, r);
+}
+
+ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p, bool leer,
+                                        const std::function<bool(int)>& progreso)
 {
     if (!Abierta())
         throw ErrorBD(-4, QStringLiteral("La conexión con la base de datos está cerrada"));
-    q.setForwardOnly(true);
-    if (p.isEmpty()) {
-        if (!q.exec(sSql))
-            fallar(q.lastError(), sSql);
-        return;
-    }
-    if (!q.prepare(sSql))
-        fallar(q.lastError(), sSql);
+    if (m_transaccionFallida)
+        throw ErrorBD(-7, TextoTransaccionAnulada + QStringLiteral(" [%1]").arg(sSql.simplified().left(300)),
+                      QStringLiteral("25P02"));
+    QVariantList valores;
+    valores.reserve(p.size());
     for (int i = 0; i < p.size(); ++i)
-        q.addBindValue(valorParametro(p.at(i), i));
-    if (!q.exec())
-        fallar(q.lastError(), sSql);
+        valores.append(valorParametro(p.at(i), i));
+    ResultadoSentencia r;
+    std::optional<FalloSentencia> f;
+    if (m_sqlite) {
+        f = m_sqlite->Ejecutar(sSql, valores, leer, r, progreso);
+    } else {
+        asegurarServidor();
+        f = m_pg->Ejecutar(sSql, valores, leer, r, progreso);
+    }
+    if (f)
+        fallar(*f, sSql);
+    if (progreso)
+        progreso(int(r.filas.size()));
+    return r;
+}
+
+void clsConnAdmin::fallar(const FalloSentencia& f, const QString& sSql)
+{
+    if (m_pg && f.conexionPerdida)
+        perderConexion(m_transaccion ? AvisoPerdidaEnTransaccion : AvisoPerdida, f.texto);
+    // The engines differ here (PostgreSQL gives up the whole transaction, SQLite only the
+    // statement); both end up as PostgreSQL does, so that no caller commits half a change.
+    if (m_transaccion)
+        m_transaccionFallida = true;
+    const QString espanol = explicacion(f.estado);
+    QString texto = espanol.isEmpty() ? f.texto : QStringLiteral("%1: %2").arg(espanol, f.texto);
+    throw ErrorBD(f.numero, QStringLiteral("%1 [%2]").arg(texto, sSql.simplified().left(300)), f.estado);
 }
 
 QString clsConnAdmin::nombreOriginal(const QString& sSql, const QString& nombre)
@@ -226,44 +328,28 @@ QString clsConnAdmin::nombreOriginal(const QString& sSql, const QString& nombre)
     return NombresColumnas::Original(nombre);
 }
 
-Recordset clsConnAdmin::leer(QSqlQuery& q, const QString& sSql, const std::function<bool(int)>& progreso)
+Recordset clsConnAdmin::leer(const QString& sSql, const Parametros& p, const std::function<bool(int)>& progreso)
 {
+    ResultadoSentencia r = correr(sSql, p, true, progreso);
     auto d = QSharedPointer<Recordset::Datos>::create();
     d->abierto = true;
-    const QSqlRecord r = q.record();
-    const int n = r.count();
-    for (int i = 0; i < n; ++i)
-        d->campos << nombreOriginal(sSql, r.fieldName(i));
-    while (q.next()) {
-        QVariantList fila;
-        fila.reserve(n);
-        for (int i = 0; i < n; ++i)
-            fila << q.value(i);
-        d->filas.push_back(std::move(fila));
-        if (progreso && d->filas.size() % 500 == 0 && !progreso(int(d->filas.size())))
-            break;
-    }
-    if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError)
-        fallar(q.lastError(), sSql);
-    if (progreso)
-        progreso(int(d->filas.size()));
+    d->campos.reserve(r.campos.size());
+    for (const QString& c : r.campos)
+        d->campos << nombreOriginal(sSql, c);
+    d->filas = std::move(r.filas);
     d->pos = 0;
     return Recordset(d);
 }
 
 Recordset clsConnAdmin::Query(const QString& sSql, const Parametros& p)
 {
-    QSqlQuery q(m_db);
-    ejecutar(q, sSql, p);
-    return leer(q, sSql, {});
+    return leer(sSql, p, {});
 }
 
 void clsConnAdmin::QueryProgres(const QString& sSql, Recordset& rs, const Parametros& p,
                                 const std::function<bool(int)>& progreso)
 {
-    QSqlQuery q(m_db);
-    ejecutar(q, sSql, p);
-    rs = leer(q, sSql, progreso);
+    rs = leer(sSql, p, progreso);
 }
 
 Recordset clsConnAdmin::QueryUpdate(const QString& sSqlOTabla, const Parametros& p)
@@ -289,33 +375,38 @@ Recordset clsConnAdmin::QueryUpdate(const QString& sSqlOTabla, const Parametros&
 
 int clsConnAdmin::comando(const QString& sSql, const Parametros& p)
 {
-    QSqlQuery q(m_db);
-    ejecutar(q, sSql, p);
-    const int n = q.numRowsAffected();
-    return n < 0 ? 0 : n;
+    return correr(sSql, p, false).afectadas;
 }
 
 qlonglong clsConnAdmin::Insert(const QString& sSql, const Parametros& p)
 {
-    if (m_motor == Motor::SQLite) {
-        QSqlQuery q(m_db);
-        ejecutar(q, sSql, p);
-        const QVariant id = q.lastInsertId();
-        return id.isValid() ? id.toLongLong() : -1;
-    }
-    // One round trip: the key comes back with the insert itself.
+    static const QRegularExpression devuelve(QStringLiteral("\\bRETURNING\\s+[A-Za-z_*]"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression en(QStringLiteral("^\\s*INSERT\\s+INTO\\s+([A-Za-z_][A-Za-z0-9_]*)"),
                                        QRegularExpression::CaseInsensitiveOption);
-    const auto m = en.match(sSql);
-    const QString clave = m.hasMatch() ? ClavePrimaria(m.captured(1)) : QString();
-    if (clave.isEmpty() || sSql.contains(QLatin1String("RETURNING"), Qt::CaseInsensitive)) {
-        QSqlQuery q(m_db);
-        ejecutar(q, sSql, p);
-        return q.next() ? q.value(0).toLongLong() : -1;
+    QString sql = sSql.trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql = sql.chopped(1).trimmed();
+    const auto ultima = [](const ResultadoSentencia& r) -> qlonglong {
+        if (r.filas.isEmpty() || r.filas.last().isEmpty())
+            return -1;
+        bool ok = false;
+        const qlonglong id = r.filas.last().first().toLongLong(&ok);
+        return ok ? id : -1;
+    };
+    if (sql.contains(devuelve))
+        return ultima(correr(sql, p, true));
+    if (m_motor == Motor::SQLite) {
+        const ResultadoSentencia r = correr(sql, p, false);
+        return r.afectadas > 0 ? r.ultimaClave : -1;
     }
-    QSqlQuery q(m_db);
-    ejecutar(q, sSql + QStringLiteral(" RETURNING ") + clave, p);
-    return q.next() ? q.value(0).toLongLong() : -1;
+    // One round trip: the key comes back with the insert itself.
+    const auto m = en.match(sql);
+    const QString clave = m.hasMatch() ? ClavePrimaria(m.captured(1)) : QString();
+    if (clave.isEmpty()) {
+        correr(sql, p, false);
+        return -1;
+    }
+    return ultima(correr(sql + QStringLiteral(" RETURNING ") + clave, p, true));
 }
 
 bool clsConnAdmin::TableExists(const QString& tabla)
@@ -335,14 +426,9 @@ QString clsConnAdmin::ClavePrimaria(const QString& tabla)
         return *it;
     QString clave;
     if (m_motor == Motor::SQLite) {
-        QSqlQuery q(m_db);
-        if (q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(tabla).remove('"')))) {
-            while (q.next())
-                if (q.value(5).toInt() == 1) {
-                    clave = q.value(1).toString();
-                    break;
-                }
-        }
+        Recordset rs = Query(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk = 1"), {tabla});
+        if (!rs.Eof())
+            clave = rs.Field(0).toString();
     } else {
         Recordset rs = Query(QStringLiteral(
             "SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = ANY(i.indkey) "
@@ -356,45 +442,43 @@ QString clsConnAdmin::ClavePrimaria(const QString& tabla)
 
 void clsConnAdmin::BeginTrans()
 {
+    if (m_transaccionPerdida) {
+        // The caller never ended the transaction the server lost; this is a new action.
+        m_transaccion = m_transaccionPerdida = m_transaccionFallida = false;
+    }
     if (m_transaccion)
         throw ErrorBD(-5, QStringLiteral("Ya hay una transacción abierta"));
-    if (m_motor == Motor::SQLite) {
-        // Take the write lock at once, so that two terminals never both read then write.
-        QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            fallar(q.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
-    } else if (!m_db.transaction()) {
-        fallar(m_db.lastError(), QStringLiteral("BEGIN"));
-    }
+    // On SQLite take the write lock at once, so that two terminals never both read then write.
+    correr(m_motor == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), {}, false);
     m_transaccion = true;
+    m_transaccionFallida = false;
 }
 
 void clsConnAdmin::CommitTrans()
 {
     if (!m_transaccion)
         return;
-    bool ok;
-    QSqlError e;
-    if (m_motor == Motor::SQLite) {
-        QSqlQuery q(m_db);
-        ok = q.exec(QStringLiteral("COMMIT"));
-        e = q.lastError();
-    } else {
-        ok = m_db.commit();
-        e = m_db.lastError();
-    }
-    if (!ok) {
-        if (m_motor == Motor::SQLite) {
-            QSqlQuery q(m_db);
-            q.exec(QStringLiteral("ROLLBACK"));
-        } else {
-            m_db.rollback();
-        }
-        m_transaccion = false;
+    if (m_transaccionPerdida) {
+        m_transaccion = m_transaccionPerdida = m_transaccionFallida = false;
         correrDiferidos();
-        fallar(e, QStringLiteral("COMMIT"));
+        throw ErrorConexion(-3, AvisoPerdidaEnTransaccion);
     }
-    m_transaccion = false;
+    if (m_transaccionFallida) {
+        terminarTransaccion("ROLLBACK");
+        throw ErrorBD(-7, TextoTransaccionAnulada, QStringLiteral("25P02"));
+    }
+    try {
+        correr(QStringLiteral("COMMIT"), {}, false);
+    } catch (const ErrorConexion&) {
+        // The answer to COMMIT was lost: the server may or may not have kept the changes.
+        m_transaccion = m_transaccionPerdida = m_transaccionFallida = false;
+        correrDiferidos();
+        throw ErrorConexion(-3, AvisoPerdidaAlConfirmar);
+    } catch (const ErrorBD&) {
+        terminarTransaccion("ROLLBACK");
+        throw;
+    }
+    m_transaccion = m_transaccionFallida = false;
     correrDiferidos();
 }
 
@@ -402,13 +486,24 @@ void clsConnAdmin::RollbackTrans()
 {
     if (!m_transaccion)
         return;
-    if (m_motor == Motor::SQLite) {
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("ROLLBACK"));
-    } else {
-        m_db.rollback();
+    if (m_transaccionPerdida) {
+        // The server already rolled it back when the connection dropped.
+        m_transaccion = m_transaccionPerdida = m_transaccionFallida = false;
+        correrDiferidos();
+        return;
     }
-    m_transaccion = false;
+    terminarTransaccion("ROLLBACK");
+}
+
+// Ends the transaction quietly, whatever state the engine is in.
+void clsConnAdmin::terminarTransaccion(const char* sentencia)
+{
+    ResultadoSentencia r;
+    if (m_sqlite)
+        m_sqlite->Ejecutar(QString::fromLatin1(sentencia), {}, false, r);
+    else if (m_pg && m_pg->Viva())
+        m_pg->Ejecutar(QString::fromLatin1(sentencia), {}, false, r);
+    m_transaccion = m_transaccionFallida = m_transaccionPerdida = false;
     correrDiferidos();
 }
 
@@ -422,9 +517,15 @@ void clsConnAdmin::FueraDeTransaccion(std::function<void()> trabajo)
 
 void clsConnAdmin::correrDiferidos()
 {
+    // A timer's own failure is its own: it must not turn a finished commit into an error.
     const auto lista = std::exchange(m_diferidos, {});
-    for (const auto& f : lista)
-        f();
+    for (const auto& f : lista) {
+        try {
+            f();
+        } catch (const ErrorBD& e) {
+            qWarning("%s", qPrintable(e.Descripcion()));
+        }
+    }
 }
 
 qlonglong clsConnAdmin::Incrementar(const QString& tabla, const QString& columna, const QString& condicion,
@@ -432,11 +533,10 @@ qlonglong clsConnAdmin::Incrementar(const QString& tabla, const QString& columna
 {
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + %3 WHERE %4 RETURNING %2")
                             .arg(tabla, columna).arg(paso).arg(condicion);
-    QSqlQuery q(m_db);
-    ejecutar(q, sql, p);
-    if (!q.next())
+    const ResultadoSentencia r = correr(sql, p, true);
+    if (r.filas.isEmpty())
         throw ErrorBD(-6, QStringLiteral("No se encontró el registro del contador %1.%2").arg(tabla, columna));
-    return q.value(0).toLongLong();
+    return r.filas.first().first().toLongLong();
 }
 
 void clsConnAdmin::setMaxlocksperfile(int sizeeBuffeer)

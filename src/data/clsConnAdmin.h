@@ -1,14 +1,19 @@
 #pragma once
 #include "data/ErrorBD.h"
 #include "data/Recordset.h"
+#include "data/Sentencia.h"
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 // Parameters of a statement, in "?" order. Each is a typed value, or a text "name::value",
 // which is always bound as text.
 using Parametros = QVariantList;
+
+class MotorSqlite;
+class MotorPostgres;
 
 enum class Motor { SQLite, PostgreSQL };
 
@@ -63,13 +68,25 @@ private:
     QString m_nombre;
     QString m_ruta;
     Motor m_motor;
+    std::unique_ptr<MotorSqlite> m_sqlite;
+    std::unique_ptr<MotorPostgres> m_pg;
     bool m_transaccion = false;
+    bool m_transaccionFallida = false;   // a statement failed inside it: only a rollback ends it
+    bool m_transaccionPerdida = false;   // the server went away with it
+    bool m_avisado = false;              // the person was told of this loss of the server
     QList<std::function<void()>> m_diferidos;
     QHash<QString, QString> m_claves;
     QHash<QString, QStringList> m_nombresSql;
-    void ejecutar(class QSqlQuery& q, const QString& sSql, const Parametros& p);
-    Recordset leer(class QSqlQuery& q, const QString& sSql, const std::function<bool(int)>& progreso);
-    [[noreturn]] void fallar(const class QSqlError& e, const QString& sSql);
+    void abrirServidor();
+    void abrirArchivo(bool crear);
+    void soltarConexion();
+    void asegurarServidor();
+    ResultadoSentencia correr(const QString& sSql, const Parametros& p, bool leer,
+                              const std::function<bool(int)>& progreso = {});
+    Recordset leer(const QString& sSql, const Parametros& p, const std::function<bool(int)>& progreso);
+    [[noreturn]] void fallar(const FalloSentencia& f, const QString& sSql);
+    [[noreturn]] void perderConexion(const QString& aviso, const QString& detalle);
+    void terminarTransaccion(const char* sentencia);
     void correrDiferidos();
     QString nombreOriginal(const QString& sSql, const QString& nombre);
 };

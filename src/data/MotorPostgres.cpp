@@ -1,0 +1,201 @@
+#include "data/MotorPostgres.h"
+
+#include <charconv>
+#include <cmath>
+#include <libpq-fe.h>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Type numbers of the server's built-in types.
+constexpr Oid TipoBool = 16, TipoBytea = 17, TipoInt8 = 20, TipoInt2 = 21, TipoInt4 = 23, TipoOid = 26,
+              TipoFloat4 = 700, TipoFloat8 = 701, TipoNumeric = 1700;
+
+struct LiberarResultado {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using Resultado = std::unique_ptr<PGresult, LiberarResultado>;
+
+QVariant valorColumna(const PGresult* res, int fila, int col, Oid tipo)
+{
+    if (PQgetisnull(res, fila, col))
+        return QVariant();
+    const char* t = PQgetvalue(res, fila, col);
+    const int n = PQgetlength(res, fila, col);
+    switch (tipo) {
+    case TipoInt2:
+    case TipoInt4:
+    case TipoInt8:
+    case TipoOid: {
+        qlonglong x = 0;
+        std::from_chars(t, t + n, x);
+        return QVariant(x);
+    }
+    case TipoBool:
+        return QVariant(qlonglong(t[0] == 't' ? 1 : 0));
+    case TipoFloat4:
+    case TipoFloat8:
+    case TipoNumeric: {
+        double x = 0;
+        if (std::from_chars(t, t + n, x).ec != std::errc()) {
+            const QByteArray s = QByteArray(t, n).toLower();
+            if (s.contains("nan"))
+                x = std::numeric_limits<double>::quiet_NaN();
+            else if (s.contains("inf"))
+                x = s.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+        }
+        return QVariant(x);
+    }
+    case TipoBytea: {
+        size_t largo = 0;
+        unsigned char* b = PQunescapeBytea(reinterpret_cast<const unsigned char*>(t), &largo);
+        QByteArray r(reinterpret_cast<const char*>(b), qsizetype(largo));
+        PQfreemem(b);
+        return QVariant(r);
+    }
+    default:
+        return QVariant(QString::fromUtf8(t, n));
+    }
+}
+
+} // namespace
+
+QString MotorPostgres::Numerados(const QString& sSql)
+{
+    QString r;
+    r.reserve(sSql.size() + 16);
+    int n = 0;
+    const int largo = int(sSql.size());
+    for (int i = 0; i < largo; ++i) {
+        const QChar c = sSql.at(i);
+        if (c == u'\'' || c == u'"') {
+            // a literal or a quoted name, to its closing quote (a doubled quote stays inside)
+            const int fin = sSql.indexOf(c, i + 1);
+            const int hasta = fin < 0 ? largo - 1 : fin;
+            r += QStringView(sSql).mid(i, hasta - i + 1);
+            i = hasta;
+        } else if (c == u'-' && i + 1 < largo && sSql.at(i + 1) == u'-') {
+            const int fin = sSql.indexOf(u'\n', i);
+            const int hasta = fin < 0 ? largo - 1 : fin;
+            r += QStringView(sSql).mid(i, hasta - i + 1);
+            i = hasta;
+        } else if (c == u'/' && i + 1 < largo && sSql.at(i + 1) == u'*') {
+            const int fin = sSql.indexOf(QLatin1String("*/"), i + 2);
+            const int hasta = fin < 0 ? largo - 1 : fin + 1;
+            r += QStringView(sSql).mid(i, hasta - i + 1);
+            i = hasta;
+        } else if (c == u'?') {
+            r += u'$';
+            r += QString::number(++n);
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+bool MotorPostgres::Viva()
+{
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
+        return false;
+    // Whatever the server said while the connection sat idle (a farewell, then the end of the
+    // stream when it was terminated) is read now, before anything is sent.
+    PQconsumeInput(m_conn);
+    while (PGnotify* a = PQnotifies(m_conn))
+        PQfreemem(a);
+    return PQstatus(m_conn) == CONNECTION_OK;
+}
+
+int MotorPostgres::ProcesoServidor() const
+{
+    return m_conn ? PQbackendPID(m_conn) : 0;
+}
+
+std::optional<FalloSentencia> MotorPostgres::Ejecutar(const QString& sSql, const QVariantList& valores, bool leer,
+                                                      ResultadoSentencia& r, const ProgresoLectura& progreso)
+{
+    auto it = m_numerados.find(sSql);
+    if (it == m_numerados.end()) {
+        if (m_numerados.size() > 2000)
+            m_numerados.clear();
+        it = m_numerados.insert(sSql, Numerados(sSql).toUtf8());
+    }
+    const QByteArray sql = *it;
+
+    const int n = int(valores.size());
+    std::vector<QByteArray> datos(static_cast<size_t>(n));
+    std::vector<const char*> punteros(size_t(n), nullptr);
+    std::vector<int> largos(size_t(n), 0), formatos(size_t(n), 0);
+    std::vector<Oid> tipos(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const QVariant& v = valores.at(i);
+        if (v.isNull() && v.typeId() != QMetaType::QByteArray)
+            continue;
+        switch (v.typeId()) {
+        case QMetaType::QString:
+            // No type given: the server takes the column's (citext keeps comparing without case).
+            datos[i] = v.toString().toUtf8();
+            break;
+        case QMetaType::QByteArray:
+            if (v.toByteArray().isNull())
+                continue;
+            datos[i] = v.toByteArray();
+            tipos[i] = TipoBytea;
+            formatos[i] = 1;
+            break;
+        case QMetaType::Double:
+            // As a decimal constant would be: round(?, 2) and the like keep working.
+            datos[i] = QByteArray::number(v.toDouble(), 'g', 17);
+            tipos[i] = TipoNumeric;
+            break;
+        default: {
+            const qlonglong x = v.toLongLong();
+            datos[i] = QByteArray::number(x);
+            tipos[i] = (x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max()) ? TipoInt4 : TipoInt8;
+        }
+        }
+        punteros[i] = datos[i].constData();
+        largos[i] = int(datos[i].size());
+    }
+
+    Resultado res(PQexecParams(m_conn, sql.constData(), n, tipos.data(), punteros.data(), largos.data(), formatos.data(), 0));
+    const ExecStatusType estado = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
+        FalloSentencia f;
+        f.estado = res ? QString::fromLatin1(PQresultErrorField(res.get(), PG_DIAG_SQLSTATE)) : QString();
+        f.texto = QString::fromUtf8(res ? PQresultErrorMessage(res.get()) : PQerrorMessage(m_conn)).trimmed();
+        if (f.texto.isEmpty())
+            f.texto = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+        bool ok = false;
+        f.numero = f.estado.toInt(&ok);
+        if (!ok)
+            f.numero = -1;
+        f.conexionPerdida = PQstatus(m_conn) == CONNECTION_BAD || f.estado.startsWith(QLatin1String("08"))
+                            || f.estado == QLatin1String("57P01") || f.estado == QLatin1String("57P02")
+                            || f.estado == QLatin1String("57P03");
+        return f;
+    }
+    r.afectadas = QByteArray(PQcmdTuples(res.get())).toInt();
+    if (!leer || estado != PGRES_TUPLES_OK)
+        return std::nullopt;
+    const int columnas = PQnfields(res.get());
+    const int filas = PQntuples(res.get());
+    std::vector<Oid> tiposColumna(static_cast<size_t>(columnas));
+    for (int c = 0; c < columnas; ++c) {
+        r.campos << QString::fromUtf8(PQfname(res.get(), c));
+        tiposColumna[c] = PQftype(res.get(), c);
+    }
+    r.filas.reserve(filas);
+    for (int f = 0; f < filas; ++f) {
+        QVariantList fila;
+        fila.reserve(columnas);
+        for (int c = 0; c < columnas; ++c)
+            fila.append(valorColumna(res.get(), f, c, tiposColumna[c]));
+        r.filas.push_back(std::move(fila));
+        if (progreso && r.filas.size() % FilasPorAviso == 0 && !progreso(int(r.filas.size())))
+            break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "data/Sentencia.h"
+#include <QHash>
+#include <optional>
+
+struct pg_conn;
+
+// Runs statements on a PostgreSQL connection through libpq: one round trip a statement, the
+// values sent apart from the text ("?" becomes $1, $2 ...), the rows read straight into variants
+// of the same types SQLite gives (whole numbers as 64-bit, numeric as double).
+class MotorPostgres {
+public:
+    explicit MotorPostgres(pg_conn* conn) : m_conn(conn) {}
+    void setConexion(pg_conn* conn) { m_conn = conn; }
+
+    std::optional<FalloSentencia> Ejecutar(const QString& sSql, const QVariantList& valores, bool leer,
+                                           ResultadoSentencia& r, const ProgresoLectura& progreso = {});
+    // False when the server has gone away (a closed socket is noticed without sending anything).
+    bool Viva();
+    // The server process serving this connection.
+    int ProcesoServidor() const;
+
+    // "?" placeholders as $n, outside literals, quoted names and comments.
+    static QString Numerados(const QString& sSql);
+
+private:
+    pg_conn* m_conn;
+    QHash<QString, QByteArray> m_numerados;
+};

@@ -1,0 +1,348 @@
+#include "data/MotorSqlite.h"
+
+#include <QChar>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int MaximoGuardadas = 100;
+
+// One code point of UTF-8 text, advancing i. A malformed byte counts as a character of its own.
+char32_t leerUtf8(const unsigned char* s, int n, int& i)
+{
+    const unsigned c = s[i++];
+    if (c < 0x80)
+        return c;
+    int extra;
+    char32_t cp;
+    if ((c & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = c & 0x07;
+    } else {
+        return c;
+    }
+    if (i + extra > n)
+        return c;
+    for (int k = 0; k < extra; ++k)
+        if ((s[i + k] & 0xC0) != 0x80)
+            return c;
+    for (int k = 0; k < extra; ++k)
+        cp = (cp << 6) | (s[i++] & 0x3F);
+    return cp;
+}
+
+inline char32_t plegar(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    return QChar::toLower(c);
+}
+
+// Compares as PostgreSQL's citext does on a C.UTF-8 database: both texts in lower case, then
+// code point by code point. A to Z take the quick path.
+int compararUtf8(void*, int na, const void* va, int nb, const void* vb)
+{
+    const auto* a = static_cast<const unsigned char*>(va);
+    const auto* b = static_cast<const unsigned char*>(vb);
+    int i = 0, j = 0;
+    while (i < na && j < nb) {
+        char32_t ca, cb;
+        if (a[i] < 0x80 && b[j] < 0x80) {
+            ca = plegar(a[i++]);
+            cb = plegar(b[j++]);
+        } else {
+            ca = plegar(leerUtf8(a, na, i));
+            cb = plegar(leerUtf8(b, nb, j));
+        }
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (i < na)
+        return 1;
+    return j < nb ? -1 : 0;
+}
+
+std::u32string plegado(const unsigned char* s, int n)
+{
+    std::u32string r;
+    r.reserve(size_t(n));
+    for (int i = 0; i < n;)
+        r.push_back(plegar(leerUtf8(s, n, i)));
+    return r;
+}
+
+struct Comodin {
+    enum Tipo { Letra, Uno, Varios } tipo;
+    char32_t c;
+};
+
+// LIKE with % and _, without regard to case; the escape character (if any) makes the next one literal.
+bool coincide(const std::u32string& texto, const std::u32string& patron, char32_t escape, bool hayEscape)
+{
+    std::vector<Comodin> p;
+    p.reserve(patron.size());
+    for (size_t k = 0; k < patron.size(); ++k) {
+        const char32_t c = patron[k];
+        if (hayEscape && c == escape && k + 1 < patron.size())
+            p.push_back({Comodin::Letra, patron[++k]});
+        else if (c == U'%')
+            p.push_back({Comodin::Varios, c});
+        else if (c == U'_')
+            p.push_back({Comodin::Uno, c});
+        else
+            p.push_back({Comodin::Letra, c});
+    }
+    size_t t = 0, k = 0, estrella = std::u32string::npos, marca = 0;
+    while (t < texto.size()) {
+        if (k < p.size() && (p[k].tipo == Comodin::Uno || (p[k].tipo == Comodin::Letra && p[k].c == texto[t]))) {
+            ++t;
+            ++k;
+        } else if (k < p.size() && p[k].tipo == Comodin::Varios) {
+            estrella = k++;
+            marca = t;
+        } else if (estrella != std::u32string::npos) {
+            k = estrella + 1;
+            t = ++marca;
+        } else {
+            return false;
+        }
+    }
+    while (k < p.size() && p[k].tipo == Comodin::Varios)
+        ++k;
+    return k == p.size();
+}
+
+// like(pattern, text [, escape]): "text LIKE pattern [ESCAPE e]".
+void funcionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    const auto* pat = sqlite3_value_text(argv[0]);
+    const int np = sqlite3_value_bytes(argv[0]);
+    const auto* txt = sqlite3_value_text(argv[1]);
+    const int nt = sqlite3_value_bytes(argv[1]);
+    char32_t escape = 0;
+    if (argc == 3) {
+        const auto* e = sqlite3_value_text(argv[2]);
+        const int ne = sqlite3_value_bytes(argv[2]);
+        int i = 0;
+        if (ne > 0)
+            escape = leerUtf8(e, ne, i);
+        if (ne == 0 || i != ne) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = plegar(escape);
+    }
+    sqlite3_result_int(ctx, coincide(plegado(txt, nt), plegado(pat, np), escape, argc == 3) ? 1 : 0);
+}
+
+} // namespace
+
+MotorSqlite::MotorSqlite(sqlite3* db) : m_db(db)
+{
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_create_collation_v2(m_db, "NOCASE", SQLITE_UTF8, nullptr, compararUtf8, nullptr);
+    const int banderas = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_function_v2(m_db, "like", 2, banderas, nullptr, funcionLike, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, "like", 3, banderas, nullptr, funcionLike, nullptr, nullptr, nullptr);
+}
+
+MotorSqlite::~MotorSqlite()
+{
+    Liberar();
+}
+
+void MotorSqlite::Liberar()
+{
+    for (auto& g : m_guardadas)
+        sqlite3_finalize(g.stmt);
+    m_guardadas.clear();
+}
+
+int MotorSqlite::CompararSinCaso(const QString& a, const QString& b)
+{
+    const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
+    return compararUtf8(nullptr, int(ua.size()), ua.constData(), int(ub.size()), ub.constData());
+}
+
+bool MotorSqlite::Parecido(const QString& texto, const QString& patron)
+{
+    const QByteArray t = texto.toUtf8(), p = patron.toUtf8();
+    return coincide(plegado(reinterpret_cast<const unsigned char*>(t.constData()), int(t.size())),
+                    plegado(reinterpret_cast<const unsigned char*>(p.constData()), int(p.size())), 0, false);
+}
+
+FalloSentencia MotorSqlite::fallo(int rc) const
+{
+    FalloSentencia f;
+    f.numero = rc;
+    f.texto = QString::fromUtf8(sqlite3_errmsg(m_db));
+    switch (rc) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        f.estado = QStringLiteral("23505");
+        break;
+    case SQLITE_CONSTRAINT_NOTNULL:
+        f.estado = QStringLiteral("23502");
+        break;
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        f.estado = QStringLiteral("23503");
+        break;
+    case SQLITE_CONSTRAINT_CHECK:
+        f.estado = QStringLiteral("23514");
+        break;
+    default:
+        if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
+            f.estado = QStringLiteral("55P03");
+    }
+    return f;
+}
+
+std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const QVariantList& valores, bool leer,
+                                                    ResultadoSentencia& r, const ProgresoLectura& progreso)
+{
+    sqlite3_stmt* st = nullptr;
+    bool guardada = false;
+    if (auto it = m_guardadas.find(sSql); it != m_guardadas.end() && !it->enUso) {
+        st = it->stmt;
+        it->enUso = true;
+        guardada = true;
+    } else {
+        const bool nueva = it == m_guardadas.end();
+        const QByteArray u = sSql.toUtf8();
+        const char* cola = nullptr;
+        const int rc = sqlite3_prepare_v3(m_db, u.constData(), int(u.size()), nueva ? SQLITE_PREPARE_PERSISTENT : 0, &st, &cola);
+        if (rc != SQLITE_OK)
+            return fallo(rc);
+        if (!st)   // only blanks or a comment
+            return std::nullopt;
+        for (; cola && *cola; ++cola)
+            if (!QChar::isSpace(uchar(*cola)) && *cola != ';') {
+                sqlite3_finalize(st);
+                FalloSentencia f;
+                f.texto = QStringLiteral("No se pueden ejecutar varias sentencias a la vez");
+                return f;
+            }
+        if (nueva) {
+            if (m_guardadas.size() >= MaximoGuardadas) {
+                for (auto g = m_guardadas.begin(); g != m_guardadas.end();)
+                    if (g->enUso) {
+                        ++g;
+                    } else {
+                        sqlite3_finalize(g->stmt);
+                        g = m_guardadas.erase(g);
+                    }
+            }
+            m_guardadas.insert(sSql, {st, true});
+            guardada = true;
+        }
+    }
+    // The statement goes back to the store (or away) however this call ends.
+    struct Devolver {
+        MotorSqlite* m;
+        const QString& sql;
+        sqlite3_stmt* st;
+        bool guardada;
+        ~Devolver()
+        {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            if (guardada)
+                m->m_guardadas[sql].enUso = false;
+            else
+                sqlite3_finalize(st);
+        }
+    } devolver{this, sSql, st, guardada};
+
+    if (sqlite3_bind_parameter_count(st) != valores.size()) {
+        FalloSentencia f;
+        f.texto = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
+                      .arg(sqlite3_bind_parameter_count(st)).arg(valores.size());
+        return f;
+    }
+    for (int i = 0; i < valores.size(); ++i) {
+        const QVariant& v = valores.at(i);
+        int rc;
+        if (v.isNull() && v.typeId() != QMetaType::QByteArray) {
+            rc = sqlite3_bind_null(st, i + 1);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::QString: {
+                const QByteArray u = v.toString().toUtf8();
+                rc = sqlite3_bind_text(st, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = b.isNull() ? sqlite3_bind_null(st, i + 1)
+                                : sqlite3_bind_blob(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+                break;
+            default:
+                rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+            }
+        }
+        if (rc != SQLITE_OK)
+            return fallo(rc);
+    }
+
+    const int n = sqlite3_column_count(st);
+    if (leer)
+        for (int i = 0; i < n; ++i)
+            r.campos << QString::fromUtf8(sqlite3_column_name(st, i));
+    const qint64 antes = sqlite3_total_changes64(m_db);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (!leer)
+            continue;
+        QVariantList fila;
+        fila.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                fila.append(QVariant(qlonglong(sqlite3_column_int64(st, i))));
+                break;
+            case SQLITE_FLOAT:
+                fila.append(QVariant(sqlite3_column_double(st, i)));
+                break;
+            case SQLITE_TEXT: {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                fila.append(QVariant(QString::fromUtf8(t, sqlite3_column_bytes(st, i))));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const auto* b = static_cast<const char*>(sqlite3_column_blob(st, i));
+                fila.append(QVariant(QByteArray(b, sqlite3_column_bytes(st, i))));
+                break;
+            }
+            default:
+                fila.append(QVariant());
+            }
+        }
+        r.filas.push_back(std::move(fila));
+        if (progreso && r.filas.size() % FilasPorAviso == 0 && !progreso(int(r.filas.size())))
+            break;
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return fallo(rc);
+    if (sqlite3_total_changes64(m_db) != antes) {
+        r.afectadas = int(sqlite3_changes64(m_db));
+        r.ultimaClave = sqlite3_last_insert_rowid(m_db);
+    }
+    return std::nullopt;
+}

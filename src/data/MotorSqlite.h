@@ -1,0 +1,39 @@
+#pragma once
+#include "data/Sentencia.h"
+#include <QHash>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Runs statements on an SQLite connection through the engine's own interface: the prepared
+// statements are kept for the next call with the same text, values are bound by type and rows
+// are read straight into variants. Text compares without regard to case for every letter, not
+// only A to Z: NOCASE and LIKE are replaced on the connection by Unicode-aware ones.
+class MotorSqlite {
+public:
+    explicit MotorSqlite(sqlite3* db);
+    ~MotorSqlite();
+    MotorSqlite(const MotorSqlite&) = delete;
+    MotorSqlite& operator=(const MotorSqlite&) = delete;
+
+    // Runs sSql with the values already converted by the administrator. Rows are read only
+    // when leer is set. Returns the failure, if any.
+    std::optional<FalloSentencia> Ejecutar(const QString& sSql, const QVariantList& valores, bool leer,
+                                           ResultadoSentencia& r, const ProgresoLectura& progreso = {});
+    // Finalises every kept statement (before the connection closes).
+    void Liberar();
+
+    // The two comparisons registered on the connection, for tests.
+    static int CompararSinCaso(const QString& a, const QString& b);
+    static bool Parecido(const QString& texto, const QString& patron);
+
+private:
+    sqlite3* m_db;
+    struct Guardada {
+        sqlite3_stmt* stmt = nullptr;
+        bool enUso = false;
+    };
+    QHash<QString, Guardada> m_guardadas;
+    FalloSentencia fallo(int rc) const;
+};
