@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 #include <limits>
 #include <memory>
+#include <poll.h>
 #include <vector>
 
 namespace {
@@ -62,7 +63,30 @@ QVariant valorColumna(const PGresult* res, int fila, int col, Oid tipo)
 
 } // namespace
 
-QString MotorPostgres::Numerados(const QString& sSql)
+// Messages the server sends outside a statement. A fatal one is its farewell before it closes
+// the connection (the end of the stream may come a moment later).
+void MotorPostgres::recibirAviso(void* yo, const PGresult* res)
+{
+    const char* gravedad = PQresultErrorField(res, PG_DIAG_SEVERITY_NONLOCALIZED);
+    if (gravedad && (qstrcmp(gravedad, "FATAL") == 0 || qstrcmp(gravedad, "PANIC") == 0))
+        static_cast<MotorPostgres*>(yo)->m_despedida = true;
+}
+
+MotorPostgres::MotorPostgres(pg_conn* conn)
+{
+    setConexion(conn);
+}
+
+void MotorPostgres::setConexion(pg_conn* conn)
+{
+    m_conn = conn;
+    m_despedida = false;
+    // Notices are not printed; a farewell marks the connection as gone.
+    if (m_conn)
+        PQsetNoticeReceiver(m_conn, recibirAviso, this);
+}
+
+QString MotorPostgres::Numerados(const QString& sSql, int* cuantos)
 {
     QString r;
     r.reserve(sSql.size() + 16);
@@ -93,6 +117,8 @@ QString MotorPostgres::Numerados(const QString& sSql)
             r += c;
         }
     }
+    if (cuantos)
+        *cuantos = n;
     return r;
 }
 
@@ -102,7 +128,14 @@ bool MotorPostgres::Viva()
         return false;
     // Whatever the server said while the connection sat idle (a farewell, then the end of the
     // stream when it was terminated) is read now, before anything is sent.
-    PQconsumeInput(m_conn);
+    for (int i = 0; i < 8 && PQstatus(m_conn) == CONNECTION_OK; ++i) {
+        pollfd p{PQsocket(m_conn), POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0 || !PQconsumeInput(m_conn))
+            break;
+        PQisBusy(m_conn);   // parses what came: a farewell reaches recibirAviso
+    }
+    if (m_despedida)
+        return false;
     while (PGnotify* a = PQnotifies(m_conn))
         PQfreemem(a);
     return PQstatus(m_conn) == CONNECTION_OK;
@@ -120,11 +153,19 @@ std::optional<FalloSentencia> MotorPostgres::Ejecutar(const QString& sSql, const
     if (it == m_numerados.end()) {
         if (m_numerados.size() > 2000)
             m_numerados.clear();
-        it = m_numerados.insert(sSql, Numerados(sSql).toUtf8());
+        int cuantos = 0;
+        const QByteArray numerada = Numerados(sSql, &cuantos).toUtf8();
+        it = m_numerados.insert(sSql, {numerada, cuantos});
     }
-    const QByteArray sql = *it;
-
+    const QByteArray sql = it->sql;
     const int n = int(valores.size());
+    // The server would take a value too many as a parameter nobody uses.
+    if (it->parametros != n) {
+        FalloSentencia f;
+        f.texto = QStringLiteral("La sentencia espera %1 parámetros y recibió %2").arg(it->parametros).arg(n);
+        return f;
+    }
+
     std::vector<QByteArray> datos(static_cast<size_t>(n));
     std::vector<const char*> punteros(size_t(n), nullptr);
     std::vector<int> largos(size_t(n), 0), formatos(size_t(n), 0);

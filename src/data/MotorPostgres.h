@@ -10,8 +10,8 @@ struct pg_conn;
 // of the same types SQLite gives (whole numbers as 64-bit, numeric as double).
 class MotorPostgres {
 public:
-    explicit MotorPostgres(pg_conn* conn) : m_conn(conn) {}
-    void setConexion(pg_conn* conn) { m_conn = conn; }
+    explicit MotorPostgres(pg_conn* conn);
+    void setConexion(pg_conn* conn);
 
     std::optional<FalloSentencia> Ejecutar(const QString& sSql, const QVariantList& valores, bool leer,
                                            ResultadoSentencia& r, const ProgresoLectura& progreso = {});
@@ -21,9 +21,15 @@ public:
     int ProcesoServidor() const;
 
     // "?" placeholders as $n, outside literals, quoted names and comments.
-    static QString Numerados(const QString& sSql);
+    static QString Numerados(const QString& sSql, int* cuantos = nullptr);
 
 private:
-    pg_conn* m_conn;
-    QHash<QString, QByteArray> m_numerados;
+    pg_conn* m_conn = nullptr;
+    bool m_despedida = false;
+    static void recibirAviso(void* yo, const struct pg_result* res);
+    struct Numerada {
+        QByteArray sql;
+        int parametros;
+    };
+    QHash<QString, Numerada> m_numerados;
 };

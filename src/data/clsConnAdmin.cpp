@@ -220,7 +220,8 @@ void clsConnAdmin::Cerrar()
 
 bool clsConnAdmin::Abierta() const
 {
-    return m_db.isValid() && m_db.isOpen() && (m_sqlite || m_pg);
+    // A server connection that dropped still counts as open: the next statement opens it again.
+    return m_db.isValid() && (m_sqlite || m_pg);
 }
 
 QString clsConnAdmin::ValidarSql(const QVariant& v)

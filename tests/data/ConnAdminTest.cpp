@@ -1,5 +1,6 @@
 #include "BaseDatosPrueba.h"
 #include "data/Esquema.h"
+#include "data/MotorPostgres.h"
 #include "data/RstADO.h"
 
 #include <QDate>
@@ -139,6 +140,206 @@ TEST_P(ConnAdminTest, CounterIncrementsAtomicallyAcrossConnections)
     ASSERT_EQ(todos.size(), size_t(2 * porHilo));
     for (int i = 0; i < 2 * porHilo; ++i)
         EXPECT_EQ(todos[i], i + 1);
+}
+
+// Every kind of value goes in and comes back the same, and with the same type, on both engines.
+TEST_P(ConnAdminTest, ValuesComeBackWithTheSameTypesOnBothEngines)
+{
+    auto& c = Conn();
+    Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE Tipos (Id {ID}, Texto {TEXTO}, Entero {ENTERO}, Largo {LARGO}, "
+                                        "Doble {DOBLE}, Bool {BOOL}, Fecha {FECHA}, FechaHora {FECHAHORA}, Hora {HORA}, Datos {BINARIO})"));
+    const QByteArray bytes("\x00\x01'\xff\\?", 6);
+    const qlonglong grande = 9007199254740993LL;
+    c.comando(QStringLiteral("INSERT INTO Tipos (Texto, Entero, Largo, Doble, Bool, Fecha, FechaHora, Hora, Datos) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {QStringLiteral("¿Qué? 'sí'"), 42, grande, 0.1, false, QDate(2024, 2, 29),
+               QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)), QTime(7, 5, 0), bytes});
+    c.comando(QStringLiteral("INSERT INTO Tipos (Texto, Entero, Doble, Datos) VALUES (?, ?, ?, ?)"),
+              {QVariant(), QVariant(QMetaType::fromType<int>()), QVariant(QMetaType::fromType<double>()), QByteArray()});
+
+    Recordset rs = c.Query(QStringLiteral("SELECT * FROM Tipos ORDER BY Id"));
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Field(QStringLiteral("Texto")), QVariant(QStringLiteral("¿Qué? 'sí'")));
+    EXPECT_EQ(rs.Field(QStringLiteral("Entero")), QVariant(qlonglong(42)));
+    EXPECT_EQ(rs.Field(QStringLiteral("Largo")), QVariant(grande));
+    EXPECT_EQ(rs.Field(QStringLiteral("Doble")), QVariant(0.1));
+    EXPECT_EQ(rs.Field(QStringLiteral("Bool")), QVariant(qlonglong(0)));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Fecha")), QStringLiteral("2024-02-29"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("FechaHora")), QStringLiteral("2024-02-29 23:59:58"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Hora")), QStringLiteral("07:05:00"));
+    EXPECT_EQ(rs.Field(QStringLiteral("Datos")), QVariant(bytes));
+    rs.MoveNext();
+    for (const char* campo : {"Texto", "Entero", "Largo", "Doble", "Datos"})
+        EXPECT_TRUE(rs.Field(QString::fromLatin1(campo)).isNull()) << campo;
+    EXPECT_EQ(rs.Texto(QStringLiteral("Texto")), QString());
+    EXPECT_EQ(rs.Entero(QStringLiteral("Entero")), 0);
+
+    // Aggregates and arithmetic give numbers that read the same way on both engines.
+    Recordset a = c.Query(QStringLiteral("SELECT COUNT(*) AS N, SUM(Entero) AS S, AVG(Doble) AS A, "
+                                         "Entero * 1.0 / NULLIF(?, 0) AS D, ? AS Eco FROM Tipos WHERE Entero IS NOT NULL GROUP BY Entero"),
+                          {4, QStringLiteral("eco")});
+    EXPECT_EQ(a.Entero(QStringLiteral("N")), 1);
+    EXPECT_EQ(a.Entero(QStringLiteral("S")), 42);
+    EXPECT_DOUBLE_EQ(a.Doble(QStringLiteral("A")), 0.1);
+    EXPECT_DOUBLE_EQ(a.Doble(QStringLiteral("D")), 10.5);
+    EXPECT_EQ(a.Texto(QStringLiteral("Eco")), QStringLiteral("eco"));
+}
+
+// A question mark inside a literal, a quoted name or a comment is not a parameter.
+TEST_P(ConnAdminTest, QuestionMarksInLiteralsAreNotParameters)
+{
+    Recordset rs = Conn().Query(QStringLiteral("SELECT '¿?' AS a, 'it''s ?' AS b, ? AS c -- ¿y esto?\n"), {QStringLiteral("x")});
+    EXPECT_EQ(rs.Texto(QStringLiteral("a")), QStringLiteral("¿?"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("b")), QStringLiteral("it's ?"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("c")), QStringLiteral("x"));
+}
+
+TEST(NumeradosTest, PlaceholdersBecomeNumberedOutsideQuotesAndComments)
+{
+    const struct { const char* sql; const char* esperado; } casos[] = {
+        {"SELECT ? , ?", "SELECT $1 , $2"},
+        {"SELECT '?' || ?", "SELECT '?' || $1"},
+        {"SELECT 'it''s ?', ?", "SELECT 'it''s ?', $1"},
+        {"SELECT \"a?\" FROM t WHERE x = ?", "SELECT \"a?\" FROM t WHERE x = $1"},
+        {"SELECT ? -- ¿?\n, ?", "SELECT $1 -- ¿?\n, $2"},
+        {"SELECT /* ? */ ?", "SELECT /* ? */ $1"},
+        {"SELECT x::text FROM t WHERE y = ?", "SELECT x::text FROM t WHERE y = $1"},
+        {"SELECT 'sin cerrar ?", "SELECT 'sin cerrar ?"},
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(MotorPostgres::Numerados(QString::fromUtf8(k.sql)), QString::fromUtf8(k.esperado)) << k.sql;
+}
+
+TEST_P(ConnAdminTest, WrongStatementsRaiseWithoutTouchingData)
+{
+    auto& c = Conn();
+    const QString insertar = QStringLiteral("INSERT INTO Prueba (Nombre, Cantidad) VALUES (?, ?)");
+    EXPECT_THROW(c.comando(insertar, {QStringLiteral("solo uno")}), ErrorBD);
+    EXPECT_THROW(c.comando(insertar, {QStringLiteral("a"), 1, 2}), ErrorBD);
+    EXPECT_THROW(c.comando(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES ('a'); DELETE FROM Prueba")), ErrorBD);
+    EXPECT_THROW(c.Query(QStringLiteral("SELECT NoExiste FROM Prueba")), ErrorBD);
+    EXPECT_EQ(c.Query(QStringLiteral("SELECT * FROM Prueba")).RecordCount(), 0);
+    // the same statement still runs after its failures
+    EXPECT_EQ(c.comando(insertar, {QStringLiteral("a"), 1}), 1);
+}
+
+TEST_P(ConnAdminTest, DuplicateKeyIsRecognisedOnBothEngines)
+{
+    auto& c = Conn();
+    Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE Codigos (Codigo {TEXTO} PRIMARY KEY, Nombre {TEXTO} NOT NULL)"));
+    c.comando(QStringLiteral("INSERT INTO Codigos (Codigo, Nombre) VALUES (?, ?)"), {QStringLiteral("A1"), QStringLiteral("uno")});
+    try {
+        c.comando(QStringLiteral("INSERT INTO Codigos (Codigo, Nombre) VALUES (?, ?)"), {QStringLiteral("a1"), QStringLiteral("otro")});
+        FAIL() << "a key that differs only in case is the same key";
+    } catch (const ErrorBD& e) {
+        EXPECT_TRUE(e.ClaveDuplicada()) << qPrintable(e.Descripcion());
+        EXPECT_TRUE(e.Descripcion().startsWith(QStringLiteral("Ya existe un registro"))) << qPrintable(e.Descripcion());
+    }
+    try {
+        c.comando(QStringLiteral("INSERT INTO Codigos (Codigo) VALUES (?)"), {QStringLiteral("B2")});
+        FAIL() << "a missing required value must raise";
+    } catch (const ErrorBD& e) {
+        EXPECT_EQ(e.Estado(), QStringLiteral("23502"));
+        EXPECT_FALSE(e.ClaveDuplicada());
+    }
+}
+
+// A statement that fails inside a transaction ends it on both engines, as it does on the server:
+// a caller that carries on cannot commit half a change.
+TEST_P(ConnAdminTest, FailedStatementSpoilsTheTransaction)
+{
+    auto& c = Conn();
+    c.BeginTrans();
+    c.comando(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES ('mitad')"));
+    EXPECT_THROW(c.comando(QStringLiteral("INSERT INTO NoExiste (x) VALUES (1)")), ErrorBD);
+    EXPECT_TRUE(c.EnTransaccion());
+    try {
+        c.comando(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES ('resto')"));
+        FAIL();
+    } catch (const ErrorBD& e) {
+        EXPECT_EQ(e.Estado(), QStringLiteral("25P02"));
+    }
+    EXPECT_THROW(c.CommitTrans(), ErrorBD);
+    EXPECT_FALSE(c.EnTransaccion());
+    EXPECT_EQ(c.Query(QStringLiteral("SELECT * FROM Prueba")).RecordCount(), 0);
+
+    // after a rollback the connection works again
+    c.BeginTrans();
+    EXPECT_THROW(c.Query(QStringLiteral("SELECT NoExiste FROM Prueba")), ErrorBD);
+    c.RollbackTrans();
+    c.BeginTrans();
+    c.comando(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES ('entero')"));
+    c.CommitTrans();
+    EXPECT_EQ(c.Query(QStringLiteral("SELECT * FROM Prueba")).RecordCount(), 1);
+}
+
+TEST_P(ConnAdminTest, DeferredWorkThatFailsDoesNotUndoTheCommit)
+{
+    auto& c = Conn();
+    c.BeginTrans();
+    c.comando(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES ('venta')"));
+    c.FueraDeTransaccion([&] { c.comando(QStringLiteral("INSERT INTO NoExiste (x) VALUES (1)")); });
+    EXPECT_NO_THROW(c.CommitTrans());
+    EXPECT_EQ(c.Query(QStringLiteral("SELECT * FROM Prueba")).RecordCount(), 1);
+}
+
+TEST_P(ConnAdminTest, InsertKeyInEveryForm)
+{
+    auto& c = Conn();
+    const qlonglong a = c.Insert(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES (?);  "), {QStringLiteral("a")});
+    EXPECT_GT(a, 0);
+    // an insert that inserts nothing has no key
+    EXPECT_EQ(c.Insert(QStringLiteral("INSERT INTO Prueba (Nombre) SELECT Nombre FROM Prueba WHERE Id < 0")), -1);
+    // several rows: the last key, as the engine's last identity
+    const qlonglong b = c.Insert(QStringLiteral("INSERT INTO Prueba (Nombre) SELECT Nombre FROM Prueba UNION ALL SELECT 'z'"));
+    EXPECT_EQ(b, a + 2);
+    EXPECT_EQ(c.Insert(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES ('r') RETURNING Id")), b + 1);
+    // inside a rolled-back transaction the key is given and then nothing remains
+    c.BeginTrans();
+    EXPECT_GT(c.Insert(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES ('t')")), b + 1);
+    c.RollbackTrans();
+    EXPECT_EQ(c.Query(QStringLiteral("SELECT * FROM Prueba WHERE Nombre = 't'")).RecordCount(), 0);
+}
+
+TEST_P(ConnAdminTest, QueryProgresTellsAndStops)
+{
+    auto& c = Conn();
+    c.BeginTrans();
+    for (int i = 0; i < 1200; ++i)
+        c.comando(QStringLiteral("INSERT INTO Prueba (Cantidad) VALUES (?)"), {i});
+    c.CommitTrans();
+    Recordset rs;
+    QList<int> avisos;
+    c.QueryProgres(QStringLiteral("SELECT * FROM Prueba WHERE Cantidad >= ?"), rs, {0}, [&](int n) { avisos << n; return true; });
+    EXPECT_EQ(rs.RecordCount(), 1200);
+    EXPECT_EQ(avisos, (QList<int>{500, 1000, 1200}));
+    Recordset corto;
+    c.QueryProgres(QStringLiteral("SELECT * FROM Prueba"), corto, {}, [](int n) { return n < 500; });
+    EXPECT_EQ(corto.RecordCount(), 500);
+    EXPECT_FALSE(corto.Eof());
+}
+
+TEST_P(ConnAdminTest, UpdatableRecordsetKeepsDefaultsAndExplicitKeys)
+{
+    auto& c = Conn();
+    Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE Mesas (Codigo {TEXTO} PRIMARY KEY, Puestos {ENTERO} DEFAULT 4, Nota {TEXTO})"));
+    Recordset rs = c.QueryUpdate(QStringLiteral("SELECT * FROM Mesas"));
+    rs.AddNew();
+    rs.setField(QStringLiteral("Codigo"), QStringLiteral("M1"));
+    rs.Update();
+    EXPECT_EQ(rs.Entero(QStringLiteral("Puestos")), 4);   // the stored default shows
+    rs.setField(QStringLiteral("Nota"), QStringLiteral("ventana"));
+    rs.Update();
+    Recordset leido = c.Query(QStringLiteral("SELECT * FROM Mesas WHERE Codigo = 'm1'"));
+    EXPECT_EQ(leido.Texto(QStringLiteral("Nota")), QStringLiteral("ventana"));
+    EXPECT_EQ(leido.Entero(QStringLiteral("Puestos")), 4);
+    rs.Delete();
+    EXPECT_EQ(c.Query(QStringLiteral("SELECT * FROM Mesas")).RecordCount(), 0);
+    // without the key in the result it cannot write back
+    Recordset sinClave = c.QueryUpdate(QStringLiteral("SELECT Nota FROM Mesas"));
+    sinClave.AddNew();
+    sinClave.setField(QStringLiteral("Nota"), QStringLiteral("x"));
+    EXPECT_THROW(sinClave.Update(), ErrorBD);
 }
 
 INSTANCIAR_MOTORES(ConnAdminTest);

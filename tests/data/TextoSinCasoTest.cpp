@@ -1,0 +1,81 @@
+#include "BaseDatosPrueba.h"
+#include "data/Esquema.h"
+
+// Text columns compare without regard to case on both engines, accented letters included, for
+// =, LIKE, ORDER BY, GROUP BY and keys alike.
+namespace {
+
+class TextoSinCaso : public PruebaBD {
+protected:
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE Nombres (Id {ID}, Nombre {TEXTO})"));
+    }
+    void Poner(const QStringList& nombres)
+    {
+        Conn().comando(QStringLiteral("DELETE FROM Nombres"));
+        for (const QString& n : nombres)
+            Conn().comando(QStringLiteral("INSERT INTO Nombres (Nombre) VALUES (?)"), {n});
+    }
+    int Contar(const QString& condicion, const QString& valor)
+    {
+        return Conn().Query(QStringLiteral("SELECT Id FROM Nombres WHERE Nombre ") + condicion, {valor}).RecordCount();
+    }
+};
+
+TEST_P(TextoSinCaso, EqualityAndLikeIgnoreCaseOfEveryLetter)
+{
+    const struct { const char* guardado; const char* condicion; const char* valor; int filas; } casos[] = {
+        {"Pan Blanco", "= ?", "PAN BLANCO", 1},
+        {"JOSÉ ÁLVAREZ", "= ?", "josé álvarez", 1},
+        {"Ñandú", "= ?", "ÑANDÚ", 1},
+        {"Ñandú", "= ?", "nandu", 0},           // case, not accents
+        {"piñata", "LIKE ?", "%IÑA%", 1},
+        {"Crème Brûlée", "LIKE ?", "crème b_ûlée", 1},
+        {"Crème Brûlée", "LIKE ?", "CREME%", 0},
+        {"Ensalada", "LIKE ?", "%a%a%a", 1},    // a wildcard that has to backtrack
+        {"Ensalada", "LIKE ?", "%a%a%a%a%", 0},
+        {"50% off", "LIKE ?", "50%", 1},
+        {"abc", "LIKE ?", "a_", 0},
+        {"", "LIKE ?", "%", 1},
+        {"Ana", "<> ?", "ANA", 0},
+        {"Ana", "IN (?, 'x')", "aNa", 1},
+    };
+    for (const auto& k : casos) {
+        Poner({QString::fromUtf8(k.guardado)});
+        EXPECT_EQ(Contar(QString::fromUtf8(k.condicion), QString::fromUtf8(k.valor)), k.filas)
+            << k.guardado << " " << k.condicion << " " << k.valor;
+    }
+}
+
+TEST_P(TextoSinCaso, OrderGroupAndDistinctFoldCase)
+{
+    Poner({QStringLiteral("banana"), QStringLiteral("Árbol"), QStringLiteral("Apple"), QStringLiteral("zeta"),
+           QStringLiteral("BANANA"), QStringLiteral("árbol"), QStringLiteral("Éxito")});
+    Recordset orden = Conn().Query(QStringLiteral("SELECT Nombre FROM Nombres ORDER BY Nombre, Id"));
+    QStringList leidos;
+    for (const auto& f : orden.Filas())
+        leidos << f.at(0).toString();
+    // lower-case code point order on both (accented letters after z)
+    EXPECT_EQ(leidos, (QStringList{QStringLiteral("Apple"), QStringLiteral("banana"), QStringLiteral("BANANA"),
+                                   QStringLiteral("zeta"), QStringLiteral("Árbol"), QStringLiteral("árbol"), QStringLiteral("Éxito")}));
+    Recordset grupos = Conn().Query(QStringLiteral("SELECT COUNT(*) AS N FROM Nombres GROUP BY Nombre ORDER BY COUNT(*) DESC, MIN(Id)"));
+    ASSERT_EQ(grupos.RecordCount(), 5);
+    EXPECT_EQ(grupos.Entero(QStringLiteral("N")), 2);
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT DISTINCT Nombre FROM Nombres")).RecordCount(), 5);
+}
+
+TEST_P(TextoSinCaso, KeysAndUniqueIndexesFoldCase)
+{
+    Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE Clientes (Id {ID}, Documento {TEXTO})"));
+    Esquema::Ejecutar(Conn(), QStringLiteral("CREATE UNIQUE INDEX ClientesDocumento ON Clientes (Documento)"));
+    Conn().comando(QStringLiteral("INSERT INTO Clientes (Documento) VALUES (?)"), {QStringLiteral("ÑX-1")});
+    EXPECT_THROW(Conn().comando(QStringLiteral("INSERT INTO Clientes (Documento) VALUES (?)"), {QStringLiteral("ñx-1")}), ErrorBD);
+    // the index finds the row whatever the case of the search
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT Id FROM Clientes WHERE Documento = ?"), {QStringLiteral("ñX-1")}).RecordCount(), 1);
+}
+
+INSTANCIAR_MOTORES(TextoSinCaso);
+
+} // namespace

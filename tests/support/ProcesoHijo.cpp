@@ -1,0 +1,51 @@
+#include "ProcesoHijo.h"
+#include "data/ErrorBD.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <cstdio>
+
+namespace {
+QHash<QString, RutinaHijo>& rutinas()
+{
+    static QHash<QString, RutinaHijo> r;
+    return r;
+}
+const char* const Marca = "--proceso-hijo";
+}
+
+RegistroHijo::RegistroHijo(const char* nombre, RutinaHijo rutina)
+{
+    rutinas().insert(QString::fromUtf8(nombre), std::move(rutina));
+}
+
+std::unique_ptr<QProcess> LanzarHijo(const QString& nombre, const QStringList& argumentos)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProgram(QCoreApplication::applicationFilePath());
+    p->setArguments(QStringList{QString::fromLatin1(Marca), nombre} + argumentos);
+    p->start();
+    return p;
+}
+
+bool CorrerHijo(int argc, char** argv, int& codigo)
+{
+    if (argc < 3 || qstrcmp(argv[1], Marca) != 0)
+        return false;
+    const auto it = rutinas().constFind(QString::fromUtf8(argv[2]));
+    if (it == rutinas().constEnd()) {
+        std::fprintf(stderr, "No existe la rutina %s\n", argv[2]);
+        codigo = 2;
+        return true;
+    }
+    QStringList args;
+    for (int i = 3; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    try {
+        codigo = (*it)(args);
+    } catch (const ErrorBD& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.Descripcion()));
+        codigo = 1;
+    }
+    return true;
+}

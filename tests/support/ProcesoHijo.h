@@ -1,0 +1,20 @@
+#pragma once
+#include <QProcess>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// Part of a test run in another process, as another terminal would: the test program starts
+// itself again with "--proceso-hijo NAME ARGS...", and main runs the routine registered under
+// NAME instead of the tests. The routine's return value is the process's exit code.
+using RutinaHijo = std::function<int(const QStringList& argumentos)>;
+
+struct RegistroHijo {
+    RegistroHijo(const char* nombre, RutinaHijo rutina);
+};
+
+// Starts the routine in a new process (stdout and stderr kept apart).
+std::unique_ptr<QProcess> LanzarHijo(const QString& nombre, const QStringList& argumentos);
+
+// Called by main: runs the routine when argv asks for one and returns true, with its exit code.
+bool CorrerHijo(int argc, char** argv, int& codigo);
