@@ -32,6 +32,16 @@ QStringList Esquema::Modulos()
     return r;
 }
 
+QString Esquema::Firma()
+{
+    QMutexLocker l(&mutexRegistro);
+    QStringList r;
+    for (const auto& m : modulos())
+        r << QStringLiteral("%1:%2:%3").arg(m.nombre).arg(m.orden).arg(m.pasos.size());
+    r.sort();
+    return r.join(QLatin1Char(';'));
+}
+
 QString Esquema::Ddl(const clsConnAdmin& c, const QString& sql)
 {
     QString s = sql;

@@ -46,6 +46,8 @@ public:
     static void Vista(clsConnAdmin& c, const QString& nombre, const QString& select);
     static int VersionModulo(clsConnAdmin& c, const QString& modulo);
     static QStringList Modulos();
+    // Every module with its number of steps: changes whenever a step is added.
+    static QString Firma();
 };
 
 struct RegistroEsquema {

@@ -2,7 +2,16 @@
 #include "data/Esquema.h"
 #include "shell/RutaPrograma.h"
 
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QUrl>
 #include <QUuid>
+#include <dlfcn.h>
 
 QString NombreMotor(Motor m)
 {
@@ -10,6 +19,12 @@ QString NombreMotor(Motor m)
 }
 
 namespace {
+
+// Below this many tables a server test builds the schema itself: copying a database costs more.
+constexpr int TablasParaCopiar = 25;
+// Templates of other builds are removed after this long unused.
+constexpr qint64 SegundosDePlantilla = 3600;
+
 QString servidorPruebas()
 {
     const QString s = qEnvironmentVariable("PELMAR_PG_TEST");
@@ -17,22 +32,141 @@ QString servidorPruebas()
         throw ErrorBD(-1, QStringLiteral("No hay servidor PostgreSQL de pruebas: PELMAR_PG_TEST está vacía (scripts/test lo inicia)"));
     return s;
 }
+
+// Names the schema this build creates: its modules and steps, the core library as built, and
+// the day (steps may write the date).
+QString huellaEsquema()
+{
+    static const QString huella = [] {
+        QByteArray datos = Esquema::Firma().toUtf8() + QDate::currentDate().toString(Qt::ISODate).toUtf8();
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void*>(&Esquema::CrearOActualizar), &info) && info.dli_fname) {
+            const QFileInfo lib(QString::fromLocal8Bit(info.dli_fname));
+            datos += lib.absoluteFilePath().toUtf8() + QByteArray::number(lib.size())
+                     + QByteArray::number(lib.lastModified().toMSecsSinceEpoch());
+        }
+        return QString::fromLatin1(QCryptographicHash::hash(datos, QCryptographicHash::Sha1).toHex().left(16));
+    }();
+    return huella;
 }
+
+// The SQLite template file of this build, made by the first test that needs it.
+QString plantillaArchivo()
+{
+    const QString carpeta = QDir::tempPath() + QStringLiteral("/pelmar-plantillas");
+    QDir().mkpath(carpeta);
+    const QString archivo = carpeta + QStringLiteral("/") + huellaEsquema() + QStringLiteral(".db");
+    if (QFileInfo::exists(archivo))
+        return archivo;
+    QLockFile cerrojo(archivo + QStringLiteral(".lock"));
+    cerrojo.setStaleLockTime(120000);
+    cerrojo.lock();
+    if (QFileInfo::exists(archivo))
+        return archivo;
+    const QString temporal = archivo + QStringLiteral(".nuevo");
+    QFile::remove(temporal);
+    {
+        clsConnAdmin c(temporal);
+        c.comando(QStringLiteral("PRAGMA synchronous = OFF"));
+        Esquema::CrearOActualizar(c);
+    }
+    QFile::rename(temporal, archivo);
+    // templates of other builds
+    const auto viejas = QDir(carpeta).entryInfoList({QStringLiteral("*.db")}, QDir::Files);
+    for (const QFileInfo& f : viejas)
+        if (f.absoluteFilePath() != archivo && f.lastModified().secsTo(QDateTime::currentDateTime()) > SegundosDePlantilla)
+            QFile::remove(f.absoluteFilePath());
+    return archivo;
+}
+
+QString conBase(const QString& direccion, const QString& base)
+{
+    QUrl u(direccion);
+    u.setPath(QStringLiteral("/") + base);
+    u.setQuery(QString());
+    return u.toString();
+}
+
+struct PlantillaServidor {
+    QString base;
+    int tablas = 0;
+};
+
+// The template database of this build on the test server, made by the first test that needs it.
+PlantillaServidor plantillaServidor(clsConnAdmin& admin, const QString& direccion)
+{
+    const QString nombre = QStringLiteral("pelmar_pl_") + huellaEsquema();
+    admin.Query(QStringLiteral("SELECT pg_advisory_lock(hashtext(?))"), {nombre});
+    struct Soltar {
+        clsConnAdmin& a;
+        const QString& n;
+        ~Soltar() { try { a.Query(QStringLiteral("SELECT pg_advisory_unlock(hashtext(?))"), {n}); } catch (...) {} }
+    } soltar{admin, nombre};
+
+    const QString leer = QStringLiteral("SELECT datname, datistemplate, shobj_description(oid, 'pg_database') AS Nota "
+                                        "FROM pg_database WHERE datname LIKE 'pelmar\\_pl\\_%'");
+    Recordset rs = admin.Query(leer);
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs.Texto(QStringLiteral("datname")) == nombre && rs.Bool(QStringLiteral("datistemplate")))
+            return {nombre, rs.Texto(QStringLiteral("Nota")).section(QLatin1Char(' '), 0, 0).toInt()};
+
+    admin.comando(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombre));
+    admin.comando(QStringLiteral("CREATE DATABASE %1").arg(nombre));
+    int tablas;
+    {
+        clsConnAdmin c(conBase(direccion, nombre));
+        Esquema::CrearOActualizar(c);
+        tablas = int(c.Query(QStringLiteral("SELECT COUNT(*) AS N FROM information_schema.tables WHERE table_schema = 'public'"))
+                         .Entero(QStringLiteral("N")));
+    }
+    admin.comando(QStringLiteral("COMMENT ON DATABASE %1 IS '%2 %3'").arg(nombre).arg(tablas).arg(QDateTime::currentSecsSinceEpoch()));
+    admin.comando(QStringLiteral("ALTER DATABASE %1 IS_TEMPLATE true").arg(nombre));
+
+    // templates of other builds, unless another run is copying one right now
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const QString otra = rs.Texto(QStringLiteral("datname"));
+        const qint64 hecha = rs.Texto(QStringLiteral("Nota")).section(QLatin1Char(' '), 1, 1).toLongLong();
+        if (otra == nombre || QDateTime::currentSecsSinceEpoch() - hecha < SegundosDePlantilla)
+            continue;
+        try {
+            admin.comando(QStringLiteral("ALTER DATABASE %1 IS_TEMPLATE false").arg(otra));
+            admin.comando(QStringLiteral("DROP DATABASE %1").arg(otra));
+        } catch (const ErrorBD&) {
+        }
+    }
+    return {nombre, tablas};
+}
+
+} // namespace
 
 BaseDatosPrueba::BaseDatosPrueba(Motor motor, bool crearEsquema) : m_motor(motor)
 {
     if (motor == Motor::SQLite) {
         m_ruta = m_dir.filePath(QStringLiteral("Pelmar.db"));
-    } else {
-        const QString base = servidorPruebas();
-        m_esquema = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128);
-        {
-            clsConnAdmin admin(base);
-            admin.comando(QStringLiteral("CREATE SCHEMA ") + m_esquema);
+        if (crearEsquema && !QFile::copy(plantillaArchivo(), m_ruta))
+            throw ErrorBD(-1, QStringLiteral("No se pudo copiar la base de datos de plantilla a %1").arg(m_ruta));
+        m_conn = std::make_unique<clsConnAdmin>(m_ruta);
+        // nothing here needs to survive a power cut
+        m_conn->comando(QStringLiteral("PRAGMA synchronous = OFF"));
+        return;
+    }
+    const QString direccion = servidorPruebas();
+    const QString propio = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128);
+    {
+        clsConnAdmin admin(direccion);
+        const PlantillaServidor p = crearEsquema ? plantillaServidor(admin, direccion) : PlantillaServidor{};
+        if (p.tablas >= TablasParaCopiar) {
+            admin.comando(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(propio, p.base));
+            m_base = propio;
+            m_ruta = conBase(direccion, propio);
+        } else {
+            admin.comando(QStringLiteral("CREATE SCHEMA ") + propio);
+            m_esquema = propio;
+            m_ruta = direccion + (direccion.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + propio;
         }
-        m_ruta = base + (base.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + m_esquema;
     }
     m_conn = std::make_unique<clsConnAdmin>(m_ruta);
+    // On a copy every step is already there; this only reads back how names are spelt.
     if (crearEsquema)
         Esquema::CrearOActualizar(*m_conn);
 }
@@ -40,12 +174,15 @@ BaseDatosPrueba::BaseDatosPrueba(Motor motor, bool crearEsquema) : m_motor(motor
 BaseDatosPrueba::~BaseDatosPrueba()
 {
     m_conn.reset();
-    if (m_motor == Motor::PostgreSQL && !m_esquema.isEmpty()) {
-        try {
-            clsConnAdmin admin(servidorPruebas());
-            admin.comando(QStringLiteral("DROP SCHEMA ") + m_esquema + QStringLiteral(" CASCADE"));
-        } catch (...) {
-        }
+    if (m_motor != Motor::PostgreSQL)
+        return;
+    try {
+        clsConnAdmin admin(servidorPruebas());
+        if (!m_base.isEmpty())
+            admin.comando(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(m_base));
+        else if (!m_esquema.isEmpty())
+            admin.comando(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(m_esquema));
+    } catch (...) {
     }
 }
 

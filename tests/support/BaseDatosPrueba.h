@@ -6,7 +6,10 @@
 #include <memory>
 
 // A fresh database for one test, on one engine: an SQLite file in a temporary folder, or a
-// schema of its own on the test server named by PELMAR_PG_TEST (scripts/test starts one).
+// database of its own on the test server named by PELMAR_PG_TEST (scripts/test starts one).
+// The whole schema is built once per build of the program into a template (a file; a template
+// database on the server) and each test gets a copy of it; while the schema is small, a server
+// test gets a schema of its own in the test database instead, which is quicker than a copy.
 class BaseDatosPrueba {
 public:
     explicit BaseDatosPrueba(Motor motor, bool crearEsquema = true);
@@ -21,7 +24,8 @@ private:
     Motor m_motor;
     QTemporaryDir m_dir;
     QString m_ruta;
-    QString m_esquema;
+    QString m_esquema;    // server: the test's own schema, or
+    QString m_base;       // server: the test's own database
     std::unique_ptr<clsConnAdmin> m_conn;
 };
 

@@ -1,0 +1,80 @@
+#include "BaseDatosPrueba.h"
+#include "ProcesoHijo.h"
+#include "data/Esquema.h"
+
+#include <QFile>
+#include <QThread>
+#include <set>
+
+// Two terminals (two processes) take invoice numbers from one counter at the same moment, each
+// in the transaction that stores its invoice, as a sale does. Some of those sales are abandoned
+// (rolled back): their numbers go back with them. No number may be given twice, none skipped.
+namespace {
+
+constexpr int VentasPorTerminal = 40;
+
+// --proceso-hijo numerar <address> <terminal> <start-file>: prints each number it kept.
+const RegistroHijo numerar("numerar", [](const QStringList& a) {
+    clsConnAdmin c(a.at(0), false);
+    std::printf("listo\n");
+    std::fflush(stdout);
+    while (!QFile::exists(a.at(2)))   // both start together
+        QThread::usleep(200);
+    for (int i = 0; i < VentasPorTerminal; ++i) {
+        c.BeginTrans();
+        const qlonglong n = c.Incrementar(QStringLiteral("Consecutivos"), QStringLiteral("Ultimo"), QStringLiteral("Documento = ?"),
+                                          {QStringLiteral("FACTURA")});
+        c.comando(QStringLiteral("INSERT INTO Facturas (Numero, Terminal) VALUES (?, ?)"), {n, a.at(1)});
+        if (i % 7 == 3) {
+            c.RollbackTrans();
+            continue;
+        }
+        c.CommitTrans();
+        std::printf("%lld\n", n);
+    }
+    std::fflush(stdout);
+    return 0;
+});
+
+class Numeracion : public PruebaBD {};
+
+TEST_P(Numeracion, TwoProcessesNeverShareOrSkipANumber)
+{
+    Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE Consecutivos (Documento {TEXTO} PRIMARY KEY, Ultimo {LARGO})"));
+    Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE Facturas (Numero {LARGO} PRIMARY KEY, Terminal {TEXTO})"));
+    Conn().comando(QStringLiteral("INSERT INTO Consecutivos (Documento, Ultimo) VALUES ('factura', 0)"));
+
+    const QString salida = bd->Carpeta() + QStringLiteral("/salida");
+    std::unique_ptr<QProcess> hijos[2];
+    for (int t = 0; t < 2; ++t)
+        hijos[t] = LanzarHijo(QStringLiteral("numerar"), {bd->Ruta(), QStringLiteral("T%1").arg(t + 1), salida});
+    for (auto& h : hijos) {
+        ASSERT_TRUE(h->waitForStarted(10000));
+        while (!h->canReadLine() && h->state() == QProcess::Running)
+            h->waitForReadyRead(10000);
+        ASSERT_EQ(h->readLine().trimmed(), QByteArray("listo")) << h->readAllStandardError().toStdString();
+    }
+    QFile(salida).open(QIODevice::WriteOnly);
+
+    std::vector<qlonglong> numeros;
+    for (auto& h : hijos) {
+        ASSERT_TRUE(h->waitForFinished(60000));
+        ASSERT_EQ(h->exitCode(), 0) << h->readAllStandardError().toStdString();
+        for (const QByteArray& l : h->readAllStandardOutput().split('\n'))
+            if (!l.trimmed().isEmpty())
+                numeros.push_back(l.trimmed().toLongLong());
+    }
+    const int guardadas = 2 * (VentasPorTerminal - (VentasPorTerminal + 3) / 7);
+    ASSERT_EQ(numeros.size(), size_t(guardadas));
+    std::sort(numeros.begin(), numeros.end());
+    for (int i = 0; i < guardadas; ++i)
+        ASSERT_EQ(numeros[i], i + 1) << "a number given twice or skipped";
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT Ultimo FROM Consecutivos")).Entero(QStringLiteral("Ultimo")), guardadas);
+    Recordset f = Conn().Query(QStringLiteral("SELECT COUNT(*) AS N, MIN(Numero) AS Menor, MAX(Numero) AS Mayor FROM Facturas"));
+    EXPECT_EQ(f.Entero(QStringLiteral("N")), guardadas);
+    EXPECT_EQ(f.Entero(QStringLiteral("Mayor")), guardadas);
+}
+
+INSTANCIAR_MOTORES(Numeracion);
+
+} // namespace
