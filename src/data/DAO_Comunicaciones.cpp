@@ -1,6 +1,7 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/Esquema.h"
 #include "data/RstADO.h"
+#include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 
@@ -25,25 +26,6 @@ static const RegistroEsquema registroComunicaciones(QStringLiteral("comunicacion
 const QString DAO_Comunicaciones::Servidor = QStringLiteral("000000000000000");
 
 namespace {
-
-// Runs the work in a transaction of its own, or inside the caller's when one is open, so that
-// a list is queued whole or not at all.
-template <class F>
-void enTransaccion(clsConnAdmin& c, F trabajo)
-{
-    if (c.EnTransaccion()) {
-        trabajo();
-        return;
-    }
-    c.BeginTrans();
-    try {
-        trabajo();
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
-}
 
 QString listaCampos(int n)
 {
@@ -132,7 +114,7 @@ void DAO_Comunicaciones::EncolarFilas(Recordset& rs, qint16 codigo, const QStrin
     if (destino.isEmpty() || !rs.IsOpen() || rs.RecordCount() == 0)
         return;
     const QString sql = sentenciaFila(rs.FieldCount());
-    enTransaccion(*ConnAdmin, [&] {
+    EnTransaccion(*ConnAdmin, [&] {
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
             insertarFila(sql, rs, codigo, funcion, destino);
     });
@@ -153,7 +135,7 @@ void DAO_Comunicaciones::EncolarSucursales(const Recordset& rs, qint16 codigo, c
 
 void DAO_Comunicaciones::EncolarCambio(const Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
 {
-    enTransaccion(*ConnAdmin, [&] {
+    EnTransaccion(*ConnAdmin, [&] {
         if (codigo == 12)
             EncolarSucursales(rs, codigo, funcion);
         EncolarFila(rs, codigo, funcion, destino);
@@ -164,7 +146,7 @@ void DAO_Comunicaciones::EncolarRecordset(Recordset& rs, qint16 codigo, const QS
 {
     static const QList<qint16> replicadas{1, 2, 3, 6, 9, 10, 25};
     static const QList<qint16> deCliente{1, 2, 3, 6, 7, 9, 10, 11, 24, 25};
-    enTransaccion(*ConnAdmin, [&] {
+    EnTransaccion(*ConnAdmin, [&] {
         // The first mode that is on decides the extra copy.
         if (ServidorUnoUno) {
             if (replicadas.contains(codigo))

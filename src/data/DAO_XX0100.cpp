@@ -2,6 +2,7 @@
 #include "data/Esquema.h"
 #include "data/Interlocutor.h"
 #include "data/RstADO.h"
+#include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "data/Runtime.h"
@@ -47,24 +48,6 @@ QString prefijo(const QString& texto)
     return s + QLatin1Char('%');
 }
 const QString escape = QStringLiteral(" ESCAPE '\\'");
-
-// Runs the work in a transaction of its own, or inside the caller's when one is open.
-template <class F>
-void enTransaccion(clsConnAdmin& c, F trabajo)
-{
-    if (c.EnTransaccion()) {
-        trabajo();
-        return;
-    }
-    c.BeginTrans();
-    try {
-        trabajo();
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
-}
 
 // A read-only result built here (a list sorted or pivoted in code).
 Recordset resultado(const QStringList& campos, QVector<QVariantList> filas)
@@ -188,7 +171,7 @@ QString DAO_XX0100::getLongVariable(const QString& nombre)
 void DAO_XX0100::setLongVariable(const QString& nombre, const QString& valor)
 {
     clsConnAdmin& c = *ConnAdmin;
-    enTransaccion(c, [&] {
+    EnTransaccion(c, [&] {
         // Only the numbered rows of this value: a longer name that begins with it is another setting.
         Recordset rs = c.Query(QStringLiteral("SELECT Id, Nombre FROM XX0100 WHERE Nombre LIKE ?") + escape, {prefijo(nombre)});
         for (; !rs.Eof(); rs.MoveNext())
@@ -557,7 +540,7 @@ void DAO_XX0100::InicializarImpresoras()
 void DAO_XX0100::InicializarImpresoras(const QString& impresora)
 {
     clsConnAdmin& c = *ConnAdmin;
-    enTransaccion(c, [&] {
+    EnTransaccion(c, [&] {
         c.comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'IMPRIME%'"));
         const QStringList negocios = columnaTexto(
             QStringLiteral("SELECT Negocio FROM PRODUCTOS WHERE LENGTH(Negocio) > 2 GROUP BY Negocio ORDER BY Negocio"), {},
@@ -638,7 +621,7 @@ void DAO_XX0100::EliminarDtoConvenio(const QString& convenio)
     // Exactly this agreement's rows: another agreement whose name begins the same way stays.
     const QString n = convenio.trimmed().toUpper();
     clsConnAdmin& c = *ConnAdmin;
-    enTransaccion(c, [&] {
+    EnTransaccion(c, [&] {
         c.comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = ?"), {QStringLiteral("DtoCD ") + n});
         c.comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = ?"), {QStringLiteral("DtoCC ") + n});
     });
