@@ -1,0 +1,72 @@
+#include "PersonaGuionada.h"
+#include "data/DAO_XX0100.h"
+#include "data/VariablesEntorno.h"
+#include "orders/DAO_Comandas.h"
+#include "printing/Impresora.h"
+#include "shell/Acceso.h"
+#include "shell/Arranque.h"
+#include "shell/RutaPrograma.h"
+#include "shell/frmPreLoad.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Start-up loads the first batch of settings, and the hidden form's tasks the second, on a
+// new database and on one that holds settings.
+class ArranqueAjustes : public ::testing::Test {
+protected:
+    QTemporaryDir programa;
+    PersonaGuionada persona;
+    void SetUp() override
+    {
+        setRutaPrograma(programa.path());
+        Impresoras::UsarMemoria({QStringLiteral("Caja"), QStringLiteral("Cocina")}, QStringLiteral("Caja"));
+    }
+    void TearDown() override
+    {
+        TerminarSistema();
+        RutaBaseDatos.clear();
+        Impresoras::UsarSistema();
+    }
+    void arrancar()
+    {
+        ASSERT_TRUE(IniciarSistema({}));
+        frmPreLoad::EjecutarTareas();   // what the hidden form's timer runs
+    }
+};
+
+TEST_F(ArranqueAjustes, BothBatchesLoadOnANewDatabaseAndOnAFilledOne)
+{
+    NombreEstablecimiento = QStringLiteral("de otra carga");
+    TituloVendedor.clear();
+    ListaMediosPago.clear();
+    arrancar();
+    EXPECT_EQ(NombreEstablecimiento, QString());
+    EXPECT_EQ(FechaTrabajoTexto, DAO_Comandas().fechaTrabajo());
+    EXPECT_EQ(TituloVendedor, QStringLiteral("Mesero"));
+    ASSERT_EQ(ListaMediosPago.size(), 1);
+    EXPECT_EQ(ListaMediosPago[0].Descripcion, QStringLiteral("Efectivo"));
+    ASSERT_EQ(ImpresorasNegocio.size(), 1);
+
+    DAO_XX0100 dao;
+    dao.setVariable(QStringLiteral("Nombre Establecimiento"), QStringLiteral("Asadero Doña Rosa"));
+    dao.setVariable(QStringLiteral("Propina"), QStringLiteral("Aplica"));
+    dao.setVariable(QStringLiteral("Titulo del Vendedor"), QStringLiteral("Mesera"));
+    dao.setLongVariable(QStringLiteral("Pie de Factura"), QStringLiteral("Gracias por su visita. ").repeated(5));
+    dao.setVariable(QStringLiteral("IMPRIME COCINA"), QStringLiteral("Cocina"), QStringLiteral("Ninguna"));
+    TerminarSistema();
+
+    arrancar();
+    EXPECT_EQ(NombreEstablecimiento, QStringLiteral("Asadero Doña Rosa"));
+    EXPECT_EQ(TituloPrincipal(), QStringLiteral("PelmarPOS / 1.0.363 - Asadero Doña Rosa ()"));
+    EXPECT_TRUE(PropinaActiva);
+    EXPECT_EQ(TituloVendedor, QStringLiteral("Mesera"));
+    EXPECT_EQ(PieFactura, QStringLiteral("Gracias por su visita. ").repeated(5));
+    ASSERT_EQ(ImpresorasNegocio.size(), 1);
+    EXPECT_EQ(ImpresorasNegocio[0].Nom, QStringLiteral("COCINA"));
+    EXPECT_EQ(ImpresorasNegocio[0].IndiceImpresora, 1);
+}
+
+} // namespace
