@@ -1,0 +1,143 @@
+#include "Ayudas.h"
+#include "ui/touch/DialogTeclado.h"
+#include "ui/touch/TextOptionTouch.h"
+#include "ui/touch/Twips.h"
+#include "ui/touch/xcKeyboard.h"
+#include "ui/touch/xcKeypad.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Teclado : ::testing::Test {
+    DialogTeclado d;
+    void SetUp() override
+    {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        d.TxtTeclado->setFocus();
+    }
+    void tocar(const QString& k)
+    {
+        QTest::mouseClick(d.Tecla(k), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+};
+
+}
+
+TEST_F(Teclado, LasTeclasEscribenDondeEstaElFoco)
+{
+    for (const char* k : { "A", "B", "ESPACIO", "C", "\xC3\x91", "7", "," })
+        tocar(QString::fromUtf8(k));
+    EXPECT_EQ(d.TxtTeclado->text(), QStringLiteral("AB CÑ7,"));
+    ayudas::Captura(&d, QStringLiteral("DialogTeclado"));
+}
+
+TEST_F(Teclado, RetroBorraElUltimoCaracterTecleado)
+{
+    const struct { const char* antes; const char* despues; } casos[] = {
+        { "AB", "A" }, { "AB  ", "AB " }, { "  AB", "  A" }, { "", "" }, { "   ", "  " },
+    };
+    for (const auto& c : casos) {
+        d.TxtTeclado->setText(QString::fromLatin1(c.antes));
+        tocar(QStringLiteral("Retro"));
+        EXPECT_EQ(d.TxtTeclado->text(), QString::fromLatin1(c.despues)) << '"' << c.antes << '"';
+    }
+}
+
+TEST_F(Teclado, EnterOcultaYLlegaAlControlConElFoco)
+{
+    QWidget w;
+    auto* campo = new QLineEdit(&w);
+    QSignalSpy enter(campo, &QLineEdit::returnPressed);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    campo->setFocus();
+    tocar(QStringLiteral("ENTER"));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(enter.count(), 1);
+}
+
+TEST_F(Teclado, BorrarOcultaElPanelHastaCerrar)
+{
+    d.TxtTeclado->setText(QStringLiteral("1234"));
+    tocar(QStringLiteral("Borrar"));
+    EXPECT_EQ(d.TxtTeclado->text(), QString());
+    EXPECT_FALSE(d.Picture1->isVisible());
+    EXPECT_TRUE(d.isVisible());
+    d.hide();
+    d.show();
+    EXPECT_FALSE(d.Picture1->isVisible());
+    d.close();
+    d.show();
+    EXPECT_TRUE(d.Picture1->isVisible());
+}
+
+TEST_F(Teclado, ReactivarVaciaElTexto)
+{
+    d.TxtTeclado->setText(QStringLiteral("clave"));
+    QEvent activa(QEvent::WindowActivate);
+    QApplication::sendEvent(&d, &activa);
+    EXPECT_EQ(d.TxtTeclado->text(), QString());
+}
+
+TEST(XcKeyboardTest, MayusculasYShift)
+{
+    xcKeyboard k;
+    QStringList vistas;
+    QObject::connect(&k, &xcKeyboard::TeclaPulsada, [&](const QString& t) { vistas << t; });
+    auto tocar = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    tocar(k.cmdAlpha[1]);                 // a
+    tocar(k.cmdCapsLock);
+    tocar(k.cmdAlpha[2]);                 // B
+    tocar(k.cmdShift[0]);
+    tocar(k.cmdAlpha[3]);                 // caps and shift: c, and shift goes off
+    EXPECT_FALSE(k.Shift());
+    tocar(k.cmdShift[1]);
+    tocar(k.cmdNumeric[5]);               // a digit leaves shift on
+    EXPECT_TRUE(k.Shift());
+    tocar(k.cmdSpace);
+    tocar(k.cmdBackSpace);
+    tocar(k.cmdEnter);
+    tocar(k.cmdApost);
+    EXPECT_EQ(vistas, (QStringList { "a", "B", "c", "5", " ", "BS", "CR", "'" }));
+    EXPECT_EQ(k.Indicador(k.cmdShift[0]), 4);
+    EXPECT_EQ(k.Indicador(k.cmdCapsLock), 2);
+    tocar(k.cmdShift[0]);
+    EXPECT_EQ(k.Indicador(k.cmdShift[0]), 1);
+    EXPECT_EQ(k.Indicador(k.cmdShift[1]), 1);
+    EXPECT_FALSE(k.Shift());
+
+    xcKeyboard leido;
+    QSignalSpy cambio(&leido, &xcKeyboard::PropiedadCambiada);
+    leido.LeerPropiedades({ { QStringLiteral("CapsLock"), true } });
+    EXPECT_TRUE(leido.CapsLock());
+    EXPECT_EQ(leido.Indicador(leido.cmdCapsLock), 0);   // no light until touched
+    leido.setCapsLock(true);
+    EXPECT_EQ(cambio.count(), 0);
+    leido.setShift(true);
+    EXPECT_EQ(cambio.count(), 1);
+    k.show();
+    ayudas::Captura(&k, QStringLiteral("xcKeyboard"));
+}
+
+TEST(TextOptionTouchTest, PosicionarComponentes)
+{
+    Twips::FijarPixelesPorPulgada(96);
+    TextOptionTouch t;
+    t.show();
+    t.PosicionarComponentes();
+    EXPECT_EQ(t.Text1->geometry(), Twips::aPx(0, 0, 3765, 375));
+    EXPECT_EQ(t.Image1->geometry(), Twips::aPx(3765, 0, 480, 435));
+    EXPECT_EQ(t.height(), Twips::aPx(375));
+    ayudas::Captura(&t, QStringLiteral("TextOptionTouch"));
+    t.resize(t.width(), 300);
+    t.teclado->show();
+    t.PosicionarComponentes();
+    EXPECT_EQ(t.height(), 300);
+    Twips::FijarPixelesPorPulgada(0);
+}
