@@ -1,4 +1,5 @@
 #include "ui/touch/FormularioDatos.h"
+#include "data/Runtime.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/Twips.h"
 #include <QApplication>
@@ -28,6 +29,7 @@ FormularioDatos::FormularioDatos(QWidget* parent)
     grdDatos = new QTableWidget(this);
     grdDatos->setObjectName(QStringLiteral("grdDatos"));
     grdDatos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdDatos->verticalHeader()->hide();
     grdDatos->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdDatos->verticalHeader()->setDefaultSectionSize(Twips::aPx(480));
     grdDatos->horizontalHeader()->setStretchLastSection(true);
@@ -42,6 +44,37 @@ FormularioDatos::FormularioDatos(QWidget* parent)
     connect(cerrar, &QAbstractButton::clicked, this, &QDialog::accept);
 }
 
+namespace {
+// Numbers and dates as they read in Colombia, numbers to the right.
+QTableWidgetItem* celda(const QVariant& v)
+{
+    QString t;
+    bool numero = true;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        t = LocaleColombia().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+        break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        t = LocaleColombia().toString(v.toLongLong());
+        break;
+    case QMetaType::QDate:
+        t = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        break;
+    default:
+        t = v.toString();
+        numero = false;
+    }
+    auto* it = new QTableWidgetItem(t);
+    if (numero)
+        it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return it;
+}
+}
+
 void FormularioDatos::setRst(const Recordset& rst)
 {
     m_rst = rst;
@@ -53,6 +86,6 @@ void FormularioDatos::setRst(const Recordset& rst)
     grdDatos->setRowCount(int(filas.size()));
     for (int i = 0; i < filas.size(); ++i)
         for (int j = 0; j < filas[i].size() && j < campos.size(); ++j)
-            grdDatos->setItem(i, j, new QTableWidgetItem(filas[i][j].toString()));
+            grdDatos->setItem(i, j, celda(filas[i][j]));
     grdDatos->resizeColumnsToContents();
 }

@@ -1,5 +1,7 @@
 #include "Ayudas.h"
+#include "ui/touch/FormularioDatos.h"
 #include "ui/touch/InterlocutorTactil.h"
+#include <QTableWidget>
 #include "ui/touch/ModuleMsg.h"
 #include "data/VariablesEntorno.h"
 #include "ui/touch/dglNumberBox.h"
@@ -119,5 +121,37 @@ TEST(MensajesTest, ElNucleoPreguntaConLasCajasTactiles)
     AlAbrir<dglMsgBox>([&](dglMsgBox* b) { texto = b->lblText->text(); b->OKButton->click(); });
     EXPECT_TRUE(MsgPregunta(QStringLiteral("¿Cerrar el día?")));
     EXPECT_EQ(texto, QStringLiteral("¿Cerrar el día?"));
+    InstalarPersona(nullptr);
+}
+
+TEST(MensajesTest, ListaDeDatosBajoElTexto)
+{
+    auto datos = QSharedPointer<Recordset::Datos>::create();
+    datos->abierto = true;
+    datos->campos = QStringList { QStringLiteral("Codigo"), QStringLiteral("Insumo"), QStringLiteral("Saldo") };
+    datos->filas = { { 12, QStringLiteral("Harina de trigo"), -3.5 }, { 40, QStringLiteral("Queso costeño"), -1 } };
+    const Recordset rs(datos);
+    const QString texto = QStringLiteral("los siguientes insumos tiene saldo negativo, legalice el movimiento de estos insumos para continuar con el cierre ");
+    QString titulo;
+    double puntos = 0;
+    int filas = 0;
+    AlAbrir<FormularioDatos>([&](FormularioDatos* f) {
+        titulo = f->windowTitle();
+        puntos = f->lblCaption->font().pointSizeF();
+        filas = f->grdDatos->rowCount();
+        EXPECT_EQ(f->grdDatos->item(1, 1)->text(), QStringLiteral("Queso costeño"));
+        Captura(f, QStringLiteral("FormularioDatos"));
+        f->findChild<BotonTactil*>(QStringLiteral("cmdCerrar"))->click();
+    });
+    ModuleMsg::MostrarFormularioDatos(texto, rs, QStringLiteral("Cierre"));
+    EXPECT_EQ(titulo, QStringLiteral("Cierre"));
+    EXPECT_DOUBLE_EQ(puntos, 12);
+    EXPECT_EQ(filas, 2);
+    // The core reaches it through the person installed.
+    InterlocutorTactil persona;
+    InstalarPersona(&persona);
+    AlAbrir<FormularioDatos>([&](FormularioDatos* f) { filas = f->grdDatos->rowCount() + 10; f->accept(); });
+    MostrarFormularioDatos(QStringLiteral("corto"), rs);
+    EXPECT_EQ(filas, 12);
     InstalarPersona(nullptr);
 }
