@@ -148,10 +148,11 @@ QString TituloPrincipal()
 
 // ---------------------------------------------------------------- companion programs
 
-QStringList ProgramasCompania()
+namespace {
+QStringList programasDetenidos(const QStringList& modos)
 {
     QStringList r;
-    if (ModoTerminal.trimmed() != QLatin1String("MAESTRO"))
+    if (!modos.contains(ModoTerminal.trimmed()))
         return r;
     const QString sincronizador = NombreProgramaSincronizador();
     const QString archivo = RutaAplicacion() + u'/' + sincronizador;
@@ -160,6 +161,17 @@ QStringList ProgramasCompania()
     if (!RutaWamp.trimmed().isEmpty() && ExisteArchivo(RutaWamp) && !ProcesoActivo(QStringLiteral("wampmanager.exe")))
         r << RutaWamp;
     return r;
+}
+}
+
+QStringList ProgramasCompania()
+{
+    return programasDetenidos({QStringLiteral("MAESTRO")});
+}
+
+QStringList ProgramasVigilados()
+{
+    return programasDetenidos({QStringLiteral("MAESTRO"), QStringLiteral("CAJACOLEGIO")});
 }
 
 void IniciarProgramasCompania()

@@ -29,6 +29,8 @@ QString TituloPrincipal();
 // The companion programs to start now: on the master terminal, the synchroniser in the program
 // folder and the local web server, each when its file exists and it does not already run.
 QStringList ProgramasCompania();
+// The same for the log-in screen's watchdog, which also looks after them on "CAJACOLEGIO".
+QStringList ProgramasVigilados();
 void IniciarProgramasCompania();
 
 // Closes the connection at the end of the run.

@@ -1,8 +1,6 @@
 #include "shell/EntornoShell.h"
 #include "data/clsConnAdmin.h"
 
-QString EntornoShell::ModoTerminal() { return {}; }
-
 double EntornoShell::VentasDelDia()
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT SUM(ABS(Valor)) AS Total FROM COMANDAS WHERE Concepto = ?"),

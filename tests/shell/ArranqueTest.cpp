@@ -205,6 +205,27 @@ TEST_F(Arranque, CompanionProgramsStartOnlyOnTheMasterTerminal)
     EXPECT_TRUE(TerminarProceso(QStringLiteral("SincronizadorPelmar.exe")));
 }
 
+TEST_F(Arranque, TheLogInWatchdogAlsoLooksAfterTheSchoolCashDesk)
+{
+    // A name of its own, so that no synchroniser left running by another test counts.
+    NombreSincronizador = QStringLiteral("VigiaDePrueba");
+    const QString sincronizador = programa.filePath(NombreSincronizador);
+    ejecutable(sincronizador, "#!/bin/sh\n");
+    RutaWamp.clear();
+    for (const char* modo : {"MAESTRO", "CAJACOLEGIO"}) {
+        ModoTerminal = QString::fromUtf8(modo);
+        EXPECT_EQ(ProgramasVigilados(), QStringList{sincronizador}) << modo;
+    }
+    for (const char* modo : {"CAJERO", "TERMINAL", "SOPORTE", ""}) {
+        ModoTerminal = QString::fromUtf8(modo);
+        EXPECT_TRUE(ProgramasVigilados().isEmpty()) << modo;
+    }
+    ModoTerminal = QStringLiteral("CAJACOLEGIO");
+    EXPECT_TRUE(ProgramasCompania().isEmpty());   // start-up starts them on the master terminal only
+    ModoTerminal.clear();
+    NombreSincronizador.clear();
+}
+
 TEST_F(Arranque, ASecondCopyFindsTheLockOfTheFirst)
 {
     // The first copy: the program itself, run from a copy in the program folder.

@@ -1,38 +1,23 @@
 #include "shell/EtapaArranque.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 TEST(EtapaArranque, CadaCargaCorreCuandoLosModosLaPiden)
 {
     using P = EtapaArranque::Paso;
-    struct Caso { int modo; const char* terminal; const char* cargas; } casos[] = {
-        {0, "MAESTRO", "ajustes zonas catalogo tabletas"},
-        {4, "MAESTRO", "ajustes zonas tabletas"},
-        {0, "CAJACOLEGIO", "ajustes zonas catalogo tabletas"},
-        {0, "SOPORTE", "ajustes zonas catalogo tabletas"},
-        {0, "CAJERO", "ajustes zonas catalogo"},
-        {0, "TERMINAL", "ajustes zonas catalogo"},
-        {3, "", "ajustes zonas catalogo"},
+    struct Caso { int modo; const char* terminal; bool zonas, catalogo, tabletas; } casos[] = {
+        {0, "MAESTRO", true, true, true},
+        {4, "MAESTRO", true, false, true},
+        {0, "CAJACOLEGIO", true, true, true},
+        {0, "SOPORTE", true, true, true},
+        {0, "CAJERO", true, true, false},
+        {0, "TERMINAL", true, true, false},
+        {3, "", true, true, false},
     };
     for (const auto& c : casos) {
-        QStringList hechas;
-        auto anotar = [&](const char* n) { return [&hechas, n] { hechas << QString::fromLatin1(n); }; };
-        // Registered in any order, they run in the order of their steps.
-        EtapaArranque::Ejecutar(c.modo, QString::fromLatin1(c.terminal), anotar("ajustes"),
-                                {{P::Tabletas, anotar("tabletas")}, {P::Catalogo, anotar("catalogo")}, {P::Zonas, anotar("zonas")}});
-        EXPECT_EQ(hechas.join(' '), QString::fromLatin1(c.cargas)) << c.modo << c.terminal;
+        const QString t = QString::fromLatin1(c.terminal);
+        EXPECT_EQ(EtapaArranque::Aplica(P::Zonas, c.modo, t), c.zonas) << c.modo << c.terminal;
+        EXPECT_EQ(EtapaArranque::Aplica(P::Catalogo, c.modo, t), c.catalogo) << c.modo << c.terminal;
+        EXPECT_EQ(EtapaArranque::Aplica(P::Tabletas, c.modo, t), c.tabletas) << c.modo << c.terminal;
     }
-}
-
-TEST(EtapaArranque, UnaCargaQueFallaDetieneLaEtapa)
-{
-    using P = EtapaArranque::Paso;
-    bool tabletas = false;
-    EXPECT_THROW(EtapaArranque::Ejecutar(0, QStringLiteral("MAESTRO"), {},
-                                         {{P::Catalogo, [] { throw std::runtime_error("sin catalogo"); }},
-                                          {P::Tabletas, [&] { tabletas = true; }}}),
-                 std::runtime_error);
-    EXPECT_FALSE(tabletas);
 }

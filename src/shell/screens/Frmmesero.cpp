@@ -4,6 +4,8 @@
 #include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
 #include "reservations/DAO_Reservas.h"
+#include "shell/Acceso.h"
+#include "shell/Arranque.h"
 #include "shell/EntornoShell.h"
 #include "shell/FinPrograma.h"
 #include "shell/RutaPrograma.h"
@@ -14,14 +16,17 @@
 #include "shell/screens/ImagenesShell.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/CajaImagen.h"
+#include "ui/touch/CtlReloj.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/Twips.h"
 #include "ui/touch/clasBackGround.h"
+#include "shell/screens/MDIForm1.h"
 #include "ui/touch/xcKeypad.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +37,12 @@ namespace {
 QPointer<Frmmesero> instancia;
 
 const QColor GrisOscuro(64, 64, 64);
+
+// Start-up ends by showing the log-in screen in the main window.
+const bool enlazado = [] {
+    MDIForm1::RegistrarInicioSesion(&Frmmesero::MostrarEn);
+    return true;
+}();
 
 QString tituloAplicacion() { return QApplication::applicationDisplayName(); }
 
@@ -73,6 +84,14 @@ Frmmesero* Frmmesero::Instancia()
 }
 
 bool Frmmesero::Existe() { return !instancia.isNull(); }
+
+void Frmmesero::MostrarEn(MDIForm1* principal)
+{
+    Frmmesero* f = Instancia();
+    principal->setCentralWidget(f);
+    f->show();
+    f->Txtpw->setFocus();
+}
 
 Frmmesero::~Frmmesero() = default;
 
@@ -193,15 +212,8 @@ Frmmesero::Frmmesero(QWidget* parent) : QWidget(parent)
     lblReservas->installEventFilter(this);
     lblReservas->hide();
 
-    auto* reloj = new QLabel(pctFooter);
-    reloj->setObjectName(QStringLiteral("TextHoraSistema"));
-    reloj->setFont(pie);
-    reloj->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    reloj->setStyleSheet(QStringLiteral("color: rgb(64, 64, 64); background: transparent;"));
-    auto* tic = new QTimer(reloj);
-    connect(tic, &QTimer::timeout, reloj, [reloj] { reloj->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); });
-    tic->start(1000);
-    TextHoraSistema = reloj;
+    TextHoraSistema = new CtlReloj(pctFooter);
+    TextHoraSistema->setObjectName(QStringLiteral("TextHoraSistema"));
     geometria(TextHoraSistema, 0, 240, 1095, 255);
 
     mvwFechaSistema = new QCalendarWidget(this);
@@ -275,7 +287,7 @@ bool Frmmesero::ValidarClaveAdicional()
 
 void Frmmesero::IniciarSesion()
 {
-    const QString modo = EntornoShell::ModoTerminal();
+    const QString modo = ModoTerminal;
     if (modo == QLatin1String("TERMINAL")) {
         abrirPedido();
         return;
@@ -453,6 +465,9 @@ void Frmmesero::Img_Click(int indice)
 
 void Frmmesero::trmProcesos_Timer()
 {
+    // Companion programs that stopped are started again; one that fails is tried at the next tick.
+    for (const QString& programa : ProgramasVigilados())
+        QProcess::startDetached(programa, {}, QFileInfo(programa).absolutePath());
 }
 
 int Frmmesero::TextWidth(const QString& texto) const

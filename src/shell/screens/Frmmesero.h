@@ -6,6 +6,8 @@
 #include <functional>
 
 class CajaImagen;
+class CtlReloj;
+class MDIForm1;
 class MatrizBotones;
 class QCalendarWidget;
 class QLabel;
@@ -20,6 +22,8 @@ public:
     // The single instance, created (not shown) on first use.
     static Frmmesero* Instancia();
     static bool Existe();
+    // Shows the screen as the main window's content: the last step of start-up.
+    static void MostrarEn(MDIForm1* principal);
     ~Frmmesero() override;
 
     // Working-date warnings against the PC's date.
@@ -52,7 +56,7 @@ public:
     QLabel* lblFechaSistem;
     QLabel* lblOcupacion;
     QLabel* lblReservas;
-    QWidget* TextHoraSistema;
+    CtlReloj* TextHoraSistema;
     QCalendarWidget* mvwFechaSistema;
     QLabel* Label3;
     QTimer trmProcesos;

@@ -6,6 +6,10 @@
 #include "shell/Sesion.h"
 #include "shell/screens/FrmClave.h"
 #include "shell/screens/Frmmesero.h"
+#include "shell/screens/MDIForm1.h"
+#include "shell/Acceso.h"
+#include "shell/Arranque.h"
+#include "shell/RutaPrograma.h"
 #include "ui/touch/CajaImagen.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/Twips.h"
@@ -15,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -219,3 +224,26 @@ TEST_P(PantallaIngreso, UnMaestroConClaveAdicional)
 }
 
 INSTANCIAR_MOTORES(PantallaIngreso);
+
+TEST(ArranqueIngreso, UnaBaseNuevaMuestraLaPantallaDeIngreso)
+{
+    QTemporaryDir programa;
+    setRutaPrograma(programa.path());
+    PersonaGuionada persona;
+    MDIForm1::RegistrarInicioSesion(&Frmmesero::MostrarEn);
+    {
+        MDIForm1 w;
+        ASSERT_TRUE(w.Cargar()) << persona.Ultimo().toStdString();
+        ASSERT_TRUE(Frmmesero::Existe());
+        EXPECT_EQ(w.centralWidget(), Frmmesero::Instancia());
+        w.resize(1280, 800);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(Frmmesero::Instancia()->Txtpw->isVisible());
+        captura(&w, QStringLiteral("arranque"));
+    }
+    // Closing the main window would end the test program's event loops for good: end by hand.
+    TerminarSistema();
+    EXPECT_FALSE(Frmmesero::Existe());
+    RutaBaseDatos.clear();
+}
