@@ -1,0 +1,733 @@
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/CodigoCatalogo.h"
+#include "catalogue/DAO_Rzs.h"
+#include "catalogue/ListaProductosVenta.h"
+#include "catalogue/ReglasPrecio.h"
+#include "catalogue/TransaccionCatalogo.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "inventory/DAO_Inventar.h"
+#include "orders/DAO_Correcciones.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <optional>
+
+namespace {
+
+const QString kDestino = QStringLiteral("000000000000000");
+
+QString nombreImpuesto(int impx)
+{
+    return QStringLiteral("Impuesto") + QString::number(impx);
+}
+
+// The rate of one tax row ("Impuesto" n), none when the row does not exist.
+struct FilaImpuesto {
+    QString descripcion;
+    double tasa = 0;
+};
+
+std::optional<FilaImpuesto> filaImpuesto(int impx)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Descripcion, Vr FROM XX0100 WHERE Nombre = ? ORDER BY Id LIMIT 1"),
+                                    {nombreImpuesto(impx)});
+    if (rs.Eof())
+        return std::nullopt;
+    return FilaImpuesto{rs.Texto(QStringLiteral("Descripcion")), ValorNumerico(rs.Field(QStringLiteral("Vr")))};
+}
+
+// Every tax row at once, by its number, for the catalogue load.
+QHash<int, FilaImpuesto> filasImpuesto()
+{
+    QHash<int, FilaImpuesto> r;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion, Vr FROM XX0100 WHERE Nombre LIKE 'Impuesto%' ORDER BY Id"));
+    for (const auto& f : rs.Filas()) {
+        bool ok = false;
+        const int n = f.at(0).toString().mid(8).trimmed().toInt(&ok);
+        if (ok && !r.contains(n))
+            r.insert(n, {f.at(1).toString(), ValorNumerico(f.at(2))});
+    }
+    return r;
+}
+
+QString motivoSinImpuesto(const QString& nombre, int impx)
+{
+    return QStringLiteral("El producto %1 no se puede vender: no existe el impuesto \"%2\" en la configuración")
+        .arg(nombre, nombreImpuesto(impx));
+}
+
+void encolarProducto(const QString& codigo, const QString& funcion)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
+    if (!rs.Eof())
+        DAO_Comunicaciones().EncolarCambio(rs, DAO_Productos::TablaProductos, funcion, kDestino);
+}
+
+void guardarImagen(const QString& codigo, const QString& ruta)
+{
+    if (ruta.isEmpty())
+        return;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErrorBD(-1, QStringLiteral("No se pudo leer la imagen %1").arg(ruta));
+    ConnAdmin->comando(QStringLiteral("UPDATE PRODUCTOS SET Imagen = ? WHERE CodigoAB = ?"), {f.readAll(), codigo});
+}
+
+QStringList textosOUnoVacio(const Recordset& rs, int columna = 0)
+{
+    QStringList r;
+    for (const auto& f : rs.Filas())
+        r << f.at(columna).toString();
+    if (r.isEmpty())
+        r << QString();
+    return r;
+}
+
+// A recordset made in memory with the given field names, for lists whose titles carry blanks.
+Recordset recordsetMemoria(const QStringList& campos, const QVector<QVariantList>& filas)
+{
+    auto d = QSharedPointer<Recordset::Datos>::create();
+    d->abierto = true;
+    d->campos = campos;
+    d->filas = filas;
+    return Recordset(d);
+}
+
+EntradaPrecio entradaPrecio(const Recordset& rs)
+{
+    EntradaPrecio e;
+    const QVariant pu = rs.Field(QStringLiteral("PrecioUnidad"));
+    e.PrecioUnidad = EsNumerico(pu) ? ValorNumerico(pu) : 0;
+    for (int i = 0; i < 9; ++i)
+        e.Precio[size_t(i)] = rs.Doble(QStringLiteral("Precio") + QString::number(i + 1));
+    e.Precio1Nulo = rs.Field(QStringLiteral("Precio1")).isNull();
+    e.ImpVrColumna = rs.Doble(QStringLiteral("ImpVr"));
+    return e;
+}
+
+void clasificacion(RegistroProducto& p)
+{
+    const QString padre = DAO_PUCAB().getCodigoPadre(p.CodigoAB);
+    if (padre.isEmpty()) {
+        MsgInformacion(QStringLiteral("Error en la codificacion del producto"));
+        return;
+    }
+    const int sep = padre.indexOf(QStringLiteral(" | "));
+    p.CodigoClasificacion = padre.left(sep).toInt();
+    p.NombreClasificacion = padre.mid(sep + 3);
+}
+
+RegistroProducto productoVacio()
+{
+    RegistroProducto p;
+    p.CodigoAB = QStringLiteral("0");
+    p.Descripcion = QStringLiteral("0");
+    return p;
+}
+
+template <typename F>
+auto atrapar(const QString& titulo, F&& f, decltype(f()) siFalla) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const ErrorBD& e) {
+        MsgAviso(e.Descripcion(), titulo);
+        return siFalla;
+    }
+}
+
+} // namespace
+
+// ---- Lookups ----------------------------------------------------------------------------------
+
+Recordset DAO_Productos::getProductoRs(const QVariant& codigo)
+{
+    const QString c = CodigoCatalogo::Normalizar(codigo);
+    if (ReglasPrecio::RegimenComun(RegimenEstablecimiento))
+        return ConnAdmin->Query(QStringLiteral(
+            "SELECT P.*, X.Descripcion, X.Vr FROM PRODUCTOS AS P INNER JOIN XX0100 AS X "
+            "ON X.Nombre = 'Impuesto' || CAST(P.ImpX AS TEXT) WHERE P.CodigoAB = ?"), {c});
+    return ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {c});
+}
+
+RegistroProducto DAO_Productos::getProducto(const QVariant& codigo)
+{
+    const QString c = CodigoCatalogo::Normalizar(codigo);
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {c});
+    if (rs.Eof())
+        return productoVacio();
+    RegistroProducto p;
+    p.Categoria = rs.Texto(QStringLiteral("Categoria"));
+    p.Negocio = rs.Texto(QStringLiteral("Negocio"));
+    p.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
+    const QVariant impx = rs.Field(QStringLiteral("ImpX"));
+    p.ImpX = impx.isNull() ? 1 : qint16(impx.toInt());
+    p.ImpXVenta = p.ImpX;
+    p.CodigoAB = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("CodigoAB")));
+    clasificacion(p);
+    p.Imagen = rs.Field(QStringLiteral("Imagen")).toByteArray();
+    p.TieneImagen = !p.Imagen.isEmpty();
+    p.CodigoBarras = rs.Texto(QStringLiteral("CodigoBarras"));
+    p.GruposAcompanamiento = QStringList{QString()};
+    const EntradaPrecio e = entradaPrecio(rs);
+    p.Precio = e.Precio;
+    p.PrecioUnidad = e.PrecioUnidad;
+
+    std::optional<double> tasa;
+    if (ReglasPrecio::RegimenComun(RegimenEstablecimiento)) {
+        if (const auto fila = filaImpuesto(p.ImpX)) {
+            tasa = fila->tasa;
+            p.Descripcion = fila->descripcion;
+        } else {
+            p.MotivoNoVendible = motivoSinImpuesto(p.NombreProducto, p.ImpX);
+        }
+    }
+    const ResultadoPrecio r = ReglasPrecio::PrecioProducto(e, RegimenEstablecimiento, ModoFuncionamiento, FechaTrabajo, tasa);
+    p.PrecioUnidad = r.PrecioUnidad;
+    p.PrecioVenta = r.PrecioVenta;
+    p.ImpVr = r.ImpVr;
+    p.ImpVrPrecio = r.ImpVrPrecio;
+    return p;
+}
+
+RegistroProducto DAO_Productos::getProductoCodigoBarras(const QString& barras)
+{
+    if (barras.trimmed().isEmpty())
+        return {};
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT CodigoAB FROM PRODUCTOS WHERE CodigoBarras = ? ORDER BY CodigoAB LIMIT 1"),
+                                    {barras.trimmed()});
+    if (rs.Eof())
+        return {};
+    return getProducto(rs.Field(QStringLiteral("CodigoAB")));
+}
+
+RegistroProducto DAO_Productos::getProductoNombre(QString& nombre)
+{
+    nombre = nombre.toUpper();
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE NombreProducto = ? ORDER BY CodigoAB LIMIT 1"),
+                                    {nombre});
+    if (rs.Eof()) {
+        RegistroProducto p = productoVacio();
+        p.Descripcion.clear();
+        return p;
+    }
+    RegistroProducto p;
+    p.Categoria = rs.Texto(QStringLiteral("Categoria"));
+    p.Negocio = rs.Texto(QStringLiteral("Negocio"));
+    p.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
+    p.PrecioUnidad = rs.Doble(QStringLiteral("PrecioUnidad"));
+    const QVariant impx = rs.Field(QStringLiteral("ImpX"));
+    p.ImpX = impx.isNull() ? 1 : qint16(impx.toInt());
+    p.CodigoAB = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("CodigoAB")));
+    clasificacion(p);
+    if (ReglasPrecio::RegimenComun(RegimenEstablecimiento)) {
+        if (const auto fila = filaImpuesto(p.ImpX)) {
+            p.Descripcion = fila->descripcion;
+            p.ImpVr = fila->tasa > 0 ? ReglasPrecio::ImpuestoIncluido(p.PrecioUnidad, fila->tasa) : fila->tasa;
+        } else {
+            p.MotivoNoVendible = motivoSinImpuesto(p.NombreProducto, p.ImpX);
+        }
+    }
+    return p;
+}
+
+// ---- Maintenance ------------------------------------------------------------------------------
+
+QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaImagen)
+{
+    TransaccionCatalogo t;
+    DAO_Inventar inv;
+    QString codigo = CodigoCatalogo::Normalizar(p.CodigoAB);
+    const int largo = LongitudPrefijoInv > 0 ? LongitudPrefijoInv : 4;
+    if (codigo.size() == largo)
+        codigo = inv.NuevoCodigo(codigo);
+    const QString nombre = p.NombreProducto.toUpper();
+
+    RegistroInsumo s = codigo.isEmpty() ? RegistroInsumo() : inv.getInsumo(codigo);
+    if (!s.Nombre.isEmpty()) {
+        s.Nombre = nombre;
+        s.EsProducto = true;
+        if (ModoFuncionamiento == 4) {
+            s.Costo = p.PrecioUnidad;
+            s.Inventario = inv.getCodigoInvetario(p.Categoria);
+        }
+        inv.ModificarInsumo(s);
+    } else {
+        RegistroInsumo n;
+        n.Codigo = codigo;
+        n.Nombre = nombre;
+        n.EsProducto = true;
+        n.Categoria = QStringLiteral("Producto Terminado");
+        n.medida = QStringLiteral("Unidad");
+        n.CodigoCategoria = p.CodigoClasificacion > 0 ? QString::number(p.CodigoClasificacion) : QString();
+        codigo = inv.NuevoInsumo(n);
+    }
+    p.CodigoAB = codigo;
+
+    const qint16 impx = (ReglasPrecio::RegimenComun(RegimenEstablecimiento) && p.ImpX == 0) ? qint16(1) : p.ImpX;
+    Parametros v{codigo, nombre.left(200), p.Categoria.trimmed(),
+                 p.Negocio.trimmed().isEmpty() ? QStringLiteral("COCINA") : p.Negocio, p.PrecioUnidad, int(impx), p.ImpVr,
+                 p.CodigoBarras};
+    for (double precio : p.Precio)
+        v << precio;
+    ConnAdmin->comando(QStringLiteral(
+        "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX, ImpVr, CodigoBarras, "
+        "Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, Precio8, Precio9, Bloquear, Actualiza) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'X')"), v);
+    guardarImagen(codigo, rutaImagen);
+    DAO_Correcciones().registrar(codigo + QStringLiteral(" - ") + nombre, QStringLiteral("Nuevo Producto"),
+                                 QStringLiteral("Productos"), 1, QStringLiteral("0"), QStringLiteral("0"));
+    encolarProducto(codigo, QStringLiteral("A"));
+    t.Confirmar();
+    return codigo;
+}
+
+bool DAO_Productos::ModificarProducto(const RegistroProducto& p, const QString& rutaImagen)
+{
+    const QString codigo = CodigoCatalogo::Normalizar(p.CodigoAB);
+    if (!CodigoCatalogo::EsCodigo(codigo))
+        return false;
+    TransaccionCatalogo t;
+    if (ConnAdmin->Query(QStringLiteral("SELECT CodigoAB FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo}).Eof())
+        return false;
+    DAO_Inventar inv;
+    RegistroInsumo s = inv.getInsumo(codigo);
+    if (s.Nombre.isEmpty())
+        return false;
+    s.Nombre = p.NombreProducto.toUpper();
+    inv.ModificarInsumo(s);
+    // An empty category or business line is kept empty: such a product stays out of the sale
+    // catalogue instead of joining a category named after the missing value.
+    ConnAdmin->comando(QStringLiteral(
+        "UPDATE PRODUCTOS SET Categoria = ?, Negocio = ?, NombreProducto = ?, PrecioUnidad = ?, ImpX = ?, ImpVr = ?, "
+        "CodigoBarras = ?, Precio1 = ?, Precio2 = ?, Precio3 = ? WHERE CodigoAB = ?"),
+        {p.Categoria.trimmed().toUpper(), p.Negocio.trimmed().toUpper(), p.NombreProducto.toUpper(), p.PrecioUnidad,
+         int(p.ImpX), p.ImpVr, p.CodigoBarras, p.Precio[0], p.Precio[1], p.Precio[2], codigo});
+    guardarImagen(codigo, rutaImagen);
+    encolarProducto(codigo, QStringLiteral("A"));
+    t.Confirmar();
+    return true;
+}
+
+bool DAO_Productos::Eliminar(const QString& codigoDado, bool total)
+{
+    const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
+    TransaccionCatalogo t;
+    try {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
+        if (rs.Eof())
+            return false;
+        ConnAdmin->comando(QStringLiteral("DELETE FROM PREFERENCIASX WHERE Categoria = ?"), {rs.Texto(QStringLiteral("NombreProducto"))});
+        DAO_Comunicaciones().EncolarCambio(rs, TablaProductos, QStringLiteral("E"), kDestino);
+        ConnAdmin->comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
+        DAO_Inventar inv;
+        if (total) {
+            inv.EliminarInsumo(codigo);
+        } else {
+            RegistroInsumo s = inv.getInsumo(codigo);
+            if (!s.Codigo.isEmpty()) {
+                s.EsProducto = false;
+                inv.ModificarInsumo(s);
+            }
+        }
+        t.Confirmar();
+        return true;
+    } catch (const ErrorBD&) {
+        if (!t.Propia())
+            throw;   // the caller's transaction is lost: it must know
+        return false;
+    }
+}
+
+// ---- Lists ------------------------------------------------------------------------------------
+
+Recordset DAO_Productos::getAllNombresRs()
+{
+    return atrapar(QStringLiteral("Error dao_productos lista_productos"), [] {
+        return ConnAdmin->Query(QStringLiteral(
+            "SELECT CodigoAB AS codigoab, NombreProducto FROM PRODUCTOS WHERE NombreProducto <> '*' ORDER BY NombreProducto"));
+    }, Recordset());
+}
+
+QString DAO_Productos::listaProductosBusqueda()
+{
+    // Precio1 is a factor of the unit price only in operating mode 4; in the other modes it is
+    // a price of its own and the unit price shows as it is.
+    const QString precio = ModoFuncionamiento == 4
+        ? QStringLiteral("P.PrecioUnidad / CASE WHEN COALESCE(P.Precio1, 0) = 0 THEN 1 ELSE P.Precio1 END")
+        : QStringLiteral("P.PrecioUnidad");
+    return QStringLiteral(
+               "SELECT P.CodigoAB AS codigoab, P.NombreProducto, I.medida AS MEDIDA, %1 AS Precio "
+               "FROM PRODUCTOS AS P INNER JOIN INSUMOS AS I ON I.Codigo = P.CodigoAB "
+               "WHERE COALESCE(P.NombreProducto, '') || COALESCE(P.CodigoBarras, '') LIKE ? AND P.NombreProducto <> '*' "
+               "ORDER BY P.NombreProducto LIMIT 20")
+        .arg(precio);
+}
+
+Recordset DAO_Productos::getAllRs()
+{
+    return atrapar(QStringLiteral("Error dao_productos lista_productos"), [] {
+        return ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE NombreProducto <> '*'"));
+    }, Recordset());
+}
+
+QVector<RegistroProducto> DAO_Productos::listaProductosNombre(const QString& texto, int maximo)
+{
+    QString sql = QStringLiteral("SELECT NombreProducto, PrecioUnidad, CodigoAB FROM PRODUCTOS "
+                                 "WHERE NombreProducto LIKE ? AND NombreProducto <> '*' ORDER BY NombreProducto");
+    if (maximo >= 1)
+        sql += QStringLiteral(" LIMIT ") + QString::number(maximo);
+    Recordset rs = ConnAdmin->Query(sql, {QStringLiteral("%") + texto + QStringLiteral("%")});
+    QVector<RegistroProducto> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroProducto p;
+        p.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
+        p.PrecioUnidad = rs.Doble(QStringLiteral("PrecioUnidad"));
+        p.CodigoAB = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("CodigoAB")));
+        r.append(p);
+    }
+    if (r.isEmpty())
+        r.append(RegistroProducto());
+    return r;
+}
+
+QStringList DAO_Productos::lista_negocio()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Negocio FROM PRODUCTOS WHERE NombreProducto <> '*' GROUP BY Negocio ORDER BY Negocio"));
+    QStringList r{QString()};
+    for (const auto& f : rs.Filas())
+        r << f.at(0).toString();
+    return r;
+}
+
+QStringList DAO_Productos::getGrupos()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Categoria FROM PRODUCTOS WHERE NombreProducto <> '*' AND Categoria <> '' AND Categoria <> 'NN' "
+        "AND Categoria LIKE '%>%' GROUP BY Categoria ORDER BY Categoria"));
+    QStringList r;
+    for (const auto& f : rs.Filas()) {
+        const QString c = f.at(0).toString();
+        const QString grupo = c.left(c.indexOf(QLatin1Char('>'))).trimmed();
+        if (!r.contains(grupo, Qt::CaseInsensitive))
+            r << grupo;
+    }
+    if (r.isEmpty())
+        return {QString()};
+    r.prepend(QStringLiteral("OTROS"));
+    return r;
+}
+
+QStringList DAO_Productos::getCategorias(const QString& grupo)
+{
+    return atrapar(QStringLiteral("Error dao_productos lista categoria"), [&] {
+        QString sql = QStringLiteral("SELECT Categoria FROM PRODUCTOS WHERE NombreProducto <> '*' AND Categoria <> '' "
+                                     "AND Categoria <> 'NN' ");
+        Parametros p;
+        if (grupo == QLatin1String("OTROS")) {
+            sql += QStringLiteral("AND Categoria NOT LIKE '%>%' ");
+        } else if (!grupo.isEmpty()) {
+            sql += QStringLiteral("AND Categoria LIKE ? ");
+            p << grupo + QStringLiteral(" >%");
+        }
+        sql += QStringLiteral("GROUP BY Categoria ORDER BY Categoria");
+        return textosOUnoVacio(ConnAdmin->Query(sql, p));
+    }, QStringList{QString()});
+}
+
+int DAO_Productos::cantidadProductosRegistrados()
+{
+    return atrapar(QStringLiteral("Error dao_productos cantidad Productos Registrados"), [] {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) AS numero FROM PRODUCTOS WHERE NombreProducto <> '*'"));
+        return int(rs.Entero(QStringLiteral("numero")));
+    }, 0);
+}
+
+Recordset DAO_Productos::listaProductoPrecioII()
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT CodigoAB, NombreProducto, PrecioUnidad, Categoria, ImpX, ImpVr FROM PRODUCTOS "
+        "WHERE Categoria <> 'NN' AND NombreProducto <> '*' ORDER BY NombreProducto"));
+}
+
+QVector<RegistroCodigoNombre> DAO_Productos::ListaClasificacionAB()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo, Nombre FROM PuAb ORDER BY Codigo"));
+    QVector<RegistroCodigoNombre> r;
+    if (rs.Eof())
+        return {RegistroCodigoNombre()};
+    r.append(RegistroCodigoNombre());
+    for (; !rs.Eof(); rs.MoveNext())
+        r.append(RegistroCodigoNombre{rs.Texto(QStringLiteral("Codigo")), rs.Texto(QStringLiteral("Nombre"))});
+    return r;
+}
+
+Recordset DAO_Productos::getDetalleProductosRs()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT CodigoAB, NombreProducto, PrecioUnidad, Categoria, Negocio, Precio1, Precio2, Precio3 FROM PRODUCTOS "
+        "ORDER BY NombreProducto"));
+    return recordsetMemoria({QStringLiteral("CODIGOAB"), QStringLiteral("Nombre Producto"), QStringLiteral("Precio"),
+                             QStringLiteral("CATEGORIA"), QStringLiteral("NEGOCIO"), QStringLiteral("Precio 1"),
+                             QStringLiteral("Precio 2"), QStringLiteral("Precio 3")},
+                            rs.Filas());
+}
+
+Recordset DAO_Productos::ProductosBloqueados(const QString& filtro)
+{
+    if (!filtro.isEmpty() && filtro != QLatin1String("TODAS"))
+        return ConnAdmin->Query(QStringLiteral(
+            "SELECT Categoria, NombreProducto, Bloquear, CodigoAB FROM PRODUCTOS "
+            "WHERE Categoria = ? AND Categoria <> 'NN' AND NombreProducto <> '*' ORDER BY NombreProducto"), {filtro});
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT Categoria, NombreProducto, Bloquear, CodigoAB FROM PRODUCTOS "
+        "WHERE Categoria <> 'NN' AND NombreProducto <> '*' ORDER BY Categoria, NombreProducto"));
+}
+
+Recordset DAO_Productos::RecordSet()
+{
+    return ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE PrecioUnidad <> 0 ORDER BY NombreProducto"));
+}
+
+// ---- Recipe explosion ---------------------------------------------------------------------------
+
+namespace {
+
+struct Explosion {
+    DAO_Inventar inv;
+
+    QVector<RegistroInsumo> componentes(const QString& codigo, double cantidadPadre, QStringList cadena)
+    {
+        // A recipe that leads back to an item already being exploded stops there.
+        if (cadena.contains(codigo)) {
+            RegistroInsumo r;
+            r.Codigo = codigo;
+            r.cantidad = cantidadPadre;
+            return {r};
+        }
+        cadena << codigo;
+        Recordset rs = ConnAdmin->Query(QStringLiteral(
+            "SELECT I.Codigo, R.Cantidad AS CantidadReceta, I.Costo, I.Inventario, I.cantidad, I.medida, I.Nombre "
+            "FROM INSUMOS AS I INNER JOIN RZS AS R ON I.Codigo = R.IdInsumo "
+            "WHERE R.IdProducto = ? AND R.Tipo = 'FIJO' ORDER BY R.IdRzs"), {codigo});
+        if (rs.Eof()) {
+            const RegistroInsumo s = inv.getInsumo(codigo);
+            RegistroInsumo r;
+            if (!s.Codigo.isEmpty()) {
+                r.Codigo = codigo;
+                r.cantidad = s.cantidad;
+                r.Nombre = s.Nombre;
+                r.medida = s.medida;
+            }
+            return {r};
+        }
+        QVector<RegistroInsumo> r;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString cod = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo")));
+            const double contenido = rs.Doble(QStringLiteral("cantidad"));
+            if (contenido == 0)
+                throw ErrorBD(-1, QStringLiteral("El insumo %1 (%2) tiene contenido 0: no se puede calcular la receta de %3")
+                                      .arg(rs.Texto(QStringLiteral("Nombre")), cod, codigo));
+            // The fraction of one unit of the supply (one bottle, one package) the line takes.
+            const double num = rs.Doble(QStringLiteral("CantidadReceta")) / contenido;
+            if (rs.Entero(QStringLiteral("Inventario")) == 0) {
+                const RegistroInsumo hijo = inv.getInsumoHijo(cod);
+                const bool conReceta = !ConnAdmin->Query(QStringLiteral("SELECT 1 FROM RZS WHERE IdProducto = ? LIMIT 1"),
+                                                         {hijo.Codigo}).Eof();
+                if (conReceta) {
+                    if (hijo.cantidad == 0)
+                        throw ErrorBD(-1, QStringLiteral("La presentación %1 tiene contenido 0: no se puede calcular la receta de %2")
+                                              .arg(hijo.Codigo, codigo));
+                    for (const RegistroInsumo& c : componentes(hijo.Codigo, num, cadena)) {
+                        RegistroInsumo e;
+                        if (!c.Codigo.isEmpty()) {
+                            e.Codigo = c.Codigo;
+                            e.Nombre = c.Nombre;
+                            e.medida = c.medida;
+                            e.cantidad = c.cantidad * num / hijo.cantidad;
+                            e.Costo = c.Costo * num / hijo.cantidad;
+                        }
+                        r.append(e);
+                    }
+                    continue;
+                }
+            }
+            RegistroInsumo e;
+            if (!cod.isEmpty()) {
+                e.Codigo = cod;
+                e.cantidad = contenido * num;
+                e.Costo = rs.Doble(QStringLiteral("Costo")) * contenido * num;
+                e.Nombre = rs.Texto(QStringLiteral("Nombre"));
+                const QVariant medida = rs.Field(QStringLiteral("medida"));
+                e.medida = medida.isNull() ? QStringLiteral("Unidad") : medida.toString();
+            }
+            r.append(e);
+        }
+        return r;
+    }
+};
+
+} // namespace
+
+QVector<RegistroInsumo> DAO_Productos::getComponentesProducto(const QVariant& codigo, bool anidado, double cantidadPadre,
+                                                              const QString& codigoRaiz)
+{
+    Q_UNUSED(anidado);
+    // Codes have one stored form, so a code passed with leading zeros or blanks explodes as the
+    // stored one does.
+    const QString c = CodigoCatalogo::Normalizar(codigo);
+    const QString raiz = CodigoCatalogo::Normalizar(codigoRaiz);
+    QStringList cadena;
+    if (!raiz.isEmpty())
+        cadena << raiz;
+    return Explosion().componentes(c, cantidadPadre, cadena);
+}
+
+// ---- Sale catalogue, availability and order notes -------------------------------------------------
+
+void DAO_Productos::CargarListaProductosVenta()
+{
+    ::CargarListaProductosVenta();
+}
+
+QVector<RegistroProducto> DAO_Productos::getProductosVenta()
+{
+    CuantasListasPrecio = 0;
+    const bool comun = ReglasPrecio::RegimenComun(RegimenEstablecimiento);
+    const QHash<int, FilaImpuesto> impuestos = comun ? filasImpuesto() : QHash<int, FilaImpuesto>();
+    // Only products with a category and a business line are for sale; "NN" is no sales category.
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT PrecioUnidad, NombreProducto, CodigoAB, Negocio, Categoria, Imagen, Bloquear, ImpX, ImpVr, "
+        "Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, Precio8, Precio9 FROM PRODUCTOS "
+        "WHERE Categoria <> 'NN' AND Categoria <> '' AND Negocio <> '' AND NombreProducto <> '*' AND PrecioUnidad > 0 "
+        "ORDER BY NombreProducto"));
+    QVector<RegistroProducto> r;
+    r.reserve(rs.RecordCount());
+    for (const QVariantList& f : rs.Filas()) {
+        const int impx = f.at(7).isNull() ? 0 : f.at(7).toInt();
+        std::optional<double> tasa;
+        QString descripcion;
+        if (comun) {
+            const auto it = impuestos.constFind(impx);
+            if (it == impuestos.constEnd())
+                continue;   // without its tax row a product is not offered
+            tasa = it->tasa;
+            descripcion = it->descripcion;
+        }
+        EntradaPrecio e;
+        e.PrecioUnidad = f.at(0).toDouble();
+        for (int i = 0; i < 9; ++i)
+            e.Precio[size_t(i)] = f.at(9 + i).toDouble();
+        const ResultadoPrecio pr = ReglasPrecio::PrecioCatalogo(e, RegimenEstablecimiento, tasa);
+        RegistroProducto p;
+        p.PrecioUnidad = pr.PrecioUnidad;
+        p.PrecioVenta = pr.PrecioVenta;
+        p.Precio = e.Precio;
+        p.ImpVrPrecio = pr.ImpVrPrecio;
+        p.ImpVr = pr.ImpVr;
+        p.ImpVrVenta = pr.ImpVr;
+        p.Descripcion = descripcion;
+        p.CodigoAB = CodigoCatalogo::Normalizar(f.at(2));
+        p.NombreProducto = f.at(1).toString();
+        p.Negocio = f.at(3).toString();
+        p.Categoria = f.at(4).toString();
+        p.ImpXVenta = qint16(impx);
+        p.Bloquear = f.at(6).toInt() != 0;
+        p.Imagen = f.at(5).toByteArray();
+        p.TieneImagen = !p.Imagen.isEmpty();
+        r.append(std::move(p));
+    }
+    if (r.isEmpty())
+        r.append(RegistroProducto());
+    return r;
+}
+
+int DAO_Productos::getCuantasListasPrecio()
+{
+    try {
+        Recordset rs = ConnAdmin->Query(QStringLiteral(
+            "SELECT SUM(Precio1) AS p1, SUM(Precio2) AS p2, SUM(Precio3) AS p3 FROM PRODUCTOS"));
+        int n = 0;
+        for (const char* c : {"p1", "p2", "p3"})
+            if (rs.Doble(QString::fromLatin1(c)) > 0)
+                ++n;
+        return n;
+    } catch (const ErrorBD& e) {
+        MsgAviso(QStringLiteral("Error %1 (%2) in procedure getCuantasListasPrecio of Módulo de clase DAO_Productos")
+                     .arg(e.Numero()).arg(e.Descripcion()));
+        return 0;
+    }
+}
+
+QStringList DAO_Productos::getProductosAgotados()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT R.IdProducto FROM RZS AS R INNER JOIN INSUMOSAGOTADOS AS I ON I.CODIGO = R.IdInsumo WHERE I.TOTAL <= 0 "
+        "UNION "
+        "SELECT P.CodigoAB FROM PRODUCTOS AS P INNER JOIN INSUMOSAGOTADOS AS I ON I.CODIGO = P.CodigoAB WHERE I.TOTAL <= 0"));
+    return textosOUnoVacio(rs);
+}
+
+QStringList DAO_Productos::getProductosCategoriaBloqueados(const QString& categoria)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT CodigoAB FROM PRODUCTOS WHERE Bloquear <> 0 AND Categoria = ? ORDER BY NombreProducto"), {categoria});
+    QStringList r = textosOUnoVacio(rs);
+    if (r.size() == 1 && r.first().isEmpty())
+        r.first() = QStringLiteral("0");
+    return r;
+}
+
+QStringList DAO_Productos::getPreferencias(const QString& producto, const QString& categoria)
+{
+    return textosOUnoVacio(ConnAdmin->Query(QStringLiteral(
+        "SELECT Categoria, Preferencia FROM PREFERENCIASX WHERE Categoria = ? OR Categoria = ? ORDER BY Preferencia"),
+        {producto, categoria}), 1);
+}
+
+QStringList DAO_Productos::preferencias(const QString& producto, const QString& categoria)
+{
+    return getPreferencias(producto, categoria);
+}
+
+bool DAO_Productos::setPreferencia(const QString& categoriaOProducto, const QString& preferencia)
+{
+    try {
+        // A duplicate is answered false without trying the insert, which on the server would
+        // spoil a caller's open transaction.
+        if (!ConnAdmin->Query(QStringLiteral("SELECT 1 FROM PREFERENCIASX WHERE Categoria = ? AND Preferencia = ?"),
+                              {categoriaOProducto, preferencia}).Eof())
+            return false;
+        ConnAdmin->comando(QStringLiteral("INSERT INTO PREFERENCIASX (Categoria, Preferencia) VALUES (?, ?)"),
+                           {categoriaOProducto, preferencia});
+        return true;
+    } catch (const ErrorBD&) {
+        return false;
+    }
+}
+
+bool DAO_Productos::EliminarPreferencia(const QString& categoriaOProducto, const QString& preferencia)
+{
+    try {
+        ConnAdmin->comando(QStringLiteral("DELETE FROM PREFERENCIASX WHERE Categoria = ? AND Preferencia = ?"),
+                           {categoriaOProducto, preferencia});
+        return true;
+    } catch (const ErrorBD&) {
+        return false;
+    }
+}
+
+void DAO_Productos::GuardarBloqueoProductos(const QVector<QPair<QString, bool>>& marcas)
+{
+    TransaccionCatalogo t;
+    for (const auto& m : marcas)
+        ConnAdmin->comando(QStringLiteral("UPDATE PRODUCTOS SET Bloquear = ? WHERE CodigoAB = ?"),
+                           {m.second, CodigoCatalogo::Normalizar(m.first)});
+    t.Confirmar();
+}

@@ -1,0 +1,300 @@
+#include "catalogue/EditorProducto.h"
+#include "catalogue/CodigoCatalogo.h"
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/DAO_Rzs.h"
+#include "catalogue/ReglasPrecio.h"
+#include "catalogue/TransaccionCatalogo.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "inventory/DAO_Inventar.h"
+
+#include <QFileInfo>
+
+namespace {
+
+double numeroO0(const QString& t)
+{
+    return EsNumerico(t) ? ValorNumerico(t) : 0;
+}
+
+int largoPrefijo()
+{
+    return LongitudPrefijoInv > 0 ? LongitudPrefijoInv : 4;
+}
+
+// The product record the editor writes from what it shows.
+void llenarVenta(const DatosArticulo& d, RegistroProducto& p)
+{
+    p.PrecioUnidad = numeroO0(d.Precio);
+    p.Negocio = d.Area;
+    p.Categoria = d.Categoria;
+    const qint16 impuesto = ReglasPrecio::RegimenComun(RegimenEstablecimiento) ? qint16(qMax(d.IndiceImpuesto, -1) + 1) : qint16(0);
+    p.ImpX = impuesto;
+    p.ImpXVenta = impuesto;
+    for (int i = 0; i < 3; ++i)
+        p.Precio[size_t(i)] = numeroO0(d.PreciosLista[size_t(i)]);
+    p.CodigoBarras = d.CodigoBarras;
+}
+
+} // namespace
+
+namespace EditorProducto {
+
+bool EsExistente(const QString& codigo)
+{
+    return CodigoCatalogo::Normalizar(codigo).size() > largoPrefijo();
+}
+
+double CostoLinea(const QString& cantidad, double costoUnitario)
+{
+    return numeroO0(cantidad) * costoUnitario;
+}
+
+double TotalReceta(const DatosArticulo& d)
+{
+    double total = 0;
+    for (int i = 0; i < d.Receta.size(); ++i)
+        total += CostoLinea(d.Receta.at(i).Cantidad, i < d.CostoUnitarioReceta.size() ? d.CostoUnitarioReceta.at(i) : 0);
+    return total;
+}
+
+DatosArticulo Cargar(const QString& codigo)
+{
+    DatosArticulo d;
+    DAO_Inventar inv;
+    DAO_Rzs rzs;
+    const RegistroInsumo s = inv.getInsumo(codigo, true);
+    d.Codigo = s.Codigo.isEmpty() ? CodigoCatalogo::Normalizar(codigo) : s.Codigo;
+    d.Nombre = s.Nombre;
+    d.Unidad = s.medida;
+    d.EsPresentacion = !s.Codigo.isEmpty() && s.Codigo != s.Padre;
+    d.LoCompro = s.Categoria == QLatin1String("Materia Prima");
+
+    // "Lo vendo" follows the product row itself: a product priced only through its lists keeps
+    // its row when saved as it opens.
+    const RegistroProducto p = DAO_Productos().getProducto(d.Codigo);
+    d.TieneProducto = CodigoCatalogo::EsCodigo(p.CodigoAB);
+    if (d.TieneProducto) {
+        d.LoVendo = true;
+        d.Precio = QString::number(p.PrecioUnidad);
+        d.Area = p.Negocio;
+        d.Categoria = p.Categoria;
+        d.CodigoBarras = p.CodigoBarras;
+        d.Imagen = p.Imagen;
+        for (int i = 0; i < 3; ++i)
+            d.PreciosLista[size_t(i)] = QString::number(p.Precio[size_t(i)]);
+        d.IndiceImpuesto = p.ImpX - 1;
+    }
+    const QVector<RegistroReceta> variables = rzs.CargarLineasReceta(d.Codigo, QString());
+    if (!variables.first().Insumo.isEmpty()) {
+        d.Combo = true;
+        d.Adicionales = GruposAcompanamiento::Filas(variables);
+        d.OrdenGrupos = GruposAcompanamiento::ListaOrden(d.Adicionales);
+    }
+    if (s.Inventario > 0) {
+        d.LoCuento = true;
+        d.Inventario = s.Inventario;
+    }
+    d.StockMaximo = QString::number(s.StockMx);
+    d.StockMinimo = QString::number(s.Stock);
+    if (!s.Hijos.isEmpty() && !s.Hijos.first().Nombre.isEmpty()) {
+        d.Presentacion = true;
+        for (const RegistroInsumoBasico& h : s.Hijos)
+            d.Presentaciones.append({h.Codigo, h.Nombre, QString::number(ValorNumerico(h.cantidad), 'f', 0), s.medida});
+    }
+    const QVector<RegistroReceta> fijas = rzs.CargarRecetaFija(d.Codigo, false);
+    if (!fijas.first().Insumo.isEmpty()) {
+        d.LoPreparo = true;
+        for (const RegistroReceta& l : fijas) {
+            d.Receta.append({l.IdInsumo, l.Insumo, QString::number(l.Cantidad), l.Medida});
+            d.CostoUnitarioReceta.append(l.Cantidad != 0 ? l.Costo / l.Cantidad : inv.getInsumo(l.IdInsumo).Costo);
+        }
+    }
+    return d;
+}
+
+std::optional<Aviso> Validar(const DatosArticulo& d)
+{
+    const QString titulo = QStringLiteral("Registro de producto");
+    if (d.Nombre.trimmed().isEmpty())
+        return Aviso{QStringLiteral("Debe escribir un nombr de producto"), titulo};
+    if (!d.LoVendo && !d.LoCompro && !d.LoCuento && !d.LoPreparo)
+        return Aviso{QStringLiteral("Debe seleccionar una caracteristica para el insumo (Lo compro, Lo vendo , Lo cuento o Lo preparo)"),
+                     QString()};
+    if (EsExistente(d.Codigo))
+        return std::nullopt;
+    // A new item is numbered under its classification: without one it cannot be stored.
+    if (!CodigoCatalogo::EsCodigo(CodigoCatalogo::Normalizar(d.Codigo)))
+        return Aviso{QStringLiteral("Debe seleccionar la categoria del nuevo insumo"), titulo};
+    QString nombre = d.Nombre.trimmed();
+    if (!DAO_Inventar().getInsumoNombre(nombre).Nombre.isEmpty())
+        return Aviso{QStringLiteral("El nombre del producto ya esta registrado"), titulo};
+    return std::nullopt;
+}
+
+QString Guardar(DatosArticulo& d)
+{
+    if (!EsNumerico(d.Precio))
+        d.Precio = QStringLiteral("0");
+    TransaccionCatalogo t;
+    DAO_Inventar inv;
+    DAO_Productos productos;
+    DAO_Rzs rzs;
+    const double precio = ValorNumerico(d.Precio);
+    QString codigo;
+
+    if (!EsExistente(d.Codigo)) {
+        const QString categoria = CodigoCatalogo::Normalizar(d.Codigo);
+        RegistroInsumo s;
+        RegistroProducto p;
+        s.CodigoCategoria = categoria;
+        p.CodigoClasificacion = qint32(CodigoCatalogo::Numero(categoria));
+        s.Nombre = d.Nombre.trimmed().toUpper();
+        p.NombreProducto = s.Nombre;
+        s.Categoria = d.LoCompro ? QStringLiteral("Materia Prima") : QStringLiteral("Producto Terminado");
+        s.medida = d.LoCompro ? d.Unidad : QStringLiteral("Unidad");
+        if (d.LoVendo)
+            llenarVenta(d, p);
+        if (d.LoCuento) {
+            s.Inventario = qint16(d.Inventario);
+            s.StockMx = numeroO0(d.StockMaximo);
+            s.Stock = numeroO0(d.StockMinimo);
+        }
+        codigo = inv.NuevoInsumo(s);
+        d.Codigo = codigo;
+        p.CodigoAB = codigo;
+        if (d.LoVendo && precio > 0) {
+            productos.NuevoProducto(p, d.RutaImagen);
+            d.TieneProducto = true;
+        }
+    } else {
+        codigo = CodigoCatalogo::Normalizar(d.Codigo);
+        RegistroInsumo s = inv.getInsumo(codigo);
+        RegistroProducto p = productos.getProducto(codigo);
+        s.Nombre = d.Nombre.trimmed();
+        p.NombreProducto = s.Nombre;
+        s.medida = d.Unidad;
+        s.Categoria = d.LoCompro ? QStringLiteral("Materia Prima") : QStringLiteral("Producto Terminado");
+        if (d.LoVendo)
+            llenarVenta(d, p);
+        if (d.LoCuento) {
+            s.Inventario = qint16(d.Inventario);
+            s.StockMx = numeroO0(d.StockMaximo);
+            s.Stock = numeroO0(d.StockMinimo);
+        } else {
+            s.Inventario = 0;
+        }
+        inv.ModificarInsumo(s);
+        if (d.LoVendo) {
+            if (!d.TieneProducto) {
+                if (precio > 0) {
+                    p.CodigoAB = codigo;
+                    p.NombreProducto = s.Nombre;
+                    productos.NuevoProducto(p, d.RutaImagen);
+                    d.TieneProducto = true;
+                }
+            } else {
+                productos.ModificarProducto(p, d.RutaImagen);
+            }
+        } else if (d.TieneProducto) {
+            productos.Eliminar(codigo, false);
+            d.TieneProducto = false;
+        }
+    }
+
+    rzs.GuardarRecetaVariable(GruposAcompanamiento::Lineas(d.Adicionales, d.OrdenGrupos, codigo, d.Nombre.trimmed()));
+    if (d.LoPreparo) {
+        rzs.GuardarRecetaFija(RecetaFija::Lineas(d.Receta, codigo, d.Nombre.trimmed()));
+        // The item's cost comes from the lines just stored and the supplies' costs now.
+        double total = 0;
+        for (const RegistroReceta& l : rzs.CargarRecetaFija(codigo, false))
+            total += l.Costo;
+        inv.setCostoUEPS(total, codigo);
+    } else {
+        rzs.GuardarRecetaFija(RecetaFija::Lineas({}, codigo, d.Nombre.trimmed()));
+    }
+
+    if (d.Presentacion && !d.Presentaciones.isEmpty()) {
+        // Read back so that what this save stored (cost, kind, count date) is kept.
+        RegistroInsumo s = inv.getInsumo(codigo);
+        s.Padre = codigo;
+        s.Hijos.clear();
+        for (const FilaPresentacion& f : d.Presentaciones) {
+            if (f.Nombre.trimmed().isEmpty())
+                continue;
+            const RegistroInsumo e = inv.getInsumo(f.Codigo);
+            const bool conNombre = !e.Nombre.isEmpty();
+            RegistroInsumoBasico h;
+            h.Codigo = CodigoCatalogo::Normalizar(f.Codigo);
+            h.Nombre = f.Nombre.trimmed().toUpper();
+            h.Padre = codigo;
+            h.medida = QStringLiteral("Unidad");
+            h.Categoria = conNombre ? e.Categoria : s.Categoria;
+            h.tipo = conNombre ? e.tipo : s.tipo;
+            h.Inventario = conNombre ? e.Inventario : s.Inventario;
+            h.cantidad = f.Cantidad;
+            s.Hijos.append(h);
+        }
+        s.cantidad = 1;
+        if (!s.Hijos.isEmpty())
+            inv.ModificarInsumo(s, true);
+    }
+    t.Confirmar();
+    return codigo;
+}
+
+QString MotivoNoEliminar(const QString& codigoDado)
+{
+    const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
+    if (!EsExistente(codigo))
+        return QStringLiteral("El insumo aún no está registrado");
+    if (DAO_Inventar().getUsoHoy(codigo))
+        return QStringLiteral("No se puede eliminar, el insumo se encuentra en uso ");
+    // The item, and its presentations, may be consumed by other items' recipes.
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT R.Producto, R.IdProducto FROM RZS AS R WHERE R.IdInsumo IN "
+        "(SELECT Codigo FROM INSUMOS WHERE Codigo = ? OR Padre = ?) "
+        "AND R.IdProducto NOT IN (SELECT Codigo FROM INSUMOS WHERE Codigo = ? OR Padre = ?) "
+        "ORDER BY R.Producto LIMIT 1"), {codigo, codigo, codigo, codigo});
+    if (!rs.Eof()) {
+        const QString producto = rs.Texto(QStringLiteral("Producto"));
+        return QStringLiteral("No se puede eliminar, el insumo se usa en la receta de %1")
+            .arg(producto.isEmpty() ? rs.Texto(QStringLiteral("IdProducto")) : producto);
+    }
+    return {};
+}
+
+void Eliminar(const QString& codigoDado)
+{
+    const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
+    const QString motivo = MotivoNoEliminar(codigo);
+    if (!motivo.isEmpty())
+        throw ErrorBD(-1, motivo);
+    TransaccionCatalogo t;
+    DAO_Productos productos;
+    if (!ConnAdmin->Query(QStringLiteral("SELECT 1 FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo}).Eof()) {
+        if (!productos.Eliminar(codigo, true))
+            throw ErrorBD(-1, QStringLiteral("No se pudo eliminar el producto %1").arg(codigo));
+    } else {
+        DAO_Inventar().EliminarInsumo(codigo);
+    }
+    DAO_Rzs rzs;
+    rzs.GuardarRecetaFija(RecetaFija::Lineas({}, codigo, QString()));
+    rzs.GuardarRecetaVariable(GruposAcompanamiento::Lineas({}, {}, codigo, QString()));
+    ConnAdmin->comando(QStringLiteral("DELETE FROM RZS WHERE IdProducto = ? OR (IdInsumo = ? AND Tipo = 'RELACION')"), {codigo, codigo});
+    t.Confirmar();
+}
+
+QString MotivoImagenNoValida(const QString& ruta)
+{
+    const QFileInfo f(ruta);
+    if (!f.exists() || !f.isReadable())
+        return QStringLiteral("Imagen no Valida");
+    if (f.size() > TamanoMaximoImagen)
+        return QStringLiteral("El tamaño de la imagen es muy grande y puede hacer lento el sistema, seleccione imagenes de menos de 5kb ");
+    return {};
+}
+
+}

@@ -1,0 +1,45 @@
+#include "catalogue/ListaProductosVenta.h"
+#include "catalogue/CodigoCatalogo.h"
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/DAO_Rzs.h"
+
+#include <QHash>
+
+QVector<RegistroProducto> ListaProductosVenta;
+qint16 CuantasListasPrecio = 0;
+
+namespace {
+QHash<QString, int> indice;   // code -> position in ListaProductosVenta
+}
+
+void CargarListaProductosVenta()
+{
+    DAO_Productos dao;
+    QVector<RegistroProducto> lista = dao.getProductosVenta();
+    const int listas = dao.getCuantasListasPrecio();
+    const QVector<RegistroGrupoAcompanamiento> grupos = DAO_Rzs().getProductosConAcompanamientos();
+    // Each product takes the groups of its code; the first entry of a code wins.
+    QHash<QString, QStringList> tipos;
+    tipos.reserve(grupos.size());
+    for (const RegistroGrupoAcompanamiento& g : grupos)
+        if (!g.IdProducto.isEmpty() && !tipos.contains(g.IdProducto))
+            tipos.insert(g.IdProducto, g.Tipos);
+    QHash<QString, int> nuevo;
+    nuevo.reserve(lista.size());
+    for (int i = 0; i < lista.size(); ++i) {
+        RegistroProducto& p = lista[i];
+        const auto it = tipos.constFind(p.CodigoAB);
+        p.GruposAcompanamiento = it == tipos.constEnd() ? QStringList{QString()} : *it;
+        if (!p.CodigoAB.isEmpty())
+            nuevo.insert(p.CodigoAB, i);
+    }
+    ListaProductosVenta = std::move(lista);
+    indice = std::move(nuevo);
+    CuantasListasPrecio = qint16(listas);
+}
+
+const RegistroProducto* ProductoVenta(const QString& codigo)
+{
+    const auto it = indice.constFind(CodigoCatalogo::Normalizar(codigo));
+    return it == indice.constEnd() ? nullptr : &ListaProductosVenta.at(*it);
+}

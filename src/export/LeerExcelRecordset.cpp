@@ -1,0 +1,334 @@
+#include "export/LeerExcelRecordset.h"
+#include "export/LibroExcel.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <zip.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The parts of an .xlsx package this reader needs, read through libzip.
+class Paquete {
+public:
+    explicit Paquete(const QString& ruta)
+    {
+        int error = 0;
+        m_zip = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &error);
+    }
+    ~Paquete()
+    {
+        if (m_zip)
+            zip_discard(m_zip);
+    }
+    Paquete(const Paquete&) = delete;
+    Paquete& operator=(const Paquete&) = delete;
+    bool Abierto() const { return m_zip != nullptr; }
+    bool Existe(const QString& nombre) const
+    {
+        return zip_name_locate(m_zip, nombre.toUtf8().constData(), 0) >= 0;
+    }
+    // The bytes of a part; empty when it is missing.
+    QByteArray Leer(const QString& nombre) const
+    {
+        const QByteArray n = nombre.toUtf8();
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat(m_zip, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            return {};
+        zip_file_t* f = zip_fopen(m_zip, n.constData(), 0);
+        if (!f)
+            return {};
+        QByteArray datos(qsizetype(st.size), Qt::Uninitialized);
+        const zip_int64_t leidos = zip_fread(f, datos.data(), st.size);
+        zip_fclose(f);
+        if (leidos < 0)
+            return {};
+        datos.truncate(qsizetype(leidos));
+        return datos;
+    }
+
+private:
+    zip_t* m_zip = nullptr;
+};
+
+[[noreturn]] void fallar(const QString& texto)
+{
+    throw ErrorExcel(texto);
+}
+
+// Joins a relationship target to the folder of the part that names it ("xl/" + "worksheets/sheet1.xml").
+QString rutaParte(const QString& carpeta, const QString& destino)
+{
+    if (destino.startsWith(QLatin1Char('/')))
+        return destino.mid(1);
+    QStringList partes = carpeta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& p : destino.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (p == QLatin1String(".."))
+            partes.removeLast();
+        else if (p != QLatin1String("."))
+            partes << p;
+    }
+    return partes.join(QLatin1Char('/'));
+}
+
+// The first worksheet's part, as the workbook lists its sheets.
+QString primeraHoja(const Paquete& p)
+{
+    QString idHoja;
+    QXmlStreamReader libro(p.Leer(QStringLiteral("xl/workbook.xml")));
+    while (!libro.atEnd() && idHoja.isEmpty()) {
+        if (libro.readNext() == QXmlStreamReader::StartElement && libro.name() == QLatin1String("sheet")) {
+            for (const auto& a : libro.attributes())
+                if (a.name() == QLatin1String("id"))
+                    idHoja = a.value().toString();
+        }
+    }
+    if (!idHoja.isEmpty()) {
+        QXmlStreamReader rels(p.Leer(QStringLiteral("xl/_rels/workbook.xml.rels")));
+        while (!rels.atEnd()) {
+            if (rels.readNext() == QXmlStreamReader::StartElement && rels.name() == QLatin1String("Relationship")
+                && rels.attributes().value(QLatin1String("Id")) == idHoja)
+                return rutaParte(QStringLiteral("xl"), rels.attributes().value(QLatin1String("Target")).toString());
+        }
+    }
+    return p.Existe(QStringLiteral("xl/worksheets/sheet1.xml")) ? QStringLiteral("xl/worksheets/sheet1.xml") : QString();
+}
+
+QStringList textosCompartidos(const Paquete& p)
+{
+    QStringList r;
+    QXmlStreamReader x(p.Leer(QStringLiteral("xl/sharedStrings.xml")));
+    QString actual;
+    bool enSi = false;
+    int profundidadRph = 0;
+    while (!x.atEnd()) {
+        switch (x.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (x.name() == QLatin1String("si")) {
+                enSi = true;
+                actual.clear();
+            } else if (x.name() == QLatin1String("rPh")) {
+                ++profundidadRph;   // phonetic hints are not part of the text
+            } else if (enSi && profundidadRph == 0 && x.name() == QLatin1String("t")) {
+                actual += x.readElementText();
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (x.name() == QLatin1String("si")) {
+                r << actual;
+                enSi = false;
+            } else if (x.name() == QLatin1String("rPh")) {
+                --profundidadRph;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return r;
+}
+
+bool formatoEsFecha(const QString& codigo)
+{
+    // Quoted texts and colours do not count; a day, month or year letter makes a date.
+    QString s;
+    bool comillas = false;
+    for (int i = 0; i < codigo.size(); ++i) {
+        const QChar c = codigo.at(i);
+        if (c == QLatin1Char('"'))
+            comillas = !comillas;
+        else if (c == QLatin1Char('\\'))
+            ++i;
+        else if (c == QLatin1Char('['))
+            while (i < codigo.size() && codigo.at(i) != QLatin1Char(']'))
+                ++i;
+        else if (!comillas)
+            s += c.toLower();
+    }
+    return s.contains(QLatin1Char('d')) || s.contains(QLatin1Char('y'))
+        || (s.contains(QLatin1Char('m')) && !s.contains(QLatin1Char('h')) && !s.contains(QLatin1Char('s')));
+}
+
+// For each cell style, whether it shows a date.
+QVector<bool> estilosFecha(const Paquete& p)
+{
+    QHash<int, bool> propios;
+    QVector<bool> r;
+    QXmlStreamReader x(p.Leer(QStringLiteral("xl/styles.xml")));
+    bool enXfs = false;
+    while (!x.atEnd()) {
+        const auto t = x.readNext();
+        if (t == QXmlStreamReader::StartElement) {
+            if (x.name() == QLatin1String("numFmt")) {
+                propios.insert(x.attributes().value(QLatin1String("numFmtId")).toInt(),
+                               formatoEsFecha(x.attributes().value(QLatin1String("formatCode")).toString()));
+            } else if (x.name() == QLatin1String("cellXfs")) {
+                enXfs = true;
+            } else if (enXfs && x.name() == QLatin1String("xf")) {
+                const int id = x.attributes().value(QLatin1String("numFmtId")).toInt();
+                const bool fecha = propios.contains(id) ? propios.value(id) : ((id >= 14 && id <= 17) || id == 22);
+                r << fecha;
+            }
+        } else if (t == QXmlStreamReader::EndElement && x.name() == QLatin1String("cellXfs")) {
+            enXfs = false;
+        }
+    }
+    return r;
+}
+
+// Column number of a reference such as "AB12" (1-based), and its row.
+void posicion(const QStringView ref, int& fila, int& columna)
+{
+    columna = 0;
+    int i = 0;
+    while (i < ref.size() && ref.at(i).isLetter()) {
+        columna = columna * 26 + (ref.at(i).toUpper().unicode() - 'A' + 1);
+        ++i;
+    }
+    fila = ref.mid(i).toInt();
+}
+
+QString textoNumero(const QString& v)
+{
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        return v;
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+QString textoFecha(const QString& v)
+{
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        return v;
+    // Serial days counted from 1899-12-30 (the 1900 system, after its leap-year slip).
+    return QDate(1899, 12, 30).addDays(qint64(std::floor(d))).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+using Hoja = QMap<int, QMap<int, QString>>;   // fila -> columna -> texto
+
+Hoja leerHoja(const QByteArray& xml, const QStringList& compartidos, const QVector<bool>& fechas)
+{
+    Hoja hoja;
+    QXmlStreamReader x(xml);
+    int filaActual = 0;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (x.name() == QLatin1String("row")) {
+            const auto r = x.attributes().value(QLatin1String("r"));
+            filaActual = r.isEmpty() ? filaActual + 1 : r.toInt();
+            continue;
+        }
+        if (x.name() != QLatin1String("c"))
+            continue;
+        const auto atr = x.attributes();
+        const QString tipo = atr.value(QLatin1String("t")).toString();
+        const int estilo = atr.value(QLatin1String("s")).toInt();
+        int fila = filaActual, col = 0;
+        if (atr.hasAttribute(QLatin1String("r")))
+            posicion(atr.value(QLatin1String("r")), fila, col);
+        QString valor;
+        bool hayValor = false;
+        // Read the cell's children: <v>, <is><t>, <f>.
+        while (!(x.readNext() == QXmlStreamReader::EndElement && x.name() == QLatin1String("c")) && !x.atEnd()) {
+            if (!x.isStartElement())
+                continue;
+            if (x.name() == QLatin1String("v")) {
+                valor = x.readElementText();
+                hayValor = true;
+            } else if (x.name() == QLatin1String("t")) {
+                valor += x.readElementText();
+                hayValor = true;
+            }
+        }
+        if (!hayValor || col == 0)
+            continue;
+        QString texto;
+        if (tipo == QLatin1String("s")) {
+            const int i = valor.toInt();
+            texto = i >= 0 && i < compartidos.size() ? compartidos.at(i) : QString();
+        } else if (tipo == QLatin1String("b")) {
+            texto = valor.trimmed() == QLatin1String("1") ? QStringLiteral("VERDADERO") : QStringLiteral("FALSO");
+        } else if (tipo == QLatin1String("str") || tipo == QLatin1String("inlineStr") || tipo == QLatin1String("e")) {
+            texto = valor;
+        } else if (estilo >= 0 && estilo < fechas.size() && fechas.at(estilo)) {
+            texto = textoFecha(valor);
+        } else {
+            texto = textoNumero(valor);
+        }
+        hoja[fila][col] = texto.trimmed();
+    }
+    if (x.hasError())
+        fallar(QStringLiteral("La hoja del libro está dañada: %1").arg(x.errorString()));
+    return hoja;
+}
+
+QString celda(const Hoja& h, int fila, int col)
+{
+    const auto f = h.constFind(fila);
+    return f == h.constEnd() ? QString() : f->value(col);
+}
+
+} // namespace
+
+Recordset LeerExcelRecordset(const QString& archivo, const ProgresoLectura& progreso)
+{
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly))
+        fallar(QStringLiteral("No se pudo abrir el archivo %1").arg(archivo));
+    const QByteArray firma = f.read(8);
+    f.close();
+    // A legacy workbook is a compound document, not a zip package.
+    if (firma.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"))
+        || QFileInfo(archivo).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
+        fallar(QStringLiteral("Solo se pueden leer libros .xlsx. Abra el archivo %1 en la hoja de cálculo y guárdelo como "
+                              "\"Libro de Excel (.xlsx)\".").arg(QFileInfo(archivo).fileName()));
+    Paquete p(archivo);
+    if (!p.Abierto() || !p.Existe(QStringLiteral("xl/workbook.xml")))
+        fallar(QStringLiteral("El archivo %1 no es un libro .xlsx").arg(QFileInfo(archivo).fileName()));
+    const QString parte = primeraHoja(p);
+    if (parte.isEmpty())
+        fallar(QStringLiteral("El libro %1 no tiene hojas").arg(QFileInfo(archivo).fileName()));
+    const Hoja hoja = leerHoja(p.Leer(parte), textosCompartidos(p), estilosFecha(p));
+
+    auto d = QSharedPointer<Recordset::Datos>::create();
+    d->abierto = true;
+    QSet<QString> vistos;
+    for (int c = 1;; ++c) {
+        const QString titulo = celda(hoja, 7, c);
+        if (titulo.isEmpty())
+            break;
+        if (vistos.contains(titulo.toCaseFolded()))
+            fallar(QStringLiteral("El libro tiene dos columnas con el título \"%1\"").arg(titulo));
+        vistos.insert(titulo.toCaseFolded());
+        d->campos << titulo;
+    }
+    int filas = 0;
+    while (!celda(hoja, 8 + filas, 1).isEmpty() || !celda(hoja, 8 + filas, 2).isEmpty())
+        ++filas;
+    if (progreso)
+        progreso(0, filas);
+    for (int r = 8; r < 8 + filas; ++r) {
+        QVariantList fila;
+        fila.reserve(d->campos.size());
+        for (int k = 0; k < d->campos.size(); ++k)
+            fila << celda(hoja, r, k + 1);
+        d->filas.append(fila);
+        if (progreso && (r + 1) % 50 == 0)
+            progreso(r - 7, filas);
+    }
+    if (progreso)
+        progreso(filas, filas);
+    return Recordset(d);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "data/Recordset.h"
+
+#include <QString>
+#include <functional>
+
+// Progress of a long read: the value reached and the maximum.
+using ProgresoLectura = std::function<void(int valor, int maximo)>;
+
+// Reads the first worksheet of an .xlsx workbook into a recordset bound to no database, in the
+// layout the table export writes: one text field per title cell of row 7 (from column A up to
+// the first empty one), one record per row from row 8 while column A or B holds something.
+// Values are the cells' texts trimmed; numbers in their shortest exact decimal form ("1500.5"),
+// dates as yyyy-MM-dd. The workbook is only read.
+//
+// Raises ErrorExcel with a Spanish text when the file cannot be read: a legacy .xls workbook
+// (only .xlsx is read), a file that is no workbook, or two columns with the same title.
+Recordset LeerExcelRecordset(const QString& archivo, const ProgresoLectura& progreso = {});
