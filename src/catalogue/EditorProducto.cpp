@@ -254,12 +254,13 @@ QString MotivoNoEliminar(const QString& codigoDado)
         return QStringLiteral("No se puede eliminar, el insumo se encuentra en uso ");
     // The item, and its presentations, may be consumed by other items' recipes.
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT R.Producto, R.IdProducto FROM RZS AS R WHERE R.IdInsumo IN "
+        "SELECT COALESCE(I.Nombre, R.Producto) AS Nombre, R.IdProducto FROM RZS AS R "
+        "LEFT JOIN INSUMOS AS I ON I.Codigo = R.IdProducto WHERE R.IdInsumo IN "
         "(SELECT Codigo FROM INSUMOS WHERE Codigo = ? OR Padre = ?) "
         "AND R.IdProducto NOT IN (SELECT Codigo FROM INSUMOS WHERE Codigo = ? OR Padre = ?) "
-        "ORDER BY R.Producto LIMIT 1"), {codigo, codigo, codigo, codigo});
+        "ORDER BY R.IdProducto LIMIT 1"), {codigo, codigo, codigo, codigo});
     if (!rs.Eof()) {
-        const QString producto = rs.Texto(QStringLiteral("Producto"));
+        const QString producto = rs.Texto(QStringLiteral("Nombre"));
         return QStringLiteral("No se puede eliminar, el insumo se usa en la receta de %1")
             .arg(producto.isEmpty() ? rs.Texto(QStringLiteral("IdProducto")) : producto);
     }

@@ -1,0 +1,225 @@
+#include "FixtureCatalogo.h"
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/DAO_Rzs.h"
+#include "catalogue/EditorProducto.h"
+#include "data/VariablesEntorno.h"
+#include "inventory/DAO_Inventar.h"
+
+namespace {
+
+class Editor : public PruebaCatalogo {};
+
+DatosArticulo nuevo(const QString& nombre)
+{
+    DatosArticulo d;
+    d.Codigo = QStringLiteral("1311");
+    d.Nombre = nombre;
+    return d;
+}
+
+TEST_P(Editor, ChecksBeforeSaving)
+{
+    Supply(QStringLiteral("15110001"), QStringLiteral("ARROZ"));
+    DatosArticulo d = nuevo(QString());
+    d.LoCompro = true;
+    EXPECT_EQ(EditorProducto::Validar(d)->texto, QStringLiteral("Debe escribir un nombr de producto"));
+    d.Nombre = QStringLiteral("arroz");
+    d.LoCompro = false;
+    d.Presentacion = true;
+    d.Combo = true;
+    EXPECT_TRUE(EditorProducto::Validar(d)->texto.startsWith(QStringLiteral("Debe seleccionar una caracteristica")));
+    d.LoCompro = true;
+    EXPECT_EQ(EditorProducto::Validar(d)->texto, QStringLiteral("El nombre del producto ya esta registrado"));
+    d.Codigo.clear();
+    d.Nombre = QStringLiteral("FRIJOL");
+    EXPECT_TRUE(EditorProducto::Validar(d).has_value());   // no classification to number it under
+    d.Codigo = QStringLiteral("15110001");
+    d.Nombre = QStringLiteral("ARROZ");
+    EXPECT_FALSE(EditorProducto::Validar(d).has_value());   // the item's own name
+}
+
+TEST_P(Editor, NewBoughtItemIsOnlyASupply)
+{
+    DatosArticulo d = nuevo(QStringLiteral("aceite"));
+    d.LoCompro = true;
+    d.Unidad = QStringLiteral("Centimetos Cubicos");
+    const QString codigo = EditorProducto::Guardar(d);
+    EXPECT_EQ(codigo, QStringLiteral("13110001"));
+    const RegistroInsumo s = DAO_Inventar().getInsumo(codigo);
+    EXPECT_EQ(s.Nombre, QStringLiteral("ACEITE"));
+    EXPECT_EQ(s.Categoria, QStringLiteral("Materia Prima"));
+    EXPECT_EQ(s.medida, QStringLiteral("Centimetos Cubicos"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM RZS")), 0);
+}
+
+TEST_P(Editor, NewSoldAndCountedItemGetsItsProductRowUnderTheSameCode)
+{
+    Comun();
+    DatosArticulo d = nuevo(QStringLiteral("hamburguesa"));
+    d.LoVendo = true;
+    d.LoCuento = true;
+    d.Precio = QStringLiteral("12000");
+    d.PreciosLista = {QStringLiteral("11000"), QStringLiteral("x"), QString()};
+    d.Categoria = QStringLiteral("PLATOS");
+    d.Area = QStringLiteral("COCINA");
+    d.IndiceImpuesto = 0;
+    d.Inventario = 2;
+    d.StockMinimo = QStringLiteral("5");
+    d.StockMaximo = QStringLiteral("50");
+    const QString codigo = EditorProducto::Guardar(d);
+    const RegistroInsumo s = DAO_Inventar().getInsumo(codigo);
+    EXPECT_EQ(s.Categoria, QStringLiteral("Producto Terminado"));
+    EXPECT_EQ(s.medida, QStringLiteral("Unidad"));
+    EXPECT_EQ(s.Inventario, 2);
+    EXPECT_EQ(s.StockMx, 50);
+    const RegistroProducto p = DAO_Productos().getProducto(codigo);
+    EXPECT_EQ(p.NombreProducto, QStringLiteral("HAMBURGUESA"));
+    EXPECT_EQ(p.ImpX, 1);
+    EXPECT_EQ(p.Precio[0], 11000);
+    EXPECT_EQ(p.Precio[1], 0);
+    EXPECT_TRUE(d.TieneProducto);
+}
+
+TEST_P(Editor, AProductPricedOnlyByItsListsKeepsItsRowAndAddOnsWhenSavedAsOpened)
+{
+    Producto(QStringLiteral("13110001"), QStringLiteral("COMBO"), 0, QStringLiteral("PLATOS"), QStringLiteral("COCINA"), 0, {9000});
+    Supply(QStringLiteral("15110001"), QStringLiteral("PAPAS"), 1, 0, 1);
+    Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 1, QStringLiteral("VARIABLE 1"), QStringLiteral("B"), QStringLiteral("ACOMP"));
+    DatosArticulo d = EditorProducto::Cargar(QStringLiteral("13110001"));
+    EXPECT_TRUE(d.LoVendo);
+    EXPECT_TRUE(d.Combo);
+    ASSERT_EQ(d.Adicionales.size(), 1);
+    EditorProducto::Guardar(d);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS WHERE CodigoAB = '13110001'")), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Precio1 FROM PRODUCTOS")).toDouble(), 9000);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Actualiza FROM RZS WHERE Tipo = 'VARIABLE 1'")), QStringLiteral("B"));
+}
+
+TEST_P(Editor, SellingIsSwitchedOnAndOffThroughTheProductRow)
+{
+    Supply(QStringLiteral("15110001"), QStringLiteral("GASEOSA"), 1, 900, 1);
+    DatosArticulo d = EditorProducto::Cargar(QStringLiteral("15110001"));
+    EXPECT_FALSE(d.LoVendo);
+    EXPECT_TRUE(d.LoCompro);
+    d.LoVendo = true;
+    d.Precio = QStringLiteral("2500");
+    d.Categoria = QStringLiteral("BEBIDAS");
+    d.Area = QStringLiteral("BAR");
+    EditorProducto::Guardar(d);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NombreProducto FROM PRODUCTOS WHERE CodigoAB = '15110001'")), QStringLiteral("GASEOSA"));
+
+    d = EditorProducto::Cargar(QStringLiteral("15110001"));
+    d.LoVendo = false;
+    EditorProducto::Guardar(d);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), 0);
+    EXPECT_FALSE(DAO_Inventar().getInsumo(QStringLiteral("15110001")).Nombre.isEmpty());
+}
+
+TEST_P(Editor, RecipeCostComesFromTheSavedLines)
+{
+    Supply(QStringLiteral("15110001"), QStringLiteral("CARNE"), 1, 1500, 1);
+    Supply(QStringLiteral("15110002"), QStringLiteral("QUESO"), 1, 4000, 1);
+    DatosArticulo d = nuevo(QStringLiteral("SALSA"));
+    d.LoPreparo = true;
+    d.Receta = {{QStringLiteral("15110001"), QStringLiteral("CARNE"), QStringLiteral("2"), QStringLiteral("Unidad")},
+                {QStringLiteral("15110002"), QStringLiteral("QUESO"), QStringLiteral("0,5"), QStringLiteral("Unidad")}};
+    d.CostoUnitarioReceta = {1500, 4000};
+    EXPECT_EQ(EditorProducto::TotalReceta(d), 5000);
+    // The cost changes after the grid was filled: the stored cost follows the supplies now.
+    Conn().comando(QStringLiteral("UPDATE INSUMOS SET Costo = 2000 WHERE Codigo = '15110001'"));
+    const QString codigo = EditorProducto::Guardar(d);
+    EXPECT_EQ(DAO_Inventar().getInsumo(codigo).Costo, 6000);
+    const DatosArticulo otra = EditorProducto::Cargar(codigo);
+    EXPECT_TRUE(otra.LoPreparo);
+    EXPECT_EQ(otra.Receta.size(), 2);
+    EXPECT_EQ(EditorProducto::TotalReceta(otra), 6000);
+
+    DatosArticulo sin = otra;
+    sin.LoPreparo = false;
+    EditorProducto::Guardar(sin);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM RZS WHERE Tipo = 'FIJO'")), 0);
+}
+
+TEST_P(Editor, PresentationsAreChildSuppliesThatKeepWhatTheRowDoesNotCarry)
+{
+    Supply(QStringLiteral("15110001"), QStringLiteral("VINO"), 750, 30, 1, QStringLiteral("cc"));
+    Supply(QStringLiteral("15110002"), QStringLiteral("VINO COPA"), 5, 0, 1, QStringLiteral("cc"), QStringLiteral("15110001"));
+    Conn().comando(QStringLiteral("UPDATE INSUMOS SET Costo = 7000, StockMx = 12 WHERE Codigo = '15110002'"));
+    DatosArticulo d = EditorProducto::Cargar(QStringLiteral("15110001"));
+    ASSERT_TRUE(d.Presentacion);
+    ASSERT_EQ(d.Presentaciones.size(), 1);
+    d.Presentaciones[0].Cantidad = QStringLiteral("6");
+    d.Presentaciones.append({QString(), QStringLiteral("vino media"), QStringLiteral("2"), QStringLiteral("cc")});
+    EditorProducto::Guardar(d);
+    const RegistroInsumo copa = DAO_Inventar().getInsumo(QStringLiteral("15110002"));
+    EXPECT_EQ(copa.cantidad, 6);
+    EXPECT_EQ(copa.Costo, 7000);
+    EXPECT_EQ(copa.StockMx, 12);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Padre FROM INSUMOS WHERE Nombre = 'VINO MEDIA'")), QStringLiteral("15110001"));
+    EXPECT_TRUE(EditorProducto::Cargar(QStringLiteral("15110002")).EsPresentacion);
+}
+
+TEST_P(Editor, DeletionTakesEverythingOfTheItemOrRefusesWithAReason)
+{
+    Producto(QStringLiteral("13110001"), QStringLiteral("PIZZA"), 20000);
+    Supply(QStringLiteral("15110001"), QStringLiteral("QUESO"), 1, 0, 1);
+    Supply(QStringLiteral("15110002"), QStringLiteral("QUESO TAJADA"), 1, 0, 1, QStringLiteral("Unidad"), QStringLiteral("15110001"));
+    Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 1);
+    Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 1, QStringLiteral("VARIABLE 1"));
+    ASSERT_TRUE(DAO_Productos().setPreferencia(QStringLiteral("PIZZA"), QStringLiteral("SIN OREGANO")));
+
+    EXPECT_TRUE(EditorProducto::MotivoNoEliminar(QStringLiteral("15110001")).contains(QStringLiteral("PIZZA")));
+    EXPECT_THROW(EditorProducto::Eliminar(QStringLiteral("15110001")), ErrorBD);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS")), 3);
+    // Its presentation is used by nobody and goes alone.
+    EditorProducto::Eliminar(QStringLiteral("15110002"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS")), 2);
+    EXPECT_FALSE(EditorProducto::MotivoNoEliminar(QStringLiteral("1311")).isEmpty());
+
+    EditorProducto::Eliminar(QStringLiteral("13110001"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM RZS")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PREFERENCIASX")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS WHERE Codigo = '13110001'")), 0);
+    EXPECT_TRUE(EditorProducto::MotivoNoEliminar(QStringLiteral("15110001")).isEmpty());
+    EditorProducto::Eliminar(QStringLiteral("15110001"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS")), 0);
+}
+
+TEST_P(Editor, AFailedSaveLeavesTheItemAsItWas)
+{
+    Producto(QStringLiteral("13110001"), QStringLiteral("PIZZA"), 20000);
+    Supply(QStringLiteral("15110001"), QStringLiteral("QUESO"), 1, 0, 1);
+    DatosArticulo d = EditorProducto::Cargar(QStringLiteral("13110001"));
+    d.Nombre = QStringLiteral("PIZZA GRANDE");
+    d.Precio = QStringLiteral("30000");
+    d.Combo = true;
+    d.Adicionales = {{QStringLiteral("15110001"), QStringLiteral("QUESO"), QStringLiteral("1"), QStringLiteral("Unidad"),
+                      QStringLiteral("EXTRA"), QString()}};
+    d.OrdenGrupos = {QStringLiteral("EXTRA")};
+    d.RutaImagen = bd->Carpeta() + QStringLiteral("/borrada.jpg");
+    EXPECT_THROW(EditorProducto::Guardar(d), ErrorBD);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NombreProducto FROM PRODUCTOS")), QStringLiteral("PIZZA"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT PrecioUnidad FROM PRODUCTOS")).toDouble(), 20000);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Nombre FROM INSUMOS WHERE Codigo = '13110001'")), QStringLiteral("PIZZA"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM RZS")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES")), 0);
+}
+
+INSTANCIAR_MOTORES(Editor);
+
+TEST(EditorProducto, PictureOfAtMost4999Bytes)
+{
+    QTemporaryDir dir;
+    for (int tam : {4999, 5000}) {
+        QFile f(dir.filePath(QString::number(tam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(tam, 'x'));
+    }
+    EXPECT_TRUE(EditorProducto::MotivoImagenNoValida(dir.filePath(QStringLiteral("4999"))).isEmpty());
+    EXPECT_TRUE(EditorProducto::MotivoImagenNoValida(dir.filePath(QStringLiteral("5000"))).startsWith(QStringLiteral("El tamaño")));
+    EXPECT_EQ(EditorProducto::MotivoImagenNoValida(dir.filePath(QStringLiteral("x"))), QStringLiteral("Imagen no Valida"));
+}
+
+}

@@ -1,0 +1,140 @@
+#include "FixtureCatalogo.h"
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/ImportacionPrecios.h"
+#include "export/LeerExcelRecordset.h"
+#include "export/LibroExcel.h"
+
+#include <QFile>
+
+namespace {
+
+// A workbook in the table export's layout: an identity block above, titles in row 7, data
+// from row 8 (numbers as numeric cells where the value is a number).
+QString libro(const QString& carpeta, const QStringList& titulos, const QVector<QVariantList>& filas,
+              const QString& nombre = QStringLiteral("precios.xlsx"))
+{
+    LibroExcel l;
+    HojaExcel& h = l.AgregarHoja(QStringLiteral("Hoja1"));
+    h.setTexto(1, 1, QStringLiteral("RESTAURANTE"));
+    h.setTexto(6, 1, QStringLiteral("Lista de Precios"));
+    for (int c = 0; c < titulos.size(); ++c)
+        h.setTexto(7, c + 1, titulos.at(c));
+    for (int r = 0; r < filas.size(); ++r)
+        for (int c = 0; c < filas.at(r).size(); ++c) {
+            const QVariant v = filas.at(r).at(c);
+            if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)
+                h.setNumero(r + 8, c + 1, v.toDouble());
+            else if (!v.toString().isEmpty())
+                h.setTexto(r + 8, c + 1, v.toString());
+        }
+    const QString ruta = carpeta + QLatin1Char('/') + nombre;
+    l.Guardar(ruta);
+    return ruta;
+}
+
+const QStringList kTitulos = {QStringLiteral("CODIGOAB"), QStringLiteral("Nombre Producto"), QStringLiteral("Precio"),
+                              QStringLiteral("CATEGORIA"), QStringLiteral("NEGOCIO"), QStringLiteral("Precio 1"),
+                              QStringLiteral("Precio 2"), QStringLiteral("Precio 3")};
+
+TEST(LeerExcel, ReadsTitlesOfRowSevenAndRowsWhileAOrBHoldSomething)
+{
+    QTemporaryDir dir;
+    const QString ruta = libro(dir.path(), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+                               {{QStringLiteral("  12  "), 1500.5, QStringLiteral("x")},
+                                {QString(), QStringLiteral("solo B"), 0.1},
+                                {QString(), QString(), QStringLiteral("C sola corta los datos")},
+                                {QStringLiteral("no se lee"), 1, 2}});
+    QVector<QPair<int, int>> avance;
+    Recordset rs = LeerExcelRecordset(ruta, [&](int v, int m) { avance.append({v, m}); });
+    EXPECT_EQ(rs.Campos(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Texto(QStringLiteral("A")), QStringLiteral("12"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("B")), QStringLiteral("1500.5"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Texto(QStringLiteral("C")), QStringLiteral("0.1"));
+    ASSERT_FALSE(avance.isEmpty());
+    EXPECT_EQ(avance.last(), qMakePair(2, 2));
+}
+
+TEST(LeerExcel, RefusesLegacyWorkbooksAndOtherFilesWithAClearText)
+{
+    QTemporaryDir dir;
+    QFile xls(dir.filePath(QStringLiteral("viejo.xls")));
+    ASSERT_TRUE(xls.open(QIODevice::WriteOnly));
+    xls.write(QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(504, '\0'));
+    xls.close();
+    try {
+        LeerExcelRecordset(xls.fileName());
+        ADD_FAILURE();
+    } catch (const ErrorExcel& e) {
+        EXPECT_TRUE(e.Descripcion().contains(QStringLiteral(".xlsx"))) << e.Descripcion().toStdString();
+    }
+    QFile texto(dir.filePath(QStringLiteral("nota.xlsx")));
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+    texto.write("no soy un libro");
+    texto.close();
+    EXPECT_THROW(LeerExcelRecordset(texto.fileName()), ErrorExcel);
+    EXPECT_THROW(LeerExcelRecordset(dir.filePath(QStringLiteral("falta.xlsx"))), ErrorExcel);
+    const QString doble = libro(dir.path(), {QStringLiteral("Precio"), QStringLiteral("PRECIO")}, {{1, 2}}, QStringLiteral("doble.xlsx"));
+    EXPECT_THROW(LeerExcelRecordset(doble), ErrorExcel);
+}
+
+TEST(ImportacionPrecios, PriceCellsReadWithOneDecimalSeparator)
+{
+    struct Caso {
+        const char* texto;
+        std::optional<double> valor;
+    };
+    const Caso casos[] = {{"12.5", 12.5}, {"12,5", 12.5}, {"1.500", 1.5}, {"1500", 1500}, {" -3 ", -3}, {",5", 0.5},
+                          {"1.234,56", std::nullopt}, {"1,500.00", std::nullopt}, {"$1500", std::nullopt}, {"", std::nullopt},
+                          {"abc", std::nullopt}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(ImportacionPrecios::NumeroCelda(QString::fromLatin1(c.texto)), c.valor) << c.texto;
+}
+
+class Importacion : public PruebaCatalogo {};
+
+TEST_P(Importacion, UpdatesPricesKeepsNamesAndCreatesNewProducts)
+{
+    Producto(QStringLiteral("13110001"), QStringLiteral("BANDEJA"), 20000, QStringLiteral("PLATOS"), QStringLiteral("COCINA"), 1,
+             {18000, 17000, 16000});
+    const QString ruta = libro(bd->Carpeta(), kTitulos,
+                               {{QStringLiteral("13110001"), QString(), 21000.5, QStringLiteral("PLATOS"), QStringLiteral("COCINA"),
+                                 19000, QStringLiteral("n/a"), 15000},
+                                {QStringLiteral("13110002"), QStringLiteral("arepa"), QStringLiteral("4.500"), QStringLiteral("PLATOS"),
+                                 QStringLiteral("COCINA"), QString(), QString(), QString()},
+                                {QStringLiteral("13110003"), QStringLiteral("SIN CATEGORIA"), 100, QString(), QStringLiteral("COCINA")},
+                                {QStringLiteral("ABC"), QStringLiteral("CODIGO MALO"), 100, QStringLiteral("PLATOS")}});
+    Recordset hoja = LeerExcelRecordset(ruta);
+    const auto r = ImportacionPrecios::Importar(hoja);
+    EXPECT_EQ(r.Filas, 4);
+    EXPECT_EQ(r.Nuevos, 1);
+    EXPECT_EQ(r.Modificados, 1);
+    EXPECT_EQ(r.Omitidas, 2);
+
+    DAO_Productos dao;
+    const RegistroProducto b = dao.getProducto(QStringLiteral("13110001"));
+    EXPECT_EQ(b.NombreProducto, QStringLiteral("BANDEJA"));   // the empty name cell keeps it
+    EXPECT_EQ(b.PrecioUnidad, 21000.5);
+    EXPECT_EQ(b.Precio[0], 19000);
+    EXPECT_EQ(b.Precio[1], 17000);   // not a number: unchanged
+    EXPECT_EQ(b.Precio[2], 15000);
+    const RegistroProducto a = dao.getProducto(QStringLiteral("13110002"));
+    EXPECT_EQ(a.NombreProducto, QStringLiteral("AREPA"));
+    EXPECT_EQ(a.PrecioUnidad, 4.5);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), 2);
+}
+
+TEST_P(Importacion, MissingColumnStopsBeforeAnyChange)
+{
+    Producto(QStringLiteral("13110001"), QStringLiteral("BANDEJA"), 20000);
+    const QString ruta = libro(bd->Carpeta(), {QStringLiteral("CodigoAB"), QStringLiteral("Precio")},
+                               {{QStringLiteral("13110001"), 1}});
+    Recordset hoja = LeerExcelRecordset(ruta);
+    EXPECT_THROW(ImportacionPrecios::Importar(hoja), ErrorBD);
+    EXPECT_EQ(DAO_Productos().getProducto(QStringLiteral("13110001")).PrecioUnidad, 20000);
+}
+
+INSTANCIAR_MOTORES(Importacion);
+
+}

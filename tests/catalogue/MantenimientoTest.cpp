@@ -1,0 +1,169 @@
+#include "FixtureCatalogo.h"
+#include "catalogue/DAO_Productos.h"
+#include "data/VariablesEntorno.h"
+#include "inventory/DAO_Inventar.h"
+
+#include <QFile>
+
+namespace {
+
+class Mantenimiento : public PruebaCatalogo {};
+
+TEST_P(Mantenimiento, NewProductUnderAPrefixGetsItsOwnSupplyAndAuditRow)
+{
+    Comun();
+    Supply(QStringLiteral("11110001"), QStringLiteral("YA EXISTE"), 1, 0, 0, QStringLiteral("Unidad"), QString(),
+           QStringLiteral("Producto Terminado"));
+    RegistroProducto p;
+    p.CodigoAB = QStringLiteral("1111");
+    p.NombreProducto = QString(250, QLatin1Char('a'));
+    p.Categoria = QStringLiteral("  PLATOS ");
+    p.Negocio = QStringLiteral("   ");
+    p.PrecioUnidad = 12000;
+    p.Precio = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const QString codigo = DAO_Productos().NuevoProducto(p);
+    EXPECT_EQ(codigo, QStringLiteral("11110002"));
+    EXPECT_EQ(p.CodigoAB, codigo);
+
+    Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Texto(QStringLiteral("NombreProducto")), QString(200, QLatin1Char('A')));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Categoria")), QStringLiteral("PLATOS"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Negocio")), QStringLiteral("COCINA"));
+    EXPECT_EQ(rs.Entero(QStringLiteral("ImpX")), 1);   // 0 under "Comun" becomes 1
+    EXPECT_EQ(rs.Doble(QStringLiteral("Precio9")), 9);
+    EXPECT_EQ(rs.Texto(QStringLiteral("Actualiza")), QStringLiteral("X"));
+
+    const RegistroInsumo s = DAO_Inventar().getInsumo(codigo);
+    EXPECT_EQ(s.Categoria, QStringLiteral("Producto Terminado"));
+    EXPECT_EQ(s.medida, QStringLiteral("Unidad"));
+    EXPECT_TRUE(s.EsProducto);
+    EXPECT_EQ(s.tipo, QStringLiteral("PEPS"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Nuevo Producto' AND Estado = 'Productos' "
+                                    "AND NombreProducto = ?"), {codigo + QStringLiteral(" - ") + QString(250, QLatin1Char('A'))}),
+              1);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Nuevo Inusmo'")), 1);
+}
+
+TEST_P(Mantenimiento, NewProductOverAnExistingSupplyRenamesItInsteadOfAddingOne)
+{
+    Supply(QStringLiteral("12110001"), QStringLiteral("gaseosa"), 1, 500, 2, QStringLiteral("Unidad"));
+    RegistroProducto p;
+    p.CodigoAB = QStringLiteral("12110001");
+    p.NombreProducto = QStringLiteral("Gaseosa Cola");
+    p.Categoria = QStringLiteral("BEBIDAS");
+    p.PrecioUnidad = 3000;
+    DAO_Productos().NuevoProducto(p);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS")), 1);
+    const RegistroInsumo s = DAO_Inventar().getInsumo(QStringLiteral("12110001"));
+    EXPECT_EQ(s.Nombre, QStringLiteral("GASEOSA COLA"));
+    EXPECT_TRUE(s.EsProducto);
+    EXPECT_EQ(s.Costo, 500);
+    EXPECT_EQ(s.Inventario, 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ImpX FROM PRODUCTOS")).toInt(), 0);   // not "Comun": stays 0
+}
+
+TEST_P(Mantenimiento, AFailedNewProductLeavesNeitherSupplyNorProduct)
+{
+    RegistroProducto p;
+    p.CodigoAB = QStringLiteral("1111");
+    p.NombreProducto = QStringLiteral("CON IMAGEN PERDIDA");
+    p.Categoria = QStringLiteral("PLATOS");
+    p.PrecioUnidad = 100;
+    EXPECT_THROW(DAO_Productos().NuevoProducto(p, bd->Carpeta() + QStringLiteral("/no-existe.jpg")), ErrorBD);
+    EXPECT_FALSE(Conn().EnTransaccion());
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES")), 0);
+}
+
+TEST_P(Mantenimiento, ModifyKeepsEmptyCategoryEmptyAndLeavesLaterListPrices)
+{
+    Producto(QStringLiteral("11110001"), QStringLiteral("SOPA"), 8000, QStringLiteral("ENTRADAS"), QStringLiteral("COCINA"), 1,
+             {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    QFile imagen(bd->Carpeta() + QStringLiteral("/sopa.jpg"));
+    ASSERT_TRUE(imagen.open(QIODevice::WriteOnly));
+    imagen.write("JPEGDATA");
+    imagen.close();
+    DAO_Productos dao;
+    RegistroProducto p = dao.getProducto(QStringLiteral("11110001"));
+    p.NombreProducto = QString(250, QLatin1Char('s'));
+    p.Categoria.clear();
+    p.Negocio.clear();
+    p.Precio = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+    ASSERT_TRUE(dao.ModificarProducto(p, imagen.fileName()));
+    Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM PRODUCTOS"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Categoria")), QString());
+    EXPECT_EQ(rs.Texto(QStringLiteral("Negocio")), QString());
+    EXPECT_EQ(rs.Texto(QStringLiteral("NombreProducto")).size(), 250);   // not cut on update
+    EXPECT_EQ(rs.Doble(QStringLiteral("Precio3")), 30);
+    EXPECT_EQ(rs.Doble(QStringLiteral("Precio4")), 4);
+    EXPECT_EQ(rs.Field(QStringLiteral("Imagen")).toByteArray(), QByteArray("JPEGDATA"));
+    EXPECT_EQ(dao.getCategorias(QString()), QStringList{QString()});
+
+    RegistroProducto ninguno;
+    ninguno.CodigoAB = QStringLiteral("11110099");
+    ninguno.NombreProducto = QStringLiteral("X");
+    EXPECT_FALSE(dao.ModificarProducto(ninguno));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), 1);
+}
+
+TEST_P(Mantenimiento, DeleteWithOrWithoutItsSupply)
+{
+    Producto(QStringLiteral("11110001"), QStringLiteral("D'ONOFRIO"), 8000);
+    Producto(QStringLiteral("11110002"), QStringLiteral("ARROZ"), 8000);
+    Supply(QStringLiteral("11110003"), QStringLiteral("ARROZ PORCION"), 1, 0, 0, QStringLiteral("Unidad"), QStringLiteral("11110002"));
+    DAO_Productos dao;
+    ASSERT_TRUE(dao.setPreferencia(QStringLiteral("D'ONOFRIO"), QStringLiteral("SIN HIELO")));
+    EXPECT_FALSE(dao.setPreferencia(QStringLiteral("D'ONOFRIO"), QStringLiteral("SIN HIELO")));
+
+    // A name with a quote no longer stops the deletion.
+    EXPECT_TRUE(dao.Eliminar(QStringLiteral("11110001"), false));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PREFERENCIASX")), 0);
+    const RegistroInsumo queda = DAO_Inventar().getInsumo(QStringLiteral("11110001"));
+    EXPECT_EQ(queda.Nombre, QStringLiteral("D'ONOFRIO"));
+    EXPECT_FALSE(queda.EsProducto);
+
+    EXPECT_TRUE(dao.Eliminar(QStringLiteral("11110002"), true));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS WHERE Codigo IN ('11110002', '11110003')")), 0);
+    EXPECT_FALSE(dao.Eliminar(QStringLiteral("11110002"), true));
+}
+
+TEST_P(Mantenimiento, ListsLeaveOutThePlaceholderAndNN)
+{
+    Producto(QStringLiteral("11110001"), QStringLiteral("*"), 1, QStringLiteral("X"));
+    Producto(QStringLiteral("11110002"), QStringLiteral("LIMONADA"), 3000, QStringLiteral("BEBIDAS > NATURALES"), QStringLiteral("BAR"));
+    Producto(QStringLiteral("11110003"), QStringLiteral("CERVEZA"), 5000, QStringLiteral("BEBIDAS > ALCOHOL"), QStringLiteral("BAR"));
+    Producto(QStringLiteral("11110004"), QStringLiteral("BEBIDAS FRIAS ESPECIALES"), 5000, QStringLiteral("BEBIDASFRIAS"));
+    Producto(QStringLiteral("11110005"), QStringLiteral("BOLSA"), 100, QStringLiteral("NN"), QStringLiteral("NN"));
+    DAO_Productos dao;
+    EXPECT_EQ(dao.cantidadProductosRegistrados(), 4);
+    EXPECT_EQ(dao.getCategorias(QStringLiteral("BEBIDAS")),
+              (QStringList{QStringLiteral("BEBIDAS > ALCOHOL"), QStringLiteral("BEBIDAS > NATURALES")}));
+    EXPECT_EQ(dao.getCategorias(QStringLiteral("OTROS")), QStringList{QStringLiteral("BEBIDASFRIAS")});
+    EXPECT_EQ(dao.getCategorias(QString()).size(), 3);
+    EXPECT_EQ(dao.getGrupos(), (QStringList{QStringLiteral("OTROS"), QStringLiteral("BEBIDAS")}));
+    EXPECT_EQ(dao.lista_negocio(), (QStringList{QString(), QStringLiteral("BAR"), QStringLiteral("COCINA"), QStringLiteral("NN")}));
+    EXPECT_EQ(dao.ProductosBloqueados(QStringLiteral("TODAS")).RecordCount(), 3);
+    EXPECT_EQ(dao.ProductosBloqueados(QString()).RecordCount(), 3);
+    EXPECT_EQ(dao.ProductosBloqueados(QStringLiteral("BEBIDAS > ALCOHOL")).RecordCount(), 1);
+    EXPECT_EQ(dao.getDetalleProductosRs().RecordCount(), 5);
+    EXPECT_EQ(dao.getAllNombresRs().RecordCount(), 4);
+
+    Recordset busca = Conn().Query(dao.listaProductosBusqueda(), {QStringLiteral("%CERV%")});
+    ASSERT_EQ(busca.RecordCount(), 1);
+    EXPECT_EQ(busca.Doble(QStringLiteral("Precio")), 5000);
+}
+
+TEST_P(Mantenimiento, EmptyTableAnswersZeroAndEmptyLists)
+{
+    DAO_Productos dao;
+    EXPECT_EQ(dao.cantidadProductosRegistrados(), 0);
+    EXPECT_EQ(dao.lista_negocio(), QStringList{QString()});
+    EXPECT_EQ(dao.getCategorias(QString()), QStringList{QString()});
+    EXPECT_EQ(dao.getGrupos(), QStringList{QString()});
+}
+
+INSTANCIAR_MOTORES(Mantenimiento);
+
+}
