@@ -177,7 +177,10 @@ TEST_P(Editor, DeletionTakesEverythingOfTheItemOrRefusesWithAReason)
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS")), 2);
     EXPECT_FALSE(EditorProducto::MotivoNoEliminar(QStringLiteral("1311")).isEmpty());
 
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), 1);   // the presentation
     EditorProducto::Eliminar(QStringLiteral("13110001"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 2 AND Funcion = 'E'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 3 AND Funcion = 'E'")), 2);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM RZS")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PREFERENCIASX")), 0);
@@ -205,6 +208,7 @@ TEST_P(Editor, AFailedSaveLeavesTheItemAsItWas)
     EXPECT_EQ(Valor(QStringLiteral("SELECT Nombre FROM INSUMOS WHERE Codigo = '13110001'")), QStringLiteral("PIZZA"));
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM RZS")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), 0);
 }
 
 INSTANCIAR_MOTORES(Editor);

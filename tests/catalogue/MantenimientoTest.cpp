@@ -43,6 +43,9 @@ TEST_P(Mantenimiento, NewProductUnderAPrefixGetsItsOwnSupplyAndAuditRow)
                                     "AND NombreProducto = ?"), {codigo + QStringLiteral(" - ") + QString(250, QLatin1Char('A'))}),
               1);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Nuevo Inusmo'")), 1);
+    // The product and its supply reach the outbox, the product's row as stored.
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 2 AND Funcion = 'A' AND Campo1 = ?"), {codigo}), 1);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 1 AND Funcion = 'A' AND Campo1 = ?"), {codigo}), 1);
 }
 
 TEST_P(Mantenimiento, NewProductOverAnExistingSupplyRenamesItInsteadOfAddingOne)
@@ -75,6 +78,7 @@ TEST_P(Mantenimiento, AFailedNewProductLeavesNeitherSupplyNorProduct)
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), 0);
 }
 
 TEST_P(Mantenimiento, ModifyKeepsEmptyCategoryEmptyAndLeavesLaterListPrices)
@@ -127,6 +131,9 @@ TEST_P(Mantenimiento, DeleteWithOrWithoutItsSupply)
     EXPECT_TRUE(dao.Eliminar(QStringLiteral("11110002"), true));
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS WHERE Codigo IN ('11110002', '11110003')")), 0);
     EXPECT_FALSE(dao.Eliminar(QStringLiteral("11110002"), true));
+    // Each deletion told once: two products, the supply and its presentation.
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 2 AND Funcion = 'E'")), 2);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 1 AND Funcion = 'E'")), 2);
 }
 
 TEST_P(Mantenimiento, ListsLeaveOutThePlaceholderAndNN)

@@ -109,6 +109,9 @@ TEST_P(Recetas, FixedRecipeIsReplacedWholeWithItsAuditRows)
     EXPECT_EQ(l[1].Insumo, QStringLiteral("HUEVO"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT Actualiza FROM RZS WHERE IdInsumo = '15110002'")), QStringLiteral("X"));
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Modificacion Receta COMBO' AND Estado = 'Rzs'")), 2);
+    // The old recipe's marker, then each new line.
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 3 AND Funcion = 'E'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 3 AND Funcion = 'A'")), 2);
 
     // A line whose supply is gone is left out of the costed view, kept in the stored one.
     Conn().comando(QStringLiteral("DELETE FROM INSUMOS WHERE Codigo = '15110002'"));
