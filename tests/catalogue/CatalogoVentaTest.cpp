@@ -4,6 +4,7 @@
 #include "catalogue/ListaProductosVenta.h"
 #include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
+#include "shell/EtapaArranque.h"
 
 namespace {
 
@@ -177,5 +178,31 @@ TEST_P(VentanasBloqueo, AddOnSuppliesAreBlockedOnEveryLine)
 
 INSTANCIAR_MOTORES(CatalogoVenta);
 INSTANCIAR_MOTORES(VentanasBloqueo);
+
+}
+
+namespace {
+
+class ArranqueCatalogo : public PruebaCatalogo {
+protected:
+    void TearDown() override
+    {
+        ListaProductosVenta.clear();
+        PruebaCatalogo::TearDown();
+    }
+};
+
+TEST_P(ArranqueCatalogo, SecondStageLoadsTheCatalogueExceptInModeFour)
+{
+    Producto(QStringLiteral("13110001"), QStringLiteral("BANDEJA"), 23800);
+    ListaProductosVenta.clear();
+    EtapaArranque::Ejecutar(4, QStringLiteral("TERMINAL"), {});
+    EXPECT_TRUE(ListaProductosVenta.isEmpty());
+    EtapaArranque::Ejecutar(0, QStringLiteral("TERMINAL"), {});
+    ASSERT_EQ(ListaProductosVenta.size(), 1);
+    EXPECT_NE(ProductoVenta(QStringLiteral("13110001")), nullptr);
+}
+
+INSTANCIAR_MOTORES(ArranqueCatalogo);
 
 }
