@@ -282,7 +282,7 @@ QString celda(const Hoja& h, int fila, int col)
 
 } // namespace
 
-Recordset LeerExcelRecordset(const QString& archivo, const ProgresoLectura& progreso)
+Recordset LeerExcelRecordset(const QString& archivo, const ProgresoExcel& progreso)
 {
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly))

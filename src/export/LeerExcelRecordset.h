@@ -5,7 +5,7 @@
 #include <functional>
 
 // Progress of a long read: the value reached and the maximum.
-using ProgresoLectura = std::function<void(int valor, int maximo)>;
+using ProgresoExcel = std::function<void(int valor, int maximo)>;
 
 // Reads the first worksheet of an .xlsx workbook into a recordset bound to no database, in the
 // layout the table export writes: one text field per title cell of row 7 (from column A up to
@@ -15,4 +15,4 @@ using ProgresoLectura = std::function<void(int valor, int maximo)>;
 //
 // Raises ErrorExcel with a Spanish text when the file cannot be read: a legacy .xls workbook
 // (only .xlsx is read), a file that is no workbook, or two columns with the same title.
-Recordset LeerExcelRecordset(const QString& archivo, const ProgresoLectura& progreso = {});
+Recordset LeerExcelRecordset(const QString& archivo, const ProgresoExcel& progreso = {});
