@@ -4,7 +4,8 @@
 #include "catalogue/ListaProductosVenta.h"
 #include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
-#include "shell/EtapaArranque.h"
+#include "shell/Acceso.h"
+#include "shell/frmPreLoad.h"
 
 namespace {
 
@@ -196,9 +197,12 @@ TEST_P(ArranqueCatalogo, SecondStageLoadsTheCatalogueExceptInModeFour)
 {
     Producto(QStringLiteral("13110001"), QStringLiteral("BANDEJA"), 23800);
     ListaProductosVenta.clear();
-    EtapaArranque::Ejecutar(4, QStringLiteral("TERMINAL"), {});
+    ModoTerminal = QStringLiteral("TERMINAL");
+    ModoFuncionamiento = 4;
+    frmPreLoad::EjecutarTareas();
     EXPECT_TRUE(ListaProductosVenta.isEmpty());
-    EtapaArranque::Ejecutar(0, QStringLiteral("TERMINAL"), {});
+    ModoFuncionamiento = 0;
+    frmPreLoad::EjecutarTareas();
     ASSERT_EQ(ListaProductosVenta.size(), 1);
     EXPECT_NE(ProductoVenta(QStringLiteral("13110001")), nullptr);
 }
