@@ -2,7 +2,7 @@
 #include "data/Runtime.h"
 #include "shell/Utilidades.h"
 #include "ui/touch/BotonTactil.h"
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
 #include "ui/touch/Dibujos.h"
 #include "ui/touch/Twips.h"
 #include <QLabel>
@@ -52,7 +52,7 @@ QRect Almanaque::tw(double x, double y, double w, double h) const
     return Twips::aPx(x * kEscala, y * kEscala, w * kEscala, h * kEscala);
 }
 
-QColor Almanaque::colorTexto() const { return ColorVB::aQColor(ColorVB::Resaltado); }
+QColor Almanaque::colorTexto() const { return ColorGuardado::aQColor(ColorGuardado::Resaltado); }
 
 Almanaque::Almanaque(QWidget* parent)
     : QWidget(parent)
@@ -132,8 +132,8 @@ Almanaque::Almanaque(QWidget* parent)
         b->setFont(fuente("MS Sans Serif", 8.25));
         b->setGeometry(tw(120 + 480 * (i % 7), 480 + 360 * (i / 7), 375, 255));
         b->setCaption(QString());
-        b->setBackColor(ColorVB::RGB(255, 255, 255));
-        b->setForeColor(ColorVB::Resaltado);
+        b->setBackColor(ColorGuardado::RGB(255, 255, 255));
+        b->setForeColor(ColorGuardado::Resaltado);
         b->setXPDefaultColors(true);
         connect(b, &BriselButton::Click, this, [this, i] { elegirDia(i); });
         dateLabel[i] = b;
@@ -191,9 +191,9 @@ void Almanaque::RefrescarCalendario()
     MonthYearLabel->setText(ListaMeses().value(m_fechaMostrada.month() - 1) + QLatin1Char(' ') + QString::number(m_fechaMostrada.year()));
     LlenarDias();
     for (auto* b : dateLabel) {
-        b->setBackColor(ColorVB::RGB(255, 255, 255));
+        b->setBackColor(ColorGuardado::RGB(255, 255, 255));
         b->setXPDefaultColors(true);
-        b->setForeColor(ColorVB::Resaltado);
+        b->setForeColor(ColorGuardado::Resaltado);
     }
     for (auto* l : lblDias)
         pintarTexto(l, kGrisNombres);
@@ -238,7 +238,7 @@ void Almanaque::MarcarHoy()
 {
     const QDate hoy = QDate::currentDate();
     if (m_fechaMostrada.month() == hoy.month() && m_fechaMostrada.year() == hoy.year())
-        dateLabel[BotonDelDia(hoy.day())]->setForeColor(ColorVB::deQColor(kVerde));
+        dateLabel[BotonDelDia(hoy.day())]->setForeColor(ColorGuardado::deQColor(kVerde));
 }
 
 void Almanaque::MarcarSeleccion()
@@ -246,7 +246,7 @@ void Almanaque::MarcarSeleccion()
     const QColor c = m_value == QDate::currentDate() ? kVerde : kRojo;
     for (auto* b : dateLabel)
         if (b->Caption().trimmed() == QString::number(m_value.day()))
-            b->setForeColor(ColorVB::deQColor(c));
+            b->setForeColor(ColorGuardado::deQColor(c));
 }
 
 void Almanaque::ResaltarElegido(const QString& caption)
@@ -254,7 +254,7 @@ void Almanaque::ResaltarElegido(const QString& caption)
     for (auto* b : dateLabel) {
         if (b->isHidden())
             continue;
-        b->setForeColor(b->Caption() == caption ? ColorVB::deQColor(kRojo) : ColorVB::Resaltado);
+        b->setForeColor(b->Caption() == caption ? ColorGuardado::deQColor(kRojo) : ColorGuardado::Resaltado);
     }
     MarcarHoy();
 }
@@ -273,10 +273,10 @@ void Almanaque::MarcarLista()
         const int dia = b->Caption().trimmed().toInt(&ok);
         if (!ok)
             continue;
-        b->setBackColor(ColorVB::RGB(255, 255, 255));
+        b->setBackColor(ColorGuardado::RGB(255, 255, 255));
         for (const QDate& f : fechas)
             if (f.isValid() && f.month() == M && f.year() == Y && f.day() == dia) {
-                b->setBackColor(ColorVB::deQColor(kMarcado));
+                b->setBackColor(ColorGuardado::deQColor(kMarcado));
                 break;
             }
     }

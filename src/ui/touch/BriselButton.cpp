@@ -1,7 +1,7 @@
 #include "ui/touch/BriselButton.h"
 #include "shell/Utilidades.h"
-#include "ui/touch/ColorVB.h"
-#include "ui/touch/TeclasVB.h"
+#include "ui/touch/ColorGuardado.h"
+#include "ui/touch/CodigosTecla.h"
 #include "ui/touch/Twips.h"
 #include <QIcon>
 #include <QKeyEvent>
@@ -9,26 +9,6 @@
 #include <QPainter>
 
 namespace {
-
-int shiftDe(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
-int botonDe(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int botonesDe(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
 
 QColor rgbTope(double r, double g, double b)
 {
@@ -49,10 +29,10 @@ constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWra
 
 BriselButton::BriselButton(QWidget* parent)
     : QWidget(parent)
-    , m_xpPressed(ColorVB::Luz3D)
-    , m_xpHover(ColorVB::Claro3D)
-    , m_backColor(ColorVB::CaraBoton)
-    , m_foreColor(ColorVB::TextoBoton)
+    , m_xpPressed(ColorGuardado::Luz3D)
+    , m_xpHover(ColorGuardado::Claro3D)
+    , m_backColor(ColorGuardado::CaraBoton)
+    , m_foreColor(ColorGuardado::TextoBoton)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -64,7 +44,7 @@ BriselButton::BriselButton(QWidget* parent)
     Refresh();
 }
 
-QColor BriselButton::color(quint32 c) const { return ColorVB::aQColor(c); }
+QColor BriselButton::color(quint32 c) const { return ColorGuardado::aQColor(c); }
 
 void BriselButton::cambio(const QString& nombre) { emit PropiedadCambiada(nombre); }
 
@@ -145,11 +125,11 @@ void BriselButton::Refresh()
             if (!m_xpDefault) {
                 m_cara = color(m_xpHover);
             } else {
-                m_cara = color(ColorVB::Resaltado);
+                m_cara = color(ColorGuardado::Resaltado);
                 m_img.fill(m_cara);
                 ConvertRGB();
                 m_cara = rgbTope(m_baseR + m_hoverLift, m_baseG + m_hoverLift, m_baseB + m_hoverLift);
-                m_tinta = color(ColorVB::TextoResaltado);
+                m_tinta = color(ColorGuardado::TextoResaltado);
             }
         }
         if (m_isPressed)
@@ -185,9 +165,9 @@ void BriselButton::Refresh()
             p.drawText(r, kTextFlags, m_caption);
         } else {
             // Engraved: a highlight one pixel down and right, the shadow on top.
-            p.setPen(color(ColorVB::Luz3D));
+            p.setPen(color(ColorGuardado::Luz3D));
             p.drawText(r.translated(1, 1), kTextFlags, m_caption);
-            p.setPen(color(ColorVB::SombraBoton));
+            p.setPen(color(ColorGuardado::SombraBoton));
             p.drawText(r, kTextFlags, m_caption);
         }
     }
@@ -199,8 +179,8 @@ void BriselButton::Refresh()
 void BriselButton::pintarBorde(QPainter& p)
 {
     const int W = m_img.width(), H = m_img.height();
-    const QColor sombra = color(ColorVB::SombraBoton), luz = color(ColorVB::Luz3D);
-    const QColor oscura = color(ColorVB::SombraOscura3D), clara = color(ColorVB::Claro3D);
+    const QColor sombra = color(ColorGuardado::SombraBoton), luz = color(ColorGuardado::Luz3D);
+    const QColor oscura = color(ColorGuardado::SombraOscura3D), clara = color(ColorGuardado::Claro3D);
     if (m_xp) {
         const QColor c = (m_isPressed || m_isHover) ? m_tinta : luz;
         caja(p, 0, 0, W - 1, H - 1, c);
@@ -302,10 +282,10 @@ void BriselButton::mouseMoveEvent(QMouseEvent* e)
     const float x = float(e->position().x()), y = float(e->position().y());
     const bool sobre = dentro(x, y);
     if (sobre && !m_isHover)
-        entrar(shiftDe(e->modifiers()));
+        entrar(CodigosTecla::Shift(e->modifiers()));
     else if (!sobre && m_isHover)
         salir();
-    emit MouseMove(botonesDe(e->buttons()), shiftDe(e->modifiers()), x, y);
+    emit MouseMove(CodigosTecla::Botones(e->buttons()), CodigosTecla::Shift(e->modifiers()), x, y);
 }
 
 void BriselButton::leaveEvent(QEvent*)
@@ -329,14 +309,14 @@ void BriselButton::bajar(int boton, int shift, float x, float y)
 
 void BriselButton::mousePressEvent(QMouseEvent* e)
 {
-    bajar(botonDe(e->button()), shiftDe(e->modifiers()), float(e->position().x()), float(e->position().y()));
+    bajar(CodigosTecla::Boton(e->button()), CodigosTecla::Shift(e->modifiers()), float(e->position().x()), float(e->position().y()));
 }
 
 void BriselButton::mouseDoubleClickEvent(QMouseEvent*) { bajar(m_lastButton, m_lastShift, m_lastX, m_lastY); }
 
 void BriselButton::mouseReleaseEvent(QMouseEvent* e)
 {
-    const int boton = botonDe(e->button()), shift = shiftDe(e->modifiers());
+    const int boton = CodigosTecla::Boton(e->button()), shift = CodigosTecla::Shift(e->modifiers());
     const float x = float(e->position().x()), y = float(e->position().y());
     m_isPressed = false;
     if (boton != 2) {
@@ -351,12 +331,12 @@ void BriselButton::mouseReleaseEvent(QMouseEvent* e)
 
 void BriselButton::keyPressEvent(QKeyEvent* e)
 {
-    const int codigo = TeclasVB::Codigo(e), shift = shiftDe(e->modifiers());
+    const int codigo = CodigosTecla::Codigo(e), shift = CodigosTecla::Shift(e->modifiers());
     if (!m_keyHeld) {
-        if (codigo == TeclasVB::Intro) {
+        if (codigo == CodigosTecla::Intro) {
             emit Click();
             GoToURL();
-        } else if (codigo == TeclasVB::Espacio) {
+        } else if (codigo == CodigosTecla::Espacio) {
             m_isPressed = true;
             Refresh();
             emit Click();
@@ -373,18 +353,18 @@ void BriselButton::keyReleaseEvent(QKeyEvent* e)
 {
     if (e->isAutoRepeat())
         return;   // the key is still held
-    const int codigo = TeclasVB::Codigo(e);
-    if (codigo == TeclasVB::Espacio) {
+    const int codigo = CodigosTecla::Codigo(e);
+    if (codigo == CodigosTecla::Espacio) {
         m_isPressed = false;
         Refresh();
     }
     m_keyHeld = false;
-    emit KeyUp(codigo, shiftDe(e->modifiers()));
+    emit KeyUp(codigo, CodigosTecla::Shift(e->modifiers()));
 }
 
 void BriselButton::TeclaDeAcceso(int tecla)
 {
-    if (isEnabled() && (tecla == TeclasVB::Intro || tecla == TeclasVB::Escape)) {
+    if (isEnabled() && (tecla == CodigosTecla::Intro || tecla == CodigosTecla::Escape)) {
         emit Click();
         GoToURL();
     }
@@ -540,9 +520,9 @@ void BriselButton::LeerPropiedades(const QVariantMap& b)
             return std::nullopt;
         return v.value<QPixmap>();
     };
-    m_backColor = b.value(QStringLiteral("BackColor"), ColorVB::CaraBoton).toUInt();
+    m_backColor = b.value(QStringLiteral("BackColor"), ColorGuardado::CaraBoton).toUInt();
     m_cara = color(m_backColor);
-    m_foreColor = b.value(QStringLiteral("ForeColor"), ColorVB::TextoBoton).toUInt();
+    m_foreColor = b.value(QStringLiteral("ForeColor"), ColorGuardado::TextoBoton).toUInt();
     m_tinta = color(m_foreColor);
     m_rectFoco = b.value(QStringLiteral("ShowFocusRect"), false).toBool();
     m_bordeFoco = b.value(QStringLiteral("ShowBorderOnFocus"), false).toBool();
@@ -563,8 +543,8 @@ void BriselButton::LeerPropiedades(const QVariantMap& b)
     m_borderEdged = b.value(QStringLiteral("BorderEdged"), false).toBool();
     m_url = b.value(QStringLiteral("URL")).toString();
     m_xp = b.value(QStringLiteral("XPStyle"), true).toBool();
-    m_xpPressed = b.value(QStringLiteral("XPColor_Pressed"), ColorVB::Luz3D).toUInt();
-    m_xpHover = b.value(QStringLiteral("XPColor_Hover"), ColorVB::Claro3D).toUInt();
+    m_xpPressed = b.value(QStringLiteral("XPColor_Pressed"), ColorGuardado::Luz3D).toUInt();
+    m_xpHover = b.value(QStringLiteral("XPColor_Hover"), ColorGuardado::Claro3D).toUInt();
     m_xpDefault = b.value(QStringLiteral("XPDefaultColors"), false).toBool();
     m_soundOver = b.value(QStringLiteral("SoundOver"), QStringLiteral("over.wav")).toString();
     m_soundClick = b.value(QStringLiteral("SoundClick"), QStringLiteral("click.wav")).toString();

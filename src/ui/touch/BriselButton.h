@@ -12,7 +12,7 @@
 class BriselButton : public QWidget {
     Q_OBJECT
 public:
-    // Windows-style rectangle: right and bottom lie just outside.
+    // A rectangle whose right and bottom lie just outside it.
     struct Rect {
         int left = 0, top = 0, right = 0, bottom = 0;
         int ancho() const { return right - left; }

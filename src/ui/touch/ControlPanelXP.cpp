@@ -1,5 +1,6 @@
 #include "ui/touch/ControlPanelXP.h"
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
+#include "ui/touch/CodigosTecla.h"
 #include "ui/touch/Twips.h"
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,11 +9,6 @@
 #include <cmath>
 
 namespace {
-
-int shiftDe(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 
 QRegion redondeado(int w, int h, double esquina)
 {
@@ -28,7 +24,7 @@ constexpr int kZonaBoton = 36;
 
 ControlPanelXP::ControlPanelXP(QWidget* parent)
     : QWidget(parent)
-    , m_backColor(ColorVB::CaraBoton)
+    , m_backColor(ColorGuardado::CaraBoton)
 {
     m_caption = objectName();
     setMouseTracking(true);
@@ -42,7 +38,7 @@ ControlPanelXP::ControlPanelXP(QWidget* parent)
 
 QColor ControlPanelXP::ColorFila(quint32 cabecera, int brillo, int y)
 {
-    const QColor base = ColorVB::aQColor(cabecera);
+    const QColor base = ColorGuardado::aQColor(cabecera);
     const qint64 d = qint64(40 - y) * brillo;
     auto c = [d](int v) { return int(std::clamp<qint64>(v + d, 0, 255)); };
     return QColor(c(base.red()), c(base.green()), c(base.blue()));
@@ -50,7 +46,7 @@ QColor ControlPanelXP::ColorFila(quint32 cabecera, int brillo, int y)
 
 QColor ControlPanelXP::AjustarColor(quint32 color, int delta)
 {
-    const QColor base = ColorVB::aQColor(color);
+    const QColor base = ColorGuardado::aQColor(color);
     auto c = [delta](int v) { return qBound(0, v + delta, 255); };
     return QColor(c(base.red()), c(base.green()), c(base.blue()));
 }
@@ -59,7 +55,7 @@ void ControlPanelXP::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int w = width(), h = height();
-    p.fillRect(rect(), ColorVB::aQColor(m_backColor));
+    p.fillRect(rect(), ColorGuardado::aQColor(m_backColor));
     if (!m_fondo.isNull())
         p.fillRect(QRect(0, 24, w, h - 24), QBrush(m_fondo));
     for (int y = 24; y >= 1; --y) {
@@ -82,7 +78,7 @@ void ControlPanelXP::paintEvent(QPaintEvent*)
     f.setPointSizeF(8.25);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(ColorVB::aQColor(m_texto));
+    p.setPen(ColorGuardado::aQColor(m_texto));
     p.drawText(QRect(IzquierdaTexto(), 6, qMax(0, w - IzquierdaTexto() - 28), 18), Qt::AlignLeft | Qt::AlignTop, m_caption);
 }
 
@@ -117,9 +113,7 @@ void ControlPanelXP::showEvent(QShowEvent*)
 
 void ControlPanelXP::mouseMoveEvent(QMouseEvent* e)
 {
-    const Qt::MouseButtons b = e->buttons();
-    const int boton = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-    emit MouseMove(boton, shiftDe(e->modifiers()), float(e->position().x()), float(e->position().y()));
+    emit MouseMove(CodigosTecla::Botones(e->buttons()), CodigosTecla::Shift(e->modifiers()), float(e->position().x()), float(e->position().y()));
 }
 
 void ControlPanelXP::mousePressEvent(QMouseEvent* e)
@@ -139,7 +133,7 @@ bool ControlPanelXP::eventFilter(QObject* o, QEvent* e)
         // No pictures for the two states: the round button shows a sign of what it does.
         QPainter p(Picture1);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(ColorVB::aQColor(ColorVB::CaraBoton));
+        p.setBrush(ColorGuardado::aQColor(ColorGuardado::CaraBoton));
         p.setPen(AjustarColor(m_cabecera, -50));
         p.drawEllipse(QRectF(0.5, 0.5, 11, 11));
         p.setPen(QPen(Qt::black, 1.5));
@@ -204,7 +198,7 @@ void ControlPanelXP::LeerPropiedades(const QVariantMap& b)
     m_caption = b.value(QStringLiteral("Caption"), objectName()).toString();
     m_icono = b.value(QStringLiteral("Icon")).value<QPixmap>();
     m_fondo = b.value(QStringLiteral("PictureBack")).value<QPixmap>();
-    m_backColor = b.value(QStringLiteral("BackColor"), ColorVB::CaraBoton).toUInt();
+    m_backColor = b.value(QStringLiteral("BackColor"), ColorGuardado::CaraBoton).toUInt();
     m_texto = b.value(QStringLiteral("TextColor"), 0).toUInt();
     m_cabecera = b.value(QStringLiteral("HeaderColor"), 8421504).toUInt();
     m_abierto = b.value(QStringLiteral("PanelOpen"), true).toBool();
@@ -227,7 +221,7 @@ QVariantMap ControlPanelXP::GuardarPropiedades() const
         b.insert(QStringLiteral("Icon"), m_icono);
     if (!m_fondo.isNull())
         b.insert(QStringLiteral("PictureBack"), m_fondo);
-    poner("BackColor", m_backColor, quint32(ColorVB::CaraBoton));
+    poner("BackColor", m_backColor, quint32(ColorGuardado::CaraBoton));
     poner("TextColor", m_texto, quint32(0));
     poner("HeaderColor", m_cabecera, quint32(8421504));
     poner("PanelOpen", m_abierto, true);

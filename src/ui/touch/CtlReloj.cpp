@@ -1,5 +1,5 @@
 #include "ui/touch/CtlReloj.h"
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
@@ -17,8 +17,8 @@ CtlReloj::CtlReloj(QWidget* parent)
     f.setBold(true);
     TxtHora->setFont(f);
     TxtHora->installEventFilter(this);
-    setBColor(ColorVB::RGB(204, 204, 0));
-    setColor(ColorVB::TextoVentana);
+    setBColor(ColorGuardado::RGB(204, 204, 0));
+    setColor(ColorGuardado::TextoVentana);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { TxtHora->setText(TextoHora(QTime::currentTime())); });
@@ -28,22 +28,22 @@ CtlReloj::CtlReloj(QWidget* parent)
 
 QString CtlReloj::TextoHora(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
 
-quint32 CtlReloj::Color() const { return ColorVB::deQColor(TxtHora->palette().color(QPalette::Text)); }
+quint32 CtlReloj::Color() const { return ColorGuardado::deQColor(TxtHora->palette().color(QPalette::Text)); }
 
 void CtlReloj::setColor(quint32 c)
 {
     QPalette p = TxtHora->palette();
-    p.setColor(QPalette::Text, ColorVB::aQColor(c));
+    p.setColor(QPalette::Text, ColorGuardado::aQColor(c));
     TxtHora->setPalette(p);
     emit PropiedadCambiada(QStringLiteral("fColor"));
 }
 
-quint32 CtlReloj::BColor() const { return ColorVB::deQColor(TxtHora->palette().color(QPalette::Base)); }
+quint32 CtlReloj::BColor() const { return ColorGuardado::deQColor(TxtHora->palette().color(QPalette::Base)); }
 
 void CtlReloj::setBColor(quint32 c)
 {
     QPalette p = TxtHora->palette();
-    p.setColor(QPalette::Base, ColorVB::aQColor(c));
+    p.setColor(QPalette::Base, ColorGuardado::aQColor(c));
     TxtHora->setPalette(p);
     emit PropiedadCambiada(QStringLiteral("bColor"));
 }

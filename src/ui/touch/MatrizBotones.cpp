@@ -1,7 +1,7 @@
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/CajaImagen.h"
-#include "ui/touch/ColorVB.h"
-#include "ui/touch/TeclasVB.h"
+#include "ui/touch/ColorGuardado.h"
+#include "ui/touch/CodigosTecla.h"
 #include "ui/touch/Twips.h"
 #include "ui/touch/clasBackGround.h"
 #include <QKeyEvent>
@@ -13,8 +13,8 @@ constexpr double kAnchoDiseno = 855, kAltoDiseno = 1215;
 
 MatrizBotones::MatrizBotones(QWidget* parent)
     : QWidget(parent)
-    , m_bgNormal(ColorVB::Resaltado)
-    , m_bgPivote(ColorVB::RGB(255, 128, 0))
+    , m_bgNormal(ColorGuardado::Resaltado)
+    , m_bgPivote(ColorGuardado::RGB(255, 128, 0))
 {
     setFocusPolicy(Qt::StrongFocus);
     QFont f(QStringLiteral("Arial"));
@@ -39,7 +39,7 @@ MatrizBotones::MatrizBotones(QWidget* parent)
     m_superficie->hide();
 }
 
-void MatrizBotones::pintarFondo(BotonTactil* b, quint32 c) { b->setColorFondo(ColorVB::aQColor(c)); }
+void MatrizBotones::pintarFondo(BotonTactil* b, quint32 c) { b->setColorFondo(ColorGuardado::aQColor(c)); }
 
 BotonTactil* MatrizBotones::Elemento(int index) const
 {
@@ -253,8 +253,8 @@ void MatrizBotones::setPicture(int index, const QPixmap& imagen)
 
 void MatrizBotones::LeerPropiedades(const QVariantMap& bolsa)
 {
-    setBgBotonNormal(bolsa.value(QStringLiteral("BgBotonNormal"), ColorVB::Resaltado).toUInt());
-    setBgBotonPivote(bolsa.value(QStringLiteral("BgBotonPivote"), ColorVB::RGB(255, 128, 0)).toUInt());
+    setBgBotonNormal(bolsa.value(QStringLiteral("BgBotonNormal"), ColorGuardado::Resaltado).toUInt());
+    setBgBotonPivote(bolsa.value(QStringLiteral("BgBotonPivote"), ColorGuardado::RGB(255, 128, 0)).toUInt());
     m_separador = bolsa.value(QStringLiteral("separador"), 100).toInt();
 }
 
@@ -283,20 +283,20 @@ void MatrizBotones::showEvent(QShowEvent* e)
 
 void MatrizBotones::keyPressEvent(QKeyEvent* e)
 {
-    const int tecleado = TeclasVB::Codigo(e);
+    const int tecleado = CodigosTecla::Codigo(e);
     int codigo = tecleado;
     emit KeyDown(codigo);
     switch (codigo) {
-    case TeclasVB::Izquierda:
-    case TeclasVB::Arriba:
-    case TeclasVB::Derecha:
-    case TeclasVB::Abajo:
+    case CodigosTecla::Izquierda:
+    case CodigosTecla::Arriba:
+    case CodigosTecla::Derecha:
+    case CodigosTecla::Abajo:
         if (m_distribuida && m_n > 0) {
             m_pivote = qint16(MoverEnRejilla(codigo, m_indices, m_pivote));
             moverPivote(m_pivote, false);
         }
         break;
-    case TeclasVB::Intro:
+    case CodigosTecla::Intro:
         elegir(m_pivote);
         break;
     case 0:

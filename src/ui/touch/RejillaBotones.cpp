@@ -1,5 +1,5 @@
 #include "ui/touch/RejillaBotones.h"
-#include "ui/touch/TeclasVB.h"
+#include "ui/touch/CodigosTecla.h"
 #include <cmath>
 
 namespace {
@@ -74,16 +74,16 @@ int MoverEnRejilla(int tecla, const MatrizIndices& g, int actual)
                 hallado = true;
             }
     switch (tecla) {
-    case TeclasVB::Derecha:
+    case CodigosTecla::Derecha:
         c = (c + 1 <= C && g[f][c + 1] != 0) ? c + 1 : 0;
         break;
-    case TeclasVB::Izquierda:
+    case CodigosTecla::Izquierda:
         c = c > 0 ? c - 1 : C - 1;
         break;
-    case TeclasVB::Arriba:
+    case CodigosTecla::Arriba:
         f = f > 0 ? f - 1 : (g[R][c] != 0 ? R : R - 1);
         break;
-    case TeclasVB::Abajo:
+    case CodigosTecla::Abajo:
         f = (f + 1 <= R && g[f + 1][c] != 0) ? f + 1 : 0;
         break;
     default:

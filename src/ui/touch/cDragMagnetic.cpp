@@ -55,55 +55,63 @@ bool cDragMagnetic::AddControl(QWidget* w, const QString& vData, qint32 HeaderW,
     return true;
 }
 
+namespace {
+
+// One axis of the move: where the dragged window's near edge goes (n is where the pointer puts
+// it, tam its size), given another window's edges a..b, or the parent's, within reach L.
+std::optional<int> imanOtro(int a, int b, int n, int tam, int L)
+{
+    const int fin = n + tam;
+    if (std::abs(a - n) < L)
+        return a;
+    if (std::abs(b - n) < L)
+        return b;
+    if (std::abs(a - fin) < L)
+        return a - tam;
+    if (std::abs(b - fin) < L)
+        return b - tam;
+    return std::nullopt;
+}
+
+std::optional<int> dentroDelPadre(int a, int b, int n, int tam)
+{
+    if (a >= n)
+        return a;
+    if (b < n + tam)
+        return b - tam;
+    return std::nullopt;
+}
+
+std::optional<int> imanPadre(int a, int b, int n, int tam, int L)
+{
+    if (std::abs(a - n) < L)
+        return a;
+    if (std::abs(b - (n + tam)) < L)
+        return b - tam;
+    return std::nullopt;
+}
+
+}
+
 std::optional<QPoint> cDragMagnetic::Posicion(const Entrada& e)
 {
     const int L = e.nivel, W = e.tamano.width(), H = e.tamano.height();
-    const QPoint P = e.padre.topLeft();
-    const int PW = e.padre.width(), PH = e.padre.height();
+    const QRect& P = e.padre;
     const int nx = e.puntero.x() - e.agarre.x(), ny = e.puntero.y() - e.agarre.y();
-    const int nr = nx + W, nb = ny + H;
     int x = nx, y = ny;
     // Edges of a window: left, top, and right/bottom just outside, as window rectangles give them.
-    auto der = [](const QRect& r) { return r.x() + r.width(); };
-    auto aba = [](const QRect& r) { return r.y() + r.height(); };
     if (e.imanControles) {
         for (const QRect& R : e.otros) {
-            if (std::abs(R.left() - nx) < L)
-                x = R.left();
-            else if (std::abs(der(R) - nx) < L)
-                x = der(R);
-            else if (std::abs(R.left() - nr) < L)
-                x = R.left() - W;
-            else if (std::abs(der(R) - nr) < L)
-                x = der(R) - W;
-            if (std::abs(R.top() - ny) < L)
-                y = R.top();
-            else if (std::abs(aba(R) - ny) < L)
-                y = aba(R);
-            else if (std::abs(R.top() - nb) < L)
-                y = R.top() - H;
-            else if (std::abs(aba(R) - nb) < L)
-                y = aba(R) - H;
+            x = imanOtro(R.left(), R.x() + R.width(), nx, W, L).value_or(x);
+            y = imanOtro(R.top(), R.y() + R.height(), ny, H, L).value_or(y);
         }
     }
     if (e.soloArea) {
-        if (P.x() >= nx)
-            x = P.x();
-        else if (P.x() + PW < nr)
-            x = P.x() + PW - W;
-        if (P.y() >= ny)
-            y = P.y();
-        else if (P.y() + PH < nb)
-            y = P.y() + PH - H;
+        x = dentroDelPadre(P.x(), P.x() + P.width(), nx, W).value_or(x);
+        y = dentroDelPadre(P.y(), P.y() + P.height(), ny, H).value_or(y);
     } else if (e.imanPadre) {
-        if (std::abs(P.x() - nx) < L)
-            x = P.x();
-        else if (std::abs(P.x() + PW - nr) < L)
-            x = P.x() + PW - W;
-        if (std::abs(P.y() - ny) < L)
-            y = P.y();
-        else if (std::abs(P.y() + PH - nb) < L)
-            y = P.y() + PH - H;
+        x = imanPadre(P.x(), P.x() + P.width(), nx, W, L).value_or(x);
+        y = imanPadre(P.y(), P.y() + P.height(), ny, H, L).value_or(y);
     }
     const QPoint d = e.puntero - e.inicioPuntero;
     if (e.imanControles && std::abs(d.x()) <= L && std::abs(d.y()) <= L && x == nx && y == ny)

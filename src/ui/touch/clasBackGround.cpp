@@ -23,34 +23,23 @@ QRect clasBackGround::Centrado(const QSize& img, const QSize& dest)
     return QRect(par((dest.width() - img.width()) / 2.0), par((dest.height() - img.height()) / 2.0), img.width(), img.height());
 }
 
-void clasBackGround::pintar(const QRect& donde)
+void clasBackGround::pintar(QRect (*donde)(const QSize&, const QSize&))
 {
+    if (!m_form)
+        return;
+    m_form->Cls();
+    if (m_imagen.isNull())
+        return;
     QPainter p(&m_form->Imagen());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(donde, m_imagen);
-}
-
-void clasBackGround::Refresh()
-{
-    if (!m_form)
-        return;
-    m_form->Cls();
-    if (m_imagen.isNull())
-        return;
-    pintar(Ajuste(m_imagen.size(), m_form->Imagen().size()));
+    p.drawPixmap(donde(m_imagen.size(), m_form->Imagen().size()), m_imagen);
+    p.end();
     m_form->update();
 }
 
-void clasBackGround::Refresh2()
-{
-    if (!m_form)
-        return;
-    m_form->Cls();
-    if (m_imagen.isNull())
-        return;
-    pintar(Centrado(m_imagen.size(), m_form->Imagen().size()));
-    m_form->update();
-}
+void clasBackGround::Refresh() { pintar(&clasBackGround::Ajuste); }
+
+void clasBackGround::Refresh2() { pintar(&clasBackGround::Centrado); }
 
 QRectF ScaleImage::Rectangulo(double w, double h, double anchoCaja, double altoCaja)
 {

@@ -25,7 +25,7 @@ public:
     static QRect Centrado(const QSize& imagen, const QSize& destino);
 
 private:
-    void pintar(const QRect& donde);
+    void pintar(QRect (*donde)(const QSize&, const QSize&));
     QPixmap m_imagen;
     QPointer<CajaImagen> m_form;
     qint16 m_margen = 0;

@@ -1,6 +1,6 @@
 #include "ui/touch/clsSystray.h"
 #include "ui/touch/CajaImagen.h"
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -96,6 +96,6 @@ void clsSystray::DrawIcon(CajaImagen* ppic, qint32 plngTransparentColor)
     const QImage dibujo = ppic->Imagen();
     const QImage icono = plngTransparentColor < 0
         ? dibujo
-        : IconoTransparente(dibujo, ColorVB::aQColor(quint32(plngTransparentColor)));
+        : IconoTransparente(dibujo, ColorGuardado::aQColor(quint32(plngTransparentColor)));
     m_icono->setIcon(QIcon(QPixmap::fromImage(icono)));
 }

@@ -32,30 +32,10 @@ std::optional<double> LeerNumero(const QString& texto)
 }
 
 dglNumberBox::dglNumberBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : CajaEntrada(parent, QStringLiteral("dglNumberBox"), 5910, 8115, 525, 21.75, QStringLiteral("txtCantidad"))
+    , lblCaption(m_prompt)
+    , txtCantidad(m_texto)
 {
-    setObjectName(QStringLiteral("dglNumberBox"));
-    setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
-    setPalette(pal);
-    setFixedSize(Twips::aPx(5910, 8115));
-
-    lblCaption = new QLabel(this);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setGeometry(Twips::aPx(120, 120, 5655, 735));
-    lblCaption->setWordWrap(true);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(12);
-    lblCaption->setFont(f);
-
-    txtCantidad = new QLineEdit(this);
-    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
-    txtCantidad->setGeometry(Twips::aPx(120, 960, 5655, 525));
-    QFont g(QStringLiteral("Arial"));
-    g.setPointSizeF(21.75);
-    txtCantidad->setFont(g);
     txtCantidad->setTextMargins(2, 0, 2, 0);
     txtCantidad->installEventFilter(this);
 

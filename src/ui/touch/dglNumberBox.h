@@ -1,6 +1,6 @@
 #pragma once
+#include "ui/touch/CajaEntrada.h"
 #include "ui/touch/xcKeypad.h"
-#include <QDialog>
 #include <optional>
 
 class QLabel;
@@ -9,7 +9,7 @@ class QLineEdit;
 // The system's box for asking one number: a prompt, a large text box and a large keypad. The
 // first key replaces the selected starting value; "Enter" (keypad or keyboard) closes it with the
 // number typed, refusing one above the limit. Closing it with the close box cancels.
-class dglNumberBox : public QDialog {
+class dglNumberBox : public CajaEntrada {
     Q_OBJECT
 public:
     explicit dglNumberBox(QWidget* parent = nullptr);

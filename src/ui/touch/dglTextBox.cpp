@@ -5,31 +5,10 @@
 #include <QLineEdit>
 
 dglTextBox::dglTextBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : CajaEntrada(parent, QStringLiteral("dglTextBox"), 11115, 6000, 600, 18, QStringLiteral("txtTexto"))
+    , lblCaption(m_prompt)
+    , txtTexto(m_texto)
 {
-    setObjectName(QStringLiteral("dglTextBox"));
-    setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
-    setPalette(pal);
-    setFixedSize(Twips::aPx(11115, 6000));
-
-    lblCaption = new QLabel(this);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setGeometry(Twips::aPx(120, 120, 10875, 735));
-    lblCaption->setWordWrap(true);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(12);
-    lblCaption->setFont(f);
-
-    txtTexto = new QLineEdit(this);
-    txtTexto->setObjectName(QStringLiteral("txtTexto"));
-    txtTexto->setGeometry(Twips::aPx(120, 960, 10875, 600));
-    QFont g(QStringLiteral("Arial"));
-    g.setPointSizeF(18);
-    txtTexto->setFont(g);
-
     teclado = new xcKeyboard(this);
     teclado->move(Twips::aPx(120), Twips::aPx(1680));
     connect(teclado, &xcKeyboard::TeclaPulsada, this, &dglTextBox::tecla);

@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/CajaEntrada.h"
 #include "ui/touch/xcKeyboard.h"
-#include <QDialog>
 #include <optional>
 
 class QLabel;
@@ -9,7 +9,7 @@ class QLineEdit;
 
 // The system's box for asking one text: a prompt, a text box and the touch keyboard, with
 // "Aceptar" and "Cerrar". Enter accepts; "Cerrar", the close box or Escape cancel.
-class dglTextBox : public QDialog {
+class dglTextBox : public CajaEntrada {
     Q_OBJECT
 public:
     explicit dglTextBox(QWidget* parent = nullptr);

@@ -1,5 +1,5 @@
 #include "ui/touch/xcKeyboard.h"
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
 #include "ui/touch/Dibujos.h"
 #include "ui/touch/Twips.h"
 
@@ -21,7 +21,7 @@ xcKeyboard::xcKeyboard(QWidget* parent)
         b->setObjectName(nombre);
         b->setFont(f ? *f : normal);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setColorFondo(ColorVB::aQColor(ColorVB::CaraBoton));
+        b->setColorFondo(ColorGuardado::aQColor(ColorGuardado::CaraBoton));
         b->setPosicionImagen(BotonTactil::PosicionImagen::Izquierda);
         b->setGeometry(Twips::aPx(x, y, w, h));
         return b;

@@ -1,5 +1,5 @@
 #include "ui/touch/xcKeypad.h"
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
 #include "ui/touch/Twips.h"
 
 namespace {
@@ -24,7 +24,7 @@ TecladoNumerico::TecladoNumerico(const Diseno& d, QWidget* parent)
         b->setObjectName(nombre);
         b->setFont(f);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setColorFondo(ColorVB::aQColor(ColorVB::CaraBoton));
+        b->setColorFondo(ColorGuardado::aQColor(ColorGuardado::CaraBoton));
         b->setGeometry(Twips::aPx(x, y, w, d.altoTecla));
         connect(b, &QAbstractButton::clicked, this, [this, valor] { emit TeclaPulsada(valor); });
         return b;

@@ -1,7 +1,7 @@
 #include "Ayudas.h"
 #include "ui/touch/Almanaque.h"
 #include "ui/touch/BotonTactil.h"
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -27,8 +27,8 @@ QVector<int> rango(int desde, int hasta)
     return v;
 }
 
-QColor tinta(const Almanaque& a, int dia) { return ColorVB::aQColor(a.dateLabel[a.BotonDelDia(dia)]->ForeColor()); }
-QColor fondo(const Almanaque& a, int dia) { return ColorVB::aQColor(a.dateLabel[a.BotonDelDia(dia)]->BackColor()); }
+QColor tinta(const Almanaque& a, int dia) { return ColorGuardado::aQColor(a.dateLabel[a.BotonDelDia(dia)]->ForeColor()); }
+QColor fondo(const Almanaque& a, int dia) { return ColorGuardado::aQColor(a.dateLabel[a.BotonDelDia(dia)]->BackColor()); }
 
 }
 
@@ -93,7 +93,7 @@ TEST(AlmanaqueTest, ElDiaElegidoSigueEnRojoAlCambiarDeMes)
     a.MonthUp_Click();
     EXPECT_EQ(a.Value(), QDate(2023, 4, 1));
     EXPECT_EQ(tinta(a, 15), Almanaque::kRojo);
-    EXPECT_EQ(tinta(a, 14), ColorVB::aQColor(ColorVB::Resaltado));
+    EXPECT_EQ(tinta(a, 14), ColorGuardado::aQColor(ColorGuardado::Resaltado));
     // The picked date's label changes only on a day touched.
     a.setValue(QDate(2023, 6, 2));
     EXPECT_EQ(a.lblFechaSeleccionada->text(), QStringLiteral("15/03/2023"));

@@ -1,7 +1,7 @@
 #include "Ayudas.h"
 #include "shell/Utilidades.h"
 #include "ui/touch/BriselButton.h"
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
 #include "ui/touch/Dibujos.h"
 #include "ui/touch/Twips.h"
 #include <QGridLayout>

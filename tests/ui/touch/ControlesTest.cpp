@@ -3,7 +3,7 @@
 #include "ui/touch/CajaImagen.h"
 #include "ui/touch/ClassBotones.h"
 #include "ui/touch/CltAviso.h"
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
 #include "ui/touch/ControlPanelXP.h"
 #include "ui/touch/CtlReloj.h"
 #include "ui/touch/Dibujos.h"
@@ -32,7 +32,7 @@ TEST(PanelTest, BrilloYSombreado)
     EXPECT_EQ(ControlPanelXP::ColorFila(8421504, 4, 24), QColor(192, 192, 192));
     EXPECT_EQ(ControlPanelXP::ColorFila(8421504, 4, 1), QColor(255, 255, 255));   // held at 255
     EXPECT_EQ(ControlPanelXP::ColorFila(8421504, 32000, 1), QColor(255, 255, 255));
-    EXPECT_EQ(ControlPanelXP::AjustarColor(ColorVB::RGB(100, 20, 200), -50), QColor(50, 0, 150));
+    EXPECT_EQ(ControlPanelXP::AjustarColor(ColorGuardado::RGB(100, 20, 200), -50), QColor(50, 0, 150));
 }
 
 TEST(PanelTest, AbrirYCerrar)
@@ -159,7 +159,7 @@ TEST(SystrayTest, TransparenciaSoloEnLasPrimeras32x32)
     caja.setColorFondo(QColor(255, 0, 255));
     QPainter(&caja.Imagen()).fillRect(8, 8, 16, 16, Qt::blue);
     clsSystray s;
-    s.DrawIcon(&caja, qint32(ColorVB::RGB(255, 0, 255)));
+    s.DrawIcon(&caja, qint32(ColorGuardado::RGB(255, 0, 255)));
     const QImage icono = s.IconoActual().pixmap(32, 32).toImage();
     EXPECT_EQ(qAlpha(icono.pixel(2, 2)), 0);
     EXPECT_EQ(icono.pixelColor(16, 16), QColor(Qt::blue));

@@ -1,5 +1,5 @@
 #include "Ayudas.h"
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
 #include "ui/touch/Dibujos.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/Twips.h"
@@ -40,7 +40,7 @@ TEST_F(Matriz, ElegirMueveElPivoteYAvisa)
     BotonTactil* p = m.Pivote();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->geometry(), m.Elemento(0)->geometry());
-    EXPECT_EQ(p->colorFondo(), ColorVB::aQColor(ColorVB::RGB(255, 128, 0)));
+    EXPECT_EQ(p->colorFondo(), ColorGuardado::aQColor(ColorGuardado::RGB(255, 128, 0)));
     EXPECT_DOUBLE_EQ(p->font().pointSizeF(), m.Elemento(0)->font().pointSizeF() + 2);
 
     QTest::mouseClick(m.Elemento(3), Qt::LeftButton);
@@ -152,9 +152,9 @@ TEST_F(Matriz, RedimensionarRecolocaYElPivoteSigueASuElemento)
 TEST_F(Matriz, ColoresYEstiloAlterno)
 {
     llenar(8);
-    m.setBgBotonNormal(ColorVB::RGB(0, 128, 0));
+    m.setBgBotonNormal(ColorGuardado::RGB(0, 128, 0));
     EXPECT_EQ(m.Pivote()->colorFondo(), QColor(0, 128, 0));   // painted with the rest
-    m.setBgBotonPivote(ColorVB::RGB(255, 0, 0));
+    m.setBgBotonPivote(ColorGuardado::RGB(255, 0, 0));
     EXPECT_EQ(m.Pivote()->colorFondo(), QColor(255, 0, 0));
     EXPECT_EQ(m.Elemento(1)->colorFondo(), QColor(0, 128, 0));
 
@@ -177,8 +177,8 @@ TEST_F(Matriz, ColoresYEstiloAlterno)
     MatrizBotones leida;
     leida.LeerPropiedades({});
     EXPECT_EQ(leida.separador(), 100);
-    EXPECT_EQ(leida.BgBotonNormal(), ColorVB::Resaltado);
-    EXPECT_EQ(leida.BgBotonPivote(), ColorVB::RGB(255, 128, 0));
+    EXPECT_EQ(leida.BgBotonNormal(), ColorGuardado::Resaltado);
+    EXPECT_EQ(leida.BgBotonPivote(), ColorGuardado::RGB(255, 128, 0));
 }
 
 TEST_F(Matriz, CapturaConImagenes)

@@ -1,7 +1,7 @@
-#include "ui/touch/TeclasVB.h"
+#include "ui/touch/CodigosTecla.h"
 #include <QKeyEvent>
 
-namespace TeclasVB {
+namespace CodigosTecla {
 
 int Codigo(const QKeyEvent* e)
 {
@@ -40,6 +40,18 @@ int Codigo(const QKeyEvent* e)
     case Qt::Key_Slash: return teclado ? 111 : 0;
     default: return 0;
     }
+}
+
+int Shift(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+int Boton(Qt::MouseButton b) { return Botones(b); }
+
+int Botones(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
 }
 
 }

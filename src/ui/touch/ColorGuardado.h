@@ -4,7 +4,7 @@
 
 // Colours as the stored layouts give them: a plain value is RGB with red in the low byte;
 // 0x800000NN names the system colour NN, taken from the application's palette.
-namespace ColorVB {
+namespace ColorGuardado {
 
 constexpr quint32 Resaltado = 0x8000000D;        // highlight
 constexpr quint32 TextoResaltado = 0x8000000E;   // highlight text

@@ -1,8 +1,8 @@
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
 #include <QApplication>
 #include <QPalette>
 
-namespace ColorVB {
+namespace ColorGuardado {
 
 bool EsSistema(quint32 valor) { return (valor & 0xFF000000u) == 0x80000000u; }
 
