@@ -6,7 +6,6 @@
 #include "data/VariablesEntorno.h"
 #include "ui/touch/dglNumberBox.h"
 #include "ui/touch/dglMsgBox.h"
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -75,12 +74,13 @@ TEST(MensajesTest, PreguntaDevuelveVerdaderoSoloConAceptar)
     AlAbrir<dglMsgBox>([](dglMsgBox* b) { b->close(); });
     EXPECT_FALSE(ModuleMsg::MsgPregunta(QStringLiteral("¿Seguro?")));
     // Keyboard: the focus starts on Aceptar; Tab goes to Cerrar; Enter presses the focused one.
-    AlAbrir<dglMsgBox>([](dglMsgBox*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    // The focus is the box's own, whether or not the window system made it the active window.
+    AlAbrir<dglMsgBox>([](dglMsgBox* b) { QTest::keyClick(b->focusWidget(), Qt::Key_Return); });
     EXPECT_TRUE(ModuleMsg::MsgPregunta(QStringLiteral("¿Seguro?")));
     AlAbrir<dglMsgBox>([](dglMsgBox* b) {
         QTest::keyClick(b, Qt::Key_Tab);
-        EXPECT_TRUE(b->CancelButton->hasFocus());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(b->focusWidget(), b->CancelButton);
+        QTest::keyClick(b->focusWidget(), Qt::Key_Space);
     });
     EXPECT_FALSE(ModuleMsg::MsgPregunta(QStringLiteral("¿Seguro?")));
 }
@@ -100,17 +100,18 @@ TEST(MensajesTest, EscapeNoCierraYLaPreguntaNoSeCierraSola)
 
 TEST(MensajesTest, AvisoSeCierraSoloTrasOchocientosMilisegundos)
 {
-    QElapsedTimer reloj;
-    reloj.start();
+    // The notice closes by itself on its timer (nobody presses anything), or earlier on Aceptar.
+    int intervalo = 0;
+    bool activo = false;
+    AlAbrir<dglMsgBox>([&](dglMsgBox* b) { intervalo = b->trmClose->interval(); activo = b->trmClose->isActive(); });
     ModuleMsg::MsgAviso(QStringLiteral("Cuenta grabada"));
-    const qint64 ms = reloj.elapsed();
-    EXPECT_GE(ms, 750);
-    EXPECT_LT(ms, 3000);
+    EXPECT_EQ(intervalo, 800);
+    EXPECT_TRUE(activo);
 
-    AlAbrir<dglMsgBox>([](dglMsgBox* b) { b->cmdAceptar->click(); });
-    reloj.restart();
+    bool cerrada = false;
+    AlAbrir<dglMsgBox>([&](dglMsgBox* b) { b->cmdAceptar->click(); cerrada = !b->isVisible(); });
     ModuleMsg::MsgAviso(QStringLiteral("Cuenta grabada"));
-    EXPECT_LT(reloj.elapsed(), 700);
+    EXPECT_TRUE(cerrada);
 }
 
 TEST(MensajesTest, ElNucleoPreguntaConLasCajasTactiles)
