@@ -1,0 +1,371 @@
+// What the connection administrator costs over each engine's own library, on the same work in
+// the same run: a Query of 100,000 rows of 10 columns read to the end, 10,000 parameterised
+// inserts through comando in one transaction, and one round trip. SQLite always; PostgreSQL
+// when PELMAR_PG_TEST names a server (scripts/bench starts one).
+//
+// The bare side does the same work the layer does: it keeps every row in memory (the layer's
+// result is fully fetched), each value by its type, texts as strings.
+#include "data/clsConnAdmin.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+constexpr int FilasLeidas = 100000;
+constexpr int FilasInsertadas = 10000;
+constexpr int Columnas = 10;
+
+using Valor = std::variant<std::monostate, long long, double, std::string>;
+using Fila = std::vector<Valor>;
+
+const char* const Tabla = "(Id INTEGER PRIMARY KEY, T1 TEXT, T2 TEXT, T3 TEXT, E1 INTEGER, E2 INTEGER, E3 INTEGER, "
+                          "D1 DOUBLE PRECISION, D2 DOUBLE PRECISION, D3 DOUBLE PRECISION)";
+const char* const Insertar = "INSERT INTO Altas (Id, T1, T2, T3, E1, E2, E3, D1, D2, D3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const char* const InsertarPg = "INSERT INTO Altas (Id, T1, T2, T3, E1, E2, E3, D1, D2, D3) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)";
+const char* const Leer = "SELECT Id, T1, T2, T3, E1, E2, E3, D1, D2, D3 FROM Filas";
+
+Parametros valoresFila(int i)
+{
+    return {i, QStringLiteral("Producto %1").arg(i), QStringLiteral("Categoría %1").arg(i % 40), QStringLiteral("Nota"),
+            i % 7, i * 3, -i, i * 0.5, i / 3.0, 1.25};
+}
+
+// ---- SQLite ------------------------------------------------------------------------------
+
+struct BaseSqlite {
+    QTemporaryDir dir;
+    QString ruta = dir.filePath(QStringLiteral("bench.db"));
+    sqlite3* db = nullptr;
+    std::unique_ptr<clsConnAdmin> capa;
+
+    BaseSqlite()
+    {
+        sqlite3_open(ruta.toUtf8().constData(), &db);
+        sqlite3_exec(db, (std::string("CREATE TABLE Filas ") + Tabla).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, (std::string("CREATE TABLE Altas ") + Tabla).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g WHERE i < 100000) "
+                         "INSERT INTO Filas SELECT i, 'Producto ' || i, 'Categoría ' || (i % 40), 'Nota', i % 7, i * 3, -i, "
+                         "i * 0.5, i / 3.0, 1.25 FROM g",
+                     nullptr, nullptr, nullptr);
+        capa = std::make_unique<clsConnAdmin>(ruta);
+    }
+    ~BaseSqlite()
+    {
+        capa.reset();
+        sqlite3_close(db);
+    }
+    void vaciarAltas() { sqlite3_exec(db, "DELETE FROM Altas", nullptr, nullptr, nullptr); }
+};
+
+BaseSqlite& sqlite()
+{
+    static BaseSqlite b;
+    return b;
+}
+
+void leerCapa(benchmark::State& st, clsConnAdmin& c)
+{
+    for (auto _ : st) {
+        Recordset rs = c.Query(QString::fromLatin1(Leer));
+        qlonglong suma = 0;
+        while (!rs.Eof()) {
+            for (int i = 0; i < Columnas; ++i)
+                benchmark::DoNotOptimize(rs.Field(i));
+            suma += rs.Field(0).toLongLong();
+            rs.MoveNext();
+        }
+        if (rs.RecordCount() != FilasLeidas)
+            st.SkipWithError("faltan filas");
+        benchmark::DoNotOptimize(suma);
+    }
+}
+
+void insertarCapa(benchmark::State& st, clsConnAdmin& c, const std::function<void()>& vaciar)
+{
+    for (auto _ : st) {
+        st.PauseTiming();
+        vaciar();
+        st.ResumeTiming();
+        c.BeginTrans();
+        for (int i = 0; i < FilasInsertadas; ++i)
+            c.comando(QString::fromLatin1(Insertar), valoresFila(i));
+        c.CommitTrans();
+    }
+}
+
+void LeerSqliteCapa(benchmark::State& st) { leerCapa(st, *sqlite().capa); }
+
+void LeerSqlitePuro(benchmark::State& st)
+{
+    sqlite3* db = sqlite().db;
+    for (auto _ : st) {
+        std::vector<Fila> filas;
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, Leer, -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            Fila f;
+            f.reserve(Columnas);
+            for (int i = 0; i < Columnas; ++i) {
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_INTEGER: f.emplace_back(static_cast<long long>(sqlite3_column_int64(s, i))); break;
+                case SQLITE_FLOAT: f.emplace_back(sqlite3_column_double(s, i)); break;
+                case SQLITE_TEXT:
+                    f.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), size_t(sqlite3_column_bytes(s, i))));
+                    break;
+                default: f.emplace_back(std::monostate{});
+                }
+            }
+            filas.push_back(std::move(f));
+        }
+        sqlite3_finalize(s);
+        if (filas.size() != size_t(FilasLeidas))
+            st.SkipWithError("faltan filas");
+        benchmark::DoNotOptimize(filas);
+    }
+}
+
+void InsertarSqliteCapa(benchmark::State& st) { insertarCapa(st, *sqlite().capa, [] { sqlite().vaciarAltas(); }); }
+
+void InsertarSqlitePuro(benchmark::State& st)
+{
+    sqlite3* db = sqlite().db;
+    for (auto _ : st) {
+        st.PauseTiming();
+        sqlite().vaciarAltas();
+        st.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, Insertar, -1, &s, nullptr);
+        for (int i = 0; i < FilasInsertadas; ++i) {
+            // the same values, made the same way, as the layer's caller makes them
+            const Parametros p = valoresFila(i);
+            sqlite3_bind_int64(s, 1, p[0].toLongLong());
+            for (int k = 1; k <= 3; ++k) {
+                const QByteArray t = p[k].toString().toUtf8();
+                sqlite3_bind_text(s, k + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+            for (int k = 4; k <= 6; ++k)
+                sqlite3_bind_int64(s, k + 1, p[k].toLongLong());
+            for (int k = 7; k <= 9; ++k)
+                sqlite3_bind_double(s, k + 1, p[k].toDouble());
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+
+void IdaVueltaSqliteCapa(benchmark::State& st)
+{
+    for (auto _ : st)
+        benchmark::DoNotOptimize(sqlite().capa->Query(QStringLiteral("SELECT 1")));
+}
+
+// ---- PostgreSQL --------------------------------------------------------------------------
+
+struct BasePg {
+    QString direccion;
+    QString esquema = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
+    PGconn* pg = nullptr;
+    std::unique_ptr<clsConnAdmin> capa;
+
+    explicit BasePg(const QString& d) : direccion(d)
+    {
+        QUrl u(direccion);
+        u.setQuery(QString());
+        pg = PQconnectdb(u.toString().toUtf8().constData());
+        if (PQstatus(pg) != CONNECTION_OK) {
+            std::fprintf(stderr, "No se pudo abrir %s: %s\n", qPrintable(direccion), PQerrorMessage(pg));
+            std::exit(1);
+        }
+        ejecutar("SET client_min_messages TO warning");
+        ejecutar(("DROP SCHEMA IF EXISTS " + esquema + " CASCADE").toStdString());
+        ejecutar(("CREATE SCHEMA " + esquema).toStdString());
+        ejecutar(("SET search_path TO " + esquema).toStdString());
+        ejecutar(std::string("CREATE TABLE Filas ") + Tabla);
+        ejecutar(std::string("CREATE TABLE Altas ") + Tabla);
+        ejecutar("INSERT INTO Filas SELECT i, 'Producto ' || i, 'Categoría ' || (i % 40), 'Nota', i % 7, i * 3, -i, "
+                 "i * 0.5, i / 3.0, 1.25 FROM generate_series(1, 100000) i");
+        ejecutar("ANALYZE Filas");
+        capa = std::make_unique<clsConnAdmin>(direccion + (direccion.contains('?') ? "&schema=" : "?schema=") + esquema);
+    }
+    ~BasePg()
+    {
+        capa.reset();
+        ejecutar(("DROP SCHEMA " + esquema + " CASCADE").toStdString());
+        PQfinish(pg);
+    }
+    void ejecutar(const std::string& sql) { PQclear(PQexec(pg, sql.c_str())); }
+};
+
+std::unique_ptr<BasePg> servidor;
+
+void LeerPgCapa(benchmark::State& st) { leerCapa(st, *servidor->capa); }
+
+void LeerPgPuro(benchmark::State& st)
+{
+    for (auto _ : st) {
+        std::vector<Fila> filas;
+        PGresult* r = PQexecParams(servidor->pg, Leer, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        const int n = PQntuples(r);
+        filas.reserve(size_t(n));
+        std::vector<Oid> tipos(Columnas);
+        for (int i = 0; i < Columnas; ++i)
+            tipos[size_t(i)] = PQftype(r, i);
+        for (int k = 0; k < n; ++k) {
+            Fila f;
+            f.reserve(Columnas);
+            for (int i = 0; i < Columnas; ++i) {
+                const char* v = PQgetvalue(r, k, i);
+                const int largo = PQgetlength(r, k, i);
+                if (PQgetisnull(r, k, i)) {
+                    f.emplace_back(std::monostate{});
+                } else if (tipos[size_t(i)] == 23 || tipos[size_t(i)] == 20) {
+                    long long x = 0;
+                    std::from_chars(v, v + largo, x);
+                    f.emplace_back(x);
+                } else if (tipos[size_t(i)] == 701) {
+                    double x = 0;
+                    std::from_chars(v, v + largo, x);
+                    f.emplace_back(x);
+                } else {
+                    f.emplace_back(std::string(v, size_t(largo)));
+                }
+            }
+            filas.push_back(std::move(f));
+        }
+        PQclear(r);
+        if (filas.size() != size_t(FilasLeidas))
+            st.SkipWithError("faltan filas");
+        benchmark::DoNotOptimize(filas);
+    }
+}
+
+void InsertarPgCapa(benchmark::State& st) { insertarCapa(st, *servidor->capa, [] { servidor->ejecutar("TRUNCATE Altas"); }); }
+
+void InsertarPgPuro(benchmark::State& st)
+{
+    for (auto _ : st) {
+        st.PauseTiming();
+        servidor->ejecutar("TRUNCATE Altas");
+        st.ResumeTiming();
+        servidor->ejecutar("BEGIN");
+        for (int i = 0; i < FilasInsertadas; ++i) {
+            const Parametros p = valoresFila(i);
+            QByteArray textos[Columnas];
+            const char* valores[Columnas];
+            for (int k = 0; k < Columnas; ++k) {
+                textos[k] = p[k].toString().toUtf8();
+                valores[k] = textos[k].constData();
+            }
+            PQclear(PQexecParams(servidor->pg, InsertarPg, Columnas, nullptr, valores, nullptr, nullptr, 0));
+        }
+        servidor->ejecutar("COMMIT");
+    }
+}
+
+void IdaVueltaPgCapa(benchmark::State& st)
+{
+    for (auto _ : st)
+        benchmark::DoNotOptimize(servidor->capa->Query(QStringLiteral("SELECT 1")));
+}
+
+void IdaVueltaPgPuro(benchmark::State& st)
+{
+    for (auto _ : st)
+        PQclear(PQexecParams(servidor->pg, "SELECT 1", 0, nullptr, nullptr, nullptr, nullptr, 0));
+}
+
+// ---- the figures, side by side ----------------------------------------------------------
+
+// Keeps each benchmark's time per iteration, for the table printed at the end.
+class Recolector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> segundos;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+};
+
+void imprimir(const Recolector& r, bool conServidor)
+{
+    auto t = [&](const std::string& n) {
+        const auto it = r.segundos.find(n);
+        return it == r.segundos.end() ? 0.0 : it->second;
+    };
+    std::printf("\n%-40s %12s %12s %8s\n", "", "capa", "motor solo", "razón");
+    const struct { const char* nombre; const char* capa; const char* puro; double unidad; const char* u; } filas[] = {
+        {"SQLite: leer 100.000 filas x 10", "LeerSqliteCapa", "LeerSqlitePuro", 1e3, "ms"},
+        {"SQLite: 10.000 inserciones", "InsertarSqliteCapa", "InsertarSqlitePuro", 1e3, "ms"},
+        {"PostgreSQL: leer 100.000 filas x 10", "LeerPgCapa", "LeerPgPuro", 1e3, "ms"},
+        {"PostgreSQL: 10.000 inserciones", "InsertarPgCapa", "InsertarPgPuro", 1e3, "ms"},
+        {"PostgreSQL: ida y vuelta (SELECT 1)", "IdaVueltaPgCapa", "IdaVueltaPgPuro", 1e6, "µs"},
+    };
+    for (const auto& f : filas) {
+        const double a = t(f.capa), b = t(f.puro);
+        if (a <= 0 || b <= 0)
+            continue;
+        std::printf("%-40s %9.2f %s %9.2f %s %8.2f\n", f.nombre, a * f.unidad, f.u, b * f.unidad, f.u, a / b);
+    }
+    const double sq = t("IdaVueltaSqliteCapa"), pg = t("IdaVueltaPgCapa");
+    if (conServidor && sq > 0 && pg > 0)
+        std::printf("\nUna ida y vuelta por la capa: SQLite %.1f µs, PostgreSQL local %.1f µs (%.0f veces más)\n",
+                    sq * 1e6, pg * 1e6, pg / sq);
+    std::printf("\nSQLite, lado a lado con PostgreSQL:\n%-24s %12s %12s\n", "", "SQLite", "PostgreSQL");
+    if (conServidor) {
+        std::printf("%-24s %9.2f ms %9.2f ms\n", "leer 100.000 filas", t("LeerSqliteCapa") * 1e3, t("LeerPgCapa") * 1e3);
+        std::printf("%-24s %9.2f ms %9.2f ms\n", "10.000 inserciones", t("InsertarSqliteCapa") * 1e3, t("InsertarPgCapa") * 1e3);
+        std::printf("%-24s %9.2f µs %9.2f µs\n", "ida y vuelta", sq * 1e6, pg * 1e6);
+    } else {
+        std::printf("(sin servidor: PELMAR_PG_TEST está vacía; scripts/bench inicia uno)\n");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    using benchmark::kMillisecond;
+    using benchmark::kMicrosecond;
+    benchmark::RegisterBenchmark("LeerSqliteCapa", LeerSqliteCapa)->Unit(kMillisecond)->MinTime(1.0);
+    benchmark::RegisterBenchmark("LeerSqlitePuro", LeerSqlitePuro)->Unit(kMillisecond)->MinTime(1.0);
+    benchmark::RegisterBenchmark("InsertarSqliteCapa", InsertarSqliteCapa)->Unit(kMillisecond)->MinTime(1.0);
+    benchmark::RegisterBenchmark("InsertarSqlitePuro", InsertarSqlitePuro)->Unit(kMillisecond)->MinTime(1.0);
+    benchmark::RegisterBenchmark("IdaVueltaSqliteCapa", IdaVueltaSqliteCapa)->Unit(kMicrosecond);
+    const QString direccion = qEnvironmentVariable("PELMAR_PG_TEST");
+    if (!direccion.isEmpty()) {
+        servidor = std::make_unique<BasePg>(direccion);
+        benchmark::RegisterBenchmark("LeerPgCapa", LeerPgCapa)->Unit(kMillisecond)->MinTime(1.0);
+        benchmark::RegisterBenchmark("LeerPgPuro", LeerPgPuro)->Unit(kMillisecond)->MinTime(1.0);
+        benchmark::RegisterBenchmark("InsertarPgCapa", InsertarPgCapa)->Unit(kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("InsertarPgPuro", InsertarPgPuro)->Unit(kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("IdaVueltaPgCapa", IdaVueltaPgCapa)->Unit(kMicrosecond);
+        benchmark::RegisterBenchmark("IdaVueltaPgPuro", IdaVueltaPgPuro)->Unit(kMicrosecond);
+    }
+    Recolector r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    imprimir(r, servidor != nullptr);
+    servidor.reset();
+    sqlite().capa.reset();
+    benchmark::Shutdown();
+    return 0;
+}
