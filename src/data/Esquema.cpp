@@ -88,6 +88,25 @@ int Esquema::VersionModulo(clsConnAdmin& c, const QString& modulo)
 
 void Esquema::CrearOActualizar(clsConnAdmin& c)
 {
+    // Terminals that start together after an upgrade take turns on the server; the ones that
+    // come later find the steps done.
+    struct Turno {
+        clsConnAdmin& c;
+        explicit Turno(clsConnAdmin& con) : c(con)
+        {
+            if (c.motor() == Motor::PostgreSQL)
+                c.Query(QStringLiteral("SELECT pg_advisory_lock(hashtext('VERSION_ESQUEMA'))"));
+        }
+        ~Turno()
+        {
+            if (c.motor() == Motor::PostgreSQL && !c.EnTransaccion()) {
+                try {
+                    c.Query(QStringLiteral("SELECT pg_advisory_unlock(hashtext('VERSION_ESQUEMA'))"));
+                } catch (const ErrorBD&) {   // a lost connection releases it anyway
+                }
+            }
+        }
+    } turno(c);
     if (c.motor() == Motor::PostgreSQL)
         c.comando(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext WITH SCHEMA public"));
     Ejecutar(c, QStringLiteral("CREATE TABLE IF NOT EXISTS VERSION_ESQUEMA (Modulo {TEXTO} PRIMARY KEY, Version {ENTERO} NOT NULL)"));
@@ -102,6 +121,11 @@ void Esquema::CrearOActualizar(clsConnAdmin& c)
         for (int i = actual; i < int(m.pasos.size()); ++i) {
             c.BeginTrans();
             try {
+                // another program on the same file may have run it meanwhile
+                if (VersionModulo(c, m.nombre) > i) {
+                    c.CommitTrans();
+                    continue;
+                }
                 m.pasos[i](c);
                 if (i == 0)
                     c.comando(QStringLiteral("INSERT INTO VERSION_ESQUEMA (Modulo, Version) VALUES (?, ?)"), {m.nombre, i + 1});

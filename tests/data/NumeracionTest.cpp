@@ -78,3 +78,46 @@ TEST_P(Numeracion, TwoProcessesNeverShareOrSkipANumber)
 INSTANCIAR_MOTORES(Numeracion);
 
 } // namespace
+
+namespace {
+
+// --proceso-hijo esquema <address> <start-file>: builds or upgrades the schema, as a terminal's start-up does.
+const RegistroHijo esquema("esquema", [](const QStringList& a) {
+    clsConnAdmin c(a.at(0));
+    std::printf("listo\n");
+    std::fflush(stdout);
+    while (!QFile::exists(a.at(1)))
+        QThread::usleep(200);
+    Esquema::CrearOActualizar(c);
+    return 0;
+});
+
+class ArranqueSimultaneo : public ::testing::TestWithParam<Motor> {};
+
+// Terminals started together on a new database: one builds the schema, the others find it built.
+TEST_P(ArranqueSimultaneo, SeveralTerminalsBuildTheSchemaOnce)
+{
+    BaseDatosPrueba bd(GetParam(), false);
+    const QString salida = bd.Carpeta() + QStringLiteral("/salida");
+    std::unique_ptr<QProcess> hijos[3];
+    for (auto& h : hijos)
+        h = LanzarHijo(QStringLiteral("esquema"), {bd.Ruta(), salida});
+    for (auto& h : hijos) {
+        ASSERT_TRUE(h->waitForStarted(10000));
+        while (!h->canReadLine() && h->state() == QProcess::Running)
+            h->waitForReadyRead(10000);
+        ASSERT_EQ(h->readLine().trimmed(), QByteArray("listo")) << h->readAllStandardError().toStdString();
+    }
+    QFile(salida).open(QIODevice::WriteOnly);
+    for (auto& h : hijos) {
+        ASSERT_TRUE(h->waitForFinished(60000));
+        EXPECT_EQ(h->exitCode(), 0) << h->readAllStandardError().toStdString();
+    }
+    Recordset rs = bd.Conn().Query(QStringLiteral("SELECT Modulo, Version FROM VERSION_ESQUEMA"));
+    EXPECT_EQ(rs.RecordCount(), Esquema::Modulos().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ArranqueSimultaneo, ::testing::Values(Motor::SQLite, Motor::PostgreSQL),
+                         [](const ::testing::TestParamInfo<Motor>& i) { return NombreMotor(i.param).toStdString(); });
+
+} // namespace
