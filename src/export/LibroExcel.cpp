@@ -253,6 +253,14 @@ QString HojaExcel::Literal(const QString& texto)
     return s;
 }
 
+QString HojaExcel::LetrasColumna(int col)
+{
+    QString r;
+    for (int n = col; n > 0; n = (n - 1) / 26)
+        r.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
+    return r;
+}
+
 HojaExcel& LibroExcel::AgregarHoja(const QString& nombre)
 {
     m_hojas.emplace_back(nombre);

@@ -108,6 +108,8 @@ public:
     Pagina pagina;
     // A text of the person's own for a header or footer section.
     static QString Literal(const QString& texto);
+    // Letters of a 1-based column: 1 "A", 26 "Z", 27 "AA".
+    static QString LetrasColumna(int col);
 
 private:
     QString m_nombre;

@@ -1,0 +1,3 @@
+#include "accounting/TextoTemporal.h"
+
+QString TextoTemporal;
