@@ -1,0 +1,746 @@
+#include "ui/grids/ModeloGrillaReporte.h"
+#include "data/Runtime.h"
+#include "ui/grids/MedidorTexto.h"
+
+#include <QBrush>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+const QString ModeloGrillaReporte::TextoTick = QStringLiteral("(v)");
+const QString ModeloGrillaReporte::TextoTickVisible = QStringLiteral("\r\n\r\n(v)");
+
+void EstiloCelda::Combinar(const EstiloCelda& o)
+{
+    if (o.fondo) fondo = o.fondo;
+    if (o.frente) frente = o.frente;
+    if (o.alineacion) alineacion = o.alineacion;
+    if (o.negrita) negrita = o.negrita;
+    if (o.tamano) tamano = o.tamano;
+}
+
+ModeloGrillaReporte::ModeloGrillaReporte(QObject* padre) : QAbstractTableModel(padre)
+{
+    m_comp.resize(1);
+    m_comp[0].t.resize(m_colsComp);
+    m_vis.resize(1);
+    m_vis[0].origen = 0;
+    m_anchosComp.fill(-1, m_colsComp);
+    m_anchosVis.fill(-1, m_colsVis);
+}
+
+QString ModeloGrillaReporte::TextoDeValor(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+            return QString::number(qlonglong(d));
+        QString s = QString::number(d, 'g', 15).toUpper();
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+        return s;
+    }
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    default:
+        return v.toString();
+    }
+}
+
+void ModeloGrillaReporte::setFuente(const QFont& f)
+{
+    m_fuente = f;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole});
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
+}
+
+// ------------------------------------------------------------------------------ Qt model
+
+int ModeloGrillaReporte::rowCount(const QModelIndex& p) const
+{
+    return p.isValid() ? 0 : int(m_vis.size()) - 1;
+}
+
+int ModeloGrillaReporte::columnCount(const QModelIndex& p) const
+{
+    return p.isValid() ? 0 : m_colsVis;
+}
+
+Qt::Alignment ModeloGrillaReporte::AlineacionVisible(int fila, int col) const
+{
+    const EstiloCelda e = EstiloVisible(fila, col);
+    int a = e.alineacion.value_or(9);
+    if (EsTick(fila, col))
+        a = 4;
+    if (a == 9)
+        return (EsNumerico(TextoVisible(fila, col)) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    Qt::Alignment h = a <= 2 ? Qt::AlignLeft : a <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
+    Qt::Alignment v = a % 3 == 0 ? Qt::AlignTop : a % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+    return h | v;
+}
+
+QVariant ModeloGrillaReporte::data(const QModelIndex& i, int rol) const
+{
+    if (!i.isValid())
+        return {};
+    const int fila = i.row() + 1, col = i.column();
+    switch (rol) {
+    case Qt::DisplayRole:
+        // the tick is drawn; its mark lies below, out of sight
+        return EsTick(fila, col) ? QString() : TextoVisible(fila, col);
+    case Qt::EditRole:
+        return TextoVisible(fila, col);
+    case RolTick:
+        return EsTick(fila, col);
+    case Qt::TextAlignmentRole:
+        return int(AlineacionVisible(fila, col));
+    case Qt::BackgroundRole: {
+        const auto e = EstiloVisible(fila, col);
+        return e.fondo ? QVariant(QBrush(*e.fondo)) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+        const auto e = EstiloVisible(fila, col);
+        return e.frente ? QVariant(QBrush(*e.frente)) : QVariant();
+    }
+    case Qt::FontRole: {
+        const auto e = EstiloVisible(fila, col);
+        if (!e.negrita && !e.tamano)
+            return {};
+        QFont f = m_fuente;
+        if (e.negrita)
+            f.setBold(*e.negrita);
+        if (e.tamano && *e.tamano > 0)
+            f.setPointSizeF(*e.tamano);
+        return f;
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant ModeloGrillaReporte::headerData(int seccion, Qt::Orientation o, int rol) const
+{
+    if (o != Qt::Horizontal || seccion < 0 || seccion >= m_colsVis)
+        return QAbstractTableModel::headerData(seccion, o, rol);
+    switch (rol) {
+    case Qt::DisplayRole:
+        return TextoVisible(0, seccion);
+    case Qt::FontRole: {
+        QFont f = m_fuente;
+        const auto e = EstiloVisible(0, seccion);
+        f.setBold(e.negrita.value_or(true));
+        if (e.tamano && *e.tamano > 0)
+            f.setPointSizeF(*e.tamano);
+        return f;
+    }
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter | Qt::TextWordWrap);
+    case Qt::BackgroundRole: {
+        const auto e = EstiloVisible(0, seccion);
+        return e.fondo ? QVariant(QBrush(*e.fondo)) : QVariant();
+    }
+    default:
+        return {};
+    }
+}
+
+// ------------------------------------------------------------------------------ change notices
+
+void ModeloGrillaReporte::cambiado(int filaVisible, int col)
+{
+    if (filaVisible == 0) {
+        emit headerDataChanged(Qt::Horizontal, col, col);
+        return;
+    }
+    if (filaVisible > 0 && filaVisible < int(m_vis.size()) && col >= 0 && col < m_colsVis)
+        emit dataChanged(index(filaVisible - 1, col), index(filaVisible - 1, col));
+}
+
+void ModeloGrillaReporte::filaCambiada(int filaVisible)
+{
+    if (filaVisible == 0)
+        emit headerDataChanged(Qt::Horizontal, 0, std::max(0, m_colsVis - 1));
+    else if (filaVisible > 0 && filaVisible < int(m_vis.size()) && m_colsVis > 0)
+        emit dataChanged(index(filaVisible - 1, 0), index(filaVisible - 1, m_colsVis - 1));
+}
+
+void ModeloGrillaReporte::completaCambiada(int fila, int col)
+{
+    const int v = VisibleDe(fila);
+    if (v >= 0 && !m_vis[v].t.contains(col))
+        cambiado(v, col);
+}
+
+int ModeloGrillaReporte::Origen(int fila) const
+{
+    return fila >= 0 && fila < int(m_vis.size()) ? m_vis[fila].origen : -1;
+}
+
+int ModeloGrillaReporte::VisibleDe(int filaCompleta) const
+{
+    if (m_visibleDeSucio) {
+        m_visibleDe.fill(-1, m_comp.size());
+        for (int r = 0; r < int(m_vis.size()); ++r) {
+            const int o = m_vis[r].origen;
+            if (o >= 0 && o < int(m_comp.size()) && m_visibleDe[o] < 0)
+                m_visibleDe[o] = r;
+        }
+        m_visibleDeSucio = false;
+    }
+    return filaCompleta >= 0 && filaCompleta < int(m_visibleDe.size()) ? m_visibleDe[filaCompleta] : -1;
+}
+
+// ------------------------------------------------------------------------------ sizes
+
+void ModeloGrillaReporte::setFilas(int n)
+{
+    n = std::max(0, n);
+    const int antes = int(m_comp.size());
+    m_comp.resize(n);
+    for (int r = antes; r < n; ++r) {
+        m_comp[r].t.resize(m_colsComp);
+        if (m_indexada && r > 0)
+            m_comp[r].t[0] = QString::number(r);
+    }
+    setFilasVisibles(n);
+    m_visibleDeSucio = true;
+}
+
+void ModeloGrillaReporte::setFilasVisibles(int n)
+{
+    n = std::max(0, n);
+    const int antes = int(m_vis.size());
+    if (n == antes)
+        return;
+    if (n < antes) {
+        if (n >= 1)
+            beginRemoveRows({}, n - 1, antes - 2);
+        else
+            beginResetModel();
+        m_vis.resize(n);
+        if (n >= 1)
+            endRemoveRows();
+        else
+            endResetModel();
+    } else {
+        if (antes >= 1)
+            beginInsertRows({}, antes - 1, n - 2);
+        else
+            beginResetModel();
+        m_vis.resize(n);
+        for (int r = antes; r < n; ++r)
+            m_vis[r].origen = r < int(m_comp.size()) ? r : -1;
+        if (antes >= 1)
+            endInsertRows();
+        else
+            endResetModel();
+    }
+    m_visibleDeSucio = true;
+}
+
+void ModeloGrillaReporte::setCols(int n)
+{
+    n = std::max(0, n);
+    beginResetModel();
+    m_colsComp = m_colsVis = n;
+    for (auto& f : m_comp)
+        f.t.resize(n);
+    m_anchosComp.resize(n);
+    m_anchosVis.resize(n);
+    for (int c = 0; c < n; ++c) {
+        if (m_anchosComp[c] == 0 && c > 0)
+            m_anchosComp[c] = -1;
+    }
+    endResetModel();
+    emit columnasCambiadas();
+}
+
+// ------------------------------------------------------------------------------ texts
+
+QString ModeloGrillaReporte::TextoCompleto(int fila, int col) const
+{
+    if (fila < 0 || fila >= int(m_comp.size()) || col < 0 || col >= m_colsComp)
+        return {};
+    return m_comp[fila].t.value(col);
+}
+
+QString ModeloGrillaReporte::TextoVisible(int fila, int col) const
+{
+    if (fila < 0 || fila >= int(m_vis.size()) || col < 0 || col >= m_colsVis)
+        return {};
+    const FilaVisible& v = m_vis[fila];
+    auto it = v.t.constFind(col);
+    if (it != v.t.cend())
+        return *it;
+    if (v.origen < 0)
+        return {};
+    if (col == 0 && fila > 0 && m_indexada)
+        return QString::number(v.origen);
+    const QString s = TextoCompleto(v.origen, col);
+    return fila > 0 && s == TextoTick ? TextoTickVisible : s;
+}
+
+bool ModeloGrillaReporte::EsTick(int fila, int col) const
+{
+    if (fila <= 0 || fila >= int(m_vis.size()) || m_vis[fila].t.contains(col))
+        return false;
+    const int o = m_vis[fila].origen;
+    return o > 0 && TextoCompleto(o, col) == TextoTick;
+}
+
+void ModeloGrillaReporte::Escribir(int fila, int col, const QString& texto)
+{
+    if (fila < 0 || fila >= int(m_vis.size()) || col < 0 || col >= m_colsVis)
+        return;
+    FilaVisible& v = m_vis[fila];
+    if (v.origen >= 0 && v.origen < int(m_comp.size()) && col < m_colsComp) {
+        m_comp[v.origen].t[col] = texto;
+        v.t.remove(col);
+    } else {
+        v.t.insert(col, texto);
+    }
+    cambiado(fila, col);
+}
+
+void ModeloGrillaReporte::EscribirVisible(int fila, int col, const QString& texto)
+{
+    if (fila < 0 || fila >= int(m_vis.size()) || col < 0 || col >= m_colsVis)
+        return;
+    m_vis[fila].t.insert(col, texto);
+    cambiado(fila, col);
+}
+
+void ModeloGrillaReporte::EscribirCompleto(int fila, int col, const QString& texto)
+{
+    if (fila < 0 || fila >= int(m_comp.size()) || col < 0 || col >= m_colsComp)
+        return;
+    m_comp[fila].t[col] = texto;
+    completaCambiada(fila, col);
+}
+
+// ------------------------------------------------------------------------------ looks
+
+EstiloCelda ModeloGrillaReporte::EstiloCompleto(int fila, int col) const
+{
+    if (fila < 0 || fila >= int(m_comp.size()))
+        return {};
+    return m_comp[fila].e.value(col);
+}
+
+EstiloCelda ModeloGrillaReporte::EstiloVisible(int fila, int col) const
+{
+    if (fila < 0 || fila >= int(m_vis.size()))
+        return {};
+    const FilaVisible& v = m_vis[fila];
+    EstiloCelda e;
+    if (v.origen >= 0 && v.origen < int(m_comp.size())) {
+        // from the full grid, only the background: alignments and fonts were never copied
+        const auto c = m_comp[v.origen].e.value(col);
+        e.fondo = c.fondo;
+    }
+    if (auto it = v.e.constFind(col); it != v.e.cend())
+        e.Combinar(*it);
+    return e;
+}
+
+void ModeloGrillaReporte::EstilizarVisible(int fila, int col, const EstiloCelda& e)
+{
+    if (fila < 0 || fila >= int(m_vis.size()) || col < 0 || col >= m_colsVis)
+        return;
+    m_vis[fila].e[col].Combinar(e);
+    cambiado(fila, col);
+}
+
+void ModeloGrillaReporte::EstilizarCompleto(int fila, int col, const EstiloCelda& e)
+{
+    if (fila < 0 || fila >= int(m_comp.size()) || col < 0 || col >= m_colsComp)
+        return;
+    m_comp[fila].e[col].Combinar(e);
+    const int v = VisibleDe(fila);
+    if (v >= 0)
+        cambiado(v, col);
+}
+
+void ModeloGrillaReporte::setAnchoVisible(int col, int twips)
+{
+    if (col < 0 || col >= m_colsVis)
+        return;
+    m_anchosVis[col] = twips;
+    emit columnasCambiadas();
+}
+
+void ModeloGrillaReporte::setAnchoCompleto(int col, int twips)
+{
+    if (col < 0 || col >= m_colsComp)
+        return;
+    m_anchosComp[col] = twips;
+}
+
+int ModeloGrillaReporte::AltoFila(int fila) const
+{
+    return m_altos.value(fila, -1);
+}
+
+void ModeloGrillaReporte::setAltoFila(int fila, int twips)
+{
+    if (fila < 0 || fila >= int(m_vis.size()))
+        return;
+    m_altos[fila] = twips;
+    emit alturasCambiadas();
+}
+
+void ModeloGrillaReporte::setCombinarFila(int fila, bool combinar)
+{
+    m_combinadas[fila] = combinar;
+    filaCambiada(fila);
+}
+
+bool ModeloGrillaReporte::FilaCombinada(int fila) const
+{
+    return m_combinadas.value(fila, false);
+}
+
+// ------------------------------------------------------------------------------ loading
+
+void ModeloGrillaReporte::Vaciar()
+{
+    beginResetModel();
+    m_comp.resize(1);
+    m_comp[0] = FilaCompleta{};
+    m_comp[0].t.resize(m_colsComp);
+    m_vis.resize(1);
+    m_vis[0] = FilaVisible{};
+    m_vis[0].origen = 0;
+    m_altos.clear();
+    m_combinadas.clear();
+    m_indexada = true;
+    m_visibleDeSucio = true;
+    endResetModel();
+}
+
+void ModeloGrillaReporte::mostrarTodo()
+{
+    m_vis.resize(m_comp.size());
+    for (int r = 0; r < int(m_comp.size()); ++r)
+        m_vis[r] = FilaVisible{r, {}, {}};
+    m_visibleDeSucio = true;
+}
+
+void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medidor,
+                                 const std::function<void(int, int)>& avance)
+{
+    const QVector<QVariantList>& filas = rs.Filas();
+    const QStringList campos = rs.Campos();
+    const int n = int(campos.size());
+
+    beginResetModel();
+    m_indexada = true;
+    m_colsComp = m_colsVis = n + 1;
+    m_comp.clear();
+    m_comp.reserve(filas.size() + 1);
+    QVector<double> anchos(n + 1, 0.0);
+    FilaCompleta titulos;
+    titulos.t.resize(n + 1);
+    for (int k = 0; k < n; ++k) {
+        titulos.t[k + 1] = campos[k];
+        anchos[k + 1] = medidor.Twips(campos[k]);
+    }
+    m_comp.push_back(std::move(titulos));
+
+    const int total = int(filas.size());
+    int contador = 1;
+    for (int r = 0; r < total; ++r) {
+        const QVariantList& valores = filas[r];
+        FilaCompleta f;
+        f.t.resize(n + 1);
+        f.t[0] = QString::number(r + 1);
+        for (int j = 0; j < n && j < valores.size(); ++j) {
+            const QVariant& v = valores[j];
+            if (v.isNull())
+                continue;
+            QString s = TextoDeValor(v);
+            const double w = medidor.Twips(s);
+            if (w > anchos[j + 1])
+                anchos[j + 1] = w;
+            f.t[j + 1] = std::move(s);
+        }
+        m_comp.push_back(std::move(f));
+        ++contador;
+        if (avance && contador % 100 == 0)
+            avance(std::min(contador, total), total);
+    }
+    mostrarTodo();
+    m_anchosComp.fill(-1, n + 1);
+    m_anchosVis.resize(n + 1);
+    m_anchosVis[0] = 0;
+    for (int k = 1; k <= n; ++k)
+        m_anchosVis[k] = int(std::lround(anchos[k])) + 240;
+    m_altos.clear();
+    m_combinadas.clear();
+    endResetModel();
+    emit columnasCambiadas();
+}
+
+void ModeloGrillaReporte::materializarVisible()
+{
+    for (int r = 0; r < int(m_vis.size()); ++r) {
+        FilaVisible& v = m_vis[r];
+        if (v.origen < 0)
+            continue;
+        for (int c = 0; c < m_colsVis; ++c)
+            if (!v.t.contains(c))
+                v.t.insert(c, TextoVisible(r, c));
+        const auto& ec = m_comp.value(v.origen).e;
+        for (auto it = ec.cbegin(); it != ec.cend(); ++it) {
+            EstiloCelda e;
+            e.fondo = it->fondo;
+            EstiloCelda propio = v.e.value(it.key());
+            e.Combinar(propio);
+            v.e.insert(it.key(), e);
+        }
+        v.origen = -1;
+    }
+    m_visibleDeSucio = true;
+}
+
+void ModeloGrillaReporte::CargarCompletaPlana(const Recordset& rs, const MedidorTexto& medidor)
+{
+    // the visible grid stays as it is: it keeps its own copy of what it shows
+    materializarVisible();
+    const QVector<QVariantList>& filas = rs.Filas();
+    const QStringList campos = rs.Campos();
+    const int n = int(campos.size());
+    m_indexada = false;
+    m_colsComp = n;
+    m_comp.clear();
+    m_comp.reserve(filas.size() + 1);
+    QVector<double> anchos(n, 0.0);
+    FilaCompleta titulos;
+    titulos.t = QVector<QString>(campos.begin(), campos.end());
+    for (int k = 0; k < n; ++k)
+        anchos[k] = medidor.Twips(campos[k]);
+    m_comp.push_back(std::move(titulos));
+    for (const QVariantList& valores : filas) {
+        FilaCompleta f;
+        f.t.resize(n);
+        for (int j = 0; j < n && j < valores.size(); ++j) {
+            if (valores[j].isNull())
+                continue;
+            f.t[j] = TextoDeValor(valores[j]);
+            anchos[j] = std::max(anchos[j], medidor.Twips(f.t[j]));
+            if (!EsNumerico(valores[j]))
+                f.e[j].alineacion = 1;
+        }
+        m_comp.push_back(std::move(f));
+    }
+    m_anchosComp.resize(n);
+    for (int k = 0; k < n; ++k)
+        m_anchosComp[k] = int(std::lround(anchos[k] + 240));
+    m_visibleDeSucio = true;
+}
+
+void ModeloGrillaReporte::AgregarFila(const QString& filaTabulada)
+{
+    const QStringList partes = filaTabulada.split(QLatin1Char('\t'));
+    FilaCompleta f;
+    f.t.resize(m_colsComp);
+    const int nueva = int(m_comp.size());
+    // column 0 numbers the row; the texts fill the columns after it
+    const int desde = m_indexada ? 1 : 0;
+    if (m_indexada && m_colsComp > 0)
+        f.t[0] = QString::number(nueva);
+    for (int i = 0; i < partes.size() && desde + i < m_colsComp; ++i)
+        f.t[desde + i] = partes[i];
+    m_comp.push_back(std::move(f));
+
+    const int filaVisible = int(m_vis.size());
+    beginInsertRows({}, filaVisible - 1, filaVisible - 1);
+    FilaVisible v;
+    v.origen = nueva;
+    if (!m_indexada) {
+        // the full grid has no index column: the visible grid keeps its own texts
+        for (int i = 0; i < partes.size() && 1 + i < m_colsVis; ++i)
+            v.t.insert(1 + i, partes[i]);
+        v.t.insert(0, QString::number(filaVisible));
+    }
+    for (int c = 1; c < m_colsVis; ++c) {
+        const QString t = c - 1 < partes.size() ? partes[c - 1] : QString();
+        if (!EsNumerico(t))
+            v.e[c].alineacion = 1;
+    }
+    m_vis.push_back(std::move(v));
+    m_visibleDeSucio = true;
+    endInsertRows();
+    if (m_anchosVis.value(0, -1) != 0 && !m_anchosVis.isEmpty()) {
+        m_anchosVis[0] = 0;
+        emit columnasCambiadas();
+    }
+}
+
+// ------------------------------------------------------------------------------ filter
+
+void ModeloGrillaReporte::Filtrar(int col, const QString& clave)
+{
+    // "*" + the words in capitals with blanks as "*" + "*"; "?", "#" and "[" typed act as wildcards
+    QString patron = clave.toUpper();
+    patron.replace(QLatin1Char(' '), QLatin1Char('*'));
+    const PatronLike p(QLatin1Char('*') + patron + QLatin1Char('*'), Qt::CaseInsensitive);
+    const bool todas = col < 0 || col >= m_colsComp;   // a column that is not there lets every row pass
+
+    beginResetModel();
+    QVector<FilaVisible> nuevas;
+    nuevas.reserve(m_comp.size());
+    nuevas.push_back(FilaVisible{0, {}, {}});
+    for (int r = 1; r < int(m_comp.size()); ++r) {
+        if (todas || p.Coincide(m_comp[r].t[col]))
+            nuevas.push_back(FilaVisible{r, {}, {}});
+    }
+    // the title row keeps what the visible grid had of its own
+    nuevas[0] = m_vis.isEmpty() ? FilaVisible{0, {}, {}} : m_vis[0];
+    nuevas[0].origen = 0;
+    m_vis = std::move(nuevas);
+    m_altos.remove(-1);
+    for (auto it = m_altos.begin(); it != m_altos.end();)
+        it = it.key() > 0 ? m_altos.erase(it) : std::next(it);
+    m_combinadas.clear();
+    m_visibleDeSucio = true;
+    endResetModel();
+}
+
+// ------------------------------------------------------------------------------ deletion
+
+void ModeloGrillaReporte::renumerar(int desde)
+{
+    if (!m_indexada)
+        return;
+    for (int r = std::max(1, desde); r < int(m_comp.size()); ++r)
+        if (!m_comp[r].t.isEmpty())
+            m_comp[r].t[0] = QString::number(r);
+}
+
+void ModeloGrillaReporte::EliminarFila(int fila)
+{
+    if (fila < 1 || fila >= int(m_vis.size()))
+        return;
+    const int origen = m_vis[fila].origen;
+    beginRemoveRows({}, fila - 1, fila - 1);
+    m_vis.remove(fila);
+    // looks and heights stay with the rows they belong to
+    QMap<int, int> altos;
+    for (auto it = m_altos.cbegin(); it != m_altos.cend(); ++it)
+        if (it.key() != fila)
+            altos.insert(it.key() > fila ? it.key() - 1 : it.key(), *it);
+    m_altos = altos;
+    if (origen > 0 && origen < int(m_comp.size())) {
+        m_comp.remove(origen);
+        for (auto& v : m_vis)
+            if (v.origen > origen)
+                --v.origen;
+            else if (v.origen == origen)
+                v.origen = -1;   // shown twice: what is left keeps no record
+        renumerar(origen);
+    }
+    m_visibleDeSucio = true;
+    endRemoveRows();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
+// ------------------------------------------------------------------------------ sort
+
+namespace {
+
+struct ClaveOrden {
+    bool numero = false;
+    double valor = 0;
+    QString texto;
+};
+
+ClaveOrden claveDe(const QString& s, int codigo)
+{
+    ClaveOrden k;
+    k.texto = s;
+    if (codigo <= 4) {
+        if (auto n = NumeroDeTexto(s)) {
+            k.numero = true;
+            k.valor = *n;
+        } else if (codigo >= 3) {
+            k.numero = true;   // numeric sort: a text counts as 0
+        }
+    }
+    return k;
+}
+
+bool menor(const ClaveOrden& a, const ClaveOrden& b, int codigo)
+{
+    if (codigo <= 4) {
+        if (a.numero != b.numero)
+            return a.numero;   // numbers before texts
+        if (a.numero)
+            return a.valor < b.valor;
+    }
+    const Qt::CaseSensitivity cs = codigo == 7 || codigo == 8 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return QString::compare(a.texto, b.texto, cs) < 0;
+}
+
+// Stable order of the rows 1.. by their key; descending codes are even.
+QVector<int> orden(int filas, const std::function<QString(int)>& texto, int codigo)
+{
+    QVector<int> idx(filas - 1);
+    std::iota(idx.begin(), idx.end(), 1);
+    if (codigo < 1 || codigo > 8)
+        return idx;
+    QVector<ClaveOrden> claves(filas);
+    for (int r = 1; r < filas; ++r)
+        claves[r] = claveDe(texto(r), codigo);
+    const bool desc = codigo % 2 == 0;
+    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
+        return desc ? menor(claves[b], claves[a], codigo) : menor(claves[a], claves[b], codigo);
+    });
+    return idx;
+}
+
+} // namespace
+
+void ModeloGrillaReporte::Ordenar(int colCompleta, int codigoCompleta, int colVisible, int codigoVisible)
+{
+    beginResetModel();
+    const int nc = int(m_comp.size());
+    if (nc > 2 && colCompleta >= 0 && colCompleta < m_colsComp) {
+        const QVector<int> idx = orden(nc, [&](int r) { return m_comp[r].t[colCompleta]; }, codigoCompleta);
+        QVector<int> nuevoDe(nc, -1);
+        QVector<FilaCompleta> nuevas;
+        nuevas.reserve(nc);
+        nuevas.push_back(std::move(m_comp[0]));
+        nuevoDe[0] = 0;
+        for (int i = 0; i < idx.size(); ++i) {
+            nuevoDe[idx[i]] = i + 1;
+            nuevas.push_back(std::move(m_comp[idx[i]]));
+        }
+        m_comp = std::move(nuevas);
+        for (auto& v : m_vis)
+            if (v.origen >= 0 && v.origen < nc)
+                v.origen = nuevoDe[v.origen];
+        renumerar(1);
+    }
+    const int nv = int(m_vis.size());
+    if (nv > 2 && colVisible >= 0 && colVisible < m_colsVis) {
+        const QVector<int> idx = orden(nv, [&](int r) { return TextoVisible(r, colVisible); }, codigoVisible);
+        QVector<FilaVisible> nuevas;
+        nuevas.reserve(nv);
+        nuevas.push_back(std::move(m_vis[0]));
+        for (int r : idx)
+            nuevas.push_back(std::move(m_vis[r]));
+        m_vis = std::move(nuevas);
+    }
+    m_visibleDeSucio = true;
+    endResetModel();
+}

@@ -1,0 +1,158 @@
+#pragma once
+#include "data/Recordset.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QMap>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+class MedidorTexto;
+
+// Look of one cell; what is left unset comes from the grid.
+struct EstiloCelda {
+    std::optional<QColor> fondo;
+    std::optional<QColor> frente;
+    std::optional<int> alineacion;   // grid codes: 0-2 left, 3-5 centre, 6-8 right (top, middle, bottom), 9 general
+    std::optional<bool> negrita;
+    std::optional<double> tamano;
+    void Combinar(const EstiloCelda& otro);
+    bool Vacio() const { return !fondo && !frente && !alineacion && !negrita && !tamano; }
+};
+
+// The two grids of a report grid. The full grid ("auxiliar") holds the last loaded result; the
+// visible grid ("consulta") holds the rows the person sees, each tied to the full row it shows,
+// so that whatever the person does to a row reaches that same record of the full grid, after a
+// filter, a sort or a deletion alike. Rows are numbered as grids number them: 0 is the title row
+// and data rows start at 1; column 0 holds, in every data row, the number of the row in the full
+// grid. The view sees visible rows 1.. as model rows 0.. and row 0 as its header.
+//
+// A visible cell shows the text and look of its full cell unless the visible grid was given its
+// own (ValorSConsulta and the cell looks of the visible grid); a filter drops those, as it
+// rebuilt the visible grid from the full one.
+class ModeloGrillaReporte : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int RolTick = Qt::UserRole + 1;   // the cell shows the tick picture
+    static const QString TextoTick;                     // "(v)": the tick's mark in the data
+    static const QString TextoTickVisible;              // CR LF CR LF "(v)": the visible cell's text
+
+    explicit ModeloGrillaReporte(QObject* padre = nullptr);
+
+    // Qt model
+    int rowCount(const QModelIndex& p = {}) const override;
+    int columnCount(const QModelIndex& p = {}) const override;
+    QVariant data(const QModelIndex& i, int rol) const override;
+    QVariant headerData(int seccion, Qt::Orientation o, int rol) const override;
+
+    void setFuente(const QFont& f);
+    const QFont& Fuente() const { return m_fuente; }
+
+    // ---- sizes
+    int FilasVisibles() const { return int(m_vis.size()); }
+    int ColsVisibles() const { return m_colsVis; }
+    int FilasCompletas() const { return int(m_comp.size()); }
+    int ColsCompletas() const { return m_colsComp; }
+    // Row count of both grids; new rows are empty, a new visible row shows the full row of
+    // the same number.
+    void setFilas(int n);
+    void setCols(int n);   // both grids
+    void setFilasVisibles(int n);
+
+    // ---- texts
+    QString TextoVisible(int fila, int col) const;
+    QString TextoCompleto(int fila, int col) const;
+    bool EsTick(int fila, int col) const;
+    // The full row that a visible row shows (-1: none).
+    int Origen(int fila) const;
+    // The visible row that shows a full row (-1: not shown).
+    int VisibleDe(int filaCompleta) const;
+    // The visible cell and the full row it shows.
+    void Escribir(int fila, int col, const QString& texto);
+    void EscribirVisible(int fila, int col, const QString& texto);
+    void EscribirCompleto(int fila, int col, const QString& texto);
+
+    // ---- looks
+    EstiloCelda EstiloVisible(int fila, int col) const;
+    EstiloCelda EstiloCompleto(int fila, int col) const;
+    void EstilizarVisible(int fila, int col, const EstiloCelda& e);
+    void EstilizarCompleto(int fila, int col, const EstiloCelda& e);
+    // Alignment the person sees for a cell (its own, else numbers right and texts left).
+    Qt::Alignment AlineacionVisible(int fila, int col) const;
+
+    // ---- widths (twips; -1: the grid's default)
+    int AnchoVisible(int col) const { return m_anchosVis.value(col, -1); }
+    int AnchoCompleto(int col) const { return m_anchosComp.value(col, -1); }
+    void setAnchoVisible(int col, int twips);
+    void setAnchoCompleto(int col, int twips);
+    // Row heights of the visible grid (twips; -1: the default).
+    int AltoFila(int fila) const;
+    void setAltoFila(int fila, int twips);
+    void setCombinarFila(int fila, bool combinar);
+    bool FilaCombinada(int fila) const;
+
+    // ---- loading
+    // Both grids emptied down to their title row, texts and looks cleared, columns kept.
+    void Vaciar();
+    // Builds the full grid from the result (title row of field names, one row per record, the
+    // index column), shows all of it and fits the columns. `avance` is told every 100 records.
+    void Cargar(const Recordset& rs, const MedidorTexto& medidor, const std::function<void(int valor, int maximo)>& avance);
+    // Replaces the full grid by the result laid out as a plain grid (no index column); the
+    // visible grid keeps what it shows.
+    void CargarCompletaPlana(const Recordset& rs, const MedidorTexto& medidor);
+    // A new last row in both grids from tab-separated texts; column 0 numbers it.
+    void AgregarFila(const QString& filaTabulada);
+
+    // ---- filter, deletion, sort
+    // The visible grid rebuilt with the full rows whose cell in `col` matches: the words of
+    // `clave` in order, anywhere in the cell, whatever the case.
+    void Filtrar(int col, const QString& clave);
+    // Deletes the visible row and the full row it shows; the index numbers follow.
+    void EliminarFila(int fila);
+    // Sorts the full grid by its column and the visible grid by its own (grid sort codes: 1/2
+    // generic, 3/4 numeric, 5/6 text without case, 7/8 text; odd ascending), keeping every
+    // visible row tied to its record. Column 0 is renumbered.
+    void Ordenar(int colCompleta, int codigoCompleta, int colVisible, int codigoVisible);
+    // The full grid holds its own index column (false after a plain load of it).
+    bool CompletaIndexada() const { return m_indexada; }
+
+    // Text of a value as a grid shows it: numbers in the regional format, null as "".
+    static QString TextoDeValor(const QVariant& v);
+
+signals:
+    // The visible grid's columns or widths changed.
+    void columnasCambiadas();
+    void alturasCambiadas();
+
+private:
+    struct FilaCompleta {
+        QVector<QString> t;
+        QMap<int, EstiloCelda> e;
+    };
+    struct FilaVisible {
+        int origen = -1;
+        QMap<int, QString> t;        // texts of this grid's own
+        QMap<int, EstiloCelda> e;    // looks of this grid's own
+    };
+    QVector<FilaCompleta> m_comp;
+    QVector<FilaVisible> m_vis;
+    int m_colsComp = 2;
+    int m_colsVis = 2;
+    QVector<int> m_anchosComp, m_anchosVis;
+    QMap<int, int> m_altos;
+    QMap<int, bool> m_combinadas;
+    bool m_indexada = true;
+    QFont m_fuente;
+    mutable QVector<int> m_visibleDe;
+    mutable bool m_visibleDeSucio = true;
+
+    void cambiado(int filaVisible, int col);
+    void filaCambiada(int filaVisible);
+    void completaCambiada(int fila, int col);
+    void renumerar(int desde);
+    void ajustarAnchos();
+    void mostrarTodo();
+    void materializarVisible();
+};

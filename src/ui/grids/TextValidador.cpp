@@ -1,0 +1,192 @@
+#include "ui/grids/TextValidador.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "ui/grids/Teclas.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QTimer>
+
+namespace {
+
+// Hidden characters show as "X".
+class EstiloClave : public QProxyStyle {
+public:
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override
+    {
+        if (h == QStyle::SH_LineEdit_PasswordCharacter)
+            return 'X';
+        return QProxyStyle::styleHint(h, o, w, r);
+    }
+};
+
+bool esDigito(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+TextValidador::TextValidador(QWidget* padre) : QWidget(padre), m_entrada(new QLineEdit(this))
+{
+    m_entrada->installEventFilter(this);
+    setFocusProxy(m_entrada);
+    connect(m_entrada, &QLineEdit::textChanged, this, &TextValidador::alCambiar);
+    resize(m_entrada->sizeHint().width() * 2, m_entrada->sizeHint().height());
+}
+
+void TextValidador::resizeEvent(QResizeEvent*)
+{
+    m_entrada->setGeometry(0, 0, width(), height());
+}
+
+void TextValidador::setCaption(const QString& c)
+{
+    m_caption = c;
+    m_entrada->setPlaceholderText(c);
+}
+
+void TextValidador::setText(const QString& t)
+{
+    if (m_entrada->text() == t) {
+        alCambiar(t);
+        return;
+    }
+    m_entrada->setText(t);
+}
+
+void TextValidador::setTipo(int t)
+{
+    m_tipo = t;
+    if (t == 5) {
+        auto* estilo = new EstiloClave;
+        estilo->setParent(this);
+        m_entrada->setStyle(estilo);
+        m_entrada->setEchoMode(QLineEdit::Password);
+    } else if (m_entrada->echoMode() == QLineEdit::Password) {
+        m_entrada->setEchoMode(QLineEdit::Normal);
+    }
+}
+
+void TextValidador::SeleccionarTodo()
+{
+    m_entrada->selectAll();
+}
+
+bool TextValidador::DocumentoValido(const QString& texto)
+{
+    const QStringList partes = texto.split(QLatin1Char('-'));
+    return partes.size() == 2 && EsNumerico(partes[0]) && EsNumerico(partes[1]);
+}
+
+void TextValidador::ReglaNumerica(int& tecla, const QString& texto)
+{
+    if (DocumentoValido(texto))
+        return;
+    if (tecla == '.')
+        tecla = ',';
+    if (!esDigito(tecla) && tecla != 8 && tecla != ',' && tecla != 13)
+        tecla = 0;
+}
+
+void TextValidador::ReglaDocumento(int& tecla, const QString& texto)
+{
+    if (tecla == 13 || tecla == 8)
+        return;
+    if (!esDigito(tecla) && tecla != '-') {
+        tecla = 0;
+        return;
+    }
+    const QString candidato = texto + QChar(char16_t(tecla));
+    if (candidato.size() == 1 ? esDigito(tecla) : EsNumerico(candidato))
+        return;
+    if (!DocumentoValido(candidato))
+        tecla = 0;
+}
+
+QString TextValidador::FormaMostrada(const QString& texto, int tipo)
+{
+    if ((tipo != 1 && tipo != 4) || !EsNumerico(texto))
+        return {};
+    // the box writes its own group separators: every "." in it groups
+    QString sinGrupos = texto;
+    if (!sinGrupos.contains(QLatin1Char(',')) || sinGrupos.indexOf(QLatin1Char('.')) < sinGrupos.indexOf(QLatin1Char(',')))
+        sinGrupos.remove(QLatin1Char('.'));
+    const auto v = NumeroDeTexto(sinGrupos);
+    if (!v)
+        return {};
+    return tipo == 1 ? FormatoDecimales(*v, 0) : FormatoMonedaSimbolo(*v, 2);
+}
+
+void TextValidador::alCambiar(const QString& t)
+{
+    if (!t.isEmpty()) {
+        const QString forma = FormaMostrada(t, m_tipo);
+        if (!forma.isEmpty() && forma != t) {
+            // the rewrite is itself a change: it is stored and told first
+            m_entrada->setText(forma);
+            m_entrada->setCursorPosition(int(forma.size()));
+        }
+    }
+    m_texto = m_entrada->text();
+    emit Change();
+}
+
+void TextValidador::alSalir()
+{
+    if (m_tipo != 2 || m_entrada->text().isEmpty() || DocumentoValido(m_entrada->text()))
+        return;
+    QPointer<QLineEdit> entrada = m_entrada;
+    QTimer::singleShot(0, this, [entrada] {
+        MsgAviso(QStringLiteral("El número no es un valor valido"));
+        if (entrada)
+            entrada->setFocus();
+    });
+}
+
+bool TextValidador::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != m_entrada)
+        return QWidget::eventFilter(o, e);
+    switch (e->type()) {
+    case QEvent::FocusIn: {
+        // from the caret to the end selected: all of it with the caret at the start
+        QPointer<QLineEdit> entrada = m_entrada;
+        QTimer::singleShot(0, this, [entrada] {
+            if (entrada && entrada->hasFocus())
+                entrada->setSelection(entrada->cursorPosition(), int(entrada->text().size()));
+        });
+        return false;
+    }
+    case QEvent::FocusOut:
+        alSalir();
+        return false;
+    case QEvent::KeyPress: {
+        if (m_reenviando)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int original = CodigoTecla(k);
+        if (original < 0)
+            return false;
+        int tecla = original;
+        if (m_tipo == 1 || m_tipo == 3 || m_tipo == 4)
+            ReglaNumerica(tecla, m_entrada->text());
+        else if (m_tipo == 2)
+            ReglaDocumento(tecla, m_entrada->text());
+        emit KeyPress(tecla);
+        if (tecla == original)
+            return false;
+        if (tecla != 0) {
+            m_reenviando = true;
+            EnviarTecla(m_entrada, tecla);
+            m_reenviando = false;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,343 @@
+#include "ui/grids/modTabla.h"
+#include "data/Interlocutor.h"
+#include "data/RstADO.h"
+#include "data/Runtime.h"
+#include "ui/grids/GrillaFlex.h"
+#include "ui/grids/MedidorTexto.h"
+#include "ui/grids/ModeloGrillaReporte.h"
+#include "ui/grids/TextValidador.h"
+#include "ui/grids/clsMW.h"
+#include "ui/touch/Twips.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <cmath>
+
+QFont FuenteGrilla(double tamano)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
+    if (tamano > 0)
+        f.setPointSizeF(tamano);
+    return f;
+}
+
+namespace {
+
+QString agrupar(const QString& entero)
+{
+    QString r;
+    for (int i = 0; i < entero.size(); ++i) {
+        if (i > 0 && (entero.size() - i) % 3 == 0)
+            r += QLatin1Char('.');
+        r += entero[i];
+    }
+    return r;
+}
+
+QString conDecimales(double v, int decimales, bool agrupado)
+{
+    const double r = RedondearArriba(std::fabs(v), decimales);
+    QString s = QString::number(r, 'f', decimales);
+    QString entero = s.section(QLatin1Char('.'), 0, 0);
+    const QString dec = s.section(QLatin1Char('.'), 1);
+    if (agrupado)
+        entero = agrupar(entero);
+    return (v < 0 && r != 0 ? QStringLiteral("-") : QString()) + entero
+           + (decimales > 0 ? QLatin1Char(',') + dec : QString());
+}
+
+} // namespace
+
+QString FormatoValor(double v, const QString& formato)
+{
+    const QString f = formato.trimmed();
+    if (f.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0)
+        return conDecimales(v, 2, true);
+    if (f.compare(QLatin1String("Fixed"), Qt::CaseInsensitive) == 0)
+        return conDecimales(v, 2, false);
+    if (f.compare(QLatin1String("Currency"), Qt::CaseInsensitive) == 0)
+        return FormatoMonedaSimbolo(v, 2);
+    if (f.compare(QLatin1String("Percent"), Qt::CaseInsensitive) == 0)
+        return conDecimales(v * 100, 2, false) + QLatin1Char('%');
+    if (f.compare(QLatin1String("Scientific"), Qt::CaseInsensitive) == 0) {
+        QString s = QString::number(v, 'E', 2);   // 1.23E+04
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+        return s;
+    }
+    // digit patterns: "#" an optional digit, "0" a digit always shown, "," grouping, "." decimals
+    const int primero = f.indexOf(QRegularExpression(QStringLiteral("[#0]")));
+    if (primero < 0)
+        return ModeloGrillaReporte::TextoDeValor(v);
+    const int ultimo = f.lastIndexOf(QRegularExpression(QStringLiteral("[#0]")));
+    const QString antes = f.left(primero), despues = f.mid(ultimo + 1);
+    const QString cuerpo = f.mid(primero, ultimo - primero + 1);
+    const QString parteEntera = cuerpo.section(QLatin1Char('.'), 0, 0);
+    const QString parteDecimal = cuerpo.contains(QLatin1Char('.')) ? cuerpo.section(QLatin1Char('.'), 1) : QString();
+    const int decimales = int(parteDecimal.count(QLatin1Char('#')) + parteDecimal.count(QLatin1Char('0')));
+    const bool agrupado = parteEntera.contains(QLatin1Char(','));
+    const int cerosEnteros = int(parteEntera.count(QLatin1Char('0')));
+    QString s = conDecimales(v, decimales, agrupado);
+    const bool negativo = s.startsWith(QLatin1Char('-'));
+    if (negativo)
+        s.remove(0, 1);
+    QString entero = s.section(QLatin1Char(','), 0, 0);
+    QString dec = s.section(QLatin1Char(','), 1);
+    QString digitos = entero;
+    digitos.remove(QLatin1Char('.'));
+    if (digitos == QLatin1String("0") && cerosEnteros == 0)
+        entero.clear();   // "#" shows no lone zero
+    const int minimoDecimales = int(parteDecimal.count(QLatin1Char('0')));
+    while (dec.size() > minimoDecimales && dec.endsWith(QLatin1Char('0')))
+        dec.chop(1);
+    QString r = entero + (dec.isEmpty() ? QString() : QLatin1Char(',') + dec);
+    return (negativo && !r.isEmpty() ? QStringLiteral("-") : QString()) + antes + r + despues;
+}
+
+void LlenarTablaRecordset(Recordset& rs, GrillaFlex* grilla, bool enteros, const QString& formato,
+                          const QList<FuenteColumna>& fuentes)
+{
+    grilla->setRedraw(false);
+    grilla->setSelectionMode(1);
+    grilla->setRows(2);
+    grilla->setFixedRows(1);
+    grilla->setFixedCols(0);
+    grilla->setRows(1);
+    const QStringList campos = rs.Campos();
+    const int n = int(campos.size());
+    grilla->setCols(n);
+    const MedidorTexto medidor(FuenteGrilla(8));
+    QVector<double> anchos(n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        grilla->setTextMatrix(0, i, campos[i]);
+        anchos[i] = medidor.Twips(campos[i]);
+    }
+    const auto& filas = rs.Filas();
+    grilla->setRowCount(int(filas.size()));
+    int j = 1;
+    for (const QVariantList& valores : filas) {
+        for (int k = 0; k < n && k < valores.size(); ++k) {
+            const QVariant& v = valores[k];
+            if (v.isNull())
+                continue;
+            QTableWidgetItem* celda = grilla->Celda(j, k);
+            for (const auto& [col, fuente] : fuentes) {
+                if (col == k) {
+                    celda->setFont(fuente);
+                    break;
+                }
+            }
+            QString texto;
+            if (EsNumerico(v)) {
+                const double x = ValorNumerico(v);
+                if (enteros)
+                    texto = QString::number(EnteroPar(x));
+                else if (!formato.isEmpty())
+                    texto = formato.compare(QLatin1String("Scientific"), Qt::CaseInsensitive) == 0
+                                    && ModeloGrillaReporte::TextoDeValor(v).size() <= 6
+                                ? ModeloGrillaReporte::TextoDeValor(v)
+                                : FormatoValor(x, formato);
+                else
+                    texto = ModeloGrillaReporte::TextoDeValor(v);
+            } else {
+                texto = ModeloGrillaReporte::TextoDeValor(v);
+                celda->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            }
+            celda->setText(texto);
+            anchos[k] = std::max(anchos[k], medidor.Twips(texto));
+        }
+        ++j;
+    }
+    for (int k = 0; k < n; ++k)
+        grilla->setColWidth(k, int(std::lround(anchos[k] + 240)));
+    grilla->setRedraw(true);
+    CerrarRs(rs);
+    EstiloTabla(grilla, 8);
+}
+
+void EstiloTabla(GrillaFlex* grilla, double tamanoFuente)
+{
+    if (grilla->Rows() <= 1)
+        return;
+    grilla->setAllowUserResizing(1);
+    grilla->setFixedCols(0);
+    grilla->setFixedRows(1);
+    grilla->setBackColorFixed(QColor(255, 255, 255));
+    grilla->setRowHeight(0, 800);
+    grilla->setGridColor(QColor(190, 190, 190));
+    grilla->setSelectionMode(1);
+    grilla->setFontSize(tamanoFuente);
+    grilla->setWordWrap(true);
+    grilla->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grilla->setRowHeightMin(500);
+    grilla->Refresh();
+    grilla->setRow(0);
+    for (int c = 0; c < grilla->Cols(); ++c) {
+        grilla->setCol(c);
+        grilla->setCellAlignment(4);
+        grilla->setCellFontBold(true);
+    }
+    grilla->setFontName(QStringLiteral("Arial"));
+    if (!clsMW::Enganchada(grilla)) {
+        auto* rueda = new clsMW(grilla);
+        rueda->InitMouseWheel(grilla);
+    }
+}
+
+void VaciarTabla(GrillaFlex* grilla)
+{
+    grilla->Clear();
+    grilla->setRows(1);
+}
+
+void LimpiarTablasFormulario(QWidget* formulario)
+{
+    for (GrillaFlex* g : formulario->findChildren<GrillaFlex*>())
+        VaciarTabla(g);
+}
+
+QString NormalizarTitulo(QString titulo)
+{
+    titulo.remove(QLatin1Char('\r'));
+    titulo.remove(QLatin1Char('\n'));
+    return titulo.trimmed();
+}
+
+int ColumnaPorTitulo(QString titulo, const QStringList& titulos)
+{
+    titulo = NormalizarTitulo(titulo);
+    for (int i = 0; i < titulos.size(); ++i)
+        if (NormalizarTitulo(titulos[i]).compare(titulo, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int ColumnaPorTitulo(QString titulo, const GrillaFlex* grilla)
+{
+    QStringList titulos;
+    for (int c = 0; c < grilla->Cols(); ++c)
+        titulos << grilla->TextMatrix(0, c);
+    return ColumnaPorTitulo(titulo, titulos);
+}
+
+QString TextoTituloColumna(int col, const GrillaFlex* grilla)
+{
+    return grilla->TextMatrix(0, col);
+}
+
+void ColorearFilaTabla(GrillaFlex* grilla, const QColor& color, int fila)
+{
+    grilla->setRow(fila == -1 ? grilla->Rows() - 1 : fila);
+    for (int c = 0; c < grilla->Cols(); ++c) {
+        grilla->setCol(c);
+        grilla->setCellBackColor(color);
+    }
+}
+
+void AlinearFilaTabla(GrillaFlex* grilla, const QColor& color, int fila)
+{
+    ColorearFilaTabla(grilla, color, fila);
+}
+
+void EliminarFilaTabla(GrillaFlex* grilla)
+{
+    try {
+        for (int r = grilla->Row(); r <= grilla->Rows() - 2; ++r)
+            for (int c = 0; c < grilla->Cols(); ++c)
+                grilla->setTextMatrix(r, c, grilla->TextMatrix(r + 1, c));
+        grilla->setRows(grilla->Rows() - 1);
+        grilla->Refresh();
+    } catch (const ErrorGrilla&) {
+    }
+}
+
+void AjustarColumnasTabla(GrillaFlex* grilla)
+{
+    try {
+        const MedidorTexto medidor(grilla->font());
+        for (int c = 0; c < grilla->Cols(); ++c) {
+            double ancho = 0;
+            for (int r = 0; r < grilla->Rows(); ++r)
+                ancho = std::max(ancho, medidor.Twips(grilla->TextMatrix(r, c)));
+            grilla->setColWidth(c, int(std::lround(ancho + 240)));
+        }
+    } catch (const ErrorGrilla& e) {
+        MsgAviso(e.Descripcion());
+        grilla->setRedraw(true);
+    }
+}
+
+namespace {
+
+// The cell's rectangle in the coordinates of the editor's parent.
+QRect rectanguloCelda(GrillaFlex* grilla, QWidget* editor)
+{
+    const QPoint enGrilla(Twips::aPx(grilla->CellLeft()), Twips::aPx(grilla->CellTop()));
+    const QWidget* padre = editor->parentWidget();
+    const QPoint p = padre ? padre->mapFromGlobal(grilla->mapToGlobal(enGrilla)) : grilla->mapToGlobal(enGrilla);
+    return QRect(p, QSize(Twips::aPx(grilla->CellWidth()), Twips::aPx(grilla->CellHeight())));
+}
+
+} // namespace
+
+void UbicarEditorCelda(GrillaFlex* grilla, QWidget* editor, int fila, int col)
+{
+    try {
+        if (grilla->Row() == 0)
+            return;
+        if (col != -1)
+            grilla->setCol(col);
+        if (fila != -1)
+            grilla->setRow(fila);
+        const QRect r = rectanguloCelda(grilla, editor);
+        editor->move(r.topLeft());
+        editor->resize(r.width(), editor->height());
+        editor->setVisible(true);
+        editor->raise();
+        editor->setFocus();
+    } catch (const ErrorGrilla&) {
+    }
+}
+
+void EditarCelda(GrillaFlex* grilla, QLineEdit* caja, int fila, int col)
+{
+    UbicarEditorCelda(grilla, caja, fila, col);
+    try {
+        if (grilla->Row() == 0)
+            return;
+        caja->resize(caja->width(), Twips::aPx(grilla->CellHeight()));
+        caja->setVisible(true);
+        caja->setText(grilla->Text());
+        caja->selectAll();
+    } catch (const ErrorGrilla&) {
+    }
+}
+
+void EditarCelda(GrillaFlex* grilla, TextValidador* caja, int fila, int col)
+{
+    UbicarEditorCelda(grilla, caja, fila, col);
+    try {
+        if (grilla->Row() == 0)
+            return;
+        caja->resize(caja->width(), Twips::aPx(grilla->CellHeight()));
+        caja->setVisible(true);
+        caja->setText(grilla->Text());
+        caja->SeleccionarTodo();
+    } catch (const ErrorGrilla&) {
+    }
+}
+
+void EditarCeldaCombo(GrillaFlex* grilla, QComboBox* combo, int fila, int col)
+{
+    UbicarEditorCelda(grilla, combo, fila, col);
+    combo->setVisible(true);
+    const QString texto = grilla->Text();
+    if (combo->isEditable()) {
+        combo->setEditText(texto);
+        combo->lineEdit()->selectAll();
+    } else {
+        combo->setCurrentIndex(combo->findText(texto));
+    }
+}

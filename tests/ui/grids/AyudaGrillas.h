@@ -1,0 +1,27 @@
+#pragma once
+#include "data/Recordset.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+// A recordset built in memory, as a query would hand it over.
+inline Recordset RsDe(const QStringList& campos, const QVector<QVariantList>& filas)
+{
+    auto d = QSharedPointer<Recordset::Datos>::create();
+    d->abierto = true;
+    d->campos = campos;
+    d->filas = filas;
+    d->pos = 0;
+    return Recordset(d);
+}
+
+// Saves a picture of the widget into build/capturas/, for a person to look at.
+inline QString Capturar(QWidget* w, const QString& nombre)
+{
+    const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas");
+    QDir().mkpath(carpeta);
+    const QString ruta = carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png");
+    w->grab().save(ruta);
+    return ruta;
+}
