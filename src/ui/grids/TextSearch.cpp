@@ -8,7 +8,7 @@
 #include "ui/grids/ModeloGrillaReporte.h"
 #include "ui/grids/Teclas.h"
 #include "ui/grids/modTabla.h"
-#include "ui/touch/ColorVB.h"
+#include "ui/touch/ColorGuardado.h"
 #include "ui/touch/Dibujos.h"
 #include "ui/touch/Twips.h"
 
@@ -126,7 +126,7 @@ void TextSearch::setEnabled(bool e)
 
 void TextSearch::ResaltarIgualQue(int columna, const QString& patron, quint32 color)
 {
-    Resaltado r{patron, columna, ColorVB::aQColor(color), color > 0 && color <= 0x7FFFFFFF};
+    Resaltado r{patron, columna, ColorGuardado::aQColor(color), color > 0 && color <= 0x7FFFFFFF};
     if (m_resaltados.last().columna >= 0)
         m_resaltados.push_back(r);
     else
