@@ -4,6 +4,8 @@
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
 #include "orders/ErrorComanda.h"
+#include "orders/Numeros.h"
+#include "data/VariablesEntorno.h"
 
 #include <QDate>
 
@@ -87,14 +89,35 @@ int DAO_Comandas::getIdFacturaActual()
 
 int DAO_Comandas::tomarFactura()
 {
-    Recordset rs = control(QStringLiteral("IdFactura"));
-    if (rs.Eof())
-        throw ErrorComanda(QStringLiteral("No existe el registro de control de la tabla de comandas: no se puede numerar la factura."));
-    const qlonglong actual = rs.Entero(QStringLiteral("IdFactura"));
-    if (actual <= 0)
-        throw ErrorComanda(QStringLiteral("El registro de control no tiene un número de factura válido (%1): no se puede numerar la factura.").arg(actual));
-    return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("IdFactura"),
-                                      kControl + QStringLiteral(" AND IdFactura > 0")) - 1);
+    // Only numbers inside the authorised range ("Factura Inicial" .. "Factura Final") are given.
+    const qlonglong inicial = qlonglong(NumerosComanda::LeerO(FacturaInicial));
+    const qlonglong final = qlonglong(NumerosComanda::LeerO(FacturaFinal));
+    auto comprobar = [&] {
+        Recordset rs = control(QStringLiteral("IdFactura"));
+        if (rs.Eof())
+            throw ErrorComanda(QStringLiteral("No existe el registro de control de la tabla de comandas: no se puede numerar la factura."));
+        const qlonglong actual = rs.Entero(QStringLiteral("IdFactura"));
+        if (actual <= 0)
+            throw ErrorComanda(QStringLiteral("El registro de control no tiene un número de factura válido (%1): no se puede numerar la factura.").arg(actual));
+        if (final > 0 && actual > final)
+            throw ErrorComanda(QStringLiteral("Se agotó la numeración de facturas autorizada: la factura %1 pasa de la Factura Final %2. "
+                                              "No se puede facturar hasta registrar una nueva resolución de facturación.").arg(actual).arg(final));
+        if (inicial > 0 && actual < inicial)
+            throw ErrorComanda(QStringLiteral("La factura %1 está antes de la Factura Inicial autorizada %2: no se puede facturar.").arg(actual).arg(inicial));
+    };
+    comprobar();
+    QString condicion = kControl + QStringLiteral(" AND IdFactura > 0");
+    Parametros p;
+    if (final > 0) {
+        condicion += QStringLiteral(" AND IdFactura <= ?");
+        p << final;
+    }
+    try {
+        return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("IdFactura"), condicion, p) - 1);
+    } catch (const ErrorBD&) {
+        comprobar();   // another terminal may have taken the last number of the range
+        throw;
+    }
 }
 
 int DAO_Comandas::SiguienteFactura()

@@ -1,8 +1,28 @@
 #pragma once
+#include "data/Recordset.h"
+#include "ledger/RegistroRVent.h"
+#include "order_screen/clsMesa.h"
 #include "orders/RegistroComanda.h"
 #include "orders/RegistroFactura.h"
+#include "orders/clsAcompanamientos.h"
+#include "orders/clsComandas.h"
 #include <QString>
+#include <QStringList>
+#include <QTime>
 #include <QVector>
+
+// Three texts of a status list (table, state, detail).
+struct RegistroEstadoMesa {
+    QString Mesa;
+    QString Estado;
+    QString Detalle;
+};
+
+// Cash and card amounts of the tips.
+struct TotalPropinas {
+    double Efectivo = 0;
+    double Tarjeta = 0;
+};
 
 // The order table COMANDAS through the whole life of an account. Stateless: every operation
 // runs its statements through ConnAdmin (this thread's connection).
@@ -32,6 +52,136 @@ public:
     int getIdComandServer(int idFactura);
     // Empties the open day, keeping the control row.
     void InicializarTabla();
+
+    // --- Saving an order ---
+    // Stores the new lines of an account with their side dishes and outbox rows in one
+    // transaction (all or nothing; an error is raised after the rollback), then asks for the
+    // kitchen and bar tickets unless the order came from a tablet. Stored side dishes get
+    // fila -1.
+    void setCuentaMesa(const QVector<clsComandas>& pedido, const QString& Mesa, QVector<clsAcompanamientos>& Acompanamientos,
+                       int idTercero, int nPersonas, int idRecomendado, bool remoto);
+    QVector<clsComandas> getPendientes(const QString& nick = {});
+    QVector<clsComandas> getProductosPendientesFormulacion();
+    void setDesmarcarModificacionFormula(int idcomanda);
+
+    // --- Settlement ---
+    // Settles the account of factura.Mesa into a numbered invoice in one transaction; the
+    // invoice number, or 0 after a rollback (the cashier is told).
+    int CancelarCuenta(RegistroFactura& factura, const QString& autorizaPropina);
+    // The withholding of a pending account for a customer: the one computation the summary,
+    // the payment screen and the settlement share (base after the discounts as the settlement
+    // stores them).
+    double RetencionCuenta(const QString& mesa, double descuentoGlobal, double descuentoLineas, const RegistroTercero& cliente);
+    int setClienteFactura(int idTercero, int idFactura, const QString& mesa);
+    int setRecomendadorFactura(int idTercero, int idFactura, const QString& mesa);
+    void setPrePagoFactura(int idFactura, const QString& idPrePago);
+    void setDescuentoComanda(int idcomanda, double descuento);
+    void setCambioPreciosComanda(const QString& idmesa, const QVector<clsComandas>& pedido, bool rooback = false);
+
+    // --- Invoice summary ---
+    // The account (idFactura 0) or the invoice; fills in whichever of the two is missing.
+    RegistroFactura getResumenFactura(int& idFactura, QString& mesa, double descuento);
+    int getMinutosMesa(const QString& mesa, int idFactura);
+    QString getHoraUltima(int idFactura, const QString& mesa);
+    double getPagoRegistrado(int idFactura, const QString& mesa);
+    QString getFechaFactura(int idFactura, const QString& mesa);
+    int getClienteFactura(int idFactura, const QString& mesa);
+    int getPersonasMesa(const QString& mesa, int idFactura);
+    QString getMesaFactura(int idFactura);
+    QString getFacturaMesa(const QString& mesa);
+    int NumeroPersonasFacturas(int idFactura);
+    QVector<RegistroComanda> getLineasFactura(int idFactura);
+    QVector<RegistroImpuesto> getImpuestosFactura(int idFactura, const QString& mesa, double factor);
+    QVector<RegistroPago> getPagosFactura(int idFactura, const QString& mesa);
+    RegistroComanda getMesaHoraFactura(int idFactura, const QString& mesa);
+
+    // --- Print marks and ticket lines ---
+    QVector<RegistroComanda> getLineasCuenta(const QString& mesa, int idFactura);
+    // The lines of one preparation area still waiting for their ticket, whenever they were
+    // ordered; the mark stays until DesmarcarImpresionComanda after the ticket printed.
+    QVector<RegistroComanda> getLineasComandaArea(const QString& area, const QString& mesa, int idFactura, bool tableta);
+    QVector<RegistroComanda> getLineasEliminadasArea(const QString& area, const QString& mesa, int idFactura, bool tableta = false);
+    void DesmarcarImpresionComanda(int idComanda);
+    // Records one bill print of the table; its invoice number when open accounts are numbered.
+    // Opens no transaction; errors reach the caller.
+    int MarcarImpresion(const QString& mesa);
+    bool estaImpresa(const QString& mesa);
+    Recordset ImpuestosPreFactura(const QString& mesa);
+    void MarcarFactura(int idFactura);
+    QStringList getDomiciliosCuentaPorImprimir();
+    QStringList getMesasComandaPorImprimir();
+    QStringList getMesasPorImprimir();
+
+    // --- Courtesies, staff consumption, annulment ---
+    int ConvertirCortesia(const QString& idmesa, const QString& concepto, int idFactura);
+    void AnularFactura(int idFactura, const QString& justificacion);
+    void ConvertirGastoPersonal(int idFactura, const QString& concepto, bool recuperaNumeracion);
+    void RegistrarCortesia(int idFactura);
+
+    // --- Transfers ---
+    void TrasladarProducto(int idcomanda, const QString& Mesa, double cantidad);
+    void TransladarMesa(const QString& mesaOrigen, const QString& mesaDestino);
+
+    // --- Open-day figures (a time "HH:mm:ss" counts rows after it; "" or "00:00:00" the whole day) ---
+    double totalVentas(const QString& Hora = {});
+    double VentasPorFacturar();
+    double totalEfectivo(const QString& Hora);
+    double totalTarjeta(const QString& Hora);
+    TotalPropinas totalPropinas(const QString& Hora);
+    QString MensajePropinas();
+    QVector<RegistroComanda> getValoresRecibidos();
+    double saldoActual();
+    QVector<RegistroComanda> getVentasProductos(const QString& ignorado = {});
+    QVector<RegistroImpuesto> getImpuestosVentas();
+    Recordset RelacionFaturas(bool agrupa);
+    QVector<RegistroRVent> getClasificacionVentas();
+    Recordset RelacionFaturasDescuentos();
+    QVector<RegistroFactura> getListaFacturas();
+
+    // --- Staff, floor and tips ---
+    Recordset ProductosMeseros(const QString& Negocio);
+    Recordset getVentaCajeroRs();
+    Recordset getVentaAreaRs();
+    Recordset RepartoPropinasHoy();
+    Recordset getTiemposServicioRs();
+    Recordset getTiemposMesaRs();
+    Recordset getTiemposMesaRs(const QTime& ahora);
+    double cantidadVendida(const QString& Nombre);
+    int getOcupacionClientes();
+    int getOcupacionMesa();
+    Recordset getListaMediosPagoRs();
+    Recordset ListaFacturasCredito();
+    Recordset getRendimientoEstilistaRs(const QDate& fInicial, const QDate& fFinal);
+    double getDescuentoHoraFeliz(const QString& idmesa);
+    double getDescuentoConvenio(const QString& idmesa, const QString& DtoConvenio);
+    QVector<RegistroEstadoMesa> getEstadoPendientes();
+
+    // --- Table numbers, boards and dispatch ---
+    // Next counter and delivery numbers, from per-day counters no two terminals share; raises
+    // ErrorComanda when the day's range is used up.
+    QString getMesaMostradorSiguiente();
+    int MesaMostradorSiguiente();
+    int getMesaDomicilioSiguiente();
+    QString getMesaEsperaSiguiente();
+    QVector<clsMesa> getMesasPendientes(bool Espera);
+    QVector<RegistroComanda> getDomiciliosPendientes();
+    QVector<RegistroComanda> getMostradoresPendientes();
+    QString Mesero(const QString& mesa);
+    QString getMeseroMesaPendiente(const QString& mesa);
+    QString getMeseroFactura(int idFactura);
+    void setDespachadoMesero(int idcomanda);
+    void MarcarDespachadoMesa(const QString& idmesa);
+    void setDetalleComanda(int idcomanda, const QString& detalle);
+    void setDetalleDomicilio(const QString& domicilio, const QString& detalle);
+    QString getDetalleDomicilio(const QString& domicilio);
+    void setMarcaParaEliminar(int idcomanda);
+    double getDetalleEfectivoFactura(int idFactura);
+
+    // --- Tablet orders ---
+    // Takes in the waiting tablet rows; the tables that received lines, in order of first
+    // appearance. A row that cannot be taken in is set aside (and logged), never read again.
+    QStringList getComandasRemotas();
+    QVector<int> getPendienteEliminar();
 
 private:
     int tomarFactura();

@@ -1,5 +1,11 @@
 #include "orders/DAO_Correcciones.h"
+#include "data/Runtime.h"
+#include "data/TablaCruzada.h"
+#include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "orders/DAO_Acompanamientos.h"
+#include "orders/Encolar.h"
+#include "orders/TransaccionComanda.h"
 #include "orders/Contadores.h"
 #include "orders/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
@@ -60,6 +66,66 @@ void DAO_Correcciones::registrar(const QString& NombreProducto, const QString& C
         "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
                        {EntornoComandas::HoraActual(), EntornoComandas::FechaTrabajoTexto(), NombreProducto, Cantidad, Concepto,
                         EntornoComandas::NombreUsuario(), Tabla, numero(idFactura), idmesa});
+}
+
+Recordset DAO_Correcciones::getCortesias(const QDate& desde, const QDate& hasta)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT NombreProducto, SUM(ABS(Cantidad)) AS cantidad, SUM(Valor) AS valor, Concepto FROM CORRECCIONES "
+        "WHERE Estado = 'Enviado Cortesia' AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto, Concepto ORDER BY NombreProducto, Concepto"),
+                                    {iso(desde), iso(hasta)});
+    QVector<QVariantList> filas = rs.Filas();
+    for (QVariantList& f : filas)
+        f[2] = FormatoDecimales(f.at(2).toDouble(), 0);
+    return RecordsetMemoria({QStringLiteral("PRODUCTO"), QStringLiteral("CANTIDAD TOTAL"), QStringLiteral("VALOR TOTAL"), QStringLiteral("DETALLE")},
+                            filas);
+}
+
+Recordset DAO_Correcciones::getListaCortesias(const QDate& desde, const QDate& hasta)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Fecha, Concepto, SUM(Valor) AS valor, IdProducto, HoraCorrec, Responsable FROM CORRECCIONES "
+        "WHERE Estado = 'Enviado Cortesia' AND Fecha >= ? AND Fecha <= ? "
+        "GROUP BY Concepto, IdProducto, idFactura, Responsable, HoraCorrec, Fecha ORDER BY Fecha, HoraCorrec, IdProducto"),
+                                    {iso(desde), iso(hasta)});
+    QVector<QVariantList> filas;
+    for (const QVariantList& f : rs.Filas())
+        filas << QVariantList{f.at(0), f.at(1), FormatoDecimales(f.at(2).toDouble(), 0), f.at(3), f.at(4), QStringLiteral("Imprimir"), f.at(5)};
+    return RecordsetMemoria({QStringLiteral("fecha"), QStringLiteral("DETALLE"), QStringLiteral("VALOR TOTAL"), QStringLiteral("IdCortesia"),
+                             QStringLiteral("HORA"), QStringLiteral("Imprimir"), QStringLiteral("Responsable")},
+                            filas);
+}
+
+bool DAO_Correcciones::EliminacionComanda(int idComanda, const QString& justificacion)
+{
+    TransaccionComanda t;
+    Recordset linea = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {idComanda});
+    if (linea.Eof())
+        return false;
+    Recordset acompanamientos = DAO_Acompanamientos().getAcompanamientosRs(idComanda);
+    EncolarTodas(acompanamientos, CodigoTabla::Acompanamientos, QStringLiteral("E"));
+    Encolar(linea, CodigoTabla::Comandas, QStringLiteral("E"));
+    const QString usuario = EntornoComandas::NombreUsuario();
+    if (EmailCorreccionComandas)
+        EncolarCorreo(CodigoTabla::Comandas, {QStringLiteral("Correccion Comanda"), linea.Texto(QStringLiteral("IdMesa")),
+                                              linea.Texto(QStringLiteral("NombreProducto")), linea.Texto(QStringLiteral("Cantidad")),
+                                              linea.Texto(QStringLiteral("Valor")), linea.Texto(QStringLiteral("Hora")),
+                                              linea.Texto(QStringLiteral("Mesero")), linea.Texto(QStringLiteral("IdFactura")), usuario});
+    const QString ok = linea.Texto(QStringLiteral("Ok"));
+    const qlonglong id = ConnAdmin->Insert(QStringLiteral(
+        "INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, Mesero, Responsable, Concepto, "
+        "IdProducto, idFactura, HoraCorrec, Especie, Detalle) VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?, ?)"),
+                                           {linea.Field(QStringLiteral("IdMesa")), linea.Field(QStringLiteral("NombreProducto")),
+                                            linea.Field(QStringLiteral("Cantidad")), linea.Field(QStringLiteral("Valor")),
+                                            EntornoComandas::FechaTrabajoTexto(), linea.Field(QStringLiteral("Hora")),
+                                            linea.Field(QStringLiteral("Mesero")), usuario, linea.Entero(QStringLiteral("IdFactura")),
+                                            EntornoComandas::HoraActual(),
+                                            !ok.isEmpty() && ok != QLatin1String("0") ? QStringLiteral("Impreso") : QString(), justificacion});
+    Recordset registro = ConnAdmin->Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE idComanda = ?"), {id});
+    Encolar(registro, CodigoTabla::Correcciones, QStringLiteral("A"));
+    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANDAS WHERE IDCOMANDA = ?"), {idComanda});
+    t.Confirmar();
+    return true;
 }
 
 int DAO_Correcciones::getSiguienteIdCortesia()

@@ -16,6 +16,13 @@ public:
     // The generic row: now, the working date, Valor 0, the signed-in user as responsible.
     void registrar(const QString& NombreProducto, const QString& Concepto, const QString& Tabla, double Cantidad,
                    const QString& idFactura, const QString& idmesa);
+    // Courtesy totals by product, and one row per courtesy, between two dates.
+    Recordset getCortesias(const QDate& desde, const QDate& hasta);
+    Recordset getListaCortesias(const QDate& desde, const QDate& hasta);
+    // Deletes one order line with its side dishes, logging it as "Comanda Borrada" with the
+    // justification and queuing the deletion, in one transaction. False when the line is
+    // no longer there (another terminal deleted it).
+    bool EliminacionComanda(int idComanda, const QString& justificacion);
     // The next courtesy number of the working day (a real per-day counter).
     int getSiguienteIdCortesia();
     int getSiguenteBonoDevolucion();

@@ -1,6 +1,7 @@
 #include "reservations/DAO_Reservas.h"
 #include "data/clsConnAdmin.h"
 #include "data/VariablesEntorno.h"
+#include "orders/Encolar.h"
 
 QString DAO_Reservas::getDetalleHoy()
 {
@@ -20,4 +21,24 @@ QString DAO_Reservas::getDetalleHoy(const QDate& fechaTrabajo)
             + rs.Texto(QStringLiteral("Detalles")).left(60);
     }
     return r;
+}
+
+void DAO_Reservas::ReversarReserva(int idFactura)
+{
+    Recordset r = ConnAdmin->Query(QStringLiteral("SELECT IdCodigo FROM RESERVAS WHERE IdTercero = ?"), {idFactura});
+    if (r.Eof())
+        return;
+    const QString codigo = QString::number(r.Entero(QStringLiteral("IdCodigo")));
+    Recordset pago = ConnAdmin->Query(QStringLiteral(
+        "SELECT * FROM COMANCYG WHERE Concepto = 'Pago Proveedores' AND Mesero LIKE 'CENTRAL RESERVAS%' AND IdFactura = ?"), {codigo});
+    for (; !pago.Eof(); pago.MoveNext()) {
+        Encolar(pago, CodigoTabla::ComanCyG, QStringLiteral("E"));
+        ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA = ?"), {pago.Entero(QStringLiteral("IDCOMANDA"))});
+    }
+    ConnAdmin->comando(QStringLiteral(
+        "UPDATE CXPG SET Estado = 'Pendiente', FechaPago = NULL, Especie = '' WHERE Concepto LIKE 'Abono Reserva%' AND IdFactura = ?"),
+                       {codigo});
+    Recordset cxpg = ConnAdmin->Query(QStringLiteral("SELECT * FROM CXPG WHERE Concepto LIKE 'Abono Reserva%' AND IdFactura = ?"), {codigo});
+    EncolarTodas(cxpg, CodigoTabla::CxPg, QStringLiteral("A"));
+    ConnAdmin->comando(QStringLiteral("UPDATE RESERVAS SET Estado = 'Pendiente', IdTercero = 0 WHERE IdCodigo = ?"), {codigo.toInt()});
 }

@@ -1,0 +1,15 @@
+#include "data/Esquema.h"
+#include "data/clsConnAdmin.h"
+
+// The history ledger of closed days: one row per order line or outflow the close copied.
+static const RegistroEsquema registro(QStringLiteral("cierre"), 110, {
+    [](clsConnAdmin& c) {
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE CONGEN (IDCOMANDA {ID}, idmesa {TEXTO}, NombreProducto {TEXTO}, cantidad {DOBLE}, Valor {DOBLE}, "
+            "fecha {FECHA}, hora {HORA}, mesero {TEXTO}, Especie {TEXTO}, estado {TEXTO}, idfactura {TEXTO}, concepto {TEXTO}, "
+            "ok {TEXTO}, idproducto {TEXTO}, Detalle {TEXTO}, detalle1 {TEXTO}, detalle2 {TEXTO}, CodigoAB {TEXTO}, "
+            "BImp {DOBLE}, tdc {ENTERO}, tdm {ENTERO}, Impx {TEXTO}, ImpVr {DOBLE}, Tercero {TEXTO}, CODIGOC {TEXTO}, "
+            "usuario {TEXTO}, CantidadRegistro {DOBLE}, MedidaRegistro {TEXTO}, Imp {DOBLE})"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_FECHA ON CONGEN (fecha, concepto)"));
+    },
+});

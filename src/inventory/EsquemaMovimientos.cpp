@@ -1,0 +1,17 @@
+#include "data/Esquema.h"
+#include "data/clsConnAdmin.h"
+
+// Stock movements: the open day in movinvhoy, closed days and counts in movinv (same columns,
+// in the order the outbox copies them).
+static const RegistroEsquema registro(QStringLiteral("movimientos"), 130, {
+    [](clsConnAdmin& c) {
+        for (const char* tabla : {"movinvhoy", "movinv"}) {
+            Esquema::Ejecutar(c, QStringLiteral(
+                "CREATE TABLE %1 (ID {ID}, Codigo {TEXTO}, Nombre {TEXTO}, Concepto {TEXTO}, Item {DOBLE} DEFAULT 0, "
+                "Hora {HORA}, Fecha {FECHA}, Cantidad {DOBLE}, Detalle {TEXTO}, Usuario {TEXTO}, Unidad {TEXTO}, "
+                "IdTercero {TEXTO}, SyA {TEXTO}, NumeroRR {TEXTO}, Control {TEXTO}, COSTO {DOBLE} DEFAULT 0, "
+                "Antecedente {TEXTO}, Confirmado {BOOL} DEFAULT 0)").arg(QString::fromLatin1(tabla)));
+            Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_%1_CODIGO ON %1 (Codigo, Fecha)").arg(QString::fromLatin1(tabla)));
+        }
+    },
+});

@@ -1,0 +1,222 @@
+#include "orders/DAO_Acompanamientos.h"
+#include "catalogue/DAO_Productos.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "inventory/DAO_MovInv.h"
+#include "orders/Encolar.h"
+#include "orders/EntornoComandas.h"
+#include "shell/Utilidades.h"
+
+#include <cmath>
+
+namespace {
+
+RegistroMovimiento movimiento(const QString& codigo, const QString& nombre, const QString& concepto, const QString& detalle,
+                              double cantidad)
+{
+    RegistroMovimiento m;
+    m.Codigo = codigo;
+    m.Nombre = nombre;
+    m.Concepto = concepto;
+    m.Detalle = detalle;
+    m.Cantidad = cantidad;
+    return m;
+}
+
+// Folds consecutive rows of one code into one element.
+QVector<RegistroComanda> plegarPorCodigo(Recordset rs)
+{
+    QVector<RegistroComanda> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString codigo = rs.Texto(QStringLiteral("CODIGO"));
+        const double cant = std::abs(rs.Doble(QStringLiteral("CANT")));
+        if (!r.isEmpty() && r.last().CodigoABTexto == codigo) {
+            r.last().Cantidad += cant;
+            continue;
+        }
+        RegistroComanda e;
+        e.CodigoABTexto = codigo;
+        e.CodigoAB = codigo.toLongLong();
+        e.NombreProducto = rs.Texto(QStringLiteral("NOMBRE"));
+        e.Cantidad = cant;
+        r << e;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+} // namespace
+
+void DAO_Acompanamientos::registrar(int idcomanda, const QString& codigoProducto, const QString& codigoInsumo, double unidades)
+{
+    QString acompanamiento, producto;
+    double costo = 0, costoEstimado = 0;
+    Recordset s = ConnAdmin->Query(QStringLiteral("SELECT Codigo, Nombre, Costo, CostoEstimado FROM INSUMOS WHERE Codigo = ? OR Codigo = ?"),
+                                   {codigoInsumo, codigoProducto});
+    for (; !s.Eof(); s.MoveNext()) {
+        if (s.Texto(QStringLiteral("Codigo")) == codigoInsumo) {
+            acompanamiento = s.Texto(QStringLiteral("Nombre"));
+            costo = s.Doble(QStringLiteral("Costo"));
+            costoEstimado = s.Doble(QStringLiteral("CostoEstimado"));
+        }
+        if (s.Texto(QStringLiteral("Codigo")) == codigoProducto)
+            producto = s.Texto(QStringLiteral("Nombre"));
+    }
+    Recordset receta = ConnAdmin->Query(QStringLiteral(
+        "SELECT Cantidad FROM RZS WHERE IdProducto = ? AND IdInsumo = ? ORDER BY CASE WHEN Tipo LIKE 'VARIABLE%' THEN 0 ELSE 1 END LIMIT 1"),
+                                        {codigoProducto, codigoInsumo});
+    const double porUnidad = receta.Eof() ? 1 : std::abs(receta.Doble(QStringLiteral("Cantidad")));
+    const double cantidad = porUnidad * unidades;
+    const double valorCosto = ModoFuncionamiento == 3 ? cantidad * costoEstimado : costo * cantidad;
+    const qlonglong id = ConnAdmin->Insert(QStringLiteral(
+        "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                           {idcomanda, producto, codigoProducto, acompanamiento, codigoInsumo, cantidad, valorCosto});
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE ID = ?"), {id});
+    Encolar(rs, CodigoTabla::Acompanamientos, QStringLiteral("A"));
+}
+
+Recordset DAO_Acompanamientos::getAcompanamientosRs(int idcomanda)
+{
+    return ConnAdmin->Query(QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ? ORDER BY ID"), {idcomanda});
+}
+
+void DAO_Acompanamientos::ConsolidarCierre()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT A.CODPRODUCTO, A.NOMBREPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO, SUM(A.CANTIDAD) AS NUM, I.Inventario, I.Categoria "
+        "FROM ACOMPANAMIENTOS A INNER JOIN INSUMOS I ON I.Codigo = A.CODINSUMO "
+        "LEFT JOIN COMANDAS C ON C.IDCOMANDA = A.IDCOMANDA "
+        "WHERE C.Especie IS NULL OR C.Especie <> 'Cortesia' "
+        "GROUP BY A.CODPRODUCTO, A.NOMBREPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO, I.Inventario, I.Categoria "
+        "ORDER BY A.CODPRODUCTO, A.CODINSUMO"));
+    DAO_MovInv mov;
+    DAO_Productos productos;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString codigo = rs.Texto(QStringLiteral("CODINSUMO"));
+        const QString nombre = rs.Texto(QStringLiteral("ACOMPANAMIENTO"));
+        const double num = rs.Doble(QStringLiteral("NUM"));
+        mov.RegistrarMovimiento(movimiento(codigo, nombre, QStringLiteral("Consumo Acompañamiento"),
+                                           QStringLiteral("Acompañamiento de ") + rs.Texto(QStringLiteral("NOMBREPRODUCTO")), -std::abs(num)),
+                                0);
+        if (rs.Entero(QStringLiteral("Inventario")) != 0 && rs.Texto(QStringLiteral("Categoria")) != QLatin1String("Producto Terminado"))
+            continue;
+        // An add-on without stock of its own consumes its recipe.
+        for (const RegistroInsumo& c : productos.getComponentesProducto(codigo)) {
+            if (c.Codigo.isEmpty() || c.Codigo == codigo)
+                continue;
+            RegistroMovimiento m = movimiento(c.Codigo, c.Nombre, QStringLiteral("Producto Preparado para la Venta"),
+                                              QStringLiteral("Insumo de ") + nombre + QLatin1Char(' ') + FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")),
+                                              c.cantidad * num * -1);
+            m.Usuario = EntornoComandas::NombreUsuario();
+            mov.RegistrarMovimiento(m, 4);
+        }
+    }
+}
+
+void DAO_Acompanamientos::ConsolidaComanda(int idcomanda, const QString& concepto)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT CODPRODUCTO, NOMBREPRODUCTO, CODINSUMO, ACOMPANAMIENTO, SUM(CANTIDAD) AS NUM FROM ACOMPANAMIENTOS "
+        "WHERE IDCOMANDA = ? GROUP BY CODPRODUCTO, NOMBREPRODUCTO, CODINSUMO, ACOMPANAMIENTO ORDER BY CODINSUMO"),
+                                    {idcomanda});
+    DAO_MovInv mov;
+    for (; !rs.Eof(); rs.MoveNext())
+        mov.RegistrarMovimiento(movimiento(rs.Texto(QStringLiteral("CODINSUMO")), rs.Texto(QStringLiteral("ACOMPANAMIENTO")),
+                                           QStringLiteral("Consumo Acompañamiento ") + concepto,
+                                           QStringLiteral("Acompañamiento de ") + rs.Texto(QStringLiteral("NOMBREPRODUCTO")),
+                                           rs.Doble(QStringLiteral("NUM")) * -1),
+                                0);
+}
+
+QVector<clsAcompanamientos> DAO_Acompanamientos::getListaAgrupada()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdInsumo, Insumo, Actualiza FROM RZS WHERE Tipo LIKE 'VARIABLE%' GROUP BY IdInsumo, Insumo, Actualiza "
+        "ORDER BY Insumo, IdInsumo"));
+    QVector<clsAcompanamientos> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        clsAcompanamientos a;
+        a.CodigoAcompanamiento = rs.Texto(QStringLiteral("IdInsumo"));
+        a.insumo = rs.Texto(QStringLiteral("Insumo"));
+        a.bloqueado = rs.Texto(QStringLiteral("Actualiza")) == QLatin1String("B");
+        r << a;
+    }
+    return r;
+}
+
+void DAO_Acompanamientos::setBloquearAcompanamiento(const QString& codigo)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE RZS SET Actualiza = 'B' WHERE IdInsumo = ?"), {codigo});
+}
+
+void DAO_Acompanamientos::setHabilitarAcompanamiento(const QString& codigo)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE RZS SET Actualiza = 'X' WHERE IdInsumo = ?"), {codigo});
+}
+
+QVector<RegistroComanda> DAO_Acompanamientos::getAcompanamientosComanda(const QString& mesa, int, const QString& negocio, bool todas,
+                                                                       bool tableta)
+{
+    const QString marca = tableta ? QStringLiteral("C") : QStringLiteral("X");
+    Recordset rs = todas
+        ? ConnAdmin->Query(QStringLiteral(
+              "SELECT A.NOMBREPRODUCTO, A.ACOMPANAMIENTO, A.CANTIDAD, A.IDCOMANDA FROM COMANDAS C "
+              "INNER JOIN ACOMPANAMIENTOS A ON A.IDCOMANDA = C.IDCOMANDA WHERE C.IdMesa = ? AND C.ImprM = ? ORDER BY A.ID"),
+                           {mesa, marca})
+        : ConnAdmin->Query(QStringLiteral(
+              "SELECT A.NOMBREPRODUCTO, A.ACOMPANAMIENTO, A.CANTIDAD, A.IDCOMANDA FROM COMANDAS C "
+              "INNER JOIN ACOMPANAMIENTOS A ON A.IDCOMANDA = C.IDCOMANDA "
+              "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
+              "WHERE C.IdMesa = ? AND C.ImprM = ? AND P.Negocio = ? AND P.Negocio <> C.Negocio ORDER BY A.ID"),
+                           {mesa, marca, negocio});
+    QVector<RegistroComanda> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroComanda e;
+        e.IdComanda = int(rs.Entero(QStringLiteral("IDCOMANDA")));
+        e.NombreProducto = rs.Texto(QStringLiteral("ACOMPANAMIENTO"));
+        e.Cantidad = rs.Doble(QStringLiteral("CANTIDAD"));
+        e.Detalle = QStringLiteral("Acompañante de \r\n") + rs.Texto(QStringLiteral("NOMBREPRODUCTO"));
+        r << e;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+QVector<RegistroAcompanamiento> DAO_Acompanamientos::getListaAcompanamientos(int idcomanda)
+{
+    QVector<RegistroAcompanamiento> r;
+    for (Recordset rs = getAcompanamientosRs(idcomanda); !rs.Eof(); rs.MoveNext()) {
+        RegistroAcompanamiento a;
+        a.CodigoProducto = rs.Texto(QStringLiteral("CODPRODUCTO"));
+        a.CodigoAcompanamiento = rs.Texto(QStringLiteral("CODINSUMO"));
+        a.cantidad = rs.Doble(QStringLiteral("CANTIDAD"));
+        a.Costo = rs.Doble(QStringLiteral("COSTO"));
+        a.insumo = rs.Texto(QStringLiteral("ACOMPANAMIENTO"));
+        a.producto = rs.Texto(QStringLiteral("NOMBREPRODUCTO"));
+        r << a;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+QVector<RegistroComanda> DAO_Acompanamientos::getUnidadesVendidasHoy()
+{
+    return plegarPorCodigo(ConnAdmin->Query(QStringLiteral(
+        "SELECT CodigoAB AS CODIGO, NombreProducto AS NOMBRE, SUM(ABS(Cantidad)) AS CANT FROM COMANDAS WHERE Concepto = 'Ventas' "
+        "GROUP BY CodigoAB, NombreProducto "
+        "UNION ALL SELECT CODINSUMO AS CODIGO, ACOMPANAMIENTO AS NOMBRE, SUM(CANTIDAD) AS CANT FROM ACOMPANAMIENTOS "
+        "GROUP BY CODINSUMO, ACOMPANAMIENTO ORDER BY 2, 1")));
+}
+
+QVector<RegistroComanda> DAO_Acompanamientos::getUnidadesVendidasFechas(const QDate& desde, const QDate& hasta)
+{
+    return plegarPorCodigo(ConnAdmin->Query(QStringLiteral(
+        "SELECT Codigo AS CODIGO, Nombre AS NOMBRE, SUM(ABS(Cantidad)) AS CANT FROM movinv "
+        "WHERE (Concepto = 'Producto Vendido' OR Concepto = 'Consumo Acompañamiento') AND (Fecha >= ? AND Fecha <= ?) "
+        "GROUP BY Codigo, Nombre ORDER BY Nombre, Codigo"),
+                                            {desde, hasta}));
+}

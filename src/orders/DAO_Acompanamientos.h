@@ -1,0 +1,34 @@
+#pragma once
+#include "data/Recordset.h"
+#include "orders/RegistroComanda.h"
+#include "orders/clsAcompanamientos.h"
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+// Side-dish lines of the order lines (ACOMPANAMIENTOS): written when an order is saved, read
+// by the tickets and reports, booked to inventory at the close (or at once for a courtesy or
+// staff consumption), and the blocking of add-on supplies.
+class DAO_Acompanamientos {
+public:
+    // One side-dish line of an order line: the recipe quantity of the add-on (1 when the
+    // product's recipe does not list it) times the units of the line.
+    void registrar(int idcomanda, const QString& codigoProducto, const QString& codigoInsumo, double unidades);
+    Recordset getAcompanamientosRs(int idcomanda);
+    // Books the open day's side dishes to inventory (the close), except those a courtesy
+    // already booked.
+    void ConsolidarCierre();
+    // Books the side dishes of one order line under a concept (courtesy, staff consumption).
+    void ConsolidaComanda(int idcomanda, const QString& concepto);
+    QVector<clsAcompanamientos> getListaAgrupada();
+    void setBloquearAcompanamiento(const QString& codigo);
+    void setHabilitarAcompanamiento(const QString& codigo);
+
+    // Side dishes of one preparation area's ticket: add-ons that are products of that area on
+    // lines of another area still waiting for their ticket. From element 0.
+    QVector<RegistroComanda> getAcompanamientosComanda(const QString& mesa, int idFactura, const QString& negocio, bool todas,
+                                                      bool tableta);
+    QVector<RegistroAcompanamiento> getListaAcompanamientos(int idcomanda);
+    QVector<RegistroComanda> getUnidadesVendidasHoy();
+    QVector<RegistroComanda> getUnidadesVendidasFechas(const QDate& desde, const QDate& hasta);
+};

@@ -1,0 +1,556 @@
+// Open-day figures, report queries, staff and floor queries.
+#include "orders/DAO_Comandas.h"
+#include "data/DAO_XX0100.h"
+#include "data/Runtime.h"
+#include "data/TablaCruzada.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "orders/EntornoComandas.h"
+#include "orders/Numeros.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "shell/Utilidades.h"
+
+#include <QMap>
+#include <QTime>
+#include <cmath>
+#include <map>
+
+namespace {
+
+// Rows stamped after a time of day, in the order of the business day (hours before 05:00
+// come after the evening); "" and "00:00:00" take the whole day.
+QString despuesDe(const QString& hora, Parametros& p)
+{
+    if (hora.isEmpty() || hora == QLatin1String("00:00:00"))
+        return {};
+    p << (hora < QLatin1String("05:00:00") ? QStringLiteral("2") : QStringLiteral("1")) + hora;
+    return QStringLiteral(" AND (CASE WHEN Hora < '05:00:00' THEN '2' ELSE '1' END || Hora) > ?");
+}
+
+double suma(const QString& sql, const Parametros& p = {})
+{
+    Recordset rs = ConnAdmin->Query(sql, p);
+    return rs.Eof() ? 0 : rs.Doble(QStringLiteral("precio"));
+}
+
+QString moneda(double x)
+{
+    return FormatoMonedaSimbolo(x, 2);
+}
+
+QString claseVenta(const QString& idMesa)
+{
+    const double n = NumerosComanda::Mesa(idMesa);
+    return n < 1001 ? QStringLiteral("Ventas A La Mesa") : n < 2001 ? QStringLiteral("Ventas Mostrador") : QStringLiteral("Ventas Domicilios");
+}
+
+int minutoDelDia(const QTime& t)
+{
+    return t.hour() * 60 + t.minute();
+}
+
+// Minutes from a stamp to now, across midnight when the stamp is later than now.
+int minutosDesde(const QString& hora, const QTime& ahora)
+{
+    const QTime t = QTime::fromString(hora.left(8), QStringLiteral("HH:mm:ss"));
+    if (!t.isValid())
+        return 0;
+    int d = minutoDelDia(ahora) - minutoDelDia(t);
+    if (ahora < t)
+        d += 1440;
+    return d;
+}
+
+// The window of a discount: from and to, across midnight when from is later than to.
+QString ventana(const QString& desde, const QString& hasta, Parametros& p)
+{
+    p << desde << hasta;
+    return desde <= hasta ? QStringLiteral("(C.Hora >= ? AND C.Hora <= ?)") : QStringLiteral("(C.Hora >= ? OR C.Hora <= ?)");
+}
+
+// A discount rounded down to a multiple of 50.
+double redondeoDescuento(double d)
+{
+    const double r = 100 * std::trunc(d / 100);
+    return d - r >= 50 ? r + 50 : r;
+}
+
+QString horaCompleta(const QString& h)
+{
+    const QString hora = h.trimmed();
+    const QTime t = QTime::fromString(hora.contains(QLatin1Char(':')) ? hora : hora + QStringLiteral(":00"), QStringLiteral("H:mm"));
+    return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("00:00:00");
+}
+
+} // namespace
+
+double DAO_Comandas::totalVentas(const QString& Hora)
+{
+    Parametros p;
+    const QString f = despuesDe(Hora, p);
+    return std::abs(suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE Concepto = 'Ventas'") + f, p));
+}
+
+double DAO_Comandas::VentasPorFacturar()
+{
+    return std::abs(suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = 'Pendiente'")));
+}
+
+double DAO_Comandas::totalEfectivo(const QString& Hora)
+{
+    if (Hora.isEmpty())
+        return std::abs(suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE Concepto = 'Ventas' AND Especie = 'Efectivo'")));
+    Parametros p;
+    const QString f = despuesDe(Hora, p);
+    return std::abs(suma(QStringLiteral(
+        "SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE NombreProducto = 'Valor recibido ventas' AND Especie = 'Efectivo'") + f, p));
+}
+
+double DAO_Comandas::totalTarjeta(const QString& Hora)
+{
+    Parametros p;
+    const QString f = despuesDe(Hora, p);
+    return std::abs(suma(QStringLiteral(
+        "SELECT SUM(Valor) AS precio FROM COMANDAS WHERE Especie = 'Tarjeta' AND NombreProducto = 'Valor recibido ventas'") + f, p));
+}
+
+TotalPropinas DAO_Comandas::totalPropinas(const QString& Hora)
+{
+    Parametros p;
+    const QString f = despuesDe(Hora, p);
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Especie, SUM(Valor) AS precio FROM COMANDAS WHERE NombreProducto = 'Valor recibido propinas'") + f +
+                                        QStringLiteral(" GROUP BY Especie"), p);
+    TotalPropinas t;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString e = rs.Texto(QStringLiteral("Especie"));
+        if (e.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0)
+            t.Efectivo = std::abs(rs.Doble(QStringLiteral("precio")));
+        else if (e.compare(QLatin1String("Tarjeta"), Qt::CaseInsensitive) == 0)
+            t.Tarjeta = std::abs(rs.Doble(QStringLiteral("precio")));
+    }
+    return t;
+}
+
+QString DAO_Comandas::MensajePropinas()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Especie, SUM(Valor) AS VAL FROM COMANDAS WHERE NombreProducto = 'Valor recibido propinas' "
+        "AND (Especie = 'Efectivo' OR Especie = 'Tarjeta') GROUP BY NombreProducto, Especie ORDER BY Especie"));
+    if (rs.Eof())
+        return QStringLiteral("No hay propinas registradas");
+    QString t;
+    for (; !rs.Eof(); rs.MoveNext())
+        t += rs.Texto(QStringLiteral("Especie")) + QStringLiteral("  ") + moneda(rs.Doble(QStringLiteral("VAL"))) + QStringLiteral("\r\n");
+    return t;
+}
+
+QVector<RegistroComanda> DAO_Comandas::getValoresRecibidos()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT NombreProducto, Detalle, Especie, SUM(ABS(Valor)) AS VAL FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND Valor < 0 "
+        "GROUP BY NombreProducto, Detalle, Especie ORDER BY NombreProducto DESC, Detalle, Especie"));
+    QVector<RegistroComanda> r;
+    QMap<QString, int> posicion;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
+        const QString detalle = rs.Texto(QStringLiteral("Detalle"));
+        const QString concepto = detalle.isEmpty() ? rs.Texto(QStringLiteral("Especie")) : detalle;
+        const QString clave = nombre.toCaseFolded() + QChar(1) + concepto.toCaseFolded();
+        if (posicion.contains(clave)) {
+            r[posicion.value(clave)].Valor += rs.Doble(QStringLiteral("VAL"));
+            continue;
+        }
+        RegistroComanda e;
+        e.NombreProducto = nombre.mid(15);
+        e.Detalle = concepto;
+        e.Valor = rs.Doble(QStringLiteral("VAL"));
+        posicion.insert(clave, int(r.size()));
+        r << e;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+double DAO_Comandas::saldoActual()
+{
+    double recibido = 0;
+    for (const RegistroComanda& e : getValoresRecibidos())
+        if (e.Detalle == QLatin1String("Efectivo"))
+            recibido += e.Valor;
+    DAO_ComanCyG salidas;
+    return saldoInicial() - salidas.totalComprasGastos().Efectivo + salidas.totalTraslados({}) + recibido +
+           salidas.totalPagoProveedores({}).Efectivo;
+}
+
+QVector<RegistroComanda> DAO_Comandas::getVentasProductos(const QString&)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT C.CodigoAB, C.NombreProducto AS nombre, SUM(ABS(C.Cantidad)) AS numero, SUM(ABS(C.Valor)) AS precio, P.Categoria "
+        "FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.Concepto = 'Ventas' AND NOT C.Valor = 0 "
+        "GROUP BY C.CodigoAB, C.NombreProducto, P.Categoria ORDER BY ") +
+                                    (AgrupaVentasLinea ? QStringLiteral("P.Categoria, C.NombreProducto") : QStringLiteral("C.NombreProducto")));
+    QVector<RegistroComanda> r(1);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroComanda e;
+        e.CodigoABTexto = rs.Texto(QStringLiteral("CodigoAB"));
+        e.CodigoAB = e.CodigoABTexto.toLongLong();
+        e.Cantidad = rs.Doble(QStringLiteral("numero"));
+        e.NombreProducto = rs.Texto(QStringLiteral("nombre"));
+        e.Valor = rs.Doble(QStringLiteral("precio"));
+        e.Categoria = rs.Texto(QStringLiteral("Categoria"));
+        r << e;
+    }
+    return r;
+}
+
+QVector<RegistroImpuesto> DAO_Comandas::getImpuestosVentas()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT ImpX AS IMPUESTO, SUM(BImp) AS BASE, SUM(ImpVr) AS IVA, COUNT(*) AS CANTIDAD FROM COMANDAS "
+        "WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' AND LENGTH(ImpX) > 1 AND BImp IS NOT NULL GROUP BY ImpX ORDER BY ImpX"));
+    QVector<RegistroImpuesto> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroImpuesto i;
+        i.Impuesto = rs.Texto(QStringLiteral("IMPUESTO"));
+        i.Base = rs.Doble(QStringLiteral("BASE"));
+        i.Iva = rs.Doble(QStringLiteral("IVA"));
+        i.Valor = i.Base + i.Iva;
+        i.Cantidad = int(rs.Entero(QStringLiteral("CANTIDAD")));
+        r << i;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
+{
+    const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, SUM(Valor - ImpVr) AS BASE, SUM(ImpVr) AS IMPUESTO FROM COMANDAS "
+        "WHERE NOT IdFactura = 0 AND Estado = 'Cancelado' AND Concepto = 'Ventas' GROUP BY IdFactura, IdMesa, Especie"));
+    // One row per invoice, table number and payment kind.
+    struct Grupo { qlonglong factura; double mesa; QString especie; QString clase; double total = 0, base = 0, impuesto = 0; };
+    std::map<std::tuple<qlonglong, double, QString>, Grupo> grupos;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString idMesa = rs.Texto(QStringLiteral("IdMesa"));
+        const auto clave = std::make_tuple(rs.Entero(QStringLiteral("IdFactura")), NumerosComanda::Mesa(idMesa),
+                                           rs.Texto(QStringLiteral("Especie")));
+        Grupo& g = grupos[clave];
+        g.factura = std::get<0>(clave);
+        g.mesa = std::get<1>(clave);
+        g.especie = std::get<2>(clave);
+        g.clase = claseVenta(idMesa);
+        g.total += rs.Doble(QStringLiteral("TOTAL"));
+        g.base += rs.Doble(QStringLiteral("BASE"));
+        g.impuesto += rs.Doble(QStringLiteral("IMPUESTO"));
+    }
+    std::vector<Grupo> lista;
+    for (const auto& [c, g] : grupos)
+        lista.push_back(g);
+    std::stable_sort(lista.begin(), lista.end(), [agrupa](const Grupo& a, const Grupo& b) {
+        if (agrupa && a.clase != b.clase)
+            return a.clase < b.clase;
+        return a.factura < b.factura;
+    });
+    QVector<QVariantList> filas;
+    for (const Grupo& g : lista)
+        filas << (comun ? QVariantList{g.factura, g.total, g.base, g.impuesto, g.clase, g.especie}
+                        : QVariantList{g.factura, std::abs(g.total), g.clase, g.especie});
+    return comun ? RecordsetMemoria({QStringLiteral("IDFACTURA"), QStringLiteral("TOTAL"), QStringLiteral("BASE"), QStringLiteral("IMPUESTO"),
+                                     QStringLiteral("MESA"), QStringLiteral("ESPECIE")}, filas)
+                 : RecordsetMemoria({QStringLiteral("IDFACTURA"), QStringLiteral("TOTAL"), QStringLiteral("MESA"), QStringLiteral("ESPECIE")}, filas);
+}
+
+QVector<RegistroRVent> DAO_Comandas::getClasificacionVentas()
+{
+    const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
+    Recordset rs = RelacionFaturas(true);
+    QVector<RegistroRVent> r;
+    const QDate fecha = QDate::fromString(EntornoComandas::FechaTrabajoTexto(), Qt::ISODate);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString clase = rs.Texto(QStringLiteral("MESA"));
+        if (r.isEmpty() || r.last().NombreProducto != clase) {
+            RegistroRVent g;
+            g.Concepto = QStringLiteral("Clasificacion Ventas");
+            g.NombreProducto = clase;
+            g.Fecha = fecha;
+            r << g;
+        }
+        RegistroRVent& g = r.last();
+        g.Cantidad += 1;
+        g.Valor += rs.Doble(QStringLiteral("TOTAL"));
+        g.SubTotal += comun ? rs.Doble(QStringLiteral("BASE")) : rs.Doble(QStringLiteral("TOTAL"));
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+Recordset DAO_Comandas::RelacionFaturasDescuentos()
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT IdFactura AS IDFACTURA, Valor AS DESCUENTO FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' ORDER BY IDCOMANDA"));
+}
+
+QVector<RegistroFactura> DAO_Comandas::getListaFacturas()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdFactura, IdMesa, SUM(CASE WHEN Concepto = 'Ventas' THEN ABS(Valor) ELSE 0 END) AS total, "
+        "SUM(CASE WHEN NombreProducto = 'Valor recibido ventas' THEN ABS(Valor) ELSE 0 END) AS Pago "
+        "FROM COMANDAS WHERE NOT IdFactura = 0 AND Estado = 'Cancelado' GROUP BY IdFactura, IdMesa ORDER BY IdFactura, IdMesa"));
+    QVector<RegistroFactura> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroFactura f;
+        f.Mesa = rs.Texto(QStringLiteral("IdMesa"));
+        f.IdFactura = int(rs.Entero(QStringLiteral("IdFactura")));
+        f.Subtotal = rs.Doble(QStringLiteral("total"));
+        f.Pagado = rs.Doble(QStringLiteral("Pago"));
+        r << f;
+    }
+    if (r.isEmpty())
+        return QVector<RegistroFactura>(1);
+    for (Recordset d = RelacionFaturasDescuentos(); !d.Eof(); d.MoveNext()) {
+        const int factura = int(NumerosComanda::LeerO(d.Field(QStringLiteral("IDFACTURA"))));
+        for (RegistroFactura& f : r)
+            if (f.IdFactura == factura) {
+                f.DescuentoGlobal = d.Doble(QStringLiteral("DESCUENTO"));
+                break;
+            }
+    }
+    return r;
+}
+
+// ---- Staff, floor and tips ----
+
+Recordset DAO_Comandas::ProductosMeseros(const QString& Negocio)
+{
+    Parametros p;
+    QString sql = QStringLiteral("SELECT NombreProducto, Nick, Cantidad FROM COMANDAS WHERE Concepto = 'Ventas'");
+    if (!Negocio.isEmpty()) {
+        sql += QStringLiteral(" AND Negocio = ?");
+        p << Negocio;
+    }
+    Recordset cruzada = TablaCruzada(ConnAdmin->Query(sql + QStringLiteral(" ORDER BY NombreProducto, IDCOMANDA"), p),
+                                     {QStringLiteral("NombreProducto")}, QStringLiteral("Nick"), QStringLiteral("Cantidad"));
+    // The total of each product after its name.
+    QStringList campos = cruzada.Campos();
+    campos.insert(1, QStringLiteral("TOTAL"));
+    QVector<QVariantList> filas;
+    for (QVariantList f : cruzada.Filas()) {
+        double total = 0;
+        for (int i = 1; i < f.size(); ++i)
+            total += f.at(i).toDouble();
+        f.insert(1, total);
+        filas << f;
+    }
+    return RecordsetMemoria(campos, filas);
+}
+
+Recordset DAO_Comandas::getVentaCajeroRs()
+{
+    return TablaCruzada(ConnAdmin->Query(QStringLiteral(
+                            "SELECT NombreProducto, Mesero, Detalle, ABS(Valor) AS Valor FROM COMANDAS WHERE Concepto = 'Caja Recibido' "
+                            "AND Valor <> 0 ORDER BY Mesero, NombreProducto, IDCOMANDA")),
+                        {QStringLiteral("NombreProducto"), QStringLiteral("Mesero")}, QStringLiteral("Detalle"), QStringLiteral("Valor"));
+}
+
+Recordset DAO_Comandas::getVentaAreaRs()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Z.Nombre, C.NombreProducto, C.Detalle, ABS(SUM(C.Valor)) AS Valor FROM COMANDAS C "
+        "INNER JOIN MESAS M ON M.idmesa = C.IdMesa INNER JOIN ZONAS Z ON Z.id = M.Zona "
+        "WHERE C.Concepto = 'Caja Recibido' AND C.Valor <> 0 GROUP BY Z.Nombre, C.NombreProducto, C.Detalle "
+        "ORDER BY Z.Nombre, C.NombreProducto, C.Detalle"));
+    QVector<QVariantList> filas = rs.Filas();
+    for (QVariantList& f : filas)
+        f[3] = moneda(f.at(3).toDouble());
+    return RecordsetMemoria(rs.Campos(), filas);
+}
+
+Recordset DAO_Comandas::RepartoPropinasHoy()
+{
+    // Each tip of an invoice is shared among the waiter and business line pairs that sold on
+    // it, in proportion to their sales; an invoice without sales keeps its tip undistributed.
+    struct Venta { QString mesero, negocio; double venta; };
+    QHash<qlonglong, QVector<Venta>> ventas;
+    QHash<qlonglong, double> totalFactura;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT IdFactura, Mesero, Negocio, SUM(Valor) AS VENTA FROM COMANDAS WHERE Concepto = 'Ventas' "
+             "GROUP BY IdFactura, Mesero, Negocio ORDER BY IdFactura, Mesero, Negocio"));
+         !rs.Eof(); rs.MoveNext()) {
+        const qlonglong f = rs.Entero(QStringLiteral("IdFactura"));
+        ventas[f] << Venta{rs.Texto(QStringLiteral("Mesero")), rs.Texto(QStringLiteral("Negocio")), rs.Doble(QStringLiteral("VENTA"))};
+        totalFactura[f] += rs.Doble(QStringLiteral("VENTA"));
+    }
+    QVector<QVariantList> partes;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT IdFactura, Valor FROM COMANDAS WHERE NombreProducto = 'Valor recibido propinas' ORDER BY IDCOMANDA"));
+         !rs.Eof(); rs.MoveNext()) {
+        const qlonglong f = rs.Entero(QStringLiteral("IdFactura"));
+        const double total = totalFactura.value(f);
+        if (total == 0)
+            continue;
+        for (const Venta& v : ventas.value(f))
+            partes << QVariantList{v.mesero, v.negocio, std::abs(rs.Doble(QStringLiteral("Valor")) * v.venta / total)};
+    }
+    std::stable_sort(partes.begin(), partes.end(), [](const QVariantList& a, const QVariantList& b) {
+        return a.at(0).toString().compare(b.at(0).toString(), Qt::CaseInsensitive) < 0;
+    });
+    Recordset cruzada = TablaCruzada(RecordsetMemoria({QStringLiteral("MESERO"), QStringLiteral("NEGOCIO"), QStringLiteral("PROPINA")}, partes),
+                                     {QStringLiteral("MESERO")}, QStringLiteral("NEGOCIO"), QStringLiteral("PROPINA"));
+    QStringList campos = cruzada.Campos();
+    campos.insert(1, QStringLiteral("TOTAL PROPINA"));
+    QVector<QVariantList> filas;
+    for (QVariantList f : cruzada.Filas()) {
+        double total = 0;
+        for (int i = 1; i < f.size(); ++i) {
+            if (f.at(i).isNull())
+                continue;
+            total += f.at(i).toDouble();
+            f[i] = moneda(f.at(i).toDouble());
+        }
+        f.insert(1, moneda(total));
+        filas << f;
+    }
+    return RecordsetMemoria(campos, filas);
+}
+
+Recordset DAO_Comandas::getTiemposServicioRs()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT NombreProducto, MAX(Tdc) AS maximo, MIN(Tdc) AS minimo, SUM(Tdc) * 1.0 / COUNT(*) AS PROMEDIO, COUNT(*) AS DATOS "
+        "FROM COMANDAS WHERE Concepto = 'Ventas' AND Tdc > 0 GROUP BY NombreProducto ORDER BY NombreProducto"));
+    return RecordsetMemoria({QStringLiteral("NombreProducto"), QStringLiteral("'TIEMPO MAXIMO'"), QStringLiteral("'TIEMPO MINIMO'"),
+                             QStringLiteral("PROMEDIO"), QStringLiteral("DATOS")},
+                            rs.Filas());
+}
+
+Recordset DAO_Comandas::getTiemposMesaRs()
+{
+    return getTiemposMesaRs(QTime::currentTime());
+}
+
+Recordset DAO_Comandas::getTiemposMesaRs(const QTime& ahora)
+{
+    struct Mesa { double consumo = 0; QString llegada, ultimo; double personas = 0; };
+    QMap<QString, Mesa> mesas;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdMesa, Valor, Hora, Detalle2 FROM PENDIENTES ORDER BY IDCOMANDA"));
+         !rs.Eof(); rs.MoveNext()) {
+        Mesa& m = mesas[rs.Texto(QStringLiteral("IdMesa"))];
+        m.consumo += rs.Doble(QStringLiteral("Valor"));
+        if (m.llegada.isEmpty())
+            m.llegada = rs.Texto(QStringLiteral("Hora"));
+        m.ultimo = rs.Texto(QStringLiteral("Hora"));
+        m.personas += NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle2")));
+    }
+    QVector<QVariantList> filas;
+    for (auto it = mesas.cbegin(); it != mesas.cend(); ++it)
+        filas << QVariantList{it.key(), it->consumo, it->ultimo, it->llegada, it->personas, minutosDesde(it->llegada, ahora),
+                              minutosDesde(it->ultimo, ahora)};
+    return RecordsetMemoria({QStringLiteral("IdMesa"), QStringLiteral("CONSUMO"), QStringLiteral("ULTIMO"), QStringLiteral("LLEGADA"),
+                             QStringLiteral("personas"), QStringLiteral("PERMANENCIA"), QStringLiteral("PEDIDO")},
+                            filas);
+}
+
+double DAO_Comandas::cantidadVendida(const QString& Nombre)
+{
+    return suma(QStringLiteral("SELECT SUM(Cantidad) AS precio FROM COMANDAS WHERE NombreProducto = ?"), {Nombre});
+}
+
+int DAO_Comandas::getOcupacionClientes()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Detalle2 FROM COMANDAS WHERE Estado = 'Pendiente'"));
+    double total = 0;
+    for (const auto& f : rs.Filas())
+        total += NumerosComanda::LeerO(f.at(0));
+    return int(total);
+}
+
+int DAO_Comandas::getOcupacionMesa()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT COUNT(DISTINCT IdMesa) AS n FROM COMANDAS WHERE Estado = 'Pendiente' AND Concepto = 'Ventas'"));
+    return rs.Eof() ? 0 : int(rs.Entero(QStringLiteral("n")));
+}
+
+Recordset DAO_Comandas::getListaMediosPagoRs()
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT * FROM COMANDAS C INNER JOIN XX0100 X ON C.Ok = X.Vr WHERE C.Concepto = 'Caja Recibido' AND X.Nombre LIKE 'Medios de Pago%' "
+        "ORDER BY C.Detalle, C.IdFactura"));
+}
+
+Recordset DAO_Comandas::ListaFacturasCredito()
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT C.IdFactura AS IDFACTURA, C.IdEmpleado AS IDEMPLEADO, T.Nombre AS NOMBRE, C.Nombre AS EMPLEADO FROM CXPG C "
+        "INNER JOIN TERCEROS T ON T.idTercero = C.IdEmpleado WHERE LENGTH(C.IdFactura) > 0 AND C.Fecha = ? ORDER BY C.IDCOMANDA"),
+                            {EntornoComandas::FechaTrabajoTexto()});
+}
+
+Recordset DAO_Comandas::getRendimientoEstilistaRs(const QDate& fInicial, const QDate& fFinal)
+{
+    const QString hoy = EntornoComandas::FechaTrabajoTexto();
+    const QString desde = FechaSql(fInicial), hasta = FechaSql(fFinal);
+    QString sql = QStringLiteral(
+        "SELECT IDCOMANDA, mesero AS MESERO, NombreProducto AS NOMBREPRODUCTO, cantidad AS CNT, "
+        "CASE WHEN Especie = 'Efectivo' THEN COALESCE(BImp, 0) + COALESCE(ImpVr, 0) ELSE 0 END AS EFECTIVO, "
+        "CASE WHEN Especie = 'Efectivo' THEN 0 ELSE COALESCE(BImp, 0) + COALESCE(ImpVr, 0) END AS TARJETA, fecha AS FECHA, 0.0 AS DESCUENTO "
+        "FROM CONGEN WHERE concepto = 'Ventas' AND fecha >= ? AND fecha <= ?");
+    Parametros p{desde, hasta};
+    if (desde == hoy || hasta == hoy) {
+        sql += QStringLiteral(
+            " UNION ALL SELECT C.IDCOMANDA, C.Mesero, C.NombreProducto, C.Cantidad, "
+            "CASE WHEN C.Especie = 'Efectivo' THEN COALESCE(C.BImp, 0) + COALESCE(C.ImpVr, 0) ELSE 0 END, "
+            "CASE WHEN C.Especie = 'Efectivo' THEN 0 ELSE COALESCE(C.BImp, 0) + COALESCE(C.ImpVr, 0) END, ?, "
+            "COALESCE((SELECT SUM(A.COSTO) FROM ACOMPANAMIENTOS A WHERE A.IDCOMANDA = C.IDCOMANDA), 0.0) "
+            "FROM COMANDAS C WHERE C.Concepto = 'Ventas'");
+        p << hoy;
+    }
+    return ConnAdmin->Query(sql + QStringLiteral(" ORDER BY 2, 1"), p);
+}
+
+double DAO_Comandas::getDescuentoHoraFeliz(const QString& idmesa)
+{
+    Parametros p{idmesa};
+    const QString w = ventana(HoraFelizInicio, HoraFelizFin, p);
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT SUM(C.Valor) AS TOTAL FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+        "INNER JOIN XX0100 X ON X.Nombre = 'HFC ' || P.Categoria "
+        "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND C.Valor <> 0 AND ") + w, p);
+    if (rs.Eof())
+        return 0;
+    return redondeoDescuento(rs.Doble(QStringLiteral("TOTAL")) * HoraFelizDescuento / 100);
+}
+
+double DAO_Comandas::getDescuentoConvenio(const QString& idmesa, const QString& DtoConvenio)
+{
+    DAO_XX0100 ajustes;
+    const QString dia = QString::number(DiaSemana(QDate::fromString(EntornoComandas::FechaTrabajoTexto(), Qt::ISODate)));
+    const QStringList horas = ajustes.getValor(QStringLiteral("DtoCD ") + DtoConvenio, dia).split(QStringLiteral("**"));
+    const double porcentaje = ajustes.getVr2(QStringLiteral("DtoCD ") + DtoConvenio, dia);
+    Parametros p{idmesa, QStringLiteral("DtoCC ") + DtoConvenio};
+    const QString w = ventana(horaCompleta(horas.value(0)), horaCompleta(horas.value(1)), p);
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT SUM(C.Valor) AS TOTAL FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+        "INNER JOIN XX0100 X ON P.Categoria = X.Descripcion "
+        "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND C.Valor <> 0 AND X.Nombre = ? AND ") + w, p);
+    if (rs.Eof())
+        return 0;
+    return redondeoDescuento(rs.Doble(QStringLiteral("TOTAL")) * porcentaje / 100);
+}
+
+QVector<RegistroEstadoMesa> DAO_Comandas::getEstadoPendientes()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdMesa, Ok, Detalle1 FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY IDCOMANDA"));
+    QVector<RegistroEstadoMesa> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const bool cuenta = rs.Texto(QStringLiteral("Ok")) != QLatin1String("0");
+        r << RegistroEstadoMesa{rs.Texto(QStringLiteral("IdMesa")), cuenta ? QStringLiteral("cuenta") : QStringLiteral("ocumpada"),
+                                cuenta ? rs.Texto(QStringLiteral("Detalle1")) : QString()};
+    }
+    return r;
+}

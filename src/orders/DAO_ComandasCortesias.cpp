@@ -1,0 +1,258 @@
+// Courtesies, staff consumption, annulment and transfers of lines and tables.
+#include "orders/DAO_Comandas.h"
+#include "catalogue/DAO_Rzs.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "inventory/DAO_MovInv.h"
+#include "orders/DAO_Acompanamientos.h"
+#include "orders/DAO_Correcciones.h"
+#include "orders/Encolar.h"
+#include "orders/EntornoComandas.h"
+#include "orders/ErrorComanda.h"
+#include "orders/Numeros.h"
+#include "orders/ReglasFactura.h"
+#include "orders/TransaccionComanda.h"
+#include "parties/DAO_CxPg.h"
+#include "printing/pos/imprimir.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "reservations/DAO_Reservas.h"
+
+namespace {
+
+// Copies an order line into the audit log in the group "Enviado Cortesia"; its new key.
+qlonglong copiarACorrecciones(const Recordset& rs, const QString& concepto, qlonglong idProducto, const QString& detalle)
+{
+    return ConnAdmin->Insert(QStringLiteral(
+        "INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Especie, Mesero, Estado, Responsable, Concepto, "
+        "Detalle, IdProducto, idFactura, HoraCorrec) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Enviado Cortesia', ?, ?, ?, ?, ?, ?)"),
+                             {rs.Field(QStringLiteral("IdMesa")), rs.Field(QStringLiteral("NombreProducto")), rs.Field(QStringLiteral("Cantidad")),
+                              rs.Field(QStringLiteral("Valor")), rs.Field(QStringLiteral("Fecha")), rs.Field(QStringLiteral("Hora")),
+                              rs.Field(QStringLiteral("Especie")), rs.Field(QStringLiteral("Mesero")), EntornoComandas::NombreUsuario(), concepto,
+                              detalle.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(detalle), idProducto,
+                              rs.Entero(QStringLiteral("IdFactura")), EntornoComandas::HoraActual()});
+}
+
+Recordset filasFactura(int idFactura)
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT * FROM COMANDAS WHERE NombreProducto <> 'Registro de Control' AND IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
+}
+
+// Queues a row for deletion and deletes it; its side dishes go with it.
+void eliminarFila(Recordset& rs)
+{
+    Encolar(rs, CodigoTabla::Comandas, QStringLiteral("E"));
+    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANDAS WHERE IDCOMANDA = ?"), {rs.Entero(QStringLiteral("IDCOMANDA"))});
+}
+
+void eliminarSalidas(const QString& sql, const Parametros& p)
+{
+    for (Recordset rs = ConnAdmin->Query(sql, p); !rs.Eof(); rs.MoveNext()) {
+        Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("E"));
+        ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA = ?"), {rs.Entero(QStringLiteral("IDCOMANDA"))});
+    }
+}
+
+QString fechaCorta()
+{
+    return FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+int DAO_Comandas::ConvertirCortesia(const QString& idmesa, const QString& concepto, int idFactura)
+{
+    Recordset rs = idFactura < 1
+        ? ConnAdmin->Query(QStringLiteral(
+              "SELECT * FROM COMANDAS WHERE NombreProducto <> 'Registro de Control' AND IdMesa = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA"),
+                           {idmesa})
+        : ConnAdmin->Query(QStringLiteral(
+              "SELECT * FROM COMANDAS WHERE NombreProducto <> 'Registro de Control' AND IdMesa = ? AND IdFactura = ? ORDER BY IDCOMANDA"),
+                           {idmesa, idFactura});
+    const int numero = DAO_Correcciones().getSiguienteIdCortesia();
+    if (rs.Eof() || !rs.Texto(QStringLiteral("Especie")).isEmpty())
+        return numero;
+    imprimir().ValeCortesia(idmesa, concepto, numero);
+
+    TransaccionComanda t;
+    DAO_Acompanamientos acompanamientos;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int id = int(rs.Entero(QStringLiteral("IDCOMANDA")));
+        if (!rs.Texto(QStringLiteral("CodigoAB")).isEmpty()) {
+            copiarACorrecciones(rs, concepto, numero, QString());
+            acompanamientos.ConsolidaComanda(id, concepto);
+        }
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Concepto = ?, Especie = 'Cortesia', Estado = 'Cancelado' WHERE IDCOMANDA = ?"),
+                           {concepto, id});
+        Recordset fila = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {id});
+        Encolar(fila, CodigoTabla::Comandas, QStringLiteral("A"));
+    }
+    eliminarSalidas(QStringLiteral(
+        "SELECT * FROM COMANCYG WHERE IdFactura = ? AND Concepto = 'Descuentos en Ventas' AND Estado = 'Cancelado' ORDER BY IDCOMANDA"),
+                    {QString::number(idFactura)});
+    t.Confirmar();
+    return numero;
+}
+
+void DAO_Comandas::AnularFactura(int idFactura, const QString& justificacion)
+{
+    Recordset rs = filasFactura(idFactura);
+    if (rs.Eof())
+        return;
+    TransaccionComanda t;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (!rs.Texto(QStringLiteral("CodigoAB")).isEmpty()) {
+            const qlonglong id = copiarACorrecciones(rs, QStringLiteral("Factura Anulada"), 12, justificacion);
+            Recordset c = ConnAdmin->Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE idComanda = ?"), {id});
+            Encolar(c, CodigoTabla::Correcciones, QStringLiteral("A"));
+        }
+        eliminarFila(rs);
+    }
+    DAO_ComanCyG().EliminarDescuentoFactura(idFactura);
+    DAO_Reservas().ReversarReserva(idFactura);
+    DAO_CxPg().EliminarVenta(idFactura, 0);
+    t.Confirmar();
+}
+
+void DAO_Comandas::ConvertirGastoPersonal(int idFactura, const QString& concepto, bool recuperaNumeracion)
+{
+    TransaccionComanda t;
+    Recordset rs = filasFactura(idFactura);
+    if (!rs.Eof()) {
+        DAO_Acompanamientos acompanamientos;
+        DAO_MovInv movimientos;
+        DAO_Rzs recetas;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString codigo = rs.Texto(QStringLiteral("CodigoAB"));
+            const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
+            const double cantidad = rs.Doble(QStringLiteral("Cantidad"));
+            if (!codigo.isEmpty()) {
+                const qlonglong id = ConnAdmin->Insert(QStringLiteral(
+                    "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Codigo) VALUES (?, ?, ?, 0, ?, ?, ?)"),
+                                                       {concepto, nombre, cantidad, EntornoComandas::HoraActual(),
+                                                        EntornoComandas::FechaTrabajoTexto(), codigo});
+                Recordset rv = ConnAdmin->Query(QStringLiteral("SELECT * FROM RVENT WHERE Id = ?"), {id});
+                Encolar(rv, CodigoTabla::Rvent, QStringLiteral("A"));
+                copiarACorrecciones(rs, concepto, 12, QString());
+                acompanamientos.ConsolidaComanda(int(rs.Entero(QStringLiteral("IDCOMANDA"))), concepto);
+
+                RegistroMovimiento m;
+                m.Codigo = codigo;
+                m.Nombre = nombre;
+                m.Concepto = QStringLiteral("Producto Vendido ") + concepto;
+                m.Cantidad = cantidad;
+                m.Detalle = QStringLiteral("Producto Vendido ") + fechaCorta();
+                movimientos.RegistrarMovimiento(m, 5);
+                const QVector<RegistroReceta> receta = recetas.CargarRecetaFija(codigo, true);
+                if (!receta.isEmpty() && !receta.first().Insumo.isEmpty())
+                    for (const RegistroReceta& r : receta) {
+                        RegistroMovimiento c;
+                        c.Codigo = r.IdInsumo;
+                        c.Nombre = r.Insumo;
+                        c.Concepto = QStringLiteral("Producto Preparado ") + concepto;
+                        c.Cantidad = r.Cantidad * cantidad;
+                        c.Detalle = QStringLiteral("Insumo de ") + nombre + QLatin1Char(' ') + EntornoComandas::FechaTrabajoTexto();
+                        movimientos.RegistrarMovimiento(c, 5);
+                    }
+            }
+            eliminarFila(rs);
+        }
+        eliminarSalidas(QStringLiteral("SELECT * FROM COMANCYG WHERE IdFactura = ? AND Estado = 'Cancelado' ORDER BY IDCOMANDA"),
+                        {QString::number(idFactura)});
+    }
+    // The invoice number goes back to the counter only when it was the last one drawn.
+    if (recuperaNumeracion && idFactura >= 0)
+        ConnAdmin->comando(QStringLiteral(
+            "UPDATE COMANDAS SET IdFactura = ? WHERE NombreProducto = 'Registro de Control' AND IdFactura = ? AND IdFactura > 0"),
+                           {idFactura, idFactura + 1});
+    t.Confirmar();
+}
+
+void DAO_Comandas::RegistrarCortesia(int idFactura)
+{
+    TransaccionComanda t;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int id = int(rs.Entero(QStringLiteral("IDCOMANDA")));
+        const QString concepto = rs.Texto(QStringLiteral("Concepto"));
+        const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
+        const double valor = rs.Doble(QStringLiteral("Valor"));
+        if (concepto == QLatin1String("Ventas"))
+            ConnAdmin->comando(QStringLiteral(
+                "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha) VALUES ('Inventario Cortesia', ?, ?, 0, ?, ?)"),
+                               {nombre, rs.Field(QStringLiteral("Cantidad")), EntornoComandas::HoraActual(), EntornoComandas::FechaTrabajoTexto()});
+        if (nombre == QLatin1String("Valor recibido ventas") || (nombre == QLatin1String("Valor recibido propinas") && valor != 0))
+            ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET NombreProducto = ?, Valor = 0, Cantidad = 0 WHERE IDCOMANDA = ?"),
+                               {nombre + QStringLiteral("..") + NumerosComanda::Texto(valor), id});
+        else if (concepto == QLatin1String("Ventas"))
+            ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = 0, Cantidad = 0, Tdc = 0, Especie = '' WHERE IDCOMANDA = ?"), {id});
+    }
+    t.Confirmar();
+}
+
+// ---- Transfers ----
+
+void DAO_Comandas::TrasladarProducto(int idcomanda, const QString& Mesa, double cantidad)
+{
+    TransaccionComanda t;
+    const int n = IdFacturaCuenta(Mesa, false);
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {idcomanda});
+    if (rs.Eof())
+        return;
+    const QString producto = rs.Texto(QStringLiteral("NombreProducto"));
+    const QString concepto = QStringLiteral("Traslado producto de la mesa ") + rs.Texto(QStringLiteral("IdMesa")) +
+                             QStringLiteral(" a la mesa ") + Mesa;
+    const double Q = rs.Doble(QStringLiteral("Cantidad"));
+    qlonglong nueva = 0;
+    if (cantidad > 0 && cantidad != -Q) {
+        if (Q == 0)
+            throw ErrorComanda(QStringLiteral("La línea de %1 no tiene cantidad: no se puede dividir.").arg(producto));
+        // The destination takes its share rounded to the currency; the source keeps the rest,
+        // so that the two lines add up to the line as it was.
+        const double parte = cantidad / -Q;
+        const double valor = rs.Doble(QStringLiteral("Valor")), base = rs.Doble(QStringLiteral("BImp")), impuesto = rs.Doble(QStringLiteral("ImpVr"));
+        const double valorDestino = ReglasFactura::RedondearMoneda(valor * parte);
+        const double baseDestino = ReglasFactura::RedondearMoneda(base * parte);
+        const double impuestoDestino = ReglasFactura::RedondearMoneda(impuesto * parte);
+        nueva = ConnAdmin->Insert(QStringLiteral(
+            "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, DespCoc, Desp, "
+            "Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, IdFactura, Tercero) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?)"),
+                                  {rs.Field(QStringLiteral("CodigoAB")), Mesa, producto, -cantidad, EntornoComandas::FechaTrabajoTexto(),
+                                   rs.Field(QStringLiteral("Mesero")), rs.Field(QStringLiteral("Nick")), rs.Field(QStringLiteral("Negocio")),
+                                   rs.Field(QStringLiteral("IdProducto")), rs.Field(QStringLiteral("Hora")), valorDestino,
+                                   rs.Field(QStringLiteral("Detalle")), baseDestino, rs.Field(QStringLiteral("ImpX")), impuestoDestino, n,
+                                   rs.Entero(QStringLiteral("Tercero"))});
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = ?, Valor = ?, BImp = ?, ImpVr = ? WHERE IDCOMANDA = ?"),
+                           {Q + cantidad, valor - valorDestino, base - baseDestino, impuesto - impuestoDestino, idcomanda});
+    } else {
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ?, IdMesa = ? WHERE IDCOMANDA = ?"), {n, Mesa, idcomanda});
+    }
+    DAO_Correcciones().registrar(producto, concepto, QStringLiteral("Comandas"), 1, QString::number(n), Mesa);
+    Recordset fuente = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {idcomanda});
+    Encolar(fuente, CodigoTabla::Comandas, QStringLiteral("A"));
+    if (nueva > 0) {
+        Recordset destino = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {nueva});
+        Encolar(destino, CodigoTabla::Comandas, QStringLiteral("A"));
+    }
+    t.Confirmar();
+}
+
+void DAO_Comandas::TransladarMesa(const QString& mesaOrigen, const QString& mesaDestino)
+{
+    TransaccionComanda t;
+    int n = IdFacturaCuenta(mesaDestino, false);
+    if (n == 0)
+        n = IdFacturaCuenta(mesaOrigen, false);
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET IdMesa = ?, IdFactura = ? WHERE IdMesa = ? AND Estado = 'Pendiente'"),
+                       {mesaDestino, n, mesaOrigen});
+    const QString nombre = QStringLiteral("Traslado ") + mesaOrigen + QStringLiteral(" a ") + mesaDestino;
+    const QString concepto = QStringLiteral("Traslado Completo de la mesa ") + mesaOrigen + QStringLiteral(" a la mesa ") + mesaDestino;
+    DAO_Correcciones c;
+    c.registrar(nombre, concepto, QStringLiteral("Comandas"), 1, QString::number(n), mesaOrigen);
+    c.registrar(nombre, concepto, QStringLiteral("Comandas"), 1, QString::number(n), mesaDestino);
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA"),
+                                    {mesaDestino});
+    EncolarTodas(rs, CodigoTabla::Comandas, QStringLiteral("A"));
+    t.Confirmar();
+}

@@ -1,0 +1,561 @@
+// Settlement of an account and the invoice summary.
+#include "orders/DAO_Comandas.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "orders/DAO_Correcciones.h"
+#include "orders/Encolar.h"
+#include "orders/EntornoComandas.h"
+#include "orders/ErrorComanda.h"
+#include "orders/Numeros.h"
+#include "orders/ReglasFactura.h"
+#include "orders/TransaccionComanda.h"
+#include "parties/DAO_CxPg.h"
+#include "parties/DAO_Terceros.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "shell/Utilidades.h"
+
+#include <QTime>
+#include <cmath>
+
+using namespace ReglasFactura;
+
+namespace {
+
+const QString kDestino = QStringLiteral("000000000000000");
+
+// " AND IdMesa = ?" when a table is given.
+QString piezaMesa(const QString& mesa, Parametros& p)
+{
+    if (mesa.isEmpty())
+        return {};
+    p << mesa;
+    return QStringLiteral(" AND IdMesa = ?");
+}
+
+// Rows of an account: its invoice's rows, or its pending rows while it has no number.
+QString filtroCuenta(int idFactura, const QString& mesa, Parametros& p)
+{
+    p << idFactura;
+    QString f = QStringLiteral("IdFactura = ?");
+    if (idFactura < 1)
+        f += QStringLiteral(" AND Estado = 'Pendiente'");
+    return f + piezaMesa(mesa, p);
+}
+
+int minutoDelDia(const QString& hora)
+{
+    const QTime t = QTime::fromString(hora.left(8), QStringLiteral("HH:mm:ss"));
+    return t.isValid() ? t.hour() * 60 + t.minute() : 0;
+}
+
+// A pending taxed line of the account as the settlement scales it.
+struct LineaGravada {
+    qlonglong id = 0;
+    double valor = 0, base = 0, impuesto = 0, descuento = 0;
+    bool conDescuento = false;
+};
+
+QVector<LineaGravada> lineasPendientes(const QString& mesa)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IDCOMANDA, Valor, BImp, ImpVr, Detalle1, ImpX, Concepto FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? "
+        "ORDER BY IDCOMANDA"), {mesa});
+    QVector<LineaGravada> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        LineaGravada l;
+        l.id = rs.Entero(QStringLiteral("IDCOMANDA"));
+        l.valor = rs.Doble(QStringLiteral("Valor"));
+        l.base = rs.Doble(QStringLiteral("BImp"));
+        l.impuesto = rs.Doble(QStringLiteral("ImpVr"));
+        l.descuento = NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1")));
+        l.conDescuento = l.descuento != 0;
+        r << l;
+    }
+    return r;
+}
+
+// The factor of a global discount over the account's own value (0: no discount).
+double factorDescuento(double descuento, const QString& mesa)
+{
+    if (descuento <= 0)
+        return 0;
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT SUM(Valor) AS total FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? AND NOT Valor = 0"), {mesa});
+    const double subtotal = rs.Eof() ? 0 : rs.Doble(QStringLiteral("total"));
+    return subtotal > 0 ? RedondearPar(1 - descuento / subtotal, 10) : 0;
+}
+
+// Base and tax of a line after its own discount (when line discounts apply) and the
+// account's factor.
+std::pair<double, double> escalar(const LineaGravada& l, double f, bool porLinea)
+{
+    double base = l.base, impuesto = l.impuesto;
+    if (porLinea && l.conDescuento && l.valor != 0) {
+        base = BaseConDescuentoLinea(l.base, l.valor, l.descuento);
+        impuesto = l.impuesto > 0 ? BaseConDescuentoLinea(l.impuesto, l.valor, l.descuento) : 0;
+    }
+    if (f > 0) {
+        base *= f;
+        impuesto = impuesto > 0 ? impuesto * f : 0;
+    }
+    return {base, impuesto};
+}
+
+// The withholding base of a pending account: its taxed lines after the discounts, exactly as
+// the settlement will store them.
+double baseRetencion(const QString& mesa, double descuentoGlobal, bool porLinea)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IDCOMANDA FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? AND Concepto = 'Ventas' "
+        "AND ImpX <> '' AND ImpX <> '0'"), {mesa});
+    QSet<qlonglong> gravadas;
+    for (const auto& f : rs.Filas())
+        gravadas.insert(f.at(0).toLongLong());
+    const double f = factorDescuento(descuentoGlobal, mesa);
+    double b = 0;
+    for (const LineaGravada& l : lineasPendientes(mesa))
+        if (gravadas.contains(l.id))
+            b += escalar(l, f, porLinea).first;
+    return b;
+}
+
+QString medioFila(const RegistroPago& p)
+{
+    return p.Etiqueta == QLatin1String("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
+}
+
+void insertarPago(const QString& nombre, const QString& mesa, int n, const RegistroPago& p, double monto, bool ventas, double cambio,
+                  double porPagar)
+{
+    Parametros v{-monto, nombre, mesa, FechaSql(EntornoComandas::FechaTrabajoTexto()), EntornoComandas::HoraActual(), medioFila(p),
+                 EntornoComandas::NombreUsuario(), EntornoComandas::NickUsuario(), n, p.Etiqueta};
+    if (ventas)
+        v << NumerosComanda::Texto(cambio) << NumerosComanda::Texto(porPagar);
+    v << QString::number(p.CodigoMedio);
+    ConnAdmin->comando(QStringLiteral(
+        "INSERT INTO COMANDAS (Cantidad, Valor, NombreProducto, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Nick, Concepto, IdProducto, "
+        "IdFactura, Detalle, %1Ok, Desp, DespCoc, Tin) VALUES (0, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?, %2?, 'X', 'Y', 'O')")
+                           .arg(ventas ? QStringLiteral("Detalle1, Detalle2, ") : QString(), ventas ? QStringLiteral("?, ?, ") : QString()),
+                       v);
+}
+
+void insertarSalida(const QString& nombre, double valor, int n, const QString& especie, int ok, const QString& detalle,
+                    const QString& cuenta)
+{
+    const qlonglong id = ConnAdmin->Insert(QStringLiteral(
+        "INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Concepto, Detalle, "
+        "IdProducto, IdFactura, ok, CodigoC) VALUES (?, 1, ?, '87', ?, ?, 'Cancelado', ?, ?, 'Descuentos en Ventas', ?, '12', ?, ?, ?)"),
+                                           {nombre, valor, EntornoComandas::FechaTrabajoTexto(), EntornoComandas::HoraActual(), especie,
+                                            EntornoComandas::NombreUsuario(), QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle),
+                                            QString::number(n), QString::number(ok), cuenta});
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {id});
+    Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("A"));
+}
+
+QString textoFallo(const RegistroFactura& f, const QString& causa)
+{
+    QString t = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
+                               "Por pagar = %1 - Pagado %2").arg(FormatoMoneda(f.PorPagar), FormatoMoneda(f.Pagado));
+    if (!causa.isEmpty())
+        t += QStringLiteral("\r\n") + causa;
+    return t;
+}
+
+} // namespace
+
+// ---- Settlement ----
+
+int DAO_Comandas::CancelarCuenta(RegistroFactura& factura, const QString& autorizaPropina)
+{
+    const QString mesa = factura.Mesa;
+    const bool propia = !ConnAdmin->EnTransaccion();
+    int n = 0;
+    try {
+        TransaccionComanda t;
+        // The number is taken inside the transaction: a failed settlement gives it back.
+        n = IdFacturaCuenta(mesa, true);
+        Recordset pendientes = ConnAdmin->Query(QStringLiteral(
+            "SELECT COUNT(*) AS n FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? AND Concepto = 'Ventas'"), {mesa});
+        if (pendientes.Entero(QStringLiteral("n")) == 0)
+            throw ErrorComanda(QStringLiteral("La mesa %1 no tiene una cuenta pendiente.").arg(mesa));
+
+        const QString K = factura.Pagos.value(0).CodigoMedio != 0 ? QStringLiteral("Tarjeta")
+                          : factura.Pagos.size() > 1             ? QStringLiteral("Mixto")
+                                                                 : QStringLiteral("Efectivo");
+        const QString E = K == QLatin1String("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
+        const int Q = K == QLatin1String("Efectivo") ? 0 : 99;
+        const double D = factura.DescuentoGlobal, DL = factura.DescuentoLineas;
+        const bool porLinea = DL > 0;
+        const Retencion retencion = CalcularRetencion(baseRetencion(mesa, D, porLinea), factura.Cliente);
+
+        // Discounts: the lines keep their discounted base and tax.
+        if (D + DL > 0) {
+            const double f = factorDescuento(D, mesa);
+            for (const LineaGravada& l : lineasPendientes(mesa)) {
+                if (!(porLinea && l.conDescuento) && f <= 0)
+                    continue;
+                const auto [base, impuesto] = escalar(l, f, porLinea);
+                ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET BImp = ?, ImpVr = ? WHERE IDCOMANDA = ?"), {base, impuesto, l.id});
+            }
+            insertarSalida(QStringLiteral("Descuentos en Ventas"), D + DL, n, E, Q, factura.DetalleDescuento, QStringLiteral("417501001"));
+        }
+        if (!retencion.Cuenta.isEmpty())
+            insertarSalida(QStringLiteral("Retencion Fuente"), retencion.Valor, n, E, Q, factura.DetalleDescuento, retencion.Cuenta);
+
+        if (factura.Cliente.idTercero > 0)
+            ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE Estado = 'Pendiente' AND IdMesa = ?"),
+                               {factura.Cliente.idTercero, mesa});
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ? WHERE Estado = 'Pendiente' AND IdMesa = ?"),
+                           {n, K, mesa});
+
+        // The tip comes out of the payments in order; what exceeds them is not recorded.
+        double T = factura.Propina;
+        const QString nombrePropina = factura.ClaseMesa == 2 ? QStringLiteral("Valor recibido domicilio") : QStringLiteral("Valor recibido propinas");
+        for (RegistroPago& p : factura.Pagos) {
+            if (T <= 0)
+                break;
+            const double parte = p.Valor >= T ? T : p.Valor;
+            p.Valor -= parte;
+            T -= parte;
+            insertarPago(nombrePropina, mesa, n, p, parte, false, 0, 0);
+        }
+        for (RegistroPago& p : factura.Pagos) {
+            if (p.Etiqueta.isEmpty() || p.Valor <= 0)
+                continue;
+            insertarPago(QStringLiteral("Valor recibido ventas"), mesa, n, p, p.Valor, true, factura.Cambio, factura.PorPagar);
+            factura.Cambio = 0;
+        }
+
+        if (factura.IdReserva > 0) {
+            ConnAdmin->comando(QStringLiteral("UPDATE RESERVAS SET IdTercero = ?, Estado = 'Cumplida' WHERE IdCodigo = ?"), {n, factura.IdReserva});
+            DAO_CxPg().cerrarAbonoReserva(factura.IdReserva);
+        }
+
+        // The invoice as recorded must balance.
+        int numero = n;
+        QString m = mesa;
+        factura = getResumenFactura(numero, m, 0);
+        if (!MismoMonto(factura.PorPagar, factura.Pagado))
+            throw ErrorComanda(QStringLiteral("Lo pagado no coincide con el valor de la factura."));
+
+        qlonglong correccion = 0;
+        if (!MismoMonto(factura.Propina, factura.PropinaSugerida))
+            correccion = ConnAdmin->Insert(QStringLiteral(
+                "INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, Responsable, Estado, idFactura, idMesa, Mesero) "
+                "VALUES (?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, ?, ?)"),
+                                           {EntornoComandas::HoraActual(), EntornoComandas::FechaTrabajoTexto(),
+                                            RedondearMoneda(factura.Propina - factura.PropinaSugerida), autorizaPropina, factura.IdFactura,
+                                            factura.Mesa, EntornoComandas::NombreUsuario()});
+
+        // The outbox learns of the invoice in the same transaction.
+        Recordset filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {n});
+        EncolarTodas(filas, CodigoTabla::Comandas, QStringLiteral("A"));
+        if (correccion > 0) {
+            Recordset c = ConnAdmin->Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE idComanda = ?"), {correccion});
+            Encolar(c, CodigoTabla::Correcciones, QStringLiteral("A"));
+        }
+        t.Confirmar();
+        return n;
+    } catch (const std::exception& e) {
+        if (!propia)
+            throw;
+        const auto* comanda = dynamic_cast<const ErrorComanda*>(&e);
+        const auto* bd = dynamic_cast<const ErrorBD*>(&e);
+        MsgInformacion(textoFallo(factura, comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what())),
+                       NombreEstablecimiento);
+        return 0;
+    }
+}
+
+double DAO_Comandas::RetencionCuenta(const QString& mesa, double descuentoGlobal, double descuentoLineas, const RegistroTercero& cliente)
+{
+    return CalcularRetencion(baseRetencion(mesa, descuentoGlobal, descuentoLineas > 0), cliente).Valor;
+}
+
+int DAO_Comandas::setClienteFactura(int idTercero, int idFactura, const QString& mesa)
+{
+    if (idFactura > 0) {
+        Parametros p{idTercero, idFactura};
+        return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE IdFactura = ?") + piezaMesa(mesa, p), p);
+    }
+    return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE IdMesa = ? AND Estado = 'Pendiente'"), {idTercero, mesa});
+}
+
+int DAO_Comandas::setRecomendadorFactura(int idTercero, int idFactura, const QString& mesa)
+{
+    const QString usuario = QString::number(idTercero);
+    if (idFactura > 0) {
+        Parametros p{usuario, idFactura};
+        return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Usuario = ? WHERE IdFactura = ?") + piezaMesa(mesa, p), p);
+    }
+    return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Usuario = ? WHERE IdMesa = ? AND Estado = 'Pendiente'"), {usuario, mesa});
+}
+
+void DAO_Comandas::setPrePagoFactura(int idFactura, const QString& idPrePago)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle2 = ? WHERE Concepto = 'Ventas' AND IdFactura = ?"),
+                       {QStringLiteral("P") + idPrePago, idFactura});
+}
+
+void DAO_Comandas::setDescuentoComanda(int idcomanda, double descuento)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle1 = ? WHERE IDCOMANDA = ?"), {NumerosComanda::Texto(descuento), idcomanda});
+}
+
+void DAO_Comandas::setCambioPreciosComanda(const QString&, const QVector<clsComandas>& pedido, bool)
+{
+    for (const clsComandas& l : pedido)
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, ImpVr = ?, BImp = ? WHERE IDCOMANDA = ?"), {l.valor, l.ImpVr, l.BImp, l.id});
+}
+
+// ---- Invoice summary ----
+
+RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, double descuento)
+{
+    if (mesa.isEmpty())
+        mesa = getMesaFactura(idFactura);
+    if (idFactura == 0 && NumeracionCuentasAbiertas)
+        idFactura = int(NumerosComanda::LeerO(getFacturaMesa(mesa)));
+    RegistroFactura f;
+    f.Mesa = mesa;
+    f.IdFactura = idFactura;
+    f.Lineas = getLineasCuenta(mesa, idFactura);
+    DAO_ComanCyG salidas;
+    f.DescuentoGlobal = descuento != 0 ? descuento : salidas.getDescuentoFactura(idFactura);
+    for (int i = 0; i < f.Lineas.size(); ++i)
+        f.DescuentoLineas += NumerosComanda::LeerO(f.Lineas[i].Descuento);
+    f.PagoRegistrado = getPagoRegistrado(idFactura, mesa);
+    for (int i = 1; i < f.Lineas.size(); ++i)
+        f.Subtotal += f.Lineas[i].Valor;
+    double factor = f.DescuentoGlobal > 0 && f.Subtotal != 0 ? 1 - f.DescuentoGlobal / f.Subtotal : 0;
+    f.PorPagar = f.Subtotal - f.DescuentoGlobal;
+    f.Pagos = getPagosFactura(idFactura, mesa);
+    f.ConPagos = !f.Pagos.value(0).Etiqueta.isEmpty();
+    if (f.ConPagos) {
+        for (const RegistroPago& p : f.Pagos)
+            if (p.Etiqueta.contains(QLatin1String("Credito"))) {
+                f.TextoCredito = p.Etiqueta.trimmed().mid(9);
+                break;
+            }
+        for (const RegistroPago& p : f.Pagos) {
+            if (p.Etiqueta.contains(QLatin1String("Efectivo")))
+                f.EfectivoRecibido += p.Valor;
+            if (p.Etiqueta.contains(QLatin1String("domicilio")) || p.Etiqueta.contains(QLatin1String("propina")))
+                f.Propina += p.Valor;
+            else
+                f.Pagado += p.Valor;
+        }
+        f.Cambio = getDetalleEfectivoFactura(idFactura);
+        f.EfectivoRecibido += f.Cambio;
+        factor = 0;
+    } else {
+        // Until the settlement books them in the discount row, the line discounts are owed.
+        f.PorPagar -= f.DescuentoLineas;
+    }
+    f.Impuestos = getImpuestosFactura(idFactura, mesa, factor);
+    f.NumeroPersonas = getPersonasMesa(mesa, idFactura);
+    f.NombreMesero = idFactura != 0 ? getMeseroFactura(idFactura) : getMeseroMesaPendiente(mesa);
+    f.MinutosMesa = getMinutosMesa(mesa, idFactura);
+    f.FechaFactura = getFechaFactura(idFactura, mesa);
+    f.HoraUltima = getHoraUltima(idFactura, mesa);
+    f.ClaseMesa = mesa.isEmpty() ? 1 : TipoMesa(mesa);
+    if (f.Lineas.size() > 1) {
+        const double p = PorcentajeServicio;
+        double bases = 0;
+        for (const RegistroImpuesto& i : f.Impuestos)
+            bases += i.Base;
+        if (f.ClaseMesa == 0)
+            f.PropinaSugerida = 0;
+        else if (f.ClaseMesa == 2)
+            f.PropinaSugerida = ValorDomicilio;
+        else if (RegimenEstablecimiento == QLatin1String("Comun"))
+            f.PropinaSugerida = Redondear(p / 100 * bases, false);
+        else
+            f.PropinaSugerida = FacturacionDecimales ? p / 100 * f.PorPagar : Redondear(p / 100 * f.PorPagar, false);
+    }
+    f.Cliente = DAO_Terceros().CargarTercero(getClienteFactura(idFactura, mesa));
+    f.DatosDomicilio = getDetalleDomicilio(mesa);
+    if (AplicaRetencion(f.Cliente)) {
+        f.Retencion = idFactura > 0 && f.ConPagos ? salidas.getRteFteFactura(idFactura)
+                                                  : RetencionCuenta(mesa, f.DescuentoGlobal, f.DescuentoLineas, f.Cliente);
+        f.PorPagar = std::trunc(f.PorPagar - f.Retencion);
+    }
+    f.FechaLimitePago = DAO_CxPg().getFechaLimitePago(idFactura, QDate::fromString(f.FechaFactura, Qt::ISODate));
+    return f;
+}
+
+int DAO_Comandas::getMinutosMesa(const QString& mesa, int idFactura)
+{
+    Recordset primera, ultima;
+    if (idFactura < 1) {
+        primera = ConnAdmin->Query(QStringLiteral(
+            "SELECT Hora FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = 'Pendiente' AND IdMesa = ? ORDER BY IDCOMANDA"), {mesa});
+        ultima = primera;
+        ultima.MoveLast();
+    } else {
+        primera = ConnAdmin->Query(QStringLiteral(
+            "SELECT Hora FROM COMANDAS WHERE Concepto = 'Ventas' AND IdMesa = ? AND IdFactura = ? ORDER BY IDCOMANDA LIMIT 1"), {mesa, idFactura});
+        ultima = ConnAdmin->Query(QStringLiteral(
+            "SELECT Hora FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND IdMesa = ? AND IdFactura = ? ORDER BY IDCOMANDA DESC LIMIT 1"),
+                                  {mesa, idFactura});
+    }
+    if (primera.Eof() && ultima.Eof())
+        return 0;
+    const int desde = primera.Eof() ? 0 : minutoDelDia(primera.Texto(QStringLiteral("Hora")));
+    int hasta = ultima.Eof() ? 0 : minutoDelDia(ultima.Texto(QStringLiteral("Hora")));
+    if (hasta < desde)
+        hasta += 1440;
+    return hasta - desde;
+}
+
+QString DAO_Comandas::getHoraUltima(int idFactura, const QString& mesa)
+{
+    if (idFactura == 0)
+        return EntornoComandas::HoraActual();
+    Parametros p{idFactura};
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Hora FROM COMANDAS WHERE IdFactura = ?") + piezaMesa(mesa, p) +
+                                        QStringLiteral(" ORDER BY IDCOMANDA DESC LIMIT 1"), p);
+    return rs.Eof() || rs.Field(QStringLiteral("Hora")).isNull() ? QStringLiteral("00:00:00") : rs.Texto(QStringLiteral("Hora"));
+}
+
+double DAO_Comandas::getPagoRegistrado(int idFactura, const QString& mesa)
+{
+    Parametros p{idFactura};
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Detalle2 FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido ventas' AND IdFactura = ?")
+                                        + piezaMesa(mesa, p), p);
+    double mayor = 0;
+    bool alguno = false;
+    for (const auto& fila : rs.Filas())
+        if (const auto v = NumerosComanda::Leer(fila.at(0))) {
+            mayor = alguno ? std::max(mayor, *v) : *v;
+            alguno = true;
+        }
+    return mayor;
+}
+
+QString DAO_Comandas::getFechaFactura(int idFactura, const QString& mesa)
+{
+    if (idFactura != 0) {
+        Parametros p{idFactura};
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE IdFactura = ?") + piezaMesa(mesa, p) +
+                                            QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"), p);
+        if (!rs.Eof())
+            return FechaSql(rs.Field(QStringLiteral("Fecha")));
+    }
+    return EntornoComandas::FechaTrabajoTexto();
+}
+
+int DAO_Comandas::getClienteFactura(int idFactura, const QString& mesa)
+{
+    Parametros p;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT MAX(Tercero) AS Id FROM COMANDAS WHERE ") + filtroCuenta(idFactura, mesa, p), p);
+    return rs.Eof() ? 0 : int(rs.Entero(QStringLiteral("Id")));
+}
+
+int DAO_Comandas::getPersonasMesa(const QString& mesa, int idFactura)
+{
+    Parametros p;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Detalle2 FROM COMANDAS WHERE Concepto = 'Ventas' AND ") +
+                                        filtroCuenta(idFactura, mesa, p), p);
+    double total = 0;
+    for (const auto& fila : rs.Filas())
+        total += NumerosComanda::LeerO(fila.at(0));
+    return int(total);
+}
+
+QString DAO_Comandas::getMesaFactura(int idFactura)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdMesa FROM COMANDAS WHERE (Concepto = 'Ventas' OR Concepto = 'Caja Recibido') AND IdFactura = ? ORDER BY IDCOMANDA LIMIT 1"),
+                                    {idFactura});
+    return rs.Eof() ? QString() : rs.Texto(QStringLiteral("IdMesa"));
+}
+
+QString DAO_Comandas::getFacturaMesa(const QString& mesa)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT MAX(IdFactura) AS IdFactura FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = 'Pendiente' AND IdMesa = ?"), {mesa});
+    return QString::number(rs.Eof() ? 0 : rs.Entero(QStringLiteral("IdFactura")));
+}
+
+int DAO_Comandas::NumeroPersonasFacturas(int idFactura)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Detalle2 FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA LIMIT 1"), {idFactura});
+    return rs.Eof() ? 0 : int(NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle2"))));
+}
+
+QVector<RegistroComanda> DAO_Comandas::getLineasFactura(int idFactura)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Cantidad, Valor, NombreProducto, IdMesa, Especie, Hora FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
+    QVector<RegistroComanda> r(1);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroComanda l;
+        l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
+        l.Valor = rs.Doble(QStringLiteral("Valor"));
+        l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
+        l.IdMesa = rs.Texto(QStringLiteral("IdMesa"));
+        l.Especie = rs.Texto(QStringLiteral("Especie"));
+        l.Hora = rs.Texto(QStringLiteral("Hora"));
+        r << l;
+    }
+    return r;
+}
+
+QVector<RegistroImpuesto> DAO_Comandas::getImpuestosFactura(int idFactura, const QString& mesa, double factor)
+{
+    Parametros p;
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT ImpX AS IMPUESTO, SUM(BImp) AS BASE, SUM(ImpVr) AS IVA FROM COMANDAS WHERE ImpX <> '' AND ImpX <> '0' "
+        "AND Concepto = 'Ventas' AND ") + filtroCuenta(idFactura, mesa, p) + QStringLiteral(" GROUP BY ImpX ORDER BY ImpX"), p);
+    QVector<RegistroImpuesto> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroImpuesto i;
+        i.Impuesto = rs.Texto(QStringLiteral("IMPUESTO"));
+        i.Base = rs.Doble(QStringLiteral("BASE"));
+        i.Valor = rs.Doble(QStringLiteral("IVA"));
+        if (factor > 0) {
+            i.Base *= factor;
+            i.Valor *= factor;
+        }
+        r << i;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+QVector<RegistroPago> DAO_Comandas::getPagosFactura(int idFactura, const QString& mesa)
+{
+    Parametros p{idFactura};
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT NombreProducto, Hora, Detalle, ABS(Valor) AS VAL FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND IdFactura = ?")
+                                        + piezaMesa(mesa, p) + QStringLiteral(" ORDER BY IDCOMANDA"), p);
+    QVector<RegistroPago> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroPago pago;
+        pago.Concepto = rs.Texto(QStringLiteral("NombreProducto"));
+        pago.Etiqueta = pago.Concepto.mid(14) + QLatin1Char(' ') + rs.Texto(QStringLiteral("Detalle"));
+        pago.Valor = rs.Doble(QStringLiteral("VAL"));
+        pago.Hora = rs.Texto(QStringLiteral("Hora"));
+        r << pago;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+RegistroComanda DAO_Comandas::getMesaHoraFactura(int idFactura, const QString& mesa)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdMesa, Hora FROM COMANDAS WHERE IdFactura = ? AND IdMesa = ? ORDER BY IDCOMANDA DESC LIMIT 1"), {idFactura, mesa});
+    RegistroComanda r;
+    if (!rs.Eof()) {
+        r.IdMesa = rs.Texto(QStringLiteral("IdMesa"));
+        r.Hora = rs.Texto(QStringLiteral("Hora"));
+    }
+    return r;
+}

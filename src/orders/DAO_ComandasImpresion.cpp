@@ -1,0 +1,197 @@
+// Print marks, ticket lines and bill prints.
+#include "orders/DAO_Comandas.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "orders/DAO_Correcciones.h"
+#include "orders/EntornoComandas.h"
+#include "orders/Numeros.h"
+
+#include <QHash>
+
+namespace {
+
+RegistroComanda lineaCuenta(const Recordset& rs)
+{
+    RegistroComanda l;
+    l.IdComanda = int(rs.Entero(QStringLiteral("IDCOMANDA")));
+    l.Hora = rs.Texto(QStringLiteral("Hora"));
+    l.Mesero = rs.Texto(QStringLiteral("Mesero"));
+    l.CodigoABTexto = rs.Texto(QStringLiteral("CodigoAB"));
+    l.CodigoAB = l.CodigoABTexto.toLongLong();
+    l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
+    l.Valor = rs.Doble(QStringLiteral("Valor"));
+    l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
+    const QString impx = rs.Texto(QStringLiteral("ImpX"));
+    l.ImpX = impx.size() > 1 ? impx : QString();
+    l.ImpVr = rs.Doble(QStringLiteral("ImpVr"));
+    l.Detalle = rs.Texto(QStringLiteral("Detalle"));
+    l.Descuento = NumerosComanda::Texto(NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1"))));
+    l.Categoria = rs.Texto(QStringLiteral("Categoria"));
+    return l;
+}
+
+// Lines of a ticket: id, quantity, the catalogue's name and the note.
+QVector<RegistroComanda> lineasTicket(Recordset rs)
+{
+    QVector<RegistroComanda> r(1);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroComanda l;
+        l.IdComanda = int(rs.Entero(QStringLiteral("IDCOMANDA")));
+        l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
+        l.NombreProducto = rs.Texto(QStringLiteral("NombreCatalogo"));
+        l.Detalle = rs.Texto(QStringLiteral("Detalle"));
+        r << l;
+    }
+    return r;
+}
+
+QStringList listaMesas(Recordset rs)
+{
+    QStringList r;
+    for (; !rs.Eof(); rs.MoveNext())
+        r << rs.Texto(QStringLiteral("IdMesa"));
+    if (r.isEmpty())
+        r << QString();
+    return r;
+}
+
+} // namespace
+
+QVector<RegistroComanda> DAO_Comandas::getLineasCuenta(const QString& mesa, int idFactura)
+{
+    const QString base = QStringLiteral(
+        "SELECT C.IDCOMANDA, C.ImpX, C.ImpVr, C.CodigoAB, C.Cantidad, C.Valor, C.NombreProducto, C.Detalle, C.Hora, P.Categoria, "
+        "C.Mesero, C.Detalle1 FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? ");
+    Recordset rs = idFactura == 0
+        ? ConnAdmin->Query(base + QStringLiteral("AND C.Estado = 'Pendiente' AND NOT C.Valor = 0 ORDER BY C.IDCOMANDA"), {mesa})
+        : ConnAdmin->Query(base + QStringLiteral("AND C.IdFactura = ? AND C.Concepto = 'Ventas' ORDER BY C.IDCOMANDA"), {mesa, idFactura});
+    QVector<RegistroComanda> r(1);
+    if (!AgruparProductosCuenta) {
+        for (; !rs.Eof(); rs.MoveNext())
+            r << lineaCuenta(rs);
+        return r;
+    }
+    // One line per product name, code, tax and category, in the order they first appear.
+    QHash<QString, int> grupo;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const RegistroComanda l = lineaCuenta(rs);
+        const QString clave = l.NombreProducto.toCaseFolded() + QChar(1) + l.CodigoABTexto + QChar(1) + l.ImpX + QChar(1) + l.Categoria;
+        auto it = grupo.constFind(clave);
+        if (it == grupo.constEnd()) {
+            grupo.insert(clave, int(r.size()));
+            r << l;
+            r.last().Detalle.clear();
+            continue;
+        }
+        RegistroComanda& g = r[*it];
+        g.ImpVr += l.ImpVr;
+        g.Cantidad += l.Cantidad;
+        g.Valor += l.Valor;
+        g.Descuento = NumerosComanda::Texto(NumerosComanda::LeerO(g.Descuento) + NumerosComanda::LeerO(l.Descuento));
+        g.IdComanda = std::max(g.IdComanda, l.IdComanda);
+        g.Hora = std::max(g.Hora, l.Hora);
+        g.Mesero = std::max(g.Mesero, l.Mesero);
+    }
+    return r;
+}
+
+QVector<RegistroComanda> DAO_Comandas::getLineasComandaArea(const QString& area, const QString& mesa, int idFactura, bool tableta)
+{
+    const QString marca = tableta ? QStringLiteral("C") : QStringLiteral("X");
+    const QString base = QStringLiteral(
+        "SELECT C.IDCOMANDA, C.Cantidad, P.NombreProducto AS NombreCatalogo, C.Detalle FROM COMANDAS C "
+        "INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB ");
+    if (idFactura == 0)
+        return lineasTicket(ConnAdmin->Query(base + QStringLiteral(
+            "WHERE C.IdMesa = ? AND NOT C.Valor = 0 AND C.ImprM = ? AND P.Negocio = ? ORDER BY C.IDCOMANDA"), {mesa, marca, area}));
+    return lineasTicket(ConnAdmin->Query(base + QStringLiteral(
+        "WHERE C.IdFactura = ? AND C.Estado = 'Pendiente' AND C.Concepto = 'Ventas' AND C.ImprM = ? AND P.Negocio = ? ORDER BY C.IDCOMANDA"),
+                                         {idFactura, marca, area}));
+}
+
+QVector<RegistroComanda> DAO_Comandas::getLineasEliminadasArea(const QString& area, const QString& mesa, int idFactura, bool)
+{
+    // "E" comes from the tablets, "B" from a deletion at this terminal.
+    const QString base = QStringLiteral(
+        "SELECT C.IDCOMANDA, C.Cantidad, P.NombreProducto AS NombreCatalogo, C.Detalle FROM COMANDAS C "
+        "INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB ");
+    if (idFactura == 0)
+        return lineasTicket(ConnAdmin->Query(base + QStringLiteral(
+            "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND NOT C.Valor = 0 AND C.ImprM IN ('E', 'B') AND P.Negocio = ? "
+            "ORDER BY C.IDCOMANDA"), {mesa, area}));
+    return lineasTicket(ConnAdmin->Query(base + QStringLiteral(
+        "WHERE C.IdFactura = ? AND C.Concepto = 'Ventas' AND C.ImprM IN ('E', 'B') AND P.Negocio = ? ORDER BY C.IDCOMANDA"),
+                                         {idFactura, area}));
+}
+
+void DAO_Comandas::DesmarcarImpresionComanda(int idComanda)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IDCOMANDA = ?"), {idComanda});
+}
+
+int DAO_Comandas::MarcarImpresion(const QString& mesa)
+{
+    const int n = NumeracionCuentasAbiertas ? IdFacturaCuenta(mesa, true) : 0;
+    const QString cuenta = QStringLiteral(
+        "Ok = CASE WHEN Ok IS NULL OR Ok = '' THEN '1' ELSE CAST(CAST(Ok AS INTEGER) + 1 AS VARCHAR(12)) END");
+    if (n < 1)
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET %1 WHERE IdMesa = ? AND Estado = 'Pendiente'").arg(cuenta), {mesa});
+    else
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET %1, IdFactura = ? WHERE IdMesa = ? AND Estado = 'Pendiente'").arg(cuenta),
+                           {n, mesa});
+    ConnAdmin->comando(QStringLiteral(
+        "INSERT INTO COMANDAS (IdMesa, NombreProducto, Concepto, Fecha, Hora, Mesero, Ok) VALUES (?, 'Impresion Cuenta', 'Impresion', ?, ?, ?, '')"),
+                       {mesa, EntornoComandas::FechaTrabajoTexto(), EntornoComandas::HoraActual(), EntornoComandas::NombreUsuario()});
+    DAO_Correcciones().registrar(QStringLiteral("Impresion Cuenta Mesa ") + mesa, QStringLiteral("Impresion Cuenta"), QStringLiteral("Comandas"), 1,
+                                 QString::number(n), mesa);
+    return n;
+}
+
+bool DAO_Comandas::estaImpresa(const QString& mesa)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Ok FROM COMANDAS WHERE Estado = 'Pendiente' AND Concepto = 'Ventas' AND IdMesa = ? ORDER BY IDCOMANDA LIMIT 1"), {mesa});
+    return !rs.Eof() && NumerosComanda::LeerO(rs.Field(QStringLiteral("Ok"))) > 0;
+}
+
+Recordset DAO_Comandas::ImpuestosPreFactura(const QString& mesa)
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT ImpX AS IMPUESTO, SUM(Valor - ImpVr) AS BASE, SUM(ImpVr) AS IVA FROM COMANDAS "
+        "WHERE Concepto = 'Ventas' AND Estado = 'Pendiente' AND IdMesa = ? GROUP BY ImpX ORDER BY ImpX"), {mesa});
+}
+
+void DAO_Comandas::MarcarFactura(int idFactura)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle1 = 'Imprimir' WHERE IdFactura = ?"), {idFactura});
+}
+
+QStringList DAO_Comandas::getDomiciliosCuentaPorImprimir()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdMesa FROM COMANDAS WHERE ImprM = 'X' AND NombreProducto = 'Impresion Cuenta' GROUP BY IdMesa ORDER BY IdMesa"));
+    QStringList r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString mesa = rs.Texto(QStringLiteral("IdMesa"));
+        const double n = NumerosComanda::Mesa(mesa);
+        if (n < 2000 || n >= 3000)
+            continue;
+        r << mesa;
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE NombreProducto = 'Impresion Cuenta' AND IdMesa = ?"), {mesa});
+    }
+    if (r.isEmpty())
+        r << QString();
+    return r;
+}
+
+QStringList DAO_Comandas::getMesasComandaPorImprimir()
+{
+    return listaMesas(ConnAdmin->Query(QStringLiteral("SELECT IdMesa FROM COMANDAS WHERE ImprM = 'C' GROUP BY IdMesa ORDER BY IdMesa")));
+}
+
+QStringList DAO_Comandas::getMesasPorImprimir()
+{
+    // Listing only: clearing every mark here would lose the tickets still waiting.
+    return listaMesas(ConnAdmin->Query(QStringLiteral(
+        "SELECT IdMesa FROM COMANDAS WHERE ImprM = 'X' AND Estado = 'Pendiente' GROUP BY IdMesa ORDER BY IdMesa")));
+}

@@ -1,0 +1,363 @@
+// Saving an order, pending lines, table numbers, boards and dispatch marks.
+#include "orders/DAO_Comandas.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "orders/Contadores.h"
+#include "orders/DAO_Acompanamientos.h"
+#include "orders/Encolar.h"
+#include "orders/EntornoComandas.h"
+#include "orders/ErrorComanda.h"
+#include "orders/Numeros.h"
+#include "orders/TransaccionComanda.h"
+#include "printing/pos/imprimir.h"
+#include "shell/Utilidades.h"
+
+#include <QSet>
+#include <cmath>
+#include <map>
+
+namespace {
+
+void validarPedido(const QVector<clsComandas>& pedido, const QString& mesa, const QVector<clsAcompanamientos>& acompanamientos)
+{
+    if (mesa.trimmed().isEmpty())
+        throw ErrorComanda(QStringLiteral("El pedido no tiene mesa: no se grabó nada."));
+    QSet<int> filas;
+    for (const clsComandas& l : pedido) {
+        if (l.CodigoAB.trimmed().isEmpty() || l.NombreProducto.trimmed().isEmpty())
+            throw ErrorComanda(QStringLiteral("Una línea del pedido no tiene producto: no se grabó nada."));
+        if (!std::isfinite(l.cantidad) || l.cantidad == 0 || !std::isfinite(l.valor) || !std::isfinite(l.BImp) || !std::isfinite(l.ImpVr))
+            throw ErrorComanda(QStringLiteral("La línea de %1 no tiene una cantidad o un valor válido: no se grabó nada.").arg(l.NombreProducto));
+        filas.insert(l.idComandServer);
+    }
+    for (const clsAcompanamientos& a : acompanamientos)
+        if (a.fila >= 0 && filas.contains(a.fila) && a.CodigoAcompanamiento.trimmed().isEmpty())
+            throw ErrorComanda(QStringLiteral("Un acompañamiento del pedido no tiene código: no se grabó nada."));
+}
+
+bool imprimirAhora(const QString& mesa)
+{
+    switch (TipoMesa(mesa)) {
+    case 0: return ImprimirComandaMostrador && !ComandaSoloMostrador;
+    case 1: return ImprimirComanda == QLatin1String("Impresora");
+    case 2: return true;
+    default: return false;
+    }
+}
+
+clsComandas lineaPendiente(const Recordset& rs)
+{
+    clsComandas c;
+    c.id = int(rs.Entero(QStringLiteral("IDCOMANDA")));
+    c.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
+    c.idmesa = rs.Texto(QStringLiteral("IdMesa"));
+    c.valor = rs.Doble(QStringLiteral("Valor"));
+    c.desp = rs.Texto(QStringLiteral("Desp"));
+    c.despCoc = rs.Texto(QStringLiteral("DespCoc"));
+    c.IdProducto = int(rs.Entero(QStringLiteral("IdProducto")));
+    c.nick = rs.Texto(QStringLiteral("Nick"));
+    c.Hora = rs.Texto(QStringLiteral("Hora"));
+    c.Mesero = rs.Texto(QStringLiteral("Mesero"));
+    c.cantidad = rs.Doble(QStringLiteral("Cantidad"));
+    c.Tdc = int(rs.Entero(QStringLiteral("Tdc")));
+    c.Tdm = int(rs.Entero(QStringLiteral("Tdm")));
+    c.Negocio = rs.Texto(QStringLiteral("Negocio"));
+    return c;
+}
+
+// The numeric table ids of the open day strictly between two bounds, highest first.
+double mayorMesaEntre(double desde, double hasta)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT DISTINCT IdMesa FROM COMANDAS WHERE IdMesa IS NOT NULL"));
+    double mayor = 0;
+    for (const auto& f : rs.Filas()) {
+        const double n = NumerosComanda::Mesa(f.at(0).toString());
+        if (n > desde && n < hasta && n == std::floor(n))
+            mayor = std::max(mayor, n);
+    }
+    return mayor;
+}
+
+int siguienteEnRango(const QString& contador, int base, int tope, const QString& nombre)
+{
+    const double mayor = mayorMesaEntre(base, tope);
+    const qlonglong n = SiguienteNumeroDia(contador, EntornoComandas::FechaTrabajoTexto(), qlonglong(std::max<double>(base, mayor)));
+    if (n >= tope)
+        throw ErrorComanda(QStringLiteral("Se agotaron los números de %1 del día (%2 a %3).").arg(nombre).arg(base + 1).arg(tope - 1));
+    return int(n);
+}
+
+} // namespace
+
+void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QString& Mesa, QVector<clsAcompanamientos>& Acompanamientos,
+                                 int idTercero, int nPersonas, int /*idRecomendado*/, bool remoto)
+{
+    validarPedido(pedido, Mesa, Acompanamientos);
+    QVector<int> guardados;   // side dishes stored, marked only once the save committed
+    QString nick;
+    {
+        TransaccionComanda t;
+        const int f = IdFacturaCuenta(Mesa, false);
+        const QString fecha = EntornoComandas::FechaTrabajoTexto();
+        DAO_Acompanamientos acompanamientos;
+        for (int i = 0; i < pedido.size(); ++i) {
+            const clsComandas& l = pedido[i];
+            const qlonglong id = ConnAdmin->Insert(QStringLiteral(
+                "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, "
+                "DespCoc, Desp, Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, "
+                "IdFactura, Tercero, Detalle2, Detalle1) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?, ?)"),
+                                                   {l.CodigoAB, Mesa, l.NombreProducto, l.cantidad, fecha, l.Mesero, l.nick, l.Negocio,
+                                                    l.IdProducto, EntornoComandas::HoraActual(), l.valor, l.detalle, l.BImp,
+                                                    l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX, l.ImpVr, f, idTercero,
+                                                    i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString(),
+                                                    NumerosComanda::Texto(l.descuento)});
+            Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {id});
+            Encolar(rs, CodigoTabla::Comandas, QStringLiteral("A"));
+            for (int a = 0; a < Acompanamientos.size(); ++a) {
+                const clsAcompanamientos& ac = Acompanamientos[a];
+                if (ac.fila < 0 || ac.fila != l.idComandServer)
+                    continue;
+                if (ModoFuncionamiento == 3)
+                    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET EstadoServer = 'X' WHERE IDCOMANDA = ?"), {id});
+                else
+                    acompanamientos.registrar(int(id), ac.CodigoProducto, ac.CodigoAcompanamiento, std::abs(l.cantidad));
+                guardados << a;
+            }
+            nick = l.nick;
+        }
+        t.Confirmar();
+    }
+    for (int a : guardados)
+        Acompanamientos[a].fila = -1;
+    if (!remoto && imprimirAhora(Mesa))
+        imprimir().ComandaFactura(Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, 0, false);
+}
+
+QVector<clsComandas> DAO_Comandas::getPendientes(const QString& nick)
+{
+    Recordset rs = nick.isEmpty()
+        ? ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY IdMesa, Negocio, IDCOMANDA"))
+        : ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE Estado = 'Pendiente' AND Nick = ? ORDER BY IdMesa, Negocio, IDCOMANDA"),
+                           {nick});
+    QVector<clsComandas> r;
+    for (; !rs.Eof(); rs.MoveNext())
+        r << lineaPendiente(rs);
+    return r;
+}
+
+QVector<clsComandas> DAO_Comandas::getProductosPendientesFormulacion()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IDCOMANDA, NombreProducto, Mesero, Hora, CodigoAB FROM COMANDAS WHERE EstadoServer = 'X' ORDER BY IDCOMANDA"));
+    QVector<clsComandas> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        clsComandas c;
+        c.id = int(rs.Entero(QStringLiteral("IDCOMANDA")));
+        c.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
+        c.Mesero = rs.Texto(QStringLiteral("Mesero"));
+        c.Hora = rs.Texto(QStringLiteral("Hora"));
+        c.CodigoAB = rs.Texto(QStringLiteral("CodigoAB"));
+        r << c;
+    }
+    return r;
+}
+
+void DAO_Comandas::setDesmarcarModificacionFormula(int idcomanda)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET EstadoServer = '' WHERE IDCOMANDA = ?"), {idcomanda});
+}
+
+// ---- Table numbers ----
+
+QString DAO_Comandas::getMesaMostradorSiguiente()
+{
+    return QString::number(MesaMostradorSiguiente());
+}
+
+int DAO_Comandas::MesaMostradorSiguiente()
+{
+    return siguienteEnRango(QStringLiteral("Mostrador"), 1000, 2000, QStringLiteral("mostrador"));
+}
+
+int DAO_Comandas::getMesaDomicilioSiguiente()
+{
+    return siguienteEnRango(QStringLiteral("Domicilio"), 2000, 3000, QStringLiteral("domicilio"));
+}
+
+QString DAO_Comandas::getMesaEsperaSiguiente()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT DISTINCT IdMesa FROM COMANDAS WHERE IdMesa LIKE 'ESPERA%'"));
+    qlonglong mayor = 0;
+    for (const auto& f : rs.Filas())
+        mayor = std::max(mayor, qlonglong(NumerosComanda::LeerO(f.at(0).toString().mid(6), 0)));
+    return QStringLiteral("ESPERA ") + QString::number(SiguienteNumeroDia(QStringLiteral("Espera"), EntornoComandas::FechaTrabajoTexto(), mayor));
+}
+
+// ---- Boards ----
+
+QVector<clsMesa> DAO_Comandas::getMesasPendientes(bool Espera)
+{
+    QString sql = QStringLiteral(
+        "SELECT IdMesa, MAX(Mesero) AS Atiende, MAX(CASE WHEN Ok IS NULL OR Ok = '' OR Ok = '0' THEN 0 ELSE 1 END) AS Impr "
+        "FROM COMANDAS WHERE Estado = 'Pendiente' AND Concepto = 'Ventas'");
+    if (Espera)
+        sql += QStringLiteral(" AND IdMesa LIKE 'Espera%'");
+    sql += QStringLiteral(" GROUP BY IdMesa ORDER BY IdMesa");
+    QVector<clsMesa> r;
+    for (Recordset rs = ConnAdmin->Query(sql); !rs.Eof(); rs.MoveNext()) {
+        clsMesa m;
+        m.Nombre = rs.Texto(QStringLiteral("IdMesa"));
+        m.Ocupada = true;
+        m.Impresa = rs.Entero(QStringLiteral("Impr")) > 0;
+        m.Mesero = rs.Field(QStringLiteral("Atiende")).isNull() ? QStringLiteral("NN") : rs.Texto(QStringLiteral("Atiende"));
+        r << m;
+    }
+    return r;
+}
+
+QVector<RegistroComanda> DAO_Comandas::getDomiciliosPendientes()
+{
+    struct Domicilio { int t = 0; int id = 0; bool primero = true; };
+    std::map<int, Domicilio> porMesa;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdMesa, Tdm, IdProducto FROM COMANDAS WHERE Estado = 'Pendiente'"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double n = NumerosComanda::Mesa(rs.Texto(QStringLiteral("IdMesa")));
+        if (!(n > 2000 && n < 3000))
+            continue;
+        Domicilio& d = porMesa[int(n)];
+        const int t = int(rs.Entero(QStringLiteral("Tdm")));
+        const int id = int(rs.Entero(QStringLiteral("IdProducto")));
+        d.t = d.primero ? t : std::min(d.t, t);
+        d.id = d.primero ? id : std::min(d.id, id);
+        d.primero = false;
+    }
+    const int b = int(MinutosJornadaHora());
+    QVector<RegistroComanda> r;
+    for (const auto& [mesa, d] : porMesa) {
+        RegistroComanda e;
+        e.IdMesa = QString::number(mesa - 2000);
+        // Minutes since the delivery left (0 while it has not), and minutes in preparation.
+        e.Tdm = d.t > 0 ? (b - d.t == 0 ? 1 : b - d.t) : d.t;
+        e.Tdc = std::abs((b - d.id) - e.Tdm);
+        r << e;
+    }
+    if (r.isEmpty()) {
+        r.resize(1);
+        r[0].IdMesa = QStringLiteral("0");
+    }
+    return r;
+}
+
+QVector<RegistroComanda> DAO_Comandas::getMostradoresPendientes()
+{
+    std::map<int, QString> primeraHora;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdMesa, Hora FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY IDCOMANDA"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double n = NumerosComanda::Mesa(rs.Texto(QStringLiteral("IdMesa")));
+        if (n > 1000 && n < 2000 && !primeraHora.count(int(n)))
+            primeraHora[int(n)] = rs.Texto(QStringLiteral("Hora"));
+    }
+    QVector<RegistroComanda> r;
+    for (const auto& [mesa, hora] : primeraHora) {
+        RegistroComanda e;
+        e.IdMesa = QString::number(mesa - 1000);
+        e.Hora = hora;
+        r << e;
+    }
+    if (r.isEmpty()) {
+        r.resize(1);
+        r[0].IdMesa = QStringLiteral("0");
+    }
+    return r;
+}
+
+// ---- Waiters ----
+
+QString DAO_Comandas::Mesero(const QString& mesa)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Mesero FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA LIMIT 1"), {mesa});
+    return rs.Eof() || rs.Field(QStringLiteral("Mesero")).isNull() ? QStringLiteral("NN") : rs.Texto(QStringLiteral("Mesero"));
+}
+
+QString DAO_Comandas::getMeseroMesaPendiente(const QString& mesa)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Mesero, SUM(Valor) AS total FROM COMANDAS WHERE TRIM(Mesero) <> '' AND IdMesa = ? AND Estado = 'Pendiente' "
+        "AND Concepto = 'Ventas' GROUP BY Mesero ORDER BY SUM(Valor), Mesero LIMIT 1"), {mesa});
+    return rs.Eof() ? QStringLiteral("NN") : rs.Texto(QStringLiteral("Mesero"));
+}
+
+QString DAO_Comandas::getMeseroFactura(int idFactura)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Mesero, SUM(Valor) AS total FROM COMANDAS WHERE TRIM(Mesero) <> '' AND IdFactura = ? AND Concepto = 'Ventas' "
+        "GROUP BY Mesero ORDER BY SUM(Valor), Mesero LIMIT 1"), {idFactura});
+    return rs.Eof() ? QStringLiteral("NN") : rs.Texto(QStringLiteral("Mesero"));
+}
+
+// ---- Dispatch and notes ----
+
+void DAO_Comandas::setDespachadoMesero(int idcomanda)
+{
+    const int m = int(MinutosJornadaHora());
+    if (DespacharComandasSinValidacion)
+        ConnAdmin->comando(QStringLiteral(
+            "UPDATE COMANDAS SET Desp = 'S', DespCoc = 'S', Tdc = ? - IdProducto, Tdm = ? - IdProducto WHERE Desp <> 'S' AND IDCOMANDA = ?"),
+                           {m, m, idcomanda});
+    else
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Desp = 'S', Tdm = ? - IdProducto WHERE Desp <> 'S' AND IDCOMANDA = ?"),
+                           {m, idcomanda});
+}
+
+void DAO_Comandas::MarcarDespachadoMesa(const QString& idmesa)
+{
+    TransaccionComanda t;
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Desp = 'S', Tdm = ? WHERE Estado = 'Pendiente' AND IdMesa = ?"),
+                       {int(MinutosJornadaHora()), idmesa});
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? ORDER BY IDCOMANDA"),
+                                    {idmesa});
+    EncolarTodas(rs, CodigoTabla::Comandas, QStringLiteral("A"));
+    t.Confirmar();
+}
+
+void DAO_Comandas::setDetalleComanda(int idcomanda, const QString& detalle)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle = ? WHERE IDCOMANDA = ?"), {detalle.left(100), idcomanda});
+}
+
+void DAO_Comandas::setDetalleDomicilio(const QString& domicilio, const QString& detalle)
+{
+    ConnAdmin->comando(QStringLiteral(
+        "UPDATE COMANDAS SET Detalle2 = ? WHERE IDCOMANDA = (SELECT MAX(IDCOMANDA) FROM COMANDAS WHERE Concepto = 'Ventas' AND IdMesa = ?)"),
+                       {detalle.left(49), domicilio});
+}
+
+QString DAO_Comandas::getDetalleDomicilio(const QString& domicilio)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Detalle2 FROM COMANDAS WHERE Detalle2 <> '' AND Concepto = 'Ventas' AND IdMesa = ? ORDER BY IDCOMANDA"), {domicilio});
+    QString r;
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs.Texto(QStringLiteral("Detalle2")) != QLatin1String("0"))
+            r += QLatin1Char(' ') + rs.Texto(QStringLiteral("Detalle2"));
+    return r;
+}
+
+void DAO_Comandas::setMarcaParaEliminar(int idcomanda)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = 'E' WHERE IDCOMANDA = ?"), {idcomanda});
+}
+
+double DAO_Comandas::getDetalleEfectivoFactura(int idFactura)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Detalle2, Detalle1 FROM COMANDAS WHERE Detalle = 'Efectivo' AND Concepto = 'Caja Recibido' "
+        "AND (NombreProducto = 'Valor recibido ventas' OR NombreProducto = 'Valor recibido propinas') AND IdFactura = ? ORDER BY IDCOMANDA"),
+                                    {idFactura});
+    for (; !rs.Eof(); rs.MoveNext())
+        if (NumerosComanda::Leer(rs.Field(QStringLiteral("Detalle2"))))
+            return NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1")));
+    return 0;
+}

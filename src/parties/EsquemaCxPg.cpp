@@ -1,0 +1,15 @@
+#include "data/Esquema.h"
+#include "data/clsConnAdmin.h"
+
+// The ledger of accounts with third parties. Columns in the order the outbox copies them.
+static const RegistroEsquema registro(QStringLiteral("cxpg"), 120, {
+    [](clsConnAdmin& c) {
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE CXPG (IDCOMANDA {ID}, IdEmpleado {LARGO}, NombreProducto {TEXTO}, Nombre {TEXTO}, Cantidad {ENTERO}, "
+            "Valor {DOBLE}, Fecha {FECHA}, Hora {HORA}, Estado {TEXTO}, Concepto {TEXTO}, Ok {ENTERO} DEFAULT 0, "
+            "IdProducto {TEXTO}, Supervisor {TEXTO}, IdFactura {TEXTO}, Codigo {DOBLE} DEFAULT 0, Tercero {TEXTO}, "
+            "FechaPago {FECHA}, Especie {TEXTO})"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CXPG_FACTURA ON CXPG (IdFactura)"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CXPG_CUENTA ON CXPG (IdEmpleado, Estado)"));
+    },
+});

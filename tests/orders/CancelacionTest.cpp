@@ -1,0 +1,291 @@
+#include "FixtureComandas.h"
+#include "orders/DAO_Correcciones.h"
+#include "orders/ReglasFactura.h"
+
+#include <QSet>
+#include <thread>
+
+namespace {
+
+class Cancelacion : public PruebaComandas {
+protected:
+    void SetUp() override
+    {
+        PruebaComandas::SetUp();
+        ImprimirComanda.clear();
+    }
+    // Nothing of a settlement is left: lines pending, no payment, discount or withholding rows,
+    // and the invoice counter where it was.
+    void nadaQuedo(const QString& mesa, qlonglong contador)
+    {
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Estado <> 'Pendiente'"), {mesa}), 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Caja Recibido'")), 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")), 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES")), 0);
+        EXPECT_EQ(control(QStringLiteral("IdFactura")).toLongLong(), contador);
+        EXPECT_FALSE(Conn().EnTransaccion());
+    }
+    PersonaGuionada persona;
+};
+
+TEST_P(Cancelacion, ACashAccountBecomesTheNextInvoice)
+{
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+    RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 28000)});
+    f.Cambio = 2000;
+    EXPECT_DOUBLE_EQ(f.PorPagar, 28000);
+    EXPECT_EQ(dao.CancelarCuenta(f, {}), 1);
+    EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.Ultimo().toStdString();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '5' AND Estado = 'Cancelado' AND IdFactura = 1 "
+                                    "AND Especie = 'Efectivo' AND Concepto = 'Ventas'")), 2);
+    Recordset p = Conn().Query(QStringLiteral("SELECT * FROM COMANDAS WHERE Concepto = 'Caja Recibido'"));
+    ASSERT_EQ(p.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(p.Doble(QStringLiteral("Valor")), -28000);
+    EXPECT_EQ(p.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Valor recibido ventas"));
+    EXPECT_EQ(p.Texto(QStringLiteral("Detalle1")), QStringLiteral("2000"));
+    EXPECT_EQ(p.Texto(QStringLiteral("Detalle2")), QStringLiteral("28000"));
+    EXPECT_EQ(p.Texto(QStringLiteral("Mesero")), QStringLiteral("ANA CAJERA"));
+    EXPECT_EQ(p.Texto(QStringLiteral("Especie")), QStringLiteral("Efectivo"));
+    EXPECT_EQ(control(QStringLiteral("IdFactura")).toInt(), 2);
+    // The record now holds the invoice as recorded.
+    EXPECT_EQ(f.IdFactura, 1);
+    EXPECT_DOUBLE_EQ(f.Pagado, 28000);
+    EXPECT_DOUBLE_EQ(f.Cambio, 2000);
+    EXPECT_DOUBLE_EQ(f.EfectivoRecibido, 30000);
+    EXPECT_EQ(dao.getPagoRegistrado(1, QStringLiteral("5")), 28000);
+}
+
+TEST_P(Cancelacion, TheTipComesOutOfThePaymentsInOrder)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
+    struct Caso {
+        const char* mesa;
+        const char* nombrePropina;
+    } casos[] = {{"6", "Valor recibido propinas"}, {"2100", "Valor recibido domicilio"}};
+    int factura = 0;
+    for (const Caso& c : casos) {
+        const QString mesa = QString::fromLatin1(c.mesa);
+        guardar(mesa, {linea(QStringLiteral("103"), 3)});   // 18000
+        RegistroFactura f = cuenta(mesa, {pago(QStringLiteral("Efectivo"), 3000), pago(QStringLiteral("Tarjeta Visa"), 20000, 2)}, 5000);
+        ASSERT_EQ(dao.CancelarCuenta(f, QStringLiteral("GERENTE")), ++factura) << persona.Ultimo().toStdString();
+        Recordset p = Conn().Query(QStringLiteral("SELECT NombreProducto, Valor, Especie FROM COMANDAS WHERE IdFactura = ? "
+                                                  "AND Concepto = 'Caja Recibido' ORDER BY IDCOMANDA"), {factura});
+        ASSERT_EQ(p.RecordCount(), 3);
+        EXPECT_EQ(p.Texto(QStringLiteral("NombreProducto")), QString::fromLatin1(c.nombrePropina));
+        EXPECT_DOUBLE_EQ(p.Doble(QStringLiteral("Valor")), -3000);
+        p.MoveNext();
+        EXPECT_DOUBLE_EQ(p.Doble(QStringLiteral("Valor")), -2000);
+        EXPECT_EQ(p.Texto(QStringLiteral("Especie")), QStringLiteral("Tarjeta"));
+        p.MoveNext();
+        EXPECT_EQ(p.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Valor recibido ventas"));
+        EXPECT_DOUBLE_EQ(p.Doble(QStringLiteral("Valor")), -18000);
+        EXPECT_DOUBLE_EQ(f.Propina, 5000);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = ? AND Especie = 'Mixto'"), {factura}), 1);
+    }
+    // A tip other than the suggested one is logged, with who allowed it.
+    Recordset t = Conn().Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina' ORDER BY idComanda"));
+    ASSERT_EQ(t.RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(t.Doble(QStringLiteral("Valor")), 5000 - 1800);
+    EXPECT_EQ(t.Texto(QStringLiteral("Responsable")), QStringLiteral("GERENTE"));
+    t.MoveNext();
+    EXPECT_DOUBLE_EQ(t.Doble(QStringLiteral("Valor")), 5000 - 3000);
+}
+
+TEST_P(Cancelacion, DiscountsAreBookedAndTheLinesScaled)
+{
+    guardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1, 0, 1000)});
+    const double baseAntes = Conn().Query(QStringLiteral("SELECT SUM(BImp) FROM COMANDAS WHERE IdMesa = '9'")).Field(0).toDouble();
+    int n = 0;
+    QString mesa = QStringLiteral("9");
+    RegistroFactura f = dao.getResumenFactura(n, mesa, 2000);
+    EXPECT_DOUBLE_EQ(f.DescuentoLineas, 1000);
+    EXPECT_DOUBLE_EQ(f.PorPagar, 28000 - 2000 - 1000);
+    f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
+    ASSERT_EQ(dao.CancelarCuenta(f, {}), 1) << persona.Ultimo().toStdString();
+    Recordset d = Conn().Query(QStringLiteral("SELECT * FROM COMANCYG"));
+    ASSERT_EQ(d.RecordCount(), 1);
+    EXPECT_EQ(d.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Descuentos en Ventas"));
+    EXPECT_DOUBLE_EQ(d.Doble(QStringLiteral("Valor")), 3000);
+    EXPECT_EQ(d.Texto(QStringLiteral("CodigoC")), QStringLiteral("417501001"));
+    EXPECT_EQ(d.Texto(QStringLiteral("IdFactura")), QStringLiteral("1"));
+    EXPECT_EQ(d.Texto(QStringLiteral("Detalle")), QStringLiteral("Fact N° 1 "));
+    const double baseDespues = Conn().Query(QStringLiteral("SELECT SUM(BImp) FROM COMANDAS WHERE IdMesa = '9' AND Concepto = 'Ventas'")).Field(0).toDouble();
+    EXPECT_LT(baseDespues, baseAntes);
+    EXPECT_DOUBLE_EQ(f.DescuentoGlobal, 3000);
+    EXPECT_DOUBLE_EQ(f.PorPagar, 25000);
+}
+
+struct CasoRetencion {
+    double unidades, fuente, ica;
+    const char* cuenta;     // nullptr: no withholding
+};
+
+TEST_P(Cancelacion, TheWithholdingOfTheSummaryIsTheOneTheSettlementBooks)
+{
+    RegimenEstablecimiento = QStringLiteral("Comun");
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, regimen) VALUES (40, 'CLIENTE COMUN', 'Comun')"));
+    const CasoRetencion casos[] = {
+        {50, 0.015, 0, "236540002"}, {50, 0.035, 0.01, "236540001"}, {50, 0.025, 0, "236540003"},
+        {50, 0, 0.0097, "236801001"}, {40, 0.015, 0, nullptr},   // base 740741: under the threshold
+    };
+    int factura = 0;
+    for (const CasoRetencion& c : casos) {
+        const QString mesa = QStringLiteral("R%1").arg(factura);
+        guardar(mesa, {linea(QStringLiteral("101"), c.unidades)});
+        RegistroFactura f = cuenta(mesa, {});
+        f.Cliente.idTercero = 40;
+        f.Cliente.regimen = QStringLiteral("Comun");
+        f.Cliente.ReteFuentePorcentaje = c.fuente;
+        f.Cliente.ReteIcaPorcentaje = c.ica;
+        // The payment screen asks the same computation the settlement makes.
+        f.Retencion = dao.RetencionCuenta(mesa, 0, 0, f.Cliente);
+        f.PorPagar = std::trunc(f.Subtotal - f.Retencion);
+        f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
+        ASSERT_EQ(dao.CancelarCuenta(f, {}), ++factura) << persona.Ultimo().toStdString();
+        Recordset r = Conn().Query(QStringLiteral("SELECT * FROM COMANCYG WHERE NombreProducto = 'Retencion Fuente' AND IdFactura = ?"),
+                                   {QString::number(factura)});
+        if (!c.cuenta) {
+            EXPECT_TRUE(r.Eof());
+            continue;
+        }
+        ASSERT_FALSE(r.Eof()) << c.cuenta;
+        EXPECT_EQ(r.Texto(QStringLiteral("CodigoC")), QString::fromLatin1(c.cuenta));
+        const double base = c.unidades * 20000 - std::round(c.unidades * 20000 * 8 / 108);
+        EXPECT_DOUBLE_EQ(r.Doble(QStringLiteral("Valor")), std::nearbyint(base * (c.fuente > 0 ? c.fuente : c.ica)));
+        EXPECT_DOUBLE_EQ(f.Retencion, r.Doble(QStringLiteral("Valor")));
+    }
+}
+
+TEST_P(Cancelacion, PaymentsThatDoNotBalanceLeaveNothingBehind)
+{
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+    RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 27000)});
+    f.DescuentoGlobal = 500;
+    EXPECT_EQ(dao.CancelarCuenta(f, {}), 0);
+    ASSERT_EQ(persona.mostrados.size(), 1);
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral(
+        "Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\nPor pagar = ")));
+    EXPECT_EQ(persona.titulos.last(), NombreEstablecimiento);
+    nadaQuedo(QStringLiteral("5"), 1);
+    // Paid right, the same account settles under the number the failure did not use.
+    f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 28000)});
+    EXPECT_EQ(dao.CancelarCuenta(f, {}), 1);
+}
+
+TEST_P(Cancelacion, ASettlementThatFailsHalfWayLeavesNothingBehind)
+{
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+    Conn().comando(QStringLiteral("DROP TABLE RESERVAS"));
+    RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 27000)});
+    f.DescuentoGlobal = 1000;
+    f.Propina = 500;
+    f.Pagos = {pago(QStringLiteral("Efectivo"), 27500)};
+    f.IdReserva = 3;    // the reservation step fails after lines, discount and payments were written
+    EXPECT_EQ(dao.CancelarCuenta(f, {}), 0);
+    EXPECT_EQ(persona.mostrados.size(), 1);
+    nadaQuedo(QStringLiteral("5"), 1);
+}
+
+TEST_P(Cancelacion, NoInvoiceOutsideTheAuthorisedRange)
+{
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("102"), 1)});
+    FacturaInicial = QStringLiteral("1");
+    FacturaFinal = QStringLiteral("3");
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = 3 WHERE NombreProducto = 'Registro de Control'"));
+    RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 8000)});
+    EXPECT_EQ(dao.CancelarCuenta(f, {}), 3);   // the last number of the range is still good
+    guardar(QStringLiteral("6"), {linea(QStringLiteral("102"), 1)});
+    f = cuenta(QStringLiteral("6"), {pago(QStringLiteral("Efectivo"), 8000)});
+    persona.mostrados.clear();
+    EXPECT_EQ(dao.CancelarCuenta(f, {}), 0);
+    ASSERT_EQ(persona.mostrados.size(), 1);
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("Se agotó la numeración de facturas autorizada"))) << persona.Ultimo().toStdString();
+    EXPECT_EQ(control(QStringLiteral("IdFactura")).toInt(), 4);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '6' AND Estado = 'Pendiente'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Asignacion idFactura' AND idMesa = '6'")), 0);
+}
+
+TEST_P(Cancelacion, TwoTerminalsSettleAtOnceWithoutSharingOrLosingANumber)
+{
+    constexpr int porTerminal = 8;
+    QVector<int> numeros[2];
+    QString fallos[2];
+    const clsComandas hamburguesa = linea(QStringLiteral("101"), 1);   // read here: each thread uses only its own connection
+    auto terminal = [&](int t) {
+        auto conn = bd->OtraConexion();
+        ConnAdmin = conn.get();
+        try {
+            DAO_Comandas d;
+            for (int i = 0; i < porTerminal; ++i) {
+                const QString mesa = QStringLiteral("%1").arg(100 * (t + 1) + i);
+                QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 0)};
+                d.setCuentaMesa({hamburguesa}, mesa, acomp, 0, 2, 0, false);
+                int n = 0;
+                QString m = mesa;
+                RegistroFactura f = d.getResumenFactura(n, m, 0);
+                f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
+                numeros[t] << d.CancelarCuenta(f, {});
+            }
+        } catch (const std::exception& e) {
+            fallos[t] = QString::fromUtf8(e.what());
+        }
+        ConnAdmin = nullptr;
+    };
+    std::thread a(terminal, 0), b(terminal, 1);
+    a.join();
+    b.join();
+    ASSERT_TRUE(fallos[0].isEmpty()) << fallos[0].toStdString();
+    ASSERT_TRUE(fallos[1].isEmpty()) << fallos[1].toStdString();
+    QSet<int> todos;
+    for (const auto& lista : numeros)
+        for (int n : lista)
+            todos.insert(n);
+    EXPECT_EQ(todos.size(), 2 * porTerminal);
+    EXPECT_FALSE(todos.contains(0));
+    EXPECT_EQ(*std::min_element(todos.begin(), todos.end()), 1);
+    EXPECT_EQ(*std::max_element(todos.begin(), todos.end()), 2 * porTerminal);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(DISTINCT IdFactura) FROM COMANDAS WHERE Concepto = 'Caja Recibido'")), 2 * porTerminal);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), 2 * porTerminal);
+}
+
+TEST_P(Cancelacion, TheSummaryOfAnOpenAccount)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
+    guardar(QStringLiteral("7"), {linea(QStringLiteral("101"), 2), linea(QStringLiteral("102"), 1)}, 3);
+    int n = 0;
+    QString mesa = QStringLiteral("7");
+    RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
+    ASSERT_EQ(f.Lineas.size(), 3);
+    EXPECT_TRUE(f.Lineas[0].NombreProducto.isEmpty());
+    EXPECT_DOUBLE_EQ(f.Subtotal, 48000);
+    EXPECT_DOUBLE_EQ(f.PorPagar, 48000);
+    EXPECT_FALSE(f.ConPagos);
+    EXPECT_EQ(f.NumeroPersonas, 3);
+    EXPECT_EQ(f.ClaseMesa, 1);
+    EXPECT_EQ(f.FechaFactura, dao.fechaTrabajo());
+    EXPECT_DOUBLE_EQ(f.PropinaSugerida, 4800);
+    EXPECT_EQ(f.NombreMesero, QStringLiteral("LUIS MESERO"));
+    ASSERT_EQ(f.Impuestos.size(), 1);
+    EXPECT_EQ(f.Impuestos[0].Impuesto, QStringLiteral("IMPOCONSUMO"));
+    // A counter sale suggests no tip, a delivery the delivery charge.
+    guardar(QStringLiteral("1500"), {linea(QStringLiteral("102"), 1)});
+    guardar(QStringLiteral("2300"), {linea(QStringLiteral("102"), 1)});
+    mesa = QStringLiteral("1500");
+    EXPECT_DOUBLE_EQ(dao.getResumenFactura(n, mesa, 0).PropinaSugerida, 0);
+    mesa = QStringLiteral("2300");
+    EXPECT_DOUBLE_EQ(dao.getResumenFactura(n, mesa, 0).PropinaSugerida, 3000);
+    // An invoice looked up by number alone finds its table.
+    RegistroFactura p = cuenta(QStringLiteral("7"), {pago(QStringLiteral("Efectivo"), 48000)});
+    ASSERT_EQ(dao.CancelarCuenta(p, {}), 1);
+    int numero = 1;
+    QString vacia;
+    const RegistroFactura g = dao.getResumenFactura(numero, vacia, 0);
+    EXPECT_EQ(vacia, QStringLiteral("7"));
+    EXPECT_TRUE(g.ConPagos);
+    EXPECT_DOUBLE_EQ(g.Pagado, 48000);
+    EXPECT_EQ(g.NumeroPersonas, 3);
+}
+
+INSTANCIAR_MOTORES(Cancelacion);
+
+} // namespace

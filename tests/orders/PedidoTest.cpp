@@ -1,0 +1,234 @@
+#include "FixtureComandas.h"
+#include "orders/DAO_Acompanamientos.h"
+#include "orders/ErrorComanda.h"
+#include "printing/pos/imprimir.h"
+
+namespace {
+
+class Pedido : public PruebaComandas {};
+
+TEST_P(Pedido, SavedLinesCarryTheMarksOfANewLineAndPersonsOnlyOnTheFirst)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
+    clsComandas sinImpuesto = linea(QStringLiteral("102"), 1, 2);
+    sinImpuesto.ImpX.clear();
+    guardar(QStringLiteral("12"), {linea(QStringLiteral("101"), 2, 1), sinImpuesto, linea(QStringLiteral("103"), 1, 3)}, 4);
+    Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdMesa = '12' ORDER BY IDCOMANDA"));
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_DOUBLE_EQ(rs.Doble(QStringLiteral("Cantidad")), -2);
+    EXPECT_DOUBLE_EQ(rs.Doble(QStringLiteral("Valor")), 40000);
+    EXPECT_EQ(rs.Texto(QStringLiteral("Detalle2")), QStringLiteral("4"));
+    for (const char* c : {"Estado", "Concepto", "Ok", "DespCoc", "Desp", "Tin", "ImprM", "ImprCoc"})
+        EXPECT_FALSE(rs.Texto(QString::fromLatin1(c)).isNull()) << c;
+    EXPECT_EQ(rs.Texto(QStringLiteral("Estado")), QStringLiteral("Pendiente"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Fecha")), dao.fechaTrabajo());
+    rs.MoveNext();
+    EXPECT_EQ(rs.Texto(QStringLiteral("Detalle2")), QString());
+    EXPECT_EQ(rs.Texto(QStringLiteral("ImpX")), QStringLiteral(" "));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Texto(QStringLiteral("Detalle2")), QString());
+    // The tickets went out: every line's mark is cleared.
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'")), 0);
+}
+
+TEST_P(Pedido, SideDishesAreStoredWithTheirLineOnce)
+{
+    ImpresorasPrueba impresoras;
+    QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 1),
+                                      acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1),
+                                      acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 9)};
+    dao.setCuentaMesa({linea(QStringLiteral("101"), 3, 1)}, QStringLiteral("5"), acomp, 0, 0, 0, false);
+    Recordset a = Conn().Query(QStringLiteral("SELECT * FROM ACOMPANAMIENTOS ORDER BY ID"));
+    ASSERT_EQ(a.RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(a.Doble(QStringLiteral("CANTIDAD")), 1.5);          // |-0.5| x 3 units
+    EXPECT_DOUBLE_EQ(a.Doble(QStringLiteral("COSTO")), 1.5 * 700);
+    EXPECT_EQ(a.Texto(QStringLiteral("ACOMPANAMIENTO")), QStringLiteral("PAPA FRANCESA"));
+    EXPECT_EQ(a.Texto(QStringLiteral("NOMBREPRODUCTO")), QStringLiteral("HAMBURGUESA"));
+    EXPECT_EQ(acomp[0].fila, -1);
+    EXPECT_EQ(acomp[2].fila, 9);         // matched no line: kept for later
+    // A second save of the same screen does not store them again.
+    dao.setCuentaMesa({}, QStringLiteral("5"), acomp, 0, 0, 0, false);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), 2);
+}
+
+TEST_P(Pedido, InModeThreeTheLineWaitsForItsRecipeInstead)
+{
+    ModoFuncionamiento = 3;
+    QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 1),
+                                      acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1)};
+    ImprimirComanda.clear();
+    dao.setCuentaMesa({linea(QStringLiteral("101"), 1, 1)}, QStringLiteral("5"), acomp, 0, 0, 0, false);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), 0);
+    ASSERT_EQ(dao.getProductosPendientesFormulacion().size(), 1);
+    dao.setDesmarcarModificacionFormula(dao.getProductosPendientesFormulacion().first().id);
+    EXPECT_TRUE(dao.getProductosPendientesFormulacion().isEmpty());
+}
+
+TEST_P(Pedido, ASaveThatFailsHalfWayLeavesNothing)
+{
+    ImprimirComanda.clear();
+    // A line the store cannot take: refused before anything is written.
+    clsComandas sinProducto = linea(QStringLiteral("101"), 1);
+    sinProducto.CodigoAB.clear();
+    EXPECT_THROW(guardar(QStringLiteral("7"), {linea(QStringLiteral("102"), 1), sinProducto}), ErrorComanda);
+    // The database refuses the second line's side dish: the first line goes too.
+    Conn().comando(QStringLiteral("DROP TABLE ACOMPANAMIENTOS"));
+    QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 2)};
+    EXPECT_THROW(dao.setCuentaMesa({linea(QStringLiteral("102"), 1, 1), linea(QStringLiteral("101"), 1, 2)}, QStringLiteral("7"), acomp, 0, 0, 0,
+                                   false),
+                 ErrorBD);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '7'")), 0);
+    EXPECT_EQ(acomp[0].fila, 2);
+    EXPECT_FALSE(Conn().EnTransaccion());
+}
+
+struct CasoTicket {
+    const char* mesa;
+    bool mostrador, soloMostrador;
+    const char* imprimirComanda;
+    bool imprime;
+};
+
+TEST_P(Pedido, TicketsFollowTheKindOfTable)
+{
+    const CasoTicket casos[] = {
+        {"1500", true, false, "", true},     {"1500", true, true, "", false},    {"1500", false, false, "Impresora", false},
+        {"2100", false, false, "", true},    {"ESPERA 1", true, false, "Impresora", false},
+        {"12", false, false, "Impresora", true}, {"12", true, false, "", false},  {"TERRAZA", false, false, "Impresora", true},
+    };
+    for (const CasoTicket& c : casos) {
+        ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
+        ImprimirComandaMostrador = c.mostrador;
+        ComandaSoloMostrador = c.soloMostrador;
+        ImprimirComanda = QString::fromLatin1(c.imprimirComanda);
+        guardar(QString::fromLatin1(c.mesa), {linea(QStringLiteral("101"), 1)});
+        EXPECT_EQ(!impresoras.De(QStringLiteral("Cocina")).isEmpty(), c.imprime) << c.mesa;
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+    }
+}
+
+TEST_P(Pedido, TicketLinesAreNeverLost)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
+    ImprimirComanda.clear();
+    clsComandas vieja = linea(QStringLiteral("102"), 2);
+    vieja.IdProducto = 300;   // ordered hours ago, still waiting for its ticket
+    vieja.detalle = QStringLiteral("bien fría");
+    guardar(QStringLiteral("8"), {linea(QStringLiteral("101"), 1), vieja});
+
+    // The bar printer fails: the kitchen ticket prints, the bar line keeps its mark.
+    ImpresoraMemoria::MarcarFallida(QStringLiteral("Bar"));
+    EXPECT_THROW(imprimir().ComandaFactura(QStringLiteral("8"), QStringLiteral("LUIS"), 0, false), ErrorImpresora);
+    ImpresoraMemoria::MarcarFallida(QStringLiteral("Bar"), false);
+    EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
+    EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).first().Texto().contains(QStringLiteral("HAMBURGUESA")));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'")), 1);
+
+    // The next ticket of the bar takes it, whatever its order minute.
+    imprimir().ComandaFactura(QStringLiteral("8"), QStringLiteral("LUIS"), 0, false);
+    ASSERT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 1);
+    const QString bar = impresoras.De(QStringLiteral("Bar")).first().Texto();
+    EXPECT_TRUE(bar.contains(QStringLiteral("2  CERVEZA")));
+    EXPECT_TRUE(bar.contains(QStringLiteral("bien fría")));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'")), 0);
+    EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);   // nothing printed twice
+}
+
+TEST_P(Pedido, ASideDishOfAnotherAreaGoesOnThatAreasTicket)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
+    ImprimirComanda.clear();
+    QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1)};
+    dao.setCuentaMesa({linea(QStringLiteral("101"), 1, 1)}, QStringLiteral("3"), acomp, 0, 0, 0, false);
+    const QVector<RegistroComanda> bar = DAO_Acompanamientos().getAcompanamientosComanda(QStringLiteral("3"), 0, QStringLiteral("BAR"), false, false);
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar[0].NombreProducto, QStringLiteral("ENSALADA"));
+    EXPECT_EQ(bar[0].Detalle, QStringLiteral("Acompañante de \r\nHAMBURGUESA"));
+    EXPECT_TRUE(DAO_Acompanamientos().getAcompanamientosComanda(QStringLiteral("3"), 0, QStringLiteral("COCINA"), false, false)[0]
+                    .NombreProducto.isEmpty());
+    imprimir().ComandaFactura(QStringLiteral("3"), QStringLiteral("LUIS"), 0, false);
+    ASSERT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
+    EXPECT_TRUE(impresoras.De(QStringLiteral("Bar")).isEmpty());
+}
+
+TEST_P(Pedido, BillPrintsRaiseTheCountAndAreLogged)
+{
+    ImprimirComanda.clear();
+    guardar(QStringLiteral("4"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+    EXPECT_FALSE(dao.estaImpresa(QStringLiteral("4")));
+    EXPECT_EQ(dao.MarcarImpresion(QStringLiteral("4")), 0);
+    EXPECT_EQ(dao.MarcarImpresion(QStringLiteral("4")), 0);
+    EXPECT_TRUE(dao.estaImpresa(QStringLiteral("4")));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '4' AND Ok = '2'")), 2);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Impresion Cuenta' AND Estado IS NULL")), 2);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Impresion Cuenta' AND idFactura = 0 "
+                                    "AND Responsable = 'ANA CAJERA'")), 2);
+    // Numbered open accounts take their number at the first print and keep it.
+    NumeracionCuentasAbiertas = true;
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = 880 WHERE NombreProducto = 'Registro de Control'"));
+    EXPECT_EQ(dao.MarcarImpresion(QStringLiteral("4")), 880);
+    EXPECT_EQ(dao.MarcarImpresion(QStringLiteral("4")), 880);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '4' AND Estado = 'Pendiente' AND IdFactura = 880")), 2);
+    guardar(QStringLiteral("4"), {linea(QStringLiteral("103"), 1)});
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '4' AND Estado = 'Pendiente' AND IdFactura = 880")), 3);
+    // An error reaches the caller instead of a silent 0.
+    Conn().comando(QStringLiteral("DROP TABLE CORRECCIONES"));
+    EXPECT_THROW(dao.MarcarImpresion(QStringLiteral("4")), ErrorBD);
+}
+
+struct CasoTraslado {
+    double unidades, valor, base, impuesto, mover;
+};
+
+TEST_P(Pedido, APartialTransferKeepsUnitsAndAmounts)
+{
+    ImprimirComanda.clear();
+    const CasoTraslado casos[] = {
+        {4, 10000, 8400, 1600, 1},   // the example: 7500/6300/1200 and 2500/2100/400
+        {3, 10000, 9259, 741, 1},    // thirds do not divide evenly
+        {3, 10000, 9259, 741, 2},
+        {2.5, 7777, 7201, 576, 0.5},
+    };
+    for (const CasoTraslado& c : casos) {
+        guardar(QStringLiteral("1"), {linea(QStringLiteral("101"), c.unidades)});
+        const qlonglong id = contar(QStringLiteral("SELECT MAX(IDCOMANDA) FROM COMANDAS"));
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, BImp = ?, ImpVr = ? WHERE IDCOMANDA = ?"),
+                       {c.valor, c.base, c.impuesto, id});
+        dao.TrasladarProducto(int(id), QStringLiteral("2"), c.mover);
+        Recordset rs = Conn().Query(QStringLiteral(
+            "SELECT SUM(Cantidad), SUM(Valor), SUM(BImp), SUM(ImpVr), COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'"));
+        EXPECT_DOUBLE_EQ(rs.Field(0).toDouble(), -c.unidades) << c.unidades;
+        EXPECT_DOUBLE_EQ(rs.Field(1).toDouble(), c.valor);
+        EXPECT_DOUBLE_EQ(rs.Field(2).toDouble(), c.base);
+        EXPECT_DOUBLE_EQ(rs.Field(3).toDouble(), c.impuesto);
+        EXPECT_EQ(rs.Field(4).toInt(), 2);
+        Recordset destino = Conn().Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdMesa = '2'"));
+        EXPECT_DOUBLE_EQ(destino.Doble(QStringLiteral("Cantidad")), -c.mover);
+        EXPECT_DOUBLE_EQ(destino.Doble(QStringLiteral("Valor")), std::round(c.valor * c.mover / c.unidades));
+        EXPECT_EQ(destino.Texto(QStringLiteral("ImprM")), QStringLiteral("X"));
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+    }
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Traslado producto de la mesa 1 a la mesa 2'")), 4);
+}
+
+TEST_P(Pedido, WholeTransfersTakeTheDestinationsNumber)
+{
+    ImprimirComanda.clear();
+    guardar(QStringLiteral("1"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+    guardar(QStringLiteral("2"), {linea(QStringLiteral("103"), 1)});
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = 55 WHERE IdMesa = '2'"));
+    const qlonglong id = contar(QStringLiteral("SELECT MIN(IDCOMANDA) FROM COMANDAS WHERE IdMesa = '1'"));
+    dao.TrasladarProducto(int(id), QStringLiteral("2"), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE IDCOMANDA = ?"), {id}), 55);
+    dao.TrasladarProducto(999999, QStringLiteral("2"), 1);   // no such line: nothing at all
+    dao.MarcarImpresion(QStringLiteral("1"));
+    dao.TransladarMesa(QStringLiteral("1"), QStringLiteral("2"));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '2' AND IdFactura = 55")), 3);
+    // The bill-print row has no state and stays with the origin.
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '1'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Traslado Completo de la mesa 1 a la mesa 2'")), 2);
+}
+
+INSTANCIAR_MOTORES(Pedido);
+
+} // namespace
