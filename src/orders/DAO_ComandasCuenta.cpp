@@ -388,23 +388,23 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
 
 int DAO_Comandas::getMinutosMesa(const QString& mesa, int idFactura)
 {
-    Recordset primera, ultima;
+    // From the first sale line to the last one (an open account) or to the last payment.
+    Recordset ventas, pagos;
     if (idFactura < 1) {
-        primera = ConnAdmin->Query(QStringLiteral(
+        ventas = ConnAdmin->Query(QStringLiteral(
             "SELECT Hora FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = 'Pendiente' AND IdMesa = ? ORDER BY IDCOMANDA"), {mesa});
-        ultima = primera;
-        ultima.MoveLast();
+        pagos = ventas;
     } else {
-        primera = ConnAdmin->Query(QStringLiteral(
-            "SELECT Hora FROM COMANDAS WHERE Concepto = 'Ventas' AND IdMesa = ? AND IdFactura = ? ORDER BY IDCOMANDA LIMIT 1"), {mesa, idFactura});
-        ultima = ConnAdmin->Query(QStringLiteral(
-            "SELECT Hora FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND IdMesa = ? AND IdFactura = ? ORDER BY IDCOMANDA DESC LIMIT 1"),
-                                  {mesa, idFactura});
+        ventas = ConnAdmin->Query(QStringLiteral(
+            "SELECT Hora FROM COMANDAS WHERE Concepto = 'Ventas' AND IdMesa = ? AND IdFactura = ? ORDER BY IDCOMANDA"), {mesa, idFactura});
+        pagos = ConnAdmin->Query(QStringLiteral(
+            "SELECT Hora FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND IdMesa = ? AND IdFactura = ? ORDER BY IDCOMANDA"),
+                                 {mesa, idFactura});
     }
-    if (primera.Eof() && ultima.Eof())
+    if (ventas.Filas().isEmpty() && pagos.Filas().isEmpty())
         return 0;
-    const int desde = primera.Eof() ? 0 : minutoDelDia(primera.Texto(QStringLiteral("Hora")));
-    int hasta = ultima.Eof() ? 0 : minutoDelDia(ultima.Texto(QStringLiteral("Hora")));
+    const int desde = ventas.Filas().isEmpty() ? 0 : minutoDelDia(ventas.Filas().first().at(0).toString());
+    int hasta = pagos.Filas().isEmpty() ? 0 : minutoDelDia(pagos.Filas().last().at(0).toString());
     if (hasta < desde)
         hasta += 1440;
     return hasta - desde;
