@@ -2,7 +2,8 @@
 #include "data/Recordset.h"
 #include <QString>
 
-// Outbox entries for the central server, function "A" (added or changed) or "E" (deleted).
+// Outbox entries for the central server (through DAO_Comunicaciones), function "A" (added or
+// changed) or "E" (deleted).
 // Table codes of the rows this store and its neighbours queue.
 namespace CodigoTabla {
 constexpr int Rzs = 3, Comandas = 6, Rvent = 7, Movimientos = 8, ComanCyG = 9, Acompanamientos = 10, CxPg = 11,

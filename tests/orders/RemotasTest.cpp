@@ -1,0 +1,140 @@
+#include "FixtureComandas.h"
+#include "orders/DAO_Correcciones.h"
+#include "printing/pos/imprimir.h"
+
+#include <thread>
+
+namespace {
+
+class Remotas : public PruebaComandas {
+protected:
+    void SetUp() override
+    {
+        PruebaComandas::SetUp();
+        Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso) VALUES (51, 201, 'LUIS MESERO', '4321', 'LUIS', 'MESERO')"));
+    }
+    void pedido(const QString& funcion, const QStringList& campos)
+    {
+        QStringList columnas{QStringLiteral("Tabla"), QStringLiteral("Funcion"), QStringLiteral("Servicio")};
+        Parametros p{23, funcion, 1};
+        for (int i = 0; i < campos.size(); ++i) {
+            columnas << QStringLiteral("Campo%1").arg(i + 1);
+            p << (campos[i] == QLatin1String("<nulo>") ? QVariant(QMetaType::fromType<QString>()) : QVariant(campos[i]));
+        }
+        QStringList marcas;
+        for (int i = 0; i < p.size(); ++i)
+            marcas << QStringLiteral("?");
+        Conn().comando(QStringLiteral("INSERT INTO COMUNICACIONES (%1) VALUES (%2)").arg(columnas.join(','), marcas.join(',')), p);
+    }
+    PersonaGuionada persona;
+};
+
+TEST_P(Remotas, TabletRowsBecomeLinesAndABadRowIsSetAside)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
+    ImprimirComanda.clear();
+    guardar(QStringLiteral("7"), {linea(QStringLiteral("102"), 1)});
+    pedido(QStringLiteral("A"), {QStringLiteral("5"), QStringLiteral("101"), QStringLiteral("2"), QStringLiteral("51"), {},
+                                 QStringLiteral("sin%20cebolla%20y%20con%20%C3%B1"), QStringLiteral("3"), QStringLiteral("201"), {},
+                                 QStringLiteral("103")});
+    pedido(QStringLiteral("A"), {QStringLiteral("9"), QStringLiteral("101"), QStringLiteral("dos"), QStringLiteral("51")});
+    pedido(QStringLiteral("A"), {QStringLiteral("5"), QStringLiteral("102"), QStringLiteral("-1"), QStringLiteral("99"), {},
+                                 QStringLiteral("<nulo>"), QStringLiteral("x")});
+    pedido(QStringLiteral("A"), {QStringLiteral("12"), QStringLiteral("999"), QStringLiteral("1"), QStringLiteral("51")});
+    pedido(QStringLiteral("E"), {QStringLiteral("12"), QStringLiteral("101"), QStringLiteral("1"), QStringLiteral("51")});
+    pedido(QStringLiteral("A"), {QStringLiteral("7"), QStringLiteral("Impresion Cuenta")});
+
+    EXPECT_EQ(dao.getComandasRemotas(), (QStringList{QStringLiteral("5"), QStringLiteral("12")}));
+    Recordset l = Conn().Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdMesa = '5' ORDER BY IDCOMANDA"));
+    ASSERT_EQ(l.RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(l.Doble(QStringLiteral("Cantidad")), -2);
+    EXPECT_DOUBLE_EQ(l.Doble(QStringLiteral("Valor")), 40000);
+    EXPECT_EQ(l.Texto(QStringLiteral("Detalle")), QStringLiteral("sin cebolla y con ñ"));
+    EXPECT_EQ(l.Texto(QStringLiteral("Mesero")), QStringLiteral("LUIS MESERO"));
+    EXPECT_EQ(l.Texto(QStringLiteral("Detalle2")), QStringLiteral("3"));
+    EXPECT_EQ(l.Texto(QStringLiteral("ImprM")), QStringLiteral("X"));          // tickets are the caller's
+    l.MoveNext();
+    EXPECT_DOUBLE_EQ(l.Doble(QStringLiteral("Cantidad")), -1);
+    EXPECT_EQ(l.Texto(QStringLiteral("Mesero")), QString());
+    EXPECT_EQ(l.Texto(QStringLiteral("Detalle2")), QString());
+    // The side-dish list ends at the first empty column.
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), 1);
+    // The bad row is set aside and logged; every other row is gone.
+    Recordset r = Conn().Query(QStringLiteral("SELECT Funcion, Campo1 FROM COMUNICACIONES WHERE Tabla = 23"));
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.Texto(QStringLiteral("Funcion")), QStringLiteral("X"));
+    EXPECT_EQ(r.Texto(QStringLiteral("Campo1")), QStringLiteral("9"));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Pedido Remoto Rechazado' AND idMesa = '9'")), 1);
+    // The bill asked for was printed and recorded.
+    EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1);
+    EXPECT_TRUE(dao.estaImpresa(QStringLiteral("7")));
+    // A second pass finds nothing to take.
+    EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
+}
+
+TEST_P(Remotas, TwoTerminalsNeverTakeTheSameRow)
+{
+    for (int i = 0; i < 30; ++i)
+        pedido(QStringLiteral("A"), {QString::number(i % 5 + 1), QStringLiteral("102"), QStringLiteral("1"), QStringLiteral("51")});
+    QStringList mesas[2];
+    QString fallos[2];
+    auto terminal = [&](int t) {
+        auto conn = bd->OtraConexion();
+        ConnAdmin = conn.get();
+        try {
+            DAO_Comandas d;
+            for (int pasada = 0; pasada < 5; ++pasada)
+                mesas[t] << d.getComandasRemotas();
+        } catch (const std::exception& e) {
+            fallos[t] = QString::fromUtf8(e.what());
+        }
+        ConnAdmin = nullptr;
+    };
+    std::thread a(terminal, 0), b(terminal, 1);
+    a.join();
+    b.join();
+    EXPECT_TRUE(fallos[0].isEmpty()) << fallos[0].toStdString();
+    EXPECT_TRUE(fallos[1].isEmpty()) << fallos[1].toStdString();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'")), 30);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23")), 0);
+}
+
+TEST_P(Remotas, DeletionRequestsAreListed)
+{
+    ImprimirComanda.clear();
+    EXPECT_EQ(dao.getPendienteEliminar(), QVector<int>{0});
+    guardar(QStringLiteral("3"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+    const int id = dao.getPendientes().last().id;
+    dao.setMarcaParaEliminar(id);
+    EXPECT_EQ(dao.getPendienteEliminar(), QVector<int>{id});
+    EXPECT_TRUE(DAO_Correcciones().EliminacionComanda(id, QStringLiteral("Remoto")));
+    EXPECT_EQ(dao.getPendienteEliminar(), QVector<int>{0});
+}
+
+TEST_P(Remotas, TheOutboxLearnsOfEveryChangeInItsTransaction)
+{
+    ImprimirComanda.clear();
+    auto cola = [this](int tabla, const QString& funcion) {
+        return contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = ? AND Funcion = ? AND Servicio = 2"), {tabla, funcion});
+    };
+    QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 1)};
+    dao.setCuentaMesa({linea(QStringLiteral("101"), 1, 1), linea(QStringLiteral("102"), 1)}, QStringLiteral("3"), acomp, 0, 0, 0, false);
+    EXPECT_EQ(cola(6, QStringLiteral("A")), 2);
+    EXPECT_EQ(cola(10, QStringLiteral("A")), 1);
+    RegistroFactura f = cuenta(QStringLiteral("3"), {pago(QStringLiteral("Efectivo"), 1)});
+    EXPECT_EQ(dao.CancelarCuenta(f, {}), 0);     // does not balance: nothing queued either
+    EXPECT_EQ(cola(6, QStringLiteral("A")), 2);
+    f = cuenta(QStringLiteral("3"), {pago(QStringLiteral("Efectivo"), 28000)});
+    ASSERT_EQ(dao.CancelarCuenta(f, {}), 1);
+    EXPECT_EQ(cola(6, QStringLiteral("A")), 2 + 3);   // the invoice's two lines and its payment
+    guardar(QStringLiteral("4"), {linea(QStringLiteral("101"), 1)});
+    const int id = dao.getPendientes().first().id;
+    dao.TrasladarProducto(id, QStringLiteral("5"), 0);
+    EXPECT_TRUE(DAO_Correcciones().EliminacionComanda(id, QStringLiteral("Se pidió por error")));
+    EXPECT_EQ(cola(6, QStringLiteral("E")), 1);
+    EXPECT_EQ(cola(28, QStringLiteral("A")), 2);   // the deletion, and the tip left out of the settlement
+}
+
+INSTANCIAR_MOTORES(Remotas);
+
+} // namespace
