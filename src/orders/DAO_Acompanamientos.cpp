@@ -48,32 +48,70 @@ QVector<RegistroComanda> plegarPorCodigo(Recordset rs)
 
 } // namespace
 
+void DAO_Acompanamientos::leerInsumos(const QStringList& codigos)
+{
+    QStringList marcas;
+    Parametros p;
+    for (const QString& c : codigos) {
+        marcas << QStringLiteral("?");
+        p << c;
+    }
+    Recordset s = ConnAdmin->Query(QStringLiteral("SELECT Codigo, Nombre, Costo, CostoEstimado FROM INSUMOS WHERE Codigo IN (%1)")
+                                       .arg(marcas.join(',')), p);
+    for (; !s.Eof(); s.MoveNext())
+        m_insumos.insert(s.Texto(QStringLiteral("Codigo")), {s.Texto(QStringLiteral("Nombre")), s.Doble(QStringLiteral("Costo")),
+                                                             s.Doble(QStringLiteral("CostoEstimado"))});
+}
+
+void DAO_Acompanamientos::Precargar(const QVector<std::pair<QString, QString>>& pares)
+{
+    if (pares.isEmpty())
+        return;
+    QStringList codigos, productos;
+    for (const auto& [producto, insumo] : pares) {
+        codigos << producto << insumo;
+        productos << producto;
+    }
+    codigos.removeDuplicates();
+    productos.removeDuplicates();
+    leerInsumos(codigos);
+    QStringList marcas;
+    Parametros p;
+    for (const QString& c : productos) {
+        marcas << QStringLiteral("?");
+        p << c;
+    }
+    // A VARIABLE line is the add-on's own quantity; another kind only when there is none.
+    Recordset r = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdProducto, IdInsumo, Cantidad FROM RZS WHERE IdProducto IN (%1) ORDER BY CASE WHEN Tipo LIKE 'VARIABLE%' THEN 1 ELSE 0 END")
+                                       .arg(marcas.join(',')), p);
+    for (; !r.Eof(); r.MoveNext())
+        m_recetas.insert(r.Texto(QStringLiteral("IdProducto")) + QChar(1) + r.Texto(QStringLiteral("IdInsumo")), r.Doble(QStringLiteral("Cantidad")));
+    m_precargado = true;
+}
+
 void DAO_Acompanamientos::registrar(int idcomanda, const QString& codigoProducto, const QString& codigoInsumo, double unidades)
 {
-    QString acompanamiento, producto;
-    double costo = 0, costoEstimado = 0;
-    Recordset s = ConnAdmin->Query(QStringLiteral("SELECT Codigo, Nombre, Costo, CostoEstimado FROM INSUMOS WHERE Codigo = ? OR Codigo = ?"),
-                                   {codigoInsumo, codigoProducto});
-    for (; !s.Eof(); s.MoveNext()) {
-        if (s.Texto(QStringLiteral("Codigo")) == codigoInsumo) {
-            acompanamiento = s.Texto(QStringLiteral("Nombre"));
-            costo = s.Doble(QStringLiteral("Costo"));
-            costoEstimado = s.Doble(QStringLiteral("CostoEstimado"));
-        }
-        if (s.Texto(QStringLiteral("Codigo")) == codigoProducto)
-            producto = s.Texto(QStringLiteral("Nombre"));
+    if (!m_insumos.contains(codigoInsumo) || !m_insumos.contains(codigoProducto))
+        leerInsumos({codigoInsumo, codigoProducto});
+    const Insumo acompanamiento = m_insumos.value(codigoInsumo);
+    const QString clave = codigoProducto + QChar(1) + codigoInsumo;
+    if (!m_precargado && !m_recetas.contains(clave)) {
+        Recordset receta = ConnAdmin->Query(QStringLiteral(
+            "SELECT Cantidad FROM RZS WHERE IdProducto = ? AND IdInsumo = ? ORDER BY CASE WHEN Tipo LIKE 'VARIABLE%' THEN 0 ELSE 1 END LIMIT 1"),
+                                            {codigoProducto, codigoInsumo});
+        if (!receta.Eof())
+            m_recetas.insert(clave, receta.Doble(QStringLiteral("Cantidad")));
     }
-    Recordset receta = ConnAdmin->Query(QStringLiteral(
-        "SELECT Cantidad FROM RZS WHERE IdProducto = ? AND IdInsumo = ? ORDER BY CASE WHEN Tipo LIKE 'VARIABLE%' THEN 0 ELSE 1 END LIMIT 1"),
-                                        {codigoProducto, codigoInsumo});
-    const double porUnidad = receta.Eof() ? 1 : std::abs(receta.Doble(QStringLiteral("Cantidad")));
+    // Without a recipe line for the add-on, one unit of it per unit ordered.
+    const double porUnidad = std::abs(m_recetas.value(clave, 1));
     const double cantidad = porUnidad * unidades;
-    const double valorCosto = ModoFuncionamiento == 3 ? cantidad * costoEstimado : costo * cantidad;
-    const qlonglong id = ConnAdmin->Insert(QStringLiteral(
+    const double costo = ModoFuncionamiento == 3 ? cantidad * acompanamiento.costoEstimado : acompanamiento.costo * cantidad;
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
         "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                           {idcomanda, producto, codigoProducto, acompanamiento, codigoInsumo, cantidad, valorCosto});
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE ID = ?"), {id});
+        "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING *"),
+                                    {idcomanda, m_insumos.value(codigoProducto).nombre, codigoProducto, acompanamiento.nombre, codigoInsumo,
+                                     cantidad, costo});
     Encolar(rs, CodigoTabla::Acompanamientos, QStringLiteral("A"));
 }
 

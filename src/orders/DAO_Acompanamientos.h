@@ -3,8 +3,10 @@
 #include "orders/RegistroComanda.h"
 #include "orders/clsAcompanamientos.h"
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVector>
+#include <utility>
 
 // Side-dish lines of the order lines (ACOMPANAMIENTOS): written when an order is saved, read
 // by the tickets and reports, booked to inventory at the close (or at once for a courtesy or
@@ -14,6 +16,9 @@ public:
     // One side-dish line of an order line: the recipe quantity of the add-on (1 when the
     // product's recipe does not list it) times the units of the line.
     void registrar(int idcomanda, const QString& codigoProducto, const QString& codigoInsumo, double unidades);
+    // Reads at once the supplies and recipe quantities that the next registrar calls of these
+    // (product, add-on) pairs need.
+    void Precargar(const QVector<std::pair<QString, QString>>& pares);
     Recordset getAcompanamientosRs(int idcomanda);
     // Books the open day's side dishes to inventory (the close), except those a courtesy
     // already booked.
@@ -31,4 +36,14 @@ public:
     QVector<RegistroAcompanamiento> getListaAcompanamientos(int idcomanda);
     QVector<RegistroComanda> getUnidadesVendidasHoy();
     QVector<RegistroComanda> getUnidadesVendidasFechas(const QDate& desde, const QDate& hasta);
+
+private:
+    struct Insumo {
+        QString nombre;
+        double costo = 0, costoEstimado = 0;
+    };
+    QHash<QString, Insumo> m_insumos;
+    QHash<QString, double> m_recetas;   // product + "\1" + add-on -> recipe quantity
+    bool m_precargado = false;
+    void leerInsumos(const QStringList& codigos);
 };

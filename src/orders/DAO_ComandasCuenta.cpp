@@ -188,7 +188,8 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& factura, const QString& autori
         const int Q = K == QLatin1String("Efectivo") ? 0 : 99;
         const double D = factura.DescuentoGlobal, DL = factura.DescuentoLineas;
         const bool porLinea = DL > 0;
-        const Retencion retencion = CalcularRetencion(baseRetencion(mesa, D, porLinea), factura.Cliente);
+        const Retencion retencion =
+            AplicaRetencion(factura.Cliente) ? CalcularRetencion(baseRetencion(mesa, D, porLinea), factura.Cliente) : Retencion{};
 
         // Discounts: the lines keep their discounted base and tax.
         if (D + DL > 0) {

@@ -100,19 +100,25 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
         const int f = IdFacturaCuenta(Mesa, false);
         const QString fecha = EntornoComandas::FechaTrabajoTexto();
         DAO_Acompanamientos acompanamientos;
+        QVector<std::pair<QString, QString>> pares;
+        for (const clsAcompanamientos& a : Acompanamientos)
+            pares << std::make_pair(a.CodigoProducto, a.CodigoAcompanamiento);
+        if (ModoFuncionamiento != 3)
+            acompanamientos.Precargar(pares);
         for (int i = 0; i < pedido.size(); ++i) {
             const clsComandas& l = pedido[i];
-            const qlonglong id = ConnAdmin->Insert(QStringLiteral(
+            // The row comes back with its insert, for the outbox.
+            Recordset rs = ConnAdmin->Query(QStringLiteral(
                 "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, "
                 "DespCoc, Desp, Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, "
                 "IdFactura, Tercero, Detalle2, Detalle1) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?, ?)"),
+                "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?, ?) RETURNING *"),
                                                    {l.CodigoAB, Mesa, l.NombreProducto, l.cantidad, fecha, l.Mesero, l.nick, l.Negocio,
                                                     l.IdProducto, EntornoComandas::HoraActual(), l.valor, l.detalle, l.BImp,
                                                     l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX, l.ImpVr, f, idTercero,
                                                     i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString(),
                                                     NumerosComanda::Texto(l.descuento)});
-            Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {id});
+            const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
             Encolar(rs, CodigoTabla::Comandas, QStringLiteral("A"));
             for (int a = 0; a < Acompanamientos.size(); ++a) {
                 const clsAcompanamientos& ac = Acompanamientos[a];

@@ -1,0 +1,154 @@
+// Saving and settling accounts: 2,000 accounts of 10 lines (with side dishes, two payment
+// means and a tip) on one database, beside the same rows written with bare statements.
+// Run: build/bin/bench_comandas [postgresql://…]  (an SQLite file in a temporary folder by default)
+#include "data/Esquema.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "orders/DAO_Comandas.h"
+#include "shell/RutaPrograma.h"
+#include "shell/clsUsuario.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Cuentas = 2000;
+constexpr int Lineas = 10;
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void sembrar(clsConnAdmin& c)
+{
+    for (int p = 0; p < Lineas; ++p) {
+        const QString codigo = QString::number(101 + p);
+        c.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX) VALUES (?, ?, 'COMIDAS', ?, ?, 1)"),
+                  {codigo, QStringLiteral("PRODUCTO %1").arg(p), p % 2 ? QStringLiteral("BAR") : QStringLiteral("COCINA"), 1000.0 * (p + 1)});
+        c.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, cantidad) VALUES (?, ?, 0, 1, 1)"),
+                  {codigo, QStringLiteral("PRODUCTO %1").arg(p)});
+        c.comando(QStringLiteral("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES (?, '900', 0.5, 'VARIABLE 1')"), {codigo});
+    }
+    c.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, cantidad) VALUES ('900', 'PAPA', 500, 1, 1)"));
+}
+
+QVector<clsComandas> pedido()
+{
+    QVector<clsComandas> r;
+    for (int p = 0; p < Lineas; ++p) {
+        clsComandas l;
+        l.CodigoAB = QString::number(101 + p);
+        l.NombreProducto = QStringLiteral("PRODUCTO %1").arg(p);
+        l.Negocio = p % 2 ? QStringLiteral("BAR") : QStringLiteral("COCINA");
+        l.cantidad = -1;
+        l.valor = 1000.0 * (p + 1);
+        l.ImpVr = std::round(l.valor * 8 / 108);
+        l.BImp = l.valor - l.ImpVr;
+        l.ImpX = QStringLiteral("IMPOCONSUMO");
+        l.Mesero = QStringLiteral("LUIS");
+        l.nick = QStringLiteral("LUIS");
+        l.IdProducto = 700;
+        l.idComandServer = p;
+        r << l;
+    }
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    setRutaPrograma(dir.path());
+    QString ruta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("Pelmar.db"));
+    QString esquema;
+    if (DireccionServidor::Es(ruta)) {
+        esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
+        clsConnAdmin(ruta).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
+        ruta += (ruta.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + esquema;
+    }
+    {
+        clsConnAdmin conn(ruta);
+        ConnAdmin = &conn;
+        Esquema::CrearOActualizar(conn);
+        sembrar(conn);
+        ImprimirComanda.clear();
+        FechaTrabajoTexto = DAO_Comandas().fechaTrabajo();   // as start-up loads it
+        RegimenEstablecimiento = QStringLiteral("Simplificado");
+        PorcentajeServicio = 10;
+        clsUsuario u;
+        u.setNombre(QStringLiteral("CAJERA"));
+        setUsuarioActual(u);
+
+        DAO_Comandas dao;
+        const QVector<clsComandas> lineas = pedido();
+        std::vector<double> guardar, cancelar, bare;
+        QElapsedTimer t;
+        for (int i = 0; i < Cuentas; ++i) {
+            const QString mesa = QString::number(1 + i % 900) + QStringLiteral("-") + QString::number(i);
+            QVector<clsAcompanamientos> acomp;
+            for (int p = 0; p < Lineas; p += 2) {
+                clsAcompanamientos a;
+                a.CodigoProducto = lineas[p].CodigoAB;
+                a.CodigoAcompanamiento = QStringLiteral("900");
+                a.fila = p;
+                acomp << a;
+            }
+            t.start();
+            dao.setCuentaMesa(lineas, mesa, acomp, 0, 2, 0, false);
+            guardar.push_back(t.nsecsElapsed() / 1e6);
+
+            int n = 0;
+            QString m = mesa;
+            RegistroFactura f = dao.getResumenFactura(n, m, 0);
+            const double propina = 5000;
+            RegistroPago efectivo, tarjeta;
+            efectivo.Etiqueta = QStringLiteral("Efectivo");
+            efectivo.Valor = 20000;
+            tarjeta.Etiqueta = QStringLiteral("Tarjeta");
+            tarjeta.CodigoMedio = 2;
+            tarjeta.Valor = f.PorPagar + propina - 20000;
+            f.Pagos = {efectivo, tarjeta};
+            f.Propina = propina;
+            t.start();
+            if (dao.CancelarCuenta(f, QStringLiteral("CAJERA")) < 1) {
+                std::fprintf(stderr, "la cuenta %d no se pudo cancelar\n", i);
+                return 1;
+            }
+            cancelar.push_back(t.nsecsElapsed() / 1e6);
+
+            // The same rows with bare statements: 10 lines, 5 side dishes, 3 payment rows.
+            t.start();
+            conn.BeginTrans();
+            for (const clsComandas& l : lineas)
+                conn.comando(QStringLiteral("INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Valor, Estado, Concepto) "
+                                            "VALUES (?, ?, ?, ?, ?, 'Cancelado', 'Ventas')"),
+                             {l.CodigoAB, mesa, l.NombreProducto, l.cantidad, l.valor});
+            const qlonglong id = conn.Insert(QStringLiteral("INSERT INTO COMANDAS (IdMesa, NombreProducto) VALUES (?, 'x')"), {mesa});
+            for (int a = 0; a < 5; ++a)
+                conn.comando(QStringLiteral("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD) VALUES (?, '900', 0.5)"), {id});
+            for (int p = 0; p < 3; ++p)
+                conn.comando(QStringLiteral("INSERT INTO COMANDAS (IdMesa, NombreProducto, Valor, Concepto) VALUES (?, 'Valor recibido ventas', -1, 'Caja Recibido')"),
+                             {mesa});
+            conn.CommitTrans();
+            bare.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::printf("motor: %s, %d cuentas de %d líneas\n", conn.motor() == Motor::SQLite ? "SQLite" : "PostgreSQL", Cuentas, Lineas);
+        std::printf("mediana grabar una cuenta:     %8.3f ms\n", mediana(guardar));
+        std::printf("mediana cancelar una cuenta:   %8.3f ms\n", mediana(cancelar));
+        std::printf("mediana mismas filas a mano:   %8.3f ms\n", mediana(bare));
+        ConnAdmin = nullptr;
+    }
+    if (!esquema.isEmpty())
+        clsConnAdmin(QString::fromLocal8Bit(argv[1])).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
+    return 0;
+}
