@@ -322,21 +322,21 @@ TEST_P(ConnAdminTest, QueryProgresTellsAndStops)
 TEST_P(ConnAdminTest, UpdatableRecordsetKeepsDefaultsAndExplicitKeys)
 {
     auto& c = Conn();
-    Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE Mesas (Codigo {TEXTO} PRIMARY KEY, Puestos {ENTERO} DEFAULT 4, Nota {TEXTO})"));
-    Recordset rs = c.QueryUpdate(QStringLiteral("SELECT * FROM Mesas"));
+    Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE MesasPrueba (Codigo {TEXTO} PRIMARY KEY, Puestos {ENTERO} DEFAULT 4, Nota {TEXTO})"));
+    Recordset rs = c.QueryUpdate(QStringLiteral("SELECT * FROM MesasPrueba"));
     rs.AddNew();
     rs.setField(QStringLiteral("Codigo"), QStringLiteral("M1"));
     rs.Update();
     EXPECT_EQ(rs.Entero(QStringLiteral("Puestos")), 4);   // the stored default shows
     rs.setField(QStringLiteral("Nota"), QStringLiteral("ventana"));
     rs.Update();
-    Recordset leido = c.Query(QStringLiteral("SELECT * FROM Mesas WHERE Codigo = 'm1'"));
+    Recordset leido = c.Query(QStringLiteral("SELECT * FROM MesasPrueba WHERE Codigo = 'm1'"));
     EXPECT_EQ(leido.Texto(QStringLiteral("Nota")), QStringLiteral("ventana"));
     EXPECT_EQ(leido.Entero(QStringLiteral("Puestos")), 4);
     rs.Delete();
-    EXPECT_EQ(c.Query(QStringLiteral("SELECT * FROM Mesas")).RecordCount(), 0);
+    EXPECT_EQ(c.Query(QStringLiteral("SELECT * FROM MesasPrueba")).RecordCount(), 0);
     // without the key in the result it cannot write back
-    Recordset sinClave = c.QueryUpdate(QStringLiteral("SELECT Nota FROM Mesas"));
+    Recordset sinClave = c.QueryUpdate(QStringLiteral("SELECT Nota FROM MesasPrueba"));
     sinClave.AddNew();
     sinClave.setField(QStringLiteral("Nota"), QStringLiteral("x"));
     EXPECT_THROW(sinClave.Update(), ErrorBD);
