@@ -1,9 +1,9 @@
 #include "FixtureComandas.h"
+#include "DosTerminales.h"
 #include "orders/DAO_Correcciones.h"
 #include "orders/ReglasFactura.h"
 
 #include <QSet>
-#include <thread>
 
 namespace {
 
@@ -209,31 +209,20 @@ TEST_P(Cancelacion, TwoTerminalsSettleAtOnceWithoutSharingOrLosingANumber)
 {
     constexpr int porTerminal = 8;
     QVector<int> numeros[2];
-    QString fallos[2];
     const clsComandas hamburguesa = linea(QStringLiteral("101"), 1);   // read here: each thread uses only its own connection
-    auto terminal = [&](int t) {
-        auto conn = bd->OtraConexion();
-        ConnAdmin = conn.get();
-        try {
-            DAO_Comandas d;
-            for (int i = 0; i < porTerminal; ++i) {
-                const QString mesa = QStringLiteral("%1").arg(100 * (t + 1) + i);
-                QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 0)};
-                d.setCuentaMesa({hamburguesa}, mesa, acomp, 0, 2, 0, false);
-                int n = 0;
-                QString m = mesa;
-                RegistroFactura f = d.getResumenFactura(n, m, 0);
-                f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
-                numeros[t] << d.CancelarCuenta(f, {});
-            }
-        } catch (const std::exception& e) {
-            fallos[t] = QString::fromUtf8(e.what());
+    const auto fallos = DosTerminales(*bd, [&](int t) {
+        DAO_Comandas d;
+        for (int i = 0; i < porTerminal; ++i) {
+            const QString mesa = QStringLiteral("%1").arg(100 * (t + 1) + i);
+            QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 0)};
+            d.setCuentaMesa({hamburguesa}, mesa, acomp, 0, 2, 0, false);
+            int n = 0;
+            QString m = mesa;
+            RegistroFactura f = d.getResumenFactura(n, m, 0);
+            f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
+            numeros[t] << d.CancelarCuenta(f, {});
         }
-        ConnAdmin = nullptr;
-    };
-    std::thread a(terminal, 0), b(terminal, 1);
-    a.join();
-    b.join();
+    });
     ASSERT_TRUE(fallos[0].isEmpty()) << fallos[0].toStdString();
     ASSERT_TRUE(fallos[1].isEmpty()) << fallos[1].toStdString();
     QSet<int> todos;

@@ -1,8 +1,8 @@
 #include "FixtureComandas.h"
+#include "DosTerminales.h"
 #include "orders/ErrorComanda.h"
 
 #include <QSet>
-#include <thread>
 
 namespace {
 
@@ -159,17 +159,12 @@ TEST_P(Consultas, CounterAndDeliveryNumbersAreNeverShared)
     EXPECT_EQ(dao.getMesaEsperaSiguiente(), QStringLiteral("ESPERA 4"));
     // Two terminals at once.
     QVector<int> numeros[2];
-    auto terminal = [&](int t) {
-        auto conn = bd->OtraConexion();
-        ConnAdmin = conn.get();
+    const auto fallos = DosTerminales(*bd, [&](int t) {
         DAO_Comandas d;
         for (int i = 0; i < 20; ++i)
             numeros[t] << d.getMesaDomicilioSiguiente();
-        ConnAdmin = nullptr;
-    };
-    std::thread a(terminal, 0), b(terminal, 1);
-    a.join();
-    b.join();
+    });
+    ASSERT_TRUE(fallos[0].isEmpty() && fallos[1].isEmpty()) << (fallos[0] + fallos[1]).toStdString();
     QSet<int> todos;
     for (const auto& l : numeros)
         for (int x : l)

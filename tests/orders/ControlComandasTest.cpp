@@ -1,4 +1,5 @@
 #include "BaseDatosPrueba.h"
+#include "DosTerminales.h"
 #include "PersonaGuionada.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
@@ -6,7 +7,6 @@
 
 #include <QDate>
 #include <QSet>
-#include <thread>
 
 namespace {
 
@@ -125,19 +125,14 @@ TEST_P(ControlComandas, TwoTerminalsNeverShareATicketOrInvoiceNumber)
 {
     constexpr int porTerminal = 25;
     QVector<int> tickets[2], facturas[2];
-    auto terminal = [&](int t) {
-        auto conn = bd->OtraConexion();
-        ConnAdmin = conn.get();
+    const auto fallos = DosTerminales(*bd, [&](int t) {
         DAO_Comandas d;
         for (int i = 0; i < porTerminal; ++i) {
             tickets[t] << d.consecutivo();
             facturas[t] << d.SiguienteFactura();
         }
-        ConnAdmin = nullptr;
-    };
-    std::thread a(terminal, 0), b(terminal, 1);
-    a.join();
-    b.join();
+    });
+    ASSERT_TRUE(fallos[0].isEmpty() && fallos[1].isEmpty()) << (fallos[0] + fallos[1]).toStdString();
     for (auto* lista : {tickets, facturas}) {
         QSet<int> todos;
         for (int t = 0; t < 2; ++t)

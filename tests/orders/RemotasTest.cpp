@@ -1,8 +1,8 @@
 #include "FixtureComandas.h"
+#include "DosTerminales.h"
 #include "orders/DAO_Correcciones.h"
 #include "printing/pos/imprimir.h"
 
-#include <thread>
 
 namespace {
 
@@ -76,23 +76,11 @@ TEST_P(Remotas, TwoTerminalsNeverTakeTheSameRow)
 {
     for (int i = 0; i < 30; ++i)
         pedido(QStringLiteral("A"), {QString::number(i % 5 + 1), QStringLiteral("102"), QStringLiteral("1"), QStringLiteral("51")});
-    QStringList mesas[2];
-    QString fallos[2];
-    auto terminal = [&](int t) {
-        auto conn = bd->OtraConexion();
-        ConnAdmin = conn.get();
-        try {
-            DAO_Comandas d;
-            for (int pasada = 0; pasada < 5; ++pasada)
-                mesas[t] << d.getComandasRemotas();
-        } catch (const std::exception& e) {
-            fallos[t] = QString::fromUtf8(e.what());
-        }
-        ConnAdmin = nullptr;
-    };
-    std::thread a(terminal, 0), b(terminal, 1);
-    a.join();
-    b.join();
+    const auto fallos = DosTerminales(*bd, [](int) {
+        DAO_Comandas d;
+        for (int pasada = 0; pasada < 5; ++pasada)
+            d.getComandasRemotas();
+    });
     EXPECT_TRUE(fallos[0].isEmpty()) << fallos[0].toStdString();
     EXPECT_TRUE(fallos[1].isEmpty()) << fallos[1].toStdString();
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'")), 30);
