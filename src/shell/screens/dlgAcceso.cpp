@@ -1,0 +1,269 @@
+#include "shell/screens/dlgAcceso.h"
+#include "parties/DAO_Terceros.h"
+#include "shell/DAO_Accesos.h"
+#include "shell/DatosUsuario.h"
+#include "shell/Dao_Pw.h"
+#include "shell/screens/ImagenesShell.h"
+#include "shell/screens/UtilidadesCombos.h"
+#include "ui/grids/TextSearch.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/Twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QStringList LaboresFijas{"MESERO", "CAJERO", "COCINA", "MAESTRO", "NEGADO", "BODEGA", "AUXILIAR"};
+
+QLineEdit* caja(QWidget* padre, const char* nombre, const char* etiqueta, double izq, double arriba, double ancho)
+{
+    auto* l = new QLabel(QString::fromUtf8(etiqueta), padre);
+    l->setGeometry(Twips::aPx(izq, arriba, ancho, 255));
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setGeometry(Twips::aPx(izq, arriba + 270, ancho, 375));
+    return t;
+}
+
+void elegirTexto(QComboBox* c, const QString& texto)
+{
+    const int i = c->findText(texto, Qt::MatchFixedString);
+    if (i >= 0)
+        c->setCurrentIndex(i);
+    else
+        c->setEditText(texto);
+}
+}
+
+dlgAcceso::dlgAcceso(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgAcceso"));
+    setWindowTitle(QStringLiteral("Datos de usuario"));
+    setWindowIcon(QApplication::windowIcon());
+    setFixedSize(Twips::aPx(11400, 7200));
+
+    frmPersonales = new QGroupBox(QStringLiteral("Datos Personales"), this);
+    frmPersonales->setGeometry(Twips::aPx(120, 120, 7500, 3000));
+    auto* lc = new QLabel(QStringLiteral("*Cedula"), frmPersonales);
+    lc->setGeometry(Twips::aPx(120, 300, 3000, 255));
+    auto* ln = new QLabel(QStringLiteral("*Nombre"), frmPersonales);
+    ln->setGeometry(Twips::aPx(3360, 300, 3900, 255));
+    TextTelefono = caja(frmPersonales, "TextTelefono", "Telefono", 120, 1920, 3000);
+    TextDireccion = caja(frmPersonales, "TextDireccion", "Dirección", 3360, 1920, 3900);
+    // The search boxes grow down over their neighbours: made last, they stay on top.
+    TextCedula = new TextSearch(frmPersonales);
+    TextCedula->setObjectName(QStringLiteral("TextCedula"));
+    TextCedula->setGeometry(Twips::aPx(120, 570, 3000, 400));
+    TextNombre = new TextSearch(frmPersonales);
+    TextNombre->setObjectName(QStringLiteral("TextNombre"));
+    TextNombre->setGeometry(Twips::aPx(3360, 570, 3900, 400));
+
+    frmConfiguracion = new QGroupBox(QStringLiteral("Datos de Configuracion"), this);
+    frmConfiguracion->setGeometry(Twips::aPx(120, 3240, 7500, 2400));
+    auto* la = new QLabel(QStringLiteral("Acceso"), frmConfiguracion);
+    la->setGeometry(Twips::aPx(120, 300, 2300, 255));
+    cmbAcceso = new QComboBox(frmConfiguracion);
+    cmbAcceso->setObjectName(QStringLiteral("cmbAcceso"));
+    cmbAcceso->setGeometry(Twips::aPx(120, 570, 2300, 375));
+    auto* ll = new QLabel(QStringLiteral("Labor"), frmConfiguracion);
+    ll->setGeometry(Twips::aPx(2580, 300, 2300, 255));
+    ComboLabor = new QComboBox(frmConfiguracion);
+    ComboLabor->setObjectName(QStringLiteral("ComboLabor"));
+    ComboLabor->setEditable(true);
+    ComboLabor->addItems(LaboresFijas);
+    ComboLabor->setGeometry(Twips::aPx(2580, 570, 2300, 375));
+    TextCodigo = caja(frmConfiguracion, "TextCodigo", "Codigo", 5040, 300, 2300);
+    TextNick = caja(frmConfiguracion, "TextNick", "Nick", 120, 1140, 2300);
+    TextBase = caja(frmConfiguracion, "TextBase", "Base", 2580, 1140, 2300);
+    LabelRegistro = new QLabel(QStringLiteral("Registro--"), frmConfiguracion);
+    LabelRegistro->setObjectName(QStringLiteral("LabelRegistro"));
+    LabelRegistro->setGeometry(Twips::aPx(5040, 1410, 2300, 375));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(Twips::aPx(7800, 240, 3360, 3360));
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setAlignment(Qt::AlignCenter);
+    CommandImagen1 = new QPushButton(QStringLiteral("Cargar Imagen"), this);
+    CommandImagen1->setGeometry(Twips::aPx(7800, 3720, 3360, 495));
+    Command10 = new QPushButton(QStringLiteral("Inicializar Clave"), this);
+    Command10->setObjectName(QStringLiteral("Command10"));
+    Command10->setGeometry(Twips::aPx(7800, 4320, 3360, 495));
+
+    btnModificar = new BtnGeneral(this);
+    btnModificar->setObjectName(QStringLiteral("btnModificar"));
+    btnModificar->setTipo(1);
+    btnEliminar = new BtnGeneral(this);
+    btnEliminar->setObjectName(QStringLiteral("btnEliminar"));
+    btnEliminar->setTipo(0);
+    cmdSalir = new BtnGeneral(this);
+    cmdSalir->setTipo(3);
+    cmdSalir->setCaption(QStringLiteral("Salir"));
+    const int abajo = height() - cmdSalir->height() - Twips::aPx(120);
+    cmdSalir->move(width() - cmdSalir->width() - Twips::aPx(120), abajo);
+    btnEliminar->move(cmdSalir->x() - btnEliminar->width() - Twips::aPx(120), abajo);
+    btnModificar->move(btnEliminar->x() - btnModificar->width() - Twips::aPx(120), abajo);
+
+    connect(btnModificar, &BtnGeneral::Click, this, &dlgAcceso::guardar);
+    connect(btnEliminar, &BtnGeneral::Click, this, [this] {
+        if (DatosUsuario::Eliminar(m_idTercero))
+            CargarUsuario();
+    });
+    connect(Command10, &QPushButton::clicked, this, [this] { DatosUsuario::InicializarClave(m_idTercero); });
+    connect(cmdSalir, &BtnGeneral::Click, this, &QDialog::reject);
+    connect(CommandImagen1, &QPushButton::clicked, this, [this] {
+        const QString archivo = QFileDialog::getOpenFileName(this, QStringLiteral("Cargar Imagen"), QString(),
+                                                             QStringLiteral("Imágenes (*.jpg *.jpeg *.png *.bmp *.gif)"));
+        if (!archivo.isEmpty())
+            CargarImagen(archivo);
+    });
+    connect(TextCedula, &TextSearch::SelectOption, this, [this](QStringList& v) { elegirTercero(v, false); });
+    connect(TextNombre, &TextSearch::SelectOption, this, [this](QStringList& v) { elegirTercero(v, true); });
+    connect(this, &QDialog::finished, this, [this] {
+        m_activado = false;
+        m_idTercero = 0;
+    });
+}
+
+bool dlgAcceso::Registrando() const
+{
+    return btnModificar->Caption() == QLatin1String("Grabar");
+}
+
+void dlgAcceso::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_activado)
+        return;
+    CargarUsuario();
+    TextCedula->CargarConsulta(DAO_Terceros::ListaDomunentoSql(true, 5));
+    TextCedula->setColumnaFiltro(1);
+    TextCedula->setNumeroResultados(5);
+    TextCedula->setColWidth(1, 0);
+    TextNombre->CargarConsulta(DAO_Terceros::ListaNombreSql(false, 5));
+    TextNombre->setColumnaFiltro(2);
+    TextNombre->setNumeroResultados(5);
+    TextNombre->setColWidth(1, 0);
+    if (m_idTercero < 1)
+        PrepararNuevoUsuario();
+    else
+        MostrarUsuario(DatosUsuario::Cargar(m_idTercero));
+    m_activado = true;
+}
+
+void dlgAcceso::CargarUsuario()
+{
+    cmbAcceso->clear();
+    cmbAcceso->addItems(DAO_Accesos().getAccesos());
+    const QStringList labores = Dao_Pw().getLabores();
+    if (!labores.value(0).isEmpty()) {
+        ComboLabor->clear();
+        ComboLabor->addItems(labores);
+    }
+    MostrarUsuario(DatosUsuario::Cargar(m_idTercero));
+    btnModificar->setCaption(QStringLiteral("Modificar"));
+    // Only a person who is there can be deleted.
+    btnEliminar->setEnabled(DatosUsuario::Cargar(m_idTercero).idTercero > 0);
+}
+
+void dlgAcceso::MostrarUsuario(const RegistroUsuario& r)
+{
+    TextNombre->setText(r.Nombre);
+    TextCedula->setText(r.Documento);
+    TextCodigo->setText(QString::number(r.IdEmpleado));
+    TextNick->setText(r.nick);
+    TextBase->setText(QString::number(r.base));
+    LabelRegistro->setText(r.Fecha);
+    elegirTexto(cmbAcceso, r.acceso);
+    TextDireccion->setText(r.Direccion);
+    TextTelefono->setText(r.Telefono);
+    ComboLabor->setEditText(r.labor);
+    m_imagen.clear();
+    if (r.IdEmpleado != 0)
+        mostrarImagen(Dao_Pw().getImagenUsuario(r.Nombre));
+    else
+        Image1->clear();
+}
+
+void dlgAcceso::PrepararNuevoUsuario()
+{
+    LimpiarControles(this);
+    TextBase->setText(QStringLiteral("0"));
+    if (cmbAcceso->count() > 1)
+        cmbAcceso->setCurrentIndex(1);
+    m_imagen.clear();
+    mostrarImagen(Dao_Pw::ImagenPorDefecto());
+    TextCodigo->setText(QString::number(Dao_Pw().NuevoIdempleado()));
+    btnModificar->setCaption(QStringLiteral("Grabar"));
+    btnModificar->setEnabled(true);
+    Command10->setEnabled(true);
+    btnEliminar->setEnabled(false);
+}
+
+void dlgAcceso::mostrarImagen(const QByteArray& bytes)
+{
+    Image1->setPixmap(ImagenesShell::Foto(bytes).scaled(Image1->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool dlgAcceso::CargarImagen(const QString& archivo)
+{
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    QPixmap p;
+    if (!p.loadFromData(bytes))
+        return false;
+    m_imagen = bytes;
+    mostrarImagen(bytes);
+    return true;
+}
+
+void dlgAcceso::elegirTercero(const QStringList& valores, bool porNombre)
+{
+    const RegistroTercero t = DAO_Terceros().CargarTercero(valores.value(0).toInt());
+    TextCedula->setText(t.IdDocumento);
+    TextNombre->setText(t.Nombre);
+    TextDireccion->setText(t.Direccion.trimmed());
+    TextTelefono->setText(t.Telefono1);
+    if (porNombre && Registrando()) {
+        elegirTexto(cmbAcceso, QStringLiteral("MESERO"));
+        ComboLabor->setEditText(QStringLiteral("MESERO"));
+        TextBase->setText(QStringLiteral("0"));
+    }
+}
+
+void dlgAcceso::guardar()
+{
+    DatosUsuario::Formulario f;
+    f.cedula = TextCedula->Text();
+    f.nombre = TextNombre->Text();
+    f.telefono = TextTelefono->text();
+    f.direccion = TextDireccion->text();
+    f.acceso = cmbAcceso->currentText();
+    f.labor = ComboLabor->currentText();
+    f.codigo = TextCodigo->text();
+    f.nick = TextNick->text();
+    f.base = TextBase->text();
+    f.fecha = LabelRegistro->text();
+    const auto r = Registrando() ? DatosUsuario::RegistrarUsuario(f, m_imagen)
+                                 : DatosUsuario::ModificarUsuario(m_idTercero, f, m_imagen);
+    TextCedula->Limpiar();
+    if (r.ok) {
+        accept();
+        return;
+    }
+    switch (r.foco) {
+    case DatosUsuario::Campo::Nombre: TextNombre->setFocus(); break;
+    case DatosUsuario::Campo::Cedula: TextCedula->setFocus(); break;
+    case DatosUsuario::Campo::Nick: TextNick->setFocus(); break;
+    case DatosUsuario::Campo::Codigo: TextCodigo->setFocus(); break;
+    case DatosUsuario::Campo::Ninguno: break;
+    }
+}
