@@ -89,9 +89,8 @@ void FrmAcceso::CargarLista()
         TablaUsuarios->AddItem(QStringList{QString::number(u.idTercero), QString::number(u.IdEmpleado), u.Nombre, u.acceso,
                                            u.labor, u.Documento, u.Direccion, u.Telefono}
                                    .join(QLatin1Char('\t')));
-    const int anchos[] = {0, -1, 3900, 1200, 1200, 1200, 2000, 1200};
+    const int anchos[] = {0, 900, 3900, 1200, 1200, 1200, 2000, 1200};
     for (int c = 0; c < 8; ++c)
-        if (anchos[c] >= 0)
-            TablaUsuarios->setColWidth(c, anchos[c]);
+        TablaUsuarios->setColWidth(c, anchos[c]);
     TablaUsuarios->FormatoTabla();
 }

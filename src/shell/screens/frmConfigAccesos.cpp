@@ -108,6 +108,8 @@ void frmConfigAccesos::LlenarGrilla(const QString& acceso)
     msgFunciones->setColWidth(ColumnaPorTitulo(QStringLiteral("Id"), msgFunciones), 0);
     msgFunciones->setColWidth(ColumnaPorTitulo(QStringLiteral("Entidad"), msgFunciones), 0);
     msgFunciones->setColWidth(ColumnaPorTitulo(QStringLiteral("Funcion"), msgFunciones), 5800);
+    msgFunciones->clearSelection();
+    msgFunciones->scrollToTop();
 }
 
 void frmConfigAccesos::pintarFila(int fila)
@@ -137,6 +139,8 @@ void frmConfigAccesos::TocarFila(int fila)
     for (int i = 0; i < m_filas.size(); ++i)
         if (!(m_filas[i] == antes[i]))
             pintarFila(i + 1);
+    // The selection would hide the colour that tells the mark.
+    msgFunciones->clearSelection();
 }
 
 void frmConfigAccesos::LlenarLista()
