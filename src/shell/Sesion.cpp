@@ -3,7 +3,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
 #include "shell/Dao_Pw.h"
-#include "shell/EntornoShell.h"
+#include "orders/DAO_Comandas.h"
 #include "shell/ReglasClave.h"
 #include "staff/DAO_Program.h"
 
@@ -48,7 +48,7 @@ Sesion::Inicio Sesion::IniciarSesion(const QString& modoTerminal)
         return r;
     }
     const clsUsuario& u = UsuarioActual();
-    r.menu = CargarMenu(u, ModoFuncionamiento, EntornoShell::VentasDelDia());
+    r.menu = CargarMenu(u, ModoFuncionamiento, DAO_Comandas().totalVentas());
     DAO_Program().setIngreso();
     RegimenEstablecimiento = RegimenSesion(u.Nombre(), DAO_XX0100().getVariable(QStringLiteral("Regimen")));
     return r;

@@ -3,10 +3,11 @@
 #include "data/DAO_Mensaje.h"
 #include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
+#include "catalogue/DAO_Productos.h"
+#include "orders/DAO_Comandas.h"
 #include "reservations/DAO_Reservas.h"
 #include "shell/Acceso.h"
 #include "shell/Arranque.h"
-#include "shell/EntornoShell.h"
 #include "shell/FinPrograma.h"
 #include "shell/RutaPrograma.h"
 #include "shell/Sesion.h"
@@ -404,8 +405,8 @@ void Frmmesero::EntrarOpcion(const QString& caption)
     case AccionMenu::Pantalla:
         break;
     }
-    const int productos = caption == QLatin1String("Vender") ? EntornoShell::ProductosRegistrados() : 1;
-    const double ventas = caption == QLatin1String("Registrar Saldo") ? EntornoShell::VentasDelDia() : 0;
+    const int productos = caption == QLatin1String("Vender") ? DAO_Productos().cantidadProductosRegistrados() : 1;
+    const double ventas = caption == QLatin1String("Registrar Saldo") ? DAO_Comandas().totalVentas() : 0;
     const QString rechazo = RechazoOpcion(caption, UsuarioActual(), productos, ventas);
     if (!rechazo.isEmpty()) {
         MsgAviso(rechazo, NombreEstablecimiento);

@@ -20,3 +20,8 @@ void CopiarGrilla(QTableWidget* grilla);
 void FormatoGrilla(QChart* grafico);
 // Stretches the label's picture over its whole area.
 void AjustarImagen(QLabel* caja);
+
+// Business lines and product categories of the catalogue.
+void CargarNegocios(QComboBox* combo);
+void CargarCategorias(QComboBox* combo);
+void CargarCategoriasSeleccion(QComboBox* combo);
