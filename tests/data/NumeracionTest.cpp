@@ -2,8 +2,6 @@
 #include "ProcesoHijo.h"
 #include "data/Esquema.h"
 
-#include <QFile>
-#include <QThread>
 #include <set>
 
 // Two terminals (two processes) take invoice numbers from one counter at the same moment, each
@@ -16,10 +14,7 @@ constexpr int VentasPorTerminal = 40;
 // --proceso-hijo numerar <address> <terminal> <start-file>: prints each number it kept.
 const RegistroHijo numerar("numerar", [](const QStringList& a) {
     clsConnAdmin c(a.at(0), false);
-    std::printf("listo\n");
-    std::fflush(stdout);
-    while (!QFile::exists(a.at(2)))   // both start together
-        QThread::usleep(200);
+    EsperarSalida(a.at(2));
     for (int i = 0; i < VentasPorTerminal; ++i) {
         c.BeginTrans();
         const qlonglong n = c.Incrementar(QStringLiteral("Consecutivos"), QStringLiteral("Ultimo"), QStringLiteral("Documento = ?"),
@@ -44,18 +39,8 @@ TEST_P(Numeracion, TwoProcessesNeverShareOrSkipANumber)
     Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE Facturas (Numero {LARGO} PRIMARY KEY, Terminal {TEXTO})"));
     Conn().comando(QStringLiteral("INSERT INTO Consecutivos (Documento, Ultimo) VALUES ('factura', 0)"));
 
-    const QString salida = bd->Carpeta() + QStringLiteral("/salida");
-    std::unique_ptr<QProcess> hijos[2];
-    for (int t = 0; t < 2; ++t)
-        hijos[t] = LanzarHijo(QStringLiteral("numerar"), {bd->Ruta(), QStringLiteral("T%1").arg(t + 1), salida});
-    for (auto& h : hijos) {
-        ASSERT_TRUE(h->waitForStarted(10000));
-        while (!h->canReadLine() && h->state() == QProcess::Running)
-            h->waitForReadyRead(10000);
-        ASSERT_EQ(h->readLine().trimmed(), QByteArray("listo")) << h->readAllStandardError().toStdString();
-    }
-    QFile(salida).open(QIODevice::WriteOnly);
-
+    auto hijos = LanzarJuntos(QStringLiteral("numerar"), {{bd->Ruta(), QStringLiteral("T1")}, {bd->Ruta(), QStringLiteral("T2")}},
+                              bd->Carpeta() + QStringLiteral("/salida"));
     std::vector<qlonglong> numeros;
     for (auto& h : hijos) {
         ASSERT_TRUE(h->waitForFinished(60000));
@@ -84,10 +69,7 @@ namespace {
 // --proceso-hijo esquema <address> <start-file>: builds or upgrades the schema, as a terminal's start-up does.
 const RegistroHijo esquema("esquema", [](const QStringList& a) {
     clsConnAdmin c(a.at(0));
-    std::printf("listo\n");
-    std::fflush(stdout);
-    while (!QFile::exists(a.at(1)))
-        QThread::usleep(200);
+    EsperarSalida(a.at(1));
     Esquema::CrearOActualizar(c);
     return 0;
 });
@@ -98,17 +80,7 @@ class ArranqueSimultaneo : public ::testing::TestWithParam<Motor> {};
 TEST_P(ArranqueSimultaneo, SeveralTerminalsBuildTheSchemaOnce)
 {
     BaseDatosPrueba bd(GetParam(), false);
-    const QString salida = bd.Carpeta() + QStringLiteral("/salida");
-    std::unique_ptr<QProcess> hijos[3];
-    for (auto& h : hijos)
-        h = LanzarHijo(QStringLiteral("esquema"), {bd.Ruta(), salida});
-    for (auto& h : hijos) {
-        ASSERT_TRUE(h->waitForStarted(10000));
-        while (!h->canReadLine() && h->state() == QProcess::Running)
-            h->waitForReadyRead(10000);
-        ASSERT_EQ(h->readLine().trimmed(), QByteArray("listo")) << h->readAllStandardError().toStdString();
-    }
-    QFile(salida).open(QIODevice::WriteOnly);
+    auto hijos = LanzarJuntos(QStringLiteral("esquema"), {{bd.Ruta()}, {bd.Ruta()}, {bd.Ruta()}}, bd.Carpeta() + QStringLiteral("/salida"));
     for (auto& h : hijos) {
         ASSERT_TRUE(h->waitForFinished(60000));
         EXPECT_EQ(h->exitCode(), 0) << h->readAllStandardError().toStdString();

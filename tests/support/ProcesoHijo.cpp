@@ -2,6 +2,9 @@
 #include "data/ErrorBD.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+#include <gtest/gtest.h>
 #include <QHash>
 #include <cstdio>
 
@@ -26,6 +29,31 @@ std::unique_ptr<QProcess> LanzarHijo(const QString& nombre, const QStringList& a
     p->setArguments(QStringList{QString::fromLatin1(Marca), nombre} + argumentos);
     p->start();
     return p;
+}
+
+std::vector<std::unique_ptr<QProcess>> LanzarJuntos(const QString& nombre, const QList<QStringList>& argumentos,
+                                                     const QString& archivoSalida)
+{
+    std::vector<std::unique_ptr<QProcess>> hijos;
+    for (const QStringList& a : argumentos)
+        hijos.push_back(LanzarHijo(nombre, a + QStringList{archivoSalida}));
+    for (auto& h : hijos) {
+        while (!h->canReadLine() && (h->state() != QProcess::NotRunning || h->waitForStarted(10000)))
+            if (!h->waitForReadyRead(20000))
+                break;
+        if (h->readLine().trimmed() != QByteArray("listo"))
+            ADD_FAILURE() << "the process did not start: " << h->readAllStandardError().toStdString();
+    }
+    QFile(archivoSalida).open(QIODevice::WriteOnly);
+    return hijos;
+}
+
+void EsperarSalida(const QString& archivoSalida)
+{
+    std::printf("listo\n");
+    std::fflush(stdout);
+    while (!QFile::exists(archivoSalida))
+        QThread::usleep(200);
 }
 
 bool CorrerHijo(int argc, char** argv, int& codigo)

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Part of a test run in another process, as another terminal would: the test program starts
 // itself again with "--proceso-hijo NAME ARGS...", and main runs the routine registered under
@@ -15,6 +16,13 @@ struct RegistroHijo {
 
 // Starts the routine in a new process (stdout and stderr kept apart).
 std::unique_ptr<QProcess> LanzarHijo(const QString& nombre, const QStringList& argumentos);
+
+// Several processes that start their work at the same moment: each is started with its own
+// arguments followed by a start file; when every one has said it is ready, the file is made.
+std::vector<std::unique_ptr<QProcess>> LanzarJuntos(const QString& nombre, const QList<QStringList>& argumentos,
+                                                     const QString& archivoSalida);
+// In the routine of such a process: says it is ready and waits for the start file.
+void EsperarSalida(const QString& archivoSalida);
 
 // Called by main: runs the routine when argv asks for one and returns true, with its exit code.
 bool CorrerHijo(int argc, char** argv, int& codigo);
