@@ -20,8 +20,11 @@ QString NombreMotor(Motor m)
 
 namespace {
 
-// Below this many tables a server test builds the schema itself: copying a database costs more.
-constexpr int TablasParaCopiar = 25;
+// Below this many tables a server test builds the schema itself: copying a whole database (its
+// catalogues included) costs more. Measured here, eight tests at once: with 27 tables the
+// server's tests took 1.5 s each building and 2.1 s copying; with 100 tables, 0.5 s building a
+// bare schema against 0.17 s copying.
+constexpr int TablasParaCopiar = 60;
 // Templates of other builds are removed after this long unused.
 constexpr qint64 SegundosDePlantilla = 3600;
 
