@@ -150,18 +150,29 @@ void frmConfigAccesos::LlenarLista()
     cmbAccesos->setEditText(Seleccione);
 }
 
-void frmConfigAccesos::Guardar()
+void frmConfigAccesos::terminarGuardado(bool ok)
 {
-    if (!m_acceso.isEmpty()) {
-        if (DAO_Accesos().registrar(EditorAccesos::Habilitadas(m_filas, m_acceso), m_acceso))
-            MsgInformacion(QStringLiteral("Registro Correcto"), NombreEstablecimiento);
-        else
-            MsgAviso(QStringLiteral("Error en el Registro"), NombreEstablecimiento);
-    }
+    if (ok)
+        MsgInformacion(QStringLiteral("Registro Correcto"), NombreEstablecimiento);
+    else
+        MsgAviso(QStringLiteral("Error en el Registro"), NombreEstablecimiento);
+    reiniciar();
+}
+
+void frmConfigAccesos::reiniciar()
+{
     // Back to how the window opened; a later "Modificar" needs a profile loaded again.
     m_acceso.clear();
     LlenarGrilla(QString());
     LlenarLista();
+}
+
+void frmConfigAccesos::Guardar()
+{
+    if (m_acceso.isEmpty())
+        reiniciar();
+    else
+        terminarGuardado(DAO_Accesos().registrar(EditorAccesos::Habilitadas(m_filas, m_acceso), m_acceso));
 }
 
 void frmConfigAccesos::CrearNuevo()
@@ -175,11 +186,5 @@ void frmConfigAccesos::CrearNuevo()
         return;
     }
     const QString acceso = nombre->trimmed().toUpper();
-    if (accesos.crearYRegistrar(EditorAccesos::Habilitadas(m_filas, acceso), acceso))
-        MsgInformacion(QStringLiteral("Registro Correcto"), NombreEstablecimiento);
-    else
-        MsgAviso(QStringLiteral("Error en el Registro"), NombreEstablecimiento);
-    m_acceso.clear();
-    LlenarGrilla(QString());
-    LlenarLista();
+    terminarGuardado(accesos.crearYRegistrar(EditorAccesos::Habilitadas(m_filas, acceso), acceso));
 }

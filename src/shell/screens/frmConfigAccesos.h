@@ -33,6 +33,8 @@ private:
     void pintarFila(int fila);
     void Guardar();
     void CrearNuevo();
+    void terminarGuardado(bool ok);
+    void reiniciar();
     QString m_acceso;
     QVector<EditorAccesos::Fila> m_filas;
 };

@@ -1,3 +1,4 @@
+#include "AyudasShell.h"
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
 #include "data/VariablesEntorno.h"
@@ -27,29 +28,6 @@
 #include <QtTest/QTest>
 
 namespace {
-void captura(QWidget* w, const QString& nombre)
-{
-    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/shell")).absolutePath();
-    QDir().mkpath(d);
-    w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
-}
-
-// Runs `paso` on the modal dialog of type T as soon as it is up.
-template <typename T>
-void alAbrirse(std::function<void(T*)> paso)
-{
-    auto* t = new QTimer;
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, paso] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            t->stop();
-            t->deleteLater();
-            paso(d);
-        }
-    });
-    t->start();
-}
-
 class PantallaIngreso : public PruebaBD {
 protected:
     PersonaGuionada persona;

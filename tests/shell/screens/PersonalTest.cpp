@@ -1,3 +1,4 @@
+#include "AyudasShell.h"
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
 #include "data/VariablesEntorno.h"
@@ -22,29 +23,6 @@
 #include <QtTest/QTest>
 
 namespace {
-void captura(QWidget* w, const QString& nombre)
-{
-    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/shell")).absolutePath();
-    QDir().mkpath(d);
-    w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
-}
-
-// Runs `paso` on the modal dialog of type T as soon as it is up.
-template <typename T>
-void alAbrirse(std::function<void(T*)> paso)
-{
-    auto* t = new QTimer;
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, paso] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            t->stop();
-            t->deleteLater();
-            paso(d);
-        }
-    });
-    t->start();
-}
-
 void pulsar(BtnGeneral* b) { QTest::mouseClick(b->cmdGeneral, Qt::LeftButton); }
 
 class Personal : public PruebaBD {

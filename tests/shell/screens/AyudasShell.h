@@ -1,0 +1,30 @@
+#pragma once
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// Saves what the widget shows as capturas/shell/<nombre>.png in the build folder.
+inline void captura(QWidget* w, const QString& nombre)
+{
+    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/shell")).absolutePath();
+    QDir().mkpath(d);
+    w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
+}
+
+// Runs `paso` on the modal dialog of type T as soon as it is up.
+template <typename T>
+void alAbrirse(std::function<void(T*)> paso)
+{
+    auto* t = new QTimer;
+    t->setInterval(20);
+    QObject::connect(t, &QTimer::timeout, [t, paso] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            t->stop();
+            t->deleteLater();
+            paso(d);
+        }
+    });
+    t->start();
+}
