@@ -8,6 +8,7 @@
 #include "shell/screens/FrmClave.h"
 #include "shell/screens/Frmmesero.h"
 #include "shell/screens/MDIForm1.h"
+#include "shell/screens/RegistroOpcion.h"
 #include "shell/Acceso.h"
 #include "shell/Arranque.h"
 #include "shell/RutaPrograma.h"
@@ -18,8 +19,10 @@
 #include "ui/touch/xcKeypad.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,9 +119,21 @@ TEST_P(PantallaIngreso, ElPrimerUsuarioCambiaSuClaveYLlegaAlMenuDelAdministrador
     EXPECT_TRUE(captions(f->frmSubMenu).contains(QStringLiteral("Usuarios")));
     captura(f, QStringLiteral("submenu"));
 
+    // Every selection reads the working date again (a close on another terminal moves it).
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = '2031-01-02' WHERE NombreProducto = 'Registro de Control'"));
     elegir(f->frmBotones, QStringLiteral("Vender"));
     EXPECT_FALSE(f->frmSubMenu->isVisible());
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("No hay productos registrados"));
+    EXPECT_EQ(f->lblFechaSistem->text(), QStringLiteral("02/01/2031"));
+
+    // The administrator has the entity "Reservas": the footer offers the day's reservations.
+    f->resize(1280, 801);
+    QApplication::processEvents();
+    ASSERT_TRUE(f->lblReservas->isVisible());
+    QTest::mouseClick(f->lblReservas, Qt::LeftButton);
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Las Reservas para hoy son :")));
+    QTest::mouseClick(f->lblFechaSistem, Qt::LeftButton);
+    EXPECT_TRUE(f->mvwFechaSistema->isVisible());
 
     elegir(f->frmBotones, QStringLiteral("Salir"));
     EXPECT_FALSE(f->frmBotones->isVisible());
@@ -201,7 +216,6 @@ TEST_P(PantallaIngreso, UnMaestroConClaveAdicional)
     ClaveAdicional = false;
 }
 
-INSTANCIAR_MOTORES(PantallaIngreso);
 
 TEST(ArranqueIngreso, UnaBaseNuevaMuestraLaPantallaDeIngreso)
 {
@@ -225,3 +239,31 @@ TEST(ArranqueIngreso, UnaBaseNuevaMuestraLaPantallaDeIngreso)
     EXPECT_FALSE(Frmmesero::Existe());
     RutaBaseDatos.clear();
 }
+
+namespace {
+// The order screen of a waiters' terminal, as the order-taking subsystem will register it.
+QPointer<QWidget> pedido;
+const RegistroOpcion vender(QStringLiteral("Vender"), [] {
+    pedido = new QWidget;
+    return pedido.data();
+});
+}
+
+TEST_P(PantallaIngreso, EnUnaTerminalDeMeserosSeAbreElPedido)
+{
+    Conn().comando(QStringLiteral("UPDATE PW SET PW = '2468' WHERE IdEmpleado = 101"));
+    ModoTerminal = QStringLiteral("TERMINAL");
+    teclear(QStringLiteral("1012468"));
+    ModoTerminal.clear();
+    ASSERT_TRUE(pedido);
+    EXPECT_TRUE(pedido->isVisible());
+    EXPECT_FALSE(f->frmBotones->isVisible());   // no menu, no clock-in
+    EXPECT_EQ(f->Txtpw->text(), QStringLiteral("1012468"));
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) AS N FROM Program")).Entero(QStringLiteral("N")), 0);
+    // When the order screen closes, the terminal is back at code entry.
+    delete pedido.data();
+    EXPECT_TRUE(UsuarioActual().Vacio());
+    EXPECT_TRUE(f->Txtpw->text().isEmpty());
+}
+
+INSTANCIAR_MOTORES(PantallaIngreso);
