@@ -9,7 +9,9 @@ struct sqlite3_stmt;
 // Runs statements on an SQLite connection through the engine's own interface: the prepared
 // statements are kept for the next call with the same text, values are bound by type and rows
 // are read straight into variants. Text compares without regard to case for every letter, not
-// only A to Z: NOCASE and LIKE are replaced on the connection by Unicode-aware ones.
+// only A to Z: NOCASE and LIKE are replaced on the connection by Unicode-aware ones, matching
+// citext on a C.UTF-8 server. Indexes on text columns are ordered that way, so a file is to be
+// written only by this program: a plain sqlite3 tool knows NOCASE for A to Z alone.
 class MotorSqlite {
 public:
     explicit MotorSqlite(sqlite3* db);

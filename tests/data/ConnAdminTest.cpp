@@ -342,6 +342,26 @@ TEST_P(ConnAdminTest, UpdatableRecordsetKeepsDefaultsAndExplicitKeys)
     EXPECT_THROW(sinClave.Update(), ErrorBD);
 }
 
+// A terminal that waits too long for another's lock is told so in Spanish, on both engines.
+TEST_P(ConnAdminTest, WaitingTooLongForAnotherTerminalIsReported)
+{
+    auto& c = Conn();
+    c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Cantidad) VALUES ('mesa', 1)"));
+    auto otra = bd->OtraConexion();
+    otra->comando(GetParam() == Motor::SQLite ? QStringLiteral("PRAGMA busy_timeout = 100") : QStringLiteral("SET lock_timeout = 100"));
+    c.BeginTrans();
+    c.comando(QStringLiteral("UPDATE Prueba SET Cantidad = 2"));
+    try {
+        otra->comando(QStringLiteral("UPDATE Prueba SET Cantidad = 3"));
+        FAIL() << "the second terminal must not write while the first holds the row";
+    } catch (const ErrorBD& e) {
+        EXPECT_EQ(e.Estado(), QStringLiteral("55P03"));
+        EXPECT_TRUE(e.Descripcion().startsWith(QStringLiteral("La base de datos está ocupada por otra terminal"))) << qPrintable(e.Descripcion());
+    }
+    c.CommitTrans();
+    EXPECT_EQ(otra->comando(QStringLiteral("UPDATE Prueba SET Cantidad = 3")), 1);
+}
+
 INSTANCIAR_MOTORES(ConnAdminTest);
 
 } // namespace
