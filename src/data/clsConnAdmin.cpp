@@ -468,6 +468,12 @@ void clsConnAdmin::CommitTrans()
         terminarTransaccion("ROLLBACK");
         throw ErrorBD(-7, TextoTransaccionAnulada, QStringLiteral("25P02"));
     }
+    if (m_pg && !m_pg->Viva()) {
+        // Gone before the commit was sent: the server has undone the whole transaction.
+        m_transaccion = m_transaccionFallida = false;
+        correrDiferidos();
+        perderConexion(AvisoPerdidaEnTransaccion, {});
+    }
     try {
         correr(QStringLiteral("COMMIT"), {}, false);
     } catch (const ErrorConexion&) {

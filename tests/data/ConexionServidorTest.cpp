@@ -77,6 +77,23 @@ TEST_P(ConexionServidor, RollbackAfterTheLossEndsItQuietly)
     EXPECT_EQ(c.Query(QStringLiteral("SELECT * FROM Ventas")).RecordCount(), 0);
 }
 
+TEST_P(ConexionServidor, LostJustBeforeTheCommitNothingIsKept)
+{
+    auto& c = Conn();
+    c.BeginTrans();
+    c.comando(QStringLiteral("INSERT INTO Ventas (Detalle) VALUES ('sin confirmar')"));
+    CortarConexion();
+    try {
+        c.CommitTrans();
+        FAIL() << "a commit on a lost connection must raise";
+    } catch (const ErrorConexion& e) {
+        EXPECT_TRUE(e.Descripcion().contains(QStringLiteral("no se guardó ninguno de sus cambios"))) << qPrintable(e.Descripcion());
+    }
+    EXPECT_FALSE(c.EnTransaccion());
+    EXPECT_EQ(persona.mostrados.size(), 1);
+    EXPECT_EQ(Ventas(), 0);
+}
+
 TEST_P(ConexionServidor, LostWhileIdleReconnectsWithoutBotheringAnyone)
 {
     auto& c = Conn();
