@@ -82,6 +82,16 @@ QString plantillaArchivo()
     return archivo;
 }
 
+int tablasDelEsquema()
+{
+    static const int tablas = [] {
+        clsConnAdmin c(plantillaArchivo(), false);
+        return int(c.Query(QStringLiteral("SELECT COUNT(*) AS N FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))
+                       .Entero(QStringLiteral("N")));
+    }();
+    return tablas;
+}
+
 QString conBase(const QString& direccion, const QString& base)
 {
     QUrl u(direccion);
@@ -90,13 +100,8 @@ QString conBase(const QString& direccion, const QString& base)
     return u.toString();
 }
 
-struct PlantillaServidor {
-    QString base;
-    int tablas = 0;
-};
-
 // The template database of this build on the test server, made by the first test that needs it.
-PlantillaServidor plantillaServidor(clsConnAdmin& admin, const QString& direccion)
+QString plantillaServidor(clsConnAdmin& admin, const QString& direccion)
 {
     const QString nombre = QStringLiteral("pelmar_pl_") + huellaEsquema();
     admin.Query(QStringLiteral("SELECT pg_advisory_lock(hashtext(?))"), {nombre});
@@ -111,7 +116,7 @@ PlantillaServidor plantillaServidor(clsConnAdmin& admin, const QString& direccio
     Recordset rs = admin.Query(leer);
     for (; !rs.Eof(); rs.MoveNext())
         if (rs.Texto(QStringLiteral("datname")) == nombre && rs.Bool(QStringLiteral("datistemplate")))
-            return {nombre, rs.Texto(QStringLiteral("Nota")).section(QLatin1Char(' '), 0, 0).toInt()};
+            return nombre;
 
     admin.comando(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombre));
     admin.comando(QStringLiteral("CREATE DATABASE %1").arg(nombre));
@@ -137,7 +142,7 @@ PlantillaServidor plantillaServidor(clsConnAdmin& admin, const QString& direccio
         } catch (const ErrorBD&) {
         }
     }
-    return {nombre, tablas};
+    return nombre;
 }
 
 } // namespace
@@ -157,9 +162,9 @@ BaseDatosPrueba::BaseDatosPrueba(Motor motor, bool crearEsquema) : m_motor(motor
     const QString propio = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128);
     {
         clsConnAdmin admin(direccion);
-        const PlantillaServidor p = crearEsquema ? plantillaServidor(admin, direccion) : PlantillaServidor{};
-        if (p.tablas >= TablasParaCopiar) {
-            admin.comando(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(propio, p.base));
+        // The file template tells how big the schema is; the server's is made only when it pays.
+        if (crearEsquema && tablasDelEsquema() >= TablasParaCopiar) {
+            admin.comando(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(propio, plantillaServidor(admin, direccion)));
             m_base = propio;
             m_ruta = conBase(direccion, propio);
         } else {
