@@ -83,8 +83,8 @@ TEST(RelojTest, HoraYEstado)
     EXPECT_FALSE(r.estado());
     EXPECT_EQ(r.Caption(), QStringLiteral("Hora actual"));
     EXPECT_TRUE(r.Timer1->isActive());   // runs whatever was stored
-    QTest::qWait(1100);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(r.Caption()).hasMatch()) << r.Caption().toStdString();
+    const QRegularExpression hora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hora.match(r.Caption()).hasMatch(); }, 10000)) << r.Caption().toStdString();
     r.CambiarEstado();
     EXPECT_FALSE(r.estado());
     EXPECT_FALSE(r.Timer1->isActive());
@@ -118,8 +118,8 @@ TEST(AvisoTest, TextoAlMostrarYAltoFijo)
     a->trmOculta->setInterval(30);
     a->trmOculta->start();
     QSignalSpy oculto(a, &CltAviso::AvisoOculto);
-    QTest::qWait(120);
-    EXPECT_GE(oculto.count(), 2);   // it keeps ticking while shown
+    // It keeps ticking while shown (waits for two ticks, however loaded the machine is).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return oculto.count() >= 2; }, 10000));
     EXPECT_TRUE(a->isVisible());
 }
 
