@@ -1,6 +1,8 @@
 #include "data/Runtime.h"
 
 #include <QRegularExpression>
+#include <QStringMatcher>
+#include <algorithm>
 #include <cmath>
 
 const QLocale& LocaleColombia()
@@ -106,15 +108,68 @@ bool coincide(const PiezaPatron& p, QChar c)
 
 struct PatronLike::Piezas {
     QList<PiezaPatron> p;
+    // Texts between "*" when the pattern has no other wildcard: found by searching, not by
+    // trying every position (a filter over many rows).
+    bool soloTextos = false;
+    bool anclaInicio = false, anclaFin = false;
+    QStringList tramos;
+    std::vector<QStringMatcher> buscadores;
 };
 
-PatronLike::PatronLike(const QString& patron, Qt::CaseSensitivity cs)
-    : m_p(std::make_shared<const Piezas>(Piezas{piezas(patron, cs)})), m_cs(cs)
+PatronLike::PatronLike(const QString& patron, Qt::CaseSensitivity cs) : m_cs(cs)
 {
+    Piezas d{piezas(patron, cs), false, false, false, {}, {}};
+    d.soloTextos = std::all_of(d.p.cbegin(), d.p.cend(), [](const PiezaPatron& x) {
+        return x.tipo == PiezaPatron::Literal || x.tipo == PiezaPatron::Estrella;
+    });
+    if (d.soloTextos) {
+        d.anclaInicio = d.p.isEmpty() || d.p.first().tipo != PiezaPatron::Estrella;
+        d.anclaFin = d.p.isEmpty() || d.p.last().tipo != PiezaPatron::Estrella;
+        QString tramo;
+        for (const auto& x : d.p) {
+            if (x.tipo == PiezaPatron::Estrella) {
+                if (!tramo.isEmpty())
+                    d.tramos << tramo;
+                tramo.clear();
+            } else {
+                tramo += x.c;
+            }
+        }
+        if (!tramo.isEmpty())
+            d.tramos << tramo;
+        for (const QString& t : d.tramos)
+            d.buscadores.emplace_back(t, cs);
+    }
+    m_p = std::make_shared<const Piezas>(std::move(d));
 }
 
 bool PatronLike::Coincide(const QString& texto) const
 {
+    if (m_p->soloTextos) {
+        const QStringList& tramos = m_p->tramos;
+        const QStringView t(texto);
+        if (tramos.isEmpty())
+            return !m_p->anclaInicio || t.isEmpty();   // "*" takes anything, "" only the empty text
+        if (tramos.size() == 1 && m_p->anclaInicio && m_p->anclaFin)
+            return t.compare(tramos.first(), m_cs) == 0;
+        qsizetype desde = 0;
+        for (int i = 0; i < tramos.size(); ++i) {
+            const QString& tramo = tramos[i];
+            if (i == 0 && m_p->anclaInicio) {
+                if (!t.startsWith(tramo, m_cs))
+                    return false;
+                desde = tramo.size();
+            } else if (i == tramos.size() - 1 && m_p->anclaFin) {
+                return t.size() - tramo.size() >= desde && t.endsWith(tramo, m_cs);
+            } else {
+                const qsizetype en = m_p->buscadores[size_t(i)].indexIn(t, desde);
+                if (en < 0)
+                    return false;
+                desde = en + tramo.size();
+            }
+        }
+        return true;
+    }
     const QList<PiezaPatron>& p = m_p->p;
     // Every piece but "*" takes exactly one character, so the last "*" is the only point to
     // return to.

@@ -55,6 +55,27 @@ public:
     }
 };
 
+// The load moves the bar every hundred records: it paints a plain band, cheap enough to be
+// repainted that often.
+class BarraLigera : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        p.fillRect(r, palette().color(QPalette::Base));
+        const int rango = maximum() - minimum();
+        if (rango > 0 && value() > minimum()) {
+            const int ancho = int(qint64(r.width()) * (value() - minimum()) / rango);
+            p.fillRect(QRect(r.left(), r.top(), ancho, r.height()), palette().color(QPalette::Highlight));
+        }
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(r);
+    }
+};
+
 } // namespace
 
 ColumnaGrilla::ColumnaGrilla(const QString& texto) : m_titulo(texto)
@@ -79,7 +100,7 @@ FlexGridReport::FlexGridReport(QWidget* padre)
       m_cmdExcel(new QToolButton(m_status)),
       m_cmdPrint(new QToolButton(m_status)),
       m_cmdCopy(new QToolButton(m_status)),
-      m_barra(new QProgressBar(m_status)),
+      m_barra(new BarraLigera(m_status)),
       m_pivote(new TextValidador(this)),
       m_combo(new QComboBox(this)),
       m_rueda(new clsMW(this))
@@ -121,6 +142,7 @@ FlexGridReport::FlexGridReport(QWidget* padre)
     }
     m_barra->hide();
     m_barra->setTextVisible(false);
+    m_barra->setAttribute(Qt::WA_OpaquePaintEvent);
 
     m_pivote->hide();
     m_combo->setEditable(true);
@@ -496,13 +518,13 @@ void FlexGridReport::setRowHeightMin(int twips)
 
 void FlexGridReport::aplicarAlturas()
 {
-    const int titulo = m_modelo->AltoFila(0);
-    if (titulo >= 0)
-        m_tabla->horizontalHeader()->setMinimumHeight(Twips::aPx(titulo));
-    for (int r = 1; r < m_modelo->FilasVisibles(); ++r) {
-        const int t = m_modelo->AltoFila(r);
-        if (t >= 0)
-            m_tabla->setRowHeight(r - 1, std::max(m_tabla->verticalHeader()->minimumSectionSize(), Twips::aPx(t)));
+    for (const auto& [fila, twips] : m_modelo->Alturas().asKeyValueRange()) {
+        if (twips < 0 || fila >= m_modelo->FilasVisibles())
+            continue;
+        if (fila == 0)
+            m_tabla->horizontalHeader()->setMinimumHeight(Twips::aPx(twips));
+        else
+            m_tabla->setRowHeight(fila - 1, std::max(m_tabla->verticalHeader()->minimumSectionSize(), Twips::aPx(twips)));
     }
 }
 
@@ -531,8 +553,8 @@ void FlexGridReport::MergeRow(int fila, bool estado)
 void FlexGridReport::aplicarCombinaciones()
 {
     m_tabla->clearSpans();
-    for (int r = 1; r < m_modelo->FilasVisibles(); ++r) {
-        if (!m_modelo->FilaCombinada(r))
+    for (const auto& [r, combinar] : m_modelo->Combinadas().asKeyValueRange()) {
+        if (!combinar || r < 1 || r >= m_modelo->FilasVisibles())
             continue;
         // neighbouring cells of equal text become one
         int desde = 1;

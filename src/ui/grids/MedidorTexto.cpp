@@ -8,19 +8,27 @@ MedidorTexto::MedidorTexto(const QFont& fuente)
         m_avance[i] = m_fm.horizontalAdvance(QChar(char16_t(i)));
 }
 
-double MedidorTexto::Pixeles(const QString& texto) const
+double MedidorTexto::Pixeles(QStringView texto) const
 {
     double w = 0;
     for (const QChar c : texto) {
         const char16_t u = c.unicode();
         if (u >= m_avance.size())
-            return m_fm.horizontalAdvance(texto);
+            return m_fm.horizontalAdvance(texto.toString());
         w += m_avance[u];
     }
     return w;
 }
 
-double MedidorTexto::Twips(const QString& texto) const
+double MedidorTexto::Twips(QStringView texto) const
 {
     return Pixeles(texto) * m_twipsPorPixel;
+}
+
+double MedidorTexto::Twips(QLatin1StringView texto) const
+{
+    double w = 0;
+    for (const char c : texto)
+        w += m_avance[uchar(c)];
+    return w * m_twipsPorPixel;
 }

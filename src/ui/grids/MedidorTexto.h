@@ -9,8 +9,9 @@
 class MedidorTexto {
 public:
     explicit MedidorTexto(const QFont& fuente);
-    double Twips(const QString& texto) const;
-    double Pixeles(const QString& texto) const;
+    double Twips(QStringView texto) const;
+    double Pixeles(QStringView texto) const;
+    double Twips(QLatin1StringView texto) const;
     const QFont& Fuente() const { return m_fuente; }
 
 private:

@@ -3,6 +3,7 @@
 #include "ui/grids/MedidorTexto.h"
 
 #include <QBrush>
+#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -22,11 +23,54 @@ void EstiloCelda::Combinar(const EstiloCelda& o)
 ModeloGrillaReporte::ModeloGrillaReporte(QObject* padre) : QAbstractTableModel(padre)
 {
     m_comp.resize(1);
-    m_comp[0].t.resize(m_colsComp);
     m_vis.resize(1);
     m_vis[0].origen = 0;
     m_anchosComp.fill(-1, m_colsComp);
     m_anchosVis.fill(-1, m_colsVis);
+}
+
+namespace {
+
+// A double as the regional text writes it: 15 significant digits, decimal comma, "E" exponent.
+int textoDoble(double d, char* buf, int largo)
+{
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) {
+        const auto r = std::to_chars(buf, buf + largo, qlonglong(d));
+        return int(r.ptr - buf);
+    }
+    const auto r = std::to_chars(buf, buf + largo, d, std::chars_format::general, 15);
+    const int n = r.ec == std::errc() ? int(r.ptr - buf) : 0;
+    for (int i = 0; i < n; ++i) {
+        if (buf[i] == '.')
+            buf[i] = ',';
+        else if (buf[i] == 'e')
+            buf[i] = 'E';
+    }
+    return n;
+}
+
+} // namespace
+
+double AnchoValor(const MedidorTexto& medidor, const QVariant& v)
+{
+    char buf[40];
+    switch (v.metaType().id()) {
+    case QMetaType::QString:
+        return medidor.Twips(*static_cast<const QString*>(v.constData()));
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        const auto r = std::to_chars(buf, buf + sizeof buf, v.toLongLong());
+        return medidor.Twips(QLatin1StringView(buf, r.ptr - buf));
+    }
+    case QMetaType::Double: {
+        const int n = textoDoble(v.toDouble(), buf, int(sizeof buf));
+        return medidor.Twips(QLatin1StringView(buf, n));
+    }
+    default:
+        return medidor.Twips(ModeloGrillaReporte::TextoDeValor(v));
+    }
 }
 
 QString ModeloGrillaReporte::TextoDeValor(const QVariant& v)
@@ -34,14 +78,13 @@ QString ModeloGrillaReporte::TextoDeValor(const QVariant& v)
     if (v.isNull() || !v.isValid())
         return {};
     switch (v.metaType().id()) {
+    case QMetaType::QString:
+        return *static_cast<const QString*>(v.constData());
     case QMetaType::Double:
     case QMetaType::Float: {
-        const double d = v.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
-            return QString::number(qlonglong(d));
-        QString s = QString::number(d, 'g', 15).toUpper();
-        s.replace(QLatin1Char('.'), QLatin1Char(','));
-        return s;
+        char buf[40];
+        const int n = textoDoble(v.toDouble(), buf, int(sizeof buf));
+        return QString::fromLatin1(buf, n);
     }
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
@@ -179,6 +222,30 @@ void ModeloGrillaReporte::completaCambiada(int fila, int col)
         cambiado(v, col);
 }
 
+const QVariant* ModeloGrillaReporte::valorCompleto(int fila, int col) const
+{
+    if (fila < 0 || fila >= int(m_comp.size()) || col < desplazamiento() || col >= m_colsComp)
+        return nullptr;
+    const QVariantList& v = m_comp[fila].v;
+    const int k = col - desplazamiento();
+    return k < v.size() ? &v[k] : nullptr;
+}
+
+void ModeloGrillaReporte::ponerCompleto(int fila, int col, const QString& texto)
+{
+    if (m_indexada && col == 0) {
+        // the index column is each row's own number; only its title is kept
+        if (fila == 0)
+            m_tituloIndice = texto;
+        return;
+    }
+    QVariantList& v = m_comp[fila].v;
+    const int k = col - desplazamiento();
+    while (v.size() <= k)
+        v.append(QVariant());
+    v[k] = texto;
+}
+
 int ModeloGrillaReporte::Origen(int fila) const
 {
     return fila >= 0 && fila < int(m_vis.size()) ? m_vis[fila].origen : -1;
@@ -204,12 +271,8 @@ void ModeloGrillaReporte::setFilas(int n)
 {
     n = std::max(0, n);
     const int antes = int(m_comp.size());
+    Q_UNUSED(antes);
     m_comp.resize(n);
-    for (int r = antes; r < n; ++r) {
-        m_comp[r].t.resize(m_colsComp);
-        if (m_indexada && r > 0)
-            m_comp[r].t[0] = QString::number(r);
-    }
     setFilasVisibles(n);
     m_visibleDeSucio = true;
 }
@@ -250,15 +313,19 @@ void ModeloGrillaReporte::setCols(int n)
 {
     n = std::max(0, n);
     beginResetModel();
-    m_colsComp = m_colsVis = n;
+    // the texts of columns that go are gone
+    const int guardadas = std::max(0, n - desplazamiento());
     for (auto& f : m_comp)
-        f.t.resize(n);
+        if (f.v.size() > guardadas)
+            f.v.resize(guardadas);
+    const int antesComp = int(m_anchosComp.size()), antesVis = int(m_anchosVis.size());
+    m_colsComp = m_colsVis = n;
     m_anchosComp.resize(n);
     m_anchosVis.resize(n);
-    for (int c = 0; c < n; ++c) {
-        if (m_anchosComp[c] == 0 && c > 0)
-            m_anchosComp[c] = -1;
-    }
+    for (int c = antesComp; c < n; ++c)
+        m_anchosComp[c] = -1;
+    for (int c = antesVis; c < n; ++c)
+        m_anchosVis[c] = -1;
     endResetModel();
     emit columnasCambiadas();
 }
@@ -269,7 +336,10 @@ QString ModeloGrillaReporte::TextoCompleto(int fila, int col) const
 {
     if (fila < 0 || fila >= int(m_comp.size()) || col < 0 || col >= m_colsComp)
         return {};
-    return m_comp[fila].t.value(col);
+    if (m_indexada && col == 0)
+        return fila == 0 ? m_tituloIndice : QString::number(fila);
+    const QVariant* v = valorCompleto(fila, col);
+    return v ? TextoDeValor(*v) : QString();
 }
 
 QString ModeloGrillaReporte::TextoVisible(int fila, int col) const
@@ -301,8 +371,8 @@ void ModeloGrillaReporte::Escribir(int fila, int col, const QString& texto)
     if (fila < 0 || fila >= int(m_vis.size()) || col < 0 || col >= m_colsVis)
         return;
     FilaVisible& v = m_vis[fila];
-    if (v.origen >= 0 && v.origen < int(m_comp.size()) && col < m_colsComp) {
-        m_comp[v.origen].t[col] = texto;
+    if (v.origen >= 0 && v.origen < int(m_comp.size()) && col < m_colsComp && !(m_indexada && col == 0 && fila > 0)) {
+        ponerCompleto(v.origen, col, texto);
         v.t.remove(col);
     } else {
         v.t.insert(col, texto);
@@ -322,7 +392,7 @@ void ModeloGrillaReporte::EscribirCompleto(int fila, int col, const QString& tex
 {
     if (fila < 0 || fila >= int(m_comp.size()) || col < 0 || col >= m_colsComp)
         return;
-    m_comp[fila].t[col] = texto;
+    ponerCompleto(fila, col, texto);
     completaCambiada(fila, col);
 }
 
@@ -415,7 +485,7 @@ void ModeloGrillaReporte::Vaciar()
     beginResetModel();
     m_comp.resize(1);
     m_comp[0] = FilaCompleta{};
-    m_comp[0].t.resize(m_colsComp);
+    m_tituloIndice.clear();
     m_vis.resize(1);
     m_vis[0] = FilaVisible{};
     m_vis[0].origen = 0;
@@ -443,36 +513,32 @@ void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medido
 
     beginResetModel();
     m_indexada = true;
+    m_tituloIndice.clear();
     m_colsComp = m_colsVis = n + 1;
     m_comp.clear();
     m_comp.reserve(filas.size() + 1);
     QVector<double> anchos(n + 1, 0.0);
     FilaCompleta titulos;
-    titulos.t.resize(n + 1);
     for (int k = 0; k < n; ++k) {
-        titulos.t[k + 1] = campos[k];
+        titulos.v << campos[k];
         anchos[k + 1] = medidor.Twips(campos[k]);
     }
     m_comp.push_back(std::move(titulos));
 
+    // the rows keep the result's own values; every cell is measured once
     const int total = int(filas.size());
     int contador = 1;
     for (int r = 0; r < total; ++r) {
         const QVariantList& valores = filas[r];
-        FilaCompleta f;
-        f.t.resize(n + 1);
-        f.t[0] = QString::number(r + 1);
         for (int j = 0; j < n && j < valores.size(); ++j) {
             const QVariant& v = valores[j];
             if (v.isNull())
                 continue;
-            QString s = TextoDeValor(v);
-            const double w = medidor.Twips(s);
+            const double w = AnchoValor(medidor, v);
             if (w > anchos[j + 1])
                 anchos[j + 1] = w;
-            f.t[j + 1] = std::move(s);
         }
-        m_comp.push_back(std::move(f));
+        m_comp.push_back(FilaCompleta{valores, {}});
         ++contador;
         if (avance && contador % 100 == 0)
             avance(std::min(contador, total), total);
@@ -524,18 +590,17 @@ void ModeloGrillaReporte::CargarCompletaPlana(const Recordset& rs, const Medidor
     m_comp.reserve(filas.size() + 1);
     QVector<double> anchos(n, 0.0);
     FilaCompleta titulos;
-    titulos.t = QVector<QString>(campos.begin(), campos.end());
-    for (int k = 0; k < n; ++k)
+    for (int k = 0; k < n; ++k) {
+        titulos.v << campos[k];
         anchos[k] = medidor.Twips(campos[k]);
+    }
     m_comp.push_back(std::move(titulos));
     for (const QVariantList& valores : filas) {
-        FilaCompleta f;
-        f.t.resize(n);
+        FilaCompleta f{valores, {}};
         for (int j = 0; j < n && j < valores.size(); ++j) {
             if (valores[j].isNull())
                 continue;
-            f.t[j] = TextoDeValor(valores[j]);
-            anchos[j] = std::max(anchos[j], medidor.Twips(f.t[j]));
+            anchos[j] = std::max(anchos[j], AnchoValor(medidor, valores[j]));
             if (!EsNumerico(valores[j]))
                 f.e[j].alineacion = 1;
         }
@@ -551,14 +616,10 @@ void ModeloGrillaReporte::AgregarFila(const QString& filaTabulada)
 {
     const QStringList partes = filaTabulada.split(QLatin1Char('\t'));
     FilaCompleta f;
-    f.t.resize(m_colsComp);
     const int nueva = int(m_comp.size());
     // column 0 numbers the row; the texts fill the columns after it
-    const int desde = m_indexada ? 1 : 0;
-    if (m_indexada && m_colsComp > 0)
-        f.t[0] = QString::number(nueva);
-    for (int i = 0; i < partes.size() && desde + i < m_colsComp; ++i)
-        f.t[desde + i] = partes[i];
+    for (int i = 0; i < partes.size() && desplazamiento() + i < m_colsComp; ++i)
+        f.v << partes[i];
     m_comp.push_back(std::move(f));
 
     const int filaVisible = int(m_vis.size());
@@ -600,14 +661,21 @@ void ModeloGrillaReporte::Filtrar(int col, const QString& clave)
     nuevas.reserve(m_comp.size());
     nuevas.push_back(FilaVisible{0, {}, {}});
     for (int r = 1; r < int(m_comp.size()); ++r) {
-        if (todas || p.Coincide(m_comp[r].t[col]))
+        bool pasa = todas;
+        if (!pasa) {
+            const QVariant* v = valorCompleto(r, col);
+            if (v && v->metaType().id() == QMetaType::QString)
+                pasa = p.Coincide(*static_cast<const QString*>(v->constData()));
+            else
+                pasa = p.Coincide(TextoCompleto(r, col));
+        }
+        if (pasa)
             nuevas.push_back(FilaVisible{r, {}, {}});
     }
     // the title row keeps what the visible grid had of its own
     nuevas[0] = m_vis.isEmpty() ? FilaVisible{0, {}, {}} : m_vis[0];
     nuevas[0].origen = 0;
     m_vis = std::move(nuevas);
-    m_altos.remove(-1);
     for (auto it = m_altos.begin(); it != m_altos.end();)
         it = it.key() > 0 ? m_altos.erase(it) : std::next(it);
     m_combinadas.clear();
@@ -616,15 +684,6 @@ void ModeloGrillaReporte::Filtrar(int col, const QString& clave)
 }
 
 // ------------------------------------------------------------------------------ deletion
-
-void ModeloGrillaReporte::renumerar(int desde)
-{
-    if (!m_indexada)
-        return;
-    for (int r = std::max(1, desde); r < int(m_comp.size()); ++r)
-        if (!m_comp[r].t.isEmpty())
-            m_comp[r].t[0] = QString::number(r);
-}
 
 void ModeloGrillaReporte::EliminarFila(int fila)
 {
@@ -646,7 +705,6 @@ void ModeloGrillaReporte::EliminarFila(int fila)
                 --v.origen;
             else if (v.origen == origen)
                 v.origen = -1;   // shown twice: what is left keeps no record
-        renumerar(origen);
     }
     m_visibleDeSucio = true;
     endRemoveRows();
@@ -715,7 +773,7 @@ void ModeloGrillaReporte::Ordenar(int colCompleta, int codigoCompleta, int colVi
     beginResetModel();
     const int nc = int(m_comp.size());
     if (nc > 2 && colCompleta >= 0 && colCompleta < m_colsComp) {
-        const QVector<int> idx = orden(nc, [&](int r) { return m_comp[r].t[colCompleta]; }, codigoCompleta);
+        const QVector<int> idx = orden(nc, [&](int r) { return TextoCompleto(r, colCompleta); }, codigoCompleta);
         QVector<int> nuevoDe(nc, -1);
         QVector<FilaCompleta> nuevas;
         nuevas.reserve(nc);
@@ -729,7 +787,6 @@ void ModeloGrillaReporte::Ordenar(int colCompleta, int codigoCompleta, int colVi
         for (auto& v : m_vis)
             if (v.origen >= 0 && v.origen < nc)
                 v.origen = nuevoDe[v.origen];
-        renumerar(1);
     }
     const int nv = int(m_vis.size());
     if (nv > 2 && colVisible >= 0 && colVisible < m_colsVis) {

@@ -92,6 +92,9 @@ public:
     void setAltoFila(int fila, int twips);
     void setCombinarFila(int fila, bool combinar);
     bool FilaCombinada(int fila) const;
+    // Rows given a height of their own, and rows whose equal neighbouring cells merge.
+    const QMap<int, int>& Alturas() const { return m_altos; }
+    const QMap<int, bool>& Combinadas() const { return m_combinadas; }
 
     // ---- loading
     // Both grids emptied down to their title row, texts and looks cleared, columns kept.
@@ -127,8 +130,11 @@ signals:
     void alturasCambiadas();
 
 private:
+    // A full row keeps the values of its record as the query gave them (shared with the result,
+    // not copied), turned into text when read; the index column is not stored but is the row's
+    // own number, so it stays right through deletions and sorts.
     struct FilaCompleta {
-        QVector<QString> t;
+        QVariantList v;
         QMap<int, EstiloCelda> e;
     };
     struct FilaVisible {
@@ -138,6 +144,7 @@ private:
     };
     QVector<FilaCompleta> m_comp;
     QVector<FilaVisible> m_vis;
+    QString m_tituloIndice;          // title of the index column
     int m_colsComp = 2;
     int m_colsVis = 2;
     QVector<int> m_anchosComp, m_anchosVis;
@@ -148,11 +155,17 @@ private:
     mutable QVector<int> m_visibleDe;
     mutable bool m_visibleDeSucio = true;
 
+    int desplazamiento() const { return m_indexada ? 1 : 0; }
+    // The value of a full cell (null for the index column and cells never written).
+    const QVariant* valorCompleto(int fila, int col) const;
+    void ponerCompleto(int fila, int col, const QString& texto);
     void cambiado(int filaVisible, int col);
     void filaCambiada(int filaVisible);
     void completaCambiada(int fila, int col);
-    void renumerar(int desde);
-    void ajustarAnchos();
     void mostrarTodo();
     void materializarVisible();
 };
+
+// Width in twips of a value as a grid writes it, measured without building its text when it is a
+// text or a number.
+double AnchoValor(const MedidorTexto& medidor, const QVariant& v);
