@@ -1,5 +1,6 @@
 #include "FixtureCatalogo.h"
 #include "catalogue/DAO_Productos.h"
+#include "catalogue/ExportacionCatalogo.h"
 #include "catalogue/ImportacionPrecios.h"
 #include "export/LeerExcelRecordset.h"
 #include "export/LibroExcel.h"
@@ -136,5 +137,59 @@ TEST_P(Importacion, MissingColumnStopsBeforeAnyChange)
 }
 
 INSTANCIAR_MOTORES(Importacion);
+
+}
+
+namespace {
+
+class IdaYVuelta : public PruebaCatalogo {};
+
+// The price list exported, edited and imported back: what was not edited comes back exactly.
+TEST_P(IdaYVuelta, ExportEditImportRoundTrip)
+{
+    Producto(QStringLiteral("13110001"), QStringLiteral("BANDEJA"), 23800.5, QStringLiteral("PLATOS"), QStringLiteral("COCINA"), 1,
+             {0.1, 17000, 1.234});
+    Producto(QStringLiteral("13110002"), QStringLiteral("JUGO 1.500"), 1500, QStringLiteral("BEBIDAS"), QStringLiteral("BAR"));
+    const QString ruta = bd->Carpeta() + QStringLiteral("/lista");
+    ASSERT_TRUE(ExportacionCatalogo::ExportarListaPrecios(ruta));
+
+    Recordset hoja = LeerExcelRecordset(ruta + QStringLiteral(".xlsx"));
+    ASSERT_EQ(hoja.RecordCount(), 2);
+    // The person raises one price in the sheet.
+    hoja.MoveFirst();
+    while (hoja.Texto(QStringLiteral("CODIGOAB")) != QStringLiteral("13110002"))
+        hoja.MoveNext();
+    hoja.datos()->filas[hoja.AbsolutePosition()][hoja.FieldIndex(QStringLiteral("Precio"))] = QStringLiteral("1600");
+    const auto r = ImportacionPrecios::Importar(hoja);
+    EXPECT_EQ(r.Modificados, 2);
+
+    DAO_Productos dao;
+    const RegistroProducto b = dao.getProducto(QStringLiteral("13110001"));
+    EXPECT_EQ(b.NombreProducto, QStringLiteral("BANDEJA"));
+    EXPECT_EQ(b.PrecioUnidad, 23800.5);
+    EXPECT_EQ(b.Precio[0], 0.1);
+    EXPECT_EQ(b.Precio[1], 17000);
+    EXPECT_EQ(b.Precio[2], 1.234);
+    EXPECT_EQ(b.Categoria, QStringLiteral("PLATOS"));
+    EXPECT_EQ(b.Negocio, QStringLiteral("COCINA"));
+    const RegistroProducto j = dao.getProducto(QStringLiteral("13110002"));
+    EXPECT_EQ(j.NombreProducto, QStringLiteral("JUGO 1.500"));
+    EXPECT_EQ(j.PrecioUnidad, 1600);
+    EXPECT_EQ(j.Precio[0], 0);   // an empty list price stays empty
+}
+
+TEST_P(IdaYVuelta, RecipeExportHoldsEveryLine)
+{
+    Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 2.5);
+    Linea(QStringLiteral("13110001"), QStringLiteral("15110002"), 1, QStringLiteral("VARIABLE 1"), QStringLiteral("B"), QStringLiteral("SALSAS"));
+    const QString ruta = bd->Carpeta() + QStringLiteral("/recetas.xls");
+    ASSERT_TRUE(ExportacionCatalogo::ExportarRecetas(ruta));
+    Recordset hoja = LeerExcelRecordset(ruta + QLatin1Char('x'));
+    ASSERT_EQ(hoja.RecordCount(), 2);
+    EXPECT_EQ(hoja.Campos().first(), QStringLiteral("IdProducto"));
+    EXPECT_EQ(hoja.Texto(QStringLiteral("Cantidad")), QStringLiteral("2.5"));
+}
+
+INSTANCIAR_MOTORES(IdaYVuelta);
 
 }
