@@ -70,6 +70,17 @@ void GuardarVentanas(const QVector<VentanaBloqueo>& ventanas)
     t.Confirmar();
 }
 
+QVector<AdicionalBloqueo> ListaAdicionales()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdInsumo, Insumo, Actualiza FROM RZS WHERE Tipo LIKE 'VARIABLE%' "
+        "GROUP BY IdInsumo, Insumo, Actualiza ORDER BY IdInsumo, Insumo, Actualiza"));
+    QVector<AdicionalBloqueo> r;
+    for (const auto& f : rs.Filas())
+        r.append({CodigoCatalogo::Normalizar(f.at(0)), f.at(1).toString(), f.at(2).toString().toUpper() == QLatin1String("B")});
+    return r;
+}
+
 void GuardarAdicionales(const QVector<QPair<QString, bool>>& marcas)
 {
     TransaccionCatalogo t;

@@ -13,6 +13,13 @@ struct VentanaBloqueo {
     bool Habilitada() const;
 };
 
+// A supply offered as a side dish, with its blocked mark ("B" on its lines).
+struct AdicionalBloqueo {
+    QString Codigo;
+    QString Nombre;
+    bool Bloqueado = false;
+};
+
 namespace BloqueoProductos {
 // Stored value of a window: start, "**", end.
 QString Valor(const QString& inicio, const QString& fin);
@@ -24,6 +31,9 @@ QPair<QString, QString> LeerValor(const QString& valor);
 QVector<VentanaBloqueo> CargarVentanas();
 // Replaces every stored window by the enabled ones, in one transaction.
 void GuardarVentanas(const QVector<VentanaBloqueo>& ventanas);
+// Every supply of an add-on group, once per supply, name and mark (a supply whose lines carry
+// different marks is listed once per mark).
+QVector<AdicionalBloqueo> ListaAdicionales();
 // Writes the blocked mark of add-on supplies ("B" blocked, "X" enabled) on every recipe line of
 // each supply, in one transaction.
 void GuardarAdicionales(const QVector<QPair<QString, bool>>& marcas);
