@@ -206,6 +206,11 @@ RegistroProducto DAO_Productos::getProductoCodigoBarras(const QString& barras)
     return getProducto(rs.Field(QStringLiteral("CodigoAB")));
 }
 
+bool DAO_Productos::ExisteProducto(const QVariant& codigo)
+{
+    return !ConnAdmin->Query(QStringLiteral("SELECT 1 FROM PRODUCTOS WHERE CodigoAB = ?"), {CodigoCatalogo::Normalizar(codigo)}).Eof();
+}
+
 RegistroProducto DAO_Productos::getProductoNombre(QString& nombre)
 {
     nombre = nombre.toUpper();
@@ -293,7 +298,7 @@ bool DAO_Productos::ModificarProducto(const RegistroProducto& p, const QString& 
     if (!CodigoCatalogo::EsCodigo(codigo))
         return false;
     TransaccionCatalogo t;
-    if (ConnAdmin->Query(QStringLiteral("SELECT CodigoAB FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo}).Eof())
+    if (!ExisteProducto(codigo))
         return false;
     DAO_Inventar inv;
     RegistroInsumo s = inv.getInsumo(codigo);

@@ -23,6 +23,8 @@ public:
     RegistroProducto getProducto(const QVariant& codigo);
     // An unfilled record (empty CodigoAB) when no product has the barcode.
     RegistroProducto getProductoCodigoBarras(const QString& barras);
+    // True when a product row has the code.
+    bool ExisteProducto(const QVariant& codigo);
     // By name, without regard to case; the name is replaced by its upper-case form.
     RegistroProducto getProductoNombre(QString& nombre);
 

@@ -275,7 +275,7 @@ void Eliminar(const QString& codigoDado)
         throw ErrorBD(-1, motivo);
     TransaccionCatalogo t;
     DAO_Productos productos;
-    if (!ConnAdmin->Query(QStringLiteral("SELECT 1 FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo}).Eof()) {
+    if (productos.ExisteProducto(codigo)) {
         if (!productos.Eliminar(codigo, true))
             throw ErrorBD(-1, QStringLiteral("No se pudo eliminar el producto %1").arg(codigo));
     } else {

@@ -345,6 +345,16 @@ bool DAO_Inventar::getUsoHoy(const QString& codigoDado)
     return false;
 }
 
+Recordset DAO_Inventar::listaCategorias(const QString& padre)
+{
+    const QString p = CodigoCatalogo::Normalizar(padre);
+    const int largo = p.isEmpty() ? 1 : int(p.size());
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT Codigo, Nombre FROM PuAb WHERE Codigo LIKE ? AND LENGTH(Nombre) > 0 "
+        "AND LENGTH(Codigo) = (SELECT MIN(LENGTH(Codigo)) FROM PuAb WHERE LENGTH(Codigo) > ?) ORDER BY Codigo"),
+        {p + QStringLiteral("%"), largo});
+}
+
 QString DAO_Inventar::getNombresInsumosSql(int resultados, bool raiz)
 {
     const int n = resultados > 0 ? resultados : 8;

@@ -40,6 +40,10 @@ public:
     // or an open production run.
     bool getUsoHoy(const QString& codigo);
 
+    // The classification rows one level below a code ("" for the first level shown): the
+    // shortest code length above the parent's (above 1 for no parent), codes under the parent.
+    Recordset listaCategorias(const QString& padre);
+
     // Search text of the supply boxes; every "?" stands for the typed pattern. Columns: code,
     // name, product flag, measure, category, rank (names that match first). With raiz only
     // main supplies among plain supplies; at most `resultados` (8 when not above 0) product
