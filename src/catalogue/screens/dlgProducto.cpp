@@ -2,7 +2,6 @@
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ReglasPrecio.h"
-#include "catalogue/screens/CombosCatalogo.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
