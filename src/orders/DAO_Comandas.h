@@ -94,6 +94,8 @@ public:
     QVector<RegistroImpuesto> getImpuestosFactura(int idFactura, const QString& mesa, double factor);
     QVector<RegistroPago> getPagosFactura(int idFactura, const QString& mesa);
     RegistroComanda getMesaHoraFactura(int idFactura, const QString& mesa);
+    // The customer of a delivery invoice; the empty record when none.
+    RegistroTercero getClienteDomicilio(int idFactura);
 
     // --- Print marks and ticket lines ---
     QVector<RegistroComanda> getLineasCuenta(const QString& mesa, int idFactura);
@@ -176,6 +178,8 @@ public:
     QString getDetalleDomicilio(const QString& domicilio);
     void setMarcaParaEliminar(int idcomanda);
     double getDetalleEfectivoFactura(int idFactura);
+    // The first free table number up to 50 among the pending accounts.
+    int BuscarMesaDomicilio();
 
     // --- Tablet orders ---
     // Takes in the waiting tablet rows; the tables that received lines, in order of first

@@ -560,3 +560,13 @@ RegistroComanda DAO_Comandas::getMesaHoraFactura(int idFactura, const QString& m
     }
     return r;
 }
+
+RegistroTercero DAO_Comandas::getClienteDomicilio(int idFactura)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdMesa, Tercero FROM COMANDAS WHERE Concepto = 'Ventas' AND IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
+    for (; !rs.Eof(); rs.MoveNext())
+        if (NumerosComanda::Mesa(rs.Texto(QStringLiteral("IdMesa"))) > 2000)
+            return DAO_Terceros().CargarTercero(int(rs.Entero(QStringLiteral("Tercero"))));
+    return {};
+}

@@ -367,3 +367,20 @@ double DAO_Comandas::getDetalleEfectivoFactura(int idFactura)
             return NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1")));
     return 0;
 }
+
+int DAO_Comandas::BuscarMesaDomicilio()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdMesa FROM COMANDAS WHERE Estado = 'Pendiente' GROUP BY IdMesa ORDER BY IdMesa"));
+    if (rs.Eof())
+        return 1;
+    QStringList mesas;
+    for (const auto& f : rs.Filas())
+        mesas << f.at(0).toString();
+    const int ultima = int(NumerosComanda::LeerO(mesas.last()));
+    if (ultima != 50)
+        return ultima + 1;
+    for (int i = 0; i < mesas.size() && i < 50; ++i)
+        if (int(NumerosComanda::LeerO(mesas[i])) != i + 1)
+            return i + 1;
+    return ultima;
+}

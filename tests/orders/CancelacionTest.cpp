@@ -82,6 +82,7 @@ TEST_P(Cancelacion, TheTipComesOutOfThePaymentsInOrder)
         EXPECT_DOUBLE_EQ(f.Propina, 5000);
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = ? AND Especie = 'Mixto'"), {factura}), 1);
     }
+    EXPECT_EQ(dao.getClienteDomicilio(2).idTercero, 0);   // the delivery had no customer
     // A tip other than the suggested one is logged, with who allowed it.
     Recordset t = Conn().Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina' ORDER BY idComanda"));
     ASSERT_EQ(t.RecordCount(), 2);

@@ -196,6 +196,7 @@ TEST_P(Consultas, BoardsOfPendingTablesAndDispatch)
     EXPECT_EQ(domicilios[0].Tdm, 0);
     EXPECT_EQ(dao.Mesero(QStringLiteral("3")), QStringLiteral("LUIS MESERO"));
     EXPECT_EQ(dao.Mesero(QStringLiteral("99")), QStringLiteral("NN"));
+    EXPECT_EQ(dao.BuscarMesaDomicilio(), 4);   // ids in text order: the last is "3"
 
     const int id = dao.getPendientes().first().id;
     dao.setDespachadoMesero(id);
