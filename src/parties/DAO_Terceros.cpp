@@ -29,7 +29,7 @@ int DAO_Terceros::InsertarTercero(const RegistroTercero& t)
         "IdDocumento, Nombre, representante, TipoDocumento, Persona, GranContribuyente, Autorretenedor, "
         "regimen, Direccion, Ciudad, Telefono1, Telefono2, Mail, Sangre, Comentarios, idCliente, Cupo, "
         "FNacimiento, FIngreso, FRetiro, proveedor, cliente, empleado, SOCIO, OTRO");
-    Parametros p{t.IdDocumento.toUpper(),
+    Parametros p{t.IdDocumento.trimmed().toUpper(),
                  t.Nombre.trimmed().toUpper(),
                  t.representante.trimmed().isEmpty() ? QStringLiteral("No Definido") : t.representante.left(50).trimmed().toUpper(),
                  t.TipoDocumento.trimmed().isEmpty() ? QStringLiteral("No Definido") : t.TipoDocumento.trimmed(),

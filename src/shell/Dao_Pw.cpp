@@ -80,7 +80,6 @@ RegistroTercero terceroDe(const RegistroUsuario& u)
     t.empleado = true;
     return t;
 }
-
 }
 
 QByteArray Dao_Pw::ImagenPorDefecto()

@@ -199,6 +199,24 @@ TEST_P(Usuarios, CrearModificarYEliminarUnUsuario)
     EXPECT_FALSE(terceros.CargarTercero(id).Nombre.isEmpty());      // the third party stays
 }
 
+TEST_P(Usuarios, LaFotoSeGuardaConElUsuario)
+{
+    const QByteArray foto("\x89PNG bytes of a picture", 24);
+    RegistroUsuario r;
+    r.IdEmpleado = 102;
+    r.Nombre = QStringLiteral("Ana");
+    r.Documento = QStringLiteral("77");
+    r.acceso = QStringLiteral("MESERO");
+    const int id = pw.CrearUsuario(r, foto);
+    EXPECT_EQ(pw.getPw(id).imagen, foto);
+    EXPECT_EQ(pw.getImagenUsuario(QStringLiteral("ANA")), foto);
+    Conn().comando(QStringLiteral("UPDATE PW SET PW = '2468' WHERE IdTercero = ?"), {id});
+    EXPECT_EQ(pw.getUsuarioClave(QStringLiteral("1022468")).Imagen(), foto);
+    // Without one, the default picture of the program folder (none here).
+    EXPECT_TRUE(pw.getPw(1).imagen.isEmpty());
+    EXPECT_EQ(pw.getImagenUsuario(QStringLiteral("ADMINISTRADOR")), Dao_Pw::ImagenPorDefecto());
+}
+
 TEST_P(Usuarios, ListasDePersonal)
 {
     persona(500, 201, QStringLiteral("ANA"), QStringLiteral("1234"));

@@ -242,8 +242,6 @@ Frmmesero::Frmmesero(QWidget* parent) : QWidget(parent)
     lblFechaSistem->setText(FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
-bool Frmmesero::SesionIniciada() const { return !UsuarioActual().Vacio() && frmBotones->isVisible(); }
-
 void Frmmesero::Fechando()
 {
     for (const QString& aviso : Sesion::Fechando(QDate::currentDate(), FechaTrabajo, ServidorUnoUno, ServidorUnoMuchos))

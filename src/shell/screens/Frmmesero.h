@@ -38,7 +38,6 @@ public:
     int TextWidth(const QString& texto) const;
 
     const MenuUsuario& Menu() const { return m_menu; }
-    bool SesionIniciada() const;
 
     // Controls, named as the screen's own.
     QWidget* ptbMenu;

@@ -21,7 +21,6 @@ public:
     int idTercero() const { return m_idTercero; }
     void setIdTercero(int id) { m_idTercero = id; }
     bool Registrando() const;
-    QByteArray ImagenElegida() const { return m_imagen; }
     // Shows the picture of that file (what "Cargar Imagen" does with the file chosen).
     bool CargarImagen(const QString& archivo);
 
