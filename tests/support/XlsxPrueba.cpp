@@ -1,21 +1,37 @@
 #include "XlsxPrueba.h"
 
-#include <QProcess>
+#include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <zip.h>
 
 namespace {
 
 QString descomprimir(const QString& ruta, const QString& interna, QString* error)
 {
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), ruta, interna});
-    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    int codigo = 0;
+    zip_t* z = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &codigo);
+    if (!z) {
         if (error)
-            *error = QStringLiteral("unzip -p %1 %2: %3").arg(ruta, interna, QString::fromUtf8(p.readAllStandardError()));
+            *error = QStringLiteral("no se pudo abrir %1 como zip (error %2)").arg(ruta).arg(codigo);
         return {};
     }
-    return QString::fromUtf8(p.readAllStandardOutput());
+    const QByteArray nombre = interna.toUtf8();
+    zip_stat_t st;
+    zip_stat_init(&st);
+    QByteArray datos;
+    if (zip_stat(z, nombre.constData(), 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(z, nombre.constData(), 0)) {
+            datos.resize(qsizetype(st.size));
+            if (zip_fread(f, datos.data(), st.size) != zip_int64_t(st.size))
+                datos.clear();
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    if (datos.isEmpty() && error)
+        *error = QStringLiteral("%1 no tiene %2").arg(ruta, interna);
+    return QString::fromUtf8(datos);
 }
 
 QString atributo(const QXmlStreamReader& x, const char* nombre)

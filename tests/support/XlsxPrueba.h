@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-// Reads back an .xlsx file written by the program (unzipped with the `unzip` command) so that a
+// Reads back an .xlsx file written by the program (unzipped with libzip) so that a
 // test can check the sheet's cells, their types and formats, and the page setup.
 class XlsxPrueba {
 public:

@@ -1,5 +1,6 @@
 #include "ui/grids/Dibujos.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,6 +8,10 @@ namespace DibujosGrillas {
 
 QPixmap Tick(int lado)
 {
+    // drawn once per size: every tick cell of a grid asks for it at each paint
+    static QHash<int, QPixmap> hechos;
+    if (auto it = hechos.constFind(lado); it != hechos.cend())
+        return *it;
     QPixmap p(lado, lado);
     p.fill(Qt::transparent);
     QPainter g(&p);
@@ -18,6 +23,8 @@ QPixmap Tick(int lado)
     trazo.lineTo(lado * 0.42, lado * 0.78);
     trazo.lineTo(lado * 0.84, lado * 0.24);
     g.drawPath(trazo);
+    g.end();
+    hechos.insert(lado, p);
     return p;
 }
 

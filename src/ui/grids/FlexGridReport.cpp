@@ -585,9 +585,7 @@ void FlexGridReport::setFontSize(double puntos)
 
 void FlexGridReport::setCellFontSize(double puntos)
 {
-    EstiloCelda e;
-    e.tamano = puntos;
-    m_modelo->EstilizarVisible(m_fila, m_col, e);
+    m_modelo->EstilizarVisible(m_fila, m_col, EstiloCelda{.tamano = puntos});
 }
 
 bool FlexGridReport::CellFontBold() const
@@ -597,29 +595,22 @@ bool FlexGridReport::CellFontBold() const
 
 void FlexGridReport::setCellFontBold(bool negrita)
 {
-    EstiloCelda e;
-    e.negrita = negrita;
-    m_modelo->EstilizarVisible(m_fila, m_col, e);
+    m_modelo->EstilizarVisible(m_fila, m_col, EstiloCelda{.negrita = negrita});
 }
 
 void FlexGridReport::setCellForeColor(const QColor& c)
 {
-    EstiloCelda e;
-    e.frente = c;
-    m_modelo->EstilizarVisible(m_fila, m_col, e);
+    m_modelo->EstilizarVisible(m_fila, m_col, EstiloCelda{.frente = c});
 }
 
 void FlexGridReport::setCellAlignment(int codigo)
 {
-    EstiloCelda e;
-    e.alineacion = codigo;
-    m_modelo->EstilizarVisible(m_fila, m_col, e);
+    m_modelo->EstilizarVisible(m_fila, m_col, EstiloCelda{.alineacion = codigo});
 }
 
 void FlexGridReport::setCellBackColor(const QColor& c)
 {
-    EstiloCelda e;
-    e.fondo = c;
+    const EstiloCelda e{.fondo = c};
     m_modelo->EstilizarVisible(m_fila, m_col, e);
     m_modelo->EstilizarCompleto(m_modelo->Origen(m_fila), m_col, e);
 }

@@ -13,11 +13,11 @@ class MedidorTexto;
 
 // Look of one cell; what is left unset comes from the grid.
 struct EstiloCelda {
-    std::optional<QColor> fondo;
-    std::optional<QColor> frente;
-    std::optional<int> alineacion;   // grid codes: 0-2 left, 3-5 centre, 6-8 right (top, middle, bottom), 9 general
-    std::optional<bool> negrita;
-    std::optional<double> tamano;
+    std::optional<QColor> fondo = {};
+    std::optional<QColor> frente = {};
+    std::optional<int> alineacion = {};   // grid codes: 0-2 left, 3-5 centre, 6-8 right (top, middle, bottom), 9 general
+    std::optional<bool> negrita = {};
+    std::optional<double> tamano = {};
     void Combinar(const EstiloCelda& otro);
     bool Vacio() const { return !fondo && !frente && !alineacion && !negrita && !tamano; }
 };

@@ -301,7 +301,11 @@ void UbicarEditorCelda(GrillaFlex* grilla, QWidget* editor, int fila, int col)
     }
 }
 
-void EditarCelda(GrillaFlex* grilla, QLineEdit* caja, int fila, int col)
+namespace {
+
+// The box over the cell, as tall as it, holding its text all selected.
+template <typename Caja>
+void editarCelda(GrillaFlex* grilla, Caja* caja, int fila, int col, void (Caja::*seleccionar)())
 {
     UbicarEditorCelda(grilla, caja, fila, col);
     try {
@@ -310,23 +314,21 @@ void EditarCelda(GrillaFlex* grilla, QLineEdit* caja, int fila, int col)
         caja->resize(caja->width(), Twips::aPx(grilla->CellHeight()));
         caja->setVisible(true);
         caja->setText(grilla->Text());
-        caja->selectAll();
+        (caja->*seleccionar)();
     } catch (const ErrorGrilla&) {
     }
 }
 
+} // namespace
+
+void EditarCelda(GrillaFlex* grilla, QLineEdit* caja, int fila, int col)
+{
+    editarCelda(grilla, caja, fila, col, &QLineEdit::selectAll);
+}
+
 void EditarCelda(GrillaFlex* grilla, TextValidador* caja, int fila, int col)
 {
-    UbicarEditorCelda(grilla, caja, fila, col);
-    try {
-        if (grilla->Row() == 0)
-            return;
-        caja->resize(caja->width(), Twips::aPx(grilla->CellHeight()));
-        caja->setVisible(true);
-        caja->setText(grilla->Text());
-        caja->SeleccionarTodo();
-    } catch (const ErrorGrilla&) {
-    }
+    editarCelda(grilla, caja, fila, col, &TextValidador::SeleccionarTodo);
 }
 
 void EditarCeldaCombo(GrillaFlex* grilla, QComboBox* combo, int fila, int col)

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/Recordset.h"
+#include "data/TablaCruzada.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,12 +8,7 @@
 // A recordset built in memory, as a query would hand it over.
 inline Recordset RsDe(const QStringList& campos, const QVector<QVariantList>& filas)
 {
-    auto d = QSharedPointer<Recordset::Datos>::create();
-    d->abierto = true;
-    d->campos = campos;
-    d->filas = filas;
-    d->pos = 0;
-    return Recordset(d);
+    return RecordsetMemoria(campos, filas);
 }
 
 // Saves a picture of the widget into build/capturas/, for a person to look at.
