@@ -11,10 +11,10 @@ inline Recordset RsDe(const QStringList& campos, const QVector<QVariantList>& fi
     return RecordsetMemoria(campos, filas);
 }
 
-// Saves a picture of the widget into build/capturas/, for a person to look at.
+// Saves a picture of the widget into capturas/grids in the build folder, for a person to look at.
 inline QString Capturar(QWidget* w, const QString& nombre)
 {
-    const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas");
+    const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/grids");
     QDir().mkpath(carpeta);
     const QString ruta = carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png");
     w->grab().save(ruta);
