@@ -2,6 +2,7 @@
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ReglasPrecio.h"
+#include "catalogue/screens/EditorAdicionales.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -34,7 +35,6 @@ namespace {
 
 const QString kEditar = QStringLiteral("✎");
 const QString kEliminar = QStringLiteral("✖");
-const QString kTituloRegistro = QStringLiteral("Datos de Registro");
 
 QString dosDecimales(double v)
 {
@@ -168,39 +168,13 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
 
     // ---- Adicionales
     frmAdicionales = new QGroupBox(QStringLiteral("Adicionales"), opciones);
-    msgAdicionales = grilla(frmAdicionales, 180);
-    msgListaOrden = grilla(frmAdicionales, 180);
-    msgListaOrden->setMaximumWidth(140);
+    adicionales = new EditorAdicionales(frmAdicionales);
+    adicionales->setConsultaInsumos(DAO_Inventar().getNombresInsumosSql(0, true), 5);
+    adicionales->cmdAceptar->setText(QStringLiteral("Guardar"));
     cmdAddAdicional = new QPushButton(QStringLiteral("Agregar uno"), frmAdicionales);
-    cpxDatoAcompanamiento = new ControlPanelXP(frmAdicionales);
-    cpxDatoAcompanamiento->setCaption(QStringLiteral("Dato Acompanamiento"));
-    txtAdicional = buscador(cpxDatoAcompanamiento);
-    LabelMedida = new QLabel(QStringLiteral("Medida"), cpxDatoAcompanamiento);
-    txtCantidadAdicional = caja(QStringLiteral("Cantidad"), 3, cpxDatoAcompanamiento);
-    cmbGrupo = new QComboBox(cpxDatoAcompanamiento);
-    cmbGrupo->setEditable(true);
-    cmbGrupo->setPlaceholderText(QStringLiteral("Nombre Grupo"));
-    cmdGuardarAdicional = new QPushButton(QStringLiteral("Guardar"), cpxDatoAcompanamiento);
-    cmdCerrarAdicional = new QPushButton(QStringLiteral("Cerrar"), cpxDatoAcompanamiento);
-    {
-        auto* lp = new QGridLayout(cpxDatoAcompanamiento);
-        lp->setContentsMargins(8, 30, 8, 8);
-        lp->addWidget(txtAdicional, 0, 0, 1, 3);
-        lp->addWidget(LabelMedida, 1, 0);
-        lp->addWidget(txtCantidadAdicional, 1, 1);
-        lp->addWidget(cmbGrupo, 1, 2);
-        lp->addWidget(cmdGuardarAdicional, 2, 1);
-        lp->addWidget(cmdCerrarAdicional, 2, 2);
-        cpxDatoAcompanamiento->setMinimumHeight(150);
-    }
-    auto* la = new QGridLayout(frmAdicionales);
-    la->addWidget(msgAdicionales, 0, 0);
-    auto* orden = new QVBoxLayout;
-    orden->addWidget(new QLabel(QStringLiteral("Orden Acompañamientos"), frmAdicionales));
-    orden->addWidget(msgListaOrden);
-    la->addLayout(orden, 0, 1);
-    la->addWidget(cmdAddAdicional, 1, 0);
-    la->addWidget(cpxDatoAcompanamiento, 2, 0, 1, 2);
+    auto* la = new QVBoxLayout(frmAdicionales);
+    la->addWidget(adicionales);
+    la->addWidget(cmdAddAdicional, 0, Qt::AlignLeft);
     lo->addWidget(frmAdicionales);
 
     // ---- Inventario
@@ -313,7 +287,6 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
         txtInusmoRz->setText(v.value(1));
         ElegirInsumoReceta(v.value(0));
     });
-    connect(txtAdicional, &TextSearch::SelectOption, this, [this](QStringList& v) { ElegirInsumoAdicional(v.value(0)); });
     connect(txtPresentacion, &TextSearch::SelectOption, this, [this](QStringList& v) {
         txtPresentacion->setText(v.value(1));
         ElegirInsumoPresentacion(v.value(0));
@@ -324,20 +297,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
         if (TextoTituloColumna(col, msgReceta) == QLatin1String("Eliminar"))
             EliminarFilaReceta(msgReceta->Row());
     });
-    connect(cmdAddAdicional, &QPushButton::clicked, this, &dlgProducto::AgregarAdicional);
-    connect(cmdGuardarAdicional, &QPushButton::clicked, this, &dlgProducto::GuardarAdicional);
-    connect(cmdCerrarAdicional, &QPushButton::clicked, this, &dlgProducto::CerrarAdicional);
-    connect(msgAdicionales, &QTableWidget::cellClicked, this, [this](int, int col) {
-        const QString t = TextoTituloColumna(col, msgAdicionales);
-        if (t == QLatin1String("Editar"))
-            EditarAdicional(msgAdicionales->Row());
-        else if (t == QLatin1String("Eliminar"))
-            EliminarAdicional(msgAdicionales->Row());
-    });
-    connect(msgListaOrden, &QTableWidget::cellClicked, this, [this](int fila, int col) {
-        if (col == 1)
-            SubirGrupo(fila);
-    });
+    connect(cmdAddAdicional, &QPushButton::clicked, adicionales, &EditorAdicionales::Agregar);
     connect(cmdAddPresentacion, &QPushButton::clicked, this, &dlgProducto::AgregarPresentacion);
     connect(cmdOkPresentacion, &QPushButton::clicked, this, &dlgProducto::OkPresentacion);
     connect(cmdCerrarPresentacion, &QPushButton::clicked, cpxPresentacion, &QWidget::hide);
@@ -361,23 +321,11 @@ void dlgProducto::PrepararGrillas()
     titulos(msgReceta, {QStringLiteral("CODIGO"), QStringLiteral("NOMBRE"), QStringLiteral("CNT"), QStringLiteral("MEDIDA"),
                         QStringLiteral("COSTO"), QStringLiteral("Editar"), QStringLiteral("Eliminar")},
             {1000, 3500, 700, 1200, 1200, 700, 900});
-    titulos(msgAdicionales, {QStringLiteral("Index"), QStringLiteral("Nombre Insumo"), QStringLiteral("Cnt"), QStringLiteral("Unidad"),
-                             QStringLiteral("Grupo"), QStringLiteral("Editar"), QStringLiteral("Eliminar"), QStringLiteral("Orden")},
-            {1, 2000, 550, 1000, 1000, 700, 900, 0});
-    EstiloTabla(msgAdicionales, 8);
-    msgListaOrden->Clear();
-    msgListaOrden->setCols(2);
-    msgListaOrden->setFixedRows(0);
-    msgListaOrden->setRows(1);
-    msgListaOrden->setColWidth(0, 1500);
-    msgListaOrden->setColWidth(1, 300);
-    msgListaOrden->setRows(0);
-    msgListaOrden->horizontalHeader()->hide();
+    adicionales->Limpiar();
     titulos(msgPresentacion, {QStringLiteral("Codigo"), QStringLiteral("Presentacion"), QStringLiteral("Cantidad"), QStringLiteral("Medida")},
             {900, 3500, 1000, 1700});
     msgPresentacion->setRows(2);
     EstiloTabla(msgPresentacion, 8);
-    cpxDatoAcompanamiento->hide();
     cpxRz->hide();
     cpxPresentacion->hide();
 }
@@ -411,7 +359,7 @@ void dlgProducto::NuevoArticulo()
     const bool comun = ReglasPrecio::RegimenComun(RegimenEstablecimiento);
     CboImpuestos->setVisible(comun);
     lblImpuesto->setVisible(comun);
-    msgAdicionales->setRows(1);
+    adicionales->Limpiar();
     cboListaInventario->setCurrentIndex(0);
     msgReceta->setRows(1);
     msgPresentacion->setRows(2);
@@ -446,8 +394,7 @@ void dlgProducto::CargarProducto(const QString& codigo)
     }
     if (d.Combo) {
         chkCombo->setChecked(true);
-        ponerFilasAdicionales(d.Adicionales);
-        msgAdicionales->setColWidth(0, 1000);
+        adicionales->Cargar(d.Adicionales);
     }
     if (d.LoCuento) {
         chkCuento->setChecked(true);
@@ -561,144 +508,6 @@ void dlgProducto::TotalReceta()
     lblTotalReceta->setText(dosDecimales(EditorProducto::TotalReceta(Datos())));
 }
 
-// ---- add-ons --------------------------------------------------------------------------------
-
-QVector<FilaAdicional> dlgProducto::filasAdicionales() const
-{
-    QVector<FilaAdicional> r;
-    for (int f = 1; f < msgAdicionales->Rows(); ++f)
-        r.append({msgAdicionales->TextMatrix(f, 0), msgAdicionales->TextMatrix(f, 1), msgAdicionales->TextMatrix(f, 2),
-                  msgAdicionales->TextMatrix(f, 3), msgAdicionales->TextMatrix(f, 4), msgAdicionales->TextMatrix(f, 7)});
-    return r;
-}
-
-void dlgProducto::ponerFilasAdicionales(const QVector<FilaAdicional>& filas)
-{
-    msgAdicionales->setRows(1);
-    for (const FilaAdicional& f : filas) {
-        msgAdicionales->AddItem(f.Codigo + QLatin1Char('\t') + f.Nombre + QLatin1Char('\t') + f.Cantidad + QLatin1Char('\t') + f.Unidad
-                                + QLatin1Char('\t') + f.Grupo + QStringLiteral("\t\t\t") + f.Orden);
-        marcasFila(msgAdicionales, msgAdicionales->Rows() - 1, 5, 6);
-    }
-    EstiloTabla(msgAdicionales, 8);
-    cpxDatoAcompanamiento->hide();
-    CargarGrupos();
-    CargarOrdenGrupos();
-}
-
-void dlgProducto::CargarGrupos()
-{
-    const QString texto = cmbGrupo->currentText();
-    cmbGrupo->clear();
-    const QStringList grupos = GruposAcompanamiento::Grupos(filasAdicionales());
-    cmbGrupo->addItems(grupos);
-    cmbGrupo->setEditText(grupos.size() >= 2 ? grupos.first() : texto);
-}
-
-void dlgProducto::CargarOrdenGrupos()
-{
-    msgListaOrden->setRows(0);
-    for (const QString& g : GruposAcompanamiento::ListaOrden(filasAdicionales()))
-        msgListaOrden->AddItem(g + QStringLiteral("\t+"));
-}
-
-void dlgProducto::ElegirInsumoAdicional(const QString& codigo)
-{
-    InsumoAdicional = DAO_Inventar().getInsumo(codigo);
-    txtAdicional->setText(InsumoAdicional.Nombre + QStringLiteral("   "));
-    LabelMedida->setText(InsumoAdicional.medida.isEmpty() ? QStringLiteral("Unidad") : InsumoAdicional.medida);
-    txtCantidadAdicional->setFocus();
-}
-
-void dlgProducto::AgregarAdicional()
-{
-    txtAdicional->setText(QString());
-    txtCantidadAdicional->setText(QString());
-    // A supply picked for another row is never taken for this one.
-    InsumoAdicional = RegistroInsumo();
-    cpxDatoAcompanamiento->show();
-    msgAdicionales->AddItem(QString());
-    m_filaEdicionAdicional = msgAdicionales->Rows() - 1;
-    msgAdicionales->setRow(m_filaEdicionAdicional);
-    marcasFila(msgAdicionales, m_filaEdicionAdicional, 5, 6);
-    txtAdicional->setFocus();
-}
-
-void dlgProducto::EditarAdicional(int fila)
-{
-    if (fila < 1 || fila >= msgAdicionales->Rows())
-        return;
-    m_filaEdicionAdicional = fila;
-    // The row keeps its own supply unless another one is picked for it.
-    InsumoAdicional = DAO_Inventar().getInsumo(msgAdicionales->TextMatrix(fila, 0));
-    txtAdicional->setText(msgAdicionales->TextMatrix(fila, 1));
-    txtCantidadAdicional->setText(msgAdicionales->TextMatrix(fila, 2));
-    LabelMedida->setText(msgAdicionales->TextMatrix(fila, 3));
-    cmbGrupo->setEditText(msgAdicionales->TextMatrix(fila, 4));
-    cpxDatoAcompanamiento->show();
-    txtAdicional->setFocus();
-}
-
-void dlgProducto::GuardarAdicional()
-{
-    if (InsumoAdicional.Codigo.isEmpty()) {
-        MsgInformacion(QStringLiteral("Debe seleccionar un insumo"), kTituloRegistro);
-        txtAdicional->setFocus();
-        return;
-    }
-    if (!EsNumerico(txtCantidadAdicional->Text())) {
-        MsgInformacion(QStringLiteral("Debe seleccionar una cantidad valida"), kTituloRegistro);
-        txtCantidadAdicional->setFocus();
-        return;
-    }
-    if (cmbGrupo->currentText().trimmed().isEmpty()) {
-        MsgInformacion(QStringLiteral("Debe seleccionar un grupo"), kTituloRegistro);
-        cmbGrupo->setFocus();
-        return;
-    }
-    const int fila = m_filaEdicionAdicional >= 1 && m_filaEdicionAdicional < msgAdicionales->Rows() ? m_filaEdicionAdicional
-                                                                                                       : msgAdicionales->Row();
-    if (fila < 1)
-        return;
-    msgAdicionales->setTextMatrix(fila, 0, InsumoAdicional.Codigo);
-    msgAdicionales->setTextMatrix(fila, 1, txtAdicional->Text().trimmed());
-    msgAdicionales->setTextMatrix(fila, 2, txtCantidadAdicional->Text());
-    msgAdicionales->setTextMatrix(fila, 3, LabelMedida->text());
-    msgAdicionales->setTextMatrix(fila, 4, cmbGrupo->currentText().trimmed().toUpper());
-    cpxDatoAcompanamiento->hide();
-    InsumoAdicional = RegistroInsumo();
-    m_filaEdicionAdicional = -1;
-    CargarGrupos();
-    CargarOrdenGrupos();
-}
-
-void dlgProducto::CerrarAdicional()
-{
-    cpxDatoAcompanamiento->hide();
-    const int ultima = msgAdicionales->Rows() - 1;
-    if (ultima >= 1 && msgAdicionales->TextMatrix(ultima, 0).isEmpty())
-        msgAdicionales->RemoveItem(ultima);
-    m_filaEdicionAdicional = -1;
-}
-
-void dlgProducto::EliminarAdicional(int fila)
-{
-    if (fila < 1 || fila >= msgAdicionales->Rows())
-        return;
-    if (!MsgPregunta(QStringLiteral("Esta seguro que desea eliminar este elemento"), kTituloRegistro))
-        return;
-    msgAdicionales->RemoveItem(fila);
-}
-
-void dlgProducto::SubirGrupo(int fila)
-{
-    if (fila < 1 || fila >= msgListaOrden->Rows())
-        return;
-    const QString arriba = msgListaOrden->TextMatrix(fila - 1, 0);
-    msgListaOrden->setTextMatrix(fila - 1, 0, msgListaOrden->TextMatrix(fila, 0));
-    msgListaOrden->setTextMatrix(fila, 0, arriba);
-}
-
 // ---- presentations ----------------------------------------------------------------------------
 
 void dlgProducto::ElegirInsumoPresentacion(const QString& codigo)
@@ -763,9 +572,8 @@ DatosArticulo dlgProducto::Datos() const
         d.Receta.append({msgReceta->TextMatrix(f, 0), msgReceta->TextMatrix(f, 1), msgReceta->TextMatrix(f, 2), msgReceta->TextMatrix(f, 3)});
         d.CostoUnitarioReceta.append(msgReceta->Celda(f, 4)->data(Qt::UserRole).toDouble());
     }
-    d.Adicionales = filasAdicionales();
-    for (int f = 0; f < msgListaOrden->Rows(); ++f)
-        d.OrdenGrupos << msgListaOrden->TextMatrix(f, 0);
+    d.Adicionales = adicionales->Filas();
+    d.OrdenGrupos = adicionales->Orden();
     for (int f = 1; f < msgPresentacion->Rows(); ++f)
         d.Presentaciones.append({msgPresentacion->TextMatrix(f, 0), msgPresentacion->TextMatrix(f, 1),
                                  msgPresentacion->TextMatrix(f, 2), msgPresentacion->TextMatrix(f, 3)});

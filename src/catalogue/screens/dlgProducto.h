@@ -7,6 +7,7 @@
 
 class BtnGeneral;
 class ControlPanelXP;
+class EditorAdicionales;
 class GrillaFlex;
 class QCheckBox;
 class QComboBox;
@@ -64,16 +65,8 @@ public:
     QPushButton* cmdImg;
     QCheckBox* chkCombo;
     // Adicionales
-    GrillaFlex* msgAdicionales;
-    GrillaFlex* msgListaOrden;
+    EditorAdicionales* adicionales;
     QPushButton* cmdAddAdicional;
-    ControlPanelXP* cpxDatoAcompanamiento;
-    TextSearch* txtAdicional;
-    QLabel* LabelMedida;
-    TextValidador* txtCantidadAdicional;
-    QComboBox* cmbGrupo;
-    QPushButton* cmdGuardarAdicional;
-    QPushButton* cmdCerrarAdicional;
     // Inventario
     QComboBox* cboListaInventario;
     TextValidador* txtStockMin;
@@ -103,7 +96,6 @@ public:
 
     // The supply last picked in each search box.
     RegistroInsumo InsumoReceta;
-    RegistroInsumo InsumoAdicional;
     RegistroInsumo InsumoPresentacion;
     QString RutaImagen;
 
@@ -113,17 +105,10 @@ public:
 
     // The actions of the controls, for the screen and the tests.
     void ElegirInsumoReceta(const QString& codigo);
-    void ElegirInsumoAdicional(const QString& codigo);
     void ElegirInsumoPresentacion(const QString& codigo);
     void AgregarReceta();
     void AceptarReceta();
     void EliminarFilaReceta(int fila);
-    void AgregarAdicional();
-    void GuardarAdicional();
-    void CerrarAdicional();
-    void EditarAdicional(int fila);
-    void EliminarAdicional(int fila);
-    void SubirGrupo(int fila);
     void AgregarPresentacion();
     void OkPresentacion();
     void Grabar();
@@ -135,13 +120,8 @@ protected:
 
 private:
     bool m_activado = false;
-    int m_filaEdicionAdicional = -1;
-    QVector<FilaAdicional> filasAdicionales() const;
-    void ponerFilasAdicionales(const QVector<FilaAdicional>& filas);
     void PrepararGrillas();
     void NuevoArticulo();
-    void CargarGrupos();
-    void CargarOrdenGrupos();
     void TotalReceta();
     void agregarFilaReceta(const QString& codigo, const QString& nombre, const QString& cantidad, const QString& medida,
                            double costoUnitario);

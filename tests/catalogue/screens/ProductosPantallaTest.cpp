@@ -2,6 +2,7 @@
 #include "FixtureCatalogo.h"
 #include "catalogue/ExportacionCatalogo.h"
 #include "catalogue/ListaProductosVenta.h"
+#include "catalogue/screens/EditorAdicionales.h"
 #include "catalogue/screens/dlgProducto.h"
 #include "catalogue/screens/dlgProductos.h"
 #include "data/VariablesEntorno.h"
@@ -135,8 +136,8 @@ TEST_P(PantallaProductos, EditorLoadsAProductWithRecipeAddOnsAndItsSale)
     EXPECT_TRUE(w.frmRz->isVisible());
     ASSERT_EQ(w.msgReceta->Rows(), 2);
     EXPECT_EQ(w.lblTotalReceta->text(), QStringLiteral("1500.00"));
-    ASSERT_EQ(w.msgAdicionales->Rows(), 3);
-    EXPECT_EQ(w.msgListaOrden->Rows(), 1);
+    ASSERT_EQ(w.adicionales->msgAdicionales->Rows(), 3);
+    EXPECT_EQ(w.adicionales->msgListaOrden->Rows(), 1);
     EXPECT_EQ(w.txtPrecioOpcional[0]->Text(), QStringLiteral("11.000"));
     CapturaCatalogo(&w, QStringLiteral("editor_producto"));
 
@@ -152,30 +153,30 @@ TEST_P(PantallaProductos, AnEditedAddOnRowKeepsItsOwnSupply)
     w.CodigoEdicion = QStringLiteral("13110001");
     w.show();
     // Add a row with a new pick, then edit the first row without picking again.
-    w.AgregarAdicional();
-    w.ElegirInsumoAdicional(QStringLiteral("15110001"));
-    w.txtCantidadAdicional->setText(QStringLiteral("2"));
-    w.cmbGrupo->setEditText(QStringLiteral("proteina"));
-    w.GuardarAdicional();
-    ASSERT_EQ(w.msgAdicionales->Rows(), 4);
-    EXPECT_EQ(w.msgAdicionales->TextMatrix(3, 4), QStringLiteral("PROTEINA"));
-    w.EditarAdicional(1);
-    w.txtCantidadAdicional->setText(QStringLiteral("3"));
-    w.GuardarAdicional();
-    EXPECT_EQ(w.msgAdicionales->TextMatrix(1, 0), QStringLiteral("15110003"));
-    EXPECT_EQ(w.msgAdicionales->TextMatrix(1, 2), QStringLiteral("3"));
+    w.adicionales->Agregar();
+    w.adicionales->ElegirInsumo(QStringLiteral("15110001"));
+    w.adicionales->txtCantidad->setText(QStringLiteral("2"));
+    w.adicionales->cmbGrupo->setEditText(QStringLiteral("proteina"));
+    w.adicionales->Aceptar();
+    ASSERT_EQ(w.adicionales->msgAdicionales->Rows(), 4);
+    EXPECT_EQ(w.adicionales->msgAdicionales->TextMatrix(3, 4), QStringLiteral("PROTEINA"));
+    w.adicionales->Editar(1);
+    w.adicionales->txtCantidad->setText(QStringLiteral("3"));
+    w.adicionales->Aceptar();
+    EXPECT_EQ(w.adicionales->msgAdicionales->TextMatrix(1, 0), QStringLiteral("15110003"));
+    EXPECT_EQ(w.adicionales->msgAdicionales->TextMatrix(1, 2), QStringLiteral("3"));
 
     // "Agregar uno" forgets the last pick: saving without one is refused.
-    w.AgregarAdicional();
-    w.txtCantidadAdicional->setText(QStringLiteral("1"));
-    w.GuardarAdicional();
+    w.adicionales->Agregar();
+    w.adicionales->txtCantidad->setText(QStringLiteral("1"));
+    w.adicionales->Aceptar();
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Debe seleccionar un insumo"));
-    w.CerrarAdicional();
-    EXPECT_EQ(w.msgAdicionales->Rows(), 4);
+    w.adicionales->Cerrar();
+    EXPECT_EQ(w.adicionales->msgAdicionales->Rows(), 4);
 
     // PROTEINA moved above ACOMP takes VARIABLE 1.
-    ASSERT_EQ(w.msgListaOrden->Rows(), 2);
-    w.SubirGrupo(1);
+    ASSERT_EQ(w.adicionales->msgListaOrden->Rows(), 2);
+    w.adicionales->Subir(1);
     w.Grabar();
     EXPECT_EQ(Valor(QStringLiteral("SELECT IdInsumo FROM RZS WHERE IdProducto = '13110001' AND Tipo = 'VARIABLE 1'")),
               QStringLiteral("15110001"));
