@@ -208,10 +208,7 @@ QString Guardar(DatosArticulo& d)
     if (d.LoPreparo) {
         rzs.GuardarRecetaFija(RecetaFija::Lineas(d.Receta, codigo, d.Nombre.trimmed()));
         // The item's cost comes from the lines just stored and the supplies' costs now.
-        double total = 0;
-        for (const RegistroReceta& l : rzs.CargarRecetaFija(codigo, false))
-            total += l.Costo;
-        inv.setCostoUEPS(total, codigo);
+        inv.setCostoUEPS(RecetaFija::Costos(codigo).Costo, codigo);
     } else {
         rzs.GuardarRecetaFija(RecetaFija::Lineas({}, codigo, d.Nombre.trimmed()));
     }

@@ -1,5 +1,8 @@
 #include "catalogue/GruposAcompanamiento.h"
 #include "catalogue/CodigoCatalogo.h"
+#include "catalogue/DAO_Rzs.h"
+#include "catalogue/TransaccionCatalogo.h"
+#include "inventory/DAO_Inventar.h"
 #include "data/Runtime.h"
 
 #include <algorithm>
@@ -127,6 +130,28 @@ QVector<RegistroReceta> Lineas(const QVector<FilaReceta>& filas, const QString& 
         r.append(l);
     }
     return r;
+}
+
+CostosReceta Costos(const QString& codigoItem)
+{
+    CostosReceta c;
+    for (const RegistroReceta& l : DAO_Rzs().CargarRecetaFija(codigoItem, false)) {
+        c.Costo += l.Costo;
+        c.CostoEstimado += l.CostoEstimado;
+    }
+    return c;
+}
+
+CostosReceta Guardar(const QVector<FilaReceta>& filas, const QString& codigoItem, const QString& nombreItem)
+{
+    TransaccionCatalogo t;
+    DAO_Rzs().GuardarRecetaFija(Lineas(filas, codigoItem, nombreItem));
+    const CostosReceta c = Costos(codigoItem);
+    DAO_Inventar inv;
+    inv.setCostoUEPS(c.Costo, codigoItem);
+    inv.setCostoEstimado(c.CostoEstimado, codigoItem);
+    t.Confirmar();
+    return c;
 }
 
 }

@@ -43,8 +43,19 @@ struct FilaReceta {
     QString Medida;
 };
 
+// The two costs of one unit of an item from its recipe.
+struct CostosReceta {
+    double Costo = 0;           // from the supplies' real costs
+    double CostoEstimado = 0;   // from their estimated costs
+};
+
 namespace RecetaFija {
 // The lines to store for an item: rows up to the first without a supply name; none gives the
 // single line that only deletes the item's fixed recipe.
 QVector<RegistroReceta> Lineas(const QVector<FilaReceta>& filas, const QString& codigoItem, const QString& nombreItem);
+// The costs of the item's stored fixed lines, at the supplies' costs now.
+CostosReceta Costos(const QString& codigoItem);
+// Replaces the item's fixed recipe and stores on its supply the two costs of the lines just
+// stored, in one transaction; returns those costs.
+CostosReceta Guardar(const QVector<FilaReceta>& filas, const QString& codigoItem, const QString& nombreItem);
 }

@@ -198,6 +198,7 @@ void EditorAdicionales::Agregar()
     m_fila = msgAdicionales->Rows() - 1;
     msgAdicionales->setRow(m_fila);
     marcas(m_fila);
+    EstiloTabla(msgAdicionales, 8);
     txtNombreInsumo->setFocus();
 }
 
