@@ -49,6 +49,12 @@ const RegistroEsquema registro(QStringLiteral("catalogo"), 50, {
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RZS_Producto ON RZS (IdProducto, Tipo)"));
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RZS_Insumo ON RZS (IdInsumo)"));
     },
+    [](clsConnAdmin& c) {
+        // Portions of a supply, as they were costed on a date (the system only reads them).
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE PORCIONES (Id {ID}, nombre {TEXTO}, fecha {FECHA}, CostoPorcion {DOBLE}, cantidad {DOBLE}, "
+            "pesounidad {DOBLE})"));
+    },
 });
 
 }

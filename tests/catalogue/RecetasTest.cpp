@@ -202,3 +202,31 @@ TEST_P(Recetas, OlderNameKeyedLines)
 INSTANCIAR_MOTORES(Recetas);
 
 }
+
+#include "catalogue/DAO_Prociones.h"
+
+namespace {
+
+class Porciones : public PruebaCatalogo {};
+
+TEST_P(Porciones, NewestPortionGivesTheUnitCost)
+{
+    auto porcion = [this](const char* fecha, QVariant costo, double cantidad, double peso) {
+        Conn().comando(QStringLiteral("INSERT INTO PORCIONES (nombre, fecha, CostoPorcion, cantidad, pesounidad) VALUES (?, ?, ?, ?, ?)"),
+                       {QStringLiteral("QUESO"), QString::fromLatin1(fecha), costo, cantidad, peso});
+    };
+    DAO_Prociones dao;
+    EXPECT_EQ(dao.CostoInsumo(QStringLiteral("QUESO")), 0);   // no portion, no purchases
+    porcion("2024-01-10", 1000.0, 2, 5);
+    porcion("2024-03-01", 3000.0, 3, 10);
+    porcion("2023-12-01", 9999.0, 1, 1);
+    EXPECT_DOUBLE_EQ(dao.CostoInsumo(QStringLiteral("queso")), 100);
+    porcion("2024-04-01", QVariant(QMetaType::fromType<double>()), 1, 1);
+    EXPECT_EQ(dao.CostoInsumo(QStringLiteral("QUESO")), 0);
+    porcion("2024-05-01", 500.0, 0, 1);
+    EXPECT_EQ(dao.CostoInsumo(QStringLiteral("QUESO")), 0);   // a portion of nothing has no unit cost
+}
+
+INSTANCIAR_MOTORES(Porciones);
+
+}
