@@ -56,6 +56,37 @@ void auditar(const RegistroReceta& l, const QString& concepto)
 
 const QVariant kNulo = QVariant(QMetaType::fromType<QString>());
 
+// A line as stored: codes, supply, measure and quantity (with its owner's name).
+QVector<RegistroReceta> lineasGuardadas(Recordset rs)
+{
+    QVector<RegistroReceta> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroReceta l;
+        l.IdProducto = cod(rs.Field(QStringLiteral("IdProducto")));
+        l.IdInsumo = cod(rs.Field(QStringLiteral("IdInsumo")));
+        l.Insumo = rs.Texto(QStringLiteral("Insumo"));
+        l.Producto = rs.Texto(QStringLiteral("Producto"));
+        l.Medida = rs.Texto(QStringLiteral("Medida"));
+        l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
+        r.append(l);
+    }
+    return r;
+}
+
+// Fixed and relation lines: every line that names a supply, marked available, with its audit row
+// and, when asked, its outbox entry.
+void insertarLineas(const QVector<RegistroReceta>& lineas, const QString& tipo, bool encolar)
+{
+    for (const RegistroReceta& l : lineas) {
+        if (l.Insumo.isEmpty())
+            continue;
+        const qlonglong nuevo = insertarLinea(l, tipo, QStringLiteral("X"), kNulo);
+        auditar(l, QStringLiteral("Modificacion Receta ") + l.Producto);
+        if (encolar)
+            encolarLinea(nuevo, QStringLiteral("A"));
+    }
+}
+
 } // namespace
 
 Recordset DAO_Rzs::getAllRs()
@@ -70,16 +101,7 @@ QVector<RegistroReceta> DAO_Rzs::CargarRecetaFija(const QVariant& codigo, bool s
     const QString c = cod(codigo);
     QVector<RegistroReceta> r;
     if (soloRzs) {
-        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM RZS WHERE Tipo = 'FIJO' AND IdProducto = ? ORDER BY IdRzs"), {c});
-        for (; !rs.Eof(); rs.MoveNext()) {
-            RegistroReceta l;
-            l.IdProducto = cod(rs.Field(QStringLiteral("IdProducto")));
-            l.IdInsumo = cod(rs.Field(QStringLiteral("IdInsumo")));
-            l.Insumo = rs.Texto(QStringLiteral("Insumo"));
-            l.Medida = rs.Texto(QStringLiteral("Medida"));
-            l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
-            r.append(l);
-        }
+        r = lineasGuardadas(ConnAdmin->Query(QStringLiteral("SELECT * FROM RZS WHERE Tipo = 'FIJO' AND IdProducto = ? ORDER BY IdRzs"), {c}));
     } else {
         // A supply without a stored cost counts as costing nothing.
         Recordset rs = ConnAdmin->Query(QStringLiteral(
@@ -107,19 +129,8 @@ QVector<RegistroReceta> DAO_Rzs::CargarRecetaFija(const QVariant& codigo, bool s
 
 QVector<RegistroReceta> DAO_Rzs::getRecetasInsumo(const QVariant& codigoInsumo)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM RZS WHERE Tipo = 'FIJO' AND IdInsumo = ? ORDER BY IdProducto, IdRzs"),
-                                    {cod(codigoInsumo)});
-    QVector<RegistroReceta> r;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        RegistroReceta l;
-        l.IdProducto = cod(rs.Field(QStringLiteral("IdProducto")));
-        l.IdInsumo = cod(rs.Field(QStringLiteral("IdInsumo")));
-        l.Insumo = rs.Texto(QStringLiteral("Insumo"));
-        l.Producto = rs.Texto(QStringLiteral("Producto"));
-        l.Medida = rs.Texto(QStringLiteral("Medida"));
-        l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
-        r.append(l);
-    }
+    QVector<RegistroReceta> r = lineasGuardadas(ConnAdmin->Query(
+        QStringLiteral("SELECT * FROM RZS WHERE Tipo = 'FIJO' AND IdInsumo = ? ORDER BY IdProducto, IdRzs"), {cod(codigoInsumo)}));
     if (r.isEmpty())
         r.append(RegistroReceta());
     return r;
@@ -205,15 +216,8 @@ void DAO_Rzs::GuardarRecetaFija(const QVector<RegistroReceta>& lineas)
     TransaccionCatalogo t;
     encolarBorrado(QStringLiteral("IdProducto = ? AND Tipo = 'FIJO'"), id);
     ConnAdmin->comando(QStringLiteral("DELETE FROM RZS WHERE IdProducto = ? AND Tipo = 'FIJO'"), {id});
-    if (CodigoCatalogo::EsCodigo(cod(lineas.first().IdInsumo))) {
-        for (const RegistroReceta& l : lineas) {
-            if (l.Insumo.isEmpty())
-                continue;
-            const qlonglong nuevo = insertarLinea(l, l.Tipo.isEmpty() ? QStringLiteral("FIJO") : l.Tipo, QStringLiteral("X"), kNulo);
-            auditar(l, QStringLiteral("Modificacion Receta ") + l.Producto);
-            encolarLinea(nuevo, QStringLiteral("A"));
-        }
-    }
+    if (CodigoCatalogo::EsCodigo(cod(lineas.first().IdInsumo)))
+        insertarLineas(lineas, QStringLiteral("FIJO"), true);
     t.Confirmar();
 }
 
@@ -256,12 +260,7 @@ void DAO_Rzs::GuardarRecetaRelacion(const QVector<RegistroReceta>& lineas)
     const QString insumo = cod(lineas.first().IdInsumo);
     TransaccionCatalogo t;
     ConnAdmin->comando(QStringLiteral("DELETE FROM RZS WHERE IdInsumo = ? AND Tipo = 'RELACION'"), {insumo});
-    for (const RegistroReceta& l : lineas) {
-        if (l.Insumo.isEmpty())
-            continue;
-        insertarLinea(l, QStringLiteral("RELACION"), QStringLiteral("X"), kNulo);
-        auditar(l, QStringLiteral("Modificacion Receta ") + l.Producto);
-    }
+    insertarLineas(lineas, QStringLiteral("RELACION"), false);
     t.Confirmar();
 }
 

@@ -38,6 +38,17 @@ void llenarVenta(const DatosArticulo& d, RegistroProducto& p)
     p.CodigoBarras = d.CodigoBarras;
 }
 
+// The supply fields that follow the characteristics "Lo compro" and "Lo cuento".
+void llenarInsumo(const DatosArticulo& d, RegistroInsumo& s)
+{
+    s.Categoria = d.LoCompro ? QStringLiteral("Materia Prima") : QStringLiteral("Producto Terminado");
+    s.Inventario = d.LoCuento ? qint16(d.Inventario) : qint16(0);
+    if (d.LoCuento) {
+        s.StockMx = numeroO0(d.StockMaximo);
+        s.Stock = numeroO0(d.StockMinimo);
+    }
+}
+
 } // namespace
 
 namespace EditorProducto {
@@ -153,15 +164,10 @@ QString Guardar(DatosArticulo& d)
         p.CodigoClasificacion = qint32(CodigoCatalogo::Numero(categoria));
         s.Nombre = d.Nombre.trimmed().toUpper();
         p.NombreProducto = s.Nombre;
-        s.Categoria = d.LoCompro ? QStringLiteral("Materia Prima") : QStringLiteral("Producto Terminado");
+        llenarInsumo(d, s);
         s.medida = d.LoCompro ? d.Unidad : QStringLiteral("Unidad");
         if (d.LoVendo)
             llenarVenta(d, p);
-        if (d.LoCuento) {
-            s.Inventario = qint16(d.Inventario);
-            s.StockMx = numeroO0(d.StockMaximo);
-            s.Stock = numeroO0(d.StockMinimo);
-        }
         codigo = inv.NuevoInsumo(s);
         d.Codigo = codigo;
         p.CodigoAB = codigo;
@@ -176,16 +182,9 @@ QString Guardar(DatosArticulo& d)
         s.Nombre = d.Nombre.trimmed();
         p.NombreProducto = s.Nombre;
         s.medida = d.Unidad;
-        s.Categoria = d.LoCompro ? QStringLiteral("Materia Prima") : QStringLiteral("Producto Terminado");
+        llenarInsumo(d, s);
         if (d.LoVendo)
             llenarVenta(d, p);
-        if (d.LoCuento) {
-            s.Inventario = qint16(d.Inventario);
-            s.StockMx = numeroO0(d.StockMaximo);
-            s.Stock = numeroO0(d.StockMinimo);
-        } else {
-            s.Inventario = 0;
-        }
         inv.ModificarInsumo(s);
         if (d.LoVendo) {
             if (!d.TieneProducto) {

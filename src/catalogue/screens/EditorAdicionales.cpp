@@ -1,4 +1,5 @@
 #include "catalogue/screens/EditorAdicionales.h"
+#include "catalogue/screens/BusquedaInsumos.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "inventory/DAO_Inventar.h"
@@ -79,14 +80,7 @@ EditorAdicionales::EditorAdicionales(QWidget* parent) : QWidget(parent)
 
 void EditorAdicionales::setConsultaInsumos(const QString& sql, int resultados)
 {
-    txtNombreInsumo->CargarConsulta(sql);
-    txtNombreInsumo->setColumnaFiltro(1);
-    txtNombreInsumo->setNumeroResultados(resultados);
-    txtNombreInsumo->setColWidth(0, 1000);
-    txtNombreInsumo->setColWidth(1, 2700);
-    for (int c = 2; c <= 5; ++c)
-        txtNombreInsumo->setColWidth(c, c == 4 ? 800 : 0);
-    txtNombreInsumo->ResaltarIgualQue(4, QStringLiteral("Materia Prima"), 8421631);
+    ConfigurarBusquedaInsumos(txtNombreInsumo, sql, resultados, {1000, 2700, 0, 0, 800, 0});
 }
 
 void EditorAdicionales::Limpiar()

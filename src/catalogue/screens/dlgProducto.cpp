@@ -2,6 +2,7 @@
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ReglasPrecio.h"
+#include "catalogue/screens/BusquedaInsumos.h"
 #include "catalogue/screens/EditorAdicionales.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
@@ -53,12 +54,7 @@ TextValidador* caja(const QString& caption, int tipo, QWidget* padre)
 TextSearch* buscador(QWidget* padre)
 {
     auto* b = new TextSearch(padre);
-    b->CargarConsulta(DAO_Inventar().getNombresInsumosSql(0, true));
-    b->setColumnaFiltro(1);
-    b->setNumeroResultados(5);
-    for (int c = 2; c <= 5; ++c)
-        b->setColWidth(c, 0);
-    b->ResaltarIgualQue(4, QStringLiteral("Materia Prima"), 8421631);
+    ConfigurarBusquedaInsumos(b, DAO_Inventar().getNombresInsumosSql(0, true), 5);
     b->setMinimumSize(360, 30);
     return b;
 }

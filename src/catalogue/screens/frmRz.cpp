@@ -3,6 +3,7 @@
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/ExportacionCatalogo.h"
 #include "catalogue/GruposAcompanamiento.h"
+#include "catalogue/screens/BusquedaInsumos.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -94,12 +95,7 @@ frmRz::frmRz(QWidget* parent) : QWidget(parent)
     txtNombreProducto->setColWidth(0, 800);
     txtNombreProducto->setColWidth(1, 3000);
     txtNombreProducto->setColWidth(2, 0);
-    txtNombreInsumo->CargarConsulta(DAO_Inventar().getNombresInsumosSql(0, true));
-    txtNombreInsumo->setColumnaFiltro(1);
-    txtNombreInsumo->setNumeroResultados(5);
-    for (int c = 2; c <= 5; ++c)
-        txtNombreInsumo->setColWidth(c, 0);
-    txtNombreInsumo->ResaltarIgualQue(4, QStringLiteral("Materia Prima"), 8421631);
+    ConfigurarBusquedaInsumos(txtNombreInsumo, DAO_Inventar().getNombresInsumosSql(0, true), 5);
 
     ElegirArchivo = [this] {
         return QFileDialog::getSaveFileName(this, windowTitle(), QString(), QStringLiteral("Archivos xlsx (*.xlsx);;Todos (*)"));
