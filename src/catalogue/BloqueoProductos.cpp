@@ -4,6 +4,7 @@
 #include "catalogue/TransaccionCatalogo.h"
 #include "data/DAO_XX0100.h"
 #include "data/clsConnAdmin.h"
+#include "orders/DAO_Acompanamientos.h"
 
 #include <QSet>
 
@@ -70,23 +71,16 @@ void GuardarVentanas(const QVector<VentanaBloqueo>& ventanas)
     t.Confirmar();
 }
 
-QVector<AdicionalBloqueo> ListaAdicionales()
-{
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT IdInsumo, Insumo, Actualiza FROM RZS WHERE Tipo LIKE 'VARIABLE%' "
-        "GROUP BY IdInsumo, Insumo, Actualiza ORDER BY IdInsumo, Insumo, Actualiza"));
-    QVector<AdicionalBloqueo> r;
-    for (const auto& f : rs.Filas())
-        r.append({CodigoCatalogo::Normalizar(f.at(0)), f.at(1).toString(), f.at(2).toString().toUpper() == QLatin1String("B")});
-    return r;
-}
-
 void GuardarAdicionales(const QVector<QPair<QString, bool>>& marcas)
 {
     TransaccionCatalogo t;
-    for (const auto& m : marcas)
-        ConnAdmin->comando(QStringLiteral("UPDATE RZS SET Actualiza = ? WHERE IdInsumo = ?"),
-                           {m.second ? QStringLiteral("B") : QStringLiteral("X"), CodigoCatalogo::Normalizar(m.first)});
+    DAO_Acompanamientos acompanamientos;
+    for (const auto& m : marcas) {
+        if (m.second)
+            acompanamientos.setBloquearAcompanamiento(CodigoCatalogo::Normalizar(m.first));
+        else
+            acompanamientos.setHabilitarAcompanamiento(CodigoCatalogo::Normalizar(m.first));
+    }
     t.Confirmar();
 }
 

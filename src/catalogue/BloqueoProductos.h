@@ -13,13 +13,6 @@ struct VentanaBloqueo {
     bool Habilitada() const;
 };
 
-// A supply offered as a side dish, with its blocked mark ("B" on its lines).
-struct AdicionalBloqueo {
-    QString Codigo;
-    QString Nombre;
-    bool Bloqueado = false;
-};
-
 namespace BloqueoProductos {
 // Stored value of a window: start, "**", end.
 QString Valor(const QString& inicio, const QString& fin);
@@ -31,11 +24,8 @@ QPair<QString, QString> LeerValor(const QString& valor);
 QVector<VentanaBloqueo> CargarVentanas();
 // Replaces every stored window by the enabled ones, in one transaction.
 void GuardarVentanas(const QVector<VentanaBloqueo>& ventanas);
-// Every supply of an add-on group, once per supply, name and mark (a supply whose lines carry
-// different marks is listed once per mark).
-QVector<AdicionalBloqueo> ListaAdicionales();
 // Writes the blocked mark of add-on supplies ("B" blocked, "X" enabled) on every recipe line of
-// each supply, in one transaction.
+// each supply, in grid order, in one transaction.
 void GuardarAdicionales(const QVector<QPair<QString, bool>>& marcas);
 // The 24 hours a window may take, "00" to "23".
 QStringList Horas();

@@ -1,5 +1,6 @@
 #include "catalogue/screens/frmBloquearAdicionales.h"
 #include "catalogue/BloqueoProductos.h"
+#include "orders/DAO_Acompanamientos.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
@@ -48,9 +49,10 @@ void frmBloquearAdicionales::CargarAdicionales()
     g->setTextMatrix(0, 1, QStringLiteral("Nombre"));
     g->setTextMatrix(0, 2, QStringLiteral("Bloqueado"));
     g->setRedraw(false);
-    for (const AdicionalBloqueo& a : BloqueoProductos::ListaAdicionales()) {
-        g->AddItem(a.Codigo + QLatin1Char('\t') + a.Nombre + QLatin1Char('\t') + (a.Bloqueado ? QStringLiteral("Si") : QStringLiteral("No")));
-        if (a.Bloqueado)
+    for (const clsAcompanamientos& a : DAO_Acompanamientos().getListaAgrupada()) {
+        g->AddItem(a.CodigoAcompanamiento + QLatin1Char('\t') + a.insumo + QLatin1Char('\t')
+                   + (a.bloqueado ? QStringLiteral("Si") : QStringLiteral("No")));
+        if (a.bloqueado)
             ColorearFilaTabla(g, kRojo);
     }
     EstiloTabla(g, 8);
