@@ -151,7 +151,7 @@ Recordset DAO_Productos::getProductoRs(const QVariant& codigo)
     if (ReglasPrecio::RegimenComun(RegimenEstablecimiento))
         return ConnAdmin->Query(QStringLiteral(
             "SELECT P.*, X.Descripcion, X.Vr FROM PRODUCTOS AS P INNER JOIN XX0100 AS X "
-            "ON X.Nombre = 'Impuesto' || CAST(P.ImpX AS TEXT) WHERE P.CodigoAB = ?"), {c});
+            "ON X.Nombre = 'Impuesto' || CAST(COALESCE(P.ImpX, 1) AS TEXT) WHERE P.CodigoAB = ?"), {c});
     return ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {c});
 }
 

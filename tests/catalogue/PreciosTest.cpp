@@ -87,6 +87,11 @@ TEST_P(PreciosProducto, LookupOfMissingCodeAndBarcode)
     EXPECT_TRUE(dao.getProductoCodigoBarras(QStringLiteral("000")).CodigoAB.isEmpty());
     EXPECT_TRUE(dao.getProductoCodigoBarras(QString()).CodigoAB.isEmpty());
 
+    Recordset fila = dao.getProductoRs(QStringLiteral("11110001"));
+    ASSERT_FALSE(fila.Eof());
+    EXPECT_EQ(fila.Texto(QStringLiteral("Descripcion")), QStringLiteral("IVA 19%"));
+    EXPECT_TRUE(dao.getProductoRs(QStringLiteral("99990001")).Eof());
+
     QString nombre = QStringLiteral("hamburguesa");
     EXPECT_EQ(dao.getProductoNombre(nombre).CodigoAB, QStringLiteral("11110001"));
     EXPECT_EQ(nombre, QStringLiteral("HAMBURGUESA"));
