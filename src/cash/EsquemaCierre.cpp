@@ -2,7 +2,7 @@
 #include "data/clsConnAdmin.h"
 
 // The history ledger of closed days: one row per order line or outflow the close copied.
-static const RegistroEsquema registro(QStringLiteral("cierre"), 110, {
+static const RegistroEsquema registroEsquemaCierre(QStringLiteral("cierre"), 110, {
     [](clsConnAdmin& c) {
         Esquema::Ejecutar(c, QStringLiteral(
             "CREATE TABLE CONGEN (IDCOMANDA {ID}, idmesa {TEXTO}, NombreProducto {TEXTO}, cantidad {DOBLE}, Valor {DOBLE}, "

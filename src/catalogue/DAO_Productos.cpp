@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString kDestino = QStringLiteral("000000000000000");
 
 QString nombreImpuesto(int impx)
 {
@@ -65,7 +64,7 @@ void encolarProducto(const QString& codigo, const QString& funcion)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
     if (!rs.Eof())
-        DAO_Comunicaciones().EncolarCambio(rs, DAO_Productos::TablaProductos, funcion, kDestino);
+        DAO_Comunicaciones().EncolarCambio(rs, DAO_Productos::TablaProductos, funcion, DAO_Comunicaciones::Servidor);
 }
 
 void guardarImagen(const QString& codigo, const QString& ruta)
@@ -328,7 +327,7 @@ bool DAO_Productos::Eliminar(const QString& codigoDado, bool total)
         if (rs.Eof())
             return false;
         ConnAdmin->comando(QStringLiteral("DELETE FROM PREFERENCIASX WHERE Categoria = ?"), {rs.Texto(QStringLiteral("NombreProducto"))});
-        DAO_Comunicaciones().EncolarCambio(rs, TablaProductos, QStringLiteral("E"), kDestino);
+        DAO_Comunicaciones().EncolarCambio(rs, TablaProductos, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
         ConnAdmin->comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
         DAO_Inventar inv;
         if (total) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kDestino = QStringLiteral("000000000000000");
 
 QString cod(const QVariant& v)
 {
@@ -28,7 +27,7 @@ void encolarLinea(qlonglong idRzs, const QString& funcion)
         "SELECT IdProducto, IdInsumo, Producto, Insumo, Cantidad, Medida, Tipo, Actualiza, NombreGrupo FROM RZS WHERE IdRzs = ?"),
         {idRzs});
     if (!rs.Eof())
-        DAO_Comunicaciones().EncolarCambio(rs, DAO_Rzs::TablaRzs, funcion, kDestino);
+        DAO_Comunicaciones().EncolarCambio(rs, DAO_Rzs::TablaRzs, funcion, DAO_Comunicaciones::Servidor);
 }
 
 // The first stored line of an item's kind, queued as the deletion marker of those lines.
@@ -38,7 +37,7 @@ void encolarBorrado(const QString& condicion, const QString& id)
         "SELECT IdProducto, IdInsumo, Producto, Insumo, Cantidad, Medida, Tipo, Actualiza, NombreGrupo FROM RZS WHERE ")
         + condicion + QStringLiteral(" ORDER BY IdRzs LIMIT 1"), {id});
     if (!rs.Eof())
-        DAO_Comunicaciones().EncolarCambio(rs, DAO_Rzs::TablaRzs, QStringLiteral("E"), kDestino);
+        DAO_Comunicaciones().EncolarCambio(rs, DAO_Rzs::TablaRzs, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
 }
 
 qlonglong insertarLinea(const RegistroReceta& l, const QString& tipo, const QVariant& actualiza, const QVariant& grupo)

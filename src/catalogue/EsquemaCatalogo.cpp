@@ -6,7 +6,7 @@
 // since the outbox copies rows in table order.
 namespace {
 
-const RegistroEsquema registro(QStringLiteral("catalogo"), 50, {
+const RegistroEsquema registroEsquemaCatalogo(QStringLiteral("catalogo"), 50, {
     [](clsConnAdmin& c) {
         Esquema::Ejecutar(c, QStringLiteral(
             "CREATE TABLE PRODUCTOS ("

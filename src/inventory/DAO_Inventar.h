@@ -1,4 +1,5 @@
 #pragma once
+#include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 #include "inventory/RegistroInsumo.h"
 
@@ -55,6 +56,6 @@ public:
     // plain supply, what the business does with each ("(v)"), prices as text.
     Recordset getDetalleProductosRs();
 
-    static QString DestinoServidor() { return QStringLiteral("000000000000000"); }
+    static QString DestinoServidor() { return DAO_Comunicaciones::Servidor; }
     static constexpr int TablaInsumos = 1;
 };

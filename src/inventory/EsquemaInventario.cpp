@@ -57,7 +57,7 @@ void crearPuAb(clsConnAdmin& c)
                   {QString::fromLatin1(f[0]), QString::fromLatin1(f[1])});
 }
 
-const RegistroEsquema registro(QStringLiteral("inventario"), 45, {
+const RegistroEsquema registroEsquemaInventario(QStringLiteral("inventario"), 45, {
     [](clsConnAdmin& c) {
         crearInsumos(c);
         crearPuAb(c);

@@ -3,7 +3,7 @@
 
 // Stock movements: the open day in movinvhoy, closed days and counts in movinv (same columns,
 // in the order the outbox copies them).
-static const RegistroEsquema registro(QStringLiteral("movimientos"), 130, {
+static const RegistroEsquema registroEsquemaMovimientos(QStringLiteral("movimientos"), 130, {
     [](clsConnAdmin& c) {
         for (const char* tabla : {"movinvhoy", "movinv"}) {
             Esquema::Ejecutar(c, QStringLiteral(

@@ -2,7 +2,7 @@
 #include "data/clsConnAdmin.h"
 
 // The daily summary ledger. Columns in the order the outbox copies them.
-static const RegistroEsquema registro(QStringLiteral("ventas"), 160, {
+static const RegistroEsquema registroEsquemaVentas(QStringLiteral("ventas"), 160, {
     [](clsConnAdmin& c) {
         Esquema::Ejecutar(c, QStringLiteral(
             "CREATE TABLE RVENT (Id {ID}, Concepto {TEXTO}, NombreProducto {TEXTO}, Cantidad {DOBLE}, Valor {DOBLE}, "

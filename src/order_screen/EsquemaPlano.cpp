@@ -2,7 +2,7 @@
 #include "data/clsConnAdmin.h"
 
 // The floor plan: tables with their zone, and the zones (id = position in the zone list).
-static const RegistroEsquema registro(QStringLiteral("plano"), 70, {
+static const RegistroEsquema registroEsquemaPlano(QStringLiteral("plano"), 70, {
     [](clsConnAdmin& c) {
         Esquema::Ejecutar(c, QStringLiteral(
             "CREATE TABLE MESAS (Id {ID}, idmesa {TEXTO}, Zona {ENTERO}, posicionX {DOBLE}, posicionY {DOBLE}, Alto {DOBLE}, ancho {DOBLE})"));

@@ -1,4 +1,5 @@
 // Settlement of an account and the invoice summary.
+#include "data/DAO_Comunicaciones.h"
 #include "orders/DAO_Comandas.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -23,7 +24,6 @@ using namespace ReglasFactura;
 
 namespace {
 
-const QString kDestino = QStringLiteral("000000000000000");
 
 // " AND IdMesa = ?" when a table is given.
 QString piezaMesa(const QString& mesa, Parametros& p)

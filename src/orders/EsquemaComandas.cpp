@@ -78,6 +78,6 @@ void crearTablas(clsConnAdmin& c)
         "WHERE Estado = 'Pendiente' AND Concepto = 'Ventas'"));
 }
 
-const RegistroEsquema registro(QStringLiteral("comandas"), 60, {crearTablas});
+const RegistroEsquema registroEsquemaComandas(QStringLiteral("comandas"), 60, {crearTablas});
 
 } // namespace

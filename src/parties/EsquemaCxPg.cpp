@@ -2,7 +2,7 @@
 #include "data/clsConnAdmin.h"
 
 // The ledger of accounts with third parties. Columns in the order the outbox copies them.
-static const RegistroEsquema registro(QStringLiteral("cxpg"), 120, {
+static const RegistroEsquema registroEsquemaCxPg(QStringLiteral("cxpg"), 120, {
     [](clsConnAdmin& c) {
         Esquema::Ejecutar(c, QStringLiteral(
             "CREATE TABLE CXPG (IDCOMANDA {ID}, IdEmpleado {LARGO}, NombreProducto {TEXTO}, Nombre {TEXTO}, Cantidad {ENTERO}, "

@@ -2,7 +2,7 @@
 #include "data/clsConnAdmin.h"
 
 // The register of third parties. It runs before the staff register, whose rows link to it.
-static const RegistroEsquema registro(QStringLiteral("terceros"), 25, {
+static const RegistroEsquema registroEsquemaTerceros(QStringLiteral("terceros"), 25, {
     [](clsConnAdmin& c) {
         Esquema::Ejecutar(c, QStringLiteral(
             "CREATE TABLE TERCEROS (idTercero {ID}, IdDocumento {TEXTO}, Nombre {TEXTO}, representante {TEXTO}, "

@@ -3,7 +3,7 @@
 
 // The open day's purchases, expenses, cash transfers, supplier payments and sales discounts.
 // Columns in the order the outbox copies them.
-static const RegistroEsquema registro(QStringLiteral("compras"), 150, {
+static const RegistroEsquema registroEsquemaCompras(QStringLiteral("compras"), 150, {
     [](clsConnAdmin& c) {
         Esquema::Ejecutar(c, QStringLiteral(
             "CREATE TABLE COMANCYG (IDCOMANDA {ID}, IdMesa {TEXTO}, NombreProducto {TEXTO}, Cantidad {DOBLE}, Valor {DOBLE}, "

@@ -2,7 +2,7 @@
 #include "data/clsConnAdmin.h"
 
 // Table reservations with their deposits. The reserved day is FechaReserva.
-static const RegistroEsquema registro(QStringLiteral("reservas"), 180, {
+static const RegistroEsquema registroEsquemaReservas(QStringLiteral("reservas"), 180, {
     [](clsConnAdmin& c) {
         Esquema::Ejecutar(c, QStringLiteral(
             "CREATE TABLE RESERVAS (IdCodigo {ENTERO} PRIMARY KEY, Fecha {FECHA}, Nombre {TEXTO}, Telefono {TEXTO}, "

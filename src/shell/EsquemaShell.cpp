@@ -91,7 +91,7 @@ void darFunciones(clsConnAdmin& c, const QString& perfil, const QStringList& fun
 // The staff register and the access profiles. A new database lets its first person in: the
 // catalogue of functions, an administrator profile holding all of them, and the master user
 // (code 101, password the default one, which the first log-in has changed).
-static const RegistroEsquema registro(QStringLiteral("shell"), 30, {
+static const RegistroEsquema registroEsquemaShell(QStringLiteral("shell"), 30, {
     [](clsConnAdmin& c) {
         Esquema::Ejecutar(c, QStringLiteral(
             "CREATE TABLE PW (IdTercero {ENTERO} PRIMARY KEY, IdEmpleado {ENTERO} NOT NULL, Nombre {TEXTO}, "

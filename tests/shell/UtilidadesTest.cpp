@@ -13,7 +13,7 @@
 
 namespace {
 
-void escribir(const QString& ruta, const QByteArray& datos)
+void escribirArchivo(const QString& ruta, const QByteArray& datos)
 {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -163,11 +163,11 @@ TEST(Utilidades, ExisteArchivoAndLeerArchivo)
 {
     QTemporaryDir dir;
     const QString d = dir.path();
-    escribir(d + QStringLiteral("/dos.txt"), "uno\r\ndos\r\n");
-    escribir(d + QStringLiteral("/sin_fin.txt"), "uno\ndos");
-    escribir(d + QStringLiteral("/vacio.txt"), "");
-    escribir(d + QStringLiteral("/latin.txt"), "Jos\xe9\n");
-    escribir(d + QStringLiteral("/libro.xlsx"), "x");
+    escribirArchivo(d + QStringLiteral("/dos.txt"), "uno\r\ndos\r\n");
+    escribirArchivo(d + QStringLiteral("/sin_fin.txt"), "uno\ndos");
+    escribirArchivo(d + QStringLiteral("/vacio.txt"), "");
+    escribirArchivo(d + QStringLiteral("/latin.txt"), "Jos\xe9\n");
+    escribirArchivo(d + QStringLiteral("/libro.xlsx"), "x");
 
     EXPECT_TRUE(ExisteArchivo(d));
     EXPECT_TRUE(ExisteArchivo(d + QStringLiteral("/")));

@@ -28,7 +28,7 @@
 
 namespace {
 
-const RegistroOpcion opcion(QStringLiteral("Productos"), [] { return new dlgProductos; });
+const RegistroOpcion opciondlgProductos(QStringLiteral("Productos"), [] { return new dlgProductos; });
 
 BtnGeneral* boton(int tipo, const QString& caption, QWidget* padre)
 {

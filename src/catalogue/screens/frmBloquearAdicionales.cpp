@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kRojo(255, 0, 0);
-const QColor kBlanco(255, 255, 255);
+const QColor kRojoAdicional(255, 0, 0);
+const QColor kBlancoAdicional(255, 255, 255);
 }
 
 frmBloquearAdicionales::frmBloquearAdicionales(QWidget* parent) : QDialog(parent)
@@ -53,7 +53,7 @@ void frmBloquearAdicionales::CargarAdicionales()
         g->AddItem(a.CodigoAcompanamiento + QLatin1Char('\t') + a.insumo + QLatin1Char('\t')
                    + (a.bloqueado ? QStringLiteral("Si") : QStringLiteral("No")));
         if (a.bloqueado)
-            ColorearFilaTabla(g, kRojo);
+            ColorearFilaTabla(g, kRojoAdicional);
     }
     EstiloTabla(g, 8);
     g->setFontSize(11);
@@ -68,7 +68,7 @@ void frmBloquearAdicionales::Alternar(int fila)
         return;
     const bool bloquear = g->TextMatrix(fila, 2) != QLatin1String("Si");
     g->setTextMatrix(fila, 2, bloquear ? QStringLiteral("Si") : QStringLiteral("No"));
-    ColorearFilaTabla(g, bloquear ? kRojo : kBlanco, fila);
+    ColorearFilaTabla(g, bloquear ? kRojoAdicional : kBlancoAdicional, fila);
 }
 
 void frmBloquearAdicionales::Grabar()

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-static const RegistroOpcion opcion(QStringLiteral("Borrar"), [] { return new FrmCorr; });
+static const RegistroOpcion opcionFrmCorr(QStringLiteral("Borrar"), [] { return new FrmCorr; });
 
 namespace {
 const QColor kRojo(255, 0, 0);

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-static const RegistroOpcion opcion(QStringLiteral("Auditoria"), [] { return new FrmCorrecciones; });
+static const RegistroOpcion opcionFrmCorrecciones(QStringLiteral("Auditoria"), [] { return new FrmCorrecciones; });
 
 namespace {
 QColor color(const ListaCorrecciones::Color& c)

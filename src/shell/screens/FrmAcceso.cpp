@@ -11,7 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 
-static const RegistroOpcion opcion(QStringLiteral("Usuarios"), [] { return new FrmAcceso; });
+static const RegistroOpcion opcionFrmAcceso(QStringLiteral("Usuarios"), [] { return new FrmAcceso; });
 
 FrmAcceso::FrmAcceso(QWidget* parent) : QWidget(parent, Qt::Window)
 {

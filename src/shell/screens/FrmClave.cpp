@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-static const RegistroOpcion opcion(QStringLiteral("Cambio de Contraseña"), [] { return new FrmClave; });
+static const RegistroOpcion opcionFrmClave(QStringLiteral("Cambio de Contraseña"), [] { return new FrmClave; });
 
 FrmClave::FrmClave(QWidget* parent) : QDialog(parent)
 {

@@ -35,7 +35,7 @@
 #include <QProcess>
 
 namespace {
-QPointer<Frmmesero> instancia;
+QPointer<Frmmesero> instanciaMesero;
 
 const QColor GrisOscuro(64, 64, 64);
 
@@ -79,12 +79,12 @@ protected:
 
 Frmmesero* Frmmesero::Instancia()
 {
-    if (!instancia)
-        instancia = new Frmmesero;
-    return instancia;
+    if (!instanciaMesero)
+        instanciaMesero = new Frmmesero;
+    return instanciaMesero;
 }
 
-bool Frmmesero::Existe() { return !instancia.isNull(); }
+bool Frmmesero::Existe() { return !instanciaMesero.isNull(); }
 
 void Frmmesero::MostrarEn(MDIForm1* principal)
 {

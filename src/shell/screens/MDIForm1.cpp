@@ -16,23 +16,23 @@ MDIForm1::InicioSesion& inicioSesion()
     static MDIForm1::InicioSesion i;
     return i;
 }
-MDIForm1* instancia = nullptr;
+MDIForm1* instanciaMdi = nullptr;
 }
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 {
-    instancia = this;
+    instanciaMdi = this;
     setWindowTitle(QStringLiteral("PelmarPOS"));
     setMinimumSize(800, 600);
 }
 
 MDIForm1::~MDIForm1()
 {
-    if (instancia == this)
-        instancia = nullptr;
+    if (instanciaMdi == this)
+        instanciaMdi = nullptr;
 }
 
-MDIForm1* MDIForm1::Instancia() { return instancia; }
+MDIForm1* MDIForm1::Instancia() { return instanciaMdi; }
 
 void MDIForm1::RegistrarInicioSesion(InicioSesion inicio)
 {

@@ -13,7 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 
-static const RegistroOpcion opcion(QStringLiteral("Configurar Accesos"), [] { return new frmConfigAccesos; });
+static const RegistroOpcion opcionfrmConfigAccesos(QStringLiteral("Configurar Accesos"), [] { return new frmConfigAccesos; });
 
 namespace {
 const QColor Verde(128, 255, 128);

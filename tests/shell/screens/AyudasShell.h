@@ -1,4 +1,5 @@
 #pragma once
+#include "Capturas.h"
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -6,12 +7,7 @@
 #include <functional>
 
 // Saves what the widget shows as capturas/shell/<nombre>.png in the build folder.
-inline void captura(QWidget* w, const QString& nombre)
-{
-    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/shell")).absolutePath();
-    QDir().mkpath(d);
-    w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
-}
+inline void captura(QWidget* w, const QString& nombre) { GuardarCaptura(w, QStringLiteral("shell"), nombre); }
 
 // Runs `paso` on the modal dialog of type T as soon as it is up.
 template <typename T>

@@ -7,18 +7,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include "AyudasShell.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-void captura(QWidget* w, const QString& nombre)
-{
-    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/shell")).absolutePath();
-    QDir().mkpath(d);
-    w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
-}
 
 TEST(MDIForm1, StartUpTitlesTheWindowAndHandsOverToTheLogIn)
 {

@@ -1,0 +1,13 @@
+#pragma once
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+// Saves what the widget shows as capturas/<carpeta>/<nombre>.png in the build folder, for a
+// person to look at.
+inline void GuardarCaptura(QWidget* w, const QString& carpeta, const QString& nombre)
+{
+    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta).absolutePath();
+    QDir().mkpath(d);
+    w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
+}
