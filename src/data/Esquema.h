@@ -9,7 +9,7 @@ class clsConnAdmin;
 // The schema is created by the program and upgraded in numbered steps. Each subsystem owns its
 // tables and registers its own steps in its own file:
 //
-//   static const RegistroEsquema registroEsquema.h(QStringLiteral("pedidos"), 60, {
+//   static const RegistroEsquema registroEsquemaPedidos(QStringLiteral("pedidos"), 60, {
 //       [](clsConnAdmin& c) { Esquema::Ejecutar(c, "CREATE TABLE COMANDAS (Id {ID}, Mesa {TEXTO}, ...)"); },
 //       [](clsConnAdmin& c) { ... step 2, added by a later version ... },
 //   });
