@@ -5,7 +5,7 @@
 
 // The screens the main menu opens, by caption. Each screen registers itself in its own file:
 //
-//   static const RegistroOpcion opcionRegistroOpcion.h(QStringLiteral("Usuarios"), [] { return new FrmAcceso; });
+//   static const RegistroOpcion opcionFrmAcceso(QStringLiteral("Usuarios"), [] { return new FrmAcceso; });
 //
 // The menu shows a screen modeless and keeps one instance of it while it is open.
 struct RegistroOpcion {
