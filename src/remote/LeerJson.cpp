@@ -361,6 +361,42 @@ private:
     template <class T>
     using Pila = QVarLengthArray<T, 8>;
 
+    // What objects and arrays share: the opening mark, blanks, commas (which may be missing),
+    // the closing mark and the end of the text. leerUno reads one member or item and answers
+    // false to stop.
+    template <class F>
+    void recorrer(QChar cierre, const QString& faltante, F leerUno)
+    {
+        SaltarBlancosJson();
+        ++m_i;
+        while (!m_detenido) {
+            SaltarBlancosJson();
+            if (m_i < m_n && c() == cierre) {
+                ++m_i;
+                return;
+            }
+            if (m_i < m_n && c() == u',') {
+                ++m_i;
+                SaltarBlancosJson();
+            } else if (m_i >= m_n) {
+                anotar(faltante + m_t.right(20));
+                return;
+            }
+            if (!leerUno())
+                return;
+        }
+    }
+
+    template <class T>
+    static QList<T> lista(Pila<T>& pila)
+    {
+        QList<T> r;
+        r.reserve(pila.size());
+        for (T& e : pila)
+            r.append(std::move(e));
+        return r;
+    }
+
     ValorJson LeerObjetoJson()
     {
         if (!entrar())
@@ -375,42 +411,25 @@ private:
                     nombres.insert(m.first);
             return nombres.contains(nombre);
         };
-        SaltarBlancosJson();
-        ++m_i;
-        while (!m_detenido) {
-            SaltarBlancosJson();
-            if (m_i < m_n && c() == u'}') {
-                ++m_i;
-                break;
-            }
-            if (m_i < m_n && c() == u',') {
-                ++m_i;
-                SaltarBlancosJson();
-            } else if (m_i >= m_n) {
-                anotar(QStringLiteral("Missing '}': ") + m_t.right(20));
-                break;
-            }
+        recorrer(u'}', QStringLiteral("Missing '}': "), [&] {
             const QString nombre = LeerClaveJson();
             try {
                 ValorJson v = LeerValorJson();
                 if (m_detenido && v.EsNada())
-                    break;
+                    return false;
                 if (repetido(nombre))
                     throw Fallo{kClaveRepetida};
                 if (!nombres.isEmpty())
                     nombres.insert(nombre);
                 miembros.append({nombre, std::move(v)});
+                return true;
             } catch (const Fallo& f) {
                 anotar(f.descripcion + QStringLiteral(": ") + nombre);
-                break;
+                return false;
             }
-        }
+        });
         --m_profundidad;
-        QList<std::pair<QString, ValorJson>> lista;
-        lista.reserve(miembros.size());
-        for (auto& m : miembros)
-            lista.append(std::move(m));
-        return ValorJson::ObjetoDe(std::move(lista));
+        return ValorJson::ObjetoDe(lista(miembros));
     }
 
     ValorJson LeerArregloJson()
@@ -418,37 +437,20 @@ private:
         if (!entrar())
             return {};
         Pila<ValorJson> elementos;
-        SaltarBlancosJson();
-        ++m_i;
-        while (!m_detenido) {
-            SaltarBlancosJson();
-            if (m_i < m_n && c() == u']') {
-                ++m_i;
-                break;
-            }
-            if (m_i < m_n && c() == u',') {
-                ++m_i;
-                SaltarBlancosJson();
-            } else if (m_i >= m_n) {
-                anotar(QStringLiteral("Missing ']': ") + m_t.right(20));
-                break;
-            }
+        recorrer(u']', QStringLiteral("Missing ']': "), [&] {
             try {
                 ValorJson v = LeerValorJson();
                 if (m_detenido && v.EsNada())
-                    break;
+                    return false;
                 elementos.append(std::move(v));
+                return true;
             } catch (const Fallo& f) {
                 anotar(f.descripcion + QStringLiteral(": ") + m_t.mid(m_i, 20));
-                break;
+                return false;
             }
-        }
+        });
         --m_profundidad;
-        QList<ValorJson> lista;
-        lista.reserve(elementos.size());
-        for (auto& e : elementos)
-            lista.append(std::move(e));
-        return ValorJson::ArregloDe(std::move(lista));
+        return ValorJson::ArregloDe(lista(elementos));
     }
 
     QString LeerClaveJson()

@@ -53,7 +53,7 @@ FrmPDA* FrmPDA::Cargar()
     if (!f) {
         f = new FrmPDA;
         // Hidden for the whole run; it goes when the program ends.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, f, &QObject::deleteLater);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, f, [] { FrmPDA::Descargar(); });
     }
     return f;
 }

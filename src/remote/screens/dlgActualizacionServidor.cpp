@@ -1,4 +1,5 @@
 #include "remote/screens/dlgActualizacionServidor.h"
+#include "remote/screens/BotonDialogo.h"
 #include "ui/touch/BotonTactil.h"
 
 #include <QApplication>
@@ -33,13 +34,7 @@ dlgActualizacionServidor::dlgActualizacionServidor(QWidget* parent, const QStrin
     f.setBold(true);
     lblEstado->setFont(f);
 
-    cmdCerrar = new BotonTactil(QStringLiteral("Cerrar"), this);
-    cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
-    QFont b(QStringLiteral("Arial"));
-    b.setPointSize(12);
-    cmdCerrar->setFont(b);
-    cmdCerrar->setColorFondo(Qt::white);
-    cmdCerrar->setFixedSize(180, 56);
+    cmdCerrar = BotonDialogo(QStringLiteral("Cerrar"), QStringLiteral("cmdCerrar"), this);
     connect(cmdCerrar, &QAbstractButton::clicked, this, &QDialog::accept);
 
     auto* pie = new QHBoxLayout;

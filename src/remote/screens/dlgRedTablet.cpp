@@ -1,5 +1,6 @@
 #include "remote/screens/dlgRedTablet.h"
 #include "remote/RedTableta.h"
+#include "remote/screens/BotonDialogo.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 
@@ -34,13 +35,7 @@ dlgRedTablet::dlgRedTablet(QWidget* parent) : QDialog(parent)
     lblIp->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblIp->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid #9a9a9a; padding: 12px; }"));
 
-    cmdCerrar = new BotonTactil(QStringLiteral("Cerrar"), this);
-    cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
-    QFont b(QStringLiteral("Arial"));
-    b.setPointSize(12);
-    cmdCerrar->setFont(b);
-    cmdCerrar->setColorFondo(Qt::white);
-    cmdCerrar->setFixedSize(180, 56);
+    cmdCerrar = BotonDialogo(QStringLiteral("Cerrar"), QStringLiteral("cmdCerrar"), this);
     connect(cmdCerrar, &QAbstractButton::clicked, this, &QDialog::close);
 
     auto* v = new QVBoxLayout(this);

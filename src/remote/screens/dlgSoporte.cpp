@@ -2,6 +2,7 @@
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "remote/Soporte.h"
+#include "remote/screens/BotonDialogo.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/xcKeyboard.h"
@@ -64,16 +65,11 @@ dlgSoporte::dlgSoporte(QWidget* parent) : QDialog(parent)
     teclado->setFixedSize(teclado->size());
     connect(teclado, &xcKeyboard::TeclaPulsada, this, &dlgSoporte::tecla);
 
-    cmdEnviar = new BotonTactil(QStringLiteral("Enviar"), this);
-    cmdEnviar->setObjectName(QStringLiteral("cmdEnviar"));
-    cmdCerrar = new BotonTactil(QStringLiteral("Cerrar"), this);
-    cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
-    for (BotonTactil* b : {cmdEnviar, cmdCerrar}) {
-        b->setFont(dlg_soporte::fuente(12, true));
-        b->setColorFondo(Qt::white);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(180, 56);
-    }
+    cmdEnviar = BotonDialogo(QStringLiteral("Enviar"), QStringLiteral("cmdEnviar"), this, true);
+    cmdCerrar = BotonDialogo(QStringLiteral("Cerrar"), QStringLiteral("cmdCerrar"), this, true);
+    // The keyboard types into the text boxes: the buttons never take their focus.
+    cmdEnviar->setFocusPolicy(Qt::NoFocus);
+    cmdCerrar->setFocusPolicy(Qt::NoFocus);
     connect(cmdEnviar, &QAbstractButton::clicked, this, &dlgSoporte::cmdEnviar_Click);
     connect(cmdCerrar, &QAbstractButton::clicked, this, &QDialog::close);
 
