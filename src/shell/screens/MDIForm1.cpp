@@ -1,7 +1,7 @@
 #include "shell/screens/MDIForm1.h"
-#include "data/screens/dlgCompactarBd.h"
+#include "shell/screens/dlgCompactarBd.h"
 #include "shell/Arranque.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 
 #include <QApplication>
 #include <QCloseEvent>

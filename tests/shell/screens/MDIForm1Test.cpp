@@ -2,7 +2,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "shell/Acceso.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 #include "shell/screens/MDIForm1.h"
 
 #include <QApplication>
