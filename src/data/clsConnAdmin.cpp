@@ -38,20 +38,11 @@ QVariant valorParametro(const QVariant& v, int posicion)
 {
     if (!v.isValid())
         return QVariant(QMetaType::fromType<QString>());
+    if (v.metaType() == QMetaType::fromType<ValorNombrado>())
+        return v.value<ValorNombrado>().valor;
     switch (v.typeId()) {
-    case QMetaType::QString: {
-        const QString s = v.toString();
-        const int sep = s.indexOf(QLatin1String("::"));
-        if (sep >= 0) {
-            // "name::value": the value, as text, up to a further "::"
-            QString valor = s.mid(sep + 2);
-            const int otro = valor.indexOf(QLatin1String("::"));
-            if (otro >= 0)
-                valor.truncate(otro);
-            return valor;
-        }
+    case QMetaType::QString:
         return v;
-    }
     case QMetaType::QByteArray:
     case QMetaType::Int:
     case QMetaType::UInt:

@@ -4,13 +4,23 @@
 #include "data/Sentencia.h"
 #include <QSqlDatabase>
 #include <QString>
+#include <QMetaType>
 #include <QVariant>
 #include <functional>
 #include <memory>
 
-// Parameters of a statement, in "?" order. Each is a typed value, or a text "name::value",
-// which is always bound as text.
+// Parameters of a statement, in "?" order: plain values (QString, int, double, bool, QDate...),
+// each bound as it is given; a text holding "::" is a text like any other.
 using Parametros = QVariantList;
+
+// A value that carries a name, as the search box's query mode binds its pattern. The binding knows
+// it by its type: the value is bound as text, whatever it looks like; the name only says what it is.
+struct ValorNombrado {
+    QString nombre;
+    QString valor;
+    operator QVariant() const { return QVariant::fromValue(*this); }
+};
+Q_DECLARE_METATYPE(ValorNombrado)
 
 class MotorSqlite;
 class MotorPostgres;
