@@ -10,7 +10,7 @@
 #include "printing/Impresora.h"
 #include "printing/pos/imprimir.h"
 #include "shell/Dao_Pw.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 #include <cmath>
 
