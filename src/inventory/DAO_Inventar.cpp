@@ -1,4 +1,5 @@
 #include "inventory/DAO_Inventar.h"
+#include "data/Busqueda.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "data/Transaccion.h"
 #include "data/DAO_Comunicaciones.h"
@@ -361,24 +362,27 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool raiz)
     if (ModoFuncionamiento == 4)
         return QStringLiteral(
             "SELECT i.Codigo AS CODIGO, i.Nombre AS NOMBRE, 'False' AS ESPRODUCTO, i.medida AS MEDIDA, p.Categoria AS CATEGORIA, "
-            "CASE WHEN i.Nombre LIKE ? THEN 1 ELSE 2 END AS identificador "
+            "CASE WHEN %1 THEN 1 ELSE 2 END AS identificador "
             "FROM INSUMOS AS i INNER JOIN PRODUCTOS AS p ON p.CodigoAB = i.Codigo "
-            "WHERE COALESCE(p.Categoria, '') || COALESCE(i.Nombre, '') LIKE ? ORDER BY identificador, NOMBRE");
+            "WHERE %2 ORDER BY identificador, NOMBRE")
+            .arg(Busqueda::Condicion({QStringLiteral("i.Nombre")}),
+                 Busqueda::Condicion({QStringLiteral("p.Categoria"), QStringLiteral("i.Nombre")}));
     // Names that match rank before codes that match, in both searches.
-    const QString rango = QStringLiteral("CASE WHEN Nombre LIKE ? THEN 1 ELSE 2 END");
+    const QString rango = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 2 END").arg(Busqueda::Condicion({QStringLiteral("Nombre")}));
+    const QString donde = Busqueda::Condicion({QStringLiteral("Codigo"), QStringLiteral("Nombre")});
     // The plain supplies and, cut to n rows, the product supplies, ranked together.
     return QStringLiteral(
                "SELECT CODIGO, NOMBRE, ESPRODUCTO, MEDIDA, CATEGORIA, identificador FROM ("
                "SELECT Codigo AS CODIGO, Nombre AS NOMBRE, 'False' AS ESPRODUCTO, medida AS MEDIDA, Categoria AS CATEGORIA, "
                "%1 AS identificador FROM INSUMOS "
-               "WHERE Codigo || COALESCE(Nombre, '') LIKE ? %2 AND NOT EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
+               "WHERE %4 %2 AND NOT EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
                "UNION ALL "
                "SELECT * FROM (SELECT Codigo AS CODIGO, Nombre AS NOMBRE, 'True' AS ESPRODUCTO, medida AS MEDIDA, Categoria AS CATEGORIA, "
                "%1 AS identificador FROM INSUMOS "
-               "WHERE Codigo || COALESCE(Nombre, '') LIKE ? AND EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
+               "WHERE %4 AND EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
                "ORDER BY identificador, NOMBRE LIMIT %3) AS productos"
                ") AS busqueda ORDER BY identificador, NOMBRE")
-        .arg(rango, raiz ? QStringLiteral("AND Codigo = Padre") : QString(), QString::number(n));
+        .arg(rango, raiz ? QStringLiteral("AND Codigo = Padre") : QString(), QString::number(n), donde);
 }
 
 Recordset DAO_Inventar::getNombresProductoProceso()

@@ -1,4 +1,5 @@
 #include "parties/DAO_Terceros.h"
+#include "data/Busqueda.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Transaccion.h"
 
@@ -162,25 +163,28 @@ QString DAO_Terceros::ListaDomunentoSql(bool, int)
 {
     return QStringLiteral(
         "SELECT IDTERCERO, IDDOCUMENTO, NOMBRE, 'INTERNO' AS TIPO, CLIENTE, PROVEEDOR, 1 AS identifcicador "
-        "FROM TERCEROS WHERE NOMBRE LIKE @Item AND EXISTS (SELECT IdTercero FROM PW WHERE TERCEROS.IDTERCERO = PW.IDTERCERO) "
+        "FROM TERCEROS WHERE %1 AND EXISTS (SELECT IdTercero FROM PW WHERE TERCEROS.IDTERCERO = PW.IDTERCERO) "
         "UNION "
         "SELECT IDTERCERO, IDDOCUMENTO, NOMBRE, 'EXTERNO' AS TIPO, CLIENTE, PROVEEDOR, 2 AS identifcicador "
-        "FROM TERCEROS WHERE IDDOCUMENTO LIKE @Item AND NOT EXISTS (SELECT IdTercero FROM PW WHERE TERCEROS.IDTERCERO = PW.IDTERCERO) "
-        "ORDER BY NOMBRE");
+        "FROM TERCEROS WHERE %2 AND NOT EXISTS (SELECT IdTercero FROM PW WHERE TERCEROS.IDTERCERO = PW.IDTERCERO) "
+        "ORDER BY NOMBRE")
+        .arg(Busqueda::Condicion({QStringLiteral("NOMBRE")}, QStringLiteral("@Item")),
+             Busqueda::Condicion({QStringLiteral("IDDOCUMENTO")}, QStringLiteral("@Item")));
 }
 
 QString DAO_Terceros::ListaNombreSql(bool conDocumento, int resultados)
 {
     const int n = resultados == 0 ? 8 : resultados;
-    const QString campo = conDocumento ? QStringLiteral("COALESCE(NOMBRE, '') || COALESCE(IDDOCUMENTO, '')")
-                                       : QStringLiteral("NOMBRE");
+    const QString condicion = Busqueda::Condicion(conDocumento ? QStringList{QStringLiteral("NOMBRE"), QStringLiteral("IDDOCUMENTO")}
+                                                               : QStringList{QStringLiteral("NOMBRE")},
+                                                  QStringLiteral("@Item"));
     const QString parte = QStringLiteral(
         "SELECT * FROM (SELECT IDTERCERO, IDDOCUMENTO, NOMBRE, '%1' AS TIPO, CLIENTE, PROVEEDOR, "
         "CASE WHEN NOMBRE LIKE '@%' THEN 1 ELSE 2 END AS identifcicador "
-        "FROM TERCEROS WHERE %2 LIKE @Item AND %3 EXISTS (SELECT IdTercero FROM PW WHERE TERCEROS.IDTERCERO = PW.IDTERCERO) "
+        "FROM TERCEROS WHERE %2 AND %3 EXISTS (SELECT IdTercero FROM PW WHERE TERCEROS.IDTERCERO = PW.IDTERCERO) "
         "LIMIT %4) %5");
-    return parte.arg(QStringLiteral("INTERNO"), campo, QString(), QString::number(n), QStringLiteral("I"))
+    return parte.arg(QStringLiteral("INTERNO"), condicion, QString(), QString::number(n), QStringLiteral("I"))
         + QStringLiteral(" UNION ")
-        + parte.arg(QStringLiteral("EXTERNO"), campo, QStringLiteral("NOT"), QString::number(n), QStringLiteral("E"))
+        + parte.arg(QStringLiteral("EXTERNO"), condicion, QStringLiteral("NOT"), QString::number(n), QStringLiteral("E"))
         + QStringLiteral(" ORDER BY identifcicador");
 }
