@@ -9,7 +9,7 @@
 #include "remote/LeerJson.h"
 #include "remote/MonitorTabletasBD.h"
 #include "remote/WebService.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
