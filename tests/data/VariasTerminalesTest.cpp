@@ -6,13 +6,16 @@
 #include "data/Transaccion.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <set>
+#include <thread>
 #include <unistd.h>
 
 // Several terminals on one database: one that stops answering cannot hold the others for
@@ -236,6 +239,35 @@ TEST_P(VariasTerminalesServidor, AStatementPastItsLimitIsCancelledAndTold)
         EXPECT_TRUE(e.Descripcion().contains(QStringLiteral("tardó más de 0,3 segundos"))) << qPrintable(e.Descripcion());
     }
     EXPECT_EQ(c.Query(QStringLiteral("SELECT 1 AS Uno")).Entero(QStringLiteral("Uno")), 1);
+}
+
+// Terminals that start together after an upgrade wait their turn for as long as it takes, past
+// the lock limit of their sessions, which they get back once their turn is over.
+TEST_P(VariasTerminalesServidor, TheUpgradeTurnIsWaitedForPastTheLockLimit)
+{
+    clsConnAdmin::setLimitesPorDefecto(LimitesSesion{300, 15000, 120000});
+    Conn().Query(QStringLiteral("SELECT pg_advisory_lock(hashtext('VERSION_ESQUEMA'))"));
+    std::atomic<bool> termino = false;
+    QString fallo, limiteDespues;
+    std::thread otra([&] {
+        try {
+            auto c = bd->OtraConexion();
+            Esquema::CrearOActualizar(*c);
+            limiteDespues = c->Query(QStringLiteral("SELECT current_setting('lock_timeout') AS V")).Texto(QStringLiteral("V"));
+        } catch (const ErrorBD& e) {
+            fallo = e.Descripcion();
+        }
+        termino = true;
+    });
+    const QString esperando = QStringLiteral("SELECT COUNT(*) AS N FROM pg_locks WHERE locktype = 'advisory' AND NOT granted");
+    for (int i = 0; i < 2000 && !termino && Conn().Query(esperando).Entero(QStringLiteral("N")) == 0; ++i)
+        QThread::msleep(5);
+    QThread::msleep(700);   // well past the 300 ms the other may wait for a lock
+    EXPECT_FALSE(termino) << fallo.toStdString();
+    Conn().Query(QStringLiteral("SELECT pg_advisory_unlock(hashtext('VERSION_ESQUEMA'))"));
+    otra.join();
+    EXPECT_TRUE(fallo.isEmpty()) << fallo.toStdString();
+    EXPECT_EQ(limiteDespues, QStringLiteral("300ms"));
 }
 
 // One terminal freezes (its process stopped) right after it takes the invoice number. The server
