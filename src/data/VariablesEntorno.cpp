@@ -120,6 +120,8 @@ bool ComandaMesaVariable = false;
 bool ComandaSoloMostrador = false;
 bool NumeracionServer = false;
 bool NumeracionCuentasAbiertas = false;
+bool AsignarClienteTodasCuentas = false;
+bool AgruparProductosComanda = true;
 
 bool ImprimirConsolidadoCierre = false;
 bool ImprimirConsolidadoCierreProductos = false;
@@ -167,6 +169,8 @@ QVector<RegistroRutaImpresion> ImpresorasNegocio;
 double HoraFelizDescuento = 0;
 QString HoraFelizInicio = QStringLiteral("00:00:00");
 QString HoraFelizFin = QStringLiteral("00:00:00");
+bool HoraFelizActiva = false;
+QString HoraFelizDetalle;
 
 void VariablesEntorno()
 {
@@ -419,6 +423,8 @@ void DAO_XX0100::VariablesEntorno2()
     ComandaSoloMostrador = a.en1(QStringLiteral("Comanda solo mostrador"));
     NumeracionServer = a.en1(QStringLiteral("Numeracion Server"));
     NumeracionCuentasAbiertas = a.en1(QStringLiteral("Numeracion Cuentas Abiertas"));
+    AsignarClienteTodasCuentas = a.en1(QStringLiteral("Asignar Cliente Todas Cuentas"));
+    AgruparProductosComanda = a.apagado0(QStringLiteral("Agrupar productos comanda"));
 
     // Closing and reports
     ImprimirConsolidadoCierre = a.en1(QStringLiteral("Imprimir Consolidado Cierre"));
@@ -471,6 +477,8 @@ void DAO_XX0100::VariablesEntorno2()
     ImpresorasNegocio = CargarRutasImpresion();
 
     // Happy hour of the working day: the day's own row, else the general range.
+    HoraFelizActiva = EsVisible(QStringLiteral("Hora Feliz Aplica A"));
+    HoraFelizDetalle = a.texto(QStringLiteral("Hora Feliz Aplica A"));
     const QDate dia = FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate();
     const QString filaDia = QStringLiteral("Hora Feliz Dia %1").arg(DiaSemana(dia));
     if (const auto descuentoDia = NumeroDeTexto(a.vr(filaDia))) {

@@ -140,6 +140,8 @@ extern bool ComandaMesaVariable;                  // "Comanda Mesa Variable" on 
 extern bool ComandaSoloMostrador;                 // "Comanda solo mostrador" on "1"
 extern bool NumeracionServer;                     // "Numeracion Server" on "1"
 extern bool NumeracionCuentasAbiertas;            // "Numeracion Cuentas Abiertas" on "1"
+extern bool AsignarClienteTodasCuentas;           // "Asignar Cliente Todas Cuentas" on "1"
+extern bool AgruparProductosComanda;              // "Agrupar productos comanda" off "0"
 
 // Closing and reports
 extern bool ImprimirConsolidadoCierre;                      // "Imprimir Consolidado Cierre"
@@ -190,3 +192,5 @@ extern QVector<RegistroRutaImpresion> ImpresorasNegocio; // ticket routes, by fi
 extern double HoraFelizDescuento;                 // happy-hour discount of the working day
 extern QString HoraFelizInicio;                   // HH:mm:ss
 extern QString HoraFelizFin;                      // HH:mm:ss
+extern bool HoraFelizActiva;                      // visible flag of "Hora Feliz Aplica A"
+extern QString HoraFelizDetalle;                  // "Hora Feliz Aplica A"
