@@ -539,7 +539,7 @@ bool ModeloConfiguracion::ElegirImagenMedio(int fila, const QString& ruta)
     QFile f(ruta);
     const QByteArray datos = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     if (!ReglasConfiguracion::EsImagen(datos)) {
-        MsgAviso(QStringLiteral("No se puede leer la imagen %1 del medio de pago \"%2\": elija un archivo BMP, JPEG, GIF o PNG.")
+        MsgInformacion(QStringLiteral("No se puede leer la imagen %1 del medio de pago \"%2\": elija un archivo BMP, JPEG, GIF o PNG.")
                      .arg(ruta, medios.at(fila).nombre));
         return false;
     }
@@ -579,7 +579,7 @@ bool ModeloConfiguracion::GuardarConvenio(const QString& nombre)
     const QString n = nombre.trimmed().toUpper();
     auto rechazar = [&](const QString& m) {
         m_rechazo = RechazoConfiguracion{PaginaConfiguracion::Descuentos, QStringLiteral("Convenios"), m};
-        MsgAviso(m);
+        MsgInformacion(m);
         return false;
     };
     if (n.isEmpty())

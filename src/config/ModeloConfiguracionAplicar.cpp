@@ -195,7 +195,7 @@ bool ModeloConfiguracion::Aplicar()
 {
     m_rechazo = Validar();
     if (m_rechazo) {
-        MsgAviso(m_rechazo->mensaje);
+        MsgInformacion(m_rechazo->mensaje);
         return false;
     }
     const bool recargarCatalogo = impuestosCambiaron();
@@ -224,7 +224,7 @@ bool ModeloConfiguracion::Aplicar()
             outbox.EncolarRecordset(todas, modelo_configuracion_aplicar::TablaAjustes, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
         });
     } catch (const std::exception& e) {
-        MsgAviso(QStringLiteral("No se pudo aplicar la configuración. No se guardó ningún cambio; el panel conserva lo que escribió "
+        MsgInformacion(QStringLiteral("No se pudo aplicar la configuración. No se guardó ningún cambio; el panel conserva lo que escribió "
                                 "para intentarlo de nuevo.\n\n")
                  + QString::fromUtf8(e.what()));
         return false;
