@@ -71,8 +71,7 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Panel de Configuracion"));
     setObjectName(QStringLiteral("DialogConfiguracion"));
     setStyleSheet(HojaEstilo());
-    if (QWidget* principal = QApplication::activeWindow())
-        setWindowIcon(principal->windowIcon());
+    setWindowIcon(QApplication::windowIcon());
 
     ElegirImagen = [this] {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Imagen del medio de pago"), QString(),
@@ -155,11 +154,17 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
 
 void DialogConfiguracion::changeEvent(QEvent* e)
 {
-    // Coming back to the panel shows the first pages again, but not after its own messages.
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !m_mostrandoMensaje) {
-        lstPestanas->setCurrentRow(0);
-        SSTab2->setCurrentIndex(0);
-        SSTabEstructuraFactura->setCurrentIndex(0);
+    // Coming back to the panel from another screen shows the first pages again; coming back
+    // from a box or list the panel itself asked with does not.
+    if (e->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow()) {
+            m_volverAlInicio = QApplication::activeModalWidget() == nullptr;
+        } else if (m_volverAlInicio) {
+            m_volverAlInicio = false;
+            lstPestanas->setCurrentRow(0);
+            SSTab2->setCurrentIndex(0);
+            SSTabEstructuraFactura->setCurrentIndex(0);
+        }
     }
     QDialog::changeEvent(e);
 }
@@ -171,9 +176,7 @@ void DialogConfiguracion::IrAPagina(PaginaConfiguracion p)
 
 bool DialogConfiguracion::Aplicar()
 {
-    m_mostrandoMensaje = true;
     const bool aplicado = modelo.Aplicar();
-    m_mostrandoMensaje = false;
     if (aplicado) {
         close();
         return true;

@@ -121,7 +121,7 @@ private:
     QHash<QString, QWidget*> m_controles;
     QHash<QString, QWidget*> m_destinos;   // other fields a refused apply shows, by the refusal's name
     bool m_cargando = false;
-    bool m_mostrandoMensaje = false;
+    bool m_volverAlInicio = false;
     int m_filaImpuesto = -1;
 
     QWidget* paginaInformacionGeneral();
