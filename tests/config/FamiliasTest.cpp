@@ -1,5 +1,6 @@
 #include "FixtureConfiguracion.h"
 #include "data/Runtime.h"
+#include "printing/pos/RutasImpresion.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 #include "config/screens/ControlesConfiguracion.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "ui/touch/BotonTactil.h"
 
 #include <QDialog>
