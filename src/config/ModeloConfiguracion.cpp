@@ -101,6 +101,20 @@ struct ModeloConfiguracion::Lectura {
 
 // ---- Load ------------------------------------------------------------------------------------
 
+ModeloConfiguracion::ModeloConfiguracion()
+    : m_preciosExistian(5, false), m_impuestos(8), m_impuestosCargados(8), m_impuestosExistian(8, false)
+{
+    for (int i = 0; i <= 4; ++i)
+        m_precios << modelo_configuracion::precioPorDefecto(i);
+    m_preciosCargados = m_precios;
+    for (int n = 0; n < 101; ++n)
+        m_inventarios << QString();
+    m_inventariosCargados = m_inventarios;
+    for (int n = 0; n < 7; ++n)
+        m_cortesias << QString();
+    m_cortesiasCargadas = m_cortesias;
+}
+
 void ModeloConfiguracion::Cargar()
 {
     m_rechazo.reset();

@@ -98,6 +98,8 @@ struct RechazoConfiguracion {
 // written at once, each in its own transaction.
 class ModeloConfiguracion {
 public:
+    // Empty families of their full size, until Cargar.
+    ModeloConfiguracion();
     // Reads every setting, family and list from the store.
     void Cargar();
 

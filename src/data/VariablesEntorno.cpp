@@ -342,7 +342,8 @@ void DAO_XX0100::VariablesEntorno()
     Apellido2RepresentanteLegal = a.texto(QStringLiteral("Apellido 2 Representante Legal"));
     NombreEstablecimiento = a.texto(QStringLiteral("Nombre Establecimiento"));
     ActividadEconomica = a.texto(QStringLiteral("Actividad Economica"));
-    NitEstablecimiento = a.texto(QStringLiteral("Nit"));
+    // The configuration panel stores the kind of document ("NIT") as "Tipo Identificacion".
+    NitEstablecimiento = a.textoO(QStringLiteral("Nit"), a.texto(QStringLiteral("Tipo Identificacion")));
     FacturaPrefijo = a.texto(QStringLiteral("Factura Prefijo"));
     NumeroIdentificacionEstablecimiento = a.texto(QStringLiteral("Numero Identificacion"));
     ResolucionDianFacturacion = a.texto(QStringLiteral("Resolucion Dian Facturacion"));

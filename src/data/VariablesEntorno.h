@@ -42,7 +42,7 @@ extern QString Apellido1RepresentanteLegal;       // "Apellido 1 Representante L
 extern QString Apellido2RepresentanteLegal;       // "Apellido 2 Representante Legal"
 extern QString NombreEstablecimiento;             // "Nombre Establecimiento"
 extern QString ActividadEconomica;                // "Actividad Economica"
-extern QString NitEstablecimiento;                // "Nit"
+extern QString NitEstablecimiento;                // "Nit", else "Tipo Identificacion"
 extern QString FacturaPrefijo;                    // "Factura Prefijo"
 extern QString NumeroIdentificacionEstablecimiento; // "Numero Identificacion"
 extern QString ResolucionDianFacturacion;         // "Resolucion Dian Facturacion"

@@ -33,7 +33,8 @@ std::vector<Caso> casos()
         // Informacion General
         {"Nombre Establecimiento", "", "x", "x", "El Fogón", "El Fogón", t(NombreEstablecimiento), "El Fogón"},
         {"Actividad Economica", "", "x", "x", "Restaurante", "Restaurante", t(ActividadEconomica), "Restaurante"},
-        {"Tipo Identificacion", "", "x", "x", "NIT", "NIT", nullptr, ""},
+        // No "Nit" row: the global takes the kind of document the panel stores.
+        {"Tipo Identificacion", "", "x", "x", "NIT", "NIT", t(NitEstablecimiento), "NIT"},
         {"Numero Identificacion", "", "x", "x", "900123", "900123", t(NumeroIdentificacionEstablecimiento), "900123"},
         {"Direccion", "", "x", "x", "Calle 1 # 2-3", "Calle 1 # 2-3", t(DireccionEstablecimiento), "Calle 1 # 2-3"},
         {"Telefono 1", "", "x", "x", "3101", "3101", t(TelefonoEstablecimiento1), "3101"},

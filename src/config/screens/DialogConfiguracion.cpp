@@ -82,7 +82,14 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
     };
 
     m_cargando = true;
-    modelo.Cargar();
+    bool cargado = true;
+    try {
+        modelo.Cargar();
+    } catch (const std::exception& e) {
+        // What the panel would show is not what is stored: it may be looked at, never applied.
+        cargado = false;
+        MsgInformacion(QStringLiteral("No se pudo leer la configuración; el panel no podrá aplicar cambios.\n\n") + QString::fromUtf8(e.what()));
+    }
 
     lstPestanas = new QListWidget(this);
     lstPestanas->setObjectName(QStringLiteral("lstPestanas"));
@@ -120,6 +127,7 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
     ButtonAplicar->setCaption(QStringLiteral("Aplicar"));
     ButtonSalir = new BtnGeneral(this);
     ButtonSalir->setTipo(3);
+    ButtonAplicar->setEnabled(cargado);
     connect(ButtonAplicar, &BtnGeneral::Click, this, [this] { Aplicar(); });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QDialog::close);
 

@@ -89,6 +89,16 @@ private:
     QSize m_tamano;
 };
 
+// A touch on a category marks it with "X", or clears the mark.
+void alternarMarca(QTableWidget* grilla, QVector<CategoriaMarcada>& categorias, int fila)
+{
+    if (fila < 0 || fila >= categorias.size())
+        return;
+    bool& m = categorias[fila].marcada;
+    m = !m;
+    ponerCelda(grilla, fila, 1, m ? QStringLiteral("X") : QString(), true);
+}
+
 QPixmap miniatura(const QByteArray& imagen)
 {
     QPixmap p;
@@ -543,20 +553,12 @@ void DialogConfiguracion::DescuentoDia_Click(QTableWidget* grilla, int fila, boo
 
 void DialogConfiguracion::msgHoraFelizCategorias_Click(int fila)
 {
-    if (fila < 0 || fila >= modelo.horaFeliz.categorias.size())
-        return;
-    bool& m = modelo.horaFeliz.categorias[fila].marcada;
-    m = !m;
-    dcp::ponerCelda(msgHoraFelizCategorias, fila, 1, m ? QStringLiteral("X") : QString(), true);
+    dcp::alternarMarca(msgHoraFelizCategorias, modelo.horaFeliz.categorias, fila);
 }
 
 void DialogConfiguracion::msgDtoConvenioCategorias_Click(int fila)
 {
-    if (fila < 0 || fila >= modelo.convenioCategorias.size())
-        return;
-    bool& m = modelo.convenioCategorias[fila].marcada;
-    m = !m;
-    dcp::ponerCelda(msgDtoConvenioCategorias, fila, 1, m ? QStringLiteral("X") : QString(), true);
+    dcp::alternarMarca(msgDtoConvenioCategorias, modelo.convenioCategorias, fila);
 }
 
 void DialogConfiguracion::msgDtoConvenioNombres_Click()
