@@ -152,6 +152,8 @@ private:
     void llenarImpresoras();
     void llenarProductosImpuesto();
     void llenarMedios();
+    // The weekday and category grids of the happy hour or of the agreements, as two tabs.
+    QTabWidget* semanaYCategorias(QTableWidget*& dias, QTableWidget*& categorias, bool horaFeliz);
     void llenarSemana(QTableWidget* grilla, const SemanaDescuento& dias);
     void llenarCategorias(QTableWidget* grilla, const QVector<CategoriaMarcada>& categorias);
     void llenarConvenios();

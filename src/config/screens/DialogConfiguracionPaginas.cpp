@@ -417,16 +417,7 @@ QWidget* DialogConfiguracion::paginaDescuentos()
     arriba->addWidget(chkHoraFeliz, 0, 4, Qt::AlignBottom);
     arriba->setColumnStretch(3, 1);
     lh->addLayout(arriba);
-    stbDescuentos = new QTabWidget;
-    msgHoraFelizDiaSemana = Grilla({QStringLiteral("Día"), QStringLiteral("Hora Inicial"), QStringLiteral("Hora Final"), QStringLiteral("Descuento %")});
-    msgHoraFelizCategorias = Grilla({QStringLiteral("Categoria"), QStringLiteral("Aplica")});
-    connect(msgHoraFelizDiaSemana, &QTableWidget::cellClicked, this, [this](int r, int c) {
-        if (c == 3)
-            DescuentoDia_Click(msgHoraFelizDiaSemana, r, true);
-    });
-    connect(msgHoraFelizCategorias, &QTableWidget::cellClicked, this, [this](int r, int) { msgHoraFelizCategorias_Click(r); });
-    stbDescuentos->addTab(msgHoraFelizDiaSemana, QStringLiteral("Día de la semana"));
-    stbDescuentos->addTab(msgHoraFelizCategorias, QStringLiteral("Categoria Productos"));
+    stbDescuentos = semanaYCategorias(msgHoraFelizDiaSemana, msgHoraFelizCategorias, true);
     lh->addWidget(stbDescuentos, 1);
     sstabDescuentos->addTab(hf, QStringLiteral("Hora Fefiz"));
     llenarSemana(msgHoraFelizDiaSemana, modelo.horaFeliz.dias);
@@ -462,21 +453,30 @@ QWidget* DialogConfiguracion::paginaDescuentos()
             llenarConvenios();
         }
     });
-    sstDescuentoConvenio = new QTabWidget;
-    msgDtoConvenioDia = Grilla({QStringLiteral("Día"), QStringLiteral("Hora Inicial"), QStringLiteral("Hora Final"), QStringLiteral("Descuento %")});
-    msgDtoConvenioCategorias = Grilla({QStringLiteral("Categoria"), QStringLiteral("Aplica")});
-    connect(msgDtoConvenioDia, &QTableWidget::cellClicked, this, [this](int r, int c) {
-        if (c == 3)
-            DescuentoDia_Click(msgDtoConvenioDia, r, false);
-    });
-    connect(msgDtoConvenioCategorias, &QTableWidget::cellClicked, this, [this](int r, int) { msgDtoConvenioCategorias_Click(r); });
-    sstDescuentoConvenio->addTab(msgDtoConvenioDia, QStringLiteral("Día de la Semana"));
-    sstDescuentoConvenio->addTab(msgDtoConvenioCategorias, QStringLiteral("Categorias de Productos"));
+    sstDescuentoConvenio = semanaYCategorias(msgDtoConvenioDia, msgDtoConvenioCategorias, false);
     lcv->addLayout(nombres, 1);
     lcv->addWidget(sstDescuentoConvenio, 3);
     sstabDescuentos->addTab(convenios, QStringLiteral("Convenios"));
     llenarConvenios();
     return sstabDescuentos;
+}
+
+QTabWidget* DialogConfiguracion::semanaYCategorias(QTableWidget*& dias, QTableWidget*& categorias, bool horaFeliz)
+{
+    auto* t = new QTabWidget;
+    dias = Grilla({QStringLiteral("Día"), QStringLiteral("Hora Inicial"), QStringLiteral("Hora Final"), QStringLiteral("Descuento %")});
+    categorias = Grilla({QStringLiteral("Categoria"), QStringLiteral("Aplica")});
+    QTableWidget* d = dias;
+    connect(d, &QTableWidget::cellClicked, this, [this, d, horaFeliz](int r, int c) {
+        if (c == 3)
+            DescuentoDia_Click(d, r, horaFeliz);
+    });
+    connect(categorias, &QTableWidget::cellClicked, this, [this, horaFeliz](int r, int) {
+        horaFeliz ? msgHoraFelizCategorias_Click(r) : msgDtoConvenioCategorias_Click(r);
+    });
+    t->addTab(dias, horaFeliz ? QStringLiteral("Día de la semana") : QStringLiteral("Día de la Semana"));
+    t->addTab(categorias, horaFeliz ? QStringLiteral("Categoria Productos") : QStringLiteral("Categorias de Productos"));
+    return t;
 }
 
 void DialogConfiguracion::llenarSemana(QTableWidget* grilla, const SemanaDescuento& dias)
