@@ -588,7 +588,7 @@ void dlgProducto::Grabar()
         EditorProducto::Guardar(d);
     } catch (const ErrorBD& e) {
         // Nothing of the item was written: the dialog stays open with what was typed.
-        MsgAviso(QStringLiteral("No se pudo guardar el producto: ") + e.Descripcion(), QStringLiteral("Registro de producto"));
+        MsgInformacion(QStringLiteral("No se pudo guardar el producto: ") + e.Descripcion(), QStringLiteral("Registro de producto"));
         return;
     }
     CodigoEdicion = d.Codigo;
@@ -600,7 +600,7 @@ void dlgProducto::Eliminar()
 {
     const QString motivo = EditorProducto::MotivoNoEliminar(CodigoEdicion);
     if (!motivo.isEmpty()) {
-        MsgAviso(motivo, NombreEstablecimiento);
+        MsgInformacion(motivo, NombreEstablecimiento);
         return;
     }
     if (MsgPregunta(QStringLiteral("Esta seguro de eliminar el insumo ") + txtNombre->text(), QStringLiteral("Eliminacion de Insumo"))) {
@@ -608,7 +608,7 @@ void dlgProducto::Eliminar()
             EditorProducto::Eliminar(CodigoEdicion);
             MsgInformacion(QStringLiteral("El insumo se ha eliminado correctamente"), QStringLiteral("Confirmación de eliminación"));
         } catch (const ErrorBD& e) {
-            MsgAviso(e.Descripcion(), NombreEstablecimiento);
+            MsgInformacion(e.Descripcion(), NombreEstablecimiento);
             return;
         }
     }
@@ -624,7 +624,7 @@ void dlgProducto::CargarImagen()
     const QString motivo = EditorProducto::MotivoImagenNoValida(ruta);
     QImage img;
     if (motivo.isEmpty() && !img.load(ruta)) {
-        MsgAviso(QStringLiteral("Imagen no Valida"), QStringLiteral("Error en la imagen"));
+        MsgInformacion(QStringLiteral("Imagen no Valida"), QStringLiteral("Error en la imagen"));
         return;
     }
     if (!motivo.isEmpty()) {

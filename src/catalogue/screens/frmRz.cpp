@@ -339,7 +339,7 @@ void frmRz::Grabar()
     try {
         RecetaFija::Guardar(filas, Producto.Codigo, txtNombreProducto->Text());
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), NombreEstablecimiento);
+        MsgInformacion(e.Descripcion(), NombreEstablecimiento);
         return;
     }
     ReiniciarReceta();
@@ -356,7 +356,7 @@ void frmRz::ExportarTodas()
     try {
         hecho = ExportacionCatalogo::ExportarRecetas(archivo, &barra);
     } catch (const ErrorExcel& e) {
-        MsgAviso(e.Descripcion(), windowTitle());
+        MsgInformacion(e.Descripcion(), windowTitle());
     }
     if (hecho)
         AbrirArchivo(ExportacionCatalogo::ConExtensionXlsx(archivo));

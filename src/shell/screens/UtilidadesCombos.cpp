@@ -97,7 +97,7 @@ void LimpiarControles(QWidget* formulario)
 void CopiarGrilla(QTableWidget* grilla)
 {
     if (grilla->rowCount() < 1) {
-        MsgAviso(QStringLiteral(" No hay datos en el FlexGrid para copiar"), QApplication::applicationDisplayName());
+        MsgInformacion(QStringLiteral(" No hay datos en el FlexGrid para copiar"), QApplication::applicationDisplayName());
         return;
     }
     QVector<QStringList> filas;

@@ -1079,7 +1079,7 @@ QString FlexGridReport::TextoPortapapeles(const ModeloGrillaReporte& m)
 void FlexGridReport::CopiarPortapapeles()
 {
     if (m_modelo->FilasVisibles() == 0) {
-        MsgAviso(QStringLiteral(" No hay datos en el FlexGrid para copiar"));
+        MsgInformacion(QStringLiteral(" No hay datos en el FlexGrid para copiar"));
         return;
     }
     QClipboard* p = QGuiApplication::clipboard();
@@ -1114,7 +1114,7 @@ void FlexGridReport::ExportarExcel(QString& url)
             AbrirArchivo(url);
         }
     } catch (const ErrorExcel& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("No se exportaron los datos"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("No se exportaron los datos"));
     }
     m_barra->setValue(0);
     m_barra->hide();

@@ -143,6 +143,7 @@ TEST_P(PantallaProductos, EditorLoadsAProductWithRecipeAddOnsAndItsSale)
 
     w.Grabar();
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Registro Correcto"));
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Aviso);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS WHERE CodigoAB = '13110001'")), 1);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM RZS WHERE IdProducto = '13110001' AND Tipo = 'VARIABLE 1'")), 2);
 }

@@ -124,6 +124,7 @@ TEST_P(PantallaIngreso, ElPrimerUsuarioCambiaSuClaveYLlegaAlMenuDelAdministrador
     elegir(f->frmBotones, QStringLiteral("Vender"));
     EXPECT_FALSE(f->frmSubMenu->isVisible());
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("No hay productos registrados"));
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);   // a refusal waits for "Aceptar"
     EXPECT_EQ(f->lblFechaSistem->text(), QStringLiteral("02/01/2031"));
 
     // The administrator has the entity "Reservas": the footer offers the day's reservations.
