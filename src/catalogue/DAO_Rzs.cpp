@@ -270,7 +270,7 @@ QVector<DAO_Rzs::LineaCompuesta> DAO_Rzs::lista_producto_compuesto(const QString
             "SELECT Insumo, Cantidad FROM RZS WHERE Producto = ? AND Tipo = 'PRODUCTO' ORDER BY Insumo"), {producto});
         QVector<LineaCompuesta> r{LineaCompuesta()};
         for (; !rs.Eof(); rs.MoveNext())
-            r.append({rs.Texto(QStringLiteral("Insumo")), QString::number(rs.Doble(QStringLiteral("Cantidad")))});
+            r.append({rs.Texto(QStringLiteral("Insumo")), TextoNumero(rs.Doble(QStringLiteral("Cantidad")))});
         return r;
     } catch (const ErrorBD& e) {
         MsgInformacion(e.Descripcion(), QStringLiteral("Error dao_rzs lista_producto_compuesto"));

@@ -39,7 +39,7 @@ const QString kEliminar = QStringLiteral("✖");
 
 QString dosDecimales(double v)
 {
-    return QString::number(v, 'f', 2);
+    return FormatoDecimales(v, 2);
 }
 
 TextValidador* caja(const QString& caption, int tipo, QWidget* padre)
@@ -189,7 +189,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     // ---- Receta
     frmRz = new QGroupBox(QStringLiteral("Receta"), opciones);
     msgReceta = grilla(frmRz, 180);
-    lblTotalReceta = new QLabel(QStringLiteral("0.00"), frmRz);
+    lblTotalReceta = new QLabel(QStringLiteral("0,00"), frmRz);
     cmdAddRz = new QPushButton(QStringLiteral("Agregar uno"), frmRz);
     cpxRz = new ControlPanelXP(frmRz);
     cpxRz->setCaption(QStringLiteral("Insumo de la receta"));

@@ -194,7 +194,7 @@ void frmRz::CargarRecetaProducto()
     const QVector<RegistroReceta> lineas = DAO_Rzs().CargarRecetaFija(Producto.Codigo, false);
     if (!lineas.first().Insumo.isEmpty()) {
         for (const RegistroReceta& l : lineas)
-            agregarFila(l.IdInsumo, l.Insumo, QString::number(l.Cantidad), l.Medida, l.Cantidad != 0 ? l.Costo / l.Cantidad : 0,
+            agregarFila(l.IdInsumo, l.Insumo, TextoNumero(l.Cantidad), l.Medida, l.Cantidad != 0 ? l.Costo / l.Cantidad : 0,
                         l.Cantidad != 0 ? l.CostoEstimado / l.Cantidad : 0);
     }
     filaEntrada();
