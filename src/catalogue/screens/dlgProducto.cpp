@@ -1,4 +1,5 @@
 #include "catalogue/screens/dlgProducto.h"
+#include "ui/touch/Tactil.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ReglasPrecio.h"
@@ -310,6 +311,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     CargarCategoriasSeleccion(cboCategoria);
     CargarNegocios(cboArea);
     CargarImpuestos(CboImpuestos);
+    Tactil::BotonesTactiles(this);
 }
 
 void dlgProducto::PrepararGrillas()

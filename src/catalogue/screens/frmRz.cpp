@@ -1,4 +1,5 @@
 #include "catalogue/screens/frmRz.h"
+#include "ui/touch/Tactil.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/ExportacionCatalogo.h"
@@ -138,6 +139,7 @@ frmRz::frmRz(QWidget* parent) : QWidget(parent)
     connect(BtnReiniciar, &QPushButton::clicked, this, &frmRz::ReiniciarReceta);
     connect(BtnExportar, &QPushButton::clicked, this, &frmRz::ExportarTodas);
     connect(btnCerrar, &BtnGeneral::Click, this, &QWidget::close);
+    Tactil::BotonesTactiles(this);
     ReiniciarReceta();
 }
 

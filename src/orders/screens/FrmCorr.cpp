@@ -1,4 +1,5 @@
 #include "orders/screens/FrmCorr.h"
+#include "ui/touch/Tactil.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "orders/BorradoComandas.h"
@@ -118,6 +119,7 @@ FrmCorr::FrmCorr(QWidget* parent) : QWidget(parent)
         if (t.size() == 7)
             cmdAceptar->setFocus();
     });
+    Tactil::BotonesTactiles(this);
     Cargar();
 }
 

@@ -216,6 +216,8 @@ Frmmesero::Frmmesero(QWidget* parent) : QWidget(parent)
     TextHoraSistema = new CtlReloj(pctFooter);
     TextHoraSistema->setObjectName(QStringLiteral("TextHoraSistema"));
     geometria(TextHoraSistema, 0, 240, 1095, 255);
+    // The designed box is narrower than the time in our fonts: the clock takes what it needs.
+    TextHoraSistema->resize(TextHoraSistema->size().expandedTo(TextHoraSistema->minimumSizeHint()));
 
     mvwFechaSistema = new QCalendarWidget(this);
     mvwFechaSistema->setObjectName(QStringLiteral("mvwFechaSistema"));

@@ -1,8 +1,11 @@
 #include "ui/grids/GrillaFlex.h"
 #include "data/Runtime.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -49,10 +52,11 @@ GrillaFlex::GrillaFlex(QWidget* padre) : QTableWidget(padre)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     QTableWidget::setSelectionMode(QAbstractItemView::SingleSelection);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     setMouseTracking(true);
+    // Dragged by a finger, rows a fingertip tall.
+    Tactil::ListaTactil(this);
     setCols(2);
     setRows(2);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int fila, int col, int, int) {
@@ -192,6 +196,33 @@ QString GrillaFlex::TextMatrix(int fila, int col) const
 void GrillaFlex::setTextMatrix(int fila, int col, const QString& texto)
 {
     Celda(fila, col)->setText(texto);
+    if (fila < m_fijas)
+        ajustarATitulo(col);
+}
+
+int GrillaFlex::AnchoMinimoTitulo(int col) const
+{
+    const QTableWidgetItem* h = horizontalHeaderItem(col);
+    if (!h || h->text().trimmed().isEmpty())
+        return 0;
+    // Titles wrap between words: the longest word must fit, in the bold the titles are drawn in.
+    QFont f = h->data(Qt::FontRole).isValid() ? h->font() : horizontalHeader()->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    int ancho = 0;
+    static const QRegularExpression blancos(QStringLiteral("\\s+"));
+    for (const QString& palabra : h->text().split(blancos, Qt::SkipEmptyParts))
+        ancho = std::max(ancho, fm.horizontalAdvance(palabra));
+    return ancho + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 8;
+}
+
+void GrillaFlex::ajustarATitulo(int col)
+{
+    if (col < 0 || col >= columnCount() || isColumnHidden(col))
+        return;
+    const int minimo = AnchoMinimoTitulo(col);
+    if (columnWidth(col) < minimo)
+        setColumnWidth(col, minimo);
 }
 
 int GrillaFlex::ColWidth(int col) const
@@ -211,6 +242,7 @@ void GrillaFlex::setColWidth(int col, int twips)
     }
     setColumnHidden(col, false);
     setColumnWidth(col, twips < 0 ? horizontalHeader()->defaultSectionSize() : Twips::aPx(twips));
+    ajustarATitulo(col);
 }
 
 int GrillaFlex::RowHeight(int fila) const
@@ -223,7 +255,9 @@ int GrillaFlex::RowHeight(int fila) const
 void GrillaFlex::setRowHeight(int fila, int twips)
 {
     exigir(fila, 0);
-    const int px = std::max(Twips::aPx(m_altoMin), twips < 0 ? verticalHeader()->defaultSectionSize() : Twips::aPx(twips));
+    // No row is lower than a fingertip, whatever height a screen asks for.
+    const int px = std::max({Tactil::AltoDedo, Twips::aPx(m_altoMin),
+                             twips < 0 ? verticalHeader()->defaultSectionSize() : Twips::aPx(twips)});
     if (fila < m_fijas)
         horizontalHeader()->setMinimumHeight(px);
     else
@@ -233,7 +267,7 @@ void GrillaFlex::setRowHeight(int fila, int twips)
 void GrillaFlex::setRowHeightMin(int twips)
 {
     m_altoMin = std::max(0, twips);
-    const int px = Twips::aPx(m_altoMin);
+    const int px = std::max(Tactil::AltoDedo, Twips::aPx(m_altoMin));
     verticalHeader()->setMinimumSectionSize(px);
     if (verticalHeader()->defaultSectionSize() < px)
         verticalHeader()->setDefaultSectionSize(px);
@@ -406,6 +440,8 @@ void GrillaFlex::setFontSize(double puntos)
         f.setPointSizeF(puntos);
     setFont(f);
     horizontalHeader()->setFont(f);
+    for (int c = 0; c < columnCount(); ++c)
+        ajustarATitulo(c);
 }
 
 void GrillaFlex::setFontName(const QString& nombre)
@@ -414,6 +450,8 @@ void GrillaFlex::setFontName(const QString& nombre)
     f.setFamily(nombre);
     setFont(f);
     horizontalHeader()->setFont(f);
+    for (int c = 0; c < columnCount(); ++c)
+        ajustarATitulo(c);
 }
 
 void GrillaFlex::Clear()
