@@ -53,6 +53,7 @@ GrillaFlex::GrillaFlex(QWidget* padre) : QTableWidget(padre)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     QTableWidget::setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     horizontalHeader()->setSectionsClickable(true);
     setMouseTracking(true);
     // Dragged by a finger, rows a fingertip tall.
@@ -221,8 +222,19 @@ void GrillaFlex::ajustarATitulo(int col)
     if (col < 0 || col >= columnCount() || isColumnHidden(col))
         return;
     const int minimo = AnchoMinimoTitulo(col);
+    if (minimo == 0)
+        return;
     if (columnWidth(col) < minimo)
         setColumnWidth(col, minimo);
+    // A title that wraps needs the title row tall enough for its lines.
+    const QTableWidgetItem* h = horizontalHeaderItem(col);
+    QFont f = h->data(Qt::FontRole).isValid() ? h->font() : horizontalHeader()->font();
+    f.setBold(true);
+    const int margen = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 8;
+    const QRect medido = QFontMetrics(f).boundingRect(QRect(0, 0, std::max(1, columnWidth(col) - margen), 1 << 20),
+                                                      Qt::AlignCenter | Qt::TextWordWrap, h->text());
+    if (horizontalHeader()->minimumHeight() < medido.height() + 8)
+        horizontalHeader()->setMinimumHeight(medido.height() + 8);
 }
 
 int GrillaFlex::ColWidth(int col) const
@@ -291,6 +303,8 @@ void GrillaFlex::setCellAlignment(int codigo)
     QTableWidgetItem* i = Celda(m_fila, m_col);
     if (codigo < 0 || codigo >= 9)
         i->setData(Qt::TextAlignmentRole, QVariant());
+    else if (m_fila < m_fijas)
+        i->setTextAlignment(alineacionDe(codigo) | Qt::TextWordWrap);   // titles wrap between words
     else
         i->setTextAlignment(alineacionDe(codigo));
 }
