@@ -304,7 +304,7 @@ void GrillaFlex::setCellAlignment(int codigo)
     if (codigo < 0 || codigo >= 9)
         i->setData(Qt::TextAlignmentRole, QVariant());
     else if (m_fila < m_fijas)
-        i->setTextAlignment(alineacionDe(codigo) | Qt::TextWordWrap);   // titles wrap between words
+        i->setTextAlignment(Qt::Alignment(alineacionDe(codigo) | Qt::TextWordWrap));   // titles wrap between words
     else
         i->setTextAlignment(alineacionDe(codigo));
 }
