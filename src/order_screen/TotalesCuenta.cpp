@@ -72,7 +72,7 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
         const double v = l.Valor, t = l.ImpuestoValor, d = l.DescuentoValor();
         // A line without value has nothing to discount.
         const double f = v != 0 ? 1 - d / v : 1;
-        if (l.Descuento)
+        if (l.Descuento && v != 0)
             r.DescuentoProductos += d;
         grupos.last().impuesto += t * f * k;
         grupos.last().base += (v - t) * f * k;
