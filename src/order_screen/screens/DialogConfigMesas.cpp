@@ -35,12 +35,16 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // Only the design area is the plan; what the window has beyond it is not.
         QPainter p(this);
-        p.fillRect(rect(), Qt::white);
+        p.fillRect(rect(), QColor(200, 200, 200));
+        const double s = std::min(width() / AnchoAreaPlano, height() / AltoAreaPlano);
+        const QRect area(0, 0, int(AnchoAreaPlano * s), int(AltoAreaPlano * s));
+        p.fillRect(area, Qt::white);
         if (!imagen.isNull())
-            p.drawPixmap(rect(), imagen);
-        p.setPen(QColor(190, 190, 190));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+            p.drawPixmap(area, imagen);
+        p.setPen(QColor(150, 150, 150));
+        p.drawRect(area.adjusted(0, 0, -1, -1));
     }
 };
 
@@ -56,7 +60,7 @@ BotonTactil* botonPlano(const QString& texto, QWidget* padre)
 {
     auto* b = new BotonTactil(texto, padre);
     b->setFont(fuentePlano(12));
-    b->setMinimumHeight(52);
+    b->setMinimumHeight(48);
     return b;
 }
 
@@ -64,7 +68,7 @@ QLineEdit* cajaTexto(QWidget* padre)
 {
     auto* e = new QLineEdit(padre);
     e->setFont(fuentePlano(14, false));
-    e->setMinimumHeight(44);
+    e->setMinimumHeight(40);
     return e;
 }
 
@@ -111,7 +115,7 @@ DialogConfigMesas::DialogConfigMesas(QWidget* parent) : QWidget(parent)
     }
 
     auto* frame2 = new QWidget(this);
-    frame2->setFixedWidth(250);
+    frame2->setFixedWidth(300);
     TextNombreMesa = cajaTexto(frame2);
     BtnAdMesa = botonPlano(QStringLiteral("Agregar Mesa"), frame2);
     BtnDelMesa = botonPlano(QStringLiteral("Eliminar Mesa"), frame2);
@@ -129,9 +133,11 @@ DialogConfigMesas::DialogConfigMesas(QWidget* parent) : QWidget(parent)
     CommandGrabar = botonPlano(QStringLiteral("Grabar Mapa"), frame2);
     CommandGrabar->setColorFondo(QColor(0x80, 0xFF, 0x80));
     auto* g2 = new QGridLayout(frame2);
+    g2->setContentsMargins(0, 0, 0, 0);
+    g2->setVerticalSpacing(4);
     int r = 0;
-    g2->addWidget(new QLabel(QStringLiteral("Nombre")), r++, 0, 1, 4);
-    g2->addWidget(TextNombreMesa, r++, 0, 1, 4);
+    g2->addWidget(new QLabel(QStringLiteral("Nombre")), r, 0);
+    g2->addWidget(TextNombreMesa, r++, 1, 1, 3);
     g2->addWidget(BtnAdMesa, r, 0, 1, 2);
     g2->addWidget(BtnDelMesa, r++, 2, 1, 2);
     g2->addWidget(ButtonImagenMesa, r++, 0, 1, 4);
@@ -140,8 +146,8 @@ DialogConfigMesas::DialogConfigMesas(QWidget* parent) : QWidget(parent)
         g2->addWidget(e, r, 1);
         auto* menos = botonPlano(QStringLiteral("-"), frame2);
         auto* mas = botonPlano(QStringLiteral("+"), frame2);
-        menos->setFixedWidth(52);
-        mas->setFixedWidth(52);
+        menos->setFixedWidth(56);
+        mas->setFixedWidth(56);
         g2->addWidget(menos, r, 2);
         g2->addWidget(mas, r++, 3);
         connect(menos, &QAbstractButton::clicked, this, [this, m] { Paso(m, -100); });
@@ -157,13 +163,14 @@ DialogConfigMesas::DialogConfigMesas(QWidget* parent) : QWidget(parent)
     medida(QStringLiteral("Eje y"), TxtY, EditorPlano::Medida::Y);
     auto* cuadricula = new QGroupBox(QStringLiteral("Cuadricula"), frame2);
     auto* gc = new QGridLayout(cuadricula);
+    gc->setVerticalSpacing(2);
     gc->addWidget(new QLabel(QStringLiteral("Filas")), 0, 0);
-    gc->addWidget(TextFilas, 0, 1);
-    gc->addWidget(new QLabel(QStringLiteral("Columnas")), 1, 0);
+    gc->addWidget(new QLabel(QStringLiteral("Columnas")), 0, 1);
+    gc->addWidget(new QLabel(QStringLiteral("Inicial")), 0, 2);
+    gc->addWidget(TextFilas, 1, 0);
     gc->addWidget(TextColumnas, 1, 1);
-    gc->addWidget(new QLabel(QStringLiteral("Inicial")), 2, 0);
-    gc->addWidget(TextMesaInicial, 2, 1);
-    gc->addWidget(BtnCuadricula, 3, 0, 1, 2);
+    gc->addWidget(TextMesaInicial, 1, 2);
+    gc->addWidget(BtnCuadricula, 2, 0, 1, 3);
     g2->addWidget(cuadricula, r++, 0, 1, 4);
     g2->setRowStretch(r++, 1);
     g2->addWidget(CommandGrabar, r++, 0, 1, 4);

@@ -78,21 +78,28 @@ QString DialogCortesias::NombreExportacion() const
 void DialogCortesias::Consultar()
 {
     DAO_Correcciones dao;
+    // The widths of the report at the till's larger type.
     Recordset resumen = dao.getCortesias(dtpFechaInicial->date(), dtpFechaFinal->date());
     TablaVentas->CargarTabla(resumen);
     if (TablaVentas->rows() > 1) {
-        TablaVentas->setColWidth(QStringLiteral("PRODUCTO"), 2600);
-        TablaVentas->setColWidth(QStringLiteral("CANTIDAD TOTAL"), 1200);
-        TablaVentas->setColWidth(QStringLiteral("VALOR TOTAL"), 1200);
-        TablaVentas->setColWidth(QStringLiteral("DETALLE"), 2200);
+        TablaVentas->setColWidth(QStringLiteral("PRODUCTO"), 4200);
+        TablaVentas->setColWidth(QStringLiteral("CANTIDAD TOTAL"), 1800);
+        TablaVentas->setColWidth(QStringLiteral("VALOR TOTAL"), 1800);
+        TablaVentas->setColWidth(QStringLiteral("DETALLE"), 3600);
     }
     Recordset lista = dao.getListaCortesias(dtpFechaInicial->date(), dtpFechaFinal->date());
     fgrUnaUna->CargarTabla(lista);
     if (fgrUnaUna->rows() > 1) {
-        fgrUnaUna->setColWidth(5, 900);
-        fgrUnaUna->setColWidth(QStringLiteral("Detalle"), 1700);
+        fgrUnaUna->setColWidth(QStringLiteral("fecha"), 1800);
+        fgrUnaUna->setColWidth(5, 1400);
+        fgrUnaUna->setColWidth(QStringLiteral("Detalle"), 3600);
+        fgrUnaUna->setColWidth(QStringLiteral("VALOR TOTAL"), 1800);
         fgrUnaUna->setColWidth(QStringLiteral("IdCortesia"), 0);
-        fgrUnaUna->setColWidth(QStringLiteral("Responsable"), 1700);
+        fgrUnaUna->setColWidth(QStringLiteral("Responsable"), 2800);
+    }
+    for (FlexGridReport* g : {TablaVentas, fgrUnaUna}) {
+        g->setFontSize(12);
+        g->setRowHeightMin(700);
     }
 }
 

@@ -86,6 +86,8 @@ FrmPedido::FrmPedido(QWidget* parent, Elecciones* elecciones) : QWidget(parent)
 
     construirCuenta();
     centro = new QStackedWidget(this);
+    // The pages may be narrower than they would like on a small screen; never the window wider.
+    centro->setMinimumSize(300, 300);
     construirMapa();
     construirProductos();
     construirCodigos();
@@ -97,7 +99,7 @@ FrmPedido::FrmPedido(QWidget* parent, Elecciones* elecciones) : QWidget(parent)
     centro->addWidget(pagPago);
 
     OptionMenuSuperior = new MatrizBotones(this);
-    OptionMenuSuperior->setFixedWidth(180);
+    OptionMenuSuperior->setFixedWidth(200);
     OptionMenuSuperior->setColumnas(1);
     OptionMenuSuperior->setSeparador(60);
     connect(OptionMenuSuperior, &MatrizBotones::Click, this, [this](int& i) {
@@ -144,7 +146,7 @@ int FrmPedido::anchoCuenta() const
 {
     if (ModoFuncionamiento == 4)
         return width() / 2;
-    return std::max(Twips::aPx(5000), int(width() * 0.36));
+    return std::max(Twips::aPx(5000), std::min(int(width() * 0.38), 520));
 }
 
 void FrmPedido::construirCuenta()
@@ -179,7 +181,7 @@ void FrmPedido::construirCuenta()
     msgTotalesCuenta = new GrillaFlex(pctCuenta);
     msgTotalesCuenta->setFixedRows(0);
     msgTotalesCuenta->setCols(2);
-    msgTotalesCuenta->setFont(fuentePedido(13, true));
+    msgTotalesCuenta->setFont(fuentePedido(12, true));
     msgTotalesCuenta->horizontalHeader()->hide();
     msgTotalesCuenta->verticalHeader()->setDefaultSectionSize(30);
     msgTotalesCuenta->setSelectionMode(QAbstractItemView::NoSelection);
@@ -245,14 +247,26 @@ void FrmPedido::showEvent(QShowEvent* e)
 void FrmPedido::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    pctCuenta->setFixedWidth(cmdDetallePedido->text() == QLatin1String("Volver") ? anchoCuenta() + Twips::aPx(5000) : anchoCuenta());
+    ajustarCuenta();
     ubicarAviso();
+}
+
+void FrmPedido::ajustarCuenta()
+{
+    // The detail view widens the account panel over the middle of the screen.
+    const bool detalle = cmdDetallePedido->text() == QLatin1String("Volver");
+    pctCuenta->setMinimumWidth(anchoCuenta());
+    pctCuenta->setMaximumWidth(detalle ? QWIDGETSIZE_MAX : anchoCuenta());
+    static_cast<QBoxLayout*>(layout())->setStretchFactor(pctCuenta, detalle ? 1 : 0);
+    centro->setVisible(!detalle);
+    layout()->activate();
 }
 
 void FrmPedido::ubicarAviso()
 {
-    const int ancho = width() / 2;
-    cltAviso->setGeometry((width() - ancho) / 2, height() / 3, ancho, Twips::aPx(CltAviso::kAlto));
+    // Over the top of the middle area (the tabs), never over the tables a transfer is waiting for.
+    const QRect c = centro->geometry();
+    cltAviso->setGeometry(c.left(), c.top(), c.width(), Twips::aPx(CltAviso::kAlto));
 }
 
 void FrmPedido::mostrarPagina(QWidget* pagina)
@@ -300,8 +314,11 @@ void FrmPedido::MostrarMenuPedido(int modo)
     OptionMenuSuperior->Distribuir(1, MenuPedido::PosicionImagen(n));
     for (int i = 0; i < n; ++i) {
         OptionMenuSuperior->setCaption(i, m_comandos[i]);
-        OptionMenuSuperior->setPicture(i, ImagenesPedido::Comando(MenuPedido::ClaveImagen(m_comandos[i])));
+        OptionMenuSuperior->setPicture(i, ImagenesPedido::Comando(MenuPedido::ClaveImagen(m_comandos[i]), n > 8 ? 28 : 36));
     }
+    // The highlight over the first command shows its picture too.
+    if (n > 0)
+        OptionMenuSuperior->setPicture(n, ImagenesPedido::Comando(MenuPedido::ClaveImagen(m_comandos[0]), n > 8 ? 28 : 36));
 }
 
 void FrmPedido::OpcionMenuPedido(const QString& caption)
@@ -454,6 +471,7 @@ void FrmPedido::Refrescar()
         cltAviso->raise();
     }
     Txtoo->setText(c.TextoTraslado());
+    pctCuenta->layout()->activate();
     msgPedido->setStyleSheet(c.ModoPedido == 5 ? QStringLiteral("QTableWidget { background-color: #FFC080; }") : QString());
 }
 
@@ -490,7 +508,7 @@ void FrmPedido::pintarPedido()
     msgPedido->setColumnHidden(Descuento, !detalle);
     if (detalle) {
         msgPedido->setColumnWidth(Detalle, Twips::aPx(3900));
-        msgPedido->setColumnWidth(Descuento, Twips::aPx(1200));
+        msgPedido->setColumnWidth(Descuento, 110);
     }
 }
 
@@ -504,7 +522,7 @@ void FrmPedido::pintarTotales()
         msgTotalesCuenta->Celda(i, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     msgTotalesCuenta->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    msgTotalesCuenta->setColumnWidth(1, 130);
+    msgTotalesCuenta->setColumnWidth(1, 112);
     const int filas = std::max<int>(1, int(c.Totales.size()));
     msgTotalesCuenta->setFixedHeight(filas * 30 + 4);
     msgTotalesCuenta->setVisible(!c.Totales.isEmpty());
@@ -582,7 +600,7 @@ void FrmPedido::DetallePedido()
         return;
     const bool aDetalle = cmdDetallePedido->text() == QLatin1String("Ver Detalle");
     cmdDetallePedido->setText(aDetalle ? QStringLiteral("Volver") : QStringLiteral("Ver Detalle"));
-    pctCuenta->setFixedWidth(aDetalle ? anchoCuenta() + Twips::aPx(5000) : anchoCuenta());
+    ajustarCuenta();
     pintarPedido();
 }
 

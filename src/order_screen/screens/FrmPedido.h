@@ -22,7 +22,7 @@ class QTabWidget;
 class QTimer;
 class TextSearch;
 class TextValidador;
-class xcKeypad;
+class TecladoPedido;
 
 // "Registro de Ventas": the waiter's screen. The account panel on the left (its lines, totals,
 // customer), the floor plan, the product pads, the code entry or the payment control in the
@@ -132,7 +132,7 @@ public:
     QLabel* lblCodigoNoAsignado;
     BotonTactil* cmdPesar;
     BotonTactil* cmdTecladoNombre;
-    xcKeypad* tecladoCodigos;
+    TecladoPedido* tecladoCodigos;
     MatrizBotones* mtzFacturasReversadas;
 
     QWidget* pagPago;
@@ -167,6 +167,7 @@ private:
     void cargarProductos();
     void colorearMesas(bool decidirHabilitado);
     void ubicarAviso();
+    void ajustarCuenta();
     void ubicarMostrador();
     void editarNota(int fila);
 };

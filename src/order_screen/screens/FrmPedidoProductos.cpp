@@ -9,6 +9,7 @@
 #include "order_screen/ErroresPedido.h"
 #include "order_screen/ListasPedido.h"
 #include "order_screen/screens/dlgPreferencias.h"
+#include "order_screen/screens/TecladoPedido.h"
 #include "order_screen/screens/frmCantidad.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
@@ -118,10 +119,10 @@ void FrmPedido::construirCodigos()
         b->setFont(fuenteProductos(13));
         b->setMinimumSize(120, 52);
     }
-    tecladoCodigos = new xcKeypad(frmCodigos);
+    tecladoCodigos = new TecladoPedido(frmCodigos);
     mtzFacturasReversadas = new MatrizBotones(frmCodigos);
     mtzFacturasReversadas->setSeparador(0);
-    mtzFacturasReversadas->setMinimumHeight(70);
+    mtzFacturasReversadas->setMinimumHeight(64);
     auto* g = new QGridLayout(frmCodigos);
     auto* t1 = new QLabel(QStringLiteral("Codigo de Barras"));
     auto* t2 = new QLabel(QStringLiteral("Nombre producto"));
@@ -185,6 +186,8 @@ void FrmPedido::MostrarProductos()
     MostrarMenuPedido(2);
     mostrarPagina(pctProductos);
     CargarBotonesCategorias();
+    // The product pad takes what the categories leave: lay the page out before filling it.
+    pctProductos->layout()->activate();
     CargarBotonesProductos(ListaCategorias.value(0));
 }
 
@@ -197,8 +200,10 @@ void FrmPedido::CargarBotonesCategorias()
     mzCategorias->setFilas(qint16(t.Filas));
     mzCategorias->setNumeroElementos(qint16(n));
     mzCategorias->Distribuir();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         mzCategorias->setCaption(i, ListaCategorias[i]);
+        mzCategorias->Elemento(i)->setFont(fuenteProductos(12));
+    }
     mzCategorias->setVisible(n > 0);
 }
 
@@ -214,12 +219,13 @@ void FrmPedido::CargarBotonesProductos(const QString& categoria)
     const int n = int(ListaProductosCategoria.size());
     // As many columns as fit at a finger's width; the pad grows downwards and scrolls by dragging.
     const int ancho = std::max(desplazaProductos->viewport()->width(), kAnchoMinimoBoton);
-    const int columnas = std::max(1, std::min(n, ancho / kAnchoMinimoBoton));
+    const int columnas = std::max(1, std::min(4, ancho / kAnchoMinimoBoton));
     const int filas = (n + columnas - 1) / columnas;
-    const int alto = std::max(desplazaProductos->viewport()->height(), filas * kAltoBotonProducto);
-    mzProductos->resize(ancho, std::max(alto, kAltoBotonProducto));
+    // Rows of a fingertip and a half; more rows than fit scroll.
+    const int alto = std::max(filas * kAltoBotonProducto, std::min(desplazaProductos->viewport()->height(), filas * kAltoBotonProducto * 3 / 2));
+    mzProductos->resize(ancho, alto);
     mzProductos->setColumnas(qint16(columnas));
-    mzProductos->setFilas(qint16(std::max(filas, desplazaProductos->viewport()->height() / kAltoBotonProducto)));
+    mzProductos->setFilas(qint16(filas));
     mzProductos->setNumeroElementos(qint16(n));
     mzProductos->Distribuir();
     mzProductos->setEscalaImagen(0.9);
@@ -228,6 +234,7 @@ void FrmPedido::CargarBotonesProductos(const QString& categoria)
         const ListasPedido::BotonProducto b = ListasPedido::Boton(p, agotados);
         mzProductos->setCaption(i, b.Caption);
         mzProductos->setEnabled(i, b.Habilitado);
+        mzProductos->Elemento(i)->setFont(fuenteProductos(13));
         if (p.TieneImagen) {
             QPixmap imagen;
             if (imagen.loadFromData(p.Imagen))

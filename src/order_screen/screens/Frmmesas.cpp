@@ -19,6 +19,10 @@ Frmmesas::Frmmesas(QWidget* parent) : QDialog(parent)
     f.setPointSize(13);
     MSFlexGrid1->setFont(f);
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(46);
+    QFont t = f;
+    t.setPointSize(11);
+    t.setBold(true);
+    MSFlexGrid1->horizontalHeader()->setFont(t);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QScroller::grabGesture(MSFlexGrid1->viewport(), QScroller::LeftMouseButtonGesture);
     auto* rojo = new QLabel(QStringLiteral("Más de 1 hora"), this);
@@ -65,6 +69,6 @@ void Frmmesas::Cargar()
     const int anchos[] = {800, 1200, 1200, 1200, 1100};
     for (int c = 0; c < 5; ++c)
         MSFlexGrid1->setColWidth(c, anchos[c] * 3 / 2);
-    MSFlexGrid1->horizontalHeader()->setMinimumHeight(84);
+    MSFlexGrid1->horizontalHeader()->setMinimumHeight(90);
     MSFlexGrid1->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
 }

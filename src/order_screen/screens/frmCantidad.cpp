@@ -36,21 +36,23 @@ frmCantidad::frmCantidad(QWidget* parent) : QDialog(parent)
         o->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 32px; height: 32px; }"));
     }
     txtBascula->setReadOnly(true);
-    Teclado = new xcKeypad(this);
+    Teclado = new xcKeypadMax(this);
+    Teclado->setFixedSize(Teclado->size());
     cmdEnviar = new BotonTactil(QStringLiteral("ACEPTAR"), this);
     f.setBold(true);
     cmdEnviar->setFont(f);
     cmdEnviar->setMinimumSize(180, 64);
     cmdEnviar->setColorFondo(QColor(0x80, 0xFF, 0x80));
     auto* l = new QGridLayout(this);
-    l->addWidget(titulo, 0, 0, 1, 3);
-    l->addWidget(optBascula, 1, 0, 1, 3);
-    l->addWidget(txtBascula, 2, 0, 1, 2);
-    l->addWidget(optManual, 3, 0, 1, 3);
-    l->addWidget(txtManual, 4, 0, 1, 2);
-    l->addWidget(lblMedida, 4, 2);
-    l->addWidget(Teclado, 5, 0, 1, 2, Qt::AlignLeft);
-    l->addWidget(cmdEnviar, 5, 2, Qt::AlignBottom | Qt::AlignRight);
+    l->addWidget(titulo, 0, 0, 1, 2);
+    l->addWidget(optBascula, 1, 0, 1, 2);
+    l->addWidget(txtBascula, 2, 0);
+    l->addWidget(optManual, 3, 0, 1, 2);
+    l->addWidget(txtManual, 4, 0);
+    l->addWidget(lblMedida, 4, 1);
+    l->addWidget(cmdEnviar, 6, 0, 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    l->addWidget(Teclado, 0, 2, 7, 1, Qt::AlignTop);
+    l->setRowStretch(5, 1);
     txtManual->installEventFilter(this);
     txtBascula->installEventFilter(this);
     connect(optBascula, &QRadioButton::toggled, this, [this](bool si) {
@@ -68,7 +70,7 @@ frmCantidad::frmCantidad(QWidget* parent) : QDialog(parent)
     });
     connect(Teclado, &TecladoNumerico::TeclaPulsada, this, [this](const QVariant& k) { Tecla(k.toString()); });
     connect(cmdEnviar, &QAbstractButton::clicked, this, &frmCantidad::Aceptar);
-    resize(620, 600);
+    resize(1020, 520);
 }
 
 void frmCantidad::showEvent(QShowEvent* e)

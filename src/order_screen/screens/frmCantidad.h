@@ -5,7 +5,7 @@ class BotonTactil;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class xcKeypad;
+class xcKeypadMax;
 
 // "Ingrese la cantidad": the quantity of a weighed product, read from the scale or typed on the
 // keypad, handed back as text in CantidadIngresada (empty when none).
@@ -25,7 +25,7 @@ public:
     QRadioButton* optManual;
     QLineEdit* txtBascula;
     QLineEdit* txtManual;
-    xcKeypad* Teclado;
+    xcKeypadMax* Teclado;
     BotonTactil* cmdEnviar;
     QLabel* lblMedida;
 

@@ -25,6 +25,11 @@ frmPendientesComanda::frmPendientesComanda(QWidget* parent) : QWidget(parent)
     f.setPointSize(13);
     msgListaPendientes->setFont(f);
     msgListaPendientes->verticalHeader()->setDefaultSectionSize(48);
+    f.setBold(true);
+    f.setPointSize(11);
+    msgListaPendientes->horizontalHeader()->setFont(f);
+    f.setBold(false);
+    f.setPointSize(13);
     msgListaPendientes->setSelectionMode(1);
     msgListaPendientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QScroller::grabGesture(msgListaPendientes->viewport(), QScroller::LeftMouseButtonGesture);
@@ -104,7 +109,7 @@ void frmPendientesComanda::CargarLista()
             g->setTextMatrix(i + 1, c, celdas[c]);
         g->Celda(i + 1, 6)->setBackground(ColorGuardado::aQColor(f.Color));
     }
-    const int anchos[] = {1500, 700, 4000, 1200, 0, 2000, 500, 1500};
+    const int anchos[] = {1500, 800, 4000, 1700, 0, 2000, 500, 2000};
     for (int c = 0; c < 8; ++c)
         g->setColWidth(c, anchos[c]);
     g->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);

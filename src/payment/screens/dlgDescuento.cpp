@@ -1,6 +1,7 @@
 #include "payment/screens/dlgDescuento.h"
 #include "data/Runtime.h"
 #include "ui/grids/TextValidador.h"
+#include "ui/touch/BotonTactil.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/ColorGuardado.h"
 #include "ui/touch/MatrizBotones.h"
@@ -17,6 +18,8 @@ dlgDescuento::dlgDescuento(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Descuento"));
     mtzDescuentos = new MatrizBotones(this);
     mtzDescuentos->setBgBotonNormal(0x00E0E0E0);
+    // No percentage is chosen before the cashier touches one.
+    mtzDescuentos->setBgBotonPivote(0x00E0E0E0);
     mtzDescuentos->setMinimumSize(560, 260);
     lblValor = new QLabel(QStringLiteral("Valor del descuento"), this);
     QFont f = lblValor->font();
@@ -27,7 +30,8 @@ dlgDescuento::dlgDescuento(QWidget* parent) : QDialog(parent)
     TextValidador1->setTipo(3);
     TextValidador1->setMinimumHeight(52);
     TextValidador1->Entrada()->setFont(f);
-    Teclado = new xcKeypad(this);
+    Teclado = new xcKeypadMax(this);
+    Teclado->setFixedSize(Teclado->size());
     BtnGeneral1 = new BtnGeneral(this);
     BtnGeneral1->setTipo(2);
 
@@ -54,7 +58,7 @@ dlgDescuento::dlgDescuento(QWidget* parent) : QDialog(parent)
         else
             TextValidador1->setText(e->text() + t);
     });
-    resize(900, 480);
+    resize(1040, 560);
 }
 
 void dlgDescuento::showEvent(QShowEvent* e)
@@ -65,8 +69,15 @@ void dlgDescuento::showEvent(QShowEvent* e)
     mtzDescuentos->setFilas(2);
     mtzDescuentos->setNumeroElementos(10);
     mtzDescuentos->Distribuir();
-    for (int i = 0; i < 10; ++i)
+    QFont f = font();
+    f.setPointSize(18);
+    f.setBold(true);
+    for (int i = 0; i < 10; ++i) {
         mtzDescuentos->setCaption(i, QString::number(5 * (i + 1)) + QLatin1Char('%'));
+        mtzDescuentos->Elemento(i)->setFont(f);
+    }
+    if (BotonTactil* p = mtzDescuentos->Pivote())
+        p->setFont(f);
     TextValidador1->Entrada()->setFocus();
 }
 

@@ -5,7 +5,7 @@ class BtnGeneral;
 class MatrizBotones;
 class QLabel;
 class TextValidador;
-class xcKeypad;
+class xcKeypadMax;
 
 // "Descuento": a percentage on one of ten buttons (5 % to 50 %) or an amount typed. The caller
 // reads descuentoPorcentaje and descuentoValor after it closes; both are 0 when it was closed
@@ -26,7 +26,7 @@ public:
     MatrizBotones* mtzDescuentos;
     QLabel* lblValor;
     TextValidador* TextValidador1;
-    xcKeypad* Teclado;
+    xcKeypadMax* Teclado;
     BtnGeneral* BtnGeneral1;
 
 protected:
