@@ -1,5 +1,6 @@
 #include "order_screen/screens/dlgPreferencias.h"
 #include "order_screen/DAO_PreferenciasX.h"
+#include "order_screen/ErroresPedido.h"
 #include "order_screen/screens/DialogOpcionesComanda.h"
 #include "order_screen/screens/ImagenesPedido.h"
 #include "ui/grids/GrillaFlex.h"
@@ -47,14 +48,16 @@ dlgPreferencias::dlgPreferencias(QWidget* parent) : QDialog(parent)
     l->addWidget(lblTitulo);
     l->addWidget(mfgPreferencias, 1);
     l->addLayout(botones);
-    connect(mfgPreferencias, &QTableWidget::cellClicked, this, &dlgPreferencias::Tocar);
-    connect(txtPreferencia, &QLineEdit::returnPressed, this, &dlgPreferencias::AgregarNueva);
+    connect(mfgPreferencias, &QTableWidget::cellClicked, this, [this](int fila, int columna) {
+        ErroresPedido::Atrapar(windowTitle(), [&] { Tocar(fila, columna); });
+    });
+    connect(txtPreferencia, &QLineEdit::returnPressed, this, [this] { ErroresPedido::Atrapar(windowTitle(), [this] { AgregarNueva(); }); });
     connect(cmdTeclado, &QAbstractButton::clicked, this, [this] {
         DialogTeclado teclado(this);
         teclado.TxtTeclado->setText(txtPreferencia->text());
         teclado.exec();
         txtPreferencia->setText(teclado.TxtTeclado->text());
-        AgregarNueva();
+        ErroresPedido::Atrapar(windowTitle(), [this] { AgregarNueva(); });
     });
     connect(cmdCerrar, &QAbstractButton::clicked, this, &QDialog::accept);
     TamanoDialogoPedido(this, 0.6);
@@ -65,7 +68,7 @@ void dlgPreferencias::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     setWindowTitle(Categoria + QLatin1Char(' ') + producto);
     lblTitulo->setText(Categoria + QStringLiteral(" -- ") + producto);
-    CargarLista();
+    ErroresPedido::Atrapar(windowTitle(), [this] { CargarLista(); });
 }
 
 void dlgPreferencias::done(int r)

@@ -321,6 +321,15 @@ TEST_P(PantallaPedido, EntryByCodeAndTheTablesOfOtherWaiters)
     w->txtCantidad->setText(QStringLiteral("3"));
     w->CantidadIngresada();
     EXPECT_EQ(w->Cuenta().Lineas.last().Cnt, 3);
+    persona.respuestas = {0.0, 4.0};
+    w->AtajoTecladoPedido('c');   // the last line's quantity, whichever is selected
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Cantidad no valida"));
+    EXPECT_EQ(w->Cuenta().Lineas.last().Cnt, 3);
+    w->AtajoTecladoPedido('C');
+    EXPECT_EQ(w->Cuenta().Lineas.last().Cnt, 4);
+    w->AtajoTecladoPedido('c');   // cancelled
+    w->txtCantidad->setText(QStringLiteral("3"));
+    w->CantidadIngresada();
     captura(w.get(), QStringLiteral("codigos"));
     EXPECT_EQ(w->size(), QSize(1366, 768));
     ComandaCodigos = false;
@@ -331,6 +340,35 @@ TEST_P(PantallaPedido, EntryByCodeAndTheTablesOfOtherWaiters)
     w->Reinicio();
     EXPECT_FALSE(w->cmdMesa[boton(*w, QStringLiteral("4"))]->isEnabled());
     EXPECT_TRUE(w->cmdMesa[boton(*w, QStringLiteral("5"))]->isEnabled());
+}
+
+TEST_P(PantallaPedido, WithTablesByNameTheMapShowsTheOccupiedOnesAndANameIsTyped)
+{
+    ComandaMesaVariable = true;
+    Conn().comando(QStringLiteral("INSERT INTO COMANDAS (IdMesa, NombreProducto, CodigoAB, Cantidad, Valor, Estado, Concepto, Mesero) "
+                                  "VALUES ('Barra 3', 'CERVEZA', '13110003', -1, 5950, 'Pendiente', 'Ventas', 'LUIS MESERO')"));
+    auto w = pantalla();
+    ASSERT_EQ(w->cmdZona.size(), 1);
+    EXPECT_EQ(w->cmdZona[0]->text(), QStringLiteral("Agregar Mesa"));
+    ASSERT_EQ(w->cmdMesa.size(), 1);
+    EXPECT_EQ(w->cmdMesa[0]->text(), QStringLiteral("Barra 3"));
+    EXPECT_EQ(w->cmdMesa[0]->geometry().adjusted(-2, -2, 2, 2), w->pctZona->rect());
+    // An empty name, or a number of the counter's, is refused; a name opens a new order.
+    persona.respuestas = {QString(), QStringLiteral("1500"), QStringLiteral("Patio 1")};
+    w->ClickZona(0);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Escriba el nombre de la mesa"));
+    EXPECT_EQ(w->ModoPedido(), 1);
+    w->ClickZona(0);
+    EXPECT_EQ(w->ModoPedido(), 1);
+    w->ClickZona(0);
+    EXPECT_EQ(w->Cuenta().IdMesaActual, QStringLiteral("Patio 1"));
+    EXPECT_EQ(w->ModoPedido(), 2);
+    tocar(*w, "BEBIDAS", "CERVEZA");
+    w->OpcionMenuPedido(QStringLiteral("Grabar"));
+    EXPECT_EQ(pendientes(QStringLiteral("Patio 1")), QStringList{QStringLiteral("1 CERVEZA")});
+    EXPECT_EQ(w->cmdMesa.size(), 2);
+    captura(w.get(), QStringLiteral("mesas-por-nombre"));
+    ComandaMesaVariable = false;
 }
 
 INSTANCIAR_MOTORES(PantallaPedido);
