@@ -96,7 +96,6 @@ void medir(const QString& ruta)
 
     EleccionesBanco elecciones;
     CuentaPedido cuenta(elecciones);
-    DAO_Comandas dao;
     // A table with 60 stored lines.
     cuenta.IdMesaActual = QStringLiteral("5");
     cuenta.ModoPedido = 2;

@@ -67,6 +67,30 @@ private:
     }
 };
 
+// A user whose profile enables exactly these functions and entities.
+inline clsUsuario UsuarioConDerechos(const QString& nombre, const QString& nick, std::initializer_list<const char*> funciones,
+                                     std::initializer_list<const char*> entidades = {})
+{
+    clsUsuario u;
+    u.setNombre(nombre);
+    u.setNick(nick);
+    u.setId(51);
+    auto acceso = QSharedPointer<clsAccesoUsuario>::create();
+    ColeccionOrdenada<clsFuncion> f;
+    for (const char* n : funciones) {
+        clsFuncion x;
+        x.Habilitado = true;
+        f.Add(QString::fromUtf8(n), x);
+    }
+    acceso->setFunciones(f);
+    ColeccionOrdenada<bool> e;
+    for (const char* n : entidades)
+        e.Add(QString::fromUtf8(n), true);
+    acceso->setEntidades(e);
+    u.setAcceso(acceso);
+    return u;
+}
+
 // A restaurant under the "Comun" regime: plates in the kitchen, drinks at the bar, a burger with
 // two option groups (the second one with a blocked option), price lists, and a waiter signed in
 // with the rights the test gives. Tickets print on in-memory printers.
@@ -156,24 +180,7 @@ protected:
     static void usuario(const QString& nombre, const QString& nick, std::initializer_list<const char*> funciones,
                         std::initializer_list<const char*> entidades = {})
     {
-        clsUsuario u;
-        u.setNombre(nombre);
-        u.setNick(nick);
-        u.setId(51);
-        auto acceso = QSharedPointer<clsAccesoUsuario>::create();
-        ColeccionOrdenada<clsFuncion> f;
-        for (const char* n : funciones) {
-            clsFuncion x;
-            x.Habilitado = true;
-            f.Add(QString::fromUtf8(n), x);
-        }
-        acceso->setFunciones(f);
-        ColeccionOrdenada<bool> e;
-        for (const char* n : entidades)
-            e.Add(QString::fromUtf8(n), true);
-        acceso->setEntidades(e);
-        u.setAcceso(acceso);
-        setUsuarioActual(u);
+        setUsuarioActual(UsuarioConDerechos(nombre, nick, funciones, entidades));
     }
     static const RegistroProducto& venta(const char* codigo) { return *ProductoVenta(QString::fromLatin1(codigo)); }
     qlonglong contar(const QString& sql, const Parametros& p = {})

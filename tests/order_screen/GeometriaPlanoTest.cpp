@@ -1,3 +1,4 @@
+#include "FixturePedido.h"
 #include "order_screen/EditorPlano.h"
 #include "order_screen/MapaMesas.h"
 #include "shell/clsUsuario.h"
@@ -48,16 +49,8 @@ TEST(GeometriaPlano, OccupiedTablesFillTheBoxInAGrid)
 
 TEST(GeometriaPlano, TablesTakeTheirColourAndOtherWaitersTablesCloseToWaiters)
 {
-    clsUsuario mesero;
-    mesero.setNombre(QStringLiteral("LUIS"));
-    clsUsuario cajero = mesero;
-    auto acceso = QSharedPointer<clsAccesoUsuario>::create();
-    ColeccionOrdenada<clsFuncion> f;
-    clsFuncion cerrar;
-    cerrar.Habilitado = true;
-    f.Add(QStringLiteral("Cerrar Cuentas"), cerrar);
-    acceso->setFunciones(f);
-    cajero.setAcceso(acceso);
+    const clsUsuario mesero = UsuarioConDerechos(QStringLiteral("LUIS"), {}, {});
+    const clsUsuario cajero = UsuarioConDerechos(QStringLiteral("LUIS"), {}, {"Cerrar Cuentas"});
     const QVector<clsMesa> pendientes{{QStringLiteral("1"), true, 0, false, QStringLiteral("LUIS")},
                                       {QStringLiteral("2"), true, 0, true, QStringLiteral("ANA")},
                                       {QStringLiteral("a3"), true, 0, false, QStringLiteral("NN")}};

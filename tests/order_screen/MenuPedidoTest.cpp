@@ -1,36 +1,15 @@
+#include "FixturePedido.h"
 #include "order_screen/MenuPedido.h"
-#include "shell/clsUsuario.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
-clsUsuario usuarioMenu(std::initializer_list<const char*> funciones, bool reservas = false)
-{
-    clsUsuario u;
-    u.setNombre(QStringLiteral("LUIS MESERO"));
-    auto acceso = QSharedPointer<clsAccesoUsuario>::create();
-    ColeccionOrdenada<clsFuncion> f;
-    for (const char* n : funciones) {
-        clsFuncion x;
-        x.Habilitado = true;
-        f.Add(QString::fromUtf8(n), x);
-    }
-    acceso->setFunciones(f);
-    ColeccionOrdenada<bool> e;
-    if (reservas)
-        e.Add(QStringLiteral("Reservas"), true);
-    acceso->setEntidades(e);
-    u.setAcceso(acceso);
-    return u;
-}
-
 TEST(MenuPedido, CommandsFollowTheSituationAndTheRights)
 {
-    const clsUsuario cajero = usuarioMenu({"Cerrar Cuentas", "Registrar Descuento", "Imprimir Pre-Cuenta", "Registrar Domicilios",
-                                           "Eliminar Comandas No Despachadas", "Abrir Cajon Monedero", "Consultar Facturas"},
-                                          true);
-    const clsUsuario mesero = usuarioMenu({});
+    const QString luis = QStringLiteral("LUIS MESERO");
+    const clsUsuario cajero = UsuarioConDerechos(luis, {}, {"Cerrar Cuentas", "Registrar Descuento", "Imprimir Pre-Cuenta", "Registrar Domicilios",
+                                                          "Eliminar Comandas No Despachadas", "Abrir Cajon Monedero", "Consultar Facturas"},
+                                                 {"Reservas"});
+    const clsUsuario mesero = UsuarioConDerechos(luis, {}, {});
     auto situacion = [](int modo, const QString& mesa, double valor, const QString& mesero = QStringLiteral("LUIS MESERO"),
                         bool automaticas = true, bool abierto = false) {
         MenuPedido::Situacion s;

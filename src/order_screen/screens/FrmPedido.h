@@ -163,6 +163,8 @@ private:
     void pintarTotales();
     void pintarCliente();
     void abrirMesa(int indice);
+    // A stored account of the lists (counter sales, deliveries).
+    void abrirCuenta(const QString& id);
     bool pedirNombreMesa(QString& nombre);
     void cargarProductos();
     void colorearMesas(bool decidirHabilitado);

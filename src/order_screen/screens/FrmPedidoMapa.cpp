@@ -317,7 +317,11 @@ void FrmPedido::ClickMostrador(int fila)
 {
     if (fila < 0 || fila + 1 >= msgMostrador->Rows())
         return;
-    const QString id = ListasPedido::IdMostrador(msgMostrador->TextMatrix(fila + 1, 1));
+    abrirCuenta(ListasPedido::IdMostrador(msgMostrador->TextMatrix(fila + 1, 1)));
+}
+
+void FrmPedido::abrirCuenta(const QString& id)
+{
     if (id.isEmpty())
         return;
     m_cuenta->IdMesaActual = id;
@@ -351,13 +355,7 @@ void FrmPedido::ClickDomicilio(int fila)
 {
     if (fila < 0 || fila + 1 >= msgListaDomicilios->Rows())
         return;
-    const QString id = ListasPedido::IdDomicilio(msgListaDomicilios->TextMatrix(fila + 1, 0));
-    if (id.isEmpty())
-        return;
-    m_cuenta->IdMesaActual = id;
-    m_cuenta->MesaLibre = false;
-    m_cuenta->LimpiarPedido();
-    CargarCuentaMesa();
+    abrirCuenta(ListasPedido::IdDomicilio(msgListaDomicilios->TextMatrix(fila + 1, 0)));
 }
 
 void FrmPedido::MarcarSalida()

@@ -307,13 +307,7 @@ void FrmPedido::CargarListaMostrador()
 
 void FrmPedido::ClickBotonMostrador(int indice)
 {
-    const QString id = ListasPedido::IdMostrador(mtzFacturasReversadas->Caption(indice));
-    if (id.isEmpty())
-        return;
-    m_cuenta->IdMesaActual = id;
-    m_cuenta->MesaLibre = false;
-    m_cuenta->LimpiarPedido();
-    CargarCuentaMesa();
+    abrirCuenta(ListasPedido::IdMostrador(mtzFacturasReversadas->Caption(indice)));
 }
 
 void FrmPedido::CodigoBarras()

@@ -72,18 +72,11 @@ void frmPendientesComanda::CargarLista()
         const TableroPendientes::Lista l = TableroPendientes::LeerFormulacion();
         if (!l.HayLineas)
             return;
-        const QStringList titulos{QStringLiteral("ID"), QStringLiteral("Producto"), QStringLiteral("Estilista"), QStringLiteral("Hora"),
-                                  QStringLiteral("Codigo")};
-        g->setCols(int(titulos.size()));
-        g->setRows(int(l.Filas.size()) + 1);
-        for (int c = 0; c < titulos.size(); ++c)
-            g->setTextMatrix(0, c, titulos[c]);
-        for (int i = 0; i < l.Filas.size(); ++i) {
-            const TableroPendientes::Fila& f = l.Filas[i];
-            const QStringList celdas{QString::number(f.IdComanda), f.Producto, f.Mesero, f.Hora, f.Codigo};
-            for (int c = 0; c < celdas.size(); ++c)
-                g->setTextMatrix(i + 1, c, celdas[c]);
-        }
+        QVector<QStringList> filas;
+        for (const TableroPendientes::Fila& f : l.Filas)
+            filas << QStringList{QString::number(f.IdComanda), f.Producto, f.Mesero, f.Hora, f.Codigo};
+        llenar({QStringLiteral("ID"), QStringLiteral("Producto"), QStringLiteral("Estilista"), QStringLiteral("Hora"), QStringLiteral("Codigo")},
+               filas);
         const int anchos[] = {0, 2500, 2500, 1500, 0};
         for (int c = 0; c < 5; ++c)
             g->setColWidth(c, anchos[c]);
@@ -95,25 +88,32 @@ void frmPendientesComanda::CargarLista()
         MsgInformacion(QStringLiteral(" Ojo hay un Pedido Inconsistente.  revise ! \r\n                      Mesa  ") + mesa, NombreEstablecimiento);
     if (!l.HayLineas)
         return;
-    const QStringList titulos{QStringLiteral("Mesa"), QStringLiteral("Cant"), QStringLiteral("         Producto"), QStringLiteral("Tiempo (min)"),
-                              QString(), QStringLiteral("Mesero"), QString(), QStringLiteral("Estado")};
-    g->setCols(int(titulos.size()));
-    g->setRows(int(l.Filas.size()) + 1);
-    for (int c = 0; c < titulos.size(); ++c)
-        g->setTextMatrix(0, c, titulos[c]);
-    for (int i = 0; i < l.Filas.size(); ++i) {
-        const TableroPendientes::Fila& f = l.Filas[i];
-        const QStringList celdas{f.Mesa,          TextoNumero(f.Cantidad), f.Producto, QString::number(f.Minutos),
-                                 QString::number(f.IdComanda), f.Nick, QString(), f.Estado};
-        for (int c = 0; c < celdas.size(); ++c)
-            g->setTextMatrix(i + 1, c, celdas[c]);
-        g->Celda(i + 1, 6)->setBackground(ColorGuardado::aQColor(f.Color));
-    }
+    QVector<QStringList> filas;
+    for (const TableroPendientes::Fila& f : l.Filas)
+        filas << QStringList{f.Mesa,     TextoNumero(f.Cantidad), f.Producto, QString::number(f.Minutos), QString::number(f.IdComanda),
+                             f.Nick,     QString(),               f.Estado};
+    llenar({QStringLiteral("Mesa"), QStringLiteral("Cant"), QStringLiteral("         Producto"), QStringLiteral("Tiempo (min)"), QString(),
+            QStringLiteral("Mesero"), QString(), QStringLiteral("Estado")},
+           filas);
+    for (int i = 0; i < l.Filas.size(); ++i)
+        g->Celda(i + 1, 6)->setBackground(ColorGuardado::aQColor(l.Filas[i].Color));
     const int anchos[] = {1500, 800, 4000, 1700, 0, 2000, 500, 2000};
     for (int c = 0; c < 8; ++c)
         g->setColWidth(c, anchos[c]);
     g->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     g->show();
+}
+
+void frmPendientesComanda::llenar(const QStringList& titulos, const QVector<QStringList>& filas)
+{
+    GrillaFlex* g = msgListaPendientes;
+    g->setCols(int(titulos.size()));
+    g->setRows(int(filas.size()) + 1);
+    for (int c = 0; c < titulos.size(); ++c)
+        g->setTextMatrix(0, c, titulos[c]);
+    for (int i = 0; i < filas.size(); ++i)
+        for (int c = 0; c < filas[i].size(); ++c)
+            g->setTextMatrix(i + 1, c, filas[i][c]);
 }
 
 void frmPendientesComanda::Tocar(int fila)

@@ -1,4 +1,6 @@
 #pragma once
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class BotonTactil;
@@ -23,4 +25,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+
+private:
+    void llenar(const QStringList& titulos, const QVector<QStringList>& filas);
 };
