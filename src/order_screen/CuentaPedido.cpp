@@ -531,12 +531,10 @@ bool CuentaPedido::GrabarComanda()
 
 void CuentaPedido::ImprimirPreCuenta()
 {
-    bool conPropina = true;
-    if (TotalesCuenta::EsDomicilio(IdMesaActual)
-        || !(PropinaAntesImprimir.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || PropinaAntesImprimir == QLatin1String("1")))
-        conPropina = true;
-    else
-        conPropina = MsgPregunta(QStringLiteral("¿Desea incluir la propina en la cuenta?"));
+    // The tip goes in without a question unless the setting asks it; never asked for a delivery.
+    const bool preguntar = PropinaAntesImprimir.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || PropinaAntesImprimir == QLatin1String("1");
+    const bool conPropina = TotalesCuenta::EsDomicilio(IdMesaActual) || !preguntar
+        || MsgPregunta(QStringLiteral("¿Desea incluir la propina en la cuenta?"));
     const QString medioPago = MedioPagoPreCuenta ? e.MedioPago() : QString();
     auto prefactura = [&] {
         imprimir().PreFactura(IdMesaActual, ValorDescuentoCuenta, 0, 0, conPropina, medioPago, false, CantidadGroupon, 0);

@@ -27,6 +27,8 @@
 #include "ui/touch/Twips.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,7 +42,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-static const RegistroOpcion opcionFrmPedido(QStringLiteral("Vender"), [] { return new FrmPedido; });
+// The waiter's screen takes the whole till, with or without a window manager.
+static const RegistroOpcion opcionFrmPedido(QStringLiteral("Vender"), [] {
+    auto* f = new FrmPedido;
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        f->setGeometry(s->geometry());
+    f->setWindowState(Qt::WindowMaximized);
+    return f;
+});
 
 namespace frm_pedido {
 
@@ -50,7 +59,6 @@ enum Columna { Cnt, Nombre, Valor, Detalle, Descuento };
 constexpr int kAltoFila = 48;          // a fingertip
 constexpr int kAltoFilaDetalle = 96;
 const QColor kBlanco(0xFF, 0xFF, 0xFF);
-const QColor kNaranja(0xFF, 0xC0, 0x80);   // &H80C0FF
 const QColor kElegida(0xFF, 0x80, 0x80);   // &H8080FF
 
 QFont fuentePedido(int puntos, bool negrita = false)
@@ -119,8 +127,11 @@ FrmPedido::FrmPedido(QWidget* parent, Elecciones* elecciones) : QWidget(parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(6000);
     connect(Timer1, &QTimer::timeout, this, [this] {
-        if (SSTMapaMesas->isVisible() && m_cuenta->ModoPedido == 1)
-            ErroresPedido::Atrapar(QStringLiteral("Mapa de mesas"), [this] { ActualizarColoresMesas(); });
+        if (SSTMapaMesas->isVisible() && m_cuenta->ModoPedido == 1 && ConnAdmin)
+            ConnAdmin->FueraDeTransaccion([yo = QPointer<FrmPedido>(this)] {
+                if (yo)
+                    ErroresPedido::Atrapar(QStringLiteral("Mapa de mesas"), [&] { yo->ActualizarColoresMesas(); });
+            });
     });
     Timer1->start();
 
@@ -137,7 +148,7 @@ FrmPedido::FrmPedido(QWidget* parent, Elecciones* elecciones) : QWidget(parent)
 
 FrmPedido::~FrmPedido()
 {
-    // The terminal's screen: closing it ends the session (the log-in screen takes over).
+    // The pending-orders board opened from here goes with the screen.
     if (m_pendientes)
         m_pendientes->close();
 }

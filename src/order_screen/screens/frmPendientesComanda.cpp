@@ -2,6 +2,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
 #include "order_screen/ErroresPedido.h"
 #include "order_screen/Tableros.h"
 #include "order_screen/screens/DialogosVecinos.h"
@@ -12,6 +13,7 @@
 #include "ui/touch/ColorGuardado.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QHeaderView>
 #include <QScroller>
 #include <QTimer>
@@ -42,8 +44,13 @@ frmPendientesComanda::frmPendientesComanda(QWidget* parent) : QWidget(parent)
     l->addWidget(cmdCerrar, 0, Qt::AlignRight);
     trmRefresca = new QTimer(this);
     trmRefresca->setInterval(9000);
-    connect(trmRefresca, &QTimer::timeout, this,
-            [this] { ErroresPedido::Atrapar(QStringLiteral("Lista de Pendientes"), [this] { CargarLista(); }); });
+    connect(trmRefresca, &QTimer::timeout, this, [this] {
+        if (ConnAdmin)
+            ConnAdmin->FueraDeTransaccion([yo = QPointer<frmPendientesComanda>(this)] {
+                if (yo)
+                    ErroresPedido::Atrapar(QStringLiteral("Lista de Pendientes"), [&] { yo->CargarLista(); });
+            });
+    });
     connect(msgListaPendientes, &QTableWidget::cellClicked, this, [this](int fila, int) {
         ErroresPedido::Atrapar(QStringLiteral("Lista de Pendientes"), [&] { Tocar(fila + 1); });
     });
