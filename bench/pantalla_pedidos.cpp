@@ -9,7 +9,7 @@
 #include "order_screen/CuentaPedido.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/Encolar.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 #include "shell/clsUsuario.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "order_screen/ErroresPedido.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 #include "shell/Utilidades.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
