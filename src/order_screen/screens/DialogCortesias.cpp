@@ -123,6 +123,8 @@ dlgCortesiaNombres::dlgCortesiaNombres(QWidget* parent, const QString& titulo) :
 {
     setWindowTitle(titulo);
     mtzCortesias = new MatrizBotones(this);
+    // No concept is chosen before the cashier touches one.
+    mtzCortesias->setBgBotonPivote(mtzCortesias->BgBotonNormal());
     auto* l = new QVBoxLayout(this);
     l->addWidget(mtzCortesias);
     connect(mtzCortesias, &MatrizBotones::Click, this, [this](int& i) { Elegir(i); });
@@ -136,8 +138,15 @@ void dlgCortesiaNombres::showEvent(QShowEvent* e)
     Cortesia.clear();
     mtzCortesias->setNumeroElementos(qint16(Conceptos.size()));
     mtzCortesias->Distribuir();
-    for (int i = 0; i < Conceptos.size(); ++i)
+    QFont f = font();
+    f.setPointSize(15);
+    f.setBold(true);
+    for (int i = 0; i < Conceptos.size(); ++i) {
         mtzCortesias->setCaption(i, Conceptos[i]);
+        mtzCortesias->Elemento(i)->setFont(f);
+    }
+    if (BotonTactil* p = mtzCortesias->Pivote())
+        p->setFont(f);
 }
 
 void dlgCortesiaNombres::Elegir(int indice)

@@ -109,10 +109,10 @@ protected:
     // Touches a category and one of its products on the pads.
     void tocar(FrmPedido& w, const char* categoriaNombre, const char* productoNombre)
     {
-        w.ClickCategoria(categoria(w, QString::fromUtf8(categoriaNombre)));
+        w.mzCategorias->selectIndex(categoria(w, QString::fromUtf8(categoriaNombre)));
         const int p = producto(w, QString::fromUtf8(productoNombre));
         ASSERT_GE(p, 0) << productoNombre;
-        w.ClickProducto(p);
+        w.mzProductos->selectIndex(p);
     }
     QStringList pendientes(const QString& mesa)
     {
