@@ -12,4 +12,9 @@ static const RegistroEsquema registroEsquemaCxPg(QStringLiteral("cxpg"), 120, {
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CXPG_FACTURA ON CXPG (IdFactura)"));
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CXPG_CUENTA ON CXPG (IdEmpleado, Estado)"));
     },
+    // The remote account movements are read from the inbox at every poll of the tablet
+    // monitor: finding none among the other rows must cost one index probe.
+    [](clsConnAdmin& c) {
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IF NOT EXISTS COMUNICACIONES_TABLA ON COMUNICACIONES (Tabla)"));
+    },
 });
