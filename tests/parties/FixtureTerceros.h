@@ -57,6 +57,10 @@ protected:
     {
         return Conn().Query(QStringLiteral("SELECT * FROM COMANCYG WHERE ") + filtro + QStringLiteral(" ORDER BY IDCOMANDA"), p);
     }
+    QString estado(qlonglong id)
+    {
+        return Conn().Query(QStringLiteral("SELECT Estado FROM CXPG WHERE IDCOMANDA = ?"), {id}).Texto(QStringLiteral("Estado"));
+    }
     // An open entry as another subsystem would have left it.
     qlonglong entrada(int cuenta, double valor, const QString& concepto, const QString& factura, const QString& fecha = QStringLiteral("2024-03-09"),
                       const QString& estado = QStringLiteral("Pendiente"), const QVariant& fechaPago = {})
