@@ -360,12 +360,14 @@ QString DAO_Terceros::ListaNombreSql(bool conDocumento, int resultados)
 {
     using namespace dao_terceros;
     const int n = resultados > 0 ? resultados : 8;
-    const QString campo = conDocumento ? QStringLiteral("COALESCE(NOMBRE, '') || COALESCE(IDDOCUMENTO, '')") : QStringLiteral("NOMBRE");
+    // Name and document joined lose the columns' case rule: compared upper-cased.
+    const QString filtro = conDocumento ? QStringLiteral("UPPER(COALESCE(NOMBRE, '') || COALESCE(IDDOCUMENTO, '')) LIKE UPPER(@Item)")
+                                        : QStringLiteral("NOMBRE LIKE @Item");
     // The '@%' pattern is literal: names written with a leading "@" come first.
     const QString orden = QStringLiteral("CASE WHEN NOMBRE LIKE '@%' THEN 1 ELSE 2 END");
-    return parte(columnas("INTERNO", orden), campo + QStringLiteral(" LIKE @Item AND ") + EsUsuario, n, QStringLiteral("I"))
+    return parte(columnas("INTERNO", orden), filtro + QStringLiteral(" AND ") + EsUsuario, n, QStringLiteral("I"))
         + QStringLiteral(" UNION ")
-        + parte(columnas("EXTERNO", orden), campo + QStringLiteral(" LIKE @Item AND NOT ") + EsUsuario, n, QStringLiteral("E"))
+        + parte(columnas("EXTERNO", orden), filtro + QStringLiteral(" AND NOT ") + EsUsuario, n, QStringLiteral("E"))
         + QStringLiteral(" ORDER BY identifcicador, NOMBRE");
 }
 

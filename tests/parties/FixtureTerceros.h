@@ -20,6 +20,8 @@ protected:
         ImprimirNotificacionesCxPg = false;
         FacturacionDecimales = false;
         CupoCrediticioClientes = false;
+        ClaveSucursal = QStringLiteral("CLAVE1");
+        CodigoSucursal = QStringLiteral("0500100001");
         NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
         ImprimirFacturaEn = QStringLiteral("Caja");
         clsUsuario u;
@@ -31,6 +33,8 @@ protected:
         setUsuarioActual(clsUsuario());
         FechaTrabajoTexto.clear();
         FechaTrabajo = QDate();
+        ClaveSucursal.clear();
+        CodigoSucursal.clear();
         PruebaBD::TearDown();
     }
 
