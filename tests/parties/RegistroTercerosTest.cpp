@@ -1,5 +1,6 @@
 #include "FixtureTerceros.h"
 #include "parties/DAO_Clientes.h"
+#include "shell/Dao_Pw.h"
 
 namespace {
 
@@ -117,6 +118,33 @@ TEST_P(RegistroTerceros, AnUpdateWritesWhatTheRecordSupplies)
     EXPECT_TRUE(r.cliente);
     EXPECT_TRUE(r.OTRO);
     EXPECT_EQ(encolados(12), 3);
+}
+
+TEST_P(RegistroTerceros, ACustomerWhoBecomesStaffKeepsWhatItWas)
+{
+    RegistroTercero t;
+    t.Nombre = QStringLiteral("Carla Ruiz");
+    t.IdDocumento = QStringLiteral("52");
+    t.cliente = true;
+    t.Cupo = 200000;
+    t.FNacimiento = QDate(1990, 1, 2);
+    const int id = terceros.InsertarTercero(t);
+    RegistroUsuario u;
+    u.idTercero = id;
+    u.IdEmpleado = 150;
+    u.Nombre = QStringLiteral("Carla Ruiz");
+    u.Documento = QStringLiteral("52");
+    u.acceso = QStringLiteral("MESERO");
+    Dao_Pw pw;
+    ASSERT_EQ(pw.CrearUsuario(u), id);
+    u.Telefono = QStringLiteral("3109");
+    ASSERT_TRUE(pw.ActualizarUsuario(u));
+    const RegistroTercero l = terceros.CargarTercero(id);
+    EXPECT_TRUE(l.empleado);
+    EXPECT_TRUE(l.cliente);
+    EXPECT_DOUBLE_EQ(l.Cupo, 200000);
+    EXPECT_EQ(l.FNacimiento, QDate(1990, 1, 2));
+    EXPECT_EQ(l.Telefono1, QStringLiteral("3109"));
 }
 
 TEST_P(RegistroTerceros, LookupsByNameTelephoneAndDocument)
