@@ -1,5 +1,6 @@
 #pragma once
 #include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
 #include "parties/RegistroCxPg.h"
 #include "parties/RegistroTercero.h"
 
