@@ -75,6 +75,25 @@ public:
     // (empty Nombre) when there is none.
     QVector<RegistroCxPg> getCarteraPorEdades();
 
+    // ---- remote accounts (school registers) ----------------------------------------------
+    // The central account service, at the web-service address of the acceso file. A service
+    // that does not answer gives 0, an empty record (the person told "Error en la conexion con
+    // el servidor local") and false.
+    double getSaldoRemoto(const QString& documento);
+    // Name, document and available balance (Cupo: minus the remote balance) of a holder.
+    RegistroTercero getTerceroRemoto(const QString& documento);
+    // Charges the amount to the holder's remote account as a consumption of this branch.
+    bool setDebitoRemoto(const QString& documento, double valor);
+    // Books the account movements the central server left in the inbox (code 101): a charge
+    // as a debit, a top-up as a credit of the holder found by document. Each row is claimed by
+    // deleting it as it is booked, so that one terminal books it; rows that cannot be booked
+    // (no document, no holder, no amount) are logged in the audit log. Never runs inside an
+    // open transaction: it waits for the next poll.
+    void aplicarMovimientoRemoto();
+    // One inbox row as it was read: claimed, then booked or logged, in one transaction. False
+    // when the row was no longer there (another terminal took it).
+    bool aplicarMovimiento(qlonglong id, const QString& documento, const QString& valor, const QString& concepto);
+
     // ---- settlement ----------------------------------------------------------------------
     // Settles every open entry of the party dated up to the limit (all with an empty text)
     // and books one payment row for their sum; prints its voucher. False when none was open.
