@@ -17,7 +17,9 @@ QString LibroCuentas::FechaIso(const QString& texto)
 
 QString LibroCuentas::Moneda(double valor)
 {
-    return FormatoMonedaSimbolo(valor, 2);
+    // The sign before the symbol, as a cashier reads it: "-$4.000,00".
+    const double r = RedondearArriba(valor, 2);
+    return (r < 0 ? QStringLiteral("-") : QString()) + FormatoMonedaSimbolo(std::abs(r), 2);
 }
 
 QString LibroCuentas::Patron(double valor)

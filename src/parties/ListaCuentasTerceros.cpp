@@ -50,7 +50,7 @@ ListaCuentasTerceros::Tabla ListaCuentasTerceros::CargarListaTerceros(bool verDe
     if (verDeudores) {
         t.titulos = {QStringLiteral("id"), QStringLiteral("Nombre"), QStringLiteral("Documento"), QStringLiteral("Valor"),
                      QStringLiteral("Fecha Pago"), QStringLiteral("Días de Mora")};
-        t.anchos = {10, 3000, 1000, 1500, 1300, 1500};
+        t.anchos = {0, 5200, 2000, 2400, 1800, 1800};
         const QVector<RegistroCxPg> deudores = cxpg.getCarteraPorEdades();
         if (deudores.first().Nombre.isEmpty())
             return t;
@@ -66,7 +66,7 @@ ListaCuentasTerceros::Tabla ListaCuentasTerceros::CargarListaTerceros(bool verDe
     const Roles r = RolesDe(opcion);
     Recordset rs = cxpg.ListaDeudas(r.clientes, r.proveedores, r.empleados, r.otros);
     t.titulos = {QStringLiteral("IDEMPLEADO"), QStringLiteral("NOMBRE"), QStringLiteral("Documento"), QStringLiteral("TOTAL")};
-    t.anchos = {10, 4200, 1500, 1500};
+    t.anchos = {0, 6600, 2400, 2800};
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString total = rs.Texto(QStringLiteral("TOTAL"));
         t.filas.append({rs.Texto(QStringLiteral("IDEMPLEADO")), rs.Texto(QStringLiteral("NOMBRE")), rs.Texto(QStringLiteral("Documento")), total});

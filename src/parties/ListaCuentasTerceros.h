@@ -29,7 +29,7 @@ Color ColorSaldo(const QString& total);
 
 struct Tabla {
     QStringList titulos;
-    QVector<int> anchos;            // twips, per column
+    QVector<int> anchos;            // twips, per column; the id's is 0: kept, not shown
     QVector<QStringList> filas;
     QVector<Color> colores;         // per row
 };

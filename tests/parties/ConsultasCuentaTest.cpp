@@ -75,16 +75,16 @@ TEST_P(ConsultasCuenta, DebtorsByRoleWithTheirTotal)
                                       QStringLiteral("Consignacion"), QStringLiteral("4"), 0, {}));
 
     EXPECT_EQ(filas(cxpg.ListaDeudas(false, false, false, false)),
-              (QStringList{QStringLiteral("%1|ACME|30|$-4.000,00||0").arg(prov), QStringLiteral("%1|BETO|20|$250,50||0").arg(beto),
-                           QStringLiteral("1|CENTRAL RESERVAS||$-600,00||0"),
-                           QStringLiteral("%1|ZOE|10|$1.500,00|2024-03-20|0").arg(zoe), QStringLiteral("0|TOTAL|0|$-2.849,50| |1")}));
+              (QStringList{QStringLiteral("%1|ACME|30|-$4.000,00||0").arg(prov), QStringLiteral("%1|BETO|20|$250,50||0").arg(beto),
+                           QStringLiteral("1|CENTRAL RESERVAS||-$600,00||0"),
+                           QStringLiteral("%1|ZOE|10|$1.500,00|2024-03-20|0").arg(zoe), QStringLiteral("0|TOTAL|0|-$2.849,50| |1")}));
     // The first role that is on decides; the fourth flag changes nothing.
     const QStringList clientes{QStringLiteral("%1|BETO|20|$250,50||0").arg(beto), QStringLiteral("%1|ZOE|10|$1.500,00|2024-03-20|0").arg(zoe),
                                QStringLiteral("0|TOTAL|0|$1.750,50| |1")};
     EXPECT_EQ(filas(cxpg.ListaDeudas(true, true, false, false)), clientes);
     EXPECT_EQ(filas(cxpg.ListaDeudas(true, false, false, true)), clientes);
     EXPECT_EQ(filas(cxpg.ListaDeudas(false, true, true, false)),
-              (QStringList{QStringLiteral("%1|ACME|30|$-4.000,00||0").arg(prov), QStringLiteral("0|TOTAL|0|$-4.000,00| |1")}));
+              (QStringList{QStringLiteral("%1|ACME|30|-$4.000,00||0").arg(prov), QStringLiteral("0|TOTAL|0|-$4.000,00| |1")}));
 }
 
 TEST_P(ConsultasCuenta, SupplierPayablesByInvoice)
@@ -97,8 +97,8 @@ TEST_P(ConsultasCuenta, SupplierPayablesByInvoice)
     entrada(acme, -9000, QStringLiteral("Compras y Gastos"), QStringLiteral("F3"), QStringLiteral("2024-03-01"), QStringLiteral("Cancelado"));
     EXPECT_EQ(filas(cxpg.CuentasProveedores()), QStringList{QStringLiteral("%1|ACME|-$75.000").arg(acme)});
     EXPECT_EQ(filas(cxpg.FacturasCuentasProveedores(acme)),
-              (QStringList{QStringLiteral("F2|$-5.000,00|2024-03-01"), QStringLiteral("|$-7.777,00|2024-03-01"),
-                           QStringLiteral("F1|$-70.000,00|2024-03-02")}));
+              (QStringList{QStringLiteral("F2|-$5.000,00|2024-03-01"), QStringLiteral("|-$7.777,00|2024-03-01"),
+                           QStringLiteral("F1|-$70.000,00|2024-03-02")}));
 
     // Settled purchases make an invoice "existing", for its supplier; open ones do not.
     const struct {
@@ -121,7 +121,7 @@ TEST_P(ConsultasCuenta, PrepaidAccountAndItsStatement)
     EXPECT_DOUBLE_EQ(cxpg.getSaldoPrePago(QStringLiteral("01"), QStringLiteral("55")), -38000);
     EXPECT_EQ(cxpg.getSaldoPrePago(QStringLiteral("02"), QStringLiteral("55")), 0);
     EXPECT_EQ(filas(cxpg.getCuentaPrePago(QStringLiteral("01"), QStringLiteral("55"))),
-              (QStringList{QStringLiteral("$50.000,00|ABONO Efectivo|2024-03-09"), QStringLiteral("$-12.000,00|CONSUMO FACTURA N° 7|2024-03-09")}));
+              (QStringList{QStringLiteral("$50.000,00|ABONO Efectivo|2024-03-09"), QStringLiteral("-$12.000,00|CONSUMO FACTURA N° 7|2024-03-09")}));
 }
 
 TEST_P(ConsultasCuenta, CreditSalesClosedEntriesAndDueDates)

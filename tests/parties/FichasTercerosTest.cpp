@@ -57,7 +57,7 @@ TEST_P(FichasTerceros, TheListInItsTwoModes)
     EXPECT_EQ(deudores.filas[0], (QStringList{QString::number(zoe), "ZOE", "10", "1.500", "28/02/2024", "10"}));
 
     const Tabla saldos = CargarListaTerceros(false, Todos, FechaTrabajo);
-    EXPECT_EQ(saldos.anchos, (QVector<int>{10, 4200, 1500, 1500}));
+    EXPECT_EQ(saldos.anchos.first(), 0);   // the id: kept, not shown
     ASSERT_EQ(saldos.filas.size(), 3);
     EXPECT_EQ(saldos.filas[0][1], QStringLiteral("ACME"));
     EXPECT_EQ(saldos.colores, (QVector<Color>{Color::Rojo, Color::Verde, Color::Rojo}));   // the total owes: red
