@@ -42,10 +42,12 @@ QVector<Deuda> deudas(bool clientes, bool proveedores, bool empleados)
                            : proveedores ? QStringLiteral(" AND T.proveedor <> 0")
                            : empleados   ? QStringLiteral(" AND T.empleado <> 0")
                                          : QString();
+    // Summed by account first, then named: grouping by the names would compare texts row by row.
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT C.IdEmpleado, T.Nombre, T.IdDocumento, SUM(C.Valor) AS TOTAL, MAX(C.FechaPago) AS FECHAPAGO "
-        "FROM CXPG C INNER JOIN TERCEROS T ON T.idTercero = C.IdEmpleado WHERE C.Estado = 'Pendiente'")
-                                        + filtro + QStringLiteral(" GROUP BY C.IdEmpleado, T.Nombre, T.IdDocumento ORDER BY T.Nombre, C.IdEmpleado"));
+        "SELECT C.IdEmpleado, T.Nombre, T.IdDocumento, C.TOTAL, C.FECHAPAGO FROM (SELECT IdEmpleado, SUM(Valor) AS TOTAL, "
+        "MAX(FechaPago) AS FECHAPAGO FROM CXPG WHERE Estado = 'Pendiente' GROUP BY IdEmpleado) C "
+        "INNER JOIN TERCEROS T ON T.idTercero = C.IdEmpleado WHERE 1 = 1")
+                                        + filtro + QStringLiteral(" ORDER BY T.Nombre, C.IdEmpleado"));
     QVector<Deuda> r;
     r.reserve(rs.RecordCount());
     for (const QVariantList& f : rs.Filas())

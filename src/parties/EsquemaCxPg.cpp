@@ -16,5 +16,7 @@ static const RegistroEsquema registroEsquemaCxPg(QStringLiteral("cxpg"), 120, {
     // monitor: finding none among the other rows must cost one index probe.
     [](clsConnAdmin& c) {
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IF NOT EXISTS COMUNICACIONES_TABLA ON COMUNICACIONES (Tabla)"));
+        // The balances of everybody are read from the index alone.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CXPG_SALDOS ON CXPG (Estado, IdEmpleado, Valor, FechaPago)"));
     },
 });
