@@ -7,7 +7,7 @@
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/LibroCuentas.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "shell/clsUsuario.h"
 
 #include <cmath>

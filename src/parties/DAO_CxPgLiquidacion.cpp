@@ -9,7 +9,7 @@
 #include "parties/LibroCuentas.h"
 #include "printing/Impresora.h"
 #include "printing/reports/ComprobantesCuenta.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "shell/clsUsuario.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "data/Runtime.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/LibroCuentas.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 QStringList ListaCuentasTerceros::Opciones()
 {

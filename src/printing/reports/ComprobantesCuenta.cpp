@@ -4,7 +4,7 @@
 #include "data/clsConnAdmin.h"
 #include "printing/Impresora.h"
 #include "printing/pos/imprimir.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "shell/clsUsuario.h"
 
 #include <QStringList>
