@@ -17,6 +17,27 @@ QString porcentaje(double x)
     return TextoNumero(x);
 }
 
+// The party's contact data as the boxes show it: name and document after three blanks.
+void mostrar(const RegistroTercero& r, DatosContacto& d)
+{
+    d.nombre = Blancos + r.Nombre;
+    d.documento = Blancos + r.IdDocumento;
+    d.telefono1 = r.Telefono1;
+    d.telefono2 = r.Telefono2;
+    d.direccion = r.Direccion;
+    d.mail = r.Mail;
+}
+
+void copiar(const DatosContacto& d, RegistroTercero& r)
+{
+    r.Nombre = d.nombre;
+    r.IdDocumento = d.documento;
+    r.Telefono1 = d.telefono1;
+    r.Telefono2 = d.telefono2;
+    r.Direccion = d.direccion;
+    r.Mail = d.mail;
+}
+
 // Saves the record: an update of the party it holds, or a new party. The role the dialog
 // serves is set first, so a new party is stored with it and an old one keeps the others.
 ResultadoFicha guardar(DAO_Terceros& terceros, RegistroTercero& r, bool proveedor)
@@ -61,12 +82,7 @@ DatosProveedor FichaProveedor::Mostrar() const
     DatosProveedor d;
     if (registro.Nombre.isEmpty())
         return d;
-    d.nombre = fichas_terceros::Blancos + registro.Nombre;
-    d.documento = fichas_terceros::Blancos + registro.IdDocumento;
-    d.telefono1 = registro.Telefono1;
-    d.telefono2 = registro.Telefono2;
-    d.direccion = registro.Direccion;
-    d.mail = registro.Mail;
+    fichas_terceros::mostrar(registro, d);
     d.representante = registro.representante;
     d.ciudad = registro.Ciudad;
     d.persona = registro.Persona;
@@ -93,12 +109,7 @@ ResultadoFicha FichaProveedor::Aceptar(const DatosProveedor& d)
         MsgInformacion(QStringLiteral("El valor del documento no puede ser nulo"));
         return {false, CampoFicha::Documento};
     }
-    registro.Nombre = d.nombre;
-    registro.Direccion = d.direccion;
-    registro.Telefono1 = d.telefono1;
-    registro.Telefono2 = d.telefono2;
-    registro.IdDocumento = d.documento;
-    registro.Mail = d.mail;
+    fichas_terceros::copiar(d, registro);
     registro.regimen = d.regimen;
     registro.Persona = d.persona;
     registro.GranContribuyente = d.granContribuyente;
@@ -136,12 +147,7 @@ DatosCliente FichaCliente::Mostrar() const
     DatosCliente d;
     if (registro.Nombre.isEmpty())
         return d;
-    d.nombre = fichas_terceros::Blancos + registro.Nombre;
-    d.documento = fichas_terceros::Blancos + registro.IdDocumento;
-    d.telefono1 = registro.Telefono1;
-    d.telefono2 = registro.Telefono2;
-    d.direccion = registro.Direccion;
-    d.mail = registro.Mail;
+    fichas_terceros::mostrar(registro, d);
     d.cupo = TextoNumero(registro.Cupo);
     return d;
 }
@@ -161,12 +167,7 @@ ResultadoFicha FichaCliente::Grabar(const DatosCliente& d)
         MsgInformacion(QStringLiteral("El valor del documento no puede ser nulo"));
         return {false, CampoFicha::Documento};
     }
-    registro.Nombre = d.nombre;
-    registro.Direccion = d.direccion;
-    registro.Telefono1 = d.telefono1;
-    registro.Telefono2 = d.telefono2;
-    registro.IdDocumento = d.documento;
-    registro.Mail = d.mail;
+    fichas_terceros::copiar(d, registro);
     registro.Cupo = fichas_terceros::numero(d.cupo, 0);
     registro.idTercero = idTerceroEdicion;
     const ResultadoFicha r = fichas_terceros::guardar(m_terceros, registro, false);

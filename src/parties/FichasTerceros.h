@@ -14,9 +14,14 @@ struct ResultadoFicha {
     CampoFicha foco = CampoFicha::Ninguno;    // refused: the box to fill
 };
 
+// The contact boxes the supplier and customer dialogs share.
+struct DatosContacto {
+    QString nombre, documento, telefono1, telefono2, direccion, mail;
+};
+
 // The boxes of the supplier dialog.
-struct DatosProveedor {
-    QString nombre, documento, telefono1, telefono2, direccion, mail, representante, ciudad, persona, regimen;
+struct DatosProveedor : DatosContacto {
+    QString representante, ciudad, persona, regimen;
     bool granContribuyente = false, autorretenedor = false;
     QString reteFuente, ica;   // percentages as typed
 };
@@ -45,8 +50,8 @@ private:
 };
 
 // The boxes of the customer registration dialog.
-struct DatosCliente {
-    QString nombre, documento, telefono1, telefono2, direccion, mail, cupo;
+struct DatosCliente : DatosContacto {
+    QString cupo;
 };
 
 class FichaCliente {

@@ -1,8 +1,10 @@
 #include "parties/screens/CajasTerceros.h"
 #include "ui/grids/TextSearch.h"
+#include "ui/grids/TextValidador.h"
 #include "ui/touch/Twips.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -40,6 +42,33 @@ QCheckBox* CajasTerceros::Marca(QWidget* padre, const char* nombre, const QStrin
     c->setObjectName(QString::fromLatin1(nombre));
     c->setGeometry(Twips::aPx(izq, arriba, ancho, AltoCaja));
     return c;
+}
+
+QGroupBox* CajasTerceros::Impuestos(QWidget* padre, int izq, int arriba, int ancho, TextValidador*& reteFuente, TextValidador*& ica)
+{
+    auto* marco = new QGroupBox(QStringLiteral("Impuestos"), padre);
+    marco->setGeometry(Twips::aPx(izq, arriba, ancho, AltoEtiqueta + AltoCaja + 420));
+    const int mitad = (ancho - 540) / 2;
+    auto caja = [&](const QString& etiqueta, int x) {
+        Etiqueta(marco, etiqueta, x, 300, mitad);
+        auto* t = new TextValidador(marco);
+        t->setTipo(3);
+        t->setGeometry(Twips::aPx(x, 300 + AltoEtiqueta, mitad, AltoCaja));
+        return t;
+    };
+    reteFuente = caja(QStringLiteral("Valor Rte Fuente"), 180);
+    reteFuente->setCaption(QStringLiteral("%"));
+    ica = caja(QStringLiteral("Valor ICA"), 360 + mitad);
+    marco->setVisible(false);
+    return marco;
+}
+
+void CajasTerceros::Enfocar(CampoFicha foco, TextSearch* nombre, TextSearch* documento)
+{
+    if (foco == CampoFicha::Nombre)
+        nombre->TextBuscar()->setFocus();
+    else if (foco == CampoFicha::Documento)
+        documento->TextBuscar()->setFocus();
 }
 
 void CajasTerceros::EstiloTactil(QWidget* dialogo)

@@ -1,9 +1,13 @@
 #pragma once
 // The pieces the third-party dialogs are laid out with: a caption over a finger-sized box,
 // placed in twips, the text search boxes set up as the dialogs use them.
+#include "parties/FichasTerceros.h"
+
 #include <QString>
 
 class QCheckBox;
+class QGroupBox;
+class TextValidador;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -23,6 +27,10 @@ QLineEdit* Caja(QWidget* padre, const char* nombre, const QString& etiqueta, int
 TextSearch* Busqueda(QWidget* padre, const char* nombre, const QString& etiqueta, int izq, int arriba, int ancho);
 // A check box with a tick a finger can hit.
 QCheckBox* Marca(QWidget* padre, const char* nombre, const QString& texto, int izq, int arriba, int ancho);
+// The "Impuestos" frame with the withholding and ICA percentages, hidden until the regime asks.
+QGroupBox* Impuestos(QWidget* padre, int izq, int arriba, int ancho, TextValidador*& reteFuente, TextValidador*& ica);
+// The focus where a refused save says.
+void Enfocar(CampoFicha foco, TextSearch* nombre, TextSearch* documento);
 // Larger text and ticks for the whole dialog.
 void EstiloTactil(QWidget* dialogo);
 

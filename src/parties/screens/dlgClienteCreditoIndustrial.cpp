@@ -30,18 +30,7 @@ dlgClienteCreditoIndustrial::dlgClienteCreditoIndustrial(QWidget* parent) : QDia
     Text1 = Caja(this, "Text1", QStringLiteral("Ciudad"), 180, y, 3300);
     chkComun = Marca(this, "chkComun", QStringLiteral("Regimen Comun"), 3660, y + AltoEtiqueta, 3300);
     y += fila;
-    frmImpuestos = new QGroupBox(QStringLiteral("Impuestos"), this);
-    frmImpuestos->setGeometry(Twips::aPx(180, y, 7000, AltoEtiqueta + AltoCaja + 420));
-    Etiqueta(frmImpuestos, QStringLiteral("Valor Rte Fuente"), 180, 300, 3200);
-    txtRteFteP = new TextValidador(frmImpuestos);
-    txtRteFteP->setTipo(3);
-    txtRteFteP->setCaption(QStringLiteral("%"));
-    txtRteFteP->setGeometry(Twips::aPx(180, 300 + AltoEtiqueta, 3200, AltoCaja));
-    Etiqueta(frmImpuestos, QStringLiteral("Valor ICA"), 3560, 300, 3200);
-    txtIcaP = new TextValidador(frmImpuestos);
-    txtIcaP->setTipo(3);
-    txtIcaP->setGeometry(Twips::aPx(3560, 300 + AltoEtiqueta, 3200, AltoCaja));
-    frmImpuestos->setVisible(false);
+    frmImpuestos = Impuestos(this, 180, y, 7000, txtRteFteP, txtIcaP);
 
     auto* nota = new QLabel(QStringLiteral("Los campos marcados con * son obligatorios"), this);
     nota->setGeometry(Twips::aPx(180, 7200 - 900, 4500, 600));
@@ -107,7 +96,7 @@ void dlgClienteCreditoIndustrial::Aceptar()
         accept();
         return;
     }
-    (d.nombre.trimmed().isEmpty() ? txtNombre : txtDocumento)->TextBuscar()->setFocus();
+    CajasTerceros::Enfocar(d.nombre.trimmed().isEmpty() ? CampoFicha::Nombre : CampoFicha::Documento, txtNombre, txtDocumento);
 }
 
 void dlgClienteCreditoIndustrial::Cerrar()

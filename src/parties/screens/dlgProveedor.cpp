@@ -57,18 +57,7 @@ dlgProveedor::dlgProveedor(QWidget* parent) : QDialog(parent)
     chkGranContribiyente = Marca(this, "chkGranContribiyente", QStringLiteral("Gran Contribuyente"), 3860, y + AltoEtiqueta, 3500);
     chkAutorretenedor = Marca(this, "chkAutorretenedor", QStringLiteral("Autorretenedor"), 7540, y + AltoEtiqueta, 3680);
     y += fila;
-    frmImpuestos = new QGroupBox(QStringLiteral("Impuestos"), this);
-    frmImpuestos->setGeometry(Twips::aPx(180, y, 7180, AltoEtiqueta + AltoCaja + 420));
-    Etiqueta(frmImpuestos, QStringLiteral("Valor Rte Fuente"), 180, 300, 3300);
-    txtRteFteP = new TextValidador(frmImpuestos);
-    txtRteFteP->setTipo(3);
-    txtRteFteP->setCaption(QStringLiteral("%"));
-    txtRteFteP->setGeometry(Twips::aPx(180, 300 + AltoEtiqueta, 3300, AltoCaja));
-    Etiqueta(frmImpuestos, QStringLiteral("Valor ICA"), 3660, 300, 3300);
-    txtIcaP = new TextValidador(frmImpuestos);
-    txtIcaP->setTipo(3);
-    txtIcaP->setGeometry(Twips::aPx(3660, 300 + AltoEtiqueta, 3300, AltoCaja));
-    frmImpuestos->setVisible(false);
+    frmImpuestos = Impuestos(this, 180, y, 7180, txtRteFteP, txtIcaP);
 
     cmdEliminar = new BtnGeneral(this);
     cmdEliminar->setObjectName(QStringLiteral("cmdEliminar"));
@@ -173,10 +162,7 @@ void dlgProveedor::Aceptar()
 {
     m_ficha.idTerceroEdicion = idTerceroEdicion;
     const ResultadoFicha r = m_ficha.Aceptar(leer());
-    if (r.foco == CampoFicha::Nombre)
-        txtsNombre->TextBuscar()->setFocus();
-    else if (r.foco == CampoFicha::Documento)
-        txtsDocumento->TextBuscar()->setFocus();
+    CajasTerceros::Enfocar(r.foco, txtsNombre, txtsDocumento);
     if (r.cerrar) {
         idTerceroEdicion = m_ficha.idTerceroEdicion;
         accept();

@@ -99,10 +99,7 @@ void dlgRegistroCliente::Grabar()
     d.cupo = txtCupo->Text();
     m_ficha.idTerceroEdicion = idTerceroEdicion;
     const ResultadoFicha r = m_ficha.Grabar(d);
-    if (r.foco == CampoFicha::Nombre)
-        TextNombre->TextBuscar()->setFocus();
-    else if (r.foco == CampoFicha::Documento)
-        TextDocumento->TextBuscar()->setFocus();
+    CajasTerceros::Enfocar(r.foco, TextNombre, TextDocumento);
     if (r.cerrar) {
         idTerceroEdicion = m_ficha.idTerceroEdicion;
         accept();
