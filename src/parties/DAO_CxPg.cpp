@@ -3,11 +3,11 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
+#include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/LibroCuentas.h"
-#include "data/Utilidades.h"
 #include "shell/clsUsuario.h"
 
 #include <cmath>

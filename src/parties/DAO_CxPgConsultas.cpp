@@ -38,15 +38,15 @@ struct Deuda {
 // The balances of ListaDeudas as numbers: accounts that TERCEROS holds, by name.
 QVector<Deuda> deudas(bool clientes, bool proveedores, bool empleados)
 {
-    const QString filtro = clientes      ? QStringLiteral(" AND T.cliente <> 0")
-                           : proveedores ? QStringLiteral(" AND T.proveedor <> 0")
-                           : empleados   ? QStringLiteral(" AND T.empleado <> 0")
+    const QString filtro = clientes      ? QStringLiteral(" WHERE T.cliente <> 0")
+                           : proveedores ? QStringLiteral(" WHERE T.proveedor <> 0")
+                           : empleados   ? QStringLiteral(" WHERE T.empleado <> 0")
                                          : QString();
     // Summed by account first, then named: grouping by the names would compare texts row by row.
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT C.IdEmpleado, T.Nombre, T.IdDocumento, C.TOTAL, C.FECHAPAGO FROM (SELECT IdEmpleado, SUM(Valor) AS TOTAL, "
         "MAX(FechaPago) AS FECHAPAGO FROM CXPG WHERE Estado = 'Pendiente' GROUP BY IdEmpleado) C "
-        "INNER JOIN TERCEROS T ON T.idTercero = C.IdEmpleado WHERE 1 = 1")
+        "INNER JOIN TERCEROS T ON T.idTercero = C.IdEmpleado")
                                         + filtro + QStringLiteral(" ORDER BY T.Nombre, C.IdEmpleado"));
     QVector<Deuda> r;
     r.reserve(rs.RecordCount());

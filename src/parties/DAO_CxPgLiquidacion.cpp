@@ -2,6 +2,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
+#include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_CxPg.h"
@@ -9,7 +10,6 @@
 #include "parties/LibroCuentas.h"
 #include "printing/Impresora.h"
 #include "printing/reports/ComprobantesCuenta.h"
-#include "data/Utilidades.h"
 #include "shell/clsUsuario.h"
 
 #include <cmath>
@@ -191,6 +191,9 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& factura, const QString& espe
             }
         });
     } catch (const ErrorBD& e) {
+        // Inside a caller's transaction the failure is the caller's to handle.
+        if (ConnAdmin->EnTransaccion())
+            throw;
         MsgInformacion(cxpg_liquidacion::errorProcedimiento(e));
         return false;
     }
@@ -248,6 +251,9 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
             }
         });
     } catch (const ErrorBD& e) {
+        // Inside a caller's transaction the failure is the caller's to handle.
+        if (ConnAdmin->EnTransaccion())
+            throw;
         MsgInformacion(cxpg_liquidacion::errorProcedimiento(e));
         return false;
     }

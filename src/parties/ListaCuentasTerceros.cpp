@@ -1,8 +1,8 @@
 #include "parties/ListaCuentasTerceros.h"
 #include "data/Runtime.h"
+#include "data/Utilidades.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/LibroCuentas.h"
-#include "data/Utilidades.h"
 
 QStringList ListaCuentasTerceros::Opciones()
 {

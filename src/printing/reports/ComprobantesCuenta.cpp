@@ -1,10 +1,10 @@
 #include "printing/reports/ComprobantesCuenta.h"
 #include "data/Runtime.h"
+#include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "printing/Impresora.h"
 #include "printing/pos/imprimir.h"
-#include "data/Utilidades.h"
 #include "shell/clsUsuario.h"
 
 #include <QStringList>
