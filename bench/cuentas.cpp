@@ -4,10 +4,10 @@
 // its cash row and both outbox rows), each beside the bare engine doing the same statements.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 #include "data/Esquema.h"
+#include "data/RutaPrograma.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_CxPg.h"
-#include "shell/RutaPrograma.h"
 #include "shell/clsUsuario.h"
 
 #include <QCoreApplication>
@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -158,6 +159,8 @@ struct Base {
         capa = std::make_unique<clsConnAdmin>(ruta);
         Esquema::CrearOActualizar(*capa);
         llenar(servidor.isEmpty());
+        // The fill's pages reach the disk now, not during the first timed commits.
+        ::sync();
         if (servidor.isEmpty())
             motor = std::make_unique<MotorSqlite>(ruta);
         else
@@ -324,7 +327,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                segundos[r.benchmark_name()] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
     }
 };
 
