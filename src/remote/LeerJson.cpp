@@ -2,14 +2,44 @@
 #include "remote/cStringBuilder.h"
 
 #include <QHash>
+#include <QSet>
+#include <QVarLengthArray>
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+// Members in the order read. Most objects are small: a name is found by walking them, and an
+// index by name is built only for large ones.
 class ObjetoJson {
 public:
-    QStringList claves;
-    QHash<QString, ValorJson> valores;
+    QList<std::pair<QString, ValorJson>> miembros;
+    QHash<QString, qsizetype> indice;
+
+    static constexpr qsizetype Pocos = 16;
+    qsizetype buscar(const QString& nombre) const
+    {
+        if (miembros.size() > Pocos)
+            return indice.value(nombre, -1);
+        for (qsizetype i = 0; i < miembros.size(); ++i)
+            if (miembros[i].first == nombre)
+                return i;
+        return -1;
+    }
+    bool agregar(const QString& nombre, const ValorJson& valor)
+    {
+        if (buscar(nombre) >= 0)
+            return false;
+        miembros.append({nombre, valor});
+        if (miembros.size() > Pocos) {
+            if (indice.isEmpty())
+                for (qsizetype i = 0; i < miembros.size(); ++i)
+                    indice.insert(miembros[i].first, i);
+            else
+                indice.insert(nombre, miembros.size() - 1);
+        }
+        return true;
+    }
 };
 
 ValorJson ValorJson::Vacio()
@@ -43,6 +73,24 @@ ValorJson ValorJson::DeNumero(const QString& escrito, double valor)
     return v;
 }
 
+ValorJson ValorJson::DeTexto(const QString& fuente, qsizetype desde, qsizetype largo)
+{
+    ValorJson v;
+    v.m_tipo = Tipo::Texto;
+    v.m_texto = fuente;
+    v.m_desde = desde;
+    v.m_largo = largo;
+    return v;
+}
+
+ValorJson ValorJson::DeNumero(const QString& fuente, qsizetype desde, qsizetype largo, double valor)
+{
+    ValorJson v = DeTexto(fuente, desde, largo);
+    v.m_tipo = Tipo::Numero;
+    v.m_numero = valor;
+    return v;
+}
+
 ValorJson ValorJson::DeLogico(bool valor)
 {
     ValorJson v;
@@ -59,6 +107,26 @@ ValorJson ValorJson::NuevoObjeto()
     return v;
 }
 
+ValorJson ValorJson::ObjetoDe(QList<std::pair<QString, ValorJson>>&& miembros)
+{
+    ValorJson v;
+    v.m_tipo = Tipo::Objeto;
+    v.m_objeto = std::make_shared<ObjetoJson>();
+    v.m_objeto->miembros = std::move(miembros);
+    if (v.m_objeto->miembros.size() > ObjetoJson::Pocos)
+        for (qsizetype i = 0; i < v.m_objeto->miembros.size(); ++i)
+            v.m_objeto->indice.insert(v.m_objeto->miembros[i].first, i);
+    return v;
+}
+
+ValorJson ValorJson::ArregloDe(QList<ValorJson>&& elementos)
+{
+    ValorJson v;
+    v.m_tipo = Tipo::Arreglo;
+    v.m_arreglo = std::make_shared<QList<ValorJson>>(std::move(elementos));
+    return v;
+}
+
 ValorJson ValorJson::NuevoArreglo()
 {
     ValorJson v;
@@ -72,7 +140,7 @@ QString ValorJson::Texto() const
     switch (m_tipo) {
     case Tipo::Texto:
     case Tipo::Numero:
-        return m_texto;
+        return texto();
     case Tipo::Logico:
         return m_logico ? QStringLiteral("True") : QStringLiteral("False");
     default:
@@ -87,7 +155,7 @@ double ValorJson::Numero() const
         return m_numero;
     case Tipo::Texto: {
         bool ok = false;
-        const double v = QLocale::c().toDouble(m_texto.trimmed(), &ok);
+        const double v = QLocale::c().toDouble(texto().trimmed(), &ok);
         return ok ? v : 0;
     }
     default:
@@ -103,7 +171,7 @@ bool ValorJson::Logico() const
     case Tipo::Numero:
         return m_numero != 0;
     case Tipo::Texto:
-        return m_texto.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || Numero() != 0;
+        return texto().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || Numero() != 0;
     default:
         return false;
     }
@@ -111,29 +179,27 @@ bool ValorJson::Logico() const
 
 bool ValorJson::Existe(const QString& nombre) const
 {
-    return m_objeto && m_objeto->valores.contains(nombre);
+    return m_objeto && m_objeto->buscar(nombre) >= 0;
 }
 
 ValorJson ValorJson::Miembro(const QString& nombre) const
 {
-    if (!m_objeto)
-        return Vacio();
-    const auto i = m_objeto->valores.constFind(nombre);
-    return i == m_objeto->valores.constEnd() ? Vacio() : *i;
+    const qsizetype i = m_objeto ? m_objeto->buscar(nombre) : -1;
+    return i < 0 ? Vacio() : m_objeto->miembros[i].second;
 }
 
 QStringList ValorJson::Claves() const
 {
-    return m_objeto ? m_objeto->claves : QStringList();
+    QStringList r;
+    if (m_objeto)
+        for (const auto& m : std::as_const(m_objeto->miembros))
+            r << m.first;
+    return r;
 }
 
 bool ValorJson::Agregar(const QString& nombre, const ValorJson& valor)
 {
-    if (!m_objeto || m_objeto->valores.contains(nombre))
-        return false;
-    m_objeto->claves << nombre;
-    m_objeto->valores.insert(nombre, valor);
-    return true;
+    return m_objeto && m_objeto->agregar(nombre, valor);
 }
 
 const QList<ValorJson>& ValorJson::Elementos() const
@@ -151,7 +217,7 @@ void ValorJson::AgregarElemento(const ValorJson& valor)
 int ValorJson::Cuenta() const
 {
     if (m_objeto)
-        return int(m_objeto->claves.size());
+        return int(m_objeto->miembros.size());
     return m_arreglo ? int(m_arreglo->size()) : 0;
 }
 
@@ -190,6 +256,21 @@ private:
     const QString& m_t;
     const int m_n;
     int m_i = 0;                 // 0-based; messages give it from 1
+    cStringBuilder m_texto;      // one buffer for every text with escapes
+    QHash<size_t, QString> m_claves;
+
+    // Member names repeat from object to object: each is made once and shared.
+    QString clave(QStringView nombre)
+    {
+        const size_t h = qHash(nombre);
+        const auto i = m_claves.constFind(h);
+        if (i != m_claves.constEnd() && *i == nombre)
+            return *i;
+        QString s = nombre.toString();
+        if (i == m_claves.constEnd())
+            m_claves.insert(h, s);
+        return s;
+    }
     int m_profundidad = 0;
     bool m_detenido = false;     // too deep: every reader returns what it has
 
@@ -275,79 +356,119 @@ private:
         }
     }
 
-    ValorJson LeerObjetoJson()
+    // The members of the object being read, kept on the stack until it closes, so that each
+    // object takes one allocation of its exact size.
+    template <class T>
+    using Pila = QVarLengthArray<T, 8>;
+
+    // What objects and arrays share: the opening mark, blanks, commas (which may be missing),
+    // the closing mark and the end of the text. leerUno reads one member or item and answers
+    // false to stop.
+    template <class F>
+    void recorrer(QChar cierre, const QString& faltante, F leerUno)
     {
-        if (!entrar())
-            return {};
-        ValorJson d = ValorJson::NuevoObjeto();
         SaltarBlancosJson();
         ++m_i;
         while (!m_detenido) {
             SaltarBlancosJson();
-            if (m_i < m_n && c() == u'}') {
+            if (m_i < m_n && c() == cierre) {
                 ++m_i;
-                break;
+                return;
             }
             if (m_i < m_n && c() == u',') {
                 ++m_i;
                 SaltarBlancosJson();
             } else if (m_i >= m_n) {
-                anotar(QStringLiteral("Missing '}': ") + m_t.right(20));
-                break;
+                anotar(faltante + m_t.right(20));
+                return;
             }
+            if (!leerUno())
+                return;
+        }
+    }
+
+    template <class T>
+    static QList<T> lista(Pila<T>& pila)
+    {
+        QList<T> r;
+        r.reserve(pila.size());
+        for (T& e : pila)
+            r.append(std::move(e));
+        return r;
+    }
+
+    ValorJson LeerObjetoJson()
+    {
+        if (!entrar())
+            return {};
+        Pila<std::pair<QString, ValorJson>> miembros;
+        QSet<QString> nombres;   // for the large ones
+        auto repetido = [&](const QString& nombre) {
+            if (miembros.size() <= ObjetoJson::Pocos)
+                return std::any_of(miembros.begin(), miembros.end(), [&](const auto& m) { return m.first == nombre; });
+            if (nombres.isEmpty())
+                for (const auto& m : miembros)
+                    nombres.insert(m.first);
+            return nombres.contains(nombre);
+        };
+        recorrer(u'}', QStringLiteral("Missing '}': "), [&] {
             const QString nombre = LeerClaveJson();
             try {
-                const ValorJson v = LeerValorJson();
+                ValorJson v = LeerValorJson();
                 if (m_detenido && v.EsNada())
-                    break;
-                if (!d.Agregar(nombre, v))
+                    return false;
+                if (repetido(nombre))
                     throw Fallo{kClaveRepetida};
+                if (!nombres.isEmpty())
+                    nombres.insert(nombre);
+                miembros.append({nombre, std::move(v)});
+                return true;
             } catch (const Fallo& f) {
                 anotar(f.descripcion + QStringLiteral(": ") + nombre);
-                break;
+                return false;
             }
-        }
+        });
         --m_profundidad;
-        return d;
+        return ValorJson::ObjetoDe(lista(miembros));
     }
 
     ValorJson LeerArregloJson()
     {
         if (!entrar())
             return {};
-        ValorJson a = ValorJson::NuevoArreglo();
-        SaltarBlancosJson();
-        ++m_i;
-        while (!m_detenido) {
-            SaltarBlancosJson();
-            if (m_i < m_n && c() == u']') {
-                ++m_i;
-                break;
-            }
-            if (m_i < m_n && c() == u',') {
-                ++m_i;
-                SaltarBlancosJson();
-            } else if (m_i >= m_n) {
-                anotar(QStringLiteral("Missing ']': ") + m_t.right(20));
-                break;
-            }
+        Pila<ValorJson> elementos;
+        recorrer(u']', QStringLiteral("Missing ']': "), [&] {
             try {
-                const ValorJson v = LeerValorJson();
+                ValorJson v = LeerValorJson();
                 if (m_detenido && v.EsNada())
-                    break;
-                a.AgregarElemento(v);
+                    return false;
+                elementos.append(std::move(v));
+                return true;
             } catch (const Fallo& f) {
                 anotar(f.descripcion + QStringLiteral(": ") + m_t.mid(m_i, 20));
-                break;
+                return false;
             }
-        }
+        });
         --m_profundidad;
-        return a;
+        return ValorJson::ArregloDe(lista(elementos));
     }
 
     QString LeerClaveJson()
     {
         SaltarBlancosJson();
+        // The usual name: in quotes, no blank inside, a colon after it.
+        if (m_i < m_n && (c() == u'"' || c() == u'\'')) {
+            const QChar comilla = c();
+            int j = m_i + 1;
+            while (j < m_n && m_t[j] != comilla && m_t[j] != u'"' && m_t[j] != u'\'' && m_t[j] != u' ' && m_t[j] != u'\t'
+                   && m_t[j] != u'\r' && m_t[j] != u'\n')
+                ++j;
+            if (j < m_n && m_t[j] == comilla && j + 1 < m_n && m_t[j + 1] == u':') {
+                const QString nombre = clave(QStringView(m_t).mid(m_i + 1, j - m_i - 1));
+                m_i = j + 2;
+                return nombre;
+            }
+        }
         bool dobles = false, simples = false;
         QString nombre;
         while (m_i < m_n) {
@@ -379,8 +500,19 @@ private:
         SaltarBlancosJson();
         const QChar comilla = c();
         ++m_i;
-        cStringBuilder sb;
-        int tramo = m_i;   // start of the plain characters not yet copied
+        // A text without escapes is a piece of the input as it stands.
+        const int inicio = m_i;
+        while (m_i < m_n && c() != comilla && c() != u'\\')
+            ++m_i;
+        if (m_i >= m_n || c() == comilla) {
+            const ValorJson t = ValorJson::DeTexto(m_t, inicio, m_i - inicio);
+            if (m_i < m_n)
+                ++m_i;
+            return t;
+        }
+        cStringBuilder& sb = m_texto;
+        sb.Remove(0, sb.Length());
+        int tramo = inicio;   // start of the plain characters not yet copied
         auto copiar = [&] {
             sb.Append(QStringView(m_t).mid(tramo, m_i - tramo));
         };
@@ -444,20 +576,24 @@ private:
             ++m_i;
         if (m_i >= m_n)
             return ValorJson::Vacio();
-        const QString escrito = m_t.mid(inicio, m_i - inicio);
+        const QStringView escrito = QStringView(m_t).mid(inicio, m_i - inicio);
         // The C locale, whatever the machine's: from_chars knows no locale (nor a leading "+").
-        const QByteArray a = escrito.toLatin1();
-        const char* p = a.constData();
-        const char* fin = p + a.size();
+        char corto[64];
+        const QByteArray largo = escrito.size() > qsizetype(sizeof corto) ? escrito.toLatin1() : QByteArray();
+        if (largo.isEmpty())
+            for (qsizetype k = 0; k < escrito.size(); ++k)
+                corto[k] = char(escrito[k].unicode());
+        const char* p = largo.isEmpty() ? corto : largo.constData();
+        const char* fin = p + escrito.size();
         if (p != fin && *p == '+' && p + 1 != fin && p[1] != '-' && p[1] != '+')
             ++p;
         double v = 0;
         const auto [hasta, error] = std::from_chars(p, fin, v);
-        if (a.isEmpty() || hasta != fin || error == std::errc::invalid_argument)
+        if (escrito.isEmpty() || hasta != fin || error == std::errc::invalid_argument)
             throw Fallo{kTipos};
         if (error == std::errc::result_out_of_range || !std::isfinite(v) || std::abs(v) > kMayorDecimal)
             throw Fallo{kDesbordamiento};
-        return ValorJson::DeNumero(escrito, v);
+        return ValorJson::DeNumero(m_t, inicio, m_i - inicio, v);
     }
 
     // An unknown word is stepped over whole, so that a list never reads it again and again.

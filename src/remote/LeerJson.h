@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 class ObjetoJson;
 
@@ -27,9 +28,15 @@ public:
     static ValorJson Nulo();
     static ValorJson DeTexto(const QString& texto);
     static ValorJson DeNumero(const QString& escrito, double valor);
+    // A text or a number that is a stretch of a larger text (the input, which it shares).
+    static ValorJson DeTexto(const QString& fuente, qsizetype desde, qsizetype largo);
+    static ValorJson DeNumero(const QString& fuente, qsizetype desde, qsizetype largo, double valor);
     static ValorJson DeLogico(bool valor);
     static ValorJson NuevoObjeto();
     static ValorJson NuevoArreglo();
+    // An object or an array made at once of what was read; the names are taken as distinct.
+    static ValorJson ObjetoDe(QList<std::pair<QString, ValorJson>>&& miembros);
+    static ValorJson ArregloDe(QList<ValorJson>&& elementos);
 
     Tipo tipo() const { return m_tipo; }
     bool EsNada() const { return m_tipo == Tipo::Nada; }
@@ -58,7 +65,10 @@ public:
 
 private:
     Tipo m_tipo = Tipo::Nada;
-    QString m_texto;
+    QString m_texto;          // the text, or the text it is a stretch of
+    qsizetype m_desde = 0;
+    qsizetype m_largo = -1;   // -1: all of m_texto
+    QString texto() const { return m_largo < 0 ? m_texto : m_texto.mid(m_desde, m_largo); }
     double m_numero = 0;
     bool m_logico = false;
     std::shared_ptr<ObjetoJson> m_objeto;

@@ -109,6 +109,21 @@ TEST(LeerJson, StopsAtTheNestingBoundWithAMessage)
     EXPECT_EQ(niveles, ProfundidadMaximaJson - 1);
 }
 
+TEST(LeerJson, LargeObjectsFindTheirMembersAndTheirRepeats)
+{
+    QStringList miembros;
+    for (int i = 0; i < 40; ++i)
+        miembros << QStringLiteral("\"m%1\": %1").arg(i);
+    const ValorJson v = LeerJson(u'{' + miembros.join(u',') + QStringLiteral(", \"m3\": 99, \"fin\": 1}"));
+    EXPECT_EQ(v.Cuenta(), 40);
+    EXPECT_EQ(v.Claves().first(), QStringLiteral("m0"));
+    EXPECT_EQ(v.Claves().last(), QStringLiteral("m39"));
+    EXPECT_DOUBLE_EQ(v.Miembro(QStringLiteral("m3")).Numero(), 3);
+    EXPECT_DOUBLE_EQ(v.Miembro(QStringLiteral("m38")).Numero(), 38);
+    EXPECT_FALSE(v.Existe(QStringLiteral("fin")));
+    EXPECT_EQ(ErroresJson(), kRepetida + QStringLiteral(": m3") + kNl);
+}
+
 TEST(LeerJson, NumbersReadTheSameWhateverTheLocale)
 {
     const QLocale antes;

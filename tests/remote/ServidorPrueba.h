@@ -35,6 +35,8 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(Puerto()).arg(ruta);
     }
     void setRespuesta(Respuesta r) { m_respuesta = std::move(r); }
+    // The server hangs up on every request without a word.
+    void setColgar(bool c) { m_colgar = c; }
     // Every complete request received, as its bytes.
     const QList<QByteArray>& Peticiones() const { return m_peticiones; }
 
@@ -50,6 +52,7 @@ private:
     QTcpServer m_servidor;
     Respuesta m_respuesta;
     QList<QByteArray> m_peticiones;
+    bool m_colgar = false;
     QHash<QTcpSocket*, QByteArray> m_recibido;
 
     void leer(QTcpSocket* s)
@@ -69,6 +72,10 @@ private:
         m_peticiones << r;
         const QByteArray salida = m_respuesta ? m_respuesta(r) : QByteArray();
         r.clear();
+        if (m_colgar) {
+            s->disconnectFromHost();
+            return;
+        }
         if (salida.isEmpty())
             return;
         s->write(salida);
