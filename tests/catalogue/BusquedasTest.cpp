@@ -75,8 +75,9 @@ TEST_P(BusquedasCatalogo, EachSearchFindsWhatWasTypedOnBothEngines)
         std::set<QString> porNombre;
         for (const RegistroProducto& p : dao.listaProductosNombre(QString::fromUtf8(c.texto), 0))
             porNombre.insert(p.NombreProducto);
-        if (!QString::fromUtf8(c.texto).contains(u' '))
+        if (!QString::fromUtf8(c.texto).contains(u' ')) {
             EXPECT_EQ(porNombre, c.filas) << c.texto;
+        }
     }
     // the second field of a joined search, in any case: barcode, document, category
     const QString barras = Busqueda::Palabras(QStringLiteral("caf1"));
