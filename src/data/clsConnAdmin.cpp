@@ -261,9 +261,9 @@ QString clsConnAdmin::explicar(const FalloSentencia& f) const
     if (estado == QLatin1String("55P03")) {
         const QString que = f.relacion.isEmpty() ? QStringLiteral("los datos que necesita")
                                                  : QStringLiteral("la tabla %1").arg(f.relacion.toUpper());
-        return QStringLiteral("La base de datos está ocupada por otra terminal: esta terminal esperó %1 por %2 y desistió. "
-                              "%3")
-            .arg(duracion(m_limites.esperaBloqueo), que, accion);
+        const QString espera = m_limites.esperaBloqueo > 0 ? duracion(m_limites.esperaBloqueo) + QStringLiteral(" ") : QString();
+        return QStringLiteral("La base de datos está ocupada por otra terminal: esta terminal esperó %1por %2 y desistió. %3")
+            .arg(espera, que, accion);
     }
     if (estado == QLatin1String("57014"))
         return QStringLiteral("La base de datos tardó más de %1 en responder y la consulta se canceló. %2")
@@ -457,7 +457,8 @@ clsConnAdmin::Desenlace clsConnAdmin::desenlace(const TransaccionServidor& t)
 {
     if (t.id <= 0)
         return Desenlace::Desconocido;
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto limite = inicio + std::chrono::seconds(10);
     bool terminada = false;
     for (;;) {
         ResultadoSentencia r;
@@ -470,7 +471,8 @@ clsConnAdmin::Desenlace clsConnAdmin::desenlace(const TransaccionServidor& t)
             return Desenlace::NoGuardada;
         if (estado != QLatin1String("in progress") || std::chrono::steady_clock::now() > limite)
             return Desenlace::Desconocido;
-        if (!terminada) {
+        // a COMMIT that has just reached it gets a moment to finish first
+        if (!terminada && std::chrono::steady_clock::now() - inicio > std::chrono::milliseconds(300)) {
             ResultadoSentencia x;
             m_pg->Ejecutar(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                                           "WHERE pid = ? AND CAST(CAST(backend_xid AS TEXT) AS BIGINT) = ?"),
