@@ -89,6 +89,7 @@ const RegistroHijo liquidarHijo("liquidar", [](const QStringList& a) {
 
 // --proceso-hijo cargar <file> <folder> <start-file>: writes big transactions into the database
 // and syncs a big file of its own, as a synchroniser or a backup would, until the folder holds "fin".
+// It says "cargando" once its first round is done.
 const RegistroHijo cargar("cargar", [](const QStringList& a) {
     clsConnAdmin c(a.at(0), false);
     EsperarSalida(a.at(2));
@@ -106,7 +107,10 @@ const RegistroHijo cargar("cargar", [](const QStringList& a) {
             f.flush();
             ::fsync(f.handle());
         }
-        ++vueltas;
+        if (++vueltas == 1) {
+            std::printf("cargando\n");
+            std::fflush(stdout);
+        }
     }
     std::printf("%d\n", vueltas);
     std::fflush(stdout);
@@ -176,13 +180,17 @@ TEST_P(VariasTerminalesArchivo, FourProcessesSettleOnOneFileWhileTheDiskIsLoaded
     Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE Carga (Id {ID}, Relleno {TEXTO})"));
     Conn().comando(QStringLiteral("PRAGMA synchronous = FULL"));
     const QString ruta = bd->Ruta(), carpeta = bd->Carpeta();
+    // the disk is under load before the first settlement and until the last
+    auto carga = LanzarJuntos(QStringLiteral("cargar"), {{ruta, carpeta}}, carpeta + QStringLiteral("/salida-carga"));
+    while (!carga.front()->canReadLine())
+        ASSERT_TRUE(carga.front()->waitForReadyRead(30000)) << carga.front()->readAllStandardError().toStdString();
+    ASSERT_EQ(carga.front()->readLine().trimmed(), QByteArray("cargando"));
     auto hijos = LanzarJuntos(QStringLiteral("liquidar"),
                               {{ruta, QStringLiteral("T1"), QString::number(PorTerminal), QStringLiteral("1500")},
                                {ruta, QStringLiteral("T2"), QString::number(PorTerminal), QStringLiteral("1500")},
                                {ruta, QStringLiteral("T3"), QString::number(PorTerminal), QStringLiteral("1500")},
                                {ruta, QStringLiteral("T4"), QString::number(PorTerminal), QStringLiteral("1500")}},
                               carpeta + QStringLiteral("/salida"));
-    auto carga = LanzarJuntos(QStringLiteral("cargar"), {{ruta, carpeta}}, carpeta + QStringLiteral("/salida-carga"));
     std::set<qlonglong> numeros;
     int fallidas = 0;
     for (auto& h : hijos) {
@@ -198,7 +206,7 @@ TEST_P(VariasTerminalesArchivo, FourProcessesSettleOnOneFileWhileTheDiskIsLoaded
     QFile(carpeta + QStringLiteral("/fin")).open(QIODevice::WriteOnly);
     ASSERT_TRUE(carga.front()->waitForFinished(60000));
     EXPECT_EQ(carga.front()->exitCode(), 0) << carga.front()->readAllStandardError().toStdString();
-    EXPECT_GT(carga.front()->readAllStandardOutput().trimmed().toInt(), 0) << "the disk was never loaded";
+    EXPECT_GT(carga.front()->readAllStandardOutput().trimmed().toInt(), 1) << "the disk was not loaded while they settled";
     EXPECT_EQ(fallidas, 0);
     ASSERT_EQ(numeros.size(), size_t(4 * PorTerminal));
     EXPECT_EQ(*numeros.rbegin(), 4 * PorTerminal);
