@@ -2,6 +2,7 @@
 #include "data/TablaCruzada.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/CostoVentaEstimado.h"
+#include "ledger/CruzadaTotal.h"
 #include "ledger/DAO_Rvent.h"
 
 namespace dao_rvent_consultas {
@@ -35,26 +36,6 @@ double suma(const QString& sql, const Parametros& p)
     return rs.Eof() ? 0 : rs.Doble(QStringLiteral("numero"));
 }
 
-// A crosstab from rows already grouped by the row fields and PIVOTE (with their sum in VALOR),
-// ordered by the row fields; the row total goes right after the row fields.
-Recordset cruzada(const QString& sql, const Parametros& p, const QStringList& camposFila, const QString& total,
-                  const QStringList& fijas = {})
-{
-    const Recordset plano = ConnAdmin->Query(sql, p);
-    const Recordset c = TablaCruzada(plano, camposFila, QStringLiteral("PIVOTE"), QStringLiteral("VALOR"), {}, fijas);
-    QStringList campos = c.Campos();
-    campos.insert(int(camposFila.size()), total);
-    QVector<QVariantList> filas;
-    for (QVariantList f : c.Filas()) {
-        double t = 0;
-        for (int i = int(camposFila.size()); i < f.size(); ++i)
-            t += f.at(i).toDouble();
-        f.insert(int(camposFila.size()), t);
-        filas << f;
-    }
-    return RecordsetMemoria(campos, filas);
-}
-
 Recordset ventasProductoMes(int mes, int ano, const QString& negocio, const char* medida)
 {
     const auto [desde, hasta] = periodo(ano, mes);
@@ -68,7 +49,7 @@ Recordset ventasProductoMes(int mes, int ano, const QString& negocio, const char
     if (!negocio.isEmpty())
         sql += QStringLiteral("AND P.Negocio = ? ");
     sql += QStringLiteral("GROUP BY R.NombreProducto, SUBSTR(R.Fecha, 9, 2) ORDER BY R.NombreProducto");
-    return cruzada(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"));
+    return CruzadaConTotal(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"));
 }
 
 enum class Cuenta { Gastos, Compras, Ambas };
@@ -104,7 +85,7 @@ Recordset comprasGastos(int ano, int mes, int filtro, const char* medida, Cuenta
         grupo += QStringLiteral(", ") + tipo;
     }
     sql += QStringLiteral("GROUP BY ") + grupo + QStringLiteral(", ") + pivote + QStringLiteral(" ORDER BY ") + grupo;
-    return cruzada(sql, p, filas, QStringLiteral("total"), porMes ? MesesCortos() : QStringList());
+    return CruzadaConTotal(sql, p, filas, QStringLiteral("total"), porMes ? MesesCortos() : QStringList());
 }
 
 } // namespace dao_rvent_consultas
@@ -167,7 +148,7 @@ Recordset DAO_Rvent::UnidadesVendidasProductoDia(const QDate& fecha, const QStri
         p << negocio;
     }
     sql += QStringLiteral("GROUP BY C.NombreProducto, SUBSTR(C.hora, 1, 2) ORDER BY C.NombreProducto");
-    return drc::cruzada(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"));
+    return CruzadaConTotal(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"));
 }
 
 Recordset DAO_Rvent::getUnidadesGastosMes(int ano, int mes, int filtro) { return drc::comprasGastos(ano, mes, filtro, "Cantidad", drc::Cuenta::Gastos); }
