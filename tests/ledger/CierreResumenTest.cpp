@@ -63,25 +63,34 @@ protected:
 TEST_P(CierreResumen, TwoClosesOfADayAddTheirOwnRows)
 {
     const QVariant nulo;
-    comanda({QStringLiteral("5"), 1, QStringLiteral("101"), QStringLiteral("HAMBURGUESA"), 2, 40000, 33000.0, 2640.0, QStringLiteral("IVA 8%"),
-             QStringLiteral("12:10:00"), QStringLiteral("COCINA")});
-    comanda({QStringLiteral("5"), 1, QStringLiteral("102"), QStringLiteral("CERVEZA"), 3, 24000, 20000.4, 1600.0, QStringLiteral("IVA 8%"),
-             QStringLiteral("12:40:00"), QStringLiteral("BAR")});
-    comanda({QStringLiteral("1001"), 2, QStringLiteral("103"), QStringLiteral("AGUA"), 1, 5000, 4999.5, 0.0, QStringLiteral("Excento"),
-             QStringLiteral("13:05:00"), QString()});
-    comanda({QStringLiteral("2001"), 3, QStringLiteral("104"), QStringLiteral("DOMICILIO ESPECIAL"), 1, 10000, nulo, nulo, QString(),
-             QStringLiteral("00:30:00"), nulo});
-    comanda({QStringLiteral("5"), 1, {}, QStringLiteral("Valor recibido ventas"), 1, -59000, nulo, nulo, {}, QStringLiteral("12:50:00"), nulo,
-             QStringLiteral("Caja Recibido")});
+    comanda({.mesa = QStringLiteral("5"), .factura = 1, .codigo = QStringLiteral("101"), .nombre = QStringLiteral("HAMBURGUESA"),
+        .cantidad = 2, .valor = 40000, .base = 33000.0, .impuesto = 2640.0, .impx = QStringLiteral("IVA 8%"),
+        .hora = QStringLiteral("12:10:00"), .negocio = QStringLiteral("COCINA")});
+    comanda({.mesa = QStringLiteral("5"), .factura = 1, .codigo = QStringLiteral("102"), .nombre = QStringLiteral("CERVEZA"),
+        .cantidad = 3, .valor = 24000, .base = 20000.4, .impuesto = 1600.0, .impx = QStringLiteral("IVA 8%"),
+        .hora = QStringLiteral("12:40:00"), .negocio = QStringLiteral("BAR")});
+    comanda({.mesa = QStringLiteral("1001"), .factura = 2, .codigo = QStringLiteral("103"), .nombre = QStringLiteral("AGUA"),
+        .cantidad = 1, .valor = 5000, .base = 4999.5, .impuesto = 0.0, .impx = QStringLiteral("Excento"),
+        .hora = QStringLiteral("13:05:00"), .negocio = QString()});
+    comanda({.mesa = QStringLiteral("2001"), .factura = 3, .codigo = QStringLiteral("104"), .nombre = QStringLiteral("DOMICILIO ESPECIAL"),
+        .cantidad = 1, .valor = 10000, .base = nulo, .impuesto = nulo, .impx = QString(), .hora = QStringLiteral("00:30:00"),
+        .negocio = nulo});
+    comanda({.mesa = QStringLiteral("5"), .factura = 1, .codigo = {}, .nombre = QStringLiteral("Valor recibido ventas"), .cantidad = 1,
+        .valor = -59000, .base = nulo, .impuesto = nulo, .impx = {}, .hora = QStringLiteral("12:50:00"), .negocio = nulo,
+        .concepto = QStringLiteral("Caja Recibido")});
     // Invoice 1 has its sales discount row; a supplier invoice of the same number and a purchase
     // of invoice 2 must not make any line count again.
-    salida({QStringLiteral("Descuentos en Ventas"), QStringLiteral("Descuentos en Ventas"), QStringLiteral("1"), 5000});
-    salida({QStringLiteral("CARNE"), QStringLiteral("Compras y Gastos"), QStringLiteral("1"), 11900, 1900, QStringLiteral("Efectivo"),
-            QStringLiteral("PROVEEDOR A"), QStringLiteral("9")});
-    salida({QStringLiteral("QUESO"), QStringLiteral("Compras y Gastos"), QStringLiteral("2"), 5000, 0, QStringLiteral("Crédito"),
-            QStringLiteral("PROVEEDOR A"), QStringLiteral("9")});
-    salida({QStringLiteral("HIELO"), QStringLiteral("Compras y Gastos"), QStringLiteral("0"), 3000, 0, QStringLiteral("Efectivo"),
-            QStringLiteral("PROVEEDOR A"), QStringLiteral("9")});
+    salida({.nombre = QStringLiteral("Descuentos en Ventas"), .concepto = QStringLiteral("Descuentos en Ventas"),
+        .factura = QStringLiteral("1"), .valor = 5000});
+    salida({.nombre = QStringLiteral("CARNE"), .concepto = QStringLiteral("Compras y Gastos"), .factura = QStringLiteral("1"),
+        .valor = 11900, .impuesto = 1900, .especie = QStringLiteral("Efectivo"), .detalle = QStringLiteral("PROVEEDOR A"),
+        .tercero = QStringLiteral("9")});
+    salida({.nombre = QStringLiteral("QUESO"), .concepto = QStringLiteral("Compras y Gastos"), .factura = QStringLiteral("2"),
+        .valor = 5000, .impuesto = 0, .especie = QStringLiteral("Crédito"), .detalle = QStringLiteral("PROVEEDOR A"),
+        .tercero = QStringLiteral("9")});
+    salida({.nombre = QStringLiteral("HIELO"), .concepto = QStringLiteral("Compras y Gastos"), .factura = QStringLiteral("0"),
+        .valor = 3000, .impuesto = 0, .especie = QStringLiteral("Efectivo"), .detalle = QStringLiteral("PROVEEDOR A"),
+        .tercero = QStringLiteral("9")});
 
     cerrar(100000, 123456789.75, 123456789.25);
     const QStringList primero = resumen();
@@ -128,8 +137,9 @@ TEST_P(CierreResumen, TwoClosesOfADayAddTheirOwnRows)
     // nothing of the first close changes.
     const int antes = ultimoId();
     vaciarDia();
-    salida({QStringLiteral("GAS"), QStringLiteral("Compras y Gastos"), QStringLiteral("0"), 20000, 0, QStringLiteral("Efectivo"),
-            QStringLiteral("GASES S.A."), QStringLiteral("12")});
+    salida({.nombre = QStringLiteral("GAS"), .concepto = QStringLiteral("Compras y Gastos"), .factura = QStringLiteral("0"),
+        .valor = 20000, .impuesto = 0, .especie = QStringLiteral("Efectivo"), .detalle = QStringLiteral("GASES S.A."),
+        .tercero = QStringLiteral("12")});
     cerrar(123456789.25, 0, 123436789.25);
     EXPECT_EQ(resumen(antes), ordenadas({
         "Egresos Terceros|GASES S.A.|1|20000|20000|2024-03-09|201|12",
@@ -172,10 +182,14 @@ TEST_P(CierreResumen, OneRowStoresTheWorkingDateAndAnEmptyNameAsABlank)
 TEST_P(CierreResumen, TheFinalCloseCostsTheDaysSalesFromTheirSupplies)
 {
     Conn().comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Costo) VALUES ('101', 'HAMBURGUESA', 7250.5)"));
-    rvent({QStringLiteral("Ventas"), QStringLiteral("HAMBURGUESA"), 2, 40000, QDate(2024, 3, 9), 40000, QStringLiteral("101")});
-    rvent({QStringLiteral("Ventas"), QStringLiteral("HAMBURGUESA"), 1, 20000, QDate(2024, 3, 8), 20000, QStringLiteral("101")});
-    rvent({QStringLiteral("Ventas"), QStringLiteral("SIN RECETA"), 1, 1000, QDate(2024, 3, 9), 1000, QStringLiteral("999")});
-    rvent({QStringLiteral("Compras y Gastos"), QStringLiteral("HAMBURGUESA"), 1, 5000, QDate(2024, 3, 9), 5000, QStringLiteral("101")});
+    rvent({.concepto = QStringLiteral("Ventas"), .nombre = QStringLiteral("HAMBURGUESA"), .cantidad = 2, .valor = 40000,
+        .fecha = QDate(2024, 3, 9), .subtotal = 40000, .codigo = QStringLiteral("101")});
+    rvent({.concepto = QStringLiteral("Ventas"), .nombre = QStringLiteral("HAMBURGUESA"), .cantidad = 1, .valor = 20000,
+        .fecha = QDate(2024, 3, 8), .subtotal = 20000, .codigo = QStringLiteral("101")});
+    rvent({.concepto = QStringLiteral("Ventas"), .nombre = QStringLiteral("SIN RECETA"), .cantidad = 1, .valor = 1000,
+        .fecha = QDate(2024, 3, 9), .subtotal = 1000, .codigo = QStringLiteral("999")});
+    rvent({.concepto = QStringLiteral("Compras y Gastos"), .nombre = QStringLiteral("HAMBURGUESA"), .cantidad = 1, .valor = 5000,
+        .fecha = QDate(2024, 3, 9), .subtotal = 5000, .codigo = QStringLiteral("101")});
     DAO_Rvent().ActualizarCostoVentas();
     EXPECT_EQ(ordenadas(filas(QStringLiteral("SELECT Concepto, NombreProducto, Fecha, Costo FROM RVENT"))),
               ordenadas({"Ventas|HAMBURGUESA|2024-03-09|7250.5", "Ventas|HAMBURGUESA|2024-03-08|0", "Ventas|SIN RECETA|2024-03-09|0",
@@ -184,10 +198,14 @@ TEST_P(CierreResumen, TheFinalCloseCostsTheDaysSalesFromTheirSupplies)
 
 TEST_P(CierreResumen, TheMonthCloseStoresTheMonthJustEndedOnce)
 {
-    rvent({QStringLiteral("Ventas"), QStringLiteral("CERVEZA"), 3, 24000, QDate(2023, 12, 1), 0, QStringLiteral("102"), QStringLiteral("BAR")});
-    rvent({QStringLiteral("Ventas"), QStringLiteral("cerveza"), 2, 16000, QDate(2023, 12, 31), 0, QStringLiteral("102"), QStringLiteral("BAR")});
-    rvent({QStringLiteral("Ventas"), QStringLiteral("CERVEZA"), 9, 72000, QDate(2024, 1, 1), 0, QStringLiteral("102"), QStringLiteral("BAR")});
-    rvent({QStringLiteral("Ventas"), QStringLiteral("CERVEZA"), 5, 40000, QDate(2022, 12, 15), 0, QStringLiteral("102"), QStringLiteral("BAR")});
+    rvent({.concepto = QStringLiteral("Ventas"), .nombre = QStringLiteral("CERVEZA"), .cantidad = 3, .valor = 24000,
+        .fecha = QDate(2023, 12, 1), .subtotal = 0, .codigo = QStringLiteral("102"), .cuenta = QStringLiteral("BAR")});
+    rvent({.concepto = QStringLiteral("Ventas"), .nombre = QStringLiteral("cerveza"), .cantidad = 2, .valor = 16000,
+        .fecha = QDate(2023, 12, 31), .subtotal = 0, .codigo = QStringLiteral("102"), .cuenta = QStringLiteral("BAR")});
+    rvent({.concepto = QStringLiteral("Ventas"), .nombre = QStringLiteral("CERVEZA"), .cantidad = 9, .valor = 72000,
+        .fecha = QDate(2024, 1, 1), .subtotal = 0, .codigo = QStringLiteral("102"), .cuenta = QStringLiteral("BAR")});
+    rvent({.concepto = QStringLiteral("Ventas"), .nombre = QStringLiteral("CERVEZA"), .cantidad = 5, .valor = 40000,
+        .fecha = QDate(2022, 12, 15), .subtotal = 0, .codigo = QStringLiteral("102"), .cuenta = QStringLiteral("BAR")});
 
     // Closing the 1st of January ends December of the year before.
     const auto mes = DAO_Rvent::MesTerminado(QDate(2024, 1, 1));

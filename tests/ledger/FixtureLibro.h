@@ -30,20 +30,20 @@ protected:
 
     // One order line or payment row of the open day.
     struct Comanda {
-        QString mesa;
+        QString mesa{};
         int factura = 0;
-        QString codigo;
-        QString nombre;
+        QString codigo{};
+        QString nombre{};
         double cantidad = 1;
         double valor = 0;
-        QVariant base;       // null: untaxed
-        QVariant impuesto;   // ImpVr
-        QString impx;
+        QVariant base{};     // null: untaxed
+        QVariant impuesto{}; // ImpVr
+        QString impx{};
         QString hora = QStringLiteral("12:00:00");
-        QVariant negocio;
+        QVariant negocio{};
         QString concepto = QStringLiteral("Ventas");
         QString especie = QStringLiteral("Efectivo");
-        QString detalle;
+        QString detalle{};
         QString mesero = QStringLiteral("LUIS");
     };
     void comanda(const Comanda& c)
@@ -57,15 +57,15 @@ protected:
 
     // One outflow row of the open day.
     struct Salida {
-        QString nombre;
+        QString nombre{};
         QString concepto = QStringLiteral("Compras y Gastos");
         QString factura = QStringLiteral("0");
         double valor = 0;
         double impuesto = 0;
         QString especie = QStringLiteral("Efectivo");
-        QString detalle;
-        QString tercero;
-        QString cuenta;
+        QString detalle{};
+        QString tercero{};
+        QString cuenta{};
     };
     void salida(const Salida& s)
     {
@@ -77,15 +77,15 @@ protected:
 
     // One summary-ledger row.
     struct Resumen {
-        QString concepto;
-        QString nombre;
+        QString concepto{};
+        QString nombre{};
         double cantidad = 0;
         double valor = 0;
         QDate fecha{2024, 3, 9};
         double subtotal = 0;
         QVariant codigo = QStringLiteral("1");
-        QString cuenta;
-        QString categoria;
+        QString cuenta{};
+        QString categoria{};
     };
     void rvent(const Resumen& r)
     {
@@ -97,9 +97,9 @@ protected:
 
     // One history row.
     struct Historia {
-        QString factura;
+        QString factura{};
         QString concepto = QStringLiteral("Ventas");
-        QString nombre;
+        QString nombre{};
         double cantidad = 1;
         double valor = 0;
         QString mesa = QStringLiteral("5");
@@ -107,17 +107,17 @@ protected:
         QString hora = QStringLiteral("12:00:00");
         QString mesero = QStringLiteral("LUIS");
         QString especie = QStringLiteral("Efectivo");
-        QString detalle;
-        QString detalle1;
-        QString detalle2;
-        QVariant base;
+        QString detalle{};
+        QString detalle1{};
+        QString detalle2{};
+        QVariant base{};
         double impuesto = 0;
-        QString impx;
-        QString tercero;
-        QVariant negocio;   // CODIGOC
+        QString impx{};
+        QString tercero{};
+        QVariant negocio{}; // CODIGOC
         QString estado = QStringLiteral("Cancelado");
         int tdc = 0;
-        QString codigo;
+        QString codigo{};
     };
     void congen(const Historia& h)
     {
