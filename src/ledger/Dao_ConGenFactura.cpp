@@ -111,8 +111,8 @@ int Dao_ConGen::getPersonasFacturaHistorico(int idFactura, const QDate& fecha)
     Parametros p{QString::number(idFactura)};
     const QString condiciones = dcgf::Condiciones({}, fecha, p);
     double personas = 0;
-    for (const QVariantList& f : ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Ventas' AND idfactura = ?")
-                                                      + condiciones, p).Filas())
+    const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Ventas' AND idfactura = ?") + condiciones, p);
+    for (const QVariantList& f : rs.Filas())
         if (EsNumerico(f.at(0)))
             personas += ValorNumerico(f.at(0));
     return int(EnteroPar(personas));
@@ -129,10 +129,11 @@ int Dao_ConGen::getTerceroFacturaHistorico(int idFactura, const QDate& fecha)
 
 double Dao_ConGen::getCambioFacturaHistorico(int idFactura)
 {
-    for (const QVariantList& f : ConnAdmin->Query(QStringLiteral(
-             "SELECT detalle2, detalle1 FROM CONGEN WHERE Detalle = 'Efectivo' AND concepto = 'Caja Recibido' "
-             "AND (NombreProducto = 'Valor recibido ventas' OR NombreProducto = 'Valor recibido propinas') AND idfactura = ? ORDER BY IDCOMANDA"),
-                                                  {QString::number(idFactura)}).Filas())
+    const Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT detalle2, detalle1 FROM CONGEN WHERE Detalle = 'Efectivo' AND concepto = 'Caja Recibido' "
+        "AND (NombreProducto = 'Valor recibido ventas' OR NombreProducto = 'Valor recibido propinas') AND idfactura = ? ORDER BY IDCOMANDA"),
+                                          {QString::number(idFactura)});
+    for (const QVariantList& f : rs.Filas())
         if (EsNumerico(f.at(0)))
             return EsNumerico(f.at(1)) ? ValorNumerico(f.at(1)) : 0;
     return 0;
@@ -144,8 +145,9 @@ double Dao_ConGen::getPagoFacturaHistorico(int idFactura, const QString& mesa)
     const QString condiciones = dcgf::Condiciones(mesa, {}, p);
     double mayor = 0;
     bool alguno = false;
-    for (const QVariantList& f : ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ?")
-                                                      + condiciones, p).Filas()) {
+    const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ?")
+                                              + condiciones, p);
+    for (const QVariantList& f : rs.Filas()) {
         const double v = EsNumerico(f.at(0)) ? ValorNumerico(f.at(0)) : 0;
         mayor = alguno ? std::max(mayor, v) : v;
         alguno = true;
