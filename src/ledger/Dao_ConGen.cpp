@@ -93,7 +93,11 @@ Recordset Dao_ConGen::FacturasDia(const QDate& desde, const QDate& hasta)
         if (x != y)
             return x < y;
         const int m = a.at(0).toString().compare(b.at(0).toString(), Qt::CaseInsensitive);
-        return m != 0 ? m < 0 : a.at(6).toString() < b.at(6).toString();
+        if (m != 0)
+            return m < 0;
+        if (a.at(6).toString() != b.at(6).toString())
+            return a.at(6).toString() < b.at(6).toString();
+        return a.at(11).toString().compare(b.at(11).toString(), Qt::CaseInsensitive) < 0;
     });
     return RecordsetMemoria(rs.Campos(), filas);
 }

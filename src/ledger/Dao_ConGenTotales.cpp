@@ -90,7 +90,7 @@ Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, bool agrupa, const QDa
                     "SELECT idfactura AS IDFACTURA, ABS(SUM(Valor)) AS TOTAL, idmesa, Especie FROM CONGEN WHERE estado = 'Cancelado' "
                     "AND (concepto = 'Ventas' OR Especie = 'Cortesia') AND fecha >= ? AND fecha <= ? GROUP BY idfactura, idmesa, Especie"),
         {desde, fin});
-    struct Fila { QVariantList valores; double numero; ClaseVenta clase; };
+    struct Fila { QVariantList valores; double numero; ClaseVenta clase; QString especie; };
     QVector<Fila> filas;
     const int iMesa = rs.FieldIndex(QStringLiteral("idmesa"));
     for (const QVariantList& f : rs.Filas()) {
@@ -101,13 +101,15 @@ Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, bool agrupa, const QDa
         v[0] = dcgt::ValorFactura(f.at(0));
         const ClaseVenta clase = ClaseVentaMesa(f.at(iMesa).toString());
         v[iMesa] = NombreClaseVenta(clase);
-        filas << Fila{v, numero, clase};
+        filas << Fila{v, numero, clase, f.last().toString()};
     }
     std::stable_sort(filas.begin(), filas.end(), [agrupa](const Fila& a, const Fila& b) {
         // By the kind's name, as the listing groups them.
         if (agrupa && a.clase != b.clase)
             return NombreClaseVenta(a.clase).compare(NombreClaseVenta(b.clase), Qt::CaseInsensitive) < 0;
-        return a.numero < b.numero;
+        if (a.numero != b.numero)
+            return a.numero < b.numero;
+        return a.especie.compare(b.especie, Qt::CaseInsensitive) < 0;
     });
     QStringList campos = rs.Campos();
     campos[iMesa] = QStringLiteral("MESA");

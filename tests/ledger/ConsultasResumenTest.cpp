@@ -70,7 +70,7 @@ TEST_P(ConsultasResumen, SalesOfAMonthByDayAndOfADayByHour)
     venta("CERVEZA", 9, 72000, QDate(2024, 4, 1));
     DAO_Rvent r;
     const Recordset u = r.UnidadesVendidasProductoMes(3, 2024);
-    EXPECT_EQ(u.Campos(), (QStringList{"NombreProducto", "total", "01", "15", "31"}));
+    EXPECT_EQ(campos(u), campos(QStringList{"NombreProducto", "total", "01", "15", "31"}));
     EXPECT_EQ(filas(u), (QStringList{"CERVEZA|3|-|-|3", "HAMBURGUESA|3|2|-|1", "POSTRE VIEJO|1|-|1|-"}));
     EXPECT_EQ(filas(r.ValorVendidasProductoMes(3, 2024, QStringLiteral("COCINA"))), QStringList{"HAMBURGUESA|60000|40000|20000"});
 
@@ -79,7 +79,7 @@ TEST_P(ConsultasResumen, SalesOfAMonthByDayAndOfADayByHour)
     congen({.factura = QStringLiteral("2"), .nombre = QStringLiteral("HAMBURGUESA"), .cantidad = 1, .hora = QStringLiteral("21:59:00")});
     congen({.factura = QStringLiteral("2"), .nombre = QStringLiteral("POSTRE VIEJO"), .cantidad = 1, .hora = QStringLiteral("21:00:00")});
     const Recordset h = r.UnidadesVendidasProductoDia(QDate(2024, 3, 9));
-    EXPECT_EQ(h.Campos(), (QStringList{"NombreProducto", "total", "00 Hrs", "21 Hrs"}));
+    EXPECT_EQ(campos(h), campos(QStringList{"NombreProducto", "total", "00 Hrs", "21 Hrs"}));
     EXPECT_EQ(filas(h), (QStringList{"CERVEZA|3|1|2", "HAMBURGUESA|1|-|1"}));   // only products of the catalogue
     EXPECT_EQ(filas(r.UnidadesVendidasProductoDia(QDate(2024, 3, 9), QStringLiteral("BAR"))), QStringList{"CERVEZA|3|1|2"});
 }
@@ -94,11 +94,11 @@ TEST_P(ConsultasResumen, PurchasesAndExpensesGoByTheirAccount)
     compra("CARNE", 1, 15000, QDate(2023, 3, 5), QStringLiteral("143010001"));
     DAO_Rvent r;
     EXPECT_EQ(filas(r.getUnidadesCompradasMes(2024, 3, 0)), QStringList{"CARNE|15|10|5"});
-    EXPECT_EQ(r.getUnidadesCompradasMes(2024, 3, 0).Campos(), (QStringList{"NombreProducto", "total", "02", "20"}));
+    EXPECT_EQ(campos(r.getUnidadesCompradasMes(2024, 3, 0)), campos(QStringList{"NombreProducto", "total", "02", "20"}));
     EXPECT_EQ(filas(r.getValorGastosMes(2024, 3, 0)), QStringList{"ARRIENDO|2000000|2000000"});
     // A whole year: twelve month columns, empty ones included.
     const Recordset anio = r.getValorCompraGastosMes(2024, 0, 0);
-    EXPECT_EQ(anio.Campos(), (QStringList{"NombreProducto", "Tipo", "total", "Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep",
+    EXPECT_EQ(campos(anio), campos(QStringList{"NombreProducto", "Tipo", "total", "Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep",
                                           "Oct", "Nov", "Dic"}));
     EXPECT_EQ(filas(anio), (QStringList{"ARRIENDO|Gasto|2000000|-|-|2000000|-|-|-|-|-|-|-|-|-",
                                         "CARNE|Compra|230000|-|-|230000|-|-|-|-|-|-|-|-|-",
@@ -130,7 +130,7 @@ TEST_P(ConsultasResumen, CostAndProfitPerProduct)
                            "104|CORTESIA|0|0|-|0|-|-|-"}));   // no units: nothing to divide
     // The estimate costs each product by its fixed recipe: 1.5 x 4000 + 1 x 500.
     const Recordset e = r.TablaCostoUtilidadEstiado(QDate(2024, 3, 1), QDate(2024, 3, 2));
-    EXPECT_EQ(e.Campos(), (QStringList{"CODIGO", "Producto", "CANTIDAD VENTA", "Costo Unitario", "TOTAL COSTO", "VENTA NETA", "UTILIDAD"}));
+    EXPECT_EQ(campos(e), campos(QStringList{"CODIGO", "Producto", "CANTIDAD VENTA", "Costo Unitario", "TOTAL COSTO", "VENTA NETA", "UTILIDAD"}));
     EXPECT_EQ(filas(e), (QStringList{"101|HAMBURGUESA|3|6500|19500|54000|34500", "103|AGUA|1|0|0|3000|3000", "104|CORTESIA|0|0|0|0|0"}));
     EXPECT_EQ(r.TablaCostoUtilidad(QDate(2024, 3, 2), QDate(2024, 3, 1)).RecordCount(), 0);
 }

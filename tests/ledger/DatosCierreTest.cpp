@@ -100,7 +100,7 @@ TEST_P(ResumenCierre, EachSettingAddsItsSectionAtItsPlace)
             return a.section(QLatin1Char('|'), 4).toInt() < b.section(QLatin1Char('|'), 4).toInt();
         });
         const Recordset rs = DAO_Rvent().DatosCierre(QDate(2024, 3, 8));
-        EXPECT_EQ(rs.Campos(), (QStringList{"NOMBREPRODUCTO", "CANT", "Concepto", "VAL", "identificador"}));
+        EXPECT_EQ(campos(rs), campos(QStringList{"NOMBREPRODUCTO", "CANT", "Concepto", "VAL", "identificador"}));
         EXPECT_EQ(filas(rs), esperado) << c.claves.join(QStringLiteral(", ")).toStdString();
     }
 }

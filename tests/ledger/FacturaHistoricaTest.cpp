@@ -34,7 +34,8 @@ protected:
         pago("Valor recibido ventas", "Credito Casa", -30000, "", "30000", "00:10:00");
         pago("Valor recibido propinas", "Efectivo", -5000, "", "", "00:15:00");
         pago("Valor recibido ventas", "Efectivo", -15000, "35000", "50000", "00:20:00");
-        congen({.factura = QStringLiteral("120"), .concepto = QStringLiteral("Descuentos en Ventas"), .nombre = QStringLiteral("Descuentos en Ventas"),
+        congen({.factura = QStringLiteral("120"), .concepto = QStringLiteral("Descuentos en Ventas"),
+            .nombre = QStringLiteral("Descuentos en Ventas"),
                 .valor = -3000, .hora = QStringLiteral("00:21:00")});
     }
     Dao_ConGen dao;
@@ -145,7 +146,8 @@ TEST_P(FacturaHistorica, MinutesAtTheTableAndTheSuggestedService)
             congen({.factura = factura, .concepto = QStringLiteral("Caja Recibido"), .nombre = QStringLiteral("Valor recibido ventas"),
                     .valor = -c.valor, .mesa = QString::fromLatin1(c.mesa), .hora = QString::fromLatin1(c.pago)});
         if (c.descuento > 0)
-            congen({.factura = factura, .concepto = QStringLiteral("Descuentos en Ventas"), .nombre = QStringLiteral("Descuentos en Ventas"),
+            congen({.factura = factura, .concepto = QStringLiteral("Descuentos en Ventas"),
+                .nombre = QStringLiteral("Descuentos en Ventas"),
                     .valor = c.descuento});
         QString mesa;
         const RegistroFactura f = dao.getResumenFacturaHistorico(n, mesa);

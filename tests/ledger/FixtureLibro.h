@@ -158,6 +158,14 @@ protected:
         return r;
     }
     QStringList filas(const QString& sql, const Parametros& p = {}) { return filas(Conn().Query(sql, p)); }
+    // Field names without regard to case, as the database layer spells them.
+    static QStringList campos(QStringList l)
+    {
+        for (QString& c : l)
+            c = c.toUpper();
+        return l;
+    }
+    static QStringList campos(const Recordset& rs) { return campos(rs.Campos()); }
     static QStringList ordenadas(QStringList l)
     {
         std::sort(l.begin(), l.end());
