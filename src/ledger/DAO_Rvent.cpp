@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <functional>
 
 namespace dao_rvent {
 
@@ -30,14 +31,14 @@ QVariant nombreGrupo(const QVariant& v)
 struct Grupo {
     QVariant nombre;
     QString impuesto;
-    int lineas = 0;
+    double lineas = 0;   // lines, or units
     double valor = 0;
     double base = 0;
 };
 
 class Agrupador {
 public:
-    Grupo& de(const QVariant& nombre, const QString& impuesto)
+    Grupo& de(const QVariant& nombre, const QString& impuesto = {})
     {
         const QString clave = (nombre.isNull() ? QStringLiteral("\x01") : nombre.toString().toCaseFolded()) + QChar(2)
                               + impuesto.toCaseFolded();
@@ -54,29 +55,35 @@ private:
     QVector<Grupo> m_grupos;
 };
 
-void insertarImpuestos(const QString& sql, const QString& concepto, int item)
-{
-    Agrupador g;
-    for (Recordset rs = ConnAdmin->Query(sql); !rs.Eof(); rs.MoveNext()) {
-        Grupo& x = g.de(rs.Field(0), rs.Texto(QStringLiteral("ImpX")));
-        x.lineas += 1;
-        x.valor += rs.Doble(QStringLiteral("ImpVr"));
-        x.base += double(EnteroPar(rs.Doble(QStringLiteral("BImp"))));
+// The category of each product of the catalogue, by code. The writers read the open day once
+// per family, grouped by area and product code, and put the codes under their categories here
+// (a line of a product the catalogue lacks has no category).
+class Categorias {
+public:
+    Categorias()
+    {
+        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT CodigoAB, Categoria FROM PRODUCTOS")); !rs.Eof(); rs.MoveNext())
+            m_de.insert(rs.Texto(QStringLiteral("CodigoAB")).toCaseFolded(), rs.Field(QStringLiteral("Categoria")));
     }
-    for (const Grupo& x : g.grupos())
-        ConnAdmin->comando(QStringLiteral(
-            "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                           {concepto + x.impuesto, nombreGrupo(x.nombre), x.lineas, x.valor, x.base, fechaTrabajo(), item});
-}
+    const QVariant* de(const QVariant& codigo) const
+    {
+        auto it = m_de.constFind(codigo.toString().toCaseFolded());
+        return it == m_de.constEnd() || codigo.isNull() ? nullptr : &*it;
+    }
+private:
+    QHash<QString, QVariant> m_de;
+};
 
-void insertarDescuentos(const QString& sql, const QString& concepto, int item)
+// One row per group, the sums as the family wants them.
+void insertar(const Agrupador& g, const QString& concepto, const QString& columnas, int item,
+              const std::function<Parametros(const Grupo&)>& valores)
 {
-    for (Recordset rs = ConnAdmin->Query(sql, {fechaTrabajo()}); !rs.Eof(); rs.MoveNext()) {
-        ConnAdmin->comando(QStringLiteral(
-            "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                           {concepto, nombreGrupo(rs.Field(0)), rs.Entero(QStringLiteral("LINEAS")),
-                            RedondearPar(rs.Doble(QStringLiteral("DESCUENTO")), 3), rs.Doble(QStringLiteral("NETO")), rs.Field(QStringLiteral("Fecha")),
-                            item});
+    for (const Grupo& x : g.grupos()) {
+        Parametros p{concepto + x.impuesto, nombreGrupo(x.nombre)};
+        p << valores(x) << fechaTrabajo() << item;
+        ConnAdmin->comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, %1, Fecha, Item) VALUES (?, ?, %2?, ?)")
+                               .arg(columnas, QStringLiteral("?, ").repeated(int(columnas.count(QLatin1Char(','))) + 1)),
+                           p);
     }
 }
 
@@ -101,46 +108,76 @@ void DAO_Rvent::ActualizarCostoVentas()
 
 void DAO_Rvent::setVentasAreaCategoria()
 {
-    const QString d = dao_rvent::fechaTrabajo();
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Cantidad, Fecha, Item) "
-        "SELECT 'Ventas por Area de Preparacion', CASE WHEN LENGTH(Negocio) = 0 THEN 'NULL' ELSE Negocio END, SUM(Valor), SUM(Cantidad), "
-        "CAST(? AS TEXT), 202 FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Negocio"), {d});
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Cantidad, Fecha, Item) "
-        "SELECT 'Ventas por Categoria', CASE WHEN LENGTH(P.Categoria) = 0 THEN 'NULL' ELSE P.Categoria END, SUM(C.Valor), SUM(C.Cantidad), "
-        "CAST(? AS TEXT), 203 FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.Concepto = 'Ventas' "
-        "GROUP BY P.Categoria"), {d});
+    const dao_rvent::Categorias categorias;
+    dao_rvent::Agrupador areas, grupos;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT Negocio, CodigoAB, SUM(Valor) AS VALOR, SUM(Cantidad) AS CANT FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Negocio, CodigoAB"));
+         !rs.Eof(); rs.MoveNext()) {
+        const double valor = rs.Doble(QStringLiteral("VALOR")), cantidad = rs.Doble(QStringLiteral("CANT"));
+        for (dao_rvent::Grupo* g : {&areas.de(rs.Field(QStringLiteral("Negocio"))),
+                                    categorias.de(rs.Field(QStringLiteral("CodigoAB"))) ? &grupos.de(*categorias.de(rs.Field(QStringLiteral("CodigoAB"))))
+                                                                                        : nullptr})
+            if (g) {
+                g->valor += valor;
+                g->lineas += cantidad;
+            }
+    }
+    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.valor, x.lineas}; };
+    dao_rvent::insertar(areas, QStringLiteral("Ventas por Area de Preparacion"), QStringLiteral("Valor, Cantidad"), 202, valores);
+    dao_rvent::insertar(grupos, QStringLiteral("Ventas por Categoria"), QStringLiteral("Valor, Cantidad"), 203, valores);
 }
 
 void DAO_Rvent::setDescuentosAreaCategoria()
 {
     // A line takes part once when its invoice carries a sales discount row, whatever else the
-    // outflow table holds under the same number.
-    const QString conDescuento = QStringLiteral(
-        "C.Concepto = 'Ventas' AND C.BImp IS NOT NULL AND C.Fecha = ? AND EXISTS (SELECT 1 FROM COMANCYG G "
-        "WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS TEXT)) ");
-    const QString sumas = QStringLiteral(
-        "COUNT(*) AS LINEAS, SUM(C.Valor - C.BImp - COALESCE(C.ImpVr, 0)) AS DESCUENTO, SUM(C.BImp + COALESCE(C.ImpVr, 0)) AS NETO, C.Fecha ");
-    dao_rvent::insertarDescuentos(QStringLiteral("SELECT C.Negocio, ") + sumas + QStringLiteral("FROM COMANDAS C WHERE ") + conDescuento
-                                      + QStringLiteral("GROUP BY C.Negocio, C.Fecha"),
-                                  QStringLiteral("Descuento por Area"), 67);
-    dao_rvent::insertarDescuentos(QStringLiteral("SELECT P.Categoria, ") + sumas
-                                      + QStringLiteral("FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE ") + conDescuento
-                                      + QStringLiteral("GROUP BY P.Categoria, C.Fecha"),
-                                  QStringLiteral("Descuento por Categoria"), 68);
+    // outflow table holds under the same number. Its discount is what its value has beyond its
+    // base and tax; the sums are rounded to 3 decimals.
+    const dao_rvent::Categorias categorias;
+    dao_rvent::Agrupador areas, grupos;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT C.Negocio, C.CodigoAB, COUNT(*) AS LINEAS, SUM(C.Valor - C.BImp - COALESCE(C.ImpVr, 0)) AS DESCUENTO, "
+             "SUM(C.BImp + COALESCE(C.ImpVr, 0)) AS NETO FROM COMANDAS C WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL AND C.Fecha = ? "
+             "AND EXISTS (SELECT 1 FROM COMANCYG G WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS CITEXT)) "
+             "GROUP BY C.Negocio, C.CodigoAB"),
+                                         {dao_rvent::fechaTrabajo()});
+         !rs.Eof(); rs.MoveNext()) {
+        const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
+        for (dao_rvent::Grupo* g : {&areas.de(rs.Field(QStringLiteral("Negocio"))), categoria ? &grupos.de(*categoria) : nullptr})
+            if (g) {
+                g->lineas += rs.Doble(QStringLiteral("LINEAS"));
+                g->valor += rs.Doble(QStringLiteral("DESCUENTO"));
+                g->base += rs.Doble(QStringLiteral("NETO"));
+            }
+    }
+    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, RedondearPar(x.valor, 3), x.base}; };
+    dao_rvent::insertar(areas, QStringLiteral("Descuento por Area"), QStringLiteral("Cantidad, Valor, SubTotal"), 67, valores);
+    dao_rvent::insertar(grupos, QStringLiteral("Descuento por Categoria"), QStringLiteral("Cantidad, Valor, SubTotal"), 68, valores);
 }
 
 void DAO_Rvent::setImpuestosAreaCategoria()
 {
-    // The area rows count the sale lines, the category rows every line with a base.
-    dao_rvent::insertarImpuestos(QStringLiteral(
-        "SELECT Negocio, ImpX, BImp, ImpVr FROM COMANDAS WHERE Concepto = 'Ventas' AND BImp IS NOT NULL ORDER BY IDCOMANDA"),
-                                 QStringLiteral("Impuestos por Area "), 67);
-    dao_rvent::insertarImpuestos(QStringLiteral(
-        "SELECT P.Categoria, C.ImpX, C.BImp, C.ImpVr FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-        "WHERE C.BImp IS NOT NULL ORDER BY C.IDCOMANDA"),
-                                 QStringLiteral("Impuesto por Categoria "), 68);
+    // The area rows count the sale lines, the category rows every line with a base. Lines come
+    // grouped by their base too, so that each base is made whole, half to even, before it is added.
+    const dao_rvent::Categorias categorias;
+    dao_rvent::Agrupador areas, grupos;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS VENTA, Negocio, CodigoAB, ImpX, BImp, COUNT(*) AS N, SUM(ImpVr) AS IMP "
+             "FROM COMANDAS WHERE BImp IS NOT NULL GROUP BY CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END, Negocio, CodigoAB, ImpX, BImp"));
+         !rs.Eof(); rs.MoveNext()) {
+        const QString impuesto = rs.Texto(QStringLiteral("ImpX"));
+        const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
+        const qlonglong n = rs.Entero(QStringLiteral("N"));
+        for (dao_rvent::Grupo* g : {rs.Entero(QStringLiteral("VENTA")) ? &areas.de(rs.Field(QStringLiteral("Negocio")), impuesto) : nullptr,
+                                    categoria ? &grupos.de(*categoria, impuesto) : nullptr})
+            if (g) {
+                g->lineas += double(n);
+                g->valor += rs.Doble(QStringLiteral("IMP"));
+                g->base += double(n * EnteroPar(rs.Doble(QStringLiteral("BImp"))));
+            }
+    }
+    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, x.valor, x.base}; };
+    dao_rvent::insertar(areas, QStringLiteral("Impuestos por Area "), QStringLiteral("Cantidad, Valor, SubTotal"), 67, valores);
+    dao_rvent::insertar(grupos, QStringLiteral("Impuesto por Categoria "), QStringLiteral("Cantidad, Valor, SubTotal"), 68, valores);
 }
 
 void DAO_Rvent::setVentasHora()
