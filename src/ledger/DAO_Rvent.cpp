@@ -114,9 +114,8 @@ void DAO_Rvent::setVentasAreaCategoria()
              "SELECT Negocio, CodigoAB, SUM(Valor) AS VALOR, SUM(Cantidad) AS CANT FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Negocio, CodigoAB"));
          !rs.Eof(); rs.MoveNext()) {
         const double valor = rs.Doble(QStringLiteral("VALOR")), cantidad = rs.Doble(QStringLiteral("CANT"));
-        for (dao_rvent::Grupo* g : {&areas.de(rs.Field(QStringLiteral("Negocio"))),
-                                    categorias.de(rs.Field(QStringLiteral("CodigoAB"))) ? &grupos.de(*categorias.de(rs.Field(QStringLiteral("CodigoAB"))))
-                                                                                        : nullptr})
+        const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
+        for (dao_rvent::Grupo* g : {&areas.de(rs.Field(QStringLiteral("Negocio"))), categoria ? &grupos.de(*categoria) : nullptr})
             if (g) {
                 g->valor += valor;
                 g->lineas += cantidad;
@@ -183,6 +182,7 @@ void DAO_Rvent::setImpuestosAreaCategoria()
 void DAO_Rvent::setVentasHora()
 {
     const QString d = dao_rvent::fechaTrabajo();
+    // The hour as a plain number ("9"), as the ledger has always named it.
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
         "SELECT 'Ventas Hora', CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), SUM(Valor), Fecha, 200 FROM COMANDAS "

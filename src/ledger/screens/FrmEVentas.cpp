@@ -179,6 +179,7 @@ FrmEVentas::FrmEVentas(QWidget* parent) : QWidget(parent)
 
     lblTituloPrincipal->setText(EstadisticasVentas::TituloVista(VistaActual));
     resize(1366, 768);
+    setWindowState(Qt::WindowMaximized);
 }
 
 void FrmEVentas::showEvent(QShowEvent* e)

@@ -65,6 +65,8 @@ TEST_P(PantallasVentas, StatisticsByPaymentMeansProductsAndTheirChart)
     PersonaGuionada persona;
     FrmEVentas w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" ...Espere un Momento"));
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    w.setWindowState(Qt::WindowNoState);   // the size of the screenshots
     w.resize(1366, 768);
     w.show();
     w.Activar();
