@@ -70,7 +70,8 @@ Recordset Dao_ConGen::RepartoPropinas(const QDate& desde, const QDate& hasta)
                                          rs.Doble(QStringLiteral("VENTA"))};
     QVector<::RepartoPropinas::Propina> propinas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT idfactura, Valor FROM CONGEN WHERE NombreProducto = 'Valor recibido propinas' AND fecha >= ? AND fecha <= ? ORDER BY IDCOMANDA"),
+             "SELECT idfactura, Valor FROM CONGEN WHERE concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido propinas' "
+             "AND fecha >= ? AND fecha <= ? ORDER BY IDCOMANDA"),
                                          {desde, hasta});
          !rs.Eof(); rs.MoveNext())
         propinas << ::RepartoPropinas::Propina{rs.Texto(QStringLiteral("idfactura")), rs.Doble(QStringLiteral("Valor"))};
