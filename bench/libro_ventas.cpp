@@ -11,7 +11,7 @@
 #include "ledger/DAO_Rvent.h"
 #include "ledger/Dao_ConGen.h"
 #include "ledger/EstadisticasVentas.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
