@@ -71,7 +71,7 @@ Recordset Dao_ConGen::RepartoPropinas(const QDate& desde, const QDate& hasta)
     QVector<::RepartoPropinas::Propina> propinas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
              "SELECT idfactura, Valor FROM CONGEN WHERE concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido propinas' "
-             "AND fecha >= ? AND fecha <= ? ORDER BY IDCOMANDA"),
+             "AND fecha >= ? AND fecha <= ?"),
                                          {desde, hasta});
          !rs.Eof(); rs.MoveNext())
         propinas << ::RepartoPropinas::Propina{rs.Texto(QStringLiteral("idfactura")), rs.Doble(QStringLiteral("Valor"))};
