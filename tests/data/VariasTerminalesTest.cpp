@@ -75,15 +75,16 @@ const RegistroHijo congelada("congelada", [](const QStringList& a) {
 });
 
 // --proceso-hijo liquidar <address> <terminal> <count> <wait-ms> <start-file>: prints each
-// number it kept; a failed settlement ends it with the error. A wait of 0 keeps the program's.
+// number it kept as soon as it is committed; a failed settlement ends it with the error. A wait of 0 keeps the program's.
 const RegistroHijo liquidarHijo("liquidar", [](const QStringList& a) {
     if (const int espera = a.at(3).toInt(); espera > 0)
         clsConnAdmin::setLimitesPorDefecto(LimitesSesion{espera, 15000, 120000});
     clsConnAdmin c(a.at(0), false);
     EsperarSalida(a.at(4));
-    for (int i = 0; i < a.at(2).toInt(); ++i)
+    for (int i = 0; i < a.at(2).toInt(); ++i) {
         std::printf("%lld\n", liquidar(c, a.at(1)));
-    std::fflush(stdout);
+        std::fflush(stdout);
+    }
     return 0;
 });
 
@@ -211,6 +212,44 @@ TEST_P(VariasTerminalesArchivo, FourProcessesSettleOnOneFileWhileTheDiskIsLoaded
     ASSERT_EQ(numeros.size(), size_t(4 * PorTerminal));
     EXPECT_EQ(*numeros.rbegin(), 4 * PorTerminal);
     EXPECT_EQ(Conn().Query(QStringLiteral("PRAGMA journal_mode")).Field(0).toString(), QStringLiteral("wal"));
+}
+
+// A terminal killed in the middle of its settlements leaves the file whole: every number it was
+// told it had is kept, nothing of the settlement it was writing is, and the next numbers on.
+TEST_P(VariasTerminalesArchivo, ATerminalKilledWhileSettlingLeavesTheFileWhole)
+{
+    const QString ruta = bd->Ruta(), carpeta = bd->Carpeta();
+    qlonglong dicho = 0;
+    for (int ronda = 1; ronda <= 3; ++ronda) {
+        SCOPED_TRACE(testing::Message() << "round " << ronda);
+        auto hijo = LanzarJuntos(QStringLiteral("liquidar"), {{ruta, QStringLiteral("K"), QStringLiteral("1000000"), QStringLiteral("1500")}},
+                                 carpeta + QStringLiteral("/salida-%1").arg(ronda));
+        QProcess& h = *hijo.front();
+        const qlonglong antes = dicho;
+        while (dicho < antes + 20) {
+            ASSERT_TRUE(h.canReadLine() || h.waitForReadyRead(20000)) << h.readAllStandardError().toStdString();
+            while (h.canReadLine())
+                dicho = h.readLine().trimmed().toLongLong();
+        }
+        ASSERT_EQ(::kill(pid_t(h.processId()), SIGKILL), 0);
+        ASSERT_TRUE(h.waitForFinished(20000));
+        for (const QByteArray& l : h.readAllStandardOutput().split('\n'))
+            if (!l.trimmed().isEmpty())
+                dicho = l.trimmed().toLongLong();
+
+        auto otra = bd->OtraConexion();
+        EXPECT_EQ(otra->Query(QStringLiteral("PRAGMA integrity_check")).Field(0).toString(), QStringLiteral("ok"));
+        Recordset f = otra->Query(QStringLiteral("SELECT COUNT(*) AS N, MAX(Numero) AS M, "
+                                                 "(SELECT Ultimo FROM Consecutivos WHERE Documento = 'FACTURA') AS U FROM Facturas"));
+        const qlonglong m = f.Entero(QStringLiteral("M"));
+        EXPECT_EQ(f.Entero(QStringLiteral("N")), m);
+        EXPECT_EQ(f.Entero(QStringLiteral("U")), m);
+        // the settlement it was writing is kept whole (its number not yet printed) or not at all
+        EXPECT_GE(m, dicho);
+        EXPECT_LE(m, dicho + 1);
+        EXPECT_EQ(liquidar(*otra, QStringLiteral("L")), m + 1);
+        dicho = m + 1;
+    }
 }
 
 INSTANCIAR_MOTORES(VariasTerminales);
