@@ -27,8 +27,10 @@ TEST(Impresora, LineModelPlacesTextsByColumn)
     Impresora& p = Printer();
     p.setFontSize(10);
     p.setFontName(QStringLiteral("Courier 14 CPI"));
-    EXPECT_DOUBLE_EQ(p.AnchoCaracter(), 1440.0 / 14);
-    EXPECT_DOUBLE_EQ(p.TextWidth(QStringLiteral("abcd")), 4 * 1440.0 / 14);
+    // On the roll the bill face takes the printer's 42 columns of font A.
+    const double celda = p.ScaleWidth() / 42;
+    EXPECT_DOUBLE_EQ(p.AnchoCaracter(), celda);
+    EXPECT_DOUBLE_EQ(p.TextWidth(QStringLiteral("abcd")), 4 * celda);
 
     p.Print(QStringLiteral("TOTAL"));
     p.PrintSeguido(QStringLiteral("Valor"));
@@ -51,7 +53,7 @@ TEST(Impresora, LineModelPlacesTextsByColumn)
                                      QStringLiteral("         x"), QString(), QStringLiteral("FIN")}));
     ASSERT_EQ(d.textos.size(), 5);
     EXPECT_EQ(d.textos[2].texto, QStringLiteral("1.500"));
-    EXPECT_DOUBLE_EQ(d.textos[2].x, 19 * 1440.0 / 14);
+    EXPECT_DOUBLE_EQ(d.textos[2].x, 19 * celda);
     EXPECT_DOUBLE_EQ(d.textos[2].y, d.textos[1].y);
     EXPECT_GT(d.textos[1].y, d.textos[0].y);
     EXPECT_EQ(d.textos[0].fuente, QStringLiteral("Courier 14 CPI"));
