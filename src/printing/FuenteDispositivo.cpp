@@ -2,6 +2,8 @@
 #include "data/VariablesEntorno.h"
 #include "printing/Impresora.h"
 
+#include <algorithm>
+
 FuenteDispositivo MapearFuenteDispositivo(const QString& nombre, double tamano)
 {
     FuenteDispositivo f;
@@ -26,7 +28,8 @@ RejillaRollo RejillaDeRollo(char letra, int columnasA)
 {
     if (columnasA < 32 || columnasA > 64)
         columnasA = 42;
-    const int columnasB = columnasA * 4 / 3;
+    // Font B holds at least the 57 columns of the longest ticket rule.
+    const int columnasB = std::max(columnasA * 4 / 3, 57);
     if (letra == 'A' && columnasA >= 40)
         return {'A', columnasA};
     return {'B', columnasB};

@@ -16,8 +16,9 @@ FuenteDispositivo MapearFuenteDispositivo(const QString& nombre, double tamano);
 
 // How a face is laid across the receipt roll: the printer font that really prints it and how
 // many of its characters fit a line. Font A takes the columns of "Columnas Rollo Impresora"
-// (42, an 80 mm roll, unless set); font B four thirds of them. A roll whose font A cannot hold
-// the 40 columns of a bill prints the bills in font B.
+// (42, an 80 mm roll, unless set); font B four thirds of them, and never fewer than the 57 of
+// the longest ticket rule. A roll whose font A cannot hold the 40 columns of a bill prints the
+// bills in font B.
 struct RejillaRollo {
     char letra = 'A';
     int columnas = 42;

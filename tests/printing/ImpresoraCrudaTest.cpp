@@ -46,16 +46,17 @@ TEST(ImpresoraCruda, DeviceFontsMapToThePrintersFontsAndSizes)
         EXPECT_EQ(f.ancho, c.ancho) << c.fuente << ' ' << c.tamano;
         EXPECT_EQ(f.alto, c.alto) << c.fuente << ' ' << c.tamano;
     }
-    // Columns across the roll: 42 of font A on 80 mm, the configured width otherwise; a roll too
-    // narrow for a bill's 40 columns prints bills in font B.
+    // Columns across the roll: 42 of font A on 80 mm, the configured width otherwise; font B
+    // holds the 57 of the longest ticket rule; a roll too narrow for a bill's 40 columns prints
+    // bills in font B.
     struct Rejilla {
         int columnas;
         char letra;
         char fisica;
         int resultado;
     };
-    for (const Rejilla r : {Rejilla{42, 'A', 'A', 42}, {42, 'B', 'B', 56}, {48, 'A', 'A', 48}, {48, 'B', 'B', 64}, {32, 'A', 'B', 42},
-                            {32, 'B', 'B', 42}, {0, 'A', 'A', 42}, {99, 'B', 'B', 56}}) {
+    for (const Rejilla r : {Rejilla{42, 'A', 'A', 42}, {42, 'B', 'B', 57}, {48, 'A', 'A', 48}, {48, 'B', 'B', 64}, {32, 'A', 'B', 57},
+                            {32, 'B', 'B', 57}, {0, 'A', 'A', 42}, {99, 'B', 'B', 57}}) {
         const RejillaRollo g = RejillaDeRollo(r.letra, r.columnas);
         EXPECT_EQ(g.letra, r.fisica) << r.columnas;
         EXPECT_EQ(g.columnas, r.resultado) << r.columnas;
