@@ -65,7 +65,8 @@ int Dao_ConGen::getPersonasFacturaHistorico(int idFactura, const QString& fecha)
     Parametros p{dao_congen::numero(idFactura)};
     const QString f = dao_congen::condicionFecha(fecha, p);
     double personas = 0;
-    for (const auto& fila : ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Ventas' AND idfactura = ?") + f, p).Filas())
+    const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Ventas' AND idfactura = ?") + f, p);
+    for (const auto& fila : rs.Filas())
         personas += NumeroDeTexto(fila.at(0).toString()).value_or(0);
     return int(EnteroPar(personas));
 }
@@ -95,7 +96,8 @@ double Dao_ConGen::getPagoFacturaHistorico(int idFactura, const QString& mesa)
     Parametros p{dao_congen::numero(idFactura)};
     const QString m = dao_congen::condicionMesa(mesa, p);
     double mayor = 0;
-    for (const auto& fila : ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ?") + m, p).Filas())
+    const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ?") + m, p);
+    for (const auto& fila : rs.Filas())
         mayor = std::max(mayor, NumeroDeTexto(fila.at(0).toString()).value_or(0));
     return mayor;
 }
