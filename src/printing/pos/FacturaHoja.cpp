@@ -16,7 +16,7 @@ constexpr double kFila = 240;        // a row of text at size 9
 constexpr double kFilaTotal = 250;   // the rows of the totals block
 // Column widths of the line table, in shares of the sheet: code, description, quantity, unit
 // value, tax, total.
-constexpr double kAnchos[6] = {8, 30, 10, 10, 10, 10};
+constexpr double kAnchos[6] = {7, 29, 9, 10, 12, 11};
 
 // Words of a text in rows of at most that many characters (a longer word takes a row alone).
 QStringList partir(const QString& texto, int caracteres)
@@ -58,6 +58,7 @@ public:
             x += kAnchos[i] / total * m_ancho;
         }
         m_col[6] = m_ancho;
+        m_tamano = papel == Papel::MediaCarta ? 7.5 : 9;
     }
 
     HojaPos Componer()
@@ -79,11 +80,14 @@ private:
     HojaPos m_hoja;
     double m_ancho = 0, m_alto = 0;
     double m_col[7] = {};
+    double m_tamano = 9;   // the body text; smaller on half a sheet
     double m_y = 0;
     int m_pagina = 1;
 
-    void texto(double x, double y, double ancho, const QString& t, Alin a, double tamano = 9, bool negrita = false)
+    void texto(double x, double y, double ancho, const QString& t, Alin a, double tamano = 0, bool negrita = false)
     {
+        if (tamano == 0)
+            tamano = m_tamano;
         ElementoHoja e;
         e.pagina = m_pagina;
         e.x = x;
@@ -97,7 +101,7 @@ private:
         m_hoja.elementos << e;
     }
     // A text in one of the table's columns (0 to 5).
-    void celda(int c, double y, const QString& t, Alin a, double tamano = 9, bool negrita = false)
+    void celda(int c, double y, const QString& t, Alin a, double tamano = 0, bool negrita = false)
     {
         texto(m_col[c] + 30, y, m_col[c + 1] - m_col[c] - 60, t, a, tamano, negrita);
     }
@@ -152,7 +156,7 @@ private:
         regla(fila);
         static const char* const titulos[6] = {"COD. REF", "DESCRIPCIÓN", "CANTIDAD", "VLR. UNITARIO", "IMPUESTO", "TOTAL"};
         for (int c = 0; c < 6; ++c)
-            celda(c, fila + 10, QString::fromUtf8(titulos[c]), c == 0 ? Alin::Izquierda : c == 5 ? Alin::Derecha : Alin::Centro, 9, true);
+            celda(c, fila + 10, QString::fromUtf8(titulos[c]), c == 0 ? Alin::Izquierda : c == 5 ? Alin::Derecha : Alin::Centro, m_tamano - 1, true);
         regla(fila + kFila + 20);
         m_y = fila + kFila + 40;
     }
@@ -165,7 +169,7 @@ private:
 
     void lineas()
     {
-        const int caracteres = caracteresEn(m_col[2] - m_col[1] - 60, 9);
+        const int caracteres = caracteresEn(m_col[2] - m_col[1] - 60, m_tamano);
         for (int i = 1; i < m_f.Lineas.size(); ++i) {
             const RegistroComanda& l = m_f.Lineas[i];
             QStringList descripcion = partir(l.NombreProducto, caracteres);
@@ -209,26 +213,27 @@ private:
         }
         renglones.append({QStringLiteral("TOTAL FACTURA"), m_f.PorPagar, true});
 
-        const QStringList pie = partir(PieFactura, caracteresEn(m_ancho, 7));
+        const QStringList pie = partir(PieFactura, caracteresEn(m_ancho, m_tamano - 2));
         const double alto = kFila + (renglones.size() + 6) * kFilaTotal + std::max<qsizetype>(pie.size(), 5) * kFilaTotal;
         m_y += kFila;   // one empty row after the last line
         if (m_y + alto > m_alto)
             nuevaPagina();
         regla(m_y);
         for (const Renglon& r : renglones) {
-            celda(4, m_y + 10, r.etiqueta, Alin::Derecha, 9, r.negrita);
-            celda(5, m_y + 10, FacturaHoja::Monto(r.monto), Alin::Derecha, 9, r.negrita);
+            // The labels reach back over the empty columns before them.
+            texto(m_col[2], m_y + 10, m_col[5] - m_col[2] - 60, r.etiqueta, Alin::Derecha, 0, r.negrita);
+            celda(5, m_y + 10, FacturaHoja::Monto(r.monto), Alin::Derecha, 0, r.negrita);
             m_y += kFilaTotal;
         }
         const double firmas = m_y + 2 * kFilaTotal;
         const QString raya(36, u'_');
-        texto(m_col[0], firmas, m_col[3] - m_col[0], raya, Alin::Izquierda);
-        texto(m_col[3], firmas, m_col[6] - m_col[3], raya, Alin::Izquierda);
+        texto(m_col[0], firmas, m_col[3] - m_col[0] - 200, raya, Alin::Izquierda);
+        texto(m_col[3], firmas, m_col[6] - m_col[3] - 200, raya, Alin::Izquierda);
         texto(m_col[0], firmas + kFilaTotal, m_col[3] - m_col[0], QStringLiteral("FIRMA Y SELLO DEL EMISOR"), Alin::Izquierda);
         texto(m_col[3], firmas + kFilaTotal, m_col[6] - m_col[3], QStringLiteral("ACEPTADA POR"), Alin::Izquierda);
         double y = firmas + 3 * kFilaTotal;
         for (const QString& f : pie) {
-            texto(m_col[0], y, m_ancho, f, Alin::Izquierda, 7);
+            texto(m_col[0], y, m_ancho, f, Alin::Izquierda, m_tamano - 2);
             y += kFila * 0.8;
         }
     }
@@ -293,14 +298,20 @@ void Enviar(const HojaPos& hoja, Impresora& p)
             p.setFontName(Fuente());
             p.setFontSize(e.tamano);
             p.setFontBold(e.negrita);
-            const double ancho = p.TextWidth(e.texto);
+            double ancho = p.TextWidth(e.texto);
+            double tamano = e.tamano;
+            while (e.ajustar && ancho > e.ancho && tamano > 5) {
+                tamano -= 0.5;
+                p.setFontSize(tamano);
+                ancho = p.TextWidth(e.texto);
+            }
             double x = e.x;
             if (e.alineacion == ElementoHoja::Alineacion::Centro)
                 x += (e.ancho - ancho) / 2;
             else if (e.alineacion == ElementoHoja::Alineacion::Derecha)
                 x += e.ancho - ancho;
             p.setCurrentX(std::max(0.0, x));
-            p.setCurrentY(e.y);
+            p.setCurrentY(e.y + (e.tamano - tamano) * 16);   // a smaller text keeps the row's baseline
             p.PrintSeguido(e.texto);
             break;
         }

@@ -21,6 +21,7 @@ struct ElementoHoja {
     Alineacion alineacion = Alineacion::Izquierda;
     double tamano = 9;
     bool negrita = false;
+    bool ajustar = true;   // a text wider than its box is printed smaller until it fits
 };
 
 struct HojaPos {

@@ -138,10 +138,11 @@ DocumentoPos ValeAnulacion(double cantidad, const QString& producto, const QStri
     d.Fila(c.usuario);
     d.Fila(tickets_pos::puntos);
     d.Tamano(17);
+    // The date and the time apart: glued together they read as one number.
     d.Fila(QStringLiteral("Comandado a las: "));
-    d.Fila(ContextoImpresion::FechaTrabajoImpresa() + hora);
+    d.Fila(ContextoImpresion::FechaTrabajoImpresa() + QLatin1Char(' ') + hora);
     d.Fila(QStringLiteral("Eliminado a las: "));
-    d.Fila(ContextoImpresion::FechaTrabajoImpresa() + c.Hora());
+    d.Fila(ContextoImpresion::FechaTrabajoImpresa() + QLatin1Char(' ') + c.Hora());
     d.Tamano(14);
     d.Fila(QString(27, u'='));
     return d;

@@ -5,6 +5,7 @@
 #include "CapturaPdf.h"
 #include "data/VariablesEntorno.h"
 #include "printing/Impresora.h"
+#include "printing/gui/ImpresoraQt.h"
 #include "printing/pos/DisenoPos.h"
 #include "printing/pos/FacturaHoja.h"
 
@@ -91,7 +92,8 @@ inline void CapturarRollo(const DocumentoPos& d, const QString& nombre)
     QTemporaryDir dir;
     const QString pdf = dir.path() + QStringLiteral("/doc.pdf");
     {
-        TrabajoImpresion trabajo(QStringLiteral("pdf:") + pdf, Papel::Rollo);
+        TrabajoImpresion trabajo(std::make_unique<ImpresoraQt>(QStringLiteral("pdf:") + pdf));
+        trabajo->setPapel(Papel::Rollo);
         EnviarDocumento(d, *trabajo);
         trabajo.Terminar();
     }
@@ -103,7 +105,8 @@ inline int CapturarHoja(const HojaPos& h, const QString& nombre)
     QTemporaryDir dir;
     const QString pdf = dir.path() + QStringLiteral("/hoja.pdf");
     {
-        TrabajoImpresion trabajo(QStringLiteral("pdf:") + pdf, h.papel);
+        TrabajoImpresion trabajo(std::make_unique<ImpresoraQt>(QStringLiteral("pdf:") + pdf));
+        trabajo->setPapel(h.papel);
         FacturaHoja::Enviar(h, *trabajo);
         trabajo.Terminar();
     }

@@ -205,12 +205,36 @@ TEST_P(Tickets, AVoidedLineVoucherGoesToItsAreaOrToTheInvoicePrinter)
     EXPECT_EQ(lineasDe(QStringLiteral("Bar")),
               (QStringList{"", "", "ANULADO !!!!", "==========================", "  2 CERVEZA", "  MICHELADA", "Nº MESA:   12",
                            "Responsable: ", "     LUIS MESERO", "Eliminado por: ", "ANA CAJERA",
-                           ".........................................................", "Comandado a las: ", "15/03/202420:10:00",
-                           "Eliminado a las: ", "15/03/202420:30:05", "==========================="}));
+                           ".........................................................", "Comandado a las: ", "15/03/2024 20:10:00",
+                           "Eliminado a las: ", "15/03/2024 20:30:05", "==========================="}));
     // A business line without a route: the invoice printer, not whichever printer comes first.
     imprimir().valeAnulacion(1, QStringLiteral("Torta"), QStringLiteral("3"), QStringLiteral("Luis"), QStringLiteral("20:00:00"),
                              QStringLiteral("PASTELERIA"));
     EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1);
+}
+
+TEST_P(Tickets, SettingsThatAreNoNumbersFallBackToTheirDefaults)
+{
+    struct Caso {
+        const char* copias;
+        const char* columnas;
+        int copiasImpresas, columnasRollo;
+    };
+    const Caso casos[] = {{"dos", "ancho", 1, 42}, {"", "", 1, 42}, {"0", "300", 1, 42}, {"2", "48", 2, 48}, {"-1", "32", 1, 32}};
+    DAO_XX0100 ajustes;
+    for (const Caso& c : casos) {
+        ajustes.setVariable(QStringLiteral("Numero De Comandas"), QString::fromLatin1(c.copias));
+        ajustes.setVariable(QStringLiteral("Columnas Rollo Impresora"), QString::fromLatin1(c.columnas));
+        ajustes.setVariable(QStringLiteral("IMPRIME COCINA"), QStringLiteral("Cocina"), QStringLiteral("Ninguna"));
+        VariablesEntorno2();
+        ImprimirComanda = QStringLiteral("Impresora");   // reloaded with the rest: tickets at saving
+        EXPECT_EQ(ColumnasRolloImpresora, c.columnasRollo) << c.columnas;
+        ImpresoraMemoria::Limpiar();
+        guardar(QStringLiteral("7"), {linea(QStringLiteral("101"), 1)});
+        EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), c.copiasImpresas) << c.copias;
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+    }
+    ColumnasRolloImpresora = 42;
 }
 
 TEST(LineaDeMesa, OneTurnFormulaForCounterSalesOnly)
