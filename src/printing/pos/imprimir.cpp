@@ -1,6 +1,7 @@
 #include "printing/pos/imprimir.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
+#include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/Dao_ConGen.h"
@@ -43,6 +44,35 @@ bool rutaUtil(const RegistroRutaImpresion& r)
     return !r.Descripcion.trimmed().isEmpty();
 }
 
+// The ticket numbers of the areas with lines, drawn together (one write to the database).
+QVector<int> numerosDeTicket(DAO_Comandas& comandas, const QVector<QVector<RegistroComanda>>& lineasRuta)
+{
+    QVector<int> numeros(lineasRuta.size());
+    EnTransaccion(*ConnAdmin, [&] {
+        for (int r = 0; r < lineasRuta.size(); ++r)
+            if (lineasRuta[r].size() > 1)
+                numeros[r] = comandas.consecutivo();
+    });
+    return numeros;
+}
+
+void desmarcar(DAO_Comandas& comandas, const QVector<int>& lineas)
+{
+    if (lineas.isEmpty())
+        return;
+    EnTransaccion(*ConnAdmin, [&] {
+        for (int id : lineas)
+            comandas.DesmarcarImpresionComanda(id);
+    });
+}
+
+// An area without a first printer keeps its lines waiting; the person is told once a run.
+void avisarSinImpresora(const RegistroRutaImpresion& ruta, const QVector<RegistroComanda>& lineas)
+{
+    if (lineas.size() > 1)
+        MsgAviso(QStringLiteral("El área %1 no tiene impresora: sus productos no se imprimieron.").arg(ruta.Nom));
+}
+
 bool mismaFecha(const QString& a, const QString& b)
 {
     const auto fa = FechaDeValor(a), fb = FechaDeValor(b);
@@ -66,31 +96,37 @@ int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idF
     DAO_Comandas comandas;
     DAO_Acompanamientos acompanamientos;
 
-    // The side dishes are found through their main lines' marks: read before any is cleared.
-    QVector<QVector<RegistroComanda>> acompanamientosRuta(rutas.size());
-    for (int r = 0; r < rutas.size(); ++r)
-        if (imprimir_pos::rutaUtil(rutas[r]))
-            acompanamientosRuta[r] = acompanamientos.getAcompanamientosComanda(mesa, idFactura, rutas[r].Nom, false, tableta);
+    // Everything is read first: the side dishes are found through their main lines' marks.
+    QVector<QVector<RegistroComanda>> acompanamientosRuta(rutas.size()), lineasRuta(rutas.size());
+    for (int r = 0; r < rutas.size(); ++r) {
+        if (!imprimir_pos::rutaUtil(rutas[r])) {
+            imprimir_pos::avisarSinImpresora(rutas[r], comandas.getLineasComandaArea(rutas[r].Nom, mesa, idFactura, tableta));
+            continue;
+        }
+        acompanamientosRuta[r] = acompanamientos.getAcompanamientosComanda(mesa, idFactura, rutas[r].Nom, false, tableta);
+        lineasRuta[r] = comandas.getLineasComandaArea(rutas[r].Nom, mesa, idFactura, tableta);
+    }
+    const QVector<int> numeros = imprimir_pos::numerosDeTicket(comandas, lineasRuta);
 
     int ultimo = 0;
+    QVector<int> impresas;
     QHash<int, int> ticketDeLinea;   // line id -> number of the ticket that carried it
-    for (const RegistroRutaImpresion& ruta : rutas) {
-        if (!imprimir_pos::rutaUtil(ruta))
-            continue;
-        const QVector<RegistroComanda> lineas = comandas.getLineasComandaArea(ruta.Nom, mesa, idFactura, tableta);
+    for (int r = 0; r < rutas.size(); ++r) {
+        const QVector<RegistroComanda>& lineas = lineasRuta[r];
         if (lineas.size() <= 1)
             continue;
-        const int numero = comandas.consecutivo();
-        ultimo = numero;
-        const DocumentoPos ticket = TicketsPos::Area(mesa, mesero, numero, lineas, c);
-        if (!imprimir_pos::imprimirPases(ruta, ticket, QStringLiteral("la comanda de ") + ruta.Nom,
+        ultimo = numeros[r];
+        const DocumentoPos ticket = TicketsPos::Area(mesa, mesero, numeros[r], lineas, c);
+        if (!imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("la comanda de ") + rutas[r].Nom,
                                          QStringLiteral("Sus productos siguen pendientes y saldrán con la próxima comanda.")))
             continue;
         for (int i = 1; i < lineas.size(); ++i) {
-            comandas.DesmarcarImpresionComanda(lineas[i].IdComanda);
-            ticketDeLinea.insert(lineas[i].IdComanda, numero);
+            impresas << lineas[i].IdComanda;
+            ticketDeLinea.insert(lineas[i].IdComanda, numeros[r]);
         }
     }
+    // A line loses its mark only once its ticket printed.
+    imprimir_pos::desmarcar(comandas, impresas);
 
     for (int r = 0; r < rutas.size(); ++r) {
         const QVector<RegistroComanda>& a = acompanamientosRuta[r];
@@ -109,20 +145,25 @@ int imprimir::EliminaComandaFactura(const QString& mesa, const QString&, int idF
     const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
     const ContextoImpresion c = ContextoImpresion::Actual();
     DAO_Comandas comandas;
+    QVector<QVector<RegistroComanda>> lineasRuta(rutas.size());
+    for (int r = 0; r < rutas.size(); ++r)
+        if (imprimir_pos::rutaUtil(rutas[r]))
+            lineasRuta[r] = comandas.getLineasEliminadasArea(rutas[r].Nom, mesa, idFactura, tableta);
+    const QVector<int> numeros = imprimir_pos::numerosDeTicket(comandas, lineasRuta);
     int ultimo = 0;
-    for (const RegistroRutaImpresion& ruta : rutas) {
-        if (!imprimir_pos::rutaUtil(ruta))
-            continue;
-        const QVector<RegistroComanda> lineas = comandas.getLineasEliminadasArea(ruta.Nom, mesa, idFactura, tableta);
+    QVector<int> impresas;
+    for (int r = 0; r < rutas.size(); ++r) {
+        const QVector<RegistroComanda>& lineas = lineasRuta[r];
         if (lineas.size() <= 1)
             continue;
-        ultimo = comandas.consecutivo();
-        const DocumentoPos ticket = TicketsPos::Anulacion(mesa, lineas, c);
-        if (!imprimir_pos::imprimirPases(ruta, ticket, QStringLiteral("la anulación de ") + ruta.Nom, QString()))
+        ultimo = numeros[r];
+        if (!imprimir_pos::imprimirPases(rutas[r], TicketsPos::Anulacion(mesa, lineas, c), QStringLiteral("la anulación de ") + rutas[r].Nom,
+                                         QString()))
             continue;
         for (int i = 1; i < lineas.size(); ++i)
-            comandas.DesmarcarImpresionComanda(lineas[i].IdComanda);
+            impresas << lineas[i].IdComanda;
     }
+    imprimir_pos::desmarcar(comandas, impresas);
     return ultimo;
 }
 

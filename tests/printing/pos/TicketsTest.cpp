@@ -102,6 +102,7 @@ TEST_P(Tickets, AnAreaWithoutAFirstPrinterIsLeftOutAlone)
     EXPECT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 1);
     EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).isEmpty());
     EXPECT_EQ(marcadas(), 1);   // the burger waits for its area to get a printer
+    EXPECT_EQ(persona.mostrados, QStringList{QStringLiteral("El área COCINA no tiene impresora: sus productos no se imprimieron.")});
 }
 
 TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
