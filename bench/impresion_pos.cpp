@@ -12,7 +12,7 @@
 #include "printing/pos/EnvioPos.h"
 #include "printing/pos/Tickets.h"
 #include "printing/pos/imprimir.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 #include "shell/Utilidades.h"
 #include "shell/clsUsuario.h"
 

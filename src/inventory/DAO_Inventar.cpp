@@ -1,6 +1,6 @@
 #include "inventory/DAO_Inventar.h"
 #include "catalogue/CodigoCatalogo.h"
-#include "catalogue/TransaccionCatalogo.h"
+#include "data/Transaccion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/Runtime.h"
@@ -180,7 +180,7 @@ QString DAO_Inventar::NuevoCodigo(const QString& prefijo)
 
 QString DAO_Inventar::NuevoInsumo(const RegistroInsumo& in)
 {
-    TransaccionCatalogo t;
+    Transaccion t;
     QString codigo = CodigoCatalogo::Normalizar(in.Codigo);
     if (codigo.isEmpty() || codigo == QLatin1String("0"))
         codigo = NuevoCodigo(CodigoCatalogo::Normalizar(in.CodigoCategoria).left(largoPrefijo()));
@@ -211,7 +211,7 @@ bool DAO_Inventar::ModificarInsumo(const RegistroInsumo& in, bool hijos)
     const QString codigo = CodigoCatalogo::Normalizar(in.Codigo);
     if (codigo.isEmpty())
         return true;
-    TransaccionCatalogo t;
+    Transaccion t;
     const QString padre = CodigoCatalogo::Normalizar(in.Padre);
     const int n = ConnAdmin->comando(QStringLiteral(
         "UPDATE INSUMOS SET Nombre = ?, tipo = ?, Inventario = ?, medida = ?, cantidad = ?, Stock = ?, StockMx = ?, "
@@ -266,7 +266,7 @@ void DAO_Inventar::EliminarInsumo(const QString& codigoDado)
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
     if (codigo.isEmpty())
         return;
-    TransaccionCatalogo t;
+    Transaccion t;
     Recordset hijos = ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = ? ORDER BY Codigo"), {codigo});
     for (; !hijos.Eof(); hijos.MoveNext())
         encolar(hijos, QStringLiteral("E"));

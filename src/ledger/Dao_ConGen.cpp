@@ -3,7 +3,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_Terceros.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 #include <QHash>
 #include <QTime>

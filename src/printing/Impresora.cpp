@@ -1,8 +1,8 @@
 #include "printing/Impresora.h"
+#include "data/ImpresorasSistema.h"
 #include "printing/FuenteDispositivo.h"
 #include "printing/ImpresoraCruda.h"
 #include "printing/ImpresoraMemoria.h"
-#include "printing/pos/RutasImpresion.h"
 
 #include <QHash>
 #include <QProcess>

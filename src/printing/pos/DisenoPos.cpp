@@ -3,7 +3,7 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "orders/EntornoComandas.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -2,8 +2,8 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "printing/pos/DisenoPos.h"
-#include "shell/RutaPrograma.h"
-#include "shell/Utilidades.h"
+#include "data/RutaPrograma.h"
+#include "data/Utilidades.h"
 
 #include <algorithm>
 #include <cmath>
