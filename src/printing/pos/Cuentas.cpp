@@ -38,6 +38,31 @@ QString valor(const QVariant& v)
     }
 }
 
+// The top of both courtesy vouchers: the header, the concept and the invoice header text.
+void inicioCortesia(DocumentoPos& d, const QString& titulo, const ContextoImpresion& c)
+{
+    d.Estilo(kFuenteCuenta, 10);
+    ImprimirEncabezado(d, c, false);
+    d.Vacia();
+    ImprimeLineas(d, titulo, 40, 2, 0);
+    if (!EncabezadoFactura.isEmpty()) {
+        d.Vacia();
+        ImprimeLineas(d, EncabezadoFactura, 35, 2, 0);
+    }
+    d.Fila(QStringLiteral(" "));
+}
+
+// Their end: the form to write the customer in when there is none, the footer and the feed.
+void cierreCortesia(DocumentoPos& d, const RegistroFactura& f)
+{
+    if (f.Cliente.Nombre.isEmpty())
+        EspacioCliente(d);
+    d.Fila(QStringLiteral(" "));
+    d.Fila(Regla());
+    InfoPelmar(d);
+    repetir(d, 10);
+}
+
 } // namespace cuentas_pos
 
 namespace CuentasPos {
@@ -283,15 +308,7 @@ DocumentoPos ReciboVentaCredito(const RegistroFactura& f, const QString& idFactu
 DocumentoPos ValeCortesia(const RegistroFactura& f, const QString& titulo, int numero, const ContextoImpresion& c)
 {
     DocumentoPos d;
-    d.Estilo(kFuenteCuenta, 10);
-    ImprimirEncabezado(d, c, false);
-    d.Vacia();
-    ImprimeLineas(d, titulo, 40, 2, 0);
-    if (!EncabezadoFactura.isEmpty()) {
-        d.Vacia();
-        ImprimeLineas(d, EncabezadoFactura, 35, 2, 0);
-    }
-    d.Fila(QStringLiteral(" "));
+    cuentas_pos::inicioCortesia(d, titulo, c);
     d.Fila(QStringLiteral("Cortesia Especial No ") + (numero > 0 ? QString::number(numero) : QString()));
     d.Fila(QStringLiteral("Mesa ") + f.Mesa);
     d.Fila(cuentas_pos::fechaHora(f.FechaFactura, f.HoraUltima));
@@ -309,27 +326,14 @@ DocumentoPos ValeCortesia(const RegistroFactura& f, const QString& titulo, int n
             DatosDomicilio(d, f.Cliente, true);
         }
     }
-    if (f.Cliente.Nombre.isEmpty())
-        EspacioCliente(d);
-    d.Fila(QStringLiteral(" "));
-    d.Fila(Regla());
-    InfoPelmar(d);
-    cuentas_pos::repetir(d, 10);
+    cuentas_pos::cierreCortesia(d, f);
     return d;
 }
 
 DocumentoPos CuentaCortesia(const RegistroFactura& f, int id, const QString& fecha, const QString& hora, const ContextoImpresion& c)
 {
     DocumentoPos d;
-    d.Estilo(kFuenteCuenta, 10);
-    ImprimirEncabezado(d, c, false);
-    d.Vacia();
-    ImprimeLineas(d, f.TextoCredito, 40, 2, 0);
-    if (!EncabezadoFactura.isEmpty()) {
-        d.Vacia();
-        ImprimeLineas(d, EncabezadoFactura, 35, 2, 0);
-    }
-    d.Fila(QStringLiteral(" "));
+    cuentas_pos::inicioCortesia(d, f.TextoCredito, c);
     if (f.IdFactura == id)
         d.Fila(QStringLiteral("Cortesia de Factura No ") + Numero(id));
     d.Fila(QStringLiteral("Mesa ") + f.Mesa);
@@ -342,12 +346,7 @@ DocumentoPos CuentaCortesia(const RegistroFactura& f, int id, const QString& fec
         DatosCliente(d, f.Cliente);
         FirmaCliente(d);
     }
-    if (f.Cliente.Nombre.isEmpty())
-        EspacioCliente(d);
-    d.Fila(QStringLiteral(" "));
-    d.Fila(Regla());
-    InfoPelmar(d);
-    cuentas_pos::repetir(d, 10);
+    cuentas_pos::cierreCortesia(d, f);
     return d;
 }
 

@@ -44,11 +44,13 @@ QString ContextoImpresion::FechaTrabajoImpresa()
     return DisenoPos::Fecha(FechaTrabajoTexto);
 }
 
-ContextoImpresion ContextoImpresion::Actual()
+ContextoImpresion ContextoImpresion::Actual(bool conIdentidad)
 {
     ContextoImpresion c;
     c.ahora = diseno_pos::relojFijo().value_or(QDateTime::currentDateTime());
     c.usuario = EntornoComandas::NombreUsuario();
+    if (!conIdentidad)
+        return c;
     DAO_XX0100 ajustes;
     for (const QString& f : diseno_pos::filasIdentidad())
         if (ajustes.EsVisible(f))

@@ -21,8 +21,9 @@ struct ContextoImpresion {
     QString Hora() const { return ahora.time().toString(QStringLiteral("HH:mm:ss")); }
     // The working date as the printouts show it (dd/MM/yyyy).
     static QString FechaTrabajoImpresa();
-    // Now, the signed-in user and the visibility of the identity rows in the settings.
-    static ContextoImpresion Actual();
+    // Now, the signed-in user and (for the documents with the establishment's header) the
+    // visibility of the identity rows in the settings.
+    static ContextoImpresion Actual(bool conIdentidad = true);
     // Tests: a fixed clock for the printouts; an invalid time goes back to the real one.
     static void FijarReloj(const QDateTime& ahora);
 };

@@ -92,7 +92,7 @@ int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idF
     if (!EnvioPos::HayImpresoras())
         return 0;
     const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
-    const ContextoImpresion c = ContextoImpresion::Actual();
+    const ContextoImpresion c = ContextoImpresion::Actual(false);
     DAO_Comandas comandas;
     DAO_Acompanamientos acompanamientos;
 
@@ -143,7 +143,7 @@ int imprimir::EliminaComandaFactura(const QString& mesa, const QString&, int idF
     if (!EnvioPos::HayImpresoras())
         return 0;
     const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
-    const ContextoImpresion c = ContextoImpresion::Actual();
+    const ContextoImpresion c = ContextoImpresion::Actual(false);
     DAO_Comandas comandas;
     QVector<QVector<RegistroComanda>> lineasRuta(rutas.size());
     for (int r = 0; r < rutas.size(); ++r)
@@ -181,7 +181,7 @@ bool imprimir::valeAnulacion(double cantidad, const QString& producto, const QSt
         }
     // An area without a route prints at the invoice printer.
     const QString primera = imprimir_pos::rutaUtil(ruta) ? imprimir_pos::primeraDe(ruta) : EnvioPos::ImpresoraFactura();
-    const DocumentoPos vale = TicketsPos::ValeAnulacion(cantidad, producto, mesa, mesero, hora, ContextoImpresion::Actual());
+    const DocumentoPos vale = TicketsPos::ValeAnulacion(cantidad, producto, mesa, mesero, hora, ContextoImpresion::Actual(false));
     return EnvioPos::PaseTicket(primera, ruta, vale, 1, QStringLiteral("el vale de anulación de ") + producto);
 }
 
@@ -334,6 +334,6 @@ bool imprimir::reserva(int codReserva)
     r.abono = rs.Field(QStringLiteral("Abono"));
     r.especie = rs.Field(QStringLiteral("Especie"));
     r.fecha = rs.Field(QStringLiteral("Fecha"));
-    return EnvioPos::ImprimirCuenta(CuentasPos::Reserva(r, ContextoImpresion::Actual()),
+    return EnvioPos::ImprimirCuenta(CuentasPos::Reserva(r, ContextoImpresion::Actual(false)),
                                     QStringLiteral("la reserva ") + QString::number(codReserva));
 }
