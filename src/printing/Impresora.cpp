@@ -118,6 +118,8 @@ int Impresora::Columna() const
 void Impresora::abrir()
 {
     if (!m_abierto) {
+        if (!m_impedimento.isEmpty())
+            throw ErrorImpresora(m_impedimento);
         m_pagina = 1;
         iniciarDocumento();   // may raise: the document then stays unopened
         m_abierto = true;
@@ -442,12 +444,19 @@ std::unique_ptr<Impresora> Impresoras::Abrir(const QString& nombre)
     if (!nombre.startsWith(QLatin1String("pdf:"))) {
         const EstadoCola e = Estado(nombre);
         const QString impedimento = e.Impedimento(nombre);
-        if (!impedimento.isEmpty())
+        if (!e.existe)
             throw ErrorImpresora(impedimento);
+        std::unique_ptr<Impresora> p;
         if (estado().enMemoria)
-            return std::make_unique<ImpresoraMemoria>(nombre);
-        if (e.cruda)
-            return std::make_unique<ImpresoraCruda>(nombre);
+            p = std::make_unique<ImpresoraMemoria>(nombre);
+        else if (e.cruda)
+            p = std::make_unique<ImpresoraCruda>(nombre);
+        else if (estado().fabrica)
+            p = estado().fabrica(nombre);
+        else
+            throw ErrorImpresora(QStringLiteral("No hay un controlador de impresión para %1").arg(nombre));
+        p->setImpedimento(impedimento);
+        return p;
     }
     if (!estado().fabrica)
         throw ErrorImpresora(QStringLiteral("No hay un controlador de impresión para %1").arg(nombre));

@@ -108,6 +108,9 @@ public:
     // Drops the document being printed.
     void KillDoc();
     bool DocumentoAbierto() const { return m_abierto; }
+    // Why no document can start on this printer (the queue's state when it was opened): the
+    // first line raises it, while the drawer pulse, which needs no paper, still goes out.
+    void setImpedimento(const QString& motivo) { m_impedimento = motivo; }
 
     // Characters per inch of a receipt printer's device font ("Courier 14 CPI" 14, "20 cpi" 20,
     // "FontA1x1" 17); 0 for any other face.
@@ -141,6 +144,7 @@ private:
     double m_x = 0, m_y = 0;
     int m_pagina = 1;
     Papel m_papel = Papel::Predeterminado;
+    QString m_impedimento;
     bool m_abierto = false;
     QString m_linea;   // characters of the current line, by column
     void abrir();
@@ -168,9 +172,10 @@ struct EstadoCola {
 };
 EstadoCola Estado(const QString& nombre);
 // Opens a printer by device name, for one document. "pdf:" followed by a path writes a PDF
-// file. A CUPS queue is asked first: one that does not exist, is out of paper, offline,
-// stopped or refusing jobs raises ErrorImpresora saying so; a raw queue gets the receipt
-// printers' own commands, any other queue is drawn through its driver.
+// file. A CUPS queue is asked first: one that does not exist raises ErrorImpresora saying so,
+// and one out of paper, offline, stopped or refusing jobs raises it at the document's first
+// line; a raw queue gets the receipt printers' own commands, any other queue is drawn through
+// its driver.
 std::unique_ptr<Impresora> Abrir(const QString& nombre);
 using Fabrica = std::function<std::unique_ptr<Impresora>(const QString& nombre)>;
 // The UI library registers the CUPS and PDF back ends here.

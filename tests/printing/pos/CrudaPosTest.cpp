@@ -71,8 +71,21 @@ TEST_F(CrudaPos, TheDrawerPulseMatchesTheFixture)
         MarcaImpresora = QString::fromLatin1(marca);
         AbrirCajon();
     }
+    // A printer out of paper prints nothing, but the drawer still opens.
+    cups.Cola(QStringLiteral("Caja"), QStringLiteral("printer-make-and-model='Local Raw Printer' printer-state=3 "
+                                                     "printer-state-reasons=media-empty-error"));
+    SoltarImpresora();
+    AbrirCajon();
+    DocumentoPos recibo;
+    recibo.Fila(QStringLiteral("RECIBO"));
+    try {
+        EnvioPos::Imprimir(QStringLiteral("Caja"), recibo);
+        ADD_FAILURE() << "printed without paper";
+    } catch (const ErrorImpresora& e) {
+        EXPECT_EQ(e.Descripcion(), QStringLiteral("La impresora Caja no tiene papel"));
+    }
     const QList<QByteArray> trabajos = cups.Trabajos(QStringLiteral("Caja"));
-    ASSERT_EQ(trabajos.size(), 2);   // one pulse each, and no paper
+    ASSERT_EQ(trabajos.size(), 3);   // one pulse each, and no paper
     for (const QByteArray& t : trabajos)
         EXPECT_EQ(legible(t), fixture(QStringLiteral("cajon_crudo.txt"))) << legible(t).toStdString();
     SoltarImpresora();
