@@ -117,14 +117,12 @@ TEST_P(Pedido, TicketLinesAreNeverLost)
     guardar(QStringLiteral("8"), {linea(QStringLiteral("101"), 1), vieja});
 
     // The bar printer and the invoice printer it falls back on fail: the kitchen ticket prints,
-    // the bar line keeps its mark and the person is told.
-    PersonaGuionada persona;
+    // the bar line keeps its mark and the run says so.
     ImpresoraMemoria::MarcarFallida(QStringLiteral("Bar"));
     ImpresoraMemoria::MarcarFallida(QStringLiteral("Caja"));
-    imprimir().ComandaFactura(QStringLiteral("8"), QStringLiteral("LUIS"), 0, false);
+    EXPECT_THROW(imprimir().ComandaFactura(QStringLiteral("8"), QStringLiteral("LUIS"), 0, false), ErrorImpresora);
     ImpresoraMemoria::MarcarFallida(QStringLiteral("Bar"), false);
     ImpresoraMemoria::MarcarFallida(QStringLiteral("Caja"), false);
-    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("No se pudo imprimir la comanda de BAR"))) << persona.Ultimo().toStdString();
     EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
     EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).first().Texto().contains(QStringLiteral("HAMBURGUESA")));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'")), 1);

@@ -46,22 +46,20 @@ void Dibujar(const QString& impresora, Papel papel, const std::function<void(Imp
     trabajo.Terminar();
 }
 
-bool ImprimirCuenta(const DocumentoPos& documento, const QString& que)
+void ImprimirCuenta(const DocumentoPos& documento, const QString& que)
 {
     const QString impresora = ImpresoraFactura();
     try {
         if (impresora.isEmpty())
             throw ErrorImpresora(QStringLiteral("No hay impresoras instaladas"));
         Imprimir(impresora, documento);
-        return true;
     } catch (const ErrorImpresora& e) {
-        MsgInformacion(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()));
-        return false;
+        throw ErrorImpresora(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()));
     }
 }
 
 bool PaseTicket(const QString& impresora, const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, int copias, const QString& que,
-                const QString& siFalla)
+                QStringList& problemas)
 {
     struct Intento {
         QString impresora;
@@ -104,13 +102,12 @@ bool PaseTicket(const QString& impresora, const RegistroRutaImpresion& ruta, con
         try {
             Imprimir(i.impresora, ticket, copias - 1);
         } catch (const ErrorImpresora& e) {
-            MsgInformacion(QStringLiteral("No se pudieron imprimir todas las copias de %1 en %2: %3.").arg(que, i.impresora, e.Descripcion()));
+            problemas << QStringLiteral("No se imprimieron todas las copias de %1 en %2: %3.").arg(que, i.impresora, e.Descripcion());
         }
         return true;
     }
-    MsgInformacion(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, errores.isEmpty() ? QStringLiteral("no hay impresora para el área")
-                                                                                       : errores.join(QStringLiteral("; ")))
-                   + (siFalla.isEmpty() ? QString() : QLatin1Char(' ') + siFalla));
+    problemas << QStringLiteral("No se pudo imprimir %1: %2.")
+                     .arg(que, errores.isEmpty() ? QStringLiteral("no hay impresora para el área") : errores.join(QStringLiteral("; ")));
     return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sending composed documents: each copy one job of its own, opened by printer name when it starts
-// and ended or dropped by its scope. A failure is told to the person in words, never hidden, and
-// nothing else is printed in the document's place.
+// and ended or dropped by its scope. A failure is raised in words for the person, never hidden,
+// and nothing else is printed in the document's place.
 #include "printing/Impresora.h"
 #include "printing/pos/DocumentoPos.h"
 #include "printing/pos/RegistroRutaImpresion.h"
@@ -26,16 +26,15 @@ void Imprimir(const QString& impresora, const DocumentoPos& documento, int copia
 // Draws on that printer through a function, as one job on that paper; raises ErrorImpresora.
 void Dibujar(const QString& impresora, Papel papel, const std::function<void(Impresora&)>& dibujo);
 
-// A bill on the invoice printer. When it cannot print, the person is told what failed and why,
-// and the answer is false.
-bool ImprimirCuenta(const DocumentoPos& documento, const QString& que);
+// A bill on the invoice printer. When it cannot print, ErrorImpresora says what failed and why.
+void ImprimirCuenta(const DocumentoPos& documento, const QString& que);
 
 // One pass of a kitchen ticket on a printer of its area's route. When that printer fails the
 // ticket goes to the route's second printer under the line "Error en Impresora" and its name,
 // and when that fails too to the invoice printer, telling the person "Error al imprimir, La
-// impresora no esta disponible". False, with the person told (and siFalla added), when no
-// printer took it.
+// impresora no esta disponible". True when a printer took it; what failed (no printer at all,
+// or copies that did not print) is added to problemas in words for the person.
 bool PaseTicket(const QString& impresora, const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, int copias, const QString& que,
-                const QString& siFalla = {});
+                QStringList& problemas);
 
 } // namespace EnvioPos

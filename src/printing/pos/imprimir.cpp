@@ -1,5 +1,4 @@
 #include "printing/pos/imprimir.h"
-#include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
@@ -29,13 +28,20 @@ QString primeraDe(const RegistroRutaImpresion& r)
 
 // The passes of one ticket: its route's first printer, then its second one when backup copies
 // are asked for. True when the first pass printed (the area has its ticket).
-bool imprimirPases(const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, const QString& que, const QString& siFalla)
+bool imprimirPases(const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, const QString& que, QStringList& problemas)
 {
     const int copias = EnvioPos::CopiasComanda();
-    const bool impreso = EnvioPos::PaseTicket(primeraDe(ruta), ruta, ticket, copias, que, siFalla);
+    const bool impreso = EnvioPos::PaseTicket(primeraDe(ruta), ruta, ticket, copias, que, problemas);
     if (ImprimirCopiaComandaRespaldo && EnvioPos::EsImpresora(ruta.Vr) && ruta.Descripcion != QLatin1String("Ninguna"))
-        EnvioPos::PaseTicket(ruta.Vr, ruta, ticket, copias, que + QStringLiteral(" (copia)"));
+        EnvioPos::PaseTicket(ruta.Vr, ruta, ticket, copias, que + QStringLiteral(" (copia)"), problemas);
     return impreso;
+}
+
+// What went wrong in a run, raised once at its end, when every area has had its turn.
+void informar(const QStringList& problemas)
+{
+    if (!problemas.isEmpty())
+        throw ErrorImpresora(problemas.join(u'\n'));
 }
 
 // An area with no first printer set is left out on its own; the others go on.
@@ -66,11 +72,11 @@ void desmarcar(DAO_Comandas& comandas, const QVector<int>& lineas)
     });
 }
 
-// An area without a first printer keeps its lines waiting; the person is told once a run.
-void avisarSinImpresora(const RegistroRutaImpresion& ruta, const QVector<RegistroComanda>& lineas)
+// An area without a first printer keeps its lines waiting, and the run says so.
+void sinImpresora(const RegistroRutaImpresion& ruta, const QVector<RegistroComanda>& lineas, QStringList& problemas)
 {
     if (lineas.size() > 1)
-        MsgAviso(QStringLiteral("El área %1 no tiene impresora: sus productos no se imprimieron.").arg(ruta.Nom));
+        problemas << QStringLiteral("El área %1 no tiene impresora: sus productos no se imprimieron.").arg(ruta.Nom);
 }
 
 bool mismaFecha(const QString& a, const QString& b)
@@ -97,10 +103,11 @@ int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idF
     DAO_Acompanamientos acompanamientos;
 
     // Everything is read first: the side dishes are found through their main lines' marks.
+    QStringList problemas;
     QVector<QVector<RegistroComanda>> acompanamientosRuta(rutas.size()), lineasRuta(rutas.size());
     for (int r = 0; r < rutas.size(); ++r) {
         if (!imprimir_pos::rutaUtil(rutas[r])) {
-            imprimir_pos::avisarSinImpresora(rutas[r], comandas.getLineasComandaArea(rutas[r].Nom, mesa, idFactura, tableta));
+            imprimir_pos::sinImpresora(rutas[r], comandas.getLineasComandaArea(rutas[r].Nom, mesa, idFactura, tableta), problemas);
             continue;
         }
         acompanamientosRuta[r] = acompanamientos.getAcompanamientosComanda(mesa, idFactura, rutas[r].Nom, false, tableta);
@@ -117,9 +124,10 @@ int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idF
             continue;
         ultimo = numeros[r];
         const DocumentoPos ticket = TicketsPos::Area(mesa, mesero, numeros[r], lineas, c);
-        if (!imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("la comanda de ") + rutas[r].Nom,
-                                         QStringLiteral("Sus productos siguen pendientes y saldrán con la próxima comanda.")))
+        if (!imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("la comanda de ") + rutas[r].Nom, problemas)) {
+            problemas.last() += QStringLiteral(" Sus productos siguen pendientes y saldrán con la próxima comanda.");
             continue;
+        }
         for (int i = 1; i < lineas.size(); ++i) {
             impresas << lineas[i].IdComanda;
             ticketDeLinea.insert(lineas[i].IdComanda, numeros[r]);
@@ -133,8 +141,9 @@ int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idF
         if (a.isEmpty() || a[0].NombreProducto.isEmpty())
             continue;
         const DocumentoPos ticket = TicketsPos::Acompanamientos(mesa, mesero, ticketDeLinea.value(a[0].IdComanda), a, c);
-        imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("los acompañamientos de ") + rutas[r].Nom, QString());
+        imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("los acompañamientos de ") + rutas[r].Nom, problemas);
     }
+    imprimir_pos::informar(problemas);
     return ultimo;
 }
 
@@ -152,18 +161,20 @@ int imprimir::EliminaComandaFactura(const QString& mesa, const QString&, int idF
     const QVector<int> numeros = imprimir_pos::numerosDeTicket(comandas, lineasRuta);
     int ultimo = 0;
     QVector<int> impresas;
+    QStringList problemas;
     for (int r = 0; r < rutas.size(); ++r) {
         const QVector<RegistroComanda>& lineas = lineasRuta[r];
         if (lineas.size() <= 1)
             continue;
         ultimo = numeros[r];
         if (!imprimir_pos::imprimirPases(rutas[r], TicketsPos::Anulacion(mesa, lineas, c), QStringLiteral("la anulación de ") + rutas[r].Nom,
-                                         QString()))
+                                         problemas))
             continue;
         for (int i = 1; i < lineas.size(); ++i)
             impresas << lineas[i].IdComanda;
     }
     imprimir_pos::desmarcar(comandas, impresas);
+    imprimir_pos::informar(problemas);
     return ultimo;
 }
 
@@ -182,7 +193,10 @@ bool imprimir::valeAnulacion(double cantidad, const QString& producto, const QSt
     // An area without a route prints at the invoice printer.
     const QString primera = imprimir_pos::rutaUtil(ruta) ? imprimir_pos::primeraDe(ruta) : EnvioPos::ImpresoraFactura();
     const DocumentoPos vale = TicketsPos::ValeAnulacion(cantidad, producto, mesa, mesero, hora, ContextoImpresion::Actual(false));
-    return EnvioPos::PaseTicket(primera, ruta, vale, 1, QStringLiteral("el vale de anulación de ") + producto);
+    QStringList problemas;
+    EnvioPos::PaseTicket(primera, ruta, vale, 1, QStringLiteral("el vale de anulación de ") + producto, problemas);
+    imprimir_pos::informar(problemas);
+    return true;
 }
 
 bool imprimir::PreFactura(const QString& idmesa, double descuento, int, double, bool conPropina, const QString& medioPago, bool esCortesia,
@@ -197,22 +211,25 @@ bool imprimir::PreFactura(const QString& idmesa, double descuento, int, double, 
     if (f.Subtotal == 0)
         return false;
     const ContextoImpresion c = ContextoImpresion::Actual();
-    if (!esCortesia)
-        numero = comandas.MarcarImpresion(idmesa);
-    CuentasPos::OpcionesPreFactura o;
-    o.idmesa = idmesa;
-    o.descuento = descuento;
-    o.conPropina = conPropina;
-    o.medioPago = medioPago;
-    o.groupones = cntGroupones;
-    if (NumeracionServer)
-        o.numero = comandas.getIdComandServer(numero);
-    else if (NumeracionCuentasAbiertas)
-        o.numero = numero;
-    else
-        o.numero = qlonglong(comandas.getFacturaUltima()) + 1;
-    const DocumentoPos d = CuentasPos::PreFactura(f, o, c);
-    return EnvioPos::ImprimirCuenta(d, QStringLiteral("la cuenta de la mesa ") + idmesa);
+    // The bill is marked as printed only if it prints: a failure undoes the mark.
+    EnTransaccion(*ConnAdmin, [&] {
+        if (!esCortesia)
+            numero = comandas.MarcarImpresion(idmesa);
+        CuentasPos::OpcionesPreFactura o;
+        o.idmesa = idmesa;
+        o.descuento = descuento;
+        o.conPropina = conPropina;
+        o.medioPago = medioPago;
+        o.groupones = cntGroupones;
+        if (NumeracionServer)
+            o.numero = comandas.getIdComandServer(numero);
+        else if (NumeracionCuentasAbiertas)
+            o.numero = numero;
+        else
+            o.numero = qlonglong(comandas.getFacturaUltima()) + 1;
+        EnvioPos::ImprimirCuenta(CuentasPos::PreFactura(f, o, c), QStringLiteral("la cuenta de la mesa ") + idmesa);
+    });
+    return true;
 }
 
 bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha, const QString& titulo, const QString& observaciones,
@@ -243,12 +260,10 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
         const Papel papel = TamanoFactura == QLatin1String("carta") ? Papel::Carta : Papel::MediaCarta;
         const HojaPos hoja = FacturaHoja::Componer(f, numero, reversada, papel);
         try {
-            const QString impresora = EnvioPos::ImpresoraFactura();
-            EnvioPos::Dibujar(impresora, papel, [&hoja](Impresora& p) { FacturaHoja::Enviar(hoja, p); });
+            EnvioPos::Dibujar(EnvioPos::ImpresoraFactura(), papel, [&hoja](Impresora& p) { FacturaHoja::Enviar(hoja, p); });
             return true;
         } catch (const ErrorImpresora& e) {
-            MsgInformacion(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()));
-            return false;
+            throw ErrorImpresora(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()));
         }
     }
     CuentasPos::OpcionesFactura o;
@@ -256,7 +271,8 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
     o.titulo = reversada ? QStringLiteral("Factura Reversada") : titulo;
     o.observaciones = observaciones;
     o.fechaPago = fechaPago;
-    return EnvioPos::ImprimirCuenta(CuentasPos::Factura(f, o, ContextoImpresion::Actual()), que);
+    EnvioPos::ImprimirCuenta(CuentasPos::Factura(f, o, ContextoImpresion::Actual()), que);
+    return true;
 }
 
 bool imprimir::Recibo(int idFactura, const QString& mesa, const QString& fecha, const QString& titulo)
@@ -270,16 +286,16 @@ bool imprimir::Recibo(int idFactura, const QString& mesa, const QString& fecha, 
     const RegistroFactura f = fecha.isEmpty() ? DAO_Comandas().getResumenFactura(n, m, 0) : Dao_ConGen().getResumenFacturaHistorico(idFactura, m, fecha);
     if (f.Lineas.size() <= 1)
         return false;
-    return EnvioPos::ImprimirCuenta(CuentasPos::Recibo(f, idFactura, mesa, titulo, ContextoImpresion::Actual()),
-                                    QStringLiteral("el recibo de la factura ") + QString::number(idFactura));
+    EnvioPos::ImprimirCuenta(CuentasPos::Recibo(f, idFactura, mesa, titulo, ContextoImpresion::Actual()),
+                             QStringLiteral("el recibo de la factura ") + QString::number(idFactura));
+    return true;
 }
 
 bool imprimir::ReciboVentaCredito(const QString& idFactura, const QString& fecha, const QString&)
 {
     const std::optional<double> valor = NumeroDeTexto(idFactura);
     if (!valor || *valor != std::trunc(*valor) || *valor < 0 || *valor > 2147483647) {
-        MsgInformacion(QStringLiteral("No se puede imprimir el recibo: \"%1\" no es un número de factura.").arg(idFactura));
-        return false;
+        throw ErrorImpresora(QStringLiteral("No se puede imprimir el recibo: \"%1\" no es un número de factura.").arg(idFactura));
     }
     const int id = int(*valor);
     QString mesa;
@@ -292,8 +308,9 @@ bool imprimir::ReciboVentaCredito(const QString& idFactura, const QString& fecha
     }
     if (!EnvioPos::HayImpresoras())
         return false;
-    return EnvioPos::ImprimirCuenta(CuentasPos::ReciboVentaCredito(f, idFactura, fecha, ContextoImpresion::Actual()),
-                                    QStringLiteral("el recibo de la factura ") + idFactura);
+    EnvioPos::ImprimirCuenta(CuentasPos::ReciboVentaCredito(f, idFactura, fecha, ContextoImpresion::Actual()),
+                             QStringLiteral("el recibo de la factura ") + idFactura);
+    return true;
 }
 
 bool imprimir::ValeCortesia(const QString& mesa, const QString& concepto, int numero)
@@ -305,8 +322,9 @@ bool imprimir::ValeCortesia(const QString& mesa, const QString& concepto, int nu
     const RegistroFactura f = DAO_Comandas().getResumenFactura(factura, m, 0);
     if (f.Lineas.size() <= 1)
         return false;
-    return EnvioPos::ImprimirCuenta(CuentasPos::ValeCortesia(f, concepto, numero, ContextoImpresion::Actual()),
-                                    QStringLiteral("el vale de cortesía"));
+    EnvioPos::ImprimirCuenta(CuentasPos::ValeCortesia(f, concepto, numero, ContextoImpresion::Actual()),
+                             QStringLiteral("el vale de cortesía"));
+    return true;
 }
 
 bool imprimir::CuentaCortesia(int id, const QString& fecha, const QString& concepto, const QString& hora)
@@ -315,8 +333,9 @@ bool imprimir::CuentaCortesia(int id, const QString& fecha, const QString& conce
         DAO_Correcciones().getDetalleCortesia(id, FechaDeValor(fecha).value_or(QDate()), concepto, hora);
     if (!EnvioPos::HayImpresoras() || f.Lineas.size() <= 1)
         return false;
-    return EnvioPos::ImprimirCuenta(CuentasPos::CuentaCortesia(f, id, fecha, hora, ContextoImpresion::Actual()),
-                                    QStringLiteral("la cortesía ") + QString::number(id));
+    EnvioPos::ImprimirCuenta(CuentasPos::CuentaCortesia(f, id, fecha, hora, ContextoImpresion::Actual()),
+                             QStringLiteral("la cortesía ") + QString::number(id));
+    return true;
 }
 
 bool imprimir::reserva(int codReserva)
@@ -334,6 +353,7 @@ bool imprimir::reserva(int codReserva)
     r.abono = rs.Field(QStringLiteral("Abono"));
     r.especie = rs.Field(QStringLiteral("Especie"));
     r.fecha = rs.Field(QStringLiteral("Fecha"));
-    return EnvioPos::ImprimirCuenta(CuentasPos::Reserva(r, ContextoImpresion::Actual(false)),
-                                    QStringLiteral("la reserva ") + QString::number(codReserva));
+    EnvioPos::ImprimirCuenta(CuentasPos::Reserva(r, ContextoImpresion::Actual(false)),
+                             QStringLiteral("la reserva ") + QString::number(codReserva));
+    return true;
 }

@@ -5,8 +5,10 @@
 // tickets and the voided-line voucher, the pre-bill, the invoice (receipt roll, letter or
 // half-letter sheet), the payment receipts, the courtesy vouchers and the reservation ticket.
 // Each reads its data, composes its layout and sends it as one printer job per copy. Without
-// any printer installed nothing prints and nothing is said; a printer that fails is reported to
-// the person, and the answer says whether the document printed.
+// any printer installed nothing prints and nothing is said (the answer is false, as it is when
+// there is nothing to print); a printout that fails raises ErrorImpresora saying what did not
+// print and why, for the screen to show or the tablet monitor to note, and nothing else is
+// printed in its place. A ticket run gives every area its turn before it raises.
 class imprimir {
 public:
     // One ticket per preparation area with the lines of the table (or of the invoice) still
@@ -16,7 +18,8 @@ public:
     int ComandaFactura(const QString& mesa, const QString& mesero, int idFactura, bool tableta);
     // One cancellation ticket per area with the deleted lines waiting for it.
     int EliminaComandaFactura(const QString& mesa, const QString& justificacion, int idFactura, bool tableta);
-    // The pre-bill of an open account; unless a courtesy, the account is marked as printed.
+    // The pre-bill of an open account; unless a courtesy, the account is marked as printed, in
+    // one transaction with the printout (or the caller's): a pre-bill that fails marks nothing.
     // idTercero, domicilio and listaPrecio are not read.
     bool PreFactura(const QString& idmesa, double descuento, int idTercero, double domicilio, bool conPropina, const QString& medioPago,
                     bool esCortesia, int cntGroupones, int listaPrecio);

@@ -96,7 +96,7 @@ TEST_P(Cuentas, APreBillThatDoesNotPrintMarksNothing)
         {"an empty account", "6", false, {"Caja"}, {}, false, false, nullptr},
         {"no printer installed", "5", false, {}, {}, false, false, nullptr},
         {"a courtesy", "5", true, {"Caja"}, {}, true, false, nullptr},
-        {"a failing printer", "5", false, {"Caja"}, {"Caja"}, false, true, "No se pudo imprimir la cuenta de la mesa 5: La impresora Caja no responde."},
+        {"a failing printer", "5", false, {"Caja"}, {"Caja"}, false, false, "No se pudo imprimir la cuenta de la mesa 5: La impresora Caja no responde."},
     };
     for (const Caso& c : casos) {
         mesa5();
@@ -104,7 +104,10 @@ TEST_P(Cuentas, APreBillThatDoesNotPrintMarksNothing)
         persona.mostrados.clear();
         for (const QString& f : c.fallan)
             ImpresoraMemoria::MarcarFallida(f);
-        EXPECT_EQ(imprimir().PreFactura(QString::fromLatin1(c.mesa), 0, 0, 0, true, QString(), c.cortesia, 0, 0), c.imprime) << c.nombre;
+        bool impreso = false;
+        const QString error =
+            errorDe([&] { impreso = imprimir().PreFactura(QString::fromLatin1(c.mesa), 0, 0, 0, true, QString(), c.cortesia, 0, 0); });
+        EXPECT_EQ(impreso, c.imprime) << c.nombre;
         for (const QString& f : c.fallan)
             ImpresoraMemoria::MarcarFallida(f, false);
         int impresos = 0;
@@ -112,7 +115,8 @@ TEST_P(Cuentas, APreBillThatDoesNotPrintMarksNothing)
             impresos += d.cancelado ? 0 : 1;
         EXPECT_EQ(impresos, c.imprime ? 1 : 0) << c.nombre;
         EXPECT_EQ(dao.estaImpresa(QStringLiteral("5")), c.marca) << c.nombre;
-        EXPECT_EQ(persona.mostrados, c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList()) << c.nombre;
+        EXPECT_EQ(error, c.aviso ? QString::fromUtf8(c.aviso) : QString()) << c.nombre;
+        EXPECT_TRUE(persona.mostrados.isEmpty()) << c.nombre;
         Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
     }
 }
@@ -241,9 +245,8 @@ TEST_P(Cuentas, LetterAndHalfLetterInvoicesAreDrawnOnTheSheet)
     EXPECT_TRUE(ImpresoraMemoria::Documentos().isEmpty());
     // A sheet that cannot print says so; nothing else prints in its place.
     ImpresoraMemoria::MarcarFallida(QStringLiteral("Caja"));
-    EXPECT_FALSE(imprimir().Factura(n));
+    EXPECT_EQ(errorDe([&] { imprimir().Factura(n); }), QStringLiteral("No se pudo imprimir la factura %1: La impresora Caja no responde.").arg(n));
     ImpresoraMemoria::MarcarFallida(QStringLiteral("Caja"), false);
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("No se pudo imprimir la factura %1: La impresora Caja no responde.").arg(n));
     for (const DocumentoImpreso& d : ImpresoraMemoria::Documentos())
         EXPECT_TRUE(d.cancelado);
 }
@@ -268,8 +271,8 @@ TEST_P(Cuentas, ReceiptsOfAnInvoice)
                                                   "RESPONSABLE:", "ANA CAJERA", ""}
                            + pie()));
     // A number that is no number is said so.
-    EXPECT_FALSE(imprimir().ReciboVentaCredito(QStringLiteral("12a"), FechaTrabajoTexto));
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("No se puede imprimir el recibo: \"12a\" no es un número de factura."));
+    EXPECT_EQ(errorDe([] { imprimir().ReciboVentaCredito(QStringLiteral("12a"), FechaTrabajoTexto); }),
+              QStringLiteral("No se puede imprimir el recibo: \"12a\" no es un número de factura."));
     EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 2);
 }
 

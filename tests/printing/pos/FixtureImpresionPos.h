@@ -35,6 +35,17 @@ protected:
         EXPECT_EQ(docs.size(), 1) << impresora.toStdString();
         return docs.isEmpty() ? QString() : docs.first().Texto();
     }
+    // What a printout raised ("" when it did not raise).
+    template <class F>
+    static QString errorDe(F&& imprimirAlgo)
+    {
+        try {
+            imprimirAlgo();
+        } catch (const ErrorImpresora& e) {
+            return e.Descripcion();
+        }
+        return QString();
+    }
     QStringList lineasDe(const QString& impresora, int documento = 0)
     {
         return impresoras.De(impresora).value(documento).lineas;

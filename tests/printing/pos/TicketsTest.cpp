@@ -98,11 +98,13 @@ TEST_P(Tickets, AnAreaWithoutAFirstPrinterIsLeftOutAlone)
     RegistroRutaImpresion sinImpresora = ruta(QStringLiteral("COCINA"), QString());
     // Routes are ordered by printer name: the empty one comes first and used to stop them all.
     ImpresorasNegocio = {sinImpresora, ruta(QStringLiteral("BAR"), QStringLiteral("Bar"))};
-    guardar(QStringLiteral("3"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+    // The order is saved; the run then says which area got no ticket.
+    EXPECT_EQ(errorDe([&] { guardar(QStringLiteral("3"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)}); }),
+              QStringLiteral("El área COCINA no tiene impresora: sus productos no se imprimieron."));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '3' AND Concepto = 'Ventas'")), 2);
     EXPECT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 1);
     EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).isEmpty());
     EXPECT_EQ(marcadas(), 1);   // the burger waits for its area to get a printer
-    EXPECT_EQ(persona.mostrados, QStringList{QStringLiteral("El área COCINA no tiene impresora: sus productos no se imprimieron.")});
 }
 
 TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
@@ -130,7 +132,7 @@ TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
         RegistroRutaImpresion cocina = ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina"));
         cocina.Vr = QString::fromLatin1(c.segunda);
         ImpresorasNegocio = {cocina};
-        guardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 1)});
+        const QString error = errorDe([&] { guardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 1)}); });
         for (const QString& f : c.fallan)
             ImpresoraMemoria::MarcarFallida(f, false);
         QList<DocumentoImpreso> impresos;
@@ -140,10 +142,10 @@ TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
         if (!c.imprime) {
             EXPECT_TRUE(impresos.isEmpty()) << c.nombre;
             EXPECT_EQ(marcadas(), 1) << c.nombre;
-            ASSERT_EQ(persona.mostrados.size(), 1) << c.nombre;
-            EXPECT_EQ(persona.Ultimo(), QStringLiteral("No se pudo imprimir la comanda de COCINA: La impresora Cocina no responde; "
-                                                       "La impresora Bar no responde; La impresora Caja no responde. Sus productos siguen "
-                                                       "pendientes y saldrán con la próxima comanda."));
+            EXPECT_TRUE(persona.mostrados.isEmpty()) << c.nombre;
+            EXPECT_EQ(error, QStringLiteral("No se pudo imprimir la comanda de COCINA: La impresora Cocina no responde; "
+                                            "La impresora Bar no responde; La impresora Caja no responde. Sus productos siguen "
+                                            "pendientes y saldrán con la próxima comanda."));
             // The next run, with the printer back, prints the waiting line once.
             imprimir().ComandaFactura(QStringLiteral("9"), QStringLiteral("LUIS"), 0, false);
             EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
@@ -156,6 +158,7 @@ TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
             EXPECT_EQ(impresos[0].lineas.value(c.encabezado.size()), QStringLiteral("///////////////////////")) << c.nombre;
             EXPECT_EQ(persona.mostrados,
                       c.aviso ? QStringList{QStringLiteral("Error al imprimir, La impresora no esta disponible")} : QStringList()) << c.nombre;
+            EXPECT_EQ(error, QString()) << c.nombre;
             EXPECT_EQ(marcadas(), 0) << c.nombre;
         }
         Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
