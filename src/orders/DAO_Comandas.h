@@ -45,6 +45,10 @@ public:
     // An invoice number (the counter advances), or -1 when none could be taken; a counter of
     // 0 or less is answered unchanged.
     int SiguienteFactura();
+    // A new authorised range that starts above the next invoice number moves it up to the
+    // range's start (the day's first invoice too, while none has been given since); never
+    // down. True when it moved.
+    bool SubirSiguienteFactura(qlonglong facturaInicial);
     // The account's invoice number; with modificacion a new one is drawn (and logged) when it
     // has none. Raises ErrorComanda when no number can be given (outside the authorised range).
     int IdFacturaCuenta(const QString& Mesa, bool modificacion);
