@@ -10,6 +10,7 @@
 #include "printing/ImpresoraMemoria.h"
 #include "printing/pos/Cuentas.h"
 #include "printing/pos/EnvioPos.h"
+#include "printing/pos/RutasImpresion.h"
 #include "printing/pos/Tickets.h"
 #include "printing/pos/imprimir.h"
 #include "data/RutaPrograma.h"
