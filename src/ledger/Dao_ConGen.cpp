@@ -1,278 +1,304 @@
+// History ledger: invoice lists, invoice parts, waiter and product crosstabs, supplier statement.
 #include "ledger/Dao_ConGen.h"
+#include "data/ErrorBD.h"
+#include "data/Interlocutor.h"
 #include "data/Runtime.h"
-#include "data/VariablesEntorno.h"
+#include "data/TablaCruzada.h"
 #include "data/clsConnAdmin.h"
-#include "parties/DAO_Terceros.h"
-#include "data/Utilidades.h"
+#include "ledger/CruzadaTotal.h"
+#include "ledger/DaoConGenComun.h"
+#include "orders/Numeros.h"
 
 #include <QHash>
-#include <QTime>
-#include <cmath>
-#include <optional>
+#include <algorithm>
 
-namespace dao_congen {
+namespace dcg = dao_congen;
 
-QString numero(int idFactura)
+// ---- dao_congen: what the members of the class share ------------------------------------
+
+QDate dao_congen::Fin(const QDate& desde, const QDate& hasta)
 {
-    return QString::number(idFactura);
+    return hasta.isValid() ? hasta : desde;
 }
 
-// " AND Fecha = ?" when the date is given; a text that is no date matches nothing.
-QString condicionFecha(const QString& fecha, Parametros& p)
+QString dao_congen::Condiciones(const QString& mesa, const QDate& fecha, Parametros& p)
 {
-    if (fecha.isEmpty())
-        return QString();
-    p << FechaSql(fecha);
-    return QStringLiteral(" AND fecha = ?");
+    QString r;
+    if (!mesa.isEmpty()) {
+        r += QStringLiteral(" AND idmesa = ?");
+        p << mesa;
+    }
+    if (fecha.isValid()) {
+        r += QStringLiteral(" AND fecha = ?");
+        p << fecha;
+    }
+    return r;
 }
 
-QString condicionMesa(const QString& mesa, Parametros& p)
+double dao_congen::NumeroFactura(const QVariant& v)
 {
-    if (mesa.isEmpty())
-        return QString();
-    p << mesa;
-    return QStringLiteral(" AND idmesa = ?");
+    return ValorNumerico(v, 0);
 }
 
-int minutoDelDia(const QVariant& hora)
+QVariant dao_congen::ValorFactura(const QVariant& v)
 {
-    const auto t = HoraDeValor(hora);
-    return t ? t->hour() * 60 + t->minute() : 0;
+    const auto n = NumeroDeTexto(v.toString());
+    return n ? QVariant(qlonglong(*n)) : v;
 }
 
-} // namespace dao_congen
-
-QString Dao_ConGen::getMesaFacturaHistorico(int idFactura, const QString& fecha)
+void dao_congen::AvisarError(const ErrorBD& e, const QString& titulo)
 {
-    Parametros p{dao_congen::numero(idFactura)};
-    const QString f = dao_congen::condicionFecha(fecha, p);
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT idmesa FROM CONGEN WHERE concepto = 'Ventas' AND idfactura = ?") + f +
-                                        QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"), p);
-    return rs.Eof() ? QString() : rs.Texto(QStringLiteral("idmesa"));
+    MsgInformacion(e.Descripcion(), titulo);
 }
 
-QString Dao_ConGen::getMeseroFacturaHistorico(int idFactura, const QString& fecha)
+TotalesMedios dao_congen::PorEspecie(const QString& sql, const Parametros& p, bool conCredito)
 {
-    Parametros p{dao_congen::numero(idFactura)};
-    const QString f = dao_congen::condicionFecha(fecha, p);
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT mesero FROM CONGEN WHERE TRIM(COALESCE(mesero, '')) <> '' AND idfactura = ?") + f +
-                                        QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"), p);
-    return rs.Eof() ? QStringLiteral("NN") : rs.Texto(QStringLiteral("mesero"));
+    TotalesMedios t;
+    try {
+        for (Recordset rs = ConnAdmin->Query(sql, p); !rs.Eof(); rs.MoveNext()) {
+            const QString e = rs.Texto(QStringLiteral("Especie"));
+            const double v = rs.Doble(QStringLiteral("precio"));
+            if (e.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0)
+                t.Efectivo += v;
+            else if (e.compare(QLatin1String("Tarjeta"), Qt::CaseInsensitive) == 0)
+                t.Tarjeta += v;
+            else if (conCredito && e.compare(QStringLiteral("Crédito"), Qt::CaseInsensitive) == 0)
+                t.Credito += v;
+        }
+    } catch (const ErrorBD&) {
+        // These totals feed a printed reconciliation: a failure leaves its amounts at 0.
+    }
+    return t;
 }
 
-int Dao_ConGen::getPersonasFacturaHistorico(int idFactura, const QString& fecha)
-{
-    Parametros p{dao_congen::numero(idFactura)};
-    const QString f = dao_congen::condicionFecha(fecha, p);
-    double personas = 0;
-    const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Ventas' AND idfactura = ?") + f, p);
-    for (const auto& fila : rs.Filas())
-        personas += NumeroDeTexto(fila.at(0).toString()).value_or(0);
-    return int(EnteroPar(personas));
-}
+// ---- members ----------------------------------------------------------------------------
 
-int Dao_ConGen::getTerceroFacturaHistorico(int idFactura, const QString& fecha)
+Recordset Dao_ConGen::FacturasDia(const QDate& desde, const QDate& hasta)
 {
-    Parametros p{dao_congen::numero(idFactura)};
-    const QString f = dao_congen::condicionFecha(fecha, p);
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT MAX(Tercero) AS Id FROM CONGEN WHERE idfactura = ?") + f, p);
-    return rs.Eof() ? 0 : int(EnteroPar(NumeroDeTexto(rs.Texto(QStringLiteral("Id"))).value_or(0)));
-}
-
-double Dao_ConGen::getCambioFacturaHistorico(int idFactura)
-{
+    const QDate fin = dcg::Fin(desde, hasta);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT detalle2, detalle1 FROM CONGEN WHERE Detalle = 'Efectivo' AND concepto = 'Caja Recibido' "
-        "AND (NombreProducto = 'Valor recibido ventas' OR NombreProducto = 'Valor recibido propinas') AND idfactura = ? ORDER BY IDCOMANDA"),
-                                    {dao_congen::numero(idFactura)});
-    for (; !rs.Eof(); rs.MoveNext())
-        if (EsNumerico(rs.Texto(QStringLiteral("detalle2"))))
-            return NumeroDeTexto(rs.Texto(QStringLiteral("detalle1"))).value_or(0);
-    return 0;
+        "SELECT C.idmesa AS Mesa, C.idfactura AS id, SUM(C.Valor) AS Total, SUM(C.Valor - COALESCE(C.ImpVr, 0)) AS SubTotal, "
+        "SUM(C.ImpVr) AS Impuesto, MAX(C.hora) AS Hrs, C.fecha AS FECHA, T.Nombre AS Nombre, T.IdDocumento AS Documento, "
+        "T.Direccion AS Direccion, T.Telefono1 AS Telefono, C.Especie AS Especie "
+        "FROM CONGEN C LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "
+        "WHERE (C.concepto = 'Ventas' OR C.Especie = 'Cortesia') AND C.Valor <> 0 AND C.idfactura <> '0' AND C.fecha >= ? "
+        "AND C.fecha <= ? AND C.BImp IS NOT NULL "
+        "GROUP BY C.idfactura, C.idmesa, C.fecha, C.Especie, C.Tercero, T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1"),
+                                    {desde, fin});
+    QVector<QVariantList> filas = rs.Filas();
+    for (QVariantList& f : filas)
+        f[1] = dcg::ValorFactura(f.at(1));
+    std::stable_sort(filas.begin(), filas.end(), [](const QVariantList& a, const QVariantList& b) {
+        const double x = dcg::NumeroFactura(a.at(1)), y = dcg::NumeroFactura(b.at(1));
+        if (x != y)
+            return x < y;
+        const int m = a.at(0).toString().compare(b.at(0).toString(), Qt::CaseInsensitive);
+        if (m != 0)
+            return m < 0;
+        if (a.at(6).toString() != b.at(6).toString())
+            return a.at(6).toString() < b.at(6).toString();
+        return a.at(11).toString().compare(b.at(11).toString(), Qt::CaseInsensitive) < 0;
+    });
+    return RecordsetMemoria(rs.Campos(), filas);
 }
 
-double Dao_ConGen::getPagoFacturaHistorico(int idFactura, const QString& mesa)
+Recordset Dao_ConGen::VentasMeseroMes(int mes, int anio)
 {
-    Parametros p{dao_congen::numero(idFactura)};
-    const QString m = dao_congen::condicionMesa(mesa, p);
-    double mayor = 0;
-    const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ?") + m, p);
-    for (const auto& fila : rs.Filas())
-        mayor = std::max(mayor, NumeroDeTexto(fila.at(0).toString()).value_or(0));
-    return mayor;
+    try {
+        const QDate primero(anio, mes, 1);
+        if (!primero.isValid())
+            return RecordsetMemoria({QStringLiteral("MESERO"), QStringLiteral("TOTAL")}, {});
+        return CruzadaConTotal(QStringLiteral(
+            "SELECT mesero AS MESERO, SUBSTR(fecha, 9, 2) AS PIVOTE, SUM(Valor) AS VALOR FROM CONGEN "
+            "WHERE concepto = 'Ventas' AND fecha >= ? AND fecha < ? AND NOT mesero = '' "
+            "GROUP BY mesero, SUBSTR(fecha, 9, 2) ORDER BY mesero"),
+                               {primero, primero.addMonths(1)}, {QStringLiteral("MESERO")}, QStringLiteral("TOTAL"));
+    } catch (const ErrorBD& e) {
+        dcg::AvisarError(e, QStringLiteral("Error ConGen ventas mesero mes"));
+        return Recordset();
+    }
 }
 
-QString Dao_ConGen::getHoraFacturaHistorico(int idFactura, const QString& fecha)
+Recordset Dao_ConGen::ventasProductoMesero(const QDate& desde, const QDate& hasta, const QString& negocio)
 {
-    if (idFactura == 0)
-        return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    Parametros p{dao_congen::numero(idFactura)};
-    const QString f = dao_congen::condicionFecha(fecha, p);
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT hora FROM CONGEN WHERE idfactura = ?") + f + QStringLiteral(" ORDER BY IDCOMANDA DESC LIMIT 1"), p);
-    return rs.Eof() ? QStringLiteral("00:00:00") : rs.Texto(QStringLiteral("hora"));
+    Parametros p{desde, hasta};
+    QString sql = QStringLiteral("SELECT C.NombreProducto AS NOMBREPRODUCTO, C.mesero AS PIVOTE, SUM(C.cantidad) AS VALOR FROM CONGEN C ");
+    if (!negocio.isEmpty())
+        sql += QStringLiteral("INNER JOIN PRODUCTOS P ON P.NombreProducto = C.NombreProducto ");
+    sql += QStringLiteral("WHERE C.concepto = 'Ventas' AND C.fecha >= ? AND C.fecha <= ? ");
+    if (!negocio.isEmpty()) {
+        sql += QStringLiteral("AND P.Negocio = ? ");
+        p << negocio;
+    }
+    sql += QStringLiteral("GROUP BY C.NombreProducto, C.mesero ORDER BY C.NombreProducto");
+    return CruzadaConTotal(sql, p, {QStringLiteral("NOMBREPRODUCTO")}, QStringLiteral("TOTAL"));
 }
 
-int Dao_ConGen::getPermanenciaFactura(int idFactura, const QString& mesa, const QString& fecha)
+Recordset Dao_ConGen::ListaFacturasCredito(const QDate& desde, const QDate& hasta)
 {
-    auto hora = [&](const char* concepto, const char* orden) {
-        Parametros p{QString::fromLatin1(concepto), dao_congen::numero(idFactura)};
-        const QString m = dao_congen::condicionMesa(mesa, p);
-        const QString f = dao_congen::condicionFecha(fecha, p);
-        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT hora FROM CONGEN WHERE concepto = ? AND idfactura = ?") + m + f +
-                                            QStringLiteral(" ORDER BY IDCOMANDA ") + QString::fromLatin1(orden) + QStringLiteral(" LIMIT 1"), p);
-        return rs.Eof() ? std::optional<int>() : std::optional<int>(dao_congen::minutoDelDia(rs.Field(QStringLiteral("hora"))));
-    };
-    const auto desde = hora("Ventas", "ASC");
-    const auto hasta = hora("Caja Recibido", "DESC");
-    if (!desde && !hasta)
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT C.IdFactura AS IDFACTURA, T.idTercero AS IDTERCERO, T.Nombre AS NOMBRE, T.empleado AS EMPLEADO "
+        "FROM CXPG C INNER JOIN TERCEROS T ON T.idTercero = C.IdEmpleado "
+        "WHERE LENGTH(C.IdFactura) > 0 AND C.Fecha >= ? AND C.Fecha <= ?"),
+                            {desde, dcg::Fin(desde, hasta)});
+}
+
+double Dao_ConGen::getDescuentoFactura(int idFactura, const QString& /*mesa*/, const QDate& fecha)
+{
+    try {
+        Parametros p{QString::number(idFactura)};
+        QString sql = QStringLiteral("SELECT ABS(Valor) AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura = ?");
+        if (fecha.isValid()) {
+            sql += QStringLiteral(" AND fecha = ?");
+            p << fecha;
+        }
+        Recordset rs = ConnAdmin->Query(sql + QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"), p);
+        return rs.Eof() ? 0 : std::abs(ValorNumerico(rs.Field(QStringLiteral("precio"))));
+    } catch (const ErrorBD& e) {
+        dcg::AvisarError(e, QStringLiteral("Error DescuentoFactura Compras y Gastos"));
         return 0;
-    const int a = desde.value_or(0);
-    int b = hasta.value_or(0);
-    if (b < a)
-        b += 1440;
-    return b - a;
+    }
 }
 
-double Dao_ConGen::getDescuentoFactura(int idFactura, const QString&, const QString& fecha)
+QVector<RegistroComanda> Dao_ConGen::getVentasProductosFechas(const QDate& desde, const QDate& hasta)
 {
-    Parametros p{dao_congen::numero(idFactura)};
-    const QString f = dao_congen::condicionFecha(fecha, p);
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Valor FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura = ?") + f +
-                                        QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"), p);
-    return rs.Eof() ? 0 : std::abs(rs.Doble(QStringLiteral("Valor")));
-}
-
-QVector<RegistroComanda> Dao_ConGen::getLineasFacturaHistorico(int idFactura, const QString& mesa, const QString& fecha)
-{
-    Parametros p{dao_congen::numero(idFactura)};
-    const QString m = dao_congen::condicionMesa(mesa, p);
-    const QString f = dao_congen::condicionFecha(fecha, p);
+    // The discount of the day counts once: the summary ledger also holds it as
+    // "Descuentos en Ventas Diario" and per payment means.
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT NombreProducto, cantidad, Valor, ImpVr, detalle1, IDCOMANDA FROM CONGEN WHERE idfactura = ? AND concepto = 'Ventas'") + m + f +
-                                        QStringLiteral(" ORDER BY IDCOMANDA"), p);
-    // One line per product, in the order the products first appear.
+        "SELECT NombreProducto AS nombre, SUM(ABS(Cantidad)) AS numero, SUM(ABS(Valor)) AS precio, CATEGORIA AS Categoria FROM RVENT "
+        "WHERE (Concepto = 'Ventas' OR (Concepto = 'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas')) "
+        "AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto, CATEGORIA ORDER BY CATEGORIA, NombreProducto"),
+                                    {desde, hasta});
     QVector<RegistroComanda> r(1);
-    QHash<QString, int> indice;
-    QVector<double> descuentos(1);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroComanda c;
+        c.NombreProducto = rs.Texto(QStringLiteral("nombre"));
+        c.Cantidad = rs.Doble(QStringLiteral("numero"));
+        c.Valor = rs.Doble(QStringLiteral("precio"));
+        c.Categoria = rs.Texto(QStringLiteral("Categoria"));
+        r << c;
+    }
+    return r;
+}
+
+QVector<RegistroComanda> Dao_ConGen::getLineasFacturaHistorico(int idFactura, const QString& mesa, const QDate& fecha)
+{
+    Parametros p{QString::number(idFactura)};
+    const QString condiciones = dcg::Condiciones(mesa, fecha, p);
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT NombreProducto, cantidad, Valor, ImpVr, detalle1 FROM CONGEN WHERE idfactura = ? AND concepto = 'Ventas'")
+                                        + condiciones + QStringLiteral(" ORDER BY IDCOMANDA"), p);
+    // Grouped by name as the database groups texts; the discount is a text that counts when it
+    // holds a number.
+    QVector<RegistroComanda> lineas;
+    QVector<double> descuentos;
+    QHash<QString, int> posicion;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
-        auto it = indice.constFind(nombre);
-        if (it == indice.constEnd()) {
-            it = indice.insert(nombre, int(r.size()));
+        auto it = posicion.constFind(nombre.toCaseFolded());
+        int i = it == posicion.constEnd() ? -1 : *it;
+        if (i < 0) {
+            i = int(lineas.size());
+            posicion.insert(nombre.toCaseFolded(), i);
             RegistroComanda l;
             l.NombreProducto = nombre;
-            r << l;
+            lineas << l;
             descuentos << 0;
         }
-        RegistroComanda& l = r[*it];
-        l.Cantidad += rs.Doble(QStringLiteral("cantidad"));
-        l.Valor += rs.Doble(QStringLiteral("Valor"));
-        l.ImpVr += rs.Doble(QStringLiteral("ImpVr"));
-        descuentos[*it] += NumeroDeTexto(rs.Texto(QStringLiteral("detalle1"))).value_or(0);
+        lineas[i].Cantidad += ValorNumerico(rs.Field(QStringLiteral("cantidad")));
+        lineas[i].Valor += ValorNumerico(rs.Field(QStringLiteral("Valor")));
+        lineas[i].ImpVr += ValorNumerico(rs.Field(QStringLiteral("ImpVr")));
+        const QVariant d = rs.Field(QStringLiteral("detalle1"));
+        if (EsNumerico(d))
+            descuentos[i] += ValorNumerico(d);
     }
-    for (int i = 1; i < r.size(); ++i)
-        r[i].Descuento = TextoNumero(descuentos[i]);
-    return r;
+    for (int i = 0; i < lineas.size(); ++i)
+        lineas[i].Descuento = NumerosComanda::Texto(descuentos[i]);
+    std::stable_sort(lineas.begin(), lineas.end(), [](const RegistroComanda& a, const RegistroComanda& b) {
+        return a.NombreProducto.compare(b.NombreProducto, Qt::CaseInsensitive) < 0;
+    });
+    lineas.prepend(RegistroComanda());
+    return lineas;
 }
 
 QVector<RegistroImpuesto> Dao_ConGen::getImpuestosFacturaHistorico(int idFactura, const QString& mesa)
 {
-    Parametros p{dao_congen::numero(idFactura)};
-    const QString m = dao_congen::condicionMesa(mesa, p);
+    Parametros p{QString::number(idFactura)};
+    const QString condiciones = dcg::Condiciones(mesa, {}, p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Impx, BImp, ImpVr FROM CONGEN WHERE COALESCE(Impx, '') <> '' AND concepto = 'Ventas' AND estado = 'Cancelado' "
-        "AND idfactura = ?") + m + QStringLiteral(" ORDER BY Impx, IDCOMANDA"), p);
+        "SELECT Impx, BImp, ImpVr FROM CONGEN WHERE Impx <> '' AND concepto = 'Ventas' AND estado = 'Cancelado' AND idfactura = ?")
+                                        + condiciones + QStringLiteral(" ORDER BY IDCOMANDA"), p);
     QVector<RegistroImpuesto> r;
+    QHash<QString, int> posicion;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString nombre = rs.Texto(QStringLiteral("Impx"));
-        if (r.isEmpty() || r.last().Impuesto != nombre) {
-            RegistroImpuesto i;
-            i.Impuesto = nombre;
-            r << i;
+        const QString impuesto = rs.Texto(QStringLiteral("Impx"));
+        auto it = posicion.constFind(impuesto.toCaseFolded());
+        int i = it == posicion.constEnd() ? -1 : *it;
+        if (i < 0) {
+            i = int(r.size());
+            posicion.insert(impuesto.toCaseFolded(), i);
+            RegistroImpuesto x;
+            x.Impuesto = impuesto;
+            r << x;
         }
-        r.last().Base += double(EnteroPar(rs.Doble(QStringLiteral("BImp"))));   // each line's base whole before it is summed
-        r.last().Valor += rs.Doble(QStringLiteral("ImpVr"));
+        // Each line's base is whole before it is added.
+        r[i].Base += double(EnteroPar(rs.Doble(QStringLiteral("BImp"))));
+        r[i].Valor += rs.Doble(QStringLiteral("ImpVr"));
     }
+    std::stable_sort(r.begin(), r.end(), [](const RegistroImpuesto& a, const RegistroImpuesto& b) {
+        return a.Impuesto.compare(b.Impuesto, Qt::CaseInsensitive) < 0;
+    });
     if (r.isEmpty())
         r.resize(1);
     return r;
 }
 
-QVector<RegistroPago> Dao_ConGen::getPagosFacturaHistorico(int idFactura, const QString& mesa, const QString& fecha)
+QVector<RegistroPago> Dao_ConGen::getPagosFacturaHistorico(int idFactura, const QString& mesa, const QDate& fecha)
 {
-    Parametros p{dao_congen::numero(idFactura)};
-    const QString m = dao_congen::condicionMesa(mesa, p);
-    const QString f = dao_congen::condicionFecha(fecha, p);
+    Parametros p{QString::number(idFactura)};
+    const QString condiciones = dcg::Condiciones(mesa, fecha, p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT NombreProducto, Detalle, Valor FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ? AND Valor <> 0") + m + f +
-                                        QStringLiteral(" ORDER BY IDCOMANDA"), p);
+        "SELECT NombreProducto, Detalle, ABS(Valor) AS VAL, hora FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ? AND Valor <> 0")
+                                        + condiciones + QStringLiteral(" ORDER BY IDCOMANDA"), p);
     QVector<RegistroPago> r;
     for (; !rs.Eof(); rs.MoveNext()) {
-        RegistroPago pago;
-        pago.Etiqueta = rs.Texto(QStringLiteral("NombreProducto")).mid(14) + QLatin1Char(' ') + rs.Texto(QStringLiteral("Detalle"));
-        pago.Valor = std::abs(rs.Doble(QStringLiteral("Valor")));
-        r << pago;
+        RegistroPago x;
+        x.Concepto = rs.Texto(QStringLiteral("NombreProducto"));
+        x.Etiqueta = x.Concepto.mid(14) + QLatin1Char(' ') + rs.Texto(QStringLiteral("Detalle"));
+        x.Valor = rs.Doble(QStringLiteral("VAL"));
+        x.Hora = rs.Texto(QStringLiteral("hora"));
+        r << x;
     }
     if (r.isEmpty())
         r.resize(1);
     return r;
 }
 
-RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& mesa, const QString& fecha)
+Recordset Dao_ConGen::CuentaProveedor(const QString& idFactura, int idProveedor)
 {
-    RegistroFactura f;
-    f.IdFactura = idFactura;
-    if (mesa.isEmpty())
-        mesa = getMesaFacturaHistorico(idFactura, fecha);
-    f.Mesa = mesa;
-    f.Lineas = getLineasFacturaHistorico(idFactura, mesa, fecha);
-    f.Impuestos = getImpuestosFacturaHistorico(idFactura, mesa);
-    f.DescuentoGlobal = getDescuentoFactura(idFactura, mesa, fecha);
-    for (const RegistroComanda& l : f.Lineas)
-        f.DescuentoLineas += NumeroDeTexto(l.Descuento).value_or(0);
-    f.PagoRegistrado = getPagoFacturaHistorico(idFactura, mesa);
-    if (f.Lineas.size() > 1) {
-        for (int i = 1; i < f.Lineas.size(); ++i)
-            f.Subtotal += f.Lineas[i].Valor;
-        f.PorPagar = f.Subtotal - f.DescuentoGlobal;
-    }
-    f.ConPagos = true;
-    f.Pagos = getPagosFacturaHistorico(idFactura, mesa, fecha);
-    if (!f.Pagos[0].Etiqueta.isEmpty()) {
-        for (const RegistroPago& p : f.Pagos)
-            if (Like(p.Etiqueta, QStringLiteral("*Credito*"))) {
-                f.TextoCredito = p.Etiqueta.trimmed().mid(7);
-                break;
-            }
-        for (const RegistroPago& p : f.Pagos) {
-            if (Like(p.Etiqueta, QStringLiteral("*Efectivo*")))
-                f.EfectivoRecibido += p.Valor;
-            if (Like(p.Etiqueta, QStringLiteral("*propina*")))
-                f.Propina += p.Valor;
-            else
-                f.Pagado += p.Valor;
+    const QString tercero = QString::number(idProveedor);
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT fecha AS FECHA, cantidad AS CNT, NombreProducto AS PRODUCTO, Valor AS CUENTA, mesero AS RESPONSABLE FROM CONGEN "
+        "WHERE idfactura = ? AND Tercero = ? AND Especie = 'Crédito' "
+        "UNION SELECT Fecha, Cantidad, NombreProducto, Valor, Mesero FROM COMANCYG WHERE IdFactura = ? AND Tercero = ? AND Especie = 'Crédito' "
+        "ORDER BY 1, 3"),
+                                    {idFactura, tercero, idFactura, tercero});
+    QVector<QVariantList> filas = rs.Filas();
+    if (filas.isEmpty())
+        return rs;
+    Recordset pendientes = ConnAdmin->Query(QStringLiteral(
+        "SELECT Concepto, Valor, Fecha FROM CXPG WHERE IdEmpleado = ? AND IdFactura = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA"),
+                                            {idProveedor, idFactura});
+    if (!pendientes.Eof()) {
+        const QVariant nulo;
+        filas << QVariantList{QStringLiteral(" "), nulo, nulo, nulo, nulo};
+        double saldo = 0;
+        for (; !pendientes.Eof(); pendientes.MoveNext()) {
+            const double v = pendientes.Doble(QStringLiteral("Valor"));
+            filas << QVariantList{pendientes.Field(QStringLiteral("Fecha")), nulo, pendientes.Field(QStringLiteral("Concepto")), -v, nulo};
+            saldo += v;
         }
-        f.Cambio = getCambioFacturaHistorico(idFactura);
-        f.EfectivoRecibido += f.Cambio;
+        filas << QVariantList{nulo, nulo, QStringLiteral("Saldo"), -saldo, nulo};
     }
-    f.NumeroPersonas = getPersonasFacturaHistorico(idFactura, fecha);
-    f.NombreMesero = getMeseroFacturaHistorico(idFactura, fecha);
-    f.MinutosMesa = getPermanenciaFactura(idFactura, mesa, fecha);
-    f.FechaFactura = fecha;
-    f.HoraUltima = getHoraFacturaHistorico(idFactura, fecha);
-    if (f.Lineas.size() > 1) {
-        const double t = NumeroDeTexto(mesa).value_or(0);
-        if (t > 1000 && t < 2000) {
-            f.PropinaSugerida = 0;
-        } else if (RegimenEstablecimiento != QLatin1String("Comun")) {
-            f.PropinaSugerida = std::trunc(PorcentajeServicio / 100.0 * f.PorPagar);
-        } else {
-            double bases = 0;
-            for (const RegistroImpuesto& i : f.Impuestos)
-                bases += i.Base;
-            f.PropinaSugerida = std::trunc(PorcentajeServicio / 100.0 * bases / 100) * 100;
-        }
-    }
-    f.Cliente = DAO_Terceros().CargarTercero(getTerceroFacturaHistorico(idFactura, fecha));
-    return f;
+    return RecordsetMemoria(rs.Campos(), filas);
 }

@@ -124,7 +124,7 @@ DocumentoPos PreFactura(RegistroFactura& f, const OpcionesPreFactura& o, const C
         if (!numerica || mesa < 2000) {
             RegistroTercero cliente = f.Cliente;
             cliente.empleado = false;   // the pre-bill follows the customer switches
-            DatosCliente(d, cliente);
+            LineasCliente(d, cliente);
             d.Fila(Regla());
             FirmaCliente(d);
         } else if (mesa > 2000) {
@@ -205,7 +205,7 @@ DocumentoPos Factura(RegistroFactura f, const OpcionesFactura& o, const Contexto
     if (f.Cliente.idTercero > 0) {
         d.Fila(Regla());
         if (!domicilio) {
-            DatosCliente(d, f.Cliente);
+            LineasCliente(d, f.Cliente);
             FirmaCliente(d);
         } else {
             DatosDomicilio(d, f.Cliente, true);
@@ -264,7 +264,7 @@ DocumentoPos Recibo(RegistroFactura f, int idFactura, const QString& mesa, const
     if (f.Cliente.idTercero > 0) {
         d.Fila(Regla());
         if (ValorMesa(f.Mesa) <= 2000)
-            DatosCliente(d, f.Cliente);
+            LineasCliente(d, f.Cliente);
         else
             DatosDomicilio(d, f.Cliente, false);
     }
@@ -320,7 +320,7 @@ DocumentoPos ValeCortesia(const RegistroFactura& f, const QString& titulo, int n
     if (f.Cliente.idTercero > 0) {
         d.Fila(Regla());
         if (ValorMesa(f.Mesa) <= 2000) {
-            DatosCliente(d, f.Cliente);
+            LineasCliente(d, f.Cliente);
             FirmaCliente(d);
         } else {
             DatosDomicilio(d, f.Cliente, true);
@@ -343,7 +343,7 @@ DocumentoPos CuentaCortesia(const RegistroFactura& f, int id, const QString& fec
     ImprimirLineasProductos(d, f.Lineas);
     d.FilaMonto(QStringLiteral("TOTAL CUENTA"), Moneda(f.Subtotal));
     if (f.Cliente.idTercero > 0) {
-        DatosCliente(d, f.Cliente);
+        LineasCliente(d, f.Cliente);
         FirmaCliente(d);
     }
     cuentas_pos::cierreCortesia(d, f);

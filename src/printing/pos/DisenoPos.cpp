@@ -340,7 +340,7 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
 
 // ---------------------------------------------------------------- customer blocks
 
-void DatosCliente(DocumentoPos& d, const RegistroTercero& c)
+void LineasCliente(DocumentoPos& d, const RegistroTercero& c)
 {
     const bool empleado = c.empleado;
     const bool nombre = empleado ? DatoFacturaEmpleadoNombre : DatoFacturaClienteNombre;

@@ -74,7 +74,7 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones);
 
 // The customer's data lines: the employee switches for an employee, the customer switches
 // otherwise ("Dirección: " with its accent only there); values in upper case.
-void DatosCliente(DocumentoPos& d, const RegistroTercero& cliente);
+void LineasCliente(DocumentoPos& d, const RegistroTercero& cliente);
 // Four blank lines and the signature lines.
 void FirmaCliente(DocumentoPos& d);
 // The blank form to write a customer in by hand.

@@ -79,6 +79,16 @@ void sinImpresora(const RegistroRutaImpresion& ruta, const QVector<RegistroComan
         problemas << QStringLiteral("El área %1 no tiene impresora: sus productos no se imprimieron.").arg(ruta.Nom);
 }
 
+// The date of a past invoice as the caller gave it; a text that is no date finds no invoice
+// rather than any.
+QDate fechaHistorica(const QString& fecha)
+{
+    const std::optional<QDate> f = FechaDeValor(fecha);
+    if (!f)
+        throw ErrorImpresora(QStringLiteral("No se puede imprimir la factura: \"%1\" no es una fecha.").arg(fecha));
+    return *f;
+}
+
 bool mismaFecha(const QString& a, const QString& b)
 {
     const auto fa = FechaDeValor(a), fb = FechaDeValor(b);
@@ -244,7 +254,7 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
     RegistroFactura f;
     bool reversada = false;
     if (!fecha.isEmpty()) {
-        f = Dao_ConGen().getResumenFacturaHistorico(idFactura, m, fecha);
+        f = Dao_ConGen().getResumenFacturaHistorico(idFactura, m, imprimir_pos::fechaHistorica(fecha));
     } else if (DAO_Correcciones().FacturaReversada(idFactura)) {
         // Only the log's word makes an invoice reversed: a fully discounted sale prints as itself.
         f = DAO_Correcciones().getCorreccionesFactura(idFactura, true);
@@ -283,7 +293,8 @@ bool imprimir::Recibo(int idFactura, const QString& mesa, const QString& fecha, 
         return false;   // the payment receipt exists on the receipt printer only
     QString m = mesa;
     int n = idFactura;
-    const RegistroFactura f = fecha.isEmpty() ? DAO_Comandas().getResumenFactura(n, m, 0) : Dao_ConGen().getResumenFacturaHistorico(idFactura, m, fecha);
+    const RegistroFactura f = fecha.isEmpty() ? DAO_Comandas().getResumenFactura(n, m, 0)
+                                              : Dao_ConGen().getResumenFacturaHistorico(idFactura, m, imprimir_pos::fechaHistorica(fecha));
     if (f.Lineas.size() <= 1)
         return false;
     EnvioPos::ImprimirCuenta(CuentasPos::Recibo(f, idFactura, mesa, titulo, ContextoImpresion::Actual()),
@@ -301,7 +312,7 @@ bool imprimir::ReciboVentaCredito(const QString& idFactura, const QString& fecha
     QString mesa;
     RegistroFactura f;
     if (!imprimir_pos::mismaFecha(fecha, FechaTrabajoTexto)) {
-        f = Dao_ConGen().getResumenFacturaHistorico(id, mesa, fecha);
+        f = Dao_ConGen().getResumenFacturaHistorico(id, mesa, imprimir_pos::fechaHistorica(fecha));
     } else {
         int n = id;
         f = DAO_Comandas().getResumenFactura(n, mesa, 0);

@@ -267,12 +267,12 @@ TEST_F(DisenoPosTest, CustomerLinesFollowTheEmployeeFlag)
     DatoFacturaClienteTelefono = false;
     DatoFacturaEmpleadoCedula = false;
     DocumentoPos cliente;
-    DatosCliente(cliente, c);
+    LineasCliente(cliente, c);
     EXPECT_EQ(cliente.Lineas(), (QStringList{"Nombre: LUISA FERNÁNDEZ", "Dirección: CRA 7 # 12-30", "Documento: 52.111.222"}));
     c.empleado = true;
     c.cliente = true;
     DocumentoPos empleado;
-    DatosCliente(empleado, c);
+    LineasCliente(empleado, c);
     EXPECT_EQ(empleado.Lineas(), (QStringList{"Nombre: LUISA FERNÁNDEZ", "Direccion: CRA 7 # 12-30", "Telefono: 3105550000"}));
 }
 
