@@ -15,6 +15,18 @@ protected:
         dao.setCuentaMesa({hamburguesa, linea(QStringLiteral("102"), 1, 2)}, QStringLiteral("12"), acomp, 0, 0, 0, false);
     }
     qlonglong marcadas() { return contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'")); }
+    // What saving an order told the person about its tickets: the order itself is saved, so a
+    // ticket run that failed is shown, never raised as a failed save.
+    QStringList avisosAlGuardar(const QString& mesa, const QVector<clsComandas>& lineas)
+    {
+        persona.mostrados.clear();
+        EXPECT_EQ(errorDe([&] { guardar(mesa, lineas); }), QString());
+        return persona.mostrados;
+    }
+    static QString sinComandas(const QString& por)
+    {
+        return QStringLiteral("El pedido quedó grabado, pero sus comandas no se imprimieron: ") + por;
+    }
 };
 
 QStringList pie(const QString& atiende, int pedido)
@@ -99,8 +111,8 @@ TEST_P(Tickets, AnAreaWithoutAFirstPrinterIsLeftOutAlone)
     // Routes are ordered by printer name: the empty one comes first and used to stop them all.
     ImpresorasNegocio = {sinImpresora, ruta(QStringLiteral("BAR"), QStringLiteral("Bar"))};
     // The order is saved; the run then says which area got no ticket.
-    EXPECT_EQ(errorDe([&] { guardar(QStringLiteral("3"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)}); }),
-              QStringLiteral("El área COCINA no tiene impresora: sus productos no se imprimieron."));
+    EXPECT_EQ(avisosAlGuardar(QStringLiteral("3"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)}),
+              QStringList{sinComandas(QStringLiteral("El área COCINA no tiene impresora: sus productos no se imprimieron."))});
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '3' AND Concepto = 'Ventas'")), 2);
     EXPECT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 1);
     EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).isEmpty());
@@ -126,13 +138,12 @@ TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
     };
     for (const Caso& c : casos) {
         ImpresoraMemoria::Limpiar();
-        persona.mostrados.clear();
         for (const QString& f : c.fallan)
             ImpresoraMemoria::MarcarFallida(f);
         RegistroRutaImpresion cocina = ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina"));
         cocina.Vr = QString::fromLatin1(c.segunda);
         ImpresorasNegocio = {cocina};
-        const QString error = errorDe([&] { guardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 1)}); });
+        const QStringList avisos = avisosAlGuardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 1)});
         for (const QString& f : c.fallan)
             ImpresoraMemoria::MarcarFallida(f, false);
         QList<DocumentoImpreso> impresos;
@@ -142,10 +153,10 @@ TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
         if (!c.imprime) {
             EXPECT_TRUE(impresos.isEmpty()) << c.nombre;
             EXPECT_EQ(marcadas(), 1) << c.nombre;
-            EXPECT_TRUE(persona.mostrados.isEmpty()) << c.nombre;
-            EXPECT_EQ(error, QStringLiteral("No se pudo imprimir la comanda de COCINA: La impresora Cocina no responde; "
-                                            "La impresora Bar no responde; La impresora Caja no responde. Sus productos siguen "
-                                            "pendientes y saldrán con la próxima comanda."));
+            EXPECT_EQ(avisos, QStringList{sinComandas(QStringLiteral(
+                                  "No se pudo imprimir la comanda de COCINA: La impresora Cocina no responde; "
+                                  "La impresora Bar no responde; La impresora Caja no responde. Sus productos siguen "
+                                  "pendientes y saldrán con la próxima comanda."))});
             // The next run, with the printer back, prints the waiting line once.
             imprimir().ComandaFactura(QStringLiteral("9"), QStringLiteral("LUIS"), 0, false);
             EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
@@ -156,9 +167,8 @@ TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
             EXPECT_EQ(impresos[0].impresora, QString::fromLatin1(c.imprime)) << c.nombre;
             EXPECT_EQ(impresos[0].lineas.mid(0, c.encabezado.size()), c.encabezado) << c.nombre;
             EXPECT_EQ(impresos[0].lineas.value(c.encabezado.size()), QStringLiteral("///////////////////////")) << c.nombre;
-            EXPECT_EQ(persona.mostrados,
+            EXPECT_EQ(avisos,
                       c.aviso ? QStringList{QStringLiteral("Error al imprimir, La impresora no esta disponible")} : QStringList()) << c.nombre;
-            EXPECT_EQ(error, QString()) << c.nombre;
             EXPECT_EQ(marcadas(), 0) << c.nombre;
         }
         Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
