@@ -229,6 +229,9 @@ int main(int argc, char** argv)
     std::printf("%d líneas en %d áreas; factura %d de %d líneas\n", LineasPedido, Areas, factura, LineasFactura);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    // The database and its folder go while the application still stands.
     ConnAdmin = nullptr;
+    conexion.reset();
+    carpeta.reset();
     return 0;
 }
