@@ -247,9 +247,10 @@ QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaIma
     TransaccionCatalogo t;
     DAO_Inventar inv;
     QString codigo = CodigoCatalogo::Normalizar(p.CodigoAB);
-    const int largo = LongitudPrefijoInv > 0 ? LongitudPrefijoInv : 4;
-    if (codigo.size() == largo)
-        codigo = inv.NuevoCodigo(codigo);
+    // A classification code: the supply register numbers the new item under it.
+    QString prefijo;
+    if (codigo.size() == DAO_Inventar::LargoPrefijo())
+        std::swap(prefijo, codigo);
     const QString nombre = p.NombreProducto.toUpper();
 
     RegistroInsumo s = codigo.isEmpty() ? RegistroInsumo() : inv.getInsumo(codigo);
@@ -268,7 +269,8 @@ QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaIma
         n.EsProducto = true;
         n.Categoria = QStringLiteral("Producto Terminado");
         n.medida = QStringLiteral("Unidad");
-        n.CodigoCategoria = p.CodigoClasificacion > 0 ? QString::number(p.CodigoClasificacion) : QString();
+        n.CodigoCategoria = !prefijo.isEmpty() ? prefijo
+                            : p.CodigoClasificacion > 0 ? QString::number(p.CodigoClasificacion) : QString();
         codigo = inv.NuevoInsumo(n);
     }
     p.CodigoAB = codigo;

@@ -358,9 +358,14 @@ QStringList DAO_XX0100::lista_unidades()
 
 bool DAO_XX0100::registrar_unidad(const QString& unidad, double cantidad, const QString& medida)
 {
-    ConnAdmin->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES (?, ?, ?)"),
-                       {QStringLiteral("Medida Insumos Recetas"), unidad.toUpper(), QStringLiteral("MiR")});
-    return DAO_Conversion().registrar_conversion(unidad.toUpper(), cantidad, medida.toUpper());
+    // The settings row and its rule are stored together or not at all.
+    bool r = false;
+    EnTransaccion(*ConnAdmin, [&] {
+        ConnAdmin->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES (?, ?, ?)"),
+                           {QStringLiteral("Medida Insumos Recetas"), unidad.toUpper(), QStringLiteral("MiR")});
+        r = DAO_Conversion().registrar_conversion(unidad.toUpper(), cantidad, medida.toUpper());
+    });
+    return r;
 }
 
 QStringList DAO_XX0100::ListaMedidaInsumosReceta(const QString& medida)
