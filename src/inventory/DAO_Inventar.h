@@ -1,8 +1,10 @@
 #pragma once
 #include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
+#include "inventory/KardexBuilder.h"
 #include "inventory/RegistroConcepto.h"
 #include "inventory/RegistroInsumo.h"
+#include "inventory/RegistroNombreCantidad.h"
 #include "inventory/clsInsumos.h"
 
 #include <QHash>
@@ -150,9 +152,51 @@ public:
     // quantity of 0 or less.
     bool RegistrarProduccion(const RegistroInsumo& insumo, double cantidad);
 
+    // ---- Kardex and counts at a date
+    // The stock card of the supply (only its code is used) from the base count the date picks;
+    // the grid of the screens is filled from it.
+    Kardex getKardex(const RegistroInsumo& insumo, const QString& fecha, bool compacto);
+    // The date of the latest count of the supplies of an inventory (below 1: of every supply);
+    // "2001-01-01" when none.
+    QString getFechaUltimoRegistroSaldo(qint16 filtro);
+    // The quantities counted on that date: NOMBRE, CNT, PORCION; by name.
+    Recordset InventarioRegistrado(qint16 filtro);
+    // The supply's latest count before the date and its movements after it up to the date.
+    Recordset getSaldoFecha(const QString& fecha, const QString& codigo);
+    // The unit cost of the supply's latest purchase on or before the date; 0 when none.
+    double getCostoFecha(const QString& codigo, const QString& fecha);
+
+    // ---- Costs
+    // The cost list: estimated, average and UEPS cost of every supply; a supply with an average
+    // purchase cost is "Materia Prima", any other "Producto Terminado".
+    QVector<clsInsumos> getListaCostos();
+    // At the final close: every supply takes the cost of its latest purchase (a purchase
+    // without cost keeps the supply's), then every product with a recipe its recipe's value.
+    void ActualizaCostos();
+    // After every close: every supply's balance at the close (CantKal), the expected balance
+    // since its last count.
+    void setSaldoCierre();
+    double getCostoPromedioCompras(const QString& producto, const QString& desde, const QString& hasta);
+    RegistroInsumo getCostosInsumo(const QString& codigo);
+
+    // ---- Day use
+    // Per supply the open day's use: sales and side dishes of stocked supplies, and the recipe
+    // components of what is kept in no inventory. One empty element when none.
+    QVector<RegistroInsumo> getUsoInsumosHoy();
+    // Per supply the open day's purchased quantity.
+    QVector<RegistroInsumo> getComprasHoy();
+    // Per open production run the product (entering) and its components (leaving).
+    QVector<RegistroInsumo> getInsumosProduccion();
     // True when the code is in use in the open day: order lines, purchases, today's movements
     // or an open production run.
     bool getUsoHoy(const QString& codigo);
+    // The shortages and surpluses of a day (when dia is a date) or of a month, with the
+    // classification group of each supply.
+    Recordset getInconsistencias(qint16 mes, qint16 anio, const QString& dia);
+    // What the recipes of the products sold consumed of a concept item, per product, from
+    // element 1 (0 stays empty); over the summary ledger between dates, or the open day.
+    QVector<RegistroNombreCantidad> getConsumoReceta(const RegistroConcepto& concepto, const QString& desde, const QString& hasta);
+    QVector<RegistroNombreCantidad> getConsumoRecetaHoy(const RegistroConcepto& concepto);
 
     static QString DestinoServidor() { return DAO_Comunicaciones::Servidor; }
     static constexpr int TablaInsumos = 1;
