@@ -8,6 +8,7 @@
 #include "inventory/DAO_Inventar.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -143,11 +144,13 @@ void BuscarInsumos(benchmark::State& st)
     const QString sql = DAO_Inventar().getNombresInsumosSql(0, true);
     const QStringList f = fragmentos();
     qint64 filas = 0;
+    QElapsedTimer t;
+    t.start();
     for (auto _ : st)
         for (const QString& p : f)
             filas += ConnAdmin->Query(sql, {p, p, p, p}).RecordCount();
     st.SetItemsProcessed(st.iterations() * f.size());
-    st.counters["seg_por_busqueda"] = benchmark::Counter(double(st.iterations() * f.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["ms_por_busqueda"] = double(t.nsecsElapsed()) / 1e6 / double(st.iterations() * f.size());
     benchmark::DoNotOptimize(filas);
 }
 BENCHMARK(BuscarInsumos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -162,11 +165,13 @@ void InsumoConDetalles(benchmark::State& st)
     for (int i = 0; i < 10000; ++i)
         codigos << codigo(int(azar() % kInsumos));
     DAO_Inventar inv;
+    QElapsedTimer t;
+    t.start();
     for (auto _ : st)
         for (const QString& c : codigos)
             benchmark::DoNotOptimize(inv.getInsumo(c, true));
     st.SetItemsProcessed(st.iterations() * codigos.size());
-    st.counters["seg_por_insumo"] = benchmark::Counter(double(st.iterations() * codigos.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["ms_por_insumo"] = double(t.nsecsElapsed()) / 1e6 / double(st.iterations() * codigos.size());
 }
 BENCHMARK(InsumoConDetalles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

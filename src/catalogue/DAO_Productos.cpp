@@ -259,7 +259,8 @@ QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaIma
         s.EsProducto = true;
         if (ModoFuncionamiento == 4) {
             s.Costo = p.PrecioUnidad;
-            s.Inventario = inv.getCodigoInvetario(p.Categoria);
+            if (!p.Categoria.trimmed().isEmpty())
+                s.Inventario = inv.getCodigoInvetario(p.Categoria);
         }
         inv.ModificarInsumo(s);
     } else {

@@ -2,6 +2,7 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
+#include "inventory/FechasInventario.h"
 #include "orders/EntornoComandas.h"
 #include "data/Runtime.h"
 
@@ -34,7 +35,7 @@ void DAO_Costos::setCosto(const clsCosto& c)
 
 void DAO_Costos::setAllCosto()
 {
-    const auto hoy = FechaDeValor(EntornoComandas::FechaTrabajoTexto()).value_or(QDate::currentDate());
+    const QDate hoy = FechasInventario::Trabajo();
     EnTransaccion(*ConnAdmin, [&] {
         ConnAdmin->comando(QStringLiteral("DELETE FROM COSTOS WHERE Fecha <= ?"), {hoy.addDays(-90)});
         ConnAdmin->comando(QStringLiteral(

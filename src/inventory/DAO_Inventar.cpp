@@ -5,7 +5,6 @@
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "inventory/DAO_PUCAB.h"
 #include "inventory/ErrorInventario.h"
 #include "orders/DAO_Correcciones.h"
 
@@ -50,51 +49,66 @@ RegistroInsumo leerInsumo(const Recordset& rs)
     return r;
 }
 
+// The classification, the children, the relation lines and the first own recipe line, in one
+// read: a detailed lookup is one of the busiest reads of the screens.
 void detalles(RegistroInsumo& r)
 {
-    const QString padre = DAO_PUCAB().getCodigoPadre(r.Codigo);
-    if (!padre.isEmpty()) {
-        const int sep = padre.indexOf(QStringLiteral(" | "));
-        r.CodigoCategoria = padre.left(sep);
-        r.NombreCategoria = padre.mid(sep + 3);
-    }
-    Recordset h = ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = ? AND Codigo <> ? ORDER BY Codigo"),
-                                   {r.Codigo, r.Codigo});
-    for (; !h.Eof(); h.MoveNext()) {
-        RegistroInsumoBasico b;
-        b.Codigo = CodigoCatalogo::Normalizar(h.Field(QStringLiteral("Codigo")));
-        b.Nombre = h.Texto(QStringLiteral("Nombre"));
-        b.medida = h.Texto(QStringLiteral("medida"));
-        const QVariant cnt = h.Field(QStringLiteral("cantidad"));
-        b.cantidad = EsNumerico(cnt) ? QString::number(ValorNumerico(cnt)) : QStringLiteral("1");
-        b.Categoria = h.Texto(QStringLiteral("Categoria"));
-        b.Inventario = qint16(h.Entero(QStringLiteral("Inventario")));
-        b.tipo = h.Texto(QStringLiteral("tipo"));
-        b.Padre = r.Codigo;
-        r.Hijos.append(b);
+    const QString prefijo = CodigoCatalogo::Normalizar(r.Codigo.left(DAO_Inventar::LargoPrefijo()));
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT 0 AS Clase, Codigo, Nombre, NULL AS medida, NULL AS cantidad, NULL AS Categoria, NULL AS Inventario, NULL AS tipo, "
+        "0 AS Orden FROM PuAb WHERE Codigo = ? "
+        "UNION ALL SELECT 1, Codigo, Nombre, medida, cantidad, Categoria, Inventario, tipo, 0 FROM INSUMOS WHERE Padre = ? AND Codigo <> ? "
+        "UNION ALL SELECT 2, IdProducto, Producto, Medida, Cantidad, NULL, NULL, NULL, IdRzs FROM RZS WHERE IdInsumo = ? AND Tipo = 'RELACION' "
+        "UNION ALL SELECT 3, IdInsumo, Insumo, Medida, Cantidad, NULL, NULL, NULL, IdRzs FROM RZS WHERE IdProducto = ? "
+        "ORDER BY 1, 9, 2"),
+                                    {CodigoCatalogo::EsCodigo(prefijo) ? prefijo : QString(QLatin1String("")), r.Codigo, r.Codigo,
+                                     r.Codigo, r.Codigo});
+    bool conReceta = false;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString codigo = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo")));
+        switch (rs.Entero(QStringLiteral("Clase"))) {
+        case 0:
+            r.CodigoCategoria = rs.Texto(QStringLiteral("Codigo"));
+            r.NombreCategoria = rs.Texto(QStringLiteral("Nombre"));
+            break;
+        case 1: {
+            RegistroInsumoBasico b;
+            b.Codigo = codigo;
+            b.Nombre = rs.Texto(QStringLiteral("Nombre"));
+            b.medida = rs.Texto(QStringLiteral("medida"));
+            const QVariant cnt = rs.Field(QStringLiteral("cantidad"));
+            b.cantidad = EsNumerico(cnt) ? QString::number(ValorNumerico(cnt)) : QStringLiteral("1");
+            b.Categoria = rs.Texto(QStringLiteral("Categoria"));
+            b.Inventario = qint16(rs.Entero(QStringLiteral("Inventario")));
+            b.tipo = rs.Texto(QStringLiteral("tipo"));
+            b.Padre = r.Codigo;
+            r.Hijos.append(b);
+            break;
+        }
+        case 2: {
+            RegistroReceta l;
+            l.IdProducto = codigo;
+            l.IdInsumo = r.Codigo;
+            l.Producto = rs.Texto(QStringLiteral("Nombre"));
+            l.Insumo = r.Nombre;
+            l.Cantidad = numeroO(rs, QStringLiteral("cantidad"), 1);
+            r.Relaciones.append(l);
+            break;
+        }
+        default:
+            if (conReceta)
+                break;
+            conReceta = true;
+            r.Receta.Codigo = codigo;
+            r.Receta.cantidad = QString::number(rs.Doble(QStringLiteral("cantidad")));
+            r.Receta.medida = rs.Texto(QStringLiteral("medida"));
+            r.Receta.Nombre = rs.Texto(QStringLiteral("Nombre"));
+        }
     }
     if (r.Hijos.isEmpty())
         r.Hijos.append(RegistroInsumoBasico());
-    Recordset rel = ConnAdmin->Query(QStringLiteral("SELECT * FROM RZS WHERE IdInsumo = ? AND Tipo = 'RELACION' ORDER BY IdRzs"),
-                                     {r.Codigo});
-    for (; !rel.Eof(); rel.MoveNext()) {
-        RegistroReceta l;
-        l.IdProducto = CodigoCatalogo::Normalizar(rel.Field(QStringLiteral("IdProducto")));
-        l.IdInsumo = r.Codigo;
-        l.Producto = rel.Texto(QStringLiteral("Producto"));
-        l.Insumo = r.Nombre;
-        l.Cantidad = numeroO(rel, QStringLiteral("Cantidad"), 1);
-        r.Relaciones.append(l);
-    }
     if (r.Relaciones.isEmpty())
         r.Relaciones.append(RegistroReceta());
-    Recordset rec = ConnAdmin->Query(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? ORDER BY IdRzs LIMIT 1"), {r.Codigo});
-    if (!rec.Eof()) {
-        r.Receta.Codigo = CodigoCatalogo::Normalizar(rec.Field(QStringLiteral("IdInsumo")));
-        r.Receta.cantidad = QString::number(rec.Doble(QStringLiteral("Cantidad")));
-        r.Receta.medida = rec.Texto(QStringLiteral("Medida"));
-        r.Receta.Nombre = rec.Texto(QStringLiteral("Insumo"));
-    }
 }
 
 RegistroInsumo buscar(const QString& condicion, const QVariant& valor, bool conDetalles)

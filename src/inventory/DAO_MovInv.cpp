@@ -9,6 +9,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
+#include "inventory/FechasInventario.h"
 #include "orders/DAO_Correcciones.h"
 #include "orders/Encolar.h"
 #include "orders/EntornoComandas.h"
@@ -31,17 +32,6 @@ QString fechaTexto(const QString& fecha)
         return EntornoComandas::FechaTrabajoTexto();
     const auto f = FechaDeValor(fecha);
     return f ? f->toString(Qt::ISODate) : fecha;
-}
-
-QString fechaCorta(const QDate& d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QDate fechaTrabajo()
-{
-    const auto f = FechaDeValor(EntornoComandas::FechaTrabajoTexto());
-    return f ? *f : QDate::currentDate();
 }
 
 QVariant textoONulo(const QString& t)
@@ -127,7 +117,7 @@ void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
     RegistroInsumo s = inv.getInsumo(codigo);
     if (s.Codigo.isEmpty() || s.Nombre.isEmpty())
         return;
-    const QDate hoy = dao_movinv::fechaTrabajo();
+    const QDate hoy = FechasInventario::Trabajo();
     const double unidades = std::abs(cantidad);
     const double costo = std::abs(valor / cantidad);
     EnTransaccion(*ConnAdmin, [&] {
@@ -136,7 +126,7 @@ void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
         m.Nombre = s.Nombre;
         m.Concepto = QStringLiteral("Compra");
         m.Cantidad = unidades;
-        m.Detalle = QStringLiteral("Compra Insumos ") + dao_movinv::fechaCorta(hoy);
+        m.Detalle = QStringLiteral("Compra Insumos ") + FechasInventario::Corta(hoy);
         m.Costo = costo;
         RegistrarMovimiento(m, 2);
         if (s.Padre == s.Codigo || s.Inventario != 0)
@@ -154,7 +144,7 @@ void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
         p.Nombre = padre.Nombre;
         p.Concepto = QStringLiteral("Compra");
         p.Cantidad = unidades * s.cantidad;
-        p.Detalle = QStringLiteral("Compra ") + s.Nombre + QLatin1Char(' ') + dao_movinv::fechaCorta(hoy);
+        p.Detalle = QStringLiteral("Compra ") + s.Nombre + QLatin1Char(' ') + FechasInventario::Corta(hoy);
         p.Costo = p.Cantidad != 0 ? std::abs(valor) / p.Cantidad : 0;
         RegistrarMovimiento(p, 2);
     });
@@ -219,7 +209,7 @@ void DAO_MovInv::setHistoricos()
     EnTransaccion(*ConnAdmin, [&] {
         ConnAdmin->comando(QStringLiteral("INSERT INTO movinv (%1) SELECT %1 FROM movinvhoy ORDER BY ID").arg(columnas));
         ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy"));
-        ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE Fecha < ?"), {dao_movinv::fechaTrabajo().addDays(-60)});
+        ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE Fecha < ?"), {FechasInventario::Trabajo().addDays(-60)});
     });
 }
 
@@ -234,7 +224,7 @@ void DAO_MovInv::correccionCortesias()
         Recordset rs = ConnAdmin->Query(QStringLiteral(
             "SELECT Codigo, NombreProducto, Concepto, Cantidad, Fecha FROM RVENT WHERE %1 AND COALESCE(Codigo, '') <> '' ORDER BY Id")
                                             .arg(conceptos));
-        const QString hoy = dao_movinv::fechaCorta(dao_movinv::fechaTrabajo());
+        const QString hoy = FechasInventario::Corta(FechasInventario::Trabajo());
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString concepto = rs.Texto(QStringLiteral("Concepto"));
             const QString producto = rs.Texto(QStringLiteral("NombreProducto"));

@@ -6,6 +6,8 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/ErrorInventario.h"
+#include "inventory/FechasInventario.h"
 #include "orders/EntornoComandas.h"
 
 #include <QDate>
@@ -14,21 +16,6 @@ namespace dao_movinv_consultas {
 
 const QString sinDiferencias = QStringLiteral("Concepto <> 'Faltante' AND Concepto <> 'Sobrante'");
 const QString soloDiferencias = QStringLiteral("(M.Concepto = 'Faltante' OR M.Concepto = 'Sobrante')");
-
-QDate fechaTrabajo()
-{
-    const auto f = FechaDeValor(EntornoComandas::FechaTrabajoTexto());
-    return f ? *f : QDate::currentDate();
-}
-
-// A date the caller wrote, as stored; raises ErrorBD for a text that is no date.
-QString iso(const QString& fecha)
-{
-    const auto f = FechaDeValor(fecha);
-    if (!f)
-        throw ErrorBD(-1, QStringLiteral("\"%1\" no es una fecha").arg(fecha));
-    return f->toString(Qt::ISODate);
-}
 
 // First day of the month of a year, and of the month after.
 QPair<QDate, QDate> mes(int anio, int m)
@@ -102,7 +89,10 @@ Recordset DAO_MovInv::historialMovimiento(const QString& fInicial, const QString
         return ConnAdmin->Query(QStringLiteral(
             "SELECT Codigo, Nombre, Concepto, Cantidad, Unidad AS UNIDAD, Detalle, Usuario, Fecha FROM movinv "
             "WHERE Fecha >= ? AND Fecha <= ? AND %1 ORDER BY ID").arg(dao_movinv_consultas::sinDiferencias),
-                                {dao_movinv_consultas::iso(fInicial), dao_movinv_consultas::iso(fFinal)});
+                                {FechasInventario::Iso(fInicial), FechasInventario::Iso(fFinal)});
+    } catch (const ErrorInventario& e) {
+        MsgInformacion(e.Mensaje(), QStringLiteral("Error movinv Historial Movimiento"));
+        return Recordset();
     } catch (const ErrorBD& e) {
         if (ConnAdmin->EnTransaccion())
             throw;
@@ -150,7 +140,7 @@ QVector<RegistroInsumo> DAO_MovInv::getMovimientosDesdeConteo(qint16 inventario)
 
 QVector<RegistroMovimiento> DAO_MovInv::getFaltantesSobrantes(qint16 inventario, qint16 mes)
 {
-    const auto [desde, hasta] = dao_movinv_consultas::mes(dao_movinv_consultas::fechaTrabajo().year(), mes);
+    const auto [desde, hasta] = dao_movinv_consultas::mes(FechasInventario::Trabajo().year(), mes);
     return dao_movinv_consultas::diferencias(
         dao_movinv_consultas::faltantes(inventario, QStringLiteral("M.Fecha >= ? AND M.Fecha < ?"), {desde, hasta}, true));
 }
@@ -158,12 +148,12 @@ QVector<RegistroMovimiento> DAO_MovInv::getFaltantesSobrantes(qint16 inventario,
 QVector<RegistroMovimiento> DAO_MovInv::getFaltantesSobrantesFecha(qint16 inventario, const QString& fecha)
 {
     return dao_movinv_consultas::diferencias(
-        dao_movinv_consultas::faltantes(inventario, QStringLiteral("M.Fecha = ?"), {dao_movinv_consultas::iso(fecha)}, true));
+        dao_movinv_consultas::faltantes(inventario, QStringLiteral("M.Fecha = ?"), {FechasInventario::Iso(fecha)}, true));
 }
 
 QVector<RegistroMovimiento> DAO_MovInv::getFaltantesSobrantesSinLegalizar(qint16 inventario, qint16 mes)
 {
-    const auto [desde, hasta] = dao_movinv_consultas::mes(dao_movinv_consultas::fechaTrabajo().year(), mes);
+    const auto [desde, hasta] = dao_movinv_consultas::mes(FechasInventario::Trabajo().year(), mes);
     return dao_movinv_consultas::diferencias(dao_movinv_consultas::faltantes(
         inventario, QStringLiteral("M.Antecedente IS NULL AND M.Fecha >= ? AND M.Fecha < ?"), {desde, hasta}, false));
 }
@@ -187,7 +177,7 @@ Recordset DAO_MovInv::InconsistenciasHoy(qint16 inventario, const QString&)
 Recordset DAO_MovInv::InconsistenciasMes(qint16 inventario, qint16 mes)
 {
     // The month of the working date's year, not of every year in the history.
-    const auto [desde, hasta] = dao_movinv_consultas::mes(dao_movinv_consultas::fechaTrabajo().year(), mes);
+    const auto [desde, hasta] = dao_movinv_consultas::mes(FechasInventario::Trabajo().year(), mes);
     return ConnAdmin->Query(QStringLiteral(
         "SELECT M.Nombre AS NOMBRE, M.Cantidad AS CANTIDAD, I.CantidadMedida AS CANTIDADMEDIDA, M.Concepto AS CONCEPTO, M.Fecha AS FECHA "
         "FROM movinv M INNER JOIN INVENTAR I ON I.Nombre = M.Nombre WHERE %1 AND M.Fecha >= ? AND M.Fecha < ? AND I.Filtro = ? "

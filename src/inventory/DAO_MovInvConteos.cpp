@@ -8,6 +8,7 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory/ErrorInventario.h"
+#include "inventory/FechasInventario.h"
 #include "orders/Encolar.h"
 #include "orders/EntornoComandas.h"
 
@@ -15,17 +16,6 @@
 #include <cmath>
 
 namespace dao_movinv_conteos {
-
-QDate fechaTrabajo()
-{
-    const auto f = FechaDeValor(EntornoComandas::FechaTrabajoTexto());
-    return f ? *f : QDate::currentDate();
-}
-
-QString corta(const QDate& d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
 
 void encolar(Recordset& rs, const QString& funcion)
 {
@@ -52,7 +42,7 @@ void diferencia(const QString& codigo, const QString& nombre, const QDate& fecha
     if (std::abs(d) < 1e-9)
         return;
     insertar(codigo, nombre, d > 0 ? QStringLiteral("Faltante") : QStringLiteral("Sobrante"), fecha, std::abs(d),
-             QStringLiteral("Diferencias Inventario ") + corta(fechaTrabajo().addDays(-1)), inventario, unidad);
+             QStringLiteral("Diferencias Inventario ") + FechasInventario::Corta(FechasInventario::Trabajo().addDays(-1)), inventario, unidad);
 }
 
 // Deletes the rows a query selects, each queued "E" before it goes.
@@ -82,7 +72,7 @@ bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, boo
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
     if (inv.getInsumo(codigo).Codigo.isEmpty())
         throw ErrorInventario(QStringLiteral("No existe el insumo %1: no se registró el conteo").arg(codigoDado.trimmed()));
-    const QDate ayer = dao_movinv_conteos::fechaTrabajo().addDays(-1);
+    const QDate ayer = FechasInventario::Trabajo().addDays(-1);
     EnTransaccion(*ConnAdmin, [&] {
         // Counting again on the same business day replaces the earlier count.
         EliminarConteoDia(codigo);
@@ -91,7 +81,7 @@ bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, boo
         const QVariant unidad = s.medida;
         dao_movinv_conteos::insertar(s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), ayer, cantidad,
                                      QStringLiteral("Realizado %1 a las  %2")
-                                         .arg(dao_movinv_conteos::corta(dao_movinv_conteos::fechaTrabajo()), EntornoComandas::HoraActual()),
+                                         .arg(FechasInventario::Corta(FechasInventario::Trabajo()), EntornoComandas::HoraActual()),
                                      s.Inventario, unidad);
         s.UInvC = cantidad;
         s.UInvF = ayer;
@@ -104,7 +94,7 @@ bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, boo
 void DAO_MovInv::EliminarConteoDia(const QString& codigoDado)
 {
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
-    const QDate ayer = dao_movinv_conteos::fechaTrabajo().addDays(-1);
+    const QDate ayer = FechasInventario::Trabajo().addDays(-1);
     EnTransaccion(*ConnAdmin, [&] {
         for (const char* conceptos : {"Concepto = 'Registro Inventario'", "(Concepto = 'Faltante' OR Concepto = 'Sobrante')"})
             dao_movinv_conteos::borrar(QStringLiteral("SELECT * FROM movinv WHERE %1 AND Codigo = ? AND Fecha = ? ORDER BY ID DESC LIMIT 1")
@@ -119,7 +109,7 @@ void DAO_MovInv::EliminarConteoDia(const QString& codigoDado)
 void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)
 {
     const QString codigo = CodigoCatalogo::Normalizar(insumo.Codigo);
-    const QDate hoy = dao_movinv_conteos::fechaTrabajo();
+    const QDate hoy = FechasInventario::Trabajo();
     EnTransaccion(*ConnAdmin, [&] {
         // From the older of the two latest counts made up to 90 days ago.
         const QDate inicio = getUltimosConteos(codigo, hoy.addDays(-90).toString(Qt::ISODate)).UInvF;
@@ -162,7 +152,7 @@ RegistroInsumo DAO_MovInv::getUltimosConteos(const QString& codigoDado, const QS
     RegistroInsumo r;
     if (rs.Eof()) {
         r.Codigo = codigo;
-        r.UInvF = dao_movinv_conteos::fechaTrabajo().addMonths(-12);
+        r.UInvF = FechasInventario::Trabajo().addMonths(-12);
         return r;
     }
     rs.MoveLast();

@@ -6,6 +6,7 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory/ErrorInventario.h"
+#include "inventory/FechasInventario.h"
 #include "orders/EntornoComandas.h"
 
 #include <QDate>
@@ -106,14 +107,6 @@ QString texto(const QVariant& v)
     }
 }
 
-QString iso(const QString& fecha)
-{
-    const auto f = FechaDeValor(fecha);
-    if (!f)
-        throw ErrorInventario(QStringLiteral("\"%1\" no es una fecha").arg(fecha));
-    return f->toString(Qt::ISODate);
-}
-
 } // namespace dao_movinv_documentos
 
 QVector<RegistroMovimiento> DAO_MovInv::getDocumento(const QVariant& numero, bool esRecibo, const RegistroTercero& tercero, bool hoy)
@@ -196,8 +189,8 @@ QVector<RegistroMovimiento> DAO_MovInv::getRecibosDia(const QString& numero)
 
 Recordset DAO_MovInv::getHistoricoRemisionesRs(const QString& fechaInicial, const QString& fechaFinal)
 {
-    const QString a = dao_movinv_documentos::iso(fechaInicial);
-    const QString b = dao_movinv_documentos::iso(fechaFinal);
+    const QString a = FechasInventario::Iso(fechaInicial);
+    const QString b = FechasInventario::Iso(fechaFinal);
     const QString seleccion = QStringLiteral(
         "SELECT Concepto AS CONCEPTO, MAX(Hora) AS HORA, Fecha AS FECHA, NumeroRR AS Documento, Detalle AS DETALLE, IdTercero AS idTercero, "
         "SyA FROM %1 M WHERE Fecha >= ? AND Fecha <= ? AND (Concepto = 'Recibo' OR Concepto = 'Remision') "
@@ -216,7 +209,7 @@ Recordset DAO_MovInv::getHistoricoRemisionesRs(const QString& fechaInicial, cons
 Recordset DAO_MovInv::ListaDocumentosRs(const QString& fechaInicial, const QString& fechaFinal, const QString& concepto, int idTercero,
                                         const QString& idSyA)
 {
-    Parametros p{dao_movinv_documentos::iso(fechaInicial), dao_movinv_documentos::iso(fechaFinal)};
+    Parametros p{FechasInventario::Iso(fechaInicial), FechasInventario::Iso(fechaFinal)};
     QString filtro;
     if (concepto == QLatin1String("Todos")) {
         filtro = QStringLiteral("(M.Concepto = 'Remision' OR M.Concepto = 'Recibido')");
