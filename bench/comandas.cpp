@@ -5,7 +5,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 #include "shell/clsUsuario.h"
 
 #include <QCoreApplication>

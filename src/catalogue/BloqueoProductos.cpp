@@ -1,7 +1,7 @@
 #include "catalogue/BloqueoProductos.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
-#include "catalogue/TransaccionCatalogo.h"
+#include "data/Transaccion.h"
 #include "data/DAO_XX0100.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Acompanamientos.h"
@@ -62,7 +62,7 @@ QVector<VentanaBloqueo> CargarVentanas()
 
 void GuardarVentanas(const QVector<VentanaBloqueo>& ventanas)
 {
-    TransaccionCatalogo t;
+    Transaccion t;
     DAO_XX0100 ajustes;
     ajustes.LimpiarBloqueoCategoria();
     for (const VentanaBloqueo& v : ventanas)
@@ -73,7 +73,7 @@ void GuardarVentanas(const QVector<VentanaBloqueo>& ventanas)
 
 void GuardarAdicionales(const QVector<QPair<QString, bool>>& marcas)
 {
-    TransaccionCatalogo t;
+    Transaccion t;
     DAO_Acompanamientos acompanamientos;
     for (const auto& m : marcas) {
         if (m.second)

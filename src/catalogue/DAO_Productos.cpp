@@ -3,7 +3,7 @@
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/ListaProductosVenta.h"
 #include "catalogue/ReglasPrecio.h"
-#include "catalogue/TransaccionCatalogo.h"
+#include "data/Transaccion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -244,7 +244,7 @@ RegistroProducto DAO_Productos::getProductoNombre(QString& nombre)
 
 QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaImagen)
 {
-    TransaccionCatalogo t;
+    Transaccion t;
     DAO_Inventar inv;
     QString codigo = CodigoCatalogo::Normalizar(p.CodigoAB);
     // A classification code: the supply register numbers the new item under it.
@@ -299,13 +299,15 @@ bool DAO_Productos::ModificarProducto(const RegistroProducto& p, const QString& 
     const QString codigo = CodigoCatalogo::Normalizar(p.CodigoAB);
     if (!CodigoCatalogo::EsCodigo(codigo))
         return false;
-    TransaccionCatalogo t;
-    if (!ExisteProducto(codigo))
-        return false;
+    Transaccion t;
     DAO_Inventar inv;
-    RegistroInsumo s = inv.getInsumo(codigo);
-    if (s.Nombre.isEmpty())
+    RegistroInsumo s;
+    if (ExisteProducto(codigo))
+        s = inv.getInsumo(codigo);
+    if (s.Nombre.isEmpty()) {
+        t.Confirmar();   // nothing written
         return false;
+    }
     s.Nombre = p.NombreProducto.toUpper();
     inv.ModificarInsumo(s);
     // An empty category or business line is kept empty: such a product stays out of the sale
@@ -324,11 +326,13 @@ bool DAO_Productos::ModificarProducto(const RegistroProducto& p, const QString& 
 bool DAO_Productos::Eliminar(const QString& codigoDado, bool total)
 {
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
-    TransaccionCatalogo t;
+    Transaccion t;
     try {
         Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
-        if (rs.Eof())
+        if (rs.Eof()) {
+            t.Confirmar();   // nothing written
             return false;
+        }
         ConnAdmin->comando(QStringLiteral("DELETE FROM PREFERENCIASX WHERE Categoria = ?"), {rs.Texto(QStringLiteral("NombreProducto"))});
         DAO_Comunicaciones().EncolarCambio(rs, TablaProductos, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
         ConnAdmin->comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
@@ -732,7 +736,7 @@ bool DAO_Productos::EliminarPreferencia(const QString& categoriaOProducto, const
 
 void DAO_Productos::GuardarBloqueoProductos(const QVector<QPair<QString, bool>>& marcas)
 {
-    TransaccionCatalogo t;
+    Transaccion t;
     for (const auto& m : marcas)
         ConnAdmin->comando(QStringLiteral("UPDATE PRODUCTOS SET Bloquear = ? WHERE CodigoAB = ?"),
                            {m.second, CodigoCatalogo::Normalizar(m.first)});

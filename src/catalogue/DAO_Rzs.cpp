@@ -1,7 +1,7 @@
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
-#include "catalogue/TransaccionCatalogo.h"
+#include "data/Transaccion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -212,7 +212,7 @@ void DAO_Rzs::GuardarRecetaFija(const QVector<RegistroReceta>& lineas)
     if (lineas.isEmpty())
         return;
     const QString id = cod(lineas.first().IdProducto);
-    TransaccionCatalogo t;
+    Transaccion t;
     encolarBorrado(QStringLiteral("IdProducto = ? AND Tipo = 'FIJO'"), id);
     ConnAdmin->comando(QStringLiteral("DELETE FROM RZS WHERE IdProducto = ? AND Tipo = 'FIJO'"), {id});
     if (CodigoCatalogo::EsCodigo(cod(lineas.first().IdInsumo)))
@@ -225,7 +225,7 @@ void DAO_Rzs::GuardarRecetaVariable(const QVector<RegistroReceta>& lineas)
     if (lineas.isEmpty())
         return;
     const QString id = cod(lineas.first().IdProducto);
-    TransaccionCatalogo t;
+    Transaccion t;
     // The blocking marks live on the lines; they are read before the lines are replaced so that
     // a blocked add-on stays blocked (a supply blocked on any add-on line stays blocked here).
     QHash<QString, QString> marcas;
@@ -257,7 +257,7 @@ void DAO_Rzs::GuardarRecetaRelacion(const QVector<RegistroReceta>& lineas)
     if (lineas.isEmpty())
         return;
     const QString insumo = cod(lineas.first().IdInsumo);
-    TransaccionCatalogo t;
+    Transaccion t;
     ConnAdmin->comando(QStringLiteral("DELETE FROM RZS WHERE IdInsumo = ? AND Tipo = 'RELACION'"), {insumo});
     insertarLineas(lineas, QStringLiteral("RELACION"), false);
     t.Confirmar();
@@ -307,7 +307,7 @@ void DAO_Rzs::correccionInventario(const QString& insumo)
     Recordset propias = ConnAdmin->Query(QStringLiteral("SELECT * FROM RZS WHERE Producto = ? ORDER BY IdRzs"), {insumo});
     if (usuarios.Eof() || propias.Eof())
         return;
-    TransaccionCatalogo t;
+    Transaccion t;
     for (; !usuarios.Eof(); usuarios.MoveNext())
         for (propias.MoveFirst(); !propias.Eof(); propias.MoveNext())
             ConnAdmin->comando(QStringLiteral("INSERT INTO RZS (Producto, Insumo, Medida, Cantidad, Tipo) VALUES (?, ?, ?, ?, ?)"),

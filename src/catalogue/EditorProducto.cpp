@@ -3,7 +3,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/ReglasPrecio.h"
-#include "catalogue/TransaccionCatalogo.h"
+#include "data/Transaccion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -149,7 +149,7 @@ QString Guardar(DatosArticulo& d)
 {
     if (!EsNumerico(d.Precio))
         d.Precio = QStringLiteral("0");
-    TransaccionCatalogo t;
+    Transaccion t;
     DAO_Inventar inv;
     DAO_Productos productos;
     DAO_Rzs rzs;
@@ -269,7 +269,7 @@ void Eliminar(const QString& codigoDado)
     const QString motivo = MotivoNoEliminar(codigo);
     if (!motivo.isEmpty())
         throw ErrorBD(-1, motivo);
-    TransaccionCatalogo t;
+    Transaccion t;
     DAO_Productos productos;
     if (productos.ExisteProducto(codigo)) {
         if (!productos.Eliminar(codigo, true))

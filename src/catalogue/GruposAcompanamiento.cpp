@@ -1,7 +1,7 @@
 #include "catalogue/GruposAcompanamiento.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Rzs.h"
-#include "catalogue/TransaccionCatalogo.h"
+#include "data/Transaccion.h"
 #include "inventory/DAO_Inventar.h"
 #include "data/Runtime.h"
 
@@ -144,7 +144,7 @@ CostosReceta Costos(const QString& codigoItem)
 
 CostosReceta Guardar(const QVector<FilaReceta>& filas, const QString& codigoItem, const QString& nombreItem)
 {
-    TransaccionCatalogo t;
+    Transaccion t;
     DAO_Rzs().GuardarRecetaFija(Lineas(filas, codigoItem, nombreItem));
     const CostosReceta c = Costos(codigoItem);
     DAO_Inventar inv;

@@ -1,6 +1,6 @@
 #include "catalogue/ReglasPrecio.h"
 #include "data/Runtime.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 namespace ReglasPrecio {
 

@@ -3,8 +3,8 @@
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "shell/Acceso.h"
-#include "shell/Utilidades.h"
+#include "data/UbicacionBaseDatos.h"
+#include "data/Utilidades.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,9 +6,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "data/Runtime.h"
-#include "inventory/DAO_Conversion.h"
-#include "orders/DAO_Comandas.h"
-#include "printing/pos/RutasImpresion.h"
+#include "data/ImpresorasSistema.h"
 
 #include <QDate>
 #include <QFile>
@@ -292,7 +290,7 @@ Recordset DAO_XX0100::getAllRs()
 
 QString DAO_XX0100::RefrescarFechaSistema()
 {
-    if (const auto d = FechaDeValor(DAO_Comandas().fechaTrabajo())) {
+    if (const auto d = FechaDeValor(LeerFechaTrabajo())) {
         FechaTrabajo = *d;
         FechaTrabajoTexto = d->toString(QStringLiteral("yyyy-MM-dd"));
     }
@@ -356,16 +354,32 @@ QStringList DAO_XX0100::lista_unidades()
                                  {QStringLiteral("Medida Insumos Recetas")}, QStringLiteral("Descripcion")));
 }
 
+namespace dao_xx0100 {
+DAO_XX0100::RegistroConversion& registroConversion()
+{
+    static DAO_XX0100::RegistroConversion r;
+    return r;
+}
+} // namespace dao_xx0100
+
+void DAO_XX0100::setRegistroConversion(RegistroConversion registrar)
+{
+    dao_xx0100::registroConversion() = std::move(registrar);
+}
+
 bool DAO_XX0100::registrar_unidad(const QString& unidad, double cantidad, const QString& medida)
 {
-    // The settings row and its rule are stored together or not at all.
-    bool r = false;
+    const RegistroConversion registrar = dao_xx0100::registroConversion();
+    if (!registrar)
+        throw ErrorBD(-12, QStringLiteral("No se puede registrar la unidad %1: falta el registro de conversiones").arg(unidad));
+    // The unit and its conversion are stored together or not at all.
+    bool ok = false;
     EnTransaccion(*ConnAdmin, [&] {
         ConnAdmin->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES (?, ?, ?)"),
                            {QStringLiteral("Medida Insumos Recetas"), unidad.toUpper(), QStringLiteral("MiR")});
-        r = DAO_Conversion().registrar_conversion(unidad.toUpper(), cantidad, medida.toUpper());
+        ok = registrar(unidad.toUpper(), cantidad, medida.toUpper());
     });
-    return r;
+    return ok;
 }
 
 QStringList DAO_XX0100::ListaMedidaInsumosReceta(const QString& medida)

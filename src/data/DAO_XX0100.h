@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 // Reader and writer of the settings table XX0100: single settings, long values over numbered
 // rows, and the families of rows that form small lists. Names match without regard to case
@@ -21,6 +22,9 @@ public:
     QStringList lista_unidades();
     QStringList lista_categoria_inv();
     bool registrar_unidad(const QString& unidad, double cantidad, const QString& medida);
+    // The conversion register belongs to the inventory, which installs its writer at start-up.
+    using RegistroConversion = std::function<bool(const QString& unidad, double cantidad, const QString& medida)>;
+    static void setRegistroConversion(RegistroConversion registrar);
     QString obtener_clave();
 
     // Single settings. A missing row reads as "", 0 or false; no read inserts anything.

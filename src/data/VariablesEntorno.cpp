@@ -3,11 +3,10 @@
 #include "data/RstADO.h"
 #include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
-#include "orders/DAO_Comandas.h"
-#include "printing/pos/RutasImpresion.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <algorithm>
 #include <limits>
 
@@ -163,7 +162,6 @@ bool CupoCrediticioClientes = false;
 
 qint16 LongitudPrefijoInv = 4;
 QVector<RegistroMedioPago> ListaMediosPago;
-QVector<RegistroRutaImpresion> ImpresorasNegocio;
 double HoraFelizDescuento = 0;
 QString HoraFelizInicio = QStringLiteral("00:00:00");
 QString HoraFelizFin = QStringLiteral("00:00:00");
@@ -176,6 +174,42 @@ void VariablesEntorno()
 void VariablesEntorno2()
 {
     DAO_XX0100().VariablesEntorno2();
+}
+
+namespace variables_entorno {
+QMutex mutexRegistros;
+std::vector<std::function<void()>>& cargas()
+{
+    static std::vector<std::function<void()>> l;
+    return l;
+}
+std::function<QString()>& lectorFecha()
+{
+    static std::function<QString()> f;
+    return f;
+}
+} // namespace variables_entorno
+
+RegistroCargaAjustes::RegistroCargaAjustes(std::function<void()> cargar)
+{
+    QMutexLocker l(&variables_entorno::mutexRegistros);
+    variables_entorno::cargas().push_back(std::move(cargar));
+}
+
+void RegistrarLectorFechaTrabajo(std::function<QString()> leer)
+{
+    QMutexLocker l(&variables_entorno::mutexRegistros);
+    variables_entorno::lectorFecha() = std::move(leer);
+}
+
+QString LeerFechaTrabajo()
+{
+    std::function<QString()> leer;
+    {
+        QMutexLocker l(&variables_entorno::mutexRegistros);
+        leer = variables_entorno::lectorFecha();
+    }
+    return leer ? leer() : QString();
 }
 
 namespace {
@@ -271,7 +305,7 @@ private:
 QDate fechaDeTrabajo(QString& texto)
 {
     // A database without its control row works on today's date rather than on none.
-    const QDate f = FechaDeValor(DAO_Comandas().fechaTrabajo()).value_or(QDate::currentDate());
+    const QDate f = FechaDeValor(LeerFechaTrabajo()).value_or(QDate::currentDate());
     texto = f.toString(QStringLiteral("yyyy-MM-dd"));
     return f;
 }
@@ -468,7 +502,6 @@ void DAO_XX0100::VariablesEntorno2()
                                   + a.entero16(QStringLiteral("Digitos Categoria Inv"), 1)
                                   + a.entero16(QStringLiteral("Digitos SubCategoria Inv"), 1));
     ListaMediosPago = getMediosPago(true);
-    ImpresorasNegocio = CargarRutasImpresion();
 
     // Happy hour of the working day: the day's own row, else the general range.
     const QDate dia = FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate();
@@ -494,4 +527,13 @@ void DAO_XX0100::VariablesEntorno2()
             HoraFelizFin = rango.mid(sep + 2).section(QLatin1String("**"), 0, 0);
         }
     }
+
+    // What the subsystems keep of the settings (ticket routes...).
+    std::vector<std::function<void()>> cargas;
+    {
+        QMutexLocker l(&variables_entorno::mutexRegistros);
+        cargas = variables_entorno::cargas();
+    }
+    for (const auto& cargar : cargas)
+        cargar();
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "data/RegistroMedioPago.h"
-#include "printing/pos/RegistroRutaImpresion.h"
 
 #include <QDate>
 #include <QString>
@@ -8,6 +7,7 @@
 #include <QVariant>
 #include <QVector>
 #include <QtGlobal>
+#include <functional>
 
 // The settings globals: copies of the settings table XX0100 that every subsystem reads.
 // Each holds its missing-row value until the first load; every load replaces all of its
@@ -19,6 +19,17 @@ void VariablesEntorno();
 // Loads the second batch (operation, printing, tips, closing reports, payment means, ticket
 // routes, happy hour). Needs FechaTrabajo and RegimenEstablecimiento from the first.
 void VariablesEntorno2();
+
+// A subsystem that keeps state of its own drawn from the settings (the ticket routes of the
+// printing) registers its loader at start-up, as the schema steps do; every load of the second
+// batch runs the loaders at its end, in the order they were registered.
+struct RegistroCargaAjustes {
+    explicit RegistroCargaAjustes(std::function<void()> cargar);
+};
+// The working date is kept by the order store, which tells the loader how to read it: the date
+// as "yyyy-MM-dd", "" when it has none. Without a reader the working date is today's.
+void RegistrarLectorFechaTrabajo(std::function<QString()> leer);
+QString LeerFechaTrabajo();
 
 // Where the remote-support program is looked for when its setting is empty; the first that exists.
 QStringList RutasTeamViewerConocidas();
@@ -186,7 +197,6 @@ extern bool CupoCrediticioClientes;               // "Cupo Crediticio Clientes" 
 // Derived
 extern qint16 LongitudPrefijoInv;                 // digits of group + subgroup + category + subcategory
 extern QVector<RegistroMedioPago> ListaMediosPago; // visible payment means, by code
-extern QVector<RegistroRutaImpresion> ImpresorasNegocio; // ticket routes, by first printer
 extern double HoraFelizDescuento;                 // happy-hour discount of the working day
 extern QString HoraFelizInicio;                   // HH:mm:ss
 extern QString HoraFelizFin;                      // HH:mm:ss

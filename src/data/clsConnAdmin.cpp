@@ -38,20 +38,11 @@ QVariant valorParametro(const QVariant& v, int posicion)
 {
     if (!v.isValid())
         return QVariant(QMetaType::fromType<QString>());
+    if (v.metaType() == QMetaType::fromType<ValorNombrado>())
+        return v.value<ValorNombrado>().valor;
     switch (v.typeId()) {
-    case QMetaType::QString: {
-        const QString s = v.toString();
-        const int sep = s.indexOf(QLatin1String("::"));
-        if (sep >= 0) {
-            // "name::value": the value, as text, up to a further "::"
-            QString valor = s.mid(sep + 2);
-            const int otro = valor.indexOf(QLatin1String("::"));
-            if (otro >= 0)
-                valor.truncate(otro);
-            return valor;
-        }
+    case QMetaType::QString:
         return v;
-    }
     case QMetaType::QByteArray:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -206,14 +197,15 @@ void clsConnAdmin::Cerrar()
 {
     if (!m_db.isValid())
         return;
-    if (m_transaccion && !m_transaccionPerdida) {
+    if (m_nivel > 0 && !m_transaccionPerdida) {
         ResultadoSentencia r;
         if (m_sqlite)
             m_sqlite->Ejecutar(QStringLiteral("ROLLBACK"), {}, false, r);
         else if (m_pg && m_pg->Viva())
             m_pg->Ejecutar(QStringLiteral("ROLLBACK"), {}, false, r);
     }
-    m_transaccion = m_transaccionFallida = m_transaccionPerdida = false;
+    m_nivel = 0;
+    m_transaccionFallida = m_transaccionPerdida = false;
     m_diferidos.clear();
     soltarConexion();
 }
@@ -233,7 +225,7 @@ QString clsConnAdmin::ValidarSql(const QVariant& v)
 
 void clsConnAdmin::perderConexion(const QString& aviso, const QString& detalle)
 {
-    if (m_transaccion)
+    if (m_nivel > 0)
         m_transaccionPerdida = true;
     if (!m_avisado) {
         m_avisado = true;
@@ -250,7 +242,7 @@ void clsConnAdmin::asegurarServidor()
         return;
     // Gone while idle. Inside a transaction its changes are lost with it; outside one nothing
     // was sent yet, so opening again and carrying on loses nothing.
-    if (m_transaccion)
+    if (m_nivel > 0)
         perderConexion(AvisoPerdidaEnTransaccion, {});
     m_pg->setConexion(nullptr);
     m_db.close();
@@ -296,10 +288,10 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
 void clsConnAdmin::fallar(const FalloSentencia& f, const QString& sSql)
 {
     if (m_pg && f.conexionPerdida)
-        perderConexion(m_transaccion ? AvisoPerdidaEnTransaccion : AvisoPerdida, f.texto);
+        perderConexion(m_nivel > 0 ? AvisoPerdidaEnTransaccion : AvisoPerdida, f.texto);
     // The engines differ here (PostgreSQL gives up the whole transaction, SQLite only the
     // statement); both end up as PostgreSQL does, so that no caller commits half a change.
-    if (m_transaccion)
+    if (m_nivel > 0)
         m_transaccionFallida = true;
     const QString espanol = explicacion(f.estado);
     QString texto = espanol.isEmpty() ? f.texto : QStringLiteral("%1: %2").arg(espanol, f.texto);
@@ -441,27 +433,37 @@ QString clsConnAdmin::ClavePrimaria(const QString& tabla)
     return clave;
 }
 
-void clsConnAdmin::BeginTrans()
+int clsConnAdmin::BeginTrans()
 {
     if (m_transaccionPerdida) {
         // The caller never ended the transaction the server lost; this is a new action.
-        m_transaccion = m_transaccionPerdida = m_transaccionFallida = false;
+        m_nivel = 0;
+        m_transaccionPerdida = m_transaccionFallida = false;
     }
-    if (m_transaccion)
-        throw ErrorBD(-5, QStringLiteral("Ya hay una transacción abierta"));
+    if (m_nivel > 0)
+        return ++m_nivel;
     // On SQLite take the write lock at once, so that two terminals never both read then write.
     correr(m_motor == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), {}, false);
-    m_transaccion = true;
+    m_nivel = 1;
     m_transaccionFallida = false;
+    return m_nivel;
 }
 
 void clsConnAdmin::CommitTrans()
 {
-    if (!m_transaccion)
+    if (m_nivel == 0)
         return;
+    if (m_nivel > 1) {
+        // The outer commit decides; a level that cannot be kept says so now.
+        --m_nivel;
+        if (m_transaccionPerdida)
+            throw ErrorConexion(-3, AvisoPerdidaEnTransaccion);
+        if (m_transaccionFallida)
+            throw ErrorBD(-7, TextoTransaccionAnulada, QStringLiteral("25P02"));
+        return;
+    }
     if (m_transaccionPerdida) {
-        m_transaccion = m_transaccionPerdida = m_transaccionFallida = false;
-        correrDiferidos();
+        terminado();
         throw ErrorConexion(-3, AvisoPerdidaEnTransaccion);
     }
     if (m_transaccionFallida) {
@@ -470,33 +472,35 @@ void clsConnAdmin::CommitTrans()
     }
     if (m_pg && !m_pg->Viva()) {
         // Gone before the commit was sent: the server has undone the whole transaction.
-        m_transaccion = m_transaccionFallida = false;
-        correrDiferidos();
+        terminado();
         perderConexion(AvisoPerdidaEnTransaccion, {});
     }
     try {
         correr(QStringLiteral("COMMIT"), {}, false);
     } catch (const ErrorConexion&) {
         // The answer to COMMIT was lost: the server may or may not have kept the changes.
-        m_transaccion = m_transaccionPerdida = m_transaccionFallida = false;
-        correrDiferidos();
+        terminado();
         throw ErrorConexion(-3, AvisoPerdidaAlConfirmar);
     } catch (const ErrorBD&) {
         terminarTransaccion("ROLLBACK");
         throw;
     }
-    m_transaccion = m_transaccionFallida = false;
-    correrDiferidos();
+    terminado();
 }
 
 void clsConnAdmin::RollbackTrans()
 {
-    if (!m_transaccion)
+    if (m_nivel == 0)
         return;
+    if (m_nivel > 1) {
+        // A nested level cannot be undone alone: the whole transaction is lost.
+        --m_nivel;
+        m_transaccionFallida = true;
+        return;
+    }
     if (m_transaccionPerdida) {
         // The server already rolled it back when the connection dropped.
-        m_transaccion = m_transaccionPerdida = m_transaccionFallida = false;
-        correrDiferidos();
+        terminado();
         return;
     }
     terminarTransaccion("ROLLBACK");
@@ -510,13 +514,20 @@ void clsConnAdmin::terminarTransaccion(const char* sentencia)
         m_sqlite->Ejecutar(QString::fromLatin1(sentencia), {}, false, r);
     else if (m_pg && m_pg->Viva())
         m_pg->Ejecutar(QString::fromLatin1(sentencia), {}, false, r);
-    m_transaccion = m_transaccionFallida = m_transaccionPerdida = false;
+    terminado();
+}
+
+// No transaction any more: the work that waited for its end runs.
+void clsConnAdmin::terminado()
+{
+    m_nivel = 0;
+    m_transaccionFallida = m_transaccionPerdida = false;
     correrDiferidos();
 }
 
 void clsConnAdmin::FueraDeTransaccion(std::function<void()> trabajo)
 {
-    if (m_transaccion)
+    if (m_nivel > 0)
         m_diferidos << std::move(trabajo);
     else
         trabajo();

@@ -4,13 +4,23 @@
 #include "data/Sentencia.h"
 #include <QSqlDatabase>
 #include <QString>
+#include <QMetaType>
 #include <QVariant>
 #include <functional>
 #include <memory>
 
-// Parameters of a statement, in "?" order. Each is a typed value, or a text "name::value",
-// which is always bound as text.
+// Parameters of a statement, in "?" order: plain values (QString, int, double, bool, QDate...),
+// each bound as it is given; a text holding "::" is a text like any other.
 using Parametros = QVariantList;
+
+// A value that carries a name, as the search box's query mode binds its pattern. The binding knows
+// it by its type: the value is bound as text, whatever it looks like; the name only says what it is.
+struct ValorNombrado {
+    QString nombre;
+    QString valor;
+    operator QVariant() const { return QVariant::fromValue(*this); }
+};
+Q_DECLARE_METATYPE(ValorNombrado)
 
 class MotorSqlite;
 class MotorPostgres;
@@ -42,10 +52,15 @@ public:
     void Cerrar();
     bool Abierta() const;
 
-    void BeginTrans();
+    // Inside an open transaction BeginTrans opens a nesting level of it and reports the level
+    // (1 for the outermost). Committing a nested level keeps its work for the outer commit to
+    // decide; rolling one back spoils the whole transaction, which then can only roll back (the
+    // outer commit raises). Only the outermost commit or rollback reaches the database.
+    int BeginTrans();
     void CommitTrans();
     void RollbackTrans();
-    bool EnTransaccion() const { return m_transaccion; }
+    bool EnTransaccion() const { return m_nivel > 0; }
+    int NivelTransaccion() const { return m_nivel; }
     // Work of a timer handler: runs now, or after the open transaction ends, so that it never
     // joins (and rolls back with) a transaction it knows nothing of.
     void FueraDeTransaccion(std::function<void()> trabajo);
@@ -70,8 +85,8 @@ private:
     Motor m_motor;
     std::unique_ptr<MotorSqlite> m_sqlite;
     std::unique_ptr<MotorPostgres> m_pg;
-    bool m_transaccion = false;
-    bool m_transaccionFallida = false;   // a statement failed inside it: only a rollback ends it
+    int m_nivel = 0;                     // nesting level of the open transaction; 0 when none
+    bool m_transaccionFallida = false;   // a statement or a nested level failed: only a rollback ends it
     bool m_transaccionPerdida = false;   // the server went away with it
     bool m_avisado = false;              // the person was told of this loss of the server
     QList<std::function<void()>> m_diferidos;
@@ -87,6 +102,7 @@ private:
     [[noreturn]] void fallar(const FalloSentencia& f, const QString& sSql);
     [[noreturn]] void perderConexion(const QString& aviso, const QString& detalle);
     void terminarTransaccion(const char* sentencia);
+    void terminado();
     void correrDiferidos();
     QString nombreOriginal(const QString& sSql, const QString& nombre);
 };

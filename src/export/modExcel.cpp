@@ -1,5 +1,5 @@
 #include "export/modExcel.h"
-#include "accounting/TextoTemporal.h"
+#include "data/TextoTemporal.h"
 #include "data/DAO_XX0100.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"

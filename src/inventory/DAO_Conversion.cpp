@@ -1,4 +1,5 @@
 #include "inventory/DAO_Conversion.h"
+#include "data/DAO_XX0100.h"
 #include "data/Esquema.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/ErrorInventario.h"
@@ -36,6 +37,11 @@ static const RegistroEsquema registroConversion(QStringLiteral("conversion"), 13
         dao_conversion::unidadesIniciales(c);
     },
 });
+
+// The settings store registers recipe units here.
+static const bool registroConversionAjustes = (DAO_XX0100::setRegistroConversion([](const QString& unidad, double cantidad, const QString& medida) {
+    return DAO_Conversion().registrar_conversion(unidad, cantidad, medida);
+}), true);
 
 QStringList DAO_Conversion::ListaMedidaInsumosReceta()
 {

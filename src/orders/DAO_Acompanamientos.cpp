@@ -5,7 +5,7 @@
 #include "inventory/DAO_MovInv.h"
 #include "orders/Encolar.h"
 #include "orders/EntornoComandas.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 #include <cmath>
 

@@ -16,6 +16,9 @@ Recordset control(const QString& columnas)
 {
     return ConnAdmin->Query(QStringLiteral("SELECT %1 FROM COMANDAS WHERE %2").arg(columnas, kControl));
 }
+
+// The settings loader reads the working date from the control row.
+const bool lectorFechaTrabajoComandas = (RegistrarLectorFechaTrabajo([] { return DAO_Comandas().fechaTrabajo(); }), true);
 }
 
 int DAO_Comandas::consecutivo()

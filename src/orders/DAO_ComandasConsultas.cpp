@@ -8,7 +8,7 @@
 #include "orders/EntornoComandas.h"
 #include "orders/Numeros.h"
 #include "purchases/DAO_ComanCyG.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 #include <QMap>
 #include <QTime>

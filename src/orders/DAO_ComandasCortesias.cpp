@@ -11,7 +11,7 @@
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
 #include "orders/ReglasFactura.h"
-#include "orders/TransaccionComanda.h"
+#include "data/Transaccion.h"
 #include "parties/DAO_CxPg.h"
 #include "printing/pos/imprimir.h"
 #include "purchases/DAO_ComanCyG.h"
@@ -74,7 +74,7 @@ int DAO_Comandas::ConvertirCortesia(const QString& idmesa, const QString& concep
         return numero;
     imprimir().ValeCortesia(idmesa, concepto, numero);
 
-    TransaccionComanda t;
+    Transaccion t;
     DAO_Acompanamientos acompanamientos;
     for (; !rs.Eof(); rs.MoveNext()) {
         const int id = int(rs.Entero(QStringLiteral("IDCOMANDA")));
@@ -99,7 +99,7 @@ void DAO_Comandas::AnularFactura(int idFactura, const QString& justificacion)
     Recordset rs = filasFactura(idFactura);
     if (rs.Eof())
         return;
-    TransaccionComanda t;
+    Transaccion t;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (!rs.Texto(QStringLiteral("CodigoAB")).isEmpty()) {
             const qlonglong id = copiarACorrecciones(rs, QStringLiteral("Factura Anulada"), 12, justificacion);
@@ -116,7 +116,7 @@ void DAO_Comandas::AnularFactura(int idFactura, const QString& justificacion)
 
 void DAO_Comandas::ConvertirGastoPersonal(int idFactura, const QString& concepto, bool recuperaNumeracion)
 {
-    TransaccionComanda t;
+    Transaccion t;
     Recordset rs = filasFactura(idFactura);
     if (!rs.Eof()) {
         DAO_Acompanamientos acompanamientos;
@@ -170,7 +170,7 @@ void DAO_Comandas::ConvertirGastoPersonal(int idFactura, const QString& concepto
 
 void DAO_Comandas::RegistrarCortesia(int idFactura)
 {
-    TransaccionComanda t;
+    Transaccion t;
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
     for (; !rs.Eof(); rs.MoveNext()) {
         const int id = int(rs.Entero(QStringLiteral("IDCOMANDA")));
@@ -194,11 +194,13 @@ void DAO_Comandas::RegistrarCortesia(int idFactura)
 
 void DAO_Comandas::TrasladarProducto(int idcomanda, const QString& Mesa, double cantidad)
 {
-    TransaccionComanda t;
+    Transaccion t;
     const int n = IdFacturaCuenta(Mesa, false);
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {idcomanda});
-    if (rs.Eof())
+    if (rs.Eof()) {
+        t.Confirmar();   // nothing written
         return;
+    }
     const QString producto = rs.Texto(QStringLiteral("NombreProducto"));
     const QString concepto = QStringLiteral("Traslado producto de la mesa ") + rs.Texto(QStringLiteral("IdMesa")) +
                              QStringLiteral(" a la mesa ") + Mesa;
@@ -240,7 +242,7 @@ void DAO_Comandas::TrasladarProducto(int idcomanda, const QString& Mesa, double 
 
 void DAO_Comandas::TransladarMesa(const QString& mesaOrigen, const QString& mesaDestino)
 {
-    TransaccionComanda t;
+    Transaccion t;
     int n = IdFacturaCuenta(mesaDestino, false);
     if (n == 0)
         n = IdFacturaCuenta(mesaOrigen, false);

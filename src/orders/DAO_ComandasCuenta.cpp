@@ -11,11 +11,11 @@
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
 #include "orders/ReglasFactura.h"
-#include "orders/TransaccionComanda.h"
+#include "data/Transaccion.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 #include "purchases/DAO_ComanCyG.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 #include <QTime>
 #include <cmath>
@@ -173,7 +173,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& factura, const QString& autori
     const bool propia = !ConnAdmin->EnTransaccion();
     int n = 0;
     try {
-        TransaccionComanda t;
+        Transaccion t;
         // The number is taken inside the transaction: a failed settlement gives it back.
         n = IdFacturaCuenta(mesa, true);
         Recordset pendientes = ConnAdmin->Query(QStringLiteral(

@@ -8,9 +8,9 @@
 #include "orders/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
-#include "orders/TransaccionComanda.h"
+#include "data/Transaccion.h"
 #include "printing/pos/imprimir.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 #include <QSet>
 #include <cmath>
@@ -96,7 +96,7 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
     QVector<int> guardados;   // side dishes stored, marked only once the save committed
     QString nick;
     {
-        TransaccionComanda t;
+        Transaccion t;
         const int f = IdFacturaCuenta(Mesa, false);
         const QString fecha = EntornoComandas::FechaTrabajoTexto();
         DAO_Acompanamientos acompanamientos;
@@ -319,7 +319,7 @@ void DAO_Comandas::setDespachadoMesero(int idcomanda)
 
 void DAO_Comandas::MarcarDespachadoMesa(const QString& idmesa)
 {
-    TransaccionComanda t;
+    Transaccion t;
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Desp = 'S', Tdm = ? WHERE Estado = 'Pendiente' AND IdMesa = ?"),
                        {int(MinutosJornadaHora()), idmesa});
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? ORDER BY IDCOMANDA"),

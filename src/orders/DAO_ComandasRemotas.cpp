@@ -6,10 +6,10 @@
 #include "orders/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
-#include "orders/TransaccionComanda.h"
+#include "data/Transaccion.h"
 #include "printing/pos/imprimir.h"
 #include "shell/Dao_Pw.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 #include <cmath>
 
@@ -86,7 +86,7 @@ QStringList DAO_Comandas::getComandasRemotas()
         const QString mesa = campo(rs, 1);
         const bool cuenta = funcion == QLatin1String("A") && campo(rs, 2) == QLatin1String("Impresion Cuenta");
         try {
-            TransaccionComanda t;
+            Transaccion t;
             // Taking the row is deleting it: a row another terminal took is gone already.
             if (ConnAdmin->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE ID = ?"), {id}) == 0)
                 continue;

@@ -5,7 +5,7 @@
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/Encolar.h"
-#include "orders/TransaccionComanda.h"
+#include "data/Transaccion.h"
 #include "orders/Contadores.h"
 #include "orders/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
@@ -98,10 +98,12 @@ Recordset DAO_Correcciones::getListaCortesias(const QDate& desde, const QDate& h
 
 bool DAO_Correcciones::EliminacionComanda(int idComanda, const QString& justificacion)
 {
-    TransaccionComanda t;
+    Transaccion t;
     Recordset linea = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {idComanda});
-    if (linea.Eof())
+    if (linea.Eof()) {
+        t.Confirmar();   // nothing written
         return false;
+    }
     Recordset acompanamientos = DAO_Acompanamientos().getAcompanamientosRs(idComanda);
     EncolarTodas(acompanamientos, CodigoTabla::Acompanamientos, QStringLiteral("E"));
     Encolar(linea, CodigoTabla::Comandas, QStringLiteral("E"));

@@ -1,7 +1,7 @@
 #include "orders/ReglasFactura.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 #include <cmath>
 

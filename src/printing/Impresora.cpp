@@ -1,5 +1,5 @@
 #include "printing/Impresora.h"
-#include "printing/pos/RutasImpresion.h"
+#include "data/ImpresorasSistema.h"
 #include "printing/ImpresoraMemoria.h"
 
 #include <QProcess>

@@ -1,15 +1,12 @@
 #include "shell/Acceso.h"
 #include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
-#include "shell/RutaPrograma.h"
-#include "shell/Utilidades.h"
+#include "data/RutaPrograma.h"
+#include "data/Utilidades.h"
 
 #include <QDir>
 #include <QUrl>
 
-QString RutaBaseDatos;
-QString CarpetaBaseDatos;
-QString NombreBaseDatos;
 QString UrlServicioWeb;
 QString ModoTerminal;
 

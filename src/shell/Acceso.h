@@ -4,12 +4,11 @@
 //   line 1: path of the database file (or a postgresql:// address of the shared server)
 //   line 2: a 13-character label, then the terminal mode (MAESTRO, TERMINAL, CAJERO, ...)
 //   line 3: base address of the remote web service
+#include "data/UbicacionBaseDatos.h"
+
 #include <QString>
 #include <QStringList>
 
-extern QString RutaBaseDatos;      // path of the database file, or the server address
-extern QString CarpetaBaseDatos;   // its folder with the final "/" ("" for a server)
-extern QString NombreBaseDatos;    // the file name alone (the database name for a server)
 extern QString UrlServicioWeb;     // line 3
 extern QString ModoTerminal;       // from line 2, trimmed and upper-cased
 

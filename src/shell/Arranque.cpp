@@ -5,8 +5,8 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "shell/Acceso.h"
-#include "shell/RutaPrograma.h"
-#include "shell/Utilidades.h"
+#include "data/RutaPrograma.h"
+#include "data/Utilidades.h"
 #include "shell/frmPreLoad.h"
 
 #include <QCryptographicHash>

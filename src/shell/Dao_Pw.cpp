@@ -7,7 +7,7 @@
 #include "parties/DAO_Terceros.h"
 #include "shell/DAO_Accesos.h"
 #include "shell/ReglasClave.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 
 #include <QFile>
 

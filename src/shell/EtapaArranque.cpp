@@ -1,5 +1,5 @@
 #include "shell/EtapaArranque.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 #include <QCoreApplication>
 

@@ -1,71 +1,7 @@
 #pragma once
-// Shared procedures that turn values into the texts the system stores, prints and shows, and
-// that deal with the machine around the program (files, processes, the shell).
-#include <QString>
-#include <QStringList>
-#include <QVariant>
-#include <functional>
-
-// ---- dates, times, numbers, money and texts ----------------------------------------------
-
-// The stored form of a date, "yyyy-MM-dd"; "" for anything that is no date.
-QString FechaSql(const QVariant& valor);
-// The time of day "HH:mm:ss".
-QString Ahora();
-// Amount with grouping, 2 decimals with decimal billing on ("Facturacion Decimales"), else 0.
-QString FormatoMoneda(double monto, const QVariant& ignorado = {});
-QString FormatoMoneda(double monto, bool conDecimales);
-// 4 decimals strictly between -1 and 1, 2 with a fractional part, else none.
-QString FormatoNumero(double numero);
-// Billing rounding. With "Redondear Valores" off: a whole number, half to even. On: down to the
-// hundred, plus 50 when the rest reaches the threshold (20 when flag is true, 50 when false).
-double Redondear(double monto, bool flag);
-double Redondear(double monto, bool flag, bool redondearValores);
-// Key filter of numeric boxes: modo true lets digits, backspace and "-" pass; modo false turns
-// "." into "," and lets digits, backspace and "," pass. A refused key is set to 0.
-bool SoloNumeros(int& tecla, bool modo);
-// A quantity, or two quantities joined by one "-".
-bool RangoValido(const QVariant& valor);
-// Percent-decoding of texts from the tablets (UTF-8 bytes; "+" stays "+").
-QString DecodificarUrl(const QString& texto);
-// 0 counter, 1 table of the room, 2 delivery, 3 waiting list. A numeric identifier outside
-// the 16-bit range raises std::overflow_error.
-int TipoMesa(const QString& idMesa);
-// Display label: " Mesa 12", "Mostrador 5", " Domicilio 1".
-QString EtiquetaNombreMesa(const QString& idMesa);
-// "Enero" ... "Diciembre" and an empty 13th element.
-QStringList ListaMeses();
-// Characters from inicio (from 1) up to, not including, fin; fin 0 means the length, written back.
-QString CortarTexto(const QString& texto, int& inicio, int& fin);
-// Minute of the business day: hours before 05:00 count as 24 to 28. An empty text means now;
-// a value that is no time raises std::invalid_argument.
-double MinutosJornadaHora(const QVariant& hora = QString());
-
-// ---- files, folders, shell and processes ---------------------------------------------------
-
-// The file or folder exists; a final "/" is ignored; "*" and "?" in the name match any entry.
-bool ExisteArchivo(const QString& ruta);
-// The system's temporary folder, never empty.
-QString CarpetaTemporal();
-// The lines of a text file plus one empty element; three empty elements when it cannot be read.
-QStringList LeerArchivo(const QString& ruta);
-// Hands a file, folder or address to the desktop to open with its program. The outcome is not
-// reported. The UI installs the desktop's opener; the core falls back on xdg-open.
-void AbrirArchivo(const QString& ruta);
-using AbridorArchivos = std::function<void(const QString& ruta)>;
-void InstalarAbridor(AbridorArchivos abridor);
-// Prints a spreadsheet file: through the office suite when installed, else opens it so that it
-// can be printed from its program. A missing file falls back to "libro1.xls" in the program folder.
-void ImprimirLibro(const QString& ruta);
-// Writes the HTML to "ReportPelmarPOS HHmmss.html" in the temporary folder and opens it.
-// Returns "" as always; the path written is in UltimoReporteHtml().
-QString ReporteHtml(const QString& html);
-QString UltimoReporteHtml();
-// Ends every process whose executable is named so (ignoring case and a ".exe" ending), never
-// this program itself. True when at least one was ended.
-bool TerminarProceso(const QString& nombre);
-// A process whose executable is named so runs (ignoring case and a ".exe" ending).
-bool ProcesoActivo(const QString& nombre);
+// The shell's own shared procedures; the general ones (formats, rounding, dates, files and
+// processes) are in the ground and come with this header.
+#include "data/Utilidades.h"
 
 // Opens the cash drawer wired to the invoice printer ("Imprimir Factura En", else the default
 // printer). Raises ErrorImpresora when there is no printer or the pulse cannot be sent.

@@ -2,7 +2,7 @@
 #include "PersonaGuionada.h"
 #include "data/CompactacionBd.h"
 #include "data/clsConnAdmin.h"
-#include "shell/Acceso.h"
+#include "data/UbicacionBaseDatos.h"
 
 #include <QDir>
 #include <QFile>

@@ -23,15 +23,17 @@ TEST_P(ConnAdminTest, BindsTypedAndNamedParameters)
     auto& c = Conn();
     EXPECT_EQ(c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Valor, Cantidad, Activo, Fecha) VALUES (?, ?, ?, ?, ?)"),
                         {QStringLiteral("O'Neil"), 12.5, 7, true, QDate(2024, 1, 31)}), 1);
-    // "name::value" binds the value as text, never rewritten as a date.
-    c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Cantidad) VALUES (?, ?)"), {QStringLiteral("codigo::1/2"), 2});
+    // A named value binds its value as text, never rewritten as a date; a plain text is bound
+    // whole, "::" and all.
+    c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Cantidad) VALUES (?, ?)"),
+              {ValorNombrado{QStringLiteral("codigo"), QStringLiteral("1/2")}, 2});
     c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Cantidad) VALUES (?, ?)"), {QStringLiteral("a::b::c"), 3});
 
     Recordset rs = c.Query(QStringLiteral("SELECT * FROM Prueba ORDER BY Cantidad"));
     ASSERT_EQ(rs.RecordCount(), 3);
-    EXPECT_EQ(rs.Texto(QStringLiteral("nombre")), QStringLiteral("codigo::1/2").mid(8));
+    EXPECT_EQ(rs.Texto(QStringLiteral("nombre")), QStringLiteral("1/2"));
     rs.MoveNext();
-    EXPECT_EQ(rs.Texto(QStringLiteral("NOMBRE")), QStringLiteral("b"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("NOMBRE")), QStringLiteral("a::b::c"));
     rs.MoveNext();
     EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")), QStringLiteral("O'Neil"));
     EXPECT_DOUBLE_EQ(rs.Doble(QStringLiteral("Valor")), 12.5);

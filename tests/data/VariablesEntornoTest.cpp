@@ -2,6 +2,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
 #include "orders/DAO_Comandas.h"
+#include "printing/pos/RutasImpresion.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "BaseDatosPrueba.h"
 #include "XlsxPrueba.h"
-#include "accounting/TextoTemporal.h"
+#include "data/TextoTemporal.h"
 #include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
 #include "export/modExcel.h"

@@ -1,6 +1,6 @@
 #include "Impresion.h"
 #include "shell/Acceso.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,9 +3,10 @@
 #include "data/VariablesEntorno.h"
 #include "orders/DAO_Comandas.h"
 #include "printing/Impresora.h"
+#include "printing/pos/RutasImpresion.h"
 #include "shell/Acceso.h"
 #include "shell/Arranque.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 #include "shell/frmPreLoad.h"
 
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 #include "data/VariablesEntorno.h"
 #include "shell/Acceso.h"
 #include "shell/Arranque.h"
-#include "shell/RutaPrograma.h"
-#include "shell/Utilidades.h"
+#include "data/RutaPrograma.h"
+#include "data/Utilidades.h"
 #include "shell/frmPreLoad.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "BaseDatosPrueba.h"
 #include "data/Esquema.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 
 #include <QCryptographicHash>
 #include <QDate>

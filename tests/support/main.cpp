@@ -1,4 +1,5 @@
 #include "ProcesoHijo.h"
+#include "shell/FinPrograma.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (int codigo = 0; CorrerHijo(argc, argv, codigo))
         return codigo;
+    // A screen that ends the program ends nothing here: the next test runs in the same process.
+    InstalarFinPrograma([] {});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

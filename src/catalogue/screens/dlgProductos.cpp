@@ -10,7 +10,7 @@
 #include "data/VariablesEntorno.h"
 #include "export/LeerExcelRecordset.h"
 #include "inventory/DAO_Inventar.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/AdaptadoresExportacion.h"
 #include "ui/grids/FlexGridReport.h"

@@ -9,7 +9,7 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/DAO_Inventar.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "ui/grids/AdaptadoresExportacion.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"

@@ -5,12 +5,10 @@
 
 #include <limits>
 
+QVector<RegistroRutaImpresion> ImpresorasNegocio;
+
 namespace {
-std::function<ImpresorasSistema()>& fuente()
-{
-    static std::function<ImpresorasSistema()> f;
-    return f;
-}
+RegistroCargaAjustes cargaRutasImpresion([] { ImpresorasNegocio = CargarRutasImpresion(); });
 
 qint16 posicion(const QString& nombre, const ImpresorasSistema& impresoras)
 {
@@ -18,16 +16,6 @@ qint16 posicion(const QString& nombre, const ImpresorasSistema& impresoras)
     return i < 0 || i > std::numeric_limits<qint16>::max() ? qint16(-1) : qint16(i);
 }
 } // namespace
-
-void setFuenteImpresoras(std::function<ImpresorasSistema()> f)
-{
-    fuente() = std::move(f);
-}
-
-ImpresorasSistema ListaImpresorasSistema()
-{
-    return fuente() ? fuente()() : ImpresorasSistema();
-}
 
 qint16 BuscarImpresoraNombre(const QString& valor, const ImpresorasSistema& impresoras)
 {

@@ -1,23 +1,10 @@
 #pragma once
+#include "data/ImpresorasSistema.h"
 #include "printing/pos/RegistroRutaImpresion.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <functional>
-
-// The installed printers, in the order the platform lists them, and the default one's name.
-struct ImpresorasSistema {
-    QStringList nombres;
-    QString predeterminada;
-    // When set, the default printer is asked for only when a lookup needs it.
-    std::function<QString()> leerPredeterminada;
-    QString Predeterminada() const { return leerPredeterminada ? leerPredeterminada() : predeterminada; }
-};
-
-// Where the list of installed printers comes from (the printer layer installs it).
-void setFuenteImpresoras(std::function<ImpresorasSistema()> fuente);
-ImpresorasSistema ListaImpresorasSistema();
 
 // Position of the printer with that exact device name; 0 when none has it.
 qint16 BuscarImpresoraNombre(const QString& valor, const ImpresorasSistema& impresoras);
@@ -31,3 +18,7 @@ qint16 BuscarImpresora(const QString& valor, const ImpresorasSistema& impresoras
 // says "Ninguna" for both printers.
 QVector<RegistroRutaImpresion> CargarRutasImpresion(const ImpresorasSistema& impresoras);
 QVector<RegistroRutaImpresion> CargarRutasImpresion();
+
+// The ticket routes of this run, by first printer. Every load of the settings' second batch
+// fills them again.
+extern QVector<RegistroRutaImpresion> ImpresorasNegocio;

@@ -4,7 +4,8 @@
 #include "orders/DAO_Comandas.h"
 #include "orders/EntornoComandas.h"
 #include "printing/Impresora.h"
-#include "shell/Utilidades.h"
+#include "printing/pos/RutasImpresion.h"
+#include "data/Utilidades.h"
 
 #include <QDate>
 #include <cmath>

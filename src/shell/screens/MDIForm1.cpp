@@ -1,7 +1,8 @@
 #include "shell/screens/MDIForm1.h"
-#include "data/screens/dlgCompactarBd.h"
+#include "shell/screens/dlgCompactarBd.h"
 #include "shell/Arranque.h"
-#include "shell/RutaPrograma.h"
+#include "shell/FinPrograma.h"
+#include "data/RutaPrograma.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,7 +65,7 @@ void MDIForm1::closeEvent(QCloseEvent* e)
     TerminarSistema();
     LiberarInstancia();
     e->accept();
-    QApplication::exit(0);
+    FinalizarPrograma();
 }
 
 void MDIForm1::paintEvent(QPaintEvent*)

@@ -3,7 +3,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/Interlocutor.h"
 #include "printing/Impresora.h"
-#include "shell/UtilidadesTablas.h"
+#include "data/UtilidadesTablas.h"
 
 #include <QApplication>
 #include <QBarSeries>

@@ -1,7 +1,7 @@
 #include "shell/screens/UtilidadesPantalla.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

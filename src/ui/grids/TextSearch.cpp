@@ -345,7 +345,7 @@ void TextSearch::BuscarTexto(const QString& t)
             throw ErrorBD(-4, QStringLiteral("No hay conexión con la base de datos"));
         int marcas = 0;
         const QString sql = conMarcas(m_consulta, &marcas);
-        const QString patron = QStringLiteral("Item::") + PatronParametro(t);
+        const ValorNombrado patron{QStringLiteral("Item"), PatronParametro(t)};
         Parametros p;
         for (int i = 0; i < marcas; ++i)
             p << patron;

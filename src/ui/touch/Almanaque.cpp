@@ -1,6 +1,6 @@
 #include "ui/touch/Almanaque.h"
 #include "data/Runtime.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/ColorGuardado.h"
 #include "ui/touch/Dibujos.h"

@@ -1,5 +1,5 @@
 #include "ui/touch/BriselButton.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "ui/touch/ColorGuardado.h"
 #include "ui/touch/CodigosTecla.h"
 #include "ui/touch/Twips.h"

@@ -1,6 +1,6 @@
 #include "ui/touch/dglNumberBox.h"
 #include "data/Runtime.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "ui/touch/Twips.h"
 #include <QApplication>
 #include <QKeyEvent>

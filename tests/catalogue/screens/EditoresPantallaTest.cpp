@@ -7,7 +7,7 @@
 #include "catalogue/screens/frmRz.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/DAO_Inventar.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"

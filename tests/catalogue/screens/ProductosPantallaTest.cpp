@@ -7,7 +7,7 @@
 #include "catalogue/screens/dlgProductos.h"
 #include "data/VariablesEntorno.h"
 #include "export/LibroExcel.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/GrillaFlex.h"

@@ -11,7 +11,7 @@
 #include "shell/screens/RegistroOpcion.h"
 #include "shell/Acceso.h"
 #include "shell/Arranque.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 #include "ui/touch/CajaImagen.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/Twips.h"

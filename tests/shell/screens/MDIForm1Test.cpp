@@ -2,7 +2,8 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "shell/Acceso.h"
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
+#include "shell/FinPrograma.h"
 #include "shell/screens/MDIForm1.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ TEST(MDIForm1, StartUpTitlesTheWindowAndHandsOverToTheLogIn)
     QTemporaryDir programa;
     setRutaPrograma(programa.path());
     PersonaGuionada persona;
+    int finales = 0;
+    InstalarFinPrograma([&] { ++finales; });
     MDIForm1* recibida = nullptr;
     MDIForm1::RegistrarInicioSesion([&](MDIForm1* p) { recibida = p; });
     {
@@ -37,7 +40,9 @@ TEST(MDIForm1, StartUpTitlesTheWindowAndHandsOverToTheLogIn)
 
         w.close();   // the end of the run: the connection closes
         EXPECT_EQ(ConnAdmin, nullptr);
+        EXPECT_EQ(finales, 1);
     }
+    InstalarFinPrograma([] {});
     EXPECT_EQ(MDIForm1::Instancia(), nullptr);
     MDIForm1::RegistrarInicioSesion({});
     RutaBaseDatos.clear();

@@ -3,7 +3,7 @@
 #include "PersonaGuionada.h"
 #include "XlsxPrueba.h"
 #include "data/VariablesEntorno.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextValidador.h"
 

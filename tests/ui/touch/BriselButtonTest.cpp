@@ -1,5 +1,5 @@
 #include "Ayudas.h"
-#include "shell/Utilidades.h"
+#include "data/Utilidades.h"
 #include "ui/touch/BriselButton.h"
 #include "ui/touch/ColorGuardado.h"
 #include "ui/touch/Dibujos.h"

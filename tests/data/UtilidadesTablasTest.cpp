@@ -1,5 +1,5 @@
 #include "Impresion.h"
-#include "shell/UtilidadesTablas.h"
+#include "data/UtilidadesTablas.h"
 
 #include <gtest/gtest.h>
 

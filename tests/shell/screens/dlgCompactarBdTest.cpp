@@ -1,7 +1,8 @@
+#include "Capturas.h"
 #include "PersonaGuionada.h"
 #include "data/clsConnAdmin.h"
-#include "data/screens/dlgCompactarBd.h"
-#include "shell/Acceso.h"
+#include "shell/screens/dlgCompactarBd.h"
+#include "data/UbicacionBaseDatos.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,13 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void captura(QWidget* w, const QString& nombre)
-{
-    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/data")).absolutePath();
-    QDir().mkpath(d);
-    w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
-}
 
 TEST(dlgCompactarBd, ExplainsCompactsAndReportsTheOutcome)
 {
@@ -37,7 +31,7 @@ TEST(dlgCompactarBd, ExplainsCompactsAndReportsTheOutcome)
     dlg.setEsCompactacion(true);
     dlg.show();
     QApplication::processEvents();
-    captura(&dlg, QStringLiteral("dlgCompactarBd"));
+    GuardarCaptura(&dlg, QStringLiteral("shell"), QStringLiteral("dlgCompactarBd"));
 
     dlg.cmdAceptar()->click();
     EXPECT_TRUE(dlg.Exito());

@@ -1,4 +1,4 @@
-#include "shell/RutaPrograma.h"
+#include "data/RutaPrograma.h"
 #include <QCoreApplication>
 #include <QDir>
 

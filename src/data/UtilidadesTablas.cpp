@@ -1,4 +1,4 @@
-#include "shell/UtilidadesTablas.h"
+#include "data/UtilidadesTablas.h"
 #include "data/Runtime.h"
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "data/screens/dlgCompactarBd.h"
+#include "shell/screens/dlgCompactarBd.h"
 #include "data/CompactacionBd.h"
 #include "ui/touch/Twips.h"
 

@@ -1,7 +1,7 @@
 #include "Impresion.h"
 #include "PersonaGuionada.h"
-#include "shell/RutaPrograma.h"
-#include "shell/Utilidades.h"
+#include "data/RutaPrograma.h"
+#include "data/Utilidades.h"
 
 #include <QDir>
 #include <QFile>

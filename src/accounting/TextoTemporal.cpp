@@ -1,3 +1,0 @@
-#include "accounting/TextoTemporal.h"
-
-QString TextoTemporal;

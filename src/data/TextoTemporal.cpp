@@ -1,0 +1,3 @@
+#include "data/TextoTemporal.h"
+
+QString TextoTemporal;

@@ -1,0 +1,5 @@
+#include "data/UbicacionBaseDatos.h"
+
+QString RutaBaseDatos;
+QString CarpetaBaseDatos;
+QString NombreBaseDatos;
