@@ -43,7 +43,8 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool raiz)
             "WHERE COALESCE(p.Categoria, '') || COALESCE(i.Nombre, '') LIKE ? ORDER BY identificador, NOMBRE");
     // Names that match rank before codes that match, in both searches.
     const QString rango = QStringLiteral("CASE WHEN Nombre LIKE ? THEN 1 ELSE 2 END");
-    // The plain supplies and, cut to n rows, the product supplies, ranked together.
+    // The plain supplies and, cut to n rows, the product supplies, ranked together. A search box
+    // shows the first few rows: more than a hundred would only be read to be hidden.
     return QStringLiteral(
                "SELECT CODIGO, NOMBRE, ESPRODUCTO, MEDIDA, CATEGORIA, identificador FROM ("
                "SELECT Codigo AS CODIGO, Nombre AS NOMBRE, 'False' AS ESPRODUCTO, medida AS MEDIDA, Categoria AS CATEGORIA, "
@@ -54,7 +55,7 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool raiz)
                "%1 AS identificador FROM INSUMOS "
                "WHERE Codigo || COALESCE(Nombre, '') LIKE ? AND EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
                "ORDER BY identificador, NOMBRE LIMIT %3) AS productos"
-               ") AS busqueda ORDER BY identificador, NOMBRE")
+               ") AS busqueda ORDER BY identificador, NOMBRE LIMIT 100")
         .arg(rango, raiz ? QStringLiteral("AND Codigo = Padre") : QString(), QString::number(n));
 }
 

@@ -75,17 +75,19 @@ bool DAO_MovInv::RegistrarMovimiento(const RegistroMovimiento& m, double item, c
 bool DAO_MovInv::RegistrarDocumento(const RegistroMovimiento& m, const QString& destino, double item, const QString& fecha)
 {
     const QString titulo = QStringLiteral("Error dao_productos Registrar Producto");
-    const QString codigo = CodigoCatalogo::Normalizar(m.Codigo);
-    if (!CodigoCatalogo::EsCodigo(codigo)) {
-        MsgInformacion(QStringLiteral("El código \"%1\" de la línea de %2 no es un número: la línea no se registró")
-                           .arg(m.Codigo.trimmed(), m.Nombre), titulo);
-        return false;
-    }
-    if (m.Cantidad == 0 || !std::isfinite(m.Cantidad)) {
-        MsgInformacion(QStringLiteral("La línea de %1 no tiene cantidad: no se registró").arg(m.Nombre), titulo);
-        return false;
-    }
     const bool propia = !ConnAdmin->EnTransaccion();
+    // Inside the caller's transaction (the close) no box is shown: the caller reads the result.
+    const auto rehusar = [&](const QString& texto) {
+        if (propia)
+            MsgInformacion(texto, titulo);
+        return false;
+    };
+    const QString codigo = CodigoCatalogo::Normalizar(m.Codigo);
+    if (!CodigoCatalogo::EsCodigo(codigo))
+        return rehusar(QStringLiteral("El código \"%1\" de la línea de %2 no es un número: la línea no se registró")
+                           .arg(m.Codigo.trimmed(), m.Nombre));
+    if (m.Cantidad == 0 || !std::isfinite(m.Cantidad))
+        return rehusar(QStringLiteral("La línea de %1 no tiene cantidad: no se registró").arg(m.Nombre));
     try {
         EnTransaccion(*ConnAdmin, [&] {
             // A remission takes goods out, a receipt brings them in, whatever sign was typed.

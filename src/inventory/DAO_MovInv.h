@@ -23,6 +23,8 @@ public:
     // Costo is the line total: the supply's unit cost becomes |Costo / Cantidad| when both are
     // above 0. Queued to `destino` and to the central server. False, after telling the person,
     // when nothing was written: a quantity of 0, a code that is not a number, a database error.
+    // Inside a caller's transaction a refused line is false without a box, and a database
+    // error rises for the caller to roll back.
     bool RegistrarDocumento(const RegistroMovimiento& m, const QString& destino, double item = 0, const QString& fecha = {});
     // A purchase of `cantidad` units of the supply worth `valor` in all, at its unit cost; a
     // presentation kept in no inventory also books its parent. A quantity of 0 books nothing.

@@ -1,4 +1,5 @@
 #include "inventory/FixtureInventario.h"
+#include "data/Transaccion.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "orders/EntornoComandas.h"
@@ -137,6 +138,9 @@ TEST_P(Movimientos, DocumentLinesSetTheUnitCostOnlyFromARealPurchase)
     conCola();
     EXPECT_EQ(persona.mostrados.size(), 3);
     EXPECT_EQ(persona.titulos.last(), QStringLiteral("Error dao_productos Registrar Producto"));
+    // Inside the close's transaction a refused line shows no box: the close reads the result.
+    EnTransaccion(Conn(), [&] { EXPECT_FALSE(mov.RegistrarDocumento(movimiento(QStringLiteral("Recibo"), 0), QStringLiteral("X"))); });
+    EXPECT_EQ(persona.mostrados.size(), 3);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy")), filas);
     EXPECT_EQ(DAO_Inventar().getInsumo(QStringLiteral("15110001")).Costo, 15);
 }
