@@ -40,6 +40,7 @@ struct Base {
         Esquema::CrearOActualizar(*conn);
         RegimenEstablecimiento = QStringLiteral("Comun");
         conn->BeginTrans();
+        conn->comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'Impuesto%'"));   // in place of the slots a new database holds
         conn->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('Impuesto1', 'IVA 19%', '19')"));
         conn->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('Impuesto2', 'IMPOCONSUMO 8%', '8')"));
         for (int i = 0; i < kInsumos; ++i)

@@ -7,6 +7,7 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
+#include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
@@ -292,6 +293,18 @@ QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaIma
     encolarProducto(codigo, QStringLiteral("A"));
     t.Confirmar();
     return codigo;
+}
+
+bool DAO_Productos::CambiarImpuestoProducto(const QString& codigo, int impx)
+{
+    const QString c = CodigoCatalogo::Normalizar(codigo);
+    bool hecho = false;
+    EnTransaccion(*ConnAdmin, [&] {
+        hecho = ConnAdmin->comando(QStringLiteral("UPDATE PRODUCTOS SET ImpX = ? WHERE CodigoAB = ?"), {impx, c}) > 0;
+        if (hecho)
+            encolarProducto(c, QStringLiteral("A"));
+    });
+    return hecho;
 }
 
 bool DAO_Productos::ModificarProducto(const RegistroProducto& p, const QString& rutaImagen)

@@ -36,6 +36,9 @@ public:
     // Rewrites the product's row (not Precio4..9); false, with nothing written, when the product
     // or its supply does not exist. An empty category or business line is stored empty.
     bool ModificarProducto(const RegistroProducto& producto, const QString& rutaImagen = {});
+    // Gives the product its tax slot (ImpX) and queues its row; false, with nothing written,
+    // when no product has the code.
+    bool CambiarImpuestoProducto(const QString& codigo, int impx);
     // Deletes the product row and its order notes; with total also its supply and children,
     // otherwise the supply stays as a plain supply. False when there is no product row or a
     // step failed (nothing is then deleted).

@@ -119,6 +119,8 @@ bool ComandaMesaVariable = false;
 bool ComandaSoloMostrador = false;
 bool NumeracionServer = false;
 bool NumeracionCuentasAbiertas = false;
+bool AsignarClienteTodasCuentas = false;
+bool AgruparProductosComanda = true;
 
 bool ImprimirConsolidadoCierre = false;
 bool ImprimirConsolidadoCierreProductos = false;
@@ -165,6 +167,8 @@ QVector<RegistroMedioPago> ListaMediosPago;
 double HoraFelizDescuento = 0;
 QString HoraFelizInicio = QStringLiteral("00:00:00");
 QString HoraFelizFin = QStringLiteral("00:00:00");
+bool HoraFelizActiva = false;
+QString HoraFelizDetalle;
 
 void VariablesEntorno()
 {
@@ -338,7 +342,8 @@ void DAO_XX0100::VariablesEntorno()
     Apellido2RepresentanteLegal = a.texto(QStringLiteral("Apellido 2 Representante Legal"));
     NombreEstablecimiento = a.texto(QStringLiteral("Nombre Establecimiento"));
     ActividadEconomica = a.texto(QStringLiteral("Actividad Economica"));
-    NitEstablecimiento = a.texto(QStringLiteral("Nit"));
+    // The configuration panel stores the kind of document ("NIT") as "Tipo Identificacion".
+    NitEstablecimiento = a.textoO(QStringLiteral("Nit"), a.texto(QStringLiteral("Tipo Identificacion")));
     FacturaPrefijo = a.texto(QStringLiteral("Factura Prefijo"));
     NumeroIdentificacionEstablecimiento = a.texto(QStringLiteral("Numero Identificacion"));
     ResolucionDianFacturacion = a.texto(QStringLiteral("Resolucion Dian Facturacion"));
@@ -453,6 +458,8 @@ void DAO_XX0100::VariablesEntorno2()
     ComandaSoloMostrador = a.en1(QStringLiteral("Comanda solo mostrador"));
     NumeracionServer = a.en1(QStringLiteral("Numeracion Server"));
     NumeracionCuentasAbiertas = a.en1(QStringLiteral("Numeracion Cuentas Abiertas"));
+    AsignarClienteTodasCuentas = a.en1(QStringLiteral("Asignar Cliente Todas Cuentas"));
+    AgruparProductosComanda = a.apagado0(QStringLiteral("Agrupar productos comanda"));
 
     // Closing and reports
     ImprimirConsolidadoCierre = a.en1(QStringLiteral("Imprimir Consolidado Cierre"));
@@ -504,6 +511,8 @@ void DAO_XX0100::VariablesEntorno2()
     ListaMediosPago = getMediosPago(true);
 
     // Happy hour of the working day: the day's own row, else the general range.
+    HoraFelizActiva = EsVisible(QStringLiteral("Hora Feliz Aplica A"));
+    HoraFelizDetalle = a.texto(QStringLiteral("Hora Feliz Aplica A"));
     const QDate dia = FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate();
     const QString filaDia = QStringLiteral("Hora Feliz Dia %1").arg(DiaSemana(dia));
     if (const auto descuentoDia = NumeroDeTexto(a.vr(filaDia))) {

@@ -42,7 +42,7 @@ extern QString Apellido1RepresentanteLegal;       // "Apellido 1 Representante L
 extern QString Apellido2RepresentanteLegal;       // "Apellido 2 Representante Legal"
 extern QString NombreEstablecimiento;             // "Nombre Establecimiento"
 extern QString ActividadEconomica;                // "Actividad Economica"
-extern QString NitEstablecimiento;                // "Nit"
+extern QString NitEstablecimiento;                // "Nit", else "Tipo Identificacion"
 extern QString FacturaPrefijo;                    // "Factura Prefijo"
 extern QString NumeroIdentificacionEstablecimiento; // "Numero Identificacion"
 extern QString ResolucionDianFacturacion;         // "Resolucion Dian Facturacion"
@@ -151,6 +151,8 @@ extern bool ComandaMesaVariable;                  // "Comanda Mesa Variable" on 
 extern bool ComandaSoloMostrador;                 // "Comanda solo mostrador" on "1"
 extern bool NumeracionServer;                     // "Numeracion Server" on "1"
 extern bool NumeracionCuentasAbiertas;            // "Numeracion Cuentas Abiertas" on "1"
+extern bool AsignarClienteTodasCuentas;           // "Asignar Cliente Todas Cuentas" on "1"
+extern bool AgruparProductosComanda;              // "Agrupar productos comanda" off "0"
 
 // Closing and reports
 extern bool ImprimirConsolidadoCierre;                      // "Imprimir Consolidado Cierre"
@@ -200,3 +202,5 @@ extern QVector<RegistroMedioPago> ListaMediosPago; // visible payment means, by 
 extern double HoraFelizDescuento;                 // happy-hour discount of the working day
 extern QString HoraFelizInicio;                   // HH:mm:ss
 extern QString HoraFelizFin;                      // HH:mm:ss
+extern bool HoraFelizActiva;                      // visible flag of "Hora Feliz Aplica A"
+extern QString HoraFelizDetalle;                  // "Hora Feliz Aplica A"

@@ -44,7 +44,8 @@ public:
     void correccionCortesias();
 
     // ---- Document numbers and documents
-    // The next remission (receipt) number, as the counter stands: shown before the document exists.
+    // The next remission (receipt) number, as the counter stands: shown before the document
+    // exists. A stored value that is not a number raises ErrorBD.
     int NuevoNumeroRemision();
     int NuevoNumeroRecibo();
     // Takes the next number atomically and returns it: two terminals never get the same. Called

@@ -17,17 +17,16 @@ namespace dao_movinv_documentos {
 const QString Remision = QStringLiteral("Numero de Remision");
 const QString Recibo = QStringLiteral("Numero de Recibo Productos y/o Insumos");
 
-// The number a counter holds: an empty one counts as 0; one that is not a whole number is refused.
+// The number a counter holds: an empty one counts as 0; one that is not a number raises.
 int numero(const QVariant& v, const QString& contador)
 {
     const QString t = v.toString().trimmed();
     if (t.isEmpty())
         return 0;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (!ok || n < 0)
-        throw ErrorInventario(QStringLiteral("El contador \"%1\" no tiene un número válido: %2").arg(contador, t));
-    return n;
+    const auto n = NumeroDeTexto(t);
+    if (!n || *n < 0)
+        throw ErrorBD(-13, QStringLiteral("El consecutivo \"%1\" no es un número: %2").arg(contador, t));
+    return int(EnteroPar(*n));
 }
 
 Recordset fila(const QString& contador)

@@ -135,6 +135,16 @@ int DAO_Comandas::SiguienteFactura()
     }
 }
 
+bool DAO_Comandas::SubirSiguienteFactura(qlonglong facturaInicial)
+{
+    // One statement: another terminal taking a number at the same moment cannot be moved back.
+    return ConnAdmin->comando(QStringLiteral(
+               "UPDATE COMANDAS SET IdProducto = CASE WHEN IdProducto = IdFactura THEN ? ELSE IdProducto END, IdFactura = ? "
+               "WHERE %1 AND IdFactura < ?").arg(kControl),
+                              {facturaInicial, facturaInicial, facturaInicial})
+        > 0;
+}
+
 int DAO_Comandas::IdFacturaCuenta(const QString& Mesa, bool modificacion)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(

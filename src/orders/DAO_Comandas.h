@@ -45,6 +45,10 @@ public:
     // An invoice number (the counter advances), or -1 when none could be taken; a counter of
     // 0 or less is answered unchanged.
     int SiguienteFactura();
+    // A new authorised range that starts above the next invoice number moves it up to the
+    // range's start (the day's first invoice too, while none has been given since); never
+    // down. True when it moved.
+    bool SubirSiguienteFactura(qlonglong facturaInicial);
     // The account's invoice number; with modificacion a new one is drawn (and logged) when it
     // has none. Raises ErrorComanda when no number can be given (outside the authorised range).
     int IdFacturaCuenta(const QString& Mesa, bool modificacion);
@@ -110,7 +114,11 @@ public:
     bool estaImpresa(const QString& mesa);
     Recordset ImpuestosPreFactura(const QString& mesa);
     void MarcarFactura(int idFactura);
+    // Delivery tables (2000 to 2999) with a bill request; one empty text when none. Clears nothing:
+    // the printer of the bills takes each request with TomarCuentaDomicilio once it printed.
     QStringList getDomiciliosCuentaPorImprimir();
+    // Clears the table's bill requests; false when none was left (another terminal took them).
+    bool TomarCuentaDomicilio(const QString& mesa);
     QStringList getMesasComandaPorImprimir();
     QStringList getMesasPorImprimir();
 
@@ -183,8 +191,10 @@ public:
 
     // --- Tablet orders ---
     // Takes in the waiting tablet rows; the tables that received lines, in order of first
-    // appearance. A row that cannot be taken in is set aside (and logged), never read again.
-    QStringList getComandasRemotas();
+    // appearance. A row that cannot be taken in (an unknown product among them) is set aside and
+    // logged, never read again; a bill asked for that does not print stays for the next pass,
+    // and why is added to fallos. One row never stops the others.
+    QStringList getComandasRemotas(QStringList* fallos = nullptr);
     QVector<int> getPendienteEliminar();
 
 private:

@@ -174,14 +174,18 @@ QStringList DAO_Comandas::getDomiciliosCuentaPorImprimir()
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString mesa = rs.Texto(QStringLiteral("IdMesa"));
         const double n = NumerosComanda::Mesa(mesa);
-        if (n < 2000 || n >= 3000)
-            continue;
-        r << mesa;
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE NombreProducto = 'Impresion Cuenta' AND IdMesa = ?"), {mesa});
+        if (n >= 2000 && n < 3000)
+            r << mesa;
     }
     if (r.isEmpty())
         r << QString();
     return r;
+}
+
+bool DAO_Comandas::TomarCuentaDomicilio(const QString& mesa)
+{
+    return ConnAdmin->comando(QStringLiteral(
+        "UPDATE COMANDAS SET ImprM = ' ' WHERE NombreProducto = 'Impresion Cuenta' AND IdMesa = ? AND ImprM = 'X'"), {mesa}) > 0;
 }
 
 QStringList DAO_Comandas::getMesasComandaPorImprimir()

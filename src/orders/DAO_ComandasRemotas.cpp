@@ -7,6 +7,7 @@
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
 #include "data/Transaccion.h"
+#include "printing/Impresora.h"
 #include "printing/pos/imprimir.h"
 #include "shell/Dao_Pw.h"
 #include "data/Utilidades.h"
@@ -36,7 +37,7 @@ void guardarProducto(const Recordset& rs, const QString& mesa)
     const double cantidad = -std::abs(numeroObligatorio(campo(rs, 3), QStringLiteral("La cantidad")));
     const int idMesero = int(numeroObligatorio(campo(rs, 4), QStringLiteral("El mesero")));
     if (NumerosComanda::LeerO(producto.CodigoAB) == 0)
-        return;
+        throw ErrorComanda(QStringLiteral("El producto %1 no existe").arg(campo(rs, 2).trimmed()));
     const RegistroUsuario mesero = Dao_Pw().getPw(idMesero);
     clsComandas l;
     l.idmesa = mesa;
@@ -76,7 +77,38 @@ void guardarProducto(const Recordset& rs, const QString& mesa)
 
 } // namespace
 
-QStringList DAO_Comandas::getComandasRemotas()
+namespace comandas_remotas {
+
+QString causa(const std::exception& e)
+{
+    if (const auto* c = dynamic_cast<const ErrorComanda*>(&e))
+        return c->Mensaje();
+    if (const auto* b = dynamic_cast<const ErrorBD*>(&e))
+        return b->Descripcion();
+    if (const auto* i = dynamic_cast<const ErrorImpresora*>(&e))
+        return i->Descripcion();
+    return QString::fromUtf8(e.what());
+}
+
+// The row is set aside, never read again, and the audit log says why. When even that fails
+// the row stays where it was; the pass goes on with the next one.
+void apartar(const Recordset& rs, qlonglong id, const QString& mesa, const QString& motivo, QStringList* fallos)
+{
+    try {
+        EnTransaccion(*ConnAdmin, [&] {
+            ConnAdmin->comando(QStringLiteral("UPDATE COMUNICACIONES SET Funcion = 'X' WHERE ID = ?"), {id});
+            DAO_Correcciones().registrar((QStringLiteral("Pedido de tableta %1 (%2): ").arg(campo(rs, 2), campo(rs, 3)) + motivo).left(250),
+                                         QStringLiteral("Pedido Remoto Rechazado"), QStringLiteral("Comandas"), 0, QStringLiteral("0"), mesa);
+        });
+    } catch (const std::exception& e) {
+        if (fallos)
+            *fallos << QStringLiteral("El pedido de tableta %1 de la mesa %2 no se pudo apartar: %3").arg(id).arg(mesa, causa(e));
+    }
+}
+
+} // namespace comandas_remotas
+
+QStringList DAO_Comandas::getComandasRemotas(QStringList* fallos)
 {
     QStringList mesas;
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMUNICACIONES WHERE Funcion <> 'X' AND Tabla = 23 ORDER BY Tabla, ID"));
@@ -85,27 +117,30 @@ QStringList DAO_Comandas::getComandasRemotas()
         const QString funcion = rs.Texto(QStringLiteral("Funcion"));
         const QString mesa = campo(rs, 1);
         const bool cuenta = funcion == QLatin1String("A") && campo(rs, 2) == QLatin1String("Impresion Cuenta");
+        bool tomada = false;
         try {
-            Transaccion t;
-            // Taking the row is deleting it: a row another terminal took is gone already.
-            if (ConnAdmin->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE ID = ?"), {id}) == 0)
-                continue;
-            if (funcion == QLatin1String("A") && !cuenta)
-                guardarProducto(rs, mesa);
-            t.Confirmar();
+            EnTransaccion(*ConnAdmin, [&] {
+                // Taking the row is deleting it: a row another terminal took is gone already.
+                if (ConnAdmin->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE ID = ?"), {id}) == 0)
+                    return;
+                if (cuenta)
+                    imprimir().PreFactura(mesa, 0, 0, 0, true, QString(), false, 0, 0);
+                else if (funcion == QLatin1String("A"))
+                    guardarProducto(rs, mesa);
+                tomada = true;
+            });
         } catch (const std::exception& e) {
-            // The row is set aside, never read again, and the audit log says why.
-            const auto* c = dynamic_cast<const ErrorComanda*>(&e);
-            const auto* b = dynamic_cast<const ErrorBD*>(&e);
-            const QString causa = c ? c->Mensaje() : b ? b->Descripcion() : QString::fromUtf8(e.what());
-            ConnAdmin->comando(QStringLiteral("UPDATE COMUNICACIONES SET Funcion = 'X' WHERE ID = ?"), {id});
-            DAO_Correcciones().registrar((QStringLiteral("Pedido de tableta %1 (%2): ").arg(campo(rs, 2), campo(rs, 3)) + causa).left(250),
-                                         QStringLiteral("Pedido Remoto Rechazado"), QStringLiteral("Comandas"), 0, QStringLiteral("0"), mesa);
+            const QString causa = comandas_remotas::causa(e);
+            if (cuenta) {
+                // The request stays until its pre-bill prints.
+                if (fallos)
+                    *fallos << QStringLiteral("La cuenta de la mesa %1 pedida desde una tableta no se imprimió: %2").arg(mesa, causa);
+                continue;
+            }
+            comandas_remotas::apartar(rs, id, mesa, causa, fallos);
             continue;
         }
-        if (cuenta)
-            imprimir().PreFactura(mesa, 0, 0, 0, true, QString(), false, 0, 0);
-        else if (funcion == QLatin1String("A") && !mesas.contains(mesa))
+        if (tomada && funcion == QLatin1String("A") && !cuenta && !mesas.contains(mesa))
             mesas << mesa;
     }
     return mesas;

@@ -13,11 +13,12 @@ qlonglong primeraFactura(clsConnAdmin& c)
 {
     if (!c.TableExists(QStringLiteral("XX0100")))
         return 1;
-    Recordset rs = c.Query(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = ?"), {QStringLiteral("Factura Inicial")});
+    // The setting's value is its Descripcion, as every setting's.
+    Recordset rs = c.Query(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ?"), {QStringLiteral("Factura Inicial")});
     if (rs.Eof())
         return 1;
     bool ok = false;
-    const qlonglong n = rs.Texto(QStringLiteral("Vr")).trimmed().toLongLong(&ok);
+    const qlonglong n = rs.Texto(QStringLiteral("Descripcion")).trimmed().toLongLong(&ok);
     return ok && n > 0 ? n : 1;
 }
 

@@ -115,6 +115,12 @@ bool DAO_Terceros::ActualizarTercero(const RegistroTercero& t)
     return true;
 }
 
+void DAO_Terceros::ActualizarRolesTercero(const RegistroTercero& t)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE TERCEROS SET proveedor = ?, cliente = ?, empleado = ?, SOCIO = ?, OTRO = ? WHERE idTercero = ?"),
+                       {int(t.proveedor), int(t.cliente), int(t.empleado), int(t.SOCIO), int(t.OTRO), t.idTercero});
+}
+
 RegistroTercero DAO_Terceros::CargarTercero(int idTercero)
 {
     RegistroTercero t;

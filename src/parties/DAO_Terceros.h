@@ -10,6 +10,8 @@ public:
     int InsertarTercero(const RegistroTercero& t);
     // Writes what the record supplies over the party of its id.
     bool ActualizarTercero(const RegistroTercero& t);
+    // Rewrites the five role flags of the party of the record's id from the record; queues nothing.
+    void ActualizarRolesTercero(const RegistroTercero& t);
     // The party of that id; the empty record (id 0, empty name) when there is none.
     RegistroTercero CargarTercero(int idTercero);
     RegistroTercero IdTerceroPorDocumento(const QString& documento);

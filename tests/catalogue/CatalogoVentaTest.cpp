@@ -29,7 +29,7 @@ TEST_P(CatalogoVenta, LoadsWhatIsForSaleWithListsGroupsAndTaxes)
     Producto(QStringLiteral("13110004"), QStringLiteral("CORTESIA"), 0);
     Producto(QStringLiteral("13110005"), QStringLiteral("SIN CATEGORIA"), 1000, QString());
     Producto(QStringLiteral("13110006"), QStringLiteral("SIN AREA"), 1000, QStringLiteral("PLATOS"), QString());
-    Producto(QStringLiteral("13110007"), QStringLiteral("SIN IMPUESTO"), 1000, QStringLiteral("PLATOS"), QStringLiteral("COCINA"), 7);
+    Producto(QStringLiteral("13110007"), QStringLiteral("SIN IMPUESTO"), 1000, QStringLiteral("PLATOS"), QStringLiteral("COCINA"), 9);   // a slot no database holds
     Supply(QStringLiteral("15110001"), QStringLiteral("PAPAS"), 1, 0, 1);
     Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 1, QStringLiteral("VARIABLE 2"));
     Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 1, QStringLiteral("VARIABLE 1"));

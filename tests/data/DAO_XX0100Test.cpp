@@ -213,7 +213,8 @@ TEST_P(DAO_XX0100Test, CatalogueFamiliesKeepTheirOrder)
     dao.setVariable(QStringLiteral("Precio1"), QString());
     EXPECT_EQ(dao.getListaPrecios(), (QStringList{QStringLiteral("Carta"), QStringLiteral("Precio 1"), QString(), QString(), QString(), QString()}));
 
-    // Taxes: duplicates collapse, ordered by name.
+    // Taxes: duplicates collapse, ordered by name (without the slots a new database holds).
+    Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'Impuesto%'"));
     fila(QStringLiteral("Impuesto2"), QStringLiteral("IVA 5"), QStringLiteral("5"));
     fila(QStringLiteral("Impuesto1"), QStringLiteral("IVA 19"), QStringLiteral("19"));
     fila(QStringLiteral("Impuesto1"), QStringLiteral("IVA 19"), QStringLiteral("19"));

@@ -79,6 +79,8 @@ const Interruptor interruptores[] = {
     {"Comanda solo mostrador", &ComandaSoloMostrador, Conv::En1},
     {"Numeracion Server", &NumeracionServer, Conv::En1},
     {"Numeracion Cuentas Abiertas", &NumeracionCuentasAbiertas, Conv::En1},
+    {"Asignar Cliente Todas Cuentas", &AsignarClienteTodasCuentas, Conv::En1},
+    {"Agrupar productos comanda", &AgruparProductosComanda, Conv::Apagado0},
     {"Imprimir Consolidado Cierre", &ImprimirConsolidadoCierre, Conv::En1},
     {"Imprimir Consolidado Cierre Productos", &ImprimirConsolidadoCierreProductos, Conv::En1},
     {"Imprimir Consolidado Cierre Categorias", &ImprimirConsolidadoCierreCategorias, Conv::En1},
@@ -388,6 +390,14 @@ TEST_P(VariablesEntornoTest, HappyHourOfTheWorkingDay)
         EXPECT_EQ(HoraFelizFin, c.fin) << c.fecha.toString().toStdString();
         EXPECT_EQ(HoraFelizDescuento, c.esperado) << c.fecha.toString().toStdString();
     }
+    // The switch is the visible flag of the description's row; no row, no happy hour.
+    EXPECT_FALSE(HoraFelizActiva);
+    EXPECT_TRUE(HoraFelizDetalle.isEmpty());
+    poner(QStringLiteral("Hora Feliz Aplica A"), QStringLiteral("Cocteles"));
+    dao.SetVisible(QStringLiteral("hora feliz aplica a"), true);
+    VariablesEntorno2();
+    EXPECT_TRUE(HoraFelizActiva);
+    EXPECT_EQ(HoraFelizDetalle, QStringLiteral("Cocteles"));
 }
 
 INSTANCIAR_MOTORES(VariablesEntornoTest);

@@ -38,8 +38,8 @@ TEST_P(Documentos, CountersStartAtOneAndAreTakenOncePerNumber)
         Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = NULL WHERE Nombre = ?"), {c.nombre});
         EXPECT_EQ((mov.*c.tomar)(), 1);
         Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = 'x' WHERE Nombre = ?"), {c.nombre});
-        EXPECT_THROW((mov.*c.nuevo)(), ErrorInventario);
-        EXPECT_THROW((mov.*c.tomar)(), ErrorInventario);
+        EXPECT_THROW((mov.*c.nuevo)(), ErrorBD);
+        EXPECT_THROW((mov.*c.tomar)(), ErrorBD);
         EXPECT_EQ(Valor(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ?"), {c.nombre}), QStringLiteral("x"));
     }
 }

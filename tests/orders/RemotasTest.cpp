@@ -44,7 +44,8 @@ TEST_P(Remotas, TabletRowsBecomeLinesAndABadRowIsSetAside)
     pedido(QStringLiteral("E"), {QStringLiteral("12"), QStringLiteral("101"), QStringLiteral("1"), QStringLiteral("51")});
     pedido(QStringLiteral("A"), {QStringLiteral("7"), QStringLiteral("Impresion Cuenta")});
 
-    EXPECT_EQ(dao.getComandasRemotas(), (QStringList{QStringLiteral("5"), QStringLiteral("12")}));
+    // The unknown product's table gets no line and no ticket.
+    EXPECT_EQ(dao.getComandasRemotas(), (QStringList{QStringLiteral("5")}));
     Recordset l = Conn().Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdMesa = '5' ORDER BY IDCOMANDA"));
     ASSERT_EQ(l.RecordCount(), 2);
     EXPECT_DOUBLE_EQ(l.Doble(QStringLiteral("Cantidad")), -2);
@@ -57,19 +58,51 @@ TEST_P(Remotas, TabletRowsBecomeLinesAndABadRowIsSetAside)
     EXPECT_DOUBLE_EQ(l.Doble(QStringLiteral("Cantidad")), -1);
     EXPECT_EQ(l.Texto(QStringLiteral("Mesero")), QString());
     EXPECT_EQ(l.Texto(QStringLiteral("Detalle2")), QString());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '12'")), 0);
     // The side-dish list ends at the first empty column.
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), 1);
-    // The bad row is set aside and logged; every other row is gone.
-    Recordset r = Conn().Query(QStringLiteral("SELECT Funcion, Campo1 FROM COMUNICACIONES WHERE Tabla = 23"));
-    ASSERT_EQ(r.RecordCount(), 1);
+    // The bad rows (a bad quantity, an unknown product) are set aside and logged; every other row is gone.
+    Recordset r = Conn().Query(QStringLiteral("SELECT Funcion, Campo1 FROM COMUNICACIONES WHERE Tabla = 23 ORDER BY ID"));
+    ASSERT_EQ(r.RecordCount(), 2);
     EXPECT_EQ(r.Texto(QStringLiteral("Funcion")), QStringLiteral("X"));
     EXPECT_EQ(r.Texto(QStringLiteral("Campo1")), QStringLiteral("9"));
+    r.MoveNext();
+    EXPECT_EQ(r.Texto(QStringLiteral("Funcion")), QStringLiteral("X"));
+    EXPECT_EQ(r.Texto(QStringLiteral("Campo1")), QStringLiteral("12"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Pedido Remoto Rechazado' AND idMesa = '9'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Pedido Remoto Rechazado' AND idMesa = '12' "
+                                    "AND NombreProducto LIKE '%El producto 999 no existe%'")), 1);
     // The bill asked for was printed and recorded.
     EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1);
     EXPECT_TRUE(dao.estaImpresa(QStringLiteral("7")));
     // A second pass finds nothing to take.
     EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
+}
+
+TEST_P(Remotas, ABillAskedForStaysUntilItsPreBillPrints)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
+    ImprimirComanda.clear();
+    guardar(QStringLiteral("7"), {linea(QStringLiteral("102"), 1)});
+    pedido(QStringLiteral("A"), {QStringLiteral("7"), QStringLiteral("Impresion Cuenta")});
+    pedido(QStringLiteral("A"), {QStringLiteral("8"), QStringLiteral("101"), QStringLiteral("1"), QStringLiteral("51")});
+    ImpresoraMemoria::MarcarFallida(QStringLiteral("Caja"));
+    QStringList fallos;
+    // The failing bill does not stop the order after it.
+    EXPECT_EQ(dao.getComandasRemotas(&fallos), QStringList{QStringLiteral("8")});
+    ASSERT_EQ(fallos.size(), 1);
+    EXPECT_TRUE(fallos.first().startsWith(QStringLiteral("La cuenta de la mesa 7 pedida desde una tableta no se imprimió"))) << fallos.first().toStdString();
+    EXPECT_FALSE(dao.estaImpresa(QStringLiteral("7")));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23 AND Funcion = 'A'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Impresion Cuenta'")), 0);
+
+    ImpresoraMemoria::MarcarFallida(QStringLiteral("Caja"), false);
+    fallos.clear();
+    EXPECT_TRUE(dao.getComandasRemotas(&fallos).isEmpty());
+    EXPECT_TRUE(fallos.isEmpty());
+    EXPECT_TRUE(dao.estaImpresa(QStringLiteral("7")));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23")), 0);
+    EXPECT_FALSE(impresoras.De(QStringLiteral("Caja")).isEmpty());
 }
 
 TEST_P(Remotas, TwoTerminalsNeverTakeTheSameRow)

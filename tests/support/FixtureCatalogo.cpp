@@ -37,6 +37,8 @@ void PruebaCatalogo::Comun(double tasa)
 
 void PruebaCatalogo::Impuesto(int numero, const QString& descripcion, double tasa)
 {
+    // In place of the slot a new database holds.
+    Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = ?"), {QStringLiteral("Impuesto") + QString::number(numero)});
     Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES (?, ?, ?)"),
                    {QStringLiteral("Impuesto") + QString::number(numero), descripcion, QString::number(tasa)});
 }

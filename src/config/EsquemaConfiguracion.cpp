@@ -1,0 +1,22 @@
+// Reference rows the configuration panel edits but never creates on its own.
+#include "data/Esquema.h"
+#include "data/clsConnAdmin.h"
+
+namespace esquema_configuracion {
+
+// The eight tax slots. A new database sells at once: under "Comun" every product takes slot 1,
+// so slot 1 exists (exempt, rate 0) and the others are free ("Ninguno") until the owner names
+// them. A database that already holds any tax row is left as it is.
+void sembrarImpuestos(clsConnAdmin& c)
+{
+    Recordset rs = c.Query(QStringLiteral("SELECT Nombre FROM XX0100 WHERE Nombre LIKE 'Impuesto%' LIMIT 1"));
+    if (!rs.Eof())
+        return;
+    for (int n = 1; n <= 8; ++n)
+        c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2) VALUES (?, ?, '0', 0)"),
+                  {QStringLiteral("Impuesto%1").arg(n), n == 1 ? QStringLiteral("Excento") : QStringLiteral("Ninguno")});
+}
+
+const RegistroEsquema registroEsquemaConfiguracion(QStringLiteral("configuracion"), 230, {sembrarImpuestos});
+
+} // namespace esquema_configuracion

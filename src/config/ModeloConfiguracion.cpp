@@ -1,0 +1,679 @@
+// Loading the panel and the rules of its controls.
+#include "config/ModeloConfiguracion.h"
+#include "catalogue/DAO_Productos.h"
+#include "config/ReglasConfiguracion.h"
+#include "data/DAO_XX0100.h"
+#include "data/ErrorBD.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+#include "inventory/DAO_MovInv.h"
+#include "printing/pos/RutasImpresion.h"
+#include "shell/Dao_Pw.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace modelo_configuracion {
+
+// The boxes of a close report's sections that cannot be ticked while their main box is clear.
+const QHash<QString, QString>& seccionesCierre()
+{
+    static const QHash<QString, QString> s{
+        {QStringLiteral("Imprimir Consolidado Cierre Categorias Descuentos"), QStringLiteral("Imprimir Consolidado Cierre Categorias")},
+        {QStringLiteral("Imprimir Consolidado Cierre Categorias Impuestos"), QStringLiteral("Imprimir Consolidado Cierre Categorias")},
+        {QStringLiteral("Imprimir Consolidado Cierre Negocio Descuentos"), QStringLiteral("Imprimir Consolidado Cierre Negocio")},
+        {QStringLiteral("Imprimir Consolidado Cierre Negocio Impuestos"), QStringLiteral("Imprimir Consolidado Cierre Negocio")},
+    };
+    return s;
+}
+
+QString textoVr2(double x)
+{
+    return TextoNumero(x);
+}
+
+// The number after a family's prefix ("Inventario12" -> 12); -1 when there is none.
+int numeroTras(const QString& nombre, int largoPrefijo)
+{
+    bool ok = false;
+    const int n = nombre.mid(largoPrefijo).trimmed().toInt(&ok);
+    return ok ? n : -1;
+}
+
+QString precioPorDefecto(int i)
+{
+    return i == 0 ? QStringLiteral("Precio Base") : QStringLiteral("Precio %1").arg(i);
+}
+
+} // namespace modelo_configuracion
+
+// The whole settings table read once; every setting is then a lookup. A name finds the first
+// row written under it, whatever its letter case, as a query of the table does.
+struct ModeloConfiguracion::Lectura {
+    struct Fila {
+        QString nombre, descripcion, vr;
+        double vr2 = 0;
+        bool visible = false;
+    };
+    QVector<Fila> filas;
+    QHash<QString, int> primera;
+
+    Lectura()
+    {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion, Vr, Vr2, visible FROM XX0100 ORDER BY Id"));
+        filas.reserve(rs.RecordCount());
+        for (const QVariantList& f : rs.Filas()) {
+            Fila x{f.at(0).toString(), f.at(1).toString(), f.at(2).toString(), ValorNumerico(f.at(3)), ValorNumerico(f.at(4)) != 0};
+            const QString clave = x.nombre.toCaseFolded();
+            if (!primera.contains(clave))
+                primera.insert(clave, int(filas.size()));
+            filas.append(std::move(x));
+        }
+    }
+    const Fila* fila(const QString& nombre) const
+    {
+        const int i = primera.value(nombre.toCaseFolded(), -1);
+        return i < 0 ? nullptr : &filas.at(i);
+    }
+    QString texto(const QString& nombre) const
+    {
+        const Fila* f = fila(nombre);
+        return f ? f->descripcion : QString();
+    }
+    QVector<const Fila*> conPrefijo(const QString& prefijo) const
+    {
+        QVector<const Fila*> r;
+        for (const Fila& f : filas)
+            if (f.nombre.startsWith(prefijo, Qt::CaseInsensitive))
+                r.append(&f);
+        return r;
+    }
+    QString largo(const QString& nombre) const
+    {
+        QVector<QPair<QString, QString>> partes;
+        for (const Fila* f : conPrefijo(nombre))
+            partes.append({f->nombre, f->descripcion});
+        return DAO_XX0100::UnirValorLargo(nombre, partes);
+    }
+};
+
+// ---- Load ------------------------------------------------------------------------------------
+
+ModeloConfiguracion::ModeloConfiguracion()
+    : m_preciosExistian(5, false), m_impuestos(8), m_impuestosCargados(8), m_impuestosExistian(8, false)
+{
+    for (int i = 0; i <= 4; ++i)
+        m_precios << modelo_configuracion::precioPorDefecto(i);
+    m_preciosCargados = m_precios;
+    for (int n = 0; n < 101; ++n)
+        m_inventarios << QString();
+    m_inventariosCargados = m_inventarios;
+    for (int n = 0; n < 7; ++n)
+        m_cortesias << QString();
+    m_cortesiasCargadas = m_cortesias;
+}
+
+void ModeloConfiguracion::Cargar()
+{
+    m_rechazo.reset();
+    m_omitidos.clear();
+    m_productos.clear();
+    // The ticket printer rows are made first (at once), so that the read below holds them.
+    cargarRutas();
+    const Lectura l;
+    cargarAjustes(l);
+    cargarFamilias(l);
+    cargarMedios();
+    cargarConvenios();
+}
+
+void ModeloConfiguracion::cargarAjustes(const Lectura& l)
+{
+    using namespace modelo_configuracion;
+    m_ajustes.clear();
+    const QString regimen = l.texto(QStringLiteral("Regimen"));
+    for (const DefinicionAjuste& d : DefinicionesAjustes()) {
+        const Lectura::Fila* f = l.fila(d.clave);
+        const QString t = f ? f->descripcion : QString();
+        QString v;
+        switch (d.tipo) {
+        case TipoAjuste::Casilla: {
+            bool marcado = false;
+            if (d.formato == FormatoAjuste::Numerica)
+                marcado = NumeroDeTexto(t) == 1.0;
+            else
+                marcado = d.marcadoSalvoNo ? t != d.no : t == d.si;
+            v = marcado ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        }
+        case TipoAjuste::Fecha:
+            v = ReglasConfiguracion::TextoFechaResolucion(ReglasConfiguracion::FechaResolucion(t));
+            break;
+        case TipoAjuste::Opcion:
+            v = d.opciones.contains(t) ? t : d.opciones.value(0);
+            break;
+        case TipoAjuste::Largo:
+            v = l.largo(d.clave);
+            break;
+        case TipoAjuste::Texto:
+            switch (d.formato) {
+            case FormatoAjuste::SiVacio:
+            case FormatoAjuste::NuncaVacio:
+                v = t.isEmpty() ? d.predeterminado : t;
+                break;
+            case FormatoAjuste::TituloCuenta:
+                v = !t.isEmpty() ? t : regimen == QLatin1String("Comun") ? d.predeterminado : d.otro;
+                break;
+            case FormatoAjuste::Numero:
+            case FormatoAjuste::Copias:
+                v = NumeroDeTexto(t) ? t : d.predeterminado;
+                break;
+            case FormatoAjuste::Porcentaje:
+                v = TextoNumero(NumeroDeTexto(t).value_or(0));
+                break;
+            default:
+                v = t;
+            }
+            break;
+        }
+        m_ajustes.insert(d.clave, EstadoAjuste{v, QString(), f != nullptr});
+    }
+    // What each would be stored as right now is what the panel loaded.
+    for (auto it = m_ajustes.begin(); it != m_ajustes.end(); ++it)
+        it->cargado = ValorAGuardar(it.key());
+
+    m_visibles.clear();
+    for (const DefinicionVisible& v : DefinicionesVisibles()) {
+        const Lectura::Fila* f = l.fila(v.clave);
+        const bool visible = f && f->visible;
+        m_visibles.insert(v.clave, {visible, visible});
+    }
+    m_regimenCargado = Texto(QStringLiteral("Regimen"));
+    m_documentoCargado = Texto(QStringLiteral("Numero Identificacion"));
+}
+
+void ModeloConfiguracion::cargarFamilias(const Lectura& l)
+{
+    using namespace modelo_configuracion;
+    // Price lists by their key.
+    m_precios.clear();
+    m_preciosExistian.clear();
+    for (int i = 0; i <= 4; ++i) {
+        const Lectura::Fila* f = l.fila(QStringLiteral("Precio%1").arg(i));
+        m_precios << (f && !f->descripcion.isEmpty() ? f->descripcion : precioPorDefecto(i));
+        m_preciosExistian << (f != nullptr);
+    }
+    m_preciosCargados = m_precios;
+
+    // Tax slots by their key number, whatever order the rows were written in.
+    m_impuestos = QVector<ImpuestoPanel>(8);
+    m_impuestosExistian = QVector<bool>(8, false);
+    for (int n = 1; n <= 8; ++n)
+        if (const Lectura::Fila* f = l.fila(QStringLiteral("Impuesto%1").arg(n))) {
+            m_impuestos[n - 1] = {f->descripcion, f->vr.trimmed()};
+            m_impuestosExistian[n - 1] = true;
+        }
+    m_impuestosCargados = m_impuestos;
+
+    // Inventories: row n of the grid is the row "Inventario" n.
+    m_inventarios = QStringList();
+    for (int n = 0; n < 101; ++n)
+        m_inventarios << QString();
+    for (const Lectura::Fila* f : l.conPrefijo(QStringLiteral("Inventario"))) {
+        const int n = numeroTras(f->nombre, 10);
+        if (n >= 1 && n <= 101 && m_inventarios.at(n - 1).isEmpty())
+            m_inventarios[n - 1] = f->descripcion;
+    }
+    m_inventariosCargados = m_inventarios;
+    m_elegibles.clear();
+    for (int n = 1; n <= 101; ++n)
+        if (!m_inventarios.at(n - 1).trimmed().isEmpty())
+            m_elegibles.append({n, m_inventarios.at(n - 1)});
+    // The counters are only shown: the numbering of remissions and receipts keeps them.
+    auto ultimo = [](int (DAO_MovInv::*siguiente)(), const QString& guardado) {
+        try {
+            return QString::number((DAO_MovInv().*siguiente)() - 1);
+        } catch (const ErrorBD&) {
+            return guardado;   // shown as stored: the numbering itself will say what is wrong
+        }
+    };
+    m_ultimaRemision = ultimo(&DAO_MovInv::NuevoNumeroRemision, l.texto(QStringLiteral("Numero de Remision")));
+    m_ultimoRecibo = ultimo(&DAO_MovInv::NuevoNumeroRecibo, l.texto(QStringLiteral("Numero de Recibo Productos y/o Insumos")));
+
+    // Courtesies in the order the table holds them; the three defaults when there is none.
+    QStringList conceptos;
+    for (const Lectura::Fila* f : l.conPrefijo(QStringLiteral("Cortesia")))
+        conceptos << f->descripcion;
+    m_hayCortesias = !conceptos.isEmpty();
+    if (!m_hayCortesias)
+        conceptos = DAO_XX0100().getConceptosCortesias();
+    m_cortesias = conceptos.mid(0, 7);
+    while (m_cortesias.size() < 7)
+        m_cortesias << QString();
+    m_cortesiasAdicionales = conceptos.mid(7);
+    m_cortesiasCargadas = m_cortesias;
+
+    // Happy hour.
+    HoraFelizPanel h;
+    const Lectura::Fila* aplicaA = l.fila(QStringLiteral("Hora Feliz Aplica A"));
+    h.activa = aplicaA && aplicaA->visible;
+    const QString rango = l.texto(QStringLiteral("Hora Feliz Rango"));
+    if (!rango.isEmpty()) {
+        const auto [desde, hasta] = ReglasConfiguracion::PartirVentana(rango);
+        h.desde = desde.left(2);
+        h.hasta = hasta.left(2);
+    }
+    const QString descuento = l.texto(QStringLiteral("Hora Feliz Descuento"));
+    h.descuento = descuento.isEmpty() ? QStringLiteral("00") : descuento;
+    h.detalle = aplicaA ? aplicaA->descripcion.trimmed() : QString();
+    m_horaFelizRango = l.fila(QStringLiteral("Hora Feliz Rango")) != nullptr;
+    m_horaFelizDescuento = l.fila(QStringLiteral("Hora Feliz Descuento")) != nullptr;
+    m_horaFelizDetalle = aplicaA != nullptr;
+    for (int n = 1; n <= 7; ++n) {
+        const Lectura::Fila* f = l.fila(QStringLiteral("Hora Feliz Dia %1").arg(n));
+        if (!f)
+            continue;
+        const auto d = NumeroDeTexto(f->vr);
+        if (!d || *d <= 0)
+            continue;
+        const auto [inicio, fin] = ReglasConfiguracion::PartirVentana(f->descripcion);
+        h.dias[size_t(n - 1)] = {inicio, fin, f->vr.trimmed()};
+    }
+    m_categorias.clear();
+    for (const QString& c : DAO_Productos().getCategorias(QString()))
+        if (!c.isEmpty())
+            m_categorias << c;
+    for (const QString& c : m_categorias)
+        h.categorias.append({c, l.fila(QStringLiteral("HFC ") + c) != nullptr});
+    horaFeliz = h;
+    m_horaFelizCargada = h;
+}
+
+void ModeloConfiguracion::cargarRutas()
+{
+    const ImpresorasSistema sistema = ListaImpresorasSistema();
+    m_impresoras = QStringList{QStringLiteral("Ninguna")} + sistema.nombres;
+    DAO_XX0100 dao;
+    // A table without ticket printer rows gets one per business line, at once; with no printer
+    // installed they say "Ninguna" until one is chosen.
+    if (dao.listaImpresorasVacia())
+        dao.InicializarImpresoras(sistema.nombres.value(0, QStringLiteral("Ninguna")));
+    m_rutas.clear();
+    Recordset rs = dao.RsListaImpresoras();
+    for (const QVariantList& f : rs.Filas())
+        m_rutas.append({f.at(0).toString(), f.at(1).toString(), f.at(2).toString().trimmed()});
+    m_rutasCargadas = m_rutas;
+}
+
+void ModeloConfiguracion::ReiniciarImpresoras()
+{
+    const ImpresorasSistema sistema = ListaImpresorasSistema();
+    m_impresoras = QStringList{QStringLiteral("Ninguna")} + sistema.nombres;
+    DAO_XX0100().InicializarImpresoras(sistema.nombres.value(0, QStringLiteral("Ninguna")));
+    cargarRutas();
+}
+
+void ModeloConfiguracion::cargarMedios()
+{
+    medios.clear();
+    m_visiblesMedios.clear();
+    for (const RegistroMedioPago& r : DAO_XX0100().getMediosPago(false)) {
+        if (r.Nombre.isEmpty())
+            continue;   // the empty element of a table without means
+        MedioPagoPanel m;
+        m.fila = r.Nombre;
+        m.codigo = r.Vr;
+        m.nombre = r.Descripcion;
+        m.usuarios = r.Usuario;
+        m.descuento = modelo_configuracion::textoVr2(r.Vr2);
+        m.acceso = r.Acceso == QLatin1String("X");
+        m.estado = NumeroDeTexto(r.Vr).value_or(-1) == 0 ? MedioPagoPanel::Estado::Permanente
+                   : r.Visible                          ? MedioPagoPanel::Estado::Activo
+                                                        : MedioPagoPanel::Estado::Inactivo;
+        m.imagen = r.Imagen;
+        m_visiblesMedios.insert(r.Nombre + QLatin1Char('\n') + r.Vr, r.Visible);
+        medios.append(m);
+    }
+    m_mediosCargados = medios;
+    m_usuariosPosibles = QStringList{QStringLiteral("CLIENTE")};
+    for (const QString& labor : Dao_Pw().getLabores())
+        if (!labor.isEmpty())
+            m_usuariosPosibles << labor;
+}
+
+void ModeloConfiguracion::cargarConvenios()
+{
+    recargarConvenios();
+    convenioDias = SemanaDescuento();
+    convenioCategorias.clear();
+    for (const QString& c : m_categorias)
+        convenioCategorias.append({c, false});
+}
+
+// ---- Single settings ------------------------------------------------------------------------
+
+QString ModeloConfiguracion::Texto(const QString& clave) const
+{
+    return m_ajustes.value(clave).valor;
+}
+
+void ModeloConfiguracion::PonerTexto(const QString& clave, const QString& valor)
+{
+    auto it = m_ajustes.find(clave);
+    if (it != m_ajustes.end())
+        it->valor = valor;
+}
+
+bool ModeloConfiguracion::Marcado(const QString& clave) const
+{
+    return m_ajustes.value(clave).valor == QLatin1String("1");
+}
+
+void ModeloConfiguracion::Marcar(const QString& clave, bool marcado)
+{
+    auto it = m_ajustes.find(clave);
+    if (it == m_ajustes.end() || Marcado(clave) == marcado)
+        return;
+    it->valor = marcado ? QStringLiteral("1") : QStringLiteral("0");
+    const auto& secciones = modelo_configuracion::seccionesCierre();
+    if (clave == QLatin1String("Propina")) {
+        PonerTexto(QStringLiteral("Servicio"), marcado ? QStringLiteral("10") : QStringLiteral("0"));
+    } else if (clave == QLatin1String("Opcion Propina 5% y 10%")) {
+        if (marcado) {
+            Marcar(QStringLiteral("Propina"), true);
+            PonerTexto(QStringLiteral("Servicio"), QStringLiteral("10"));
+        }
+    } else if (secciones.contains(clave)) {
+        if (marcado)
+            Marcar(secciones.value(clave), true);
+    } else if (!marcado) {
+        for (auto s = secciones.cbegin(); s != secciones.cend(); ++s)
+            if (s.value() == clave)
+                Marcar(s.key(), false);
+    }
+}
+
+QDate ModeloConfiguracion::FechaResolucion() const
+{
+    return QDate::fromString(Texto(QStringLiteral("Resolucion Dian Fecha")), QStringLiteral("dd/MM/yyyy"));
+}
+
+void ModeloConfiguracion::PonerFechaResolucion(const QDate& fecha)
+{
+    PonerTexto(QStringLiteral("Resolucion Dian Fecha"), ReglasConfiguracion::TextoFechaResolucion(fecha));
+}
+
+bool ModeloConfiguracion::Visible(const QString& clave) const
+{
+    return m_visibles.value(clave).first;
+}
+
+void ModeloConfiguracion::MarcarVisible(const QString& clave, bool visible)
+{
+    auto it = m_visibles.find(clave);
+    if (it != m_visibles.end())
+        it->first = visible;
+}
+
+bool ModeloConfiguracion::CopiasComandaHabilitadas() const
+{
+    return Marcado(QStringLiteral("Imprimir Comanda"));
+}
+
+QString ModeloConfiguracion::ValorAGuardar(const QString& clave) const
+{
+    const DefinicionAjuste* d = DefinicionAjusteDe(clave);
+    if (!d)
+        return QString();
+    const QString v = Texto(clave);
+    switch (d->tipo) {
+    case TipoAjuste::Casilla: {
+        bool marcado = v == QLatin1String("1");
+        // A section is never stored on under a report that is off.
+        const QString principal = modelo_configuracion::seccionesCierre().value(clave);
+        if (!principal.isEmpty() && !Marcado(principal))
+            marcado = false;
+        return marcado ? d->si : d->no;
+    }
+    case TipoAjuste::Texto:
+        switch (d->formato) {
+        case FormatoAjuste::NuncaVacio:
+            return v.isEmpty() ? d->predeterminado : v;
+        case FormatoAjuste::Copias:
+            return v.trimmed() == QLatin1String("0") ? QStringLiteral("1") : v;
+        case FormatoAjuste::Porcentaje:
+            return TextoNumero(ReglasConfiguracion::Numero(v).value_or(0));
+        default:
+            return v;
+        }
+    default:
+        return v;
+    }
+}
+
+// ---- Families --------------------------------------------------------------------------------
+
+void ModeloConfiguracion::PonerNombrePrecio(int lista, const QString& nombre)
+{
+    if (lista >= 0 && lista < m_precios.size())
+        m_precios[lista] = nombre;
+}
+
+void ModeloConfiguracion::PonerImpuesto(int slot, const QString& nombre, const QString& tasa)
+{
+    if (slot >= 1 && slot <= 8)
+        m_impuestos[slot - 1] = {nombre, tasa};
+}
+
+void ModeloConfiguracion::CargarProductosImpuesto()
+{
+    m_productos.clear();
+    Recordset rs = DAO_Productos().listaProductoPrecioII();
+    m_productos.reserve(rs.RecordCount());
+    for (const QVariantList& f : rs.Filas())
+        m_productos.append({f.at(0).toString(), f.at(1).toString(), ValorNumerico(f.at(2)), f.at(3).toString(),
+                            int(ValorNumerico(f.at(4))), false});
+}
+
+int ModeloConfiguracion::CambiarImpuesto(int fila)
+{
+    if (fila < 0 || fila >= m_productos.size())
+        return 0;
+    QStringList nombres;
+    for (const ImpuestoPanel& i : m_impuestos)
+        nombres << i.nombre;
+    ProductoImpuesto& p = m_productos[fila];
+    p.impx = ReglasConfiguracion::SiguienteImpuesto(nombres, p.impx);
+    p.cambiado = true;
+    return p.impx;
+}
+
+QString ModeloConfiguracion::NombreImpuesto(int impx) const
+{
+    if (impx < 1 || impx > 8)
+        return QStringLiteral("Indeterminado");
+    return m_impuestos.at(impx - 1).nombre;
+}
+
+void ModeloConfiguracion::PonerImpresora(int fila, bool secundaria, const QString& impresora)
+{
+    if (fila < 0 || fila >= m_rutas.size())
+        return;
+    (secundaria ? m_rutas[fila].secundaria : m_rutas[fila].primaria) = impresora;
+}
+
+void ModeloConfiguracion::PonerInventario(int numero, const QString& nombre)
+{
+    if (numero >= 1 && numero <= m_inventarios.size())
+        m_inventarios[numero - 1] = nombre;
+}
+
+QVector<InsumoInventario> ModeloConfiguracion::Insumos() const
+{
+    QVector<InsumoInventario> r;
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Codigo, Nombre, Inventario FROM INSUMOS WHERE LENGTH(TRIM(Codigo)) = 8 ORDER BY Nombre"));
+    for (const QVariantList& f : rs.Filas())
+        r.append({f.at(0).toString(), f.at(1).toString(), int(ValorNumerico(f.at(2)))});
+    return r;
+}
+
+bool ModeloConfiguracion::AsignarInventario(const QString& codigo, int numero)
+{
+    return ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Inventario = ? WHERE Codigo = ? AND LENGTH(TRIM(Codigo)) = 8"),
+                              {numero, codigo})
+        > 0;
+}
+
+void ModeloConfiguracion::PonerCortesia(int fila, const QString& concepto)
+{
+    if (fila >= 1 && fila <= m_cortesias.size())
+        m_cortesias[fila - 1] = concepto;
+}
+
+bool ModeloConfiguracion::NombreMedioEditable(int fila) const
+{
+    return fila >= 0 && fila < m_mediosCargados.size() && m_mediosCargados.at(fila).nombre == QLatin1String("Ninguno");
+}
+
+void ModeloConfiguracion::CambiarEstadoMedio(int fila)
+{
+    if (fila < 0 || fila >= medios.size())
+        return;
+    auto& e = medios[fila].estado;
+    e = e == MedioPagoPanel::Estado::Activo ? MedioPagoPanel::Estado::Inactivo : MedioPagoPanel::Estado::Activo;
+}
+
+bool ModeloConfiguracion::ElegirImagenMedio(int fila, const QString& ruta)
+{
+    if (fila < 0 || fila >= medios.size() || ruta.isEmpty())
+        return false;
+    QFile f(ruta);
+    const QByteArray datos = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (!ReglasConfiguracion::EsImagen(datos)) {
+        MsgInformacion(QStringLiteral("No se puede leer la imagen %1 del medio de pago \"%2\": elija un archivo BMP, JPEG, GIF o PNG.")
+                     .arg(ruta, medios.at(fila).nombre));
+        return false;
+    }
+    medios[fila].imagen = datos;
+    medios[fila].imagenNueva = true;
+    return true;
+}
+
+// ---- Agreements ------------------------------------------------------------------------------
+
+void ModeloConfiguracion::MostrarConvenio(const QString& nombre)
+{
+    const QString n = nombre.trimmed();
+    DAO_XX0100 dao;
+    const QString clave = QStringLiteral("DtoCD ") + n;
+    for (int dia = 1; dia <= 7; ++dia) {
+        DiaDescuento d;
+        const double descuento = dao.getVr2(clave, QString::number(dia));
+        if (descuento > 0) {
+            const auto [inicio, fin] = ReglasConfiguracion::PartirVentana(dao.getValor(clave, QString::number(dia)));
+            d = {inicio, fin, TextoNumero(descuento)};
+        }
+        convenioDias[size_t(dia - 1)] = d;
+    }
+    // Only this agreement's categories are marked.
+    const QStringList categorias = dao.getCategoriasDtoConvenio(n);
+    for (CategoriaMarcada& c : convenioCategorias) {
+        c.marcada = false;
+        for (const QString& x : categorias)
+            if (!x.isEmpty() && x.compare(c.categoria, Qt::CaseInsensitive) == 0)
+                c.marcada = true;
+    }
+}
+
+bool ModeloConfiguracion::GuardarConvenio(const QString& nombre)
+{
+    const QString n = nombre.trimmed().toUpper();
+    auto rechazar = [&](const QString& m) {
+        m_rechazo = RechazoConfiguracion{PaginaConfiguracion::Descuentos, QStringLiteral("Convenios"), m};
+        MsgInformacion(m);
+        return false;
+    };
+    if (n.isEmpty())
+        return rechazar(QStringLiteral("Escriba el nombre del convenio."));
+    static const char* const dias[] = {"Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado"};
+    struct Linea {
+        int dia;
+        QString ventana;
+        int descuento;
+    };
+    QVector<Linea> lineas;
+    for (int i = 0; i < 7; ++i) {
+        const DiaDescuento& d = convenioDias[size_t(i)];
+        const QString dia = QString::fromLatin1(dias[i]);
+        if (d.descuento.trimmed().isEmpty())
+            continue;
+        const auto x = ReglasConfiguracion::Numero(d.descuento);
+        if (!x || *x < 0 || *x >= 100 || *x != std::trunc(*x))
+            return rechazar(QStringLiteral("El descuento del %1 en el convenio %2 debe ser un número entero entre 0 y 99.").arg(dia, n));
+        if (*x == 0)
+            continue;
+        const auto inicio = ReglasConfiguracion::Hora(d.inicio);
+        const auto fin = ReglasConfiguracion::Hora(d.fin);
+        if (!inicio || !fin)
+            return rechazar(QStringLiteral("Las horas del %1 en el convenio %2 deben estar entre 00 y 23.").arg(dia, n));
+        lineas.append({i + 1, *inicio + QStringLiteral("**") + *fin, int(*x)});
+    }
+    QStringList categorias;
+    for (const CategoriaMarcada& c : convenioCategorias)
+        if (c.marcada)
+            categorias << c.categoria;
+    if (lineas.isEmpty() && categorias.isEmpty())
+        return rechazar(QStringLiteral("El convenio %1 no tiene ningún día con descuento ni ninguna categoría marcada: no hay nada que guardar.")
+                            .arg(n));
+    DAO_XX0100 dao;
+    EnTransaccion(*ConnAdmin, [&] {
+        dao.EliminarDtoConvenio(n);
+        for (const Linea& l : lineas)
+            dao.setVariable(QStringLiteral("DtoCD ") + n, QString::number(l.dia), l.ventana, l.descuento);
+        for (const QString& c : categorias)
+            dao.setVariable(QStringLiteral("DtoCC ") + n, c, QStringLiteral("Aplica"), 0);
+    });
+    m_rechazo.reset();
+    recargarConvenios();
+    return true;
+}
+
+bool ModeloConfiguracion::AgregarConvenio()
+{
+    const auto nombre = PedirTexto(QStringLiteral("Nombre del Convenio"));
+    if (!nombre || nombre->trimmed().isEmpty())
+        return false;
+    const QString n = nombre->trimmed().toUpper();
+    for (const QString& x : m_convenios)
+        if (x.compare(n, Qt::CaseInsensitive) == 0
+            && !MsgPregunta(QStringLiteral("El convenio %1 ya existe. ¿Desea reemplazarlo con lo que muestran las tablas?").arg(n)))
+            return false;
+    return GuardarConvenio(n);
+}
+
+bool ModeloConfiguracion::ModificarConvenio(const QString& nombre)
+{
+    if (nombre.trimmed().isEmpty() || !GuardarConvenio(nombre))
+        return false;
+    MsgInformacion(QStringLiteral("Convenio ") + nombre.trimmed().toUpper() + QStringLiteral(" Modificado correctamente"));
+    return true;
+}
+
+void ModeloConfiguracion::EliminarConvenio(const QString& nombre)
+{
+    if (nombre.trimmed().isEmpty())
+        return;
+    DAO_XX0100().EliminarDtoConvenio(nombre);
+    recargarConvenios();
+}
+
+void ModeloConfiguracion::recargarConvenios()
+{
+    m_convenios.clear();
+    for (const QString& x : DAO_XX0100().getDtoConvenioNombres(false))
+        if (!x.trimmed().isEmpty())
+            m_convenios << x.trimmed();
+}

@@ -1,0 +1,384 @@
+#include "FixtureConfiguracion.h"
+#include "data/Runtime.h"
+
+#include <functional>
+
+namespace {
+
+QString si(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+QString num(double x) { return TextoNumero(x); }
+
+// One setting walked through the panel: what it shows with its row missing and with a stored
+// text outside its values, what the test puts on it (a box: "1" ticks it), what the store then
+// holds, and what its global reads after the apply ("" when no global reads the key).
+struct Caso {
+    const char* clave;
+    const char* muestraSinFila;
+    const char* otro;
+    const char* muestraOtro;
+    const char* puesto;
+    const char* guardado;
+    std::function<QString()> global;
+    const char* enGlobal;
+};
+
+const QString texto120 = QString(50, QLatin1Char('a')) + QString(50, QLatin1Char('b')) + QString(20, QLatin1Char('c'));
+
+std::vector<Caso> casos()
+{
+    auto b = [](bool& g) { return [&g] { return si(g); }; };
+    auto t = [](QString& g) { return [&g] { return g; }; };
+    auto n = [](auto& g) { return [&g] { return num(double(g)); }; };
+    return {
+        // Informacion General
+        {"Nombre Establecimiento", "", "x", "x", "El Fogón", "El Fogón", t(NombreEstablecimiento), "El Fogón"},
+        {"Actividad Economica", "", "x", "x", "Restaurante", "Restaurante", t(ActividadEconomica), "Restaurante"},
+        // No "Nit" row: the global takes the kind of document the panel stores.
+        {"Tipo Identificacion", "", "x", "x", "NIT", "NIT", t(NitEstablecimiento), "NIT"},
+        {"Numero Identificacion", "", "x", "x", "900123", "900123", t(NumeroIdentificacionEstablecimiento), "900123"},
+        {"Direccion", "", "x", "x", "Calle 1 # 2-3", "Calle 1 # 2-3", t(DireccionEstablecimiento), "Calle 1 # 2-3"},
+        {"Telefono 1", "", "x", "x", "3101", "3101", t(TelefonoEstablecimiento1), "3101"},
+        {"Telefono 2", "", "x", "x", "3102", "3102", t(TelefonoEstablecimiento2), "3102"},
+        {"Nombre Representante Legal", "", "x", "x", "Ana", "Ana", t(NombreRepresentanteLegal), "Ana"},
+        {"Apellido 1 Representante Legal", "", "x", "x", "Pérez", "Pérez", t(Apellido1RepresentanteLegal), "Pérez"},
+        {"Apellido 2 Representante Legal", "", "x", "x", "O'Neill", "O'Neill", t(Apellido2RepresentanteLegal), "O'Neill"},
+        {"Cedula Representante Legal", "", "x", "x", "52000", "52000", nullptr, ""},
+        {"Cedula Exp Representante Legal", "", "x", "x", "Bogotá", "Bogotá", nullptr, ""},
+        // Facturacion
+        {"Resolucion Dian Facturacion", "", "x", "x", "18760001", "18760001", t(ResolucionDianFacturacion), "18760001"},
+        {"Resolucion Dian Fecha", "01/01/1976", "1/2/2020", "01/01/1976", "15/03/2021", "15/03/2021", t(ResolucionDianFecha), "15/03/2021"},
+        {"Factura Inicial", "", "x", "x", "1000", "1000", t(FacturaInicial), "1000"},
+        {"Factura Final", "", "x", "x", "2000", "2000", t(FacturaFinal), "2000"},
+        {"Factura Prefijo", "", "x", "x", "FE", "FE", t(FacturaPrefijo), "FE"},
+        {"Regimen", "", "comun", "comun", "Simplificado", "Simplificado", t(RegimenEstablecimiento), "Simplificado"},
+        {"Codigo Actividad Economica", "", "x", "x", "5611", "5611", t(CodigoActividadEconomica), "5611"},
+        {"Abrir Cajon Por Pago Efectivo", "0", "x", "0", "1", "1", b(AbrirCajonPagoEfectivo), "1"},
+        {"Clave Adicional", "0", "x", "0", "1", "1", b(ClaveAdicional), "1"},
+        {"Asignar Cliente Todas Cuentas", "0", "x", "0", "1", "1", b(AsignarClienteTodasCuentas), "1"},
+        // Shown as the running system reads it: on for "1" only.
+        {"Registro de comandas abierto", "0", "x", "0", "1", "1", b(RegistroComandasAbierto), "1"},
+        {"Propina", "0", "1", "0", "1", "Aplica", b(PropinaActiva), "1"},
+        {"Opcion Propina 5% y 10%", "0", "x", "0", "1", "1", b(OpcionPropinaCincoDiez), "1"},
+        {"Cobro Propina Total", "0", "x", "0", "1", "1", nullptr, ""},
+        {"Propina Antes Imprimir", "0", "x", "0", "1", "1", t(PropinaAntesImprimir), "True"},
+        {"Propina Mostrador", "0", "x", "0", "1", "1", t(PropinaMostrador), "True"},
+        {"Servicio", "", "x", "x", "15", "15", n(PorcentajeServicio), "15"},
+        // Manejo de Comandas; "Imprimir Comanda" prints on "Impresora" only.
+        {"Imprimir Comanda", "0", "x", "0", "1", "Impresora", t(ImprimirComanda), "Impresora"},
+        {"Numero De Comandas", "0", "x", "0", "3", "3", n(NumeroDeComandas), "3"},
+        {"Imprimir Comanda Mostrador", "0", "x", "0", "1", "1", b(ImprimirComandaMostrador), "1"},
+        {"Asignar Ventas A Empleado", "0", "x", "0", "1", "1", b(AsignarVentasEmpleado), "1"},
+        {"Asigna Venta Mostrador", "0", "x", "0", "1", "1", b(AsignaVentaMostrador), "1"},
+        {"Asigna Recomendador", "0", "x", "0", "1", "1", b(AsignaRecomendador), "1"},
+        {"Numero Personas Comanda", "1", "x", "1", "1", "1", b(NumeroPersonasComanda), "1"},
+        {"Preferencias automaticas", "0", "x", "0", "1", "1", b(PreferenciasAutomaticas), "1"},
+        {"Agrupar productos comanda", "1", "x", "1", "1", "1", b(AgruparProductosComanda), "1"},
+        {"Vale Anulacion Comandas", "0", "x", "0", "1", "1", b(ValeAnulacionComandas), "1"},
+        {"Despachar Comandas Sin Validacion", "0", "x", "0", "1", "1", b(DespacharComandasSinValidacion), "1"},
+        {"Facturacion Decimales", "0", "x", "0", "1", "1", b(FacturacionDecimales), "1"},
+        {"Redondear Valores", "1", "x", "1", "1", "1", b(RedondearValores), "1"},
+        {"Comanda Codigos", "0", "x", "0", "1", "1", b(ComandaCodigos), "1"},
+        {"Imprimir Turno", "0", "x", "0", "1", "1", b(ImprimirTurno), "1"},
+        {"Comanda Mesa Variable", "0", "x", "0", "1", "1", b(ComandaMesaVariable), "1"},
+        {"Facturacion Localizador", "0", "x", "0", "1", "1", b(FacturacionLocalizador), "1"},
+        {"Medio Pago PreCuenta", "0", "x", "0", "1", "1", b(MedioPagoPreCuenta), "1"},
+        {"Comanda solo mostrador", "0", "x", "0", "1", "1", b(ComandaSoloMostrador), "1"},
+        // Estructura de Factura
+        {"Hora Factura", "0", "x", "0", "1", "1", b(HoraFactura), "1"},
+        {"Numero Mesa Factura", "0", "x", "0", "1", "1", b(NumeroMesaFactura), "1"},
+        {"Nombre Mesero Factura", "0", "x", "0", "1", "1", b(NombreMeseroFactura), "1"},
+        {"Personas Factura", "0", "x", "0", "1", "1", b(PersonasFactura), "1"},
+        {"Permanencia Factura", "0", "x", "0", "1", "1", b(PermanenciaFactura), "1"},
+        {"ResaltarTotal Cuenta", "0", "x", "0", "1", "1", b(ResaltarTotalCuenta), "1"},
+        {"Presentacion Productos Cuenta", "Simple", "compuesto", "Simple", "Compuesto", "Compuesto", t(PresentacionProductosCuenta), "Compuesto"},
+        {"Agrupar Productos Cuenta", "0", "1", "0", "1", "Aplica", b(AgruparProductosCuenta), "1"},
+        {"Dato Factura Cliente Nombre", "0", "1", "0", "1", "Aplica", b(DatoFacturaClienteNombre), "1"},
+        {"Dato Factura Cliente Direccion", "0", "1", "0", "1", "Aplica", b(DatoFacturaClienteDireccion), "1"},
+        {"Dato Factura Cliente Telefono", "0", "1", "0", "1", "Aplica", b(DatoFacturaClienteTelefono), "1"},
+        {"Dato Factura Cliente Cedula", "0", "1", "0", "1", "Aplica", b(DatoFacturaClienteCedula), "1"},
+        {"Dato Factura Empleado Nombre", "0", "1", "0", "1", "Aplica", b(DatoFacturaEmpleadoNombre), "1"},
+        {"Dato Factura Empleado Direccion", "0", "1", "0", "1", "Aplica", b(DatoFacturaEmpleadoDireccion), "1"},
+        {"Dato Factura Empleado Telefono", "0", "1", "0", "1", "Aplica", b(DatoFacturaEmpleadoTelefono), "1"},
+        {"Dato Factura Empleado Cedula", "0", "1", "0", "1", "Aplica", b(DatoFacturaEmpleadoCedula), "1"},
+        {"Tamaño de Factura", "rollo", "Carta", "rollo", "media carta", "media carta", t(TamanoFactura), "media carta"},
+        // The titles' defaults follow the regime (none stored here: not "Comun").
+        {"Nombre factura cerrada", "Boleto Fiscal", "x", "x", "Cuenta de cobro", "Cuenta de cobro", t(NombreFacturaCerrada), "Cuenta de cobro"},
+        {"Nombre factura no cerrada", "Pre Boleto Fiscal", "x", "x", "Su cuenta", "Su cuenta", t(NombreFacturaNoCerrada), "Su cuenta"},
+        {"Pie de PreFactura", "", "x", "x", "Gracias", "Gracias", t(PiePreFactura), "Gracias"},
+        {"Encabezado de PreFactura", "", "x", "x", "Bienvenidos\nal Fogón", "Bienvenidos\nal Fogón", t(EncabezadoPreFactura),
+         "Bienvenidos\nal Fogón"},
+        {"Pie de Factura", "", "x", "x", "Vuelva pronto", "Vuelva pronto", t(PieFactura), "Vuelva pronto"},
+        {"Encabezado de Factura", "", "x", "x", "", "", t(EncabezadoFactura), ""},   // put below, 120 characters long
+        {"Imprimie Espacio Cliente Cuenta", "0", "x", "0", "1", "1", b(ImprimeEspacioClienteCuenta), "1"},
+        {"Imprimie Leyenda Propina Cuenta", "0", "x", "0", "1", "1", b(ImprimeLeyendaPropinaCuenta), "1"},
+        {"Imprimie Leyenda Propina Cuenta No Cerrada", "0", "x", "0", "1", "1", b(ImprimeLeyendaPropinaCuentaNoCerrada), "1"},
+        {"Imprimie Espacio Cliente Cuenta No Cerrada", "0", "x", "0", "1", "1", b(ImprimeEspacioClienteCuentaNoCerrada), "1"},
+        // An empty seller title is stored as the default.
+        {"Titulo del Vendedor", "Mesero", "x", "x", "", "Mesero", t(TituloVendedor), "Mesero"},
+        // Productos: supply-code digits
+        {"Digitos Grupo Inv", "1", "x", "1", "2", "2", nullptr, ""},
+        {"Digitos SubGrupo Inv", "1", "x", "1", "2", "2", nullptr, ""},
+        {"Digitos Categoria Inv", "1", "x", "1", "2", "2", nullptr, ""},
+        {"Digitos SubCategoria Inv", "1", "x", "1", "2", "2", n(DigitosSubCategoriaInv), "2"},
+        {"Digitos Codigo Inv", "4", "x", "4", "5", "5", n(DigitosCodigoInv), "5"},
+        // Opciones caja y cierre
+        {"Imprimir Cierre Publico", "0", "x", "0", "1", "1", nullptr, ""},
+        {"Imprimir Consolidado Cierre", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierre), "1"},
+        {"Imprimir Consolidado Compras Proveedores", "0", "x", "0", "1", "1", b(ImprimirConsolidadoComprasProveedores), "1"},
+        {"Imprimir Consolidado Cierre Negocio Impuestos", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreNegocioImpuestos), "1"},
+        {"Imprimir Consolidado Cierre Negocio Descuentos", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreNegocioDescuentos), "1"},
+        {"Imprimir Consolidado Cierre Categorias Impuestos", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreCategoriasImpuestos), "1"},
+        {"Imprimir Consolidado Cierre Categorias Descuentos", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreCategoriasDescuentos), "1"},
+        {"Imprimir Consolidado Cierre Mesa", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreMesa), "1"},
+        {"Imprimir Consolidado Cierre Traslados", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreTraslados), "1"},
+        {"Imprimir Consolidado Cierre Negocio", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreNegocio), "1"},
+        {"Imprimir Consolidado Cierre Categorias", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreCategorias), "1"},
+        {"Imprimir Consolidado Cierre Terceros", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreTerceros), "1"},
+        {"Imprimir Consolidado Cierre Compras", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreCompras), "1"},
+        {"Imprimir Consolidado Cierre Medios", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreMedios), "1"},
+        {"Imprimir Consolidado Cierre Productos", "0", "x", "0", "1", "1", b(ImprimirConsolidadoCierreProductos), "1"},
+        {"Agrupa Ventas Linea", "0", "x", "0", "1", "1", b(AgrupaVentasLinea), "1"},
+        {"Imprimir Venta Acompanamientos", "0", "x", "0", "1", "1", [] { return si(ImprimirVentaAcompanamientos.toBool()); }, "1"},
+        {"Agrupacion Reporte Facturas Mesa", "0", "x", "0", "1", "1", b(AgrupacionReporteFacturasMesa), "1"},
+        {"Imprimir Relacion Facturas", "0", "x", "0", "1", "1", b(ImprimirRelacionFacturas), "1"},
+        {"Imprimir Ventas Linea", "0", "x", "0", "1", "1", b(ImprimirVentasLinea), "1"},
+        {"Imprimir Cuadre Caja", "0", "x", "0", "1", "1", b(ImprimeCuadreCaja), "1"},
+        {"Imprimir Anulaciones Cierre", "0", "x", "0", "1", "1", b(ImprimirAnulacionesCierre), "1"},
+        {"Cierre Parcial", "0", "x", "0", "1", "1", b(PermiteCierreParcial), "1"},
+        {"Justificacion Reversiones", "0", "x", "0", "1", "1", b(JustificacionReversiones), "1"},
+        {"Liquidar Comision Cierre", "0", "x", "0", "1", "1", b(LiquidarComisionCierre), "1"},
+        {"Actualizar Saldo Entrega", "0", "1", "0", "1", "Aplica", b(ActualizarSaldoEntrega), "1"},
+        // Manejo de Impresoras
+        {"Imprimir Factura En", "", "x", "x", "Caja", "Caja", t(ImprimirFacturaEn), "Caja"},
+        {"Imprimir Remision En", "", "x", "x", "Facturacion", "Facturacion", t(ImprimirRemisionEn), "Facturacion"},
+        {"Marca Impresora", "Bixolon", "x", "x", "Epson", "Epson", t(MarcaImpresora), "Epson"},
+        // No copies is one copy.
+        {"Numero Copias Facturas", "1", "x", "1", "0", "1", n(NumeroCopiasFacturas), "1"},
+        {"Imprimir al grabar", "0", "1", "0", "1", "Aplica", t(ImprimirAlGrabar), "Aplica"},
+        {"Preguntar Copia Factura", "0", "x", "0", "1", "1", b(PreguntarCopiaFactura), "1"},
+        {"Imprimir Recibo de Pago", "0", "x", "0", "1", "1", t(ImprimirReciboPago), "True"},
+        {"Activar envio de mensajes", "0", "01", "1", "1", "1", nullptr, ""},
+        {"Imprimir Copia Comanda Respaldo", "0", "x", "0", "1", "1", b(ImprimirCopiaComandaRespaldo), "1"},
+        // Descuentos
+        {"Descuento", "0", "1", "0", "1", "Aplica", b(DescuentoPermanente), "1"},
+        {"Valor Descuento", "0", "x", "0", "12,5", "12,5", n(ValorDescuento), "12,5"},
+        // Inventarios
+        {"Registro Completo Inventario", "0", "x", "0", "1", "1", b(RegistroCompletoInventario), "1"},
+        {"Manejo Inventario Sin Presentaciones", "0", "x", "0", "1", "1", b(ManejoInventarioSinPresentaciones), "1"},
+        {"No Comanda Inventario Negativo", "0", "x", "0", "1", "1", b(NoComandaInventarioNegativo), "1"},
+        {"Cierre Saldo Negativo", "0", "x", "0", "1", "1", nullptr, ""},
+        // Domicilios: an empty concept is stored empty and read as the default.
+        {"Valor Domicilio", "3000", "x", "3000", "4500", "4500", n(ValorDomicilio), "4500"},
+        {"Concepto Domicilio", "Domicilio", "x", "x", "", "", t(ConceptoDomicilio), "Domicilio"},
+        // Creditos and Notificaciones
+        {"Fecha Pago Credito Ventas", "0", "x", "0", "1", "1", b(FechaPagoCreditoVentas), "1"},
+        {"Cupo Crediticio Clientes", "0", "x", "0", "1", "1", b(CupoCrediticioClientes), "1"},
+        {"Imprimir Notificaciones Compras", "0", "Aplica", "0", "1", "1", b(ImprimirNotificacionesCompras), "1"},
+        {"Imprimir Notificaciones Egresos", "0", "Aplica", "0", "1", "1", b(ImprimirNotificacionesEgresos), "1"},
+        {"Imprimir Notificaciones CxPg", "0", "Aplica", "0", "1", "1", b(ImprimirNotificacionesCxPg), "1"},
+        {"Imprimir Notificaciones Creditos", "0", "Aplica", "0", "1", "1", b(ImprimirNotificacionesCreditos), "1"},
+        {"Email Correccion Comandas", "0", "x", "0", "1", "1", b(EmailCorreccionComandas), "1"},
+        {"Email Creditos", "0", "x", "0", "1", "1", nullptr, ""},
+        {"Email Cierre", "0", "x", "0", "1", "1", nullptr, ""},
+        {"Email Entrega de Caja", "0", "x", "0", "1", "1", b(EmailEntregaCaja), "1"},
+        {"Email Reversion Facturas", "0", "x", "0", "1", "1", b(EmailReversionFacturas), "1"},
+    };
+}
+
+class Ajustes : public PruebaConfiguracion {
+protected:
+    // Rows of the walked keys (and of the long texts' parts) removed.
+    void sinFilas(const std::vector<Caso>& cs)
+    {
+        for (const Caso& c : cs) {
+            const QString clave = QString::fromUtf8(c.clave);
+            if (DefinicionAjusteDe(clave)->tipo == TipoAjuste::Largo)
+                dao.setLongVariable(clave, QString());
+            else
+                Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = ?"), {clave});
+        }
+    }
+    QString almacenado(const QString& clave)
+    {
+        return DefinicionAjusteDe(clave)->tipo == TipoAjuste::Largo ? dao.getLongVariable(clave) : dao.getVariable(clave);
+    }
+    void poner(ModeloConfiguracion& m, const QString& clave, const QString& valor)
+    {
+        if (DefinicionAjusteDe(clave)->tipo == TipoAjuste::Casilla)
+            m.Marcar(clave, valor == QLatin1String("1"));
+        else
+            m.PonerTexto(clave, valor);
+    }
+};
+
+TEST_P(Ajustes, EverySettingIsShownByItsRuleStoredByItsPairAndReachesItsGlobal)
+{
+    const std::vector<Caso> cs = casos();
+    // The table walks every single setting the panel edits, and nothing else.
+    QStringList claves;
+    for (const Caso& c : cs)
+        claves << QString::fromUtf8(c.clave);
+    QStringList definidas;
+    for (const DefinicionAjuste& d : DefinicionesAjustes())
+        definidas << d.clave;
+    claves.sort();
+    definidas.sort();
+    EXPECT_EQ(claves, definidas);
+
+    // Missing rows.
+    sinFilas(cs);
+    ModeloConfiguracion m;
+    m.Cargar();
+    for (const Caso& c : cs)
+        EXPECT_EQ(m.Texto(QString::fromUtf8(c.clave)), QString::fromUtf8(c.muestraSinFila)) << c.clave << " sin fila";
+
+    // A stored text outside the setting's values.
+    for (const Caso& c : cs) {
+        const QString clave = QString::fromUtf8(c.clave);
+        if (DefinicionAjusteDe(clave)->tipo == TipoAjuste::Largo)
+            dao.setLongVariable(clave, QString::fromUtf8(c.otro));
+        else
+            dao.setVariable(clave, QString::fromUtf8(c.otro));
+    }
+    m.Cargar();
+    for (const Caso& c : cs)
+        EXPECT_EQ(m.Texto(QString::fromUtf8(c.clave)), QString::fromUtf8(c.muestraOtro)) << c.clave << " con " << c.otro;
+
+    // Every setting put, applied, stored and loaded into its global; then shown again.
+    sinFilas(cs);
+    m.Cargar();
+    for (const Caso& c : cs)
+        poner(m, QString::fromUtf8(c.clave), QString::fromUtf8(c.puesto));
+    m.PonerTexto(QStringLiteral("Encabezado de Factura"), texto120);
+    ASSERT_TRUE(m.Aplicar()) << persona.Ultimo().toStdString();
+    for (const Caso& c : cs) {
+        const QString clave = QString::fromUtf8(c.clave);
+        const QString esperado = clave == QLatin1String("Encabezado de Factura") ? texto120 : QString::fromUtf8(c.guardado);
+        EXPECT_EQ(almacenado(clave), esperado) << c.clave;
+        EXPECT_TRUE(existe(clave) || DefinicionAjusteDe(clave)->tipo == TipoAjuste::Largo) << c.clave << " has its row";
+        if (c.global) {
+            const QString g = clave == QLatin1String("Encabezado de Factura") ? texto120 : QString::fromUtf8(c.enGlobal);
+            EXPECT_EQ(c.global(), g) << c.clave << " global";
+        }
+    }
+    // The long header lies over three rows of 50, 50 and 20 characters.
+    EXPECT_EQ(guardado(QStringLiteral("Encabezado de Factura 3")), QString(20, QLatin1Char('c')));
+    EXPECT_EQ(LongitudPrefijoInv, 8);
+    m.Cargar();
+    for (const Caso& c : cs) {
+        const QString clave = QString::fromUtf8(c.clave);
+        const DefinicionAjuste* d = DefinicionAjusteDe(clave);
+        QString muestra = d->tipo == TipoAjuste::Casilla ? QString::fromUtf8(c.puesto) : QString::fromUtf8(c.guardado);
+        if (clave == QLatin1String("Encabezado de Factura"))
+            muestra = texto120;
+        if (clave == QLatin1String("Concepto Domicilio"))
+            muestra = QStringLiteral("Domicilio");
+        EXPECT_EQ(m.Texto(clave), muestra) << c.clave << " vuelto a abrir";
+    }
+}
+
+TEST_P(Ajustes, VisibleFlagsLandOnTheIdentityRows)
+{
+    ModeloConfiguracion m;
+    m.Cargar();
+    for (const DefinicionVisible& v : DefinicionesVisibles())
+        EXPECT_FALSE(m.Visible(v.clave)) << v.clave.toStdString();
+    for (const DefinicionVisible& v : DefinicionesVisibles())
+        m.MarcarVisible(v.clave, true);
+    ASSERT_TRUE(m.Aplicar());
+    // On a new table the rows are made by the same apply, and the range's box sets both ends.
+    for (const DefinicionVisible& v : DefinicionesVisibles())
+        EXPECT_TRUE(dao.EsVisible(v.clave)) << v.clave.toStdString();
+    EXPECT_TRUE(dao.EsVisible(QStringLiteral("Factura Inicial")));
+    m.Cargar();
+    EXPECT_TRUE(m.Visible(QStringLiteral("Factura Final")));
+    m.MarcarVisible(QStringLiteral("Factura Final"), false);
+    ASSERT_TRUE(m.Aplicar());
+    EXPECT_FALSE(dao.EsVisible(QStringLiteral("Factura Inicial")));
+    EXPECT_TRUE(dao.EsVisible(QStringLiteral("Regimen")));
+}
+
+// The load shows each box by its global's rule and runs none of the rules a click runs.
+TEST_P(Ajustes, LoadingRunsNoClickRule)
+{
+    dao.setVariable(QStringLiteral("Opcion Propina 5% y 10%"), QStringLiteral("1"));
+    dao.setVariable(QStringLiteral("Propina"), QStringLiteral("No Aplica"));
+    dao.setVariable(QStringLiteral("Servicio"), QStringLiteral("8"));
+    dao.setVariable(QStringLiteral("Imprimir Consolidado Cierre Categorias"), QStringLiteral("0"));
+    dao.setVariable(QStringLiteral("Imprimir Consolidado Cierre Categorias Descuentos"), QStringLiteral("1"));
+    ModeloConfiguracion m;
+    m.Cargar();
+    EXPECT_FALSE(m.Marcado(QStringLiteral("Propina")));
+    EXPECT_EQ(m.Texto(QStringLiteral("Servicio")), QStringLiteral("8"));
+    EXPECT_FALSE(m.Marcado(QStringLiteral("Imprimir Consolidado Cierre Categorias")));
+    EXPECT_TRUE(m.Marcado(QStringLiteral("Imprimir Consolidado Cierre Categorias Descuentos")));
+    EXPECT_FALSE(m.CopiasComandaHabilitadas());
+    ASSERT_TRUE(m.Aplicar());
+    EXPECT_EQ(guardado(QStringLiteral("Propina")), QStringLiteral("No Aplica"));
+    EXPECT_EQ(guardado(QStringLiteral("Servicio")), QStringLiteral("8"));
+    // A section left under a report that is off stays as it was stored.
+    EXPECT_EQ(guardado(QStringLiteral("Imprimir Consolidado Cierre Categorias Descuentos")), QStringLiteral("1"));
+}
+
+TEST_P(Ajustes, ClickRulesBindTheTipsTheTicketCopiesAndTheCloseSections)
+{
+    ModeloConfiguracion m;
+    m.Cargar();
+    m.PonerTexto(QStringLiteral("Servicio"), QStringLiteral("7"));
+    m.Marcar(QStringLiteral("Propina"), true);
+    EXPECT_EQ(m.Texto(QStringLiteral("Servicio")), QStringLiteral("10"));
+    m.Marcar(QStringLiteral("Propina"), false);
+    EXPECT_EQ(m.Texto(QStringLiteral("Servicio")), QStringLiteral("0"));
+    m.Marcar(QStringLiteral("Opcion Propina 5% y 10%"), true);
+    EXPECT_TRUE(m.Marcado(QStringLiteral("Propina")));
+    EXPECT_EQ(m.Texto(QStringLiteral("Servicio")), QStringLiteral("10"));
+    m.PonerTexto(QStringLiteral("Servicio"), QStringLiteral("12"));
+    m.Marcar(QStringLiteral("Opcion Propina 5% y 10%"), false);
+    EXPECT_TRUE(m.Marcado(QStringLiteral("Propina")));
+    EXPECT_EQ(m.Texto(QStringLiteral("Servicio")), QStringLiteral("12"));
+
+    m.Marcar(QStringLiteral("Imprimir Comanda"), true);
+    EXPECT_TRUE(m.CopiasComandaHabilitadas());
+    m.Marcar(QStringLiteral("Imprimir Comanda"), false);
+    EXPECT_FALSE(m.CopiasComandaHabilitadas());
+
+    const struct {
+        const char *principal, *sub1, *sub2;
+    } secciones[] = {
+        {"Imprimir Consolidado Cierre Categorias", "Imprimir Consolidado Cierre Categorias Impuestos",
+         "Imprimir Consolidado Cierre Categorias Descuentos"},
+        {"Imprimir Consolidado Cierre Negocio", "Imprimir Consolidado Cierre Negocio Impuestos", "Imprimir Consolidado Cierre Negocio Descuentos"},
+    };
+    for (const auto& s : secciones) {
+        const QString p = QString::fromUtf8(s.principal), a = QString::fromUtf8(s.sub1), b = QString::fromUtf8(s.sub2);
+        m.Marcar(a, true);
+        EXPECT_TRUE(m.Marcado(p)) << s.sub1;
+        m.Marcar(b, true);
+        m.Marcar(p, false);
+        EXPECT_FALSE(m.Marcado(a));
+        EXPECT_FALSE(m.Marcado(b));
+        // The general report neither ticks nor clears a section.
+        m.Marcar(QStringLiteral("Imprimir Consolidado Cierre"), true);
+        EXPECT_FALSE(m.Marcado(p));
+    }
+}
+
+// Only what differs from what the panel loaded is written.
+TEST_P(Ajustes, AnApplyLeavesWhatItDidNotChange)
+{
+    ModeloConfiguracion m;
+    m.Cargar();
+    ASSERT_TRUE(m.Aplicar());   // a new table: every missing row is made
+    Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = 'Carta' WHERE Nombre = 'Tamaño de Factura'"));
+    Conn().comando(QStringLiteral("UPDATE XX0100 SET Vr = 'marca' WHERE Nombre = 'Clave Adicional'"));
+    m.Cargar();
+    const int filas = Contar(QStringLiteral("SELECT COUNT(*) FROM XX0100"));
+    ASSERT_TRUE(m.Aplicar());
+    EXPECT_EQ(guardado(QStringLiteral("Tamaño de Factura")), QStringLiteral("Carta"));
+    EXPECT_EQ(dao.getValor(QStringLiteral("Clave Adicional")), QStringLiteral("marca"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM XX0100")), filas);
+}
+
+INSTANCIAR_MOTORES(Ajustes);
+
+} // namespace

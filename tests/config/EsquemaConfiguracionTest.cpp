@@ -1,0 +1,68 @@
+#include "BaseDatosPrueba.h"
+#include "data/DAO_XX0100.h"
+#include "data/Esquema.h"
+
+namespace {
+
+class EsquemaConfiguracion : public PruebaBD {
+protected:
+    QStringList impuestos(clsConnAdmin& c)
+    {
+        QStringList r;
+        Recordset rs = c.Query(QStringLiteral("SELECT Nombre, Descripcion, Vr FROM XX0100 WHERE Nombre LIKE 'Impuesto%' ORDER BY Id"));
+        for (const QVariantList& f : rs.Filas())
+            r << f.at(0).toString() + QLatin1Char('=') + f.at(1).toString() + QLatin1Char('/') + f.at(2).toString();
+        return r;
+    }
+    // Runs the schema again from the given modules on (their recorded versions forgotten).
+    static QStringList modulosDesde(int orden)
+    {
+        QStringList r;
+        for (const QString& m : Esquema::Firma().split(QLatin1Char(';')))
+            if (m.section(QLatin1Char(':'), 1, 1).toInt() >= orden)
+                r << m;
+        return r;
+    }
+};
+
+TEST_P(EsquemaConfiguracion, ANewDatabaseHoldsTheEightTaxSlotsAndAnOlderOneKeepsItsOwn)
+{
+    EXPECT_EQ(impuestos(Conn()), (QStringList{QStringLiteral("Impuesto1=Excento/0"), QStringLiteral("Impuesto2=Ninguno/0"),
+                                              QStringLiteral("Impuesto3=Ninguno/0"), QStringLiteral("Impuesto4=Ninguno/0"),
+                                              QStringLiteral("Impuesto5=Ninguno/0"), QStringLiteral("Impuesto6=Ninguno/0"),
+                                              QStringLiteral("Impuesto7=Ninguno/0"), QStringLiteral("Impuesto8=Ninguno/0")}));
+    // A database that already names a tax is left alone when the step runs on it.
+    Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'Impuesto%'"));
+    DAO_XX0100().setVariable(QStringLiteral("Impuesto2"), QStringLiteral("IVA 19"), QStringLiteral("19"));
+    Conn().comando(QStringLiteral("DELETE FROM VERSION_ESQUEMA WHERE Modulo = 'configuracion'"));
+    Esquema::CrearOActualizar(Conn());
+    EXPECT_EQ(impuestos(Conn()), QStringList{QStringLiteral("Impuesto2=IVA 19/19")});
+}
+
+// An older database whose settings already hold the authorised range gets its order table with
+// the next invoice at the range's start (the setting's value is its Descripcion).
+TEST_P(EsquemaConfiguracion, TheOrderTableStartsAtTheStoredFirstInvoice)
+{
+    BaseDatosPrueba vacia(GetParam(), false);
+    clsConnAdmin& c = vacia.Conn();
+    Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE VERSION_ESQUEMA (Modulo {TEXTO} PRIMARY KEY, Version {ENTERO} NOT NULL)"));
+    // First the modules before the order store, as a database made before it had them.
+    const QStringList despues = modulosDesde(60);
+    ASSERT_TRUE(despues.join(QLatin1Char(';')).contains(QStringLiteral("comandas:60:")));
+    for (const QString& m : despues)
+        c.comando(QStringLiteral("INSERT INTO VERSION_ESQUEMA (Modulo, Version) VALUES (?, ?)"),
+                  {m.section(QLatin1Char(':'), 0, 0), m.section(QLatin1Char(':'), 2, 2).toInt()});
+    Esquema::CrearOActualizar(c);
+    c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('Factura Inicial', '500', ' ')"));
+    for (const QString& m : despues)
+        c.comando(QStringLiteral("DELETE FROM VERSION_ESQUEMA WHERE Modulo = ?"), {m.section(QLatin1Char(':'), 0, 0)});
+    Esquema::CrearOActualizar(c);
+    Recordset rs = c.Query(QStringLiteral("SELECT IdFactura, IdProducto FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Entero(QStringLiteral("IdFactura")), 500);
+    EXPECT_EQ(rs.Entero(QStringLiteral("IdProducto")), 500);
+}
+
+INSTANCIAR_MOTORES(EsquemaConfiguracion);
+
+} // namespace

@@ -1,0 +1,323 @@
+#include "Capturas.h"
+#include "config/FixtureConfiguracion.h"
+#include "config/screens/DialogConfiguracion.h"
+#include "shell/screens/RegistroOpcion.h"
+#include "ui/touch/BtnGeneral.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class PantallaConfiguracion : public PruebaConfiguracion {
+protected:
+    void SetUp() override
+    {
+        PruebaConfiguracion::SetUp();
+        producto(QStringLiteral("101"), QStringLiteral("SOPA DEL DIA"), QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
+        producto(QStringLiteral("102"), QStringLiteral("LIMONADA"), QStringLiteral("BEBIDAS"), QStringLiteral("BAR"));
+        producto(QStringLiteral("103"), QStringLiteral("TORTA"), QStringLiteral("POSTRES"), QStringLiteral("COCINA"));
+        dao.setVariable(QStringLiteral("Nombre Establecimiento"), QStringLiteral("Restaurante El Fogón"));
+        dao.setVariable(QStringLiteral("Numero Identificacion"), QStringLiteral("900123456"));
+        dao.setVariable(QStringLiteral("Inventario1"), QStringLiteral("BODEGA"));
+        dao.setVariable(QStringLiteral("Inventario2"), QStringLiteral("BAR"));
+        Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = 'Tarjeta', visible = 1 WHERE Nombre = 'Medios de Pago Tarjeta' AND Vr = '1'"));
+        dao.setVariable(QStringLiteral("DtoCD CLUB"), QStringLiteral("2"), QStringLiteral("17**19"), 10);
+        Conn().comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Categoria, cantidad) VALUES ('15110002', 'AZUCAR', 1, 'Materia Prima', 1)"));
+    }
+    void mostrar(DialogConfiguracion& w)
+    {
+        w.resize(1366, 768);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+    QString png(const QString& nombre)
+    {
+        QImage i(8, 8, QImage::Format_RGB32);
+        i.fill(Qt::darkGreen);
+        const QString ruta = bd->Carpeta() + QLatin1Char('/') + nombre;
+        i.save(ruta, "PNG");
+        return ruta;
+    }
+};
+
+TEST_P(PantallaConfiguracion, EveryPageFitsTheTillAndIsCaptured)
+{
+    DialogConfiguracion w;
+    mostrar(w);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Panel de Configuracion"));
+    ASSERT_EQ(w.SSTab1->count(), NumeroPaginasConfiguracion);
+    ASSERT_EQ(w.lstPestanas->count(), NumeroPaginasConfiguracion);
+    // The page captions, in the panel's order, fit their column.
+    for (int i = 0; i < NumeroPaginasConfiguracion; ++i) {
+        EXPECT_EQ(w.lstPestanas->item(i)->text(), TituloPagina(PaginaConfiguracion(i)));
+        EXPECT_LE(w.lstPestanas->fontMetrics().horizontalAdvance(w.lstPestanas->item(i)->text()) + 16, w.lstPestanas->viewport()->width());
+    }
+    // Every check box and text box is big enough for a finger.
+    for (QCheckBox* c : w.findChildren<QCheckBox*>())
+        EXPECT_GE(c->sizeHint().height(), 40) << c->text().toStdString();
+    for (QLineEdit* t : w.findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QComboBox*>(t->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(t->parentWidget())) {
+            EXPECT_GE(t->sizeHint().height(), 38);
+        }
+    }
+
+    auto capturar = [&](const QString& nombre) {
+        QApplication::processEvents();
+        GuardarCaptura(&w, QStringLiteral("config"), nombre);
+    };
+    const char* const nombres[] = {"00-informacion-general", "01-facturacion", "02-comandas", "03-estructura", "04-productos",
+                                   "05-caja-cierre", "06-impresoras", "07-descuentos", "08-inventarios", "09-impuestos",
+                                   "10-cortesias", "11-medios-pago", "12-domicilios", "13-creditos", "14-notificaciones"};
+    for (int i = 0; i < NumeroPaginasConfiguracion; ++i) {
+        w.lstPestanas->setCurrentRow(i);
+        EXPECT_EQ(w.SSTab1->currentIndex(), i);
+        // The page shows whole: nothing to scroll at 1366 x 768.
+        auto* area = qobject_cast<QAbstractScrollArea*>(w.SSTab1->currentWidget());
+        ASSERT_TRUE(area);
+        QApplication::processEvents();
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << nombres[i];
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << nombres[i];
+        capturar(QString::fromLatin1(nombres[i]));
+    }
+    // The inner pages.
+    w.IrAPagina(PaginaConfiguracion::EstructuraFactura);
+    for (int i = 1; i < w.SSTabEstructuraFactura->count(); ++i) {
+        w.SSTabEstructuraFactura->setCurrentIndex(i);
+        capturar(QStringLiteral("03-estructura-%1").arg(i));
+    }
+    w.IrAPagina(PaginaConfiguracion::Impresoras);
+    w.SSTab2->setCurrentIndex(1);
+    capturar(QStringLiteral("06-impresoras-comandas"));
+    w.IrAPagina(PaginaConfiguracion::Descuentos);
+    w.sstabDescuentos->setCurrentIndex(1);
+    capturar(QStringLiteral("07-descuentos-hora-feliz"));
+    w.stbDescuentos->setCurrentIndex(1);
+    capturar(QStringLiteral("07-descuentos-hora-feliz-categorias"));
+    w.sstabDescuentos->setCurrentIndex(2);
+    w.msgDtoConvenioNombres->setCurrentRow(0);
+    w.msgDtoConvenioNombres_Click();
+    capturar(QStringLiteral("07-descuentos-convenios"));
+    w.IrAPagina(PaginaConfiguracion::Inventarios);
+    w.Command2_Click();
+    capturar(QStringLiteral("08-inventarios-insumos"));
+    w.IrAPagina(PaginaConfiguracion::Impuestos);
+    w.Lblxc_Click(2);
+    w.Frame3_Click();
+    w.msgListaProductoImpuesto_Click(1);
+    capturar(QStringLiteral("09-impuestos-productos"));
+}
+
+TEST_P(PantallaConfiguracion, ControlsShowTheModelAndItsRules)
+{
+    DialogConfiguracion w;
+    mostrar(w);
+    auto* servicio = qobject_cast<QLineEdit*>(w.Control(QStringLiteral("Servicio")));
+    auto* propina = qobject_cast<QCheckBox*>(w.Control(QStringLiteral("Propina")));
+    auto* comanda = qobject_cast<QCheckBox*>(w.Control(QStringLiteral("Imprimir Comanda")));
+    ASSERT_TRUE(servicio && propina && comanda);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.Control(QStringLiteral("Nombre Establecimiento")))->text(), QStringLiteral("Restaurante El Fogón"));
+    // A missing "Agrupar productos comanda" shows ticked, as the running system reads it.
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(w.Control(QStringLiteral("Agrupar productos comanda")))->isChecked());
+    propina->click();
+    EXPECT_EQ(servicio->text(), QStringLiteral("10"));
+    EXPECT_FALSE(w.Control(QStringLiteral("Numero De Comandas"))->isEnabled());
+    comanda->click();
+    EXPECT_TRUE(w.Control(QStringLiteral("Numero De Comandas"))->isEnabled());
+    // A point typed in a numeric box arrives as a comma; a letter does not arrive.
+    servicio->clear();
+    w.IrAPagina(PaginaConfiguracion::Facturacion);
+    QTest::keyClicks(servicio, QStringLiteral("12.5x"));
+    EXPECT_EQ(servicio->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(w.modelo.Texto(QStringLiteral("Servicio")), QStringLiteral("12,5"));
+    // The samples choose the layout of the products; the frame marks the choice.
+    w.TablaPresentacion_Click(true);
+    EXPECT_EQ(w.modelo.Texto(QStringLiteral("Presentacion Productos Cuenta")), QStringLiteral("Compuesto"));
+    EXPECT_FALSE(w.FrameBorde[1]->isHidden());
+    EXPECT_TRUE(w.FrameBorde[0]->isHidden());
+    w.OptionImpresionMediaCarta->setChecked(true);
+    EXPECT_FALSE(w.OptionImpresionFiscal->isChecked());
+    EXPECT_EQ(w.modelo.Texto(QStringLiteral("Tamaño de Factura")), QStringLiteral("media carta"));
+    // A tax slot opens for editing alone.
+    w.Lblxc_Click(3);
+    EXPECT_TRUE(w.TxtImpuesto[2]->isEnabled());
+    EXPECT_FALSE(w.TxtImpuesto[0]->isEnabled());
+    w.TxtImpuesto[2]->setText(QStringLiteral("IVA 5"));
+    w.TxTax[2]->setText(QStringLiteral("5"));
+    EXPECT_EQ(w.modelo.Impuesto(3), (ImpuestoPanel{QStringLiteral("IVA 5"), QStringLiteral("5")}));
+    // Each touch on a product moves it one slot on; the button moves the last one touched.
+    w.Frame3_Click();
+    ASSERT_EQ(w.msgListaProductoImpuesto->rowCount(), 3);
+    w.msgListaProductoImpuesto_Click(0);
+    EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("Excento"));
+    w.cmdCambiaImpuesto_Click();
+    EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("Excento")) << "slot 2 is Ninguno: one slot in use";
+}
+
+TEST_P(PantallaConfiguracion, PaymentMeansAreEditedCellByCell)
+{
+    DialogConfiguracion w;
+    mostrar(w);
+    w.IrAPagina(PaginaConfiguracion::MediosPago);
+    // Row 0 cash (permanent), row 1 the card, row 2 a free slot.
+    ASSERT_GE(w.FlexMediosDP->rowCount(), 3);
+    EXPECT_EQ(w.FlexMediosDP->item(0, 5)->text(), QStringLiteral("Permanente"));
+    persona.respuestas << QStringLiteral("Nequi") << 150.0 << 4.5;
+    w.FlexMediosDP_Click(2, 0);
+    EXPECT_EQ(w.FlexMediosDP->item(2, 0)->text(), QStringLiteral("Nequi"));
+    w.FlexMediosDP_Click(1, 0);   // a named means keeps its name: nothing is asked
+    EXPECT_EQ(w.FlexMediosDP->item(1, 0)->text(), QStringLiteral("Tarjeta"));
+    w.FlexMediosDP_Click(2, 2);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El valor del descuento no puede ser superior al valor de la venta"));
+    EXPECT_EQ(w.FlexMediosDP->item(2, 2)->text(), QStringLiteral("0"));
+    w.FlexMediosDP_Click(2, 2);
+    EXPECT_EQ(w.FlexMediosDP->item(2, 2)->text(), QStringLiteral("4,5"));
+    w.ElegirDeLista = [](const QString&, const QStringList& opciones, const QVector<bool>&, bool varias) {
+        EXPECT_TRUE(varias);
+        QVector<bool> r(opciones.size(), false);
+        r[0] = true;
+        return std::optional<QVector<bool>>(r);
+    };
+    w.FlexMediosDP_Click(2, 1);
+    EXPECT_EQ(w.FlexMediosDP->item(2, 1)->text(), QStringLiteral("CLIENTE, "));
+    w.ElegirImagen = [&] { return png(QStringLiteral("nequi.png")); };
+    w.FlexMediosDP_Click(2, 3);
+    EXPECT_FALSE(w.FlexMediosDP->item(2, 3)->icon().isNull());
+    w.FlexMediosDP_Click(2, 4);
+    w.FlexMediosDP_Click(2, 5);
+    EXPECT_EQ(w.FlexMediosDP->item(2, 4)->text(), QStringLiteral("X"));
+    EXPECT_EQ(w.FlexMediosDP->item(2, 5)->text(), QStringLiteral("Activo"));
+    GuardarCaptura(&w, QStringLiteral("config"), QStringLiteral("11-medios-pago-editados"));
+    QPointer<DialogConfiguracion> vivo(&w);
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(w.Aplicar()) << persona.Ultimo().toStdString();
+    EXPECT_FALSE(w.isVisible());
+    Recordset rs = Conn().Query(QStringLiteral("SELECT Descripcion, Usuario, Vr2, visible, acceso FROM XX0100 WHERE Nombre = 'Medios de Pago Tarjeta' AND Vr = '2'"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Descripcion")), QStringLiteral("Nequi"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Usuario")), QStringLiteral("CLIENTE, "));
+    EXPECT_EQ(rs.Doble(QStringLiteral("Vr2")), 4.5);
+    EXPECT_TRUE(rs.Bool(QStringLiteral("visible")));
+    EXPECT_EQ(rs.Texto(QStringLiteral("acceso")), QStringLiteral("X"));
+}
+
+TEST_P(PantallaConfiguracion, ARefusedApplyShowsTheFieldAndKeepsThePanelOpen)
+{
+    DialogConfiguracion w;
+    mostrar(w);
+    auto* inicial = qobject_cast<QLineEdit*>(w.Control(QStringLiteral("Factura Inicial")));
+    inicial->setText(QStringLiteral("50"));
+    w.IrAPagina(PaginaConfiguracion::Notificaciones);
+    EXPECT_FALSE(w.Aplicar());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.SSTab1->currentIndex(), int(PaginaConfiguracion::Facturacion));
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("\"Factura Final\""))) << persona.Ultimo().toStdString();
+    EXPECT_EQ(inicial->text(), QStringLiteral("50"));
+    GuardarCaptura(&w, QStringLiteral("config"), QStringLiteral("01-facturacion-rechazo"));
+    EXPECT_FALSE(existe(QStringLiteral("Factura Inicial")));
+    // "Salir" closes without storing anything.
+    qobject_cast<QLineEdit*>(w.Control(QStringLiteral("Nombre Establecimiento")))->setText(QStringLiteral("Otro"));
+    w.ButtonSalir->cmdGeneral->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(guardado(QStringLiteral("Nombre Establecimiento")), QStringLiteral("Restaurante El Fogón"));
+}
+
+TEST_P(PantallaConfiguracion, TheMenuCaptionOpensOnePanelAndBringsItBackWithItsEdits)
+{
+    QWidget* primero = Opciones::Abrir(QStringLiteral("Configuracion General"));
+    auto* w = qobject_cast<DialogConfiguracion*>(primero);
+    ASSERT_TRUE(w);
+    w->modelo.PonerTexto(QStringLiteral("Telefono 1"), QStringLiteral("sin guardar"));
+    EXPECT_EQ(Opciones::Abrir(QStringLiteral("Configuracion General")), primero);
+    EXPECT_EQ(w->modelo.Texto(QStringLiteral("Telefono 1")), QStringLiteral("sin guardar"));
+    EXPECT_FALSE(w->isModal());
+    QPointer<QWidget> vigilado(primero);
+    primero->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vigilado.isNull());
+}
+
+TEST_P(PantallaConfiguracion, AgreementsAndHappyHourFromTheGrids)
+{
+    DialogConfiguracion w;
+    mostrar(w);
+    w.IrAPagina(PaginaConfiguracion::Descuentos);
+    ASSERT_EQ(w.msgDtoConvenioNombres->count(), 1);
+    w.msgDtoConvenioNombres->setCurrentRow(0);
+    w.msgDtoConvenioNombres_Click();
+    EXPECT_EQ(w.msgDtoConvenioDia->item(1, 3)->text(), QStringLiteral("10"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(w.msgDtoConvenioDia->cellWidget(1, 1))->currentText(), QStringLiteral("17"));
+    // Friday 20 to 22 at 15%, on drinks; stored at once under the name typed.
+    qobject_cast<QComboBox*>(w.msgDtoConvenioDia->cellWidget(5, 1))->setCurrentText(QStringLiteral("20"));
+    qobject_cast<QComboBox*>(w.msgDtoConvenioDia->cellWidget(5, 2))->setCurrentText(QStringLiteral("22"));
+    persona.respuestas << 15.0 << QStringLiteral("empleados");
+    w.DescuentoDia_Click(w.msgDtoConvenioDia, 5, false);
+    w.msgDtoConvenioCategorias_Click(0);
+    w.cmdDtoConvenioSumar->click();
+    EXPECT_EQ(w.msgDtoConvenioNombres->count(), 2);
+    EXPECT_EQ(dao.getValor(QStringLiteral("DtoCD EMPLEADOS"), QStringLiteral("6")), QStringLiteral("20**22"));
+    EXPECT_EQ(dao.getValor(QStringLiteral("DtoCC EMPLEADOS"), QStringLiteral("BEBIDAS")), QStringLiteral("Aplica"));
+
+    // Happy hour: a discount of 90 is refused in the grid; the switch changes its caption.
+    persona.respuestas << 90.0;
+    w.DescuentoDia_Click(w.msgHoraFelizDiaSemana, 0, true);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("No es posible aplicar un descuento superiror o igual a 90%"));
+    EXPECT_EQ(w.msgHoraFelizDiaSemana->item(0, 3)->text(), QStringLiteral("00"));
+    EXPECT_EQ(w.chkHoraFeliz->text(), QStringLiteral("Habilitar Hora Feliz"));
+    w.chkHoraFeliz_Click();
+    EXPECT_EQ(w.chkHoraFeliz->text(), QStringLiteral("Deshabilitar Hora Feliz"));
+    w.TxtDetalleHoraFeliz->setText(QStringLiteral("Cocteles"));
+    EXPECT_EQ(w.LblCon->text(), QStringLiteral("Caracteres 8"));
+    w.msgHoraFelizCategorias_Click(0);
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(w.Aplicar()) << persona.Ultimo().toStdString();
+    EXPECT_TRUE(HoraFelizActiva);
+    EXPECT_EQ(HoraFelizDetalle, QStringLiteral("Cocteles"));
+    EXPECT_TRUE(existe(QStringLiteral("HFC BEBIDAS")));
+}
+
+TEST_P(PantallaConfiguracion, PrintersAndSuppliesFromTheirGrids)
+{
+    DialogConfiguracion w;
+    mostrar(w);
+    ASSERT_EQ(w.TablaAsignacionImpresoras->rowCount(), 2);
+    auto* secundaria = qobject_cast<QComboBox*>(w.TablaAsignacionImpresoras->cellWidget(0, 2));
+    ASSERT_TRUE(secundaria);
+    EXPECT_EQ(secundaria->currentText(), QStringLiteral("Caja"));
+    secundaria->setCurrentText(QStringLiteral("Ninguna"));
+    EXPECT_EQ(w.modelo.Rutas().at(0).secundaria, QStringLiteral("Ninguna"));
+    w.btnReiniciarImpresoras_Click();
+    EXPECT_EQ(qobject_cast<QComboBox*>(w.TablaAsignacionImpresoras->cellWidget(0, 2))->currentText(), QStringLiteral("Caja"));
+
+    // The products' supplies have short codes: only full supply codes are listed, with their inventory.
+    Conn().comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Categoria, cantidad) VALUES ('15110001', 'ARROZ', 0, 'Materia Prima', 1)"));
+    w.Command2_Click();
+    ASSERT_EQ(w.FlexInsumos->rowCount(), 2);
+    EXPECT_EQ(w.FlexInsumos->item(0, 1)->text(), QStringLiteral("Ninguno"));
+    EXPECT_EQ(w.FlexInsumos->item(1, 1)->text(), QStringLiteral("BODEGA"));
+    w.ElegirDeLista = [](const QString&, const QStringList& opciones, const QVector<bool>&, bool varias) {
+        EXPECT_FALSE(varias);
+        EXPECT_EQ(opciones, (QStringList{QStringLiteral("BODEGA"), QStringLiteral("BAR"), QStringLiteral("Ninguno")}));
+        return std::optional<QVector<bool>>(QVector<bool>{false, true, false});
+    };
+    w.FlexInsumos_Click(0);
+    EXPECT_EQ(w.FlexInsumos->item(0, 1)->text(), QStringLiteral("BAR"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Inventario FROM INSUMOS WHERE Codigo = '15110001'")).toInt(), 2);
+}
+
+INSTANCIAR_MOTORES(PantallaConfiguracion);
+
+} // namespace

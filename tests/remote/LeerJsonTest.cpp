@@ -1,0 +1,158 @@
+#include "Impresion.h"
+#include "remote/LeerJson.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A value written back compactly, to compare whole results: objects {k:v}, arrays [..], texts
+// in quotes, numbers as written, <vacio> for an empty value and <nada> for no value.
+QString describirJson(const ValorJson& v)
+{
+    switch (v.tipo()) {
+    case ValorJson::Tipo::Nada: return QStringLiteral("<nada>");
+    case ValorJson::Tipo::Vacio: return QStringLiteral("<vacio>");
+    case ValorJson::Tipo::Nulo: return QStringLiteral("null");
+    case ValorJson::Tipo::Texto: return u'"' + v.Texto() + u'"';
+    case ValorJson::Tipo::Numero: return v.Texto();
+    case ValorJson::Tipo::Logico: return v.Logico() ? QStringLiteral("true") : QStringLiteral("false");
+    case ValorJson::Tipo::Objeto: {
+        QStringList m;
+        for (const QString& k : v.Claves())
+            m << k + u':' + describirJson(v.Miembro(k));
+        return u'{' + m.join(u',') + u'}';
+    }
+    case ValorJson::Tipo::Arreglo: {
+        QStringList m;
+        for (const ValorJson& e : v.Elementos())
+            m << describirJson(e);
+        return u'[' + m.join(u',') + u']';
+    }
+    }
+    return {};
+}
+
+struct CasoJson {
+    const char* nombre;
+    QString texto;
+    QString lectura;
+    QString errores;
+};
+
+const QString kRepetida = QStringLiteral("Esta clave ya está asociada con un elemento de esta colección");
+const QString kNl = QStringLiteral("\r\n");
+
+class LecturaJson : public ::testing::TestWithParam<CasoJson> {};
+
+TEST_P(LecturaJson, ReadsWhatItCanAndSaysWhatWasWrong)
+{
+    const CasoJson& c = GetParam();
+    const ValorJson v = LeerJson(c.texto);
+    EXPECT_EQ(describirJson(v), c.lectura);
+    EXPECT_EQ(ErroresJson(), c.errores);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LecturaJson, ::testing::Values(
+    CasoJson{"Empty", QString(), QStringLiteral("<nada>"), QStringLiteral("Invalid JSON")},
+    CasoJson{"Word", QStringLiteral("hola {\"a\":1}"), QStringLiteral("<nada>"), QStringLiteral("Invalid JSON")},
+    CasoJson{"Number", QStringLiteral("12"), QStringLiteral("<nada>"), QStringLiteral("Invalid JSON")},
+    CasoJson{"CommentsAndParentheses", QStringLiteral("/* antes */ // linea\n {\"a\": (1), \"b\": [(2)]}"),
+             QStringLiteral("{a:1,b:[2]}"), {}},
+    CasoJson{"BlockCommentOverLines", QStringLiteral("/* uno\n dos */[1]"), QStringLiteral("[1]"), {}},
+    CasoJson{"NoCommas", QStringLiteral("[1 2 3]"), QStringLiteral("[1,2,3]"), {}},
+    CasoJson{"LeadingComma", QStringLiteral("[,1]"), QStringLiteral("[1]"), {}},
+    CasoJson{"BareAndSingleQuotedNames", QStringLiteral("{a: 1, 'b': 2 \"c\":3}"), QStringLiteral("{a:1,b:2,c:3}"), {}},
+    CasoJson{"BlanksDroppedFromNames", QStringLiteral("{\"first name\": \"Ana\"}"), QStringLiteral("{firstname:\"Ana\"}"), {}},
+    CasoJson{"KeepsOrderAndCase", QStringLiteral("{\"z\":1,\"A\":2,\"a\":3}"), QStringLiteral("{z:1,A:2,a:3}"), {}},
+    CasoJson{"Escapes", QStringLiteral("['a\\\"b\\\\c\\/d\\'e\\tf\\u00e9\\u00F1\\q', \"it's\"]"),
+             QStringLiteral("[\"a\"b\\c/d'e\tféñq\",\"it's\"]"), {}},
+    CasoJson{"ShortUnicodeEscape", QStringLiteral("[\"\\u41\"]"), QStringLiteral("[\"A\"]"), {}},
+    CasoJson{"NumbersKeepTheirText", QStringLiteral("[007.50, -2, +3, .5, 1.5E3]"), QStringLiteral("[007.50,-2,+3,.5,1.5E3]"), {}},
+    CasoJson{"Literals", QStringLiteral("{\"v\":true,\"f\":false,\"n\":null}"), QStringLiteral("{v:true,f:false,n:null}"), {}},
+    CasoJson{"RepeatedMemberKeepsTheFirst", QStringLiteral("{\"a\":1,\"a\":2,\"b\":3}"), QStringLiteral("{a:1}"),
+             kRepetida + QStringLiteral(": a") + kNl},
+    CasoJson{"CapitalTrueIsABadNumber", QStringLiteral("{\"ok\":True}"), QStringLiteral("{}"),
+             QStringLiteral("No coinciden los tipos: ok") + kNl},
+    CasoJson{"MalformedNumberInAList", QStringLiteral("[1, 1.2.3, 4]"), QStringLiteral("[1]"),
+             QStringLiteral("No coinciden los tipos: , 4]") + kNl},
+    CasoJson{"NumberTooLarge", QStringLiteral("[1e30]"), QStringLiteral("[]"), QStringLiteral("Desbordamiento: ]") + kNl},
+    CasoJson{"NumberCutByTheEnd", QStringLiteral("[1"), QStringLiteral("[<vacio>]"), QStringLiteral("Missing ']': [1") + kNl},
+    CasoJson{"UnclosedObject", QStringLiteral("{\"nombre\":\"Ana\", \"saldo\":5000 "), QStringLiteral("{nombre:\"Ana\",saldo:5000}"),
+             QStringLiteral("Missing '}': \"Ana\", \"saldo\":5000 ") + kNl},
+    CasoJson{"UnterminatedText", QStringLiteral("[\"abc"), QStringLiteral("[\"abc\"]"), QStringLiteral("Missing ']': [\"abc") + kNl},
+    CasoJson{"KeyWithoutColon", QStringLiteral("{\"a\" 1}"), QStringLiteral("{a:1}"), QStringLiteral("Invalid Key at position 6 : a") + kNl},
+    // A bad word is stepped over: the list goes on instead of reading it for ever.
+    CasoJson{"BadWordsInAList", QStringLiteral("[tru, nul, 1]"), QStringLiteral("[false,<vacio>,1]"),
+             QStringLiteral("Invalid Boolean at position 2 : tru, nul, 1]") + kNl + QStringLiteral("Invalid null value at position 7 : nul, 1]") + kNl},
+    CasoJson{"TextAfterTheValueIgnored", QStringLiteral("[1] basura {"), QStringLiteral("[1]"), {}}),
+    [](const ::testing::TestParamInfo<CasoJson>& i) { return std::string(i.param.nombre); });
+
+TEST(LeerJson, StopsAtTheNestingBoundWithAMessage)
+{
+    const QString profundo = QString(ProfundidadMaximaJson, u'[') + QStringLiteral("1") + QString(ProfundidadMaximaJson, u']');
+    const ValorJson v = LeerJson(profundo);
+    EXPECT_TRUE(v.EsArreglo());
+    EXPECT_TRUE(ErroresJson().isEmpty()) << ErroresJson().toStdString();
+
+    const QString demasiado = QString(100000, u'[') + QString(100000, u']');
+    const ValorJson w = LeerJson(demasiado);
+    EXPECT_TRUE(w.EsArreglo());
+    EXPECT_EQ(ErroresJson(), QStringLiteral("Más de 512 niveles de objetos y listas anidados en la posición 513") + kNl);
+    // Nothing below the bound is kept.
+    ValorJson e = w;
+    int niveles = 0;
+    while (e.EsArreglo() && e.Cuenta() == 1) {
+        e = e.Elementos().first();
+        ++niveles;
+    }
+    EXPECT_EQ(niveles, ProfundidadMaximaJson - 1);
+}
+
+TEST(LeerJson, LargeObjectsFindTheirMembersAndTheirRepeats)
+{
+    QStringList miembros;
+    for (int i = 0; i < 40; ++i)
+        miembros << QStringLiteral("\"m%1\": %1").arg(i);
+    const ValorJson v = LeerJson(u'{' + miembros.join(u',') + QStringLiteral(", \"m3\": 99, \"fin\": 1}"));
+    EXPECT_EQ(v.Cuenta(), 40);
+    EXPECT_EQ(v.Claves().first(), QStringLiteral("m0"));
+    EXPECT_EQ(v.Claves().last(), QStringLiteral("m39"));
+    EXPECT_DOUBLE_EQ(v.Miembro(QStringLiteral("m3")).Numero(), 3);
+    EXPECT_DOUBLE_EQ(v.Miembro(QStringLiteral("m38")).Numero(), 38);
+    EXPECT_FALSE(v.Existe(QStringLiteral("fin")));
+    EXPECT_EQ(ErroresJson(), kRepetida + QStringLiteral(": m3") + kNl);
+}
+
+TEST(LeerJson, NumbersReadTheSameWhateverTheLocale)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Colombia));
+    const ValorJson v = LeerJson(QStringLiteral("{\"saldo\": -2000.5, \"texto\": \"1.5\", \"grupos\": 1,000}"));
+    QLocale::setDefault(antes);
+    EXPECT_DOUBLE_EQ(v.Miembro(QStringLiteral("saldo")).Numero(), -2000.5);
+    EXPECT_DOUBLE_EQ(v.Miembro(QStringLiteral("texto")).Numero(), 1.5);
+    // "1,000" is the number 1 and then a comma.
+    EXPECT_DOUBLE_EQ(v.Miembro(QStringLiteral("grupos")).Numero(), 1);
+}
+
+TEST(LeerJson, MembersAndErrorsOfOneReadingOnly)
+{
+    LeerJson(QStringLiteral("x"));
+    EXPECT_EQ(ErroresJson(), QStringLiteral("Invalid JSON"));
+    const ValorJson v = LeerJson(QStringLiteral("{\"nombre\":\"Ana\",\"documento\":9,\"saldo\":5000}"));
+    EXPECT_EQ(ErroresJson(), QString());
+    EXPECT_EQ(v.Miembro(QStringLiteral("nombre")).Texto(), QStringLiteral("Ana"));
+    EXPECT_EQ(v.Miembro(QStringLiteral("documento")).Texto(), QStringLiteral("9"));
+    EXPECT_DOUBLE_EQ(-v.Miembro(QStringLiteral("saldo")).Numero(), -5000);
+    // A missing member reads as empty text and 0; names are compared with regard to case.
+    EXPECT_FALSE(v.Existe(QStringLiteral("Nombre")));
+    EXPECT_EQ(v.Miembro(QStringLiteral("Nombre")).Texto(), QString());
+    EXPECT_EQ(v.Miembro(QStringLiteral("Nombre")).Numero(), 0);
+    // Objects are shared, as references are.
+    ValorJson copia = v;
+    copia.Agregar(QStringLiteral("nuevo"), ValorJson::DeLogico(true));
+    EXPECT_TRUE(v.Existe(QStringLiteral("nuevo")));
+}
+
+} // namespace
