@@ -77,7 +77,7 @@ void detalles(RegistroInsumo& r)
             b.Nombre = rs.Texto(QStringLiteral("Nombre"));
             b.medida = rs.Texto(QStringLiteral("medida"));
             const QVariant cnt = rs.Field(QStringLiteral("cantidad"));
-            b.cantidad = EsNumerico(cnt) ? QString::number(ValorNumerico(cnt)) : QStringLiteral("1");
+            b.cantidad = EsNumerico(cnt) ? TextoNumero(ValorNumerico(cnt)) : QStringLiteral("1");
             b.Categoria = rs.Texto(QStringLiteral("Categoria"));
             b.Inventario = qint16(rs.Entero(QStringLiteral("Inventario")));
             b.tipo = rs.Texto(QStringLiteral("tipo"));
@@ -100,7 +100,7 @@ void detalles(RegistroInsumo& r)
                 break;
             conReceta = true;
             r.Receta.Codigo = codigo;
-            r.Receta.cantidad = QString::number(rs.Doble(QStringLiteral("cantidad")));
+            r.Receta.cantidad = TextoNumero(rs.Doble(QStringLiteral("cantidad")));
             r.Receta.medida = rs.Texto(QStringLiteral("medida"));
             r.Receta.Nombre = rs.Texto(QStringLiteral("Nombre"));
         }

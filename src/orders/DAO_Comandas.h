@@ -123,6 +123,7 @@ public:
     QStringList getMesasPorImprimir();
 
     // --- Courtesies, staff consumption, annulment ---
+    // The courtesy's number of the day; 0, with no number taken, when there is nothing to convert.
     int ConvertirCortesia(const QString& idmesa, const QString& concepto, int idFactura);
     void AnularFactura(int idFactura, const QString& justificacion);
     void ConvertirGastoPersonal(int idFactura, const QString& concepto, bool recuperaNumeracion);

@@ -1,5 +1,6 @@
 // Saving an order, pending lines, table numbers, boards and dispatch marks.
 #include "orders/DAO_Comandas.h"
+#include "catalogue/DAO_Productos.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/Contadores.h"
@@ -33,6 +34,18 @@ void validarPedido(const QVector<clsComandas>& pedido, const QString& mesa, cons
     for (const clsAcompanamientos& a : acompanamientos)
         if (a.fila >= 0 && filas.contains(a.fila) && a.CodigoAcompanamiento.trimmed().isEmpty())
             throw ErrorComanda(QStringLiteral("Un acompañamiento del pedido no tiene código: no se grabó nada."));
+    // A product that cannot be sold (its tax row is missing) never reaches an account, whoever
+    // sends it: the order screen, a tablet or any other till.
+    DAO_Productos productos;
+    QSet<QString> vistos;
+    for (const clsComandas& l : pedido) {
+        if (vistos.contains(l.CodigoAB))
+            continue;
+        vistos.insert(l.CodigoAB);
+        const QString motivo = productos.MotivoNoVendible(l.CodigoAB);
+        if (!motivo.isEmpty())
+            throw ErrorComanda(motivo + QStringLiteral(": no se grabó nada."));
+    }
 }
 
 bool imprimirAhora(const QString& mesa)

@@ -14,7 +14,9 @@
 namespace {
 const QString Cliente = QStringLiteral("CLIENTE");
 const QString Proveedor = QStringLiteral("PROVEEDOR");
-// Condition of the rows that sign in: two parameters, Cliente and Proveedor.
+// Condition of the staff rows, without customers and suppliers: two parameters, Cliente and
+// Proveedor. Lists of staff use it; signing in does not, for every row signs in with the rights
+// of its own profile (a customer with those of "CLIENTE").
 const QString SoloPersonal = QStringLiteral("COALESCE(Acceso, '') <> ? AND COALESCE(Acceso, '') <> ?");
 
 RegistroUsuario leerRegistro(const Recordset& rs, bool conId, bool conImagen, bool conDocumento, bool conContacto)
@@ -94,14 +96,12 @@ clsUsuario Dao_Pw::getUsuarioClave(const QString& clave)
     if (lista.isEmpty())
         return clsUsuario();
     QStringList condiciones;
-    Parametros p{Cliente, Proveedor};
+    Parametros p;
     for (const auto& [codigo, pw] : lista) {
         condiciones << QStringLiteral("(IdEmpleado = ? AND PW = ?)");
         p << codigo << pw;
     }
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE %1 AND (%2)")
-                                        .arg(SoloPersonal, condiciones.join(QStringLiteral(" OR "))),
-                                    p);
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE %1").arg(condiciones.join(QStringLiteral(" OR "))), p);
     // Two people behind one typed text: neither may sign in as the other.
     if (rs.RecordCount() != 1)
         return clsUsuario();
@@ -144,8 +144,8 @@ RegistroUsuario Dao_Pw::getPwIdEmpleado(const QString& clave)
         ok = ok && c.isDigit();
     if (!ok)
         return RegistroUsuario();
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? AND PW = ? AND ") + SoloPersonal,
-                                    {codigo.toInt(), clave.mid(3), Cliente, Proveedor});
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? AND PW = ? ORDER BY IdTercero"),
+                                    {codigo.toInt(), clave.mid(3)});
     return leerRegistro(rs, false, false, false, true);
 }
 
@@ -159,7 +159,7 @@ Recordset Dao_Pw::propieadadesUsuario(const QString& nombreUsuario)
     try {
         return ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE Nombre = ?"), {nombreUsuario});
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("Error dao_pw propieadadesUsuario"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("Error dao_pw propieadadesUsuario"));
         return Recordset();
     }
 }
@@ -255,7 +255,7 @@ bool Dao_Pw::InicializarClave(int idTercero)
     try {
         return ConnAdmin->comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IdTercero = ?"), {ClavePorDefecto, idTercero}) > 0;
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("Error dao_pw InicializarClave"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("Error dao_pw InicializarClave"));
         return false;
     }
 }
@@ -284,8 +284,7 @@ bool Dao_Pw::ValidaIdEmpleado(int idTercero, int idEmpleado)
 bool Dao_Pw::ClaveAmbigua(int idTercero, int idEmpleado, const QString& clave)
 {
     const QString propio = TextoIngreso(idEmpleado, clave);
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdEmpleado, PW FROM PW WHERE IdTercero <> ? AND ") + SoloPersonal,
-                                    {idTercero, Cliente, Proveedor});
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdEmpleado, PW FROM PW WHERE IdTercero <> ?"), {idTercero});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString otro = TextoIngreso(int(rs.Entero(QStringLiteral("IdEmpleado"))), rs.Texto(QStringLiteral("PW")));
         // Passwords compare without regard to case, as every text of the database does.
@@ -373,7 +372,7 @@ Recordset Dao_Pw::UsuariosFiltro(const QString& texto)
         return ConnAdmin->Query(QStringLiteral("SELECT Nombre, CASE WHEN Acceso = ? THEN ? ELSE ? END AS tipo FROM PW WHERE Nombre LIKE ?"),
                                 {Proveedor, Proveedor, QStringLiteral("FUNCIONARIO"), QStringLiteral("%") + texto + QStringLiteral("%")});
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("Error dao_pw UsuariosFiltro"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("Error dao_pw UsuariosFiltro"));
         return Recordset();
     }
 }
