@@ -71,9 +71,10 @@ void encolar(int idTercero, const QString& funcion)
         DAO_Comunicaciones().EncolarCambio(rs, 25, funcion, DAO_Comunicaciones::Servidor);
 }
 
-RegistroTercero terceroDe(const RegistroUsuario& u)
+// The person as a party: what the user's form says over the party as loaded (a new one when
+// none), so that its other roles, limit and dates stay.
+RegistroTercero terceroDe(const RegistroUsuario& u, RegistroTercero t = {})
 {
-    RegistroTercero t;
     t.idTercero = u.idTercero;
     t.IdDocumento = u.Documento.trimmed();
     t.Nombre = u.Nombre.trimmed().toUpper();
@@ -192,11 +193,11 @@ int Dao_Pw::CrearUsuario(RegistroUsuario& usuario, const QByteArray& imagen)
 void Dao_Pw::crear(RegistroUsuario& usuario, const QByteArray& imagen)
 {
     DAO_Terceros terceros;
-    const RegistroTercero t = terceroDe(usuario);
-    if (!terceros.CargarTercero(usuario.idTercero).Nombre.isEmpty())
-        terceros.ActualizarTercero(t);
+    const RegistroTercero cargado = terceros.CargarTercero(usuario.idTercero);
+    if (!cargado.Nombre.isEmpty())
+        terceros.ActualizarTercero(terceroDe(usuario, cargado));
     else
-        usuario.idTercero = terceros.InsertarTercero(t);
+        usuario.idTercero = terceros.InsertarTercero(terceroDe(usuario));
 
     ConnAdmin->comando(
         QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Documento, PW, Nick, Acceso, Labor, Lugar, Fecha, "
@@ -220,11 +221,11 @@ bool Dao_Pw::ActualizarUsuario(const RegistroUsuario& usuario, const QByteArray&
 void Dao_Pw::actualizar(const RegistroUsuario& usuario, const QByteArray& imagen)
 {
     DAO_Terceros terceros;
-    const RegistroTercero t = terceroDe(usuario);
-    if (terceros.CargarTercero(usuario.idTercero).Nombre.isEmpty())
-        terceros.InsertarTercero(t);
+    const RegistroTercero cargado = terceros.CargarTercero(usuario.idTercero);
+    if (cargado.Nombre.isEmpty())
+        terceros.InsertarTercero(terceroDe(usuario));
     else
-        terceros.ActualizarTercero(t);
+        terceros.ActualizarTercero(terceroDe(usuario, cargado));
 
     QString sql = QStringLiteral("UPDATE PW SET Acceso = ?, Base = ?, Labor = ?, Lugar = ?, Nick = ?, Nombre = ?, "
                                  "Documento = ?, IdEmpleado = ?, Direccion = ?, Telefono = ?");
