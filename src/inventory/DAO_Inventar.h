@@ -130,6 +130,13 @@ public:
     // The latest count date of the per-name stock model; "1986-01-01" when none.
     QString MaxFechaRegistro();
     bool esFechaRegistro(const QString& fecha, const QString& nombre);
+    // The item's stock in the per-name model: its last count plus what the summary ledger booked
+    // under its name since, counts aside. A failed read answers the count alone.
+    double getSaldoConcepto(const RegistroConcepto& item);
+    // A count of the item found on the morning of the working date (dated the day before): the
+    // item keeps it in its content measure and the summary ledger holds one count row per day.
+    // A negative quantity or an unknown item is refused (ErrorInventario), nothing written.
+    void RegistrarConteoConcepto(const RegistroConcepto& item, double contado);
     Recordset listaProductos(const QString& fragmento);
     QStringList ListaNombresInsumosFiltro(qint16 filtro, const QString& fragmento);
     qint16 NumeroFiltro(const QString& nombre);

@@ -9,9 +9,11 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/ErrorInventario.h"
+#include "inventory/FechasInventario.h"
 #include "orders/EntornoComandas.h"
 
 #include <QDate>
+#include <cmath>
 
 namespace dao_inventar_egresos {
 
@@ -171,6 +173,46 @@ bool DAO_Inventar::esFechaRegistro(const QString& fecha, const QString& nombre)
         return false;
     return !ConnAdmin->Query(QStringLiteral("SELECT 1 FROM RVENT WHERE Concepto = 'Registro Inventario' AND NombreProducto = ? "
                                             "AND Fecha = ? LIMIT 1"), {nombre, *f}).Eof();
+}
+
+double DAO_Inventar::getSaldoConcepto(const RegistroConcepto& item)
+{
+    const auto desde = FechaDeValor(item.Fecha);
+    try {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT SUM(Cantidad) AS s FROM RVENT WHERE NombreProducto = ? AND Fecha > ? "
+                                                       "AND Concepto <> 'Registro Inventario'"),
+                                        {item.Nombre.trimmed(), desde ? *desde : QDate(2001, 1, 1)});
+        return item.Cantidad + (rs.Eof() ? 0 : ValorNumerico(rs.Field(QStringLiteral("s"))));
+    } catch (const ErrorBD&) {
+        // The caller's transaction is spoilt by the failed statement: it must know.
+        if (ConnAdmin->EnTransaccion())
+            throw;
+        return item.Cantidad;
+    }
+}
+
+void DAO_Inventar::RegistrarConteoConcepto(const RegistroConcepto& item, double contado)
+{
+    if (!(contado >= 0) || !std::isfinite(contado))
+        throw ErrorInventario(QStringLiteral("La cantidad contada no puede ser negativa"));
+    const QString nombre = item.Nombre.trimmed();
+    const QDate dia = FechasInventario::Trabajo().addDays(-1);
+    const double cantidad = item.CantidadMedida * contado;
+    const double valor = contado * item.Costo;
+    EnTransaccion(*ConnAdmin, [&] {
+        if (ConnAdmin->comando(QStringLiteral("UPDATE INVENTAR SET Fecha = ?, Cantidad = ?, Actualiza = 'X' WHERE Nombre = ?"),
+                               {dia, cantidad, nombre})
+            == 0)
+            throw ErrorInventario(QStringLiteral("No existe el egreso %1").arg(nombre));
+        const Parametros fila{nombre, dia};
+        const QString donde = QStringLiteral(" WHERE Concepto = 'Registro Inventario' AND NombreProducto = ? AND Fecha = ?");
+        if (ConnAdmin->comando(QStringLiteral("UPDATE RVENT SET Cantidad = ?, Costo = ?, SubTotal = ?") + donde,
+                               Parametros{cantidad, valor, valor} << fila)
+            == 0)
+            ConnAdmin->comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, Hora, Costo, SubTotal) "
+                                              "VALUES ('Registro Inventario', ?, ?, 0, ?, ?, ?, ?)"),
+                               {nombre, cantidad, dia, EntornoComandas::HoraActual(), valor, valor});
+    });
 }
 
 Recordset DAO_Inventar::listaProductos(const QString& fragmento)

@@ -101,6 +101,50 @@ TEST_P(Egresos, HistoryOfAConceptTakesTheOpenDayAndNinetyDays)
     EXPECT_EQ(rs.Texto(QStringLiteral("VALORES")), QStringLiteral("$40.000,00"));
 }
 
+TEST_P(Egresos, ACountOfAnItemAndItsBalanceSince)
+{
+    RegistroConcepto r;
+    r.Codigo = 143010001;
+    r.Nombre = QStringLiteral("LIMONES D'AGUA");
+    r.Tipo = QStringLiteral("ACTIVOS");
+    ASSERT_TRUE(inv.RegistrarEgreso(r));
+    RegistroConcepto item = inv.getItemEgreso(r.Nombre);
+    item.CantidadMedida = 12;   // a counted bag holds 12
+    item.Costo = 500;
+    inv.ModificarItemEgreso(item);
+
+    // Counted twice the same morning: the second count stands, one ledger row.
+    inv.RegistrarConteoConcepto(item, 3);
+    inv.RegistrarConteoConcepto(item, 2);
+    const RegistroConcepto contado = inv.getItemEgreso(r.Nombre);
+    EXPECT_EQ(contado.Cantidad, 24);
+    EXPECT_EQ(contado.Fecha, Dia(-1).toString(Qt::ISODate));
+    Recordset c = Conn().Query(QStringLiteral("SELECT Cantidad, Costo, SubTotal, Fecha FROM RVENT WHERE Concepto = 'Registro Inventario'"));
+    ASSERT_EQ(c.RecordCount(), 1);
+    EXPECT_EQ(c.Doble(QStringLiteral("Cantidad")), 24);
+    EXPECT_EQ(c.Doble(QStringLiteral("SubTotal")), 1000);
+    EXPECT_TRUE(inv.esFechaRegistro(Dia(-1).toString(Qt::ISODate), r.Nombre));
+
+    // The balance: the count, then the ledger's rows of the item after it, counts aside.
+    const auto linea = [&](const QString& concepto, double cantidad, const QDate& f) {
+        Conn().comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha) VALUES (?, ?, ?, 0, ?)"),
+                       {concepto, r.Nombre, cantidad, f});
+    };
+    linea(QStringLiteral("Compras y Gastos"), 10, Dia(-1));    // the count's own day: before the count
+    linea(QStringLiteral("Compras y Gastos"), 12, Dia(0));
+    linea(QStringLiteral("Producto Vendido"), -5, Dia(1));
+    linea(QStringLiteral("Registro Inventario"), 99, Dia(2));
+    EXPECT_EQ(inv.getSaldoConcepto(contado), 31);
+
+    // Refused, nothing written.
+    EXPECT_THROW(inv.RegistrarConteoConcepto(item, -1), ErrorInventario);
+    RegistroConcepto otro = item;
+    otro.Nombre = QStringLiteral("NO EXISTE");
+    EXPECT_THROW(inv.RegistrarConteoConcepto(otro, 1), ErrorInventario);
+    EXPECT_EQ(inv.getItemEgreso(r.Nombre).Cantidad, 24);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM RVENT WHERE Concepto = 'Registro Inventario' AND Cantidad <> 99")), 1);
+}
+
 TEST_P(Egresos, ConversionsBetweenUnits)
 {
     DAO_Conversion conv;
