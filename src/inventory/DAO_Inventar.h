@@ -204,6 +204,10 @@ public:
     // element 1 (0 stays empty); over the summary ledger between dates, or the open day.
     QVector<RegistroNombreCantidad> getConsumoReceta(const RegistroConcepto& concepto, const QString& desde, const QString& hasta);
     QVector<RegistroNombreCantidad> getConsumoRecetaHoy(const RegistroConcepto& concepto);
+    // The same day by day, from the last day back to the first: per day one row per consuming
+    // product (Fecha, Producto, Cantidad as a positive number), then its "Total Venta" row.
+    // Dates that are not dates are refused (ErrorInventario); a first day after the last gives no row.
+    Recordset ConsumoDiario(const RegistroConcepto& concepto, const QString& desde, const QString& hasta);
 
     static QString DestinoServidor() { return DAO_Comunicaciones::Servidor; }
     static constexpr int TablaInsumos = 1;

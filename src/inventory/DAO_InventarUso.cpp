@@ -4,13 +4,16 @@
 #include "catalogue/DAO_Productos.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
+#include "data/TablaCruzada.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_Produccion.h"
 #include "inventory/ErrorInventario.h"
+#include "inventory/FechasInventario.h"
 #include "orders/EntornoComandas.h"
 
 #include <QDate>
+#include <cmath>
 
 namespace dao_inventar_uso {
 
@@ -180,4 +183,26 @@ QVector<RegistroNombreCantidad> DAO_Inventar::getConsumoReceta(const RegistroCon
 QVector<RegistroNombreCantidad> DAO_Inventar::getConsumoRecetaHoy(const RegistroConcepto& concepto)
 {
     return dao_inventar_uso::consumo(*this, concepto, QStringLiteral("COMANDAS"), QStringLiteral("RV.Concepto = 'Ventas'"), {});
+}
+
+Recordset DAO_Inventar::ConsumoDiario(const RegistroConcepto& concepto, const QString& desde, const QString& hasta)
+{
+    const auto inicio = FechaDeValor(desde);
+    const auto fin = FechaDeValor(hasta);
+    if (!inicio || !fin)
+        throw ErrorInventario(QStringLiteral("Escriba las fechas del consumo diario"));
+    QVector<QVariantList> filas;
+    for (QDate d = *fin; d >= *inicio; d = d.addDays(-1)) {
+        const QString dia = d.toString(Qt::ISODate);
+        const QString corta = FechasInventario::Corta(d);
+        double total = 0;
+        for (const RegistroNombreCantidad& r : getConsumoReceta(concepto, dia, dia)) {
+            if (r.Nombre.isEmpty())
+                continue;
+            filas.append({corta, r.Nombre, std::abs(r.Cantidad)});
+            total += std::abs(r.Cantidad);
+        }
+        filas.append({corta, QStringLiteral("Total Venta"), total});
+    }
+    return RecordsetMemoria({QStringLiteral("Fecha"), QStringLiteral("Producto"), QStringLiteral("Cantidad")}, filas);
 }

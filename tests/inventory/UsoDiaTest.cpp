@@ -136,6 +136,36 @@ TEST_P(UsoDia, WhatTheRecipesOfTheProductsSoldConsumedOfAnItem)
     EXPECT_THROW(inv.getConsumoReceta(queso, Dia(0).toString(Qt::ISODate), QString()), ErrorInventario);
 }
 
+TEST_P(UsoDia, TheUseOfAnItemDayByDay)
+{
+    RegistroConcepto queso;
+    queso.Nombre = QStringLiteral("QUESO");
+    queso.Medida = QStringLiteral("GRAMOS");
+    queso.CantidadMedida = 500;
+    Conn().comando(QStringLiteral("INSERT INTO RZS (IdProducto, IdInsumo, Producto, Insumo, Cantidad, Medida, Tipo) "
+                                  "VALUES ('13110001', '15110001', 'PIZZA', 'QUESO', 100, 'GRAMOS', 'FIJO'), "
+                                  "('13110002', '15110001', 'LASAÑA', 'QUESO', 250, 'GRAMOS', 'FIJO')"));
+    const auto venta = [&](const QString& producto, double cantidad, int dia) {
+        Conn().comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Fecha) VALUES ('Ventas', ?, ?, ?)"),
+                       {producto, cantidad, Dia(dia)});
+    };
+    venta(QStringLiteral("PIZZA"), 5, -2);
+    venta(QStringLiteral("LASAÑA"), 2, -2);
+    venta(QStringLiteral("PIZZA"), 10, 0);
+    QStringList filas;
+    for (Recordset rs = inv.ConsumoDiario(queso, Dia(-2).toString(Qt::ISODate), Dia(0).toString(Qt::ISODate)); !rs.Eof();
+         rs.MoveNext())
+        filas << QStringLiteral("%1 %2 %3").arg(rs.Texto(QStringLiteral("Fecha")), rs.Texto(QStringLiteral("Producto")))
+                     .arg(ValorNumerico(rs.Field(QStringLiteral("Cantidad"))));
+    const auto dia = [&](int n) { return Dia(n).toString(QStringLiteral("dd/MM/yyyy")); };
+    EXPECT_EQ(filas, (QStringList{dia(0) + QStringLiteral(" PIZZA 2"), dia(0) + QStringLiteral(" Total Venta 2"),
+                                  dia(-1) + QStringLiteral(" Total Venta 0"),
+                                  dia(-2) + QStringLiteral(" LASAÑA 1"), dia(-2) + QStringLiteral(" PIZZA 1"),
+                                  dia(-2) + QStringLiteral(" Total Venta 2")}));
+    EXPECT_EQ(inv.ConsumoDiario(queso, Dia(0).toString(Qt::ISODate), Dia(-1).toString(Qt::ISODate)).RecordCount(), 0);
+    EXPECT_THROW(inv.ConsumoDiario(queso, QStringLiteral("ayer"), Dia(0).toString(Qt::ISODate)), ErrorInventario);
+}
+
 INSTANCIAR_MOTORES(UsoDia);
 
 } // namespace
