@@ -1,0 +1,27 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class FlexGridReport;
+class QDateEdit;
+class QLabel;
+class QTableWidget;
+class QWidget;
+
+
+// Pieces the staff and accounting report screens share: finger-sized date pickers, grids that
+// scroll with a finger, and a plain table filled with rows of texts.
+namespace ControlesPersonal {
+
+// The working date, or today when none is loaded.
+QDate FechaInicial();
+QDateEdit* SelectorFecha(const QDate& fecha);
+void Arrastrable(FlexGridReport* g);
+void Arrastrable(QTableWidget* t);
+QLabel* Descripcion(const QString& texto);
+// Replaces the table's rows with these texts (one list per row).
+void LlenarTabla(QTableWidget* t, const QVector<QStringList>& filas);
+
+}
