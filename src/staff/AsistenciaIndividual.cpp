@@ -4,6 +4,7 @@
 #include "data/clsConnAdmin.h"
 #include "staff/DAO_Program.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace AsistenciaIndividual {
@@ -68,15 +69,10 @@ QString CalcularTiempoTrabajado(const QString& entrada, const QString& salida)
     const auto e = horaJornada(entrada), s = horaJornada(salida);
     if (!e || !s)
         return QStringLiteral("---");
-    int horas = s->hora - e->hora;
-    int minutos;
-    if (s->minuto >= e->minuto) {
-        minutos = s->minuto - e->minuto;
-    } else {
-        minutos = 60 - (e->minuto - s->minuto);
-        --horas;
-    }
-    return QStringLiteral("%1:%2").arg(horas).arg(minutos, 2, 10, QLatin1Char('0'));
+    // Counted in minutes, so that an exit before the entry reads as the time it falls short.
+    const int total = (s->hora * 60 + s->minuto) - (e->hora * 60 + e->minuto);
+    const int magnitud = std::abs(total);
+    return QStringLiteral("%1%2:%3").arg(total < 0 ? QStringLiteral("-") : QString()).arg(magnitud / 60).arg(magnitud % 60, 2, 10, QLatin1Char('0'));
 }
 
 QSet<int> DiasProgramados(const QString& nombre, int anio, int mes)

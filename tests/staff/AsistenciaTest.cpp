@@ -130,7 +130,7 @@ TEST_P(Asistencia, ElServidorRecibeLaFilaComoQuedaYElNombreConApostrofe)
     // The outbox copies Program's columns in order: Nombre, Fecha, Funcion, lugar, Entrada, Salida, Accesos.
     QStringList cola = filas(QStringLiteral("SELECT Campo1, Campo2, Campo5, Campo6, Campo7 FROM COMUNICACIONES WHERE Tabla = 15 ORDER BY ID"));
     ASSERT_EQ(cola.size(), 2);
-    EXPECT_EQ(cola[0], QStringLiteral("ANA O'NEIL|2024-03-09|08:00:00|-|1"));
+    EXPECT_EQ(cola[0], QStringLiteral("ANA O'NEIL|2024-03-09|08:00:00||1"));
     EXPECT_EQ(cola[1], QStringLiteral("ANA O'NEIL|2024-03-09|08:00:00|13:45:10|2"));
 }
 

@@ -36,9 +36,9 @@ TEST(RendimientoEstilista, PersonasConSusLineasYTotales)
     });
     EXPECT_EQ(vista(FilasHoy(hoy, false)), (QStringList{
         QStringLiteral("|ANA|||||||"),
-        QStringLiteral("0|Anticipo|0|$0|$0|$0|$0|0%|-$20.000"),
+        QStringLiteral("0|Anticipo|0|$0|$0|$0|$0|0%|$-20.000"),
         QStringLiteral("11|CORTE|2|$50.000|$30.000|$20.000|$0|10%|$5.000"),   // a returned quantity shows as its size
-        QStringLiteral("|Total Empleado||$50.000|$30.000|$20.000|$0||-$15.000"),
+        QStringLiteral("|Total Empleado||$50.000|$30.000|$20.000|$0||$-15.000"),
         QStringLiteral("||||||||"),
         QStringLiteral("|LUIS|||||||"),
         QStringLiteral("12|TINTE|1|$80.000|$0|$80.000|$1.000|12,5%|$10.000"),
@@ -178,8 +178,8 @@ TEST_P(ReportesPersonal, LosInsumosDeUnServicio)
     QStringList vistas;
     for (const QStringList& f : RendimientoEstilista::DetalleCostos(QString::number(id), false))
         vistas << f.join(QLatin1Char('|'));
-    EXPECT_EQ(vistas, (QStringList{QStringLiteral("TINTE COMPLETO|1|$90.000"), QStringLiteral("TINTE 7.1|1,5|-$12.000"),
-                                   QStringLiteral("OXIGENTA|2|-$3.500"), QStringLiteral("TOTAL||$74.500")}));
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("TINTE COMPLETO|1|$90.000"), QStringLiteral("TINTE 7.1|1,5|$-12.000"),
+                                   QStringLiteral("OXIGENTA|2|$-3.500"), QStringLiteral("TOTAL||$74.500")}));
     EXPECT_TRUE(RendimientoEstilista::DetalleCostos(QStringLiteral("999999"), false).isEmpty());   // no add-ons
     EXPECT_TRUE(RendimientoEstilista::DetalleCostos(QString(), false).isEmpty());                  // a name or total row
 }

@@ -234,7 +234,7 @@ void FrmRMes::resizeEvent(QResizeEvent* e)
 
 void FrmRMes::Consultar(Estado estado)
 {
-    const auto informe = EstadosFinancieros::Consultar(estado, cboMes->currentIndex(), txtAnio->Text());
+    const auto informe = EstadosFinancieros::Consultar(estado, cboMes->findText(cboMes->currentText()), txtAnio->Text());   // a typed-over month is none
     if (!informe)
         return;
     frm::mostrar(msgPrincipal, informe->titulos, informe->filas);

@@ -39,7 +39,7 @@ FrmAsigMetas::FrmAsigMetas(QWidget* parent) : QWidget(parent)
 
     // The box floats over the goal being edited; the keypad types into it.
     txtMeta = new TextValidador(msgMetas->viewport());
-    txtMeta->setTipo(FacturacionDecimales ? 3 : 1);
+    txtMeta->setTipo(3);   // decimals are kept, whatever the billing shows
     txtMeta->hide();
     Teclado = new xcKeypad;
     ButtonGrabar = new BtnGeneral;

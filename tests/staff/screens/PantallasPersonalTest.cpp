@@ -147,6 +147,7 @@ TEST_P(PantallasPersonal, RendimientoDeMeserosEnSusCincoInformes)
     }
     venta(1, QStringLiteral("LUIS PEREZ"), QStringLiteral("AJIACO"), 32000, 32000, 0, 2);
     pago(1, QStringLiteral("Efectivo"), 32000);
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Nick = 'LUI' WHERE Mesero = 'LUIS PEREZ'"));   // as the order screen writes it
 
     DialogRendimientoMeseros w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Rendimiento Meseros"));
