@@ -137,6 +137,7 @@ FrmRMes::FrmRMes(QWidget* parent) : QWidget(parent)
 
     // The document search.
     cxpFactura = new ControlPanelXP;
+    cxpFactura->setSizeHeight(9600);   // the search row and the voucher below it, on a 768-pixel screen
     txtNumeroFactura = new QLineEdit;
     txtNumeroFactura->setMinimumSize(200, 44);
     cmdBuscarFactura = new QPushButton(QStringLiteral("Buscar"));

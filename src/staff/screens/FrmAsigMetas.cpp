@@ -41,7 +41,8 @@ FrmAsigMetas::FrmAsigMetas(QWidget* parent) : QWidget(parent)
     txtMeta = new TextValidador(msgMetas->viewport());
     txtMeta->setTipo(3);   // decimals are kept, whatever the billing shows
     txtMeta->hide();
-    Teclado = new xcKeypad;
+    Teclado = new xcKeypadMax;   // finger-sized keys
+    Teclado->setFixedSize(Teclado->size());
     ButtonGrabar = new BtnGeneral;
     ButtonGrabar->setTipo(1);
     ButtonGrabar->setCaption(QStringLiteral("Grabar"));

@@ -5,7 +5,7 @@
 class BtnGeneral;
 class QTableWidget;
 class TextValidador;
-class xcKeypad;
+class TecladoNumerico;
 
 // "Asigancion Metas": the sales goal of each business date around the working date. A touch on
 // a date opens the box over its goal; Enter writes the number typed; Delete empties the goal of
@@ -17,7 +17,7 @@ public:
 
     QTableWidget* msgMetas;
     TextValidador* txtMeta;
-    xcKeypad* Teclado;
+    TecladoNumerico* Teclado;
     BtnGeneral* ButtonGrabar;
 
     const QVector<MetasDiarias::Meta>& Metas() const { return m_metas; }

@@ -68,6 +68,7 @@ dlgRendimientoEstilista::dlgRendimientoEstilista(QWidget* parent) : QWidget(pare
     pcxDetalleCuenta = new ControlPanelXP;
     pcxDetalleCuenta->setCaption(QStringLiteral("DETALLE CUENTA"));
     pcxDetalleCuenta->setCanExpand(false);
+    pcxDetalleCuenta->setSizeHeight(6000);   // the add-ons list and its close button
     msgDetalleCostos = new QTableWidget(0, 3);
     msgDetalleCostos->setHorizontalHeaderLabels({QStringLiteral("Nombre"), QStringLiteral("Cantidad"), QStringLiteral("Valor")});
     msgDetalleCostos->setColumnWidth(0, 200);
@@ -89,7 +90,7 @@ dlgRendimientoEstilista::dlgRendimientoEstilista(QWidget* parent) : QWidget(pare
         QStringLiteral("Muestra la relacion de las ventas por cada estilista restando los implementos utilizados para el trabajo")));
     auto* hoyFila = new QHBoxLayout;
     hoyFila->addWidget(fgrRendimiento, 1);
-    hoyFila->addWidget(pcxDetalleCuenta);
+    hoyFila->addWidget(pcxDetalleCuenta, 0, Qt::AlignTop);
     hoyLayout->addLayout(hoyFila, 1);
 
     dtpFechaInicial = ControlesPersonal::SelectorFecha(hoy);
