@@ -37,5 +37,8 @@ static const RegistroEsquema registroEsquemaContabilidad(QStringLiteral("contabi
     [](clsConnAdmin& c) {
         Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE PUC (Codigo {TEXTO} PRIMARY KEY, Nombre {TEXTO})"));
         esquema_contabilidad::cargarPlanCuentas(c);
+        // The statements and the carry-forward sum a month or a year of the journal by account:
+        // read from the index alone, without a visit to each row.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_KONTA_SALDOS ON Konta (Fecha, Codigo, Concepto, Debito, Credito, CentroCosto)"));
     },
 });

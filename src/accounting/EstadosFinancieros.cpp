@@ -101,20 +101,18 @@ QString Encabezado(Estado estado, const QDate& mes)
 Informe Consultar(Estado estado, const QDate& mes)
 {
     const ef::Definicion d = ef::definicion(estado);
-    const QString periodo = QStringLiteral(" AND k.Fecha >= ? AND k.Fecha < ?");
+    // The month is summed per account once; every level then joins those few rows to the chart.
     QStringList partes;
-    Parametros p;
-    for (int n : {1, 2, 4, 6}) {
-        partes << QStringLiteral("SELECT p.Codigo AS Codigo, p.Nombre AS Nombre, %1 FROM Konta k INNER JOIN PUC p ON substr(k.Codigo, 1, %2) = p.Codigo "
-                                 "WHERE %3%4 GROUP BY p.Codigo, p.Nombre")
-                      .arg(d.columnas).arg(n).arg(d.clases, periodo);
-        p << mes << mes.addMonths(1);
-    }
-    partes << QStringLiteral("SELECT '9' AS Codigo, '%1' AS Nombre, %2 FROM Konta k INNER JOIN PUC p ON substr(k.Codigo, 1, 1) = p.Codigo "
-                             "WHERE %3%4")
-                  .arg(d.nombreTotal, d.total, ef::clasesTotal(estado, d), periodo);
-    p << mes << mes.addMonths(1);
-    Recordset rs = ConnAdmin->Query(partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY Codigo"), p);
+    for (int n : {1, 2, 4, 6})
+        partes << QStringLiteral("SELECT p.Codigo AS Codigo, p.Nombre AS Nombre, %1 FROM k INNER JOIN PUC p ON substr(k.Codigo, 1, %2) = p.Codigo "
+                                 "WHERE %3 GROUP BY p.Codigo, p.Nombre")
+                      .arg(d.columnas).arg(n).arg(d.clases);
+    partes << QStringLiteral("SELECT '9' AS Codigo, '%1' AS Nombre, %2 FROM k INNER JOIN PUC p ON substr(k.Codigo, 1, 1) = p.Codigo WHERE %3")
+                  .arg(d.nombreTotal, d.total, ef::clasesTotal(estado, d));
+    Recordset rs = ConnAdmin->Query(QStringLiteral("WITH k AS (SELECT Codigo, SUM(CentroCosto) AS CentroCosto, SUM(Debito) AS Debito, "
+                                                   "SUM(Credito) AS Credito FROM Konta WHERE Fecha >= ? AND Fecha < ? GROUP BY Codigo) ")
+                                        + partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY Codigo"),
+                                    {mes, mes.addMonths(1)});
 
     Informe r;
     r.titulos = rs.Campos();

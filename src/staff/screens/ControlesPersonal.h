@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
+class BtnGeneral;
 class FlexGridReport;
 class QDateEdit;
 class QLabel;
@@ -23,5 +24,9 @@ void Arrastrable(QTableWidget* t);
 QLabel* Descripcion(const QString& texto);
 // Replaces the table's rows with these texts (one list per row).
 void LlenarTabla(QTableWidget* t, const QVector<QStringList>& filas);
+
+// The history tab of a report: "Fecha Inicial" and "Fecha Final" on the date, the button
+// "Consultar" and a report grid without filter below them. Fills the four pointers.
+QWidget* PestanaHistorica(const QDate& fecha, QDateEdit*& inicial, QDateEdit*& final_, BtnGeneral*& consultar, FlexGridReport*& rejilla);
 
 }

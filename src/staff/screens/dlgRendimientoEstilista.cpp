@@ -93,26 +93,7 @@ dlgRendimientoEstilista::dlgRendimientoEstilista(QWidget* parent) : QWidget(pare
     hoyFila->addWidget(pcxDetalleCuenta, 0, Qt::AlignTop);
     hoyLayout->addLayout(hoyFila, 1);
 
-    dtpFechaInicial = ControlesPersonal::SelectorFecha(hoy);
-    dtpFechaFinal = ControlesPersonal::SelectorFecha(hoy);
-    cmdConsultar = new BtnGeneral;
-    cmdConsultar->setTipo(4);
-    cmdConsultar->setCaption(QStringLiteral("Consultar"));
-    cmdConsultar->setMinimumSize(150, 64);
-    fgrHistorico = new FlexGridReport;
-    fgrHistorico->setFiltro(false);
-    ControlesPersonal::Arrastrable(fgrHistorico);
-    auto* historia = new QWidget;
-    auto* historiaLayout = new QVBoxLayout(historia);
-    auto* fechas = new QHBoxLayout;
-    fechas->addWidget(new QLabel(QStringLiteral("Fecha Inicial")));
-    fechas->addWidget(dtpFechaInicial);
-    fechas->addWidget(new QLabel(QStringLiteral("Fecha Final")));
-    fechas->addWidget(dtpFechaFinal);
-    fechas->addWidget(cmdConsultar);
-    fechas->addStretch();
-    historiaLayout->addLayout(fechas);
-    historiaLayout->addWidget(fgrHistorico, 1);
+    auto* historia = ControlesPersonal::PestanaHistorica(hoy, dtpFechaInicial, dtpFechaFinal, cmdConsultar, fgrHistorico);
 
     SSTab = new QTabWidget;
     SSTab->addTab(hoyPestana, QStringLiteral("Consulta Hoy"));

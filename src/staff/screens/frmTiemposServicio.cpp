@@ -32,27 +32,7 @@ frmTiemposServicio::frmTiemposServicio(QWidget* parent) : QWidget(parent)
     fgrServicioHoy = new FlexGridReport;
     fgrServicioHoy->setFiltro(false);
     ControlesPersonal::Arrastrable(fgrServicioHoy);
-    dtpFechaInicial = ControlesPersonal::SelectorFecha(hoy);
-    dtpFechaFinal = ControlesPersonal::SelectorFecha(hoy);
-    cmdConsultar = new BtnGeneral;
-    cmdConsultar->setTipo(4);
-    cmdConsultar->setCaption(QStringLiteral("Consultar"));
-    cmdConsultar->setMinimumSize(150, 64);
-    frgServicioHistorico = new FlexGridReport;
-    frgServicioHistorico->setFiltro(false);
-    ControlesPersonal::Arrastrable(frgServicioHistorico);
-
-    auto* historia = new QWidget;
-    auto* h = new QVBoxLayout(historia);
-    auto* fechas = new QHBoxLayout;
-    fechas->addWidget(new QLabel(QStringLiteral("Fecha Inicial")));
-    fechas->addWidget(dtpFechaInicial);
-    fechas->addWidget(new QLabel(QStringLiteral("Fecha Final")));
-    fechas->addWidget(dtpFechaFinal);
-    fechas->addWidget(cmdConsultar);
-    fechas->addStretch();
-    h->addLayout(fechas);
-    h->addWidget(frgServicioHistorico, 1);
+    auto* historia = ControlesPersonal::PestanaHistorica(hoy, dtpFechaInicial, dtpFechaFinal, cmdConsultar, frgServicioHistorico);
     SSTab = new QTabWidget;
     SSTab->addTab(fgrServicioHoy, QStringLiteral("Hoy"));
     SSTab->addTab(historia, QStringLiteral("Historico"));
