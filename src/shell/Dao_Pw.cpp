@@ -3,6 +3,7 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
 #include "data/Transaccion.h"
+#include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_Terceros.h"
@@ -357,6 +358,17 @@ QVector<clsUsuario> Dao_Pw::getEmpleadosImagen(const QString& labores)
         r << u;
     }
     return r;
+}
+
+Recordset Dao_Pw::getValorTurnosRs()
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT IDCOMANDA, MESERO, NOMBREPRODUCTO, CNT, EFECTIVO, TARJETA, DESCUENTOS, COMISION, TURNO FROM RendimientoEmpleado "
+        "UNION "
+        "SELECT 0 AS IDCOMANDA, Nombre AS MESERO, Concepto AS NOMBREPRODUCTO, 0 AS CNT, 0 AS EFECTIVO, 0 AS TARJETA, 0 AS DESCUENTOS, "
+        "0 AS COMISION, Valor * -1 AS TURNO FROM CXPG WHERE Fecha = ? "
+        "ORDER BY MESERO, IDCOMANDA"),
+                            {FechaSql(FechaTrabajoTexto)});
 }
 
 QStringList Dao_Pw::getLabores()
