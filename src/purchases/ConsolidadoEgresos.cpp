@@ -1,0 +1,316 @@
+#include "purchases/ConsolidadoEgresos.h"
+#include "data/FormatoValor.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "shell/clsUsuario.h"
+
+#include <functional>
+
+namespace consolidado_egresos {
+
+namespace ce = ConsolidadoEgresos;
+
+bool es(const QString& a, const char* b)
+{
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool empieza(const QString& a, const char* b)
+{
+    return a.trimmed().startsWith(QLatin1String(b), Qt::CaseInsensitive);
+}
+
+QString miles(double v)
+{
+    return FormatoValor(v, QStringLiteral("###,###,###"));
+}
+
+QString fechaCorta(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// One row of a source as the views read it.
+struct Origen {
+    double cantidad = 0, valor = 0;
+    QString nombre, hora, detalle, especie, mesero, concepto, factura, origen;
+    QVariant clave;
+    QDate fecha;
+    bool resumen = false;
+};
+
+Origen leer(const Recordset& rs)
+{
+    Origen o;
+    o.cantidad = rs.Doble(QStringLiteral("CANTIDAD"));
+    o.valor = rs.Doble(QStringLiteral("VALOR"));
+    o.nombre = rs.Texto(QStringLiteral("NOMBREPRODUCTO"));
+    o.detalle = rs.Texto(QStringLiteral("DETALLE"));
+    o.especie = rs.Texto(QStringLiteral("ESPECIE"));
+    o.concepto = rs.Texto(QStringLiteral("CONCEPTO"));
+    o.fecha = FechaDeValor(rs.Field(QStringLiteral("FECHA"))).value_or(QDate());
+    if (rs.HasField(QStringLiteral("HORA")))
+        o.hora = rs.Texto(QStringLiteral("HORA"));
+    if (rs.HasField(QStringLiteral("MESERO")))
+        o.mesero = rs.Texto(QStringLiteral("MESERO"));
+    if (rs.HasField(QStringLiteral("idfactura")))
+        o.factura = rs.Texto(QStringLiteral("idfactura"));
+    if (rs.HasField(QStringLiteral("IDCOMANDA")))
+        o.clave = rs.Field(QStringLiteral("IDCOMANDA"));
+    if (rs.HasField(QStringLiteral("OK")))
+        o.resumen = rs.Doble(QStringLiteral("OK")) == 0;
+    if (rs.HasField(QStringLiteral("ORIGEN")))
+        o.origen = rs.Texto(QStringLiteral("ORIGEN"));
+    return o;
+}
+
+// Blocks of the daily view, in order. A row of the concept "Pago Proveedores" goes to the
+// supplier payments unless it is an account movement ("Cuenta Por ..."), which has a block of
+// its own; a discount booked as a purchase is a discount.
+int bloqueDia(const Origen& o)
+{
+    if (es(o.concepto, "Compras y Gastos") && !es(o.nombre, "Descuentos en Ventas") && !es(o.nombre, "Cuenta Por Cobrar")
+        && !es(o.nombre, "Cuenta Por Pagar"))
+        return 1;
+    if (es(o.nombre, "Descuentos en Ventas") && (es(o.concepto, "Descuentos en Ventas") || es(o.concepto, "Compras y Gastos")))
+        return 2;
+    if (es(o.concepto, "Traslado Efectivo"))
+        return 3;
+    if (empieza(o.nombre, "Cuenta Por"))
+        return 5;
+    if (es(o.nombre, "Pago Proveedores") || es(o.concepto, "Pago Proveedores"))
+        return 4;
+    return 0;
+}
+
+struct Bloque {
+    int cpg;
+    quint32 color;
+    const char* total;
+};
+
+const Bloque BloquesDia[] = {
+    {1, ce::Verde, "Total Compras y Gastos"},
+    {2, ce::Cian, "Valor Neto Descuentos"},
+    {2, ce::Magenta, "Valor Neto Traslados Efectivo"},
+    {3, ce::Amarillo, "Valor Neto Pago Proveedores  "},
+    {4, ce::Rojo, "Valor Neto Pagos Terceros  "},
+};
+
+// The total row of a block and the empty row after it.
+void cerrarBloque(Consolidado& c, int bloque, quint32 color, const char* etiqueta, double cantidad, double valor)
+{
+    FilaConsolidado t;
+    t.tipo = FilaConsolidado::Tipo::Total;
+    t.Bloque = bloque;
+    t.Color = color;
+    t.Celdas = QStringList(c.Titulos.size());
+    t.Celdas[0] = TextoNumero(cantidad);
+    t.Celdas[1] = QString::fromUtf8(etiqueta);
+    t.Celdas[2] = miles(valor);
+    c.Filas << t;
+    FilaConsolidado s;
+    s.Celdas = QStringList(c.Titulos.size());
+    c.Filas << s;
+}
+
+QStringList titulosMes()
+{
+    return {QStringLiteral("Cant"), QStringLiteral("Producto"), QStringLiteral("Valor"), QStringLiteral("Fecha"), QStringLiteral("Detalle"),
+            QStringLiteral("Superv"), QStringLiteral("Control"), QStringLiteral("Cpg"), QStringLiteral("Mesero")};
+}
+
+} // namespace consolidado_egresos
+
+namespace ceg = consolidado_egresos;
+
+QVector<int> Consolidado::LineasDeResumen(int fila) const
+{
+    QVector<int> r;
+    if (fila < 0 || fila >= Filas.size() || Filas[fila].tipo != FilaConsolidado::Tipo::Resumen)
+        return r;
+    const QString numero = Filas[fila].Celdas.value(9), detalle = Filas[fila].Celdas.value(1);
+    for (int i = fila + 1; i < Filas.size() && !Filas[i].Celdas.value(9).isEmpty(); ++i)
+        if (Filas[i].tipo == FilaConsolidado::Tipo::Linea && Filas[i].Celdas.value(9) == numero && Filas[i].Celdas.value(4) == detalle)
+            r << i;
+    return r;
+}
+
+QStringList ConsolidadoEgresos::Leyendas()
+{
+    return {QStringLiteral("Compras y Gastos"), QStringLiteral("Descuento en Ventas"), QStringLiteral("Traslado de Efectivo"),
+            QStringLiteral("Pago a Proveedores"), QStringLiteral("Pago a Terceros")};
+}
+
+QVector<quint32> ConsolidadoEgresos::ColoresLeyenda()
+{
+    return {Verde, Cian, Magenta, Amarillo, Rojo};
+}
+
+QString ConsolidadoEgresos::TituloExportacion()
+{
+    return QStringLiteral("Compras, gastos y egresos ") + FechaTrabajoTexto;
+}
+
+Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDate& fechaCalendario)
+{
+    Consolidado c;
+    c.Diario = true;
+    c.Fecha = fecha;
+    c.NombreArchivo = QStringLiteral("Consolidado Egresos Día ") + ceg::fechaCorta(fechaCalendario);
+    c.Titulos = {QStringLiteral("Cant"), QStringLiteral("Producto"), QStringLiteral("Valor"), QStringLiteral("Hora"), QStringLiteral("Detalle"),
+                 QStringLiteral("Superv"), QStringLiteral("Control"), QStringLiteral("Cpg"), QStringLiteral("Mesero"), QStringLiteral("IdFactura"),
+                 QStringLiteral("Imprimir")};
+    c.Anchos = {450, 3000, 1000, 700, 2200, 700, 0, 0, 2500, 0, 800};
+    const bool abierto = fecha == FechaTrabajo;
+    QVector<ceg::Origen> filas;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        ceg::Origen o = ceg::leer(rs);
+        if (o.fecha == fecha)
+            filas << o;
+    }
+    for (int b = 1; b <= 5; ++b) {
+        const ceg::Bloque& bloque = ceg::BloquesDia[b - 1];
+        double cantidad = 0, valor = 0;
+        for (const ceg::Origen& o : filas) {
+            if (o.resumen ? b != 1 : ceg::bloqueDia(o) != b)
+                continue;
+            FilaConsolidado f;
+            f.Bloque = b;
+            f.Concepto = o.concepto;
+            f.tipo = o.resumen ? FilaConsolidado::Tipo::Resumen : FilaConsolidado::Tipo::Linea;
+            const bool deLaCaja = abierto && (o.origen.isEmpty() || o.origen == QLatin1String("COMANCYG"));
+            f.DelDiaAbierto = deLaCaja;
+            f.Clave = o.clave.isNull() ? 0 : qlonglong(ValorNumerico(o.clave));
+            const bool imprimible = (b == 4 || b == 5) && (deLaCaja || o.origen == QLatin1String("CXPG"));
+            f.Celdas = {TextoNumero(o.cantidad), o.nombre, b == 1 ? FormatoDecimales(o.valor, FacturacionDecimales ? 2 : 0) : ceg::miles(o.valor),
+                        o.hora, o.detalle, o.especie, o.clave.isNull() ? QString() : o.clave.toString(), QString::number(bloque.cpg), o.mesero,
+                        o.factura, imprimible ? QStringLiteral("Imprimir") : QString()};
+            if (b == 1) {
+                f.Color = o.resumen ? Verde : Blanco;
+                f.Oculta = !o.resumen;
+            } else {
+                f.Color = bloque.color;
+            }
+            f.Eliminable = !o.resumen && (b == 1 || b == 3) && o.especie.trimmed() != QStringLiteral("Crédito");
+            if (!o.resumen) {
+                cantidad += o.cantidad;
+                valor += o.valor;
+            }
+            c.Filas << f;
+        }
+        ceg::cerrarBloque(c, b, bloque.color, bloque.total, cantidad, valor);
+    }
+    return c;
+}
+
+Consolidado ConsolidadoEgresos::LeerDia(const QDate& fecha, const QDate& fechaCalendario)
+{
+    QString texto = fecha.isValid() ? fecha.toString(Qt::ISODate) : QString();
+    Recordset rs = DAO_ComanCyG().getConsultaCCyGGRs(texto);
+    return Dia(rs, FechaDeValor(texto).value_or(fecha), fechaCalendario);
+}
+
+Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const QDate& diaDelMes)
+{
+    Consolidado c;
+    c.Diario = false;
+    c.Fecha = diaDelMes;
+    c.NombreArchivo = QStringLiteral("Consolidado de Egresos mes ") + QString::number(diaDelMes.month());
+    c.Titulos = ceg::titulosMes();
+    QVector<ceg::Origen> filas;
+    for (historia.MoveFirst(); !historia.Eof(); historia.MoveNext())
+        filas << ceg::leer(historia);
+    const struct {
+        int cpg;
+        quint32 color;
+        const char* total;
+        std::function<bool(const ceg::Origen&)> toma;
+    } pasadas[] = {
+        {1, Verde, "Total Compras y Gastos",
+         [](const ceg::Origen& o) { return ceg::es(o.concepto, "Compras y Gastos") && !ceg::es(o.nombre, "Descuentos en Ventas"); }},
+        {2, Cian, "Valor Neto Descuentos", [](const ceg::Origen& o) { return ceg::es(o.nombre, "Descuentos en Ventas"); }},
+        {2, Amarillo, "Valor Neto Traslados Efectivo", [](const ceg::Origen& o) { return ceg::es(o.concepto, "Traslado Efectivo"); }},
+    };
+    int b = 0;
+    for (const auto& p : pasadas) {
+        ++b;
+        double cantidad = 0, valor = 0;
+        for (const ceg::Origen& o : filas) {
+            if (!p.toma(o))
+                continue;
+            FilaConsolidado f;
+            f.tipo = FilaConsolidado::Tipo::Linea;
+            f.Bloque = b;
+            f.Concepto = o.concepto;
+            f.Color = p.color;
+            f.Clave = o.clave.isNull() ? 0 : qlonglong(ValorNumerico(o.clave));
+            f.Celdas = {TextoNumero(o.cantidad), o.nombre, ceg::miles(o.valor), ceg::fechaCorta(o.fecha), o.detalle, o.especie,
+                        o.clave.toString(), QString::number(p.cpg), o.mesero};
+            cantidad += o.cantidad;
+            valor += o.valor;
+            c.Filas << f;
+        }
+        ceg::cerrarBloque(c, b, p.color, p.total, cantidad, valor);
+    }
+    double cantidad = 0, valor = 0;
+    for (pagos.MoveFirst(); !pagos.Eof(); pagos.MoveNext()) {
+        const ceg::Origen o = ceg::leer(pagos);
+        FilaConsolidado f;
+        f.tipo = FilaConsolidado::Tipo::Linea;
+        f.Bloque = 4;
+        f.Concepto = o.concepto;
+        f.Color = RojoClaro;
+        f.Celdas = {TextoNumero(o.cantidad), o.nombre, ceg::miles(o.valor), ceg::fechaCorta(o.fecha), o.nombre, QString(), QString(), QString(),
+                    QString()};
+        cantidad += o.cantidad;
+        valor += o.valor;
+        c.Filas << f;
+    }
+    ceg::cerrarBloque(c, 4, RojoClaro, "Valor Neto Pago Proveedores ", cantidad, valor);
+    return c;
+}
+
+Consolidado ConsolidadoEgresos::LeerMes(const QDate& diaDelMes)
+{
+    const QDate desde(diaDelMes.year(), diaDelMes.month(), 1);
+    const QDate hasta = desde.addMonths(1).addDays(-1);
+    // Closed days only; sales and payments received are no outflows.
+    Recordset historia = ConnAdmin->Query(QStringLiteral(
+        "SELECT cantidad AS CANTIDAD, NombreProducto AS NOMBREPRODUCTO, Valor AS VALOR, fecha AS FECHA, Detalle AS DETALLE, Especie AS ESPECIE, "
+        "IDCOMANDA, mesero AS MESERO, concepto AS CONCEPTO FROM CONGEN WHERE fecha >= ? AND fecha <= ? "
+        "AND concepto IN ('Compras y Gastos', 'Descuentos en Ventas', 'Traslado Efectivo') ORDER BY fecha, IDCOMANDA"),
+                                          {desde, hasta});
+    Recordset pagos = ConnAdmin->Query(QStringLiteral("SELECT Cantidad AS CANTIDAD, NombreProducto AS NOMBREPRODUCTO, Valor AS VALOR, "
+                                                      "Fecha AS FECHA, Concepto AS CONCEPTO FROM RVENT WHERE Concepto = 'Pago Proveedores' "
+                                                      "AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Id"),
+                                       {desde, hasta});
+    return Mes(historia, pagos, diaDelMes);
+}
+
+ConsolidadoEgresos::Eliminacion ConsolidadoEgresos::EliminarFila(const Consolidado& c, int fila)
+{
+    if (!c.Diario || c.Fecha != FechaTrabajo || fila < 0 || fila >= c.Filas.size())
+        return Eliminacion::Ignorada;
+    const FilaConsolidado& f = c.Filas[fila];
+    if (!EsNumerico(f.Celdas.value(6)) || !f.DelDiaAbierto)
+        return Eliminacion::Ignorada;
+    const clsUsuario& u = UsuarioActual();
+    if (!u.FuncionActiva(QStringLiteral("Eliminar Egresos")) && !u.FuncionActiva(QStringLiteral("Eliminar Compras y Gastos")))
+        return Eliminacion::Ignorada;
+    if (!f.Eliminable) {
+        MsgInformacion(QStringLiteral("No es posible eliminar este registro"), NombreEstablecimiento);
+        return Eliminacion::NoPermitida;
+    }
+    if (!MsgPregunta(QStringLiteral("Esta seguro que desea eliminar este registro"), QStringLiteral("Eliminacion de Registro")))
+        return Eliminacion::Cancelada;
+    if (!DAO_ComanCyG().EliminarConcepto(f.Clave)) {
+        MsgInformacion(QStringLiteral("Este registro ya había sido eliminado"), QStringLiteral("Registro Eliminado"));
+        return Eliminacion::YaEliminada;
+    }
+    MsgInformacion(QStringLiteral("Borrado Transaccion de Caja"), QStringLiteral("Registro Eliminado"));
+    return Eliminacion::Eliminada;
+}
