@@ -48,8 +48,10 @@ Origen leer(const Recordset& rs)
     o.cantidad = rs.Doble(QStringLiteral("CANTIDAD"));
     o.valor = rs.Doble(QStringLiteral("VALOR"));
     o.nombre = rs.Texto(QStringLiteral("NOMBREPRODUCTO"));
-    o.detalle = rs.Texto(QStringLiteral("DETALLE"));
-    o.especie = rs.Texto(QStringLiteral("ESPECIE"));
+    if (rs.HasField(QStringLiteral("DETALLE")))
+        o.detalle = rs.Texto(QStringLiteral("DETALLE"));
+    if (rs.HasField(QStringLiteral("ESPECIE")))
+        o.especie = rs.Texto(QStringLiteral("ESPECIE"));
     o.concepto = rs.Texto(QStringLiteral("CONCEPTO"));
     o.fecha = FechaDeValor(rs.Field(QStringLiteral("FECHA"))).value_or(QDate());
     if (rs.HasField(QStringLiteral("HORA")))

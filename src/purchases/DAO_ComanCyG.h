@@ -80,6 +80,7 @@ public:
     bool RegistrarDevolucion(double valor, const QString& detalle, const QString& idFactura);
 
     // ---- deletions
+    // Every sales-discount row of an invoice (an annulled invoice keeps no discount).
     void EliminarDescuentoFactura(int idFactura);
     // Every line of one supplier invoice (of that supplier only).
     void EliminarFacturaProveedor(const QString& idFactura, int tercero);

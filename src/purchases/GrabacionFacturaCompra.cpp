@@ -28,7 +28,7 @@ QString nombreLinea(const LineaFacturaCompra& l)
 }
 
 struct LineaNumerica {
-    const LineaFacturaCompra* linea;
+    LineaFacturaCompra linea;
     double cantidad, base, total;
 };
 
@@ -70,7 +70,7 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
         if (!c || !b || !t || *c <= 0)
             return rechazar(QStringLiteral("La línea %1 no tiene una cantidad, una base y un total válidos: la compra no se grabó.")
                                 .arg(g::nombreLinea(l)));
-        lineas << g::LineaNumerica{&l, *c, *b, *t};
+        lineas << g::LineaNumerica{l, *c, *b, *t};
     }
     // The withholdings as the totals panel gives them: none under another regime than "Comun".
     const TotalesFacturaCompra totales = FacturaCompra::CalcularTotales(f.Lineas, f.Proveedor, f.ReteFuente, f.ReteIca);
@@ -103,7 +103,7 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
                 total += valor;
             };
             for (const g::LineaNumerica& l : lineas)
-                registrar(l.linea->Codigo, l.linea->Nombre, l.base, l.total, l.cantidad, l.linea->Impuesto, l.linea->Medida, l.linea->CodigoC);
+                registrar(l.linea.Codigo, l.linea.Nombre, l.base, l.total, l.cantidad, l.linea.Impuesto, l.linea.Medida, l.linea.CodigoC);
             if (FacturaCompra::Centavos(ica) > 0)
                 registrar(QStringLiteral("0"), QStringLiteral("Retencion ICA"), ica, -ica, 1, QStringLiteral("0"), QString(), cuentaRetencion);
             if (FacturaCompra::Centavos(fuente) > 0)
