@@ -56,6 +56,18 @@ public:
     // plain supply, what the business does with each ("(v)"), prices as text.
     Recordset getDetalleProductosRs();
 
+    // ---- the concept catalogue INVENTAR
+    // The expense concepts, by name: 0, Nombre, CODIGOC (its account), Medida "Unidad", 2; the two
+    // cash transfer items and "*" left out.
+    Recordset getNombresGastos();
+    // A concept's movements: the open day's outflow rows of that name and the summary-ledger
+    // rows of the last 90 days (NOMBREPRODUCTO, CANTIDAD, VALORES, FECHA), newest first.
+    Recordset getHistoricoGastos(const QString& nombre);
+    // Search text of the purchase item box ("@Item" the typed pattern): the raw-material supplies
+    // (account "143010001") and the expense concepts (their own account), by name. Columns:
+    // CODIGO (0 for a concept), NOMBRE, CODIGOC, MEDIDA.
+    QString getNombresCyGSQL();
+
     static QString DestinoServidor() { return DAO_Comunicaciones::Servidor; }
     static constexpr int TablaInsumos = 1;
 };

@@ -4,6 +4,8 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "printing/Impresora.h"
+#include "printing/reports/ComprobantesCuenta.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "shell/clsUsuario.h"
 
@@ -186,6 +188,7 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
             f.tipo = o.resumen ? FilaConsolidado::Tipo::Resumen : FilaConsolidado::Tipo::Linea;
             const bool deLaCaja = abierto && (o.origen.isEmpty() || o.origen == QLatin1String("COMANCYG"));
             f.DelDiaAbierto = deLaCaja;
+            f.DelLibro = o.origen == QLatin1String("CXPG");
             f.Clave = o.clave.isNull() ? 0 : qlonglong(ValorNumerico(o.clave));
             const bool imprimible = (b == 4 || b == 5) && (deLaCaja || o.origen == QLatin1String("CXPG"));
             f.Celdas = {TextoNumero(o.cantidad), o.nombre, b == 1 ? FormatoDecimales(o.valor, FacturacionDecimales ? 2 : 0) : ceg::miles(o.valor),
@@ -315,4 +318,18 @@ ConsolidadoEgresos::Eliminacion ConsolidadoEgresos::EliminarFila(const Consolida
     }
     MsgInformacion(QStringLiteral("Borrado Transaccion de Caja"), QStringLiteral("Registro Eliminado"));
     return Eliminacion::Eliminada;
+}
+
+void ConsolidadoEgresos::ImprimirRegistro(const FilaConsolidado& f)
+{
+    if (f.tipo != FilaConsolidado::Tipo::Linea || f.Clave <= 0 || (!f.DelDiaAbierto && !f.DelLibro))
+        return;
+    try {
+        if (f.DelLibro)
+            ComprobantesCuenta().ReciboCxPg(f.Clave);
+        else
+            ComprobantesCuenta().RegistroCompra(f.Clave);
+    } catch (const ErrorImpresora& e) {
+        MsgInformacion(QStringLiteral("El comprobante no se imprimió: ") + e.Descripcion(), NombreEstablecimiento);
+    }
 }

@@ -19,6 +19,7 @@ struct FilaConsolidado {
     QString Concepto;
     qlonglong Clave = 0;          // IDCOMANDA of a line; 0 for summaries, totals and separators
     bool DelDiaAbierto = false;   // the key is of the open day's table (else history or ledger)
+    bool DelLibro = false;        // the key is of the ledger of accounts (a closed day's payment)
 };
 
 // The outflows of a day (the open day's table, or history with the ledger entries paid that
@@ -63,6 +64,10 @@ enum class Eliminacion { Ignorada, NoPermitida, Cancelada, Eliminada, YaEliminad
 // credit is deleted once the person confirms. Anything else deletable by nobody is refused with
 // a message; rows without a key, other days and users without the right are ignored.
 Eliminacion EliminarFila(const Consolidado& c, int fila);
+
+// The voucher of a row of the supplier payments or of the third parties' accounts: the open
+// day's outflow row, or the ledger entry of a closed day. Other rows print nothing.
+void ImprimirRegistro(const FilaConsolidado& f);
 
 // Export title of the view.
 QString TituloExportacion();
