@@ -168,7 +168,8 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
     c.Titulos = {QStringLiteral("Cant"), QStringLiteral("Producto"), QStringLiteral("Valor"), QStringLiteral("Hora"), QStringLiteral("Detalle"),
                  QStringLiteral("Superv"), QStringLiteral("Control"), QStringLiteral("Cpg"), QStringLiteral("Mesero"), QStringLiteral("IdFactura"),
                  QStringLiteral("Imprimir")};
-    c.Anchos = {450, 3000, 1000, 700, 2200, 700, 0, 0, 2500, 0, 800};
+    // Wide enough that a time or an amount is never cut.
+    c.Anchos = {450, 3000, 1150, 950, 2200, 800, 0, 0, 2500, 0, 1000};
     const bool abierto = fecha == FechaTrabajo;
     QVector<ceg::Origen> filas;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {

@@ -17,11 +17,11 @@ bool es(const QString& a, const char* b)
     return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// A number the person typed: "." stands for ",", and a text such as ",," is none.
+// A number the person typed (the editor turns a typed "." into ","; the dots left group
+// thousands); a text with two decimal commas is none.
 std::optional<double> tecleado(const QString& texto)
 {
-    QString t = texto.trimmed();
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString t = texto.trimmed();
     if (t.count(QLatin1Char(',')) > 1)
         return std::nullopt;
     return NumeroDeTexto(t);
@@ -135,7 +135,6 @@ EditorFacturaCompra::Paso EditorFacturaCompra::AceptarNumero(LineaFacturaCompra&
         if (!v || *v <= 0)
             return Paso{true, Cantidad, false, QStringLiteral("Valor no valido")};
         l.Cantidad = texto.trimmed();
-        l.Cantidad.replace(QLatin1Char('.'), QLatin1Char(','));
         return Paso{true, comun ? Impuesto : Total, false, {}};
     case VrImp:
         if (!v)

@@ -45,7 +45,7 @@ QString TextoMedida(const QString& medida);
 Paso ElegirMedida(LineaFacturaCompra& l, const QString& medida);
 // A tax chosen from the list: the base follows, or for a fixed tax its amount.
 Paso ElegirImpuesto(LineaFacturaCompra& l, const QString& descripcion, const QVector<TipoImpuesto>& tipos);
-// Enter in the number editor on a column ("." is typed as ","). A base or total typed before the
+// Enter in the number editor on a column (the editor types "." as ","). A base or total typed before the
 // line has its quantity or its tax goes back to the missing cell.
 Paso AceptarNumero(LineaFacturaCompra& l, int columna, const QString& texto, bool comun);
 

@@ -141,7 +141,7 @@ TEST_F(ModeloFacturaCompra, EditorStepsThroughALine)
         EXPECT_EQ(p.Aviso, QStringLiteral("Valor no valido")) << malo;
         EXPECT_EQ(p.Siguiente, efc::Cantidad);
     }
-    p = efc::AceptarNumero(l, efc::Cantidad, QStringLiteral("2.5"), true);
+    p = efc::AceptarNumero(l, efc::Cantidad, QStringLiteral("2,5"), true);
     EXPECT_EQ(l.Cantidad, QStringLiteral("2,5"));
     EXPECT_EQ(p.Siguiente, efc::Impuesto);
     EXPECT_EQ(efc::AceptarNumero(l, efc::Total, QStringLiteral("100"), true).Siguiente, efc::Impuesto);
@@ -151,6 +151,10 @@ TEST_F(ModeloFacturaCompra, EditorStepsThroughALine)
     EXPECT_DOUBLE_EQ(FacturaCompra::ValorImpuesto(l.VrImp), 19);
     p = efc::AceptarNumero(l, efc::BaseImpuesto, QStringLiteral("100"), true);
     EXPECT_TRUE(p.Completa);
+    // A whole amount comes grouped from its editor.
+    EXPECT_TRUE(efc::AceptarNumero(l, efc::BaseImpuesto, QStringLiteral("1.000"), true).Completa);
+    EXPECT_EQ(NumeroDeTexto(l.Total).value_or(0), 1190);
+    efc::AceptarNumero(l, efc::BaseImpuesto, QStringLiteral("100"), true);
     EXPECT_EQ(NumeroDeTexto(l.Total).value_or(0), 119);
     EXPECT_EQ(NumeroDeTexto(l.VrUnitario).value_or(0), 40);
     p = efc::AceptarNumero(l, efc::Total, QStringLiteral("238"), true);

@@ -93,7 +93,8 @@ void DialogCostosyUtilidades::Consultar()
         MsgInformacion(QStringLiteral("No se pudo consultar el costo de venta: ") + e.Descripcion(), NombreEstablecimiento);
         return;
     }
-    const int ancho = int(Twips::aTwips(fgrTablaCostoCalculado->width()));
+    // The tab of the computed table may not have been shown yet: its width is the tab area's.
+    const int ancho = int(Twips::aTwips(sstSeleccion->width() - 20));
     for (const auto& [titulo, twips] : CostosUtilidades::AnchosCalculado(ancho))
         fgrTablaCostoCalculado->setColWidth(titulo, twips);
     fgrTablaCostoCalculado->NombreArchivo = CostosUtilidades::TituloCalculado(desde, hasta);

@@ -83,6 +83,7 @@ DialogCyG::DialogCyG(QWidget* parent) : QWidget(parent)
         especies->addWidget(OptionEspecie[i]);
     }
 
+    FrameEspeciePago->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     FrameProveedor = new QGroupBox(QStringLiteral("Nombre ó Nit del proveedor"));
     FrameProveedor->setMinimumHeight(260);
     txtProveedor = new TextSearch(FrameProveedor);
@@ -190,7 +191,9 @@ DialogCyG::DialogCyG(QWidget* parent) : QWidget(parent)
         botones->addWidget(b);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
-    todo->addWidget(FrameRegistro, 1);
+    // Until the lines stage the stages keep their size at the top.
+    todo->addWidget(FrameRegistro, 100);
+    todo->addStretch(1);
     todo->addLayout(botones);
     resize(1340, 740);
 
@@ -343,8 +346,10 @@ void DialogCyG::ReiniciarCompra()
     const QVector<int> anchosGrilla = EditorFacturaCompra::Anchos(comun, int(Twips::aTwips(std::max(TablaFactura->width(), 900))));
     for (int c = 0; c < anchosGrilla.size(); ++c) {
         TablaFactura->setColumnHidden(c, anchosGrilla[c] == 0);
+        // No title is cut: a finger reads the column before it types in it.
+        const int titulo = TablaFactura->fontMetrics().horizontalAdvance(titulos[c]) + 24;
         if (anchosGrilla[c] > 0)
-            TablaFactura->setColumnWidth(c, Twips::aPx(anchosGrilla[c]));
+            TablaFactura->setColumnWidth(c, std::max(Twips::aPx(anchosGrilla[c]), titulo));
     }
     TablaFactura->horizontalHeader()->setSectionResizeMode(d::efc::NombreInsumo, QHeaderView::Stretch);
     TablaImpuestos->setRowCount(0);

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QScroller>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -50,6 +51,8 @@ FrmCCyGG::FrmCCyGG(QWidget* parent) : QDialog(parent)
     MonthView1 = new QCalendarWidget;
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->setGridVisible(true);
+    MonthView1->setLocale(QLocale(QLocale::Spanish, QLocale::Colombia));
+    MonthView1->setFirstDayOfWeek(Qt::Monday);
     MonthView1->setMinimumSize(330, 280);
     MonthView1->setSelectedDate(FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate());
     LabelFecha = new QLabel;

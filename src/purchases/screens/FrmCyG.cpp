@@ -70,8 +70,8 @@ FrmCyG::FrmCyG(QWidget* parent) : QDialog(parent)
     (new QVBoxLayout(historico))->addWidget(msgHistorico);
     CmdGrabarSeguir = f::boton(1, QStringLiteral("Grabar y Seguir"));
     CmdGrabarSalir = f::boton(1, QStringLiteral("Grabar y Salir"));
-    CmdBorrarSeguir = f::boton(4, QStringLiteral("Borrar y Seguir"));
-    CmdBorrarSalir = f::boton(3, QStringLiteral("Borrrar y Salir"));
+    CmdBorrarSeguir = f::boton(0, QStringLiteral("Borrar y Seguir"));
+    CmdBorrarSalir = f::boton(0, QStringLiteral("Borrrar y Salir"));
     CmdBorrarSalir->setToolTip(QStringLiteral("Borra los Datos Ingresados sin Grabarlos y Regresa al  Inicio"));
 
     auto* datos = new QGridLayout;
