@@ -1,6 +1,8 @@
 #include "purchases/RelacionEgresos.h"
 #include "data/Interlocutor.h"
 #include "printing/Impresora.h"
+#include "printing/pos/DisenoPos.h"
+#include "printing/pos/DocumentoPos.h"
 #include "printing/pos/imprimir.h"
 
 #include <QDateTime>
@@ -29,17 +31,27 @@ QString RelacionEgresos::Linea(const QStringList& celdas)
     return l.leftJustified(desde) + valor;
 }
 
+namespace relacion_egresos {
+
+DocumentoPos documento(const QVector<QStringList>& filas, const QDate& fechaConsultada, const QDateTime& ahora)
+{
+    const QString hora = QStringLiteral("hora  ") + ahora.time().toString(QStringLiteral("HH:mm:ss"));
+    DocumentoPos d;
+    for (const QString& l : {QStringLiteral("Relacion de Egresos"), QStringLiteral("Impreso el dia  ") + fecha(fechaConsultada), hora, Regla})
+        d.Fila(l);
+    for (const QStringList& f : filas)
+        d.Fila(RelacionEgresos::Linea(f));
+    for (const QString& l : {Regla, QStringLiteral("Impreso el dia  ") + fecha(ahora.date()), hora})
+        d.Fila(l);
+    DisenoPos::InfoPelmar(d);
+    return d;
+}
+
+} // namespace relacion_egresos
+
 QStringList RelacionEgresos::Lineas(const QVector<QStringList>& filas, const QDate& fechaConsultada, const QDateTime& ahora)
 {
-    namespace re = relacion_egresos;
-    const QString hora = QStringLiteral("hora  ") + ahora.time().toString(QStringLiteral("HH:mm:ss"));
-    QStringList r{QStringLiteral("Relacion de Egresos"), QStringLiteral("Impreso el dia  ") + re::fecha(fechaConsultada), hora, re::Regla};
-    for (const QStringList& f : filas)
-        r << Linea(f);
-    r << re::Regla << QStringLiteral("Impreso el dia  ") + re::fecha(ahora.date()) << hora;
-    // The closing footer of every printout.
-    r << re::Regla << QStringLiteral("PelmarPOS") << re::Regla;
-    return r;
+    return relacion_egresos::documento(filas, fechaConsultada, ahora).Lineas();
 }
 
 void RelacionEgresos::Imprimir(const QVector<QStringList>& filas, const QDate& fechaConsultada)
@@ -50,8 +62,7 @@ void RelacionEgresos::Imprimir(const QVector<QStringList>& filas, const QDate& f
     }
     try {
         auto p = Impresoras::Abrir(imprimir::NombreImpresora(QStringLiteral("Factura")));
-        for (const QString& l : Lineas(filas, fechaConsultada, QDateTime::currentDateTime()))
-            p->Print(l);
+        EnviarDocumento(relacion_egresos::documento(filas, fechaConsultada, QDateTime::currentDateTime()), *p);
         p->EndDoc();
     } catch (const ErrorImpresora& e) {
         MsgInformacion(QStringLiteral("La relación de egresos no se imprimió: ") + e.Descripcion());

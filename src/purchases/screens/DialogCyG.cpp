@@ -16,6 +16,7 @@
 #include "shell/screens/UtilidadesCombos.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
+#include "purchases/screens/BotonCompras.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Twips.h"
 
@@ -40,15 +41,6 @@ namespace dialog_cyg {
 namespace efc = EditorFacturaCompra;
 constexpr int Enter = 13;
 
-BtnGeneral* boton(int tipo, const QString& caption)
-{
-    auto* b = new BtnGeneral;
-    b->setTipo(tipo);
-    if (!caption.isEmpty())
-        b->setCaption(caption);
-    b->setMinimumSize(150, 56);
-    return b;
-}
 
 QLabel* muestra(const QString& texto, const QString& fondo)
 {
@@ -168,12 +160,12 @@ DialogCyG::DialogCyG(QWidget* parent) : QWidget(parent)
     registro->addLayout(leyendaLineas, 1, 0, 1, 2);
     registro->setColumnStretch(0, 1);
 
-    cmdCopy = d::boton(4, QStringLiteral("Copiar"));
-    cmdTraslados = d::boton(9, QStringLiteral("Traslados"));
-    CommandRegistrarInsumo = d::boton(9, QStringLiteral("Nuevo Insumo"));
-    CmdGrabarSeguir = d::boton(1, QStringLiteral("Grabar y Seguir"));
-    CommandGrabarSalir = d::boton(1, QStringLiteral("Grabar y Salir"));
-    cmdSalir = d::boton(3, QStringLiteral("Salir"));
+    cmdCopy = BotonCompras(4, QStringLiteral("Copiar"));
+    cmdTraslados = BotonCompras(9, QStringLiteral("Traslados"));
+    CommandRegistrarInsumo = BotonCompras(9, QStringLiteral("Nuevo Insumo"));
+    CmdGrabarSeguir = BotonCompras(1, QStringLiteral("Grabar y Seguir"));
+    CommandGrabarSalir = BotonCompras(1, QStringLiteral("Grabar y Salir"));
+    cmdSalir = BotonCompras(3, QStringLiteral("Salir"));
 
     auto* tercero = new QVBoxLayout;
     tercero->addWidget(LblTercero);

@@ -4,6 +4,7 @@
 #include "data/VariablesEntorno.h"
 #include "purchases/RelacionEgresos.h"
 #include "ui/grids/FlexGridReport.h"
+#include "purchases/screens/BotonCompras.h"
 #include "ui/touch/BtnGeneral.h"
 
 #include <QCalendarWidget>
@@ -25,15 +26,6 @@ QColor color(quint32 bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-BtnGeneral* boton(int tipo, const QString& caption)
-{
-    auto* b = new BtnGeneral;
-    b->setTipo(tipo);
-    if (!caption.isEmpty())
-        b->setCaption(caption);
-    b->setMinimumSize(150, 56);
-    return b;
-}
 
 } // namespace frm_ccyggg
 
@@ -60,10 +52,10 @@ FrmCCyGG::FrmCCyGG(QWidget* parent) : QDialog(parent)
     ff.setPointSize(13);
     ff.setBold(true);
     LabelFecha->setFont(ff);
-    Command4 = f::boton(4, QStringLiteral("Hoy"));
-    Command1 = f::boton(4, QStringLiteral("Mes Actual"));
-    CommandImprimir = f::boton(5, QStringLiteral("Imprimir"));
-    CommandCerrar = f::boton(3, QStringLiteral("Salir"));
+    Command4 = BotonCompras(4, QStringLiteral("Hoy"));
+    Command1 = BotonCompras(4, QStringLiteral("Mes Actual"));
+    CommandImprimir = BotonCompras(5, QStringLiteral("Imprimir"));
+    CommandCerrar = BotonCompras(3, QStringLiteral("Salir"));
 
     auto* leyenda = new QFrame;
     leyenda->setFrameShape(QFrame::StyledPanel);

@@ -6,6 +6,7 @@
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
+#include "purchases/screens/BotonCompras.h"
 #include "ui/touch/BtnGeneral.h"
 
 #include <QButtonGroup>
@@ -19,22 +20,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace frm_cyg {
-
-BtnGeneral* boton(int tipo, const QString& caption)
-{
-    auto* b = new BtnGeneral;
-    b->setTipo(tipo);
-    b->setCaption(caption);
-    b->setMinimumSize(170, 56);
-    return b;
-}
-
-} // namespace frm_cyg
-
 FrmCyG::FrmCyG(QWidget* parent) : QDialog(parent)
 {
-    namespace f = frm_cyg;
     setWindowTitle(QStringLiteral("Registro de Compras y Gastos"));
     setModal(true);
     txtConcepto = new TextSearch;
@@ -68,10 +55,10 @@ FrmCyG::FrmCyG(QWidget* parent) : QDialog(parent)
     msgHistorico->setFiltro(false);
     QScroller::grabGesture(msgHistorico->TablaConsulta()->viewport(), QScroller::LeftMouseButtonGesture);
     (new QVBoxLayout(historico))->addWidget(msgHistorico);
-    CmdGrabarSeguir = f::boton(1, QStringLiteral("Grabar y Seguir"));
-    CmdGrabarSalir = f::boton(1, QStringLiteral("Grabar y Salir"));
-    CmdBorrarSeguir = f::boton(0, QStringLiteral("Borrar y Seguir"));
-    CmdBorrarSalir = f::boton(0, QStringLiteral("Borrrar y Salir"));
+    CmdGrabarSeguir = BotonCompras(1, QStringLiteral("Grabar y Seguir"), 170);
+    CmdGrabarSalir = BotonCompras(1, QStringLiteral("Grabar y Salir"), 170);
+    CmdBorrarSeguir = BotonCompras(0, QStringLiteral("Borrar y Seguir"), 170);
+    CmdBorrarSalir = BotonCompras(0, QStringLiteral("Borrrar y Salir"), 170);
     CmdBorrarSalir->setToolTip(QStringLiteral("Borra los Datos Ingresados sin Grabarlos y Regresa al  Inicio"));
 
     auto* datos = new QGridLayout;
