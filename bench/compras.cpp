@@ -44,17 +44,18 @@ constexpr int FacturasDia = 400;
 constexpr int LineasFactura = 60;
 const QDate Hoy(2024, 1, 10);
 
-// A year of closed days: sales, purchases of 20 suppliers, transfers and discounts.
+// A year of closed days: mostly sales; one row in a hundred a purchase of one of 20 suppliers,
+// and a few transfers and discounts.
 QString congen(bool pg)
 {
     const QString fecha = pg ? QStringLiteral("to_char(DATE '2023-01-01' + CAST(dia AS INTEGER), 'YYYY-MM-DD')")
                              : QStringLiteral("date('2023-01-01', '+' || dia || ' days')");
     const QString select = QStringLiteral(
-        "SELECT '87', CASE WHEN k % 10 < 6 THEN 'PRODUCTO ' || CAST(k % 300 AS TEXT) WHEN k % 10 < 9 THEN 'INSUMO ' || CAST(k % 200 AS TEXT) "
-        "WHEN k % 20 = 9 THEN 'ENTREGAR EFECTIVO' ELSE 'Descuentos en Ventas' END, 1, 1000.0 * (1 + k % 50), %1, '12:00:00', 'CAJERA', "
-        "'Efectivo', 'Cancelado', CAST(k / 10 AS TEXT), "
-        "CASE WHEN k % 10 < 6 THEN 'Ventas' WHEN k % 10 < 9 THEN 'Compras y Gastos' WHEN k % 20 = 9 THEN 'Traslado Efectivo' "
-        "ELSE 'Descuentos en Ventas' END, 'PROVEEDOR ' || CAST(k % 20 AS TEXT) "
+        "SELECT '87', CASE WHEN k % 100 = 0 THEN 'INSUMO ' || CAST(k % 200 AS TEXT) WHEN k % 400 = 1 THEN 'ENTREGAR EFECTIVO' "
+        "WHEN k % 400 = 2 THEN 'Descuentos en Ventas' ELSE 'PRODUCTO ' || CAST(k % 300 AS TEXT) END, 1, 1000.0 * (1 + k % 50), %1, "
+        "'12:00:00', 'CAJERA', 'Efectivo', 'Cancelado', CAST(k / 10 AS TEXT), "
+        "CASE WHEN k % 100 = 0 THEN 'Compras y Gastos' WHEN k % 400 = 1 THEN 'Traslado Efectivo' WHEN k % 400 = 2 THEN 'Descuentos en Ventas' "
+        "ELSE 'Ventas' END, 'PROVEEDOR ' || CAST(k % 20 AS TEXT) "
         "FROM (SELECT i / %2 AS dia, i % %2 AS k FROM %3) s")
                                .arg(fecha)
                                .arg(DiaCongen)

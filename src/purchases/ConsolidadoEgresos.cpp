@@ -44,30 +44,49 @@ struct Origen {
     bool resumen = false;
 };
 
-Origen leer(const Recordset& rs)
+// Where each column of a source is, looked up once per source (a month holds thousands of rows);
+// -1 for a column the source does not have.
+struct Columnas {
+    int cantidad, valor, nombre, detalle, especie, concepto, fecha, hora, mesero, factura, clave, ok, origen;
+    explicit Columnas(const Recordset& rs)
+        : cantidad(rs.FieldIndex(QStringLiteral("CANTIDAD"))), valor(rs.FieldIndex(QStringLiteral("VALOR"))),
+          nombre(rs.FieldIndex(QStringLiteral("NOMBREPRODUCTO"))), detalle(rs.FieldIndex(QStringLiteral("DETALLE"))),
+          especie(rs.FieldIndex(QStringLiteral("ESPECIE"))), concepto(rs.FieldIndex(QStringLiteral("CONCEPTO"))),
+          fecha(rs.FieldIndex(QStringLiteral("FECHA"))), hora(rs.FieldIndex(QStringLiteral("HORA"))), mesero(rs.FieldIndex(QStringLiteral("MESERO"))),
+          factura(rs.FieldIndex(QStringLiteral("idfactura"))), clave(rs.FieldIndex(QStringLiteral("IDCOMANDA"))),
+          ok(rs.FieldIndex(QStringLiteral("OK"))), origen(rs.FieldIndex(QStringLiteral("ORIGEN")))
+    {
+    }
+};
+
+QString texto(const Recordset& rs, int i)
+{
+    return i < 0 ? QString() : rs.Field(i).toString();
+}
+
+double numero(const Recordset& rs, int i)
+{
+    return i < 0 ? 0 : ValorNumerico(rs.Field(i));
+}
+
+Origen leer(const Recordset& rs, const Columnas& c)
 {
     Origen o;
-    o.cantidad = rs.Doble(QStringLiteral("CANTIDAD"));
-    o.valor = rs.Doble(QStringLiteral("VALOR"));
-    o.nombre = rs.Texto(QStringLiteral("NOMBREPRODUCTO"));
-    if (rs.HasField(QStringLiteral("DETALLE")))
-        o.detalle = rs.Texto(QStringLiteral("DETALLE"));
-    if (rs.HasField(QStringLiteral("ESPECIE")))
-        o.especie = rs.Texto(QStringLiteral("ESPECIE"));
-    o.concepto = rs.Texto(QStringLiteral("CONCEPTO"));
-    o.fecha = FechaDeValor(rs.Field(QStringLiteral("FECHA"))).value_or(QDate());
-    if (rs.HasField(QStringLiteral("HORA")))
-        o.hora = rs.Texto(QStringLiteral("HORA"));
-    if (rs.HasField(QStringLiteral("MESERO")))
-        o.mesero = rs.Texto(QStringLiteral("MESERO"));
-    if (rs.HasField(QStringLiteral("idfactura")))
-        o.factura = rs.Texto(QStringLiteral("idfactura"));
-    if (rs.HasField(QStringLiteral("IDCOMANDA")))
-        o.clave = rs.Field(QStringLiteral("IDCOMANDA"));
-    if (rs.HasField(QStringLiteral("OK")))
-        o.resumen = rs.Doble(QStringLiteral("OK")) == 0;
-    if (rs.HasField(QStringLiteral("ORIGEN")))
-        o.origen = rs.Texto(QStringLiteral("ORIGEN"));
+    o.cantidad = numero(rs, c.cantidad);
+    o.valor = numero(rs, c.valor);
+    o.nombre = texto(rs, c.nombre);
+    o.detalle = texto(rs, c.detalle);
+    o.especie = texto(rs, c.especie);
+    o.concepto = texto(rs, c.concepto);
+    if (c.fecha >= 0)
+        o.fecha = FechaDeValor(rs.Field(c.fecha)).value_or(QDate());
+    o.hora = texto(rs, c.hora);
+    o.mesero = texto(rs, c.mesero);
+    o.factura = texto(rs, c.factura);
+    if (c.clave >= 0)
+        o.clave = rs.Field(c.clave);
+    o.resumen = c.ok >= 0 && numero(rs, c.ok) == 0;
+    o.origen = texto(rs, c.origen);
     return o;
 }
 
@@ -172,8 +191,9 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
     c.Anchos = {450, 3000, 1150, 950, 2200, 800, 0, 0, 2500, 0, 1000};
     const bool abierto = fecha == FechaTrabajo;
     QVector<ceg::Origen> filas;
+    const ceg::Columnas columnas(rs);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        ceg::Origen o = ceg::leer(rs);
+        ceg::Origen o = ceg::leer(rs, columnas);
         if (o.fecha == fecha)
             filas << o;
     }
@@ -228,8 +248,9 @@ Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const
     c.NombreArchivo = QStringLiteral("Consolidado de Egresos mes ") + QString::number(diaDelMes.month());
     c.Titulos = ceg::titulosMes();
     QVector<ceg::Origen> filas;
+    const ceg::Columnas columnasHistoria(historia);
     for (historia.MoveFirst(); !historia.Eof(); historia.MoveNext())
-        filas << ceg::leer(historia);
+        filas << ceg::leer(historia, columnasHistoria);
     const struct {
         int cpg;
         quint32 color;
@@ -263,8 +284,9 @@ Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const
         ceg::cerrarBloque(c, b, p.color, p.total, cantidad, valor);
     }
     double cantidad = 0, valor = 0;
+    const ceg::Columnas columnasPagos(pagos);
     for (pagos.MoveFirst(); !pagos.Eof(); pagos.MoveNext()) {
-        const ceg::Origen o = ceg::leer(pagos);
+        const ceg::Origen o = ceg::leer(pagos, columnasPagos);
         FilaConsolidado f;
         f.tipo = FilaConsolidado::Tipo::Linea;
         f.Bloque = 4;
