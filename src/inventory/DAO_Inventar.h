@@ -209,18 +209,6 @@ public:
     // Dates that are not dates are refused (ErrorInventario); a first day after the last gives no row.
     Recordset ConsumoDiario(const RegistroConcepto& concepto, const QString& desde, const QString& hasta);
 
-    // ---- the concept catalogue INVENTAR
-    // The expense concepts, by name: 0, Nombre, CODIGOC (its account), Medida "Unidad", 2; the two
-    // cash transfer items and "*" left out.
-    Recordset getNombresGastos();
-    // A concept's movements: the open day's outflow rows of that name and the summary-ledger
-    // rows of the last 90 days (NOMBREPRODUCTO, CANTIDAD, VALORES, FECHA), newest first.
-    Recordset getHistoricoGastos(const QString& nombre);
-    // Search text of the purchase item box ("@Item" the typed pattern): the raw-material supplies
-    // (account "143010001") and the expense concepts (their own account), by name. Columns:
-    // CODIGO (0 for a concept), NOMBRE, CODIGOC, MEDIDA.
-    QString getNombresCyGSQL();
-
     static QString DestinoServidor() { return DAO_Comunicaciones::Servidor; }
     static constexpr int TablaInsumos = 1;
     // Digits of a classification prefix and of a whole item code, from the settings.

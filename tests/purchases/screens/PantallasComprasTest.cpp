@@ -35,7 +35,6 @@ protected:
     {
         PruebaCompras::SetUp();
         Conn().comando(QStringLiteral("INSERT INTO INVENTAR (Codigo, Nombre) VALUES (519530, 'ASEO Y CAFETERIA')"));
-        Conn().comando(QStringLiteral("INSERT INTO INVENTAR (Codigo, Nombre) VALUES (132505, 'ENTREGAR EFECTIVO')"));
         Conn().comando(QStringLiteral("INSERT INTO INVENTAR (Codigo, Nombre) VALUES (513535, 'GAS NATURAL')"));
     }
     static void enter(TextValidador* t)
