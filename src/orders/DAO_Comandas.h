@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QVector>
+#include <exception>
 
 // Three texts of a status list (table, state, detail).
 struct RegistroEstadoMesa {
@@ -72,6 +73,9 @@ public:
     // Settles the account of factura.Mesa into a numbered invoice in one transaction; the
     // invoice number, or 0 after a rollback (the cashier is told).
     int CancelarCuenta(RegistroFactura& factura, const QString& autorizaPropina);
+    // What the cashier is told when a settlement was rolled back: settle again, with the amounts
+    // the record held and the cause.
+    static QString TextoFalloCancelacion(const RegistroFactura& factura, const std::exception& causa);
     // The withholding of a pending account for a customer: the one computation the summary,
     // the payment screen and the settlement share (base after the discounts as the settlement
     // stores them).

@@ -154,15 +154,6 @@ void insertarSalida(const QString& nombre, double valor, int n, const QString& e
     Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("A"));
 }
 
-QString textoFallo(const RegistroFactura& f, const QString& causa)
-{
-    QString t = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
-                               "Por pagar = %1 - Pagado %2").arg(FormatoMoneda(f.PorPagar), FormatoMoneda(f.Pagado));
-    if (!causa.isEmpty())
-        t += QStringLiteral("\r\n") + causa;
-    return t;
-}
-
 } // namespace
 
 // ---- Settlement ----
@@ -262,12 +253,21 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& factura, const QString& autori
     } catch (const std::exception& e) {
         if (!propia)
             throw;
-        const auto* comanda = dynamic_cast<const ErrorComanda*>(&e);
-        const auto* bd = dynamic_cast<const ErrorBD*>(&e);
-        MsgInformacion(textoFallo(factura, comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what())),
-                       NombreEstablecimiento);
+        MsgInformacion(TextoFalloCancelacion(factura, e), NombreEstablecimiento);
         return 0;
     }
+}
+
+QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& f, const std::exception& e)
+{
+    const auto* comanda = dynamic_cast<const ErrorComanda*>(&e);
+    const auto* bd = dynamic_cast<const ErrorBD*>(&e);
+    const QString causa = comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what());
+    QString t = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
+                               "Por pagar = %1 - Pagado %2").arg(FormatoMoneda(f.PorPagar), FormatoMoneda(f.Pagado));
+    if (!causa.isEmpty())
+        t += QStringLiteral("\r\n") + causa;
+    return t;
 }
 
 double DAO_Comandas::RetencionCuenta(const QString& mesa, double descuentoGlobal, double descuentoLineas, const RegistroTercero& cliente)
