@@ -16,7 +16,7 @@ bool CargarCuentaRemota(const QString&, double)
     return false;
 }
 
-bool Factura(int, const QString&, const QString&)
+bool Factura(int, const QString&, const QString&, const QString&, const QString&, const QString&)
 {
     return false;
 }
@@ -24,6 +24,11 @@ bool Factura(int, const QString&, const QString&)
 bool Recibo(int, const QString&)
 {
     return false;
+}
+
+void RelacionFacturas(bool, const QString&, const QString&)
+{
+    MsgInformacion(QStringLiteral("La relación de facturas aún no está disponible en este programa"));
 }
 
 }

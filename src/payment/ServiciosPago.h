@@ -12,8 +12,11 @@ bool CargarCuenta(int idTercero, double valor, const QString& concepto, const QS
 // The amount charged to the remote school account of the document; false (the person told the
 // service's message) when the service did not take it.
 bool CargarCuentaRemota(const QString& documento, double valor);
-// One copy of the invoice of the open day; false when it did not print.
-bool Factura(int idFactura, const QString& mesa, const QString& fechaPago);
-bool Recibo(int idFactura, const QString& mesa);
+// One copy of an invoice (of the open day when fecha is empty); false when it did not print.
+bool Factura(int idFactura, const QString& mesa = {}, const QString& fecha = {}, const QString& titulo = {},
+             const QString& observaciones = {}, const QString& fechaPago = {});
+bool Recibo(int idFactura, const QString& mesa = {});
+// The relation of invoices: of the open day with fecha1 empty, else of closed days.
+void RelacionFacturas(bool agrupa, const QString& fecha1 = {}, const QString& fecha2 = {});
 
 }

@@ -694,9 +694,9 @@ void SesionPago::imprimirDocumentos()
             AbrirCajon();
         if (m_medio == QLatin1String("Cortesia") || ImprimirAlGrabar == QLatin1String("Aplica"))
             for (int i = 0; i < NumeroCopiasFacturas; ++i)
-                ServiciosPago::Factura(m_numeroFactura, m_mesa, m_fechaPagoCredito);
+                ServiciosPago::Factura(m_numeroFactura, m_mesa, {}, {}, {}, m_fechaPagoCredito);
         if (PreguntarCopiaFactura && MsgPregunta(QStringLiteral("Desea Imprimir una copia de la Factura"), NombreEstablecimiento))
-            ServiciosPago::Factura(m_numeroFactura, m_mesa, m_fechaPagoCredito);
+            ServiciosPago::Factura(m_numeroFactura, m_mesa, {}, {}, {}, m_fechaPagoCredito);
         if (ImprimirReciboPago.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
             ServiciosPago::Recibo(m_numeroFactura, m_mesa);
     } catch (const std::exception& ex) {

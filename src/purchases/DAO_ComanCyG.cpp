@@ -47,14 +47,26 @@ TotalesMedios porMedio(const QString& concepto, const QString& hora, bool sinDes
 
 } // namespace
 
-void DAO_ComanCyG::EliminarDescuentoFactura(int idFactura)
+namespace dao_comancyg {
+void eliminarFilasFactura(const QString& nombre, int idFactura)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT * FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND IdFactura = ?"), {QString::number(idFactura)});
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE NombreProducto = ? AND IdFactura = ?"),
+                                    {nombre, QString::number(idFactura)});
     for (; !rs.Eof(); rs.MoveNext()) {
         Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("E"));
         ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA = ?"), {rs.Entero(QStringLiteral("IDCOMANDA"))});
     }
+}
+}
+
+void DAO_ComanCyG::EliminarDescuentoFactura(int idFactura)
+{
+    dao_comancyg::eliminarFilasFactura(QStringLiteral("Descuentos en Ventas"), idFactura);
+}
+
+void DAO_ComanCyG::EliminarRetencionFactura(int idFactura)
+{
+    dao_comancyg::eliminarFilasFactura(QStringLiteral("Retencion Fuente"), idFactura);
 }
 
 double DAO_ComanCyG::getDescuentoFactura(int idFactura)

@@ -13,6 +13,8 @@ class DAO_ComanCyG {
 public:
     // Queues for deletion and deletes the invoice's "Descuentos en Ventas" rows.
     void EliminarDescuentoFactura(int idFactura);
+    // The same for its "Retencion Fuente" rows (a reversed invoice settles again with its own).
+    void EliminarRetencionFactura(int idFactura);
     double getDescuentoFactura(int idFactura);
     double getRteFteFactura(int idFactura);
     // "Compras y Gastos" rows other than sales discounts, by payment means.

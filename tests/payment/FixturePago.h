@@ -8,6 +8,26 @@
 #include <QStringList>
 #include <memory>
 
+// A user whose profile enables exactly these functions and entities.
+inline clsUsuario UsuarioPago(const QString& nombre, const QStringList& funciones, const QStringList& entidades = {})
+{
+    clsUsuario u;
+    u.setNombre(nombre);
+    u.setNick(nombre.section(u' ', 0, 0));
+    u.setId(7);
+    auto acceso = QSharedPointer<clsAccesoUsuario>::create();
+    ColeccionOrdenada<clsFuncion> f;
+    for (const QString& n : funciones)
+        f.Add(n, clsFuncion{true, 0, {}, n, {}});
+    acceso->setFunciones(f);
+    ColeccionOrdenada<bool> e;
+    for (const QString& n : entidades)
+        e.Add(n, true);
+    acceso->setEntidades(e);
+    u.setAcceso(acceso);
+    return u;
+}
+
 // The dialogs of the payment answered from a script.
 class EleccionesGuionadas : public EleccionesPago {
 public:
