@@ -4,12 +4,12 @@
 // call on the loopback beside the bare HTTP post under it. SQLite always; PostgreSQL when
 // PELMAR_PG_TEST names a server (scripts/bench starts one).
 #include "data/Esquema.h"
+#include "data/RutaPrograma.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "remote/LeerJson.h"
 #include "remote/MonitorTabletasBD.h"
 #include "remote/WebService.h"
-#include "shell/RutaPrograma.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

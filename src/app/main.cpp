@@ -2,6 +2,7 @@
 #include "shell/screens/MDIForm1.h"
 #include "shell/screens/UtilidadesPantalla.h"
 #include "ui/touch/InterlocutorTactil.h"
+#include "ui/touch/Tactil.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,13 +20,14 @@ int main(int argc, char** argv)
     InterlocutorTactil persona;
     InstalarPersona(&persona);
     InstalarAbridorEscritorio();
+    Tactil::InstalarEnAplicacion();
 
     MDIForm1 principal;
     if (!principal.Cargar()) {
         LiberarInstancia();
         return 1;
     }
-    principal.showMaximized();
+    principal.Mostrar();
     const int r = app.exec();
     TerminarSistema();
     LiberarInstancia();

@@ -30,7 +30,7 @@ double DAO_Prociones::CostoInsumo(const QString& nombre)
             return costoCompras(nombre);
         return rs.Doble(QStringLiteral("costo"));
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("Error Porciones costo Insumos"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("Error Porciones costo Insumos"));
         return 0;
     }
 }

@@ -55,6 +55,12 @@ QHash<int, FilaImpuesto> filasImpuesto()
     return r;
 }
 
+// A product without tax number has tax 1, in the lookups and in the sale catalogue alike.
+qint16 impuestoDe(const QVariant& impx)
+{
+    return impx.isNull() ? qint16(1) : qint16(impx.toInt());
+}
+
 QString motivoSinImpuesto(const QString& nombre, int impx)
 {
     return QStringLiteral("El producto %1 no se puede vender: no existe el impuesto \"%2\" en la configuración")
@@ -136,7 +142,7 @@ auto atrapar(const QString& titulo, F&& f, decltype(f()) siFalla) -> decltype(f(
     try {
         return f();
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), titulo);
+        MsgInformacion(e.Descripcion(), titulo);
         return siFalla;
     }
 }
@@ -165,8 +171,7 @@ RegistroProducto DAO_Productos::getProducto(const QVariant& codigo)
     p.Categoria = rs.Texto(QStringLiteral("Categoria"));
     p.Negocio = rs.Texto(QStringLiteral("Negocio"));
     p.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
-    const QVariant impx = rs.Field(QStringLiteral("ImpX"));
-    p.ImpX = impx.isNull() ? 1 : qint16(impx.toInt());
+    p.ImpX = impuestoDe(rs.Field(QStringLiteral("ImpX")));
     p.ImpXVenta = p.ImpX;
     p.CodigoAB = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("CodigoAB")));
     clasificacion(p);
@@ -211,6 +216,18 @@ bool DAO_Productos::ExisteProducto(const QVariant& codigo)
     return !ConnAdmin->Query(QStringLiteral("SELECT 1 FROM PRODUCTOS WHERE CodigoAB = ?"), {CodigoCatalogo::Normalizar(codigo)}).Eof();
 }
 
+QString DAO_Productos::MotivoNoVendible(const QVariant& codigo)
+{
+    if (!ReglasPrecio::RegimenComun(RegimenEstablecimiento))
+        return {};
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT NombreProducto, ImpX FROM PRODUCTOS WHERE CodigoAB = ?"),
+                                    {CodigoCatalogo::Normalizar(codigo)});
+    if (rs.Eof())
+        return {};
+    const qint16 impx = impuestoDe(rs.Field(QStringLiteral("ImpX")));
+    return filaImpuesto(impx) ? QString() : motivoSinImpuesto(rs.Texto(QStringLiteral("NombreProducto")), impx);
+}
+
 RegistroProducto DAO_Productos::getProductoNombre(QString& nombre)
 {
     nombre = nombre.toUpper();
@@ -226,8 +243,7 @@ RegistroProducto DAO_Productos::getProductoNombre(QString& nombre)
     p.Negocio = rs.Texto(QStringLiteral("Negocio"));
     p.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
     p.PrecioUnidad = rs.Doble(QStringLiteral("PrecioUnidad"));
-    const QVariant impx = rs.Field(QStringLiteral("ImpX"));
-    p.ImpX = impx.isNull() ? 1 : qint16(impx.toInt());
+    p.ImpX = impuestoDe(rs.Field(QStringLiteral("ImpX")));
     p.CodigoAB = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("CodigoAB")));
     clasificacion(p);
     if (ReglasPrecio::RegimenComun(RegimenEstablecimiento)) {
@@ -622,16 +638,17 @@ QVector<RegistroProducto> DAO_Productos::getProductosVenta()
     CuantasListasPrecio = 0;
     const bool comun = ReglasPrecio::RegimenComun(RegimenEstablecimiento);
     const QHash<int, FilaImpuesto> impuestos = comun ? filasImpuesto() : QHash<int, FilaImpuesto>();
-    // Only products with a category and a business line are for sale; "NN" is no sales category.
+    // For sale: a price above 0 and a category other than "NN" (no sales category). An empty
+    // category or business line still sells: the editor saves products so.
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT PrecioUnidad, NombreProducto, CodigoAB, Negocio, Categoria, Imagen, Bloquear, ImpX, ImpVr, "
         "Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, Precio8, Precio9 FROM PRODUCTOS "
-        "WHERE Categoria <> 'NN' AND Categoria <> '' AND Negocio <> '' AND NombreProducto <> '*' AND PrecioUnidad > 0 "
+        "WHERE COALESCE(Categoria, '') <> 'NN' AND NombreProducto <> '*' AND PrecioUnidad > 0 "
         "ORDER BY NombreProducto"));
     QVector<RegistroProducto> r;
     r.reserve(rs.RecordCount());
     for (const QVariantList& f : rs.Filas()) {
-        const int impx = f.at(7).isNull() ? 0 : f.at(7).toInt();
+        const int impx = impuestoDe(f.at(7));
         std::optional<double> tasa;
         QString descripcion;
         if (comun) {
@@ -680,7 +697,7 @@ int DAO_Productos::getCuantasListasPrecio()
                 ++n;
         return n;
     } catch (const ErrorBD& e) {
-        MsgAviso(QStringLiteral("Error %1 (%2) in procedure getCuantasListasPrecio of Módulo de clase DAO_Productos")
+        MsgInformacion(QStringLiteral("Error %1 (%2) in procedure getCuantasListasPrecio of Módulo de clase DAO_Productos")
                      .arg(e.Numero()).arg(e.Descripcion()));
         return 0;
     }

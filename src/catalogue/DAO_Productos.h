@@ -25,6 +25,9 @@ public:
     RegistroProducto getProductoCodigoBarras(const QString& barras);
     // True when a product row has the code.
     bool ExisteProducto(const QVariant& codigo);
+    // Why the product of that code cannot be sold ("" when it can, or when no product has the
+    // code): under "Comun" its tax row is missing. Every path that sells asks it.
+    QString MotivoNoVendible(const QVariant& codigo);
     // By name, without regard to case; the name is replaced by its upper-case form.
     RegistroProducto getProductoNombre(QString& nombre);
 

@@ -270,10 +270,10 @@ QVector<DAO_Rzs::LineaCompuesta> DAO_Rzs::lista_producto_compuesto(const QString
             "SELECT Insumo, Cantidad FROM RZS WHERE Producto = ? AND Tipo = 'PRODUCTO' ORDER BY Insumo"), {producto});
         QVector<LineaCompuesta> r{LineaCompuesta()};
         for (; !rs.Eof(); rs.MoveNext())
-            r.append({rs.Texto(QStringLiteral("Insumo")), QString::number(rs.Doble(QStringLiteral("Cantidad")))});
+            r.append({rs.Texto(QStringLiteral("Insumo")), TextoNumero(rs.Doble(QStringLiteral("Cantidad")))});
         return r;
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("Error dao_rzs lista_producto_compuesto"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("Error dao_rzs lista_producto_compuesto"));
         return {};
     }
 }
@@ -285,7 +285,7 @@ bool DAO_Rzs::registrar_proucto_compuesto(const QString& producto, const QString
                            {producto, insumo, cantidad});
         return true;
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion());
+        MsgInformacion(e.Descripcion());
         return false;
     }
 }
@@ -296,7 +296,7 @@ bool DAO_Rzs::EliminarProductoCompuesto(const QString& producto, const QString& 
         ConnAdmin->comando(QStringLiteral("DELETE FROM RZS WHERE Producto = ? AND Insumo = ?"), {producto, insumo});
         return true;
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("Error dao_rzs EliminarProductoCompuesto"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("Error dao_rzs EliminarProductoCompuesto"));
         return false;
     }
 }

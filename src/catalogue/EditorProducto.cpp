@@ -89,13 +89,13 @@ DatosArticulo Cargar(const QString& codigo)
     d.TieneProducto = CodigoCatalogo::EsCodigo(p.CodigoAB);
     if (d.TieneProducto) {
         d.LoVendo = true;
-        d.Precio = QString::number(p.PrecioUnidad);
+        d.Precio = TextoNumero(p.PrecioUnidad);
         d.Area = p.Negocio;
         d.Categoria = p.Categoria;
         d.CodigoBarras = p.CodigoBarras;
         d.Imagen = p.Imagen;
         for (int i = 0; i < 3; ++i)
-            d.PreciosLista[size_t(i)] = QString::number(p.Precio[size_t(i)]);
+            d.PreciosLista[size_t(i)] = TextoNumero(p.Precio[size_t(i)]);
         d.IndiceImpuesto = p.ImpX - 1;
     }
     const QVector<RegistroReceta> variables = rzs.CargarLineasReceta(d.Codigo, QString());
@@ -108,18 +108,18 @@ DatosArticulo Cargar(const QString& codigo)
         d.LoCuento = true;
         d.Inventario = s.Inventario;
     }
-    d.StockMaximo = QString::number(s.StockMx);
-    d.StockMinimo = QString::number(s.Stock);
+    d.StockMaximo = TextoNumero(s.StockMx);
+    d.StockMinimo = TextoNumero(s.Stock);
     if (!s.Hijos.isEmpty() && !s.Hijos.first().Nombre.isEmpty()) {
         d.Presentacion = true;
         for (const RegistroInsumoBasico& h : s.Hijos)
-            d.Presentaciones.append({h.Codigo, h.Nombre, QString::number(ValorNumerico(h.cantidad), 'f', 0), s.medida});
+            d.Presentaciones.append({h.Codigo, h.Nombre, TextoNumero(ValorNumerico(h.cantidad, 1)), s.medida});
     }
     const QVector<RegistroReceta> fijas = rzs.CargarRecetaFija(d.Codigo, false);
     if (!fijas.first().Insumo.isEmpty()) {
         d.LoPreparo = true;
         for (const RegistroReceta& l : fijas) {
-            d.Receta.append({l.IdInsumo, l.Insumo, QString::number(l.Cantidad), l.Medida});
+            d.Receta.append({l.IdInsumo, l.Insumo, TextoNumero(l.Cantidad), l.Medida});
             d.CostoUnitarioReceta.append(l.Cantidad != 0 ? l.Costo / l.Cantidad : inv.getInsumo(l.IdInsumo).Costo);
         }
     }

@@ -16,7 +16,8 @@ struct FilaPresentacion {
 };
 
 // Everything the product editor shows of one catalogue item, and saves back. An item is always
-// a supply; what else it is follows from its characteristics.
+// a supply; what else it is follows from its characteristics. Numbers are texts as the boxes
+// read them, in Spanish (Colombia): "1234,5", never "1234.5", whose "." groups thousands there.
 struct DatosArticulo {
     // The item's code; for a new item "" or the classification code chosen for it (at most
     // the length of a classification prefix).

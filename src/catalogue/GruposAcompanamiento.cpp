@@ -56,7 +56,7 @@ QVector<FilaAdicional> Filas(const QVector<RegistroReceta>& lineas)
         FilaAdicional f;
         f.Codigo = l.IdInsumo;
         f.Nombre = l.Insumo;
-        f.Cantidad = QString::number(l.Cantidad);
+        f.Cantidad = TextoNumero(l.Cantidad);
         f.Unidad = l.Medida;
         f.Grupo = l.NombreGrupo;
         f.Orden = l.Tipo.mid(QStringLiteral("VARIABLE").size()).trimmed();

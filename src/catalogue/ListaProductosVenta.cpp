@@ -40,6 +40,10 @@ void CargarListaProductosVenta()
 
 const RegistroProducto* ProductoVenta(const QString& codigo)
 {
-    const auto it = indice.constFind(CodigoCatalogo::Normalizar(codigo));
-    return it == indice.constEnd() ? nullptr : &ListaProductosVenta.at(*it);
+    const QString c = CodigoCatalogo::Normalizar(codigo);
+    const auto it = indice.constFind(c);
+    // The catalogue may have been replaced or emptied without this index.
+    if (it == indice.constEnd() || *it >= ListaProductosVenta.size() || ListaProductosVenta.at(*it).CodigoAB != c)
+        return nullptr;
+    return &ListaProductosVenta.at(*it);
 }

@@ -132,7 +132,7 @@ bool ejecutar(const QString& ruta, const QDateTime& momento, bool reparar)
     try {
         reconstruir(ruta, momento, reparar);
     } catch (const ErrorBD& e) {
-        MsgAviso(QStringLiteral("Error %1 (%2) in procedure CompactarBase of Módulo de clase DAO_XX0100").arg(e.Numero()).arg(e.Descripcion()));
+        MsgInformacion(QStringLiteral("Error %1 (%2) in procedure CompactarBase of Módulo de clase DAO_XX0100").arg(e.Numero()).arg(e.Descripcion()));
         return false;
     }
     MsgInformacion(reparar ? QStringLiteral("La reparación de la Base de Datos ha finalizado con exito, el sistema se cerrara")

@@ -436,7 +436,7 @@ Recordset DAO_XX0100::lista_Tipos_Impuesto()
         return ConnAdmin->Query(QStringLiteral(
             "SELECT Nombre, Descripcion, Vr FROM XX0100 WHERE Nombre LIKE 'Impuesto%' GROUP BY Nombre, Descripcion, Vr ORDER BY Nombre"));
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("Error XX0100 lista Tipos Impuesto"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("Error XX0100 lista Tipos Impuesto"));
         return Recordset();
     }
 }

@@ -338,7 +338,7 @@ int DiaSemana(const QDate& d)
 
 QString FormatoDecimales(double x, int decimales)
 {
-    return LocaleColombia().toString(RedondearArriba(x, decimales), 'f', decimales);
+    return LocaleColombia().toString(RedondearPar(x, decimales), 'f', decimales);
 }
 
 QString TextoNumero(double x)
@@ -360,7 +360,7 @@ QString TextoNumero(double x)
 
 QString FormatoMonedaSimbolo(double x, int decimales)
 {
-    return LocaleColombia().toCurrencyString(RedondearArriba(x, decimales), QStringLiteral("$"), decimales);
+    return LocaleColombia().toCurrencyString(RedondearPar(x, decimales), QStringLiteral("$"), decimales);
 }
 
 // ---------------------------------------------------------------- dates
@@ -469,6 +469,18 @@ std::optional<QDateTime> FechaHoraDeValor(const QVariant& v)
     if (auto h = leerHora(v.toString()))
         return QDateTime(QDate(1899, 12, 30), *h);
     return std::nullopt;
+}
+
+QString HoraCompleta(const QString& texto)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^(\d{1,2})(?::(\d{1,2}))?(?::(\d{1,2}))?$)"));
+    const auto m = re.match(texto.trimmed());
+    if (!m.hasMatch())
+        return {};
+    const int h = m.captured(1).toInt(), mi = m.captured(2).toInt(), se = m.captured(3).toInt();
+    if (h > 28 || mi > 59 || se > 59)
+        return {};
+    return QStringLiteral("%1:%2:%3").arg(h, 2, 10, QLatin1Char('0')).arg(mi, 2, 10, QLatin1Char('0')).arg(se, 2, 10, QLatin1Char('0'));
 }
 
 std::optional<QTime> HoraDeValor(const QVariant& v)

@@ -61,12 +61,13 @@ qlonglong EnteroPar(double x);
 // Day of the week with Sunday = 1 ... Saturday = 7.
 int DiaSemana(const QDate& d);
 
-// Grouped number with fixed decimals ("1.234.567,89"); a half rounds away from zero.
+// Grouped number with fixed decimals ("1.234.567,89"); a half goes to the even neighbour, as
+// billing rounds, so a shown amount is the amount billed (2468.5 shows "2.468").
 QString FormatoDecimales(double x, int decimales);
 // A number as plain text, as the original's number-to-text conversion gave it: no grouping, the
 // decimal comma, up to 15 significant digits ("5", "5,5", "-0,25").
 QString TextoNumero(double x);
-// Currency with "$" ("$2.468,50").
+// Currency with "$" ("$2.468,50"), rounded as FormatoDecimales.
 QString FormatoMonedaSimbolo(double x, int decimales = 2);
 
 // Dates and times as the system reads them: QDate/QDateTime values, ISO texts (yyyy-MM-dd, with
@@ -75,6 +76,10 @@ std::optional<QDate> FechaDeValor(const QVariant& v);
 std::optional<QDateTime> FechaHoraDeValor(const QVariant& v);
 // A time of day: QTime, QDateTime, "HH:mm", "HH:mm:ss", "h:mm AM/PM" or a date-time text.
 std::optional<QTime> HoraDeValor(const QVariant& v);
+// A time of day as the system stores and compares it, "HH:mm:ss": "9", "9:00" and "9:00:00" all
+// give "09:00:00". Hours of the business day past midnight (24 to 28) stay as written. "" when
+// the text is no time.
+QString HoraCompleta(const QString& texto);
 
 // Keyed collection that keeps insertion order and ignores the case of its keys.
 template <typename T>

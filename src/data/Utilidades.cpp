@@ -334,12 +334,16 @@ QList<qint64> procesosLlamados(const QString& nombre)
             if (interprete.match(arg0).hasMatch() && args.size() > 1 && !args[1].startsWith('-'))
                 nombres << QFileInfo(QString::fromLocal8Bit(args[1])).fileName();
         }
-        // The kernel's name of the process: the file it was started from, cut to 15 characters.
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (comm.open(QIODevice::ReadOnly)) {
-            const QString c = QString::fromLocal8Bit(comm.readAll()).trimmed();
-            if (c.size() == 15 ? buscado.left(15).compare(c, Qt::CaseInsensitive) == 0 : !c.isEmpty())
-                nombres << (c.size() == 15 ? buscado : c);
+        // The kernel's name of the process, only where neither of the above could be read. It is
+        // cut to 15 characters: a name of that length may be the start of a longer one and
+        // proves nothing.
+        if (nombres.isEmpty()) {
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            if (comm.open(QIODevice::ReadOnly)) {
+                const QString c = QString::fromLocal8Bit(comm.readAll()).trimmed();
+                if (!c.isEmpty() && c.size() < 15)
+                    nombres << c;
+            }
         }
         for (const QString& n : nombres) {
             if (sinExe(n).compare(buscado, Qt::CaseInsensitive) == 0) {

@@ -510,31 +510,29 @@ void DAO_XX0100::VariablesEntorno2()
                                   + a.entero16(QStringLiteral("Digitos SubCategoria Inv"), 1));
     ListaMediosPago = getMediosPago(true);
 
-    // Happy hour of the working day: the day's own row, else the general range.
     HoraFelizActiva = EsVisible(QStringLiteral("Hora Feliz Aplica A"));
     HoraFelizDetalle = a.texto(QStringLiteral("Hora Feliz Aplica A"));
+    // Happy hour of the working day: the day's own row (whole hours), else the general range.
+    // Times are compared as texts, so both ends are kept as "HH:mm:ss"; a window that cannot be
+    // read is no window.
     const QDate dia = FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate();
     const QString filaDia = QStringLiteral("Hora Feliz Dia %1").arg(DiaSemana(dia));
+    QString ventana;
     if (const auto descuentoDia = NumeroDeTexto(a.vr(filaDia))) {
         HoraFelizDescuento = *descuentoDia;
-        const QString ventana = a.texto(filaDia);
-        const int sep = ventana.indexOf(QLatin1String("**"));
-        if (sep < 0) {
-            HoraFelizInicio = HoraFelizFin = QStringLiteral("00:00:00");
-        } else {
-            HoraFelizInicio = ventana.left(sep).trimmed() + QStringLiteral(":00:00");
-            HoraFelizFin = ventana.mid(sep + 2).section(QLatin1String("**"), 0, 0).trimmed() + QStringLiteral(":00:00");
-        }
+        ventana = a.texto(filaDia);
     } else {
         HoraFelizDescuento = a.numero(QStringLiteral("Hora Feliz Descuento"), 0);
-        const QString rango = a.texto(QStringLiteral("Hora Feliz Rango"));
-        const int sep = rango.indexOf(QLatin1String("**"));
-        if (rango.isEmpty() || sep < 0) {
-            HoraFelizInicio = HoraFelizFin = QStringLiteral("00:00:00");
-        } else {
-            HoraFelizInicio = rango.left(sep);
-            HoraFelizFin = rango.mid(sep + 2).section(QLatin1String("**"), 0, 0);
-        }
+        ventana = a.texto(QStringLiteral("Hora Feliz Rango"));
+    }
+    const int sep = ventana.indexOf(QLatin1String("**"));
+    const QString inicio = sep < 0 ? QString() : HoraCompleta(ventana.left(sep));
+    const QString fin = sep < 0 ? QString() : HoraCompleta(ventana.mid(sep + 2).section(QLatin1String("**"), 0, 0));
+    if (inicio.isEmpty() || fin.isEmpty()) {
+        HoraFelizInicio = HoraFelizFin = QStringLiteral("00:00:00");
+    } else {
+        HoraFelizInicio = inicio;
+        HoraFelizFin = fin;
     }
 
     // What the subsystems keep of the settings (ticket routes...).

@@ -229,7 +229,7 @@ void clsConnAdmin::perderConexion(const QString& aviso, const QString& detalle)
         m_transaccionPerdida = true;
     if (!m_avisado) {
         m_avisado = true;
-        MsgAviso(aviso);
+        MsgInformacion(aviso);
     }
     throw ErrorConexion(-3, detalle.isEmpty() ? aviso : QStringLiteral("%1 (%2)").arg(aviso, detalle));
 }

@@ -74,7 +74,7 @@ void detalles(RegistroInsumo& r)
         b.Nombre = h.Texto(QStringLiteral("Nombre"));
         b.medida = h.Texto(QStringLiteral("medida"));
         const QVariant cnt = h.Field(QStringLiteral("cantidad"));
-        b.cantidad = EsNumerico(cnt) ? QString::number(ValorNumerico(cnt)) : QStringLiteral("1");
+        b.cantidad = EsNumerico(cnt) ? TextoNumero(ValorNumerico(cnt)) : QStringLiteral("1");
         b.Categoria = h.Texto(QStringLiteral("Categoria"));
         b.Inventario = qint16(h.Entero(QStringLiteral("Inventario")));
         b.tipo = h.Texto(QStringLiteral("tipo"));
@@ -95,7 +95,7 @@ void detalles(RegistroInsumo& r)
     Recordset rec = ConnAdmin->Query(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? ORDER BY IdRzs LIMIT 1"), {r.Codigo});
     if (!rec.Eof()) {
         r.Receta.Codigo = CodigoCatalogo::Normalizar(rec.Field(QStringLiteral("IdInsumo")));
-        r.Receta.cantidad = QString::number(rec.Doble(QStringLiteral("Cantidad")));
+        r.Receta.cantidad = TextoNumero(rec.Doble(QStringLiteral("Cantidad")));
         r.Receta.medida = rec.Texto(QStringLiteral("Medida"));
         r.Receta.Nombre = rec.Texto(QStringLiteral("Insumo"));
     }

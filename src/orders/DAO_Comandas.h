@@ -61,8 +61,8 @@ public:
     // --- Saving an order ---
     // Stores the new lines of an account with their side dishes and outbox rows in one
     // transaction (all or nothing; an error is raised after the rollback), then asks for the
-    // kitchen and bar tickets unless the order came from a tablet. Stored side dishes get
-    // fila -1.
+    // kitchen and bar tickets unless the order came from a tablet; a ticket that fails to print
+    // is told to the person, the order stays saved. Stored side dishes get fila -1.
     void setCuentaMesa(const QVector<clsComandas>& pedido, const QString& Mesa, QVector<clsAcompanamientos>& Acompanamientos,
                        int idTercero, int nPersonas, int idRecomendado, bool remoto);
     QVector<clsComandas> getPendientes(const QString& nick = {});
@@ -87,8 +87,10 @@ public:
     void setCambioPreciosComanda(const QString& idmesa, const QVector<clsComandas>& pedido, bool rooback = false);
 
     // --- Invoice summary ---
-    // The account (idFactura 0) or the invoice; fills in whichever of the two is missing.
+    // The account (idFactura 0) or the invoice; fills in whichever of the two is missing. Equal
+    // products are merged into one line when "Agrupar Productos Cuenta" is on, or as asked.
     RegistroFactura getResumenFactura(int& idFactura, QString& mesa, double descuento);
+    RegistroFactura getResumenFactura(int& idFactura, QString& mesa, double descuento, bool agrupar);
     int getMinutosMesa(const QString& mesa, int idFactura);
     QString getHoraUltima(int idFactura, const QString& mesa);
     double getPagoRegistrado(int idFactura, const QString& mesa);
@@ -107,6 +109,7 @@ public:
 
     // --- Print marks and ticket lines ---
     QVector<RegistroComanda> getLineasCuenta(const QString& mesa, int idFactura);
+    QVector<RegistroComanda> getLineasCuenta(const QString& mesa, int idFactura, bool agrupar);
     // The lines of one preparation area still waiting for their ticket, whenever they were
     // ordered; the mark stays until DesmarcarImpresionComanda after the ticket printed.
     QVector<RegistroComanda> getLineasComandaArea(const QString& area, const QString& mesa, int idFactura, bool tableta);
@@ -127,6 +130,7 @@ public:
     QStringList getMesasPorImprimir();
 
     // --- Courtesies, staff consumption, annulment ---
+    // The courtesy's number of the day; 0, with no number taken, when there is nothing to convert.
     int ConvertirCortesia(const QString& idmesa, const QString& concepto, int idFactura);
     void AnularFactura(int idFactura, const QString& justificacion);
     void ConvertirGastoPersonal(int idFactura, const QString& concepto, bool recuperaNumeracion);

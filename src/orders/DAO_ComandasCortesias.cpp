@@ -69,9 +69,10 @@ int DAO_Comandas::ConvertirCortesia(const QString& idmesa, const QString& concep
         : ConnAdmin->Query(QStringLiteral(
               "SELECT * FROM COMANDAS WHERE NombreProducto <> 'Registro de Control' AND IdMesa = ? AND IdFactura = ? ORDER BY IDCOMANDA"),
                            {idmesa, idFactura});
-    const int numero = DAO_Correcciones().getSiguienteIdCortesia();
+    // Nothing to give away takes no number: the day's courtesies stay numbered without gaps.
     if (rs.Eof() || !rs.Texto(QStringLiteral("Especie")).isEmpty())
-        return numero;
+        return 0;
+    const int numero = DAO_Correcciones().getSiguienteIdCortesia();
     imprimir().ValeCortesia(idmesa, concepto, numero);
 
     Transaccion t;

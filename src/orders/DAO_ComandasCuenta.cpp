@@ -10,6 +10,7 @@
 #include "orders/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
+#include "orders/PreciosEnMemoria.h"
 #include "orders/ReglasFactura.h"
 #include "data/Transaccion.h"
 #include "parties/DAO_CxPg.h"
@@ -42,6 +43,36 @@ QString filtroCuenta(int idFactura, const QString& mesa, Parametros& p)
     if (idFactura < 1)
         f += QStringLiteral(" AND Estado = 'Pendiente'");
     return f + piezaMesa(mesa, p);
+}
+
+// The tax lines of an open account whose prices are replaced in memory, line by line.
+QVector<RegistroImpuesto> impuestosEnMemoria(const PreciosEnMemoria& precios, int idFactura, const QString& mesa, double factor)
+{
+    Parametros p;
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IDCOMANDA, ImpX, BImp, ImpVr FROM COMANDAS WHERE ImpX <> '' AND ImpX <> '0' AND Concepto = 'Ventas' AND ")
+                                        + filtroCuenta(idFactura, mesa, p) + QStringLiteral(" ORDER BY ImpX, IDCOMANDA"), p);
+    QVector<RegistroImpuesto> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString nombre = rs.Texto(QStringLiteral("ImpX"));
+        double base = rs.Doble(QStringLiteral("BImp")), iva = rs.Doble(QStringLiteral("ImpVr"));
+        if (const PreciosEnMemoria::Precio* pr = precios.Linea(int(rs.Entero(QStringLiteral("IDCOMANDA"))))) {
+            base = pr->BImp;
+            iva = pr->ImpVr;
+        }
+        if (r.isEmpty() || r.last().Impuesto != nombre)
+            r << RegistroImpuesto{nombre};
+        r.last().Base += base;
+        r.last().Valor += iva;
+    }
+    for (RegistroImpuesto& i : r)
+        if (factor > 0) {
+            i.Base *= factor;
+            i.Valor *= factor;
+        }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
 }
 
 int minutoDelDia(const QString& hora)
@@ -315,6 +346,11 @@ void DAO_Comandas::setCambioPreciosComanda(const QString&, const QVector<clsComa
 
 RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, double descuento)
 {
+    return getResumenFactura(idFactura, mesa, descuento, AgruparProductosCuenta);
+}
+
+RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, double descuento, bool agrupar)
+{
     if (mesa.isEmpty())
         mesa = getMesaFactura(idFactura);
     if (idFactura == 0 && NumeracionCuentasAbiertas)
@@ -322,7 +358,7 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
     RegistroFactura f;
     f.Mesa = mesa;
     f.IdFactura = idFactura;
-    f.Lineas = getLineasCuenta(mesa, idFactura);
+    f.Lineas = getLineasCuenta(mesa, idFactura, agrupar);
     DAO_ComanCyG salidas;
     f.DescuentoGlobal = descuento != 0 ? descuento : salidas.getDescuentoFactura(idFactura);
     for (int i = 0; i < f.Lineas.size(); ++i)
@@ -508,6 +544,8 @@ QVector<RegistroComanda> DAO_Comandas::getLineasFactura(int idFactura)
 
 QVector<RegistroImpuesto> DAO_Comandas::getImpuestosFactura(int idFactura, const QString& mesa, double factor)
 {
+    if (const PreciosEnMemoria* precios = mesa.isEmpty() ? nullptr : PreciosEnMemoria::De(mesa))
+        return impuestosEnMemoria(*precios, idFactura, mesa, factor);
     Parametros p;
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT ImpX AS IMPUESTO, SUM(BImp) AS BASE, SUM(ImpVr) AS IVA FROM COMANDAS WHERE ImpX <> '' AND ImpX <> '0' "

@@ -5,6 +5,7 @@
 #include "orders/DAO_Correcciones.h"
 #include "orders/EntornoComandas.h"
 #include "orders/Numeros.h"
+#include "orders/PreciosEnMemoria.h"
 
 #include <QHash>
 
@@ -59,6 +60,20 @@ QStringList listaMesas(Recordset rs)
 
 QVector<RegistroComanda> DAO_Comandas::getLineasCuenta(const QString& mesa, int idFactura)
 {
+    return getLineasCuenta(mesa, idFactura, AgruparProductosCuenta);
+}
+
+QVector<RegistroComanda> DAO_Comandas::getLineasCuenta(const QString& mesa, int idFactura, bool agrupar)
+{
+    const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
+    auto leer = [precios](const Recordset& rs) {
+        RegistroComanda l = lineaCuenta(rs);
+        if (const PreciosEnMemoria::Precio* p = precios ? precios->Linea(l.IdComanda) : nullptr) {
+            l.Valor = p->Valor;
+            l.ImpVr = p->ImpVr;
+        }
+        return l;
+    };
     const QString base = QStringLiteral(
         "SELECT C.IDCOMANDA, C.ImpX, C.ImpVr, C.CodigoAB, C.Cantidad, C.Valor, C.NombreProducto, C.Detalle, C.Hora, P.Categoria, "
         "C.Mesero, C.Detalle1 FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? ");
@@ -66,15 +81,15 @@ QVector<RegistroComanda> DAO_Comandas::getLineasCuenta(const QString& mesa, int 
         ? ConnAdmin->Query(base + QStringLiteral("AND C.Estado = 'Pendiente' AND NOT C.Valor = 0 ORDER BY C.IDCOMANDA"), {mesa})
         : ConnAdmin->Query(base + QStringLiteral("AND C.IdFactura = ? AND C.Concepto = 'Ventas' ORDER BY C.IDCOMANDA"), {mesa, idFactura});
     QVector<RegistroComanda> r(1);
-    if (!AgruparProductosCuenta) {
+    if (!agrupar) {
         for (; !rs.Eof(); rs.MoveNext())
-            r << lineaCuenta(rs);
+            r << leer(rs);
         return r;
     }
     // One line per product name, code, tax and category, in the order they first appear.
     QHash<QString, int> grupo;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const RegistroComanda l = lineaCuenta(rs);
+        const RegistroComanda l = leer(rs);
         const QString clave = l.NombreProducto.toCaseFolded() + QChar(1) + l.CodigoABTexto + QChar(1) + l.ImpX + QChar(1) + l.Categoria;
         auto it = grupo.constFind(clave);
         if (it == grupo.constEnd()) {

@@ -1,5 +1,7 @@
 // Saving an order, pending lines, table numbers, boards and dispatch marks.
 #include "orders/DAO_Comandas.h"
+#include "catalogue/DAO_Productos.h"
+#include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/Contadores.h"
@@ -33,6 +35,18 @@ void validarPedido(const QVector<clsComandas>& pedido, const QString& mesa, cons
     for (const clsAcompanamientos& a : acompanamientos)
         if (a.fila >= 0 && filas.contains(a.fila) && a.CodigoAcompanamiento.trimmed().isEmpty())
             throw ErrorComanda(QStringLiteral("Un acompañamiento del pedido no tiene código: no se grabó nada."));
+    // A product that cannot be sold (its tax row is missing) never reaches an account, whoever
+    // sends it: the order screen, a tablet or any other till.
+    DAO_Productos productos;
+    QSet<QString> vistos;
+    for (const clsComandas& l : pedido) {
+        if (vistos.contains(l.CodigoAB))
+            continue;
+        vistos.insert(l.CodigoAB);
+        const QString motivo = productos.MotivoNoVendible(l.CodigoAB);
+        if (!motivo.isEmpty())
+            throw ErrorComanda(motivo + QStringLiteral(": no se grabó nada."));
+    }
 }
 
 bool imprimirAhora(const QString& mesa)
@@ -136,8 +150,15 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
     }
     for (int a : guardados)
         Acompanamientos[a].fila = -1;
-    if (!remoto && imprimirAhora(Mesa))
-        imprimir().ComandaFactura(Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, 0, false);
+    if (!remoto && imprimirAhora(Mesa)) {
+        // The order is saved by now: a ticket that fails is told, not raised as a failed save
+        // (its lines keep their mark for the next ticket run).
+        try {
+            imprimir().ComandaFactura(Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, 0, false);
+        } catch (const std::exception& e) {
+            MsgInformacion(QStringLiteral("El pedido quedó grabado, pero sus comandas no se imprimieron: ") + QString::fromUtf8(e.what()));
+        }
+    }
 }
 
 QVector<clsComandas> DAO_Comandas::getPendientes(const QString& nick)

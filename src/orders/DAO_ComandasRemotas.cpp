@@ -38,6 +38,8 @@ void guardarProducto(const Recordset& rs, const QString& mesa)
     const int idMesero = int(numeroObligatorio(campo(rs, 4), QStringLiteral("El mesero")));
     if (NumerosComanda::LeerO(producto.CodigoAB) == 0)
         throw ErrorComanda(QStringLiteral("El producto %1 no existe").arg(campo(rs, 2).trimmed()));
+    if (!producto.Vendible())
+        throw ErrorComanda(producto.MotivoNoVendible);
     const RegistroUsuario mesero = Dao_Pw().getPw(idMesero);
     clsComandas l;
     l.idmesa = mesa;

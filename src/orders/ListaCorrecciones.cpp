@@ -24,9 +24,10 @@ QStringList Titulos()
 
 QVector<int> Anchos(int posicionTipo)
 {
+    // Times (HH:mm:ss) and dates (yyyy-MM-dd) wide enough to be read whole.
     if (posicionTipo < 7)
-        return {700, 3500, 500, 500, 1000, 1000, 1000, 1700, 0, 700, 700, 2500, 700};
-    return {700, 3500, 0, 500, 0, 0, 0, 3000, 3500, 700, 0, 0, 700};
+        return {700, 3500, 500, 500, 1000, 1000, 1000, 1700, 0, 900, 900, 2500, 1200};
+    return {700, 3500, 0, 500, 0, 0, 0, 3000, 3500, 900, 0, 0, 1200};
 }
 
 Color ColorFila(const QString& estado)

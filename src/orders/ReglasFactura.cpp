@@ -53,7 +53,7 @@ double BaseConDescuentoLinea(double base, double valor, double descuento)
 {
     if (valor == 0)
         return base;
-    return RedondearArriba(base * (1 - descuento / valor), 0);
+    return RedondearPar(base * (1 - descuento / valor), 0);
 }
 
 double FactorDescuento(double descuento, double valorCuenta)

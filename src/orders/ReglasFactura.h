@@ -25,7 +25,8 @@ int DecimalesMoneda();
 double RedondearMoneda(double monto);
 // Two amounts are the same amount of money once rounded to the currency's decimals.
 bool MismoMonto(double a, double b);
-// The taxable base of a line after its own discount, as the settlement stores it.
+// The taxable base of a line after its own discount, as the settlement stores it: a whole
+// number, a half to the even neighbour as every amount billed.
 double BaseConDescuentoLinea(double base, double valor, double descuento);
 // The share f = 1 - D / (D + V) that the account's discount D leaves of each line, V being the
 // account's value after every discount; 0 when there is no discount.

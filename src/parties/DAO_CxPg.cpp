@@ -1,45 +1,145 @@
 #include "parties/DAO_CxPg.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "orders/EntornoComandas.h"
-#include "orders/Encolar.h"
+#include "parties/DAO_Terceros.h"
+#include "parties/LibroCuentas.h"
+#include "shell/clsUsuario.h"
 
-void DAO_CxPg::cerrarAbonoReserva(int idReserva)
+#include <cmath>
+
+const QString DAO_CxPg::NombreCuentaReservas = QStringLiteral("CENTRAL RESERVAS");
+
+namespace dao_cxpg {
+
+// The due date kept on a new entry: only with due dates on, and only a real date.
+QVariant fechaPago(const QString& texto)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT IDCOMANDA FROM CXPG WHERE Concepto LIKE 'Abono Reserva%' AND IdFactura = ? ORDER BY IDCOMANDA"),
-                                    {QString::number(idReserva)});
-    for (; !rs.Eof(); rs.MoveNext())
-        setCerrarRegistro(rs.Entero(QStringLiteral("IDCOMANDA")), QStringLiteral("Tarjeta"));
+    if (!FechaPagoCreditoVentas)
+        return LibroCuentas::Nulo();
+    const QString f = LibroCuentas::FechaIso(texto);
+    return f.isEmpty() ? LibroCuentas::Nulo() : QVariant(f);
 }
 
-void DAO_CxPg::setCerrarRegistro(qlonglong idComanda, const QString& especie)
+// The kinds that moved money through the till: the exact texts, as the cash figures read them.
+bool esCaja(const QString& tipo)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', FechaPago = ?, Especie = ? WHERE IDCOMANDA = ?"),
-                       {EntornoComandas::FechaTrabajoTexto(), especie, idComanda});
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM CXPG WHERE IDCOMANDA = ?"), {idComanda});
-    Encolar(rs, CodigoTabla::CxPg, QStringLiteral("A"));
+    return tipo == QLatin1String("Tarjeta") || tipo == QLatin1String("Efectivo");
 }
 
-void DAO_CxPg::EliminarVenta(int idFactura, int idEmpleado)
+} // namespace dao_cxpg
+
+bool DAO_CxPg::RegistrarCredito(int idTercero, const QString& supervisor, double valor, const QString& concepto,
+                                const QString& tipo, const QVariant& documento, double codigo, const QString& fechaPago)
 {
-    const QString n = QString::number(idFactura);
-    const QString concepto = QStringLiteral("Consumo Factura N° ") + n;
-    // The rows queued for deletion are the rows deleted; employee 0 (the annulment) means any.
-    QString filtro = QStringLiteral("IdFactura = ? AND Fecha = ? AND Concepto = ?");
-    Parametros p{n, EntornoComandas::FechaTrabajoTexto(), concepto};
-    if (idEmpleado > 0) {
-        filtro += QStringLiteral(" AND IdEmpleado = ?");
-        p << idEmpleado;
+    return registrar(true, idTercero, supervisor, valor, concepto, tipo, documento.isNull() ? QString() : documento.toString(),
+                     codigo, fechaPago);
+}
+
+bool DAO_CxPg::RegistrarDebito(int idTercero, const QString& supervisor, double valor, const QString& concepto,
+                               const QString& tipo, const QString& documento, double codigo, const QString& fechaPago)
+{
+    return registrar(false, idTercero, supervisor, valor, concepto, tipo, documento, codigo, fechaPago);
+}
+
+bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor, double valor, const QString& concepto,
+                         const QString& tipo, const QString& documento, double codigo, const QString& fechaPago)
+{
+    bool hecho = false;
+    EnTransaccion(*ConnAdmin, [&] {
+        if (!cuentaDisponible(idTercero))
+            return;
+        const RegistroTercero t = DAO_Terceros().CargarTercero(idTercero);
+        const double monto = std::abs(valor);
+        const QString hora = Ahora();
+        const QString nombre = credito ? QStringLiteral("Cuenta Por Pagar") : QStringLiteral("Cuenta Por Cobrar");
+        insertarEntrada({idTercero, nombre, t.Nombre, credito ? -monto : monto, FechaTrabajoTexto, hora, concepto, tipo, supervisor,
+                         documento.isEmpty() ? QStringLiteral("0") : documento, codigo,
+                         t.IdDocumento.isEmpty() ? QStringLiteral("0") : t.IdDocumento, dao_cxpg::fechaPago(fechaPago)});
+        if (dao_cxpg::esCaja(tipo)) {
+            // Money in for a credit, out for a debit. A credit names the party it found, a
+            // debit the account it was given.
+            const int id = credito ? t.idTercero : idTercero;
+            insertarCaja({QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"), QStringLiteral("Valor"), QStringLiteral("Fecha"),
+                          QStringLiteral("Especie"), QStringLiteral("Mesero"), QStringLiteral("Estado"), QStringLiteral("Hora"),
+                          QStringLiteral("ok"), QStringLiteral("Concepto"), QStringLiteral("usuario"), QStringLiteral("Detalle"),
+                          QStringLiteral("IdFactura")},
+                         {nombre, 1, credito ? monto : -monto, FechaTrabajoTexto, tipo, t.Nombre + QLatin1Char(' ') + QString::number(id),
+                          QStringLiteral("Cancelado"), hora, documento, QStringLiteral("Pago Proveedores"), UsuarioActual().Nombre(),
+                          concepto, documento});
+        }
+        hecho = true;
+    });
+    return hecho;
+}
+
+bool DAO_CxPg::cuentaDisponible(int idTercero)
+{
+    if (idTercero != CuentaReservas && idTercero != CuentaPrepago)
+        return true;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre FROM TERCEROS WHERE idTercero = ?"), {idTercero});
+    const QString nombre = rs.Eof() ? QString() : rs.Texto(QStringLiteral("Nombre"));
+    if (idTercero == CuentaReservas) {
+        if (nombre.compare(NombreCuentaReservas, Qt::CaseInsensitive) == 0)
+            return true;
+        MsgInformacion(rs.Eof() ? QStringLiteral("No existe el tercero 1 \"CENTRAL RESERVAS\" que recibe los abonos de reservas: "
+                                                 "el movimiento no se registró")
+                                : QStringLiteral("El tercero 1, que debe ser \"CENTRAL RESERVAS\", es %1 en esta base de datos: "
+                                                 "el abono de reserva no se registró")
+                                      .arg(nombre));
+        return false;
     }
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM CXPG WHERE ") + filtro, p);
-    EncolarTodas(rs, CodigoTabla::CxPg, QStringLiteral("E"));
-    ConnAdmin->comando(QStringLiteral("DELETE FROM CXPG WHERE ") + filtro, p);
+    if (rs.Eof())
+        return true;
+    MsgInformacion(QStringLiteral("El tercero 2 de esta base de datos es %1 y la cuenta 2 es la de prepagos: "
+                                  "el movimiento no se registró")
+                       .arg(nombre));
+    return false;
 }
 
-QString DAO_CxPg::getFechaLimitePago(int idFactura, const QDate& fecha)
+void DAO_CxPg::encolarEntrada(qlonglong idComanda, const QString& funcion)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT FechaPago FROM CXPG WHERE IdFactura = ? AND Concepto LIKE 'Consumo Factura N°%' AND Fecha = ?"),
-                                    {QString::number(idFactura), fecha});
-    return rs.Eof() ? QString() : rs.Texto(QStringLiteral("FechaPago"));
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM CXPG WHERE IDCOMANDA = ?"), {idComanda});
+    DAO_Comunicaciones().EncolarCambio(rs, 11, funcion, DAO_Comunicaciones::Servidor);
+}
+
+qlonglong DAO_CxPg::insertarEntrada(const Parametros& valores)
+{
+    const qlonglong id = ConnAdmin->Insert(QStringLiteral(
+        "INSERT INTO CXPG (IdEmpleado, NombreProducto, Nombre, Cantidad, Valor, Fecha, Hora, Estado, Concepto, Ok, IdProducto, "
+        "Supervisor, IdFactura, Codigo, Tercero, FechaPago) VALUES (?, ?, ?, 1, ?, ?, ?, 'Pendiente', ?, 0, ?, ?, ?, ?, ?, ?)"),
+                                           valores);
+    encolarEntrada(id, QStringLiteral("A"));
+    return id;
+}
+
+qlonglong DAO_CxPg::insertarCaja(const QStringList& columnas, const Parametros& valores)
+{
+    QStringList marcas;
+    for (int i = 0; i < columnas.size(); ++i)
+        marcas << QStringLiteral("?");
+    const qlonglong id = ConnAdmin->Insert(QStringLiteral("INSERT INTO COMANCYG (%1) VALUES (%2)")
+                                               .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                                           valores);
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {id});
+    DAO_Comunicaciones().EncolarCambio(rs, 9, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    return id;
+}
+
+qint16 DAO_CxPg::consecutivo()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdFactura FROM CXPG WHERE Ok = 0 ORDER BY IDCOMANDA LIMIT 1"));
+    bool ok = false;
+    const int n = rs.Eof() ? 0 : (QStringLiteral("0") + rs.Texto(QStringLiteral("IdFactura")).trimmed()).toInt(&ok);
+    if (!ok || n > 32767) {
+        MsgInformacion(rs.Eof() ? QStringLiteral("No hay registros para el consecutivo")
+                                : QStringLiteral("El documento %1 no es un consecutivo").arg(rs.Texto(QStringLiteral("IdFactura"))),
+                       QStringLiteral("Error consecutivo"));
+        return 0;
+    }
+    return qint16(n);
 }

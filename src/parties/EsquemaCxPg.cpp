@@ -12,4 +12,11 @@ static const RegistroEsquema registroEsquemaCxPg(QStringLiteral("cxpg"), 120, {
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CXPG_FACTURA ON CXPG (IdFactura)"));
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CXPG_CUENTA ON CXPG (IdEmpleado, Estado)"));
     },
+    // The remote account movements are read from the inbox at every poll of the tablet
+    // monitor: finding none among the other rows must cost one index probe.
+    [](clsConnAdmin& c) {
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IF NOT EXISTS IX_COMUNICACIONES_TABLA ON COMUNICACIONES (Tabla)"));
+        // The balances of everybody are read from the index alone.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CXPG_SALDOS ON CXPG (Estado, IdEmpleado, Valor, FechaPago)"));
+    },
 });

@@ -1,6 +1,9 @@
 #pragma once
+#include "parties/RegistroSucursal.h"
+
 #include <QDate>
 #include <QString>
+#include <QVector>
 
 // One third party (customer, supplier, employee, partner, other) of TERCEROS.
 struct RegistroTercero {
@@ -31,10 +34,12 @@ struct RegistroTercero {
     bool empleado = false;
     bool SOCIO = false;
     bool OTRO = false;
-    QString DatoAdicional1;
+    QString DatoAdicional1;     // a document's branch code (IdSyA) travels here; not stored
     QString DatoAdicional2;
     int DatoAdicional3 = 0;
     double ReteFuentePorcentaje = 0;    // source withholding rate of the document being made (0.015 …); not stored
     QString DatoAdicional4;
     double ReteIcaPorcentaje = 0;       // ICA withholding rate, likewise
+    // Filled by CargarTercero only: the branches, or one empty branch when the party has none.
+    QVector<RegistroSucursal> Sucursales;
 };

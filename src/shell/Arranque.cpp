@@ -79,7 +79,7 @@ bool esPorDefecto(const QString& ruta)
 
 void fallar(const QString& texto)
 {
-    MsgAviso(texto, QStringLiteral("PelmarPOS"));
+    MsgInformacion(texto, QStringLiteral("PelmarPOS"));
 }
 
 } // namespace

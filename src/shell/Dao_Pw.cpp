@@ -14,7 +14,9 @@
 namespace {
 const QString Cliente = QStringLiteral("CLIENTE");
 const QString Proveedor = QStringLiteral("PROVEEDOR");
-// Condition of the rows that sign in: two parameters, Cliente and Proveedor.
+// Condition of the staff rows, without customers and suppliers: two parameters, Cliente and
+// Proveedor. Lists of staff use it; signing in does not, for every row signs in with the rights
+// of its own profile (a customer with those of "CLIENTE").
 const QString SoloPersonal = QStringLiteral("COALESCE(Acceso, '') <> ? AND COALESCE(Acceso, '') <> ?");
 
 RegistroUsuario leerRegistro(const Recordset& rs, bool conId, bool conImagen, bool conDocumento, bool conContacto)
@@ -69,9 +71,10 @@ void encolar(int idTercero, const QString& funcion)
         DAO_Comunicaciones().EncolarCambio(rs, 25, funcion, DAO_Comunicaciones::Servidor);
 }
 
-RegistroTercero terceroDe(const RegistroUsuario& u)
+// The person as a party: what the user's form says over the party as loaded (a new one when
+// none), so that its other roles, limit and dates stay.
+RegistroTercero terceroDe(const RegistroUsuario& u, RegistroTercero t = {})
 {
-    RegistroTercero t;
     t.idTercero = u.idTercero;
     t.IdDocumento = u.Documento.trimmed();
     t.Nombre = u.Nombre.trimmed().toUpper();
@@ -94,14 +97,12 @@ clsUsuario Dao_Pw::getUsuarioClave(const QString& clave)
     if (lista.isEmpty())
         return clsUsuario();
     QStringList condiciones;
-    Parametros p{Cliente, Proveedor};
+    Parametros p;
     for (const auto& [codigo, pw] : lista) {
         condiciones << QStringLiteral("(IdEmpleado = ? AND PW = ?)");
         p << codigo << pw;
     }
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE %1 AND (%2)")
-                                        .arg(SoloPersonal, condiciones.join(QStringLiteral(" OR "))),
-                                    p);
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE %1").arg(condiciones.join(QStringLiteral(" OR "))), p);
     // Two people behind one typed text: neither may sign in as the other.
     if (rs.RecordCount() != 1)
         return clsUsuario();
@@ -144,8 +145,8 @@ RegistroUsuario Dao_Pw::getPwIdEmpleado(const QString& clave)
         ok = ok && c.isDigit();
     if (!ok)
         return RegistroUsuario();
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? AND PW = ? AND ") + SoloPersonal,
-                                    {codigo.toInt(), clave.mid(3), Cliente, Proveedor});
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? AND PW = ? ORDER BY IdTercero"),
+                                    {codigo.toInt(), clave.mid(3)});
     return leerRegistro(rs, false, false, false, true);
 }
 
@@ -159,7 +160,7 @@ Recordset Dao_Pw::propieadadesUsuario(const QString& nombreUsuario)
     try {
         return ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE Nombre = ?"), {nombreUsuario});
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("Error dao_pw propieadadesUsuario"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("Error dao_pw propieadadesUsuario"));
         return Recordset();
     }
 }
@@ -192,11 +193,11 @@ int Dao_Pw::CrearUsuario(RegistroUsuario& usuario, const QByteArray& imagen)
 void Dao_Pw::crear(RegistroUsuario& usuario, const QByteArray& imagen)
 {
     DAO_Terceros terceros;
-    const RegistroTercero t = terceroDe(usuario);
-    if (!terceros.CargarTercero(usuario.idTercero).Nombre.isEmpty())
-        terceros.ActualizarTercero(t);
+    const RegistroTercero cargado = terceros.CargarTercero(usuario.idTercero);
+    if (!cargado.Nombre.isEmpty())
+        terceros.ActualizarTercero(terceroDe(usuario, cargado));
     else
-        usuario.idTercero = terceros.InsertarTercero(t);
+        usuario.idTercero = terceros.InsertarTercero(terceroDe(usuario));
 
     ConnAdmin->comando(
         QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Documento, PW, Nick, Acceso, Labor, Lugar, Fecha, "
@@ -220,11 +221,11 @@ bool Dao_Pw::ActualizarUsuario(const RegistroUsuario& usuario, const QByteArray&
 void Dao_Pw::actualizar(const RegistroUsuario& usuario, const QByteArray& imagen)
 {
     DAO_Terceros terceros;
-    const RegistroTercero t = terceroDe(usuario);
-    if (terceros.CargarTercero(usuario.idTercero).Nombre.isEmpty())
-        terceros.InsertarTercero(t);
+    const RegistroTercero cargado = terceros.CargarTercero(usuario.idTercero);
+    if (cargado.Nombre.isEmpty())
+        terceros.InsertarTercero(terceroDe(usuario));
     else
-        terceros.ActualizarTercero(t);
+        terceros.ActualizarTercero(terceroDe(usuario, cargado));
 
     QString sql = QStringLiteral("UPDATE PW SET Acceso = ?, Base = ?, Labor = ?, Lugar = ?, Nick = ?, Nombre = ?, "
                                  "Documento = ?, IdEmpleado = ?, Direccion = ?, Telefono = ?");
@@ -255,7 +256,7 @@ bool Dao_Pw::InicializarClave(int idTercero)
     try {
         return ConnAdmin->comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IdTercero = ?"), {ClavePorDefecto, idTercero}) > 0;
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("Error dao_pw InicializarClave"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("Error dao_pw InicializarClave"));
         return false;
     }
 }
@@ -284,8 +285,7 @@ bool Dao_Pw::ValidaIdEmpleado(int idTercero, int idEmpleado)
 bool Dao_Pw::ClaveAmbigua(int idTercero, int idEmpleado, const QString& clave)
 {
     const QString propio = TextoIngreso(idEmpleado, clave);
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdEmpleado, PW FROM PW WHERE IdTercero <> ? AND ") + SoloPersonal,
-                                    {idTercero, Cliente, Proveedor});
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdEmpleado, PW FROM PW WHERE IdTercero <> ?"), {idTercero});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString otro = TextoIngreso(int(rs.Entero(QStringLiteral("IdEmpleado"))), rs.Texto(QStringLiteral("PW")));
         // Passwords compare without regard to case, as every text of the database does.
@@ -373,7 +373,7 @@ Recordset Dao_Pw::UsuariosFiltro(const QString& texto)
         return ConnAdmin->Query(QStringLiteral("SELECT Nombre, CASE WHEN Acceso = ? THEN ? ELSE ? END AS tipo FROM PW WHERE Nombre LIKE ?"),
                                 {Proveedor, Proveedor, QStringLiteral("FUNCIONARIO"), QStringLiteral("%") + texto + QStringLiteral("%")});
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("Error dao_pw UsuariosFiltro"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("Error dao_pw UsuariosFiltro"));
         return Recordset();
     }
 }

@@ -12,11 +12,13 @@ class Dao_Pw {
 public:
     // The log-in lookup. The typed text is employee code followed by password: every way of
     // cutting it into a code and a password is compared with the rows, code with code and
-    // password with password. Exactly one staff row must match: none, or more than one, gives
-    // the empty user. Customers and suppliers never match.
+    // password with password. Exactly one row must match: none, or more than one, gives the
+    // empty user. Customer and supplier rows match like any other and carry the rights of their
+    // own profile ("CLIENTE" for a customer: school terminals sign customers in).
     clsUsuario getUsuarioClave(const QString& clave);
     RegistroUsuario getPw(int idTercero);
-    // Approval texts of three-digit codes: the first three characters are the code.
+    // Approval texts of three-digit codes: the first three characters are the code. Any row,
+    // customers' included.
     RegistroUsuario getPwIdEmpleado(const QString& clave);
     RegistroUsuario getPwNombre(const QString& nombre);
     Recordset propieadadesUsuario(const QString& nombreUsuario);
@@ -37,8 +39,8 @@ public:
     // The lowest code from 101 up that no row holds.
     int NuevoIdempleado();
     bool ValidaIdEmpleado(int idTercero, int idEmpleado);
-    // True when signing in with this code and password could be confused with another staff
-    // member's: the same typed text, or one that begins the other (the keypad signs in the
+    // True when signing in with this code and password could be confused with another person's
+    // (any row signs in): the same typed text, or one that begins the other (the keypad signs in the
     // moment a text matches). idTercero is the person's own row, left out of the comparison.
     bool ClaveAmbigua(int idTercero, int idEmpleado, const QString& clave);
 

@@ -13,7 +13,7 @@ const QString CodigoNoValido = QStringLiteral("codigo para el registro no valido
 
 DatosUsuario::Resultado rechazo(const QString& texto, const QString& titulo, DatosUsuario::Campo foco)
 {
-    MsgAviso(texto, titulo);
+    MsgInformacion(texto, titulo);
     return {false, foco};
 }
 
@@ -46,7 +46,7 @@ bool guardado(bool ok, const QString& detalle = {})
     if (ok)
         MsgAviso(QStringLiteral("Datos Correctamente Almacenados"), QStringLiteral("Confirmacion de Registro"));
     else
-        MsgAviso(detalle.isEmpty() ? QStringLiteral("Error en el registro") : QStringLiteral("Error en el registro\n") + detalle, TituloError);
+        MsgInformacion(detalle.isEmpty() ? QStringLiteral("Error en el registro") : QStringLiteral("Error en el registro\n") + detalle, TituloError);
     return ok;
 }
 }
@@ -63,7 +63,7 @@ DatosUsuario::Resultado DatosUsuario::RegistrarUsuario(const Formulario& f, cons
     const int codigo = codigoDe(f.codigo);
     // A code held by anyone, or one whose first log-in text could be taken for someone else's.
     if (codigo == 0 || !pw.ValidaIdEmpleado(0, codigo)
-        || (PerfilIngresa(f.acceso) && pw.ClaveAmbigua(0, codigo, ClavePorDefecto)))
+        || pw.ClaveAmbigua(0, codigo, ClavePorDefecto))
         return rechazo(CodigoNoValido, TituloError, Campo::Codigo);
 
     const RegistroTercero tercero = DAO_Terceros().IdTerceroPorDocumento(f.cedula.trimmed());
@@ -87,7 +87,7 @@ DatosUsuario::Resultado DatosUsuario::ModificarUsuario(int idTercero, const Form
     const RegistroUsuario actual = pw.getPw(idTercero);
     // A changed code or profile must not make this person's log-in text look like another's.
     if (codigo == 0 || !pw.ValidaIdEmpleado(idTercero, codigo)
-        || (PerfilIngresa(f.acceso) && pw.ClaveAmbigua(idTercero, codigo, actual.pw)))
+        || pw.ClaveAmbigua(idTercero, codigo, actual.pw))
         return rechazo(CodigoNoValido, TituloError, Campo::Codigo);
 
     RegistroUsuario r = registro(f, idTercero, codigo);
@@ -105,14 +105,14 @@ bool DatosUsuario::InicializarClave(int idTercero)
     Dao_Pw pw;
     const RegistroUsuario r = pw.getPw(idTercero);
     bool ok = false;
-    if (r.idTercero > 0 && !(PerfilIngresa(r.acceso) && pw.ClaveAmbigua(idTercero, r.IdEmpleado, ClavePorDefecto)))
+    if (r.idTercero > 0 && !pw.ClaveAmbigua(idTercero, r.IdEmpleado, ClavePorDefecto))
         ok = pw.InicializarClave(idTercero);
     if (ok)
         MsgAviso(QStringLiteral("Clave inicializada '5790'"));
     else if (r.idTercero > 0)
-        MsgAviso(QStringLiteral("No se pudo inicializar la clave: con su código se confundiría con la de otro usuario"));
+        MsgInformacion(QStringLiteral("No se pudo inicializar la clave: con su código se confundiría con la de otro usuario"));
     else
-        MsgAviso(QStringLiteral("No se pudo inicializar la clave: el usuario no está registrado"));
+        MsgInformacion(QStringLiteral("No se pudo inicializar la clave: el usuario no está registrado"));
     return ok;
 }
 

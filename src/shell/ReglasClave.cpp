@@ -10,13 +10,6 @@ bool ClaveInsegura(const QString& clave)
     return false;
 }
 
-bool PerfilIngresa(const QString& acceso)
-{
-    const QString a = acceso.trimmed();
-    return a.compare(QLatin1String("CLIENTE"), Qt::CaseInsensitive) != 0
-        && a.compare(QLatin1String("PROVEEDOR"), Qt::CaseInsensitive) != 0;
-}
-
 QString TextoIngreso(int idEmpleado, const QString& clave)
 {
     return QString::number(idEmpleado) + clave;

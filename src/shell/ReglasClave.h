@@ -8,9 +8,6 @@ inline const QString ClavePorDefecto = QStringLiteral("5790");
 // short, or ending with the default password or with its first three, two or one characters.
 bool ClaveInsegura(const QString& clave);
 
-// Only staff sign in: customer and supplier rows of PW never do.
-bool PerfilIngresa(const QString& acceso);
-
 // The text typed at the keypad for a code and a password.
 QString TextoIngreso(int idEmpleado, const QString& clave);
 // The log-in screen tries a text only past this many characters.

@@ -31,12 +31,12 @@ bool Sesion::ValidarClaveAdicional(const std::optional<QString>& respuesta, cons
 {
     const QString r = respuesta.value_or(QString()).trimmed();
     if (r.size() <= 3) {
-        MsgAviso(QStringLiteral("La clave debe ser un valor mayor a 4 digitos"), QStringLiteral("Error"));
+        MsgInformacion(QStringLiteral("La clave debe ser un valor mayor a 4 digitos"), QStringLiteral("Error"));
         return false;
     }
     if (r == CodigoAdicional(ahora) || r == CodigoAdicional(ahora.addSecs(-60)))
         return true;
-    MsgAviso(QStringLiteral("La clave Incorrecta"), QStringLiteral("Error"));
+    MsgInformacion(QStringLiteral("La clave Incorrecta"), QStringLiteral("Error"));
     return false;
 }
 

@@ -44,17 +44,22 @@ QStringList frmPreLoad::Tareas()
     return r;
 }
 
-void frmPreLoad::EjecutarTareas()
+bool frmPreLoad::EjecutarTareas()
 {
+    // A failing step stops the stage: the later ones build on it (the catalogue on the
+    // settings, the tablets on the catalogue). The person is told which step failed.
     for (const auto& t : tareas()) {
         try {
             t.tarea();
         } catch (const ErrorBD& e) {
-            MsgAviso(QStringLiteral("Error %1 (%2) al cargar %3").arg(e.Numero()).arg(e.Descripcion(), t.nombre));
+            MsgInformacion(QStringLiteral("Error %1 (%2) al cargar %3").arg(e.Numero()).arg(e.Descripcion(), t.nombre));
+            return false;
         } catch (const std::exception& e) {
-            MsgAviso(QStringLiteral("Error (%1) al cargar %2").arg(QString::fromLocal8Bit(e.what()), t.nombre));
+            MsgInformacion(QStringLiteral("Error (%1) al cargar %2").arg(QString::fromLocal8Bit(e.what()), t.nombre));
+            return false;
         }
     }
+    return true;
 }
 
 frmPreLoad::frmPreLoad(QObject* parent) : QObject(parent)

@@ -11,7 +11,7 @@
 //
 //   static const TareaArranque tarea(QStringLiteral("catalogo de venta"), 50, [] { ... });
 //
-// A task that raises is reported to the person and the others still run.
+// A task that raises is reported to the person and the stage stops there.
 class frmPreLoad : public QObject {
     Q_OBJECT
 public:
@@ -19,8 +19,9 @@ public:
     static void Registrar(const QString& nombre, int orden, Tarea tarea);
     // Names of the registered tasks, in the order they run.
     static QStringList Tareas();
-    // Runs every task now, in order (what the timer does).
-    static void EjecutarTareas();
+    // Runs the tasks now, in order (what the timer does), up to the first that fails; false
+    // when one failed (the person has been told which).
+    static bool EjecutarTareas();
 
     // Loads the form: starts the one-shot timer and returns.
     static frmPreLoad* Cargar(QObject* parent = nullptr);

@@ -30,14 +30,21 @@ TEST_P(CatalogoVenta, LoadsWhatIsForSaleWithListsGroupsAndTaxes)
     Producto(QStringLiteral("13110005"), QStringLiteral("SIN CATEGORIA"), 1000, QString());
     Producto(QStringLiteral("13110006"), QStringLiteral("SIN AREA"), 1000, QStringLiteral("PLATOS"), QString());
     Producto(QStringLiteral("13110007"), QStringLiteral("SIN IMPUESTO"), 1000, QStringLiteral("PLATOS"), QStringLiteral("COCINA"), 9);   // a slot no database holds
+    Producto(QStringLiteral("13110008"), QStringLiteral("IMPUESTO NULO"), 1190, QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
+    Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET ImpX = NULL WHERE CodigoAB = '13110008'"));
     Supply(QStringLiteral("15110001"), QStringLiteral("PAPAS"), 1, 0, 1);
     Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 1, QStringLiteral("VARIABLE 2"));
     Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 1, QStringLiteral("VARIABLE 1"));
     Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET Bloquear = 1, Precio2 = 0 WHERE CodigoAB = '13110002'"));
 
     CargarListaProductosVenta();
-    ASSERT_EQ(ListaProductosVenta.size(), 2);
-    EXPECT_EQ(ListaProductosVenta[0].NombreProducto, QStringLiteral("AREPA"));   // by name
+    // For sale: a price above 0 and a category other than "NN"; an empty category or business
+    // line is no reason to leave the catalogue.
+    QStringList nombres;
+    for (const RegistroProducto& p : ListaProductosVenta)
+        nombres << p.NombreProducto;
+    EXPECT_EQ(nombres, (QStringList{QStringLiteral("AREPA"), QStringLiteral("BANDEJA"), QStringLiteral("IMPUESTO NULO"),
+                                    QStringLiteral("SIN AREA"), QStringLiteral("SIN CATEGORIA")}));   // by name
     EXPECT_EQ(CuantasListasPrecio, 1);   // sums 11900, 0 and NULL
 
     const RegistroProducto* bandeja = ProductoVenta(QStringLiteral("13110001"));
@@ -53,13 +60,21 @@ TEST_P(CatalogoVenta, LoadsWhatIsForSaleWithListsGroupsAndTaxes)
     EXPECT_NEAR(arepa->ImpVrVenta, 400, 1e-9);
     EXPECT_EQ(arepa->ImpXVenta, 2);
     EXPECT_EQ(arepa->GruposAcompanamiento, QStringList{QString()});
-    for (const char* fuera : {"13110003", "13110004", "13110005", "13110006", "13110007", "99999999"})
+    for (const char* fuera : {"13110003", "13110004", "13110007", "99999999"})
         EXPECT_EQ(ProductoVenta(QString::fromLatin1(fuera)), nullptr) << fuera;
+    // Without a tax number a product has tax 1, in the catalogue as in the lookup.
+    const RegistroProducto* nulo = ProductoVenta(QStringLiteral("13110008"));
+    ASSERT_NE(nulo, nullptr);
+    EXPECT_EQ(nulo->ImpXVenta, 1);
+    EXPECT_NEAR(nulo->ImpVrVenta, 190, 1e-9);
 
     // The lookup by code still finds what the catalogue leaves out, and says why it cannot sell it.
     DAO_Productos dao;
     EXPECT_EQ(dao.getProducto(QStringLiteral("13110004")).NombreProducto, QStringLiteral("CORTESIA"));
     EXPECT_FALSE(dao.getProducto(QStringLiteral("13110007")).Vendible());
+    const RegistroProducto nuloBuscado = dao.getProducto(QStringLiteral("13110008"));
+    EXPECT_EQ(nuloBuscado.ImpX, nulo->ImpXVenta);
+    EXPECT_EQ(nuloBuscado.Descripcion, nulo->Descripcion);
 }
 
 TEST_P(CatalogoVenta, NothingForSaleLeavesOneEmptyElement)

@@ -191,7 +191,7 @@ TEST_P(Recetas, OlderNameKeyedLines)
     const auto l = rzs.lista_producto_compuesto(QStringLiteral("PIZZA"));
     ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(l[1].insumo, QStringLiteral("HARINA"));
-    EXPECT_EQ(l[2].cantidad, QStringLiteral("2.5"));
+    EXPECT_EQ(l[2].cantidad, QStringLiteral("2,5"));
     EXPECT_TRUE(rzs.EliminarProductoCompuesto(QStringLiteral("PIZZA"), QStringLiteral("HARINA")));
     // The recipe of QUESO copied into every item that uses it.
     rzs.registrar_proucto_compuesto(QStringLiteral("QUESO"), QStringLiteral("LECHE"), 10);

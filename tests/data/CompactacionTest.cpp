@@ -84,6 +84,7 @@ TEST_F(Compactacion, FailureLeavesTheFileAloneAndIsReportedAsSuch)
     ASSERT_EQ(persona.mostrados.size(), 1);
     EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Error ")));
     EXPECT_TRUE(persona.Ultimo().endsWith(QStringLiteral(") in procedure CompactarBase of Módulo de clase DAO_XX0100")));
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);
     EXPECT_FALSE(persona.Ultimo().contains(QStringLiteral("en uso"))) << persona.Ultimo().toStdString();
 
     EXPECT_FALSE(CompactarBase(dir.path() + QStringLiteral("/NoExiste.db"), Momento));

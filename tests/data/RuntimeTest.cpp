@@ -146,10 +146,13 @@ TEST(Runtime, FormatsWithTheFixedColombianLocale)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));   // the machine's must not matter
     EXPECT_EQ(FormatoDecimales(1234567.891, 2), QStringLiteral("1.234.567,89"));
-    EXPECT_EQ(FormatoDecimales(2468.5, 0), QStringLiteral("2.469"));
+    // A half goes to the even neighbour, as the amount is billed.
+    EXPECT_EQ(FormatoDecimales(2468.5, 0), QStringLiteral("2.468"));
+    EXPECT_EQ(FormatoDecimales(2469.5, 0), QStringLiteral("2.470"));
     EXPECT_EQ(FormatoDecimales(-1234.5, 2), QStringLiteral("-1.234,50"));
     EXPECT_EQ(FormatoDecimales(-0.4, 0), QStringLiteral("0"));
-    EXPECT_EQ(FormatoDecimales(1.005, 2), QStringLiteral("1,01"));
+    EXPECT_EQ(FormatoDecimales(1.005, 2), QStringLiteral("1,00"));
+    EXPECT_EQ(FormatoMonedaSimbolo(0.125), QStringLiteral("$0,12"));
     EXPECT_EQ(FormatoMonedaSimbolo(2468.5), QStringLiteral("$2.468,50"));
     QLocale::setDefault(QLocale::c());
 }
@@ -186,6 +189,14 @@ TEST(Runtime, DatesAndTimesAreRecognised)
     EXPECT_EQ(HoraDeValor(QStringLiteral("2024-03-05")).value(), QTime(0, 0));
     EXPECT_FALSE(HoraDeValor(QStringLiteral("25:00")).has_value());
     EXPECT_FALSE(HoraDeValor(QStringLiteral("nada")).has_value());
+
+    // The stored form of a time, which compares as text in the order of the day.
+    const std::pair<const char*, const char*> horas[] = {
+        {"9", "09:00:00"}, {"9:00", "09:00:00"}, {" 9:5:00 ", "09:05:00"}, {"18:30", "18:30:00"},
+        {"26", "26:00:00"}, {"29", ""}, {"9:60", ""}, {"9h", ""}, {"", ""},
+    };
+    for (const auto& [texto, esperado] : horas)
+        EXPECT_EQ(HoraCompleta(QString::fromLatin1(texto)), QString::fromLatin1(esperado)) << texto;
 }
 
 TEST(Runtime, OrderedCollectionIgnoresCaseAndKeepsOrder)

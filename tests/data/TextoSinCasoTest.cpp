@@ -68,12 +68,12 @@ TEST_P(TextoSinCaso, OrderGroupAndDistinctFoldCase)
 
 TEST_P(TextoSinCaso, KeysAndUniqueIndexesFoldCase)
 {
-    Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE Clientes (Id {ID}, Documento {TEXTO})"));
-    Esquema::Ejecutar(Conn(), QStringLiteral("CREATE UNIQUE INDEX ClientesDocumento ON Clientes (Documento)"));
-    Conn().comando(QStringLiteral("INSERT INTO Clientes (Documento) VALUES (?)"), {QStringLiteral("ÑX-1")});
-    EXPECT_THROW(Conn().comando(QStringLiteral("INSERT INTO Clientes (Documento) VALUES (?)"), {QStringLiteral("ñx-1")}), ErrorBD);
+    Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE ClientesPrueba (Id {ID}, Documento {TEXTO})"));
+    Esquema::Ejecutar(Conn(), QStringLiteral("CREATE UNIQUE INDEX ClientesPruebaDocumento ON ClientesPrueba (Documento)"));
+    Conn().comando(QStringLiteral("INSERT INTO ClientesPrueba (Documento) VALUES (?)"), {QStringLiteral("ÑX-1")});
+    EXPECT_THROW(Conn().comando(QStringLiteral("INSERT INTO ClientesPrueba (Documento) VALUES (?)"), {QStringLiteral("ñx-1")}), ErrorBD);
     // the index finds the row whatever the case of the search
-    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT Id FROM Clientes WHERE Documento = ?"), {QStringLiteral("ñX-1")}).RecordCount(), 1);
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT Id FROM ClientesPrueba WHERE Documento = ?"), {QStringLiteral("ñX-1")}).RecordCount(), 1);
 }
 
 INSTANCIAR_MOTORES(TextoSinCaso);

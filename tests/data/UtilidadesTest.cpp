@@ -41,12 +41,16 @@ TEST(Utilidades, AhoraIsTheTimeOfDay)
 TEST(Utilidades, MoneyAndNumberFormats)
 {
     EXPECT_EQ(FormatoMoneda(2468.5, true), QStringLiteral("2.468,50"));
-    EXPECT_EQ(FormatoMoneda(2468.5, false), QStringLiteral("2.469"));
+    // What is shown is what is billed: the half goes to the even neighbour in both.
+    EXPECT_EQ(FormatoMoneda(2468.5, false), QStringLiteral("2.468"));
+    EXPECT_EQ(FormatoMoneda(2468.5, false), FormatoMoneda(Redondear(2468.5, false, false), false));
+    EXPECT_EQ(FormatoMoneda(2469.5, false), QStringLiteral("2.470"));
     EXPECT_EQ(FormatoMoneda(-1500000, false), QStringLiteral("-1.500.000"));
     EXPECT_EQ(FormatoMoneda(0, true), QStringLiteral("0,00"));
     struct Caso { double n; const char* texto; };
     const Caso casos[] = {{0.5, "0,5000"}, {2.5, "2,50"}, {3, "3"}, {0, "0,0000"}, {-0.25, "-0,2500"},
-                          {-1, "-1"}, {1234.5, "1.234,50"}};
+                          {-1, "-1"}, {1234.5, "1.234,50"},
+                          {0.00005, "0,0000"}, {2.125, "2,12"}};
     for (const auto& c : casos)
         EXPECT_EQ(FormatoNumero(c.n), QString::fromUtf8(c.texto)) << c.n;
 }
@@ -235,6 +239,11 @@ TEST(Utilidades, ProcessesAreFoundAndEndedByName)
     EXPECT_TRUE(ProcesoActivo(QStringLiteral("sincronizadorprueba.EXE")));
     EXPECT_TRUE(ProcesoActivo(QStringLiteral("SincronizadorPrueba")));
     EXPECT_FALSE(ProcesoActivo(QStringLiteral("Sincronizador")));
+    // The kernel keeps only 15 letters of the name; a longer name with the same start is
+    // another program.
+    EXPECT_FALSE(ProcesoActivo(QStringLiteral("SincronizadorPruebaOtra.exe")));
+    EXPECT_FALSE(TerminarProceso(QStringLiteral("SincronizadorPruebaOtra")));
+    EXPECT_EQ(a.state(), QProcess::Running);
 
     EXPECT_TRUE(TerminarProceso(QStringLiteral("SINCRONIZADORPRUEBA.exe")));
     EXPECT_TRUE(a.waitForFinished(5000));

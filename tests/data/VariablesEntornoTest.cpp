@@ -373,6 +373,12 @@ TEST_P(VariablesEntornoTest, HappyHourOfTheWorkingDay)
         // The day row is for another day: the general range, as stored.
         {QDate(2024, 3, 17), QStringLiteral("Hora Feliz Dia 7"), QStringLiteral("18**20"), QStringLiteral("15"),
          QStringLiteral("17:00:00**19:00:00"), QStringLiteral("10"), QStringLiteral("17:00:00"), QStringLiteral("19:00:00"), 10},
+        // Hours of one digit are padded, or "9:00:00" would sort after "11:00:00" and the window
+        // would run from midnight.
+        {QDate(2024, 3, 16), QStringLiteral("Hora Feliz Dia 7"), QStringLiteral("9**11"), QStringLiteral("20"), {}, {},
+         QStringLiteral("09:00:00"), QStringLiteral("11:00:00"), 20},
+        {QDate(2024, 3, 17), QStringLiteral("Hora Feliz Dia 7"), QStringLiteral("18**20"), QStringLiteral("15"),
+         QStringLiteral("9:30:00**11:00"), QStringLiteral("10"), QStringLiteral("09:30:00"), QStringLiteral("11:00:00"), 10},
         // A day row without a numeric discount does not count.
         {QDate(2024, 3, 17), QStringLiteral("Hora Feliz Dia 1"), QStringLiteral("18**20"), QStringLiteral("x"), {}, {},
          QStringLiteral("00:00:00"), QStringLiteral("00:00:00"), 0},

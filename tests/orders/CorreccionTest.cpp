@@ -47,10 +47,12 @@ TEST_P(Correccion, ACourtesyIsNumberedPrintedAndBookedOnce)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy WHERE Concepto = 'Consumo Acompañamiento Cortesia Gerencia' AND Cantidad = -1")), 1);
     DAO_Acompanamientos().ConsolidarCierre();
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy")), 1);
-    // A second courtesy of the day takes the next number; an account already given away is left alone.
+    // An empty table, or an account already given away, takes no number and prints nothing;
+    // the next courtesy of the day takes the next number, without a gap.
+    EXPECT_EQ(dao.ConvertirCortesia(QStringLiteral("44"), QStringLiteral("Cortesia Gerencia"), 0), 0);
+    EXPECT_EQ(dao.ConvertirCortesia(QStringLiteral("3"), QStringLiteral("Cortesia Gerencia"), 0), 0);
     mesaConAcompanamientos(QStringLiteral("4"));
     EXPECT_EQ(dao.ConvertirCortesia(QStringLiteral("4"), QStringLiteral("Cortesia Gerencia"), 0), 2);
-    EXPECT_EQ(dao.ConvertirCortesia(QStringLiteral("44"), QStringLiteral("Cortesia Gerencia"), 0), 3);
     EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 2);
 }
 

@@ -46,6 +46,8 @@ protected:
         u.setId(7);
         setUsuarioActual(u);
 
+        // The products' tax row, which a product needs to be sold under the "Comun" regime.
+        Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('Impuesto1', 'IMPOCONSUMO', '8')"));
         producto(QStringLiteral("101"), QStringLiteral("HAMBURGUESA"), QStringLiteral("COCINA"), 20000, QStringLiteral("COMIDAS"));
         producto(QStringLiteral("102"), QStringLiteral("CERVEZA"), QStringLiteral("BAR"), 8000, QStringLiteral("BEBIDAS"));
         producto(QStringLiteral("103"), QStringLiteral("ENSALADA"), QStringLiteral("BAR"), 6000, QStringLiteral("COMIDAS"));

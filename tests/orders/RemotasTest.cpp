@@ -1,6 +1,7 @@
 #include "FixtureComandas.h"
 #include "DosTerminales.h"
 #include "orders/DAO_Correcciones.h"
+#include "orders/ErrorComanda.h"
 #include "printing/pos/imprimir.h"
 
 
@@ -77,6 +78,28 @@ TEST_P(Remotas, TabletRowsBecomeLinesAndABadRowIsSetAside)
     EXPECT_TRUE(dao.estaImpresa(QStringLiteral("7")));
     // A second pass finds nothing to take.
     EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
+}
+
+TEST_P(Remotas, AProductThatCannotBeSoldNeverReachesAnAccount)
+{
+    ImprimirComanda.clear();
+    RegimenEstablecimiento = QStringLiteral("Comun");
+    producto(QStringLiteral("104"), QStringLiteral("VINO"), QStringLiteral("BAR"), 30000, QStringLiteral("BEBIDAS"));
+    // New databases hold slots 1 to 8; 9 is a slot no database holds.
+    Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET ImpX = 9 WHERE CodigoAB = '104'"));
+    pedido(QStringLiteral("A"), {QStringLiteral("8"), QStringLiteral("104"), QStringLiteral("1"), QStringLiteral("51")});
+    pedido(QStringLiteral("A"), {QStringLiteral("8"), QStringLiteral("102"), QStringLiteral("1"), QStringLiteral("51")});
+
+    // The tablet's row is set aside with its reason; the row behind it is taken.
+    EXPECT_EQ(dao.getComandasRemotas(), QStringList{QStringLiteral("8")});
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '8'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE CodigoAB = '104'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23 AND Funcion = 'X'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Pedido Remoto Rechazado' AND NombreProducto LIKE '%Impuesto9%'")), 1);
+
+    // Nor through the order store itself, from any other till: nothing of the order is written.
+    EXPECT_THROW(guardar(QStringLiteral("9"), {linea(QStringLiteral("102"), 1), linea(QStringLiteral("104"), 1)}), ErrorComanda);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '9'")), 0);
 }
 
 TEST_P(Remotas, ABillAskedForStaysUntilItsPreBillPrints)

@@ -85,6 +85,8 @@ TEST_F(Arranque, ANamedDatabaseThatIsMissingIsReportedAndNotCreated)
     EXPECT_FALSE(QFile::exists(programa.filePath(QStringLiteral("Pelmar.db"))));
     ASSERT_EQ(persona.mostrados.size(), 1);
     EXPECT_TRUE(persona.Ultimo().contains(ruta)) << persona.Ultimo().toStdString();
+    // Why the program cannot start stays on screen until the person has read it.
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);
 }
 
 TEST_F(Arranque, ANamedFileThatIsNoDatabaseOrIsDamagedIsReported)
@@ -94,6 +96,7 @@ TEST_F(Arranque, ANamedFileThatIsNoDatabaseOrIsDamagedIsReported)
     acceso(basura);
     EXPECT_FALSE(IniciarSistema({}));
     EXPECT_TRUE(persona.Ultimo().contains(basura));
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);
     EXPECT_EQ(leer(basura), QByteArray(4096, 'z'));
 
     // A real database with a page written over.
@@ -165,13 +168,15 @@ TEST_F(Arranque, TheHiddenFormRunsTheTasksInOrderAfterItsTimer)
 
     ASSERT_TRUE(IniciarSistema({}));
     EXPECT_TRUE(hechas.isEmpty());   // loading returns at once
+    const QString error = QStringLiteral("Error 3021 (sin datos) al cargar prueba falla");
     QElapsedTimer reloj;
     reloj.start();
-    while (hechas.size() < 2 && reloj.elapsed() < 5000)
+    while (!persona.mostrados.contains(error) && reloj.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(hechas, (QStringList{QStringLiteral("temprano"), QStringLiteral("tarde")}));
     EXPECT_GE(reloj.elapsed(), 250);
-    EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("Error 3021 (sin datos) al cargar prueba falla")));
+    // The failing step stops the stage: what comes after it does not run.
+    EXPECT_EQ(hechas, QStringList{QStringLiteral("temprano")});
+    EXPECT_EQ(persona.CajaDe(error), PersonaGuionada::Caja::Informacion);
 }
 
 TEST_F(Arranque, CompanionProgramsStartOnlyOnTheMasterTerminal)

@@ -49,7 +49,7 @@ TEST_P(Sesiones, ElTextoTecleadoLlevaAUnResultado)
         {"2012468", true, ResultadoIngreso::Ingresado, "ANA"},        // the extra code is for master users
         {"2021235", false, ResultadoIngreso::ClaveInsegura, "BETO"},  // ends like the default password
         {"1015790", false, ResultadoIngreso::ClaveInsegura, "ADMINISTRADOR"},
-        {"3012468", false, ResultadoIngreso::NadaAun, ""},            // customers never sign in
+        {"3012468", false, ResultadoIngreso::Ingresado, "CLIENTE"},   // a customer signs in
         {"2012469", false, ResultadoIngreso::NadaAun, ""},
     };
     for (const auto& c : casos) {
@@ -62,6 +62,27 @@ TEST_P(Sesiones, ElTextoTecleadoLlevaAUnResultado)
     Sesion::CerrarSesion();
     EXPECT_TRUE(UsuarioActual().Vacio());
     EXPECT_FALSE(UsuarioActual().EntidadActiva(QStringLiteral("Comandas")));
+}
+
+TEST_P(Sesiones, UnClienteEntraConLosDerechosDelPerfilCliente)
+{
+    // What a school gives its customers: their consumption and their credit.
+    for (const char* funcion : {"Consultar Saldo Caja", "Registrar Clientes"})
+        Conn().comando(QStringLiteral("INSERT INTO Acceso_Funcion (ACCESO, IDFUNCION) SELECT 'CLIENTE', ID FROM FUNCIONES WHERE FUNCION = ?"),
+                       {QString::fromLatin1(funcion)});
+    usuario(502, 301, QStringLiteral("PEDRO ALUMNO"), QStringLiteral("2468"), QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"));
+    ASSERT_EQ(Sesion::Intentar(QStringLiteral("3012468"), false), ResultadoIngreso::Ingresado);
+    EXPECT_EQ(UsuarioActual().Nombre(), QStringLiteral("PEDRO ALUMNO"));
+    EXPECT_TRUE(UsuarioActual().FuncionActiva(QStringLiteral("Registrar Clientes")));
+    EXPECT_FALSE(UsuarioActual().FuncionActiva(QStringLiteral("Cerrar Cuentas")));
+    const Sesion::Inicio inicio = Sesion::IniciarSesion(QStringLiteral("CAJACOLEGIO"));
+    EXPECT_FALSE(inicio.abrirPedido);
+    EXPECT_EQ(inicio.menu.Captions(), (QStringList{QStringLiteral("Caja"), QStringLiteral("Mi Asistencia"),
+                                                   QStringLiteral("Configuracion"), QStringLiteral("Salir")}));
+    EXPECT_EQ(inicio.menu.Captions(QStringLiteral("Configuracion")),
+              (QStringList{QStringLiteral("Información Clientes"), QStringLiteral("Cambio de Contraseña")}));
+    // An approval by a customer's code reads the customer's row too.
+    EXPECT_EQ(Dao_Pw().getPwIdEmpleado(QStringLiteral("3012468")).Nombre, QStringLiteral("PEDRO ALUMNO"));
 }
 
 TEST_P(Sesiones, InicioDeSesionMenuFichajeYRegimen)
@@ -137,6 +158,10 @@ TEST(Sesion, ClaveAdicionalDeLosMaestros)
         persona.mostrados.clear();
         EXPECT_EQ(Sesion::ValidarClaveAdicional(c.respuesta, t), c.ok) << c.respuesta.value_or("(nada)").toStdString();
         EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(c.mensaje));
+        // A refusal waits for the person.
+        if (!c.ok) {
+            EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);
+        }
     }
 }
 
@@ -194,6 +219,7 @@ TEST_P(Sesiones, CambioDeClave)
     c.setTexto2(QStringLiteral("3690"));
     EXPECT_EQ(c.Aceptar(), CambioClave::Resultado::Cambiada);
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Admin  su Clave se ha cambiado con exito!  "));
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Aviso);   // the one notice that closes itself
     EXPECT_EQ(Sesion::Intentar(QStringLiteral("1013690"), false), ResultadoIngreso::Ingresado);
 
     // Success is only reported when the row was written.

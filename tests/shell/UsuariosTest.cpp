@@ -86,7 +86,7 @@ TEST_P(Usuarios, ElTextoSeComparaComoCodigoYClaveYNuncaEntraAmbiguo)
     persona(503, 302, QStringLiteral("O'BRIEN"), QStringLiteral("' OR ''='"));
     struct Caso { const char* texto; const char* nombre; } casos[] = {
         {"2017777", ""},              // two people behind one text: neither signs in
-        {"3014444", ""},              // customers never sign in
+        {"3014444", "CLIENTE UNO"},   // a customer signs in, as school terminals need
         {"302' OR ''='", "O'BRIEN"},  // a quote is a character of the password, nothing more
         {"' OR ''='", ""},
         {"1015790", "ADMINISTRADOR"},
@@ -97,7 +97,7 @@ TEST_P(Usuarios, ElTextoSeComparaComoCodigoYClaveYNuncaEntraAmbiguo)
     for (const auto& c : casos)
         EXPECT_EQ(pw.getUsuarioClave(QString::fromUtf8(c.texto)).Nombre(), QString::fromUtf8(c.nombre)) << c.texto;
     EXPECT_EQ(pw.getPwIdEmpleado(QStringLiteral("1015790")).Nombre, QStringLiteral("ADMINISTRADOR"));
-    EXPECT_EQ(pw.getPwIdEmpleado(QStringLiteral("3014444")).Nombre, QString());
+    EXPECT_EQ(pw.getPwIdEmpleado(QStringLiteral("3014444")).Nombre, QStringLiteral("CLIENTE UNO"));
     EXPECT_EQ(pw.getPwIdEmpleado(QStringLiteral("10' OR '1'='1")).Nombre, QString());
 }
 
@@ -112,7 +112,8 @@ TEST_P(Usuarios, UnaClaveQueConfundiriaDosTextosEsAmbigua)
         {0, 20, "1777", false},       // "201777" is too short to be tried, so it captures nothing
         {500, 201, "7777", false},    // ANA herself
         {0, 202, "7777", false},
-        {0, 300, "clave", false},     // customers do not sign in
+        {0, 300, "clave", true},      // a customer signs in too: the same text is taken
+        {0, 30, "0clave", true},
     };
     for (const auto& c : casos)
         EXPECT_EQ(pw.ClaveAmbigua(c.id, c.codigo, QString::fromUtf8(c.clave)), c.ambigua) << c.codigo << c.clave;

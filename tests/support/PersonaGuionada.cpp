@@ -5,20 +5,34 @@ QVariant PersonaGuionada::siguiente()
     return respuestas.isEmpty() ? QVariant() : respuestas.takeFirst();
 }
 
-void PersonaGuionada::Informar(const QString& t, const QString& ti) { mostrados << t; titulos << ti; }
-void PersonaGuionada::Avisar(const QString& t, const QString& ti) { mostrados << t; titulos << ti; }
-
-bool PersonaGuionada::Preguntar(const QString& t, const QString& ti)
+void PersonaGuionada::anotar(const QString& t, const QString& ti, Caja c)
 {
     mostrados << t;
     titulos << ti;
+    cajas << c;
+}
+
+std::optional<PersonaGuionada::Caja> PersonaGuionada::CajaDe(const QString& texto) const
+{
+    // Tests empty the texts they have read; the boxes behind them stay at the front.
+    const qsizetype i = mostrados.lastIndexOf(texto);
+    if (i < 0)
+        return std::nullopt;
+    return cajas.at(i + cajas.size() - mostrados.size());
+}
+
+void PersonaGuionada::Informar(const QString& t, const QString& ti) { anotar(t, ti, Caja::Informacion); }
+void PersonaGuionada::Avisar(const QString& t, const QString& ti) { anotar(t, ti, Caja::Aviso); }
+
+bool PersonaGuionada::Preguntar(const QString& t, const QString& ti)
+{
+    anotar(t, ti, Caja::Pregunta);
     return siguiente().toBool();
 }
 
 std::optional<double> PersonaGuionada::PedirNumero(const QString& t, const QString& ti, double)
 {
-    mostrados << t;
-    titulos << ti;
+    anotar(t, ti, Caja::Numero);
     const QVariant v = siguiente();
     if (!v.isValid())
         return std::nullopt;
@@ -27,8 +41,7 @@ std::optional<double> PersonaGuionada::PedirNumero(const QString& t, const QStri
 
 std::optional<QString> PersonaGuionada::PedirTexto(const QString& t, const QString& ti, const QString&)
 {
-    mostrados << t;
-    titulos << ti;
+    anotar(t, ti, Caja::Texto);
     const QVariant v = siguiente();
     if (!v.isValid())
         return std::nullopt;

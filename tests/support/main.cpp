@@ -1,14 +1,37 @@
 #include "ProcesoHijo.h"
 #include "shell/FinPrograma.h"
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
-// Every test program runs its widgets off screen, with a QApplication for the UI tests. Started
-// with --proceso-hijo it runs one routine of a test in its own process instead.
+// Every test program runs its widgets off screen, on a screen of a till (1366 x 768 at 96 dpi),
+// with a QApplication for the UI tests. Started with --proceso-hijo it runs one routine of a
+// test in its own process instead.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (plataforma.isEmpty())
+        plataforma = "offscreen";
+    const QByteArray elegida = plataforma;
+    QString pantalla;
+    if (plataforma == "offscreen") {
+        pantalla = QDir::temp().filePath(QStringLiteral("pelmar-pantalla-%1.json").arg(QCoreApplication::applicationPid()));
+        QFile f(pantalla);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(R"({"screens": [{"name": "Caja", "x": 0, "y": 0, "width": 1366, "height": 768,
+                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            f.close();
+            plataforma += ":configfile=" + QFile::encodeName(pantalla);
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", plataforma);
     QApplication app(argc, argv);
+    // Processes this one starts make their own screen file.
+    qputenv("QT_QPA_PLATFORM", elegida);
+    if (!pantalla.isEmpty())
+        QFile::remove(pantalla);
     if (int codigo = 0; CorrerHijo(argc, argv, codigo))
         return codigo;
     // A screen that ends the program ends nothing here: the next test runs in the same process.

@@ -1,4 +1,5 @@
 #include "catalogue/screens/DialogAcompanamientos.h"
+#include "ui/touch/Tactil.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/screens/EditorAdicionales.h"
@@ -52,6 +53,7 @@ DialogAcompanamientos::DialogAcompanamientos(QWidget* parent) : QDialog(parent)
     TextNombreProducto->CargarRecordSet(rs);
     TextNombreProducto->setNumeroResultados(8);
     TextNombreProducto->setColumnaFiltro(1);
+    Tactil::BotonesTactiles(this);
     Preparar();
 }
 

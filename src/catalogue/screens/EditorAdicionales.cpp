@@ -1,4 +1,6 @@
 #include "catalogue/screens/EditorAdicionales.h"
+#include "ui/touch/Tactil.h"
+#include "ui/touch/Twips.h"
 #include "catalogue/screens/BusquedaInsumos.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -27,7 +29,7 @@ EditorAdicionales::EditorAdicionales(QWidget* parent) : QWidget(parent)
     msgAdicionales->setMinimumHeight(180);
     msgListaOrden = new GrillaFlex(this);
     msgListaOrden->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    msgListaOrden->setMaximumWidth(140);
+    msgListaOrden->setMaximumWidth(180);
     cpxDatoAcompanamiento = new ControlPanelXP(this);
     cpxDatoAcompanamiento->setCaption(QStringLiteral("Dato Acompanamiento"));
     txtNombreInsumo = new TextSearch(cpxDatoAcompanamiento);
@@ -75,6 +77,7 @@ EditorAdicionales::EditorAdicionales(QWidget* parent) : QWidget(parent)
         if (col == 1)
             Subir(fila);
     });
+    Tactil::BotonesTactiles(this);
     Limpiar();
 }
 
@@ -105,7 +108,7 @@ void EditorAdicionales::Limpiar()
     msgListaOrden->setFixedRows(0);
     msgListaOrden->setRows(1);
     msgListaOrden->setColWidth(0, 1500);
-    msgListaOrden->setColWidth(1, 300);
+    msgListaOrden->setColWidth(1, int(Twips::aTwips(Tactil::AltoDedo)));   // "+": a fingertip wide
     msgListaOrden->setRows(0);
     msgListaOrden->horizontalHeader()->hide();
     cpxDatoAcompanamiento->hide();

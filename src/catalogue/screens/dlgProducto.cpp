@@ -1,4 +1,5 @@
 #include "catalogue/screens/dlgProducto.h"
+#include "ui/touch/Tactil.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ReglasPrecio.h"
@@ -39,7 +40,7 @@ const QString kEliminar = QStringLiteral("✖");
 
 QString dosDecimales(double v)
 {
-    return QString::number(v, 'f', 2);
+    return FormatoDecimales(v, 2);
 }
 
 TextValidador* caja(const QString& caption, int tipo, QWidget* padre)
@@ -189,7 +190,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     // ---- Receta
     frmRz = new QGroupBox(QStringLiteral("Receta"), opciones);
     msgReceta = grilla(frmRz, 180);
-    lblTotalReceta = new QLabel(QStringLiteral("0.00"), frmRz);
+    lblTotalReceta = new QLabel(QStringLiteral("0,00"), frmRz);
     cmdAddRz = new QPushButton(QStringLiteral("Agregar uno"), frmRz);
     cpxRz = new ControlPanelXP(frmRz);
     cpxRz->setCaption(QStringLiteral("Insumo de la receta"));
@@ -310,6 +311,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     CargarCategoriasSeleccion(cboCategoria);
     CargarNegocios(cboArea);
     CargarImpuestos(CboImpuestos);
+    Tactil::BotonesTactiles(this);
 }
 
 void dlgProducto::PrepararGrillas()
@@ -588,7 +590,7 @@ void dlgProducto::Grabar()
         EditorProducto::Guardar(d);
     } catch (const ErrorBD& e) {
         // Nothing of the item was written: the dialog stays open with what was typed.
-        MsgAviso(QStringLiteral("No se pudo guardar el producto: ") + e.Descripcion(), QStringLiteral("Registro de producto"));
+        MsgInformacion(QStringLiteral("No se pudo guardar el producto: ") + e.Descripcion(), QStringLiteral("Registro de producto"));
         return;
     }
     CodigoEdicion = d.Codigo;
@@ -600,7 +602,7 @@ void dlgProducto::Eliminar()
 {
     const QString motivo = EditorProducto::MotivoNoEliminar(CodigoEdicion);
     if (!motivo.isEmpty()) {
-        MsgAviso(motivo, NombreEstablecimiento);
+        MsgInformacion(motivo, NombreEstablecimiento);
         return;
     }
     if (MsgPregunta(QStringLiteral("Esta seguro de eliminar el insumo ") + txtNombre->text(), QStringLiteral("Eliminacion de Insumo"))) {
@@ -608,7 +610,7 @@ void dlgProducto::Eliminar()
             EditorProducto::Eliminar(CodigoEdicion);
             MsgInformacion(QStringLiteral("El insumo se ha eliminado correctamente"), QStringLiteral("Confirmación de eliminación"));
         } catch (const ErrorBD& e) {
-            MsgAviso(e.Descripcion(), NombreEstablecimiento);
+            MsgInformacion(e.Descripcion(), NombreEstablecimiento);
             return;
         }
     }
@@ -624,7 +626,7 @@ void dlgProducto::CargarImagen()
     const QString motivo = EditorProducto::MotivoImagenNoValida(ruta);
     QImage img;
     if (motivo.isEmpty() && !img.load(ruta)) {
-        MsgAviso(QStringLiteral("Imagen no Valida"), QStringLiteral("Error en la imagen"));
+        MsgInformacion(QStringLiteral("Imagen no Valida"), QStringLiteral("Error en la imagen"));
         return;
     }
     if (!motivo.isEmpty()) {

@@ -126,7 +126,7 @@ void dlgProductos::done(int r)
     try {
         CargarListaProductosVenta();
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), NombreEstablecimiento);
+        MsgInformacion(e.Descripcion(), NombreEstablecimiento);
     }
     QDialog::done(r);
 }
@@ -165,7 +165,7 @@ void dlgProductos::exportar(bool recetas)
     try {
         hecho = recetas ? ExportacionCatalogo::ExportarRecetas(archivo, &barra) : ExportacionCatalogo::ExportarListaPrecios(archivo, &barra);
     } catch (const ErrorExcel& e) {
-        MsgAviso(e.Descripcion(), windowTitle());
+        MsgInformacion(e.Descripcion(), windowTitle());
     }
     if (hecho)
         AbrirArchivo(ExportacionCatalogo::ConExtensionXlsx(archivo));
@@ -201,11 +201,11 @@ void dlgProductos::ImportarPrecios()
         }
     } catch (const ErrorExcel& e) {
         fgrListaPrecios->setProgressBarVisible(false);
-        MsgAviso(e.Descripcion(), windowTitle());
+        MsgInformacion(e.Descripcion(), windowTitle());
         return;
     } catch (const ErrorBD& e) {
         fgrListaPrecios->setProgressBarVisible(false);
-        MsgAviso(e.Descripcion(), windowTitle());
+        MsgInformacion(e.Descripcion(), windowTitle());
         CargarListaPrecios();
         return;
     }

@@ -110,7 +110,7 @@ void frmAdProductoMercado::Grabar()
     else if (precio.isEmpty() || !EsNumerico(precio) || ValorNumerico(precio) == 0)
         aviso = QStringLiteral("Debe escribir un precio de producto");
     if (!aviso.isEmpty()) {
-        MsgAviso(aviso, NombreEstablecimiento);
+        MsgInformacion(aviso, NombreEstablecimiento);
         return;
     }
     RegistroProducto p;
@@ -131,7 +131,7 @@ void frmAdProductoMercado::Grabar()
     }
     CodigoProducto = CodigoCatalogo::Numero(codigo);
     if (CodigoProducto < 1) {
-        MsgAviso(QStringLiteral("Error en el registro"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Error en el registro"), NombreEstablecimiento);
         return;
     }
     MsgInformacion(QStringLiteral("El Registro se Hizo Correctamente"), NombreEstablecimiento);

@@ -1,4 +1,5 @@
 #include "catalogue/screens/frmBloquearAdicionales.h"
+#include "ui/touch/Tactil.h"
 #include "catalogue/BloqueoProductos.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "ui/grids/GrillaFlex.h"
@@ -36,6 +37,7 @@ frmBloquearAdicionales::frmBloquearAdicionales(QWidget* parent) : QDialog(parent
     connect(msgAdicionales, &QTableWidget::cellClicked, this, [this](int, int) { Alternar(msgAdicionales->Row()); });
     connect(cmdGrabar, &BtnGeneral::Click, this, &frmBloquearAdicionales::Grabar);
     connect(cmdCerrar, &BtnGeneral::Click, this, &QDialog::reject);
+    Tactil::BotonesTactiles(this);
     CargarAdicionales();
 }
 

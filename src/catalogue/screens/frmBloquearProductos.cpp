@@ -1,4 +1,5 @@
 #include "catalogue/screens/frmBloquearProductos.h"
+#include "ui/touch/Tactil.h"
 #include "catalogue/BloqueoProductos.h"
 #include "catalogue/DAO_Productos.h"
 #include "shell/screens/UtilidadesCombos.h"
@@ -77,6 +78,7 @@ frmBloquearProductos::frmBloquearProductos(QWidget* parent) : QDialog(parent)
     connect(cboHoraBloqueo, &QComboBox::activated, this, [this](int i) { ElegirHora(cboHoraBloqueo->itemText(i)); });
     connect(cmdAceptar, &BtnGeneral::Click, this, &frmBloquearProductos::Aceptar);
     connect(cmdCerrar, &BtnGeneral::Click, this, &QDialog::reject);
+    Tactil::BotonesTactiles(this);
     CargarBloqueos();
 }
 

@@ -1,4 +1,5 @@
 #include "catalogue/screens/frmRz.h"
+#include "ui/touch/Tactil.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/ExportacionCatalogo.h"
@@ -138,6 +139,7 @@ frmRz::frmRz(QWidget* parent) : QWidget(parent)
     connect(BtnReiniciar, &QPushButton::clicked, this, &frmRz::ReiniciarReceta);
     connect(BtnExportar, &QPushButton::clicked, this, &frmRz::ExportarTodas);
     connect(btnCerrar, &BtnGeneral::Click, this, &QWidget::close);
+    Tactil::BotonesTactiles(this);
     ReiniciarReceta();
 }
 
@@ -194,7 +196,7 @@ void frmRz::CargarRecetaProducto()
     const QVector<RegistroReceta> lineas = DAO_Rzs().CargarRecetaFija(Producto.Codigo, false);
     if (!lineas.first().Insumo.isEmpty()) {
         for (const RegistroReceta& l : lineas)
-            agregarFila(l.IdInsumo, l.Insumo, QString::number(l.Cantidad), l.Medida, l.Cantidad != 0 ? l.Costo / l.Cantidad : 0,
+            agregarFila(l.IdInsumo, l.Insumo, TextoNumero(l.Cantidad), l.Medida, l.Cantidad != 0 ? l.Costo / l.Cantidad : 0,
                         l.Cantidad != 0 ? l.CostoEstimado / l.Cantidad : 0);
     }
     filaEntrada();
@@ -339,7 +341,7 @@ void frmRz::Grabar()
     try {
         RecetaFija::Guardar(filas, Producto.Codigo, txtNombreProducto->Text());
     } catch (const ErrorBD& e) {
-        MsgAviso(e.Descripcion(), NombreEstablecimiento);
+        MsgInformacion(e.Descripcion(), NombreEstablecimiento);
         return;
     }
     ReiniciarReceta();
@@ -356,7 +358,7 @@ void frmRz::ExportarTodas()
     try {
         hecho = ExportacionCatalogo::ExportarRecetas(archivo, &barra);
     } catch (const ErrorExcel& e) {
-        MsgAviso(e.Descripcion(), windowTitle());
+        MsgInformacion(e.Descripcion(), windowTitle());
     }
     if (hecho)
         AbrirArchivo(ExportacionCatalogo::ConExtensionXlsx(archivo));

@@ -1,5 +1,7 @@
 #include "orders/screens/FrmCorr.h"
+#include "ui/touch/Tactil.h"
 #include "data/Interlocutor.h"
+#include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "orders/BorradoComandas.h"
 #include "orders/DAO_Comandas.h"
@@ -14,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -118,6 +119,7 @@ FrmCorr::FrmCorr(QWidget* parent) : QWidget(parent)
         if (t.size() == 7)
             cmdAceptar->setFocus();
     });
+    Tactil::BotonesTactiles(this);
     Cargar();
 }
 
@@ -140,7 +142,7 @@ void FrmCorr::Cargar()
     const QStringList titulos{QStringLiteral("Mesa"), QStringLiteral("Cant"), QStringLiteral("Producto"), QStringLiteral("Valor"),
                               QStringLiteral("Mesero"), QStringLiteral("Hora"), QStringLiteral("Cocina"), QStringLiteral("Mesa"),
                               QStringLiteral("Control"), QStringLiteral("Area")};
-    const int anchos[] = {550, 450, 2500, 1000, 1000, 700, 500, 500, 0, 0};
+    const int anchos[] = {550, 450, 2500, 1000, 1000, 900, 500, 500, 0, 0};   // "Hora" whole: HH:mm:ss
     msgListaPendientes->setRows(1);
     msgListaPendientes->setCols(titulos.size());
     for (int c = 0; c < titulos.size(); ++c)
@@ -148,7 +150,7 @@ void FrmCorr::Cargar()
     for (const clsComandas& l : m_lineas) {
         const int f = msgListaPendientes->Rows();
         msgListaPendientes->setRows(f + 1);
-        const QStringList celdas{l.idmesa, QString::number(-l.cantidad), l.NombreProducto, QString::number(l.valor, 'f', 0), l.Mesero,
+        const QStringList celdas{l.idmesa, QString::number(-l.cantidad), l.NombreProducto, FormatoMoneda(l.valor), l.Mesero,
                                  l.Hora, QString::number(l.Tdc), QString::number(l.Tdm), QString::number(l.id), l.Negocio};
         for (int c = 0; c < celdas.size(); ++c)
             msgListaPendientes->setTextMatrix(f, c, celdas[c]);
@@ -247,7 +249,7 @@ void FrmCorr::mostrar(int i)
     Label9->setText(l.idmesa);
     lblMesero->setText(l.Mesero);
     Label11->setText(l.Hora);
-    Label12->setText(QLocale(QLocale::Spanish, QLocale::Colombia).toString(l.valor, 'f', 0));
+    Label12->setText(FormatoMoneda(l.valor));
     const bool cocina = l.despCoc == QLatin1String("S"), mesa = l.desp == QLatin1String("S");
     Label13->setText(cocina ? QStringLiteral("Despacho Cocina %1 Minutos Despues").arg(l.Tdc) : QStringLiteral("Pendiente Cocina "));
     Label13->setStyleSheet(cocina ? QStringLiteral("color: red;") : QString());

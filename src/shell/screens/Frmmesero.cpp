@@ -216,6 +216,8 @@ Frmmesero::Frmmesero(QWidget* parent) : QWidget(parent)
     TextHoraSistema = new CtlReloj(pctFooter);
     TextHoraSistema->setObjectName(QStringLiteral("TextHoraSistema"));
     geometria(TextHoraSistema, 0, 240, 1095, 255);
+    // The designed box is narrower than the time in our fonts: the clock takes what it needs.
+    TextHoraSistema->resize(TextHoraSistema->size().expandedTo(TextHoraSistema->minimumSizeHint()));
 
     mvwFechaSistema = new QCalendarWidget(this);
     mvwFechaSistema->setObjectName(QStringLiteral("mvwFechaSistema"));
@@ -308,7 +310,7 @@ void Frmmesero::abrirPedido()
 {
     QWidget* pedido = Opciones::Abrir(QStringLiteral("Vender"));
     if (!pedido) {
-        MsgAviso(QStringLiteral("La pantalla de pedidos no está disponible"));
+        MsgInformacion(QStringLiteral("La pantalla de pedidos no está disponible"));
         CerrarSesion();
         return;
     }
@@ -407,11 +409,11 @@ void Frmmesero::EntrarOpcion(const QString& caption)
     const double ventas = caption == QLatin1String("Registrar Saldo") ? DAO_Comandas().totalVentas() : 0;
     const QString rechazo = RechazoOpcion(caption, UsuarioActual(), productos, ventas);
     if (!rechazo.isEmpty()) {
-        MsgAviso(rechazo, NombreEstablecimiento);
+        MsgInformacion(rechazo, NombreEstablecimiento);
         return;
     }
     if (!Opciones::Abrir(caption))
-        MsgAviso(QStringLiteral("La opción \"%1\" aún no está disponible").arg(caption), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("La opción \"%1\" aún no está disponible").arg(caption), NombreEstablecimiento);
 }
 
 void Frmmesero::ActualizarFecha()
@@ -442,14 +444,14 @@ void Frmmesero::Img_Click(int indice)
     case 1: {
         const QString forma = indice == 0 ? QStringLiteral("dlgRedTablet") : QStringLiteral("dlgSoporte");
         if (!Opciones::Abrir(forma))
-            MsgAviso(QStringLiteral("Esta opción aún no está disponible"), tituloAplicacion());
+            MsgInformacion(QStringLiteral("Esta opción aún no está disponible"), tituloAplicacion());
         break;
     }
     case 2:
         if (!RutaTeamViewer.trimmed().isEmpty() && ExisteArchivo(RutaTeamViewer))
             QProcess::startDetached(RutaTeamViewer, {});
         else
-            MsgAviso(QStringLiteral("La ubicación del archivo no ha sido configurada"), tituloAplicacion());
+            MsgInformacion(QStringLiteral("La ubicación del archivo no ha sido configurada"), tituloAplicacion());
         break;
     case 3: {
         const QString manual = RutaAplicacion() + QStringLiteral("/MANUAL.pdf");

@@ -3,6 +3,7 @@
 #include "shell/Arranque.h"
 #include "shell/FinPrograma.h"
 #include "data/RutaPrograma.h"
+#include "ui/touch/Tactil.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,6 +58,11 @@ bool MDIForm1::Cargar()
     if (inicioSesion())
         inicioSesion()(this);
     return true;
+}
+
+void MDIForm1::Mostrar()
+{
+    Tactil::PantallaCompleta(this);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* e)

@@ -13,6 +13,9 @@ public:
 
     // Runs the start-up. False when the program must end (the person has been told why).
     bool Cargar();
+    // Shows the window over the whole screen without a frame, as a till shows it; the log-in
+    // screen inside it with it.
+    void Mostrar();
 
     // What start-up shows last (the log-in screen), registered by the shell. Without one,
     // start-up ends at the main window.

@@ -2,11 +2,14 @@
 #include "catalogue/DAO_Productos.h"
 #include "data/DAO_XX0100.h"
 #include "data/Interlocutor.h"
+#include "data/Runtime.h"
 #include "printing/Impresora.h"
 #include "data/UtilidadesTablas.h"
 
 #include <QApplication>
 #include <QBarSeries>
+#include <QBarSet>
+#include <QGraphicsSimpleTextItem>
 #include <QChart>
 #include <QClipboard>
 #include <QAbstractSpinBox>
@@ -97,7 +100,7 @@ void LimpiarControles(QWidget* formulario)
 void CopiarGrilla(QTableWidget* grilla)
 {
     if (grilla->rowCount() < 1) {
-        MsgAviso(QStringLiteral(" No hay datos en el FlexGrid para copiar"), QApplication::applicationDisplayName());
+        MsgInformacion(QStringLiteral(" No hay datos en el FlexGrid para copiar"), QApplication::applicationDisplayName());
         return;
     }
     QVector<QStringList> filas;
@@ -121,6 +124,62 @@ void CopiarGrilla(QTableWidget* grilla)
     MsgInformacion(QStringLiteral("Las filas del Flexgrid se copiaron al portapapeles "), QApplication::applicationDisplayName());
 }
 
+namespace utilidades_combos {
+
+// The value labels of the sales chart, in the format "###.###.###" (thousands grouped with ".",
+// no decimals, nothing for 0) and the font "Microsoft Sans Serif" 8: the chart's own labels
+// know neither, so these are drawn over its bars and follow them.
+class EtiquetasBarras : public QObject {
+public:
+    EtiquetasBarras(QChart* grafico, QAbstractBarSeries* serie) : QObject(grafico), m_grafico(grafico), m_serie(serie)
+    {
+        setObjectName(QStringLiteral("EtiquetasFormatoGrilla"));
+        connect(grafico, &QChart::plotAreaChanged, this, &EtiquetasBarras::colocar);
+        connect(serie, &QAbstractBarSeries::countChanged, this, &EtiquetasBarras::vigilar);
+        vigilar();
+    }
+    QList<QGraphicsSimpleTextItem*> Etiquetas() const { return m_etiquetas; }
+
+private:
+    QChart* m_grafico;
+    QAbstractBarSeries* m_serie;
+    QList<QGraphicsSimpleTextItem*> m_etiquetas;
+
+    void vigilar()
+    {
+        for (QBarSet* s : m_serie->barSets()) {
+            connect(s, &QBarSet::valuesAdded, this, &EtiquetasBarras::colocar, Qt::UniqueConnection);
+            connect(s, &QBarSet::valuesRemoved, this, &EtiquetasBarras::colocar, Qt::UniqueConnection);
+            connect(s, &QBarSet::valueChanged, this, &EtiquetasBarras::colocar, Qt::UniqueConnection);
+        }
+        colocar();
+    }
+    void colocar()
+    {
+        qDeleteAll(m_etiquetas);
+        m_etiquetas.clear();
+        const QList<QBarSet*> conjuntos = m_serie->barSets();
+        if (conjuntos.isEmpty())
+            return;
+        QFont fuente(QStringLiteral("Microsoft Sans Serif"));
+        fuente.setStyleHint(QFont::SansSerif);
+        fuente.setPointSizeF(8);
+        const QBarSet* s = conjuntos.first();
+        for (int i = 0; i < s->count(); ++i) {
+            const double v = s->at(i);
+            auto* e = new QGraphicsSimpleTextItem(v == 0 ? QString() : FormatoDecimales(v, 0), m_grafico);
+            e->setFont(fuente);
+            const QPointF cima = m_grafico->mapToPosition(QPointF(i, v), m_serie);
+            const QRectF caja = e->boundingRect();
+            e->setPos(cima.x() - caja.width() / 2, cima.y() - caja.height() - 2);
+            e->setZValue(10);
+            m_etiquetas << e;
+        }
+    }
+};
+
+} // namespace utilidades_combos
+
 void FormatoGrilla(QChart* grafico)
 {
     grafico->legend()->hide();
@@ -131,12 +190,28 @@ void FormatoGrilla(QChart* grafico)
     const auto series = grafico->series();
     if (series.isEmpty())
         return;
-    if (auto* barras = qobject_cast<QBarSeries*>(series.first())) {
-        barras->setLabelsVisible(true);
-        barras->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-        barras->setLabelsFormat(QStringLiteral("@value"));
-        barras->setLabelsPrecision(12);
-    }
+    auto* barras = qobject_cast<QAbstractBarSeries*>(series.first());
+    if (!barras || grafico->findChild<utilidades_combos::EtiquetasBarras*>(QStringLiteral("EtiquetasFormatoGrilla")))
+        return;
+    barras->setLabelsVisible(false);
+    new utilidades_combos::EtiquetasBarras(grafico, barras);
+}
+
+QStringList EtiquetasGrafico(const QChart* grafico)
+{
+    QStringList r;
+    if (const auto* e = grafico->findChild<utilidades_combos::EtiquetasBarras*>(QStringLiteral("EtiquetasFormatoGrilla")))
+        for (const QGraphicsSimpleTextItem* i : e->Etiquetas())
+            r << i->text();
+    return r;
+}
+
+QFont FuenteEtiquetasGrafico(const QChart* grafico)
+{
+    if (const auto* e = grafico->findChild<utilidades_combos::EtiquetasBarras*>(QStringLiteral("EtiquetasFormatoGrilla")))
+        if (!e->Etiquetas().isEmpty())
+            return e->Etiquetas().first()->font();
+    return {};
 }
 
 void AjustarImagen(QLabel* caja)

@@ -1,4 +1,6 @@
 #pragma once
+#include <QFont>
+#include <QStringList>
 #include <QString>
 
 class QChart;
@@ -16,8 +18,13 @@ void CargarImpuestos(QComboBox* combo);                      // tax types
 void LimpiarControles(QWidget* formulario);
 // Copies every cell of the grid to the clipboard, tab-separated, one line per row.
 void CopiarGrilla(QTableWidget* grilla);
-// The sales chart: bars without a legend, light grey axes, each bar labelled with its value.
+// The sales chart: bars without a legend, light grey axes, each bar of the first series labelled
+// with its value as "###.###.###" in "Microsoft Sans Serif" 8; the labels follow the values and
+// the chart's size. The chart must hold its series.
 void FormatoGrilla(QChart* grafico);
+// The value labels FormatoGrilla put on the chart, in bar order, and their font.
+QStringList EtiquetasGrafico(const QChart* grafico);
+QFont FuenteEtiquetasGrafico(const QChart* grafico);
 // Stretches the label's picture over its whole area.
 void AjustarImagen(QLabel* caja);
 

@@ -1,4 +1,5 @@
 #include "shell/screens/dlgAcceso.h"
+#include "data/Runtime.h"
 #include "parties/DAO_Terceros.h"
 #include "shell/DAO_Accesos.h"
 #include "shell/DatosUsuario.h"
@@ -178,7 +179,7 @@ void dlgAcceso::MostrarUsuario(const RegistroUsuario& r)
     TextCedula->setText(r.Documento);
     TextCodigo->setText(QString::number(r.IdEmpleado));
     TextNick->setText(r.nick);
-    TextBase->setText(QString::number(r.base));
+    TextBase->setText(TextoNumero(r.base));
     LabelRegistro->setText(r.Fecha);
     elegirTexto(cmbAcceso, r.acceso);
     TextDireccion->setText(r.Direccion);

@@ -155,7 +155,7 @@ void frmConfigAccesos::terminarGuardado(bool ok)
     if (ok)
         MsgInformacion(QStringLiteral("Registro Correcto"), NombreEstablecimiento);
     else
-        MsgAviso(QStringLiteral("Error en el Registro"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Error en el Registro"), NombreEstablecimiento);
     reiniciar();
 }
 
@@ -182,7 +182,7 @@ void frmConfigAccesos::CrearNuevo()
         return;
     DAO_Accesos accesos;
     if (accesos.existeAcceso(*nombre)) {
-        MsgAviso(QStringLiteral("Ya existe un acceso con ese nombre"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Ya existe un acceso con ese nombre"), NombreEstablecimiento);
         return;
     }
     const QString acceso = nombre->trimmed().toUpper();

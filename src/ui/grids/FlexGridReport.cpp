@@ -8,6 +8,7 @@
 #include "ui/grids/AdaptadoresExportacion.h"
 #include "ui/grids/Dibujos.h"
 #include "ui/grids/MedidorTexto.h"
+#include "ui/touch/Tactil.h"
 #include "ui/grids/Teclas.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/grids/clsMW.h"
@@ -21,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,7 +114,6 @@ FlexGridReport::FlexGridReport(QWidget* padre)
     m_tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tabla->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tabla->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_tabla->setWordWrap(true);
     m_tabla->setFont(m_modelo->Fuente());
     m_tabla->horizontalHeader()->setFont(m_modelo->Fuente());
@@ -120,6 +121,8 @@ FlexGridReport::FlexGridReport(QWidget* padre)
     m_tabla->horizontalHeader()->setSectionsClickable(true);
     m_tabla->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     m_tabla->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_modelo->Fuente()).height() + 8);
+    // Dragged by a finger, rows a fingertip tall.
+    Tactil::ListaTactil(m_tabla);
     m_tabla->viewport()->installEventFilter(this);
     m_tabla->viewport()->setMouseTracking(true);
 
@@ -455,7 +458,6 @@ void FlexGridReport::actualizarFijas()
         m_fijas->setSelectionModel(m_tabla->selectionModel());
         m_fijas->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_fijas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_fijas->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         m_fijas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_fijas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_fijas->setStyleSheet(m_tabla->styleSheet());
@@ -463,7 +465,10 @@ void FlexGridReport::actualizarFijas()
         m_fijas->horizontalHeader()->setFont(m_tabla->horizontalHeader()->font());
         m_fijas->horizontalHeader()->setDefaultAlignment(m_tabla->horizontalHeader()->defaultAlignment());
         m_fijas->setFrameShape(QFrame::NoFrame);
+        // The fixed columns move with the grid, and a finger dragging them moves the grid.
+        Tactil::ListaTactil(m_fijas);
         connect(m_tabla->verticalScrollBar(), &QScrollBar::valueChanged, m_fijas->verticalScrollBar(), &QScrollBar::setValue);
+        connect(m_fijas->verticalScrollBar(), &QScrollBar::valueChanged, m_tabla->verticalScrollBar(), &QScrollBar::setValue);
         connect(m_fijas, &QTableView::clicked, this, &FlexGridReport::alPulsar);
         connect(m_fijas, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
             if (i.isValid())
@@ -510,7 +515,7 @@ void FlexGridReport::setRowHeight(int fila, int twips)
 
 void FlexGridReport::setRowHeightMin(int twips)
 {
-    const int px = Twips::aPx(twips);
+    const int px = std::max(Tactil::AltoDedo, Twips::aPx(twips));
     m_tabla->verticalHeader()->setMinimumSectionSize(px);
     if (m_tabla->verticalHeader()->defaultSectionSize() < px)
         m_tabla->verticalHeader()->setDefaultSectionSize(px);
@@ -528,6 +533,20 @@ void FlexGridReport::aplicarAlturas()
     }
 }
 
+int FlexGridReport::anchoMinimoTitulo(int col) const
+{
+    // Titles wrap between words: the longest word must fit, in the bold of the titles.
+    const QString titulo = m_modelo->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    QFont f = m_tabla->horizontalHeader()->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    int ancho = 0;
+    static const QRegularExpression blancos(QStringLiteral("\\s+"));
+    for (const QString& palabra : titulo.split(blancos, Qt::SkipEmptyParts))
+        ancho = std::max(ancho, fm.horizontalAdvance(palabra));
+    return ancho == 0 ? 0 : ancho + 12;
+}
+
 void FlexGridReport::aplicarAnchos()
 {
     const int cols = m_modelo->ColsVisibles();
@@ -538,7 +557,8 @@ void FlexGridReport::aplicarAnchos()
             continue;
         }
         m_tabla->setColumnHidden(c, false);
-        m_tabla->setColumnWidth(c, t < 0 ? m_tabla->horizontalHeader()->defaultSectionSize() : Twips::aPx(t));
+        const int px = t < 0 ? m_tabla->horizontalHeader()->defaultSectionSize() : Twips::aPx(t);
+        m_tabla->setColumnWidth(c, std::max(px, anchoMinimoTitulo(c)));
     }
     if (m_fijas)
         actualizarFijas();
@@ -1079,7 +1099,7 @@ QString FlexGridReport::TextoPortapapeles(const ModeloGrillaReporte& m)
 void FlexGridReport::CopiarPortapapeles()
 {
     if (m_modelo->FilasVisibles() == 0) {
-        MsgAviso(QStringLiteral(" No hay datos en el FlexGrid para copiar"));
+        MsgInformacion(QStringLiteral(" No hay datos en el FlexGrid para copiar"));
         return;
     }
     QClipboard* p = QGuiApplication::clipboard();
@@ -1114,7 +1134,7 @@ void FlexGridReport::ExportarExcel(QString& url)
             AbrirArchivo(url);
         }
     } catch (const ErrorExcel& e) {
-        MsgAviso(e.Descripcion(), QStringLiteral("No se exportaron los datos"));
+        MsgInformacion(e.Descripcion(), QStringLiteral("No se exportaron los datos"));
     }
     m_barra->setValue(0);
     m_barra->hide();

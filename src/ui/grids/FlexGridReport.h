@@ -226,6 +226,7 @@ private:
     void AjustarControles();
     void EstiloGrilla();
     void aplicarAnchos();
+    int anchoMinimoTitulo(int col) const;
     void aplicarAlturas();
     void aplicarCombinaciones();
     void actualizarFijas();

@@ -1,8 +1,11 @@
 #include "ui/grids/GrillaFlex.h"
 #include "data/Runtime.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -49,10 +52,12 @@ GrillaFlex::GrillaFlex(QWidget* padre) : QTableWidget(padre)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     QTableWidget::setSelectionMode(QAbstractItemView::SingleSelection);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     horizontalHeader()->setSectionsClickable(true);
     setMouseTracking(true);
+    // Dragged by a finger, rows a fingertip tall.
+    Tactil::ListaTactil(this);
     setCols(2);
     setRows(2);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int fila, int col, int, int) {
@@ -192,6 +197,44 @@ QString GrillaFlex::TextMatrix(int fila, int col) const
 void GrillaFlex::setTextMatrix(int fila, int col, const QString& texto)
 {
     Celda(fila, col)->setText(texto);
+    if (fila < m_fijas)
+        ajustarATitulo(col);
+}
+
+int GrillaFlex::AnchoMinimoTitulo(int col) const
+{
+    const QTableWidgetItem* h = horizontalHeaderItem(col);
+    if (!h || h->text().trimmed().isEmpty())
+        return 0;
+    // Titles wrap between words: the longest word must fit, in the bold the titles are drawn in.
+    QFont f = h->data(Qt::FontRole).isValid() ? h->font() : horizontalHeader()->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    int ancho = 0;
+    static const QRegularExpression blancos(QStringLiteral("\\s+"));
+    for (const QString& palabra : h->text().split(blancos, Qt::SkipEmptyParts))
+        ancho = std::max(ancho, fm.horizontalAdvance(palabra));
+    return ancho + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 8;
+}
+
+void GrillaFlex::ajustarATitulo(int col)
+{
+    if (col < 0 || col >= columnCount() || isColumnHidden(col))
+        return;
+    const int minimo = AnchoMinimoTitulo(col);
+    if (minimo == 0)
+        return;
+    if (columnWidth(col) < minimo)
+        setColumnWidth(col, minimo);
+    // A title that wraps needs the title row tall enough for its lines.
+    const QTableWidgetItem* h = horizontalHeaderItem(col);
+    QFont f = h->data(Qt::FontRole).isValid() ? h->font() : horizontalHeader()->font();
+    f.setBold(true);
+    const int margen = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 8;
+    const QRect medido = QFontMetrics(f).boundingRect(QRect(0, 0, std::max(1, columnWidth(col) - margen), 1 << 20),
+                                                      Qt::AlignCenter | Qt::TextWordWrap, h->text());
+    if (horizontalHeader()->minimumHeight() < medido.height() + 8)
+        horizontalHeader()->setMinimumHeight(medido.height() + 8);
 }
 
 int GrillaFlex::ColWidth(int col) const
@@ -211,6 +254,7 @@ void GrillaFlex::setColWidth(int col, int twips)
     }
     setColumnHidden(col, false);
     setColumnWidth(col, twips < 0 ? horizontalHeader()->defaultSectionSize() : Twips::aPx(twips));
+    ajustarATitulo(col);
 }
 
 int GrillaFlex::RowHeight(int fila) const
@@ -223,7 +267,9 @@ int GrillaFlex::RowHeight(int fila) const
 void GrillaFlex::setRowHeight(int fila, int twips)
 {
     exigir(fila, 0);
-    const int px = std::max(Twips::aPx(m_altoMin), twips < 0 ? verticalHeader()->defaultSectionSize() : Twips::aPx(twips));
+    // No row is lower than a fingertip, whatever height a screen asks for.
+    const int px = std::max({Tactil::AltoDedo, Twips::aPx(m_altoMin),
+                             twips < 0 ? verticalHeader()->defaultSectionSize() : Twips::aPx(twips)});
     if (fila < m_fijas)
         horizontalHeader()->setMinimumHeight(px);
     else
@@ -233,7 +279,7 @@ void GrillaFlex::setRowHeight(int fila, int twips)
 void GrillaFlex::setRowHeightMin(int twips)
 {
     m_altoMin = std::max(0, twips);
-    const int px = Twips::aPx(m_altoMin);
+    const int px = std::max(Tactil::AltoDedo, Twips::aPx(m_altoMin));
     verticalHeader()->setMinimumSectionSize(px);
     if (verticalHeader()->defaultSectionSize() < px)
         verticalHeader()->setDefaultSectionSize(px);
@@ -257,6 +303,8 @@ void GrillaFlex::setCellAlignment(int codigo)
     QTableWidgetItem* i = Celda(m_fila, m_col);
     if (codigo < 0 || codigo >= 9)
         i->setData(Qt::TextAlignmentRole, QVariant());
+    else if (m_fila < m_fijas)
+        i->setTextAlignment(Qt::Alignment(alineacionDe(codigo) | Qt::TextWordWrap));   // titles wrap between words
     else
         i->setTextAlignment(alineacionDe(codigo));
 }
@@ -406,6 +454,8 @@ void GrillaFlex::setFontSize(double puntos)
         f.setPointSizeF(puntos);
     setFont(f);
     horizontalHeader()->setFont(f);
+    for (int c = 0; c < columnCount(); ++c)
+        ajustarATitulo(c);
 }
 
 void GrillaFlex::setFontName(const QString& nombre)
@@ -414,6 +464,8 @@ void GrillaFlex::setFontName(const QString& nombre)
     f.setFamily(nombre);
     setFont(f);
     horizontalHeader()->setFont(f);
+    for (int c = 0; c < columnCount(); ++c)
+        ajustarATitulo(c);
 }
 
 void GrillaFlex::Clear()

@@ -33,8 +33,11 @@ public:
     QString Text() const { return TextMatrix(m_fila, m_col); }
     void setText(const QString& texto) { setTextMatrix(m_fila, m_col, texto); }
 
-    // Sizes in twips; a width of -1 is the default and 0 hides the column.
+    // Sizes in twips; a width of -1 is the default and 0 hides the column. A column is never
+    // narrower than the longest word of its title (AnchoMinimoTitulo, pixels), and a data row
+    // never lower than a fingertip.
     int ColWidth(int col) const;
+    int AnchoMinimoTitulo(int col) const;
     void setColWidth(int col, int twips);
     int RowHeight(int fila) const;
     void setRowHeight(int fila, int twips);
@@ -111,4 +114,5 @@ private:
     int filaTabla(int fila) const { return fila - m_fijas; }
     void exigir(int fila, int col) const;
     void ubicarRaton(const QPoint& p);
+    void ajustarATitulo(int col);
 };

@@ -327,7 +327,7 @@ void TextSearch::Buscar()
         // the box stays usable: the list closes and the person is told
         m_tabla1->setRowCount(0);
         Mostrar();
-        MsgAviso(QStringLiteral("No se pudo realizar la búsqueda: ") + e.Descripcion());
+        MsgInformacion(QStringLiteral("No se pudo realizar la búsqueda: ") + e.Descripcion());
     }
 }
 

@@ -141,7 +141,7 @@ void TextValidador::alSalir()
         return;
     QPointer<QLineEdit> entrada = m_entrada;
     QTimer::singleShot(0, this, [entrada] {
-        MsgAviso(QStringLiteral("El número no es un valor valido"));
+        MsgInformacion(QStringLiteral("El número no es un valor valido"));
         if (entrada)
             entrada->setFocus();
     });

@@ -30,7 +30,7 @@ void clsMW::Reportar(const QString& rutina, const QString& mensaje)
 {
     const QString texto = QStringLiteral("clsMW.") + rutina + QStringLiteral(": ") + mensaje;
     qWarning().noquote() << texto;
-    MsgAviso(mensaje + QLatin1Char('.'), QStringLiteral("Error in clsMW.") + rutina);
+    MsgInformacion(mensaje + QLatin1Char('.'), QStringLiteral("Error in clsMW.") + rutina);
 }
 
 bool clsMW::Enganchada(QWidget* ventana)

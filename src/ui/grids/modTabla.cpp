@@ -39,7 +39,7 @@ QString agrupar(const QString& entero)
 
 QString conDecimales(double v, int decimales, bool agrupado)
 {
-    const double r = RedondearArriba(std::fabs(v), decimales);
+    const double r = RedondearPar(std::fabs(v), decimales);
     QString s = QString::number(r, 'f', decimales);
     QString entero = s.section(QLatin1Char('.'), 0, 0);
     const QString dec = s.section(QLatin1Char('.'), 1);
@@ -264,7 +264,7 @@ void AjustarColumnasTabla(GrillaFlex* grilla)
             grilla->setColWidth(c, int(std::lround(ancho + 240)));
         }
     } catch (const ErrorGrilla& e) {
-        MsgAviso(e.Descripcion());
+        MsgInformacion(e.Descripcion());
         grilla->setRedraw(true);
     }
 }

@@ -1,4 +1,5 @@
 #include "ui/touch/Almanaque.h"
+#include "ui/touch/Tactil.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "ui/touch/BotonTactil.h"
@@ -112,6 +113,7 @@ Almanaque::Almanaque(QWidget* parent)
     lstYear->setFont(fuente("Verdana", 8.25));
     lstYear->hide();
     lstYear->installEventFilter(this);
+    Tactil::Arrastrable(lstYear);
     connect(lstYear, &QListWidget::currentRowChanged, this, &Almanaque::anioElegido);
     connect(lstYear, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { anioElegido(lstYear->row(it)); });
 

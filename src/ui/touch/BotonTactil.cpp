@@ -56,37 +56,79 @@ void BotonTactil::setResaltado(bool r)
     update();
 }
 
-void BotonTactil::Disposicion(const QSize& cara, QRect& imagen, QRect& texto) const
+BotonTactil::Ajuste BotonTactil::colocar(const QSize& cara, PosicionImagen posicion, const QFont& fuente) const
 {
+    Ajuste a;
+    a.fuente = fuente;
     const QRect dentro = QRect(QPoint(0, 0), cara).adjusted(kMargen, kMargen, -kMargen, -kMargen);
-    imagen = QRect();
-    texto = dentro;
-    if (icon().isNull())
-        return;
-    const QSize is = iconSize().boundedTo(dentro.size());
-    if (text().isEmpty()) {
-        imagen = QRect(QPoint(0, 0), is);
-        imagen.moveCenter(dentro.center());
-        return;
+    a.texto = dentro;
+    const QFontMetrics fm(fuente);
+    auto medir = [&](int ancho) {
+        return fm.boundingRect(QRect(0, 0, qMax(1, ancho), 1 << 20), kFlags, text());
+    };
+    if (icon().isNull() || text().isEmpty()) {
+        if (!icon().isNull()) {
+            a.imagen = QRect(QPoint(0, 0), iconSize().boundedTo(dentro.size()));
+            a.imagen.moveCenter(dentro.center());
+        }
+        const QRect medido = medir(dentro.width());
+        a.cabe = text().isEmpty() || (medido.width() <= dentro.width() && medido.height() <= dentro.height());
+        return a;
     }
-    const QFontMetrics fm(font());
-    if (m_posicion == PosicionImagen::Arriba) {
-        const QRect medido = fm.boundingRect(QRect(0, 0, dentro.width(), dentro.height()), kFlags, text());
+    const QSize is = iconSize().boundedTo(dentro.size());
+    if (posicion == PosicionImagen::Arriba) {
+        const QRect medido = medir(dentro.width());
         const int alto = is.height() + kSeparacion + medido.height();
         const int arriba = dentro.top() + qMax(0, (dentro.height() - alto) / 2);
-        imagen = QRect(dentro.left() + (dentro.width() - is.width()) / 2, arriba, is.width(), is.height());
-        texto = QRect(dentro.left(), imagen.bottom() + 1 + kSeparacion, dentro.width(),
-                      qMax(0, dentro.bottom() - imagen.bottom() - kSeparacion));
+        a.imagen = QRect(dentro.left() + (dentro.width() - is.width()) / 2, arriba, is.width(), is.height());
+        a.texto = QRect(dentro.left(), a.imagen.bottom() + 1 + kSeparacion, dentro.width(),
+                        qMax(0, dentro.bottom() - a.imagen.bottom() - kSeparacion));
+        a.cabe = medido.width() <= a.texto.width() && medido.height() <= a.texto.height();
     } else {
         const int anchoTexto = dentro.width() - is.width() - kSeparacion;
-        const QRect medido = fm.boundingRect(QRect(0, 0, qMax(1, anchoTexto), dentro.height()), kFlags, text());
-        const int ancho = is.width() + kSeparacion + medido.width();
+        const QRect medido = medir(anchoTexto);
+        const int ancho = is.width() + kSeparacion + qMin(medido.width(), anchoTexto);
         const int izq = dentro.left() + qMax(0, (dentro.width() - ancho) / 2);
-        imagen = QRect(izq, dentro.top() + (dentro.height() - is.height()) / 2, is.width(), is.height());
-        texto = QRect(imagen.right() + 1 + kSeparacion, dentro.top(),
-                      qMax(0, dentro.right() - imagen.right() - kSeparacion), dentro.height());
+        a.imagen = QRect(izq, dentro.top() + (dentro.height() - is.height()) / 2, is.width(), is.height());
+        a.texto = QRect(a.imagen.right() + 1 + kSeparacion, dentro.top(),
+                        qMax(0, dentro.right() - a.imagen.right() - kSeparacion), dentro.height());
+        a.cabe = medido.width() <= a.texto.width() && medido.height() <= a.texto.height();
     }
+    return a;
 }
+
+BotonTactil::Ajuste BotonTactil::ajustar(const QSize& cara) const
+{
+    const PosicionImagen otra = m_posicion == PosicionImagen::Arriba ? PosicionImagen::Izquierda : PosicionImagen::Arriba;
+    const Ajuste propio = colocar(cara, m_posicion, font());
+    if (propio.cabe || text().isEmpty())
+        return propio;
+    // Beside the picture, then letters half a point smaller each time, down to 6 points.
+    QFont f = font();
+    const qreal inicial = f.pointSizeF() > 0 ? f.pointSizeF() : QFontInfo(f).pointSizeF();
+    for (qreal puntos = inicial; puntos >= 6; puntos -= 0.5) {
+        f.setPointSizeF(puntos);
+        for (PosicionImagen p : {m_posicion, otra}) {
+            if (p != m_posicion && icon().isNull())
+                continue;
+            const Ajuste a = colocar(cara, p, f);
+            if (a.cabe)
+                return a;
+        }
+    }
+    return propio;
+}
+
+void BotonTactil::Disposicion(const QSize& cara, QRect& imagen, QRect& texto) const
+{
+    const Ajuste a = ajustar(cara);
+    imagen = a.imagen;
+    texto = a.texto;
+}
+
+QFont BotonTactil::FuenteCaption(const QSize& cara) const { return ajustar(cara).fuente; }
+
+bool BotonTactil::CaptionCabe(const QSize& cara) const { return ajustar(cara).cabe; }
 
 QSize BotonTactil::sizeHint() const
 {
@@ -144,8 +186,8 @@ void BotonTactil::paintEvent(QPaintEvent*)
         p.drawRect(r.adjusted(2, 2, -3, -3));
     }
 
-    QRect ri, rt;
-    Disposicion(size(), ri, rt);
+    const Ajuste a = ajustar(size());
+    QRect ri = a.imagen, rt = a.texto;
     if (abajo) {
         ri.translate(1, 1);
         rt.translate(1, 1);
@@ -153,7 +195,7 @@ void BotonTactil::paintEvent(QPaintEvent*)
     if (!ri.isNull())
         p.drawPixmap(ri, icon().pixmap(ri.size(), devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
     if (!text().isEmpty()) {
-        p.setFont(font());
+        p.setFont(a.fuente);
         p.setPen(tinta);
         p.drawText(rt, kFlags, text());
     }

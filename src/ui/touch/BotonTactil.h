@@ -26,8 +26,13 @@ public:
     bool resaltado() const { return m_resaltado; }
     void setResaltado(bool r);
 
-    // The rectangles the picture and the caption take inside a face of the given size.
+    // The rectangles the picture and the caption take inside a face of the given size. A caption
+    // that does not fit below its picture goes beside it, and then in smaller letters, so that
+    // no word of it is ever cut; FuenteCaption is the font it is then drawn in.
     void Disposicion(const QSize& cara, QRect& imagen, QRect& texto) const;
+    QFont FuenteCaption(const QSize& cara) const;
+    // The caption, in that font, fits whole in its rectangle.
+    bool CaptionCabe(const QSize& cara) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -37,6 +42,13 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    struct Ajuste {
+        QRect imagen, texto;
+        QFont fuente;
+        bool cabe = false;
+    };
+    Ajuste ajustar(const QSize& cara) const;
+    Ajuste colocar(const QSize& cara, PosicionImagen posicion, const QFont& fuente) const;
     QColor m_fondo;
     QColor m_texto;
     PosicionImagen m_posicion = PosicionImagen::Arriba;

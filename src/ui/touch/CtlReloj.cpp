@@ -17,16 +17,28 @@ CtlReloj::CtlReloj(QWidget* parent)
     f.setBold(true);
     TxtHora->setFont(f);
     TxtHora->installEventFilter(this);
+    TxtHora->setCursorPosition(0);
     setBColor(ColorGuardado::RGB(204, 204, 0));
     setColor(ColorGuardado::TextoVentana);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { TxtHora->setText(TextoHora(QTime::currentTime())); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        TxtHora->setText(TextoHora(QTime::currentTime()));
+        TxtHora->setCursorPosition(0);   // squeezed by its host, it shows the hours first
+    });
     Timer1->start();
     resize(120, 30);
 }
 
 QString CtlReloj::TextoHora(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
+
+QSize CtlReloj::minimumSizeHint() const
+{
+    const QFontMetrics fm(TxtHora->font());
+    const int texto = qMax(fm.horizontalAdvance(QStringLiteral("Hora actual")), fm.horizontalAdvance(QStringLiteral("00:00:00")));
+    // The box's frame and inner margins on both sides.
+    return QSize(texto + 16, fm.height() + 8);
+}
 
 quint32 CtlReloj::Color() const { return ColorGuardado::deQColor(TxtHora->palette().color(QPalette::Text)); }
 

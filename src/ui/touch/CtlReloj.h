@@ -26,6 +26,9 @@ public:
     QVariantMap GuardarPropiedades() const;
 
     static QString TextoHora(const QTime& t);
+    // Wide enough for "Hora actual" and any time in its font: no digit is ever cut.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override { return minimumSizeHint(); }
 
     QLineEdit* TxtHora;
     QTimer* Timer1;

@@ -1,11 +1,11 @@
 #include "ui/touch/FormularioDatos.h"
+#include "ui/touch/Tactil.h"
 #include "data/Runtime.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/Twips.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,7 +33,7 @@ FormularioDatos::FormularioDatos(QWidget* parent)
     grdDatos->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdDatos->verticalHeader()->setDefaultSectionSize(Twips::aPx(480));
     grdDatos->horizontalHeader()->setStretchLastSection(true);
-    QScroller::grabGesture(grdDatos->viewport(), QScroller::LeftMouseButtonGesture);
+    Tactil::ListaTactil(grdDatos);
     lay->addWidget(grdDatos, 1);
 
     auto* cerrar = new BotonTactil(QStringLiteral("Cerrar"), this);

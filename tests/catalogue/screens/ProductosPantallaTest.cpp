@@ -135,7 +135,7 @@ TEST_P(PantallaProductos, EditorLoadsAProductWithRecipeAddOnsAndItsSale)
     EXPECT_TRUE(w.frmVenta->isVisible());
     EXPECT_TRUE(w.frmRz->isVisible());
     ASSERT_EQ(w.msgReceta->Rows(), 2);
-    EXPECT_EQ(w.lblTotalReceta->text(), QStringLiteral("1500.00"));
+    EXPECT_EQ(w.lblTotalReceta->text(), QStringLiteral("1.500,00"));
     ASSERT_EQ(w.adicionales->msgAdicionales->Rows(), 3);
     EXPECT_EQ(w.adicionales->msgListaOrden->Rows(), 1);
     EXPECT_EQ(w.txtPrecioOpcional[0]->Text(), QStringLiteral("11.000"));
@@ -143,8 +143,67 @@ TEST_P(PantallaProductos, EditorLoadsAProductWithRecipeAddOnsAndItsSale)
 
     w.Grabar();
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Registro Correcto"));
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Aviso);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS WHERE CodigoAB = '13110001'")), 1);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM RZS WHERE IdProducto = '13110001' AND Tipo = 'VARIABLE 1'")), 2);
+}
+
+// Every number the editor shows is read back by its box as the same number: opening a product
+// and saving it unchanged keeps every stored value, decimals included.
+TEST_P(PantallaProductos, SavingUnchangedKeepsEveryNumber)
+{
+    struct Caso {
+        bool decimales;                 // "Facturacion Decimales": the price boxes take decimals
+        double precio;
+        std::array<double, 3> lista;
+        const char* precioMostrado;
+    };
+    const Caso casos[] = {
+        {true, 1234.5, {0.5, 1.125, 2500.75}, "1234,5"},
+        {false, 1234567, {1500, 1234, 0}, "1.234.567"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.decimales);
+        FacturacionDecimales = c.decimales;
+        Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET PrecioUnidad = ?, Precio1 = ?, Precio2 = ?, Precio3 = ? WHERE CodigoAB = '13110001'"),
+                       {c.precio, c.lista[0], c.lista[1], c.lista[2]});
+        Conn().comando(QStringLiteral("UPDATE INSUMOS SET Inventario = 1, Stock = 1.5, StockMx = 12.25 WHERE Codigo = '13110001'"));
+        Conn().comando(QStringLiteral("UPDATE RZS SET Cantidad = 1.125 WHERE IdProducto = '13110001' AND Tipo = 'FIJO'"));
+        Conn().comando(QStringLiteral("UPDATE RZS SET Cantidad = 0.25 WHERE IdProducto = '13110001' AND IdInsumo = '15110002'"));
+        Conn().comando(QStringLiteral("DELETE FROM INSUMOS WHERE Codigo = '13110091'"));
+        Supply(QStringLiteral("13110091"), QStringLiteral("MEDIA HAMBURGUESA"), 0.5, 0, 1, QStringLiteral("Unidad"), QStringLiteral("13110001"),
+               QStringLiteral("Producto Terminado"));
+        auto guardado = [this] {
+            return QVariantList{Valor(QStringLiteral("SELECT PrecioUnidad FROM PRODUCTOS WHERE CodigoAB = '13110001'")).toDouble(),
+                                Valor(QStringLiteral("SELECT Precio1 FROM PRODUCTOS WHERE CodigoAB = '13110001'")).toDouble(),
+                                Valor(QStringLiteral("SELECT Precio2 FROM PRODUCTOS WHERE CodigoAB = '13110001'")).toDouble(),
+                                Valor(QStringLiteral("SELECT Precio3 FROM PRODUCTOS WHERE CodigoAB = '13110001'")).toDouble(),
+                                Valor(QStringLiteral("SELECT Stock FROM INSUMOS WHERE Codigo = '13110001'")).toDouble(),
+                                Valor(QStringLiteral("SELECT StockMx FROM INSUMOS WHERE Codigo = '13110001'")).toDouble(),
+                                Valor(QStringLiteral("SELECT Cantidad FROM RZS WHERE IdProducto = '13110001' AND Tipo = 'FIJO'")).toDouble(),
+                                Valor(QStringLiteral("SELECT Cantidad FROM RZS WHERE IdProducto = '13110001' AND IdInsumo = '15110002'")).toDouble(),
+                                Valor(QStringLiteral("SELECT cantidad FROM INSUMOS WHERE Codigo = '13110091'")).toDouble()};
+        };
+        const QVariantList antes = guardado();
+
+        dlgProducto w;
+        w.CodigoEdicion = QStringLiteral("13110001");
+        w.show();
+        // Each box shows the number in the Spanish (Colombia) form it reads.
+        EXPECT_EQ(w.txtPrecio->Text(), QString::fromUtf8(c.precioMostrado));
+        EXPECT_EQ(w.txtStockMin->Text(), QStringLiteral("1,5"));
+        EXPECT_EQ(w.txtStockMax->Text(), QStringLiteral("12,25"));
+        EXPECT_EQ(w.msgReceta->TextMatrix(1, 2), QStringLiteral("1,125"));
+        EXPECT_EQ(w.msgPresentacion->TextMatrix(1, 2), QStringLiteral("0,5"));
+        if (c.decimales) {
+            EXPECT_EQ(w.txtPrecioOpcional[0]->Text(), QStringLiteral("0,5"));
+            EXPECT_EQ(w.lblTotalReceta->text(), QStringLiteral("1.687,50"));   // 1,125 of a supply at 1.500
+        }
+        w.Grabar();
+        ASSERT_EQ(persona.Ultimo(), QStringLiteral("Registro Correcto"));
+        EXPECT_EQ(guardado(), antes);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT Costo FROM INSUMOS WHERE Codigo = '13110001'")).toDouble(), 1687.5);
+    }
 }
 
 TEST_P(PantallaProductos, AnEditedAddOnRowKeepsItsOwnSupply)
@@ -201,7 +260,7 @@ TEST_P(PantallaProductos, NewItemFromItsCategoryWithRecipeAndSale)
     w.ElegirInsumoReceta(QStringLiteral("15110001"));
     w.txtCantidadRz->setText(QStringLiteral("2"));
     w.AceptarReceta();
-    EXPECT_EQ(w.lblTotalReceta->text(), QStringLiteral("3000.00"));
+    EXPECT_EQ(w.lblTotalReceta->text(), QStringLiteral("3.000,00"));
     CapturaCatalogo(&w, QStringLiteral("editor_nuevo"));
     w.Grabar();
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Registro Correcto"));

@@ -13,6 +13,7 @@
 #include "shell/Arranque.h"
 #include "data/RutaPrograma.h"
 #include "ui/touch/CajaImagen.h"
+#include "ui/touch/CtlReloj.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/Twips.h"
 #include "ui/touch/dglTextBox.h"
@@ -44,7 +45,7 @@ protected:
         Sesion::CerrarSesion();
         InstalarFinPrograma([this] { ++finales; });
         f = Frmmesero::Instancia();
-        f->resize(1280, 800);
+        f->resize(1366, 768);   // a till's screen
         f->show();
         QApplication::processEvents();
     }
@@ -124,10 +125,11 @@ TEST_P(PantallaIngreso, ElPrimerUsuarioCambiaSuClaveYLlegaAlMenuDelAdministrador
     elegir(f->frmBotones, QStringLiteral("Vender"));
     EXPECT_FALSE(f->frmSubMenu->isVisible());
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("No hay productos registrados"));
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);   // a refusal waits for "Aceptar"
     EXPECT_EQ(f->lblFechaSistem->text(), QStringLiteral("02/01/2031"));
 
     // The administrator has the entity "Reservas": the footer offers the day's reservations.
-    f->resize(1280, 801);
+    f->resize(1366, 769);
     QApplication::processEvents();
     ASSERT_TRUE(f->lblReservas->isVisible());
     QTest::mouseClick(f->lblReservas, Qt::LeftButton);
@@ -141,6 +143,31 @@ TEST_P(PantallaIngreso, ElPrimerUsuarioCambiaSuClaveYLlegaAlMenuDelAdministrador
     EXPECT_TRUE(f->Txtpw->isVisible());
     EXPECT_TRUE(f->lblNombreUsuario->text().isEmpty());
     EXPECT_TRUE(UsuarioActual().Vacio());
+}
+
+TEST_P(PantallaIngreso, UnClienteEntraConElMenuDeSuPerfil)
+{
+    // A school's till: a pupil signs in with the rights of the profile "CLIENTE".
+    Conn().comando(QStringLiteral("INSERT INTO Acceso_Funcion (ACCESO, IDFUNCION) SELECT 'CLIENTE', ID FROM FUNCIONES WHERE FUNCION = ?"),
+                   {QStringLiteral("Consultar Saldo Caja")});
+    Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, PW, Nick, Acceso, Labor) "
+                                  "VALUES (900, 301, 'PEDRO ALUMNO', '2468', 'PEDRO', 'CLIENTE', 'CLIENTE')"));
+    teclear(QStringLiteral("3012468"));
+    ASSERT_TRUE(f->frmBotones->isVisible());
+    EXPECT_EQ(f->lblNombreUsuario->text(), QStringLiteral("PEDRO ALUMNO"));
+    EXPECT_EQ(captions(f->frmBotones), (QStringList{"Caja", "Mi Asistencia", "Configuracion", "Salir"}));
+    captura(f, QStringLiteral("menu-cliente"));
+}
+
+TEST_P(PantallaIngreso, ElRelojDelPieMuestraLaHoraEntera)
+{
+    // "Hora actual" until the first tick, then the time: both whole, inside the footer.
+    CtlReloj* reloj = f->TextHoraSistema;
+    EXPECT_GE(reloj->width(), reloj->minimumSizeHint().width());
+    const QFontMetrics fm(reloj->TxtHora->font());
+    EXPECT_LE(fm.horizontalAdvance(QStringLiteral("23:59:59")) + 8, reloj->TxtHora->width());
+    EXPECT_LE(fm.horizontalAdvance(QStringLiteral("Hora actual")) + 8, reloj->TxtHora->width());
+    EXPECT_TRUE(f->pctFooter->rect().contains(reloj->geometry()));
 }
 
 TEST_P(PantallaIngreso, UnMeseroSoloVeSusEntradas)

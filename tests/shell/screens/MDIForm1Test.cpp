@@ -10,6 +10,7 @@
 #include <QDir>
 #include "AyudasShell.h"
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,9 +32,13 @@ TEST(MDIForm1, StartUpTitlesTheWindowAndHandsOverToTheLogIn)
         EXPECT_EQ(recibida, &w);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("PelmarPOS / 1.0.363 - ") + NombreEstablecimiento + QStringLiteral(" ()"));
         EXPECT_TRUE(QFile::exists(programa.filePath(QStringLiteral("Pelmar.db"))));
-        w.resize(1024, 768);
-        w.show();
+        // The till's whole screen, without a frame, also where no window manager maximises it.
+        w.Mostrar();
         QApplication::processEvents();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_EQ(w.geometry(), w.screen()->geometry());
+        EXPECT_EQ(w.size(), QSize(1366, 768));
         captura(&w, QStringLiteral("MDIForm1"));
         EXPECT_EQ(MDIForm1::imgEditar().size(), QSize(20, 20));
         EXPECT_EQ(MDIForm1::imgEliminar().size(), QSize(16, 16));

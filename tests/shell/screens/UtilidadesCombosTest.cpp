@@ -3,7 +3,16 @@
 #include "printing/Impresora.h"
 #include "shell/screens/UtilidadesCombos.h"
 
+#include "Capturas.h"
+
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QValueAxis>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -113,3 +122,40 @@ TEST_P(Combos, NegociosYCategoriasDelCatalogo)
 }
 
 INSTANCIAR_MOTORES(Combos);
+
+namespace {
+
+TEST(FormatoGrafico, EachBarCarriesItsValueGroupedAsTheSalesChartShowsIt)
+{
+    auto* ventas = new QBarSet(QStringLiteral("Ventas"));
+    *ventas << 1234567 << 0 << 850000.6;
+    auto* serie = new QBarSeries;
+    serie->append(ventas);
+    auto* grafico = new QChart;
+    grafico->addSeries(serie);
+    auto* meses = new QBarCategoryAxis;
+    meses->append({QStringLiteral("Enero"), QStringLiteral("Febrero"), QStringLiteral("Marzo")});
+    grafico->addAxis(meses, Qt::AlignBottom);
+    serie->attachAxis(meses);
+    auto* valores = new QValueAxis;
+    valores->setRange(0, 1500000);
+    grafico->addAxis(valores, Qt::AlignLeft);
+    serie->attachAxis(valores);
+    FormatoGrilla(grafico);
+    FormatoGrilla(grafico);   // styling twice labels once
+
+    QChartView vista(grafico);
+    vista.resize(700, 420);
+    vista.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(grafico->legend()->isVisible());
+    EXPECT_EQ(EtiquetasGrafico(grafico), (QStringList{QStringLiteral("1.234.567"), QString(), QStringLiteral("850.001")}));
+    EXPECT_EQ(FuenteEtiquetasGrafico(grafico).family(), QStringLiteral("Microsoft Sans Serif"));
+    EXPECT_EQ(FuenteEtiquetasGrafico(grafico).pointSizeF(), 8);
+    // A value the screen changes afterwards is labelled anew.
+    ventas->replace(1, 2500);
+    EXPECT_EQ(EtiquetasGrafico(grafico).value(1), QStringLiteral("2.500"));
+    GuardarCaptura(&vista, QStringLiteral("shell"), QStringLiteral("grafico_ventas"));
+}
+
+} // namespace

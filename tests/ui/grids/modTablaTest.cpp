@@ -2,6 +2,7 @@
 #include "Impresion.h"
 #include "PersonaGuionada.h"
 #include "ui/grids/GrillaFlex.h"
+#include "ui/touch/Tactil.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/grids/clsMW.h"
 #include "ui/grids/modTabla.h"
@@ -91,7 +92,8 @@ TEST(modTablaFormatos, FormatTexts)
         {0, "#,##0", "0"},
         {1234.5, "0.00", "1234,50"},
         {1234.5, "#,##0.##", "1.234,5"},
-        {-1234.5, "#,##0", "-1.235"},
+        {-1234.5, "#,##0", "-1.234"},
+        {-1235.5, "#,##0", "-1.236"},
         {1234.567, "Standard", "1.234,57"},
         {1234.567, "Fixed", "1234,57"},
         {0.125, "Percent", "12,50%"},
@@ -200,12 +202,13 @@ TEST_F(modTablaTest, TheStandardLookTwiceLeavesOneWheelHandlerThatScrollsOneLine
                       Qt::NoScrollPhase, false);
         QApplication::sendEvent(g->viewport(), &e);
     };
+    const int linea = barra->singleStep();
     rueda(-120);   // towards the person: down one line
-    EXPECT_EQ(barra->value(), 11);
+    EXPECT_EQ(barra->value(), 10 + linea);
     rueda(-30);    // a small step of a fine wheel is still one line
-    EXPECT_EQ(barra->value(), 12);
+    EXPECT_EQ(barra->value(), 10 + 2 * linea);
     rueda(120);
-    EXPECT_EQ(barra->value(), 11);
+    EXPECT_EQ(barra->value(), 10 + linea);
 }
 
 TEST_F(modTablaTest, TheWheelRefusesASecondHookAndNoWindow)
@@ -244,6 +247,31 @@ TEST_F(modTablaTest, GridSizesAreTwips)
     g->setFixedRows(1);
     EXPECT_EQ(g->horizontalHeaderItem(0)->text(), QStringLiteral("Codigo"));
     EXPECT_EQ(g->rowCount(), 3);
+}
+
+TEST_F(modTablaTest, TitlesAreNeverCutAndRowsFitAFingertip)
+{
+    Llenar();
+    EstiloTabla(g, 8);
+    // A screen's column narrower than its title's longest word is widened to it; the title
+    // may still wrap between its words.
+    g->setTextMatrix(0, 2, QStringLiteral("Cantidad Pedida"));
+    g->setColWidth(2, 300);
+    EXPECT_GT(g->AnchoMinimoTitulo(2), Twips::aPx(300));
+    EXPECT_GE(g->columnWidth(2), g->AnchoMinimoTitulo(2));
+    QFont negrita = g->horizontalHeader()->font();
+    negrita.setBold(true);
+    EXPECT_GT(g->columnWidth(2), QFontMetrics(negrita).horizontalAdvance(QStringLiteral("Cantidad")));
+    // A wide column stays as the screen set it; hidden stays hidden.
+    g->setColWidth(1, 3000);
+    EXPECT_NEAR(g->ColWidth(1), 3000, Twips::TwipsPorPixel());
+    g->setColWidth(0, 0);
+    EXPECT_TRUE(g->isColumnHidden(0));
+    // No data row is lower than a fingertip, whatever a screen asks; the grid drags.
+    g->setRowHeight(1, 120);
+    for (int f = 1; f < g->Rows(); ++f)
+        EXPECT_GE(g->rowHeight(f - 1), Tactil::AltoDedo) << f;
+    EXPECT_TRUE(Tactil::EsArrastrable(g));
 }
 
 TEST_F(modTablaTest, Screenshot)

@@ -1,0 +1,395 @@
+// The accounts ledger at the size of a busy business: 5,000 third parties, 200,000 entries and
+// an inbox of 100,000 rows of other codes. One balance, the list of debtors, the empty poll of
+// remote movements (40 a second on the tablet monitor) and credit sales paid in cash (the entry,
+// its cash row and both outbox rows), each beside the bare engine doing the same statements.
+// SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
+#include "data/Esquema.h"
+#include "data/RutaPrograma.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "parties/DAO_CxPg.h"
+#include "shell/clsUsuario.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <unistd.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Terceros = 5000;
+constexpr int Entradas = 200000;
+constexpr int Buzon = 100000;
+constexpr int Debitos = 2000;
+constexpr int PrimerTercero = 10;
+
+using Textos = std::vector<std::string>;
+
+// The bare engine: the same statements through the engine's own library, every value as text.
+class Motor {
+public:
+    virtual ~Motor() = default;
+    virtual void Ejecutar(const std::string& sql) = 0;
+    // Every row read to the end; the rows, each as its texts.
+    virtual std::vector<Textos> Filas(const std::string& sql, const Textos& p = {}) = 0;
+    // An insert; the key it generated.
+    virtual long long Insertar(const std::string& sql, const Textos& p, const char* clave) = 0;
+};
+
+class MotorSqlite : public Motor {
+public:
+    explicit MotorSqlite(const QString& ruta) { sqlite3_open(ruta.toUtf8().constData(), &m_db); }
+    ~MotorSqlite() override { sqlite3_close(m_db); }
+    void Ejecutar(const std::string& sql) override { sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr); }
+    std::vector<Textos> Filas(const std::string& sql, const Textos& p) override
+    {
+        std::vector<Textos> r;
+        sqlite3_stmt* s = preparar(sql, p);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            Textos f;
+            for (int i = 0; i < sqlite3_column_count(s); ++i) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+                f.emplace_back(t ? t : "");
+            }
+            r.push_back(std::move(f));
+        }
+        sqlite3_finalize(s);
+        return r;
+    }
+    long long Insertar(const std::string& sql, const Textos& p, const char*) override
+    {
+        sqlite3_stmt* s = preparar(sql, p);
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+        return sqlite3_last_insert_rowid(m_db);
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* preparar(const std::string& sql, const Textos& p)
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(m_db, sql.c_str(), -1, &s, nullptr);
+        for (size_t i = 0; i < p.size(); ++i)
+            sqlite3_bind_text(s, int(i + 1), p[i].c_str(), int(p[i].size()), SQLITE_TRANSIENT);
+        return s;
+    }
+};
+
+class MotorPg : public Motor {
+public:
+    MotorPg(const QString& direccion, const QString& esquema)
+    {
+        QUrl u(direccion);
+        u.setQuery(QString());
+        m_pg = PQconnectdb(u.toString().toUtf8().constData());
+        Ejecutar("SET search_path TO " + esquema.toStdString() + ", public");
+    }
+    ~MotorPg() override { PQfinish(m_pg); }
+    void Ejecutar(const std::string& sql) override { PQclear(PQexec(m_pg, sql.c_str())); }
+    std::vector<Textos> Filas(const std::string& sql, const Textos& p) override
+    {
+        PGresult* r = ejecutar(sql, p);
+        std::vector<Textos> filas;
+        for (int k = 0; k < PQntuples(r); ++k) {
+            Textos f;
+            for (int i = 0; i < PQnfields(r); ++i)
+                f.emplace_back(PQgetvalue(r, k, i), size_t(PQgetlength(r, k, i)));
+            filas.push_back(std::move(f));
+        }
+        PQclear(r);
+        return filas;
+    }
+    long long Insertar(const std::string& sql, const Textos& p, const char* clave) override
+    {
+        PGresult* r = ejecutar(sql + " RETURNING " + clave, p);
+        const long long id = PQntuples(r) ? std::atoll(PQgetvalue(r, 0, 0)) : -1;
+        PQclear(r);
+        return id;
+    }
+
+private:
+    PGconn* m_pg = nullptr;
+    PGresult* ejecutar(const std::string& sql, const Textos& p)
+    {
+        // "?" marks become $1, $2…
+        std::string s;
+        int n = 0;
+        for (char c : sql) {
+            if (c != '?') {
+                s += c;
+                continue;
+            }
+            s += '$';
+            s.append(std::to_string(++n));
+        }
+        std::vector<const char*> v;
+        for (const auto& t : p)
+            v.push_back(t.c_str());
+        return PQexecParams(m_pg, s.c_str(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
+    }
+};
+
+// One engine's database, filled, with the layer and the bare engine on it.
+struct Base {
+    QTemporaryDir dir;
+    QString ruta;
+    QString esquema;
+    std::unique_ptr<clsConnAdmin> capa;
+    std::unique_ptr<Motor> motor;
+
+    explicit Base(const QString& servidor)
+    {
+        if (servidor.isEmpty()) {
+            ruta = dir.filePath(QStringLiteral("cuentas.db"));
+        } else {
+            esquema = QStringLiteral("bench_cuentas_%1").arg(QCoreApplication::applicationPid());
+            clsConnAdmin(servidor).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
+            ruta = servidor + (servidor.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + esquema;
+        }
+        capa = std::make_unique<clsConnAdmin>(ruta);
+        Esquema::CrearOActualizar(*capa);
+        llenar(servidor.isEmpty());
+        // The fill's pages reach the disk now, not during the first timed commits.
+        ::sync();
+        if (servidor.isEmpty())
+            motor = std::make_unique<MotorSqlite>(ruta);
+        else
+            motor = std::make_unique<MotorPg>(servidor, esquema);
+    }
+    ~Base()
+    {
+        motor.reset();
+        capa.reset();
+    }
+
+    void llenar(bool sqlite)
+    {
+        // A run of numbers 1..n on each engine.
+        auto serie = [&](int n) {
+            return sqlite ? QStringLiteral("(WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g WHERE i < %1) SELECT i FROM g) s")
+                                .arg(n)
+                          : QStringLiteral("generate_series(1, %1) AS s(i)").arg(n);
+        };
+        clsConnAdmin& c = *capa;
+        c.BeginTrans();
+        c.comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, cliente, proveedor, empleado, Direccion, Telefono1) "
+                                 "SELECT i + %1, 'TERCERO ' || CAST(i AS VARCHAR(10)), CAST(1000000 + i AS VARCHAR(10)), "
+                                 "CASE WHEN i % 3 = 0 THEN 1 ELSE 0 END, CASE WHEN i % 3 = 1 THEN 1 ELSE 0 END, "
+                                 "CASE WHEN i % 3 = 2 THEN 1 ELSE 0 END, 'CALLE ' || CAST(i AS VARCHAR(10)), '300' FROM ")
+                      .arg(PrimerTercero)
+                  + serie(Terceros));
+        c.comando(QStringLiteral("INSERT INTO CXPG (IdEmpleado, NombreProducto, Nombre, Cantidad, Valor, Fecha, Hora, Estado, Concepto, Ok, "
+                                 "IdProducto, Supervisor, IdFactura, Codigo, Tercero, FechaPago) "
+                                 "SELECT %1 + 1 + i % %2, 'Cuenta Por Cobrar', 'TERCERO', 1, (i % 7 - 3) * 1000.5, '2024-03-01', '10:00:00', "
+                                 "CASE WHEN (i / %2) % 4 = 0 THEN 'Cancelado' ELSE 'Pendiente' END, 'Consumo Factura N° ' || CAST(i AS VARCHAR(10)), 0, "
+                                 "'ND', 'ANA', CAST(i AS VARCHAR(10)), 0, '0', CASE WHEN i % 5 = 0 THEN '2024-03-10' END FROM ")
+                      .arg(PrimerTercero)
+                      .arg(Terceros)
+                  + serie(Entradas));
+        c.comando(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, Campo1) "
+                                 "SELECT 2, 6, 'CLAVE', '000000000000000', 'A', CAST(i AS VARCHAR(10)) FROM ")
+                  + serie(Buzon));
+        c.CommitTrans();
+        // As the server's autovacuum leaves a table that has settled.
+        c.comando(sqlite ? QStringLiteral("ANALYZE") : QStringLiteral("VACUUM ANALYZE"));
+    }
+};
+
+std::unique_ptr<Base> bases[2];   // SQLite, PostgreSQL
+
+int cuenta(int i) { return PrimerTercero + 1 + (i * 7919) % Terceros; }
+
+// ---- one balance ---------------------------------------------------------------------------
+
+void SaldoCapa(benchmark::State& st, Base* b)
+{
+    ConnAdmin = b->capa.get();
+    DAO_CxPg cxpg;
+    int i = 0;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(cxpg.getSaldoTercero(cuenta(i++)));
+}
+
+void SaldoMotor(benchmark::State& st, Base* b)
+{
+    int i = 0;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(b->motor->Filas("SELECT SUM(Valor) AS SALDO FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente'",
+                                                 {std::to_string(cuenta(i++))}));
+}
+
+// ---- the list of debtors -------------------------------------------------------------------
+
+void ListaCapa(benchmark::State& st, Base* b)
+{
+    ConnAdmin = b->capa.get();
+    DAO_CxPg cxpg;
+    for (auto _ : st) {
+        Recordset rs = cxpg.ListaDeudas(false, false, false, false);
+        if (rs.RecordCount() != Terceros + 1)
+            st.SkipWithError("faltan terceros");
+    }
+}
+
+void ListaMotor(benchmark::State& st, Base* b)
+{
+    for (auto _ : st)
+        benchmark::DoNotOptimize(b->motor->Filas(
+            "SELECT C.IdEmpleado, T.Nombre, T.IdDocumento, C.TOTAL, C.FECHAPAGO FROM (SELECT IdEmpleado, SUM(Valor) AS TOTAL, "
+            "MAX(FechaPago) AS FECHAPAGO FROM CXPG WHERE Estado = 'Pendiente' GROUP BY IdEmpleado) C "
+            "INNER JOIN TERCEROS T ON T.idTercero = C.IdEmpleado ORDER BY T.Nombre, C.IdEmpleado"));
+}
+
+// ---- the empty poll of remote movements ------------------------------------------------------
+
+void SondeoCapa(benchmark::State& st, Base* b)
+{
+    ConnAdmin = b->capa.get();
+    DAO_CxPg cxpg;
+    for (auto _ : st)
+        cxpg.aplicarMovimientoRemoto();
+}
+
+void SondeoMotor(benchmark::State& st, Base* b)
+{
+    for (auto _ : st)
+        benchmark::DoNotOptimize(b->motor->Filas("SELECT ID, Campo1, Campo2, Campo3 FROM COMUNICACIONES WHERE Tabla = 101 ORDER BY ID"));
+}
+
+// ---- credit sales paid in cash ---------------------------------------------------------------
+
+void DebitoCapa(benchmark::State& st, Base* b)
+{
+    ConnAdmin = b->capa.get();
+    DAO_CxPg cxpg;
+    int i = 0;
+    for (auto _ : st)
+        cxpg.RegistrarDebito(cuenta(i++), QStringLiteral("ANA"), 15000, QStringLiteral("Ajuste"), QStringLiteral("Efectivo"),
+                             QStringLiteral("7"), 0, QString());
+}
+
+// The queued copy of a row, as the outbox keeps it.
+void encolar(Motor& m, const char* tabla, const char* clave, long long id, int codigo)
+{
+    const auto filas = m.Filas(std::string("SELECT * FROM ") + tabla + " WHERE " + clave + " = ?", {std::to_string(id)});
+    std::string columnas, marcas;
+    Textos p{std::to_string(codigo)};
+    for (size_t i = 0; i < filas[0].size(); ++i) {
+        columnas += ", Campo" + std::to_string(i + 1);
+        marcas += ", ?";
+        p.push_back(filas[0][i]);
+    }
+    m.Insertar("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion" + columnas + ") VALUES (2, ?, 'CLAVE', "
+               "'000000000000000', 'A'" + marcas + ")",
+               p, "ID");
+}
+
+void DebitoMotor(benchmark::State& st, Base* b)
+{
+    Motor& m = *b->motor;
+    int i = 0;
+    for (auto _ : st) {
+        const std::string id = std::to_string(cuenta(i++));
+        m.Ejecutar(dynamic_cast<MotorSqlite*>(&m) ? "BEGIN IMMEDIATE" : "BEGIN");
+        const auto t = m.Filas("SELECT * FROM TERCEROS WHERE idTercero = ?", {id});
+        m.Filas("SELECT * FROM SUCYAGEN WHERE Tercero = ?", {t[0][1]});
+        const long long e = m.Insertar("INSERT INTO CXPG (IdEmpleado, NombreProducto, Nombre, Cantidad, Valor, Fecha, Hora, Estado, Concepto, "
+                                       "Ok, IdProducto, Supervisor, IdFactura, Codigo, Tercero) VALUES (?, 'Cuenta Por Cobrar', ?, 1, 15000, "
+                                       "'2024-03-09', '12:00:00', 'Pendiente', 'Ajuste', 0, 'Efectivo', 'ANA', '7', 0, ?)",
+                                       {id, t[0][2], t[0][1]}, "IDCOMANDA");
+        encolar(m, "CXPG", "IDCOMANDA", e, 11);
+        const long long k = m.Insertar("INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, Fecha, Especie, Mesero, Estado, Hora, ok, "
+                                       "Concepto, usuario, Detalle, IdFactura) VALUES ('Cuenta Por Cobrar', 1, -15000, '2024-03-09', "
+                                       "'Efectivo', ?, 'Cancelado', '12:00:00', '7', 'Pago Proveedores', 'ANA', 'Ajuste', '7')",
+                                       {t[0][2] + " " + id}, "IDCOMANDA");
+        encolar(m, "COMANCYG", "IDCOMANDA", k, 9);
+        m.Ejecutar("COMMIT");
+    }
+}
+
+// ---- the figures, side by side ---------------------------------------------------------------
+
+class Recolector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> segundos;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir carpeta;
+    setRutaPrograma(carpeta.path());
+    FechaTrabajoTexto = QStringLiteral("2024-03-09");
+    ClaveSucursal = QStringLiteral("CLAVE");
+    clsUsuario u;
+    u.setNombre(QStringLiteral("ANA"));
+    setUsuarioActual(u);
+
+    const QString servidor = qEnvironmentVariable("PELMAR_PG_TEST");
+    const char* nombres[2] = {"SQLite", "PostgreSQL"};
+    bases[0] = std::make_unique<Base>(QString());
+    if (!servidor.isEmpty())
+        bases[1] = std::make_unique<Base>(servidor);
+    struct Prueba {
+        const char* nombre;
+        void (*capa)(benchmark::State&, Base*);
+        void (*motor)(benchmark::State&, Base*);
+        int iteraciones;   // 0: Google Benchmark decides
+    } pruebas[] = {{"saldo de un tercero", SaldoCapa, SaldoMotor, 0},
+                   {"lista de deudas (5.000 terceros)", ListaCapa, ListaMotor, 0},
+                   {"sondeo sin movimientos remotos", SondeoCapa, SondeoMotor, 0},
+                   {"debito con fila de caja", DebitoCapa, DebitoMotor, Debitos}};
+    for (int m = 0; m < 2; ++m) {
+        if (!bases[m])
+            continue;
+        for (const Prueba& p : pruebas) {
+            auto* a = benchmark::RegisterBenchmark((std::string(nombres[m]) + "/" + p.nombre + "/capa").c_str(), p.capa, bases[m].get());
+            auto* b = benchmark::RegisterBenchmark((std::string(nombres[m]) + "/" + p.nombre + "/motor").c_str(), p.motor, bases[m].get());
+            for (auto* x : {a, b}) {
+                x->Unit(benchmark::kMillisecond);
+                if (p.iteraciones)
+                    x->Iterations(p.iteraciones);
+            }
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    Recolector r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+
+    std::printf("\n%-52s %12s %12s %8s\n", "", "capa", "motor solo", "razón");
+    for (int m = 0; m < 2; ++m)
+        for (const Prueba& p : pruebas) {
+            const std::string base = std::string(nombres[m]) + "/" + p.nombre;
+            const auto capa = r.segundos.find(base + "/capa"), motor = r.segundos.find(base + "/motor");
+            if (capa == r.segundos.end() || motor == r.segundos.end())
+                continue;
+            std::printf("%-52s %9.3f ms %9.3f ms %8.2f\n", base.c_str(), capa->second * 1e3, motor->second * 1e3, capa->second / motor->second);
+        }
+    ConnAdmin = nullptr;
+    bases[1].reset();
+    bases[0].reset();
+    if (!servidor.isEmpty()) {
+        const QString esquema = QStringLiteral("bench_cuentas_%1").arg(QCoreApplication::applicationPid());
+        clsConnAdmin(servidor).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
+    }
+    return 0;
+}

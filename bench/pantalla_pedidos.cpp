@@ -1,0 +1,188 @@
+// The order screen's work on a catalogue of 5,000 products: opening a table of 60 lines, adding a
+// product with two option groups, and "Grabar" of 10 new lines, each beside the bare statements
+// that read or write the same rows. SQLite in a temporary folder, and the PostgreSQL server that
+// PELMAR_PG_TEST (or the first argument) names.
+#include "catalogue/ListaProductosVenta.h"
+#include "data/Esquema.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "order_screen/CuentaPedido.h"
+#include "orders/DAO_Comandas.h"
+#include "orders/Encolar.h"
+#include "data/RutaPrograma.h"
+#include "shell/clsUsuario.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Productos = 5000;
+constexpr int LineasMesa = 60;
+constexpr int LineasGrabar = 10;
+constexpr int Vueltas = 60;
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+QString codigo(int i)
+{
+    return QString::number(13110000 + i);
+}
+
+// Options of every product's two groups: the first product's recipe holds them.
+class EleccionesBanco : public Elecciones {
+public:
+    OpcionElegida OpcionGrupo(const QString&, const QString& grupo) override
+    {
+        return grupo.endsWith(u'1') ? OpcionElegida{QStringLiteral("15110001"), QStringLiteral("PAPAS"), 1}
+                                    : OpcionElegida{QStringLiteral("15110002"), QStringLiteral("ENSALADA"), 1};
+    }
+    QString DetallePedido(const QString&, const QString&) override { return {}; }
+    int Empleado(const QString&) override { return 0; }
+    QString MedioPago() override { return {}; }
+    int ListaPrecio() override { return 0; }
+    DescuentoElegido Descuento() override { return {}; }
+    TerceroElegido ClienteDomicilio() override { return {}; }
+    TerceroElegido Cliente() override { return {}; }
+    TerceroElegido Recomendador() override { return {}; }
+};
+
+void sembrar(clsConnAdmin& c)
+{
+    c.BeginTrans();
+    for (int i = 0; i < Productos; ++i) {
+        c.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX, Precio1) "
+                                 "VALUES (?, ?, ?, ?, ?, 1, ?)"),
+                  {codigo(i), QStringLiteral("PRODUCTO %1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("CATEGORIA %1").arg(i % 40),
+                   i % 2 ? QStringLiteral("BAR") : QStringLiteral("COCINA"), 1000.0 + i, 900.0 + i});
+        c.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, cantidad, Padre) VALUES (?, ?, 0, 0, 1, ?)"),
+                  {codigo(i), QStringLiteral("PRODUCTO %1").arg(i), codigo(i)});
+    }
+    for (const char* s : {"15110001", "15110002"})
+        c.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, cantidad, Padre) VALUES (?, ?, 300, 1, 1, ?)"),
+                  {QString::fromLatin1(s), QStringLiteral("OPCION ") + QString::fromLatin1(s), QString::fromLatin1(s)});
+    c.comando(QStringLiteral("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES (?, '15110001', 1, 'VARIABLE 1')"), {codigo(0)});
+    c.comando(QStringLiteral("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES (?, '15110002', 1, 'VARIABLE 2')"), {codigo(0)});
+    c.CommitTrans();
+}
+
+void medir(const QString& ruta)
+{
+    clsConnAdmin conn(ruta);
+    ConnAdmin = &conn;
+    Esquema::CrearOActualizar(conn);
+    sembrar(conn);
+    ImprimirComanda.clear();   // the tickets are another subsystem's cost
+    RegimenEstablecimiento = QStringLiteral("Simplificado");
+    FechaTrabajoTexto = DAO_Comandas().fechaTrabajo();
+    FechaTrabajo = QDate::fromString(FechaTrabajoTexto, Qt::ISODate);
+    PorcentajeServicio = 10;
+    PropinaActiva = true;
+    PreferenciasAutomaticas = true;
+    clsUsuario u;
+    u.setNombre(QStringLiteral("LUIS MESERO"));
+    u.setNick(QStringLiteral("LUIS"));
+    setUsuarioActual(u);
+    CargarListaProductosVenta();
+
+    EleccionesBanco elecciones;
+    CuentaPedido cuenta(elecciones);
+    // A table with 60 stored lines.
+    cuenta.IdMesaActual = QStringLiteral("5");
+    cuenta.ModoPedido = 2;
+    for (int i = 0; i < LineasMesa; ++i)
+        cuenta.AgregarProducto(*ProductoVenta(codigo(1 + i * 71)));
+    cuenta.GrabarComanda();
+
+    std::vector<double> abrir, abrirBare, agregar, agregarBare, grabar, grabarBare;
+    QElapsedTimer t;
+    const RegistroProducto& conGrupos = *ProductoVenta(codigo(0));
+    for (int v = 0; v < Vueltas; ++v) {
+        cuenta.Reinicio();
+        cuenta.IdMesaActual = QStringLiteral("5");
+        t.start();
+        cuenta.CargarCuentaMesa();
+        abrir.push_back(t.nsecsElapsed() / 1e6);
+
+        // The same lines read with their products, bare.
+        t.start();
+        Recordset rs = conn.Query(QStringLiteral(
+            "SELECT C.IDCOMANDA, C.ImpX, C.ImpVr, C.CodigoAB, C.Cantidad, C.Valor, C.NombreProducto, C.Detalle, C.Hora, P.Categoria, C.Mesero, "
+            "C.Detalle1, P.Precio1, P.Precio2, P.Precio3 FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+            "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND NOT C.Valor = 0 ORDER BY C.IDCOMANDA"), {QStringLiteral("5")});
+        abrirBare.push_back(t.nsecsElapsed() / 1e6);
+
+        cuenta.Reinicio();
+        cuenta.IdMesaActual = QStringLiteral("700");
+        cuenta.ModoPedido = 2;
+        t.start();
+        cuenta.AgregarProducto(conGrupos);
+        agregar.push_back(t.nsecsElapsed() / 1e6);
+        t.start();
+        conn.Query(QStringLiteral("SELECT Bloquear FROM PRODUCTOS WHERE CodigoAB = ?"), {conGrupos.CodigoAB});
+        conn.Query(QStringLiteral("SELECT 1 FROM PREFERENCIASX WHERE Categoria = ? OR Categoria = ? LIMIT 1"),
+                   {conGrupos.NombreProducto, conGrupos.Categoria});
+        agregarBare.push_back(t.nsecsElapsed() / 1e6);
+
+        for (int i = 1; i < LineasGrabar; ++i)
+            cuenta.AgregarProducto(*ProductoVenta(codigo(i * 13)));
+        const QString mesa = QString::number(10 + v);
+        cuenta.IdMesaActual = mesa;
+        t.start();
+        cuenta.GrabarComanda();
+        grabar.push_back(t.nsecsElapsed() / 1e6);
+
+        // The same rows bare: 10 lines read back for the outbox, 2 side dishes, one transaction.
+        const QVector<clsComandas> lineas = cuenta.LeerLineasPedido(0);
+        const QString otra = QStringLiteral("B") + mesa;
+        t.start();
+        conn.BeginTrans();
+        for (const clsComandas& l : lineas) {
+            Recordset fila = conn.Query(QStringLiteral(
+                "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, DespCoc, Desp, "
+                "Negocio, IdProducto, Hora, Valor, Detalle, ImprM, BImp, ImpX, ImpVr) VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', "
+                "'Y', 'X', ?, ?, ?, ?, ?, 'X', ?, ?, ?) RETURNING *"),
+                                        {l.CodigoAB, otra, l.NombreProducto, l.cantidad, FechaTrabajoTexto, l.Mesero, l.nick, l.Negocio,
+                                         l.IdProducto, l.Hora, l.valor, l.detalle, l.BImp, l.ImpX, l.ImpVr});
+            Encolar(fila, CodigoTabla::Comandas, QStringLiteral("A"));
+        }
+        for (int a = 0; a < 2; ++a)
+            conn.comando(QStringLiteral("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD) VALUES (1, '15110001', 1)"));
+        conn.CommitTrans();
+        grabarBare.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("motor: %s, catálogo de %d productos, %d vueltas\n", conn.motor() == Motor::SQLite ? "SQLite" : "PostgreSQL", Productos, Vueltas);
+    std::printf("abrir mesa de %d líneas:          %8.3f ms   (filas a mano %8.3f ms)\n", LineasMesa, mediana(abrir), mediana(abrirBare));
+    std::printf("agregar producto con 2 grupos:    %8.3f ms   (filas a mano %8.3f ms)\n", mediana(agregar), mediana(agregarBare));
+    std::printf("Grabar %d líneas nuevas:          %8.3f ms   (filas a mano %8.3f ms, %.2f×)\n", LineasGrabar, mediana(grabar),
+                mediana(grabarBare), mediana(grabar) / std::max(1e-9, mediana(grabarBare)));
+    ConnAdmin = nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    setRutaPrograma(dir.path());
+    medir(dir.filePath(QStringLiteral("Pelmar.db")));
+    const QByteArray servidor = argc > 1 ? QByteArray(argv[1]) : qgetenv("PELMAR_PG_TEST");
+    if (servidor.isEmpty())
+        return 0;
+    const QString base = QString::fromLocal8Bit(servidor);
+    const QString esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
+    clsConnAdmin(base).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
+    medir(base + (base.contains(u'?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + esquema);
+    clsConnAdmin(base).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
+    return 0;
+}

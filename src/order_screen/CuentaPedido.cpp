@@ -1,0 +1,720 @@
+#include "order_screen/CuentaPedido.h"
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/ListaProductosVenta.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "order_screen/DAO_PreferenciasX.h"
+#include "order_screen/ErroresPedido.h"
+#include "orders/DAO_Comandas.h"
+#include "orders/Numeros.h"
+#include "orders/PreciosEnMemoria.h"
+#include "parties/DAO_Terceros.h"
+#include "printing/pos/imprimir.h"
+#include "shell/Dao_Pw.h"
+#include "shell/Utilidades.h"
+#include "shell/clsUsuario.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace cuenta_pedido {
+
+const QString kMostrador = QStringLiteral("MOSTRADOR");
+const QString kDomicilio = QStringLiteral("DOMICILIO");
+
+// The product row's own blocked flag now: the catalogue's may be older.
+bool bloqueadoAhora(const QString& codigo)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Bloquear FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
+    return !rs.Eof() && ValorNumerico(rs.Field(0)) != 0;
+}
+
+// The option groups of a product's recipe, in text order; one empty name when none.
+QStringList gruposReceta(const QString& codigo)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT DISTINCT Tipo FROM RZS WHERE IdProducto = ? AND Tipo LIKE 'VARIABLE%' ORDER BY Tipo"), {codigo});
+    QStringList r;
+    for (const QVariantList& f : rs.Filas())
+        r << f.at(0).toString();
+    return r.isEmpty() ? QStringList{QString()} : r;
+}
+
+} // namespace cuenta_pedido
+
+using namespace cuenta_pedido;
+
+
+QString CortarCaracteres(const QString& texto, int n)
+{
+    if (texto.size() <= n)
+        return texto;
+    int corte = n;
+    if (corte > 0 && texto.at(corte - 1).isHighSurrogate())
+        --corte;
+    return texto.left(corte);
+}
+
+double ValorMoneda(double valor)
+{
+    return NumeroDeTexto(FormatoMoneda(valor)).value_or(0);
+}
+
+CuentaPedido::CuentaPedido(Elecciones& elecciones) : e(elecciones)
+{
+    LimpiarPedido();
+}
+
+int CuentaPedido::ModoInicial()
+{
+    if (ComandaCodigos || ModoFuncionamiento == 4)
+        return 3;
+    if (ComandaSoloMostrador)
+        return 2;
+    return 1;
+}
+
+void CuentaPedido::LimpiarPedido()
+{
+    Mesero = QStringLiteral("Mesero");
+    ComandasTraslado.clear();
+    PorcentajeDescuentoCuenta = 0;
+    ValorDescuentoCuenta = 0;
+    DescuentoProductos = 0;
+    Lineas.clear();
+    // Side dishes belong to the grid's lines: the saved ones were stored with them.
+    AdicionalesCuenta.clear();
+    Totales.clear();
+    CantidadGroupon = 0;
+    AsignarRecomendadorVisible = true;
+    AsignarClienteVisible = true;
+}
+
+void CuentaPedido::Reinicio()
+{
+    IdClienteCuenta = 0;
+    IdRecomendadoCuenta = 0;
+    NombreRecomendador.clear();
+    DocumentoRecomendador.clear();
+    ValorCuenta = 0;
+    ValorPropina = 0;
+    IdMesaActual.clear();
+    MesaLibre = false;
+    Aviso.clear();
+    Cliente = {};
+    Domicilio = {};
+    DetalleDomicilio.clear();
+    TerceroCuenta = RegistroTercero();
+    ListaPrecioCuenta = 0;
+    ModoPedido = ModoInicial();
+    LimpiarPedido();
+    if (ModoPedido == 3)
+        IdMesaActual = kMostrador;
+    else if (ModoPedido == 2)
+        IniciarMostrador();
+}
+
+QString CuentaPedido::Etiqueta() const
+{
+    if (IdMesaActual == kMostrador || IdMesaActual == kDomicilio)
+        return IdMesaActual;
+    return EtiquetaNombreMesa(IdMesaActual).trimmed();
+}
+
+bool CuentaPedido::CargarCuentaMesa()
+{
+    int numero = 0;
+    QString mesa = IdMesaActual;
+    // Every stored line on its own row, whatever the bills group.
+    const RegistroFactura f = DAO_Comandas().getResumenFactura(numero, mesa, 0, false);
+    AsignarClienteVisible = true;
+    ValorCuenta = 0;
+    ValorPropina = 0;
+    if (f.Lineas.size() <= 1)
+        return false;
+    Lineas.clear();
+    AdicionalesCuenta.clear();
+    Mesero = f.NombreMesero;
+    QHash<QString, RegistroProducto> productos;
+    for (int i = 1; i < f.Lineas.size(); ++i) {
+        const RegistroComanda& c = f.Lineas[i];
+        auto it = productos.find(c.CodigoABTexto);
+        if (it == productos.end()) {
+            const RegistroProducto* v = ProductoVenta(c.CodigoABTexto);
+            it = productos.insert(c.CodigoABTexto, v ? *v : DAO_Productos().getProducto(c.CodigoABTexto));
+        }
+        const RegistroProducto& p = *it;
+        LineaPedido l;
+        l.Codigo = c.CodigoABTexto;
+        l.Nombre = c.NombreProducto;
+        l.Cnt = std::abs(c.Cantidad);
+        l.Valor = c.Valor;
+        l.ImpuestoNombre = c.ImpX;
+        l.ImpuestoValor = c.ImpVr;
+        l.Mesero = c.Mesero;
+        l.IdComanda = c.IdComanda;
+        l.Detalle = c.Detalle;
+        l.Area = c.Negocio;
+        l.Fila = i;
+        l.Descuento = NumerosComanda::Leer(c.Descuento);
+        if (l.DescuentoValor() > 0 && l.Valor != 0)
+            l.pDescuento = 1 - l.DescuentoValor() / l.Valor;
+        l.Categoria = c.Categoria;
+        // A line without quantity counts as one unit.
+        const double unidades = l.Cnt != 0 ? l.Cnt : 1;
+        l.PrecioBase = std::abs(l.Valor / unidades);
+        l.ImpuestoBase = std::abs(l.ImpuestoValor / unidades);
+        for (int k = 0; k < 9; ++k) {
+            l.PrecioLista[size_t(k)] = p.Precio[size_t(k)];
+            l.ImpuestoLista[size_t(k)] = p.ImpVrPrecio[size_t(k)];
+        }
+        Lineas << l;
+    }
+    contarGroupon();
+    CalculoTotalesCuenta(-1);
+    if (f.Cliente.Nombre.isEmpty()) {
+        Cliente = {};
+    } else if (f.ClaseMesa != 2) {
+        Cliente = {f.Cliente.Nombre, f.Cliente.Telefono1, f.Cliente.Direccion};
+        AsignarClienteVisible = false;
+    } else {
+        Domicilio = {f.Cliente.Nombre, f.Cliente.Telefono1, f.Cliente.Direccion};
+        DetalleDomicilio = f.DatosDomicilio.trimmed();
+    }
+    return true;
+}
+
+int CuentaPedido::siguienteFila() const
+{
+    int f = 0;
+    for (const LineaPedido& l : Lineas)
+        f = std::max(f, l.Fila);
+    return f + 1;
+}
+
+void CuentaPedido::contarGroupon()
+{
+    double n = 0;
+    for (const LineaPedido& l : Lineas)
+        if (l.Nombre.trimmed().toUpper() == QLatin1String("GROUPON"))
+            n += l.Cnt;
+    CantidadGroupon = int(n);
+}
+
+void CuentaPedido::anotar(LineaPedido& l, const QString& texto)
+{
+    l.Detalle = l.Detalle.isEmpty() ? texto : l.Detalle + QStringLiteral("\r\n") + texto;
+}
+
+RegistroProducto CuentaPedido::ProductoCompleto(const QString& codigo)
+{
+    if (const RegistroProducto* p = ProductoVenta(codigo))
+        return *p;
+    RegistroProducto p = DAO_Productos().getProducto(codigo);
+    if (!p.NombreProducto.isEmpty())
+        p.GruposAcompanamiento = gruposReceta(p.CodigoAB);
+    return p;
+}
+
+bool CuentaPedido::AgregarProducto(const RegistroProducto& p)
+{
+    if (p.PrecioUnidad == 0) {
+        MsgInformacion(QStringLiteral("El valor del producto ") + p.NombreProducto + QStringLiteral(" es cero, revise"));
+        return false;
+    }
+    if (!p.Vendible()) {
+        MsgInformacion(p.MotivoNoVendible);
+        return false;
+    }
+    if (p.Bloquear || bloqueadoAhora(p.CodigoAB)) {
+        MsgInformacion(QStringLiteral("El producto ") + p.NombreProducto + QStringLiteral(" está bloqueado"));
+        return false;
+    }
+    LineaPedido l;
+    l.Codigo = p.CodigoAB;
+    l.Cnt = 1;
+    l.Nombre = p.NombreProducto;
+    l.Fila = siguienteFila();
+    l.Area = p.Negocio;
+    l.Categoria = p.Categoria;
+    const double precio = p.PrecioVenta != 0 ? p.PrecioVenta : p.PrecioUnidad;
+    l.Valor = ValorMoneda(precio);
+    l.ImpuestoValor = p.ImpVr;
+    l.ImpuestoNombre = p.Descripcion;
+    l.PrecioBase = precio;
+    l.ImpuestoBase = p.ImpVr;
+    for (int k = 0; k < 9; ++k) {
+        l.PrecioLista[size_t(k)] = p.Precio[size_t(k)];
+        l.ImpuestoLista[size_t(k)] = p.ImpVrPrecio[size_t(k)];
+    }
+    if (!p.GruposAcompanamiento.isEmpty() && !p.GruposAcompanamiento.first().isEmpty())
+        for (const QString& grupo : p.GruposAcompanamiento) {
+            const OpcionElegida o = e.OpcionGrupo(p.CodigoAB, grupo);
+            if (!o.Elegida())
+                continue;
+            clsAcompanamientos a;
+            a.CodigoProducto = p.CodigoAB;
+            a.CodigoAcompanamiento = o.Codigo;
+            a.cantidad = o.Cantidad;
+            a.fila = l.Fila;
+            AdicionalesCuenta << a;
+            anotar(l, o.Nombre);
+        }
+    if (PreferenciasAutomaticas && DAO_PreferenciasX().TienePreferencias(p.Categoria, p.NombreProducto)) {
+        const QString d = e.DetallePedido(p.NombreProducto, p.Categoria);
+        if (!d.isEmpty())
+            anotar(l, d);
+    }
+    Lineas << l;
+    contarGroupon();
+    CalculoTotalesCuenta(-1);
+    return true;
+}
+
+bool CuentaPedido::AgregarPorCodigoBarras(const QString& codigoBarras)
+{
+    const RegistroProducto p = DAO_Productos().getProductoCodigoBarras(codigoBarras);
+    if (p.NombreProducto.isEmpty())
+        return false;
+    AgregarProducto(ProductoCompleto(p.CodigoAB));
+    return true;
+}
+
+bool CuentaPedido::AgregarPorCodigo(const QString& codigo)
+{
+    return AgregarProducto(ProductoCompleto(codigo));
+}
+
+void CuentaPedido::AgregarPreferencias()
+{
+    if (Lineas.isEmpty())
+        return;
+    LineaPedido& l = Lineas.last();
+    if (!DAO_PreferenciasX().TienePreferencias(l.Categoria, l.Nombre))
+        return;
+    const QString d = e.DetallePedido(l.Nombre, l.Categoria);
+    if (!d.isEmpty())
+        anotar(l, d);
+}
+
+bool CuentaPedido::CambiarCantidadProducto(double cantidad, int fila)
+{
+    if (!valida(fila)) {
+        MsgInformacion(QStringLiteral("No hay una línea a la que cambiar la cantidad"));
+        return false;
+    }
+    if (!(cantidad > 0) || !std::isfinite(cantidad)) {
+        MsgInformacion(QStringLiteral("Cantidad no valida"));
+        return false;
+    }
+    LineaPedido& l = Lineas[fila];
+    l.Cnt = cantidad;
+    l.Valor = ValorMoneda(l.PrecioBase * cantidad);
+    l.ImpuestoValor = l.ImpuestoBase * cantidad;
+    CalculoTotalesCuenta(-1);
+    return true;
+}
+
+bool CuentaPedido::PedirCantidad(int fila, const QString& titulo)
+{
+    if (!valida(fila))
+        return false;
+    const auto n = PedirNumero(QStringLiteral("Cantidad"), titulo, 1);
+    if (!n)
+        return false;
+    return CambiarCantidadProducto(*n, fila);
+}
+
+bool CuentaPedido::DescuentoLinea(int fila)
+{
+    if (!valida(fila))
+        return false;
+    const DescuentoElegido d = e.Descuento();
+    LineaPedido& l = Lineas[fila];
+    double descuento = 0;
+    if (d.Porcentaje > 0)
+        descuento = l.Valor * d.Porcentaje / 100;
+    else if (d.Valor > 0)
+        descuento = d.Valor;
+    if (descuento > l.Valor) {
+        MsgInformacion(QStringLiteral("Esta haciendo un descuento por un valor mayor al del producto "));
+        return false;
+    }
+    descuento = ValorMoneda(descuento);
+    l.Descuento = descuento;
+    if (ModoPedido == 1 && l.Guardada())
+        DAO_Comandas().setDescuentoComanda(l.IdComanda, descuento);
+    CalculoTotalesCuenta(-1);
+    return true;
+}
+
+bool CuentaPedido::DescuentoCuenta()
+{
+    const DescuentoElegido d = e.Descuento();
+    if (d.Porcentaje > 0) {
+        PorcentajeDescuentoCuenta = d.Porcentaje;
+    } else if (d.Valor > 0) {
+        // The percentage of the account before any account discount.
+        const double total = TotalesCuenta::Calcular(Lineas, TotalesCuenta::EntradaActual(IdMesaActual, 0, CantidadGroupon, -1)).ValorCuenta;
+        if (total <= 0) {
+            MsgInformacion(QStringLiteral("La cuenta no tiene valor: no se le puede hacer un descuento por valor"));
+            return false;
+        }
+        if (d.Valor > total) {
+            MsgInformacion(QStringLiteral("El descuento es mayor que el valor de la cuenta"));
+            return false;
+        }
+        PorcentajeDescuentoCuenta = d.Valor * 100 / total;
+    } else {
+        PorcentajeDescuentoCuenta = 0;
+    }
+    ValorDescuentoCuenta = 0;
+    CalculoTotalesCuenta(-1);
+    return true;
+}
+
+void CuentaPedido::EditarDetalle(int fila, const QString& texto)
+{
+    if (!valida(fila))
+        return;
+    const QString nota = CortarCaracteres(texto, 100);
+    LineaPedido& l = Lineas[fila];
+    if (ModoPedido == 1 && l.Guardada())
+        DAO_Comandas().setDetalleComanda(l.IdComanda, nota);
+    l.Detalle = nota;
+}
+
+bool CuentaPedido::EliminarLinea(int fila)
+{
+    if (ModoPedido != 2 || !valida(fila) || Lineas[fila].Guardada())
+        return false;
+    const int clave = Lineas[fila].Fila;
+    Lineas.removeAt(fila);
+    for (int i = int(AdicionalesCuenta.size()) - 1; i >= 0; --i)
+        if (AdicionalesCuenta[i].fila == clave)
+            AdicionalesCuenta.removeAt(i);
+    contarGroupon();
+    CalculoTotalesCuenta(-1);
+    return true;
+}
+
+void CuentaPedido::AplicarListaPrecio(int lista)
+{
+    for (LineaPedido& l : Lineas) {
+        double precio = l.PrecioBase, impuesto = l.ImpuestoBase;
+        if (lista >= 1 && lista <= 9) {
+            const std::optional<double> p = l.PrecioLista[size_t(lista - 1)];
+            if (p) {
+                if (*p <= 0)
+                    continue;
+                precio = *p;
+                impuesto = l.ImpuestoLista[size_t(lista - 1)].value_or(0);
+            }
+        } else if (l.PrecioBase <= 0) {
+            continue;
+        }
+        l.Valor = ValorMoneda(precio * l.Cnt);
+        l.ImpuestoValor = l.Cnt * impuesto;
+    }
+    CalculoTotalesCuenta(-1);
+}
+
+void CuentaPedido::CalculoTotalesCuenta(double propina)
+{
+    const TotalesCuenta::Resultado r =
+        TotalesCuenta::Calcular(Lineas, TotalesCuenta::EntradaActual(IdMesaActual, PorcentajeDescuentoCuenta, CantidadGroupon, propina));
+    ValorCuenta = r.ValorCuenta;
+    ValorPropina = r.ValorPropina;
+    ValorDescuentoCuenta = r.ValorDescuentoCuenta;
+    DescuentoProductos = r.DescuentoProductos;
+    if (r.Calculado)
+        Totales = r.Filas;
+}
+
+QVector<clsComandas> CuentaPedido::LeerLineasPedido(int vendedor) const
+{
+    RegistroUsuario v;
+    if (vendedor != 0)
+        v = Dao_Pw().getPw(vendedor);
+    const clsUsuario& u = UsuarioActual();
+    const QString hora = Ahora();
+    const int minuto = int(MinutosJornadaHora());
+    QVector<clsComandas> r;
+    r.reserve(Lineas.size());
+    for (const LineaPedido& l : Lineas) {
+        clsComandas c;
+        c.id = l.Guardada() ? l.IdComanda : l.Fila;
+        c.NombreProducto = l.Nombre;
+        c.cantidad = -l.Cnt;
+        c.valor = l.Valor;
+        c.ImpX = l.ImpuestoNombre.isEmpty() ? QStringLiteral("0") : l.ImpuestoNombre;
+        c.ImpVr = RedondearPar(l.ImpuestoValor, 4);
+        c.BImp = l.Valor - c.ImpVr;
+        c.idmesa = IdMesaActual;
+        c.Fecha = FechaTrabajo;
+        c.Hora = hora;
+        c.estado = QStringLiteral("Pendiente");
+        c.detalle = CortarCaracteres(l.Detalle, 250);
+        c.CodigoAB = l.Codigo;
+        if (!l.Mesero.isEmpty()) {
+            c.Mesero = l.Mesero;
+            c.nick = u.nick();
+        } else if (vendedor != 0) {
+            c.Mesero = v.Nombre;
+            c.nick = v.nick;
+        } else {
+            c.Mesero = u.Nombre();
+            c.nick = u.nick();
+        }
+        c.Concepto = QStringLiteral("Ventas");
+        c.IdProducto = minuto;
+        c.idComandServer = l.Fila;
+        c.Negocio = l.Area;
+        c.ok = QStringLiteral("0");
+        c.desp = QStringLiteral("X");
+        c.despCoc = QStringLiteral("Y");
+        c.descuento = l.DescuentoValor();
+        r << c;
+    }
+    return r;
+}
+
+bool CuentaPedido::GrabarComanda()
+{
+    if (Lineas.isEmpty()) {
+        MsgInformacion(QStringLiteral("No hay productos para grabar"));
+        return false;
+    }
+    if (IdMesaActual.trimmed().isEmpty()) {
+        MsgInformacion(QStringLiteral("El pedido no tiene mesa"));
+        return false;
+    }
+    DAO_Comandas dao;
+    int personas = 0;
+    QString mesa = IdMesaActual;
+    QString medioPago;
+    if (IdMesaActual != kDomicilio) {
+        if (NumeroPersonasComanda && MesaLibre)
+            while (const auto n = PedirNumero(QStringLiteral("Numero de personas"), QStringLiteral("Numero de personas"), 1)) {
+                if (*n >= 0 && *n < 1000) {
+                    personas = int(EnteroPar(*n));
+                    break;
+                }
+                MsgInformacion(QStringLiteral("Numero de personas no valido"));
+            }
+    } else {
+        // Numbered now; a full range refuses the delivery and keeps the order on the screen.
+        if (!ErroresPedido::Atrapar(QStringLiteral("Grabar"), [&] { mesa = QString::number(dao.getMesaDomicilioSiguiente()); }))
+            return false;
+        medioPago = e.MedioPago();
+    }
+    int vendedor = 0;
+    if (AsignarVentasEmpleado || AsignaVentaMostrador)
+        vendedor = e.Empleado(QStringLiteral("MESERO, CAJERO"));
+    const QString anterior = IdMesaActual;
+    IdMesaActual = mesa;
+    QVector<clsComandas> lineas = LeerLineasPedido(vendedor);
+    const bool grabado = ErroresPedido::Atrapar(QStringLiteral("Grabar"), [&] {
+        dao.setCuentaMesa(lineas, mesa, AdicionalesCuenta, IdClienteCuenta, personas, IdRecomendadoCuenta, false);
+    });
+    if (!grabado) {
+        IdMesaActual = anterior;
+        return false;
+    }
+    if (!medioPago.isEmpty())
+        ErroresPedido::Atrapar(QStringLiteral("Grabar"),
+                               [&] { dao.setDetalleDomicilio(mesa, QStringLiteral("Pago en ") + medioPago); });
+    return true;
+}
+
+void CuentaPedido::ImprimirPreCuenta()
+{
+    // The tip goes in without a question unless the setting asks it; never asked for a delivery.
+    const bool preguntar = PropinaAntesImprimir.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || PropinaAntesImprimir == QLatin1String("1");
+    const bool conPropina = TotalesCuenta::EsDomicilio(IdMesaActual) || !preguntar
+        || MsgPregunta(QStringLiteral("¿Desea incluir la propina en la cuenta?"));
+    const QString medioPago = MedioPagoPreCuenta ? e.MedioPago() : QString();
+    auto prefactura = [&] {
+        imprimir().PreFactura(IdMesaActual, ValorDescuentoCuenta, 0, 0, conPropina, medioPago, false, CantidadGroupon, 0);
+    };
+    if (CuantasListasPrecio <= 0) {
+        prefactura();
+        return;
+    }
+    ListaPrecioCuenta = e.ListaPrecio();
+    if (ListaPrecioCuenta < 1) {
+        prefactura();
+        return;
+    }
+    // The bill reads the account repriced in memory; the stored prices stay.
+    AplicarListaPrecio(ListaPrecioCuenta);
+    const PreciosEnMemoria precios(IdMesaActual, LeerLineasPedido(0));
+    prefactura();
+}
+
+QVector<clsComandas> CuentaPedido::LineasParaPago()
+{
+    if (IdMesaActual != kMostrador && CuantasListasPrecio <= 0)
+        return {};
+    const int vendedor = AsignaVentaMostrador ? e.Empleado(QStringLiteral("MESERO, CAJERO")) : 0;
+    return LeerLineasPedido(vendedor);
+}
+
+void CuentaPedido::IniciarMostrador()
+{
+    IdMesaActual = kMostrador;
+}
+
+bool CuentaPedido::IniciarDomicilio()
+{
+    const TerceroElegido t = e.ClienteDomicilio();
+    if (!t.Elegido())
+        return false;
+    AsignarClienteVisible = false;
+    Cliente = {t.Nombre, t.Telefono, t.Direccion};
+    IdClienteCuenta = t.Id;
+    DetalleDomicilio.clear();
+    IdMesaActual = kDomicilio;
+    if (ValorCuenta > 0)
+        CalculoTotalesCuenta(-1);
+    ModoPedido = 2;
+    return true;
+}
+
+bool CuentaPedido::AsignarCliente()
+{
+    if (IdMesaActual.isEmpty())
+        return false;
+    const TerceroElegido t = e.Cliente();
+    if (!t.Elegido())
+        return false;
+    const RegistroTercero r = DAO_Terceros().CargarTercero(t.Id);
+    AsignarClienteVisible = false;
+    Cliente = {t.Nombre, r.Telefono1, r.Direccion};
+    IdClienteCuenta = t.Id;
+    TerceroCuenta = r;
+    // A stored account takes its customer at once; new lines take it when saved or paid.
+    if (IdMesaActual != kMostrador && IdMesaActual != kDomicilio)
+        DAO_Comandas().setClienteFactura(t.Id, 0, IdMesaActual);
+    if (ValorCuenta > 0)
+        CalculoTotalesCuenta(-1);
+    return true;
+}
+
+bool CuentaPedido::AsignarRecomendador()
+{
+    const TerceroElegido t = e.Recomendador();
+    if (!t.Elegido())
+        return false;
+    const RegistroTercero r = DAO_Terceros().CargarTercero(t.Id);
+    AsignarRecomendadorVisible = false;
+    NombreRecomendador = t.Nombre;
+    DocumentoRecomendador = r.IdDocumento;
+    IdRecomendadoCuenta = t.Id;
+    if (!IdMesaActual.isEmpty() && IdMesaActual != kMostrador && IdMesaActual != kDomicilio)
+        DAO_Comandas().setRecomendadorFactura(t.Id, 0, IdMesaActual);
+    if (ValorCuenta > 0)
+        CalculoTotalesCuenta(-1);
+    return true;
+}
+
+void CuentaPedido::IniciarTrasladoMesa()
+{
+    ModoPedido = 4;
+    Aviso = QStringLiteral("Seleccione la mesa destino");
+}
+
+void CuentaPedido::IniciarTrasladoProductos()
+{
+    ModoPedido = 5;
+    ComandasTraslado.clear();
+    Aviso = QStringLiteral("Seleccione los productos de la mesa ") + IdMesaActual + QStringLiteral(" y luego seleccione la mesa destino");
+}
+
+bool CuentaPedido::Elegida(int fila) const
+{
+    if (!valida(fila))
+        return false;
+    for (const LineaTraslado& t : ComandasTraslado)
+        if (t.Fila == Lineas[fila].Fila)
+            return true;
+    return false;
+}
+
+bool CuentaPedido::ElegirLineaTraslado(int fila, const QString& textoCelda)
+{
+    if (ModoPedido != 5 || !valida(fila))
+        return false;
+    const clsUsuario& u = UsuarioActual();
+    const LineaPedido& l = Lineas[fila];
+    const bool puede = (!u.nick().isEmpty() && textoCelda == u.nick()) || u.FuncionActiva(QStringLiteral("Trasladar Productos Comandas"));
+    const double cantidad = double(EnteroPar(l.Cnt));
+    if (!puede || cantidad <= 0 || !l.Guardada())
+        return false;
+    for (int i = 0; i < ComandasTraslado.size(); ++i)
+        if (ComandasTraslado[i].Fila == l.Fila) {
+            ComandasTraslado.removeAt(i);
+            return true;
+        }
+    ComandasTraslado << LineaTraslado{l.IdComanda, l.Nombre, cantidad, l.Fila};
+    return true;
+}
+
+QString CuentaPedido::TextoTraslado() const
+{
+    if (ComandasTraslado.isEmpty())
+        return QStringLiteral("Click Derecho Traslado de Mesa");
+    QString t = QStringLiteral("Trasladando ");
+    for (const LineaTraslado& c : ComandasTraslado)
+        for (const LineaPedido& l : Lineas)
+            if (l.Fila == c.Fila)
+                t += QStringLiteral("\r\n") + TextoNumero(l.Cnt) + QLatin1Char('\t') + l.Codigo;
+    return t;
+}
+
+bool CuentaPedido::TrasladarMesaA(const QString& destino)
+{
+    if (destino.trimmed().isEmpty() || destino.compare(IdMesaActual, Qt::CaseInsensitive) == 0) {
+        MsgInformacion(QStringLiteral("La mesa destino es la misma mesa de origen"));
+        return false;
+    }
+    DAO_Comandas().TransladarMesa(IdMesaActual, destino);
+    return true;
+}
+
+bool CuentaPedido::TrasladarProductosA(const QString& destino)
+{
+    if (ComandasTraslado.isEmpty())
+        return false;
+    if (destino.trimmed().isEmpty() || destino.compare(IdMesaActual, Qt::CaseInsensitive) == 0) {
+        MsgInformacion(QStringLiteral("La mesa destino es la misma mesa de origen"));
+        return false;
+    }
+    DAO_Comandas dao;
+    QHash<int, double> movido;   // units already moved of each line
+    for (const LineaTraslado& t : ComandasTraslado) {
+        const double disponible = t.Cantidad - movido.value(t.IdComanda);
+        if (disponible <= 0)
+            continue;
+        double cantidad = 1;
+        if (t.Cantidad != 1) {
+            std::optional<double> n;
+            while ((n = PedirNumero(QStringLiteral("Cantidad a trasladar ") + t.Nombre, QStringLiteral("Traslado de producto"), 1))) {
+                if (*n > disponible)
+                    MsgInformacion(QStringLiteral("La cantidad trasladada de ") + t.Nombre + QStringLiteral(" no es consistente"));
+                else if (!(*n > 0))
+                    MsgInformacion(QStringLiteral("Cantidad no valida"));
+                else
+                    break;
+            }
+            if (!n)
+                continue;   // the person gave up on this line
+            cantidad = *n;
+        }
+        dao.TrasladarProducto(t.IdComanda, destino, cantidad);
+        movido[t.IdComanda] += cantidad;
+    }
+    return true;
+}

@@ -1,0 +1,55 @@
+#include "order_screen/MenuPedido.h"
+#include "shell/clsUsuario.h"
+
+QStringList MenuPedido::Comandos(const Situacion& s, const clsUsuario& u)
+{
+    QStringList c;
+    auto si = [&c](bool condicion, const char* caption) {
+        if (condicion)
+            c << QString::fromUtf8(caption);
+    };
+    auto f = [&u](const char* funcion) { return u.FuncionActiva(QString::fromUtf8(funcion)); };
+    const bool corrige = f("Eliminar Comandas Despachadas") || f("Eliminar Comandas No Despachadas");
+    if (s.Modo == 2 || s.Modo == 3) {
+        si(!s.PreferenciasAutomaticas, "Preferencias");
+        if (s.IdMesa != QLatin1String("MOSTRADOR")) {
+            c << QStringLiteral("Grabar");
+        } else {
+            si(f("Registrar Descuento"), "Descuento");
+            si(f("Cerrar Cuentas"), "Pagar");
+            si(corrige, "Corregir");
+            si(f("Abrir Cajon Monedero"), "Monedero");
+        }
+    } else if (s.ValorCuenta > 0 && !s.IdMesa.isEmpty()) {
+        if (u.Nombre() == s.MeseroMesa || s.RegistroComandasAbierto)
+            c << QStringLiteral("Cargar Productos") << QStringLiteral("Trasladar toda la mesa") << QStringLiteral("Trasladar productos");
+        si(f("Imprimir Pre-Cuenta"), "Imprimir Cuenta");
+        si(f("Registrar Descuento"), "Descuento");
+        si(f("Cerrar Cuentas"), "Pagar");
+    } else if (!s.IdMesa.isEmpty()) {
+        c << QStringLiteral("Grabar");
+    } else {
+        si(f("Registrar Domicilios"), "Domicilios");
+        si(f("Cerrar Cuentas"), "Mostrador");
+        si(corrige, "Corregir");
+        si(f("Abrir Cajon Monedero"), "Monedero");
+        si(u.EntidadActiva(QStringLiteral("Reservas")), "Reservas");
+        c << QStringLiteral("Pendientes");
+    }
+    si(f("Cerrar Cuentas"), "Ultima factura");
+    si(f("Consultar Facturas"), "Lista facturas");
+    c << QStringLiteral("Reiniciar") << QStringLiteral("Salir");
+    return c;
+}
+
+int MenuPedido::PosicionImagen(int comandos)
+{
+    return comandos > 11 ? 1 : 7;
+}
+
+QString MenuPedido::ClaveImagen(const QString& caption)
+{
+    QString k = caption;
+    k.remove(QLatin1Char(' '));
+    return k;
+}

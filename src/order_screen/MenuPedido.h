@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class clsUsuario;
+
+// The command menu of the order screen: which captions show, in order, for the screen's mode,
+// the account shown, the signed-in user's rights and the settings.
+namespace MenuPedido {
+
+struct Situacion {
+    int Modo = 1;                   // 2 or 3 while products are taken
+    QString IdMesa;                 // "" when no account is chosen
+    double ValorCuenta = 0;         // above 0: a stored account is shown
+    QString MeseroMesa;             // waiter of the stored account (only read when one is shown)
+    bool PreferenciasAutomaticas = false;
+    bool RegistroComandasAbierto = false;
+};
+
+QStringList Comandos(const Situacion& s, const clsUsuario& usuario);
+// Position of the pictures: beside the captions (1) with more than 11 commands, else above (7).
+int PosicionImagen(int comandos);
+// Key of a command's picture: its caption without blanks.
+QString ClaveImagen(const QString& caption);
+}

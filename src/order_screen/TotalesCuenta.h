@@ -1,0 +1,47 @@
+#pragma once
+#include "order_screen/LineaPedido.h"
+
+#include <QString>
+#include <QVector>
+
+// The totals of the account under the order grid: line discounts, account discount, base and
+// tax of each tax, the total, then the delivery fee or the tip with the total added.
+namespace TotalesCuenta {
+
+struct Fila {
+    QString Etiqueta;
+    double Valor = 0;
+    QString Texto;      // the amount as money text
+};
+
+struct Entrada {
+    QString IdMesa;                     // decides delivery fee or tip
+    double PorcentajeDescuento = 0;     // account discount in percent
+    int CantidadGroupon = 0;
+    double Propina = -1;                // below 0: from the service percentage
+    // Settings, as the globals hold them.
+    bool PropinaActiva = false;
+    int PorcentajeServicio = 0;
+    bool PropinaMostrador = false;
+    double ValorDomicilio = 3000;
+    double PropinaGroupon = 0;          // tip per groupon unit: nothing gives it a value
+};
+
+struct Resultado {
+    bool Calculado = false;             // false with no line: the rows shown stay as they were
+    QVector<Fila> Filas;
+    double ValorCuenta = 0;
+    double ValorPropina = 0;            // the tip, or the delivery fee of a delivery
+    double ValorDescuentoCuenta = 0;
+    double DescuentoProductos = 0;
+};
+
+// The entry with the settings of the run.
+Entrada EntradaActual(const QString& idMesa, double porcentajeDescuento, int cantidadGroupon, double propina);
+Resultado Calcular(const QVector<LineaPedido>& lineas, const Entrada& e);
+// Tax descriptions in the order their groups are listed: empty first, numbers by value, then
+// texts without regard to case.
+bool AntesImpuesto(const QString& a, const QString& b);
+// The account is a delivery: a delivery number (2000 and up) or one being taken.
+bool EsDomicilio(const QString& idMesa);
+}

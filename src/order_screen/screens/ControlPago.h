@@ -1,0 +1,25 @@
+#pragma once
+#include "orders/clsAcompanamientos.h"
+#include "orders/clsComandas.h"
+
+#include <QVector>
+#include <QWidget>
+
+// The payment control as the order screen hosts it: the screen hands it the account and hears
+// when the payment ends and when the tip changes. The payment subsystem gives the control.
+class ControlPago : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    virtual void cargaMediosPago() = 0;
+    // The account: its id, customer, recommender, discount (amount and percentage), the lines
+    // when the control works from them (empty: from the stored account), their side dishes (the
+    // control may replace them), the total and the tip.
+    virtual void CargaCuenta(QString& Mesa, int& idTercero, int& idRecomendadoCuenta, double& valorDescuento, double& porcentajeDescuento,
+                             QVector<clsComandas>& pedidoOrigen, QVector<clsAcompanamientos>& adicionalesOrigen, double& valorCuentaOrigen,
+                             double& valorPropinaOrigen) = 0;
+
+signals:
+    void Finalizar(bool& ok);
+    void CambioPropina(double& propina);
+};

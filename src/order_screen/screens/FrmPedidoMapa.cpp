@@ -1,0 +1,370 @@
+// The floor plan of the order screen: zones, tables and their colours, the pending counter
+// sales over the map and the pending deliveries in the second tab.
+#include "order_screen/screens/FrmPedido.h"
+#include "data/Interlocutor.h"
+#include "data/VariablesEntorno.h"
+#include "order_screen/ErroresPedido.h"
+#include "order_screen/ListasPedido.h"
+#include "order_screen/MapaMesas.h"
+#include "orders/DAO_Comandas.h"
+#include "shell/clsUsuario.h"
+#include "ui/grids/GrillaFlex.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/ColorGuardado.h"
+#include "ui/touch/Twips.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScroller>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace frm_pedido_mapa {
+
+QColor colorMesa(MapaMesas::Estado e)
+{
+    return ColorGuardado::aQColor(MapaMesas::Color(e));
+}
+
+QFont fuenteMapa(int puntos, bool negrita = true)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(puntos);
+    f.setBold(negrita);
+    return f;
+}
+
+void prepararListaMapa(GrillaFlex* g)
+{
+    g->setFont(fuenteMapa(13, false));
+    g->verticalHeader()->setDefaultSectionSize(46);
+    g->setSelectionMode(1);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QScroller::grabGesture(g->viewport(), QScroller::LeftMouseButtonGesture);
+}
+
+} // namespace frm_pedido_mapa
+
+using namespace frm_pedido_mapa;
+
+
+void FrmPedido::construirMapa()
+{
+    SSTMapaMesas = new QTabWidget(this);
+    SSTMapaMesas->setFont(fuenteMapa(12));
+    SSTMapaMesas->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: 40px; min-width: 180px; }"));
+
+    auto* mapa = new QWidget;
+    frmZonas = new QGroupBox(QStringLiteral("Zonas o Pisos del Negocio"), mapa);
+    frmZonas->setFixedHeight(86);
+    frmZonas->installEventFilter(this);
+    pctZona = new QWidget(mapa);
+    pctZona->setObjectName(QStringLiteral("pctZona"));
+    pctZona->setAttribute(Qt::WA_StyledBackground);
+    pctZona->installEventFilter(this);
+    Txtoo = new QLabel(QStringLiteral("Click Derecho Traslado de Mesa"), mapa);
+    Txtoo->setFont(fuenteMapa(10, false));
+    Txtoo->setWordWrap(true);
+    auto* l = new QVBoxLayout(mapa);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->addWidget(frmZonas);
+    l->addWidget(pctZona, 1);
+    l->addWidget(Txtoo);
+    msgMostrador = new GrillaFlex(pctZona);
+    prepararListaMapa(msgMostrador);
+    msgMostrador->setFont(fuenteMapa(14, false));
+    msgMostrador->hide();
+    connect(msgMostrador, &QTableWidget::cellClicked, this, [this](int fila, int) {
+        ErroresPedido::Atrapar(QStringLiteral("Mostrador"), [&] { ClickMostrador(fila); });
+    });
+
+    auto* domicilios = new QWidget;
+    msgListaDomicilios = new GrillaFlex(domicilios);
+    prepararListaMapa(msgListaDomicilios);
+    BtnSalidaDomicilio = new BotonTactil(QStringLiteral("Marcar Salida"), domicilios);
+    BtnSalidaDomicilio->setFont(fuenteMapa(13));
+    BtnSalidaDomicilio->setMinimumSize(200, 60);
+    auto* enProceso = new QLabel(QStringLiteral("Domicilio en proceso"), domicilios);
+    auto* despachado = new QLabel(QStringLiteral("Domicilio despachado"), domicilios);
+    enProceso->setStyleSheet(QStringLiteral("background: #FFFFFF; border: 1px solid gray; padding: 6px;"));
+    despachado->setStyleSheet(QStringLiteral("background: #FF8080; border: 1px solid gray; padding: 6px;"));
+    auto* leyenda = new QHBoxLayout;
+    leyenda->addWidget(enProceso);
+    leyenda->addWidget(despachado);
+    leyenda->addStretch();
+    leyenda->addWidget(BtnSalidaDomicilio);
+    auto* d = new QVBoxLayout(domicilios);
+    d->addWidget(msgListaDomicilios, 1);
+    d->addLayout(leyenda);
+    connect(msgListaDomicilios, &QTableWidget::cellClicked, this, [this](int fila, int) {
+        ErroresPedido::Atrapar(QStringLiteral("Domicilios"), [&] { ClickDomicilio(fila); });
+    });
+    connect(BtnSalidaDomicilio, &QAbstractButton::clicked, this,
+            [this] { ErroresPedido::Atrapar(QStringLiteral("Marcar Salida"), [this] { MarcarSalida(); }); });
+
+    SSTMapaMesas->addTab(mapa, QStringLiteral("MAPA DE MESAS"));
+    SSTMapaMesas->addTab(domicilios, QStringLiteral("DOMICILIOS"));
+    connect(SSTMapaMesas, &QTabWidget::currentChanged, this, [this](int actual) {
+        // Leaving the map refreshes the deliveries.
+        if (actual != 0)
+            ErroresPedido::Atrapar(QStringLiteral("Domicilios"), [this] { CargarListaDomicilios(); });
+    });
+}
+
+void FrmPedido::CargarMapaMesas()
+{
+    ListaZonas = DAO_Zonas().getZonas();
+    QVector<MapaMesas::BotonMesa> botones;
+    QStringList zonas;
+    if (ComandaMesaVariable) {
+        ListaMesas = DAO_Mesas().getMesasOcupadas();
+        zonas << QStringLiteral("Agregar Mesa");
+        botones = MapaMesas::Ocupadas(ListaMesas, pctZona->width(), pctZona->height());
+    } else {
+        ListaMesas = DAO_Mesas().getMesas();
+        if (!PlanoMesas::Vacia(ListaZonas))
+            for (const RegistroZona& z : ListaZonas)
+                zonas << z.Nombre;
+        botones = MapaMesas::Plano(ListaZonas, ListaMesas, pctZona->width(), pctZona->height());
+    }
+    qDeleteAll(cmdZona);
+    cmdZona.clear();
+    const int anchoZona = zonas.isEmpty() ? 0 : (frmZonas->width() - 16) / int(zonas.size());
+    for (int i = 0; i < zonas.size(); ++i) {
+        auto* b = new BotonTactil(zonas[i], frmZonas);
+        b->setFont(fuenteMapa(13));
+        b->setColorFondo(QColor(0xE0, 0xE0, 0xE0));
+        b->setGeometry(8 + i * anchoZona, 26, anchoZona - 4, 54);
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            ErroresPedido::Atrapar(QStringLiteral("Zonas"), [&] { ClickZona(i); });
+        });
+        b->show();
+        cmdZona << b;
+    }
+    for (int k = 0; k < botones.size(); ++k) {
+        if (k >= cmdMesa.size()) {
+            auto* b = new BotonTactil(pctZona);
+            b->setFont(fuenteMapa(16));
+            b->installEventFilter(this);
+            connect(b, &QAbstractButton::clicked, this, [this, k] {
+                ErroresPedido::Atrapar(QStringLiteral("Mesas"), [&] { ClickMesa(k); });
+            });
+            cmdMesa << b;
+        }
+        BotonTactil* b = cmdMesa[k];
+        b->setText(botones[k].idmesa);
+        b->setGeometry(botones[k].Rectangulo.toRect().adjusted(2, 2, -2, -2));
+        b->setColorFondo(colorMesa(MapaMesas::Estado::Libre));
+        b->setEnabled(true);
+        b->show();
+    }
+    // Buttons left over from a larger plan go away.
+    while (cmdMesa.size() > botones.size())
+        delete cmdMesa.takeLast();
+    msgMostrador->raise();
+}
+
+void FrmPedido::colorearMesas(bool decidirHabilitado)
+{
+    QStringList captions;
+    for (BotonTactil* b : cmdMesa)
+        captions << b->text();
+    const QVector<MapaMesas::EstadoBoton> estados =
+        MapaMesas::Estados(captions, DAO_Comandas().getMesasPendientes(false), UsuarioActual(), RegistroComandasAbierto);
+    for (int i = 0; i < cmdMesa.size(); ++i) {
+        cmdMesa[i]->setIcon(QIcon());
+        cmdMesa[i]->setColorFondo(colorMesa(estados[i].estado));
+        if (decidirHabilitado)
+            cmdMesa[i]->setEnabled(estados[i].habilitado);
+    }
+}
+
+void FrmPedido::MostrarMapaMesas(int zona)
+{
+    MostrarMenuPedido(1);
+    if (ComandaMesaVariable || cmdZona.isEmpty())
+        CargarMapaMesas();
+    colorearMesas(true);
+    MostrarImagenZona(zona);
+    mostrarPagina(SSTMapaMesas);
+    ubicarMostrador();
+}
+
+void FrmPedido::ActualizarColoresMesas()
+{
+    colorearMesas(false);
+}
+
+void FrmPedido::MostrarImagenZona(int zona)
+{
+    for (int i = 0; i < cmdZona.size(); ++i)
+        cmdZona[i]->setColorFondo(i == zona ? QColor(0xFF, 0xC0, 0x80) : QColor(0xE0, 0xE0, 0xE0));
+    if (ComandaMesaVariable)
+        return;
+    for (int k = 0; k < cmdMesa.size(); ++k)
+        cmdMesa[k]->setVisible(k < ListaMesas.size() && ListaMesas[k].Zona == zona);
+}
+
+bool FrmPedido::pedirNombreMesa(QString& nombre)
+{
+    const auto t = PedirTexto(QStringLiteral("Nombre de la mesa"), NombreEstablecimiento, QString());
+    if (!t)
+        return false;
+    const QString n = t->trimmed();
+    const QString motivo = PlanoMesas::MotivoIdMesaInvalido(n);
+    if (!motivo.isEmpty()) {
+        MsgInformacion(n.isEmpty() ? QStringLiteral("Escriba el nombre de la mesa") : motivo);
+        return false;
+    }
+    nombre = n;
+    return true;
+}
+
+void FrmPedido::abrirMesa(int indice)
+{
+    if (indice < 0 || indice >= cmdMesa.size())
+        return;
+    CuentaPedido& c = *m_cuenta;
+    QString id = cmdMesa[indice]->text();
+    if (id.isEmpty() && ComandaMesaVariable && !pedirNombreMesa(id))
+        return;
+    if (id.isEmpty())
+        return;
+    c.IdMesaActual = id;
+    IndiceMesa = indice;
+    c.MesaLibre = cmdMesa[indice]->colorFondo() == colorMesa(MapaMesas::Estado::Libre);
+    c.LimpiarPedido();
+    CargarCuentaMesa();
+}
+
+void FrmPedido::ClickMesa(int indice)
+{
+    if (indice < 0 || indice >= cmdMesa.size())
+        return;
+    CuentaPedido& c = *m_cuenta;
+    const QString destino = cmdMesa[indice]->text();
+    if (c.ModoPedido == 4) {
+        if (c.TrasladarMesaA(destino)) {
+            Reinicio();
+            abrirMesa(indice);
+        }
+        return;
+    }
+    if (c.ModoPedido == 5 && !c.ComandasTraslado.isEmpty()) {
+        if (c.TrasladarProductosA(destino)) {
+            Reinicio();
+            abrirMesa(indice);
+        }
+        return;
+    }
+    abrirMesa(indice);
+}
+
+void FrmPedido::SoltarDerechoMesa(int indice)
+{
+    CuentaPedido& c = *m_cuenta;
+    if (indice < 0 || indice >= cmdMesa.size() || c.ValorCuenta <= 0 || c.IdMesaActual.isEmpty())
+        return;
+    if (c.TrasladarMesaA(cmdMesa[indice]->text())) {
+        Reinicio();
+        abrirMesa(indice);
+    }
+}
+
+void FrmPedido::ClickZona(int indice)
+{
+    if (ComandaMesaVariable) {
+        QString nombre;
+        if (pedirNombreMesa(nombre)) {
+            m_cuenta->IdMesaActual = nombre;
+            m_cuenta->MesaLibre = true;
+            OpcionMenuPedido(QStringLiteral("Cargar Productos"));
+        }
+    }
+    MostrarImagenZona(indice);
+    IndiceZona = indice;
+}
+
+void FrmPedido::ubicarMostrador()
+{
+    const QVector<ListasPedido::FilaMostrador> filas = ListasPedido::Mostradores();
+    if (filas.isEmpty()) {
+        msgMostrador->hide();
+        return;
+    }
+    msgMostrador->setCols(2);
+    msgMostrador->setRows(int(filas.size()) + 1);
+    msgMostrador->setTextMatrix(0, 0, QStringLiteral("Hora"));
+    msgMostrador->setTextMatrix(0, 1, QStringLiteral("Mostrador"));
+    for (int i = 0; i < filas.size(); ++i) {
+        msgMostrador->setTextMatrix(i + 1, 0, filas[i].Hora);
+        msgMostrador->setTextMatrix(i + 1, 1, filas[i].Numero);
+        for (int c = 0; c < 2; ++c)
+            msgMostrador->Celda(i + 1, c)->setTextAlignment(Qt::AlignCenter);
+    }
+    msgMostrador->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    const int ancho = Twips::aPx(3200);
+    const int alto = std::min(pctZona->height() / 2, 46 * int(filas.size()) + msgMostrador->horizontalHeader()->height() + 4);
+    msgMostrador->setGeometry(pctZona->width() - ancho - 8, pctZona->height() - alto - 8, ancho, alto);
+    msgMostrador->show();
+    msgMostrador->raise();
+}
+
+void FrmPedido::ClickMostrador(int fila)
+{
+    if (fila < 0 || fila + 1 >= msgMostrador->Rows())
+        return;
+    abrirCuenta(ListasPedido::IdMostrador(msgMostrador->TextMatrix(fila + 1, 1)));
+}
+
+void FrmPedido::abrirCuenta(const QString& id)
+{
+    if (id.isEmpty())
+        return;
+    m_cuenta->IdMesaActual = id;
+    m_cuenta->MesaLibre = false;
+    m_cuenta->LimpiarPedido();
+    CargarCuentaMesa();
+}
+
+void FrmPedido::CargarListaDomicilios()
+{
+    const QVector<ListasPedido::FilaDomicilio> filas = ListasPedido::Domicilios();
+    msgListaDomicilios->setCols(4);
+    msgListaDomicilios->setRows(int(filas.size()) + 1);
+    const QStringList titulos{QStringLiteral("id"), QStringLiteral("Domicilio"), QStringLiteral("Proceso\n(Min)"), QStringLiteral("Salida")};
+    for (int c = 0; c < titulos.size(); ++c)
+        msgListaDomicilios->setTextMatrix(0, c, titulos[c]);
+    for (int i = 0; i < filas.size(); ++i) {
+        const ListasPedido::FilaDomicilio& d = filas[i];
+        const QStringList celdas{d.Numero, d.Texto, QString::number(d.Proceso), QString::number(d.Salida)};
+        for (int c = 0; c < celdas.size(); ++c) {
+            msgListaDomicilios->setTextMatrix(i + 1, c, celdas[c]);
+            msgListaDomicilios->Celda(i + 1, c)->setBackground(d.Despachado() ? QColor(0xFF, 0x80, 0x80) : QColor(0xFF, 0xFF, 0xFF));
+        }
+    }
+    msgListaDomicilios->setColumnHidden(0, true);
+    msgListaDomicilios->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    msgListaDomicilios->horizontalHeader()->setMinimumHeight(56);
+}
+
+void FrmPedido::ClickDomicilio(int fila)
+{
+    if (fila < 0 || fila + 1 >= msgListaDomicilios->Rows())
+        return;
+    abrirCuenta(ListasPedido::IdDomicilio(msgListaDomicilios->TextMatrix(fila + 1, 0)));
+}
+
+void FrmPedido::MarcarSalida()
+{
+    const int fila = msgListaDomicilios->currentRow();
+    if (fila < 0 || fila + 1 >= msgListaDomicilios->Rows())
+        return;
+    const QString id = ListasPedido::IdDomicilio(msgListaDomicilios->TextMatrix(fila + 1, 0));
+    if (!id.isEmpty())
+        DAO_Comandas().MarcarDespachadoMesa(id);
+    CargarListaDomicilios();
+}

@@ -1,0 +1,271 @@
+#include "data/DAO_Comunicaciones.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "parties/DAO_CxPg.h"
+#include "parties/DAO_Terceros.h"
+#include "parties/LibroCuentas.h"
+#include "printing/Impresora.h"
+#include "printing/reports/ComprobantesCuenta.h"
+#include "shell/clsUsuario.h"
+
+#include <cmath>
+
+namespace cxpg_liquidacion {
+
+// Columns of a settlement's payment row, in the order of its values.
+const QStringList ColumnasPago{QStringLiteral("IdMesa"), QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"),
+                               QStringLiteral("Valor"), QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Mesero"),
+                               QStringLiteral("Especie"), QStringLiteral("Estado"), QStringLiteral("Concepto"),
+                               QStringLiteral("IdFactura")};
+
+Parametros pago(double valor, const QString& mesero, const QString& especie, const QVariant& factura)
+{
+    return {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, RedondearPar(valor, 2), FechaTrabajoTexto, Ahora(), mesero,
+            especie, QStringLiteral("Cancelado"), QStringLiteral("Pago Proveedores"), factura};
+}
+
+// A voucher prints once its change is committed: now, or when the caller's transaction ends.
+// A change rolled back leaves nothing to print (the voucher's own test for its row, or the
+// check given).
+void imprimirDespues(std::function<void()> imprimir)
+{
+    ConnAdmin->FueraDeTransaccion([imprimir = std::move(imprimir)] {
+        try {
+            imprimir();
+        } catch (const ErrorImpresora& e) {
+            MsgInformacion(QStringLiteral("El pago quedó registrado, pero no se pudo imprimir su comprobante: ") + e.Descripcion());
+        }
+    });
+}
+
+QString errorProcedimiento(const ErrorBD& e)
+{
+    return QStringLiteral("Error %1 (%2) in procedure cerrarCuentaProveedor of Módulo de clase DAO_CxPg").arg(e.Numero()).arg(e.Descripcion());
+}
+
+} // namespace cxpg_liquidacion
+
+bool DAO_CxPg::liquidar(qlonglong idComanda, const QString& especie)
+{
+    // Only an open entry: another terminal may have settled it a moment ago.
+    return ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, Supervisor = ?, FechaPago = ? "
+                                             "WHERE IDCOMANDA = ? AND Estado = 'Pendiente'"),
+                              {especie, UsuarioActual().Nombre(), FechaTrabajoTexto, idComanda})
+        > 0;
+}
+
+bool DAO_CxPg::cerrarCuenta(int idTercero, const QString& especie, const QString& fechaLimite)
+{
+    const QString hasta = LibroCuentas::FechaIso(fechaLimite);
+    if (!fechaLimite.trimmed().isEmpty() && hasta.isEmpty()) {
+        MsgInformacion(QStringLiteral("La fecha %1 no es válida: no se canceló ninguna cuenta").arg(fechaLimite));
+        return false;
+    }
+    qlonglong pago = 0;
+    EnTransaccion(*ConnAdmin, [&] {
+        const RegistroTercero t = DAO_Terceros().CargarTercero(idTercero);
+        Parametros p{idTercero};
+        if (!hasta.isEmpty())
+            p << hasta;
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA, Valor FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente'")
+                                            + (hasta.isEmpty() ? QString() : QStringLiteral(" AND Fecha <= ?"))
+                                            + QStringLiteral(" ORDER BY Fecha, IDCOMANDA"),
+                                        p);
+        double total = 0;
+        int cerradas = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
+            if (!liquidar(id, especie))
+                continue;
+            total += rs.Doble(QStringLiteral("Valor"));
+            encolarEntrada(id, QStringLiteral("A"));
+            ++cerradas;
+        }
+        if (cerradas == 0)
+            return;
+        QStringList columnas = cxpg_liquidacion::ColumnasPago;
+        columnas.removeLast();   // no document: it settles an account, not an invoice
+        Parametros valores = cxpg_liquidacion::pago(total, t.Nombre + QLatin1Char(' ') + QString::number(t.idTercero), especie, {});
+        valores.removeLast();
+        pago = insertarCaja(columnas, valores);
+    });
+    if (pago == 0)
+        return false;
+    cxpg_liquidacion::imprimirDespues([pago] { ComprobantesCuenta().RegistroCompra(pago, QString()); });
+    return true;
+}
+
+bool DAO_CxPg::setCerrarRegistro(qlonglong idComanda, const QString& especie)
+{
+    bool hecho = false;
+    EnTransaccion(*ConnAdmin, [&] {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Valor, Nombre, IdEmpleado, IdFactura FROM CXPG WHERE IDCOMANDA = ?"),
+                                        {idComanda});
+        if (rs.Eof() || !liquidar(idComanda, especie))
+            return;
+        encolarEntrada(idComanda, QStringLiteral("A"));
+        insertarCaja(cxpg_liquidacion::ColumnasPago,
+                     cxpg_liquidacion::pago(rs.Doble(QStringLiteral("Valor")),
+                                            rs.Texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + rs.Texto(QStringLiteral("IdEmpleado")),
+                                            especie, rs.Texto(QStringLiteral("IdFactura"))));
+        // The entry goes out again after its payment row, as the server has always received it.
+        encolarEntrada(idComanda, QStringLiteral("A"));
+        hecho = true;
+    });
+    return hecho;
+}
+
+void DAO_CxPg::cerrarAbonoReserva(int idReserva)
+{
+    EnTransaccion(*ConnAdmin, [&] {
+        Recordset rs = ConnAdmin->Query(QStringLiteral(
+            "SELECT IDCOMANDA, Valor, Nombre, IdEmpleado FROM CXPG WHERE IdEmpleado = ? AND Concepto LIKE 'Abono Reserva%' "
+            "AND IdFactura = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA"),
+                                        {CuentaReservas, QString::number(idReserva)});
+        double total = 0;
+        QString mesero;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
+            if (!liquidar(id, QStringLiteral("Tarjeta")))
+                continue;
+            encolarEntrada(id, QStringLiteral("A"));
+            total += rs.Doble(QStringLiteral("Valor"));
+            if (mesero.isEmpty())
+                mesero = rs.Texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + rs.Texto(QStringLiteral("IdEmpleado"));
+        }
+        // One closing row for the whole deposit, in the shape the reversal looks for.
+        if (!mesero.isEmpty())
+            insertarCaja(cxpg_liquidacion::ColumnasPago,
+                         cxpg_liquidacion::pago(total, mesero, QStringLiteral("Tarjeta"), QString::number(idReserva)));
+    });
+}
+
+void DAO_CxPg::EliminarVenta(int idFactura, int)
+{
+    const QString n = QString::number(idFactura);
+    const Parametros p{n, FechaTrabajoTexto, QStringLiteral("Consumo Factura N° ") + n, QStringLiteral("Cortesia Factura N° ") + n,
+                       QStringLiteral("Pago por abono Factura ") + n};
+    const QString filtro = QStringLiteral(" FROM CXPG WHERE IdFactura = ? AND Fecha = ? AND Concepto IN (?, ?, ?)");
+    EnTransaccion(*ConnAdmin, [&] {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT *") + filtro, p);
+        for (; !rs.Eof(); rs.MoveNext())
+            DAO_Comunicaciones().EncolarCambio(rs, 11, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
+        ConnAdmin->comando(QStringLiteral("DELETE") + filtro, p);
+    });
+}
+
+void DAO_CxPg::EliminarCompra(const QString& factura, int idProveedor)
+{
+    const Parametros p{factura, idProveedor};
+    const QString filtro = QStringLiteral(" FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND Concepto = 'Compras y Gastos'");
+    EnTransaccion(*ConnAdmin, [&] {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT *") + filtro, p);
+        for (; !rs.Eof(); rs.MoveNext())
+            DAO_Comunicaciones().EncolarCambio(rs, 11, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
+        ConnAdmin->comando(QStringLiteral("DELETE") + filtro, p);
+    });
+}
+
+bool DAO_CxPg::cerrarCuentaProveedor(const QString& factura, const QString& especie, const RegistroTercero& proveedor)
+{
+    double ultimo = 0;
+    int cerradas = 0;
+    try {
+        EnTransaccion(*ConnAdmin, [&] {
+            Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA, Valor, Nombre FROM CXPG WHERE Estado = 'Pendiente' "
+                                                           "AND IdFactura = ? AND IdEmpleado = ? ORDER BY IDCOMANDA"),
+                                            {factura, proveedor.idTercero});
+            for (; !rs.Eof(); rs.MoveNext()) {
+                const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
+                if (!liquidar(id, especie))
+                    continue;
+                encolarEntrada(id, QStringLiteral("A"));
+                ultimo = rs.Doble(QStringLiteral("Valor"));
+                insertarCaja(cxpg_liquidacion::ColumnasPago,
+                             cxpg_liquidacion::pago(ultimo, rs.Texto(QStringLiteral("Nombre")), especie, factura));
+                ++cerradas;
+            }
+        });
+    } catch (const ErrorBD& e) {
+        // Inside a caller's transaction the failure is the caller's to handle.
+        if (ConnAdmin->EnTransaccion())
+            throw;
+        MsgInformacion(cxpg_liquidacion::errorProcedimiento(e));
+        return false;
+    }
+    if (cerradas > 0 && ImprimirNotificacionesCxPg) {
+        const QString titulo = QStringLiteral("Pago Factura # ") + factura;
+        cxpg_liquidacion::imprimirDespues([=] {
+            ComprobantesCuenta().ReciboCxPgDetalles(proveedor.Nombre, std::abs(ultimo), titulo, especie, titulo);
+        });
+    }
+    return true;
+}
+
+bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& especie, const RegistroTercero& proveedor, double valor)
+{
+    const Parametros clave{factura, proveedor.idTercero};
+    const QString filtro = QStringLiteral(" WHERE IdFactura = ? AND IdEmpleado = ? AND Estado = 'Pendiente'");
+    const QString pendientes = QStringLiteral(" FROM CXPG") + filtro;
+    if (LibroCuentas::RedondearFacturacion(valor) <= 0) {
+        MsgInformacion(QStringLiteral("El valor a pagar debe ser mayor que cero"));
+        return false;
+    }
+    qlonglong abono = 0;
+    try {
+        EnTransaccion(*ConnAdmin, [&] {
+            // Two terminals paying the same invoice take turns; the second sees what the first paid.
+            if (ConnAdmin->motor() == Motor::PostgreSQL)
+                ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA") + pendientes + QStringLiteral(" FOR UPDATE"), clave);
+            Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) AS N, SUM(Valor) AS TOTAL") + pendientes, clave);
+            if (rs.Entero(QStringLiteral("N")) == 0) {
+                MsgInformacion(QStringLiteral("La factura %1 no tiene saldo pendiente con %2").arg(factura, proveedor.Nombre));
+                return;
+            }
+            const double debe = -rs.Doble(QStringLiteral("TOTAL"));
+            if (LibroCuentas::RedondearFacturacion(valor - debe) > 0) {
+                MsgInformacion(QStringLiteral("El valor ingresado supera el saldo de la factura"));
+                return;
+            }
+            abono = insertarEntrada({proveedor.idTercero, QStringLiteral("Cuenta Por Cobrar"), proveedor.Nombre, valor,
+                                     FechaTrabajoTexto, Ahora(), QStringLiteral("Abono compra "), especie, UsuarioActual().Nombre(),
+                                     factura, 0, proveedor.IdDocumento, LibroCuentas::Nulo()});
+            insertarCaja({QStringLiteral("IdMesa"), QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"), QStringLiteral("Valor"),
+                          QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Mesero"), QStringLiteral("Detalle"),
+                          QStringLiteral("Tercero"), QStringLiteral("Especie"), QStringLiteral("Estado"), QStringLiteral("IdFactura"),
+                          QStringLiteral("Concepto")},
+                         {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, -std::abs(valor), FechaTrabajoTexto, Ahora(),
+                          UsuarioActual().Nombre(), proveedor.Nombre, QString::number(proveedor.idTercero), especie,
+                          QStringLiteral("Cancelado"), factura, QStringLiteral("Pago Proveedores")});
+            // Paid off, to the billing decimals: every entry of the invoice is settled.
+            if (LibroCuentas::RedondearFacturacion(getValorFactura(factura, proveedor.idTercero)) == 0) {
+                Recordset abiertas = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA") + pendientes, clave);
+                ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', FechaPago = ?") + filtro,
+                                   {FechaTrabajoTexto, factura, proveedor.idTercero});
+                for (; !abiertas.Eof(); abiertas.MoveNext())
+                    encolarEntrada(abiertas.Entero(QStringLiteral("IDCOMANDA")), QStringLiteral("A"));
+            }
+        });
+    } catch (const ErrorBD& e) {
+        // Inside a caller's transaction the failure is the caller's to handle.
+        if (ConnAdmin->EnTransaccion())
+            throw;
+        MsgInformacion(cxpg_liquidacion::errorProcedimiento(e));
+        return false;
+    }
+    if (abono == 0)
+        return false;
+    if (ImprimirNotificacionesCxPg) {
+        const QString titulo = QStringLiteral("Pago Factura # ") + factura;
+        const QString nombre = proveedor.Nombre;
+        cxpg_liquidacion::imprimirDespues([=] {
+            if (!ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA FROM CXPG WHERE IDCOMANDA = ?"), {abono}).Eof())
+                ComprobantesCuenta().ReciboCxPgDetalles(nombre, std::abs(valor), titulo, especie, titulo);
+        });
+    }
+    return true;
+}

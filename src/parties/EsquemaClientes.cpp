@@ -1,0 +1,22 @@
+#include "data/Esquema.h"
+#include "data/clsConnAdmin.h"
+
+// Contact customers, and what each customer usually orders: the sale lines of the open day and
+// of the history, tagged with the buyer's telephone and name. Runs after the order lines and
+// the history exist.
+static const RegistroEsquema registroEsquemaClientes(QStringLiteral("clientes"), 125, {
+    [](clsConnAdmin& c) {
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE Clientes (Id {ID}, IdTercero {ENTERO}, Direccion {TEXTO}, Telefono {TEXTO}, Comentarios {TEXTO}, "
+            "nombre {TEXTO}, documento {TEXTO})"));
+        // A customer's history is found by its id, kept as text in the history.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IF NOT EXISTS IX_CONGEN_TERCERO ON CONGEN (Tercero)"));
+        const QString texto = c.motor() == Motor::SQLite ? QStringLiteral("TEXT") : QStringLiteral("CITEXT");
+        Esquema::Vista(c, QStringLiteral("PreferenciasClientes"), QStringLiteral(
+            "SELECT T.Telefono1 AS telefono, T.Nombre AS nombre, C.NombreProducto AS Producto, C.Cantidad AS Cantidad, C.Valor AS Valor "
+            "FROM COMANDAS C INNER JOIN TERCEROS T ON T.idTercero = C.Tercero WHERE C.Concepto = 'Ventas' "
+            "UNION ALL "
+            "SELECT T.Telefono1, T.Nombre, G.NombreProducto, G.cantidad, G.Valor "
+            "FROM CONGEN G INNER JOIN TERCEROS T ON G.Tercero = CAST(T.idTercero AS %1) WHERE G.concepto = 'Ventas'").arg(texto));
+    },
+});

@@ -1,0 +1,21 @@
+#pragma once
+// Small shared steps of the third-party classes: nulls, dates as stored, the money texts
+// the lists show.
+#include "data/Recordset.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace LibroCuentas {
+// A null text, for columns left empty.
+QVariant Nulo();
+// The stored form (yyyy-MM-dd) of a date text in any form the system reads; "" when no date.
+QString FechaIso(const QString& texto);
+// Money as the lists show it ("$1.234,00").
+QString Moneda(double valor);
+// Whole grouped number of a "###,###,###" pattern: zero is an empty text.
+QString Patron(double valor);
+// Decimals of the billing ("Facturacion Decimales") and an amount rounded to them.
+int DecimalesFacturacion();
+double RedondearFacturacion(double valor);
+}

@@ -1,0 +1,141 @@
+#include "printing/reports/ComprobantesCuenta.h"
+#include "data/Runtime.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "printing/Impresora.h"
+#include "printing/pos/imprimir.h"
+#include "shell/clsUsuario.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace comprobantes_cuenta {
+
+constexpr int Ancho = 40;
+const QString Regla = QString(35, QLatin1Char('='));
+
+struct Comprobante {
+    QString titulo;
+    QString fecha;        // "" prints no date line
+    QString tercero;
+    QString valor;
+    QString concepto;
+    QString especie;
+    QString responsable;
+};
+
+// Words joined into lines of at most Ancho characters; a longer word stands alone.
+QStringList envolver(const QString& texto)
+{
+    QStringList lineas;
+    QString linea;
+    for (const QString& palabra : texto.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!linea.isEmpty() && linea.size() + 1 + palabra.size() > Ancho) {
+            lineas << linea;
+            linea.clear();
+        }
+        linea += (linea.isEmpty() ? QString() : QStringLiteral(" ")) + palabra;
+    }
+    if (!linea.isEmpty())
+        lineas << linea;
+    return lineas;
+}
+
+void centrado(Impresora& p, const QString& texto)
+{
+    for (const QString& l : envolver(texto.toUpper())) {
+        p.Tab(int(RedondearPar((Ancho - l.size()) / 2.0)));
+        p.Print(l);
+    }
+}
+
+void imprimirComprobante(const Comprobante& c)
+{
+    auto p = Impresoras::Abrir(imprimir::NombreImpresora(QStringLiteral("Factura")));
+    p->setFontSize(10);
+    p->setFontName(QStringLiteral("Courier 14 CPI"));
+    p->Print(Regla);
+    for (const QString& dato : {NombreEstablecimiento, NitEstablecimiento.isEmpty() ? QString() : QStringLiteral("NIT ") + NitEstablecimiento,
+                                DireccionEstablecimiento, TelefonoEstablecimiento1})
+        if (!dato.trimmed().isEmpty())
+            centrado(*p, dato);
+    p->Print();
+    centrado(*p, c.titulo);
+    p->Print();
+    if (!c.fecha.isEmpty())
+        p->Print(QStringLiteral("Fecha Registro: ") + c.fecha);
+    p->Print(Regla);
+    for (const QString& l : envolver((QStringLiteral("TECERO: ") + c.tercero).toUpper()))
+        p->Print(l);
+    p->Print(QStringLiteral("VALOR: ") + c.valor);
+    for (const QString& l : envolver((QStringLiteral("CONCEPTO: ") + c.concepto).toUpper()))
+        p->Print(l);
+    p->Print(QStringLiteral("ESPECIE: ") + c.especie);
+    p->Print(Regla);
+    for (int i = 0; i < 3; ++i)
+        p->Print();
+    p->Print(QString(35, QLatin1Char('_')));
+    p->Print(QStringLiteral("CC:"));
+    p->Print(Regla);
+    p->Print(QStringLiteral("RESPONSABLE:"));
+    p->Print(c.responsable.toUpper());
+    p->Print();
+    p->Print(Regla);
+    p->Print(QStringLiteral("PelmarPOS"));
+    p->Print(Regla);
+    p->EndDoc();
+}
+
+bool hayImpresora()
+{
+    return !Impresoras::Lista().isEmpty();
+}
+
+QString fecha(const QVariant& v)
+{
+    const auto f = FechaDeValor(v);
+    return f ? f->toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
+}
+
+} // namespace comprobantes_cuenta
+
+void ComprobantesCuenta::ReciboCxPg(qlonglong idRegistro, const QString& titulo)
+{
+    if (!comprobantes_cuenta::hayImpresora())
+        return;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM CXPG WHERE IDCOMANDA = ?"), {idRegistro});
+    if (rs.Eof())
+        return;
+    const QString tipo = rs.Texto(QStringLiteral("IdProducto"));
+    comprobantes_cuenta::imprimirComprobante({titulo.isEmpty() ? rs.Texto(QStringLiteral("NombreProducto")) : titulo,
+                                              comprobantes_cuenta::fecha(rs.Field(QStringLiteral("Fecha"))), rs.Texto(QStringLiteral("Nombre")),
+                                              FormatoMoneda(rs.Doble(QStringLiteral("Valor"))), rs.Texto(QStringLiteral("Concepto")),
+                                              tipo == QLatin1String("ND")   ? QStringLiteral("Nota Debito")
+                                              : tipo == QLatin1String("NC") ? QStringLiteral("Nota Credito")
+                                                                            : tipo,
+                                              rs.Texto(QStringLiteral("Supervisor"))});
+}
+
+void ComprobantesCuenta::RegistroCompra(qlonglong idRegistro, const QString& titulo)
+{
+    if (!comprobantes_cuenta::hayImpresora())
+        return;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {idRegistro});
+    if (rs.Eof())
+        return;
+    const QVariant usuario = rs.Field(QStringLiteral("usuario"));
+    comprobantes_cuenta::imprimirComprobante({titulo.isEmpty() ? rs.Texto(QStringLiteral("NombreProducto")) : titulo,
+                                              comprobantes_cuenta::fecha(rs.Field(QStringLiteral("Fecha"))), rs.Texto(QStringLiteral("Mesero")),
+                                              FormatoMoneda(std::abs(rs.Doble(QStringLiteral("Valor")))), rs.Texto(QStringLiteral("Concepto")),
+                                              rs.Texto(QStringLiteral("Especie")),
+                                              usuario.isNull() ? UsuarioActual().Nombre() : usuario.toString()});
+}
+
+void ComprobantesCuenta::ReciboCxPgDetalles(const QString& nombre, double valor, const QString& concepto, const QString& especie,
+                                            const QString& titulo)
+{
+    if (!comprobantes_cuenta::hayImpresora())
+        return;
+    comprobantes_cuenta::imprimirComprobante({titulo, QString(), nombre, FormatoMoneda(valor), concepto, especie, UsuarioActual().Nombre()});
+}

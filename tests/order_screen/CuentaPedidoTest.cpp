@@ -1,0 +1,198 @@
+#include "FixturePedido.h"
+#include "order_screen/CuentaPedido.h"
+#include "catalogue/DAO_Productos.h"
+#include "order_screen/DAO_PreferenciasX.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class CuentaPedidoTest : public PruebaPedido {
+protected:
+    // A new order being taken for a table.
+    CuentaPedido& tomar(const QString& mesa)
+    {
+        cuenta.Reinicio();
+        cuenta.IdMesaActual = mesa;
+        cuenta.LimpiarPedido();
+        cuenta.ModoPedido = 2;
+        return cuenta;
+    }
+    static OpcionElegida opcion(const char* codigo, const char* nombre, double cantidad = 1)
+    {
+        return {QString::fromLatin1(codigo), QString::fromUtf8(nombre), cantidad};
+    }
+    CuentaPedido cuenta{elecciones};
+};
+
+TEST_P(CuentaPedidoTest, AProductBecomesOneLineWithItsOptionsAndPreferences)
+{
+    DAO_Productos().setPreferencia(QStringLiteral("PLATOS"), QStringLiteral("Sin cebolla"));
+    CuentaPedido& c = tomar(QStringLiteral("5"));
+    elecciones.opciones << opcion("15110001", "PAPAS FRANCESAS") << opcion("15110003", "ENSALADA", 0.5);
+    elecciones.detalles << QStringLiteral("Sin cebolla");
+    ASSERT_TRUE(c.AgregarProducto(venta(kHamburguesa)));
+    ASSERT_EQ(c.Lineas.size(), 1);
+    const LineaPedido& l = c.Lineas[0];
+    EXPECT_EQ(l.Cnt, 1);
+    EXPECT_EQ(l.Valor, 23800);
+    EXPECT_NEAR(l.ImpuestoValor, 3800, 1e-6);
+    EXPECT_EQ(l.ImpuestoNombre, QStringLiteral("IVA 19%"));
+    EXPECT_EQ(l.Area, QStringLiteral("COCINA"));
+    EXPECT_EQ(l.Detalle, QStringLiteral("PAPAS FRANCESAS\r\nENSALADA\r\nSin cebolla"));
+    EXPECT_EQ(l.PrecioLista[0], 20000);
+    ASSERT_EQ(c.AdicionalesCuenta.size(), 2);
+    EXPECT_EQ(c.AdicionalesCuenta[1].CodigoAcompanamiento, QStringLiteral("15110003"));
+    EXPECT_EQ(c.AdicionalesCuenta[1].fila, l.Fila);
+    EXPECT_EQ(elecciones.preguntas, (QStringList{QStringLiteral("grupo 13110001 VARIABLE 1"), QStringLiteral("grupo 13110001 VARIABLE 2"),
+                                                 QStringLiteral("detalle HAMBURGUESA")}));
+
+    // The same product again is a second line; nothing chosen in a group adds nothing for it.
+    elecciones.opciones << OpcionElegida{} << opcion("15110004", "ARROZ");
+    ASSERT_TRUE(c.AgregarProducto(venta(kHamburguesa)));
+    ASSERT_EQ(c.Lineas.size(), 2);
+    EXPECT_EQ(c.Lineas[1].Detalle, QStringLiteral("ARROZ"));
+    EXPECT_NE(c.Lineas[1].Fila, c.Lineas[0].Fila);
+    EXPECT_EQ(c.AdicionalesCuenta.size(), 3);
+    EXPECT_EQ(c.ValorCuenta, 47600);
+
+    // Without automatic preferences none is offered, but the command still offers them.
+    PreferenciasAutomaticas = false;
+    elecciones.preguntas.clear();
+    c.AgregarProducto(venta(kCerveza));
+    EXPECT_EQ(elecciones.preguntas, QStringList());
+    DAO_Productos().setPreferencia(QStringLiteral("CERVEZA"), QStringLiteral("Bien fría"));
+    elecciones.detalles << QStringLiteral("Bien fría");
+    c.AgregarPreferencias();
+    EXPECT_EQ(c.Lineas.last().Detalle, QStringLiteral("Bien fría"));
+}
+
+TEST_P(CuentaPedidoTest, NoPathAddsAProductThatCannotBeSold)
+{
+    CuentaPedido& c = tomar(QStringLiteral("5"));
+    // Blocked after the catalogue was loaded: refused by the pad, the code, the bar code and the name.
+    Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET Bloquear = 1 WHERE CodigoAB = ?"), {QString::fromLatin1(kCerveza)});
+    EXPECT_FALSE(c.AgregarProducto(venta(kCerveza)));
+    EXPECT_FALSE(c.AgregarPorCodigo(QString::fromLatin1(kCerveza)));
+    EXPECT_TRUE(c.AgregarPorCodigoBarras(QStringLiteral("7702004003508")));   // found, but not added
+    EXPECT_TRUE(c.Lineas.isEmpty());
+    EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("El producto CERVEZA está bloqueado")));
+    // Without price: refused with the product's name.
+    EXPECT_FALSE(c.AgregarPorCodigo(QString::fromLatin1(kGratis)));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El valor del producto AGUA DE CORTESIA es cero, revise"));
+    // A bar code that nothing has says so and adds nothing; an apostrophe is just a character.
+    EXPECT_FALSE(c.AgregarPorCodigoBarras(QStringLiteral("99'; DROP TABLE PRODUCTOS; --")));
+    EXPECT_TRUE(c.AgregarPorCodigoBarras(QStringLiteral("77'02")));
+    ASSERT_EQ(c.Lineas.size(), 1);
+    EXPECT_EQ(c.Lineas[0].Nombre, QStringLiteral("LIMONADA D'ÑAÑO"));
+}
+
+TEST_P(CuentaPedidoTest, CodeAndNameEntryOfferTheOptionGroupsAsThePadDoes)
+{
+    CuentaPedido& c = tomar(QStringLiteral("5"));
+    elecciones.opciones << opcion("15110001", "PAPAS FRANCESAS") << opcion("15110004", "ARROZ");
+    ListaProductosVenta.clear();   // not even in the catalogue: read from the store with its recipe
+    ASSERT_TRUE(c.AgregarPorCodigo(QString::fromLatin1(kHamburguesa)));
+    EXPECT_EQ(c.AdicionalesCuenta.size(), 2);
+    EXPECT_EQ(c.Lineas[0].Detalle, QStringLiteral("PAPAS FRANCESAS\r\nARROZ"));
+}
+
+TEST_P(CuentaPedidoTest, QuantitiesDiscountsAndDeletionsOfTheLines)
+{
+    CuentaPedido& c = tomar(QStringLiteral("5"));
+    elecciones.opciones << opcion("15110001", "PAPAS FRANCESAS");
+    c.AgregarProducto(venta(kHamburguesa));
+    c.AgregarProducto(venta(kCerveza));
+    for (const QVariant& no : {QVariant(0.0), QVariant(-2.0)}) {
+        persona.respuestas = {no};
+        EXPECT_FALSE(c.PedirCantidad(1));
+        EXPECT_EQ(persona.Ultimo(), QStringLiteral("Cantidad no valida"));
+    }
+    EXPECT_FALSE(c.CambiarCantidadProducto(3, 7));
+    ASSERT_TRUE(c.CambiarCantidadProducto(3, 1));
+    EXPECT_EQ(c.Lineas[1].Valor, 17850);
+    EXPECT_NEAR(c.Lineas[1].ImpuestoValor, 2850, 1e-6);
+
+    // A line discount by percentage wins over an amount, and never above the line.
+    elecciones.descuentos << DescuentoElegido{10, 999} << DescuentoElegido{0, 17851} << DescuentoElegido{0, 17850};
+    EXPECT_TRUE(c.DescuentoLinea(1));
+    EXPECT_EQ(c.Lineas[1].Descuento, 1785);
+    EXPECT_FALSE(c.DescuentoLinea(1));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Esta haciendo un descuento por un valor mayor al del producto "));
+    EXPECT_TRUE(c.DescuentoLinea(1));
+    EXPECT_EQ(c.DescuentoProductos, 17850);
+
+    // The account discount by amount is the percentage of the account before any account discount.
+    elecciones.descuentos << DescuentoElegido{0, 5950} << DescuentoElegido{0, 5950};
+    ASSERT_TRUE(c.DescuentoCuenta());
+    EXPECT_NEAR(c.PorcentajeDescuentoCuenta, 25, 1e-9);
+    ASSERT_TRUE(c.DescuentoCuenta());
+    EXPECT_NEAR(c.PorcentajeDescuentoCuenta, 25, 1e-9);
+    EXPECT_NEAR(c.ValorDescuentoCuenta, 5950, 1e-6);
+
+    // A double touch removes a new line with its side dishes.
+    ASSERT_TRUE(c.EliminarLinea(0));
+    EXPECT_TRUE(c.AdicionalesCuenta.isEmpty());
+    EXPECT_EQ(c.Lineas.size(), 1);
+
+    // On an empty account a discount by amount is refused, never divided by zero.
+    CuentaPedido& vacia = tomar(QStringLiteral("6"));
+    elecciones.descuentos << DescuentoElegido{0, 1000};
+    EXPECT_FALSE(vacia.DescuentoCuenta());
+    EXPECT_EQ(vacia.PorcentajeDescuentoCuenta, 0);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("La cuenta no tiene valor: no se le puede hacer un descuento por valor"));
+}
+
+TEST_P(CuentaPedidoTest, RepricingFollowsEachListsPrices)
+{
+    CuentaPedido& c = tomar(QStringLiteral("5"));
+    elecciones.opciones.clear();
+    c.AgregarProducto(venta(kHamburguesa));   // list 1 20000, list 2 25000
+    c.AgregarProducto(venta(kSancocho));      // list 1 empty: 0, list 2 19440
+    c.CambiarCantidadProducto(2, 1);
+    struct Caso {
+        int lista;
+        double hamburguesa, sancocho;
+    };
+    for (const Caso k : {Caso{1, 20000, 43200}, Caso{2, 25000, 38880}, Caso{0, 23800, 43200}, Caso{3, 23800, 43200}}) {
+        c.AplicarListaPrecio(k.lista);
+        EXPECT_EQ(c.Lineas[0].Valor, k.hamburguesa) << k.lista;
+        EXPECT_EQ(c.Lineas[1].Valor, k.sancocho) << k.lista;
+    }
+}
+
+TEST_P(CuentaPedidoTest, AStoredAccountLoadsEveryLineOnItsOwnRow)
+{
+    CuentaPedido& c = tomar(QStringLiteral("8"));
+    c.AgregarProducto(venta(kCerveza));
+    c.AgregarProducto(venta(kCerveza));
+    ASSERT_TRUE(c.GrabarComanda());
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Detalle1 = '1000' WHERE IDCOMANDA = (SELECT MIN(IDCOMANDA) FROM COMANDAS WHERE IdMesa = '8')"));
+    AgruparProductosCuenta = true;
+    c.Reinicio();
+    c.IdMesaActual = QStringLiteral("8");
+    ASSERT_TRUE(c.CargarCuentaMesa());
+    EXPECT_TRUE(AgruparProductosCuenta);
+    ASSERT_EQ(c.Lineas.size(), 2);
+    EXPECT_NE(c.Lineas[0].IdComanda, c.Lineas[1].IdComanda);
+    EXPECT_EQ(c.Lineas[0].Descuento, 1000);
+    EXPECT_NEAR(*c.Lineas[0].pDescuento, 1 - 1000.0 / 5950, 1e-12);
+    EXPECT_FALSE(c.Lineas[1].pDescuento.has_value());
+    EXPECT_EQ(c.Mesero, QStringLiteral("LUIS MESERO"));
+    EXPECT_EQ(c.Lineas[0].PrecioLista[0], 5000);
+    EXPECT_EQ(c.ValorCuenta, 11900 - 1000);
+
+    // A line that a transfer left negative shows a positive quantity and unit price.
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = 2, Valor = -11900 WHERE IDCOMANDA = ?"), {c.Lineas[1].IdComanda});
+    c.CargarCuentaMesa();
+    EXPECT_EQ(c.Lineas[1].Cnt, 2);
+    EXPECT_EQ(c.Lineas[1].PrecioBase, 5950);
+    EXPECT_EQ(c.Lineas[1].Valor, -11900);
+
+    c.IdMesaActual = QStringLiteral("9");
+    EXPECT_FALSE(c.CargarCuentaMesa());
+}
+
+INSTANCIAR_MOTORES(CuentaPedidoTest);
+
+} // namespace

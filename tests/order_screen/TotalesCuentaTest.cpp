@@ -1,0 +1,122 @@
+#include "data/VariablesEntorno.h"
+#include "order_screen/TotalesCuenta.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+LineaPedido lineaTotales(double valor, double impuesto, const QString& nombreImpuesto, std::optional<double> descuento = std::nullopt)
+{
+    LineaPedido l;
+    l.Valor = valor;
+    l.ImpuestoValor = impuesto;
+    l.ImpuestoNombre = nombreImpuesto;
+    l.Descuento = descuento;
+    return l;
+}
+
+TotalesCuenta::Entrada entradaTotales(const QString& mesa, double porcentaje = 0, double propina = -1)
+{
+    TotalesCuenta::Entrada e;
+    e.IdMesa = mesa;
+    e.PorcentajeDescuento = porcentaje;
+    e.Propina = propina;
+    e.PropinaActiva = true;
+    e.PorcentajeServicio = 10;
+    e.ValorDomicilio = 3000;
+    return e;
+}
+
+QString filasTexto(const TotalesCuenta::Resultado& r)
+{
+    QStringList t;
+    for (const TotalesCuenta::Fila& f : r.Filas)
+        t << f.Etiqueta + QStringLiteral(": ") + f.Texto;
+    return t.join(QStringLiteral(" | "));
+}
+
+class TotalesCuentaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FacturacionDecimales = false;
+        RedondearValores = false;
+    }
+};
+
+TEST_F(TotalesCuentaTest, RowsFollowTheAccountKindDiscountsAndTaxes)
+{
+    const LineaPedido a = lineaTotales(11900, 1900, QStringLiteral("X"));
+    const LineaPedido b = lineaTotales(10000, 0, QStringLiteral("E"));
+    struct Caso {
+        const char* nombre;
+        QVector<LineaPedido> lineas;
+        TotalesCuenta::Entrada entrada;
+        const char* filas;
+        double cuenta, propina;
+    };
+    TotalesCuenta::Entrada mostrador = entradaTotales(QStringLiteral("MOSTRADOR"));
+    TotalesCuenta::Entrada mostradorConPropina = mostrador;
+    mostradorConPropina.PropinaMostrador = true;
+    TotalesCuenta::Entrada sinPropina = entradaTotales(QStringLiteral("5"));
+    sinPropina.PropinaActiva = false;
+    TotalesCuenta::Entrada domicilio = sinPropina;
+    domicilio.IdMesa = QStringLiteral("2003");
+    TotalesCuenta::Entrada groupon = entradaTotales(QStringLiteral("5"));
+    groupon.CantidadGroupon = 2;
+    const Caso casos[] = {
+        {"the worked example", {a, b}, entradaTotales(QStringLiteral("5")),
+         "Base E: 10.000 | Base X: 10.000 | X: 1.900 | Total Cuenta: 21.900 | Valor Propina: 2.000 | Valor Cuenta mas Propina: 23.900", 21900, 2000},
+        {"a line discount of 1190 on the taxed line", {lineaTotales(11900, 1900, QStringLiteral("X"), 1190), b}, entradaTotales(QStringLiteral("5")),
+         "Descuento por producto: 1.190 | Base E: 10.000 | Base X: 9.000 | X: 1.710 | Total Cuenta: 20.710 | Valor Propina: 1.900 | "
+         "Valor Cuenta mas Propina: 22.610", 20710, 1900},
+        {"an account discount of 10 %", {a, b}, entradaTotales(QStringLiteral("5"), 10),
+         "Descuento 10%: 2.190 | Base E: 9.000 | Base X: 9.000 | X: 1.710 | Total Cuenta: 19.710 | Valor Propina: 1.800 | "
+         "Valor Cuenta mas Propina: 21.510", 19710, 1800},
+        {"a line without tax description hides every tax row", {a, lineaTotales(5000, 0, QString())}, entradaTotales(QStringLiteral("5")),
+         "Total Cuenta: 16.900 | Valor Propina: 1.500 | Valor Cuenta mas Propina: 18.400", 16900, 1500},
+        {"a group whose tax adds up to nothing shows only its base", {b}, entradaTotales(QStringLiteral("5")),
+         "Base E: 10.000 | Total Cuenta: 10.000 | Valor Propina: 1.000 | Valor Cuenta mas Propina: 11.000", 10000, 1000},
+        {"a delivery shows its fee, whatever the tips", {b}, domicilio,
+         "Base E: 10.000 | Total Cuenta: 10.000 | Valor Domiciio: 3.000 | Valor Cuenta mas Domicilio: 13.000", 10000, 3000},
+        {"a delivery being taken", {b}, entradaTotales(QStringLiteral("DOMICILIO")),
+         "Base E: 10.000 | Total Cuenta: 10.000 | Valor Domiciio: 3.000 | Valor Cuenta mas Domicilio: 13.000", 10000, 3000},
+        {"a counter sale keeps its tip hidden", {b}, mostrador, "Base E: 10.000 | Total Cuenta: 10.000", 10000, 1000},
+        {"unless the counter shows tips", {b}, mostradorConPropina,
+         "Base E: 10.000 | Total Cuenta: 10.000 | Valor Propina: 1.000 | Valor Cuenta mas Propina: 11.000", 10000, 1000},
+        {"a tip given as 0 shows no tip", {b}, entradaTotales(QStringLiteral("5"), 0, 0), "Base E: 10.000 | Total Cuenta: 10.000", 10000, 0},
+        {"a tip given is taken as it is", {b}, entradaTotales(QStringLiteral("5"), 0, 5000),
+         "Base E: 10.000 | Total Cuenta: 10.000 | Valor Propina: 5.000 | Valor Cuenta mas Propina: 15.000", 10000, 5000},
+        {"groupon units show their zero tip first", {b}, groupon,
+         "Base E: 10.000 | Total Cuenta: 10.000 | Valor Propina Groupon: 0 | Valor Propina: 1.000 | Valor Cuenta mas Propina: 11.000", 10000, 1000},
+        {"a line without value counts nothing and divides nothing", {b, lineaTotales(0, 0, QStringLiteral("E"), 500)}, entradaTotales(QStringLiteral("5")),
+         "Base E: 10.000 | Total Cuenta: 10.000 | Valor Propina: 1.000 | Valor Cuenta mas Propina: 11.000", 10000, 1000},
+    };
+    for (const Caso& c : casos) {
+        const TotalesCuenta::Resultado r = TotalesCuenta::Calcular(c.lineas, c.entrada);
+        EXPECT_EQ(filasTexto(r), QString::fromUtf8(c.filas)) << c.nombre;
+        EXPECT_DOUBLE_EQ(r.ValorCuenta, c.cuenta) << c.nombre;
+        EXPECT_DOUBLE_EQ(r.ValorPropina, c.propina) << c.nombre;
+    }
+}
+
+TEST_F(TotalesCuentaTest, AnEmptyAccountComputesNothing)
+{
+    const TotalesCuenta::Resultado r = TotalesCuenta::Calcular({}, entradaTotales(QStringLiteral("5")));
+    EXPECT_FALSE(r.Calculado);
+    EXPECT_TRUE(r.Filas.isEmpty());
+    EXPECT_EQ(r.ValorCuenta, 0);
+    EXPECT_EQ(r.ValorPropina, 0);
+}
+
+TEST_F(TotalesCuentaTest, TaxGroupsGoInTheirDescriptionsOrder)
+{
+    const QStringList ordenados{QString(), QStringLiteral("5"), QStringLiteral("19"), QStringLiteral("iva"), QStringLiteral("IVA 19%"),
+                                QStringLiteral("X")};
+    for (int i = 0; i + 1 < ordenados.size(); ++i) {
+        EXPECT_TRUE(TotalesCuenta::AntesImpuesto(ordenados[i], ordenados[i + 1])) << ordenados[i].toStdString();
+        EXPECT_FALSE(TotalesCuenta::AntesImpuesto(ordenados[i + 1], ordenados[i])) << ordenados[i].toStdString();
+    }
+}
+
+} // namespace

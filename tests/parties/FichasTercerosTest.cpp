@@ -1,0 +1,254 @@
+#include "FixtureTerceros.h"
+#include "parties/FichasTerceros.h"
+#include "parties/ListaCuentasTerceros.h"
+
+namespace {
+
+class FichasTerceros : public PruebaTerceros {};
+
+// ---- the list of accounts -----------------------------------------------------------------
+
+TEST(ListaCuentasTercerosReglas, OptionsFlagsColoursAndDaysOverdue)
+{
+    using namespace ListaCuentasTerceros;
+    const struct {
+        int opcion;
+        Roles roles;
+    } opciones[] = {{Otros, {false, false, false, true}},      {Clientes, {true, false, false, false}},
+                    {Proveedores, {false, true, false, false}}, {Empleados, {false, false, true, false}},
+                    {Todos, {false, false, false, false}}};
+    for (const auto& o : opciones)
+        EXPECT_TRUE(RolesDe(o.opcion) == o.roles) << Opciones().value(o.opcion).toStdString();
+
+    const struct {
+        const char* total;
+        Color color;
+    } colores[] = {{"$1.500,00", Color::Verde}, {"$0,00", Color::Verde}, {"$-4.000,00", Color::Rojo}, {"-$4.000", Color::Rojo},
+                   {"", Color::Ninguno}, {"TOTAL", Color::Ninguno}};
+    for (const auto& c : colores)
+        EXPECT_EQ(ColorSaldo(QString::fromUtf8(c.total)), c.color) << c.total;
+
+    const QDate trabajo(2024, 3, 9);
+    const struct {
+        const char* fechaPago;
+        int dias;
+    } moras[] = {{"2024-02-28", 10}, {"2024-03-09", 0}, {"2024-03-10", 0}, {"2023-03-09", 366}, {"28/02/2024", 10}, {"", 0}, {"nunca", 0}};
+    for (const auto& m : moras)
+        EXPECT_EQ(DiasMora(QString::fromLatin1(m.fechaPago), trabajo), m.dias) << m.fechaPago;
+
+    EXPECT_EQ(IdDeFila(QStringLiteral("57")), 57);
+    EXPECT_EQ(IdDeFila(QStringLiteral("id")), 0);
+}
+
+TEST_P(FichasTerceros, TheListInItsTwoModes)
+{
+    using namespace ListaCuentasTerceros;
+    EXPECT_TRUE(CargarListaTerceros(true, Todos, FechaTrabajo).filas.isEmpty());   // no debtor: headings only
+
+    const int zoe = tercero(QStringLiteral("Zoe"), QStringLiteral("10"));
+    const int acme = tercero(QStringLiteral("Acme"), QStringLiteral("30"), false, true);
+    entrada(zoe, 1500, QStringLiteral("Consumo Factura N° 1"), QStringLiteral("1"), QStringLiteral("2024-02-20"), QStringLiteral("Pendiente"),
+            QStringLiteral("2024-02-28"));
+    entrada(acme, -4000, QStringLiteral("Compras y Gastos"), QStringLiteral("F1"));
+
+    const Tabla deudores = CargarListaTerceros(true, Todos, FechaTrabajo);
+    EXPECT_EQ(deudores.titulos.last(), QStringLiteral("Días de Mora"));
+    ASSERT_EQ(deudores.filas.size(), 1);
+    EXPECT_EQ(deudores.filas[0], (QStringList{QString::number(zoe), "ZOE", "10", "1.500", "28/02/2024", "10"}));
+
+    const Tabla saldos = CargarListaTerceros(false, Todos, FechaTrabajo);
+    EXPECT_EQ(saldos.anchos.first(), 0);   // the id: kept, not shown
+    ASSERT_EQ(saldos.filas.size(), 3);
+    EXPECT_EQ(saldos.filas[0][1], QStringLiteral("ACME"));
+    EXPECT_EQ(saldos.colores, (QVector<Color>{Color::Rojo, Color::Verde, Color::Rojo}));   // the total owes: red
+    EXPECT_EQ(CargarListaTerceros(false, Proveedores, FechaTrabajo).filas.size(), 2);
+}
+
+// ---- supplier dialog ------------------------------------------------------------------------
+
+TEST_P(FichasTerceros, ANewSupplierIsCheckedAndSaved)
+{
+    FichaProveedor f;
+    EXPECT_FALSE(f.Cargar());   // a new one: no delete button
+    DatosProveedor d;
+    d.documento = QStringLiteral("900");
+    EXPECT_EQ(f.Aceptar(d).foco, CampoFicha::Nombre);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Debe ingresar un nombre de proveedor"));
+    d.nombre = QStringLiteral("Distribuidora D'Oro");
+    d.documento = QStringLiteral("  ");
+    EXPECT_EQ(f.Aceptar(d).foco, CampoFicha::Documento);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El valor del documento no puede ser nulo"));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE proveedor <> 0")), 0);
+
+    d.documento = QStringLiteral("900-1");
+    d.regimen = QStringLiteral("Comun");
+    d.granContribuyente = true;
+    const ResultadoFicha r = f.Aceptar(d);
+    EXPECT_TRUE(r.cerrar);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Registro de informacion correcta"));
+    const RegistroTercero t = terceros.IdTerceroPorDocumento(QStringLiteral("900-1"));
+    EXPECT_EQ(t.Nombre, QStringLiteral("DISTRIBUIDORA D'ORO"));
+    EXPECT_TRUE(t.proveedor);
+    EXPECT_TRUE(t.GranContribuyente);
+    EXPECT_EQ(t.regimen, QStringLiteral("Comun"));
+
+    EXPECT_TRUE(FichaProveedor::ImpuestosVisibles(QStringLiteral("comun")));
+    EXPECT_FALSE(FichaProveedor::ImpuestosVisibles(QStringLiteral("Simplificado")));
+}
+
+TEST_P(FichasTerceros, AnExistingPartyBecomesASupplierAndKeepsTheRest)
+{
+    RegistroTercero c;
+    c.Nombre = QStringLiteral("Cliente Grande");
+    c.IdDocumento = QStringLiteral("800");
+    c.cliente = true;
+    c.Cupo = 100000;
+    const int id = terceros.InsertarTercero(c);
+
+    // Chosen in the name box of a dialog opened for a new supplier.
+    FichaProveedor f;
+    f.Cargar();
+    ASSERT_TRUE(f.Elegir(id));
+    DatosProveedor d = f.Mostrar();
+    EXPECT_EQ(d.nombre, QStringLiteral("   CLIENTE GRANDE"));
+    EXPECT_EQ(d.documento, QStringLiteral("   800"));
+    d.autorretenedor = true;
+    ASSERT_TRUE(f.Aceptar(d).cerrar);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Modificacion de informacion correcta"));
+    const RegistroTercero t = terceros.CargarTercero(id);
+    EXPECT_EQ(t.Nombre, QStringLiteral("CLIENTE GRANDE"));   // the blanks are trimmed
+    EXPECT_TRUE(t.proveedor);
+    EXPECT_TRUE(t.cliente);
+    EXPECT_TRUE(t.Autorretenedor);
+    EXPECT_DOUBLE_EQ(t.Cupo, 100000);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = '800'")), 1);
+
+    // Deleting asks first.
+    persona.respuestas = {false};
+    EXPECT_FALSE(f.Eliminar(d.nombre));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Esta seguro que desea eliminar a CLIENTE GRANDE"));
+    persona.respuestas = {true};
+    EXPECT_TRUE(f.Eliminar(d.nombre));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proveedor Eliminado"));
+    EXPECT_EQ(terceros.CargarTercero(id).idTercero, 0);
+}
+
+// ---- customer dialog ------------------------------------------------------------------------
+
+TEST_P(FichasTerceros, ACustomerNeedsThreeWordsAndADocument)
+{
+    const struct {
+        const char* nombre;
+        int palabras;
+    } nombres[] = {{"Juan Perez", 2}, {"Juan  Perez", 2}, {" Juan Perez ", 2}, {"Juan Perez Gil", 3}, {"Juan  Perez   Gil", 3}, {"", 0}};
+    for (const auto& n : nombres)
+        EXPECT_EQ(FichaCliente::Palabras(QString::fromLatin1(n.nombre)), n.palabras) << n.nombre;
+
+    FichaCliente f;
+    EXPECT_FALSE(f.Cargar());
+    DatosCliente d;
+    d.nombre = QStringLiteral("Juan  Perez");
+    d.documento = QStringLiteral("1");
+    EXPECT_EQ(f.Grabar(d).foco, CampoFicha::Nombre);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El nombre debe tener minimo 3 palabras"));
+    d.nombre = QStringLiteral("Juan Perez Gil");
+    d.documento.clear();
+    EXPECT_EQ(f.Grabar(d).foco, CampoFicha::Documento);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE Nombre = 'JUAN PEREZ GIL'")), 0);
+    EXPECT_FALSE(f.Eliminar());   // nothing saved, nothing to delete
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El valor del documento no puede ser nulo"));
+
+    d.documento = QStringLiteral("1020");
+    d.cupo = QStringLiteral("abc");
+    ASSERT_TRUE(f.Grabar(d).cerrar);
+    const RegistroTercero t = terceros.IdTerceroPorDocumento(QStringLiteral("1020"));
+    EXPECT_TRUE(t.cliente);
+    EXPECT_EQ(t.Cupo, 0);
+    // Its outbox rows carry it as a customer.
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12 AND Campo2 = '1020'")), 1);
+}
+
+TEST_P(FichasTerceros, EditingASupplierHereKeepsItsRoleAndLimit)
+{
+    CupoCrediticioClientes = false;
+    RegistroTercero p;
+    p.Nombre = QStringLiteral("Ana Maria Rojas");
+    p.IdDocumento = QStringLiteral("700");
+    p.proveedor = true;
+    p.Cupo = 250000;
+    FichaCliente f;
+    f.idTerceroEdicion = terceros.InsertarTercero(p);
+    ASSERT_TRUE(f.Cargar());
+    DatosCliente d = f.Mostrar();
+    EXPECT_EQ(d.cupo, QStringLiteral("250000"));   // shown even while its box is disabled
+    d.telefono1 = QStringLiteral("3200");
+    ASSERT_TRUE(f.Grabar(d).cerrar);
+    const RegistroTercero t = terceros.CargarTercero(f.idTerceroEdicion);
+    EXPECT_TRUE(t.proveedor);
+    EXPECT_TRUE(t.cliente);
+    EXPECT_DOUBLE_EQ(t.Cupo, 250000);
+    EXPECT_EQ(t.Telefono1, QStringLiteral("3200"));
+
+    persona.respuestas = {true};
+    ASSERT_TRUE(f.Eliminar());
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Registro Eliminado"));
+}
+
+// ---- credit customer dialog -----------------------------------------------------------------
+
+TEST_P(FichasTerceros, ACreditCustomerChosenOrTyped)
+{
+    RegistroTercero e;
+    e.Nombre = QStringLiteral("Empresa Sas");
+    e.IdDocumento = QStringLiteral("901");
+    e.proveedor = true;
+    e.Cupo = 90000;
+    e.regimen = QStringLiteral("Comun");
+    const int id = terceros.InsertarTercero(e);
+
+    FichaClienteCredito f;
+    const DatosClienteCredito vista = f.Elegir(id);
+    EXPECT_EQ(vista.documento, QStringLiteral("901  "));
+    EXPECT_EQ(vista.nombre, QStringLiteral("EMPRESA SAS  "));
+    EXPECT_TRUE(vista.comun);
+    EXPECT_EQ(f.idCliente, id);
+
+    DatosClienteCredito d = vista;
+    d.nombre = QStringLiteral("  ");
+    EXPECT_FALSE(f.Aceptar(d));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Debe escribir un nombre para el cliente"));
+    d.nombre = vista.nombre;
+    d.documento.clear();
+    EXPECT_FALSE(f.Aceptar(d));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Debe escribir un documento para el cliente"));
+
+    d.documento = vista.documento;
+    d.comun = false;   // cleared: saved "Simplificado", its percentages as typed
+    d.reteFuente = QStringLiteral("abc");
+    d.ica = QStringLiteral("0,8");
+    ASSERT_TRUE(f.Aceptar(d));
+    EXPECT_EQ(f.idCliente, id);
+    EXPECT_EQ(f.Nombre, QStringLiteral("EMPRESA SAS"));
+    EXPECT_EQ(f.valorRteFteP, 0);
+    EXPECT_DOUBLE_EQ(f.valorICAP, 0.8);
+    const RegistroTercero t = terceros.CargarTercero(id);
+    EXPECT_EQ(t.regimen, QStringLiteral("Simplificado"));
+    EXPECT_TRUE(t.cliente);
+    EXPECT_TRUE(t.proveedor);
+    EXPECT_DOUBLE_EQ(t.Cupo, 90000);
+
+    // A new dialog: typed without choosing, a new customer.
+    FichaClienteCredito nuevo;
+    DatosClienteCredito n;
+    n.nombre = QStringLiteral("Otro Cliente");
+    n.documento = QStringLiteral("555");
+    ASSERT_TRUE(nuevo.Aceptar(n));
+    EXPECT_GT(nuevo.idCliente, id);
+    EXPECT_TRUE(terceros.CargarTercero(nuevo.idCliente).cliente);
+    nuevo.Cerrar();
+    EXPECT_EQ(nuevo.idCliente, 0);
+}
+
+INSTANCIAR_MOTORES(FichasTerceros);
+
+} // namespace

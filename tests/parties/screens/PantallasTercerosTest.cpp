@@ -1,0 +1,186 @@
+#include "../FixtureTerceros.h"
+#include "Capturas.h"
+#include "parties/screens/dlgClienteCreditoIndustrial.h"
+#include "parties/screens/dlgProveedor.h"
+#include "parties/screens/dlgRegistroCliente.h"
+#include "parties/screens/frmCCxPg.h"
+#include "ui/grids/FlexGridReport.h"
+#include "ui/grids/TextSearch.h"
+#include "ui/grids/TextValidador.h"
+#include "ui/touch/BtnGeneral.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class PantallasTerceros : public PruebaTerceros {
+protected:
+    void TearDown() override
+    {
+        frmCCxPg::RegistrarCuentaTercero({});
+        PruebaTerceros::TearDown();
+    }
+    // A few parties with balances both ways and a due date.
+    void cartera()
+    {
+        FechaPagoCreditoVentas = true;
+        zoe = tercero(QStringLiteral("Zoe Castaño Ruiz"), QStringLiteral("43111222"));
+        acme = tercero(QStringLiteral("Distribuidora Acme S.A.S."), QStringLiteral("900123456-1"), false, true);
+        const int beto = tercero(QStringLiteral("Alberto Gómez"), QStringLiteral("80222333"));
+        entrada(zoe, 185000, QStringLiteral("Consumo Factura N° 1"), QStringLiteral("1"), QStringLiteral("2024-02-10"),
+                QStringLiteral("Pendiente"), QStringLiteral("2024-02-28"));
+        entrada(beto, 42500, QStringLiteral("Consumo Factura N° 2"), QStringLiteral("2"), QStringLiteral("2024-03-01"),
+                QStringLiteral("Pendiente"), QStringLiteral("2024-03-15"));
+        entrada(acme, -1250000, QStringLiteral("Compras y Gastos"), QStringLiteral("F-88"));
+    }
+    int zoe = 0, acme = 0;
+};
+
+TEST_P(PantallasTerceros, TheListOfAccountsByRoleAndByAge)
+{
+    cartera();
+    QList<int> abiertas;
+    frmCCxPg::RegistrarCuentaTercero([&](int id) { abiertas << id; });
+    frmCCxPg w;
+    w.resize(1366, 720);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Lista Cuentas por Pagar"));
+    EXPECT_TRUE(w.Opt3[4]->isChecked());   // "Todos"
+    FlexGridReport* g = w.mfgListaTerceros;
+    ASSERT_EQ(g->rows(), 5);                // heading, three parties, TOTAL
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("ALBERTO GÓMEZ"));
+    EXPECT_EQ(g->TextMatrix(4, 1), QStringLiteral("TOTAL"));
+    EXPECT_LE(g->ColWidth(0), 10);   // the id is there, practically hidden
+    GuardarCaptura(&w, QStringLiteral("parties"), QStringLiteral("frmCCxPg-saldos"));
+
+    // A touch on a party opens its account; on the heading or the total, nothing.
+    w.SeleccionarFila(2);
+    w.SeleccionarFila(4);
+    w.SeleccionarFila(0);
+    EXPECT_EQ(abiertas, QList<int>{acme});
+
+    // A role shows at once.
+    w.Opt3[2]->click();   // "Proveedores"
+    EXPECT_EQ(g->rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("DISTRIBUIDORA ACME S.A.S."));
+
+    w.chkEdades->setChecked(true);
+    ASSERT_EQ(g->rows(), 3);   // the two debtors with due dates
+    EXPECT_EQ(g->TextMatrix(0, 5), QStringLiteral("Días de Mora"));
+    EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("0"));    // due on the 15th, worked on the 9th
+    EXPECT_EQ(g->TextMatrix(2, 5), QStringLiteral("10"));
+    EXPECT_FALSE(w.Opt3[1]->isEnabled());
+    GuardarCaptura(&w, QStringLiteral("parties"), QStringLiteral("frmCCxPg-deudores"));
+
+    // Without due dates the box is not offered.
+    FechaPagoCreditoVentas = false;
+    frmCCxPg sinFechas;
+    EXPECT_TRUE(sinFechas.chkEdades->isHidden());
+}
+
+TEST_P(PantallasTerceros, TheSupplierDialog)
+{
+    dlgProveedor nuevo;
+    nuevo.Cargar();
+    EXPECT_TRUE(nuevo.cmdEliminar->isHidden());
+    EXPECT_TRUE(nuevo.frmImpuestos->isHidden());
+    GuardarCaptura(&nuevo, QStringLiteral("parties"), QStringLiteral("dlgProveedor-nuevo"));
+    nuevo.txtsDocumento->setText(QStringLiteral("900"));
+    nuevo.Aceptar();
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Debe ingresar un nombre de proveedor"));
+    EXPECT_EQ(nuevo.result(), 0);
+
+    RegistroTercero t;
+    t.Nombre = QStringLiteral("Distribuidora Acme");
+    t.IdDocumento = QStringLiteral("900123456-1");
+    t.regimen = QStringLiteral("Comun");
+    t.proveedor = true;
+    t.Telefono1 = QStringLiteral("6014445566");
+    t.Ciudad = QStringLiteral("Bogotá");
+    const int id = terceros.InsertarTercero(t);
+    dlgProveedor d;
+    d.idTerceroEdicion = id;
+    d.Cargar();
+    EXPECT_FALSE(d.cmdEliminar->isHidden());
+    EXPECT_EQ(d.txtsNombre->Text(), QStringLiteral("   DISTRIBUIDORA ACME"));
+    EXPECT_FALSE(d.frmImpuestos->isHidden());   // common regime
+    GuardarCaptura(&d, QStringLiteral("parties"), QStringLiteral("dlgProveedor-editar"));
+    d.cboRegimen->setCurrentText(QStringLiteral("Simplificado"));
+    EXPECT_TRUE(d.frmImpuestos->isHidden());
+    d.chkGranContribiyente->setChecked(true);
+    d.Aceptar();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Modificacion de informacion correcta"));
+    const RegistroTercero l = terceros.CargarTercero(id);
+    EXPECT_EQ(l.regimen, QStringLiteral("Simplificado"));
+    EXPECT_TRUE(l.GranContribuyente);
+    EXPECT_EQ(l.Nombre, QStringLiteral("DISTRIBUIDORA ACME"));
+}
+
+TEST_P(PantallasTerceros, TheCustomerDialog)
+{
+    CupoCrediticioClientes = false;
+    dlgRegistroCliente d;
+    d.Cargar();
+    EXPECT_FALSE(d.txtCupo->isEnabled());
+    d.TextNombre->setText(QStringLiteral("Juan  Perez"));
+    d.TextDocumento->setText(QStringLiteral("1020"));
+    d.Grabar();
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El nombre debe tener minimo 3 palabras"));
+    GuardarCaptura(&d, QStringLiteral("parties"), QStringLiteral("dlgRegistroCliente-nuevo"));
+    d.TextNombre->setText(QStringLiteral("Juan Perez Gil"));
+    d.TextTelefono1->setText(QStringLiteral("3001234567"));
+    d.Grabar();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    const RegistroTercero t = terceros.IdTerceroPorDocumento(QStringLiteral("1020"));
+    EXPECT_TRUE(t.cliente);
+
+    CupoCrediticioClientes = true;
+    dlgRegistroCliente e;
+    e.idTerceroEdicion = t.idTercero;
+    e.Cargar();
+    EXPECT_TRUE(e.txtCupo->isEnabled());
+    EXPECT_EQ(e.TextTelefono1->text(), QStringLiteral("3001234567"));
+    e.txtCupo->setText(QStringLiteral("300000"));
+    GuardarCaptura(&e, QStringLiteral("parties"), QStringLiteral("dlgRegistroCliente-editar"));
+    e.Grabar();
+    EXPECT_DOUBLE_EQ(terceros.CargarTercero(t.idTercero).Cupo, 300000);
+}
+
+TEST_P(PantallasTerceros, TheCreditCustomerDialog)
+{
+    RegistroTercero t;
+    t.Nombre = QStringLiteral("Constructora Andina");
+    t.IdDocumento = QStringLiteral("901555");
+    t.regimen = QStringLiteral("Comun");
+    t.Telefono1 = QStringLiteral("6017778899");
+    t.Direccion = QStringLiteral("Cra 7 # 71-21");
+    const int id = terceros.InsertarTercero(t);
+    dlgClienteCreditoIndustrial d;
+    GuardarCaptura(&d, QStringLiteral("parties"), QStringLiteral("dlgClienteCreditoIndustrial-nuevo"));
+    d.Elegir({QString::number(id), QStringLiteral("901555"), QStringLiteral("CONSTRUCTORA ANDINA")});
+    EXPECT_EQ(d.txtNombre->Text(), QStringLiteral("CONSTRUCTORA ANDINA  "));
+    EXPECT_EQ(d.TextTelefono->text(), QStringLiteral("6017778899"));
+    EXPECT_TRUE(d.chkComun->isChecked());
+    EXPECT_FALSE(d.frmImpuestos->isHidden());
+    d.txtIcaP->setText(QStringLiteral("0,966"));
+    GuardarCaptura(&d, QStringLiteral("parties"), QStringLiteral("dlgClienteCreditoIndustrial-elegido"));
+    d.Aceptar();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_EQ(d.idCliente(), id);
+    EXPECT_EQ(d.Nombre(), QStringLiteral("CONSTRUCTORA ANDINA"));
+    EXPECT_DOUBLE_EQ(d.valorICAP(), 0.966);
+    EXPECT_TRUE(terceros.CargarTercero(id).cliente);
+
+    dlgClienteCreditoIndustrial cerrado;
+    cerrado.Elegir({QString::number(id)});
+    cerrado.Cerrar();
+    EXPECT_EQ(cerrado.idCliente(), 0);
+}
+
+INSTANCIAR_MOTORES(PantallasTerceros);
+
+} // namespace
