@@ -1,21 +1,24 @@
 #include "payment/ServiciosPago.h"
 #include "data/Interlocutor.h"
+#include "parties/DAO_CxPg.h"
+#include "shell/clsUsuario.h"
 
-// Until the ledger and the POS printing land on this branch.
 namespace ServiciosPago {
 
-bool CargarCuenta(int, double, const QString&, const QString&, const QString&)
+bool CargarCuenta(int idTercero, double valor, const QString& concepto, const QString& documento, const QString& fechaPago)
 {
-    MsgInformacion(QStringLiteral("El cargo a cuentas de clientes aún no está disponible en este programa"));
-    return false;
+    return DAO_CxPg().RegistrarDebito(idTercero, UsuarioActual().Nombre(), valor, concepto, QStringLiteral("ND"), documento, 0, fechaPago);
 }
 
-bool CargarCuentaRemota(const QString&, double)
+bool CargarCuentaRemota(const QString& documento, double valor)
 {
+    if (DAO_CxPg().setDebitoRemoto(documento, valor))
+        return true;
     MsgInformacion(QStringLiteral("Error en la conexion con el servidor local"));
     return false;
 }
 
+// Until the POS printing lands on this branch.
 bool Factura(int, const QString&, const QString&, const QString&, const QString&, const QString&)
 {
     return false;
