@@ -112,6 +112,13 @@ FigurasCaja CalcularFiguras(bool soloCajeroAux)
     return f;
 }
 
+PanelCaja::PanelCaja()
+{
+    // A cell no run writes shows nothing was counted.
+    for (CeldaCaja& c : m_celdas)
+        c.Texto = FormatoMoneda(0);
+}
+
 void PanelCaja::escribir(Celda c, double valor)
 {
     m_celdas[c].Texto = FormatoMoneda(valor);

@@ -45,6 +45,7 @@ struct CeldaCaja {
 // the partial and final close with their questions, and the attendance gate.
 class PanelCaja {
 public:
+    PanelCaja();
     enum Celda {
         SaldoI, VentasEfectivo, VentasOtros, Facturas, CyGEfectivo, CyGOtros, CyG, Traslados,
         PropinasEfectivo, PropinasOtros, Propinas, DomiciliosEfectivo, DomiciliosOtros, Domicilios, Saldo,

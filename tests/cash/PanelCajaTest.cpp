@@ -180,7 +180,7 @@ TEST_P(PanelCajaTest, TheAuxiliaryCashierSeesOnlyItsOwnRows)
     setUsuarioActual(UsuarioPago(QStringLiteral("CAJERO AUX"), {QStringLiteral("Consultar Saldo Caja"), QStringLiteral("Consultar Valor Propinas")}));
     panel.Activar();
     EXPECT_EQ(panel.celda(PanelCaja::PropinasEfectivo).Texto, FormatoMoneda(1500));
-    EXPECT_TRUE(panel.celda(PanelCaja::PropinasOtros).Texto.isEmpty());
+    EXPECT_EQ(panel.celda(PanelCaja::PropinasOtros).Texto, FormatoMoneda(0));     // not written
     EXPECT_EQ(panel.celda(PanelCaja::SaldoI).Texto, FormatoMoneda(100000));
     EXPECT_DOUBLE_EQ(panel.Figuras().PagosVentas, 0);
 }
