@@ -1,0 +1,112 @@
+#include "payment/FixturePago.h"
+#include "Capturas.h"
+#include "data/Utilidades.h"
+#include "order_screen/screens/DialogosVecinos.h"
+#include "payment/screens/ctlPosPago.h"
+#include "payment/screens/frmPrePago.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/xcKeypad.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class PantallaPago : public PruebaPago {};
+
+TEST_P(PantallaPago, TheTillTakesCashOnTheKeypadAndGivesChange)
+{
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 2), linea(QStringLiteral("102"), 1)});     // 48,000
+    ASSERT_TRUE(DialogosVecinos::Instancia().CrearControlPago);
+    std::unique_ptr<ControlPago> control(DialogosVecinos::Instancia().CrearControlPago(nullptr));
+    auto* w = qobject_cast<ctlPosPago*>(control.get());
+    ASSERT_TRUE(w);
+    QVector<bool> fin;
+    QObject::connect(w, &ControlPago::Finalizar, [&](bool& ok) { fin << ok; });
+    w->resize(1366, 640);
+    w->show();
+    w->cargaMediosPago();
+    int n = 0;
+    QString mesa = QStringLiteral("5");
+    const RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
+    int tercero = 0, recomendado = 0;
+    double descuento = 0, porcentaje = 0, valor = f.PorPagar, propina = 4800;
+    QVector<clsComandas> lineas;
+    QVector<clsAcompanamientos> adicionales;
+    w->CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, lineas, adicionales, valor, propina);
+    EXPECT_EQ(w->LblXPagar->text(), QStringLiteral("Por pagar ") + FormatoMoneda(52800));
+    EXPECT_TRUE(w->frmBilletes->isVisible());
+    EXPECT_TRUE(w->cmdPagoParcial->isVisible());
+    ASSERT_EQ(w->BotonesMedios.size(), ListaMediosPago.size());
+    EXPECT_GE(w->xcKeypadPago->Tecla(QStringLiteral("5"))->height(), 60);
+    for (BotonTactil* b : w->BotonesMedios) {
+        EXPECT_GE(b->height(), 60);
+        EXPECT_TRUE(b->CaptionCabe(b->size())) << b->text().toStdString();
+    }
+    GuardarCaptura(w, QStringLiteral("payment"), QStringLiteral("ctlPosPago-cuenta"));
+
+    // Part by card, the rest in cash with a note of 50,000.
+    QTest::mouseClick(w->BotonesMedios[1], Qt::LeftButton);
+    for (const char* k : {"2", "0", "0", "0", "0"})
+        QTest::mouseClick(w->xcKeypadPago->Tecla(QString::fromLatin1(k)), Qt::LeftButton);
+    QTest::mouseClick(w->xcKeypadPago->Tecla(QStringLiteral("Enter")), Qt::LeftButton);
+    ASSERT_EQ(w->FlexMultipago->rowCount(), 1);
+    EXPECT_EQ(w->LblXPagar->text(), QStringLiteral("Por pagar ") + FormatoMoneda(32800));
+    QTest::mouseClick(w->BotonesMedios[0], Qt::LeftButton);
+    GuardarCaptura(w, QStringLiteral("payment"), QStringLiteral("ctlPosPago-multipago"));
+    persona.respuestas = {true};
+    QTest::mouseClick(w->Billetes[0], Qt::LeftButton);
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("Y debe dar un Cambio de $ ") + FormatoMoneda(17200))) << persona.Ultimo().toStdString();
+    EXPECT_EQ(w->Sesion().NumeroFactura(), 1);
+    EXPECT_EQ(fin, QVector<bool>{true});
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1 AND Concepto = 'Caja Recibido'")), 3);
+}
+
+TEST_P(PantallaPago, BadAmountsAreToldAndATipBelowZeroIsRefused)
+{
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("102"), 1)});
+    ctlPosPago w;
+    w.resize(1366, 640);
+    w.cargaMediosPago();
+    int n = 0, tercero = 0, recomendado = 0;
+    QString mesa = QStringLiteral("5");
+    double descuento = 0, porcentaje = 0, valor = dao.getResumenFactura(n, mesa, 0).PorPagar, propina = 0;
+    QVector<clsComandas> lineas;
+    QVector<clsAcompanamientos> adicionales;
+    w.CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, lineas, adicionales, valor, propina);
+    w.TxtPago->setText(QStringLiteral("abc"));
+    w.RegistrarValor();
+    EXPECT_EQ(w.FlexMultipago->rowCount(), 0);
+    EXPECT_EQ(w.TxtPago->text(), QStringLiteral("abc"));     // left to be corrected
+    EXPECT_FALSE(persona.mostrados.isEmpty());
+    persona.respuestas = {QStringLiteral("-500")};
+    w.EditarFila(1);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Error en la información ingresada"));
+    EXPECT_DOUBLE_EQ(w.Sesion().Propina(), 0);
+    persona.respuestas = {QStringLiteral("1.000")};
+    w.EditarFila(1);
+    EXPECT_DOUBLE_EQ(w.Sesion().Propina(), 1000);
+    EXPECT_EQ(w.FlexPago->item(2, 1)->text(), FormatoMoneda(9000));
+}
+
+TEST_P(PantallaPago, ThePrepaidDialogShowsTheBalanceAgainstTheAmount)
+{
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, cliente) VALUES (60, 'LAURA ABONADA', '0043111', 1)"));
+    Conn().comando(QStringLiteral("INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Estado) VALUES (60, 'Abono', -30000, 'Pendiente')"));
+    frmPrePago d(12000);
+    d.resize(700, 500);
+    d.txtIdCliente->setText(QStringLiteral("0043111"));
+    QTest::keyClick(d.txtIdCliente, Qt::Key_Return);
+    EXPECT_EQ(d.lblNombreCliente->text(), QStringLiteral("LAURA ABONADA"));
+    EXPECT_EQ(d.lblDiferencia->text(), FormatoMoneda(18000));
+    GuardarCaptura(&d, QStringLiteral("payment"), QStringLiteral("frmPrePago"));
+    QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);
+    EXPECT_TRUE(d.Resultado.Aceptado);
+    EXPECT_EQ(d.Resultado.IdTercero, 60);
+}
+
+INSTANCIAR_MOTORES(PantallaPago);
+
+} // namespace
