@@ -242,13 +242,17 @@ void ConsultaFacturas::Reversar()
 void ConsultaFacturas::ImprimirFactura()
 {
     const int n = Numero();
-    ServiciosPago::Factura(n);
+    if (!ServiciosPago::Factura(n))
+        MsgInformacion(QStringLiteral("La factura no se pudo imprimir: la impresión de facturas aún no está disponible en este programa"),
+                       NombreEstablecimiento);
     DAO_Comandas().SetIdComandServer(n);
 }
 
 void ConsultaFacturas::ImprimirRecibo()
 {
-    ServiciosPago::Recibo(Numero());
+    if (!ServiciosPago::Recibo(Numero()))
+        MsgInformacion(QStringLiteral("El recibo no se pudo imprimir: la impresión de recibos aún no está disponible en este programa"),
+                       NombreEstablecimiento);
 }
 
 void ConsultaFacturas::ImprimirRelacion()

@@ -4,6 +4,7 @@
 #include "order_screen/screens/DialogosVecinos.h"
 #include "payment/screens/ctlPosPago.h"
 #include "payment/screens/frmPrePago.h"
+#include "payment/screens/FrmCFacturas.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/xcKeypad.h"
 
@@ -108,5 +109,54 @@ TEST_P(PantallaPago, ThePrepaidDialogShowsTheBalanceAgainstTheAmount)
 }
 
 INSTANCIAR_MOTORES(PantallaPago);
+
+} // namespace
+
+namespace {
+
+class PantallaConsulta : public PruebaPago {
+protected:
+    int vender(const QString& mesa, const QVector<clsComandas>& lineas, const QString& efectivo, double descuento = 0)
+    {
+        guardar(mesa, lineas);
+        cargarMesa(mesa, 0, descuento);
+        persona.respuestas = {true};
+        pagar(QStringLiteral("Efectivo"), efectivo);
+        return sesion->NumeroFactura();
+    }
+};
+
+TEST_P(PantallaConsulta, TheDaysInvoicesAreListedShownAndReversed)
+{
+    ASSERT_EQ(vender(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 2)}, QStringLiteral("36000")), 1);
+    ASSERT_EQ(vender(QStringLiteral("6"), {linea(QStringLiteral("103"), 1)}, QStringLiteral("6000")), 2);
+    setUsuarioActual(UsuarioPago(QStringLiteral("ANA CAJERA"), {QStringLiteral("Reversar Facturas")}));
+    FrmCFacturas w;
+    w.resize(1366, 768);
+    w.show();
+    ASSERT_EQ(w.msgListaFacturas->rowCount(), 2);
+    EXPECT_EQ(w.msgListaFacturas->item(0, 2)->text(), FormatoMoneda(36000));
+    EXPECT_EQ(w.Label8->text(), QStringLiteral("Desde 1 Hasta 2"));
+    w.SeleccionarFila(0);
+    EXPECT_EQ(w.lblFactura->text(), QStringLiteral("Factura N° 1"));
+    EXPECT_EQ(w.msgProductosCuenta->rowCount(), 2);
+    EXPECT_TRUE(w.cmdReversarPago->isVisible());
+    EXPECT_FALSE(w.lblBalanceInconsistente->isVisible());
+    GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("FrmCFacturas"));
+
+    // A number too long for an invoice stops nothing: the last one that could be one has no record.
+    QTest::keyClicks(w.Text3, QStringLiteral("99999999999999"));
+    EXPECT_TRUE(w.lblNoHayRegistro->isVisible());
+    w.Text3->clear();
+    QTest::keyClicks(w.Text3, QStringLiteral("2"));
+    EXPECT_EQ(w.lblFactura->text(), QStringLiteral("Factura N° 2"));
+
+    persona.respuestas = {true, QStringLiteral("Cobrada a otra mesa")};
+    QTest::mouseClick(w.cmdReversarPago, Qt::LeftButton);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '6' AND Estado = 'Pendiente'")), 1) << persona.Ultimo().toStdString();
+    EXPECT_EQ(w.lblFactura->text(), QStringLiteral("Factura N° 1"));     // the one before is shown
+}
+
+INSTANCIAR_MOTORES(PantallaConsulta);
 
 } // namespace
