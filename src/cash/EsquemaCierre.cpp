@@ -12,4 +12,15 @@ static const RegistroEsquema registroEsquemaCierre(QStringLiteral("cierre"), 110
             "usuario {TEXTO}, CantidadRegistro {DOBLE}, MedidaRegistro {TEXTO}, Imp {DOBLE})"));
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_FECHA ON CONGEN (fecha, concepto)"));
     },
+    [](clsConnAdmin& c) {
+        // Past invoices are looked up by number.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_FACTURA ON CONGEN (idfactura)"));
+        // The journal the final close posts into; no key. CentroCosto is the balance brought
+        // forward that only the closing balances fill.
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE Konta (Id {TEXTO}, NumeroComp {TEXTO}, TipoComp {TEXTO}, Fecha {FECHA}, Codigo {TEXTO}, Nombre {TEXTO}, "
+            "Tercero {TEXTO}, Debito {DOBLE} NOT NULL DEFAULT 0, Credito {DOBLE} NOT NULL DEFAULT 0, Concepto {TEXTO}, "
+            "\"Or\" {TEXTO}, CentroCosto {DOBLE} NOT NULL DEFAULT 0)"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_KONTA_FECHA ON Konta (Fecha, Codigo)"));
+    },
 });

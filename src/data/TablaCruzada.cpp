@@ -15,7 +15,7 @@ Recordset RecordsetMemoria(const QStringList& campos, const QVector<QVariantList
 }
 
 Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, const QString& campoPivote, const QString& campoValor,
-                       const std::function<QVariant(double)>& formato)
+                       const std::function<QVariant(double)>& formato, const QStringList& columnasFijas)
 {
     QVector<int> iFila;
     for (const QString& c : camposFila)
@@ -23,8 +23,19 @@ Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, co
     const int iPivote = datos.FieldIndex(campoPivote);
     const int iValor = datos.FieldIndex(campoValor);
 
-    QStringList pivotes;
+    QStringList pivotes = columnasFijas;
     QHash<QString, int> columna;
+    const bool fijas = !columnasFijas.isEmpty();
+    // The column of a pivot value; -1 for a value outside the fixed list.
+    const auto columnaDe = [&](const QVariant& v) {
+        const QString p = v.toString();
+        auto it = columna.constFind(p.toCaseFolded());
+        if (it != columna.constEnd() || !fijas)
+            return it == columna.constEnd() ? -1 : *it;
+        bool entero = false;
+        const int n = p.trimmed().toInt(&entero);
+        return entero && n >= 1 && n <= pivotes.size() ? n - 1 : -1;
+    };
     QVector<QVariantList> claves;
     QHash<QString, int> fila;
     QVector<QHash<int, double>> sumas;
@@ -36,7 +47,7 @@ Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, co
             texto += r.value(i).toString() + QChar(1);
         }
         const QString p = r.value(iPivote).toString();
-        if (!columna.contains(p.toCaseFolded())) {
+        if (!fijas && !columna.contains(p.toCaseFolded())) {
             columna.insert(p.toCaseFolded(), -1);
             pivotes << p;
         }
@@ -46,15 +57,16 @@ Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, co
             sumas.resize(claves.size());
         }
     }
-    std::sort(pivotes.begin(), pivotes.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    if (!fijas)
+        std::sort(pivotes.begin(), pivotes.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     for (int i = 0; i < pivotes.size(); ++i)
         columna[pivotes[i].toCaseFolded()] = i;
     for (const QVariantList& r : datos.Filas()) {
         QString texto;
         for (int i : iFila)
             texto += r.value(i).toString() + QChar(1);
-        const int c = columna.value(r.value(iPivote).toString().toCaseFolded());
-        if (r.value(iValor).isNull())
+        const int c = columnaDe(r.value(iPivote));
+        if (c < 0 || r.value(iValor).isNull())
             continue;
         sumas[fila.value(texto)][c] += r.value(iValor).toDouble();
     }
@@ -73,4 +85,11 @@ Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, co
     for (const QString& p : pivotes)
         campos << (p.isEmpty() ? QStringLiteral("<>") : p);
     return RecordsetMemoria(campos, filas);
+}
+
+QStringList MesesCortos()
+{
+    return {QStringLiteral("Ene"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Abr"), QStringLiteral("May"),
+            QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Sep"), QStringLiteral("Oct"),
+            QStringLiteral("Nov"), QStringLiteral("Dic")};
 }

@@ -10,4 +10,14 @@ static const RegistroEsquema registroEsquemaVentas(QStringLiteral("ventas"), 160
             "Tercero {TEXTO}, Area {TEXTO}, CATEGORIA {TEXTO}, CodigoC {TEXTO})"));
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVENT_FECHA ON RVENT (Fecha, Concepto)"));
     },
+    [](clsConnAdmin& c) {
+        // The monthly consolidation: one row per concept, name, code and account of a month,
+        // dated its last day. TNpMes is the text the month report of the close writes.
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE RVMES (CONCEPTO {TEXTO}, NOMBREPRODUCTO {TEXTO}, CANTIDAD {DOBLE}, VALOR {DOBLE}, FECHA {FECHA}, "
+            "CODIGO {TEXTO}, CODIGOC {TEXTO}, TNpMes {TEXTO})"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVMES_FECHA ON RVMES (FECHA, CONCEPTO)"));
+        // Readers select by concept over a range of dates.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVENT_CONCEPTO ON RVENT (Concepto, Fecha)"));
+    },
 });

@@ -5,6 +5,8 @@
 #include "data/TablaCruzada.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "ledger/ClaseVenta.h"
+#include "ledger/RepartoPropinas.h"
 #include "orders/EntornoComandas.h"
 #include "orders/Numeros.h"
 #include "purchases/DAO_ComanCyG.h"
@@ -40,8 +42,7 @@ QString moneda(double x)
 
 QString claseVenta(const QString& idMesa)
 {
-    const double n = NumerosComanda::Mesa(idMesa);
-    return n < 1001 ? QStringLiteral("Ventas A La Mesa") : n < 2001 ? QStringLiteral("Ventas Mostrador") : QStringLiteral("Ventas Domicilios");
+    return NombreClaseVenta(ClaseVentaMesa(idMesa), true);
 }
 
 int minutoDelDia(const QTime& t)
@@ -227,7 +228,7 @@ QVector<RegistroImpuesto> DAO_Comandas::getImpuestosVentas()
 
 Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
 {
-    const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
+    const bool comun = RegimenComun();
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, SUM(Valor - ImpVr) AS BASE, SUM(ImpVr) AS IMPUESTO FROM COMANDAS "
         "WHERE NOT IdFactura = 0 AND Estado = 'Cancelado' AND Concepto = 'Ventas' GROUP BY IdFactura, IdMesa, Especie"));
@@ -266,7 +267,7 @@ Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
 
 QVector<RegistroRVent> DAO_Comandas::getClasificacionVentas()
 {
-    const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
+    const bool comun = RegimenComun();
     Recordset rs = RelacionFaturas(true);
     QVector<RegistroRVent> r;
     const QDate fecha = QDate::fromString(EntornoComandas::FechaTrabajoTexto(), Qt::ISODate);
@@ -372,50 +373,19 @@ Recordset DAO_Comandas::getVentaAreaRs()
 
 Recordset DAO_Comandas::RepartoPropinasHoy()
 {
-    // Each tip of an invoice is shared among the waiter and business line pairs that sold on
-    // it, in proportion to their sales; an invoice without sales keeps its tip undistributed.
-    struct Venta { QString mesero, negocio; double venta; };
-    QHash<qlonglong, QVector<Venta>> ventas;
-    QHash<qlonglong, double> totalFactura;
+    QVector<RepartoPropinas::Venta> ventas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
              "SELECT IdFactura, Mesero, Negocio, SUM(Valor) AS VENTA FROM COMANDAS WHERE Concepto = 'Ventas' "
              "GROUP BY IdFactura, Mesero, Negocio ORDER BY IdFactura, Mesero, Negocio"));
-         !rs.Eof(); rs.MoveNext()) {
-        const qlonglong f = rs.Entero(QStringLiteral("IdFactura"));
-        ventas[f] << Venta{rs.Texto(QStringLiteral("Mesero")), rs.Texto(QStringLiteral("Negocio")), rs.Doble(QStringLiteral("VENTA"))};
-        totalFactura[f] += rs.Doble(QStringLiteral("VENTA"));
-    }
-    QVector<QVariantList> partes;
+         !rs.Eof(); rs.MoveNext())
+        ventas << RepartoPropinas::Venta{QString::number(rs.Entero(QStringLiteral("IdFactura"))), rs.Texto(QStringLiteral("Mesero")),
+                                         rs.Field(QStringLiteral("Negocio")), rs.Doble(QStringLiteral("VENTA"))};
+    QVector<RepartoPropinas::Propina> propinas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
              "SELECT IdFactura, Valor FROM COMANDAS WHERE NombreProducto = 'Valor recibido propinas' ORDER BY IDCOMANDA"));
-         !rs.Eof(); rs.MoveNext()) {
-        const qlonglong f = rs.Entero(QStringLiteral("IdFactura"));
-        const double total = totalFactura.value(f);
-        if (total == 0)
-            continue;
-        for (const Venta& v : ventas.value(f))
-            partes << QVariantList{v.mesero, v.negocio, std::abs(rs.Doble(QStringLiteral("Valor")) * v.venta / total)};
-    }
-    std::stable_sort(partes.begin(), partes.end(), [](const QVariantList& a, const QVariantList& b) {
-        return a.at(0).toString().compare(b.at(0).toString(), Qt::CaseInsensitive) < 0;
-    });
-    Recordset cruzada = TablaCruzada(RecordsetMemoria({QStringLiteral("MESERO"), QStringLiteral("NEGOCIO"), QStringLiteral("PROPINA")}, partes),
-                                     {QStringLiteral("MESERO")}, QStringLiteral("NEGOCIO"), QStringLiteral("PROPINA"));
-    QStringList campos = cruzada.Campos();
-    campos.insert(1, QStringLiteral("TOTAL PROPINA"));
-    QVector<QVariantList> filas;
-    for (QVariantList f : cruzada.Filas()) {
-        double total = 0;
-        for (int i = 1; i < f.size(); ++i) {
-            if (f.at(i).isNull())
-                continue;
-            total += f.at(i).toDouble();
-            f[i] = moneda(f.at(i).toDouble());
-        }
-        f.insert(1, moneda(total));
-        filas << f;
-    }
-    return RecordsetMemoria(campos, filas);
+         !rs.Eof(); rs.MoveNext())
+        propinas << RepartoPropinas::Propina{QString::number(rs.Entero(QStringLiteral("IdFactura"))), rs.Doble(QStringLiteral("Valor"))};
+    return RepartoPropinas::Repartir(ventas, propinas, [](double x) { return QVariant(moneda(x)); });
 }
 
 Recordset DAO_Comandas::getTiemposServicioRs()

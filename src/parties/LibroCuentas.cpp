@@ -18,13 +18,13 @@ QString LibroCuentas::FechaIso(const QString& texto)
 QString LibroCuentas::Moneda(double valor)
 {
     // The sign before the symbol, as a cashier reads it: "-$4.000,00".
-    const double r = RedondearArriba(valor, 2);
+    const double r = RedondearPar(valor, 2);
     return (r < 0 ? QStringLiteral("-") : QString()) + FormatoMonedaSimbolo(std::abs(r), 2);
 }
 
 QString LibroCuentas::Patron(double valor)
 {
-    const double entero = RedondearArriba(valor, 0);
+    const double entero = RedondearPar(valor, 0);
     return entero == 0 ? QString() : FormatoDecimales(entero, 0);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/FormatoValor.h"
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -52,6 +53,4 @@ void EditarCeldaCombo(GrillaFlex* grilla, QComboBox* combo, int fila = -1, int c
 
 // The font the standard look gives a grid of that size.
 QFont FuenteGrilla(double tamano = 8);
-// Text of a number written with a format text ("###,###,###", "0.00", "Standard", "Currency",
-// "Fixed", "Percent", "Scientific"), Spanish (Colombia) separators.
-QString FormatoValor(double valor, const QString& formato);
+

@@ -1,0 +1,453 @@
+// The sales ledger over a year of history: 5 million summary-ledger rows and 7 million history
+// rows. Each figure stands beside the bare engine reading the rows that work reads, in the same
+// run: both statistics tables of a month, the close summary of a month, one past invoice, the tip
+// split of a month, and the five close-time writers over an open day of 20,000 lines.
+// SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
+// PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the year smaller.
+#include "data/Esquema.h"
+#include "data/Transaccion.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "ledger/DAO_Rvent.h"
+#include "ledger/Dao_ConGen.h"
+#include "ledger/EstadisticasVentas.h"
+#include "data/RutaPrograma.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUuid>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+double escala()
+{
+    bool ok = false;
+    const double e = qEnvironmentVariable("PELMAR_BENCH_ESCALA").toDouble(&ok);
+    return ok && e > 0 && e <= 1 ? e : 1.0;
+}
+
+const qlonglong FilasRvent = qlonglong(5000000 * escala());
+const qlonglong FilasCongen = qlonglong(7000000 * escala());
+// Rows of one day, so that the rows fill the 365 days of 2023.
+const qlonglong DiaRvent = std::max<qlonglong>(1, FilasRvent / 365);
+const qlonglong DiaCongen = std::max<qlonglong>(20, FilasCongen / 365);
+const qlonglong FacturasDia = (DiaCongen - 178) / 10;   // ten rows each; the rest are purchases
+constexpr int LineasDia = 20000;
+
+const QStringList Grupos{QStringLiteral("131"), QStringLiteral("151")};
+
+// ---- the year's rows, made by each engine ------------------------------------------------
+
+QString rvent(bool pg)
+{
+    const QString fecha = pg ? QStringLiteral("to_char(DATE '2023-01-01' + CAST(dia AS INTEGER), 'YYYY-MM-DD')")
+                             : QStringLiteral("date('2023-01-01', '+' || dia || ' days')");
+    const QString concepto = QStringLiteral(
+        "CASE WHEN k < 9000 THEN 'Ventas' WHEN k < 9500 THEN 'Compras y Gastos' WHEN k < 9600 THEN 'Valor recibido ventas' "
+        "WHEN k < 9650 THEN 'Valor recibido propinas' WHEN k < 9700 THEN 'Descuentos en Ventas' WHEN k < 9750 THEN 'Impuestos Recibidos' "
+        "WHEN k < 10500 THEN 'Ventas por Categoria' WHEN k < 11250 THEN 'Impuesto por Categoria IVA 8%' "
+        "WHEN k < 12000 THEN 'Ventas por Area de Preparacion' WHEN k < 12500 THEN 'Ventas Hora' WHEN k < 13000 THEN 'Egresos Terceros' "
+        "WHEN k = 13000 THEN 'Venta Diaria' WHEN k = 13001 THEN 'Ocupacion' WHEN k < 13007 THEN 'Efectivo' "
+        "WHEN k < 13100 THEN 'Cortesia - Ventas' WHEN k < 13200 THEN 'Anulacion' ELSE 'Pago Proveedores' END");
+    const QString nombre = QStringLiteral(
+        "CASE WHEN k < 9000 OR (k >= 13007 AND k < 13200) THEN 'PRODUCTO ' || CAST(k % 300 AS TEXT) "
+        "WHEN k < 9500 THEN 'INSUMO ' || CAST(k % 200 AS TEXT) "
+        "WHEN k < 9700 THEN CASE k % 5 WHEN 0 THEN 'Efectivo' WHEN 1 THEN 'Visa' WHEN 2 THEN 'Master' WHEN 3 THEN 'Nequi' ELSE 'Daviplata' END "
+        "WHEN k = 13000 THEN 'Total Ventas' WHEN k = 13001 THEN 'Comensales Hoy' WHEN k = 13002 THEN 'Saldo Inicial' "
+        "WHEN k = 13003 THEN 'Ingresos Efectivo' WHEN k = 13004 THEN 'Egresos Efectivo' WHEN k = 13005 THEN 'Pagos Efectivo' "
+        "WHEN k = 13006 THEN 'Nuevo Saldo' ELSE 'GRUPO ' || CAST(k % 40 AS TEXT) END");
+    const QString valor = QStringLiteral("(CASE WHEN k >= 9500 AND k < 9650 THEN -1 ELSE 1 END) * 1000.0 * (1 + k % 50)");
+    const QString codigo = QStringLiteral(
+        "CASE WHEN k < 9000 OR (k >= 13007 AND k < 13200) THEN '1311' || CAST(1000 + k % 300 AS TEXT) "
+        "WHEN k < 9500 THEN '1511' || CAST(1000 + k % 200 AS TEXT) ELSE '1' END");
+    const QString cuenta = QStringLiteral("CASE WHEN k >= 9000 AND k < 9500 THEN CASE WHEN k % 2 = 0 THEN '143010001' ELSE '513525001' END END");
+    const QString select = QStringLiteral(
+        "SELECT %1, %2, 1 + k % 3, %3, NULL, %4, 1, 0, %3 * 0.92, %5, '', '', 'COMIDAS', %6 FROM (SELECT i / %7 AS dia, i % %7 AS k FROM %8) s")
+                               .arg(concepto, nombre, valor, fecha, codigo, cuenta)
+                               .arg(DiaRvent)
+                               .arg(pg ? QStringLiteral("generate_series(0, %1) AS g(i)").arg(FilasRvent - 1) : QStringLiteral("g"));
+    const QString insertar = QStringLiteral(
+        "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, Area, CATEGORIA, CodigoC) ");
+    return pg ? insertar + select
+              : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM g WHERE i < %1) ").arg(FilasRvent - 1) + insertar + select;
+}
+
+QString congen(bool pg)
+{
+    const QString fecha = pg ? QStringLiteral("to_char(DATE '2023-01-01' + CAST(dia AS INTEGER), 'YYYY-MM-DD')")
+                             : QStringLiteral("date('2023-01-01', '+' || dia || ' days')");
+    // inv: the invoice (10 rows: 8 sale lines, the sale's payment, its tip); compra: a purchase row.
+    const QString select = QStringLiteral(
+        "SELECT CAST(1 + inv % 60 AS TEXT), "
+        "CASE WHEN compra = 1 THEN 'INSUMO ' || CAST(k % 200 AS TEXT) WHEN j < 8 THEN 'PRODUCTO ' || CAST((inv * 7 + j) % 300 AS TEXT) "
+        "WHEN j = 8 THEN 'Valor recibido ventas' ELSE 'Valor recibido propinas' END, 1, "
+        "CASE WHEN compra = 1 THEN 30000.0 WHEN j < 8 THEN 1000.0 * (1 + (inv + j) % 50) WHEN j = 8 THEN -200000.0 ELSE -5000.0 END, "
+        "%1, CASE WHEN j < 8 THEN '20:15:00' ELSE '21:40:00' END, "
+        "CASE WHEN compra = 0 AND j < 8 THEN 'MESERO ' || CAST(inv % 8 AS TEXT) ELSE 'CAJERA' END, 'Efectivo', 'Cancelado', "
+        "CASE WHEN compra = 1 THEN 'F' || CAST(k AS TEXT) ELSE CAST(inv AS TEXT) END, "
+        "CASE WHEN compra = 1 THEN 'Compras y Gastos' WHEN j < 8 THEN 'Ventas' ELSE 'Caja Recibido' END, "
+        "CASE WHEN compra = 1 THEN 'PROVEEDOR ' || CAST(k % 20 AS TEXT) WHEN j >= 8 THEN 'Efectivo' ELSE '' END, '0', "
+        "CASE WHEN compra = 0 AND j = 0 THEN '4' WHEN compra = 0 AND j = 8 THEN '250000' ELSE '' END, "
+        "CASE WHEN compra = 0 AND j < 8 THEN 1000.0 * (1 + (inv + j) % 50) * 100 / 108 END, "
+        "CASE WHEN compra = 0 AND j < 8 THEN 1000.0 * (1 + (inv + j) % 50) * 8 / 108 ELSE 0 END, "
+        "CASE WHEN compra = 0 AND j < 8 THEN 'IVA 8%' ELSE '' END, CASE WHEN compra = 1 THEN CAST(k % 20 AS TEXT) ELSE '' END, "
+        "CASE WHEN compra = 0 AND j < 8 THEN CASE inv % 3 WHEN 0 THEN 'COCINA' WHEN 1 THEN 'BAR' ELSE 'PARRILLA' END END, 5 + j "
+        "FROM (SELECT dia, k, CASE WHEN k < %2 THEN 0 ELSE 1 END AS compra, dia * %3 + k / 10 AS inv, k % 10 AS j "
+        "FROM (SELECT i / %4 AS dia, i % %4 AS k FROM %5) s) t")
+                               .arg(fecha)
+                               .arg(FacturasDia * 10)
+                               .arg(FacturasDia)
+                               .arg(DiaCongen)
+                               .arg(pg ? QStringLiteral("generate_series(0, %1) AS g(i)").arg(FilasCongen - 1) : QStringLiteral("g"));
+    const QString insertar = QStringLiteral(
+        "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, Detalle, "
+        "detalle1, detalle2, BImp, ImpVr, Impx, Tercero, CODIGOC, tdc) ");
+    return pg ? insertar + select
+              : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM g WHERE i < %1) ").arg(FilasCongen - 1) + insertar + select;
+}
+
+const char* const Indices[][2] = {
+    {"IX_RVENT_FECHA", "CREATE INDEX IX_RVENT_FECHA ON RVENT (Fecha, Concepto)"},
+    {"IX_RVENT_CONCEPTO", "CREATE INDEX IX_RVENT_CONCEPTO ON RVENT (Concepto, Fecha)"},
+    {"IX_CONGEN_FECHA", "CREATE INDEX IX_CONGEN_FECHA ON CONGEN (fecha, concepto)"},
+    {"IX_CONGEN_FACTURA", "CREATE INDEX IX_CONGEN_FACTURA ON CONGEN (idfactura)"},
+};
+
+// The year, through the layer's connection (statements without parameters), then the open day
+// the writers summarise.
+void llenar(clsConnAdmin& c)
+{
+    QElapsedTimer t;
+    t.start();
+    const bool pg = c.motor() == Motor::PostgreSQL;
+    for (const auto& i : Indices)
+        c.comando(QStringLiteral("DROP INDEX %1").arg(QLatin1String(i[0])));
+    c.comando(rvent(pg));
+    c.comando(congen(pg));
+    for (const auto& i : Indices)
+        c.comando(QString::fromLatin1(i[1]));
+    c.comando(QStringLiteral("ANALYZE"));
+    for (int p = 0; p < 300; ++p)
+        c.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio) VALUES (?, ?, ?, ?)"),
+                  {QString::number(13111000 + p), QStringLiteral("PRODUCTO %1").arg(p), QStringLiteral("CATEGORIA %1").arg(p % 12),
+                   p % 3 ? QStringLiteral("COCINA") : QStringLiteral("BAR")});
+    // The open day: 20,000 lines of 2,000 invoices, half of them with a discount, and purchases.
+    const QString d = QStringLiteral("2024-01-10");
+    EnTransaccion(c, [&] {
+        for (int l = 0; l < LineasDia; ++l) {
+            const int factura = 1 + l / 10, p = (l * 7) % 300;
+            const double valor = 1000.0 * (1 + l % 50);
+            c.comando(QStringLiteral(
+                "INSERT INTO COMANDAS (IdMesa, NombreProducto, CodigoAB, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, Concepto, "
+                "Negocio, BImp, ImpX, ImpVr, IdFactura) VALUES (?, ?, ?, 1, ?, ?, ?, 'LUIS', 'Efectivo', 'Cancelado', 'Ventas', ?, ?, 'IVA 8%', ?, ?)"),
+                      {QString::number(1 + factura % 60), QStringLiteral("PRODUCTO %1").arg(p), QString::number(13111000 + p), valor, d,
+                       QStringLiteral("%1:30:00").arg(12 + l % 10), p % 3 ? QStringLiteral("COCINA") : QStringLiteral("BAR"), valor * 100 / 108,
+                       valor * 8 / 108, factura});
+        }
+        for (int f = 1; f <= 2000; f += 2)
+            c.comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Especie, IdFactura, Concepto) "
+                                     "VALUES ('87', 'Descuentos en Ventas', 1, 1000, ?, 'Efectivo', ?, 'Descuentos en Ventas')"),
+                      {d, QString::number(f)});
+        for (int f = 0; f < 300; ++f)
+            c.comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Especie, IdFactura, Concepto, Detalle, "
+                                     "ImpVr, Tercero) VALUES ('87', ?, 2, 5000, ?, 'Efectivo', ?, 'Compras y Gastos', ?, 400, ?)"),
+                      {QStringLiteral("INSUMO %1").arg(f), d, QString::number(f % 50), QStringLiteral("PROVEEDOR %1").arg(f % 20),
+                       QString::number(f % 20)});
+    });
+    // As the engine's own upkeep leaves the statistics during a day of sales.
+    c.comando(QStringLiteral("ANALYZE"));
+    std::fprintf(stderr, "%s: %lld filas de RVENT y %lld de CONGEN en %.0f s\n", pg ? "PostgreSQL" : "SQLite", FilasRvent, FilasCongen,
+                 t.elapsed() / 1000.0);
+}
+
+// ---- bare reads ---------------------------------------------------------------------------
+
+using Valor = std::variant<std::monostate, long long, double, std::string>;
+
+struct Base {
+    std::unique_ptr<clsConnAdmin> capa;
+    sqlite3* sq = nullptr;
+    PGconn* pg = nullptr;
+    QString esquema;
+
+    // Every row of the statement, each value by its type, kept in memory as the layer keeps it.
+    size_t leer(const char* sql, const std::vector<std::string>& p)
+    {
+        std::vector<std::vector<Valor>> filas;
+        if (sq) {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(sq, sql, -1, &s, nullptr);
+            for (size_t i = 0; i < p.size(); ++i)
+                sqlite3_bind_text(s, int(i) + 1, p[i].c_str(), int(p[i].size()), SQLITE_TRANSIENT);
+            const int n = sqlite3_column_count(s);
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                std::vector<Valor> f;
+                for (int i = 0; i < n; ++i) {
+                    switch (sqlite3_column_type(s, i)) {
+                    case SQLITE_INTEGER: f.emplace_back(static_cast<long long>(sqlite3_column_int64(s, i))); break;
+                    case SQLITE_FLOAT: f.emplace_back(sqlite3_column_double(s, i)); break;
+                    case SQLITE_TEXT: f.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, i)))); break;
+                    default: f.emplace_back(std::monostate{});
+                    }
+                }
+                filas.push_back(std::move(f));
+            }
+            sqlite3_finalize(s);
+        } else {
+            // "?" numbered as the server wants them
+            std::string texto;
+            int n = 0;
+            for (const char* c = sql; *c; ++c) {
+                if (*c == '?')
+                    texto += '$' + std::to_string(++n);
+                else
+                    texto += *c;
+            }
+            std::vector<const char*> valores;
+            for (const auto& v : p)
+                valores.push_back(v.c_str());
+            PGresult* r = PQexecParams(pg, texto.c_str(), int(p.size()), nullptr, valores.data(), nullptr, nullptr, 0);
+            for (int k = 0; k < PQntuples(r); ++k) {
+                std::vector<Valor> f;
+                for (int i = 0; i < PQnfields(r); ++i)
+                    f.emplace_back(PQgetisnull(r, k, i) ? Valor{} : Valor{std::string(PQgetvalue(r, k, i))});
+                filas.push_back(std::move(f));
+            }
+            PQclear(r);
+        }
+        benchmark::DoNotOptimize(filas);
+        return filas.size();
+    }
+};
+
+std::map<std::string, std::unique_ptr<Base>> bases;
+
+Base& base(const std::string& motor) { return *bases.at(motor); }
+
+void usar(Base& b) { ConnAdmin = b.capa.get(); }
+
+// ---- the work and its bare twin ------------------------------------------------------------
+
+const char* const LeerMedios = "SELECT Fecha, Concepto, NombreProducto, Valor, Cantidad FROM RVENT WHERE (Concepto LIKE 'Valor recibido%' "
+                               "OR Concepto = 'Ocupacion' OR Concepto = 'Descuentos en Ventas Diario' OR Concepto = 'Venta Diaria') "
+                               "AND Fecha >= ? AND Fecha < ?";
+const char* const LeerProductos = "SELECT NombreProducto, Fecha, Valor FROM RVENT WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha < ? "
+                                  "AND SUBSTR(Codigo, 1, 3) IN ('131', '151')";
+const char* const LeerMes = "SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Codigo FROM RVENT WHERE Fecha >= ? AND Fecha < ?";
+const char* const LeerFactura = "SELECT * FROM CONGEN WHERE idfactura = ?";
+const char* const LeerPropinas = "SELECT idfactura, mesero, CODIGOC, Valor, NombreProducto FROM CONGEN WHERE fecha >= ? AND fecha <= ? "
+                                 "AND (concepto = 'Ventas' OR NombreProducto = 'Valor recibido propinas')";
+const char* const LeerDia = "SELECT IdMesa, Negocio, CodigoAB, Cantidad, Valor, BImp, ImpVr, ImpX, Hora, IdFactura FROM COMANDAS";
+
+const std::vector<std::string> Junio{"2023-06-01", "2023-07-01"};
+
+void Medios(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(EstadisticasVentas::VentasMediosPago(6, 2023));
+}
+void MediosPuro(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).leer(LeerMedios, Junio);
+}
+void Productos(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(EstadisticasVentas::ConceptoPorDia(QStringLiteral("Ventas"), 6, 2023, Grupos));
+}
+void ProductosPuro(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).leer(LeerProductos, Junio);
+}
+void Cierre(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    SeccionesCierre s;
+    s.Productos = s.Mesa = s.Categorias = s.CategoriasImpuestos = s.CategoriasDescuentos = s.Negocio = s.Compras = s.ComprasProveedores =
+        s.Terceros = s.Medios = s.Traslados = true;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(DAO_Rvent().DatosCierre(QDate(2023, 6, 1), QDate(2023, 6, 30), s));
+}
+void CierrePuro(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).leer(LeerMes, Junio);
+}
+void Factura(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    int n = 0;
+    for (auto _ : st) {
+        QString mesa;
+        benchmark::DoNotOptimize(Dao_ConGen().getResumenFacturaHistorico(int(1000 + (n++ * 7919) % (FacturasDia * 300)), mesa));
+    }
+}
+void FacturaPuro(benchmark::State& st, const std::string& m)
+{
+    int n = 0;
+    for (auto _ : st)
+        base(m).leer(LeerFactura, {std::to_string(1000 + (n++ * 7919) % (FacturasDia * 300))});
+}
+void Propinas(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(Dao_ConGen().RepartoPropinas(QDate(2023, 6, 1), QDate(2023, 6, 30)));
+}
+void PropinasPuro(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).leer(LeerPropinas, {"2023-06-01", "2023-06-30"});
+}
+void Escritores(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    FechaTrabajoTexto = QStringLiteral("2024-01-10");
+    RegimenEstablecimiento = QStringLiteral("Comun");
+    for (auto _ : st) {
+        // Each close runs on the same open day: its rows go away with the rollback.
+        ConnAdmin->BeginTrans();
+        DAO_Rvent r;
+        r.setVentasAreaCategoria();
+        r.setDescuentosAreaCategoria();
+        r.setImpuestosAreaCategoria();
+        r.setVentasHora();
+        r.setComprasProveedor();
+        st.PauseTiming();
+        ConnAdmin->RollbackTrans();
+        st.ResumeTiming();
+    }
+}
+void EscritoresPuro(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).leer(LeerDia, {});
+}
+
+// ---- the figures, side by side ----------------------------------------------------------
+
+class Recolector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> segundos;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+};
+
+struct Trabajo {
+    const char* nombre;
+    void (*capa)(benchmark::State&, const std::string&);
+    void (*puro)(benchmark::State&, const std::string&);
+    double limite;   // seconds
+    int iteraciones;
+};
+
+const Trabajo Trabajos[] = {
+    {"estadística por medios de pago de un mes", Medios, MediosPuro, 1.0, 5},
+    {"estadística por producto de un mes", Productos, ProductosPuro, 1.0, 5},
+    {"resumen de cierre de un mes", Cierre, CierrePuro, 1.0, 5},
+    {"una factura pasada", Factura, FacturaPuro, 0.02, 200},
+    {"reparto de propinas de un mes", Propinas, PropinasPuro, 1.0, 5},
+    {"los cinco escritores, día de 20.000 líneas", Escritores, EscritoresPuro, 0.2, 10},
+};
+
+void imprimir(const Recolector& r)
+{
+    std::printf("\nAño de historia: %lld filas de RVENT, %lld de CONGEN\n", FilasRvent, FilasCongen);
+    std::printf("%-12s %-44s %12s %12s %8s %10s\n", "motor", "trabajo", "capa", "lectura sola", "razón", "límite");
+    for (const auto& [motor, b] : bases) {
+        Q_UNUSED(b);
+        for (const Trabajo& t : Trabajos) {
+            const auto a = r.segundos.find(motor + "/" + t.nombre), p = r.segundos.find(motor + "/" + t.nombre + "/puro");
+            if (a == r.segundos.end() || p == r.segundos.end())
+                continue;
+            std::printf("%-12s %-44s %9.1f ms %9.1f ms %8.1f %7.0f ms %s\n", motor.c_str(), t.nombre, a->second * 1e3, p->second * 1e3,
+                        a->second / p->second, t.limite * 1e3, a->second <= t.limite ? "" : "  EXCEDE");
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    setRutaPrograma(dir.path());
+
+    auto sqlite = std::make_unique<Base>();
+    const QString ruta = dir.filePath(QStringLiteral("Pelmar.db"));
+    sqlite->capa = std::make_unique<clsConnAdmin>(ruta);
+    Esquema::CrearOActualizar(*sqlite->capa);
+    llenar(*sqlite->capa);
+    sqlite3_open(ruta.toUtf8().constData(), &sqlite->sq);
+    bases["SQLite"] = std::move(sqlite);
+
+    const QString direccion = qEnvironmentVariable("PELMAR_PG_TEST");
+    if (!direccion.isEmpty()) {
+        auto pg = std::make_unique<Base>();
+        pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
+        clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + pg->esquema);
+        pg->capa = std::make_unique<clsConnAdmin>(direccion + (direccion.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema="))
+                                                  + pg->esquema);
+        Esquema::CrearOActualizar(*pg->capa);
+        llenar(*pg->capa);
+        QUrl u(direccion);
+        u.setQuery(QString());
+        pg->pg = PQconnectdb(u.toString().toUtf8().constData());
+        PQclear(PQexec(pg->pg, ("SET search_path TO " + pg->esquema.toStdString() + ", public").c_str()));
+        bases["PostgreSQL"] = std::move(pg);
+    }
+
+    for (const auto& [motor, b] : bases) {
+        Q_UNUSED(b);
+        for (const Trabajo& t : Trabajos) {
+            const std::string nombre = motor + "/" + t.nombre;
+            const std::string m = motor;
+            const auto capa = t.capa, puro = t.puro;
+            benchmark::RegisterBenchmark(nombre.c_str(), [capa, m](benchmark::State& st) { capa(st, m); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(t.iteraciones);
+            benchmark::RegisterBenchmark((nombre + "/puro").c_str(), [puro, m](benchmark::State& st) { puro(st, m); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(t.iteraciones);
+        }
+    }
+    Recolector r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    imprimir(r);
+    ConnAdmin = nullptr;
+    for (auto& [motor, b] : bases) {
+        Q_UNUSED(motor);
+        if (b->sq)
+            sqlite3_close(b->sq);
+        if (b->pg) {
+            PQclear(PQexec(b->pg, ("DROP SCHEMA " + b->esquema.toStdString() + " CASCADE").c_str()));
+            PQfinish(b->pg);
+        }
+        b->capa.reset();
+    }
+    benchmark::Shutdown();
+    return 0;
+}

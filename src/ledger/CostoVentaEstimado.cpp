@@ -1,0 +1,25 @@
+#include "ledger/CostoVentaEstimado.h"
+#include "data/TablaCruzada.h"
+#include "data/clsConnAdmin.h"
+
+Recordset CostoVentaEstimado(const QDate& primero, const QDate& ultimo)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT V.Codigo, V.NombreProducto, V.UNIDADES, V.NETO, "
+        "(SELECT SUM(Z.Cantidad * COALESCE(I.CostoEstimado, 0)) FROM RZS Z INNER JOIN INSUMOS I ON I.Codigo = Z.IdInsumo "
+        "WHERE Z.Tipo = 'FIJO' AND Z.IdProducto = V.Codigo) AS COSTO "
+        "FROM (SELECT Codigo, NombreProducto, SUM(ABS(Cantidad)) AS UNIDADES, SUM(SubTotal) AS NETO FROM RVENT "
+        "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? GROUP BY Codigo, NombreProducto) V "
+        "ORDER BY V.Codigo, V.NombreProducto"),
+                                    {primero, ultimo});
+    QVector<QVariantList> filas;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double unidades = rs.Doble(QStringLiteral("UNIDADES")), costo = rs.Doble(QStringLiteral("COSTO"));
+        const double neto = rs.Doble(QStringLiteral("NETO"));
+        filas << QVariantList{rs.Field(QStringLiteral("Codigo")), rs.Field(QStringLiteral("NombreProducto")), unidades, costo,
+                              costo * unidades, neto, neto - costo * unidades};
+    }
+    return RecordsetMemoria({QStringLiteral("CODIGO"), QStringLiteral("Producto"), QStringLiteral("CANTIDAD VENTA"), QStringLiteral("Costo Unitario"),
+                             QStringLiteral("TOTAL COSTO"), QStringLiteral("VENTA NETA"), QStringLiteral("UTILIDAD")},
+                            filas);
+}

@@ -1,0 +1,21 @@
+#include "ledger/CruzadaTotal.h"
+#include "data/TablaCruzada.h"
+
+Recordset CruzadaConTotal(const QString& sql, const Parametros& p, const QStringList& camposFila, const QString& total,
+                          const QStringList& fijas)
+{
+    const Recordset c = TablaCruzada(ConnAdmin->Query(sql, p), camposFila, QStringLiteral("PIVOTE"), QStringLiteral("VALOR"), {}, fijas);
+    const int n = int(camposFila.size());
+    QStringList campos = c.Campos();
+    campos.insert(n, total);
+    QVector<QVariantList> filas;
+    filas.reserve(c.Filas().size());
+    for (QVariantList f : c.Filas()) {
+        double t = 0;
+        for (int i = n; i < f.size(); ++i)
+            t += f.at(i).toDouble();
+        f.insert(n, t);
+        filas << f;
+    }
+    return RecordsetMemoria(campos, filas);
+}

@@ -1,0 +1,236 @@
+// The close-time writers of the summary ledger and the month close.
+#include "ledger/DAO_Rvent.h"
+#include "data/ErrorBD.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "orders/EntornoComandas.h"
+#include "shell/Utilidades.h"
+
+#include <QHash>
+#include <cmath>
+#include <functional>
+
+namespace dao_rvent {
+
+QString fechaTrabajo()
+{
+    return EntornoComandas::FechaTrabajoTexto();
+}
+
+// An area or category: an empty text is summed under "NULL", a missing one stays missing.
+QVariant nombreGrupo(const QVariant& v)
+{
+    return !v.isNull() && v.toString().isEmpty() ? QVariant(QStringLiteral("NULL")) : v;
+}
+
+// Rows grouped in memory the way the database groups texts: without regard to case, a missing
+// value apart from an empty one; each group keeps the first spelling met.
+struct Grupo {
+    QVariant nombre;
+    QString impuesto;
+    double lineas = 0;   // lines, or units
+    double valor = 0;
+    double base = 0;
+};
+
+class Agrupador {
+public:
+    Grupo& de(const QVariant& nombre, const QString& impuesto = {})
+    {
+        const QString clave = (nombre.isNull() ? QStringLiteral("\x01") : nombre.toString().toCaseFolded()) + QChar(2)
+                              + impuesto.toCaseFolded();
+        auto it = m_indice.constFind(clave);
+        if (it != m_indice.constEnd())
+            return m_grupos[*it];
+        m_indice.insert(clave, int(m_grupos.size()));
+        m_grupos.push_back(Grupo{nombre, impuesto});
+        return m_grupos.back();
+    }
+    const QVector<Grupo>& grupos() const { return m_grupos; }
+private:
+    QHash<QString, int> m_indice;
+    QVector<Grupo> m_grupos;
+};
+
+// The category of each product of the catalogue, by code. The writers read the open day once
+// per family, grouped by area and product code, and put the codes under their categories here
+// (a line of a product the catalogue lacks has no category).
+class Categorias {
+public:
+    Categorias()
+    {
+        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT CodigoAB, Categoria FROM PRODUCTOS")); !rs.Eof(); rs.MoveNext())
+            m_de.insert(rs.Texto(QStringLiteral("CodigoAB")).toCaseFolded(), rs.Field(QStringLiteral("Categoria")));
+    }
+    const QVariant* de(const QVariant& codigo) const
+    {
+        auto it = m_de.constFind(codigo.toString().toCaseFolded());
+        return it == m_de.constEnd() || codigo.isNull() ? nullptr : &*it;
+    }
+private:
+    QHash<QString, QVariant> m_de;
+};
+
+// One row per group, the sums as the family wants them.
+void insertar(const Agrupador& g, const QString& concepto, const QString& columnas, int item,
+              const std::function<Parametros(const Grupo&)>& valores)
+{
+    for (const Grupo& x : g.grupos()) {
+        Parametros p{concepto + x.impuesto, nombreGrupo(x.nombre)};
+        p << valores(x) << fechaTrabajo() << item;
+        ConnAdmin->comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, %1, Fecha, Item) VALUES (?, ?, %2?, ?)")
+                               .arg(columnas, QStringLiteral("?, ").repeated(int(columnas.count(QLatin1Char(','))) + 1)),
+                           p);
+    }
+}
+
+} // namespace dao_rvent
+
+int DAO_Rvent::InsertarRegistro(const RegistroRVent& r, double item)
+{
+    ConnAdmin->comando(QStringLiteral(
+        "INSERT INTO RVENT (NombreProducto, Valor, SubTotal, Concepto, Fecha, Cantidad, Hora, Item, Codigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {r.NombreProducto.isEmpty() ? QStringLiteral(" ") : r.NombreProducto, r.Valor, r.SubTotal, r.Concepto,
+                        dao_rvent::fechaTrabajo(), r.Cantidad, Ahora(), item, r.Codigo});
+    return 0;
+}
+
+void DAO_Rvent::ActualizarCostoVentas()
+{
+    ConnAdmin->comando(QStringLiteral(
+        "UPDATE RVENT SET Costo = (SELECT I.Costo FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo) "
+        "WHERE Concepto = 'Ventas' AND Fecha = ? AND EXISTS (SELECT 1 FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo)"),
+                       {dao_rvent::fechaTrabajo()});
+}
+
+void DAO_Rvent::setVentasAreaCategoria()
+{
+    const dao_rvent::Categorias categorias;
+    dao_rvent::Agrupador areas, grupos;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT Negocio, CodigoAB, SUM(Valor) AS VALOR, SUM(Cantidad) AS CANT FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Negocio, CodigoAB"));
+         !rs.Eof(); rs.MoveNext()) {
+        const double valor = rs.Doble(QStringLiteral("VALOR")), cantidad = rs.Doble(QStringLiteral("CANT"));
+        const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
+        for (dao_rvent::Grupo* g : {&areas.de(rs.Field(QStringLiteral("Negocio"))), categoria ? &grupos.de(*categoria) : nullptr})
+            if (g) {
+                g->valor += valor;
+                g->lineas += cantidad;
+            }
+    }
+    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.valor, x.lineas}; };
+    dao_rvent::insertar(areas, QStringLiteral("Ventas por Area de Preparacion"), QStringLiteral("Valor, Cantidad"), 202, valores);
+    dao_rvent::insertar(grupos, QStringLiteral("Ventas por Categoria"), QStringLiteral("Valor, Cantidad"), 203, valores);
+}
+
+void DAO_Rvent::setDescuentosAreaCategoria()
+{
+    // A line takes part once when its invoice carries a sales discount row, whatever else the
+    // outflow table holds under the same number. Its discount is what its value has beyond its
+    // base and tax; the sums are rounded to 3 decimals.
+    const dao_rvent::Categorias categorias;
+    dao_rvent::Agrupador areas, grupos;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT C.Negocio, C.CodigoAB, COUNT(*) AS LINEAS, SUM(C.Valor - C.BImp - COALESCE(C.ImpVr, 0)) AS DESCUENTO, "
+             "SUM(C.BImp + COALESCE(C.ImpVr, 0)) AS NETO FROM COMANDAS C WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL AND C.Fecha = ? "
+             "AND EXISTS (SELECT 1 FROM COMANCYG G WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS CITEXT)) "
+             "GROUP BY C.Negocio, C.CodigoAB"),
+                                         {dao_rvent::fechaTrabajo()});
+         !rs.Eof(); rs.MoveNext()) {
+        const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
+        for (dao_rvent::Grupo* g : {&areas.de(rs.Field(QStringLiteral("Negocio"))), categoria ? &grupos.de(*categoria) : nullptr})
+            if (g) {
+                g->lineas += rs.Doble(QStringLiteral("LINEAS"));
+                g->valor += rs.Doble(QStringLiteral("DESCUENTO"));
+                g->base += rs.Doble(QStringLiteral("NETO"));
+            }
+    }
+    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, RedondearPar(x.valor, 3), x.base}; };
+    dao_rvent::insertar(areas, QStringLiteral("Descuento por Area"), QStringLiteral("Cantidad, Valor, SubTotal"), 67, valores);
+    dao_rvent::insertar(grupos, QStringLiteral("Descuento por Categoria"), QStringLiteral("Cantidad, Valor, SubTotal"), 68, valores);
+}
+
+void DAO_Rvent::setImpuestosAreaCategoria()
+{
+    // The area rows count the sale lines, the category rows every line with a base. Lines come
+    // grouped by their base too, so that each base is made whole, half to even, before it is added.
+    const dao_rvent::Categorias categorias;
+    dao_rvent::Agrupador areas, grupos;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS VENTA, Negocio, CodigoAB, ImpX, BImp, COUNT(*) AS N, SUM(ImpVr) AS IMP "
+             "FROM COMANDAS WHERE BImp IS NOT NULL GROUP BY CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END, Negocio, CodigoAB, ImpX, BImp"));
+         !rs.Eof(); rs.MoveNext()) {
+        const QString impuesto = rs.Texto(QStringLiteral("ImpX"));
+        const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
+        const qlonglong n = rs.Entero(QStringLiteral("N"));
+        for (dao_rvent::Grupo* g : {rs.Entero(QStringLiteral("VENTA")) ? &areas.de(rs.Field(QStringLiteral("Negocio")), impuesto) : nullptr,
+                                    categoria ? &grupos.de(*categoria, impuesto) : nullptr})
+            if (g) {
+                g->lineas += double(n);
+                g->valor += rs.Doble(QStringLiteral("IMP"));
+                g->base += double(n * EnteroPar(rs.Doble(QStringLiteral("BImp"))));
+            }
+    }
+    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, x.valor, x.base}; };
+    dao_rvent::insertar(areas, QStringLiteral("Impuestos por Area "), QStringLiteral("Cantidad, Valor, SubTotal"), 67, valores);
+    dao_rvent::insertar(grupos, QStringLiteral("Impuesto por Categoria "), QStringLiteral("Cantidad, Valor, SubTotal"), 68, valores);
+}
+
+void DAO_Rvent::setVentasHora()
+{
+    const QString d = dao_rvent::fechaTrabajo();
+    // The hour as a plain number ("9"), as the ledger has always named it.
+    ConnAdmin->comando(QStringLiteral(
+        "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
+        "SELECT 'Ventas Hora', CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), SUM(Valor), Fecha, 200 FROM COMANDAS "
+        "WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), Fecha"), {d});
+    ConnAdmin->comando(QStringLiteral(
+        "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
+        "SELECT 'Ventas Mesa', IdMesa, SUM(Valor), Fecha, 201 FROM COMANDAS WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY IdMesa, Fecha"),
+                       {d});
+}
+
+void DAO_Rvent::setComprasProveedor()
+{
+    ConnAdmin->comando(QStringLiteral(
+        "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item, Tercero, SubTotal, Cantidad) "
+        "SELECT 'Egresos Terceros', Detalle, SUM(Valor), Fecha, 201, Tercero, SUM(Valor - COALESCE(ImpVr, 0)), 1 FROM COMANCYG "
+        "WHERE Concepto = 'Compras y Gastos' GROUP BY Detalle, Especie, Fecha, Tercero"));
+}
+
+std::optional<std::pair<int, int>> DAO_Rvent::MesTerminado(const QDate& diaCerrado)
+{
+    if (!diaCerrado.isValid() || diaCerrado.day() != 1)
+        return std::nullopt;
+    const QDate anterior = diaCerrado.addDays(-1);
+    return std::make_pair(anterior.month(), anterior.year());
+}
+
+void DAO_Rvent::setCierreMes(int mes, int anio)
+{
+    const QDate primero(anio, mes, 1);
+    if (!primero.isValid()) {
+        MsgInformacion(QStringLiteral("El mes %1 de %2 no es válido para el cierre de mes").arg(mes).arg(anio));
+        return;
+    }
+    const QDate siguiente = primero.addMonths(1);
+    const QDate ultimo = siguiente.addDays(-1);
+    const bool propia = !ConnAdmin->EnTransaccion();
+    try {
+        EnTransaccion(*ConnAdmin, [&] {
+            ConnAdmin->comando(QStringLiteral("DELETE FROM RVMES WHERE FECHA = ?"), {ultimo});
+            ConnAdmin->comando(QStringLiteral(
+                "INSERT INTO RVMES (CONCEPTO, NOMBREPRODUCTO, CANTIDAD, VALOR, FECHA, CODIGO, CODIGOC) "
+                "SELECT Concepto, NombreProducto, SUM(Cantidad), SUM(Valor), CAST(? AS TEXT), Codigo, CodigoC FROM RVENT "
+                "WHERE Fecha >= ? AND Fecha < ? GROUP BY Concepto, NombreProducto, Codigo, CodigoC"),
+                               {ultimo, primero, siguiente});
+        });
+    } catch (const ErrorBD& e) {
+        if (!propia)
+            throw;
+        MsgInformacion(QStringLiteral("Error %1 (%2) in procedure setCierreMes of Módulo de clase DAO_Rvent").arg(e.Numero()).arg(e.Descripcion()));
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What the members of the history ledger's class share (defined in Dao_ConGen.cpp).
+#include "data/clsConnAdmin.h"
+#include "purchases/DAO_ComanCyG.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace dao_congen {
+// The last day of a range: the first one when the range has no end.
+QDate Fin(const QDate& desde, const QDate& hasta);
+// " AND idmesa = ?" and " AND fecha = ?" for a table id and a date that are given.
+QString Condiciones(const QString& mesa, const QDate& fecha, Parametros& p);
+// An invoice number (stored as text) as a number, for ordering; 0 when it is none.
+double NumeroFactura(const QVariant& v);
+// An invoice number as the lists show it: the number, or the text when it is none.
+QVariant ValorFactura(const QVariant& v);
+// A query that traps its failure shows it in a box with that title.
+void AvisarError(const ErrorBD& e, const QString& titulo);
+// The sums of a statement grouped by Especie (columns Especie, precio) by payment means; a
+// failure leaves them at 0.
+TotalesMedios PorEspecie(const QString& sql, const Parametros& p, bool conCredito);
+}

@@ -1,0 +1,304 @@
+// History ledger: invoice lists, invoice parts, waiter and product crosstabs, supplier statement.
+#include "ledger/Dao_ConGen.h"
+#include "data/ErrorBD.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/TablaCruzada.h"
+#include "data/clsConnAdmin.h"
+#include "ledger/CruzadaTotal.h"
+#include "ledger/DaoConGenComun.h"
+#include "orders/Numeros.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace dcg = dao_congen;
+
+// ---- dao_congen: what the members of the class share ------------------------------------
+
+QDate dao_congen::Fin(const QDate& desde, const QDate& hasta)
+{
+    return hasta.isValid() ? hasta : desde;
+}
+
+QString dao_congen::Condiciones(const QString& mesa, const QDate& fecha, Parametros& p)
+{
+    QString r;
+    if (!mesa.isEmpty()) {
+        r += QStringLiteral(" AND idmesa = ?");
+        p << mesa;
+    }
+    if (fecha.isValid()) {
+        r += QStringLiteral(" AND fecha = ?");
+        p << fecha;
+    }
+    return r;
+}
+
+double dao_congen::NumeroFactura(const QVariant& v)
+{
+    return ValorNumerico(v, 0);
+}
+
+QVariant dao_congen::ValorFactura(const QVariant& v)
+{
+    const auto n = NumeroDeTexto(v.toString());
+    return n ? QVariant(qlonglong(*n)) : v;
+}
+
+void dao_congen::AvisarError(const ErrorBD& e, const QString& titulo)
+{
+    MsgInformacion(e.Descripcion(), titulo);
+}
+
+TotalesMedios dao_congen::PorEspecie(const QString& sql, const Parametros& p, bool conCredito)
+{
+    TotalesMedios t;
+    try {
+        for (Recordset rs = ConnAdmin->Query(sql, p); !rs.Eof(); rs.MoveNext()) {
+            const QString e = rs.Texto(QStringLiteral("Especie"));
+            const double v = rs.Doble(QStringLiteral("precio"));
+            if (e.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0)
+                t.Efectivo += v;
+            else if (e.compare(QLatin1String("Tarjeta"), Qt::CaseInsensitive) == 0)
+                t.Tarjeta += v;
+            else if (conCredito && e.compare(QStringLiteral("Crédito"), Qt::CaseInsensitive) == 0)
+                t.Credito += v;
+        }
+    } catch (const ErrorBD&) {
+        // These totals feed a printed reconciliation: a failure leaves its amounts at 0.
+    }
+    return t;
+}
+
+// ---- members ----------------------------------------------------------------------------
+
+Recordset Dao_ConGen::FacturasDia(const QDate& desde, const QDate& hasta)
+{
+    const QDate fin = dcg::Fin(desde, hasta);
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT C.idmesa AS Mesa, C.idfactura AS id, SUM(C.Valor) AS Total, SUM(C.Valor - COALESCE(C.ImpVr, 0)) AS SubTotal, "
+        "SUM(C.ImpVr) AS Impuesto, MAX(C.hora) AS Hrs, C.fecha AS FECHA, T.Nombre AS Nombre, T.IdDocumento AS Documento, "
+        "T.Direccion AS Direccion, T.Telefono1 AS Telefono, C.Especie AS Especie "
+        "FROM CONGEN C LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "
+        "WHERE (C.concepto = 'Ventas' OR C.Especie = 'Cortesia') AND C.Valor <> 0 AND C.idfactura <> '0' AND C.fecha >= ? "
+        "AND C.fecha <= ? AND C.BImp IS NOT NULL "
+        "GROUP BY C.idfactura, C.idmesa, C.fecha, C.Especie, C.Tercero, T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1"),
+                                    {desde, fin});
+    QVector<QVariantList> filas = rs.Filas();
+    for (QVariantList& f : filas)
+        f[1] = dcg::ValorFactura(f.at(1));
+    std::stable_sort(filas.begin(), filas.end(), [](const QVariantList& a, const QVariantList& b) {
+        const double x = dcg::NumeroFactura(a.at(1)), y = dcg::NumeroFactura(b.at(1));
+        if (x != y)
+            return x < y;
+        const int m = a.at(0).toString().compare(b.at(0).toString(), Qt::CaseInsensitive);
+        if (m != 0)
+            return m < 0;
+        if (a.at(6).toString() != b.at(6).toString())
+            return a.at(6).toString() < b.at(6).toString();
+        return a.at(11).toString().compare(b.at(11).toString(), Qt::CaseInsensitive) < 0;
+    });
+    return RecordsetMemoria(rs.Campos(), filas);
+}
+
+Recordset Dao_ConGen::VentasMeseroMes(int mes, int anio)
+{
+    try {
+        const QDate primero(anio, mes, 1);
+        if (!primero.isValid())
+            return RecordsetMemoria({QStringLiteral("MESERO"), QStringLiteral("TOTAL")}, {});
+        return CruzadaConTotal(QStringLiteral(
+            "SELECT mesero AS MESERO, SUBSTR(fecha, 9, 2) AS PIVOTE, SUM(Valor) AS VALOR FROM CONGEN "
+            "WHERE concepto = 'Ventas' AND fecha >= ? AND fecha < ? AND NOT mesero = '' "
+            "GROUP BY mesero, SUBSTR(fecha, 9, 2) ORDER BY mesero"),
+                               {primero, primero.addMonths(1)}, {QStringLiteral("MESERO")}, QStringLiteral("TOTAL"));
+    } catch (const ErrorBD& e) {
+        dcg::AvisarError(e, QStringLiteral("Error ConGen ventas mesero mes"));
+        return Recordset();
+    }
+}
+
+Recordset Dao_ConGen::ventasProductoMesero(const QDate& desde, const QDate& hasta, const QString& negocio)
+{
+    Parametros p{desde, hasta};
+    QString sql = QStringLiteral("SELECT C.NombreProducto AS NOMBREPRODUCTO, C.mesero AS PIVOTE, SUM(C.cantidad) AS VALOR FROM CONGEN C ");
+    if (!negocio.isEmpty())
+        sql += QStringLiteral("INNER JOIN PRODUCTOS P ON P.NombreProducto = C.NombreProducto ");
+    sql += QStringLiteral("WHERE C.concepto = 'Ventas' AND C.fecha >= ? AND C.fecha <= ? ");
+    if (!negocio.isEmpty()) {
+        sql += QStringLiteral("AND P.Negocio = ? ");
+        p << negocio;
+    }
+    sql += QStringLiteral("GROUP BY C.NombreProducto, C.mesero ORDER BY C.NombreProducto");
+    return CruzadaConTotal(sql, p, {QStringLiteral("NOMBREPRODUCTO")}, QStringLiteral("TOTAL"));
+}
+
+Recordset Dao_ConGen::ListaFacturasCredito(const QDate& desde, const QDate& hasta)
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT C.IdFactura AS IDFACTURA, T.idTercero AS IDTERCERO, T.Nombre AS NOMBRE, T.empleado AS EMPLEADO "
+        "FROM CXPG C INNER JOIN TERCEROS T ON T.idTercero = C.IdEmpleado "
+        "WHERE LENGTH(C.IdFactura) > 0 AND C.Fecha >= ? AND C.Fecha <= ?"),
+                            {desde, dcg::Fin(desde, hasta)});
+}
+
+double Dao_ConGen::getDescuentoFactura(int idFactura, const QString& /*mesa*/, const QDate& fecha)
+{
+    try {
+        Parametros p{QString::number(idFactura)};
+        QString sql = QStringLiteral("SELECT ABS(Valor) AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura = ?");
+        if (fecha.isValid()) {
+            sql += QStringLiteral(" AND fecha = ?");
+            p << fecha;
+        }
+        Recordset rs = ConnAdmin->Query(sql + QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"), p);
+        return rs.Eof() ? 0 : std::abs(ValorNumerico(rs.Field(QStringLiteral("precio"))));
+    } catch (const ErrorBD& e) {
+        dcg::AvisarError(e, QStringLiteral("Error DescuentoFactura Compras y Gastos"));
+        return 0;
+    }
+}
+
+QVector<RegistroComanda> Dao_ConGen::getVentasProductosFechas(const QDate& desde, const QDate& hasta)
+{
+    // The discount of the day counts once: the summary ledger also holds it as
+    // "Descuentos en Ventas Diario" and per payment means.
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT NombreProducto AS nombre, SUM(ABS(Cantidad)) AS numero, SUM(ABS(Valor)) AS precio, CATEGORIA AS Categoria FROM RVENT "
+        "WHERE (Concepto = 'Ventas' OR (Concepto = 'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas')) "
+        "AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto, CATEGORIA ORDER BY CATEGORIA, NombreProducto"),
+                                    {desde, hasta});
+    QVector<RegistroComanda> r(1);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroComanda c;
+        c.NombreProducto = rs.Texto(QStringLiteral("nombre"));
+        c.Cantidad = rs.Doble(QStringLiteral("numero"));
+        c.Valor = rs.Doble(QStringLiteral("precio"));
+        c.Categoria = rs.Texto(QStringLiteral("Categoria"));
+        r << c;
+    }
+    return r;
+}
+
+QVector<RegistroComanda> Dao_ConGen::getLineasFacturaHistorico(int idFactura, const QString& mesa, const QDate& fecha)
+{
+    Parametros p{QString::number(idFactura)};
+    const QString condiciones = dcg::Condiciones(mesa, fecha, p);
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT NombreProducto, cantidad, Valor, ImpVr, detalle1 FROM CONGEN WHERE idfactura = ? AND concepto = 'Ventas'")
+                                        + condiciones + QStringLiteral(" ORDER BY IDCOMANDA"), p);
+    // Grouped by name as the database groups texts; the discount is a text that counts when it
+    // holds a number.
+    QVector<RegistroComanda> lineas;
+    QVector<double> descuentos;
+    QHash<QString, int> posicion;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
+        auto it = posicion.constFind(nombre.toCaseFolded());
+        int i = it == posicion.constEnd() ? -1 : *it;
+        if (i < 0) {
+            i = int(lineas.size());
+            posicion.insert(nombre.toCaseFolded(), i);
+            RegistroComanda l;
+            l.NombreProducto = nombre;
+            lineas << l;
+            descuentos << 0;
+        }
+        lineas[i].Cantidad += ValorNumerico(rs.Field(QStringLiteral("cantidad")));
+        lineas[i].Valor += ValorNumerico(rs.Field(QStringLiteral("Valor")));
+        lineas[i].ImpVr += ValorNumerico(rs.Field(QStringLiteral("ImpVr")));
+        const QVariant d = rs.Field(QStringLiteral("detalle1"));
+        if (EsNumerico(d))
+            descuentos[i] += ValorNumerico(d);
+    }
+    for (int i = 0; i < lineas.size(); ++i)
+        lineas[i].Descuento = NumerosComanda::Texto(descuentos[i]);
+    std::stable_sort(lineas.begin(), lineas.end(), [](const RegistroComanda& a, const RegistroComanda& b) {
+        return a.NombreProducto.compare(b.NombreProducto, Qt::CaseInsensitive) < 0;
+    });
+    lineas.prepend(RegistroComanda());
+    return lineas;
+}
+
+QVector<RegistroImpuesto> Dao_ConGen::getImpuestosFacturaHistorico(int idFactura, const QString& mesa)
+{
+    Parametros p{QString::number(idFactura)};
+    const QString condiciones = dcg::Condiciones(mesa, {}, p);
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Impx, BImp, ImpVr FROM CONGEN WHERE Impx <> '' AND concepto = 'Ventas' AND estado = 'Cancelado' AND idfactura = ?")
+                                        + condiciones + QStringLiteral(" ORDER BY IDCOMANDA"), p);
+    QVector<RegistroImpuesto> r;
+    QHash<QString, int> posicion;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString impuesto = rs.Texto(QStringLiteral("Impx"));
+        auto it = posicion.constFind(impuesto.toCaseFolded());
+        int i = it == posicion.constEnd() ? -1 : *it;
+        if (i < 0) {
+            i = int(r.size());
+            posicion.insert(impuesto.toCaseFolded(), i);
+            RegistroImpuesto x;
+            x.Impuesto = impuesto;
+            r << x;
+        }
+        // Each line's base is whole before it is added.
+        r[i].Base += double(EnteroPar(rs.Doble(QStringLiteral("BImp"))));
+        r[i].Valor += rs.Doble(QStringLiteral("ImpVr"));
+    }
+    std::stable_sort(r.begin(), r.end(), [](const RegistroImpuesto& a, const RegistroImpuesto& b) {
+        return a.Impuesto.compare(b.Impuesto, Qt::CaseInsensitive) < 0;
+    });
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+QVector<RegistroPago> Dao_ConGen::getPagosFacturaHistorico(int idFactura, const QString& mesa, const QDate& fecha)
+{
+    Parametros p{QString::number(idFactura)};
+    const QString condiciones = dcg::Condiciones(mesa, fecha, p);
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT NombreProducto, Detalle, ABS(Valor) AS VAL, hora FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ? AND Valor <> 0")
+                                        + condiciones + QStringLiteral(" ORDER BY IDCOMANDA"), p);
+    QVector<RegistroPago> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroPago x;
+        x.Concepto = rs.Texto(QStringLiteral("NombreProducto"));
+        x.Etiqueta = x.Concepto.mid(14) + QLatin1Char(' ') + rs.Texto(QStringLiteral("Detalle"));
+        x.Valor = rs.Doble(QStringLiteral("VAL"));
+        x.Hora = rs.Texto(QStringLiteral("hora"));
+        r << x;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+Recordset Dao_ConGen::CuentaProveedor(const QString& idFactura, int idProveedor)
+{
+    const QString tercero = QString::number(idProveedor);
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT fecha AS FECHA, cantidad AS CNT, NombreProducto AS PRODUCTO, Valor AS CUENTA, mesero AS RESPONSABLE FROM CONGEN "
+        "WHERE idfactura = ? AND Tercero = ? AND Especie = 'Crédito' "
+        "UNION SELECT Fecha, Cantidad, NombreProducto, Valor, Mesero FROM COMANCYG WHERE IdFactura = ? AND Tercero = ? AND Especie = 'Crédito' "
+        "ORDER BY 1, 3"),
+                                    {idFactura, tercero, idFactura, tercero});
+    QVector<QVariantList> filas = rs.Filas();
+    if (filas.isEmpty())
+        return rs;
+    Recordset pendientes = ConnAdmin->Query(QStringLiteral(
+        "SELECT Concepto, Valor, Fecha FROM CXPG WHERE IdEmpleado = ? AND IdFactura = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA"),
+                                            {idProveedor, idFactura});
+    if (!pendientes.Eof()) {
+        const QVariant nulo;
+        filas << QVariantList{QStringLiteral(" "), nulo, nulo, nulo, nulo};
+        double saldo = 0;
+        for (; !pendientes.Eof(); pendientes.MoveNext()) {
+            const double v = pendientes.Doble(QStringLiteral("Valor"));
+            filas << QVariantList{pendientes.Field(QStringLiteral("Fecha")), nulo, pendientes.Field(QStringLiteral("Concepto")), -v, nulo};
+            saldo += v;
+        }
+        filas << QVariantList{nulo, nulo, QStringLiteral("Saldo"), -saldo, nulo};
+    }
+    return RecordsetMemoria(rs.Campos(), filas);
+}

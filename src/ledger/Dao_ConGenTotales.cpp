@@ -1,0 +1,251 @@
+// History ledger: the past supplier invoice, the tip split, range totals, service times and exports.
+#include "data/ErrorBD.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/TablaCruzada.h"
+#include "ledger/ClaseVenta.h"
+#include "ledger/DaoConGenComun.h"
+#include "ledger/Dao_ConGen.h"
+#include "ledger/RepartoPropinas.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace dcgt = dao_congen;
+
+RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString& idFactura, int idProveedor)
+{
+    const Parametros p{idFactura, QString::number(idProveedor)};
+    RegistroFacturaCompra r;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT NombreProducto, cantidad, Valor, Valor - COALESCE(ImpVr, 0) AS BIMP, ImpVr, fecha FROM CONGEN "
+             "WHERE idfactura = ? AND Tercero = ? AND concepto = 'Compras y Gastos' ORDER BY IDCOMANDA"), p);
+         !rs.Eof(); rs.MoveNext()) {
+        RegistroComanCyG l;
+        l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
+        l.Cantidad = rs.Doble(QStringLiteral("cantidad"));
+        l.Valor = rs.Doble(QStringLiteral("Valor"));
+        l.Base = rs.Doble(QStringLiteral("BIMP"));
+        l.ImpVr = rs.Doble(QStringLiteral("ImpVr"));
+        r.Lineas << l;
+        if (!r.Fecha.isValid())
+            r.Fecha = FechaDeValor(rs.Field(QStringLiteral("fecha"))).value_or(QDate());
+    }
+    // One credit line per payment kind the invoice's lines carry.
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT Especie, SUM(Valor) AS TOTAL FROM CONGEN WHERE idfactura = ? AND Tercero = ? AND concepto = 'Compras y Gastos' "
+             "GROUP BY Especie ORDER BY Especie"), p);
+         !rs.Eof(); rs.MoveNext()) {
+        RegistroPago pago;
+        pago.Etiqueta = rs.Texto(QStringLiteral("Especie"));
+        pago.Valor = rs.Doble(QStringLiteral("TOTAL"));
+        r.Pagos << pago;
+    }
+    // The tax's number is the digit its settings row ends in ("Impuesto2" is 2).
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT X.Descripcion, X.Nombre, SUM(C.ImpVr) AS VALORIMPUESTO, SUM(C.Valor - COALESCE(C.ImpVr, 0)) AS BIMP "
+             "FROM CONGEN C INNER JOIN XX0100 X ON X.Descripcion = C.Impx AND X.Nombre LIKE 'Impuesto%' "
+             "WHERE C.idfactura = ? AND C.Tercero = ? AND C.concepto = 'Compras y Gastos' GROUP BY X.Descripcion, X.Nombre ORDER BY X.Nombre"),
+                                         p);
+         !rs.Eof(); rs.MoveNext()) {
+        RegistroImpuesto i;
+        i.Impuesto = rs.Texto(QStringLiteral("Descripcion"));
+        i.Valor = rs.Doble(QStringLiteral("VALORIMPUESTO"));
+        i.Base = rs.Doble(QStringLiteral("BIMP"));
+        i.Cantidad = rs.Texto(QStringLiteral("Nombre")).right(1).toInt();
+        r.Impuestos << i;
+    }
+    return r;
+}
+
+Recordset Dao_ConGen::RepartoPropinas(const QDate& desde, const QDate& hasta)
+{
+    QVector<::RepartoPropinas::Venta> ventas;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT idfactura, mesero, CODIGOC, SUM(Valor) AS VENTA FROM CONGEN WHERE concepto = 'Ventas' AND fecha >= ? AND fecha <= ? "
+             "GROUP BY idfactura, mesero, CODIGOC"),
+                                         {desde, hasta});
+         !rs.Eof(); rs.MoveNext())
+        ventas << ::RepartoPropinas::Venta{rs.Texto(QStringLiteral("idfactura")), rs.Texto(QStringLiteral("mesero")), rs.Field(QStringLiteral("CODIGOC")),
+                                         rs.Doble(QStringLiteral("VENTA"))};
+    QVector<::RepartoPropinas::Propina> propinas;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT idfactura, Valor FROM CONGEN WHERE concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido propinas' "
+             "AND fecha >= ? AND fecha <= ?"),
+                                         {desde, hasta});
+         !rs.Eof(); rs.MoveNext())
+        propinas << ::RepartoPropinas::Propina{rs.Texto(QStringLiteral("idfactura")), rs.Doble(QStringLiteral("Valor"))};
+    return ::RepartoPropinas::Repartir(ventas, propinas);
+}
+
+Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, bool agrupa, const QDate& hasta)
+{
+    const QDate fin = dcgt::Fin(desde, hasta);
+    const bool comun = RegimenComun();
+    Recordset rs = ConnAdmin->Query(
+        comun ? QStringLiteral(
+                    "SELECT idfactura AS IDFACTURA, SUM(Valor) AS TOTAL, SUM(Valor - COALESCE(ImpVr, 0)) AS BASE, SUM(ImpVr) AS IMPUESTO, "
+                    "idmesa, Especie FROM CONGEN WHERE idfactura <> '0' AND (concepto = 'Ventas' OR Especie = 'Cortesia') AND Valor <> 0 "
+                    "AND fecha >= ? AND fecha <= ? GROUP BY idfactura, idmesa, Especie")
+              : QStringLiteral(
+                    "SELECT idfactura AS IDFACTURA, ABS(SUM(Valor)) AS TOTAL, idmesa, Especie FROM CONGEN WHERE estado = 'Cancelado' "
+                    "AND (concepto = 'Ventas' OR Especie = 'Cortesia') AND fecha >= ? AND fecha <= ? GROUP BY idfactura, idmesa, Especie"),
+        {desde, fin});
+    struct Fila { QVariantList valores; double numero; ClaseVenta clase; QString especie; };
+    QVector<Fila> filas;
+    const int iMesa = rs.FieldIndex(QStringLiteral("idmesa"));
+    for (const QVariantList& f : rs.Filas()) {
+        const double numero = dcgt::NumeroFactura(f.at(0));
+        if (numero == 0)
+            continue;
+        QVariantList v = f;
+        v[0] = dcgt::ValorFactura(f.at(0));
+        const ClaseVenta clase = ClaseVentaMesa(f.at(iMesa).toString());
+        v[iMesa] = NombreClaseVenta(clase);
+        filas << Fila{v, numero, clase, f.last().toString()};
+    }
+    std::stable_sort(filas.begin(), filas.end(), [agrupa](const Fila& a, const Fila& b) {
+        // By the kind's name, as the listing groups them.
+        if (agrupa && a.clase != b.clase)
+            return NombreClaseVenta(a.clase).compare(NombreClaseVenta(b.clase), Qt::CaseInsensitive) < 0;
+        if (a.numero != b.numero)
+            return a.numero < b.numero;
+        return a.especie.compare(b.especie, Qt::CaseInsensitive) < 0;
+    });
+    QStringList campos = rs.Campos();
+    campos[iMesa] = QStringLiteral("MESA");
+    QVector<QVariantList> r;
+    for (const Fila& f : filas)
+        r << f.valores;
+    return RecordsetMemoria(campos, r);
+}
+
+Recordset Dao_ConGen::RelacionFaturasDescuentos(const QDate& desde, const QDate& hasta)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT idfactura AS IDFACTURA, Valor AS DESCUENTO FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND fecha >= ? AND fecha <= ? "
+        "ORDER BY IDCOMANDA"),
+                                    {desde, dcgt::Fin(desde, hasta)});
+    QVector<QVariantList> filas = rs.Filas();
+    for (QVariantList& f : filas)
+        f[0] = dcgt::ValorFactura(f.at(0));
+    std::stable_sort(filas.begin(), filas.end(), [](const QVariantList& a, const QVariantList& b) {
+        return dcgt::NumeroFactura(a.at(0)) < dcgt::NumeroFactura(b.at(0));
+    });
+    return RecordsetMemoria(rs.Campos(), filas);
+}
+
+Recordset Dao_ConGen::getTiemposServicioRs(const QDate& desde, const QDate& hasta)
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT NombreProducto AS NOMBREPRODUCTO, MAX(tdc) AS \"'TIEMPO MAXIMO'\", MIN(tdc) AS \"'TIEMPO MINIMO'\", "
+        "CAST(SUM(tdc) AS DOUBLE PRECISION) / COUNT(*) AS PROMEDIO, COUNT(*) AS DATOS FROM CONGEN "
+        "WHERE concepto = 'Ventas' AND tdc > 0 AND fecha >= ? AND fecha <= ? GROUP BY NombreProducto ORDER BY NombreProducto"),
+                            {desde, hasta});
+}
+
+Recordset Dao_ConGen::getInsumoProveedorRs(const QString& codigo, const QDate& desde, const QDate& hasta)
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT Detalle AS DETALLE, Valor AS Precio, CASE WHEN cantidad <> 0 THEN Valor / cantidad END AS UNITARIO, idfactura AS idFactura, "
+        "fecha AS Fecha FROM CONGEN WHERE fecha >= ? AND fecha <= ? AND CodigoAB = ? AND concepto = 'Compras y Gastos' "
+        "ORDER BY idfactura, Detalle"),
+                            {desde, hasta, codigo});
+}
+
+Recordset Dao_ConGen::getProveedorInsumoRs(int idProveedor, const QDate& desde, const QDate& hasta)
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT NombreProducto AS NOMBREPRODUCTO, Valor AS Precio, CASE WHEN cantidad <> 0 THEN Valor / cantidad END AS UNITARIO, "
+        "idfactura AS idFactura, fecha AS Fecha FROM CONGEN WHERE fecha >= ? AND fecha <= ? AND Tercero = ? ORDER BY idfactura, IDCOMANDA"),
+                            {desde, hasta, QString::number(idProveedor)});
+}
+
+Recordset Dao_ConGen::getVentaCajeroRs(const QDate& fecha)
+{
+    return TablaCruzada(ConnAdmin->Query(QStringLiteral(
+                            "SELECT NombreProducto AS nombreProducto, mesero, Detalle, SUM(ABS(Valor)) AS VALOR FROM CONGEN "
+                            "WHERE concepto = 'Caja Recibido' AND Valor <> 0 AND fecha = ? GROUP BY mesero, NombreProducto, Detalle "
+                            "ORDER BY mesero, NombreProducto"),
+                                         {fecha}),
+                        {QStringLiteral("nombreProducto"), QStringLiteral("mesero")}, QStringLiteral("Detalle"), QStringLiteral("VALOR"));
+}
+
+Recordset Dao_ConGen::getVentaAreaRs(const QDate& fecha)
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT Z.Nombre AS Nombre, C.NombreProducto AS NombreProducto, C.Detalle AS Detalle, ABS(SUM(C.Valor)) AS Valor FROM CONGEN C "
+        "INNER JOIN MESAS M ON M.idmesa = C.idmesa INNER JOIN ZONAS Z ON Z.id = M.Zona "
+        "WHERE C.concepto = 'Caja Recibido' AND C.Valor <> 0 AND C.fecha = ? GROUP BY Z.Nombre, C.NombreProducto, C.Detalle "
+        "ORDER BY Z.Nombre, C.NombreProducto, C.Detalle"),
+                            {fecha});
+}
+
+Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate& hasta)
+{
+    try {
+        // Staff rows sharing a name give the greatest document, never a failure.
+        return ConnAdmin->Query(QStringLiteral(
+            "SELECT C.idfactura AS IdFactura, C.NombreProducto AS NombreProducto, C.cantidad AS Cantidad, C.Valor AS Valor, "
+            "(SELECT MAX(P.Detalle) FROM CONGEN P WHERE P.idfactura = C.idfactura AND P.concepto = 'Caja Recibido') AS \"Medio Pago\", "
+            "T.Nombre AS Nombre, T.IdDocumento AS Documento, T.Direccion AS Direccion, T.Telefono1 AS Telefono, C.mesero AS Vendedor, "
+            "(SELECT MAX(W.Documento) FROM PW W WHERE W.Nombre = C.mesero) AS \"Documento Vendedor\", C.fecha AS Fecha "
+            "FROM CONGEN C LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "
+            "WHERE C.concepto = 'Ventas' AND C.fecha >= ? AND C.fecha <= ? ORDER BY C.idfactura, C.NombreProducto"),
+                                {desde, hasta});
+    } catch (const ErrorBD& e) {
+        MsgInformacion(QStringLiteral("Error %1 (%2) in procedure getVentasParaExportacionRs of Módulo de clase Dao_ConGen")
+                           .arg(e.Numero())
+                           .arg(e.Descripcion()));
+        return Recordset();
+    }
+}
+
+QVector<RegistroComanda> Dao_ConGen::getValoresRecibidosFechas(const QDate& desde, const QDate& hasta)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END AS CONCEPTO, SUM(ABS(Valor)) AS VAL "
+        "FROM CONGEN WHERE concepto = 'Caja Recibido' AND Valor < 0 AND fecha >= ? AND fecha <= ? "
+        "GROUP BY NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END ORDER BY NombreProducto DESC"),
+                                    {desde, hasta});
+    QVector<RegistroComanda> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroComanda e;
+        e.NombreProducto = rs.Texto(QStringLiteral("NombreProducto")).mid(15);
+        e.Detalle = rs.Texto(QStringLiteral("CONCEPTO"));
+        e.Valor = rs.Doble(QStringLiteral("VAL"));
+        r << e;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+TotalesMedios Dao_ConGen::totalDescuentosVentasFechas(const QDate& desde, const QDate& hasta)
+{
+    return dcgt::PorEspecie(QStringLiteral(
+                                "SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura <> '0' "
+                                "AND fecha >= ? AND fecha <= ? GROUP BY Especie"),
+                            {desde, hasta}, false);
+}
+
+TotalesMedios Dao_ConGen::totalComprasGastosFechas(const QDate& desde, const QDate& hasta)
+{
+    // Quick expenses carry no invoice number and count, as they do in the open day.
+    return dcgt::PorEspecie(QStringLiteral(
+                                "SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Compras y Gastos' "
+                                "AND NombreProducto <> 'Descuentos en Ventas' AND fecha >= ? AND fecha <= ? GROUP BY Especie"),
+                            {desde, hasta}, true);
+}
+
+TotalesMedios Dao_ConGen::totalPagoProveedoresFechas(const QDate& desde, const QDate& hasta, const QString& hora)
+{
+    Parametros p{desde, hasta};
+    QString sql = QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND fecha >= ? AND fecha <= ?");
+    // After a time of the business day: hours before 05:00 come after the evening.
+    if (!hora.isEmpty() && hora != QLatin1String("00:00:00")) {
+        sql += QStringLiteral(" AND (CASE WHEN hora < '05:00:00' THEN '2' ELSE '1' END || hora) > ?");
+        p << (hora < QLatin1String("05:00:00") ? QStringLiteral("2") : QStringLiteral("1")) + hora;
+    }
+    return dcgt::PorEspecie(sql + QStringLiteral(" GROUP BY Especie"), p, false);
+}

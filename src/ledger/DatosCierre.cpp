@@ -1,0 +1,224 @@
+// The close summary of a day or a range of days: one statement over RVENT grouped by concept
+// and name, turned into the voucher's sections here.
+#include "data/TablaCruzada.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "ledger/DAO_Rvent.h"
+
+#include <QSet>
+#include <algorithm>
+
+SeccionesCierre SeccionesCierre::DesdeAjustes()
+{
+    SeccionesCierre s;
+    s.Productos = ImprimirConsolidadoCierreProductos;
+    s.Mesa = ImprimirConsolidadoCierreMesa;
+    s.Categorias = ImprimirConsolidadoCierreCategorias;
+    s.CategoriasImpuestos = ImprimirConsolidadoCierreCategoriasImpuestos;
+    s.CategoriasDescuentos = ImprimirConsolidadoCierreCategoriasDescuentos;
+    s.Negocio = ImprimirConsolidadoCierreNegocio;
+    s.NegocioImpuestos = ImprimirConsolidadoCierreNegocioImpuestos;
+    s.NegocioDescuentos = ImprimirConsolidadoCierreNegocioDescuentos;
+    s.Compras = ImprimirConsolidadoCierreCompras;
+    s.ComprasProveedores = ImprimirConsolidadoComprasProveedores;
+    s.Terceros = ImprimirConsolidadoCierreTerceros;
+    s.Medios = ImprimirConsolidadoCierreMedios;
+    s.Traslados = ImprimirConsolidadoCierreTraslados;
+    return s;
+}
+
+namespace datos_cierre {
+
+bool igual(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool empieza(const QString& a, const char* b)
+{
+    return a.startsWith(QLatin1String(b), Qt::CaseInsensitive);
+}
+
+bool esUno(const QString& a, std::initializer_list<const char*> lista)
+{
+    return std::any_of(lista.begin(), lista.end(), [&](const char* b) { return igual(a, b); });
+}
+
+struct Linea {
+    QVariant nombre;
+    QVariant cant;
+    QVariant concepto;
+    QVariant val;
+    int seccion;
+};
+
+const char* const Recibidos[] = {"Valor recibido ventas", "Valor recibido propinas", "Valor recibido domicilio"};
+const char* const Traslados[] = {"Traslado Efectivo", "ENTREGAR EFECTIVO", "RECIBIR EFECTIVO"};
+
+// The concepts the sections read, so that the statement touches no other row.
+QString condicionConceptos(const SeccionesCierre& s, QStringList& iguales)
+{
+    iguales = {QStringLiteral("Anulacion"), QStringLiteral("Descuentos en Ventas"), QStringLiteral("Impuestos Recibidos"),
+               QStringLiteral("Efectivo"), QStringLiteral("Ocupacion")};
+    QStringList prefijos{QStringLiteral("Cortesia%")};
+    if (s.Productos)
+        iguales << QStringLiteral("Ventas");
+    if (s.Mesa)
+        iguales << QStringLiteral("Clasificacion Ventas");
+    if (s.Categorias) {
+        if (!s.CategoriasImpuestos && !s.CategoriasDescuentos)
+            iguales << QStringLiteral("Ventas por Categoria");
+        if (s.CategoriasImpuestos)
+            prefijos << QStringLiteral("Impuesto por Categoria%");
+        if (s.CategoriasDescuentos)
+            iguales << QStringLiteral("Descuento por Categoria");
+    }
+    if (s.Negocio) {
+        if (!s.NegocioImpuestos && !s.NegocioDescuentos)
+            iguales << QStringLiteral("Ventas por Area de Preparacion");
+        if (s.NegocioImpuestos)
+            prefijos << QStringLiteral("Impuestos por Area%");
+        if (s.NegocioDescuentos)
+            iguales << QStringLiteral("Descuento por Area");
+    }
+    if (s.Compras)
+        iguales << QStringLiteral("Compras y Gastos");
+    if (s.ComprasProveedores)
+        iguales << QStringLiteral("Egresos Terceros");
+    if (s.Terceros)
+        iguales << QStringLiteral("Pago Proveedores");
+    if (s.Medios)
+        for (const char* c : Recibidos)
+            iguales << QString::fromLatin1(c);
+    if (s.Traslados)
+        for (const char* c : Traslados)
+            iguales << QString::fromLatin1(c);
+    QString sql = QStringLiteral("(Concepto IN (") + QStringList(iguales.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+                  + QLatin1Char(')');
+    for (const QString& p : prefijos) {
+        sql += QStringLiteral(" OR Concepto LIKE ?");
+        iguales << p;
+    }
+    return sql + QLatin1Char(')');
+}
+
+// The lines one group of concept and name gives, by the sections that are on.
+void lineasDeGrupo(const Recordset& rs, const SeccionesCierre& s, QVector<Linea>& r)
+{
+    const QString c = rs.Texto(QStringLiteral("Concepto"));
+    const QVariant nombre = rs.Field(QStringLiteral("NombreProducto"));
+    const QString n = nombre.toString();
+    const QVariant cant = rs.Field(QStringLiteral("CANT")), val = rs.Field(QStringLiteral("VAL")), sub = rs.Field(QStringLiteral("SUB"));
+    const bool conCodigo = rs.Entero(QStringLiteral("NC")) > 0;
+    const QVariant cantC = rs.Field(QStringLiteral("CANTC")), valC = rs.Field(QStringLiteral("VALC"));
+    if (igual(c, "Anulacion") && conCodigo)
+        r << Linea{nombre, cantC, c, valC, -1};
+    if (empieza(c, "Cortesia") && conCodigo)
+        r << Linea{nombre, cantC, c.mid(10), rs.Field(QStringLiteral("SUBC")), 0};
+    if (s.Productos && igual(c, "Ventas") && !igual(n, "Efectivo"))
+        r << Linea{nombre, cant, c, val, 1};
+    if (s.Mesa && igual(c, "Clasificacion Ventas"))
+        r << Linea{nombre, cant, c, val, 2};
+    const auto grupo = [&](bool on, bool imp, bool dto, const char* ventas, const char* impuestos, int largo, const char* base,
+                           const char* valor, const char* descuento, int seccion) {
+        if (!on)
+            return;
+        if (!imp && !dto && igual(c, ventas))
+            r << Linea{nombre, cant, c, val, seccion};
+        if (imp && empieza(c, impuestos)) {
+            r << Linea{QString::fromLatin1(base) + c.mid(largo), cant, nombre, sub, seccion};
+            r << Linea{QString::fromLatin1(valor) + c.mid(largo), cant, nombre, val, seccion};
+        }
+        if (dto && igual(c, descuento))
+            r << Linea{QStringLiteral("Descuento"), cant, nombre, val, seccion};
+    };
+    grupo(s.Categorias, s.CategoriasImpuestos, s.CategoriasDescuentos, "Ventas por Categoria", "Impuesto por Categoria", 22, "-BASE",
+          "-VALOR", "Descuento por Categoria", 3);
+    grupo(s.Negocio, s.NegocioImpuestos, s.NegocioDescuentos, "Ventas por Area de Preparacion", "Impuestos por Area", 18, "-BASE ",
+          "-VALOR ", "Descuento por Area", 4);
+    // "ComprasGastos" names are a prefix: rows of an old summary of the close.
+    if (s.Compras && igual(c, "Compras y Gastos") && conCodigo && !empieza(n, "ComprasGastos") && !igual(n, "Descuentos en Ventas"))
+        r << Linea{nombre, cantC, c, valC, 5};
+    if (s.ComprasProveedores && igual(c, "Egresos Terceros"))
+        r << Linea{nombre, cant, c, val, 5};
+    if (s.Terceros && igual(c, "Pago Proveedores") && !igual(n, "Efectivo"))
+        r << Linea{nombre, cant, QStringLiteral("Movimiento Terceros"), val, 8};
+    if (s.Medios && esUno(c, {Recibidos[0], Recibidos[1], Recibidos[2]}))
+        r << Linea{nombre, cant, c, rs.Field(QStringLiteral("ABSVAL")), 9};
+    if (s.Traslados && esUno(c, {Traslados[0], Traslados[1], Traslados[2]}))
+        r << Linea{nombre, cant, c, val, 6};
+    if (igual(c, "Descuentos en Ventas") && c.compare(n, Qt::CaseInsensitive) != 0)
+        r << Linea{igual(n, "Tarjeta") ? QVariant(QStringLiteral("Tarjeta")) : nombre, cant, c, val, 7};
+    if (igual(c, "Impuestos Recibidos"))
+        r << Linea{nombre, cant, c, val, 10};
+    if (esUno(c, {"Efectivo", "Ocupacion"}) && !esUno(n, {"Saldo Inicial", "Nuevo Saldo"}))
+        r << Linea{nombre, cant, QStringLiteral("Efectivo"), val, 11};
+}
+
+QString claveLinea(const Linea& l)
+{
+    return l.nombre.toString().toCaseFolded() + QChar(1) + QString::number(l.cant.toDouble(), 'g', 17) + QChar(1) + l.concepto.toString().toCaseFolded()
+           + QChar(1) + QString::number(l.val.toDouble(), 'g', 17) + QChar(1) + QString::number(l.seccion) + QChar(1)
+           + QString::number(int(l.cant.isNull()) * 2 + int(l.val.isNull()));
+}
+
+} // namespace datos_cierre
+
+Recordset DAO_Rvent::DatosCierre(const QDate& desde, const QDate& hasta, const SeccionesCierre& s)
+{
+    using namespace datos_cierre;
+    const QDate fin = hasta.isValid() ? hasta : desde;
+    QVector<Linea> lineas;
+    if (desde.isValid() && fin >= desde) {
+        QStringList conceptos;
+        const QString condicion = condicionConceptos(s, conceptos);
+        Parametros p{desde, fin};
+        for (const QString& c : conceptos)
+            p << c;
+        p << desde << fin;
+        Recordset rs = ConnAdmin->Query(QStringLiteral(
+            "SELECT 0 AS PARTE, Concepto, NombreProducto, SUM(Cantidad) AS CANT, SUM(Valor) AS VAL, SUM(SubTotal) AS SUB, "
+            "SUM(ABS(Valor)) AS ABSVAL, SUM(CASE WHEN Codigo <> '' THEN Cantidad END) AS CANTC, "
+            "SUM(CASE WHEN Codigo <> '' THEN Valor END) AS VALC, SUM(CASE WHEN Codigo <> '' THEN SubTotal END) AS SUBC, "
+            "SUM(CASE WHEN Codigo <> '' THEN 1 ELSE 0 END) AS NC FROM RVENT WHERE Fecha >= ? AND Fecha <= ? AND ")
+                                            + condicion + QStringLiteral(
+            " GROUP BY Concepto, NombreProducto "
+            "UNION ALL SELECT 1, 'Efectivo', NombreProducto, 1, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Saldo Inicial' "
+            "UNION ALL SELECT 2, 'Efectivo', NombreProducto, 1, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Nuevo Saldo'"),
+                                        p);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            switch (rs.Entero(QStringLiteral("PARTE"))) {
+            case 1:
+                lineas << Linea{rs.Field(QStringLiteral("NombreProducto")), 1, QStringLiteral("Efectivo"), rs.Field(QStringLiteral("VAL")), 12};
+                break;
+            case 2:
+                lineas << Linea{QStringLiteral("Saldo al Cierre"), 1, QStringLiteral("Efectivo"), rs.Field(QStringLiteral("VAL")), 13};
+                break;
+            default:
+                lineasDeGrupo(rs, s, lineas);
+            }
+        }
+    }
+    // One union: equal lines once, then by section and concept.
+    QSet<QString> vistas;
+    QVector<Linea> unicas;
+    for (const Linea& l : lineas)
+        if (!vistas.contains(claveLinea(l))) {
+            vistas.insert(claveLinea(l));
+            unicas << l;
+        }
+    std::stable_sort(unicas.begin(), unicas.end(), [](const Linea& a, const Linea& b) {
+        if (a.seccion != b.seccion)
+            return a.seccion < b.seccion;
+        const int c = a.concepto.toString().compare(b.concepto.toString(), Qt::CaseInsensitive);
+        if (c != 0)
+            return c < 0;
+        return a.nombre.toString().compare(b.nombre.toString(), Qt::CaseInsensitive) < 0;
+    });
+    QVector<QVariantList> filas;
+    for (const Linea& l : unicas)
+        filas << QVariantList{l.nombre, l.cant, l.concepto, l.val, l.seccion};
+    return RecordsetMemoria({QStringLiteral("NOMBREPRODUCTO"), QStringLiteral("CANT"), QStringLiteral("Concepto"), QStringLiteral("VAL"),
+                             QStringLiteral("identificador")},
+                            filas);
+}

@@ -1,0 +1,212 @@
+#include "ledger/EstadisticasVentas.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/clsConnAdmin.h"
+#include "inventory/DAO_PUCAB.h"
+#include "ledger/CruzadaTotal.h"
+
+#include <QMap>
+#include <algorithm>
+
+namespace estadisticas_ventas {
+
+std::pair<QDate, QDate> mes(int m, int anio)
+{
+    const QDate d(anio, m, 1);
+    return {d, d.addMonths(1)};
+}
+
+// "Total" and "Promedio": per column, the sum of its numeric cells and that sum over their count.
+void totales(TablaEstadistica& t)
+{
+    const int n = int(t.Titulos.size());
+    t.Total = QVariantList(n);
+    t.Promedio = QVariantList(n);
+    t.Total[0] = QStringLiteral("Total");
+    t.Promedio[0] = QStringLiteral("Promedio");
+    for (int c = 1; c < n; ++c) {
+        double suma = 0;
+        int cuenta = 0;
+        for (const QVariantList& f : t.Filas)
+            if (EsNumerico(f.value(c))) {
+                suma += ValorNumerico(f.value(c));
+                ++cuenta;
+            }
+        if (cuenta > 0) {
+            t.Total[c] = suma;
+            t.Promedio[c] = suma / cuenta;
+        }
+    }
+}
+
+// A money sum of 0 shows nothing.
+QVariant dinero(double x)
+{
+    return x == 0 ? QVariant() : QVariant(x);
+}
+
+} // namespace estadisticas_ventas
+
+namespace ev = estadisticas_ventas;
+
+int TablaEstadistica::ColumnaOculta() const
+{
+    return int(Titulos.indexOf(QStringLiteral("XX")));
+}
+
+QStringList TablaEstadistica::BotonesGrafica() const
+{
+    QStringList r;
+    for (int c = 1; c < Titulos.size(); ++c)
+        if (c != ColumnaOculta())
+            r << Titulos[c];
+    return r;
+}
+
+std::optional<TablaEstadistica::Grafica> TablaEstadistica::GraficaColumna(const QString& titulo) const
+{
+    const int c = int(Titulos.indexOf(titulo));
+    if (c < 0 || Filas.isEmpty())
+        return std::nullopt;
+    Grafica g;
+    g.Titulo = QStringLiteral("Comportamiento ") + titulo;
+    g.Serie = titulo + QStringLiteral(" por día");
+    const double escala = titulo == QLatin1String("OCUPACION") ? 1 : 1000;
+    for (const QVariantList& f : Filas) {
+        g.Etiquetas << f.value(0).toString();
+        g.Valores << (EsNumerico(f.value(c)) ? ValorNumerico(f.value(c)) / escala : 0.0);
+    }
+    return g;
+}
+
+TablaEstadistica EstadisticasVentas::VentasMediosPago(int m, int anio)
+{
+    TablaEstadistica t;
+    t.Titulos = QStringList{QStringLiteral("Dia"), QStringLiteral("Total Venta Bruta"), QStringLiteral("Total Venta Neta"), QStringLiteral("OCUPACION"),
+                            QStringLiteral("Propinas"), QStringLiteral("Descuentos")};
+    const auto [desde, hasta] = ev::mes(m, anio);
+    if (!desde.isValid()) {
+        ev::totales(t);
+        return t;
+    }
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Fecha, Concepto, NombreProducto, SUM(ABS(Valor)) AS VALOR, SUM(Cantidad) AS CANT FROM RVENT "
+        "WHERE (Concepto LIKE 'Valor recibido%' OR Concepto = 'Ocupacion' OR Concepto = 'Descuentos en Ventas Diario' OR Concepto = 'Venta Diaria') "
+        "AND Fecha >= ? AND Fecha < ? GROUP BY Fecha, Concepto, NombreProducto ORDER BY Fecha"),
+                                    {desde, hasta});
+    struct Dia { double bruta = 0, neta = 0, ocupacion = 0, propinas = 0, descuentos = 0; QMap<QString, double> medios; };
+    QMap<QString, Dia> dias;
+    QMap<QString, QString> pivotes;   // folded -> as first written
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Dia& d = dias[rs.Texto(QStringLiteral("Fecha"))];
+        const QString concepto = rs.Texto(QStringLiteral("Concepto"));
+        const double valor = rs.Doble(QStringLiteral("VALOR"));
+        const auto es = [&](const char* c) { return concepto.compare(QLatin1String(c), Qt::CaseInsensitive) == 0; };
+        if (es("Venta Diaria"))
+            d.bruta += valor;
+        if (es("Valor recibido ventas"))
+            d.neta += valor;
+        if (es("Ocupacion"))
+            d.ocupacion += rs.Doble(QStringLiteral("CANT"));
+        if (es("Valor recibido propinas"))
+            d.propinas += valor;
+        if (es("Descuentos en Ventas Diario"))
+            d.descuentos += valor;
+        const QString pivote = es("Valor recibido ventas") ? QStringLiteral("Ventas ") + rs.Texto(QStringLiteral("NombreProducto")) : QStringLiteral("XX");
+        if (!pivotes.contains(pivote.toCaseFolded()))
+            pivotes.insert(pivote.toCaseFolded(), pivote);
+        d.medios[pivote.toCaseFolded()] += valor;
+    }
+    // The means in the order of their titles ("XX" comes after every "Ventas ...").
+    QStringList claves = pivotes.keys();
+    std::sort(claves.begin(), claves.end(), [&](const QString& a, const QString& b) { return pivotes[a].compare(pivotes[b], Qt::CaseInsensitive) < 0; });
+    for (const QString& k : claves)
+        t.Titulos << pivotes[k];
+    for (auto it = dias.constBegin(); it != dias.constEnd(); ++it) {
+        const Dia& d = it.value();
+        QVariantList f{it.key().mid(8, 2), ev::dinero(d.bruta), ev::dinero(d.neta), d.ocupacion, ev::dinero(d.propinas), ev::dinero(d.descuentos)};
+        for (const QString& k : claves)
+            f << (d.medios.contains(k) ? ev::dinero(d.medios.value(k)) : QVariant());
+        t.Filas << f;
+    }
+    t.Dinero = QVector<bool>(t.Titulos.size(), true);
+    t.Dinero[0] = false;
+    t.Dinero[3] = false;
+    ev::totales(t);
+    return t;
+}
+
+std::optional<TablaEstadistica> EstadisticasVentas::ConceptoPorDia(const QString& concepto, int m, int anio, const QStringList& grupos)
+{
+    if (grupos.isEmpty())
+        return std::nullopt;
+    const auto [desde, hasta] = ev::mes(m, anio);
+    TablaEstadistica t;
+    if (!desde.isValid()) {
+        t.Titulos = QStringList{QStringLiteral("NombreProducto"), QStringLiteral("Total Ventas")};
+        ev::totales(t);
+        return t;
+    }
+    Parametros p{concepto, desde, hasta};
+    QStringList marcas;
+    for (const QString& g : grupos) {
+        marcas << QStringLiteral("?");
+        p << g;
+    }
+    const Recordset rs = CruzadaConTotal(QStringLiteral(
+        "SELECT NombreProducto, SUBSTR(Fecha, 9, 2) AS PIVOTE, SUM(ABS(Valor)) AS VALOR FROM RVENT WHERE Concepto = ? AND Fecha >= ? AND Fecha < ? "
+        "AND SUBSTR(Codigo, 1, 3) IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(
+        ") GROUP BY NombreProducto, SUBSTR(Fecha, 9, 2) ORDER BY NombreProducto"),
+                                         p, {QStringLiteral("NombreProducto")}, QStringLiteral("Total Ventas"));
+    t.Titulos = rs.Campos();
+    t.Titulos[0] = QStringLiteral("NombreProducto");
+    for (QVariantList f : rs.Filas()) {
+        for (int c = 1; c < f.size(); ++c)
+            if (!f.at(c).isNull())
+                f[c] = ev::dinero(f.at(c).toDouble());
+        t.Filas << f;
+    }
+    t.Dinero = QVector<bool>(t.Titulos.size(), true);
+    t.Dinero[0] = false;
+    ev::totales(t);
+    return t;
+}
+
+QStringList EstadisticasVentas::CaptionsGrupos()
+{
+    QStringList r;
+    for (const RegistroCodigoNombre& g : DAO_PUCAB().getCodigosNivel(3))
+        if (!g.Nombre.isEmpty())
+            r << g.Codigo + QStringLiteral(" - ") + g.Nombre;
+    return r;
+}
+
+QString EstadisticasVentas::CodigoGrupo(const QString& caption)
+{
+    return caption.left(3);
+}
+
+QString EstadisticasVentas::TextoBotonFiltro(bool algunoMarcado)
+{
+    return algunoMarcado ? QStringLiteral("Generar") : QStringLiteral("Lista Completa");
+}
+
+std::optional<int> EstadisticasVentas::AnioConsulta(const QString& texto)
+{
+    bool ok = false;
+    const int anio = texto.trimmed().toInt(&ok);
+    if (!ok || anio < 1900 || anio > 9999) {
+        MsgInformacion(QStringLiteral("Escriba el año de la consulta (cuatro dígitos)"));
+        return std::nullopt;
+    }
+    return anio;
+}
+
+QString EstadisticasVentas::TituloVista(const QString& vista)
+{
+    if (vista == QLatin1String("Ventas"))
+        return QStringLiteral("Ventas de Productos Mes a Mes");
+    if (vista == QLatin1String("Compras"))
+        return QStringLiteral("Comportamiento Compras Mes a Mes");
+    return QStringLiteral("Comportamiento Ventas Por Medio de Pago");
+}

@@ -1,0 +1,48 @@
+#include "ledger/RepartoPropinas.h"
+#include "data/TablaCruzada.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+Recordset RepartoPropinas::Repartir(const QVector<Venta>& ventas, const QVector<Propina>& propinas,
+                                    const std::function<QVariant(double)>& formato)
+{
+    QHash<QString, QVector<const Venta*>> porFactura;
+    QHash<QString, double> totalFactura;
+    for (const Venta& v : ventas) {
+        porFactura[v.factura] << &v;
+        totalFactura[v.factura] += v.venta;
+    }
+    QVector<QVariantList> partes;
+    for (const Propina& p : propinas) {
+        const double total = totalFactura.value(p.factura);
+        if (total == 0)
+            continue;
+        for (const Venta* v : porFactura.value(p.factura)) {
+            const QString negocio = v->negocio.toString();
+            partes << QVariantList{v->mesero, negocio.isEmpty() ? QStringLiteral("OTROS") : negocio, std::abs(p.valor * v->venta / total)};
+        }
+    }
+    std::stable_sort(partes.begin(), partes.end(), [](const QVariantList& a, const QVariantList& b) {
+        return a.at(0).toString().compare(b.at(0).toString(), Qt::CaseInsensitive) < 0;
+    });
+    const Recordset cruzada = TablaCruzada(RecordsetMemoria({QStringLiteral("MESERO"), QStringLiteral("NEGOCIO"), QStringLiteral("PROPINA")}, partes),
+                                           {QStringLiteral("MESERO")}, QStringLiteral("NEGOCIO"), QStringLiteral("PROPINA"));
+    QStringList campos = cruzada.Campos();
+    campos.insert(1, QStringLiteral("TOTAL PROPINA"));
+    QVector<QVariantList> filas;
+    for (QVariantList f : cruzada.Filas()) {
+        double total = 0;
+        for (int i = 1; i < f.size(); ++i) {
+            if (f.at(i).isNull())
+                continue;
+            total += f.at(i).toDouble();
+            if (formato)
+                f[i] = formato(f.at(i).toDouble());
+        }
+        f.insert(1, formato ? formato(total) : QVariant(total));
+        filas << f;
+    }
+    return RecordsetMemoria(campos, filas);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+// One outflow line (a purchase or expense line, a withholding, a transfer) as the lists of the
+// outflow table and of history hand it over.
+struct RegistroComanCyG {
+    QString NombreProducto;
+    QString Medida;            // "Unidad" when the row has none
+    double Cantidad = 0;
+    double Valor = 0;          // the line's total
+    QString Especie;           // payment means
+    QString IdFactura;
+    QString CodigoAB;
+    QString CodigoC;           // account
+    double Costo = 0;          // unit cost: base over quantity
+    QString NombreImpuesto;    // the fixed tax value or the rate in percent, as shown
+    QString ImpX;              // tax description
+    double Base = 0;           // value before tax
+    double ImpVr = 0;          // tax amount
+};
