@@ -242,17 +242,21 @@ void ConsultaFacturas::Reversar()
 void ConsultaFacturas::ImprimirFactura()
 {
     const int n = Numero();
-    if (!ServiciosPago::Factura(n))
-        MsgInformacion(QStringLiteral("La factura no se pudo imprimir: la impresión de facturas aún no está disponible en este programa"),
-                       NombreEstablecimiento);
+    try {
+        ServiciosPago::Factura(n);
+    } catch (const std::exception& e) {
+        MsgInformacion(QString::fromUtf8(e.what()), NombreEstablecimiento);
+    }
     DAO_Comandas().SetIdComandServer(n);
 }
 
 void ConsultaFacturas::ImprimirRecibo()
 {
-    if (!ServiciosPago::Recibo(Numero()))
-        MsgInformacion(QStringLiteral("El recibo no se pudo imprimir: la impresión de recibos aún no está disponible en este programa"),
-                       NombreEstablecimiento);
+    try {
+        ServiciosPago::Recibo(Numero());
+    } catch (const std::exception& e) {
+        MsgInformacion(QString::fromUtf8(e.what()), NombreEstablecimiento);
+    }
 }
 
 void ConsultaFacturas::ImprimirRelacion()

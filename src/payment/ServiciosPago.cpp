@@ -1,6 +1,8 @@
 #include "payment/ServiciosPago.h"
 #include "data/Interlocutor.h"
+#include "ledger/ImpresionVentas.h"
 #include "parties/DAO_CxPg.h"
+#include "printing/pos/imprimir.h"
 #include "shell/clsUsuario.h"
 
 namespace ServiciosPago {
@@ -18,20 +20,25 @@ bool CargarCuentaRemota(const QString& documento, double valor)
     return false;
 }
 
-// Until the POS printing lands on this branch.
-bool Factura(int, const QString&, const QString&, const QString&, const QString&, const QString&)
+bool Factura(int idFactura, const QString& mesa, const QString& fecha, const QString& titulo, const QString& observaciones,
+             const QString& fechaPago)
 {
-    return false;
+    return imprimir().Factura(idFactura, mesa, fecha, titulo, observaciones, fechaPago);
 }
 
-bool Recibo(int, const QString&)
+bool Recibo(int idFactura, const QString& mesa)
 {
-    return false;
+    return imprimir().Recibo(idFactura, mesa);
 }
 
-void RelacionFacturas(bool, const QString&, const QString&)
+void RelacionFacturas(bool agrupa, const QString& fecha1, const QString& fecha2)
 {
-    MsgInformacion(QStringLiteral("La relación de facturas aún no está disponible en este programa"));
+    const auto& f = ImpresionVentas().RelacionFacturas;
+    if (!f) {
+        MsgInformacion(QStringLiteral("La relación de facturas aún no está disponible en este programa"));
+        return;
+    }
+    f(agrupa, QDate::fromString(fecha1, Qt::ISODate), QDate::fromString(fecha2.isEmpty() ? fecha1 : fecha2, Qt::ISODate));
 }
 
 }

@@ -384,18 +384,18 @@ void SesionPago::SeleccionReserva(int idReserva, double deposito)
 void SesionPago::agregarLinea(double valor, bool sumarAlMedio)
 {
     if (sumarAlMedio)
-        for (LineaPago& l : m_lineas)
+        for (LineaMedioPago& l : m_lineas)
             if (l.Medio == m_medio) {
                 l.Valor = DeUnidades(Unidades(l.Valor) + Unidades(valor));
                 return;
             }
-    m_lineas << LineaPago{m_medio, MontosPago::Redondeado(valor), m_indice};
+    m_lineas << LineaMedioPago{m_medio, MontosPago::Redondeado(valor), m_indice};
 }
 
 void SesionPago::recalcularPagado()
 {
     qint64 u = 0;
-    for (const LineaPago& l : m_lineas)
+    for (const LineaMedioPago& l : m_lineas)
         u += Unidades(l.Valor);
     m_pagado = DeUnidades(u);
 }
@@ -443,7 +443,7 @@ void SesionPago::PagoTotal()
     m_botonesPago = false;
     const qint64 resto = Unidades(m_total) - Unidades(m_pagado);
     if (resto > 0)
-        m_lineas << LineaPago{m_medio, DeUnidades(resto), m_indice};
+        m_lineas << LineaMedioPago{m_medio, DeUnidades(resto), m_indice};
     recalcularPagado();
     confirmarPago();
 }
@@ -455,7 +455,7 @@ void SesionPago::PagoParcial()
     m_botonesPago = false;
     const qint64 resto = Unidades(m_total) - Unidades(m_pagado) - Unidades(m_propina);
     if (resto > 0)
-        m_lineas << LineaPago{m_medio, DeUnidades(resto), m_indice};
+        m_lineas << LineaMedioPago{m_medio, DeUnidades(resto), m_indice};
     m_total = m_valorCuenta;
     m_propina = 0;
     recalcularPagado();
@@ -485,13 +485,13 @@ bool SesionPago::EditarMonto(int fila, const QString& texto)
 
 bool SesionPago::hayEfectivo() const
 {
-    return std::any_of(m_lineas.cbegin(), m_lineas.cend(), [](const LineaPago& l) { return MediosPago::EsEfectivo(l.Medio); });
+    return std::any_of(m_lineas.cbegin(), m_lineas.cend(), [](const LineaMedioPago& l) { return MediosPago::EsEfectivo(l.Medio); });
 }
 
 double SesionPago::totalEfectivo() const
 {
     qint64 u = 0;
-    for (const LineaPago& l : m_lineas)
+    for (const LineaMedioPago& l : m_lineas)
         if (MediosPago::EsEfectivo(l.Medio))
             u += Unidades(l.Valor);
     return DeUnidades(u);
@@ -561,15 +561,15 @@ RegistroFactura SesionPago::registroLiquidacion() const
     RegistroFactura r = m_factura;
     r.Mesa = m_mesa;
     // Cash first, then by position; change comes out of the cash lines.
-    QVector<LineaPago> orden = m_lineas;
-    std::stable_sort(orden.begin(), orden.end(), [](const LineaPago& a, const LineaPago& b) {
+    QVector<LineaMedioPago> orden = m_lineas;
+    std::stable_sort(orden.begin(), orden.end(), [](const LineaMedioPago& a, const LineaMedioPago& b) {
         const bool ea = MediosPago::EsEfectivo(a.Medio), eb = MediosPago::EsEfectivo(b.Medio);
         return ea != eb ? ea : a.Indice < b.Indice;
     });
     const bool efectivo = hayEfectivo();
     qint64 cambio = efectivo ? Unidades(m_cambio) : 0;
     r.Pagos.clear();
-    for (const LineaPago& l : orden) {
+    for (const LineaMedioPago& l : orden) {
         qint64 u = Unidades(l.Valor);
         if (cambio > 0 && MediosPago::EsEfectivo(l.Medio)) {
             const qint64 parte = std::min(u, cambio);
@@ -606,7 +606,7 @@ RegistroFactura SesionPago::registroLiquidacion() const
 double SesionPago::valorCargoLineas(const QString& medio) const
 {
     qint64 u = 0;
-    for (const LineaPago& l : m_lineas)
+    for (const LineaMedioPago& l : m_lineas)
         if (l.Medio == medio)
             u += Unidades(l.Valor);
     return DeUnidades(u);

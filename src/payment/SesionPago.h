@@ -12,7 +12,7 @@
 #include <optional>
 
 // One line of the payments grid: a means with the amount taken with it.
-struct LineaPago {
+struct LineaMedioPago {
     QString Medio;      // caption of the means
     double Valor = 0;
     int Indice = 0;     // position of the means in the list: its payment code
@@ -95,7 +95,7 @@ public:
     const QVector<BotonMedio>& Botones() const { return m_botones; }
     const QVector<FilaMonto>& FilasMontos() const { return m_filas; }
     bool MontosEditables() const;
-    const QVector<LineaPago>& Lineas() const { return m_lineas; }
+    const QVector<LineaMedioPago>& Lineas() const { return m_lineas; }
     QString TextoPagoTotal() const;
     QString TextoPagoParcial() const;
     QString TextoPorPagar() const;
@@ -158,7 +158,7 @@ private:
     EleccionesPago& e;
     QVector<BotonMedio> m_botones;
     QVector<FilaMonto> m_filas;
-    QVector<LineaPago> m_lineas;
+    QVector<LineaMedioPago> m_lineas;
 
     QString m_mesa;
     int m_idTercero = 0;

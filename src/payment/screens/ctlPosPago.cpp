@@ -244,7 +244,7 @@ void ctlPosPago::Mostrar()
         celda(FlexPago, i, 0, filas[i].Titulo.trimmed() + (filas[i].Editable && s.MontosEditables() ? QStringLiteral("  ✎") : QString()));
         celda(FlexPago, i, 1, FormatoMoneda(filas[i].Valor), Qt::AlignRight | Qt::AlignVCenter);
     }
-    const QVector<LineaPago>& lineas = s.Lineas();
+    const QVector<LineaMedioPago>& lineas = s.Lineas();
     FlexMultipago->setRowCount(lineas.size());
     for (int i = 0; i < lineas.size(); ++i) {
         celda(FlexMultipago, i, 0, lineas[i].Medio);

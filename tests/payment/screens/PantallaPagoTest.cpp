@@ -8,6 +8,7 @@
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/xcKeypad.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -158,5 +159,39 @@ TEST_P(PantallaConsulta, TheDaysInvoicesAreListedShownAndReversed)
 }
 
 INSTANCIAR_MOTORES(PantallaConsulta);
+
+} // namespace
+
+#include "payment/screens/DialogHistoricoFacturas.h"
+
+namespace {
+
+class PantallaHistorico : public PruebaPago {};
+
+TEST_P(PantallaHistorico, AClosedDayIsListedAndAnInvoiceShown)
+{
+    for (int i = 1; i <= 4; ++i)
+        for (const char* p : {"HAMBURGUESA", "CERVEZA"})
+            Conn().comando(QStringLiteral("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, "
+                                          "concepto, BImp, ImpVr, Tercero) VALUES (?, ?, -1, 10000, '2024-03-01', '13:10:00', 'LUIS', ?, 'Cancelado', ?, "
+                                          "'Ventas', 9259, 741, '0')"),
+                           {QString::number(i), QString::fromLatin1(p), i == 3 ? QStringLiteral("Cortesia") : QStringLiteral("Efectivo"),
+                            QString::number(100 + i)});
+    DialogHistoricoFacturas w;
+    w.resize(1366, 768);
+    w.show();
+    w.dtpFechaInicial->setDate(QDate(2024, 3, 1));
+    w.dtpFechaFinal->setDate(QDate(2024, 3, 1));
+    QTest::mouseClick(w.cmdConsultar, Qt::LeftButton);
+    ASSERT_EQ(w.mfgFacturas->rowCount(), 4);
+    EXPECT_EQ(w.lblDesdeHasta->text(), QStringLiteral("Desde 101 Hasta 104"));
+    EXPECT_EQ(w.mfgFacturas->item(2, 0)->background().color(), QColor(255, 255, 0));
+    QTest::keyClicks(w.txtBuscaFactura, QStringLiteral("102"));
+    EXPECT_EQ(w.lblNFactura->text(), QStringLiteral("Factura 102"));
+    EXPECT_EQ(w.msgListaProductos->rowCount(), 2);
+    GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("DialogHistoricoFacturas"));
+}
+
+INSTANCIAR_MOTORES(PantallaHistorico);
 
 } // namespace
