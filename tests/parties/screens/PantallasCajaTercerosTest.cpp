@@ -36,6 +36,8 @@ protected:
         PruebaTerceros::SetUp();
         luis = tercero(QStringLiteral("Luis Mesa"), QStringLiteral("1010"), false);
         acme = tercero(QStringLiteral("Distribuidora Acme"), QStringLiteral("900123456-1"), false, true);
+        // The account screen reads the working date from the open day's control row.
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'"), {FechaTrabajoTexto});
     }
     static void captura(QWidget* w, const QString& nombre) { GuardarCaptura(w, QStringLiteral("parties"), nombre); }
     // Shows a screen as the menu does, without deleting it when it closes.
@@ -112,8 +114,9 @@ TEST_P(PantallasCaja, TheRegisterRevealsItsPartsAndBooksOneEntry)
     w.TextValor->setText(QStringLiteral("18000"));
     w.Grabar();
     EXPECT_FALSE(w.isVisible());
-    Recordset e = entradas(QStringLiteral("IdProducto = 'ND'"));
+    Recordset e = entradas(QStringLiteral("Concepto = ?"), {QStringLiteral("Almuerzo  Consumo Restaurante")});
     ASSERT_EQ(e.RecordCount(), 1);
+    EXPECT_EQ(e.Texto(QStringLiteral("IdProducto")), QStringLiteral("ND"));
     EXPECT_DOUBLE_EQ(e.Doble(QStringLiteral("Valor")), 18000);
     EXPECT_DOUBLE_EQ(e.Doble(QStringLiteral("Codigo")), 429506001);
 
