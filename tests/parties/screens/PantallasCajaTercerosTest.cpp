@@ -12,6 +12,7 @@
 #include "parties/screens/dlgAsignarCliene.h"
 #include "parties/screens/dlgClienteCredito.h"
 #include "parties/screens/dlgHistoricoCxPg.h"
+#include "parties/screens/frmComprasProveedor.h"
 #include "shell/clsAccesoUsuario.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextSearch.h"
@@ -335,6 +336,71 @@ TEST_P(PantallasCaja, TheCustomerAndSupplierLists)
     ASSERT_EQ(proveedores->FlexGrid->rows(), 2);
     EXPECT_EQ(proveedores->FlexGrid->TextMatrix(1, QStringLiteral("NOMBRE")), QStringLiteral("DISTRIBUIDORA ACME"));
     captura(proveedores.get(), QStringLiteral("FrmInfoProveedores"));
+}
+
+TEST_P(PantallasCaja, PurchasesByItemAndBySupplier)
+{
+    Conn().comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Categoria, cantidad, medida) VALUES "
+                                  "('15110001', 'ARROZ', 0, 'Materia Prima', 1, 'Unidad')"));
+    const int otro = tercero(QStringLiteral("Granos del Sur"), QStringLiteral("800555"), false, true);
+    struct Compra {
+        const char* detalle;
+        double cantidad, valor;
+        const char* fecha;
+        const char* codigo;
+        const char* concepto;
+        int proveedor;
+        const char* factura;
+    };
+    const Compra compras[] = {
+        {"ARROZ", 10, 25000, "2024-03-02", "15110001", "Compras y Gastos", acme, "F-1"},
+        {"ARROZ", 4, 12000, "2024-03-05", "15110001", "Compras y Gastos", otro, "G-7"},
+        {"ARROZ", 0, 3000, "2024-03-06", "15110001", "Compras y Gastos", otro, "G-8"},    // no quantity: no unit price
+        {"ARROZ", 5, 15000, "2024-02-20", "15110001", "Compras y Gastos", acme, "F-0"},    // before the range
+        {"FLETE", 1, 8000, "2024-03-02", "", "Compras y Gastos", acme, "F-1"},              // an expense item
+        {"ABONO", 1, 20000, "2024-03-04", "", "Pago Proveedores", acme, "F-1"},
+    };
+    for (const Compra& c : compras)
+        Conn().comando(QStringLiteral("INSERT INTO CONGEN (NombreProducto, Detalle, cantidad, Valor, fecha, CodigoAB, concepto, Tercero, idfactura) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {QString::fromUtf8(c.detalle), QString::fromUtf8(c.detalle), c.cantidad, c.valor, QString::fromUtf8(c.fecha),
+                        QString::fromUtf8(c.codigo), QString::fromUtf8(c.concepto), QString::number(c.proveedor), QString::fromUtf8(c.factura)});
+
+    frmComprasProveedor w;
+    mostrar(&w);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Compras por proveedor"));
+    EXPECT_EQ(w.dtpFechaFinal->date(), QDate(2024, 3, 9));
+    w.dtpFechaInicial->setDate(QDate(2024, 3, 1));
+    w.ElegirInsumo({QStringLiteral("15110001"), QStringLiteral("ARROZ")});
+    EXPECT_EQ(w.txtInsumo->Text(), QStringLiteral("ARROZ"));
+    w.ConsultarInsumo();
+    ASSERT_EQ(w.fgrInsumo->rows(), 4);
+    EXPECT_EQ(w.fgrInsumo->TextMatrix(1, QStringLiteral("idFactura")), QStringLiteral("F-1"));
+    EXPECT_EQ(w.fgrInsumo->TextMatrix(3, QStringLiteral("idFactura")), QStringLiteral("G-8"));
+    captura(&w, QStringLiteral("frmComprasProveedor-insumo"));
+
+    // An expense item has no code: the rows without one are listed.
+    w.ElegirInsumo({QStringLiteral("0"), QStringLiteral("FLETE")});
+    EXPECT_TRUE(w.compras().codigoInsumo().isEmpty());
+    w.ConsultarInsumo();
+    ASSERT_EQ(w.fgrInsumo->rows(), 2);
+    EXPECT_EQ(w.fgrInsumo->TextMatrix(1, 0), QStringLiteral("FLETE"));
+
+    // Before any supplier is chosen nothing of anybody is listed; then every row of the supplier.
+    w.SSTab1->setCurrentIndex(1);
+    w.ConsultarProveedor();
+    EXPECT_EQ(w.fgrProveedor->rows(), 1);
+    w.ElegirProveedor({QString::number(acme), QStringLiteral("900123456-1"), QStringLiteral("DISTRIBUIDORA ACME"), QStringLiteral("PROVEEDOR")});
+    EXPECT_EQ(w.txtProvedor->Text(), QStringLiteral("DISTRIBUIDORA ACME"));
+    w.dtpFechaInicialProveedor->setDate(QDate(2024, 3, 1));
+    w.ConsultarProveedor();
+    ASSERT_EQ(w.fgrProveedor->rows(), 4);   // the rice, the freight and the payment of March
+    captura(&w, QStringLiteral("frmComprasProveedor-proveedor"));
+
+    // The supply list of the item search: supplies of raw material by name.
+    Recordset nombres = ComprasProveedor::NombresCompra();
+    ASSERT_EQ(nombres.RecordCount(), 1);
+    EXPECT_EQ(nombres.Texto(QStringLiteral("Nombre")), QStringLiteral("ARROZ"));
 }
 
 INSTANCIAR_MOTORES(PantallasCaja);
