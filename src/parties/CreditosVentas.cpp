@@ -9,6 +9,8 @@
 #include "parties/DAO_CxPg.h"
 #include "parties/LibroCuentas.h"
 
+#include <cmath>
+
 namespace creditos_ventas {
 
 QString valor(double v)
@@ -68,8 +70,9 @@ QVector<QStringList> CreditosVentas::FilasFactura(const RegistroFactura& f)
     r << QStringList{QStringLiteral("Hora:"), f.HoraUltima, QString()};
     r << QStringList{QString(), QString(), QString()};
     r << QStringList{QStringLiteral("Nombre"), QStringLiteral("Cantidad"), QStringLiteral("Valor")};
+    // Sold lines are stored with a negative quantity; the bill shows what was served.
     for (int i = 1; i < f.Lineas.size(); ++i)
-        r << QStringList{f.Lineas[i].NombreProducto, TextoNumero(f.Lineas[i].Cantidad), valor(f.Lineas[i].Valor)};
+        r << QStringList{f.Lineas[i].NombreProducto, TextoNumero(std::abs(f.Lineas[i].Cantidad)), valor(f.Lineas[i].Valor)};
     r << QStringList{QString(), QString(), QString()};
     if (f.Propina > 0) {
         r << QStringList{QStringLiteral("Sub Total"), QString(), valor(f.Subtotal)};
