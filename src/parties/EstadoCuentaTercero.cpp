@@ -65,7 +65,7 @@ EstadoCuentaTercero::Estado EstadoCuentaTercero::CargarEstadoCuenta(int idTercer
     Estado e;
     e.titulos = {QStringLiteral("idcomanda"), QStringLiteral("idempleado"), QStringLiteral("fecha"), QStringLiteral("concepto"),
                  QStringLiteral("valor")};
-    e.anchos = {0, 0, 1000, 2700, 1500};
+    e.anchos = {0, 0, 1500, 4000, 1800};
     Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
     for (; !rs.Eof(); rs.MoveNext()) {
         const double v = rs.Doble(QStringLiteral("valor"));
@@ -86,7 +86,7 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
 {
     UltimosPagos u;
     u.titulos = {QStringLiteral("Fecha"), QStringLiteral("Concepto"), QStringLiteral("Valor"), QStringLiteral("Fecha Pago")};
-    u.anchos = {600, 2500};
+    u.anchos = {900, 2500};   // "dd/MM" whole at the touch font
     Recordset rs = DAO_CxPg().getCuentaCerradaTerceroRs(idTercero, QString(), QString());
     const QVector<QVariantList> filas = rs.Filas();
     // From the latest entry back: one run per settlement day, each closed by its total.

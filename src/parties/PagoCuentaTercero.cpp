@@ -30,7 +30,8 @@ QStringList PagoCuentaTercero::Titulos()
 
 QVector<int> PagoCuentaTercero::Anchos()
 {
-    return {0, 0, 1000, 2000, 1500, 1800, 700, 600};
+    // Wide enough for a whole date, time and concept at the touch font.
+    return {0, 0, 1500, 4800, 1800, 2000, 1300, 800};
 }
 
 bool PagoCuentaTercero::PuedePagar(const clsUsuario& usuario)

@@ -92,8 +92,8 @@ DialogCxPProveedores::DialogCxPProveedores(QWidget* parent) : QWidget(parent)
     for (BtnGeneral* b : {cmdRefrescar, cmdImprimir, cmdPagar, cmdCerrar})
         botones->addWidget(b);
     auto* todo = new QVBoxLayout(this);
-    todo->addLayout(listas, 4);
-    todo->addWidget(marco(this, QStringLiteral("Detalle de Factura"), TablaDetalleFactura), 5);
+    todo->addLayout(listas, 5);
+    todo->addWidget(marco(this, QStringLiteral("Detalle de Factura"), TablaDetalleFactura), 4);
     todo->addWidget(FrmPago);
     todo->addLayout(botones);
     resize(1300, 700);
@@ -126,7 +126,7 @@ void DialogCxPProveedores::CargarCuentasProveedores()
     QVector<QStringList> filas;
     for (const QVariantList& f : rs.Filas())
         filas << QStringList{f.value(0).toString(), f.value(1).toString(), f.value(2).toString()};
-    GrillasCaja::Llenar(msgCuentasProveedores, rs.Campos(), filas, {0, 2000, 1200});
+    GrillasCaja::Llenar(msgCuentasProveedores, rs.Campos(), filas, {0, 3600, 1800});
     for (int f = 0; f < msgCuentasProveedores->rowCount(); ++f)
         if (auto* i = msgCuentasProveedores->item(f, 2))
             i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
