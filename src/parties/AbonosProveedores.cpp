@@ -12,6 +12,11 @@ bool AbonosProveedores::ElegirProveedor(const QString& idTexto)
     const int id = idTexto.trimmed().toInt(&ok);
     if (!ok || id <= 0)
         return false;
+    // Two suppliers may both have an invoice "001": another supplier's is never paid unseen.
+    if (id != m_proveedor.idTercero) {
+        m_factura.clear();
+        m_hayFactura = false;
+    }
     m_proveedor = DAO_Terceros().CargarTercero(id);
     return m_proveedor.idTercero != 0;
 }

@@ -9,6 +9,7 @@
 class AbonosProveedores {
 public:
     // The supplier of a row of the supplier list (its id as text); false for anything else.
+    // Another supplier than the one chosen forgets the invoice chosen.
     bool ElegirProveedor(const QString& idTexto);
     // The invoice of a row of the supplier's invoices; false (the detail stays) when empty.
     bool ElegirFactura(const QString& factura);

@@ -82,6 +82,18 @@ TEST_P(Abonos, BadAmountsBookNothing)
     EXPECT_EQ(caja().RecordCount(), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), 0);
 
+    // Another supplier with an invoice of the same number: its invoice must be chosen first.
+    const int otro = tercero(QStringLiteral("Lacteos Norte"), QStringLiteral("800777"), false, true);
+    entrada(otro, -50000, QStringLiteral("Compras y Gastos"), QStringLiteral("F-88"), QStringLiteral("2024-03-02"));
+    ASSERT_TRUE(a.ElegirProveedor(QString::number(otro)));
+    EXPECT_FALSE(a.hayFactura());
+    EXPECT_FALSE(a.RegistrarAbono(QStringLiteral("50000"), QStringLiteral("Efectivo")));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Elija el proveedor y la factura que desea abonar"));
+    ASSERT_TRUE(a.ElegirProveedor(QString::number(otro)));   // the same supplier again keeps it
+    a.ElegirFactura(QStringLiteral("F-88"));
+    ASSERT_TRUE(a.ElegirProveedor(QString::number(otro)));
+    EXPECT_TRUE(a.hayFactura());
+
     EXPECT_FALSE(a.ElegirProveedor(QStringLiteral("IDTERCERO")));
     EXPECT_FALSE(a.ElegirFactura(QString()));   // an invoice without a number shows no detail
 }
