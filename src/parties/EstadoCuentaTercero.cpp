@@ -4,7 +4,7 @@
 #include "data/Utilidades.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/LibroCuentas.h"
-#include "staff/DAO_Program.h"
+#include "data/clsConnAdmin.h"
 
 #include <cmath>
 
@@ -145,12 +145,19 @@ QString EstadoCuentaTercero::HorasPermanencia(const QString& entrada, const QStr
 QVector<EstadoCuentaTercero::FilaAsistencia> EstadoCuentaTercero::CargarAsistenciaTercero(const QString& nombre, const QDate& fechaTrabajo)
 {
     QVector<FilaAsistencia> r;
-    const QVector<clsAsistencia> dias = DAO_Program().getAsistenciaIndividual(nombre, fechaTrabajo);
-    for (int i = 0; i < dias.size(); ++i) {
-        const clsAsistencia& a = dias[i];
-        r << FilaAsistencia{{a.Fecha.toString(QStringLiteral("dd/MM/yyyy")), a.Entrada, a.Salida, HorasPermanencia(a.Entrada, a.Salida),
-                             QString::number(a.Accesos), QString::number(i + 1)},
-                            a.dia == QLatin1String("Domingo")};
+    if (!fechaTrabajo.isValid())
+        return r;
+    // The staff day book of this month of this year: the same month of another year is another month.
+    const QDate desde(fechaTrabajo.year(), fechaTrabajo.month(), 1);
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Fecha, Entrada, Salida, Accesos FROM Program "
+                                                   "WHERE Nombre = ? AND Fecha >= ? AND Fecha < ? ORDER BY Fecha"),
+                                    {nombre.trimmed(), desde.toString(Qt::ISODate), desde.addMonths(1).toString(Qt::ISODate)});
+    for (int i = 1; !rs.Eof(); rs.MoveNext(), ++i) {
+        const QDate dia = FechaDeValor(rs.Field(QStringLiteral("Fecha"))).value_or(QDate());
+        const QString entrada = rs.Texto(QStringLiteral("Entrada")), salida = rs.Texto(QStringLiteral("Salida"));
+        r << FilaAsistencia{{dia.toString(QStringLiteral("dd/MM/yyyy")), entrada, salida, HorasPermanencia(entrada, salida),
+                             QString::number(rs.Entero(QStringLiteral("Accesos"))), QString::number(i)},
+                            dia.isValid() && DiaSemana(dia) == 1};
     }
     return r;
 }

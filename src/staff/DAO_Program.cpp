@@ -1,6 +1,5 @@
 #include "staff/DAO_Program.h"
 #include "data/Interlocutor.h"
-#include "data/Runtime.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
@@ -47,40 +46,4 @@ void DAO_Program::setIngreso(const QDate& fechaTrabajo, const QTime& ahora)
                                       "Mi alegria y entusiasmo solo generaran Calidad \r\n\r\n      ")
                            + nombre,
                        QStringLiteral("Bienvenida!"));
-}
-
-QVector<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString& nombre)
-{
-    return getAsistenciaIndividual(nombre, FechaTrabajo);
-}
-
-QVector<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString& nombre, const QDate& fechaTrabajo)
-{
-    QVector<clsAsistencia> r;
-    if (!fechaTrabajo.isValid())
-        return r;
-    // The month of this year only: the same month of another year is another month.
-    const QDate desde(fechaTrabajo.year(), fechaTrabajo.month(), 1);
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Fecha, Entrada, Salida, Accesos FROM Program "
-                                                   "WHERE Nombre = ? AND Fecha >= ? AND Fecha < ? ORDER BY Fecha"),
-                                    {nombre.trimmed(), desde.toString(Qt::ISODate), desde.addMonths(1).toString(Qt::ISODate)});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        clsAsistencia a;
-        a.Accesos = qint32(rs.Entero(QStringLiteral("Accesos")));
-        a.Nombre = rs.Texto(QStringLiteral("Nombre"));
-        a.Fecha = FechaDeValor(rs.Field(QStringLiteral("Fecha"))).value_or(QDate());
-        a.Entrada = rs.Texto(QStringLiteral("Entrada"));
-        a.Salida = rs.Texto(QStringLiteral("Salida"));
-        a.dia = NombreDiaSemana(a.Fecha);
-        r.append(a);
-    }
-    return r;
-}
-
-QString DAO_Program::NombreDiaSemana(const QDate& fecha)
-{
-    static const char* const nombres[] = {"Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado"};
-    if (!fecha.isValid())
-        return {};
-    return QString::fromLatin1(nombres[DiaSemana(fecha) - 1]);
 }

@@ -1,9 +1,6 @@
 #pragma once
-#include "staff/clsAsistencia.h"
-
 #include <QDate>
 #include <QTime>
-#include <QVector>
 
 // The staff day book Program: signing in is clocking in.
 class DAO_Program {
@@ -13,9 +10,4 @@ public:
     // has no rows or its attendance is already closed.
     void setIngreso();
     void setIngreso(const QDate& fechaTrabajo, const QTime& ahora);
-    // The person's rows of the working date's month and year, by date.
-    QVector<clsAsistencia> getAsistenciaIndividual(const QString& nombre);
-    QVector<clsAsistencia> getAsistenciaIndividual(const QString& nombre, const QDate& fechaTrabajo);
-    // "Domingo" (Sunday) to "Sabado"; "" for no date.
-    static QString NombreDiaSemana(const QDate& fecha);
 };
