@@ -39,7 +39,7 @@ struct Base {
     QString ruta;
     QString esquema;
     std::unique_ptr<clsConnAdmin> capa;
-    std::unique_ptr<Motor> motor;
+    std::unique_ptr<motores_bench::Motor> motor;   // not the connection's engine kind
 
     explicit Base(const QString& servidor)
     {
@@ -54,9 +54,9 @@ struct Base {
         Esquema::CrearOActualizar(*capa);
         llenar(servidor.isEmpty());
         if (servidor.isEmpty())
-            motor = std::make_unique<MotorSqlite>(ruta);
+            motor = std::make_unique<motores_bench::MotorSqlite>(ruta);
         else
-            motor = std::make_unique<MotorPg>(servidor, esquema);
+            motor = std::make_unique<motores_bench::MotorPg>(servidor, esquema);
     }
 
     void llenar(bool sqlite)
