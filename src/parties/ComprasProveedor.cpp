@@ -1,31 +1,11 @@
 #include "parties/ComprasProveedor.h"
-#include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "ledger/Dao_ConGen.h"
 #include "parties/DAO_Terceros.h"
 
-namespace compras_proveedor {
-
-ComprasProveedor::FuenteNombres& fuente()
-{
-    static ComprasProveedor::FuenteNombres f;
-    return f;
-}
-
-} // namespace compras_proveedor
-
-void ComprasProveedor::RegistrarNombres(FuenteNombres fuente)
-{
-    compras_proveedor::fuente() = std::move(fuente);
-}
-
 Recordset ComprasProveedor::NombresCompra()
 {
-    if (compras_proveedor::fuente())
-        return compras_proveedor::fuente()();
-    return ConnAdmin->Query(QStringLiteral(
-        "SELECT Codigo AS CODIGOAB, Nombre, '143010001' AS CODIGOC, medida AS Medida, 1 AS Clase FROM INSUMOS "
-        "WHERE LENGTH(Codigo) > 4 AND Categoria = 'Materia Prima' ORDER BY Nombre"));
+    return DAO_Inventar().getNombresCyG();
 }
 
 Recordset ComprasProveedor::Proveedores()

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QString>
-#include <functional>
 
 // What was bought from whom, over the history of closed days, without a screen: the purchases
 // of one item between two dates with their suppliers and unit prices, and what one supplier
@@ -12,10 +11,7 @@
 class ComprasProveedor {
 public:
     // The names offered for purchases and expenses: code (0 for an expense item), name, account,
-    // measure, kind (1 supply, 2 expense item). The inventory registers its own list; until it
-    // does, the supplies of raw material are offered.
-    using FuenteNombres = std::function<Recordset()>;
-    static void RegistrarNombres(FuenteNombres fuente);
+    // measure, kind (1 supply, 2 expense item).
     static Recordset NombresCompra();
     // The supplier search: id, document, name, kind.
     static Recordset Proveedores();

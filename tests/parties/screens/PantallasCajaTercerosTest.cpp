@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -397,10 +398,13 @@ TEST_P(PantallasCaja, PurchasesByItemAndBySupplier)
     ASSERT_EQ(w.fgrProveedor->rows(), 4);   // the rice, the freight and the payment of March
     captura(&w, QStringLiteral("frmComprasProveedor-proveedor"));
 
-    // The supply list of the item search: supplies of raw material by name.
-    Recordset nombres = ComprasProveedor::NombresCompra();
-    ASSERT_EQ(nombres.RecordCount(), 1);
-    EXPECT_EQ(nombres.Texto(QStringLiteral("Nombre")), QStringLiteral("ARROZ"));
+    // The item search offers the supplies of raw material and the expense items, told apart.
+    Conn().comando(QStringLiteral("INSERT INTO INVENTAR (Codigo, Nombre, Tipo) VALUES (519595001, 'FLETE DE COMPRAS', 'GASTOS')"));
+    QMap<QString, std::pair<QString, QString>> clases;   // name: code, kind
+    for (Recordset n = ComprasProveedor::NombresCompra(); !n.Eof(); n.MoveNext())
+        clases[n.Texto(QStringLiteral("Nombre"))] = {n.Field(0).toString(), n.Field(4).toString()};
+    EXPECT_EQ(clases.value(QStringLiteral("ARROZ")), std::make_pair(QStringLiteral("15110001"), QStringLiteral("1")));
+    EXPECT_EQ(clases.value(QStringLiteral("FLETE DE COMPRAS")), std::make_pair(QStringLiteral("0"), QStringLiteral("2")));
 }
 
 INSTANCIAR_MOTORES(PantallasCaja);
