@@ -37,9 +37,9 @@ public:
     // The days of that month that hold reservations, "yyyy-MM-dd", in order; one empty text
     // when none does.
     QStringList ListaResevas(int cMonth, int cYear);
-    // The reservations of a day. With soloValidas only the pending ones: idcodigo, Nombre,
+    // The reservations of a day. With soloValidas only the pending ones: IdCodigo, Nombre,
     // Pago (the deposit as currency text), Detalles, Mesa, "Fecha Registro" and Abono (the
-    // deposit as a number). Otherwise every one: idcodigo, Nombre, Telefono, hora, Personas,
+    // deposit as a number). Otherwise every one: IdCodigo, Nombre, Telefono, Hora, Personas,
     // Pago, Detalles, Mesa, Especie, Estado.
     Recordset ConsultarDia(const QString& fecha, bool soloValidas);
     // The reservations registered that day (whatever day they are for), keyed by number.

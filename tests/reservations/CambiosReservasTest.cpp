@@ -149,7 +149,8 @@ TEST_P(CambiosReservas, OnlyAPendingReservationChanges)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         EXPECT_FALSE(c.escribir());
-        EXPECT_EQ(persona.Ultimo(), QString::fromLatin1(c.mensaje).arg(n + 50));
+        const QString mensaje = QString::fromLatin1(c.mensaje);
+        EXPECT_EQ(persona.Ultimo(), mensaje.contains(QLatin1String("%1")) ? mensaje.arg(n + 50) : mensaje);
         EXPECT_EQ(LibrosReservas(Conn()), libros);
         EXPECT_EQ(filas("CORRECCIONES"), 0);
     }

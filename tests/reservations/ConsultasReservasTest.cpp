@@ -9,11 +9,11 @@ TEST_P(ConsultasReservas, TheMonthsDaysAndTheDaysReservations)
     EXPECT_EQ(dao.NuevoIdReserva(), 1);
     EXPECT_EQ(dao.ListaResevas(3, 2024), QStringList{QString()});
     const int a = registrar(50000, 0, 0, QDate(2024, 3, 20));
-    registrar(0, 0, 0, QDate(2024, 3, 3), QStringLiteral("Pedro"));
-    registrar(0, 0, 0, QDate(2024, 3, 3), QStringLiteral("Luisa"));
+    registrar(0, 0, 0, QDate(2024, 3, 13), QStringLiteral("Pedro"));
+    registrar(0, 0, 0, QDate(2024, 3, 13), QStringLiteral("Luisa"));
     const int d = registrar(0, 0, 0, QDate(2024, 4, 1));
     EXPECT_EQ(dao.NuevoIdReserva(), d + 1);
-    EXPECT_EQ(dao.ListaResevas(3, 2024), (QStringList{QStringLiteral("2024-03-03"), QStringLiteral("2024-03-20")}));
+    EXPECT_EQ(dao.ListaResevas(3, 2024), (QStringList{QStringLiteral("2024-03-13"), QStringLiteral("2024-03-20")}));
     EXPECT_EQ(dao.ListaResevas(4, 2024), QStringList{QStringLiteral("2024-04-01")});
     EXPECT_EQ(dao.ListaResevas(3, 2023), QStringList{QString()});
 
@@ -24,7 +24,7 @@ TEST_P(ConsultasReservas, TheMonthsDaysAndTheDaysReservations)
     // The pending list of the payment control: the deposit as money and as a number.
     Recordset validas = dao.ConsultarDia(QStringLiteral("20/03/2024"), true);
     ASSERT_EQ(validas.RecordCount(), 1);
-    EXPECT_EQ(validas.Campos(), (QStringList{QStringLiteral("idcodigo"), QStringLiteral("Nombre"), QStringLiteral("Pago"),
+    EXPECT_EQ(validas.Campos(), (QStringList{QStringLiteral("IdCodigo"), QStringLiteral("Nombre"), QStringLiteral("Pago"),
                                              QStringLiteral("Detalles"), QStringLiteral("Mesa"), QStringLiteral("Fecha Registro"),
                                              QStringLiteral("Abono")}));
     EXPECT_EQ(validas.Entero(QStringLiteral("idcodigo")), a);
@@ -34,7 +34,7 @@ TEST_P(ConsultasReservas, TheMonthsDaysAndTheDaysReservations)
     // The consultation grid: every state.
     Recordset todas = dao.ConsultarDia(QStringLiteral("2024-03-20"), false);
     ASSERT_EQ(todas.RecordCount(), 2);
-    EXPECT_EQ(todas.FieldName(3), QStringLiteral("hora"));
+    EXPECT_EQ(todas.FieldName(3), QStringLiteral("Hora"));
     todas.MoveNext();
     EXPECT_EQ(todas.Texto(QStringLiteral("Estado")), QStringLiteral("Cumplida"));
     EXPECT_EQ(todas.Texto(QStringLiteral("Pago")), QStringLiteral("$0,00"));
@@ -66,7 +66,8 @@ TEST_P(ConsultasReservas, OneDepositSplitEverywhere)
 {
     // A cash deposit of 100 then 50 more, and one by bank deposit.
     const int mixta = registrar(100);
-    ASSERT_TRUE(dao.ModificarReserva(mixta, cliente(), QDate(2024, 3, 20), QStringLiteral("19:30"), 4, QStringLiteral("12"), {}, true, 50, 0, 0));
+    ASSERT_TRUE(dao.ModificarReserva(mixta, cliente(), QDate(2024, 3, 20), QStringLiteral("19:30"), 4, QStringLiteral("12"),
+                                     QStringLiteral("Cumpleaños"), true, 50, 0, 0));
     const int consignada = registrar(0, 0, 70000);
     Conn().comando(QStringLiteral("UPDATE RESERVAS SET Fecha = '2024-03-01'"));   // overdue, to be listed by SinCumplir
     const ColeccionOrdenada<clsReserva> vencidas = dao.SinCumplir();

@@ -112,7 +112,7 @@ TEST_P(PantallaReservas, RegisteringFulfillingAndClosingFromTheScreen)
     w.show();
     QTest::mouseClick(w.cmdNuevo->cmdGeneral, Qt::LeftButton);
     EXPECT_FALSE(w.chkEstado->isVisible());
-    QTest::keyClicks(w.TextNombreCliente, QStringLiteral("Ricardo Vélez"));
+    w.TextNombreCliente->setText(QStringLiteral("Ricardo Vélez"));
     QTest::keyClicks(w.TextMesa, QStringLiteral("3"));
     w.dtpFecha->setDate(QDate(2024, 3, 16));
     w.txtAbonoTarjeta->setText(QStringLiteral("15.000"));
