@@ -54,7 +54,7 @@ TextValidador* abono(const char* nombre, const QString& medio)
     t->setObjectName(QString::fromLatin1(nombre));
     t->setCaption(medio);
     t->setTipo(FacturacionDecimales ? 3 : 1);
-    t->setMinimumHeight(40);
+    t->setFixedHeight(46);
     return t;
 }
 
@@ -127,7 +127,7 @@ FrmReservas::FrmReservas(QWidget* parent) : QWidget(parent)
     frmRegistroReserva->setObjectName(QStringLiteral("frmRegistroReserva"));
     frmRegistroReserva->setCaption(QStringLiteral("Datos para la Reserva"));
     frmRegistroReserva->setCanExpand(false);
-    frmRegistroReserva->setSizeHeight(Twips::aTwips(520));
+    frmRegistroReserva->setSizeHeight(Twips::aTwips(555));
     Frame = new QFrame;
     Frame->setObjectName(QStringLiteral("Frame"));
     TextNombreCliente = caja("TextNombreCliente");
@@ -488,7 +488,7 @@ void FrmReservas::CargarConsultaDia(const QDate& dia)
     fgrConsultaReservas->CargarTabla(rs);
     if (fgrConsultaReservas->rows() > 1) {
         fgrConsultaReservas->setRowHeightMin(600);
-        for (const auto& [titulo, ancho] : {std::pair{"Detalles", 2000}, {"Nombre", 2000}, {"idcodigo", 10}, {"Estado", 10}})
+        for (const auto& [titulo, ancho] : {std::pair{"Detalles", 2000}, {"Nombre", 2000}, {"IdCodigo", 10}, {"Estado", 10}})
             fgrConsultaReservas->setColWidth(QString::fromLatin1(titulo), ancho);
         for (int f = 1; f < fgrConsultaReservas->rows(); ++f)
             fgrConsultaReservas->PintarFila(f, fgrConsultaReservas->TextMatrix(f, QStringLiteral("Estado")) == DAO_Reservas::Pendiente
@@ -502,7 +502,7 @@ void FrmReservas::SeleccionConsulta(int fila)
 {
     if (fila < 1 || fila >= fgrConsultaReservas->rows())
         return;
-    const int id = fgrConsultaReservas->TextMatrix(fila, QStringLiteral("idcodigo")).toInt();
+    const int id = fgrConsultaReservas->TextMatrix(fila, QStringLiteral("IdCodigo")).toInt();
     if (id < 1)
         return;
     Formulario.ModoModificar = true;
