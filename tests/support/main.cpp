@@ -4,13 +4,25 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 // Every test program runs its widgets off screen, on a screen of a till (1366 x 768 at 96 dpi),
 // with a QApplication for the UI tests. Started with --proceso-hijo it runs one routine of a
 // test in its own process instead.
 int main(int argc, char** argv)
 {
+    // Files a test leaves in the temporary folder (exports, reports) go to a folder of this run,
+    // removed at the end, not to the machine's /tmp. Child processes share it.
+    std::unique_ptr<QTemporaryDir> temporal;
+    if (qEnvironmentVariableIsEmpty("PELMAR_TEMPORAL_PRUEBA")) {
+        temporal = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("pelmar-prueba-XXXXXX")));
+        if (temporal->isValid()) {
+            qputenv("TMPDIR", QFile::encodeName(temporal->path()));
+            qputenv("PELMAR_TEMPORAL_PRUEBA", "1");
+        }
+    }
     QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
     if (plataforma.isEmpty())
         plataforma = "offscreen";
