@@ -3,6 +3,7 @@
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
+#include "printing/Impresora.h"
 
 #include <array>
 #include <cmath>
@@ -22,7 +23,40 @@ bool sinFallo(const QString& que, F&& trabajo)
     }
 }
 
+FormularioReservas::ImpresorTiquete& impresorTiquete()
+{
+    static FormularioReservas::ImpresorTiquete impresor;
+    return impresor;
+}
+
+void imprimirTiquete(int idReserva)
+{
+    if (!impresorTiquete()) {
+        MsgInformacion(QStringLiteral("La impresión del tiquete de reserva aún no está disponible"), NombreEstablecimiento);
+        return;
+    }
+    // The reservation is saved whatever the printer does.
+    try {
+        impresorTiquete()(idReserva);
+    } catch (const ErrorImpresora& e) {
+        MsgInformacion(QStringLiteral("No se pudo imprimir el tiquete de la reserva %1: %2").arg(idReserva).arg(e.Descripcion()));
+    } catch (const ErrorBD& e) {
+        MsgInformacion(QStringLiteral("No se pudo imprimir el tiquete de la reserva %1: %2").arg(idReserva).arg(e.Descripcion()));
+    }
+}
+
 } // namespace formulario_reservas
+
+void FormularioReservas::RegistrarImpresorTiquete(ImpresorTiquete imprimir)
+{
+    formulario_reservas::impresorTiquete() = std::move(imprimir);
+}
+
+void FormularioReservas::ImprimirTiquete()
+{
+    if (IdReservaActual > 0)
+        formulario_reservas::imprimirTiquete(IdReservaActual);
+}
 
 double FormularioReservas::MontoAbono(const QString& texto)
 {
@@ -82,6 +116,8 @@ ResultadoGuardar FormularioReservas::guardar(PanelReserva& panel, bool agregar, 
         if (r.Guardada)
             IdReservaActual = n;
     });
+    if (r.Guardada && nueva && MsgPregunta(QStringLiteral("Desea Imprimir el Tiquete de Reserva"), NombreEstablecimiento))
+        ImprimirTiquete();
     // What was typed stays on the panel when it was not saved.
     if (r.Guardada) {
         ModoModificar = false;

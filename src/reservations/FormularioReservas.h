@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <functional>
 #include <vector>
 
 // What a reservation panel holds, as typed.
@@ -82,6 +83,13 @@ public:
     // "Clic para cerrar" on a row of the overdue list: one without a deposit, after the
     // question. True when it was fulfilled.
     bool CerrarPendiente(const FilaReserva& fila);
+
+    // The reservation ticket, printed by the print service that registers itself here; until
+    // one has, the person is told that it is not available.
+    using ImpresorTiquete = std::function<void(int idReserva)>;
+    static void RegistrarImpresorTiquete(ImpresorTiquete imprimir);
+    // "Imprimir": the ticket of the reservation shown; nothing when none is.
+    void ImprimirTiquete();
 
     // Loads a reservation for a panel; false when it does not exist (told).
     bool CargarReserva(int idReserva);

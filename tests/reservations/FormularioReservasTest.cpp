@@ -1,4 +1,5 @@
 #include "FixtureReservas.h"
+#include "printing/Impresora.h"
 #include "reservations/FormularioReservas.h"
 
 namespace {
@@ -195,6 +196,53 @@ TEST_P(FormularioReservasPrueba, TheOverdueListClosesOnlyThoseWithoutDeposit)
     EXPECT_TRUE(f.CerrarPendiente(sinAbono));
     ASSERT_EQ(f.Pendientes().size(), 1u);
     EXPECT_EQ(f.Pendientes()[0].Id, conAbono.Id);
+}
+
+TEST_P(FormularioReservasPrueba, TheTicketIsOfferedOnceANewReservationIsSaved)
+{
+    std::vector<int> impresos;
+    struct Caso {
+        const char* nombre;
+        bool si;
+        std::function<void(int)> impresor;
+        const char* ultimo;
+        size_t impresos;
+    } casos[] = {
+        {"no lo quiere", false, [&](int n) { impresos.push_back(n); }, "Desea Imprimir el Tiquete de Reserva", 0},
+        {"lo imprime", true, [&](int n) { impresos.push_back(n); }, "Desea Imprimir el Tiquete de Reserva", 1},
+        {"sin servicio de impresión", true, nullptr, "La impresión del tiquete de reserva aún no está disponible", 1},
+        {"la impresora falla", true, [](int) { throw ErrorImpresora(QStringLiteral("sin papel")); },
+         "No se pudo imprimir el tiquete de la reserva %1: sin papel", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FormularioReservas::RegistrarImpresorTiquete(c.impresor);
+        persona.respuestas = {c.si};
+        PanelReserva p = panel(QStringLiteral("1000"));
+        ASSERT_TRUE(f.Guardar(p).Guardada) << persona.Ultimo().toStdString();
+        const int n = int(Conn().Query(QStringLiteral("SELECT MAX(IdCodigo) AS n FROM RESERVAS")).Entero(QStringLiteral("n")));
+        EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(c.ultimo).contains(QLatin1String("%1")) ? QString::fromUtf8(c.ultimo).arg(n)
+                                                                                               : QString::fromUtf8(c.ultimo));
+        ASSERT_EQ(impresos.size(), c.impresos);
+        if (c.impresos) {
+            EXPECT_EQ(impresos.back(), 2);   // the first reservation was not printed, the second was
+        }
+        // The reservation stays, whatever the printer did.
+        EXPECT_EQ(reserva(n).Texto(QStringLiteral("Estado")), QStringLiteral("Pendiente"));
+    }
+    // A change is not a new reservation: no question. "Imprimir" with none shown does nothing.
+    FormularioReservas::RegistrarImpresorTiquete([&](int n) { impresos.push_back(n); });
+    const qsizetype mostrados = persona.mostrados.size();
+    f.ImprimirTiquete();
+    f.IdReservaActual = 2;
+    f.ModoModificar = true;
+    PanelReserva p = panel();
+    ASSERT_TRUE(f.Guardar(p).Guardada) << persona.Ultimo().toStdString();
+    EXPECT_EQ(persona.mostrados.size(), mostrados);
+    f.IdReservaActual = 3;
+    f.ImprimirTiquete();
+    EXPECT_EQ(impresos.back(), 3);
+    FormularioReservas::RegistrarImpresorTiquete(nullptr);
 }
 
 INSTANCIAR_MOTORES(FormularioReservasPrueba);

@@ -462,7 +462,7 @@ void FrmReservas::CambiarEstado()
 
 void FrmReservas::Imprimir()
 {
-    // Printing the ticket comes with the print service's reservation ticket.
+    Formulario.ImprimirTiquete();
 }
 
 void FrmReservas::SeleccionDia(const QDate& dia)
