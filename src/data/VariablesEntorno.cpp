@@ -67,6 +67,7 @@ QString EncabezadoPreFactura;
 QString PiePreFactura;
 bool ImprimirCopiaComandaRespaldo = false;
 qint16 NumeroDeComandas = 0;
+qint16 ColumnasRolloImpresora = 42;
 
 qint16 PorcentajeServicio = 0;
 bool PropinaActiva = false;
@@ -403,6 +404,11 @@ void DAO_XX0100::VariablesEntorno2()
     PiePreFactura = a.largo(QStringLiteral("Pie de PreFactura"));
     ImprimirCopiaComandaRespaldo = a.en1(QStringLiteral("Imprimir Copia Comanda Respaldo"));
     NumeroDeComandas = a.entero16(QStringLiteral("Numero De Comandas"), 0);
+    {
+        // The printers' font A on an 80 mm roll unless the roll is said to be another.
+        const qint16 c = a.entero16(QStringLiteral("Columnas Rollo Impresora"), 42);
+        ColumnasRolloImpresora = c >= 32 && c <= 64 ? c : 42;
+    }
 
     // Tips, service, discounts, delivery and rounding
     PorcentajeServicio = a.entero16(QStringLiteral("Servicio"), 0);

@@ -96,6 +96,7 @@ extern QString EncabezadoPreFactura;              // long value "Encabezado de P
 extern QString PiePreFactura;                     // long value "Pie de PreFactura"
 extern bool ImprimirCopiaComandaRespaldo;         // "Imprimir Copia Comanda Respaldo" on "1"
 extern qint16 NumeroDeComandas;                   // "Numero De Comandas", default 0
+extern qint16 ColumnasRolloImpresora;             // "Columnas Rollo Impresora": font A columns, 32 to 64, default 42
 
 // Tips, service, discounts, delivery and rounding
 extern qint16 PorcentajeServicio;                 // "Servicio", default 0

@@ -47,6 +47,13 @@ bool DAO_Correcciones::FacturaAnulada(double idFactura)
     return !rs.Eof();
 }
 
+bool DAO_Correcciones::FacturaReversada(int idFactura)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT idComanda FROM CORRECCIONES WHERE idFactura = ? AND Estado = 'Factura Reversada' LIMIT 1"),
+                                    {idFactura});
+    return !rs.Eof();
+}
+
 Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate& desde, const QDate& hasta, const QString& Consulta)
 {
     if (Consulta == QLatin1String("Factura Reversada"))

@@ -10,6 +10,8 @@
 class DAO_Correcciones {
 public:
     bool FacturaAnulada(double idFactura);
+    // The log holds the reversal of this invoice.
+    bool FacturaReversada(int idFactura);
     // Whole rows between two working dates (inclusive) of one kind: "Factura Reversada"
     // selects by Estado, any other text the rows whose Concepto begins with it.
     Recordset ListaCorrecionesDia(const QDate& desde, const QDate& hasta, const QString& Consulta);

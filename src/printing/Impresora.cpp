@@ -1,23 +1,59 @@
 #include "printing/Impresora.h"
 #include "data/ImpresorasSistema.h"
+#include "printing/FuenteDispositivo.h"
+#include "printing/ImpresoraCruda.h"
 #include "printing/ImpresoraMemoria.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
-namespace {
-// Receipt paper of 80 mm prints 72 mm.
-constexpr double AnchoRollo = 72.0 / 25.4 * Impresora::TwipsPorPulgada;
+namespace impresora {
+constexpr double twipsMm = Impresora::TwipsPorPulgada / 25.4;
+// Receipt paper of 80 mm prints 72 mm; anything up to 90 mm wide is a roll.
+constexpr double AnchoRollo = 72 * twipsMm;
+constexpr double AnchoMaximoRollo = 90 * twipsMm;
+// Sheets print within half an inch of each edge.
+constexpr double Margen = Impresora::TwipsPorPulgada / 2;
+// One line of a device font, as the receipt printers space them.
+constexpr double AltoLineaDispositivo = Impresora::TwipsPorPulgada / 6;
 }
 
 Impresora::Impresora(const QString& nombre) : m_nombre(nombre) {}
 
 Impresora::~Impresora() = default;
 
-double Impresora::ScaleWidth() const { return AnchoRollo; }
-double Impresora::ScaleHeight() const { return 0; }
+double Impresora::ScaleWidth() const
+{
+    switch (m_papel) {
+    case Papel::Carta:
+        return 8.5 * TwipsPorPulgada - 2 * impresora::Margen;
+    case Papel::MediaCarta:
+        return 5.5 * TwipsPorPulgada - 2 * impresora::Margen;
+    default:
+        return impresora::AnchoRollo;
+    }
+}
+
+double Impresora::ScaleHeight() const
+{
+    switch (m_papel) {
+    case Papel::Carta:
+        return 11 * TwipsPorPulgada - 2 * impresora::Margen;
+    case Papel::MediaCarta:
+        return 8.5 * TwipsPorPulgada - 2 * impresora::Margen;
+    default:
+        return 0;
+    }
+}
+
+bool Impresora::EsRollo() const
+{
+    return ScaleWidth() <= impresora::AnchoMaximoRollo;
+}
 
 int Impresora::CaracteresPorPulgada(const QString& fuente)
 {
@@ -47,22 +83,30 @@ QByteArray Impresora::PulsoCajon()
 
 double Impresora::AnchoCaracter() const
 {
+    const FuenteDispositivo f = MapearFuenteDispositivo(m_fuente, m_tamano);
+    if (!f.EsDispositivo())
+        return TextWidth(QStringLiteral("0"));
+    // On a roll the face is scaled so that the printer's columns fill it; on a sheet it keeps
+    // its characters per inch.
+    if (EsRollo())
+        return f.ancho * ScaleWidth() / RejillaDeRollo(f.letra).columnas;
     const int cpi = CaracteresPorPulgada(m_fuente);
-    if (cpi > 0)
-        return TwipsPorPulgada / cpi;
-    return TextWidth(QStringLiteral("0"));
+    return f.ancho * TwipsPorPulgada / (cpi > 0 ? cpi : f.letra == 'A' ? 14 : 17);
 }
 
 double Impresora::TextWidth(const QString& texto) const
 {
-    const int cpi = CaracteresPorPulgada(m_fuente);
+    if (MapearFuenteDispositivo(m_fuente, m_tamano).EsDispositivo())
+        return AnchoCaracter() * texto.size();
     // Without the glyphs at hand (the UI back ends measure them), a fixed-pitch estimate.
-    const double ancho = cpi > 0 ? TwipsPorPulgada / cpi : m_tamano * 20 * 0.6;
-    return ancho * texto.size();
+    return m_tamano * 20 * 0.6 * texto.size();
 }
 
 double Impresora::TextHeight(const QString&) const
 {
+    const FuenteDispositivo f = MapearFuenteDispositivo(m_fuente, m_tamano);
+    if (f.EsDispositivo())
+        return f.alto * impresora::AltoLineaDispositivo;
     return m_tamano * 20 * 1.2;
 }
 
@@ -74,6 +118,8 @@ int Impresora::Columna() const
 void Impresora::abrir()
 {
     if (!m_abierto) {
+        if (!m_impedimento.isEmpty())
+            throw ErrorImpresora(m_impedimento);
         m_pagina = 1;
         iniciarDocumento();   // may raise: the document then stays unopened
         m_abierto = true;
@@ -90,6 +136,34 @@ void Impresora::escribir(const QString& texto)
     abrir();
     if (texto.isEmpty())
         return;
+    // On a roll a device font goes on at the start of the next line when it reaches the edge,
+    // as the receipt printers do: nothing falls off the paper.
+    QString resto = texto;
+    if (EsRollo() && MapearFuenteDispositivo(m_fuente, m_tamano).EsDispositivo()) {
+        const double ancho = AnchoCaracter();
+        for (;;) {
+            int caben = int(std::floor((ScaleWidth() - m_x) / ancho + 1e-6));
+            if (caben >= resto.size())
+                break;
+            if (caben <= 0 && m_x > 0) {
+                saltoLinea();
+                continue;
+            }
+            caben = std::max(caben, 1);
+            if (resto[caben - 1].isHighSurrogate())
+                caben = caben > 1 ? caben - 1 : 2;
+            colocar(resto.left(caben));
+            saltoLinea();
+            resto = resto.mid(caben);
+            if (resto.isEmpty())
+                return;
+        }
+    }
+    colocar(resto);
+}
+
+void Impresora::colocar(const QString& texto)
+{
     if (ScaleHeight() > 0 && m_y + TextHeight(texto) > ScaleHeight() && m_y > 0)
         NewPage();
     TextoImpreso t;
@@ -141,6 +215,18 @@ void Impresora::Tab(int columna)
     if (m_x > destino + 1e-6)
         saltoLinea();
     m_x = destino;
+}
+
+void Impresora::Line(double x1, double y1, double x2, double y2, double grosor)
+{
+    abrir();
+    dibujarTrazo(TrazoImpreso{x1, y1, x2, y2, grosor, m_pagina});
+}
+
+void Impresora::PaintPicture(const QString& ruta, double x, double y, double ancho, double alto)
+{
+    abrir();
+    dibujarImagen(ImagenImpresa{ruta, x, y, ancho, alto, m_pagina});
 }
 
 void Impresora::NewPage()
@@ -251,10 +337,127 @@ QString Impresoras::Predeterminada()
     return s.mid(dos + 1).trimmed();
 }
 
+namespace impresora {
+
+// The words of lpoptions' answer: name=value pairs split at blanks, values possibly quoted
+// ('...' or "...") or with backslash escapes.
+QHash<QString, QString> opciones(const QString& texto)
+{
+    QHash<QString, QString> r;
+    QString palabra;
+    bool hay = false;
+    QChar comilla;
+    auto cerrar = [&] {
+        if (hay) {
+            const int igual = int(palabra.indexOf(u'='));
+            r.insert(igual < 0 ? palabra : palabra.left(igual), igual < 0 ? QString() : palabra.mid(igual + 1));
+        }
+        palabra.clear();
+        hay = false;
+    };
+    for (int i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (!comilla.isNull()) {
+            if (c == comilla)
+                comilla = QChar();
+            else if (c == u'\\' && i + 1 < texto.size())
+                palabra += texto[++i];
+            else
+                palabra += c;
+        } else if (c == u'\'' || c == u'"') {
+            comilla = c;
+            hay = true;
+        } else if (c == u'\\' && i + 1 < texto.size()) {
+            palabra += texto[++i];
+            hay = true;
+        } else if (c.isSpace()) {
+            cerrar();
+        } else {
+            palabra += c;
+            hay = true;
+        }
+    }
+    cerrar();
+    return r;
+}
+
+} // namespace impresora
+
+QString Impresoras::EstadoCola::Impedimento(const QString& nombre) const
+{
+    if (!existe)
+        return QStringLiteral("La impresora %1 no está instalada").arg(nombre);
+    auto razon = [this](const char* prefijo) {
+        for (const QString& r : razones)
+            if (r.startsWith(QLatin1String(prefijo)) && !r.endsWith(QLatin1String("-report")) && !r.endsWith(QLatin1String("-warning")))
+                return true;
+        return false;
+    };
+    if (razon("media-empty") || razon("media-needed"))
+        return QStringLiteral("La impresora %1 no tiene papel").arg(nombre);
+    if (razones.contains(QStringLiteral("offline-report")) || razon("offline") || razon("connecting-to-device"))
+        return QStringLiteral("La impresora %1 está fuera de línea").arg(nombre);
+    if (razon("cover-open") || razon("door-open"))
+        return QStringLiteral("La impresora %1 tiene la tapa abierta").arg(nombre);
+    if (detenida)
+        return QStringLiteral("La impresora %1 está detenida").arg(nombre);
+    if (!aceptaTrabajos)
+        return QStringLiteral("La impresora %1 no está recibiendo trabajos").arg(nombre);
+    return QString();
+}
+
+Impresoras::EstadoCola Impresoras::Estado(const QString& nombre)
+{
+    EstadoCola e;
+    if (estado().enMemoria) {
+        e.existe = estado().memoria.contains(nombre);
+        return e;
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), nombre});
+    if (!p.waitForStarted(2000))
+        throw ErrorImpresora(QStringLiteral("No se puede consultar la impresora %1: falta el programa lpoptions").arg(nombre));
+    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit) {
+        p.kill();
+        throw ErrorImpresora(QStringLiteral("La impresora %1 no responde").arg(nombre));
+    }
+    if (p.exitCode() != 0)
+        return e;   // "The printer or class does not exist."
+    const QHash<QString, QString> o = impresora::opciones(QString::fromLocal8Bit(p.readAllStandardOutput()));
+    e.existe = true;
+    const QString modelo = o.value(QStringLiteral("printer-make-and-model"));
+    e.cruda = modelo.compare(QLatin1String("Local Raw Printer"), Qt::CaseInsensitive) == 0
+              || modelo.compare(QLatin1String("Raw Queue"), Qt::CaseInsensitive) == 0;
+    e.aceptaTrabajos = o.value(QStringLiteral("printer-is-accepting-jobs"), QStringLiteral("true")) != QLatin1String("false");
+    e.detenida = o.value(QStringLiteral("printer-state")) == QLatin1String("5");
+    for (const QString& r : o.value(QStringLiteral("printer-state-reasons")).split(u',', Qt::SkipEmptyParts))
+        if (r.trimmed() != QLatin1String("none"))
+            e.razones << r.trimmed();
+    return e;
+}
+
 std::unique_ptr<Impresora> Impresoras::Abrir(const QString& nombre)
 {
-    if (estado().enMemoria && !nombre.startsWith(QLatin1String("pdf:")))
-        return std::make_unique<ImpresoraMemoria>(nombre);
+    if (!nombre.startsWith(QLatin1String("pdf:"))) {
+        const EstadoCola e = Estado(nombre);
+        const QString impedimento = e.Impedimento(nombre);
+        if (!e.existe)
+            throw ErrorImpresora(impedimento);
+        std::unique_ptr<Impresora> p;
+        if (estado().enMemoria)
+            p = std::make_unique<ImpresoraMemoria>(nombre);
+        else if (e.cruda)
+            p = std::make_unique<ImpresoraCruda>(nombre);
+        else if (estado().fabrica)
+            p = estado().fabrica(nombre);
+        else
+            throw ErrorImpresora(QStringLiteral("No hay un controlador de impresión para %1").arg(nombre));
+        p->setImpedimento(impedimento);
+        return p;
+    }
     if (!estado().fabrica)
         throw ErrorImpresora(QStringLiteral("No hay un controlador de impresión para %1").arg(nombre));
     return estado().fabrica(nombre);
@@ -344,4 +547,30 @@ const bool fuenteInstalada = [] {
     setFuenteImpresoras([] { return ImpresorasSistema{Impresoras::Lista(), {}, &Impresoras::Predeterminada}; });
     return true;
 }();
+}
+
+// ---------------------------------------------------------------- one printout
+
+TrabajoImpresion::TrabajoImpresion(const QString& impresora, Papel papel) : m_p(Impresoras::Abrir(impresora))
+{
+    m_p->setPapel(papel);
+}
+
+TrabajoImpresion::TrabajoImpresion(std::unique_ptr<Impresora> impresora) : m_p(std::move(impresora)) {}
+
+TrabajoImpresion::~TrabajoImpresion()
+{
+    if (m_terminado || !m_p)
+        return;
+    try {
+        m_p->KillDoc();
+    } catch (const std::exception&) {
+        // dropping a document cannot fail in a way anyone could act on
+    }
+}
+
+void TrabajoImpresion::Terminar()
+{
+    m_terminado = true;
+    m_p->EndDoc();
 }

@@ -18,6 +18,22 @@ private:
     QString m_descripcion;
 };
 
+// The paper a document asks for. Predeterminado is the printer's own: the roll of a receipt
+// printer, the queue's paper of a CUPS printer, a letter sheet for a PDF file.
+enum class Papel { Predeterminado, Rollo, Carta, MediaCarta };
+
+// A rule drawn on the page (twips), and a picture placed on it.
+struct TrazoImpreso {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double grosor = 15;   // twips
+    int pagina = 1;
+};
+struct ImagenImpresa {
+    QString ruta;
+    double x = 0, y = 0, ancho = 0, alto = 0;
+    int pagina = 1;
+};
+
 // One text as it went to the paper.
 struct TextoImpreso {
     QString texto;
@@ -61,6 +77,11 @@ public:
     // Printable width and height of the page; a height of 0 is an endless roll.
     virtual double ScaleWidth() const;
     virtual double ScaleHeight() const;
+    // The paper of the next document; asked for before its first line.
+    Papel PapelDocumento() const { return m_papel; }
+    void setPapel(Papel p) { m_papel = p; }
+    // A receipt roll (at most 90 mm wide): device fonts are laid across it by columns.
+    bool EsRollo() const;
     int Page() const { return m_pagina; }
 
     // Prints at the print position and moves to the start of the next line ("Print texto").
@@ -77,12 +98,19 @@ public:
     virtual double TextWidth(const QString& texto) const;
     virtual double TextHeight(const QString& texto = QStringLiteral("A")) const;
 
+    // A rule from one point to another, and a picture file in a box (twips, current page).
+    void Line(double x1, double y1, double x2, double y2, double grosor = 15);
+    void PaintPicture(const QString& ruta, double x, double y, double ancho, double alto);
+
     void NewPage();
     // Ends the document and sends it to the printer; nothing happens when none was started.
     void EndDoc();
     // Drops the document being printed.
     void KillDoc();
     bool DocumentoAbierto() const { return m_abierto; }
+    // Why no document can start on this printer (the queue's state when it was opened): the
+    // first line raises it, while the drawer pulse, which needs no paper, still goes out.
+    void setImpedimento(const QString& motivo) { m_impedimento = motivo; }
 
     // Characters per inch of a receipt printer's device font ("Courier 14 CPI" 14, "20 cpi" 20,
     // "FontA1x1" 17); 0 for any other face.
@@ -94,6 +122,8 @@ public:
 
 protected:
     virtual void dibujar(const TextoImpreso& t) = 0;
+    virtual void dibujarTrazo(const TrazoImpreso& t) { (void)t; }
+    virtual void dibujarImagen(const ImagenImpresa& i) { (void)i; }
     // The document starts at its first line, and goes on to a new page.
     virtual void iniciarDocumento() {}
     virtual void pasarPagina() = 0;
@@ -113,10 +143,13 @@ private:
     bool m_negrita = false, m_cursiva = false, m_subrayado = false;
     double m_x = 0, m_y = 0;
     int m_pagina = 1;
+    Papel m_papel = Papel::Predeterminado;
+    QString m_impedimento;
     bool m_abierto = false;
     QString m_linea;   // characters of the current line, by column
     void abrir();
     void escribir(const QString& texto);
+    void colocar(const QString& texto);
     void saltoLinea();
 };
 
@@ -126,7 +159,23 @@ namespace Impresoras {
 QStringList Lista();
 // Name of the default printer, "" when none.
 QString Predeterminada();
-// Opens a printer by device name. "pdf:" followed by a path writes a PDF file.
+// What CUPS says of a queue (lpoptions -p): whether it exists, takes jobs, and prints bytes as
+// they come (a raw queue, for receipt printers driven by their own commands).
+struct EstadoCola {
+    bool existe = false;
+    bool cruda = false;
+    bool aceptaTrabajos = true;
+    bool detenida = false;
+    QStringList razones;   // printer-state-reasons, "none" left out
+    // Why a job cannot go to this queue now, in words for the person; "" when it can.
+    QString Impedimento(const QString& nombre) const;
+};
+EstadoCola Estado(const QString& nombre);
+// Opens a printer by device name, for one document. "pdf:" followed by a path writes a PDF
+// file. A CUPS queue is asked first: one that does not exist raises ErrorImpresora saying so,
+// and one out of paper, offline, stopped or refusing jobs raises it at the document's first
+// line; a raw queue gets the receipt printers' own commands, any other queue is drawn through
+// its driver.
 std::unique_ptr<Impresora> Abrir(const QString& nombre);
 using Fabrica = std::function<std::unique_ptr<Impresora>(const QString& nombre)>;
 // The UI library registers the CUPS and PDF back ends here.
@@ -148,3 +197,22 @@ Impresora& Printer();
 void SeleccionarImpresora(int numero);
 // Forgets the current printer (ending its open document).
 void SoltarImpresora();
+
+// One printout: a printer object of its own, opened by name when the job starts, sent by
+// Terminar and dropped, never half-sent, when it leaves its scope unended (an error included).
+// Another printout, from a timer or elsewhere, has its own job and cannot end this one.
+class TrabajoImpresion {
+public:
+    explicit TrabajoImpresion(const QString& impresora, Papel papel = Papel::Predeterminado);
+    explicit TrabajoImpresion(std::unique_ptr<Impresora> impresora);
+    ~TrabajoImpresion();
+    TrabajoImpresion(const TrabajoImpresion&) = delete;
+    TrabajoImpresion& operator=(const TrabajoImpresion&) = delete;
+    Impresora& operator*() { return *m_p; }
+    Impresora* operator->() { return m_p.get(); }
+    // Ends the document and sends it; raises ErrorImpresora when it cannot be sent.
+    void Terminar();
+private:
+    std::unique_ptr<Impresora> m_p;
+    bool m_terminado = false;
+};

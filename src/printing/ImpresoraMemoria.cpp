@@ -59,12 +59,25 @@ void ImpresoraMemoria::iniciarDocumento()
     comprobar();
     m_doc = DocumentoImpreso();
     m_doc.impresora = DeviceName();
+    m_doc.papel = PapelDocumento();
 }
 
 void ImpresoraMemoria::dibujar(const TextoImpreso& t)
 {
     comprobar();
     m_doc.textos << t;
+}
+
+void ImpresoraMemoria::dibujarTrazo(const TrazoImpreso& t)
+{
+    comprobar();
+    m_doc.trazos << t;
+}
+
+void ImpresoraMemoria::dibujarImagen(const ImagenImpresa& i)
+{
+    comprobar();
+    m_doc.imagenes << i;
 }
 
 void ImpresoraMemoria::lineaTerminada(const QString& linea)

@@ -7,6 +7,9 @@
 struct DocumentoImpreso {
     QString impresora;
     QList<TextoImpreso> textos;
+    QList<TrazoImpreso> trazos;
+    QList<ImagenImpresa> imagenes;
+    Papel papel = Papel::Predeterminado;
     QStringList lineas;     // each printed line, its characters placed by column
     int paginas = 1;
     bool cancelado = false;
@@ -20,7 +23,7 @@ class ImpresoraMemoria : public Impresora {
 public:
     explicit ImpresoraMemoria(const QString& nombre, double alto = 0);
     ~ImpresoraMemoria() override;
-    double ScaleHeight() const override { return m_alto; }
+    double ScaleHeight() const override { return m_alto > 0 ? m_alto : Impresora::ScaleHeight(); }
 
     static QList<DocumentoImpreso> Documentos();
     static QList<DocumentoImpreso> DocumentosDe(const QString& impresora);
@@ -32,6 +35,8 @@ public:
 
 protected:
     void dibujar(const TextoImpreso& t) override;
+    void dibujarTrazo(const TrazoImpreso& t) override;
+    void dibujarImagen(const ImagenImpresa& i) override;
     void iniciarDocumento() override;
     void pasarPagina() override;
     void terminarDocumento() override;

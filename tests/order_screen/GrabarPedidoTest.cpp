@@ -71,7 +71,7 @@ TEST_P(GrabarPedido, SavingStoresEveryLineWithItsWaiterAndPrintsTheTickets)
     EXPECT_TRUE(impreso(QStringLiteral("Cocina")).first().contains(QStringLiteral("HAMBURGUESA")));
     EXPECT_FALSE(impreso(QStringLiteral("Cocina")).first().contains(QStringLiteral("CERVEZA")));
     ASSERT_EQ(impreso(QStringLiteral("Bar")).size(), 1);
-    EXPECT_TRUE(impreso(QStringLiteral("Bar")).first().contains(QStringLiteral("2  CERVEZA")));
+    EXPECT_TRUE(impreso(QStringLiteral("Bar")).first().contains(QStringLiteral("2 CERVEZA")));
 
     // A table already occupied never asks for persons.
     persona.respuestas.clear();

@@ -36,7 +36,7 @@ TEST_P(Correccion, ACourtesyIsNumberedPrintedAndBookedOnce)
     ASSERT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1);
     const QString vale = impresoras.De(QStringLiteral("Caja")).first().Texto();
     EXPECT_TRUE(vale.contains(QStringLiteral("Cortesia Especial No 1")));
-    EXPECT_TRUE(vale.contains(QStringLiteral("FIRMA: _____________________________")));
+    EXPECT_TRUE(vale.contains(QStringLiteral("NOMBRE: _____________________________")));   // no customer: the form to fill in
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '3' AND Estado = 'Cancelado' AND Especie = 'Cortesia' "
                                     "AND Concepto = 'Cortesia Gerencia'")), 2);
     Recordset a = Conn().Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE Estado = 'Enviado Cortesia' ORDER BY idComanda"));

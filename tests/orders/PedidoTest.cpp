@@ -116,10 +116,13 @@ TEST_P(Pedido, TicketLinesAreNeverLost)
     vieja.detalle = QStringLiteral("bien fría");
     guardar(QStringLiteral("8"), {linea(QStringLiteral("101"), 1), vieja});
 
-    // The bar printer fails: the kitchen ticket prints, the bar line keeps its mark.
+    // The bar printer and the invoice printer it falls back on fail: the kitchen ticket prints,
+    // the bar line keeps its mark and the run says so.
     ImpresoraMemoria::MarcarFallida(QStringLiteral("Bar"));
+    ImpresoraMemoria::MarcarFallida(QStringLiteral("Caja"));
     EXPECT_THROW(imprimir().ComandaFactura(QStringLiteral("8"), QStringLiteral("LUIS"), 0, false), ErrorImpresora);
     ImpresoraMemoria::MarcarFallida(QStringLiteral("Bar"), false);
+    ImpresoraMemoria::MarcarFallida(QStringLiteral("Caja"), false);
     EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
     EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).first().Texto().contains(QStringLiteral("HAMBURGUESA")));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'")), 1);
@@ -128,8 +131,8 @@ TEST_P(Pedido, TicketLinesAreNeverLost)
     imprimir().ComandaFactura(QStringLiteral("8"), QStringLiteral("LUIS"), 0, false);
     ASSERT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 1);
     const QString bar = impresoras.De(QStringLiteral("Bar")).first().Texto();
-    EXPECT_TRUE(bar.contains(QStringLiteral("2  CERVEZA")));
-    EXPECT_TRUE(bar.contains(QStringLiteral("bien fría")));
+    EXPECT_TRUE(bar.contains(QStringLiteral("2 CERVEZA"))) << bar.toStdString();
+    EXPECT_TRUE(bar.contains(QStringLiteral("-> BIEN FRÍA")));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'")), 0);
     EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);   // nothing printed twice
 }
@@ -148,7 +151,11 @@ TEST_P(Pedido, ASideDishOfAnotherAreaGoesOnThatAreasTicket)
                     .NombreProducto.isEmpty());
     imprimir().ComandaFactura(QStringLiteral("3"), QStringLiteral("LUIS"), 0, false);
     ASSERT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
-    EXPECT_TRUE(impresoras.De(QStringLiteral("Bar")).isEmpty());
+    // The bar prepares the salad: it gets a side-dish ticket naming the main dish.
+    ASSERT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 1);
+    const QString ticketBar = impresoras.De(QStringLiteral("Bar")).first().Texto();
+    EXPECT_TRUE(ticketBar.contains(QStringLiteral("Acompañamiento")));
+    EXPECT_TRUE(ticketBar.contains(QStringLiteral("1 ENSALADA\nACOMPAÑANTE DE\nHAMBURGUESA"))) << ticketBar.toStdString();
 }
 
 TEST_P(Pedido, BillPrintsRaiseTheCountAndAreLogged)

@@ -27,8 +27,10 @@ TEST(Impresora, LineModelPlacesTextsByColumn)
     Impresora& p = Printer();
     p.setFontSize(10);
     p.setFontName(QStringLiteral("Courier 14 CPI"));
-    EXPECT_DOUBLE_EQ(p.AnchoCaracter(), 1440.0 / 14);
-    EXPECT_DOUBLE_EQ(p.TextWidth(QStringLiteral("abcd")), 4 * 1440.0 / 14);
+    // On the roll the bill face takes the printer's 42 columns of font A.
+    const double celda = p.ScaleWidth() / 42;
+    EXPECT_DOUBLE_EQ(p.AnchoCaracter(), celda);
+    EXPECT_DOUBLE_EQ(p.TextWidth(QStringLiteral("abcd")), 4 * celda);
 
     p.Print(QStringLiteral("TOTAL"));
     p.PrintSeguido(QStringLiteral("Valor"));
@@ -51,7 +53,7 @@ TEST(Impresora, LineModelPlacesTextsByColumn)
                                      QStringLiteral("         x"), QString(), QStringLiteral("FIN")}));
     ASSERT_EQ(d.textos.size(), 5);
     EXPECT_EQ(d.textos[2].texto, QStringLiteral("1.500"));
-    EXPECT_DOUBLE_EQ(d.textos[2].x, 19 * 1440.0 / 14);
+    EXPECT_DOUBLE_EQ(d.textos[2].x, 19 * celda);
     EXPECT_DOUBLE_EQ(d.textos[2].y, d.textos[1].y);
     EXPECT_GT(d.textos[1].y, d.textos[0].y);
     EXPECT_EQ(d.textos[0].fuente, QStringLiteral("Courier 14 CPI"));
@@ -124,6 +126,71 @@ TEST(Impresora, PagesBreakOnTheirOwnAndOnRequest)
     EXPECT_EQ(docs[0].textos[3].pagina, 2);
     EXPECT_DOUBLE_EQ(docs[0].textos[3].y, 0);
     ImpresoraMemoria::Limpiar();
+}
+
+TEST(Impresora, ARollGoesOnAtTheNextLineWhenADeviceFontReachesItsEdge)
+{
+    ImpresorasPrueba impresoras;
+    TrabajoImpresion t(QStringLiteral("Caja"));
+    t->setFontSize(10);
+    t->setFontName(QStringLiteral("Courier 14 CPI"));
+    t->Print(QString(50, u'x'));                                  // 42 columns of font A, then the rest
+    t->Print(QStringLiteral("a") + QStringLiteral("🌶").repeated(25));
+    t->setFontSize(20);
+    t->Print(QStringLiteral("ANULADO ANULADO ANULADO"));        // twice as wide: 21 to a line
+    t->setFontName(QStringLiteral("Arial"));
+    t->setFontSize(10);
+    t->Print(QString(60, u'y'));                                  // not a device font: left as it is
+    t.Terminar();
+    const QStringList lineas = impresoras.Documentos().value(0).lineas;
+    ASSERT_EQ(lineas.size(), 7);
+    EXPECT_EQ(lineas[0], QString(42, u'x'));
+    EXPECT_EQ(lineas[1], QString(8, u'x'));
+    // An emoji is never cut in two.
+    for (const QString& l : lineas.mid(2, 2))
+        EXPECT_FALSE(l.isEmpty() || l.back().isHighSurrogate() || l.front().isLowSurrogate()) << l.toStdString();
+    EXPECT_EQ(lineas[2].size() + lineas[3].size(), 51);
+    EXPECT_EQ(lineas[4], QStringLiteral("ANULADO ANULADO ANULA"));
+    EXPECT_EQ(lineas[5], QStringLiteral("DO"));
+    EXPECT_EQ(lineas[6], QString(60, u'y'));
+}
+
+TEST(Impresora, EachPrintoutIsAJobOfItsOwnEndedOrDroppedByItsScope)
+{
+    ImpresorasPrueba impresoras;
+    {
+        TrabajoImpresion factura(QStringLiteral("Caja"));
+        factura->Print(QStringLiteral("FACTURA 1"));
+        {
+            // A ticket from a timer in the middle: its own job, which cannot end the invoice.
+            TrabajoImpresion ticket(QStringLiteral("Caja"));
+            ticket->Print(QStringLiteral("COMANDA 7"));
+            ticket.Terminar();
+        }
+        factura->Print(QStringLiteral("TOTAL"));
+        factura.Terminar();
+    }
+    ASSERT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 2);
+    EXPECT_EQ(impresoras.De(QStringLiteral("Caja"))[0].Texto(), QStringLiteral("COMANDA 7"));
+    EXPECT_EQ(impresoras.De(QStringLiteral("Caja"))[1].Texto(), QStringLiteral("FACTURA 1\nTOTAL"));
+
+    // An error in the middle of a document drops it: it is never left open nor sent half.
+    try {
+        TrabajoImpresion t(QStringLiteral("Cocina"));
+        t->Print(QStringLiteral("2 HAMBURGUESA"));
+        throw std::runtime_error("la consulta falló");
+    } catch (const std::runtime_error&) {
+    }
+    ASSERT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
+    EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina"))[0].cancelado);
+
+    // A printer that is not installed (any more) is said so when the job starts.
+    try {
+        TrabajoImpresion t(QStringLiteral("Barra Vieja"));
+        ADD_FAILURE() << "opened a printer that does not exist";
+    } catch (const ErrorImpresora& e) {
+        EXPECT_EQ(e.Descripcion(), QStringLiteral("La impresora Barra Vieja no está instalada"));
+    }
 }
 
 TEST(Impresora, RawBytesGoToTheNamedQueue)

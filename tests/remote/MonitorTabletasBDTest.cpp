@@ -48,13 +48,13 @@ TEST_P(MonitorBD, TabletOrdersBecomeLinesAndTickets)
     const QStringList cocina = impreso(QStringLiteral("Cocina"));
     const QStringList bar = impreso(QStringLiteral("Bar"));
     ASSERT_EQ(cocina.size(), 1);
-    EXPECT_TRUE(cocina[0].contains(QStringLiteral("Mesa 5"))) << cocina[0].toStdString();
-    EXPECT_TRUE(cocina[0].contains(QStringLiteral("Mesero: LUIS MESERO")));
-    EXPECT_TRUE(cocina[0].contains(QStringLiteral("2  HAMBURGUESA")));
+    EXPECT_TRUE(cocina[0].contains(QStringLiteral("MESA Nº: 5"))) << cocina[0].toStdString();
+    EXPECT_TRUE(cocina[0].contains(QStringLiteral("Atiende: LUIS MESERO")));
+    EXPECT_TRUE(cocina[0].contains(QStringLiteral("2 HAMBURGUESA")));
     // Table 5 first, as the tablets named it first; each table once.
     ASSERT_EQ(bar.size(), 2);
-    EXPECT_TRUE(bar[0].contains(QStringLiteral("Mesa 5")) && bar[0].contains(QStringLiteral("ENSALADA"))) << bar[0].toStdString();
-    EXPECT_TRUE(bar[1].contains(QStringLiteral("Mesa 12")) && bar[1].contains(QStringLiteral("CERVEZA"))) << bar[1].toStdString();
+    EXPECT_TRUE(bar[0].contains(QStringLiteral("MESA Nº: 5")) && bar[0].contains(QStringLiteral("ENSALADA"))) << bar[0].toStdString();
+    EXPECT_TRUE(bar[1].contains(QStringLiteral("MESA Nº: 12")) && bar[1].contains(QStringLiteral("CERVEZA"))) << bar[1].toStdString();
     // Every line printed has its mark cleared; the unknown product made none and was set aside.
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'")), 3);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'")), 0);
@@ -70,6 +70,7 @@ TEST_P(MonitorBD, TabletOrdersBecomeLinesAndTickets)
 
 TEST_P(MonitorBD, DeliveryBillsPrintTwiceOnceTheyPrinted)
 {
+    NumeroMesaFactura = true;   // the pre-bill names the delivery
     guardar(QStringLiteral("2001"), {linea(QStringLiteral("101"), 1)});
     guardar(QStringLiteral("150"), {linea(QStringLiteral("102"), 1)});
     pedirCuenta(QStringLiteral("2001"));
@@ -100,7 +101,7 @@ TEST_P(MonitorBD, DeliveryBillsPrintTwiceOnceTheyPrinted)
     const QStringList caja = impreso(QStringLiteral("Caja"));
     ASSERT_EQ(caja.size(), 2);
     EXPECT_EQ(caja[0], caja[1]);
-    EXPECT_TRUE(caja[0].contains(QStringLiteral("Domicilio 1"))) << caja[0].toStdString();
+    EXPECT_TRUE(caja[0].contains(QStringLiteral("Domicilio  1 "))) << caja[0].toStdString();
     EXPECT_EQ(marcadas(QStringLiteral("2001")), 0);
     EXPECT_EQ(impresiones(), 1);
     EXPECT_TRUE(dao.estaImpresa(QStringLiteral("2001")));
@@ -109,6 +110,7 @@ TEST_P(MonitorBD, DeliveryBillsPrintTwiceOnceTheyPrinted)
     EXPECT_EQ(marcadas(QStringLiteral("1500")), 1);
     monitor.Timer2_Timer();
     EXPECT_EQ(impreso(QStringLiteral("Caja")).size(), 2);
+    NumeroMesaFactura = false;
 }
 
 TEST_P(MonitorBD, LinesMarkedOutsidePrintAndLinesMarkedForDeletionGo)
@@ -126,8 +128,8 @@ TEST_P(MonitorBD, LinesMarkedOutsidePrintAndLinesMarkedForDeletionGo)
     // Text order: table "10" before table "9".
     const QStringList cocina = impreso(QStringLiteral("Cocina"));
     ASSERT_EQ(cocina.size(), 2);
-    EXPECT_TRUE(cocina[0].contains(QStringLiteral("Mesa 10")) && cocina[0].contains(QStringLiteral("2  HAMBURGUESA"))) << cocina[0].toStdString();
-    EXPECT_TRUE(cocina[1].contains(QStringLiteral("Mesa 9"))) << cocina[1].toStdString();
+    EXPECT_TRUE(cocina[0].contains(QStringLiteral("MESA Nº: 10")) && cocina[0].contains(QStringLiteral("2 HAMBURGUESA"))) << cocina[0].toStdString();
+    EXPECT_TRUE(cocina[1].contains(QStringLiteral("MESA Nº: 9"))) << cocina[1].toStdString();
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'C'")), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IDCOMANDA = ?"), {borrar}), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Comanda Borrada' AND Detalle = 'Remoto'")), 1);

@@ -2,8 +2,9 @@
 #include <QString>
 #include <QtGlobal>
 
-// The printers of one preparation area ("Ninguna" stands for no printer), with their
-// positions in the printer list fixed when the routes were loaded.
+// The printers of one preparation area ("Ninguna" stands for no printer). The positions are
+// those of the printer list when the routes were loaded; tickets look their printers up by
+// name when they print, so a printer added or removed since never sends them elsewhere.
 struct RegistroRutaImpresion {
     QString Descripcion;          // first printer's device name
     QString Vr;                   // second printer's device name

@@ -1,177 +1,370 @@
 #include "printing/pos/imprimir.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "ledger/Dao_ConGen.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
-#include "orders/EntornoComandas.h"
-#include "printing/Impresora.h"
+#include "orders/DAO_Correcciones.h"
+#include "printing/pos/Cuentas.h"
+#include "printing/pos/EnvioPos.h"
+#include "printing/pos/FacturaHoja.h"
 #include "printing/pos/RutasImpresion.h"
-#include "data/Utilidades.h"
+#include "printing/pos/Tickets.h"
 
-#include <QDate>
+#include <QHash>
 #include <cmath>
+#include <optional>
 
-namespace {
+namespace imprimir_pos {
 
-const QString kFuenteTicket = QStringLiteral("Courier 14 CPI");
-
-bool esImpresora(const QString& nombre)
+// The printer a route's ticket goes to first: its first printer, or its second one when the
+// first is "Ninguna".
+QString primeraDe(const RegistroRutaImpresion& r)
 {
-    return !nombre.trimmed().isEmpty() && nombre.trimmed().compare(QLatin1String("Ninguna"), Qt::CaseInsensitive) != 0;
+    return r.Descripcion == QLatin1String("Ninguna") ? r.Vr : r.Descripcion;
 }
 
-QString cantidadTexto(double c)
+// The passes of one ticket: its route's first printer, then its second one when backup copies
+// are asked for. True when the first pass printed (the area has its ticket).
+bool imprimirPases(const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, const QString& que, QStringList& problemas)
 {
-    const double a = std::abs(c);
-    return a == std::floor(a) ? QString::number(qlonglong(a)) : QString::number(a, 'f', 2);
+    const int copias = EnvioPos::CopiasComanda();
+    const bool impreso = EnvioPos::PaseTicket(primeraDe(ruta), ruta, ticket, copias, que, problemas);
+    if (ImprimirCopiaComandaRespaldo && EnvioPos::EsImpresora(ruta.Vr) && ruta.Descripcion != QLatin1String("Ninguna"))
+        EnvioPos::PaseTicket(ruta.Vr, ruta, ticket, copias, que + QStringLiteral(" (copia)"), problemas);
+    return impreso;
 }
 
-struct Ticket {
-    QStringList impresoras;
-    QVector<RegistroComanda> lineas;
-    QVector<RegistroComanda> acompanamientos;
-};
-
-void imprimirTicket(const QString& impresora, const QString& titulo, int numero, const QString& mesa, const QString& mesero,
-                    const Ticket& t, const QString& pie)
+// What went wrong in a run, raised once at its end, when every area has had its turn.
+void informar(const QStringList& problemas)
 {
-    auto p = Impresoras::Abrir(impresora);
-    p->setFontName(kFuenteTicket);
-    p->setFontSize(10);
-    p->setFontBold(true);
-    p->Print(titulo + (numero > 0 ? QStringLiteral(" No ") + QString::number(numero) : QString()));
-    p->setFontBold(false);
-    p->Print(EtiquetaNombreMesa(mesa).trimmed());
-    p->Print(QStringLiteral("Mesero: ") + mesero);
-    p->Print(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + EntornoComandas::HoraActual());
-    for (int i = 1; i < t.lineas.size(); ++i) {
-        const RegistroComanda& l = t.lineas[i];
-        p->Print(cantidadTexto(l.Cantidad) + QStringLiteral("  ") + l.NombreProducto);
-        if (!l.Detalle.trimmed().isEmpty())
-            p->Print(QStringLiteral("   * ") + l.Detalle.trimmed());
-    }
-    for (const RegistroComanda& a : t.acompanamientos)
-        if (!a.NombreProducto.isEmpty())
-            p->Print(cantidadTexto(a.Cantidad) + QStringLiteral("  ") + a.NombreProducto + QStringLiteral(" (") +
-                     a.Detalle.section(QStringLiteral("\r\n"), 1).trimmed() + QLatin1Char(')'));
-    if (!pie.isEmpty())
-        p->Print(pie);
-    p->EndDoc();
+    if (!problemas.isEmpty())
+        throw ErrorImpresora(problemas.join(u'\n'));
 }
 
-} // namespace
+// An area with no first printer set is left out on its own; the others go on.
+bool rutaUtil(const RegistroRutaImpresion& r)
+{
+    return !r.Descripcion.trimmed().isEmpty();
+}
+
+// The ticket numbers of the areas with lines, drawn together (one write to the database).
+QVector<int> numerosDeTicket(DAO_Comandas& comandas, const QVector<QVector<RegistroComanda>>& lineasRuta)
+{
+    QVector<int> numeros(lineasRuta.size());
+    EnTransaccion(*ConnAdmin, [&] {
+        for (int r = 0; r < lineasRuta.size(); ++r)
+            if (lineasRuta[r].size() > 1)
+                numeros[r] = comandas.consecutivo();
+    });
+    return numeros;
+}
+
+void desmarcar(DAO_Comandas& comandas, const QVector<int>& lineas)
+{
+    if (lineas.isEmpty())
+        return;
+    EnTransaccion(*ConnAdmin, [&] {
+        for (int id : lineas)
+            comandas.DesmarcarImpresionComanda(id);
+    });
+}
+
+// An area without a first printer keeps its lines waiting, and the run says so.
+void sinImpresora(const RegistroRutaImpresion& ruta, const QVector<RegistroComanda>& lineas, QStringList& problemas)
+{
+    if (lineas.size() > 1)
+        problemas << QStringLiteral("El área %1 no tiene impresora: sus productos no se imprimieron.").arg(ruta.Nom);
+}
+
+// The date of a past invoice as the caller gave it; a text that is no date finds no invoice
+// rather than any.
+QDate fechaHistorica(const QString& fecha)
+{
+    const std::optional<QDate> f = FechaDeValor(fecha);
+    if (!f)
+        throw ErrorImpresora(QStringLiteral("No se puede imprimir la factura: \"%1\" no es una fecha.").arg(fecha));
+    return *f;
+}
+
+bool mismaFecha(const QString& a, const QString& b)
+{
+    const auto fa = FechaDeValor(a), fb = FechaDeValor(b);
+    return fa && fb ? *fa == *fb : a == b;
+}
+
+} // namespace imprimir_pos
 
 QString imprimir::NombreImpresora(const QString& valor)
 {
-    const QStringList lista = Impresoras::Lista();
-    const QString nombre = valor == QLatin1String("Comanda") ? ImprimirComandaEn : ImprimirFacturaEn;
-    if (lista.contains(nombre))
-        return nombre;
-    const QString pred = Impresoras::Predeterminada();
-    return pred.isEmpty() ? lista.value(0) : pred;
+    const ImpresorasSistema impresoras = ListaImpresorasSistema();
+    return impresoras.nombres.value(BuscarImpresora(valor, impresoras));
 }
 
-void imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idFactura, bool tableta)
+int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idFactura, bool tableta)
 {
+    if (!EnvioPos::HayImpresoras())
+        return 0;
+    const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
+    const ContextoImpresion c = ContextoImpresion::Actual(false);
     DAO_Comandas comandas;
     DAO_Acompanamientos acompanamientos;
-    // Every area's lines are read before anything prints or is cleared.
-    QVector<Ticket> tickets;
-    for (const RegistroRutaImpresion& ruta : ImpresorasNegocio) {
-        Ticket t;
-        for (const QString& i : {ruta.Descripcion, ruta.Vr})
-            if (esImpresora(i))
-                t.impresoras << i;
-        t.lineas = comandas.getLineasComandaArea(ruta.Nom, mesa, idFactura, tableta);
-        if (t.lineas.size() <= 1 || t.impresoras.isEmpty())
+
+    // Everything is read first: the side dishes are found through their main lines' marks.
+    QStringList problemas;
+    QVector<QVector<RegistroComanda>> acompanamientosRuta(rutas.size()), lineasRuta(rutas.size());
+    for (int r = 0; r < rutas.size(); ++r) {
+        if (!imprimir_pos::rutaUtil(rutas[r])) {
+            imprimir_pos::sinImpresora(rutas[r], comandas.getLineasComandaArea(rutas[r].Nom, mesa, idFactura, tableta), problemas);
             continue;
-        t.acompanamientos = acompanamientos.getAcompanamientosComanda(mesa, idFactura, ruta.Nom, false, tableta);
-        tickets << t;
+        }
+        acompanamientosRuta[r] = acompanamientos.getAcompanamientosComanda(mesa, idFactura, rutas[r].Nom, false, tableta);
+        lineasRuta[r] = comandas.getLineasComandaArea(rutas[r].Nom, mesa, idFactura, tableta);
     }
-    for (const Ticket& t : tickets) {
-        const int numero = comandas.consecutivo();
-        for (const QString& impresora : t.impresoras)
-            imprimirTicket(impresora, QStringLiteral("COMANDA"), numero, mesa, mesero, t, {});
-        for (int i = 1; i < t.lineas.size(); ++i)
-            comandas.DesmarcarImpresionComanda(t.lineas[i].IdComanda);
+    const QVector<int> numeros = imprimir_pos::numerosDeTicket(comandas, lineasRuta);
+
+    int ultimo = 0;
+    QVector<int> impresas;
+    QHash<int, int> ticketDeLinea;   // line id -> number of the ticket that carried it
+    for (int r = 0; r < rutas.size(); ++r) {
+        const QVector<RegistroComanda>& lineas = lineasRuta[r];
+        if (lineas.size() <= 1)
+            continue;
+        ultimo = numeros[r];
+        const DocumentoPos ticket = TicketsPos::Area(mesa, mesero, numeros[r], lineas, c);
+        if (!imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("la comanda de ") + rutas[r].Nom, problemas)) {
+            problemas.last() += QStringLiteral(" Sus productos siguen pendientes y saldrán con la próxima comanda.");
+            continue;
+        }
+        for (int i = 1; i < lineas.size(); ++i) {
+            impresas << lineas[i].IdComanda;
+            ticketDeLinea.insert(lineas[i].IdComanda, numeros[r]);
+        }
     }
+    // A line loses its mark only once its ticket printed.
+    imprimir_pos::desmarcar(comandas, impresas);
+
+    for (int r = 0; r < rutas.size(); ++r) {
+        const QVector<RegistroComanda>& a = acompanamientosRuta[r];
+        if (a.isEmpty() || a[0].NombreProducto.isEmpty())
+            continue;
+        const DocumentoPos ticket = TicketsPos::Acompanamientos(mesa, mesero, ticketDeLinea.value(a[0].IdComanda), a, c);
+        imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("los acompañamientos de ") + rutas[r].Nom, problemas);
+    }
+    imprimir_pos::informar(problemas);
+    return ultimo;
 }
 
-void imprimir::EliminaComandaFactura(const QString& mesa, const QString&, int idFactura, bool tableta)
+int imprimir::EliminaComandaFactura(const QString& mesa, const QString&, int idFactura, bool tableta)
 {
+    if (!EnvioPos::HayImpresoras())
+        return 0;
+    const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
+    const ContextoImpresion c = ContextoImpresion::Actual(false);
     DAO_Comandas comandas;
-    for (const RegistroRutaImpresion& ruta : ImpresorasNegocio) {
-        Ticket t;
-        for (const QString& i : {ruta.Descripcion, ruta.Vr})
-            if (esImpresora(i))
-                t.impresoras << i;
-        t.lineas = comandas.getLineasEliminadasArea(ruta.Nom, mesa, idFactura, tableta);
-        if (t.lineas.size() <= 1 || t.impresoras.isEmpty())
+    QVector<QVector<RegistroComanda>> lineasRuta(rutas.size());
+    for (int r = 0; r < rutas.size(); ++r)
+        if (imprimir_pos::rutaUtil(rutas[r]))
+            lineasRuta[r] = comandas.getLineasEliminadasArea(rutas[r].Nom, mesa, idFactura, tableta);
+    const QVector<int> numeros = imprimir_pos::numerosDeTicket(comandas, lineasRuta);
+    int ultimo = 0;
+    QVector<int> impresas;
+    QStringList problemas;
+    for (int r = 0; r < rutas.size(); ++r) {
+        const QVector<RegistroComanda>& lineas = lineasRuta[r];
+        if (lineas.size() <= 1)
             continue;
-        for (const QString& impresora : t.impresoras)
-            imprimirTicket(impresora, QStringLiteral("ANULADO !!!!"), 0, mesa, EntornoComandas::NombreUsuario(), t,
-                           QStringLiteral("Responsable: ") + EntornoComandas::NombreUsuario());
-        for (int i = 1; i < t.lineas.size(); ++i)
-            comandas.DesmarcarImpresionComanda(t.lineas[i].IdComanda);
+        ultimo = numeros[r];
+        if (!imprimir_pos::imprimirPases(rutas[r], TicketsPos::Anulacion(mesa, lineas, c), QStringLiteral("la anulación de ") + rutas[r].Nom,
+                                         problemas))
+            continue;
+        for (int i = 1; i < lineas.size(); ++i)
+            impresas << lineas[i].IdComanda;
     }
+    imprimir_pos::desmarcar(comandas, impresas);
+    imprimir_pos::informar(problemas);
+    return ultimo;
 }
 
-void imprimir::PreFactura(const QString& idmesa, double descuento, int, double, bool, const QString&, bool esCortesia, int, int)
+bool imprimir::valeAnulacion(double cantidad, const QString& producto, const QString& mesa, const QString& mesero, const QString& hora,
+                             const QString& negocio)
 {
+    if (!EnvioPos::HayImpresoras())
+        return false;
+    RegistroRutaImpresion ruta;
+    ruta.Vr = QStringLiteral("Ninguna");
+    for (const RegistroRutaImpresion& r : ImpresorasNegocio)
+        if (r.Nom.compare(negocio, Qt::CaseInsensitive) == 0) {
+            ruta = r;
+            break;
+        }
+    // An area without a route prints at the invoice printer.
+    const QString primera = imprimir_pos::rutaUtil(ruta) ? imprimir_pos::primeraDe(ruta) : EnvioPos::ImpresoraFactura();
+    const DocumentoPos vale = TicketsPos::ValeAnulacion(cantidad, producto, mesa, mesero, hora, ContextoImpresion::Actual(false));
+    QStringList problemas;
+    EnvioPos::PaseTicket(primera, ruta, vale, 1, QStringLiteral("el vale de anulación de ") + producto, problemas);
+    imprimir_pos::informar(problemas);
+    return true;
+}
+
+bool imprimir::PreFactura(const QString& idmesa, double descuento, int, double, bool conPropina, const QString& medioPago, bool esCortesia,
+                          int cntGroupones, int)
+{
+    if (!EnvioPos::HayImpresoras())
+        return false;
     DAO_Comandas comandas;
     int numero = 0;
     QString mesa = idmesa;
-    const RegistroFactura f = comandas.getResumenFactura(numero, mesa, descuento);
-    if (!esCortesia)
-        numero = comandas.MarcarImpresion(idmesa);
-    auto p = Impresoras::Abrir(NombreImpresora(QStringLiteral("Factura")));
-    p->setFontName(kFuenteTicket);
-    p->setFontSize(9);
-    p->Print(NombreEstablecimiento);
-    p->Print(QStringLiteral("CUENTA") + (numero > 0 ? QStringLiteral(" No ") + QString::number(numero) : QString()));
-    p->Print(EtiquetaNombreMesa(idmesa).trimmed() + QStringLiteral(" Hora ") + f.HoraUltima);
-    for (int i = 1; i < f.Lineas.size(); ++i)
-        p->Print(cantidadTexto(f.Lineas[i].Cantidad) + QStringLiteral("  ") + f.Lineas[i].NombreProducto + QStringLiteral("  ") +
-                 FormatoMoneda(f.Lineas[i].Valor));
-    p->Print(QStringLiteral("TOTAL CUENTA ") + FormatoMoneda(f.PorPagar));
-    p->EndDoc();
+    RegistroFactura f = comandas.getResumenFactura(numero, mesa, descuento);
+    if (f.Subtotal == 0)
+        return false;
+    const ContextoImpresion c = ContextoImpresion::Actual();
+    // The bill is marked as printed only if it prints: a failure undoes the mark.
+    EnTransaccion(*ConnAdmin, [&] {
+        if (!esCortesia)
+            numero = comandas.MarcarImpresion(idmesa);
+        CuentasPos::OpcionesPreFactura o;
+        o.idmesa = idmesa;
+        o.descuento = descuento;
+        o.conPropina = conPropina;
+        o.medioPago = medioPago;
+        o.groupones = cntGroupones;
+        if (NumeracionServer)
+            o.numero = comandas.getIdComandServer(numero);
+        else if (NumeracionCuentasAbiertas)
+            o.numero = numero;
+        else
+            o.numero = qlonglong(comandas.getFacturaUltima()) + 1;
+        EnvioPos::ImprimirCuenta(CuentasPos::PreFactura(f, o, c), QStringLiteral("la cuenta de la mesa ") + idmesa);
+    });
+    return true;
 }
 
-void imprimir::ValeCortesia(const QString& mesa, const QString& concepto, int numero)
+bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha, const QString& titulo, const QString& observaciones,
+                       const QString& fechaPago)
 {
+    qlonglong numero = idFactura;
+    if (fecha.isEmpty() && NumeracionServer)
+        numero = DAO_Comandas().getIdComandServer(idFactura);
+    if (!EnvioPos::HayImpresoras())
+        return false;
+    QString m = mesa;   // the caller's table stays as it was
+    RegistroFactura f;
+    bool reversada = false;
+    if (!fecha.isEmpty()) {
+        f = Dao_ConGen().getResumenFacturaHistorico(idFactura, m, imprimir_pos::fechaHistorica(fecha));
+    } else if (DAO_Correcciones().FacturaReversada(idFactura)) {
+        // Only the log's word makes an invoice reversed: a fully discounted sale prints as itself.
+        f = DAO_Correcciones().getCorreccionesFactura(idFactura, true);
+        reversada = true;
+    } else {
+        int n = idFactura;
+        f = DAO_Comandas().getResumenFactura(n, m, 0);
+    }
+    if (f.Mesa.isEmpty())
+        return false;
+    const QString que = QStringLiteral("la factura ") + QString::number(idFactura);
+    if (TamanoFactura == QLatin1String("carta") || TamanoFactura == QLatin1String("media carta")) {
+        const Papel papel = TamanoFactura == QLatin1String("carta") ? Papel::Carta : Papel::MediaCarta;
+        const HojaPos hoja = FacturaHoja::Componer(f, numero, reversada, papel);
+        try {
+            EnvioPos::Dibujar(EnvioPos::ImpresoraFactura(), papel, [&hoja](Impresora& p) { FacturaHoja::Enviar(hoja, p); });
+            return true;
+        } catch (const ErrorImpresora& e) {
+            throw ErrorImpresora(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()));
+        }
+    }
+    CuentasPos::OpcionesFactura o;
+    o.numero = numero;
+    o.titulo = reversada ? QStringLiteral("Factura Reversada") : titulo;
+    o.observaciones = observaciones;
+    o.fechaPago = fechaPago;
+    EnvioPos::ImprimirCuenta(CuentasPos::Factura(f, o, ContextoImpresion::Actual()), que);
+    return true;
+}
+
+bool imprimir::Recibo(int idFactura, const QString& mesa, const QString& fecha, const QString& titulo)
+{
+    if (!EnvioPos::HayImpresoras())
+        return false;
+    if (TamanoFactura == QLatin1String("carta") || TamanoFactura == QLatin1String("media carta"))
+        return false;   // the payment receipt exists on the receipt printer only
+    QString m = mesa;
+    int n = idFactura;
+    const RegistroFactura f = fecha.isEmpty() ? DAO_Comandas().getResumenFactura(n, m, 0)
+                                              : Dao_ConGen().getResumenFacturaHistorico(idFactura, m, imprimir_pos::fechaHistorica(fecha));
+    if (f.Lineas.size() <= 1)
+        return false;
+    EnvioPos::ImprimirCuenta(CuentasPos::Recibo(f, idFactura, mesa, titulo, ContextoImpresion::Actual()),
+                             QStringLiteral("el recibo de la factura ") + QString::number(idFactura));
+    return true;
+}
+
+bool imprimir::ReciboVentaCredito(const QString& idFactura, const QString& fecha, const QString&)
+{
+    const std::optional<double> valor = NumeroDeTexto(idFactura);
+    if (!valor || *valor != std::trunc(*valor) || *valor < 0 || *valor > 2147483647) {
+        throw ErrorImpresora(QStringLiteral("No se puede imprimir el recibo: \"%1\" no es un número de factura.").arg(idFactura));
+    }
+    const int id = int(*valor);
+    QString mesa;
+    RegistroFactura f;
+    if (!imprimir_pos::mismaFecha(fecha, FechaTrabajoTexto)) {
+        f = Dao_ConGen().getResumenFacturaHistorico(id, mesa, imprimir_pos::fechaHistorica(fecha));
+    } else {
+        int n = id;
+        f = DAO_Comandas().getResumenFactura(n, mesa, 0);
+    }
+    if (!EnvioPos::HayImpresoras())
+        return false;
+    EnvioPos::ImprimirCuenta(CuentasPos::ReciboVentaCredito(f, idFactura, fecha, ContextoImpresion::Actual()),
+                             QStringLiteral("el recibo de la factura ") + idFactura);
+    return true;
+}
+
+bool imprimir::ValeCortesia(const QString& mesa, const QString& concepto, int numero)
+{
+    if (!EnvioPos::HayImpresoras())
+        return false;
     int factura = 0;
     QString m = mesa;
     const RegistroFactura f = DAO_Comandas().getResumenFactura(factura, m, 0);
     if (f.Lineas.size() <= 1)
-        return;
-    auto p = Impresoras::Abrir(NombreImpresora(QStringLiteral("Factura")));
-    p->setFontName(kFuenteTicket);
-    p->setFontSize(9);
-    p->Print(concepto);
-    p->Print(QStringLiteral("Cortesia Especial No ") + QString::number(numero));
-    p->Print(QStringLiteral("Mesa ") + mesa + QStringLiteral(" Hora ") + f.HoraUltima);
-    p->Print(QStringLiteral("Fecha ") + f.FechaFactura);
-    for (int i = 1; i < f.Lineas.size(); ++i)
-        p->Print(cantidadTexto(f.Lineas[i].Cantidad) + QStringLiteral("  ") + f.Lineas[i].NombreProducto + QStringLiteral("  ") +
-                 FormatoMoneda(f.Lineas[i].Valor));
-    p->Print(QStringLiteral("TOTAL CUENTA ") + FormatoMoneda(f.Subtotal));
-    p->Print(QStringLiteral("Cortesia Especial"));
-    if (!f.DatosDomicilio.trimmed().isEmpty())
-        p->Print(f.DatosDomicilio.trimmed());
-    p->Print(QStringLiteral("FIRMA: _____________________________"));
-    p->Print(QStringLiteral("C.C.: ______________________________"));
-    p->EndDoc();
+        return false;
+    EnvioPos::ImprimirCuenta(CuentasPos::ValeCortesia(f, concepto, numero, ContextoImpresion::Actual()),
+                             QStringLiteral("el vale de cortesía"));
+    return true;
 }
 
-void imprimir::valeAnulacion(double cantidad, const QString& producto, const QString& mesa, const QString& mesero, const QString& hora,
-                             const QString& negocio)
+bool imprimir::CuentaCortesia(int id, const QString& fecha, const QString& concepto, const QString& hora)
 {
-    auto p = Impresoras::Abrir(NombreImpresora(QStringLiteral("Comanda")));
-    p->setFontName(kFuenteTicket);
-    p->setFontSize(10);
-    p->Print(QStringLiteral("ANULADO !!!!"));
-    p->Print(cantidadTexto(cantidad) + QStringLiteral("  ") + producto);
-    p->Print(EtiquetaNombreMesa(mesa).trimmed() + QStringLiteral("  ") + hora);
-    p->Print(QStringLiteral("Mesero: ") + mesero);
-    p->Print(negocio);
-    p->EndDoc();
+    const RegistroFactura f =
+        DAO_Correcciones().getDetalleCortesia(id, FechaDeValor(fecha).value_or(QDate()), concepto, hora);
+    if (!EnvioPos::HayImpresoras() || f.Lineas.size() <= 1)
+        return false;
+    EnvioPos::ImprimirCuenta(CuentasPos::CuentaCortesia(f, id, fecha, hora, ContextoImpresion::Actual()),
+                             QStringLiteral("la cortesía ") + QString::number(id));
+    return true;
+}
+
+bool imprimir::reserva(int codReserva)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM RESERVAS WHERE IdCodigo = ?"), {codReserva});
+    if (rs.Eof())
+        return false;
+    CuentasPos::DatosReserva r;
+    r.fechaReserva = rs.Field(QStringLiteral("FechaReserva"));
+    r.nombre = rs.Field(QStringLiteral("Nombre"));
+    r.telefono = rs.Field(QStringLiteral("Telefono"));
+    r.hora = rs.Field(QStringLiteral("Hora"));
+    r.mesa = rs.Field(QStringLiteral("Mesa"));
+    r.detalles = rs.Field(QStringLiteral("Detalles"));
+    r.abono = rs.Field(QStringLiteral("Abono"));
+    r.especie = rs.Field(QStringLiteral("Especie"));
+    r.fecha = rs.Field(QStringLiteral("Fecha"));
+    EnvioPos::ImprimirCuenta(CuentasPos::Reserva(r, ContextoImpresion::Actual(false)),
+                             QStringLiteral("la reserva ") + QString::number(codReserva));
+    return true;
 }

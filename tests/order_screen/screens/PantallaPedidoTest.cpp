@@ -168,9 +168,9 @@ TEST_P(PantallaPedido, AWaiterTakesSavesAndMovesTheOrderOfARoomTable)
     EXPECT_TRUE(w->Cuenta().Lineas.isEmpty());
     EXPECT_EQ(pendientes(QStringLiteral("5")), (QStringList{QStringLiteral("1 HAMBURGUESA"), QStringLiteral("2 CERVEZA")}));
     ASSERT_EQ(impreso(QStringLiteral("Cocina")).size(), 1);
-    EXPECT_TRUE(impreso(QStringLiteral("Cocina")).first().contains(QStringLiteral("1  HAMBURGUESA")));
+    EXPECT_TRUE(impreso(QStringLiteral("Cocina")).first().contains(QStringLiteral("1 HAMBURGUESA")));
     ASSERT_EQ(impreso(QStringLiteral("Bar")).size(), 1);
-    EXPECT_TRUE(impreso(QStringLiteral("Bar")).first().contains(QStringLiteral("2  CERVEZA")));
+    EXPECT_TRUE(impreso(QStringLiteral("Bar")).first().contains(QStringLiteral("2 CERVEZA")));
     // The map shows it occupied.
     EXPECT_EQ(w->cmdMesa[cinco]->colorFondo(), QColor(255, 0, 0));
     captura(w.get(), QStringLiteral("mapa-mesas"));

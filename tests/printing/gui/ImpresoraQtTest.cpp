@@ -17,7 +17,8 @@ TEST(ImpresoraQt, WritesAPdfOfTheDocument)
     EXPECT_DOUBLE_EQ(p->TextWidth(QStringLiteral("0123456789")), 10 * 1440.0 / 14);
     // The drawn face really takes 1/14 of an inch per character.
     auto* qt = static_cast<ImpresoraQt*>(p.get());
-    const double porCaracter = QFontMetricsF(qt->FuenteActual(), &qt->printer()).horizontalAdvance(QString(40, u'W')) / 40;
+    const double porCaracter =
+        QFontMetricsF(qt->FuenteActual(), &qt->printer()).horizontalAdvance(QString(40, u'W')) / 40 * qt->EstiramientoActual();
     EXPECT_NEAR(porCaracter, qt->printer().resolution() / 14.0, 0.5);
     p->Print(QStringLiteral("==================================="));
     p->Print(QStringLiteral("FACTURA DE VENTA No. 1"));

@@ -1,0 +1,237 @@
+// Point-of-sale printouts to the in-memory printer: the kitchen tickets of an order of 40 lines
+// over 6 preparation areas and an invoice of 60 lines, read from the order-line store (SQLite),
+// composed and printed; the composing and printing alone; and beside them the same texts built
+// bare, string by string.
+// Build with -DPELMAR_BENCH=ON (scripts/bench); run build-bench/bin/bench_impresion_pos.
+#include "data/Esquema.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "orders/DAO_Comandas.h"
+#include "printing/ImpresoraMemoria.h"
+#include "printing/pos/Cuentas.h"
+#include "printing/pos/EnvioPos.h"
+#include "printing/pos/RutasImpresion.h"
+#include "printing/pos/Tickets.h"
+#include "printing/pos/imprimir.h"
+#include "data/RutaPrograma.h"
+#include "shell/Utilidades.h"
+#include "shell/clsUsuario.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int LineasPedido = 40;
+constexpr int Areas = 6;
+constexpr int LineasFactura = 60;
+
+std::unique_ptr<QTemporaryDir> carpeta;
+std::unique_ptr<clsConnAdmin> conexion;
+int factura = 0;
+QVector<QVector<RegistroComanda>> lineasArea;   // the order's lines per area, as the store reads them
+RegistroFactura resumen;                        // the invoice, as the store reads it
+
+QString area(int i)
+{
+    return QStringLiteral("AREA %1").arg(i % Areas);
+}
+
+QVector<clsComandas> pedido(int lineas)
+{
+    QVector<clsComandas> r;
+    for (int p = 0; p < lineas; ++p) {
+        clsComandas l;
+        l.CodigoAB = QString::number(100 + p);
+        l.NombreProducto = QStringLiteral("PRODUCTO DE LA CARTA NUMERO %1 CON NOMBRE LARGO").arg(p);
+        l.Negocio = area(p);
+        l.cantidad = -(1 + p % 3);
+        l.valor = 1000.0 * (p + 1) * (1 + p % 3);
+        l.ImpVr = std::round(l.valor * 8 / 108);
+        l.BImp = l.valor - l.ImpVr;
+        l.ImpX = QStringLiteral("IMPOCONSUMO");
+        l.Mesero = QStringLiteral("LUIS");
+        l.nick = QStringLiteral("LUIS");
+        l.IdProducto = 700;
+        l.idComandServer = p;
+        l.detalle = p % 4 == 0 ? QStringLiteral("sin cebolla\r\nbien asado") : QString();
+        r << l;
+    }
+    return r;
+}
+
+void Preparar()
+{
+    carpeta = std::make_unique<QTemporaryDir>();
+    setRutaPrograma(carpeta->path());
+    conexion = std::make_unique<clsConnAdmin>(carpeta->filePath(QStringLiteral("Pelmar.db")));
+    ConnAdmin = conexion.get();
+    Esquema::CrearOActualizar(*conexion);
+    for (int p = 0; p < LineasFactura; ++p)
+        conexion->comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX) "
+                                         "VALUES (?, ?, 'COMIDAS', ?, 1000, 1)"),
+                          {QString::number(100 + p), QStringLiteral("PRODUCTO DE LA CARTA NUMERO %1 CON NOMBRE LARGO").arg(p), area(p)});
+    FechaTrabajoTexto = DAO_Comandas().fechaTrabajo();
+    FechaTrabajo = QDate::fromString(FechaTrabajoTexto, Qt::ISODate);
+    ImprimirComanda.clear();
+    RegimenEstablecimiento = QStringLiteral("Comun");
+    PropinaActiva = true;
+    PorcentajeServicio = 10;
+    NumeroDeComandas = 1;
+    ImprimirFacturaEn = QStringLiteral("Caja");
+    clsUsuario u;
+    u.setNombre(QStringLiteral("CAJERA"));
+    setUsuarioActual(u);
+    QStringList impresoras{QStringLiteral("Caja")};
+    ImpresorasNegocio.clear();
+    for (int a = 0; a < Areas; ++a) {
+        RegistroRutaImpresion r;
+        r.Nom = area(a);
+        r.Descripcion = QStringLiteral("Cocina %1").arg(a);
+        r.Vr = QStringLiteral("Ninguna");
+        ImpresorasNegocio << r;
+        impresoras << r.Descripcion;
+    }
+    Impresoras::UsarMemoria(impresoras, QStringLiteral("Caja"));
+
+    DAO_Comandas dao;
+    QVector<clsAcompanamientos> ninguno;
+    dao.setCuentaMesa(pedido(LineasPedido), QStringLiteral("12"), ninguno, 0, 4, 0, false);
+    dao.setCuentaMesa(pedido(LineasFactura), QStringLiteral("20"), ninguno, 0, 4, 0, false);
+    int n = 0;
+    QString mesa = QStringLiteral("20");
+    RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
+    RegistroPago efectivo;
+    efectivo.Etiqueta = QStringLiteral("Efectivo");
+    efectivo.Valor = f.PorPagar;
+    f.Pagos = {efectivo};
+    factura = dao.CancelarCuenta(f, {});
+    mesa.clear();
+    resumen = dao.getResumenFactura(factura, mesa, 0);
+    for (int a = 0; a < Areas; ++a)
+        lineasArea << dao.getLineasComandaArea(area(a), QStringLiteral("12"), 0, false);
+}
+
+// From the store to the printer: read the waiting lines of each area, draw the numbers, compose,
+// print, clear the marks.
+void BM_ComandasDesdeLaBase(benchmark::State& s)
+{
+    for (auto _ : s) {
+        s.PauseTiming();
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = 'X' WHERE IdMesa = '12'"));
+        ImpresoraMemoria::Limpiar();
+        s.ResumeTiming();
+        benchmark::DoNotOptimize(imprimir().ComandaFactura(QStringLiteral("12"), QStringLiteral("LUIS"), 0, false));
+    }
+}
+
+void BM_ComandasComponerEImprimir(benchmark::State& s)
+{
+    ContextoImpresion c;
+    c.ahora = QDateTime::currentDateTime();
+    c.usuario = QStringLiteral("CAJERA");
+    for (auto _ : s) {
+        s.PauseTiming();
+        ImpresoraMemoria::Limpiar();
+        s.ResumeTiming();
+        for (int a = 0; a < Areas; ++a)
+            EnvioPos::Imprimir(ImpresorasNegocio[a].Descripcion, TicketsPos::Area(QStringLiteral("12"), QStringLiteral("LUIS"), a + 1, lineasArea[a], c));
+    }
+}
+
+void BM_ComandasTextoDesnudo(benchmark::State& s)
+{
+    const QString hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    for (auto _ : s) {
+        QStringList todo;
+        for (int a = 0; a < Areas; ++a) {
+            QStringList t{QString(23, u'/'), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("MESA Nº: 12"),
+                          QString(23, u'/')};
+            for (int i = 1; i < lineasArea[a].size(); ++i) {
+                const RegistroComanda& l = lineasArea[a][i];
+                t << QString(43, u'-') << (QString::number(std::abs(l.Cantidad)) + QStringLiteral(" ") + l.NombreProducto).toUpper();
+                for (const QString& p : l.Detalle.split(QStringLiteral("\r\n")))
+                    if (!p.trimmed().isEmpty())
+                        t << QStringLiteral("-> ") + p.toUpper();
+            }
+            t << QString(23, u'/') << QStringLiteral("Atiende: LUIS") << QStringLiteral("Pedido %1").arg(a + 1) << QStringLiteral("Fecha\\Hora: ")
+              << FechaTrabajoTexto + QLatin1Char(' ') + hora;
+            todo << t.join(u'\n');
+        }
+        benchmark::DoNotOptimize(todo);
+    }
+}
+
+void BM_FacturaDesdeLaBase(benchmark::State& s)
+{
+    for (auto _ : s) {
+        s.PauseTiming();
+        ImpresoraMemoria::Limpiar();
+        s.ResumeTiming();
+        benchmark::DoNotOptimize(imprimir().Factura(factura));
+    }
+}
+
+void BM_FacturaComponerEImprimir(benchmark::State& s)
+{
+    ContextoImpresion c;
+    c.ahora = QDateTime::currentDateTime();
+    c.usuario = QStringLiteral("CAJERA");
+    CuentasPos::OpcionesFactura o;
+    o.numero = factura;
+    for (auto _ : s) {
+        s.PauseTiming();
+        ImpresoraMemoria::Limpiar();
+        s.ResumeTiming();
+        EnvioPos::Imprimir(QStringLiteral("Caja"), CuentasPos::Factura(resumen, o, c));
+    }
+}
+
+void BM_FacturaTextoDesnudo(benchmark::State& s)
+{
+    const auto monto = [](const QString& etiqueta, double x) {
+        const QString m = FormatoMoneda(x);
+        return etiqueta.leftJustified(39 - int(m.size())) + m;
+    };
+    for (auto _ : s) {
+        QStringList t{QString(35, u'='), NombreEstablecimiento, QStringLiteral("Factura No %1").arg(factura), QStringLiteral("Mesa 20"),
+                      QString(35, u'='), QStringLiteral("CANT    PRODUCTO                  TOTAL")};
+        for (int i = 1; i < resumen.Lineas.size(); ++i) {
+            const RegistroComanda& l = resumen.Lineas[i];
+            t << monto(QStringLiteral(" %1    %2").arg(std::abs(l.Cantidad)).arg(l.NombreProducto.left(18)), l.Valor);
+            if (l.NombreProducto.size() > 18)
+                t << QStringLiteral("    ") + l.NombreProducto.mid(18).toUpper();
+        }
+        t << QString(35, u'=') << monto(QStringLiteral("SUB TOTAL"), resumen.PorPagar) << monto(QStringLiteral("TOTAL"), resumen.PorPagar);
+        for (const RegistroPago& p : resumen.Pagos)
+            t << monto(p.Etiqueta, p.Valor);
+        benchmark::DoNotOptimize(t.join(u'\n'));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ComandasDesdeLaBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComandasComponerEImprimir)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComandasTextoDesnudo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FacturaDesdeLaBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FacturaComponerEImprimir)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FacturaTextoDesnudo)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Preparar();
+    std::printf("%d líneas en %d áreas; factura %d de %d líneas\n", LineasPedido, Areas, factura, LineasFactura);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    // The database and its folder go while the application still stands.
+    ConnAdmin = nullptr;
+    conexion.reset();
+    carpeta.reset();
+    return 0;
+}

@@ -1,0 +1,149 @@
+#include "CupsFalso.h"
+#include "ImpresorasPrueba.h"
+#include "Impresion.h"
+#include "data/VariablesEntorno.h"
+#include "printing/FuenteDispositivo.h"
+#include "printing/ImpresoraCruda.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ImpresoraCruda, SpanishLettersGoOutInCodePage850)
+{
+    struct Caso {
+        const char* texto;
+        QByteArray bytes;
+    };
+    const Caso casos[] = {
+        {"ñÑ", QByteArray("\xA4\xA5", 2)},
+        {"áéíóú", QByteArray("\xA0\x82\xA1\xA2\xA3", 5)},
+        {"ÁÉÍÓÚ", QByteArray("\xB5\x90\xD6\xE0\xE9", 5)},
+        {"üÜ¿¡º", QByteArray("\x81\x9A\xA8\xAD\xA7", 5)},
+        {"Nº \"x\" 'y'", QByteArray("N\xA7 \"x\" 'y'", 10)},
+        {"ő", QByteArray("o")},             // a letter the page lacks, without its accent
+        {"🌶 €", QByteArray("? ?")},         // emoji and signs it lacks
+        {"a\x1B@b\tc", QByteArray("a?@b c")},   // no printer command slips in through a text
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ImpresoraCruda::CodigoPagina850(QString::fromUtf8(c.texto)), c.bytes) << c.texto;
+}
+
+TEST(ImpresoraCruda, DeviceFontsMapToThePrintersFontsAndSizes)
+{
+    struct Caso {
+        const char* fuente;
+        double tamano;
+        char letra;
+        int ancho, alto;
+    };
+    const Caso casos[] = {{"Courier 14 CPI", 10, 'A', 1, 1}, {"Courier 14 CPI", 15, 'A', 1, 1}, {"Courier 17 CPI", 12, 'B', 1, 1},
+                          {"Courier 17 CPI", 16, 'B', 1, 2}, {"Courier 17 CPI", 18, 'B', 1, 2}, {"Courier 17 CPI", 20, 'B', 2, 2},
+                          {"FontA1x1", 9.5, 'A', 1, 1},      {"20 cpi", 10, 'B', 1, 1},         {"Arial", 10, 0, 1, 1}};
+    for (const Caso& c : casos) {
+        const FuenteDispositivo f = MapearFuenteDispositivo(QString::fromLatin1(c.fuente), c.tamano);
+        EXPECT_EQ(f.letra, c.letra) << c.fuente << ' ' << c.tamano;
+        EXPECT_EQ(f.ancho, c.ancho) << c.fuente << ' ' << c.tamano;
+        EXPECT_EQ(f.alto, c.alto) << c.fuente << ' ' << c.tamano;
+    }
+    // Columns across the roll: 42 of font A on 80 mm, the configured width otherwise; font B
+    // holds the 57 of the longest ticket rule; a roll too narrow for a bill's 40 columns prints
+    // bills in font B.
+    struct Rejilla {
+        int columnas;
+        char letra;
+        char fisica;
+        int resultado;
+    };
+    for (const Rejilla r : {Rejilla{42, 'A', 'A', 42}, {42, 'B', 'B', 57}, {48, 'A', 'A', 48}, {48, 'B', 'B', 64}, {32, 'A', 'B', 57},
+                            {32, 'B', 'B', 57}, {0, 'A', 'A', 42}, {99, 'B', 'B', 57}}) {
+        const RejillaRollo g = RejillaDeRollo(r.letra, r.columnas);
+        EXPECT_EQ(g.letra, r.fisica) << r.columnas;
+        EXPECT_EQ(g.columnas, r.resultado) << r.columnas;
+    }
+}
+
+TEST(ImpresoraCruda, ARawQueueGetsThePrintersOwnCommands)
+{
+    CupsFalso cups;
+    cups.ColaCruda(QStringLiteral("Cocina"));
+    {
+        TrabajoImpresion t(QStringLiteral("Cocina"));
+        ASSERT_TRUE(dynamic_cast<ImpresoraCruda*>(&*t));
+        t->setFontName(QStringLiteral("Courier 17 CPI"));
+        t->setFontSize(10);
+        t->Print(QStringLiteral("//"));
+        t->setFontSize(16);
+        t->Print(QStringLiteral("MESA Nº: 5"));
+        t->setFontSize(20);
+        t->Print(QStringLiteral("ANULADO"));
+        t->setFontSize(14);
+        t->setFontName(QStringLiteral("Courier 14 CPI"));
+        t->PrintSeguido(QStringLiteral("TOTAL"));
+        t->Tab(10);
+        t->setFontBold(true);
+        t->Print(QStringLiteral("1.500"));
+        t->Print();
+        t.Terminar();
+    }
+    const QList<QByteArray> trabajos = cups.Trabajos(QStringLiteral("Cocina"));
+    ASSERT_EQ(trabajos.size(), 1);
+    const QByteArray esperado = QByteArray("\x1B@\x1Bt\x02", 5)          // reset, code page 850
+                                + QByteArray("\x1BM\x01//\n", 6)         // font B
+                                + QByteArray("\x1D!\x01MESA N\xA7: 5\n", 14)   // twice as high
+                                + QByteArray("\x1D!\x11" "ANULADO\n", 11)      // twice as high and wide
+                                + QByteArray("\x1BM\x00\x1D!\x00TOTAL    \x1B" "E\x01" "1.500\n\n", 25)
+                                + QByteArray("\x1DVB\x00", 4);         // feed and cut
+    EXPECT_EQ(trabajos[0], esperado);
+}
+
+TEST(ImpresoraCruda, AQueueThatCannotPrintSaysWhyBeforeTheJob)
+{
+    struct Caso {
+        const char* opciones;   // nullptr: a queue CUPS no longer knows
+        const char* error;      // nullptr: it prints
+    };
+    const Caso casos[] = {
+        {nullptr, "La impresora Caja no está instalada"},
+        {"printer-make-and-model='Local Raw Printer' printer-state=3 printer-state-reasons=media-empty-error", "La impresora Caja no tiene papel"},
+        {"printer-make-and-model='Local Raw Printer' printer-state=3 printer-state-reasons=media-needed", "La impresora Caja no tiene papel"},
+        {"printer-make-and-model='Local Raw Printer' printer-state=5 printer-state-reasons=offline-report", "La impresora Caja está fuera de línea"},
+        {"printer-make-and-model='Local Raw Printer' printer-state=5 printer-state-reasons=paused", "La impresora Caja está detenida"},
+        {"printer-make-and-model='Local Raw Printer' printer-is-accepting-jobs=false printer-state=3", "La impresora Caja no está recibiendo trabajos"},
+        {"printer-make-and-model='Local Raw Printer' printer-state=3 printer-state-reasons=media-low-report,toner-low-warning", nullptr},
+    };
+    for (const Caso& c : casos) {
+        CupsFalso cups;
+        if (c.opciones)
+            cups.Cola(QStringLiteral("Caja"), QString::fromLatin1(c.opciones));
+        try {
+            TrabajoImpresion t(QStringLiteral("Caja"));
+            t->Print(QStringLiteral("hola"));
+            t.Terminar();
+            EXPECT_EQ(c.error, nullptr) << c.opciones;
+            EXPECT_EQ(cups.Trabajos(QStringLiteral("Caja")).size(), 1);
+        } catch (const ErrorImpresora& e) {
+            ASSERT_NE(c.error, nullptr) << c.opciones;
+            EXPECT_EQ(e.Descripcion(), QString::fromUtf8(c.error));
+            EXPECT_TRUE(cups.Trabajos(QStringLiteral("Caja")).isEmpty());
+        }
+    }
+}
+
+TEST(ImpresoraCruda, AJobTheQueueRefusesIsReportedAndNothingIsHalfSent)
+{
+    CupsFalso cups;
+    cups.ColaCruda(QStringLiteral("Caja"));
+    cups.LpFalla();
+    TrabajoImpresion t(QStringLiteral("Caja"));
+    t->Print(QStringLiteral("Factura"));
+    try {
+        t.Terminar();
+        ADD_FAILURE() << "the refusal went unnoticed";
+    } catch (const ErrorImpresora& e) {
+        EXPECT_TRUE(e.Descripcion().startsWith(QStringLiteral("No se pudo enviar a la impresora Caja"))) << e.Descripcion().toStdString();
+    }
+    EXPECT_FALSE(t->DocumentoAbierto());
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#pragma once
+#include <QString>
+
+// Renders every page of a PDF file as capturas/<carpeta>/<nombre>.png (then <nombre>-2.png...)
+// in the build folder, for a person to look at. The number of pages rendered; 0 when the file
+// cannot be read as a PDF.
+int GuardarPdfComoImagen(const QString& pdf, const QString& carpeta, const QString& nombre, double puntosPorPulgada = 150);
