@@ -4,6 +4,7 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "printing/Impresora.h"
+#include "printing/pos/imprimir.h"
 
 #include <array>
 #include <cmath>
@@ -31,13 +32,12 @@ FormularioReservas::ImpresorTiquete& impresorTiquete()
 
 void imprimirTiquete(int idReserva)
 {
-    if (!impresorTiquete()) {
-        MsgInformacion(QStringLiteral("La impresión del tiquete de reserva aún no está disponible"), NombreEstablecimiento);
-        return;
-    }
     // The reservation is saved whatever the printer does.
     try {
-        impresorTiquete()(idReserva);
+        if (impresorTiquete())
+            impresorTiquete()(idReserva);
+        else
+            imprimir().reserva(idReserva);
     } catch (const ErrorImpresora& e) {
         MsgInformacion(QStringLiteral("No se pudo imprimir el tiquete de la reserva %1: %2").arg(idReserva).arg(e.Descripcion()));
     } catch (const ErrorBD& e) {
@@ -47,9 +47,9 @@ void imprimirTiquete(int idReserva)
 
 } // namespace formulario_reservas
 
-void FormularioReservas::RegistrarImpresorTiquete(ImpresorTiquete imprimir)
+void FormularioReservas::RegistrarImpresorTiquete(ImpresorTiquete impresor)
 {
-    formulario_reservas::impresorTiquete() = std::move(imprimir);
+    formulario_reservas::impresorTiquete() = std::move(impresor);
 }
 
 void FormularioReservas::ImprimirTiquete()

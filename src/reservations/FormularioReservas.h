@@ -84,10 +84,10 @@ public:
     // question. True when it was fulfilled.
     bool CerrarPendiente(const FilaReserva& fila);
 
-    // The reservation ticket, printed by the print service that registers itself here; until
-    // one has, the person is told that it is not available.
+    // The reservation ticket goes to the print service; another printer may stand in for it
+    // (nullptr puts the print service back).
     using ImpresorTiquete = std::function<void(int idReserva)>;
-    static void RegistrarImpresorTiquete(ImpresorTiquete imprimir);
+    static void RegistrarImpresorTiquete(ImpresorTiquete impresor);
     // "Imprimir": the ticket of the reservation shown; nothing when none is.
     void ImprimirTiquete();
 

@@ -210,7 +210,6 @@ TEST_P(FormularioReservasPrueba, TheTicketIsOfferedOnceANewReservationIsSaved)
     } casos[] = {
         {"no lo quiere", false, [&](int n) { impresos.push_back(n); }, "Desea Imprimir el Tiquete de Reserva", 0},
         {"lo imprime", true, [&](int n) { impresos.push_back(n); }, "Desea Imprimir el Tiquete de Reserva", 1},
-        {"sin servicio de impresión", true, nullptr, "La impresión del tiquete de reserva aún no está disponible", 1},
         {"la impresora falla", true, [](int) { throw ErrorImpresora(QStringLiteral("sin papel")); },
          "No se pudo imprimir el tiquete de la reserva %1: sin papel", 1},
     };

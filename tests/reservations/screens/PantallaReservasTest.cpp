@@ -1,5 +1,7 @@
 #include "../FixtureReservas.h"
 #include "Capturas.h"
+#include "ImpresorasPrueba.h"
+#include "printing/ImpresoraMemoria.h"
 #include "reservations/screens/ControlListaReservas.h"
 #include "reservations/screens/FrmReservas.h"
 #include "shell/screens/RegistroOpcion.h"
@@ -122,7 +124,16 @@ TEST_P(PantallaReservas, RegisteringFulfillingAndClosingFromTheScreen)
     EXPECT_EQ(w.focusWidget(), w.TextPersonas);
     EXPECT_EQ(w.txtAbonoEfectivo->Text(), QStringLiteral("0"));
     QTest::keyClicks(w.TextPersonas, QStringLiteral("2"));
+    // Saved, and its ticket printed on the invoice printer when asked for.
+    ImpresorasPrueba impresoras({QStringLiteral("Caja")});
+    const QString facturaEn = ImprimirFacturaEn;
+    ImprimirFacturaEn = QStringLiteral("Caja");
+    persona.respuestas = {true};
     QTest::mouseClick(w.BtnRegistrar->cmdGeneral, Qt::LeftButton);
+    ImprimirFacturaEn = facturaEn;
+    EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("Desea Imprimir el Tiquete de Reserva")));
+    ASSERT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1) << persona.Ultimo().toStdString();
+    EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).first().lineas.value(0), QStringLiteral("Reserva Dia 16/03/2024"));
     ASSERT_EQ(w.fgrReservasHoy->rows(), 5) << persona.Ultimo().toStdString();
     EXPECT_EQ(w.TextNombreCliente->text(), QString());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RESERVAS WHERE Nombre = 'Ricardo Vélez' AND Especie = 'Tarjeta'")), 1);
