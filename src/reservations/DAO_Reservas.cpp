@@ -116,8 +116,8 @@ Recordset DAO_Reservas::ConsultarDia(const QString& fecha, bool soloValidas)
         ? ConnAdmin->Query(QStringLiteral("SELECT IdCodigo, Nombre, Abono AS Pago, Detalles, Mesa, Fecha AS \"Fecha Registro\", Abono "
                                           "FROM RESERVAS WHERE FechaReserva = ? AND Estado = 'Pendiente' ORDER BY Hora, IdCodigo"),
                            {dia})
-        : ConnAdmin->Query(QStringLiteral("SELECT IdCodigo, Nombre, Telefono, Hora, Personas, Abono AS Pago, Detalles, Mesa, Especie, "
-                                          "Estado FROM RESERVAS WHERE FechaReserva = ? ORDER BY Hora, IdCodigo"),
+        : ConnAdmin->Query(QStringLiteral("SELECT Nombre, Telefono, Hora, Personas, Abono AS Pago, Detalles, Mesa, Especie, Estado, "
+                                          "IdCodigo FROM RESERVAS WHERE FechaReserva = ? ORDER BY Hora, IdCodigo"),
                            {dia});
     // The deposit shows as money; the number stays in Abono for whoever takes it.
     const int pago = rs.FieldIndex(QStringLiteral("Pago"));

@@ -39,8 +39,8 @@ public:
     QStringList ListaResevas(int cMonth, int cYear);
     // The reservations of a day. With soloValidas only the pending ones: IdCodigo, Nombre,
     // Pago (the deposit as currency text), Detalles, Mesa, "Fecha Registro" and Abono (the
-    // deposit as a number). Otherwise every one: IdCodigo, Nombre, Telefono, Hora, Personas,
-    // Pago, Detalles, Mesa, Especie, Estado.
+    // deposit as a number). Otherwise every one: Nombre, Telefono, Hora, Personas, Pago,
+    // Detalles, Mesa, Especie, Estado and IdCodigo (last, so that a grid can hide it).
     Recordset ConsultarDia(const QString& fecha, bool soloValidas);
     // The reservations registered that day (whatever day they are for), keyed by number.
     ColeccionOrdenada<clsReserva> RegistroDia(const QString& fecha);

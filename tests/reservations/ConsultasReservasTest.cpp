@@ -34,7 +34,7 @@ TEST_P(ConsultasReservas, TheMonthsDaysAndTheDaysReservations)
     // The consultation grid: every state.
     Recordset todas = dao.ConsultarDia(QStringLiteral("2024-03-20"), false);
     ASSERT_EQ(todas.RecordCount(), 2);
-    EXPECT_EQ(todas.FieldName(3), QStringLiteral("Hora"));
+    EXPECT_EQ(todas.FieldName(2), QStringLiteral("Hora"));
     todas.MoveNext();
     EXPECT_EQ(todas.Texto(QStringLiteral("Estado")), QStringLiteral("Cumplida"));
     EXPECT_EQ(todas.Texto(QStringLiteral("Pago")), QStringLiteral("$0,00"));
