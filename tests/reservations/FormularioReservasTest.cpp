@@ -110,7 +110,7 @@ TEST_P(FormularioReservasPrueba, WhatTheStoreRefusesStaysOnThePanel)
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("El tercero 1 debe ser CENTRAL RESERVAS: no se registró la reserva"));
     // A failure of the database is told too, with nothing saved.
     Conn().comando(QStringLiteral("UPDATE TERCEROS SET Nombre = 'CENTRAL RESERVAS' WHERE idTercero = 1"));
-    Conn().comando(QStringLiteral("DROP TABLE COMANCYG"));
+    Conn().comando(QStringLiteral("ALTER TABLE COMANCYG RENAME TO COMANCYG_APARTE"));
     EXPECT_FALSE(f.Guardar(p).Guardada);
     EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("La reserva no se guardó: "))) << persona.Ultimo().toStdString();
     EXPECT_EQ(filas("RESERVAS") + filas("CXPG"), 0);

@@ -148,7 +148,7 @@ TEST_P(RegistroReservas, ARegistrationThatFailsHalfWayLeavesNothing)
 {
     // The outflow row of the card part cannot be written: the reservation and the cash part
     // written before it go too.
-    Conn().comando(QStringLiteral("DROP TABLE COMANCYG"));
+    Conn().comando(QStringLiteral("ALTER TABLE COMANCYG RENAME TO COMANCYG_APARTE"));
     EXPECT_THROW(registrar(100, 50), ErrorBD);
     EXPECT_EQ(filas("RESERVAS") + filas("CXPG") + filas("COMUNICACIONES"), 0);
     EXPECT_FALSE(Conn().EnTransaccion());
