@@ -16,6 +16,7 @@
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 #include "purchases/DAO_ComanCyG.h"
+#include "reservations/DAO_Reservas.h"
 #include "data/Utilidades.h"
 
 #include <QTime>
@@ -276,10 +277,10 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& factura, const QString& autori
             factura.Cambio = 0;
         }
 
-        if (factura.IdReserva > 0) {
-            ConnAdmin->comando(QStringLiteral("UPDATE RESERVAS SET IdTercero = ?, Estado = 'Cumplida' WHERE IdCodigo = ?"), {n, factura.IdReserva});
-            DAO_CxPg().cerrarAbonoReserva(factura.IdReserva);
-        }
+        // The reservation whose deposit pays is fulfilled by this invoice; one that is no longer
+        // pending (fulfilled on another terminal) cannot pay twice.
+        if (factura.IdReserva > 0 && !DAO_Reservas().Cumplir(factura.IdReserva, n))
+            throw ErrorComanda(QStringLiteral("El abono de la reserva %1 no se pudo aplicar a la cuenta.").arg(factura.IdReserva));
 
         // The invoice as recorded must balance.
         int numero = n;

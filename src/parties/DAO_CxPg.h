@@ -104,9 +104,6 @@ public:
     // Settles one open entry and books its payment row. False, with nothing written, when the
     // entry does not exist or is already settled.
     bool setCerrarRegistro(qlonglong idComanda, const QString& especie);
-    // Settles every open deposit entry of the reservation with "Tarjeta" and books one closing
-    // row for their sum. Nothing when none is open.
-    void cerrarAbonoReserva(int idReserva);
     // Deletes every entry of the annulled sale invoice of the working date (consumption,
     // courtesy and prepaid payment). The customer takes no part in the choice.
     void EliminarVenta(int idFactura, int idEmpleado);

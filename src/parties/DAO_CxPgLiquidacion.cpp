@@ -138,31 +138,6 @@ bool DAO_CxPg::setCerrarRegistro(qlonglong idComanda, const QString& especie)
     return hecho;
 }
 
-void DAO_CxPg::cerrarAbonoReserva(int idReserva)
-{
-    EnTransaccion(*ConnAdmin, [&] {
-        Recordset rs = ConnAdmin->Query(QStringLiteral(
-            "SELECT IDCOMANDA, Valor, Nombre, IdEmpleado FROM CXPG WHERE IdEmpleado = ? AND Concepto LIKE 'Abono Reserva%' "
-            "AND IdFactura = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA"),
-                                        {CuentaReservas, QString::number(idReserva)});
-        double total = 0;
-        QString mesero;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
-            if (!liquidar(id, QStringLiteral("Tarjeta")))
-                continue;
-            encolarEntrada(id, QStringLiteral("A"));
-            total += rs.Doble(QStringLiteral("Valor"));
-            if (mesero.isEmpty())
-                mesero = rs.Texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + rs.Texto(QStringLiteral("IdEmpleado"));
-        }
-        // One closing row for the whole deposit, in the shape the reversal looks for.
-        if (!mesero.isEmpty())
-            insertarCaja(cxpg_liquidacion::ColumnasPago,
-                         cxpg_liquidacion::pago(total, mesero, QStringLiteral("Tarjeta"), QString::number(idReserva)));
-    });
-}
-
 void DAO_CxPg::EliminarVenta(int idFactura, int)
 {
     const QString n = QString::number(idFactura);
