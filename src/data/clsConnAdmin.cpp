@@ -266,10 +266,19 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
     if (m_transaccionFallida)
         throw ErrorBD(-7, TextoTransaccionAnulada + QStringLiteral(" [%1]").arg(sSql.simplified().left(300)),
                       QStringLiteral("25P02"));
-    QVariantList valores;
-    valores.reserve(p.size());
-    for (int i = 0; i < p.size(); ++i)
-        valores.append(valorParametro(p.at(i), i));
+    // Texts and numbers go as they are (shared, not copied); only other kinds are converted.
+    QVariantList valores = p;
+    for (int i = 0; i < p.size(); ++i) {
+        switch (p.at(i).typeId()) {
+        case QMetaType::QString:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            break;
+        default:
+            valores[i] = valorParametro(p.at(i), i);
+        }
+    }
     ResultadoSentencia r;
     std::optional<FalloSentencia> f;
     if (m_sqlite) {
