@@ -439,8 +439,9 @@ TEST_P(ConnAdminTest, RepeatedStatementsFollowTableChanges)
             c.Query(falla, {1});
             FAIL() << "a missing table must raise";
         } catch (const ErrorBD& e) {
-            if (i == 0)
+            if (i == 0) {
                 EXPECT_NE(e.Estado(), QStringLiteral("25P02")) << qPrintable(e.Descripcion());
+            }
         }
     }
     c.RollbackTrans();
