@@ -134,5 +134,20 @@ public:
     }
 };
 
+// The queued copy of a row, as the outbox keeps it.
+inline void encolar(Motor& m, const char* tabla, const char* clave, long long id, int codigo)
+{
+    const auto filas = m.Filas(std::string("SELECT * FROM ") + tabla + " WHERE " + clave + " = ?", {std::to_string(id)});
+    std::string columnas, marcas;
+    Textos p{std::to_string(codigo)};
+    for (size_t i = 0; i < filas[0].size(); ++i) {
+        columnas += ", Campo" + std::to_string(i + 1);
+        marcas += ", ?";
+        p.push_back(filas[0][i]);
+    }
+    m.Insertar("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion" + columnas + ") VALUES (2, ?, 'CLAVE', "
+               "'000000000000000', 'A'" + marcas + ")",
+               p, "ID");
+}
 
 } // namespace motores_bench

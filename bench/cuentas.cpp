@@ -9,7 +9,7 @@
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_CxPg.h"
 #include "shell/clsUsuario.h"
-#include "MotorSolo.h"
+#include "MotoresBench.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -34,11 +34,11 @@ constexpr int Debitos = 2000;
 constexpr int PrimerTercero = 10;
 
 // Named here, they hide the engine kind of the connection layer.
-using motor_solo::encolar;
-using motor_solo::Motor;
-using motor_solo::MotorPg;
-using motor_solo::MotorSqlite;
-using motor_solo::Textos;
+using motores_bench::encolar;
+using motores_bench::Motor;
+using motores_bench::MotorPg;
+using motores_bench::MotorSqlite;
+using motores_bench::Textos;
 
 // One engine's database, filled, with the layer and the bare engine on it.
 struct Base {

@@ -11,7 +11,7 @@
 #include "data/clsConnAdmin.h"
 #include "reservations/DAO_Reservas.h"
 #include "shell/clsUsuario.h"
-#include "MotorSolo.h"
+#include "MotoresBench.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -35,11 +35,11 @@ constexpr int Registros = 500;
 const QDate Hoy(2024, 3, 9);
 
 // Named here, they hide the engine kind of the connection layer.
-using motor_solo::encolar;
-using motor_solo::Motor;
-using motor_solo::MotorPg;
-using motor_solo::MotorSqlite;
-using motor_solo::Textos;
+using motores_bench::encolar;
+using motores_bench::Motor;
+using motores_bench::MotorPg;
+using motores_bench::MotorSqlite;
+using motores_bench::Textos;
 
 // One engine's database, filled, with the layer and the bare engine on it.
 struct Base {

@@ -1,4 +1,5 @@
 #include "parties/EstadoCuentaTercero.h"
+#include "staff/DAO_Program.h"
 #include "data/FormatoValor.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
@@ -147,17 +148,11 @@ QVector<EstadoCuentaTercero::FilaAsistencia> EstadoCuentaTercero::CargarAsistenc
     QVector<FilaAsistencia> r;
     if (!fechaTrabajo.isValid())
         return r;
-    // The staff day book of this month of this year: the same month of another year is another month.
-    const QDate desde(fechaTrabajo.year(), fechaTrabajo.month(), 1);
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Fecha, Entrada, Salida, Accesos FROM Program "
-                                                   "WHERE Nombre = ? AND Fecha >= ? AND Fecha < ? ORDER BY Fecha"),
-                                    {nombre.trimmed(), desde.toString(Qt::ISODate), desde.addMonths(1).toString(Qt::ISODate)});
-    for (int i = 1; !rs.Eof(); rs.MoveNext(), ++i) {
-        const QDate dia = FechaDeValor(rs.Field(QStringLiteral("Fecha"))).value_or(QDate());
-        const QString entrada = rs.Texto(QStringLiteral("Entrada")), salida = rs.Texto(QStringLiteral("Salida"));
-        r << FilaAsistencia{{dia.toString(QStringLiteral("dd/MM/yyyy")), entrada, salida, HorasPermanencia(entrada, salida),
-                             QString::number(rs.Entero(QStringLiteral("Accesos"))), QString::number(i)},
-                            dia.isValid() && DiaSemana(dia) == 1};
+    int i = 0;
+    for (const clsAsistencia& a : DAO_Program().getAsistenciaIndividual(nombre, fechaTrabajo.month(), fechaTrabajo.year())) {
+        r << FilaAsistencia{{a.Fecha.toString(QStringLiteral("dd/MM/yyyy")), a.Entrada, a.Salida, HorasPermanencia(a.Entrada, a.Salida),
+                             QString::number(a.Accesos), QString::number(++i)},
+                            a.Fecha.isValid() && DiaSemana(a.Fecha) == 1};
     }
     return r;
 }

@@ -164,13 +164,13 @@ TEST_P(ConsultaFacturasTest, PersonalExpenseBooksTheConsumptionThenRemovesTheInv
     ASSERT_EQ(vender(QStringLiteral("5"), {linea(QStringLiteral("101"), 1)}, QStringLiteral("20000")), 1);
     consulta.Cargar();
     // A failure half way leaves the invoice as it was.
-    Conn().comando(QStringLiteral("DROP TABLE RESERVAS"));
+    Conn().comando(QStringLiteral("ALTER TABLE RESERVAS RENAME TO RESERVAS_APARTE"));
     persona.respuestas = {true};
     consulta.GastoPersonal();
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1")), 2);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RVENT")), 0);
     EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("La factura 1 no se convirtió en gasto personal"))) << persona.Ultimo().toStdString();
-    Conn().comando(QStringLiteral("CREATE TABLE RESERVAS (IdCodigo INTEGER, IdTercero INTEGER, Estado TEXT)"));
+    Conn().comando(QStringLiteral("ALTER TABLE RESERVAS_APARTE RENAME TO RESERVAS"));
     persona.respuestas = {true};
     consulta.GastoPersonal();
     EXPECT_EQ(persona.titulos.at(persona.titulos.size() - 1), QStringLiteral("    Gasto Personal "));

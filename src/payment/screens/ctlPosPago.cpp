@@ -5,6 +5,7 @@
 #include "order_screen/screens/DialogosVecinos.h"
 #include "payment/MediosPago.h"
 #include "payment/screens/EleccionesPagoPantalla.h"
+#include "reservations/screens/ControlListaReservas.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/xcKeypad.h"
 
@@ -178,6 +179,17 @@ ctlPosPago::ctlPosPago(QWidget* parent) : ControlPago(parent)
         Mostrar();
     });
     connect(FlexPago, &QTableWidget::cellClicked, this, [this](int fila, int) { EditarFila(fila); });
+
+    ListaReservas = new ControlListaReservas(this);
+    ListaReservas->hide();
+    connect(ListaReservas, &ControlListaReservas::SeleccionReserva, this, [this] {
+        m_sesion->SeleccionReserva(ListaReservas->IdReserva(), ListaReservas->valor());
+        Mostrar();
+    });
+    connect(ListaReservas, &ControlListaReservas::CerrarLista, this, [this] {
+        m_sesion->CerrarListaReservas();
+        Mostrar();
+    });
 }
 
 ctlPosPago::~ctlPosPago() = default;
@@ -261,6 +273,14 @@ void ctlPosPago::Mostrar()
     cmdPagoParcial->setEnabled(s.BotonesPagoHabilitados());
     frmLocalizador->setVisible(s.LocalizadorVisible());
     frmBilletes->setVisible(s.BilletesVisibles());
+    if (!s.ListaReservasVisible()) {
+        ListaReservas->hide();
+    } else if (ListaReservas->isHidden()) {
+        ListaReservas->setGeometry(rect());
+        ListaReservas->CargarTabla(FechaTrabajoTexto);
+        ListaReservas->show();
+        ListaReservas->raise();
+    }
     const QVector<BotonMedio>& botones = s.Botones();
     for (int i = 0; i < botones.size() && i < BotonesMedios.size(); ++i)
         BotonesMedios[i]->setEnabled(botones[i].Habilitado);

@@ -6,6 +6,7 @@
 #include <memory>
 
 class BotonTactil;
+class ControlListaReservas;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,8 @@ public:
     QVector<BotonTactil*> BotonesMedios;
     QVector<BotonTactil*> Billetes;
     QWidget* frmBilletes;
+    // The working date's pending reservations, over the control while the means "Reservas" is chosen.
+    ControlListaReservas* ListaReservas;
 
 private:
     void medios();

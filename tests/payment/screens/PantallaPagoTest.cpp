@@ -5,6 +5,8 @@
 #include "payment/screens/ctlPosPago.h"
 #include "payment/screens/frmPrePago.h"
 #include "payment/screens/FrmCFacturas.h"
+#include "reservations/DAO_Reservas.h"
+#include "reservations/screens/ControlListaReservas.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/xcKeypad.h"
 
@@ -64,6 +66,49 @@ TEST_P(PantallaPago, TheTillTakesCashOnTheKeypadAndGivesChange)
     EXPECT_EQ(w->Sesion().NumeroFactura(), 1);
     EXPECT_EQ(fin, QVector<bool>{true});
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1 AND Concepto = 'Caja Recibido'")), 3);
+}
+
+TEST_P(PantallaPago, TheReservationsMeansShowsTheDaysListAndATouchTakesTheDeposit)
+{
+    // A reservation is never booked before the clock's date: the working day is today.
+    FechaTrabajo = QDate::currentDate();
+    FechaTrabajoTexto = FechaTrabajo.toString(Qt::ISODate);
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 2), linea(QStringLiteral("102"), 1)});     // 48,000
+    RegistroTercero cliente;
+    cliente.Nombre = QStringLiteral("Juliana Peña");
+    cliente.Telefono1 = QStringLiteral("3001112233");
+    cliente.cliente = true;
+    const int reserva = DAO_Reservas().RegistrarReserva(cliente, FechaTrabajo, QStringLiteral("20:00"), 4, QStringLiteral("5"),
+                                                        QStringLiteral("Cumpleaños"), 30000, 0, 0);
+    ASSERT_GT(reserva, 0) << persona.Ultimo().toStdString();
+    ctlPosPago w;
+    w.resize(1366, 640);
+    w.show();
+    w.cargaMediosPago();
+    int n = 0;
+    QString mesa = QStringLiteral("5");
+    const RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
+    int tercero = 0, recomendado = 0;
+    double descuento = 0, porcentaje = 0, valor = f.PorPagar, propina = 0;
+    QVector<clsComandas> lineas;
+    QVector<clsAcompanamientos> adicionales;
+    w.CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, lineas, adicionales, valor, propina);
+    EXPECT_FALSE(w.ListaReservas->isVisible());
+    int medio = -1;
+    for (int i = 0; i < w.Sesion().Botones().size(); ++i)
+        if (w.Sesion().Botones()[i].Caption == QLatin1String("Reservas"))
+            medio = i;
+    ASSERT_GE(medio, 0);
+    QTest::mouseClick(w.BotonesMedios[medio], Qt::LeftButton);
+    ASSERT_TRUE(w.ListaReservas->isVisible());
+    ASSERT_EQ(w.ListaReservas->Tabla->rowCount(), 1);
+    GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("ctlPosPago-reservas"));
+    w.ListaReservas->TocarFila(0);
+    EXPECT_FALSE(w.ListaReservas->isVisible());
+    EXPECT_EQ(w.Sesion().IdReserva(), reserva);
+    ASSERT_EQ(w.FlexMultipago->rowCount(), 1);
+    EXPECT_EQ(w.FlexMultipago->item(0, 0)->text(), QStringLiteral("Reservas"));
+    EXPECT_EQ(w.LblXPagar->text(), QStringLiteral("Por pagar ") + FormatoMoneda(18000));
 }
 
 TEST_P(PantallaPago, BadAmountsAreToldAndATipBelowZeroIsRefused)
