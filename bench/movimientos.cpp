@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -175,31 +176,67 @@ void RegistrarMovimientos(benchmark::State& st)
 }
 BENCHMARK(RegistrarMovimientos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The bare engine inserting the same 20,000 rows in one transaction, without read-back or outbox.
+// The bare engine inserting the same 20,000 rows in one transaction, every value bound as the
+// register binds it. With the second argument 1 each movement also gets its outbox row (the
+// movement's 18 columns as text), as every booked movement does; 0 inserts the movement alone.
 void InsercionDirecta(benchmark::State& st)
 {
     if (!preparar(st))
         return;
+    const bool conCola = st.range(1) != 0;
     const char* sql = "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
-                      "IdTercero, SyA, NumeroRR, COSTO) VALUES (?, 'INSUMO', 'Producto Vendido', 3, '12:00:00', ?, -1, 'Venta', "
-                      "'PRUEBA', 'Unidad', '', '0', '0', 0)";
+                      "IdTercero, SyA, NumeroRR, Control, COSTO, Confirmado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    QByteArray cola = "INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion";
+    for (int i = 1; i <= 18; ++i)
+        cola += ", Campo" + QByteArray::number(i);
+    cola += ") VALUES (2, ?, ?, ?, ?";
+    for (int i = 1; i <= 18; ++i)
+        cola += ", ?";
+    cola += ")";
+    // The values of movement i, as text (null for none), in the columns' order; the outbox copy
+    // takes the same ones after the key.
     const QByteArray fecha = kFechaTrabajo.toUtf8();
+    const auto valores = [&](int i) {
+        return std::vector<QByteArray>{codigo(i % kInsumos).toUtf8(), "INSUMO", "Producto Vendido", "3", "12:00:00", fecha, "-1",
+                                       "Venta", "PRUEBA", "Unidad", "", "0", "0", QByteArray(), "0", "0"};
+    };
+    const auto copia = [&](qlonglong id, const std::vector<QByteArray>& v) {
+        std::vector<QByteArray> c{"8", "0000000000", "000000000000000", "A", QByteArray::number(id)};
+        c.insert(c.end(), v.begin(), v.end() - 1);
+        c.push_back("");   // Antecedente
+        c.push_back(v.back());
+        for (auto& x : c)
+            if (x.isNull())
+                x = "";
+        return c;
+    };
     if (st.range(0) == 0) {
         sqlite3* db = nullptr;
         sqlite3_open_v2(bases[0]->ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_busy_timeout(db, 10000);
+        const auto atar = [](sqlite3_stmt* s, const std::vector<QByteArray>& v) {
+            for (size_t k = 0; k < v.size(); ++k)
+                if (v[k].isNull())
+                    sqlite3_bind_null(s, int(k) + 1);
+                else
+                    sqlite3_bind_text(s, int(k) + 1, v[k].constData(), int(v[k].size()), SQLITE_TRANSIENT);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        };
         for (auto _ : st) {
             sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
             sqlite3_stmt* s = nullptr;
+            sqlite3_stmt* c = nullptr;
             sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+            sqlite3_prepare_v2(db, cola.constData(), -1, &c, nullptr);
             for (int i = 0; i < kHoy; ++i) {
-                const QByteArray c = codigo(i % kInsumos).toUtf8();
-                sqlite3_bind_text(s, 1, c.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(s, 2, fecha.constData(), -1, SQLITE_STATIC);
-                sqlite3_step(s);
-                sqlite3_reset(s);
+                const auto v = valores(i);
+                atar(s, v);
+                if (conCola)
+                    atar(c, copia(sqlite3_last_insert_rowid(db), v));
             }
             sqlite3_finalize(s);
+            sqlite3_finalize(c);
             st.PauseTiming();
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             st.ResumeTiming();
@@ -211,14 +248,30 @@ void InsercionDirecta(benchmark::State& st)
         const QString info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 options='-c search_path=%5,public'")
                                  .arg(d.host).arg(d.puerto).arg(d.base, d.usuario, d.esquema);
         PGconn* pg = PQconnectdb(info.toUtf8().constData());
-        const QByteArray numerado = QByteArray(sql).replace("VALUES (?, ?", "VALUES ($1, $2");
-        PQclear(PQprepare(pg, "insertar", numerado.constData(), 2, nullptr));
+        const auto numerar = [](QByteArray q) {
+            QByteArray r;
+            int n = 0;
+            for (char ch : q)
+                r += ch == '?' ? "$" + QByteArray::number(++n) : QByteArray(1, ch);
+            return r;
+        };
+        PQclear(PQprepare(pg, "insertar", (numerar(sql) + " RETURNING ID").constData(), 0, nullptr));
+        PQclear(PQprepare(pg, "encolar", numerar(cola).constData(), 0, nullptr));
+        const auto correr = [&](const char* nombre, const std::vector<QByteArray>& v) {
+            std::vector<const char*> p;
+            for (const auto& x : v)
+                p.push_back(x.isNull() ? nullptr : x.constData());
+            return PQexecPrepared(pg, nombre, int(p.size()), p.data(), nullptr, nullptr, 0);
+        };
         for (auto _ : st) {
             PQclear(PQexec(pg, "BEGIN"));
             for (int i = 0; i < kHoy; ++i) {
-                const QByteArray c = codigo(i % kInsumos).toUtf8();
-                const char* valores[2] = {c.constData(), fecha.constData()};
-                PQclear(PQexecPrepared(pg, "insertar", 2, valores, nullptr, nullptr, 0));
+                const auto v = valores(i);
+                PGresult* r = correr("insertar", v);
+                const qlonglong id = QByteArray(PQgetvalue(r, 0, 0)).toLongLong();
+                PQclear(r);
+                if (conCola)
+                    PQclear(correr("encolar", copia(id, v)));
             }
             st.PauseTiming();
             PQclear(PQexec(pg, "ROLLBACK"));
@@ -228,7 +281,7 @@ void InsercionDirecta(benchmark::State& st)
     }
     st.SetItemsProcessed(st.iterations() * kHoy);
 }
-BENCHMARK(InsercionDirecta)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(InsercionDirecta)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The morning count of every supply: each count in its own transaction (second argument 0), or
 // the whole count in one, as a count screen saving its grid does (1); the figure per count.

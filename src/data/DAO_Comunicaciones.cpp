@@ -6,6 +6,7 @@
 #include "data/clsConnAdmin.h"
 
 #include <QDate>
+#include <QHash>
 #include <QDateTime>
 #include <QTime>
 #include <cmath>
@@ -46,11 +47,17 @@ QString marcas(int n)
     return s;
 }
 
-// The insert of one data row of n columns.
+// The insert of one data row of n columns, written once per width: every booked movement or
+// sale line queues one.
 QString sentenciaFila(int n)
 {
-    return QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion") + listaCampos(n)
+    thread_local QHash<int, QString> hechas;
+    if (auto it = hechas.constFind(n); it != hechas.constEnd())
+        return *it;
+    const QString sql = QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion") + listaCampos(n)
         + QStringLiteral(") VALUES (2, ?, ?, ?, ?") + marcas(n) + QStringLiteral(")");
+    hechas.insert(n, sql);
+    return sql;
 }
 
 void insertarFila(const QString& sql, const Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <libpq-fe.h>
@@ -16,10 +17,7 @@ namespace {
 constexpr Oid TipoBool = 16, TipoBytea = 17, TipoInt8 = 20, TipoInt2 = 21, TipoInt4 = 23, TipoOid = 26,
               TipoFloat4 = 700, TipoFloat8 = 701, TipoNumeric = 1700;
 
-struct LiberarResultado {
-    void operator()(PGresult* r) const { PQclear(r); }
-};
-using Resultado = std::unique_ptr<PGresult, LiberarResultado>;
+using Resultado = MotorPostgres::Resultado;
 
 QVariant valorColumna(const PGresult* res, int fila, int col, Oid tipo)
 {
@@ -65,6 +63,43 @@ QVariant valorColumna(const PGresult* res, int fila, int col, Oid tipo)
 
 } // namespace
 
+namespace motor_postgres {
+
+// The first word of a statement, in upper case.
+QByteArray primeraPalabra(const QByteArray& sql)
+{
+    int i = 0;
+    while (i < sql.size() && (std::isspace(uchar(sql.at(i))) || sql.at(i) == '('))
+        ++i;
+    int j = i;
+    while (j < sql.size() && std::isalpha(uchar(sql.at(j))))
+        ++j;
+    return sql.mid(i, j - i).toUpper();
+}
+
+// Reads and changes of rows are worth keeping prepared; anything else (a table's definition, a
+// setting) may change what kept statements mean, so it sends them away.
+enum class ClaseSentencia { Datos, Transaccion, Otra };
+
+ClaseSentencia clase(const QByteArray& sql)
+{
+    static const QByteArrayList datos{"SELECT", "INSERT", "UPDATE", "DELETE", "WITH", "VALUES"};
+    static const QByteArrayList transaccion{"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "START", "END"};
+    const QByteArray p = primeraPalabra(sql);
+    if (datos.contains(p))
+        return ClaseSentencia::Datos;
+    return transaccion.contains(p) ? ClaseSentencia::Transaccion : ClaseSentencia::Otra;
+}
+
+constexpr int MaximoPreparadas = 500;
+
+} // namespace motor_postgres
+
+void MotorPostgres::LiberarResultado::operator()(PGresult* r) const
+{
+    PQclear(r);
+}
+
 // Messages the server sends outside a statement. A fatal one is its farewell before it closes
 // the connection (the end of the stream may come a moment later).
 void MotorPostgres::recibirAviso(void* yo, const PGresult* res)
@@ -83,6 +118,10 @@ void MotorPostgres::setConexion(pg_conn* conn)
 {
     m_conn = conn;
     m_despedida = false;
+    // A new session holds no prepared statement.
+    m_preparadas.clear();
+    m_enServidor = 0;
+    m_descartar = false;
     // Notices are not printed; a farewell marks the connection as gone.
     if (m_conn)
         PQsetNoticeReceiver(m_conn, recibirAviso, this);
@@ -178,6 +217,51 @@ bool MotorPostgres::Viva()
     return PQstatus(m_conn) == CONNECTION_OK;
 }
 
+void MotorPostgres::olvidarPreparadas()
+{
+    if (m_enServidor > 0)
+        m_descartar = true;
+    m_preparadas.clear();
+    m_enServidor = 0;
+}
+
+// The name a statement is prepared under on the server: none the first time it is seen (most
+// statements run once), nor while stale ones wait to be sent away.
+QByteArray MotorPostgres::nombrePreparada(const QByteArray& sql, const std::vector<unsigned>& tipos, Resultado& fallida)
+{
+    if (m_descartar && PQtransactionStatus(m_conn) != PQTRANS_INERROR) {
+        Resultado r(PQexec(m_conn, "DEALLOCATE ALL"));
+        if (r && PQresultStatus(r.get()) == PGRES_COMMAND_OK)
+            m_descartar = false;
+    }
+    if (m_descartar || motor_postgres::clase(sql) != motor_postgres::ClaseSentencia::Datos)
+        return {};
+    QByteArray clave = sql;
+    clave.reserve(sql.size() + qsizetype(tipos.size() * 5) + 1);
+    clave += '\0';
+    for (unsigned t : tipos)
+        clave += QByteArray::number(t) + ',';
+    if (m_preparadas.size() > 4 * motor_postgres::MaximoPreparadas)
+        m_preparadas.removeIf([](const auto& e) { return e.value().nombre.isEmpty(); });
+    Preparada& p = m_preparadas[clave];
+    if (!p.nombre.isEmpty() || ++p.usos < 2)
+        return p.nombre;
+    if (m_enServidor >= motor_postgres::MaximoPreparadas) {
+        olvidarPreparadas();
+        return {};
+    }
+    const QByteArray nombre = "pelmar_" + QByteArray::number(++m_siguiente);
+    Resultado r(PQprepare(m_conn, nombre.constData(), sql.constData(), int(tipos.size()), tipos.data()));
+    if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
+        // The caller reports the server's own refusal.
+        fallida = std::move(r);
+        return {};
+    }
+    ++m_enServidor;
+    m_preparadas[clave].nombre = nombre;
+    return nombre;
+}
+
 int MotorPostgres::ProcesoServidor() const
 {
     return m_conn ? PQbackendPID(m_conn) : 0;
@@ -238,10 +322,27 @@ std::optional<FalloSentencia> MotorPostgres::Ejecutar(const QString& sSql, const
         largos[i] = int(datos[i].size());
     }
 
-    Resultado res(PQexecParams(m_conn, sql.constData(), n, tipos.data(), punteros.data(), largos.data(), formatos.data(), 0));
-    const ExecStatusType estado = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    Resultado res;
+    const QByteArray nombre = nombrePreparada(sql, tipos, res);
+    if (!res)
+        res.reset(nombre.isEmpty()
+                      ? PQexecParams(m_conn, sql.constData(), n, tipos.data(), punteros.data(), largos.data(), formatos.data(), 0)
+                      : PQexecPrepared(m_conn, nombre.constData(), n, punteros.data(), largos.data(), formatos.data(), 0));
+    ExecStatusType estado = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    if (!nombre.isEmpty() && estado == PGRES_FATAL_ERROR
+        && qstrcmp(PQresultErrorField(res.get(), PG_DIAG_SQLSTATE), "0A000") == 0) {
+        // Another terminal changed a table a kept statement reads ("cached plan must not change
+        // result type"). Outside a transaction nothing was lost: run it afresh.
+        olvidarPreparadas();
+        if (PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
+            res.reset(PQexecParams(m_conn, sql.constData(), n, tipos.data(), punteros.data(), largos.data(), formatos.data(), 0));
+            estado = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+        }
+    }
     if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK)
         return fallo(res.get());
+    if (nombre.isEmpty() && motor_postgres::clase(sql) == motor_postgres::ClaseSentencia::Otra)
+        olvidarPreparadas();
     r.afectadas = QByteArray(PQcmdTuples(res.get())).toInt();
     if (!leer || estado != PGRES_TUPLES_OK)
         return std::nullopt;

@@ -1,15 +1,24 @@
 #pragma once
 #include "data/Sentencia.h"
 #include <QHash>
+#include <memory>
+#include <vector>
 #include <optional>
 
 struct pg_conn;
 
 // Runs statements on a PostgreSQL connection through libpq: one round trip a statement, the
 // values sent apart from the text ("?" becomes $1, $2 ...), the rows read straight into variants
-// of the same types SQLite gives (whole numbers as 64-bit, numeric as double).
+// of the same types SQLite gives (whole numbers as 64-bit, numeric as double). A statement run a
+// second time is kept prepared on the server, so that a busy loop is not parsed and planned again
+// on every row.
 class MotorPostgres {
 public:
+    struct LiberarResultado {
+        void operator()(struct pg_result* r) const;
+    };
+    using Resultado = std::unique_ptr<struct pg_result, LiberarResultado>;
+
     explicit MotorPostgres(pg_conn* conn);
     void setConexion(pg_conn* conn);
 
@@ -35,4 +44,15 @@ private:
         int parametros;
     };
     QHash<QString, Numerada> m_numerados;
+    // Statements seen, by text and parameter types: how often, and the server's name once prepared.
+    struct Preparada {
+        QByteArray nombre;
+        int usos = 0;
+    };
+    QHash<QByteArray, Preparada> m_preparadas;
+    int m_siguiente = 0;
+    int m_enServidor = 0;
+    bool m_descartar = false;   // the server still holds statements the table changes made stale
+    QByteArray nombrePreparada(const QByteArray& sql, const std::vector<unsigned>& tipos, Resultado& fallida);
+    void olvidarPreparadas();
 };

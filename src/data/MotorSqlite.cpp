@@ -345,13 +345,15 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
             return fallo(rc);
     }
 
+    const qint64 antes = sqlite3_total_changes64(m_db);
+    // The columns are known after the first step: a kept statement whose table changed is
+    // compiled again there, and "*" may then name more columns than before.
+    int rc = sqlite3_step(st);
     const int n = sqlite3_column_count(st);
     if (leer)
         for (int i = 0; i < n; ++i)
             r.campos << QString::fromUtf8(sqlite3_column_name(st, i));
-    const qint64 antes = sqlite3_total_changes64(m_db);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (!leer)
             continue;
         QVariantList fila;

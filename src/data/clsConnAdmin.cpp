@@ -511,10 +511,22 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
                       QStringLiteral("25P02"));
     if (sSql.contains(QChar(u'\0')))
         throw ErrorBD(-2, QStringLiteral("La sentencia lleva un carácter nulo [%1]").arg(sSql.left(sSql.indexOf(QChar(u'\0')))));
-    QVariantList valores;
-    valores.reserve(p.size());
-    for (int i = 0; i < p.size(); ++i)
-        valores.append(valorParametro(p.at(i), i));
+    // Texts and numbers go as they are (shared, not copied); a text is only checked, and other
+    // kinds are converted.
+    QVariantList valores = p;
+    for (int i = 0; i < p.size(); ++i) {
+        switch (p.at(i).typeId()) {
+        case QMetaType::QString:
+            valorParametro(p.at(i), i);
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            break;
+        default:
+            valores[i] = valorParametro(p.at(i), i);
+        }
+    }
     ResultadoSentencia r;
     std::optional<FalloSentencia> f;
     if (m_sqlite) {

@@ -406,6 +406,55 @@ TEST_P(ConnAdminTest, WaitingTooLongForAnotherTerminalIsReported)
     EXPECT_EQ(otra->comando(QStringLiteral("UPDATE Prueba SET Cantidad = 3")), 1);
 }
 
+// A statement the program runs over and over is kept ready by the engine: it must still see a
+// table whose columns changed (here or at another terminal), take values of other kinds, and,
+// refused again, give its own reason rather than a spoilt transaction's.
+TEST_P(ConnAdminTest, RepeatedStatementsFollowTableChanges)
+{
+    auto& c = Conn();
+    const QString leer = QStringLiteral("SELECT * FROM Prueba WHERE Cantidad = ?");
+    const QString contar = QStringLiteral("SELECT count(*) FROM Prueba WHERE Valor > ?");
+    c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Valor, Cantidad) VALUES ('uno', 1.5, 1)"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(c.Query(leer, {1}).FieldCount(), 6);
+        EXPECT_EQ(c.Query(contar, {1}).Field(0).toInt(), 1);
+    }
+    EXPECT_EQ(c.Query(contar, {1.25}).Field(0).toInt(), 1);
+    EXPECT_EQ(c.Query(contar, {QStringLiteral("1.75")}).Field(0).toInt(), 0);
+
+    c.comando(QStringLiteral("ALTER TABLE Prueba ADD COLUMN Nota TEXT"));
+    Recordset rs = c.Query(leer, {1});
+    EXPECT_EQ(rs.FieldCount(), 7);
+    c.comando(QStringLiteral("UPDATE Prueba SET Nota = 'ya'"));
+    EXPECT_EQ(c.Query(leer, {1}).Texto(QStringLiteral("Nota")), QStringLiteral("ya"));
+
+    auto otra = bd->OtraConexion();
+    otra->comando(QStringLiteral("ALTER TABLE Prueba ADD COLUMN Otra TEXT"));
+    EXPECT_EQ(c.Query(leer, {1}).FieldCount(), 8);
+
+    c.BeginTrans();
+    const QString falla = QStringLiteral("SELECT * FROM NoExiste WHERE x = ?");
+    for (int i = 0; i < 2; ++i) {
+        try {
+            c.Query(falla, {1});
+            FAIL() << "a missing table must raise";
+        } catch (const ErrorBD& e) {
+            if (i == 0) {
+                EXPECT_NE(e.Estado(), QStringLiteral("25P02")) << qPrintable(e.Descripcion());
+            }
+        }
+    }
+    c.RollbackTrans();
+    for (int i = 0; i < 2; ++i) {
+        try {
+            c.Query(falla, {1});
+            FAIL() << "a missing table must raise";
+        } catch (const ErrorBD& e) {
+            EXPECT_NE(e.Estado(), QStringLiteral("25P02")) << qPrintable(e.Descripcion());
+        }
+    }
+}
+
 INSTANCIAR_MOTORES(ConnAdminTest);
 
 } // namespace
