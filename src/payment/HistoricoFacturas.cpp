@@ -4,8 +4,11 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "export/modExcel.h"
 #include "ledger/Dao_ConGen.h"
 #include "payment/ServiciosPago.h"
+
+#include <QDir>
 
 #include <cmath>
 #include <limits>
@@ -217,4 +220,61 @@ QString HistoricoFacturas::NombreExportacion() const
         if (prohibidos.contains(c))
             c = u'-';
     return n;
+}
+
+namespace historico_facturas {
+// The listed invoices as the spreadsheet export reads a grid.
+class FuenteHistorico : public FuenteTabla {
+public:
+    explicit FuenteHistorico(const QVector<FilaHistorico>& f) : m_f(f), m_comun(RegimenEstablecimiento == QLatin1String("Comun")) {}
+    int Filas() const override { return int(m_f.size()) + 1; }
+    int Columnas() const override { return 12; }
+    QString Texto(int fila, int col) const override
+    {
+        if (fila == 0)
+            return QStringList{QStringLiteral("Id"), QStringLiteral("Mesa"), QStringLiteral("Base"), QStringLiteral("Impuesto"),
+                               QStringLiteral("Total"), QStringLiteral("Hora"), QStringLiteral("Fecha"), QStringLiteral("Nombre Cliente"),
+                               QStringLiteral("Documento Cliente"), QStringLiteral("Dirección"), QStringLiteral("Telefono"),
+                               QStringLiteral("Medio Pago")}
+                .value(col);
+        const FilaHistorico& r = m_f.at(fila - 1);
+        switch (col) {
+        case 0: return QString::number(r.Id);
+        case 1: return r.Mesa;
+        case 2: return TextoNumero(r.Base);
+        case 3: return TextoNumero(r.Impuesto);
+        case 4: return TextoNumero(r.Total);
+        case 5: return r.Hora;
+        case 6: return r.Fecha.toString(QStringLiteral("dd/MM/yyyy"));
+        case 7: return r.Nombre;
+        case 8: return r.Documento;
+        case 9: return r.Direccion;
+        case 10: return r.Telefono;
+        default: return r.Especie;
+        }
+    }
+    int AnchoColumna(int col) const override
+    {
+        if ((col == 2 || col == 3) && !m_comun)
+            return 0;
+        return col == 0 ? 750 : 1500;
+    }
+
+private:
+    const QVector<FilaHistorico>& m_f;
+    bool m_comun;
+};
+}
+
+QString HistoricoFacturas::Exportar(const QString& carpeta) const
+{
+    const QString nombre = NombreExportacion();
+    const QString ruta = QDir(carpeta).filePath(nombre + QStringLiteral(".xlsx"));
+    try {
+        if (ExportarTablaFormatoExcel(ruta, historico_facturas::FuenteHistorico(m_filas), nombre))
+            return ruta;
+    } catch (const ErrorExcel& e) {
+        MsgInformacion(e.Descripcion(), QStringLiteral("No se exportaron los datos"));
+    }
+    return {};
 }

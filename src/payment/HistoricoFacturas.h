@@ -74,6 +74,10 @@ public:
     void AsignarCliente(int idTercero);
     // The file name of the exported list, safe as a file name.
     QString NombreExportacion() const;
+    // "Exportar": the list as it stands written as a spreadsheet named NombreExportacion in the
+    // folder, titled with that name; base and tax columns only under the "Comun" regime. The
+    // path written; empty, after telling why, when nothing could be written.
+    QString Exportar(const QString& carpeta) const;
 
     // The invoice number as the data classes take it; 0 when it cannot be one.
     int Numero() const;

@@ -1,5 +1,9 @@
 #include "FixturePago.h"
 #include "payment/HistoricoFacturas.h"
+#include "export/LeerExcelRecordset.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -70,6 +74,21 @@ TEST_P(HistoricoFacturasTest, ACustomerIsGivenOnTheInvoicesDateAndTheExportNameI
     h.Cargar(QDate(2024, 2, 1), QDate(2024, 3, 1));
     EXPECT_FALSE(h.NombreExportacion().contains(u'/'));
     EXPECT_EQ(h.NombreExportacion(), QStringLiteral("Relación de facturas de 01-02-2024 a 01-03-2024"));
+
+    // The list is written under that name and reads back row by row.
+    QTemporaryDir carpeta;
+    const QString ruta = h.Exportar(carpeta.path());
+    ASSERT_EQ(ruta, QDir(carpeta.path()).filePath(h.NombreExportacion() + QStringLiteral(".xlsx")));
+    Recordset hoja = LeerExcelRecordset(ruta);
+    ASSERT_EQ(hoja.RecordCount(), 2);
+    EXPECT_EQ(hoja.Field(QStringLiteral("Mesa")).toString(), QStringLiteral("4"));
+    EXPECT_EQ(hoja.Field(QStringLiteral("Nombre Cliente")).toString(), QStringLiteral("CONSTRUCTORA \"ANDES\""));
+    hoja.MoveNext();
+    EXPECT_EQ(hoja.Field(QStringLiteral("Mesa")).toString(), QStringLiteral("9"));
+    // A folder that cannot be written is told, nothing claimed.
+    persona.mostrados.clear();
+    EXPECT_TRUE(h.Exportar(carpeta.filePath(QStringLiteral("no/existe"))).isEmpty());
+    EXPECT_EQ(persona.mostrados.size(), 1);
 }
 
 TEST_P(HistoricoFacturasTest, PrintingEveryInvoiceGoesOverTheListAsItWasWhenPressed)

@@ -1,5 +1,6 @@
 #include "payment/screens/DialogHistoricoFacturas.h"
 #include "data/Interlocutor.h"
+#include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "order_screen/screens/DialogosVecinos.h"
@@ -82,6 +83,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     dtpFechaFinal->setDate(ayer);
     cmdConsultar = boton(QStringLiteral("Consultar"));
     cmdImprimirTodos = boton(QStringLiteral("Imprimir Todas"));
+    cmdExportar = boton(QStringLiteral("Exportar"));
     lblDesdeHasta = new QLabel;
     auto* filtros = new QHBoxLayout;
     filtros->addWidget(new QLabel(QStringLiteral("Fecha Inicial")));
@@ -90,6 +92,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     filtros->addWidget(dtpFechaFinal);
     filtros->addWidget(cmdConsultar);
     filtros->addWidget(cmdImprimirTodos);
+    filtros->addWidget(cmdExportar);
     filtros->addWidget(lblDesdeHasta, 1);
 
     mfgFacturas = grilla({QStringLiteral("Id"), QStringLiteral("Mesa"), QStringLiteral("Base"), QStringLiteral("Impuesto"), QStringLiteral("Total"),
@@ -123,7 +126,8 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     auto* cabecera = new QHBoxLayout;
     for (QLabel* l : {lblNFactura, lblNMesa, lblFecha, lblHora})
         cabecera->addWidget(l);
-    msgListaProductos = grilla({QStringLiteral("Cant"), QStringLiteral("Producto"), QStringLiteral("Valor"), QStringLiteral("Hora"), QStringLiteral("Nick")});
+    // History keeps a closed invoice's lines grouped by product, without hour or waiter.
+    msgListaProductos = grilla({QStringLiteral("Producto"), QStringLiteral("Cant"), QStringLiteral("Valor")});
     msgMediosPago = grilla({QStringLiteral("Medio de Pago"), QStringLiteral("Valor")});
     msgImpuestos = grilla({QStringLiteral("Impuesto"), QStringLiteral("Base"), QStringLiteral("Valor")});
     lblNombreCliente = new QLabel;
@@ -179,6 +183,13 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
         });
         cmdImprimirTodos->setText(QStringLiteral("Imprimir Todas"));
     });
+    connect(cmdExportar, &QAbstractButton::clicked, this, [this] {
+        const QString ruta = historico.Exportar(CarpetaTemporal());
+        if (!ruta.isEmpty()) {
+            MsgInformacion(QStringLiteral("Datos totalmente exportados"), QStringLiteral("Proceso completo"));
+            AbrirArchivo(ruta);
+        }
+    });
     connect(bntGuardar, &QAbstractButton::clicked, this, [this] {
         const auto& f = DialogosVecinos::Instancia().AsignarCliente;
         if (!f) {
@@ -225,10 +236,17 @@ void DialogHistoricoFacturas::Mostrar()
     lblNMesa->setText(d.Mesa.isEmpty() ? QString() : QStringLiteral("Mesa ") + d.Mesa);
     lblFecha->setText(d.Fecha.toString(QStringLiteral("dd/MM/yyyy")));
     lblHora->setText(d.Hora);
-    msgListaProductos->setRowCount(d.Lineas.size());
-    for (int i = 0; i < d.Lineas.size(); ++i) {
-        const RegistroComanda& l = d.Lineas[i];
-        fila(msgListaProductos, i, {FormatoNumero(std::abs(l.Cantidad)), l.NombreProducto, FormatoMoneda(l.Valor), l.Hora, l.Mesero});
+    msgListaProductos->setRowCount(0);
+    const auto agregar = [this](const QStringList& celdas) {
+        const int f = msgListaProductos->rowCount();
+        msgListaProductos->insertRow(f);
+        fila(msgListaProductos, f, celdas);
+    };
+    for (const RegistroComanda& l : d.Lineas) {
+        agregar({l.NombreProducto, TextoNumero(std::abs(l.Cantidad)), FormatoMoneda(l.Valor)});
+        const double descuento = ValorNumerico(l.Descuento);
+        if (descuento > 0)
+            agregar({QStringLiteral("Descuento en ventas"), QString(), FormatoMoneda(descuento)});
     }
     msgMediosPago->setRowCount(d.Pagos.size());
     for (int i = 0; i < d.Pagos.size(); ++i)

@@ -21,7 +21,7 @@ public:
     void Mostrar();
 
     QDateEdit *dtpFechaInicial, *dtpFechaFinal;
-    BotonTactil *cmdConsultar, *cmdImprimirTodos, *CommandImprimir, *bntGuardar;
+    BotonTactil *cmdConsultar, *cmdImprimirTodos, *cmdExportar, *CommandImprimir, *bntGuardar;
     BotonTactil *Command1, *Command2, *Command3, *Command4;
     QLabel *lblDesdeHasta, *lblNFactura, *lblNMesa, *lblFecha, *lblHora, *lblNombreCliente, *lblIdentificacionCliente;
     QLineEdit* txtBuscaFactura;

@@ -233,7 +233,11 @@ TEST_P(PantallaHistorico, AClosedDayIsListedAndAnInvoiceShown)
     EXPECT_EQ(w.mfgFacturas->item(2, 0)->background().color(), QColor(255, 255, 0));
     QTest::keyClicks(w.txtBuscaFactura, QStringLiteral("102"));
     EXPECT_EQ(w.lblNFactura->text(), QStringLiteral("Factura 102"));
-    EXPECT_EQ(w.msgListaProductos->rowCount(), 2);
+    ASSERT_EQ(w.msgListaProductos->rowCount(), 2);
+    // Every column the lines show is filled: name, quantity, amount.
+    EXPECT_EQ(w.msgListaProductos->columnCount(), 3);
+    EXPECT_EQ(w.msgListaProductos->item(0, 0)->text(), QStringLiteral("CERVEZA"));
+    EXPECT_EQ(w.msgListaProductos->item(0, 1)->text(), QStringLiteral("1"));
     GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("DialogHistoricoFacturas"));
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+#include "payment/ClienteFactura.h"
+
+#include <QDialog>
+
+class BtnGeneral;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class TextSearch;
+
+// "Seleccion y Registro de Terceros": the customer of an invoice picked by document or name, or
+// typed in, and registered as customer on accept; a party with branches chooses one. Callers read
+// `cliente` after the modal show.
+class DialogClienteFactura : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogClienteFactura(QWidget* parent = nullptr);
+
+    ClienteFactura cliente;
+
+    TextSearch* TextDocumento;
+    TextSearch* TextNombre;
+    QLineEdit* TextDireccion;
+    QLineEdit* TextCiudad;
+    QLineEdit* TextTelefono;
+    QPushButton* BtnAdSucursal;
+    QGroupBox* Frame;
+    QTableWidget* ListaSucursales;
+    QGroupBox* ControlPanelXP;
+    QLineEdit* TextNombreSucursal;
+    QLineEdit* TextDirSucursal;
+    TextSearch* TextUbicacion;
+    QLineEdit* TextTelSucursal;
+    QPushButton* BtnGrabarSucursal;
+    BtnGeneral* OKButton;
+    BtnGeneral* CancelButton;
+
+    void Elegir(const QStringList& fila);
+    void GrabarSucursal();
+    void Aceptar();
+    void Cancelar();
+
+private:
+    void mostrarTercero();
+    QString m_codigoMunicipio;
+};
