@@ -21,4 +21,14 @@ public:
     TotalesMedios totalPagoProveedores(const QString& hora);
     // Sum of the "Traslado Efectivo" rows, after a time of day ("" the whole day).
     double totalTraslados(const QString& hora);
+    // Paid cash purchases and expenses ("Compras y Gastos", "Efectivo", "Cancelado"), after a
+    // time of day ("" and "00:00:00" the whole day).
+    double totalEfectivo(const QString& hora);
+    // Every purchase and expense, whatever its means or state, as an amount 0 or more.
+    double totalCyG(const QString& hora);
+    // A cash transfer of the open day: "ENTREGAR EFECTIVO" is stored negative, "RECIBIR EFECTIVO"
+    // positive, whatever sign the amount had; the reason keeps its first 50 characters. Queued
+    // for the server. False after telling the person when it could not be stored (inside a
+    // caller's transaction the failure rises instead).
+    bool RegistrarTraslado(const QString& tipo, double valor, const QString& motivo);
 };
