@@ -264,9 +264,10 @@ QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaIma
     Transaccion t;
     DAO_Inventar inv;
     QString codigo = CodigoCatalogo::Normalizar(p.CodigoAB);
-    const int largo = LongitudPrefijoInv > 0 ? LongitudPrefijoInv : 4;
-    if (codigo.size() == largo)
-        codigo = inv.NuevoCodigo(codigo);
+    // A classification code: the supply register numbers the new item under it.
+    QString prefijo;
+    if (codigo.size() == DAO_Inventar::LargoPrefijo())
+        std::swap(prefijo, codigo);
     const QString nombre = p.NombreProducto.toUpper();
 
     RegistroInsumo s = codigo.isEmpty() ? RegistroInsumo() : inv.getInsumo(codigo);
@@ -275,7 +276,8 @@ QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaIma
         s.EsProducto = true;
         if (ModoFuncionamiento == 4) {
             s.Costo = p.PrecioUnidad;
-            s.Inventario = inv.getCodigoInvetario(p.Categoria);
+            if (!p.Categoria.trimmed().isEmpty())
+                s.Inventario = inv.getCodigoInvetario(p.Categoria);
         }
         inv.ModificarInsumo(s);
     } else {
@@ -285,7 +287,8 @@ QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaIma
         n.EsProducto = true;
         n.Categoria = QStringLiteral("Producto Terminado");
         n.medida = QStringLiteral("Unidad");
-        n.CodigoCategoria = p.CodigoClasificacion > 0 ? QString::number(p.CodigoClasificacion) : QString();
+        n.CodigoCategoria = !prefijo.isEmpty() ? prefijo
+                            : p.CodigoClasificacion > 0 ? QString::number(p.CodigoClasificacion) : QString();
         codigo = inv.NuevoInsumo(n);
     }
     p.CodigoAB = codigo;

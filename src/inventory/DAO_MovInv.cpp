@@ -1,50 +1,256 @@
+// The writers of the movement register: every stock movement of the open day, the lines of
+// remissions and receipts, purchases, costs, deletion and confirmation of a movement.
 #include "inventory/DAO_MovInv.h"
+#include "catalogue/CodigoCatalogo.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Interlocutor.h"
 #include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "orders/EntornoComandas.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/FechasInventario.h"
+#include "orders/DAO_Correcciones.h"
 #include "orders/Encolar.h"
+#include "orders/EntornoComandas.h"
 
-bool DAO_MovInv::RegistrarMovimiento(const RegistroMovimiento& m, double item, const QString& fecha)
-{
-    const qlonglong id = ConnAdmin->Insert(QStringLiteral(
-        "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, "
-        "SyA, NumeroRR, Control, COSTO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                           {m.Codigo, m.Nombre, m.Concepto, item, EntornoComandas::HoraActual(),
-                                            fecha.isEmpty() ? EntornoComandas::FechaTrabajoTexto() : fecha, m.Cantidad, m.Detalle,
-                                            m.Usuario.isEmpty() ? EntornoComandas::NombreUsuario() : m.Usuario,
-                                            m.Unidad.isEmpty() ? QStringLiteral("Unidad") : m.Unidad, m.IdTercero,
-                                            m.SyA.isEmpty() ? QStringLiteral("0") : m.SyA,
-                                            m.NumeroRR.isEmpty() ? QStringLiteral("0") : m.NumeroRR,
-                                            m.Control.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(m.Control), m.Costo});
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM movinvhoy WHERE ID = ?"), {id});
-    Encolar(rs, CodigoTabla::Movimientos, QStringLiteral("A"));
-    return true;
-}
+#include <QDate>
+#include <cmath>
+
+const QStringList DAO_MovInv::ConceptosLocales = {
+    QStringLiteral("Consumo Acompañamiento"), QStringLiteral("Abierto"), QStringLiteral("Consumo Acompañamiento Gasto Personal"),
+    QStringLiteral("De Baja"), QStringLiteral("Inventario Abierto POS"), QStringLiteral("Inventario Enviado POS"),
+    QStringLiteral("Inventario De Baja POS"), QStringLiteral("Inventario Recibido POS"), QStringLiteral("Preparado de produccion"),
+    QStringLiteral("Producido"), QStringLiteral("Producto Preparado Gasto Personal"), QStringLiteral("Producto Vendido Gasto Personal"),
+};
 
 namespace dao_movinv {
 
-int siguienteNumero(const QString& clave)
+QString fechaTexto(const QString& fecha)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ? ORDER BY Id LIMIT 1"), {clave});
-    if (rs.Eof())
-        return 1;
-    const QVariant v = rs.Field(QStringLiteral("Descripcion"));
-    if (v.isNull())
-        return 1;
-    const auto n = NumeroDeTexto(v.toString());
-    if (!n)
-        throw ErrorBD(-13, QStringLiteral("El consecutivo \"%1\" no es un número: %2").arg(clave, v.toString()));
-    return int(EnteroPar(*n)) + 1;
+    if (fecha.isEmpty())
+        return EntornoComandas::FechaTrabajoTexto();
+    const auto f = FechaDeValor(fecha);
+    return f ? f->toString(Qt::ISODate) : fecha;
+}
+
+QVariant textoONulo(const QString& t)
+{
+    return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
+}
+
+// One movement row into movinvhoy, read back by its key.
+Recordset insertar(const RegistroMovimiento& m, double item, const QString& fecha, double cantidad, const QVariant& confirmado,
+                   const QVariant& numeroRR)
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
+        "NumeroRR, Control, COSTO, Confirmado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING *"),
+        {CodigoCatalogo::Normalizar(m.Codigo), m.Nombre, m.Concepto, item > 0 ? item : 0.0, EntornoComandas::HoraActual(),
+         fechaTexto(fecha), cantidad, m.Detalle, m.Usuario.isEmpty() ? EntornoComandas::NombreUsuario() : m.Usuario,
+         m.Unidad.isEmpty() ? QStringLiteral("Unidad") : m.Unidad, m.IdTercero, m.SyA.isEmpty() ? QStringLiteral("0") : m.SyA,
+         numeroRR, textoONulo(m.Control), m.Costo, confirmado});
+}
+
+void encolar(Recordset& rs, int tabla, const QString& funcion, const QString& destino)
+{
+    DAO_Comunicaciones().EncolarCambio(rs, qint16(tabla), funcion, destino);
 }
 
 } // namespace dao_movinv
 
-int DAO_MovInv::NuevoNumeroRemision()
+bool DAO_MovInv::RegistrarMovimiento(const RegistroMovimiento& m, double item, const QString& fecha)
 {
-    return dao_movinv::siguienteNumero(QStringLiteral("Numero de Remision"));
+    EnTransaccion(*ConnAdmin, [&] {
+        Recordset rs = dao_movinv::insertar(m, item, fecha, m.Cantidad, false,
+                                            m.NumeroRR.isEmpty() ? QStringLiteral("0") : m.NumeroRR);
+        dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+        // A client terminal also tells its own server, but for what only concerns this branch.
+        if (TerminalCliente && !ConceptosLocales.contains(m.Concepto))
+            dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("A"), ClaveSucursal + CodigoServidor);
+    });
+    return true;
 }
 
-int DAO_MovInv::NuevoNumeroRecibo()
+bool DAO_MovInv::RegistrarDocumento(const RegistroMovimiento& m, const QString& destino, double item, const QString& fecha)
 {
-    return dao_movinv::siguienteNumero(QStringLiteral("Numero de Recibo Productos y/o Insumos"));
+    const QString titulo = QStringLiteral("Error dao_productos Registrar Producto");
+    const bool propia = !ConnAdmin->EnTransaccion();
+    // Inside the caller's transaction (the close) no box is shown: the caller reads the result.
+    const auto rehusar = [&](const QString& texto) {
+        if (propia)
+            MsgInformacion(texto, titulo);
+        return false;
+    };
+    const QString codigo = CodigoCatalogo::Normalizar(m.Codigo);
+    if (!CodigoCatalogo::EsCodigo(codigo))
+        return rehusar(QStringLiteral("El código \"%1\" de la línea de %2 no es un número: la línea no se registró")
+                           .arg(m.Codigo.trimmed(), m.Nombre));
+    if (m.Cantidad == 0 || !std::isfinite(m.Cantidad))
+        return rehusar(QStringLiteral("La línea de %1 no tiene cantidad: no se registró").arg(m.Nombre));
+    try {
+        EnTransaccion(*ConnAdmin, [&] {
+            // A remission takes goods out, a receipt brings them in, whatever sign was typed.
+            const double cantidad = m.Concepto == QLatin1String("Remision") ? -std::abs(m.Cantidad) : std::abs(m.Cantidad);
+            Recordset rs = dao_movinv::insertar(m, item, fecha, cantidad, m.Confirmado, dao_movinv::textoONulo(m.NumeroRR));
+            // The line's cost is its total: the supply's unit cost follows a real purchase only.
+            if (m.Costo > 0 && m.Cantidad > 0)
+                DAO_Inventar().setCostoUEPS(std::abs(m.Costo / m.Cantidad), codigo);
+            if (!destino.isEmpty())
+                dao_movinv::encolar(rs, 16, QStringLiteral("A"), destino);
+            dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+        });
+        return true;
+    } catch (const ErrorBD& e) {
+        // Inside the caller's transaction the caller rolls the whole document back.
+        if (!propia)
+            throw;
+        MsgInformacion(e.Descripcion(), titulo);
+        return false;
+    }
+}
+
+void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
+{
+    // A purchase without quantity has no unit cost: nothing to book, and the close goes on.
+    if (cantidad == 0 || !std::isfinite(cantidad))
+        return;
+    DAO_Inventar inv;
+    RegistroInsumo s = inv.getInsumo(codigo);
+    if (s.Codigo.isEmpty() || s.Nombre.isEmpty())
+        return;
+    const QDate hoy = FechasInventario::Trabajo();
+    const double unidades = std::abs(cantidad);
+    const double costo = std::abs(valor / cantidad);
+    EnTransaccion(*ConnAdmin, [&] {
+        RegistroMovimiento m;
+        m.Codigo = s.Codigo;
+        m.Nombre = s.Nombre;
+        m.Concepto = QStringLiteral("Compra");
+        m.Cantidad = unidades;
+        m.Detalle = QStringLiteral("Compra Insumos ") + FechasInventario::Corta(hoy);
+        m.Costo = costo;
+        RegistrarMovimiento(m, 2);
+        if (s.Padre == s.Codigo || s.Inventario != 0)
+            return;
+        // A presentation kept in no inventory is stock of its parent: the parent receives the
+        // units it holds, at the price paid spread over them.
+        const RegistroInsumo padre = inv.getInsumo(s.Padre);
+        if (padre.Nombre.isEmpty()) {
+            s.Padre = s.Codigo;
+            inv.ModificarInsumo(s);
+            return;
+        }
+        RegistroMovimiento p;
+        p.Codigo = padre.Codigo;
+        p.Nombre = padre.Nombre;
+        p.Concepto = QStringLiteral("Compra");
+        p.Cantidad = unidades * s.cantidad;
+        p.Detalle = QStringLiteral("Compra ") + s.Nombre + QLatin1Char(' ') + FechasInventario::Corta(hoy);
+        p.Costo = p.Cantidad != 0 ? std::abs(valor) / p.Cantidad : 0;
+        RegistrarMovimiento(p, 2);
+    });
+}
+
+void DAO_MovInv::ActualizaCostos()
+{
+    // Wherever the close's order left the day's movements, they get their cost.
+    const QString fecha = EntornoComandas::FechaTrabajoTexto();
+    EnTransaccion(*ConnAdmin, [&] {
+        for (const char* tabla : {"movinvhoy", "movinv"})
+            ConnAdmin->comando(QStringLiteral(
+                "UPDATE %1 SET COSTO = ABS((SELECT C.Costo FROM INSUMOS C WHERE C.Codigo = %1.Codigo) * Cantidad) "
+                "WHERE Fecha = ? AND COALESCE(COSTO, 0) = 0 "
+                "AND EXISTS (SELECT 1 FROM INSUMOS C WHERE C.Codigo = %1.Codigo AND C.Costo IS NOT NULL)")
+                                   .arg(QString::fromLatin1(tabla)),
+                               {fecha});
+    });
+}
+
+void DAO_MovInv::EliminarRegistro(int id)
+{
+    EnTransaccion(*ConnAdmin, [&] {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM movinvhoy WHERE ID = ?"), {id});
+        if (rs.Eof())
+            return;
+        dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
+        DAO_Correcciones().registrar(rs.Texto(QStringLiteral("Nombre")), rs.Texto(QStringLiteral("Concepto")),
+                                     QStringLiteral("Traslado Insumos"), rs.Doble(QStringLiteral("Cantidad")), QStringLiteral("0"),
+                                     QStringLiteral("0"));
+        ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy WHERE ID = ?"), {id});
+    });
+}
+
+void DAO_MovInv::ConfirmarRegistro(int idMov, int nRemision)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE movinvhoy SET Confirmado = 1, Control = ? WHERE ID = ?"), {QString::number(nRemision), idMov});
+}
+
+bool DAO_MovInv::LegalizarFaltante(const QString& antecedente, int id)
+{
+    try {
+        return ConnAdmin->comando(QStringLiteral("UPDATE movinv SET Antecedente = ? WHERE ID = ?"), {antecedente, id}) > 0;
+    } catch (const ErrorBD&) {
+        if (ConnAdmin->EnTransaccion())
+            throw;
+        return false;
+    }
+}
+
+int DAO_MovInv::MaxId()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT MAX(ID) AS numero FROM movinvhoy"));
+    return rs.Eof() ? 0 : int(rs.Entero(QStringLiteral("numero")));
+}
+
+void DAO_MovInv::setHistoricos()
+{
+    const QString columnas = QStringLiteral(
+        "Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, "
+        "Antecedente, Confirmado");
+    EnTransaccion(*ConnAdmin, [&] {
+        ConnAdmin->comando(QStringLiteral("INSERT INTO movinv (%1) SELECT %1 FROM movinvhoy ORDER BY ID").arg(columnas));
+        ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy"));
+        ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE Fecha < ?"), {FechasInventario::Trabajo().addDays(-60)});
+    });
+}
+
+void DAO_MovInv::correccionCortesias()
+{
+    const QString conceptos = QStringLiteral(
+        "Concepto IN ('Inventario Cortesia', 'Cortesia', 'Consumo Empleados', 'Consumo Adiministrativo')");
+    EnTransaccion(*ConnAdmin, [&] {
+        ConnAdmin->comando(QStringLiteral(
+            "UPDATE RVENT SET Codigo = (SELECT MIN(I.Codigo) FROM INSUMOS I WHERE I.Nombre = RVENT.NombreProducto) "
+            "WHERE %1 AND EXISTS (SELECT 1 FROM INSUMOS I WHERE I.Nombre = RVENT.NombreProducto)").arg(conceptos));
+        Recordset rs = ConnAdmin->Query(QStringLiteral(
+            "SELECT Codigo, NombreProducto, Concepto, Cantidad, Fecha FROM RVENT WHERE %1 AND COALESCE(Codigo, '') <> '' ORDER BY Id")
+                                            .arg(conceptos));
+        const QString hoy = FechasInventario::Corta(FechasInventario::Trabajo());
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString concepto = rs.Texto(QStringLiteral("Concepto"));
+            const QString producto = rs.Texto(QStringLiteral("NombreProducto"));
+            const double cantidad = rs.Doble(QStringLiteral("Cantidad"));
+            const QString fecha = rs.Texto(QStringLiteral("Fecha"));
+            RegistroMovimiento v;
+            v.Codigo = rs.Texto(QStringLiteral("Codigo"));
+            v.Nombre = producto;
+            v.Concepto = QStringLiteral("Producto Vendido ") + concepto;
+            v.Cantidad = cantidad;
+            v.Detalle = concepto;
+            RegistrarMovimiento(v, 5, fecha);
+            Recordset receta = ConnAdmin->Query(QStringLiteral(
+                "SELECT R.IdInsumo, I.Nombre, R.Cantidad FROM RZS R INNER JOIN INSUMOS I ON I.Codigo = R.IdInsumo "
+                "WHERE R.IdProducto = ? AND R.Tipo = 'FIJO' ORDER BY R.IdRzs"), {v.Codigo});
+            for (; !receta.Eof(); receta.MoveNext()) {
+                RegistroMovimiento c;
+                c.Codigo = receta.Texto(QStringLiteral("IdInsumo"));
+                c.Nombre = receta.Texto(QStringLiteral("Nombre"));
+                c.Concepto = QStringLiteral("Producto Preparado ") + concepto;
+                c.Cantidad = cantidad * receta.Doble(QStringLiteral("Cantidad"));
+                c.Detalle = QStringLiteral("Insumo de ") + producto + QLatin1Char(' ') + hoy;
+                RegistrarMovimiento(c, 5, fecha);
+            }
+        }
+    });
 }

@@ -14,4 +14,8 @@ static const RegistroEsquema registroEsquemaMovimientos(QStringLiteral("movimien
             Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_%1_CODIGO ON %1 (Codigo, Fecha)").arg(QString::fromLatin1(tabla)));
         }
     },
+    [](clsConnAdmin& c) {
+        // The history is read by date (a day's movements, a month's differences, the close's costs).
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_movinv_FECHA ON movinv (Fecha, Concepto)"));
+    },
 });

@@ -277,6 +277,10 @@ TEST_P(DAO_ComunicacionesTest, DaySnapshotsGoToTheCentralServer)
     EXPECT_EQ(b.Texto(QStringLiteral("Campo2")), QStringLiteral("2024-03-16"));
     EXPECT_EQ(b.Texto(QStringLiteral("Campo6")), QStringLiteral("1,25"));
     EXPECT_EQ(b.Texto(QStringLiteral("Destino")), DAO_Comunicaciones::Servidor);
+    // The expected balances: one row per supply.
+    for (const char* codigo : {"1010001", "1010002"})
+        Conn().comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, medida) VALUES (?, 'Harina', 'GRAMOS')"),
+                       {QString::fromLatin1(codigo)});
     dao.setSaldoInusmos();
     EXPECT_EQ(Conn().Query(QStringLiteral("SELECT ID FROM COMUNICACIONES WHERE Tabla = 19 AND Funcion = 'A'")).RecordCount(), 2);
     FechaTrabajoTexto.clear();

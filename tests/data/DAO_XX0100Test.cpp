@@ -193,6 +193,9 @@ TEST_P(DAO_XX0100Test, PaymentMeansOrderByCodeAndOnlyCardRowsAreModified)
 
 TEST_P(DAO_XX0100Test, CatalogueFamiliesKeepTheirOrder)
 {
+    // A new database holds the usual recipe measures; these lists start from none.
+    Conn().comando(QStringLiteral("DELETE FROM CONVERSION"));
+    Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = 'Medida Insumos Recetas'"));
     EXPECT_EQ(dao.getListaCategoriaInventario(), QStringList{QString()});
     EXPECT_EQ(dao.lista_unidades(), QStringList{QString()});
     fila(QStringLiteral("Inventario10"), QStringLiteral("BAR"));

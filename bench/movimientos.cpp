@@ -1,0 +1,276 @@
+// The movement register at the size of two years of a busy kitchen: a history of 1,000,000 rows
+// for 1,500 supplies, an open day of 20,000. A supply's kardex (the median of 100), 20,000
+// movements booked in one transaction beside the bare engine inserting the same rows, a count of
+// every supply, and the closing balances; on SQLite and, when PELMAR_PG_TEST names a server, on
+// PostgreSQL.
+#include "data/Esquema.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_MovInv.h"
+#include "inventory/KardexBuilder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int kInsumos = 1500;
+constexpr int kHistoria = 1000000;
+constexpr int kHoy = 20000;
+const QString kFechaTrabajo = QStringLiteral("2024-03-01");
+
+QString codigo(int i)
+{
+    return QString::number(15110001 + i);
+}
+
+struct Base {
+    QTemporaryDir dir;
+    QString ruta;
+    QString esquema;
+    std::unique_ptr<clsConnAdmin> conn;
+    bool servidor = false;
+
+    explicit Base(const QString& direccion)
+    {
+        servidor = !direccion.isEmpty();
+        if (!servidor) {
+            ruta = dir.filePath(QStringLiteral("movimientos.db"));
+        } else {
+            esquema = QStringLiteral("bench_movimientos");
+            clsConnAdmin admin(direccion);
+            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
+            admin.comando(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
+            ruta = direccion + (direccion.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?")) + QStringLiteral("schema=")
+                   + esquema;
+        }
+        conn = std::make_unique<clsConnAdmin>(ruta);
+        ConnAdmin = conn.get();
+        Esquema::CrearOActualizar(*conn);
+        conn->BeginTrans();
+        for (int i = 0; i < kInsumos; ++i)
+            conn->comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, tipo, cantidad, Categoria, medida, Inventario, Padre, Costo, "
+                                         "UInvC, UInvF) VALUES (?, ?, 'PEPS', 1, 'Materia Prima', 'Unidad', ?, ?, 1000, 100, '2024-02-20')"),
+                          {codigo(i), QStringLiteral("INSUMO %1").arg(i), 1 + i % 3, codigo(i)});
+        // Each supply one row a day for 667 days: a count every 30 days (the last on 20 February
+        // 2024), a purchase a week, shortages after some counts, sales the other days.
+        const QString serie = servidor ? QStringLiteral("SELECT g AS x FROM generate_series(0, %1) g").arg(kHistoria - 1)
+                                       : QStringLiteral("WITH RECURSIVE s(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM s WHERE x < %1) SELECT x FROM s")
+                                             .arg(kHistoria - 1);
+        const QString fecha = servidor ? QStringLiteral("CAST(DATE '2022-05-01' + CAST(x / %1 AS INTEGER) AS TEXT)").arg(kInsumos)
+                                       : QStringLiteral("date('2022-05-01', '+' || (x / %1) || ' days')").arg(kInsumos);
+        conn->comando(QStringLiteral(
+            "INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, SyA, NumeroRR, COSTO) "
+            "SELECT CAST(15110001 + x % %1 AS TEXT), 'INSUMO ' || CAST(x % %1 AS TEXT), "
+            "CASE WHEN (x / %1) % 30 = 0 THEN 'Registro Inventario' WHEN (x / %1) % 7 = 0 THEN 'Compra' "
+            "WHEN (x / %1) % 30 = 1 AND x % 5 = 0 THEN 'Faltante' ELSE 'Producto Vendido' END, 0, '10:00:00', %2, "
+            "CASE WHEN (x / %1) % 30 = 0 THEN 100 WHEN (x / %1) % 7 = 0 THEN 50 WHEN (x / %1) % 30 = 1 AND x % 5 = 0 THEN 2 ELSE -5 END, "
+            "'Movimiento', 'PRUEBA', 'Unidad', '0', '0', CASE WHEN (x / %1) % 7 = 0 THEN 1000 ELSE 0 END FROM (%3) AS serie")
+                          .arg(kInsumos).arg(fecha, serie));
+        conn->comando(QStringLiteral(
+            "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, SyA, NumeroRR, COSTO) "
+            "SELECT CAST(15110001 + x % %1 AS TEXT), 'INSUMO', 'Producto Vendido', 3, '12:00:00', '%2', -1, 'Venta', 'PRUEBA', 'Unidad', '0', '0', 0 "
+            "FROM (%3) AS serie")
+                          .arg(kInsumos).arg(kFechaTrabajo, QString(serie).replace(QString::number(kHistoria - 1), QString::number(kHoy - 1))));
+        conn->CommitTrans();
+        if (servidor)
+            conn->comando(QStringLiteral("ANALYZE"));
+    }
+    ~Base()
+    {
+        conn.reset();
+        if (servidor) {
+            clsConnAdmin admin(qEnvironmentVariable("PELMAR_PG_TEST"));
+            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
+        }
+    }
+};
+
+std::unique_ptr<Base> bases[2];
+
+Base* base(int motor)
+{
+    if (!bases[motor]) {
+        const QString direccion = qEnvironmentVariable("PELMAR_PG_TEST");
+        if (motor == 1 && direccion.isEmpty())
+            return nullptr;
+        bases[motor] = std::make_unique<Base>(motor == 1 ? direccion : QString());
+    }
+    ConnAdmin = bases[motor]->conn.get();
+    FechaTrabajoTexto = kFechaTrabajo;
+    FechaTrabajo = QDate::fromString(kFechaTrabajo, Qt::ISODate);
+    LongitudPrefijoInv = 4;
+    DigitosCodigoInv = 4;
+    TerminalCliente = false;
+    return bases[motor].get();
+}
+
+bool preparar(benchmark::State& st)
+{
+    if (!base(int(st.range(0)))) {
+        st.SkipWithError("sin servidor: PELMAR_PG_TEST está vacía");
+        return false;
+    }
+    return true;
+}
+
+// One supply's stock card, 100 times over random supplies; the median in milliseconds.
+void Kardex100(benchmark::State& st)
+{
+    if (!preparar(st))
+        return;
+    std::mt19937 azar(3);
+    QVector<double> ms;
+    qint64 filas = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < 100; ++i) {
+            QElapsedTimer t;
+            t.start();
+            filas += KardexBuilder::Construir(codigo(int(azar() % kInsumos)), kFechaTrabajo, false).Filas.size();
+            ms << double(t.nsecsElapsed()) / 1e6;
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    st.counters["mediana_ms"] = ms.at(ms.size() / 2);
+    st.counters["filas_por_kardex"] = double(filas) / ms.size();
+}
+BENCHMARK(Kardex100)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+RegistroMovimiento venta(int i)
+{
+    RegistroMovimiento m;
+    m.Codigo = codigo(i % kInsumos);
+    m.Nombre = QStringLiteral("INSUMO");
+    m.Concepto = QStringLiteral("Producto Vendido");
+    m.Cantidad = -1;
+    m.Detalle = QStringLiteral("Venta");
+    m.Usuario = QStringLiteral("PRUEBA");
+    return m;
+}
+
+// 20,000 movements with their outbox rows in one transaction (rolled back after each run).
+void RegistrarMovimientos(benchmark::State& st)
+{
+    if (!preparar(st))
+        return;
+    DAO_MovInv mov;
+    for (auto _ : st) {
+        ConnAdmin->BeginTrans();
+        for (int i = 0; i < kHoy; ++i)
+            mov.RegistrarMovimiento(venta(i), 3);
+        st.PauseTiming();
+        ConnAdmin->RollbackTrans();
+        st.ResumeTiming();
+    }
+    st.SetItemsProcessed(st.iterations() * kHoy);
+}
+BENCHMARK(RegistrarMovimientos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The bare engine inserting the same 20,000 rows in one transaction, without read-back or outbox.
+void InsercionDirecta(benchmark::State& st)
+{
+    if (!preparar(st))
+        return;
+    const char* sql = "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
+                      "IdTercero, SyA, NumeroRR, COSTO) VALUES (?, 'INSUMO', 'Producto Vendido', 3, '12:00:00', ?, -1, 'Venta', "
+                      "'PRUEBA', 'Unidad', '', '0', '0', 0)";
+    const QByteArray fecha = kFechaTrabajo.toUtf8();
+    if (st.range(0) == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(bases[0]->ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db, 10000);
+        for (auto _ : st) {
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+            for (int i = 0; i < kHoy; ++i) {
+                const QByteArray c = codigo(i % kInsumos).toUtf8();
+                sqlite3_bind_text(s, 1, c.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(s, 2, fecha.constData(), -1, SQLITE_STATIC);
+                sqlite3_step(s);
+                sqlite3_reset(s);
+            }
+            sqlite3_finalize(s);
+            st.PauseTiming();
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            st.ResumeTiming();
+        }
+        sqlite3_close(db);
+    } else {
+        QString direccion = bases[1]->ruta;
+        const DireccionServidor d = DireccionServidor::Leer(direccion);
+        const QString info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 options='-c search_path=%5,public'")
+                                 .arg(d.host).arg(d.puerto).arg(d.base, d.usuario, d.esquema);
+        PGconn* pg = PQconnectdb(info.toUtf8().constData());
+        const QByteArray numerado = QByteArray(sql).replace("VALUES (?, ?", "VALUES ($1, $2");
+        PQclear(PQprepare(pg, "insertar", numerado.constData(), 2, nullptr));
+        for (auto _ : st) {
+            PQclear(PQexec(pg, "BEGIN"));
+            for (int i = 0; i < kHoy; ++i) {
+                const QByteArray c = codigo(i % kInsumos).toUtf8();
+                const char* valores[2] = {c.constData(), fecha.constData()};
+                PQclear(PQexecPrepared(pg, "insertar", 2, valores, nullptr, nullptr, 0));
+            }
+            st.PauseTiming();
+            PQclear(PQexec(pg, "ROLLBACK"));
+            st.ResumeTiming();
+        }
+        PQfinish(pg);
+    }
+    st.SetItemsProcessed(st.iterations() * kHoy);
+}
+BENCHMARK(InsercionDirecta)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The morning count of every supply: each count in its own transaction (second argument 0), or
+// the whole count in one, as a count screen saving its grid does (1); the figure per count.
+void ConteoCompleto(benchmark::State& st)
+{
+    if (!preparar(st))
+        return;
+    DAO_MovInv mov;
+    QElapsedTimer t;
+    t.start();
+    for (auto _ : st) {
+        if (st.range(1))
+            ConnAdmin->BeginTrans();
+        for (int i = 0; i < kInsumos; ++i)
+            mov.RegistrarConteo(codigo(i), 90 + i % 20);
+        if (st.range(1))
+            ConnAdmin->CommitTrans();
+    }
+    st.SetItemsProcessed(st.iterations() * kInsumos);
+    st.counters["ms_por_conteo"] = double(t.nsecsElapsed()) / 1e6 / double(st.iterations() * kInsumos);
+}
+BENCHMARK(ConteoCompleto)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void SaldoCierre(benchmark::State& st)
+{
+    if (!preparar(st))
+        return;
+    for (auto _ : st)
+        DAO_Inventar().setSaldoCierre();
+}
+BENCHMARK(SaldoCierre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ConnAdmin = nullptr;
+    bases[0].reset();
+    bases[1].reset();
+    return 0;
+}

@@ -1,0 +1,101 @@
+// The costs of the supplies: the cost list, the close's refresh of the unit costs and of the
+// closing balances, and two readers nothing calls.
+#include "catalogue/CodigoCatalogo.h"
+#include "catalogue/DAO_Rzs.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+#include "inventory/DAO_Inventar.h"
+
+#include <QDate>
+
+QVector<clsInsumos> DAO_Inventar::getListaCostos()
+{
+    QVector<clsInsumos> r;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM CONSULTACOSTOS ORDER BY Codigo")); !rs.Eof(); rs.MoveNext()) {
+        clsInsumos s;
+        s.Codigo = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo")));
+        s.Nombre = rs.Texto(QStringLiteral("Nombre"));
+        s.medida = rs.Texto(QStringLiteral("medida"));
+        s.CostoEstimado = rs.Doble(QStringLiteral("estimado"));
+        const double ipromedio = rs.Doble(QStringLiteral("ipromedio"));
+        s.CostoP = ipromedio + rs.Doble(QStringLiteral("rpromedio"));
+        s.CostoPEPS = 0;
+        s.CostoUEPS = rs.Doble(QStringLiteral("iueps")) + rs.Doble(QStringLiteral("rueps"));
+        s.Categoria = ipromedio > 0 ? QStringLiteral("Materia Prima") : QStringLiteral("Producto Terminado");
+        r.append(s);
+    }
+    return r;
+}
+
+void DAO_Inventar::ActualizaCostos()
+{
+    EnTransaccion(*ConnAdmin, [&] {
+        // A purchase booked without a cost leaves the supply's cost as it was: a cost of 0 would
+        // give its sales no cost.
+        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo, cVAlor FROM COSTOFINALINSUMOS")); !rs.Eof(); rs.MoveNext()) {
+            const QVariant v = rs.Field(QStringLiteral("cVAlor"));
+            if (EsNumerico(v))
+                ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"),
+                                   {ValorNumerico(v), rs.Field(QStringLiteral("Codigo")).toString()});
+        }
+        // Then what a recipe makes costs its recipe, purchases or not.
+        DAO_Rzs rzs;
+        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdProducto FROM RZS GROUP BY IdProducto ORDER BY IdProducto"));
+             !rs.Eof(); rs.MoveNext()) {
+            const QString codigo = rs.Texto(QStringLiteral("IdProducto"));
+            ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"), {rzs.ValorReceta(codigo), codigo});
+        }
+    });
+}
+
+void DAO_Inventar::setSaldoCierre()
+{
+    // A supply without a row in the expected balances keeps its last counted quantity.
+    EnTransaccion(*ConnAdmin, [&] {
+        ConnAdmin->comando(QStringLiteral(
+            "UPDATE INSUMOS SET CantKal = COALESCE((SELECT S.Saldo FROM SaldoInsumosUltimoCierre S WHERE S.Codigo = INSUMOS.Codigo), "
+            "UInvC, 0)"));
+    });
+}
+
+double DAO_Inventar::getCostoPromedioCompras(const QString& producto, const QString& desde, const QString& hasta)
+{
+    if (producto.isEmpty())
+        return 0;
+    Recordset rs;
+    if (desde.isEmpty()) {
+        rs = ConnAdmin->Query(QStringLiteral("SELECT Valor, ImpVr, Cantidad FROM CONGEN WHERE NombreProducto = ? "
+                                             "AND Concepto = 'Compras y Gastos' ORDER BY Fecha DESC, IDCOMANDA DESC LIMIT 4"),
+                              {producto});
+    } else {
+        rs = ConnAdmin->Query(QStringLiteral("SELECT Valor, ImpVr, Cantidad FROM CONGEN WHERE Fecha > ? AND Fecha < ? "
+                                             "AND NombreProducto = ? AND Concepto = 'Compras y Gastos' ORDER BY Fecha DESC"),
+                              {FechaDeValor(desde).value_or(QDate()), FechaDeValor(hasta).value_or(QDate()), producto});
+    }
+    if (rs.RecordCount() == 0)
+        return 0;
+    double suma = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double cantidad = rs.Doble(QStringLiteral("Cantidad"));
+        // A line without quantity has no unit cost: it counts, adding nothing.
+        if (cantidad != 0)
+            suma += (rs.Doble(QStringLiteral("Valor")) - rs.Doble(QStringLiteral("ImpVr"))) / cantidad;
+    }
+    return suma / rs.RecordCount();
+}
+
+RegistroInsumo DAO_Inventar::getCostosInsumo(const QString& codigo)
+{
+    const QString c = CodigoCatalogo::Normalizar(codigo);
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM CONSULTACOSTOS WHERE Codigo = ?"), {c});
+    RegistroInsumo r;
+    if (rs.Eof())
+        return r;
+    r.Codigo = c;
+    r.CostoEstimado = rs.Doble(QStringLiteral("estimado"));
+    r.CostoP = rs.Doble(QStringLiteral("ipromedio")) + rs.Doble(QStringLiteral("rpromedio"));
+    r.CostoPEPS = 0;
+    r.Costo = rs.Doble(QStringLiteral("iueps")) + rs.Doble(QStringLiteral("rueps"));
+    return r;
+}

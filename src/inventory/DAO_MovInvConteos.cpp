@@ -1,0 +1,199 @@
+// Physical counts and the shortages and surpluses they find. Counts and differences are rows of
+// the history dated the day before the working date (the stock found before the day's sales).
+#include "catalogue/CodigoCatalogo.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_MovInv.h"
+#include "inventory/ErrorInventario.h"
+#include "inventory/FechasInventario.h"
+#include "orders/Encolar.h"
+#include "orders/EntornoComandas.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace dao_movinv_conteos {
+
+void encolar(Recordset& rs, const QString& funcion)
+{
+    DAO_Comunicaciones().EncolarCambio(rs, CodigoTabla::Movimientos, funcion, DAO_Comunicaciones::Servidor);
+}
+
+// A count or difference row into the history, read back by its key and queued.
+void insertar(const QString& codigo, const QString& nombre, const QString& concepto, const QDate& fecha, double cantidad,
+              const QString& detalle, qint16 inventario, const QVariant& unidad)
+{
+    const QString hora = EntornoComandas::HoraActual();
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control, Unidad) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING *"),
+        {codigo, nombre, concepto, fecha, cantidad, detalle, EntornoComandas::NombreUsuario(), hora, QString::number(inventario), unidad});
+    encolar(rs, QStringLiteral("A"));
+}
+
+// The shortage (found less) or surplus (found more) of a count against what was expected.
+void diferencia(const QString& codigo, const QString& nombre, const QDate& fecha, double esperado, double hallado, qint16 inventario,
+                const QVariant& unidad)
+{
+    const double d = esperado - hallado;
+    if (std::abs(d) < 1e-9)
+        return;
+    insertar(codigo, nombre, d > 0 ? QStringLiteral("Faltante") : QStringLiteral("Sobrante"), fecha, std::abs(d),
+             QStringLiteral("Diferencias Inventario ") + FechasInventario::Corta(FechasInventario::Trabajo().addDays(-1)), inventario, unidad);
+}
+
+// Deletes the rows a query selects, each queued "E" before it goes.
+void borrar(const QString& sql, const Parametros& p)
+{
+    Recordset rs = ConnAdmin->Query(sql, p);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        encolar(rs, QStringLiteral("E"));
+        ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE ID = ?"), {rs.Entero(QStringLiteral("ID"))});
+    }
+}
+
+} // namespace dao_movinv_conteos
+
+Recordset SaldoInsumosUltimoCierre(const QString& codigo)
+{
+    if (codigo.isEmpty())
+        return ConnAdmin->Query(QStringLiteral("SELECT * FROM SaldoInsumosUltimoCierre ORDER BY Codigo"));
+    return ConnAdmin->Query(QStringLiteral("SELECT * FROM SaldoInsumosUltimoCierre WHERE Codigo = ?"), {CodigoCatalogo::Normalizar(codigo)});
+}
+
+bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, bool)
+{
+    if (!(cantidad >= 0) || !std::isfinite(cantidad))
+        throw ErrorInventario(QStringLiteral("La cantidad contada no puede ser negativa"));
+    DAO_Inventar inv;
+    const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
+    if (inv.getInsumo(codigo).Codigo.isEmpty())
+        throw ErrorInventario(QStringLiteral("No existe el insumo %1: no se registró el conteo").arg(codigoDado.trimmed()));
+    const QDate ayer = FechasInventario::Trabajo().addDays(-1);
+    EnTransaccion(*ConnAdmin, [&] {
+        // Counting again on the same business day replaces the earlier count.
+        EliminarConteoDia(codigo);
+        RegistroInsumo s = inv.getInsumo(codigo);
+        const double esperado = getSaldoInsumoUltimoCierre(codigo);
+        const QVariant unidad = s.medida;
+        dao_movinv_conteos::insertar(s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), ayer, cantidad,
+                                     QStringLiteral("Realizado %1 a las  %2")
+                                         .arg(FechasInventario::Corta(FechasInventario::Trabajo()), EntornoComandas::HoraActual()),
+                                     s.Inventario, unidad);
+        s.UInvC = cantidad;
+        s.UInvF = ayer;
+        inv.ModificarInsumo(s);
+        dao_movinv_conteos::diferencia(s.Codigo, s.Nombre, ayer, esperado, cantidad, s.Inventario, unidad);
+    });
+    return true;
+}
+
+void DAO_MovInv::EliminarConteoDia(const QString& codigoDado)
+{
+    const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
+    const QDate ayer = FechasInventario::Trabajo().addDays(-1);
+    EnTransaccion(*ConnAdmin, [&] {
+        for (const char* conceptos : {"Concepto = 'Registro Inventario'", "(Concepto = 'Faltante' OR Concepto = 'Sobrante')"})
+            dao_movinv_conteos::borrar(QStringLiteral("SELECT * FROM movinv WHERE %1 AND Codigo = ? AND Fecha = ? ORDER BY ID DESC LIMIT 1")
+                                           .arg(QString::fromLatin1(conceptos)),
+                                       {codigo, ayer});
+        RegistroInsumo ultimo = getUltimoConteo(codigo);
+        ultimo.Codigo = codigo;
+        DAO_Inventar().setFechasConteo(ultimo);
+    });
+}
+
+void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)
+{
+    const QString codigo = CodigoCatalogo::Normalizar(insumo.Codigo);
+    const QDate hoy = FechasInventario::Trabajo();
+    EnTransaccion(*ConnAdmin, [&] {
+        // From the older of the two latest counts made up to 90 days ago.
+        const QDate inicio = getUltimosConteos(codigo, hoy.addDays(-90).toString(Qt::ISODate)).UInvF;
+        dao_movinv_conteos::borrar(QStringLiteral("SELECT * FROM movinv WHERE Fecha > ? AND Codigo = ? "
+                                                  "AND (Concepto = 'Faltante' OR Concepto = 'Sobrante') ORDER BY ID"),
+                                   {inicio, codigo});
+        Recordset conteos = ConnAdmin->Query(QStringLiteral("SELECT Cantidad, Fecha, Unidad FROM movinv WHERE Fecha >= ? AND Codigo = ? "
+                                                            "AND Concepto = 'Registro Inventario' ORDER BY Fecha, ID"),
+                                             {inicio, codigo});
+        if (conteos.RecordCount() < 2)
+            return;
+        double anterior = conteos.Doble(QStringLiteral("Cantidad"));
+        QVariant t1 = conteos.Field(QStringLiteral("Fecha"));
+        for (conteos.MoveNext(); !conteos.Eof(); conteos.MoveNext()) {
+            const QVariant t2 = conteos.Field(QStringLiteral("Fecha"));
+            const double hallado = conteos.Doble(QStringLiteral("Cantidad"));
+            Recordset s = ConnAdmin->Query(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Fecha > ? AND Fecha <= ? "
+                                                          "AND Concepto <> 'Registro Inventario' AND Codigo = ?"),
+                                           {t1, t2, codigo});
+            const double movimientos = s.Eof() ? 0 : ValorNumerico(s.Field(0));
+            const auto fecha = FechaDeValor(t2);
+            dao_movinv_conteos::diferencia(codigo, insumo.Nombre, fecha ? *fecha : QDate(), anterior + movimientos, hallado,
+                                           insumo.Inventario, conteos.Field(QStringLiteral("Unidad")));
+            anterior = hallado;
+            t1 = t2;
+        }
+    });
+}
+
+RegistroInsumo DAO_MovInv::getUltimosConteos(const QString& codigoDado, const QString& fecha)
+{
+    const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
+    const auto f = FechaDeValor(fecha);
+    Recordset rs = f ? ConnAdmin->Query(QStringLiteral("SELECT Codigo, Nombre, Fecha, Cantidad FROM movinv WHERE Concepto = 'Registro Inventario' "
+                                                       "AND Codigo = ? AND Fecha <= ? ORDER BY Fecha DESC, ID DESC LIMIT 2"),
+                                        {codigo, *f})
+                     : ConnAdmin->Query(QStringLiteral("SELECT Codigo, Nombre, Fecha, Cantidad FROM movinv WHERE Concepto = 'Registro Inventario' "
+                                                       "AND Codigo = ? ORDER BY Fecha DESC, ID DESC LIMIT 2"),
+                                        {codigo});
+    RegistroInsumo r;
+    if (rs.Eof()) {
+        r.Codigo = codigo;
+        r.UInvF = FechasInventario::Trabajo().addMonths(-12);
+        return r;
+    }
+    rs.MoveLast();
+    r.Codigo = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo")));
+    r.Nombre = rs.Texto(QStringLiteral("Nombre"));
+    r.cantidad = rs.Doble(QStringLiteral("Cantidad"));
+    r.UInvF = FechaDeValor(rs.Field(QStringLiteral("Fecha"))).value_or(QDate());
+    return r;
+}
+
+RegistroInsumo DAO_MovInv::getUltimoConteo(const QString& codigoDado)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Fecha, Cantidad FROM movinv WHERE Concepto = 'Registro Inventario' AND Codigo = ? "
+                                                   "ORDER BY Fecha DESC, ID DESC LIMIT 1"),
+                                    {CodigoCatalogo::Normalizar(codigoDado)});
+    RegistroInsumo r;
+    if (rs.Eof()) {
+        r.UInvF = QDate(QDate::currentDate().year(), 1, 1);
+        return r;
+    }
+    r.UInvC = rs.Doble(QStringLiteral("Cantidad"));
+    r.UInvF = FechaDeValor(rs.Field(QStringLiteral("Fecha"))).value_or(QDate());
+    return r;
+}
+
+QString DAO_MovInv::getFechaUltimoRegistroSaldo()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT MAX(UInvF) AS fech FROM INSUMOS"));
+    const QString f = rs.Eof() ? QString() : rs.Texto(QStringLiteral("fech"));
+    return f.isEmpty() ? QDate(QDate::currentDate().year(), 1, 1).toString(Qt::ISODate) : f;
+}
+
+double DAO_MovInv::getSaldoInsumoUltimoCierre(const QString& codigo, const QString&)
+{
+    Recordset rs = SaldoInsumosUltimoCierre(codigo);
+    if (!rs.Eof())
+        return rs.Doble(QStringLiteral("Saldo"));
+    return DAO_Inventar().getInsumo(codigo).UInvC;
+}
+
+Recordset DAO_MovInv::getAllSaldoInsumoUltimoCierreRs()
+{
+    return SaldoInsumosUltimoCierre(QString());
+}

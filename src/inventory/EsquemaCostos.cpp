@@ -1,0 +1,64 @@
+// What the inventory reads of its own data as saved queries: the balance each supply should have
+// since its last count, the final cost of each supply, the open day's purchases and the cost
+// list; and the table of cost snapshots. After the tables they read (purchases, summary ledger).
+#include "data/Esquema.h"
+#include "data/clsConnAdmin.h"
+
+namespace esquema_costos {
+
+// The unit cost of every purchase of a supply weighted by its quantity.
+const char* const promedioCompras =
+    "SELECT Codigo, SUM(ABS(COSTO * Cantidad)) / SUM(ABS(Cantidad)) AS Promedio FROM movinv "
+    "WHERE Concepto = 'Compra' AND Cantidad <> 0 AND COSTO IS NOT NULL GROUP BY Codigo";
+
+void vistas(clsConnAdmin& c)
+{
+    // Per supply: its last count, the movements of the history after it (counts and the
+    // differences they found are no movement), and their sum, the balance expected on hand.
+    Esquema::Vista(c, QStringLiteral("SaldoInsumosUltimoCierre"), QStringLiteral(
+        "SELECT X.Codigo, X.Nombre, X.Medida, X.Cantidad_Inicial, X.Cantidad_Movimientos, "
+        "X.Cantidad_Inicial + X.Cantidad_Movimientos AS Saldo, X.UINVF FROM ("
+        "SELECT I.Codigo AS Codigo, I.Nombre AS Nombre, I.medida AS Medida, COALESCE(I.UInvC, 0) AS Cantidad_Inicial, "
+        "COALESCE((SELECT SUM(M.Cantidad) FROM movinv M WHERE M.Codigo = I.Codigo "
+        "AND M.Fecha > COALESCE(NULLIF(I.UInvF, ''), '2001-01-01') "
+        "AND M.Concepto <> 'Registro Inventario' AND M.Concepto <> 'Faltante' AND M.Concepto <> 'Sobrante'), 0) AS Cantidad_Movimientos, "
+        "I.UInvF AS UINVF FROM INSUMOS I) X"));
+    // The unit cost of each supply's latest purchase; a supply never bought is absent (it keeps
+    // its cost).
+    Esquema::Vista(c, QStringLiteral("COSTOFINALINSUMOS"), QStringLiteral(
+        "SELECT Codigo, COSTO AS cVAlor FROM (SELECT Codigo, COSTO, "
+        "ROW_NUMBER() OVER (PARTITION BY Codigo ORDER BY Fecha DESC, ID DESC) AS Orden FROM movinv WHERE Concepto = 'Compra') U "
+        "WHERE U.Orden = 1"));
+    // The quantities of the open day's purchases by supply code.
+    Esquema::Vista(c, QStringLiteral("COMPRASHOY"), QStringLiteral(
+        "SELECT CodigoAB AS Codigo, SUM(Cantidad) AS Compra FROM COMANCYG "
+        "WHERE Concepto = 'Compras y Gastos' AND CodigoAB IS NOT NULL AND CodigoAB <> '' AND CodigoAB <> '0' GROUP BY CodigoAB"));
+    // The costs of every supply in two parts each: what it costs as bought ("i") and what its
+    // fixed recipe costs ("r"). Average: the purchases weighted by quantity (the stored cost
+    // when never bought); UEPS: the stored unit cost, the cost of the latest purchase. A supply
+    // with a recipe costs its lines: quantity times the component's cost.
+    Esquema::Vista(c, QStringLiteral("CONSULTACOSTOS"), QStringLiteral(
+        "SELECT I.Codigo AS Codigo, I.Nombre AS Nombre, I.medida AS medida, COALESCE(I.CostoEstimado, 0) AS estimado, "
+        "CASE WHEN R.Codigo IS NULL THEN COALESCE(C.Promedio, I.Costo, 0) ELSE 0 END AS ipromedio, "
+        "COALESCE(R.Promedio, 0) AS rpromedio, "
+        "CASE WHEN R.Codigo IS NULL THEN COALESCE(I.Costo, 0) ELSE 0 END AS iueps, "
+        "COALESCE(R.Ueps, 0) AS rueps "
+        "FROM INSUMOS I LEFT JOIN (%1) C ON C.Codigo = I.Codigo "
+        "LEFT JOIN (SELECT L.IdProducto AS Codigo, SUM(L.Cantidad * COALESCE(P.Promedio, K.Costo, 0)) AS Promedio, "
+        "SUM(L.Cantidad * COALESCE(K.Costo, 0)) AS Ueps FROM RZS L INNER JOIN INSUMOS K ON K.Codigo = L.IdInsumo "
+        "LEFT JOIN (%1) P ON P.Codigo = K.Codigo WHERE L.Tipo = 'FIJO' GROUP BY L.IdProducto) R ON R.Codigo = I.Codigo "
+        "WHERE LENGTH(I.Codigo) > 4").arg(QString::fromLatin1(promedioCompras)));
+}
+
+} // namespace esquema_costos
+
+static const RegistroEsquema registroEsquemaCostos(QStringLiteral("costos"), 170, {
+    [](clsConnAdmin& c) {
+        // Cost snapshots, replicated in the order of their columns.
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE COSTOS (IDRegistro {ID}, Fecha {FECHA}, Codigo {TEXTO}, Nombre {TEXTO}, Medida {TEXTO}, "
+            "CostoP {DOBLE} DEFAULT 0, CostoUEPS {DOBLE} DEFAULT 0, CostoPEPS {DOBLE} DEFAULT 0)"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_COSTOS_FECHA ON COSTOS (Fecha)"));
+        esquema_costos::vistas(c);
+    },
+});

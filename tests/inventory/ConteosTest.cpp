@@ -1,0 +1,157 @@
+#include "inventory/FixtureInventario.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_MovInv.h"
+#include "data/Runtime.h"
+#include "inventory/ErrorInventario.h"
+
+namespace {
+
+class Conteos : public PruebaInventario {
+protected:
+    DAO_MovInv mov;
+
+    // HARINA, counted 10 ten days ago, then bought 5 and sold 3; an old shortage is no movement.
+    void harina()
+    {
+        Supply(QStringLiteral("15110001"), QStringLiteral("HARINA"), 1, 0, 1, QStringLiteral("GRAMOS"));
+        Conn().comando(QStringLiteral("UPDATE INSUMOS SET UInvC = 10, UInvF = ? WHERE Codigo = '15110001'"), {Dia(-10)});
+        Historia(QStringLiteral("15110001"), QStringLiteral("Registro Inventario"), 10, Dia(-10));
+        Historia(QStringLiteral("15110001"), QStringLiteral("Compra"), 5, Dia(-5));
+        Historia(QStringLiteral("15110001"), QStringLiteral("Faltante"), 1, Dia(-5));
+        Historia(QStringLiteral("15110001"), QStringLiteral("Producto Vendido"), -3, Dia(-3));
+    }
+    int filas(const QString& condicion)
+    {
+        return Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = '15110001' AND Fecha = ? AND ") + condicion, {Dia(-1)});
+    }
+    void sinCola() { Conn().comando(QStringLiteral("ALTER TABLE COMUNICACIONES RENAME TO COMUNICACIONES_FUERA")); }
+    void conCola() { Conn().comando(QStringLiteral("ALTER TABLE COMUNICACIONES_FUERA RENAME TO COMUNICACIONES")); }
+};
+
+TEST_P(Conteos, ACountBooksItsDifferenceAndARecountReplacesIt)
+{
+    harina();
+    EXPECT_EQ(mov.getSaldoInsumoUltimoCierre(QStringLiteral("15110001")), 12);
+    struct Caso {
+        double hallado;
+        QString concepto;
+        double diferencia;
+    };
+    const Caso casos[] = {
+        {9, QStringLiteral("Faltante"), 3},
+        {14.5, QStringLiteral("Sobrante"), 2.5},
+        {12, QString(), 0},
+        {0, QStringLiteral("Faltante"), 12},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.hallado);
+        ASSERT_TRUE(mov.RegistrarConteo(QStringLiteral("15110001"), c.hallado));
+        EXPECT_EQ(filas(QStringLiteral("Concepto = 'Registro Inventario'")), 1);
+        Recordset conteo = Conn().Query(QStringLiteral("SELECT * FROM movinv WHERE Concepto = 'Registro Inventario' AND Fecha = ?"), {Dia(-1)});
+        EXPECT_EQ(conteo.Doble(QStringLiteral("Cantidad")), c.hallado);
+        EXPECT_EQ(conteo.Texto(QStringLiteral("Control")), QStringLiteral("1"));
+        EXPECT_EQ(conteo.Texto(QStringLiteral("Unidad")), QStringLiteral("GRAMOS"));
+        EXPECT_TRUE(conteo.Texto(QStringLiteral("Detalle")).startsWith(QStringLiteral("Realizado 04/03/2024 a las  ")));
+        EXPECT_EQ(Cola(8, QStringLiteral("A"), conteo.Texto(QStringLiteral("ID"))), 1);
+        const RegistroInsumo s = DAO_Inventar().getInsumo(QStringLiteral("15110001"));
+        EXPECT_EQ(s.UInvC, c.hallado);
+        EXPECT_EQ(s.UInvF, Dia(-1));
+        EXPECT_EQ(filas(QStringLiteral("(Concepto = 'Faltante' OR Concepto = 'Sobrante')")), c.concepto.isEmpty() ? 0 : 1);
+        if (!c.concepto.isEmpty()) {
+            Recordset d = Conn().Query(QStringLiteral("SELECT * FROM movinv WHERE Concepto = ? AND Fecha = ?"), {c.concepto, Dia(-1)});
+            ASSERT_FALSE(d.Eof());
+            EXPECT_EQ(d.Doble(QStringLiteral("Cantidad")), c.diferencia);
+            EXPECT_EQ(d.Texto(QStringLiteral("Detalle")), QStringLiteral("Diferencias Inventario 03/03/2024"));
+        }
+    }
+    // Each recount queued the deletion of the count it replaced.
+    EXPECT_EQ(Cola(8, QStringLiteral("E")), 3 + 2);
+}
+
+TEST_P(Conteos, ARefusedOrFailedCountKeepsTheEarlierOne)
+{
+    harina();
+    ASSERT_TRUE(mov.RegistrarConteo(QStringLiteral("15110001"), 9));
+    const int antes = Contar(QStringLiteral("SELECT COUNT(*) FROM movinv"));
+    EXPECT_THROW(mov.RegistrarConteo(QStringLiteral("15110001"), -1), ErrorInventario);
+    EXPECT_THROW(mov.RegistrarConteo(QStringLiteral("99990001"), 4), ErrorInventario);
+    sinCola();
+    EXPECT_THROW(mov.RegistrarConteo(QStringLiteral("15110001"), 12), ErrorBD);
+    conCola();
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv")), antes);
+    EXPECT_EQ(filas(QStringLiteral("Concepto = 'Faltante'")), 1);
+    EXPECT_EQ(DAO_Inventar().getInsumo(QStringLiteral("15110001")).UInvC, 9);
+}
+
+TEST_P(Conteos, TheBaseOfACardIsTheOlderOfTheTwoLatestCounts)
+{
+    for (int dia : {1, 5, 9})
+        Historia(QStringLiteral("15110002"), QStringLiteral("Registro Inventario"), dia * 10, QDate(2024, 2, dia));
+    struct Caso {
+        QString fecha;
+        QDate esperada;
+        double cantidad;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("2024-02-06"), QDate(2024, 2, 1), 10},
+        {QStringLiteral("02/02/2024"), QDate(2024, 2, 1), 10},
+        {QStringLiteral("2024-01-31"), QDate(2023, 3, 4), 0},   // never counted by then: a year before the working date
+        {QStringLiteral("no es fecha"), QDate(2024, 2, 5), 50},
+    };
+    for (const Caso& c : casos) {
+        const RegistroInsumo r = mov.getUltimosConteos(QStringLiteral("15110002"), c.fecha);
+        EXPECT_EQ(r.UInvF, c.esperada) << c.fecha.toStdString();
+        EXPECT_EQ(r.cantidad, c.cantidad) << c.fecha.toStdString();
+        EXPECT_EQ(r.Codigo, QStringLiteral("15110002"));
+    }
+    EXPECT_EQ(mov.getUltimoConteo(QStringLiteral("15110002")).UInvC, 90);
+    EXPECT_EQ(mov.getUltimoConteo(QStringLiteral("15110009")).UInvF, QDate(QDate::currentDate().year(), 1, 1));
+    EXPECT_EQ(mov.getFechaUltimoRegistroSaldo(), QStringLiteral("%1-01-01").arg(QDate::currentDate().year()));
+    Supply(QStringLiteral("15110002"), QStringLiteral("SAL"));
+    Conn().comando(QStringLiteral("UPDATE INSUMOS SET UInvF = '2024-02-09'"));
+    EXPECT_EQ(mov.getFechaUltimoRegistroSaldo(), QStringLiteral("2024-02-09"));
+}
+
+TEST_P(Conteos, RecalculationRewritesTheDifferencesBetweenCounts)
+{
+    Supply(QStringLiteral("15110002"), QStringLiteral("ACEITE"), 1, 0, 2);
+    Historia(QStringLiteral("15110002"), QStringLiteral("Registro Inventario"), 10, Dia(-20));
+    Historia(QStringLiteral("15110002"), QStringLiteral("Compra"), 5, Dia(-15));
+    Historia(QStringLiteral("15110002"), QStringLiteral("Producto Vendido"), -3, Dia(-12));
+    Historia(QStringLiteral("15110002"), QStringLiteral("Registro Inventario"), 6, Dia(-10));
+    Historia(QStringLiteral("15110002"), QStringLiteral("Sobrante"), 1, Dia(-10));   // wrong: to be rewritten
+    RegistroInsumo s = DAO_Inventar().getInsumo(QStringLiteral("15110002"));
+    mov.RecalcularDiferencias(s);
+    Recordset d = Conn().Query(QStringLiteral("SELECT * FROM movinv WHERE Concepto = 'Faltante' OR Concepto = 'Sobrante'"));
+    ASSERT_EQ(d.RecordCount(), 1);
+    EXPECT_EQ(d.Texto(QStringLiteral("Concepto")), QStringLiteral("Faltante"));
+    EXPECT_EQ(d.Doble(QStringLiteral("Cantidad")), 6);
+    EXPECT_EQ(FechaDeValor(d.Field(QStringLiteral("Fecha"))), Dia(-10));
+    EXPECT_EQ(d.Texto(QStringLiteral("Control")), QStringLiteral("2"));
+    EXPECT_EQ(Cola(8, QStringLiteral("E")), 1);
+    EXPECT_EQ(Cola(8, QStringLiteral("A"), d.Texto(QStringLiteral("ID"))), 1);
+    // Run again it finds the same.
+    mov.RecalcularDiferencias(s);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Faltante' AND Cantidad = 6")), 1);
+}
+
+TEST_P(Conteos, TheExpectedBalanceOfEverySupply)
+{
+    harina();
+    Supply(QStringLiteral("15110002"), QStringLiteral("NUNCA CONTADO"));
+    Historia(QStringLiteral("15110002"), QStringLiteral("Compra"), 4, QDate(2000, 1, 1));   // before 2001: before any count
+    Historia(QStringLiteral("15110002"), QStringLiteral("Compra"), 3, Dia(-2));
+    Recordset todos = mov.getAllSaldoInsumoUltimoCierreRs();
+    ASSERT_EQ(todos.RecordCount(), 2);
+    EXPECT_EQ(todos.Doble(QStringLiteral("Cantidad_Inicial")), 10);
+    EXPECT_EQ(todos.Doble(QStringLiteral("Cantidad_Movimientos")), 2);
+    EXPECT_EQ(todos.Doble(QStringLiteral("Saldo")), 12);
+    todos.MoveNext();
+    EXPECT_EQ(todos.Doble(QStringLiteral("Saldo")), 3);
+    EXPECT_EQ(SaldoInsumosUltimoCierre(QStringLiteral("015110002")).RecordCount(), 1);
+    EXPECT_EQ(mov.getSaldoInsumoUltimoCierre(QStringLiteral("99990001")), 0);
+}
+
+INSTANCIAR_MOTORES(Conteos);
+
+} // namespace

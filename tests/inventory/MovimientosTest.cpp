@@ -1,0 +1,230 @@
+#include "inventory/FixtureInventario.h"
+#include "data/Transaccion.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_MovInv.h"
+#include "orders/EntornoComandas.h"
+
+namespace {
+
+class Movimientos : public PruebaInventario {
+protected:
+    DAO_MovInv mov;
+
+    RegistroMovimiento movimiento(const QString& concepto, double cantidad, const QString& codigo = QStringLiteral("15110001"))
+    {
+        RegistroMovimiento m;
+        m.Codigo = codigo;
+        m.Nombre = QStringLiteral("PAN D'ORO");
+        m.Concepto = concepto;
+        m.Cantidad = cantidad;
+        m.Detalle = QStringLiteral("Detalle con 'comillas'");
+        return m;
+    }
+    Recordset ultimo(const QString& tabla = QStringLiteral("movinvhoy"))
+    {
+        return Conn().Query(QStringLiteral("SELECT * FROM %1 ORDER BY ID DESC LIMIT 1").arg(tabla));
+    }
+    int aServidor() { return Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 8 AND Destino = '000000000000000'")); }
+    int aSuServidor() { return Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 8 AND Destino = 'CLAVESRV'")); }
+    // Makes the next outbox write fail, as a lost table would.
+    void sinCola() { Conn().comando(QStringLiteral("ALTER TABLE COMUNICACIONES RENAME TO COMUNICACIONES_FUERA")); }
+    void conCola() { Conn().comando(QStringLiteral("ALTER TABLE COMUNICACIONES_FUERA RENAME TO COMUNICACIONES")); }
+};
+
+TEST_P(Movimientos, ConceptsBySignItemAndSecondCopy)
+{
+    Supply(QStringLiteral("15110001"), QStringLiteral("PAN D'ORO"), 1, 50);
+    TerminalCliente = true;
+    // What each writer stores: the sign it gives the quantity, the item, and whether a client
+    // terminal also sends the row to its own server.
+    struct Caso {
+        QString concepto;
+        double dada;
+        int escritor;   // 0 RegistrarMovimiento with the item, 1 RegistrarDocumento, 2 setCompra
+        double item;
+        double guardada;
+        double itemGuardado;
+        bool segundaCopia;
+    };
+    QVector<Caso> casos = {
+        {QStringLiteral("Compra"), -4, 2, 0, 4, 2, true},
+        {QStringLiteral("Producto Vendido"), -3, 0, 3, -3, 3, true},
+        {QStringLiteral("Producto Preparado para la Venta"), -0.6, 0, 4, -0.6, 4, true},
+        {QStringLiteral("Producto Vendido Gasto Personal"), -1, 0, 5, -1, 5, false},
+        {QStringLiteral("Devolucion"), 2, 0, 0, 2, 0, true},
+        // Document lines go to their destination and the central server only.
+        {QStringLiteral("Remision"), 3, 1, 0, -3, 0, false},
+        {QStringLiteral("Recibo"), -3, 1, 2, 3, 2, false},
+    };
+    for (const QString& local : DAO_MovInv::ConceptosLocales)
+        casos.append({local, -1, 0, 0, -1, 0, false});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.concepto.toStdString());
+        const int antes = aServidor(), antesSuyo = aSuServidor();
+        if (c.escritor == 0)
+            EXPECT_TRUE(mov.RegistrarMovimiento(movimiento(c.concepto, c.dada), c.item));
+        else if (c.escritor == 1)
+            EXPECT_TRUE(mov.RegistrarDocumento(movimiento(c.concepto, c.dada), QString(), c.item));
+        else
+            mov.setCompra(QStringLiteral("15110001"), c.dada, 100);
+        Recordset rs = ultimo();
+        EXPECT_EQ(rs.Texto(QStringLiteral("Concepto")), c.concepto);
+        EXPECT_EQ(rs.Doble(QStringLiteral("Cantidad")), c.guardada);
+        EXPECT_EQ(rs.Doble(QStringLiteral("Item")), c.itemGuardado);
+        EXPECT_EQ(aServidor() - antes, 1);
+        // The copy goes out with the row's own key.
+        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 8 AND Campo1 = ?"),
+                         {rs.Texto(QStringLiteral("ID"))}), c.segundaCopia ? 2 : 1);
+        EXPECT_EQ(aSuServidor() - antesSuyo, c.segundaCopia ? 1 : 0);
+    }
+    TerminalCliente = false;
+    mov.RegistrarMovimiento(movimiento(QStringLiteral("Compra"), 1), 2);
+    EXPECT_EQ(Cola(8, QStringLiteral("A"), ultimo().Texto(QStringLiteral("ID"))), 1);
+}
+
+TEST_P(Movimientos, AMovementWithoutDetailsTakesTheDefaults)
+{
+    RegistroMovimiento m = movimiento(QStringLiteral("Inventario Recibido POS"), 5);
+    ASSERT_TRUE(mov.RegistrarMovimiento(m, 0));
+    Recordset rs = ultimo();
+    EXPECT_EQ(rs.Texto(QStringLiteral("Unidad")), QStringLiteral("Unidad"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("SyA")), QStringLiteral("0"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("NumeroRR")), QStringLiteral("0"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Usuario")), EntornoComandas::NombreUsuario());
+    EXPECT_TRUE(rs.Field(QStringLiteral("Control")).isNull());
+    EXPECT_EQ(rs.Texto(QStringLiteral("Fecha")), FechaTrabajoTexto);
+    EXPECT_EQ(rs.Texto(QStringLiteral("Detalle")), QStringLiteral("Detalle con 'comillas'"));
+    m.Unidad = QStringLiteral("GRAMOS");
+    m.Control = QStringLiteral("General");
+    m.Usuario = QStringLiteral("COCINERO");
+    mov.RegistrarMovimiento(m, 0, QStringLiteral("01/03/2024"));
+    rs = ultimo();
+    EXPECT_EQ(rs.Texto(QStringLiteral("Control")), QStringLiteral("General"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Usuario")), QStringLiteral("COCINERO"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("Fecha")), QStringLiteral("2024-03-01"));
+}
+
+TEST_P(Movimientos, DocumentLinesSetTheUnitCostOnlyFromARealPurchase)
+{
+    Supply(QStringLiteral("15110001"), QStringLiteral("PAN D'ORO"), 1, 7);
+    struct Caso {
+        QString concepto;
+        double cantidad, costo, costoInsumo;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("Recibo"), 3, 30, 10},       // the line's total over its quantity
+        {QStringLiteral("Remision"), 4, 60, 15},
+        {QStringLiteral("Remision"), -3, 30, 15},     // a confirmation's negated quantity leaves it
+        {QStringLiteral("Recibo"), 2, 0, 15},         // a line without cost leaves it
+    };
+    for (const Caso& c : casos) {
+        RegistroMovimiento m = movimiento(c.concepto, c.cantidad);
+        m.Costo = c.costo;
+        ASSERT_TRUE(mov.RegistrarDocumento(m, QStringLiteral("CLAVE00002")));
+        EXPECT_EQ(DAO_Inventar().getInsumo(QStringLiteral("15110001")).Costo, c.costoInsumo);
+        EXPECT_EQ(ultimo().Doble(QStringLiteral("COSTO")), c.costo);
+    }
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 16 AND Destino = 'CLAVE00002'")), 4);
+    EXPECT_EQ(Cola(8, QStringLiteral("A")), 4);
+
+    // Refused or failed, nothing is written and the person is told.
+    const int filas = Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy"));
+    EXPECT_FALSE(mov.RegistrarDocumento(movimiento(QStringLiteral("Recibo"), 0), QStringLiteral("X")));
+    EXPECT_FALSE(mov.RegistrarDocumento(movimiento(QStringLiteral("Recibo"), 2, QStringLiteral("ABC")), QStringLiteral("X")));
+    RegistroMovimiento m = movimiento(QStringLiteral("Recibo"), 2);
+    m.Costo = 100;
+    sinCola();
+    EXPECT_FALSE(mov.RegistrarDocumento(m, QStringLiteral("X")));
+    conCola();
+    EXPECT_EQ(persona.mostrados.size(), 3);
+    EXPECT_EQ(persona.titulos.last(), QStringLiteral("Error dao_productos Registrar Producto"));
+    // Inside the close's transaction a refused line shows no box: the close reads the result.
+    EnTransaccion(Conn(), [&] { EXPECT_FALSE(mov.RegistrarDocumento(movimiento(QStringLiteral("Recibo"), 0), QStringLiteral("X"))); });
+    EXPECT_EQ(persona.mostrados.size(), 3);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy")), filas);
+    EXPECT_EQ(DAO_Inventar().getInsumo(QStringLiteral("15110001")).Costo, 15);
+}
+
+TEST_P(Movimientos, PurchasesBookTheirPresentationsParent)
+{
+    Supply(QStringLiteral("15110001"), QStringLiteral("GASEOSA"), 1);
+    Supply(QStringLiteral("15110002"), QStringLiteral("GASEOSA CAJA"), 12, 0, 0, QStringLiteral("Unidad"), QStringLiteral("15110001"));
+    Supply(QStringLiteral("15110003"), QStringLiteral("HUERFANA"), 6, 0, 0, QStringLiteral("Unidad"), QStringLiteral("15119999"));
+    Supply(QStringLiteral("15110004"), QStringLiteral("CONTADA"), 6, 0, 2, QStringLiteral("Unidad"), QStringLiteral("15110001"));
+
+    mov.setCompra(QStringLiteral("15110002"), 4, 100);
+    Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM movinvhoy ORDER BY ID"));
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Doble(QStringLiteral("Cantidad")), 4);
+    EXPECT_EQ(rs.Doble(QStringLiteral("COSTO")), 25);
+    EXPECT_EQ(rs.Texto(QStringLiteral("Detalle")), QStringLiteral("Compra Insumos 04/03/2024"));
+    rs.MoveNext();
+    // The parent receives the 48 units at what was paid for them.
+    EXPECT_EQ(rs.Texto(QStringLiteral("Codigo")), QStringLiteral("15110001"));
+    EXPECT_EQ(rs.Doble(QStringLiteral("Cantidad")), 48);
+    EXPECT_DOUBLE_EQ(rs.Doble(QStringLiteral("COSTO")) * 48, 100);
+    EXPECT_EQ(rs.Texto(QStringLiteral("Detalle")), QStringLiteral("Compra GASEOSA CAJA 04/03/2024"));
+
+    // A presentation whose parent is gone becomes a main supply; a counted one is stock of its own.
+    mov.setCompra(QStringLiteral("15110003"), 2, 10);
+    EXPECT_EQ(DAO_Inventar().getInsumo(QStringLiteral("15110003")).Padre, QStringLiteral("15110003"));
+    mov.setCompra(QStringLiteral("15110004"), 2, 10);
+    // Nothing for a purchase without quantity, nor for a code that is no supply.
+    mov.setCompra(QStringLiteral("15110001"), 0, 10);
+    mov.setCompra(QStringLiteral("99990001"), 1, 10);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy")), 4);
+}
+
+TEST_P(Movimientos, TheDaysMovementsAreCostedWhereverTheyAre)
+{
+    Supply(QStringLiteral("15110001"), QStringLiteral("HARINA"), 1, 5);
+    mov.RegistrarMovimiento(movimiento(QStringLiteral("Producto Vendido"), -2), 3);
+    RegistroMovimiento conCosto = movimiento(QStringLiteral("Compra"), 4);
+    conCosto.Costo = 7;
+    mov.RegistrarMovimiento(conCosto, 2);
+    mov.RegistrarMovimiento(movimiento(QStringLiteral("Devolucion"), 1), 0, Dia(-1).toString(Qt::ISODate));
+    // The close may have moved the day already.
+    Historia(QStringLiteral("15110001"), QStringLiteral("Producto Vendido"), -3, Dia(0));
+    Historia(QStringLiteral("15110001"), QStringLiteral("Producto Vendido"), -3, Dia(-1));
+    mov.ActualizaCostos();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COSTO FROM movinvhoy WHERE Concepto = 'Producto Vendido'")).toDouble(), 10);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COSTO FROM movinvhoy WHERE Concepto = 'Compra'")).toDouble(), 7);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COSTO FROM movinvhoy WHERE Concepto = 'Devolucion'")).toDouble(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COSTO FROM movinv WHERE Fecha = ?"), {Dia(0)}).toDouble(), 15);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COSTO FROM movinv WHERE Fecha = ?"), {Dia(-1)}).toDouble(), 0);
+}
+
+TEST_P(Movimientos, DeletingConfirmingAndLegalising)
+{
+    mov.RegistrarMovimiento(movimiento(QStringLiteral("Inventario Enviado POS"), -2), 0);
+    const int id = int(ultimo().Entero(QStringLiteral("ID")));
+    EXPECT_EQ(mov.MaxId(), id);
+    mov.ConfirmarRegistro(id, 17);
+    EXPECT_EQ(ultimo().Texto(QStringLiteral("Control")), QStringLiteral("17"));
+    EXPECT_TRUE(ultimo().Bool(QStringLiteral("Confirmado")));
+    mov.EliminarRegistro(id + 100);
+    EXPECT_EQ(Cola(8, QStringLiteral("E")), 0);
+    mov.EliminarRegistro(id);
+    EXPECT_EQ(Cola(8, QStringLiteral("E"), QString::number(id)), 1);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Estado = 'Traslado Insumos' AND Concepto = 'Inventario Enviado POS' "
+                                    "AND NombreProducto = 'PAN D''ORO' AND Cantidad = -2")), 1);
+
+    Historia(QStringLiteral("15110001"), QStringLiteral("Faltante"), 2, Dia(-1));
+    const int falta = int(ultimo(QStringLiteral("movinv")).Entero(QStringLiteral("ID")));
+    EXPECT_TRUE(mov.LegalizarFaltante(QStringLiteral("Se dañó en la nevera"), falta));
+    EXPECT_EQ(ultimo(QStringLiteral("movinv")).Texto(QStringLiteral("Antecedente")), QStringLiteral("Se dañó en la nevera"));
+    EXPECT_FALSE(mov.LegalizarFaltante(QStringLiteral("x"), falta + 100));
+
+    // The open day goes to the history as it stands; history older than 60 days goes.
+    Historia(QStringLiteral("15110001"), QStringLiteral("Compra"), 1, Dia(-61));
+    mov.RegistrarMovimiento(movimiento(QStringLiteral("Devolucion"), 1), 0);
+    mov.setHistoricos();
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Devolucion'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Fecha < ?"), {Dia(-60)}), 0);
+}
+
+INSTANCIAR_MOTORES(Movimientos);
+
+} // namespace
