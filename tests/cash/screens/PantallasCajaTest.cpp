@@ -3,6 +3,7 @@
 #include "cash/DAO_EntrEfectivo.h"
 #include "cash/screens/FrmEntregaDCaja.h"
 #include "cash/screens/FrmHistorialEntregas.h"
+#include "cash/screens/DialogEgresos.h"
 #include "cash/screens/FrmCuadreCaja.h"
 #include "cash/screens/frmEntregaEfectivo.h"
 #include "ui/touch/BotonTactil.h"
@@ -12,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -151,6 +153,32 @@ TEST_P(PantallasCaja, ElCuadreDeUnDiaPasadoMuestraSusBandas)
     for (int r = 0; r < w.grilla->rowCount(); ++r)
         EXPECT_FALSE(w.grilla->isRowHidden(r));
     GuardarCaptura(&w, QStringLiteral("cash"), QStringLiteral("07-cuadre-con-detalle"));
+}
+
+TEST_P(PantallasCaja, ElEgresoNuevoSeGuardaConSuSubcuenta)
+{
+    DialogEgresos w;
+    mostrar(w);
+    EXPECT_FALSE(w.Frame->isVisible());
+    w.txtNombre->setText(QStringLiteral("ASE"));
+    GuardarCaptura(&w, QStringLiteral("cash"), QStringLiteral("08-egresos-busqueda"));
+    w.txtNombre->setText(QStringLiteral("Propinas a domicilió"));
+    QTest::mouseClick(w.ButtonAceptar, Qt::LeftButton);
+    EXPECT_TRUE(w.Frame->isVisible());
+    QTest::mouseClick(w.tipos[1], Qt::LeftButton);
+    ASSERT_GT(w.listaCodigoContable->rowCount(), 3);
+    int sub = -1;
+    for (int r = 0; r < w.listaCodigoContable->rowCount() && sub < 0; ++r)
+        if (w.listaCodigoContable->item(r, 0)->text().size() >= 6)
+            sub = r;
+    ASSERT_GE(sub, 0);
+    w.ElegirCuenta(sub);
+    EXPECT_TRUE(w.LabelTip2->text().startsWith(QStringLiteral("Codigo ")));
+    GuardarCaptura(&w, QStringLiteral("cash"), QStringLiteral("09-egresos-cuenta"));
+    QTest::mouseClick(w.ButtonGrabar, Qt::LeftButton);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Regsitro de Inventario Correcto"));
+    EXPECT_FALSE(w.Frame->isVisible());
+    EXPECT_EQ(cuenta(QStringLiteral("INVENTAR"), QStringLiteral("Nombre = ?"), {QStringLiteral("PROPINAS A DOMICILIÓ")}), 1);
 }
 
 INSTANCIAR_MOTORES(PantallasCaja);
