@@ -275,11 +275,13 @@ TEST_P(PruebaCierre, CortarElProcesoEnCualquierPuntoDejaElDiaAbiertoOCerradoNunc
         bool desdeFuera;
     };
     QVector<Corte> cortes;
-    const int pasos = GetParam() == Motor::SQLite ? 40 : 12;
-    for (int p = 1; p <= pasos; ++p)
-        cortes.push_back({p, false});
-    for (int p = 1; p <= (GetParam() == Motor::SQLite ? 12 : 4); ++p)
-        cortes.push_back({p * 3, true});
+    // Every step of a final close (32 under "Comun") on SQLite, and 20 kills from outside: 52
+    // points; fewer on the server, where the cuts run one after another.
+    const bool archivo = GetParam() == Motor::SQLite;
+    for (int p = 1; p <= (archivo ? 32 : 10); ++p)
+        cortes.push_back({archivo ? p : p * 3, false});
+    for (int p = 2; p <= (archivo ? 21 : 5); ++p)
+        cortes.push_back({archivo ? p : p * 5, true});
     QMap<QString, double> cerrado;
 
     const auto revisar = [&](clsConnAdmin& c, const QString& que) {
@@ -312,7 +314,7 @@ TEST_P(PruebaCierre, CortarElProcesoEnCualquierPuntoDejaElDiaAbiertoOCerradoNunc
         auto h = lanzar(direccion, k);
         if (k.desdeFuera)
             cortarDesdeFuera(*h, k.paso);
-        EXPECT_TRUE(h->waitForFinished(60000));
+        EXPECT_TRUE(h->state() == QProcess::NotRunning || h->waitForFinished(60000));
         return h;
     };
 
@@ -341,7 +343,7 @@ TEST_P(PruebaCierre, CortarElProcesoEnCualquierPuntoDejaElDiaAbiertoOCerradoNunc
                 auto& [copia, h] = hijos[k - i];
                 if (cortes[k].desdeFuera)
                     cortarDesdeFuera(*h, cortes[k].paso);
-                EXPECT_TRUE(h->waitForFinished(60000));
+                EXPECT_TRUE(h->state() == QProcess::NotRunning || h->waitForFinished(60000));
                 clsConnAdmin c(copia, false);
                 revisar(c, copia);
             }
