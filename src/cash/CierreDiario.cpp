@@ -1,4 +1,5 @@
 #include "cash/CierreDiario.h"
+#include "accounting/CierreContable.h"
 #include "accounting/SaldosCierre.h"
 #include "cash/Dao_Caja.h"
 #include "cash/InformesCaja.h"
@@ -16,6 +17,7 @@
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/Encolar.h"
+#include "purchases/DAO_ComanCyG.h"
 #include "shell/Acceso.h"
 #include "shell/FinPrograma.h"
 #include "shell/clsUsuario.h"
@@ -212,7 +214,7 @@ void CierreDiario::transaccion()
     }
 
     comandas.InicializarTabla();
-    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE NombreProducto IS NULL OR NOT (%1)").arg(cierre_diario::Control));
+    DAO_ComanCyG().InicializarTabla();
 
     // The day's movements are costed before they move to history.
     paso(QStringLiteral("Calculando Costos movimientos de inventario"));
@@ -326,7 +328,7 @@ void CierreDiario::imprimirDespues()
 void CierreDiario::CierreContableMes(const QDate& fecha)
 {
     SaldosCierre::UtilidadDelEjercicio(fecha);
-    SaldosCierre::SaldosAlCierre(fecha.year(), fecha.month());
+    CierreContable::ArrastrarSaldos(fecha.year(), fecha.month());
     DAO_Comunicaciones com;
     com.setSolicitud(27, QStringLiteral("E"), DAO_Comunicaciones::Servidor, QString::number(fecha.year()));
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"), {fecha});

@@ -9,6 +9,7 @@
 #include "parties/DAO_CxPg.h"
 #include "shell/clsUsuario.h"
 #include "staff/DAO_Comisiones.h"
+#include "staff/DAO_Program.h"
 
 namespace comisiones_cierre {
 void credito(int idTercero, double valor)
@@ -30,7 +31,7 @@ void CierreDiario::LiquidarComisionesDia()
     }
     // An equal share of one hundredth of the day's sales among the confirmed cashiers, waiters
     // and cooks.
-    Recordset lista = comisiones.listaConfirmados();
+    Recordset lista = DAO_Program().listaConfirmados();
     QVector<int> personas;
     for (; !lista.Eof(); lista.MoveNext()) {
         const QString cargo = lista.Texto(QStringLiteral("cargo"));

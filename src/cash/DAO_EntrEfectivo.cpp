@@ -33,7 +33,7 @@ FigurasEntrega FigurasEntrega::Leer()
     f.ComprasEfectivo = s.totalEfectivo(dia);
     f.ComprasTotal = s.totalCyG(dia);
     f.Traslados = s.totalTraslados(dia);
-    const TotalesMedios pp = s.totalPagoProveedores({});
+    const TotalesMedioPago pp = s.totalPagoProveedores({});
     f.PagoProveedoresEfectivo = pp.Efectivo;
     f.PagoProveedoresTarjeta = pp.Tarjeta;
     return f;

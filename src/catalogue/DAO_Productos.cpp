@@ -1,4 +1,5 @@
 #include "catalogue/DAO_Productos.h"
+#include "data/Busqueda.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/ListaProductosVenta.h"
@@ -404,9 +405,8 @@ QString DAO_Productos::listaProductosBusqueda()
     return QStringLiteral(
                "SELECT P.CodigoAB AS codigoab, P.NombreProducto, I.medida AS MEDIDA, %1 AS Precio "
                "FROM PRODUCTOS AS P INNER JOIN INSUMOS AS I ON I.Codigo = P.CodigoAB "
-               "WHERE COALESCE(P.NombreProducto, '') || COALESCE(P.CodigoBarras, '') LIKE ? AND P.NombreProducto <> '*' "
-               "ORDER BY P.NombreProducto LIMIT 20")
-        .arg(precio);
+               "WHERE %2 AND P.NombreProducto <> '*' ORDER BY P.NombreProducto LIMIT 20")
+        .arg(precio, Busqueda::Condicion({QStringLiteral("P.NombreProducto"), QStringLiteral("P.CodigoBarras")}));
 }
 
 Recordset DAO_Productos::getAllRs()
@@ -418,11 +418,12 @@ Recordset DAO_Productos::getAllRs()
 
 QVector<RegistroProducto> DAO_Productos::listaProductosNombre(const QString& texto, int maximo)
 {
-    QString sql = QStringLiteral("SELECT NombreProducto, PrecioUnidad, CodigoAB FROM PRODUCTOS "
-                                 "WHERE NombreProducto LIKE ? AND NombreProducto <> '*' ORDER BY NombreProducto");
+    QString sql = QStringLiteral("SELECT NombreProducto, PrecioUnidad, CodigoAB FROM PRODUCTOS WHERE ")
+                  + Busqueda::Condicion({QStringLiteral("NombreProducto")})
+                  + QStringLiteral(" AND NombreProducto <> '*' ORDER BY NombreProducto");
     if (maximo >= 1)
         sql += QStringLiteral(" LIMIT ") + QString::number(maximo);
-    Recordset rs = ConnAdmin->Query(sql, {QStringLiteral("%") + texto + QStringLiteral("%")});
+    Recordset rs = ConnAdmin->Query(sql, {Busqueda::Contiene(texto)});
     QVector<RegistroProducto> r;
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroProducto p;
@@ -473,8 +474,8 @@ QStringList DAO_Productos::getCategorias(const QString& grupo)
         if (grupo == QLatin1String("OTROS")) {
             sql += QStringLiteral("AND Categoria NOT LIKE '%>%' ");
         } else if (!grupo.isEmpty()) {
-            sql += QStringLiteral("AND Categoria LIKE ? ");
-            p << grupo + QStringLiteral(" >%");
+            sql += QStringLiteral("AND ") + Busqueda::Condicion({QStringLiteral("Categoria")}) + QStringLiteral(" ");
+            p << Busqueda::EmpiezaCon(grupo + QStringLiteral(" >"));
         }
         sql += QStringLiteral("GROUP BY Categoria ORDER BY Categoria");
         return textosOUnoVacio(ConnAdmin->Query(sql, p));

@@ -69,8 +69,8 @@ private:
 
 void borrarCopia(const QString& copia)
 {
-    QFile::remove(copia);
-    QFile::remove(copia + QStringLiteral("-journal"));
+    for (const char* resto : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(copia + QLatin1String(resto));
 }
 
 // Rebuilds the file into the copy, checks the copy, then swaps. Raises ErrorBD on any failure,
@@ -95,6 +95,14 @@ void reconstruir(const QString& ruta, const QDateTime& momento, bool reparar)
                 throw;
             throw ErrorBD(e.Numero(), QStringLiteral("La base de datos está en uso en otro programa o terminal; ciérrelo e intente de nuevo"));
         }
+        // What the write-ahead log still holds (a program that ended without closing the file)
+        // goes into the file itself: the backup is the whole database, and no log is left beside
+        // the compacted copy to be read into it.
+        QSqlQuery punto = origen.ejecutar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const bool ocupada = punto.next() && punto.value(0).toInt() != 0;
+        punto.finish();
+        if (ocupada)
+            throw ErrorBD(5, QStringLiteral("La base de datos está en uso en otro programa o terminal; ciérrelo e intente de nuevo"));
         origen.ejecutar(QStringLiteral("VACUUM INTO ?"), {copia});
         {
             Conexion nueva(copia);

@@ -1,4 +1,5 @@
 #include "data/DAO_XX0100.h"
+#include "data/Busqueda.h"
 #include "data/Esquema.h"
 #include "data/Interlocutor.h"
 #include "data/RstADO.h"
@@ -36,16 +37,6 @@ static const RegistroEsquema registroAjustes(QStringLiteral("ajustes"), 10, {
 
 namespace {
 
-// A LIKE pattern that matches the text literally, followed by any text.
-QString prefijo(const QString& texto)
-{
-    QString s = texto;
-    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    s.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    s.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return s + QLatin1Char('%');
-}
-const QString escape = QStringLiteral(" ESCAPE '\\'");
 
 // A read-only result built here (a list sorted or pivoted in code).
 Recordset resultado(const QStringList& campos, QVector<QVariantList> filas)
@@ -156,9 +147,9 @@ QString DAO_XX0100::UnirValorLargo(const QString& nombre, const QVector<QPair<QS
 
 QString DAO_XX0100::getLongVariable(const QString& nombre)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion FROM XX0100 WHERE Nombre LIKE ?") + escape
-                                        + QStringLiteral(" ORDER BY Id"),
-                                    {prefijo(nombre)});
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion FROM XX0100 WHERE ")
+                                        + Busqueda::Condicion({QStringLiteral("Nombre")}) + QStringLiteral(" ORDER BY Id"),
+                                    {Busqueda::EmpiezaCon(nombre)});
     QVector<QPair<QString, QString>> filas;
     for (; !rs.Eof(); rs.MoveNext())
         filas.append({rs.Texto(QStringLiteral("Nombre")), rs.Texto(QStringLiteral("Descripcion"))});
@@ -171,7 +162,8 @@ void DAO_XX0100::setLongVariable(const QString& nombre, const QString& valor)
     clsConnAdmin& c = *ConnAdmin;
     EnTransaccion(c, [&] {
         // Only the numbered rows of this value: a longer name that begins with it is another setting.
-        Recordset rs = c.Query(QStringLiteral("SELECT Id, Nombre FROM XX0100 WHERE Nombre LIKE ?") + escape, {prefijo(nombre)});
+        Recordset rs = c.Query(QStringLiteral("SELECT Id, Nombre FROM XX0100 WHERE ") + Busqueda::Condicion({QStringLiteral("Nombre")}),
+                               {Busqueda::EmpiezaCon(nombre)});
         for (; !rs.Eof(); rs.MoveNext())
             if (NumeroParteLarga(nombre, rs.Texto(QStringLiteral("Nombre"))) >= 0)
                 c.comando(QStringLiteral("DELETE FROM XX0100 WHERE Id = ?"), {rs.Field(QStringLiteral("Id"))});

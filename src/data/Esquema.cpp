@@ -89,22 +89,31 @@ int Esquema::VersionModulo(clsConnAdmin& c, const QString& modulo)
 void Esquema::CrearOActualizar(clsConnAdmin& c)
 {
     // Terminals that start together after an upgrade take turns on the server; the ones that
-    // come later find the steps done.
+    // come later find the steps done. An upgrade may take longer than the session's limits on
+    // lock waits and statements: they are lifted while it runs.
     struct Turno {
         clsConnAdmin& c;
         explicit Turno(clsConnAdmin& con) : c(con)
         {
-            if (c.motor() == Motor::PostgreSQL)
-                c.Query(QStringLiteral("SELECT pg_advisory_lock(hashtext('VERSION_ESQUEMA'))"));
+            if (c.motor() != Motor::PostgreSQL)
+                return;
+            limites(0, 0);
+            c.Query(QStringLiteral("SELECT pg_advisory_lock(hashtext('VERSION_ESQUEMA'))"));
         }
         ~Turno()
         {
             if (c.motor() == Motor::PostgreSQL && !c.EnTransaccion()) {
                 try {
                     c.Query(QStringLiteral("SELECT pg_advisory_unlock(hashtext('VERSION_ESQUEMA'))"));
-                } catch (const ErrorBD&) {   // a lost connection releases it anyway
+                    limites(c.Limites().esperaBloqueo, c.Limites().sentencia);
+                } catch (const ErrorBD&) {   // a lost connection releases it anyway, and opens with the limits
                 }
             }
+        }
+        void limites(int bloqueo, int sentencia)
+        {
+            c.Query(QStringLiteral("SELECT set_config('lock_timeout', ?, false), set_config('statement_timeout', ?, false)"),
+                    {QString::number(bloqueo), QString::number(sentencia)});
         }
     } turno(c);
     if (c.motor() == Motor::PostgreSQL)

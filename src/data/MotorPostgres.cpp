@@ -1,5 +1,7 @@
 #include "data/MotorPostgres.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <libpq-fe.h>
@@ -122,6 +124,41 @@ QString MotorPostgres::Numerados(const QString& sSql, int* cuantos)
     return r;
 }
 
+FalloSentencia MotorPostgres::fallo(const PGresult* res) const
+{
+    FalloSentencia f;
+    f.estado = res ? QString::fromLatin1(PQresultErrorField(res, PG_DIAG_SQLSTATE)) : QString();
+    f.texto = QString::fromUtf8(res ? PQresultErrorMessage(res) : PQerrorMessage(m_conn)).trimmed();
+    if (f.texto.isEmpty())
+        f.texto = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+    bool ok = false;
+    f.numero = f.estado.toInt(&ok);
+    if (!ok)
+        f.numero = -1;
+    // A lock wait names the table in its context, in the server's language.
+    if (const char* contexto = res ? PQresultErrorField(res, PG_DIAG_CONTEXT) : nullptr) {
+        static const QRegularExpression relacion(QStringLiteral("(?:relation \"|relación «)([^\"»]+)"));
+        if (const auto m = relacion.match(QString::fromUtf8(contexto)); m.hasMatch())
+            f.relacion = m.captured(1);
+    }
+    f.conexionPerdida = PQstatus(m_conn) == CONNECTION_BAD || f.estado.startsWith(QLatin1String("08"))
+                        || f.estado == QLatin1String("57P01") || f.estado == QLatin1String("57P02")
+                        || f.estado == QLatin1String("57P03");
+    return f;
+}
+
+std::optional<FalloSentencia> MotorPostgres::Comenzar(qlonglong& id)
+{
+    // Two statements in one simple query: the transaction begun stays open after it.
+    Resultado res(PQexec(m_conn, "BEGIN; SELECT txid_current()"));
+    if (!res || PQresultStatus(res.get()) != PGRES_TUPLES_OK || PQntuples(res.get()) != 1)
+        return fallo(res.get());
+    const char* t = PQgetvalue(res.get(), 0, 0);
+    id = 0;
+    std::from_chars(t, t + PQgetlength(res.get(), 0, 0), id);
+    return std::nullopt;
+}
+
 bool MotorPostgres::Viva()
 {
     if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
@@ -203,21 +240,8 @@ std::optional<FalloSentencia> MotorPostgres::Ejecutar(const QString& sSql, const
 
     Resultado res(PQexecParams(m_conn, sql.constData(), n, tipos.data(), punteros.data(), largos.data(), formatos.data(), 0));
     const ExecStatusType estado = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
-    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) {
-        FalloSentencia f;
-        f.estado = res ? QString::fromLatin1(PQresultErrorField(res.get(), PG_DIAG_SQLSTATE)) : QString();
-        f.texto = QString::fromUtf8(res ? PQresultErrorMessage(res.get()) : PQerrorMessage(m_conn)).trimmed();
-        if (f.texto.isEmpty())
-            f.texto = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
-        bool ok = false;
-        f.numero = f.estado.toInt(&ok);
-        if (!ok)
-            f.numero = -1;
-        f.conexionPerdida = PQstatus(m_conn) == CONNECTION_BAD || f.estado.startsWith(QLatin1String("08"))
-                            || f.estado == QLatin1String("57P01") || f.estado == QLatin1String("57P02")
-                            || f.estado == QLatin1String("57P03");
-        return f;
-    }
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK)
+        return fallo(res.get());
     r.afectadas = QByteArray(PQcmdTuples(res.get())).toInt();
     if (!leer || estado != PGRES_TUPLES_OK)
         return std::nullopt;

@@ -15,6 +15,8 @@ public:
 
     std::optional<FalloSentencia> Ejecutar(const QString& sSql, const QVariantList& valores, bool leer,
                                            ResultadoSentencia& r, const ProgresoLectura& progreso = {});
+    // Opens a transaction and gives its number on the server (txid_current), in one round trip.
+    std::optional<FalloSentencia> Comenzar(qlonglong& id);
     // False when the server has gone away (a closed socket is noticed without sending anything).
     bool Viva();
     // The server process serving this connection.
@@ -27,6 +29,7 @@ private:
     pg_conn* m_conn = nullptr;
     bool m_despedida = false;
     static void recibirAviso(void* yo, const struct pg_result* res);
+    FalloSentencia fallo(const struct pg_result* res) const;
     struct Numerada {
         QByteArray sql;
         int parametros;

@@ -1,6 +1,10 @@
 #include "data/MotorSqlite.h"
 
 #include <QChar>
+#include <QDateTime>
+#include <algorithm>
+#include <chrono>
+#include <unistd.h>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -84,14 +88,24 @@ struct Comodin {
     char32_t c;
 };
 
-// LIKE with % and _, without regard to case; the escape character (if any) makes the next one literal.
-bool coincide(const std::u32string& texto, const std::u32string& patron, char32_t escape, bool hayEscape)
+// The server's default escape character of LIKE, taken here too so that a pattern means the same
+// on both engines.
+constexpr char32_t EscapePorDefecto = U'\\';
+
+// LIKE with % and _, without regard to case; the escape character makes the next one literal.
+// False in valido for a pattern that ends in the escape character, which the server refuses.
+bool coincide(const std::u32string& texto, const std::u32string& patron, char32_t escape, bool* valido = nullptr)
 {
     std::vector<Comodin> p;
     p.reserve(patron.size());
     for (size_t k = 0; k < patron.size(); ++k) {
         const char32_t c = patron[k];
-        if (hayEscape && c == escape && k + 1 < patron.size())
+        if (c == escape && k + 1 == patron.size()) {
+            if (valido)
+                *valido = false;
+            return false;
+        }
+        if (c == escape)
             p.push_back({Comodin::Letra, patron[++k]});
         else if (c == U'%')
             p.push_back({Comodin::Varios, c});
@@ -132,7 +146,7 @@ void funcionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const int np = sqlite3_value_bytes(argv[0]);
     const auto* txt = sqlite3_value_text(argv[1]);
     const int nt = sqlite3_value_bytes(argv[1]);
-    char32_t escape = 0;
+    char32_t escape = EscapePorDefecto;
     if (argc == 3) {
         const auto* e = sqlite3_value_text(argv[2]);
         const int ne = sqlite3_value_bytes(argv[2]);
@@ -145,7 +159,13 @@ void funcionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         }
         escape = plegar(escape);
     }
-    sqlite3_result_int(ctx, coincide(plegado(txt, nt), plegado(pat, np), escape, argc == 3) ? 1 : 0);
+    bool valido = true;
+    const bool si = coincide(plegado(txt, nt), plegado(pat, np), escape, &valido);
+    if (!valido) {
+        sqlite3_result_error(ctx, "LIKE pattern must not end with escape character", -1);
+        return;
+    }
+    sqlite3_result_int(ctx, si ? 1 : 0);
 }
 
 } // namespace
@@ -157,6 +177,30 @@ MotorSqlite::MotorSqlite(sqlite3* db) : m_db(db)
     const int banderas = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function_v2(m_db, "like", 2, banderas, nullptr, funcionLike, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(m_db, "like", 3, banderas, nullptr, funcionLike, nullptr, nullptr, nullptr);
+}
+
+void MotorSqlite::setEsperaMaxima(int milisegundos)
+{
+    m_espera.maxima = std::max(0, milisegundos);
+    m_espera.azar = (quint32(reinterpret_cast<quintptr>(this)) ^ quint32(QDateTime::currentMSecsSinceEpoch()) ^ quint32(::getpid())) | 1u;
+    sqlite3_busy_handler(m_db, m_espera.maxima > 0 ? &MotorSqlite::esperar : nullptr, &m_espera);
+}
+
+int MotorSqlite::esperar(void* datos, int veces)
+{
+    auto& e = *static_cast<Espera*>(datos);
+    const qint64 ahora = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (veces == 0)
+        e.desde = ahora;
+    if (ahora - e.desde >= e.maxima)
+        return 0;
+    // 1 to 4 ms, never growing: every waiter keeps trying as often as the others.
+    e.azar ^= e.azar << 13;
+    e.azar ^= e.azar >> 17;
+    e.azar ^= e.azar << 5;
+    sqlite3_sleep(1 + int(e.azar % 4));
+    return 1;
 }
 
 MotorSqlite::~MotorSqlite()
@@ -181,7 +225,7 @@ bool MotorSqlite::Parecido(const QString& texto, const QString& patron)
 {
     const QByteArray t = texto.toUtf8(), p = patron.toUtf8();
     return coincide(plegado(reinterpret_cast<const unsigned char*>(t.constData()), int(t.size())),
-                    plegado(reinterpret_cast<const unsigned char*>(p.constData()), int(p.size())), 0, false);
+                    plegado(reinterpret_cast<const unsigned char*>(p.constData()), int(p.size())), EscapePorDefecto);
 }
 
 FalloSentencia MotorSqlite::fallo(int rc) const

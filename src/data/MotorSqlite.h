@@ -10,7 +10,7 @@ struct sqlite3_stmt;
 // statements are kept for the next call with the same text, values are bound by type and rows
 // are read straight into variants. Text compares without regard to case for every letter, not
 // only A to Z: NOCASE and LIKE are replaced on the connection by Unicode-aware ones, matching
-// citext on a C.UTF-8 server. Indexes on text columns are ordered that way, so a file is to be
+// citext on a C.UTF-8 server; LIKE without ESCAPE takes the backslash as the server does. Indexes on text columns are ordered that way, so a file is to be
 // written only by this program: a plain sqlite3 tool knows NOCASE for A to Z alone.
 class MotorSqlite {
 public:
@@ -25,6 +25,10 @@ public:
                                            ResultadoSentencia& r, const ProgresoLectura& progreso = {});
     // Finalises every kept statement (before the connection closes).
     void Liberar();
+    // How long a statement waits for another connection's lock before it fails (0: not at all).
+    // The wait tries again every few milliseconds, however long it has waited already, so that a
+    // terminal that has waited long stands the same chance as one that just came.
+    void setEsperaMaxima(int milisegundos);
 
     // The two comparisons registered on the connection, for tests.
     static int CompararSinCaso(const QString& a, const QString& b);
@@ -37,5 +41,11 @@ private:
         bool enUso = false;
     };
     QHash<QString, Guardada> m_guardadas;
+    struct Espera {
+        int maxima = 0;
+        qint64 desde = 0;        // when this wait began (ms of a steady clock)
+        quint32 azar = 0;
+    } m_espera;
+    static int esperar(void* espera, int veces);
     FalloSentencia fallo(int rc) const;
 };

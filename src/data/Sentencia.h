@@ -19,6 +19,7 @@ struct FalloSentencia {
     int numero = -1;            // the engine's own number
     QString estado;             // SQLSTATE, on both engines (SQLite's constraint and lock codes mapped)
     QString texto;              // the engine's text
+    QString relacion;           // the table the statement waited for, when the server names it
     bool conexionPerdida = false;
 };
 

@@ -1,4 +1,5 @@
 #include "data/cSqlSentence.h"
+#include "data/Busqueda.h"
 
 QString cSqlSentence::Sentencia(const QString& texto, Parametros& parametros) const
 {
@@ -7,7 +8,7 @@ QString cSqlSentence::Sentencia(const QString& texto, Parametros& parametros) co
     const QStringList piezas = texto.split(u' ');
     for (int i = 0; i < piezas.size(); ++i) {
         sql += (i == 0 ? QStringLiteral(" (") : QStringLiteral(" AND (")) + m_where + QStringLiteral(") ");
-        const QString palabra = QStringLiteral("%") + piezas[i].trimmed() + QStringLiteral("%");
+        const QString palabra = Busqueda::Contiene(piezas[i].trimmed());
         for (int k = 0; k < marcas; ++k)
             parametros << palabra;
     }

@@ -18,7 +18,8 @@ public:
     void setgroupBy(const QString& sgroupBy) { m_groupBy = sgroupBy; }
 
     // The statement for a typed text: one condition per word (split at every blank), all of them
-    // required, each "?" bound to "%word%". The words go out as parameters, never in the text.
+    // required, each "?" bound to "%word%" with the word's "%", "_" and backslash literal. The
+    // words go out as parameters, never in the text.
     QString Sentencia(const QString& texto, Parametros& parametros) const;
 
 private:

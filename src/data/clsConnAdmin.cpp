@@ -10,25 +10,117 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
 #include <QTime>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
+#include <QMutex>
 #include <algorithm>
+#include <chrono>
+#include <limits>
 
 thread_local clsConnAdmin* ConnAdmin = nullptr;
 
+namespace {
+
+// A limit of the address: milliseconds, or a number with "ms", "s" or "min"; -1 when malformed.
+int milisegundosDe(const QString& valor)
+{
+    static const QRegularExpression forma(QStringLiteral("^(\\d{1,9})\\s*(ms|s|min)?$"));
+    const auto m = forma.match(valor.trimmed());
+    if (!m.hasMatch())
+        return -1;
+    const qlonglong n = m.captured(1).toLongLong();
+    const QString unidad = m.captured(2);
+    const qlonglong ms = unidad == QLatin1String("s") ? n * 1000 : unidad == QLatin1String("min") ? n * 60000 : n;
+    return ms > std::numeric_limits<int>::max() ? -1 : int(ms);
+}
+
+// The port as written between the host and the path ("" when none is written).
+QString puertoEscrito(const QString& direccion)
+{
+    QString autoridad = direccion.mid(direccion.indexOf(QLatin1String("://")) + 3);
+    autoridad = autoridad.left(int(autoridad.indexOf(QRegularExpression(QStringLiteral("[/?#]")))));
+    autoridad = autoridad.mid(int(autoridad.lastIndexOf(u'@')) + 1);
+    const int cierre = int(autoridad.lastIndexOf(u']'));
+    if (autoridad.startsWith(u'[') && cierre < 0)
+        return {};
+    const int dosPuntos = int(autoridad.indexOf(u':', cierre + 1));
+    return dosPuntos < 0 ? QString() : autoridad.mid(dosPuntos + 1);
+}
+
+} // namespace
+
 DireccionServidor DireccionServidor::Leer(const QString& ruta)
 {
-    QUrl url(ruta.trimmed());
+    const QString texto = ruta.trimmed();
     DireccionServidor d;
+    const QUrl url(texto, QUrl::StrictMode);
+    const QString puerto = puertoEscrito(texto);
+    bool numero = !puerto.isEmpty();
+    for (const QChar c : puerto)
+        numero = numero && c >= u'0' && c <= u'9';
+    if (!puerto.isEmpty() && (!numero || puerto.size() > 5 || puerto.toInt() < 1 || puerto.toInt() > 65535)) {
+        d.problema = QStringLiteral("el puerto \u00AB%1\u00BB no es válido: debe ser un número de 1 a 65535").arg(puerto);
+        return d;
+    }
+    if (!url.isValid()) {
+        d.problema = QStringLiteral("la dirección está mal formada (los caracteres de la clave que no sean letras, números o "
+                                    "-._~ se escriben codificados, como %40 en lugar de @)");
+        return d;
+    }
     d.usuario = url.userName(QUrl::FullyDecoded);
     d.clave = url.password(QUrl::FullyDecoded);
-    d.host = url.host().isEmpty() ? QStringLiteral("localhost") : url.host();
+    d.host = url.host();
     d.puerto = url.port(5432);
-    d.base = url.path().mid(1);
-    d.esquema = QUrlQuery(url).queryItemValue(QStringLiteral("schema"));
+    d.base = url.path(QUrl::FullyDecoded).mid(1);
+    if (d.host.isEmpty())
+        d.problema = QStringLiteral("falta el equipo del servidor (su nombre o dirección, después de «@»)");
+    else if (d.base.isEmpty())
+        d.problema = QStringLiteral("falta el nombre de la base de datos (después de «/»)");
+    else if (d.base.contains(u'/'))
+        d.problema = QStringLiteral("el nombre de la base de datos «%1» no puede llevar «/»").arg(d.base);
+    else if (url.hasFragment())
+        d.problema = QStringLiteral("la dirección no puede llevar «#»");
+    if (!d.problema.isEmpty())
+        return d;
+    const auto ajustes = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    for (const auto& [nombre, valor] : ajustes) {
+        int* limite = nombre == QLatin1String("lock_timeout")                          ? &d.esperaBloqueo
+                      : nombre == QLatin1String("idle_in_transaction_session_timeout") ? &d.transaccionInactiva
+                      : nombre == QLatin1String("statement_timeout")                   ? &d.sentencia
+                                                                                       : nullptr;
+        if (nombre == QLatin1String("schema")) {
+            d.esquema = valor;
+        } else if (!limite) {
+            d.problema = QStringLiteral("el ajuste «%1» no se reconoce (se admiten schema, lock_timeout, "
+                                        "idle_in_transaction_session_timeout y statement_timeout)").arg(nombre);
+            return d;
+        } else if ((*limite = milisegundosDe(valor)) < 0) {
+            d.problema = QStringLiteral("el valor «%1» de %2 no es válido: debe ser un número de milisegundos, o con ms, s o min")
+                             .arg(valor, nombre);
+            return d;
+        }
+    }
     return d;
+}
+
+QString DireccionServidor::Visible(const QString& ruta)
+{
+    // user:password@host -> user:***@host; the user part ends at the last "@" before the settings
+    QString r = ruta.trimmed();
+    const int inicio = int(r.indexOf(QLatin1String("://")));
+    if (inicio < 0)
+        return r;
+    int fin = int(r.indexOf(QRegularExpression(QStringLiteral("[?#]")), inicio + 3));
+    if (fin < 0)
+        fin = int(r.size());
+    const int arroba = int(r.lastIndexOf(u'@', fin - 1));
+    const int dosPuntos = int(r.indexOf(u':', inicio + 3));
+    if (arroba > inicio && dosPuntos > inicio && dosPuntos < arroba)
+        r = r.left(dosPuntos + 1) + QStringLiteral("***") + r.mid(arroba);
+    return r;
 }
 
 namespace {
@@ -38,10 +130,21 @@ QVariant valorParametro(const QVariant& v, int posicion)
 {
     if (!v.isValid())
         return QVariant(QMetaType::fromType<QString>());
-    if (v.metaType() == QMetaType::fromType<ValorNombrado>())
-        return v.value<ValorNombrado>().valor;
+    // The server's text ends at a NUL and would keep only what comes before it: such a text is
+    // refused on both engines rather than stored cut.
+    const auto sinNulo = [posicion](const QString& t) {
+        if (t.contains(QChar(u'\0')))
+            throw ErrorBD(-2, QStringLiteral("El texto del parámetro %1 lleva un carácter nulo: no se puede guardar ni buscar "
+                                             "así. Quítelo e inténtelo de nuevo.").arg(posicion + 1));
+    };
+    if (v.metaType() == QMetaType::fromType<ValorNombrado>()) {
+        const QString t = v.value<ValorNombrado>().valor;
+        sinNulo(t);
+        return t;
+    }
     switch (v.typeId()) {
     case QMetaType::QString:
+        sinNulo(v.toString());
         return v;
     case QMetaType::QByteArray:
     case QMetaType::Int:
@@ -93,11 +196,60 @@ const QString AvisoPerdida = QStringLiteral(
 const QString AvisoPerdidaAlConfirmar = QStringLiteral(
     "Se perdió la conexión con el servidor de la base de datos mientras se guardaba la última acción: no se sabe "
     "si quedó guardada. Revísela cuando vuelva la conexión.");
+const QString AvisoGuardadaAlVolver = QStringLiteral(
+    "Volvió la conexión con el servidor de la base de datos: la acción que se estaba guardando cuando se perdió SÍ "
+    "quedó guardada.");
+const QString AvisoNoGuardadaAlVolver = QStringLiteral(
+    "Volvió la conexión con el servidor de la base de datos: la acción que se estaba guardando cuando se perdió NO "
+    "quedó guardada; repítala.");
 const QString TextoTransaccionAnulada = QStringLiteral(
     "La transacción se anuló por un error anterior; no se guardó nada de ella");
 
-QString explicacion(const QString& estado)
+// "20 segundos", "1 segundo", "0,5 segundos".
+QString duracion(int ms)
 {
+    if (ms == 1000)
+        return QStringLiteral("1 segundo");
+    QString n = QString::number(ms / 1000.0, 'f', ms % 1000 == 0 ? 0 : ms % 100 == 0 ? 1 : 3);
+    return n.replace(u'.', u',') + QStringLiteral(" segundos");
+}
+
+LimitesSesion limitesPorDefecto;
+QMutex mutexLimites;
+
+// Keepalives on both ends and a limit on unanswered data: a terminal or a server that vanished
+// from the network is noticed in about half a minute, by the other side too.
+constexpr int EsperaKeepalive = 10, IntervaloKeepalive = 5, CuentaKeepalive = 3, EsperaAcuse = 30000;
+
+QString opcionesConexion(const LimitesSesion& l)
+{
+    return QStringLiteral("connect_timeout=5;keepalives=1;keepalives_idle=%1;keepalives_interval=%2;keepalives_count=%3;"
+                          "tcp_user_timeout=%4;options='-c lock_timeout=%5 -c idle_in_transaction_session_timeout=%6 "
+                          "-c statement_timeout=%7 -c tcp_keepalives_idle=%1 -c tcp_keepalives_interval=%2 "
+                          "-c tcp_keepalives_count=%3 -c tcp_user_timeout=%4'")
+        .arg(EsperaKeepalive).arg(IntervaloKeepalive).arg(CuentaKeepalive).arg(EsperaAcuse)
+        .arg(l.esperaBloqueo).arg(l.transaccionInactiva).arg(l.sentencia);
+}
+
+} // namespace
+
+LimitesSesion clsConnAdmin::LimitesPorDefecto()
+{
+    QMutexLocker l(&mutexLimites);
+    return limitesPorDefecto;
+}
+
+void clsConnAdmin::setLimitesPorDefecto(const LimitesSesion& l)
+{
+    QMutexLocker m(&mutexLimites);
+    limitesPorDefecto = l;
+}
+
+QString clsConnAdmin::explicar(const FalloSentencia& f) const
+{
+    const QString& estado = f.estado;
+    const QString accion = m_nivel > 0 ? QStringLiteral("No se guardó nada de la última acción; inténtela de nuevo.")
+                                       : QStringLiteral("La operación no se completó; inténtela de nuevo.");
     if (estado == QLatin1String("23505"))
         return QStringLiteral("Ya existe un registro con el mismo valor en la clave");
     if (estado == QLatin1String("23502"))
@@ -106,19 +258,26 @@ QString explicacion(const QString& estado)
         return QStringLiteral("El registro está relacionado con otros");
     if (estado == QLatin1String("23514"))
         return QStringLiteral("Un dato no cumple las reglas de la tabla");
-    if (estado == QLatin1String("55P03"))
-        return QStringLiteral("La base de datos está ocupada por otra terminal; inténtelo de nuevo");
+    if (estado == QLatin1String("55P03")) {
+        const QString que = f.relacion.isEmpty() ? QStringLiteral("los datos que necesita")
+                                                 : QStringLiteral("la tabla %1").arg(f.relacion.toUpper());
+        const QString espera = m_limites.esperaBloqueo > 0 ? duracion(m_limites.esperaBloqueo) + QStringLiteral(" ") : QString();
+        return QStringLiteral("La base de datos está ocupada por otra terminal: esta terminal esperó %1por %2 y desistió. %3")
+            .arg(espera, que, accion);
+    }
+    if (estado == QLatin1String("57014"))
+        return QStringLiteral("La base de datos tardó más de %1 en responder y la consulta se canceló. %2")
+            .arg(duracion(m_limites.sentencia), accion);
     if (estado == QLatin1String("25P02"))
         return TextoTransaccionAnulada;
     return {};
 }
 
-} // namespace
-
 clsConnAdmin::clsConnAdmin(const QString& ruta, bool crear)
     : m_nombre(QStringLiteral("pelmar-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       m_ruta(ruta),
-      m_motor(DireccionServidor::Es(ruta) ? Motor::PostgreSQL : Motor::SQLite)
+      m_motor(DireccionServidor::Es(ruta) ? Motor::PostgreSQL : Motor::SQLite),
+      m_limites(LimitesPorDefecto())
 {
     if (m_motor == Motor::PostgreSQL)
         abrirServidor();
@@ -129,13 +288,21 @@ clsConnAdmin::clsConnAdmin(const QString& ruta, bool crear)
 void clsConnAdmin::abrirServidor()
 {
     const auto d = DireccionServidor::Leer(m_ruta);
+    // A bad address is named as written, never replaced by another server.
+    if (!d.problema.isEmpty())
+        throw ErrorConexion(-1, QStringLiteral("La dirección del servidor de la base de datos no es válida: %1").arg(d.problema));
+    for (auto [desde, hacia] : {std::pair{d.esperaBloqueo, &m_limites.esperaBloqueo},
+                                std::pair{d.transaccionInactiva, &m_limites.transaccionInactiva},
+                                std::pair{d.sentencia, &m_limites.sentencia}})
+        if (desde >= 0)
+            *hacia = desde;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nombre);
     m_db.setHostName(d.host);
     m_db.setPort(d.puerto);
     m_db.setDatabaseName(d.base);
     m_db.setUserName(d.usuario);
     m_db.setPassword(d.clave);
-    m_db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    m_db.setConnectOptions(opcionesConexion(m_limites));
     pg_conn* conn = nullptr;
     if (!m_db.open() || !(conn = manejador<pg_conn>(m_db, {"pg_conn*", "PGconn*"}))) {
         const QString e = m_db.lastError().text().trimmed();
@@ -144,14 +311,23 @@ void clsConnAdmin::abrirServidor()
                                     .arg(d.host).arg(d.puerto).arg(d.base, e));
     }
     m_pg = std::make_unique<MotorPostgres>(conn);
-    try {
-        comando(QStringLiteral("SET client_min_messages TO warning"));
-        if (!d.esquema.isEmpty())
-            comando(QStringLiteral("SET search_path TO \"%1\", public").arg(QString(d.esquema).remove('"')));
-    } catch (...) {
+    if (const auto f = configurarSesion()) {
         soltarConexion();
-        throw;
+        throw ErrorConexion(-1, QStringLiteral("No se pudo preparar la sesión en el servidor %1:%2/%3: %4")
+                                    .arg(d.host).arg(d.puerto).arg(d.base, f->texto));
     }
+}
+
+// What every new session of the server needs; the limits came with the connection itself.
+std::optional<FalloSentencia> clsConnAdmin::configurarSesion()
+{
+    const auto d = DireccionServidor::Leer(m_ruta);
+    ResultadoSentencia r;
+    if (auto f = m_pg->Ejecutar(QStringLiteral("SET client_min_messages TO warning"), {}, false, r))
+        return f;
+    if (!d.esquema.isEmpty())
+        return m_pg->Ejecutar(QStringLiteral("SET search_path TO \"%1\", public").arg(QString(d.esquema).remove('"')), {}, false, r);
+    return std::nullopt;
 }
 
 void clsConnAdmin::abrirArchivo(bool crear)
@@ -160,7 +336,6 @@ void clsConnAdmin::abrirArchivo(bool crear)
         throw ErrorBD(-1, QStringLiteral("No existe la base de datos %1").arg(m_ruta));
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
     m_db.setDatabaseName(m_ruta);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     sqlite3* db = nullptr;
     if (!m_db.open() || !(db = manejador<sqlite3>(m_db, {"sqlite3*"}))) {
         const QString e = m_db.lastError().text();
@@ -168,12 +343,23 @@ void clsConnAdmin::abrirArchivo(bool crear)
         throw ErrorBD(-1, QStringLiteral("No se pudo abrir la base de datos %1: %2").arg(m_ruta, e));
     }
     m_sqlite = std::make_unique<MotorSqlite>(db);
+    m_sqlite->setEsperaMaxima(m_limites.esperaBloqueo);
     // A file that is not a database opens fine and fails at the first read: find out now.
     try {
         Query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const ErrorBD& e) {
         soltarConexion();
         throw ErrorBD(-1, QStringLiteral("El archivo %1 no es una base de datos válida: %2").arg(m_ruta, e.Descripcion()));
+    }
+    // Readers never hold up a writer in the write-ahead log, and a commit writes the log alone:
+    // a second process (the synchroniser, another window) slows a sale far less. Every commit
+    // still reaches the disk before it returns.
+    try {
+        Query(QStringLiteral("PRAGMA journal_mode = WAL"));
+        comando(QStringLiteral("PRAGMA synchronous = FULL"));
+    } catch (const ErrorBD& e) {
+        // a file the log cannot sit beside (read-only folder) keeps working as it is
+        qWarning("%s", qPrintable(e.Descripcion()));
     }
 }
 
@@ -244,18 +430,75 @@ void clsConnAdmin::asegurarServidor()
     // was sent yet, so opening again and carrying on loses nothing.
     if (m_nivel > 0)
         perderConexion(AvisoPerdidaEnTransaccion, {});
+    if (!reconectar())
+        perderConexion(AvisoPerdida, m_db.lastError().text().trimmed());
+    m_avisado = false;
+    if (m_pendiente)
+        resolverPendiente();
+}
+
+// Opens the server connection again; false when the server cannot be reached.
+bool clsConnAdmin::reconectar()
+{
     m_pg->setConexion(nullptr);
     m_db.close();
     pg_conn* conn = nullptr;
     if (!m_db.open() || !(conn = manejador<pg_conn>(m_db, {"pg_conn*", "PGconn*"})))
-        perderConexion(AvisoPerdida, m_db.lastError().text().trimmed());
+        return false;
     m_pg->setConexion(conn);
-    m_avisado = false;
-    const auto d = DireccionServidor::Leer(m_ruta);
-    ResultadoSentencia r;
-    m_pg->Ejecutar(QStringLiteral("SET client_min_messages TO warning"), {}, false, r);
-    if (!d.esquema.isEmpty())
-        m_pg->Ejecutar(QStringLiteral("SET search_path TO \"%1\", public").arg(QString(d.esquema).remove('"')), {}, false, r);
+    configurarSesion();
+    return true;
+}
+
+// What became of a transaction whose COMMIT got no answer, asked on a new connection. While
+// its old server process still holds it open (the COMMIT is on its way, or was never sent),
+// that process is ended: the transaction then is either kept or undone for good.
+clsConnAdmin::Desenlace clsConnAdmin::desenlace(const TransaccionServidor& t)
+{
+    if (t.id <= 0)
+        return Desenlace::Desconocido;
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto limite = inicio + std::chrono::seconds(10);
+    bool terminada = false;
+    for (;;) {
+        ResultadoSentencia r;
+        if (m_pg->Ejecutar(QStringLiteral("SELECT txid_status(?)"), {t.id}, true, r) || r.filas.isEmpty())
+            return Desenlace::Desconocido;
+        const QString estado = r.filas.first().value(0).toString();
+        if (estado == QLatin1String("committed"))
+            return Desenlace::Guardada;
+        if (estado == QLatin1String("aborted"))
+            return Desenlace::NoGuardada;
+        if (estado != QLatin1String("in progress") || std::chrono::steady_clock::now() > limite)
+            return Desenlace::Desconocido;
+        // a COMMIT that has just reached it gets a moment to finish first
+        if (!terminada && std::chrono::steady_clock::now() - inicio > std::chrono::milliseconds(300)) {
+            ResultadoSentencia x;
+            m_pg->Ejecutar(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                          "WHERE pid = ? AND CAST(CAST(backend_xid AS TEXT) AS BIGINT) = ?"),
+                           {t.proceso, t.id % (Q_INT64_C(1) << 32)}, true, x);
+            terminada = true;
+        }
+        QThread::msleep(10);
+    }
+}
+
+// The outcome of a commit left unknown is told once the server answers again.
+void clsConnAdmin::resolverPendiente()
+{
+    const TransaccionServidor t = *std::exchange(m_pendiente, std::nullopt);
+    switch (desenlace(t)) {
+    case Desenlace::Guardada:
+        MsgInformacion(AvisoGuardadaAlVolver);
+        break;
+    case Desenlace::NoGuardada:
+        MsgInformacion(AvisoNoGuardadaAlVolver);
+        break;
+    case Desenlace::Desconocido:
+        if (!m_pg->Viva())
+            m_pendiente = t;   // gone again: asked at the next connection
+        break;
+    }
 }
 
 ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p, bool leer,
@@ -266,6 +509,8 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
     if (m_transaccionFallida)
         throw ErrorBD(-7, TextoTransaccionAnulada + QStringLiteral(" [%1]").arg(sSql.simplified().left(300)),
                       QStringLiteral("25P02"));
+    if (sSql.contains(QChar(u'\0')))
+        throw ErrorBD(-2, QStringLiteral("La sentencia lleva un carácter nulo [%1]").arg(sSql.left(sSql.indexOf(QChar(u'\0')))));
     QVariantList valores;
     valores.reserve(p.size());
     for (int i = 0; i < p.size(); ++i)
@@ -293,7 +538,7 @@ void clsConnAdmin::fallar(const FalloSentencia& f, const QString& sSql)
     // statement); both end up as PostgreSQL does, so that no caller commits half a change.
     if (m_nivel > 0)
         m_transaccionFallida = true;
-    const QString espanol = explicacion(f.estado);
+    const QString espanol = explicar(f);
     QString texto = espanol.isEmpty() ? f.texto : QStringLiteral("%1: %2").arg(espanol, f.texto);
     throw ErrorBD(f.numero, QStringLiteral("%1 [%2]").arg(texto, sSql.simplified().left(300)), f.estado);
 }
@@ -442,11 +687,26 @@ int clsConnAdmin::BeginTrans()
     }
     if (m_nivel > 0)
         return ++m_nivel;
-    // On SQLite take the write lock at once, so that two terminals never both read then write.
-    correr(m_motor == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), {}, false);
+    if (m_pg) {
+        comenzarServidor();
+    } else {
+        // On SQLite take the write lock at once, so that two terminals never both read then write.
+        correr(QStringLiteral("BEGIN IMMEDIATE"), {}, false);
+    }
     m_nivel = 1;
     m_transaccionFallida = false;
     return m_nivel;
+}
+
+void clsConnAdmin::comenzarServidor()
+{
+    if (!Abierta())
+        throw ErrorBD(-4, QStringLiteral("La conexión con la base de datos está cerrada"));
+    asegurarServidor();
+    qlonglong id = 0;
+    if (const auto f = m_pg->Comenzar(id))
+        fallar(*f, QStringLiteral("BEGIN"));
+    m_transaccion = {id, m_pg->ProcesoServidor()};
 }
 
 void clsConnAdmin::CommitTrans()
@@ -470,22 +730,49 @@ void clsConnAdmin::CommitTrans()
         terminarTransaccion("ROLLBACK");
         throw ErrorBD(-7, TextoTransaccionAnulada, QStringLiteral("25P02"));
     }
-    if (m_pg && !m_pg->Viva()) {
-        // Gone before the commit was sent: the server has undone the whole transaction.
-        terminado();
-        perderConexion(AvisoPerdidaEnTransaccion, {});
+    if (m_pg) {
+        confirmarServidor();
+        return;
     }
     try {
         correr(QStringLiteral("COMMIT"), {}, false);
-    } catch (const ErrorConexion&) {
-        // The answer to COMMIT was lost: the server may or may not have kept the changes.
-        terminado();
-        throw ErrorConexion(-3, AvisoPerdidaAlConfirmar);
     } catch (const ErrorBD&) {
         terminarTransaccion("ROLLBACK");
         throw;
     }
     terminado();
+}
+
+void clsConnAdmin::confirmarServidor()
+{
+    if (!m_pg->Viva()) {
+        // Gone before the commit was sent: the server has undone the whole transaction.
+        terminado();
+        perderConexion(AvisoPerdidaEnTransaccion, {});
+    }
+    const TransaccionServidor t = m_transaccion;
+    ResultadoSentencia r;
+    const auto f = m_pg->Ejecutar(QStringLiteral("COMMIT"), {}, false, r);
+    if (!f) {
+        terminado();
+        return;
+    }
+    if (!f->conexionPerdida) {
+        terminarTransaccion("ROLLBACK");
+        fallar(*f, QStringLiteral("COMMIT"));
+    }
+    // The answer to COMMIT was lost: the server may or may not have kept the changes. It is
+    // asked on a new connection, and the caller hears the truth: a commit that was kept is a
+    // commit like any other.
+    m_nivel = 0;
+    const Desenlace d = reconectar() ? desenlace(t) : Desenlace::Desconocido;
+    if (d == Desenlace::Desconocido && !m_pg->Viva())
+        m_pendiente = t;
+    terminado();
+    if (d == Desenlace::Guardada)
+        return;
+    m_avisado = false;
+    perderConexion(d == Desenlace::NoGuardada ? AvisoPerdidaEnTransaccion : AvisoPerdidaAlConfirmar, f->texto);
 }
 
 void clsConnAdmin::RollbackTrans()

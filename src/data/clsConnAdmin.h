@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Parameters of a statement, in "?" order: plain values (QString, int, double, bool, QDate...),
 // each bound as it is given; a text holding "::" is a text like any other.
@@ -26,6 +27,15 @@ class MotorSqlite;
 class MotorPostgres;
 
 enum class Motor { SQLite, PostgreSQL };
+
+// How long one terminal may keep the others waiting, and how long it waits for them, in
+// milliseconds (0: no limit). On the server each session takes them as its own settings; SQLite
+// only waits for the file's write lock.
+struct LimitesSesion {
+    int esperaBloqueo = 20000;        // a row or table another terminal holds (lock_timeout; SQLite's busy wait)
+    int transaccionInactiva = 15000;  // a transaction left open with nothing running (idle_in_transaction_session_timeout)
+    int sentencia = 120000;           // one statement (statement_timeout)
+};
 
 // The one connection of the run. A path names an SQLite file; a postgresql:// address names
 // the server database that several terminals share.
@@ -72,6 +82,11 @@ public:
 
     void setMaxlocksperfile(int sizeeBuffeer);
 
+    // The limits this connection works with: the program's, or those its address sets.
+    LimitesSesion Limites() const { return m_limites; }
+    static LimitesSesion LimitesPorDefecto();
+    static void setLimitesPorDefecto(const LimitesSesion& l);
+
     Motor motor() const { return m_motor; }
     QString ruta() const { return m_ruta; }
     QSqlDatabase& db() { return m_db; }
@@ -85,10 +100,21 @@ private:
     Motor m_motor;
     std::unique_ptr<MotorSqlite> m_sqlite;
     std::unique_ptr<MotorPostgres> m_pg;
+    LimitesSesion m_limites;
     int m_nivel = 0;                     // nesting level of the open transaction; 0 when none
     bool m_transaccionFallida = false;   // a statement or a nested level failed: only a rollback ends it
     bool m_transaccionPerdida = false;   // the server went away with it
     bool m_avisado = false;              // the person was told of this loss of the server
+    // A server transaction's own number (taken when it begins) and the server process that ran
+    // it: when the answer to its COMMIT is lost, the server says after reconnecting whether it
+    // was kept.
+    struct TransaccionServidor {
+        qlonglong id = 0;
+        int proceso = 0;
+    };
+    enum class Desenlace { Guardada, NoGuardada, Desconocido };
+    TransaccionServidor m_transaccion;
+    std::optional<TransaccionServidor> m_pendiente;   // its outcome still to be told
     QList<std::function<void()>> m_diferidos;
     QHash<QString, QString> m_claves;
     QHash<QString, QStringList> m_nombresSql;
@@ -96,6 +122,13 @@ private:
     void abrirArchivo(bool crear);
     void soltarConexion();
     void asegurarServidor();
+    bool reconectar();
+    std::optional<FalloSentencia> configurarSesion();
+    void comenzarServidor();
+    void confirmarServidor();
+    Desenlace desenlace(const TransaccionServidor& t);
+    void resolverPendiente();
+    QString explicar(const FalloSentencia& f) const;
     ResultadoSentencia correr(const QString& sSql, const Parametros& p, bool leer,
                               const std::function<bool(int)>& progreso = {});
     Recordset leer(const QString& sSql, const Parametros& p, const std::function<bool(int)>& progreso);
@@ -111,10 +144,16 @@ private:
 // thread: a Qt connection never crosses threads, so a worker opens its own and points this at it.
 extern thread_local clsConnAdmin* ConnAdmin;
 
-// Parts of a postgresql:// address.
+// Parts of a postgresql:// address. Besides "schema", the address may set the session limits
+// with the server's own names (lock_timeout, idle_in_transaction_session_timeout,
+// statement_timeout), in milliseconds or with "ms", "s" or "min".
 struct DireccionServidor {
     QString usuario, clave, host, base, esquema;
     int puerto = 5432;
+    int esperaBloqueo = -1, transaccionInactiva = -1, sentencia = -1;   // -1: not in the address
+    QString problema;   // what is wrong with the address, in Spanish; empty when it is good
     static bool Es(const QString& ruta) { return ruta.trimmed().startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive); }
     static DireccionServidor Leer(const QString& ruta);
+    // The address as written, its password hidden, to name it in a message.
+    static QString Visible(const QString& ruta);
 };

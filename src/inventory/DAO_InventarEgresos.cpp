@@ -1,6 +1,7 @@
 // Expense and concept items (INVENTAR), the units of measure and the production runs of the
 // inventory layer.
 #include "catalogue/CodigoCatalogo.h"
+#include "data/Busqueda.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
@@ -19,7 +20,7 @@ namespace dao_inventar_egresos {
 
 QString contiene(const QString& fragmento)
 {
-    return QStringLiteral("%") + fragmento.trimmed() + QStringLiteral("%");
+    return Busqueda::Contiene(fragmento.trimmed());
 }
 
 QStringList columna(Recordset rs, bool conCero)

@@ -1,6 +1,7 @@
 // The supply lists and searches the inventory, catalogue and purchase screens ask for. Supply rows
 // that are also products (a PRODUCTOS row has their code) carry 'True' in ESPRODUCTO.
 #include "catalogue/CodigoCatalogo.h"
+#include "data/Busqueda.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
 #include "data/VariablesEntorno.h"
@@ -38,25 +39,28 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool raiz)
     if (ModoFuncionamiento == 4)
         return QStringLiteral(
             "SELECT i.Codigo AS CODIGO, i.Nombre AS NOMBRE, 'False' AS ESPRODUCTO, i.medida AS MEDIDA, p.Categoria AS CATEGORIA, "
-            "CASE WHEN i.Nombre LIKE ? THEN 1 ELSE 2 END AS identificador, p.CodigoBarras AS CodigoBarras "
+            "CASE WHEN %1 THEN 1 ELSE 2 END AS identificador, p.CodigoBarras AS CodigoBarras "
             "FROM INSUMOS AS i INNER JOIN PRODUCTOS AS p ON p.CodigoAB = i.Codigo "
-            "WHERE COALESCE(p.Categoria, '') || COALESCE(i.Nombre, '') LIKE ? ORDER BY identificador, NOMBRE");
+            "WHERE %2 ORDER BY identificador, NOMBRE")
+            .arg(Busqueda::Condicion({QStringLiteral("i.Nombre")}),
+                 Busqueda::Condicion({QStringLiteral("p.Categoria"), QStringLiteral("i.Nombre")}));
     // Names that match rank before codes that match, in both searches.
-    const QString rango = QStringLiteral("CASE WHEN Nombre LIKE ? THEN 1 ELSE 2 END");
+    const QString rango = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 2 END").arg(Busqueda::Condicion({QStringLiteral("Nombre")}));
+    const QString donde = Busqueda::Condicion({QStringLiteral("Codigo"), QStringLiteral("Nombre")});
     // The plain supplies and, cut to n rows, the product supplies, ranked together. A search box
     // shows the first few rows: more than a hundred would only be read to be hidden.
     return QStringLiteral(
                "SELECT CODIGO, NOMBRE, ESPRODUCTO, MEDIDA, CATEGORIA, identificador FROM ("
                "SELECT Codigo AS CODIGO, Nombre AS NOMBRE, 'False' AS ESPRODUCTO, medida AS MEDIDA, Categoria AS CATEGORIA, "
                "%1 AS identificador FROM INSUMOS "
-               "WHERE Codigo || COALESCE(Nombre, '') LIKE ? %2 AND NOT EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
+               "WHERE %4 %2 AND NOT EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
                "UNION ALL "
                "SELECT * FROM (SELECT Codigo AS CODIGO, Nombre AS NOMBRE, 'True' AS ESPRODUCTO, medida AS MEDIDA, Categoria AS CATEGORIA, "
                "%1 AS identificador FROM INSUMOS "
-               "WHERE Codigo || COALESCE(Nombre, '') LIKE ? AND EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
+               "WHERE %4 AND EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
                "ORDER BY identificador, NOMBRE LIMIT %3) AS productos"
                ") AS busqueda ORDER BY identificador, NOMBRE LIMIT 100")
-        .arg(rango, raiz ? QStringLiteral("AND Codigo = Padre") : QString(), QString::number(n));
+        .arg(rango, raiz ? QStringLiteral("AND Codigo = Padre") : QString(), QString::number(n), donde);
 }
 
 Recordset DAO_Inventar::getNombresProductoProceso()
@@ -243,18 +247,19 @@ Recordset DAO_Inventar::getNombresCyG()
 QString DAO_Inventar::getNombresCyGSQL()
 {
     const QString gastos = QStringLiteral("SELECT '0' AS CODIGOAB, Nombre, CAST(Codigo AS TEXT) AS CODIGOC, 'Unidad' AS Medida, %1 "
-                                          "FROM INVENTAR WHERE Nombre LIKE ? AND ") + dao_inventar_listas::sinReservados;
+                                          "FROM INVENTAR WHERE ") + Busqueda::Condicion({QStringLiteral("Nombre")}) + QStringLiteral(" AND ")
+                          + dao_inventar_listas::sinReservados;
     const QString largo = QString::number(LargoPrefijo());
     if (ModoFuncionamiento == 4)
         return QStringLiteral(
             "SELECT * FROM (SELECT p.CodigoAB AS CODIGOAB, i.Nombre AS Nombre, '143010001' AS CODIGOC, i.medida AS Medida, "
             "p.CodigoBarras AS CodigoBarras, p.Categoria AS Categoria FROM PRODUCTOS p INNER JOIN INSUMOS i ON i.Codigo = p.CodigoAB "
-            "WHERE COALESCE(p.CodigoBarras, '') || i.Nombre LIKE ? AND LENGTH(i.Codigo) > %1 AND i.Categoria = 'Materia Prima' "
-            "ORDER BY i.Nombre LIMIT 10) AS materias UNION ").arg(largo)
+            "WHERE %2 AND LENGTH(i.Codigo) > %1 AND i.Categoria = 'Materia Prima' "
+            "ORDER BY i.Nombre LIMIT 10) AS materias UNION ").arg(largo, Busqueda::Condicion({QStringLiteral("p.CodigoBarras"), QStringLiteral("i.Nombre")}))
             + gastos.arg(QStringLiteral("'' AS CodigoBarras, '' AS Categoria")) + QStringLiteral(" ORDER BY Nombre");
     return QStringLiteral(
                "SELECT Codigo AS CODIGOAB, Nombre, '143010001' AS CODIGOC, medida AS Medida, 1 AS Clase FROM INSUMOS "
-               "WHERE Codigo || Nombre LIKE ? AND LENGTH(Codigo) > %1 AND Categoria = 'Materia Prima' UNION ").arg(largo)
+               "WHERE %2 AND LENGTH(Codigo) > %1 AND Categoria = 'Materia Prima' UNION ").arg(largo, Busqueda::Condicion({QStringLiteral("Codigo"), QStringLiteral("Nombre")}))
         + gastos.arg(QStringLiteral("2")) + QStringLiteral(" ORDER BY Nombre");
 }
 
@@ -283,6 +288,6 @@ Recordset DAO_Inventar::listaInsumos(int, const QString& nombre, bool materiaPri
     return ConnAdmin->Query(QStringLiteral(
         "SELECT Codigo AS CODIGO, Nombre AS NOMBRE, medida AS MEDIDA, CASE WHEN Categoria = 'Materia Prima' THEN '1' ELSE '' END AS M, "
         "CASE WHEN Categoria <> 'Materia Prima' THEN '1' ELSE '' END AS P, CASE WHEN EsProducto <> 0 THEN '1' ELSE '' END AS V "
-        "FROM INSUMOS WHERE LENGTH(Codigo) <= ? OR (Nombre LIKE ? AND (%1)) ORDER BY Codigo").arg(deCategoria),
-                            {LargoPrefijo(), QStringLiteral("%") + nombre.trimmed() + QStringLiteral("%")});
+        "FROM INSUMOS WHERE LENGTH(Codigo) <= ? OR (%2 AND (%1)) ORDER BY Codigo").arg(deCategoria, Busqueda::Condicion({QStringLiteral("Nombre")})),
+                            {LargoPrefijo(), Busqueda::Contiene(nombre.trimmed())});
 }

@@ -25,5 +25,10 @@ QString NombreClaseVenta(ClaseVenta c, bool diaAbierto)
 
 bool RegimenComun()
 {
-    return RegimenEstablecimiento.trimmed().compare(QLatin1String("Comun"), Qt::CaseInsensitive) == 0;
+    return RegimenComun(RegimenEstablecimiento);
+}
+
+bool RegimenComun(const QString& regimen)
+{
+    return regimen.trimmed().compare(QLatin1String("Comun"), Qt::CaseInsensitive) == 0;
 }

@@ -14,3 +14,5 @@ QString NombreClaseVenta(ClaseVenta c, bool diaAbierto = false);
 
 // The tax regime of the business is "Comun", whatever the case it was typed in.
 bool RegimenComun();
+// A regime (of the business or of a supplier) is "Comun"; any other acts as "Simplificado".
+bool RegimenComun(const QString& regimen);

@@ -1,13 +1,12 @@
 #include "ledger/DAO_Konta.h"
+#include "data/Busqueda.h"
 #include "data/clsConnAdmin.h"
 
 Recordset DAO_Konta::CuentasArbolPuc(const QString& prefijo)
 {
-    QString patron = prefijo;
-    patron.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('%'), QLatin1String("\\%")).replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return ConnAdmin->Query(QStringLiteral(
-        "SELECT codigo, nombre FROM PUC WHERE CAST(codigo AS TEXT) LIKE ? ESCAPE '\\' ORDER BY CAST(codigo AS TEXT)"),
-                            {patron + QLatin1Char('%')});
+    return ConnAdmin->Query(QStringLiteral("SELECT codigo, nombre FROM PUC WHERE ") + Busqueda::Condicion({QStringLiteral("CAST(codigo AS TEXT)")})
+                                + QStringLiteral(" ORDER BY CAST(codigo AS TEXT)"),
+                            {Busqueda::EmpiezaCon(prefijo)});
 }
 
 Recordset DAO_Konta::getComprobante(const QDate& fecha)

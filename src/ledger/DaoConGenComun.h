@@ -1,7 +1,7 @@
 #pragma once
 // What the members of the history ledger's class share (defined in Dao_ConGen.cpp).
 #include "data/clsConnAdmin.h"
-#include "purchases/DAO_ComanCyG.h"
+#include "purchases/TotalesMedioPago.h"
 
 #include <QDate>
 #include <QString>
@@ -18,7 +18,4 @@ double NumeroFactura(const QVariant& v);
 QVariant ValorFactura(const QVariant& v);
 // A query that traps its failure shows it in a box with that title.
 void AvisarError(const ErrorBD& e, const QString& titulo);
-// The sums of a statement grouped by Especie (columns Especie, precio) by payment means; a
-// failure leaves them at 0.
-TotalesMedios PorEspecie(const QString& sql, const Parametros& p, bool conCredito);
 }

@@ -51,26 +51,6 @@ void dao_congen::AvisarError(const ErrorBD& e, const QString& titulo)
     MsgInformacion(e.Descripcion(), titulo);
 }
 
-TotalesMedios dao_congen::PorEspecie(const QString& sql, const Parametros& p, bool conCredito)
-{
-    TotalesMedios t;
-    try {
-        for (Recordset rs = ConnAdmin->Query(sql, p); !rs.Eof(); rs.MoveNext()) {
-            const QString e = rs.Texto(QStringLiteral("Especie"));
-            const double v = rs.Doble(QStringLiteral("precio"));
-            if (e.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0)
-                t.Efectivo += v;
-            else if (e.compare(QLatin1String("Tarjeta"), Qt::CaseInsensitive) == 0)
-                t.Tarjeta += v;
-            else if (conCredito && e.compare(QStringLiteral("Crédito"), Qt::CaseInsensitive) == 0)
-                t.Credito += v;
-        }
-    } catch (const ErrorBD&) {
-        // These totals feed a printed reconciliation: a failure leaves its amounts at 0.
-    }
-    return t;
-}
-
 // ---- members ----------------------------------------------------------------------------
 
 Recordset Dao_ConGen::FacturasDia(const QDate& desde, const QDate& hasta)

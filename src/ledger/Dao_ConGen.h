@@ -2,7 +2,7 @@
 #include "data/Recordset.h"
 #include "orders/RegistroComanda.h"
 #include "orders/RegistroFactura.h"
-#include "purchases/DAO_ComanCyG.h"
+#include "purchases/TotalesMedioPago.h"
 #include "purchases/RegistroComanCyG.h"
 
 #include <QDate>
@@ -108,9 +108,9 @@ public:
     Recordset getVentasParaExportacionRs(const QDate& desde, const QDate& hasta);
     // Received per kind and payment means, sales first; from 0.
     QVector<RegistroComanda> getValoresRecibidosFechas(const QDate& desde, const QDate& hasta);
-    TotalesMedios totalDescuentosVentasFechas(const QDate& desde, const QDate& hasta);
+    TotalesMedioPago totalDescuentosVentasFechas(const QDate& desde, const QDate& hasta);
     // Purchases and expenses of the range by payment means, those without invoice number too.
-    TotalesMedios totalComprasGastosFechas(const QDate& desde, const QDate& hasta);
+    TotalesMedioPago totalComprasGastosFechas(const QDate& desde, const QDate& hasta);
     // Supplier payments by payment means, after a time of the business day ("" the whole day).
-    TotalesMedios totalPagoProveedoresFechas(const QDate& desde, const QDate& hasta, const QString& hora = {});
+    TotalesMedioPago totalPagoProveedoresFechas(const QDate& desde, const QDate& hasta, const QString& hora = {});
 };

@@ -221,24 +221,24 @@ QVector<RegistroComanda> Dao_ConGen::getValoresRecibidosFechas(const QDate& desd
     return r;
 }
 
-TotalesMedios Dao_ConGen::totalDescuentosVentasFechas(const QDate& desde, const QDate& hasta)
+TotalesMedioPago Dao_ConGen::totalDescuentosVentasFechas(const QDate& desde, const QDate& hasta)
 {
-    return dcgt::PorEspecie(QStringLiteral(
+    return SumarPorMedioPago(QStringLiteral(
                                 "SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura <> '0' "
                                 "AND fecha >= ? AND fecha <= ? GROUP BY Especie"),
                             {desde, hasta}, false);
 }
 
-TotalesMedios Dao_ConGen::totalComprasGastosFechas(const QDate& desde, const QDate& hasta)
+TotalesMedioPago Dao_ConGen::totalComprasGastosFechas(const QDate& desde, const QDate& hasta)
 {
     // Quick expenses carry no invoice number and count, as they do in the open day.
-    return dcgt::PorEspecie(QStringLiteral(
+    return SumarPorMedioPago(QStringLiteral(
                                 "SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Compras y Gastos' "
                                 "AND NombreProducto <> 'Descuentos en Ventas' AND fecha >= ? AND fecha <= ? GROUP BY Especie"),
                             {desde, hasta}, true);
 }
 
-TotalesMedios Dao_ConGen::totalPagoProveedoresFechas(const QDate& desde, const QDate& hasta, const QString& hora)
+TotalesMedioPago Dao_ConGen::totalPagoProveedoresFechas(const QDate& desde, const QDate& hasta, const QString& hora)
 {
     Parametros p{desde, hasta};
     QString sql = QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND fecha >= ? AND fecha <= ?");
@@ -247,5 +247,5 @@ TotalesMedios Dao_ConGen::totalPagoProveedoresFechas(const QDate& desde, const Q
         sql += QStringLiteral(" AND (CASE WHEN hora < '05:00:00' THEN '2' ELSE '1' END || hora) > ?");
         p << (hora < QLatin1String("05:00:00") ? QStringLiteral("2") : QStringLiteral("1")) + hora;
     }
-    return dcgt::PorEspecie(sql + QStringLiteral(" GROUP BY Especie"), p, false);
+    return SumarPorMedioPago(sql + QStringLiteral(" GROUP BY Especie"), p, false);
 }

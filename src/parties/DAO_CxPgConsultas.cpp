@@ -1,4 +1,5 @@
 #include "data/ErrorBD.h"
+#include "data/Busqueda.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
@@ -150,9 +151,9 @@ Recordset DAO_CxPg::listaFiltro(const QString& nombre, const QString& fecha, con
     if (!hasta || hasta->isEmpty())
         return Recordset();
     return ConnAdmin->Query(QStringLiteral("SELECT Fecha AS fecha, Cantidad AS cantidad, Concepto AS concepto, Valor AS valor, Ok AS ok "
-                                           "FROM CXPG WHERE Nombre = ? AND Estado = 'Pendiente' AND Fecha <= ? AND Concepto LIKE ? "
-                                           "ORDER BY Fecha, IDCOMANDA"),
-                            {nombre, *hasta, QLatin1Char('%') + texto + QLatin1Char('%')});
+                                           "FROM CXPG WHERE Nombre = ? AND Estado = 'Pendiente' AND Fecha <= ? AND ")
+                                + Busqueda::Condicion({QStringLiteral("Concepto")}) + QStringLiteral(" ORDER BY Fecha, IDCOMANDA"),
+                            {nombre, *hasta, Busqueda::Contiene(texto)});
 }
 
 double DAO_CxPg::totalCxPg(const QString& fecha)

@@ -1,4 +1,5 @@
 #include "parties/DAO_Terceros.h"
+#include "data/Busqueda.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
 #include "data/TablaCruzada.h"
@@ -302,8 +303,8 @@ QString DAO_Terceros::ListaClienteTelefono(bool porNombre)
 {
     return QStringLiteral("SELECT IDTERCERO, NOMBRE, TELEFONO1, CASE WHEN CLIENTE <> 0 THEN 'CLIENTE' ELSE 'TERCERO' END AS TIPO, "
                           "CASE WHEN CLIENTE <> 0 THEN 1 ELSE 2 END AS CL FROM TERCEROS WHERE ")
-        + (porNombre ? QStringLiteral("NOMBRE") : QStringLiteral("TELEFONO1"))
-        + QStringLiteral(" LIKE @Item ORDER BY CASE WHEN CLIENTE <> 0 THEN 1 ELSE 2 END, NOMBRE LIMIT 5");
+        + Busqueda::Condicion({porNombre ? QStringLiteral("NOMBRE") : QStringLiteral("TELEFONO1")}, QStringLiteral("@Item"))
+        + QStringLiteral(" ORDER BY CASE WHEN CLIENTE <> 0 THEN 1 ELSE 2 END, NOMBRE LIMIT 5");
 }
 
 Recordset DAO_Terceros::ListaClienteDocumento()
@@ -344,8 +345,8 @@ Recordset DAO_Terceros::ListaProveedorGeneral()
 QString DAO_Terceros::ListaDomunentoSql(bool empleados, int resultados)
 {
     using namespace dao_terceros;
-    const QString interno = QStringLiteral("NOMBRE LIKE @Item AND ") + EsUsuario;
-    const QString externo = QStringLiteral("IDDOCUMENTO LIKE @Item AND NOT ") + EsUsuario;
+    const QString interno = Busqueda::Condicion({QStringLiteral("NOMBRE")}, QStringLiteral("@Item")) + QStringLiteral(" AND ") + EsUsuario;
+    const QString externo = Busqueda::Condicion({QStringLiteral("IDDOCUMENTO")}, QStringLiteral("@Item")) + QStringLiteral(" AND NOT ") + EsUsuario;
     if (resultados == 0)
         return parte(columnas("INTERNO", QStringLiteral("1")), interno, 0, {}) + QStringLiteral(" UNION ")
             + parte(columnas("EXTERNO", QStringLiteral("2")), externo, 0, {}) + QStringLiteral(" ORDER BY NOMBRE");
@@ -360,9 +361,9 @@ QString DAO_Terceros::ListaNombreSql(bool conDocumento, int resultados)
 {
     using namespace dao_terceros;
     const int n = resultados > 0 ? resultados : 8;
-    // Name and document joined lose the columns' case rule: compared upper-cased.
-    const QString filtro = conDocumento ? QStringLiteral("UPPER(COALESCE(NOMBRE, '') || COALESCE(IDDOCUMENTO, '')) LIKE UPPER(@Item)")
-                                        : QStringLiteral("NOMBRE LIKE @Item");
+    const QString filtro = Busqueda::Condicion(conDocumento ? QStringList{QStringLiteral("NOMBRE"), QStringLiteral("IDDOCUMENTO")}
+                                                            : QStringList{QStringLiteral("NOMBRE")},
+                                               QStringLiteral("@Item"));
     // The '@%' pattern is literal: names written with a leading "@" come first.
     const QString orden = QStringLiteral("CASE WHEN NOMBRE LIKE '@%' THEN 1 ELSE 2 END");
     return parte(columnas("INTERNO", orden), filtro + QStringLiteral(" AND ") + EsUsuario, n, QStringLiteral("I"))

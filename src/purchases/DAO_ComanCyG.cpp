@@ -1,86 +1,176 @@
 #include "purchases/DAO_ComanCyG.h"
-#include "data/clsConnAdmin.h"
-#include "orders/Encolar.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/ErrorBD.h"
+#include "data/Interlocutor.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
+#include "parties/DAO_CxPg.h"
+#include "shell/clsUsuario.h"
 
 #include <cmath>
 
-namespace {
+const QString DAO_ComanCyG::CuentaTraslados = QStringLiteral("132505001");
 
-double primerValor(const QString& nombre, int idFactura)
+namespace dao_comancyg {
+
+const QString Entregar = QStringLiteral("ENTREGAR EFECTIVO");
+const QString Recibir = QStringLiteral("RECIBIR EFECTIVO");
+
+bool es(const QString& a, const QString& b)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT ABS(Valor) AS precio FROM COMANCYG WHERE NombreProducto = ? AND IdFactura = ? ORDER BY IDCOMANDA"),
-                                    {nombre, QString::number(idFactura)});
-    return rs.Eof() ? 0 : rs.Doble(QStringLiteral("precio"));
+    return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Rows after a time of day: "" and "00:00:00" take the whole day.
-QString despuesDe(const QString& hora, Parametros& p)
+void encolar(const Recordset& rs, const QString& funcion)
 {
-    if (hora.isEmpty() || hora == QLatin1String("00:00:00"))
-        return {};
-    p << hora;
-    return QStringLiteral(" AND Hora > ?");
+    DAO_Comunicaciones().EncolarCambio(rs, DAO_ComanCyG::CodigoTabla, funcion, DAO_Comunicaciones::Servidor);
 }
 
-TotalesMedios porMedio(const QString& concepto, const QString& hora, bool sinDescuentos)
+// Inserts one row and queues it by its own key, both or neither.
+qlonglong insertar(const QStringList& columnas, const Parametros& valores)
 {
-    Parametros p{concepto};
-    QString sql = QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM COMANCYG WHERE Concepto = ?");
-    if (sinDescuentos)
-        sql += QStringLiteral(" AND NombreProducto <> 'Descuentos en Ventas'");
-    sql += despuesDe(hora, p) + QStringLiteral(" GROUP BY Especie");
-    TotalesMedios t;
-    Recordset rs = ConnAdmin->Query(sql, p);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString e = rs.Texto(QStringLiteral("Especie"));
-        const double v = rs.Doble(QStringLiteral("precio"));
-        if (e.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0)
-            t.Efectivo += v;
-        else if (e.compare(QLatin1String("Tarjeta"), Qt::CaseInsensitive) == 0)
-            t.Tarjeta += v;
-        else if (e.compare(QStringLiteral("Crédito"), Qt::CaseInsensitive) == 0)
-            t.Credito += v;
+    return EnTransaccion(*ConnAdmin, [&] {
+        const QString marcas = QStringLiteral("?, ").repeated(int(columnas.size())).chopped(2);
+        const qlonglong id = ConnAdmin->Insert(QStringLiteral("INSERT INTO COMANCYG (%1) VALUES (%2)").arg(columnas.join(QStringLiteral(", ")), marcas),
+                                               valores);
+        encolar(ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {id}), QStringLiteral("A"));
+        return id;
+    });
+}
+
+// Queues each row of the selection for deletion and deletes it, in one transaction.
+int eliminar(const QString& filtro, const Parametros& p)
+{
+    return EnTransaccion(*ConnAdmin, [&] {
+        int n = 0;
+        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE ") + filtro + QStringLiteral(" ORDER BY IDCOMANDA"), p);
+             !rs.Eof(); rs.MoveNext()) {
+            n += ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA = ?"), {rs.Entero(QStringLiteral("IDCOMANDA"))});
+            encolar(rs, QStringLiteral("E"));
+        }
+        return n;
+    });
+}
+
+// A transfer or a return of goods: one row of quantity 1 paid in cash.
+bool registrarMovimiento(const char* procedimiento, const QString& nombre, double monto, const QString& detalle, const QString& idFactura,
+                         const QString& cuenta)
+{
+    try {
+        insertar({QStringLiteral("IdMesa"), QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"), QStringLiteral("Valor"),
+                  QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Mesero"), QStringLiteral("Especie"), QStringLiteral("Estado"),
+                  QStringLiteral("IdFactura"), QStringLiteral("Concepto"), QStringLiteral("ok"), QStringLiteral("IdProducto"),
+                  QStringLiteral("Detalle"), QStringLiteral("Imp"), QStringLiteral("Codigo"), QStringLiteral("ImpX"), QStringLiteral("ImpVr"),
+                  QStringLiteral("CantidadRegistro"), QStringLiteral("CodigoC"), QStringLiteral("CodigoAB"), QStringLiteral("Tercero")},
+                 {QStringLiteral("87"), nombre, 1.0, monto, FechaTrabajoTexto, Ahora(), UsuarioActual().Nombre(), QStringLiteral("Efectivo"),
+                  QStringLiteral("Cancelado"), idFactura, QStringLiteral("Traslado Efectivo"), QStringLiteral("0"), QStringLiteral("0"), detalle,
+                  0.0, 0, QStringLiteral("0"), 0.0, 1.0, cuenta, QStringLiteral("0"), QStringLiteral("0")});
+        return true;
+    } catch (const ErrorBD& e) {
+        MsgInformacion(QStringLiteral("Error %1 (%2) in procedure %3 of Módulo de clase DAO_ComanCyG")
+                           .arg(e.Numero())
+                           .arg(e.Descripcion(), QString::fromLatin1(procedimiento)));
+        return false;
     }
-    return t;
 }
 
-} // namespace
+} // namespace dao_comancyg
+
+int DAO_ComanCyG::RegistrarCompraGasto(const RegistroTercero& tercero, const QString& codigoAB, const QString& nombre, double base,
+                                       double valor, double cantidad, const QString& especie, const QString& detalle,
+                                       const QString& idFactura, const QString& impX, const QString& medida, const QString& codigoC)
+{
+    namespace d = dao_comancyg;
+    if (cantidad == 0)
+        return 1;
+    const QString factura = idFactura.trimmed();
+    if (factura != QLatin1String("0") && especie == QStringLiteral("Crédito") && DAO_CxPg().ExisteFacturaProveedor(factura, tercero.idTercero))
+        return 2;
+    const bool entregar = d::es(nombre, d::Entregar);
+    const bool traslado = entregar || d::es(nombre, d::Recibir);
+    if (entregar)
+        valor = -valor;
+    d::insertar({QStringLiteral("Valor"), QStringLiteral("IdMesa"), QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"),
+                 QStringLiteral("Medida"), QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("IdProducto"), QStringLiteral("Especie"),
+                 QStringLiteral("IdFactura"), QStringLiteral("Estado"), QStringLiteral("Mesero"), QStringLiteral("Imp"), QStringLiteral("CodigoC"),
+                 QStringLiteral("CodigoAB"), QStringLiteral("Tercero"), QStringLiteral("ImpX"), QStringLiteral("ImpVr"),
+                 QStringLiteral("CantidadRegistro"), QStringLiteral("MedidaRegistro"), QStringLiteral("Detalle"), QStringLiteral("ok"),
+                 QStringLiteral("Concepto")},
+                {(1 - tercero.Sangre) * valor, QStringLiteral("87"), nombre.trimmed().toUpper(), cantidad, medida, FechaTrabajoTexto, Ahora(),
+                 QStringLiteral("0"), traslado ? QStringLiteral("Efectivo") : especie, factura, QStringLiteral("Cancelado"),
+                 UsuarioActual().Nombre(), entregar ? 0.0 : valor, codigoC, codigoAB, QString::number(tercero.idTercero), impX,
+                 entregar ? 0.0 : valor - base, cantidad, medida, detalle.trimmed().isEmpty() ? QStringLiteral("Sin Detalle") : detalle,
+                 QStringLiteral("0"), traslado ? QStringLiteral("Traslado Efectivo") : QStringLiteral("Compras y Gastos")});
+    return 0;
+}
+
+bool DAO_ComanCyG::RegistrarTraslado(const QString& nombre, double valor, const QString& detalle)
+{
+    namespace d = dao_comancyg;
+    const bool entregar = d::es(nombre, d::Entregar);
+    if (!entregar && !d::es(nombre, d::Recibir))
+        return false;
+    const double monto = std::abs(valor);
+    return d::registrarMovimiento("RegistrarTraslado", entregar ? d::Entregar : d::Recibir, entregar ? -monto : monto, detalle.left(50),
+                                  QStringLiteral("0"), CuentaTraslados);
+}
+
+bool DAO_ComanCyG::RegistrarDevolucion(double valor, const QString& detalle, const QString& idFactura)
+{
+    return dao_comancyg::registrarMovimiento("RegistrarDevolucion", QStringLiteral("Devolucion Mercancia"), std::abs(valor), detalle,
+                                             idFactura, QStringLiteral("143010001"));
+}
+
+namespace dao_comancyg {
+void eliminarFilasFactura(const QString& nombre, int idFactura)
+{
+    dao_comancyg::eliminar(QStringLiteral("NombreProducto = ? AND IdFactura = ?"), {nombre, QString::number(idFactura)});
+}
+}
 
 void DAO_ComanCyG::EliminarDescuentoFactura(int idFactura)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT * FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND IdFactura = ?"), {QString::number(idFactura)});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("E"));
-        ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA = ?"), {rs.Entero(QStringLiteral("IDCOMANDA"))});
-    }
+    dao_comancyg::eliminarFilasFactura(QStringLiteral("Descuentos en Ventas"), idFactura);
 }
 
-double DAO_ComanCyG::getDescuentoFactura(int idFactura)
+void DAO_ComanCyG::EliminarRetencionFactura(int idFactura)
 {
-    return primerValor(QStringLiteral("Descuentos en Ventas"), idFactura);
+    dao_comancyg::eliminarFilasFactura(QStringLiteral("Retencion Fuente"), idFactura);
 }
 
-double DAO_ComanCyG::getRteFteFactura(int idFactura)
+void DAO_ComanCyG::EliminarFacturaProveedor(const QString& idFactura, int tercero)
 {
-    return primerValor(QStringLiteral("Retencion Fuente"), idFactura);
+    dao_comancyg::eliminar(QStringLiteral("IdFactura = ? AND Tercero = ?"), {idFactura.trimmed(), QString::number(tercero)});
 }
 
-TotalesMedios DAO_ComanCyG::totalComprasGastos()
+bool DAO_ComanCyG::EliminarConcepto(qlonglong idComanda)
 {
-    return porMedio(QStringLiteral("Compras y Gastos"), {}, true);
+    return EnTransaccion(*ConnAdmin, [&] {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {idComanda});
+        if (rs.Eof())
+            return false;
+        // Deleted first: a row another terminal took a moment ago leaves no audit row.
+        if (ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA = ?"), {idComanda}) == 0)
+            return false;
+        const QVariant concepto = rs.Field(QStringLiteral("Concepto"));
+        ConnAdmin->comando(QStringLiteral(
+            "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, fecha, hora, estado, mesero, responsable, Concepto, "
+            "IdProducto, idfactura, horacorrec, especie) VALUES ('87', ?, ?, ?, ?, ?, ?, ?, ?, ?, 12, ?, ?, ?)"),
+                           {rs.Field(QStringLiteral("NombreProducto")), rs.Field(QStringLiteral("Cantidad")), rs.Field(QStringLiteral("Valor")),
+                            FechaTrabajoTexto, rs.Field(QStringLiteral("Hora")), concepto, rs.Field(QStringLiteral("Mesero")),
+                            UsuarioActual().Nombre(), concepto, idComanda, Ahora(), rs.Field(QStringLiteral("Especie"))});
+        dao_comancyg::encolar(rs, QStringLiteral("E"));
+        return true;
+    });
 }
 
-TotalesMedios DAO_ComanCyG::totalPagoProveedores(const QString& hora)
+void DAO_ComanCyG::InicializarTabla()
 {
-    return porMedio(QStringLiteral("Pago Proveedores"), hora, false);
+    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE COALESCE(NombreProducto, '') <> 'Registro de Control'"));
 }
 
-double DAO_ComanCyG::totalTraslados(const QString& hora)
+void DAO_ComanCyG::limpiarTabla()
 {
-    Parametros p;
-    const QString filtro = despuesDe(hora, p);
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS precio FROM COMANCYG WHERE Concepto = 'Traslado Efectivo'") + filtro, p);
-    return rs.Eof() ? 0 : rs.Doble(QStringLiteral("precio"));
+    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA > (SELECT MIN(IDCOMANDA) FROM COMANCYG)"));
 }

@@ -1,34 +1,98 @@
 #pragma once
+#include "data/Recordset.h"
+#include "parties/RegistroTercero.h"
+#include "purchases/RegistroComanCyG.h"
+#include "purchases/TotalesMedioPago.h"
+
 #include <QString>
+#include <QVector>
 
-// Amounts of the open day's outflows by payment means.
-struct TotalesMedios {
-    double Efectivo = 0;
-    double Tarjeta = 0;
-    double Credito = 0;
-};
-
-// The open day's purchases and outflows (COMANCYG): what the order-line store needs of it.
+// The open day's outflows, COMANCYG: purchase and expense lines with their withholdings, cash
+// transfers, supplier payments and the sales discounts and withholdings of the settlement. The
+// close copies the table into history and empties it. Every row written or deleted is queued for
+// the central server (table 9), in the same transaction as the change; every write joins the
+// caller's transaction (the close) or is one of its own.
+//
+// Times of day given to the totals ("HH:mm:ss") keep the rows stamped in a later minute of the
+// business day, where the hours before 05:00 come after the evening; "" and "00:00:00" keep the
+// whole day.
 class DAO_ComanCyG {
 public:
-    // Queues for deletion and deletes the invoice's "Descuentos en Ventas" rows.
-    void EliminarDescuentoFactura(int idFactura);
+    // ---- totals of the open day
+    // Purchases and expenses, withholdings included, each as its absolute value.
+    double totalCyG(const QString& hora);
+    // Cash transfers, signed: money into the till adds, money taken out subtracts.
+    double totalTraslados(const QString& hora);
+    // Paid cash purchases and expenses, signed (net of their withholdings).
+    double totalEfectivo(const QString& hora);
+    // Paid card purchases and expenses, as absolute values.
+    double totalTarjeta(const QString& hora);
+    // Units bought of an item.
+    double cantidadCompra(const QString& nombre);
+    // The discount and the customer's withholding at source booked against a sales invoice
+    // (0 when none).
     double getDescuentoFactura(int idFactura);
     double getRteFteFactura(int idFactura);
-    // "Compras y Gastos" rows other than sales discounts, by payment means.
-    TotalesMedios totalComprasGastos();
-    // "Pago Proveedores" rows by payment means, after a time of day ("" the whole day).
-    TotalesMedios totalPagoProveedores(const QString& hora);
-    // Sum of the "Traslado Efectivo" rows, after a time of day ("" the whole day).
-    double totalTraslados(const QString& hora);
-    // Paid cash purchases and expenses ("Compras y Gastos", "Efectivo", "Cancelado"), after a
-    // time of day ("" and "00:00:00" the whole day).
-    double totalEfectivo(const QString& hora);
-    // Every purchase and expense, whatever its means or state, as an amount 0 or more.
-    double totalCyG(const QString& hora);
-    // A cash transfer of the open day: "ENTREGAR EFECTIVO" is stored negative, "RECIBIR EFECTIVO"
-    // positive, whatever sign the amount had; the reason keeps its first 50 characters. Queued
-    // for the server. False after telling the person when it could not be stored (inside a
-    // caller's transaction the failure rises instead).
-    bool RegistrarTraslado(const QString& tipo, double valor, const QString& motivo);
+    // The working date as yyyyMMdd.
+    QString IdfacturaLocal();
+
+    // ---- totals by payment means
+    // Sales discounts of invoices (not those of no invoice): cash and card.
+    TotalesMedioPago totalDescuentosVentas();
+    // Supplier payments and money received on accounts, signed: cash and card.
+    TotalesMedioPago totalPagoProveedores(const QString& hora);
+    // Purchases and expenses net of withholdings, sales discounts left out: cash, card, credit.
+    TotalesMedioPago totalComprasGastos();
+
+    // ---- lists
+    // Paid purchase and expense lines, by name descending, from position 1 (position 0 blank);
+    // with none, one entry at position 0 of quantity 0, value 0 and code "0".
+    QVector<RegistroComanCyG> getListaComprasGastos(const QString& hora);
+    // The lines of one supplier invoice from position 0 (one blank entry when it has none),
+    // then an entry for its withholding at source and one for its ICA withholding when it has
+    // them (name and absolute value). Lines keep their values before the supplier's CREE rate.
+    QVector<RegistroComanCyG> getDetalleFacturaCompra(const QString& idFactura, int tercero);
+    // The purchase lines of history dated the working date, then their withholdings.
+    QVector<RegistroComanCyG> getComprasHistoricoDia();
+    // The lines of one supplier invoice for its receipt, withholdings left out. Columns:
+    // NOMBREPRODUCTO, MEDIDAREGISTRO, CANTIDADREGISTRO, IMPX, NombreImpuesto, Base, Total, x
+    // (the tax is a rate), Costo, CODIGOAB, CodigoC, Especie; money as currency texts.
+    Recordset ConsultarFacturaRegistradaRs(const QString& idFactura, int proveedor);
+    // The outflows of a day with one summary row per purchase invoice (OK 0, before its lines,
+    // OK 1): the open day's table for the working date, else that date's history and the ledger
+    // entries paid that day. An empty text stands for the working date and is written back.
+    // Columns: CANTIDAD, NOMBREPRODUCTO, VALOR, HORA, DETALLE, ESPECIE, IDCOMANDA, MESERO, FECHA,
+    // CONCEPTO, idfactura, OK, ORIGEN (the table the row is of: COMANCYG, CONGEN or CXPG). A text
+    // that is no date, or a failing query, raises.
+    Recordset getConsultaCCyGGRs(QString& fecha);
+
+    // ---- writers
+    // One line: 0 written, 1 nothing written for a quantity of 0, 2 refused: a "Crédito" line of
+    // an invoice of that supplier whose payable is already settled. The item is stored in upper
+    // case, its value reduced by the supplier's CREE rate (Sangre); "ENTREGAR EFECTIVO" and
+    // "RECIBIR EFECTIVO" are cash transfers.
+    int RegistrarCompraGasto(const RegistroTercero& tercero, const QString& codigoAB, const QString& nombre, double base, double valor,
+                             double cantidad, const QString& especie, const QString& detalle, const QString& idFactura,
+                             const QString& impX, const QString& medida, const QString& codigoC);
+    // A cash transfer, "ENTREGAR EFECTIVO" (out) or "RECIBIR EFECTIVO" (in), of the absolute
+    // amount; the detail is cut to 50 characters. False, with the error shown, when it failed.
+    bool RegistrarTraslado(const QString& nombre, double valor, const QString& detalle);
+    bool RegistrarDevolucion(double valor, const QString& detalle, const QString& idFactura);
+
+    // ---- deletions
+    // Every sales-discount row of an invoice (an annulled invoice keeps no discount).
+    void EliminarDescuentoFactura(int idFactura);
+    // The same for its "Retencion Fuente" rows (a reversed invoice settles again with its own).
+    void EliminarRetencionFactura(int idFactura);
+    // Every line of one supplier invoice (of that supplier only).
+    void EliminarFacturaProveedor(const QString& idFactura, int tercero);
+    // Deletes one row by its key with its audit row; false when no row has that key.
+    bool EliminarConcepto(qlonglong idComanda);
+    // Empties the table at the close, a row named "Registro de Control" kept; queues nothing.
+    void InicializarTabla();
+    // Every row but the oldest; queues nothing.
+    void limpiarTabla();
+
+    static constexpr int CodigoTabla = 9;
+    static const QString CuentaTraslados;   // "132505001"
 };

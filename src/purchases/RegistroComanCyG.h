@@ -17,4 +17,5 @@ struct RegistroComanCyG {
     QString ImpX;              // tax description
     double Base = 0;           // value before tax
     double ImpVr = 0;          // tax amount
+    bool Tasa = false;         // the tax is a rate (its settings row's Vr is not "0"), not a fixed value
 };

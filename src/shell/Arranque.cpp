@@ -67,8 +67,12 @@ QString nombreVisible(const QString& ruta)
 {
     if (!DireccionServidor::Es(ruta))
         return ruta;
-    const auto d = DireccionServidor::Leer(ruta);   // never show the password
-    return QStringLiteral("%1:%2/%3").arg(d.host).arg(d.puerto).arg(d.base);
+    // never show the password; an address that does not read well is shown as written
+    const auto d = DireccionServidor::Leer(ruta);
+    if (!d.problema.isEmpty())
+        return DireccionServidor::Visible(ruta);
+    const QString equipo = d.host.contains(u':') ? u'[' + d.host + u']' : d.host;
+    return QStringLiteral("%1:%2/%3").arg(equipo).arg(d.puerto).arg(d.base);
 }
 
 bool esPorDefecto(const QString& ruta)

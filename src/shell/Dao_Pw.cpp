@@ -1,7 +1,9 @@
 #include "shell/Dao_Pw.h"
+#include "data/Busqueda.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
 #include "data/Transaccion.h"
+#include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_Terceros.h"
@@ -14,6 +16,8 @@
 namespace {
 const QString Cliente = QStringLiteral("CLIENTE");
 const QString Proveedor = QStringLiteral("PROVEEDOR");
+// The name holds the typed text: one parameter.
+const QString NombreContiene = Busqueda::Condicion({QStringLiteral("Nombre")});
 // Condition of the staff rows, without customers and suppliers: two parameters, Cliente and
 // Proveedor. Lists of staff use it; signing in does not, for every row signs in with the rights
 // of its own profile (a customer with those of "CLIENTE").
@@ -46,19 +50,18 @@ RegistroUsuario leerRegistro(const Recordset& rs, bool conId, bool conImagen, bo
     return r;
 }
 
-// Every way of reading a typed text as employee code + password.
+// Every way of reading a typed text as employee code + password. The code is digits 0 to 9 and
+// nothing else (no blank, sign or other script's digit), and a text with a NUL is no password.
 QList<QPair<qint64, QString>> cortes(const QString& texto)
 {
     QList<QPair<qint64, QString>> r;
+    if (texto.contains(QChar(u'\0')))
+        return r;
     for (int i = 1; i < texto.size() && i <= 9; ++i) {
-        const QString codigo = texto.left(i);
-        if (codigo.startsWith(QLatin1Char('0')))
+        const QChar c = texto.at(i - 1);
+        if (c < u'0' || c > u'9' || (i == 1 && c == u'0'))
             break;
-        bool ok = false;
-        const qint64 n = codigo.toLongLong(&ok);
-        if (!ok || codigo.contains(QLatin1Char('+')) || codigo.contains(QLatin1Char('-')))
-            break;
-        r << qMakePair(n, texto.mid(i));
+        r << qMakePair(texto.left(i).toLongLong(), texto.mid(i));
     }
     return r;
 }
@@ -140,9 +143,9 @@ RegistroUsuario Dao_Pw::getPw(int idTercero)
 RegistroUsuario Dao_Pw::getPwIdEmpleado(const QString& clave)
 {
     const QString codigo = clave.left(3);
-    bool ok = codigo.size() == 3;
+    bool ok = codigo.size() == 3 && !clave.contains(QChar(u'\0'));
     for (QChar c : codigo)
-        ok = ok && c.isDigit();
+        ok = ok && c >= u'0' && c <= u'9';
     if (!ok)
         return RegistroUsuario();
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? AND PW = ? ORDER BY IdTercero"),
@@ -302,8 +305,8 @@ bool Dao_Pw::ClaveAmbigua(int idTercero, int idEmpleado, const QString& clave)
 QVector<RegistroUsuario> Dao_Pw::getListaUsuarios(const QString& nombre, const QString& acceso)
 {
     QString sql = QStringLiteral("SELECT IdTercero, IdEmpleado, Nombre, Acceso, Documento, Telefono, Direccion, Labor "
-                                 "FROM PW WHERE Nombre LIKE ? AND Nombre <> ? AND ");
-    Parametros p{QStringLiteral("%") + nombre + QStringLiteral("%"), QStringLiteral("*")};
+                                 "FROM PW WHERE ") + NombreContiene + QStringLiteral(" AND Nombre <> ? AND ");
+    Parametros p{Busqueda::Contiene(nombre), QStringLiteral("*")};
     if (acceso.isEmpty()) {
         sql += SoloPersonal;
         p << Cliente << Proveedor;
@@ -357,6 +360,17 @@ QVector<clsUsuario> Dao_Pw::getEmpleadosImagen(const QString& labores)
     return r;
 }
 
+Recordset Dao_Pw::getValorTurnosRs()
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT IDCOMANDA, MESERO, NOMBREPRODUCTO, CNT, EFECTIVO, TARJETA, DESCUENTOS, COMISION, TURNO FROM RendimientoEmpleado "
+        "UNION "
+        "SELECT 0 AS IDCOMANDA, Nombre AS MESERO, Concepto AS NOMBREPRODUCTO, 0 AS CNT, 0 AS EFECTIVO, 0 AS TARJETA, 0 AS DESCUENTOS, "
+        "0 AS COMISION, Valor * -1 AS TURNO FROM CXPG WHERE Fecha = ? "
+        "ORDER BY MESERO, IDCOMANDA"),
+                            {FechaSql(FechaTrabajoTexto)});
+}
+
 QStringList Dao_Pw::getLabores()
 {
     QStringList r;
@@ -370,8 +384,8 @@ QStringList Dao_Pw::getLabores()
 Recordset Dao_Pw::UsuariosFiltro(const QString& texto)
 {
     try {
-        return ConnAdmin->Query(QStringLiteral("SELECT Nombre, CASE WHEN Acceso = ? THEN ? ELSE ? END AS tipo FROM PW WHERE Nombre LIKE ?"),
-                                {Proveedor, Proveedor, QStringLiteral("FUNCIONARIO"), QStringLiteral("%") + texto + QStringLiteral("%")});
+        return ConnAdmin->Query(QStringLiteral("SELECT Nombre, CASE WHEN Acceso = ? THEN ? ELSE ? END AS tipo FROM PW WHERE ") + NombreContiene,
+                                {Proveedor, Proveedor, QStringLiteral("FUNCIONARIO"), Busqueda::Contiene(texto)});
     } catch (const ErrorBD& e) {
         MsgInformacion(e.Descripcion(), QStringLiteral("Error dao_pw UsuariosFiltro"));
         return Recordset();
@@ -380,8 +394,8 @@ Recordset Dao_Pw::UsuariosFiltro(const QString& texto)
 
 QStringList Dao_Pw::ListaTerceros(const QString& nombre, const QString& cargo)
 {
-    QString sql = QStringLiteral("SELECT Nombre FROM PW WHERE Nombre LIKE ? AND ");
-    Parametros p{QStringLiteral("%") + nombre + QStringLiteral("%")};
+    QString sql = QStringLiteral("SELECT Nombre FROM PW WHERE ") + NombreContiene + QStringLiteral(" AND ");
+    Parametros p{Busqueda::Contiene(nombre)};
     if (!cargo.isEmpty()) {
         sql += QStringLiteral("Acceso = ? AND ");
         p << cargo;
@@ -411,6 +425,7 @@ Recordset Dao_Pw::ListaTercerosAcceso()
 
 Recordset Dao_Pw::BuscarUsuariosRs(const QString& nombre, const QString& documento)
 {
-    return ConnAdmin->Query(QStringLiteral("SELECT IdTercero, Nombre, Documento, Acceso AS ACCION FROM PW WHERE Nombre LIKE ? OR Documento LIKE ?"),
-                            {QStringLiteral("%") + nombre + QStringLiteral("%"), documento});
+    return ConnAdmin->Query(QStringLiteral("SELECT IdTercero, Nombre, Documento, Acceso AS ACCION FROM PW WHERE ") + NombreContiene
+                                + QStringLiteral(" OR Documento LIKE ?"),
+                            {Busqueda::Contiene(nombre), documento});
 }

@@ -48,6 +48,10 @@ public:
     QVector<RegistroUsuario> getListaUsuarios(const QString& nombre, const QString& acceso);
     QVector<clsUsuario> getEmpleadosImagen(const QString& labores);
     QStringList getLabores();
+    // The stylist report's rows of the open day, by MESERO: the commission lines of
+    // RendimientoEmpleado, and every ledger entry of the working date as a row of its own
+    // (IDCOMANDA 0, its name and concept, zero amounts, TURNO its value with the sign reversed).
+    Recordset getValorTurnosRs();
     Recordset UsuariosFiltro(const QString& texto);
     QStringList ListaTerceros(const QString& nombre, const QString& cargo);
     QStringList ListaTercerosCodigo();

@@ -174,6 +174,7 @@ const Opcion Pantallas[] = {
     {"Consultar Costos", "dlgCostoEstimado"},
     {"Historico Cuentas Cerradas", "dlgHistoricoCxPg"},
     {"Mi Asistencia", "DialogAsistIndividual"},
+    {"Metas", "FrmAsigMetas"},
 };
 const char* const Grupos[] = {"Caja", "Bodega", "Inventarios", "Creditos", "Estadisticas",
                               "Estadistica de Ventas", "Estadistica de Inventarios", "Configuracion"};

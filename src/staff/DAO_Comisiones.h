@@ -1,14 +1,20 @@
 #pragma once
 #include "data/Recordset.h"
+#include <QDate>
 
-// The day's commissions of the staff, from the settled sales lines of the open day.
+// The commissions the staff earn on the lines sold in their name: the close's copy of the open
+// day's lines into Comisiones, the day's total per person, and the history of a range. Every
+// figure comes from the view RendimientoEmpleado. Stateless.
 class DAO_Comisiones {
 public:
-    // The day's commission lines into Comisiones, dated the working date. Only inside the
-    // daily close's transaction, so that a retried close stores them once.
+    // Copies the open day's commission lines into Comisiones, dated the working date. It is part
+    // of the close: it refuses to run outside an open transaction, so a close that fails takes
+    // its lines back with it and the retried close stores them once.
     void setComisionesDia();
-    // Per person of the staff register: IDTERCERO, VALOR (the day's commission), NOMBRE.
+    // IDTERCERO, VALOR (the day's commission), NOMBRE: one row per person.
     Recordset getComisionesDiaRs();
-    // The staff whose attendance of the working date is confirmed: idTercero, usuario, cargo.
-    Recordset listaConfirmados();
+    // EMPLEADO, CONCEPTO, VENDIDO, DESCUENTO, COMISION, HONORARIOS of the range, by person: the
+    // copied lines per product and rate, and the person's other ledger entries of the range
+    // (sign reversed) when the person has commission lines in the range.
+    Recordset getComisionesHistoricasRs(const QDate& desde, const QDate& hasta);
 };

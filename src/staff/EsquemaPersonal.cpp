@@ -10,26 +10,34 @@ static const RegistroEsquema registroEsquemaPersonal(QStringLiteral("personal"),
             "Comision {DOBLE}, PRIMARY KEY (Nombre, Fecha))"));
     },
     [](clsConnAdmin& c) {
-        // The commission lines each close settles, per person and product.
+        // Every log-in reads the whole business date first.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_PROGRAM_FECHA ON Program (Fecha)"));
+
+        // The commission lines each close copied; they only grow.
         Esquema::Ejecutar(c, QStringLiteral(
-            "CREATE TABLE Comisiones (Id {ID}, IdEmpleado {ENTERO}, Empleado {TEXTO}, NombreProducto {TEXTO}, Venta {DOBLE} DEFAULT 0, "
-            "Descuentos {DOBLE} DEFAULT 0, Comision {DOBLE} DEFAULT 0, Turno {DOBLE} DEFAULT 0, Fecha {FECHA})"));
-        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_COMISIONES_FECHA ON Comisiones (Fecha, IdEmpleado)"));
-        // One row per settled sales line of a person of the staff register: what was paid for it
-        // (its base and tax when the line's value passes them by 10 or more), split between cash
-        // and card as its invoice's payments were, and the person's commission on it.
+            "CREATE TABLE Comisiones (IDEMPLEADO {LARGO}, EMPLEADO {TEXTO}, NOMBREPRODUCTO {TEXTO}, VENTA {DOBLE} NOT NULL DEFAULT 0, "
+            "DESCUENTOS {DOBLE} NOT NULL DEFAULT 0, COMISION {DOBLE} NOT NULL DEFAULT 0, TURNO {DOBLE} NOT NULL DEFAULT 0, FECHA {FECHA})"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_COMISIONES_FECHA ON Comisiones (FECHA, IDEMPLEADO)"));
+
+        // The open day's settled sale lines of the people of the staff register. What was paid
+        // is the line's value, or its stored base plus tax when a discount brought that down by
+        // 10 or more (a line without a stored base keeps its value); the cash part is the line's share of its invoice's cash payments. The
+        // rate is the person's Base in percent. No IDTERCERO or NOMBRE column: readers join PW
+        // and name those without a prefix.
         Esquema::Vista(c, QStringLiteral("RendimientoEmpleado"), QStringLiteral(
-            "SELECT C.Mesero AS MESERO, C.NombreProducto AS NOMBREPRODUCTO, C.IdFactura AS IDFACTURA, "
-            "X.Pagado * CASE WHEN P.Total > 0 THEN P.Efectivo / P.Total ELSE 0 END AS EFECTIVO, "
-            "X.Pagado - X.Pagado * CASE WHEN P.Total > 0 THEN P.Efectivo / P.Total ELSE 0 END AS TARJETA, "
-            "C.Valor - X.Pagado AS DESCUENTOS, COALESCE(W.Base, 0) / 100.0 AS COMISION, "
-            "X.Pagado * COALESCE(W.Base, 0) / 100.0 AS TURNO "
-            "FROM COMANDAS C INNER JOIN PW W ON W.Nombre = C.Mesero "
-            "INNER JOIN (SELECT IDCOMANDA, CASE WHEN Valor - (COALESCE(ImpVr, 0) + COALESCE(BImp, 0)) >= 10 "
-            "THEN COALESCE(ImpVr, 0) + COALESCE(BImp, 0) ELSE Valor END AS Pagado FROM COMANDAS) X ON X.IDCOMANDA = C.IDCOMANDA "
-            "LEFT JOIN (SELECT IdFactura, SUM(CASE WHEN Especie = 'Efectivo' THEN ABS(Valor) ELSE 0 END) AS Efectivo, "
-            "SUM(ABS(Valor)) AS Total FROM COMANDAS WHERE NombreProducto = 'Valor recibido ventas' GROUP BY IdFactura) P "
-            "ON P.IdFactura = C.IdFactura "
-            "WHERE C.Concepto = 'Ventas' AND C.Estado = 'Cancelado'"));
+            "SELECT L.IDCOMANDA AS IDCOMANDA, L.MESERO AS MESERO, L.NOMBREPRODUCTO AS NOMBREPRODUCTO, L.CNT AS CNT, "
+            "L.PAGADO * COALESCE(P.FRACCION, 0) AS EFECTIVO, L.PAGADO - L.PAGADO * COALESCE(P.FRACCION, 0) AS TARJETA, "
+            "L.VALOR - L.PAGADO AS DESCUENTOS, L.COMISION AS COMISION, L.PAGADO * L.COMISION AS TURNO "
+            "FROM (SELECT C.IDCOMANDA AS IDCOMANDA, C.Mesero AS MESERO, C.NombreProducto AS NOMBREPRODUCTO, C.Cantidad AS CNT, "
+            "C.IdFactura AS FACTURA, COALESCE(C.Valor, 0) AS VALOR, "
+            "CASE WHEN C.BImp IS NOT NULL AND COALESCE(C.Valor, 0) - (COALESCE(C.ImpVr, 0) + C.BImp) >= 10 "
+            "THEN COALESCE(C.ImpVr, 0) + C.BImp ELSE COALESCE(C.Valor, 0) END AS PAGADO, "
+            "(SELECT COALESCE(MAX(W.Base), 0) FROM PW W WHERE W.Nombre = C.Mesero) / 100.0 AS COMISION "
+            "FROM COMANDAS C WHERE C.Concepto = 'Ventas' AND C.Estado = 'Cancelado' "
+            "AND EXISTS (SELECT 1 FROM PW W WHERE W.Nombre = C.Mesero)) L "
+            "LEFT JOIN (SELECT IdFactura AS FACTURA, "
+            "SUM(CASE WHEN Especie = 'Efectivo' THEN ABS(Valor) ELSE 0 END) / SUM(ABS(Valor)) AS FRACCION "
+            "FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido ventas' "
+            "GROUP BY IdFactura HAVING SUM(ABS(Valor)) > 0) P ON P.FACTURA = L.FACTURA"));
     },
 });

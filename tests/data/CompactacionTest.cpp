@@ -1,5 +1,6 @@
 #include "Impresion.h"
 #include "PersonaGuionada.h"
+#include "ProcesoHijo.h"
 #include "data/CompactacionBd.h"
 #include "data/clsConnAdmin.h"
 #include "data/UbicacionBaseDatos.h"
@@ -11,6 +12,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -100,9 +103,37 @@ TEST_F(Compactacion, AFileInUseIsNotReplaced)
     EXPECT_FALSE(CompactarBase(ruta, Momento));
     EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("en uso")));
     otra.RollbackTrans();
-    otra.Cerrar();
     EXPECT_EQ(bytes(ruta), antes);
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/2024013115.MDB")));
+    // merely open in another program, it is in use too
+    persona.mostrados.clear();
+    EXPECT_EQ(otra.Query(QStringLiteral("SELECT COUNT(*) AS n FROM Ventas")).Entero(QStringLiteral("n")), 10);
+    EXPECT_FALSE(CompactarBase(ruta, Momento));
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("en uso"))) << persona.Ultimo().toStdString();
+    otra.Cerrar();
+}
+
+// --proceso-hijo escribirYCaer <file>: writes rows and ends without closing the file, as a
+// program that is killed does, leaving them in the write-ahead log.
+const RegistroHijo escribirYCaer("escribirYCaer", [](const QStringList& a) {
+    auto* c = new clsConnAdmin(a.at(0), false);
+    for (int i = 0; i < 5; ++i)
+        c->comando(QStringLiteral("INSERT INTO Ventas (Nombre) VALUES ('tras la caida')"));
+    std::fflush(stdout);
+    std::_Exit(0);
+    return 0;
+});
+
+TEST_F(Compactacion, RowsLeftInTheLogByAProgramThatDiedAreKept)
+{
+    auto hijo = LanzarHijo(QStringLiteral("escribirYCaer"), {ruta});
+    ASSERT_TRUE(hijo->waitForFinished(20000));
+    ASSERT_EQ(hijo->exitCode(), 0) << hijo->readAllStandardError().toStdString();
+    ASSERT_GT(QFileInfo(ruta + QStringLiteral("-wal")).size(), 0) << "the rows should still be in the log";
+    ASSERT_TRUE(CompactarBase(ruta, Momento));
+    EXPECT_FALSE(QFileInfo(ruta + QStringLiteral("-wal")).size() > 0);
+    EXPECT_EQ(filas(ruta), 15);
+    EXPECT_EQ(filas(dir.path() + QStringLiteral("/2024013115.MDB")), 15);
 }
 
 TEST_F(Compactacion, RepairRebuildsWithTheSameSafety)

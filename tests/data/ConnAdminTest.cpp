@@ -2,6 +2,7 @@
 #include "data/Esquema.h"
 #include "data/MotorPostgres.h"
 #include "data/RstADO.h"
+#include "data/Transaccion.h"
 
 #include <QDate>
 #include <thread>
@@ -50,6 +51,47 @@ TEST_P(ConnAdminTest, UnbindableTypeRaisesInsteadOfShifting)
                                 {QVariant::fromValue(QStringList{QStringLiteral("x")}), 1}),
                  ErrorBD);
     EXPECT_EQ(Conn().Query(QStringLiteral("SELECT * FROM Prueba")).RecordCount(), 0);
+}
+
+// The server's text stops at a NUL: a text holding one is refused on both engines, never stored
+// or looked for cut short, and the transaction it was part of leaves nothing behind. Bytes keep theirs.
+TEST_P(ConnAdminTest, TextsWithANulAreRefusedNeverCut)
+{
+    auto& c = Conn();
+    const QString conNulo = QStringLiteral("PA") + QChar(u'\0') + QStringLiteral("ZZ");
+    c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Cantidad) VALUES ('PA', 1)"));
+    const struct {
+        const char* sql;
+        Parametros p;
+    } casos[] = {
+        {"INSERT INTO Prueba (Nombre, Cantidad) VALUES (?, 2)", {conNulo}},
+        {"UPDATE Prueba SET Nombre = ? WHERE Cantidad = 1", {conNulo}},
+        {"SELECT * FROM Prueba WHERE Nombre = ?", {conNulo}},
+        {"SELECT * FROM Prueba WHERE Nombre LIKE ?", {ValorNombrado{QStringLiteral("Item"), conNulo}}},
+        {"SELECT * FROM Prueba WHERE Nombre = ?", {QStringLiteral("1015790") + QChar(u'\0') + QStringLiteral("basura")}},
+    };
+    for (const auto& k : casos) {
+        try {
+            c.Query(QString::fromUtf8(k.sql), k.p);
+            ADD_FAILURE() << k.sql << ": a text with a NUL must be refused";
+        } catch (const ErrorBD& e) {
+            EXPECT_TRUE(e.Descripcion().contains(QStringLiteral("carácter nulo"))) << qPrintable(e.Descripcion());
+        }
+    }
+    EXPECT_THROW(c.Query(QStringLiteral("SELECT * FROM Prueba WHERE Nombre = 'PA") + QChar(u'\0') + QStringLiteral("ZZ'")), ErrorBD);
+    EXPECT_THROW(EnTransaccion(c, [&] {
+                     c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Cantidad) VALUES ('antes', 3)"));
+                     c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Cantidad) VALUES (?, 4)"), {conNulo});
+                 }),
+                 ErrorBD);
+    Recordset rs = c.Query(QStringLiteral("SELECT Nombre FROM Prueba"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")), QStringLiteral("PA"));
+
+    Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE Bytes (Id {ID}, Datos {BINARIO})"));
+    const QByteArray bytes("PA\0ZZ", 5);
+    c.comando(QStringLiteral("INSERT INTO Bytes (Datos) VALUES (?)"), {bytes});
+    EXPECT_EQ(c.Query(QStringLiteral("SELECT Datos FROM Bytes")).Field(QStringLiteral("Datos")).toByteArray(), bytes);
 }
 
 TEST_P(ConnAdminTest, TextComparesWithoutCaseAndNamesKeepTheirSpelling)

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstring>
 
 namespace {
 
@@ -129,6 +130,46 @@ TEST_F(Arranque, AServerThatCannotBeReachedIsNamedWithoutItsPassword)
     EXPECT_FALSE(IniciarSistema({}));
     EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("127.0.0.1:1/pelmar"))) << persona.Ultimo().toStdString();
     EXPECT_FALSE(persona.Ultimo().contains(QStringLiteral("secreto")));
+}
+
+// An address in acceso that does not read well is named as written, with what is wrong in it;
+// the program never tries another server in its place.
+TEST_F(Arranque, EveryServerAddressIsNamedAsWrittenNeverReplaced)
+{
+    struct Caso {
+        const char* linea;
+        const char* nombrada;   // in the message
+        const char* motivo;     // in the message ("" for an address that reads well)
+    };
+    const Caso casos[] = {
+        {"postgresql://pos:secreto@127.0.0.1:1/pelmar", "127.0.0.1:1/pelmar", ""},
+        {"postgresql://pos@[::1]:1/pelmar", "[::1]:1/pelmar", ""},
+        {"postgresql://pos:secreto@maestro:99999/pelmar", "postgresql://pos:***@maestro:99999/pelmar", "el puerto «99999» no es válido"},
+        {"postgresql://pos@maestro:0/pelmar", "maestro:0/pelmar", "el puerto «0» no es válido"},
+        {"postgresql://pos@maestro:54x2/pelmar", "maestro:54x2/pelmar", "el puerto «54x2» no es válido"},
+        {"postgresql://pos@maestro:-1/pelmar", "maestro:-1/pelmar", "el puerto «-1» no es válido"},
+        {"postgresql://pos@maestro:5432:77/pelmar", "maestro:5432:77/pelmar", "el puerto «5432:77» no es válido"},
+        {"postgresql://pos:cl@ve@maestro/pelmar", "postgresql://pos:***@maestro/pelmar", "mal formada"},
+        {"postgresql://pos@mae stro/pelmar", "postgresql://pos@mae stro/pelmar", "mal formada"},
+        {"postgresql://pos@[::1/pelmar", "postgresql://pos@[::1/pelmar", "mal formada"},
+        {"postgresql:///pelmar", "postgresql:///pelmar", "falta el equipo del servidor"},
+        {"postgresql://pos@maestro:5432", "postgresql://pos@maestro:5432", "falta el nombre de la base de datos"},
+        {"postgresql://pos@maestro/pelmar/otra", "maestro/pelmar/otra", "no puede llevar «/»"},
+        {"postgresql://pos@maestro/pelmar?sslmode=require", "?sslmode=require", "el ajuste «sslmode» no se reconoce"},
+        {"postgresql://pos@maestro/pelmar?lock_timeout=pronto", "lock_timeout=pronto", "el valor «pronto» de lock_timeout no es válido"},
+    };
+    for (const Caso& c : casos) {
+        persona.mostrados.clear();
+        acceso(QString::fromUtf8(c.linea));
+        EXPECT_FALSE(IniciarSistema({})) << c.linea;
+        EXPECT_FALSE(ConnAdmin);
+        const QString m = persona.Ultimo();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(c.nombrada))) << c.linea << " -> " << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(c.motivo))) << c.linea << " -> " << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("secreto")) || m.contains(QStringLiteral("cl@ve")) || m.contains(QStringLiteral("localhost"))
+                     || (std::strstr(c.linea, ":5432") == nullptr && m.contains(QStringLiteral("5432"))))
+            << c.linea << " -> " << m.toStdString();
+    }
 }
 
 TEST_F(Arranque, AnOversizedFileIsCompactedBeforeItOpens)

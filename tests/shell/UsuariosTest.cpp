@@ -93,9 +93,18 @@ TEST_P(Usuarios, ElTextoSeComparaComoCodigoYClaveYNuncaEntraAmbiguo)
         {"10157901", ""},
         {"01015790", ""},
         {"", ""},
+        // the code is digits 0 to 9 and nothing else
+        {"101 5790", ""},
+        {" 1015790", ""},
+        {"101\t5790", ""},
+        {"+1015790", ""},
+        {"１０１5790", ""},
     };
     for (const auto& c : casos)
         EXPECT_EQ(pw.getUsuarioClave(QString::fromUtf8(c.texto)).Nombre(), QString::fromUtf8(c.nombre)) << c.texto;
+    // nothing after a NUL is ignored: the text is no password
+    EXPECT_EQ(pw.getUsuarioClave(QStringLiteral("1015790") + QChar(u'\0') + QStringLiteral("basura")).Nombre(), QString());
+    EXPECT_EQ(pw.getPwIdEmpleado(QStringLiteral("1015790") + QChar(u'\0')).Nombre, QString());
     EXPECT_EQ(pw.getPwIdEmpleado(QStringLiteral("1015790")).Nombre, QStringLiteral("ADMINISTRADOR"));
     EXPECT_EQ(pw.getPwIdEmpleado(QStringLiteral("3014444")).Nombre, QStringLiteral("CLIENTE UNO"));
     EXPECT_EQ(pw.getPwIdEmpleado(QStringLiteral("10' OR '1'='1")).Nombre, QString());

@@ -503,6 +503,8 @@ void FlexGridReport::actualizarFijas()
 int FlexGridReport::RowHeight(int fila) const
 {
     exigirFila(fila);
+    if (fila > 0 && m_tabla->isRowHidden(fila - 1))
+        return 0;
     const int px = fila == 0 ? m_tabla->horizontalHeader()->height() : m_tabla->rowHeight(fila - 1);
     return int(std::lround(Twips::aTwips(px)));
 }
@@ -526,9 +528,13 @@ void FlexGridReport::aplicarAlturas()
     for (const auto& [fila, twips] : m_modelo->Alturas().asKeyValueRange()) {
         if (twips < 0 || fila >= m_modelo->FilasVisibles())
             continue;
-        if (fila == 0)
+        if (fila == 0) {
             m_tabla->horizontalHeader()->setMinimumHeight(Twips::aPx(twips));
-        else
+            continue;
+        }
+        // A height of 0 hides the row: the finger-sized minimum applies to the rows shown.
+        m_tabla->setRowHidden(fila - 1, twips == 0);
+        if (twips > 0)
             m_tabla->setRowHeight(fila - 1, std::max(m_tabla->verticalHeader()->minimumSectionSize(), Twips::aPx(twips)));
     }
 }

@@ -1,4 +1,5 @@
 #include "ui/grids/TextSearch.h"
+#include "data/Busqueda.h"
 #include "data/Interlocutor.h"
 #include "data/RstADO.h"
 #include "data/Runtime.h"
@@ -187,10 +188,7 @@ void TextSearch::setSelLength(double n)
 
 QString TextSearch::PatronParametro(const QString& texto)
 {
-    QString p = QStringLiteral("%") + texto + QStringLiteral("%");
-    p.replace(QLatin1Char(' '), QLatin1Char('%'));
-    p.replace(QLatin1String("%%"), QLatin1String("%"));
-    return p;
+    return Busqueda::Palabras(texto);
 }
 
 // ==================================================================================== layout

@@ -14,7 +14,7 @@ class QTimer;
 
 // The type-ahead search box: a one-line box with a drop-down list under it. While the person types,
 // the box waits 400 ms and then searches what the host loaded: a query with one parameter
-// (@Item, given "%" + text + "%", blanks as "%"), a sentence of SQL parts (one condition per word),
+// (@Item, given the typed words as a pattern, see PatronParametro), a sentence of SQL parts (one condition per word),
 // or a list of texts. The matching rows show in the drop-down; a click or Enter on one raises
 // SelectOption with its texts (element 0 is the first field, usually the key).
 //
@@ -68,7 +68,8 @@ public:
     // Runs a search at once, as the typing delay and Enter do.
     void Buscar();
 
-    // "%" + text + "%", blanks turned into "%", then "%%" into "%" in one pass.
+    // The pattern of the typed words, in the order typed, each one looked for as it stands
+    // ("50%" finds "50%", not "500"); "%" when nothing was typed.
     static QString PatronParametro(const QString& texto);
 
 signals:

@@ -24,9 +24,11 @@ TEST(TextSearchPatron, TheTypedTextBecomesOneLikePattern)
         {"", "%"},
         {"pan", "%pan%"},
         {"pan blanco", "%pan%blanco%"},
-        {"   ", "%%%"},       // one pass: three blanks leave "%%"… inside
+        {"   ", "%"},
         {"pan  blanco", "%pan%blanco%"},
         {"O'Neil", "%O'Neil%"},
+        {"50%", "%50\\%%"},          // typed wildcards are letters
+        {"a_b c\\", "%a\\_b%c\\\\%"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(TextSearch::PatronParametro(QString::fromUtf8(c.texto)), QString::fromUtf8(c.patron)) << c.texto;

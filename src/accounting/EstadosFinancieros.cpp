@@ -1,0 +1,152 @@
+#include "accounting/EstadosFinancieros.h"
+#include "accounting/Periodo.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+
+namespace EstadosFinancieros {
+
+namespace estados_financieros {
+
+struct Definicion {
+    QString columnas;   // the amounts of one level
+    QString total;      // the amounts of the total row
+    QString clases;     // which classes count
+    QString nombreTotal;
+    QVector<int> anchos;
+};
+
+Definicion definicion(Estado e)
+{
+    switch (e) {
+    case Estado::BalancePrueba:
+        return {QStringLiteral("SUM(k.CentroCosto) AS \"SALDO INICIAL\", SUM(k.Debito) AS \"DÉBITO\", SUM(k.Credito) AS \"CRÉDITO\", "
+                               "SUM(k.CentroCosto + k.Debito - k.Credito) AS \"NUEVO SALDO\""),
+                QStringLiteral("0 AS \"SALDO INICIAL\", SUM(k.Debito) AS \"DÉBITO\", SUM(k.Credito) AS \"CRÉDITO\", "
+                               "SUM(k.CentroCosto + k.Debito - k.Credito) AS \"NUEVO SALDO\""),
+                QStringLiteral("substr(k.Codigo, 1, 1) <> '3'"), QStringLiteral("TOTAL"), {1200, 4500, 2500, 2500, 2500, 2500}};
+    case Estado::BalanceGeneral:
+        return {QStringLiteral("SUM(k.CentroCosto + k.Debito - k.Credito) AS periodo"),
+                QStringLiteral("SUM(k.CentroCosto + k.Debito - k.Credito) AS periodo"),
+                QStringLiteral("substr(k.Codigo, 1, 1) >= '1' AND substr(k.Codigo, 1, 1) <= '3'"), QStringLiteral("TOTAL"),
+                {1200, 4500, 2500}};
+    case Estado::EstadoResultados:
+        break;
+    }
+    return {QStringLiteral("SUM(k.Debito - k.Credito) AS periodo, SUM(k.CentroCosto + k.Debito - k.Credito) AS \"Acumulado\""),
+            QStringLiteral("SUM(k.Debito - k.Credito) AS periodo, SUM(k.CentroCosto + k.Debito - k.Credito) AS \"Acumulado\""),
+            QStringLiteral("substr(k.Codigo, 1, 1) >= '4' AND substr(k.Codigo, 1, 1) <= '6'"), QStringLiteral("UTILIDAD OPERATIVA"),
+            {1200, 4500, 2500, 2500}};
+}
+
+// The balance sheet's total adds liabilities and equity only.
+QString clasesTotal(Estado e, const Definicion& d)
+{
+    return e == Estado::BalanceGeneral ? QStringLiteral("substr(k.Codigo, 1, 1) >= '2' AND substr(k.Codigo, 1, 1) <= '3'") : d.clases;
+}
+
+QString textoCelda(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return TextoNumero(v.toDouble());
+    default:
+        return v.toString();
+    }
+}
+
+} // namespace estados_financieros
+
+namespace ef = estados_financieros;
+
+QString Titulo(Estado estado, const QDate& mes)
+{
+    const QString al = QStringLiteral(" al ") + Periodo::Cierre(mes);
+    switch (estado) {
+    case Estado::BalancePrueba:
+        return QStringLiteral("Balance de prueba") + al;
+    case Estado::BalanceGeneral:
+        return QStringLiteral("Balance general") + al;
+    case Estado::EstadoResultados:
+        break;
+    }
+    return QStringLiteral("Estado de Resultados") + al;
+}
+
+QString Encabezado(Estado estado, const QDate& mes)
+{
+    QString nombre;
+    switch (estado) {
+    case Estado::BalancePrueba:
+        nombre = QStringLiteral("Balance de Comprobacion ");
+        break;
+    case Estado::BalanceGeneral:
+        nombre = QStringLiteral("Balance General de Contabilidad ");
+        break;
+    case Estado::EstadoResultados:
+        nombre = QStringLiteral("Estado de Resultados mes a mes de Contabilidad ");
+        break;
+    }
+    return NombreEstablecimiento + QStringLiteral("\r\n") + ActividadEconomica + QStringLiteral("\r\n") + NitEstablecimiento
+           + QStringLiteral("  ") + NumeroIdentificacionEstablecimiento + QStringLiteral("\r\n") + nombre + Periodo::Nombre(mes);
+}
+
+Informe Consultar(Estado estado, const QDate& mes)
+{
+    const ef::Definicion d = ef::definicion(estado);
+    // The month is summed per account once; every level then joins those few rows to the chart.
+    QStringList partes;
+    for (int n : {1, 2, 4, 6})
+        partes << QStringLiteral("SELECT p.Codigo AS Codigo, p.Nombre AS Nombre, %1 FROM k INNER JOIN PUC p ON substr(k.Codigo, 1, %2) = p.Codigo "
+                                 "WHERE %3 GROUP BY p.Codigo, p.Nombre")
+                      .arg(d.columnas).arg(n).arg(d.clases);
+    partes << QStringLiteral("SELECT '9' AS Codigo, '%1' AS Nombre, %2 FROM k INNER JOIN PUC p ON substr(k.Codigo, 1, 1) = p.Codigo WHERE %3")
+                  .arg(d.nombreTotal, d.total, ef::clasesTotal(estado, d));
+    Recordset rs = ConnAdmin->Query(QStringLiteral("WITH k AS (SELECT Codigo, SUM(CentroCosto) AS CentroCosto, SUM(Debito) AS Debito, "
+                                                   "SUM(Credito) AS Credito FROM Konta WHERE Fecha >= ? AND Fecha < ? GROUP BY Codigo) ")
+                                        + partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY Codigo"),
+                                    {mes, mes.addMonths(1)});
+
+    Informe r;
+    r.titulos = rs.Campos();
+    for (const QVariantList& fila : rs.Filas()) {
+        QStringList celdas;
+        for (const QVariant& v : fila)
+            celdas << ef::textoCelda(v);
+        r.filas << celdas;
+    }
+    r.anchos = d.anchos;
+    r.titulo = Titulo(estado, mes);
+    r.encabezado = Encabezado(estado, mes);
+    FormatoTablaPrincipal(r);
+    return r;
+}
+
+std::optional<Informe> Consultar(Estado estado, int indiceMes, const QString& anioTexto)
+{
+    const auto mes = Periodo::Leer(indiceMes, anioTexto);
+    if (!mes)
+        return std::nullopt;
+    return Consultar(estado, *mes);
+}
+
+void FormatoTablaPrincipal(Informe& informe)
+{
+    informe.tituloFila.resize(informe.filas.size());
+    for (int i = 0; i < informe.filas.size(); ++i) {
+        QStringList& fila = informe.filas[i];
+        informe.tituloFila[i] = !fila.isEmpty() && fila[0].size() <= 2;
+        for (int j = 1; j < fila.size(); ++j)
+            if (const auto v = EsNumerico(fila[j]) ? NumeroDeTexto(fila[j]) : std::nullopt)
+                fila[j] = FormatoDecimales(*v, 0);
+    }
+}
+
+}

@@ -1,0 +1,358 @@
+#include "purchases/ConsolidadoEgresos.h"
+#include "data/FormatoValor.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "printing/Impresora.h"
+#include "printing/reports/ComprobantesCuenta.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "shell/clsUsuario.h"
+
+#include <functional>
+
+namespace consolidado_egresos {
+
+namespace ce = ConsolidadoEgresos;
+
+bool es(const QString& a, const char* b)
+{
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool empieza(const QString& a, const char* b)
+{
+    return a.trimmed().startsWith(QLatin1String(b), Qt::CaseInsensitive);
+}
+
+QString miles(double v)
+{
+    return FormatoValor(v, QStringLiteral("###,###,###"));
+}
+
+QString fechaCorta(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// One row of a source as the views read it.
+struct Origen {
+    double cantidad = 0, valor = 0;
+    QString nombre, hora, detalle, especie, mesero, concepto, factura, origen;
+    QVariant clave;
+    QDate fecha;
+    bool resumen = false;
+};
+
+// Where each column of a source is, looked up once per source (a month holds thousands of rows);
+// -1 for a column the source does not have.
+struct Columnas {
+    int cantidad, valor, nombre, detalle, especie, concepto, fecha, hora, mesero, factura, clave, ok, origen;
+    explicit Columnas(const Recordset& rs)
+        : cantidad(rs.FieldIndex(QStringLiteral("CANTIDAD"))), valor(rs.FieldIndex(QStringLiteral("VALOR"))),
+          nombre(rs.FieldIndex(QStringLiteral("NOMBREPRODUCTO"))), detalle(rs.FieldIndex(QStringLiteral("DETALLE"))),
+          especie(rs.FieldIndex(QStringLiteral("ESPECIE"))), concepto(rs.FieldIndex(QStringLiteral("CONCEPTO"))),
+          fecha(rs.FieldIndex(QStringLiteral("FECHA"))), hora(rs.FieldIndex(QStringLiteral("HORA"))), mesero(rs.FieldIndex(QStringLiteral("MESERO"))),
+          factura(rs.FieldIndex(QStringLiteral("idfactura"))), clave(rs.FieldIndex(QStringLiteral("IDCOMANDA"))),
+          ok(rs.FieldIndex(QStringLiteral("OK"))), origen(rs.FieldIndex(QStringLiteral("ORIGEN")))
+    {
+    }
+};
+
+QString texto(const Recordset& rs, int i)
+{
+    return i < 0 ? QString() : rs.Field(i).toString();
+}
+
+double numero(const Recordset& rs, int i)
+{
+    return i < 0 ? 0 : ValorNumerico(rs.Field(i));
+}
+
+Origen leer(const Recordset& rs, const Columnas& c)
+{
+    Origen o;
+    o.cantidad = numero(rs, c.cantidad);
+    o.valor = numero(rs, c.valor);
+    o.nombre = texto(rs, c.nombre);
+    o.detalle = texto(rs, c.detalle);
+    o.especie = texto(rs, c.especie);
+    o.concepto = texto(rs, c.concepto);
+    if (c.fecha >= 0)
+        o.fecha = FechaDeValor(rs.Field(c.fecha)).value_or(QDate());
+    o.hora = texto(rs, c.hora);
+    o.mesero = texto(rs, c.mesero);
+    o.factura = texto(rs, c.factura);
+    if (c.clave >= 0)
+        o.clave = rs.Field(c.clave);
+    o.resumen = c.ok >= 0 && numero(rs, c.ok) == 0;
+    o.origen = texto(rs, c.origen);
+    return o;
+}
+
+// Blocks of the daily view, in order. A row of the concept "Pago Proveedores" goes to the
+// supplier payments unless it is an account movement ("Cuenta Por ..."), which has a block of
+// its own; a discount booked as a purchase is a discount.
+int bloqueDia(const Origen& o)
+{
+    if (es(o.concepto, "Compras y Gastos") && !es(o.nombre, "Descuentos en Ventas") && !es(o.nombre, "Cuenta Por Cobrar")
+        && !es(o.nombre, "Cuenta Por Pagar"))
+        return 1;
+    if (es(o.nombre, "Descuentos en Ventas") && (es(o.concepto, "Descuentos en Ventas") || es(o.concepto, "Compras y Gastos")))
+        return 2;
+    if (es(o.concepto, "Traslado Efectivo"))
+        return 3;
+    if (empieza(o.nombre, "Cuenta Por"))
+        return 5;
+    if (es(o.nombre, "Pago Proveedores") || es(o.concepto, "Pago Proveedores"))
+        return 4;
+    return 0;
+}
+
+struct Bloque {
+    int cpg;
+    quint32 color;
+    const char* total;
+};
+
+const Bloque BloquesDia[] = {
+    {1, ce::Verde, "Total Compras y Gastos"},
+    {2, ce::Cian, "Valor Neto Descuentos"},
+    {2, ce::Magenta, "Valor Neto Traslados Efectivo"},
+    {3, ce::Amarillo, "Valor Neto Pago Proveedores  "},
+    {4, ce::Rojo, "Valor Neto Pagos Terceros  "},
+};
+
+// The total row of a block and the empty row after it.
+void cerrarBloque(Consolidado& c, int bloque, quint32 color, const char* etiqueta, double cantidad, double valor)
+{
+    FilaConsolidado t;
+    t.tipo = FilaConsolidado::Tipo::Total;
+    t.Bloque = bloque;
+    t.Color = color;
+    t.Celdas = QStringList(c.Titulos.size());
+    t.Celdas[0] = TextoNumero(cantidad);
+    t.Celdas[1] = QString::fromUtf8(etiqueta);
+    t.Celdas[2] = miles(valor);
+    c.Filas << t;
+    FilaConsolidado s;
+    s.Celdas = QStringList(c.Titulos.size());
+    c.Filas << s;
+}
+
+QStringList titulosMes()
+{
+    return {QStringLiteral("Cant"), QStringLiteral("Producto"), QStringLiteral("Valor"), QStringLiteral("Fecha"), QStringLiteral("Detalle"),
+            QStringLiteral("Superv"), QStringLiteral("Control"), QStringLiteral("Cpg"), QStringLiteral("Mesero")};
+}
+
+} // namespace consolidado_egresos
+
+namespace ceg = consolidado_egresos;
+
+QVector<int> Consolidado::LineasDeResumen(int fila) const
+{
+    QVector<int> r;
+    if (fila < 0 || fila >= Filas.size() || Filas[fila].tipo != FilaConsolidado::Tipo::Resumen)
+        return r;
+    const QString numero = Filas[fila].Celdas.value(9), detalle = Filas[fila].Celdas.value(1);
+    for (int i = fila + 1; i < Filas.size() && !Filas[i].Celdas.value(9).isEmpty(); ++i)
+        if (Filas[i].tipo == FilaConsolidado::Tipo::Linea && Filas[i].Celdas.value(9) == numero && Filas[i].Celdas.value(4) == detalle)
+            r << i;
+    return r;
+}
+
+QStringList ConsolidadoEgresos::Leyendas()
+{
+    return {QStringLiteral("Compras y Gastos"), QStringLiteral("Descuento en Ventas"), QStringLiteral("Traslado de Efectivo"),
+            QStringLiteral("Pago a Proveedores"), QStringLiteral("Pago a Terceros")};
+}
+
+QVector<quint32> ConsolidadoEgresos::ColoresLeyenda()
+{
+    return {Verde, Cian, Magenta, Amarillo, Rojo};
+}
+
+QString ConsolidadoEgresos::TituloExportacion()
+{
+    return QStringLiteral("Compras, gastos y egresos ") + FechaTrabajoTexto;
+}
+
+Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDate& fechaCalendario)
+{
+    Consolidado c;
+    c.Diario = true;
+    c.Fecha = fecha;
+    c.NombreArchivo = QStringLiteral("Consolidado Egresos Día ") + ceg::fechaCorta(fechaCalendario);
+    c.Titulos = {QStringLiteral("Cant"), QStringLiteral("Producto"), QStringLiteral("Valor"), QStringLiteral("Hora"), QStringLiteral("Detalle"),
+                 QStringLiteral("Superv"), QStringLiteral("Control"), QStringLiteral("Cpg"), QStringLiteral("Mesero"), QStringLiteral("IdFactura"),
+                 QStringLiteral("Imprimir")};
+    // Wide enough that a time or an amount is never cut.
+    c.Anchos = {450, 3000, 1150, 950, 2200, 800, 0, 0, 2500, 0, 1000};
+    const bool abierto = fecha == FechaTrabajo;
+    QVector<ceg::Origen> filas;
+    const ceg::Columnas columnas(rs);
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        ceg::Origen o = ceg::leer(rs, columnas);
+        if (o.fecha == fecha)
+            filas << o;
+    }
+    for (int b = 1; b <= 5; ++b) {
+        const ceg::Bloque& bloque = ceg::BloquesDia[b - 1];
+        double cantidad = 0, valor = 0;
+        for (const ceg::Origen& o : filas) {
+            if (o.resumen ? b != 1 : ceg::bloqueDia(o) != b)
+                continue;
+            FilaConsolidado f;
+            f.Bloque = b;
+            f.Concepto = o.concepto;
+            f.tipo = o.resumen ? FilaConsolidado::Tipo::Resumen : FilaConsolidado::Tipo::Linea;
+            const bool deLaCaja = abierto && (o.origen.isEmpty() || o.origen == QLatin1String("COMANCYG"));
+            f.DelDiaAbierto = deLaCaja;
+            f.DelLibro = o.origen == QLatin1String("CXPG");
+            f.Clave = o.clave.isNull() ? 0 : qlonglong(ValorNumerico(o.clave));
+            const bool imprimible = (b == 4 || b == 5) && (deLaCaja || o.origen == QLatin1String("CXPG"));
+            f.Celdas = {TextoNumero(o.cantidad), o.nombre, b == 1 ? FormatoDecimales(o.valor, FacturacionDecimales ? 2 : 0) : ceg::miles(o.valor),
+                        o.hora, o.detalle, o.especie, o.clave.isNull() ? QString() : o.clave.toString(), QString::number(bloque.cpg), o.mesero,
+                        o.factura, imprimible ? QStringLiteral("Imprimir") : QString()};
+            if (b == 1) {
+                f.Color = o.resumen ? Verde : Blanco;
+                f.Oculta = !o.resumen;
+            } else {
+                f.Color = bloque.color;
+            }
+            f.Eliminable = !o.resumen && (b == 1 || b == 3) && o.especie.trimmed() != QStringLiteral("Crédito");
+            if (!o.resumen) {
+                cantidad += o.cantidad;
+                valor += o.valor;
+            }
+            c.Filas << f;
+        }
+        ceg::cerrarBloque(c, b, bloque.color, bloque.total, cantidad, valor);
+    }
+    return c;
+}
+
+Consolidado ConsolidadoEgresos::LeerDia(const QDate& fecha, const QDate& fechaCalendario)
+{
+    QString texto = fecha.isValid() ? fecha.toString(Qt::ISODate) : QString();
+    Recordset rs = DAO_ComanCyG().getConsultaCCyGGRs(texto);
+    return Dia(rs, FechaDeValor(texto).value_or(fecha), fechaCalendario);
+}
+
+Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const QDate& diaDelMes)
+{
+    Consolidado c;
+    c.Diario = false;
+    c.Fecha = diaDelMes;
+    c.NombreArchivo = QStringLiteral("Consolidado de Egresos mes ") + QString::number(diaDelMes.month());
+    c.Titulos = ceg::titulosMes();
+    QVector<ceg::Origen> filas;
+    const ceg::Columnas columnasHistoria(historia);
+    for (historia.MoveFirst(); !historia.Eof(); historia.MoveNext())
+        filas << ceg::leer(historia, columnasHistoria);
+    const struct {
+        int cpg;
+        quint32 color;
+        const char* total;
+        std::function<bool(const ceg::Origen&)> toma;
+    } pasadas[] = {
+        {1, Verde, "Total Compras y Gastos",
+         [](const ceg::Origen& o) { return ceg::es(o.concepto, "Compras y Gastos") && !ceg::es(o.nombre, "Descuentos en Ventas"); }},
+        {2, Cian, "Valor Neto Descuentos", [](const ceg::Origen& o) { return ceg::es(o.nombre, "Descuentos en Ventas"); }},
+        {2, Amarillo, "Valor Neto Traslados Efectivo", [](const ceg::Origen& o) { return ceg::es(o.concepto, "Traslado Efectivo"); }},
+    };
+    int b = 0;
+    for (const auto& p : pasadas) {
+        ++b;
+        double cantidad = 0, valor = 0;
+        for (const ceg::Origen& o : filas) {
+            if (!p.toma(o))
+                continue;
+            FilaConsolidado f;
+            f.tipo = FilaConsolidado::Tipo::Linea;
+            f.Bloque = b;
+            f.Concepto = o.concepto;
+            f.Color = p.color;
+            f.Clave = o.clave.isNull() ? 0 : qlonglong(ValorNumerico(o.clave));
+            f.Celdas = {TextoNumero(o.cantidad), o.nombre, ceg::miles(o.valor), ceg::fechaCorta(o.fecha), o.detalle, o.especie,
+                        o.clave.toString(), QString::number(p.cpg), o.mesero};
+            cantidad += o.cantidad;
+            valor += o.valor;
+            c.Filas << f;
+        }
+        ceg::cerrarBloque(c, b, p.color, p.total, cantidad, valor);
+    }
+    double cantidad = 0, valor = 0;
+    const ceg::Columnas columnasPagos(pagos);
+    for (pagos.MoveFirst(); !pagos.Eof(); pagos.MoveNext()) {
+        const ceg::Origen o = ceg::leer(pagos, columnasPagos);
+        FilaConsolidado f;
+        f.tipo = FilaConsolidado::Tipo::Linea;
+        f.Bloque = 4;
+        f.Concepto = o.concepto;
+        f.Color = RojoClaro;
+        f.Celdas = {TextoNumero(o.cantidad), o.nombre, ceg::miles(o.valor), ceg::fechaCorta(o.fecha), o.nombre, QString(), QString(), QString(),
+                    QString()};
+        cantidad += o.cantidad;
+        valor += o.valor;
+        c.Filas << f;
+    }
+    ceg::cerrarBloque(c, 4, RojoClaro, "Valor Neto Pago Proveedores ", cantidad, valor);
+    return c;
+}
+
+Consolidado ConsolidadoEgresos::LeerMes(const QDate& diaDelMes)
+{
+    const QDate desde(diaDelMes.year(), diaDelMes.month(), 1);
+    const QDate hasta = desde.addMonths(1).addDays(-1);
+    // Closed days only; sales and payments received are no outflows.
+    Recordset historia = ConnAdmin->Query(QStringLiteral(
+        "SELECT cantidad AS CANTIDAD, NombreProducto AS NOMBREPRODUCTO, Valor AS VALOR, fecha AS FECHA, Detalle AS DETALLE, Especie AS ESPECIE, "
+        "IDCOMANDA, mesero AS MESERO, concepto AS CONCEPTO FROM CONGEN WHERE fecha >= ? AND fecha <= ? "
+        "AND concepto IN ('Compras y Gastos', 'Descuentos en Ventas', 'Traslado Efectivo') ORDER BY fecha, IDCOMANDA"),
+                                          {desde, hasta});
+    Recordset pagos = ConnAdmin->Query(QStringLiteral("SELECT Cantidad AS CANTIDAD, NombreProducto AS NOMBREPRODUCTO, Valor AS VALOR, "
+                                                      "Fecha AS FECHA, Concepto AS CONCEPTO FROM RVENT WHERE Concepto = 'Pago Proveedores' "
+                                                      "AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Id"),
+                                       {desde, hasta});
+    return Mes(historia, pagos, diaDelMes);
+}
+
+ConsolidadoEgresos::Eliminacion ConsolidadoEgresos::EliminarFila(const Consolidado& c, int fila)
+{
+    if (!c.Diario || c.Fecha != FechaTrabajo || fila < 0 || fila >= c.Filas.size())
+        return Eliminacion::Ignorada;
+    const FilaConsolidado& f = c.Filas[fila];
+    if (!EsNumerico(f.Celdas.value(6)) || !f.DelDiaAbierto)
+        return Eliminacion::Ignorada;
+    const clsUsuario& u = UsuarioActual();
+    if (!u.FuncionActiva(QStringLiteral("Eliminar Egresos")) && !u.FuncionActiva(QStringLiteral("Eliminar Compras y Gastos")))
+        return Eliminacion::Ignorada;
+    if (!f.Eliminable) {
+        MsgInformacion(QStringLiteral("No es posible eliminar este registro"), NombreEstablecimiento);
+        return Eliminacion::NoPermitida;
+    }
+    if (!MsgPregunta(QStringLiteral("Esta seguro que desea eliminar este registro"), QStringLiteral("Eliminacion de Registro")))
+        return Eliminacion::Cancelada;
+    if (!DAO_ComanCyG().EliminarConcepto(f.Clave)) {
+        MsgInformacion(QStringLiteral("Este registro ya había sido eliminado"), QStringLiteral("Registro Eliminado"));
+        return Eliminacion::YaEliminada;
+    }
+    MsgInformacion(QStringLiteral("Borrado Transaccion de Caja"), QStringLiteral("Registro Eliminado"));
+    return Eliminacion::Eliminada;
+}
+
+void ConsolidadoEgresos::ImprimirRegistro(const FilaConsolidado& f)
+{
+    if (f.tipo != FilaConsolidado::Tipo::Linea || f.Clave <= 0 || (!f.DelDiaAbierto && !f.DelLibro))
+        return;
+    try {
+        if (f.DelLibro)
+            ComprobantesCuenta().ReciboCxPg(f.Clave);
+        else
+            ComprobantesCuenta().RegistroCompra(f.Clave);
+    } catch (const ErrorImpresora& e) {
+        MsgInformacion(QStringLiteral("El comprobante no se imprimió: ") + e.Descripcion(), NombreEstablecimiento);
+    }
+}

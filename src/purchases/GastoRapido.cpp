@@ -1,0 +1,39 @@
+#include "purchases/GastoRapido.h"
+#include "data/ErrorBD.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+#include "purchases/DAO_ComanCyG.h"
+
+GastosRapidos::Resultado GastosRapidos::Grabar(const GastoRapido& g)
+{
+    if (g.Concepto.trimmed().isEmpty()) {
+        MsgInformacion(QStringLiteral("Elija el concepto del gasto"), NombreEstablecimiento);
+        return Resultado::SinConcepto;
+    }
+    const auto cantidad = NumeroDeTexto(g.Cantidad);
+    if (!cantidad || *cantidad <= 0) {
+        MsgInformacion(QStringLiteral("Debe esribir una cantidad valida"), NombreEstablecimiento);
+        return Resultado::CantidadNoValida;
+    }
+    const auto valor = NumeroDeTexto(g.Valor);
+    if (!valor) {
+        MsgInformacion(QStringLiteral("Debe esribir un valor valido"), NombreEstablecimiento);
+        return Resultado::ValorNoValido;
+    }
+    int r = -1;
+    QString causa;
+    try {
+        r = DAO_ComanCyG().RegistrarCompraGasto(RegistroTercero(), QStringLiteral("0"), g.Concepto.trimmed(), *valor, *valor, *cantidad,
+                                                g.Cheque ? QStringLiteral("Tarjeta") : QStringLiteral("Efectivo"), g.Detalle, QStringLiteral("0"),
+                                                QStringLiteral("0"), QStringLiteral("Unidad"), g.CodigoC);
+    } catch (const ErrorBD& e) {
+        causa = QStringLiteral(": ") + e.Descripcion();
+    }
+    if (r != 0) {
+        MsgInformacion(QStringLiteral("El gasto no se registró") + causa, NombreEstablecimiento);
+        return Resultado::Rechazado;
+    }
+    MsgInformacion(QStringLiteral("Registro Completo"), NombreEstablecimiento);
+    return Resultado::Grabado;
+}

@@ -1,0 +1,165 @@
+#include "purchases/GrabacionFacturaCompra.h"
+#include "data/ErrorBD.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/VariablesEntorno.h"
+#include "parties/DAO_CxPg.h"
+#include "parties/DAO_Terceros.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "shell/clsUsuario.h"
+
+namespace grabacion_factura_compra {
+
+ImpresionReciboCompra& recibo()
+{
+    static ImpresionReciboCompra r;
+    return r;
+}
+
+// A save that cannot go on: its reason for the person.
+struct Rechazo {
+    QString mensaje;
+};
+
+QString nombreLinea(const LineaFacturaCompra& l)
+{
+    return QStringLiteral("\"") + l.Nombre.trimmed() + QStringLiteral("\"");
+}
+
+struct LineaNumerica {
+    LineaFacturaCompra linea;
+    double cantidad, base, total;
+};
+
+} // namespace grabacion_factura_compra
+
+void RegistrarReciboCompra(ImpresionReciboCompra imprimir)
+{
+    grabacion_factura_compra::recibo() = std::move(imprimir);
+}
+
+void ReciboCompra(const QString& idFactura, int proveedor, bool historico)
+{
+    const ImpresionReciboCompra& r = grabacion_factura_compra::recibo();
+    if (!r) {
+        MsgInformacion(QStringLiteral("Este equipo no tiene disponible el recibo de compra."));
+        return;
+    }
+    r(idFactura, proveedor, historico);
+}
+
+ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGrabar& f)
+{
+    namespace g = grabacion_factura_compra;
+    ResultadoGrabacionCompra r;
+    const auto rechazar = [&](const QString& mensaje) {
+        r.Mensaje = mensaje;
+        MsgInformacion(mensaje);
+        return r;
+    };
+    const QString numero = f.Numero.trimmed();
+    if (numero.isEmpty())
+        return rechazar(QStringLiteral("Escriba el numero de la factura: la compra no se grabó."));
+    if (f.Proveedor.idTercero <= 0)
+        return rechazar(QStringLiteral("Elija el proveedor de la factura: la compra no se grabó."));
+
+    QVector<g::LineaNumerica> lineas;
+    for (const LineaFacturaCompra& l : FacturaCompra::LineasUsadas(f.Lineas)) {
+        const auto c = NumeroDeTexto(l.Cantidad), b = NumeroDeTexto(l.Base), t = NumeroDeTexto(l.Total);
+        if (!c || !b || !t || *c <= 0)
+            return rechazar(QStringLiteral("La línea %1 no tiene una cantidad, una base y un total válidos: la compra no se grabó.")
+                                .arg(g::nombreLinea(l)));
+        lineas << g::LineaNumerica{l, *c, *b, *t};
+    }
+    // The withholdings as the totals panel gives them: none under another regime than "Comun".
+    const TotalesFacturaCompra totales = FacturaCompra::CalcularTotales(f.Lineas, f.Proveedor, f.ReteFuente, f.ReteIca);
+    const double ica = totales.ReteIca, fuente = totales.ReteFuente;
+    const bool credito = f.Especie == QStringLiteral("Crédito");
+    const QString cuentaRetencion = FacturaCompra::CuentaRetencion(f.Proveedor.ReteFuentePorcentaje);
+
+    try {
+        DAO_CxPg cuentas;
+        // Lines and payable of an invoice already paid stay as they are.
+        if (cuentas.ExisteFacturaProveedor(numero, f.Proveedor.idTercero))
+            return rechazar(QStringLiteral("La factura %1 de %2 ya fue pagada: no se puede modificar.").arg(numero, f.Proveedor.Nombre.trimmed()));
+        r.Total = EnTransaccion(*ConnAdmin, [&] {
+            RegistroTercero proveedor = f.Proveedor;
+            proveedor.proveedor = true;
+            DAO_Terceros().ActualizarTercero(proveedor);
+            DAO_ComanCyG salidas;
+            salidas.EliminarFacturaProveedor(numero, proveedor.idTercero);
+            cuentas.EliminarCompra(numero, proveedor.idTercero);
+            double total = 0;
+            const auto registrar = [&](const QString& codigo, const QString& nombre, double base, double valor, double cantidad,
+                                       const QString& impuesto, const QString& medida, const QString& cuenta) {
+                const int resultado = salidas.RegistrarCompraGasto(proveedor, codigo.trimmed().isEmpty() ? QStringLiteral("0") : codigo, nombre,
+                                                                   base, valor, cantidad, f.Especie, proveedor.Nombre, numero,
+                                                                   impuesto.trimmed().isEmpty() ? QStringLiteral("0") : impuesto, medida, cuenta);
+                if (resultado != 0)
+                    throw g::Rechazo{QStringLiteral("La línea \"%1\" fue rechazada (%2): la compra no se grabó.")
+                                         .arg(nombre.trimmed(), resultado == 1 ? QStringLiteral("sin cantidad")
+                                                                               : QStringLiteral("la factura ya fue pagada"))};
+                total += valor;
+            };
+            for (const g::LineaNumerica& l : lineas)
+                registrar(l.linea.Codigo, l.linea.Nombre, l.base, l.total, l.cantidad, l.linea.Impuesto, l.linea.Medida, l.linea.CodigoC);
+            if (FacturaCompra::Centavos(ica) > 0)
+                registrar(QStringLiteral("0"), QStringLiteral("Retencion ICA"), ica, -ica, 1, QStringLiteral("0"), QString(), cuentaRetencion);
+            if (FacturaCompra::Centavos(fuente) > 0)
+                registrar(QStringLiteral("0"), QStringLiteral("Retencion Fuente"), fuente, -fuente, 1, QStringLiteral("0"), QString(),
+                          cuentaRetencion);
+            if (credito && !cuentas.RegistrarCredito(proveedor.idTercero, UsuarioActual().Nombre(), total, QStringLiteral("Compras y Gastos"),
+                                                     QStringLiteral("ND"), numero, 0, QString()))
+                throw g::Rechazo{QStringLiteral("La cuenta por pagar de la factura %1 no se registró: la compra no se grabó.").arg(numero)};
+            return total;
+        });
+    } catch (const g::Rechazo& e) {
+        return rechazar(e.mensaje);
+    } catch (const ErrorBD& e) {
+        return rechazar(QStringLiteral("La factura %1 no se grabó: %2").arg(numero, e.Descripcion()));
+    }
+    r.Grabada = true;
+    return r;
+}
+
+void GrabacionFacturaCompra::OfrecerRecibo(const FacturaCompraGrabar& f, const ResultadoGrabacionCompra& r)
+{
+    if (!r.Grabada || FacturaCompra::Centavos(r.Total) == 0 || !ImprimirNotificacionesCompras)
+        return;
+    if (MsgPregunta(QStringLiteral("Registro de compra correcto\nDesea imprimir un recibo de compra"), NombreEstablecimiento))
+        ReciboCompra(f.Numero.trimmed(), f.Proveedor.idTercero, false);
+}
+
+FacturaCompraCargada GrabacionFacturaCompra::Cargar(const QString& numero, int proveedor)
+{
+    FacturaCompraCargada c;
+    for (const RegistroComanCyG& e : DAO_ComanCyG().getDetalleFacturaCompra(numero, proveedor)) {
+        const QString nombre = e.NombreProducto.trimmed();
+        if (nombre.isEmpty())
+            continue;
+        c.Encontrada = true;
+        if (nombre.compare(QLatin1String("RETENCION FUENTE"), Qt::CaseInsensitive) == 0) {
+            c.ReteFuente = e.Valor;
+            continue;
+        }
+        if (nombre.compare(QLatin1String("RETENCION ICA"), Qt::CaseInsensitive) == 0) {
+            c.ReteIca = e.Valor;
+            continue;
+        }
+        LineaFacturaCompra l;
+        l.Nombre = e.NombreProducto;
+        l.Medida = e.Medida;
+        l.Cantidad = TextoNumero(e.Cantidad);
+        l.Impuesto = e.ImpX;
+        l.VrImp = e.NombreImpuesto;
+        l.Base = TextoNumero(e.Base);
+        l.Total = TextoNumero(e.Valor);
+        l.Tasa = e.Tasa;
+        l.VrUnitario = TextoNumero(e.Costo);
+        l.Codigo = e.CodigoAB;
+        l.CodigoC = e.CodigoC;
+        c.Lineas << l;
+    }
+    return c;
+}

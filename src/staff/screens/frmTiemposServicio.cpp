@@ -1,0 +1,63 @@
+#include "staff/screens/frmTiemposServicio.h"
+#include "ledger/Dao_ConGen.h"
+#include "orders/DAO_Comandas.h"
+#include "shell/screens/RegistroOpcion.h"
+#include "staff/screens/ControlesPersonal.h"
+#include "ui/grids/FlexGridReport.h"
+#include "ui/touch/BtnGeneral.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+static const RegistroOpcion opcionFrmTiemposServicio(QStringLiteral("Tiempos de Servicio"), [] { return new frmTiemposServicio; });
+
+namespace frm_tiempos_servicio {
+
+void cargar(FlexGridReport* g, Recordset rs)
+{
+    g->Limpiar();
+    if (rs.RecordCount() > 0)
+        g->CargarTabla(rs);
+}
+
+} // namespace frm_tiempos_servicio
+
+frmTiemposServicio::frmTiemposServicio(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Tiempos de Servicio"));
+    const QDate hoy = ControlesPersonal::FechaInicial();
+    fgrServicioHoy = new FlexGridReport;
+    fgrServicioHoy->setFiltro(false);
+    ControlesPersonal::Arrastrable(fgrServicioHoy);
+    auto* historia = ControlesPersonal::PestanaHistorica(hoy, dtpFechaInicial, dtpFechaFinal, cmdConsultar, frgServicioHistorico);
+    SSTab = new QTabWidget;
+    SSTab->addTab(fgrServicioHoy, QStringLiteral("Hoy"));
+    SSTab->addTab(historia, QStringLiteral("Historico"));
+    cmdCerrar = new BtnGeneral;
+    cmdCerrar->setTipo(3);
+    cmdCerrar->setMinimumSize(140, 64);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(ControlesPersonal::Descripcion(
+        QStringLiteral("Muestra el tiempo en minutos maximo, minimo y promedio desde que se registro el pedido hasta que fue despachado de cocina")));
+    todo->addWidget(SSTab, 1);
+    todo->addWidget(cmdCerrar, 0, Qt::AlignRight);
+
+    connect(cmdConsultar, &BtnGeneral::Click, this, &frmTiemposServicio::Consultar);
+    connect(cmdCerrar, &BtnGeneral::Click, this, &QWidget::close);
+    resize(1000, 650);
+    CargarTiemposHoy();
+}
+
+void frmTiemposServicio::CargarTiemposHoy()
+{
+    frm_tiempos_servicio::cargar(fgrServicioHoy, DAO_Comandas().getTiemposServicioRs());
+}
+
+void frmTiemposServicio::Consultar()
+{
+    frm_tiempos_servicio::cargar(frgServicioHistorico, Dao_ConGen().getTiemposServicioRs(dtpFechaInicial->date(), dtpFechaFinal->date()));
+}

@@ -1,0 +1,147 @@
+// The accounting window: each statement of a small month, a voucher, the month close and what a
+// person may type, with their screenshots.
+#include "Capturas.h"
+#include "accounting/FixtureContable.h"
+#include "accounting/screens/FrmRMes.h"
+#include "ui/grids/FlexGridReport.h"
+#include "ui/grids/TextSearch.h"
+#include "ui/grids/TextValidador.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/ControlPanelXP.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+class VentanaContable : public PruebaContable {
+protected:
+    PersonaGuionada persona;
+    void SetUp() override
+    {
+        PruebaContable::SetUp();
+        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
+        ActividadEconomica = QStringLiteral("Expendio a la mesa de comidas preparadas");
+        NitEstablecimiento = QStringLiteral("NIT");
+        NumeroIdentificacionEstablecimiento = QStringLiteral("900.123.456-7");
+        planPequeno();
+        saldo(QDate(2024, 3, 1), "110505001", 2500000);
+        saldo(QDate(2024, 3, 1), "310505001", -2500000);
+        for (int d = 1; d <= 9; ++d) {
+            asiento(QDate(2024, 3, d), "110505001", 1190000 + d * 11900, 0);
+            asiento(QDate(2024, 3, d), "414015001", 0, 1000000 + d * 10000);
+            asiento(QDate(2024, 3, d), "240801001", 0, 190000 + d * 1900);
+        }
+        asiento(QDate(2024, 3, 6), "140505001", 850000, 0, "Compra");
+        asiento(QDate(2024, 3, 6), "220101001", 0, 850000, "Compra");
+        asiento(QDate(2024, 3, 8), "513505001", 320000, 0, "Aseo");
+        asiento(QDate(2024, 3, 8), "110505001", 0, 320000, "Aseo");
+        congen({.factura = QStringLiteral("15"), .nombre = QStringLiteral("AJIACO"), .valor = 59500, .fecha = QDate(2024, 3, 8), .base = 50000,
+                .impuesto = 9500, .impx = QStringLiteral("IVA 19%")});
+        congen({.factura = QStringLiteral("15"), .concepto = QStringLiteral("Caja Recibido"), .nombre = QStringLiteral("Valor recibido ventas"),
+                .cantidad = 0, .valor = -59500, .fecha = QDate(2024, 3, 8), .detalle = QStringLiteral("Efectivo")});
+    }
+    static void mostrar(FrmRMes& w)
+    {
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(1366, 768);
+        w.show();
+    }
+};
+}
+
+TEST_P(VentanaContable, LosTresEstadosDelMesElegido)
+{
+    FrmRMes w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Movimiento Contable"));
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    mostrar(w);
+    EXPECT_EQ(w.cboMes->currentText(), QStringLiteral("Marzo"));
+    EXPECT_EQ(w.txtAnio->Text(), QStringLiteral("2024"));
+    EXPECT_EQ(w.FechaCierreMes, QDate(2024, 2, 29));
+    EXPECT_FALSE(w.cpxCierre->isVisible());
+
+    struct Caso { BtnGeneral* boton; const char* captura; const char* titulo; int columnas; const char* total; } casos[] = {
+        {w.cmdBalancePrueba, "balance-de-prueba", "Balance de prueba al 31 de Marzo de 2024", 6, "TOTAL"},
+        {w.cmdBalanceGeneral, "balance-general", "Balance general al 31 de Marzo de 2024", 3, "TOTAL"},
+        {w.cmdPyG, "estado-de-resultados", "Estado de Resultados al 31 de Marzo de 2024", 4, "UTILIDAD OPERATIVA"},
+    };
+    for (const auto& c : casos) {
+        QTest::mouseClick(c.boton->cmdGeneral, Qt::LeftButton);
+        EXPECT_EQ(w.lblTituloConsulta->text(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(w.msgPrincipal->Cols(), c.columnas);
+        EXPECT_EQ(w.msgPrincipal->TextMatrix(w.msgPrincipal->rows() - 1, 1), QString::fromLatin1(c.total));
+        EXPECT_TRUE(w.Label2->text().startsWith(QStringLiteral("Restaurante de Prueba\r\n")));
+        GuardarCaptura(&w, QStringLiteral("contabilidad"), QString::fromLatin1(c.captura));
+    }
+    EXPECT_EQ(w.msgPrincipal->TextMatrix(1, 0), QStringLiteral("4"));
+    EXPECT_EQ(w.msgPrincipal->TextMatrix(1, 2), QStringLiteral("-9.450.000"));
+
+    // Another month than the working date's names that month.
+    w.cboMes->setCurrentIndex(1);
+    QTest::mouseClick(w.cmdBalancePrueba->cmdGeneral, Qt::LeftButton);
+    EXPECT_EQ(w.lblTituloConsulta->text(), QStringLiteral("Balance de prueba al 29 de Febrero de 2024"));
+    EXPECT_EQ(w.msgPrincipal->rows(), 2);   // no rows: the total alone
+
+    // A month typed over, or a year that is not one: nothing is queried.
+    w.cboMes->setEditText(QStringLiteral("Marzito"));
+    QTest::mouseClick(w.cmdBalanceGeneral->cmdGeneral, Qt::LeftButton);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Seleccione un mes"));
+    w.cboMes->setCurrentIndex(2);
+    w.txtAnio->setText(QStringLiteral("2024,"));
+    QTest::mouseClick(w.cmdBalanceGeneral->cmdGeneral, Qt::LeftButton);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Escriba un año válido"));
+    EXPECT_EQ(w.lblTituloConsulta->text(), QStringLiteral("Balance de prueba al 29 de Febrero de 2024"));
+
+    // A new size starts from an empty report.
+    w.resize(1200, 700);
+    QCoreApplication::processEvents();
+    EXPECT_LE(w.msgPrincipal->rows(), 1);
+}
+
+TEST_P(VentanaContable, ComprobanteDeUnaFacturaYCierreDelMes)
+{
+    FrmRMes w;
+    mostrar(w);
+    w.mnuFacturaVenta->trigger();
+    EXPECT_TRUE(w.cxpFactura->isVisible());
+    EXPECT_EQ(w.cxpFactura->Caption(), QStringLiteral("Facturas de Venta"));
+    EXPECT_FALSE(w.txtProveedorCompra->isVisible());
+    w.txtNumeroFactura->setText(QStringLiteral("15"));
+    QTest::mouseClick(w.cmdBuscarFactura, Qt::LeftButton);
+    ASSERT_EQ(w.fgrConsultaFactura->rows(), 1 + 3);
+    EXPECT_EQ(w.fgrConsultaFactura->TextMatrix(1, QStringLiteral("Codigo")), QStringLiteral("414015001"));
+    EXPECT_EQ(w.fgrConsultaFactura->NombreArchivo, QStringLiteral("Factura de venta No. 15"));
+    GuardarCaptura(&w, QStringLiteral("contabilidad"), QStringLiteral("comprobante-factura-venta"));
+
+    w.txtNumeroFactura->setText(QStringLiteral("12a"));
+    QTest::mouseClick(w.cmdBuscarFactura, Qt::LeftButton);
+    EXPECT_EQ(w.fgrConsultaFactura->rows(), 1);   // the titles alone
+    EXPECT_EQ(w.fgrConsultaFactura->TextMatrix(0, 1), QStringLiteral("Detalle"));
+
+    w.mnuFacturaCompra->trigger();
+    EXPECT_EQ(w.cxpFactura->Caption(), QStringLiteral("Facturas de Compra"));
+    EXPECT_TRUE(w.txtProveedorCompra->isVisible());
+    EXPECT_TRUE(w.txtNumeroFactura->text().isEmpty());
+    w.txtNumeroFactura->setText(QStringLiteral("A-77"));
+    QTest::mouseClick(w.cmdBuscarFactura, Qt::LeftButton);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Debe seleccionar un proveedor"));
+    GuardarCaptura(&w, QStringLiteral("contabilidad"), QStringLiteral("comprobante-compra-sin-proveedor"));
+
+    // Its header hides the panel and the statements come back.
+    emit w.cxpFactura->Expand(false);
+    EXPECT_FALSE(w.cxpFactura->isVisible());
+    EXPECT_TRUE(w.frmComprobantes->isVisible());
+
+    w.mnuCierreMensual->trigger();
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proceso completo"));
+    EXPECT_FALSE(w.cpxCierre->isVisible());
+    // Only March moved: its six accounts open April; the rows dated 1 March had no movement behind them.
+    EXPECT_EQ(saldos().size(), 6);
+}
+
+INSTANCIAR_MOTORES(VentanaContable);

@@ -1,0 +1,66 @@
+#include "FixtureComandas.h"
+#include "Relevo.h"
+
+#include <QUrl>
+
+// A cashier settles an account on a terminal whose connection to the server drops just as the
+// sale is committed. The settlement says what the server did: the invoice number when the
+// invoice was kept, a failure that says nothing was kept when it was not.
+namespace {
+
+class ConfirmacionPerdida : public PruebaComandas {
+protected:
+    void SetUp() override
+    {
+        PruebaComandas::SetUp();
+        ImprimirComanda.clear();
+    }
+    void TearDown() override
+    {
+        ConnAdmin = &Conn();
+        PruebaComandas::TearDown();
+    }
+    PersonaGuionada persona;
+};
+
+TEST_P(ConfirmacionPerdida, TheSettlementReportsWhatTheServerKept)
+{
+    Relevo relevo(QUrl(bd->Ruta()).port());
+    clsConnAdmin caja(relevo.Ruta(bd->Ruta()));
+    const struct {
+        Relevo::Modo modo;
+        bool guardada;
+    } casos[] = {{Relevo::Modo::CortarRespuestaCommit, true}, {Relevo::Modo::PerderCommit, false}, {Relevo::Modo::RetenerCommit, false},
+                 {Relevo::Modo::CortarRespuestaCommit, true}};
+    int mesa = 10, facturas = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(k.modo));
+        const QString m = QString::number(++mesa);
+        guardar(m, {linea(QStringLiteral("101"), 1)});
+        RegistroFactura f = cuenta(m, {pago(QStringLiteral("Efectivo"), 20000)});
+        persona.mostrados.clear();
+        relevo.setModo(k.modo);
+        ConnAdmin = &caja;
+        const int n = dao.CancelarCuenta(f, {});
+        ConnAdmin = &Conn();
+        EXPECT_EQ(relevo.Cortes(), 1);
+        if (k.guardada) {
+            EXPECT_EQ(n, ++facturas);
+            EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.Ultimo().toStdString();
+            EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' AND Estado = 'Cancelado' "
+                                            "AND IdFactura = ?"), {m, n}), 1);
+            EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente'"), {m}), 0);
+        } else {
+            EXPECT_EQ(n, 0);
+            ASSERT_FALSE(persona.mostrados.isEmpty());
+            EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("no se guardó ninguno de sus cambios"))) << persona.Ultimo().toStdString();
+            EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Estado <> 'Pendiente'"), {m}), 0);
+        }
+        EXPECT_EQ(control(QStringLiteral("IdFactura")).toInt(), facturas + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Servidor, ConfirmacionPerdida, ::testing::Values(Motor::PostgreSQL),
+                         [](const ::testing::TestParamInfo<Motor>& i) { return NombreMotor(i.param).toStdString(); });
+
+} // namespace

@@ -1,0 +1,179 @@
+// Saving a supplier invoice over the open day, reloading it and saving it again.
+#include "purchases/FixtureCompras.h"
+#include "parties/DAO_CxPg.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "purchases/GrabacionFacturaCompra.h"
+
+namespace {
+
+class GrabacionCompra : public PruebaCompras {
+protected:
+    static LineaFacturaCompra linea(const char* nombre, const char* impuesto, const char* vrImp, bool tasa, const char* cantidad, const char* base,
+                                    const char* total)
+    {
+        LineaFacturaCompra l;
+        l.Nombre = QString::fromUtf8(nombre);
+        l.Medida = QStringLiteral("Kilo");
+        l.Cantidad = QString::fromLatin1(cantidad);
+        l.Impuesto = QString::fromUtf8(impuesto);
+        l.VrImp = QString::fromUtf8(vrImp);
+        l.Tasa = tasa;
+        l.Base = QString::fromLatin1(base);
+        l.Total = QString::fromLatin1(total);
+        l.Codigo = QStringLiteral("1511");
+        l.CodigoC = QStringLiteral("143005");
+        return l;
+    }
+    FacturaCompraGrabar factura(const RegistroTercero& p, const QString& especie = QStringLiteral("Crédito"))
+    {
+        FacturaCompraGrabar f;
+        f.Numero = QStringLiteral("FV-1020");
+        f.Especie = especie;
+        f.Proveedor = p;
+        f.Lineas = {linea("pechuga", "IVA 19%", "19%", true, "10", "600000", "714000"),
+                    linea("arroz", "Excento", "0", true, "20", "400000", "400000"), LineaFacturaCompra()};
+        f.ReteIca = QStringLiteral("30000");
+        return f;
+    }
+    // The payable the ledger holds for the invoice (a credit is negative there).
+    double porPagar(const QString& numero)
+    {
+        return Conn().Query(QStringLiteral("SELECT COALESCE(SUM(Valor), 0) AS v FROM CXPG WHERE IdFactura = ? AND Concepto = 'Compras y Gastos' "
+                                           "AND NombreProducto = 'Cuenta Por Pagar'"),
+                            {numero})
+            .Doble(QStringLiteral("v"));
+    }
+    double valor(const QString& nombre)
+    {
+        return Conn().Query(QStringLiteral("SELECT SUM(Valor) AS v FROM COMANCYG WHERE NombreProducto = ?"), {nombre}).Doble(QStringLiteral("v"));
+    }
+};
+
+TEST_P(GrabacionCompra, ACreditInvoiceSavedReloadedEditedAndSavedAgain)
+{
+    const RegistroTercero p = proveedor(QStringLiteral("AVICOLA SANTA FE"), QStringLiteral("900777"), QStringLiteral("Comun"), 0.025);
+    FacturaCompraGrabar f = factura(p);
+    ResultadoGrabacionCompra r = GrabacionFacturaCompra::Grabar(f);
+    ASSERT_TRUE(r.Grabada) << r.Mensaje.toStdString();
+    // Bases of 1000000 reach the minimum: 25000 at source, plus the 30000 of ICA.
+    EXPECT_EQ(FacturaCompra::Centavos(r.Total), FacturaCompra::Centavos(1114000 - 25000 - 30000));
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("RETENCION ICA")), -30000);
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("RETENCION FUENTE")), -25000);
+    EXPECT_EQ(filas(QStringLiteral("CodigoC = '236540003' AND NombreProducto LIKE 'RETENCION%'")), 2);
+    EXPECT_DOUBLE_EQ(porPagar(f.Numero), -(1114000 - 55000));
+    EXPECT_EQ(filas(QStringLiteral("NombreProducto = 'PECHUGA' AND Especie = 'Crédito' AND Detalle = 'AVICOLA SANTA FE'")), 1);
+    EXPECT_TRUE(DAO_Terceros().CargarTercero(p.idTercero).proveedor);
+
+    FacturaCompraCargada c = GrabacionFacturaCompra::Cargar(f.Numero, p.idTercero);
+    ASSERT_TRUE(c.Encontrada);
+    ASSERT_EQ(c.Lineas.size(), 2);
+    EXPECT_DOUBLE_EQ(c.ReteFuente, 25000);
+    EXPECT_DOUBLE_EQ(c.ReteIca, 30000);
+    const LineaFacturaCompra& pechuga = c.Lineas[c.Lineas[0].Nombre == QStringLiteral("PECHUGA") ? 0 : 1];
+    EXPECT_EQ(pechuga.Impuesto, QStringLiteral("IVA 19%"));
+    EXPECT_TRUE(pechuga.Tasa);
+    EXPECT_DOUBLE_EQ(FacturaCompra::ValorImpuesto(pechuga.VrImp), 19);
+    EXPECT_EQ(NumeroDeTexto(pechuga.Base).value_or(0), 600000);
+    EXPECT_EQ(NumeroDeTexto(pechuga.Total).value_or(0), 714000);
+    EXPECT_EQ(NumeroDeTexto(pechuga.Cantidad).value_or(0), 10);
+    EXPECT_EQ(pechuga.Medida, QStringLiteral("Kilo"));
+    EXPECT_EQ(pechuga.CodigoC, QStringLiteral("143005"));
+
+    // Edited: one line dropped and the ICA removed; the invoice is replaced, not added to. Below
+    // the minimum the withholding at source is no longer computed: the reloaded amount stays.
+    const LineaFacturaCompra queda = c.Lineas[c.Lineas[0].Nombre == QStringLiteral("ARROZ") ? 0 : 1];
+    f.Lineas = {queda};
+    f.ReteIca.clear();
+    f.ReteFuente = TextoNumero(c.ReteFuente);
+    r = GrabacionFacturaCompra::Grabar(f);
+    ASSERT_TRUE(r.Grabada) << r.Mensaje.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("IdFactura = 'FV-1020'")), 2);
+    EXPECT_EQ(filas(QStringLiteral("IdFactura = 'FV-1020' AND NombreProducto = 'RETENCION ICA'")), 0);
+    EXPECT_EQ(FacturaCompra::Centavos(porPagar(f.Numero)), -FacturaCompra::Centavos(400000 - 25000));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS n FROM CXPG WHERE IdFactura = 'FV-1020'")), 1);
+}
+
+TEST_P(GrabacionCompra, ASettledCreditInvoiceIsRefusedAndStaysWhole)
+{
+    const RegistroTercero p = proveedor(QStringLiteral("AVICOLA SANTA FE"), QStringLiteral("900777"));
+    FacturaCompraGrabar f = factura(p);
+    ASSERT_TRUE(GrabacionFacturaCompra::Grabar(f).Grabada);
+    ASSERT_TRUE(DAO_CxPg().cerrarCuentaProveedor(f.Numero, QStringLiteral("Efectivo"), p));
+    const int lineas = filas(QStringLiteral("IdFactura = 'FV-1020' AND Concepto = 'Compras y Gastos'"));
+    const int cxpg = contar(QStringLiteral("SELECT COUNT(*) AS n FROM CXPG"));
+    const int cola = contar(QStringLiteral("SELECT COUNT(*) AS n FROM COMUNICACIONES"));
+    f.Lineas.removeLast();
+    f.Lineas.removeLast();
+    const ResultadoGrabacionCompra r = GrabacionFacturaCompra::Grabar(f);
+    EXPECT_FALSE(r.Grabada);
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("ya fue pagada"))) << persona.Ultimo().toStdString();
+    EXPECT_EQ(filas(QStringLiteral("IdFactura = 'FV-1020' AND Concepto = 'Compras y Gastos'")), lineas);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS n FROM CXPG")), cxpg);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS n FROM COMUNICACIONES")), cola);
+    // The same number of another supplier is another invoice.
+    const RegistroTercero otro = proveedor(QStringLiteral("GRANOS DEL SUR"), QStringLiteral("900778"));
+    EXPECT_TRUE(GrabacionFacturaCompra::Grabar(factura(otro)).Grabada);
+    EXPECT_EQ(filas(QStringLiteral("IdFactura = 'FV-1020' AND Concepto = 'Compras y Gastos' AND Tercero = ?"), {QString::number(p.idTercero)}),
+              lineas);
+}
+
+TEST_P(GrabacionCompra, BadInvoicesWriteNothing)
+{
+    const RegistroTercero p = proveedor(QStringLiteral("AVICOLA SANTA FE"), QStringLiteral("900777"));
+    const int cola = contar(QStringLiteral("SELECT COUNT(*) AS n FROM COMUNICACIONES"));
+    struct Caso {
+        const char* numero;
+        int linea;
+        const char* cantidad;
+        const char* base;
+        const char* total;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"  ", -1, "", "", "", "numero de la factura"},
+        {"FV-1", 1, "", "400000", "400000", "\"arroz\""},
+        {"FV-1", 0, "10", "seis", "714000", "\"pechuga\""},
+        {"FV-1", 1, "20", "400000", "4,,0", "\"arroz\""},
+        {"FV-1", 0, "0", "600000", "714000", "\"pechuga\""},
+    };
+    for (const Caso& c : casos) {
+        FacturaCompraGrabar f = factura(p);
+        f.Numero = QString::fromLatin1(c.numero);
+        if (c.linea >= 0) {
+            f.Lineas[c.linea].Cantidad = QString::fromLatin1(c.cantidad);
+            f.Lineas[c.linea].Base = QString::fromLatin1(c.base);
+            f.Lineas[c.linea].Total = QString::fromLatin1(c.total);
+        }
+        EXPECT_FALSE(GrabacionFacturaCompra::Grabar(f).Grabada) << c.mensaje;
+        EXPECT_TRUE(persona.Ultimo().contains(QString::fromUtf8(c.mensaje))) << persona.Ultimo().toStdString();
+    }
+    EXPECT_EQ(filas(), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS n FROM CXPG")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS n FROM COMUNICACIONES")), cola);
+}
+
+TEST_P(GrabacionCompra, ACashInvoiceOffersItsReceiptWhenTheSettingAsks)
+{
+    const RegistroTercero p = proveedor(QStringLiteral("AVICOLA SANTA FE"), QStringLiteral("900777"));
+    QStringList impresos;
+    RegistrarReciboCompra([&](const QString& numero, int proveedor, bool historico) {
+        impresos << QStringLiteral("%1/%2/%3").arg(numero).arg(proveedor).arg(historico);
+    });
+    FacturaCompraGrabar f = factura(p, QStringLiteral("Efectivo"));
+    ResultadoGrabacionCompra r = GrabacionFacturaCompra::Grabar(f);
+    ASSERT_TRUE(r.Grabada);
+    EXPECT_DOUBLE_EQ(porPagar(f.Numero), 0);
+    GrabacionFacturaCompra::OfrecerRecibo(f, r);
+    EXPECT_TRUE(persona.mostrados.isEmpty());
+    ImprimirNotificacionesCompras = true;
+    persona.respuestas = {true};
+    GrabacionFacturaCompra::OfrecerRecibo(f, r);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Registro de compra correcto\nDesea imprimir un recibo de compra"));
+    EXPECT_EQ(impresos, QStringList{QStringLiteral("FV-1020/%1/0").arg(p.idTercero)});
+    ImprimirNotificacionesCompras = false;
+    RegistrarReciboCompra({});
+}
+
+INSTANCIAR_MOTORES(GrabacionCompra);
+
+} // namespace
