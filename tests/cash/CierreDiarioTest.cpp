@@ -285,8 +285,9 @@ TEST_P(PruebaCierre, CortarElProcesoEnCualquierPuntoDejaElDiaAbiertoOCerradoNunc
     QMap<QString, double> cerrado;
 
     const auto revisar = [&](clsConnAdmin& c, const QString& que) {
-        if (c.motor() == Motor::SQLite)
+        if (c.motor() == Motor::SQLite) {
             EXPECT_EQ(c.Query(QStringLiteral("PRAGMA integrity_check")).Field(0).toString(), QStringLiteral("ok")) << que.toStdString();
+        }
         const QMap<QString, double> f = foto(c);
         if (f != abierto) {
             if (cerrado.isEmpty())
