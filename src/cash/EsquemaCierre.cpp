@@ -23,4 +23,18 @@ static const RegistroEsquema registroEsquemaCierre(QStringLiteral("cierre"), 110
             "\"Or\" {TEXTO}, CentroCosto {DOBLE} NOT NULL DEFAULT 0)"));
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_KONTA_FECHA ON Konta (Fecha, Codigo)"));
     },
+    [](clsConnAdmin& c) {
+        // Cash counts and hand-over statements of every business day, never emptied. Hora keeps
+        // the "HH:mm.ss" text the rows are written with.
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE EntrEfectivo (ID {ID}, Concepto {TEXTO}, Cantidad {DOBLE} DEFAULT 0, Valor {DOBLE} DEFAULT 0, "
+            "Fecha {FECHA}, Hora {TEXTO}, Responsable {TEXTO}, Aprueba {TEXTO})"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_ENTREFECTIVO_FECHA ON EntrEfectivo (Fecha, Concepto)"));
+        // The raw copy of each closed period's stock movements, with the ids they had.
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE movinv2 (ID {LARGO}, Codigo {TEXTO}, Nombre {TEXTO}, Concepto {TEXTO}, Item {DOBLE} DEFAULT 0, "
+            "Hora {HORA}, Fecha {FECHA}, Cantidad {DOBLE}, Detalle {TEXTO}, Usuario {TEXTO}, Unidad {TEXTO}, "
+            "IdTercero {TEXTO}, SyA {TEXTO}, NumeroRR {TEXTO}, Control {TEXTO}, COSTO {DOBLE} DEFAULT 0, "
+            "Antecedente {TEXTO}, Confirmado {BOOL} DEFAULT 0)"));
+    },
 });

@@ -1,0 +1,220 @@
+// The final daily close of a day of 2,000 invoices and 20,000 order lines with side dishes,
+// 200 purchases and 50 expenses, and 3,000 stock movements on 1,500 supplies, beside the bare
+// copy of the same rows into history with plain statements through each engine's own library,
+// in the same run. SQLite always; PostgreSQL when PELMAR_PG_TEST names a server.
+#include "cash/CierreDiario.h"
+#include "data/Esquema.h"
+#include "data/RutaPrograma.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "shell/FinPrograma.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUuid>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+const QDate Dia(2024, 3, 9);
+
+struct Base {
+    std::unique_ptr<clsConnAdmin> capa;
+    sqlite3* sq = nullptr;
+    PGconn* pg = nullptr;
+    QString esquema;
+    void bare(const char* sql)
+    {
+        if (sq)
+            sqlite3_exec(sq, sql, nullptr, nullptr, nullptr);
+        else
+            PQclear(PQexec(pg, sql));
+    }
+};
+std::map<std::string, std::unique_ptr<Base>> bases;
+std::map<std::string, double> segundos;
+
+QString serie(int n)
+{
+    return QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g WHERE i < %1) ").arg(n);
+}
+
+// The open day, as the till leaves it before the close.
+void llenarDia(clsConnAdmin& c)
+{
+    ConnAdmin = &c;
+    c.comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+    c.comando(QStringLiteral("DELETE FROM COMANCYG"));
+    c.comando(QStringLiteral("DELETE FROM movinvhoy"));
+    c.comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, Valor = 100000 WHERE NombreProducto = 'Registro de Control'"), {Dia});
+    c.comando(serie(20000) + QStringLiteral(
+        "INSERT INTO COMANDAS (IdMesa, NombreProducto, CodigoAB, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, Concepto, "
+        "Negocio, BImp, ImpX, ImpVr, IdFactura, Detalle2) SELECT CAST(i % 40 AS TEXT), 'PRODUCTO ' || CAST(i % 100 AS TEXT), "
+        "CAST(20000000 + i % 100 AS TEXT), -1, 10800, ?, '12:30:00', 'MESERO', 'Efectivo', 'Cancelado', 'Ventas', 'COCINA', 10000, "
+        "'IVA 8', 800, 1000 + (i - 1) / 10, '2' FROM g"), {Dia});
+    c.comando(serie(2000) + QStringLiteral(
+        "INSERT INTO COMANDAS (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, Concepto, IdFactura, "
+        "Detalle) SELECT '1', 'Valor recibido ventas', 1, -108000, ?, '12:40:00', 'CAJA', CASE WHEN i % 3 = 0 THEN 'Tarjeta' "
+        "ELSE 'Efectivo' END, 'Cancelado', 'Caja Recibido', 1000 + i - 1, 'Efectivo' FROM g"), {Dia});
+    c.comando(QStringLiteral(
+        "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD) "
+        "SELECT IDCOMANDA, NombreProducto, CodigoAB, 'INSUMO 7', '10000007', 1 FROM COMANDAS WHERE Concepto = 'Ventas' "
+        "AND IDCOMANDA % 4 = 0"));
+    c.comando(serie(250) + QStringLiteral(
+        "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, "
+        "ImpVr, CodigoC, CodigoAB, Tercero, Detalle) SELECT '87', 'INSUMO ' || CAST(i AS TEXT), 5, 25000, ?, '10:00:00', 'CAJA', "
+        "CASE WHEN i % 2 = 0 THEN 'Efectivo' ELSE 'Credito' END, 'Cancelado', CAST(500 + i AS TEXT), 'Compras y Gastos', 0, "
+        "CASE WHEN i <= 200 THEN '143505001' ELSE '519595001' END, CASE WHEN i <= 200 THEN CAST(10000000 + i AS TEXT) ELSE '0' END, "
+        "'0', 'Contado' FROM g"), {Dia});
+    c.comando(serie(3000) + QStringLiteral(
+        "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, SyA, NumeroRR, COSTO) "
+        "SELECT CAST(10000000 + i % 1500 AS TEXT), 'INSUMO ' || CAST(i % 1500 AS TEXT), 'De Baja', 0, '09:00:00', ?, -1, 'x', 'CAJA', "
+        "'Unidad', '0', '0', 0 FROM g"), {Dia});
+}
+
+void catalogo(clsConnAdmin& c)
+{
+    c.comando(serie(1500) + QStringLiteral(
+        "INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Inventario, Costo, cantidad, Padre) SELECT CAST(10000000 + i AS TEXT), "
+        "'INSUMO ' || CAST(i AS TEXT), 'Materia Prima', 1, 100 + i % 50, 1, CAST(10000000 + i AS TEXT) FROM g"));
+    c.comando(serie(100) + QStringLiteral(
+        "INSERT INTO INSUMOS (Codigo, Nombre, Categoria, Inventario, Costo, cantidad, Padre) SELECT CAST(20000000 + i - 1 AS TEXT), "
+        "'PRODUCTO ' || CAST(i - 1 AS TEXT), 'Producto Terminado', 0, 0, 1, CAST(20000000 + i - 1 AS TEXT) FROM g"));
+    c.comando(serie(100) + QStringLiteral(
+        "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad) SELECT CAST(20000000 + i - 1 AS TEXT), "
+        "'PRODUCTO ' || CAST(i - 1 AS TEXT), 'COMIDAS', 'COCINA', 10800 FROM g"));
+    c.comando(serie(300) + QStringLiteral(
+        "INSERT INTO RZS (IdProducto, IdInsumo, Insumo, Producto, Cantidad, Tipo) SELECT CAST(20000000 + (i - 1) % 100 AS TEXT), "
+        "CAST(10000000 + i AS TEXT), 'INSUMO ' || CAST(i AS TEXT), 'PRODUCTO', 0.25, 'FIJO' FROM g"));
+}
+
+void cierre(benchmark::State& st, const std::string& motor)
+{
+    Base& b = *bases[motor];
+    for (auto _ : st) {
+        st.PauseTiming();
+        llenarDia(*b.capa);
+        FechaTrabajo = Dia;
+        FechaTrabajoTexto = Dia.toString(Qt::ISODate);
+        b.capa->comando(QStringLiteral("DELETE FROM CONTADORES WHERE Nombre = 'Cierres'"));
+        st.ResumeTiming();
+        if (!CierreDiario(false).Ejecutar())
+            st.SkipWithError("the close failed");
+    }
+}
+
+void copia(benchmark::State& st, const std::string& motor)
+{
+    Base& b = *bases[motor];
+    for (auto _ : st) {
+        st.PauseTiming();
+        llenarDia(*b.capa);
+        st.ResumeTiming();
+        b.bare("BEGIN");
+        b.bare("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, "
+               "ok, idproducto, Detalle, detalle1, detalle2, CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, CODIGOC) SELECT IdMesa, "
+               "NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, Ok, IdProducto, Detalle, "
+               "Detalle1, Detalle2, CodigoAB, BImp, Tdc, Tdm, ImpX, ImpVr, Tercero, Negocio FROM COMANDAS "
+               "WHERE NombreProducto <> 'Registro de Control'");
+        b.bare("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, "
+               "ok, idproducto, Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, Impx) "
+               "SELECT IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, ok, "
+               "IdProducto, Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, ImpX FROM COMANCYG");
+        b.bare("INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Control, COSTO, Unidad, "
+               "Antecedente, Confirmado, IdTercero, SyA, NumeroRR) SELECT Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, "
+               "Usuario, Control, COSTO, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM movinvhoy");
+        b.bare("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'");
+        b.bare("DELETE FROM COMANCYG");
+        b.bare("DELETE FROM movinvhoy");
+        b.bare("COMMIT");
+    }
+}
+
+class Recolector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    setRutaPrograma(dir.path());
+    InstalarFinPrograma([] {});
+    RegimenEstablecimiento = QStringLiteral("Comun");
+
+    auto sqlite = std::make_unique<Base>();
+    const QString ruta = dir.filePath(QStringLiteral("Pelmar.db"));
+    sqlite->capa = std::make_unique<clsConnAdmin>(ruta);
+    Esquema::CrearOActualizar(*sqlite->capa);
+    catalogo(*sqlite->capa);
+    sqlite3_open(ruta.toUtf8().constData(), &sqlite->sq);
+    sqlite3_busy_timeout(sqlite->sq, 10000);
+    bases["SQLite"] = std::move(sqlite);
+
+    const QString direccion = qEnvironmentVariable("PELMAR_PG_TEST");
+    if (!direccion.isEmpty()) {
+        auto pg = std::make_unique<Base>();
+        pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
+        clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + pg->esquema);
+        pg->capa = std::make_unique<clsConnAdmin>(direccion + (direccion.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema="))
+                                                  + pg->esquema);
+        Esquema::CrearOActualizar(*pg->capa);
+        catalogo(*pg->capa);
+        QUrl u(direccion);
+        u.setQuery(QString());
+        pg->pg = PQconnectdb(u.toString().toUtf8().constData());
+        PQclear(PQexec(pg->pg, ("SET search_path TO " + pg->esquema.toStdString() + ", public").c_str()));
+        bases["PostgreSQL"] = std::move(pg);
+    }
+    for (const auto& [motor, b] : bases) {
+        Q_UNUSED(b);
+        const std::string m = motor;
+        benchmark::RegisterBenchmark((m + "/cierre").c_str(), [m](benchmark::State& st) {
+            ConnAdmin = bases[m]->capa.get();
+            cierre(st, m);
+        })->Unit(benchmark::kMillisecond)->Iterations(2);
+        benchmark::RegisterBenchmark((m + "/copia_pura").c_str(), [m](benchmark::State& st) {
+            ConnAdmin = bases[m]->capa.get();
+            copia(st, m);
+        })->Unit(benchmark::kMillisecond)->Iterations(2);
+    }
+    Recolector r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    std::printf("\n%-12s %14s %14s %8s\n", "motor", "cierre", "copia pura", "veces");
+    for (const auto& [motor, b] : bases) {
+        Q_UNUSED(b);
+        const double c = segundos[motor + "/cierre"], p = segundos[motor + "/copia_pura"];
+        std::printf("%-12s %11.1f ms %11.1f ms %8.1f\n", motor.c_str(), c * 1e3, p * 1e3, p > 0 ? c / p : 0.0);
+    }
+    ConnAdmin = nullptr;
+    for (auto& [motor, b] : bases) {
+        Q_UNUSED(motor);
+        if (b->sq)
+            sqlite3_close(b->sq);
+        if (b->pg) {
+            PQclear(PQexec(b->pg, ("DROP SCHEMA " + b->esquema.toStdString() + " CASCADE").c_str()));
+            PQfinish(b->pg);
+        }
+        b->capa.reset();
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,349 @@
+#include "cash/CierreDiario.h"
+#include "accounting/CierreContable.h"
+#include "accounting/SaldosCierre.h"
+#include "cash/Dao_Caja.h"
+#include "cash/InformesCaja.h"
+#include "data/CompactacionBd.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/ErrorBD.h"
+#include "data/Interlocutor.h"
+#include "data/RutaPrograma.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "ledger/DAO_Rvent.h"
+#include "orders/Contadores.h"
+#include "orders/DAO_Acompanamientos.h"
+#include "orders/DAO_Comandas.h"
+#include "orders/Encolar.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "shell/Acceso.h"
+#include "shell/FinPrograma.h"
+#include "shell/clsUsuario.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace cierre_diario {
+
+bool enCurso = false;
+
+// Another terminal closed this period between the person's question and the close's lock.
+class OtraTerminal : public std::runtime_error {
+public:
+    OtraTerminal() : std::runtime_error("otra terminal") {}
+};
+
+const QString Control = QStringLiteral("NombreProducto = 'Registro de Control'");
+const QString ContadorCierres = QStringLiteral("Cierres");
+
+qlonglong cierresHechos(const QDate& fecha)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Valor FROM CONTADORES WHERE Nombre = ? AND Fecha = ?"),
+                                    {ContadorCierres, fecha.toString(Qt::ISODate)});
+    return rs.Eof() ? 0 : rs.Entero(QStringLiteral("Valor"));
+}
+
+QString sincronizador()
+{
+    QString n = NombreProgramaSincronizador();
+    if (!n.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        n += QStringLiteral(".exe");
+    return n;
+}
+
+bool maestro()
+{
+    return ModoTerminal.trimmed() == QLatin1String("MAESTRO");
+}
+
+} // namespace cierre_diario
+
+CierreDiario::CierreDiario(bool parcial) : m_parcial(parcial) {}
+
+bool CierreDiario::EnCurso()
+{
+    return cierre_diario::enCurso;
+}
+
+std::function<void(int)>& CierreDiario::Sonda()
+{
+    static std::function<void(int)> s;
+    return s;
+}
+
+void CierreDiario::paso(const QString& texto)
+{
+    ++m_paso;
+    if (Sonda() && ConnAdmin->EnTransaccion())
+        Sonda()(m_paso);
+    if (Progreso && !texto.isEmpty())
+        Progreso(texto);
+}
+
+bool CierreDiario::Ejecutar()
+{
+    using namespace cierre_diario;
+    if (enCurso) {
+        MsgAviso(QStringLiteral("El cierre ya está en curso"));
+        return false;
+    }
+    enCurso = true;
+    struct Fin {
+        ~Fin() { cierre_diario::enCurso = false; }
+    } fin;
+    m_fecha = FechaTrabajo;
+    m_paso = 0;
+
+    if (maestro())
+        TerminarProceso(sincronizador());
+    paso(QStringLiteral("Imprimiendo informes"));
+    if (ImprimeCuadreCaja)
+        Informes().CuadreCaja();
+    if (ImprimirRelacionFacturas)
+        Informes().RelacionFacturas(AgrupacionReporteFacturasMesa);
+    if (ImprimirVentasLinea)
+        Informes().VentaDiaria();
+    if (ImprimirVentaAcompanamientos.toBool())
+        Informes().VentaDiariaConAcompanamientos();
+
+    try {
+        const qlonglong hechos = cierresHechos(m_fecha);
+        EnTransaccion(*ConnAdmin, [&] {
+            // The first write takes the close's number of this date: a close that another
+            // terminal committed meanwhile shows in it, and a concurrent one waits here.
+            if (SiguienteNumeroDia(ContadorCierres, m_fecha.toString(Qt::ISODate)) != hechos + 1)
+                throw OtraTerminal();
+            if (ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad WHERE %1 AND Fecha = ?").arg(Control),
+                                   {m_fecha}) == 0)
+                throw OtraTerminal();
+            transaccion();
+        });
+    } catch (const OtraTerminal&) {
+        MsgInformacion(QStringLiteral("Otra terminal ya cerró este periodo del %1: no se hizo ningún cambio. "
+                                      "Salga del programa y vuelva a ingresar para ver el día abierto.")
+                           .arg(m_fecha.toString(QStringLiteral("dd/MM/yyyy"))));
+        return false;
+    } catch (const std::exception& e) {
+        const ErrorBD* bd = dynamic_cast<const ErrorBD*>(&e);
+        MsgInformacion(QStringLiteral("Error %1 (%2) in procedure CierreDiario of Formulario FrmCaja")
+                           .arg(bd ? bd->Numero() : 0)
+                           .arg(bd ? bd->Descripcion() : QString::fromUtf8(e.what())));
+        MsgInformacion(QStringLiteral("El sistema se restauro los datos para volver a hacer el cierre, si el problema persiste contacte a su proveedor"));
+        return false;
+    }
+
+    // The day is closed: what follows only prints from history and can be done again.
+    try {
+        imprimirDespues();
+    } catch (const std::exception& e) {
+        MsgInformacion(QStringLiteral("El día quedó cerrado, pero los informes del cierre no se imprimieron: %1. "
+                                      "Puede imprimirlos de nuevo desde el historial.")
+                           .arg(QString::fromUtf8(e.what())));
+    }
+    AvisarInformesPendientes();
+    if (Progreso)
+        Progreso(QStringLiteral("Hasta Mañana y Muchas Gracias!"));
+    if (maestro()) {
+        const QString programa = QDir(RutaAplicacion()).filePath(sincronizador());
+        if (!ProcesoActivo(sincronizador()) && QFileInfo::exists(programa))
+            QProcess::startDetached(programa, {}, QFileInfo(programa).absolutePath());
+    }
+    FinalizarPrograma();
+    return true;
+}
+
+void CierreDiario::transaccion()
+{
+    const QDate f = m_fecha;
+    // Rows of an account left open over midnight belong to the period being closed: they take
+    // its date now, so that the summary and the journal count them as the history does.
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NOT (%1) AND (Fecha IS NULL OR Fecha <> ?)")
+                           .arg(cierre_diario::Control), {f, f});
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANCYG SET Fecha = ? WHERE (NombreProducto IS NULL OR NOT (%1)) AND (Fecha IS NULL OR Fecha <> ?)")
+                           .arg(cierre_diario::Control), {f, f});
+    DAO_Comandas comandas;
+    // Read under the close's lock, so no payment of another terminal falls between the balance
+    // and the rows.
+    m_saldoFinal = RedondearPar(comandas.saldoActual(), 2);
+    const QVector<RegistroRVent> clasificacion = comandas.getClasificacionVentas();
+    if (LiquidarComisiones)
+        LiquidarComisionesDia();
+
+    paso(QStringLiteral("Trasladando datos al historial comandas"));
+    ConnAdmin->comando(QStringLiteral(
+        "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, ok, "
+        "idproducto, Detalle, detalle1, detalle2, CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, CODIGOC) "
+        "SELECT IdMesa, NombreProducto, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, IdFactura, Concepto, Ok, IdProducto, "
+        "Detalle, Detalle1, Detalle2, CodigoAB, BImp, Tdc, Tdm, ImpX, ImpVr, Tercero, Negocio FROM COMANDAS "
+        "WHERE NOT (%1) ORDER BY IDCOMANDA").arg(cierre_diario::Control), {f});
+    ConnAdmin->comando(QStringLiteral(
+        "UPDATE CONGEN SET usuario = (SELECT T.IdDocumento FROM TERCEROS T WHERE CAST(T.IdTercero AS TEXT) = CONGEN.Tercero) "
+        "WHERE fecha = ? AND Tercero IS NOT NULL AND EXISTS "
+        "(SELECT 1 FROM TERCEROS T WHERE CAST(T.IdTercero AS TEXT) = CONGEN.Tercero)"), {f});
+    paso(QStringLiteral("Trasladando datos al historial compras y gastos"));
+    ConnAdmin->comando(QStringLiteral(
+        "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, ok, "
+        "idproducto, Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, Impx) "
+        "SELECT IdMesa, NombreProducto, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, IdFactura, Concepto, ok, IdProducto, "
+        "Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, ImpX FROM COMANCYG "
+        "WHERE NombreProducto IS NULL OR NOT (%1) ORDER BY IDCOMANDA").arg(cierre_diario::Control), {f});
+    // The side dishes of this period's lines only: they leave with their lines below.
+    DAO_Acompanamientos().ConsolidarCierre();
+
+    resumen();
+    ResumenCierre r(f);
+    paso(QStringLiteral("Consolidando informacion de movimientos en efectivo"));
+    r.Efectivo(m_saldoFinal);
+    paso(QStringLiteral("Consolidando de ventas a por mesa, mostrador y domicilio"));
+    if (!clasificacion.isEmpty() && !clasificacion.first().Concepto.isEmpty()) {
+        DAO_Rvent rvent;
+        for (const RegistroRVent& c : clasificacion)
+            rvent.InsertarRegistro(c, 47.2);
+    }
+
+    if (!m_parcial) {
+        contabilidad();
+        Dao_Caja caja;
+        paso(QStringLiteral("Calculando saldos de producción"));
+        caja.FinProduccion();
+        paso(QStringLiteral("Calculando saldos de inventario"));
+        caja.Actuainventarios();
+    }
+
+    comandas.InicializarTabla();
+    DAO_ComanCyG().InicializarTabla();
+
+    // The day's movements are costed before they move to history.
+    paso(QStringLiteral("Calculando Costos movimientos de inventario"));
+    CostearMovimientos();
+    ConnAdmin->comando(QStringLiteral(
+        "INSERT INTO movinv2 (ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
+        "NumeroRR, Control, COSTO, Antecedente, Confirmado) SELECT ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, "
+        "Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Antecedente, Confirmado FROM movinvhoy ORDER BY ID"));
+    ConnAdmin->comando(QStringLiteral(
+        "INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Control, COSTO, Unidad, "
+        "Antecedente, Confirmado, IdTercero, SyA, NumeroRR) "
+        "SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, SUM(Cantidad), Concepto, Usuario, Control, SUM(COSTO), Unidad, "
+        "Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM movinvhoy "
+        "GROUP BY Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR "
+        "ORDER BY MIN(ID)"));
+    ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy"));
+
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, IdProducto = IdFactura WHERE %1").arg(cierre_diario::Control),
+                       {m_saldoFinal});
+    if (!m_parcial) {
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE %1").arg(cierre_diario::Control), {f.addDays(1)});
+        paso(QStringLiteral("Calculando Costos"));
+        CostosFinales();
+        paso(QStringLiteral("Calculando Costos ventas"));
+        DAO_Rvent().ActualizarCostoVentas();
+        paso(QStringLiteral("Contabilidad Costos compras"));
+        ContabilidadCierre(f).CostoVentas();
+        paso(QStringLiteral("Limpiando datos de registro"));
+        comandas.ReiniciarConsecutivo();
+    }
+    SaldosDeCierre();
+
+    paso(QStringLiteral("Cierre contable del mes"));
+    if (f.day() == 1)
+        if (const auto mes = DAO_Rvent::MesTerminado(f))
+            DAO_Rvent().setCierreMes(mes->first, mes->second);
+    paso(QStringLiteral("Registrando Contabilidad Utilidad Neta"));
+    CierreContableMes(f);
+
+    paso(QStringLiteral("Poniendo la información en el buffer del servidor"));
+    DAO_Comunicaciones com;
+    if (!m_parcial) {
+        Recordset control = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE %1").arg(cierre_diario::Control));
+        Encolar(control, CodigoTabla::Comandas, QStringLiteral("A"));
+    }
+    OutboxInventario();
+    com.setConGen();
+    if (!m_parcial)
+        EnviarVentasComunicaciones(f);
+    paso(QStringLiteral("Finalizando cierre"));
+    com.limpiarComunicaciones();
+}
+
+void CierreDiario::resumen()
+{
+    ResumenCierre r(m_fecha);
+    r.Anulaciones();
+    r.Cortesias();
+    paso(QStringLiteral("Consolidando informacion de ventas"));
+    r.Ventas();
+    paso(QStringLiteral("Consolidando informacion de compras"));
+    r.Compras();
+    paso(QStringLiteral("Consolidando informacion de descuentos"));
+    r.Descuentos();
+    paso(QStringLiteral("Consolidando informacion de medios de pago"));
+    r.MediosPago();
+    if (RegimenEstablecimiento == QLatin1String("Comun")) {
+        paso(QStringLiteral("Consolidando informacion de impuestos"));
+        r.Impuestos();
+    }
+    paso(QStringLiteral("Consolidando informacion de pago a proveedores"));
+    r.PagoProveedores();
+    paso(QStringLiteral("Consolidando informacion de traslados de efectivo"));
+    r.Traslados();
+    paso(QStringLiteral("Consolidando informacion de ocupación"));
+    r.Ocupacion();
+    DAO_Rvent rvent;
+    paso(QStringLiteral("Consolidando informacion de ventas por area de preparación y categoria"));
+    rvent.setVentasAreaCategoria();
+    paso(QStringLiteral("Consolidando informacion de descuentos por area de preparación y categoria"));
+    rvent.setDescuentosAreaCategoria();
+    paso(QStringLiteral("Consolidando informacion de impuestos por area de preparación y categoria"));
+    rvent.setImpuestosAreaCategoria();
+    paso(QStringLiteral("Consolidando informacion de ventas por hora"));
+    rvent.setVentasHora();
+    paso(QStringLiteral("Consolidando informacion de compras por proveedor"));
+    rvent.setComprasProveedor();
+}
+
+void CierreDiario::contabilidad()
+{
+    ContabilidadCierre c(m_fecha);
+    paso(QStringLiteral("Registrando Contabilidad ventas"));
+    c.Ventas();
+    paso(QStringLiteral("Registrando Contabilidad compras"));
+    c.Compras();
+    paso(QStringLiteral("Registrando Contabilidad proveedores"));
+    c.Proveedores();
+}
+
+void CierreDiario::imprimirDespues()
+{
+    paso(QStringLiteral("Imprimiendo informes"));
+    const QString fecha = m_fecha.toString(Qt::ISODate);
+    if (ImprimirConsolidadoCierre && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Saldo Caja")))
+        Informes().ComprobanteCierre(fecha);
+    if (ImprimirAnulacionesCierre)
+        Informes().Anulaciones(fecha);
+}
+
+void CierreDiario::CierreContableMes(const QDate& fecha)
+{
+    SaldosCierre::UtilidadDelEjercicio(fecha);
+    CierreContable::ArrastrarSaldos(fecha.year(), fecha.month());
+    DAO_Comunicaciones com;
+    com.setSolicitud(27, QStringLiteral("E"), DAO_Comunicaciones::Servidor, QString::number(fecha.year()));
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"), {fecha});
+    com.EncolarRecordset(rs, 27, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+}
+
+void CierreDiario::EnviarVentasComunicaciones(const QDate& fecha)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Id, Concepto, NombreProducto, Cantidad, Valor, Hora, ? AS Dia, Item, Costo, SubTotal, Codigo, Tercero FROM RVENT "
+        "WHERE Fecha = ? ORDER BY Item, Id"), {fecha.toString(Qt::ISODate), fecha});
+    DAO_Comunicaciones com;
+    com.EncolarFilas(rs, CodigoTabla::Rvent, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    if (TerminalCliente) {
+        rs.MoveFirst();
+        com.EncolarFilas(rs, CodigoTabla::Rvent, QStringLiteral("A"), DAO_Comunicaciones::EstacionServidor());
+    }
+}

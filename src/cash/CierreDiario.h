@@ -1,0 +1,86 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The daily close, partial or final, without the panel: one transaction that closes the period
+// whole (history, summary ledger, journal, stock consumption, commissions, counters, outbox,
+// period closing) or leaves the database exactly as it was. Only the printouts come after the
+// commit, and they read history, so they can be printed again.
+class CierreDiario {
+public:
+    explicit CierreDiario(bool parcial);
+    // Each step's text, as the panel's progress caption shows it.
+    std::function<void(const QString&)> Progreso;
+    // Settle the day's commissions inside the close (the panel's setting or operating mode).
+    bool LiquidarComisiones = false;
+
+    // Runs the close and tells the person how it ended. True when the period was closed.
+    bool Ejecutar();
+
+    // While a close runs on this terminal; a second start is refused.
+    static bool EnCurso();
+    // Called with each step's number inside the transaction (tests stop the process there).
+    static std::function<void(int paso)>& Sonda();
+    // What the close wrote the summary and journal for, and the working date after it.
+    QDate FechaCerrada() const { return m_fecha; }
+    QDate FechaSiguiente() const { return m_parcial ? m_fecha : m_fecha.addDays(1); }
+    int Pasos() const { return m_paso; }
+
+    // The period result and closing balances of the working date's year up to its month, with
+    // their outbox rows (both kinds of close).
+    static void CierreContableMes(const QDate& fecha);
+    // The working date's summary rows to the outbox (final close).
+    static void EnviarVentasComunicaciones(const QDate& fecha);
+
+private:
+    void paso(const QString& texto = {});
+    void transaccion();
+    void resumen();
+    void contabilidad();
+    void imprimirDespues();
+    // The day's commissions as credits of the ledger, once, inside the close.
+    void LiquidarComisionesDia();
+    // Stock: the day's movements costed before they move; supply costs; balances at the close;
+    // balances and cost snapshots to the outbox.
+    void CostearMovimientos();
+    void CostosFinales();
+    void SaldosDeCierre();
+    void OutboxInventario();
+    bool m_parcial;
+    QDate m_fecha;
+    double m_saldoFinal = 0;
+    int m_paso = 0;
+};
+
+// The close's summary rows of the working date (every family the close writes itself).
+class ResumenCierre {
+public:
+    explicit ResumenCierre(const QDate& fecha) : m_fecha(fecha) {}
+    void Anulaciones();
+    void Cortesias();
+    void Ventas();
+    void Compras();
+    void Descuentos();
+    void MediosPago();
+    void Impuestos();
+    void PagoProveedores();
+    void Traslados();
+    void Ocupacion();
+    void Efectivo(double saldoFinal);
+private:
+    QDate m_fecha;
+};
+
+// The journal postings of a working date from its history: every period of the date.
+class ContabilidadCierre {
+public:
+    explicit ContabilidadCierre(const QDate& fecha) : m_fecha(fecha) {}
+    void Ventas();
+    void Compras();
+    void Proveedores();
+    void CostoVentas();
+private:
+    QDate m_fecha;
+};

@@ -1,0 +1,50 @@
+// The day's commissions, settled inside the close's transaction: a failed close leaves none,
+// and a retried one books them once.
+#include "cash/CierreDiario.h"
+#include "data/Runtime.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "orders/DAO_Comandas.h"
+#include "parties/DAO_CxPg.h"
+#include "shell/clsUsuario.h"
+#include "staff/DAO_Comisiones.h"
+#include "staff/DAO_Program.h"
+
+namespace comisiones_cierre {
+void credito(int idTercero, double valor)
+{
+    DAO_CxPg().RegistrarCredito(idTercero, UsuarioActual().Nombre(), valor, QStringLiteral("COMISION"), QStringLiteral("NC"),
+                                QStringLiteral("1"), 0, QString());
+}
+} // namespace comisiones_cierre
+
+void CierreDiario::LiquidarComisionesDia()
+{
+    DAO_Comisiones comisiones;
+    if (ModoFuncionamiento == 3) {
+        comisiones.setComisionesDia();
+        Recordset rs = comisiones.getComisionesDiaRs();
+        for (; !rs.Eof(); rs.MoveNext())
+            comisiones_cierre::credito(int(rs.Entero(QStringLiteral("IDTERCERO"))), Redondear(rs.Doble(QStringLiteral("VALOR")), false));
+        return;
+    }
+    // An equal share of one hundredth of the day's sales among the confirmed cashiers, waiters
+    // and cooks.
+    Recordset lista = DAO_Program().listaConfirmados();
+    QVector<int> personas;
+    for (; !lista.Eof(); lista.MoveNext()) {
+        const QString cargo = lista.Texto(QStringLiteral("cargo"));
+        if (cargo == QLatin1String("CAJERO") || cargo == QLatin1String("MESERO") || cargo == QLatin1String("COCINA"))
+            personas << int(lista.Entero(QStringLiteral("idTercero")));
+    }
+    if (personas.isEmpty())
+        return;
+    Recordset d = ConnAdmin->Query(QStringLiteral(
+        "SELECT SUM(Valor) AS total FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND IdFactura <> '0' "
+        "AND (Especie = 'Efectivo' OR Especie = 'Tarjeta')"));
+    const double base = DAO_Comandas().totalVentas({}) + (d.Eof() ? 0 : d.Doble(QStringLiteral("total")));
+    const double parte = base / personas.size() / 100;
+    for (int id : personas)
+        comisiones_cierre::credito(id, parte);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include "data/Recordset.h"
+
+#include <QDate>
+#include <QString>
+#include <stdexcept>
+
+// A refused figure of a cash count or transfer, told to the person as it stands.
+class ErrorEntrega : public std::runtime_error {
+public:
+    explicit ErrorEntrega(const QString& texto) : std::runtime_error(texto.toStdString()), m_texto(texto) {}
+    QString Texto() const { return m_texto; }
+private:
+    QString m_texto;
+};
+
+// The figures of a hand-over statement, read from the open day.
+struct FigurasEntrega {
+    double SaldoInicial = 0;
+    double VentasEfectivo = 0, VentasTarjeta = 0, PorFacturar = 0;
+    double PropinasEfectivo = 0, PropinasTarjeta = 0;
+    double ComprasEfectivo = 0, ComprasTotal = 0;
+    double Traslados = 0;
+    double PagoProveedoresEfectivo = 0, PagoProveedoresTarjeta = 0;
+    // The cash that should be in the register, without and with the cash tips.
+    double EsperadoSinPropinas() const;
+    double Esperado() const { return EsperadoSinPropinas() + PropinasEfectivo; }
+    static FigurasEntrega Leer();
+};
+
+// The hand-over store EntrEfectivo: count lines and sixteen-row statements of every business
+// day, never changed or emptied; every row is queued for the server as it is stored. The writes
+// join the caller's transaction (the count screen writes a hand-over whole in one).
+class DAO_EntrEfectivo {
+public:
+    static constexpr int TablaEntregas = 18;
+    // One count line. The value text may carry digit grouping; it is stored as a whole number
+    // (half to even). Empty, non-numeric or out-of-range values raise ErrorEntrega.
+    void registrarEntrega(const QString& concepto, const QString& cantidad, const QString& valor, const QString& aprueba);
+    // The last "Saldo En Caja" row's value; 0 when none (no flow writes one).
+    double saldoEntrega();
+    // The statement of the shift: sixteen rows, then the e-mail notice when it is switched on.
+    void registrarEntregaTotal(double total, const QString& aprueba, const QString& observaciones);
+    // Concepto, Valor, Hora, Responsable, Aprueba of a calendar day, in writing order.
+    Recordset historialEntregas(const QDate& fecha);
+    // Time of the working date's last statement; "00:00:00" when none.
+    QString UltimaHora();
+    // The counted total of the working date's statement written at that time; the opening cash
+    // when none.
+    double saldoHora(const QString& hora);
+    // "HH:mm.ss", as the store writes its times.
+    static QString HoraEntrega();
+
+private:
+    void escribir(const QString& concepto, double cantidad, double valor, const QString& aprueba);
+};

@@ -1,0 +1,37 @@
+#include "cash/Dao_Caja.h"
+#include "data/Runtime.h"
+#include "data/clsConnAdmin.h"
+
+#include <cmath>
+
+namespace dao_caja {
+double suma(const QString& sql)
+{
+    Recordset rs = ConnAdmin->Query(sql);
+    return rs.Eof() ? 0 : RedondearPar(std::abs(rs.Doble(QStringLiteral("total"))), 2);
+}
+} // namespace dao_caja
+
+double Dao_Caja::getIngresosEfectivo()
+{
+    return RedondearPar(
+        dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANDAS WHERE Especie = 'Efectivo' AND Concepto = 'Caja Recibido'")) +
+            dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 "
+                                          "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')")),
+        2);
+}
+
+double Dao_Caja::getEgresosEfectivo()
+{
+    return RedondearPar(
+        dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 "
+                                      "AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas'")) +
+            dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor < 0 "
+                                          "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')")),
+        2);
+}
+
+double Dao_Caja::getPagos()
+{
+    return dao_caja::suma(QStringLiteral("SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0"));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// The close's cash totals of the open day, as doubles rounded to cents (never single
+// precision), and the stock bookings of the final close.
+class Dao_Caja {
+public:
+    // Cash payment rows (sales, tips, delivery fees) and cash received by transfer or supplier
+    // movement.
+    double getIngresosEfectivo();
+    // Cash purchases and expenses (sales discounts left out), and cash handed out by transfer
+    // or supplier payment.
+    double getEgresosEfectivo();
+    // Every positive cash outflow row, whatever its concept.
+    double getPagos();
+    // Books the open production runs (output, parent output, recipe consumption) and closes them.
+    void FinProduccion();
+    // Books the working date's sales, courtesies and their supplies, and its purchases of
+    // supplies, from the summary ledger of every period of the date.
+    void Actuainventarios();
+};

@@ -1,0 +1,42 @@
+#include "cash/InformesCaja.h"
+#include "data/Interlocutor.h"
+
+namespace informes_caja {
+std::shared_ptr<InformesCaja>& registrados()
+{
+    static std::shared_ptr<InformesCaja> r;
+    return r;
+}
+InformesAnotados& anotados()
+{
+    static InformesAnotados a;
+    return a;
+}
+} // namespace informes_caja
+
+InformesCaja& Informes()
+{
+    if (auto& r = informes_caja::registrados())
+        return *r;
+    return informes_caja::anotados();
+}
+
+void setInformesCaja(std::shared_ptr<InformesCaja> informes)
+{
+    informes_caja::registrados() = std::move(informes);
+}
+
+QStringList TomarInformesAnotados()
+{
+    QStringList l;
+    l.swap(informes_caja::anotados().anotados);
+    return l;
+}
+
+void AvisarInformesPendientes()
+{
+    const QStringList l = TomarInformesAnotados();
+    if (!l.isEmpty())
+        MsgAviso(QStringLiteral("La impresión de informes aún no está disponible en este programa; no se imprimió: %1")
+                     .arg(l.join(QStringLiteral(", "))));
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The printouts the close, the cash count and the transfer ask for. The report printing puts
+// its own implementation in place (setInformesCaja); until it does, each request is only noted,
+// in order, so that the person can be told what did not print.
+class InformesCaja {
+public:
+    virtual ~InformesCaja() = default;
+    virtual void CuadreCaja() = 0;
+    virtual void RelacionFacturas(bool agruparMesa) = 0;
+    virtual void VentaDiaria() = 0;
+    virtual void VentaDiariaConAcompanamientos() = 0;
+    virtual void CierreParcial(const QString& hora, double monto) = 0;
+    virtual void ComprobanteCierre(const QString& fecha) = 0;
+    virtual void Anulaciones(const QString& fecha) = 0;
+    virtual void Traslado(const QString& tipo, const QString& motivo, double valor) = 0;
+    // False while these are only noted.
+    virtual bool Imprime() const { return true; }
+};
+
+// What is noted when nothing prints yet.
+class InformesAnotados : public InformesCaja {
+public:
+    void CuadreCaja() override { anotados << QStringLiteral("CUADRE DE CAJA"); }
+    void RelacionFacturas(bool) override { anotados << QStringLiteral("RELACION DE FACTURAS"); }
+    void VentaDiaria() override { anotados << QStringLiteral("VENTAS POR LINEA"); }
+    void VentaDiariaConAcompanamientos() override { anotados << QStringLiteral("SALIDAS POR VENTAS"); }
+    void CierreParcial(const QString&, double) override { anotados << QStringLiteral("CIERRE PARCIAL"); }
+    void ComprobanteCierre(const QString&) override { anotados << QStringLiteral("COMPROBANTE DE INFORME DIARIO CAJA"); }
+    void Anulaciones(const QString&) override { anotados << QStringLiteral("LISTA DE ANULACIONES"); }
+    void Traslado(const QString& tipo, const QString&, double) override { anotados << tipo; }
+    bool Imprime() const override { return false; }
+    QStringList anotados;
+};
+
+// The printouts in use: the registered ones, else the notes.
+InformesCaja& Informes();
+void setInformesCaja(std::shared_ptr<InformesCaja> informes);
+// The notes taken since the last call, emptied (none once real printouts are registered).
+QStringList TomarInformesAnotados();
+// Tells the person which printouts are not available yet, when there are any.
+void AvisarInformesPendientes();

@@ -1,0 +1,98 @@
+#include "cash/screens/FrmHistorialEntregas.h"
+#include "cash/DAO_EntrEfectivo.h"
+#include "data/FormatoValor.h"
+#include "data/VariablesEntorno.h"
+#include "shell/screens/RegistroOpcion.h"
+#include "ui/touch/BotonTactil.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScroller>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+static const RegistroOpcion opcionFrmHistorialEntregas(QStringLiteral("Historial de Entregas"), [] { return new FrmHistorialEntregas; });
+
+namespace frm_historial_entregas {
+BotonTactil* boton(const QString& t, const QColor& c)
+{
+    auto* b = new BotonTactil(t);
+    b->setColorFondo(c);
+    b->setMinimumSize(180, 64);
+    QFont f = b->font();
+    f.setPointSize(13);
+    f.setBold(true);
+    b->setFont(f);
+    return b;
+}
+} // namespace frm_historial_entregas
+
+FrmHistorialEntregas::FrmHistorialEntregas(QWidget* parent) : QWidget(parent)
+{
+    using namespace frm_historial_entregas;
+    setWindowTitle(QStringLiteral("Historial de Entregas"));
+    dtpFecha = new QDateEdit(FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate());
+    dtpFecha->setCalendarPopup(true);
+    dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpFecha->setMinimumSize(220, 56);
+    QFont f = dtpFecha->font();
+    f.setPointSize(16);
+    dtpFecha->setFont(f);
+    CommandConsulta = boton(QStringLiteral("Consultar"), QColor(0, 70, 140));
+    ButtonSalir = boton(QStringLiteral("Salir"), QColor(60, 60, 60));
+    auto* arriba = new QHBoxLayout;
+    auto* l = new QLabel(QStringLiteral("Fecha del Historial"));
+    l->setFont(f);
+    arriba->addWidget(l);
+    arriba->addWidget(dtpFecha);
+    arriba->addWidget(CommandConsulta);
+    arriba->addStretch();
+    arriba->addWidget(ButtonSalir);
+
+    listaEntregas = new QTableWidget(0, 5);
+    listaEntregas->setHorizontalHeaderLabels({QStringLiteral("Concepto"), QStringLiteral("Valor"), QStringLiteral("Hora"),
+                                              QStringLiteral("Responsable"), QStringLiteral("Aprueba")});
+    listaEntregas->verticalHeader()->setVisible(false);
+    listaEntregas->verticalHeader()->setDefaultSectionSize(44);
+    listaEntregas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QHeaderView* h = listaEntregas->horizontalHeader();
+    h->setSectionResizeMode(QHeaderView::Stretch);
+    h->setMinimumHeight(44);
+    QFont fg = listaEntregas->font();
+    fg.setPointSize(12);
+    listaEntregas->setFont(fg);
+    QScroller::grabGesture(listaEntregas->viewport(), QScroller::LeftMouseButtonGesture);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addWidget(listaEntregas, 1);
+    connect(CommandConsulta, &QAbstractButton::clicked, this, [this] { CargarHistorialEntregas(dtpFecha->date()); });
+    connect(ButtonSalir, &QAbstractButton::clicked, this, [this] { close(); });
+    CargarHistorialEntregas(dtpFecha->date());
+}
+
+void FrmHistorialEntregas::CargarHistorialEntregas(const QDate& fecha)
+{
+    listaEntregas->setRowCount(0);
+    Recordset rs = DAO_EntrEfectivo().historialEntregas(fecha);
+    for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r) {
+        listaEntregas->insertRow(r);
+        const QString concepto = rs.Texto(QStringLiteral("Concepto"));
+        const double valor = rs.Doble(QStringLiteral("Valor"));
+        const QString celdas[5] = {concepto, FormatoValor(valor, QStringLiteral("Currency")), rs.Texto(QStringLiteral("Hora")),
+                                   rs.Texto(QStringLiteral("Responsable")), rs.Texto(QStringLiteral("Aprueba"))};
+        // A shortage shows red, a surplus green, an exact count magenta.
+        QColor fondo = Qt::white;
+        if (concepto == QLatin1String("Diferencia"))
+            fondo = valor < 0 ? QColor(255, 0, 0) : valor > 0 ? QColor(0, 255, 0) : QColor(255, 0, 255);
+        for (int c = 0; c < 5; ++c) {
+            auto* it = new QTableWidgetItem(celdas[c]);
+            it->setBackground(fondo);
+            if (c == 1)
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            listaEntregas->setItem(r, c, it);
+        }
+    }
+}
