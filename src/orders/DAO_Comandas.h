@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QVector>
+#include <exception>
 
 // Three texts of a status list (table, state, detail).
 struct RegistroEstadoMesa {
@@ -70,8 +71,16 @@ public:
 
     // --- Settlement ---
     // Settles the account of factura.Mesa into a numbered invoice in one transaction; the
-    // invoice number, or 0 after a rollback (the cashier is told).
+    // invoice number, or 0 after a rollback (the cashier is told; inside a caller's transaction
+    // the failure is raised to it). The record is the payment control's: Subtotal the account's
+    // value V after every discount (0: taken from the lines), DescuentoGlobal its discount D,
+    // Impuestos its taxes after the line discounts as the account's summary gives them. The
+    // lines keep the share f = 1 - D / (D + V) of their base and tax, and the withholding is
+    // taken on the taxes' bases times f.
     int CancelarCuenta(RegistroFactura& factura, const QString& autorizaPropina);
+    // What the cashier is told when a settlement was rolled back: settle again, with the amounts
+    // the record held and the cause.
+    static QString TextoFalloCancelacion(const RegistroFactura& factura, const std::exception& causa);
     // The withholding of a pending account for a customer: the one computation the summary,
     // the payment screen and the settlement share (base after the discounts as the settlement
     // stores them).

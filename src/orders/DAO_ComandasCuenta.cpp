@@ -16,6 +16,7 @@
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 #include "purchases/DAO_ComanCyG.h"
+#include "reservations/DAO_Reservas.h"
 #include "data/Utilidades.h"
 
 #include <QTime>
@@ -84,22 +85,40 @@ int minutoDelDia(const QString& hora)
 // A pending taxed line of the account as the settlement scales it.
 struct LineaGravada {
     qlonglong id = 0;
+    QString impx;
     double valor = 0, base = 0, impuesto = 0, descuento = 0;
     bool conDescuento = false;
 };
 
-QVector<LineaGravada> lineasPendientes(const QString& mesa)
+// The pending lines of a table, or the lines of a numbered account not paid yet; prices
+// replaced in memory (a pre-bill at another list) take the place of the stored ones.
+QVector<LineaGravada> lineasCuenta(int idFactura, const QString& mesa, bool soloGravadas)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT IDCOMANDA, Valor, BImp, ImpVr, Detalle1, ImpX, Concepto FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? "
-        "ORDER BY IDCOMANDA"), {mesa});
+    Parametros p;
+    QString sql = QStringLiteral("SELECT IDCOMANDA, Valor, BImp, ImpVr, Detalle1, ImpX, Concepto FROM COMANDAS WHERE ");
+    if (idFactura < 1) {
+        sql += QStringLiteral("Estado = 'Pendiente' AND IdMesa = ?");
+        p << mesa;
+    } else {
+        sql += filtroCuenta(idFactura, mesa, p);
+    }
+    if (soloGravadas)
+        sql += QStringLiteral(" AND Concepto = 'Ventas' AND ImpX <> '' AND ImpX <> '0'");
+    Recordset rs = ConnAdmin->Query(sql + QStringLiteral(" ORDER BY IDCOMANDA"), p);
+    const PreciosEnMemoria* precios = mesa.isEmpty() ? nullptr : PreciosEnMemoria::De(mesa);
     QVector<LineaGravada> r;
     for (; !rs.Eof(); rs.MoveNext()) {
         LineaGravada l;
         l.id = rs.Entero(QStringLiteral("IDCOMANDA"));
+        l.impx = rs.Texto(QStringLiteral("ImpX"));
         l.valor = rs.Doble(QStringLiteral("Valor"));
         l.base = rs.Doble(QStringLiteral("BImp"));
         l.impuesto = rs.Doble(QStringLiteral("ImpVr"));
+        if (const PreciosEnMemoria::Precio* pr = precios ? precios->Linea(int(l.id)) : nullptr) {
+            l.valor = pr->Valor;
+            l.base = pr->BImp;
+            l.impuesto = pr->ImpVr;
+        }
         l.descuento = NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1")));
         l.conDescuento = l.descuento != 0;
         r << l;
@@ -107,15 +126,18 @@ QVector<LineaGravada> lineasPendientes(const QString& mesa)
     return r;
 }
 
-// The factor of a global discount over the account's own value (0: no discount).
-double factorDescuento(double descuento, const QString& mesa)
+QVector<LineaGravada> lineasPendientes(const QString& mesa)
 {
-    if (descuento <= 0)
-        return 0;
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT SUM(Valor) AS total FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? AND NOT Valor = 0"), {mesa});
-    const double subtotal = rs.Eof() ? 0 : rs.Doble(QStringLiteral("total"));
-    return subtotal > 0 ? RedondearPar(1 - descuento / subtotal, 10) : 0;
+    return lineasCuenta(0, mesa, false);
+}
+
+// The account's value after every discount, from its lines.
+double valorCuentaLineas(const QString& mesa, double descuento)
+{
+    double v = -descuento;
+    for (const LineaGravada& l : lineasPendientes(mesa))
+        v += l.valor - l.descuento;
+    return v;
 }
 
 // Base and tax of a line after its own discount (when line discounts apply) and the
@@ -134,22 +156,23 @@ std::pair<double, double> escalar(const LineaGravada& l, double f, bool porLinea
     return {base, impuesto};
 }
 
-// The withholding base of a pending account: its taxed lines after the discounts, exactly as
-// the settlement will store them.
-double baseRetencion(const QString& mesa, double descuentoGlobal, bool porLinea)
+// The taxes of an account not paid yet, per tax, with each line after its own discount and the
+// account's factor: the bases the settlement will store.
+QVector<RegistroImpuesto> impuestosCuenta(int idFactura, const QString& mesa, bool porLinea, double f)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT IDCOMANDA FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? AND Concepto = 'Ventas' "
-        "AND ImpX <> '' AND ImpX <> '0'"), {mesa});
-    QSet<qlonglong> gravadas;
-    for (const auto& f : rs.Filas())
-        gravadas.insert(f.at(0).toLongLong());
-    const double f = factorDescuento(descuentoGlobal, mesa);
-    double b = 0;
-    for (const LineaGravada& l : lineasPendientes(mesa))
-        if (gravadas.contains(l.id))
-            b += escalar(l, f, porLinea).first;
-    return b;
+    QVector<LineaGravada> lineas = lineasCuenta(idFactura, mesa, true);
+    std::stable_sort(lineas.begin(), lineas.end(), [](const LineaGravada& a, const LineaGravada& b) { return a.impx < b.impx; });
+    QVector<RegistroImpuesto> r;
+    for (const LineaGravada& l : lineas) {
+        if (r.isEmpty() || r.last().Impuesto != l.impx)
+            r << RegistroImpuesto{l.impx};
+        const auto [base, impuesto] = escalar(l, f, porLinea);
+        r.last().Base += base;
+        r.last().Valor += impuesto;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
 }
 
 QString medioFila(const RegistroPago& p)
@@ -185,15 +208,6 @@ void insertarSalida(const QString& nombre, double valor, int n, const QString& e
     Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("A"));
 }
 
-QString textoFallo(const RegistroFactura& f, const QString& causa)
-{
-    QString t = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
-                               "Por pagar = %1 - Pagado %2").arg(FormatoMoneda(f.PorPagar), FormatoMoneda(f.Pagado));
-    if (!causa.isEmpty())
-        t += QStringLiteral("\r\n") + causa;
-    return t;
-}
-
 } // namespace
 
 // ---- Settlement ----
@@ -212,19 +226,22 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& factura, const QString& autori
         if (pendientes.Entero(QStringLiteral("n")) == 0)
             throw ErrorComanda(QStringLiteral("La mesa %1 no tiene una cuenta pendiente.").arg(mesa));
 
-        const QString K = factura.Pagos.value(0).CodigoMedio != 0 ? QStringLiteral("Tarjeta")
-                          : factura.Pagos.size() > 1             ? QStringLiteral("Mixto")
-                                                                 : QStringLiteral("Efectivo");
+        // Cash is the means captioned "Efectivo", wherever it stands in the list.
+        const QString K = medioFila(factura.Pagos.value(0)) != QLatin1String("Efectivo") ? QStringLiteral("Tarjeta")
+                          : factura.Pagos.size() > 1                                   ? QStringLiteral("Mixto")
+                                                                                       : QStringLiteral("Efectivo");
         const QString E = K == QLatin1String("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
         const int Q = K == QLatin1String("Efectivo") ? 0 : 99;
         const double D = factura.DescuentoGlobal, DL = factura.DescuentoLineas;
         const bool porLinea = DL > 0;
+        // The record's value V (after every discount) and taxes (after the line discounts) give
+        // the factor and the withholding base.
+        const double f = FactorDescuento(D, factura.Subtotal > 0 ? factura.Subtotal : valorCuentaLineas(mesa, D));
         const Retencion retencion =
-            AplicaRetencion(factura.Cliente) ? CalcularRetencion(baseRetencion(mesa, D, porLinea), factura.Cliente) : Retencion{};
+            AplicaRetencion(factura.Cliente) ? CalcularRetencion(BaseRetencion(factura.Impuestos, f), factura.Cliente) : Retencion{};
 
         // Discounts: the lines keep their discounted base and tax.
         if (D + DL > 0) {
-            const double f = factorDescuento(D, mesa);
             for (const LineaGravada& l : lineasPendientes(mesa)) {
                 if (!(porLinea && l.conDescuento) && f <= 0)
                     continue;
@@ -260,10 +277,10 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& factura, const QString& autori
             factura.Cambio = 0;
         }
 
-        if (factura.IdReserva > 0) {
-            ConnAdmin->comando(QStringLiteral("UPDATE RESERVAS SET IdTercero = ?, Estado = 'Cumplida' WHERE IdCodigo = ?"), {n, factura.IdReserva});
-            DAO_CxPg().cerrarAbonoReserva(factura.IdReserva);
-        }
+        // The reservation whose deposit pays is fulfilled by this invoice; one that is no longer
+        // pending (fulfilled on another terminal) cannot pay twice.
+        if (factura.IdReserva > 0 && !DAO_Reservas().Cumplir(factura.IdReserva, n))
+            throw ErrorComanda(QStringLiteral("El abono de la reserva %1 no se pudo aplicar a la cuenta.").arg(factura.IdReserva));
 
         // The invoice as recorded must balance.
         int numero = n;
@@ -293,17 +310,27 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& factura, const QString& autori
     } catch (const std::exception& e) {
         if (!propia)
             throw;
-        const auto* comanda = dynamic_cast<const ErrorComanda*>(&e);
-        const auto* bd = dynamic_cast<const ErrorBD*>(&e);
-        MsgInformacion(textoFallo(factura, comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what())),
-                       NombreEstablecimiento);
+        MsgInformacion(TextoFalloCancelacion(factura, e), NombreEstablecimiento);
         return 0;
     }
 }
 
+QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& f, const std::exception& e)
+{
+    const auto* comanda = dynamic_cast<const ErrorComanda*>(&e);
+    const auto* bd = dynamic_cast<const ErrorBD*>(&e);
+    const QString causa = comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what());
+    QString t = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
+                               "Por pagar = %1 - Pagado %2").arg(FormatoMoneda(f.PorPagar), FormatoMoneda(f.Pagado));
+    if (!causa.isEmpty())
+        t += QStringLiteral("\r\n") + causa;
+    return t;
+}
+
 double DAO_Comandas::RetencionCuenta(const QString& mesa, double descuentoGlobal, double descuentoLineas, const RegistroTercero& cliente)
 {
-    return CalcularRetencion(baseRetencion(mesa, descuentoGlobal, descuentoLineas > 0), cliente).Valor;
+    const double f = FactorDescuento(descuentoGlobal, valorCuentaLineas(mesa, descuentoGlobal));
+    return CalcularRetencion(BaseRetencion(impuestosCuenta(0, mesa, descuentoLineas > 0, 0), f), cliente).Valor;
 }
 
 int DAO_Comandas::setClienteFactura(int idTercero, int idFactura, const QString& mesa)
@@ -366,7 +393,6 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
     f.PagoRegistrado = getPagoRegistrado(idFactura, mesa);
     for (int i = 1; i < f.Lineas.size(); ++i)
         f.Subtotal += f.Lineas[i].Valor;
-    double factor = f.DescuentoGlobal > 0 && f.Subtotal != 0 ? 1 - f.DescuentoGlobal / f.Subtotal : 0;
     f.PorPagar = f.Subtotal - f.DescuentoGlobal;
     f.Pagos = getPagosFactura(idFactura, mesa);
     f.ConPagos = !f.Pagos.value(0).Etiqueta.isEmpty();
@@ -386,12 +412,13 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
         }
         f.Cambio = getDetalleEfectivoFactura(idFactura);
         f.EfectivoRecibido += f.Cambio;
-        factor = 0;
+        f.Impuestos = getImpuestosFactura(idFactura, mesa, 0);
     } else {
-        // Until the settlement books them in the discount row, the line discounts are owed.
+        // Until the settlement books them in the discount row, the line discounts are owed; the
+        // taxes are those the settlement will store, after both discounts.
         f.PorPagar -= f.DescuentoLineas;
+        f.Impuestos = impuestosCuenta(idFactura, mesa, f.DescuentoLineas > 0, FactorDescuento(f.DescuentoGlobal, f.PorPagar));
     }
-    f.Impuestos = getImpuestosFactura(idFactura, mesa, factor);
     f.NumeroPersonas = getPersonasMesa(mesa, idFactura);
     f.NombreMesero = idFactura != 0 ? getMeseroFactura(idFactura) : getMeseroMesaPendiente(mesa);
     f.MinutosMesa = getMinutosMesa(mesa, idFactura);

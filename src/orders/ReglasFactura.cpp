@@ -56,4 +56,19 @@ double BaseConDescuentoLinea(double base, double valor, double descuento)
     return RedondearPar(base * (1 - descuento / valor), 0);
 }
 
+double FactorDescuento(double descuento, double valorCuenta)
+{
+    if (descuento <= 0 || descuento + valorCuenta <= 0)
+        return 0;
+    return RedondearPar(1 - descuento / (descuento + valorCuenta), 10);
+}
+
+double BaseRetencion(const QVector<RegistroImpuesto>& impuestos, double factor)
+{
+    double b = 0;
+    for (const RegistroImpuesto& i : impuestos)
+        b += i.Base;
+    return factor > 0 ? b * factor : b;
+}
+
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include "orders/RegistroFactura.h"
 #include "parties/RegistroTercero.h"
 #include <QString>
+#include <QVector>
 
 // Money rules of an invoice shared by the summary, the settlement and the payment screen.
 namespace ReglasFactura {
@@ -26,5 +28,11 @@ bool MismoMonto(double a, double b);
 // The taxable base of a line after its own discount, as the settlement stores it: a whole
 // number, a half to the even neighbour as every amount billed.
 double BaseConDescuentoLinea(double base, double valor, double descuento);
+// The share f = 1 - D / (D + V) that the account's discount D leaves of each line, V being the
+// account's value after every discount; 0 when there is no discount.
+double FactorDescuento(double descuento, double valorCuenta);
+// The withholding base of an account: the bases of its taxes (after the line discounts), scaled
+// by the discount's factor when there is one.
+double BaseRetencion(const QVector<RegistroImpuesto>& impuestos, double factor);
 
 }

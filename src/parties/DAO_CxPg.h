@@ -98,12 +98,12 @@ public:
     // Settles every open entry of the party dated up to the limit (all with an empty text)
     // and books one payment row for their sum; prints its voucher. False when none was open.
     bool cerrarCuenta(int idTercero, const QString& especie, const QString& fechaLimite);
+    // Settles exactly those entries of the party (the ones a screen listed) that are still
+    // open, with one payment row for their sum; prints its voucher. False when none was open.
+    bool cerrarEntradas(int idTercero, const QVector<qlonglong>& entradas, const QString& especie);
     // Settles one open entry and books its payment row. False, with nothing written, when the
     // entry does not exist or is already settled.
     bool setCerrarRegistro(qlonglong idComanda, const QString& especie);
-    // Settles every open deposit entry of the reservation with "Tarjeta" and books one closing
-    // row for their sum. Nothing when none is open.
-    void cerrarAbonoReserva(int idReserva);
     // Deletes every entry of the annulled sale invoice of the working date (consumption,
     // courtesy and prepaid payment). The customer takes no part in the choice.
     void EliminarVenta(int idFactura, int idEmpleado);
@@ -127,5 +127,8 @@ private:
     qlonglong insertarCaja(const QStringList& columnas, const Parametros& valores);
     // Marks an open entry settled; false when it no longer was open.
     bool liquidar(qlonglong idComanda, const QString& especie);
+    // Settles the entries, each only while still open and of the party, and books one payment
+    // row for their sum; its key, 0 when none was settled.
+    qlonglong liquidarCuenta(int idTercero, const QVector<qlonglong>& entradas, const QString& especie);
     void encolarEntrada(qlonglong idComanda, const QString& funcion);
 };

@@ -67,36 +67,55 @@ bool DAO_CxPg::cerrarCuenta(int idTercero, const QString& especie, const QString
     }
     qlonglong pago = 0;
     EnTransaccion(*ConnAdmin, [&] {
-        const RegistroTercero t = DAO_Terceros().CargarTercero(idTercero);
         Parametros p{idTercero};
         if (!hasta.isEmpty())
             p << hasta;
-        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA, Valor FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente'")
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente'")
                                             + (hasta.isEmpty() ? QString() : QStringLiteral(" AND Fecha <= ?"))
                                             + QStringLiteral(" ORDER BY Fecha, IDCOMANDA"),
                                         p);
-        double total = 0;
-        int cerradas = 0;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
-            if (!liquidar(id, especie))
-                continue;
-            total += rs.Doble(QStringLiteral("Valor"));
-            encolarEntrada(id, QStringLiteral("A"));
-            ++cerradas;
-        }
-        if (cerradas == 0)
-            return;
-        QStringList columnas = cxpg_liquidacion::ColumnasPago;
-        columnas.removeLast();   // no document: it settles an account, not an invoice
-        Parametros valores = cxpg_liquidacion::pago(total, t.Nombre + QLatin1Char(' ') + QString::number(t.idTercero), especie, {});
-        valores.removeLast();
-        pago = insertarCaja(columnas, valores);
+        QVector<qlonglong> ids;
+        for (; !rs.Eof(); rs.MoveNext())
+            ids << rs.Entero(QStringLiteral("IDCOMANDA"));
+        pago = liquidarCuenta(idTercero, ids, especie);
     });
     if (pago == 0)
         return false;
     cxpg_liquidacion::imprimirDespues([pago] { ComprobantesCuenta().RegistroCompra(pago, QString()); });
     return true;
+}
+
+bool DAO_CxPg::cerrarEntradas(int idTercero, const QVector<qlonglong>& entradas, const QString& especie)
+{
+    qlonglong pago = 0;
+    EnTransaccion(*ConnAdmin, [&] { pago = liquidarCuenta(idTercero, entradas, especie); });
+    if (pago == 0)
+        return false;
+    cxpg_liquidacion::imprimirDespues([pago] { ComprobantesCuenta().RegistroCompra(pago, QString()); });
+    return true;
+}
+
+qlonglong DAO_CxPg::liquidarCuenta(int idTercero, const QVector<qlonglong>& entradas, const QString& especie)
+{
+    double total = 0;
+    int cerradas = 0;
+    for (const qlonglong id : entradas) {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Valor FROM CXPG WHERE IDCOMANDA = ? AND IdEmpleado = ? AND Estado = 'Pendiente'"),
+                                        {id, idTercero});
+        if (rs.Eof() || !liquidar(id, especie))
+            continue;
+        total += rs.Doble(QStringLiteral("Valor"));
+        encolarEntrada(id, QStringLiteral("A"));
+        ++cerradas;
+    }
+    if (cerradas == 0)
+        return 0;
+    const RegistroTercero t = DAO_Terceros().CargarTercero(idTercero);
+    QStringList columnas = cxpg_liquidacion::ColumnasPago;
+    columnas.removeLast();   // no document: it settles an account, not an invoice
+    Parametros valores = cxpg_liquidacion::pago(total, t.Nombre + QLatin1Char(' ') + QString::number(t.idTercero), especie, {});
+    valores.removeLast();
+    return insertarCaja(columnas, valores);
 }
 
 bool DAO_CxPg::setCerrarRegistro(qlonglong idComanda, const QString& especie)
@@ -117,31 +136,6 @@ bool DAO_CxPg::setCerrarRegistro(qlonglong idComanda, const QString& especie)
         hecho = true;
     });
     return hecho;
-}
-
-void DAO_CxPg::cerrarAbonoReserva(int idReserva)
-{
-    EnTransaccion(*ConnAdmin, [&] {
-        Recordset rs = ConnAdmin->Query(QStringLiteral(
-            "SELECT IDCOMANDA, Valor, Nombre, IdEmpleado FROM CXPG WHERE IdEmpleado = ? AND Concepto LIKE 'Abono Reserva%' "
-            "AND IdFactura = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA"),
-                                        {CuentaReservas, QString::number(idReserva)});
-        double total = 0;
-        QString mesero;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
-            if (!liquidar(id, QStringLiteral("Tarjeta")))
-                continue;
-            encolarEntrada(id, QStringLiteral("A"));
-            total += rs.Doble(QStringLiteral("Valor"));
-            if (mesero.isEmpty())
-                mesero = rs.Texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + rs.Texto(QStringLiteral("IdEmpleado"));
-        }
-        // One closing row for the whole deposit, in the shape the reversal looks for.
-        if (!mesero.isEmpty())
-            insertarCaja(cxpg_liquidacion::ColumnasPago,
-                         cxpg_liquidacion::pago(total, mesero, QStringLiteral("Tarjeta"), QString::number(idReserva)));
-    });
 }
 
 void DAO_CxPg::EliminarVenta(int idFactura, int)

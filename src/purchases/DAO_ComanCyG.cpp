@@ -122,9 +122,21 @@ bool DAO_ComanCyG::RegistrarDevolucion(double valor, const QString& detalle, con
                                              idFactura, QStringLiteral("143010001"));
 }
 
+namespace dao_comancyg {
+void eliminarFilasFactura(const QString& nombre, int idFactura)
+{
+    dao_comancyg::eliminar(QStringLiteral("NombreProducto = ? AND IdFactura = ?"), {nombre, QString::number(idFactura)});
+}
+}
+
 void DAO_ComanCyG::EliminarDescuentoFactura(int idFactura)
 {
-    dao_comancyg::eliminar(QStringLiteral("NombreProducto = 'Descuentos en Ventas' AND IdFactura = ?"), {QString::number(idFactura)});
+    dao_comancyg::eliminarFilasFactura(QStringLiteral("Descuentos en Ventas"), idFactura);
+}
+
+void DAO_ComanCyG::EliminarRetencionFactura(int idFactura)
+{
+    dao_comancyg::eliminarFilasFactura(QStringLiteral("Retencion Fuente"), idFactura);
 }
 
 void DAO_ComanCyG::EliminarFacturaProveedor(const QString& idFactura, int tercero)

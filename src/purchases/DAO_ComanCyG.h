@@ -82,6 +82,8 @@ public:
     // ---- deletions
     // Every sales-discount row of an invoice (an annulled invoice keeps no discount).
     void EliminarDescuentoFactura(int idFactura);
+    // The same for its "Retencion Fuente" rows (a reversed invoice settles again with its own).
+    void EliminarRetencionFactura(int idFactura);
     // Every line of one supplier invoice (of that supplier only).
     void EliminarFacturaProveedor(const QString& idFactura, int tercero);
     // Deletes one row by its key with its audit row; false when no row has that key.

@@ -102,6 +102,7 @@ TEST_P(Cancelacion, DiscountsAreBookedAndTheLinesScaled)
     EXPECT_DOUBLE_EQ(f.DescuentoLineas, 1000);
     EXPECT_DOUBLE_EQ(f.PorPagar, 28000 - 2000 - 1000);
     f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
+    f.Subtotal = f.PorPagar;    // the account's value as the payment control hands it
     ASSERT_EQ(dao.CancelarCuenta(f, {}), 1) << persona.Ultimo().toStdString();
     Recordset d = Conn().Query(QStringLiteral("SELECT * FROM COMANCYG"));
     ASSERT_EQ(d.RecordCount(), 1);

@@ -77,12 +77,12 @@ TEST_P(Correccion, AnAnnulledInvoiceLeavesTheDayIntoTheLog)
     f.DescuentoGlobal = 1000;
     f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar - 1000)};
     ASSERT_EQ(dao.CancelarCuenta(f, {}), 1) << persona.Ultimo().toStdString();
-    Conn().comando(QStringLiteral("INSERT INTO RESERVAS (IdCodigo, Estado, IdTercero) VALUES (9, 'Cumplida', 1)"));
+    Conn().comando(QStringLiteral("INSERT INTO RESERVAS (IdCodigo, Estado, IdTercero, IdFactura) VALUES (9, 'Cumplida', 1, 1)"));
     dao.AnularFactura(1, QStringLiteral("Cliente no pagó"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1")), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")), 0);
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RESERVAS WHERE Estado = 'Pendiente' AND IdTercero = 0")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RESERVAS WHERE Estado = 'Pendiente' AND IdFactura = 0 AND IdTercero = 1")), 1);
     Recordset a = Conn().Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE Concepto = 'Factura Anulada' ORDER BY idComanda"));
     ASSERT_EQ(a.RecordCount(), 2);   // the two product lines, not the payment
     EXPECT_EQ(a.Texto(QStringLiteral("Detalle")), QStringLiteral("Cliente no pagó"));

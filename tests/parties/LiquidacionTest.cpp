@@ -1,5 +1,4 @@
 #include "FixtureTerceros.h"
-#include "reservations/DAO_Reservas.h"
 
 namespace {
 
@@ -96,38 +95,6 @@ TEST_P(Liquidacion, OneEntryIsSettledOnce)
     // Settled already (here, or by another terminal): nothing more.
     EXPECT_FALSE(cxpg.setCerrarRegistro(id, QStringLiteral("Efectivo")));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")), 1);
-}
-
-TEST_P(Liquidacion, ACashAndCardDepositIsClosedAndReversed)
-{
-    cxpg.cerrarAbonoReserva(8);   // no deposit: nothing
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")), 0);
-
-    for (const char* medio : {"Efectivo", "Tarjeta", "Consignacion"})
-        ASSERT_TRUE(cxpg.RegistrarCredito(DAO_CxPg::CuentaReservas, QStringLiteral("LUIS"), 10000, QStringLiteral("Abono Reserva 12/03/2024"),
-                                          QString::fromLatin1(medio), QStringLiteral("8"), 0, {}));
-    Conn().comando(QStringLiteral("INSERT INTO RESERVAS (IdCodigo, Fecha, Nombre, FechaReserva, Abono, Especie, Estado, IdTercero) "
-                                  "VALUES (8, '2024-03-09', 'PEDRO', '2024-03-12', 30000, 'Mixto', 'Cumplida', 31)"));
-    cxpg.cerrarAbonoReserva(8);
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Cancelado' AND Especie = 'Tarjeta'")), 3);
-    Recordset cierre = caja(QStringLiteral("IdMesa = '88'"));
-    ASSERT_EQ(cierre.RecordCount(), 1);
-    EXPECT_DOUBLE_EQ(cierre.Doble(QStringLiteral("Valor")), -30000);
-    EXPECT_EQ(cierre.Texto(QStringLiteral("Mesero")), QStringLiteral("CENTRAL RESERVAS 1"));
-    EXPECT_EQ(cierre.Texto(QStringLiteral("Especie")), QStringLiteral("Tarjeta"));
-    EXPECT_EQ(cierre.Texto(QStringLiteral("IdFactura")), QStringLiteral("8"));
-    EXPECT_EQ(cierre.Texto(QStringLiteral("Concepto")), QStringLiteral("Pago Proveedores"));
-    EXPECT_EQ(cierre.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Pago Proveedores"));
-    // The annulment of the invoice finds that row and opens the deposit again.
-    DAO_Reservas().ReversarReserva(31);
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Pendiente' AND IdEmpleado = 1")), 3);
-    EXPECT_EQ(caja(QStringLiteral("IdMesa = '88'")).RecordCount(), 0);
-    EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(DAO_CxPg::CuentaReservas), -30000);
-    // A second settlement closes it again, whole.
-    cxpg.cerrarAbonoReserva(8);
-    EXPECT_DOUBLE_EQ(caja(QStringLiteral("IdMesa = '88'")).Doble(QStringLiteral("Valor")), -30000);
-    cxpg.cerrarAbonoReserva(8);   // nothing left open: no second row
-    EXPECT_EQ(caja(QStringLiteral("IdMesa = '88'")).RecordCount(), 1);
 }
 
 TEST_P(Liquidacion, AnnulledInvoicesAndReplacedPurchasesLoseTheirEntries)

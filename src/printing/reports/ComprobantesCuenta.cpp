@@ -4,10 +4,14 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "printing/Impresora.h"
+#include "parties/DAO_CxPg.h"
 #include "printing/pos/imprimir.h"
 #include "shell/clsUsuario.h"
 
+#include <QDate>
 #include <QStringList>
+#include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace comprobantes_cuenta {
@@ -50,16 +54,28 @@ void centrado(Impresora& p, const QString& texto)
     }
 }
 
+void encabezado(Impresora& p)
+{
+    p.Print(Regla);
+    for (const QString& dato : {NombreEstablecimiento, NitEstablecimiento.isEmpty() ? QString() : QStringLiteral("NIT ") + NitEstablecimiento,
+                                DireccionEstablecimiento, TelefonoEstablecimiento1})
+        if (!dato.trimmed().isEmpty())
+            centrado(p, dato);
+}
+
+// The text with its last character at column Ancho.
+void alaDerecha(Impresora& p, const QString& texto)
+{
+    p.Tab(std::max(1, int(Ancho - texto.size() + 1)));
+    p.Print(texto);
+}
+
 void imprimirComprobante(const Comprobante& c)
 {
     auto p = Impresoras::Abrir(imprimir::NombreImpresora(QStringLiteral("Factura")));
     p->setFontSize(10);
     p->setFontName(QStringLiteral("Courier 14 CPI"));
-    p->Print(Regla);
-    for (const QString& dato : {NombreEstablecimiento, NitEstablecimiento.isEmpty() ? QString() : QStringLiteral("NIT ") + NitEstablecimiento,
-                                DireccionEstablecimiento, TelefonoEstablecimiento1})
-        if (!dato.trimmed().isEmpty())
-            centrado(*p, dato);
+    encabezado(*p);
     p->Print();
     centrado(*p, c.titulo);
     p->Print();
@@ -138,4 +154,56 @@ void ComprobantesCuenta::ReciboCxPgDetalles(const QString& nombre, double valor,
     if (!comprobantes_cuenta::hayImpresora())
         return;
     comprobantes_cuenta::imprimirComprobante({titulo, QString(), nombre, FormatoMoneda(valor), concepto, especie, UsuarioActual().Nombre()});
+}
+
+void ComprobantesCuenta::CuentaTercero(int idTercero, const QString& nombre, const QString& fecha)
+{
+    using namespace comprobantes_cuenta;
+    if (!hayImpresora())
+        return;
+    Recordset rs = DAO_CxPg().CuentaTercero(idTercero, fecha);
+    auto p = Impresoras::Abrir(imprimir::NombreImpresora(QStringLiteral("Facturas")));
+    p->setFontBold(false);
+    p->setFontUnderline(false);
+    p->setFontName(QStringLiteral("Courier 17 CPI"));
+    p->setFontSize(10);
+    encabezado(*p);
+    p->Print(QStringLiteral(" "));
+    p->PrintSeguido(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    p->Tab(22);
+    p->Print(QStringLiteral("Fecha ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    p->Print(QStringLiteral("Proveedor---> ") + nombre);
+    p->Print(QStringLiteral(" "));
+    p->Print(QStringLiteral(" Recibo Cancelacion de Servicios"));
+    p->Print(QString(39, QLatin1Char('.')));
+    if (rs.Eof()) {
+        p->EndDoc();
+        return;
+    }
+    double total = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double valor = rs.Doble(QStringLiteral("valor"));
+        const QString concepto = rs.Texto(QStringLiteral("concepto"));
+        p->PrintSeguido(comprobantes_cuenta::fecha(rs.Field(QStringLiteral("fecha"))).left(5));
+        p->Tab(7);
+        p->PrintSeguido(concepto.left(25));
+        alaDerecha(*p, FormatoMoneda(valor));
+        if (concepto.size() > 25) {
+            p->Tab(7);
+            p->Print(concepto.mid(25));
+        }
+        total += valor;
+    }
+    p->Print(QStringLiteral(" "));
+    const QString totalTexto = FormatoMoneda(-total);
+    p->PrintSeguido(QStringLiteral(" Total Cuenta    "));
+    alaDerecha(*p, totalTexto);
+    p->Print(QString(42, QLatin1Char('.')) + QLatin1Char(' '));
+    centrado(*p, QStringLiteral("Valor pagado a proveedor de servicios"));
+    p->Print(QString(43, QLatin1Char('.')) + QLatin1Char(' '));
+    p->Print(QString(25, QLatin1Char(' ')) + QStringLiteral("...."));
+    p->Print(Regla);
+    p->Print(QStringLiteral("PelmarPOS"));
+    p->Print(Regla);
+    p->EndDoc();
 }

@@ -13,4 +13,7 @@ public:
     // The same voucher from the values given (a payment toward a supplier invoice).
     void ReciboCxPgDetalles(const QString& nombre, double valor, const QString& concepto, const QString& especie,
                             const QString& titulo);
+    // The pending entries of a party's account up to a day (every one with an empty text), with
+    // their total turned positive for what is owed to it: the receipt of a supplier's services.
+    void CuentaTercero(int idTercero, const QString& nombre, const QString& fecha);
 };

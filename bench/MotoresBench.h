@@ -1,0 +1,153 @@
+#pragma once
+// The bare engines the benchmarks set beside the layer: the same statements through sqlite3 and
+// libpq, every value as text; and the reporter that keeps each run's time for the summary.
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <QString>
+#include <QUrl>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace motores_bench {
+
+using Textos = std::vector<std::string>;
+
+// The bare engine: the same statements through the engine's own library, every value as text.
+class Motor {
+public:
+    virtual ~Motor() = default;
+    virtual void Ejecutar(const std::string& sql) = 0;
+    // Every row read to the end; the rows, each as its texts.
+    virtual std::vector<Textos> Filas(const std::string& sql, const Textos& p = {}) = 0;
+    // An insert; the key it generated.
+    virtual long long Insertar(const std::string& sql, const Textos& p, const char* clave) = 0;
+};
+
+class MotorSqlite : public Motor {
+public:
+    explicit MotorSqlite(const QString& ruta) { sqlite3_open(ruta.toUtf8().constData(), &m_db); }
+    ~MotorSqlite() override { sqlite3_close(m_db); }
+    void Ejecutar(const std::string& sql) override { sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr); }
+    std::vector<Textos> Filas(const std::string& sql, const Textos& p) override
+    {
+        std::vector<Textos> r;
+        sqlite3_stmt* s = preparar(sql, p);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            Textos f;
+            for (int i = 0; i < sqlite3_column_count(s); ++i) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+                f.emplace_back(t ? t : "");
+            }
+            r.push_back(std::move(f));
+        }
+        sqlite3_finalize(s);
+        return r;
+    }
+    long long Insertar(const std::string& sql, const Textos& p, const char*) override
+    {
+        sqlite3_stmt* s = preparar(sql, p);
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+        return sqlite3_last_insert_rowid(m_db);
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* preparar(const std::string& sql, const Textos& p)
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(m_db, sql.c_str(), -1, &s, nullptr);
+        for (size_t i = 0; i < p.size(); ++i)
+            sqlite3_bind_text(s, int(i + 1), p[i].c_str(), int(p[i].size()), SQLITE_TRANSIENT);
+        return s;
+    }
+};
+
+class MotorPg : public Motor {
+public:
+    MotorPg(const QString& direccion, const QString& esquema)
+    {
+        QUrl u(direccion);
+        u.setQuery(QString());
+        m_pg = PQconnectdb(u.toString().toUtf8().constData());
+        Ejecutar("SET search_path TO " + esquema.toStdString() + ", public");
+    }
+    ~MotorPg() override { PQfinish(m_pg); }
+    void Ejecutar(const std::string& sql) override { PQclear(PQexec(m_pg, sql.c_str())); }
+    std::vector<Textos> Filas(const std::string& sql, const Textos& p) override
+    {
+        PGresult* r = ejecutar(sql, p);
+        std::vector<Textos> filas;
+        for (int k = 0; k < PQntuples(r); ++k) {
+            Textos f;
+            for (int i = 0; i < PQnfields(r); ++i)
+                f.emplace_back(PQgetvalue(r, k, i), size_t(PQgetlength(r, k, i)));
+            filas.push_back(std::move(f));
+        }
+        PQclear(r);
+        return filas;
+    }
+    long long Insertar(const std::string& sql, const Textos& p, const char* clave) override
+    {
+        PGresult* r = ejecutar(sql + " RETURNING " + clave, p);
+        const long long id = PQntuples(r) ? std::atoll(PQgetvalue(r, 0, 0)) : -1;
+        PQclear(r);
+        return id;
+    }
+
+private:
+    PGconn* m_pg = nullptr;
+    PGresult* ejecutar(const std::string& sql, const Textos& p)
+    {
+        // "?" marks become $1, $2…
+        std::string s;
+        int n = 0;
+        for (char c : sql) {
+            if (c != '?') {
+                s += c;
+                continue;
+            }
+            s += '$';
+            s.append(std::to_string(++n));
+        }
+        std::vector<const char*> v;
+        for (const auto& t : p)
+            v.push_back(t.c_str());
+        return PQexecParams(m_pg, s.c_str(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
+    }
+};
+
+class Recolector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> segundos;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+};
+
+// The queued copy of a row, as the outbox keeps it.
+inline void encolar(Motor& m, const char* tabla, const char* clave, long long id, int codigo)
+{
+    const auto filas = m.Filas(std::string("SELECT * FROM ") + tabla + " WHERE " + clave + " = ?", {std::to_string(id)});
+    std::string columnas, marcas;
+    Textos p{std::to_string(codigo)};
+    for (size_t i = 0; i < filas[0].size(); ++i) {
+        columnas += ", Campo" + std::to_string(i + 1);
+        marcas += ", ?";
+        p.push_back(filas[0][i]);
+    }
+    m.Insertar("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion" + columnas + ") VALUES (2, ?, 'CLAVE', "
+               "'000000000000000', 'A'" + marcas + ")",
+               p, "ID");
+}
+
+} // namespace motores_bench

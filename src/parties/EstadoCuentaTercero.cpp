@@ -1,0 +1,158 @@
+#include "parties/EstadoCuentaTercero.h"
+#include "staff/DAO_Program.h"
+#include "data/FormatoValor.h"
+#include "data/Runtime.h"
+#include "data/Utilidades.h"
+#include "parties/DAO_CxPg.h"
+#include "parties/LibroCuentas.h"
+#include "data/clsConnAdmin.h"
+
+#include <cmath>
+
+namespace estado_cuenta_tercero {
+
+QString fecha(const QVariant& v)
+{
+    const auto f = FechaDeValor(v);
+    return f ? f->toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
+}
+
+// Hour and minutes of a day-book time ("9:00:00" has a one-digit hour); nullopt when unreadable.
+std::optional<std::pair<int, int>> horaMinutos(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.size() < 7)
+        return std::nullopt;
+    bool okH = false, okM = false;
+    int h = t.left(t.size() == 7 ? 1 : 2).toInt(&okH);
+    const int m = t.right(5).left(2).toInt(&okM);
+    if (!okH || !okM || h < 0 || m < 0 || m > 59)
+        return std::nullopt;
+    // The business day runs until 05:00: an exit at 02:15 is 26:15 of the day it began.
+    if (h < 5)
+        h += 24;
+    return std::make_pair(h, m);
+}
+
+} // namespace estado_cuenta_tercero
+
+QString EstadoCuentaTercero::TextoValor(double valor)
+{
+    const int d = LibroCuentas::DecimalesFacturacion();
+    const double r = RedondearPar(valor, d);
+    return FormatoDecimales(r == 0 ? 0.0 : r, d);
+}
+
+QString EstadoCuentaTercero::TextoMoneda(double valor)
+{
+    const double r = LibroCuentas::RedondearFacturacion(valor);
+    return (r < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + FormatoDecimales(std::abs(r), LibroCuentas::DecimalesFacturacion());
+}
+
+QString EstadoCuentaTercero::EtiquetaSaldo(double saldo)
+{
+    const double s = LibroCuentas::RedondearFacturacion(saldo);
+    return s < 0 ? QStringLiteral("Valor a Pagar es ") : s > 0 ? QStringLiteral("Valor a Cobrar  es ") : QString();
+}
+
+EstadoCuentaTercero::Tono EstadoCuentaTercero::TonoSaldo(double saldo)
+{
+    const double s = LibroCuentas::RedondearFacturacion(saldo);
+    return s < 0 ? Tono::Rojo : s > 0 ? Tono::Verde : Tono::Ninguno;
+}
+
+EstadoCuentaTercero::Estado EstadoCuentaTercero::CargarEstadoCuenta(int idTercero)
+{
+    Estado e;
+    e.titulos = {QStringLiteral("idcomanda"), QStringLiteral("idempleado"), QStringLiteral("fecha"), QStringLiteral("concepto"),
+                 QStringLiteral("valor")};
+    e.anchos = {0, 0, 1500, 4000, 1800};
+    Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double v = rs.Doble(QStringLiteral("valor"));
+        e.saldo += v;
+        e.entradas << rs.Entero(QStringLiteral("idcomanda"));
+        e.filas << QStringList{rs.Texto(QStringLiteral("idcomanda")), rs.Texto(QStringLiteral("idempleado")),
+                               estado_cuenta_tercero::fecha(rs.Field(QStringLiteral("fecha"))), rs.Texto(QStringLiteral("concepto")),
+                               TextoValor(v)};
+    }
+    e.saldo = LibroCuentas::RedondearFacturacion(e.saldo);
+    e.etiqueta = EtiquetaSaldo(e.saldo);
+    e.fondo = TonoSaldo(e.saldo);
+    e.filas << QStringList{QString(), QString(), QStringLiteral("--"), e.etiqueta, TextoMoneda(e.saldo)};
+    return e;
+}
+
+EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int idTercero)
+{
+    UltimosPagos u;
+    u.titulos = {QStringLiteral("Fecha"), QStringLiteral("Concepto"), QStringLiteral("Valor"), QStringLiteral("Fecha Pago")};
+    u.anchos = {900, 2500};   // "dd/MM" whole at the touch font
+    Recordset rs = DAO_CxPg().getCuentaCerradaTerceroRs(idTercero, QString(), QString());
+    const QVector<QVariantList> filas = rs.Filas();
+    // From the latest entry back: one run per settlement day, each closed by its total.
+    Tono tono = Tono::Verde;
+    double subtotal = 0;
+    QString grupo;
+    bool abierto = false;
+    auto cerrar = [&] {
+        const QString dia = estado_cuenta_tercero::fecha(grupo);
+        u.filas << FilaPago{{dia.left(5), QStringLiteral("Valor Total  "), FormatoValor(subtotal, QStringLiteral("###,###,###")), dia},
+                            Tono::Ninguno, true};
+        tono = tono == Tono::Verde ? Tono::Gris : Tono::Verde;
+        subtotal = 0;
+    };
+    for (int i = int(filas.size()) - 1; i >= 0; --i) {
+        const QVariantList& f = filas[i];
+        const QString pago = f.at(4).toString();
+        if (abierto && pago != grupo)
+            cerrar();
+        grupo = pago;
+        abierto = true;
+        const double v = NumeroDeTexto(f.at(2).toString()).value_or(0);
+        subtotal += v;
+        u.filas << FilaPago{{estado_cuenta_tercero::fecha(f.at(0)).left(5), f.at(1).toString(), FormatoValor(v, QStringLiteral("###,###,###")),
+                             estado_cuenta_tercero::fecha(f.at(4))},
+                            tono, false};
+    }
+    if (abierto)
+        cerrar();
+    return u;
+}
+
+QStringList EstadoCuentaTercero::TitulosAsistencia()
+{
+    return {QStringLiteral("Fecha"), QStringLiteral("Entrada"), QStringLiteral("Salida"), QStringLiteral("Perma\nnencia"),
+            QStringLiteral("Acce\nsos"), QStringLiteral("Nº")};
+}
+
+QVector<int> EstadoCuentaTercero::AnchosAsistencia()
+{
+    return {1000, 800, 800, 900, 800, 300};
+}
+
+QString EstadoCuentaTercero::HorasPermanencia(const QString& entrada, const QString& salida)
+{
+    const auto e = estado_cuenta_tercero::horaMinutos(entrada);
+    const auto s = estado_cuenta_tercero::horaMinutos(salida);
+    if (!e || !s)
+        return QStringLiteral("---");
+    const int minutos = (s->first * 60 + s->second) - (e->first * 60 + e->second);
+    if (minutos < 0)
+        return QStringLiteral("---");
+    return QStringLiteral("%1:%2").arg(minutos / 60).arg(minutos % 60, 2, 10, QLatin1Char('0'));
+}
+
+QVector<EstadoCuentaTercero::FilaAsistencia> EstadoCuentaTercero::CargarAsistenciaTercero(const QString& nombre, const QDate& fechaTrabajo)
+{
+    QVector<FilaAsistencia> r;
+    if (!fechaTrabajo.isValid())
+        return r;
+    int i = 0;
+    for (const clsAsistencia& a : DAO_Program().getAsistenciaIndividual(nombre, fechaTrabajo.month(), fechaTrabajo.year())) {
+        r << FilaAsistencia{{a.Fecha.toString(QStringLiteral("dd/MM/yyyy")), a.Entrada, a.Salida, HorasPermanencia(a.Entrada, a.Salida),
+                             QString::number(a.Accesos), QString::number(++i)},
+                            a.Fecha.isValid() && DiaSemana(a.Fecha) == 1};
+    }
+    return r;
+}

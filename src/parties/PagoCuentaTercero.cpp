@@ -1,0 +1,119 @@
+#include "parties/PagoCuentaTercero.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "parties/DAO_CxPg.h"
+#include "parties/DAO_Terceros.h"
+#include "parties/LibroCuentas.h"
+#include "printing/Impresora.h"
+#include "printing/reports/ComprobantesCuenta.h"
+#include "shell/clsUsuario.h"
+
+namespace pago_cuenta_tercero {
+
+// A printout that fails tells why; the account stays as it is.
+void imprimir(const std::function<void()>& trabajo)
+{
+    try {
+        trabajo();
+    } catch (const ErrorImpresora& e) {
+        MsgInformacion(QStringLiteral("No se pudo imprimir: ") + e.Descripcion());
+    }
+}
+
+} // namespace pago_cuenta_tercero
+
+QStringList PagoCuentaTercero::Titulos()
+{
+    return {QStringLiteral("idcomanda"), QStringLiteral("idempleado"), QStringLiteral("fecha"), QStringLiteral("concepto"),
+            QStringLiteral("valor"), QStringLiteral("Supervisor"), QStringLiteral("Hora"), QString()};
+}
+
+QVector<int> PagoCuentaTercero::Anchos()
+{
+    // Wide enough for a whole date, time and concept at the touch font.
+    return {0, 0, 1500, 4800, 1800, 2000, 1300, 800};
+}
+
+bool PagoCuentaTercero::PuedePagar(const clsUsuario& usuario)
+{
+    return usuario.FuncionActiva(QStringLiteral("Registrar Cuentas por Pagar"));
+}
+
+void PagoCuentaTercero::Cargar(int idTercero, const QDate& fechaLimite)
+{
+    m_id = idTercero;
+    m_nombre = DAO_Terceros().CargarTercero(idTercero).Nombre;
+    CargarCuentaTercero(fechaLimite);
+}
+
+void PagoCuentaTercero::CargarCuentaTercero(const QDate& fechaLimite)
+{
+    m_fecha = fechaLimite;
+    m_saldo = 0;
+    m_filas.clear();
+    m_entradas.clear();
+    // An invalid date would list every entry: none is listed instead.
+    if (!fechaLimite.isValid())
+        return;
+    Recordset rs = DAO_CxPg().CuentaTercero(m_id, fechaLimite.toString(Qt::ISODate));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double v = rs.Doble(QStringLiteral("valor"));
+        m_saldo += v;
+        m_entradas << rs.Entero(QStringLiteral("idcomanda"));
+        const auto f = FechaDeValor(rs.Field(QStringLiteral("fecha")));
+        m_filas << QStringList{rs.Texto(QStringLiteral("idcomanda")),
+                               rs.Texto(QStringLiteral("idempleado")),
+                               f ? f->toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                               rs.Texto(QStringLiteral("concepto")),
+                               EstadoCuentaTercero::TextoValor(v),
+                               rs.Texto(QStringLiteral("Supervisor")),
+                               rs.Texto(QStringLiteral("Hora")),
+                               QString()};
+    }
+    m_saldo = LibroCuentas::RedondearFacturacion(m_saldo);
+}
+
+QString PagoCuentaTercero::Caption() const
+{
+    return QStringLiteral("Poveedor --> ") + m_nombre;
+}
+
+QString PagoCuentaTercero::EtiquetaTotal() const
+{
+    if (m_saldo > 0)
+        return QStringLiteral("Por Cobrar ") + EstadoCuentaTercero::TextoMoneda(m_saldo);
+    if (m_saldo < 0)
+        return QStringLiteral("Por Pagar ") + EstadoCuentaTercero::TextoMoneda(m_saldo);
+    return {};
+}
+
+EstadoCuentaTercero::Tono PagoCuentaTercero::Tono() const
+{
+    return EstadoCuentaTercero::TonoSaldo(m_saldo);
+}
+
+bool PagoCuentaTercero::PagarCuentaTercero(const QString& especie)
+{
+    const bool hecho = !m_entradas.isEmpty() && DAO_CxPg().cerrarEntradas(m_id, m_entradas, especie);
+    if (hecho)
+        MsgInformacion(QStringLiteral("Proceso completo"));
+    else
+        MsgInformacion(QStringLiteral("Error en el Proceso"));
+    return hecho;
+}
+
+void PagoCuentaTercero::ImprimirEstado() const
+{
+    const QString fecha = m_fecha.toString(Qt::ISODate);
+    pago_cuenta_tercero::imprimir([&] { ComprobantesCuenta().CuentaTercero(m_id, m_nombre, fecha); });
+}
+
+void PagoCuentaTercero::ImprimirRecibo(int fila) const
+{
+    if (fila < 0 || fila >= m_entradas.size())
+        return;
+    if (!MsgPregunta(QStringLiteral("Esta seguro que desea imprimir el comprobante de este registro")))
+        return;
+    const qlonglong id = m_entradas[fila];
+    pago_cuenta_tercero::imprimir([id] { ComprobantesCuenta().ReciboCxPg(id, QString()); });
+}

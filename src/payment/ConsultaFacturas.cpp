@@ -1,0 +1,265 @@
+#include "payment/ConsultaFacturas.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "orders/DAO_Comandas.h"
+#include "orders/DAO_Correcciones.h"
+#include "orders/EntornoComandas.h"
+#include "orders/ReglasFactura.h"
+#include "parties/DAO_CxPg.h"
+#include "payment/MontosPago.h"
+#include "payment/ReversionFactura.h"
+#include "payment/ServiciosPago.h"
+#include "reservations/DAO_Reservas.h"
+#include "shell/clsUsuario.h"
+
+#include <QSet>
+#include <cmath>
+#include <limits>
+
+namespace consulta_facturas {
+
+// A number the data classes can take as an invoice number.
+std::optional<int> numero(double n)
+{
+    if (!std::isfinite(n) || n > std::numeric_limits<int>::max() || n < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return int(EnteroPar(n));
+}
+
+} // namespace consulta_facturas
+
+void ConsultaFacturas::Cargar()
+{
+    DAO_Comandas dao;
+    UltimaFacturaDia = dao.getFacturaUltima();
+    PrimeraFacturaDia = dao.getFacturaInicial();
+    FacturaActual = UltimaFacturaDia;
+    MostrarFactura();
+}
+
+QString ConsultaFacturas::Rango() const
+{
+    return QStringLiteral("Desde ") + TextoNumero(PrimeraFacturaDia) + QStringLiteral(" Hasta ") + TextoNumero(UltimaFacturaDia);
+}
+
+int ConsultaFacturas::Numero() const
+{
+    return consulta_facturas::numero(FacturaActual).value_or(0);
+}
+
+QVector<FilaFacturaDia> ConsultaFacturas::ListaFacturas() const
+{
+    QVector<FilaFacturaDia> r;
+    for (const RegistroFactura& f : DAO_Comandas().getListaFacturas()) {
+        FilaFacturaDia fila;
+        fila.Numero = f.IdFactura;
+        fila.Mesa = f.Mesa;
+        fila.Recibido = f.Pagado;
+        fila.Descuadrada = MontosPago::Unidades(f.Subtotal) - MontosPago::Unidades(f.Pagado) - MontosPago::Unidades(f.DescuentoGlobal) != 0;
+        r << fila;
+    }
+    return r;
+}
+
+void ConsultaFacturas::MostrarFactura()
+{
+    DetalleFactura d;
+    int n = Numero();
+    QString mesa;
+    m_resumen = {};
+    if (n > 0)
+        m_resumen = DAO_Comandas().getResumenFactura(n, mesa, 0);
+    const RegistroFactura& f = m_resumen;
+    d.Fecha = f.FechaFactura;
+    d.Factura = QString::number(f.IdFactura);
+    d.Mesa = f.Mesa.isEmpty() ? QString() : EtiquetaNombreMesa(f.Mesa);
+    d.TipoMesa = f.TextoCredito;
+    if (f.Lineas.size() <= 1) {
+        d.Aviso = QStringLiteral("No hay Registro");
+        m_detalle = d;
+        return;
+    }
+    m_mesa = f.Mesa;
+    for (int i = 1; i < f.Lineas.size(); ++i) {
+        const RegistroComanda& l = f.Lineas[i];
+        d.Lineas << QStringList{l.NombreProducto, TextoNumero(-l.Cantidad), FormatoMoneda(l.Valor), l.Hora, l.Mesero, l.ImpX, TextoNumero(l.ImpVr)};
+    }
+    if (f.DescuentoGlobal > 0)
+        d.Totales << QStringList{QStringLiteral("Descuento en Ventas"), FormatoMoneda(f.DescuentoGlobal)};
+    if (!f.Impuestos.value(0).Impuesto.isEmpty())
+        for (const RegistroImpuesto& i : f.Impuestos) {
+            d.Totales << QStringList{QStringLiteral("Base Impuesto ") + i.Impuesto, FormatoMoneda(i.Base)};
+            d.Totales << QStringList{QStringLiteral("Impuesto ") + i.Impuesto, FormatoMoneda(i.Valor)};
+        }
+    if (f.Retencion > 0)
+        d.Totales << QStringList{QStringLiteral("Rte. Fuente"), QStringLiteral("(") + FormatoMoneda(f.Retencion) + QStringLiteral(")")};
+    d.Totales << QStringList{QStringLiteral("Valor a Pagar"), FormatoMoneda(f.PorPagar)};
+    if (!f.Pagos.value(0).Etiqueta.isEmpty())
+        for (const RegistroPago& p : f.Pagos)
+            d.Adicionales << QStringList{p.Concepto, FormatoMoneda(p.Valor), p.Etiqueta};
+    if (f.Cambio > 0) {
+        const int decimales = FacturacionDecimales ? 2 : 0;
+        d.Adicionales << QStringList{QString(), QString(), QString()};
+        d.Adicionales << QStringList{QStringLiteral("Recibido en Efectivo "), FormatoDecimales(f.EfectivoRecibido, decimales), QString()};
+        d.Adicionales << QStringList{QStringLiteral("Cambio en Efectivo "), FormatoDecimales(f.Cambio, decimales), QString()};
+    }
+    m_detalle = d;
+    balance();
+    if (f.ConPagos) {
+        // A right the catalogue does not list counts as not granted.
+        m_reversar = UsuarioActual().FuncionActiva(QStringLiteral("Reversar Facturas"));
+        m_gasto = UsuarioActual().FuncionActiva(QStringLiteral("Registrar Cortesias"));
+        m_detalle.Adicionales << QStringList{QStringLiteral("Permanencia "), QString::number(f.MinutosMesa), QString()};
+        m_detalle.Adicionales << QStringList{QStringLiteral("Numero de Personas  "), QString::number(f.NumeroPersonas), QString()};
+        m_cliente = true;
+        const bool conCliente = !f.Cliente.Nombre.isEmpty() && f.Cliente.idTercero > 0;
+        m_nombreCliente = conCliente ? f.Cliente.Nombre : QStringLiteral("Nombre del cliente");
+        m_documentoCliente = conCliente ? f.Cliente.IdDocumento : QStringLiteral("Identificación Cliente");
+    } else {
+        m_detalle.Aviso = QStringLiteral("Cuenta Abierta");
+        m_cliente = false;
+    }
+}
+
+void ConsultaFacturas::balance()
+{
+    const RegistroFactura& f = m_resumen;
+    if (!f.ConPagos || ReglasFactura::MismoMonto(f.PorPagar, f.Pagado))
+        return;
+    m_detalle.BalanceInconsistente = true;
+    // One audit row per invoice and day, however often it is looked at.
+    const QString nombre = QStringLiteral("Balance Inconsistente Factura No ") + QString::number(f.IdFactura);
+    if (ConnAdmin->Query(QStringLiteral("SELECT idComanda FROM CORRECCIONES WHERE NombreProducto = ? AND Fecha = ? LIMIT 1"),
+                         {nombre, EntornoComandas::FechaTrabajoTexto()})
+            .RecordCount() > 0)
+        return;
+    DAO_Correcciones().registrar(nombre, QStringLiteral("Balance Inconsistente Factura "), QStringLiteral("Comandas"), 1,
+                                 QString::number(f.IdFactura), m_mesa);
+}
+
+void ConsultaFacturas::Primera()
+{
+    // The lowest number, counting down from the day's first, that still has rows.
+    QSet<qlonglong> conFilas;
+    const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT DISTINCT IdFactura FROM COMANDAS WHERE IdFactura > 0"));
+    for (const QVariantList& f : rs.Filas())
+        conFilas.insert(f.at(0).toLongLong());
+    qlonglong n = qlonglong(PrimeraFacturaDia);
+    while (n > 0 && conFilas.contains(n))
+        --n;
+    FacturaActual = double(n + 1);
+    MostrarFactura();
+}
+
+void ConsultaFacturas::Anterior()
+{
+    FacturaActual -= 1;
+    if (FacturaActual < PrimeraFacturaDia)
+        FacturaActual = UltimaFacturaDia;
+    MostrarFactura();
+}
+
+void ConsultaFacturas::Siguiente()
+{
+    FacturaActual += 1;
+    if (FacturaActual > UltimaFacturaDia)
+        FacturaActual = PrimeraFacturaDia;
+    MostrarFactura();
+}
+
+void ConsultaFacturas::Ultima()
+{
+    FacturaActual = UltimaFacturaDia;
+    MostrarFactura();
+}
+
+bool ConsultaFacturas::Buscar(QString& texto)
+{
+    if (!EsNumerico(texto))
+        return false;
+    while (texto.startsWith(u'0') && texto.trimmed().size() > 1)
+        texto = texto.trimmed().mid(1);
+    const std::optional<double> v = NumeroDeTexto(texto);
+    if (!v || !consulta_facturas::numero(*v))
+        return false;
+    FacturaActual = *v;
+    if (FacturaActual < PrimeraFacturaDia)
+        FacturaActual = UltimaFacturaDia;
+    MostrarFactura();
+    return true;
+}
+
+void ConsultaFacturas::Seleccionar(int numero)
+{
+    FacturaActual = numero;
+    MostrarFactura();
+}
+
+void ConsultaFacturas::AsignarCliente(int idTercero)
+{
+    if (idTercero <= 0)
+        return;
+    if (DAO_Comandas().setClienteFactura(idTercero, Numero(), QString()) < 1) {
+        MsgInformacion(QStringLiteral("Hubo un error en el registro de cliente"), NombreEstablecimiento);
+        return;
+    }
+    MsgInformacion(QStringLiteral("Registro de cliente correcto"), NombreEstablecimiento);
+    MostrarFactura();
+}
+
+void ConsultaFacturas::GastoPersonal()
+{
+    const int n = Numero();
+    if (MsgPregunta(QStringLiteral("Este procedimitneo convertira la factura en una cortesia, ¿Desea continuar? "),
+                    QStringLiteral("    Gasto Personal "))) {
+        const int cliente = m_resumen.Cliente.idTercero;
+        try {
+            // Booked as consumption first, then the invoice goes with its deposit and credit.
+            EnTransaccion(*ConnAdmin, [&] {
+                DAO_Comandas().ConvertirGastoPersonal(n, QStringLiteral("Gasto Personal"), false);
+                DAO_Reservas().ReversarReserva(n);
+                DAO_CxPg().EliminarVenta(n, cliente);
+            });
+        } catch (const std::exception& e) {
+            MsgInformacion(QStringLiteral("La factura %1 no se convirtió en gasto personal: %2").arg(n).arg(QString::fromUtf8(e.what())),
+                           NombreEstablecimiento);
+        }
+    }
+    MostrarFactura();
+}
+
+void ConsultaFacturas::Reversar()
+{
+    if (ReversionFactura::Reversar(Numero(), m_resumen))
+        FacturaActual -= 1;
+    MostrarFactura();
+}
+
+void ConsultaFacturas::ImprimirFactura()
+{
+    const int n = Numero();
+    try {
+        ServiciosPago::Factura(n);
+    } catch (const std::exception& e) {
+        MsgInformacion(QString::fromUtf8(e.what()), NombreEstablecimiento);
+    }
+    DAO_Comandas().SetIdComandServer(n);
+}
+
+void ConsultaFacturas::ImprimirRecibo()
+{
+    try {
+        ServiciosPago::Recibo(Numero());
+    } catch (const std::exception& e) {
+        MsgInformacion(QString::fromUtf8(e.what()), NombreEstablecimiento);
+    }
+}
+
+void ConsultaFacturas::ImprimirRelacion()
+{
+    ServiciosPago::RelacionFacturas(false);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "payment/EleccionesPago.h"
+
+#include <QString>
+
+// The prepaid account that pays a bill: found by the holder's document (locally, or on the
+// central server on a school register), its available balance set against the amount, accepted
+// only when the balance exceeds it. Writes nothing: the payment books the charge.
+class CuentaPrePago {
+public:
+    explicit CuentaPrePago(double valorVenta) : m_valor(valorVenta) {}
+
+    // Enter in the document box. False (the person told "Cliente no encontrado" or why the
+    // text is no document) when nobody was found; the balance of the last holder found stays.
+    bool Buscar(const QString& documento);
+    QString Nombre() const { return m_nombre; }
+    double Saldo() const { return m_saldo; }
+    double ValorVenta() const { return m_valor; }
+    double Diferencia() const { return m_saldo - m_valor; }
+    // The balance is enough for the amount (strictly more) and the holder is the one shown.
+    bool Suficiente() const;
+    // "Aceptar": the account when it can pay, else nothing accepted.
+    PrePagoElegido Aceptar(const QString& fechaPago) const;
+
+private:
+    double m_valor = 0;
+    double m_saldo = 0;
+    QString m_nombre;
+    int m_idTercero = 0;
+    QString m_documento;
+    bool m_encontrado = false;
+};

@@ -1,0 +1,85 @@
+#pragma once
+#include "orders/RegistroComanda.h"
+#include "orders/RegistroFactura.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+// One row of the history list: an invoice of a closed day, by table, payment kind and customer.
+struct FilaHistorico {
+    int Id = 0;
+    QString Mesa;
+    double Base = 0, Impuesto = 0, Total = 0;
+    QString Hora;
+    QDate Fecha;
+    QString Nombre, Documento, Direccion, Telefono, Especie;
+    bool Cortesia() const { return Especie == QLatin1String("Cortesia"); }
+};
+
+// The invoice of a closed day as its detail shows it.
+struct DetalleHistorico {
+    bool Encontrada = false;
+    QString Mesa, Hora, Mesero;
+    QDate Fecha;
+    QVector<RegistroComanda> Lineas;
+    QVector<RegistroPago> Pagos;
+    QVector<RegistroImpuesto> Impuestos;
+    RegistroFactura Resumen;
+    int Personas = 0;
+    int Permanencia = 0;    // minutes
+    double Cambio = 0;
+    QString NombreCliente, DocumentoCliente;
+};
+
+// The invoices of closed days: listed by date range, stepped through by number (wrapping),
+// found by number, shown, reprinted one by one or all, given a customer, and named for export.
+class HistoricoFacturas {
+public:
+    // The range's invoices; tells when it has none. The numbers are those of the first and last
+    // row (kept as they were when the range is empty).
+    void Cargar(const QDate& desde, const QDate& hasta);
+    const QVector<FilaHistorico>& Filas() const { return m_filas; }
+    QDate Desde() const { return m_desde; }
+    QDate Hasta() const { return m_hasta; }
+    QString DesdeHasta() const;
+
+    double NumeroFactura = 0;
+    double PrimeraFactura = 0;
+    double UltimaFactura = 0;
+    QString MesaFactura;
+    QDate FechaFactura;
+
+    // A row of the list chosen.
+    void Seleccionar(int fila);
+    void Primera();
+    void Anterior();
+    void Siguiente();
+    void Ultima();
+    // The search box changed: a number an invoice can have is shown with the date history holds
+    // for it; anything else does nothing. False when nothing was shown.
+    bool Buscar(const QString& texto);
+
+    // The detail of NumeroFactura on FechaFactura (unchanged when history has no such invoice).
+    void MostrarFactura();
+    const DetalleHistorico& Detalle() const { return m_detalle; }
+
+    // "Imprimir": marks the invoice as reprinted and prints it.
+    void Reimprimir();
+    // "Imprimir Todas": every row of the list as it stood when pressed; progreso(i, n) after
+    // each. A printer that fails stops the run and is told. The invoices printed.
+    int ImprimirTodas(const std::function<void(int, int)>& progreso = {});
+    // The customer chosen in the dialog (0: nothing) given to the invoice on its date.
+    void AsignarCliente(int idTercero);
+    // The file name of the exported list, safe as a file name.
+    QString NombreExportacion() const;
+
+    // The invoice number as the data classes take it; 0 when it cannot be one.
+    int Numero() const;
+
+private:
+    QVector<FilaHistorico> m_filas;
+    DetalleHistorico m_detalle;
+    QDate m_desde, m_hasta;
+};

@@ -1,0 +1,173 @@
+#include "payment/ReversionFactura.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "orders/Encolar.h"
+#include "orders/EntornoComandas.h"
+#include "parties/DAO_CxPg.h"
+#include "payment/ServiciosPago.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "reservations/DAO_Reservas.h"
+#include "shell/clsUsuario.h"
+
+#include <QTime>
+
+namespace reversion_factura {
+
+QString ahora()
+{
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+// The audit copy of a row as it was before the reversal; its key.
+qlonglong copiar(const Recordset& rs)
+{
+    return ConnAdmin->Insert(QStringLiteral(
+        "INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, IdFactura, Concepto, IdProducto, "
+        "Estado, HoraCorrec, Responsable) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Factura Reversada', ?, ?)"),
+                             {rs.Field(QStringLiteral("IdMesa")), rs.Field(QStringLiteral("NombreProducto")), rs.Field(QStringLiteral("Cantidad")),
+                              rs.Field(QStringLiteral("Valor")), rs.Field(QStringLiteral("Fecha")), rs.Field(QStringLiteral("Hora")),
+                              rs.Field(QStringLiteral("Mesero")), rs.Field(QStringLiteral("IdFactura")), rs.Field(QStringLiteral("Concepto")),
+                              rs.Field(QStringLiteral("IdProducto")), ahora(), UsuarioActual().Nombre()});
+}
+
+bool conJustificacion()
+{
+    return JustificacionReversiones || EmailReversionFacturas;
+}
+
+} // namespace reversion_factura
+
+namespace ReversionFactura {
+
+Impuesto ImpuestoLinea(const QString& nombreProducto, double valor)
+{
+    if (RegimenEstablecimiento != QLatin1String("Comun"))
+        return {QStringLiteral("0"), valor, 0};
+    Recordset p = ConnAdmin->Query(QStringLiteral("SELECT ImpX FROM PRODUCTOS WHERE NombreProducto = ? ORDER BY CodigoAB"), {nombreProducto});
+    if (p.Eof())
+        return {QStringLiteral("0"), 0, 0};
+    const QString codigo = p.Texto(QStringLiteral("ImpX")).trimmed().right(1);
+    Recordset t = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion, Vr FROM XX0100 WHERE Nombre LIKE 'Impuesto%' ORDER BY Nombre"));
+    for (; !codigo.isEmpty() && !t.Eof(); t.MoveNext()) {
+        if (!t.Texto(QStringLiteral("Nombre")).trimmed().endsWith(codigo))
+            continue;
+        const double tasa = ValorNumerico(t.Field(QStringLiteral("Vr")));
+        const double base = RedondearPar(valor / ((tasa + 100) / 100), 0);
+        return {t.Texto(QStringLiteral("Descripcion")), base, valor - base};
+    }
+    return {QStringLiteral("0"), valor, 0};
+}
+
+bool Reversar(int idFactura, const RegistroFactura& resumen)
+{
+    const QString mesa = resumen.Mesa;
+    if (mesa.isEmpty())
+        return false;
+    // A room or waiting-list table that already holds another account is left alone.
+    int clase = 1;
+    try {
+        clase = TipoMesa(mesa);
+    } catch (const std::exception&) {
+    }
+    if ((clase == 1 || clase == 3) &&
+        ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente' LIMIT 1"), {mesa}).RecordCount() > 0) {
+        MsgInformacion(QStringLiteral("Existe una mesa activa ") + mesa + QStringLiteral("  Tenga Cuidado !"), NombreEstablecimiento);
+        return false;
+    }
+    const bool si = MsgPregunta(QStringLiteral("Seguro de Reversar este Pago? "), QStringLiteral("    Reversar una Factura Cancelada   "));
+    QString justificacion;
+    if (reversion_factura::conJustificacion()) {
+        justificacion = PedirTexto(QStringLiteral("Razon para reversar la cuenta"), NombreEstablecimiento).value_or(QString()).trimmed();
+        if (justificacion.isEmpty()) {
+            MsgInformacion(QStringLiteral("Debe escribir una justificacion para reversar la factura"));
+            return false;
+        }
+    }
+    if (!si)
+        return false;
+
+    Recordset filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
+    if (filas.Eof()) {
+        MsgInformacion(QStringLiteral("La factura %1 no tiene registros para reversar").arg(idFactura), NombreEstablecimiento);
+        return false;
+    }
+    const QString hora = reversion_factura::ahora();
+    QVector<qlonglong> copias;
+    double total = 0;
+    QStringList correo;
+    try {
+        EnTransaccion(*ConnAdmin, [&] {
+            for (; !filas.Eof(); filas.MoveNext()) {
+                const qlonglong id = filas.Entero(QStringLiteral("IDCOMANDA"));
+                const QString nombre = filas.Texto(QStringLiteral("NombreProducto"));
+                const double valor = filas.Doble(QStringLiteral("Valor"));
+                if (nombre.startsWith(QLatin1String("Valor recibido")) && valor != 0) {
+                    copias << reversion_factura::copiar(filas);
+                    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET NombreProducto = ?, Valor = 0 WHERE IDCOMANDA = ?"),
+                                       {nombre + QStringLiteral("..") + TextoNumero(valor), id});
+                } else if (filas.Texto(QStringLiteral("Concepto")) == QLatin1String("Ventas")) {
+                    copias << reversion_factura::copiar(filas);
+                    total += valor;
+                    const Impuesto i = ImpuestoLinea(nombre, valor);
+                    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Pendiente', Especie = '', Ok = '0', ImpX = ?, BImp = ?, "
+                                                      "ImpVr = ? WHERE IDCOMANDA = ?"),
+                                       {i.ImpX, i.BImp, i.ImpVr, id});
+                }
+            }
+            if (reversion_factura::conJustificacion()) {
+                filas.MoveLast();
+                correo = {QStringLiteral("Factura Reversada"), filas.Texto(QStringLiteral("IdMesa")), justificacion, QStringLiteral("0"),
+                          TextoNumero(total), hora, filas.Texto(QStringLiteral("Mesero")), QString::number(idFactura),
+                          UsuarioActual().Nombre(), QStringLiteral("Justificacion - Factura Reversada")};
+                copias << ConnAdmin->Insert(QStringLiteral(
+                    "INSERT INTO CORRECCIONES (idMesa, Fecha, Mesero, IdFactura, NombreProducto, Cantidad, Valor, Hora, HoraCorrec, Estado, "
+                    "Concepto, Responsable, IdProducto) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, 'Justificacion - Factura Reversada', "
+                    "'Justificacion', ?, 0)"),
+                                            {filas.Field(QStringLiteral("IdMesa")), filas.Field(QStringLiteral("Fecha")),
+                                             filas.Field(QStringLiteral("Mesero")), idFactura, justificacion, total, hora, hora,
+                                             UsuarioActual().Nombre()});
+            }
+            DAO_ComanCyG salidas;
+            salidas.EliminarDescuentoFactura(idFactura);
+            salidas.EliminarRetencionFactura(idFactura);
+            DAO_Reservas().ReversarReserva(idFactura);
+            DAO_CxPg().EliminarVenta(idFactura, resumen.Cliente.idTercero);
+        });
+    } catch (const std::exception& e) {
+        MsgInformacion(QStringLiteral("La factura %1 no se reversó: %2").arg(idFactura).arg(QString::fromUtf8(e.what())), NombreEstablecimiento);
+        return false;
+    }
+
+    // The central server learns of the reversal once it holds.
+    try {
+        EnTransaccion(*ConnAdmin, [&] {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
+        EncolarTodas(rs, CodigoTabla::Comandas, QStringLiteral("A"));
+        for (qlonglong id : copias) {
+            Recordset c = ConnAdmin->Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE idComanda = ?"), {id});
+            Encolar(c, CodigoTabla::Correcciones, QStringLiteral("A"));
+        }
+        if (!correo.isEmpty())
+            EncolarCorreo(CodigoTabla::Comandas, correo);
+        });
+    } catch (const std::exception& e) {
+        MsgInformacion(QStringLiteral("La factura %1 quedó reversada, pero no se pudo avisar al servidor central: %2")
+                           .arg(idFactura)
+                           .arg(QString::fromUtf8(e.what())),
+                       NombreEstablecimiento);
+    }
+    try {
+        ServiciosPago::Factura(idFactura, {}, {}, QStringLiteral("Factura Reversada "),
+                               justificacion + QStringLiteral("\r\nhora anulación") + reversion_factura::ahora());
+    } catch (const std::exception& e) {
+        MsgInformacion(QStringLiteral("La factura %1 quedó reversada, pero su copia no se pudo imprimir: %2").arg(idFactura).arg(QString::fromUtf8(e.what())),
+                       NombreEstablecimiento);
+    }
+    return true;
+}
+
+}

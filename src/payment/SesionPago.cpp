@@ -1,0 +1,727 @@
+#include "payment/SesionPago.h"
+#include "catalogue/ListaProductosVenta.h"
+#include "data/ErrorBD.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
+#include "orders/DAO_Comandas.h"
+#include "orders/ErrorComanda.h"
+#include "orders/ReglasFactura.h"
+#include "parties/DAO_Terceros.h"
+#include "payment/MediosPago.h"
+#include "payment/MontosPago.h"
+#include "payment/ServiciosPago.h"
+#include "shell/Acceso.h"
+#include "shell/Dao_Pw.h"
+#include "shell/Utilidades.h"
+#include "shell/clsUsuario.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+using MontosPago::Comparar;
+using MontosPago::DeUnidades;
+using MontosPago::Unidades;
+
+namespace sesion_pago {
+
+const QString kMostrador = QStringLiteral("MOSTRADOR");
+
+// A charge that the remote school service refused: its own message was shown.
+struct CargoRemotoRechazado : std::runtime_error {
+    CargoRemotoRechazado() : std::runtime_error("cargo remoto rechazado") {}
+};
+
+// A locator is the number of the pager handed to the customer: digits only.
+bool localizadorValido(const QString& t)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d{1,9}$"));
+    return re.match(t.trimmed()).hasMatch();
+}
+
+// What a failure tells the cashier.
+QString texto(const std::exception& e)
+{
+    if (const auto* c = dynamic_cast<const ErrorComanda*>(&e))
+        return c->Mensaje();
+    if (const auto* b = dynamic_cast<const ErrorBD*>(&e))
+        return b->Descripcion();
+    return QString::fromUtf8(e.what());
+}
+
+bool sinNumero(const clsComandas& l)
+{
+    return l.id <= 0;
+}
+
+} // namespace sesion_pago
+
+SesionPago::SesionPago(EleccionesPago& elecciones) : e(elecciones)
+{
+    cargaMediosPago();
+}
+
+// ---- loading --------------------------------------------------------------------------------
+
+void SesionPago::cargaMediosPago()
+{
+    m_botones.clear();
+    for (const RegistroMedioPago& m : MediosPago::Lista())
+        m_botones << BotonMedio{m.Descripcion, m.Imagen, true};
+}
+
+void SesionPago::CargaCuenta(const QString& mesa, int idTercero, int idRecomendado, double valorDescuento, double porcentajeDescuento,
+                             const QVector<clsComandas>& pedido, const QVector<clsAcompanamientos>& adicionales, double valorCuenta,
+                             double valorPropina)
+{
+    cargaMediosPago();
+    m_botonesPago = true;
+    m_pagoTotalVisible = true;
+    m_pagoParcialVisible = true;
+    m_pagado = 0;
+    m_cambio = 0;
+    m_valorDescuento = valorDescuento;
+    m_porcentajeDescuento = porcentajeDescuento;
+    m_fechaPagoCredito.clear();
+    m_autorizaPropina.clear();
+    m_idReserva = 0;
+    m_numeroFactura = 0;
+    m_cargo = {};
+    m_lineas.clear();
+    m_lineasGrabadas = false;
+    m_finalizada = false;
+    m_listaReservas = false;
+    m_localizadorVisible = FacturacionLocalizador;
+    if (m_localizadorVisible)
+        m_localizador = QStringLiteral("00");
+    // An account without value leaves nothing from the previous one behind: nothing to pay.
+    m_cargada = false;
+    m_valorOrigen = m_propinaSugerida = m_retencion = m_valorCuenta = m_propina = m_total = 0;
+    m_factura = {};
+    m_conResumen = false;
+    m_cliente = {};
+    m_pedido.clear();
+    m_adicionales.clear();
+    m_medio.clear();
+    m_indice = 0;
+    m_mesa = mesa;
+    if (mesa.isEmpty()) {
+        m_botonesPago = false;
+        mostrarEstado();
+        return;
+    }
+    m_idTercero = idTercero;
+    m_idRecomendado = idRecomendado;
+    if (mesa == sesion_pago::kMostrador || CuantasListasPrecio > 0 || ComandaSoloMostrador) {
+        m_pedido = pedido;
+        m_adicionales = adicionales;
+        m_factura.Mesa = mesa;
+    } else {
+        resumen();
+    }
+    if (m_factura.Cliente.idTercero > 0)
+        m_cliente = m_factura.Cliente;
+    else if (idTercero > 0)
+        m_cliente = DAO_Terceros().CargarTercero(idTercero);
+    m_valorOrigen = valorCuenta;
+    m_propinaSugerida = valorPropina;
+    if (valorCuenta > 0) {
+        m_cargada = true;
+        m_propina = MontosPago::Redondeado(valorPropina);
+        recalcularDebido();
+    } else {
+        m_botonesPago = false;
+    }
+    // The first means is the one chosen; a means that starts a flow of its own waits for a touch.
+    const auto& lista = MediosPago::Lista();
+    const MediosPago::Clase c = MediosPago::Clasificar(lista.first());
+    if (c == MediosPago::Clase::Ordinario || c == MediosPago::Clase::Ninguno) {
+        SeleccionarMedioPago(0);
+    } else {
+        m_medio = m_botones.first().Caption;
+        m_indice = 0;
+        mostrarEstado();
+    }
+}
+
+void SesionPago::AsignarCliente(const RegistroTercero& cliente)
+{
+    m_cliente = cliente;
+    if (cliente.idTercero > 0)
+        m_idTercero = cliente.idTercero;
+    if (m_cargada)
+        recalcularDebido();
+    mostrarEstado();
+}
+
+void SesionPago::resumen()
+{
+    int n = 0;
+    QString m = m_mesa;
+    m_factura = DAO_Comandas().getResumenFactura(n, m, 0);
+    m_conResumen = true;
+}
+
+QVector<RegistroImpuesto> SesionPago::impuestosCuenta() const
+{
+    if (m_conResumen)
+        return m_factura.Impuestos;
+    // The host's lines: their taxed bases after each line's own discount, as the settlement stores them.
+    RegistroImpuesto i;
+    for (const clsComandas& l : m_pedido) {
+        if (l.ImpX.isEmpty() || l.ImpX == QLatin1String("0"))
+            continue;
+        i.Base += l.descuento != 0 ? ReglasFactura::BaseConDescuentoLinea(l.BImp, l.valor, l.descuento) : l.BImp;
+    }
+    return {i};
+}
+
+double SesionPago::descuentoLineas() const
+{
+    if (m_pedido.isEmpty())
+        return m_factura.DescuentoLineas;
+    double d = 0;
+    for (const clsComandas& l : m_pedido)
+        d += l.descuento;
+    return d;
+}
+
+void SesionPago::recalcularDebido()
+{
+    const double f = ReglasFactura::FactorDescuento(m_valorDescuento, m_valorOrigen);
+    m_retencion = ReglasFactura::AplicaRetencion(m_cliente)
+        ? ReglasFactura::CalcularRetencion(ReglasFactura::BaseRetencion(impuestosCuenta(), f), m_cliente).Valor
+        : 0;
+    const double origen = MontosPago::Redondeado(m_valorOrigen);
+    m_valorCuenta = m_retencion > 0 ? std::trunc(origen - m_retencion) : origen;
+    m_total = DeUnidades(Unidades(m_valorCuenta) + Unidades(m_propina));
+}
+
+// ---- what the control shows -----------------------------------------------------------------
+
+void SesionPago::mostrarEstado()
+{
+    m_filas.clear();
+    if (!m_cargada)
+        return;
+    m_filas << FilaMonto{QStringLiteral("Valor Factura "), m_valorCuenta, false};
+    if (ModoFuncionamiento == 4) {
+        m_filas << FilaMonto{QStringLiteral("Total a Pagar "), m_total, false};
+    } else {
+        m_filas << FilaMonto{QStringLiteral("Valor Propina"), m_propina, true};
+        m_filas << FilaMonto{QStringLiteral("Total a Pagar "), m_total, true};
+    }
+}
+
+bool SesionPago::MontosEditables() const
+{
+    return m_cargada && ModoFuncionamiento != 4;
+}
+
+QString SesionPago::TextoPagoTotal() const
+{
+    return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QLatin1Char(' ') + FormatoMoneda(m_total - m_pagado);
+}
+
+QString SesionPago::TextoPagoParcial() const
+{
+    const double resto = DeUnidades(Unidades(m_total) - Unidades(m_propina) - Unidades(m_pagado));
+    if (resto > 0)
+        return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QLatin1Char(' ') + FormatoMoneda(resto) + QStringLiteral("\r\nSin propina");
+    return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QStringLiteral(" \r\nSin propina");
+}
+
+QString SesionPago::TextoPorPagar() const
+{
+    return QStringLiteral("Por pagar ") + FormatoMoneda(m_total - m_pagado);
+}
+
+QString SesionPago::TextoMedio() const
+{
+    return QStringLiteral("Pagando en ") + m_medio;
+}
+
+QString SesionPago::TextoPagado() const
+{
+    return QStringLiteral("Total Pagado ") + FormatoMoneda(m_pagado);
+}
+
+bool SesionPago::BilletesVisibles() const
+{
+    return MediosPago::EsEfectivo(m_medio);
+}
+
+// ---- means ----------------------------------------------------------------------------------
+
+void SesionPago::SeleccionarMedioPago(int indice)
+{
+    if (indice < 0 || indice >= m_botones.size() || !m_botones[indice].Habilitado)
+        return;
+    m_cambio = 0;
+    m_medio = m_botones[indice].Caption;
+    m_indice = indice;
+    const RegistroMedioPago& medio = MediosPago::Lista().at(indice);
+    switch (MediosPago::Clasificar(medio)) {
+    case MediosPago::Clase::Credito:
+        pagoCredito(medio);
+        break;
+    case MediosPago::Clase::Cortesia:
+        cortesia();
+        break;
+    case MediosPago::Clase::CupoCredito:
+        pagoPrePago();
+        break;
+    case MediosPago::Clase::Reservas:
+        m_listaReservas = m_cargada;
+        break;
+    case MediosPago::Clase::Ninguno:
+        m_pagoTotalVisible = false;
+        mostrarEstado();
+        break;
+    case MediosPago::Clase::Ordinario:
+        m_pagoTotalVisible = true;
+        mostrarEstado();
+        break;
+    }
+}
+
+void SesionPago::pagoCredito(const RegistroMedioPago& medio)
+{
+    if (!m_cargada || m_finalizada)
+        return;
+    int id = 0;
+    QString fecha;
+    if (MediosPago::CreditoCliente(medio)) {
+        const CreditoElegido c = e.ClienteCredito();
+        id = c.IdTercero;
+        fecha = c.FechaPago;
+    } else {
+        id = e.Empleado(medio.Usuario);
+    }
+    if (id == 0) {
+        MsgInformacion(QStringLiteral("Registro no realizado"), QStringLiteral("Registro de Factura"));
+        finalizar(false);
+        return;
+    }
+    m_idTercero = id;
+    m_fechaPagoCredito = FechaPagoCreditoVentas ? fecha : QString();
+    m_cargo = Cargo{Cargo::Credito, id, {}, m_medio};
+    PagoTotal();
+}
+
+void SesionPago::pagoPrePago()
+{
+    if (!m_cargada || m_finalizada)
+        return;
+    const PrePagoElegido p = e.PrePago(DeUnidades(Unidades(m_total) - Unidades(m_pagado)));
+    m_fechaPagoCredito = FechaPagoCreditoVentas ? p.FechaPago : QString();
+    const bool colegio = ModoTerminal == QLatin1String("CAJACOLEGIO");
+    if (!p.Aceptado || (colegio ? p.Documento.trimmed().isEmpty() : p.IdTercero < 1)) {
+        MsgInformacion(QStringLiteral("Registro no realizado"), NombreEstablecimiento);
+        return;
+    }
+    if (colegio) {
+        m_idTercero = DAO_Terceros().IdTerceroPorDocumento(p.Documento).idTercero;
+        m_cargo = Cargo{Cargo::Remoto, 0, p.Documento.trimmed(), m_medio};
+    } else {
+        m_idTercero = p.IdTercero;
+        m_cargo = Cargo{Cargo::PrePago, p.IdTercero, {}, m_medio};
+    }
+    PagoTotal();
+}
+
+void SesionPago::cortesia()
+{
+    if (!m_cargada || m_finalizada)
+        return;
+    const QString concepto = e.ConceptoCortesia();
+    if (concepto.isEmpty())
+        return;
+    DAO_Comandas dao;
+    try {
+        if (m_mesa == sesion_pago::kMostrador && !m_lineasGrabadas) {
+            const QString mesa = dao.getMesaMostradorSiguiente();
+            QVector<clsComandas> nuevas;
+            std::copy_if(m_pedido.cbegin(), m_pedido.cend(), std::back_inserter(nuevas), sesion_pago::sinNumero);
+            dao.setCuentaMesa(nuevas, mesa, m_adicionales, m_idTercero, 0, m_idRecomendado, false);
+            m_mesa = mesa;
+            m_lineasGrabadas = true;
+        }
+        dao.ConvertirCortesia(m_mesa, concepto, 0);
+    } catch (const std::exception& ex) {
+        MsgInformacion(sesion_pago::texto(ex), NombreEstablecimiento);
+        return;
+    }
+    finalizar(true);
+}
+
+void SesionPago::SeleccionReserva(int idReserva, double deposito)
+{
+    if (!m_cargada || m_finalizada || Comparar(deposito, 0) <= 0)
+        return;
+    m_listaReservas = false;
+    m_idReserva = idReserva;
+    agregarLinea(MontosPago::Redondeado(deposito), true);
+    recalcularPagado();
+    if (Comparar(m_total, m_pagado) > 0)
+        mostrarEstado();
+    else
+        confirmarPago();
+    if (m_finalizada)
+        return;
+    // The deposit is taken once: the rest goes on the first means.
+    for (BotonMedio& b : m_botones)
+        if (b.Caption == QLatin1String("Reservas"))
+            b.Habilitado = false;
+    SeleccionarMedioPago(0);
+}
+
+// ---- amounts --------------------------------------------------------------------------------
+
+void SesionPago::agregarLinea(double valor, bool sumarAlMedio)
+{
+    if (sumarAlMedio)
+        for (LineaMedioPago& l : m_lineas)
+            if (l.Medio == m_medio) {
+                l.Valor = DeUnidades(Unidades(l.Valor) + Unidades(valor));
+                return;
+            }
+    m_lineas << LineaMedioPago{m_medio, MontosPago::Redondeado(valor), m_indice};
+}
+
+void SesionPago::recalcularPagado()
+{
+    qint64 u = 0;
+    for (const LineaMedioPago& l : m_lineas)
+        u += Unidades(l.Valor);
+    m_pagado = DeUnidades(u);
+}
+
+bool SesionPago::RegistrarValorRecibido(const QString& texto)
+{
+    if (!m_cargada || m_finalizada)
+        return false;
+    if (m_medio.isEmpty()) {
+        MsgInformacion(QStringLiteral("Antes Escoja un Medio de Pago "), NombreEstablecimiento);
+        return false;
+    }
+    const MontosPago::Lectura l = MontosPago::Leer(texto);
+    if (!l.Valor) {
+        MsgInformacion(l.Error, NombreEstablecimiento);
+        return false;
+    }
+    agregarLinea(*l.Valor, true);
+    recalcularPagado();
+    if (Comparar(m_total, m_pagado) > 0)
+        mostrarEstado();
+    else
+        confirmarPago();
+    return true;
+}
+
+void SesionPago::Billete(int indice)
+{
+    const QVector<double>& b = MediosPago::Billetes();
+    if (indice >= 0 && indice < b.size())
+        RegistrarValorRecibido(QString::number(b[indice], 'f', 0));
+}
+
+void SesionPago::PagoTotal()
+{
+    if (!m_cargada || m_finalizada || !m_botonesPago)
+        return;
+    if (FacturacionLocalizador) {
+        if (!sesion_pago::localizadorValido(m_localizador)) {
+            MsgInformacion(QStringLiteral("Escriba un numero de localizador valido"));
+            return;
+        }
+        m_mesa = m_localizador.trimmed();
+    }
+    m_botonesPago = false;
+    const qint64 resto = Unidades(m_total) - Unidades(m_pagado);
+    if (resto > 0)
+        m_lineas << LineaMedioPago{m_medio, DeUnidades(resto), m_indice};
+    recalcularPagado();
+    confirmarPago();
+}
+
+void SesionPago::PagoParcial()
+{
+    if (!m_cargada || m_finalizada || !m_botonesPago)
+        return;
+    m_botonesPago = false;
+    const qint64 resto = Unidades(m_total) - Unidades(m_pagado) - Unidades(m_propina);
+    if (resto > 0)
+        m_lineas << LineaMedioPago{m_medio, DeUnidades(resto), m_indice};
+    m_total = m_valorCuenta;
+    m_propina = 0;
+    recalcularPagado();
+    confirmarPago();
+}
+
+bool SesionPago::EditarMonto(int fila, const QString& texto)
+{
+    if (!MontosEditables() || fila < 1 || fila > 2)
+        return false;
+    const std::optional<double> n = NumeroDeTexto(texto);
+    if (!n || !std::isfinite(*n))
+        return false;
+    const double v = MontosPago::Redondeado(*n);
+    const bool fuera = v >= MontosPago::MontoMaximo || (fila == 1 ? v < 0 : Comparar(v, m_valorCuenta) < 0);
+    if (fuera) {
+        MsgInformacion(QStringLiteral("Error en la información ingresada"), NombreEstablecimiento);
+        return false;
+    }
+    m_propina = fila == 1 ? v : DeUnidades(Unidades(v) - Unidades(m_valorCuenta));
+    m_total = DeUnidades(Unidades(m_valorCuenta) + Unidades(m_propina));
+    if (CambioPropina)
+        CambioPropina(m_propina);
+    mostrarEstado();
+    return true;
+}
+
+bool SesionPago::hayEfectivo() const
+{
+    return std::any_of(m_lineas.cbegin(), m_lineas.cend(), [](const LineaMedioPago& l) { return MediosPago::EsEfectivo(l.Medio); });
+}
+
+double SesionPago::totalEfectivo() const
+{
+    qint64 u = 0;
+    for (const LineaMedioPago& l : m_lineas)
+        if (MediosPago::EsEfectivo(l.Medio))
+            u += Unidades(l.Valor);
+    return DeUnidades(u);
+}
+
+void SesionPago::confirmarPago()
+{
+    m_cambio = DeUnidades(Unidades(m_pagado) - Unidades(m_total));
+    const int c = Comparar(m_pagado, m_total);
+    if (c == 0) {
+        GrabarPago();
+        return;
+    }
+    // Change comes out of the cash taken, never out of another means.
+    if (c > 0 && hayEfectivo() && Comparar(m_cambio, totalEfectivo()) <= 0) {
+        const QString texto = QStringLiteral("Usted esta recibiendo en Total $ ") + FormatoMoneda(m_pagado) +
+                              QStringLiteral("\r\nDe un valor de    $ ") + FormatoMoneda(m_total) +
+                              QStringLiteral("\r\nY debe dar un Cambio de $ ") + FormatoMoneda(m_cambio);
+        if (MsgPregunta(texto, QStringLiteral("Confirmacion de Pago")))
+            GrabarPago();
+        else
+            finalizar(false);
+        return;
+    }
+    MsgInformacion(QStringLiteral("Este Medio de pago no Permite Cambio "), NombreEstablecimiento);
+    finalizar(false);
+}
+
+void SesionPago::finalizar(bool ok)
+{
+    if (m_finalizada)
+        return;
+    m_finalizada = true;
+    if (Finalizar)
+        Finalizar(ok);
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+void SesionPago::grabarLineas()
+{
+    const bool localizador = FacturacionLocalizador;
+    const bool espera = Like(m_mesa, QStringLiteral("ESPERA*"));
+    const bool mostrador = m_mesa == sesion_pago::kMostrador;
+    if (!localizador && !espera && !mostrador && !m_lineasGrabadas)
+        return;
+    DAO_Comandas dao;
+    // The lines are stored once, even when the settlement is tried again.
+    if (!m_lineasGrabadas) {
+        QString mesa = m_mesa;
+        if (localizador)
+            mesa = m_localizador.trimmed();
+        else if (mostrador)
+            mesa = dao.getMesaMostradorSiguiente();
+        QVector<clsComandas> nuevas;
+        std::copy_if(m_pedido.cbegin(), m_pedido.cend(), std::back_inserter(nuevas), sesion_pago::sinNumero);
+        QVector<clsAcompanamientos> adicionales = m_adicionales;
+        dao.setCuentaMesa(nuevas, mesa, adicionales, m_idTercero, 1, m_idRecomendado, false);
+        m_mesa = mesa;
+        m_lineasGrabadas = true;
+    }
+    resumen();
+}
+
+RegistroFactura SesionPago::registroLiquidacion() const
+{
+    RegistroFactura r = m_factura;
+    r.Mesa = m_mesa;
+    // Cash first, then by position; change comes out of the cash lines.
+    QVector<LineaMedioPago> orden = m_lineas;
+    std::stable_sort(orden.begin(), orden.end(), [](const LineaMedioPago& a, const LineaMedioPago& b) {
+        const bool ea = MediosPago::EsEfectivo(a.Medio), eb = MediosPago::EsEfectivo(b.Medio);
+        return ea != eb ? ea : a.Indice < b.Indice;
+    });
+    const bool efectivo = hayEfectivo();
+    qint64 cambio = efectivo ? Unidades(m_cambio) : 0;
+    r.Pagos.clear();
+    for (const LineaMedioPago& l : orden) {
+        qint64 u = Unidades(l.Valor);
+        if (cambio > 0 && MediosPago::EsEfectivo(l.Medio)) {
+            const qint64 parte = std::min(u, cambio);
+            u -= parte;
+            cambio -= parte;
+        }
+        RegistroPago p;
+        p.CodigoMedio = l.Indice;
+        p.Etiqueta = l.Medio;
+        p.Valor = DeUnidades(u);
+        r.Pagos << p;
+    }
+    if (efectivo)
+        r.Cambio = m_cambio;
+    r.Propina = m_propina;
+    r.PropinaSugerida = m_propinaSugerida;
+    r.DescuentoGlobal = m_valorDescuento;
+    r.PorcentajeDescuento = m_porcentajeDescuento;
+    r.DescuentoLineas = descuentoLineas();
+    r.IdReserva = m_idReserva;
+    r.Cliente = m_cliente.idTercero > 0 ? m_cliente : m_idTercero > 0 ? DAO_Terceros().CargarTercero(m_idTercero) : r.Cliente;
+    r.Impuestos = impuestosCuenta();
+    r.Subtotal = m_valorOrigen;
+    r.PorPagar = m_valorCuenta;
+    r.Retencion = m_retencion;
+    try {
+        r.ClaseMesa = TipoMesa(m_mesa);
+    } catch (const std::exception&) {
+        r.ClaseMesa = 1;
+    }
+    return r;
+}
+
+double SesionPago::valorCargoLineas(const QString& medio) const
+{
+    qint64 u = 0;
+    for (const LineaMedioPago& l : m_lineas)
+        if (l.Medio == medio)
+            u += Unidades(l.Valor);
+    return DeUnidades(u);
+}
+
+bool SesionPago::liquidar(RegistroFactura& r)
+{
+    DAO_Comandas dao;
+    const Cargo cargo = m_cargo;
+    const double valorCargo = valorCargoLineas(cargo.Medio);
+    try {
+        const int n = EnTransaccion(*ConnAdmin, [&] {
+            if (!FacturacionLocalizador && !Like(m_mesa, QStringLiteral("ESPERA*")) && CuantasListasPrecio > 0 && !m_pedido.isEmpty()) {
+                // The lines were priced on another list: the stored ones take those prices.
+                QVector<clsComandas> guardadas;
+                std::copy_if(m_pedido.cbegin(), m_pedido.cend(), std::back_inserter(guardadas),
+                             [](const clsComandas& l) { return l.id > 0; });
+                dao.setCambioPreciosComanda(m_mesa, guardadas, false);
+            }
+            const int numero = dao.CancelarCuenta(r, m_autorizaPropina);
+            if (numero < 1)
+                throw ErrorComanda(QStringLiteral("La cuenta no se pudo numerar."));
+            const QString texto = QString::number(numero);
+            switch (cargo.tipo) {
+            case Cargo::Ninguno:
+                break;
+            case Cargo::Credito: {
+                const bool cortesia = cargo.Medio == QLatin1String("Cortesia");
+                const QString concepto = (cortesia ? QStringLiteral("Cortesia Factura N° ") : QStringLiteral("Consumo Factura N° ")) + texto;
+                if (!ServiciosPago::CargarCuenta(cargo.IdTercero, valorCargo, concepto, texto, cortesia ? QString() : m_fechaPagoCredito))
+                    throw ErrorComanda(QStringLiteral("El crédito no se pudo cargar a la cuenta del tercero."));
+                break;
+            }
+            case Cargo::PrePago:
+                if (!ServiciosPago::CargarCuenta(cargo.IdTercero, valorCargo, QStringLiteral("Pago por abono Factura ") + texto, texto,
+                                                 m_fechaPagoCredito))
+                    throw ErrorComanda(QStringLiteral("El pago no se pudo cargar a la cuenta del cliente."));
+                break;
+            case Cargo::Remoto:
+                // Last, so that nothing is charged remotely for a settlement that did not hold.
+                if (!ServiciosPago::CargarCuentaRemota(cargo.Documento, valorCargo))
+                    throw sesion_pago::CargoRemotoRechazado();
+                break;
+            }
+            return numero;
+        });
+        m_numeroFactura = n;
+        return true;
+    } catch (const sesion_pago::CargoRemotoRechazado&) {
+        return false;
+    } catch (const std::exception& ex) {
+        MsgInformacion(DAO_Comandas::TextoFalloCancelacion(r, ex), NombreEstablecimiento);
+        return false;
+    }
+}
+
+int SesionPago::GrabarPago()
+{
+    if (!m_cargada || m_finalizada)
+        return 0;
+    if (FacturacionLocalizador && !m_lineasGrabadas && !sesion_pago::localizadorValido(m_localizador)) {
+        MsgInformacion(QStringLiteral("Escriba un numero de localizador valido"));
+        return 0;
+    }
+    try {
+        grabarLineas();
+    } catch (const std::exception& ex) {
+        MsgInformacion(sesion_pago::texto(ex), NombreEstablecimiento);
+        return 0;
+    }
+    RegistroFactura r = registroLiquidacion();
+    if (!liquidar(r))
+        return 0;
+    m_factura = r;
+    imprimirDocumentos();
+    finalizar(true);
+    return m_numeroFactura;
+}
+
+void SesionPago::imprimirDocumentos()
+{
+    // The sale is committed: a printer that fails is told, the payment still ends.
+    try {
+        if (hayEfectivo() && AbrirCajonPagoEfectivo)
+            AbrirCajon();
+        if (m_medio == QLatin1String("Cortesia") || ImprimirAlGrabar == QLatin1String("Aplica"))
+            for (int i = 0; i < NumeroCopiasFacturas; ++i)
+                ServiciosPago::Factura(m_numeroFactura, m_mesa, {}, {}, {}, m_fechaPagoCredito);
+        if (PreguntarCopiaFactura && MsgPregunta(QStringLiteral("Desea Imprimir una copia de la Factura"), NombreEstablecimiento))
+            ServiciosPago::Factura(m_numeroFactura, m_mesa, {}, {}, {}, m_fechaPagoCredito);
+        if (ImprimirReciboPago.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            ServiciosPago::Recibo(m_numeroFactura, m_mesa);
+    } catch (const std::exception& ex) {
+        MsgInformacion(QStringLiteral("La factura %1 quedó registrada, pero no se pudo imprimir: %2")
+                           .arg(m_numeroFactura)
+                           .arg(QString::fromUtf8(ex.what())),
+                       NombreEstablecimiento);
+    }
+}
+
+bool SesionPago::ClaveCambioPropina(const std::optional<QString>& texto)
+{
+    try {
+        const clsUsuario u = Dao_Pw().getUsuarioClave(texto.value_or(QString()));
+        if (u.Vacio()) {
+            MsgInformacion(QStringLiteral("Usuario no valido"));
+            return false;
+        }
+        if (!u.FuncionActiva(QStringLiteral("Modificar Propina"))) {
+            MsgInformacion(QStringLiteral("El usuario no tiene no puede autorizar el cambio de propina"));
+            return false;
+        }
+        m_autorizaPropina = u.Nombre();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -1,0 +1,198 @@
+#pragma once
+#include "data/RegistroMedioPago.h"
+#include "orders/RegistroFactura.h"
+#include "orders/clsAcompanamientos.h"
+#include "orders/clsComandas.h"
+#include "payment/EleccionesPago.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+// One line of the payments grid: a means with the amount taken with it.
+struct LineaMedioPago {
+    QString Medio;      // caption of the means
+    double Valor = 0;
+    int Indice = 0;     // position of the means in the list: its payment code
+};
+
+// One row of the amounts grid: value, tip, total.
+struct FilaMonto {
+    QString Titulo;
+    double Valor = 0;
+    bool Editable = false;
+};
+
+// One button of the means matrix.
+struct BotonMedio {
+    QString Caption;
+    QByteArray Imagen;
+    bool Habilitado = true;
+};
+
+// The whole state of the payment control of one account and everything it does: loading the
+// account, the means and their flows (credit, courtesy, reservation deposit, prepaid account),
+// amounts received, tip, the finish step with its change rule, and the registration that
+// settles the account into its invoice, books the credit, opens the drawer and prints. The
+// control shows this state and hands it the touches; the person is asked through the message
+// boxes and EleccionesPago.
+class SesionPago {
+public:
+    explicit SesionPago(EleccionesPago& elecciones);
+
+    // Raised once when the payment is over: true settled (or a courtesy), false abandoned. The
+    // host resets the order screen either way.
+    std::function<void(bool)> Finalizar;
+    // The tip was edited (the host recomputes its totals).
+    std::function<void(double)> CambioPropina;
+
+    // ---- loading
+    // Rebuilds the means buttons, every one enabled.
+    void cargaMediosPago();
+    // One account: its table ("MOSTRADOR" for a counter sale not stored yet), customer,
+    // recommender, discount (value and percentage), the lines when the host works from them,
+    // their side dishes, its value (after discounts, without tip) and the suggested tip.
+    void CargaCuenta(const QString& mesa, int idTercero, int idRecomendado, double valorDescuento, double porcentajeDescuento,
+                     const QVector<clsComandas>& pedido, const QVector<clsAcompanamientos>& adicionales, double valorCuenta,
+                     double valorPropina);
+    // The customer of the account, with the withholding rates of this sale; the amount due follows.
+    void AsignarCliente(const RegistroTercero& cliente);
+
+    // ---- means
+    void SeleccionarMedioPago(int indice);
+    // The day's reservations list (shown over the means after "Reservas").
+    bool ListaReservasVisible() const { return m_listaReservas; }
+    // A reservation clicked in the list: its deposit is taken with "Reservas"; 0 does nothing.
+    void SeleccionReserva(int idReserva, double deposito);
+    void CerrarListaReservas() { m_listaReservas = false; }
+
+    // ---- amounts
+    // Enter in the amount box: the amount is added to the chosen means. False (the person told
+    // why) when refused.
+    bool RegistrarValorRecibido(const QString& texto);
+    // A bank-note picture: its denomination, as if typed.
+    void Billete(int indice);
+    // "Pago Total": the rest with the chosen means, then the finish step.
+    void PagoTotal();
+    // The partial button: the rest without the tip.
+    void PagoParcial();
+    // The amounts grid: row 1 the tip, row 2 the total. A tip below 0 or a total below the
+    // account's value is refused ("Error en la información ingresada").
+    bool EditarMonto(int fila, const QString& texto);
+
+    // ---- registration
+    // Stores the lines not stored yet, settles the account (with the credit or prepaid charge in
+    // the same transaction), then drawer, invoice, copy and receipt. The invoice number, 0 when
+    // the settlement failed (nothing written, the person told, the payment lines kept).
+    int GrabarPago();
+    // The answer typed in the masked box (nothing when cancelled): true when it names a user
+    // allowed to change the tip, who is then recorded as the one who authorized it.
+    bool ClaveCambioPropina(const std::optional<QString>& texto);
+
+    // ---- what the control shows
+    const QVector<BotonMedio>& Botones() const { return m_botones; }
+    const QVector<FilaMonto>& FilasMontos() const { return m_filas; }
+    bool MontosEditables() const;
+    const QVector<LineaMedioPago>& Lineas() const { return m_lineas; }
+    QString TextoPagoTotal() const;
+    QString TextoPagoParcial() const;
+    QString TextoPorPagar() const;
+    QString TextoMedio() const;
+    QString TextoPagado() const;
+    bool PagoTotalVisible() const { return m_pagoTotalVisible; }
+    bool PagoParcialVisible() const { return m_propina > 0 && m_pagoParcialVisible; }
+    bool BotonesPagoHabilitados() const { return m_botonesPago; }
+    bool BilletesVisibles() const;
+    bool LocalizadorVisible() const { return m_localizadorVisible; }
+    QString Localizador() const { return m_localizador; }
+    void setLocalizador(const QString& t) { m_localizador = t; }
+
+    // ---- state
+    QString Mesa() const { return m_mesa; }
+    QString MedioActual() const { return m_medio; }
+    int IndiceMedio() const { return m_indice; }
+    double ValorCuenta() const { return m_valorCuenta; }   // due without tip: value less withholding
+    double Retencion() const { return m_retencion; }
+    double Propina() const { return m_propina; }
+    double TotalPagar() const { return m_total; }
+    double ValorPagado() const { return m_pagado; }
+    double Cambio() const { return m_cambio; }
+    int IdTercero() const { return m_idTercero; }
+    int IdReserva() const { return m_idReserva; }
+    int NumeroFactura() const { return m_numeroFactura; }
+    QString UsuarioAutorizaPropina() const { return m_autorizaPropina; }
+    QString FechaPagoCredito() const { return m_fechaPagoCredito; }
+    const RegistroFactura& Factura() const { return m_factura; }
+
+private:
+    // The charge that a credit or prepaid flow books with the settlement.
+    struct Cargo {
+        enum Tipo { Ninguno, Credito, PrePago, Remoto } tipo = Ninguno;
+        int IdTercero = 0;
+        QString Documento;
+        QString Medio;      // caption of the means whose lines are charged
+    };
+
+    void mostrarEstado();
+    void resumen();
+    QVector<RegistroImpuesto> impuestosCuenta() const;
+    double descuentoLineas() const;
+    void recalcularPagado();
+    void recalcularDebido();
+    void agregarLinea(double valor, bool sumarAlMedio);
+    void confirmarPago();
+    void finalizar(bool ok);
+    void pagoCredito(const RegistroMedioPago& medio);
+    void pagoPrePago();
+    void cortesia();
+    void grabarLineas();
+    RegistroFactura registroLiquidacion() const;
+    bool liquidar(RegistroFactura& registro);
+    void imprimirDocumentos();
+    double valorCargoLineas(const QString& medio) const;
+    bool hayEfectivo() const;
+    double totalEfectivo() const;
+
+    EleccionesPago& e;
+    QVector<BotonMedio> m_botones;
+    QVector<FilaMonto> m_filas;
+    QVector<LineaMedioPago> m_lineas;
+
+    QString m_mesa;
+    int m_idTercero = 0;
+    int m_idRecomendado = 0;
+    double m_valorDescuento = 0;
+    double m_porcentajeDescuento = 0;
+    QVector<clsComandas> m_pedido;
+    QVector<clsAcompanamientos> m_adicionales;
+    RegistroFactura m_factura;
+    bool m_conResumen = false;      // m_factura is the stored account's summary
+    RegistroTercero m_cliente;
+    double m_valorOrigen = 0;       // the account's value as the host gave it (after discounts)
+    double m_propinaSugerida = 0;
+    double m_retencion = 0;
+    double m_valorCuenta = 0;       // m_valorOrigen less the withholding
+    double m_propina = 0;
+    double m_total = 0;
+    double m_pagado = 0;
+    double m_cambio = 0;
+    QString m_medio;
+    int m_indice = 0;
+    int m_idReserva = 0;
+    QString m_fechaPagoCredito;
+    int m_numeroFactura = 0;
+    QString m_autorizaPropina;
+    Cargo m_cargo;
+    QString m_localizador;
+
+    bool m_cargada = false;
+    bool m_lineasGrabadas = false;
+    bool m_finalizada = false;
+    bool m_botonesPago = true;
+    bool m_pagoTotalVisible = true;
+    bool m_pagoParcialVisible = true;
+    bool m_localizadorVisible = false;
+    bool m_listaReservas = false;
+};

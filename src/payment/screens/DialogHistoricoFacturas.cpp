@@ -1,0 +1,241 @@
+#include "payment/screens/DialogHistoricoFacturas.h"
+#include "data/Interlocutor.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
+#include "order_screen/screens/DialogosVecinos.h"
+#include "shell/screens/RegistroOpcion.h"
+#include "ui/touch/BotonTactil.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScroller>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+static const RegistroOpcion opcionDialogHistoricoFacturas(QStringLiteral("Historico de Facturas"), [] { return new DialogHistoricoFacturas; });
+
+namespace dialog_historico_facturas {
+
+QTableWidget* grilla(const QStringList& titulos)
+{
+    auto* t = new QTableWidget(0, titulos.size());
+    t->setHorizontalHeaderLabels(titulos);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(40);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setStretchLastSection(true);
+    QFont f = t->font();
+    f.setPointSize(11);
+    t->setFont(f);
+    QScroller::grabGesture(t->viewport(), QScroller::LeftMouseButtonGesture);
+    return t;
+}
+
+void fila(QTableWidget* t, int f, const QStringList& celdas, const QColor& fondo = {})
+{
+    for (int c = 0; c < celdas.size() && c < t->columnCount(); ++c) {
+        auto* i = new QTableWidgetItem(celdas[c]);
+        if (fondo.isValid())
+            i->setBackground(fondo);
+        t->setItem(f, c, i);
+    }
+}
+
+BotonTactil* boton(const QString& t)
+{
+    auto* b = new BotonTactil(t);
+    b->setMinimumSize(110, 60);
+    b->setColorFondo(QColor(225, 230, 240));
+    QFont f = b->font();
+    f.setPointSize(12);
+    f.setBold(true);
+    b->setFont(f);
+    return b;
+}
+
+QDateEdit* fecha()
+{
+    auto* d = new QDateEdit;
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setMinimumHeight(52);
+    return d;
+}
+
+}
+
+DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(parent)
+{
+    using namespace dialog_historico_facturas;
+    setWindowTitle(QStringLiteral("Historico de Facturacion"));
+    dtpFechaInicial = fecha();
+    dtpFechaFinal = fecha();
+    const QDate ayer = (FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate()).addDays(-1);
+    dtpFechaInicial->setDate(ayer);
+    dtpFechaFinal->setDate(ayer);
+    cmdConsultar = boton(QStringLiteral("Consultar"));
+    cmdImprimirTodos = boton(QStringLiteral("Imprimir Todas"));
+    lblDesdeHasta = new QLabel;
+    auto* filtros = new QHBoxLayout;
+    filtros->addWidget(new QLabel(QStringLiteral("Fecha Inicial")));
+    filtros->addWidget(dtpFechaInicial);
+    filtros->addWidget(new QLabel(QStringLiteral("Fecha Final")));
+    filtros->addWidget(dtpFechaFinal);
+    filtros->addWidget(cmdConsultar);
+    filtros->addWidget(cmdImprimirTodos);
+    filtros->addWidget(lblDesdeHasta, 1);
+
+    mfgFacturas = grilla({QStringLiteral("Id"), QStringLiteral("Mesa"), QStringLiteral("Base"), QStringLiteral("Impuesto"), QStringLiteral("Total"),
+                          QStringLiteral("Hora"), QStringLiteral("Fecha"), QStringLiteral("Nombre Cliente"), QStringLiteral("Documento Cliente"),
+                          QStringLiteral("Dirección"), QStringLiteral("Telefono"), QStringLiteral("Medio Pago")});
+    txtBuscaFactura = new QLineEdit;
+    txtBuscaFactura->setPlaceholderText(QStringLiteral("Buscar Factura Numero"));
+    txtBuscaFactura->setMinimumHeight(52);
+    Command1 = boton(QStringLiteral("<<"));
+    Command2 = boton(QStringLiteral("<"));
+    Command3 = boton(QStringLiteral(">"));
+    Command4 = boton(QStringLiteral(">>"));
+    auto* nav = new QHBoxLayout;
+    nav->addWidget(txtBuscaFactura, 1);
+    for (BotonTactil* b : {Command1, Command2, Command3, Command4}) {
+        b->setMinimumWidth(64);
+        nav->addWidget(b);
+    }
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(mfgFacturas, 1);
+    izquierda->addLayout(nav);
+
+    lblNFactura = new QLabel;
+    QFont titulo = lblNFactura->font();
+    titulo.setPointSize(15);
+    titulo.setBold(true);
+    lblNFactura->setFont(titulo);
+    lblNMesa = new QLabel;
+    lblFecha = new QLabel;
+    lblHora = new QLabel;
+    auto* cabecera = new QHBoxLayout;
+    for (QLabel* l : {lblNFactura, lblNMesa, lblFecha, lblHora})
+        cabecera->addWidget(l);
+    msgListaProductos = grilla({QStringLiteral("Cant"), QStringLiteral("Producto"), QStringLiteral("Valor"), QStringLiteral("Hora"), QStringLiteral("Nick")});
+    msgMediosPago = grilla({QStringLiteral("Medio de Pago"), QStringLiteral("Valor")});
+    msgImpuestos = grilla({QStringLiteral("Impuesto"), QStringLiteral("Base"), QStringLiteral("Valor")});
+    lblNombreCliente = new QLabel;
+    lblIdentificacionCliente = new QLabel;
+    CommandImprimir = boton(QStringLiteral("Imprimir"));
+    bntGuardar = boton(QStringLiteral("Asignar Cliente"));
+    auto* cliente = new QHBoxLayout;
+    cliente->addWidget(new QLabel(QStringLiteral("Nombre")));
+    cliente->addWidget(lblNombreCliente, 1);
+    cliente->addWidget(new QLabel(QStringLiteral("Identificacion")));
+    cliente->addWidget(lblIdentificacionCliente);
+    auto* acciones = new QHBoxLayout;
+    acciones->addWidget(CommandImprimir);
+    acciones->addWidget(bntGuardar);
+    auto* derecha = new QVBoxLayout;
+    derecha->addLayout(cabecera);
+    derecha->addWidget(msgListaProductos, 3);
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(msgMediosPago);
+    abajo->addWidget(msgImpuestos);
+    derecha->addLayout(abajo, 2);
+    derecha->addLayout(cliente);
+    derecha->addLayout(acciones);
+
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addLayout(izquierda, 5);
+    cuerpo->addLayout(derecha, 4);
+    auto* todo = new QVBoxLayout(this);
+    auto* nombre = new QLabel(NombreEstablecimiento);
+    nombre->setFont(titulo);
+    todo->addWidget(nombre);
+    todo->addLayout(filtros);
+    todo->addLayout(cuerpo, 1);
+
+    connect(cmdConsultar, &QAbstractButton::clicked, this, &DialogHistoricoFacturas::Consultar);
+    connect(mfgFacturas, &QTableWidget::cellClicked, this, [this](int f, int) {
+        historico.Seleccionar(f);
+        Mostrar();
+    });
+    connect(txtBuscaFactura, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (historico.Buscar(t))
+            Mostrar();
+    });
+    connect(Command1, &QAbstractButton::clicked, this, [this] { historico.Primera(); Mostrar(); });
+    connect(Command2, &QAbstractButton::clicked, this, [this] { historico.Anterior(); Mostrar(); });
+    connect(Command3, &QAbstractButton::clicked, this, [this] { historico.Siguiente(); Mostrar(); });
+    connect(Command4, &QAbstractButton::clicked, this, [this] { historico.Ultima(); Mostrar(); });
+    connect(CommandImprimir, &QAbstractButton::clicked, this, [this] { historico.Reimprimir(); });
+    connect(cmdImprimirTodos, &QAbstractButton::clicked, this, [this] {
+        historico.ImprimirTodas([this](int i, int n) {
+            cmdImprimirTodos->setText(QStringLiteral("Imprime %1/%2").arg(i).arg(n));
+            QCoreApplication::processEvents();
+        });
+        cmdImprimirTodos->setText(QStringLiteral("Imprimir Todas"));
+    });
+    connect(bntGuardar, &QAbstractButton::clicked, this, [this] {
+        const auto& f = DialogosVecinos::Instancia().AsignarCliente;
+        if (!f) {
+            MsgInformacion(NoDisponible(QStringLiteral("El registro del cliente de la factura")));
+            return;
+        }
+        historico.AsignarCliente(f(this).Id);
+        Mostrar();
+    });
+    historico.Cargar(ayer, ayer);
+    lista();
+}
+
+void DialogHistoricoFacturas::Consultar()
+{
+    historico.Cargar(dtpFechaInicial->date(), dtpFechaFinal->date());
+    lista();
+}
+
+void DialogHistoricoFacturas::lista()
+{
+    using namespace dialog_historico_facturas;
+    const QVector<FilaHistorico>& filas = historico.Filas();
+    mfgFacturas->setRowCount(filas.size());
+    for (int i = 0; i < filas.size(); ++i) {
+        const FilaHistorico& r = filas[i];
+        fila(mfgFacturas, i,
+             {QString::number(r.Id), r.Mesa, FormatoMoneda(r.Base), FormatoMoneda(r.Impuesto), FormatoMoneda(r.Total), r.Hora,
+              r.Fecha.toString(QStringLiteral("dd/MM/yyyy")), r.Nombre, r.Documento, r.Direccion, r.Telefono, r.Especie},
+             r.Cortesia() ? QColor(255, 255, 0) : QColor());
+    }
+    // Base and tax mean something only under the "Comun" regime.
+    const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
+    mfgFacturas->setColumnHidden(2, !comun);
+    mfgFacturas->setColumnHidden(3, !comun);
+    lblDesdeHasta->setText(historico.DesdeHasta());
+}
+
+void DialogHistoricoFacturas::Mostrar()
+{
+    using namespace dialog_historico_facturas;
+    const DetalleHistorico& d = historico.Detalle();
+    lblNFactura->setText(QStringLiteral("Factura ") + QString::number(historico.Numero()));
+    lblNMesa->setText(d.Mesa.isEmpty() ? QString() : QStringLiteral("Mesa ") + d.Mesa);
+    lblFecha->setText(d.Fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    lblHora->setText(d.Hora);
+    msgListaProductos->setRowCount(d.Lineas.size());
+    for (int i = 0; i < d.Lineas.size(); ++i) {
+        const RegistroComanda& l = d.Lineas[i];
+        fila(msgListaProductos, i, {FormatoNumero(std::abs(l.Cantidad)), l.NombreProducto, FormatoMoneda(l.Valor), l.Hora, l.Mesero});
+    }
+    msgMediosPago->setRowCount(d.Pagos.size());
+    for (int i = 0; i < d.Pagos.size(); ++i)
+        fila(msgMediosPago, i, {d.Pagos[i].Etiqueta, FormatoMoneda(std::abs(d.Pagos[i].Valor))});
+    msgImpuestos->setRowCount(d.Impuestos.size());
+    for (int i = 0; i < d.Impuestos.size(); ++i)
+        fila(msgImpuestos, i, {d.Impuestos[i].Impuesto, FormatoMoneda(d.Impuestos[i].Base), FormatoMoneda(d.Impuestos[i].Valor)});
+    lblNombreCliente->setText(d.NombreCliente);
+    lblIdentificacionCliente->setText(d.DocumentoCliente);
+}

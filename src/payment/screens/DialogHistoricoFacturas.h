@@ -1,0 +1,32 @@
+#pragma once
+#include "payment/HistoricoFacturas.h"
+
+#include <QWidget>
+
+class BotonTactil;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+// "Historico de Facturacion": the invoices of closed days by date range, stepped through,
+// found by number, shown, reprinted one by one or all, and given a customer.
+class DialogHistoricoFacturas : public QWidget {
+    Q_OBJECT
+public:
+    explicit DialogHistoricoFacturas(QWidget* parent = nullptr);
+
+    HistoricoFacturas historico;
+    void Consultar();
+    void Mostrar();
+
+    QDateEdit *dtpFechaInicial, *dtpFechaFinal;
+    BotonTactil *cmdConsultar, *cmdImprimirTodos, *CommandImprimir, *bntGuardar;
+    BotonTactil *Command1, *Command2, *Command3, *Command4;
+    QLabel *lblDesdeHasta, *lblNFactura, *lblNMesa, *lblFecha, *lblHora, *lblNombreCliente, *lblIdentificacionCliente;
+    QLineEdit* txtBuscaFactura;
+    QTableWidget *mfgFacturas, *msgListaProductos, *msgMediosPago, *msgImpuestos;
+
+private:
+    void lista();
+};

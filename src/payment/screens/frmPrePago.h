@@ -1,0 +1,34 @@
+#pragma once
+#include "payment/CuentaPrePago.h"
+
+#include <QDialog>
+
+class BotonTactil;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
+// "Cliente satelite": the prepaid account that pays the bill, looked up by document.
+class frmPrePago : public QDialog {
+    Q_OBJECT
+public:
+    frmPrePago(double valorVenta, QWidget* parent = nullptr);
+
+    CuentaPrePago cuenta;
+    PrePagoElegido Resultado;
+
+    void Buscar();
+    void Aceptar();
+
+    QLineEdit* txtIdCliente;
+    QDateEdit* dtpFechaPago;
+    QLabel* lblNombreCliente;
+    QLabel* lblSaldoValor;
+    QLabel* lblValor;
+    QLabel* lblDiferencia;
+    BotonTactil* cmdAceptar;
+    BotonTactil* cmdCerrar;
+
+private:
+    void mostrar();
+};

@@ -1,0 +1,83 @@
+#include "payment/FixturePago.h"
+#include "Capturas.h"
+#include "cash/screens/FrmCaja.h"
+#include "data/Utilidades.h"
+#include "ui/touch/BotonTactil.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class PantallaCaja : public PruebaPago {
+protected:
+    void SetUp() override
+    {
+        PruebaPago::SetUp();
+        PermiteCierreParcial = true;
+        setUsuarioActual(UsuarioPago(QStringLiteral("ANA CAJERA"),
+                                     {QStringLiteral("Consultar Saldo Caja"), QStringLiteral("Consultar Valor Propinas"), QStringLiteral("Cierre"),
+                                      QStringLiteral("Consultar Facturas")},
+                                     {QStringLiteral("Asistencia")}));
+    }
+    void TearDown() override
+    {
+        PermiteCierreParcial = false;
+        PruebaPago::TearDown();
+    }
+};
+
+TEST_P(PantallaCaja, ThePanelShowsTheDayAndConfirmsTheAttendance)
+{
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 2)});
+    cargarMesa(QStringLiteral("5"), 4000);
+    persona.respuestas = {true};
+    pagar(QStringLiteral("Efectivo"), QStringLiteral("50.000"));
+    ASSERT_EQ(sesion->NumeroFactura(), 1);
+    guardar(QStringLiteral("6"), {linea(QStringLiteral("102"), 3)}, 4);
+    Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Salida, Accesos, Dia) VALUES "
+                                  "('LUIS MESERO', ?, 'CENTRO', '08:00:00', '12:00:00', 2, 'Abierto')"),
+                   {dao.fechaTrabajo()});
+    persona.mostrados.clear();
+
+    FrmCaja w;
+    w.resize(1366, 768);
+    w.show();
+    w.Actualizar();
+    EXPECT_EQ(w.celdas[PanelCaja::VentasEfectivo]->text(), FormatoMoneda(40000));
+    EXPECT_EQ(w.celdas[PanelCaja::Facturar]->text(), FormatoMoneda(24000));
+    EXPECT_TRUE(w.celdas[PanelCaja::Propinas]->isVisible());
+    EXPECT_FALSE(w.CmdCierre->isVisible());     // table 6 is still open
+    EXPECT_EQ(w.Label12->text(), QStringLiteral("Ocupacion  4  Personas"));
+    EXPECT_EQ(w.Lblfact->text(), QStringLiteral("1"));
+    for (BotonTactil* b : w.celdas) {
+        if (b->isVisible()) {
+            EXPECT_TRUE(b->CaptionCabe(b->size())) << b->text().toStdString();
+        }
+    }
+    GuardarCaptura(&w, QStringLiteral("cash"), QStringLiteral("FrmCaja-dia"));
+
+    // With the table paid the final close asks for the attendance first.
+    Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE IdMesa = '6'"));
+    w.Actualizar();
+    ASSERT_TRUE(w.CmdCierre->isVisible());
+    QTest::mouseClick(w.CmdCierre, Qt::LeftButton);
+    ASSERT_TRUE(w.areaAsistencia->isVisible());
+    ASSERT_EQ(w.msgAsistencia->rowCount(), 1);
+    EXPECT_EQ(w.msgAsistencia->item(0, 0)->text(), QStringLiteral("No"));
+    GuardarCaptura(&w, QStringLiteral("cash"), QStringLiteral("FrmCaja-asistencia"));
+    w.MarcarLinea(0);
+    EXPECT_EQ(w.msgAsistencia->item(0, 0)->text(), QStringLiteral("Si"));
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    EXPECT_FALSE(w.areaAsistencia->isVisible());
+    EXPECT_TRUE(w.panel.AsistenciaConfirmada);
+    persona.respuestas = {false};
+    QTest::mouseClick(w.CmdCierre, Qt::LeftButton);
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("¿Esta seguro de Hacer Cierre Final?")));
+    EXPECT_TRUE(w.CmdCierre->isVisible());
+}
+
+INSTANCIAR_MOTORES(PantallaCaja);
+
+} // namespace

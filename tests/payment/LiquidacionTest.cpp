@@ -1,0 +1,232 @@
+#include "../remote/ServidorPrueba.h"
+#include "FixturePago.h"
+#include "data/Utilidades.h"
+#include "orders/ReglasFactura.h"
+#include "parties/DAO_Terceros.h"
+#include "remote/WebService.h"
+
+namespace {
+
+// A till that settles accounts end to end: each payment checked against the invoice recorded and
+// the rows written.
+class LiquidacionTest : public PruebaPago {
+protected:
+    void SetUp() override
+    {
+        PruebaPago::SetUp();
+        FechaTrabajoTexto = dao.fechaTrabajo();
+        FechaTrabajo = QDate::fromString(FechaTrabajoTexto, Qt::ISODate);
+        Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, regimen, cliente) "
+                                      "VALUES (40, 'CONSTRUCTORA ANDES', '900123456', 'Comun', 1)"));
+        Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, cliente) VALUES (41, 'JUAN ALUMNO', '0071234', 1)"));
+        guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});   // 28000
+    }
+    void TearDown() override
+    {
+        RegimenEstablecimiento = QStringLiteral("Simplificado");
+        UrlServicioWeb.clear();
+        WebService::setTiempoEspera(10000);
+        PruebaPago::TearDown();
+    }
+    Recordset filas(const QString& tabla, const QString& filtro, const Parametros& p = {})
+    {
+        return Conn().Query(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY IDCOMANDA").arg(tabla, filtro), p);
+    }
+    double suma(const QString& sql, const Parametros& p = {}) { return Conn().Query(sql, p).Field(0).toDouble(); }
+};
+
+TEST_P(LiquidacionTest, LineDiscountsAGlobalDiscountAndWithholdingFigureByFigure)
+{
+    RegimenEstablecimiento = QStringLiteral("Comun");
+    // 50 burgers of 20,000 (base 925,926, tax 74,074) with 100,000 off; 20 beers of 8,000 (base
+    // 148,148, tax 11,852); 50,000 off the account.
+    guardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 50, 0, 100000), linea(QStringLiteral("102"), 20)});
+    cargarMesa(QStringLiteral("9"), 0, 50000);
+    RegistroTercero cliente = DAO_Terceros().CargarTercero(40);
+    cliente.ReteFuentePorcentaje = 0.025;
+    sesion->AsignarCliente(cliente);
+
+    const double f = RedondearPar(1 - 50000.0 / (50000.0 + 1010000.0), 10);
+    const double baseA = 833333, impuestoA = 66667;     // the burgers' after their own discount
+    const double baseB = 148148, impuestoB = 11852;
+    const double retencion = RedondearPar((baseA + baseB) * f * 0.025, 0);
+    EXPECT_DOUBLE_EQ(sesion->Retencion(), retencion);
+    EXPECT_DOUBLE_EQ(sesion->ValorCuenta(), 1010000 - retencion);
+    EXPECT_EQ(sesion->FilasMontos()[0].Valor, 1010000 - retencion);
+
+    pagar(QStringLiteral("Efectivo"), QString::number(1010000 - retencion, 'f', 0));
+    ASSERT_EQ(sesion->NumeroFactura(), 1) << persona.Ultimo().toStdString();
+    Recordset l = filas(QStringLiteral("COMANDAS"), QStringLiteral("IdFactura = 1 AND Concepto = 'Ventas'"));
+    ASSERT_EQ(l.RecordCount(), 2);
+    EXPECT_NEAR(l.Doble(QStringLiteral("BImp")), baseA * f, 1e-6);
+    EXPECT_NEAR(l.Doble(QStringLiteral("ImpVr")), impuestoA * f, 1e-6);
+    l.MoveNext();
+    EXPECT_NEAR(l.Doble(QStringLiteral("BImp")), baseB * f, 1e-6);
+    EXPECT_NEAR(l.Doble(QStringLiteral("ImpVr")), impuestoB * f, 1e-6);
+    Recordset d = filas(QStringLiteral("COMANCYG"), QStringLiteral("IdFactura = '1'"));
+    ASSERT_EQ(d.RecordCount(), 2);
+    EXPECT_EQ(d.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Descuentos en Ventas"));
+    EXPECT_DOUBLE_EQ(d.Doble(QStringLiteral("Valor")), 150000);
+    d.MoveNext();
+    EXPECT_EQ(d.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Retencion Fuente"));
+    EXPECT_DOUBLE_EQ(d.Doble(QStringLiteral("Valor")), retencion);
+    EXPECT_EQ(d.Texto(QStringLiteral("CodigoC")), QStringLiteral("236540003"));
+    Recordset p = filas(QStringLiteral("COMANDAS"), QStringLiteral("Concepto = 'Caja Recibido'"));
+    ASSERT_EQ(p.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(p.Doble(QStringLiteral("Valor")), -(1010000 - retencion));
+    EXPECT_EQ(p.Texto(QStringLiteral("Detalle2")), QString::number(1010000 - retencion, 'f', 0));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Tercero = 40 AND Concepto = 'Ventas'")), 2);
+    // The invoice as recorded: what was due is what was paid.
+    EXPECT_DOUBLE_EQ(sesion->Factura().PorPagar, 1010000 - retencion);
+    EXPECT_DOUBLE_EQ(sesion->Factura().Retencion, retencion);
+    EXPECT_DOUBLE_EQ(sesion->Factura().DescuentoGlobal, 150000);
+}
+
+TEST_P(LiquidacionTest, AScriptedTillSettlesEveryKindOfPayment)
+{
+    struct Caso {
+        const char* nombre;
+        double propina;
+        double descuento;
+        std::function<void(SesionPago&)> pagar;
+        QStringList pagos;          // payment rows: name, means label, especie, amount
+        double descuentoRegistrado;
+    };
+    auto tipear = [this](const char* medio, const char* monto) {
+        return [this, medio, monto](SesionPago&) { pagar(QString::fromUtf8(medio), QString::fromUtf8(monto)); };
+    };
+    const Caso casos[] = {
+        {"cash and change", 0, 0, tipear("Efectivo", "50.000"), {QStringLiteral("ventas Efectivo Efectivo 28000")}, 0},
+        {"card", 0, 0, [this](SesionPago& s) { s.SeleccionarMedioPago(medio(QStringLiteral("Tarjeta Credito"))); s.PagoTotal(); },
+         {QStringLiteral("ventas Tarjeta Credito Tarjeta 28000")}, 0},
+        {"split", 0, 0,
+         [this](SesionPago& s) {
+             pagar(QStringLiteral("Tarjeta Debito"), QStringLiteral("18000"));
+             s.SeleccionarMedioPago(medio(QStringLiteral("Efectivo")));
+             s.PagoTotal();
+         },
+         {QStringLiteral("ventas Efectivo Efectivo 10000"), QStringLiteral("ventas Tarjeta Debito Tarjeta 18000")}, 0},
+        {"tip", 2800, 0, [](SesionPago& s) { s.PagoTotal(); },
+         {QStringLiteral("propinas Efectivo Efectivo 2800"), QStringLiteral("ventas Efectivo Efectivo 28000")}, 0},
+        {"discount", 0, 2800, [](SesionPago& s) { s.PagoTotal(); }, {QStringLiteral("ventas Efectivo Efectivo 25200")}, 2800},
+    };
+    int factura = 0;
+    for (const Caso& c : casos) {
+        const QString mesa = QString::number(30 + factura);
+        guardar(mesa, {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+        cargarMesa(mesa, c.propina, c.descuento);
+        persona.respuestas = {true};
+        c.pagar(*sesion);
+        SCOPED_TRACE(c.nombre);
+        ASSERT_EQ(sesion->NumeroFactura(), ++factura) << persona.Ultimo().toStdString();
+        Recordset p = filas(QStringLiteral("COMANDAS"), QStringLiteral("IdFactura = ? AND Concepto = 'Caja Recibido'"), {factura});
+        QStringList vistos;
+        for (; !p.Eof(); p.MoveNext())
+            vistos << QStringLiteral("%1 %2 %3 %4").arg(p.Texto(QStringLiteral("NombreProducto")).mid(15), p.Texto(QStringLiteral("Detalle")),
+                                                        p.Texto(QStringLiteral("Especie")))
+                          .arg(-p.Doble(QStringLiteral("Valor")));
+        EXPECT_EQ(vistos, c.pagos);
+        EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT SUM(Valor) FROM COMANCYG WHERE IdFactura = ? AND NombreProducto = 'Descuentos en Ventas'"),
+                              {QString::number(factura)}),
+                         c.descuentoRegistrado);
+        // The invoice as the store reads it back balances.
+        EXPECT_TRUE(ReglasFactura::MismoMonto(sesion->Factura().PorPagar, sesion->Factura().Pagado));
+        EXPECT_DOUBLE_EQ(sesion->Factura().Propina, c.propina);
+    }
+    EXPECT_EQ(finales, QVector<bool>(factura, true));
+}
+
+TEST_P(LiquidacionTest, ACreditSaleChargesTheCustomerInsideTheSettlement)
+{
+    FechaPagoCreditoVentas = true;
+    elecciones.credito = {40, QStringLiteral("2024-04-30")};
+    cargarMesa(QStringLiteral("5"));
+    pagar(QStringLiteral("Efectivo"), QStringLiteral("8000"));
+    sesion->SeleccionarMedioPago(medio(QStringLiteral("Credito")));
+    ASSERT_EQ(sesion->NumeroFactura(), 1) << persona.Ultimo().toStdString();
+    EXPECT_EQ(finales, QVector<bool>{true});     // told once
+    Recordset c = filas(QStringLiteral("CXPG"), QStringLiteral("IdEmpleado = 40"));
+    ASSERT_EQ(c.RecordCount(), 1);
+    EXPECT_EQ(c.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Cuenta Por Cobrar"));
+    EXPECT_DOUBLE_EQ(c.Doble(QStringLiteral("Valor")), 20000);     // what went on credit, not the cash
+    EXPECT_EQ(c.Texto(QStringLiteral("Concepto")), QStringLiteral("Consumo Factura N° 1"));
+    EXPECT_EQ(c.Texto(QStringLiteral("IdProducto")), QStringLiteral("ND"));
+    EXPECT_EQ(c.Texto(QStringLiteral("IdFactura")), QStringLiteral("1"));
+    EXPECT_EQ(FechaSql(c.Field(QStringLiteral("FechaPago"))), QStringLiteral("2024-04-30"));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1 AND Tercero = 40 AND Concepto = 'Ventas'")), 2);
+}
+
+TEST_P(LiquidacionTest, AChargeTheLedgerRefusesLeavesTheAccountPending)
+{
+    // Account 2 holds the prepaid cards: no customer's credit lands on it.
+    Conn().comando(QStringLiteral("DELETE FROM TERCEROS WHERE idTercero = 2"));
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre) VALUES (2, 'CLIENTE EQUIVOCADO')"));
+    elecciones.credito = {2, {}};
+    cargarMesa(QStringLiteral("5"));
+    sesion->SeleccionarMedioPago(medio(QStringLiteral("Credito")));
+    EXPECT_EQ(sesion->NumeroFactura(), 0);
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Hubo un error en el procedimiento de cancelación"))) << persona.Ultimo().toStdString();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '5' AND Estado = 'Pendiente'")), 2);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Caja Recibido'")), 0);
+}
+
+TEST_P(LiquidacionTest, APrepaidBalancePaysWhatIsStillOwed)
+{
+    elecciones.prepago = {true, 41, {}, {}};
+    cargarMesa(QStringLiteral("5"), 2000);
+    pagar(QStringLiteral("Efectivo"), QStringLiteral("10000"));
+    sesion->SeleccionarMedioPago(medio(QStringLiteral("Cupo Credito")));
+    EXPECT_DOUBLE_EQ(elecciones.valorPrePago, 20000);
+    ASSERT_EQ(sesion->NumeroFactura(), 1) << persona.Ultimo().toStdString();
+    Recordset c = filas(QStringLiteral("CXPG"), QStringLiteral("IdEmpleado = 41"));
+    ASSERT_EQ(c.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(c.Doble(QStringLiteral("Valor")), 20000);
+    EXPECT_EQ(c.Texto(QStringLiteral("Concepto")), QStringLiteral("Pago por abono Factura 1"));
+    EXPECT_EQ(finales, QVector<bool>{true});
+}
+
+TEST_P(LiquidacionTest, ASchoolAccountIsChargedRemotelyOrNothingIsBooked)
+{
+    ModoTerminal = QStringLiteral("CAJACOLEGIO");
+    ServidorPrueba servidor;
+    UrlServicioWeb = servidor.Url(QStringLiteral("/colegio"));
+    WebService::setTiempoEspera(3000);
+    struct Caso {
+        const char* respuesta;     // the service's answer; "" hangs up
+        bool cobrado;
+    } casos[] = {{"", false}, {"false", false}, {"true", true}};
+    for (const Caso& c : casos) {
+        const QByteArray r = c.respuesta;
+        servidor.setColgar(r.isEmpty());
+        servidor.setRespuesta([r](const QByteArray&) {
+            return ServidorPrueba::Http("200 OK", "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/"
+                                                  "envelope/\"><SOAP-ENV:Body><ns1:setConsumoResponse xmlns:ns1=\"urn:WsControllerwsdl\">"
+                                                  "<return>" + r + "</return></ns1:setConsumoResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>");
+        });
+        elecciones.prepago = {true, 0, QStringLiteral("0071234"), {}};
+        cargarMesa(QStringLiteral("5"));
+        persona.mostrados.clear();
+        finales.clear();
+        sesion->SeleccionarMedioPago(medio(QStringLiteral("Cupo Credito")));
+        SCOPED_TRACE(c.respuesta);
+        EXPECT_EQ(sesion->NumeroFactura(), c.cobrado ? 1 : 0);
+        EXPECT_EQ(finales, c.cobrado ? QVector<bool>{true} : QVector<bool>{});
+        if (!c.cobrado) {
+            // A service that hangs up is told first by the web-service layer; the refusal comes last.
+            EXPECT_EQ(persona.mostrados.size(), r.isEmpty() ? 2 : 1);
+            EXPECT_EQ(persona.Ultimo(), QStringLiteral("Error en la conexion con el servidor local"));
+            EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '5' AND Estado = 'Pendiente'")), 2);
+        }
+    }
+    // The document went as typed, leading zeros kept; nothing in the local ledger.
+    EXPECT_TRUE(servidor.Peticiones().last().contains("<documento>0071234</documento>"));
+    EXPECT_TRUE(servidor.Peticiones().last().contains("<valor>28000</valor>"));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1 AND Tercero = 41 AND Concepto = 'Ventas'")), 2);
+}
+
+INSTANCIAR_MOTORES(LiquidacionTest);
+
+} // namespace
