@@ -1,5 +1,6 @@
 #include "inventory/FixtureInventario.h"
 #include "inventory/DAO_Inventar.h"
+#include "data/Runtime.h"
 #include "inventory/ErrorInventario.h"
 
 namespace {

@@ -88,7 +88,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     ElegirCategoria = [this] {
         DialogCategoriasInsumos d(this);
         d.exec();
-        return d.CodigoCategoria;
+        return d.Codigo;
     };
     ElegirImagen = [this] {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Cargar Imagen"), QString(),

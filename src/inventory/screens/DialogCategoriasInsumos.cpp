@@ -1,6 +1,4 @@
 #include "inventory/screens/DialogCategoriasInsumos.h"
-#include "data/VariablesEntorno.h"
-#include "inventory/DAO_Inventar.h"
 #include "ui/touch/MatrizBotones.h"
 
 #include <QHBoxLayout>
@@ -10,56 +8,61 @@
 
 DialogCategoriasInsumos::DialogCategoriasInsumos(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Categorias de Insumos"));
-    lblRuta = new QLabel(this);
-    cmdAtras = new QPushButton(QStringLiteral("Atrás"), this);
+    setWindowTitle(QStringLiteral("CATEGORIAS INSUMOS"));
+    lblNivel = new QLabel(this);
+    QFont f = lblNivel->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    lblNivel->setFont(f);
+    cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cmdCancelar->setMinimumSize(140, 56);
     mtzCategorias = new MatrizBotones(this);
     auto* arriba = new QHBoxLayout;
-    arriba->addWidget(lblRuta, 1);
-    arriba->addWidget(cmdAtras);
+    arriba->addWidget(lblNivel, 1);
+    arriba->addWidget(cmdCancelar);
     auto* l = new QVBoxLayout(this);
     l->addLayout(arriba);
     l->addWidget(mtzCategorias, 1);
-    resize(720, 520);
+    resize(900, 600);
     connect(mtzCategorias, &MatrizBotones::Click, this, [this](int& i) { Elegir(i); });
-    connect(cmdAtras, &QPushButton::clicked, this, [this] {
-        if (m_ruta.isEmpty())
-            return;
-        m_ruta.removeLast();
-        MostrarNivel(m_ruta.isEmpty() ? QString() : m_ruta.last());
-    });
-    MostrarNivel(QString());
+    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void DialogCategoriasInsumos::MostrarNivel(const QString& padre)
+void DialogCategoriasInsumos::showEvent(QShowEvent* e)
 {
-    m_codigos.clear();
-    m_nombres.clear();
-    Recordset rs = DAO_Inventar().listaCategorias(padre);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        m_codigos << rs.Texto(QStringLiteral("Codigo"));
-        m_nombres << rs.Texto(QStringLiteral("Nombre"));
-    }
-    lblRuta->setText(padre.isEmpty() ? QStringLiteral("Seleccione la categoria") : padre);
-    cmdAtras->setEnabled(!m_ruta.isEmpty());
-    mtzCategorias->setNumeroElementos(qint16(m_codigos.size()));
+    Codigo.clear();
+    Nombre.clear();
+    MostrarNivel(QString());
+    QDialog::showEvent(e);
+}
+
+void DialogCategoriasInsumos::MostrarNivel(const QString& prefijo)
+{
+    m_nivel.Cargar(prefijo);
+    const auto& entradas = m_nivel.Entradas();
+    for (int i = 0; i < entradas.size() - 1; ++i)
+        m_nombres.insert(entradas.at(i).Codigo, entradas.at(i).Nombre);
+    // The level's name says where the person stands; the levels above were seen on the way down.
+    lblNivel->setText(prefijo.isEmpty() ? QStringLiteral("Seleccione la categoria") : m_nombres.value(prefijo, prefijo));
+    mtzCategorias->setNumeroElementos(qint16(entradas.size()));
     mtzCategorias->Distribuir();
-    for (int i = 0; i < m_codigos.size(); ++i)
-        mtzCategorias->setCaption(i, m_nombres.at(i));
+    for (int i = 0; i < entradas.size() - 1; ++i)
+        mtzCategorias->setCaption(i, entradas.at(i).Nombre);
+    mtzCategorias->setCaption(entradas.size() - 1, QStringLiteral("Regresar"));
+    mtzCategorias->setFocus();
 }
 
 void DialogCategoriasInsumos::Elegir(int i)
 {
-    if (i < 0 || i >= m_codigos.size())
+    const auto& entradas = m_nivel.Entradas();
+    if (i < 0 || i >= entradas.size())
         return;
-    const QString codigo = m_codigos.at(i);
-    const int largo = LongitudPrefijoInv > 0 ? LongitudPrefijoInv : 4;
-    if (codigo.size() >= largo) {
-        CodigoCategoria = codigo;
-        NombreCategoria = m_nombres.at(i);
+    if (m_nivel.EsElegible(i)) {
+        Codigo = entradas.at(i).Codigo;
+        Nombre = entradas.at(i).Nombre;
         accept();
         return;
     }
-    m_ruta << codigo;
+    const QString codigo = entradas.at(i).Codigo;   // the level about to load replaces the entries
     MostrarNivel(codigo);
 }

@@ -1,32 +1,36 @@
 #pragma once
+#include "inventory/NivelCategorias.h"
+
 #include <QDialog>
-#include <QStringList>
+#include <QHash>
 
 class MatrizBotones;
 class QLabel;
 class QPushButton;
 
 // Chooser of a supply category: a button matrix over the classification tree, one level at a
-// time. Choosing a category whose code is as long as a classification prefix stores its code
-// and name and closes; leaving without one leaves CodigoCategoria empty.
+// time, "Regresar" last. A category as long as the classification prefix of a supply code is
+// chosen on touch: Codigo and Nombre take it and the dialog closes. Both are emptied each time
+// the dialog is shown, so leaving without a choice leaves them empty.
 class DialogCategoriasInsumos : public QDialog {
     Q_OBJECT
 public:
     explicit DialogCategoriasInsumos(QWidget* parent = nullptr);
-    QString CodigoCategoria;
-    QString NombreCategoria;
+    QString Codigo;
+    QString Nombre;
 
     MatrizBotones* mtzCategorias;
-    QLabel* lblRuta;
-    QPushButton* cmdAtras;
+    QLabel* lblNivel;
+    QPushButton* cmdCancelar;
 
-    // The rows shown now, in button order.
-    QStringList Codigos() const { return m_codigos; }
+    const NivelCategorias& Nivel() const { return m_nivel; }
     void Elegir(int indice);
-    void MostrarNivel(const QString& padre);
+    void MostrarNivel(const QString& prefijo);
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
-    QStringList m_codigos;
-    QStringList m_nombres;
-    QStringList m_ruta;
+    NivelCategorias m_nivel;
+    QHash<QString, QString> m_nombres;
 };

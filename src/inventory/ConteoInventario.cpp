@@ -1,0 +1,145 @@
+#include "inventory/ConteoInventario.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_MovInv.h"
+
+#include <algorithm>
+
+QDate ConteoInventario::DiaRegistro()
+{
+    return FechaTrabajo.addDays(-1);
+}
+
+void ConteoInventario::Cargar(int inventario, const Progreso& progreso)
+{
+    m_inventario = inventario;
+    m_filas.clear();
+    Recordset rs = DAO_Inventar().getListaUltimoRegistroRs(qint16(inventario));
+    const int total = rs.RecordCount();
+    const QDate dia = DiaRegistro();
+    for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
+        FilaConteo f;
+        f.Codigo = rs.Texto(QStringLiteral("CODIGO"));
+        f.Nombre = rs.Texto(QStringLiteral("NOMBRE"));
+        f.Medida = rs.Texto(QStringLiteral("MEDIDA"));
+        f.Padre = rs.Texto(QStringLiteral("PADRE"));
+        f.UltimoInventario = FechaDeValor(rs.Field(QStringLiteral("UINVF")));
+        const QVariant cantidad = rs.Field(QStringLiteral("CANTIDAD"));
+        if (!cantidad.isNull())
+            f.UltimoRegistro = TextoNumero(ValorNumerico(cantidad));
+        f.ContadoDia = f.UltimoInventario == dia;
+        m_filas.append(f);
+        if (progreso)
+            progreso(i + 1, total);
+    }
+}
+
+ColorConteo ConteoInventario::ColorAlCargar(int fila) const
+{
+    const FilaConteo& f = m_filas.at(fila);
+    if (f.UltimoInventario == DiaRegistro())
+        return ColorConteo::Registrado;
+    if (f.UltimoInventario && f.UltimoInventario->addDays(30) < FechaTrabajo)
+        return ColorConteo::Vencido;
+    return ColorConteo::Blanco;
+}
+
+ColorConteo ConteoInventario::ColorAlSalir(int fila) const
+{
+    const FilaConteo& f = m_filas.at(fila);
+    if (!f.UltimoInventario)
+        return ColorConteo::SinCambio;
+    // Counted for the day stays painted so: the person must see what needs no count.
+    if (!f.Conteo.isEmpty() || f.ContadoDia)
+        return ColorConteo::Registrado;
+    return f.UltimoInventario->daysTo(FechaTrabajo) >= 30 ? ColorConteo::Vencido : ColorConteo::Blanco;
+}
+
+bool ConteoInventario::Confirmar(int fila, const QString& texto)
+{
+    if (fila < 0 || fila >= m_filas.size())
+        return false;
+    const QString t = texto.trimmed();
+    const auto n = NumeroDeTexto(t);
+    if (!n || *n < 0) {
+        MsgInformacion(QStringLiteral("La cantidad \"%1\" de %2 no es un número válido.").arg(t, m_filas.at(fila).Nombre),
+                       QStringLiteral("Error de datos"));
+        return false;
+    }
+    m_filas[fila].Conteo = t;
+    m_filas[fila].ContadoDia = true;
+    return true;
+}
+
+namespace conteo_inventario {
+bool esEncabezado(const FilaConteo& f)
+{
+    return f.Padre.endsWith(QLatin1String("0000"));
+}
+} // namespace conteo_inventario
+
+int ConteoInventario::FilaArriba(int fila) const
+{
+    if (fila <= 0 || fila >= m_filas.size())
+        return -1;
+    int i = fila - 1;
+    while (i > 0 && conteo_inventario::esEncabezado(m_filas.at(i)))
+        --i;
+    return i;
+}
+
+int ConteoInventario::FilaAbajo(int fila) const
+{
+    if (fila < 0 || fila >= m_filas.size() - 1)
+        return -1;
+    int i = fila + 1;
+    while (i < m_filas.size() - 1 && conteo_inventario::esEncabezado(m_filas.at(i)))
+        ++i;
+    return i;
+}
+
+void ConteoInventario::Ordenar(int columna, bool descendente)
+{
+    auto clave = [columna](const FilaConteo& f) -> QVariant {
+        switch (columna) {
+        case 0: return f.UltimoInventario ? QVariant(*f.UltimoInventario) : QVariant(QDate());
+        case 2: return f.Medida;
+        case 3: return ValorNumerico(f.UltimoRegistro);
+        case 4: return ValorNumerico(f.Conteo);
+        case 6: return f.Codigo;
+        case 7: return f.Padre;
+        default: return f.Nombre;
+        }
+    };
+    std::stable_sort(m_filas.begin(), m_filas.end(), [&](const FilaConteo& a, const FilaConteo& b) {
+        const auto orden = QVariant::compare(clave(a), clave(b));
+        return orden == (descendente ? QPartialOrdering::Greater : QPartialOrdering::Less);
+    });
+}
+
+QVector<ConteoInventario::Paso> ConteoInventario::PlanGuardado(bool registroCompleto) const
+{
+    QVector<Paso> plan;
+    for (const FilaConteo& f : m_filas) {
+        if (const auto n = NumeroDeTexto(f.Conteo))
+            plan.append({f.Codigo, *n});
+        else if (registroCompleto && !f.ContadoDia)
+            plan.append({f.Codigo, 0});
+    }
+    return plan;
+}
+
+void ConteoInventario::Guardar(bool registroCompleto, const Progreso& progreso)
+{
+    const auto plan = PlanGuardado(registroCompleto);
+    DAO_MovInv mov;
+    for (int i = 0; i < plan.size(); ++i) {
+        mov.RegistrarConteo(plan.at(i).Codigo, plan.at(i).Cantidad);
+        if (progreso)
+            progreso(i + 1, int(plan.size()));
+    }
+    DAO_Comunicaciones().setSaldoInusmos();
+}

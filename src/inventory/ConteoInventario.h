@@ -1,0 +1,68 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+// How a row of the count sheet is painted.
+enum class ColorConteo {
+    Blanco,       // nothing to say
+    Registrado,   // counted for the day being registered, or a count was just typed
+    Vencido,      // the last count is a month old
+    SinCambio,    // a supply never counted keeps the colour it has
+};
+
+// One supply on the count sheet.
+struct FilaConteo {
+    QString Codigo;
+    QString Nombre;
+    QString Medida;
+    QString Padre;
+    std::optional<QDate> UltimoInventario;   // date of its last registered count
+    QString UltimoRegistro;                  // quantity of that count, as stored
+    QString Conteo;                          // the count typed now
+    bool ContadoDia = false;                 // already counted for the day, or a count typed
+};
+
+// The physical count of one inventory, without a screen. Counts are the stock at the end of
+// the day before the working date; saving registers each typed count (and, with "Registro
+// Completo Inventario", a zero for every supply not counted for that day) and queues the
+// balances of the last close.
+class ConteoInventario {
+public:
+    using Progreso = std::function<void(int hecho, int total)>;
+
+    void Cargar(int inventario, const Progreso& progreso = {});
+    const QVector<FilaConteo>& Filas() const { return m_filas; }
+    int Inventario() const { return m_inventario; }
+    // The day a count registered now stands for.
+    static QDate DiaRegistro();
+
+    ColorConteo ColorAlCargar(int fila) const;
+    // Recolouring when the cursor leaves a row: a month old counts from the 30th day here; a
+    // row counted for the day stays so.
+    ColorConteo ColorAlSalir(int fila) const;
+
+    // Takes a typed count; a text that is not a number is refused with a message and the row is
+    // left as it was.
+    bool Confirmar(int fila, const QString& texto);
+    // The row the arrow keys lead to: the next one up or down that is no group heading (parent
+    // ending in "0000"), stopping at the first or last row; -1 when there is no row that way.
+    int FilaArriba(int fila) const;
+    int FilaAbajo(int fila) const;
+    // Rows reordered by the screen's sort.
+    void Ordenar(int columna, bool descendente);
+
+    struct Paso {
+        QString Codigo;
+        double Cantidad = 0;
+    };
+    QVector<Paso> PlanGuardado(bool registroCompleto) const;
+    // Registers the plan, one supply at a time, and queues the balances of the last close.
+    void Guardar(bool registroCompleto, const Progreso& progreso = {});
+
+private:
+    QVector<FilaConteo> m_filas;
+    int m_inventario = 0;
+};

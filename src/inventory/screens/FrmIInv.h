@@ -1,0 +1,51 @@
+#pragma once
+#include "inventory/ConteoInventario.h"
+
+#include <QWidget>
+
+class BtnGeneral;
+class GrillaFlex;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+
+// The physical count of one inventory: its supplies with their last count, a typed count per
+// row (Enter or Down commits and moves on), saved as the stock at the end of the day before the
+// working date.
+class FrmIInv : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmIInv(QWidget* parent = nullptr);
+
+    QLabel* LabelCategoria;
+    QComboBox* cmbCategorias;
+    BtnGeneral* ButtonFiltro;
+    GrillaFlex* mshTablaRegistro;
+    QLineEdit* txtPivote;
+    QProgressBar* pgrProcesoGuardado;
+    BtnGeneral* ButtonGrabar;
+    BtnGeneral* ButtonCerrar;
+
+    const ConteoInventario& Conteo() const { return m_conteo; }
+    void CargarInventarios();
+    void VerRegistro();
+    void Grabar();
+    // Opens the editor on the count cell of a grid row (1 = first supply).
+    void EditarFila(int fila);
+    void OrdenarPor(int columna);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void CargarConteo();
+    void llenarGrilla();
+    void ColorearFilaConteo(int fila);
+    void pintar(int fila, ColorConteo c);
+    bool teclaEditor(int tecla);
+    void ocupado(bool si);
+
+    ConteoInventario m_conteo;
+    int m_orden = 1;
+};

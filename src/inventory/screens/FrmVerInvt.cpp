@@ -1,0 +1,151 @@
+#include "inventory/screens/FrmVerInvt.h"
+#include "data/Interlocutor.h"
+#include "inventory/InventariosDefinidos.h"
+#include "shell/screens/RegistroOpcion.h"
+#include "ui/grids/FlexGridReport.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/Twips.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScroller>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+static const RegistroOpcion opcionFrmVerInvtSaldo(QStringLiteral("Consultar Saldo"), [] { return new FrmVerInvt; });
+static const RegistroOpcion opcionFrmVerInvtSaldos(QStringLiteral("Consultar Saldos"), [] { return new FrmVerInvt; });
+
+FrmVerInvt::FrmVerInvt(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Consulta de Inventario"));
+    LabelCTipo = new QLabel(QStringLiteral("Tipo Inventario"));
+    ComboTipo = new QComboBox;
+    ComboTipo->setMinimumSize(320, 52);
+    QFont f = ComboTipo->font();
+    f.setPointSize(13);
+    ComboTipo->setFont(f);
+    LabelCTipo->setFont(f);
+    for (const auto& i : InventariosDefinidos())
+        ComboTipo->addItem(i.Nombre, i.Numero);
+    ComboTipo->setPlaceholderText(QStringLiteral("Seleccione Uno"));
+    ComboTipo->setCurrentIndex(-1);
+    ButtonFiltro = new BtnGeneral;
+    ButtonFiltro->setTipo(4);
+    ButtonFiltro->setCaption(QStringLiteral("Ver saldos"));
+    ButtonAgotados = new BtnGeneral;
+    ButtonAgotados->setTipo(4);
+    ButtonAgotados->setCaption(QStringLiteral("Agotados"));
+    ButtonMercado = new BtnGeneral;
+    ButtonMercado->setTipo(4);
+    ButtonMercado->setCaption(QStringLiteral("Lista mercado"));
+    btnCerrar = new BtnGeneral;
+    btnCerrar->setTipo(3);
+    FlexGridReport1 = new FlexGridReport;
+    FlexGridReport1->setRowHeightMin(600);
+    FlexGridReport1->BotonImprimir()->hide();
+    QScroller::grabGesture(FlexGridReport1->TablaConsulta()->viewport(), QScroller::LeftMouseButtonGesture);
+    pgrCarga = new QProgressBar;
+    pgrCarga->hide();
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(LabelCTipo);
+    arriba->addWidget(ComboTipo);
+    arriba->addStretch(1);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(pgrCarga, 1);
+    pie->addStretch(0);
+    for (BtnGeneral* b : {ButtonFiltro, ButtonAgotados, ButtonMercado, btnCerrar})
+        pie->addWidget(b);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(arriba);
+    l->addWidget(FlexGridReport1, 1);
+    l->addLayout(pie);
+    resize(1230, 690);
+
+    connect(ButtonFiltro, &BtnGeneral::Click, this, &FrmVerInvt::VerSaldos);
+    connect(ButtonAgotados, &BtnGeneral::Click, this, &FrmVerInvt::VerAgotados);
+    connect(ButtonMercado, &BtnGeneral::Click, this, &FrmVerInvt::VerMercado);
+    connect(btnCerrar, &BtnGeneral::Click, this, &QWidget::close);
+}
+
+int FrmVerInvt::inventario() const
+{
+    // Nothing chosen: the supplies kept in no inventory.
+    return ComboTipo->currentIndex() < 0 ? 0 : ComboTipo->currentData().toInt();
+}
+
+bool FrmVerInvt::hayInventario()
+{
+    if (ComboTipo->currentIndex() >= 0)
+        return true;
+    MsgInformacion(QStringLiteral("Seleccione un Tipo de Inventario"), QStringLiteral("Error en los datos"));
+    ComboTipo->setFocus();
+    return false;
+}
+
+void FrmVerInvt::VerSaldos()
+{
+    if (hayInventario())
+        CargarSaldos(-1, false);
+}
+
+void FrmVerInvt::VerAgotados()
+{
+    if (hayInventario())
+        CargarSaldos(0, false);
+}
+
+void FrmVerInvt::VerMercado()
+{
+    CargarSaldos(0, true);
+}
+
+void FrmVerInvt::CargarSaldos(double limite, bool listaMercado)
+{
+    FlexGridReport1->Limpiar();
+    for (BtnGeneral* b : {ButtonFiltro, ButtonAgotados, ButtonMercado})
+        b->setEnabled(false);
+    pgrCarga->setValue(0);
+    pgrCarga->show();
+    SaldosActuales saldos;
+    try {
+        saldos.Cargar(inventario(), [this](int hecho, int total) {
+            pgrCarga->setMaximum(total);
+            pgrCarga->setValue(hecho);
+        });
+    } catch (const std::exception& e) {
+        MsgInformacion(QStringLiteral("No se pudieron leer los saldos: %1").arg(QString::fromUtf8(e.what())));
+    }
+    pgrCarga->hide();
+    for (BtnGeneral* b : {ButtonFiltro, ButtonAgotados, ButtonMercado})
+        b->setEnabled(true);
+    if (saldos.Filas().isEmpty())
+        return;
+
+    const QString nombre = ComboTipo->currentIndex() < 0 ? QStringLiteral("Seleccione Uno") : ComboTipo->currentText();
+    const QStringList titulos = listaMercado ? SaldosPantalla::TitulosMercado() : SaldosPantalla::TitulosSaldos();
+    const int ancho = int(Twips::aTwips(FlexGridReport1->width()));
+    const QVector<int> anchos = listaMercado ? SaldosPantalla::AnchosMercado(ancho) : SaldosPantalla::AnchosSaldos(ancho);
+    FlexGridReport1->setRedraw(false);
+    FlexGridReport1->setCols(int(titulos.size()));
+    FlexGridReport1->setRows(1);
+    for (int c = 0; c < titulos.size(); ++c)
+        FlexGridReport1->setTextMatrix(0, c, titulos.at(c));
+    FlexGridReport1->NombreArchivo = (listaMercado ? QStringLiteral("Lista de mercado ") : QStringLiteral("Saldos de ")) + nombre;
+    FlexGridReport1->setRowHeightMin(400);
+    if (listaMercado) {
+        for (const FilaMercado& m : saldos.ListaMercado())
+            FlexGridReport1->AddItem(SaldosPantalla::CeldasMercado(m).join(u'\t'));
+    } else {
+        const bool completo = limite < 0;
+        for (const FilaSaldo& s : completo ? saldos.Filas() : saldos.HastaLimite(limite))
+            FlexGridReport1->AddItem(SaldosPantalla::CeldasSaldo(s, completo).join(u'\t'));
+    }
+    for (int c = 0; c < anchos.size(); ++c)
+        FlexGridReport1->setColWidth(c, anchos.at(c));
+    FlexGridReport1->FormatoTabla();
+    FlexGridReport1->setRedraw(true);
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "inventory/SaldosActuales.h"
+
+#include <QWidget>
+
+class BtnGeneral;
+class FlexGridReport;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+
+// Current balances of an inventory, its sold-out supplies and the shopping list.
+class FrmVerInvt : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmVerInvt(QWidget* parent = nullptr);
+
+    QLabel* LabelCTipo;
+    QComboBox* ComboTipo;
+    BtnGeneral* ButtonFiltro;
+    BtnGeneral* ButtonAgotados;
+    BtnGeneral* ButtonMercado;
+    BtnGeneral* btnCerrar;
+    FlexGridReport* FlexGridReport1;
+    QProgressBar* pgrCarga;
+
+    void VerSaldos();
+    void VerAgotados();
+    void VerMercado();
+    // limite -1: every supply; otherwise those whose balance is not above it.
+    void CargarSaldos(double limite, bool listaMercado);
+
+private:
+    bool hayInventario();
+    int inventario() const;
+};

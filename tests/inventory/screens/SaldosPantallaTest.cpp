@@ -1,0 +1,73 @@
+#include "inventory/FixtureInventario.h"
+#include "Capturas.h"
+#include "PersonaGuionada.h"
+#include "inventory/screens/FrmVerInvt.h"
+#include "ui/grids/FlexGridReport.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// One inventory, "BAR" (number 3): RON with 12 at the last close and a minimum of 20, HIELO sold out.
+class SaldosPantalla : public PruebaInventario {
+protected:
+    void SetUp() override
+    {
+        PruebaInventario::SetUp();
+        Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'Inventario%'"));
+        Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES ('Inventario3', 'BAR')"));
+        Supply(QStringLiteral("15110001"), QStringLiteral("RON"), 1, 35000, 3, QStringLiteral("BOTELLA"));
+        Supply(QStringLiteral("15110002"), QStringLiteral("HIELO"), 1, 500, 3, QStringLiteral("BOLSA"));
+        Conn().comando(QStringLiteral("UPDATE INSUMOS SET CantKal = 12, Stock = 20, StockMx = 48 WHERE Codigo = '15110001'"));
+        p = std::make_unique<FrmVerInvt>();
+        p->resize(1340, 700);
+        p->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(p.get()));
+    }
+    void TearDown() override
+    {
+        p.reset();
+        PruebaInventario::TearDown();
+    }
+    QString celda(int fila, int col) const { return p->FlexGridReport1->TextMatrix(fila, col); }
+    PersonaGuionada persona;
+    std::unique_ptr<FrmVerInvt> p;   // made once the database is there
+};
+
+TEST_P(SaldosPantalla, BalancesSoldOutAndShoppingList)
+{
+    ASSERT_EQ(p->ComboTipo->count(), 1);   // a single inventory is offered, not hidden
+    p->VerSaldos();
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Seleccione un Tipo de Inventario"));
+
+    p->ComboTipo->setCurrentIndex(0);
+    p->VerSaldos();
+    ASSERT_EQ(p->FlexGridReport1->rows(), 3);
+    EXPECT_EQ(celda(1, 1), QStringLiteral("HIELO"));
+    EXPECT_EQ(celda(2, 1), QStringLiteral("RON"));
+    EXPECT_EQ(celda(2, 6), QStringLiteral("12,00"));
+    EXPECT_EQ(p->FlexGridReport1->NombreArchivo, QStringLiteral("Saldos de BAR"));
+    EXPECT_FALSE(p->pgrCarga->isVisible());
+    if (GetParam() == Motor::SQLite)
+        GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("saldos"));
+
+    p->VerAgotados();
+    ASSERT_EQ(p->FlexGridReport1->rows(), 2);
+    EXPECT_EQ(celda(1, 1), QStringLiteral("HIELO"));
+
+    p->VerMercado();
+    ASSERT_EQ(p->FlexGridReport1->rows(), 3);
+    EXPECT_EQ(p->FlexGridReport1->Cols(), 6);
+    EXPECT_EQ(celda(2, 0), QStringLiteral("RON"));
+    EXPECT_EQ(celda(2, 4), QStringLiteral("36,00"));
+    EXPECT_EQ(p->FlexGridReport1->NombreArchivo, QStringLiteral("Lista de mercado BAR"));
+    if (GetParam() == Motor::SQLite)
+        GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("lista_mercado"));
+}
+
+INSTANCIAR_MOTORES(SaldosPantalla);
+
+} // namespace
