@@ -21,6 +21,7 @@
 
 #include <QTime>
 #include <cmath>
+#include <optional>
 
 using namespace ReglasFactura;
 
@@ -206,6 +207,44 @@ void insertarSalida(const QString& nombre, double valor, int n, const QString& e
                                             QString::number(n), QString::number(ok), cuenta});
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {id});
     Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("A"));
+}
+
+// What getPersonasMesa, getMinutosMesa, getFechaFactura and getHoraUltima give for a numbered
+// account at its table, from one reading of its rows.
+struct TiemposFactura {
+    int personas = 0, minutos = 0;
+    QString fecha, hora;
+};
+
+TiemposFactura tiemposFactura(int idFactura, const QString& mesa)
+{
+    const Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Concepto, Hora, Fecha, Detalle2 FROM COMANDAS WHERE IdFactura = ? AND IdMesa = ? ORDER BY IDCOMANDA"), {idFactura, mesa});
+    const QVector<QVariantList>& filas = rs.Filas();
+    TiemposFactura t;
+    double personas = 0;
+    std::optional<QString> primeraVenta, ultimoPago;
+    for (const QVariantList& f : filas) {
+        const QString concepto = f.at(0).toString();
+        if (concepto.compare(QLatin1String("Ventas"), Qt::CaseInsensitive) == 0) {
+            personas += NumerosComanda::LeerO(f.at(3));
+            if (!primeraVenta)
+                primeraVenta = f.at(1).toString();
+        } else if (concepto.compare(QLatin1String("Caja Recibido"), Qt::CaseInsensitive) == 0) {
+            ultimoPago = f.at(1).toString();
+        }
+    }
+    t.personas = int(personas);
+    if (primeraVenta || ultimoPago) {
+        const int desde = primeraVenta ? minutoDelDia(*primeraVenta) : 0;
+        int hasta = ultimoPago ? minutoDelDia(*ultimoPago) : 0;
+        if (hasta < desde)
+            hasta += 1440;
+        t.minutos = hasta - desde;
+    }
+    t.fecha = filas.isEmpty() ? EntornoComandas::FechaTrabajoTexto() : FechaSql(filas.first().at(2));
+    t.hora = filas.isEmpty() || filas.last().at(1).isNull() ? QStringLiteral("00:00:00") : filas.last().at(1).toString();
+    return t;
 }
 
 } // namespace
@@ -419,11 +458,21 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
         f.PorPagar -= f.DescuentoLineas;
         f.Impuestos = impuestosCuenta(idFactura, mesa, f.DescuentoLineas > 0, FactorDescuento(f.DescuentoGlobal, f.PorPagar));
     }
-    f.NumeroPersonas = getPersonasMesa(mesa, idFactura);
     f.NombreMesero = idFactura != 0 ? getMeseroFactura(idFactura) : getMeseroMesaPendiente(mesa);
-    f.MinutosMesa = getMinutosMesa(mesa, idFactura);
-    f.FechaFactura = getFechaFactura(idFactura, mesa);
-    f.HoraUltima = getHoraUltima(idFactura, mesa);
+    if (idFactura >= 1 && !mesa.isEmpty()) {
+        // A numbered account (every settlement reads one back): its rows are read once for the
+        // persons, the time at the table, the date and the last hour.
+        const TiemposFactura t = tiemposFactura(idFactura, mesa);
+        f.NumeroPersonas = t.personas;
+        f.MinutosMesa = t.minutos;
+        f.FechaFactura = t.fecha;
+        f.HoraUltima = t.hora;
+    } else {
+        f.NumeroPersonas = getPersonasMesa(mesa, idFactura);
+        f.MinutosMesa = getMinutosMesa(mesa, idFactura);
+        f.FechaFactura = getFechaFactura(idFactura, mesa);
+        f.HoraUltima = getHoraUltima(idFactura, mesa);
+    }
     f.ClaseMesa = mesa.isEmpty() ? 1 : TipoMesa(mesa);
     if (f.Lineas.size() > 1) {
         const double p = PorcentajeServicio;
