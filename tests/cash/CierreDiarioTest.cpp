@@ -324,6 +324,8 @@ TEST_P(PruebaCierre, CortarElProcesoEnCualquierPuntoDejaElDiaAbiertoOCerradoNunc
     if (GetParam() == Motor::SQLite) {
         const QString base = bd->Ruta();
         const QString ref = bd->Carpeta() + QStringLiteral("/cerrado.db");
+        // The copies take the file alone: what the log still holds goes into it first.
+        Conn().Query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         QFile::copy(base, ref);
         auto h = correr(ref, {0, false});
         ASSERT_EQ(h->exitCode(), 0) << h->readAllStandardError().toStdString();
