@@ -1,7 +1,8 @@
 // Settling an account of 20 lines paid with three means and a tip through the payment session,
-// beside the same rows written with bare statements; then the invoice history of a year
-// (600,000 invoices in the history ledger) searched by number and listed for one day, beside
-// the bare statements that read the same rows.
+// beside the same rows written with bare statements (the number and its note, the lines, the tip
+// and payments, the tip's correction and the outbox rows; the program prints both sides' counts);
+// then the invoice history of a year (600,000 invoices in the history ledger) searched by number
+// and listed for one day, beside the bare statements that read the same rows.
 // Run: build/bin/bench_pago [postgresql://…] [invoices]  (an SQLite file by default)
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
@@ -57,6 +58,38 @@ void sembrar(clsConnAdmin& c)
         m.Visible = true;
         m.Vr = QString::number(i);
         ListaMediosPago << m;
+    }
+}
+
+// Rows of the tables a settlement writes, to show both sides write as many.
+struct Filas {
+    int comandas = 0, correcciones = 0, buzon = 0;
+    Filas operator-(const Filas& o) const { return {comandas - o.comandas, correcciones - o.correcciones, buzon - o.buzon}; }
+};
+
+Filas contar(clsConnAdmin& c)
+{
+    const auto n = [&](const char* tabla) {
+        return int(c.Query(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabla)).Field(0).toLongLong());
+    };
+    return {n("COMANDAS"), n("CORRECCIONES"), n("COMUNICACIONES")};
+}
+
+// Each row of the recordset into the outbox, one statement per width, its values as text.
+void alBuzon(clsConnAdmin& c, Recordset rs, int tabla)
+{
+    QString sql = QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion");
+    QString marcas;
+    for (int i = 1; i <= rs.FieldCount(); ++i) {
+        sql += QStringLiteral(", Campo%1").arg(i);
+        marcas += QStringLiteral(", ?");
+    }
+    sql += QStringLiteral(") VALUES (2, ?, '', '000000000000000', 'A'") + marcas + QStringLiteral(")");
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Parametros p{tabla};
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            p << (rs.Field(i).isNull() ? QStringLiteral("") : rs.Field(i).toString());
+        c.comando(sql, p);
     }
 }
 
@@ -136,6 +169,8 @@ int main(int argc, char** argv)
         SinDialogos elecciones;
         const QVector<clsComandas> lineas = pedido();
         std::vector<double> liquidar, bare;
+        Filas escritas, escritasBare;
+        const QString fecha = FechaTrabajoTexto, hora = QStringLiteral("13:00:00");
         QElapsedTimer t;
         for (int i = 0; i < Cuentas; ++i) {
             const QString mesa = QStringLiteral("B%1").arg(i);
@@ -148,6 +183,7 @@ int main(int argc, char** argv)
             bool ok = false;
             s.Finalizar = [&](bool r) { ok = r; };
             s.CargaCuenta(mesa, 0, 0, 0, 0, {}, {}, valor, 10000);
+            const Filas antes = contar(conn);
             t.start();
             s.RegistrarValorRecibido(QStringLiteral("50000"));
             s.SeleccionarMedioPago(1);
@@ -159,26 +195,49 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "la cuenta %d no se liquidó\n", i);
                 return 1;
             }
-            // The same rows with bare statements: 20 lines settled, 3 payments and the tip.
+            const Filas despues = contar(conn);
+            // The same rows with bare statements, on a second table with the same 20 pending
+            // lines: the number taken from the counter and its note, the lines settled, the tip
+            // and three payments, the tip's correction note, and every row of the invoice read
+            // back into the outbox.
+            const QString otra = mesa + QStringLiteral("x");
+            dao.setCuentaMesa(lineas, otra, ninguno, 0, 2, 0, false);
+            const Filas antesBare = contar(conn);
             t.start();
             conn.BeginTrans();
-            conn.comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ? WHERE IdMesa = ? AND Estado = 'Pendiente'"),
-                         {s.NumeroFactura() + 100000, mesa + QStringLiteral("x")});
-            for (const clsComandas& l : lineas)
-                conn.comando(QStringLiteral("INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Valor, Estado, Concepto, BImp, ImpVr) "
-                                            "VALUES (?, ?, ?, ?, ?, 'Cancelado', 'Ventas', ?, ?)"),
-                             {l.CodigoAB, mesa + QStringLiteral("x"), l.NombreProducto, l.cantidad, l.valor, l.BImp, l.ImpVr});
+            conn.Query(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? AND Concepto = 'Ventas'"), {otra});
+            const qlonglong numero = conn.Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("IdFactura"),
+                                                      QStringLiteral("NombreProducto = 'Registro de Control' AND IdFactura > 0")) - 1;
+            conn.comando(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, Responsable, Estado, idFactura, idMesa) "
+                                        "VALUES (?, ?, 0, 'Asignacion idFactura a la mesa', 1, 'Asignacion idFactura', 'CAJERA', 'Comandas', ?, ?)"),
+                         {hora, fecha, numero, otra});
+            conn.comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = 'Mixto' WHERE Estado = 'Pendiente' AND IdMesa = ?"),
+                         {numero, otra});
             for (int p = 0; p < 4; ++p)
-                conn.comando(QStringLiteral("INSERT INTO COMANDAS (IdMesa, NombreProducto, Valor, Concepto, Especie) VALUES (?, 'Valor recibido ventas', -1, 'Caja Recibido', 'Efectivo')"),
-                             {mesa + QStringLiteral("x")});
-            conn.comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = IdFactura + 1 WHERE NombreProducto = 'Registro de Control'"));
+                conn.comando(QStringLiteral("INSERT INTO COMANDAS (Cantidad, Valor, NombreProducto, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Nick, "
+                                            "Concepto, IdProducto, IdFactura, Detalle, Detalle1, Detalle2, Ok, Desp, DespCoc, Tin) "
+                                            "VALUES (0, ?, 'Valor recibido ventas', ?, ?, ?, 'Cancelado', 'Tarjeta', 'CAJERA', 'CAJERA', 'Caja Recibido', 12, ?, "
+                                            "'Tarjeta Debito', '0', '0', '1', 'X', 'Y', 'O')"),
+                             {-1000.0 * (p + 1), otra, fecha, hora, numero});
+            const qlonglong nota = conn.Insert(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, Responsable, "
+                                                              "Estado, idFactura, idMesa, Mesero) VALUES (?, ?, 10000, 'Modificacion Propina', 1, "
+                                                              "'Modificacion Propina', '', 'Propinas', ?, ?, 'CAJERA')"),
+                                               {hora, fecha, numero, otra});
+            alBuzon(conn, conn.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {numero}), 6);
+            alBuzon(conn, conn.Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE idComanda = ?"), {nota}), 28);
             conn.CommitTrans();
             bare.push_back(t.nsecsElapsed() / 1e6);
+            const Filas despuesBare = contar(conn);
+            escritas = despues - antes;
+            escritasBare = despuesBare - antesBare;
         }
         const char* motor = conn.motor() == Motor::SQLite ? "SQLite" : "PostgreSQL";
         std::printf("motor: %s, %d cuentas de %d líneas, tres medios y propina\n", motor, Cuentas, Lineas);
         std::printf("mediana liquidar una cuenta:          %8.3f ms\n", mediana(liquidar));
         std::printf("mediana mismas filas a mano:          %8.3f ms\n", mediana(bare));
+        std::printf("filas escritas por cuenta (comandas, correcciones, buzón): liquidar %d, %d, %d; a mano %d, %d, %d\n",
+                    escritas.comandas, escritas.correcciones, escritas.buzon, escritasBare.comandas, escritasBare.correcciones,
+                    escritasBare.buzon);
 
         QElapsedTimer llenar;
         llenar.start();
@@ -204,9 +263,13 @@ int main(int argc, char** argv)
             h.Cargar(dia, dia);
             porFecha.push_back(t.nsecsElapsed() / 1e6);
             t.start();
-            Recordset d = conn.Query(QStringLiteral("SELECT idfactura, idmesa, SUM(Valor), MAX(hora) FROM CONGEN WHERE concepto = 'Ventas' AND fecha = ? "
-                                                    "GROUP BY idfactura, idmesa"),
-                                     {dia.toString(Qt::ISODate)});
+            // The one statement that reads the day's sale rows grouped by invoice, as the list
+            // groups them; the list also fetches the customers, sorts by number and builds its rows.
+            Recordset d = conn.Query(QStringLiteral("SELECT idmesa, idfactura, SUM(Valor), SUM(Valor - COALESCE(ImpVr, 0)), SUM(ImpVr), MAX(hora), fecha, "
+                                                    "Tercero, Especie FROM CONGEN WHERE (concepto = 'Ventas' OR Especie = 'Cortesia') AND Valor <> 0 "
+                                                    "AND idfactura <> '0' AND fecha >= ? AND fecha <= ? AND BImp IS NOT NULL "
+                                                    "GROUP BY fecha, idfactura, idmesa, Especie, Tercero"),
+                                     {dia.toString(Qt::ISODate), dia.toString(Qt::ISODate)});
             porFechaBare.push_back(t.nsecsElapsed() / 1e6);
         }
         std::printf("mediana buscar una factura por número: %8.3f ms (sentencias a mano %8.3f ms)\n", mediana(porNumero), mediana(porNumeroBare));

@@ -4,6 +4,7 @@
 #include "purchases/TotalesMedioPago.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +17,8 @@ QString Condiciones(const QString& mesa, const QDate& fecha, Parametros& p);
 double NumeroFactura(const QVariant& v);
 // An invoice number as the lists show it: the number, or the text when it is none.
 QVariant ValorFactura(const QVariant& v);
+// Name, document, address and telephone of the customers whose ids the texts hold, by the text.
+QHash<QString, QVariantList> ClientesPorTercero(const QStringList& terceros);
 // A query that traps its failure shows it in a box with that title.
 void AvisarError(const ErrorBD& e, const QString& titulo);
 }

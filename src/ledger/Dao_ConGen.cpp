@@ -10,6 +10,7 @@
 #include "orders/Numeros.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace dcg = dao_congen;
@@ -46,6 +47,41 @@ QVariant dao_congen::ValorFactura(const QVariant& v)
     return n ? QVariant(qlonglong(*n)) : v;
 }
 
+QHash<QString, QVariantList> dao_congen::ClientesPorTercero(const QStringList& terceros)
+{
+    // Only the texts a customer's id is written as: "0", blanks and other texts are no customer.
+    QList<qlonglong> ids;
+    QSet<qlonglong> vistos;
+    for (const QString& t : terceros) {
+        bool ok = false;
+        const qlonglong id = t.toLongLong(&ok);
+        if (ok && id > 0 && QString::number(id) == t && !vistos.contains(id)) {
+            vistos.insert(id);
+            ids << id;
+        }
+    }
+    // A fixed number of marks per statement keeps its text the same (and prepared); the unused
+    // ones take 0, an id no customer has.
+    constexpr int porSentencia = 32;
+    static const QString sql = [] {
+        QString marcas = QStringLiteral("?");
+        for (int i = 1; i < porSentencia; ++i)
+            marcas += QStringLiteral(", ?");
+        return QStringLiteral("SELECT idTercero, Nombre, IdDocumento, Direccion, Telefono1 FROM TERCEROS WHERE idTercero IN (") + marcas +
+               QStringLiteral(")");
+    }();
+    QHash<QString, QVariantList> r;
+    for (int desde = 0; desde < ids.size(); desde += porSentencia) {
+        Parametros p;
+        for (int i = desde; i < desde + porSentencia; ++i)
+            p << (i < ids.size() ? ids.at(i) : qlonglong(0));
+        const Recordset rs = ConnAdmin->Query(sql, p);
+        for (const QVariantList& f : rs.Filas())
+            r.insert(QString::number(f.at(0).toLongLong()), f.mid(1));
+    }
+    return r;
+}
+
 void dao_congen::AvisarError(const ErrorBD& e, const QString& titulo)
 {
     MsgInformacion(e.Descripcion(), titulo);
@@ -56,18 +92,26 @@ void dao_congen::AvisarError(const ErrorBD& e, const QString& titulo)
 Recordset Dao_ConGen::FacturasDia(const QDate& desde, const QDate& hasta)
 {
     const QDate fin = dcg::Fin(desde, hasta);
+    // Grouped by date first, so that the date index answers alone: grouped by number first, the
+    // engine walks the number index over the whole history to save a sort. The customers are
+    // looked up once each after grouping, not matched against every sale row.
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT C.idmesa AS Mesa, C.idfactura AS id, SUM(C.Valor) AS Total, SUM(C.Valor - COALESCE(C.ImpVr, 0)) AS SubTotal, "
-        "SUM(C.ImpVr) AS Impuesto, MAX(C.hora) AS Hrs, C.fecha AS FECHA, T.Nombre AS Nombre, T.IdDocumento AS Documento, "
-        "T.Direccion AS Direccion, T.Telefono1 AS Telefono, C.Especie AS Especie "
-        "FROM CONGEN C LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "
-        "WHERE (C.concepto = 'Ventas' OR C.Especie = 'Cortesia') AND C.Valor <> 0 AND C.idfactura <> '0' AND C.fecha >= ? "
-        "AND C.fecha <= ? AND C.BImp IS NOT NULL "
-        "GROUP BY C.idfactura, C.idmesa, C.fecha, C.Especie, C.Tercero, T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1"),
+        "SELECT idmesa, idfactura, SUM(Valor), SUM(Valor - COALESCE(ImpVr, 0)), SUM(ImpVr), MAX(hora), fecha, Tercero, Especie "
+        "FROM CONGEN WHERE (concepto = 'Ventas' OR Especie = 'Cortesia') AND Valor <> 0 AND idfactura <> '0' AND fecha >= ? "
+        "AND fecha <= ? AND BImp IS NOT NULL GROUP BY fecha, idfactura, idmesa, Especie, Tercero"),
                                     {desde, fin});
     QVector<QVariantList> filas = rs.Filas();
-    for (QVariantList& f : filas)
-        f[1] = dcg::ValorFactura(f.at(1));
+    QStringList terceros;
+    for (const QVariantList& f : filas)
+        terceros << f.at(7).toString();
+    const QHash<QString, QVariantList> clientes = dcg::ClientesPorTercero(terceros);
+    static const QVariantList sinCliente(4);
+    for (QVariantList& f : filas) {
+        const QVariantList& c = clientes.value(f.at(7).toString(), sinCliente);
+        const QVariant especie = f.at(8);
+        f = QVariantList{f.at(0), dcg::ValorFactura(f.at(1)), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), c.at(0), c.at(1), c.at(2),
+                         c.at(3), especie};
+    }
     std::stable_sort(filas.begin(), filas.end(), [](const QVariantList& a, const QVariantList& b) {
         const double x = dcg::NumeroFactura(a.at(1)), y = dcg::NumeroFactura(b.at(1));
         if (x != y)
@@ -79,7 +123,10 @@ Recordset Dao_ConGen::FacturasDia(const QDate& desde, const QDate& hasta)
             return a.at(6).toString() < b.at(6).toString();
         return a.at(11).toString().compare(b.at(11).toString(), Qt::CaseInsensitive) < 0;
     });
-    return RecordsetMemoria(rs.Campos(), filas);
+    return RecordsetMemoria({QStringLiteral("Mesa"), QStringLiteral("id"), QStringLiteral("Total"), QStringLiteral("SubTotal"),
+                             QStringLiteral("Impuesto"), QStringLiteral("Hrs"), QStringLiteral("FECHA"), QStringLiteral("Nombre"),
+                             QStringLiteral("Documento"), QStringLiteral("Direccion"), QStringLiteral("Telefono"), QStringLiteral("Especie")},
+                            filas);
 }
 
 Recordset Dao_ConGen::VentasMeseroMes(int mes, int anio)

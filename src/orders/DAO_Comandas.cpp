@@ -108,17 +108,22 @@ int DAO_Comandas::tomarFactura()
         if (inicial > 0 && actual < inicial)
             throw ErrorComanda(QStringLiteral("La factura %1 está antes de la Factura Inicial autorizada %2: no se puede facturar.").arg(actual).arg(inicial));
     };
-    comprobar();
+    // The range is part of the counter's condition: the checks that say why run only when no
+    // number was given, and a settlement pays one statement for its number.
     QString condicion = kControl + QStringLiteral(" AND IdFactura > 0");
     Parametros p;
     if (final > 0) {
         condicion += QStringLiteral(" AND IdFactura <= ?");
         p << final;
     }
+    if (inicial > 0) {
+        condicion += QStringLiteral(" AND IdFactura >= ?");
+        p << inicial;
+    }
     try {
         return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("IdFactura"), condicion, p) - 1);
     } catch (const ErrorBD&) {
-        comprobar();   // another terminal may have taken the last number of the range
+        comprobar();   // says why; or another terminal took the last number of the range
         throw;
     }
 }

@@ -21,6 +21,7 @@
 
 #include <QTime>
 #include <cmath>
+#include <optional>
 
 using namespace ReglasFactura;
 
@@ -208,6 +209,66 @@ void insertarSalida(const QString& nombre, double valor, int n, const QString& e
     Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("A"));
 }
 
+// What getPagoRegistrado, getPagosFactura, getPersonasMesa, getMinutosMesa, getFechaFactura and
+// getHoraUltima give for a numbered account at its table, from one reading of its rows (every
+// settlement reads its invoice back).
+struct LecturaFactura {
+    double pagoRegistrado = 0;
+    QVector<RegistroPago> pagos;
+    int personas = 0, minutos = 0;
+    QString fecha, hora;
+};
+
+LecturaFactura leerFactura(int idFactura, const QString& mesa)
+{
+    const Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Concepto, Hora, Fecha, Detalle2, NombreProducto, Detalle, Valor FROM COMANDAS WHERE IdFactura = ? AND IdMesa = ? "
+        "ORDER BY IDCOMANDA"), {idFactura, mesa});
+    const QVector<QVariantList>& filas = rs.Filas();
+    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    LecturaFactura r;
+    double personas = 0;
+    bool conPagoRegistrado = false;
+    std::optional<QString> primeraVenta, ultimoPago;
+    for (const QVariantList& f : filas) {
+        const QString concepto = f.at(0).toString();
+        if (concepto.compare(QLatin1String("Ventas"), Qt::CaseInsensitive) == 0) {
+            personas += NumerosComanda::LeerO(f.at(3));
+            if (!primeraVenta)
+                primeraVenta = f.at(1).toString();
+        } else if (concepto.compare(QLatin1String("Caja Recibido"), Qt::CaseInsensitive) == 0) {
+            ultimoPago = f.at(1).toString();
+            const QString nombre = texto(f.at(4));
+            if (nombre.compare(QLatin1String("Valor recibido ventas"), Qt::CaseInsensitive) == 0)
+                if (const auto v = NumerosComanda::Leer(f.at(3))) {
+                    r.pagoRegistrado = conPagoRegistrado ? std::max(r.pagoRegistrado, *v) : *v;
+                    conPagoRegistrado = true;
+                }
+            if (!f.at(6).isNull() && f.at(6).toDouble() != 0) {
+                RegistroPago pago;
+                pago.Concepto = nombre;
+                pago.Etiqueta = nombre.mid(14) + QLatin1Char(' ') + texto(f.at(5));
+                pago.Valor = std::abs(f.at(6).toDouble());
+                pago.Hora = texto(f.at(1));
+                r.pagos << pago;
+            }
+        }
+    }
+    if (r.pagos.isEmpty())
+        r.pagos.resize(1);
+    r.personas = int(personas);
+    if (primeraVenta || ultimoPago) {
+        const int desde = primeraVenta ? minutoDelDia(*primeraVenta) : 0;
+        int hasta = ultimoPago ? minutoDelDia(*ultimoPago) : 0;
+        if (hasta < desde)
+            hasta += 1440;
+        r.minutos = hasta - desde;
+    }
+    r.fecha = filas.isEmpty() ? EntornoComandas::FechaTrabajoTexto() : FechaSql(filas.first().at(2));
+    r.hora = filas.isEmpty() || filas.last().at(1).isNull() ? QStringLiteral("00:00:00") : filas.last().at(1).toString();
+    return r;
+}
+
 } // namespace
 
 // ---- Settlement ----
@@ -385,16 +446,18 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
     RegistroFactura f;
     f.Mesa = mesa;
     f.IdFactura = idFactura;
+    // A numbered account's rows at its table are read once for what several queries would give.
+    const std::optional<LecturaFactura> leida = idFactura >= 1 && !mesa.isEmpty() ? std::optional(leerFactura(idFactura, mesa)) : std::nullopt;
     f.Lineas = getLineasCuenta(mesa, idFactura, agrupar);
     DAO_ComanCyG salidas;
     f.DescuentoGlobal = descuento != 0 ? descuento : salidas.getDescuentoFactura(idFactura);
     for (int i = 0; i < f.Lineas.size(); ++i)
         f.DescuentoLineas += NumerosComanda::LeerO(f.Lineas[i].Descuento);
-    f.PagoRegistrado = getPagoRegistrado(idFactura, mesa);
+    f.PagoRegistrado = leida ? leida->pagoRegistrado : getPagoRegistrado(idFactura, mesa);
     for (int i = 1; i < f.Lineas.size(); ++i)
         f.Subtotal += f.Lineas[i].Valor;
     f.PorPagar = f.Subtotal - f.DescuentoGlobal;
-    f.Pagos = getPagosFactura(idFactura, mesa);
+    f.Pagos = leida ? leida->pagos : getPagosFactura(idFactura, mesa);
     f.ConPagos = !f.Pagos.value(0).Etiqueta.isEmpty();
     if (f.ConPagos) {
         for (const RegistroPago& p : f.Pagos)
@@ -419,11 +482,18 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
         f.PorPagar -= f.DescuentoLineas;
         f.Impuestos = impuestosCuenta(idFactura, mesa, f.DescuentoLineas > 0, FactorDescuento(f.DescuentoGlobal, f.PorPagar));
     }
-    f.NumeroPersonas = getPersonasMesa(mesa, idFactura);
     f.NombreMesero = idFactura != 0 ? getMeseroFactura(idFactura) : getMeseroMesaPendiente(mesa);
-    f.MinutosMesa = getMinutosMesa(mesa, idFactura);
-    f.FechaFactura = getFechaFactura(idFactura, mesa);
-    f.HoraUltima = getHoraUltima(idFactura, mesa);
+    if (leida) {
+        f.NumeroPersonas = leida->personas;
+        f.MinutosMesa = leida->minutos;
+        f.FechaFactura = leida->fecha;
+        f.HoraUltima = leida->hora;
+    } else {
+        f.NumeroPersonas = getPersonasMesa(mesa, idFactura);
+        f.MinutosMesa = getMinutosMesa(mesa, idFactura);
+        f.FechaFactura = getFechaFactura(idFactura, mesa);
+        f.HoraUltima = getHoraUltima(idFactura, mesa);
+    }
     f.ClaseMesa = mesa.isEmpty() ? 1 : TipoMesa(mesa);
     if (f.Lineas.size() > 1) {
         const double p = PorcentajeServicio;
@@ -439,7 +509,9 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
         else
             f.PropinaSugerida = FacturacionDecimales ? p / 100 * f.PorPagar : Redondear(p / 100 * f.PorPagar, false);
     }
-    f.Cliente = DAO_Terceros().CargarTercero(getClienteFactura(idFactura, mesa));
+    // No customer has an id below 1: an account without one asks nothing more.
+    if (const int cliente = getClienteFactura(idFactura, mesa); cliente > 0)
+        f.Cliente = DAO_Terceros().CargarTercero(cliente);
     f.DatosDomicilio = getDetalleDomicilio(mesa);
     if (AplicaRetencion(f.Cliente)) {
         f.Retencion = idFactura > 0 && f.ConPagos ? salidas.getRteFteFactura(idFactura)

@@ -1,8 +1,6 @@
 #include "orders/Numeros.h"
 #include "data/Runtime.h"
 
-#include <QRegularExpression>
-
 std::optional<double> NumerosComanda::Leer(const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
@@ -35,5 +33,16 @@ double NumerosComanda::Mesa(const QString& idMesa)
 
 QString NumerosComanda::Texto(double x)
 {
-    return QString::number(x, 'f', 10).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    // Every line read and every payment written goes through here: trailing zeros are cut by
+    // hand (a pattern built per call was most of the time of a settlement).
+    QString t = QString::number(x, 'f', 10);
+    if (!t.contains(QLatin1Char('.')))
+        return t;   // "inf", "nan"
+    qsizetype fin = t.size();
+    while (t.at(fin - 1) == QLatin1Char('0'))
+        --fin;
+    if (t.at(fin - 1) == QLatin1Char('.'))
+        --fin;
+    t.truncate(fin);
+    return t;
 }
