@@ -6,6 +6,7 @@
 #include "data/VariablesEntorno.h"
 #include "ui/touch/BtnGeneral.h"
 
+#include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -61,6 +62,7 @@ DialogRemision::DialogRemision(QWidget* parent) : QDialog(parent)
     for (QLabel* l : {LabelCliente, LblAgencia}) {
         l->setFont(tamano(base, 12));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setMinimumHeight(QFontMetrics(l->font()).lineSpacing() * 4 + 4);
         lt->addWidget(l, 1);
     }
     TablaRemisiones = new QTableWidget;
@@ -71,7 +73,7 @@ DialogRemision::DialogRemision(QWidget* parent) : QDialog(parent)
     TablaRemisiones->setSelectionMode(QAbstractItemView::NoSelection);
     QScroller::grabGesture(TablaRemisiones->viewport(), QScroller::LeftMouseButtonGesture);
     BtnImprimir = new BtnGeneral;
-    BtnImprimir->setTipo(4);
+    BtnImprimir->setTipo(5);
     BtnImprimir->setCaption(QStringLiteral("Imprimir"));
     BtnImprimir->setMinimumSize(150, 60);
     ButtonSalir = new BtnGeneral;
@@ -135,7 +137,8 @@ void DialogRemision::Cargar()
     const int i = esRemision ? 0 : 1;
     Option1[i]->setChecked(true);
     Option1[i]->setText((esRemision ? QStringLiteral("Remision N° ") : QStringLiteral("Recibo N° ")) + numeroRemision);
-    lblFecha->setText(fechaRemision);
+    const QDate dia = QDate::fromString(fechaRemision.left(10), Qt::ISODate);
+    lblFecha->setText(dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : fechaRemision);
     TablaRemisiones->setColumnCount(5);
     TablaRemisiones->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Cantidad"),
                                                 QStringLiteral("Medida"), QStringLiteral("Costo")});

@@ -6,4 +6,6 @@ class frmHistoricoRemisiones : public ListaRemisiones {
     Q_OBJECT
 public:
     explicit frmHistoricoRemisiones(QWidget* parent = nullptr);
+
+    BtnGeneral* ButtonSalir;
 };

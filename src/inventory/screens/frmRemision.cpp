@@ -114,6 +114,7 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     for (QLabel* l : {LabelCliente, LblAgencia}) {
         l->setFont(grande(base, 12));
         l->setMinimumWidth(260);
+        l->setMinimumHeight(QFontMetrics(l->font()).lineSpacing() * 4 + 4);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     BtnCliente = boton(QStringLiteral("Tercero"));
@@ -153,14 +154,17 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     ComboRecibos = new QComboBox;
     ComboRecibos->setMinimumHeight(52);
     ComboRecibos->setFont(grande(base, 13));
-    BtnAceptar = boton(QStringLiteral("Aceptar"));
+    BtnAceptar = boton(QStringLiteral("Aceptar"), 2);
     auto* le = new QHBoxLayout(FrameEnviaTerceros);
     le->addWidget(ComboRecibos, 1);
     le->addWidget(BtnAceptar);
 
-    BtnRegistrar = boton(QStringLiteral("Registrar"));
-    BtnImprimir = boton(QStringLiteral("Imprimir"));
-    BtnNuevaRemision = boton(QStringLiteral("Nuevo"));
+    BtnRegistrar = boton(QStringLiteral("Registrar"), 1);
+    BtnImprimir = boton(QStringLiteral("Imprimir"), 5);
+    BtnNuevaRemision = boton(QStringLiteral("Nuevo"), 9);
+    LabelTotal = new QLabel;
+    LabelTotal->setFont(grande(base, 16));
+    LabelTotal->setMinimumWidth(380);
     ButtonSalir = boton(QString(), 3);
 
     auto* clase = new QHBoxLayout;
@@ -169,6 +173,7 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     clase->addWidget(TextNRemision);
     clase->addStretch(1);
     auto* pie = new QHBoxLayout;
+    pie->addWidget(LabelTotal);
     pie->addStretch(1);
     for (BtnGeneral* b : {BtnNuevaRemision, BtnImprimir, BtnRegistrar, ButtonSalir})
         pie->addWidget(b);
@@ -207,6 +212,7 @@ void frmRemision::LimpiarRemision()
     TablaRemisiones->setColumnCount(0);
     TablaRemisiones->hide();
     FrameLinea->hide();
+    LabelTotal->clear();
     try {
         TextNombre->CargarConsulta(DAO_Inventar().getNombresInsumosSql(0, false));
     } catch (const std::exception& e) {
@@ -310,6 +316,7 @@ void frmRemision::mostrarLineas()
 {
     using namespace frm_remision;
     const bool creacion = documento.estado == DocumentoRemision::Estado::Creacion;
+    LabelTotal->setText(creacion ? QStringLiteral("Total: ") + FormatoMoneda(documento.Total()) : QString());
     const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
     TablaRemisiones->setRowCount(int(documento.Lineas.size()));
     for (int f = 0; f < documento.Lineas.size(); ++f) {

@@ -33,6 +33,7 @@ public:
     QGroupBox* FrameEnviaTerceros;
     QComboBox* ComboRecibos;
     BtnGeneral* BtnAceptar;
+    QLabel* LabelTotal;
     BtnGeneral* BtnRegistrar;
     BtnGeneral* BtnImprimir;
     BtnGeneral* BtnNuevaRemision;

@@ -52,6 +52,8 @@ ListaRemisiones::ListaRemisiones(const QString& titulo, QWidget* parent) : QWidg
     cmdConsultar = botonLista(QStringLiteral("Consultar"));
     fgrRemisiones = new FlexGridReport;
     fgrRemisiones->BotonImprimir()->hide();
+    fgrRemisiones->setFontSize(12);
+    fgrRemisiones->setRowHeightMin(660);
     QScroller::grabGesture(fgrRemisiones->TablaConsulta()->viewport(), QScroller::LeftMouseButtonGesture);
     auto* arriba = new QHBoxLayout;
     for (auto [texto, d] : {std::pair{QStringLiteral("Fecha Inicial"), dtpFechaInicial}, std::pair{QStringLiteral("Fecha Final"), dtpFechaFinal}}) {
@@ -84,6 +86,7 @@ void ListaRemisiones::ConsultarRemisiones()
     try {
         Recordset rs = DAO_MovInv().getHistoricoRemisionesRs(a.toString(Qt::ISODate), b.toString(Qt::ISODate));
         fgrRemisiones->CargarTabla(rs);
+        fgrRemisiones->setFontSize(12);
     } catch (const std::exception& e) {
         MsgInformacion(QStringLiteral("No se pudo leer la lista de remisiones: %1").arg(QString::fromUtf8(e.what())), NombreEstablecimiento);
     }
@@ -92,7 +95,7 @@ void ListaRemisiones::ConsultarRemisiones()
 frmRemisiones::frmRemisiones(QWidget* parent) : ListaRemisiones(QStringLiteral("Remisiones y Recibidos"), parent)
 {
     using namespace frm_remisiones;
-    cmdNuevo = botonLista(QStringLiteral("Ver vacío"));
+    cmdNuevo = botonLista(QStringLiteral("Visor"), 9);
     cmSalir = botonLista(QString(), 3);
     m_pie->addWidget(cmdNuevo);
     m_pie->addWidget(cmSalir);
