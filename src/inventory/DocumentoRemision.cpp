@@ -457,7 +457,7 @@ bool DocumentoRemision::ImpresionEsRecibo() const
 RegistroTercero DocumentoRemision::terceroConSucursal() const
 {
     RegistroTercero t = Tercero;
-    t.DatoAdicional1 = CodigoSucursal;
+    t.CodigoSucursal = CodigoSucursal;
     return t;
 }
 
@@ -469,8 +469,8 @@ bool DocumentoRegistrado::Cargar()
     DAO_Terceros terceros;
     Tercero = terceros.IdTerceroPorDocumento(DocumentoTercero);
     // The lists carry the station key before the branch code: the code is its last 10 characters.
-    Tercero.DatoAdicional1 = documento_remision::sucursal(SyA.right(10));
-    Sucursal = Tercero.DatoAdicional1.isEmpty() ? RegistroSucursal() : terceros.getSucursal(Tercero.DatoAdicional1, DocumentoTercero);
+    Tercero.CodigoSucursal = documento_remision::sucursal(SyA.right(10));
+    Sucursal = Tercero.CodigoSucursal.isEmpty() ? RegistroSucursal() : terceros.getSucursal(Tercero.CodigoSucursal, DocumentoTercero);
     QString iso;
     try {
         iso = FechasInventario::Iso(fecha);
@@ -486,9 +486,9 @@ bool DocumentoRegistrado::Cargar()
 
 QString DocumentoRegistrado::TextoSucursal() const
 {
-    if (Tercero.DatoAdicional1.isEmpty())
+    if (Tercero.CodigoSucursal.isEmpty())
         return QString();
-    return QStringLiteral("Agencia\r\n") + Sucursal.Nombre + QStringLiteral("\r\n  \r\n") + Tercero.DatoAdicional1;
+    return QStringLiteral("Agencia\r\n") + Sucursal.Nombre + QStringLiteral("\r\n  \r\n") + Tercero.CodigoSucursal;
 }
 
 void DocumentoRegistrado::Imprimir() const

@@ -527,7 +527,7 @@ void frmRemision::BtnImprimir_Click()
     try {
         const QString numero = documento.ClaseDocumento.isEmpty() ? TextNRemision->text() : documento.NumeroImpresion();
         RegistroTercero t = documento.Tercero;
-        t.DatoAdicional1 = documento.CodigoSucursal;
+        t.CodigoSucursal = documento.CodigoSucursal;
         if (numero.trimmed().isEmpty()) {
             MsgInformacion(QStringLiteral("No hay un documento para imprimir"), NombreEstablecimiento);
             return;
