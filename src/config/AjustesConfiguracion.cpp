@@ -219,7 +219,8 @@ QVector<DefinicionAjuste> crear()
     const P im = P::Impresoras;
     const char* facturacion = "Impresora de facturación";
     d << texto(im, "Imprimir Factura En", "Enviar Impresion de Facturas a", facturacion)
-      << conLista(texto(im, "Imprimir Remision En", "Enviar Impresion de Remision a", facturacion),
+      << conLista(conFormato(texto(im, "Imprimir Remision En", "Enviar Impresion de Remision a", facturacion), FormatoAjuste::SiVacio,
+                             "Facturacion"),
                   {QStringLiteral("Facturacion"), QStringLiteral("Predeterminada Carta")})
       << conLista(conFormato(texto(im, "Marca Impresora", "Marca", facturacion), FormatoAjuste::SiVacio, "Bixolon"),
                   {QStringLiteral("Bixolon"), QStringLiteral("Epson")})

@@ -388,7 +388,7 @@ void DAO_XX0100::VariablesEntorno2()
     ImprimirComandaMostrador = a.en1(QStringLiteral("Imprimir Comanda Mostrador"));
     ImprimirFacturaEn = a.texto(QStringLiteral("Imprimir Factura En"));
     MarcaImpresora = a.texto(QStringLiteral("Marca Impresora"));
-    ImprimirRemisionEn = a.texto(QStringLiteral("Imprimir Remision En"));
+    ImprimirRemisionEn = a.textoO(QStringLiteral("Imprimir Remision En"), QStringLiteral("Facturacion"));
     ImprimirComandaEn = a.texto(QStringLiteral("Imprimir Comanda En"));
     AbrirCajonPagoEfectivo = a.en1(QStringLiteral("Abrir Cajon Por Pago Efectivo"));
     ImprimirReciboPago = a.palabra1(QStringLiteral("Imprimir Recibo de Pago"));

@@ -113,10 +113,10 @@ QVector<RegistroMovimiento> DAO_MovInv::getDocumento(const QVariant& numero, boo
     const QString n = dao_movinv_documentos::texto(numero);
     Parametros p{n, esRecibo ? QStringLiteral("Recibo") : QStringLiteral("Remision"), tercero.IdDocumento};
     QString sucursal;
-    if (!tercero.DatoAdicional1.isEmpty()) {
+    if (!tercero.CodigoSucursal.isEmpty()) {
         // The branch code ends with the text the third party carries.
         sucursal = QStringLiteral(" AND SyA LIKE ?");
-        p << QStringLiteral("%") + tercero.DatoAdicional1;
+        p << QStringLiteral("%") + tercero.CodigoSucursal;
     }
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT ID AS id, Codigo AS CODIGO, Nombre AS NOMBRE, Concepto AS CONCEPTO, Fecha AS FECHA, ABS(Cantidad) AS cnt, "

@@ -34,7 +34,8 @@ struct RegistroTercero {
     bool empleado = false;
     bool SOCIO = false;
     bool OTRO = false;
-    QString DatoAdicional1;     // a document's branch code (IdSyA) travels here; not stored
+    QString DatoAdicional1;
+    QString CodigoSucursal;     // the branch (IdSyA) a document is addressed to; not stored (SyA is the role flag)
     QString DatoAdicional2;
     int DatoAdicional3 = 0;
     double ReteFuentePorcentaje = 0;    // source withholding rate of the document being made (0.015 …); not stored

@@ -150,7 +150,7 @@ std::vector<Caso> casos()
         {"Actualizar Saldo Entrega", "0", "1", "0", "1", "Aplica", b(ActualizarSaldoEntrega), "1"},
         // Manejo de Impresoras
         {"Imprimir Factura En", "", "x", "x", "Caja", "Caja", t(ImprimirFacturaEn), "Caja"},
-        {"Imprimir Remision En", "", "x", "x", "Facturacion", "Facturacion", t(ImprimirRemisionEn), "Facturacion"},
+        {"Imprimir Remision En", "Facturacion", "x", "x", "Facturacion", "Facturacion", t(ImprimirRemisionEn), "Facturacion"},
         {"Marca Impresora", "Bixolon", "x", "x", "Epson", "Epson", t(MarcaImpresora), "Epson"},
         // No copies is one copy.
         {"Numero Copias Facturas", "1", "x", "1", "0", "1", n(NumeroCopiasFacturas), "1"},

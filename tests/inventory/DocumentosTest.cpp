@@ -104,9 +104,9 @@ TEST_P(Documentos, ARemissionAndAReceiptAreWrittenListedAndConfirmed)
     EXPECT_EQ(doc[0].Cantidad, 5);   // stored leaving, shown as the quantity sent
     EXPECT_EQ(doc[0].Control, QString::number(remision));
     EXPECT_EQ(doc[1].Nombre, QStringLiteral("QUESO"));
-    t.DatoAdicional1 = QStringLiteral("00001");
+    t.CodigoSucursal = QStringLiteral("00001");
     EXPECT_EQ(mov.getDocumento(QString::number(remision), false, t, true).size(), 2);
-    t.DatoAdicional1 = QStringLiteral("99999");
+    t.CodigoSucursal = QStringLiteral("99999");
     EXPECT_TRUE(mov.getDocumento(remision, false, t, true).first().Nombre.isEmpty());
     EXPECT_TRUE(mov.getDocumento(remision, true, t, false).first().Nombre.isEmpty());
 
@@ -124,7 +124,7 @@ TEST_P(Documentos, ARemissionAndAReceiptAreWrittenListedAndConfirmed)
     ASSERT_EQ(lineas.size(), 2);
     for (const RegistroMovimiento& l : mov.getDocumento(QStringLiteral("F-77"), true, RegistroTercero{}, true))
         EXPECT_TRUE(l.Nombre.isEmpty());   // another third party's document number
-    t.DatoAdicional1.clear();
+    t.CodigoSucursal.clear();
     for (const RegistroMovimiento& l : mov.getDocumento(QStringLiteral("F-77"), true, t, true))
         mov.ConfirmarRegistro(l.Id, recibo);
     pendientes = mov.getRecibosDia(QString());

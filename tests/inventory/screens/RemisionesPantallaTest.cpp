@@ -1,0 +1,237 @@
+#include "inventory/FixtureInventario.h"
+#include "Capturas.h"
+#include "PersonaGuionada.h"
+#include "inventory/ImpresionRemision.h"
+#include "inventory/screens/DialogRemision.h"
+#include "inventory/screens/frmHistoricoRemisiones.h"
+#include "inventory/screens/frmRemision.h"
+#include "inventory/screens/frmRemisiones.h"
+#include "ui/grids/FlexGridReport.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+class RemisionesPantalla : public PruebaInventario {
+protected:
+    void SetUp() override
+    {
+        PruebaInventario::SetUp();
+        ClaveSucursalCopia = ClaveSucursal;
+        NumeroIdentificacionEstablecimiento = QStringLiteral("NIT 900.100.200-1");
+        impresion = std::make_shared<ImpresionRemisionAnotada>();
+        setImpresionRemision(impresion);
+        Supply(QStringLiteral("15110001"), QStringLiteral("HARINA DE TRIGO"), 1, 2500, 1, QStringLiteral("Kilo"));
+        Supply(QStringLiteral("15110002"), QStringLiteral("QUESO CAMPESINO"), 1, 18000, 1, QStringLiteral("Kilo"));
+        Supply(QStringLiteral("15110003"), QStringLiteral("MANTEQUILLA"), 1, 9000, 1, QStringLiteral("Libra"));
+        for (const auto& [documento, nombre, sucursal] :
+             {std::tuple{QStringLiteral("800200"), QStringLiteral("PANADERIA DEL SUR"), QStringLiteral("0500100002")},
+              std::tuple{QStringLiteral("900100"), QStringLiteral("PANADERIA CENTRAL"), QStringLiteral("0500100001")}}) {
+            Conn().comando(QStringLiteral("INSERT INTO TERCEROS (IdDocumento, Nombre, SyA) VALUES (?, ?, 1)"), {documento, nombre});
+            Conn().comando(QStringLiteral("INSERT INTO SUCYAGEN (Tercero, IdSyA, Nombre) VALUES (?, ?, ?)"),
+                           {documento, sucursal, QStringLiteral("SEDE ") + nombre.mid(10)});
+        }
+    }
+    void TearDown() override
+    {
+        setImpresionRemision(nullptr);
+        PruebaInventario::TearDown();
+    }
+    int IdTercero(const QString& documento)
+    {
+        return Valor(QStringLiteral("SELECT IdTercero FROM TERCEROS WHERE IdDocumento = ?"), {documento}).toInt();
+    }
+    // A line of a sender's remission as the synchroniser leaves it here.
+    void Recibida(const QString& numero, const QString& documento, const QString& sucursal, const QString& codigo, const QString& nombre,
+                  double cantidad)
+    {
+        Conn().comando(QStringLiteral("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
+                                      "IdTercero, SyA, NumeroRR, Control, COSTO, Confirmado) "
+                                      "VALUES (?, ?, 'Recibo', 0, '09:00:00', ?, ?, 'ENVIO', 'PRUEBA', 'Kilo', ?, ?, ?, ?, 0, 0)"),
+                       {codigo, nombre, Dia(0), cantidad, documento, sucursal, numero, numero});
+    }
+    void Teclear(QLineEdit* caja, const QString& texto)
+    {
+        caja->setText(texto);
+        QTest::keyClick(caja, Qt::Key_Return);
+    }
+    QString celda(QTableWidget* t, int f, int c) { return t->item(f, c) ? t->item(f, c)->text() : QString(); }
+    void Mostrar(QWidget* w)
+    {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+
+    std::shared_ptr<ImpresionRemisionAnotada> impresion;
+};
+
+TEST_P(RemisionesPantalla, ARemissionIsTypedLineByLineAndRegistered)
+{
+    auto p = std::make_unique<frmRemision>();
+    p->resize(1366, 740);
+    Mostrar(p.get());
+    EXPECT_FALSE(p->TablaRemisiones->isVisible());
+    p->Option1[0]->click();
+    EXPECT_EQ(p->Option1[0]->text(), QStringLiteral("Remision Nº 001"));
+    EXPECT_EQ(p->FrameTerceros->title(), QStringLiteral("Informacion Destino"));
+    EXPECT_TRUE(p->Label->text().endsWith(QStringLiteral("Remision de Insumos y/o Productos ")));
+    p->ElegirTercero(IdTercero(QStringLiteral("800200")), QStringLiteral("0500100002"));
+    EXPECT_EQ(p->LabelCliente->text(), QStringLiteral("PANADERIA DEL SUR\r\n800200"));
+    EXPECT_TRUE(p->LblAgencia->text().startsWith(QStringLiteral("Agencia\r\nSEDE DEL SUR\r\nMEDELLÍN")));
+
+    p->ElegirInsumo(QStringLiteral("15110001"));
+    Teclear(p->TextCantidad, QStringLiteral("3"));
+    p->ElegirInsumo(QStringLiteral("15110002"));
+    Teclear(p->TextCantidad, QStringLiteral("abc"));    // not a number: the box stays open
+    EXPECT_EQ(celda(p->TablaRemisiones, 1, 2), QString());
+    Teclear(p->TextCantidad, QStringLiteral("2.5"));
+    p->ElegirInsumo(QStringLiteral("15110003"));
+    Teclear(p->TextCantidad, QStringLiteral("1"));
+    ASSERT_EQ(p->TablaRemisiones->rowCount(), 4);   // three lines and the empty one
+    EXPECT_EQ(celda(p->TablaRemisiones, 0, 1), QStringLiteral("HARINA DE TRIGO"));
+    EXPECT_EQ(celda(p->TablaRemisiones, 1, 2), QStringLiteral("2,5"));
+    EXPECT_EQ(celda(p->TablaRemisiones, 2, 3), QStringLiteral("Libra"));
+    EXPECT_DOUBLE_EQ(p->documento.Lineas[1].Costo, 45000);
+    // The cost cell typed over, then the third line deleted.
+    p->TablaRemisiones_Click(0, 4);
+    Teclear(p->TextCantidad, QStringLiteral("8000"));
+    EXPECT_DOUBLE_EQ(p->documento.Lineas[0].Costo, 8000);
+    if (GetParam() == Motor::SQLite)
+        GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("remision_creacion"));
+    p->TablaRemisiones_Click(2, 5);
+    ASSERT_EQ(p->TablaRemisiones->rowCount(), 3);
+
+    persona.respuestas = {true};
+    p->BtnRegistrar->Click();
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy WHERE Concepto = 'Remision' AND Control = '1'")), 2);
+    EXPECT_DOUBLE_EQ(Valor(QStringLiteral("SELECT Valor FROM CXPG")).toDouble(), -53000);
+    EXPECT_EQ(impresion->anotados, QStringList{QStringLiteral("REMISION 1")});
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("La impresión de remisiones y recibos aún no está disponible: el documento 1 no se imprimió"));
+    // The screen starts again.
+    EXPECT_FALSE(p->TablaRemisiones->isVisible());
+    EXPECT_FALSE(p->Option1[0]->isChecked());
+    EXPECT_TRUE(p->LabelCliente->text().isEmpty());
+}
+
+TEST_P(RemisionesPantalla, AReceivedRemissionIsConfirmedLineByLine)
+{
+    // Remission 7 came from two senders: the central bakery (three lines) and the south one.
+    Recibida(QStringLiteral("7"), QStringLiteral("900100"), QStringLiteral("0500100001"), QStringLiteral("15110001"), QStringLiteral("HARINA DE TRIGO"), 10);
+    Recibida(QStringLiteral("7"), QStringLiteral("900100"), QStringLiteral("0500100001"), QStringLiteral("15110002"), QStringLiteral("QUESO CAMPESINO"), 2);
+    Recibida(QStringLiteral("7"), QStringLiteral("900100"), QStringLiteral("0500100001"), QStringLiteral("15110003"), QStringLiteral("MANTEQUILLA"), 4);
+    Recibida(QStringLiteral("7"), QStringLiteral("800200"), QStringLiteral("0500100002"), QStringLiteral("15110003"), QStringLiteral("MANTEQUILLA"), 1);
+    auto p = std::make_unique<frmRemision>();
+    p->resize(1366, 740);
+    Mostrar(p.get());
+    p->Option1[1]->click();
+    EXPECT_EQ(p->Option1[1]->text(), QStringLiteral("Recibo Nº 001"));
+    EXPECT_EQ(p->FrameTerceros->title(), QStringLiteral("Informacion Origen"));
+    EXPECT_TRUE(p->TextNRemision->isVisible());
+    p->TextNRemision->setText(QString());
+    QTest::keyClicks(p->TextNRemision, QStringLiteral("7x.5"));   // only digits are taken
+    EXPECT_EQ(p->TextNRemision->text(), QStringLiteral("75"));
+    Teclear(p->TextNRemision, QStringLiteral("7"));
+    ASSERT_TRUE(p->FrameEnviaTerceros->isVisible());
+    ASSERT_EQ(p->ComboRecibos->count(), 2);
+    EXPECT_EQ(p->ComboRecibos->itemText(0), QStringLiteral("SEDE CENTRAL - PANADERIA CENTRAL"));
+    if (GetParam() == Motor::SQLite)
+        GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("remision_remitentes"));
+    p->ComboRecibos->setCurrentIndex(0);
+    p->BtnAceptar->Click();
+    EXPECT_FALSE(p->FrameEnviaTerceros->isVisible());
+    ASSERT_EQ(p->TablaRemisiones->rowCount(), 3);
+    EXPECT_EQ(p->TablaRemisiones->columnCount(), 6);
+    EXPECT_EQ(celda(p->TablaRemisiones, 0, 4), QStringLiteral("No Confirmado"));
+    EXPECT_EQ(p->LabelCliente->text(), QStringLiteral("PANADERIA CENTRAL\r\n900100"));
+    p->TablaRemisiones_Click(0, 1);
+    p->TablaRemisiones_Click(1, 0);
+    EXPECT_EQ(celda(p->TablaRemisiones, 0, 4), QStringLiteral("Confirmado"));
+    if (GetParam() == Motor::SQLite)
+        GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("remision_confirmacion"));
+
+    persona.respuestas = {true};
+    p->BtnRegistrar->Click();
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Una ves confirmada la remision no puede ser corregida, Esta seguro q desea confirmarla?"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy WHERE Concepto = 'Remision' AND Codigo = '15110003' AND Cantidad = -4")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy WHERE Confirmado = 1 AND Concepto = 'Recibo'")), 3);
+    EXPECT_FALSE(p->TablaRemisiones->isVisible());
+
+    // Loaded again, the central bakery's lines are locked.
+    p->Option1[1]->click();
+    Teclear(p->TextNRemision, QStringLiteral("7"));
+    p->ComboRecibos->setCurrentIndex(0);
+    p->BtnAceptar->Click();
+    p->TablaRemisiones_Click(2, 1);
+    EXPECT_EQ(celda(p->TablaRemisiones, 2, 4), QStringLiteral("Confirmado"));
+    p->BtnRegistrar->Click();
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("La remision 7 ya fue confirmada"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy WHERE Concepto = 'Remision'")), 1);
+}
+
+TEST_P(RemisionesPantalla, TheListsOpenTheViewerWhichReprints)
+{
+    Recibida(QStringLiteral("7"), QStringLiteral("900100"), QStringLiteral("0500100001"), QStringLiteral("15110001"), QStringLiteral("HARINA DE TRIGO"), 10);
+    Recibida(QStringLiteral("7"), QStringLiteral("900100"), QStringLiteral("0500100001"), QStringLiteral("15110002"), QStringLiteral("QUESO CAMPESINO"), 2);
+    Historia(QStringLiteral("15110003"), QStringLiteral("Remision"), -4, Dia(-3), 36000, QStringLiteral("PANADERIA DEL SUR"),
+             QStringLiteral("MANTEQUILLA"));
+    Conn().comando(QStringLiteral("UPDATE movinv SET NumeroRR = '5', IdTercero = '800200', SyA = '0500100002' WHERE Concepto = 'Remision'"));
+
+    auto lista = std::make_unique<frmRemisiones>();
+    lista->resize(1366, 700);
+    Mostrar(lista.get());
+    ASSERT_EQ(lista->fgrRemisiones->rows(), 2);    // today's document, loaded at once
+    EXPECT_EQ(lista->fgrRemisiones->TextMatrix(1, QStringLiteral("Documento")), QStringLiteral("7"));
+    EXPECT_EQ(lista->fgrRemisiones->ColWidth(QStringLiteral("SyA")), 0);
+    lista->dtpFechaInicial->setDate(Dia(-7));
+    lista->dtpFechaFinal->setDate(Dia(-1));
+    lista->cmdConsultar->Click();
+    ASSERT_EQ(lista->fgrRemisiones->rows(), 2);
+    if (GetParam() == Motor::SQLite)
+        GuardarCaptura(lista.get(), QStringLiteral("inventory"), QStringLiteral("remisiones_lista"));
+
+    // The older remission opens with its lines from the history and prints them.
+    DialogRemision visor;
+    visor.resize(1200, 700);
+    lista->fgrRemisiones->setRow(1);
+    lista->AbrirDocumento(visor);
+    Mostrar(&visor);
+    EXPECT_TRUE(visor.Option1[0]->isChecked());
+    EXPECT_EQ(visor.Option1[0]->text(), QStringLiteral("Remision N° 5"));
+    ASSERT_EQ(visor.TablaRemisiones->rowCount(), 1);
+    EXPECT_EQ(celda(visor.TablaRemisiones, 0, 1), QStringLiteral("MANTEQUILLA"));
+    EXPECT_EQ(celda(visor.TablaRemisiones, 0, 2), QStringLiteral("4"));
+    EXPECT_EQ(visor.LabelCliente->text(), QStringLiteral("PANADERIA DEL SUR\r\n800200"));
+    EXPECT_FALSE(visor.documento.hoy);
+    if (GetParam() == Motor::SQLite)
+        GuardarCaptura(&visor, QStringLiteral("inventory"), QStringLiteral("remision_visor"));
+    visor.BtnImprimir->Click();
+    EXPECT_EQ(impresion->anotados, QStringList{QStringLiteral("REMISION 5")});
+
+    // Without a document the viewer stays empty.
+    DialogRemision vacio;
+    vacio.Cargar();
+    EXPECT_FALSE(vacio.BtnImprimir->Enabled());
+    EXPECT_TRUE(vacio.LabelCliente->text().isEmpty());
+
+    auto historico = std::make_unique<frmHistoricoRemisiones>();
+    historico->resize(1366, 700);
+    Mostrar(historico.get());
+    EXPECT_EQ(historico->fgrRemisiones->rows(), 1);     // loaded on demand: the header alone
+    historico->dtpFechaInicial->setDate(Dia(-7));
+    historico->cmdConsultar->Click();
+    ASSERT_EQ(historico->fgrRemisiones->rows(), 3);
+    if (GetParam() == Motor::SQLite)
+        GuardarCaptura(historico.get(), QStringLiteral("inventory"), QStringLiteral("remisiones_historico"));
+}
+
+INSTANCIAR_MOTORES(RemisionesPantalla);
+
+} // namespace
