@@ -10,6 +10,7 @@
 #include "shell/FinPrograma.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUuid>
@@ -106,7 +107,18 @@ void cierre(benchmark::State& st, const std::string& motor)
         FechaTrabajoTexto = Dia.toString(Qt::ISODate);
         b.capa->comando(QStringLiteral("DELETE FROM CONTADORES WHERE Nombre = 'Cierres'"));
         st.ResumeTiming();
-        if (!CierreDiario(false).Ejecutar())
+        CierreDiario cierre(false);
+        // PELMAR_PASOS_CIERRE=1 prints how long each step of the close took.
+        QElapsedTimer reloj;
+        QString anterior;
+        if (qEnvironmentVariableIsSet("PELMAR_PASOS_CIERRE")) {
+            reloj.start();
+            cierre.Progreso = [&](const QString& paso) {
+                std::fprintf(stderr, "%-10s %7lld ms  %s\n", motor.c_str(), reloj.restart(), qPrintable(anterior));
+                anterior = paso;
+            };
+        }
+        if (!cierre.Ejecutar())
             st.SkipWithError("the close failed");
     }
 }

@@ -60,12 +60,38 @@ QString sentenciaFila(int n)
     return sql;
 }
 
-void insertarFila(const QString& sql, const Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
+void agregarFila(Parametros& p, const Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
 {
-    Parametros p{int(codigo), DAO_Comunicaciones::CodigoEstacion(), destino, funcion};
+    p << int(codigo) << DAO_Comunicaciones::CodigoEstacion() << destino << funcion;
     for (int i = 0; i < rs.FieldCount(); ++i)
         p << DAO_Comunicaciones::TextoCampo(rs.Field(i));
+}
+
+void insertarFila(const QString& sql, const Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
+{
+    Parametros p;
+    agregarFila(p, rs, codigo, funcion, destino);
     ConnAdmin->comando(sql, p);
+}
+
+// Rows go in batches of this many per statement (one text per width, kept prepared): a close
+// queues tens of thousands, and one statement per row costs a round trip each.
+constexpr int FilasPorLote = 64;
+
+// The insert of FilasPorLote data rows of n columns.
+QString sentenciaLote(int n)
+{
+    thread_local QHash<int, QString> hechas;
+    if (auto it = hechas.constFind(n); it != hechas.constEnd())
+        return *it;
+    const QString fila = QStringLiteral("(2, ?, ?, ?, ?") + marcas(n) + QStringLiteral(")");
+    QStringList filas;
+    for (int i = 0; i < FilasPorLote; ++i)
+        filas << fila;
+    const QString sql = QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion") + listaCampos(n)
+        + QStringLiteral(") VALUES ") + filas.join(QLatin1Char(','));
+    hechas.insert(n, sql);
+    return sql;
 }
 
 } // namespace
@@ -122,7 +148,18 @@ void DAO_Comunicaciones::EncolarFilas(Recordset& rs, qint16 codigo, const QStrin
         return;
     const QString sql = sentenciaFila(rs.FieldCount());
     EnTransaccion(*ConnAdmin, [&] {
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        rs.MoveFirst();
+        // Whole batches first, in the rows' order, then the rest one by one.
+        if (rs.RecordCount() >= FilasPorLote) {
+            const QString lote = sentenciaLote(rs.FieldCount());
+            for (int quedan = rs.RecordCount(); quedan >= FilasPorLote; quedan -= FilasPorLote) {
+                Parametros p;
+                for (int i = 0; i < FilasPorLote; ++i, rs.MoveNext())
+                    agregarFila(p, rs, codigo, funcion, destino);
+                ConnAdmin->comando(lote, p);
+            }
+        }
+        for (; !rs.Eof(); rs.MoveNext())
             insertarFila(sql, rs, codigo, funcion, destino);
     });
     rs.MoveFirst();

@@ -1,13 +1,17 @@
-#include "ProcesoHijo.h"
 #include "cash/CierreDiario.h"
 #include "cash/InformesCaja.h"
 #include "inventory/DAO_MovInv.h"
 #include "orders/FixtureComandas.h"
 #include "shell/Acceso.h"
 #include "shell/FinPrograma.h"
+#include "data/Transaccion.h"
 
 #include <QMap>
 #include <csignal>
+#include <optional>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // A day of a small restaurant, sold and paid through the order store, closed partially or
 // finally and checked figure by figure.
@@ -215,6 +219,38 @@ TEST_P(PruebaCierre, NadieMasEntraMientrasCorreElCierre)
     EXPECT_EQ(foto(), antes);
 }
 
+TEST_P(PruebaCierre, LasComisionesSeLiquidanUnaVezAunqueElCierreSeRepita)
+{
+    Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso, Base) "
+                                  "VALUES (60, 601, 'LUIS MESERO', '1', 'LUIS', 'MESERO', 10)"));
+    vender();
+    const int modo = ModoFuncionamiento;
+    ModoFuncionamiento = 3;
+    const double lineas = uno(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = 'Cancelado'"));
+    ASSERT_GT(lineas, 0);
+    // A close that fails after settling them leaves none.
+    CierreDiario::Sonda() = [](int p) {
+        if (p == 4)
+            throw std::runtime_error("corte de luz");
+    };
+    CierreDiario fallido(true);
+    fallido.LiquidarComisiones = true;
+    EXPECT_FALSE(fallido.Ejecutar());
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Comisiones")), 0);
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Concepto = 'COMISION'")), 0);
+    // The retried close settles them once: a tenth of what the waiter sold.
+    CierreDiario::Sonda() = nullptr;
+    CierreDiario c(true);
+    c.LiquidarComisiones = true;
+    ASSERT_TRUE(c.Ejecutar()) << persona.Ultimo().toStdString();
+    ModoFuncionamiento = modo;
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Comisiones WHERE FECHA = ?"), {FechaTrabajo}), lineas);
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Concepto = 'COMISION'")), 1);
+    EXPECT_NEAR(uno(QStringLiteral("SELECT SUM(Valor) FROM CXPG WHERE Concepto = 'COMISION'")),
+                -uno(QStringLiteral("SELECT SUM(TURNO) FROM Comisiones")), 0.5);
+    EXPECT_NEAR(uno(QStringLiteral("SELECT SUM(TURNO) FROM Comisiones")), 5400, 0.5);
+}
+
 INSTANCIAR_MOTORES(PruebaCierre);
 
 // A terminal closing the day and losing its power at some point of the close.
@@ -238,128 +274,220 @@ QMap<QString, double> foto(clsConnAdmin& c)
     return m;
 }
 
-// --proceso-hijo cierre-cortado <address> <working date> <step>: the final close, which kills
-// its own process at that step (0: never), or says "paso n" at each step for the parent to
-// kill it whenever it likes.
-const RegistroHijo cierreCortado("cierre-cortado", [](const QStringList& a) {
-    clsConnAdmin c(a.at(0), false);
-    ConnAdmin = &c;
-    FechaTrabajo = QDate::fromString(a.at(1), Qt::ISODate);
-    FechaTrabajoTexto = a.at(1);
-    RegimenEstablecimiento = QStringLiteral("Comun");
-    InstalarFinPrograma([] {});
-    const int corte = a.at(2).toInt();
-    CierreDiario::Sonda() = [corte](int p) {
-        std::printf("paso %d\n", p);
-        std::fflush(stdout);
-        if (p == corte)
-            std::raise(SIGKILL);
-    };
-    const bool hecho = CierreDiario(false).Ejecutar();
-    ConnAdmin = nullptr;
-    return hecho ? 0 : 3;
-});
+// How a close in another process is cut: by itself when it reaches step `propio`, or from here
+// `retardo` microseconds after it reported step `tras` (wherever it has got to by then). A
+// rehearsal runs the whole close inside a transaction it never commits.
+struct Corte {
+    int propio = 0;
+    int tras = 0;
+    int retardo = 0;
+    bool ensayo = false;
+};
+struct Desenlace {
+    bool matado = false;   // died by SIGKILL
+    bool termino = false;  // ended by itself, the close done
+    QVector<int> pasos;    // the steps it reported inside the close's transaction
+};
+
+// Forks this process once per close (no new program to load, no schema to build) to run the
+// final close on the database at each address, all at once; a fork never touches this
+// process's connection.
+QVector<Desenlace> cerrarJuntos(const QStringList& direcciones, const QVector<Corte>& cortes)
+{
+    const int n = int(direcciones.size());
+    QVector<Desenlace> d(n);
+    QVector<pid_t> pids(n, -1);
+    QVector<int> tubos(n, -1);
+    QVector<bool> cortados(n, false);
+    for (int i = 0; i < n; ++i) {
+        int tubo[2];
+        if (::pipe(tubo) != 0) {
+            ADD_FAILURE() << "pipe";
+            break;
+        }
+        const Corte k = cortes[i];
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(tubo[0]);
+            int codigo = 3;
+            {
+                clsConnAdmin c(direcciones[i], false);
+                ConnAdmin = &c;
+                // Steps outside the close's own transaction (a level above the rehearsal's) are
+                // not reported.
+                const int nivel = k.ensayo ? 2 : 1;
+                CierreDiario::Sonda() = [&](int p) {
+                    if (c.NivelTransaccion() < nivel)
+                        return;
+                    if (::write(tubo[1], &p, sizeof p) != sizeof p)
+                        std::_Exit(4);
+                    if (p == k.propio)
+                        std::raise(SIGKILL);
+                };
+                std::optional<Transaccion> ensayo;
+                if (k.ensayo)
+                    ensayo.emplace(c);
+                codigo = CierreDiario(false).Ejecutar() ? 0 : 3;
+            }
+            std::_Exit(codigo);
+        }
+        ::close(tubo[1]);
+        if (pid < 0) {
+            ::close(tubo[0]);
+            ADD_FAILURE() << "fork";
+            break;
+        }
+        pids[i] = pid;
+        tubos[i] = tubo[0];
+    }
+    // Each close's steps as they come, and the kills from here.
+    for (;;) {
+        std::vector<pollfd> pf;
+        QVector<int> de;
+        for (int i = 0; i < n; ++i)
+            if (tubos[i] >= 0) {
+                pf.push_back({tubos[i], POLLIN, 0});
+                de << i;
+            }
+        if (pf.empty())
+            break;
+        if (::poll(pf.data(), pf.size(), 60000) <= 0) {
+            ADD_FAILURE() << "a close stopped answering";
+            for (int i : de)
+                ::kill(pids[i], SIGKILL);
+            break;
+        }
+        for (size_t j = 0; j < pf.size(); ++j) {
+            if (!pf[j].revents)
+                continue;
+            const int i = de[int(j)];
+            int p = 0;
+            if (::read(tubos[i], &p, sizeof p) != sizeof p) {
+                ::close(tubos[i]);
+                tubos[i] = -1;
+                continue;
+            }
+            d[i].pasos << p;
+            if (!cortados[i] && p == cortes[i].tras) {
+                cortados[i] = true;
+                if (cortes[i].retardo > 0)
+                    ::usleep(useconds_t(cortes[i].retardo));
+                ::kill(pids[i], SIGKILL);
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (tubos[i] >= 0)
+            ::close(tubos[i]);
+        if (pids[i] <= 0)
+            continue;
+        int estado = 0;
+        ::waitpid(pids[i], &estado, 0);
+        d[i].matado = WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+        d[i].termino = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    }
+    return d;
+}
+
+Desenlace cerrar(const QString& direccion, const Corte& k)
+{
+    return cerrarJuntos({direccion}, {k}).first();
+}
 
 } // namespace cierre_cortado
 
 TEST_P(PruebaCierre, CortarElProcesoEnCualquierPuntoDejaElDiaAbiertoOCerradoNuncaAMedias)
 {
+    using cierre_cortado::cerrar;
+    using cierre_cortado::Corte;
+    using cierre_cortado::Desenlace;
     using cierre_cortado::foto;
     vender();
-    const QMap<QString, double> abierto = foto(Conn());
-    const QString fecha = FechaTrabajoTexto;
-    // Self-inflicted kills at chosen steps, and kills from outside at whatever point the close
-    // has reached after it reports a step.
-    struct Corte {
-        int paso;
-        bool desdeFuera;
-    };
-    QVector<Corte> cortes;
-    // Every step of a final close (32 under "Comun") on SQLite, and 20 kills from outside: 52
-    // points; fewer on the server, where the cuts run one after another.
     const bool archivo = GetParam() == Motor::SQLite;
-    for (int p = 1; p <= (archivo ? 32 : 10); ++p)
-        cortes.push_back({archivo ? p : p * 3, false});
-    for (int p = 2; p <= (archivo ? 21 : 5); ++p)
-        cortes.push_back({archivo ? p : p * 5, true});
+    // Copies of the file must hold every committed row.
+    if (archivo)
+        Conn().Query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QMap<QString, double> abierto = foto(Conn());
+    const QString base = bd->Ruta();
+    const auto copia = [&](const QString& nombre) {
+        if (!archivo)
+            return base;
+        const QString ruta = bd->Carpeta() + QLatin1Char('/') + nombre + QStringLiteral(".db");
+        QFile::remove(ruta);
+        EXPECT_TRUE(QFile::copy(base, ruta));
+        return ruta;
+    };
+
+    // The rehearsal tells the steps inside the close's transaction and leaves the day open.
+    const Desenlace ensayo = cerrar(copia(QStringLiteral("ensayo")), {0, 0, 0, true});
+    const QVector<int> pasos = ensayo.pasos;
+    ASSERT_GE(pasos.size(), 25);
+    EXPECT_EQ(foto(Conn()), abierto);
+
+    // The closed figures: the whole close on a copy (on the server, the last run below).
     QMap<QString, double> cerrado;
-
-    const auto revisar = [&](clsConnAdmin& c, const QString& que) {
-        if (c.motor() == Motor::SQLite) {
-            EXPECT_EQ(c.Query(QStringLiteral("PRAGMA integrity_check")).Field(0).toString(), QStringLiteral("ok")) << que.toStdString();
-        }
-        const QMap<QString, double> f = foto(c);
-        if (f != abierto) {
-            if (cerrado.isEmpty())
-                ADD_FAILURE() << "half a close after " << que.toStdString();
-            else
-                EXPECT_EQ(f, cerrado) << que.toStdString();
-        }
-    };
-    // Waits for the child to report the step and kills it wherever it has got to by then.
-    const auto cortarDesdeFuera = [](QProcess& h, int paso) {
-        const QByteArray espera = "paso " + QByteArray::number(paso);
-        while (h.state() != QProcess::NotRunning || h.bytesAvailable()) {
-            if (!h.canReadLine() && !h.waitForReadyRead(30000))
-                break;
-            if (h.readLine().trimmed() == espera) {
-                h.kill();
-                break;
-            }
-        }
-    };
-    const auto lanzar = [&](const QString& direccion, const Corte& k) {
-        return LanzarHijo(QStringLiteral("cierre-cortado"), {direccion, fecha, QString::number(k.desdeFuera ? 0 : k.paso)});
-    };
-    const auto correr = [&](const QString& direccion, const Corte& k) {
-        auto h = lanzar(direccion, k);
-        if (k.desdeFuera)
-            cortarDesdeFuera(*h, k.paso);
-        EXPECT_TRUE(h->state() == QProcess::NotRunning || h->waitForFinished(60000));
-        return h;
-    };
-
-    // The close run whole first, on a copy, gives the closed figures (SQLite); on the server the
-    // cuts run on the one database and the whole close last.
-    if (GetParam() == Motor::SQLite) {
-        const QString base = bd->Ruta();
-        const QString ref = bd->Carpeta() + QStringLiteral("/cerrado.db");
-        // The open day lives partly in the write-ahead log until it is folded into the file.
-        const Recordset punto = Conn().Query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        ASSERT_EQ(punto.Field(0).toInt(), 0) << "the log could not be folded into the file";
-        QFile::copy(base, ref);
-        auto h = correr(ref, {0, false});
-        ASSERT_EQ(h->exitCode(), 0) << h->readAllStandardError().toStdString();
-        {
-            clsConnAdmin c(ref, false);
-            cerrado = foto(c);
-        }
+    if (archivo) {
+        const QString ref = copia(QStringLiteral("cerrado"));
+        ASSERT_TRUE(cerrar(ref, {}).termino);
+        clsConnAdmin c(ref, false);
+        cerrado = foto(c);
         ASSERT_NE(cerrado, abierto);
-        // Six at a time, each on its own copy of the open day.
-        for (int i = 0; i < cortes.size(); i += 6) {
-            std::vector<std::pair<QString, std::unique_ptr<QProcess>>> hijos;
-            for (int k = i; k < std::min<int>(i + 6, int(cortes.size())); ++k) {
-                const QString copia = bd->Carpeta() + QStringLiteral("/corte%1.db").arg(k);
-                QFile::copy(base, copia);
-                hijos.emplace_back(copia, lanzar(copia, cortes[k]));
-            }
-            for (int k = i; k < std::min<int>(i + 6, int(cortes.size())); ++k) {
-                auto& [copia, h] = hijos[k - i];
-                if (cortes[k].desdeFuera)
-                    cortarDesdeFuera(*h, cortes[k].paso);
-                EXPECT_TRUE(h->state() == QProcess::NotRunning || h->waitForFinished(60000));
-                clsConnAdmin c(copia, false);
-                revisar(c, copia);
-            }
+    }
+
+    // On the file: a kill at every step, 20 kills from here a little after chosen steps (some in
+    // the middle of a statement) and 5 after the last step, in the middle of the commit. The
+    // server, whose own transactions keep the day whole, takes a kill at every third step and
+    // 10 from here: each cut there runs alone on the one database.
+    QVector<Corte> cortes;
+    for (int i = 0; i < pasos.size(); i += archivo ? 1 : 3)
+        cortes.push_back({pasos[i], 0, 0});
+    const int tope = archivo ? int(pasos.size()) : int(pasos.size()) - 4;
+    for (int i = 0; i < (archivo ? 20 : 10); ++i)
+        cortes.push_back({0, pasos[(i * 7) % tope], (i * 373) % 2000});
+    if (archivo)
+        for (int r : {0, 50, 200, 1000, 3000})
+            cortes.push_back({0, pasos.last(), r});
+
+    // On the file each cut has its own copy, and several run at once; on the server they run
+    // one after another on the one database.
+    int matados = 0;
+    const int juntos = archivo ? 4 : 1;
+    for (int i = 0; i < cortes.size(); i += juntos) {
+        QStringList rutas;
+        QVector<Corte> lote;
+        for (int j = i; j < std::min<int>(i + juntos, int(cortes.size())); ++j) {
+            rutas << copia(QStringLiteral("corte%1").arg(j));
+            lote << cortes[j];
         }
-    } else {
-        for (const Corte& k : cortes) {
-            auto h = correr(bd->Ruta(), k);
-            EXPECT_NE(h->exitCode(), 0);
-            revisar(Conn(), QStringLiteral("corte en el paso %1").arg(k.paso));
+        const QVector<Desenlace> desenlaces = cerrarJuntos(rutas, lote);
+        for (int j = 0; j < rutas.size(); ++j) {
+            const Corte& k = lote[j];
+            matados += desenlaces[j].matado ? 1 : 0;
+            const QString que = QStringLiteral("corte %1 (paso %2, tras %3 + %4 us)").arg(i + j).arg(k.propio).arg(k.tras).arg(k.retardo);
+            {
+                std::optional<clsConnAdmin> otra;
+                if (archivo)
+                    otra.emplace(rutas[j], false);
+                clsConnAdmin& c = archivo ? *otra : Conn();
+                if (archivo) {
+                    EXPECT_EQ(c.Query(QStringLiteral("PRAGMA integrity_check")).Field(0).toString(), QStringLiteral("ok")) << que.toStdString();
+                }
+                const QMap<QString, double> f = foto(c);
+                if (f != abierto) {
+                    if (cerrado.isEmpty())
+                        ADD_FAILURE() << "half a close after " << que.toStdString();
+                    else
+                        EXPECT_EQ(f, cerrado) << que.toStdString();
+                }
+            }
+            if (archivo)
+                QFile::remove(rutas[j]);
         }
-        auto h = correr(bd->Ruta(), {0, false});
-        EXPECT_EQ(h->exitCode(), 0) << h->readAllStandardError().toStdString();
+    }
+    EXPECT_GE(matados, archivo ? 50 : 18);
+
+    if (!archivo) {
+        EXPECT_TRUE(cerrar(base, {}).termino);
         EXPECT_NE(foto(Conn()), abierto);
     }
 }

@@ -73,6 +73,25 @@ TEST_P(DAO_ComunicacionesTest, DataRowCarriesTheColumnsAsTexts)
               QStringLiteral("12,5"));
 }
 
+TEST_P(DAO_ComunicacionesTest, ManyRowsAreQueuedWholeAndInTheirOrder)
+{
+    // Two full batches and a few rows more, each row with its own values.
+    for (int i = 0; i < 131; ++i)
+        Conn().comando(QStringLiteral("INSERT INTO Prueba (Valor, Nombre, Fecha) VALUES (?, ?, ?)"),
+                       {i + 0.5, QStringLiteral("fila %1").arg(i), QDate(2024, 3, 16)});
+    Recordset rs = prueba();
+    ASSERT_EQ(rs.RecordCount(), 133);
+    dao.EncolarFilas(rs, 2, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    EXPECT_EQ(rs.AbsolutePosition(), 0);
+    Recordset b = bandeja();
+    ASSERT_EQ(b.RecordCount(), 133);
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), b.MoveNext()) {
+        EXPECT_EQ(b.Texto(QStringLiteral("Campo4")), rs.Texto(QStringLiteral("Nombre")));
+        EXPECT_EQ(b.Texto(QStringLiteral("Campo1")), DAO_Comunicaciones::TextoCampo(rs.Field(QStringLiteral("Valor"))));
+        EXPECT_EQ(b.Texto(QStringLiteral("Origen")), QStringLiteral("CLAVE0500100001"));
+    }
+}
+
 TEST_P(DAO_ComunicacionesTest, NothingIsQueuedWithoutDestinationOrRows)
 {
     Recordset rs = prueba();

@@ -94,7 +94,7 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent) : QWidget(parent)
     ft.setPointSize(20);
     Text1->setFont(ft);
     Text1->setAlignment(Qt::AlignRight);
-    teclado = new xcKeypad;
+    teclado = new xcKeypadMedio;
     teclado->setFixedSize(teclado->size());
     cmdAgregar = boton(QStringLiteral("Agregar"), QColor(0, 70, 140), 64);
     connect(teclado, &TecladoNumerico::TeclaPulsada, this, [this](const QVariant& k) {

@@ -9,7 +9,7 @@ class BotonTactil;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
-class xcKeypad;
+class xcKeypadMedio;
 
 // "Inventario de Valores en Efectivo": the cash counted denomination by denomination, then the
 // day's first count, a hand-over approved by a second user, or "Registro Final".
@@ -20,7 +20,7 @@ public:
 
     BotonTactil* Image1[ConteoEfectivo::NumeroDenominaciones] = {};
     QLineEdit* Text1 = nullptr;                // the quantity
-    xcKeypad* teclado = nullptr;
+    xcKeypadMedio* teclado = nullptr;
     QTableWidget* MSFlexGrid1 = nullptr;       // the count lines
     QLabel* Label3 = nullptr;                  // last invoice issued
     QLineEdit* txtObservaciones = nullptr;

@@ -57,7 +57,7 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget* parent) : QWidget(parent)
     txtValorTraslado->setAlignment(Qt::AlignRight);
     txtDetalleTraslado = caja(QStringLiteral("<Detalle>"));
     txtDetalleTraslado->setMaxLength(200);
-    tecladoValor = new xcKeypad;
+    tecladoValor = new xcKeypadMedio;
     tecladoDetalle = new xcKeyboard;
     tecladoValor->setFixedSize(tecladoValor->size());
     tecladoDetalle->setFixedSize(tecladoDetalle->size());

@@ -7,7 +7,7 @@ class BotonTactil;
 class QLineEdit;
 class QWidget;
 class xcKeyboard;
-class xcKeypad;
+class xcKeypadMedio;
 
 // "Traslado Efectivo": cash handed out of the register or received into it, with its amount
 // and reason.
@@ -20,7 +20,7 @@ public:
     QWidget* FrameDatosTraslado = nullptr;
     QLineEdit* txtValorTraslado = nullptr;
     QLineEdit* txtDetalleTraslado = nullptr;
-    xcKeypad* tecladoValor = nullptr;
+    xcKeypadMedio* tecladoValor = nullptr;
     xcKeyboard* tecladoDetalle = nullptr;
     BotonTactil* CommandGrabarEntrega = nullptr;
     BotonTactil* cmdSalir = nullptr;

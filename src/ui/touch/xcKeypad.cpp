@@ -7,6 +7,10 @@ namespace {
 const TecladoNumerico::Diseno kPequeno = {
     2500, 3000, 735, 495, { 0, 840, 1680 }, { 0, 600, 1200, 1800, 2400 }, 1575, 1575, "Verdana", 12, true,
 };
+// Keys a finger hits (71 x 48 px) where the big keypad does not fit.
+const TecladoNumerico::Diseno kMedio = {
+    3625, 4350, 1066, 718, { 0, 1218, 2436 }, { 0, 870, 1740, 2610, 3480 }, 2284, 2284, "Verdana", 16, true,
+};
 const TecladoNumerico::Diseno kGrande = {
     5800, 6600, 1800, 1200, { 0, 1920, 3840 }, { 0, 1320, 2640, 3960, 5280 }, 3735, 3720, "Arial", 20.25, false,
 };
@@ -61,5 +65,10 @@ xcKeypad::xcKeypad(QWidget* parent)
 
 xcKeypadMax::xcKeypadMax(QWidget* parent)
     : TecladoNumerico(kGrande, parent)
+{
+}
+
+xcKeypadMedio::xcKeypadMedio(QWidget* parent)
+    : TecladoNumerico(kMedio, parent)
 {
 }

@@ -41,6 +41,12 @@ public:
     explicit xcKeypad(QWidget* parent = nullptr);
 };
 
+class xcKeypadMedio : public TecladoNumerico {
+    Q_OBJECT
+public:
+    explicit xcKeypadMedio(QWidget* parent = nullptr);
+};
+
 class xcKeypadMax : public TecladoNumerico {
     Q_OBJECT
 public:

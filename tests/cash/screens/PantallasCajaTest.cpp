@@ -6,6 +6,8 @@
 #include "cash/screens/DialogEgresos.h"
 #include "cash/screens/FrmCuadreCaja.h"
 #include "cash/screens/frmEntregaEfectivo.h"
+#include "cash/screens/frmMCaja.h"
+#include "ui/grids/GrillaFlex.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/xcKeypad.h"
 
@@ -182,3 +184,32 @@ TEST_P(PantallasCaja, ElEgresoNuevoSeGuardaConSuSubcuenta)
 }
 
 INSTANCIAR_MOTORES(PantallasCaja);
+
+TEST_P(PantallasCaja, ElResumenDeCajaTraeSusConceptosYRecibeLosTotales)
+{
+    frmMCaja w;
+    mostrar(w);
+    GrillaFlex& datos = *w.msgDatos();
+    ASSERT_EQ(datos.Rows(), 8);
+    EXPECT_EQ(datos.Cols(), 3);
+    EXPECT_EQ(datos.TextMatrix(0, 2), QStringLiteral("Otros medios de pago"));
+    EXPECT_EQ(datos.TextMatrix(4, 0), QStringLiteral("Compras y Gastos"));
+    EXPECT_EQ(datos.TextMatrix(7, 0), QStringLiteral("Saldo Actual"));
+    EXPECT_EQ(datos.TextMatrix(7, 1), QString());
+    GrillaFlex& otros = *w.msgOtrosDatos();
+    for (int f = 0; f < otros.Rows(); ++f)
+        for (int c = 0; c < otros.Cols(); ++c)
+            EXPECT_EQ(otros.TextMatrix(f, c), QString());
+    const int vacias = otros.Rows();
+
+    venta(QStringLiteral("Cancelado"), 12000);
+    QString fecha = QStringLiteral("2024-03-09");
+    // The rows go after what the grid holds, and the grid goes back to its first row.
+    frmMCaja::MostrarTotales(otros, DAO_Totales().Totales(fecha));
+    ASSERT_EQ(otros.Rows(), vacias + 2);
+    EXPECT_EQ(otros.TextMatrix(vacias, 0), QStringLiteral("HAMBURGUESA"));
+    EXPECT_EQ(otros.TextMatrix(vacias + 1, 0), QStringLiteral("Totales Ventas"));
+    EXPECT_EQ(otros.TextMatrix(vacias + 1, 2), QStringLiteral("12.000"));
+    EXPECT_EQ(otros.Row(), 0);
+    GuardarCaptura(&w, QStringLiteral("cash"), QStringLiteral("12-resumen-caja"));
+}

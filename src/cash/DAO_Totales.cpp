@@ -1,0 +1,63 @@
+#include "cash/DAO_Totales.h"
+#include "data/FormatoValor.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+
+DAO_Totales::Filas DAO_Totales::Totales(QString& fecha)
+{
+    fecha = FechaSql(fecha);
+    Filas r;
+    r.anchos = {2500, 600, 1500, 1500};
+    // The control record is no line of the day.
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT fecha, cantidad, nombreproducto, valor, idfactura, especie, detalle, concepto, ok, ImprM FROM COMANDAS "
+        "WHERE NombreProducto IS NULL OR NombreProducto <> 'Registro de Control' "
+        "ORDER BY Concepto DESC, NombreProducto DESC, IDCOMANDA"));
+    const QString formato = QStringLiteral("###,###,###,###");
+    const auto fila = [&](const QString& nombre, double cantidad, double valor, const QString& concepto) {
+        r.filas << QStringList{nombre, TextoNumero(cantidad), FormatoValor(valor, formato), concepto}.join(QLatin1Char('\t'));
+    };
+    QString concepto, nombre;
+    double cantidadProducto = 0, valorProducto = 0, cantidadConcepto = 0, valorConcepto = 0;
+    bool producto = false, grupo = false;
+    const auto cerrarProducto = [&] {
+        if (producto)
+            fila(nombre, cantidadProducto, valorProducto, concepto);
+        producto = false;
+        cantidadProducto = valorProducto = 0;
+    };
+    const auto cerrarConcepto = [&] {
+        cerrarProducto();
+        if (grupo)
+            fila(QStringLiteral("Totales ") + concepto, cantidadConcepto, valorConcepto, concepto);
+        grupo = false;
+        cantidadConcepto = valorConcepto = 0;
+    };
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString c = rs.Texto(QStringLiteral("concepto")).trimmed();
+        if (c == QLatin1String("*")) {
+            MsgInformacion(QStringLiteral("el concepto es ") + concepto + QLatin1Char('\n') + QString::number(c.size()));
+            continue;
+        }
+        if (c.isEmpty())
+            MsgInformacion(QStringLiteral("ESTE ES CERO "));
+        const QString n = rs.Texto(QStringLiteral("nombreproducto"));
+        if (!grupo || c != concepto)
+            cerrarConcepto();
+        else if (n != nombre)
+            cerrarProducto();
+        concepto = c;
+        nombre = n;
+        grupo = producto = true;
+        const double cantidad = rs.Doble(QStringLiteral("cantidad"));
+        const double valor = rs.Doble(QStringLiteral("valor"));
+        cantidadProducto += cantidad;
+        valorProducto += valor;
+        cantidadConcepto += cantidad;
+        valorConcepto += valor;
+    }
+    cerrarConcepto();
+    return r;
+}
