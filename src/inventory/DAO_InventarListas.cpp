@@ -220,7 +220,7 @@ Recordset DAO_Inventar::listaInsumosProceso()
 {
     return ConnAdmin->Query(QStringLiteral(
         "SELECT Codigo AS CODIGO, Nombre AS NOMBRE, medida AS MEDIDA, Costo AS costo FROM INSUMOS "
-        "WHERE LENGTH(Codigo) > ? AND Categoria <> 'Materia Prima' AND medida = 'UNIDAD' ORDER BY Codigo"), {LargoPrefijo()});
+        "WHERE LENGTH(Codigo) > ? AND Categoria <> 'Materia Prima' AND UPPER(medida) = 'UNIDAD' ORDER BY Codigo"), {LargoPrefijo()});
 }
 
 Recordset DAO_Inventar::getNombresCyG()

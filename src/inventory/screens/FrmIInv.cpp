@@ -43,6 +43,17 @@ FrmIInv::FrmIInv(QWidget* parent) : QWidget(parent)
     ButtonFiltro = new BtnGeneral;
     ButtonFiltro->setTipo(4);
     ButtonFiltro->setCaption(QStringLiteral("Ver Registro"));
+    ButtonConfiguracion = new BtnGeneral;
+    ButtonConfiguracion->setTipo(4);
+    ButtonConfiguracion->setCaption(QStringLiteral("Lista inventario"));
+    lblConfigurando = new QLabel(QStringLiteral("Configurando Inventarios"));
+    QFont negrita = f;
+    negrita.setBold(true);
+    lblConfigurando->setFont(negrita);
+    lblConfigurando->hide();
+    mshTablaAsignacionLista = new GrillaFlex;
+    mshTablaAsignacionLista->hide();
+    QScroller::grabGesture(mshTablaAsignacionLista->viewport(), QScroller::LeftMouseButtonGesture);
     mshTablaRegistro = new GrillaFlex;
     mshTablaRegistro->setCols(nColumnas);
     QScroller::grabGesture(mshTablaRegistro->viewport(), QScroller::LeftMouseButtonGesture);
@@ -61,7 +72,10 @@ FrmIInv::FrmIInv(QWidget* parent) : QWidget(parent)
     arriba->addWidget(LabelCategoria);
     arriba->addWidget(cmbCategorias);
     arriba->addWidget(ButtonFiltro);
+    arriba->addSpacing(20);
+    arriba->addWidget(lblConfigurando);
     arriba->addStretch(1);
+    arriba->addWidget(ButtonConfiguracion);
     auto* pie = new QHBoxLayout;
     pie->addWidget(pgrProcesoGuardado, 1);
     pie->addStretch(0);
@@ -70,12 +84,18 @@ FrmIInv::FrmIInv(QWidget* parent) : QWidget(parent)
     auto* l = new QVBoxLayout(this);
     l->addLayout(arriba);
     l->addWidget(mshTablaRegistro, 1);
+    l->addWidget(mshTablaAsignacionLista, 1);
     l->addLayout(pie);
     resize(1366, 740);
 
     cmbCategorias->installEventFilter(this);
     connect(ButtonFiltro, &BtnGeneral::Click, this, &FrmIInv::VerRegistro);
     connect(ButtonGrabar, &BtnGeneral::Click, this, &FrmIInv::Grabar);
+    connect(ButtonConfiguracion, &BtnGeneral::Click, this, &FrmIInv::AbrirAsignacion);
+    connect(mshTablaAsignacionLista, &QTableWidget::cellClicked, this,
+            [this](int fila, int columna) { mshTablaAsignacionLista_Click(fila + 1, columna); });
+    connect(mshTablaAsignacionLista->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int columna) { mshTablaAsignacionLista_Click(0, columna); });
     connect(ButtonCerrar, &BtnGeneral::Click, this, &QWidget::close);
     connect(mshTablaRegistro, &QTableWidget::cellClicked, this, [this](int fila, int) { EditarFila(fila + 1); });
     connect(mshTablaRegistro->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrmIInv::OrdenarPor);
@@ -99,9 +119,70 @@ void FrmIInv::VerRegistro()
         cmbCategorias->setFocus();
         return;
     }
+    mshTablaAsignacionLista->hide();
+    lblConfigurando->hide();
+    mshTablaRegistro->show();
     CargarConteo();
     ButtonGrabar->show();
     txtPivote->hide();
+}
+
+void FrmIInv::AbrirAsignacion()
+{
+    GrillaFlex* g = mshTablaAsignacionLista;
+    txtPivote->hide();
+    mshTablaRegistro->hide();
+    g->show();
+    lblConfigurando->show();
+    ButtonConfiguracion->hide();
+    m_asignacion.Cargar();
+    const auto& columnas = m_asignacion.Columnas();
+    g->setRedraw(false);
+    g->Clear();
+    g->setCols(2 + int(columnas.size()));
+    g->setRows(1);
+    g->setTextMatrix(0, 0, QStringLiteral("CODIGO"));
+    g->setTextMatrix(0, 1, QStringLiteral("NOMBRE"));
+    for (int c = 0; c < columnas.size(); ++c)
+        g->setTextMatrix(0, 2 + c, columnas.at(c).Titulo);
+    for (const auto& f : m_asignacion.Filas()) {
+        QStringList celdas{f.Codigo, f.Nombre};
+        for (const auto& c : columnas)
+            celdas << (c.Numero == f.Inventario ? QStringLiteral("XXX") : QString());
+        g->AddItem(celdas.join(QLatin1Char('\t')));
+    }
+    EstiloTabla(g, 11);
+    g->setColWidth(0, 1400);
+    g->setColWidth(1, 4500);
+    for (int c = 2; c < g->Cols(); ++c)
+        g->setColWidth(c, 1800);
+    g->setFixedCols(2);
+    g->setRowHeightMin(660);
+    g->setRedraw(true);
+}
+
+void FrmIInv::mshTablaAsignacionLista_Click(int fila, int columna)
+{
+    GrillaFlex* g = mshTablaAsignacionLista;
+    if (columna < 0 || columna >= g->Cols())
+        return;
+    if (fila < 1) {
+        g->sortItems(columna, Qt::DescendingOrder);
+        g->setFocus();
+        return;
+    }
+    if (fila >= g->Rows() || columna < 2)
+        return;
+    if (!m_asignacion.Asignar(g->TextMatrix(fila, 0), columna - 2))
+        return;
+    // The row shows its new inventory at once, the chosen cell in red.
+    ColorearFilaTabla(g, palette().color(QPalette::Highlight), fila);
+    for (int c = 2; c < g->Cols(); ++c)
+        g->setTextMatrix(fila, c, QString());
+    g->setRow(fila);
+    g->setCol(columna);
+    g->setCellBackColor(QColor(255, 0, 0));
+    g->setTextMatrix(fila, columna, QStringLiteral("XXX"));
 }
 
 void FrmIInv::ocupado(bool si)

@@ -1,4 +1,5 @@
 #pragma once
+#include "inventory/AsignacionInventarios.h"
 #include "inventory/ConteoInventario.h"
 
 #include <QWidget>
@@ -21,6 +22,9 @@ public:
     QLabel* LabelCategoria;
     QComboBox* cmbCategorias;
     BtnGeneral* ButtonFiltro;
+    BtnGeneral* ButtonConfiguracion;
+    QLabel* lblConfigurando;
+    GrillaFlex* mshTablaAsignacionLista;
     GrillaFlex* mshTablaRegistro;
     QLineEdit* txtPivote;
     QProgressBar* pgrProcesoGuardado;
@@ -34,6 +38,10 @@ public:
     // Opens the editor on the count cell of a grid row (1 = first supply).
     void EditarFila(int fila);
     void OrdenarPor(int columna);
+    // The table of supplies against inventories; a click moves a supply at once.
+    void AbrirAsignacion();
+    void mshTablaAsignacionLista_Click(int fila, int columna);
+    const AsignacionInventarios& Asignacion() const { return m_asignacion; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -47,5 +55,6 @@ private:
     void ocupado(bool si);
 
     ConteoInventario m_conteo;
+    AsignacionInventarios m_asignacion;
     int m_orden = 1;
 };

@@ -1,12 +1,15 @@
 #include "inventory/screens/FrmVerInvt.h"
 #include "data/Interlocutor.h"
 #include "inventory/InventariosDefinidos.h"
+#include "inventory/SaldosFecha.h"
+#include "data/VariablesEntorno.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Twips.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -32,6 +35,13 @@ FrmVerInvt::FrmVerInvt(QWidget* parent) : QWidget(parent)
         ComboTipo->addItem(i.Nombre, i.Numero);
     ComboTipo->setPlaceholderText(QStringLiteral("Seleccione Uno"));
     ComboTipo->setCurrentIndex(-1);
+    LabelFecha = new QLabel(QStringLiteral("Fecha"));
+    LabelFecha->setFont(f);
+    dtpFecha = new QDateEdit(FechaTrabajo);
+    dtpFecha->setCalendarPopup(true);
+    dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpFecha->setMinimumSize(200, 52);
+    dtpFecha->setFont(f);
     ButtonFiltro = new BtnGeneral;
     ButtonFiltro->setTipo(4);
     ButtonFiltro->setCaption(QStringLiteral("Ver saldos"));
@@ -53,6 +63,9 @@ FrmVerInvt::FrmVerInvt(QWidget* parent) : QWidget(parent)
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(LabelCTipo);
     arriba->addWidget(ComboTipo);
+    arriba->addSpacing(20);
+    arriba->addWidget(LabelFecha);
+    arriba->addWidget(dtpFecha);
     arriba->addStretch(1);
     auto* pie = new QHBoxLayout;
     pie->addWidget(pgrCarga, 1);
@@ -88,7 +101,11 @@ bool FrmVerInvt::hayInventario()
 
 void FrmVerInvt::VerSaldos()
 {
-    if (hayInventario())
+    if (!hayInventario())
+        return;
+    if (dtpFecha->date() != FechaTrabajo)
+        CargarSaldosFecha(dtpFecha->date());
+    else
         CargarSaldos(-1, false);
 }
 
@@ -146,6 +163,45 @@ void FrmVerInvt::CargarSaldos(double limite, bool listaMercado)
     }
     for (int c = 0; c < anchos.size(); ++c)
         FlexGridReport1->setColWidth(c, anchos.at(c));
+    FlexGridReport1->FormatoTabla();
+    FlexGridReport1->setRedraw(true);
+}
+
+void FrmVerInvt::CargarSaldosFecha(const QDate& fecha)
+{
+    FlexGridReport1->Limpiar();
+    for (BtnGeneral* b : {ButtonFiltro, ButtonAgotados, ButtonMercado})
+        b->setEnabled(false);
+    pgrCarga->setValue(0);
+    pgrCarga->show();
+    SaldosFecha saldos;
+    try {
+        saldos.Cargar(inventario(), fecha, [this](int hecho, int total) {
+            pgrCarga->setMaximum(total);
+            pgrCarga->setValue(hecho);
+        });
+    } catch (const std::exception& e) {
+        MsgInformacion(QStringLiteral("No se pudieron leer los saldos: %1").arg(QString::fromUtf8(e.what())));
+    }
+    pgrCarga->hide();
+    for (BtnGeneral* b : {ButtonFiltro, ButtonAgotados, ButtonMercado})
+        b->setEnabled(true);
+    if (saldos.Filas().isEmpty())
+        return;
+
+    const QStringList titulos = SaldosFecha::Titulos(fecha);
+    FlexGridReport1->setRedraw(false);
+    FlexGridReport1->setCols(int(titulos.size()));
+    FlexGridReport1->setRows(1);
+    for (int c = 0; c < titulos.size(); ++c)
+        FlexGridReport1->setTextMatrix(0, c, titulos.at(c));
+    FlexGridReport1->NombreArchivo = SaldosFecha::NombreArchivo(ComboTipo->currentText(), fecha);
+    FlexGridReport1->setRowHeightMin(400);
+    for (const FilaSaldoFecha& s : saldos.Filas())
+        FlexGridReport1->AddItem(SaldosFecha::Celdas(s).join(u'\t'));
+    const int ancho = int(Twips::aTwips(FlexGridReport1->width()));
+    for (int c = 0; c < titulos.size(); ++c)
+        FlexGridReport1->setColWidth(c, c == 1 ? std::max(2500, ancho - 8 * 1200 - 900) : c == 9 ? 0 : 1200);
     FlexGridReport1->FormatoTabla();
     FlexGridReport1->setRedraw(true);
 }

@@ -6,6 +6,7 @@
 class BtnGeneral;
 class FlexGridReport;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QProgressBar;
 
@@ -17,6 +18,8 @@ public:
 
     QLabel* LabelCTipo;
     QComboBox* ComboTipo;
+    QLabel* LabelFecha;
+    QDateEdit* dtpFecha;
     BtnGeneral* ButtonFiltro;
     BtnGeneral* ButtonAgotados;
     BtnGeneral* ButtonMercado;
@@ -29,6 +32,8 @@ public:
     void VerMercado();
     // limite -1: every supply; otherwise those whose balance is not above it.
     void CargarSaldos(double limite, bool listaMercado);
+    // Every supply's balance at the close of another date, priced at its last purchase.
+    void CargarSaldosFecha(const QDate& fecha);
 
 private:
     bool hayInventario();

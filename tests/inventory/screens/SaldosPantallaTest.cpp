@@ -5,6 +5,7 @@
 #include "ui/grids/FlexGridReport.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QProgressBar>
 #include <QTest>
 #include <memory>
@@ -66,6 +67,26 @@ TEST_P(SaldosPantalla, BalancesSoldOutAndShoppingList)
     EXPECT_EQ(p->FlexGridReport1->NombreArchivo, QStringLiteral("Lista de mercado BAR"));
     if (GetParam() == Motor::SQLite)
         GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("lista_mercado"));
+}
+
+// Another date than the working one rebuilds the balances from the history.
+TEST_P(SaldosPantalla, BalancesAtAPastDate)
+{
+    Historia(QStringLiteral("15110001"), QStringLiteral("Registro Inventario"), 10, Dia(-5));
+    Historia(QStringLiteral("15110001"), QStringLiteral("Producto Vendido"), -3, Dia(-3));
+    Historia(QStringLiteral("15110001"), QStringLiteral("Compra"), 2, Dia(-2), 36000);
+    p->ComboTipo->setCurrentIndex(0);
+    p->dtpFecha->setDate(Dia(-1));
+    p->VerSaldos();
+    ASSERT_EQ(p->FlexGridReport1->rows(), 3);
+    EXPECT_EQ(celda(0, 6), QStringLiteral("Saldo al cierre ") + Dia(-1).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(celda(2, 1), QStringLiteral("RON"));
+    EXPECT_EQ(celda(2, 6), QStringLiteral("9,00"));
+    EXPECT_EQ(celda(1, 0), QStringLiteral("01/01/2001"));
+    EXPECT_EQ(p->FlexGridReport1->NombreArchivo, QStringLiteral("Saldos de BAR Fecha ") + Dia(-1).toString(QStringLiteral("dd-MM-yyyy")));
+    EXPECT_FALSE(p->pgrCarga->isVisible());
+    if (GetParam() == Motor::SQLite)
+        GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("saldos_fecha"));
 }
 
 INSTANCIAR_MOTORES(SaldosPantalla);

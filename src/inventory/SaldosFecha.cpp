@@ -1,0 +1,152 @@
+#include "inventory/SaldosFecha.h"
+#include "catalogue/CodigoCatalogo.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "inventory/DAO_Inventar.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace saldos_fecha {
+
+// 4 decimals below 1 (a count of 0 keeps 2), else 2.
+QString cantidad(double x, bool ceroCorto = false)
+{
+    return FormatoDecimales(x, std::abs(x) < 1 && !(ceroCorto && x == 0) ? 4 : 2);
+}
+
+// The latest count of each supply of the inventory dated before the date.
+const char* const ultimosConteos =
+    "SELECT m.Codigo, MAX(m.Fecha) AS F FROM movinv m INNER JOIN INSUMOS i ON i.Codigo = m.Codigo "
+    "WHERE i.Inventario = ? AND m.Concepto = 'Registro Inventario' AND m.Fecha < ? GROUP BY m.Codigo";
+
+} // namespace saldos_fecha
+
+SaldosFecha::Clase SaldosFecha::ClaseDe(const QString& concepto)
+{
+    if (concepto == QLatin1String("Producto Preparado para la Venta") || concepto == QLatin1String("Producto Vendido"))
+        return Clase::Ventas;
+    if (concepto.toUpper().contains(QLatin1String("COMPRA")))
+        return Clase::Compras;
+    if (concepto == QLatin1String("Registro Inventario"))
+        return Clase::Conteo;
+    return Clase::Traslados;
+}
+
+void SaldosFecha::Cargar(int inventario, const QDate& fecha, const Progreso& progreso)
+{
+    using namespace saldos_fecha;
+    m_filas.clear();
+    QVector<FilaSaldoFecha> filas;
+    QHash<QString, int> indice;
+    for (const RegistroInsumo& s : DAO_Inventar().getInsumosInventario(qint16(inventario))) {
+        if (s.Nombre.isEmpty())
+            continue;
+        indice.insert(s.Codigo, int(filas.size()));
+        FilaSaldoFecha f;
+        f.Insumo = s;
+        filas << f;
+    }
+    const int total = 3;
+    if (progreso)
+        progreso(0, total);
+    if (filas.isEmpty())
+        return;
+
+    // Each supply's base count: the quantity of its latest count before the date.
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.Fecha, m.Cantidad FROM movinv m INNER JOIN (%1) u "
+                                                   "ON u.Codigo = m.Codigo AND u.F = m.Fecha WHERE m.Concepto = 'Registro Inventario' "
+                                                   "ORDER BY m.ID").arg(QLatin1String(ultimosConteos)),
+                                    {inventario, fecha});
+    for (const QVariantList& r : rs.Filas()) {
+        const auto it = indice.constFind(CodigoCatalogo::Normalizar(r.at(0)));
+        if (it == indice.constEnd())
+            continue;
+        FilaSaldoFecha& f = filas[*it];
+        f.Registrado = ValorNumerico(r.at(2));
+        f.UltimoConteo = FechaDeValor(r.at(1)).value_or(f.UltimoConteo);
+    }
+    if (progreso)
+        progreso(1, total);
+
+    // What moved after it (everything up to the date when it was never counted), per concept.
+    rs = ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.Concepto, SUM(m.Cantidad), SUM(ABS(m.Cantidad)) FROM movinv m "
+                                         "INNER JOIN INSUMOS i ON i.Codigo = m.Codigo LEFT JOIN (%1) u ON u.Codigo = m.Codigo "
+                                         "WHERE i.Inventario = ? AND m.Fecha <= ? AND (u.F IS NULL OR m.Fecha > u.F) "
+                                         "AND m.Concepto <> 'Registro Inventario' AND m.Concepto <> 'Faltante' AND m.Concepto <> 'Sobrante' "
+                                         "GROUP BY m.Codigo, m.Concepto").arg(QLatin1String(ultimosConteos)),
+                          {inventario, fecha, inventario, fecha});
+    for (const QVariantList& r : rs.Filas()) {
+        const auto it = indice.constFind(CodigoCatalogo::Normalizar(r.at(0)));
+        if (it == indice.constEnd())
+            continue;
+        FilaSaldoFecha& f = filas[*it];
+        const double neto = ValorNumerico(r.at(2));
+        const double bruto = ValorNumerico(r.at(3));
+        switch (ClaseDe(r.at(1).toString())) {
+        case Clase::Ventas:
+            f.Ventas -= bruto;
+            break;
+        case Clase::Compras:
+            f.Compras += bruto;
+            break;
+        case Clase::Traslados:
+            f.Traslados += neto;
+            break;
+        case Clase::Conteo:
+            break;
+        }
+    }
+    if (progreso)
+        progreso(2, total);
+
+    // The cost of each supply's latest purchase on or before the date.
+    rs = ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.COSTO FROM movinv m INNER JOIN ("
+                                         "SELECT c.Codigo, MAX(c.Fecha) AS F FROM movinv c INNER JOIN INSUMOS i ON i.Codigo = c.Codigo "
+                                         "WHERE i.Inventario = ? AND c.Concepto = 'Compra' AND c.Fecha <= ? GROUP BY c.Codigo) u "
+                                         "ON u.Codigo = m.Codigo AND u.F = m.Fecha WHERE m.Concepto = 'Compra' ORDER BY m.ID"),
+                          {inventario, fecha});
+    for (const QVariantList& r : rs.Filas()) {
+        const auto it = indice.constFind(CodigoCatalogo::Normalizar(r.at(0)));
+        if (it != indice.constEnd())
+            filas[*it].Costo = EsNumerico(r.at(1)) ? ValorNumerico(r.at(1)) : 0;
+    }
+    if (progreso)
+        progreso(total, total);
+    m_filas = std::move(filas);
+}
+
+QStringList SaldosFecha::Titulos(const QDate& fecha)
+{
+    return {QStringLiteral("Fecha Ultimo\r\nRegistro Inventario"),
+            QStringLiteral("Nombre"),
+            QStringLiteral("Cantidad\r\nRegistrada "),
+            QStringLiteral("Traslados"),
+            QStringLiteral("Compra"),
+            QStringLiteral("Venta"),
+            QStringLiteral("Saldo al cierre ") + fecha.toString(QStringLiteral("dd/MM/yyyy")),
+            QStringLiteral("Costo"),
+            QStringLiteral("Unidad"),
+            QStringLiteral("CantidadMedida")};
+}
+
+QStringList SaldosFecha::Celdas(const FilaSaldoFecha& f)
+{
+    using saldos_fecha::cantidad;
+    return {f.UltimoConteo.toString(QStringLiteral("dd/MM/yyyy")),
+            f.Insumo.Nombre,
+            cantidad(f.Registrado, true),
+            cantidad(f.Traslados),
+            cantidad(f.Compras),
+            cantidad(f.Ventas),
+            cantidad(f.Saldo()),
+            FormatoMonedaSimbolo(f.Costo, FacturacionDecimales ? 2 : 0),
+            f.Insumo.medida,
+            QStringLiteral("1")};
+}
+
+QString SaldosFecha::NombreArchivo(const QString& inventario, const QDate& fecha)
+{
+    return QStringLiteral("Saldos de ") + inventario + QStringLiteral(" Fecha ") + fecha.toString(QStringLiteral("dd-MM-yyyy"));
+}
