@@ -139,7 +139,7 @@ TEST_P(VbReportPrueba, ElInformeSeEscribeEnteroYSeAbreUnoPorInforme)
     // A folder that cannot be written: the person is told and nothing is opened.
     PersonaGuionada persona;
     const QByteArray temporal = qgetenv("TMPDIR");
-    qputenv("TMPDIR", "/proc/no-existe");
+    qputenv("TMPDIR", "/proc");   // no file can be made there, not even by root
     EXPECT_FALSE(VbReport().ventas(dia));
     qputenv("TMPDIR", temporal);
     InstalarAbridor({});
