@@ -1,6 +1,7 @@
 #include "printing/reports/InformesListas.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
+#include "catalogue/DAO_Productos.h"
 #include "parties/DAO_CxPg.h"
 #include "printing/Impresora.h"
 #include "printing/pos/DisenoPos.h"
@@ -29,7 +30,8 @@ QString Celda(const QStringList& fila, int i)
 DocumentoPos InformesListas::DocumentoListaCxPg()
 {
     using namespace informes_listas;
-    Recordset rs = DAO_CxPg().ListaDeudas(true, true, true, true);
+    // No role asked: the debts with third parties of every role.
+    Recordset rs = DAO_CxPg().ListaDeudas(false, false, false, false);
     DocumentoPos d;
     DisenoPos::ImprimirEncabezado(d, ContextoImpresion::Actual(), true);
     d.Vacia();
@@ -65,6 +67,29 @@ bool InformesListas::listaCxPg()
     if (!HayImpresora())
         return false;
     return Enviar(DocumentoListaCxPg(), QStringLiteral("CUENTAS POR PAGAR"));
+}
+
+DocumentoPos InformesListas::DocumentoListaPrecios()
+{
+    using namespace informes_listas;
+    Recordset rs = DAO_Productos().getDetalleProductosRs();
+    DocumentoPos d;
+    if (rs.Eof())
+        return d;
+    DisenoPos::ImprimirEncabezado(d, ContextoImpresion::Actual(), true);
+    // The price ends in column 39 by its printed text, as every other amount.
+    for (; !rs.Eof(); rs.MoveNext())
+        LineaMonto(d, rs.Texto(QStringLiteral("Nombre Producto")), Cifra(Valor(rs.Field(QStringLiteral("Precio")))));
+    return d;
+}
+
+bool InformesListas::listaPrecios()
+{
+    using namespace informes_listas;
+    if (!HayImpresora())
+        return false;
+    const DocumentoPos d = DocumentoListaPrecios();
+    return !d.EstaVacio() && Enviar(d, QStringLiteral("LISTA DE PRECIOS"));
 }
 
 DocumentoPos InformesListas::DocumentoLista(Lista tipo, const TablaTextos& tabla, const QString& titulo)

@@ -14,6 +14,9 @@ class InformesListas {
 public:
     bool listaCxPg();
     DocumentoPos DocumentoListaCxPg();
+    // Every product of the catalogue with its unit price; nothing when there is none.
+    bool listaPrecios();
+    DocumentoPos DocumentoListaPrecios();
 
     // Column 0 (cut to 20) and column 1 at the right.
     bool ListaCantidadNombre(const TablaTextos& tabla, const QString& titulo);

@@ -22,6 +22,16 @@ QString Dinero(double x)
     return FormatoMoneda(x, FacturacionDecimales);
 }
 
+QString Cantidad(double x)
+{
+    QString t = FormatoDecimales(x, 4);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char(',')))
+        t.chop(1);
+    return t;
+}
+
 QString Numero(double x)
 {
     return DisenoPos::Numero(x);

@@ -21,6 +21,8 @@ namespace MarcoInforme {
 QString Cifra(double x);
 // A money amount, decimals as Cifra.
 QString Dinero(double x);
+// A quantity with the decimals it has, grouped (1.5 prints "1,5", 1200 "1.200").
+QString Cantidad(double x);
 // A number as a print statement writes it, with the blank for its sign and one after.
 QString Numero(double x);
 // A figure given as a number or as a formatted text ("$1.234,50"); empty is 0.
