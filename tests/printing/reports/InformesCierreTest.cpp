@@ -3,6 +3,7 @@
 #include "PersonaGuionada.h"
 #include "cash/CierreDiario.h"
 #include "cash/InformesCaja.h"
+#include "ledger/ImpresionVentas.h"
 #include "orders/FixtureComandas.h"
 #include "printing/gui/ImpresoraQt.h"
 #include "printing/pos/DisenoPos.h"
@@ -435,6 +436,22 @@ TEST_P(InformesCierrePrueba, ElCierreImprimeSusInformesEnOrden)
                              QStringLiteral("Saldo al Cierre            1     73.000")})
         EXPECT_TRUE(comprobante.contains(u'\n' + l + u'\n')) << l.toStdString() << "\n" << comprobante.toStdString();
     EXPECT_TRUE(docs[5].Texto().contains(QStringLiteral("CERVEZA                      1    8.000")));
+
+    // The plain variant of the voucher: no headings, no totals, amounts without sign.
+    const QStringList plano = desde(informes.DocumentoCierreDiario3(QStringLiteral("2024-03-09")), QStringLiteral("22:15:00             Fecha 2024/03/09"));
+    EXPECT_TRUE(plano.contains(QStringLiteral("CERVEZA                    1      8.000")));
+    EXPECT_TRUE(plano.contains(QStringLiteral("Egresos Efectivo           1     13.000")));
+    EXPECT_FALSE(plano.join(u'\n').contains(QStringLiteral("TOTAL")));
+    EXPECT_FALSE(plano.contains(QStringLiteral("ANULACION")));
+
+    // The sales screens reach the same printouts for a range of closed days.
+    ImpresoraMemoria::Limpiar();
+    ASSERT_TRUE(ImpresionVentas().CierreDiario);
+    ImpresionVentas().CierreDiario(QDate(2024, 3, 9), QDate(2024, 3, 9));
+    ImpresionVentas().VentaDiaria(QDate(2024, 3, 9), QDate(2024, 3, 9));
+    const QList<DocumentoImpreso> rango = impresoras.De(QStringLiteral("Caja"));
+    ASSERT_EQ(rango.size(), 2);
+    EXPECT_TRUE(rango[1].Texto().contains(QStringLiteral("TOTAL VENTA BRUTA     54.000")));
 }
 
 // Every report through the PDF back end, rendered for a person to look at.
