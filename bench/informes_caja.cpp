@@ -51,9 +51,14 @@ struct Base {
             sqlite3_finalize(s);
             return n;
         }
-        std::string q = sql;
-        for (int i = 1; q.find('?') != std::string::npos; ++i)
-            q.replace(q.find('?'), 1, "$" + std::to_string(i));
+        std::string q;
+        int marca = 0;
+        for (const char ch : sql) {
+            if (ch == '?')
+                q += '$' + std::to_string(++marca);
+            else
+                q += ch;
+        }
         const char* p[2] = {"2024-03-08", "2024-03-08"};
         const int np = int(std::count(sql.begin(), sql.end(), '?'));
         PGresult* r = PQexecParams(pg, q.c_str(), np, nullptr, p, nullptr, nullptr, 0);
@@ -114,9 +119,9 @@ const char* const ConsultasHtml[] = {
     "GROUP BY NombreProducto, CodigoC ORDER BY CodigoC, NombreProducto",
     "SELECT CodigoC, SUM(Valor), SUM(Cantidad), SUM(ImpVr), SUM(BImp) FROM CONGEN WHERE concepto = 'Ventas' AND fecha = ? GROUP BY CodigoC",
     "SELECT Mesero, SUM(ABS(Valor)) FROM CONGEN WHERE NombreProducto = 'Valor recibido ventas' AND fecha = ? GROUP BY Mesero",
-    "SELECT Mesero, CodigoC, Valor FROM CONGEN WHERE concepto = 'Ventas' AND fecha = ? ORDER BY Mesero",
-    "SELECT Z.Nombre, C.CodigoC, C.Valor FROM CONGEN C INNER JOIN MESAS M ON C.idmesa = M.idmesa LEFT JOIN ZONAS Z ON Z.id = M.Zona "
-    "WHERE C.concepto = 'Ventas' AND C.fecha = ? ORDER BY M.Zona",
+    "SELECT Mesero, CodigoC, SUM(Valor) FROM CONGEN WHERE concepto = 'Ventas' AND fecha = ? GROUP BY Mesero, CodigoC ORDER BY Mesero",
+    "SELECT Z.Nombre, C.CodigoC, SUM(C.Valor) FROM CONGEN C INNER JOIN MESAS M ON C.idmesa = M.idmesa LEFT JOIN ZONAS Z ON Z.id = M.Zona "
+    "WHERE C.concepto = 'Ventas' AND C.fecha = ? GROUP BY M.Zona, Z.Nombre, C.CodigoC ORDER BY M.Zona",
     "SELECT NombreProducto, SUM(Valor - ImpVr - BImp) FROM CONGEN WHERE concepto = 'Ventas' AND fecha = ? GROUP BY NombreProducto",
     "SELECT NombreProducto, SUM(Valor) FROM CONGEN WHERE concepto = 'Compras y Gastos' AND fecha = ? GROUP BY NombreProducto",
     "SELECT NombreProducto, SUM(Valor) FROM RVENT WHERE Concepto LIKE 'Cortesia%' AND Fecha = ? GROUP BY NombreProducto, Concepto",

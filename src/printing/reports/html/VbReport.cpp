@@ -128,7 +128,8 @@ QString Cajeros(const QDate& fecha)
     return h + FilaTotales(Total(kTA, Dinero(val)));
 }
 
-// A cross-tab of paid sales: one row per label, one column per preparation area.
+// A cross-tab of paid sales: one row per label, one column per preparation area. The database
+// sums each cell; the pivot only lays the sums out.
 QString Cruzada(const QString& titulo, const QString& primera, const QString& sql, const QDate& fecha)
 {
     Recordset datos = ConnAdmin->Query(sql, {fecha});
@@ -301,15 +302,15 @@ QString VbReport::Documento(const QDate& fecha)
     cuerpo += Ventas(fecha, true);
     cuerpo += Cajeros(fecha);
     cuerpo += Cruzada(QStringLiteral("Ventas por Mesero"), QStringLiteral("Mesero"),
-                      QStringLiteral("SELECT Mesero AS Rotulo, CodigoC AS Area, %1 AS Val FROM CONGEN WHERE concepto = 'Ventas' AND fecha = ? "
-                                     "ORDER BY Mesero")
+                      QStringLiteral("SELECT Mesero AS Rotulo, CodigoC AS Area, SUM(%1) AS Val FROM CONGEN WHERE concepto = 'Ventas' AND fecha = ? "
+                                     "GROUP BY Mesero, CodigoC ORDER BY Mesero")
                           .arg(kPagado),
                       fecha);
     // Zones by id, which the floor-plan editor keeps equal to their position.
     cuerpo += Cruzada(QStringLiteral("Venta por Area de Servicio"), QStringLiteral("Zona"),
-                      QStringLiteral("SELECT COALESCE(Z.Nombre, 'Sin zona') AS Rotulo, C.CodigoC AS Area, %1 AS Val FROM CONGEN C "
+                      QStringLiteral("SELECT COALESCE(Z.Nombre, 'Sin zona') AS Rotulo, C.CodigoC AS Area, SUM(%1) AS Val FROM CONGEN C "
                                      "INNER JOIN MESAS M ON C.idmesa = M.idmesa LEFT JOIN ZONAS Z ON Z.id = M.Zona "
-                                     "WHERE C.concepto = 'Ventas' AND C.fecha = ? ORDER BY M.Zona")
+                                     "WHERE C.concepto = 'Ventas' AND C.fecha = ? GROUP BY M.Zona, Z.Nombre, C.CodigoC ORDER BY M.Zona")
                           .arg(kPagado),
                       fecha);
     cuerpo += Descuentos(fecha);
