@@ -175,6 +175,8 @@ int main(int argc, char** argv)
                                                   + pg->esquema);
         Esquema::CrearOActualizar(*pg->capa);
         llenar(*pg->capa);
+        // Statistics as the server's autovacuum keeps them on a real database.
+        pg->capa->comando(QStringLiteral("ANALYZE"));
         QUrl u(direccion);
         u.setQuery(QString());
         pg->pg = PQconnectdb(u.toString().toUtf8().constData());
@@ -226,5 +228,8 @@ int main(int argc, char** argv)
             PQfinish(b->pg);
         }
     }
+    // The connections go before the application object does.
+    bases.clear();
+    std::fflush(stdout);
     return 0;
 }
