@@ -2,7 +2,8 @@
 // a journal of 1,000,000 rows over 2023 and a day book of 200,000 rows. A month's trial balance
 // beside the bare grouped sum of that month, the December month close (the whole year's
 // carry-forward) beside the bare grouped sum of the year per account and month, and the clock-in
-// at log-in beside the bare update of the person's row.
+// at log-in beside the bare update of the person's row. The sums are also run bare grouped by
+// day and account first, the shape the window's queries take.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the journal and the day book smaller.
 #include "accounting/CierreContable.h"
@@ -162,6 +163,11 @@ void usar(Base& b) { ConnAdmin = b.capa.get(); }
 const char* const SumaMes = "SELECT Codigo, SUM(CentroCosto), SUM(Debito), SUM(Credito) FROM Konta WHERE Fecha >= ? AND Fecha < ? GROUP BY Codigo";
 const char* const SumaAnio = "SELECT Codigo, substr(Fecha, 6, 2), SUM(Debito - Credito) FROM Konta WHERE Fecha >= ? AND Fecha < ? "
                              "GROUP BY Codigo, substr(Fecha, 6, 2)";
+// The same sums grouped first by day and account, the order the journal's index holds.
+const char* const SumaMesDia = "SELECT Codigo, SUM(c), SUM(d), SUM(k) FROM (SELECT Fecha, Codigo, SUM(CentroCosto) AS c, SUM(Debito) AS d, "
+                               "SUM(Credito) AS k FROM Konta WHERE Fecha >= ? AND Fecha < ? GROUP BY Fecha, Codigo) AS t GROUP BY Codigo";
+const char* const SumaAnioDia = "SELECT Codigo, substr(Fecha, 6, 2), SUM(s) FROM (SELECT Fecha, Codigo, SUM(Debito - Credito) AS s FROM Konta "
+                                "WHERE Fecha >= ? AND Fecha < ? GROUP BY Fecha, Codigo) AS t GROUP BY Codigo, substr(Fecha, 6, 2)";
 const char* const Marcar = "UPDATE Program SET Salida = ?, Accesos = Accesos + 1 WHERE Nombre = ? AND Fecha = ?";
 
 void Balance(benchmark::State& st, const std::string& m)
@@ -175,6 +181,11 @@ void BalancePuro(benchmark::State& st, const std::string& m)
     for (auto _ : st)
         base(m).ejecutar(SumaMes, {"2023-06-01", "2023-07-01"});
 }
+void BalancePuroDia(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).ejecutar(SumaMesDia, {"2023-06-01", "2023-07-01"});
+}
 void Cierre(benchmark::State& st, const std::string& m)
 {
     usar(base(m));
@@ -185,6 +196,11 @@ void CierrePuro(benchmark::State& st, const std::string& m)
 {
     for (auto _ : st)
         base(m).ejecutar(SumaAnio, {"2023-01-01", "2024-01-01"});
+}
+void CierrePuroDia(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).ejecutar(SumaAnioDia, {"2023-01-01", "2024-01-01"});
 }
 void Ingreso(benchmark::State& st, const std::string& m)
 {
@@ -217,28 +233,33 @@ struct Trabajo {
     const char* nombre;
     void (*capa)(benchmark::State&, const std::string&);
     void (*puro)(benchmark::State&, const std::string&);
+    void (*puroDia)(benchmark::State&, const std::string&);   // the bare sum by day first; none for the clock-in
     double limite;   // seconds
     int iteraciones;
 };
 
 const Trabajo Trabajos[] = {
-    {"balance de prueba de un mes", Balance, BalancePuro, 0.5, 5},
-    {"cierre mensual de diciembre", Cierre, CierrePuro, 3.0, 3},
-    {"entrada al iniciar sesión", Ingreso, IngresoPuro, 0.005, 200},
+    {"balance de prueba de un mes", Balance, BalancePuro, BalancePuroDia, 0.5, 5},
+    {"cierre mensual de diciembre", Cierre, CierrePuro, CierrePuroDia, 3.0, 3},
+    {"entrada al iniciar sesión", Ingreso, IngresoPuro, nullptr, 0.005, 200},
 };
 
 void imprimir(const Recolector& r)
 {
     std::printf("\nDiario de %lld filas; libro de personal de %lld\n", FilasDiario, FilasProgram);
-    std::printf("%-12s %-32s %12s %12s %8s %10s\n", "motor", "trabajo", "capa", "motor solo", "razón", "límite");
+    std::printf("%-12s %-32s %12s %12s %8s %16s %10s\n", "motor", "trabajo", "capa", "motor solo", "razón", "motor por día", "límite");
     for (const auto& [motor, b] : bases) {
         Q_UNUSED(b);
         for (const Trabajo& t : Trabajos) {
             const auto a = r.segundos.find(motor + "/" + t.nombre), p = r.segundos.find(motor + "/" + t.nombre + "/puro");
             if (a == r.segundos.end() || p == r.segundos.end())
                 continue;
-            std::printf("%-12s %-32s %9.2f ms %9.2f ms %8.1f %7.0f ms %s\n", motor.c_str(), t.nombre, a->second * 1e3, p->second * 1e3,
-                        a->second / p->second, t.limite * 1e3, a->second <= t.limite ? "" : "  EXCEDE");
+            const auto d = r.segundos.find(motor + "/" + t.nombre + "/puro_dia");
+            char dia[32] = "-";
+            if (d != r.segundos.end())
+                std::snprintf(dia, sizeof dia, "%.2f ms", d->second * 1e3);
+            std::printf("%-12s %-32s %9.2f ms %9.2f ms %8.1f %16s %7.0f ms %s\n", motor.c_str(), t.nombre, a->second * 1e3, p->second * 1e3,
+                        a->second / p->second, dia, t.limite * 1e3, a->second <= t.limite ? "" : "  EXCEDE");
         }
     }
 }
@@ -285,13 +306,17 @@ int main(int argc, char** argv)
         for (const Trabajo& t : Trabajos) {
             const std::string nombre = motor + "/" + t.nombre;
             const std::string m = motor;
-            const auto capa = t.capa, puro = t.puro;
+            const auto capa = t.capa, puro = t.puro, puroDia = t.puroDia;
             benchmark::RegisterBenchmark(nombre.c_str(), [capa, m](benchmark::State& st) { capa(st, m); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(t.iteraciones);
             benchmark::RegisterBenchmark((nombre + "/puro").c_str(), [puro, m](benchmark::State& st) { puro(st, m); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(t.iteraciones);
+            if (puroDia)
+                benchmark::RegisterBenchmark((nombre + "/puro_dia").c_str(), [puroDia, m](benchmark::State& st) { puroDia(st, m); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(t.iteraciones);
         }
     }
     Recolector r;

@@ -40,18 +40,28 @@ QDate apertura(int anio, int mes)
     return mes == 12 ? QDate(anio + 1, 1, 1) : QDate(anio, mes + 1, 1);
 }
 
+// The rows go in blocks of one constant statement, prepared once, and the few left over one by
+// one through another: no statement text is built per row or per count of rows.
 void insertar(const QVector<QVariantList>& filas)
 {
-    const int porLote = 150;
-    for (int i = 0; i < filas.size(); i += porLote) {
+    constexpr int porLote = 64;
+    static const QString lote = [] {
         QStringList marcas;
-        Parametros p;
-        for (int j = i; j < qMin(int(filas.size()), i + porLote); ++j) {
+        for (int i = 0; i < porLote; ++i)
             marcas << QStringLiteral("('99', ?, ?, 'Saldo Inicial', ?, ?)");
+        return QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, CentroCosto, Concepto) VALUES ") + marcas.join(u',');
+    }();
+    int i = 0;
+    for (; i + porLote <= filas.size(); i += porLote) {
+        Parametros p;
+        for (int j = i; j < i + porLote; ++j)
             p << filas[j];
-        }
-        ConnAdmin->comando(QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, CentroCosto, Concepto) VALUES ") + marcas.join(u','), p);
+        ConnAdmin->comando(lote, p);
     }
+    for (; i < filas.size(); ++i)
+        ConnAdmin->comando(QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, CentroCosto, Concepto) "
+                                          "VALUES ('99', ?, ?, 'Saldo Inicial', ?, ?)"),
+                           Parametros(filas[i].cbegin(), filas[i].cend()));
 }
 
 } // namespace cierre_contable
@@ -66,16 +76,23 @@ void ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& progreso
     EnTransaccion(*ConnAdmin, [&] {
         cc::bloquearServidor();
         const QString concepto = QString::fromLatin1(ConceptoSaldo);
-        ConnAdmin->comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = ? AND Fecha >= ? AND Fecha <= ?"),
-                           {concepto, QDate(anio, 2, 1), QDate(anio + 1, 1, 1)});
+        // The rows of the twelve dates it rebuilds, 1 February to the next 1 January: each date
+        // is a seek in the journal's index, not a pass over the year.
+        Parametros aperturas{concepto};
+        for (int i = 1; i <= 12; ++i)
+            aperturas << cc::apertura(anio, i);
+        ConnAdmin->comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = ? AND Fecha IN (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), aperturas);
 
         // Each account's movement per month of the year, up to the last month closed. The
-        // carry-forward rows themselves add nothing and open no account.
+        // carry-forward rows themselves add nothing and open no account. Summed per day and
+        // account first, the year is read in the order of the journal's index, with no sort of
+        // all its rows.
         QMap<QString, QVector<double>> movimiento;   // by code; months 1..12 at 0..11
         QMap<QString, int> primerMes;
         for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-                 "SELECT Codigo, substr(Fecha, 6, 2) AS Mes, SUM(Debito - Credito) AS Saldo FROM Konta "
-                 "WHERE Fecha >= ? AND Fecha < ? AND (Concepto IS NULL OR Concepto <> ?) GROUP BY Codigo, substr(Fecha, 6, 2)"),
+                 "SELECT Codigo, substr(Fecha, 6, 2) AS Mes, SUM(Saldo) AS Saldo FROM (SELECT Fecha, Codigo, SUM(Debito - Credito) AS Saldo "
+                 "FROM Konta WHERE Fecha >= ? AND Fecha < ? AND (Concepto IS NULL OR Concepto <> ?) GROUP BY Fecha, Codigo) AS d "
+                 "GROUP BY Codigo, substr(Fecha, 6, 2)"),
                                              {QDate(anio, 1, 1), cc::apertura(anio, mes), concepto});
              !rs.Eof(); rs.MoveNext()) {
             const QString codigo = rs.Texto(QStringLiteral("Codigo"));

@@ -109,8 +109,12 @@ Informe Consultar(Estado estado, const QDate& mes)
                       .arg(d.columnas).arg(n).arg(d.clases);
     partes << QStringLiteral("SELECT '9' AS Codigo, '%1' AS Nombre, %2 FROM k INNER JOIN PUC p ON substr(k.Codigo, 1, 1) = p.Codigo WHERE %3")
                   .arg(d.nombreTotal, d.total, ef::clasesTotal(estado, d));
-    Recordset rs = ConnAdmin->Query(QStringLiteral("WITH k AS (SELECT Codigo, SUM(CentroCosto) AS CentroCosto, SUM(Debito) AS Debito, "
-                                                   "SUM(Credito) AS Credito FROM Konta WHERE Fecha >= ? AND Fecha < ? GROUP BY Codigo) ")
+    // Grouped by day and account first, the month's rows are summed in the order the journal's
+    // index holds them, without sorting them all by account.
+    Recordset rs = ConnAdmin->Query(QStringLiteral("WITH d AS (SELECT Fecha, Codigo, SUM(CentroCosto) AS CentroCosto, SUM(Debito) AS Debito, "
+                                                   "SUM(Credito) AS Credito FROM Konta WHERE Fecha >= ? AND Fecha < ? GROUP BY Fecha, Codigo), "
+                                                   "k AS (SELECT Codigo, SUM(CentroCosto) AS CentroCosto, SUM(Debito) AS Debito, "
+                                                   "SUM(Credito) AS Credito FROM d GROUP BY Codigo) ")
                                         + partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY Codigo"),
                                     {mes, mes.addMonths(1)});
 

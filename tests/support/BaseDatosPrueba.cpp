@@ -1,5 +1,6 @@
 #include "BaseDatosPrueba.h"
 #include "data/Esquema.h"
+#include "data/NombresColumnas.h"
 #include "data/RutaPrograma.h"
 
 #include <QCryptographicHash>
@@ -20,11 +21,6 @@ QString NombreMotor(Motor m)
 
 namespace {
 
-// Below this many tables a server test builds the schema itself: copying a whole database (its
-// catalogues included) costs more. Measured here, eight tests at once: with 27 tables the
-// server's tests took 1.5 s each building and 2.1 s copying; with 100 tables, 0.5 s building a
-// bare schema against 0.17 s copying.
-constexpr int TablasParaCopiar = 60;
 // Templates of other builds are removed after this long unused.
 constexpr qint64 SegundosDePlantilla = 3600;
 
@@ -36,27 +32,47 @@ QString servidorPruebas()
     return s;
 }
 
+// The core library as loaded: it names the build.
+QFileInfo bibliotecaNucleo()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&Esquema::CrearOActualizar), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname));
+    return {};
+}
+
 // Names the schema this build creates: its modules and steps, the core library as built, and
 // the day (steps may write the date).
 QString huellaEsquema()
 {
     static const QString huella = [] {
         QByteArray datos = Esquema::Firma().toUtf8() + QDate::currentDate().toString(Qt::ISODate).toUtf8();
-        Dl_info info{};
-        if (dladdr(reinterpret_cast<void*>(&Esquema::CrearOActualizar), &info) && info.dli_fname) {
-            const QFileInfo lib(QString::fromLocal8Bit(info.dli_fname));
+        const QFileInfo lib = bibliotecaNucleo();
+        if (!lib.filePath().isEmpty())
             datos += lib.absoluteFilePath().toUtf8() + QByteArray::number(lib.size())
                      + QByteArray::number(lib.lastModified().toMSecsSinceEpoch());
-        }
         return QString::fromLatin1(QCryptographicHash::hash(datos, QCryptographicHash::Sha1).toHex().left(16));
     }();
     return huella;
 }
 
+// Where the SQLite templates live: beside the build's libraries, shared by every test process of
+// the build (each test program runs in a temporary folder of its own, so not there).
+QString carpetaPlantillas()
+{
+    const QString elegida = qEnvironmentVariable("PELMAR_PLANTILLAS");
+    if (!elegida.isEmpty())
+        return elegida;
+    const QFileInfo lib = bibliotecaNucleo();
+    if (!lib.filePath().isEmpty())
+        return lib.absolutePath() + QStringLiteral("/../pelmar-plantillas");
+    return QDir::tempPath() + QStringLiteral("/pelmar-plantillas");
+}
+
 // The SQLite template file of this build, made by the first test that needs it.
 QString plantillaArchivo()
 {
-    const QString carpeta = QDir::tempPath() + QStringLiteral("/pelmar-plantillas");
+    const QString carpeta = carpetaPlantillas();
     QDir().mkpath(carpeta);
     const QString archivo = carpeta + QStringLiteral("/") + huellaEsquema() + QStringLiteral(".db");
     if (QFileInfo::exists(archivo))
@@ -80,16 +96,6 @@ QString plantillaArchivo()
         if (f.absoluteFilePath() != archivo && f.lastModified().secsTo(QDateTime::currentDateTime()) > SegundosDePlantilla)
             QFile::remove(f.absoluteFilePath());
     return archivo;
-}
-
-int tablasDelEsquema()
-{
-    static const int tablas = [] {
-        clsConnAdmin c(plantillaArchivo(), false);
-        return int(c.Query(QStringLiteral("SELECT COUNT(*) AS N FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"))
-                       .Entero(QStringLiteral("N")));
-    }();
-    return tablas;
 }
 
 QString conBase(const QString& direccion, const QString& base)
@@ -145,6 +151,20 @@ QString plantillaServidor(clsConnAdmin& admin, const QString& direccion)
     return nombre;
 }
 
+// How the server copies the template: PELMAR_PG_COPIA (FILE_COPY or WAL_LOG) when given, else
+// by file on servers that know the choice.
+QString estrategiaCopia(clsConnAdmin& admin)
+{
+    static const QString estrategia = [&admin] {
+        const QString elegida = qEnvironmentVariable("PELMAR_PG_COPIA");
+        if (!elegida.isEmpty())
+            return elegida == QLatin1String("WAL_LOG") ? QStringLiteral(" STRATEGY WAL_LOG") : QStringLiteral(" STRATEGY FILE_COPY");
+        const int version = admin.Query(QStringLiteral("SELECT current_setting('server_version_num')::int AS V")).Entero(QStringLiteral("V"));
+        return version >= 150000 ? QStringLiteral(" STRATEGY FILE_COPY") : QString();
+    }();
+    return estrategia;
+}
+
 } // namespace
 
 BaseDatosPrueba::BaseDatosPrueba(Motor motor, bool crearEsquema) : m_motor(motor)
@@ -162,9 +182,12 @@ BaseDatosPrueba::BaseDatosPrueba(Motor motor, bool crearEsquema) : m_motor(motor
     const QString propio = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128);
     {
         clsConnAdmin admin(direccion);
-        // The file template tells how big the schema is; the server's is made only when it pays.
-        if (crearEsquema && tablasDelEsquema() >= TablasParaCopiar) {
-            admin.comando(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(propio, plantillaServidor(admin, direccion)));
+        if (crearEsquema) {
+            // A copy of the template costs a fraction of building the schema again, whatever its
+            // size. Copying its files beats writing every page of it through the server's log
+            // (the default strategy since version 15), even with the checkpoints it forces.
+            const QString plantilla = plantillaServidor(admin, direccion);
+            admin.comando(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2%3").arg(propio, plantilla, estrategiaCopia(admin)));
             m_base = propio;
             m_ruta = conBase(direccion, propio);
         } else {
@@ -174,9 +197,12 @@ BaseDatosPrueba::BaseDatosPrueba(Motor motor, bool crearEsquema) : m_motor(motor
         }
     }
     m_conn = std::make_unique<clsConnAdmin>(m_ruta);
-    // On a copy every step is already there; this only reads back how names are spelt.
-    if (crearEsquema)
-        Esquema::CrearOActualizar(*m_conn);
+    // The copy holds every step of this build; only how names are spelt is read back.
+    if (crearEsquema) {
+        const Recordset nombres = m_conn->Query(QStringLiteral("SELECT Nombre FROM NOMBRES_COLUMNAS"));
+        for (const auto& f : nombres.Filas())
+            NombresColumnas::Registrar(f.at(0).toString());
+    }
 }
 
 BaseDatosPrueba::~BaseDatosPrueba()

@@ -7,9 +7,9 @@
 
 // A fresh database for one test, on one engine: an SQLite file in a temporary folder, or a
 // database of its own on the test server named by PELMAR_PG_TEST (scripts/test starts one).
-// The whole schema is built once per build of the program into a template (a file; a template
-// database on the server) and each test gets a copy of it; while the schema is small, a server
-// test gets a schema of its own in the test database instead, which is quicker than a copy.
+// The whole schema is built once per build into a template (a file beside the build's libraries;
+// a template database on the server) and each test gets a copy of it. A test that asks for no
+// schema gets an empty file, or an empty schema of its own in the server's test database.
 class BaseDatosPrueba {
 public:
     explicit BaseDatosPrueba(Motor motor, bool crearEsquema = true);
