@@ -1,3 +1,4 @@
+#include "printing/reports/InformesCajaImpresos.h"
 #include "shell/Arranque.h"
 #include "shell/screens/MDIForm1.h"
 #include "shell/screens/UtilidadesPantalla.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     InstalarPersona(&persona);
     InstalarAbridorEscritorio();
     Tactil::InstalarEnAplicacion();
+    RegistrarInformesCaja();
 
     MDIForm1 principal;
     if (!principal.Cargar()) {

@@ -274,15 +274,23 @@ void ImprimirLibro(const QString& ruta)
 
 QString ReporteHtml(const QString& html)
 {
-    const QString ruta = CarpetaTemporal() + QStringLiteral("/ReportPelmarPOS ")
-                         + QTime::currentTime().toString(QStringLiteral("HHmmss")) + QStringLiteral(".html");
+    const QString base = CarpetaTemporal() + QStringLiteral("/ReportPelmarPOS ") + QTime::currentTime().toString(QStringLiteral("HHmmss"));
+    // A second report in the same second gets a name of its own instead of replacing the first.
+    QString ruta = base + QStringLiteral(".html");
+    for (int n = 2; QFileInfo::exists(ruta); ++n)
+        ruta = base + QStringLiteral(" (%1).html").arg(n);
     QSaveFile f(ruta);
-    if (f.open(QIODevice::WriteOnly)) {
+    bool escrito = f.open(QIODevice::WriteOnly);
+    if (escrito) {
         // UTF-8 with its mark, so that the browser shows accents whatever the page declares.
-        f.write("\xEF\xBB\xBF");
-        f.write(html.toUtf8());
-        f.write("\r\n");
-        f.commit();
+        escrito = f.write("\xEF\xBB\xBF") == 3;
+        const QByteArray datos = html.toUtf8() + "\r\n";
+        escrito = escrito && f.write(datos) == datos.size() && f.commit();
+    }
+    if (!escrito) {
+        ultimoReporte().clear();
+        MsgInformacion(QStringLiteral("No se pudo escribir el informe en %1: %2").arg(ruta, f.errorString()), QStringLiteral("Informe"));
+        return QString();
     }
     ultimoReporte() = ruta;
     AbrirArchivo(ruta);

@@ -113,4 +113,10 @@ public:
     TotalesMedioPago totalComprasGastosFechas(const QDate& desde, const QDate& hasta);
     // Supplier payments by payment means, after a time of the business day ("" the whole day).
     TotalesMedioPago totalPagoProveedoresFechas(const QDate& desde, const QDate& hasta, const QString& hora = {});
+    // Cash transfers of the range, signed (money taken out of the till is negative).
+    double totalTrasladosFechas(const QDate& desde, const QDate& hasta);
+    // Taxes of the range's paid sales lines by tax code (ascending); one blank row when none.
+    QVector<RegistroImpuesto> getImpuestosVentasFechas(const QDate& desde, const QDate& hasta);
+    // Gross sales of the range: the absolute values of its sales lines.
+    double totalVentasFechas(const QDate& desde, const QDate& hasta);
 };

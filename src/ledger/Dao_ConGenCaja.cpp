@@ -1,0 +1,41 @@
+#include "ledger/Dao_ConGen.h"
+#include "data/clsConnAdmin.h"
+
+// Range twins of the open day's cash figures, read from the history ledger.
+
+double Dao_ConGen::totalTrasladosFechas(const QDate& desde, const QDate& hasta)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Traslado Efectivo' AND fecha >= ? AND fecha <= ?"),
+                                    {desde, hasta});
+    return rs.Eof() ? 0 : rs.Doble(QStringLiteral("precio"));
+}
+
+QVector<RegistroImpuesto> Dao_ConGen::getImpuestosVentasFechas(const QDate& desde, const QDate& hasta)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Impx AS IMPUESTO, SUM(BImp) AS BASE, SUM(ImpVr) AS IVA, COUNT(*) AS CANTIDAD FROM CONGEN "
+        "WHERE concepto = 'Ventas' AND estado = 'Cancelado' AND LENGTH(Impx) > 1 AND BImp IS NOT NULL AND fecha >= ? AND fecha <= ? "
+        "GROUP BY Impx ORDER BY Impx"),
+                                    {desde, hasta});
+    QVector<RegistroImpuesto> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroImpuesto i;
+        i.Impuesto = rs.Texto(QStringLiteral("IMPUESTO"));
+        i.Base = rs.Doble(QStringLiteral("BASE"));
+        i.Iva = rs.Doble(QStringLiteral("IVA"));
+        i.Valor = i.Base + i.Iva;
+        i.Cantidad = int(rs.Entero(QStringLiteral("CANTIDAD")));
+        r << i;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+double Dao_ConGen::totalVentasFechas(const QDate& desde, const QDate& hasta)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT SUM(ABS(Valor)) AS precio FROM CONGEN WHERE concepto = 'Ventas' AND fecha >= ? AND fecha <= ?"), {desde, hasta});
+    return rs.Eof() ? 0 : rs.Doble(QStringLiteral("precio"));
+}

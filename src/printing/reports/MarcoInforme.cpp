@@ -1,0 +1,134 @@
+#include "printing/reports/MarcoInforme.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
+#include "printing/Impresora.h"
+#include "printing/pos/DisenoPos.h"
+#include "printing/pos/imprimir.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace MarcoInforme {
+
+QString Cifra(double x)
+{
+    return FormatoDecimales(RedondearPar(x, FacturacionDecimales ? 2 : 0), FacturacionDecimales ? 2 : 0);
+}
+
+QString Dinero(double x)
+{
+    return FormatoMoneda(x, FacturacionDecimales);
+}
+
+QString Cantidad(double x)
+{
+    QString t = FormatoDecimales(x, 4);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char(',')))
+        t.chop(1);
+    return t;
+}
+
+QString Numero(double x)
+{
+    return DisenoPos::Numero(x);
+}
+
+// A figure that may come as a number or as a formatted text ("$1.234,50", "-4.000"): the
+// dots group thousands, the comma marks the decimals; an empty text is 0.
+double Valor(const QVariant& v)
+{
+    if (v.isNull())
+        return 0;
+    if (v.typeId() != QMetaType::QString)
+        return v.toDouble();
+    QString t;
+    for (const QChar ch : v.toString())
+        if (ch.isDigit() || ch == QLatin1Char('-') || ch == QLatin1Char(','))
+            t += ch;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}
+
+ItemPos ADerecha(const QString& texto, int ancho)
+{
+    return ItemPos{texto.trimmed(), std::max(1, int(ancho - texto.trimmed().size()))};
+}
+
+void LineaMonto(DocumentoPos& d, const QString& etiqueta, const QString& monto, int ancho)
+{
+    d.Fila({ItemPos{etiqueta, 1}, ADerecha(monto, ancho)});
+}
+
+void TituloSeccion(DocumentoPos& d, const QString& texto)
+{
+    d.Tamano(14);
+    d.Negrita(true);
+    d.Fila(texto.isEmpty() ? QStringLiteral(" ") : texto);
+    d.Negrita(false);
+    d.Tamano(10);
+}
+
+void Vacias(DocumentoPos& d, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d.Vacia();
+}
+
+void Regla(DocumentoPos& d)
+{
+    d.Fila(DisenoPos::Regla());
+}
+
+std::optional<QDate> LeerFecha(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const char* formato : {"yyyy-MM-dd", "yyyy/MM/dd", "dd/MM/yyyy"}) {
+        const QDate f = QDate::fromString(t.left(10), QString::fromLatin1(formato));
+        if (f.isValid() && (t.size() == 10 || t.at(10) == QLatin1Char('T') || t.at(10) == QLatin1Char(' ')))
+            return f;
+    }
+    throw FechaNoValida();
+}
+
+QString FechaSqlTexto(const QDate& fecha)
+{
+    return fecha.toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+bool HayImpresora()
+{
+    return !Impresoras::Lista().isEmpty();
+}
+
+bool Enviar(const DocumentoPos& d, const QString& titulo, const QString& impresora)
+{
+    if (!HayImpresora())
+        return false;
+    return EnviarA(d, titulo, imprimir::NombreImpresora(impresora));
+}
+
+bool EnviarA(const DocumentoPos& d, const QString& titulo, const QString& dispositivo)
+{
+    try {
+        TrabajoImpresion t(dispositivo);
+        t->setFontSize(10);
+        t->setFontName(kFuenteCuenta);
+        t->setFontBold(false);
+        t->setFontUnderline(false);
+        EnviarDocumento(d, *t);
+        t.Terminar();
+        return true;
+    } catch (const ErrorImpresora& e) {
+        // The job was dropped when it left its scope; the close that called goes on.
+        MsgAviso(QStringLiteral("No se imprimió %1: %2").arg(titulo, e.Descripcion()));
+        return false;
+    }
+}
+
+} // namespace MarcoInforme

@@ -1,0 +1,71 @@
+#include "printing/reports/RemisionInsumos.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+#include "inventory/DAO_MovInv.h"
+#include "printing/pos/DisenoPos.h"
+#include "printing/reports/MarcoInforme.h"
+
+#include <cmath>
+
+DocumentoPos RemisionInsumos::Documento(int numero, const RegistroTercero& tercero, bool recibo)
+{
+    using namespace MarcoInforme;
+    QVector<RegistroMovimiento> lineas = DAO_MovInv().getDocumento(numero, recibo, tercero, true);
+    if (lineas.isEmpty())
+        lineas.resize(1);
+    const ContextoImpresion c = ContextoImpresion::Actual();
+    DocumentoPos d;
+    DisenoPos::ImprimirEncabezado(d, c, true);
+    DisenoPos::ImprimeLineas(d, DireccionEstablecimiento, 40, 2, 0);
+    d.Vacia();
+    DisenoPos::ImprimeLineas(d, recibo ? QStringLiteral("RECEPCION DE INSUMOS Y/O PRODUCTOS") : QStringLiteral("REMISION DE INSUMOS Y/O PRODUCTOS"), 40,
+                             2, 0);
+    d.Vacia();
+    d.Fila(QStringLiteral("Documento #: ") + Numero(numero));
+    d.Fila(QStringLiteral("Fecha ") + ContextoImpresion::FechaTrabajoImpresa() + QStringLiteral(" Hora ") + c.Hora());
+    d.Vacia();
+    d.Negrita(true);
+    d.Fila(recibo ? QStringLiteral("Datos Origen:") : QStringLiteral("Datos Destino:"));
+    d.Negrita(false);
+    Regla(d);
+    if (tercero.idTercero != 0) {
+        QStringList bloque;
+        const QString sucursal = tercero.DatoAdicional1.trimmed();
+        if (!sucursal.isEmpty()) {
+            for (const RegistroSucursal& s : tercero.Sucursales)
+                if (s.IdSyA == sucursal) {
+                    bloque = {tercero.Nombre, QStringLiteral("Sucursal: ") + s.Nombre, QStringLiteral("Nit/Cedula: ") + tercero.IdDocumento,
+                              QStringLiteral("Dirección: ") + s.Direccion, QStringLiteral("Telefono: ") + s.Telefono};
+                    break;
+                }
+        } else {
+            bloque = {tercero.Nombre, QStringLiteral("Nit/Cedula: ") + tercero.IdDocumento, QStringLiteral("Dirección: ") + tercero.Direccion,
+                      QStringLiteral("Cliente: ") + QString::number(tercero.idTercero), QStringLiteral("Telefono: ") + tercero.Telefono1};
+        }
+        for (const QString& l : bloque)
+            d.Fila(l.toUpper());
+    }
+    d.Vacia();
+    d.Fila({ItemPos{QStringLiteral("NOMBRE"), 1}, ItemPos{QStringLiteral("CNT"), 27}, ItemPos{QStringLiteral("MEDIDA"), 34}});
+    Regla(d);
+    for (const RegistroMovimiento& m : lineas) {
+        d.Fila(Numero(m.Codigo.toDouble()));
+        // Quantities keep the decimals they have (1.5 prints 1,5).
+        d.Fila({ItemPos{m.Nombre, 1}, ADerecha(Cantidad(std::abs(m.Cantidad)), 30), ADerecha(m.Unidad, 40)});
+    }
+    Regla(d);
+    Vacias(d, 5);
+    d.Fila(QString(36, QLatin1Char('_')));
+    d.Fila(QStringLiteral("ACEPTADA POR"));
+    d.Vacia();
+    DisenoPos::InfoPelmar(d);
+    return d;
+}
+
+bool RemisionInsumos::Imprimir(int numero, const RegistroTercero& tercero, bool recibo)
+{
+    if (!MarcoInforme::HayImpresora())
+        return false;
+    return MarcoInforme::Enviar(Documento(numero, tercero, recibo),
+                                recibo ? QStringLiteral("RECEPCION DE INSUMOS") : QStringLiteral("REMISION DE INSUMOS"));
+}
