@@ -324,6 +324,9 @@ TEST_P(PruebaCierre, CortarElProcesoEnCualquierPuntoDejaElDiaAbiertoOCerradoNunc
     if (GetParam() == Motor::SQLite) {
         const QString base = bd->Ruta();
         const QString ref = bd->Carpeta() + QStringLiteral("/cerrado.db");
+        // The open day lives partly in the write-ahead log until it is folded into the file.
+        const Recordset punto = Conn().Query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        ASSERT_EQ(punto.Field(0).toInt(), 0) << "the log could not be folded into the file";
         QFile::copy(base, ref);
         auto h = correr(ref, {0, false});
         ASSERT_EQ(h->exitCode(), 0) << h->readAllStandardError().toStdString();

@@ -37,8 +37,9 @@
 namespace {
 
 constexpr int AltoBandaBusqueda = 600;   // twips
-constexpr int AltoBarraEstado = 555;
-constexpr int LadoBoton = 495;
+// The toolbar's buttons are pressed with a finger: never smaller than a finger's height.
+int LadoBotonPx() { return std::max(Tactil::AltoDedo, Twips::aPx(495)); }
+int AltoBarraEstadoPx() { return std::max(LadoBotonPx() + 4, Twips::aPx(555)); }
 
 // Cells marked "(v)" show the tick, centred; the mark itself lies two lines below, out of sight.
 class DelegadoGrilla : public QStyledItemDelegate {
@@ -140,7 +141,7 @@ FlexGridReport::FlexGridReport(QWidget* padre)
     m_cmdCopy->setToolTip(QStringLiteral("Copiar"));
     for (QToolButton* b : {m_cmdExcel, m_cmdPrint, m_cmdCopy}) {
         b->setAutoRaise(true);
-        b->setFixedSize(Twips::aPx(LadoBoton, LadoBoton));
+        b->setFixedSize(LadoBotonPx(), LadoBotonPx());
         b->setIconSize(b->size() - QSize(6, 6));
     }
     m_barra->hide();
@@ -199,14 +200,14 @@ FlexGridReport::~FlexGridReport() = default;
 void FlexGridReport::AjustarControles()
 {
     const int ancho = width(), alto = height();
-    const int altoStatus = Twips::aPx(AltoBarraEstado);
+    const int altoStatus = AltoBarraEstadoPx();
     m_status->setGeometry(0, alto - altoStatus, ancho, altoStatus);
-    const int boton = Twips::aPx(LadoBoton);
+    const int boton = LadoBotonPx();
     const int margen = (altoStatus - boton) / 2;
     m_cmdExcel->move(0, margen);
     m_cmdPrint->move(boton, margen);
     m_cmdCopy->move(2 * boton, margen);
-    const int izq = m_cmdPrint->width() + m_cmdExcel->width();
+    const int izq = 3 * boton;   // the progress bar never covers "Copiar"
     m_barra->setGeometry(izq, margen, std::max(0, ancho - izq), boton);
     m_barra->setValue(m_barra->maximum() / 2);
 

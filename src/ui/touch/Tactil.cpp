@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -50,6 +52,27 @@ public:
 };
 
 const char* const kPantalla = "pelmar_pantalla_completa";
+
+// A drop-down's arrow (combo boxes, dates with a calendar) wide enough for a fingertip; the text
+// gives up the room.
+class EstiloTactil : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc, const QWidget* w) const override
+    {
+        QRect r = QProxyStyle::subControlRect(cc, o, sc, w);
+        if (cc != CC_ComboBox || !o || (sc != SC_ComboBoxArrow && sc != SC_ComboBoxEditField))
+            return r;
+        const QRect marco = o->rect;
+        const int ancho = qMin(AnchoFlecha, marco.width() / 3);
+        const int borde = marco.right() - ancho;
+        if (sc == SC_ComboBoxArrow)
+            return QRect(borde + 1, marco.top() + 1, ancho - 1, marco.height() - 2);
+        if (r.right() > borde - 2)
+            r.setRight(borde - 2);
+        return r;
+    }
+    static constexpr int AnchoFlecha = 40;
+};
 
 } // namespace tactil_detalle
 
@@ -140,6 +163,7 @@ void InstalarEnAplicacion()
         return;
     filtro = new tactil_detalle::FiltroAplicacion(qApp);
     qApp->installEventFilter(filtro);
+    QApplication::setStyle(new tactil_detalle::EstiloTactil);
 }
 
 }

@@ -28,7 +28,7 @@ void BotonesTactiles(QWidget* raiz);
 void PantallaCompleta(QWidget* ventana);
 
 // From now on every list, grid and scrolling panel the application shows is draggable, those
-// of screens that never asked for it included.
+// of screens that never asked for it included, and every drop-down opens under a fingertip.
 void InstalarEnAplicacion();
 
 }

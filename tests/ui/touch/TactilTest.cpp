@@ -1,9 +1,11 @@
 #include "Ayudas.h"
+#include "Capturas.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Tactil.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +14,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QScroller>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -114,6 +118,21 @@ TEST(Tactil, GridsGetFingerRowsAndEveryScrollAreaOfTheApplicationDrags)
     EXPECT_TRUE(Tactil::EsArrastrable(&tabla));
     EXPECT_GE(tabla.rowHeight(0), Tactil::AltoDedo);
     EXPECT_EQ(tabla.verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
+
+    // Drop-downs open where a fingertip lands, and their text still fits beside the arrow.
+    QDateEdit fecha(QDate(2024, 3, 9));
+    fecha.setCalendarPopup(true);
+    fecha.resize(200, Tactil::AltoDedo);
+    fecha.show();
+    QStyleOptionComboBox o;
+    o.initFrom(&fecha);
+    o.rect = fecha.rect();
+    const QRect flecha = fecha.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, &fecha);
+    const QRect texto = fecha.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &fecha);
+    EXPECT_GE(flecha.width(), 36);
+    EXPECT_LT(texto.right(), flecha.left());
+    EXPECT_GE(texto.width(), fecha.fontMetrics().horizontalAdvance(QStringLiteral("09/03/2024")));
+    GuardarCaptura(&fecha, QStringLiteral("touch"), QStringLiteral("fecha_desplegable"));
 }
 
 TEST(Tactil, SmallButtonsGrowToAFingertip)
