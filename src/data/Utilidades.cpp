@@ -261,15 +261,20 @@ void AbrirArchivo(const QString& ruta)
     QProcess::startDetached(QStringLiteral("xdg-open"), {ruta});
 }
 
-void ImprimirLibro(const QString& ruta)
+bool ImprimirLibro(const QString& ruta)
 {
-    const QString archivo = QFileInfo::exists(ruta) ? ruta : RutaAplicacion() + QStringLiteral("/libro1.xls");
+    // never another file in its place: a stale book printed instead is worse than none
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) {
+        MsgInformacion(QStringLiteral("No se encontró el archivo %1: no se imprimió").arg(QDir::toNativeSeparators(ruta)));
+        return false;
+    }
     for (const auto& programa : {QStringLiteral("soffice"), QStringLiteral("libreoffice")}) {
         const QString exe = QStandardPaths::findExecutable(programa);
-        if (!exe.isEmpty() && QProcess::startDetached(exe, {QStringLiteral("--headless"), QStringLiteral("-p"), archivo}))
-            return;
+        if (!exe.isEmpty() && QProcess::startDetached(exe, {QStringLiteral("--headless"), QStringLiteral("-p"), ruta}))
+            return true;
     }
-    AbrirArchivo(archivo);
+    AbrirArchivo(ruta);
+    return true;
 }
 
 QString ReporteHtml(const QString& html)

@@ -56,8 +56,8 @@ void AbrirArchivo(const QString& ruta);
 using AbridorArchivos = std::function<void(const QString& ruta)>;
 void InstalarAbridor(AbridorArchivos abridor);
 // Prints a spreadsheet file: through the office suite when installed, else opens it so that it
-// can be printed from its program. A missing file falls back to "libro1.xls" in the program folder.
-void ImprimirLibro(const QString& ruta);
+// can be printed from its program. A missing file is said so to the person, and false returned.
+bool ImprimirLibro(const QString& ruta);
 // Writes the HTML to "ReportPelmarPOS HHmmss.html" in the temporary folder and opens it.
 // Returns "" as always; the path written is in UltimoReporteHtml().
 QString ReporteHtml(const QString& html);

@@ -42,6 +42,7 @@ void FormatoCelda::Combinar(const FormatoCelda& o)
     if (o.horizontal) horizontal = o.horizontal;
     if (o.vertical) vertical = o.vertical;
     if (o.bordeInferior) bordeInferior = o.bordeInferior;
+    if (o.bordeSuperior) bordeSuperior = o.bordeSuperior;
     if (o.formatoNumero) formatoNumero = o.formatoNumero;
 }
 
@@ -51,8 +52,7 @@ HojaExcel::Celda& HojaExcel::crear(int fila, int col)
     auto it = m_celdas.find(clave(fila, col));
     if (it == m_celdas.end()) {
         it = m_celdas.insert(clave(fila, col), Celda{});
-        if (m_tamanoHoja)
-            it->formato.tamano = m_tamanoHoja;
+        it->formato = m_formatoHoja;
     }
     return *it;
 }
@@ -214,9 +214,36 @@ void HojaExcel::AutoAjustarColumna(int col)
 
 void HojaExcel::setTamanoFuente(double puntos)
 {
-    m_tamanoHoja = puntos;
+    FormatoCelda f;
+    f.tamano = puntos;
+    setFormatoHoja(f);
+}
+
+void HojaExcel::setFormatoHoja(const FormatoCelda& f)
+{
+    m_formatoHoja.Combinar(f);
     for (auto& c : m_celdas)
-        c.formato.tamano = puntos;
+        c.formato.Combinar(f);
+}
+
+void HojaExcel::setAltoFila(int fila, double puntos)
+{
+    exigirCelda(fila, 1);
+    m_altos[fila] = std::clamp(puntos, 0.0, 409.0);
+}
+
+std::optional<double> HojaExcel::AltoFila(int fila) const
+{
+    auto it = m_altos.constFind(fila);
+    if (it == m_altos.cend())
+        return std::nullopt;
+    return *it;
+}
+
+void HojaExcel::InsertarImagen(int fila, int col, const QString& ruta, double anchoPuntos, double altoPuntos)
+{
+    exigirCelda(fila, col);
+    m_imagenes.push_back({ruta, fila, col, anchoPuntos, altoPuntos});
 }
 
 void HojaExcel::AgregarTabla(int fila1, int col1, int fila2, int col2, const QString& nombre, int estiloClaro)
@@ -267,6 +294,12 @@ HojaExcel& LibroExcel::AgregarHoja(const QString& nombre)
     return m_hojas.back();
 }
 
+HojaExcel& LibroExcel::AgregarHoja(const HojaExcel& hoja)
+{
+    m_hojas.push_back(hoja);
+    return m_hojas.back();
+}
+
 namespace {
 
 // One xlsx format per distinct cell format.
@@ -304,6 +337,8 @@ public:
         }
         if (f.bordeInferior && *f.bordeInferior != Borde::Ninguno)
             format_set_bottom(x, *f.bordeInferior == Borde::Doble ? LXW_BORDER_DOUBLE : LXW_BORDER_THIN);
+        if (f.bordeSuperior && *f.bordeSuperior != Borde::Ninguno)
+            format_set_top(x, *f.bordeSuperior == Borde::Doble ? LXW_BORDER_DOUBLE : LXW_BORDER_THIN);
         if (f.formatoNumero) format_set_num_format(x, f.formatoNumero->toUtf8().constData());
         m_cache.insert(k, x);
         return x;
@@ -319,12 +354,54 @@ private:
                            f.horizontal ? QString::number(int(*f.horizontal)) : QStringLiteral("-"),
                            f.vertical ? QString::number(int(*f.vertical)) : QStringLiteral("-"),
                            f.bordeInferior ? QString::number(int(*f.bordeInferior)) : QStringLiteral("-"),
+                           f.bordeSuperior ? QString::number(int(*f.bordeSuperior)) : QStringLiteral("-"),
                            f.formatoNumero.value_or(QStringLiteral("-"))}
             .join(QChar(0x1F));
     }
     lxw_workbook* m_wb;
     QHash<QString, lxw_format*> m_cache;
 };
+
+// Size in pixels and resolution of a PNG or JPEG picture, read from its header.
+struct Dimensiones {
+    double ancho = 0, alto = 0, ppp = 96;
+};
+
+std::optional<Dimensiones> dimensionesImagen(const QByteArray& b)
+{
+    auto u16 = [&](qsizetype i) { return (quint32(quint8(b[i])) << 8) | quint8(b[i + 1]); };
+    auto u32 = [&](qsizetype i) { return (u16(i) << 16) | u16(i + 2); };
+    if (b.startsWith("\x89PNG\r\n\x1a\n") && b.size() >= 24) {
+        Dimensiones d{double(u32(16)), double(u32(20)), 96};
+        // pHYs in pixels per metre
+        const qsizetype p = b.indexOf("pHYs");
+        if (p > 0 && p + 13 <= b.size() && quint8(b[p + 12]) == 1 && u32(p + 4) > 0)
+            d.ppp = u32(p + 4) * 0.0254;
+        if (d.ancho > 0 && d.alto > 0)
+            return d;
+        return std::nullopt;
+    }
+    if (b.startsWith("\xFF\xD8")) {
+        Dimensiones d;
+        for (qsizetype i = 2; i + 9 < b.size();) {
+            if (quint8(b[i]) != 0xFF)
+                return std::nullopt;
+            const quint8 marca = quint8(b[i + 1]);
+            const qsizetype largo = u16(i + 2);
+            if (marca == 0xE0 && b.mid(i + 4, 5) == QByteArray("JFIF\0", 5) && i + 16 < b.size() && quint8(b[i + 11]) == 1 && u16(i + 12) > 0)
+                d.ppp = u16(i + 12);
+            if (marca >= 0xC0 && marca <= 0xCF && marca != 0xC4 && marca != 0xC8 && marca != 0xCC) {
+                d.alto = u16(i + 5);
+                d.ancho = u16(i + 7);
+                if (d.ancho > 0 && d.alto > 0)
+                    return d;
+                return std::nullopt;
+            }
+            i += 2 + largo;
+        }
+    }
+    return std::nullopt;
+}
 
 void revisar(lxw_error e, const QString& que)
 {
@@ -444,6 +521,31 @@ void escribirHoja(lxw_workbook* wb, Formatos& formatos, const HojaExcel& h, std:
         }
     }
 
+    for (auto it = h.Altos().cbegin(); it != h.Altos().cend(); ++it)
+        revisar(worksheet_set_row(ws, lxw_row_t(it.key() - 1), *it, nullptr), QStringLiteral("el alto de una fila"));
+
+    for (const auto& im : h.Imagenes()) {
+        QFile archivo(im.ruta);
+        if (!archivo.open(QIODevice::ReadOnly))
+            continue;
+        textos.push_back(archivo.readAll());
+        const auto d = dimensionesImagen(textos.back());
+        if (!d)
+            continue;
+        // the library sizes a picture at 96 pixels per inch of its own resolution; a point is 1/72 inch
+        lxw_image_options op{};
+        op.x_scale = im.anchoPuntos * 96.0 / 72.0 / (d->ancho * 96.0 / d->ppp);
+        op.y_scale = im.altoPuntos * 96.0 / 72.0 / (d->alto * 96.0 / d->ppp);
+        op.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
+        textos.push_back(QFileInfo(im.ruta).fileName().toUtf8());
+        op.description = const_cast<char*>(textos.back().constData());
+        const QByteArray& datos = textos[textos.size() - 2];
+        if (worksheet_insert_image_buffer_opt(ws, lxw_row_t(im.fila - 1), lxw_col_t(im.col - 1),
+                                              reinterpret_cast<const unsigned char*>(datos.constData()), size_t(datos.size()), &op)
+            != LXW_NO_ERROR)
+            continue;   // a picture the library cannot take is left out, like an unreadable one
+    }
+
     if (h.FilasInmoviles() > 0 || h.ColumnasInmoviles() > 0)
         worksheet_freeze_panes(ws, lxw_row_t(h.FilasInmoviles()), lxw_col_t(h.ColumnasInmoviles()));
 
@@ -454,14 +556,23 @@ void escribirHoja(lxw_workbook* wb, Formatos& formatos, const HojaExcel& h, std:
     if (p.colTituloDesde > 0)
         revisar(worksheet_repeat_columns(ws, lxw_col_t(p.colTituloDesde - 1), lxw_col_t(std::max(p.colTituloDesde, p.colTituloHasta) - 1)),
                 QStringLiteral("las columnas de títulos"));
+    lxw_header_footer_options encOp{}, pieOp{};
+    encOp.margin = p.margenes ? p.margenes->encabezado : 0.3;
+    pieOp.margin = p.margenes ? p.margenes->pie : 0.3;
     const QByteArray enc = secciones(p.encabezadoIzq, p.encabezadoCentro, p.encabezadoDer);
-    if (!enc.isEmpty())
-        revisar(worksheet_set_header(ws, enc.constData()), QStringLiteral("el encabezado"));
+    if (!enc.isEmpty() || p.margenes)
+        revisar(worksheet_set_header_opt(ws, enc.constData(), &encOp), QStringLiteral("el encabezado"));
     const QByteArray pie = secciones(p.pieIzq, p.pieCentro, p.pieDer);
-    if (!pie.isEmpty())
-        revisar(worksheet_set_footer(ws, pie.constData()), QStringLiteral("el pie de página"));
+    if (!pie.isEmpty() || p.margenes)
+        revisar(worksheet_set_footer_opt(ws, pie.constData(), &pieOp), QStringLiteral("el pie de página"));
+    if (p.margenes)
+        worksheet_set_margins(ws, p.margenes->izquierda, p.margenes->derecha, p.margenes->superior, p.margenes->inferior);
     if (p.horizontal)
         worksheet_set_landscape(ws);
+    else if (p.vertical)
+        worksheet_set_portrait(ws);
+    if (p.papel > 0 && p.papel < 256)
+        worksheet_set_paper(ws, uint8_t(p.papel));
     if (p.zoom >= 10 && p.zoom <= 400)
         worksheet_set_print_scale(ws, uint16_t(p.zoom));
 }

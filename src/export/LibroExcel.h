@@ -34,6 +34,7 @@ struct FormatoCelda {
     std::optional<AlineacionH> horizontal;
     std::optional<AlineacionV> vertical;
     std::optional<Borde> bordeInferior;
+    std::optional<Borde> bordeSuperior;
     std::optional<QString> formatoNumero;
 
     // The fields set in `otro` replace these.
@@ -60,7 +61,21 @@ public:
         QString encabezadoIzq, encabezadoCentro, encabezadoDer;
         QString pieIzq, pieCentro, pieDer;
         bool horizontal = false;
+        bool vertical = false;          // portrait stated in the file, not left to the printer
         int zoom = 100;
+        int papel = 0;                  // paper size code of the file format (1 letter, 9 A4); 0: the printer's
+        struct Margenes {               // inches
+            double izquierda = 0.7, derecha = 0.7, superior = 0.75, inferior = 0.75;
+            double encabezado = 0.3, pie = 0.3;
+            bool operator==(const Margenes&) const = default;
+        };
+        std::optional<Margenes> margenes;
+    };
+    // A picture embedded in the sheet, its top left corner on a cell, scaled to a size in points.
+    struct Imagen {
+        QString ruta;
+        int fila = 1, col = 1;
+        double anchoPuntos = 0, altoPuntos = 0;
     };
 
     explicit HojaExcel(const QString& nombre = {}) : m_nombre(nombre) {}
@@ -88,6 +103,18 @@ public:
 
     // Every cell of the sheet, those written from now on included, takes this font size.
     void setTamanoFuente(double puntos);
+    // Every cell of the sheet, those written from now on included, takes the fields set here.
+    void setFormatoHoja(const FormatoCelda& f);
+
+    // Height of a row in points.
+    void setAltoFila(int fila, double puntos);
+    std::optional<double> AltoFila(int fila) const;
+    const QMap<int, double>& Altos() const { return m_altos; }
+
+    // A picture file that cannot be read, or is neither PNG nor JPEG, is left out when the
+    // workbook is written: a missing logo does not stop a document.
+    void InsertarImagen(int fila, int col, const QString& ruta, double anchoPuntos, double altoPuntos);
+    const std::vector<Imagen>& Imagenes() const { return m_imagenes; }
 
     struct Tabla { int fila1, col1, fila2, col2; QString nombre; int estiloClaro; };
     // A formatted table over the range; its first row holds the headers. Headers must be unique
@@ -115,9 +142,11 @@ private:
     QString m_nombre;
     QMap<quint64, Celda> m_celdas;   // (fila << 20 | col)
     QMap<int, double> m_anchos;
+    QMap<int, double> m_altos;
+    std::vector<Imagen> m_imagenes;
+    FormatoCelda m_formatoHoja;
     std::vector<Rango> m_combinadas;
     std::vector<Tabla> m_tablas;
-    std::optional<double> m_tamanoHoja;
     int m_inmovilFilas = 0, m_inmovilCols = 0;
     Celda& crear(int fila, int col);
 };
@@ -125,6 +154,7 @@ private:
 class LibroExcel {
 public:
     HojaExcel& AgregarHoja(const QString& nombre = {});
+    HojaExcel& AgregarHoja(const HojaExcel& hoja);
     HojaExcel& Hoja(int i) { return m_hojas.at(i); }
     int CuantasHojas() const { return int(m_hojas.size()); }
     // Writes the workbook under the full path. Raises ErrorExcel when the file cannot be

@@ -52,6 +52,8 @@ public:
     // then an entry for its withholding at source and one for its ICA withholding when it has
     // them (name and absolute value). Lines keep their values before the supplier's CREE rate.
     QVector<RegistroComanCyG> getDetalleFacturaCompra(const QString& idFactura, int tercero);
+    // The same for an invoice of a closed day, from history.
+    QVector<RegistroComanCyG> getDetalleFacturaCompraCerrada(const QString& idFactura, int tercero);
     // The purchase lines of history dated the working date, then their withholdings.
     QVector<RegistroComanCyG> getComprasHistoricoDia();
     // The lines of one supplier invoice for its receipt, withholdings left out. Columns:

@@ -251,6 +251,12 @@ QVector<RegistroComanCyG> DAO_ComanCyG::getDetalleFacturaCompra(const QString& i
                                    {idFactura.trimmed(), QString::number(tercero)});
 }
 
+QVector<RegistroComanCyG> DAO_ComanCyG::getDetalleFacturaCompraCerrada(const QString& idFactura, int tercero)
+{
+    return dcc::lineasYRetenciones(QStringLiteral("CONGEN"), QStringLiteral("C.IdFactura = ? AND C.Tercero = ? AND C.Concepto = 'Compras y Gastos'"),
+                                   {idFactura.trimmed(), QString::number(tercero)});
+}
+
 QVector<RegistroComanCyG> DAO_ComanCyG::getComprasHistoricoDia()
 {
     return dcc::lineasYRetenciones(QStringLiteral("CONGEN"), QStringLiteral("C.Fecha = ? AND C.Concepto = 'Compras y Gastos'"),

@@ -208,17 +208,24 @@ TEST(Utilidades, ReporteHtmlWritesToTheTemporaryFolderAndOpensIt)
     f.remove();
 }
 
-TEST(Utilidades, ImprimirLibroFallsBackToTheProgramFoldersBook)
+TEST(Utilidades, ImprimirLibroOfAMissingFileSaysSoAndPrintsNoOtherBook)
 {
-    if (!QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
-        GTEST_SKIP() << "con la suite de oficina instalada se imprimiría de verdad";
     QTemporaryDir dir;
     setRutaPrograma(dir.path());
+    QFile viejo(dir.path() + QStringLiteral("/libro1.xls"));   // a stale book that must not come out instead
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.close();
+    PersonaGuionada persona;
     QStringList abiertos;
     InstalarAbridor([&](const QString& r) { abiertos << r; });
-    ImprimirLibro(dir.path() + QStringLiteral("/no_existe.xlsx"));
+    EXPECT_FALSE(ImprimirLibro(dir.path() + QStringLiteral("/no_existe.xlsx")));
+    EXPECT_FALSE(ImprimirLibro(QString()));
     InstalarAbridor({});
-    EXPECT_EQ(abiertos, QStringList{dir.path() + QStringLiteral("/libro1.xls")});
+    EXPECT_TRUE(abiertos.isEmpty());
+    ASSERT_EQ(persona.mostrados.size(), 2);
+    EXPECT_TRUE(persona.mostrados.first().contains(QStringLiteral("no_existe.xlsx")));
+    EXPECT_TRUE(persona.mostrados.first().contains(QStringLiteral("no se imprimió")));
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);
 }
 
 TEST(Utilidades, ProcessesAreFoundAndEndedByName)

@@ -115,9 +115,9 @@ XlsxPrueba::XlsxPrueba(const QString& ruta, int hoja) : m_ruta(ruta)
                     seccion.clear();
             }
         }
-        // border ids become their bottom style
+        // border ids become their bottom and top styles
         QXmlStreamReader b(descomprimir(ruta, QStringLiteral("xl/styles.xml"), nullptr));
-        QStringList bordes;
+        QStringList bordes, superiores;
         bool enBordes = false;
         while (!b.atEnd()) {
             b.readNext();
@@ -125,13 +125,19 @@ XlsxPrueba::XlsxPrueba(const QString& ruta, int hoja) : m_ruta(ruta)
                 enBordes = true;
             else if (b.isEndElement() && b.name() == QLatin1String("borders"))
                 enBordes = false;
-            else if (enBordes && b.isStartElement() && b.name() == QLatin1String("border"))
+            else if (enBordes && b.isStartElement() && b.name() == QLatin1String("border")) {
                 bordes << QString();
-            else if (enBordes && b.isStartElement() && b.name() == QLatin1String("bottom"))
+                superiores << QString();
+            } else if (enBordes && b.isStartElement() && b.name() == QLatin1String("bottom"))
                 bordes.last() = atributo(b, "style");
+            else if (enBordes && b.isStartElement() && b.name() == QLatin1String("top"))
+                superiores.last() = atributo(b, "style");
         }
-        for (auto& e : m_estilos)
-            e.bordeInferior = bordes.value(e.bordeInferior.toInt());
+        for (auto& e : m_estilos) {
+            const int id = e.bordeInferior.toInt();
+            e.bordeInferior = bordes.value(id);
+            e.bordeSuperior = superiores.value(id);
+        }
     }
 
     QXmlStreamReader x(hojaXml);
@@ -170,8 +176,16 @@ XlsxPrueba::XlsxPrueba(const QString& ruta, int hoja) : m_ruta(ruta)
             m_encabezado = x.readElementText();
         } else if (n == QLatin1String("oddFooter")) {
             m_pie = x.readElementText();
+        } else if (n == QLatin1String("row")) {
+            if (atributo(x, "customHeight") == QLatin1String("1"))
+                m_altos.insert(atributo(x, "r").toInt(), atributo(x, "ht").toDouble());
+        } else if (n == QLatin1String("pageMargins")) {
+            m_margenes = {atributo(x, "left").toDouble(), atributo(x, "right").toDouble(), atributo(x, "top").toDouble(),
+                          atributo(x, "bottom").toDouble(), atributo(x, "header").toDouble(), atributo(x, "footer").toDouble()};
         } else if (n == QLatin1String("pageSetup")) {
             m_horizontal = atributo(x, "orientation") == QLatin1String("landscape");
+            m_vertical = atributo(x, "orientation") == QLatin1String("portrait");
+            m_papel = atributo(x, "paperSize").toInt();
         } else if (n == QLatin1String("pane")) {
             m_panel = atributo(x, "topLeftCell");
             m_estadoPanel = atributo(x, "state");
@@ -182,6 +196,47 @@ XlsxPrueba::XlsxPrueba(const QString& ruta, int hoja) : m_ruta(ruta)
         const QString f = m_estilos.value(cel.estilo).formatoNumero;
         if (cel.tipo == QLatin1String("n") && (f.contains(QLatin1String("yy")) || f.contains(QLatin1String("dd"))))
             cel.tipo = QStringLiteral("d");
+    }
+    // pictures of the first drawing: corner cell and size (EMU, 12700 a point)
+    {
+        QXmlStreamReader d(descomprimir(ruta, QStringLiteral("xl/drawings/drawing%1.xml").arg(hoja), nullptr));
+        Imagen im;
+        QString dentroDe;
+        int col = 0, fila = 0;
+        bool enPic = false, enXfrm = false;
+        while (!d.atEnd()) {
+            d.readNext();
+            const auto n = d.name();
+            if (d.isStartElement()) {
+                if (n == QLatin1String("from"))
+                    dentroDe = QStringLiteral("from");
+                else if (dentroDe == QLatin1String("from") && n == QLatin1String("col"))
+                    col = d.readElementText().toInt();
+                else if (dentroDe == QLatin1String("from") && n == QLatin1String("row"))
+                    fila = d.readElementText().toInt();
+                else if (n == QLatin1String("pic")) {
+                    enPic = true;
+                    im = Imagen{};
+                    im.celda = QStringLiteral("%1%2").arg(QChar(char16_t(u'A' + col))).arg(fila + 1);
+                } else if (enPic && n == QLatin1String("blip"))
+                    im.incrustada = !d.attributes().value(QLatin1String("r:embed")).isEmpty();
+                else if (enPic && n == QLatin1String("xfrm"))
+                    enXfrm = true;
+                else if (enXfrm && n == QLatin1String("ext")) {
+                    im.anchoPuntos = atributo(d, "cx").toDouble() / 12700.0;
+                    im.altoPuntos = atributo(d, "cy").toDouble() / 12700.0;
+                }
+            } else if (d.isEndElement()) {
+                if (n == QLatin1String("from"))
+                    dentroDe.clear();
+                else if (n == QLatin1String("xfrm"))
+                    enXfrm = false;
+                else if (n == QLatin1String("pic")) {
+                    enPic = false;
+                    m_imagenes << im;
+                }
+            }
+        }
     }
     // tables
     for (int i = 1; i < 20; ++i) {
@@ -259,6 +314,20 @@ std::optional<double> XlsxPrueba::AnchoColumna(int col) const
 QString XlsxPrueba::TitulosImpresion() const
 {
     static const QRegularExpression re(QStringLiteral("<definedName name=\"_xlnm.Print_Titles\"[^>]*>([^<]*)</definedName>"));
+    const auto m = re.match(Parte(QStringLiteral("xl/workbook.xml")));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+std::optional<double> XlsxPrueba::AltoFila(int fila) const
+{
+    if (!m_altos.contains(fila))
+        return std::nullopt;
+    return m_altos.value(fila);
+}
+
+QString XlsxPrueba::AreaImpresion() const
+{
+    static const QRegularExpression re(QStringLiteral("<definedName name=\"_xlnm.Print_Area\"[^>]*>([^<]*)</definedName>"));
     const auto m = re.match(Parte(QStringLiteral("xl/workbook.xml")));
     return m.hasMatch() ? m.captured(1) : QString();
 }

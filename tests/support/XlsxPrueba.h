@@ -23,12 +23,22 @@ public:
         QString horizontal;
         QString vertical;
         QString bordeInferior;
+        QString bordeSuperior;
         QString formatoNumero;
         bool ajustar = false;
     };
     struct Tabla {
         QString nombre, rango, estilo;
         QStringList columnas;
+    };
+
+    struct Margenes {
+        double izquierda = 0, derecha = 0, superior = 0, inferior = 0, encabezado = 0, pie = 0;
+    };
+    struct Imagen {
+        QString celda;          // top left corner ("A1")
+        double anchoPuntos = 0, altoPuntos = 0;
+        bool incrustada = false;  // held in the package, not linked
     };
 
     explicit XlsxPrueba(const QString& ruta, int hoja = 1);
@@ -48,6 +58,12 @@ public:
     QString Encabezado() const { return m_encabezado; }
     QString Pie() const { return m_pie; }
     bool Horizontal() const { return m_horizontal; }
+    bool Vertical() const { return m_vertical; }      // portrait stated in the file
+    int Papel() const { return m_papel; }             // paper size code, 0 when unstated
+    Margenes MargenesPagina() const { return m_margenes; }
+    std::optional<double> AltoFila(int fila) const;   // 1-based; only rows with their own height
+    QList<Imagen> Imagenes() const { return m_imagenes; }
+    QString AreaImpresion() const;                    // the defined name, "" when none
     QString TitulosImpresion() const;                 // the defined name for print titles
     QString PanelSuperiorIzquierdo() const { return m_panel; }   // first cell of the frozen pane
     QString EstadoPanel() const { return m_estadoPanel; }
@@ -66,5 +82,10 @@ private:
     QMap<int, std::pair<bool, double>> m_columnas;
     QString m_encabezado, m_pie, m_panel, m_estadoPanel;
     bool m_horizontal = false;
+    bool m_vertical = false;
+    int m_papel = 0;
+    Margenes m_margenes;
+    QMap<int, double> m_altos;
+    QList<Imagen> m_imagenes;
     QList<Tabla> m_tablas;
 };

@@ -196,8 +196,10 @@ TEST_P(PantallasCaja, ASupplierInvoiceTakesItsInstalmentsOnTheScreen)
     ASSERT_EQ(d.TablaFacturas->rows(), 3);
     d.ElegirFactura(0);
     EXPECT_EQ(d.abonos().factura(), QStringLiteral("F-7"));
+    // only the ledger holds F-7: no purchase lines to lay out, said so
     d.ImprimirFactura();
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("La factura de compra en hoja de cálculo aún no está disponible en este programa"));
+    EXPECT_EQ(persona.Ultimo(),
+              QStringLiteral("La factura de compra F-7 de ese proveedor no tiene productos en el día abierto ni en el historial"));
     captura(&d, QStringLiteral("DialogCxPProveedores"));
 
     d.IniciarPago();
