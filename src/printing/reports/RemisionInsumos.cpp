@@ -80,8 +80,12 @@ class Impresa : public ImpresionRemision {
 public:
     void RemisionInsumos(qlonglong numero, const RegistroTercero& tercero, bool esRecibo, bool hoy) override
     {
-        if (!::RemisionInsumos().Imprimir(int(numero), tercero, esRecibo, hoy))
-            MsgInformacion(QStringLiteral("No hay impresora de facturación disponible: el documento %1 no se imprimió").arg(numero));
+        // A job that fails on its way is told by the frame itself.
+        if (!MarcoInforme::HayImpresora()) {
+            MsgInformacion(QStringLiteral("No hay impresora disponible: el documento %1 no se imprimió").arg(numero));
+            return;
+        }
+        ::RemisionInsumos().Imprimir(int(numero), tercero, esRecibo, hoy);
     }
     QString RemisionInsumosExcel(const QString& numero, const RegistroTercero& tercero, bool esRecibo, bool) override
     {
