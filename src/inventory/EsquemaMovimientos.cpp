@@ -18,4 +18,8 @@ static const RegistroEsquema registroEsquemaMovimientos(QStringLiteral("movimien
         // The history is read by date (a day's movements, a month's differences, the close's costs).
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_movinv_FECHA ON movinv (Fecha, Concepto)"));
     },
+    [](clsConnAdmin& c) {
+        // Remissions and receipts are few among a year of movements: found by their concept first.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_movinv_CONCEPTO ON movinv (Concepto, Fecha)"));
+    },
 });

@@ -105,7 +105,14 @@ struct Relevo::Estado {
             if (fds[0].revents & POLLIN) {
                 int t = ::accept(escucha, nullptr, nullptr);
                 if (t >= 0) {
-                    if (ahora == Modo::Rechazar) {
+                    // The mode as it is now: a connection made right after the mode changed may
+                    // be seen in the same wake-up as the change.
+                    bool rechazar;
+                    {
+                        std::lock_guard l(m);
+                        rechazar = modo == Modo::Rechazar;
+                    }
+                    if (rechazar) {
                         relevo::cerrar(t);
                     } else {
                         int s = relevo::conectar(puertoServidor);
