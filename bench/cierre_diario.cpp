@@ -32,12 +32,22 @@ struct Base {
     sqlite3* sq = nullptr;
     PGconn* pg = nullptr;
     QString esquema;
+    // A plain statement through the engine's own library; a failure is shown, since a bare
+    // side that silently does less would flatter the close.
     void bare(const char* sql)
     {
-        if (sq)
-            sqlite3_exec(sq, sql, nullptr, nullptr, nullptr);
-        else
-            PQclear(PQexec(pg, sql));
+        if (sq) {
+            char* error = nullptr;
+            if (sqlite3_exec(sq, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+                std::fprintf(stderr, "SQLite: %s\n  %s\n", error, sql);
+                sqlite3_free(error);
+            }
+        } else {
+            PGresult* r = PQexec(pg, sql);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+                std::fprintf(stderr, "PostgreSQL: %s  %s\n", PQresultErrorMessage(r), sql);
+            PQclear(r);
+        }
     }
 };
 std::map<std::string, std::unique_ptr<Base>> bases;
@@ -81,6 +91,16 @@ void llenarDia(clsConnAdmin& c)
         "'Unidad', '0', '0', 0 FROM g"), {Dia});
 }
 
+// What an earlier run closed or copied for the day goes, so that every run closes the same day
+// from the same history: the close reads the history and journal of its date back.
+void limpiarHistoria(clsConnAdmin& c)
+{
+    for (const char* tabla : {"CONGEN", "Konta", "RVENT", "COSTOS", "movinv"})
+        c.comando(QStringLiteral("DELETE FROM %1 WHERE Fecha = ?").arg(QLatin1String(tabla)), {Dia});
+    c.comando(QStringLiteral("DELETE FROM movinv2"));
+    c.comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
+}
+
 void catalogo(clsConnAdmin& c)
 {
     c.comando(serie(1500) + QStringLiteral(
@@ -102,6 +122,7 @@ void cierre(benchmark::State& st, const std::string& motor)
     Base& b = *bases[motor];
     for (auto _ : st) {
         st.PauseTiming();
+        limpiarHistoria(*b.capa);
         llenarDia(*b.capa);
         FechaTrabajo = Dia;
         FechaTrabajoTexto = Dia.toString(Qt::ISODate);
@@ -123,11 +144,44 @@ void cierre(benchmark::State& st, const std::string& motor)
     }
 }
 
+// What the close writes, as plain statements that the engine runs over its own rows: the day
+// into history, one journal row per sale line, payment and purchase and one per invoice's tax,
+// the day's stock movements, the outbox copy of every history and journal row (each column as
+// text), and the day's tables emptied. It leaves out what the close computes besides: the
+// summary ledger, costs, balances and commissions.
+namespace cierre_diario_bench {
+
+const char* const ColumnasCongen[] = {"IDCOMANDA", "idmesa", "NombreProducto", "cantidad", "Valor", "fecha", "hora", "mesero",
+                                      "Especie", "estado", "idfactura", "concepto", "ok", "idproducto", "Detalle", "detalle1",
+                                      "detalle2", "CodigoAB", "BImp", "tdc", "tdm", "Impx", "ImpVr", "Tercero", "CODIGOC",
+                                      "usuario", "CantidadRegistro", "MedidaRegistro", "Imp"};
+const char* const ColumnasKonta[] = {"Id", "NumeroComp", "TipoComp", "Fecha", "Codigo", "Nombre", "Tercero", "Debito", "Credito",
+                                     "Concepto", "\"Or\"", "CentroCosto"};
+
+template <size_t N>
+std::string aLaCola(int tabla, const char* origen, const char* const (&columnas)[N], const char* donde)
+{
+    std::string campos, valores;
+    for (size_t i = 0; i < N; ++i) {
+        campos += ", Campo" + std::to_string(i + 1);
+        valores += std::string(", COALESCE(CAST(") + columnas[i] + " AS TEXT), '')";
+    }
+    return "INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion" + campos + ") SELECT 2, " + std::to_string(tabla)
+        + ", 'ESTACION', '000000000000000', 'A'" + valores + " FROM " + origen + " WHERE " + donde;
+}
+
+const char* const Diario = "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"Or\") ";
+
+} // namespace cierre_diario_bench
+
 void copia(benchmark::State& st, const std::string& motor)
 {
+    using namespace cierre_diario_bench;
     Base& b = *bases[motor];
+    const std::string dia = "'" + Dia.toString(Qt::ISODate).toStdString() + "'";
     for (auto _ : st) {
         st.PauseTiming();
+        limpiarHistoria(*b.capa);
         llenarDia(*b.capa);
         st.ResumeTiming();
         b.bare("BEGIN");
@@ -135,14 +189,33 @@ void copia(benchmark::State& st, const std::string& motor)
                "ok, idproducto, Detalle, detalle1, detalle2, CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, CODIGOC) SELECT IdMesa, "
                "NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, Ok, IdProducto, Detalle, "
                "Detalle1, Detalle2, CodigoAB, BImp, Tdc, Tdm, ImpX, ImpVr, Tercero, Negocio FROM COMANDAS "
-               "WHERE NombreProducto <> 'Registro de Control'");
+               "WHERE NombreProducto <> 'Registro de Control' ORDER BY IDCOMANDA");
         b.bare("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, "
                "ok, idproducto, Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, Impx) "
                "SELECT IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, ok, "
-               "IdProducto, Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, ImpX FROM COMANCYG");
+               "IdProducto, Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, ImpX FROM COMANCYG "
+               "ORDER BY IDCOMANDA");
+        b.bare((std::string(Diario) + "SELECT 'Aut', 'Diario', fecha, '414015001', NombreProducto, Tercero, 0, ABS(Valor - ROUND(ImpVr)), "
+                "'Venta Diaria', idfactura FROM CONGEN WHERE fecha = " + dia + " AND concepto = 'Ventas' ORDER BY IDCOMANDA").c_str());
+        b.bare((std::string(Diario) + "SELECT 'Aut', 'Diario', fecha, CASE WHEN Especie = 'Efectivo' THEN '110505001' ELSE '111005001' END, "
+                "NombreProducto, Tercero, ABS(Valor), 0, NombreProducto, idfactura FROM CONGEN WHERE fecha = " + dia
+                + " AND concepto = 'Caja Recibido' AND Valor <> 0 ORDER BY IDCOMANDA").c_str());
+        b.bare((std::string(Diario) + "SELECT 'Aut', 'Diario', fecha, '240801001', Impx, MAX(Tercero), 0, ABS(SUM(ROUND(ImpVr))), "
+                "'Impuesto Ventas', idfactura FROM CONGEN WHERE fecha = " + dia + " AND concepto = 'Ventas' "
+                "GROUP BY Impx, idfactura, Tercero, fecha").c_str());
+        b.bare((std::string(Diario) + "SELECT 'Aut', 'Diario', fecha, CODIGOC, NombreProducto, Tercero, ABS(Valor - ImpVr), 0, concepto, "
+                "idfactura FROM CONGEN WHERE fecha = " + dia + " AND concepto = 'Compras y Gastos' ORDER BY IDCOMANDA").c_str());
+        b.bare((std::string(Diario) + "SELECT 'Aut', 'Diario', fecha, CASE WHEN Especie = 'Efectivo' THEN '110505001' ELSE '111005001' END, "
+                "concepto, MAX(Tercero), 0, ABS(SUM(Valor)), concepto, idfactura FROM CONGEN WHERE fecha = " + dia
+                + " AND concepto = 'Compras y Gastos' GROUP BY idfactura, concepto, Detalle, Especie, Tercero, fecha").c_str());
+        b.bare("INSERT INTO movinv2 (ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
+               "NumeroRR, Control, COSTO, Antecedente, Confirmado) SELECT ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, "
+               "Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Antecedente, Confirmado FROM movinvhoy ORDER BY ID");
         b.bare("INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Control, COSTO, Unidad, "
                "Antecedente, Confirmado, IdTercero, SyA, NumeroRR) SELECT Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, "
                "Usuario, Control, COSTO, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM movinvhoy");
+        b.bare(aLaCola(24, "CONGEN", ColumnasCongen, ("fecha = " + dia).c_str()).c_str());
+        b.bare(aLaCola(27, "Konta", ColumnasKonta, ("Fecha = " + dia).c_str()).c_str());
         b.bare("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'");
         b.bare("DELETE FROM COMANCYG");
         b.bare("DELETE FROM movinvhoy");

@@ -54,6 +54,15 @@ QString sincronizador()
     return n;
 }
 
+// On the server, tables filled since their last statistics (a busy day, rows a close has just
+// written) are planned as if nearly empty, and a join over them can take seconds; sampling them
+// takes milliseconds. SQLite plans without them.
+void estadisticas(const QStringList& tablas)
+{
+    if (ConnAdmin->motor() == Motor::PostgreSQL)
+        ConnAdmin->comando(QStringLiteral("ANALYZE ") + tablas.join(QStringLiteral(", ")));
+}
+
 bool maestro()
 {
     return ModoTerminal.trimmed() == QLatin1String("MAESTRO");
@@ -164,6 +173,8 @@ void CierreDiario::transaccion()
                            .arg(cierre_diario::Control), {f, f});
     ConnAdmin->comando(QStringLiteral("UPDATE COMANCYG SET Fecha = ? WHERE (NombreProducto IS NULL OR NOT (%1)) AND (Fecha IS NULL OR Fecha <> ?)")
                            .arg(cierre_diario::Control), {f, f});
+    cierre_diario::estadisticas({QStringLiteral("COMANDAS (Concepto, Fecha, IdFactura, BImp)"),
+                                 QStringLiteral("COMANCYG (Concepto, IdFactura)")});
     DAO_Comandas comandas;
     // Read under the close's lock, so no payment of another terminal falls between the balance
     // and the rows.
@@ -331,8 +342,7 @@ void CierreDiario::CierreContableMes(const QDate& fecha)
     CierreContable::ArrastrarSaldos(fecha.year(), fecha.month());
     DAO_Comunicaciones com;
     com.setSolicitud(27, QStringLiteral("E"), DAO_Comunicaciones::Servidor, QString::number(fecha.year()));
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"), {fecha});
-    com.EncolarRecordset(rs, 27, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    com.EncolarTabla(QStringLiteral("Konta"), QStringLiteral("Fecha >= ?"), {fecha}, 27, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
 }
 
 void CierreDiario::EnviarVentasComunicaciones(const QDate& fecha)

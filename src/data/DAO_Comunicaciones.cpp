@@ -94,6 +94,78 @@ QString sentenciaLote(int n)
     return sql;
 }
 
+// The extra destination the synchronisation mode gives a copy of table `codigo`: the first mode
+// that is on decides it; empty for none.
+QString destinoCopia(qint16 codigo)
+{
+    static const QList<qint16> replicadas{1, 2, 3, 6, 9, 10, 25};
+    static const QList<qint16> deCliente{1, 2, 3, 6, 7, 9, 10, 11, 24, 25};
+    if (ServidorUnoUno)
+        return replicadas.contains(codigo) ? DAO_Comunicaciones::EstacionServidor() : QString();
+    if (ServidorUnoMuchos)
+        return replicadas.contains(codigo) ? DAO_Comunicaciones::Servidor : QString();
+    if (TerminalCliente && deCliente.contains(codigo))
+        return DAO_Comunicaciones::EstacionServidor();
+    return {};
+}
+
+// The SQL that turns column `c` into the text TextoCampo gives its value as read: "" for null
+// and bytes, a whole number without decimals, any other number to 15 significant digits with
+// the decimal comma ("1e-05" style below 1e-4 and from 1e15 on), anything else as it reads.
+QString textoColumnaSqlite(const QString& c)
+{
+    return QStringLiteral(
+        "CASE typeof(%1) WHEN 'null' THEN '' WHEN 'blob' THEN '' WHEN 'real' THEN CASE "
+        "WHEN ABS(%1) > 1.7976931348623157e308 THEN CASE WHEN %1 > 0 THEN 'inf' ELSE '-inf' END "
+        "WHEN %1 = CAST(%1 AS INTEGER) AND ABS(%1) < 1e15 THEN CAST(CAST(%1 AS INTEGER) AS TEXT) "
+        // The engine writes "1.0e-05" where the program writes "1e-05".
+        "ELSE REPLACE(REPLACE(CAST(%1 AS TEXT), '.0e', 'e'), '.', ',') END ELSE CAST(%1 AS TEXT) END").arg(c);
+}
+
+QString textoColumnaPostgres(const QString& c, int tipo)
+{
+    constexpr int Bool = 16, Bytea = 17, Float4 = 700, Float8 = 701, Numeric = 1700;
+    if (tipo == Bytea)
+        return QStringLiteral("''");
+    if (tipo == Bool)
+        return QStringLiteral("CASE WHEN %1 IS NULL THEN '' WHEN %1 THEN '1' ELSE '0' END").arg(c);
+    if (tipo != Float4 && tipo != Float8 && tipo != Numeric)
+        return QStringLiteral("COALESCE(CAST(%1 AS TEXT), '')").arg(c);
+    // The value as the program reads it: single precision and numeric through their text.
+    const QString d = tipo == Float8 ? c : QStringLiteral("CAST(CAST(%1 AS TEXT) AS DOUBLE PRECISION)").arg(c);
+    // A double made numeric keeps 15 significant digits.
+    return QStringLiteral(
+        "CASE WHEN %1 IS NULL THEN '' WHEN %2 = CAST('NaN' AS DOUBLE PRECISION) THEN 'nan' "
+        "WHEN %2 = CAST('Infinity' AS DOUBLE PRECISION) THEN 'inf' WHEN %2 = CAST('-Infinity' AS DOUBLE PRECISION) THEN '-inf' "
+        "WHEN %2 = TRUNC(%2) AND ABS(%2) < 1e15 THEN CAST(CAST(%2 AS BIGINT) AS TEXT) "
+        "WHEN ABS(%2) >= 1e-4 AND ABS(%2) < 1e15 THEN REPLACE(CAST(CAST(%2 AS NUMERIC) AS TEXT), '.', ',') "
+        "ELSE REPLACE(REGEXP_REPLACE(REGEXP_REPLACE(TRIM(TO_CHAR(%2, '9.99999999999999EEEE')), '0+e', 'e'), '\\.e', 'e'), '.', ',') END")
+        .arg(c, d);
+}
+
+// INSERT ... SELECT of the rows of `tabla` meeting `condicion`, each column as its queued text.
+QString sentenciaTabla(const QString& tabla, const QString& condicion)
+{
+    QStringList textos;
+    if (ConnAdmin->motor() == Motor::PostgreSQL) {
+        Recordset rs = ConnAdmin->Query(QStringLiteral(
+            "SELECT attname, CAST(atttypid AS INTEGER) AS tipo FROM pg_attribute WHERE attrelid = CAST(to_regclass(?) AS OID) "
+            "AND attnum > 0 AND NOT attisdropped ORDER BY attnum"), {tabla});
+        for (; !rs.Eof(); rs.MoveNext())
+            textos << textoColumnaPostgres(QLatin1Char('"') + rs.Texto(QStringLiteral("attname")) + QLatin1Char('"'),
+                                           int(rs.Entero(QStringLiteral("tipo"))));
+    } else {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {tabla});
+        for (; !rs.Eof(); rs.MoveNext())
+            textos << textoColumnaSqlite(QLatin1Char('"') + rs.Texto(QStringLiteral("name")) + QLatin1Char('"'));
+    }
+    if (textos.isEmpty())
+        throw ErrorBD(-20, QStringLiteral("No existe la tabla %1: no se encoló nada").arg(tabla));
+    return QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion") + listaCampos(int(textos.size()))
+        + QStringLiteral(") SELECT 2, ?, ?, ?, ?, ") + textos.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla
+        + QStringLiteral(" WHERE ") + condicion;
+}
+
 } // namespace
 
 QString DAO_Comunicaciones::CodigoEstacion()
@@ -188,24 +260,24 @@ void DAO_Comunicaciones::EncolarCambio(const Recordset& rs, qint16 codigo, const
 
 void DAO_Comunicaciones::EncolarRecordset(Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
 {
-    static const QList<qint16> replicadas{1, 2, 3, 6, 9, 10, 25};
-    static const QList<qint16> deCliente{1, 2, 3, 6, 7, 9, 10, 11, 24, 25};
     EnTransaccion(*ConnAdmin, [&] {
-        // The first mode that is on decides the extra copy.
-        if (ServidorUnoUno) {
-            if (replicadas.contains(codigo))
-                EncolarFilas(rs, codigo, funcion, EstacionServidor());
-        } else if (ServidorUnoMuchos) {
-            if (replicadas.contains(codigo))
-                EncolarFilas(rs, codigo, funcion, Servidor);
-        } else if (TerminalCliente) {
-            if (deCliente.contains(codigo))
-                EncolarFilas(rs, codigo, funcion, EstacionServidor());
-        }
+        if (const QString copia = destinoCopia(codigo); !copia.isEmpty())
+            EncolarFilas(rs, codigo, funcion, copia);
         EncolarFilas(rs, codigo, funcion, destino);
     });
     if (rs.IsOpen())
         rs.MoveFirst();
+}
+
+void DAO_Comunicaciones::EncolarTabla(const QString& tabla, const QString& condicion, const QVariantList& valores, qint16 codigo,
+                                      const QString& funcion, const QString& destino)
+{
+    const QString sql = sentenciaTabla(tabla, condicion);
+    EnTransaccion(*ConnAdmin, [&] {
+        for (const QString& d : {destinoCopia(codigo), destino})
+            if (!d.isEmpty())
+                ConnAdmin->comando(sql, Parametros{int(codigo), CodigoEstacion(), d, funcion} + valores);
+    });
 }
 
 // ---- Requests, notices and lists -------------------------------------------------------------
@@ -281,9 +353,7 @@ void DAO_Comunicaciones::setListaRzs()
 
 void DAO_Comunicaciones::setConGen()
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM CONGEN WHERE Fecha = ?"), {FechaTrabajoTexto});
-    EncolarRecordset(rs, 24, QStringLiteral("A"), Servidor);
-    CerrarRs(rs);
+    EncolarTabla(QStringLiteral("CONGEN"), QStringLiteral("Fecha = ?"), {FechaTrabajoTexto}, 24, QStringLiteral("A"), Servidor);
 }
 
 void DAO_Comunicaciones::setEMailSoporte(const QString& cliente, const QString& mensaje, const QString& telefono)

@@ -44,6 +44,11 @@ public:
     void EncolarFila(const Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino);
     void EncolarFilas(Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino);
     void EncolarSucursales(const Recordset& rs, qint16 codigo, const QString& funcion);
+    // Every row of the table that meets the condition (with its values bound in order), as
+    // EncolarRecordset would queue "SELECT * FROM tabla WHERE condicion", but written by the
+    // engine itself in one statement per destination: the daily close queues its whole day.
+    void EncolarTabla(const QString& tabla, const QString& condicion, const QVariantList& valores, qint16 codigo,
+                      const QString& funcion, const QString& destino);
 
     // The text a value is queued as: "" for null, empty text and bytes; numbers with the
     // Colombian decimal comma.

@@ -5,6 +5,7 @@
 #include "data/VariablesEntorno.h"
 
 #include <QMap>
+#include <limits>
 
 namespace {
 
@@ -170,6 +171,39 @@ TEST_P(DAO_ComunicacionesTest, WholeListsGetTheCopiesOfTheSynchronisationMode)
     Recordset rs = prueba();
     dao.EncolarCambio(rs, 2, QStringLiteral("A"), dest);
     EXPECT_EQ(porDestino(), (QMap<QString, int>{{dest, 1}}));
+}
+
+TEST_P(DAO_ComunicacionesTest, TableQueuedByTheEngineReadsAsItsRowsQueuedOneByOne)
+{
+    Esquema::Ejecutar(Conn(), QStringLiteral(
+        "CREATE TABLE Valores (Id {ID}, Valor {DOBLE}, Entero {ENTERO}, Marca {BOOL}, Nombre {TEXTO}, Foto {BINARIO}, Fecha {FECHA})"));
+    const double inf = std::numeric_limits<double>::infinity();
+    const QList<QVariant> valores = {0.0, -0.0, 10.0, 12.5, -3.75, 0.1 + 0.2, 2.0 / 3.0, 1234567.891, 123456789012.345, 0.0001,
+                                     1e-5, 1.5e-7, -2.5e-9, 1e15, -1e15, 1.5e20, 999999999999999.0, 4503599627370495.5, inf, -inf,
+                                     QVariant()};
+    for (int i = 0; i < valores.size(); ++i)
+        Conn().comando(QStringLiteral("INSERT INTO Valores (Valor, Entero, Marca, Nombre, Foto, Fecha) VALUES (?, ?, ?, ?, ?, ?)"),
+                       {valores[i], i % 3 ? QVariant(i - 5) : QVariant(), i % 2, i % 4 ? QStringLiteral("Ñoño's \"%1\"").arg(i) : QString(),
+                        QByteArray("\x89PNG", 4), QDate(2024, 3, i + 1)});
+    Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM Valores WHERE Id > ? ORDER BY Id"), {0});
+    dao.EncolarRecordset(rs, 24, QStringLiteral("A"), QStringLiteral("UNO"));
+    dao.EncolarTabla(QStringLiteral("Valores"), QStringLiteral("Id > ? ORDER BY Id"), {0}, 24, QStringLiteral("A"), QStringLiteral("DOS"));
+    const QString campos = QStringLiteral("Servicio, Tabla, Origen, Funcion, Campo1, Campo2, Campo3, Campo4, Campo5, Campo6, Campo7, Campo8");
+    Recordset uno = Conn().Query(QStringLiteral("SELECT %1 FROM COMUNICACIONES WHERE Destino = 'UNO' ORDER BY ID").arg(campos));
+    Recordset dos = Conn().Query(QStringLiteral("SELECT %1 FROM COMUNICACIONES WHERE Destino = 'DOS' ORDER BY ID").arg(campos));
+    ASSERT_EQ(uno.RecordCount(), valores.size());
+    ASSERT_EQ(dos.RecordCount(), valores.size());
+    for (; !uno.Eof(); uno.MoveNext(), dos.MoveNext())
+        for (int c = 0; c < uno.FieldCount(); ++c)
+            EXPECT_EQ(dos.Field(c).toString(), uno.Field(c).toString())
+                << "fila " << uno.AbsolutePosition() << " columna " << c << " valor " << valores[uno.AbsolutePosition()].toDouble();
+    // The synchronisation mode's copy, and a table that does not exist queues nothing.
+    Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
+    TerminalCliente = true;
+    dao.EncolarTabla(QStringLiteral("Valores"), QStringLiteral("Id = ?"), {1}, 24, QStringLiteral("A"), QStringLiteral("DOS"));
+    EXPECT_EQ(porDestino(), (QMap<QString, int>{{QStringLiteral("CLAVESRV"), 1}, {QStringLiteral("DOS"), 1}}));
+    EXPECT_THROW(dao.EncolarTabla(QStringLiteral("NoExiste"), QStringLiteral("1 = 1"), {}, 24, QStringLiteral("A"), QStringLiteral("DOS")),
+                 ErrorBD);
 }
 
 TEST_P(DAO_ComunicacionesTest, OutboxRowLivesAndDiesWithItsChange)
