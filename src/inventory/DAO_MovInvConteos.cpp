@@ -13,6 +13,7 @@
 #include "orders/EntornoComandas.h"
 
 #include <QDate>
+#include <QMap>
 #include <cmath>
 
 namespace dao_movinv_conteos {
@@ -70,13 +71,16 @@ bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, boo
         throw ErrorInventario(QStringLiteral("La cantidad contada no puede ser negativa"));
     DAO_Inventar inv;
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
-    if (inv.getInsumo(codigo).Codigo.isEmpty())
-        throw ErrorInventario(QStringLiteral("No existe el insumo %1: no se registró el conteo").arg(codigoDado.trimmed()));
     const QDate ayer = FechasInventario::Trabajo().addDays(-1);
     EnTransaccion(*ConnAdmin, [&] {
-        // Counting again on the same business day replaces the earlier count.
-        EliminarConteoDia(codigo);
         RegistroInsumo s = inv.getInsumo(codigo);
+        if (s.Codigo.isEmpty())
+            throw ErrorInventario(QStringLiteral("No existe el insumo %1: no se registró el conteo").arg(codigoDado.trimmed()));
+        // Counting again on the same business day replaces the earlier count; the balance
+        // expected is then measured from the count before it.
+        const RegistroInsumo restaurado = EliminarConteoDia(codigo);
+        s.UInvC = restaurado.UInvC;
+        s.UInvF = restaurado.UInvF;
         const double esperado = getSaldoInsumoUltimoCierre(codigo);
         const QVariant unidad = s.medida;
         dao_movinv_conteos::insertar(s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), ayer, cantidad,
@@ -91,19 +95,28 @@ bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, boo
     return true;
 }
 
-void DAO_MovInv::EliminarConteoDia(const QString& codigoDado)
+RegistroInsumo DAO_MovInv::EliminarConteoDia(const QString& codigoDado)
 {
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
     const QDate ayer = FechasInventario::Trabajo().addDays(-1);
+    RegistroInsumo ultimo;
     EnTransaccion(*ConnAdmin, [&] {
-        for (const char* conceptos : {"Concepto = 'Registro Inventario'", "(Concepto = 'Faltante' OR Concepto = 'Sobrante')"})
-            dao_movinv_conteos::borrar(QStringLiteral("SELECT * FROM movinv WHERE %1 AND Codigo = ? AND Fecha = ? ORDER BY ID DESC LIMIT 1")
-                                           .arg(QString::fromLatin1(conceptos)),
-                                       {codigo, ayer});
-        RegistroInsumo ultimo = getUltimoConteo(codigo);
+        // The day's rows of the supply in one read; the latest count and the latest difference go.
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM movinv WHERE Codigo = ? AND Fecha = ? "
+                                                       "AND Concepto IN ('Registro Inventario', 'Faltante', 'Sobrante') ORDER BY ID DESC"),
+                                        {codigo, ayer});
+        for (const bool conteo : {true, false})
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+                if ((rs.Texto(QStringLiteral("Concepto")) == QLatin1String("Registro Inventario")) == conteo) {
+                    dao_movinv_conteos::encolar(rs, QStringLiteral("E"));
+                    ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE ID = ?"), {rs.Entero(QStringLiteral("ID"))});
+                    break;
+                }
+        ultimo = getUltimoConteo(codigo);
         ultimo.Codigo = codigo;
         DAO_Inventar().setFechasConteo(ultimo);
     });
+    return ultimo;
 }
 
 void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)
@@ -121,18 +134,30 @@ void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)
                                              {inicio, codigo});
         if (conteos.RecordCount() < 2)
             return;
+        // The movements by day in one read; the differences written below are dated on a count,
+        // never inside a later span, so they cannot change what the spans add up.
+        QMap<QDate, double> porDia;
+        for (Recordset m = ConnAdmin->Query(QStringLiteral("SELECT Fecha, SUM(Cantidad) FROM movinv WHERE Fecha > ? AND Codigo = ? "
+                                                            "AND Concepto <> 'Registro Inventario' GROUP BY Fecha"),
+                                             {inicio, codigo});
+             !m.Eof(); m.MoveNext())
+            if (const auto d = FechaDeValor(m.Field(0)))
+                porDia[*d] += ValorNumerico(m.Field(1));
+        auto entre = [&](const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
+            double suma = 0;
+            if (!desde || !hasta)
+                return suma;
+            for (auto it = porDia.upperBound(*desde); it != porDia.end() && it.key() <= *hasta; ++it)
+                suma += it.value();
+            return suma;
+        };
         double anterior = conteos.Doble(QStringLiteral("Cantidad"));
-        QVariant t1 = conteos.Field(QStringLiteral("Fecha"));
+        std::optional<QDate> t1 = FechaDeValor(conteos.Field(QStringLiteral("Fecha")));
         for (conteos.MoveNext(); !conteos.Eof(); conteos.MoveNext()) {
-            const QVariant t2 = conteos.Field(QStringLiteral("Fecha"));
+            const std::optional<QDate> t2 = FechaDeValor(conteos.Field(QStringLiteral("Fecha")));
             const double hallado = conteos.Doble(QStringLiteral("Cantidad"));
-            Recordset s = ConnAdmin->Query(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Fecha > ? AND Fecha <= ? "
-                                                          "AND Concepto <> 'Registro Inventario' AND Codigo = ?"),
-                                           {t1, t2, codigo});
-            const double movimientos = s.Eof() ? 0 : ValorNumerico(s.Field(0));
-            const auto fecha = FechaDeValor(t2);
-            dao_movinv_conteos::diferencia(codigo, insumo.Nombre, fecha ? *fecha : QDate(), anterior + movimientos, hallado,
-                                           insumo.Inventario, conteos.Field(QStringLiteral("Unidad")));
+            dao_movinv_conteos::diferencia(codigo, insumo.Nombre, t2 ? *t2 : QDate(), anterior + entre(t1, t2), hallado, insumo.Inventario,
+                                           conteos.Field(QStringLiteral("Unidad")));
             anterior = hallado;
             t1 = t2;
         }
