@@ -86,8 +86,8 @@ public:
     // transaction. Refuses (ErrorInventario) no supply or a quantity below 0.
     bool RegistrarConteo(const QString& codigo, double cantidad, bool noUsado = false);
     // Deletes the latest count and difference of the supply dated the day before the working
-    // date, and restores the supply's last count from what remains (returned: UInvC, UInvF).
-    RegistroInsumo EliminarConteoDia(const QString& codigo);
+    // date, and restores the supply's last count from what remains.
+    void EliminarConteoDia(const QString& codigo);
     // Rewrites the supply's differences between consecutive counts since its start date,
     // queuing what it deletes and writes.
     void RecalcularDiferencias(const RegistroInsumo& insumo);

@@ -56,6 +56,22 @@ void borrar(const QString& sql, const Parametros& p)
     }
 }
 
+// Deletes the supply's latest count and latest difference of the day, each queued "E", in one
+// read of the day's rows.
+void borrarConteoDia(const QString& codigo, const QDate& dia)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM movinv WHERE Codigo = ? AND Fecha = ? "
+                                                   "AND Concepto IN ('Registro Inventario', 'Faltante', 'Sobrante') ORDER BY ID DESC"),
+                                    {codigo, dia});
+    for (const bool conteo : {true, false})
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            if ((rs.Texto(QStringLiteral("Concepto")) == QLatin1String("Registro Inventario")) == conteo) {
+                encolar(rs, QStringLiteral("E"));
+                ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE ID = ?"), {rs.Entero(QStringLiteral("ID"))});
+                break;
+            }
+}
+
 } // namespace dao_movinv_conteos
 
 Recordset SaldoInsumosUltimoCierre(const QString& codigo)
@@ -77,11 +93,14 @@ bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, boo
         if (s.Codigo.isEmpty())
             throw ErrorInventario(QStringLiteral("No existe el insumo %1: no se registró el conteo").arg(codigoDado.trimmed()));
         // Counting again on the same business day replaces the earlier count; the balance
-        // expected is then measured from the count before it.
-        const RegistroInsumo restaurado = EliminarConteoDia(codigo);
-        s.UInvC = restaurado.UInvC;
-        s.UInvF = restaurado.UInvF;
-        const double esperado = getSaldoInsumoUltimoCierre(codigo);
+        // expected is the one the last close left: the count before and the movements since
+        // (what SaldoInsumosUltimoCierre gives once the supply's count dates are restored).
+        dao_movinv_conteos::borrarConteoDia(codigo, ayer);
+        const RegistroInsumo ultimo = getUltimoConteo(codigo);
+        Recordset m = ConnAdmin->Query(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Codigo = ? AND Fecha > ? AND Concepto <> "
+                                                      "'Registro Inventario' AND Concepto <> 'Faltante' AND Concepto <> 'Sobrante'"),
+                                       {codigo, ultimo.UInvF.isValid() ? ultimo.UInvF : QDate(2001, 1, 1)});
+        const double esperado = ultimo.UInvC + (m.Eof() ? 0 : ValorNumerico(m.Field(0)));
         const QVariant unidad = s.medida;
         dao_movinv_conteos::insertar(s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), ayer, cantidad,
                                      QStringLiteral("Realizado %1 a las  %2")
@@ -95,28 +114,15 @@ bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, boo
     return true;
 }
 
-RegistroInsumo DAO_MovInv::EliminarConteoDia(const QString& codigoDado)
+void DAO_MovInv::EliminarConteoDia(const QString& codigoDado)
 {
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
-    const QDate ayer = FechasInventario::Trabajo().addDays(-1);
-    RegistroInsumo ultimo;
     EnTransaccion(*ConnAdmin, [&] {
-        // The day's rows of the supply in one read; the latest count and the latest difference go.
-        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM movinv WHERE Codigo = ? AND Fecha = ? "
-                                                       "AND Concepto IN ('Registro Inventario', 'Faltante', 'Sobrante') ORDER BY ID DESC"),
-                                        {codigo, ayer});
-        for (const bool conteo : {true, false})
-            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-                if ((rs.Texto(QStringLiteral("Concepto")) == QLatin1String("Registro Inventario")) == conteo) {
-                    dao_movinv_conteos::encolar(rs, QStringLiteral("E"));
-                    ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE ID = ?"), {rs.Entero(QStringLiteral("ID"))});
-                    break;
-                }
-        ultimo = getUltimoConteo(codigo);
+        dao_movinv_conteos::borrarConteoDia(codigo, FechasInventario::Trabajo().addDays(-1));
+        RegistroInsumo ultimo = getUltimoConteo(codigo);
         ultimo.Codigo = codigo;
         DAO_Inventar().setFechasConteo(ultimo);
     });
-    return ultimo;
 }
 
 void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)
