@@ -1,4 +1,5 @@
 #include "printing/reports/InformesCajaImpresos.h"
+#include "printing/reports/RemisionInsumos.h"
 #include "shell/Arranque.h"
 #include "shell/screens/MDIForm1.h"
 #include "shell/screens/UtilidadesPantalla.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     InstalarAbridorEscritorio();
     Tactil::InstalarEnAplicacion();
     RegistrarInformesCaja();
+    RegistrarImpresionRemision();
 
     MDIForm1 principal;
     if (!principal.Cargar()) {

@@ -37,10 +37,10 @@ DocumentoRemision DocumentoDeRemision(const QString& numero, const RegistroTerce
     t.direccion = tercero.Direccion;
     t.telefono = tercero.Telefono1;
     t.regimen = tercero.regimen;
-    if (!tercero.DatoAdicional1.isEmpty()) {
+    if (!tercero.CodigoSucursal.isEmpty()) {
         t.sucursal = TerceroDocumento::Sucursal::NoHallada;
         for (const RegistroSucursal& s : tercero.Sucursales) {
-            if (s.IdSyA == tercero.DatoAdicional1) {
+            if (s.IdSyA == tercero.CodigoSucursal) {
                 t.sucursal = TerceroDocumento::Sucursal::Hallada;
                 t.nombreSucursal = s.Nombre;
                 t.direccionSucursal = s.Direccion;

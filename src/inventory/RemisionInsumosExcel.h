@@ -8,7 +8,7 @@
 
 // A remission of supplies or products to a third party, or a goods receipt from one (EsRecibo),
 // as a printable workbook "<Numero>.xlsx" in the documents folder. The party's branch chosen
-// travels in DatoAdicional1, its branches in Sucursales (as CargarTercero gives them). The
+// travels in CodigoSucursal, its branches in Sucursales (as CargarTercero gives them). The
 // document is read from the open day's movements, or from history when the day has none.
 // Returns the path of the file written; raises ErrorExcel with the reason when the document has
 // no lines, its number is no file name, or the file cannot be written. Formato is true in every

@@ -200,7 +200,9 @@ TEST_P(PanelCajaTest, ClosesAskTheirOwnQuestionAndANoLeavesThePanelUsable)
     EXPECT_TRUE(panel.EtiquetasVisibles());
     EXPECT_TRUE(panel.CierreParcialVisible());
 
-    // Until the close is in the program, "Sí" says so.
+    // A program without the close says so on "Sí".
+    const auto registrado = PanelCaja::ProcedimientoCierre();
+    PanelCaja::ProcedimientoCierre() = nullptr;
     persona.respuestas = {true};
     EXPECT_FALSE(panel.CierreParcial());
     EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("El cierre diario aún no está disponible")));
@@ -224,6 +226,7 @@ TEST_P(PanelCajaTest, ClosesAskTheirOwnQuestionAndANoLeavesThePanelUsable)
     persona.respuestas = {true};
     EXPECT_TRUE(panel.CierreParcial());
     EXPECT_EQ(cierres, (QVector<bool>{false, true}));
+    PanelCaja::ProcedimientoCierre() = registrado;
 }
 
 TEST_P(PanelCajaTest, TheTipsMessageSaysWhenThereAreNone)

@@ -1,16 +1,20 @@
 #include "printing/reports/RemisionInsumos.h"
+#include "data/Interlocutor.h"
 #include "data/Runtime.h"
+#include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/ImpresionRemision.h"
+#include "inventory/RemisionInsumosExcel.h"
 #include "printing/pos/DisenoPos.h"
 #include "printing/reports/MarcoInforme.h"
 
 #include <cmath>
 
-DocumentoPos RemisionInsumos::Documento(int numero, const RegistroTercero& tercero, bool recibo)
+DocumentoPos RemisionInsumos::Documento(int numero, const RegistroTercero& tercero, bool recibo, bool hoy)
 {
     using namespace MarcoInforme;
-    QVector<RegistroMovimiento> lineas = DAO_MovInv().getDocumento(numero, recibo, tercero, true);
+    QVector<RegistroMovimiento> lineas = DAO_MovInv().getDocumento(numero, recibo, tercero, hoy);
     if (lineas.isEmpty())
         lineas.resize(1);
     const ContextoImpresion c = ContextoImpresion::Actual();
@@ -30,7 +34,7 @@ DocumentoPos RemisionInsumos::Documento(int numero, const RegistroTercero& terce
     Regla(d);
     if (tercero.idTercero != 0) {
         QStringList bloque;
-        const QString sucursal = tercero.DatoAdicional1.trimmed();
+        const QString sucursal = tercero.CodigoSucursal.trimmed();
         if (!sucursal.isEmpty()) {
             for (const RegistroSucursal& s : tercero.Sucursales)
                 if (s.IdSyA == sucursal) {
@@ -62,10 +66,44 @@ DocumentoPos RemisionInsumos::Documento(int numero, const RegistroTercero& terce
     return d;
 }
 
-bool RemisionInsumos::Imprimir(int numero, const RegistroTercero& tercero, bool recibo)
+bool RemisionInsumos::Imprimir(int numero, const RegistroTercero& tercero, bool recibo, bool hoy)
 {
     if (!MarcoInforme::HayImpresora())
         return false;
-    return MarcoInforme::Enviar(Documento(numero, tercero, recibo),
+    return MarcoInforme::Enviar(Documento(numero, tercero, recibo, hoy),
                                 recibo ? QStringLiteral("RECEPCION DE INSUMOS") : QStringLiteral("REMISION DE INSUMOS"));
+}
+
+namespace remision_insumos {
+
+class Impresa : public ImpresionRemision {
+public:
+    void RemisionInsumos(qlonglong numero, const RegistroTercero& tercero, bool esRecibo, bool hoy) override
+    {
+        // A job that fails on its way is told by the frame itself.
+        if (!MarcoInforme::HayImpresora()) {
+            MsgInformacion(QStringLiteral("No hay impresora disponible: el documento %1 no se imprimió").arg(numero));
+            return;
+        }
+        ::RemisionInsumos().Imprimir(int(numero), tercero, esRecibo, hoy);
+    }
+    QString RemisionInsumosExcel(const QString& numero, const RegistroTercero& tercero, bool esRecibo, bool) override
+    {
+        QString ruta;
+        try {
+            ruta = ::RemisionInsumosExcel(numero, tercero, esRecibo);
+        } catch (const ErrorExcel& e) {
+            MsgInformacion(e.Descripcion());
+            return QString();
+        }
+        ImprimirLibro(ruta);
+        return ruta;
+    }
+};
+
+} // namespace remision_insumos
+
+void RegistrarImpresionRemision()
+{
+    setImpresionRemision(std::make_shared<remision_insumos::Impresa>());
 }

@@ -7,7 +7,12 @@
 
 class RemisionInsumos {
 public:
-    // recibo: goods received ("Recibo"); else sent ("Remision"). False without a printer.
-    bool Imprimir(int numero, const RegistroTercero& tercero, bool recibo);
-    DocumentoPos Documento(int numero, const RegistroTercero& tercero, bool recibo);
+    // recibo: goods received ("Recibo"); else sent ("Remision"). hoy: the lines are read from the
+    // open day, else from history (a document of an earlier day). False without a printer.
+    bool Imprimir(int numero, const RegistroTercero& tercero, bool recibo, bool hoy = true);
+    DocumentoPos Documento(int numero, const RegistroTercero& tercero, bool recibo, bool hoy = true);
 };
+
+// Puts the printed remission and its workbook in place of the notes the remission screens take
+// (the program does it at start).
+void RegistrarImpresionRemision();

@@ -5,6 +5,8 @@
 #include "printing/pos/DisenoPos.h"
 #include "printing/reports/InformesListas.h"
 #include "printing/reports/RemisionInsumos.h"
+#include "inventory/DocumentoRemision.h"
+#include "inventory/ImpresionRemision.h"
 #include "printing/reports/ReciboCompra.h"
 #include "shell/clsUsuario.h"
 
@@ -160,6 +162,36 @@ TEST_P(RemisionPrueba, LaRecepcionConElTerceroYSusCantidadesConDecimales)
     const QString vacio = RemisionInsumos().Documento(78, nadie, false).Texto();
     EXPECT_TRUE(vacio.contains(QStringLiteral("REMISION DE INSUMOS Y/O PRODUCTOS")));
     EXPECT_TRUE(vacio.contains(QStringLiteral("\n 0 \n")));
+}
+
+// The remission screens' print request, once the program registers the printed document.
+TEST_P(RemisionPrueba, ElDocumentoRegistradoSaleEnLaImpresoraDeFacturas)
+{
+    RegistrarImpresionRemision();
+    const QString antes = ImprimirRemisionEn;
+    ImprimirRemisionEn = QStringLiteral("Facturacion");
+    ImprimirFacturaEn = QStringLiteral("Caja");
+    RegistroTercero t;
+    t.idTercero = 60;
+    t.IdDocumento = QStringLiteral("900123");
+    t.Nombre = QStringLiteral("Granja El Roble");
+    PersonaGuionada persona;
+    {
+        ImpresorasPrueba impresoras({QStringLiteral("Caja")});
+        ImprimirDocumentoRemision(QStringLiteral("77"), t, true, true);
+        const QString texto = impresoras.De(QStringLiteral("Caja")).value(0).Texto();
+        EXPECT_TRUE(texto.contains(QStringLiteral("RECEPCION DE INSUMOS Y/O PRODUCTOS"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("PAPA CRIOLLA")));
+        EXPECT_TRUE(persona.Ultimo().isEmpty()) << persona.Ultimo().toStdString();
+    }
+    {
+        // Without a printer the person is told; nothing is said to have printed.
+        ImpresorasPrueba ninguna(QStringList{});
+        ImprimirDocumentoRemision(QStringLiteral("77"), t, true, true);
+        EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("no se imprimió"))) << persona.Ultimo().toStdString();
+    }
+    setImpresionRemision(nullptr);
+    ImprimirRemisionEn = antes;
 }
 
 } // namespace
