@@ -3,8 +3,8 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
-#include "data/clsConnAdmin.h"
 #include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 

@@ -170,6 +170,15 @@ void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)
     });
 }
 
+void DAO_MovInv::RecalcularDiferencias(const QVector<RegistroInsumo>& insumos)
+{
+    // A commit per supply would cost a disk flush each.
+    EnTransaccion(*ConnAdmin, [&] {
+        for (const RegistroInsumo& s : insumos)
+            RecalcularDiferencias(s);
+    });
+}
+
 RegistroInsumo DAO_MovInv::getUltimosConteos(const QString& codigoDado, const QString& fecha)
 {
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);

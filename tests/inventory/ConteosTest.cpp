@@ -146,8 +146,10 @@ TEST_P(Conteos, RecalculationMeasuresEachSpanBetweenCountsApart)
     Historia(QStringLiteral("15110002"), QStringLiteral("Compra"), 2, Dia(-7));
     Historia(QStringLiteral("15110002"), QStringLiteral("Compra"), 1.5, Dia(-4));
     Historia(QStringLiteral("15110002"), QStringLiteral("Registro Inventario"), 12, Dia(-4));
-    Historia(QStringLiteral("15110003"), QStringLiteral("Compra"), 50, Dia(-7));   // another supply's
-    mov.RecalcularDiferencias(DAO_Inventar().getInsumo(QStringLiteral("15110002")));
+    Historia(QStringLiteral("15110003"), QStringLiteral("Compra"), 50, Dia(-7));   // another supply's, never counted
+    Supply(QStringLiteral("15110003"), QStringLiteral("SAL"), 1, 0, 2);
+    mov.RecalcularDiferencias(QVector<RegistroInsumo>{DAO_Inventar().getInsumo(QStringLiteral("15110003")),
+                                                      DAO_Inventar().getInsumo(QStringLiteral("15110002"))});
     struct Caso {
         int dia;
         QString concepto;
