@@ -254,8 +254,7 @@ void RecalcularDiferencias(benchmark::State& st)
     const QVector<RegistroInsumo> insumos = DAO_Inventar().getInsumosInventario(1);
     DAO_MovInv mov;
     for (auto _ : st)
-        for (const RegistroInsumo& s : insumos)
-            mov.RecalcularDiferencias(s);
+        mov.RecalcularDiferencias(insumos);
     st.SetItemsProcessed(st.iterations() * insumos.size());
 }
 BENCHMARK(RecalcularDiferencias)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,7 +2,9 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
+#include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 
@@ -136,10 +138,14 @@ void ConteoInventario::Guardar(bool registroCompleto, const Progreso& progreso)
 {
     const auto plan = PlanGuardado(registroCompleto);
     DAO_MovInv mov;
-    for (int i = 0; i < plan.size(); ++i) {
-        mov.RegistrarConteo(plan.at(i).Codigo, plan.at(i).Cantidad);
-        if (progreso)
-            progreso(i + 1, int(plan.size()));
-    }
-    DAO_Comunicaciones().setSaldoInusmos();
+    // The whole sheet or nothing: a sheet saved halfway leaves differences against half a count,
+    // and a commit per supply costs a disk flush each.
+    EnTransaccion(*ConnAdmin, [&] {
+        for (int i = 0; i < plan.size(); ++i) {
+            mov.RegistrarConteo(plan.at(i).Codigo, plan.at(i).Cantidad);
+            if (progreso)
+                progreso(i + 1, int(plan.size()));
+        }
+        DAO_Comunicaciones().setSaldoInusmos();
+    });
 }

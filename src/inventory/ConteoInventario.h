@@ -59,7 +59,8 @@ public:
         double Cantidad = 0;
     };
     QVector<Paso> PlanGuardado(bool registroCompleto) const;
-    // Registers the plan, one supply at a time, and queues the balances of the last close.
+    // Registers the plan and queues the balances of the last close, in one transaction: a
+    // failure leaves nothing registered.
     void Guardar(bool registroCompleto, const Progreso& progreso = {});
 
 private:

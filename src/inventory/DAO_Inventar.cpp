@@ -284,19 +284,19 @@ bool DAO_Inventar::ModificarInsumo(const RegistroInsumo& in, bool hijos)
     }
     EnTransaccion(*ConnAdmin, [&] {
         const QString padre = CodigoCatalogo::Normalizar(in.Padre);
-        const int n = ConnAdmin->comando(QStringLiteral(
+        // The changed row comes back with the change, for the outbox.
+        Recordset rs = ConnAdmin->Query(QStringLiteral(
             "UPDATE INSUMOS SET Nombre = ?, tipo = ?, Inventario = ?, medida = ?, cantidad = ?, Stock = ?, StockMx = ?, "
             "Costo = ?, TipoCosto = ?, Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, UInvC = ?, "
-            "UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ?"),
+            "UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ? RETURNING *"),
             {in.Nombre.trimmed().toUpper(), in.tipo, int(in.Inventario), in.medida, in.cantidad, in.Stock, in.StockMx, in.Costo,
              in.TipoCosto, in.Standar, in.Categoria, in.EsProducto, in.UInvC, dao_inventar::fechaONula(in.UInvF),
              in.CostoEstimado, padre.isEmpty() ? codigo : padre, codigo});
-        if (n == 0)
+        if (rs.Eof())
             return;
         RegistrarPreparacion(codigo);
         DAO_Correcciones().registrar(codigo + QStringLiteral(" - ") + in.Nombre, QStringLiteral("Modificacion Inusmo"),
                                      QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
-        Recordset rs = dao_inventar::filaInsumo(codigo);
         dao_inventar::encolar(rs, QStringLiteral("A"));
 
         const bool principal = padre.isEmpty() || padre == codigo;

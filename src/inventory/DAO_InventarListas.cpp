@@ -177,6 +177,7 @@ QVector<RegistroInsumo> DAO_Inventar::getInsumosInventario(qint16 inventario)
         ? ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Inventario > 0 ORDER BY Nombre, Codigo"))
         : ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Inventario = ? ORDER BY Nombre, Codigo"), {int(inventario)});
     QVector<RegistroInsumo> r;
+    r.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroInsumo s;
         const QVariant cnt = rs.Field(QStringLiteral("cantidad"));
@@ -196,7 +197,7 @@ QVector<RegistroInsumo> DAO_Inventar::getInsumosInventario(qint16 inventario)
         s.StockMx = dao_inventar_listas::numeroO(rs.Field(QStringLiteral("StockMx")), 0);
         s.Categoria = rs.Texto(QStringLiteral("Categoria"));
         s.Padre = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Padre")));
-        r.append(s);
+        r.append(std::move(s));
     }
     return dao_inventar_listas::unoVacio(r);
 }

@@ -11,6 +11,7 @@
 #include "orders/EntornoComandas.h"
 
 #include <QDate>
+#include <utility>
 
 namespace dao_movinv_consultas {
 
@@ -27,12 +28,13 @@ QPair<QDate, QDate> mes(int anio, int m)
 QVector<RegistroInsumo> sumas(Recordset rs)
 {
     QVector<RegistroInsumo> r;
+    r.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroInsumo s;
         s.Codigo = CodigoCatalogo::Normalizar(rs.Field(0));
         s.Nombre = rs.Field(1).toString();
         s.cantidad = ValorNumerico(rs.Field(2));
-        r.append(s);
+        r.append(std::move(s));
     }
     if (r.isEmpty())
         r.append(RegistroInsumo());

@@ -13,6 +13,7 @@
 #include "orders/EntornoComandas.h"
 
 #include <QDate>
+#include <QMap>
 #include <cmath>
 
 namespace dao_movinv_conteos {
@@ -55,6 +56,22 @@ void borrar(const QString& sql, const Parametros& p)
     }
 }
 
+// Deletes the supply's latest count and latest difference of the day, each queued "E", in one
+// read of the day's rows.
+void borrarConteoDia(const QString& codigo, const QDate& dia)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM movinv WHERE Codigo = ? AND Fecha = ? "
+                                                   "AND Concepto IN ('Registro Inventario', 'Faltante', 'Sobrante') ORDER BY ID DESC"),
+                                    {codigo, dia});
+    for (const bool conteo : {true, false})
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            if ((rs.Texto(QStringLiteral("Concepto")) == QLatin1String("Registro Inventario")) == conteo) {
+                encolar(rs, QStringLiteral("E"));
+                ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE ID = ?"), {rs.Entero(QStringLiteral("ID"))});
+                break;
+            }
+}
+
 } // namespace dao_movinv_conteos
 
 Recordset SaldoInsumosUltimoCierre(const QString& codigo)
@@ -70,14 +87,20 @@ bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, boo
         throw ErrorInventario(QStringLiteral("La cantidad contada no puede ser negativa"));
     DAO_Inventar inv;
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
-    if (inv.getInsumo(codigo).Codigo.isEmpty())
-        throw ErrorInventario(QStringLiteral("No existe el insumo %1: no se registró el conteo").arg(codigoDado.trimmed()));
     const QDate ayer = FechasInventario::Trabajo().addDays(-1);
     EnTransaccion(*ConnAdmin, [&] {
-        // Counting again on the same business day replaces the earlier count.
-        EliminarConteoDia(codigo);
         RegistroInsumo s = inv.getInsumo(codigo);
-        const double esperado = getSaldoInsumoUltimoCierre(codigo);
+        if (s.Codigo.isEmpty())
+            throw ErrorInventario(QStringLiteral("No existe el insumo %1: no se registró el conteo").arg(codigoDado.trimmed()));
+        // Counting again on the same business day replaces the earlier count; the balance
+        // expected is the one the last close left: the count before and the movements since
+        // (what SaldoInsumosUltimoCierre gives once the supply's count dates are restored).
+        dao_movinv_conteos::borrarConteoDia(codigo, ayer);
+        const RegistroInsumo ultimo = getUltimoConteo(codigo);
+        Recordset m = ConnAdmin->Query(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Codigo = ? AND Fecha > ? AND Concepto <> "
+                                                      "'Registro Inventario' AND Concepto <> 'Faltante' AND Concepto <> 'Sobrante'"),
+                                       {codigo, ultimo.UInvF.isValid() ? ultimo.UInvF : QDate(2001, 1, 1)});
+        const double esperado = ultimo.UInvC + (m.Eof() ? 0 : ValorNumerico(m.Field(0)));
         const QVariant unidad = s.medida;
         dao_movinv_conteos::insertar(s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), ayer, cantidad,
                                      QStringLiteral("Realizado %1 a las  %2")
@@ -94,12 +117,8 @@ bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, boo
 void DAO_MovInv::EliminarConteoDia(const QString& codigoDado)
 {
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
-    const QDate ayer = FechasInventario::Trabajo().addDays(-1);
     EnTransaccion(*ConnAdmin, [&] {
-        for (const char* conceptos : {"Concepto = 'Registro Inventario'", "(Concepto = 'Faltante' OR Concepto = 'Sobrante')"})
-            dao_movinv_conteos::borrar(QStringLiteral("SELECT * FROM movinv WHERE %1 AND Codigo = ? AND Fecha = ? ORDER BY ID DESC LIMIT 1")
-                                           .arg(QString::fromLatin1(conceptos)),
-                                       {codigo, ayer});
+        dao_movinv_conteos::borrarConteoDia(codigo, FechasInventario::Trabajo().addDays(-1));
         RegistroInsumo ultimo = getUltimoConteo(codigo);
         ultimo.Codigo = codigo;
         DAO_Inventar().setFechasConteo(ultimo);
@@ -121,21 +140,42 @@ void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)
                                              {inicio, codigo});
         if (conteos.RecordCount() < 2)
             return;
+        // The movements by day in one read; the differences written below are dated on a count,
+        // never inside a later span, so they cannot change what the spans add up.
+        QMap<QDate, double> porDia;
+        for (Recordset m = ConnAdmin->Query(QStringLiteral("SELECT Fecha, SUM(Cantidad) FROM movinv WHERE Fecha > ? AND Codigo = ? "
+                                                            "AND Concepto <> 'Registro Inventario' GROUP BY Fecha"),
+                                             {inicio, codigo});
+             !m.Eof(); m.MoveNext())
+            if (const auto d = FechaDeValor(m.Field(0)))
+                porDia[*d] += ValorNumerico(m.Field(1));
+        auto entre = [&](const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
+            double suma = 0;
+            if (!desde || !hasta)
+                return suma;
+            for (auto it = porDia.upperBound(*desde); it != porDia.end() && it.key() <= *hasta; ++it)
+                suma += it.value();
+            return suma;
+        };
         double anterior = conteos.Doble(QStringLiteral("Cantidad"));
-        QVariant t1 = conteos.Field(QStringLiteral("Fecha"));
+        std::optional<QDate> t1 = FechaDeValor(conteos.Field(QStringLiteral("Fecha")));
         for (conteos.MoveNext(); !conteos.Eof(); conteos.MoveNext()) {
-            const QVariant t2 = conteos.Field(QStringLiteral("Fecha"));
+            const std::optional<QDate> t2 = FechaDeValor(conteos.Field(QStringLiteral("Fecha")));
             const double hallado = conteos.Doble(QStringLiteral("Cantidad"));
-            Recordset s = ConnAdmin->Query(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Fecha > ? AND Fecha <= ? "
-                                                          "AND Concepto <> 'Registro Inventario' AND Codigo = ?"),
-                                           {t1, t2, codigo});
-            const double movimientos = s.Eof() ? 0 : ValorNumerico(s.Field(0));
-            const auto fecha = FechaDeValor(t2);
-            dao_movinv_conteos::diferencia(codigo, insumo.Nombre, fecha ? *fecha : QDate(), anterior + movimientos, hallado,
-                                           insumo.Inventario, conteos.Field(QStringLiteral("Unidad")));
+            dao_movinv_conteos::diferencia(codigo, insumo.Nombre, t2 ? *t2 : QDate(), anterior + entre(t1, t2), hallado, insumo.Inventario,
+                                           conteos.Field(QStringLiteral("Unidad")));
             anterior = hallado;
             t1 = t2;
         }
+    });
+}
+
+void DAO_MovInv::RecalcularDiferencias(const QVector<RegistroInsumo>& insumos)
+{
+    // A commit per supply would cost a disk flush each.
+    EnTransaccion(*ConnAdmin, [&] {
+        for (const RegistroInsumo& s : insumos)
+            RecalcularDiferencias(s);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QTypeInfo>
 #include <QVector>
 
 #include "catalogue/RegistroReceta.h"
@@ -49,3 +50,7 @@ struct RegistroInsumo {
     QVector<RegistroReceta> Relaciones;
     RegistroInsumoBasico Receta;
 };
+
+// Lists of thousands of supplies grow by moving their rows, not copying every field.
+Q_DECLARE_TYPEINFO(RegistroInsumoBasico, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(RegistroInsumo, Q_RELOCATABLE_TYPE);

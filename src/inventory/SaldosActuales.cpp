@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <utility>
 
 namespace saldos_actuales {
 QHash<QString, double> porCodigo(const QVector<RegistroInsumo>& lista, bool comoSalida)
@@ -33,6 +34,7 @@ void SaldosActuales::Cargar(int inventario, const Progreso& progreso)
     const auto compras = porCodigo(inv.getComprasHoy(), false);
     const auto movimientos = porCodigo(DAO_MovInv().getMovimientosDia(), false);
     const auto produccion = porCodigo(inv.getInsumosProduccion(), false);
+    m_filas.reserve(insumos.size());
     for (int i = 0; i < insumos.size(); ++i) {
         const RegistroInsumo& s = insumos.at(i);
         if (!s.Nombre.isEmpty()) {
@@ -45,7 +47,7 @@ void SaldosActuales::Cargar(int inventario, const Progreso& progreso)
             f.Compras = compras.value(s.Codigo);
             f.Movimientos = movimientos.value(s.Codigo);
             f.Produccion = produccion.value(s.Codigo);
-            m_filas.append(f);
+            m_filas.append(std::move(f));
         }
         if (progreso)
             progreso(i + 1, int(insumos.size()));

@@ -1,6 +1,8 @@
 #include "inventory/FixtureInventario.h"
 #include "PersonaGuionada.h"
 #include "inventory/ConteoInventario.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/ErrorInventario.h"
 #include "inventory/InventariosDefinidos.h"
 
 namespace {
@@ -142,6 +144,22 @@ TEST_P(ConteoInventarioPrueba, SavingBooksShortageAndSurplusWithAndWithoutTheCom
                   completo ? 5 : 3);
         EXPECT_GT(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 19")), 0);
     }
+}
+
+TEST_P(ConteoInventarioPrueba, ASaveThatFailsHalfwayRegistersNothing)
+{
+    ASSERT_TRUE(conteo.Confirmar(0, QStringLiteral("9")));
+    ASSERT_TRUE(conteo.Confirmar(1, QStringLiteral("6")));
+    // AZUCAR is deleted by another terminal after the sheet was loaded: HARINA goes first.
+    Conn().comando(QStringLiteral("DELETE FROM INSUMOS WHERE Codigo = '15110002'"));
+    const int cola = Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES"));
+    EXPECT_THROW(conteo.Guardar(false), ErrorInventario);
+    EXPECT_EQ(movimientos(QStringLiteral("15110001"), QStringLiteral("Registro Inventario"), 9), 0);
+    EXPECT_EQ(movimientos(QStringLiteral("15110001"), QStringLiteral("Faltante"), 3), 0);
+    const RegistroInsumo harina = DAO_Inventar().getInsumo(QStringLiteral("15110001"));
+    EXPECT_EQ(harina.UInvC, 10);
+    EXPECT_EQ(harina.UInvF, Dia(-10));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), cola);
 }
 
 TEST_P(ConteoInventarioPrueba, InventoriesComeByNumberWithGapsAndUnnamedRowsHarmless)

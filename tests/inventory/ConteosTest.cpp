@@ -135,6 +135,35 @@ TEST_P(Conteos, RecalculationRewritesTheDifferencesBetweenCounts)
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Faltante' AND Cantidad = 6")), 1);
 }
 
+TEST_P(Conteos, RecalculationMeasuresEachSpanBetweenCountsApart)
+{
+    // Spans (-20, -10] and (-10, -4]: a sale on the day of a count belongs to the span it closes,
+    // and the shortage written on that day is no movement of the next one.
+    Supply(QStringLiteral("15110002"), QStringLiteral("ACEITE"), 1, 0, 2);
+    Historia(QStringLiteral("15110002"), QStringLiteral("Registro Inventario"), 10, Dia(-20));
+    Historia(QStringLiteral("15110002"), QStringLiteral("Producto Vendido"), -1, Dia(-10));
+    Historia(QStringLiteral("15110002"), QStringLiteral("Registro Inventario"), 8, Dia(-10));
+    Historia(QStringLiteral("15110002"), QStringLiteral("Compra"), 2, Dia(-7));
+    Historia(QStringLiteral("15110002"), QStringLiteral("Compra"), 1.5, Dia(-4));
+    Historia(QStringLiteral("15110002"), QStringLiteral("Registro Inventario"), 12, Dia(-4));
+    Historia(QStringLiteral("15110003"), QStringLiteral("Compra"), 50, Dia(-7));   // another supply's, never counted
+    Supply(QStringLiteral("15110003"), QStringLiteral("SAL"), 1, 0, 2);
+    mov.RecalcularDiferencias(QVector<RegistroInsumo>{DAO_Inventar().getInsumo(QStringLiteral("15110003")),
+                                                      DAO_Inventar().getInsumo(QStringLiteral("15110002"))});
+    struct Caso {
+        int dia;
+        QString concepto;
+        double cantidad;
+    };
+    const Caso casos[] = {{-10, QStringLiteral("Faltante"), 1}, {-4, QStringLiteral("Sobrante"), 0.5}};
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Faltante' OR Concepto = 'Sobrante'")), 2);
+    for (const Caso& c : casos)
+        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = '15110002' AND Fecha = ? AND Concepto = ? AND Cantidad = ?"),
+                         {Dia(c.dia), c.concepto, c.cantidad}),
+                  1)
+            << c.dia;
+}
+
 TEST_P(Conteos, TheExpectedBalanceOfEverySupply)
 {
     harina();

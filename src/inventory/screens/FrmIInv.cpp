@@ -345,7 +345,7 @@ void FrmIInv::Grabar()
             pgrProcesoGuardado->setValue(hecho);
         });
     } catch (const std::exception& e) {
-        // What was registered stays; saving again replaces it.
+        // Nothing was registered; the typed counts stay on the sheet to save again.
         ocupado(false);
         MsgInformacion(QStringLiteral("El registro de inventario no terminó: %1").arg(QString::fromUtf8(e.what())),
                        QStringLiteral("Registro de Inventario"));
