@@ -36,11 +36,12 @@ QFont grande(QFont f)
 void panel(GrillaFlex* g, const QVector<QStringList>& filas, std::initializer_list<int> anchos)
 {
     g->Clear();
-    g->setRows(0);
     g->setCols(int(anchos.size()));
+    g->setFixedRows(0);   // a plain list: no title row
     int c = 0;
     for (int a : anchos)
         g->setColWidth(c++, a);
+    g->setRows(0);
     for (const QStringList& f : filas)
         g->AddItem(f.join(QLatin1Char('\t')));
     g->setVisible(g->rowCount() > 0);
@@ -110,9 +111,11 @@ DialogInconsistenciasInventario::DialogInconsistenciasInventario(QWidget* parent
     auto* receta = new QVBoxLayout;
     receta->addWidget(LblRz);
     receta->addWidget(FlexRz, 1);
+    receta->addStretch(0);   // keeps the caption on top while the list is hidden
     auto* usos = new QVBoxLayout;
     usos->addWidget(LblComp);
     usos->addWidget(FlexComponenteD, 1);
+    usos->addStretch(0);
     paneles->addLayout(receta, 1);
     paneles->addLayout(usos, 1);
     derecha->addLayout(paneles, 2);
