@@ -107,17 +107,16 @@ DialogUnidadesVendidas::DialogUnidadesVendidas(QWidget* parent) : QWidget(parent
     QScroller::grabGesture(TablaResultado->TablaConsulta()->viewport(), QScroller::LeftMouseButtonGesture);
     ButtonSalir = new BtnGeneral;
     ButtonSalir->setTipo(3);
-    auto* arriba = new QHBoxLayout;
+    // One part above the other: side by side they would not fit a 1366-pixel screen.
+    v->setColumnStretch(8, 1);
+    v->addWidget(ButtonSalir, 0, 9, 2, 1);
+    c->setColumnStretch(6, 1);
+    auto* arriba = new QVBoxLayout;
     arriba->addWidget(Mes);
     arriba->addWidget(FrameCompras);
-    arriba->addStretch(1);
-    auto* pie = new QHBoxLayout;
-    pie->addStretch(1);
-    pie->addWidget(ButtonSalir);
     auto* l = new QVBoxLayout(this);
     l->addLayout(arriba);
     l->addWidget(TablaResultado, 1);
-    l->addLayout(pie);
     resize(1340, 720);
 
     CargarNegocios(cboNegocios);
