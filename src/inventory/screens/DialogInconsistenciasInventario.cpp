@@ -4,14 +4,17 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory/Inconsistencias.h"
+#include "inventory/Trazabilidad.h"
 #include "inventory/screens/LlenarKardex.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/ColorGuardado.h"
 #include "ui/touch/Twips.h"
 
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,12 +70,18 @@ DialogInconsistenciasInventario::DialogInconsistenciasInventario(QWidget* parent
         l2->addWidget(w);
     Frame1 = new QGroupBox(QStringLiteral("Tipo de Inconsistencia"));
     Opt[0] = new QRadioButton(QStringLiteral("Faltantes y Sobrantes"));
+    Opt[1] = new QRadioButton(QStringLiteral("Trazabilidad Materia Prima"));
+    Opt[2] = new QRadioButton(QStringLiteral("Trazabilidad Productos en Proceso"));
+    Opt[3] = new QRadioButton(QStringLiteral("Trazabilidad Productos Terminados"));
     Opt[0]->setChecked(true);
-    auto* l1 = new QHBoxLayout(Frame1);
-    l1->addWidget(Opt[0]);
+    auto* l1 = new QGridLayout(Frame1);
+    for (int i = 0; i < 4; ++i) {
+        l1->addWidget(Opt[i], i / 2, i % 2);
+        Opt[i]->setMinimumHeight(44);
+    }
     for (QWidget* w : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame1)})
         w->setFont(f);
-    for (QRadioButton* b : {Opt1[0], Opt1[1], Opt[0]})
+    for (QRadioButton* b : Opt1)
         b->setMinimumHeight(52);
     cmdReCalcular = new BtnGeneral;
     cmdReCalcular->setTipo(4);
@@ -130,7 +139,8 @@ DialogInconsistenciasInventario::DialogInconsistenciasInventario(QWidget* parent
     connect(DTPicker1, &QDateEdit::dateChanged, this, &DialogInconsistenciasInventario::CargarInconsistencias);
     for (QRadioButton* b : Opt1)
         connect(b, &QRadioButton::clicked, this, &DialogInconsistenciasInventario::CargarInconsistencias);
-    connect(Opt[0], &QRadioButton::clicked, this, &DialogInconsistenciasInventario::CargarInconsistencias);
+    for (QRadioButton* b : Opt)
+        connect(b, &QRadioButton::clicked, this, &DialogInconsistenciasInventario::Opt_Click);
     connect(FlexDifer, &FlexGridReport::SelectRow, this, &DialogInconsistenciasInventario::FlexDifer_SelectRow);
     connect(FlexDifer, &FlexGridReport::SolicitudImprimir, this, &DialogInconsistenciasInventario::FlexDifer_SolicitudImprimir);
     connect(cmdReCalcular, &BtnGeneral::Click, this, &DialogInconsistenciasInventario::cmdReCalcular_Click);
@@ -230,4 +240,42 @@ void DialogInconsistenciasInventario::cmdReCalcular_Click()
 void DialogInconsistenciasInventario::FlexDifer_SolicitudImprimir()
 {
     Inconsistencias::Imprimir();
+}
+
+void DialogInconsistenciasInventario::Opt_Click()
+{
+    if (Opt[0]->isChecked())
+        CargarInconsistencias();
+    else
+        CargarTrazabilidad();
+}
+
+void DialogInconsistenciasInventario::CargarTrazabilidad()
+{
+    static const QString categorias[] = {QString(), QStringLiteral("Materia Prima"), QStringLiteral("Producto en Proceso"),
+                                         QStringLiteral("Producto Terminado")};
+    for (int i = 1; i < 4; ++i)
+        if (Opt[i]->isChecked())
+            CategoriaTrazabilidad = categorias[i];
+    FlexGridReport* g = FlexDifer;
+    g->Limpiar();
+    const QStringList titulos = Trazabilidad::Titulos();
+    g->setCols(int(titulos.size()));
+    g->setRows(1);
+    for (int c = 0; c < titulos.size(); ++c)
+        g->setTextMatrix(0, c, titulos.at(c));
+    const QVector<Trazabilidad::Fila> filas = Trazabilidad::Filas(CategoriaTrazabilidad);
+    for (const Trazabilidad::Fila& f : filas)
+        g->AddItem(QStringList{f.Codigo, f.Nombre, f.Categoria}.join(QLatin1Char('\t')));
+    g->FormatoTabla();
+    for (int i = 0; i < filas.size(); ++i)
+        for (int k = 0; k < 7; ++k)
+            g->ColorearCelda(ColorGuardado::aQColor(filas[i].Colores[size_t(k)]), i + 1, titulos.at(k + 3));
+    g->setFixedCols(2);
+    g->setColWidth(0, 1000);
+    g->setColWidth(1, 2500);
+    for (int c = 2; c < 10; ++c)
+        g->setColWidth(c, 1000);
+    FlexInsumos->hide();
+    g->show();
 }

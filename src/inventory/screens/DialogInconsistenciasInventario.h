@@ -20,7 +20,7 @@ public:
     QRadioButton* Opt1[2];       // "Mes", "Dia"
     QDateEdit* DTPicker1;
     QGroupBox* Frame1;
-    QRadioButton* Opt[1];        // "Faltantes y Sobrantes"
+    QRadioButton* Opt[4];        // "Faltantes y Sobrantes", then the three traceability views
     BtnGeneral* cmdReCalcular;
     BtnGeneral* cmdCerrar;
     FlexGridReport* FlexDifer;
@@ -32,12 +32,15 @@ public:
 
     QString CodigoSeleccionado;
     QString FechaFilaSeleccionada;
+    QString CategoriaTrazabilidad;
 
     void FijarFechaUltimoConteo();
     void CargarInconsistencias();
     void FlexDifer_SelectRow();
     void cmdReCalcular_Click();
     void FlexDifer_SolicitudImprimir();
+    void Opt_Click();
+    void CargarTrazabilidad();
 
 private:
     void MostrarRecetaInsumo();

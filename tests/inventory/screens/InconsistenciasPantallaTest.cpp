@@ -73,6 +73,17 @@ TEST_P(InconsistenciasPantalla, OpensOnTheLastCountAndShowsTheSupplyTouched)
     EXPECT_EQ(g->rows(), 1);
     if (GetParam() == Motor::SQLite)
         GuardarCaptura(d.get(), QStringLiteral("inventory"), QStringLiteral("inconsistencias_vacia"));
+    // The raw materials' traceability replaces the list and hides the kardex.
+    d->Opt[1]->click();
+    EXPECT_EQ(d->CategoriaTrazabilidad, QStringLiteral("Materia Prima"));
+    ASSERT_EQ(g->rows(), 3);
+    EXPECT_EQ(g->TextMatrix(0, 9), QStringLiteral("Componente"));
+    EXPECT_EQ(g->TextMatrix(1, QStringLiteral("Nombre")), QStringLiteral("LOMO"));
+    EXPECT_FALSE(d->FlexInsumos->isVisible());
+    if (GetParam() == Motor::SQLite)
+        GuardarCaptura(d.get(), QStringLiteral("inventory"), QStringLiteral("trazabilidad"));
+    d->Opt[0]->click();
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("Fecha"));
 }
 
 INSTANCIAR_MOTORES(InconsistenciasPantalla);
