@@ -128,7 +128,7 @@ DialogInconsistenciasInventario::DialogInconsistenciasInventario(QWidget* parent
     paneles->addLayout(receta, 1);
     paneles->addLayout(usos, 1);
     derecha->addLayout(paneles, 2);
-    auto* centro = new QHBoxLayout;
+    auto* centro = m_centro = new QHBoxLayout;
     centro->addWidget(FlexDifer, 1);
     centro->addLayout(derecha, 1);
     auto* l = new QVBoxLayout(this);
@@ -179,6 +179,7 @@ void DialogInconsistenciasInventario::CargarInconsistencias()
             g->setCellFontBold(true);
             g->setCellFontSize(10);
         }
+    m_centro->setStretch(1, 1);
     const int anchos[] = {1000, 1000, 4000, 1000, 1000};
     for (int c = 0; c < 5; ++c)
         g->setColWidth(c, anchos[c]);
@@ -276,6 +277,11 @@ void DialogInconsistenciasInventario::CargarTrazabilidad()
     g->setColWidth(1, 2500);
     for (int c = 2; c < 10; ++c)
         g->setColWidth(c, 1000);
-    FlexInsumos->hide();
+    // The matrix takes the whole width.
+    for (QWidget* w : {static_cast<QWidget*>(FlexInsumos), static_cast<QWidget*>(LblRz), static_cast<QWidget*>(FlexRz),
+                       static_cast<QWidget*>(LblComp), static_cast<QWidget*>(FlexComponenteD)})
+        w->hide();
+    m_centro->setStretch(1, 0);
     g->show();
+    layout()->activate();
 }

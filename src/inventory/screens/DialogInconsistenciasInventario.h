@@ -43,6 +43,7 @@ public:
     void CargarTrazabilidad();
 
 private:
+    class QHBoxLayout* m_centro = nullptr;
     void MostrarRecetaInsumo();
     void MostrarUsosInsumo();
 };
