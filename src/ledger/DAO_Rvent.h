@@ -83,7 +83,8 @@ public:
     double cantidad_comprada_desde_hasta(const QString& nombre, const QDate& desde, const QDate& hasta);
 
     // ---- Crosstabs (numbers; days "01".."31", hours "HH Hrs", months "Ene".."Dic") ----
-    // Products x day of a month: NombreProducto, total, one column per day with sales. With a
+    // Products x day of a month (x month of the year, "Ene".."Dic", when mes is outside 1..12):
+    // NombreProducto, total, one column per day with sales. With a
     // business line, only products of the catalogue in that line.
     Recordset UnidadesVendidasProductoMes(int mes, int ano, const QString& negocio = {});
     Recordset ValorVendidasProductoMes(int mes, int ano, const QString& negocio = {});

@@ -40,7 +40,10 @@ Recordset ventasProductoMes(int mes, int ano, const QString& negocio, const char
 {
     const auto [desde, hasta] = periodo(ano, mes);
     Parametros p{desde, hasta};
-    QString sql = QStringLiteral("SELECT R.NombreProducto, SUBSTR(R.Fecha, 9, 2) AS PIVOTE, SUM(R.%1) AS VALOR FROM RVENT R ").arg(QLatin1String(medida));
+    // A month outside 1..12 is the whole year, one column per month, as purchases give it.
+    const bool porMes = mes < 1 || mes > 12;
+    const QString pivote = porMes ? QStringLiteral("SUBSTR(R.Fecha, 6, 2)") : QStringLiteral("SUBSTR(R.Fecha, 9, 2)");
+    QString sql = QStringLiteral("SELECT R.NombreProducto, %2 AS PIVOTE, SUM(R.%1) AS VALOR FROM RVENT R ").arg(QLatin1String(medida), pivote);
     if (!negocio.isEmpty()) {
         sql += QStringLiteral("INNER JOIN PRODUCTOS P ON P.NombreProducto = R.NombreProducto ");
         p << negocio;
@@ -48,8 +51,8 @@ Recordset ventasProductoMes(int mes, int ano, const QString& negocio, const char
     sql += QStringLiteral("WHERE R.Concepto = 'Ventas' AND R.Fecha >= ? AND R.Fecha < ? ");
     if (!negocio.isEmpty())
         sql += QStringLiteral("AND P.Negocio = ? ");
-    sql += QStringLiteral("GROUP BY R.NombreProducto, SUBSTR(R.Fecha, 9, 2) ORDER BY R.NombreProducto");
-    return CruzadaConTotal(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"));
+    sql += QStringLiteral("GROUP BY R.NombreProducto, %1 ORDER BY R.NombreProducto").arg(pivote);
+    return CruzadaConTotal(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"), porMes ? MesesCortos() : QStringList());
 }
 
 enum class Cuenta { Gastos, Compras, Ambas };
