@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 
 namespace MarcoInforme {
 
@@ -113,7 +114,8 @@ bool Enviar(const DocumentoPos& d, const QString& titulo, const QString& impreso
     return EnviarA(d, titulo, imprimir::NombreImpresora(impresora));
 }
 
-bool EnviarA(const DocumentoPos& d, const QString& titulo, const QString& dispositivo)
+// One job in the reports' own face; a failure drops it and is told.
+static bool TrabajoInforme(const QString& titulo, const QString& dispositivo, const std::function<void(Impresora&)>& escribir)
 {
     try {
         TrabajoImpresion t(dispositivo);
@@ -121,7 +123,7 @@ bool EnviarA(const DocumentoPos& d, const QString& titulo, const QString& dispos
         t->setFontName(kFuenteCuenta);
         t->setFontBold(false);
         t->setFontUnderline(false);
-        EnviarDocumento(d, *t);
+        escribir(*t);
         t.Terminar();
         return true;
     } catch (const ErrorImpresora& e) {
@@ -129,6 +131,18 @@ bool EnviarA(const DocumentoPos& d, const QString& titulo, const QString& dispos
         MsgAviso(QStringLiteral("No se imprimió %1: %2").arg(titulo, e.Descripcion()));
         return false;
     }
+}
+
+bool EnviarA(const DocumentoPos& d, const QString& titulo, const QString& dispositivo)
+{
+    return TrabajoInforme(titulo, dispositivo, [&](Impresora& p) { EnviarDocumento(d, p); });
+}
+
+bool Enviar(const HojaInforme& h, const QString& titulo, const QString& impresora)
+{
+    if (!HayImpresora())
+        return false;
+    return TrabajoInforme(titulo, imprimir::NombreImpresora(impresora), [&](Impresora& p) { EnviarHoja(h, p); });
 }
 
 } // namespace MarcoInforme

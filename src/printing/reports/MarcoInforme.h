@@ -2,6 +2,7 @@
 // What every printed report shares: the amount formats, the right-aligned amount lines, the
 // section titles, and the job that sends a composed report to the invoice printer.
 #include "printing/pos/DocumentoPos.h"
+#include "printing/reports/HojaInforme.h"
 
 #include <QDate>
 #include <QString>
@@ -51,5 +52,7 @@ bool HayImpresora();
 bool Enviar(const DocumentoPos& d, const QString& titulo, const QString& impresora = QStringLiteral("Factura"));
 // The same on a printer given by its device name.
 bool EnviarA(const DocumentoPos& d, const QString& titulo, const QString& dispositivo);
+// The same for a sheet with rows placed at heights of the page.
+bool Enviar(const HojaInforme& h, const QString& titulo, const QString& impresora = QStringLiteral("Factura"));
 
 } // namespace MarcoInforme
