@@ -1,5 +1,7 @@
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
+#include "ImpresorasPrueba.h"
+#include "data/VariablesEntorno.h"
 #include "inventory/ConteoInventario.h"
 #include "inventory/screens/DialogInconsistenciasInventario.h"
 #include "ui/grids/FlexGridReport.h"
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 namespace inconsistencias_pantalla_test {
@@ -84,6 +87,40 @@ TEST_P(InconsistenciasPantalla, OpensOnTheLastCountAndShowsTheSupplyTouched)
         GuardarCaptura(d.get(), QStringLiteral("inventory"), QStringLiteral("trazabilidad"));
     d->Opt[0]->click();
     EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("Fecha"));
+}
+
+// The print button of the list prints, for each defined inventory in the order of its number,
+// the count sheet and then its differences; an inventory whose count found no difference prints
+// its sheet alone.
+TEST_P(InconsistenciasPantalla, PrintsTheCountAndDifferencesOfEachInventory)
+{
+    Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'Inventario%'"));
+    Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES ('Inventario2', 'BAR'), ('Inventario1', 'COCINA')"));
+    Supply(QStringLiteral("15210002"), QStringLiteral("LIMON"), 1, 0, 2, QStringLiteral("KILO"));
+    const QDate hoy = ConteoInventario::DiaRegistro();
+    Historia(QStringLiteral("15210002"), QStringLiteral("Registro Inventario"), 6, hoy, 0, {}, QStringLiteral("LIMON"));
+    Conn().comando(QStringLiteral("UPDATE INSUMOS SET UInvF = ? WHERE Codigo = '15210002'"), {hoy});
+    ImprimirFacturaEn = QStringLiteral("Caja");
+    ImpresorasPrueba impresoras({QStringLiteral("Caja")});
+    d = std::make_unique<DialogInconsistenciasInventario>();
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    d->cmdReCalcular->Click();
+    ASSERT_TRUE(d->FlexDifer->BotonImprimir()->isVisible());
+    QTest::mouseClick(d->FlexDifer->BotonImprimir(), Qt::LeftButton);
+    const QList<DocumentoImpreso> docs = impresoras.De(QStringLiteral("Caja"));
+    ASSERT_EQ(docs.size(), 3) << persona.Ultimo().toStdString();
+    auto texto = [](const DocumentoImpreso& doc) { return doc.Texto().simplified(); };
+    EXPECT_TRUE(texto(docs[0]).contains(QStringLiteral("Registro de Inventario de COCINA"))) << docs[0].Texto().toStdString();
+    EXPECT_TRUE(texto(docs[0]).contains(QStringLiteral("LOMO 8"))) << docs[0].Texto().toStdString();
+    EXPECT_TRUE(texto(docs[0]).contains(QStringLiteral("TOMATE 4"))) << docs[0].Texto().toStdString();
+    EXPECT_FALSE(texto(docs[0]).contains(QStringLiteral("LIMON")));
+    EXPECT_TRUE(texto(docs[1]).contains(QStringLiteral("Inconsistencias de Inventario COCINA"))) << docs[1].Texto().toStdString();
+    EXPECT_TRUE(texto(docs[1]).contains(QStringLiteral("FALTANTE"))) << docs[1].Texto().toStdString();
+    EXPECT_TRUE(texto(docs[1]).contains(QStringLiteral("SOBRANTE"))) << docs[1].Texto().toStdString();
+    EXPECT_TRUE(texto(docs[2]).contains(QStringLiteral("Registro de Inventario de BAR"))) << docs[2].Texto().toStdString();
+    EXPECT_TRUE(texto(docs[2]).contains(QStringLiteral("LIMON 6"))) << docs[2].Texto().toStdString();
+    ImprimirFacturaEn.clear();
 }
 
 INSTANCIAR_MOTORES(InconsistenciasPantalla);
