@@ -140,12 +140,11 @@ void ConteoInventario::Guardar(bool registroCompleto, const Progreso& progreso)
     DAO_MovInv mov;
     // The whole sheet or nothing: a sheet saved halfway leaves differences against half a count,
     // and a commit per supply costs a disk flush each.
+    QVector<QPair<QString, double>> conteos;
+    for (const Paso& p : plan)
+        conteos.append({p.Codigo, p.Cantidad});
     EnTransaccion(*ConnAdmin, [&] {
-        for (int i = 0; i < plan.size(); ++i) {
-            mov.RegistrarConteo(plan.at(i).Codigo, plan.at(i).Cantidad);
-            if (progreso)
-                progreso(i + 1, int(plan.size()));
-        }
+        mov.RegistrarConteos(conteos, progreso);
         DAO_Comunicaciones().setSaldoInusmos();
     });
 }

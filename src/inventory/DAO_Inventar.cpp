@@ -161,6 +161,26 @@ RegistroInsumo DAO_Inventar::getInsumo(const QVariant& codigo, bool conDetalles)
     return dao_inventar::buscar(QStringLiteral("Codigo = ?"), c, conDetalles);
 }
 
+QHash<QString, RegistroInsumo> DAO_Inventar::getInsumos(const QStringList& codigos)
+{
+    QHash<QString, RegistroInsumo> r;
+    constexpr int porLectura = 500;
+    for (int i = 0; i < codigos.size(); i += porLectura) {
+        Parametros p;
+        for (const QString& c : codigos.mid(i, porLectura))
+            p << CodigoCatalogo::Normalizar(c);
+        const QString marcas = QStringLiteral("?, ").repeated(int(p.size())).chopped(2);
+        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (%1)").arg(marcas), p); !rs.Eof();
+             rs.MoveNext()) {
+            RegistroInsumo s = dao_inventar::leerInsumo(rs);
+            s.Hijos = {RegistroInsumoBasico()};
+            s.Relaciones = {RegistroReceta()};
+            r.insert(s.Codigo, s);
+        }
+    }
+    return r;
+}
+
 RegistroInsumo DAO_Inventar::getInsumoNombre(QString& nombre, bool conDetalles)
 {
     nombre = nombre.toUpper();

@@ -4,9 +4,11 @@
 #include "inventory/RegistroMovimiento.h"
 #include "parties/RegistroTercero.h"
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 // The stock movement register: the open day in movinvhoy, closed days and counts in movinv.
 // Every write that spans statements (a row with its outbox entries) joins the caller's
@@ -85,6 +87,12 @@ public:
     // surplus against the expected balance and stores the count in the supply, in one
     // transaction. Refuses (ErrorInventario) no supply or a quantity below 0.
     bool RegistrarConteo(const QString& codigo, double cantidad, bool noUsado = false);
+    // A whole count sheet as RegistrarConteo would leave it supply after supply, with the
+    // supplies, their last counts and what moved since read for many at a time and the new rows
+    // written many to a statement. A supply listed twice keeps its last quantity. avance(i, n)
+    // follows the supplies stored. Refuses the first supply RegistrarConteo would refuse,
+    // having written nothing.
+    void RegistrarConteos(const QVector<QPair<QString, double>>& conteos, const std::function<void(int, int)>& avance = {});
     // Deletes the latest count and difference of the supply dated the day before the working
     // date, and restores the supply's last count from what remains.
     void EliminarConteoDia(const QString& codigo);

@@ -13,7 +13,9 @@
 #include "orders/EntornoComandas.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <cmath>
 
 namespace dao_movinv_conteos {
@@ -72,6 +74,43 @@ void borrarConteoDia(const QString& codigo, const QDate& dia)
             }
 }
 
+// A history row to write, as insertar takes it.
+struct FilaNueva {
+    QString codigo, nombre, concepto;
+    double cantidad = 0;
+    QString detalle;
+    qint16 inventario = 0;
+    QVariant unidad;
+};
+
+// Many rows in a few statements, read back and queued as insertar does one by one.
+void insertarVarias(const QVector<FilaNueva>& filas, const QDate& fecha)
+{
+    constexpr int porSentencia = 100;
+    const QString usuario = EntornoComandas::NombreUsuario();
+    for (int i = 0; i < filas.size(); i += porSentencia) {
+        const int n = int(std::min<qsizetype>(porSentencia, filas.size() - i));
+        Parametros p;
+        for (int k = i; k < i + n; ++k) {
+            const FilaNueva& f = filas.at(k);
+            p << f.codigo << f.nombre << f.concepto << fecha << f.cantidad << f.detalle << usuario << EntornoComandas::HoraActual()
+              << QString::number(f.inventario) << f.unidad;
+        }
+        Recordset rs = ConnAdmin->Query(
+            QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control, Unidad) VALUES %1 "
+                           "RETURNING *")
+                .arg(QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?), ").repeated(n).chopped(2)),
+            p);
+        DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    }
+}
+
+// The detail of a count row.
+QString detalleConteo()
+{
+    return QStringLiteral("Realizado %1 a las  %2").arg(FechasInventario::Corta(FechasInventario::Trabajo()), EntornoComandas::HoraActual());
+}
+
 } // namespace dao_movinv_conteos
 
 Recordset SaldoInsumosUltimoCierre(const QString& codigo)
@@ -112,6 +151,88 @@ bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, boo
         dao_movinv_conteos::diferencia(s.Codigo, s.Nombre, ayer, esperado, cantidad, s.Inventario, unidad);
     });
     return true;
+}
+
+void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos, const std::function<void(int, int)>& avance)
+{
+    using namespace dao_movinv_conteos;
+    // Counted twice, a supply keeps its last count: the second replaces the first.
+    QStringList codigos;
+    QHash<QString, int> ultimo;
+    for (int i = 0; i < conteos.size(); ++i) {
+        const QString c = CodigoCatalogo::Normalizar(conteos.at(i).first);
+        if (!ultimo.contains(c))
+            codigos << c;
+        ultimo.insert(c, i);
+    }
+    const QDate ayer = FechasInventario::Trabajo().addDays(-1);
+    DAO_Inventar inv;
+    EnTransaccion(*ConnAdmin, [&] {
+        const QHash<QString, RegistroInsumo> insumos = inv.getInsumos(codigos);
+        for (const auto& [codigoDado, cantidad] : conteos) {
+            if (!(cantidad >= 0) || !std::isfinite(cantidad))
+                throw ErrorInventario(QStringLiteral("La cantidad contada no puede ser negativa"));
+            if (!insumos.contains(CodigoCatalogo::Normalizar(codigoDado)))
+                throw ErrorInventario(QStringLiteral("No existe el insumo %1: no se registró el conteo").arg(codigoDado.trimmed()));
+        }
+        // Counting again on the same business day replaces the earlier count.
+        QSet<QString> contadosDia;
+        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo FROM movinv WHERE Fecha = ? AND Concepto IN "
+                                                            "('Registro Inventario', 'Faltante', 'Sobrante')"),
+                                             {ayer});
+             !rs.Eof(); rs.MoveNext())
+            contadosDia.insert(CodigoCatalogo::Normalizar(rs.Field(0)));
+        for (const QString& c : codigos)
+            if (contadosDia.contains(c))
+                borrarConteoDia(c, ayer);
+
+        // The balance expected: the last count and what moved after it (as RegistrarConteo).
+        QHash<QString, double> esperado;
+        constexpr int porLectura = 500;
+        for (int i = 0; i < codigos.size(); i += porLectura) {
+            const QStringList parte = codigos.mid(i, porLectura);
+            Parametros p(parte.begin(), parte.end());
+            Recordset rs = ConnAdmin->Query(QStringLiteral(
+                "SELECT u.Codigo, u.Fecha, u.Cantidad, (SELECT SUM(m.Cantidad) FROM movinv m WHERE m.Codigo = u.Codigo AND m.Fecha > u.Fecha "
+                "AND m.Concepto <> 'Registro Inventario' AND m.Concepto <> 'Faltante' AND m.Concepto <> 'Sobrante') AS Movido "
+                "FROM (SELECT Codigo, Fecha, Cantidad, ROW_NUMBER() OVER (PARTITION BY Codigo ORDER BY Fecha DESC, ID DESC) AS Orden "
+                "FROM movinv WHERE Concepto = 'Registro Inventario' AND Codigo IN (%1)) u WHERE u.Orden = 1")
+                                                .arg(QStringLiteral("?, ").repeated(int(parte.size())).chopped(2)),
+                                            p);
+            for (; !rs.Eof(); rs.MoveNext())
+                if (FechaDeValor(rs.Field(1)))
+                    esperado.insert(CodigoCatalogo::Normalizar(rs.Field(0)), ValorNumerico(rs.Field(2)) + ValorNumerico(rs.Field(3)));
+        }
+        QVector<FilaNueva> filasConteo, filasDiferencia;
+        QVector<RegistroInsumo> cambiados;
+        for (const QString& codigo : codigos) {
+            const double cantidad = conteos.at(ultimo.value(codigo)).second;
+            RegistroInsumo s = insumos.value(codigo);
+            if (!esperado.contains(codigo)) {
+                // Never counted, or a count without a date: one supply at a time, as always.
+                const RegistroInsumo u = getUltimoConteo(codigo);
+                Recordset m = ConnAdmin->Query(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Codigo = ? AND Fecha > ? AND Concepto <> "
+                                                              "'Registro Inventario' AND Concepto <> 'Faltante' AND Concepto <> 'Sobrante'"),
+                                               {codigo, u.UInvF.isValid() ? u.UInvF : QDate(2001, 1, 1)});
+                esperado.insert(codigo, u.UInvC + (m.Eof() ? 0 : ValorNumerico(m.Field(0))));
+            }
+            filasConteo.append({s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), cantidad, detalleConteo(), s.Inventario, s.medida});
+            const double d = esperado.value(codigo) - cantidad;
+            if (std::abs(d) >= 1e-9)
+                filasDiferencia.append({s.Codigo, s.Nombre, d > 0 ? QStringLiteral("Faltante") : QStringLiteral("Sobrante"), std::abs(d),
+                                        QStringLiteral("Diferencias Inventario ") + FechasInventario::Corta(ayer), s.Inventario, s.medida});
+            s.UInvC = cantidad;
+            s.UInvF = ayer;
+            cambiados.append(s);
+        }
+        insertarVarias(filasConteo, ayer);
+        for (int i = 0; i < cambiados.size(); ++i) {
+            inv.ModificarInsumo(cambiados.at(i));
+            if (avance)
+                avance(i + 1, int(cambiados.size()));
+        }
+        insertarVarias(filasDiferencia, ayer);
+    });
 }
 
 void DAO_MovInv::EliminarConteoDia(const QString& codigoDado)

@@ -22,4 +22,11 @@ static const RegistroEsquema registroEsquemaMovimientos(QStringLiteral("movimien
         // Remissions and receipts are few among a year of movements: found by their concept first.
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_movinv_CONCEPTO ON movinv (Concepto, Fecha)"));
     },
+    [](clsConnAdmin& c) {
+        // With the code after the concept, a supply's counts or purchases are one seek. SQLite
+        // plans without statistics, and took the concept alone over the code for "a supply's
+        // last count", walking every count of the year for each supply of a count sheet.
+        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IX_movinv_CONCEPTO"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_movinv_CONCEPTO_CODIGO ON movinv (Concepto, Codigo, Fecha)"));
+    },
 });

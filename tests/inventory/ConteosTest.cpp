@@ -181,6 +181,69 @@ TEST_P(Conteos, TheExpectedBalanceOfEverySupply)
     EXPECT_EQ(mov.getSaldoInsumoUltimoCierre(QStringLiteral("99990001")), 0);
 }
 
+// A sheet saved at once leaves the history, the supplies, the log and the outbox as the same
+// counts saved one by one: a supply counted before, one never counted, one counted again the
+// same day, and one listed twice, whose last quantity holds.
+TEST_P(Conteos, ASheetSavedAtOnceIsTheSameAsSupplyBySupply)
+{
+    harina();
+    Supply(QStringLiteral("15110002"), QStringLiteral("AZUCAR"), 1, 0, 1, QStringLiteral("KILO"));
+    Historia(QStringLiteral("15110002"), QStringLiteral("Compra"), 7, Dia(-4));
+    Supply(QStringLiteral("15110003"), QStringLiteral("SAL"), 1, 0, 1, QStringLiteral("KILO"));
+    Historia(QStringLiteral("15110003"), QStringLiteral("Registro Inventario"), 20, Dia(-30));
+    ASSERT_TRUE(mov.RegistrarConteo(QStringLiteral("15110003"), 15));
+    Supply(QStringLiteral("15110004"), QStringLiteral("ACEITE"), 1, 0, 1, QStringLiteral("LITRO"));
+    Historia(QStringLiteral("15110004"), QStringLiteral("Registro Inventario"), 3, Dia(-8));
+    const QVector<QPair<QString, double>> hoja{{QStringLiteral("15110001"), 9},  {QStringLiteral("15110004"), 1},
+                                               {QStringLiteral("15110002"), 7},  {QStringLiteral("15110003"), 18},
+                                               {QStringLiteral("015110004"), 2.5}};
+    auto estado = [&] {
+        QStringList r;
+        for (Recordset rs = Conn().Query(QStringLiteral("SELECT Codigo, Concepto, Cantidad, Detalle, Control, Unidad FROM movinv WHERE Fecha = ? "
+                                                        "ORDER BY Codigo, Concepto"),
+                                         {Dia(-1)});
+             !rs.Eof(); rs.MoveNext())
+            r << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(rs.Texto(QStringLiteral("Codigo")), rs.Texto(QStringLiteral("Concepto")), QString::number(rs.Doble(QStringLiteral("Cantidad"))),
+                          rs.Texto(QStringLiteral("Detalle")).section(QStringLiteral(" a las"), 0, 0), rs.Texto(QStringLiteral("Control")),
+                          rs.Texto(QStringLiteral("Unidad")));
+        for (Recordset rs = Conn().Query(QStringLiteral("SELECT Codigo, UInvC, UInvF, Empaque FROM INSUMOS ORDER BY Codigo")); !rs.Eof(); rs.MoveNext())
+            r << rs.Texto(QStringLiteral("Codigo")) + QLatin1Char(' ') + QString::number(rs.Doble(QStringLiteral("UInvC"))) + QLatin1Char(' ')
+                     + FechaDeValor(rs.Field(QStringLiteral("UInvF"))).value_or(QDate()).toString(Qt::ISODate) + QLatin1Char(' ')
+                     + rs.Texto(QStringLiteral("Empaque"));
+        for (Recordset rs = Conn().Query(QStringLiteral("SELECT Tabla, Funcion, COUNT(*) FROM COMUNICACIONES GROUP BY Tabla, Funcion ORDER BY Tabla, Funcion"));
+             !rs.Eof(); rs.MoveNext())
+            r << QStringLiteral("cola %1 %2 %3").arg(rs.Texto(QStringLiteral("Tabla")), rs.Texto(QStringLiteral("Funcion"))).arg(rs.Field(2).toLongLong());
+        r << QStringLiteral("correcciones %1").arg(Contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES")));
+        r << QStringLiteral("preparaciones %1").arg(Contar(QStringLiteral("SELECT COUNT(*) FROM PREPARACIONES")));
+        return r;
+    };
+    // Listed twice, ACEITE is counted once, with its last quantity, where it was first listed.
+    const QVector<QPair<QString, double>> sinRepetir{{QStringLiteral("15110001"), 9}, {QStringLiteral("15110004"), 2.5},
+                                                     {QStringLiteral("15110002"), 7}, {QStringLiteral("15110003"), 18}};
+    Conn().BeginTrans();
+    for (const auto& [codigo, cantidad] : sinRepetir)
+        ASSERT_TRUE(mov.RegistrarConteo(codigo, cantidad));
+    const QStringList unoPorUno = estado();
+    Conn().RollbackTrans();
+    QVector<int> avance;
+    mov.RegistrarConteos(hoja, [&](int hecho, int total) {
+        avance << hecho;
+        EXPECT_EQ(total, 4);
+    });
+    const QStringList deUnaVez = estado();
+    EXPECT_EQ(deUnaVez, unoPorUno);
+    EXPECT_EQ(avance, (QVector<int>{1, 2, 3, 4}));
+    // Expected 12, found 9; never counted, only this year's movements count (the purchase is of
+    // an earlier year), so the 7 found are over; SAL recounted against the 20 before the day's
+    // first count; ACEITE 3 against 2.5.
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110001 Faltante 3 Diferencias Inventario 03/03/2024 1 GRAMOS")));
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110003 Faltante 2 Diferencias Inventario 03/03/2024 1 KILO")));
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110004 Faltante 0.5 Diferencias Inventario 03/03/2024 1 LITRO")))
+        << deUnaVez.join(u'\n').toStdString();
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110002 Sobrante 7 Diferencias Inventario 03/03/2024 1 KILO")));
+}
+
 INSTANCIAR_MOTORES(Conteos);
 
 } // namespace
