@@ -71,12 +71,14 @@ void SaldosFecha::Cargar(int inventario, const QDate& fecha, const Progreso& pro
         progreso(1, total);
 
     // What moved after it (everything up to the date when it was never counted), per concept.
-    rs = ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.Concepto, SUM(m.Cantidad), SUM(ABS(m.Cantidad)) FROM movinv m "
-                                         "INNER JOIN INSUMOS i ON i.Codigo = m.Codigo LEFT JOIN (%1) u ON u.Codigo = m.Codigo "
-                                         "WHERE i.Inventario = ? AND m.Fecha <= ? AND (u.F IS NULL OR m.Fecha > u.F) "
+    // Each supply's own span of its history: SQLite, left to choose, read the whole history
+    // (CROSS JOIN keeps the supplies outside there; the server plans it as an inner join).
+    rs = ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.Concepto, SUM(m.Cantidad), SUM(ABS(m.Cantidad)) FROM INSUMOS i "
+                                         "LEFT JOIN (%1) u ON u.Codigo = i.Codigo CROSS JOIN movinv m "
+                                         "WHERE m.Codigo = i.Codigo AND i.Inventario = ? AND m.Fecha <= ? AND m.Fecha > COALESCE(u.F, ?) "
                                          "AND m.Concepto <> 'Registro Inventario' AND m.Concepto <> 'Faltante' AND m.Concepto <> 'Sobrante' "
                                          "GROUP BY m.Codigo, m.Concepto").arg(QLatin1String(ultimosConteos)),
-                          {inventario, fecha, inventario, fecha});
+                          {inventario, fecha, inventario, fecha, QDate(1900, 1, 1)});
     for (const QVariantList& r : rs.Filas()) {
         const auto it = indice.constFind(CodigoCatalogo::Normalizar(r.at(0)));
         if (it == indice.constEnd())
