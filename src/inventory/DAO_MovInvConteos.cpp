@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QSet>
 #include <cmath>
+#include <optional>
 
 namespace dao_movinv_conteos {
 
@@ -25,27 +26,74 @@ void encolar(Recordset& rs, const QString& funcion)
     DAO_Comunicaciones().EncolarCambio(rs, CodigoTabla::Movimientos, funcion, DAO_Comunicaciones::Servidor);
 }
 
-// A count or difference row into the history, read back by its key and queued.
-void insertar(const QString& codigo, const QString& nombre, const QString& concepto, const QDate& fecha, double cantidad,
-              const QString& detalle, qint16 inventario, const QVariant& unidad)
+// A history row to write: a count or a difference.
+struct FilaNueva {
+    QString codigo, nombre, concepto;
+    double cantidad = 0;
+    QString detalle;
+    qint16 inventario = 0;
+    QVariant unidad;
+};
+
+// Rows into the history, many to a statement, read back by their keys and queued.
+void insertar(const QVector<FilaNueva>& filas, const QDate& fecha)
 {
-    const QString hora = EntornoComandas::HoraActual();
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control, Unidad) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING *"),
-        {codigo, nombre, concepto, fecha, cantidad, detalle, EntornoComandas::NombreUsuario(), hora, QString::number(inventario), unidad});
-    encolar(rs, QStringLiteral("A"));
+    constexpr int porSentencia = 100;
+    const QString usuario = EntornoComandas::NombreUsuario();
+    for (int i = 0; i < filas.size(); i += porSentencia) {
+        const int n = int(std::min<qsizetype>(porSentencia, filas.size() - i));
+        Parametros p;
+        for (int k = i; k < i + n; ++k) {
+            const FilaNueva& f = filas.at(k);
+            p << f.codigo << f.nombre << f.concepto << fecha << f.cantidad << f.detalle << usuario << EntornoComandas::HoraActual()
+              << QString::number(f.inventario) << f.unidad;
+        }
+        Recordset rs = ConnAdmin->Query(
+            QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control, Unidad) VALUES %1 "
+                           "RETURNING *")
+                .arg(QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?), ").repeated(n).chopped(2)),
+            p);
+        DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    }
 }
 
-// The shortage (found less) or surplus (found more) of a count against what was expected.
-void diferencia(const QString& codigo, const QString& nombre, const QDate& fecha, double esperado, double hallado, qint16 inventario,
-                const QVariant& unidad)
+// The count row of a supply.
+FilaNueva filaConteo(const RegistroInsumo& s, double cantidad)
+{
+    return {s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), cantidad,
+            QStringLiteral("Realizado %1 a las  %2").arg(FechasInventario::Corta(FechasInventario::Trabajo()), EntornoComandas::HoraActual()),
+            s.Inventario, s.medida};
+}
+
+// The shortage (found less) or surplus (found more) of a count against what was expected;
+// none when they match.
+std::optional<FilaNueva> filaDiferencia(const QString& codigo, const QString& nombre, double esperado, double hallado, qint16 inventario,
+                                        const QVariant& unidad)
 {
     const double d = esperado - hallado;
     if (std::abs(d) < 1e-9)
-        return;
-    insertar(codigo, nombre, d > 0 ? QStringLiteral("Faltante") : QStringLiteral("Sobrante"), fecha, std::abs(d),
-             QStringLiteral("Diferencias Inventario ") + FechasInventario::Corta(FechasInventario::Trabajo().addDays(-1)), inventario, unidad);
+        return std::nullopt;
+    return FilaNueva{codigo, nombre, d > 0 ? QStringLiteral("Faltante") : QStringLiteral("Sobrante"), std::abs(d),
+                     QStringLiteral("Diferencias Inventario ") + FechasInventario::Corta(FechasInventario::Trabajo().addDays(-1)), inventario,
+                     unidad};
+}
+
+void diferencia(const QString& codigo, const QString& nombre, const QDate& fecha, double esperado, double hallado, qint16 inventario,
+                const QVariant& unidad)
+{
+    if (const auto f = filaDiferencia(codigo, nombre, esperado, hallado, inventario, unidad))
+        insertar({*f}, fecha);
+}
+
+// The balance a supply should have: its last count and what moved after it (corrections and
+// other counts apart); from 1 January when it was never counted.
+double saldoEsperado(const QString& codigo)
+{
+    const RegistroInsumo ultimo = DAO_MovInv().getUltimoConteo(codigo);
+    Recordset m = ConnAdmin->Query(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Codigo = ? AND Fecha > ? AND Concepto <> "
+                                                  "'Registro Inventario' AND Concepto <> 'Faltante' AND Concepto <> 'Sobrante'"),
+                                   {codigo, ultimo.UInvF.isValid() ? ultimo.UInvF : QDate(2001, 1, 1)});
+    return ultimo.UInvC + (m.Eof() ? 0 : ValorNumerico(m.Field(0)));
 }
 
 // Deletes the rows a query selects, each queued "E" before it goes.
@@ -74,43 +122,6 @@ void borrarConteoDia(const QString& codigo, const QDate& dia)
             }
 }
 
-// A history row to write, as insertar takes it.
-struct FilaNueva {
-    QString codigo, nombre, concepto;
-    double cantidad = 0;
-    QString detalle;
-    qint16 inventario = 0;
-    QVariant unidad;
-};
-
-// Many rows in a few statements, read back and queued as insertar does one by one.
-void insertarVarias(const QVector<FilaNueva>& filas, const QDate& fecha)
-{
-    constexpr int porSentencia = 100;
-    const QString usuario = EntornoComandas::NombreUsuario();
-    for (int i = 0; i < filas.size(); i += porSentencia) {
-        const int n = int(std::min<qsizetype>(porSentencia, filas.size() - i));
-        Parametros p;
-        for (int k = i; k < i + n; ++k) {
-            const FilaNueva& f = filas.at(k);
-            p << f.codigo << f.nombre << f.concepto << fecha << f.cantidad << f.detalle << usuario << EntornoComandas::HoraActual()
-              << QString::number(f.inventario) << f.unidad;
-        }
-        Recordset rs = ConnAdmin->Query(
-            QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control, Unidad) VALUES %1 "
-                           "RETURNING *")
-                .arg(QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?), ").repeated(n).chopped(2)),
-            p);
-        DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
-    }
-}
-
-// The detail of a count row.
-QString detalleConteo()
-{
-    return QStringLiteral("Realizado %1 a las  %2").arg(FechasInventario::Corta(FechasInventario::Trabajo()), EntornoComandas::HoraActual());
-}
-
 } // namespace dao_movinv_conteos
 
 Recordset SaldoInsumosUltimoCierre(const QString& codigo)
@@ -122,34 +133,7 @@ Recordset SaldoInsumosUltimoCierre(const QString& codigo)
 
 bool DAO_MovInv::RegistrarConteo(const QString& codigoDado, double cantidad, bool)
 {
-    if (!(cantidad >= 0) || !std::isfinite(cantidad))
-        throw ErrorInventario(QStringLiteral("La cantidad contada no puede ser negativa"));
-    DAO_Inventar inv;
-    const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
-    const QDate ayer = FechasInventario::Trabajo().addDays(-1);
-    EnTransaccion(*ConnAdmin, [&] {
-        RegistroInsumo s = inv.getInsumo(codigo);
-        if (s.Codigo.isEmpty())
-            throw ErrorInventario(QStringLiteral("No existe el insumo %1: no se registró el conteo").arg(codigoDado.trimmed()));
-        // Counting again on the same business day replaces the earlier count; the balance
-        // expected is the one the last close left: the count before and the movements since
-        // (what SaldoInsumosUltimoCierre gives once the supply's count dates are restored).
-        dao_movinv_conteos::borrarConteoDia(codigo, ayer);
-        const RegistroInsumo ultimo = getUltimoConteo(codigo);
-        Recordset m = ConnAdmin->Query(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Codigo = ? AND Fecha > ? AND Concepto <> "
-                                                      "'Registro Inventario' AND Concepto <> 'Faltante' AND Concepto <> 'Sobrante'"),
-                                       {codigo, ultimo.UInvF.isValid() ? ultimo.UInvF : QDate(2001, 1, 1)});
-        const double esperado = ultimo.UInvC + (m.Eof() ? 0 : ValorNumerico(m.Field(0)));
-        const QVariant unidad = s.medida;
-        dao_movinv_conteos::insertar(s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), ayer, cantidad,
-                                     QStringLiteral("Realizado %1 a las  %2")
-                                         .arg(FechasInventario::Corta(FechasInventario::Trabajo()), EntornoComandas::HoraActual()),
-                                     s.Inventario, unidad);
-        s.UInvC = cantidad;
-        s.UInvF = ayer;
-        inv.ModificarInsumo(s);
-        dao_movinv_conteos::diferencia(s.Codigo, s.Nombre, ayer, esperado, cantidad, s.Inventario, unidad);
-    });
+    RegistrarConteos({{codigoDado, cantidad}});
     return true;
 }
 
@@ -175,7 +159,9 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
             if (!insumos.contains(CodigoCatalogo::Normalizar(codigoDado)))
                 throw ErrorInventario(QStringLiteral("No existe el insumo %1: no se registró el conteo").arg(codigoDado.trimmed()));
         }
-        // Counting again on the same business day replaces the earlier count.
+        // Counting again on the same business day replaces the earlier count; the balance
+        // expected is the one the last close left: the count before and the movements since
+        // (what SaldoInsumosUltimoCierre gives once the supply's count dates are restored).
         QSet<QString> contadosDia;
         for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo FROM movinv WHERE Fecha = ? AND Concepto IN "
                                                             "('Registro Inventario', 'Faltante', 'Sobrante')"),
@@ -186,19 +172,18 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
             if (contadosDia.contains(c))
                 borrarConteoDia(c, ayer);
 
-        // The balance expected: the last count and what moved after it (as RegistrarConteo).
+        // Each supply's last count and what moved after it, many supplies to a read.
         QHash<QString, double> esperado;
         constexpr int porLectura = 500;
         for (int i = 0; i < codigos.size(); i += porLectura) {
             const QStringList parte = codigos.mid(i, porLectura);
-            Parametros p(parte.begin(), parte.end());
             Recordset rs = ConnAdmin->Query(QStringLiteral(
                 "SELECT u.Codigo, u.Fecha, u.Cantidad, (SELECT SUM(m.Cantidad) FROM movinv m WHERE m.Codigo = u.Codigo AND m.Fecha > u.Fecha "
                 "AND m.Concepto <> 'Registro Inventario' AND m.Concepto <> 'Faltante' AND m.Concepto <> 'Sobrante') AS Movido "
                 "FROM (SELECT Codigo, Fecha, Cantidad, ROW_NUMBER() OVER (PARTITION BY Codigo ORDER BY Fecha DESC, ID DESC) AS Orden "
                 "FROM movinv WHERE Concepto = 'Registro Inventario' AND Codigo IN (%1)) u WHERE u.Orden = 1")
                                                 .arg(QStringLiteral("?, ").repeated(int(parte.size())).chopped(2)),
-                                            p);
+                                            Parametros(parte.begin(), parte.end()));
             for (; !rs.Eof(); rs.MoveNext())
                 if (FechaDeValor(rs.Field(1)))
                     esperado.insert(CodigoCatalogo::Normalizar(rs.Field(0)), ValorNumerico(rs.Field(2)) + ValorNumerico(rs.Field(3)));
@@ -208,30 +193,22 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
         for (const QString& codigo : codigos) {
             const double cantidad = conteos.at(ultimo.value(codigo)).second;
             RegistroInsumo s = insumos.value(codigo);
-            if (!esperado.contains(codigo)) {
-                // Never counted, or a count without a date: one supply at a time, as always.
-                const RegistroInsumo u = getUltimoConteo(codigo);
-                Recordset m = ConnAdmin->Query(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Codigo = ? AND Fecha > ? AND Concepto <> "
-                                                              "'Registro Inventario' AND Concepto <> 'Faltante' AND Concepto <> 'Sobrante'"),
-                                               {codigo, u.UInvF.isValid() ? u.UInvF : QDate(2001, 1, 1)});
-                esperado.insert(codigo, u.UInvC + (m.Eof() ? 0 : ValorNumerico(m.Field(0))));
-            }
-            filasConteo.append({s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), cantidad, detalleConteo(), s.Inventario, s.medida});
-            const double d = esperado.value(codigo) - cantidad;
-            if (std::abs(d) >= 1e-9)
-                filasDiferencia.append({s.Codigo, s.Nombre, d > 0 ? QStringLiteral("Faltante") : QStringLiteral("Sobrante"), std::abs(d),
-                                        QStringLiteral("Diferencias Inventario ") + FechasInventario::Corta(ayer), s.Inventario, s.medida});
+            // Never counted, or a count without a date: its own reads.
+            const double e = esperado.contains(codigo) ? esperado.value(codigo) : saldoEsperado(codigo);
+            filasConteo.append(filaConteo(s, cantidad));
+            if (const auto d = filaDiferencia(s.Codigo, s.Nombre, e, cantidad, s.Inventario, s.medida))
+                filasDiferencia.append(*d);
             s.UInvC = cantidad;
             s.UInvF = ayer;
             cambiados.append(s);
         }
-        insertarVarias(filasConteo, ayer);
+        insertar(filasConteo, ayer);
         for (int i = 0; i < cambiados.size(); ++i) {
             inv.ModificarInsumo(cambiados.at(i));
             if (avance)
                 avance(i + 1, int(cambiados.size()));
         }
-        insertarVarias(filasDiferencia, ayer);
+        insertar(filasDiferencia, ayer);
     });
 }
 
