@@ -27,21 +27,6 @@ bool Comun()
     return RegimenEstablecimiento == QLatin1String("Comun");
 }
 
-// Reads and composes, then prints; without a printer nothing is read.
-bool Imprimir(const QString& titulo, const std::function<DocumentoPos()>& componer)
-{
-    if (!HayImpresora())
-        return false;
-    DocumentoPos d;
-    try {
-        d = componer();
-    } catch (const FechaNoValida&) {
-        MsgInformacion(QStringLiteral("Fecha no válida"), titulo);
-        return false;
-    }
-    return Enviar(d, titulo);
-}
-
 QDate DiaTrabajo()
 {
     return FechaTrabajo.isValid() ? FechaTrabajo : QDate::fromString(FechaTrabajoTexto.left(10), Qt::ISODate);

@@ -1,13 +1,10 @@
 #include "printing/reports/InformesHistorico.h"
-#include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "ledger/Dao_ConGen.h"
 #include "printing/pos/DisenoPos.h"
 #include "printing/reports/MarcoInforme.h"
 #include "shell/clsUsuario.h"
-
-#include <functional>
 
 namespace informes_historico {
 
@@ -21,22 +18,6 @@ QDate Dia(const QString& fecha)
     if (!f)
         throw FechaNoValida();
     return *f;
-}
-
-// Reads and composes, then prints; without a printer nothing is read.
-template <typename Hoja>
-bool Imprimir(const std::function<Hoja()>& componer)
-{
-    if (!HayImpresora())
-        return false;
-    Hoja h;
-    try {
-        h = componer();
-    } catch (const FechaNoValida&) {
-        MsgInformacion(QStringLiteral("Fecha no válida"), kTitulo);
-        return false;
-    }
-    return Enviar(h, kTitulo);
 }
 
 // The business name and number, the title, who prints and the date line.
@@ -136,7 +117,7 @@ DocumentoPos InformesHistorico::DocumentoRelacionFacturasHistorico(const QString
 bool InformesHistorico::RelacionFacturasHistorico(const QString& fecha)
 {
     using namespace informes_historico;
-    return Imprimir<DocumentoPos>([&] { return DocumentoRelacionFacturasHistorico(fecha); });
+    return Imprimir(kTitulo, [&] { return DocumentoRelacionFacturasHistorico(fecha); });
 }
 
 // ==================================================================== by positions
@@ -180,7 +161,7 @@ HojaInforme InformesHistorico::HojaRelacionFacturasHistorico2(const QString& fec
 bool InformesHistorico::RelacionFacturasHistorico2(const QString& fecha)
 {
     using namespace informes_historico;
-    return Imprimir<HojaInforme>([&] { return HojaRelacionFacturasHistorico2(fecha); });
+    return Imprimir(kTitulo, [&] { return HojaRelacionFacturasHistorico2(fecha); });
 }
 
 // ==================================================================== sales per product
@@ -235,5 +216,5 @@ HojaInforme InformesHistorico::HojaVentaDiariaHistorico(const QString& fecha)
 bool InformesHistorico::VentaDiariaHistorico(const QString& fecha)
 {
     using namespace informes_historico;
-    return Imprimir<HojaInforme>([&] { return HojaVentaDiariaHistorico(fecha); });
+    return Imprimir(kTitulo, [&] { return HojaVentaDiariaHistorico(fecha); });
 }

@@ -107,6 +107,11 @@ bool HayImpresora()
     return !Impresoras::Lista().isEmpty();
 }
 
+void AvisarFechaNoValida(const QString& titulo)
+{
+    MsgInformacion(QStringLiteral("Fecha no válida"), titulo);
+}
+
 bool Enviar(const DocumentoPos& d, const QString& titulo, const QString& impresora)
 {
     if (!HayImpresora())

@@ -46,6 +46,8 @@ QString FechaSqlTexto(const QDate& fecha);
 
 // Whether any printer is installed.
 bool HayImpresora();
+// Tells the person "Fecha no válida", in a box that waits.
+void AvisarFechaNoValida(const QString& titulo);
 // Sends the report to the printer the setting names ("Factura" or "Comanda"), in its own
 // face at size 10, as one job. Without a printer nothing prints and the answer is false; a
 // job that fails is dropped (never half-sent), the person is told, and the answer is false.
@@ -54,5 +56,23 @@ bool Enviar(const DocumentoPos& d, const QString& titulo, const QString& impreso
 bool EnviarA(const DocumentoPos& d, const QString& titulo, const QString& dispositivo);
 // The same for a sheet with rows placed at heights of the page.
 bool Enviar(const HojaInforme& h, const QString& titulo, const QString& impresora = QStringLiteral("Factura"));
+
+// Composes the report (a DocumentoPos or a HojaInforme) and prints it on the invoice printer.
+// Without a printer nothing is read; a date argument that is no date tells the person
+// "Fecha no válida" and prints nothing.
+template <typename Componer>
+bool Imprimir(const QString& titulo, Componer&& componer)
+{
+    if (!HayImpresora())
+        return false;
+    decltype(componer()) hoja;
+    try {
+        hoja = componer();
+    } catch (const FechaNoValida&) {
+        AvisarFechaNoValida(titulo);
+        return false;
+    }
+    return Enviar(hoja, titulo);
+}
 
 } // namespace MarcoInforme
