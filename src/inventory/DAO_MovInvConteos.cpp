@@ -161,28 +161,29 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
         }
         // Counting again on the same business day replaces the earlier count; the balance
         // expected is the one the last close left: the count before and the movements since
-        // (what SaldoInsumosUltimoCierre gives once the supply's count dates are restored).
-        QSet<QString> contadosDia;
-        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo FROM movinv WHERE Fecha = ? AND Concepto IN "
-                                                            "('Registro Inventario', 'Faltante', 'Sobrante')"),
-                                             {ayer});
-             !rs.Eof(); rs.MoveNext())
-            contadosDia.insert(CodigoCatalogo::Normalizar(rs.Field(0)));
-        for (const QString& c : codigos)
-            if (contadosDia.contains(c))
-                borrarConteoDia(c, ayer);
-
-        // Each supply's last count and what moved after it, many supplies to a read.
+        // (what SaldoInsumosUltimoCierre gives once the supply's count dates are restored),
+        // read for many supplies at a time.
         QHash<QString, double> esperado;
         constexpr int porLectura = 500;
         for (int i = 0; i < codigos.size(); i += porLectura) {
             const QStringList parte = codigos.mid(i, porLectura);
+            const QString marcas = QStringLiteral("?, ").repeated(int(parte.size())).chopped(2);
+            QSet<QString> contadosDia;
+            for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo FROM movinv WHERE Codigo IN (%1) AND Fecha = ? AND Concepto IN "
+                                                                "('Registro Inventario', 'Faltante', 'Sobrante')")
+                                                     .arg(marcas),
+                                                 Parametros(parte.begin(), parte.end()) << ayer);
+                 !rs.Eof(); rs.MoveNext())
+                contadosDia.insert(CodigoCatalogo::Normalizar(rs.Field(0)));
+            for (const QString& c : parte)
+                if (contadosDia.contains(c))
+                    borrarConteoDia(c, ayer);
             Recordset rs = ConnAdmin->Query(QStringLiteral(
                 "SELECT u.Codigo, u.Fecha, u.Cantidad, (SELECT SUM(m.Cantidad) FROM movinv m WHERE m.Codigo = u.Codigo AND m.Fecha > u.Fecha "
                 "AND m.Concepto <> 'Registro Inventario' AND m.Concepto <> 'Faltante' AND m.Concepto <> 'Sobrante') AS Movido "
                 "FROM (SELECT Codigo, Fecha, Cantidad, ROW_NUMBER() OVER (PARTITION BY Codigo ORDER BY Fecha DESC, ID DESC) AS Orden "
                 "FROM movinv WHERE Concepto = 'Registro Inventario' AND Codigo IN (%1)) u WHERE u.Orden = 1")
-                                                .arg(QStringLiteral("?, ").repeated(int(parte.size())).chopped(2)),
+                                                .arg(marcas),
                                             Parametros(parte.begin(), parte.end()));
             for (; !rs.Eof(); rs.MoveNext())
                 if (FechaDeValor(rs.Field(1)))
