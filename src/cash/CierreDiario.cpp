@@ -109,14 +109,7 @@ bool CierreDiario::Ejecutar()
     if (maestro())
         TerminarProceso(sincronizador());
     paso(QStringLiteral("Imprimiendo informes"));
-    if (ImprimeCuadreCaja)
-        Informes().CuadreCaja();
-    if (ImprimirRelacionFacturas)
-        Informes().RelacionFacturas(AgrupacionReporteFacturasMesa);
-    if (ImprimirVentasLinea)
-        Informes().VentaDiaria();
-    if (ImprimirVentaAcompanamientos.toBool())
-        Informes().VentaDiariaConAcompanamientos();
+    ImprimirInformesParciales();
 
     try {
         const qlonglong hechos = cierresHechos(m_fecha);

@@ -158,12 +158,5 @@ ResultadoEntrega EntregaCaja::RegistroFinal(const ConteoEfectivo& conteo, const 
 
 void EntregaCaja::ListaParciales()
 {
-    if (ImprimeCuadreCaja)
-        Informes().CuadreCaja();
-    if (ImprimirRelacionFacturas)
-        Informes().RelacionFacturas(AgrupacionReporteFacturasMesa);
-    if (ImprimirVentasLinea)
-        Informes().VentaDiaria();
-    if (ImprimirVentaAcompanamientos.toBool())
-        Informes().VentaDiariaConAcompanamientos();
+    ImprimirInformesParciales();
 }

@@ -1,5 +1,6 @@
 #include "cash/InformesCaja.h"
 #include "data/Interlocutor.h"
+#include "data/VariablesEntorno.h"
 
 namespace informes_caja {
 std::shared_ptr<InformesCaja>& registrados()
@@ -39,4 +40,16 @@ void AvisarInformesPendientes()
     if (!l.isEmpty())
         MsgAviso(QStringLiteral("La impresión de informes aún no está disponible en este programa; no se imprimió: %1")
                      .arg(l.join(QStringLiteral(", "))));
+}
+
+void ImprimirInformesParciales()
+{
+    if (ImprimeCuadreCaja)
+        Informes().CuadreCaja();
+    if (ImprimirRelacionFacturas)
+        Informes().RelacionFacturas(AgrupacionReporteFacturasMesa);
+    if (ImprimirVentasLinea)
+        Informes().VentaDiaria();
+    if (ImprimirVentaAcompanamientos.toBool())
+        Informes().VentaDiariaConAcompanamientos();
 }

@@ -43,3 +43,6 @@ void setInformesCaja(std::shared_ptr<InformesCaja> informes);
 QStringList TomarInformesAnotados();
 // Tells the person which printouts are not available yet, when there are any.
 void AvisarInformesPendientes();
+// The day's partial printouts, each under its setting, in the order the close and the cash
+// hand-over print them: cash reconciliation, invoice relation, sales by line, outflows by sales.
+void ImprimirInformesParciales();

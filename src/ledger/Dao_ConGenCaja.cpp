@@ -1,5 +1,6 @@
 #include "ledger/Dao_ConGen.h"
 #include "data/clsConnAdmin.h"
+#include "orders/DAO_Comandas.h"
 
 // Range twins of the open day's cash figures, read from the history ledger.
 
@@ -18,19 +19,7 @@ QVector<RegistroImpuesto> Dao_ConGen::getImpuestosVentasFechas(const QDate& desd
         "WHERE concepto = 'Ventas' AND estado = 'Cancelado' AND LENGTH(Impx) > 1 AND BImp IS NOT NULL AND fecha >= ? AND fecha <= ? "
         "GROUP BY Impx ORDER BY Impx"),
                                     {desde, hasta});
-    QVector<RegistroImpuesto> r;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        RegistroImpuesto i;
-        i.Impuesto = rs.Texto(QStringLiteral("IMPUESTO"));
-        i.Base = rs.Doble(QStringLiteral("BASE"));
-        i.Iva = rs.Doble(QStringLiteral("IVA"));
-        i.Valor = i.Base + i.Iva;
-        i.Cantidad = int(rs.Entero(QStringLiteral("CANTIDAD")));
-        r << i;
-    }
-    if (r.isEmpty())
-        r.resize(1);
-    return r;
+    return DAO_Comandas::LeerImpuestos(rs);
 }
 
 double Dao_ConGen::totalVentasFechas(const QDate& desde, const QDate& hasta)

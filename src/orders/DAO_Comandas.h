@@ -156,6 +156,8 @@ public:
     double saldoActual();
     QVector<RegistroComanda> getVentasProductos(const QString& ignorado = {});
     QVector<RegistroImpuesto> getImpuestosVentas();
+    // The rows of a tax query (IMPUESTO, BASE, IVA, CANTIDAD), one element when there are none.
+    static QVector<RegistroImpuesto> LeerImpuestos(Recordset& rs);
     Recordset RelacionFaturas(bool agrupa);
     QVector<RegistroRVent> getClasificacionVentas();
     Recordset RelacionFaturasDescuentos();

@@ -211,6 +211,11 @@ QVector<RegistroImpuesto> DAO_Comandas::getImpuestosVentas()
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT ImpX AS IMPUESTO, SUM(BImp) AS BASE, SUM(ImpVr) AS IVA, COUNT(*) AS CANTIDAD FROM COMANDAS "
         "WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' AND LENGTH(ImpX) > 1 AND BImp IS NOT NULL GROUP BY ImpX ORDER BY ImpX"));
+    return LeerImpuestos(rs);
+}
+
+QVector<RegistroImpuesto> DAO_Comandas::LeerImpuestos(Recordset& rs)
+{
     QVector<RegistroImpuesto> r;
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroImpuesto i;

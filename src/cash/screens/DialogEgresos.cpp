@@ -17,14 +17,8 @@ static const RegistroOpcion opcionDialogEgresos(QStringLiteral("Registro y Modif
 namespace dialog_egresos {
 BotonTactil* boton(const QString& t, const QColor& c, int alto = 64)
 {
-    auto* b = new BotonTactil(t);
-    b->setColorFondo(c);
-    b->setMinimumSize(150, alto);
+    auto* b = BotonTactil::Coloreado(t, c, alto, 150);
     b->setFocusPolicy(Qt::NoFocus);
-    QFont f = b->font();
-    f.setPointSize(13);
-    f.setBold(true);
-    b->setFont(f);
     return b;
 }
 QLabel* etiqueta(const QString& t, int puntos)

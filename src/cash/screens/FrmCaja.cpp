@@ -32,14 +32,7 @@ QLabel* etiqueta(const QString& t, Qt::Alignment a = Qt::AlignRight | Qt::AlignV
 
 BotonTactil* boton(const QString& t, const QColor& fondo, int alto)
 {
-    auto* b = new BotonTactil(t);
-    b->setColorFondo(fondo);
-    b->setMinimumHeight(alto);
-    QFont f = b->font();
-    f.setBold(true);
-    f.setPointSize(13);
-    b->setFont(f);
-    return b;
+    return BotonTactil::Coloreado(t, fondo, alto);
 }
 
 }

@@ -17,14 +17,7 @@ static const RegistroOpcion opcionFrmCuadreCaja(QStringLiteral("Cuadre de Caja")
 namespace frm_cuadre_caja {
 BotonTactil* boton(const QString& t, const QColor& c)
 {
-    auto* b = new BotonTactil(t);
-    b->setColorFondo(c);
-    b->setMinimumSize(170, 64);
-    QFont f = b->font();
-    f.setPointSize(13);
-    f.setBold(true);
-    b->setFont(f);
-    return b;
+    return BotonTactil::Coloreado(t, c, 64, 170);
 }
 } // namespace frm_cuadre_caja
 

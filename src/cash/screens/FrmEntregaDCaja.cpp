@@ -29,13 +29,7 @@ const QString Formato = QStringLiteral("###,###,###");
 
 BotonTactil* boton(const QString& t, const QColor& fondo, int alto, int puntos = 13)
 {
-    auto* b = new BotonTactil(t);
-    b->setColorFondo(fondo);
-    b->setMinimumHeight(alto);
-    QFont f = b->font();
-    f.setBold(true);
-    f.setPointSize(puntos);
-    b->setFont(f);
+    auto* b = BotonTactil::Coloreado(t, fondo, alto, 0, puntos);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }

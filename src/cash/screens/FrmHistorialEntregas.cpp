@@ -18,14 +18,7 @@ static const RegistroOpcion opcionFrmHistorialEntregas(QStringLiteral("Historial
 namespace frm_historial_entregas {
 BotonTactil* boton(const QString& t, const QColor& c)
 {
-    auto* b = new BotonTactil(t);
-    b->setColorFondo(c);
-    b->setMinimumSize(180, 64);
-    QFont f = b->font();
-    f.setPointSize(13);
-    f.setBold(true);
-    b->setFont(f);
-    return b;
+    return BotonTactil::Coloreado(t, c, 64, 180);
 }
 } // namespace frm_historial_entregas
 

@@ -16,14 +16,8 @@ namespace frm_entrega_efectivo {
 const QColor Apagado(120, 120, 120);
 BotonTactil* boton(const QString& t, const QColor& c, int alto)
 {
-    auto* b = new BotonTactil(t);
-    b->setColorFondo(c);
-    b->setMinimumHeight(alto);
+    auto* b = BotonTactil::Coloreado(t, c, alto, 0, 15);
     b->setFocusPolicy(Qt::NoFocus);
-    QFont f = b->font();
-    f.setPointSize(15);
-    f.setBold(true);
-    b->setFont(f);
     return b;
 }
 QLineEdit* caja(const QString& marca)

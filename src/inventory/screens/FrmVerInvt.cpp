@@ -122,23 +122,8 @@ void FrmVerInvt::VerMercado()
 
 void FrmVerInvt::CargarSaldos(double limite, bool listaMercado)
 {
-    FlexGridReport1->Limpiar();
-    for (BtnGeneral* b : {ButtonFiltro, ButtonAgotados, ButtonMercado})
-        b->setEnabled(false);
-    pgrCarga->setValue(0);
-    pgrCarga->show();
     SaldosActuales saldos;
-    try {
-        saldos.Cargar(inventario(), [this](int hecho, int total) {
-            pgrCarga->setMaximum(total);
-            pgrCarga->setValue(hecho);
-        });
-    } catch (const std::exception& e) {
-        MsgInformacion(QStringLiteral("No se pudieron leer los saldos: %1").arg(QString::fromUtf8(e.what())));
-    }
-    pgrCarga->hide();
-    for (BtnGeneral* b : {ButtonFiltro, ButtonAgotados, ButtonMercado})
-        b->setEnabled(true);
+    leer([&](const Progreso& avance) { saldos.Cargar(inventario(), avance); });
     if (saldos.Filas().isEmpty())
         return;
 
@@ -167,16 +152,15 @@ void FrmVerInvt::CargarSaldos(double limite, bool listaMercado)
     FlexGridReport1->setRedraw(true);
 }
 
-void FrmVerInvt::CargarSaldosFecha(const QDate& fecha)
+void FrmVerInvt::leer(const std::function<void(const Progreso&)>& carga)
 {
     FlexGridReport1->Limpiar();
     for (BtnGeneral* b : {ButtonFiltro, ButtonAgotados, ButtonMercado})
         b->setEnabled(false);
     pgrCarga->setValue(0);
     pgrCarga->show();
-    SaldosFecha saldos;
     try {
-        saldos.Cargar(inventario(), fecha, [this](int hecho, int total) {
+        carga([this](int hecho, int total) {
             pgrCarga->setMaximum(total);
             pgrCarga->setValue(hecho);
         });
@@ -186,6 +170,12 @@ void FrmVerInvt::CargarSaldosFecha(const QDate& fecha)
     pgrCarga->hide();
     for (BtnGeneral* b : {ButtonFiltro, ButtonAgotados, ButtonMercado})
         b->setEnabled(true);
+}
+
+void FrmVerInvt::CargarSaldosFecha(const QDate& fecha)
+{
+    SaldosFecha saldos;
+    leer([&](const Progreso& avance) { saldos.Cargar(inventario(), fecha, avance); });
     if (saldos.Filas().isEmpty())
         return;
 

@@ -2,6 +2,7 @@
 #include "inventory/SaldosActuales.h"
 
 #include <QWidget>
+#include <functional>
 
 class BtnGeneral;
 class FlexGridReport;
@@ -36,6 +37,10 @@ public:
     void CargarSaldosFecha(const QDate& fecha);
 
 private:
+    using Progreso = std::function<void(int hecho, int total)>;
     bool hayInventario();
     int inventario() const;
+    // Empties the grid and runs the load with the buttons off and its progress in the bar; a
+    // load that fails is told.
+    void leer(const std::function<void(const Progreso&)>& carga);
 };

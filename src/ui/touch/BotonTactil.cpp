@@ -24,6 +24,18 @@ BotonTactil::BotonTactil(const QString& texto, QWidget* parent)
     setText(texto);
 }
 
+BotonTactil* BotonTactil::Coloreado(const QString& texto, const QColor& fondo, int alto, int ancho, int puntos)
+{
+    auto* b = new BotonTactil(texto);
+    b->setColorFondo(fondo);
+    b->setMinimumSize(ancho, alto);
+    QFont f = b->font();
+    f.setPointSize(puntos);
+    f.setBold(true);
+    b->setFont(f);
+    return b;
+}
+
 void BotonTactil::setColorFondo(const QColor& c)
 {
     m_fondo = c;

@@ -13,6 +13,9 @@ public:
 
     explicit BotonTactil(QWidget* parent = nullptr);
     BotonTactil(const QString& texto, QWidget* parent = nullptr);
+    // A key of one colour with its caption in bold of the given points, at least alto high and,
+    // when ancho is given, that wide: the face of the cash desk's screens.
+    static BotonTactil* Coloreado(const QString& texto, const QColor& fondo, int alto, int ancho = 0, int puntos = 13);
 
     QColor colorFondo() const { return m_fondo; }
     void setColorFondo(const QColor& c);
