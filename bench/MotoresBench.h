@@ -122,6 +122,7 @@ private:
     }
 };
 
+// Prints as the console does and keeps each finished run's real time, in seconds, by name.
 class Recolector : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> segundos;
@@ -129,10 +130,16 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !r.error_occurred)
                 segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
     }
 };
+
+// The server address with the schema a benchmark works in.
+inline QString ConEsquema(const QString& direccion, const QString& esquema)
+{
+    return direccion + (direccion.contains(QLatin1Char('?')) ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + esquema;
+}
 
 // The queued copy of a row, as the outbox keeps it.
 inline void encolar(Motor& m, const char* tabla, const char* clave, long long id, int codigo)

@@ -2,6 +2,7 @@
 // 200 purchases and 50 expenses, and 3,000 stock movements on 1,500 supplies, beside the bare
 // copy of the same rows into history with plain statements through each engine's own library,
 // in the same run. SQLite always; PostgreSQL when PELMAR_PG_TEST names a server.
+#include "MotoresBench.h"
 #include "cash/CierreDiario.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
@@ -51,7 +52,6 @@ struct Base {
     }
 };
 std::map<std::string, std::unique_ptr<Base>> bases;
-std::map<std::string, double> segundos;
 
 QString serie(int n)
 {
@@ -178,7 +178,10 @@ void copia(benchmark::State& st, const std::string& motor)
 {
     using namespace cierre_diario_bench;
     Base& b = *bases[motor];
-    const std::string dia = "'" + Dia.toString(Qt::ISODate).toStdString() + "'";
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
+    std::string dia(1, '\'');
+    dia += Dia.toString(Qt::ISODate).toStdString();
+    dia += '\'';
     for (auto _ : st) {
         st.PauseTiming();
         limpiarHistoria(*b.capa);
@@ -223,16 +226,7 @@ void copia(benchmark::State& st, const std::string& motor)
     }
 }
 
-class Recolector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
+using motores_bench::Recolector;
 
 } // namespace
 
@@ -259,8 +253,7 @@ int main(int argc, char** argv)
         auto pg = std::make_unique<Base>();
         pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
         clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + pg->esquema);
-        pg->capa = std::make_unique<clsConnAdmin>(direccion + (direccion.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema="))
-                                                  + pg->esquema);
+        pg->capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, pg->esquema));
         Esquema::CrearOActualizar(*pg->capa);
         catalogo(*pg->capa);
         QUrl u(direccion);
@@ -286,7 +279,7 @@ int main(int argc, char** argv)
     std::printf("\n%-12s %14s %14s %8s\n", "motor", "cierre", "copia pura", "veces");
     for (const auto& [motor, b] : bases) {
         Q_UNUSED(b);
-        const double c = segundos[motor + "/cierre"], p = segundos[motor + "/copia_pura"];
+        const double c = r.segundos[motor + "/cierre"], p = r.segundos[motor + "/copia_pura"];
         std::printf("%-12s %11.1f ms %11.1f ms %8.1f\n", motor.c_str(), c * 1e3, p * 1e3, p > 0 ? c / p : 0.0);
     }
     ConnAdmin = nullptr;

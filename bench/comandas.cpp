@@ -1,6 +1,7 @@
 // Saving and settling accounts: 2,000 accounts of 10 lines (with side dishes, two payment
 // means and a tip) on one database, beside the same rows written with bare statements.
 // Run: build/bin/bench_comandas [postgresql://…]  (an SQLite file in a temporary folder by default)
+#include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
     if (DireccionServidor::Es(ruta)) {
         esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
         clsConnAdmin(ruta).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
-        ruta += (ruta.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + esquema;
+        ruta = motores_bench::ConEsquema(ruta, esquema);
     }
     {
         clsConnAdmin conn(ruta);

@@ -4,6 +4,7 @@
 // beside the bare engine reading or writing the same rows, in the same run.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the year smaller.
+#include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
 #include "data/Transaccion.h"
@@ -261,17 +262,7 @@ void MesPuro(benchmark::State& st, const std::string& m)
 
 // ---- the figures, side by side ----------------------------------------------------------
 
-class Recolector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> segundos;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
+using motores_bench::Recolector;
 
 struct Trabajo {
     const char* nombre;
@@ -329,8 +320,7 @@ int main(int argc, char** argv)
         auto pg = std::make_unique<Base>();
         pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
         clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + pg->esquema);
-        pg->capa = std::make_unique<clsConnAdmin>(direccion + (direccion.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema="))
-                                                  + pg->esquema);
+        pg->capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, pg->esquema));
         Esquema::CrearOActualizar(*pg->capa);
         usar(*pg);
         llenar(*pg->capa);

@@ -4,6 +4,7 @@
 // server). Beside each, the bare engine doing the same rows in the same run: reading the
 // settings table, and writing the changed rows with 3,000 outbox rows in one transaction.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
+#include "MotoresBench.h"
 #include "config/ModeloConfiguracion.h"
 #include "config/screens/DialogConfiguracion.h"
 #include "data/DAO_Comunicaciones.h"
@@ -87,7 +88,7 @@ struct BasePg {
         ejecutar("SET client_min_messages TO warning");
         ejecutar(("DROP SCHEMA IF EXISTS " + esquema + " CASCADE").toStdString());
         ejecutar(("CREATE SCHEMA " + esquema).toStdString());
-        capa = std::make_unique<clsConnAdmin>(direccion + (direccion.contains('?') ? "&schema=" : "?schema=") + esquema);
+        capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, esquema));
         llenar(*capa);
         ejecutar(("SET search_path TO " + esquema + ", public").toStdString());
     }
@@ -260,17 +261,7 @@ void aplicarPgPuro(benchmark::State& st)
 
 // ---- the figures, side by side --------------------------------------------------------------
 
-class Recolector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> segundos;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
+using motores_bench::Recolector;
 
 void imprimir(const Recolector& r)
 {

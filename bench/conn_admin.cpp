@@ -5,6 +5,7 @@
 //
 // The bare side does the same work the layer does: it keeps every row in memory (the layer's
 // result is fully fetched), each value by its type, texts as strings.
+#include "MotoresBench.h"
 #include "data/clsConnAdmin.h"
 
 #include <QCoreApplication>
@@ -200,7 +201,7 @@ struct BasePg {
         ejecutar("INSERT INTO Filas SELECT i, 'Producto ' || i, 'Categoría ' || (i % 40), 'Nota', i % 7, i * 3, -i, "
                  "i * 0.5, i / 3.0, 1.25 FROM generate_series(1, 100000) i");
         ejecutar("ANALYZE Filas");
-        capa = std::make_unique<clsConnAdmin>(direccion + (direccion.contains('?') ? "&schema=" : "?schema=") + esquema);
+        capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, esquema));
     }
     ~BasePg()
     {
@@ -292,17 +293,7 @@ void IdaVueltaPgPuro(benchmark::State& st)
 // ---- the figures, side by side ----------------------------------------------------------
 
 // Keeps each benchmark's time per iteration, for the table printed at the end.
-class Recolector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> segundos;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
+using motores_bench::Recolector;
 
 void imprimir(const Recolector& r, bool conServidor)
 {

@@ -6,6 +6,7 @@
 // day and account first, the shape the window's queries take.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the journal and the day book smaller.
+#include "MotoresBench.h"
 #include "accounting/CierreContable.h"
 #include "accounting/EstadosFinancieros.h"
 #include "data/Esquema.h"
@@ -217,17 +218,7 @@ void IngresoPuro(benchmark::State& st, const std::string& m)
 
 // ---- the figures, side by side ----------------------------------------------------------
 
-class Recolector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> segundos;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
+using motores_bench::Recolector;
 
 struct Trabajo {
     const char* nombre;
@@ -290,8 +281,7 @@ int main(int argc, char** argv)
         auto pg = std::make_unique<Base>();
         pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
         clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + pg->esquema);
-        pg->capa = std::make_unique<clsConnAdmin>(direccion + (direccion.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema="))
-                                                  + pg->esquema);
+        pg->capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, pg->esquema));
         Esquema::CrearOActualizar(*pg->capa);
         llenar(*pg->capa);
         QUrl u(direccion);

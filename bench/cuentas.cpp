@@ -55,7 +55,7 @@ struct Base {
         } else {
             esquema = QStringLiteral("bench_cuentas_%1").arg(QCoreApplication::applicationPid());
             clsConnAdmin(servidor).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
-            ruta = servidor + (servidor.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + esquema;
+            ruta = motores_bench::ConEsquema(servidor, esquema);
         }
         capa = std::make_unique<clsConnAdmin>(ruta);
         Esquema::CrearOActualizar(*capa);
@@ -205,17 +205,7 @@ void DebitoMotor(benchmark::State& st, Base* b)
 
 // ---- the figures, side by side ---------------------------------------------------------------
 
-class Recolector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> segundos;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
+using motores_bench::Recolector;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // run bare through each engine's own library; and the open day's invoice relation and sales by
 // line composed and sent to the in-memory printer. SQLite always; PostgreSQL when
 // PELMAR_PG_TEST names a server (scripts/bench starts one).
+#include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
 #include "data/Utilidades.h"
@@ -70,7 +71,6 @@ struct Base {
     }
 };
 std::map<std::string, std::unique_ptr<Base>> bases;
-std::map<std::string, double> segundos;
 
 QString serie(int n)
 {
@@ -131,16 +131,7 @@ const char* const ConsultasHtml[] = {
     "ON B.NombreProducto = R.NombreProducto WHERE R.Fecha = ? AND R.Concepto = 'Ventas'",
 };
 
-class Recolector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
+using motores_bench::Recolector;
 
 } // namespace
 
@@ -171,8 +162,7 @@ int main(int argc, char** argv)
         auto pg = std::make_unique<Base>();
         pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
         clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + pg->esquema);
-        pg->capa = std::make_unique<clsConnAdmin>(direccion + (direccion.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema="))
-                                                  + pg->esquema);
+        pg->capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, pg->esquema));
         Esquema::CrearOActualizar(*pg->capa);
         llenar(*pg->capa);
         // Statistics as the server's autovacuum keeps them on a real database.
@@ -214,9 +204,9 @@ int main(int argc, char** argv)
     std::printf("\n%-12s %12s %14s %8s %16s %16s\n", "motor", "html", "consultas", "veces", "relacion fact.", "ventas linea");
     for (const auto& [motor, b] : bases) {
         Q_UNUSED(b);
-        const double h = segundos[motor + "/html"], p = segundos[motor + "/html_consultas_puras"];
+        const double h = r.segundos[motor + "/html"], p = r.segundos[motor + "/html_consultas_puras"];
         std::printf("%-12s %9.1f ms %11.1f ms %8.1f %13.1f ms %13.1f ms\n", motor.c_str(), h * 1e3, p * 1e3, p > 0 ? h / p : 0.0,
-                    segundos[motor + "/relacion_facturas"] * 1e3, segundos[motor + "/ventas_por_linea"] * 1e3);
+                    r.segundos[motor + "/relacion_facturas"] * 1e3, r.segundos[motor + "/ventas_por_linea"] * 1e3);
     }
     ConnAdmin = nullptr;
     for (auto& [motor, b] : bases) {

@@ -2,6 +2,7 @@
 // 5,000 presentations of others) over 3 inventories. The supply search box typed 200 times, 10,000
 // detailed lookups, the inventory table per supply and the balances list, on SQLite and, when
 // PELMAR_PG_TEST names a server, on PostgreSQL; beside them, the bare sqlite3 doing the same reads.
+#include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -52,8 +53,7 @@ struct Base {
             clsConnAdmin admin(servidor);
             admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
             admin.comando(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
-            ruta = servidor + (servidor.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?"))
-                   + QStringLiteral("schema=") + esquema;
+            ruta = motores_bench::ConEsquema(servidor, esquema);
         }
         conn = std::make_unique<clsConnAdmin>(ruta);
         ConnAdmin = conn.get();

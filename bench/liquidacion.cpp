@@ -4,6 +4,7 @@
 // also carries its own number, so that a commit whose answer is lost can be asked about. And a
 // type-ahead search over 20,000 products by name and barcode joined, as the search helper writes
 // it, through the layer and bare. SQLite always; PostgreSQL when PELMAR_PG_TEST names a server.
+#include "MotoresBench.h"
 #include "data/Busqueda.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -169,7 +170,7 @@ struct BasePg {
         ejecutar("INSERT INTO Productos SELECT 'P' || i, CASE i % 3 WHEN 0 THEN 'Pan ' WHEN 1 THEN 'PANELA ' ELSE 'Queso ' END || i, "
                  "'77' || i FROM generate_series(1, " + std::to_string(Productos) + ") i");
         ejecutar("ANALYZE Productos");
-        capa = std::make_unique<clsConnAdmin>(direccion + (direccion.contains('?') ? "&schema=" : "?schema=") + esquema);
+        capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, esquema));
     }
     ~BasePg()
     {
@@ -218,17 +219,7 @@ void BuscarPgPuro(benchmark::State& st)
 
 // ---- the figures, side by side ----------------------------------------------------------
 
-class Recolector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> segundos;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
+using motores_bench::Recolector;
 
 void imprimir(const Recolector& r)
 {

@@ -3,6 +3,7 @@
 // movements booked in one transaction beside the bare engine inserting the same rows, a count of
 // every supply, and the closing balances; on SQLite and, when PELMAR_PG_TEST names a server, on
 // PostgreSQL.
+#include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -51,8 +52,7 @@ struct Base {
             clsConnAdmin admin(direccion);
             admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
             admin.comando(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
-            ruta = direccion + (direccion.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?")) + QStringLiteral("schema=")
-                   + esquema;
+            ruta = motores_bench::ConEsquema(direccion, esquema);
         }
         conn = std::make_unique<clsConnAdmin>(ruta);
         ConnAdmin = conn.get();

@@ -4,6 +4,7 @@
 // then the invoice history of a year (600,000 invoices in the history ledger) searched by number
 // and listed for one day, beside the bare statements that read the same rows.
 // Run: build/bin/bench_pago [postgresql://…] [invoices]  (an SQLite file by default)
+#include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
 #include "data/VariablesEntorno.h"
@@ -148,7 +149,7 @@ int main(int argc, char** argv)
     if (DireccionServidor::Es(ruta)) {
         esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
         clsConnAdmin(ruta).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
-        ruta += (ruta.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + esquema;
+        ruta = motores_bench::ConEsquema(ruta, esquema);
     }
     {
         clsConnAdmin conn(ruta);

@@ -2,6 +2,7 @@
 // product with two option groups, and "Grabar" of 10 new lines, each beside the bare statements
 // that read or write the same rows. SQLite in a temporary folder, and the PostgreSQL server that
 // PELMAR_PG_TEST (or the first argument) names.
+#include "MotoresBench.h"
 #include "catalogue/ListaProductosVenta.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
@@ -182,7 +183,7 @@ int main(int argc, char** argv)
     const QString base = QString::fromLocal8Bit(servidor);
     const QString esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
     clsConnAdmin(base).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
-    medir(base + (base.contains(u'?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + esquema);
+    medir(motores_bench::ConEsquema(base, esquema));
     clsConnAdmin(base).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
     return 0;
 }

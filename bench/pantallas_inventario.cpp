@@ -68,8 +68,7 @@ struct Base {
             clsConnAdmin admin(direccion);
             admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
             admin.comando(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
-            ruta = direccion + (direccion.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?")) + QStringLiteral("schema=")
-                   + esquema;
+            ruta = motores_bench::ConEsquema(direccion, esquema);
         }
         conn = std::make_unique<clsConnAdmin>(ruta);
         ConnAdmin = conn.get();

@@ -3,6 +3,7 @@
 // for, through each engine's own library; LeerJson on 2 MB beside QJsonDocument; and one SOAP
 // call on the loopback beside the bare HTTP post under it. SQLite always; PostgreSQL when
 // PELMAR_PG_TEST names a server (scripts/bench starts one).
+#include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
 #include "data/VariablesEntorno.h"
@@ -69,7 +70,7 @@ struct Base {
         if (!servidor.isEmpty()) {
             esquema = QStringLiteral("bench_remoto_") + QUuid::createUuid().toString(QUuid::Id128);
             clsConnAdmin(servidor).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
-            ruta += (ruta.contains(u'?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + esquema;
+            ruta = motores_bench::ConEsquema(ruta, esquema);
         }
         capa = std::make_unique<clsConnAdmin>(ruta);
         Esquema::CrearOActualizar(*capa);
@@ -237,17 +238,7 @@ void HttpIdaVuelta(benchmark::State& st)
     }
 }
 
-class Recolector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> segundos;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !r.error_occurred)
-                segundos[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
+using motores_bench::Recolector;
 
 void imprimir(const Recolector& r)
 {

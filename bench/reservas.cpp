@@ -55,7 +55,7 @@ struct Base {
             ruta = dir.filePath(QStringLiteral("reservas.db"));
         } else {
             clsConnAdmin(servidor).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
-            ruta = servidor + (servidor.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + esquema;
+            ruta = motores_bench::ConEsquema(servidor, esquema);
         }
         capa = std::make_unique<clsConnAdmin>(ruta);
         Esquema::CrearOActualizar(*capa);

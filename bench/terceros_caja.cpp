@@ -48,7 +48,7 @@ struct Base {
         } else {
             esquema = QStringLiteral("bench_terceros_caja_%1").arg(QCoreApplication::applicationPid());
             clsConnAdmin(servidor).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
-            ruta = servidor + (servidor.contains('?') ? QStringLiteral("&schema=") : QStringLiteral("?schema=")) + esquema;
+            ruta = motores_bench::ConEsquema(servidor, esquema);
         }
         capa = std::make_unique<clsConnAdmin>(ruta);
         Esquema::CrearOActualizar(*capa);
