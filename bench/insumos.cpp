@@ -2,7 +2,7 @@
 // 5,000 presentations of others) over 3 inventories. The supply search box typed 200 times, 10,000
 // detailed lookups, the inventory table per supply and the balances list, on SQLite and, when
 // PELMAR_PG_TEST names a server, on PostgreSQL; beside them, the bare sqlite3 doing the same reads.
-#include "MotoresBench.h"
+#include "BaseBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -38,26 +38,9 @@ QString nombre(int i)
         .arg(i);
 }
 
-struct Base {
-    QTemporaryDir dir;
-    QString ruta;
-    QString esquema;
-    std::unique_ptr<clsConnAdmin> conn;
-
-    explicit Base(const QString& servidor)
+struct Base : motores_bench::BaseBench {
+    explicit Base(const QString& servidor) : BaseBench(servidor, QStringLiteral("insumos"))
     {
-        if (servidor.isEmpty()) {
-            ruta = dir.filePath(QStringLiteral("insumos.db"));
-        } else {
-            esquema = QStringLiteral("bench_insumos");
-            clsConnAdmin admin(servidor);
-            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
-            admin.comando(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
-            ruta = motores_bench::ConEsquema(servidor, esquema);
-        }
-        conn = std::make_unique<clsConnAdmin>(ruta);
-        ConnAdmin = conn.get();
-        Esquema::CrearOActualizar(*conn);
         conn->BeginTrans();
         for (int n = 1; n <= 3; ++n)
             conn->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES (?, ?)"),
@@ -87,14 +70,6 @@ struct Base {
             }
         }
         conn->CommitTrans();
-    }
-    ~Base()
-    {
-        conn.reset();
-        if (!esquema.isEmpty()) {
-            clsConnAdmin admin(qEnvironmentVariable("PELMAR_PG_TEST"));
-            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
-        }
     }
 };
 

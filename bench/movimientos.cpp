@@ -3,7 +3,7 @@
 // movements booked in one transaction beside the bare engine inserting the same rows, a count of
 // every supply, and the closing balances; on SQLite and, when PELMAR_PG_TEST names a server, on
 // PostgreSQL.
-#include "MotoresBench.h"
+#include "BaseBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -35,28 +35,9 @@ QString codigo(int i)
     return QString::number(15110001 + i);
 }
 
-struct Base {
-    QTemporaryDir dir;
-    QString ruta;
-    QString esquema;
-    std::unique_ptr<clsConnAdmin> conn;
-    bool servidor = false;
-
-    explicit Base(const QString& direccion)
+struct Base : motores_bench::BaseBench {
+    explicit Base(const QString& direccion) : BaseBench(direccion, QStringLiteral("movimientos"))
     {
-        servidor = !direccion.isEmpty();
-        if (!servidor) {
-            ruta = dir.filePath(QStringLiteral("movimientos.db"));
-        } else {
-            esquema = QStringLiteral("bench_movimientos");
-            clsConnAdmin admin(direccion);
-            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
-            admin.comando(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
-            ruta = motores_bench::ConEsquema(direccion, esquema);
-        }
-        conn = std::make_unique<clsConnAdmin>(ruta);
-        ConnAdmin = conn.get();
-        Esquema::CrearOActualizar(*conn);
         conn->BeginTrans();
         for (int i = 0; i < kInsumos; ++i)
             conn->comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, tipo, cantidad, Categoria, medida, Inventario, Padre, Costo, "
@@ -64,35 +45,15 @@ struct Base {
                           {codigo(i), QStringLiteral("INSUMO %1").arg(i), 1 + i % 3, codigo(i)});
         // Each supply one row a day for 667 days: a count every 30 days (the last on 20 February
         // 2024), a purchase a week, shortages after some counts, sales the other days.
-        const QString serie = servidor ? QStringLiteral("SELECT g AS x FROM generate_series(0, %1) g").arg(kHistoria - 1)
-                                       : QStringLiteral("WITH RECURSIVE s(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM s WHERE x < %1) SELECT x FROM s")
-                                             .arg(kHistoria - 1);
-        const QString fecha = servidor ? QStringLiteral("CAST(DATE '2022-05-01' + CAST(x / %1 AS INTEGER) AS TEXT)").arg(kInsumos)
-                                       : QStringLiteral("date('2022-05-01', '+' || (x / %1) || ' days')").arg(kInsumos);
-        conn->comando(QStringLiteral(
-            "INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, SyA, NumeroRR, COSTO) "
-            "SELECT CAST(15110001 + x % %1 AS TEXT), 'INSUMO ' || CAST(x % %1 AS TEXT), "
-            "CASE WHEN (x / %1) % 30 = 0 THEN 'Registro Inventario' WHEN (x / %1) % 7 = 0 THEN 'Compra' "
-            "WHEN (x / %1) % 30 = 1 AND x % 5 = 0 THEN 'Faltante' ELSE 'Producto Vendido' END, 0, '10:00:00', %2, "
-            "CASE WHEN (x / %1) % 30 = 0 THEN 100 WHEN (x / %1) % 7 = 0 THEN 50 WHEN (x / %1) % 30 = 1 AND x % 5 = 0 THEN 2 ELSE -5 END, "
-            "'Movimiento', 'PRUEBA', 'Unidad', '0', '0', CASE WHEN (x / %1) % 7 = 0 THEN 1000 ELSE 0 END FROM (%3) AS serie")
-                          .arg(kInsumos).arg(fecha, serie));
+        HistoriaInventario(kHistoria, kInsumos, QDate(2022, 5, 1));
         conn->comando(QStringLiteral(
             "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, SyA, NumeroRR, COSTO) "
             "SELECT CAST(15110001 + x % %1 AS TEXT), 'INSUMO', 'Producto Vendido', 3, '12:00:00', '%2', -1, 'Venta', 'PRUEBA', 'Unidad', '0', '0', 0 "
             "FROM (%3) AS serie")
-                          .arg(kInsumos).arg(kFechaTrabajo, QString(serie).replace(QString::number(kHistoria - 1), QString::number(kHoy - 1))));
+                          .arg(kInsumos).arg(kFechaTrabajo, Serie(kHoy)));
         conn->CommitTrans();
         if (servidor)
             conn->comando(QStringLiteral("ANALYZE"));
-    }
-    ~Base()
-    {
-        conn.reset();
-        if (servidor) {
-            clsConnAdmin admin(qEnvironmentVariable("PELMAR_PG_TEST"));
-            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
-        }
     }
 };
 

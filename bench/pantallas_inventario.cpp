@@ -4,7 +4,7 @@
 // date, one kardex (the median of 100), saving 2,000 counts and recalculating their differences,
 // on SQLite and, when PELMAR_PG_TEST names a server, on PostgreSQL; beside them the bare engine
 // reading the same rows.
-#include "MotoresBench.h"
+#include "BaseBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -48,31 +48,11 @@ int inventario(int i)
     return i < kPrimero ? 1 : 2 + (i - kPrimero) % 3;
 }
 
-struct Base {
-    QTemporaryDir dir;
-    QString ruta;
-    QString direccion;
-    QString esquema;
-    std::unique_ptr<clsConnAdmin> conn;
+struct Base : motores_bench::BaseBench {
     std::unique_ptr<motores_bench::Motor> bare;
-    bool servidor = false;
 
-    explicit Base(const QString& dir_)
+    explicit Base(const QString& direccionServidor) : BaseBench(direccionServidor, QStringLiteral("pantallas_inventario"))
     {
-        direccion = dir_;
-        servidor = !direccion.isEmpty();
-        if (!servidor) {
-            ruta = dir.filePath(QStringLiteral("pantallas.db"));
-        } else {
-            esquema = QStringLiteral("bench_pantallas_inventario");
-            clsConnAdmin admin(direccion);
-            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
-            admin.comando(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
-            ruta = motores_bench::ConEsquema(direccion, esquema);
-        }
-        conn = std::make_unique<clsConnAdmin>(ruta);
-        ConnAdmin = conn.get();
-        Esquema::CrearOActualizar(*conn);
         conn->comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'Inventario%'"));
         for (int n = 1; n <= 4; ++n)
             conn->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES (?, ?)"),
@@ -87,41 +67,16 @@ struct Base {
         // some counts, sales the other days; the history ends the day before the working date.
         const int n = historia();
         const int dias = std::max(1, n / kInsumos);
-        const QString serie = servidor ? QStringLiteral("SELECT g AS x FROM generate_series(0, %1) g").arg(n - 1)
-                                       : QStringLiteral("WITH RECURSIVE s(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM s WHERE x < %1) SELECT x FROM s")
-                                             .arg(n - 1);
-        const QDate inicio = QDate::fromString(kFechaTrabajo, Qt::ISODate).addDays(-dias);
-        const QString fecha = servidor ? QStringLiteral("CAST(DATE '%2' + CAST(x / %1 AS INTEGER) AS TEXT)").arg(kInsumos).arg(inicio.toString(Qt::ISODate))
-                                       : QStringLiteral("date('%2', '+' || (x / %1) || ' days')").arg(kInsumos).arg(inicio.toString(Qt::ISODate));
-        conn->comando(QStringLiteral(
-            "INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, SyA, NumeroRR, COSTO) "
-            "SELECT CAST(15110001 + x % %1 AS TEXT), 'INSUMO ' || CAST(x % %1 AS TEXT), "
-            "CASE WHEN (x / %1) % 30 = 0 THEN 'Registro Inventario' WHEN (x / %1) % 7 = 0 THEN 'Compra' "
-            "WHEN (x / %1) % 30 = 1 AND x % 5 = 0 THEN 'Faltante' ELSE 'Producto Vendido' END, 0, '10:00:00', %2, "
-            "CASE WHEN (x / %1) % 30 = 0 THEN 100 WHEN (x / %1) % 7 = 0 THEN 50 WHEN (x / %1) % 30 = 1 AND x % 5 = 0 THEN 2 ELSE -5 END, "
-            "'Movimiento', 'PRUEBA', 'Unidad', '0', '0', CASE WHEN (x / %1) % 7 = 0 THEN 1000 ELSE 0 END FROM (%3) AS serie")
-                          .arg(kInsumos).arg(fecha, serie));
+        HistoriaInventario(n, kInsumos, QDate::fromString(kFechaTrabajo, Qt::ISODate).addDays(-dias));
         conn->comando(QStringLiteral(
             "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, SyA, NumeroRR, COSTO) "
             "SELECT CAST(15110001 + x % %1 AS TEXT), 'INSUMO', 'Inventario Enviado POS', 0, '12:00:00', '%2', -1, 'Traslado', 'PRUEBA', "
             "'Unidad', '0', '0', 0 FROM (%3) AS serie")
-                          .arg(kInsumos).arg(kFechaTrabajo, QString(serie).replace(QString::number(n - 1), QString::number(kHoy - 1))));
+                          .arg(kInsumos).arg(kFechaTrabajo, Serie(kHoy)));
         conn->CommitTrans();
-        if (servidor) {
+        if (servidor)
             conn->comando(QStringLiteral("ANALYZE"));
-            bare = std::make_unique<motores_bench::MotorPg>(direccion, esquema);
-        } else {
-            bare = std::make_unique<motores_bench::MotorSqlite>(ruta);
-        }
-    }
-    ~Base()
-    {
-        bare.reset();
-        conn.reset();
-        if (servidor) {
-            clsConnAdmin admin(direccion);
-            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
-        }
+        bare = Bruto();
     }
 };
 

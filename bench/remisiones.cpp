@@ -4,7 +4,7 @@
 // inserting the same rows in one transaction; and the list of a year of documents over a history
 // of 2,000,000 movements holding 5,000 documents. On SQLite and, when PELMAR_PG_TEST names a
 // server, on PostgreSQL.
-#include "MotoresBench.h"
+#include "BaseBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -30,31 +30,12 @@ QString codigoInsumo(int i)
     return QString::number(15110001 + i % kInsumos);
 }
 
-struct BaseRemisiones {
-    QTemporaryDir dir;
-    QString ruta;
-    QString direccion;
-    QString esquema;
-    std::unique_ptr<clsConnAdmin> conn;
+struct BaseRemisiones : motores_bench::BaseBench {
     std::unique_ptr<motores_bench::Motor> bruto;
-    bool servidor = false;
     int idTercero = 0;
 
-    explicit BaseRemisiones(const QString& dirServidor) : direccion(dirServidor)
+    explicit BaseRemisiones(const QString& dirServidor) : BaseBench(dirServidor, QStringLiteral("remisiones"))
     {
-        servidor = !direccion.isEmpty();
-        if (!servidor) {
-            ruta = dir.filePath(QStringLiteral("remisiones.db"));
-        } else {
-            esquema = QStringLiteral("bench_remisiones");
-            clsConnAdmin admin(direccion);
-            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
-            admin.comando(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
-            ruta = motores_bench::ConEsquema(direccion, esquema);
-        }
-        conn = std::make_unique<clsConnAdmin>(ruta);
-        ConnAdmin = conn.get();
-        Esquema::CrearOActualizar(*conn);
         conn->BeginTrans();
         for (int i = 0; i < kInsumos; ++i)
             conn->comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, tipo, cantidad, Categoria, medida, Inventario, Padre, Costo) "
@@ -67,12 +48,8 @@ struct BaseRemisiones {
         }
         // Two years of history: every 400th row is a line of a document (5,000 documents of 10
         // lines, remissions and receipts by turns), the rest sales.
-        const QString serie = servidor ? QStringLiteral("SELECT g AS x FROM generate_series(0, %1) g").arg(kHistoria - 1)
-                                       : QStringLiteral("WITH RECURSIVE s(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM s WHERE x < %1) SELECT x FROM s")
-                                             .arg(kHistoria - 1);
-        const int porDia = kHistoria / 730;
-        const QString fecha = servidor ? QStringLiteral("CAST(DATE '2022-03-01' + CAST(x / %1 AS INTEGER) AS TEXT)").arg(porDia)
-                                       : QStringLiteral("date('2022-03-01', '+' || (x / %1) || ' days')").arg(porDia);
+        const QString serie = Serie(kHistoria);
+        const QString fecha = FechaMasDias(QDate(2022, 3, 1), QStringLiteral("x / %1").arg(kHistoria / 730));
         const int paso = kHistoria / (kDocumentos * kLineasDocumento);
         conn->comando(QStringLiteral(
             "INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, "
@@ -85,21 +62,9 @@ struct BaseRemisiones {
                           .arg(kInsumos).arg(paso).arg(kLineasDocumento).arg(fecha, serie));
         conn->CommitTrans();
         idTercero = int(conn->Query(QStringLiteral("SELECT IdTercero FROM TERCEROS WHERE IdDocumento = '800200'")).Field(0).toLongLong());
-        if (servidor) {
+        if (servidor)
             conn->comando(QStringLiteral("ANALYZE"));
-            bruto = std::make_unique<motores_bench::MotorPg>(direccion, esquema);
-        } else {
-            bruto = std::make_unique<motores_bench::MotorSqlite>(ruta);
-        }
-    }
-    ~BaseRemisiones()
-    {
-        bruto.reset();
-        conn.reset();
-        if (servidor) {
-            clsConnAdmin admin(direccion);
-            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
-        }
+        bruto = Bruto();
     }
 };
 

@@ -191,21 +191,26 @@ void ImprimeLineas(DocumentoPos& d, const QString& texto, int ancho, int alineac
 
 // ---------------------------------------------------------------- blocks
 
+QVector<std::pair<QString, QString>> LineasIdentidad()
+{
+    return {
+        {QStringLiteral("Nombre Establecimiento"), NombreEstablecimiento},
+        {QStringLiteral("Actividad Economica"), ActividadEconomica},
+        {QStringLiteral("Codigo Actividad Economica"), QStringLiteral("Codigo Actividad Economica ") + CodigoActividadEconomica},
+        {QStringLiteral("Numero Identificacion"), NitEstablecimiento + QLatin1Char(' ') + NumeroIdentificacionEstablecimiento},
+        {QStringLiteral("Nombre Representante Legal"),
+         NombreRepresentanteLegal + QLatin1Char(' ') + Apellido1RepresentanteLegal + QLatin1Char(' ') + Apellido2RepresentanteLegal},
+        {QStringLiteral("Direccion"), DireccionEstablecimiento},
+        {QStringLiteral("Telefono 1"), QStringLiteral("Tel ") + TelefonoEstablecimiento1},
+    };
+}
+
 void ImprimirEncabezado(DocumentoPos& d, const ContextoImpresion& c, bool conFecha)
 {
     d.Fila(Regla());
-    const auto linea = [&](const char* fila, const QString& texto) {
-        if (c.visibles.contains(QString::fromUtf8(fila)))
+    for (const auto& [fila, texto] : LineasIdentidad())
+        if (c.visibles.contains(fila))
             ImprimeLineas(d, texto, 40, 2, 0);
-    };
-    linea("Nombre Establecimiento", NombreEstablecimiento);
-    linea("Actividad Economica", ActividadEconomica);
-    linea("Codigo Actividad Economica", QStringLiteral("Codigo Actividad Economica ") + CodigoActividadEconomica);
-    linea("Numero Identificacion", NitEstablecimiento + QLatin1Char(' ') + NumeroIdentificacionEstablecimiento);
-    linea("Nombre Representante Legal",
-          NombreRepresentanteLegal + QLatin1Char(' ') + Apellido1RepresentanteLegal + QLatin1Char(' ') + Apellido2RepresentanteLegal);
-    linea("Direccion", DireccionEstablecimiento);
-    linea("Telefono 1", QStringLiteral("Tel ") + TelefonoEstablecimiento1);
     if (conFecha)
         d.Fila(QStringLiteral("Fecha ") + ContextoImpresion::FechaTrabajoImpresa() + QStringLiteral(" Hora ") + c.Hora());
 }

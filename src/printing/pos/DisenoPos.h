@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QVector>
+#include <utility>
 
 // What a printout takes from the moment it is composed: the clock, the signed-in user and which
 // identity lines of the settings are shown.
@@ -58,6 +59,9 @@ int ColumnaMonto(double monto);
 // printed centred (alineacion 2), from column espacio (1 or more) or from column 1.
 void ImprimeLineas(DocumentoPos& d, const QString& texto, int ancho, int alineacion, int espacio);
 
+// The identity lines of the establishment's header, in order: each with the settings row whose
+// visibility shows it, and its text.
+QVector<std::pair<QString, QString>> LineasIdentidad();
 // The establishment's identity block, with the date and time line when asked for.
 void ImprimirEncabezado(DocumentoPos& d, const ContextoImpresion& c, bool conFecha);
 // The tax-regime and invoicing-resolution block.

@@ -6,6 +6,7 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "printing/pos/DisenoPos.h"
 
 #include <QVector>
 #include <exception>
@@ -278,18 +279,9 @@ QString VbReport::EncabezadoHtml()
 {
     DAO_XX0100 ajustes;
     QString h;
-    const auto linea = [&](const char* fila, const QString& texto) {
-        if (ajustes.EsVisible(QString::fromUtf8(fila)))
+    for (const auto& [fila, texto] : DisenoPos::LineasIdentidad())
+        if (ajustes.EsVisible(fila))
             h += texto.toHtmlEscaped() + QStringLiteral("<br/>");
-    };
-    linea("Nombre Establecimiento", NombreEstablecimiento);
-    linea("Actividad Economica", ActividadEconomica);
-    linea("Codigo Actividad Economica", QStringLiteral("Codigo Actividad Economica ") + CodigoActividadEconomica);
-    linea("Numero Identificacion", NitEstablecimiento + QLatin1Char(' ') + NumeroIdentificacionEstablecimiento);
-    linea("Nombre Representante Legal",
-          NombreRepresentanteLegal + QLatin1Char(' ') + Apellido1RepresentanteLegal + QLatin1Char(' ') + Apellido2RepresentanteLegal);
-    linea("Direccion", DireccionEstablecimiento);
-    linea("Telefono 1", QStringLiteral("Tel ") + TelefonoEstablecimiento1);
     return h;
 }
 

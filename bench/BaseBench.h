@@ -1,0 +1,88 @@
+#pragma once
+// The program's schema for one benchmark: an SQLite file in a folder of its own, or, given the
+// test server's address, a schema of its own there, made anew and dropped at the end. The
+// connection becomes ConnAdmin.
+#include "MotoresBench.h"
+#include "data/Esquema.h"
+#include "data/clsConnAdmin.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace motores_bench {
+
+struct BaseBench {
+    QTemporaryDir dir;
+    QString direccion;   // the server's; empty on SQLite
+    QString ruta;        // what the connection opened
+    QString esquema;
+    bool servidor = false;
+    std::unique_ptr<clsConnAdmin> conn;
+
+    // nombre: the file's name on SQLite, the schema's (after "bench_") on the server.
+    BaseBench(const QString& direccionServidor, const QString& nombre) : direccion(direccionServidor), servidor(!direccionServidor.isEmpty())
+    {
+        if (!servidor) {
+            ruta = dir.filePath(nombre + QStringLiteral(".db"));
+        } else {
+            esquema = QStringLiteral("bench_") + nombre;
+            clsConnAdmin admin(direccion);
+            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
+            admin.comando(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
+            ruta = ConEsquema(direccion, esquema);
+        }
+        conn = std::make_unique<clsConnAdmin>(ruta);
+        ConnAdmin = conn.get();
+        Esquema::CrearOActualizar(*conn);
+    }
+    virtual ~BaseBench()
+    {
+        conn.reset();
+        if (servidor) {
+            clsConnAdmin admin(direccion);
+            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
+        }
+    }
+    BaseBench(const BaseBench&) = delete;
+    BaseBench& operator=(const BaseBench&) = delete;
+
+    // The bare engine on the same database.
+    std::unique_ptr<Motor> Bruto() const
+    {
+        if (servidor)
+            return std::make_unique<MotorPg>(direccion, esquema);
+        return std::make_unique<MotorSqlite>(ruta);
+    }
+    // filas rows of stock history over the supplies 15110001 onwards, one row a supply a day from
+    // inicio: a count every 30 days, a purchase a week, a shortage after some counts, sales the
+    // other days.
+    void HistoriaInventario(int filas, int insumos, const QDate& inicio)
+    {
+        conn->comando(QStringLiteral(
+            "INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, SyA, NumeroRR, COSTO) "
+            "SELECT CAST(15110001 + x % %1 AS TEXT), 'INSUMO ' || CAST(x % %1 AS TEXT), "
+            "CASE WHEN (x / %1) % 30 = 0 THEN 'Registro Inventario' WHEN (x / %1) % 7 = 0 THEN 'Compra' "
+            "WHEN (x / %1) % 30 = 1 AND x % 5 = 0 THEN 'Faltante' ELSE 'Producto Vendido' END, 0, '10:00:00', %2, "
+            "CASE WHEN (x / %1) % 30 = 0 THEN 100 WHEN (x / %1) % 7 = 0 THEN 50 WHEN (x / %1) % 30 = 1 AND x % 5 = 0 THEN 2 ELSE -5 END, "
+            "'Movimiento', 'PRUEBA', 'Unidad', '0', '0', CASE WHEN (x / %1) % 7 = 0 THEN 1000 ELSE 0 END FROM (%3) AS serie")
+                          .arg(insumos)
+                          .arg(FechaMasDias(inicio, QStringLiteral("x / %1").arg(insumos)), Serie(filas)));
+    }
+    // The whole numbers 0 to n - 1 as the rows of a column x, for INSERT ... SELECT.
+    QString Serie(int n) const
+    {
+        return servidor ? QStringLiteral("SELECT g AS x FROM generate_series(0, %1) g").arg(n - 1)
+                        : QStringLiteral("WITH RECURSIVE s(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM s WHERE x < %1) SELECT x FROM s").arg(n - 1);
+    }
+    // The date text of inicio plus the whole number of days an expression gives.
+    QString FechaMasDias(const QDate& inicio, const QString& dias) const
+    {
+        const QString d = inicio.toString(Qt::ISODate);
+        return servidor ? QStringLiteral("CAST(DATE '%1' + CAST(%2 AS INTEGER) AS TEXT)").arg(d, dias)
+                        : QStringLiteral("date('%1', '+' || (%2) || ' days')").arg(d, dias);
+    }
+};
+
+} // namespace motores_bench
