@@ -1,10 +1,7 @@
-#include "printing/reports/InformesCajaImpresos.h"
-#include "printing/reports/RemisionInsumos.h"
+#include "app/Registros.h"
+#include "data/Interlocutor.h"
 #include "shell/Arranque.h"
 #include "shell/screens/MDIForm1.h"
-#include "shell/screens/UtilidadesPantalla.h"
-#include "ui/touch/InterlocutorTactil.h"
-#include "ui/touch/Tactil.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,12 +16,7 @@ int main(int argc, char** argv)
         QMessageBox::warning(nullptr, QStringLiteral("PelmarPOS"), QStringLiteral("La Aplicación ya esta en ejecución"));
         return 0;
     }
-    InterlocutorTactil persona;
-    InstalarPersona(&persona);
-    InstalarAbridorEscritorio();
-    Tactil::InstalarEnAplicacion();
-    RegistrarInformesCaja();
-    RegistrarImpresionRemision();
+    RegistrarPrograma();
 
     MDIForm1 principal;
     if (!principal.Cargar()) {

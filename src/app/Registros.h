@@ -1,0 +1,11 @@
+#pragma once
+
+// Everything the program puts in place before its first window: the person's boxes, the desktop
+// opener, touch behaviour and the pieces that register themselves with lower layers. The program
+// and the tests that drive it call this one list, so a test runs what the till runs.
+class Interlocutor;
+
+void RegistrarPrograma();
+
+// The person of the running program: the touch boxes.
+Interlocutor& PersonaPrograma();
