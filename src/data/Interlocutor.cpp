@@ -1,4 +1,7 @@
 #include "data/Interlocutor.h"
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 
 namespace {
@@ -12,13 +15,65 @@ public:
 };
 PersonaAusente ausente;
 Interlocutor* actual = nullptr;
+
+thread_local bool perdidaContada = false;
+thread_local int trabajoFondo = 0;
+thread_local QMetaObject::Connection esperaLazo;
+
+// A handler's own wording of a loss already told, or of one met in the background.
+bool repitePerdida(const QString& texto)
+{
+    return (perdidaContada || trabajoFondo > 0) && texto.contains(PerdidaConexion::Frase());
+}
 }
 
 Interlocutor& Persona() { return actual ? *actual : ausente; }
-void InstalarPersona(Interlocutor* p) { actual = p; }
+void InstalarPersona(Interlocutor* p)
+{
+    actual = p;
+    PerdidaConexion::Olvidar();
+}
 
-void MsgInformacion(const QString& texto, const QString& titulo) { Persona().Informar(texto, titulo); }
-void MsgAviso(const QString& texto, const QString& titulo) { Persona().Avisar(texto, titulo); }
+QString PerdidaConexion::Frase()
+{
+    return QStringLiteral("Se perdió la conexión con el servidor de la base de datos");
+}
+
+bool PerdidaConexion::Contada() { return perdidaContada; }
+bool PerdidaConexion::EnFondo() { return trabajoFondo > 0; }
+
+void PerdidaConexion::Olvidar()
+{
+    perdidaContada = false;
+    QObject::disconnect(esperaLazo);
+}
+
+void PerdidaConexion::Contar(const QString& aviso)
+{
+    if (perdidaContada || trabajoFondo > 0)
+        return;
+    // Marked before the box opens: what its own event loop runs meanwhile stays quiet too.
+    perdidaContada = true;
+    QObject::disconnect(esperaLazo);
+    Persona().Informar(aviso, {});
+    // The action ends when the event loop waits for the person again.
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QThread::currentThread()))
+        esperaLazo = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { Olvidar(); }, Qt::DirectConnection);
+}
+
+PerdidaConexion::Fondo::Fondo() { ++trabajoFondo; }
+PerdidaConexion::Fondo::~Fondo() { --trabajoFondo; }
+
+void MsgInformacion(const QString& texto, const QString& titulo)
+{
+    if (!repitePerdida(texto))
+        Persona().Informar(texto, titulo);
+}
+void MsgAviso(const QString& texto, const QString& titulo)
+{
+    if (!repitePerdida(texto))
+        Persona().Avisar(texto, titulo);
+}
 bool MsgPregunta(const QString& texto, const QString& titulo) { return Persona().Preguntar(texto, titulo); }
 std::optional<double> PedirNumero(const QString& texto, const QString& titulo, double inicial) { return Persona().PedirNumero(texto, titulo, inicial); }
 std::optional<QString> PedirTexto(const QString& texto, const QString& titulo, const QString& inicial) { return Persona().PedirTexto(texto, titulo, inicial); }

@@ -22,6 +22,29 @@ public:
 Interlocutor& Persona();
 void InstalarPersona(Interlocutor* p);
 
+// A lost server connection is told once an action: the connection's own notice says it, and
+// until the person acts again (the event loop next waits) a message that repeats it is not shown.
+// Work in the background (a timer's refresh) tells nothing: the next action finds the loss.
+namespace PerdidaConexion {
+// The sentence every message of a lost connection carries.
+QString Frase();
+// Shows the notice, unless the loss was told in this action or the work is in the background.
+void Contar(const QString& aviso);
+// Told in this action; forgotten when the event loop next waits, or when a person is installed.
+bool Contada();
+// The next loss is told even within this action (a commit whose outcome changed).
+void Olvidar();
+bool EnFondo();
+// While one lives, this thread's work is in the background.
+class Fondo {
+public:
+    Fondo();
+    ~Fondo();
+    Fondo(const Fondo&) = delete;
+    Fondo& operator=(const Fondo&) = delete;
+};
+}
+
 // The message procedures every subsystem calls.
 void MsgInformacion(const QString& texto, const QString& titulo = {});
 void MsgAviso(const QString& texto, const QString& titulo = {});

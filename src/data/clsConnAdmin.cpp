@@ -215,6 +215,7 @@ QString duracion(int ms)
 }
 
 LimitesSesion limitesPorDefecto;
+QString nombreAplicacion = QStringLiteral("Pelmar");
 QMutex mutexLimites;
 
 // Keepalives on both ends and a limit on unanswered data: a terminal or a server that vanished
@@ -233,6 +234,32 @@ QString opcionesConexion(const LimitesSesion& l)
 
 } // namespace
 
+namespace conn_admin {
+
+// What the library's words on a connection that failed mean, in Spanish; empty when unknown.
+QString causaApertura(const QString& e, const DireccionServidor& d)
+{
+    static const QRegularExpression sinBase(QStringLiteral("database \"[^\"]*\" does not exist"));
+    static const QRegularExpression sinRol(QStringLiteral("role \"[^\"]*\" does not exist"));
+    if (e.contains(QLatin1String("password authentication failed")) || e.contains(QLatin1String("no password supplied")))
+        return QStringLiteral("el servidor no aceptó la clave del usuario «%1»").arg(d.usuario);
+    if (e.contains(sinRol))
+        return QStringLiteral("el servidor no tiene el usuario «%1»").arg(d.usuario);
+    if (e.contains(sinBase))
+        return QStringLiteral("el servidor no tiene la base de datos «%1»").arg(d.base);
+    if (e.contains(QLatin1String("no pg_hba.conf entry")))
+        return QStringLiteral("el servidor no deja entrar a este equipo (falta su línea en pg_hba.conf)");
+    if (e.contains(QLatin1String("Connection refused")))
+        return QStringLiteral("nada responde en %1, puerto %2: el servidor no está en marcha o no escucha en esa dirección")
+            .arg(d.host).arg(d.puerto);
+    if (e.contains(QLatin1String("could not translate host name")) || e.contains(QLatin1String("timeout expired"))
+        || e.contains(QLatin1String("No route to host")))
+        return QStringLiteral("no se llega al equipo %1").arg(d.host);
+    return {};
+}
+
+} // namespace conn_admin
+
 LimitesSesion clsConnAdmin::LimitesPorDefecto()
 {
     QMutexLocker l(&mutexLimites);
@@ -243,6 +270,23 @@ void clsConnAdmin::setLimitesPorDefecto(const LimitesSesion& l)
 {
     QMutexLocker m(&mutexLimites);
     limitesPorDefecto = l;
+}
+
+QString clsConnAdmin::NombreAplicacion()
+{
+    QMutexLocker l(&mutexLimites);
+    return nombreAplicacion;
+}
+
+void clsConnAdmin::setNombreAplicacion(const QString& nombre)
+{
+    QMutexLocker l(&mutexLimites);
+    // The server keeps 63 bytes of plain ASCII: the rest would read as "?".
+    QString n = nombre.simplified();
+    for (QChar& c : n)
+        if (c.unicode() > 126)
+            c = u'?';
+    nombreAplicacion = n.left(63);
 }
 
 QString clsConnAdmin::explicar(const FalloSentencia& f) const
@@ -305,10 +349,11 @@ void clsConnAdmin::abrirServidor()
     m_db.setConnectOptions(opcionesConexion(m_limites));
     pg_conn* conn = nullptr;
     if (!m_db.open() || !(conn = manejador<pg_conn>(m_db, {"pg_conn*", "PGconn*"}))) {
-        const QString e = m_db.lastError().text().trimmed();
+        const QString e = m_db.lastError().text().simplified();
+        const QString causa = conn_admin::causaApertura(e, d);
         soltarConexion();
         throw ErrorConexion(-1, QStringLiteral("No se pudo abrir la base de datos del servidor %1:%2/%3: %4")
-                                    .arg(d.host).arg(d.puerto).arg(d.base, e));
+                                    .arg(d.host).arg(d.puerto).arg(d.base, causa.isEmpty() ? e : QStringLiteral("%1.\n\n(%2)").arg(causa, e)));
     }
     m_pg = std::make_unique<MotorPostgres>(conn);
     if (const auto f = configurarSesion()) {
@@ -324,6 +369,9 @@ std::optional<FalloSentencia> clsConnAdmin::configurarSesion()
     const auto d = DireccionServidor::Leer(m_ruta);
     ResultadoSentencia r;
     if (auto f = m_pg->Ejecutar(QStringLiteral("SET client_min_messages TO warning"), {}, false, r))
+        return f;
+    // pg_stat_activity tells the terminals apart.
+    if (auto f = m_pg->Ejecutar(QStringLiteral("SELECT set_config('application_name', ?, false)"), {NombreAplicacion()}, false, r))
         return f;
     if (!d.esquema.isEmpty())
         return m_pg->Ejecutar(QStringLiteral("SET search_path TO \"%1\", public").arg(QString(d.esquema).remove('"')), {}, false, r);
@@ -413,11 +461,10 @@ void clsConnAdmin::perderConexion(const QString& aviso, const QString& detalle)
 {
     if (m_nivel > 0)
         m_transaccionPerdida = true;
-    if (!m_avisado) {
-        m_avisado = true;
-        MsgInformacion(aviso);
-    }
-    throw ErrorConexion(-3, detalle.isEmpty() ? aviso : QStringLiteral("%1 (%2)").arg(aviso, detalle));
+    // The person reads it in Spanish; the library's own words follow, for whoever fixes it.
+    const QString texto = detalle.isEmpty() ? aviso : QStringLiteral("%1\n\n(%2)").arg(aviso, detalle.simplified());
+    PerdidaConexion::Contar(texto);
+    throw ErrorConexion(-3, texto);
 }
 
 void clsConnAdmin::asegurarServidor()
@@ -432,7 +479,6 @@ void clsConnAdmin::asegurarServidor()
         perderConexion(AvisoPerdidaEnTransaccion, {});
     if (!reconectar())
         perderConexion(AvisoPerdida, m_db.lastError().text().trimmed());
-    m_avisado = false;
     if (m_pendiente)
         resolverPendiente();
 }
@@ -507,7 +553,8 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
     if (!Abierta())
         throw ErrorBD(-4, QStringLiteral("La conexión con la base de datos está cerrada"));
     if (m_transaccionFallida)
-        throw ErrorBD(-7, TextoTransaccionAnulada + QStringLiteral(" [%1]").arg(sSql.simplified().left(300)),
+        throw ErrorBD(-7, m_primerError.isEmpty() ? TextoTransaccionAnulada + QStringLiteral(" [%1]").arg(sSql.simplified().left(300))
+                                                  : anulada(),
                       QStringLiteral("25P02"));
     if (sSql.contains(QChar(u'\0')))
         throw ErrorBD(-2, QStringLiteral("La sentencia lleva un carácter nulo [%1]").arg(sSql.left(sSql.indexOf(QChar(u'\0')))));
@@ -548,11 +595,17 @@ void clsConnAdmin::fallar(const FalloSentencia& f, const QString& sSql)
         perderConexion(m_nivel > 0 ? AvisoPerdidaEnTransaccion : AvisoPerdida, f.texto);
     // The engines differ here (PostgreSQL gives up the whole transaction, SQLite only the
     // statement); both end up as PostgreSQL does, so that no caller commits half a change.
-    if (m_nivel > 0)
-        m_transaccionFallida = true;
     const QString espanol = explicar(f);
-    QString texto = espanol.isEmpty() ? f.texto : QStringLiteral("%1: %2").arg(espanol, f.texto);
-    throw ErrorBD(f.numero, QStringLiteral("%1 [%2]").arg(texto, sSql.simplified().left(300)), f.estado);
+    // Spanish first; the engine's own words after it, for whoever looks into it.
+    QString texto = espanol.isEmpty() ? f.texto : QStringLiteral("%1 (%2)").arg(espanol, f.texto);
+    const QString descripcion = QStringLiteral("%1 [%2]").arg(texto, sSql.simplified().left(300));
+    if (m_nivel > 0) {
+        // What follows in the spoilt transaction fails only because of this: it is what is told.
+        if (!m_transaccionFallida)
+            m_primerError = descripcion;
+        m_transaccionFallida = true;
+    }
+    throw ErrorBD(f.numero, descripcion, f.estado);
 }
 
 QString clsConnAdmin::nombreOriginal(const QString& sSql, const QString& nombre)
@@ -707,6 +760,7 @@ int clsConnAdmin::BeginTrans()
     }
     m_nivel = 1;
     m_transaccionFallida = false;
+    m_primerError.clear();
     return m_nivel;
 }
 
@@ -731,7 +785,7 @@ void clsConnAdmin::CommitTrans()
         if (m_transaccionPerdida)
             throw ErrorConexion(-3, AvisoPerdidaEnTransaccion);
         if (m_transaccionFallida)
-            throw ErrorBD(-7, TextoTransaccionAnulada, QStringLiteral("25P02"));
+            throw ErrorBD(-7, anulada(), QStringLiteral("25P02"));
         return;
     }
     if (m_transaccionPerdida) {
@@ -739,8 +793,9 @@ void clsConnAdmin::CommitTrans()
         throw ErrorConexion(-3, AvisoPerdidaEnTransaccion);
     }
     if (m_transaccionFallida) {
+        const QString texto = anulada();
         terminarTransaccion("ROLLBACK");
-        throw ErrorBD(-7, TextoTransaccionAnulada, QStringLiteral("25P02"));
+        throw ErrorBD(-7, texto, QStringLiteral("25P02"));
     }
     if (m_pg) {
         confirmarServidor();
@@ -783,7 +838,7 @@ void clsConnAdmin::confirmarServidor()
     terminado();
     if (d == Desenlace::Guardada)
         return;
-    m_avisado = false;
+    PerdidaConexion::Olvidar();   // the outcome of this commit is news, whatever was told before
     perderConexion(d == Desenlace::NoGuardada ? AvisoPerdidaEnTransaccion : AvisoPerdidaAlConfirmar, f->texto);
 }
 
@@ -821,21 +876,31 @@ void clsConnAdmin::terminado()
 {
     m_nivel = 0;
     m_transaccionFallida = m_transaccionPerdida = false;
+    m_primerError.clear();
     correrDiferidos();
+}
+
+QString clsConnAdmin::anulada() const
+{
+    return m_primerError.isEmpty() ? TextoTransaccionAnulada : m_primerError;
 }
 
 void clsConnAdmin::FueraDeTransaccion(std::function<void()> trabajo)
 {
-    if (m_nivel > 0)
+    if (m_nivel > 0) {
         m_diferidos << std::move(trabajo);
-    else
+    } else {
+        // A refresh nobody asked for: a lost server waits for the person's next action.
+        const PerdidaConexion::Fondo fondo;
         trabajo();
+    }
 }
 
 void clsConnAdmin::correrDiferidos()
 {
     // A timer's own failure is its own: it must not turn a finished commit into an error.
     const auto lista = std::exchange(m_diferidos, {});
+    const PerdidaConexion::Fondo fondo;
     for (const auto& f : lista) {
         try {
             f();

@@ -71,6 +71,9 @@ public:
     void RollbackTrans();
     bool EnTransaccion() const { return m_nivel > 0; }
     int NivelTransaccion() const { return m_nivel; }
+    // The open transaction can only roll back: a statement failed in it, or the server went away
+    // with it. A handler then runs nothing more in it and lets the first error rise.
+    bool TransaccionAnulada() const { return m_nivel > 0 && (m_transaccionFallida || m_transaccionPerdida); }
     // Work of a timer handler: runs now, or after the open transaction ends, so that it never
     // joins (and rolls back with) a transaction it knows nothing of.
     void FueraDeTransaccion(std::function<void()> trabajo);
@@ -86,6 +89,10 @@ public:
     LimitesSesion Limites() const { return m_limites; }
     static LimitesSesion LimitesPorDefecto();
     static void setLimitesPorDefecto(const LimitesSesion& l);
+    // How every later session names itself to the server (application_name): the terminal's
+    // label and mode.
+    static QString NombreAplicacion();
+    static void setNombreAplicacion(const QString& nombre);
 
     Motor motor() const { return m_motor; }
     QString ruta() const { return m_ruta; }
@@ -104,7 +111,7 @@ private:
     int m_nivel = 0;                     // nesting level of the open transaction; 0 when none
     bool m_transaccionFallida = false;   // a statement or a nested level failed: only a rollback ends it
     bool m_transaccionPerdida = false;   // the server went away with it
-    bool m_avisado = false;              // the person was told of this loss of the server
+    QString m_primerError;               // what spoilt the open transaction, told again by what follows it
     // A server transaction's own number (taken when it begins) and the server process that ran
     // it: when the answer to its COMMIT is lost, the server says after reconnecting whether it
     // was kept.
@@ -118,6 +125,7 @@ private:
     QList<std::function<void()>> m_diferidos;
     QHash<QString, QString> m_claves;
     QHash<QString, QStringList> m_nombresSql;
+    QString anulada() const;
     void abrirServidor();
     void abrirArchivo(bool crear);
     void soltarConexion();

@@ -122,8 +122,12 @@ int DAO_Comandas::tomarFactura()
     }
     try {
         return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("IdFactura"), condicion, p) - 1);
-    } catch (const ErrorBD&) {
-        comprobar();   // says why; or another terminal took the last number of the range
+    } catch (const ErrorBD& e) {
+        // A refusal of the engine (a lock waited for too long, a lost server) spoils the open
+        // transaction and is itself the reason: nothing more is run in it. No row matched: say why,
+        // or another terminal took the last number of the range.
+        if (!ConnAdmin->TransaccionAnulada() && !dynamic_cast<const ErrorConexion*>(&e))
+            comprobar();
         throw;
     }
 }
@@ -165,7 +169,9 @@ int DAO_Comandas::IdFacturaCuenta(const QString& Mesa, bool modificacion)
         } catch (const ErrorComanda&) {
             throw;
         } catch (const ErrorBD& e) {
-            if (intento >= 3 || dynamic_cast<const ErrorConexion*>(&e) || ConnAdmin->EnTransaccion())
+            // a wait past the lock limit already took its time: no second wait
+            if (intento >= 3 || dynamic_cast<const ErrorConexion*>(&e) || ConnAdmin->EnTransaccion()
+                || e.Estado() == QLatin1String("55P03"))
                 throw ErrorComanda(QStringLiteral("No se pudo tomar un número de factura para la mesa %1: %2").arg(Mesa, e.Descripcion()));
         }
     }

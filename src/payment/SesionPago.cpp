@@ -99,7 +99,7 @@ void SesionPago::CargaCuenta(const QString& mesa, int idTercero, int idRecomenda
         m_localizador = QStringLiteral("00");
     // An account without value leaves nothing from the previous one behind: nothing to pay.
     m_cargada = false;
-    m_valorOrigen = m_propinaSugerida = m_retencion = m_valorCuenta = m_propina = m_total = 0;
+    m_valorOrigen = m_propinaSugerida = m_retencion = m_valorCuenta = m_propina = m_propinaCuenta = m_total = 0;
     m_factura = {};
     m_conResumen = false;
     m_cliente = {};
@@ -131,6 +131,7 @@ void SesionPago::CargaCuenta(const QString& mesa, int idTercero, int idRecomenda
     if (valorCuenta > 0) {
         m_cargada = true;
         m_propina = MontosPago::Redondeado(valorPropina);
+        m_propinaCuenta = m_propina;
         recalcularDebido();
     } else {
         m_botonesPago = false;
@@ -477,6 +478,7 @@ bool SesionPago::EditarMonto(int fila, const QString& texto)
     }
     m_propina = fila == 1 ? v : DeUnidades(Unidades(v) - Unidades(m_valorCuenta));
     m_total = DeUnidades(Unidades(m_valorCuenta) + Unidades(m_propina));
+    m_propinaCuenta = m_propina;
     if (CambioPropina)
         CambioPropina(m_propina);
     mostrarEstado();
@@ -675,15 +677,33 @@ int SesionPago::GrabarPago()
         grabarLineas();
     } catch (const std::exception& ex) {
         MsgInformacion(sesion_pago::texto(ex), NombreEstablecimiento);
+        reiniciarPago();
         return 0;
     }
     RegistroFactura r = registroLiquidacion();
-    if (!liquidar(r))
+    if (!liquidar(r)) {
+        reiniciarPago();
         return 0;
+    }
     m_factura = r;
     imprimirDocumentos();
     finalizar(true);
     return m_numeroFactura;
+}
+
+// A refused settlement leaves nothing received: the account waits to be paid again, as loaded.
+void SesionPago::reiniciarPago()
+{
+    m_lineas.clear();
+    m_pagado = m_cambio = 0;
+    m_cargo = {};
+    m_idReserva = 0;
+    m_listaReservas = false;
+    m_propina = m_propinaCuenta;
+    m_total = DeUnidades(Unidades(m_valorCuenta) + Unidades(m_propina));
+    m_botonesPago = m_cargada;
+    cargaMediosPago();   // a deposit taken is offered again
+    mostrarEstado();
 }
 
 void SesionPago::imprimirDocumentos()

@@ -150,6 +150,7 @@ private:
     void grabarLineas();
     RegistroFactura registroLiquidacion() const;
     bool liquidar(RegistroFactura& registro);
+    void reiniciarPago();
     void imprimirDocumentos();
     double valorCargoLineas(const QString& medio) const;
     bool hayEfectivo() const;
@@ -175,6 +176,7 @@ private:
     double m_retencion = 0;
     double m_valorCuenta = 0;       // m_valorOrigen less the withholding
     double m_propina = 0;
+    double m_propinaCuenta = 0;   // the tip the account carries; a payment without it is refused, the tip is back
     double m_total = 0;
     double m_pagado = 0;
     double m_cambio = 0;

@@ -69,6 +69,8 @@ void MonitorTabletas::Timer2_Timer()
 {
     if (m_ocupado || !m_comandas.BaseDisponible())
         return;
+    // Nobody asked for the cycle: a lost server is told at the person's next action.
+    const PerdidaConexion::Fondo fondo;
     if (m_comandas.TransaccionAbierta()) {
         // The close and the other writers never meet tablet writes inside their transaction:
         // one cycle waits for its end, the ticks meanwhile add nothing.

@@ -33,6 +33,7 @@ DatosAcceso InterpretarAcceso(const QStringList& lineas, const QString& carpetaP
     d.porDefecto = false;
     d.url = lineas.value(2);
     d.modo = l2.mid(LargoEtiqueta).trimmed().toUpper();
+    d.etiqueta = l2.left(LargoEtiqueta).trimmed();
     if (DireccionServidor::Es(l1)) {
         d.ruta = l1;
         d.nombre = DireccionServidor::Leer(l1).base;
@@ -56,6 +57,8 @@ void LeerAcceso()
     NombreBaseDatos = d.nombre;
     UrlServicioWeb = d.url;
     ModoTerminal = d.modo;
+    // On the server an administrator sees which terminal holds what.
+    clsConnAdmin::setNombreAplicacion(QStringList{QStringLiteral("Pelmar"), d.etiqueta, d.modo}.join(u' ').simplified());
 }
 
 bool ExcedeTamanoBaseDatos(qint64 bytes)

@@ -14,6 +14,7 @@ extern QString ModoTerminal;       // from line 2, trimmed and upper-cased
 
 struct DatosAcceso {
     QString ruta, carpeta, nombre, url, modo;
+    QString etiqueta;   // the label of line 2, trimmed
     bool porDefecto = true;   // the default database in the program folder applies
 };
 

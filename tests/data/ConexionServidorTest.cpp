@@ -1,8 +1,13 @@
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
+#include "Relevo.h"
 #include "data/Esquema.h"
+#include "data/Transaccion.h"
 
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
+#include <QUrl>
 
 // A terminal whose server connection drops: what was open is rolled back by the server, the
 // person is told once, nothing of the action remains, and the next action works again.
@@ -16,11 +21,13 @@ protected:
         Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE Ventas (Id {ID}, Detalle {TEXTO}, Valor {DOBLE})"));
         admin = bd->OtraConexion();
     }
-    // Ends this terminal's server process from another connection, as a restart or a network
+    // Ends a terminal's server process from another connection, as a restart or a network
     // cut would, and waits until it is gone.
-    void CortarConexion()
+    void CortarConexion() { CortarConexion(Conn()); }
+    static qlonglong Proceso(clsConnAdmin& c) { return c.Query(QStringLiteral("SELECT pg_backend_pid() AS Pid")).Entero(QStringLiteral("Pid")); }
+    void CortarConexion(clsConnAdmin& c)
     {
-        const qlonglong pid = Conn().Query(QStringLiteral("SELECT pg_backend_pid() AS Pid")).Entero(QStringLiteral("Pid"));
+        const qlonglong pid = Proceso(c);
         ASSERT_TRUE(admin->Query(QStringLiteral("SELECT pg_terminate_backend(?) AS Ok"), {pid}).Bool(QStringLiteral("Ok")));
         for (int i = 0; i < 500; ++i) {
             if (admin->Query(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ?"), {pid}).Eof())
@@ -113,6 +120,124 @@ TEST_P(ConexionServidor, LostAtTheStartOfATransactionReconnects)
     c.comando(QStringLiteral("INSERT INTO Ventas (Detalle) VALUES ('x')"));
     c.CommitTrans();
     EXPECT_EQ(Ventas(), 1);
+}
+
+// The event loop waits for the person: the action under way is over.
+void esperarPersona()
+{
+    QEventLoop espera;
+    QTimer::singleShot(20, &espera, &QEventLoop::quit);
+    espera.exec();
+}
+
+// A terminal whose server cannot be reached: a refresh of its own (a timer's) tells nothing,
+// each action of the person tells it in one box, Spanish first and the library's words after,
+// however many handlers the error passes through on its way up.
+TEST_P(ConexionServidor, ALossIsToldOnceAnActionAndNeverByABackgroundRefresh)
+{
+    Relevo relevo(QUrl(bd->Ruta()).port());
+    clsConnAdmin terminal(relevo.Ruta(bd->Ruta()));
+    // Each handler shows what it caught, as the screens' and the data objects' handlers do.
+    const auto mostrar = [](const ErrorBD& e) { MsgInformacion(QStringLiteral("Error %1 (%2)").arg(e.Numero()).arg(e.Descripcion())); };
+    const auto refresco = [&] {
+        terminal.FueraDeTransaccion([&] {
+            try {
+                terminal.Query(QStringLiteral("SELECT * FROM Ventas"));
+            } catch (const ErrorBD& e) {
+                mostrar(e);
+            }
+        });
+    };
+    const auto accion = [&] {
+        try {
+            try {
+                EnTransaccion(terminal, [&] { terminal.comando(QStringLiteral("INSERT INTO Ventas (Detalle) VALUES ('venta')")); });
+            } catch (const ErrorBD& e) {
+                mostrar(e);
+                throw;
+            }
+        } catch (const ErrorBD& e) {
+            mostrar(e);
+        }
+    };
+    CortarConexion(terminal);
+    relevo.setModo(Relevo::Modo::Rechazar);
+    refresco();
+    EXPECT_TRUE(persona.mostrados.isEmpty()) << qPrintable(persona.Ultimo());
+
+    accion();
+    ASSERT_EQ(persona.mostrados.size(), 1) << qPrintable(persona.mostrados.join(u'|'));
+    const QString visto = persona.Ultimo();
+    EXPECT_TRUE(visto.startsWith(PerdidaConexion::Frase())) << qPrintable(visto);
+    const int detalle = int(visto.indexOf(QStringLiteral("\n\n(")));
+    EXPECT_GT(detalle, int(visto.indexOf(QStringLiteral("repítala cuando vuelva la conexión")))) << qPrintable(visto);
+    EXPECT_GT(visto.size(), detalle + 4) << qPrintable(visto);
+    refresco();
+    EXPECT_EQ(persona.mostrados.size(), 1);
+
+    // the next action, still without the server, is told again, once
+    esperarPersona();
+    accion();
+    refresco();
+    EXPECT_EQ(persona.mostrados.size(), 2);
+
+    // the server back: the refresh and the action work, with nothing to tell
+    relevo.setModo(Relevo::Modo::Normal);
+    esperarPersona();
+    refresco();
+    accion();
+    EXPECT_EQ(persona.mostrados.size(), 2);
+    EXPECT_EQ(Ventas(), 1);
+}
+
+// An administrator tells the terminals apart in pg_stat_activity, also after a reconnection.
+TEST_P(ConexionServidor, EverySessionNamesItsTerminalToTheServer)
+{
+    const QString nombre = QStringLiteral("Pelmar Terminal No:2 CAJERO");
+    clsConnAdmin::setNombreAplicacion(nombre);
+    auto terminal = bd->OtraConexion();
+    const auto visto = [&] {
+        return admin->Query(QStringLiteral("SELECT application_name AS Nombre FROM pg_stat_activity WHERE pid = ?"), {Proceso(*terminal)})
+            .Texto(QStringLiteral("Nombre"));
+    };
+    EXPECT_EQ(visto(), nombre);
+    CortarConexion(*terminal);
+    EXPECT_EQ(visto(), nombre);
+    clsConnAdmin::setNombreAplicacion(QStringLiteral("Pelmar"));
+}
+
+// A server that refuses the terminal says why in Spanish, naming what it refused, with the
+// library's own words after it.
+TEST_P(ConexionServidor, ARefusedOpeningIsExplainedInSpanishBeforeTheLibrarysWords)
+{
+    const auto direccion = [&](const QString& usuario, int puerto, const QString& base) {
+        QUrl u(bd->Ruta());
+        u.setUserName(usuario);
+        u.setPort(puerto);
+        u.setPath(u'/' + base);
+        return u.toString();
+    };
+    const QUrl servidor(bd->Ruta());
+    const struct {
+        QString ruta;
+        QString causa;
+    } casos[] = {
+        {direccion(servidor.userName(), 1, servidor.path().mid(1)), QStringLiteral("nada responde en 127.0.0.1, puerto 1")},
+        {direccion(servidor.userName(), servidor.port(), QStringLiteral("no_existe")), QStringLiteral("no tiene la base de datos «no_existe»")},
+        {direccion(QStringLiteral("nadie"), servidor.port(), servidor.path().mid(1)), QStringLiteral("no tiene el usuario «nadie»")},
+    };
+    for (const auto& c : casos) {
+        try {
+            clsConnAdmin otra(c.ruta);
+            ADD_FAILURE() << qPrintable(c.ruta);
+        } catch (const ErrorConexion& e) {
+            const QString t = e.Descripcion();
+            EXPECT_TRUE(t.startsWith(QStringLiteral("No se pudo abrir la base de datos del servidor"))) << qPrintable(t);
+            const int causa = int(t.indexOf(c.causa)), detalle = int(t.indexOf(QStringLiteral("\n\n(")));
+            EXPECT_GT(causa, 0) << qPrintable(t);
+            EXPECT_GT(detalle, causa) << qPrintable(t);
+        }
+    }
 }
 
 TEST(ConexionServidorAbrir, UnreachableServerIsReportedInSpanish)

@@ -2,6 +2,7 @@
 #include "Relevo.h"
 
 #include <QUrl>
+#include <QUrlQuery>
 
 // A cashier settles an account on a terminal whose connection to the server drops just as the
 // sale is committed. The settlement says what the server did: the invoice number when the
@@ -58,6 +59,44 @@ TEST_P(ConfirmacionPerdida, TheSettlementReportsWhatTheServerKept)
         }
         EXPECT_EQ(control(QStringLiteral("IdFactura")).toInt(), facturas + 1);
     }
+}
+
+// The cashier's terminal waits for the invoice number another terminal holds, gives up at its
+// lock limit (lowered through its address) and reads why, in the words the README gives, rather
+// than a later error of the transaction that wait spoilt; nothing of the settlement is kept.
+TEST_P(ConfirmacionPerdida, AWaitForTheInvoiceNumberPastTheLockLimitIsToldAsSuch)
+{
+    QUrl direccion(bd->Ruta());
+    QUrlQuery ajustes(direccion);
+    ajustes.addQueryItem(QStringLiteral("lock_timeout"), QStringLiteral("1s"));
+    direccion.setQuery(ajustes);
+    clsConnAdmin caja(direccion.toString());
+    guardar(QStringLiteral("1"), {linea(QStringLiteral("101"), 1)});
+    RegistroFactura f = cuenta(QStringLiteral("1"), {pago(QStringLiteral("Efectivo"), 20000)});
+    const QVariant antes = control(QStringLiteral("IdFactura"));
+
+    auto otra = bd->OtraConexion();
+    otra->BeginTrans();
+    otra->comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = IdFactura WHERE NombreProducto = 'Registro de Control'"));
+    persona.mostrados.clear();
+    ConnAdmin = &caja;
+    const int n = dao.CancelarCuenta(f, {});
+    ConnAdmin = &Conn();
+    otra->RollbackTrans();
+    EXPECT_EQ(n, 0);
+    ASSERT_EQ(persona.mostrados.size(), 1) << qPrintable(persona.mostrados.join(u'|'));
+    EXPECT_TRUE(persona.Ultimo().contains(
+        QStringLiteral("La base de datos está ocupada por otra terminal: esta terminal esperó 1 segundo por la tabla COMANDAS y desistió")))
+        << qPrintable(persona.Ultimo());
+    EXPECT_FALSE(caja.EnTransaccion());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '1' AND Estado <> 'Pendiente'")), 0);
+    EXPECT_EQ(control(QStringLiteral("IdFactura")), antes);
+
+    // the other terminal done, the same settlement goes through
+    ConnAdmin = &caja;
+    f = cuenta(QStringLiteral("1"), {pago(QStringLiteral("Efectivo"), 20000)});
+    EXPECT_EQ(dao.CancelarCuenta(f, {}), antes.toInt());
+    ConnAdmin = &Conn();
 }
 
 INSTANTIATE_TEST_SUITE_P(Servidor, ConfirmacionPerdida, ::testing::Values(Motor::PostgreSQL),

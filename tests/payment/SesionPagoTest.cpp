@@ -268,7 +268,9 @@ TEST_P(SesionPagoTest, WithoutAnAccountThereIsNothingToPay)
     EXPECT_EQ(pendientes(QStringLiteral("5")), 2);
 }
 
-TEST_P(SesionPagoTest, AFailedSettlementKeepsThePaymentAndStoresNewLinesOnce)
+// A refused settlement leaves the control as the account was loaded: nothing received, the
+// buttons live; paying again settles the lines stored the first time, without storing them twice.
+TEST_P(SesionPagoTest, AFailedSettlementStartsThePaymentAgainAndStoresNewLinesOnce)
 {
     struct Caso {
         const char* mesa;           // as the order screen hands it
@@ -298,18 +300,32 @@ TEST_P(SesionPagoTest, AFailedSettlementKeepsThePaymentAndStoresNewLinesOnce)
         ASSERT_FALSE(persona.mostrados.isEmpty());
         EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Hubo un error en el procedimiento de cancelación"))) << persona.Ultimo().toStdString();
         EXPECT_TRUE(finales.isEmpty());
-        EXPECT_EQ(sesion->Lineas().size(), 1);
+        EXPECT_TRUE(sesion->Lineas().isEmpty());
+        EXPECT_TRUE(sesion->BotonesPagoHabilitados());
+        EXPECT_EQ(sesion->TextoPagado(), QStringLiteral("Total Pagado 0"));
+        EXPECT_EQ(sesion->TextoPagoTotal(), QStringLiteral("Grabar el Saldo\r\nEfectivo 16.000"));
         const QString guardada = QString::fromUtf8(c.guardada);
         EXPECT_EQ(pendientes(guardada), 1);
-        // Once the range allows it, registering again settles the same lines.
+        // Once the range allows it, paying again settles the same lines.
         FacturaFinal.clear();
         Conn().comando(control, {factura + 1});
-        EXPECT_EQ(sesion->GrabarPago(), ++factura);
+        sesion->PagoTotal();
+        EXPECT_EQ(sesion->NumeroFactura(), ++factura) << persona.Ultimo().toStdString();
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas'"), {guardada}), 1);
         EXPECT_EQ(sesion->Mesa(), guardada);
         ASSERT_EQ(finales.size(), 1);
         finales.clear();
     }
+    // Paid without the tip and refused: the tip is back on the account.
+    FacturacionLocalizador = ComandaSoloMostrador = false;
+    cargarMesa(QStringLiteral("5"), 3000);
+    FacturaFinal = QString::number(factura);
+    sesion->PagoParcial();
+    EXPECT_EQ(sesion->NumeroFactura(), 0);
+    EXPECT_DOUBLE_EQ(sesion->Propina(), 3000);
+    EXPECT_DOUBLE_EQ(sesion->TotalPagar(), 31000);
+    EXPECT_TRUE(sesion->PagoParcialVisible());
+    FacturaFinal.clear();
 }
 
 TEST_P(SesionPagoTest, ALocatorThatIsNoNumberIsRefused)

@@ -1,6 +1,7 @@
 #include "Impresion.h"
 #include "shell/Acceso.h"
 #include "data/RutaPrograma.h"
+#include "data/clsConnAdmin.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -51,6 +52,7 @@ TEST(Acceso, LeerAccesoReadsTheProgramFoldersFile)
     EXPECT_EQ(RutaBaseDatos, dir.path() + QStringLiteral("/Pelmar.db"));
     EXPECT_EQ(CarpetaBaseDatos, dir.path() + QStringLiteral("/"));
     EXPECT_TRUE(ModoTerminal.isEmpty());
+    EXPECT_EQ(clsConnAdmin::NombreAplicacion(), QStringLiteral("Pelmar"));
 
     QFile f(dir.path() + QStringLiteral("/acceso"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -61,6 +63,9 @@ TEST(Acceso, LeerAccesoReadsTheProgramFoldersFile)
     EXPECT_EQ(NombreBaseDatos, QStringLiteral("Negocio.db"));
     EXPECT_EQ(ModoTerminal, QStringLiteral("MAESTRO"));
     EXPECT_EQ(UrlServicioWeb, QStringLiteral("http://servicio"));
+    // the server sees the terminal by its label and mode
+    EXPECT_EQ(clsConnAdmin::NombreAplicacion(), QStringLiteral("Pelmar Terminal No 1 MAESTRO"));
+    clsConnAdmin::setNombreAplicacion(QStringLiteral("Pelmar"));
     RutaBaseDatos.clear();
     ModoTerminal.clear();
     UrlServicioWeb.clear();

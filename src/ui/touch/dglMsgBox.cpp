@@ -5,8 +5,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
+
+namespace dgl_msg_box {
+// The layout in twips: the text's corner and least size, the face, the buttons' strip.
+constexpr double TextoX = 240, TextoY = 120, TextoAncho = 3975, TextoAlto = 1935;
+constexpr double CaraSeparacion = 105, CaraLado = 1920, MargenDerecho = 135;
+constexpr double BotonesSeparacion = 225, BotonesAncho = 6135, BotonesX = 120, Pie = 960, BordePantalla = 300;
+}
 
 namespace {
 
@@ -87,6 +97,50 @@ void dglMsgBox::Cargar(const QString& texto, const QString& titulo)
     f.setPointSizeF(TipoMsgbox != Pregunta && texto.size() > 50 ? kPuntosTextoLargo : kPuntosTexto);
     lblText->setFont(f);
     setWindowTitle(titulo);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    Ajustar(s ? s->availableGeometry().size() : QSize(1024, 768));
+}
+
+void dglMsgBox::Ajustar(const QSize& pantalla)
+{
+    using namespace Twips;
+    using namespace dgl_msg_box;
+    const int anchoMinimo = aPx(TextoAncho), altoMinimo = aPx(TextoAlto);
+    // What surrounds the text: the margins, the face at its right, the buttons below.
+    const int resto = aPx(TextoX) + aPx(CaraSeparacion) + aPx(CaraLado) + aPx(MargenDerecho);
+    const int bajo = aPx(TextoY) + aPx(BotonesSeparacion) + aPx(Pie);
+    const int anchoMaximo = std::max(anchoMinimo, pantalla.width() - 2 * aPx(BordePantalla) - resto);
+    const int altoMaximo = std::max(altoMinimo, pantalla.height() - 2 * aPx(BordePantalla) - bajo);
+    const int paso = aPx(600);
+    QFont f = lblText->font();
+    int ancho = anchoMinimo, alto = altoMinimo;
+    const QStringList palabras = lblText->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (;;) {
+        // The narrowest box whose text is no taller than about half its width, and that holds its
+        // longest word (a word is never broken); else the widest.
+        const QFontMetrics fm(f);
+        ancho = anchoMinimo;
+        for (const QString& p : palabras)
+            ancho = std::max(ancho, std::min(anchoMaximo, fm.horizontalAdvance(p) + 2));
+        alto = lblText->heightForWidth(ancho);
+        while (ancho < anchoMaximo && alto > std::max(altoMinimo, ancho / 2)) {
+            ancho = std::min(anchoMaximo, ancho + paso);
+            alto = lblText->heightForWidth(ancho);
+        }
+        if (alto <= altoMaximo || f.pointSizeF() <= kPuntosMinimos)
+            break;
+        f.setPointSizeF(std::max(kPuntosMinimos, f.pointSizeF() - 1));
+        lblText->setFont(f);
+    }
+    alto = std::clamp(alto, altoMinimo, altoMaximo);
+    lblText->setGeometry(aPx(TextoX), aPx(TextoY), ancho, alto);
+    for (QLabel* cara : imgIcono)
+        cara->move(lblText->geometry().right() + 1 + aPx(CaraSeparacion), aPx(TextoY));
+    const int anchoCaja = ancho + resto;
+    const int botonesY = aPx(TextoY) + alto + aPx(BotonesSeparacion);
+    for (QWidget* franja : frmBtn)
+        franja->move(std::max(aPx(BotonesX), (anchoCaja - aPx(BotonesAncho)) / 2), botonesY);
+    setFixedSize(anchoCaja, botonesY + aPx(Pie));
 }
 
 void dglMsgBox::showEvent(QShowEvent* e)
@@ -116,6 +170,5 @@ void dglMsgBox::paintEvent(QPaintEvent* e)
     QDialog::paintEvent(e);
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    const QRect marco = Twips::aPx(0, 0, 6375, 3135);
-    p.drawRect(marco.adjusted(0, 0, -1, -1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

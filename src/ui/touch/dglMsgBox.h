@@ -18,8 +18,11 @@ public:
     int TipoMsgbox = 0;
     bool seleccion = false;
 
-    // Puts text and title, and lays the box out for TipoMsgbox (the load step).
+    // Puts text and title, and lays the box out for TipoMsgbox (the load step), on its screen.
     void Cargar(const QString& texto, const QString& titulo);
+    // Lays the box out around its text within a screen of that size: wider, then taller, and
+    // past the screen's size in smaller letters. Nothing of a long message is cut.
+    void Ajustar(const QSize& pantalla);
 
     QLabel* lblText;
     QLabel* imgIcono[3];
@@ -31,6 +34,7 @@ public:
 
     static constexpr double kPuntosTexto = 15.75;
     static constexpr double kPuntosTextoLargo = 12;
+    static constexpr double kPuntosMinimos = 8;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

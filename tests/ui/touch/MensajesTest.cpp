@@ -7,6 +7,7 @@
 #include "ui/touch/dglNumberBox.h"
 #include "ui/touch/dglMsgBox.h"
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,75 @@ TEST(MensajesTest, LetraMenorSoloParaTextosLargosQueNoSonPreguntas)
         b.TipoMsgbox = c.tipo;
         b.Cargar(QString(c.largo, QLatin1Char('x')), QStringLiteral("t"));
         EXPECT_DOUBLE_EQ(b.lblText->font().pointSizeF(), c.puntos) << c.tipo << " " << c.largo;
+    }
+}
+
+// Messages from the server are long: the box grows, then wraps, then takes smaller letters, and
+// shows the whole text on either screen of the tills, buttons and face inside it. A short message
+// keeps the usual box.
+TEST(MensajesTest, UnMensajeLargoSeMuestraEnteroEnLaPantalla)
+{
+    const QString direccion = QStringLiteral(
+        "No se pudo abrir la base de datos postgresql://pelmar:***@192.168.1.10:5432/pelmar?statement_timeout=5min.\n"
+        "La dirección del servidor de la base de datos no es válida: la dirección está mal formada (los caracteres de la clave "
+        "que no sean letras, números o -._~ se escriben codificados, como %40 en lugar de @)");
+    const QString clave = QStringLiteral(
+        "No se pudo abrir la base de datos del servidor 127.0.0.1:5432/pelmar: el servidor no aceptó la clave del usuario "
+        "«pelmar».\n\n(connection to server at \"127.0.0.1\", port 5432 failed: FATAL: password authentication failed for "
+        "user \"pelmar\" QPSQL: Unable to connect)");
+    const QString bloqueo = QStringLiteral(
+        "Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
+        "Por pagar = 28.000 - Pagado 28.000\r\nNo se pudo tomar un número de factura para la mesa 1: La base de datos está "
+        "ocupada por otra terminal: esta terminal esperó 20 segundos por la tabla COMANDAS y desistió. No se guardó nada de "
+        "la última acción; inténtela de nuevo. (canceling statement due to lock timeout) [UPDATE COMANDAS SET IdFactura = "
+        "COALESCE(IdFactura, 0) + 1 WHERE NombreProducto = 'Registro de Control' AND IdFactura > 0 RETURNING IdFactura]");
+    const QString enorme = QString(QStringLiteral("una palabra tras otra, ")).repeated(120);
+    const struct {
+        const char* nombre;
+        QString texto;
+        int tipo;
+    } casos[] = {
+        {"corto", QStringLiteral("Cuenta grabada"), dglMsgBox::Informacion},
+        {"direccion", direccion, dglMsgBox::Informacion},
+        {"clave", clave, dglMsgBox::Informacion},
+        {"bloqueo", bloqueo, dglMsgBox::Informacion},
+        {"pregunta", bloqueo + QStringLiteral(" ¿Desea intentarlo de nuevo?"), dglMsgBox::Pregunta},
+        {"enorme", enorme, dglMsgBox::Informacion},
+    };
+    const QSize usual = dglMsgBox().size();
+    for (const QSize pantalla : {QSize(1366, 768), QSize(1024, 768)}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.nombre << " " << pantalla.width());
+            dglMsgBox b;
+            b.TipoMsgbox = c.tipo;
+            b.Cargar(c.texto, QStringLiteral("Restaurante"));
+            b.Ajustar(pantalla);
+            b.show();
+            EXPECT_EQ(b.lblText->text(), c.texto);
+            EXPECT_LE(b.width(), pantalla.width());
+            EXPECT_LE(b.height(), pantalla.height());
+            EXPECT_GE(b.width(), usual.width());
+            EXPECT_GE(b.height(), usual.height());
+            if (c.texto.size() < 50) {
+                EXPECT_EQ(b.size(), usual);
+            }
+            // the whole text within its label: as tall as it needs, no word wider than it
+            EXPECT_GE(b.lblText->height(), b.lblText->heightForWidth(b.lblText->width()));
+            const QFontMetrics fm(b.lblText->font());
+            for (const QString& palabra : c.texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                EXPECT_LE(fm.horizontalAdvance(palabra), b.lblText->width()) << qPrintable(palabra);
+            EXPECT_GE(b.lblText->font().pointSizeF(), dglMsgBox::kPuntosMinimos);
+            // the face and the buttons inside the box, clear of the text
+            QWidget* boton = c.tipo == dglMsgBox::Pregunta ? static_cast<QWidget*>(b.CancelButton) : b.cmdAceptar;
+            const QRect botonEnCaja(boton->mapTo(&b, QPoint(0, 0)), boton->size());
+            EXPECT_TRUE(b.rect().contains(botonEnCaja)) << botonEnCaja.x() << "," << botonEnCaja.y();
+            EXPECT_GT(botonEnCaja.top(), b.lblText->geometry().bottom());
+            EXPECT_TRUE(b.rect().contains(b.imgIcono[c.tipo]->geometry()));
+            EXPECT_GT(b.imgIcono[c.tipo]->x(), b.lblText->geometry().right());
+            if (QByteArray(c.nombre) != "corto")
+                Captura(&b, QStringLiteral("msg_largo_%1_%2").arg(QString::fromLatin1(c.nombre)).arg(pantalla.width()));
+            b.close();
+        }
     }
 }
 
