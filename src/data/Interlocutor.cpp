@@ -1,6 +1,5 @@
 #include "data/Interlocutor.h"
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
 
@@ -15,7 +14,9 @@ public:
 };
 PersonaAusente ausente;
 Interlocutor* actual = nullptr;
+}
 
+namespace interlocutor {
 thread_local bool perdidaContada = false;
 thread_local int trabajoFondo = 0;
 thread_local QMetaObject::Connection esperaLazo;
@@ -39,39 +40,36 @@ QString PerdidaConexion::Frase()
     return QStringLiteral("Se perdió la conexión con el servidor de la base de datos");
 }
 
-bool PerdidaConexion::Contada() { return perdidaContada; }
-bool PerdidaConexion::EnFondo() { return trabajoFondo > 0; }
-
 void PerdidaConexion::Olvidar()
 {
-    perdidaContada = false;
-    QObject::disconnect(esperaLazo);
+    interlocutor::perdidaContada = false;
+    QObject::disconnect(interlocutor::esperaLazo);
 }
 
 void PerdidaConexion::Contar(const QString& aviso)
 {
-    if (perdidaContada || trabajoFondo > 0)
+    if (interlocutor::perdidaContada || interlocutor::trabajoFondo > 0)
         return;
     // Marked before the box opens: what its own event loop runs meanwhile stays quiet too.
-    perdidaContada = true;
-    QObject::disconnect(esperaLazo);
+    interlocutor::perdidaContada = true;
+    QObject::disconnect(interlocutor::esperaLazo);
     Persona().Informar(aviso, {});
     // The action ends when the event loop waits for the person again.
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QThread::currentThread()))
-        esperaLazo = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { Olvidar(); }, Qt::DirectConnection);
+        interlocutor::esperaLazo = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { Olvidar(); }, Qt::DirectConnection);
 }
 
-PerdidaConexion::Fondo::Fondo() { ++trabajoFondo; }
-PerdidaConexion::Fondo::~Fondo() { --trabajoFondo; }
+PerdidaConexion::Fondo::Fondo() { ++interlocutor::trabajoFondo; }
+PerdidaConexion::Fondo::~Fondo() { --interlocutor::trabajoFondo; }
 
 void MsgInformacion(const QString& texto, const QString& titulo)
 {
-    if (!repitePerdida(texto))
+    if (!interlocutor::repitePerdida(texto))
         Persona().Informar(texto, titulo);
 }
 void MsgAviso(const QString& texto, const QString& titulo)
 {
-    if (!repitePerdida(texto))
+    if (!interlocutor::repitePerdida(texto))
         Persona().Avisar(texto, titulo);
 }
 bool MsgPregunta(const QString& texto, const QString& titulo) { return Persona().Preguntar(texto, titulo); }

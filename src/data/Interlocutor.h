@@ -30,11 +30,9 @@ namespace PerdidaConexion {
 QString Frase();
 // Shows the notice, unless the loss was told in this action or the work is in the background.
 void Contar(const QString& aviso);
-// Told in this action; forgotten when the event loop next waits, or when a person is installed.
-bool Contada();
-// The next loss is told even within this action (a commit whose outcome changed).
+// The loss told is forgotten when the event loop next waits, or when a person is installed; or
+// at once, so that the next loss is told within this action (a commit whose outcome is news).
 void Olvidar();
-bool EnFondo();
 // While one lives, this thread's work is in the background.
 class Fondo {
 public:
