@@ -4,6 +4,7 @@
 #include "cash/Dao_Caja.h"
 #include "cash/InformesCaja.h"
 #include "data/CompactacionBd.h"
+#include "data/DAO_Mensaje.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
@@ -160,6 +161,8 @@ bool CierreDiario::Ejecutar()
 void CierreDiario::transaccion()
 {
     const QDate f = m_fecha;
+    // The server's notices of the period go with it.
+    DAO_Mensaje().LimpiarListaServidor();
     // Rows of an account left open over midnight belong to the period being closed: they take
     // its date now, so that the summary and the journal count them as the history does.
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NOT (%1) AND (Fecha IS NULL OR Fecha <> ?)")
