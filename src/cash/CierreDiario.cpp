@@ -245,6 +245,8 @@ void CierreDiario::transaccion()
         ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE %1").arg(cierre_diario::Control), {f.addDays(1)});
         paso(QStringLiteral("Calculando Costos"));
         CostosFinales();
+        // The supplies' movements were costed before they moved to history.
+        paso(QStringLiteral("Calculando Costos insumos"));
         paso(QStringLiteral("Calculando Costos ventas"));
         DAO_Rvent().ActualizarCostoVentas();
         paso(QStringLiteral("Contabilidad Costos compras"));
@@ -314,10 +316,11 @@ void CierreDiario::resumen()
 void CierreDiario::contabilidad()
 {
     ContabilidadCierre c(m_fecha);
+    const auto avance = [this](const QString& texto) { paso(texto); };
     paso(QStringLiteral("Registrando Contabilidad ventas"));
-    c.Ventas();
+    c.Ventas(avance);
     paso(QStringLiteral("Registrando Contabilidad compras"));
-    c.Compras();
+    c.Compras(avance);
     paso(QStringLiteral("Registrando Contabilidad proveedores"));
     c.Proveedores();
 }

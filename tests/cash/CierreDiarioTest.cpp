@@ -95,6 +95,16 @@ TEST_P(PruebaCierre, UnDiaDeVentasQuedaCerradoCifraPorCifra)
     ASSERT_TRUE(c.Ejecutar()) << persona.Ultimo().toStdString();
     EXPECT_EQ(finales, 1);
     EXPECT_LE(pasos.size(), 45);
+    // The journal's postings, each told as it starts; the supplies' costs after the costs.
+    const QStringList asientos{QStringLiteral("Registrando Contabilidad ventas"), QStringLiteral("Registrando Contabilidad descuentos"),
+                             QStringLiteral("Registrando propinas"), QStringLiteral("Registrando domicilios"),
+                             QStringLiteral("Registrando medios de pago ventas"), QStringLiteral("Registrando Contabilidad impuestos ventas"),
+                             QStringLiteral("Registrando Contabilidad compras"), QStringLiteral("Registrando medios de pago compras"),
+                             QStringLiteral("Registrando Contabilidad impuestos de compras"), QStringLiteral("Registrando Contabilidad proveedores")};
+    const qsizetype inicio = pasos.indexOf(asientos.first());
+    ASSERT_GE(inicio, 0);
+    EXPECT_EQ(pasos.mid(inicio, asientos.size()), asientos);
+    EXPECT_EQ(pasos.indexOf(QStringLiteral("Calculando Costos insumos")), pasos.indexOf(QStringLiteral("Calculando Costos")) + 1);
 
     // History: every row of the day, under the working date.
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE Fecha = ?"), {FechaTrabajo}), filasDia);
