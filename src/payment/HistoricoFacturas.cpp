@@ -58,6 +58,16 @@ void HistoricoFacturas::Cargar(const QDate& desde, const QDate& hasta)
         f.Especie = rs.Texto(QStringLiteral("Especie"));
         m_filas << f;
     }
+    m_creditos.clear();
+    Recordset c = Dao_ConGen().ListaFacturasCredito(desde, m_hasta);
+    for (; !c.Eof(); c.MoveNext()) {
+        const std::optional<double> n = NumeroDeTexto(c.Texto(QStringLiteral("IDFACTURA")).trimmed());
+        if (!n)
+            continue;
+        const bool empleado = c.Field(QStringLiteral("EMPLEADO")).toBool();
+        m_creditos.insert(int(EnteroPar(*n)), {empleado ? QStringLiteral("Credito Empleado") : QStringLiteral("Credito Cliente"),
+                                               int(c.Entero(QStringLiteral("IDTERCERO")))});
+    }
     if (m_filas.isEmpty()) {
         MsgInformacion(QStringLiteral("El dia no registra facturas "), QStringLiteral("Error de proceso"));
     } else {
@@ -212,6 +222,10 @@ void HistoricoFacturas::MostrarFactura()
         return;     // nothing of that number: the detail stays
     m_detalle = ContenidoDetalle(r);
     m_detalle.Numero = n;
+    if (const auto c = m_creditos.constFind(n); c != m_creditos.constEnd()) {
+        m_detalle.TextoCredito = c->Texto;
+        m_detalle.Deudor = c->Deudor;
+    }
 }
 
 void HistoricoFacturas::Reimprimir()

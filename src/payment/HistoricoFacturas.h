@@ -3,6 +3,7 @@
 #include "orders/RegistroFactura.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -35,6 +36,10 @@ struct DetalleHistorico {
     // What the detail shows, each row as its cells: the lines with one row of the invoice's
     // discount; the totals then the payments; the base and tax of each rate; cash and persons.
     QString TextoMesa;
+    // An invoice charged to a third party's account: "Credito Empleado" or "Credito Cliente",
+    // and who owes it (0 when it was not charged).
+    QString TextoCredito;
+    int Deudor = 0;
     QVector<QStringList> FilasLineas, FilasPagos, FilasImpuestos, FilasDetalles;
     bool ImpuestosVisibles = false;
 };
@@ -95,7 +100,12 @@ public:
     int Numero() const;
 
 private:
+    struct Credito {
+        QString Texto;
+        int Deudor = 0;
+    };
     QVector<FilaHistorico> m_filas;
+    QHash<int, Credito> m_creditos;   // the range's invoices with an entry in the accounts ledger
     DetalleHistorico m_detalle;
     QDate m_desde, m_hasta;
 };

@@ -121,7 +121,9 @@ TEST(TextoMesaHistorico, CountersAndDeliveriesByTheirNumber)
 
 TEST_P(HistoricoFacturasTest, TheDetailShowsTotalsPaymentsTaxesCashAndPersons)
 {
-    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, cliente) VALUES (70, 'ANA PEREZ', '52000', 1)"));
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, cliente, empleado) VALUES (70, 'ANA PEREZ', '52000', 1, 1)"));
+    // Part of it charged to her account as an employee.
+    Conn().comando(QStringLiteral("INSERT INTO CXPG (IdEmpleado, IdFactura, Valor, Fecha, Estado) VALUES (70, '31', -4000, '2024-03-01', 'Pendiente')"));
     const auto fila = [&](const char* nombre, double cantidad, double valor, const char* concepto, const char* detalle, const char* hora,
                           const QVariant& impx, double base, double impuesto, const QVariant& detalle1, const QVariant& detalle2) {
         Conn().comando(QStringLiteral(
@@ -150,6 +152,8 @@ TEST_P(HistoricoFacturasTest, TheDetailShowsTotalsPaymentsTaxesCashAndPersons)
     EXPECT_EQ(d.Hora, QStringLiteral("13:45:00"));
     EXPECT_EQ(d.NombreCliente, QStringLiteral("ANA PEREZ"));
     EXPECT_EQ(d.DocumentoCliente, QStringLiteral("52000"));
+    EXPECT_EQ(d.TextoCredito, QStringLiteral("Credito Empleado"));
+    EXPECT_EQ(d.Deudor, 70);
     // By name, then one discount row for the invoice.
     EXPECT_EQ(d.FilasLineas, (QVector<QStringList>{{QStringLiteral("CERVEZA"), QStringLiteral("1"), QStringLiteral("8.000")},
                                                     {QStringLiteral("HAMBURGUESA"), QStringLiteral("2"), QStringLiteral("24.000")},
@@ -191,6 +195,7 @@ TEST_P(HistoricoFacturasTest, TheDetailShowsTotalsPaymentsTaxesCashAndPersons)
     EXPECT_FALSE(r.Fecha.isValid());
     EXPECT_EQ(r.Hora, QString());
     EXPECT_EQ(r.NombreCliente, QString());
+    EXPECT_EQ(r.TextoCredito, QString());
 }
 
 INSTANCIAR_MOTORES(HistoricoFacturasTest);

@@ -260,7 +260,7 @@ void DialogHistoricoFacturas::Mostrar()
     if (!d.Encontrada)
         return;
     lblNFactura->setText(QStringLiteral("Factura ") + QString::number(d.Numero));
-    lblNMesa->setText(d.TextoMesa);
+    lblNMesa->setText(d.TextoCredito.isEmpty() ? d.TextoMesa : d.TextoMesa + QStringLiteral("   ") + d.TextoCredito);
     lblFecha->setText(d.Fecha.toString(QStringLiteral("dd/MM/yyyy")));
     lblHora->setText(d.Hora);
     const auto llenar = [](QTableWidget* t, const QVector<QStringList>& filas) {
