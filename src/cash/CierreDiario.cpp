@@ -4,6 +4,7 @@
 #include "cash/Dao_Caja.h"
 #include "cash/InformesCaja.h"
 #include "data/CompactacionBd.h"
+#include "data/DAO_Mensaje.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
@@ -160,6 +161,8 @@ bool CierreDiario::Ejecutar()
 void CierreDiario::transaccion()
 {
     const QDate f = m_fecha;
+    // The server's notices of the period go with it.
+    DAO_Mensaje().LimpiarListaServidor();
     // Rows of an account left open over midnight belong to the period being closed: they take
     // its date now, so that the summary and the journal count them as the history does.
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NOT (%1) AND (Fecha IS NULL OR Fecha <> ?)")
@@ -242,6 +245,8 @@ void CierreDiario::transaccion()
         ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE %1").arg(cierre_diario::Control), {f.addDays(1)});
         paso(QStringLiteral("Calculando Costos"));
         CostosFinales();
+        // The supplies' movements were costed before they moved to history.
+        paso(QStringLiteral("Calculando Costos insumos"));
         paso(QStringLiteral("Calculando Costos ventas"));
         DAO_Rvent().ActualizarCostoVentas();
         paso(QStringLiteral("Contabilidad Costos compras"));
@@ -311,10 +316,11 @@ void CierreDiario::resumen()
 void CierreDiario::contabilidad()
 {
     ContabilidadCierre c(m_fecha);
+    const auto avance = [this](const QString& texto) { paso(texto); };
     paso(QStringLiteral("Registrando Contabilidad ventas"));
-    c.Ventas();
+    c.Ventas(avance);
     paso(QStringLiteral("Registrando Contabilidad compras"));
-    c.Compras();
+    c.Compras(avance);
     paso(QStringLiteral("Registrando Contabilidad proveedores"));
     c.Proveedores();
 }

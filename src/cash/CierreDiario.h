@@ -77,8 +77,9 @@ private:
 class ContabilidadCierre {
 public:
     explicit ContabilidadCierre(const QDate& fecha) : m_fecha(fecha) {}
-    void Ventas();
-    void Compras();
+    // Each posting's text to the close's progress as it starts (paso may be empty).
+    void Ventas(const std::function<void(const QString&)>& paso = {});
+    void Compras(const std::function<void(const QString&)>& paso = {});
     void Proveedores();
     void CostoVentas();
 private:

@@ -29,6 +29,10 @@ void CierreDiario::LiquidarComisionesDia()
             comisiones_cierre::credito(int(rs.Entero(QStringLiteral("IDTERCERO"))), Redondear(rs.Doble(QStringLiteral("VALOR")), false));
         return;
     }
+    // The partial close keeps the day's commission lines of each person; the final close
+    // settles without them.
+    if (m_parcial)
+        comisiones.setComisionesDia();
     // An equal share of one hundredth of the day's sales among the confirmed cashiers, waiters
     // and cooks.
     Recordset lista = DAO_Program().listaConfirmados();

@@ -103,8 +103,12 @@ private:
 
 using namespace contabilidad_cierre;
 
-void ContabilidadCierre::Ventas()
+void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
 {
+    const auto avisar = [&](const char* texto) {
+        if (paso)
+            paso(QString::fromUtf8(texto));
+    };
     Diario d(m_fecha);
     Grupos impuestos;
     Recordset rs = historia(m_fecha, QStringLiteral("Concepto = 'Ventas'"));
@@ -115,36 +119,60 @@ void ContabilidadCierre::Ventas()
                    std::abs(rs.Doble(QStringLiteral("Valor")) - iva), QStringLiteral("Venta Diaria"), rs.Texto(QStringLiteral("IdFactura"))});
         impuestos.de({rs.Texto(QStringLiteral("ImpX")), rs.Texto(QStringLiteral("IdFactura")), tercero}).valor += iva;
     }
+    avisar("Registrando Contabilidad descuentos");
     rs = historia(m_fecha, QStringLiteral("NombreProducto = 'Descuentos en Ventas'"));
     for (; !rs.Eof(); rs.MoveNext())
         d.agregar({QStringLiteral("417501001"), rs.Texto(QStringLiteral("NombreProducto")), d.documento(rs.Texto(QStringLiteral("Tercero"))),
                    std::abs(rs.Doble(QStringLiteral("Valor"))), 0, rs.Texto(QStringLiteral("Concepto")), rs.Texto(QStringLiteral("IdFactura"))});
+    // The payments of the day, read once and posted in three passes: tips, deliveries, means.
     rs = historia(m_fecha, QStringLiteral("Concepto = 'Caja Recibido'"));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
-        const QString doc = d.documento(rs.Texto(QStringLiteral("Tercero")));
-        const QString factura = rs.Texto(QStringLiteral("IdFactura"));
-        const double valor = std::abs(rs.Doble(QStringLiteral("Valor")));
-        if (nombre.compare(QLatin1String("Valor recibido propinas"), Qt::CaseInsensitive) == 0)
-            d.agregar({QStringLiteral("237095001"), nombre, doc, 0, valor, QStringLiteral("Propinas"), factura});
-        else if (nombre.compare(QLatin1String("Valor recibido domicilio"), Qt::CaseInsensitive) == 0)
-            d.agregar({QStringLiteral("423510001"), nombre, doc, 0, valor, QStringLiteral("Domicilios"), factura});
-        if (valor == 0)
-            continue;
-        const bool credito = esCredito(rs.Texto(QStringLiteral("Detalle")));
-        d.agregar({cuentaMedio(rs.Texto(QStringLiteral("Especie")), credito ? QStringLiteral("220501001") : QString()), nombre, doc, valor, 0,
-                   credito ? QStringLiteral("Proveedores Nacionales") : nombre, factura});
-    }
-    if (RegimenEstablecimiento == QLatin1String("Comun"))
+    const auto recorrer = [&](const std::function<void()>& uno) {
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            uno();
+    };
+    const auto propio = [&](const char* nombre, const char* cuenta, const char* concepto) {
+        recorrer([&] {
+            const QString n = rs.Texto(QStringLiteral("NombreProducto"));
+            if (n.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0)
+                d.agregar({QString::fromLatin1(cuenta), n, d.documento(rs.Texto(QStringLiteral("Tercero"))), 0,
+                           std::abs(rs.Doble(QStringLiteral("Valor"))), QString::fromLatin1(concepto), rs.Texto(QStringLiteral("IdFactura"))});
+        });
+    };
+    const bool hayPagos = !rs.Eof();
+    avisar("Registrando propinas");
+    if (hayPagos)
+        propio("Valor recibido propinas", "237095001", "Propinas");
+    avisar("Registrando domicilios");
+    if (hayPagos)
+        propio("Valor recibido domicilio", "423510001", "Domicilios");
+    avisar("Registrando medios de pago ventas");
+    if (hayPagos)
+        recorrer([&] {
+            const double valor = std::abs(rs.Doble(QStringLiteral("Valor")));
+            if (valor == 0)
+                return;
+            const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
+            const bool credito = esCredito(rs.Texto(QStringLiteral("Detalle")));
+            d.agregar({cuentaMedio(rs.Texto(QStringLiteral("Especie")), credito ? QStringLiteral("220501001") : QString()), nombre,
+                       d.documento(rs.Texto(QStringLiteral("Tercero"))), valor, 0,
+                       credito ? QStringLiteral("Proveedores Nacionales") : nombre, rs.Texto(QStringLiteral("IdFactura"))});
+        });
+    if (RegimenEstablecimiento == QLatin1String("Comun")) {
+        avisar("Registrando Contabilidad impuestos ventas");
         for (const Suma& s : impuestos.sumas())
             if (s.valor != 0)
                 d.agregar({QStringLiteral("240801001"), s.clave[0], d.documento(s.clave[2]), 0, std::abs(s.valor),
                            QStringLiteral("Impuesto Ventas"), s.clave[1]});
+    }
     d.escribir();
 }
 
-void ContabilidadCierre::Compras()
+void ContabilidadCierre::Compras(const std::function<void(const QString&)>& paso)
 {
+    const auto avisar = [&](const char* texto) {
+        if (paso)
+            paso(QString::fromUtf8(texto));
+    };
     Diario d(m_fecha);
     Grupos pagos, impuestos;
     Recordset rs = historia(m_fecha, QStringLiteral("Concepto = 'Traslado Efectivo' OR Concepto = 'Compras y Gastos'"));
@@ -162,11 +190,13 @@ void ContabilidadCierre::Compras()
         if (!traslado)
             impuestos.de({rs.Texto(QStringLiteral("ImpX")), factura}).valor += iva;
     }
+    avisar("Registrando medios de pago compras");
     for (const Suma& s : pagos.sumas()) {
         const bool credito = esCredito(s.clave[2]);
         d.agregar({cuentaMedio(s.clave[3], credito ? QStringLiteral("220101001") : QString()), s.clave[1], d.documento(s.clave[4]), 0,
                    std::abs(s.valor), credito ? QStringLiteral("Proveedores Nacionales") : s.clave[1], s.clave[0]});
     }
+    avisar("Registrando Contabilidad impuestos de compras");
     for (const Suma& s : impuestos.sumas())
         if (s.valor != 0)
             d.agregar({QStringLiteral("240811001"), s.clave[0], QStringLiteral("0"), std::abs(s.valor), 0,

@@ -231,7 +231,7 @@ void ModeloConfiguracion::cargarFamilias(const Lectura& l)
     for (int n = 1; n <= 101; ++n)
         if (!m_inventarios.at(n - 1).trimmed().isEmpty())
             m_elegibles.append({n, m_inventarios.at(n - 1)});
-    // The counters are only shown: the numbering of remissions and receipts keeps them.
+    // The numbering of remissions and receipts keeps its own counters.
     auto ultimo = [](int (DAO_MovInv::*siguiente)(), const QString& guardado) {
         try {
             return QString::number((DAO_MovInv().*siguiente)() - 1);
@@ -241,6 +241,8 @@ void ModeloConfiguracion::cargarFamilias(const Lectura& l)
     };
     m_ultimaRemision = ultimo(&DAO_MovInv::NuevoNumeroRemision, l.texto(QStringLiteral("Numero de Remision")));
     m_ultimoRecibo = ultimo(&DAO_MovInv::NuevoNumeroRecibo, l.texto(QStringLiteral("Numero de Recibo Productos y/o Insumos")));
+    NumeroRemision = m_ultimaRemision;
+    NumeroRecibo = m_ultimoRecibo;
 
     // Courtesies in the order the table holds them; the three defaults when there is none.
     QStringList conceptos;

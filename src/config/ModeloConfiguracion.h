@@ -152,6 +152,9 @@ public:
     bool AsignarInventario(const QString& codigo, int numero);
     QString UltimaRemision() const { return m_ultimaRemision; }
     QString UltimoRecibo() const { return m_ultimoRecibo; }
+    // What the two counter boxes hold (the last numbers given, after Cargar): the apply keeps
+    // them under "Numerador 5" and "Numerador 6"; the numbering goes on from its own counters.
+    QString NumeroRemision, NumeroRecibo;
 
     // ---- Courtesy concepts (rows 1..7)
     QString Cortesia(int fila) const { return m_cortesias.value(fila - 1); }

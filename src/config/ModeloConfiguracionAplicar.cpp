@@ -215,6 +215,9 @@ bool ModeloConfiguracion::Aplicar()
                     omitidos << p.nombre;
             escribirMedios();
             escribirTercero(cambiadas);
+            DAO_XX0100 ajustes;
+            ajustes.setVariable(QStringLiteral("Numerador 5"), NumeroRemision);
+            ajustes.setVariable(QStringLiteral("Numerador 6"), NumeroRecibo);
             // A range that starts above the next invoice number moves it up.
             if (const auto inicial = ReglasConfiguracion::EnteroPositivo(Texto(QStringLiteral("Factura Inicial"))))
                 DAO_Comandas().SubirSiguienteFactura(*inicial);

@@ -7,6 +7,8 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
+#include "printing/reports/InformesInventario.h"
+#include "shell/clsUsuario.h"
 
 #include <algorithm>
 
@@ -147,4 +149,12 @@ void ConteoInventario::Guardar(bool registroCompleto, const Progreso& progreso)
         mov.RegistrarConteos(conteos, progreso);
         DAO_Comunicaciones().setSaldoInusmos();
     });
+}
+
+void ConteoInventario::Imprimir(int inventario, const QString& nombre)
+{
+    InformesInventario informes;
+    informes.RegistroInventario(inventario, nombre);
+    if (UsuarioActual().FuncionActiva(QStringLiteral("Consultar Inconsistencias")))
+        informes.InconsistenciasInventario(inventario, nombre);
 }

@@ -62,6 +62,9 @@ public:
     // Registers the plan and queues the balances of the last close, in one transaction: a
     // failure leaves nothing registered.
     void Guardar(bool registroCompleto, const Progreso& progreso = {});
+    // The registered counts of the inventory on the invoice printer, and its count differences
+    // for a user allowed "Consultar Inconsistencias".
+    static void Imprimir(int inventario, const QString& nombre);
 
 private:
     QVector<FilaConteo> m_filas;

@@ -307,7 +307,7 @@ double DAO_Inventar::CantidadMedidaInsumo(const QString& nombre)
 bool DAO_Inventar::RegistrarProduccion(const RegistroInsumo& insumo, double cantidad)
 {
     const QString codigo = CodigoCatalogo::Normalizar(insumo.Codigo);
-    if (!CodigoCatalogo::EsCodigo(codigo) || !(cantidad > 0) || getInsumo(codigo).Codigo.isEmpty())
+    if (!CodigoCatalogo::EsCodigo(codigo) || !(cantidad >= 0) || getInsumo(codigo).Codigo.isEmpty())
         return false;
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO PRODUCCION (IdProducto, Nombre, Cantidad, Ubase, Costo, Usuario, Fecha, Hora, Lote, Concepto, Estado) "

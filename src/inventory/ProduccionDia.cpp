@@ -13,7 +13,8 @@ bool valida(const ProduccionDia::Fila& f)
 {
     const auto q = NumeroDeTexto(f.Cantidad.trimmed());
     const QString costo = f.Costo.trimmed();
-    return q && *q > 0 && (costo.isEmpty() || NumeroDeTexto(costo).has_value());
+    // A row of 0 is registered as 0 at no cost; only what is no quantity is refused.
+    return q && *q >= 0 && (costo.isEmpty() || NumeroDeTexto(costo).has_value());
 }
 
 QString nombre(const ProduccionDia::Fila& f)

@@ -31,17 +31,6 @@ bool bloqueadoAhora(const QString& codigo)
     return !rs.Eof() && ValorNumerico(rs.Field(0)) != 0;
 }
 
-// The option groups of a product's recipe, in text order; one empty name when none.
-QStringList gruposReceta(const QString& codigo)
-{
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT DISTINCT Tipo FROM RZS WHERE IdProducto = ? AND Tipo LIKE 'VARIABLE%' ORDER BY Tipo"), {codigo});
-    QStringList r;
-    for (const QVariantList& f : rs.Filas())
-        r << f.at(0).toString();
-    return r.isEmpty() ? QStringList{QString()} : r;
-}
-
 } // namespace cuenta_pedido
 
 using namespace cuenta_pedido;
@@ -208,17 +197,20 @@ void CuentaPedido::anotar(LineaPedido& l, const QString& texto)
     l.Detalle = l.Detalle.isEmpty() ? texto : l.Detalle + QStringLiteral("\r\n") + texto;
 }
 
-RegistroProducto CuentaPedido::ProductoCompleto(const QString& codigo)
+RegistroProducto CuentaPedido::ProductoPorCodigo(const QString& codigo)
 {
-    if (const RegistroProducto* p = ProductoVenta(codigo))
-        return *p;
-    RegistroProducto p = DAO_Productos().getProducto(codigo);
-    if (!p.NombreProducto.isEmpty())
-        p.GruposAcompanamiento = gruposReceta(p.CodigoAB);
+    const RegistroProducto* venta = ProductoVenta(codigo);
+    RegistroProducto p = venta ? *venta : DAO_Productos().getProducto(codigo);
+    p.GruposAcompanamiento = QStringList{QString()};
     return p;
 }
 
 bool CuentaPedido::AgregarProducto(const RegistroProducto& p)
+{
+    return agregar(p, true);
+}
+
+bool CuentaPedido::agregar(const RegistroProducto& p, bool delPanel)
 {
     if (p.PrecioUnidad == 0) {
         MsgInformacion(QStringLiteral("El valor del producto ") + p.NombreProducto + QStringLiteral(" es cero, revise"));
@@ -228,7 +220,9 @@ bool CuentaPedido::AgregarProducto(const RegistroProducto& p)
         MsgInformacion(p.MotivoNoVendible);
         return false;
     }
-    if (p.Bloquear || bloqueadoAhora(p.CodigoAB)) {
+    // The pad hides blocked products, and refuses one blocked since it was built; the code and
+    // the name take them.
+    if (delPanel && (p.Bloquear || bloqueadoAhora(p.CodigoAB))) {
         MsgInformacion(QStringLiteral("El producto ") + p.NombreProducto + QStringLiteral(" está bloqueado"));
         return false;
     }
@@ -278,13 +272,13 @@ bool CuentaPedido::AgregarPorCodigoBarras(const QString& codigoBarras)
     const RegistroProducto p = DAO_Productos().getProductoCodigoBarras(codigoBarras);
     if (p.NombreProducto.isEmpty())
         return false;
-    AgregarProducto(ProductoCompleto(p.CodigoAB));
+    agregar(ProductoPorCodigo(p.CodigoAB), false);
     return true;
 }
 
 bool CuentaPedido::AgregarPorCodigo(const QString& codigo)
 {
-    return AgregarProducto(ProductoCompleto(codigo));
+    return agregar(ProductoPorCodigo(codigo), false);
 }
 
 void CuentaPedido::AgregarPreferencias()

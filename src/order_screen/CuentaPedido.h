@@ -74,16 +74,18 @@ public:
     QString Etiqueta() const;
 
     // ---- products
-    // Adds one line of quantity 1 with its options and preferences; a product without price,
-    // blocked or without its tax row is refused with a message.
+    // The pad's touch: adds one line of quantity 1 with its options and preferences; a product
+    // without price, blocked (also since the pad was built) or without its tax row is refused
+    // with a message.
     bool AgregarProducto(const RegistroProducto& producto);
-    // The product with that bar code, or of that code (the name search), with its option
-    // groups. False when no product has the bar code (nothing added, nothing said).
+    // The product with that bar code, or of that code (the name search): blocked or not, without
+    // option groups, with its preferences. False when no product has the bar code (nothing
+    // added, nothing said).
     bool AgregarPorCodigoBarras(const QString& codigoBarras);
     bool AgregarPorCodigo(const QString& codigo);
-    // The product of a code as the pads have it: from the sale catalogue, else from the store
-    // with the option groups of its recipe.
-    static RegistroProducto ProductoCompleto(const QString& codigo);
+    // The product of a code as the code and name entries take it: from the sale catalogue, else
+    // from the store; without option groups.
+    static RegistroProducto ProductoPorCodigo(const QString& codigo);
     // The preferences again for the last line ("Preferencias").
     void AgregarPreferencias();
 
@@ -145,6 +147,7 @@ private:
     int siguienteFila() const;
     void contarGroupon();
     void anotar(LineaPedido& l, const QString& texto);
+    bool agregar(const RegistroProducto& p, bool delPanel);
     bool valida(int fila) const { return fila >= 0 && fila < Lineas.size(); }
 };
 

@@ -6,6 +6,7 @@
 #include "data/clsConnAdmin.h"
 #include "export/modExcel.h"
 #include "ledger/Dao_ConGen.h"
+#include "orders/DAO_Correcciones.h"
 #include "payment/ServiciosPago.h"
 
 #include <QDir>
@@ -57,12 +58,23 @@ void HistoricoFacturas::Cargar(const QDate& desde, const QDate& hasta)
         f.Especie = rs.Texto(QStringLiteral("Especie"));
         m_filas << f;
     }
+    m_creditos.clear();
+    Recordset c = Dao_ConGen().ListaFacturasCredito(desde, m_hasta);
+    for (; !c.Eof(); c.MoveNext()) {
+        const std::optional<double> n = NumeroDeTexto(c.Texto(QStringLiteral("IDFACTURA")).trimmed());
+        if (!n)
+            continue;
+        const bool empleado = c.Field(QStringLiteral("EMPLEADO")).toBool();
+        m_creditos.insert(int(EnteroPar(*n)), {empleado ? QStringLiteral("Credito Empleado") : QStringLiteral("Credito Cliente"),
+                                               int(c.Entero(QStringLiteral("IDTERCERO")))});
+    }
     if (m_filas.isEmpty()) {
         MsgInformacion(QStringLiteral("El dia no registra facturas "), QStringLiteral("Error de proceso"));
-        return;
+    } else {
+        NumeroFactura = PrimeraFactura = m_filas.first().Id;
+        UltimaFactura = m_filas.last().Id;
     }
-    NumeroFactura = PrimeraFactura = m_filas.first().Id;
-    UltimaFactura = m_filas.last().Id;
+    MsgInformacion(QStringLiteral("proceso terminado"), NombreEstablecimiento);
 }
 
 QString HistoricoFacturas::DesdeHasta() const
@@ -125,44 +137,95 @@ bool HistoricoFacturas::Buscar(const QString& texto)
     return true;
 }
 
+QString TextoMesaHistorico(const QString& mesa)
+{
+    if (!EsNumerico(mesa))
+        return QStringLiteral("Mesa ") + mesa;
+    const double n = ValorNumerico(mesa);
+    if (n > 1000 && n < 2000)
+        return QStringLiteral("MOSTRADOR # ") + TextoNumero(n - 1000);
+    if (n > 2000 && n < 3000)
+        return QStringLiteral("DOMICILIO # ") + TextoNumero(n - 2000);
+    return QStringLiteral("Mesa ") + mesa;
+}
+
+DetalleHistorico ContenidoDetalle(const RegistroFactura& r)
+{
+    DetalleHistorico d;
+    d.Encontrada = !r.Mesa.isEmpty();
+    d.Resumen = r;
+    d.Mesa = r.Mesa;
+    d.TextoMesa = TextoMesaHistorico(r.Mesa);
+    d.Fecha = FechaDeValor(r.FechaFactura).value_or(QDate());
+    d.Hora = r.HoraUltima;
+    d.Mesero = r.NombreMesero;
+    d.Personas = r.NumeroPersonas;
+    d.Permanencia = r.MinutosMesa;
+    d.Cambio = r.Cambio;
+    d.NombreCliente = r.Cliente.Nombre;
+    d.DocumentoCliente = r.Cliente.IdDocumento;
+    // Invoice records keep a blank element 0 of lines, and one blank tax and payment when none.
+    d.Lineas = r.Lineas.mid(1);
+    for (const RegistroPago& p : r.Pagos)
+        if (!p.Etiqueta.isEmpty() || p.Valor != 0)
+            d.Pagos << p;
+    for (const RegistroImpuesto& i : r.Impuestos)
+        if (!i.Impuesto.isEmpty() || i.Valor != 0)
+            d.Impuestos << i;
+
+    for (const RegistroComanda& l : d.Lineas)
+        d.FilasLineas << QStringList{l.NombreProducto, TextoNumero(std::abs(l.Cantidad)), FormatoMoneda(l.Valor)};
+    if (r.DescuentoGlobal > 0)
+        d.FilasLineas << QStringList{QStringLiteral("Descuento en ventas"), QString(), FormatoMoneda(r.DescuentoGlobal)};
+
+    if (r.PropinaSugerida > 0) {
+        d.FilasPagos << QStringList{QStringLiteral("SubTotal"), FormatoMoneda(r.PorPagar)};
+        d.FilasPagos << QStringList{QStringLiteral("Propina Sugerida"), FormatoMoneda(r.PropinaSugerida)};
+    }
+    d.FilasPagos << QStringList{QStringLiteral("Total a Pagar"), FormatoMoneda(r.PorPagar + r.PropinaSugerida)};
+    d.FilasPagos << QStringList{QString(), QString()};
+    if (r.Pagado != 0)
+        for (const RegistroPago& p : d.Pagos)
+            d.FilasPagos << QStringList{p.Etiqueta, FormatoMoneda(p.Valor)};
+
+    // Rates only for an invoice paid with something besides tips.
+    d.ImpuestosVisibles = r.Pagado != 0 && !r.Impuestos.value(0).Impuesto.isEmpty();
+    if (d.ImpuestosVisibles)
+        for (const RegistroImpuesto& i : r.Impuestos) {
+            d.FilasImpuestos << QStringList{QStringLiteral("Base ") + i.Impuesto, FormatoMoneda(i.Base)};
+            d.FilasImpuestos << QStringList{i.Impuesto, FormatoMoneda(i.Valor)};
+        }
+
+    if (r.EfectivoRecibido > 0) {
+        d.FilasDetalles << QStringList{QStringLiteral("Efectivo Recibido"), FormatoMoneda(r.EfectivoRecibido)};
+        d.FilasDetalles << QStringList{QStringLiteral("Cambio Efectivo"), FormatoMoneda(r.Cambio)};
+        d.FilasDetalles << QStringList{QString(), QString()};
+    }
+    d.FilasDetalles << QStringList{QStringLiteral("Numero personas"), QString::number(r.NumeroPersonas)};
+    d.FilasDetalles << QStringList{QStringLiteral("Permanencia"), QString::number(r.MinutosMesa) + QStringLiteral(" min")};
+    return d;
+}
+
 void HistoricoFacturas::MostrarFactura()
 {
     const int n = Numero();
     if (n <= 0)
         return;
-    Dao_ConGen dao;
-    DetalleHistorico d;
     QString mesa = MesaFactura;
-    d.Resumen = dao.getResumenFacturaHistorico(n, mesa, FechaFactura);
-    d.Lineas = dao.getLineasFacturaHistorico(n, mesa, FechaFactura);
-    // Order-line arrays keep a blank element 0.
-    if (!d.Lineas.isEmpty())
-        d.Lineas.removeFirst();
-    if (d.Lineas.isEmpty())
-        return;     // nothing of that number on that date: the detail stays
+    RegistroFactura r = Dao_ConGen().getResumenFacturaHistorico(n, mesa, FechaFactura);
     MesaFactura = mesa;
-    d.Encontrada = true;
-    d.Mesa = mesa;
-    d.Fecha = FechaFactura;
-    d.Pagos = dao.getPagosFacturaHistorico(n, mesa, FechaFactura);
-    d.Impuestos = dao.getImpuestosFacturaHistorico(n, mesa);
-    // Tax and payment arrays hold one blank element when there is none.
-    d.Pagos.removeIf([](const RegistroPago& p) { return p.Etiqueta.isEmpty() && p.Valor == 0; });
-    d.Impuestos.removeIf([](const RegistroImpuesto& i) { return i.Impuesto.isEmpty() && i.Valor == 0; });
-    d.Hora = dao.getHoraFacturaHistorico(n, FechaFactura);
-    d.Mesero = dao.getMeseroFacturaHistorico(n, FechaFactura);
-    d.Personas = dao.getPersonasFacturaHistorico(n, FechaFactura);
-    d.Permanencia = dao.getPermanenciaFactura(n, mesa, FechaFactura);
-    d.Cambio = dao.getCambioFacturaHistorico(n);
-    const int tercero = dao.getTerceroFacturaHistorico(n, FechaFactura);
-    if (tercero > 0) {
-        Recordset t = ConnAdmin->Query(QStringLiteral("SELECT Nombre, IdDocumento FROM TERCEROS WHERE idTercero = ?"), {tercero});
-        if (!t.Eof()) {
-            d.NombreCliente = t.Texto(QStringLiteral("Nombre"));
-            d.DocumentoCliente = t.Texto(QStringLiteral("IdDocumento"));
-        }
+    // Lines that add up to nothing here: the invoice was reversed or its lines deleted, and the
+    // corrections log keeps them.
+    if (r.Subtotal == 0)
+        r = DAO_Correcciones().getCorreccionesFactura(n, true);
+    if (r.Mesa.isEmpty())
+        return;     // nothing of that number: the detail stays
+    m_detalle = ContenidoDetalle(r);
+    m_detalle.Numero = n;
+    if (const auto c = m_creditos.constFind(n); c != m_creditos.constEnd()) {
+        m_detalle.TextoCredito = c->Texto;
+        m_detalle.Deudor = c->Deudor;
     }
-    m_detalle = d;
 }
 
 void HistoricoFacturas::Reimprimir()

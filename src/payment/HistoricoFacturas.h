@@ -3,6 +3,7 @@
 #include "orders/RegistroFactura.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -21,6 +22,7 @@ struct FilaHistorico {
 // The invoice of a closed day as its detail shows it.
 struct DetalleHistorico {
     bool Encontrada = false;
+    int Numero = 0;
     QString Mesa, Hora, Mesero;
     QDate Fecha;
     QVector<RegistroComanda> Lineas;
@@ -31,14 +33,28 @@ struct DetalleHistorico {
     int Permanencia = 0;    // minutes
     double Cambio = 0;
     QString NombreCliente, DocumentoCliente;
+    // What the detail shows, each row as its cells: the lines with one row of the invoice's
+    // discount; the totals then the payments; the base and tax of each rate; cash and persons.
+    QString TextoMesa;
+    // An invoice charged to a third party's account: "Credito Empleado" or "Credito Cliente",
+    // and who owes it (0 when it was not charged).
+    QString TextoCredito;
+    int Deudor = 0;
+    QVector<QStringList> FilasLineas, FilasPagos, FilasImpuestos, FilasDetalles;
+    bool ImpuestosVisibles = false;
 };
+
+// The table of a past invoice as its detail names it: counters and deliveries by their number.
+QString TextoMesaHistorico(const QString& mesa);
+// The detail of an invoice record, as the history shows it.
+DetalleHistorico ContenidoDetalle(const RegistroFactura& r);
 
 // The invoices of closed days: listed by date range, stepped through by number (wrapping),
 // found by number, shown, reprinted one by one or all, given a customer, and named for export.
 class HistoricoFacturas {
 public:
-    // The range's invoices; tells when it has none. The numbers are those of the first and last
-    // row (kept as they were when the range is empty).
+    // The range's invoices; tells when it has none, then that the load ended. The numbers are
+    // those of the first and last row (kept as they were when the range is empty).
     void Cargar(const QDate& desde, const QDate& hasta);
     const QVector<FilaHistorico>& Filas() const { return m_filas; }
     QDate Desde() const { return m_desde; }
@@ -61,7 +77,8 @@ public:
     // for it; anything else does nothing. False when nothing was shown.
     bool Buscar(const QString& texto);
 
-    // The detail of NumeroFactura on FechaFactura (unchanged when history has no such invoice).
+    // The detail of NumeroFactura on FechaFactura; an invoice whose lines add up to nothing
+    // there is read from the corrections log. Unchanged when neither holds it.
     void MostrarFactura();
     const DetalleHistorico& Detalle() const { return m_detalle; }
 
@@ -83,7 +100,12 @@ public:
     int Numero() const;
 
 private:
+    struct Credito {
+        QString Texto;
+        int Deudor = 0;
+    };
     QVector<FilaHistorico> m_filas;
+    QHash<int, Credito> m_creditos;   // the range's invoices with an entry in the accounts ledger
     DetalleHistorico m_detalle;
     QDate m_desde, m_hasta;
 };

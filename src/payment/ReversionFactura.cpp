@@ -136,30 +136,22 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
             salidas.EliminarRetencionFactura(idFactura);
             DAO_Reservas().ReversarReserva(idFactura);
             DAO_CxPg().EliminarVenta(idFactura, resumen.Cliente.idTercero);
+            // The central server's rows go with the reversal: queued apart, a failure there
+            // would leave it reversed here and paid there.
+            Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
+            EncolarTodas(rs, CodigoTabla::Comandas, QStringLiteral("A"));
+            for (qlonglong id : copias) {
+                Recordset c = ConnAdmin->Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE idComanda = ?"), {id});
+                Encolar(c, CodigoTabla::Correcciones, QStringLiteral("A"));
+            }
+            if (!correo.isEmpty())
+                EncolarCorreo(CodigoTabla::Comandas, correo);
         });
     } catch (const std::exception& e) {
         MsgInformacion(QStringLiteral("La factura %1 no se reversó: %2").arg(idFactura).arg(QString::fromUtf8(e.what())), NombreEstablecimiento);
         return false;
     }
 
-    // The central server learns of the reversal once it holds.
-    try {
-        EnTransaccion(*ConnAdmin, [&] {
-        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
-        EncolarTodas(rs, CodigoTabla::Comandas, QStringLiteral("A"));
-        for (qlonglong id : copias) {
-            Recordset c = ConnAdmin->Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE idComanda = ?"), {id});
-            Encolar(c, CodigoTabla::Correcciones, QStringLiteral("A"));
-        }
-        if (!correo.isEmpty())
-            EncolarCorreo(CodigoTabla::Comandas, correo);
-        });
-    } catch (const std::exception& e) {
-        MsgInformacion(QStringLiteral("La factura %1 quedó reversada, pero no se pudo avisar al servidor central: %2")
-                           .arg(idFactura)
-                           .arg(QString::fromUtf8(e.what())),
-                       NombreEstablecimiento);
-    }
     try {
         ServiciosPago::Factura(idFactura, {}, {}, QStringLiteral("Factura Reversada "),
                                justificacion + QStringLiteral("\r\nhora anulación") + reversion_factura::ahora());

@@ -7,8 +7,8 @@
 // table as an open account (keeping the invoice number), with base and tax worked out again from
 // the product's tax; its payment rows are kept at 0 under a marked name; every changed row is
 // copied first into the audit log as "Factura Reversada"; its discount, withholding, reservation
-// deposit and credit entry are undone. One transaction; the invoice's rows reach the outbox once
-// it committed; then the reversal copy prints.
+// deposit and credit entry are undone. One transaction, with the rows it queues for the central
+// server; then the reversal copy prints.
 namespace ReversionFactura {
 
 // The base and tax of a reversed sale line of that value, as the product's tax row gives them

@@ -95,6 +95,16 @@ TEST_P(PruebaCierre, UnDiaDeVentasQuedaCerradoCifraPorCifra)
     ASSERT_TRUE(c.Ejecutar()) << persona.Ultimo().toStdString();
     EXPECT_EQ(finales, 1);
     EXPECT_LE(pasos.size(), 45);
+    // The journal's postings, each told as it starts; the supplies' costs after the costs.
+    const QStringList asientos{QStringLiteral("Registrando Contabilidad ventas"), QStringLiteral("Registrando Contabilidad descuentos"),
+                             QStringLiteral("Registrando propinas"), QStringLiteral("Registrando domicilios"),
+                             QStringLiteral("Registrando medios de pago ventas"), QStringLiteral("Registrando Contabilidad impuestos ventas"),
+                             QStringLiteral("Registrando Contabilidad compras"), QStringLiteral("Registrando medios de pago compras"),
+                             QStringLiteral("Registrando Contabilidad impuestos de compras"), QStringLiteral("Registrando Contabilidad proveedores")};
+    const qsizetype inicio = pasos.indexOf(asientos.first());
+    ASSERT_GE(inicio, 0);
+    EXPECT_EQ(pasos.mid(inicio, asientos.size()), asientos);
+    EXPECT_EQ(pasos.indexOf(QStringLiteral("Calculando Costos insumos")), pasos.indexOf(QStringLiteral("Calculando Costos")) + 1);
 
     // History: every row of the day, under the working date.
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE Fecha = ?"), {FechaTrabajo}), filasDia);
@@ -249,6 +259,38 @@ TEST_P(PruebaCierre, LasComisionesSeLiquidanUnaVezAunqueElCierreSeRepita)
     EXPECT_NEAR(uno(QStringLiteral("SELECT SUM(Valor) FROM CXPG WHERE Concepto = 'COMISION'")),
                 -uno(QStringLiteral("SELECT SUM(TURNO) FROM Comisiones")), 0.5);
     EXPECT_NEAR(uno(QStringLiteral("SELECT SUM(TURNO) FROM Comisiones")), 5400, 0.5);
+}
+
+TEST_P(PruebaCierre, FueraDelModoTresSoloElCierreParcialGuardaLasComisionesDelDia)
+{
+    Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso, Base) "
+                                  "VALUES (60, 601, 'LUIS MESERO', '1', 'LUIS', 'MESERO', 10)"));
+    const auto avisos = [&] {
+        Conn().comando(QStringLiteral("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES ('LUIS', 'lista del servidor', -2), "
+                                      "('LUIS', 'Reunión a las 4', 1)"));
+    };
+    vender();
+    avisos();
+    const double lineas = uno(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = 'Cancelado'"));
+    ASSERT_GT(lineas, 0);
+    CierreDiario parcial(true);
+    parcial.LiquidarComisiones = true;
+    ASSERT_TRUE(parcial.Ejecutar()) << persona.Ultimo().toStdString();
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Comisiones WHERE FECHA = ?"), {FechaTrabajo}), lineas);
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM MENSAJE WHERE PRIORIDAD = -2")), 0);
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM MENSAJE")), 1);
+
+    // The final close settles without writing the lines.
+    guardar(QStringLiteral("7"), {linea(QStringLiteral("102"), 1)}, 1);
+    RegistroFactura f = cuenta(QStringLiteral("7"), {pago(QStringLiteral("Efectivo"), 8000)});
+    ASSERT_GT(dao.CancelarCuenta(f, {}), 0);
+    avisos();
+    CierreDiario final(false);
+    final.LiquidarComisiones = true;
+    ASSERT_TRUE(final.Ejecutar()) << persona.Ultimo().toStdString();
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Comisiones")), lineas);
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM MENSAJE WHERE PRIORIDAD = -2")), 0);
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM MENSAJE")), 2);
 }
 
 INSTANCIAR_MOTORES(PruebaCierre);

@@ -1,5 +1,6 @@
 #include "FixtureConfiguracion.h"
 #include "data/Runtime.h"
+#include "inventory/DAO_MovInv.h"
 #include "printing/pos/RutasImpresion.h"
 
 #include <QFile>
@@ -137,10 +138,15 @@ TEST_P(Familias, InventoriesKeepTheirNumbersAndSuppliesStoreThem)
     EXPECT_EQ(m.UltimoRecibo(), QStringLiteral("0"));
     m.PonerInventario(1, QStringLiteral("bodega"));
     m.PonerInventario(3, QStringLiteral("Bar"));
+    // The counter boxes are kept as typed under their own keys; the numbering goes on.
+    EXPECT_EQ(m.NumeroRemision, QStringLiteral("41"));
+    m.NumeroRemision = QStringLiteral("50");
+    m.NumeroRecibo = QStringLiteral("7");
     ASSERT_TRUE(m.Aplicar());
     EXPECT_EQ(nombres(QStringLiteral("Inventario%")), (QStringList{QStringLiteral("Inventario1=BODEGA"), QStringLiteral("Inventario3=BAR")}));
-    EXPECT_FALSE(existe(QStringLiteral("Numerador 5")));
-    EXPECT_FALSE(existe(QStringLiteral("Numerador 6")));
+    EXPECT_EQ(dao.ObtenerVariable(QStringLiteral("Numerador 5")), QStringLiteral("50"));
+    EXPECT_EQ(dao.ObtenerVariable(QStringLiteral("Numerador 6")), QStringLiteral("7"));
+    EXPECT_EQ(DAO_MovInv().NuevoNumeroRemision(), 42);
 
     m.Cargar();
     EXPECT_EQ(m.Inventario(3), QStringLiteral("BAR"));

@@ -203,13 +203,16 @@ TEST_P(Egresos, OpenProductionWithItsParentRows)
     // A supply is its own parent: with content 1 its parent row equals its own and shows once.
     ASSERT_EQ(DAO_Produccion().getProduccionAbierta().size(), 1);
     ASSERT_TRUE(inv.RegistrarProduccion(galon, 1.5));
-    // Refused, nothing written: no supply, a quantity of 0 or less.
+    // Refused, nothing written: no supply, a quantity below 0.
     RegistroInsumo nadie;
     nadie.Codigo = QStringLiteral("99990001");
     EXPECT_FALSE(inv.RegistrarProduccion(nadie, 1));
-    EXPECT_FALSE(inv.RegistrarProduccion(salsa, 0));
     EXPECT_FALSE(inv.RegistrarProduccion(salsa, -2));
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCCION")), 3);
+    // A quantity of 0 is a row of 0 at no cost.
+    ASSERT_TRUE(inv.RegistrarProduccion(salsa, 0));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Costo FROM PRODUCCION WHERE Cantidad = 0")).toDouble(), 0);
+    Conn().comando(QStringLiteral("DELETE FROM PRODUCCION WHERE Cantidad = 0"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT Costo FROM PRODUCCION WHERE Cantidad = 3")).toDouble(), 6000);
 
     const QVector<RegistroProduccion> abierta = DAO_Produccion().getProduccionAbierta();

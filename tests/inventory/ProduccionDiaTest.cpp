@@ -37,11 +37,12 @@ TEST_P(Produccion, RowsAreStoredTogetherOrNamed)
         {"el mismo insumo dos veces y la fila vacia", {salsa(QStringLiteral("2,5")), masa(QStringLiteral("4")), salsa(QStringLiteral("1")), vacia},
          3, QStringLiteral("Registro completo")},
         {"cantidades y costos que no son numeros",
-         {salsa(QStringLiteral("2")), masa(QStringLiteral("")), salsa(QStringLiteral("dos")), masa(QStringLiteral("0")),
+         {salsa(QStringLiteral("2")), masa(QStringLiteral("")), salsa(QStringLiteral("dos")), masa(QStringLiteral("-1")),
           salsa(QStringLiteral("1"), QStringLiteral("x"))},
          0,
          QStringLiteral("No se registró ninguna producción. Revise la cantidad y el costo de:\n"
                         "MASA PIZZA\nSALSA DE LA CASA\nMASA PIZZA\nSALSA DE LA CASA")},
+        {"una cantidad de cero se registra", {masa(QStringLiteral("0"))}, 1, QStringLiteral("Registro completo")},
         {"un codigo que no es insumo deshace las filas anteriores",
          {salsa(QStringLiteral("2")), F{QStringLiteral("16119999"), QStringLiteral("FANTASMA"), QStringLiteral("1"), {}, QStringLiteral("0")}},
          0, QStringLiteral("No se registró ninguna producción. Revise la cantidad y el costo de:\nFANTASMA")},

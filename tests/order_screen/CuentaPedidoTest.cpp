@@ -67,34 +67,45 @@ TEST_P(CuentaPedidoTest, AProductBecomesOneLineWithItsOptionsAndPreferences)
     EXPECT_EQ(c.Lineas.last().Detalle, QStringLiteral("Bien fría"));
 }
 
-TEST_P(CuentaPedidoTest, NoPathAddsAProductThatCannotBeSold)
+TEST_P(CuentaPedidoTest, BlockedProductsAreKeptOffThePadButTakenByCodeAndName)
 {
     CuentaPedido& c = tomar(QStringLiteral("5"));
-    // Blocked after the catalogue was loaded: refused by the pad, the code, the bar code and the name.
+    // Blocked after the catalogue was loaded: the pad refuses it, the code, the bar code and the
+    // name take it.
     Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET Bloquear = 1 WHERE CodigoAB = ?"), {QString::fromLatin1(kCerveza)});
     EXPECT_FALSE(c.AgregarProducto(venta(kCerveza)));
-    EXPECT_FALSE(c.AgregarPorCodigo(QString::fromLatin1(kCerveza)));
-    EXPECT_TRUE(c.AgregarPorCodigoBarras(QStringLiteral("7702004003508")));   // found, but not added
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El producto CERVEZA está bloqueado"));
     EXPECT_TRUE(c.Lineas.isEmpty());
-    EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("El producto CERVEZA está bloqueado")));
+    persona.mostrados.clear();
+    EXPECT_TRUE(c.AgregarPorCodigo(QString::fromLatin1(kCerveza)));
+    EXPECT_TRUE(c.AgregarPorCodigoBarras(QStringLiteral("7702004003508")));
+    ASSERT_EQ(c.Lineas.size(), 2);
+    EXPECT_EQ(c.Lineas[1].Nombre, QStringLiteral("CERVEZA"));
+    EXPECT_TRUE(persona.mostrados.isEmpty());
     // Without price: refused with the product's name.
     EXPECT_FALSE(c.AgregarPorCodigo(QString::fromLatin1(kGratis)));
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("El valor del producto AGUA DE CORTESIA es cero, revise"));
     // A bar code that nothing has says so and adds nothing; an apostrophe is just a character.
     EXPECT_FALSE(c.AgregarPorCodigoBarras(QStringLiteral("99'; DROP TABLE PRODUCTOS; --")));
     EXPECT_TRUE(c.AgregarPorCodigoBarras(QStringLiteral("77'02")));
-    ASSERT_EQ(c.Lineas.size(), 1);
-    EXPECT_EQ(c.Lineas[0].Nombre, QStringLiteral("LIMONADA D'ÑAÑO"));
+    ASSERT_EQ(c.Lineas.size(), 3);
+    EXPECT_EQ(c.Lineas[2].Nombre, QStringLiteral("LIMONADA D'ÑAÑO"));
 }
 
-TEST_P(CuentaPedidoTest, CodeAndNameEntryOfferTheOptionGroupsAsThePadDoes)
+TEST_P(CuentaPedidoTest, CodeAndNameEntryAskNoOptionGroupsButOfferPreferences)
 {
+    DAO_Productos().setPreferencia(QStringLiteral("PLATOS"), QStringLiteral("Sin cebolla"));
     CuentaPedido& c = tomar(QStringLiteral("5"));
-    elecciones.opciones << opcion("15110001", "PAPAS FRANCESAS") << opcion("15110004", "ARROZ");
-    ListaProductosVenta.clear();   // not even in the catalogue: read from the store with its recipe
+    elecciones.detalles << QStringLiteral("Sin cebolla") << QStringLiteral("Sin cebolla");
+    // From the catalogue, and from the store when the catalogue lacks it.
     ASSERT_TRUE(c.AgregarPorCodigo(QString::fromLatin1(kHamburguesa)));
-    EXPECT_EQ(c.AdicionalesCuenta.size(), 2);
-    EXPECT_EQ(c.Lineas[0].Detalle, QStringLiteral("PAPAS FRANCESAS\r\nARROZ"));
+    ListaProductosVenta.clear();
+    ASSERT_TRUE(c.AgregarPorCodigo(QString::fromLatin1(kHamburguesa)));
+    EXPECT_EQ(elecciones.preguntas, (QStringList{QStringLiteral("detalle HAMBURGUESA"), QStringLiteral("detalle HAMBURGUESA")}));
+    EXPECT_TRUE(c.AdicionalesCuenta.isEmpty());
+    ASSERT_EQ(c.Lineas.size(), 2);
+    EXPECT_EQ(c.Lineas[0].Detalle, QStringLiteral("Sin cebolla"));
+    EXPECT_EQ(c.Lineas[1].Detalle, QStringLiteral("Sin cebolla"));
 }
 
 TEST_P(CuentaPedidoTest, QuantitiesDiscountsAndDeletionsOfTheLines)

@@ -290,17 +290,27 @@ TEST_P(ReversionTest, BaseAndTaxOfAReversedLine)
 
 TEST_P(ReversionTest, AReversalThatFailsHalfWayLeavesTheInvoicePaid)
 {
+    JustificacionReversiones = true;
     ASSERT_EQ(vender(QStringLiteral("5"), {linea(QStringLiteral("101"), 1)}, QStringLiteral("20000")), 1);
     const qlonglong colaAntes = contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES"));
-    consulta.Cargar();
-    Conn().comando(QStringLiteral("DROP TABLE RESERVAS"));
-    persona.respuestas = {true};
-    consulta.Reversar();
-    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("La factura 1 no se reversó"))) << persona.Ultimo().toStdString();
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1 AND Estado = 'Cancelado'")), 2);
-    EXPECT_EQ(correcciones(QStringLiteral("Estado = 'Factura Reversada'")), 0);
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), colaAntes);
-    EXPECT_EQ(consulta.Numero(), 1);
+    // A table out of reach makes that step fail: undoing the reservation deposit, queuing for
+    // the central server.
+    for (const char* tabla : {"RESERVAS", "COMUNICACIONES"}) {
+        SCOPED_TRACE(tabla);
+        const QString nombre = QString::fromLatin1(tabla);
+        consulta.Seleccionar(1);
+        Conn().comando(QStringLiteral("ALTER TABLE %1 RENAME TO %1_APARTE").arg(nombre));
+        persona.respuestas = {true, QStringLiteral("cobro doble")};
+        consulta.Reversar();
+        Conn().comando(QStringLiteral("ALTER TABLE %1_APARTE RENAME TO %1").arg(nombre));
+        EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("La factura 1 no se reversó"))) << persona.Ultimo().toStdString();
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1 AND Estado = 'Cancelado'")), 2);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto LIKE 'Valor recibido ventas..%'")), 0);
+        EXPECT_EQ(correcciones(QStringLiteral("Estado LIKE '%Reversada'")), 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), colaAntes);
+        EXPECT_EQ(consulta.Numero(), 1);
+    }
+    JustificacionReversiones = false;
 }
 
 INSTANCIAR_MOTORES(ConsultaFacturasTest);

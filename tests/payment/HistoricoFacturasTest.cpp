@@ -50,10 +50,10 @@ TEST_P(HistoricoFacturasTest, ARangeIsListedSteppedAndSearched)
         EXPECT_EQ(h.Numero(), c.numero);
     }
     EXPECT_EQ(h.FechaFactura, QDate(2024, 3, 1));
-    // A range with nothing says so and keeps the numbers.
+    // A range with nothing says so, then that the load ended, and keeps the numbers.
     persona.mostrados.clear();
     h.Cargar(QDate(2023, 1, 1), QDate(2023, 1, 2));
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El dia no registra facturas "));
+    EXPECT_EQ(persona.mostrados, (QStringList{QStringLiteral("El dia no registra facturas "), QStringLiteral("proceso terminado")}));
     EXPECT_EQ(h.DesdeHasta(), QStringLiteral("Desde 1520 Hasta 1523"));
 }
 
@@ -106,6 +106,96 @@ TEST_P(HistoricoFacturasTest, PrintingEveryInvoiceGoesOverTheListAsItWasWhenPres
     });
     EXPECT_EQ(avance, (QVector<int>{1, 2, 3}));
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proceso finalizado"));
+}
+
+TEST(TextoMesaHistorico, CountersAndDeliveriesByTheirNumber)
+{
+    const struct {
+        const char* mesa;
+        const char* texto;
+    } casos[] = {{"7", "Mesa 7"},          {"1000", "Mesa 1000"},         {"1005", "MOSTRADOR # 5"}, {"2000", "Mesa 2000"},
+                 {"2012", "DOMICILIO # 12"}, {"3000", "Mesa 3000"}, {"ESPERA 3", "Mesa ESPERA 3"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoMesaHistorico(QString::fromUtf8(c.mesa)), QString::fromUtf8(c.texto)) << c.mesa;
+}
+
+TEST_P(HistoricoFacturasTest, TheDetailShowsTotalsPaymentsTaxesCashAndPersons)
+{
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, cliente, empleado) VALUES (70, 'ANA PEREZ', '52000', 1, 1)"));
+    // Part of it charged to her account as an employee.
+    Conn().comando(QStringLiteral("INSERT INTO CXPG (IdEmpleado, IdFactura, Valor, Fecha, Estado) VALUES (70, '31', -4000, '2024-03-01', 'Pendiente')"));
+    const auto fila = [&](const char* nombre, double cantidad, double valor, const char* concepto, const char* detalle, const char* hora,
+                          const QVariant& impx, double base, double impuesto, const QVariant& detalle1, const QVariant& detalle2) {
+        Conn().comando(QStringLiteral(
+            "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, Detalle, "
+            "Impx, BImp, ImpVr, detalle1, detalle2, Tercero) VALUES ('4', ?, ?, ?, '2024-03-01', ?, 'LUIS', 'Efectivo', 'Cancelado', '31', ?, ?, "
+            "?, ?, ?, ?, ?, '70')"),
+                       {QString::fromUtf8(nombre), cantidad, valor, QString::fromLatin1(hora), QString::fromLatin1(concepto),
+                        QString::fromLatin1(detalle), impx, base, impuesto, detalle1, detalle2});
+    };
+    const QVariant nada(QStringLiteral(""));
+    const QVariant iva(QStringLiteral("IVA 8%"));
+    fila("HAMBURGUESA", 2, 24000, "Ventas", "", "13:00:00", iva, 20000, 4000, nada, QStringLiteral("3"));
+    fila("CERVEZA", 1, 8000, "Ventas", "", "13:05:00", iva, 7000, 1000, nada, nada);
+    fila("SOPA", 1, 10000, "Ventas", "", "13:10:00", iva, 9000, 1000, nada, nada);
+    fila("Descuentos en Ventas", 1, -2000, "Descuentos en Ventas", "", "13:44:00", nada, 0, 0, nada, nada);
+    fila("Valor recibido ventas", 1, -40000, "Caja Recibido", "Efectivo", "13:45:00", nada, 0, 0, QStringLiteral("10000"),
+         QStringLiteral("50000"));
+    fila("Valor recibido propinas", 1, -4000, "Caja Recibido", "Tarjeta Visa", "13:45:00", nada, 0, 0, nada, nada);
+    h.Cargar(QDate(2024, 3, 1), {});
+    h.Seleccionar(0);
+    const DetalleHistorico& d = h.Detalle();
+    ASSERT_TRUE(d.Encontrada);
+    EXPECT_EQ(d.Numero, 31);
+    EXPECT_EQ(d.TextoMesa, QStringLiteral("Mesa 4"));
+    EXPECT_EQ(d.Fecha, QDate(2024, 3, 1));
+    EXPECT_EQ(d.Hora, QStringLiteral("13:45:00"));
+    EXPECT_EQ(d.NombreCliente, QStringLiteral("ANA PEREZ"));
+    EXPECT_EQ(d.DocumentoCliente, QStringLiteral("52000"));
+    EXPECT_EQ(d.TextoCredito, QStringLiteral("Credito Empleado"));
+    EXPECT_EQ(d.Deudor, 70);
+    // By name, then one discount row for the invoice.
+    EXPECT_EQ(d.FilasLineas, (QVector<QStringList>{{QStringLiteral("CERVEZA"), QStringLiteral("1"), QStringLiteral("8.000")},
+                                                    {QStringLiteral("HAMBURGUESA"), QStringLiteral("2"), QStringLiteral("24.000")},
+                                                    {QStringLiteral("SOPA"), QStringLiteral("1"), QStringLiteral("10.000")},
+                                                    {QStringLiteral("Descuento en ventas"), QString(), QStringLiteral("2.000")}}));
+    // 42,000 less 2,000; a tenth of that suggested as tip.
+    EXPECT_EQ(d.FilasPagos, (QVector<QStringList>{{QStringLiteral("SubTotal"), QStringLiteral("40.000")},
+                                                  {QStringLiteral("Propina Sugerida"), QStringLiteral("4.000")},
+                                                  {QStringLiteral("Total a Pagar"), QStringLiteral("44.000")},
+                                                  {QString(), QString()},
+                                                  {QStringLiteral(" ventas Efectivo"), QStringLiteral("40.000")},
+                                                  {QStringLiteral(" propinas Tarjeta Visa"), QStringLiteral("4.000")}}));
+    EXPECT_TRUE(d.ImpuestosVisibles);
+    EXPECT_EQ(d.FilasImpuestos, (QVector<QStringList>{{QStringLiteral("Base IVA 8%"), QStringLiteral("36.000")},
+                                                      {QStringLiteral("IVA 8%"), QStringLiteral("6.000")}}));
+    // Cash tendered is the cash paid plus the change.
+    EXPECT_EQ(d.FilasDetalles, (QVector<QStringList>{{QStringLiteral("Efectivo Recibido"), QStringLiteral("50.000")},
+                                                     {QStringLiteral("Cambio Efectivo"), QStringLiteral("10.000")},
+                                                     {QString(), QString()},
+                                                     {QStringLiteral("Numero personas"), QStringLiteral("3")},
+                                                     {QStringLiteral("Permanencia"), QStringLiteral("45 min")}}));
+
+    // A number history does not hold leaves the detail as it was.
+    EXPECT_TRUE(h.Buscar(QStringLiteral("4444")));
+    EXPECT_EQ(h.Detalle().Numero, 31);
+
+    // A reversed invoice: its lines from the corrections log, nothing paid, no date nor customer.
+    Conn().comando(QStringLiteral("INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, idFactura, Concepto) "
+                                  "VALUES ('1005', 'CERVEZA', 1, 8000, '2024-03-02', '09:00:00', 'Factura Reversada', 32, 'Ventas')"));
+    EXPECT_TRUE(h.Buscar(QStringLiteral("32")));
+    const DetalleHistorico& r = h.Detalle();
+    ASSERT_EQ(r.Numero, 32);
+    EXPECT_EQ(r.TextoMesa, QStringLiteral("MOSTRADOR # 5"));
+    EXPECT_EQ(r.FilasLineas, (QVector<QStringList>{{QStringLiteral("CERVEZA"), QStringLiteral("1"), QStringLiteral("8.000")}}));
+    EXPECT_EQ(r.FilasPagos, (QVector<QStringList>{{QStringLiteral("Total a Pagar"), QStringLiteral("0")}, {QString(), QString()}}));
+    EXPECT_FALSE(r.ImpuestosVisibles);
+    EXPECT_EQ(r.FilasDetalles, (QVector<QStringList>{{QStringLiteral("Numero personas"), QStringLiteral("0")},
+                                                     {QStringLiteral("Permanencia"), QStringLiteral("0 min")}}));
+    EXPECT_FALSE(r.Fecha.isValid());
+    EXPECT_EQ(r.Hora, QString());
+    EXPECT_EQ(r.NombreCliente, QString());
+    EXPECT_EQ(r.TextoCredito, QString());
 }
 
 INSTANCIAR_MOTORES(HistoricoFacturasTest);

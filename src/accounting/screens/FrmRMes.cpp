@@ -115,6 +115,7 @@ FrmRMes::FrmRMes(QWidget* parent) : QWidget(parent)
     Label2->setFont(encabezado);
     Label2->setStyleSheet(QStringLiteral("color: #400040;"));
     msgPrincipal = new FlexGridReport;
+    msgPrincipal->ExportarConIdentidad = true;
     ControlesPersonal::Arrastrable(msgPrincipal);
 
     auto* periodo = new QGridLayout;

@@ -1,6 +1,7 @@
 #include "cash/screens/FrmHistorialEntregas.h"
-#include "cash/DAO_EntrEfectivo.h"
-#include "data/FormatoValor.h"
+#include "cash/HistorialEntregas.h"
+#include "data/Interlocutor.h"
+#include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
@@ -34,6 +35,7 @@ FrmHistorialEntregas::FrmHistorialEntregas(QWidget* parent) : QWidget(parent)
     f.setPointSize(16);
     dtpFecha->setFont(f);
     CommandConsulta = boton(QStringLiteral("Consultar"), QColor(0, 70, 140));
+    cmdExportar = boton(QStringLiteral("Exportar"), QColor(0, 110, 60));
     ButtonSalir = boton(QStringLiteral("Salir"), QColor(60, 60, 60));
     auto* arriba = new QHBoxLayout;
     auto* l = new QLabel(QStringLiteral("Fecha del Historial"));
@@ -41,6 +43,7 @@ FrmHistorialEntregas::FrmHistorialEntregas(QWidget* parent) : QWidget(parent)
     arriba->addWidget(l);
     arriba->addWidget(dtpFecha);
     arriba->addWidget(CommandConsulta);
+    arriba->addWidget(cmdExportar);
     arriba->addStretch();
     arriba->addWidget(ButtonSalir);
 
@@ -63,25 +66,29 @@ FrmHistorialEntregas::FrmHistorialEntregas(QWidget* parent) : QWidget(parent)
     todo->addWidget(listaEntregas, 1);
     connect(CommandConsulta, &QAbstractButton::clicked, this, [this] { CargarHistorialEntregas(dtpFecha->date()); });
     connect(ButtonSalir, &QAbstractButton::clicked, this, [this] { close(); });
+    connect(cmdExportar, &QAbstractButton::clicked, this, [this] {
+        const QString ruta = HistorialEntregas::Exportar(dtpFecha->date(), CarpetaTemporal());
+        if (!ruta.isEmpty()) {
+            MsgInformacion(QStringLiteral("Datos totalmente exportados"), QStringLiteral("Proceso completo"));
+            AbrirArchivo(ruta);
+        }
+    });
     CargarHistorialEntregas(dtpFecha->date());
 }
 
 void FrmHistorialEntregas::CargarHistorialEntregas(const QDate& fecha)
 {
     listaEntregas->setRowCount(0);
-    Recordset rs = DAO_EntrEfectivo().historialEntregas(fecha);
-    for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r) {
+    const QVector<HistorialEntregas::Fila> filas = HistorialEntregas::Filas(fecha);
+    for (int r = 0; r < filas.size(); ++r) {
+        const HistorialEntregas::Fila& f = filas[r];
         listaEntregas->insertRow(r);
-        const QString concepto = rs.Texto(QStringLiteral("Concepto"));
-        const double valor = rs.Doble(QStringLiteral("Valor"));
-        const QString celdas[5] = {concepto, FormatoValor(valor, QStringLiteral("Currency")), rs.Texto(QStringLiteral("Hora")),
-                                   rs.Texto(QStringLiteral("Responsable")), rs.Texto(QStringLiteral("Aprueba"))};
         // A shortage shows red, a surplus green, an exact count magenta.
         QColor fondo = Qt::white;
-        if (concepto == QLatin1String("Diferencia"))
-            fondo = valor < 0 ? QColor(255, 0, 0) : valor > 0 ? QColor(0, 255, 0) : QColor(255, 0, 255);
+        if (f.Diferencia())
+            fondo = f.valor < 0 ? QColor(255, 0, 0) : f.valor > 0 ? QColor(0, 255, 0) : QColor(255, 0, 255);
         for (int c = 0; c < 5; ++c) {
-            auto* it = new QTableWidgetItem(celdas[c]);
+            auto* it = new QTableWidgetItem(f.celdas.value(c));
             it->setBackground(fondo);
             if (c == 1)
                 it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

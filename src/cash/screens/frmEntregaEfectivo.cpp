@@ -5,6 +5,7 @@
 #include "ui/touch/xcKeyboard.h"
 #include "ui/touch/xcKeypad.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget* parent) : QWidget(parent)
     tipos->addWidget(CheckRecibir);
     tipos->addWidget(CheckEntregar);
 
-    FrameDatosTraslado = new QWidget;
+    FrameDatosTraslado = new QGroupBox(QStringLiteral("Cargar Valor a Tarjeta "));
     txtValorTraslado = caja(QStringLiteral("<Valor>"));
     txtValorTraslado->setAlignment(Qt::AlignRight);
     txtDetalleTraslado = caja(QStringLiteral("<Detalle>"));
@@ -83,7 +84,7 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget* parent) : QWidget(parent)
     valor->addLayout(lv, 1);
     valor->addWidget(tecladoValor);
     auto* datos = new QVBoxLayout(FrameDatosTraslado);
-    datos->setContentsMargins(0, 0, 0, 0);
+    datos->setContentsMargins(6, 6, 6, 6);
     datos->addLayout(valor);
     datos->addWidget(tecladoDetalle, 0, Qt::AlignHCenter);
     FrameDatosTraslado->setVisible(false);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class BotonTactil;
+class QGroupBox;
 class QLineEdit;
 class QWidget;
 class xcKeyboard;
@@ -17,7 +18,7 @@ public:
     explicit frmEntregaEfectivo(QWidget* parent = nullptr);
     BotonTactil* CheckRecibir = nullptr;
     BotonTactil* CheckEntregar = nullptr;
-    QWidget* FrameDatosTraslado = nullptr;
+    QGroupBox* FrameDatosTraslado = nullptr;
     QLineEdit* txtValorTraslado = nullptr;
     QLineEdit* txtDetalleTraslado = nullptr;
     xcKeypadMedio* tecladoValor = nullptr;

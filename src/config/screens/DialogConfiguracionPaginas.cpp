@@ -6,6 +6,7 @@
 #include "data/Runtime.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -613,13 +614,24 @@ QWidget* DialogConfiguracion::paginaInventarios()
     derecha->addWidget(label9);
     auto* frame9 = Marco(QString());
     auto* l9 = new QHBoxLayout(frame9);
-    txtNumeroRemision = new QLineEdit(modelo.UltimaRemision());
-    txtNumeroRecibo = new QLineEdit(modelo.UltimoRecibo());
-    for (QLineEdit* t : {txtNumeroRemision, txtNumeroRecibo}) {
-        // Shown only: the remissions and receipts keep their own numbering.
-        t->setReadOnly(true);
+    txtNumeroRemision = new QLineEdit(modelo.NumeroRemision);
+    txtNumeroRecibo = new QLineEdit(modelo.NumeroRecibo);
+    for (QLineEdit* t : {txtNumeroRemision, txtNumeroRecibo})
         t->setMaximumWidth(160);
-    }
+    // The remission number takes digits and the decimal comma (a point becomes one).
+    connect(txtNumeroRemision, &QLineEdit::textEdited, this, [this](const QString& t) {
+        QString limpio;
+        for (QChar c : t)
+            if (c.isDigit() || c == u',' || c == u'.')
+                limpio += c == u'.' ? QChar(u',') : c;
+        if (limpio != t) {
+            const int cursor = txtNumeroRemision->cursorPosition();
+            txtNumeroRemision->setText(limpio);
+            txtNumeroRemision->setCursorPosition(std::min(cursor, int(limpio.size())));
+        }
+        modelo.NumeroRemision = limpio;
+    });
+    connect(txtNumeroRecibo, &QLineEdit::textEdited, this, [this](const QString& t) { modelo.NumeroRecibo = t; });
     l9->addWidget(Rotulado(QStringLiteral("Numero de Remision"), txtNumeroRemision));
     l9->addWidget(Rotulado(QStringLiteral("Numero de Recibo "), txtNumeroRecibo));
     l9->addStretch();

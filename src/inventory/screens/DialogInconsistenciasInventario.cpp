@@ -91,6 +91,7 @@ DialogInconsistenciasInventario::DialogInconsistenciasInventario(QWidget* parent
     cmdCerrar->setCaption(QStringLiteral("Salir"));
 
     FlexDifer = new FlexGridReport;
+    FlexDifer->ExportarConIdentidad = true;
     FlexDifer->setRowHeightMin(500);
     FlexInsumos = new FlexGridReport;
     FlexInsumos->setRowHeightMin(500);

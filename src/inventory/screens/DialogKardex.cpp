@@ -66,6 +66,7 @@ DialogKardex::DialogKardex(QWidget* parent) : QWidget(parent)
     lblMedida = new QLabel(QStringLiteral("Medida: "));
     lblMedida->setFont(f);
     FlexGridKardex = new FlexGridReport;
+    FlexGridKardex->ExportarConIdentidad = true;
     FlexGridKardex->BotonImprimir()->hide();
     QScroller::grabGesture(FlexGridKardex->TablaConsulta()->viewport(), QScroller::LeftMouseButtonGesture);
 

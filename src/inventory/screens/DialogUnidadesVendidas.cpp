@@ -102,6 +102,7 @@ DialogUnidadesVendidas::DialogUnidadesVendidas(QWidget* parent) : QWidget(parent
     c->addWidget(cmdCyGValores, 0, 5, 2, 1);
 
     TablaResultado = new FlexGridReport;
+    TablaResultado->ExportarConIdentidad = true;
     TablaResultado->setRowHeightMin(500);
     TablaResultado->BotonImprimir()->hide();
     QScroller::grabGesture(TablaResultado->TablaConsulta()->viewport(), QScroller::LeftMouseButtonGesture);

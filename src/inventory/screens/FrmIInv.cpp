@@ -65,6 +65,8 @@ FrmIInv::FrmIInv(QWidget* parent) : QWidget(parent)
     ButtonGrabar = new BtnGeneral;
     ButtonGrabar->setTipo(1);
     ButtonGrabar->hide();
+    ButtonImprimir = new BtnGeneral;
+    ButtonImprimir->setTipo(5);
     ButtonCerrar = new BtnGeneral;
     ButtonCerrar->setTipo(3);
 
@@ -80,6 +82,7 @@ FrmIInv::FrmIInv(QWidget* parent) : QWidget(parent)
     pie->addWidget(pgrProcesoGuardado, 1);
     pie->addStretch(0);
     pie->addWidget(ButtonGrabar);
+    pie->addWidget(ButtonImprimir);
     pie->addWidget(ButtonCerrar);
     auto* l = new QVBoxLayout(this);
     l->addLayout(arriba);
@@ -91,6 +94,7 @@ FrmIInv::FrmIInv(QWidget* parent) : QWidget(parent)
     cmbCategorias->installEventFilter(this);
     connect(ButtonFiltro, &BtnGeneral::Click, this, &FrmIInv::VerRegistro);
     connect(ButtonGrabar, &BtnGeneral::Click, this, &FrmIInv::Grabar);
+    connect(ButtonImprimir, &BtnGeneral::Click, this, &FrmIInv::Imprimir);
     connect(ButtonConfiguracion, &BtnGeneral::Click, this, &FrmIInv::AbrirAsignacion);
     connect(mshTablaAsignacionLista, &QTableWidget::cellClicked, this,
             [this](int fila, int columna) { mshTablaAsignacionLista_Click(fila + 1, columna); });
@@ -187,7 +191,8 @@ void FrmIInv::mshTablaAsignacionLista_Click(int fila, int columna)
 
 void FrmIInv::ocupado(bool si)
 {
-    for (QWidget* w : {static_cast<QWidget*>(ButtonFiltro), static_cast<QWidget*>(ButtonGrabar), static_cast<QWidget*>(ButtonCerrar),
+    for (QWidget* w : {static_cast<QWidget*>(ButtonFiltro), static_cast<QWidget*>(ButtonGrabar), static_cast<QWidget*>(ButtonImprimir),
+                       static_cast<QWidget*>(ButtonCerrar),
                        static_cast<QWidget*>(cmbCategorias), static_cast<QWidget*>(mshTablaRegistro)})
         w->setEnabled(!si);
     pgrProcesoGuardado->setVisible(si);
@@ -352,6 +357,15 @@ void FrmIInv::Grabar()
         return;
     }
     ocupado(false);
-    MsgInformacion(QStringLiteral("El Registro de Inventario ha Finalizado"), QStringLiteral("Registro de Inventario"));
+    if (MsgPregunta(QStringLiteral("El Registro de Inventario ha Finalizado \r\n ¿Desea Imprimir el Registro?"),
+                    QStringLiteral("Registro de Inventario")))
+        Imprimir();
     close();
+}
+
+void FrmIInv::Imprimir()
+{
+    const bool elegido = cmbCategorias->currentIndex() >= 0;
+    ConteoInventario::Imprimir(elegido ? cmbCategorias->currentData().toInt() : 0,
+                               elegido ? cmbCategorias->currentText() : QStringLiteral("Seleccione uno"));
 }

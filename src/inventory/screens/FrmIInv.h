@@ -29,12 +29,16 @@ public:
     QLineEdit* txtPivote;
     QProgressBar* pgrProcesoGuardado;
     BtnGeneral* ButtonGrabar;
+    BtnGeneral* ButtonImprimir;
     BtnGeneral* ButtonCerrar;
 
     const ConteoInventario& Conteo() const { return m_conteo; }
     void CargarInventarios();
     void VerRegistro();
+    // Saves, asks whether to print, and closes.
     void Grabar();
+    // The chosen inventory's counts (inventory 0, "Seleccione uno", when none is chosen).
+    void Imprimir();
     // Opens the editor on the count cell of a grid row (1 = first supply).
     void EditarFila(int fila);
     void OrdenarPor(int columna);

@@ -4,6 +4,7 @@
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
+#include "ui/grids/Teclas.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/grids/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +152,8 @@ FrmMInventarios::FrmMInventarios(QWidget* parent) : QWidget(parent)
     connect(grupoTraslado, &QButtonGroup::idClicked, this, &FrmMInventarios::optTraslado_Click);
     connect(txtNombreInsumo, &TextSearch::SelectOption, this, [this](QStringList& v) { txtNombreInsumo_SelectOption(v); });
     connect(txtCantidad, &TextValidador::KeyPress, this, &FrmMInventarios::txtCantidad_KeyPress);
+    // Installed after the box's own filter, so it runs first.
+    txtCantidad->Entrada()->installEventFilter(this);
     connect(TxtDetalle, &QLineEdit::textChanged, this, [this] {
         if (!m_limpiando)
             cmdAceptar->show();
@@ -277,6 +281,21 @@ void FrmMInventarios::txtNombreInsumo_SelectOption(const QStringList& fila)
     txtNombreInsumo->setEnabled(false);
     TxtDetalle->show();
     txtCantidad->Entrada()->setFocus();
+}
+
+bool FrmMInventarios::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != txtCantidad->Entrada() || e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(o, e);
+    int tecla = CodigoTecla(static_cast<QKeyEvent*>(e));
+    if (tecla < 32)
+        return false;   // Enter, Backspace and keys that type nothing go on to the box
+    // The box turns a point into the decimal comma; anything else that leaves no number is told.
+    if (tecla == '.')
+        tecla = ',';
+    int sinCambio = tecla;
+    txtCantidad_KeyPress(sinCambio);
+    return sinCambio == 0;
 }
 
 void FrmMInventarios::txtCantidad_KeyPress(int& tecla)

@@ -2,6 +2,7 @@
 #include "data/Interlocutor.h"
 #include "inventory/InventariosDefinidos.h"
 #include "inventory/SaldosFecha.h"
+#include "printing/reports/InformesInventario.h"
 #include "data/VariablesEntorno.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
@@ -55,7 +56,6 @@ FrmVerInvt::FrmVerInvt(QWidget* parent) : QWidget(parent)
     btnCerrar->setTipo(3);
     FlexGridReport1 = new FlexGridReport;
     FlexGridReport1->setRowHeightMin(600);
-    FlexGridReport1->BotonImprimir()->hide();
     QScroller::grabGesture(FlexGridReport1->TablaConsulta()->viewport(), QScroller::LeftMouseButtonGesture);
     pgrCarga = new QProgressBar;
     pgrCarga->hide();
@@ -82,6 +82,7 @@ FrmVerInvt::FrmVerInvt(QWidget* parent) : QWidget(parent)
     connect(ButtonAgotados, &BtnGeneral::Click, this, &FrmVerInvt::VerAgotados);
     connect(ButtonMercado, &BtnGeneral::Click, this, &FrmVerInvt::VerMercado);
     connect(btnCerrar, &BtnGeneral::Click, this, &QWidget::close);
+    connect(FlexGridReport1, &FlexGridReport::SolicitudImprimir, this, &FrmVerInvt::ImprimirSaldos);
 }
 
 int FrmVerInvt::inventario() const
@@ -90,18 +91,18 @@ int FrmVerInvt::inventario() const
     return ComboTipo->currentIndex() < 0 ? 0 : ComboTipo->currentData().toInt();
 }
 
-bool FrmVerInvt::hayInventario()
+bool FrmVerInvt::hayInventario(const QString& titulo)
 {
     if (ComboTipo->currentIndex() >= 0)
         return true;
-    MsgInformacion(QStringLiteral("Seleccione un Tipo de Inventario"), QStringLiteral("Error en los datos"));
+    MsgInformacion(QStringLiteral("Seleccione un Tipo de Inventario"), titulo);
     ComboTipo->setFocus();
     return false;
 }
 
 void FrmVerInvt::VerSaldos()
 {
-    if (!hayInventario())
+    if (!hayInventario(QStringLiteral("Error en los datos")))
         return;
     if (dtpFecha->date() != FechaTrabajo)
         CargarSaldosFecha(dtpFecha->date());
@@ -111,7 +112,7 @@ void FrmVerInvt::VerSaldos()
 
 void FrmVerInvt::VerAgotados()
 {
-    if (hayInventario())
+    if (hayInventario(QStringLiteral("Error en Datos")))
         CargarSaldos(0, false);
 }
 
@@ -123,6 +124,7 @@ void FrmVerInvt::VerMercado()
 void FrmVerInvt::CargarSaldos(double limite, bool listaMercado)
 {
     SaldosActuales saldos;
+    m_impresion.clear();
     leer([&](const Progreso& avance) { saldos.Cargar(inventario(), avance); });
     if (saldos.Filas().isEmpty())
         return;
@@ -143,8 +145,14 @@ void FrmVerInvt::CargarSaldos(double limite, bool listaMercado)
             FlexGridReport1->AddItem(SaldosPantalla::CeldasMercado(m).join(u'\t'));
     } else {
         const bool completo = limite < 0;
-        for (const FilaSaldo& s : completo ? saldos.Filas() : saldos.HastaLimite(limite))
+        for (const FilaSaldo& s : completo ? saldos.Filas() : saldos.HastaLimite(limite)) {
             FlexGridReport1->AddItem(SaldosPantalla::CeldasSaldo(s, completo).join(u'\t'));
+            clsInsumos i;
+            i.Nombre = s.Insumo.Nombre;
+            i.cantidad = s.Saldo();
+            i.medida = s.Insumo.medida;
+            m_impresion << i;
+        }
     }
     for (int c = 0; c < anchos.size(); ++c)
         FlexGridReport1->setColWidth(c, anchos.at(c));
@@ -175,6 +183,7 @@ void FrmVerInvt::leer(const std::function<void(const Progreso&)>& carga)
 void FrmVerInvt::CargarSaldosFecha(const QDate& fecha)
 {
     SaldosFecha saldos;
+    m_impresion.clear();
     leer([&](const Progreso& avance) { saldos.Cargar(inventario(), fecha, avance); });
     if (saldos.Filas().isEmpty())
         return;
@@ -187,11 +196,28 @@ void FrmVerInvt::CargarSaldosFecha(const QDate& fecha)
         FlexGridReport1->setTextMatrix(0, c, titulos.at(c));
     FlexGridReport1->NombreArchivo = SaldosFecha::NombreArchivo(ComboTipo->currentText(), fecha);
     FlexGridReport1->setRowHeightMin(400);
-    for (const FilaSaldoFecha& s : saldos.Filas())
+    for (const FilaSaldoFecha& s : saldos.Filas()) {
         FlexGridReport1->AddItem(SaldosFecha::Celdas(s).join(u'\t'));
+        clsInsumos i;
+        i.Nombre = s.Insumo.Nombre;
+        i.cantidad = s.Saldo();
+        i.medida = s.Insumo.medida;
+        m_impresion << i;
+    }
     const int ancho = int(Twips::aTwips(FlexGridReport1->width()));
     for (int c = 0; c < titulos.size(); ++c)
         FlexGridReport1->setColWidth(c, c == 1 ? std::max(2500, ancho - 8 * 1200 - 900) : c == 9 ? 0 : 1200);
     FlexGridReport1->FormatoTabla();
     FlexGridReport1->setRedraw(true);
+}
+
+void FrmVerInvt::ImprimirSaldos()
+{
+    // The shopping list and an empty grid have no balances to print.
+    if (m_impresion.isEmpty()) {
+        MsgInformacion(QStringLiteral("No hay saldos para imprimir"), NombreEstablecimiento);
+        return;
+    }
+    InformesInventario().SaldoInventario(m_impresion, QStringLiteral("Saldo de ") + ComboTipo->currentText() + QStringLiteral(" dia ")
+                                                          + dtpFecha->date().toString(QStringLiteral("dd/MM/yyyy")));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "inventory/SaldosActuales.h"
+#include "inventory/clsInsumos.h"
 
+#include <QVector>
 #include <QWidget>
 #include <functional>
 
@@ -35,12 +37,17 @@ public:
     void CargarSaldos(double limite, bool listaMercado);
     // Every supply's balance at the close of another date, priced at its last purchase.
     void CargarSaldosFecha(const QDate& fecha);
+    // The grid's print button: the balances shown, on the invoice printer, titled with the
+    // inventory and the picker's date.
+    void ImprimirSaldos();
 
 private:
     using Progreso = std::function<void(int hecho, int total)>;
-    bool hayInventario();
+    bool hayInventario(const QString& titulo);
     int inventario() const;
     // Empties the grid and runs the load with the buttons off and its progress in the bar; a
     // load that fails is told.
     void leer(const std::function<void(const Progreso&)>& carga);
+    // Name, balance and unit of the balances shown (none for the shopping list).
+    QVector<clsInsumos> m_impresion;
 };

@@ -98,6 +98,7 @@ FrmEVentas::FrmEVentas(QWidget* parent) : QWidget(parent)
 
     // Results: the table, then the chart, its buttons and the view buttons.
     FlexDatos = new FlexGridReport;
+    FlexDatos->ExportarConIdentidad = true;
     fev::arrastrable(FlexDatos->TablaConsulta()->viewport());
     Chart = new QChartView;
     Chart->setRenderHint(QPainter::Antialiasing);

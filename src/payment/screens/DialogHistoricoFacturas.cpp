@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -85,6 +86,10 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     cmdImprimirTodos = boton(QStringLiteral("Imprimir Todas"));
     cmdExportar = boton(QStringLiteral("Exportar"));
     lblDesdeHasta = new QLabel;
+    lblFechaSeleccionada = new QLabel(QStringLiteral("Fecha de Busqueda"));
+    auto* pista = new QLabel(QStringLiteral(
+        "Selecciona un rango de fechas y da clic en consultar para obtener la lista de facturas de la fecha seleccionada"));
+    pista->setWordWrap(true);
     auto* filtros = new QHBoxLayout;
     filtros->addWidget(new QLabel(QStringLiteral("Fecha Inicial")));
     filtros->addWidget(dtpFechaInicial);
@@ -93,6 +98,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     filtros->addWidget(cmdConsultar);
     filtros->addWidget(cmdImprimirTodos);
     filtros->addWidget(cmdExportar);
+    filtros->addWidget(lblFechaSeleccionada);
     filtros->addWidget(lblDesdeHasta, 1);
 
     mfgFacturas = grilla({QStringLiteral("Id"), QStringLiteral("Mesa"), QStringLiteral("Base"), QStringLiteral("Impuesto"), QStringLiteral("Total"),
@@ -126,10 +132,17 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     auto* cabecera = new QHBoxLayout;
     for (QLabel* l : {lblNFactura, lblNMesa, lblFecha, lblHora})
         cabecera->addWidget(l);
-    // History keeps a closed invoice's lines grouped by product, without hour or waiter.
+    // History keeps a closed invoice's lines grouped by product, without hour or waiter. Every
+    // row of the detail says what it is, so the grids need no header.
     msgListaProductos = grilla({QStringLiteral("Producto"), QStringLiteral("Cant"), QStringLiteral("Valor")});
     msgMediosPago = grilla({QStringLiteral("Medio de Pago"), QStringLiteral("Valor")});
-    msgImpuestos = grilla({QStringLiteral("Impuesto"), QStringLiteral("Base"), QStringLiteral("Valor")});
+    msgImpuestos = grilla({QStringLiteral("Impuesto"), QStringLiteral("Valor")});
+    msgDetalles = grilla({QStringLiteral("Detalle"), QStringLiteral("Valor")});
+    for (QTableWidget* t : {msgListaProductos, msgMediosPago, msgImpuestos, msgDetalles}) {
+        t->horizontalHeader()->hide();
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
     lblNombreCliente = new QLabel;
     lblIdentificacionCliente = new QLabel;
     CommandImprimir = boton(QStringLiteral("Imprimir"));
@@ -144,11 +157,20 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     acciones->addWidget(bntGuardar);
     auto* derecha = new QVBoxLayout;
     derecha->addLayout(cabecera);
-    derecha->addWidget(msgListaProductos, 3);
-    auto* abajo = new QHBoxLayout;
-    abajo->addWidget(msgMediosPago);
-    abajo->addWidget(msgImpuestos);
-    derecha->addLayout(abajo, 2);
+    // Long invoices scroll the whole detail; the lines grid scrolls on its own past 12 lines.
+    auto* pila = new QWidget;
+    auto* apilados = new QVBoxLayout(pila);
+    apilados->setContentsMargins(0, 0, 0, 0);
+    apilados->setSpacing(0);
+    for (QTableWidget* t : {msgListaProductos, msgMediosPago, msgImpuestos, msgDetalles})
+        apilados->addWidget(t);
+    apilados->addStretch(1);
+    auto* desplazable = new QScrollArea;
+    desplazable->setWidget(pila);
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    QScroller::grabGesture(desplazable->viewport(), QScroller::LeftMouseButtonGesture);
+    derecha->addWidget(desplazable, 1);
     derecha->addLayout(cliente);
     derecha->addLayout(acciones);
 
@@ -159,6 +181,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     auto* nombre = new QLabel(NombreEstablecimiento);
     nombre->setFont(titulo);
     todo->addWidget(nombre);
+    todo->addWidget(pista);
     todo->addLayout(filtros);
     todo->addLayout(cuerpo, 1);
 
@@ -201,6 +224,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     });
     historico.Cargar(ayer, ayer);
     lista();
+    apilar();
 }
 
 void DialogHistoricoFacturas::Consultar()
@@ -212,6 +236,7 @@ void DialogHistoricoFacturas::Consultar()
 void DialogHistoricoFacturas::lista()
 {
     using namespace dialog_historico_facturas;
+    lblFechaSeleccionada->setText(QStringLiteral("Fecha "));
     const QVector<FilaHistorico>& filas = historico.Filas();
     mfgFacturas->setRowCount(filas.size());
     for (int i = 0; i < filas.size(); ++i) {
@@ -232,28 +257,40 @@ void DialogHistoricoFacturas::Mostrar()
 {
     using namespace dialog_historico_facturas;
     const DetalleHistorico& d = historico.Detalle();
-    lblNFactura->setText(QStringLiteral("Factura ") + QString::number(historico.Numero()));
-    lblNMesa->setText(d.Mesa.isEmpty() ? QString() : QStringLiteral("Mesa ") + d.Mesa);
+    if (!d.Encontrada)
+        return;
+    lblNFactura->setText(QStringLiteral("Factura ") + QString::number(d.Numero));
+    lblNMesa->setText(d.TextoCredito.isEmpty() ? d.TextoMesa : d.TextoMesa + QStringLiteral("   ") + d.TextoCredito);
     lblFecha->setText(d.Fecha.toString(QStringLiteral("dd/MM/yyyy")));
     lblHora->setText(d.Hora);
-    msgListaProductos->setRowCount(0);
-    const auto agregar = [this](const QStringList& celdas) {
-        const int f = msgListaProductos->rowCount();
-        msgListaProductos->insertRow(f);
-        fila(msgListaProductos, f, celdas);
+    const auto llenar = [](QTableWidget* t, const QVector<QStringList>& filas) {
+        t->setRowCount(int(filas.size()));
+        for (int i = 0; i < filas.size(); ++i)
+            fila(t, i, filas[i]);
     };
-    for (const RegistroComanda& l : d.Lineas) {
-        agregar({l.NombreProducto, TextoNumero(std::abs(l.Cantidad)), FormatoMoneda(l.Valor)});
-        const double descuento = ValorNumerico(l.Descuento);
-        if (descuento > 0)
-            agregar({QStringLiteral("Descuento en ventas"), QString(), FormatoMoneda(descuento)});
-    }
-    msgMediosPago->setRowCount(d.Pagos.size());
-    for (int i = 0; i < d.Pagos.size(); ++i)
-        fila(msgMediosPago, i, {d.Pagos[i].Etiqueta, FormatoMoneda(std::abs(d.Pagos[i].Valor))});
-    msgImpuestos->setRowCount(d.Impuestos.size());
-    for (int i = 0; i < d.Impuestos.size(); ++i)
-        fila(msgImpuestos, i, {d.Impuestos[i].Impuesto, FormatoMoneda(d.Impuestos[i].Base), FormatoMoneda(d.Impuestos[i].Valor)});
+    llenar(msgListaProductos, d.FilasLineas);
+    llenar(msgMediosPago, d.FilasPagos);
+    llenar(msgImpuestos, d.FilasImpuestos);
+    msgImpuestos->setVisible(d.ImpuestosVisibles);
+    llenar(msgDetalles, d.FilasDetalles);
     lblNombreCliente->setText(d.NombreCliente);
     lblIdentificacionCliente->setText(d.DocumentoCliente);
+    apilar();
+}
+
+void DialogHistoricoFacturas::apilar()
+{
+    for (QTableWidget* t : {msgListaProductos, msgMediosPago, msgImpuestos, msgDetalles}) {
+        const int h = t->verticalHeader()->defaultSectionSize();
+        int filas = t->rowCount() + 1;
+        if (t == msgListaProductos) {
+            // Up to 11 lines whole; from 12 on, 12 rows high with a scroll bar.
+            const bool largo = t->rowCount() >= 12;
+            t->setVerticalScrollBarPolicy(largo ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            filas = t->rowCount() == 0 ? 1 : largo ? 12 : filas;
+        }
+        t->setFixedHeight(filas * h + 2 * t->frameWidth());
+    }
+    // Laid out now, so the detail never shows the previous invoice's heights.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }

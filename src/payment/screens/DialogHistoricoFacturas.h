@@ -23,10 +23,12 @@ public:
     QDateEdit *dtpFechaInicial, *dtpFechaFinal;
     BotonTactil *cmdConsultar, *cmdImprimirTodos, *cmdExportar, *CommandImprimir, *bntGuardar;
     BotonTactil *Command1, *Command2, *Command3, *Command4;
-    QLabel *lblDesdeHasta, *lblNFactura, *lblNMesa, *lblFecha, *lblHora, *lblNombreCliente, *lblIdentificacionCliente;
+    QLabel *lblFechaSeleccionada, *lblDesdeHasta, *lblNFactura, *lblNMesa, *lblFecha, *lblHora, *lblNombreCliente, *lblIdentificacionCliente;
     QLineEdit* txtBuscaFactura;
-    QTableWidget *mfgFacturas, *msgListaProductos, *msgMediosPago, *msgImpuestos;
+    QTableWidget *mfgFacturas, *msgListaProductos, *msgMediosPago, *msgImpuestos, *msgDetalles;
 
 private:
     void lista();
+    // The detail's grids one below the other, each as high as its rows.
+    void apilar();
 };

@@ -527,10 +527,7 @@ bool InformesCierre::VentaDiariaConAcompanamientos(const QString& fecha, const Q
 
 namespace informes_cierre {
 
-struct FilaCierre {
-    QString nombre, concepto;
-    double cantidad = 0, valor = 0;
-};
+using FilaCierre = InformesCierre::FilaCierre;
 
 QVector<FilaCierre> LeerCierre(const QString& fecha, const QString& fecha1, QDate& inicio)
 {
@@ -607,18 +604,66 @@ DocumentoPos InformesCierre::DocumentoCierreDiario3(const QString& fecha, const 
     EncabezadoCierre(d, inicio);
     Regla(d);
     d.Fila(QStringLiteral(" "));
+    FilasCierreDiario3(d, filas);
+    Regla(d);
+    Vacias(d, 25);
+    return d;
+}
+
+void InformesCierre::FilasCierreDiario3(DocumentoPos& d, const QVector<FilaCierre>& filas)
+{
+    using namespace informes_cierre;
+    using DisenoPos::Entero;
+    // The name's first characters on the row's line, the rest from column 1 on the next.
+    const auto fila = [&d](const QString& nombre, int corte, QList<ItemPos> despues) {
+        despues.prepend(ItemPos{nombre.left(corte), 1});
+        d.Fila(despues);
+        if (nombre.size() > corte)
+            d.Fila(nombre.mid(corte));
+    };
+    bool marca = false;
     for (const FilaCierre& f : filas) {
         if (f.concepto.startsWith(QLatin1String("Preparacion de ")) || f.concepto.startsWith(QStringLiteral("Acompañamiento de")) ||
             f.nombre == QLatin1String("Valor recibido ventas") || f.nombre == QLatin1String("Valor recibido propinas"))
             continue;
-        const auto [nombre, resto] = Cortar(f.nombre, 17);
-        d.Fila({ItemPos{nombre, 1}, CantidadHasta(std::abs(f.cantidad), 28), ADerecha(DisenoPos::Entero(std::abs(f.valor)), 40)});
-        if (!resto.isEmpty())
-            d.Fila(resto);
+        if (f.concepto == QLatin1String("Ventas Tarjeta") || f.concepto == QLatin1String("Ventas Efectivo") ||
+            f.nombre == QLatin1String("Descuentos en Ventas"))
+            marca = true;
+        const double v = std::abs(f.valor);
+        const auto conSufijo = [&](double cantidad, const QString& sufijo) {
+            ItemPos c = CantidadHasta(cantidad, 30);
+            c.texto += sufijo;
+            fila(f.nombre, 16, {c});
+        };
+        if (f.concepto.startsWith(QLatin1String("Valor Recibido"), Qt::CaseInsensitive) || f.concepto == QLatin1String("Efectivo")) {
+            if (v > 0)
+                d.Fila({ItemPos{f.concepto.mid(15) + QLatin1Char(' ') + f.nombre, 1}, ADerecha(Entero(v), 40)});
+        } else if (f.nombre == QLatin1String("Total Ventas") || f.nombre == QLatin1String("Compras y Gastos")) {
+            Regla(d);
+            d.Fila({ItemPos{f.nombre, 1}, ADerecha(Entero(v), 40)});
+            Regla(d);
+        } else if (f.concepto == QLatin1String("CONSUMO ADIMINISTRATIVO")) {
+            conSufijo(std::abs(f.cantidad), QStringLiteral("C. Admin"));
+        } else if (f.concepto == QLatin1String("CONSUMO EMPLEADOS")) {
+            conSufijo(std::abs(f.cantidad), QStringLiteral("C. Empleados"));
+        } else if (f.concepto == QLatin1String("CORTESIA")) {
+            conSufijo(f.cantidad, QStringLiteral("Cortesia"));
+        } else if (f.concepto.startsWith(QLatin1String("Invent"))) {
+            if (!f.nombre.startsWith(QLatin1String("Valor recibido")))
+                fila(f.nombre, 16, {CantidadHasta(std::abs(f.cantidad), 30), ADerecha(f.concepto.mid(11), 40)});
+        } else if (marca) {
+            if (f.nombre == QLatin1String(" Comensales Hoy")) {
+                d.Fila({ItemPos{f.nombre, 1}, ADerecha(Entero(std::abs(f.cantidad)), 40)});
+            } else if (f.nombre == QLatin1String("Descuentos en Ventas")) {
+                d.Fila({ItemPos{f.nombre, 1}, ADerecha(Entero(f.valor), 40)});
+                Regla(d);
+            } else {
+                d.Fila({ItemPos{f.nombre, 1}, ADerecha(Entero(v), 40)});
+            }
+        } else {
+            fila(f.nombre, 18, {CantidadHasta(std::abs(f.cantidad), 32), ADerecha(Entero(v), 40)});
+        }
     }
-    Regla(d);
-    Vacias(d, 25);
-    return d;
 }
 
 bool InformesCierre::CierreDiario3(const QString& fecha, const QString& fecha1)

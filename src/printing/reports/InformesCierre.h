@@ -9,6 +9,7 @@
 #include "printing/pos/DocumentoPos.h"
 
 #include <QString>
+#include <QVector>
 
 class InformesCierre {
 public:
@@ -35,6 +36,13 @@ public:
     // The same figures as one plain list, without groups or totals.
     bool CierreDiario3(const QString& fecha = {}, const QString& fecha1 = {});
     DocumentoPos DocumentoCierreDiario3(const QString& fecha = {}, const QString& fecha1 = {});
+    // One figure of the close as both vouchers read it.
+    struct FilaCierre {
+        QString nombre, concepto;
+        double cantidad = 0, valor = 0;
+    };
+    // The plain list's lines of those figures, each row laid out by its kind.
+    static void FilasCierreDiario3(DocumentoPos& d, const QVector<FilaCierre>& filas);
 
     // The cash position in the middle of the day, from a time ("HH:mm:ss"), with the counted
     // cash and its difference when a count was made (monto above 0).

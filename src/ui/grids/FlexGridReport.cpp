@@ -1136,7 +1136,9 @@ void FlexGridReport::ExportarExcel(QString& url)
     const FuenteModeloVisible fuente(*m_modelo, m_tabla);
     BarraQt barra(m_barra);
     try {
-        if (ExportarTablaFormatoExcel(url, fuente, NombreArchivo, false, &barra)) {
+        const bool escrito = ExportarConIdentidad ? ExportarTablaExcel(url, fuente, NombreArchivo)
+                                                  : ExportarTablaFormatoExcel(url, fuente, NombreArchivo, false, &barra);
+        if (escrito) {
             MsgInformacion(QStringLiteral("Datos totalmente exportados"), QStringLiteral("Proceso completo"));
             AbrirArchivo(url);
         }

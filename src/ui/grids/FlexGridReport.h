@@ -161,6 +161,9 @@ public:
 
     // Title of the exported report; hosts write it.
     QString NombreArchivo;
+    // The export with the establishment's identity on top and the titles in row 5 (headed
+    // "Auxiliar " and the title), instead of the formatted table.
+    bool ExportarConIdentidad = false;
 
     // The clipboard text of the visible grid.
     static QString TextoPortapapeles(const ModeloGrillaReporte& m);

@@ -3,6 +3,8 @@
 #include "cash/DAO_EntrEfectivo.h"
 #include "cash/screens/FrmEntregaDCaja.h"
 #include "cash/screens/FrmHistorialEntregas.h"
+#include "cash/HistorialEntregas.h"
+#include "XlsxPrueba.h"
 #include "cash/screens/DialogEgresos.h"
 #include "cash/screens/FrmCuadreCaja.h"
 #include "cash/screens/frmEntregaEfectivo.h"
@@ -12,6 +14,9 @@
 #include "ui/touch/xcKeypad.h"
 
 #include <QDateEdit>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QTemporaryDir>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +99,19 @@ TEST_P(PantallasCaja, ElConteoSeOrdenaYLaEntregaQuedaAprobada)
         }
     EXPECT_EQ(diferencias, 2);
     GuardarCaptura(&h, QStringLiteral("cash"), QStringLiteral("03-historial-entregas"));
+    // The day's list as a spreadsheet titled with the day, row for row.
+    QTemporaryDir carpeta;
+    const QString ruta = HistorialEntregas::Exportar(FechaTrabajo, carpeta.path());
+    ASSERT_FALSE(ruta.isEmpty());
+    EXPECT_FALSE(QFileInfo(ruta).fileName().contains(u'/'));
+    XlsxPrueba x(ruta);
+    ASSERT_TRUE(x.Valido()) << x.Error().toStdString();
+    EXPECT_TRUE(x.Encabezado().contains(QStringLiteral("Entrega de caja fecha ") + FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"))))
+        << x.Encabezado().toStdString();
+    EXPECT_EQ(x.Texto(QStringLiteral("A7")), QStringLiteral("Concepto"));
+    EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("A8")), 50000);   // the denomination, as a number
+    EXPECT_EQ(x.Texto(QStringLiteral("D8")), h.listaEntregas->item(0, 3)->text());
+    EXPECT_EQ(x.UltimaFila(), 7 + h.listaEntregas->rowCount());
     h.dtpFecha->setDate(FechaTrabajo.addDays(-1));
     QTest::mouseClick(h.CommandConsulta, Qt::LeftButton);
     EXPECT_EQ(h.listaEntregas->rowCount(), 0);
@@ -107,6 +125,7 @@ TEST_P(PantallasCaja, ElTrasladoPideTipoValorYDetalle)
     GuardarCaptura(&w, QStringLiteral("cash"), QStringLiteral("04-traslado-inicio"));
     QTest::mouseClick(w.CheckEntregar, Qt::LeftButton);
     EXPECT_TRUE(w.FrameDatosTraslado->isVisible());
+    EXPECT_EQ(w.FrameDatosTraslado->title(), QStringLiteral("Cargar Valor a Tarjeta "));
     QTest::mouseClick(w.CheckRecibir, Qt::LeftButton);
     EXPECT_FALSE(w.CheckEntregar->isChecked());
     QTest::mouseClick(w.tecladoValor->Tecla(QStringLiteral("5")), Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
+#include "ImpresorasPrueba.h"
 #include "PersonaGuionada.h"
 #include "inventory/screens/FrmIInv.h"
 #include "ui/grids/GrillaFlex.h"
@@ -81,8 +82,13 @@ TEST_P(ConteoPantalla, CountsTypedRowByRowAreSaved)
     EXPECT_FALSE(f->txtPivote->isVisible());
     EXPECT_EQ(f->mshTablaRegistro->TextMatrix(3, 4), QStringLiteral("4"));
 
+    // Saved, it asks whether to print: yes prints the inventory's counts.
+    ImpresorasPrueba impresoras;
+    persona.respuestas = {true};
     f->Grabar();
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El Registro de Inventario ha Finalizado"));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El Registro de Inventario ha Finalizado \r\n ¿Desea Imprimir el Registro?"));
+    ASSERT_EQ(impresoras.Documentos().size(), 1);
+    EXPECT_TRUE(impresoras.Documentos().first().Texto().contains(QStringLiteral("ACEITE                    2,5"))) << impresoras.Documentos().first().Texto().toStdString();
     EXPECT_FALSE(f->isVisible());
     auto conteos = [this](const QString& codigo) {
         return Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = ? AND Concepto = 'Registro Inventario' AND Fecha = ?"),

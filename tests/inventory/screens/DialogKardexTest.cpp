@@ -1,12 +1,15 @@
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
 #include "PersonaGuionada.h"
+#include "XlsxPrueba.h"
+#include "data/Utilidades.h"
 #include "inventory/screens/DialogKardex.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextSearch.h"
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -74,6 +77,19 @@ TEST_P(DialogoKardex, ChoosingASupplyShowsItsCard)
     emit p->FlexGridKardex->SolicitudExportar(titulo);
     EXPECT_EQ(titulo, QStringLiteral("Kardex AZUCAR"));
     EXPECT_EQ(p->Insumo().Codigo, QStringLiteral("15110001"));
+    // The card exports under the establishment's identity, its titles in row 5.
+    QTemporaryDir carpeta;
+    QString ruta = carpeta.filePath(QStringLiteral("kardex.xlsx"));
+    InstalarAbridor([](const QString&) {});
+    p->FlexGridKardex->ExportarExcel(ruta);
+    InstalarAbridor({});
+    XlsxPrueba x(ruta);
+    ASSERT_TRUE(x.Valido()) << x.Error().toStdString();
+    EXPECT_EQ(x.Texto(QStringLiteral("A1")), QStringLiteral("Nombre Establecimiento: "));
+    EXPECT_EQ(x.Texto(QStringLiteral("A3")), QStringLiteral("Tipo Identificacion: "));
+    EXPECT_EQ(x.Texto(QStringLiteral("B5")), p->FlexGridKardex->TextMatrix(0, 0));
+    EXPECT_EQ(x.Texto(QStringLiteral("B6")), p->FlexGridKardex->TextMatrix(1, 0));
+    EXPECT_TRUE(x.Encabezado().contains(QStringLiteral("Auxiliar Kardex AZUCAR"))) << x.Encabezado().toStdString();
 
     // A chosen code no supply has: the message, and the card stays.
     const int filas = p->FlexGridKardex->rows();

@@ -1,5 +1,6 @@
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
+#include "ImpresorasPrueba.h"
 #include "PersonaGuionada.h"
 #include "inventory/screens/FrmVerInvt.h"
 #include "ui/grids/FlexGridReport.h"
@@ -8,6 +9,7 @@
 #include <QDateEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 namespace {
@@ -41,8 +43,16 @@ protected:
 TEST_P(SaldosPantalla, BalancesSoldOutAndShoppingList)
 {
     ASSERT_EQ(p->ComboTipo->count(), 1);   // a single inventory is offered, not hidden
-    p->VerSaldos();
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Seleccione un Tipo de Inventario"));
+    // Nothing chosen: both lists refuse, each under its own title.
+    const struct {
+        void (FrmVerInvt::*ver)();
+        const char* titulo;
+    } rechazos[] = {{&FrmVerInvt::VerSaldos, "Error en los datos"}, {&FrmVerInvt::VerAgotados, "Error en Datos"}};
+    for (const auto& r : rechazos) {
+        (p.get()->*r.ver)();
+        EXPECT_EQ(persona.Ultimo(), QStringLiteral("Seleccione un Tipo de Inventario"));
+        EXPECT_EQ(persona.titulos.last(), QString::fromUtf8(r.titulo));
+    }
 
     p->ComboTipo->setCurrentIndex(0);
     p->VerSaldos();
@@ -54,6 +64,16 @@ TEST_P(SaldosPantalla, BalancesSoldOutAndShoppingList)
     EXPECT_FALSE(p->pgrCarga->isVisible());
     if (GetParam() == Motor::SQLite)
         GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("saldos"));
+
+    // The grid's print button prints the balances shown, titled with the inventory and the day.
+    ImpresorasPrueba impresoras;
+    ASSERT_TRUE(p->FlexGridReport1->BotonImprimir()->isVisibleTo(p.get()));
+    QTest::mouseClick(p->FlexGridReport1->BotonImprimir(), Qt::LeftButton);
+    ASSERT_EQ(impresoras.Documentos().size(), 1);
+    const QString impreso = impresoras.Documentos().first().Texto();
+    EXPECT_TRUE(impreso.contains(QStringLiteral("Saldo de BAR dia ") + FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")), Qt::CaseInsensitive))
+        << impreso.toStdString();
+    EXPECT_TRUE(impreso.contains(QStringLiteral("RON"))) << impreso.toStdString();
 
     p->VerAgotados();
     ASSERT_EQ(p->FlexGridReport1->rows(), 2);
@@ -67,6 +87,10 @@ TEST_P(SaldosPantalla, BalancesSoldOutAndShoppingList)
     EXPECT_EQ(p->FlexGridReport1->NombreArchivo, QStringLiteral("Lista de mercado BAR"));
     if (GetParam() == Motor::SQLite)
         GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("lista_mercado"));
+    // The shopping list has no balances to print: it says so and prints nothing.
+    p->ImprimirSaldos();
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("No hay saldos para imprimir"));
+    EXPECT_EQ(impresoras.Documentos().size(), 1);
 }
 
 // Another date than the working one rebuilds the balances from the history.

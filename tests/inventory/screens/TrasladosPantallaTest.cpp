@@ -75,6 +75,11 @@ TEST_P(TrasladosPantalla, SendingThenOpeningThroughTheScreen)
     EXPECT_EQ(p->txtNombreInsumo->Text(), QStringLiteral("RON"));
     EXPECT_EQ(p->LabelMedia->text(), QStringLiteral("BOTELLA"));
     EXPECT_FALSE(p->cmdAceptar->isVisible());
+    // A letter leaves no number: it is told and the box starts again.
+    escribir(p->txtCantidad->Entrada(), QStringLiteral("1a"));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Escriba Solamente Numeros"));
+    EXPECT_EQ(p->txtCantidad->Text(), QString());
+    persona.mostrados.clear();
     escribir(p->txtCantidad->Entrada(), QStringLiteral("2.5"));
     EXPECT_EQ(p->txtCantidad->Text(), QStringLiteral("2,5"));
     escribir(p->TxtDetalle, QStringLiteral("barra"));

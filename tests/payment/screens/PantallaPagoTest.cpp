@@ -238,6 +238,12 @@ TEST_P(PantallaHistorico, AClosedDayIsListedAndAnInvoiceShown)
     EXPECT_EQ(w.msgListaProductos->columnCount(), 3);
     EXPECT_EQ(w.msgListaProductos->item(0, 0)->text(), QStringLiteral("CERVEZA"));
     EXPECT_EQ(w.msgListaProductos->item(0, 1)->text(), QStringLiteral("1"));
+    // Each detail grid as high as its rows, one below the other.
+    for (QTableWidget* t : {w.msgListaProductos, w.msgMediosPago, w.msgDetalles}) {
+        EXPECT_EQ(t->height(), (t->rowCount() + 1) * t->rowHeight(0) + 2 * t->frameWidth());
+        EXPECT_GE(t->geometry().top(), w.msgListaProductos->geometry().top());
+    }
+    EXPECT_EQ(w.msgMediosPago->geometry().top(), w.msgListaProductos->geometry().bottom() + 1);
     GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("DialogHistoricoFacturas"));
 }
 

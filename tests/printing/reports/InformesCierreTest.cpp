@@ -439,8 +439,8 @@ TEST_P(InformesCierrePrueba, ElCierreImprimeSusInformesEnOrden)
 
     // The plain variant of the voucher: no headings, no totals, amounts without sign.
     const QStringList plano = desde(informes.DocumentoCierreDiario3(QStringLiteral("2024-03-09")), QStringLiteral("22:15:00             Fecha 2024/03/09"));
-    EXPECT_TRUE(plano.contains(QStringLiteral("CERVEZA                    1      8.000")));
-    EXPECT_TRUE(plano.contains(QStringLiteral("Egresos Efectivo           1     13.000")));
+    EXPECT_TRUE(plano.contains(QStringLiteral("CERVEZA                        1  8.000")));
+    EXPECT_TRUE(plano.contains(QStringLiteral(" Egresos Efectivo                13.000"))) << plano.join(u'\n').toStdString();
     EXPECT_FALSE(plano.join(u'\n').contains(QStringLiteral("TOTAL")));
     EXPECT_FALSE(plano.contains(QStringLiteral("ANULACION")));
 
@@ -452,6 +452,65 @@ TEST_P(InformesCierrePrueba, ElCierreImprimeSusInformesEnOrden)
     const QList<DocumentoImpreso> rango = impresoras.De(QStringLiteral("Caja"));
     ASSERT_EQ(rango.size(), 2);
     EXPECT_TRUE(rango[1].Texto().contains(QStringLiteral("TOTAL VENTA BRUTA     54.000")));
+}
+
+// The plain list lays each row out by its kind: received amounts only above 0, rules around the
+// two totals, the consumption and courtesy suffixes, stock rows, and after the first sales or
+// discount row the name with its amount alone.
+TEST(CierreDiarioPlano, CadaFilaSegunSuClase)
+{
+    using F = InformesCierre::FilaCierre;
+    const QVector<F> filas{
+        {QStringLiteral("Efectivo"), QStringLiteral("Valor recibido ventas"), 3, 36000},
+        {QStringLiteral("Tarjeta Visa"), QStringLiteral("VALOR RECIBIDO propinas"), 1, 0},
+        {QStringLiteral("Total Ventas"), QStringLiteral("Venta Diaria"), 0, 54000},
+        {QStringLiteral("Compras y Gastos"), QStringLiteral("Compras y Gastos Diaria"), 1, -8000},
+        {QStringLiteral("ALMUERZO EJECUTIVO ESPECIAL"), QStringLiteral("CONSUMO ADIMINISTRATIVO"), -2, 30000},
+        {QStringLiteral("SOPA"), QStringLiteral("CONSUMO EMPLEADOS"), 1, 5000},
+        {QStringLiteral("POSTRE"), QStringLiteral("CORTESIA"), -1, 4000},
+        {QStringLiteral("HARINA"), QStringLiteral("Inventario Insumos"), 5, 0},
+        {QStringLiteral("Valor recibido domicilio"), QStringLiteral("Inventario Insumos"), 1, 3000},
+        {QStringLiteral("SALSA"), QStringLiteral("Preparacion de salsas"), 1, 1000},
+        {QStringLiteral("Valor recibido ventas"), QStringLiteral("Ventas"), 1, 1000},
+        {QStringLiteral("CERVEZA"), QStringLiteral("Ventas"), 1, 8000},
+        {QStringLiteral("HAMBURGUESA DOBLE CON QUESO"), QStringLiteral("Ventas"), -2, -24000},
+        {QStringLiteral("Efectivo"), QStringLiteral("Ventas Efectivo"), 1, 36000},
+        {QStringLiteral(" Comensales Hoy"), QStringLiteral("Ocupacion"), 7, 0},
+        {QStringLiteral("Descuentos en Ventas"), QStringLiteral("Descuentos"), 1, -2000},
+        {QStringLiteral("CERVEZA"), QStringLiteral("Ventas"), 1, 8000},
+    };
+    const QString regla(35, u'=');
+    const QStringList esperado{
+        QStringLiteral("ventas Efectivo                  36.000"),
+        regla,
+        QStringLiteral("Total Ventas                     54.000"),
+        regla,
+        regla,
+        QStringLiteral("Compras y Gastos                  8.000"),
+        regla,
+        QStringLiteral("ALMUERZO EJECUTI             2 C. Admin"),
+        QStringLiteral("VO ESPECIAL"),
+        QStringLiteral("SOPA                         1 C. Empleados"),
+        QStringLiteral("POSTRE                     -1 Cortesia"),
+        QStringLiteral("HARINA                       5  Insumos"),
+        QStringLiteral("CERVEZA                        1  8.000"),
+        QStringLiteral("HAMBURGUESA DOBLE              2 24.000"),
+        QStringLiteral("CON QUESO"),
+        QStringLiteral("Efectivo                         36.000"),
+        QStringLiteral(" Comensales Hoy                       7"),
+        QStringLiteral("Descuentos en Ventas             -2.000"),
+        regla,
+        QStringLiteral("CERVEZA                           8.000"),
+    };
+    DocumentoPos d;
+    InformesCierre::FilasCierreDiario3(d, filas);
+    QStringList lineas;
+    for (QString l : d.Lineas()) {
+        while (l.endsWith(u' '))
+            l.chop(1);
+        lineas << l;
+    }
+    EXPECT_EQ(lineas, esperado);
 }
 
 // Every report through the PDF back end, rendered for a person to look at.
