@@ -93,6 +93,7 @@ TEST_P(HistoricoFacturasTest, ACustomerIsGivenOnTheInvoicesDateAndTheExportNameI
 
 TEST_P(HistoricoFacturasTest, PrintingEveryInvoiceGoesOverTheListAsItWasWhenPressed)
 {
+    ImpresorasPrueba impresoras({QStringLiteral("Caja")});
     for (int i = 1; i <= 3; ++i)
         venta(i, QString::number(i), QStringLiteral("2024-03-01"), 1000 * i);
     h.Cargar(QDate(2024, 3, 1), {});
@@ -105,6 +106,7 @@ TEST_P(HistoricoFacturasTest, PrintingEveryInvoiceGoesOverTheListAsItWasWhenPres
         EXPECT_EQ(n, 3);
     });
     EXPECT_EQ(avance, (QVector<int>{1, 2, 3}));
+    EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 3);
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proceso finalizado"));
 }
 

@@ -347,10 +347,11 @@ TEST_P(InformesCierrePrueba, SinImpresoraOConFalloNadaQuedaAMediasYNadaSeLanza)
     };
     {
         ImpresorasPrueba ninguna(QStringList{});
+        persona.mostrados.clear();   // what the sale's tickets said is not the reports' business
         for (const auto& [nombre, imprimir] : informesDelDia)
             EXPECT_FALSE(imprimir()) << nombre;
         EXPECT_TRUE(ninguna.Documentos().isEmpty());
-        EXPECT_TRUE(persona.mostrados.isEmpty());
+        EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.mostrados.join(u'|').toStdString();
     }
     {
         ImpresorasPrueba impresoras;
