@@ -2,7 +2,6 @@
 #include "cash/DAO_EntrEfectivo.h"
 #include "data/FormatoValor.h"
 #include "data/VariablesEntorno.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 
 #include <QDateEdit>
@@ -12,8 +11,6 @@
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmHistorialEntregas(QStringLiteral("Historial de Entregas"), [] { return new FrmHistorialEntregas; });
 
 namespace frm_historial_entregas {
 BotonTactil* boton(const QString& t, const QColor& c)

@@ -3,7 +3,6 @@
 #include "inventory/InventariosDefinidos.h"
 #include "inventory/SaldosFecha.h"
 #include "data/VariablesEntorno.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Twips.h"
@@ -17,9 +16,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmVerInvtSaldo(QStringLiteral("Consultar Saldo"), [] { return new FrmVerInvt; });
-static const RegistroOpcion opcionFrmVerInvtSaldos(QStringLiteral("Consultar Saldos"), [] { return new FrmVerInvt; });
 
 FrmVerInvt::FrmVerInvt(QWidget* parent) : QWidget(parent)
 {
