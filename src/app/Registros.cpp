@@ -1,11 +1,30 @@
 #include "app/Registros.h"
 
+#include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "printing/reports/InformesCajaImpresos.h"
+#include "printing/reports/ReciboCompra.h"
 #include "printing/reports/RemisionInsumos.h"
+#include "purchases/GrabacionFacturaCompra.h"
 #include "shell/screens/UtilidadesPantalla.h"
 #include "ui/touch/InterlocutorTactil.h"
 #include "ui/touch/Tactil.h"
+
+#include "accounting/screens/PantallasContabilidad.h"
+#include "cash/screens/PantallasCaja.h"
+#include "catalogue/screens/PantallasCatalogo.h"
+#include "config/screens/PantallasConfiguracion.h"
+#include "inventory/screens/PantallasInventario.h"
+#include "ledger/screens/PantallasVentas.h"
+#include "order_screen/screens/PantallasPedido.h"
+#include "orders/screens/PantallasComandas.h"
+#include "parties/screens/PantallasTerceros.h"
+#include "payment/screens/PantallasPago.h"
+#include "purchases/screens/PantallasCompras.h"
+#include "remote/screens/PantallasRemoto.h"
+#include "reservations/screens/PantallasReservas.h"
+#include "shell/screens/PantallasShell.h"
+#include "staff/screens/PantallasPersonal.h"
 
 Interlocutor& PersonaPrograma()
 {
@@ -13,11 +32,47 @@ Interlocutor& PersonaPrograma()
     return persona;
 }
 
+void RegistrarEnlaces()
+{
+    static bool hechos = false;
+    if (hechos)
+        return;
+    hechos = true;
+
+    // Each folder's screens, by caption, with the slots and hooks they fill.
+    RegistrarPantallasShell();
+    RegistrarPantallasCatalogo();
+    RegistrarPantallasComandas();
+    RegistrarPantallasPedido();
+    RegistrarPantallasPago();
+    RegistrarPantallasCaja();
+    RegistrarPantallasTerceros();
+    RegistrarPantallasCompras();
+    RegistrarPantallasInventario();
+    RegistrarPantallasVentas();
+    RegistrarPantallasPersonal();
+    RegistrarPantallasContabilidad();
+    RegistrarPantallasReservas();
+    RegistrarPantallasConfiguracion();
+    RegistrarPantallasRemoto();
+
+    // The printouts that the cores ask for.
+    Enlaces::Marcar("RegistrarInformesCaja");
+    RegistrarInformesCaja();
+    Enlaces::Marcar("RegistrarImpresionRemision");
+    RegistrarImpresionRemision();
+    Enlaces::Marcar("RegistrarReciboCompra");
+    // The purchases core names its printing function like the report's class.
+    RegistrarReciboCompra([](const QString& idFactura, int proveedor, bool historico) {
+        class ReciboCompra recibo;
+        recibo.Imprimir(idFactura, proveedor, historico);
+    });
+}
+
 void RegistrarPrograma()
 {
     InstalarPersona(&PersonaPrograma());
     InstalarAbridorEscritorio();
     Tactil::InstalarEnAplicacion();
-    RegistrarInformesCaja();
-    RegistrarImpresionRemision();
+    RegistrarEnlaces();
 }

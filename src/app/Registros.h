@@ -7,5 +7,10 @@ class Interlocutor;
 
 void RegistrarPrograma();
 
+// The screens by caption, the slots and the hooks of every folder, and the printouts the cores
+// ask for. Runs once however often it is called; a slot or hook set twice stops the program.
+// Every test program does it before its first test.
+void RegistrarEnlaces();
+
 // The person of the running program: the touch boxes.
 Interlocutor& PersonaPrograma();

@@ -146,7 +146,6 @@ bool CierreDiario::Ejecutar()
                                       "Puede imprimirlos de nuevo desde el historial.")
                            .arg(QString::fromUtf8(e.what())));
     }
-    AvisarInformesPendientes();
     if (Progreso)
         Progreso(QStringLiteral("Hasta Mañana y Muchas Gracias!"));
     if (maestro()) {

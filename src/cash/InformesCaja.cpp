@@ -34,14 +34,6 @@ QStringList TomarInformesAnotados()
     return l;
 }
 
-void AvisarInformesPendientes()
-{
-    const QStringList l = TomarInformesAnotados();
-    if (!l.isEmpty())
-        MsgAviso(QStringLiteral("La impresión de informes aún no está disponible en este programa; no se imprimió: %1")
-                     .arg(l.join(QStringLiteral(", "))));
-}
-
 void ImprimirInformesParciales()
 {
     if (ImprimeCuadreCaja)

@@ -4,8 +4,8 @@
 #include <memory>
 
 // The printouts the close, the cash count and the transfer ask for. The report printing puts
-// its own implementation in place (setInformesCaja); until it does, each request is only noted,
-// in order, so that the person can be told what did not print.
+// its own implementation in place (setInformesCaja) at start-up; until it does, each request is
+// only noted, in order, for the tests to read.
 class InformesCaja {
 public:
     virtual ~InformesCaja() = default;
@@ -41,8 +41,6 @@ InformesCaja& Informes();
 void setInformesCaja(std::shared_ptr<InformesCaja> informes);
 // The notes taken since the last call, emptied (none once real printouts are registered).
 QStringList TomarInformesAnotados();
-// Tells the person which printouts are not available yet, when there are any.
-void AvisarInformesPendientes();
 // The day's partial printouts, each under its setting, in the order the close and the cash
 // hand-over print them: cash reconciliation, invoice relation, sales by line, outflows by sales.
 void ImprimirInformesParciales();

@@ -1,4 +1,5 @@
 #include "cash/PanelCaja.h"
+#include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
@@ -227,11 +228,7 @@ bool PanelCaja::cierre(bool parcial)
     if (!MsgPregunta(pregunta + QLatin1Char('\n') + QLocale(QLocale::Spanish, QLocale::Colombia).toString(FechaTrabajo, QLocale::ShortFormat),
                      QStringLiteral("Confirmacion Cierre Diario")))
         return false;
-    if (!ProcedimientoCierre()) {
-        MsgInformacion(QStringLiteral("El cierre diario aún no está disponible en este programa: llegará con el cierre y la entrega de caja"));
-        return false;
-    }
-    return ProcedimientoCierre()(parcial);
+    return Enlaces::Usar(ProcedimientoCierre(), "PanelCaja::ProcedimientoCierre")(parcial);
 }
 
 bool PanelCaja::CierreParcial()

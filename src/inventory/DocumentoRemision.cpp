@@ -505,9 +505,6 @@ void ImprimirDocumentoRemision(const QString& numero, const RegistroTercero& ter
         imp.RemisionInsumos(n.toLongLong(), tercero, esRecibo, hoy);
     else
         imp.RemisionInsumosExcel(n, tercero, esRecibo, hoy);
-    if (!imp.Imprime())
-        MsgInformacion(QStringLiteral("La impresión de remisiones y recibos aún no está disponible: el documento %1 no se imprimió").arg(n),
-                       NombreEstablecimiento);
 }
 
 namespace documento_remision {

@@ -6,8 +6,8 @@
 #include <memory>
 
 // The printouts of a remission or receipt. Report printing and the workbooks put their own
-// implementation in place (setImpresionRemision); until they do, each request is only noted so
-// that the person can be told it did not print. `hoy` says where the document's lines are read:
+// implementation in place (setImpresionRemision) at start-up; until they do, each request is only
+// noted, for the tests to read. `hoy` says where the document's lines are read:
 // the open day, or the history for a document of an earlier day.
 class ImpresionRemision {
 public:

@@ -1,4 +1,5 @@
 #include "ledger/ImpresionVentas.h"
+#include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 
@@ -38,21 +39,16 @@ void ImprimirResumenVentas(const QDate& desde, const QDate& hasta)
 {
     namespace iv = impresion_ventas;
     const ServiciosImpresionVentas& s = ImpresionVentas();
-    QStringList faltan;
     for (const QString& nombre : ImpresionesResumenVentas()) {
-        if (nombre == iv::Cuadre && s.CuadreCajaFechas)
-            s.CuadreCajaFechas(desde, hasta);
-        else if (nombre == iv::Relacion && s.RelacionFacturas)
-            s.RelacionFacturas(AgrupacionReporteFacturasMesa, desde, hasta);
-        else if (nombre == iv::Linea && s.VentaDiaria)
-            s.VentaDiaria(desde, hasta);
-        else if (nombre == iv::Salidas && s.VentaDiariaConAcompanamientos)
-            s.VentaDiariaConAcompanamientos(desde, hasta);
-        else if (nombre == iv::Comprobante && s.CierreDiario)
-            s.CierreDiario(desde, hasta);
-        else
-            faltan << nombre;
+        if (nombre == iv::Cuadre)
+            Enlaces::Usar(s.CuadreCajaFechas, "ImpresionVentas::CuadreCajaFechas")(desde, hasta);
+        else if (nombre == iv::Relacion)
+            Enlaces::Usar(s.RelacionFacturas, "ImpresionVentas::RelacionFacturas")(AgrupacionReporteFacturasMesa, desde, hasta);
+        else if (nombre == iv::Linea)
+            Enlaces::Usar(s.VentaDiaria, "ImpresionVentas::VentaDiaria")(desde, hasta);
+        else if (nombre == iv::Salidas)
+            Enlaces::Usar(s.VentaDiariaConAcompanamientos, "ImpresionVentas::VentaDiariaConAcompanamientos")(desde, hasta);
+        else if (nombre == iv::Comprobante)
+            Enlaces::Usar(s.CierreDiario, "ImpresionVentas::CierreDiario")(desde, hasta);
     }
-    if (!faltan.isEmpty())
-        MsgInformacion(QStringLiteral("Este equipo no tiene disponibles los reportes: ") + faltan.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }

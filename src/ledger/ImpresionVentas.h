@@ -20,7 +20,7 @@ ServiciosImpresionVentas& ImpresionVentas();
 
 // The close reports of a range, as the settings choose them ("1" turns each on), in order:
 // cash reconciliation, relation of invoices, sales by line, outflows by sales with add-ons, and
-// always the close voucher. A printout that nothing provides is named to the person, once.
+// always the close voucher.
 void ImprimirResumenVentas(const QDate& desde, const QDate& hasta);
 // The names of the printouts the settings choose, in that order.
 QStringList ImpresionesResumenVentas();

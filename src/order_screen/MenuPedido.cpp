@@ -34,6 +34,8 @@ QStringList MenuPedido::Comandos(const Situacion& s, const clsUsuario& u)
         si(corrige, "Corregir");
         si(f("Abrir Cajon Monedero"), "Monedero");
         si(u.EntidadActiva(QStringLiteral("Reservas")), "Reservas");
+        // A return pays money back against an invoice: whoever closes accounts.
+        si(f("Cerrar Cuentas"), "Devoluciones");
         c << QStringLiteral("Pendientes");
     }
     si(f("Cerrar Cuentas"), "Ultima factura");

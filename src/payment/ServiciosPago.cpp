@@ -1,4 +1,5 @@
 #include "payment/ServiciosPago.h"
+#include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "ledger/ImpresionVentas.h"
 #include "parties/DAO_CxPg.h"
@@ -33,12 +34,7 @@ bool Recibo(int idFactura, const QString& mesa)
 
 void RelacionFacturas(bool agrupa, const QString& fecha1, const QString& fecha2)
 {
-    const auto& f = ImpresionVentas().RelacionFacturas;
-    if (!f) {
-        MsgInformacion(QStringLiteral("La relación de facturas aún no está disponible en este programa"));
-        return;
-    }
-    f(agrupa, QDate::fromString(fecha1, Qt::ISODate), QDate::fromString(fecha2.isEmpty() ? fecha1 : fecha2, Qt::ISODate));
+    Enlaces::Usar(ImpresionVentas().RelacionFacturas, "ImpresionVentas::RelacionFacturas")(agrupa, QDate::fromString(fecha1, Qt::ISODate), QDate::fromString(fecha2.isEmpty() ? fecha1 : fecha2, Qt::ISODate));
 }
 
 }

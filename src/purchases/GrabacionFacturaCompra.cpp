@@ -1,4 +1,5 @@
 #include "purchases/GrabacionFacturaCompra.h"
+#include "data/Enlaces.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -41,12 +42,7 @@ void RegistrarReciboCompra(ImpresionReciboCompra imprimir)
 
 void ReciboCompra(const QString& idFactura, int proveedor, bool historico)
 {
-    const ImpresionReciboCompra& r = grabacion_factura_compra::recibo();
-    if (!r) {
-        MsgInformacion(QStringLiteral("Este equipo no tiene disponible el recibo de compra."));
-        return;
-    }
-    r(idFactura, proveedor, historico);
+    Enlaces::Usar(grabacion_factura_compra::recibo(), "RegistrarReciboCompra")(idFactura, proveedor, historico);
 }
 
 ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGrabar& f)

@@ -35,7 +35,7 @@ struct FacturaCompraCargada {
 // The purchase receipt of an invoice of the open day; the report printer registers it.
 using ImpresionReciboCompra = std::function<void(const QString& idFactura, int proveedor, bool historico)>;
 void RegistrarReciboCompra(ImpresionReciboCompra imprimir);
-// Prints the receipt, or tells the person that this program has none.
+// Prints the receipt.
 void ReciboCompra(const QString& idFactura, int proveedor, bool historico);
 
 namespace GrabacionFacturaCompra {

@@ -50,6 +50,14 @@ ActualizacionServidor::ActualizacionServidor(const QString& servidor, quint16 pu
     });
 }
 
+ActualizacionServidor::~ActualizacionServidor()
+{
+    // The socket closes in its own destructor, after the texts it reports into are gone: it must
+    // not signal back into this object any more.
+    m_socket.disconnect(this);
+    m_reloj.stop();
+}
+
 void ActualizacionServidor::EscribirConsola(const QString& texto)
 {
     m_consola += texto + QStringLiteral("\r\n");

@@ -13,6 +13,7 @@ class ActualizacionServidor : public QObject {
 public:
     explicit ActualizacionServidor(const QString& servidor = QStringLiteral("localhost"), quint16 puerto = 80,
                                    QObject* parent = nullptr);
+    ~ActualizacionServidor() override;
 
     // Builds the request, connects and sends it once connected. Nothing happens while an
     // exchange is under way.

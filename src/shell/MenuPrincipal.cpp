@@ -48,6 +48,7 @@ MenuUsuario CargarMenu(const clsUsuario& usuario, int modoFuncionamiento, double
         auto& g = s[QStringLiteral("Caja")];
         agregar(g, c.E("Caja"), QStringLiteral("Movimiento de Caja"), 4);
         agregar(g, c.E("Entrega Efectivo"), QStringLiteral("Traslado de Efectivo"), 4);
+        agregar(g, c.E("Caja"), QStringLiteral("Abono Pre-Pago"), 4);
     }
 
     if (c.E("Inventarios") || c.E("Productos") || c.E("Recetas")) {
@@ -104,6 +105,7 @@ MenuUsuario CargarMenu(const clsUsuario& usuario, int modoFuncionamiento, double
         agregar(n, c.F("Consultar Saldo Insumos"), QStringLiteral("Consultar Saldo"), 23);
         agregar(n, c.F("Consultar Movimiento"), QStringLiteral("Moviemiento inventario"), 23);
         agregar(n, c.F("Registrar Remisiones"), QStringLiteral("Lista de Remisiones"), 23);
+        agregar(n, c.F("Registrar Remisiones"), QStringLiteral("Consultar Remisiones"), 23);
         agregar(n, c.F("Consultar Costos"), QStringLiteral("Consultar Costos"), 23);
         agregar(n, c.F("Consultar Kardex"), QStringLiteral("Kardex"), 23);
         agregar(n, c.E("Compras y Gastos"), QStringLiteral("Relación Insumo - Proveedor"), 23);
@@ -119,8 +121,11 @@ MenuUsuario CargarMenu(const clsUsuario& usuario, int modoFuncionamiento, double
             QStringLiteral("Registro y Modificacion de Egresos"), 4);
     agregar(g, c.F("Modificar Accesos"), QStringLiteral("Configurar Accesos"), 19);
     agregar(g, c.F("Modificar Mesas"), QStringLiteral("Mapa de Mesas"), 14);
+    agregar(g, c.F("Modificar Configuracion"), QStringLiteral("Metas"), 10);
     agregar(g, c.E("Proveedores"), QStringLiteral("Información proveedores"), 15);
     agregar(g, c.E("Clientes"), QStringLiteral("Información Clientes"), 5);
+    // Everyone's own account: the screen asks for no right.
+    agregar(g, true, QStringLiteral("Consultar Cuenta Personal"), 9);
     agregar(g, true, QStringLiteral("Cambio de Contraseña"), 9);
     agregar(p, true, QStringLiteral("Salir"), 22);
     return m;
@@ -175,6 +180,9 @@ const Opcion Pantallas[] = {
     {"Historico Cuentas Cerradas", "dlgHistoricoCxPg"},
     {"Mi Asistencia", "DialogAsistIndividual"},
     {"Metas", "FrmAsigMetas"},
+    {"Abono Pre-Pago", "frmRPrePago"},
+    {"Consultar Cuenta Personal", "dlgCuentaPersonal"},
+    {"Consultar Remisiones", "frmHistoricoRemisiones"},
 };
 const char* const Grupos[] = {"Caja", "Bodega", "Inventarios", "Creditos", "Estadisticas",
                               "Estadistica de Ventas", "Estadistica de Inventarios", "Configuracion"};

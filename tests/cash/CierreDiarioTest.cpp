@@ -1,3 +1,4 @@
+#include "printing/reports/InformesCajaImpresos.h"
 #include "cash/CierreDiario.h"
 #include "cash/InformesCaja.h"
 #include "inventory/DAO_MovInv.h"
@@ -28,10 +29,12 @@ protected:
         // Tickets print nowhere; the close's reports are only noted.
         ImprimirComanda.clear();
         InstalarFinPrograma([this] { ++finales; });
+        setInformesCaja(nullptr);
         TomarInformesAnotados();
     }
     void TearDown() override
     {
+        RegistrarInformesCaja();
         CierreDiario::Sonda() = nullptr;
         InstalarFinPrograma(nullptr);
         FechaTrabajo = QDate();

@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/reports/InformesCajaImpresos.h"
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
 #include "cash/InformesCaja.h"
@@ -30,10 +31,13 @@ protected:
                                       "(52, 503, 'MARTA DUEÑA', 'o''k9', 'MARTA', 'MAESTRO'), "
                                       "(53, 504, 'PEDRO CAJERO', '4444', 'PEDRO', 'CAJERO')"));
         firmar(QStringLiteral("ANA CAJERA"), {});
+        // The close's and the count's printouts are only noted here, for the tests to read.
+        setInformesCaja(nullptr);
         TomarInformesAnotados();
     }
     void TearDown() override
     {
+        RegistrarInformesCaja();
         setUsuarioActual(clsUsuario());
         FechaTrabajoTexto.clear();
         FechaTrabajo = QDate();

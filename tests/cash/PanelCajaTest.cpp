@@ -8,9 +8,11 @@ namespace {
 // The panel over a day sold through the payment session.
 class PanelCajaTest : public PruebaPago {
 protected:
+    std::function<bool(bool)> cierreRegistrado;   // the program's, put back after each test
     void SetUp() override
     {
         PruebaPago::SetUp();
+        cierreRegistrado = PanelCaja::ProcedimientoCierre();
         PermiteCierreParcial = true;
         medios({QStringLiteral("Efectivo"), QStringLiteral("Tarjeta"), QStringLiteral("Credito")}, {{2, QStringLiteral("CLIENTE")}});
         sesion->cargaMediosPago();
@@ -19,7 +21,7 @@ protected:
     }
     void TearDown() override
     {
-        PanelCaja::ProcedimientoCierre() = nullptr;
+        PanelCaja::ProcedimientoCierre() = cierreRegistrado;
         PermiteCierreParcial = false;
         PruebaPago::TearDown();
     }
@@ -200,13 +202,6 @@ TEST_P(PanelCajaTest, ClosesAskTheirOwnQuestionAndANoLeavesThePanelUsable)
     EXPECT_TRUE(panel.EtiquetasVisibles());
     EXPECT_TRUE(panel.CierreParcialVisible());
 
-    // A program without the close says so on "Sí".
-    const auto registrado = PanelCaja::ProcedimientoCierre();
-    PanelCaja::ProcedimientoCierre() = nullptr;
-    persona.respuestas = {true};
-    EXPECT_FALSE(panel.CierreParcial());
-    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("El cierre diario aún no está disponible")));
-
     // The final close waits for the attendance; a reactivation asks for it again.
     EXPECT_FALSE(panel.CierreFinal());
     EXPECT_EQ(asistencia, 1);
@@ -226,7 +221,6 @@ TEST_P(PanelCajaTest, ClosesAskTheirOwnQuestionAndANoLeavesThePanelUsable)
     persona.respuestas = {true};
     EXPECT_TRUE(panel.CierreParcial());
     EXPECT_EQ(cierres, (QVector<bool>{false, true}));
-    PanelCaja::ProcedimientoCierre() = registrado;
 }
 
 TEST_P(PanelCajaTest, TheTipsMessageSaysWhenThereAreNone)

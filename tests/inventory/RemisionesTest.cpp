@@ -291,10 +291,13 @@ TEST_P(RemisionesDocumento, PrintsWhereTheSettingSays)
         ASSERT_EQ(impresion->pedidos.size(), 1);
         EXPECT_EQ(impresion->pedidos[0].libro, c.libro) << c.ajuste.toStdString();
     }
-    // Until the printouts are registered the person is told nothing printed.
-    setImpresionRemision(nullptr);
+    // Without registered printouts the request is only noted; the cashier is told nothing.
+    auto notas = std::make_shared<ImpresionRemisionAnotada>();
+    setImpresionRemision(notas);
+    persona.mostrados.clear();
     ImprimirDocumentoRemision(QStringLiteral("12"), RegistroTercero(), false, true);
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("La impresión de remisiones y recibos aún no está disponible: el documento 12 no se imprimió"));
+    EXPECT_EQ(notas->anotados, QStringList{QStringLiteral("REMISION 12")});
+    EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.Ultimo().toStdString();
 }
 
 TEST_P(RemisionesDocumento, TwoTerminalsRegisteringAtOnceNeverShareANumber)

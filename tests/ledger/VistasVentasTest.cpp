@@ -152,12 +152,13 @@ TEST_P(VistasVentas, ThePrintoutsTheSettingsChoose)
     s.CuadreCajaFechas = [&](const QDate& d, const QDate& h) { impreso << "cuadre " + d.toString(Qt::ISODate) + " " + h.toString(Qt::ISODate); };
     s.RelacionFacturas = [&](bool agrupa, const QDate&, const QDate&) { impreso << QStringLiteral("relacion %1").arg(agrupa); };
     s.VentaDiaria = [&](const QDate&, const QDate&) { impreso << QStringLiteral("linea"); };
+    s.VentaDiariaConAcompanamientos = [&](const QDate&, const QDate&) { impreso << QStringLiteral("salidas"); };
     s.CierreDiario = [&](const QDate&, const QDate&) { impreso << QStringLiteral("comprobante"); };
-    struct Caso { const char* ajustes[4]; QStringList esperado; bool aviso; };
+    struct Caso { const char* ajustes[4]; QStringList esperado; };
     const Caso casos[] = {
-        {{"Aplica", "Aplica", "Aplica", "Aplica"}, {"comprobante"}, false},
-        {{"1", "1", "1", "0"}, {"cuadre 2024-03-01 2024-03-08", "relacion 1", "linea", "comprobante"}, false},
-        {{"0", "0", "0", "1"}, {"comprobante"}, true},   // nothing provides the outflows by sales
+        {{"Aplica", "Aplica", "Aplica", "Aplica"}, {"comprobante"}},
+        {{"1", "1", "1", "0"}, {"cuadre 2024-03-01 2024-03-08", "relacion 1", "linea", "comprobante"}},
+        {{"0", "0", "0", "1"}, {"salidas", "comprobante"}},
     };
     const char* claves[] = {"Imprimir Cuadre Caja", "Imprimir Relacion Facturas", "Imprimir Ventas Linea", "Imprimir Venta Acompanamientos"};
     PersonaGuionada persona;
@@ -172,9 +173,8 @@ TEST_P(VistasVentas, ThePrintoutsTheSettingsChoose)
         persona.mostrados.clear();
         ImprimirResumenVentas(QDate(2024, 3, 1), QDate(2024, 3, 8));
         EXPECT_EQ(impreso, c.esperado) << c.ajustes[0];
-        EXPECT_EQ(!persona.mostrados.isEmpty(), c.aviso);
+        EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.Ultimo().toStdString();
     }
-    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("SALIDAS POR VENTAS"))) << persona.Ultimo().toStdString();
     s = antes;
 }
 

@@ -29,7 +29,7 @@ TEST(MenuPedido, CommandsFollowTheSituationAndTheRights)
     };
     const Caso casos[] = {
         {"nothing chosen, every right", situacion(1, {}, 0), &cajero,
-         "Domicilios,Mostrador,Corregir,Monedero,Reservas,Pendientes,Ultima factura,Lista facturas,Reiniciar,Salir"},
+         "Domicilios,Mostrador,Corregir,Monedero,Reservas,Devoluciones,Pendientes,Ultima factura,Lista facturas,Reiniciar,Salir"},
         {"nothing chosen, no right", situacion(1, {}, 0), &mesero, "Pendientes,Reiniciar,Salir"},
         {"a table of the user", situacion(1, QStringLiteral("5"), 20000), &cajero,
          "Cargar Productos,Trasladar toda la mesa,Trasladar productos,Imprimir Cuenta,Descuento,Pagar,Ultima factura,Lista facturas,Reiniciar,Salir"},

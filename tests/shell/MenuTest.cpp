@@ -59,7 +59,7 @@ TEST(Menu, CadaPerfilVeSoloSusEntradas)
     }
 
     const MenuUsuario nada = CargarMenu(conDerechos({}, {}), 0, 0);
-    EXPECT_EQ(nada.Captions(QStringLiteral("Configuracion")), QStringList{"Cambio de Contraseña"});
+    EXPECT_EQ(nada.Captions(QStringLiteral("Configuracion")), (QStringList{"Consultar Cuenta Personal", "Cambio de Contraseña"}));
     EXPECT_FALSE(nada.SubMenus.contains(QStringLiteral("Caja")));
     // A group whose rights give it no entry is still a group, with an empty list.
     const MenuUsuario egresos = CargarMenu(conDerechos({}, {"Egresos"}), 0, 0);
@@ -67,13 +67,14 @@ TEST(Menu, CadaPerfilVeSoloSusEntradas)
     EXPECT_TRUE(egresos.Captions(QStringLiteral("Caja")).isEmpty());
 
     const MenuUsuario todo = CargarMenu(conDerechos(TodasFunciones, Todo), 0, 0);
-    EXPECT_EQ(todo.Captions(QStringLiteral("Caja")), (QStringList{"Movimiento de Caja", "Traslado de Efectivo"}));
+    EXPECT_EQ(todo.Captions(QStringLiteral("Caja")), (QStringList{"Movimiento de Caja", "Traslado de Efectivo", "Abono Pre-Pago"}));
     EXPECT_EQ(todo.Captions(QStringLiteral("Bodega")), (QStringList{"Productos", "Inventarios"}));
     EXPECT_EQ(todo.Captions(QStringLiteral("Estadisticas")),
               (QStringList{"Estadistica de Ventas", "Estadistica de Inventarios", "Auditoria", "Asistencia"}));
     EXPECT_EQ(todo.Captions(QStringLiteral("Configuracion")),
               (QStringList{"Usuarios", "Configuracion General", "Registro y Modificacion de Egresos", "Configurar Accesos",
-                           "Mapa de Mesas", "Información proveedores", "Información Clientes", "Cambio de Contraseña"}));
+                           "Mapa de Mesas", "Metas", "Información proveedores", "Información Clientes", "Consultar Cuenta Personal",
+                           "Cambio de Contraseña"}));
     EXPECT_EQ(todo.MenuPrincipal.first(), (EntradaMenu{QStringLiteral("Vender"), 20}));
     EXPECT_EQ(todo.MenuPrincipal.last(), (EntradaMenu{QStringLiteral("Salir"), 22}));
 }

@@ -1,4 +1,5 @@
 #include "ProcesoHijo.h"
+#include "app/Registros.h"
 #include "shell/FinPrograma.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", elegida);
     if (!pantalla.isEmpty())
         QFile::remove(pantalla);
+    // The screens, slots and hooks the program registers at start-up, for the child routines too.
+    RegistrarEnlaces();
     if (int codigo = 0; CorrerHijo(argc, argv, codigo))
         return codigo;
     // A screen that ends the program ends nothing here: the next test runs in the same process.

@@ -28,8 +28,6 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-static const RegistroOpcion opcionFrmRMes(QStringLiteral("Contabilidad"), [] { return new FrmRMes; });
-
 namespace frm_r_mes {
 
 BtnGeneral* informe(const QString& caption)
@@ -311,7 +309,5 @@ void FrmRMes::CierreMensualContable()
 
 void FrmRMes::RegistroEgreso()
 {
-    const QString opcion = QStringLiteral("Registro y Modificacion de Egresos");
-    if (!Opciones::Abrir(opcion))
-        MsgInformacion(QStringLiteral("El registro de egresos aún no está disponible en este programa"), NombreEstablecimiento);
+    Opciones::Abrir(QStringLiteral("Registro y Modificacion de Egresos"));
 }

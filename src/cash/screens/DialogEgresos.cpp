@@ -1,5 +1,4 @@
 #include "cash/screens/DialogEgresos.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/xcKeyboard.h"
 
@@ -11,8 +10,6 @@
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDialogEgresos(QStringLiteral("Registro y Modificacion de Egresos"), [] { return new DialogEgresos; });
 
 namespace dialog_egresos {
 BotonTactil* boton(const QString& t, const QColor& c, int alto = 64)

@@ -12,8 +12,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-static const RegistroOpcion opcionFrmCaja(QStringLiteral("Movimiento de Caja"), [] { return new FrmCaja; });
-
 namespace frm_caja {
 
 const QColor kAusente(255, 128, 128);
@@ -163,14 +161,12 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
 
     connect(celdas[PanelCaja::Facturas], &QAbstractButton::clicked, this, [this] {
         if (panel.PuedeConsultarFacturas())
-            abrir(QStringLiteral("Consulta Facturas"), QStringLiteral("La consulta de facturas"));
+            abrir(QStringLiteral("Consulta Facturas"));
     });
-    connect(celdas[PanelCaja::Facturar], &QAbstractButton::clicked, this, [this] { abrir(QStringLiteral("Mapa de Mesas"), QStringLiteral("El estado de las mesas")); });
-    connect(celdas[PanelCaja::CyG], &QAbstractButton::clicked, this, [this] { abrir(QStringLiteral("Compras y Gastos"), QStringLiteral("Compras y gastos")); });
-    connect(celdas[PanelCaja::Ventas], &QAbstractButton::clicked, this, [this] { abrir(QStringLiteral("Estado Ventas"), QStringLiteral("El estado de ventas")); });
-    connect(facturax, &QAbstractButton::clicked, this, [this] {
-        abrir(QStringLiteral("Inventario de Valores en Efectivo"), QStringLiteral("La entrega de efectivo"));
-    });
+    connect(celdas[PanelCaja::Facturar], &QAbstractButton::clicked, this, [this] { abrir(QStringLiteral("Estado de las Mesas")); });
+    connect(celdas[PanelCaja::CyG], &QAbstractButton::clicked, this, [this] { abrir(QStringLiteral("Compras y Gastos")); });
+    connect(celdas[PanelCaja::Ventas], &QAbstractButton::clicked, this, [this] { abrir(QStringLiteral("Estado Ventas")); });
+    connect(facturax, &QAbstractButton::clicked, this, [this] { abrir(QStringLiteral("Inventario de Valores en Efectivo")); });
     connect(celdas[PanelCaja::PropinasEfectivo], &QAbstractButton::clicked, this, [this] { panel.MensajePropinas(); });
     connect(cmdCierreParcial, &QAbstractButton::clicked, this, [this] {
         for (QLabel* l : etiquetas)
@@ -199,10 +195,9 @@ bool FrmCaja::event(QEvent* e)
     return QWidget::event(e);
 }
 
-void FrmCaja::abrir(const QString& caption, const QString& que)
+void FrmCaja::abrir(const QString& caption)
 {
-    if (!Opciones::Abrir(caption))
-        MsgInformacion(QStringLiteral("%1 aún no está disponible en este programa").arg(que));
+    Opciones::Abrir(caption);
 }
 
 void FrmCaja::Actualizar()

@@ -40,6 +40,6 @@ protected:
 
 private:
     void mostrar();
-    void abrir(const QString& caption, const QString& que);
+    void abrir(const QString& caption);
     QVector<LineaAsistencia> m_asistencia;
 };

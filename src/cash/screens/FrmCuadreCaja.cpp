@@ -1,7 +1,6 @@
 #include "cash/screens/FrmCuadreCaja.h"
 #include "cash/CuadreHistorico.h"
 #include "data/VariablesEntorno.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 
 #include <QDateEdit>
@@ -11,8 +10,6 @@
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmCuadreCaja(QStringLiteral("Cuadre de Caja"), [] { return new FrmCuadreCaja; });
 
 namespace frm_cuadre_caja {
 BotonTactil* boton(const QString& t, const QColor& c)

@@ -21,8 +21,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-static const RegistroOpcion opcionFrmEntregaDCaja(QStringLiteral("Inventario de Valores en Efectivo"), [] { return new FrmEntregaDCaja; });
-
 namespace frm_entrega_dcaja {
 
 const QString Formato = QStringLiteral("###,###,###");
@@ -171,12 +169,10 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent) : QWidget(parent)
     for (BotonTactil* b : {cmdHistorialEntregas, cmdParcial, cmdRegistrar, cmdRegistroFinal, cmdCerrar})
         botones->addWidget(b);
     connect(cmdHistorialEntregas, &QAbstractButton::clicked, this, [] {
-        if (!Opciones::Abrir(QStringLiteral("Historial de Entregas")))
-            MsgInformacion(QStringLiteral("El historial de entregas aún no está disponible en este programa"));
+        Opciones::Abrir(QStringLiteral("Historial de Entregas"));
     });
     connect(cmdParcial, &QAbstractButton::clicked, this, [] {
         EntregaCaja::ListaParciales();
-        AvisarInformesPendientes();
     });
     connect(cmdRegistrar, &QAbstractButton::clicked, this, [this] { Registrar(); });
     connect(cmdRegistroFinal, &QAbstractButton::clicked, this, [this] { RegistroFinal(); });
@@ -258,7 +254,6 @@ void FrmEntregaDCaja::Registrar()
     } catch (const std::exception& e) {
         MsgInformacion(QStringLiteral("La entrega no se registró; no quedó nada escrito: %1").arg(QString::fromUtf8(e.what())));
     }
-    AvisarInformesPendientes();
 }
 
 void FrmEntregaDCaja::RegistroFinal()
@@ -268,7 +263,6 @@ void FrmEntregaDCaja::RegistroFinal()
     } catch (const std::exception& e) {
         MsgInformacion(QStringLiteral("La entrega no se registró; no quedó nada escrito: %1").arg(QString::fromUtf8(e.what())));
     }
-    AvisarInformesPendientes();
 }
 
 void FrmEntregaDCaja::keyPressEvent(QKeyEvent* e)

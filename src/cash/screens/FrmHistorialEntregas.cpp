@@ -3,7 +3,6 @@
 #include "data/Interlocutor.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 
 #include <QDateEdit>
@@ -13,8 +12,6 @@
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmHistorialEntregas(QStringLiteral("Historial de Entregas"), [] { return new FrmHistorialEntregas; });
 
 namespace frm_historial_entregas {
 BotonTactil* boton(const QString& t, const QColor& c)

@@ -2,6 +2,8 @@
 // every touch meanwhile, so nothing else is pressed while the close's transaction is open.
 #include "cash/CierreDiario.h"
 #include "cash/PanelCaja.h"
+#include "cash/screens/PantallasCaja.h"
+#include "data/Enlaces.h"
 #include "data/VariablesEntorno.h"
 
 #include <QCoreApplication>
@@ -34,9 +36,9 @@ bool cerrar(bool parcial)
     return cierre.Ejecutar();
 }
 
-const bool registroVentanaCierre = [] {
-    PanelCaja::ProcedimientoCierre() = cerrar;
-    return true;
-}();
-
 } // namespace ventana_cierre
+
+void RegistrarVentanaCierre()
+{
+    Enlaces::Poner(PanelCaja::ProcedimientoCierre(), ventana_cierre::cerrar, "PanelCaja::ProcedimientoCierre");
+}

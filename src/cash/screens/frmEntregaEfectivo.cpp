@@ -1,6 +1,5 @@
 #include "cash/screens/frmEntregaEfectivo.h"
 #include "cash/InformesCaja.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/xcKeyboard.h"
 #include "ui/touch/xcKeypad.h"
@@ -10,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmEntregaEfectivo(QStringLiteral("Traslado de Efectivo"), [] { return new frmEntregaEfectivo; });
 
 namespace frm_entrega_efectivo {
 const QColor Apagado(120, 120, 120);
@@ -144,6 +141,5 @@ void frmEntregaEfectivo::Grabar()
     }
     if (r == R::SinTipo)
         return;
-    AvisarInformesPendientes();
     close();
 }

@@ -11,7 +11,6 @@
 #include "export/LeerExcelRecordset.h"
 #include "inventory/DAO_Inventar.h"
 #include "data/Utilidades.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/AdaptadoresExportacion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BotonTactil.h"
@@ -27,8 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const RegistroOpcion opciondlgProductos(QStringLiteral("Productos"), [] { return new dlgProductos; });
 
 BtnGeneral* boton(int tipo, const QString& caption, QWidget* padre)
 {

@@ -4,7 +4,7 @@
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "printing/pos/RutasImpresion.h"
-#include "shell/screens/RegistroOpcion.h"
+#include "remote/screens/dlgActualizacionServidor.h"
 #include "ui/touch/BtnGeneral.h"
 
 #include <QApplication>
@@ -28,8 +28,6 @@
 #include <QVBoxLayout>
 
 namespace dialog_configuracion {
-
-const RegistroOpcion opcionDialogConfiguracion(QStringLiteral("Configuracion General"), [] { return new DialogConfiguracion; });
 
 // Tooltips of the close page's boxes.
 const QHash<QString, QString>& ayudas()
@@ -131,6 +129,13 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
     ButtonAplicar->setEnabled(cargado);
     connect(ButtonAplicar, &BtnGeneral::Click, this, [this] { Aplicar(); });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QDialog::close);
+    ButtonServidor = new BtnGeneral(this);
+    ButtonServidor->setTipo(1);
+    ButtonServidor->setCaption(QStringLiteral("Actualizacion servidor"));
+    connect(ButtonServidor, &BtnGeneral::Click, this, [this] {
+        dlgActualizacionServidor d(this);
+        d.exec();
+    });
 
     auto* titulo = new QLabel(QStringLiteral("Panel de Configuracion"), this);
     QFont f = titulo->font();
@@ -141,6 +146,7 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
     izquierda->addWidget(titulo);
     izquierda->addWidget(lstPestanas, 1);
     auto* botones = new QHBoxLayout;
+    botones->addWidget(ButtonServidor);
     botones->addStretch();
     botones->addWidget(ButtonAplicar);
     botones->addWidget(ButtonSalir);

@@ -35,6 +35,7 @@ public:
     QTabWidget* SSTab1;
     BtnGeneral* ButtonAplicar;
     BtnGeneral* ButtonSalir;
+    BtnGeneral* ButtonServidor;   // the server-update dialog
     // Inner tab strips.
     QTabWidget* SSTabEstructuraFactura;
     QTabWidget* SSTab2;

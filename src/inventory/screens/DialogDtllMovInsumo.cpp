@@ -1,7 +1,6 @@
 #include "inventory/screens/DialogDtllMovInsumo.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/DAO_MovInv.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -12,9 +11,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDtllMovInsumo(QStringLiteral("Moviemiento inventario"), [] { return new DialogDtllMovInsumo; });
-static const RegistroOpcion opcionDtllMovInsumos(QStringLiteral("Consultar Movimientos"), [] { return new DialogDtllMovInsumo; });
 
 namespace dialog_dtll_mov_insumo {
 

@@ -6,7 +6,6 @@
 #include "inventory/Inconsistencias.h"
 #include "inventory/Trazabilidad.h"
 #include "inventory/screens/LlenarKardex.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/touch/BtnGeneral.h"
@@ -24,9 +23,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDialogInconsistenciasInventario(QStringLiteral("Inconsistencias de Inventario"),
-                                                                  [] { return new DialogInconsistenciasInventario; });
 
 namespace dialog_inconsistencias {
 

@@ -3,7 +3,6 @@
 #include "data/VariablesEntorno.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/screens/LlenarKardex.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
@@ -16,8 +15,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDialogKardex(QStringLiteral("Kardex"), [] { return new DialogKardex; });
 
 namespace dialog_kardex {
 

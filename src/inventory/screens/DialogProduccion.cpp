@@ -1,6 +1,5 @@
 #include "inventory/screens/DialogProduccion.h"
 #include "inventory/DAO_Inventar.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
@@ -15,8 +14,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDialogProduccion(QStringLiteral("Registrar Produccion"), [] { return new DialogProduccion; });
 
 DialogProduccion::DialogProduccion(QWidget* parent) : QWidget(parent)
 {

@@ -2,7 +2,6 @@
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/UnidadesVendidas.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "shell/screens/UtilidadesCombos.h"
 #include "shell/screens/UtilidadesPantalla.h"
 #include "ui/grids/FlexGridReport.h"
@@ -20,8 +19,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDialogUnidadesVendidas(QStringLiteral("Movimiento Mensual"), [] { return new DialogUnidadesVendidas; });
 
 namespace dialog_unidades_vendidas {
 

@@ -3,7 +3,6 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/InventariosDefinidos.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
@@ -18,8 +17,6 @@
 #include <QScrollBar>
 #include <QScroller>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmIInv(QStringLiteral("Registrar Saldo"), [] { return new FrmIInv; });
 
 namespace frm_iinv {
 enum Columna { colUltimoInventario, colProducto, colMedida, colUltimoRegistro, colConteo, colFecha, colCodigo, colPadre, colVacia, nColumnas };

@@ -1,7 +1,6 @@
 #include "inventory/screens/FrmMInventarios.h"
 #include "data/Interlocutor.h"
 #include "inventory/DAO_Inventar.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/Teclas.h"
@@ -22,8 +21,6 @@
 #include <QRadioButton>
 #include <QScroller>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmMInventarios(QStringLiteral("Trasladar Productos"), [] { return new FrmMInventarios; });
 
 namespace frm_m_inventarios {
 

@@ -4,7 +4,6 @@
 #include "inventory/SaldosFecha.h"
 #include "printing/reports/InformesInventario.h"
 #include "data/VariablesEntorno.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Twips.h"
@@ -18,9 +17,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmVerInvtSaldo(QStringLiteral("Consultar Saldo"), [] { return new FrmVerInvt; });
-static const RegistroOpcion opcionFrmVerInvtSaldos(QStringLiteral("Consultar Saldos"), [] { return new FrmVerInvt; });
 
 FrmVerInvt::FrmVerInvt(QWidget* parent) : QWidget(parent)
 {

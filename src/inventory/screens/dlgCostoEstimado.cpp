@@ -1,6 +1,5 @@
 #include "inventory/screens/dlgCostoEstimado.h"
 #include "inventory/ListaCostos.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
@@ -10,8 +9,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDlgCostoEstimado(QStringLiteral("Consultar Costos"), [] { return new dlgCostoEstimado; });
 
 dlgCostoEstimado::dlgCostoEstimado(QWidget* parent) : QWidget(parent)
 {

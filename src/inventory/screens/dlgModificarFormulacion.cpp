@@ -17,10 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// A line of the pending board in operating mode 3 opens this dialog.
-static const bool dialogoModificarFormulacion =
-    (DialogosVecinos::Instancia().ModificarFormulacion = &dlgModificarFormulacion::Abrir, true);
-
 void dlgModificarFormulacion::Abrir(QWidget* padre, const QString& codigoProducto, const QString& idComanda)
 {
     dlgModificarFormulacion d(padre);

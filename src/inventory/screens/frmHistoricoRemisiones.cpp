@@ -1,11 +1,8 @@
 #include "inventory/screens/frmHistoricoRemisiones.h"
 
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BtnGeneral.h"
 
 #include <QHBoxLayout>
-
-static const RegistroOpcion opcionFrmHistoricoRemisiones(QStringLiteral("Consultar Remisiones"), [] { return new frmHistoricoRemisiones; });
 
 frmHistoricoRemisiones::frmHistoricoRemisiones(QWidget* parent)
     : ListaRemisiones(QStringLiteral("Historico de Remisiones"), parent)

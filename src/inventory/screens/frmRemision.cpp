@@ -7,7 +7,6 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "payment/screens/DialogClienteFactura.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -26,8 +25,6 @@
 #include <QVBoxLayout>
 
 #include <functional>
-
-static const RegistroOpcion opcionFrmRemision(QStringLiteral("Remisiones"), [] { return new frmRemision; });
 
 namespace frm_remision {
 

@@ -4,7 +4,6 @@
 #include "data/VariablesEntorno.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory/screens/DialogRemision.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -15,8 +14,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmRemisiones(QStringLiteral("Lista de Remisiones"), [] { return new frmRemisiones; });
 
 namespace frm_remisiones {
 

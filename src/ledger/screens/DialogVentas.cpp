@@ -1,4 +1,5 @@
 #include "ledger/screens/DialogVentas.h"
+#include "data/Enlaces.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -152,10 +153,5 @@ void DialogVentas::AlternarGrupo(int fila)
 
 void DialogVentas::Imprimir()
 {
-    const ServiciosImpresionVentas& s = ImpresionVentas();
-    if (!s.VentaDiaria) {
-        MsgInformacion(QStringLiteral("Este equipo no tiene disponible el reporte VENTAS POR LINEA."));
-        return;
-    }
-    s.VentaDiaria(QDate(), QDate());
+    Enlaces::Usar(ImpresionVentas().VentaDiaria, "ImpresionVentas::VentaDiaria")(QDate(), QDate());
 }

@@ -2,7 +2,6 @@
 #include "data/FormatoValor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "shell/screens/UtilidadesCombos.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/MatrizBotones.h"
@@ -31,8 +30,6 @@
 #include <QTableView>
 #include <QValueAxis>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmEVentas(QStringLiteral("Ventas"), [] { return new FrmEVentas; });
 
 namespace frm_e_ventas {
 

@@ -1,8 +1,8 @@
 #include "ledger/screens/FrmRVentas.h"
+#include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "ledger/ImpresionVentas.h"
 #include "ledger/ResumenVentas.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -13,8 +13,6 @@
 #include <QScroller>
 #include <QTableView>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmRVentas(QStringLiteral("Resumen Ventas"), [] { return new FrmRVentas; });
 
 FrmRVentas::FrmRVentas(QWidget* parent) : QWidget(parent)
 {
@@ -99,10 +97,5 @@ void FrmRVentas::Imprimir()
 
 void FrmRVentas::Pdf()
 {
-    const ServiciosImpresionVentas& s = ImpresionVentas();
-    if (!s.ReporteHtml) {
-        MsgInformacion(QStringLiteral("Este equipo no tiene disponible el informe diario de caja."));
-        return;
-    }
-    s.ReporteHtml(DTPickerFecha->date(), DTPicker1->date());
+    Enlaces::Usar(ImpresionVentas().ReporteHtml, "ImpresionVentas::ReporteHtml")(DTPickerFecha->date(), DTPicker1->date());
 }

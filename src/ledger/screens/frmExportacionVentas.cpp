@@ -4,7 +4,6 @@
 #include "data/VariablesEntorno.h"
 #include "ledger/Dao_ConGen.h"
 #include "ledger/ResumenVentas.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -14,8 +13,6 @@
 #include <QScroller>
 #include <QTableView>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmExportacionVentas(QStringLiteral("Relacion para exportación"), [] { return new frmExportacionVentas; });
 
 frmExportacionVentas::frmExportacionVentas(QWidget* parent) : QWidget(parent)
 {

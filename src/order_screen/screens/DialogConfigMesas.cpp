@@ -5,7 +5,6 @@
 #include "order_screen/ErroresPedido.h"
 #include "data/RutaPrograma.h"
 #include "shell/Utilidades.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 
 #include <QFileDialog>
@@ -19,8 +18,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
-
-static const RegistroOpcion opcionDialogConfigMesas(QStringLiteral("Mapa de Mesas"), [] { return new DialogConfigMesas; });
 
 namespace dialogo_config_mesas {
 
@@ -75,7 +72,6 @@ QLineEdit* cajaTexto(QWidget* padre)
 } // namespace dialogo_config_mesas
 
 using namespace dialogo_config_mesas;
-
 
 DialogConfigMesas::DialogConfigMesas(QWidget* parent) : QWidget(parent)
 {

@@ -5,9 +5,9 @@
 #include "data/VariablesEntorno.h"
 #include "order_screen/CantidadPesada.h"
 #include "order_screen/ErroresPedido.h"
+#include "data/Enlaces.h"
 #include "order_screen/screens/DialogosVecinos.h"
 #include "orders/DAO_Correcciones.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/MatrizBotones.h"
@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDialogCortesias(QStringLiteral("Cortesias"), [] { return new DialogCortesias; });
 
 DialogCortesias::DialogCortesias(QWidget* parent) : QWidget(parent)
 {
@@ -109,12 +107,7 @@ void DialogCortesias::TocarLista(int fila, int columna)
         return;
     if (fgrUnaUna->TextMatrix(fila, columna) != QLatin1String("Imprimir"))
         return;
-    const auto& imprimirCortesia = DialogosVecinos::Instancia().ImprimirCortesia;
-    if (!imprimirCortesia) {
-        MsgInformacion(NoDisponible(QStringLiteral("La impresión de cortesías")));
-        return;
-    }
-    imprimirCortesia(int(ValorNumerico(fgrUnaUna->TextMatrix(fila, QStringLiteral("IdCortesia")))),
+    Enlaces::Usar(DialogosVecinos::Instancia().ImprimirCortesia, "DialogosVecinos::ImprimirCortesia")(int(ValorNumerico(fgrUnaUna->TextMatrix(fila, QStringLiteral("IdCortesia")))),
                      fgrUnaUna->TextMatrix(fila, QStringLiteral("fecha")), fgrUnaUna->TextMatrix(fila, QStringLiteral("DETALLE")),
                      fgrUnaUna->TextMatrix(fila, QStringLiteral("HORA")));
 }

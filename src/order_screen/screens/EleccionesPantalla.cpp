@@ -1,5 +1,6 @@
 #include "order_screen/screens/EleccionesPantalla.h"
 #include "catalogue/screens/dlgListaPrecio.h"
+#include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "order_screen/screens/DialogDetalleComanda.h"
@@ -31,12 +32,7 @@ QString EleccionesPantalla::DetallePedido(const QString& nombreProducto, const Q
 
 int EleccionesPantalla::Empleado(const QString& accesos)
 {
-    const auto& f = DialogosVecinos::Instancia().SeleccionEmpleado;
-    if (!f) {
-        MsgInformacion(NoDisponible(QStringLiteral("La selección de empleado")));
-        return 0;
-    }
-    return f(m_padre, accesos);
+    return Enlaces::Usar(DialogosVecinos::Instancia().SeleccionEmpleado, "DialogosVecinos::SeleccionEmpleado")(m_padre, accesos);
 }
 
 QString EleccionesPantalla::MedioPago()
@@ -60,32 +56,20 @@ DescuentoElegido EleccionesPantalla::Descuento()
     return {d.descuentoPorcentaje, d.descuentoValor};
 }
 
-namespace elecciones_pantalla {
-TerceroElegido vecino(const std::function<TerceroElegido(QWidget*)>& f, QWidget* padre, const QString& que)
-{
-    if (!f) {
-        MsgInformacion(NoDisponible(que));
-        return {};
-    }
-    return f(padre);
-}
-}
-
 TerceroElegido EleccionesPantalla::ClienteDomicilio()
 {
-    return elecciones_pantalla::vecino(DialogosVecinos::Instancia().ClienteDomicilio, m_padre,
-                                       QStringLiteral("El registro de clientes con domicilios"));
+    return Enlaces::Usar(DialogosVecinos::Instancia().ClienteDomicilio, "DialogosVecinos::ClienteDomicilio")(m_padre);
 }
 
 TerceroElegido EleccionesPantalla::Cliente()
 {
     const DialogosVecinos& v = DialogosVecinos::Instancia();
     if (ModoFuncionamiento == 4)
-        return elecciones_pantalla::vecino(v.ClienteCreditoIndustrial, m_padre, QStringLiteral("La selección de cliente a crédito"));
-    return elecciones_pantalla::vecino(v.AsignarCliente, m_padre, QStringLiteral("La selección de cliente"));
+        return Enlaces::Usar(v.ClienteCreditoIndustrial, "DialogosVecinos::ClienteCreditoIndustrial")(m_padre);
+    return Enlaces::Usar(v.AsignarCliente, "DialogosVecinos::AsignarCliente")(m_padre);
 }
 
 TerceroElegido EleccionesPantalla::Recomendador()
 {
-    return elecciones_pantalla::vecino(DialogosVecinos::Instancia().ClienteCredito, m_padre, QStringLiteral("La selección de cliente"));
+    return Enlaces::Usar(DialogosVecinos::Instancia().ClienteCredito, "DialogosVecinos::ClienteCredito")(m_padre);
 }

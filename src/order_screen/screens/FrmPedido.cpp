@@ -1,6 +1,7 @@
 #include "order_screen/screens/FrmPedido.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ListaProductosVenta.h"
+#include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -14,6 +15,7 @@
 #include "order_screen/screens/frmPendientesComanda.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/screens/FrmCorr.h"
+#include "payment/screens/dlgDevoluciones.h"
 #include "shell/Acceso.h"
 #include "shell/Utilidades.h"
 #include "shell/clsUsuario.h"
@@ -42,14 +44,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-// The waiter's screen takes the whole till, with or without a window manager.
-static const RegistroOpcion opcionFrmPedido(QStringLiteral("Vender"), [] {
-    auto* f = new FrmPedido;
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        f->setGeometry(s->geometry());
-    f->setWindowState(Qt::WindowMaximized);
-    return f;
-});
 
 namespace frm_pedido {
 
@@ -403,22 +397,15 @@ void FrmPedido::OpcionMenuPedido(const QString& caption)
         m_pendientes->raise();
         m_pendientes->activateWindow();
     } else if (caption == QLatin1String("Ultima factura")) {
-        const auto& imprimirFactura = DialogosVecinos::Instancia().ImprimirFactura;
-        if (!imprimirFactura) {
-            MsgInformacion(NoDisponible(QStringLiteral("La impresión de facturas")));
-            return;
-        }
-        imprimirFactura(int(std::llround(DAO_Comandas().getFacturaUltima())));
+        Enlaces::Usar(DialogosVecinos::Instancia().ImprimirFactura, "DialogosVecinos::ImprimirFactura")(
+            int(std::llround(DAO_Comandas().getFacturaUltima())));
     } else if (caption == QLatin1String("Lista facturas")) {
-        const auto& lista = DialogosVecinos::Instancia().ListaFacturas;
-        if (!lista) {
-            MsgInformacion(NoDisponible(QStringLiteral("La lista de facturas")));
-            return;
-        }
-        lista(this);
+        Enlaces::Usar(DialogosVecinos::Instancia().ListaFacturas, "DialogosVecinos::ListaFacturas")(this);
+    } else if (caption == QLatin1String("Devoluciones")) {
+        dlgDevoluciones d(this);
+        d.exec();
     } else if (caption == QLatin1String("Reservas")) {
-        if (!Opciones::Abrir(QStringLiteral("Reservas")))
-            MsgInformacion(NoDisponible(QStringLiteral("Las reservas")));
+        Opciones::Abrir(QStringLiteral("Reservas"));
     } else if (caption == QLatin1String("Reiniciar")) {
         Reinicio();
     } else if (caption == QLatin1String("Salir")) {
@@ -430,12 +417,7 @@ void FrmPedido::MostrarPago()
 {
     CuentaPedido& c = *m_cuenta;
     if (!ctlPosPago) {
-        const auto& crear = DialogosVecinos::Instancia().CrearControlPago;
-        if (!crear) {
-            MsgInformacion(NoDisponible(QStringLiteral("El cobro de cuentas")));
-            return;
-        }
-        ctlPosPago = crear(pagPago);
+        ctlPosPago = Enlaces::Usar(DialogosVecinos::Instancia().CrearControlPago, "DialogosVecinos::CrearControlPago")(pagPago);
         pagPago->layout()->addWidget(ctlPosPago);
         connect(ctlPosPago, &ControlPago::Finalizar, this, [this](bool&) {
             ErroresPedido::Atrapar(QStringLiteral("Pagar"), [this] { Reinicio(); });

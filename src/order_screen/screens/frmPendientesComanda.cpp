@@ -5,6 +5,7 @@
 #include "data/clsConnAdmin.h"
 #include "order_screen/ErroresPedido.h"
 #include "order_screen/Tableros.h"
+#include "data/Enlaces.h"
 #include "order_screen/screens/DialogosVecinos.h"
 #include "shell/Utilidades.h"
 #include "ui/grids/GrillaFlex.h"
@@ -129,12 +130,8 @@ void frmPendientesComanda::Tocar(int fila)
     g->setUpdatesEnabled(false);
     if (fila >= 1 && fila < g->Rows()) {
         if (ModoFuncionamiento == 3) {
-            const auto& modificar = DialogosVecinos::Instancia().ModificarFormulacion;
-            if (modificar)
-                modificar(this, g->TextMatrix(fila, ColumnaPorTitulo(QStringLiteral("Codigo"), g)),
-                          g->TextMatrix(fila, ColumnaPorTitulo(QStringLiteral("Id"), g)));
-            else
-                MsgInformacion(NoDisponible(QStringLiteral("El ajuste de recetas")));
+            Enlaces::Usar(DialogosVecinos::Instancia().ModificarFormulacion, "DialogosVecinos::ModificarFormulacion")(
+                this, g->TextMatrix(fila, ColumnaPorTitulo(QStringLiteral("Codigo"), g)), g->TextMatrix(fila, ColumnaPorTitulo(QStringLiteral("Id"), g)));
         } else {
             const QString mensaje = TableroPendientes::Marcar(int(ValorNumerico(g->TextMatrix(fila, 4))), g->TextMatrix(fila, 5));
             if (!mensaje.isEmpty())

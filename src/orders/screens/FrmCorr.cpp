@@ -5,7 +5,6 @@
 #include "data/VariablesEntorno.h"
 #include "orders/BorradoComandas.h"
 #include "orders/DAO_Comandas.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
@@ -18,8 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmCorr(QStringLiteral("Borrar"), [] { return new FrmCorr; });
 
 namespace {
 const QColor kRojo(255, 0, 0);

@@ -1,7 +1,6 @@
 #include "orders/screens/FrmCorrecciones.h"
 #include "data/VariablesEntorno.h"
 #include "orders/ListaCorrecciones.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -12,8 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmCorrecciones(QStringLiteral("Auditoria"), [] { return new FrmCorrecciones; });
 
 namespace {
 QColor color(const ListaCorrecciones::Color& c)

@@ -1,10 +1,10 @@
 #include "parties/screens/DialogCxPProveedores.h"
+#include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "ledger/Dao_ConGen.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/screens/CajasTerceros.h"
 #include "parties/screens/GrillasCaja.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDialogCxPProveedores(QStringLiteral("Compras a Credito"), [] { return new DialogCxPProveedores; });
 
 namespace dialog_cxp_proveedores {
 
@@ -198,10 +196,5 @@ void DialogCxPProveedores::ImprimirFactura()
         MsgInformacion(QStringLiteral("Elija la factura que desea imprimir"));
         return;
     }
-    const auto& imprimir = dialog_cxp_proveedores::libro();
-    if (!imprimir) {
-        MsgInformacion(QStringLiteral("La factura de compra en hoja de cálculo aún no está disponible en este programa"));
-        return;
-    }
-    imprimir(m_abonos.factura(), m_abonos.proveedor().idTercero);
+    Enlaces::Usar(dialog_cxp_proveedores::libro(), "DialogCxPProveedores::RegistrarLibroFactura")(m_abonos.factura(), m_abonos.proveedor().idTercero);
 }

@@ -1,4 +1,5 @@
 #include "parties/screens/DialogDomicilios.h"
+#include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "order_screen/screens/DialogosVecinos.h"
 #include "parties/DAO_Terceros.h"
@@ -17,16 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-// The order screen's "Domicilios" opens this dialog.
-static const bool dialogoDomicilios = (DialogosVecinos::Instancia().ClienteDomicilio = [](QWidget* padre) {
-                                           DialogDomicilios d(padre);
-                                           if (d.exec() != QDialog::Accepted)
-                                               return TerceroElegido{};
-                                           return TerceroElegido{d.idCliente(), d.txtNombre->Text(), d.txtTelefono->Text(),
-                                                                 d.txtDireccion->Text()};
-                                       },
-                                       true);
 
 DialogDomicilios::DialogDomicilios(QWidget* parent) : QDialog(parent)
 {
@@ -76,8 +67,9 @@ DialogDomicilios::DialogDomicilios(QWidget* parent) : QDialog(parent)
     connect(txtNombre, &TextSearch::SelectOption, this, [this](QStringList& v) { Elegir(v, false); });
     connect(txtNombre, &TextSearch::Change, this,
             [this](QString& t) { CommandCargarRegistro->setVisible(ClienteDomicilio::AceptarVisible(t)); });
-    connect(ImageSelectCliente, &QPushButton::clicked, this, [] {
-        MsgInformacion(NoDisponible(QStringLiteral("La selección y registro de terceros")));
+    connect(ImageSelectCliente, &QPushButton::clicked, this, [this] {
+        const TerceroElegido t = Enlaces::Usar(DialogosVecinos::Instancia().SeleccionTerceros, "DialogosVecinos::SeleccionTerceros")(this);
+        ElegirRegistrado(t.Id, t.Nombre, t.Telefono, t.Direccion);
     });
     connect(CommandCargarRegistro, &BtnGeneral::Click, this, &DialogDomicilios::Aceptar);
     connect(cmdSalir, &BtnGeneral::Click, this, &QDialog::reject);

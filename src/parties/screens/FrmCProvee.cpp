@@ -17,12 +17,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-// The list of third parties' accounts opens this screen for the party touched.
-static const bool cuentaTerceroFrmCProvee = (frmCCxPg::RegistrarCuentaTercero([](int id) {
-                                                 auto* w = new FrmCProvee(id);
-                                                 w->show();
-                                             }),
-                                             true);
 
 FrmCProvee::FrmCProvee(int idTercero, QWidget* parent) : QWidget(parent)
 {

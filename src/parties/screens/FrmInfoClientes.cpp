@@ -2,7 +2,6 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/dlgProveedor.h"
 #include "parties/screens/dlgRegistroCliente.h"
-#include "shell/screens/RegistroOpcion.h"
 
 ListaInfoTerceros* InfoTerceros::FrmInfoClientes()
 {
@@ -42,6 +41,3 @@ ListaInfoTerceros* InfoTerceros::FrmInfoProveedores()
     return w;
 }
 
-static const RegistroOpcion opcionFrmInfoClientes(QStringLiteral("Información Clientes"), [] { return InfoTerceros::FrmInfoClientes(); });
-static const RegistroOpcion opcionFrmInfoProveedores(QStringLiteral("Información proveedores"),
-                                                     [] { return InfoTerceros::FrmInfoProveedores(); });

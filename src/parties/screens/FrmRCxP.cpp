@@ -3,7 +3,6 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/CajasTerceros.h"
 #include "parties/screens/GrillasCaja.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
@@ -20,8 +19,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmRCxP(QStringLiteral("Registrar Cuenta"), [] { return new FrmRCxP; });
 
 namespace frm_rcxp {
 

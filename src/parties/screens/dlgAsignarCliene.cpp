@@ -14,16 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// The order screen's assign-customer button opens this dialog.
-static const bool dialogoAsignarCliente = (DialogosVecinos::Instancia().AsignarCliente = [](QWidget* padre) {
-                                               dlgAsignarCliene d(padre);
-                                               if (d.exec() != QDialog::Accepted)
-                                                   return TerceroElegido{};
-                                               const AsignacionCliente& a = d.asignacion();
-                                               return TerceroElegido{a.idTercero, a.NombreCliente, a.Telefono, QString()};
-                                           },
-                                           true);
-
 dlgAsignarCliene::dlgAsignarCliene(QWidget* parent) : QDialog(parent)
 {
     using namespace CajasTerceros;

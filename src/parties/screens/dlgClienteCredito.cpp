@@ -15,16 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// The order screen's assign-referrer button opens this dialog.
-static const bool dialogoClienteCredito = (DialogosVecinos::Instancia().ClienteCredito = [](QWidget* padre) {
-                                               dlgClienteCredito d(padre);
-                                               if (d.exec() != QDialog::Accepted)
-                                                   return TerceroElegido{};
-                                               const ClienteCredito& c = d.cliente();
-                                               return TerceroElegido{c.idTercero, c.NombreCliente, c.Telefono, QString()};
-                                           },
-                                           true);
-
 dlgClienteCredito::dlgClienteCredito(QWidget* parent) : QDialog(parent)
 {
     using namespace CajasTerceros;

@@ -4,7 +4,6 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/CajasTerceros.h"
 #include "parties/screens/GrillasCaja.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
@@ -13,8 +12,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
-
-static const RegistroOpcion opcionDlgHistoricoCxPg(QStringLiteral("Historico Cuentas Cerradas"), [] { return new dlgHistoricoCxPg; });
 
 dlgHistoricoCxPg::dlgHistoricoCxPg(QWidget* parent) : QWidget(parent)
 {

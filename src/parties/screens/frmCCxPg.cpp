@@ -17,8 +17,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-static const RegistroOpcion opcionFrmCCxPg(QStringLiteral("Lista de Creditos"), [] { return new frmCCxPg; });
-
 namespace frm_ccxpg {
 
 frmCCxPg::AbridorCuenta& abridor()

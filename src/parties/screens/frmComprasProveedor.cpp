@@ -2,7 +2,6 @@
 #include "data/Utilidades.h"
 #include "parties/screens/CajasTerceros.h"
 #include "parties/screens/GrillasCaja.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
@@ -11,8 +10,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QTabWidget>
-
-static const RegistroOpcion opcionFrmComprasProveedor(QStringLiteral("Relación Insumo - Proveedor"), [] { return new frmComprasProveedor; });
 
 namespace frm_compras_proveedor {
 

@@ -1,7 +1,6 @@
 #include "parties/screens/frmCreditos.h"
 #include "data/VariablesEntorno.h"
 #include "parties/screens/GrillasCaja.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Tactil.h"
@@ -15,8 +14,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmCreditos(QStringLiteral("Ventas a Credito"), [] { return new frmCreditos; });
 
 frmCreditos::frmCreditos(QWidget* parent) : QWidget(parent)
 {

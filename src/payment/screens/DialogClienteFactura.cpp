@@ -195,12 +195,12 @@ void DialogClienteFactura::Cancelar()
     reject();
 }
 
-// The order screen, the open-day lookup and the history assign the invoice's customer with it.
-static const bool dialogoClienteFactura = (DialogosVecinos::Instancia().AsignarCliente = [](QWidget* p) {
-    DialogClienteFactura d(p);
+TerceroElegido DialogClienteFactura::Seleccionar(QWidget* padre)
+{
+    DialogClienteFactura d(padre);
     d.exec();
     TerceroElegido t;
     if (d.cliente.Cerrado == 1 && d.cliente.idTercero > 0)
         t = {d.cliente.idTercero, d.cliente.NombreCliente.trimmed(), d.cliente.Telefono, d.cliente.Direccion};
     return t;
-}, true);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "order_screen/Elecciones.h"
 #include "payment/ClienteFactura.h"
 
 #include <QDialog>
@@ -17,6 +18,8 @@ class DialogClienteFactura : public QDialog {
     Q_OBJECT
 public:
     explicit DialogClienteFactura(QWidget* parent = nullptr);
+    // Shows the dialog modal: the party accepted, or nobody.
+    static TerceroElegido Seleccionar(QWidget* padre);
 
     ClienteFactura cliente;
 

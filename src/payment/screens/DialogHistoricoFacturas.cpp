@@ -3,8 +3,7 @@
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
-#include "order_screen/screens/DialogosVecinos.h"
-#include "shell/screens/RegistroOpcion.h"
+#include "payment/screens/DialogClienteFactura.h"
 #include "ui/touch/BotonTactil.h"
 
 #include <QCoreApplication>
@@ -18,8 +17,6 @@
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDialogHistoricoFacturas(QStringLiteral("Historico de Facturas"), [] { return new DialogHistoricoFacturas; });
 
 namespace dialog_historico_facturas {
 
@@ -214,12 +211,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
         }
     });
     connect(bntGuardar, &QAbstractButton::clicked, this, [this] {
-        const auto& f = DialogosVecinos::Instancia().AsignarCliente;
-        if (!f) {
-            MsgInformacion(NoDisponible(QStringLiteral("El registro del cliente de la factura")));
-            return;
-        }
-        historico.AsignarCliente(f(this).Id);
+        historico.AsignarCliente(DialogClienteFactura::Seleccionar(this).Id);
         Mostrar();
     });
     historico.Cargar(ayer, ayer);

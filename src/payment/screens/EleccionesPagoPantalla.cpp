@@ -1,4 +1,5 @@
 #include "payment/screens/EleccionesPagoPantalla.h"
+#include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "order_screen/screens/DialogCortesias.h"
 #include "order_screen/screens/DialogosVecinos.h"
@@ -6,23 +7,13 @@
 
 CreditoElegido EleccionesPagoPantalla::ClienteCredito()
 {
-    const auto& f = DialogosVecinos::Instancia().ClienteCredito;
-    if (!f) {
-        MsgInformacion(NoDisponible(QStringLiteral("El registro del cliente de crédito")));
-        return {};
-    }
-    const TerceroElegido t = f(m_padre);
+    const TerceroElegido t = Enlaces::Usar(DialogosVecinos::Instancia().ClienteCredito, "DialogosVecinos::ClienteCredito")(m_padre);
     return t.Elegido() ? CreditoElegido{t.Id, {}} : CreditoElegido{};
 }
 
 int EleccionesPagoPantalla::Empleado(const QString& accesos)
 {
-    const auto& f = DialogosVecinos::Instancia().SeleccionEmpleado;
-    if (!f) {
-        MsgInformacion(NoDisponible(QStringLiteral("La selección de empleado")));
-        return 0;
-    }
-    return f(m_padre, accesos);
+    return Enlaces::Usar(DialogosVecinos::Instancia().SeleccionEmpleado, "DialogosVecinos::SeleccionEmpleado")(m_padre, accesos);
 }
 
 QString EleccionesPagoPantalla::ConceptoCortesia()

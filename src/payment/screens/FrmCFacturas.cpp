@@ -2,8 +2,7 @@
 #include "data/Interlocutor.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
-#include "order_screen/screens/DialogosVecinos.h"
-#include "shell/screens/RegistroOpcion.h"
+#include "payment/screens/DialogClienteFactura.h"
 #include "ui/touch/BotonTactil.h"
 
 #include <QGridLayout>
@@ -14,12 +13,6 @@
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmCFacturas(QStringLiteral("Consulta Facturas"), [] { return new FrmCFacturas; });
-static const bool listaFacturasRegistrada = (DialogosVecinos::Instancia().ListaFacturas = [](QWidget* p) {
-    FrmCFacturas d(p);
-    d.exec();
-}, true);
 
 namespace frm_c_facturas {
 
@@ -173,12 +166,7 @@ FrmCFacturas::FrmCFacturas(QWidget* parent) : QDialog(parent)
     connect(cmdImprimir, &QAbstractButton::clicked, this, [this] { consulta.ImprimirFactura(); });
     connect(cmdImprimirRecibo, &QAbstractButton::clicked, this, [this] { consulta.ImprimirRecibo(); });
     connect(bntGuardar, &QAbstractButton::clicked, this, [this] {
-        const auto& f = DialogosVecinos::Instancia().AsignarCliente;
-        if (!f) {
-            MsgInformacion(NoDisponible(QStringLiteral("El registro del cliente de la factura")));
-            return;
-        }
-        consulta.AsignarCliente(f(this).Id);
+        consulta.AsignarCliente(DialogClienteFactura::Seleccionar(this).Id);
         Mostrar();
     });
     connect(cmdReversarPago, &QAbstractButton::clicked, this, [this] {

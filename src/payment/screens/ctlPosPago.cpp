@@ -19,10 +19,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-static const bool controlPagoRegistrado = (DialogosVecinos::Instancia().CrearControlPago = [](QWidget* p) -> ControlPago* {
-    return new ctlPosPago(p);
-}, true);
-
 namespace ctl_pos_pago {
 
 QFont fuente(const QWidget* w, int puntos, bool negrita = true)

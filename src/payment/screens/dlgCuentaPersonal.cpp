@@ -1,6 +1,5 @@
 #include "payment/screens/dlgCuentaPersonal.h"
 #include "shell/clsUsuario.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 
 #include <QApplication>
@@ -9,8 +8,6 @@
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDlgCuentaPersonal(QStringLiteral("Consultar Cuenta Personal"), [] { return new dlgCuentaPersonal; });
 
 dlgCuentaPersonal::dlgCuentaPersonal(QWidget* parent) : QWidget(parent)
 {

@@ -1,6 +1,5 @@
 #include "payment/screens/dlgDevoluciones.h"
 #include "catalogue/DAO_Productos.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BotonTactil.h"
 
@@ -11,8 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDlgDevoluciones(QStringLiteral("Devoluciones"), [] { return new dlgDevoluciones; });
 
 namespace dlg_devoluciones {
 QLineEdit* caja()

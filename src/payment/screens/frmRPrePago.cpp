@@ -1,5 +1,4 @@
 #include "payment/screens/frmRPrePago.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 
 #include <QComboBox>
@@ -12,8 +11,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmRPrePago(QStringLiteral("Abono Pre-Pago"), [] { return new frmRPrePago; });
 
 namespace frm_r_prepago {
 // A list that reads "Seleccione Uno" until an item is picked; typing picks nothing.

@@ -32,7 +32,7 @@ ImpresoraQt::ImpresoraQt(const QString& nombre) : Impresora(nombre), m_printer(Q
     } else {
         m_printer.setPrinterName(nombre);
         if (!m_printer.isValid())
-            throw ErrorImpresora(QStringLiteral("La impresora %1 no está disponible").arg(nombre));
+            throw ErrorImpresora(QStringLiteral("No se encontró la impresora %1").arg(nombre));
     }
     m_printer.setFullPage(false);
     m_printer.setDocName(QStringLiteral("PelmarPOS"));

@@ -3,7 +3,6 @@
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "purchases/CostosUtilidades.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Twips.h"
@@ -18,8 +17,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDialogCostosyUtilidades(QStringLiteral("Costo de Venta"), [] { return new DialogCostosyUtilidades; });
 
 DialogCostosyUtilidades::DialogCostosyUtilidades(QWidget* parent) : QWidget(parent)
 {

@@ -12,7 +12,6 @@
 #include "purchases/ProveedorCompra.h"
 #include "purchases/screens/FrmCyG.h"
 #include "shell/clsUsuario.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "shell/screens/UtilidadesCombos.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
@@ -34,13 +33,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-static const RegistroOpcion opcionDialogCyG(QStringLiteral("Comprar"), [] { return new DialogCyG; });
-
 namespace dialog_cyg {
 
 namespace efc = EditorFacturaCompra;
 constexpr int Enter = 13;
-
 
 QLabel* muestra(const QString& texto, const QString& fondo)
 {

@@ -1,5 +1,7 @@
 // The supplier invoice print of the pending supplier accounts: the workbook, then the printer.
+#include "data/Enlaces.h"
 #include "data/Interlocutor.h"
+#include "purchases/screens/PantallasCompras.h"
 #include "data/Utilidades.h"
 #include "parties/screens/DialogCxPProveedores.h"
 #include "purchases/FacturaCompraExcel.h"
@@ -20,7 +22,8 @@ void imprimir(const QString& factura, int idProveedor)
 
 } // namespace libro_factura_compra
 
-static const bool registroLibroFacturaCompra = [] {
+void RegistrarLibroFacturaCompra()
+{
+    Enlaces::Marcar("DialogCxPProveedores::RegistrarLibroFactura");
     DialogCxPProveedores::RegistrarLibroFactura(libro_factura_compra::imprimir);
-    return true;
-}();
+}

@@ -1,6 +1,8 @@
 // While a call to the central server's account service waits for its answer, a modal notice
 // covers the screen: nothing else can be touched, and no second call starts.
+#include "data/Enlaces.h"
 #include "remote/WebService.h"
+#include "remote/screens/PantallasRemoto.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -43,4 +45,8 @@ void mostrar(bool esperando)
 
 } // namespace aviso_servicio
 
-static const bool avisoServicioRegistrado = (WebService::RegistrarAvisoEspera(aviso_servicio::mostrar), true);
+void RegistrarAvisoServicio()
+{
+    Enlaces::Marcar("WebService::RegistrarAvisoEspera");
+    WebService::RegistrarAvisoEspera(aviso_servicio::mostrar);
+}

@@ -1,7 +1,6 @@
 #include "remote/screens/dlgRedTablet.h"
 #include "remote/RedTableta.h"
 #include "remote/screens/BotonDialogo.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 
 #include <QApplication>
@@ -9,7 +8,6 @@
 #include <QVBoxLayout>
 
 // The log-in screen's first picture opens it.
-static const RegistroOpcion opcionDlgRedTablet(QStringLiteral("dlgRedTablet"), [] { return new dlgRedTablet; });
 
 dlgRedTablet::dlgRedTablet(QWidget* parent) : QDialog(parent)
 {

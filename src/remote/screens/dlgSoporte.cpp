@@ -3,7 +3,6 @@
 #include "data/Interlocutor.h"
 #include "remote/Soporte.h"
 #include "remote/screens/BotonDialogo.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/xcKeyboard.h"
 
@@ -17,7 +16,6 @@
 #include <QVBoxLayout>
 
 // The log-in screen's second picture opens it.
-static const RegistroOpcion opcionDlgSoporte(QStringLiteral("dlgSoporte"), [] { return new dlgSoporte; });
 
 namespace dlg_soporte {
 QFont fuente(int puntos, bool negrita = false)

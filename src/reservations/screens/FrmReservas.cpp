@@ -1,6 +1,5 @@
 #include "reservations/screens/FrmReservas.h"
 #include "data/VariablesEntorno.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
@@ -24,8 +23,6 @@
 #include <QTextCharFormat>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmReservas(QStringLiteral("Reservas"), [] { return new FrmReservas; });
 
 const QColor FrmReservas::ColorPendiente(255, 192, 192);
 const QColor FrmReservas::ColorCumplida(128, 255, 128);

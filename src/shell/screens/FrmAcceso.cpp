@@ -1,6 +1,5 @@
 #include "shell/screens/FrmAcceso.h"
 #include "shell/Dao_Pw.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "shell/screens/dlgAcceso.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
@@ -10,8 +9,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-
-static const RegistroOpcion opcionFrmAcceso(QStringLiteral("Usuarios"), [] { return new FrmAcceso; });
 
 FrmAcceso::FrmAcceso(QWidget* parent) : QWidget(parent, Qt::Window)
 {

@@ -1,6 +1,5 @@
 #include "shell/screens/FrmClave.h"
 #include "shell/FinPrograma.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/Twips.h"
 #include "ui/touch/xcKeypad.h"
 
@@ -8,8 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-static const RegistroOpcion opcionFrmClave(QStringLiteral("Cambio de Contraseña"), [] { return new FrmClave; });
 
 FrmClave::FrmClave(QWidget* parent) : QDialog(parent)
 {

@@ -39,12 +39,6 @@ QPointer<Frmmesero> instanciaMesero;
 
 const QColor GrisOscuro(64, 64, 64);
 
-// Start-up ends by showing the log-in screen in the main window.
-const bool enlazado = [] {
-    MDIForm1::RegistrarInicioSesion(&Frmmesero::MostrarEn);
-    return true;
-}();
-
 QString tituloAplicacion() { return QApplication::applicationDisplayName(); }
 
 void colorFondo(QWidget* w, const QColor& c)
@@ -310,7 +304,6 @@ void Frmmesero::abrirPedido()
 {
     QWidget* pedido = Opciones::Abrir(QStringLiteral("Vender"));
     if (!pedido) {
-        MsgInformacion(QStringLiteral("La pantalla de pedidos no está disponible"));
         CerrarSesion();
         return;
     }
@@ -412,8 +405,7 @@ void Frmmesero::EntrarOpcion(const QString& caption)
         MsgInformacion(rechazo, NombreEstablecimiento);
         return;
     }
-    if (!Opciones::Abrir(caption))
-        MsgInformacion(QStringLiteral("La opción \"%1\" aún no está disponible").arg(caption), NombreEstablecimiento);
+    Opciones::Abrir(caption);
 }
 
 void Frmmesero::ActualizarFecha()
@@ -442,9 +434,7 @@ void Frmmesero::Img_Click(int indice)
     switch (indice) {
     case 0:
     case 1: {
-        const QString forma = indice == 0 ? QStringLiteral("dlgRedTablet") : QStringLiteral("dlgSoporte");
-        if (!Opciones::Abrir(forma))
-            MsgInformacion(QStringLiteral("Esta opción aún no está disponible"), tituloAplicacion());
+        Opciones::Abrir(indice == 0 ? QStringLiteral("dlgRedTablet") : QStringLiteral("dlgSoporte"));
         break;
     }
     case 2:

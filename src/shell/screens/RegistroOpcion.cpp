@@ -1,12 +1,17 @@
 #include "shell/screens/RegistroOpcion.h"
 
+#include "data/Interlocutor.h"
+#include "data/VariablesEntorno.h"
+#include "shell/MenuPrincipal.h"
+#include "shell/clsUsuario.h"
+
 #include <QHash>
 #include <QPointer>
 
-namespace {
-QHash<QString, RegistroOpcion::Fabrica>& fabricas()
+namespace registro_opcion {
+QHash<QString, Opciones::Fabrica>& fabricas()
 {
-    static QHash<QString, RegistroOpcion::Fabrica> f;
+    static QHash<QString, Opciones::Fabrica> f;
     return f;
 }
 QHash<QString, QPointer<QWidget>>& abiertas()
@@ -14,30 +19,63 @@ QHash<QString, QPointer<QWidget>>& abiertas()
     static QHash<QString, QPointer<QWidget>> a;
     return a;
 }
+bool enMenu(const MenuUsuario& m, const QString& caption)
+{
+    if (m.Captions().contains(caption))
+        return true;
+    for (const ListaMenu& l : m.SubMenus)
+        for (const EntradaMenu& e : l)
+            if (e.Caption == caption)
+                return true;
+    return false;
+}
 }
 
-RegistroOpcion::RegistroOpcion(const QString& caption, Fabrica fabrica)
+void Opciones::Registrar(const QString& caption, Fabrica fabrica)
 {
-    fabricas().insert(caption, std::move(fabrica));
+    if (registro_opcion::fabricas().contains(caption))
+        qFatal("La pantalla \"%s\" se registró dos veces", qPrintable(caption));
+    registro_opcion::fabricas().insert(caption, std::move(fabrica));
 }
 
 bool Opciones::Registrada(const QString& caption)
 {
-    return fabricas().contains(caption);
+    return registro_opcion::fabricas().contains(caption);
+}
+
+QStringList Opciones::Registradas()
+{
+    QStringList r = registro_opcion::fabricas().keys();
+    r.sort();
+    return r;
 }
 
 QWidget* Opciones::Abierta(const QString& caption)
 {
-    return abiertas().value(caption).data();
+    return registro_opcion::abiertas().value(caption).data();
+}
+
+bool Opciones::Permitida(const QString& caption)
+{
+    if (!CaptionsConPantalla().contains(caption))
+        return true;
+    // The day's sales only decide whether the count of supplies is offered; the menu's own
+    // refusal covers that case.
+    const MenuUsuario m = CargarMenu(UsuarioActual(), ModoFuncionamiento, 0);
+    return registro_opcion::enMenu(m, caption);
 }
 
 QWidget* Opciones::Abrir(const QString& caption)
 {
     if (!Registrada(caption))
+        qFatal("Ninguna pantalla se registró para \"%s\"", qPrintable(caption));
+    if (!Permitida(caption)) {
+        MsgInformacion(QStringLiteral("Funcion no Habilidata"), NombreEstablecimiento);
         return nullptr;
-    QPointer<QWidget>& w = abiertas()[caption];
+    }
+    QPointer<QWidget>& w = registro_opcion::abiertas()[caption];
     if (!w) {
-        w = fabricas().value(caption)();
+        w = registro_opcion::fabricas().value(caption)();
         if (!w)
             return nullptr;
         w->setAttribute(Qt::WA_DeleteOnClose);

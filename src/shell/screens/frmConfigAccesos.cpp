@@ -2,7 +2,6 @@
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "shell/DAO_Accesos.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
@@ -12,8 +11,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-
-static const RegistroOpcion opcionfrmConfigAccesos(QStringLiteral("Configurar Accesos"), [] { return new frmConfigAccesos; });
 
 namespace {
 const QColor Verde(128, 255, 128);

@@ -1,7 +1,6 @@
 #include "staff/screens/DialogAsistIndividual.h"
 #include "data/Utilidades.h"
 #include "shell/clsUsuario.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "staff/AsistenciaIndividual.h"
 #include "staff/screens/ControlesPersonal.h"
 #include "ui/touch/BtnGeneral.h"
@@ -13,8 +12,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDialogAsistIndividual(QStringLiteral("Mi Asistencia"), [] { return new DialogAsistIndividual; });
 
 namespace dialog_asist_individual {
 

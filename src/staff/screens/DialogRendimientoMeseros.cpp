@@ -2,7 +2,6 @@
 #include "data/Utilidades.h"
 #include "ledger/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "shell/screens/UtilidadesCombos.h"
 #include "staff/RendimientoMeseros.h"
 #include "staff/screens/ControlesPersonal.h"
@@ -18,8 +17,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDialogRendimientoMeseros(QStringLiteral("Rendimiento Mesero"), [] { return new DialogRendimientoMeseros; });
 
 namespace dialog_rendimiento_meseros {
 

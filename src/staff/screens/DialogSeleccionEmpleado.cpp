@@ -12,10 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-static const bool dialogoSeleccionEmpleado = (DialogosVecinos::Instancia().SeleccionEmpleado =
-                                                  [](QWidget* padre, const QString& accesos) { return DialogSeleccionEmpleado::Elegir(padre, accesos); },
-                                              true);
-
 namespace dialog_seleccion_empleado {
 
 QPixmap foto(const clsUsuario& u)

@@ -1,7 +1,6 @@
 #include "staff/screens/FrmAsigMetas.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/xcKeypad.h"
@@ -15,8 +14,6 @@
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmAsigMetas(QStringLiteral("Metas"), [] { return new FrmAsigMetas; });
 
 FrmAsigMetas::FrmAsigMetas(QWidget* parent) : QWidget(parent)
 {

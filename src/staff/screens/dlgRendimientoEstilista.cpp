@@ -2,7 +2,6 @@
 #include "data/TablaCruzada.h"
 #include "data/VariablesEntorno.h"
 #include "shell/Dao_Pw.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "staff/DAO_Comisiones.h"
 #include "staff/RendimientoEstilista.h"
 #include "staff/screens/ControlesPersonal.h"
@@ -17,8 +16,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionDlgRendimientoEstilista(QStringLiteral("Rendimiento Estilista"), [] { return new dlgRendimientoEstilista; });
 
 namespace dlg_rendimiento_estilista {
 

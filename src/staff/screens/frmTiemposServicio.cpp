@@ -1,7 +1,6 @@
 #include "staff/screens/frmTiemposServicio.h"
 #include "ledger/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
-#include "shell/screens/RegistroOpcion.h"
 #include "staff/screens/ControlesPersonal.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
@@ -11,8 +10,6 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-static const RegistroOpcion opcionFrmTiemposServicio(QStringLiteral("Tiempos de Servicio"), [] { return new frmTiemposServicio; });
 
 namespace frm_tiempos_servicio {
 

@@ -1,6 +1,7 @@
 #include "Capturas.h"
 #include "config/FixtureConfiguracion.h"
 #include "config/screens/DialogConfiguracion.h"
+#include "shell/Sesion.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -237,6 +238,7 @@ TEST_P(PantallaConfiguracion, ARefusedApplyShowsTheFieldAndKeepsThePanelOpen)
 
 TEST_P(PantallaConfiguracion, TheMenuCaptionOpensOnePanelAndBringsItBackWithItsEdits)
 {
+    Sesion::Intentar(QStringLiteral("1015790"), false);   // the administrator holds "Modificar Configuracion"
     QWidget* primero = Opciones::Abrir(QStringLiteral("Configuracion General"));
     auto* w = qobject_cast<DialogConfiguracion*>(primero);
     ASSERT_TRUE(w);
@@ -248,6 +250,7 @@ TEST_P(PantallaConfiguracion, TheMenuCaptionOpensOnePanelAndBringsItBackWithItsE
     primero->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(vigilado.isNull());
+    Sesion::CerrarSesion();
 }
 
 TEST_P(PantallaConfiguracion, AgreementsAndHappyHourFromTheGrids)

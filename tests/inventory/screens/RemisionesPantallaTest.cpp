@@ -114,7 +114,7 @@ TEST_P(RemisionesPantalla, ARemissionIsTypedLineByLineAndRegistered)
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy WHERE Concepto = 'Remision' AND Control = '1'")), 2);
     EXPECT_DOUBLE_EQ(Valor(QStringLiteral("SELECT Valor FROM CXPG")).toDouble(), -53000);
     EXPECT_EQ(impresion->anotados, QStringList{QStringLiteral("REMISION 1")});
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("La impresión de remisiones y recibos aún no está disponible: el documento 1 no se imprimió"));
+    EXPECT_FALSE(persona.mostrados.join(QLatin1Char('\n')).contains(QStringLiteral("no se imprimió")));
     // The screen starts again.
     EXPECT_FALSE(p->TablaRemisiones->isVisible());
     EXPECT_FALSE(p->Option1[0]->isChecked());

@@ -194,7 +194,7 @@ TEST_P(PantallasVentas, TheSalesSummaryOfARange)
     emit g->SolicitudExportar(titulo);
     EXPECT_EQ(g->NombreArchivo, QStringLiteral("Resumen de caja de 08/03/2024 a 08/03/2024"));
 
-    // The printouts follow the pickers, not the grid; "PDF" without the report says so.
+    // The printouts and the "PDF" report follow the pickers, not the grid.
     QVector<QPair<QDate, QDate>> comprobantes;
     ServiciosImpresionVentas& servicios = ImpresionVentas();
     const ServiciosImpresionVentas antes = servicios;
@@ -207,9 +207,10 @@ TEST_P(PantallasVentas, TheSalesSummaryOfARange)
     w.ButtonImprimir->cmdGeneral->click();
     ASSERT_EQ(comprobantes.size(), 2);
     EXPECT_EQ(comprobantes[1], qMakePair(QDate(2024, 3, 8), QDate(2024, 3, 9)));
-    PersonaGuionada persona;
+    QVector<QPair<QDate, QDate>> informes;
+    servicios.ReporteHtml = [&](const QDate& d, const QDate& h) { informes << qMakePair(d, h); };
     w.Pdf();
-    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("informe diario"))) << persona.Ultimo().toStdString();
+    EXPECT_EQ(informes, (QVector<QPair<QDate, QDate>>{qMakePair(QDate(2024, 3, 8), QDate(2024, 3, 9))}));
     servicios = antes;
 
     // A new start date empties the grid; a range without closed days gives the titles only.
@@ -265,9 +266,14 @@ TEST_P(PantallasVentas, TheOpenDaysSalesAsTheyStand)
     EXPECT_EQ(d.msgProductos->TextMatrix(3, 1), QStringLiteral("Total Ventas"));
     EXPECT_EQ(d.msgProductos->TextMatrix(3, 2), QStringLiteral("$77.000,00"));
 
-    PersonaGuionada persona;
+    // "VENTAS POR LINEA" of the open day.
+    ServiciosImpresionVentas& servicios = ImpresionVentas();
+    const ServiciosImpresionVentas antes = servicios;
+    QVector<QPair<QDate, QDate>> lineas;
+    servicios.VentaDiaria = [&](const QDate& desde, const QDate& hasta) { lineas << qMakePair(desde, hasta); };
     d.Imprimir();
-    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("VENTAS POR LINEA")));
+    servicios = antes;
+    EXPECT_EQ(lineas, (QVector<QPair<QDate, QDate>>{qMakePair(QDate(), QDate())}));
 }
 
 TEST_P(PantallasVentas, TheExportListOfARange)

@@ -174,6 +174,7 @@ TEST_P(DialogosPedido, TheCourtesyReportListsAndReprintsEachCourtesy)
                                       "HoraCorrec, Responsable) VALUES (?, -1, 10000, ?, 'Enviado Cortesia', 'Consumo Empleados', 3, 3, '12:00:00', 'ANA')"),
                        {QString::fromLatin1(producto), dia});
     QStringList reimpresas;
+    const auto programa = DialogosVecinos::Instancia().ImprimirCortesia;
     DialogosVecinos::Instancia().ImprimirCortesia = [&](int n, const QString& fecha, const QString& concepto, const QString& hora) {
         reimpresas << QStringLiteral("%1 %2 %3 %4").arg(n).arg(fecha, concepto, hora);
     };
@@ -189,7 +190,7 @@ TEST_P(DialogosPedido, TheCourtesyReportListsAndReprintsEachCourtesy)
     EXPECT_TRUE(reimpresas.isEmpty());
     d.TocarLista(1, 5);
     EXPECT_EQ(reimpresas, QStringList{QStringLiteral("3 ") + dia + QStringLiteral(" Consumo Empleados 12:00:00")});
-    DialogosVecinos::Instancia().ImprimirCortesia = nullptr;
+    DialogosVecinos::Instancia().ImprimirCortesia = programa;
 
     dlgCortesiaNombres conceptos;
     captura(&conceptos, QStringLiteral("conceptos-cortesia"));

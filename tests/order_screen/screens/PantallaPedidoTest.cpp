@@ -57,6 +57,7 @@ protected:
                 {"Cerrar Cuentas", "Imprimir Pre-Cuenta", "Registrar Descuento", "Registrar Domicilios", "Trasladar Productos Comandas",
                  "Abrir Cajon Monedero", "Consultar Facturas", "Eliminar Comandas No Despachadas"},
                 {"Reservas"});
+        controlPrograma = DialogosVecinos::Instancia().CrearControlPago;
         DialogosVecinos::Instancia().CrearControlPago = [this](QWidget* padre) {
             pago = new PagoGrabado(padre);
             return pago;
@@ -64,7 +65,7 @@ protected:
     }
     void TearDown() override
     {
-        DialogosVecinos::Instancia().CrearControlPago = nullptr;
+        DialogosVecinos::Instancia().CrearControlPago = controlPrograma;
         Twips::FijarPixelesPorPulgada(0);
         PruebaPedido::TearDown();
     }
@@ -129,6 +130,7 @@ protected:
         GuardarCaptura(w, QStringLiteral("order_screen"), nombre);
     }
     PagoGrabado* pago = nullptr;
+    std::function<ControlPago*(QWidget*)> controlPrograma;   // the program's, put back after each test
 };
 
 TEST_P(PantallaPedido, AWaiterTakesSavesAndMovesTheOrderOfARoomTable)

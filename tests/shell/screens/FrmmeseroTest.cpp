@@ -9,6 +9,7 @@
 #include "shell/screens/Frmmesero.h"
 #include "shell/screens/MDIForm1.h"
 #include "shell/screens/RegistroOpcion.h"
+#include "order_screen/screens/FrmPedido.h"
 #include "shell/Acceso.h"
 #include "shell/Arranque.h"
 #include "data/RutaPrograma.h"
@@ -267,22 +268,15 @@ TEST(ArranqueIngreso, UnaBaseNuevaMuestraLaPantallaDeIngreso)
     RutaBaseDatos.clear();
 }
 
-namespace {
-// The order screen of a waiters' terminal, as the order-taking subsystem will register it.
-QPointer<QWidget> pedido;
-const RegistroOpcion vender(QStringLiteral("Vender"), [] {
-    pedido = new QWidget;
-    return pedido.data();
-});
-}
-
 TEST_P(PantallaIngreso, EnUnaTerminalDeMeserosSeAbreElPedido)
 {
     Conn().comando(QStringLiteral("UPDATE PW SET PW = '2468' WHERE IdEmpleado = 101"));
     ModoTerminal = QStringLiteral("TERMINAL");
     teclear(QStringLiteral("1012468"));
     ModoTerminal.clear();
-    ASSERT_TRUE(pedido);
+    // The order screen the program registers.
+    QPointer<QWidget> pedido = Opciones::Abierta(QStringLiteral("Vender"));
+    ASSERT_TRUE(qobject_cast<FrmPedido*>(pedido.data()));
     EXPECT_TRUE(pedido->isVisible());
     EXPECT_FALSE(f->frmBotones->isVisible());   // no menu, no clock-in
     EXPECT_EQ(f->Txtpw->text(), QStringLiteral("1012468"));

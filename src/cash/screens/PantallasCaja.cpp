@@ -1,0 +1,20 @@
+#include "cash/screens/PantallasCaja.h"
+#include "cash/PanelCaja.h"
+#include "cash/screens/DialogEgresos.h"
+#include "cash/screens/FrmCaja.h"
+#include "cash/screens/FrmCuadreCaja.h"
+#include "cash/screens/FrmEntregaDCaja.h"
+#include "cash/screens/FrmHistorialEntregas.h"
+#include "cash/screens/frmEntregaEfectivo.h"
+#include "shell/screens/RegistroOpcion.h"
+
+void RegistrarPantallasCaja()
+{
+    RegistrarVentanaCierre();
+    Opciones::Registrar(QStringLiteral("Registro y Modificacion de Egresos"), [] { return new DialogEgresos; });
+    Opciones::Registrar(QStringLiteral("Movimiento de Caja"), [] { return new FrmCaja; });
+    Opciones::Registrar(QStringLiteral("Cuadre de Caja"), [] { return new FrmCuadreCaja; });
+    Opciones::Registrar(QStringLiteral("Inventario de Valores en Efectivo"), [] { return new FrmEntregaDCaja; });
+    Opciones::Registrar(QStringLiteral("Historial de Entregas"), [] { return new FrmHistorialEntregas; });
+    Opciones::Registrar(QStringLiteral("Traslado de Efectivo"), [] { return new frmEntregaEfectivo; });
+}
