@@ -60,8 +60,6 @@ const Permiso kPorCrecer[] = {
     { "QLineEdit", nullptr, "dlgProducto", "pequeño", "product editor: boxes of 22-30 px in a fixed layout" },
     { "QComboBox", nullptr, "dlgProducto", "pequeño", "product editor: drop-downs of 22 px in a fixed layout" },
     { "QLineEdit", nullptr, "frmAdProductoMercado", "pequeño", "market product: boxes of 22-30 px in a fixed layout" },
-    { "QComboBox", nullptr, "frmBloquearProductos", "pequeño", "product locks: the category drop-down, 22 px" },
-    { "QComboBox", nullptr, "FrmCorrecciones", "pequeño", "corrections: the kind drop-down, 22 px" },
     { "QLineEdit", nullptr, "dlgAcceso", "pequeño", "user editor: boxes of 25 px in a fixed layout" },
     { "QComboBox", nullptr, "dlgAcceso", "pequeño", "user editor: drop-downs of 25 px in a fixed layout" },
     { "QComboBox", nullptr, "frmConfigAccesos", "pequeño", "profile editor: the profile drop-down, 25 px" },
