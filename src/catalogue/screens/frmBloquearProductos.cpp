@@ -1,8 +1,8 @@
 #include "catalogue/screens/frmBloquearProductos.h"
-#include "ui/touch/Tactil.h"
 #include "catalogue/BloqueoProductos.h"
 #include "catalogue/DAO_Productos.h"
 #include "shell/screens/UtilidadesCombos.h"
+#include "ui/touch/Tactil.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "ui/grids/GrillaFlex.h"
@@ -35,6 +35,7 @@ frmBloquearProductos::frmBloquearProductos(QWidget* parent) : QDialog(parent)
     TablaBloqueoProductos = new GrillaFlex(porProducto);
     TablaBloqueoProductos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cboBloqueo = new QComboBox(porProducto);
+    cboBloqueo->setMinimumHeight(Tactil::AltoDedo);
     cmdTodo = new QPushButton(QStringLiteral("Bloquear Todo"), porProducto);
     auto* filtro = new QHBoxLayout;
     filtro->addWidget(cboBloqueo, 1);

@@ -6,6 +6,7 @@
 #include "data/RutaPrograma.h"
 #include "shell/Utilidades.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -65,7 +66,7 @@ QLineEdit* cajaTexto(QWidget* padre)
 {
     auto* e = new QLineEdit(padre);
     e->setFont(fuentePlano(14, false));
-    e->setMinimumHeight(40);
+    e->setMinimumHeight(Tactil::AltoDedo);
     return e;
 }
 

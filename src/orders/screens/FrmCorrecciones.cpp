@@ -4,6 +4,7 @@
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 
+#include "ui/touch/Tactil.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -35,6 +36,7 @@ FrmCorrecciones::FrmCorrecciones(QWidget* parent) : QWidget(parent)
     cboConsultas->addItems(ListaCorrecciones::Tipos());
     cboConsultas->setPlaceholderText(QStringLiteral("Seleccione Uno"));
     cboConsultas->setCurrentIndex(-1);
+    cboConsultas->setMinimumHeight(Tactil::AltoDedo);
     cmdSearch = new BtnGeneral;
     cmdSearch->setTipo(4);
     cmdSearch->setCaption(QStringLiteral("Buscar"));

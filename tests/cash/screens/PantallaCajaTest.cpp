@@ -57,6 +57,9 @@ TEST_P(PantallaCaja, ThePanelShowsTheDayAndConfirmsTheAttendance)
         }
     }
     GuardarCaptura(&w, QStringLiteral("cash"), QStringLiteral("FrmCaja-dia"));
+    w.resize(1024, 768);
+    QCoreApplication::processEvents();
+    GuardarCaptura(&w, QStringLiteral("cash"), QStringLiteral("FrmCaja-dia-1024"));
 
     // With the table paid the final close asks for the attendance first.
     Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE IdMesa = '6'"));

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFile>
@@ -167,6 +168,19 @@ TEST_P(PantallaConfiguracion, ControlsShowTheModelAndItsRules)
     EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("Excento"));
     w.cmdCambiaImpuesto_Click();
     EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("Excento")) << "slot 2 is Ninguno: one slot in use";
+}
+
+TEST_P(PantallaConfiguracion, TheResolutionDateIsTypedByItsDigits)
+{
+    DialogConfiguracion w;
+    mostrar(w);
+    auto* fecha = qobject_cast<QDateEdit*>(w.Control(QStringLiteral("Resolucion Dian Fecha")));
+    ASSERT_TRUE(fecha);
+    EXPECT_TRUE(fecha->calendarPopup());
+    fecha->setFocus();
+    QTest::keyClicks(fecha, QStringLiteral("15032026"));
+    EXPECT_EQ(fecha->date(), QDate(2026, 3, 15));
+    EXPECT_EQ(w.modelo.FechaResolucion(), QDate(2026, 3, 15));
 }
 
 TEST_P(PantallaConfiguracion, PaymentMeansAreEditedCellByCell)

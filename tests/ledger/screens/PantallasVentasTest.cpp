@@ -90,6 +90,11 @@ TEST_P(PantallasVentas, StatisticsByPaymentMeansProductsAndTheirChart)
     EXPECT_FALSE(botones.contains(QStringLiteral("XX")));
     EXPECT_EQ(w.Chart->chart()->title(), QStringLiteral("Comportamiento Total Venta Bruta"));
     GuardarCaptura(&w, QStringLiteral("ledger"), QStringLiteral("estadisticas_medios_pago"));
+    const QSize antes = w.size();
+    w.resize(1024, 768);
+    QCoreApplication::processEvents();
+    GuardarCaptura(&w, QStringLiteral("ledger"), QStringLiteral("estadisticas_medios_pago-1024"));
+    w.resize(antes);
 
     int boton = int(botones.indexOf(QStringLiteral("OCUPACION")));
     emit w.MBtnOpcionesGrafica->Click(boton);
