@@ -26,6 +26,7 @@
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/Twips.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -424,6 +425,18 @@ void FrmPedido::OpcionMenuPedido(const QString& caption)
     } else if (caption == QLatin1String("Salir")) {
         close();
     }
+}
+
+void FrmPedido::closeEvent(QCloseEvent* e)
+{
+    const int sinGrabar = m_cuenta->LineasSinGrabar();
+    if (sinGrabar > 0
+        && !MsgPregunta(QStringLiteral("La cuenta tiene %1 producto(s) sin grabar.\n¿Desea salir sin grabarlos?").arg(sinGrabar),
+                        NombreEstablecimiento)) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 void FrmPedido::MostrarPago()

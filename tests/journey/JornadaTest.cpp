@@ -1,0 +1,253 @@
+// A restaurant's day, by touch, on the program as the till runs it: the start of main.cpp, the
+// main window over the whole screen, and from there only touches on what the person sees.
+#include "BaseDatosPrueba.h"
+#include "Capturas.h"
+#include "Toque.h"
+#include "app/Registros.h"
+#include "data/RutaPrograma.h"
+#include "data/Interlocutor.h"
+#include "data/UbicacionBaseDatos.h"
+#include "shell/Acceso.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "shell/Arranque.h"
+#include "shell/FinPrograma.h"
+#include "shell/screens/MDIForm1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Toque;
+
+namespace {
+
+class Jornada : public ::testing::TestWithParam<Motor> {
+protected:
+    Motor motor() const { return GetParam(); }
+    int ancho() const { return m_ancho; }
+
+    // A screen of another width is another till: the same test runs in a process of its own
+    // whose screen has that width. True when it ran there.
+    bool enOtroProceso()
+    {
+        const QSize pantalla = QGuiApplication::primaryScreen()->geometry().size();
+        if (pantalla.width() == ancho())
+            return false;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PELMAR_PANTALLA"), QStringLiteral("%1x768").arg(ancho()));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))});
+        EXPECT_TRUE(p.waitForFinished(240000));
+        const QString salida = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitCode(), 0) << salida.toStdString();
+        EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
+        return true;
+    }
+
+    void SetUp() override
+    {
+        bd = std::make_unique<BaseDatosPrueba>(motor());
+        setRutaPrograma(bd->Carpeta());
+        // The database of the installation, as the till's acceso file names it.
+        QFile acceso(bd->Carpeta() + QStringLiteral("/acceso"));
+        ASSERT_TRUE(acceso.open(QIODevice::WriteOnly));
+        acceso.write(bd->Ruta().toUtf8() + "\nTerminal No:1 MAESTRO\n");
+        acceso.close();
+        InstalarFinPrograma([this] { ++finales; });
+        RegistrarPrograma();
+        Mostrados();
+        Arriba();   // from here the windows are seen in the order they show
+    }
+
+    void TearDown() override
+    {
+        terminar();
+        InstalarFinPrograma([] {});
+        InstalarPersona(nullptr);
+        RutaBaseDatos.clear();
+        ModoTerminal.clear();
+        bd.reset();
+    }
+
+    // The program starts as main.cpp starts it.
+    void arrancar(QList<Respuesta> respuestas = {})
+    {
+        finales = 0;
+        principal = std::make_unique<MDIForm1>();
+        bool cargado = false;
+        Hacer(QStringLiteral("arrancar"), [&] { cargado = principal->Cargar(); }, respuestas);
+        ASSERT_TRUE(cargado);
+        principal->Mostrar();
+        QApplication::processEvents();
+        ASSERT_EQ(principal->size(), QSize(ancho(), 768));
+    }
+
+    // The program has ended (its loop returned): what main.cpp does next.
+    void terminar()
+    {
+        if (!principal)
+            return;
+        principal.reset();
+        TerminarSistema();
+        LiberarInstancia();
+        QApplication::processEvents();
+    }
+
+    // The whole screen as the person sees it.
+    void captura(const QString& nombre)
+    {
+        GuardarCaptura(principal.get(), QStringLiteral("jornada-%1-%2").arg(ancho()).arg(NombreMotor(motor())), nombre);
+    }
+    void capturaArriba(const QString& nombre)
+    {
+        QWidget* w = Arriba();
+        GuardarCaptura(w ? w : principal.get(), QStringLiteral("jornada-%1-%2").arg(ancho()).arg(NombreMotor(motor())), nombre);
+    }
+
+    qlonglong contar(const QString& sql, const QVariantList& p = {}) { return valor(sql, p).toLongLong(); }
+    QVariant valor(const QString& sql, const QVariantList& p = {})
+    {
+        Recordset r = bd->Conn().Query(sql, p);
+        return r.Eof() ? QVariant() : r.Field(0);
+    }
+
+    // ---- the day
+
+    void primerIngreso()
+    {
+        arrancar();
+        captura(QStringLiteral("01-inicio"));
+        // The first user of a new database and its first password, which must be changed.
+        Teclear(QStringLiteral("101579"));
+        Tocar(QStringLiteral("0"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Su clave es insegura debe cambiarla")), En([this](QWidget* clave) {
+                  GuardarCaptura(clave, QStringLiteral("jornada-%1-%2").arg(ancho()).arg(NombreMotor(motor())), QStringLiteral("02-cambio-clave"));
+                  Teclear(QStringLiteral("2468"), clave);
+                  Tocar(QStringLiteral("Aceptar"), {}, clave);
+                  Teclear(QStringLiteral("2468"), clave);
+                  Tocar(QStringLiteral("Aceptar"), {}, clave);
+              })});
+        EXPECT_GE(finales, 1) << "the program ends after the change";
+        terminar();
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM PW WHERE IdEmpleado = 101 AND Pw = '2468'")), 1);
+
+        arrancar();
+        // Signing in greets the person with the day's motto.
+        Teclear(QStringLiteral("1012468"), nullptr, {Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva"))});
+        captura(QStringLiteral("03-menu"));
+        EXPECT_TRUE(Buscar(QStringLiteral("Configuracion")));
+    }
+
+    void dia(int anchoPantalla)
+    {
+        m_ancho = anchoPantalla;
+        if (enOtroProceso())
+            return;
+        primerIngreso();
+        if (HasFailure())
+            return;
+        configurar();
+    }
+
+    // The screen of a caption of the main menu, inside its group.
+    void abrirMenu(const QString& grupo, const QString& opcion, QList<Respuesta> respuestas = {})
+    {
+        Tocar(grupo);
+        Tocar(opcion, respuestas);
+        QApplication::processEvents();
+    }
+
+    // The n-th (from 0) of the visible buttons with that caption in the window on top.
+    static QWidget* enesimo(const QString& caption, int n)
+    {
+        int i = 0;
+        for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text().simplified() == caption && i++ == n)
+                return b;
+        ADD_FAILURE() << "No hay " << n + 1 << " botones \"" << caption.toStdString() << "\"";
+        return nullptr;
+    }
+
+    QString ajuste(const QString& clave)
+    {
+        return valor(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ?"), {clave}).toString();
+    }
+
+    void configurar()
+    {
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
+        QWidget* panel = Arriba();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->windowTitle(), QStringLiteral("Panel de Configuracion"));
+        Llenar(QStringLiteral("Nombre del Establecimiento"), QStringLiteral("LA FONDA DEL PUERTO"));
+        Llenar(QStringLiteral("Numero de Identificacion"), QStringLiteral("900123456"));
+        Llenar(QStringLiteral("Direccion"), QStringLiteral("CALLE 10 # 5-21"));
+        capturaArriba(QStringLiteral("04-configuracion-negocio"));
+
+        Tocar(QStringLiteral("Facturacion"));
+        Llenar(QStringLiteral("Resolucion DIAN Facturación"), QStringLiteral("18764000001234"));
+        Llenar(QStringLiteral("Fecha de Resolucion"), QStringLiteral("15/01/2026"));
+        Llenar(QStringLiteral("Factura Inicial"), QStringLiteral("1"));
+        Llenar(QStringLiteral("Factura Final"), QStringLiteral("5000"));
+        capturaArriba(QStringLiteral("05-configuracion-facturacion"));
+
+        // The consumption tax in the second slot.
+        Tocar(QStringLiteral("Impuestos"));
+        TocarWidget(enesimo(QStringLiteral("% Editar"), 1));
+        Escribir(QStringLiteral("IMPOCONSUMO"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Escribir(QStringLiteral("8"));
+        capturaArriba(QStringLiteral("06-configuracion-impuestos"));
+
+        // Escape meant for a drop-down does not throw the taxes away: the panel asks first.
+        Hacer(QStringLiteral("Escape"), [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+              {Responder(QStringLiteral("Cerrar"), QStringLiteral("Hay cambios sin aplicar"))});
+        EXPECT_TRUE(panel->isVisible());
+
+        // A second payment means in the first free slot.
+        Tocar(QStringLiteral("Medios de Pago Facturacion"));
+        Tocar(QStringLiteral("Ninguno"), {En([](QWidget* caja) {
+                  Escribir(QStringLiteral("Tarjeta"));
+                  Tocar(QStringLiteral("Aceptar"), {}, caja);
+              })});
+        capturaArriba(QStringLiteral("07-configuracion-medios"));
+        Tocar(QStringLiteral("Aplicar"));
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(ajuste(QStringLiteral("Nombre Establecimiento")), QStringLiteral("LA FONDA DEL PUERTO"));
+        EXPECT_EQ(ajuste(QStringLiteral("Factura Final")), QStringLiteral("5000"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString().trimmed(), QStringLiteral("8"));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Tarjeta'")), 1);
+        captura(QStringLiteral("08-configurado"));
+    }
+
+    std::unique_ptr<BaseDatosPrueba> bd;
+    std::unique_ptr<MDIForm1> principal;
+    int finales = 0;
+    int m_ancho = 1366;
+};
+
+TEST_P(Jornada, UnDiaEnPantallaDe1366)
+{
+    dia(1366);
+}
+
+TEST_P(Jornada, UnDiaEnPantallaDe1024)
+{
+    dia(1024);
+}
+
+INSTANCIAR_MOTORES(Jornada);
+
+} // namespace
