@@ -159,6 +159,9 @@ protected:
         if (HasFailure())
             return;
         configurar();
+        if (HasFailure())
+            return;
+        productos();
     }
 
     // The screen of a caption of the main menu, inside its group.
@@ -230,6 +233,23 @@ protected:
         EXPECT_EQ(valor(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString().trimmed(), QStringLiteral("8"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Tarjeta'")), 1);
         captura(QStringLiteral("08-configurado"));
+    }
+
+    void productos()
+    {
+        abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Productos"));
+        capturaArriba(QStringLiteral("09-productos"));
+        Tocar(QStringLiteral("Nuevo Producto"), {En([this](QWidget* caja) {
+                  capturaArriba(QStringLiteral("10-categoria-insumo"));
+                  Tocar(QStringLiteral("BEBIDAS"), {}, caja);
+                  capturaArriba(QStringLiteral("11-categoria-insumo-bebidas"));
+                  Tocar(QStringLiteral("???"), {}, caja);
+                  caja->close();
+              }), En([this](QWidget* caja) {
+                  capturaArriba(QStringLiteral("12-producto-nuevo"));
+                  Tocar(QStringLiteral("???"), {}, caja);
+                  caja->close();
+              })});
     }
 
     std::unique_ptr<BaseDatosPrueba> bd;

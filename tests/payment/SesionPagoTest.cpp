@@ -324,6 +324,7 @@ TEST_P(SesionPagoTest, AnUnstoredCounterOrderOutlivesARefusedFinish)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.medio);
+        const qlonglong ventas = contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'"));
         sesion->CargaCuenta(QStringLiteral("MOSTRADOR"), 0, 0, 0, 0, {linea(QStringLiteral("102"), 2)}, {}, 16000, 0);
         persona.respuestas = {false};
         pagar(QString::fromUtf8(c.medio), QString::fromUtf8(c.monto));
@@ -331,13 +332,12 @@ TEST_P(SesionPagoTest, AnUnstoredCounterOrderOutlivesARefusedFinish)
         // Nothing stored, nothing ended: the order is still on the payment, its amounts cleared.
         EXPECT_TRUE(finales.isEmpty());
         EXPECT_TRUE(sesion->Lineas().isEmpty());
-        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'")), 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'")), ventas);
         pagar(QStringLiteral("Efectivo"), QStringLiteral("16000"));
         ASSERT_EQ(finales, QVector<bool>{true});
         EXPECT_GT(sesion->NumeroFactura(), 0);
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND IdFactura = ?"), {sesion->NumeroFactura()}), 1);
         finales.clear();
-        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE Concepto = 'Ventas'"));
     }
 }
 
