@@ -235,21 +235,51 @@ protected:
         captura(QStringLiteral("08-configurado"));
     }
 
+    // A product created from "Nuevo Producto": its supply category chosen level by level, then
+    // what it is sold as.
+    void nuevoProducto(const QStringList& niveles, const QString& nombre, const QString& precio, const QString& categoria,
+                       const QString& area, const QString& captura = {})
+    {
+        Tocar(QStringLiteral("Nuevo Producto"), {En([niveles](QWidget* caja) {
+                  // Each level shows the one entry chosen above it, highlighted, until the last.
+                  for (const QString& n : niveles)
+                      Tocar(n, {}, caja);
+                  for (int i = 0; i < 3 && caja->isVisible(); ++i) {
+                      if (qEnvironmentVariableIsSet("PELMAR_TOQUE_DEPURAR"))
+                          GuardarCaptura(caja, QStringLiteral("depurar"), QStringLiteral("nivel-%1").arg(i));
+                      Tocar(niveles.last(), {}, caja);
+                  }
+              }), En([=, this](QWidget* caja) {
+                  Llenar(QStringLiteral("Nombre"), nombre, caja);
+                  Tocar(QStringLiteral("Lo vendo"), {}, caja);
+                  Llenar(QStringLiteral("Precio:"), precio, caja);
+                  Llenar(QStringLiteral("Categoria:"), categoria, caja);
+                  Llenar(QStringLiteral("Area de Preparación"), area, caja);
+                  if (!captura.isEmpty())
+                      capturaArriba(captura);
+                  Tocar(QStringLiteral("Guardar"), {}, caja);
+                  if (caja->isVisible())
+                      Tocar(QStringLiteral("Salir"), {}, caja);
+              })});
+    }
+
+    double precio(const QString& nombre)
+    {
+        return valor(QStringLiteral("SELECT PrecioUnidad FROM PRODUCTOS WHERE NombreProducto = ?"), {nombre}).toDouble();
+    }
+
     void productos()
     {
         abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Productos"));
         capturaArriba(QStringLiteral("09-productos"));
-        Tocar(QStringLiteral("Nuevo Producto"), {En([this](QWidget* caja) {
-                  capturaArriba(QStringLiteral("10-categoria-insumo"));
-                  Tocar(QStringLiteral("BEBIDAS"), {}, caja);
-                  capturaArriba(QStringLiteral("11-categoria-insumo-bebidas"));
-                  Tocar(QStringLiteral("???"), {}, caja);
-                  caja->close();
-              }), En([this](QWidget* caja) {
-                  capturaArriba(QStringLiteral("12-producto-nuevo"));
-                  Tocar(QStringLiteral("???"), {}, caja);
-                  caja->close();
-              })});
+        // The second level of the category picker holds one entry, highlighted: touching it chooses it.
+        nuevoProducto({QStringLiteral("BEBIDAS")}, QStringLiteral("CERVEZA CLUB"), QStringLiteral("5950"),
+                      QStringLiteral("BEBIDAS"), QStringLiteral("BARRA"), QStringLiteral("10-producto-cerveza"));
+        EXPECT_EQ(precio(QStringLiteral("CERVEZA CLUB")), 5950);
+        nuevoProducto({QStringLiteral("PLATOS PREPARADOS")}, QStringLiteral("BANDEJA PAISA"), QStringLiteral("23900"),
+                      QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
+        EXPECT_EQ(precio(QStringLiteral("BANDEJA PAISA")), 23900);
+        capturaArriba(QStringLiteral("11-productos"));
     }
 
     std::unique_ptr<BaseDatosPrueba> bd;

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@ QString captionDe(QWidget* w)
         return limpio(b->text());
     if (auto* l = qobject_cast<QLabel*>(w))
         return l->textFormat() == Qt::RichText ? QString() : limpio(l->text());
+    // An empty box that says what goes in it.
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && e->text().isEmpty())
+        return limpio(e->placeholderText());
     return {};
 }
 
@@ -184,6 +188,11 @@ void candidatos(QWidget* raiz, const QString& caption, QList<Objetivo>& encontra
         if (t == caption)
             encontrados << Objetivo{w, w->rect(), QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), t)};
     }
+    // What is made to be touched comes before a title that says the same.
+    std::stable_sort(encontrados.begin(), encontrados.end(), [](const Objetivo& a, const Objetivo& b) {
+        auto peso = [](const Objetivo& o) { return qobject_cast<QLabel*>(o.w) ? 1 : 0; };
+        return peso(a) < peso(b);
+    });
 }
 
 // The widget a finger on that point of the window meets.
@@ -334,6 +343,8 @@ bool tocar(const Objetivo& o, QList<Toque::Respuesta> respuestas)
         const QPoint centro = enVentana(o.w, o.rect).center();
         QPointer<QWidget> bajo = bajoElDedo(ventana, centro);
         const QPoint local = bajo->mapFrom(ventana, centro);
+        if (qEnvironmentVariableIsSet("PELMAR_TOQUE_DEPURAR"))
+            qWarning() << "Toque" << o.que << o.w << bajo << local << bajo->isEnabled();
         QTest::mousePress(bajo, Qt::LeftButton, Qt::NoModifier, local);
         if (bajo)
             QTest::mouseRelease(bajo, Qt::LeftButton, Qt::NoModifier, local);
@@ -441,6 +452,8 @@ QWidget* Campo(const QString& etiqueta, QWidget* dentro)
     QWidget* l = Buscar(etiqueta, raiz);
     if (!l)
         return nullptr;
+    if (qobject_cast<QLineEdit*>(l))
+        return l;   // found by what it says inside
     if (auto* lb = qobject_cast<QLabel*>(l); lb && lb->buddy())
         return lb->buddy();
     const QRect r = toque::enVentana(l, l->rect());
