@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -103,6 +104,13 @@ protected:
         principal.reset();
         TerminarSistema();
         LiberarInstancia();
+        // The process ends: no window of this run is left for the next.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) {
+                w->hide();
+                w->deleteLater();
+            }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
 
@@ -162,6 +170,15 @@ protected:
         if (HasFailure())
             return;
         productos();
+        if (HasFailure())
+            return;
+        mostrador();
+        if (HasFailure())
+            return;
+        cierre();
+        if (HasFailure())
+            return;
+        cerrarConPendientes();
     }
 
     // The screen of a caption of the main menu, inside its group.
@@ -280,6 +297,82 @@ protected:
                       QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
         EXPECT_EQ(precio(QStringLiteral("BANDEJA PAISA")), 23900);
         capturaArriba(QStringLiteral("11-productos"));
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    qlonglong facturas() { return contar(QStringLiteral("SELECT COUNT(DISTINCT IdFactura) FROM COMANDAS WHERE IdFactura > 0 AND Concepto = 'Ventas'")); }
+
+    // A counter sale, paid in cash with the exact amount.
+    void mostrador()
+    {
+        Tocar(QStringLiteral("Vender"));
+        captura(QStringLiteral("12-vender"));
+        capturaArriba(QStringLiteral("12-vender-arriba"));
+        Tocar(QStringLiteral("Mostrador"));
+        Tocar(QStringLiteral("CERVEZA CLUB"));
+        Tocar(QStringLiteral("CERVEZA CLUB"));
+        Tocar(QStringLiteral("PLATOS"));
+        Tocar(QStringLiteral("BANDEJA PAISA"));
+        capturaArriba(QStringLiteral("13-mostrador"));
+        Tocar(QStringLiteral("Pagar"));
+        capturaArriba(QStringLiteral("14-mostrador-pago"));
+        // No tip at the counter: its setting is off. The exact amount settles it at once.
+        Tocar(QStringLiteral("Grabar el Saldo Efectivo 35.800"));
+        capturaArriba(QStringLiteral("15-mostrador-pagado"));
+        EXPECT_EQ(facturas(), 1);
+        EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 1 AND Concepto = 'Ventas'")).toDouble(), 2 * 5950 + 23900);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1 AND Concepto = 'Ventas'")), 3);
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // The final close from the cash panel: the attendance first, then the close, which says it
+    // was done before the program ends.
+    void cierre()
+    {
+        abrirMenu(QStringLiteral("Caja"), QStringLiteral("Movimiento de Caja"));
+        capturaArriba(QStringLiteral("20-caja"));
+        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Confirmar asistencia del personal"))});
+        capturaArriba(QStringLiteral("21-caja-asistencia"));
+        Tocar(QStringLiteral("Asistencia Confirmada"));
+        const QDate dia = FechaTrabajo;
+        const QString siguiente = dia.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("¿Esta seguro de Hacer Cierre Final?")),
+                                                 Responder(QStringLiteral("Aceptar"), QStringLiteral("se trabaja con fecha ") + siguiente)});
+        EXPECT_GE(finales, 1) << "the close ends the program";
+        terminar();
+        EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM RVENT WHERE Fecha = ?"), {dia}), 0);
+
+        // The next start works on the next day, which the clock of this machine has not reached.
+        const QString otraFecha = QStringLiteral("La fecha de trabajo no coincide con la del PC");
+        arrancar({Responder(QStringLiteral("Aceptar"), otraFecha)});
+        Teclear(QStringLiteral("1012468"), nullptr, {Responder(QStringLiteral("Aceptar"), otraFecha)});
+        EXPECT_EQ(FechaTrabajo, dia.addDays(1));
+        captura(QStringLiteral("22-dia-siguiente"));
+
+        // The closed day's summary shows what was sold and how it was paid.
+        abrirMenu(QStringLiteral("Estadisticas"), QStringLiteral("Estadistica de Ventas"));
+        Tocar(QStringLiteral("Resumen Ventas"));
+        Tocar(QStringLiteral("Consultar"));
+        capturaArriba(QStringLiteral("23-resumen-ventas"));
+        for (const char* linea : {"CERVEZA CLUB", "BANDEJA PAISA", "Total Ventas", "Ventas Mostrador", "Efectivo", "Total Valor recibido ventas"})
+            EXPECT_TRUE(Buscar(QString::fromUtf8(linea))) << linea;
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // Closing the main window over an order not stored asks first; "Cerrar" keeps the run.
+    void cerrarConPendientes()
+    {
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("Mostrador"));
+        Tocar(QStringLiteral("CERVEZA CLUB"));
+        Hacer(QStringLiteral("cerrar la ventana principal"), [this] { principal->close(); },
+              {Responder(QStringLiteral("Cerrar"), QStringLiteral("1 producto(s) sin grabar"))});
+        EXPECT_TRUE(principal->isVisible());
+        EXPECT_EQ(finales, 0);
+        capturaArriba(QStringLiteral("24-pedido-sin-grabar"));
+        Hacer(QStringLiteral("cerrar la ventana principal"), [this] { principal->close(); },
+              {Responder(QStringLiteral("Aceptar"), QStringLiteral("1 producto(s) sin grabar"))});
+        EXPECT_EQ(finales, 1);
     }
 
     std::unique_ptr<BaseDatosPrueba> bd;

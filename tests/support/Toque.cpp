@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
@@ -188,9 +189,13 @@ void candidatos(QWidget* raiz, const QString& caption, QList<Objetivo>& encontra
         if (t == caption)
             encontrados << Objetivo{w, w->rect(), QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), t)};
     }
-    // What is made to be touched comes before a title that says the same.
+    // A button comes before a cell that says the same, and both before a title.
     std::stable_sort(encontrados.begin(), encontrados.end(), [](const Objetivo& a, const Objetivo& b) {
-        auto peso = [](const Objetivo& o) { return qobject_cast<QLabel*>(o.w) ? 1 : 0; };
+        auto peso = [](const Objetivo& o) {
+            if (qobject_cast<QLabel*>(o.w))
+                return 2;
+            return qobject_cast<QAbstractItemView*>(o.w->parentWidget()) ? 1 : 0;   // a cell
+        };
         return peso(a) < peso(b);
     });
 }
@@ -291,6 +296,8 @@ private:
         mostrados << texto;
         if (auto* b = qobject_cast<dglMsgBox*>(m); b && b->TipoMsgbox == dglMsgBox::Aviso)
             return;   // closes by itself
+        if (qobject_cast<QProgressDialog*>(m))
+            return;   // the work it shows closes it
         if (cola.empty()) {
             GuardarCaptura(m, QStringLiteral("jornada"), QStringLiteral("caja-inesperada"));
             ADD_FAILURE() << "Se abrió una caja sin respuesta prevista (" << m->metaObject()->className() << "): " << texto.toStdString();
