@@ -175,6 +175,12 @@ protected:
         mostrador();
         if (HasFailure())
             return;
+        plano();
+        if (HasFailure())
+            return;
+        mesa();
+        if (HasFailure())
+            return;
         cierre();
         if (HasFailure())
             return;
@@ -297,6 +303,73 @@ protected:
                       QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
         EXPECT_EQ(precio(QStringLiteral("BANDEJA PAISA")), 23900);
         capturaArriba(QStringLiteral("11-productos"));
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // The floor plan: one zone with two tables.
+    void plano()
+    {
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Mapa de Mesas"));
+        Tocar(QStringLiteral("Agregar Mesa"));
+        capturaArriba(QStringLiteral("16-plano"));
+        Tocar(QStringLiteral("Grabar Mapa"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("El mapa se ha guardado correctamente"))});
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM MESAS WHERE idmesa = '1'")), 1);
+    }
+
+    QStringList pendientes(const QString& mesa)
+    {
+        QStringList r;
+        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT NombreProducto FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' "
+                                                       "AND (IdFactura IS NULL OR IdFactura = 0) ORDER BY IDCOMANDA"), {mesa});
+        for (; !rs.Eof(); rs.MoveNext())
+            r << rs.Texto(QStringLiteral("NombreProducto"));
+        return r;
+    }
+
+    // A table's order, stored, reopened and added to; a line corrected from the list.
+    void mesa()
+    {
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("1"));
+        Tocar(QStringLiteral("CERVEZA CLUB"));
+        Tocar(QStringLiteral("PLATOS"));
+        Tocar(QStringLiteral("BANDEJA PAISA"));
+        capturaArriba(QStringLiteral("17-mesa"));
+        const Respuesta personas = En([](QWidget* caja) {
+            Teclear(QStringLiteral("2"), caja);
+            Tocar(QStringLiteral("Enter"), {}, caja);
+        });
+        Tocar(QStringLiteral("Grabar"), {personas});
+        EXPECT_EQ(pendientes(QStringLiteral("1")), (QStringList{QStringLiteral("CERVEZA CLUB"), QStringLiteral("BANDEJA PAISA")}));
+        // Reopened and added to.
+        Tocar(QStringLiteral("1"));
+        Tocar(QStringLiteral("Cargar Productos"));
+        Tocar(QStringLiteral("BEBIDAS"));
+        Tocar(QStringLiteral("CERVEZA CLUB"));
+        Tocar(QStringLiteral("Grabar"));
+        EXPECT_EQ(pendientes(QStringLiteral("1")).size(), 3);
+        captura(QStringLiteral("18-mesa-grabada"));
+
+        // The plate touched in the corrections list is the one deleted.
+        Tocar(QStringLiteral("Corregir"), {En([this](QWidget* caja) {
+                  Tocar(QStringLiteral("BANDEJA PAISA"), {}, caja);
+                  capturaArriba(QStringLiteral("19-corregir"));
+                  Tocar(QStringLiteral("Borrar"), {En([](QWidget* justificacion) {
+                            Escribir(QStringLiteral("Pedido equivocado"));
+                            Tocar(QStringLiteral("Aceptar"), {}, justificacion);
+                        })}, caja);
+              })});
+        EXPECT_EQ(pendientes(QStringLiteral("1")), (QStringList{QStringLiteral("CERVEZA CLUB"), QStringLiteral("CERVEZA CLUB")}));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Comanda Borrada' AND NombreProducto = 'BANDEJA PAISA'")), 1);
+
+        // The table paid.
+        Tocar(QStringLiteral("1"));
+        Tocar(QStringLiteral("Pagar"));
+        capturaArriba(QStringLiteral("19-mesa-pago"));
+        Tocar(QStringLiteral("Grabar el Saldo Efectivo 11.900"));
+        EXPECT_EQ(facturas(), 2);
+        EXPECT_TRUE(pendientes(QStringLiteral("1")).isEmpty());
+        EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Ventas'")).toDouble(), 11900);
         Tocar(QStringLiteral("Salir"));
     }
 
