@@ -1,5 +1,6 @@
 #include "ProcesoHijo.h"
 #include "shell/FinPrograma.h"
+#include "ui/touch/Tactil.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -52,6 +53,9 @@ int main(int argc, char** argv)
         QFile::remove(pantalla);
     if (int codigo = 0; CorrerHijo(argc, argv, codigo))
         return codigo;
+    // Screens are composed as in the program: lists dragged, drop-downs, dates, calendars and
+    // check boxes for the finger.
+    Tactil::InstalarEnAplicacion();
     // A screen that ends the program ends nothing here: the next test runs in the same process.
     InstalarFinPrograma([] {});
     ::testing::InitGoogleTest(&argc, argv);

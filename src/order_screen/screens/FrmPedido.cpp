@@ -101,7 +101,7 @@ FrmPedido::FrmPedido(QWidget* parent, Elecciones* elecciones) : QWidget(parent)
     construirProductos();
     construirCodigos();
     pagPago = new QWidget;
-    new QVBoxLayout(pagPago);
+    (new QVBoxLayout(pagPago))->setContentsMargins(0, 0, 0, 0);
     centro->addWidget(SSTMapaMesas);
     centro->addWidget(pctProductos);
     centro->addWidget(frmCodigos);
@@ -118,6 +118,9 @@ FrmPedido::FrmPedido(QWidget* parent, Elecciones* elecciones) : QWidget(parent)
 
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
+    // The screen takes the till's size, smaller ones included: the account panel follows the
+    // width it is given (ajustarCuenta), never the width it had before.
+    raiz->setSizeConstraint(QLayout::SetNoConstraint);
     raiz->addWidget(pctCuenta);
     raiz->addWidget(centro, 1);
     raiz->addWidget(OptionMenuSuperior);
@@ -195,8 +198,9 @@ void FrmPedido::construirCuenta()
     msgTotalesCuenta->setCols(2);
     msgTotalesCuenta->setFont(fuentePedido(12, true));
     msgTotalesCuenta->horizontalHeader()->hide();
-    msgTotalesCuenta->verticalHeader()->setDefaultSectionSize(30);
     msgTotalesCuenta->setSelectionMode(QAbstractItemView::NoSelection);
+    msgTotalesCuenta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msgTotalesCuenta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msgTotalesCuenta->setFocusPolicy(Qt::NoFocus);
 
     FrameDatosDomicilio = new QGroupBox(QStringLiteral("Datos Domicilio"), pctCuenta);
@@ -546,9 +550,12 @@ void FrmPedido::pintarTotales()
         msgTotalesCuenta->Celda(i, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     msgTotalesCuenta->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    msgTotalesCuenta->setColumnWidth(1, 112);
-    const int filas = std::max<int>(1, int(c.Totales.size()));
-    msgTotalesCuenta->setFixedHeight(filas * 30 + 4);
+    msgTotalesCuenta->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Every row in view: the grid as tall as its rows are, never a scroll bar over the totals.
+    int alto = 2 * msgTotalesCuenta->frameWidth();
+    for (int i = 0; i < msgTotalesCuenta->rowCount(); ++i)
+        alto += msgTotalesCuenta->rowHeight(i);
+    msgTotalesCuenta->setFixedHeight(std::max(alto, msgTotalesCuenta->verticalHeader()->defaultSectionSize()));
     msgTotalesCuenta->setVisible(!c.Totales.isEmpty());
 }
 

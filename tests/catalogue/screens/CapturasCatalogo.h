@@ -1,4 +1,5 @@
 #pragma once
+#include "Capturas.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
@@ -6,7 +7,5 @@
 // Saves what a catalogue screen shows as capturas/catalogue/<nombre>.png in the build folder.
 inline void CapturaCatalogo(QWidget* w, const QString& nombre)
 {
-    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/catalogue")).absolutePath();
-    QDir().mkpath(d);
-    w->grab().save(d + QLatin1Char('/') + nombre + QStringLiteral(".png"));
+    GuardarCaptura(w, QStringLiteral("catalogue"), nombre);
 }

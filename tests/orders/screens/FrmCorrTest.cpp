@@ -1,4 +1,5 @@
 #include "orders/FixtureComandas.h"
+#include "Capturas.h"
 #include "orders/screens/FrmCorr.h"
 #include "ui/grids/GrillaFlex.h"
 
@@ -35,9 +36,7 @@ protected:
     }
     static void captura(QWidget& w, const QString& nombre)
     {
-        const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/orders")).absolutePath();
-        QDir().mkpath(d);
-        w.grab().save(d + u'/' + nombre + QStringLiteral(".png"));
+        GuardarCaptura(&w, QStringLiteral("orders"), nombre);
     }
     PersonaGuionada persona;
 };

@@ -1,4 +1,5 @@
 #include "BaseDatosPrueba.h"
+#include "Capturas.h"
 #include "ImpresorasPrueba.h"
 #include "data/VariablesEntorno.h"
 #include "orders/screens/FrmCorrecciones.h"
@@ -47,9 +48,7 @@ TEST_P(PantallaCorrecciones, ShowsTheKindChosenColouredAndPrintsIt)
     EXPECT_EQ(w.MSFlexGrid1->ColWidth(QStringLiteral("Concpeto")), 0);
 
     w.resize(1100, 650);
-    const QString carpeta = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/orders")).absolutePath();
-    QDir().mkpath(carpeta);
-    w.grab().save(carpeta + QStringLiteral("/FrmCorrecciones.png"));
+    GuardarCaptura(&w, QStringLiteral("orders"), QStringLiteral("FrmCorrecciones"));
 
     QString titulo;
     emit w.MSFlexGrid1->SolicitudExportar(titulo);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Capturas.h"
 #include "data/TablaCruzada.h"
 
 #include <QCoreApplication>
@@ -14,9 +15,6 @@ inline Recordset RsDe(const QStringList& campos, const QVector<QVariantList>& fi
 // Saves a picture of the widget into capturas/grids in the build folder, for a person to look at.
 inline QString Capturar(QWidget* w, const QString& nombre)
 {
-    const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/grids");
-    QDir().mkpath(carpeta);
-    const QString ruta = carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png");
-    w->grab().save(ruta);
-    return ruta;
+    GuardarCaptura(w, QStringLiteral("grids"), nombre);
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/grids/") + nombre + QStringLiteral(".png");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Capturas.h"
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -37,7 +38,7 @@ inline QString CarpetaCapturas()
 // Saves what the widget shows as capturas/touch/<nombre>.png.
 inline void Captura(QWidget* w, const QString& nombre)
 {
-    w->grab().save(CarpetaCapturas() + QLatin1Char('/') + nombre + QStringLiteral(".png"));
+    GuardarCaptura(w, QStringLiteral("touch"), nombre);
 }
 
 }

@@ -1,0 +1,143 @@
+#include "Capturas.h"
+#include "VerificacionTactil.h"
+#include "ui/touch/Tactil.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <functional>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A window of 400 x 300 with one widget placed by `poner`; the fault the check must find in it
+// (empty: none) and the object it must name.
+struct CasoDedo {
+    const char* caso;
+    std::function<void(QWidget*)> poner;
+    const char* falta;
+};
+
+QPushButton* boton(QWidget* v, const char* texto, const QRect& g)
+{
+    auto* b = new QPushButton(QString::fromUtf8(texto), v);
+    b->setObjectName(QStringLiteral("objeto"));
+    b->setGeometry(g);
+    return b;
+}
+
+QLabel* etiqueta(QWidget* v, const char* texto, const QRect& g)
+{
+    auto* l = new QLabel(QString::fromUtf8(texto), v);
+    l->setObjectName(QStringLiteral("objeto"));
+    l->setGeometry(g);
+    return l;
+}
+
+QTableWidget* tabla(QWidget* v, int altoFila, const char* encabezado, int anchoColumna)
+{
+    auto* t = new QTableWidget(3, 1, v);
+    t->setObjectName(QStringLiteral("objeto"));
+    t->setGeometry(10, 10, 380, 280);
+    t->setHorizontalHeaderLabels({ QString::fromUtf8(encabezado) });
+    t->ensurePolished();   // the application's touch rows first, then this grid's own
+    t->verticalHeader()->setMinimumSectionSize(10);
+    t->verticalHeader()->setDefaultSectionSize(altoFila);
+    t->setColumnWidth(0, anchoColumna);
+    return t;
+}
+
+TEST(VerificacionTactil, FindsWhatAFingerCannotTouchOrReadAndNothingElse)
+{
+    const CasoDedo casos[] = {
+        { "a button as tall as a finger", [](QWidget* v) { boton(v, "Aceptar", { 10, 10, 120, Tactil::AltoDedo }); }, "" },
+        { "a button 30 px tall", [](QWidget* v) { boton(v, "Aceptar", { 10, 10, 120, 30 }); }, "pequeño" },
+        { "an icon button 32 px wide", [](QWidget* v) { boton(v, "", { 10, 10, 32, 48 }); }, "pequeño" },
+        { "a text box 28 px tall", [](QWidget* v) {
+              auto* e = new QLineEdit(v);
+              e->setObjectName(QStringLiteral("objeto"));
+              e->setGeometry(10, 10, 200, 28);
+          }, "pequeño" },
+        { "a read-only box 28 px tall shows, it is not touched", [](QWidget* v) {
+              auto* e = new QLineEdit(QStringLiteral("12"), v);
+              e->setReadOnly(true);
+              e->setGeometry(10, 10, 200, 28);
+          }, "" },
+        { "a check box 26 px tall", [](QWidget* v) {
+              auto* c = new QCheckBox(QStringLiteral("Activo"), v);
+              c->setObjectName(QStringLiteral("objeto"));
+              c->setGeometry(10, 10, 200, 26);
+          }, "pequeño" },
+        { "a caption wider than its button", [](QWidget* v) { boton(v, "Valor Cuenta mas Propina", { 10, 10, 60, 48 }); }, "texto cortado" },
+        { "a label that fits", [](QWidget* v) { etiqueta(v, "Por pagar", { 10, 10, 200, 30 }); }, "" },
+        { "a label narrower than its text", [](QWidget* v) { etiqueta(v, "Valor Cuenta mas Propina", { 10, 10, 60, 30 }); }, "texto cortado" },
+        { "a label lower than its letters", [](QWidget* v) { etiqueta(v, "Total", { 10, 10, 200, 6 }); }, "texto cortado" },
+        { "a label half outside its window", [](QWidget* v) { etiqueta(v, "Total", { 360, 10, 80, 30 }); }, "cortado por su padre" },
+        { "a button outside its panel", [](QWidget* v) {
+              auto* panel = new QWidget(v);
+              panel->setGeometry(0, 0, 200, 200);
+              boton(panel, "Salir", { 150, 150, 120, 48 });
+          }, "cortado por su padre" },
+        { "content below a scroll area's fold scrolls, it is not cut", [](QWidget* v) {
+              auto* area = new QScrollArea(v);
+              area->setGeometry(0, 0, 400, 100);
+              auto* contenido = new QWidget;
+              contenido->resize(380, 600);
+              boton(contenido, "Salir", { 10, 500, 120, 48 });
+              area->setWidget(contenido);
+          }, "" },
+        { "grid rows 20 px tall", [](QWidget* v) { tabla(v, 20, "Mesa", 100); }, "pequeño" },
+        { "grid rows a finger tall", [](QWidget* v) { tabla(v, Tactil::AltoDedo, "Mesa", 100); }, "" },
+        { "a column header cut by its column", [](QWidget* v) { tabla(v, Tactil::AltoDedo, "Tiempo (min)", 40); }, "texto cortado" },
+        { "a hidden small button is not on the screen", [](QWidget* v) { boton(v, "Ok", { 10, 10, 20, 20 })->hide(); }, "" },
+    };
+    for (const CasoDedo& c : casos) {
+        auto ventana = std::make_unique<QWidget>();
+        ventana->resize(400, 300);
+        c.poner(ventana.get());
+        ventana->show();
+        const QList<VerificacionTactil::Falta> faltas = VerificacionTactil::Revisar(ventana.get());
+        QStringList dichas;
+        for (const auto& f : faltas)
+            dichas << f.Describir();
+        const QString esperada = QString::fromUtf8(c.falta);
+        if (esperada.isEmpty()) {
+            EXPECT_TRUE(faltas.isEmpty()) << c.caso << ": " << dichas.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(faltas.size(), 1) << c.caso << ": " << dichas.join(u'\n').toStdString();
+        EXPECT_EQ(faltas[0].que, esperada) << c.caso;
+        EXPECT_EQ(faltas[0].objeto, QStringLiteral("objeto")) << c.caso;
+    }
+}
+
+TEST(VerificacionTactil, AWindowLargerThanTheScreenIsCutByIt)
+{
+    QWidget ventana;
+    ventana.resize(1600, 900);
+    const auto faltas = VerificacionTactil::Revisar(&ventana);
+    ASSERT_EQ(faltas.size(), 1);
+    EXPECT_EQ(faltas[0].que, QStringLiteral("cortado por la pantalla"));
+}
+
+TEST(VerificacionTactil, EveryScreenshotFailsTheTestThatShowsAFault)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            QWidget ventana;
+            ventana.resize(300, 200);
+            auto* b = new QPushButton(QStringLiteral("Imprimir"), &ventana);
+            b->setObjectName(QStringLiteral("cmdImprimir"));
+            b->setGeometry(10, 10, 32, 32);
+            GuardarCaptura(&ventana, QStringLiteral("touch"), QStringLiteral("verificacion_boton_chico"));
+        },
+        "cmdImprimir");
+}
+
+}
