@@ -3,6 +3,7 @@
 #include "BaseDatosPrueba.h"
 #include "Capturas.h"
 #include "Toque.h"
+#include "VerificacionTactil.h"
 #include "app/Registros.h"
 #include "data/RutaPrograma.h"
 #include "data/Interlocutor.h"
@@ -17,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -75,6 +77,7 @@ protected:
 
     void TearDown() override
     {
+        anotarFaltas();
         terminar();
         InstalarFinPrograma([] {});
         InstalarPersona(nullptr);
@@ -114,15 +117,30 @@ protected:
         QApplication::processEvents();
     }
 
-    // The whole screen as the person sees it.
-    void captura(const QString& nombre)
+    QString carpeta() const { return QStringLiteral("jornada-%1-%2").arg(ancho()).arg(NombreMotor(motor())); }
+
+    // The whole screen as the person sees it. What a finger finds wrong on it is listed in
+    // faltas-tactiles.txt beside the pictures: the screens are mended one by one elsewhere, and
+    // what the journey touches is checked whole at each touch.
+    void guardar(QWidget* w, const QString& nombre)
     {
-        GuardarCaptura(principal.get(), QStringLiteral("jornada-%1-%2").arg(ancho()).arg(NombreMotor(motor())), nombre);
+        const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta()).absolutePath();
+        QDir().mkpath(d);
+        w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
+        for (const VerificacionTactil::Falta& f : VerificacionTactil::Revisar(w))
+            m_faltas << nombre + QStringLiteral(": ") + f.Describir();
     }
+    void captura(const QString& nombre) { guardar(principal.get(), nombre); }
     void capturaArriba(const QString& nombre)
     {
         QWidget* w = Arriba();
-        GuardarCaptura(w ? w : principal.get(), QStringLiteral("jornada-%1-%2").arg(ancho()).arg(NombreMotor(motor())), nombre);
+        guardar(w ? w : principal.get(), nombre);
+    }
+    void anotarFaltas()
+    {
+        QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta() + QStringLiteral("/faltas-tactiles.txt"));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(m_faltas.join(u'\n').toUtf8() + "\n");
     }
 
     qlonglong contar(const QString& sql, const QVariantList& p = {}) { return valor(sql, p).toLongLong(); }
@@ -141,7 +159,7 @@ protected:
         // The first user of a new database and its first password, which must be changed.
         Teclear(QStringLiteral("101579"));
         Tocar(QStringLiteral("0"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Su clave es insegura debe cambiarla")), En([this](QWidget* clave) {
-                  GuardarCaptura(clave, QStringLiteral("jornada-%1-%2").arg(ancho()).arg(NombreMotor(motor())), QStringLiteral("02-cambio-clave"));
+                  guardar(clave, QStringLiteral("02-cambio-clave"));
                   Teclear(QStringLiteral("2468"), clave);
                   Tocar(QStringLiteral("Aceptar"), {}, clave);
                   Teclear(QStringLiteral("2468"), clave);
@@ -227,6 +245,9 @@ protected:
         Llenar(QStringLiteral("Fecha de Resolucion"), QStringLiteral("15/01/2026"));
         Llenar(QStringLiteral("Factura Inicial"), QStringLiteral("1"));
         Llenar(QStringLiteral("Factura Final"), QStringLiteral("5000"));
+        // Tables pay a 10 % tip; the counter does not ("Cobrar propina en mostrador" stays off).
+        Tocar(QStringLiteral("Permite Cobro de Propina"));
+        Llenar(QStringLiteral("Porcentaje Servicio"), QStringLiteral("10"));
         capturaArriba(QStringLiteral("05-configuracion-facturacion"));
 
         // The consumption tax in the second slot.
@@ -253,6 +274,8 @@ protected:
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(ajuste(QStringLiteral("Nombre Establecimiento")), QStringLiteral("LA FONDA DEL PUERTO"));
         EXPECT_EQ(ajuste(QStringLiteral("Factura Final")), QStringLiteral("5000"));
+        EXPECT_EQ(ajuste(QStringLiteral("Resolucion Dian Fecha")), QStringLiteral("15/01/2026"));
+        EXPECT_EQ(ajuste(QStringLiteral("Servicio")), QStringLiteral("10"));
         EXPECT_EQ(valor(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString().trimmed(), QStringLiteral("8"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Tarjeta'")), 1);
         captura(QStringLiteral("08-configurado"));
@@ -268,8 +291,6 @@ protected:
                   for (const QString& n : niveles)
                       Tocar(n, {}, caja);
                   for (int i = 0; i < 3 && caja->isVisible(); ++i) {
-                      if (qEnvironmentVariableIsSet("PELMAR_TOQUE_DEPURAR"))
-                          GuardarCaptura(caja, QStringLiteral("depurar"), QStringLiteral("nivel-%1").arg(i));
                       Tocar(niveles.last(), {}, caja);
                   }
               }), En([=, this](QWidget* caja) {
@@ -302,6 +323,10 @@ protected:
         nuevoProducto({QStringLiteral("PLATOS PREPARADOS")}, QStringLiteral("BANDEJA PAISA"), QStringLiteral("23900"),
                       QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
         EXPECT_EQ(precio(QStringLiteral("BANDEJA PAISA")), 23900);
+        // A price with cents, typed as the screen shows money.
+        nuevoProducto({QStringLiteral("BEBIDAS")}, QStringLiteral("JUGO DE MORA"), QStringLiteral("4500,5"), QStringLiteral("BEBIDAS"),
+                      QStringLiteral("BARRA"));
+        EXPECT_EQ(precio(QStringLiteral("JUGO DE MORA")), 4500.5);
         capturaArriba(QStringLiteral("11-productos"));
         Tocar(QStringLiteral("Salir"));
     }
@@ -452,6 +477,7 @@ protected:
     std::unique_ptr<MDIForm1> principal;
     int finales = 0;
     int m_ancho = 1366;
+    QStringList m_faltas;
 };
 
 TEST_P(Jornada, UnDiaEnPantallaDe1366)
