@@ -291,6 +291,16 @@ void ModeloConfiguracion::cargarFamilias(const Lectura& l)
     m_horaFelizCargada = h;
 }
 
+namespace modelo_configuracion_rutas {
+// New ticket printer rows take the first installed printer; the PDF printer only when chosen.
+QString primeraOninguna(const ImpresorasSistema& sistema)
+{
+    const QString p = sistema.PrimeraInstalada();
+    return p.isEmpty() ? QStringLiteral("Ninguna") : p;
+}
+}
+using modelo_configuracion_rutas::primeraOninguna;
+
 void ModeloConfiguracion::cargarRutas()
 {
     const ImpresorasSistema sistema = ListaImpresorasSistema();
@@ -299,7 +309,7 @@ void ModeloConfiguracion::cargarRutas()
     // A table without ticket printer rows gets one per business line, at once; with no printer
     // installed they say "Ninguna" until one is chosen.
     if (dao.listaImpresorasVacia())
-        dao.InicializarImpresoras(sistema.nombres.value(0, QStringLiteral("Ninguna")));
+        dao.InicializarImpresoras(primeraOninguna(sistema));
     m_rutas.clear();
     Recordset rs = dao.RsListaImpresoras();
     for (const QVariantList& f : rs.Filas())
@@ -311,7 +321,7 @@ void ModeloConfiguracion::ReiniciarImpresoras()
 {
     const ImpresorasSistema sistema = ListaImpresorasSistema();
     m_impresoras = QStringList{QStringLiteral("Ninguna")} + sistema.nombres;
-    DAO_XX0100().InicializarImpresoras(sistema.nombres.value(0, QStringLiteral("Ninguna")));
+    DAO_XX0100().InicializarImpresoras(primeraOninguna(sistema));
     cargarRutas();
 }
 

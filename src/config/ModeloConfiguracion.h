@@ -140,7 +140,7 @@ public:
     // Rebuilds the rows at once: every business line with the first installed printer, or
     // "Ninguna" when none is installed. Assignments not applied are lost.
     void ReiniciarImpresoras();
-    // "Ninguna" and the installed printers.
+    // "Ninguna", the installed printers and the built-in PDF printer.
     QStringList Impresoras() const { return m_impresoras; }
 
     // ---- Inventories (1..101), supplies and counters

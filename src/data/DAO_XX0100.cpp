@@ -542,10 +542,10 @@ bool DAO_XX0100::listaImpresorasVacia()
 void DAO_XX0100::InicializarImpresoras()
 {
     // Without a printer nothing is deleted.
-    const QStringList impresoras = ListaImpresorasSistema().nombres;
-    if (impresoras.isEmpty())
+    const QString primera = ListaImpresorasSistema().PrimeraInstalada();
+    if (primera.isEmpty())
         throw ErrorBD(-11, QStringLiteral("No hay impresoras instaladas: no se puede reiniciar la lista de impresoras"));
-    InicializarImpresoras(impresoras.first());
+    InicializarImpresoras(primera);
 }
 
 void DAO_XX0100::InicializarImpresoras(const QString& impresora)

@@ -18,3 +18,21 @@ ImpresorasSistema ListaImpresorasSistema()
     const auto& f = impresoras_sistema::fuente();
     return f ? f() : ImpresorasSistema();
 }
+
+QString ImpresoraPdf()
+{
+    return QStringLiteral("Archivo PDF (Documentos)");
+}
+
+bool EsImpresoraPdf(const QString& nombre)
+{
+    return nombre == ImpresoraPdf();
+}
+
+QString ImpresorasSistema::PrimeraInstalada() const
+{
+    for (const QString& n : nombres)
+        if (!EsImpresoraPdf(n))
+            return n;
+    return QString();
+}

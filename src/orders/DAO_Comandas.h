@@ -118,6 +118,8 @@ public:
     // The lines of one preparation area still waiting for their ticket, whenever they were
     // ordered; the mark stays until DesmarcarImpresionComanda after the ticket printed.
     QVector<RegistroComanda> getLineasComandaArea(const QString& area, const QString& mesa, int idFactura, bool tableta);
+    // The preparation areas of the lines getLineasComandaArea would give, each once.
+    QStringList AreasPorImprimir(const QString& mesa, int idFactura, bool tableta);
     QVector<RegistroComanda> getLineasEliminadasArea(const QString& area, const QString& mesa, int idFactura, bool tableta = false);
     void DesmarcarImpresionComanda(int idComanda);
     // Records one bill print of the table; its invoice number when open accounts are numbered.

@@ -1,9 +1,12 @@
 #include "printing/Impresora.h"
 #include "data/ImpresorasSistema.h"
+#include "data/RutaPrograma.h"
 #include "printing/FuenteDispositivo.h"
 #include "printing/ImpresoraCruda.h"
 #include "printing/ImpresoraMemoria.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -314,6 +317,46 @@ QString lpstat(const QStringList& args)
 
 QStringList Impresoras::Lista()
 {
+    return Instaladas() << ImpresoraPdf();
+}
+
+QString Impresoras::CarpetaPdf()
+{
+    return QDir(RutaAplicacion()).filePath(QStringLiteral("Documentos"));
+}
+
+QString Impresoras::ArchivoPdf(const QString& documento, const QDateTime& cuando)
+{
+    // The document's words joined by dashes; letters and digits only, so that any name is a file name.
+    QString tipo;
+    for (const QChar c : documento.trimmed()) {
+        if (c.isLetterOrNumber())
+            tipo += c;
+        else if (!tipo.isEmpty() && !tipo.endsWith(u'-'))
+            tipo += u'-';
+    }
+    while (tipo.endsWith(u'-'))
+        tipo.chop(1);
+    if (tipo.isEmpty())
+        tipo = QStringLiteral("Documento");
+    const QDir carpeta(CarpetaPdf());
+    if (!carpeta.mkpath(QStringLiteral(".")))
+        throw ErrorImpresora(QStringLiteral("No se pudo crear la carpeta %1").arg(carpeta.path()));
+    const QString base = tipo.left(80) + u'_' + cuando.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + u'_';
+    for (int n = 1; n < 100000; ++n) {
+        const QString ruta = carpeta.filePath(base + QStringLiteral("%1.pdf").arg(n, 3, 10, QLatin1Char('0')));
+        // Creating it now keeps the name for this document, whoever asks next.
+        QFile f(ruta);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return ruta;
+        if (!f.exists())
+            throw ErrorImpresora(QStringLiteral("No se pudo escribir en la carpeta %1: %2").arg(carpeta.path(), f.errorString()));
+    }
+    throw ErrorImpresora(QStringLiteral("No queda un nombre libre en la carpeta %1").arg(carpeta.path()));
+}
+
+QStringList Impresoras::Instaladas()
+{
     if (estado().enMemoria)
         return estado().memoria;
     QStringList r;
@@ -409,6 +452,10 @@ QString Impresoras::EstadoCola::Impedimento(const QString& nombre) const
 Impresoras::EstadoCola Impresoras::Estado(const QString& nombre)
 {
     EstadoCola e;
+    if (EsImpresoraPdf(nombre)) {
+        e.existe = true;
+        return e;
+    }
     if (estado().enMemoria) {
         e.existe = estado().memoria.contains(nombre);
         return e;
@@ -441,7 +488,7 @@ Impresoras::EstadoCola Impresoras::Estado(const QString& nombre)
 
 std::unique_ptr<Impresora> Impresoras::Abrir(const QString& nombre)
 {
-    if (!nombre.startsWith(QLatin1String("pdf:"))) {
+    if (!nombre.startsWith(QLatin1String("pdf:")) && !EsImpresoraPdf(nombre)) {
         const EstadoCola e = Estado(nombre);
         const QString impedimento = e.Impedimento(nombre);
         if (!e.existe)
@@ -510,7 +557,7 @@ void SeleccionarImpresora(int numero)
     Estado& e = estado();
     const QStringList lista = Impresoras::Lista();
     if (numero < 0 || numero >= lista.size())
-        throw ErrorImpresora(lista.isEmpty() ? QStringLiteral("No hay impresoras instaladas")
+        throw ErrorImpresora(Impresoras::Instaladas().isEmpty() ? QStringLiteral("No hay impresoras instaladas")
                                              : QStringLiteral("No existe la impresora número %1").arg(numero));
     if (e.actual && e.numeroActual == numero && e.actual->DeviceName() == lista[numero])
         return;
@@ -524,9 +571,10 @@ Impresora& Printer()
 {
     Estado& e = estado();
     if (!e.actual) {
-        const QStringList lista = Impresoras::Lista();
+        // The default printer, or the first installed one; never the PDF printer unasked.
+        const QStringList lista = Impresoras::Instaladas();
         const int predeterminada = int(lista.indexOf(Impresoras::Predeterminada()));
-        SeleccionarImpresora(predeterminada < 0 ? 0 : predeterminada);
+        SeleccionarImpresora(lista.isEmpty() ? -1 : predeterminada < 0 ? 0 : predeterminada);
     }
     return *e.actual;
 }
@@ -551,9 +599,12 @@ const bool fuenteInstalada = [] {
 
 // ---------------------------------------------------------------- one printout
 
-TrabajoImpresion::TrabajoImpresion(const QString& impresora, Papel papel) : m_p(Impresoras::Abrir(impresora))
+TrabajoImpresion::TrabajoImpresion(const QString& impresora, Papel papel, const QString& documento)
+    : m_p(Impresoras::Abrir(impresora))
 {
     m_p->setPapel(papel);
+    if (!documento.isEmpty())
+        m_p->setDocumento(documento);
 }
 
 TrabajoImpresion::TrabajoImpresion(std::unique_ptr<Impresora> impresora) : m_p(std::move(impresora)) {}

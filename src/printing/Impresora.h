@@ -3,6 +3,7 @@
 // page, end of document), with back ends for a CUPS queue and a PDF file (UI library) and an
 // in-memory one for tests. Positions are in twips (1440 to the inch), as the layouts give them.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -58,6 +59,10 @@ public:
     Impresora& operator=(const Impresora&) = delete;
 
     QString DeviceName() const { return m_nombre; }
+    // What the document is ("Factura 12", "Comanda COCINA"): the job's name, and the name of
+    // the file a PDF printer writes.
+    QString Documento() const { return m_documento; }
+    void setDocumento(const QString& d) { m_documento = d; }
 
     QString FontName() const { return m_fuente; }
     void setFontName(const QString& f) { m_fuente = f; }
@@ -138,6 +143,7 @@ protected:
 
 private:
     QString m_nombre;
+    QString m_documento = QStringLiteral("Documento");
     QString m_fuente = QStringLiteral("Courier New");
     double m_tamano = 10;
     bool m_negrita = false, m_cursiva = false, m_subrayado = false;
@@ -156,7 +162,15 @@ private:
 // The installed printers and the way to open one by its device name.
 namespace Impresoras {
 // Device names of the installed printers, in the order CUPS lists them (lpstat -e).
+QStringList Instaladas();
+// The printers a document can be sent to: the installed ones, then the built-in PDF printer.
 QStringList Lista();
+// The folder the built-in PDF printer writes to: "Documentos" in the program folder.
+QString CarpetaPdf();
+// A new, empty file of that folder for one document, named after it, the date and time and a
+// counter ("Factura-12_2026-03-05_14-30-00_001.pdf"): no document ever overwrites another.
+// Raises ErrorImpresora when the folder cannot be written.
+QString ArchivoPdf(const QString& documento, const QDateTime& cuando);
 // Name of the default printer, "" when none.
 QString Predeterminada();
 // What CUPS says of a queue (lpoptions -p): whether it exists, takes jobs, and prints bytes as
@@ -172,7 +186,7 @@ struct EstadoCola {
 };
 EstadoCola Estado(const QString& nombre);
 // Opens a printer by device name, for one document. "pdf:" followed by a path writes a PDF
-// file. A CUPS queue is asked first: one that does not exist raises ErrorImpresora saying so,
+// file; the built-in PDF printer writes each document to a new file of CarpetaPdf(). A CUPS queue is asked first: one that does not exist raises ErrorImpresora saying so,
 // and one out of paper, offline, stopped or refusing jobs raises it at the document's first
 // line; a raw queue gets the receipt printers' own commands, any other queue is drawn through
 // its driver.
@@ -190,7 +204,7 @@ void EnviarCrudo(const QString& cola, const QByteArray& datos);
 }
 
 // The current printer (the printouts' "Printer"). Before any choice it is the default printer,
-// or the first one. Raises ErrorImpresora when no printer is installed.
+// or the first installed one. Raises ErrorImpresora when no printer is installed.
 Impresora& Printer();
 // Makes the printer at that position of Impresoras::Lista() the current one; an open document
 // of the previous one is ended first. Raises ErrorImpresora when there is no such printer.
@@ -203,7 +217,7 @@ void SoltarImpresora();
 // Another printout, from a timer or elsewhere, has its own job and cannot end this one.
 class TrabajoImpresion {
 public:
-    explicit TrabajoImpresion(const QString& impresora, Papel papel = Papel::Predeterminado);
+    explicit TrabajoImpresion(const QString& impresora, Papel papel = Papel::Predeterminado, const QString& documento = {});
     explicit TrabajoImpresion(std::unique_ptr<Impresora> impresora);
     ~TrabajoImpresion();
     TrabajoImpresion(const TrabajoImpresion&) = delete;

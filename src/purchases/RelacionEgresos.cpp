@@ -56,7 +56,7 @@ QStringList RelacionEgresos::Lineas(const QVector<QStringList>& filas, const QDa
 
 void RelacionEgresos::Imprimir(const QVector<QStringList>& filas, const QDate& fechaConsultada)
 {
-    if (Impresoras::Lista().isEmpty()) {
+    if (imprimir::NombreImpresora(QStringLiteral("Factura")).isEmpty()) {
         MsgInformacion(QStringLiteral("No hay una impresora instalada: la relación de egresos no se imprimió."));
         return;
     }

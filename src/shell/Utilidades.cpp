@@ -14,7 +14,11 @@ int impresoraFactura()
 
 void AbrirCajon()
 {
-    SeleccionarImpresora(utilidades_shell::impresoraFactura());
+    // A PDF file has no drawer: the pulse goes nowhere, silently.
+    const int numero = utilidades_shell::impresoraFactura();
+    if (EsImpresoraPdf(ListaImpresorasSistema().nombres.value(numero)))
+        return;
+    SeleccionarImpresora(numero);
     Impresora& p = Printer();
     // The drawer opens when a character goes out in the driver's control font; the printer
     // layer turns it into the drawer pulse on the queue.

@@ -34,7 +34,7 @@ TEST_P(Familias, TicketPrinterRowsAreMadeAtOnceAndWrittenWhenChanged)
     m.Cargar();
     // Opening made one row per business line with the first printer, before any apply.
     EXPECT_EQ(nombres(QStringLiteral("IMPRIME%")), (QStringList{QStringLiteral("IMPRIME BAR=Caja"), QStringLiteral("IMPRIME COCINA=Caja")}));
-    EXPECT_EQ(m.Impresoras(), (QStringList{QStringLiteral("Ninguna"), QStringLiteral("Caja"), QStringLiteral("Cocina")}));
+    EXPECT_EQ(m.Impresoras(), (QStringList{QStringLiteral("Ninguna"), QStringLiteral("Caja"), QStringLiteral("Cocina"), ImpresoraPdf()}));
     ASSERT_EQ(m.Rutas().size(), 2);
     EXPECT_EQ(m.Rutas().at(0), (RutaPanel{QStringLiteral("BAR"), QStringLiteral("Caja"), QStringLiteral("Caja")}));
     m.PonerImpresora(0, false, QStringLiteral("Cocina"));
@@ -63,10 +63,17 @@ TEST_P(Familias, WithoutAnyPrinterThePanelOpensWithRowsSayingNinguna)
     m.Cargar();
     EXPECT_EQ(nombres(QStringLiteral("IMPRIME%")), QStringList{QStringLiteral("IMPRIME COCINA=Ninguna")});
     EXPECT_EQ(dao.getValor(QStringLiteral("IMPRIME COCINA")), QStringLiteral("Ninguna"));
-    EXPECT_EQ(m.Impresoras(), QStringList{QStringLiteral("Ninguna")});
+    // The PDF printer is offered, and taken only when chosen: it survives the store as a name.
+    EXPECT_EQ(m.Impresoras(), (QStringList{QStringLiteral("Ninguna"), ImpresoraPdf()}));
     m.ReiniciarImpresoras();
     EXPECT_EQ(m.Rutas().size(), 1);
+    EXPECT_EQ(m.Rutas().at(0).primaria, QStringLiteral("Ninguna"));
+    m.PonerImpresora(0, false, ImpresoraPdf());
     EXPECT_TRUE(m.Aplicar());
+    EXPECT_EQ(guardado(QStringLiteral("IMPRIME COCINA")), ImpresoraPdf());
+    ASSERT_EQ(ImpresorasNegocio.size(), 1);
+    EXPECT_EQ(ImpresorasNegocio.at(0).Descripcion, ImpresoraPdf());
+    EXPECT_EQ(ImpresorasNegocio.at(0).IndiceImpresora, 0);
 }
 
 TEST_P(Familias, EveryPaymentMeansRowIsWrittenByItsOwnNameAndCode)

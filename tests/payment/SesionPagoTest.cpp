@@ -341,6 +341,48 @@ TEST_P(SesionPagoTest, AnUnstoredCounterOrderOutlivesARefusedFinish)
     }
 }
 
+TEST_P(SesionPagoTest, AnInvoiceThatCannotPrintIsToldOnceWithItsNumber)
+{
+    ImprimirAlGrabar = QStringLiteral("Aplica");
+    NumeroCopiasFacturas = 2;
+    ImprimirReciboPago = QStringLiteral("True");
+    struct Caso {
+        const char* nombre;
+        QStringList instaladas;
+        QString impresoraFactura;   // "Imprimir Factura En"
+    };
+    const Caso casos[] = {
+        {"Ninguna, nothing installed", {}, QStringLiteral("Ninguna")},
+        {"the chosen queue gone, nothing else installed", {}, QStringLiteral("Caja")},
+        {"Ninguna beside a queue that fails", {QStringLiteral("Caja")}, QStringLiteral("Ninguna")},
+    };
+    int mesa = 30;
+    for (const Caso& c : casos) {
+        ImpresorasPrueba instaladas(c.instaladas);
+        for (const QString& i : c.instaladas)
+            ImpresoraMemoria::MarcarFallida(i);
+        ImprimirFacturaEn = c.impresoraFactura;
+        const QString m = QString::number(++mesa);
+        guardar(m, {linea(QStringLiteral("102"), 2)});
+        cargarMesa(m);
+        persona.mostrados.clear();
+        pagar(QStringLiteral("Efectivo"), QStringLiteral("16000"));
+        const int n = sesion->NumeroFactura();
+        ASSERT_GT(n, 0) << c.nombre;
+        EXPECT_EQ(pendientes(m), 0) << c.nombre;   // the sale stands whatever the printer did
+        // Two copies and the receipt asked for: one box, naming the invoice.
+        ASSERT_EQ(persona.mostrados.size(), 1) << c.nombre;
+        EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("La factura %1 quedó registrada, pero no se pudo imprimir: ").arg(n)))
+            << persona.Ultimo().toStdString();
+        if (c.instaladas.isEmpty()) {
+            EXPECT_TRUE(persona.Ultimo().endsWith(QStringLiteral("No hay impresoras instaladas."))) << persona.Ultimo().toStdString();
+        }
+        for (const QString& i : c.instaladas)
+            ImpresoraMemoria::MarcarFallida(i, false);
+        finales.clear();
+    }
+}
+
 TEST_P(SesionPagoTest, ALocatorThatIsNoNumberIsRefused)
 {
     FacturacionLocalizador = true;

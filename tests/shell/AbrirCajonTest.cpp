@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/ImpresorasSistema.h"
 #include "data/VariablesEntorno.h"
 
 namespace {
@@ -34,7 +35,18 @@ TEST(AbrirCajon, PulsesTheInvoicePrinterWhateverTheBrand)
 TEST(AbrirCajon, RaisesWithoutPrinters)
 {
     ImpresorasPrueba ninguna(QStringList{});
-    EXPECT_THROW(AbrirCajon(), ErrorImpresora);
+    ImprimirFacturaEn = QStringLiteral("Ninguna");
+    try {
+        AbrirCajon();
+        ADD_FAILURE();
+    } catch (const ErrorImpresora& e) {
+        EXPECT_EQ(e.Descripcion(), QStringLiteral("No hay impresoras instaladas"));
+    }
+    // The PDF printer as invoice printer has no drawer: nothing happens, silently.
+    ImprimirFacturaEn = ImpresoraPdf();
+    EXPECT_NO_THROW(AbrirCajon());
+    EXPECT_TRUE(ninguna.Pulsos().isEmpty());
+    ImprimirFacturaEn.clear();
 }
 
 } // namespace

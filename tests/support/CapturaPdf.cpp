@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPdfSelection>
 
 int GuardarPdfComoImagen(const QString& pdf, const QString& carpeta, const QString& nombre, double puntosPorPulgada)
 {
@@ -24,4 +25,15 @@ int GuardarPdfComoImagen(const QString& pdf, const QString& carpeta, const QStri
         papel.save(d + u'/' + nombre + (i == 0 ? QString() : QStringLiteral("-%1").arg(i + 1)) + QStringLiteral(".png"));
     }
     return documento.pageCount();
+}
+
+QString TextoPdf(const QString& pdf)
+{
+    QPdfDocument documento;
+    if (documento.load(pdf) != QPdfDocument::Error::None)
+        return QString();
+    QString texto;
+    for (int i = 0; i < documento.pageCount(); ++i)
+        texto += documento.getAllText(i).text() + u'\n';
+    return texto;
 }

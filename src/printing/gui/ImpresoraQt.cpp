@@ -1,5 +1,8 @@
 #include "printing/gui/ImpresoraQt.h"
+#include "data/ImpresorasSistema.h"
 #include "printing/FuenteDispositivo.h"
+
+#include <QFile>
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -18,7 +21,11 @@ constexpr double altoGlifo = 0.8;
 
 ImpresoraQt::ImpresoraQt(const QString& nombre) : Impresora(nombre), m_printer(QPrinter::HighResolution)
 {
-    if (nombre.startsWith(QLatin1String("pdf:"))) {
+    if (EsImpresoraPdf(nombre)) {
+        m_pdf = true;
+        m_carpeta = true;
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+    } else if (nombre.startsWith(QLatin1String("pdf:"))) {
         m_pdf = true;
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setOutputFileName(nombre.mid(4));
@@ -127,13 +134,21 @@ double ImpresoraQt::TextWidth(const QString& texto) const
 
 void ImpresoraQt::iniciarDocumento()
 {
+    if (m_carpeta) {
+        m_archivo = Impresoras::ArchivoPdf(Documento(), QDateTime::currentDateTime());
+        m_printer.setOutputFileName(m_archivo);
+    }
+    m_printer.setDocName(Documento());
     aplicarPapel();
     m_tira = tiraPdf();
     m_textos.clear();
     m_trazos.clear();
     m_imagenes.clear();
-    if (!m_tira && !m_painter.begin(&m_printer))
+    if (!m_tira && !m_painter.begin(&m_printer)) {
+        if (m_carpeta)
+            QFile::remove(m_archivo);
         throw ErrorImpresora(QStringLiteral("No se pudo imprimir en %1").arg(DeviceName()));
+    }
 }
 
 void ImpresoraQt::pintarTexto(const TextoImpreso& t)
@@ -242,6 +257,16 @@ void ImpresoraQt::cancelarDocumento()
         m_printer.abort();
         m_painter.end();
     }
+    // A dropped document leaves no file behind.
+    if (m_carpeta && !m_archivo.isEmpty())
+        QFile::remove(m_archivo);
+    m_archivo.clear();
+}
+
+void ImpresoraQt::abrirCajon()
+{
+    if (!m_pdf)
+        Impresora::abrirCajon();
 }
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPrinter>
 
-// A printer drawn through Qt: a CUPS queue by device name (through its driver), or a PDF file
-// ("pdf:" + path). Device fonts become a fixed-pitch face stretched to the cells the printer
+// A printer drawn through Qt: a CUPS queue by device name (through its driver), a PDF file
+// ("pdf:" + path), or the built-in PDF printer (a new file of its folder for each document). Device fonts become a fixed-pitch face stretched to the cells the printer
 // layer gives them (the receipt printer's columns across a roll, its characters per inch on a
 // sheet), twice as high or wide for the large sizes. A PDF of a roll is one strip as long as
 // the document.
@@ -32,11 +32,15 @@ protected:
     void pasarPagina() override;
     void terminarDocumento() override;
     void cancelarDocumento() override;
+    // A PDF file has no drawer: the pulse goes nowhere, silently.
+    void abrirCajon() override;
 
 private:
     mutable QPrinter m_printer;
     QPainter m_painter;
     bool m_pdf = false;
+    bool m_carpeta = false;    // the built-in PDF printer
+    QString m_archivo;         // its file for the document being printed
     mutable bool m_papelAplicado = false;
     mutable Papel m_papelDe = Papel::Predeterminado;
     // A roll to a PDF file is drawn at the end, on a strip of the document's length.

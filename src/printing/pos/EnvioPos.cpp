@@ -8,7 +8,12 @@ namespace EnvioPos {
 bool HayImpresoras()
 {
     try {
-        return !Impresoras::Lista().isEmpty();
+        if (!Impresoras::Instaladas().isEmpty() || EsImpresoraPdf(ImpresoraFactura()))
+            return true;
+        for (const RegistroRutaImpresion& r : ImpresorasNegocio)
+            if (EsImpresoraPdf(r.Descripcion) || EsImpresoraPdf(r.Vr))
+                return true;
+        return false;
     } catch (const ErrorImpresora&) {
         return false;
     }
@@ -30,36 +35,36 @@ int CopiasComanda()
     return NumeroDeComandas > 0 ? NumeroDeComandas : 1;
 }
 
-void Imprimir(const QString& impresora, const DocumentoPos& documento, int copias)
+void Imprimir(const QString& impresora, const DocumentoPos& documento, int copias, const QString& tipo)
 {
     for (int i = 0; i < copias; ++i) {
-        TrabajoImpresion trabajo(impresora);
+        TrabajoImpresion trabajo(impresora, Papel::Predeterminado, tipo);
         EnviarDocumento(documento, *trabajo);
         trabajo.Terminar();
     }
 }
 
-void Dibujar(const QString& impresora, Papel papel, const std::function<void(Impresora&)>& dibujo)
+void Dibujar(const QString& impresora, Papel papel, const std::function<void(Impresora&)>& dibujo, const QString& tipo)
 {
-    TrabajoImpresion trabajo(impresora, papel);
+    TrabajoImpresion trabajo(impresora, papel, tipo);
     dibujo(*trabajo);
     trabajo.Terminar();
 }
 
-void ImprimirCuenta(const DocumentoPos& documento, const QString& que)
+void ImprimirCuenta(const DocumentoPos& documento, const QString& que, const QString& tipo)
 {
     const QString impresora = ImpresoraFactura();
     try {
         if (impresora.isEmpty())
             throw ErrorImpresora(QStringLiteral("No hay impresoras instaladas"));
-        Imprimir(impresora, documento);
+        Imprimir(impresora, documento, 1, tipo);
     } catch (const ErrorImpresora& e) {
         throw ErrorImpresora(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()));
     }
 }
 
 bool PaseTicket(const QString& impresora, const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, int copias, const QString& que,
-                QStringList& problemas)
+                const QString& tipo, QStringList& problemas)
 {
     struct Intento {
         QString impresora;
@@ -92,7 +97,7 @@ bool PaseTicket(const QString& impresora, const RegistroRutaImpresion& ruta, con
         }
         primera.Agregar(ticket);
         try {
-            Imprimir(i.impresora, primera);
+            Imprimir(i.impresora, primera, 1, tipo);
         } catch (const ErrorImpresora& e) {
             errores << e.Descripcion();
             continue;
@@ -100,7 +105,7 @@ bool PaseTicket(const QString& impresora, const RegistroRutaImpresion& ruta, con
         if (i.aviso)
             MsgInformacion(QStringLiteral("Error al imprimir, La impresora no esta disponible"));
         try {
-            Imprimir(i.impresora, ticket, copias - 1);
+            Imprimir(i.impresora, ticket, copias - 1, tipo);
         } catch (const ErrorImpresora& e) {
             problemas << QStringLiteral("No se imprimieron todas las copias de %1 en %2: %3.").arg(que, i.impresora, e.Descripcion());
         }

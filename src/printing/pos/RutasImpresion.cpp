@@ -26,9 +26,9 @@ qint16 BuscarImpresoraNombre(const QString& valor, const ImpresorasSistema& impr
 qint16 ImpresoraPredeterminada(const ImpresorasSistema& impresoras)
 {
     const QString nombre = impresoras.Predeterminada();
-    if (nombre.isEmpty())
-        return 0;
-    return BuscarImpresoraNombre(nombre, impresoras);
+    const qint16 i = nombre.isEmpty() ? qint16(0) : BuscarImpresoraNombre(nombre, impresoras);
+    // The built-in PDF printer is listed last: reached here, no printer is installed.
+    return EsImpresoraPdf(impresoras.nombres.value(i)) ? qint16(-1) : i;
 }
 
 qint16 BuscarImpresora(const QString& valor, const ImpresorasSistema& impresoras)

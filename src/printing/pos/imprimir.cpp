@@ -14,6 +14,7 @@
 #include "printing/pos/Tickets.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -28,12 +29,13 @@ QString primeraDe(const RegistroRutaImpresion& r)
 
 // The passes of one ticket: its route's first printer, then its second one when backup copies
 // are asked for. True when the first pass printed (the area has its ticket).
-bool imprimirPases(const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, const QString& que, QStringList& problemas)
+bool imprimirPases(const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, const QString& que, const QString& tipo,
+                   QStringList& problemas)
 {
     const int copias = EnvioPos::CopiasComanda();
-    const bool impreso = EnvioPos::PaseTicket(primeraDe(ruta), ruta, ticket, copias, que, problemas);
+    const bool impreso = EnvioPos::PaseTicket(primeraDe(ruta), ruta, ticket, copias, que, tipo, problemas);
     if (ImprimirCopiaComandaRespaldo && EnvioPos::EsImpresora(ruta.Vr) && ruta.Descripcion != QLatin1String("Ninguna"))
-        EnvioPos::PaseTicket(ruta.Vr, ruta, ticket, copias, que + QStringLiteral(" (copia)"), problemas);
+        EnvioPos::PaseTicket(ruta.Vr, ruta, ticket, copias, que + QStringLiteral(" (copia)"), tipo + QStringLiteral(" copia"), problemas);
     return impreso;
 }
 
@@ -73,10 +75,27 @@ void desmarcar(DAO_Comandas& comandas, const QVector<int>& lineas)
 }
 
 // An area without a first printer keeps its lines waiting, and the run says so.
+void sinImpresora(const QString& area, QStringList& problemas)
+{
+    problemas << QStringLiteral("El área %1 no tiene impresora: sus productos no se imprimieron.").arg(area);
+}
+
 void sinImpresora(const RegistroRutaImpresion& ruta, const QVector<RegistroComanda>& lineas, QStringList& problemas)
 {
     if (lineas.size() > 1)
-        problemas << QStringLiteral("El área %1 no tiene impresora: sus productos no se imprimieron.").arg(ruta.Nom);
+        sinImpresora(ruta.Nom, problemas);
+}
+
+// Areas with lines waiting that no route takes ("Ninguna" for both printers, or no row at all):
+// told with the others, the lines keep their mark for when the area has a printer.
+void areasSinRuta(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& mesa, int idFactura, bool tableta,
+                  QStringList& problemas)
+{
+    for (const QString& area : comandas.AreasPorImprimir(mesa, idFactura, tableta)) {
+        const bool conRuta = std::any_of(rutas.begin(), rutas.end(), [&area](const RegistroRutaImpresion& r) { return r.Nom == area; });
+        if (!conRuta)
+            sinImpresora(area, problemas);
+    }
 }
 
 // The date of a past invoice as the caller gave it; a text that is no date finds no invoice
@@ -105,8 +124,6 @@ QString imprimir::NombreImpresora(const QString& valor)
 
 int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idFactura, bool tableta)
 {
-    if (!EnvioPos::HayImpresoras())
-        return 0;
     const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
     const ContextoImpresion c = ContextoImpresion::Actual(false);
     DAO_Comandas comandas;
@@ -134,7 +151,8 @@ int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idF
             continue;
         ultimo = numeros[r];
         const DocumentoPos ticket = TicketsPos::Area(mesa, mesero, numeros[r], lineas, c);
-        if (!imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("la comanda de ") + rutas[r].Nom, problemas)) {
+        if (!imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("la comanda de ") + rutas[r].Nom,
+                                         QStringLiteral("Comanda ") + rutas[r].Nom, problemas)) {
             problemas.last() += QStringLiteral(" Sus productos siguen pendientes y saldrán con la próxima comanda.");
             continue;
         }
@@ -151,8 +169,10 @@ int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idF
         if (a.isEmpty() || a[0].NombreProducto.isEmpty())
             continue;
         const DocumentoPos ticket = TicketsPos::Acompanamientos(mesa, mesero, ticketDeLinea.value(a[0].IdComanda), a, c);
-        imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("los acompañamientos de ") + rutas[r].Nom, problemas);
+        imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("los acompañamientos de ") + rutas[r].Nom,
+                                    QStringLiteral("Acompañamientos ") + rutas[r].Nom, problemas);
     }
+    imprimir_pos::areasSinRuta(comandas, rutas, mesa, idFactura, tableta, problemas);
     imprimir_pos::informar(problemas);
     return ultimo;
 }
@@ -178,7 +198,7 @@ int imprimir::EliminaComandaFactura(const QString& mesa, const QString&, int idF
             continue;
         ultimo = numeros[r];
         if (!imprimir_pos::imprimirPases(rutas[r], TicketsPos::Anulacion(mesa, lineas, c), QStringLiteral("la anulación de ") + rutas[r].Nom,
-                                         problemas))
+                                         QStringLiteral("Anulación ") + rutas[r].Nom, problemas))
             continue;
         for (int i = 1; i < lineas.size(); ++i)
             impresas << lineas[i].IdComanda;
@@ -204,7 +224,8 @@ bool imprimir::valeAnulacion(double cantidad, const QString& producto, const QSt
     const QString primera = imprimir_pos::rutaUtil(ruta) ? imprimir_pos::primeraDe(ruta) : EnvioPos::ImpresoraFactura();
     const DocumentoPos vale = TicketsPos::ValeAnulacion(cantidad, producto, mesa, mesero, hora, ContextoImpresion::Actual(false));
     QStringList problemas;
-    EnvioPos::PaseTicket(primera, ruta, vale, 1, QStringLiteral("el vale de anulación de ") + producto, problemas);
+    EnvioPos::PaseTicket(primera, ruta, vale, 1, QStringLiteral("el vale de anulación de ") + producto, QStringLiteral("Vale de anulación"),
+                         problemas);
     imprimir_pos::informar(problemas);
     return true;
 }
@@ -212,8 +233,6 @@ bool imprimir::valeAnulacion(double cantidad, const QString& producto, const QSt
 bool imprimir::PreFactura(const QString& idmesa, double descuento, int, double, bool conPropina, const QString& medioPago, bool esCortesia,
                           int cntGroupones, int)
 {
-    if (!EnvioPos::HayImpresoras())
-        return false;
     DAO_Comandas comandas;
     int numero = 0;
     QString mesa = idmesa;
@@ -237,7 +256,8 @@ bool imprimir::PreFactura(const QString& idmesa, double descuento, int, double, 
             o.numero = numero;
         else
             o.numero = qlonglong(comandas.getFacturaUltima()) + 1;
-        EnvioPos::ImprimirCuenta(CuentasPos::PreFactura(f, o, c), QStringLiteral("la cuenta de la mesa ") + idmesa);
+        EnvioPos::ImprimirCuenta(CuentasPos::PreFactura(f, o, c), QStringLiteral("la cuenta de la mesa ") + idmesa,
+                                 QStringLiteral("Cuenta mesa ") + idmesa);
     });
     return true;
 }
@@ -248,8 +268,6 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
     qlonglong numero = idFactura;
     if (fecha.isEmpty() && NumeracionServer)
         numero = DAO_Comandas().getIdComandServer(idFactura);
-    if (!EnvioPos::HayImpresoras())
-        return false;
     QString m = mesa;   // the caller's table stays as it was
     RegistroFactura f;
     bool reversada = false;
@@ -266,11 +284,15 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
     if (f.Mesa.isEmpty())
         return false;
     const QString que = QStringLiteral("la factura ") + QString::number(idFactura);
+    const QString tipo = (reversada ? QStringLiteral("Factura reversada ") : QStringLiteral("Factura ")) + QString::number(numero);
     if (TamanoFactura == QLatin1String("carta") || TamanoFactura == QLatin1String("media carta")) {
         const Papel papel = TamanoFactura == QLatin1String("carta") ? Papel::Carta : Papel::MediaCarta;
         const HojaPos hoja = FacturaHoja::Componer(f, numero, reversada, papel);
         try {
-            EnvioPos::Dibujar(EnvioPos::ImpresoraFactura(), papel, [&hoja](Impresora& p) { FacturaHoja::Enviar(hoja, p); });
+            const QString impresora = EnvioPos::ImpresoraFactura();
+            if (impresora.isEmpty())
+                throw ErrorImpresora(QStringLiteral("No hay impresoras instaladas"));
+            EnvioPos::Dibujar(impresora, papel, [&hoja](Impresora& p) { FacturaHoja::Enviar(hoja, p); }, tipo);
             return true;
         } catch (const ErrorImpresora& e) {
             throw ErrorImpresora(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()));
@@ -281,14 +303,12 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
     o.titulo = reversada ? QStringLiteral("Factura Reversada") : titulo;
     o.observaciones = observaciones;
     o.fechaPago = fechaPago;
-    EnvioPos::ImprimirCuenta(CuentasPos::Factura(f, o, ContextoImpresion::Actual()), que);
+    EnvioPos::ImprimirCuenta(CuentasPos::Factura(f, o, ContextoImpresion::Actual()), que, tipo);
     return true;
 }
 
 bool imprimir::Recibo(int idFactura, const QString& mesa, const QString& fecha, const QString& titulo)
 {
-    if (!EnvioPos::HayImpresoras())
-        return false;
     if (TamanoFactura == QLatin1String("carta") || TamanoFactura == QLatin1String("media carta"))
         return false;   // the payment receipt exists on the receipt printer only
     QString m = mesa;
@@ -298,7 +318,8 @@ bool imprimir::Recibo(int idFactura, const QString& mesa, const QString& fecha, 
     if (f.Lineas.size() <= 1)
         return false;
     EnvioPos::ImprimirCuenta(CuentasPos::Recibo(f, idFactura, mesa, titulo, ContextoImpresion::Actual()),
-                             QStringLiteral("el recibo de la factura ") + QString::number(idFactura));
+                             QStringLiteral("el recibo de la factura ") + QString::number(idFactura),
+                             QStringLiteral("Recibo factura ") + QString::number(idFactura));
     return true;
 }
 
@@ -320,7 +341,7 @@ bool imprimir::ReciboVentaCredito(const QString& idFactura, const QString& fecha
     if (!EnvioPos::HayImpresoras())
         return false;
     EnvioPos::ImprimirCuenta(CuentasPos::ReciboVentaCredito(f, idFactura, fecha, ContextoImpresion::Actual()),
-                             QStringLiteral("el recibo de la factura ") + idFactura);
+                             QStringLiteral("el recibo de la factura ") + idFactura, QStringLiteral("Recibo factura ") + idFactura);
     return true;
 }
 
@@ -334,7 +355,7 @@ bool imprimir::ValeCortesia(const QString& mesa, const QString& concepto, int nu
     if (f.Lineas.size() <= 1)
         return false;
     EnvioPos::ImprimirCuenta(CuentasPos::ValeCortesia(f, concepto, numero, ContextoImpresion::Actual()),
-                             QStringLiteral("el vale de cortesía"));
+                             QStringLiteral("el vale de cortesía"), QStringLiteral("Vale de cortesía ") + QString::number(numero));
     return true;
 }
 
@@ -345,7 +366,7 @@ bool imprimir::CuentaCortesia(int id, const QString& fecha, const QString& conce
     if (!EnvioPos::HayImpresoras() || f.Lineas.size() <= 1)
         return false;
     EnvioPos::ImprimirCuenta(CuentasPos::CuentaCortesia(f, id, fecha, hora, ContextoImpresion::Actual()),
-                             QStringLiteral("la cortesía ") + QString::number(id));
+                             QStringLiteral("la cortesía ") + QString::number(id), QStringLiteral("Cortesía ") + QString::number(id));
     return true;
 }
 
@@ -365,6 +386,7 @@ bool imprimir::reserva(int codReserva)
     r.especie = rs.Field(QStringLiteral("Especie"));
     r.fecha = rs.Field(QStringLiteral("Fecha"));
     EnvioPos::ImprimirCuenta(CuentasPos::Reserva(r, ContextoImpresion::Actual(false)),
-                             QStringLiteral("la reserva ") + QString::number(codReserva));
+                             QStringLiteral("la reserva ") + QString::number(codReserva),
+                             QStringLiteral("Reserva ") + QString::number(codReserva));
     return true;
 }

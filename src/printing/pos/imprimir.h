@@ -4,11 +4,13 @@
 // The point-of-sale documents: kitchen and bar tickets per preparation area, cancellation
 // tickets and the voided-line voucher, the pre-bill, the invoice (receipt roll, letter or
 // half-letter sheet), the payment receipts, the courtesy vouchers and the reservation ticket.
-// Each reads its data, composes its layout and sends it as one printer job per copy. Without
-// any printer installed nothing prints and nothing is said (the answer is false, as it is when
-// there is nothing to print); a printout that fails raises ErrorImpresora saying what did not
-// print and why, for the screen to show or the tablet monitor to note, and nothing else is
-// printed in its place. A ticket run gives every area its turn before it raises.
+// Each reads its data, composes its layout and sends it as one printer job per copy. A printout
+// that fails raises ErrorImpresora saying what did not print and why, for the screen to show or
+// the tablet monitor to note, and nothing else is printed in its place; so does a pre-bill, an
+// invoice, its receipt or a ticket that has no printer to go to ("Ninguna", or the queue gone
+// with no other installed). The cancellation tickets and the courtesy vouchers, which other
+// work follows, stay silent without any printer (the answer is false, as it is when there is
+// nothing to print). A ticket run gives every area its turn before it raises, once.
 class imprimir {
 public:
     // One ticket per preparation area with the lines of the table (or of the invoice) still

@@ -1,4 +1,5 @@
 #include "printing/reports/ComprobantesCuenta.h"
+#include "printing/reports/MarcoInforme.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
@@ -105,7 +106,7 @@ void imprimirComprobante(const Comprobante& c)
 
 bool hayImpresora()
 {
-    return !Impresoras::Lista().isEmpty();
+    return MarcoInforme::HayImpresora();
 }
 
 QString fecha(const QVariant& v)

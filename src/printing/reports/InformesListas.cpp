@@ -5,6 +5,7 @@
 #include "parties/DAO_CxPg.h"
 #include "printing/Impresora.h"
 #include "printing/pos/DisenoPos.h"
+#include "printing/pos/imprimir.h"
 #include "printing/reports/MarcoInforme.h"
 
 #include <QDateTime>
@@ -148,12 +149,14 @@ DocumentoPos InformesListas::DocumentoLista(Lista tipo, const TablaTextos& tabla
 
 namespace informes_listas {
 
-// The plain lists print on the first installed printer.
+// The plain lists print on the first installed printer (the invoice printer when only the PDF
+// printer is there).
 bool EnviarPrimera(const DocumentoPos& d, const QString& titulo)
 {
     if (!HayImpresora())
         return false;
-    return EnviarA(d, titulo, Impresoras::Lista().first());
+    const QStringList instaladas = Impresoras::Instaladas();
+    return EnviarA(d, titulo, instaladas.isEmpty() ? imprimir::NombreImpresora(QStringLiteral("Factura")) : instaladas.first());
 }
 
 } // namespace informes_listas

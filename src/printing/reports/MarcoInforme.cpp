@@ -104,7 +104,8 @@ QString FechaSqlTexto(const QDate& fecha)
 
 bool HayImpresora()
 {
-    return !Impresoras::Lista().isEmpty();
+    // The built-in PDF printer counts once it is the invoice printer.
+    return !Impresoras::Instaladas().isEmpty() || !imprimir::NombreImpresora(QStringLiteral("Factura")).isEmpty();
 }
 
 void AvisarFechaNoValida(const QString& titulo)
@@ -114,16 +115,17 @@ void AvisarFechaNoValida(const QString& titulo)
 
 bool Enviar(const DocumentoPos& d, const QString& titulo, const QString& impresora)
 {
-    if (!HayImpresora())
+    const QString dispositivo = imprimir::NombreImpresora(impresora);
+    if (dispositivo.isEmpty())
         return false;
-    return EnviarA(d, titulo, imprimir::NombreImpresora(impresora));
+    return EnviarA(d, titulo, dispositivo);
 }
 
 // One job in the reports' own face; a failure drops it and is told.
 static bool TrabajoInforme(const QString& titulo, const QString& dispositivo, const std::function<void(Impresora&)>& escribir)
 {
     try {
-        TrabajoImpresion t(dispositivo);
+        TrabajoImpresion t(dispositivo, Papel::Predeterminado, titulo);
         t->setFontSize(10);
         t->setFontName(kFuenteCuenta);
         t->setFontBold(false);
@@ -145,9 +147,10 @@ bool EnviarA(const DocumentoPos& d, const QString& titulo, const QString& dispos
 
 bool Enviar(const HojaInforme& h, const QString& titulo, const QString& impresora)
 {
-    if (!HayImpresora())
+    const QString dispositivo = imprimir::NombreImpresora(impresora);
+    if (dispositivo.isEmpty())
         return false;
-    return TrabajoInforme(titulo, imprimir::NombreImpresora(impresora), [&](Impresora& p) { EnviarHoja(h, p); });
+    return TrabajoInforme(titulo, dispositivo, [&](Impresora& p) { EnviarHoja(h, p); });
 }
 
 } // namespace MarcoInforme

@@ -44,7 +44,7 @@ std::optional<QDate> LeerFecha(const QString& texto);
 // The date as the reports show a consulted date (yyyy/MM/dd).
 QString FechaSqlTexto(const QDate& fecha);
 
-// Whether any printer is installed.
+// Whether a report has a printer: one is installed, or the invoice printer is the PDF one.
 bool HayImpresora();
 // Tells the person "Fecha no válida", in a box that waits.
 void AvisarFechaNoValida(const QString& titulo);

@@ -94,7 +94,7 @@ TEST_P(Cuentas, APreBillThatDoesNotPrintMarksNothing)
     };
     const Caso casos[] = {
         {"an empty account", "6", false, {"Caja"}, {}, false, false, nullptr},
-        {"no printer installed", "5", false, {}, {}, false, false, nullptr},
+        {"no printer installed", "5", false, {}, {}, false, false, "No se pudo imprimir la cuenta de la mesa 5: No hay impresoras instaladas."},
         {"a courtesy", "5", true, {"Caja"}, {}, true, false, nullptr},
         {"a failing printer", "5", false, {"Caja"}, {"Caja"}, false, false, "No se pudo imprimir la cuenta de la mesa 5: La impresora Caja no responde."},
     };

@@ -186,13 +186,17 @@ TEST_P(Tickets, APrinterTheSystemNoLongerHasFallsBackToTheInvoicePrinter)
     EXPECT_EQ(marcadas(), 0);
 }
 
-TEST_P(Tickets, NoPrinterAtAllPrintsNothingAndKeepsTheMarks)
+TEST_P(Tickets, NoPrinterAtAllPrintsNothingKeepsTheMarksAndSaysSoOnce)
 {
     ImpresorasPrueba ninguna(QStringList{});
-    guardar(QStringLiteral("4"), {linea(QStringLiteral("101"), 1)});
+    // The areas' queues are gone and there is no invoice printer to fall back on.
+    const QString pendientes = QStringLiteral(" Sus productos siguen pendientes y saldrán con la próxima comanda.");
+    EXPECT_EQ(avisosAlGuardar(QStringLiteral("4"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)}),
+              QStringList{sinComandas(QStringLiteral("No se pudo imprimir la comanda de COCINA: La impresora Cocina no está instalada.")
+                                      + pendientes + QStringLiteral("\nNo se pudo imprimir la comanda de BAR: La impresora Bar no está instalada.")
+                                      + pendientes)});
     EXPECT_TRUE(ImpresoraMemoria::Documentos().isEmpty());
-    EXPECT_TRUE(persona.mostrados.isEmpty());
-    EXPECT_EQ(marcadas(), 1);
+    EXPECT_EQ(marcadas(), 2);
 }
 
 TEST_P(Tickets, DeletedLinesGetACancellationTicket)

@@ -1,5 +1,6 @@
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
+#include "data/ImpresorasSistema.h"
 #include "printing/Impresora.h"
 #include "shell/screens/UtilidadesCombos.h"
 
@@ -70,7 +71,8 @@ TEST_P(Combos, ImpresorasSeAgreganCadaVez)
     QComboBox c;
     CargarImpresoras(&c);
     CargarImpresoras(&c);
-    EXPECT_EQ(items(c), (QStringList{"Ninguna", "Caja", "Cocina", "Ninguna", "Caja", "Cocina"}));
+    const QString pdf = ImpresoraPdf();
+    EXPECT_EQ(items(c), (QStringList{"Ninguna", "Caja", "Cocina", pdf, "Ninguna", "Caja", "Cocina", pdf}));
     EXPECT_EQ(c.currentText(), QStringLiteral("Seleccione Una Impresora"));
     Impresoras::UsarSistema();
 }
