@@ -127,7 +127,7 @@ void PanelCaja::escribir(Celda c, double valor)
 
 void PanelCaja::Activar()
 {
-    AsistenciaConfirmada = false;
+    m_motivoSinCierre.clear();
     const clsUsuario& u = UsuarioActual();
     const bool saldo = u.FuncionActiva(QStringLiteral("Consultar Saldo Caja"));
     if (saldo) {
@@ -151,8 +151,10 @@ void PanelCaja::Activar()
         escribir(DescuentosOtros, f.DescuentosOtros);
         escribir(Descuentos, f.Descuentos());
     }
-    if (f.PendienteEnCurso)
+    if (f.PendienteEnCurso) {
         m_cierre = m_cierreParcial = false;
+        m_motivoSinCierre = QStringLiteral("Hay cuentas pendientes: el Cierre se hace cuando todas las cuentas del dia esten pagadas");
+    }
     if (f.HayControl) {
         escribir(SaldoI, f.SaldoInicial);
         m_ultimaFactura = QString::number(f.UltimaFactura);
@@ -184,8 +186,10 @@ void PanelCaja::Activar()
         m_celdas[Facturas].Texto = QStringLiteral("Facturas");
     }
     balance();
-    if (!u.FuncionActiva(QStringLiteral("Cierre")))
+    if (!u.FuncionActiva(QStringLiteral("Cierre"))) {
         m_cierre = m_cierreParcial = false;
+        m_motivoSinCierre.clear();
+    }
 }
 
 void PanelCaja::balance()
@@ -195,6 +199,7 @@ void PanelCaja::balance()
         return;
     MsgInformacion(QStringLiteral("Ojo hay una diferencia en Balance de Facturacion Pagada.  revise!"), NombreEstablecimiento);
     m_cierre = m_cierreParcial = false;
+    m_motivoSinCierre = QStringLiteral("Hay una diferencia en Balance de Facturacion Pagada: el Cierre espera a que se revise");
     // One audit row for each different amount of the day: reopening the panel over the same
     // difference does not fill the log.
     const double diferencia = ReglasFactura::RedondearMoneda(m_figuras.LadoPagado() - m_figuras.LadoVentas());

@@ -52,9 +52,10 @@ public:
         DescuentosEfectivo, DescuentosOtros, Descuentos, Facturar, Ventas, NumeroCeldas
     };
 
-    // Each activation: the attendance is unconfirmed again and every figure is read anew. A
-    // difference between the paid and the sold is told at each activation; its audit row is
-    // written once for each different amount of the working date.
+    // Each activation (a box or screen closing over the panel included): every figure is read
+    // anew; the attendance confirmed since the panel was shown holds (its screen unconfirms it when shown). A difference between the
+    // paid and the sold is told at each activation; its audit row is written once for each
+    // different amount of the working date.
     void Activar();
 
     const CeldaCaja& celda(Celda c) const { return m_celdas[c]; }
@@ -63,6 +64,8 @@ public:
     QString UltimaFactura() const { return m_ultimaFactura; }
     bool CierreVisible() const { return m_cierre; }
     bool CierreParcialVisible() const { return m_cierreParcial; }
+    // Why the final close is not offered, for the person ("" when it is, or the user may not close).
+    QString MotivoSinCierre() const { return m_motivoSinCierre; }
     bool EtiquetasVisibles() const { return m_etiquetas; }
     bool BalanceInconsistente() const { return m_inconsistente; }
     // The invoices screen opens only for a user with "Consultar Facturas".
@@ -94,6 +97,7 @@ private:
     QString m_ultimaFactura;
     bool m_cierre = false;
     bool m_cierreParcial = false;
+    QString m_motivoSinCierre;
     bool m_etiquetas = true;
     bool m_inconsistente = false;
 };

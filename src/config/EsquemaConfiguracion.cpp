@@ -17,6 +17,19 @@ void sembrarImpuestos(clsConnAdmin& c)
                   {QStringLiteral("Impuesto%1").arg(n), n == 1 ? QStringLiteral("Excento") : QStringLiteral("Ninguno")});
 }
 
-const RegistroEsquema registroEsquemaConfiguracion(QStringLiteral("configuracion"), 230, {sembrarImpuestos});
+// The sections of the sales summary and of the close's consolidated report. A new database
+// shows what was sold, by kind of sale, by category and by payment means, what was bought and the
+// cash moved; a database whose panel ever stored any of these keys keeps its choice.
+void sembrarSeccionesResumen(clsConnAdmin& c)
+{
+    Recordset rs = c.Query(QStringLiteral("SELECT Nombre FROM XX0100 WHERE Nombre LIKE 'Imprimir Consolidado%' LIMIT 1"));
+    if (!rs.Eof())
+        return;
+    for (const char* clave : {"Imprimir Consolidado Cierre Productos", "Imprimir Consolidado Cierre Mesa", "Imprimir Consolidado Cierre Categorias",
+                              "Imprimir Consolidado Cierre Compras", "Imprimir Consolidado Cierre Medios", "Imprimir Consolidado Cierre Traslados"})
+        c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2) VALUES (?, '1', ' ', 0)"), {QString::fromLatin1(clave)});
+}
+
+const RegistroEsquema registroEsquemaConfiguracion(QStringLiteral("configuracion"), 230, {sembrarImpuestos, sembrarSeccionesResumen});
 
 } // namespace esquema_configuracion

@@ -35,6 +35,7 @@ struct HoraFelizPanel {
     QString detalle;
     SemanaDescuento dias;
     QVector<CategoriaMarcada> categorias;
+    bool operator==(const HoraFelizPanel&) const = default;
 };
 
 struct ImpuestoPanel {
@@ -193,6 +194,9 @@ public:
     void EliminarConvenio(const QString& nombre);
 
     // ---- Apply
+    // Something the person changed would be lost by closing without "Aplicar" (rows missing from
+    // a new database do not count: nothing was typed for them).
+    bool HayCambios() const;
     // The first input the panel cannot store, with its message; nothing when all is right.
     std::optional<RechazoConfiguracion> Validar() const;
     // Checks the input, writes in one transaction what changed (settings, the establishment's

@@ -181,6 +181,18 @@ bool ModeloConfiguracion::cambio(const QString& clave) const
     return d && d->tipo != TipoAjuste::Largo && falta(clave, it->existia);
 }
 
+bool ModeloConfiguracion::HayCambios() const
+{
+    for (auto it = m_ajustes.cbegin(); it != m_ajustes.cend(); ++it)
+        if (ValorAGuardar(it.key()) != it->cargado)
+            return true;
+    for (auto it = m_visibles.cbegin(); it != m_visibles.cend(); ++it)
+        if (it->first != it->second)
+            return true;
+    return impuestosCambiaron() || m_precios != m_preciosCargados || m_inventarios != m_inventariosCargados
+        || m_cortesias != m_cortesiasCargadas || medios != m_mediosCargados || horaFeliz != m_horaFelizCargada;
+}
+
 bool ModeloConfiguracion::impuestosCambiaron() const
 {
     if (Texto(QStringLiteral("Regimen")) != m_regimenCargado || m_impuestos != m_impuestosCargados)

@@ -2,7 +2,7 @@
 #include "data/TablaCruzada.h"
 
 Recordset CruzadaConTotal(const QString& sql, const Parametros& p, const QStringList& camposFila, const QString& total,
-                          const QStringList& fijas)
+                          const QStringList& fijas, const std::function<QVariant(double)>& formato)
 {
     const Recordset c = TablaCruzada(ConnAdmin->Query(sql, p), camposFila, QStringLiteral("PIVOTE"), QStringLiteral("VALOR"), {}, fijas);
     const int n = int(camposFila.size());
@@ -15,6 +15,10 @@ Recordset CruzadaConTotal(const QString& sql, const Parametros& p, const QString
         for (int i = n; i < f.size(); ++i)
             t += f.at(i).toDouble();
         f.insert(n, t);
+        if (formato)
+            for (int i = n; i < f.size(); ++i)
+                if (!f.at(i).isNull())
+                    f[i] = formato(f.at(i).toDouble());
         filas << f;
     }
     return RecordsetMemoria(campos, filas);

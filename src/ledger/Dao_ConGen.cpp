@@ -1,6 +1,7 @@
 // History ledger: invoice lists, invoice parts, waiter and product crosstabs, supplier statement.
 #include "ledger/Dao_ConGen.h"
 #include "data/ErrorBD.h"
+#include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
@@ -139,7 +140,8 @@ Recordset Dao_ConGen::VentasMeseroMes(int mes, int anio)
             "SELECT mesero AS MESERO, SUBSTR(fecha, 9, 2) AS PIVOTE, SUM(Valor) AS VALOR FROM CONGEN "
             "WHERE concepto = 'Ventas' AND fecha >= ? AND fecha < ? AND NOT mesero = '' "
             "GROUP BY mesero, SUBSTR(fecha, 9, 2) ORDER BY mesero"),
-                               {primero, primero.addMonths(1)}, {QStringLiteral("MESERO")}, QStringLiteral("TOTAL"));
+                               {primero, primero.addMonths(1)}, {QStringLiteral("MESERO")}, QStringLiteral("TOTAL"), {},
+                               [](double x) { return QVariant(FormatoValor(x, QStringLiteral("$###,###,###"))); });
     } catch (const ErrorBD& e) {
         dcg::AvisarError(e, QStringLiteral("Error ConGen ventas mesero mes"));
         return Recordset();

@@ -173,12 +173,17 @@ Recordset Dao_ConGen::getVentaCajeroRs(const QDate& fecha)
 
 Recordset Dao_ConGen::getVentaAreaRs(const QDate& fecha)
 {
-    return ConnAdmin->Query(QStringLiteral(
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT Z.Nombre AS Nombre, C.NombreProducto AS NombreProducto, C.Detalle AS Detalle, ABS(SUM(C.Valor)) AS Valor FROM CONGEN C "
         "INNER JOIN MESAS M ON M.idmesa = C.idmesa INNER JOIN ZONAS Z ON Z.id = M.Zona "
         "WHERE C.concepto = 'Caja Recibido' AND C.Valor <> 0 AND C.fecha = ? GROUP BY Z.Nombre, C.NombreProducto, C.Detalle "
         "ORDER BY Z.Nombre, C.NombreProducto, C.Detalle"),
-                            {fecha});
+                                    {fecha});
+    // The amounts as money, as the open day's report gives them.
+    QVector<QVariantList> filas = rs.Filas();
+    for (QVariantList& f : filas)
+        f[3] = FormatoMonedaSimbolo(f.at(3).toDouble(), 2);
+    return RecordsetMemoria(rs.Campos(), filas);
 }
 
 Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate& hasta)

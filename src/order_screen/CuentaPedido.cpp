@@ -17,6 +17,7 @@
 #include "shell/clsUsuario.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace cuenta_pedido {
@@ -439,7 +440,8 @@ QVector<clsComandas> CuentaPedido::LeerLineasPedido(int vendedor) const
     r.reserve(Lineas.size());
     for (const LineaPedido& l : Lineas) {
         clsComandas c;
-        c.id = l.Guardada() ? l.IdComanda : l.Fila;
+        // A line not yet stored has no id: the payment stores exactly those.
+        c.id = l.Guardada() ? l.IdComanda : 0;
         c.NombreProducto = l.Nombre;
         c.cantidad = -l.Cnt;
         c.valor = l.Valor;
@@ -554,6 +556,11 @@ QVector<clsComandas> CuentaPedido::LineasParaPago()
         return {};
     const int vendedor = AsignaVentaMostrador ? e.Empleado(QStringLiteral("MESERO, CAJERO")) : 0;
     return LeerLineasPedido(vendedor);
+}
+
+int CuentaPedido::LineasSinGrabar() const
+{
+    return int(std::count_if(Lineas.cbegin(), Lineas.cend(), [](const LineaPedido& l) { return !l.Guardada(); }));
 }
 
 void CuentaPedido::IniciarMostrador()

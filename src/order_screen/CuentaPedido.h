@@ -118,6 +118,8 @@ public:
     // The lines the payment control works from (none for a table without price lists: it reads
     // the stored account).
     QVector<clsComandas> LineasParaPago();
+    // Lines taken and not stored yet: closing the screen now would lose them.
+    int LineasSinGrabar() const;
 
     // ---- counter, delivery, customer
     void IniciarMostrador();

@@ -98,17 +98,16 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
         propina = e.ValorDomicilio;
         fila(QStringLiteral("Valor Domiciio"), propina);
         fila(QStringLiteral("Valor Cuenta mas Domicilio"), propina + total);
-    } else if (e.PropinaActiva) {
+    } else if (e.PropinaActiva && (e.PropinaMostrador || !Like(EtiquetaNombreMesa(e.IdMesa).toUpper(), QStringLiteral("*MOSTRADO*")))) {
+        // A counter sale carries a tip only where the counter charges tips.
         propina = e.Propina >= 0 ? e.Propina : Redondear((total - impuestos) * e.PorcentajeServicio / 100, false);
         const double groupon = e.CantidadGroupon * e.PropinaGroupon;
         propina += groupon;
         if (propina > 0) {
             if (e.CantidadGroupon > 0)
                 fila(QStringLiteral("Valor Propina Groupon"), groupon);
-            if (!Like(EtiquetaNombreMesa(e.IdMesa).toUpper(), QStringLiteral("*MOSTRADO*")) || e.PropinaMostrador) {
-                fila(QStringLiteral("Valor Propina"), propina - groupon);
-                fila(QStringLiteral("Valor Cuenta mas Propina"), propina + total);
-            }
+            fila(QStringLiteral("Valor Propina"), propina - groupon);
+            fila(QStringLiteral("Valor Cuenta mas Propina"), propina + total);
         }
     }
     r.ValorPropina = propina;

@@ -515,11 +515,25 @@ void SesionPago::confirmarPago()
         if (MsgPregunta(texto, QStringLiteral("Confirmacion de Pago")))
             GrabarPago();
         else
-            finalizar(false);
+            rechazado();
         return;
     }
     MsgInformacion(QStringLiteral("Este Medio de pago no Permite Cambio "), NombreEstablecimiento);
-    finalizar(false);
+    rechazado();
+}
+
+void SesionPago::rechazado()
+{
+    // An order whose lines are stored only by the payment (counter, waiting list, pager) would
+    // be lost with the screen's reset: it stays on the payment, whose amounts are taken again.
+    const bool sinGrabar = !m_lineasGrabadas && (FacturacionLocalizador || Like(m_mesa, QStringLiteral("ESPERA*")) || m_mesa == sesion_pago::kMostrador);
+    if (!sinGrabar) {
+        finalizar(false);
+        return;
+    }
+    m_lineas.clear();
+    recalcularPagado();
+    mostrarEstado();
 }
 
 void SesionPago::finalizar(bool ok)

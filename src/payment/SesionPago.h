@@ -143,6 +143,7 @@ private:
     void recalcularDebido();
     void agregarLinea(double valor, bool sumarAlMedio);
     void confirmarPago();
+    void rechazado();
     void finalizar(bool ok);
     void pagoCredito(const RegistroMedioPago& medio);
     void pagoPrePago();

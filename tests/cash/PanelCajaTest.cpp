@@ -202,14 +202,14 @@ TEST_P(PanelCajaTest, ClosesAskTheirOwnQuestionAndANoLeavesThePanelUsable)
     EXPECT_TRUE(panel.EtiquetasVisibles());
     EXPECT_TRUE(panel.CierreParcialVisible());
 
-    // The final close waits for the attendance; a reactivation asks for it again.
+    // The final close waits for the attendance. An activation, such as the one a box closing
+    // over the panel causes, keeps the confirmation (its screen unconfirms it when shown).
     EXPECT_FALSE(panel.CierreFinal());
     EXPECT_EQ(asistencia, 1);
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Antes de hacer Cierre debe \nConfirmar asistencia del personal"));
     panel.AsistenciaConfirmada = true;
     panel.Activar();
-    EXPECT_FALSE(panel.CierreFinal());
-    EXPECT_EQ(asistencia, 2);
+    EXPECT_TRUE(panel.AsistenciaConfirmada);
 
     PanelCaja::ProcedimientoCierre() = [&](bool parcial) { cierres << parcial; return true; };
     panel.AsistenciaConfirmada = true;

@@ -82,7 +82,7 @@ TEST_P(Historia, WaitersAndProductsCrossed)
     venta("5", "JUGO", 3000, "5", "LUIS", {}, QDate(2024, 4, 1));
     const Recordset m = dao.VentasMeseroMes(3, 2024);
     EXPECT_EQ(campos(m), campos(QStringList{"MESERO", "TOTAL", "01", "31"}));
-    EXPECT_EQ(filas(m), (QStringList{"ANA|5000|5000|-", "LUIS|13000|10000|3000"}));
+    EXPECT_EQ(filas(m), (QStringList{"ANA|$5.000|$5.000|-", "LUIS|$13.000|$10.000|$3.000"}));
     EXPECT_EQ(dao.VentasMeseroMes(13, 2024).RecordCount(), 0);
 
     const Recordset p = dao.ventasProductoMesero(QDate(2024, 3, 1), QDate(2024, 3, 31));
@@ -220,7 +220,8 @@ TEST_P(Historia, WhatWasReceivedAndWhenAndWhere)
     EXPECT_EQ(campos(tiempos), campos(QStringList{"NOMBREPRODUCTO", "'TIEMPO MAXIMO'", "'TIEMPO MINIMO'", "PROMEDIO", "DATOS"}));
     EXPECT_EQ(filas(tiempos), QStringList{"SOPA|12|7|9.5|2"});
 
-    EXPECT_EQ(filas(dao.getVentaAreaRs(d)), (QStringList{"TERRAZA|Valor recibido propinas|Visa|1000", "TERRAZA|Valor recibido ventas|Efectivo|10800"}));
+    EXPECT_EQ(filas(dao.getVentaAreaRs(d)),
+              (QStringList{"TERRAZA|Valor recibido propinas|Visa|$1.000,00", "TERRAZA|Valor recibido ventas|Efectivo|$10.800,00"}));
     const Recordset cajero = dao.getVentaCajeroRs(d);
     EXPECT_EQ(campos(cajero), campos(QStringList{"nombreProducto", "mesero", "<>", "Efectivo", "Visa"}));
     EXPECT_EQ(cajero.RecordCount(), 2);

@@ -204,6 +204,34 @@ TEST_P(CuentaPedidoTest, AStoredAccountLoadsEveryLineOnItsOwnRow)
     EXPECT_FALSE(c.CargarCuentaMesa());
 }
 
+TEST_P(CuentaPedidoTest, ThePaymentReceivesNewLinesWithoutAnIdAndStoredOnesWithTheirs)
+{
+    // The payment stores the lines without an id: a row number in its place stored nothing.
+    CuentaPedido& c = tomar(QStringLiteral("8"));
+    c.AgregarProducto(venta(kCerveza));
+    ASSERT_TRUE(c.GrabarComanda());
+    c.Reinicio();
+    c.IdMesaActual = QStringLiteral("8");
+    ASSERT_TRUE(c.CargarCuentaMesa());
+    c.AgregarProducto(venta(kCerveza));
+    CuantasListasPrecio = 1;   // tables hand their lines to the payment only with price lists
+    const QVector<clsComandas> mesa = c.LineasParaPago();
+    CuantasListasPrecio = 0;
+    ASSERT_EQ(mesa.size(), 2);
+    EXPECT_EQ(mesa[0].id, c.Lineas[0].IdComanda);
+    EXPECT_GT(mesa[0].id, 0);
+    EXPECT_EQ(mesa[1].id, 0);
+
+    c.Reinicio();
+    c.IniciarMostrador();
+    c.AgregarProducto(venta(kCerveza));
+    c.AgregarProducto(venta(kCerveza));
+    const QVector<clsComandas> mostrador = c.LineasParaPago();
+    ASSERT_EQ(mostrador.size(), 2);
+    for (const clsComandas& l : mostrador)
+        EXPECT_EQ(l.id, 0);
+}
+
 INSTANCIAR_MOTORES(CuentaPedidoTest);
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(TotalesCuentaTest, RowsFollowTheAccountKindDiscountsAndTaxes)
          "Base E: 10.000 | Total Cuenta: 10.000 | Valor Domiciio: 3.000 | Valor Cuenta mas Domicilio: 13.000", 10000, 3000},
         {"a delivery being taken", {b}, entradaTotales(QStringLiteral("DOMICILIO")),
          "Base E: 10.000 | Total Cuenta: 10.000 | Valor Domiciio: 3.000 | Valor Cuenta mas Domicilio: 13.000", 10000, 3000},
-        {"a counter sale keeps its tip hidden", {b}, mostrador, "Base E: 10.000 | Total Cuenta: 10.000", 10000, 1000},
+        {"a counter sale charges no tip", {b}, mostrador, "Base E: 10.000 | Total Cuenta: 10.000", 10000, 0},
         {"unless the counter shows tips", {b}, mostradorConPropina,
          "Base E: 10.000 | Total Cuenta: 10.000 | Valor Propina: 1.000 | Valor Cuenta mas Propina: 11.000", 10000, 1000},
         {"a tip given as 0 shows no tip", {b}, entradaTotales(QStringLiteral("5"), 0, 0), "Base E: 10.000 | Total Cuenta: 10.000", 10000, 0},

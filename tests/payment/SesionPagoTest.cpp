@@ -328,6 +328,35 @@ TEST_P(SesionPagoTest, AFailedSettlementStartsThePaymentAgainAndStoresNewLinesOn
     FacturaFinal.clear();
 }
 
+TEST_P(SesionPagoTest, AnUnstoredCounterOrderOutlivesARefusedFinish)
+{
+    struct Caso {
+        const char* medio;
+        const char* monto;
+        const char* mensaje;   // the box the finish step showed
+    } casos[] = {
+        {"Efectivo", "50000", "Usted esta recibiendo en Total $ 50.000"},   // change declined
+        {"Tarjeta Debito", "50000", "Este Medio de pago no Permite Cambio "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.medio);
+        const qlonglong ventas = contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'"));
+        sesion->CargaCuenta(QStringLiteral("MOSTRADOR"), 0, 0, 0, 0, {linea(QStringLiteral("102"), 2)}, {}, 16000, 0);
+        persona.respuestas = {false};
+        pagar(QString::fromUtf8(c.medio), QString::fromUtf8(c.monto));
+        EXPECT_TRUE(persona.Ultimo().startsWith(QString::fromUtf8(c.mensaje))) << persona.Ultimo().toStdString();
+        // Nothing stored, nothing ended: the order is still on the payment, its amounts cleared.
+        EXPECT_TRUE(finales.isEmpty());
+        EXPECT_TRUE(sesion->Lineas().isEmpty());
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'")), ventas);
+        pagar(QStringLiteral("Efectivo"), QStringLiteral("16000"));
+        ASSERT_EQ(finales, QVector<bool>{true});
+        EXPECT_GT(sesion->NumeroFactura(), 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND IdFactura = ?"), {sesion->NumeroFactura()}), 1);
+        finales.clear();
+    }
+}
+
 TEST_P(SesionPagoTest, AnInvoiceThatCannotPrintIsToldOnceWithItsNumber)
 {
     ImprimirAlGrabar = QStringLiteral("Aplica");

@@ -32,10 +32,16 @@ int main(int argc, char** argv)
     QString pantalla;
     if (plataforma == "offscreen") {
         pantalla = QDir::temp().filePath(QStringLiteral("pelmar-pantalla-%1.json").arg(QCoreApplication::applicationPid()));
+        // PELMAR_PANTALLA ("1024x768") gives a run on a till of another size.
+        int ancho = 1366, alto = 768;
+        if (const QList<QByteArray> t = qgetenv("PELMAR_PANTALLA").split('x'); t.size() == 2 && t[0].toInt() > 0 && t[1].toInt() > 0) {
+            ancho = t[0].toInt();
+            alto = t[1].toInt();
+        }
         QFile f(pantalla);
         if (f.open(QIODevice::WriteOnly)) {
-            f.write(R"({"screens": [{"name": "Caja", "x": 0, "y": 0, "width": 1366, "height": 768,
-                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            f.write(QStringLiteral(R"({"screens": [{"name": "Caja", "x": 0, "y": 0, "width": %1, "height": %2,
+                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})").arg(ancho).arg(alto).toUtf8());
             f.close();
             plataforma += ":configfile=" + QFile::encodeName(pantalla);
         }

@@ -130,6 +130,12 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     izquierda->addLayout(g);
     izquierda->addLayout(pie);
     izquierda->addStretch();
+    // Where the final close is missing, the person reads why.
+    lblSinCierre = etiqueta({}, Qt::AlignLeft | Qt::AlignVCenter);
+    lblSinCierre->setWordWrap(true);
+    lblSinCierre->setStyleSheet(QStringLiteral("color: rgb(150, 30, 30)"));
+    lblSinCierre->setVisible(false);
+    izquierda->addWidget(lblSinCierre);
     izquierda->addLayout(botones);
 
     // The attendance area, shown only while the attendance is being confirmed.
@@ -192,6 +198,14 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     connect(Command2, &QAbstractButton::clicked, this, [this] { ConfirmarAsistencia(); });
 }
 
+void FrmCaja::showEvent(QShowEvent* e)
+{
+    // Shown anew, the attendance is to be confirmed again; the activation that follows reads
+    // the figures.
+    panel.AsistenciaConfirmada = false;
+    QWidget::showEvent(e);
+}
+
 bool FrmCaja::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
@@ -220,6 +234,8 @@ void FrmCaja::mostrar()
     Label12->setText(panel.Ocupacion());
     Lblfact->setText(panel.UltimaFactura());
     CmdCierre->setVisible(panel.CierreVisible());
+    lblSinCierre->setText(panel.MotivoSinCierre());
+    lblSinCierre->setVisible(!panel.CierreVisible() && !panel.MotivoSinCierre().isEmpty());
     cmdCierreParcial->setVisible(panel.CierreParcialVisible());
 }
 

@@ -21,6 +21,7 @@ public:
     QLabel* etiquetas[9] = {};     // the row and column captions the partial close hides
     QLabel* Label12 = nullptr;     // "Ocupacion  n  Personas"
     QLabel* Lblfact = nullptr;
+    QLabel* lblSinCierre = nullptr;   // why the final close is not offered
     BotonTactil* CmdCierre = nullptr;
     BotonTactil* facturax = nullptr;
     BotonTactil* cmdCierreParcial = nullptr;
@@ -37,6 +38,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void mostrar();

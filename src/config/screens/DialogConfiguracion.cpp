@@ -189,10 +189,20 @@ void DialogConfiguracion::IrAPagina(PaginaConfiguracion p)
     lstPestanas->setCurrentRow(int(p));
 }
 
+void DialogConfiguracion::reject()
+{
+    // A key meant for a drop-down or a slip of the finger must not throw away what was typed.
+    if (!m_aplicado && modelo.HayCambios()
+        && !MsgPregunta(QStringLiteral("Hay cambios sin aplicar.\n¿Desea salir sin guardarlos?"), QStringLiteral("Panel de Configuracion")))
+        return;
+    QDialog::reject();
+}
+
 bool DialogConfiguracion::Aplicar()
 {
     const bool aplicado = modelo.Aplicar();
     if (aplicado) {
+        m_aplicado = true;
         close();
         return true;
     }

@@ -115,6 +115,9 @@ public:
     std::function<std::optional<QVector<bool>>(const QString& titulo, const QStringList& opciones, const QVector<bool>& elegidas, bool varias)>
         ElegirDeLista;
 
+    // Escape, "Salir" and the window's close: with changes not applied the person is asked first.
+    void reject() override;
+
 protected:
     void changeEvent(QEvent* e) override;
 
@@ -122,6 +125,7 @@ private:
     QHash<QString, QWidget*> m_controles;
     QHash<QString, QWidget*> m_destinos;   // other fields a refused apply shows, by the refusal's name
     bool m_cargando = false;
+    bool m_aplicado = false;   // closing after an apply asks nothing
     bool m_volverAlInicio = false;
     int m_filaImpuesto = -1;
 

@@ -28,6 +28,7 @@
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/Twips.h"
 
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -94,7 +95,7 @@ FrmPedido::FrmPedido(QWidget* parent, Elecciones* elecciones) : QWidget(parent)
     construirProductos();
     construirCodigos();
     pagPago = new QWidget;
-    new QVBoxLayout(pagPago);
+    (new QVBoxLayout(pagPago))->setContentsMargins(0, 0, 0, 0);
     centro->addWidget(SSTMapaMesas);
     centro->addWidget(pctProductos);
     centro->addWidget(frmCodigos);
@@ -111,6 +112,9 @@ FrmPedido::FrmPedido(QWidget* parent, Elecciones* elecciones) : QWidget(parent)
 
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(4, 4, 4, 4);
+    // The screen takes the till's size, smaller ones included: the account panel follows the
+    // width it is given (ajustarCuenta), never the width it had before.
+    raiz->setSizeConstraint(QLayout::SetNoConstraint);
     raiz->addWidget(pctCuenta);
     raiz->addWidget(centro, 1);
     raiz->addWidget(OptionMenuSuperior);
@@ -188,8 +192,9 @@ void FrmPedido::construirCuenta()
     msgTotalesCuenta->setCols(2);
     msgTotalesCuenta->setFont(fuentePedido(12, true));
     msgTotalesCuenta->horizontalHeader()->hide();
-    msgTotalesCuenta->verticalHeader()->setDefaultSectionSize(30);
     msgTotalesCuenta->setSelectionMode(QAbstractItemView::NoSelection);
+    msgTotalesCuenta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msgTotalesCuenta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msgTotalesCuenta->setFocusPolicy(Qt::NoFocus);
 
     FrameDatosDomicilio = new QGroupBox(QStringLiteral("Datos Domicilio"), pctCuenta);
@@ -413,6 +418,18 @@ void FrmPedido::OpcionMenuPedido(const QString& caption)
     }
 }
 
+void FrmPedido::closeEvent(QCloseEvent* e)
+{
+    const int sinGrabar = m_cuenta->LineasSinGrabar();
+    if (sinGrabar > 0
+        && !MsgPregunta(QStringLiteral("La cuenta tiene %1 producto(s) sin grabar.\n¿Desea salir sin grabarlos?").arg(sinGrabar),
+                        NombreEstablecimiento)) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
 void FrmPedido::MostrarPago()
 {
     CuentaPedido& c = *m_cuenta;
@@ -515,9 +532,12 @@ void FrmPedido::pintarTotales()
         msgTotalesCuenta->Celda(i, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     msgTotalesCuenta->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    msgTotalesCuenta->setColumnWidth(1, 112);
-    const int filas = std::max<int>(1, int(c.Totales.size()));
-    msgTotalesCuenta->setFixedHeight(filas * 30 + 4);
+    msgTotalesCuenta->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // Every row in view: the grid as tall as its rows are, never a scroll bar over the totals.
+    int alto = 2 * msgTotalesCuenta->frameWidth();
+    for (int i = 0; i < msgTotalesCuenta->rowCount(); ++i)
+        alto += msgTotalesCuenta->rowHeight(i);
+    msgTotalesCuenta->setFixedHeight(std::max(alto, msgTotalesCuenta->verticalHeader()->defaultSectionSize()));
     msgTotalesCuenta->setVisible(!c.Totales.isEmpty());
 }
 

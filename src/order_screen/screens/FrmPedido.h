@@ -35,6 +35,12 @@ public:
     explicit FrmPedido(QWidget* parent = nullptr, Elecciones* elecciones = nullptr);
     ~FrmPedido() override;
 
+protected:
+    // Closing with lines not stored asks first.
+    void closeEvent(QCloseEvent* e) override;
+
+public:
+
     CuentaPedido& Cuenta() { return *m_cuenta; }
 
     // ---- frame and menu

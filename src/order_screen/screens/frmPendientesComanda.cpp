@@ -88,6 +88,7 @@ void frmPendientesComanda::CargarLista()
         const int anchos[] = {0, 2500, 2500, 1500, 0};
         for (int c = 0; c < 5; ++c)
             g->setColWidth(c, anchos[c]);
+        titulosEnteros();
         g->show();
         return;
     }
@@ -108,8 +109,18 @@ void frmPendientesComanda::CargarLista()
     const int anchos[] = {1500, 800, 4000, 1700, 0, 2000, 500, 2000};
     for (int c = 0; c < 8; ++c)
         g->setColWidth(c, anchos[c]);
+    titulosEnteros();
     g->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     g->show();
+}
+
+void frmPendientesComanda::titulosEnteros()
+{
+    // A shown column is never narrower than its heading ("Tiempo (min)").
+    QHeaderView* h = msgListaPendientes->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c)
+        if (msgListaPendientes->columnWidth(c) > 0)
+            msgListaPendientes->setColumnWidth(c, std::max(msgListaPendientes->columnWidth(c), h->sectionSizeHint(c)));
 }
 
 void frmPendientesComanda::llenar(const QStringList& titulos, const QVector<QStringList>& filas)

@@ -27,5 +27,6 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void titulosEnteros();
     void llenar(const QStringList& titulos, const QVector<QStringList>& filas);
 };

@@ -102,8 +102,10 @@ FrmCorr::FrmCorr(QWidget* parent) : QWidget(parent)
     todo->addWidget(frmSupervisor);
     resize(1000, 600);
 
-    connect(msgListaPendientes, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcarFila(fila); });
-    connect(msgListaPedidos, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcarMesa(fila); });
+    // The table counts its rows below the title row; the grid counts the title row as 0.
+    connect(msgListaPendientes, &QTableWidget::cellClicked, this,
+            [this](int fila, int) { MarcarFila(fila + msgListaPendientes->FixedRows()); });
+    connect(msgListaPedidos, &QTableWidget::cellClicked, this, [this](int fila, int) { MarcarMesa(fila + msgListaPedidos->FixedRows()); });
     connect(cmdBorrar, &BtnGeneral::Click, this, &FrmCorr::Borrar);
     connect(cmdSalir, &BtnGeneral::Click, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &FrmCorr::Primero);

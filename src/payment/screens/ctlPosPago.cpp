@@ -4,22 +4,38 @@
 #include "data/VariablesEntorno.h"
 #include "order_screen/screens/DialogosVecinos.h"
 #include "payment/MediosPago.h"
+#include "payment/MontosPago.h"
 #include "payment/screens/EleccionesPagoPantalla.h"
 #include "reservations/screens/ControlListaReservas.h"
+#include "shell/screens/EntradaEnmascarada.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/xcKeypad.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace ctl_pos_pago {
+
+// Digits with the grouping points and the decimal comma of an amount being typed.
+bool enEdicion(const QString& t)
+{
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t)
+        if (!(c.isDigit() && c.unicode() < 128) && c != u'.' && c != u',')
+            return false;
+    return true;
+}
 
 QFont fuente(const QWidget* w, int puntos, bool negrita = true)
 {
@@ -60,71 +76,95 @@ ctlPosPago::ctlPosPago(QWidget* parent) : ControlPago(parent)
     m_sesion->Finalizar = [this](bool ok) { emit Finalizar(ok); };
     m_sesion->CambioPropina = [this](double p) { emit CambioPropina(p); };
 
-    auto* frmPago = new QGroupBox(QStringLiteral("Configuracion Pago"));
-    FlexPago = grilla(2, 15);
-    FlexPago->setMinimumHeight(3 * 44 + 4);
-    FlexPago->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Laid out for the middle of the order screen, between the account and the command menu:
+    // from about 410 px wide on a 1024 x 768 till, one column of blocks that fits its height.
+    auto* frmPago = new QWidget;
+    FlexPago = grilla(2, 14);
+    FlexPago->setFixedHeight(3 * Tactil::AltoDedo + 2);
+    FlexPago->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FlexPago->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     auto* lp = new QVBoxLayout(frmPago);
+    lp->setContentsMargins(0, 0, 0, 0);
     lp->addWidget(FlexPago);
 
-    auto* estados = new QGroupBox;
-    LblXPagar = new QLabel;
-    LblXPagar->setFont(fuente(this, 19));
-    LblXPagar->setStyleSheet(QStringLiteral("color: #a00000"));
-    LblMpago = new QLabel;
-    LblMpago->setFont(fuente(this, 16));
-    LblPagoFracion = new QLabel;
-    LblPagoFracion->setFont(fuente(this, 16));
-    auto* le = new QVBoxLayout(estados);
-    le->addWidget(LblXPagar);
-    le->addWidget(LblMpago);
-    le->addWidget(LblPagoFracion);
-
-    auto* frmMultipago = new QGroupBox(QStringLiteral("Multipago"));
-    FlexMultipago = grilla(2, 14);
+    auto* frmMultipago = new QWidget;
+    FlexMultipago = grilla(2, 13);
+    // Read, never touched: rows of a line of text, two in view, more by dragging.
+    FlexMultipago->verticalHeader()->setDefaultSectionSize(30);
+    FlexMultipago->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FlexMultipago->setFixedHeight(2 * 30 + 2);
+    FlexMultipago->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FlexMultipago->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    Tactil::Arrastrable(FlexMultipago);
     auto* lm = new QVBoxLayout(frmMultipago);
+    lm->setContentsMargins(0, 0, 0, 0);
     lm->addWidget(FlexMultipago);
 
-    auto* frmValor = new QGroupBox(QStringLiteral("Valor Recibido"));
+    auto* estados = new QWidget;
+    LblXPagar = new QLabel;
+    LblXPagar->setFont(fuente(this, 16));
+    LblXPagar->setStyleSheet(QStringLiteral("color: #a00000"));
+    LblMpago = new QLabel;
+    LblMpago->setFont(fuente(this, 12));
+    LblPagoFracion = new QLabel;
+    LblPagoFracion->setFont(fuente(this, 12));
+    auto* le = new QVBoxLayout(estados);
+    le->setContentsMargins(0, 0, 0, 0);
+    le->setSpacing(2);
+    for (QLabel* l : {LblXPagar, LblMpago, LblPagoFracion}) {
+        l->setWordWrap(true);
+        le->addWidget(l);
+    }
+
+    auto* frmValor = new QWidget;
     TxtPago = new QLineEdit;
-    TxtPago->setFont(fuente(this, 22));
-    TxtPago->setMinimumHeight(60);
+    TxtPago->setFont(fuente(this, 20));
+    TxtPago->setMinimumHeight(Tactil::AltoDedo + 4);
     TxtPago->setAlignment(Qt::AlignRight);
-    xcKeypadPago = new xcKeypadMax;
+    TxtPago->installEventFilter(this);
+    xcKeypadPago = new xcKeypadMedio;
     xcKeypadPago->setFixedSize(xcKeypadPago->size());     // keys placed at their design size
     auto* lv = new QVBoxLayout(frmValor);
+    lv->setContentsMargins(0, 0, 0, 0);
+    lv->setSpacing(4);
     lv->addWidget(TxtPago);
-    lv->addWidget(xcKeypadPago, 0, Qt::AlignHCenter);
-    lv->addStretch();
+    lv->addWidget(xcKeypadPago);
 
     cmdPagoTotal = new BotonTactil(QStringLiteral("Pago Total"));
     cmdPagoParcial = new BotonTactil;
     for (BotonTactil* b : {cmdPagoTotal, cmdPagoParcial}) {
-        b->setMinimumSize(200, 96);
-        b->setFont(fuente(this, 14));
+        b->setMinimumSize(120, 2 * Tactil::AltoDedo);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        b->setFont(fuente(this, 12));
     }
     cmdPagoTotal->setColorFondo(QColor(0, 110, 60));
     cmdPagoParcial->setColorFondo(QColor(0, 80, 140));
     frmLocalizador = new QGroupBox(QStringLiteral("Localizador"));
     txtLocalizador = new QLineEdit(QStringLiteral("00"));
-    txtLocalizador->setFont(fuente(this, 18));
+    txtLocalizador->setFont(fuente(this, 16));
+    txtLocalizador->setMinimumHeight(Tactil::AltoDedo);
     (new QVBoxLayout(frmLocalizador))->addWidget(txtLocalizador);
     frmLocalizador->setVisible(false);
 
     auto* medios = new QWidget;
     m_rejillaMedios = new QGridLayout(medios);
-    m_rejillaMedios->setSpacing(8);
+    m_rejillaMedios->setContentsMargins(0, 0, 0, 0);
+    m_rejillaMedios->setSpacing(4);
 
     frmBilletes = new QWidget;
     auto* lb = new QGridLayout(frmBilletes);
-    lb->setSpacing(6);
+    lb->setContentsMargins(0, 0, 0, 0);
+    lb->setSpacing(4);
     const QVector<double>& b = MediosPago::Billetes();
     for (int i = 0; i < b.size(); ++i) {
+        // The denomination as money is written here: "50.000".
         auto* bt = new BotonTactil(FormatoMoneda(b[i], false));
-        bt->setMinimumSize(100, 56);
+        bt->setMinimumSize(60, Tactil::AltoDedo);
+        bt->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         bt->setColorFondo(i < 6 ? QColor(60, 130, 70) : QColor(170, 140, 40));
-        bt->setFont(fuente(this, 13));
+        bt->setFont(fuente(this, 12));
         lb->addWidget(bt, i / 5, i % 5);
+        lb->setColumnStretch(i % 5, 1);
         connect(bt, &QAbstractButton::clicked, this, [this, i] {
             m_sesion->Billete(i);
             Mostrar();
@@ -132,37 +172,53 @@ ctlPosPago::ctlPosPago(QWidget* parent) : ControlPago(parent)
         Billetes << bt;
     }
 
-    auto* pagos = new QVBoxLayout;
-    pagos->addWidget(cmdPagoTotal);
-    pagos->addWidget(cmdPagoParcial);
-    pagos->addWidget(frmLocalizador);
-    pagos->addStretch();
-
-    // The keypad down the left; the account, the means and the notes to its right.
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(frmPago, 4);
-    arriba->addWidget(estados, 4);
-    arriba->addWidget(frmMultipago, 3);
+    // Beside the keypad: what is owed and paid, and the two pay buttons.
+    auto* lado = new QVBoxLayout;
+    lado->setSpacing(4);
+    lado->addWidget(estados);
+    lado->addWidget(cmdPagoTotal, 1);
+    lado->addWidget(cmdPagoParcial, 1);
+    lado->addWidget(frmLocalizador);
     auto* centro = new QHBoxLayout;
-    centro->addLayout(pagos, 2);
-    centro->addWidget(medios, 5);
-    auto* derecha = new QVBoxLayout;
-    derecha->addLayout(arriba);
-    derecha->addLayout(centro, 1);
-    derecha->addWidget(frmBilletes);
-    auto* todo = new QHBoxLayout(this);
-    todo->addWidget(frmValor);
-    todo->addLayout(derecha, 1);
+    centro->setSpacing(6);
+    centro->addWidget(frmValor, 0, Qt::AlignTop);
+    centro->addLayout(lado, 1);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->setContentsMargins(0, 0, 0, 0);
+    todo->setSpacing(4);
+    todo->addWidget(frmPago);
+    todo->addWidget(frmMultipago);
+    todo->addLayout(centro);
+    todo->addWidget(medios);
+    todo->addWidget(frmBilletes);
+    todo->addStretch(1);
 
     connect(TxtPago, &QLineEdit::returnPressed, this, &ctlPosPago::RegistrarValor);
+    connect(TxtPago, &QLineEdit::textChanged, this, [this](const QString& t) {
+        // An amount reads grouped as it is typed; what is not an amount is left to be corrected.
+        if (!ctl_pos_pago::enEdicion(t))
+            return;
+        const QString f = MontosPago::TextoEnEdicion(t);
+        if (f != t) {
+            QSignalBlocker bloqueo(TxtPago);
+            TxtPago->setText(f);
+        }
+        TxtPago->setCursorPosition(int(TxtPago->text().size()));
+    });
     connect(xcKeypadPago, &TecladoNumerico::TeclaPulsada, this, [this](const QVariant& k) {
         const QString t = k.toString();
-        if (t == QLatin1String("Clear"))
+        if (t == QLatin1String("Clear")) {
             TxtPago->clear();
-        else if (t == QLatin1String("Sign"))
+            return;
+        }
+        if (t == QLatin1String("Sign")) {
             RegistrarValor();
-        else
-            TxtPago->insert(t);
+            return;
+        }
+        // A key over a text selected whole starts a new amount.
+        QString texto = TxtPago->selectedText() == TxtPago->text() ? QString() : TxtPago->text();
+        TxtPago->setText(texto + t);
     });
     connect(cmdPagoTotal, &QAbstractButton::clicked, this, [this] {
         m_sesion->setLocalizador(txtLocalizador->text());
@@ -196,12 +252,15 @@ void ctlPosPago::medios()
     if (BotonesMedios.size() != botones.size()) {
         qDeleteAll(BotonesMedios);
         BotonesMedios.clear();
-        const int columnas = botones.size() > 8 ? 4 : 3;
+        // Two rows at most: below them the bank notes, and the screen ends.
+        const int columnas = std::max<int>(4, int(botones.size() + 1) / 2);
         for (int i = 0; i < botones.size(); ++i) {
             auto* b = new BotonTactil;
-            b->setMinimumSize(140, 80);
-            b->setFont(ctl_pos_pago::fuente(this, 13));
+            b->setMinimumSize(60, Tactil::AltoDedo);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            b->setFont(ctl_pos_pago::fuente(this, 11));
             m_rejillaMedios->addWidget(b, i / columnas, i % columnas);
+            m_rejillaMedios->setColumnStretch(i % columnas, 1);
             b->show();
             connect(b, &QAbstractButton::clicked, this, [this, i] {
                 m_sesion->SeleccionarMedioPago(i);
@@ -303,4 +362,45 @@ void ctlPosPago::EditarFila(int fila)
         return;
     m_sesion->EditarMonto(fila, *t);
     Mostrar();
+}
+
+bool ctlPosPago::ClaveCambioPropina()
+{
+    EnmascararEntrada(window(), QStringLiteral("*"));
+    return m_sesion->ClaveCambioPropina(InputBox(QStringLiteral(" Ingrese el Clave de autorización para cambiar el valor de la propina")));
+}
+
+bool ctlPosPago::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != TxtPago || e->type() != QEvent::KeyPress)
+        return ControlPago::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const QString t = k->text();
+    // Keys that write nothing (arrows, Delete, Enter) do what they do in any box.
+    if (t.size() != 1 || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        return false;
+    if (t.compare(QLatin1String("k"), Qt::CaseInsensitive) == 0) {
+        for (BotonTactil* b : std::as_const(BotonesMedios))
+            if (b->isEnabled()) {
+                b->setFocus();
+                break;
+            }
+        return true;
+    }
+    int tecla = t.at(0).unicode();
+    if (!SoloNumeros(tecla, false))
+        return true;
+    if (tecla != t.at(0).unicode()) {
+        TxtPago->insert(QString(QChar(tecla)));
+        return true;
+    }
+    return false;
+}
+
+void ctlPosPago::resizeEvent(QResizeEvent* e)
+{
+    ControlPago::resizeEvent(e);
+    // The reservations list covers the control at whatever size the host gives it.
+    if (!ListaReservas->isHidden())
+        ListaReservas->setGeometry(rect());
 }

@@ -33,6 +33,9 @@ public:
     // Enter on the amount box.
     void RegistrarValor();
     void Mostrar();
+    // Asks the masked code and password of a user allowed to change the tip; true when it names
+    // one, who is then the one who authorized the change.
+    bool ClaveCambioPropina();
 
     QTableWidget* FlexPago;
     QTableWidget* FlexMultipago;
@@ -50,6 +53,11 @@ public:
     QWidget* frmBilletes;
     // The working date's pending reservations, over the control while the means "Reservas" is chosen.
     ControlListaReservas* ListaReservas;
+
+protected:
+    // The amount box: "K" goes to the means, other keys as in every amount box.
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void medios();

@@ -40,6 +40,7 @@ ControlListaReservas::ControlListaReservas(QWidget* parent) : QWidget(parent)
     Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabla->verticalHeader()->hide();
     Tabla->verticalHeader()->setDefaultSectionSize(52);
+    Tabla->setWordWrap(true);
     Tabla->horizontalHeader()->setMinimumHeight(36);
     Tabla->setStyleSheet(QStringLiteral("QTableWidget { font-size: 13pt; } QHeaderView::section { font-size: 11pt; font-weight: bold; }"));
     Tabla->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -86,12 +87,14 @@ void ControlListaReservas::AjustarControles()
     PanelXP->setGeometry(0, 0, width(), height());
     PanelXP->setSizeHeight(Twips::aTwips(height()));
     Tabla->setGeometry(12, 40, std::max(0, width() - 24), std::max(0, height() - 52));
-    // The name takes what the money, the table and the day leave.
-    const int fijas = 170 + 90 + 150;
-    Tabla->setColumnWidth(Pago, 170);
-    Tabla->setColumnWidth(Mesa, 90);
-    Tabla->setColumnWidth(Registro, 150);
-    Tabla->setColumnWidth(Nombre, std::max(120, Tabla->viewport()->width() - fijas));
+    // The money, the table and the day as wide as they read; the name takes what they leave,
+    // on two lines where the host is narrow (the payment control of a small till).
+    int fijas = 0;
+    for (int c : {Pago, Mesa, Registro}) {
+        Tabla->resizeColumnToContents(c);
+        fijas += Tabla->columnWidth(c);
+    }
+    Tabla->setColumnWidth(Nombre, std::max(100, Tabla->viewport()->width() - fijas));
     cndCerrar->move(std::max(0, width() - cndCerrar->width()), 0);
     cndCerrar->raise();
     m_lista.ReiniciarValor();

@@ -67,7 +67,17 @@ void MDIForm1::Mostrar()
 
 void MDIForm1::closeEvent(QCloseEvent* e)
 {
-    // Closing the main window ends the run, whatever else is open.
+    // Closing the main window ends the run, whatever else is open; each open screen is closed
+    // first, so that one holding unsaved work asks the person and may keep the run going.
+    const QWidgetList ventanas = QApplication::topLevelWidgets();
+    for (QWidget* w : ventanas) {
+        if (w == this || !w->isVisible() || !w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        if (!w->close()) {
+            e->ignore();
+            return;
+        }
+    }
     TerminarSistema();
     LiberarInstancia();
     e->accept();

@@ -129,6 +129,7 @@ void MatrizBotones::Distribuir(quint8 componente, qint32 PicturePosition)
     p->raise();
     m_distribuida = true;
     m_pivote = 0;
+    ++m_distribuciones;
 }
 
 void MatrizBotones::moverPivote(int i, bool conTamano)
@@ -160,9 +161,16 @@ void MatrizBotones::elegir(int i)
         moverPivote(i, true);
     }
     setFocus();
-    int indice = m_pivote;
+    const int enviado = m_pivote;
+    const quint32 distribucion = m_distribuciones;
+    int indice = enviado;
     emit Click(indice);
+    // A host that laid the matrix out again while handling the touch (another level, another
+    // menu) put the highlight on its first element: the index chosen before means nothing there.
+    if (distribucion != m_distribuciones || indice == enviado || indice < 0 || indice >= m_n)
+        return;
     m_pivote = qint16(indice);
+    moverPivote(m_pivote, true);
 }
 
 void MatrizBotones::selectIndex(int index) { elegir(index); }
@@ -177,7 +185,7 @@ void MatrizBotones::setCaption(int index, const QString& texto)
 {
     if (BotonTactil* b = Elemento(index))
         b->setText(texto);
-    if (index == 0)
+    if (index == 0 || index == m_pivote)
         if (BotonTactil* p = Pivote())
             p->setText(texto);
 }

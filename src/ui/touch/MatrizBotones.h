@@ -98,4 +98,5 @@ private:
     qint16 m_pivote = 0;
     bool m_alterno = false;
     bool m_distribuida = false;
+    quint32 m_distribuciones = 0;   // layouts made, to tell one made while a Click is handled
 };

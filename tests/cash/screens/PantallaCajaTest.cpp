@@ -4,6 +4,7 @@
 #include "data/Utilidades.h"
 #include "ui/touch/BotonTactil.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -49,6 +50,8 @@ TEST_P(PantallaCaja, ThePanelShowsTheDayAndConfirmsTheAttendance)
     EXPECT_EQ(w.celdas[PanelCaja::Facturar]->text(), FormatoMoneda(24000));
     EXPECT_TRUE(w.celdas[PanelCaja::Propinas]->isVisible());
     EXPECT_FALSE(w.CmdCierre->isVisible());     // table 6 is still open
+    EXPECT_TRUE(w.lblSinCierre->isVisible());   // and the person reads why
+    EXPECT_TRUE(w.lblSinCierre->text().contains(QStringLiteral("cuentas pendientes"))) << w.lblSinCierre->text().toStdString();
     EXPECT_EQ(w.Label12->text(), QStringLiteral("Ocupacion  4  Personas"));
     EXPECT_EQ(w.Lblfact->text(), QStringLiteral("1"));
     for (BotonTactil* b : w.celdas) {
@@ -75,6 +78,16 @@ TEST_P(PantallaCaja, ThePanelShowsTheDayAndConfirmsTheAttendance)
     QTest::mouseClick(w.Command2, Qt::LeftButton);
     EXPECT_FALSE(w.areaAsistencia->isVisible());
     EXPECT_TRUE(w.panel.AsistenciaConfirmada);
+    EXPECT_FALSE(w.lblSinCierre->isVisible());
+    // The box that told of the attendance closing over the panel activates it again: the
+    // confirmation holds. Shown anew, the panel asks for it again.
+    QEvent activa(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activa);
+    EXPECT_TRUE(w.panel.AsistenciaConfirmada);
+    w.hide();
+    w.show();
+    EXPECT_FALSE(w.panel.AsistenciaConfirmada);
+    w.panel.AsistenciaConfirmada = true;
     persona.respuestas = {false};
     QTest::mouseClick(w.CmdCierre, Qt::LeftButton);
     EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("¿Esta seguro de Hacer Cierre Final?")));

@@ -243,8 +243,15 @@ TEST_P(PantallaConfiguracion, ARefusedApplyShowsTheFieldAndKeepsThePanelOpen)
     EXPECT_EQ(inicial->text(), QStringLiteral("50"));
     GuardarCaptura(&w, QStringLiteral("config"), QStringLiteral("01-facturacion-rechazo"));
     EXPECT_FALSE(existe(QStringLiteral("Factura Inicial")));
-    // "Salir" closes without storing anything.
+    // "Salir" over changes not applied asks first; "Cerrar" keeps the panel and its edits, "Aceptar"
+    // closes without storing anything.
     qobject_cast<QLineEdit*>(w.Control(QStringLiteral("Nombre Establecimiento")))->setText(QStringLiteral("Otro"));
+    persona.respuestas = {false};
+    w.ButtonSalir->cmdGeneral->click();
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Hay cambios sin aplicar"))) << persona.Ultimo().toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.modelo.Texto(QStringLiteral("Nombre Establecimiento")), QStringLiteral("Otro"));
+    persona.respuestas = {true};
     w.ButtonSalir->cmdGeneral->click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(guardado(QStringLiteral("Nombre Establecimiento")), QStringLiteral("Restaurante El Fogón"));
@@ -261,6 +268,7 @@ TEST_P(PantallaConfiguracion, TheMenuCaptionOpensOnePanelAndBringsItBackWithItsE
     EXPECT_EQ(w->modelo.Texto(QStringLiteral("Telefono 1")), QStringLiteral("sin guardar"));
     EXPECT_FALSE(w->isModal());
     QPointer<QWidget> vigilado(primero);
+    persona.respuestas = {true};   // leave the edit behind
     primero->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(vigilado.isNull());

@@ -2,64 +2,163 @@
 #include "Capturas.h"
 #include "data/Utilidades.h"
 #include "order_screen/screens/DialogosVecinos.h"
+#include "order_screen/screens/FrmPedido.h"
 #include "payment/screens/ctlPosPago.h"
 #include "payment/screens/frmPrePago.h"
 #include "payment/screens/FrmCFacturas.h"
 #include "reservations/DAO_Reservas.h"
 #include "reservations/screens/ControlListaReservas.h"
+#include "ui/grids/GrillaFlex.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/dglTextBox.h"
 #include "ui/touch/xcKeypad.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
-class PantallaPago : public PruebaPago {};
+// The till's two screen sizes.
+const QSize kTamanos[] = {{1366, 768}, {1024, 768}};
+
+class PantallaPago : public PruebaPago {
+protected:
+    void TearDown() override
+    {
+        PropinaActiva = false;
+        PruebaPago::TearDown();
+    }
+    // The order screen of the till with the stored account of a table in its payment control, as
+    // the cashier gets there: the table opened, "Pagar" touched.
+    std::unique_ptr<FrmPedido> cobrar(const QString& mesa, QSize tam = kTamanos[0])
+    {
+        auto w = std::make_unique<FrmPedido>();
+        w->resize(tam);
+        w->show();
+        QApplication::processEvents();
+        w->Cuenta().IdMesaActual = mesa;
+        w->CargarCuentaMesa();
+        w->OpcionMenuPedido(QStringLiteral("Pagar"));
+        QApplication::processEvents();
+        return w;
+    }
+    static ctlPosPago* control(const FrmPedido& w) { return qobject_cast<ctlPosPago*>(w.ctlPosPago); }
+    // The screen at each till size, every part of the control whole and apart, then grabbed.
+    static void capturas(FrmPedido& w, const QString& nombre)
+    {
+        const QSize antes = w.size();
+        for (const QSize& t : kTamanos) {
+            w.resize(t);
+            QApplication::processEvents();
+            SCOPED_TRACE(nombre.toStdString() + " " + std::to_string(t.width()));
+            EXPECT_EQ(w.size(), t);     // never wider than the till
+            revisarControl(*control(w));
+            revisarTotales(*w.msgTotalesCuenta);
+            GuardarCaptura(&w, QStringLiteral("payment"), nombre + u'-' + QString::number(t.width()));
+        }
+        w.resize(antes);
+        QApplication::processEvents();
+    }
+    // Every row of the account's totals in view, every text whole.
+    static void revisarTotales(const GrillaFlex& totales)
+    {
+        for (int i = 0; i < totales.rowCount(); ++i)
+            for (int col = 0; col < 2; ++col) {
+                const QRect r = totales.visualRect(totales.model()->index(i, col));
+                EXPECT_TRUE(totales.viewport()->rect().contains(r)) << totales.TextMatrix(i, col).toStdString();
+                EXPECT_LE(totales.sizeHintForIndex(totales.model()->index(i, col)).width(), r.width()) << totales.TextMatrix(i, col).toStdString();
+            }
+    }
+    // Every button of the control finger-sized, its caption whole, inside the control and over no
+    // other; every text of its labels and grids whole.
+    static void revisarControl(ctlPosPago& c)
+    {
+        QVector<QPair<QRect, QString>> vistos;
+        for (BotonTactil* b : c.findChildren<BotonTactil*>()) {
+            if (!b->isVisibleTo(&c) || c.ListaReservas->isAncestorOf(b))
+                continue;
+            const QRect r(b->mapTo(&c, QPoint()), b->size());
+            EXPECT_GE(b->height(), Tactil::AltoDedo) << b->text().toStdString();
+            EXPECT_GE(b->width(), Tactil::AltoDedo) << b->text().toStdString();
+            EXPECT_TRUE(b->CaptionCabe(b->size())) << b->text().toStdString();
+            EXPECT_TRUE(c.rect().contains(r)) << b->text().toStdString();
+            for (const auto& [otro, texto] : vistos)
+                EXPECT_FALSE(otro.intersects(r)) << b->text().toStdString() << " / " << texto.toStdString();
+            vistos << qMakePair(r, b->text());
+        }
+        for (QLabel* l : {c.LblXPagar, c.LblMpago, c.LblPagoFracion}) {
+            const int alto = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+            EXPECT_LE(alto, l->height()) << l->text().toStdString();
+            EXPECT_TRUE(c.rect().contains(QRect(l->mapTo(&c, QPoint()), l->size()))) << l->text().toStdString();
+        }
+        for (QTableWidget* t : {c.FlexPago, c.FlexMultipago}) {
+            EXPECT_FALSE(t->horizontalScrollBar()->isVisible());
+            for (int f = 0; f < t->rowCount(); ++f)
+                for (int col = 0; col < t->columnCount(); ++col)
+                    EXPECT_LE(t->sizeHintForIndex(t->model()->index(f, col)).width(), t->columnWidth(col)) << t->model()->index(f, col).data().toString().toStdString();
+        }
+        EXPECT_TRUE(c.rect().contains(QRect(c.TxtPago->mapTo(&c, QPoint()), c.TxtPago->size())));
+        // The reservations list, when shown, covers the control and lists without scrolling sideways.
+        if (c.ListaReservas->isVisible()) {
+            EXPECT_EQ(c.ListaReservas->geometry(), c.rect());
+            EXPECT_TRUE(c.rect().contains(QRect(c.ListaReservas->cndCerrar->mapTo(&c, QPoint()), c.ListaReservas->cndCerrar->size())));
+            EXPECT_FALSE(c.ListaReservas->Tabla->horizontalScrollBar()->isVisible());
+        }
+    }
+};
 
 TEST_P(PantallaPago, TheTillTakesCashOnTheKeypadAndGivesChange)
 {
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 2), linea(QStringLiteral("102"), 1)});     // 48,000
     ASSERT_TRUE(DialogosVecinos::Instancia().CrearControlPago);
-    std::unique_ptr<ControlPago> control(DialogosVecinos::Instancia().CrearControlPago(nullptr));
-    auto* w = qobject_cast<ctlPosPago*>(control.get());
+    PropinaActiva = true;
+    auto pedido = cobrar(QStringLiteral("5"));
+    ctlPosPago* w = control(*pedido);
     ASSERT_TRUE(w);
+    ASSERT_TRUE(w->isVisible());
     QVector<bool> fin;
     QObject::connect(w, &ControlPago::Finalizar, [&](bool& ok) { fin << ok; });
-    w->resize(1366, 640);
-    w->show();
-    w->cargaMediosPago();
-    int n = 0;
-    QString mesa = QStringLiteral("5");
-    const RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
-    int tercero = 0, recomendado = 0;
-    double descuento = 0, porcentaje = 0, valor = f.PorPagar, propina = 4800;
-    QVector<clsComandas> lineas;
-    QVector<clsAcompanamientos> adicionales;
-    w->CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, lineas, adicionales, valor, propina);
+    // The tip changed in the control reaches the host's totals.
+    persona.respuestas = {QStringLiteral("4.800")};
+    w->EditarFila(1);
     EXPECT_EQ(w->LblXPagar->text(), QStringLiteral("Por pagar ") + FormatoMoneda(52800));
     EXPECT_TRUE(w->frmBilletes->isVisible());
     EXPECT_TRUE(w->cmdPagoParcial->isVisible());
     ASSERT_EQ(w->BotonesMedios.size(), ListaMediosPago.size());
-    EXPECT_GE(w->xcKeypadPago->Tecla(QStringLiteral("5"))->height(), 60);
-    for (BotonTactil* b : w->BotonesMedios) {
-        EXPECT_GE(b->height(), 60);
-        EXPECT_TRUE(b->CaptionCabe(b->size())) << b->text().toStdString();
-    }
-    GuardarCaptura(w, QStringLiteral("payment"), QStringLiteral("ctlPosPago-cuenta"));
+    // The notes read as the money they are.
+    QStringList billetes;
+    for (BotonTactil* b : w->Billetes)
+        billetes << b->text();
+    EXPECT_EQ(billetes.mid(0, 3), (QStringList{QStringLiteral("50.000"), QStringLiteral("20.000"), QStringLiteral("10.000")}));
+    // The host's totals show the tip and the total with it, whole.
+    const GrillaFlex* totales = pedido->msgTotalesCuenta;
+    QStringList filas;
+    for (int i = 0; i < totales->rowCount(); ++i)
+        filas << totales->TextMatrix(i, 0);
+    EXPECT_TRUE(filas.contains(QStringLiteral("Valor Propina"))) << filas.join(u'|').toStdString();
+    const int conPropina = int(filas.indexOf(QStringLiteral("Valor Cuenta mas Propina")));
+    ASSERT_GE(conPropina, 0) << filas.join(u'|').toStdString();
+    EXPECT_EQ(totales->TextMatrix(conPropina, 1), FormatoMoneda(52800));
+    capturas(*pedido, QStringLiteral("ctlPosPago-cuenta"));
 
     // Part by card, the rest in cash with a note of 50,000.
     QTest::mouseClick(w->BotonesMedios[1], Qt::LeftButton);
     for (const char* k : {"2", "0", "0", "0", "0"})
         QTest::mouseClick(w->xcKeypadPago->Tecla(QString::fromLatin1(k)), Qt::LeftButton);
+    EXPECT_EQ(w->TxtPago->text(), QStringLiteral("20.000"));
     QTest::mouseClick(w->xcKeypadPago->Tecla(QStringLiteral("Enter")), Qt::LeftButton);
     ASSERT_EQ(w->FlexMultipago->rowCount(), 1);
     EXPECT_EQ(w->LblXPagar->text(), QStringLiteral("Por pagar ") + FormatoMoneda(32800));
     QTest::mouseClick(w->BotonesMedios[0], Qt::LeftButton);
-    GuardarCaptura(w, QStringLiteral("payment"), QStringLiteral("ctlPosPago-multipago"));
+    capturas(*pedido, QStringLiteral("ctlPosPago-multipago"));
     persona.respuestas = {true};
     QTest::mouseClick(w->Billetes[0], Qt::LeftButton);
     EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("Y debe dar un Cambio de $ ") + FormatoMoneda(17200))) << persona.Ultimo().toStdString();
@@ -81,18 +180,8 @@ TEST_P(PantallaPago, TheReservationsMeansShowsTheDaysListAndATouchTakesTheDeposi
     const int reserva = DAO_Reservas().RegistrarReserva(cliente, FechaTrabajo, QStringLiteral("20:00"), 4, QStringLiteral("5"),
                                                         QStringLiteral("Cumpleaños"), 30000, 0, 0);
     ASSERT_GT(reserva, 0) << persona.Ultimo().toStdString();
-    ctlPosPago w;
-    w.resize(1366, 640);
-    w.show();
-    w.cargaMediosPago();
-    int n = 0;
-    QString mesa = QStringLiteral("5");
-    const RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
-    int tercero = 0, recomendado = 0;
-    double descuento = 0, porcentaje = 0, valor = f.PorPagar, propina = 0;
-    QVector<clsComandas> lineas;
-    QVector<clsAcompanamientos> adicionales;
-    w.CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, lineas, adicionales, valor, propina);
+    auto pedido = cobrar(QStringLiteral("5"));
+    ctlPosPago& w = *control(*pedido);
     EXPECT_FALSE(w.ListaReservas->isVisible());
     int medio = -1;
     for (int i = 0; i < w.Sesion().Botones().size(); ++i)
@@ -102,13 +191,84 @@ TEST_P(PantallaPago, TheReservationsMeansShowsTheDaysListAndATouchTakesTheDeposi
     QTest::mouseClick(w.BotonesMedios[medio], Qt::LeftButton);
     ASSERT_TRUE(w.ListaReservas->isVisible());
     ASSERT_EQ(w.ListaReservas->Tabla->rowCount(), 1);
-    GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("ctlPosPago-reservas"));
+    capturas(*pedido, QStringLiteral("ctlPosPago-reservas"));
     w.ListaReservas->TocarFila(0);
     EXPECT_FALSE(w.ListaReservas->isVisible());
     EXPECT_EQ(w.Sesion().IdReserva(), reserva);
     ASSERT_EQ(w.FlexMultipago->rowCount(), 1);
     EXPECT_EQ(w.FlexMultipago->item(0, 0)->text(), QStringLiteral("Reservas"));
     EXPECT_EQ(w.LblXPagar->text(), QStringLiteral("Por pagar ") + FormatoMoneda(18000));
+}
+
+TEST_P(PantallaPago, TheAmountBoxGroupsWhatIsTypedAndKGoesToTheMeans)
+{
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 2), linea(QStringLiteral("102"), 1)});     // 48,000
+    auto pedido = cobrar(QStringLiteral("5"), kTamanos[1]);
+    ctlPosPago& w = *control(*pedido);
+    QLineEdit* caja = w.TxtPago;
+    // Typed on a keyboard: grouped as it goes, the caret at the end; letters and "-" never enter;
+    // "." is the decimal comma's key.
+    struct Caso { const char* teclas; const char* muestra; } casos[] = {
+        {"1234567", "1.234.567"}, {"12a3-4", "1.234"}, {"007", "7"}, {"12.5", "125"},
+    };
+    for (const Caso& c : casos) {
+        caja->clear();
+        caja->setFocus();
+        QTest::keyClicks(caja, QString::fromLatin1(c.teclas));
+        EXPECT_EQ(caja->text(), QString::fromLatin1(c.muestra)) << c.teclas;
+        EXPECT_EQ(caja->cursorPosition(), caja->text().size()) << c.teclas;
+    }
+    // "K" goes to the means without writing anything.
+    caja->setText(QStringLiteral("5.000"));
+    QTest::keyClick(caja, Qt::Key_K);
+    EXPECT_EQ(caja->text(), QStringLiteral("5.000"));
+    EXPECT_TRUE(w.BotonesMedios.first()->hasFocus());
+    // On the keypad, a text selected whole is replaced by the first key.
+    caja->selectAll();
+    QTest::mouseClick(w.xcKeypadPago->Tecla(QStringLiteral("3")), Qt::LeftButton);
+    QTest::mouseClick(w.xcKeypadPago->Tecla(QStringLiteral("0")), Qt::LeftButton);
+    QTest::mouseClick(w.xcKeypadPago->Tecla(QStringLiteral("0")), Qt::LeftButton);
+    QTest::mouseClick(w.xcKeypadPago->Tecla(QStringLiteral("0")), Qt::LeftButton);
+    EXPECT_EQ(caja->text(), QStringLiteral("3.000"));
+    // The grouped text is the amount taken.
+    QTest::keyClick(caja, Qt::Key_Return);
+    ASSERT_EQ(w.FlexMultipago->rowCount(), 1);
+    EXPECT_EQ(w.LblXPagar->text(), QStringLiteral("Por pagar ") + FormatoMoneda(45000));
+}
+
+TEST_P(PantallaPago, AChangeOfTipIsAuthorizedByTheMaskedCodeOfAUserAllowedToChangeIt)
+{
+    Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso) VALUES "
+                                  "(60, 601, 'MARTA SUPERVISORA', '7070', 'MARTA', 'SUPERVISOR'), "
+                                  "(61, 602, 'LUIS MESERO', '2222', 'LUIS', 'MESERO')"));
+    Conn().comando(QStringLiteral("INSERT INTO Acceso_Funcion (ACCESO, IDFUNCION) "
+                                  "SELECT 'SUPERVISOR', ID FROM FUNCIONES WHERE FUNCION = 'Modificar Propina'"));
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("102"), 1)});
+    auto pedido = cobrar(QStringLiteral("5"));
+    ctlPosPago& w = *control(*pedido);
+    struct Caso { const char* tecleado; bool acepta; const char* aviso; const char* autoriza; } casos[] = {
+        {"6017777", false, "Usuario no valido", ""},
+        {"6022222", false, "El usuario no tiene no puede autorizar el cambio de propina", ""},
+        {"6017070", true, "", "MARTA SUPERVISORA"},
+    };
+    for (const Caso& c : casos) {
+        persona.mostrados.clear();
+        QString pregunta;
+        QLineEdit::EchoMode eco = QLineEdit::Normal;
+        QTimer::singleShot(50, [&] {
+            auto* d = qobject_cast<dglTextBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            pregunta = d->lblCaption->text();
+            eco = d->txtTexto->echoMode();
+            QTest::keyClicks(d->txtTexto, QString::fromLatin1(c.tecleado));
+            d->accept();
+        });
+        EXPECT_EQ(w.ClaveCambioPropina(), c.acepta) << c.tecleado;
+        EXPECT_EQ(pregunta, QStringLiteral(" Ingrese el Clave de autorización para cambiar el valor de la propina"));
+        EXPECT_EQ(eco, QLineEdit::Password);
+        EXPECT_EQ(persona.mostrados.isEmpty() ? QString() : persona.Ultimo(), QString::fromUtf8(c.aviso)) << c.tecleado;
+        EXPECT_EQ(w.Sesion().UsuarioAutorizaPropina(), QString::fromUtf8(c.autoriza)) << c.tecleado;
+    }
 }
 
 TEST_P(PantallaPago, BadAmountsAreToldAndATipBelowZeroIsRefused)

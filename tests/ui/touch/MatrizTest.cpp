@@ -87,6 +87,28 @@ TEST_F(Matriz, ElAnfitrionPuedeCambiarLaTeclaYLaEleccion)
     EXPECT_EQ(m.IndicePivote(), 8);
 }
 
+TEST_F(Matriz, UnNivelNuevoDistribuidoAlElegirSeEligeDesdeSuPrimerElemento)
+{
+    // As a picker going down a level: the touch lays out a new level of one element, and the
+    // highlighted element of the new level is the one a touch on the highlight chooses.
+    llenar(6);
+    bool bajar = true;
+    QObject::connect(&m, &MatrizBotones::Click, [&](int&) {
+        if (!bajar)
+            return;
+        bajar = false;
+        m.setNumeroElementos(1);
+        m.Distribuir();
+        m.setCaption(0, QStringLiteral("Unico"));
+    });
+    QTest::mouseClick(m.Elemento(4), Qt::LeftButton);
+    EXPECT_EQ(m.IndicePivote(), 0);
+    EXPECT_EQ(m.Pivote()->text(), QStringLiteral("Unico"));
+    EXPECT_EQ(m.Pivote()->geometry(), m.Elemento(0)->geometry());
+    QTest::mouseClick(m.Pivote(), Qt::LeftButton);
+    EXPECT_EQ(clics, (QVector<int>{4, 0}));
+}
+
 TEST_F(Matriz, CaptionCeroTambienVaAlPivote)
 {
     llenar(10);
