@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -285,7 +286,20 @@ void Encabezados(QHeaderView* h, QWidget* ventana, QList<Falta>& faltas)
         int ancho = AnchoLineas(fm, t) + 2 * margen;
         if (h->isSortIndicatorShown() && h->sortIndicatorSection() == l)
             ancho += h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h);
-        const int alto = int(t.count(u'\n') + 1) * fm.height();
+        int alto = int(t.count(u'\n') + 1) * fm.height();
+        // A header that wraps between words is whole when its longest word fits and its lines
+        // fit the header's height.
+        if (h->defaultAlignment() & Qt::TextWordWrap) {
+            int palabra = 0;
+            static const QRegularExpression blancos(QStringLiteral("\\s+"));
+            for (const QString& p : t.split(blancos, Qt::SkipEmptyParts))
+                palabra = qMax(palabra, fm.horizontalAdvance(p));
+            const int sitio = qMax(1, h->sectionSize(l) - 2 * margen);
+            if (palabra <= sitio) {
+                ancho = palabra + 2 * margen;
+                alto = fm.boundingRect(QRect(0, 0, sitio, 10000), Qt::TextWordWrap, t).height();
+            }
+        }
         if (ancho > h->sectionSize(l) + 1 || alto > h->height() + 2) {
             if (Permitido(h, kTexto, ventana))
                 continue;
