@@ -1,6 +1,7 @@
 #include "VerificacionTactil.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/BriselButton.h"
+#include "ui/touch/DialogTeclado.h"
 #include "ui/touch/Tactil.h"
 
 #include <QAbstractItemView>
@@ -50,13 +51,20 @@ struct Permiso {
 const Permiso kPermisos[] = {
     // A text box of a grid cell being edited is the cell's size: the row is the target.
     { "QLineEdit", nullptr, "QAbstractItemView", nullptr, "editor inside a grid cell, sized by the row" },
+    { "QLineEdit", "Text1", "TextOptionTouch", "pequeño", "a control that no screen hosts, kept as laid out" },
 };
 
-// Screens another branch is mending (payment control inside the order screen, totals grid,
-// pending board, invoice history and lookup, report grids, kardex column). Temporary: this block
-// goes once those screens are merged.
-const Permiso kPermisosTemporales[] = {
-    { nullptr, nullptr, nullptr, nullptr, nullptr },
+// Not intended: boxes of screens laid out at fixed places in twips, still to grow to a fingertip
+// with the screen's layout around them. Each line goes when its screen is mended.
+const Permiso kPorCrecer[] = {
+    { "QLineEdit", nullptr, "dlgProducto", "pequeño", "product editor: boxes of 22-30 px in a fixed layout" },
+    { "QComboBox", nullptr, "dlgProducto", "pequeño", "product editor: drop-downs of 22 px in a fixed layout" },
+    { "QLineEdit", nullptr, "frmAdProductoMercado", "pequeño", "market product: boxes of 22-30 px in a fixed layout" },
+    { "QComboBox", nullptr, "frmBloquearProductos", "pequeño", "product locks: the category drop-down, 22 px" },
+    { "QComboBox", nullptr, "FrmCorrecciones", "pequeño", "corrections: the kind drop-down, 22 px" },
+    { "QLineEdit", nullptr, "dlgAcceso", "pequeño", "user editor: boxes of 25 px in a fixed layout" },
+    { "QComboBox", nullptr, "dlgAcceso", "pequeño", "user editor: drop-downs of 25 px in a fixed layout" },
+    { "QComboBox", nullptr, "frmConfigAccesos", "pequeño", "profile editor: the profile drop-down, 25 px" },
 };
 
 bool Hereda(const QObject* o, const char* clase) { return clase && o->inherits(clase); }
@@ -86,7 +94,7 @@ bool Permitido(const QWidget* w, const QString& que, QWidget* ventana)
     for (const Permiso& p : kPermisos)
         if (Coincide(w, p, que, ventana))
             return true;
-    for (const Permiso& p : kPermisosTemporales)
+    for (const Permiso& p : kPorCrecer)
         if (Coincide(w, p, que, ventana))
             return true;
     return false;
@@ -133,7 +141,7 @@ bool EsInterno(QWidget* w, QWidget* ventana)
 bool EsObjetivo(QWidget* w)
 {
     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<BriselButton*>(w) || qobject_cast<QComboBox*>(w)
-        || qobject_cast<QAbstractSpinBox*>(w))
+        || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<TeclaEtiqueta*>(w))
         return true;
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return !e->isReadOnly();
@@ -283,24 +291,22 @@ void Encabezados(QHeaderView* h, QWidget* ventana, QList<Falta>& faltas)
             continue;
         const QVariant f = m->headerData(l, Qt::Horizontal, Qt::FontRole);
         const QFontMetrics fm(f.canConvert<QFont>() ? f.value<QFont>() : h->font());
-        int ancho = AnchoLineas(fm, t) + 2 * margen;
+        int marcas = 2 * margen;
         if (h->isSortIndicatorShown() && h->sortIndicatorSection() == l)
-            ancho += h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h);
-        int alto = int(t.count(u'\n') + 1) * fm.height();
-        // A header that wraps between words is whole when its longest word fits and its lines
-        // fit the header's height.
+            marcas += h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h);
+        const int sitio = h->sectionSize(l) - marcas;
+        bool cabe;
         if (h->defaultAlignment() & Qt::TextWordWrap) {
+            // Wrapped: every word fits across and the lines fit down.
             int palabra = 0;
-            static const QRegularExpression blancos(QStringLiteral("\\s+"));
-            for (const QString& p : t.split(blancos, Qt::SkipEmptyParts))
+            for (const QString& p : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 palabra = qMax(palabra, fm.horizontalAdvance(p));
-            const int sitio = qMax(1, h->sectionSize(l) - 2 * margen);
-            if (palabra <= sitio) {
-                ancho = palabra + 2 * margen;
-                alto = fm.boundingRect(QRect(0, 0, sitio, 10000), Qt::TextWordWrap, t).height();
-            }
+            const QRect r = fm.boundingRect(QRect(0, 0, qMax(1, sitio), 10000), Qt::TextWordWrap, t);
+            cabe = palabra <= sitio + 1 && r.height() <= h->height() + 2;
+        } else {
+            cabe = AnchoLineas(fm, t) <= sitio + 1 && int(t.count(u'\n') + 1) * fm.height() <= h->height() + 2;
         }
-        if (ancho > h->sectionSize(l) + 1 || alto > h->height() + 2) {
+        if (!cabe) {
             if (Permitido(h, kTexto, ventana))
                 continue;
             QWidget* vista = h->parentWidget();

@@ -12,6 +12,8 @@
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/ControlPanelXP.h"
+#include "ui/touch/Tactil.h"
+#include "ui/touch/BotonTactil.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,6 +179,8 @@ FrmRMes::FrmRMes(QWidget* parent) : QWidget(parent)
     todo->setContentsMargins(8, 0, 8, 8);
     todo->setMenuBar(Menu);
     todo->addWidget(paneles, 1);
+    // Shown maximized: on a till without a title bar this is the way out.
+    todo->addWidget(Tactil::BotonSalir(this), 0, Qt::AlignRight);
 
     connect(cmdPyG, &BtnGeneral::Click, this, [this] { Consultar(Estado::EstadoResultados); });
     connect(cmdBalanceGeneral, &BtnGeneral::Click, this, [this] { Consultar(Estado::BalanceGeneral); });

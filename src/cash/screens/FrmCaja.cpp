@@ -2,6 +2,7 @@
 #include "data/Interlocutor.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -123,6 +124,9 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
         b->setMinimumWidth(200);
         botones->addWidget(b);
     }
+    // The panel fills the till's screen: its way out, where no title bar may be.
+    botones->addStretch();
+    botones->addWidget(Tactil::BotonSalir(this));
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addLayout(g);

@@ -50,12 +50,12 @@ QString HojaEstilo()
 {
     return QStringLiteral(
         "QWidget { font-size: 11pt; }"
-        "QCheckBox, QRadioButton { min-height: 40px; spacing: 10px; }"
+        "QCheckBox, QRadioButton { min-height: 44px; spacing: 10px; }"
         "QCheckBox::indicator, QRadioButton::indicator { width: 26px; height: 26px; }"
-        "QLineEdit, QComboBox, QDateEdit { min-height: 38px; padding: 0 6px; }"
-        "QComboBox QAbstractItemView::item { min-height: 40px; }"
+        "QLineEdit, QComboBox, QDateEdit { min-height: 42px; padding: 0 6px; }"
+        "QComboBox QAbstractItemView::item { min-height: 44px; }"
         "QPushButton { min-height: 44px; padding: 0 14px; }"
-        "QTabBar::tab { min-height: 40px; padding: 0 14px; }"
+        "QTabBar::tab { min-height: 44px; padding: 0 14px; }"
         "QGroupBox { font-weight: bold; }"
         "QGroupBox QCheckBox, QGroupBox QLabel, QGroupBox QLineEdit, QGroupBox QTableWidget { font-weight: normal; }"
         "QHeaderView { font-weight: bold; }"

@@ -6,6 +6,8 @@
 #include "shell/screens/UtilidadesCombos.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/MatrizBotones.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 
 #include <algorithm>
@@ -138,7 +140,11 @@ FrmEVentas::FrmEVentas(QWidget* parent) : QWidget(parent)
     m_contenido->addWidget(new QWidget);   // while the groups are chosen
 
     auto* todo = new QVBoxLayout(this);
-    todo->addWidget(lblTituloPrincipal);
+    // Shown maximized: on a till without a title bar "Salir" beside the title is the way out.
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(lblTituloPrincipal, 1);
+    arriba->addWidget(Tactil::BotonSalir(this));
+    todo->addLayout(arriba);
     todo->addWidget(frmSeleccionMes);
     todo->addWidget(contenido, 1);
 

@@ -7,6 +7,7 @@
 #include "shell/Utilidades.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -68,7 +69,7 @@ QLineEdit* cajaTexto(QWidget* padre)
 {
     auto* e = new QLineEdit(padre);
     e->setFont(fuentePlano(14, false));
-    e->setMinimumHeight(40);
+    e->setMinimumHeight(Tactil::AltoDedo);
     return e;
 }
 

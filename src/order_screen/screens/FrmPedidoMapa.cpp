@@ -11,6 +11,7 @@
 #include "ui/grids/GrillaFlex.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/ColorGuardado.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 
 #include <QGroupBox>
@@ -149,6 +150,8 @@ void FrmPedido::CargarMapaMesas()
             auto* b = new BotonTactil(pctZona);
             b->setFont(fuenteMapa(16));
             b->installEventFilter(this);
+            // "Click Derecho Traslado de Mesa": a long press is the right button on a touch screen.
+            Tactil::PulsacionLarga(b);
             connect(b, &QAbstractButton::clicked, this, [this, k] {
                 ErroresPedido::Atrapar(QStringLiteral("Mesas"), [&] { ClickMesa(k); });
             });

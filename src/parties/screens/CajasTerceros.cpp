@@ -73,7 +73,7 @@ void CajasTerceros::Enfocar(CampoFicha foco, TextSearch* nombre, TextSearch* doc
 
 void CajasTerceros::EstiloTactil(QWidget* dialogo)
 {
-    dialogo->setStyleSheet(QStringLiteral("QLineEdit { font-size: 12pt; } QComboBox { font-size: 12pt; min-height: 34px; } "
+    dialogo->setStyleSheet(QStringLiteral("QLineEdit { font-size: 12pt; } QComboBox { font-size: 12pt; min-height: 42px; } "
                                           "QCheckBox, QRadioButton { font-size: 11pt; } "
                                           "QCheckBox::indicator, QRadioButton::indicator { width: 26px; height: 26px; }"));
 }

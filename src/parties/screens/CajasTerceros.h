@@ -16,7 +16,7 @@ class TextSearch;
 namespace CajasTerceros {
 
 // Height in twips of a box a finger can hit.
-constexpr int AltoCaja = 600;
+constexpr int AltoCaja = 660;
 constexpr int AltoEtiqueta = 300;
 
 QLabel* Etiqueta(QWidget* padre, const QString& texto, int izq, int arriba, int ancho);

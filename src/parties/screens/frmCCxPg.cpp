@@ -71,7 +71,7 @@ frmCCxPg::frmCCxPg(QWidget* parent) : QWidget(parent)
         Opt3 << b;
     }
     chkEdades = new QCheckBox(QStringLiteral("Ver Deudores"));
-    chkEdades->setStyleSheet(QStringLiteral("QCheckBox { font-size: 12pt; } QCheckBox::indicator { width: 30px; height: 30px; }"));
+    chkEdades->setStyleSheet(QStringLiteral("QCheckBox { font-size: 12pt; min-height: 44px; } QCheckBox::indicator { width: 30px; height: 30px; }"));
     opciones->addSpacing(20);
     opciones->addWidget(chkEdades);
 

@@ -92,10 +92,10 @@ dlgAcceso::dlgAcceso(QWidget* parent) : QDialog(parent)
     Image1->setFrameShape(QFrame::Box);
     Image1->setAlignment(Qt::AlignCenter);
     CommandImagen1 = new QPushButton(QStringLiteral("Cargar Imagen"), this);
-    CommandImagen1->setGeometry(Twips::aPx(7800, 3720, 3360, 495));
+    CommandImagen1->setGeometry(Twips::aPx(7800, 3720, 3360, 660));   // a fingertip tall
     Command10 = new QPushButton(QStringLiteral("Inicializar Clave"), this);
     Command10->setObjectName(QStringLiteral("Command10"));
-    Command10->setGeometry(Twips::aPx(7800, 4320, 3360, 495));
+    Command10->setGeometry(Twips::aPx(7800, 4500, 3360, 660));
 
     btnModificar = new BtnGeneral(this);
     btnModificar->setObjectName(QStringLiteral("btnModificar"));

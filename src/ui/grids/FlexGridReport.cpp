@@ -211,14 +211,15 @@ void FlexGridReport::AjustarControles()
     m_barra->setGeometry(izq, margen, std::max(0, ancho - izq), boton);
     m_barra->setValue(m_barra->maximum() / 2);
 
-    const int altoHeader = m_filtro ? Twips::aPx(AltoBandaBusqueda) : 0;
+    // The search band holds a box and a magnifier a fingertip can hit.
+    const int altoHeader = m_filtro ? std::max(Twips::aPx(AltoBandaBusqueda), Tactil::AltoDedo + 8) : 0;
     m_header->setGeometry(0, 0, ancho, altoHeader);
     m_header->setVisible(m_filtro);
     if (m_filtro) {
-        const int lupa = Twips::aPx(480);
+        const int lupa = std::max(Twips::aPx(480), Tactil::AltoDedo);
         const int caja = Twips::aPx(2800);
         const int etiqueta = Twips::aPx(2600);
-        const int altoCaja = std::min(altoHeader - 8, Twips::aPx(400));
+        const int altoCaja = std::max(std::min(altoHeader - 8, Twips::aPx(400)), Tactil::AltoDedo);
         const int y = (altoHeader - altoCaja) / 2;
         m_imgLupa->setGeometry(ancho - lupa, (altoHeader - lupa) / 2, lupa, lupa);
         m_imgLupa->setIconSize(QSize(lupa - 6, lupa - 6));
@@ -954,7 +955,7 @@ void FlexGridReport::UbicarEditor(QWidget* editor, int fila, int columna)
     const QRect celda = m_tabla->visualRect(i);
     const QPoint p = m_tabla->viewport()->mapTo(this, celda.topLeft());
     editor->move(p);
-    editor->resize(celda.width(), editor->height());
+    editor->resize(celda.width(), std::max(editor->height(), m_tabla->rowHeight(i.row())));   // the row's whole height
     editor->show();
     editor->raise();
     editor->setFocus();

@@ -11,6 +11,7 @@
 #include "ui/grids/modTabla.h"
 #include "ui/touch/ColorGuardado.h"
 #include "ui/touch/Dibujos.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@ namespace {
 
 constexpr int AltoCaja = 450;     // twips
 constexpr int AnchoImagen = 450;
+
+// The box and the rows of its list a fingertip tall.
+int AltoCajaPx() { return std::max(Twips::aPx(AltoCaja), Tactil::AltoDedo); }
 
 // The query's "@Item" marks (or its "?" marks) as positional parameters, each bound to the
 // pattern: the same statement runs on both engines.
@@ -60,7 +64,7 @@ void prepararGrilla(GrillaFlex* g)
     g->setSelectionMode(1);
     g->setFocusPolicy(Qt::StrongFocus);
     g->setWordWrap(false);
-    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
+    g->verticalHeader()->setDefaultSectionSize(std::max(g->fontMetrics().height() + 8, Tactil::AltoDedo));
 }
 
 } // namespace
@@ -99,7 +103,7 @@ TextSearch::TextSearch(QWidget* padre)
             MarcarSeleccion(fila);
     });
 
-    resize(Twips::aPx(4000), Twips::aPx(AltoCaja));
+    resize(Twips::aPx(4000), AltoCajaPx());
     UbicarControles();
 }
 
@@ -204,7 +208,7 @@ void TextSearch::UbicarControles()
     if (m_tabla1->isVisible() && m_tabla1->rowCount() > 0)
         return;
     const int imagen = Twips::aPx(AnchoImagen);
-    const int alto = Twips::aPx(AltoCaja);
+    const int alto = AltoCajaPx();
     m_texto->setGeometry(0, 0, std::abs(width() - imagen), alto);
     if (height() != alto)
         resize(width(), alto);

@@ -10,12 +10,12 @@ class QListWidget;
 class BotonTactil;
 
 // One month as six weeks of day buttons (Sunday first), with month and year steps, a year list
-// and a list of dates painted light green. Today's day is green, the picked day red. Drawn at
-// twice its design size so that a finger can hit a day.
+// and a list of dates painted light green. Today's day is green, the picked day red. Drawn
+// at 2.6 times its design size so that every key and day is a fingertip.
 class Almanaque : public QWidget {
     Q_OBJECT
 public:
-    static constexpr double kEscala = 2.0;
+    static constexpr double kEscala = 2.6;
 
     explicit Almanaque(QWidget* parent = nullptr);
 

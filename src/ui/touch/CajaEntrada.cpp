@@ -1,4 +1,5 @@
 #include "ui/touch/CajaEntrada.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,10 @@ CajaEntrada::CajaEntrada(QWidget* parent, const QString& nombre, double ancho, d
 
     m_texto = new QLineEdit(this);
     m_texto->setObjectName(nombreTexto);
-    m_texto->setGeometry(Twips::aPx(120, 960, anchoInterior, altoTexto));
+    // A box a fingertip tall, grown about the line it was drawn on.
+    const QRect caja = Twips::aPx(120, 960, anchoInterior, altoTexto);
+    const int crece = qMax(0, Tactil::AltoDedo - caja.height());
+    m_texto->setGeometry(caja.adjusted(0, -crece / 2, 0, crece - crece / 2));
     QFont g(QStringLiteral("Arial"));
     g.setPointSizeF(puntosTexto);
     m_texto->setFont(g);

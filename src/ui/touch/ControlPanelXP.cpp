@@ -85,6 +85,19 @@ void ControlPanelXP::paintEvent(QPaintEvent*)
 void ControlPanelXP::Disponer()
 {
     setFixedHeight(Twips::aPx(m_abierto ? m_altoTwips : kAltoCerrado));
+    // Closed, the content below the header is hidden, not left cut by the panel's edge.
+    if (!m_abierto) {
+        for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c != Picture1 && !c->isHidden() && c->geometry().bottom() >= height()) {
+                c->hide();
+                m_ocultos << c;
+            }
+    } else {
+        for (const QPointer<QWidget>& c : std::as_const(m_ocultos))
+            if (c)
+                c->show();
+        m_ocultos.clear();
+    }
     setMask(redondeado(width(), height(), 9));
     Picture1->move(width() - 24, 7);
     Picture1->setVisible(m_expandible);

@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+#include <QPointer>
 #include <QPixmap>
 #include <QVariantMap>
 #include <QWidget>
@@ -65,6 +67,7 @@ private:
     QPixmap m_icono, m_fondo;
     quint32 m_backColor, m_texto = 0, m_cabecera = 8421504;
     bool m_abierto = true, m_expandible = true, m_enabled = true;
+    QList<QPointer<QWidget>> m_ocultos;   // the content the closed panel hides
     double m_altoTwips = 1000;
     qint16 m_brillo = 4;
 };

@@ -1,4 +1,5 @@
 #include "ui/touch/DialogTeclado.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,7 +65,23 @@ const DefTecla kTeclas[] = {
     { "1", 9360, 795, 795, 2 }, { "2", 10200, 795, 795, 2 }, { "3", 11040, 795, 795, 2 },
     { "ESPACIO", 1080, 4545, 800, 3 }, { ".", 5760, 795, 795, 3 }, { ",", 6600, 795, 795, 3 },
     { "Borrar", 7440, 795, 795, 3 }, { "0", 9360, 1755, 795, 3 }, { ".", 11160, 795, 795, 3 },
+    // The accents, in the free places left of Z and of the space bar.
+    { "\xC2\xB4", 120, 795, 795, 2 }, { "\xC2\xA8", 120, 795, 795, 3 },
 };
+const QChar kAgudo(0x00B4);
+const QChar kDieresis(0x00A8);
+
+// The capital vowel with the accent, or the letter as it was when it takes none.
+QChar conAcento(QChar letra, QChar acento)
+{
+    static const QString vocales = QStringLiteral("AEIOU");
+    static const QString agudas = QString::fromUtf8("ÁÉÍÓÚ");
+    if (acento == kAgudo && vocales.contains(letra))
+        return agudas.at(vocales.indexOf(letra));
+    if (acento == kDieresis && letra == u'U')
+        return QChar(0x00DC);
+    return letra;
+}
 bool esPalabra(const QString& c)
 {
     return c == QLatin1String("ENTER") || c == QLatin1String("ESPACIO") || c == QLatin1String("Retro") || c == QLatin1String("Borrar");
@@ -80,7 +97,9 @@ DialogTeclado::DialogTeclado(QWidget* parent)
 
     TxtTeclado = new QLineEdit(this);
     TxtTeclado->setObjectName(QStringLiteral("TxtTeclado"));
-    TxtTeclado->setGeometry(Twips::aPx(120, 120, 11655, 435));
+    // A fingertip tall, in the room above the key panel.
+    const QRect caja = Twips::aPx(120, 120, 11655, 435);
+    TxtTeclado->setGeometry(caja.x(), 2, caja.width(), Tactil::AltoDedo);
     // A little under the layout's 18 pt, so that the wider fonts here fit the box's height.
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(16);
@@ -153,8 +172,22 @@ void DialogTeclado::pulsar(const QString& c)
         TxtTeclado->clear();
         enviar(Qt::Key_Return, QStringLiteral("\r"));
         Picture1->hide();
+    } else if (c.at(0) == kAgudo || c.at(0) == kDieresis) {
+        if (auto* k = Tecla(QString(m_acento)))
+            k->setMarcada(false);
+        m_acento = m_acento == c.at(0) ? QChar() : c.at(0);
+        if (auto* k = Tecla(QString(m_acento)); k && !m_acento.isNull())
+            k->setMarcada(true);
     } else {
-        const QChar ch = c.at(0);
+        QChar ch = c.at(0);
+        if (!m_acento.isNull() && ch.isLetter()) {
+            if (auto* k = Tecla(QString(m_acento)))
+                k->setMarcada(false);
+            ch = conAcento(ch, m_acento);
+            m_acento = QChar();
+            enviar(int(ch.unicode()), QString(ch));
+            return;
+        }
         const int tecla = ch.isLetterOrNumber() ? int(ch.toUpper().unicode()) : (ch == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key_Period);
         enviar(ch == QChar(0xD1) ? Qt::Key_Ntilde : tecla, c);
     }

@@ -13,6 +13,8 @@ class TeclaEtiqueta : public QLabel {
 public:
     TeclaEtiqueta(const QString& caption, QWidget* parent);
     bool apretada() const { return m_apretada; }
+    // Shown held while it waits for what comes next (an accent waiting for its vowel).
+    void setMarcada(bool m) { mostrarApretada(m); }
 signals:
     void tocada();
 protected:
@@ -26,8 +28,9 @@ private:
 // The on-screen keyboard in a dialog: a text box and a black panel of letter, digit and editing
 // keys. A key types its character into whatever control has the focus (normally the dialog's own
 // text box); "ENTER" types Enter and hides the dialog; "Retro" removes the last character of the
-// text box; "Borrar" empties it, types Enter and hides the key panel. Closing it with the close
-// box brings it back to its first layout.
+// text box; "Borrar" empties it, types Enter and hides the key panel. "´" and "¨" mark the next
+// vowel ("´" then "O" types "Ó"); a letter that takes no such mark comes out plain. Closing it
+// with the close box brings it back to its first layout.
 class DialogTeclado : public QDialog {
     Q_OBJECT
 public:
@@ -47,4 +50,5 @@ protected:
 private:
     void pulsar(const QString& caption);
     void enviar(int tecla, const QString& texto);
+    QChar m_acento;
 };

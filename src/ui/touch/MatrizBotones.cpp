@@ -2,6 +2,7 @@
 #include "ui/touch/CajaImagen.h"
 #include "ui/touch/ColorGuardado.h"
 #include "ui/touch/CodigosTecla.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 #include "ui/touch/clasBackGround.h"
 #include <QKeyEvent>
@@ -26,6 +27,7 @@ MatrizBotones::MatrizBotones(QWidget* parent)
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(Twips::aPx(0, 0, kAnchoDiseno, kAltoDiseno));
         b->installEventFilter(this);
+        Tactil::PulsacionLarga(b);   // ClickRight by finger
         pintarFondo(b, m_bgNormal);
         b->hide();   // nothing shows until there are elements
         connect(b, &QAbstractButton::clicked, this, [this] { elegir(0); });
@@ -61,6 +63,7 @@ BotonTactil* MatrizBotones::nuevoElemento(QVector<QPointer<BotonTactil>>& a)
     b->setGeometry(m->geometry());
     b->setEnabled(m->isEnabled());
     b->installEventFilter(this);
+    Tactil::PulsacionLarga(b);   // ClickRight by finger
     const int i = int(a.size());
     connect(b, &QAbstractButton::clicked, this, [this, i] { elegir(i); });
     return b;

@@ -3,7 +3,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -13,11 +19,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScroller>
+#include <QShortcut>
 #include <QScrollerProperties>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace tactil_detalle {
 
@@ -43,7 +51,11 @@ public:
             return false;
         if (qobject_cast<QTextEdit*>(o) || qobject_cast<QPlainTextEdit*>(o))
             return false;   // a finger there selects text
-        if (auto* v = qobject_cast<QAbstractItemView*>(o))
+        if (auto* f = qobject_cast<QDateTimeEdit*>(o))
+            Tactil::FechaTactil(f);
+        else if (auto* c = qobject_cast<QCalendarWidget*>(o))
+            Tactil::CalendarioTactil(c);
+        else if (auto* v = qobject_cast<QAbstractItemView*>(o))
             Tactil::ListaTactil(v);
         else if (auto* a = qobject_cast<QScrollArea*>(o))
             Tactil::Arrastrable(a);
@@ -52,6 +64,152 @@ public:
 };
 
 const char* const kPantalla = "pelmar_pantalla_completa";
+
+// Where the digits of a date stand in its display format, when it has only a day, a month and a
+// year of fixed width ("dd/MM/yyyy"); empty for any other format, which keeps its own typing.
+QList<int> PosicionesDigitos(const QString& formato)
+{
+    QList<int> posiciones;
+    for (int i = 0; i < formato.size();) {
+        const QChar c = formato[i];
+        int n = 1;
+        while (i + n < formato.size() && formato[i + n] == c)
+            ++n;
+        if (c.isLetter()) {
+            const bool fijo = (c == u'd' && n == 2) || (c == u'M' && n == 2) || (c == u'y' && (n == 2 || n == 4));
+            if (!fijo)
+                return {};
+            for (int k = 0; k < n; ++k)
+                posiciones << i + k;
+        }
+        i += n;
+    }
+    return posiciones;
+}
+
+// Reads the digits typed on a date box from the left into the digits of the date it shows, so
+// that a date is typed straight through, whatever section the cursor was in.
+class LectorFecha : public QObject {
+public:
+    explicit LectorFecha(QDateTimeEdit* fecha)
+        : QObject(fecha), m_fecha(fecha)
+    {
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != m_fecha)
+            return false;
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            m_digitos.clear();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const QString formato = m_fecha->displayFormat();
+        const QList<int> posiciones = PosicionesDigitos(formato);
+        if (posiciones.isEmpty())
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Backspace && !m_digitos.isEmpty()) {
+            m_digitos.chop(1);
+            return true;
+        }
+        const QString t = k->text();
+        if (t.size() != 1 || !t[0].isDigit() || t[0].unicode() > '9')
+            return false;
+        if (m_digitos.size() >= posiciones.size())
+            m_digitos.clear();
+        m_digitos += t;
+        QString texto = m_fecha->date().toString(formato);
+        for (int i = 0; i < m_digitos.size(); ++i)
+            texto[posiciones[i]] = m_digitos[i];
+        const QDate leida = QDate::fromString(texto, formato);
+        // A date not valid yet (31 with the month still February) waits for the next digits.
+        if (leida.isValid())
+            m_fecha->setDate(leida);
+        return true;
+    }
+
+private:
+    QDateTimeEdit* m_fecha;
+    QString m_digitos;
+};
+
+const char* const kFechaTactil = "pelmar_fecha_tactil";
+
+// Turns a finger held still on a widget into the right button's press and release there.
+class FiltroPulsacionLarga : public QObject {
+public:
+    FiltroPulsacionLarga()
+    {
+        m_reloj.setSingleShot(true);
+        m_reloj.setInterval(Tactil::MsPulsacionLarga);
+        QObject::connect(&m_reloj, &QTimer::timeout, this, [this] { cumplida(); });
+    }
+    static FiltroPulsacionLarga* Unico()
+    {
+        static FiltroPulsacionLarga* f = new FiltroPulsacionLarga;
+        return f;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w)
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::LeftButton)
+                return false;
+            m_destino = w;
+            m_punto = m->position().toPoint();
+            m_cumplida = false;
+            m_reloj.start();
+            return false;
+        }
+        case QEvent::MouseMove:
+            if (w == m_destino && !m_cumplida && m_reloj.isActive()
+                && (static_cast<QMouseEvent*>(e)->position().toPoint() - m_punto).manhattanLength() > 12)
+                m_reloj.stop();
+            return false;
+        case QEvent::MouseButtonRelease: {
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton || w != m_destino)
+                return false;
+            m_reloj.stop();
+            if (!m_cumplida)
+                return false;
+            // The long press was the right button: lifting the finger is no click.
+            m_cumplida = false;
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                b->setDown(false);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void cumplida()
+    {
+        QPointer<QWidget> w = m_destino;
+        if (!w)
+            return;
+        m_cumplida = true;
+        const QPointF local(m_punto);
+        const QPointF global(w->mapToGlobal(m_punto));
+        QMouseEvent baja(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &baja);
+        if (!w)
+            return;
+        QMouseEvent sube(QEvent::MouseButtonRelease, local, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &sube);
+    }
+    QTimer m_reloj;
+    QPointer<QWidget> m_destino;
+    QPoint m_punto;
+    bool m_cumplida = false;
+};
 
 // A drop-down's arrow (combo boxes, dates with a calendar) wide enough for a fingertip; the text
 // gives up the room.
@@ -71,7 +229,22 @@ public:
             r.setRight(borde - 2);
         return r;
     }
+    // Check boxes and option buttons: a box a finger sees, a row a finger hits.
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        if (m == PM_IndicatorWidth || m == PM_IndicatorHeight || m == PM_ExclusiveIndicatorWidth || m == PM_ExclusiveIndicatorHeight)
+            return LadoCasilla;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override
+    {
+        QSize r = QProxyStyle::sizeFromContents(t, o, s, w);
+        if (t == CT_CheckBox || t == CT_RadioButton)
+            r.setHeight(qMax(r.height(), Tactil::AltoDedo));
+        return r;
+    }
     static constexpr int AnchoFlecha = 40;
+    static constexpr int LadoCasilla = 26;
 };
 
 } // namespace tactil_detalle
@@ -132,6 +305,65 @@ void BotonesTactiles(QWidget* raiz)
     }
     for (QTabBar* t : raiz->findChildren<QTabBar*>())
         t->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: %1px; padding: 0 18px; }").arg(AltoDedo - 8));
+}
+
+void CalendarioTactil(QCalendarWidget* calendario)
+{
+    if (!calendario)
+        return;
+    for (const char* nombre : { "qt_calendar_prevmonth", "qt_calendar_nextmonth" }) {
+        if (auto* b = calendario->findChild<QToolButton*>(QLatin1String(nombre))) {
+            b->setMinimumSize(AltoDedo, AltoDedo);
+            b->setIconSize(QSize(AltoDedo - 16, AltoDedo - 16));
+        }
+    }
+    for (const char* nombre : { "qt_calendar_monthbutton", "qt_calendar_yearbutton" })
+        if (auto* b = calendario->findChild<QToolButton*>(QLatin1String(nombre)))
+            b->setMinimumSize(AltoDedo, AltoDedo);
+    if (auto* anio = calendario->findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit")))
+        anio->setMinimumHeight(AltoDedo);
+    // Six weeks under the names of the days, each day a fingertip; a column of week numbers
+    // when it is shown.
+    const int columnas = calendario->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 7 : 8;
+    const int filas = calendario->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 6 : 7;
+    calendario->setMinimumSize(calendario->minimumSize().expandedTo(QSize(columnas * AltoDedo, (filas + 1) * AltoDedo + 8)));
+}
+
+void FechaTactil(QDateTimeEdit* fecha)
+{
+    if (!fecha)
+        return;
+    fecha->setMinimumHeight(qMax(fecha->minimumHeight(), AltoDedo));
+    if (fecha->property(tactil_detalle::kFechaTactil).toBool())
+        return;
+    fecha->setProperty(tactil_detalle::kFechaTactil, true);
+    if (fecha->displayedSections() & QDateTimeEdit::DateSections_Mask) {
+        fecha->setCalendarPopup(true);
+        CalendarioTactil(fecha->calendarWidget());
+    }
+    fecha->installEventFilter(new tactil_detalle::LectorFecha(fecha));
+}
+
+void PulsacionLarga(QWidget* w)
+{
+    if (!w || w->property("pelmar_pulsacion_larga").toBool())
+        return;
+    w->setProperty("pelmar_pulsacion_larga", true);
+    // Ahead of the widget's other filters, so that it sees the finger before they act on it.
+    w->installEventFilter(tactil_detalle::FiltroPulsacionLarga::Unico());
+}
+
+BotonTactil* BotonSalir(QWidget* ventana)
+{
+    auto* b = BotonTactil::Coloreado(QStringLiteral("Salir"), QColor(60, 60, 60), AltoDedo + 12, 120);
+    b->setObjectName(QStringLiteral("cmdSalir"));
+    if (ventana) {
+        QObject::connect(b, &QAbstractButton::clicked, ventana, [ventana] { ventana->close(); });
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), ventana);
+        escape->setContext(Qt::WindowShortcut);
+        QObject::connect(escape, &QShortcut::activated, ventana, [ventana] { ventana->close(); });
+    }
+    return b;
 }
 
 void PantallaCompleta(QWidget* ventana)

@@ -19,7 +19,7 @@ BotonTactil* boton(const QString& texto, const QString& nombre, QWidget* parent,
     b->setFont(f);
     b->setColorFondo(Qt::white);
     b->setColorTexto(Qt::black);
-    b->setGeometry(Twips::aPx(x, 0, 2175, 615));
+    b->setGeometry(Twips::aPx(x, 0, 2175, 660));   // a fingertip tall
     return b;
 }
 
@@ -53,7 +53,7 @@ dglMsgBox::dglMsgBox(QWidget* parent)
     }
 
     frmBtn[0] = new QWidget(this);
-    frmBtn[0]->setGeometry(Twips::aPx(120, 2280, 6135, 615));
+    frmBtn[0]->setGeometry(Twips::aPx(120, 2280, 6135, 660));
     frmBtn[1] = new QWidget(this);
     frmBtn[1]->setGeometry(Twips::aPx(120, 2280, 6135, 735));
     OKButton = boton(QStringLiteral("Aceptar"), QStringLiteral("OKButton"), frmBtn[0], 600);

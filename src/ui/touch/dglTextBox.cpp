@@ -15,10 +15,10 @@ dglTextBox::dglTextBox(QWidget* parent)
 
     cmdAceptar = new BotonTactil(QStringLiteral("Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setGeometry(Twips::aPx(3000, 5280, 2175, 615));
+    cmdAceptar->setGeometry(Twips::aPx(3000, 5280, 2175, 660));
     cmdCerrar = new BotonTactil(QStringLiteral("Cerrar"), this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
-    cmdCerrar->setGeometry(Twips::aPx(5940, 5280, 2175, 615));
+    cmdCerrar->setGeometry(Twips::aPx(5940, 5280, 2175, 660));
     for (auto* b : { cmdAceptar, cmdCerrar }) {
         QFont bf(QStringLiteral("Arial"));
         bf.setPointSizeF(12);

@@ -6,6 +6,22 @@
 namespace {
 const char* const kLuces[] = { "", "grey", "red", "yellow", "green", "cyan" };
 const char* const kIndicador = "indicador";
+// Keys 44 px tall (660 twips), a fingertip, on the rows' pitch of 720.
+constexpr double kAltoTecla = 660;
+const QChar kAgudo(0x00B4);
+const QChar kDieresis(0x00A8);
+
+// The vowel with the accent, or the letter as it was when it takes none.
+QString conAcento(const QString& letra, QChar acento)
+{
+    static const QString vocales = QStringLiteral("aeiouAEIOU");
+    static const QString agudas = QString::fromUtf8("áéíóúÁÉÍÓÚ");
+    if (acento == kAgudo && vocales.contains(letra))
+        return agudas.mid(vocales.indexOf(letra), 1);
+    if (acento == kDieresis && (letra == QLatin1String("u") || letra == QLatin1String("U")))
+        return letra == QLatin1String("u") ? QString::fromUtf8("ü") : QString::fromUtf8("Ü");
+    return letra;
+}
 }
 
 xcKeyboard::xcKeyboard(QWidget* parent)
@@ -16,7 +32,7 @@ xcKeyboard::xcKeyboard(QWidget* parent)
     normal.setBold(true);
     QFont chica = normal;
     chica.setPointSizeF(9.75);
-    auto crear = [&](const QString& caption, const QString& nombre, double x, double y, double w = 855, double h = 615, const QFont* f = nullptr) {
+    auto crear = [&](const QString& caption, const QString& nombre, double x, double y, double w = 855, double h = kAltoTecla, const QFont* f = nullptr) {
         auto* b = new BotonTactil(caption, this);
         b->setObjectName(nombre);
         b->setFont(f ? *f : normal);
@@ -49,26 +65,34 @@ xcKeyboard::xcKeyboard(QWidget* parent)
             connect(cmdAlpha[idx], &QAbstractButton::clicked, this, [this, c] { letra(c); });
         }
     }
-    cmdEnter = crear(QStringLiteral("Enter"), QStringLiteral("cmdEnter"), 10080, 720, 735, 1335, &chica);
+    // Ñ beside L, as on a Spanish keyboard.
+    cmdEnie = crear(QString::fromUtf8("Ñ"), QStringLiteral("cmdEnie"), 9120, 1440);
+    connect(cmdEnie, &QAbstractButton::clicked, this, [this] { letra(QString::fromUtf8("Ñ")); });
+    cmdEnter = crear(QStringLiteral("Enter"), QStringLiteral("cmdEnter"), 10080, 720, 735, 720 + kAltoTecla, &chica);
     connect(cmdEnter, &QAbstractButton::clicked, this, [this] { emit TeclaPulsada(QStringLiteral("CR")); });
 
     auto signo = [&](BotonTactil*& b, const QString& c, const QString& nombre, double x, double y) {
         b = crear(c, nombre, x, y);
         connect(b, &QAbstractButton::clicked, this, [this, c] { emit TeclaPulsada(c); });
     };
-    signo(cmdHyphen, QStringLiteral("-"), QStringLiteral("cmdHyphen"), 9120, 1440);
+    signo(cmdHyphen, QStringLiteral("-"), QStringLiteral("cmdHyphen"), 4800, 2880);
     signo(cmdComma, QStringLiteral(","), QStringLiteral("cmdComma"), 7440, 2160);
     signo(cmdDot, QStringLiteral("."), QStringLiteral("cmdDot"), 8400, 2160);
     signo(cmdApost, QStringLiteral("'"), QStringLiteral("cmdApost"), 9360, 2160);
 
-    cmdShift[0] = crear(QStringLiteral("Shift"), QStringLiteral("cmdShift0"), 480, 2880, 1815, 615, &chica);
-    cmdShift[1] = crear(QStringLiteral("Shift"), QStringLiteral("cmdShift1"), 7680, 2880, 1815, 615, &chica);
+    cmdShift[0] = crear(QStringLiteral("Shift"), QStringLiteral("cmdShift0"), 480, 2880, 1815, kAltoTecla, &chica);
+    cmdShift[1] = crear(QStringLiteral("Shift"), QStringLiteral("cmdShift1"), 7680, 2880, 1815, kAltoTecla, &chica);
     for (auto* s : cmdShift)
         connect(s, &QAbstractButton::clicked, this, &xcKeyboard::pulsarShift);
-    cmdSpace = crear(QString(), QStringLiteral("cmdSpace"), 2400, 2880, 5175);
+    // The space bar gives up room for the hyphen and the two accents.
+    cmdSpace = crear(QString(), QStringLiteral("cmdSpace"), 2400, 2880, 2295);
     connect(cmdSpace, &QAbstractButton::clicked, this, [this] { emit TeclaPulsada(QStringLiteral(" ")); });
-    cmdCapsLock = crear(QStringLiteral("Caps"), QStringLiteral("cmdCapsLock"), 9960, 2880, 855, 615, &chica);
+    cmdCapsLock = crear(QStringLiteral("Caps"), QStringLiteral("cmdCapsLock"), 9960, 2880, 855, kAltoTecla, &chica);
     connect(cmdCapsLock, &QAbstractButton::clicked, this, &xcKeyboard::pulsarCaps);
+    cmdAgudo = crear(QString(kAgudo), QStringLiteral("cmdAgudo"), 5760, 2880);
+    connect(cmdAgudo, &QAbstractButton::clicked, this, [this] { pulsarAcento(kAgudo); });
+    cmdDieresis = crear(QString(kDieresis), QStringLiteral("cmdDieresis"), 6720, 2880);
+    connect(cmdDieresis, &QAbstractButton::clicked, this, [this] { pulsarAcento(kDieresis); });
 
     resize(Twips::aPx(10875, 3615));
 }
@@ -116,7 +140,11 @@ void xcKeyboard::ponerIndicador(BotonTactil* b, int imagen)
 
 void xcKeyboard::letra(const QString& caption)
 {
-    emit TeclaPulsada(m_caps != m_shift ? caption.toUpper() : caption.toLower());
+    const QString l = m_caps != m_shift ? caption.toUpper() : caption.toLower();
+    const QChar acento = m_acento;
+    if (!acento.isNull())
+        pulsarAcento(acento);
+    emit TeclaPulsada(conAcento(l, acento));
     if (m_shift)
         pulsarShift();
 }
@@ -126,6 +154,17 @@ void xcKeyboard::pulsarShift()
     for (auto* s : cmdShift)
         ponerIndicador(s, m_shift ? 1 : 4);
     m_shift = !m_shift;
+}
+
+void xcKeyboard::pulsarAcento(QChar acento)
+{
+    BotonTactil* tecla = acento == kAgudo ? cmdAgudo : cmdDieresis;
+    const bool poner = m_acento != acento;
+    if (!m_acento.isNull())
+        ponerIndicador(m_acento == kAgudo ? cmdAgudo : cmdDieresis, 1);
+    m_acento = poner ? acento : QChar();
+    if (poner)
+        ponerIndicador(tecla, 3);
 }
 
 void xcKeyboard::pulsarCaps()

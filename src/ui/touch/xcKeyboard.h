@@ -3,9 +3,12 @@
 #include <QVariantMap>
 #include <QWidget>
 
-// Full touch keyboard that inserts nothing itself: every key touched but Shift and Caps raises
-// TeclaPulsada with its text ("a".."z" or capitals, digits, " ", ",", ".", "-", "'", "BS" for
-// back-space, "CR" for Enter). Caps lock holds capitals; Shift gives the other case to one letter.
+// Full touch keyboard that inserts nothing itself: every key touched but Shift, Caps and the two
+// accents raises TeclaPulsada with its text ("a".."z", "ñ" or capitals, digits, " ", ",", ".",
+// "-", "'", "BS" for back-space, "CR" for Enter). Caps lock holds capitals; Shift gives the other
+// case to one letter. The accent keys ("´" and "¨") mark the next vowel: "´" then "o" is "ó",
+// "¨" then "u" is "ü"; a letter that takes no such mark comes out plain, and the accent touched
+// again is dropped.
 class xcKeyboard : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +37,12 @@ public:
     BotonTactil* cmdHyphen;
     BotonTactil* cmdApost;
     BotonTactil* cmdCapsLock;
+    BotonTactil* cmdEnie;       // "Ñ"
+    BotonTactil* cmdAgudo;      // "´"
+    BotonTactil* cmdDieresis;   // "¨"
+
+    // The accent waiting for its vowel: none, u'\u00b4' or u'\u00a8'.
+    QChar Acento() const { return m_acento; }
 
 signals:
     void TeclaPulsada(const QString& KeyPressed);
@@ -43,8 +52,10 @@ private:
     void letra(const QString& caption);
     void pulsarShift();
     void pulsarCaps();
+    void pulsarAcento(QChar acento);
     void ponerIndicador(BotonTactil* b, int imagen);
     bool m_caps = false;
     bool m_shift = false;
     bool m_numLock = false;
+    QChar m_acento;
 };

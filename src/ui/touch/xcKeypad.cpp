@@ -4,8 +4,9 @@
 
 namespace {
 
+// Keys a fingertip tall (49 x 44 px), the rows a little apart.
 const TecladoNumerico::Diseno kPequeno = {
-    2500, 3000, 735, 495, { 0, 840, 1680 }, { 0, 600, 1200, 1800, 2400 }, 1575, 1575, "Verdana", 12, true,
+    2500, 3420, 735, 660, { 0, 840, 1680 }, { 0, 690, 1380, 2070, 2760 }, 1575, 1575, "Verdana", 12, true,
 };
 // Keys a finger hits (71 x 48 px) where the big keypad does not fit.
 const TecladoNumerico::Diseno kMedio = {

@@ -9,6 +9,7 @@
 #include "ui/touch/CltAviso.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/MatrizBotones.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -201,6 +203,26 @@ TEST_P(PantallaPedido, AWaiterTakesSavesAndMovesTheOrderOfARoomTable)
     w->ClickMesa(boton(*w, QStringLiteral("7")));
     EXPECT_EQ(pendientes(QStringLiteral("7")), QStringList{QStringLiteral("1 CERVEZA")});
     EXPECT_EQ(pendientes(QStringLiteral("6")), (QStringList{QStringLiteral("1 HAMBURGUESA"), QStringLiteral("1 CERVEZA")}));
+}
+
+TEST_P(PantallaPedido, AFingerHeldOnATableMovesTheShownAccountThereAsTheRightButtonDoes)
+{
+    // "Click Derecho Traslado de Mesa": on a touch screen the finger held on the table.
+    auto w = pantalla();
+    const int cinco = boton(*w, QStringLiteral("5"));
+    w->ClickMesa(cinco);
+    tocar(*w, "BEBIDAS", "CERVEZA");
+    w->OpcionMenuPedido(QStringLiteral("Grabar"));
+    w->ClickMesa(cinco);
+    ASSERT_EQ(w->Cuenta().IdMesaActual, QStringLiteral("5"));
+    BotonTactil* seis = w->cmdMesa[boton(*w, QStringLiteral("6"))];
+    ASSERT_TRUE(seis->isVisible());
+    QTest::mousePress(seis, Qt::LeftButton);
+    QTest::qWait(Tactil::MsPulsacionLarga + 200);
+    QTest::mouseRelease(seis, Qt::LeftButton);
+    EXPECT_TRUE(pendientes(QStringLiteral("5")).isEmpty());
+    EXPECT_EQ(pendientes(QStringLiteral("6")), QStringList{QStringLiteral("1 CERVEZA")});
+    EXPECT_EQ(w->Cuenta().IdMesaActual, QStringLiteral("6"));
 }
 
 TEST_P(PantallaPedido, AnOrderOfThirtyLinesAtBothScreenSizes)

@@ -255,7 +255,7 @@ TEST(ArranqueIngreso, UnaBaseNuevaMuestraLaPantallaDeIngreso)
         ASSERT_TRUE(w.Cargar()) << persona.Ultimo().toStdString();
         ASSERT_TRUE(Frmmesero::Existe());
         EXPECT_EQ(w.centralWidget(), Frmmesero::Instancia());
-        w.resize(1280, 800);
+        w.resize(1366, 768);   // the till's screen
         w.show();
         QApplication::processEvents();
         EXPECT_TRUE(Frmmesero::Instancia()->Txtpw->isVisible());

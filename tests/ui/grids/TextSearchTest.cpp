@@ -194,7 +194,7 @@ TEST_P(TextSearchTest, AFailingQueryIsToldAndTheBoxStaysUsable)
 TEST_P(TextSearchTest, Screenshot)
 {
     auto* debajo = new QLineEdit(QStringLiteral("Otro campo del formulario"), &forma);
-    debajo->setGeometry(10, 60, 300, 30);
+    debajo->setGeometry(10, 60, 300, 44);
     debajo->show();
     caja->setColWidth(3, 0);   // the rank stays hidden
     Teclear(QStringLiteral("de"));

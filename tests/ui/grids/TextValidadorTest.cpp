@@ -143,19 +143,19 @@ TEST_F(TextValidadorTest, AHostCanCancelOrChangeAKey)
 TEST_F(TextValidadorTest, Screenshot)
 {
     QWidget hoja;
-    hoja.resize(260, 120);
+    hoja.resize(260, 170);
     auto* vacia = new TextValidador(&hoja);
     vacia->setCaption(QStringLiteral("Valor a pagar"));
-    vacia->setGeometry(10, 10, 240, 30);
+    vacia->setGeometry(10, 10, 240, 44);
     auto* numero = new TextValidador(&hoja);
     numero->setTipo(1);
     numero->setCaption(QStringLiteral("Cantidad"));
     numero->setText(QStringLiteral("1234567"));
-    numero->setGeometry(10, 45, 240, 30);
+    numero->setGeometry(10, 60, 240, 44);
     auto* clave = new TextValidador(&hoja);
     clave->setTipo(5);
     clave->setText(QStringLiteral("secreto"));
-    clave->setGeometry(10, 80, 240, 30);
+    clave->setGeometry(10, 110, 240, 44);
     hoja.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&hoja));
     EXPECT_EQ(numero->Text(), QStringLiteral("1.234.567"));

@@ -2,6 +2,7 @@
 #include "ui/touch/ColorGuardado.h"
 #include "ui/touch/Dibujos.h"
 #include "ui/touch/MatrizBotones.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 #include <QSignalSpy>
 #include <QTest>
@@ -126,6 +127,12 @@ TEST_F(Matriz, ClicDerechoSoloSobreElElemento)
     QTest::mousePress(m.Elemento(4), Qt::RightButton);
     QTest::mouseRelease(m.Elemento(4), Qt::RightButton, {}, QPoint(-5, -5));
     EXPECT_EQ(derechos.size(), 1);
+    // A finger held on an element is its right button, and chooses nothing.
+    QTest::mousePress(m.Elemento(3), Qt::LeftButton);
+    QTest::qWait(Tactil::MsPulsacionLarga + 200);
+    QTest::mouseRelease(m.Elemento(3), Qt::LeftButton);
+    EXPECT_EQ(derechos, (QVector<int>{ 2, 3 }));
+    EXPECT_TRUE(clics.isEmpty());
 }
 
 TEST_F(Matriz, SinElementosNoHayNadaQueElegir)

@@ -51,9 +51,11 @@ TEST(NumeroTest, TeclasDelTecladoNumerico)
     }
     // Keys stay where they were designed, whatever size the host gives.
     const QRect antes = grande.Tecla(QStringLiteral("C"))->geometry();
+    const QSize diseno = grande.size();
     grande.resize(100, 100);
     EXPECT_EQ(grande.Tecla(QStringLiteral("C"))->geometry(), antes);
     EXPECT_EQ(grande.Tecla(QStringLiteral("0"))->width(), 249);   // 3735 twips
+    grande.resize(diseno);   // pictured at its own size
     chico.show();
     grande.show();
     Captura(&chico, QStringLiteral("xcKeypad"));

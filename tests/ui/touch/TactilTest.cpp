@@ -4,15 +4,21 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Tactil.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QScroller>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -163,3 +169,130 @@ TEST(Tactil, AWindowTakesTheWholeScreenWithoutAFrame)
 }
 
 } // namespace
+
+TEST(Tactil, ADateIsTypedStraightThroughWhateverTheCursor)
+{
+    const struct {
+        const char* desde;
+        const char* teclas;   // "<" is Backspace
+        const char* leida;
+    } casos[] = {
+        { "01/01/1976", "15032026", "15/03/2026" },
+        { "01/01/1976", "2512", "25/12/1976" },          // day and month only: the year stays
+        { "01/01/1976", "3", "31/01/1976" },             // read as it goes
+        { "15/01/2024", "3102", "31/01/2024" },          // 31 February never shows...
+        { "15/01/2024", "310220", "31/01/2024" },
+        { "15/01/2024", "31032024", "31/03/2024" },      // ...and the month after it mends it
+        { "01/01/1976", "29<8", "28/01/1976" },          // Backspace takes back the last digit
+        { "01/01/1976", "1503202601", "01/03/2026" },    // a ninth digit starts a new date
+    };
+    for (const auto& c : casos) {
+        QDateEdit fecha(QDate::fromString(QString::fromLatin1(c.desde), QStringLiteral("dd/MM/yyyy")));
+        fecha.setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        Tactil::FechaTactil(&fecha);
+        fecha.show();
+        fecha.setFocus();
+        // The cursor anywhere: a finger lands where it lands.
+        fecha.setCurrentSection(QDateTimeEdit::YearSection);
+        for (const char t : std::string(c.teclas)) {
+            if (t == '<')
+                QTest::keyClick(&fecha, Qt::Key_Backspace);
+            else
+                QTest::keyClick(&fecha, t);
+        }
+        EXPECT_EQ(fecha.date().toString(QStringLiteral("dd/MM/yyyy")), QString::fromLatin1(c.leida)) << c.desde << " + " << c.teclas;
+    }
+}
+
+TEST(Tactil, ADateBoxOpensACalendarForTheFinger)
+{
+    QWidget ventana;
+    auto* fecha = new QDateEdit(QDate(2024, 3, 9), &ventana);
+    fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    Tactil::FechaTactil(fecha);
+    fecha->setGeometry(10, 10, 220, fecha->minimumHeight());
+    ventana.resize(300, 80);
+    EXPECT_TRUE(fecha->calendarPopup());
+    EXPECT_GE(fecha->height(), Tactil::AltoDedo);
+    QCalendarWidget* calendario = fecha->calendarWidget();
+    ASSERT_NE(calendario, nullptr);
+    for (const char* flecha : { "qt_calendar_prevmonth", "qt_calendar_nextmonth", "qt_calendar_yearbutton" }) {
+        auto* b = calendario->findChild<QToolButton*>(QLatin1String(flecha));
+        ASSERT_NE(b, nullptr) << flecha;
+        EXPECT_GE(b->minimumSizeHint().expandedTo(b->minimumSize()).height(), Tactil::AltoDedo) << flecha;
+    }
+    EXPECT_GE(calendario->minimumSize().height(), 8 * Tactil::AltoDedo);
+    ventana.show();
+    GuardarCaptura(&ventana, QStringLiteral("touch"), QStringLiteral("fecha_tactil"));
+    calendario->resize(calendario->minimumSize());
+    calendario->show();
+    GuardarCaptura(calendario, QStringLiteral("touch"), QStringLiteral("calendario_tactil"));
+}
+
+TEST(Tactil, ALongPressIsTheRightButtonAndClicksNothing)
+{
+    QWidget ventana;
+    auto* b = new QPushButton(QStringLiteral("Mesa 4"), &ventana);
+    b->setGeometry(10, 10, 120, 60);
+    Tactil::PulsacionLarga(b);
+    int derechos = 0;
+    // As the screens listen: the right button released over the button.
+    struct Oyente : QObject {
+        int* n;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
+                ++*n;
+            return false;
+        }
+    } oyente;
+    oyente.n = &derechos;
+    b->installEventFilter(&oyente);
+    QSignalSpy clics(b, &QPushButton::clicked);
+    ventana.show();
+
+    const QPoint centro = b->rect().center();
+    QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, centro);
+    QTest::qWait(Tactil::MsPulsacionLarga + 200);
+    QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, centro);
+    EXPECT_EQ(derechos, 1);
+    EXPECT_EQ(clics.count(), 0);
+    EXPECT_FALSE(b->isDown());
+
+    // A short touch is a click, and no right button.
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, centro);
+    QTest::qWait(Tactil::MsPulsacionLarga + 100);
+    EXPECT_EQ(clics.count(), 1);
+    EXPECT_EQ(derechos, 1);
+
+    // A finger that moves away is dragging, not pressing long.
+    QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, centro);
+    QTest::mouseMove(b, centro + QPoint(40, 0));
+    QTest::qWait(Tactil::MsPulsacionLarga + 200);
+    QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, centro + QPoint(40, 0));
+    EXPECT_EQ(derechos, 1);
+}
+
+TEST(Tactil, AFullScreenWindowHasAFingerSizedWayOutAndEscape)
+{
+    for (const bool conEscape : { false, true }) {
+        auto* ventana = new QWidget;
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> viva(ventana);
+        auto* l = new QVBoxLayout(ventana);
+        BotonTactil* salir = Tactil::BotonSalir(ventana);
+        l->addWidget(salir);
+        ventana->show();
+        QApplication::setActiveWindow(ventana);
+        EXPECT_EQ(salir->text(), QStringLiteral("Salir"));
+        EXPECT_GE(salir->height(), Tactil::AltoDedo);
+        EXPECT_GE(salir->width(), Tactil::AltoDedo);
+        if (conEscape)
+            QTest::keyClick(ventana, Qt::Key_Escape);
+        else
+            QTest::mouseClick(salir, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(viva.isNull()) << (conEscape ? "Escape" : "Salir");
+        delete viva.data();
+    }
+}

@@ -37,6 +37,25 @@ TEST_F(Teclado, LasTeclasEscribenDondeEstaElFoco)
     ayudas::Captura(&d, QStringLiteral("DialogTeclado"));
 }
 
+TEST_F(Teclado, LosAcentosMarcanLaVocalSiguiente)
+{
+    const struct { const char* teclas; const char* texto; } casos[] = {
+        { "P E \xC3\x91 A", "PEÑA" },
+        { "C O N S I G N A C I \xC2\xB4 O N", "CONSIGNACIÓN" },
+        { "P I N G \xC2\xA8 U I N O", "PINGÜINO" },
+        { "\xC2\xB4 \xC2\xB4 A", "A" },                   // the accent touched again is dropped
+        { "\xC2\xB4 N A", "NA" },                           // a letter without the mark, plain
+        { "\xC2\xA8 A", "A" },
+        { "\xC2\xB4 A \xC2\xB4 E \xC2\xB4 I \xC2\xB4 U", "ÁÉÍÚ" },
+    };
+    for (const auto& c : casos) {
+        d.TxtTeclado->clear();
+        for (const QString& k : QString::fromUtf8(c.teclas).split(u' '))
+            tocar(k);
+        EXPECT_EQ(d.TxtTeclado->text(), QString::fromUtf8(c.texto)) << c.teclas;
+    }
+}
+
 TEST_F(Teclado, RetroBorraElUltimoCaracterTecleado)
 {
     const struct { const char* antes; const char* despues; } casos[] = {
@@ -123,6 +142,49 @@ TEST(XcKeyboardTest, MayusculasYShift)
     EXPECT_EQ(cambio.count(), 1);
     k.show();
     ayudas::Captura(&k, QStringLiteral("xcKeyboard"));
+}
+
+TEST(XcKeyboardTest, EscribeLasLetrasDelCastellano)
+{
+    xcKeyboard k;
+    auto letra = [&k](QChar c) { return k.cmdAlpha[c.unicode() - 'A' + 1]; };
+    QString escrito;
+    QObject::connect(&k, &xcKeyboard::TeclaPulsada, [&](const QString& t) { escrito += t; });
+    // Each word as touched: a capital is Shift and the letter, "´"/"¨" the accent keys.
+    auto escribir = [&](const QString& teclas) {
+        for (const QChar c : teclas) {
+            if (c == u'^')
+                QTest::mouseClick(k.cmdShift[0], Qt::LeftButton);
+            else if (c == u'~')
+                QTest::mouseClick(k.cmdEnie, Qt::LeftButton);
+            else if (c == u'/')
+                QTest::mouseClick(k.cmdAgudo, Qt::LeftButton);
+            else if (c == u':')
+                QTest::mouseClick(k.cmdDieresis, Qt::LeftButton);
+            else
+                QTest::mouseClick(letra(c), Qt::LeftButton);
+        }
+    };
+    const struct { const char* teclas; const char* texto; } casos[] = {
+        { "^PE~A", "Peña" },
+        { "^CONSIGNACI/ON", "Consignación" },
+        { "^/ANGEL", "Ángel" },
+        { "PING:UINO", "pingüino" },
+        { "^~", "Ñ" },
+        { "//A", "a" },      // the accent touched again is dropped
+        { "/N", "n" },       // a letter without the mark comes out plain and the accent goes
+        { ":E", "e" },
+    };
+    for (const auto& c : casos) {
+        escrito.clear();
+        escribir(QString::fromLatin1(c.teclas));
+        EXPECT_EQ(escrito, QString::fromUtf8(c.texto)) << c.teclas;
+        EXPECT_TRUE(k.Acento().isNull()) << c.teclas;
+    }
+    QTest::mouseClick(k.cmdAgudo, Qt::LeftButton);
+    EXPECT_EQ(k.Indicador(k.cmdAgudo), 3);   // lit while it waits for its vowel
+    QTest::mouseClick(k.cmdAlpha[1], Qt::LeftButton);
+    EXPECT_EQ(k.Indicador(k.cmdAgudo), 1);
 }
 
 TEST(TextOptionTouchTest, PosicionarComponentes)
