@@ -172,8 +172,9 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     derecha->addLayout(acciones);
 
     auto* cuerpo = new QHBoxLayout;
-    cuerpo->addLayout(izquierda, 5);
-    cuerpo->addLayout(derecha, 4);
+    // The list's twelve columns want the room; the invoice's few lines read in less.
+    cuerpo->addLayout(izquierda, 3);
+    cuerpo->addLayout(derecha, 2);
     auto* todo = new QVBoxLayout(this);
     auto* nombre = new QLabel(NombreEstablecimiento);
     nombre->setFont(titulo);

@@ -4,6 +4,7 @@
 #include "data/VariablesEntorno.h"
 #include "payment/screens/DialogClienteFactura.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -115,6 +116,13 @@ FrmCFacturas::FrmCFacturas(QWidget* parent) : QDialog(parent)
     msgDatosAdicionales = grilla({QString(), QString(), QString()});
     msgImpuestos->horizontalHeader()->hide();
     msgDatosAdicionales->horizontalHeader()->hide();
+    // The amounts always whole; the titles beside them take the rest, on two lines if need be.
+    for (QTableWidget* t : {msgImpuestos, msgDatosAdicionales}) {
+        t->horizontalHeader()->setStretchLastSection(false);
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        t->setWordWrap(true);
+    }
     lblNombreCliente = new QLabel;
     lblIdentificacionCliente = new QLabel;
     auto* cliente = new QHBoxLayout;
@@ -124,10 +132,11 @@ FrmCFacturas::FrmCFacturas(QWidget* parent) : QDialog(parent)
     auto* centro = new QVBoxLayout;
     centro->addLayout(cabecera);
     centro->addWidget(msgProductosCuenta, 3);
-    auto* abajo = new QHBoxLayout;
-    abajo->addWidget(msgImpuestos, 1);
-    abajo->addWidget(msgDatosAdicionales, 1);
-    centro->addLayout(abajo, 2);
+    // One under the other, each as wide as the invoice: their titles and amounts read whole.
+    for (QTableWidget* t : {msgImpuestos, msgDatosAdicionales}) {
+        t->setMinimumHeight(3 * Tactil::AltoDedo + 2 * t->frameWidth());
+        centro->addWidget(t, 1);
+    }
     centro->addLayout(cliente);
 
     cmdImprimir = boton(QStringLiteral("Factura"));

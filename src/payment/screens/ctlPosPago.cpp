@@ -89,10 +89,9 @@ ctlPosPago::ctlPosPago(QWidget* parent) : ControlPago(parent)
 
     auto* frmMultipago = new QWidget;
     FlexMultipago = grilla(2, 13);
-    // Read, never touched: rows of a line of text, two in view, more by dragging.
-    FlexMultipago->verticalHeader()->setDefaultSectionSize(30);
+    // Two lines in view, more by dragging.
     FlexMultipago->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    FlexMultipago->setFixedHeight(2 * 30 + 2);
+    FlexMultipago->setFixedHeight(2 * Tactil::AltoDedo + 2);
     FlexMultipago->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     FlexMultipago->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     Tactil::Arrastrable(FlexMultipago);
@@ -186,7 +185,7 @@ ctlPosPago::ctlPosPago(QWidget* parent) : ControlPago(parent)
 
     auto* todo = new QVBoxLayout(this);
     todo->setContentsMargins(0, 0, 0, 0);
-    todo->setSpacing(4);
+    todo->setSpacing(2);
     todo->addWidget(frmPago);
     todo->addWidget(frmMultipago);
     todo->addLayout(centro);

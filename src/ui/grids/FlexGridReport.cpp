@@ -108,7 +108,7 @@ FlexGridReport::FlexGridReport(QWidget* padre)
       m_combo(new QComboBox(this)),
       m_rueda(new clsMW(this))
 {
-    m_modelo->setFuente(FuenteGrilla(8));
+    m_modelo->setFuente(FuenteGrilla(PuntosLecturaGrilla));
     m_tabla->setModel(m_modelo);
     m_tabla->setItemDelegate(new DelegadoGrilla(m_tabla));
     m_tabla->verticalHeader()->hide();
@@ -560,7 +560,8 @@ void FlexGridReport::aplicarAnchos()
     const int cols = m_modelo->ColsVisibles();
     for (int c = 0; c < cols; ++c) {
         const int t = m_modelo->AnchoVisible(c);
-        if (t == 0) {
+        // A width under a pixel is a column kept out of sight, not one as wide as its title.
+        if (t == 0 || (t > 0 && Twips::aPx(t) == 0)) {
             m_tabla->setColumnHidden(c, true);
             continue;
         }
@@ -810,7 +811,7 @@ void FlexGridReport::EstiloGrilla()
         " border-right: 1px solid rgb(190, 190, 190); border-bottom: 1px solid rgb(190, 190, 190); padding: 2px; }"));
     m_modelo->setAltoFila(0, 800);
     m_tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    QFont f = FuenteGrilla(8);
+    QFont f = FuenteGrilla(PuntosLecturaGrilla);
     m_modelo->setFuente(f);
     m_tabla->setFont(f);
     m_tabla->horizontalHeader()->setFont(f);

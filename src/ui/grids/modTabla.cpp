@@ -36,7 +36,7 @@ void LlenarTablaRecordset(Recordset& rs, GrillaFlex* grilla, bool enteros, const
     const QStringList campos = rs.Campos();
     const int n = int(campos.size());
     grilla->setCols(n);
-    const MedidorTexto medidor(FuenteGrilla(8));
+    const MedidorTexto medidor(FuenteGrilla(PuntosLecturaGrilla));
     QVector<double> anchos(n, 0.0);
     for (int i = 0; i < n; ++i) {
         grilla->setTextMatrix(0, i, campos[i]);
@@ -96,7 +96,7 @@ void EstiloTabla(GrillaFlex* grilla, double tamanoFuente)
     grilla->setRowHeight(0, 800);
     grilla->setGridColor(QColor(190, 190, 190));
     grilla->setSelectionMode(1);
-    grilla->setFontSize(tamanoFuente);
+    grilla->setFontSize(std::max(tamanoFuente, PuntosLecturaGrilla));
     grilla->setWordWrap(true);
     grilla->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     grilla->setRowHeightMin(500);

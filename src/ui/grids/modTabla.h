@@ -53,4 +53,7 @@ void EditarCeldaCombo(GrillaFlex* grilla, QComboBox* combo, int fila = -1, int c
 
 // The font the standard look gives a grid of that size.
 QFont FuenteGrilla(double tamano = 8);
+// The smallest text of a report grid, read at arm's length on a till: the 8 points of the
+// standard look are too small there.
+constexpr double PuntosLecturaGrilla = 10;
 

@@ -46,6 +46,9 @@ TEST_P(KardexPantalla, FullAndCompactViews)
     EXPECT_EQ(grilla.TextMatrix(9, 5), QStringLiteral("-"));
     EXPECT_EQ(grilla.ColWidth(9 + 1), 1500);
     EXPECT_LE(grilla.ColWidth(8 + 1), 2);   // the valuation stays hidden
+    // Columns sized under a pixel show nothing, not a sliver headed "10000".
+    for (int c : {0, 8})
+        EXPECT_TRUE(grilla.TablaConsulta()->isColumnHidden(c + 1)) << grilla.TextMatrix(0, c).toStdString();
     if (GetParam() == Motor::SQLite)
         GuardarCaptura(&grilla, QStringLiteral("inventory"), QStringLiteral("kardex_completo"));
 

@@ -95,6 +95,16 @@ TEST(VerificacionTactil, FindsWhatAFingerCannotTouchOrReadAndNothingElse)
         { "grid rows 20 px tall", [](QWidget* v) { tabla(v, 20, "Mesa", 100); }, "pequeño" },
         { "grid rows a finger tall", [](QWidget* v) { tabla(v, Tactil::AltoDedo, "Mesa", 100); }, "" },
         { "a column header cut by its column", [](QWidget* v) { tabla(v, Tactil::AltoDedo, "Tiempo (min)", 40); }, "texto cortado" },
+        { "a header that wraps between its words in a high header", [](QWidget* v) {
+              QTableWidget* t = tabla(v, Tactil::AltoDedo, "Registro Manual", 70);
+              t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+              t->horizontalHeader()->setFixedHeight(53);
+          }, "" },
+        { "a wrapping header whose longest word is cut", [](QWidget* v) {
+              QTableWidget* t = tabla(v, Tactil::AltoDedo, "Registro Manual", 30);
+              t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+              t->horizontalHeader()->setFixedHeight(53);
+          }, "texto cortado" },
         { "a hidden small button is not on the screen", [](QWidget* v) { boton(v, "Ok", { 10, 10, 20, 20 })->hide(); }, "" },
     };
     for (const CasoDedo& c : casos) {
