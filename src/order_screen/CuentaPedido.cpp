@@ -1,4 +1,5 @@
 #include "order_screen/CuentaPedido.h"
+#include "data/NumeroEntrada.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ListaProductosVenta.h"
 #include "data/Interlocutor.h"
@@ -305,8 +306,13 @@ bool CuentaPedido::CambiarCantidadProducto(double cantidad, int fila)
         MsgInformacion(QStringLiteral("No hay una línea a la que cambiar la cantidad"));
         return false;
     }
-    if (!(cantidad > 0) || !std::isfinite(cantidad)) {
+    if (!(cantidad > 0)) {
         MsgInformacion(QStringLiteral("Cantidad no valida"));
+        return false;
+    }
+    // A finger slip on the keypad (1e12 units) would be saved and sent to the kitchen.
+    if (const QString falta = FaltaNumero(cantidad, ClaseNumero::Cantidad); !falta.isEmpty()) {
+        MsgInformacion(falta);
         return false;
     }
     LineaPedido& l = Lineas[fila];
