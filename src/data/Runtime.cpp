@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringMatcher>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -393,6 +394,18 @@ double redondear(double x, int decimales, bool par)
     const double r = leer(q, -decimales);
     return x < 0 ? -r : r;
 }
+}
+
+QString CortarCaracteres(const QString& texto, int n)
+{
+    if (texto.size() <= n)
+        return texto;
+    if (n <= 0)
+        return {};
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, texto);
+    f.setPosition(int(n));
+    const qsizetype corte = f.isAtBoundary() ? n : f.toPreviousBoundary();
+    return texto.left(corte < 0 ? 0 : corte);
 }
 
 double RedondearPar(double x, int decimales) { return runtime_redondeo::redondear(x, decimales, true); }

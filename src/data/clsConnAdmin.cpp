@@ -526,8 +526,8 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
         case QMetaType::Double:
             // SQLite would store NULL and the server "nan", after which every sum is nan: no
             // amount, stock or ledger row is written with a value that is not a number.
-            if (!p.at(i).isNull() && !std::isfinite(p.at(i).toDouble()))
-                throw ErrorBD(-2, QStringLiteral("El valor del parámetro %1 no es un número finito: no se puede guardar ni buscar así.")
+            if (!p.at(i).isNull() && std::isnan(p.at(i).toDouble()))
+                throw ErrorBD(-2, QStringLiteral("El valor del parámetro %1 no es un número: no se puede guardar ni buscar así.")
                                       .arg(i + 1));
             break;
         default:

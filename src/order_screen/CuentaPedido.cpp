@@ -48,16 +48,6 @@ QStringList gruposReceta(const QString& codigo)
 using namespace cuenta_pedido;
 
 
-QString CortarCaracteres(const QString& texto, int n)
-{
-    if (texto.size() <= n)
-        return texto;
-    int corte = n;
-    if (corte > 0 && texto.at(corte - 1).isHighSurrogate())
-        --corte;
-    return texto.left(corte);
-}
-
 double ValorMoneda(double valor)
 {
     return NumeroDeTexto(FormatoMoneda(valor)).value_or(0);

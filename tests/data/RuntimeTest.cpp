@@ -262,3 +262,26 @@ TEST(Runtime, OrderedCollectionIgnoresCaseAndKeepsOrder)
 }
 
 } // namespace
+
+TEST(Runtime, TextsAreCutToAColumnOnACharacterBoundary)
+{
+    struct Caso { QString texto; int n; QString esperado; };
+    const QString cara = QString::fromUtf8("\xF0\x9F\x98\x80");                      // one emoji, two units
+    const QString familia = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const QString acento = QStringLiteral("e") + QChar(0x0301);                   // e and its combining accent
+    const Caso casos[] = {
+        {QStringLiteral("Caja fuerte"), 50, QStringLiteral("Caja fuerte")},
+        {QStringLiteral("Caja fuerte"), 4, QStringLiteral("Caja")},
+        {QString(49, u'x') + cara, 50, QString(49, u'x')},
+        {QString(48, u'x') + cara, 50, QString(48, u'x') + cara},
+        {QStringLiteral("ab") + familia, 5, QStringLiteral("ab")},
+        {QStringLiteral("caf") + acento, 4, QStringLiteral("caf")},
+        {cara, 0, QString()},
+    };
+    for (const Caso& c : casos) {
+        const QString r = CortarCaracteres(c.texto, c.n);
+        EXPECT_EQ(r, c.esperado) << c.texto.toStdString() << " a " << c.n;
+        EXPECT_LE(r.size(), c.n) << c.texto.toStdString();
+        EXPECT_EQ(r.toUtf8().contains('?'), false);
+    }
+}

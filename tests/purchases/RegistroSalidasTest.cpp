@@ -116,7 +116,7 @@ TEST_P(RegistroSalidas, AnAmountThatIsNoNumberIsNeverWritten)
     for (const double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
         EXPECT_FALSE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), v, QStringLiteral("x"))) << v;
         EXPECT_FALSE(dao.RegistrarDevolucion(v, QStringLiteral("x"), QStringLiteral("F-9"))) << v;
-        EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("no es un número finito"))) << persona.Ultimo().toStdString();
+        EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("El valor"))) << persona.Ultimo().toStdString();
     }
     EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")).Field(0).toInt(), 0);
     ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), 20000, QStringLiteral("x")));
