@@ -1,4 +1,5 @@
 #include "cash/AsistenciaPersonal.h"
+#include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -79,7 +80,7 @@ int Confirmar(const QVector<LineaAsistencia>& lineas)
                 continue;
             QString detalle = QStringLiteral("x") + l.Notas;
             if (l.Nombre == usuario)
-                detalle = (detalle + QStringLiteral("  Confirmo a las ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))).left(30);
+                detalle = CortarCaracteres(detalle + QStringLiteral("  Confirmo a las ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), 30);
             ConnAdmin->comando(QStringLiteral("UPDATE Program SET Detalle = ?, Confirmacion = ?, Dia = 'Cerrado' WHERE Fecha = ? AND Nombre = ?"),
                                {detalle, l.Marca, hoy, l.Nombre});
         }

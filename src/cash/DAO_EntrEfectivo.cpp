@@ -99,7 +99,7 @@ void DAO_EntrEfectivo::registrarEntregaTotal(double total, const QString& aprueb
     };
     for (const auto& fila : filas)
         escribir(QString::fromUtf8(fila.concepto), 0, fila.valor, aprueba);
-    escribir(QStringLiteral("Observaciones"), 0, 0, observaciones.trimmed().left(149));
+    escribir(QStringLiteral("Observaciones"), 0, 0, CortarCaracteres(observaciones.trimmed(), 149));
     if (EmailEntregaCaja) {
         const double sinPropinas = f.EsperadoSinPropinas();
         EncolarCorreo(TablaEntregas, {TextoNumero(sinPropinas), TextoNumero(total), TextoNumero(RedondearPar(total - sinPropinas, 2)),

@@ -2,6 +2,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ListaProductosVenta.h"
 #include "config/ModeloConfiguracion.h"
+#include "data/NumeroEntrada.h"
 #include "config/ReglasConfiguracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
@@ -95,12 +96,17 @@ std::optional<RechazoConfiguracion> ModeloConfiguracion::Validar() const
         if (!t.isEmpty() && !enRango(Numero(t), 0, 100, true))
             return rechazo(c, campo(c) + QStringLiteral(" debe ser un número entre 0 y 100."));
     }
-    if (!enRango(Numero(Texto(QStringLiteral("Valor Domicilio"))), 0, 1e15, true))
-        return rechazo(QStringLiteral("Valor Domicilio"), campo(QStringLiteral("Valor Domicilio")) + QStringLiteral(" debe ser un valor mayor o igual a 0."));
-    for (const DefinicionAjuste& d : DefinicionesAjustes())
+    if (const LecturaNumero l = LeerNumero(Texto(QStringLiteral("Valor Domicilio")), ClaseNumero::MontoOCero); !l)
+        return rechazo(QStringLiteral("Valor Domicilio"), campo(QStringLiteral("Valor Domicilio")) + QStringLiteral(": ") + l.falta);
+    for (const DefinicionAjuste& d : DefinicionesAjustes()) {
         if ((d.formato == FormatoAjuste::Copias || (d.formato == FormatoAjuste::Numero && d.clave != QLatin1String("Valor Domicilio")))
             && !ReglasConfiguracion::EnteroPositivo(ValorAGuardar(d.clave)))
             return rechazo(d.clave, campo(d.clave) + QStringLiteral(" debe ser un número entero mayor o igual a 1."));
+        // Each copy is a print job: a million copies would keep the printer busy for days.
+        if (d.formato == FormatoAjuste::Copias)
+            if (const LecturaNumero l = LeerNumero(ValorAGuardar(d.clave), ClaseNumero::Copias); !l)
+                return rechazo(d.clave, campo(d.clave) + QStringLiteral(": ") + l.falta);
+    }
     return validarFamilias();
 }
 

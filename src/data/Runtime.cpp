@@ -2,8 +2,12 @@
 
 #include <QRegularExpression>
 #include <QStringMatcher>
+#include <QTextBoundaryFinder>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 const QLocale& LocaleColombia()
 {
@@ -302,33 +306,110 @@ double ValorNumerico(const QVariant& v, double siNo)
     }
 }
 
-namespace {
+namespace runtime_redondeo {
+
+// A double as digits x 10^exponente, through its shortest decimal form that reads back as the
+// same double: this is the decimal value the amount was typed or stored as.
+struct Decimal {
+    std::uint64_t digitos = 0;   // at most 17 significant digits
+    int exponente = 0;
+};
+
+Decimal decimalMasCorto(double magnitud)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitud, std::chars_format::scientific);
+    Decimal d;
+    const char* p = buf;
+    int fraccion = 0;
+    bool trasPunto = false;
+    for (; p != r.ptr && *p != 'e'; ++p) {
+        if (*p == '.') {
+            trasPunto = true;
+            continue;
+        }
+        d.digitos = d.digitos * 10 + std::uint64_t(*p - '0');
+        if (trasPunto)
+            ++fraccion;
+    }
+    int exp10 = 0;
+    if (p != r.ptr)
+        std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, exp10);
+    d.exponente = exp10 - fraccion;
+    return d;
+}
+
+double leer(std::uint64_t digitos, int exponente)
+{
+    char buf[48];
+    const int n = std::snprintf(buf, sizeof buf, "%llue%d", static_cast<unsigned long long>(digitos), exponente);
+    double v = 0;
+    std::from_chars(buf, buf + n, v);
+    return v;
+}
+
+constexpr std::uint64_t potencia10(int k)
+{
+    std::uint64_t p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
+}
+
+// Drops the last k digits (k >= 1); a half goes to the even neighbour or away from zero.
+std::uint64_t quitarDigitos(std::uint64_t digitos, int k, bool par)
+{
+    if (k > 18)
+        return 0;   // below a tenth of the last kept digit: nothing to round up
+    const std::uint64_t div = potencia10(k);
+    const std::uint64_t q = digitos / div, resto = digitos % div, mitad = div / 2;
+    if (resto > mitad || (resto == mitad && (!par || q % 2 == 1)))
+        return q + 1;
+    return q;
+}
+
+// Digits far past the ones kept that only carry the noise of an arithmetic step (234.555 computed
+// as 234.55500000000004) are dropped when the shorter value is within two units of the double's
+// last place: the amount such a product stands for is the short one.
+constexpr int digitosDeRuido = 6;
+
 double redondear(double x, int decimales, bool par)
 {
-    if (!std::isfinite(x))
-        return x;
-    const double escala = std::pow(10.0, decimales);
-    const double y = x * escala;
-    const double piso = std::floor(y);
-    const double fraccion = y - piso;
-    // Halves are judged with a tolerance so that 2.675 (really 2.67499999...) counts as one.
-    const double tolerancia = 1e-9 * std::max(1.0, std::fabs(y));
-    double r;
-    if (std::fabs(fraccion - 0.5) <= tolerancia) {
-        if (par)
-            r = std::fmod(piso, 2.0) == 0 ? piso : piso + 1;
-        else
-            r = y > 0 ? piso + 1 : piso;
-    } else {
-        r = std::round(y);
+    if (!std::isfinite(x) || x == 0)
+        return x == 0 ? 0.0 : x;
+    const double m = std::fabs(x);
+    Decimal d = decimalMasCorto(m);
+    const int limpio = -(decimales + digitosDeRuido);
+    if (d.exponente < limpio) {
+        const std::uint64_t corto = quitarDigitos(d.digitos, limpio - d.exponente, false);
+        const double ulp = std::nextafter(m, HUGE_VAL) - m;
+        if (std::fabs(leer(corto, limpio) - m) <= 2 * ulp)
+            d = {corto, limpio};
     }
-    r /= escala;
-    return r == 0 ? 0.0 : r;   // never "-0"
+    if (d.exponente >= -decimales)
+        return x;   // already within the decimals asked for
+    const std::uint64_t q = quitarDigitos(d.digitos, -decimales - d.exponente, par);
+    if (q == 0)
+        return 0.0;   // never "-0"
+    const double r = leer(q, -decimales);
+    return x < 0 ? -r : r;
 }
 }
 
-double RedondearPar(double x, int decimales) { return redondear(x, decimales, true); }
-double RedondearArriba(double x, int decimales) { return redondear(x, decimales, false); }
+QString CortarCaracteres(const QString& texto, int n)
+{
+    if (texto.size() <= n)
+        return texto;
+    if (n <= 0)
+        return {};
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, texto);
+    f.setPosition(int(n));
+    const qsizetype corte = f.isAtBoundary() ? n : f.toPreviousBoundary();
+    return texto.left(corte < 0 ? 0 : corte);
+}
+
+double RedondearPar(double x, int decimales) { return runtime_redondeo::redondear(x, decimales, true); }
+double RedondearArriba(double x, int decimales) { return runtime_redondeo::redondear(x, decimales, false); }
 qlonglong EnteroPar(double x) { return qlonglong(RedondearPar(x, 0)); }
 
 int DiaSemana(const QDate& d)

@@ -50,6 +50,10 @@ std::optional<double> NumeroDeTexto(const QString& texto);
 // stored); anything else gives the fallback.
 double ValorNumerico(const QVariant& v, double siNo = 0);
 
+// The text cut to at most n UTF-16 units, the length a column holds, on a character boundary: never
+// half of an emoji or of a letter with its accent.
+QString CortarCaracteres(const QString& texto, int n);
+
 // Rounds to the given decimals, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4,
 // 2.675 -> 2.68 at 2 decimals: halves are judged on the decimal value, not its binary noise).
 double RedondearPar(double x, int decimales = 0);

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cmath>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
@@ -568,7 +569,13 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
             break;
         case QMetaType::Int:
         case QMetaType::LongLong:
+            break;
         case QMetaType::Double:
+            // SQLite would store NULL and the server "nan", after which every sum is nan: no
+            // amount, stock or ledger row is written with a value that is not a number.
+            if (!p.at(i).isNull() && std::isnan(p.at(i).toDouble()))
+                throw ErrorBD(-2, QStringLiteral("El valor del parámetro %1 no es un número: no se puede guardar ni buscar así.")
+                                      .arg(i + 1));
             break;
         default:
             valores[i] = valorParametro(p.at(i), i);

@@ -248,7 +248,7 @@ QString DAO_Inventar::NuevoCodigo(const QString& prefijo)
 
 QString DAO_Inventar::NuevoInsumo(const RegistroInsumo& in)
 {
-    const QString nombre = in.Nombre.trimmed().left(200).toUpper();
+    const QString nombre = CortarCaracteres(in.Nombre.trimmed(), 200).toUpper();
     if (nombre.isEmpty())
         throw ErrorInventario(QStringLiteral("Escriba el nombre del insumo"));
     QString codigo = CodigoCatalogo::Normalizar(in.Codigo);

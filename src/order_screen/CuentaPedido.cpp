@@ -1,4 +1,5 @@
 #include "order_screen/CuentaPedido.h"
+#include "data/NumeroEntrada.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ListaProductosVenta.h"
 #include "data/Interlocutor.h"
@@ -36,16 +37,6 @@ bool bloqueadoAhora(const QString& codigo)
 
 using namespace cuenta_pedido;
 
-
-QString CortarCaracteres(const QString& texto, int n)
-{
-    if (texto.size() <= n)
-        return texto;
-    int corte = n;
-    if (corte > 0 && texto.at(corte - 1).isHighSurrogate())
-        --corte;
-    return texto.left(corte);
-}
 
 double ValorMoneda(double valor)
 {
@@ -300,8 +291,13 @@ bool CuentaPedido::CambiarCantidadProducto(double cantidad, int fila)
         MsgInformacion(QStringLiteral("No hay una línea a la que cambiar la cantidad"));
         return false;
     }
-    if (!(cantidad > 0) || !std::isfinite(cantidad)) {
+    if (!(cantidad > 0)) {
         MsgInformacion(QStringLiteral("Cantidad no valida"));
+        return false;
+    }
+    // A finger slip on the keypad (1e12 units) would be saved and sent to the kitchen.
+    if (const QString falta = FaltaNumero(cantidad, ClaseNumero::Cantidad); !falta.isEmpty()) {
+        MsgInformacion(falta);
         return false;
     }
     LineaPedido& l = Lineas[fila];

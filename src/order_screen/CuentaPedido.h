@@ -153,7 +153,5 @@ private:
     bool valida(int fila) const { return fila >= 0 && fila < Lineas.size(); }
 };
 
-// Cuts a text to at most n characters without splitting a character in two.
-QString CortarCaracteres(const QString& texto, int n);
 // An amount as the money texts round it ("Facturacion Decimales").
 double ValorMoneda(double valor);

@@ -1,6 +1,7 @@
 #include "order_screen/TotalesCuenta.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
+#include "orders/ReglasFactura.h"
 #include "shell/Utilidades.h"
 
 #include <algorithm>
@@ -58,13 +59,20 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
                      [&](int a, int b) { return AntesImpuesto(lineas[a].ImpuestoNombre, lineas[b].ImpuestoNombre); });
     struct Grupo {
         QString nombre;
-        double impuesto = 0;
+        double impuesto = 0;   // exact until rounded once, below
+        double valor = 0;      // after every discount
         double base = 0;
     };
     QVector<Grupo> grupos;
+    // The account's value after the line discounts; the account's discount is an amount of money
+    // (rounded once) and each line keeps the share k of its value that the discount leaves.
+    double neto = 0;
+    for (const LineaPedido& l : lineas)
+        neto += l.Valor != 0 ? l.Valor - l.DescuentoValor() : 0;
     const double p = e.PorcentajeDescuento;
-    const double k = p > 0 ? (100 - p) / 100 : 1;
-    double total = 0, impuestos = 0;
+    if (p > 0)
+        r.ValorDescuentoCuenta = ReglasFactura::RedondearMoneda(neto * p / 100);
+    const double k = p > 0 && neto != 0 ? 1 - r.ValorDescuentoCuenta / neto : 1;
     for (int i : orden) {
         const LineaPedido& l = lineas[i];
         if (grupos.isEmpty() || grupos.last().nombre != l.ImpuestoNombre)
@@ -75,11 +83,21 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
         if (l.Descuento && v != 0)
             r.DescuentoProductos += d;
         grupos.last().impuesto += t * f * k;
-        grupos.last().base += (v - t) * f * k;
-        total += v * f * k;
-        impuestos += t * f * k;
-        if (p > 0)
-            r.ValorDescuentoCuenta += v * f * p / 100;
+        grupos.last().valor += v * f * k;
+    }
+    // Each tax is rounded once, on its group's exact amount; the groups' values are rounded on
+    // their running sum so that bases and taxes add up to the total to the peso.
+    const double total = ReglasFactura::RedondearMoneda(neto - r.ValorDescuentoCuenta);
+    double impuestos = 0, acumulado = 0, redondeadoAntes = 0;
+    for (int g = 0; g < grupos.size(); ++g) {
+        Grupo& x = grupos[g];
+        acumulado += x.valor;
+        const double redondeado = g + 1 == grupos.size() ? total : ReglasFactura::RedondearMoneda(acumulado);
+        x.impuesto = ReglasFactura::RedondearMoneda(x.impuesto);
+        x.base = ReglasFactura::RedondearMoneda(redondeado - redondeadoAntes - x.impuesto);
+        redondeadoAntes = redondeado;
+        impuestos += x.impuesto;
+        r.Impuestos << GrupoImpuesto{x.nombre, x.base, x.impuesto};
     }
     if (r.DescuentoProductos > 0)
         fila(QStringLiteral("Descuento por producto"), r.DescuentoProductos);

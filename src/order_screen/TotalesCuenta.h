@@ -27,13 +27,20 @@ struct Entrada {
     double PropinaGroupon = 0;          // tip per groupon unit: nothing gives it a value
 };
 
+struct GrupoImpuesto {
+    QString Nombre;
+    double Base = 0;
+    double Impuesto = 0;
+};
+
 struct Resultado {
     bool Calculado = false;             // false with no line: the rows shown stay as they were
     QVector<Fila> Filas;
     double ValorCuenta = 0;
     double ValorPropina = 0;            // the tip, or the delivery fee of a delivery
-    double ValorDescuentoCuenta = 0;
+    double ValorDescuentoCuenta = 0;    // the account discount, an amount at the currency's decimals
     double DescuentoProductos = 0;
+    QVector<GrupoImpuesto> Impuestos;   // per tax, at the currency's decimals: they add up to the total
 };
 
 // The entry with the settings of the run.

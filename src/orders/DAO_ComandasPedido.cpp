@@ -1,5 +1,6 @@
 // Saving an order, pending lines, table numbers, boards and dispatch marks.
 #include "orders/DAO_Comandas.h"
+#include "data/Runtime.h"
 #include "catalogue/DAO_Productos.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
@@ -351,14 +352,14 @@ void DAO_Comandas::MarcarDespachadoMesa(const QString& idmesa)
 
 void DAO_Comandas::setDetalleComanda(int idcomanda, const QString& detalle)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle = ? WHERE IDCOMANDA = ?"), {detalle.left(100), idcomanda});
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle = ? WHERE IDCOMANDA = ?"), {CortarCaracteres(detalle, 100), idcomanda});
 }
 
 void DAO_Comandas::setDetalleDomicilio(const QString& domicilio, const QString& detalle)
 {
     ConnAdmin->comando(QStringLiteral(
         "UPDATE COMANDAS SET Detalle2 = ? WHERE IDCOMANDA = (SELECT MAX(IDCOMANDA) FROM COMANDAS WHERE Concepto = 'Ventas' AND IdMesa = ?)"),
-                       {detalle.left(49), domicilio});
+                       {CortarCaracteres(detalle, 49), domicilio});
 }
 
 QString DAO_Comandas::getDetalleDomicilio(const QString& domicilio)

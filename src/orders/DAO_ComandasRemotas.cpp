@@ -1,5 +1,6 @@
 // Orders that tablets leave in the outbox table (table code 23).
 #include "orders/DAO_Comandas.h"
+#include "data/Runtime.h"
 #include "catalogue/DAO_Productos.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
@@ -52,7 +53,7 @@ void guardarProducto(const Recordset& rs, const QString& mesa)
     l.Hora = EntornoComandas::HoraActual();
     l.estado = QStringLiteral("Pendiente");
     const QString nota = rs.Field(QStringLiteral("Campo6")).isNull() ? QStringLiteral(" ") : campo(rs, 6);
-    l.detalle = DecodificarUrl(nota.left(250).trimmed());
+    l.detalle = CortarCaracteres(DecodificarUrl(nota.trimmed()), 250).trimmed();
     l.CodigoAB = producto.CodigoAB;
     l.Mesero = mesero.Nombre;
     l.nick = mesero.nick;
@@ -99,7 +100,7 @@ void apartar(const Recordset& rs, qlonglong id, const QString& mesa, const QStri
     try {
         EnTransaccion(*ConnAdmin, [&] {
             ConnAdmin->comando(QStringLiteral("UPDATE COMUNICACIONES SET Funcion = 'X' WHERE ID = ?"), {id});
-            DAO_Correcciones().registrar((QStringLiteral("Pedido de tableta %1 (%2): ").arg(campo(rs, 2), campo(rs, 3)) + motivo).left(250),
+            DAO_Correcciones().registrar(CortarCaracteres(QStringLiteral("Pedido de tableta %1 (%2): ").arg(campo(rs, 2), campo(rs, 3)) + motivo, 250),
                                          QStringLiteral("Pedido Remoto Rechazado"), QStringLiteral("Comandas"), 0, QStringLiteral("0"), mesa);
         });
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "parties/DAO_CxPg.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -49,6 +50,10 @@ bool DAO_CxPg::RegistrarDebito(int idTercero, const QString& supervisor, double 
 bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor, double valor, const QString& concepto,
                          const QString& tipo, const QString& documento, double codigo, const QString& fechaPago)
 {
+    if (!std::isfinite(valor)) {
+        MsgInformacion(FaltaNumero(valor, ClaseNumero::Monto));
+        return false;
+    }
     bool hecho = false;
     EnTransaccion(*ConnAdmin, [&] {
         if (!cuentaDisponible(idTercero))

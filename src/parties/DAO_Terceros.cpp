@@ -1,4 +1,5 @@
 #include "parties/DAO_Terceros.h"
+#include "data/Runtime.h"
 #include "data/Busqueda.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
@@ -52,7 +53,7 @@ int DAO_Terceros::InsertarTercero(const RegistroTercero& t)
         "FNacimiento, FIngreso, FRetiro, proveedor, cliente, empleado, SOCIO, OTRO");
     Parametros p{t.IdDocumento.trimmed().toUpper(),
                  t.Nombre.trimmed().toUpper(),
-                 t.representante.trimmed().isEmpty() ? QStringLiteral("No Definido") : t.representante.left(50).trimmed().toUpper(),
+                 t.representante.trimmed().isEmpty() ? QStringLiteral("No Definido") : CortarCaracteres(t.representante, 50).trimmed().toUpper(),
                  t.TipoDocumento.trimmed().isEmpty() ? QStringLiteral("No Definido") : t.TipoDocumento.trimmed(),
                  oDefinido(t.Persona, QStringLiteral("No definido")),
                  int(t.GranContribuyente),

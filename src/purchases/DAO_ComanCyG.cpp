@@ -1,4 +1,6 @@
 #include "purchases/DAO_ComanCyG.h"
+#include "data/Runtime.h"
+#include "data/NumeroEntrada.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
@@ -57,6 +59,10 @@ int eliminar(const QString& filtro, const Parametros& p)
 bool registrarMovimiento(const char* procedimiento, const QString& nombre, double monto, const QString& detalle, const QString& idFactura,
                          const QString& cuenta)
 {
+    if (!std::isfinite(monto)) {
+        MsgInformacion(FaltaNumero(monto, ClaseNumero::Monto));
+        return false;
+    }
     try {
         insertar({QStringLiteral("IdMesa"), QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"), QStringLiteral("Valor"),
                   QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Mesero"), QStringLiteral("Especie"), QStringLiteral("Estado"),
@@ -112,7 +118,7 @@ bool DAO_ComanCyG::RegistrarTraslado(const QString& nombre, double valor, const 
     if (!entregar && !d::es(nombre, d::Recibir))
         return false;
     const double monto = std::abs(valor);
-    return d::registrarMovimiento("RegistrarTraslado", entregar ? d::Entregar : d::Recibir, entregar ? -monto : monto, detalle.left(50),
+    return d::registrarMovimiento("RegistrarTraslado", entregar ? d::Entregar : d::Recibir, entregar ? -monto : monto, CortarCaracteres(detalle, 50),
                                   QStringLiteral("0"), CuentaTraslados);
 }
 

@@ -73,6 +73,8 @@ TEST_P(Aplicar, BadInputIsRefusedNamingTheFieldAndNothingIsWritten)
         {"invoice copies", texto("Numero Copias Facturas", "-1"), P::Impresoras, "\"N° Copias Factura\""},
         {"invoice copies halved", texto("Numero Copias Facturas", "1,5"), P::Impresoras, "\"N° Copias Factura\""},
         {"ticket copies", texto("Numero De Comandas", "dos"), P::ManejoComandas, "\"Cuantas comandas desea imprimir?\""},
+        {"a million ticket copies", texto("Numero De Comandas", "1000000"), P::ManejoComandas, "El número de copias no puede ser mayor que 5."},
+        {"a delivery fee too large", texto("Valor Domicilio", "9999999999999999"), P::Domicilios, "El valor no puede ser mayor que 1.000.000.000."},
         {"digits zero", texto("Digitos Codigo Inv", "0"), P::Productos, "\"Codigo\" de \"Insumos digitos\""},
         {"digits empty", texto("Digitos Grupo Inv", ""), P::Productos, "\"Grupo\" de \"Insumos digitos\""},
         {"happy hour start", [](ModeloConfiguracion& m) { m.horaFeliz.desde = QStringLiteral("24"); }, P::Descuentos, "\"Desde las\""},

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <thread>
 
+#include <cmath>
+
 namespace {
 
 class ConnAdminTest : public PruebaBD {
@@ -92,6 +94,17 @@ TEST_P(ConnAdminTest, TextsWithANulAreRefusedNeverCut)
     const QByteArray bytes("PA\0ZZ", 5);
     c.comando(QStringLiteral("INSERT INTO Bytes (Datos) VALUES (?)"), {bytes});
     EXPECT_EQ(c.Query(QStringLiteral("SELECT Datos FROM Bytes")).Field(QStringLiteral("Datos")).toByteArray(), bytes);
+}
+
+// SQLite would store NULL and the server "nan", after which every sum over the column is nan.
+TEST_P(ConnAdminTest, AnAmountThatIsNotANumberIsNeverWritten)
+{
+    auto& c = Conn();
+    c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Valor) VALUES ('A', 100)"));
+    EXPECT_THROW(c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Valor) VALUES ('B', ?)"), {std::nan("")}), ErrorBD);
+    EXPECT_THROW(c.comando(QStringLiteral("UPDATE Prueba SET Valor = ? WHERE Nombre = 'A'"), {std::nan("")}), ErrorBD);
+    EXPECT_EQ(c.Query(QStringLiteral("SELECT SUM(Valor) FROM Prueba")).Field(0).toDouble(), 100);
+    EXPECT_EQ(c.Query(QStringLiteral("SELECT COUNT(*) FROM Prueba")).Field(0).toInt(), 1);
 }
 
 TEST_P(ConnAdminTest, TextComparesWithoutCaseAndNamesKeepTheirSpelling)

@@ -1,5 +1,6 @@
 #include "Impresion.h"
 #include "data/Runtime.h"
+#include <iomanip>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,44 @@ TEST(Runtime, RoundingHalfToEvenAndHalfAwayFromZero)
     EXPECT_FALSE(std::signbit(RedondearPar(-0.4)));
 }
 
+// Large amounts: a fraction near a half but not one must not be taken for a tie, however many
+// digits stand before it; a true half still goes to the even neighbour.
+TEST(Runtime, RoundingIsExactForEveryAmountHeld)
+{
+    struct Caso { double x; int dec; double par; double arriba; };
+    const Caso casos[] = {
+        // 10^3
+        {1234.5, 0, 1234, 1235},            {1234.49999, 0, 1234, 1234},      {1235.5, 0, 1236, 1236},
+        {1234.565, 2, 1234.56, 1234.57},    {1234.56501, 2, 1234.57, 1234.57}, {1234.12345, 4, 1234.1234, 1234.1235},
+        {1234.12355, 4, 1234.1236, 1234.1236}, {-1234.565, 2, -1234.56, -1234.57},
+        // 10^7
+        {10000001.4995, 0, 10000001, 10000001}, {10000002.5, 0, 10000002, 10000003},
+        {10000001.29493, 2, 10000001.29, 10000001.29}, {10000001.295, 2, 10000001.30, 10000001.30},
+        {10000001.285, 2, 10000001.28, 10000001.29},   {10000001.12345, 4, 10000001.1234, 10000001.1235},
+        {10000001.12344, 4, 10000001.1234, 10000001.1234},
+        // the amounts that went wrong
+        {100001.29493, 2, 100001.29, 100001.29}, {1000001.4995, 0, 1000001, 1000001},
+        // 10^10
+        {12345678901.5, 0, 12345678902, 12345678902}, {12345678900.5, 0, 12345678900, 12345678901},
+        {12345678901.49, 0, 12345678901, 12345678901}, {12345678901.125, 2, 12345678901.12, 12345678901.13},
+        {12345678901.1249, 2, 12345678901.12, 12345678901.12}, {12345678901.12345, 4, 12345678901.1234, 12345678901.1235},
+        {-12345678901.5, 0, -12345678902, -12345678902},
+        // 10^12
+        {1000000000001.5, 0, 1000000000002, 1000000000002}, {1000000000000.5, 0, 1000000000000, 1000000000001},
+        {1000000000001.4999, 0, 1000000000001, 1000000000001}, {1000000000001.125, 2, 1000000000001.12, 1000000000001.13},
+        {1000000000001.1251, 2, 1000000000001.13, 1000000000001.13}, {1000000000001.0001, 4, 1000000000001.0001, 1000000000001.0001},
+        {1000000000001.0001, 0, 1000000000001, 1000000000001},
+        // an arithmetic step's noise does not move a half: 0.19 x 1234.5 is 234.555
+        {0.19 * 1234.5, 2, 234.56, 234.56},  {1.15 * 100, 0, 115, 115},        {0.1 + 0.2, 1, 0.3, 0.3},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(RedondearPar(c.x, c.dec), c.par) << std::setprecision(17) << c.x << " a " << c.dec;
+        EXPECT_EQ(RedondearArriba(c.x, c.dec), c.arriba) << std::setprecision(17) << c.x << " a " << c.dec;
+    }
+    EXPECT_EQ(FormatoDecimales(100001.29493, 2), QStringLiteral("100.001,29"));
+    EXPECT_EQ(EnteroPar(1000001.4995), 1000001);
+}
+
 TEST(Runtime, WeekdayStartsOnSunday)
 {
     EXPECT_EQ(DiaSemana(QDate(2024, 3, 3)), 1);   // Sunday
@@ -223,3 +262,26 @@ TEST(Runtime, OrderedCollectionIgnoresCaseAndKeepsOrder)
 }
 
 } // namespace
+
+TEST(Runtime, TextsAreCutToAColumnOnACharacterBoundary)
+{
+    struct Caso { QString texto; int n; QString esperado; };
+    const QString cara = QString::fromUtf8("\xF0\x9F\x98\x80");                      // one emoji, two units
+    const QString familia = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const QString acento = QStringLiteral("e") + QChar(0x0301);                   // e and its combining accent
+    const Caso casos[] = {
+        {QStringLiteral("Caja fuerte"), 50, QStringLiteral("Caja fuerte")},
+        {QStringLiteral("Caja fuerte"), 4, QStringLiteral("Caja")},
+        {QString(49, u'x') + cara, 50, QString(49, u'x')},
+        {QString(48, u'x') + cara, 50, QString(48, u'x') + cara},
+        {QStringLiteral("ab") + familia, 5, QStringLiteral("ab")},
+        {QStringLiteral("caf") + acento, 4, QStringLiteral("caf")},
+        {cara, 0, QString()},
+    };
+    for (const Caso& c : casos) {
+        const QString r = CortarCaracteres(c.texto, c.n);
+        EXPECT_EQ(r, c.esperado) << c.texto.toStdString() << " a " << c.n;
+        EXPECT_LE(r.size(), c.n) << c.texto.toStdString();
+        EXPECT_EQ(r.toUtf8().contains('?'), false);
+    }
+}

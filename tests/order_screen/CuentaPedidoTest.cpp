@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 class CuentaPedidoTest : public PruebaPedido {
@@ -114,10 +116,20 @@ TEST_P(CuentaPedidoTest, QuantitiesDiscountsAndDeletionsOfTheLines)
     elecciones.opciones << opcion("15110001", "PAPAS FRANCESAS");
     c.AgregarProducto(venta(kHamburguesa));
     c.AgregarProducto(venta(kCerveza));
-    for (const QVariant& no : {QVariant(0.0), QVariant(-2.0)}) {
-        persona.respuestas = {no};
-        EXPECT_FALSE(c.PedirCantidad(1));
-        EXPECT_EQ(persona.Ultimo(), QStringLiteral("Cantidad no valida"));
+    struct Rechazo {
+        double cantidad;
+        const char* aviso;
+    };
+    const Rechazo rechazos[] = {
+        {0.0, "Cantidad no valida"}, {-2.0, "Cantidad no valida"}, {std::nan(""), "Cantidad no valida"},
+        {1e12, "La cantidad no puede ser mayor que 5.000."}, {1e300, "La cantidad no puede ser mayor que 5.000."},
+        {HUGE_VAL, "La cantidad no puede ser mayor que 5.000."},
+    };
+    for (const Rechazo& r : rechazos) {
+        persona.respuestas = {QVariant(r.cantidad)};
+        EXPECT_FALSE(c.PedirCantidad(1)) << r.cantidad;
+        EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(r.aviso)) << r.cantidad;
+        EXPECT_EQ(c.Lineas[1].Cnt, 1) << r.cantidad;
     }
     EXPECT_FALSE(c.CambiarCantidadProducto(3, 7));
     ASSERT_TRUE(c.CambiarCantidadProducto(3, 1));

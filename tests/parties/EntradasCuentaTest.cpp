@@ -1,5 +1,7 @@
 #include "FixtureTerceros.h"
 
+#include <cmath>
+
 namespace {
 
 class EntradasCuenta : public PruebaTerceros {};
@@ -169,6 +171,15 @@ TEST_P(EntradasCuenta, AnOlderDatabaseRefusesEntriesOnARealParty)
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")), 0);
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), 0);
     }
+}
+
+TEST_P(EntradasCuenta, AnAmountThatIsNoNumberLeavesNoEntry)
+{
+    EXPECT_FALSE(cxpg.RegistrarDebito(987, QStringLiteral("LUIS"), std::nan(""), QStringLiteral("Ajuste"), QStringLiteral("Efectivo"),
+                                      QStringLiteral("1"), 0, {}));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El valor no es un número."));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")), 0);
 }
 
 TEST_P(EntradasCuenta, AnAccountNobodyHoldsIsNoError)

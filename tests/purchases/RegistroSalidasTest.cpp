@@ -4,6 +4,8 @@
 #include "purchases/DAO_ComanCyG.h"
 #include "shell/clsAccesoUsuario.h"
 
+#include <cmath>
+
 namespace {
 
 class RegistroSalidas : public PruebaCompras {
@@ -107,6 +109,18 @@ TEST_P(RegistroSalidas, TransfersTakeTheAbsoluteAmountAndCutTheDetail)
     EXPECT_EQ(r.Texto(QStringLiteral("Concepto")), QStringLiteral("Traslado Efectivo"));
     EXPECT_EQ(enCola(QStringLiteral("A")), 3);
     EXPECT_DOUBLE_EQ(dao.totalTraslados(QString()), 3500);
+}
+
+TEST_P(RegistroSalidas, AnAmountThatIsNoNumberIsNeverWritten)
+{
+    for (const double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_FALSE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), v, QStringLiteral("x"))) << v;
+        EXPECT_FALSE(dao.RegistrarDevolucion(v, QStringLiteral("x"), QStringLiteral("F-9"))) << v;
+        EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("El valor"))) << persona.Ultimo().toStdString();
+    }
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")).Field(0).toInt(), 0);
+    ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), 20000, QStringLiteral("x")));
+    EXPECT_DOUBLE_EQ(dao.totalTraslados(QString()), 20000);
 }
 
 TEST_P(RegistroSalidas, DeletionsQueueWhatTheyRemoveAndNothingElse)

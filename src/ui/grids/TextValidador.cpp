@@ -1,4 +1,6 @@
 #include "ui/grids/TextValidador.h"
+
+#include <algorithm>
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "ui/grids/Teclas.h"
@@ -118,6 +120,17 @@ QString TextValidador::FormaMostrada(const QString& texto, int tipo)
     const auto v = NumeroDeTexto(sinGrupos);
     if (!v)
         return {};
+    // A decimal comma typed in a box of whole numbers keeps its decimals as typed: "12345,5" is
+    // shown "12.345,5" and read as such, never taken for 123.455 when the next digit comes.
+    if (const int coma = int(sinGrupos.indexOf(QLatin1Char(','))); tipo == 1 && coma >= 0) {
+        QString entero = sinGrupos.left(coma), decimales = sinGrupos.mid(coma + 1);
+        const bool negativo = sinGrupos.contains(QLatin1Char('-'));
+        entero.remove(QLatin1Char('-'));
+        decimales.remove(QLatin1Char('-'));
+        const auto e = NumeroDeTexto(entero.isEmpty() ? QStringLiteral("0") : entero);
+        if (e && std::all_of(decimales.begin(), decimales.end(), [](QChar c) { return c.isDigit(); }))
+            return (negativo ? QStringLiteral("-") : QString()) + FormatoDecimales(*e, 0) + QLatin1Char(',') + decimales;
+    }
     return tipo == 1 ? FormatoDecimales(*v, 0) : FormatoMonedaSimbolo(*v, 2);
 }
 

@@ -2,6 +2,7 @@
 #include "Impresion.h"
 #include "PersonaGuionada.h"
 #include "ui/grids/TextValidador.h"
+#include "data/Runtime.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -54,7 +55,11 @@ TEST(TextValidadorReglas, DisplayFormsOfNumbers)
     const Caso casos[] = {
         {1, "1234", "1.234"},
         {1, "1.2345", "12.345"},       // the box's own grouping, a digit typed after it
-        {1, "1234,6", "1.235"},        // decimals rounded away
+        {1, "1234,6", "1.234,6"},      // a typed decimal part is kept, as typed
+        {1, "12.345,", "12.345,"},     // the comma just typed
+        {1, "12.345,5", "12.345,5"},
+        {1, "12345,5", "12.345,5"},
+        {1, "-0,5", "-0,5"},
         {1, "1234567", "1.234.567"},
         {1, "5-", "-5"},
         {1, "abc", ""},
@@ -93,9 +98,10 @@ TEST_F(TextValidadorTest, TypeOneGroupsDigitsAsTheyAreTypedAndTellsEveryChange)
     EXPECT_EQ(cambios.mid(cambios.size() - 2), (QStringList{"1.234", "1.234"}));
     QTest::keyClicks(caja.Entrada(), QStringLiteral("5"));
     EXPECT_EQ(caja.Text(), QStringLiteral("12.345"));
-    // "." typed is the decimal comma, which the rewrite drops at once
-    QTest::keyClicks(caja.Entrada(), QStringLiteral("."));
-    EXPECT_EQ(caja.Text(), QStringLiteral("12.345"));
+    // "." typed is the decimal comma; the digits after it stay decimals
+    QTest::keyClicks(caja.Entrada(), QStringLiteral(".5"));
+    EXPECT_EQ(caja.Text(), QStringLiteral("12.345,5"));
+    EXPECT_EQ(NumeroDeTexto(caja.Text()), 12345.5);
 }
 
 TEST_F(TextValidadorTest, TypeThreeKeepsADecimalCommaAsTyped)

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+// The one rule for a number that enters the system, typed by a person or passed in: it is a
+// finite number within the range of its kind. The limits are a restaurant's: nobody sells five
+// thousand units on one line, bills a thousand million pesos at once or prints a dozen copies.
+enum class ClaseNumero {
+    Cantidad,       // units or a weight on a line: more than 0, up to LimiteCantidad
+    Monto,          // an amount of money paid, spent or owed: more than 0, up to LimiteMonto
+    MontoOCero,     // a price, a cost, a limit or a deposit: 0 or more, up to LimiteMonto
+    Porcentaje,     // 0 to 100
+    Copias,         // whole copies of a printout: 1 to LimiteCopias
+    Personas,       // whole guests: 1 to LimitePersonas
+    Documento,      // an invoice or document number: whole, 1 or more
+};
+
+constexpr double LimiteCantidad = 5000;
+constexpr double LimiteMonto = 1e9;
+constexpr int LimiteCopias = 5;
+constexpr int LimitePersonas = 500;
+constexpr double LimiteDocumento = 2147483647;
+
+// What is wrong with the value for its kind, as a Spanish sentence naming the rule broken; empty
+// when the value keeps the rule.
+QString FaltaNumero(double valor, ClaseNumero clase);
+
+struct LecturaNumero {
+    std::optional<double> valor;   // set when the text is a number that keeps the rule
+    QString falta;                 // otherwise, why not
+    explicit operator bool() const { return valor.has_value(); }
+};
+// A typed text read in the Colombian form (see NumeroDeTexto), blanks around allowed, then held
+// to the rule of its kind.
+LecturaNumero LeerNumero(const QString& texto, ClaseNumero clase);
