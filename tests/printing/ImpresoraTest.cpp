@@ -1,3 +1,4 @@
+#include "data/ImpresorasSistema.h"
 #include "ImpresorasPrueba.h"
 #include "Impresion.h"
 #include "printing/Impresora.h"
@@ -77,12 +78,18 @@ TEST(Impresora, ChoosingPrintersByNumberAndDefault)
         Printer().Print(QStringLiteral("abierto"));
         SeleccionarImpresora(1);   // the open document of Caja is sent first
         EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1);
-        EXPECT_THROW(SeleccionarImpresora(2), ErrorImpresora);
+        // After the installed printers comes the built-in PDF printer, and nothing after it.
+        EXPECT_THROW(SeleccionarImpresora(3), ErrorImpresora);
         EXPECT_EQ(Printer().DeviceName(), QStringLiteral("Cocina"));
+        SeleccionarImpresora(2);
+        EXPECT_EQ(Printer().DeviceName(), ImpresoraPdf());
     }
+    // With nothing installed the PDF printer is still there to be chosen, but never by default.
     ImpresorasPrueba ninguna(QStringList{});
     EXPECT_THROW(Printer(), ErrorImpresora);
-    EXPECT_THROW(SeleccionarImpresora(0), ErrorImpresora);
+    SeleccionarImpresora(0);
+    EXPECT_EQ(Printer().DeviceName(), ImpresoraPdf());
+    EXPECT_THROW(SeleccionarImpresora(1), ErrorImpresora);
 }
 
 TEST(Impresora, ControlFontOpensTheDrawerAndPrintsNothing)

@@ -80,7 +80,8 @@ TEST_P(Sesiones, UnClienteEntraConLosDerechosDelPerfilCliente)
     EXPECT_EQ(inicio.menu.Captions(), (QStringList{QStringLiteral("Caja"), QStringLiteral("Mi Asistencia"),
                                                    QStringLiteral("Configuracion"), QStringLiteral("Salir")}));
     EXPECT_EQ(inicio.menu.Captions(QStringLiteral("Configuracion")),
-              (QStringList{QStringLiteral("Información Clientes"), QStringLiteral("Cambio de Contraseña")}));
+              (QStringList{QStringLiteral("Información Clientes"), QStringLiteral("Consultar Cuenta Personal"),
+                           QStringLiteral("Cambio de Contraseña")}));
     // An approval by a customer's code reads the customer's row too.
     EXPECT_EQ(Dao_Pw().getPwIdEmpleado(QStringLiteral("3012468")).Nombre, QStringLiteral("PEDRO ALUMNO"));
 }

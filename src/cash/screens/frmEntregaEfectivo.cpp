@@ -81,7 +81,7 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget* parent) : QWidget(parent)
     valor->addLayout(lv, 1);
     valor->addWidget(tecladoValor);
     auto* datos = new QVBoxLayout(FrameDatosTraslado);
-    datos->setContentsMargins(6, 6, 6, 6);
+    datos->setContentsMargins(4, 2, 4, 4);
     datos->addLayout(valor);
     datos->addWidget(tecladoDetalle, 0, Qt::AlignHCenter);
     FrameDatosTraslado->setVisible(false);
@@ -93,6 +93,9 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget* parent) : QWidget(parent)
     pie->addWidget(cmdSalir);
 
     auto* todo = new QVBoxLayout(this);
+    // the two keyboards take most of a 768-line screen: spare the gaps
+    todo->setContentsMargins(8, 4, 8, 4);
+    todo->setSpacing(4);
     auto* titulo = new QLabel(windowTitle());
     QFont ft = titulo->font();
     ft.setPointSize(18);

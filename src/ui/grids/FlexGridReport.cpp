@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QHeaderView>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QKeyEvent>
 #include <QLabel>
@@ -532,6 +533,7 @@ void FlexGridReport::aplicarAlturas()
             continue;
         if (fila == 0) {
             m_tabla->horizontalHeader()->setMinimumHeight(Twips::aPx(twips));
+            ajustarAltoTitulos();
             continue;
         }
         // A height of 0 hides the row: the finger-sized minimum applies to the rows shown.
@@ -569,8 +571,31 @@ void FlexGridReport::aplicarAnchos()
         const int px = t < 0 ? m_tabla->horizontalHeader()->defaultSectionSize() : Twips::aPx(t);
         m_tabla->setColumnWidth(c, std::max(px, anchoMinimoTitulo(c)));
     }
+    ajustarAltoTitulos();
     if (m_fijas)
         actualizarFijas();
+}
+
+void FlexGridReport::ajustarAltoTitulos()
+{
+    // A title that wraps needs the title row tall enough for all its lines.
+    QHeaderView* h = m_tabla->horizontalHeader();
+    QFont f = h->font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 8;
+    int alto = 0;
+    for (int c = 0; c < m_modelo->ColsVisibles(); ++c) {
+        if (m_tabla->isColumnHidden(c))
+            continue;
+        const QString titulo = m_modelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (titulo.isEmpty())
+            continue;
+        alto = std::max(alto, fm.boundingRect(QRect(0, 0, std::max(1, m_tabla->columnWidth(c) - margen), 1 << 20),
+                                              Qt::AlignCenter | Qt::TextWordWrap, titulo).height() + 8);
+    }
+    if (h->minimumHeight() < alto)
+        h->setMinimumHeight(alto);
 }
 
 void FlexGridReport::MergeRow(int fila, bool estado)
@@ -817,6 +842,8 @@ void FlexGridReport::EstiloGrilla()
     m_tabla->horizontalHeader()->setFont(f);
     m_tabla->setWordWrap(true);
     m_fila = 0;
+    // the titles in the new type may need wider columns and a taller title row
+    aplicarAnchos();
 }
 
 // ==================================================================================== mouse

@@ -230,6 +230,7 @@ private:
     void EstiloGrilla();
     void aplicarAnchos();
     int anchoMinimoTitulo(int col) const;
+    void ajustarAltoTitulos();
     void aplicarAlturas();
     void aplicarCombinaciones();
     void actualizarFijas();

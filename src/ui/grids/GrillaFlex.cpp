@@ -270,9 +270,12 @@ void GrillaFlex::setRowHeight(int fila, int twips)
     // No row is lower than a fingertip, whatever height a screen asks for.
     const int px = std::max({Tactil::AltoDedo, Twips::aPx(m_altoMin),
                              twips < 0 ? verticalHeader()->defaultSectionSize() : Twips::aPx(twips)});
-    if (fila < m_fijas)
+    if (fila < m_fijas) {
         horizontalHeader()->setMinimumHeight(px);
-    else
+        // never lower than the wrapped titles need
+        for (int c = 0; c < columnCount(); ++c)
+            ajustarATitulo(c);
+    } else
         QTableWidget::setRowHeight(filaTabla(fila), px);
 }
 

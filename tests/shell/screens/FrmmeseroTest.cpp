@@ -190,7 +190,8 @@ TEST_P(PantallaIngreso, UnMeseroSoloVeSusEntradas)
     ASSERT_TRUE(f->frmBotones->isVisible());
     EXPECT_EQ(captions(f->frmBotones), (QStringList{"Vender", "Mi Asistencia", "Configuracion", "Salir"}));
     elegir(f->frmBotones, QStringLiteral("Configuracion"));
-    EXPECT_EQ(captions(f->frmSubMenu), QStringList{"Cambio de Contraseña"});
+    // Everyone may read the own account.
+    EXPECT_EQ(captions(f->frmSubMenu), (QStringList{"Consultar Cuenta Personal", "Cambio de Contraseña"}));
     // Her messages show in the banner while she is signed in.
     EXPECT_EQ(f->Label3->text(), QStringLiteral("Reunión a las 4 / "));
     EXPECT_TRUE(f->Label3->isVisible());
