@@ -343,10 +343,10 @@ protected:
         nuevoProducto({QStringLiteral("PLATOS PREPARADOS")}, QStringLiteral("BANDEJA PAISA"), QStringLiteral("23900"),
                       QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
         EXPECT_EQ(precio(QStringLiteral("BANDEJA PAISA")), 23900);
-        // A third drink.
-        nuevoProducto({QStringLiteral("BEBIDAS")}, QStringLiteral("JUGO DE MORA"), QStringLiteral("4500"), QStringLiteral("BEBIDAS"),
+        // A third drink, at a price with cents typed in the Colombian form.
+        nuevoProducto({QStringLiteral("BEBIDAS")}, QStringLiteral("JUGO DE MORA"), QStringLiteral("4500,5"), QStringLiteral("BEBIDAS"),
                       QStringLiteral("BARRA"));
-        EXPECT_EQ(precio(QStringLiteral("JUGO DE MORA")), 4500);
+        EXPECT_DOUBLE_EQ(precio(QStringLiteral("JUGO DE MORA")), 4500.5);
         capturaArriba(QStringLiteral("11-productos"));
         Tocar(QStringLiteral("Salir"));
     }
