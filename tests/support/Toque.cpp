@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <optional>
 #include <QPlainTextEdit>
 #include <QDateTime>
 #include <QDebug>
@@ -364,48 +365,45 @@ namespace Toque {
 
 QWidget* Arriba() { return toque::raizPorDefecto(); }
 
-QWidget* Buscar(const QString& caption, QWidget* dentro)
+} // namespace Toque
+
+namespace toque {
+// The first target of the caption a finger can reach; a test failure naming what is seen, if none.
+std::optional<Objetivo> alcanzable(const QString& caption, QWidget* dentro)
 {
-    QWidget* raiz = dentro ? dentro : Arriba();
+    QWidget* raiz = dentro ? dentro : Toque::Arriba();
     if (!raiz) {
         ADD_FAILURE() << "No hay ninguna ventana donde tocar \"" << caption.toStdString() << "\"";
-        return nullptr;
+        return std::nullopt;
     }
-    QList<toque::Objetivo> encontrados;
+    QList<Objetivo> encontrados;
     QStringList vistos;
-    toque::candidatos(raiz, toque::limpio(caption), encontrados, vistos);
+    candidatos(raiz, limpio(caption), encontrados, vistos);
     QString porque;
-    for (const toque::Objetivo& o : encontrados)
-        if (toque::tocable(o, porque))
-            return o.w;
+    for (const Objetivo& o : encontrados)
+        if (tocable(o, porque))
+            return o;
     if (encontrados.isEmpty())
         ADD_FAILURE() << "No se ve \"" << caption.toStdString() << "\" en " << raiz->metaObject()->className() << " \""
                       << raiz->windowTitle().toStdString() << "\"; se ve: " << vistos.join(QStringLiteral(" | ")).toStdString();
     else
         ADD_FAILURE() << "\"" << caption.toStdString() << "\" no se puede tocar: " << porque.toStdString();
-    return nullptr;
+    return std::nullopt;
+}
+} // namespace toque
+
+namespace Toque {
+
+QWidget* Buscar(const QString& caption, QWidget* dentro)
+{
+    const auto o = toque::alcanzable(caption, dentro);
+    return o ? o->w : nullptr;
 }
 
 bool Tocar(const QString& caption, QList<Respuesta> respuestas, QWidget* dentro)
 {
-    QWidget* raiz = dentro ? dentro : Arriba();
-    if (!raiz) {
-        ADD_FAILURE() << "No hay ninguna ventana donde tocar \"" << caption.toStdString() << "\"";
-        return false;
-    }
-    QList<toque::Objetivo> encontrados;
-    QStringList vistos;
-    toque::candidatos(raiz, toque::limpio(caption), encontrados, vistos);
-    QString porque;
-    for (const toque::Objetivo& o : encontrados)
-        if (toque::tocable(o, porque))
-            return toque::tocar(o, respuestas);
-    if (encontrados.isEmpty())
-        ADD_FAILURE() << "No se ve \"" << caption.toStdString() << "\" en " << raiz->metaObject()->className() << " \""
-                      << raiz->windowTitle().toStdString() << "\"; se ve: " << vistos.join(QStringLiteral(" | ")).toStdString();
-    else
-        ADD_FAILURE() << "\"" << caption.toStdString() << "\" no se puede tocar: " << porque.toStdString();
-    return false;
+    const auto o = toque::alcanzable(caption, dentro);
+    return o && toque::tocar(*o, respuestas);
 }
 
 bool TocarWidget(QWidget* w, QList<Respuesta> respuestas)
