@@ -3,7 +3,9 @@
 #include "inventory/DAO_MovInv.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
@@ -61,6 +63,14 @@ void encolar(Recordset& rs, int tabla, const QString& funcion, const QString& de
 
 bool DAO_MovInv::RegistrarMovimiento(const RegistroMovimiento& m, double item, const QString& fecha)
 {
+    // Movements carry either sign and any size the close adds up, but never a quantity that is
+    // no number (every later sum of the supply would be one) nor a code that is no supply's.
+    if (!std::isfinite(m.Cantidad))
+        throw ErrorBD(-2, FaltaNumero(std::nan(""), ClaseNumero::Cantidad).chopped(1) + QStringLiteral(": el movimiento de %1 no se registró")
+                              .arg(m.Nombre));
+    const QString codigo = CodigoCatalogo::Normalizar(m.Codigo);
+    if (!codigo.isEmpty() && codigo != QLatin1String("0") && !CodigoCatalogo::EsCodigo(codigo))
+        throw ErrorBD(-2, QStringLiteral("El código \"%1\" de %2 no es un número: el movimiento no se registró").arg(m.Codigo.trimmed(), m.Nombre));
     EnTransaccion(*ConnAdmin, [&] {
         Recordset rs = dao_movinv::insertar(m, item, fecha, m.Cantidad, false,
                                             m.NumeroRR.isEmpty() ? QStringLiteral("0") : m.NumeroRR);

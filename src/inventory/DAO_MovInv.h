@@ -19,7 +19,8 @@ public:
     // ---- Writers
     // Inserts the movement into movinvhoy (date "" = the working date) and queues it for the
     // central server; a client terminal queues a second copy to its server, except for the
-    // concepts that only concern this branch.
+    // concepts that only concern this branch. A quantity that is no finite number, or a code
+    // that is neither a supply's nor "0" (none), rises as ErrorBD with nothing written.
     bool RegistrarMovimiento(const RegistroMovimiento& m, double item, const QString& fecha = {});
     // One line of a remission (stored leaving: negative) or receipt (entering: positive). Its
     // Costo is the line total: the supply's unit cost becomes |Costo / Cantidad| when both are

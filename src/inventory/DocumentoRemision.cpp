@@ -2,6 +2,7 @@
 
 #include "catalogue/CodigoCatalogo.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
@@ -25,13 +26,24 @@ namespace documento_remision {
 const QString Remision = QStringLiteral("Remision");
 const QString Recibo = QStringLiteral("Recibo");
 
-// A quantity typed in a line: a number above 0, or nothing.
+// A quantity typed in a line: a number that keeps the quantity rule, or nothing.
 std::optional<double> cantidad(const QString& texto)
 {
+    return LeerNumero(texto, ClaseNumero::Cantidad).valor;
+}
+
+// Why a line's quantity is refused, naming the supply: a number beyond the rule says which
+// bound it broke; anything else is not a quantity above zero.
+QString faltaCantidad(const QString& texto, const QString& nombre)
+{
+    const LecturaNumero l = LeerNumero(texto, ClaseNumero::Cantidad);
     const auto n = NumeroDeTexto(texto.trimmed());
-    if (!n || !std::isfinite(*n) || *n <= 0)
-        return std::nullopt;
-    return n;
+    if (l.falta.isEmpty() || !n || *n <= 0)
+        return QStringLiteral("La cantidad de %1 debe ser un número mayor que cero: el documento no se registró").arg(nombre);
+    QString regla = l.falta;    // "La cantidad no puede ser ...."
+    regla.chop(1);
+    regla.insert(QStringLiteral("La cantidad").size(), QStringLiteral(" de ") + nombre);
+    return regla + QStringLiteral(": el documento no se registró");
 }
 
 // The invoice printer takes the number as a whole number.
@@ -220,8 +232,7 @@ DocumentoRemision::Resultado DocumentoRemision::Validar() const
                 return falta(Falta::CantidadInvalida,
                              QStringLiteral("Elija el insumo de la línea \"%1\": el documento no se registró").arg(l.Nombre.trimmed()));
             if (!documento_remision::cantidad(l.Cantidad))
-                return falta(Falta::CantidadInvalida,
-                             QStringLiteral("La cantidad de %1 debe ser un número mayor que cero: el documento no se registró").arg(l.Nombre));
+                return falta(Falta::CantidadInvalida, documento_remision::faltaCantidad(l.Cantidad, l.Nombre));
             alguna = true;
         }
         if (!alguna)

@@ -1,5 +1,6 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -205,6 +206,11 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
     const Parametros clave{factura, proveedor.idTercero};
     const QString filtro = QStringLiteral(" WHERE IdFactura = ? AND IdEmpleado = ? AND Estado = 'Pendiente'");
     const QString pendientes = QStringLiteral(" FROM CXPG") + filtro;
+    // NaN passes every comparison below and would reach the ledger.
+    if (!std::isfinite(valor)) {
+        MsgInformacion(FaltaNumero(valor, ClaseNumero::Monto));
+        return false;
+    }
     if (LibroCuentas::RedondearFacturacion(valor) <= 0) {
         MsgInformacion(QStringLiteral("El valor a pagar debe ser mayor que cero"));
         return false;

@@ -1,6 +1,9 @@
 #include "parties/FichasTerceros.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
+
+#include <cmath>
 
 namespace fichas_terceros {
 
@@ -167,8 +170,14 @@ ResultadoFicha FichaCliente::Grabar(const DatosCliente& d)
         MsgInformacion(QStringLiteral("El valor del documento no puede ser nulo"));
         return {false, CampoFicha::Documento};
     }
+    // A limit that is no number at all is 0, as it always was; a number must keep the rule.
+    const LecturaNumero cupo = LeerNumero(d.cupo, ClaseNumero::MontoOCero);
+    if (!cupo && cupo.falta != FaltaNumero(std::nan(""), ClaseNumero::MontoOCero)) {
+        MsgInformacion(cupo.falta);
+        return {false, CampoFicha::Cupo};
+    }
     fichas_terceros::copiar(d, registro);
-    registro.Cupo = fichas_terceros::numero(d.cupo, 0);
+    registro.Cupo = cupo.valor.value_or(0);
     registro.idTercero = idTerceroEdicion;
     const ResultadoFicha r = fichas_terceros::guardar(m_terceros, registro, false);
     idTerceroEdicion = registro.idTercero;

@@ -7,7 +7,7 @@
 // What the dialogs of a supplier, a customer and a credit customer do, without a screen: load,
 // check, save and delete, telling the person through the system's boxes. The dialogs show the
 // texts these give and put the focus where they say.
-enum class CampoFicha { Ninguno, Nombre, Documento };
+enum class CampoFicha { Ninguno, Nombre, Documento, Cupo };
 
 struct ResultadoFicha {
     bool cerrar = false;                      // saved (or deleted): the dialog closes

@@ -2,6 +2,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -69,7 +70,14 @@ Devoluciones::Campo Devoluciones::Registrar(const QString& nombre, int* bono)
         MsgInformacion(QStringLiteral("La cantidad no puede ser cero"));
         return Campo::Cantidad;
     }
-    if (!EsNumerico(Factura)) {
+    // A negative return would take stock out; a number beyond any return is a finger slip.
+    const LecturaNumero cantidad = LeerNumero(Cantidad, ClaseNumero::Cantidad);
+    if (!cantidad) {
+        MsgInformacion(cantidad.falta);
+        return Campo::Cantidad;
+    }
+    // "0" is a return without invoice; any other number must be one an invoice can carry.
+    if (!EsNumerico(Factura) || (Factura.trimmed() != QLatin1String("0") && !LeerNumero(Factura, ClaseNumero::Documento))) {
         MsgInformacion(QStringLiteral("Debe escribir un numero de factura valido"));
         return Campo::Factura;
     }
@@ -81,7 +89,7 @@ Devoluciones::Campo Devoluciones::Registrar(const QString& nombre, int* bono)
     m.Codigo = elegido ? m_producto.CodigoAB : QStringLiteral("0");
     m.Nombre = nombre.trimmed();
     m.Concepto = QStringLiteral("Devolucion");
-    m.Cantidad = devoluciones::numero(Cantidad, 0);
+    m.Cantidad = *cantidad.valor;
     m.Detalle = QStringLiteral("Devolucion Factura No ") + Factura;
     m.Control = Factura;
     m.Costo = devoluciones::numero(Valor, 0);

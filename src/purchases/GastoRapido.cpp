@@ -1,6 +1,7 @@
 #include "purchases/GastoRapido.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "purchases/DAO_ComanCyG.h"
@@ -11,12 +12,14 @@ GastosRapidos::Resultado GastosRapidos::Grabar(const GastoRapido& g)
         MsgInformacion(QStringLiteral("Elija el concepto del gasto"), NombreEstablecimiento);
         return Resultado::SinConcepto;
     }
-    const auto cantidad = NumeroDeTexto(g.Cantidad);
-    if (!cantidad || *cantidad <= 0) {
+    const LecturaNumero cantidad = LeerNumero(g.Cantidad, ClaseNumero::Cantidad);
+    if (!cantidad) {
         MsgInformacion(QStringLiteral("Debe esribir una cantidad valida"), NombreEstablecimiento);
         return Resultado::CantidadNoValida;
     }
-    const auto valor = NumeroDeTexto(g.Valor);
+    // An expense is money going out: a negative or zero one would raise the cash balance or
+    // record nothing, a huge one is a finger slip.
+    const LecturaNumero valor = LeerNumero(g.Valor, ClaseNumero::Monto);
     if (!valor) {
         MsgInformacion(QStringLiteral("Debe esribir un valor valido"), NombreEstablecimiento);
         return Resultado::ValorNoValido;
@@ -24,7 +27,7 @@ GastosRapidos::Resultado GastosRapidos::Grabar(const GastoRapido& g)
     int r = -1;
     QString causa;
     try {
-        r = DAO_ComanCyG().RegistrarCompraGasto(RegistroTercero(), QStringLiteral("0"), g.Concepto.trimmed(), *valor, *valor, *cantidad,
+        r = DAO_ComanCyG().RegistrarCompraGasto(RegistroTercero(), QStringLiteral("0"), g.Concepto.trimmed(), *valor.valor, *valor.valor, *cantidad.valor,
                                                 g.Cheque ? QStringLiteral("Tarjeta") : QStringLiteral("Efectivo"), g.Detalle, QStringLiteral("0"),
                                                 QStringLiteral("0"), QStringLiteral("Unidad"), g.CodigoC);
     } catch (const ErrorBD& e) {

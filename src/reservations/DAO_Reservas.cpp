@@ -1,6 +1,7 @@
 #include "reservations/DAO_Reservas.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -72,8 +73,12 @@ DAO_Reservas::Campo DAO_Reservas::ValidarDatos(const QString& nombre, const QStr
         MsgInformacion(QStringLiteral("Debe seleccionar un cliente para la reserva"), dao_reservas::TituloDatos);
         return Campo::Nombre;
     }
-    if (PersonasDeTexto(personas) < 0) {
+    if (!EsNumerico(personas)) {
         MsgInformacion(QStringLiteral("Falta el Numero de Personas"), dao_reservas::TituloDatos);
+        return Campo::Personas;
+    }
+    if (const LecturaNumero l = LeerNumero(personas, ClaseNumero::Personas); !l) {
+        MsgInformacion(l.falta, dao_reservas::TituloDatos);
         return Campo::Personas;
     }
     if (mesa.trimmed().isEmpty()) {

@@ -1,5 +1,6 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
@@ -70,6 +71,11 @@ bool datosAceptables(const RegistroTercero& cliente, const QDate& fecha, const Q
         MsgInformacion(QStringLiteral("El abono de la reserva no puede ser negativo"), titulo);
         return false;
     }
+    for (const double monto : {efectivo, tarjeta, consignacion})
+        if (const QString falta = FaltaNumero(monto, ClaseNumero::MontoOCero); !falta.isEmpty()) {
+            MsgInformacion(falta, titulo);
+            return false;
+        }
     return true;
 }
 

@@ -1,8 +1,11 @@
 #include "inventory/FixtureInventario.h"
+#include "data/ErrorBD.h"
 #include "data/Transaccion.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "orders/EntornoComandas.h"
+
+#include <cmath>
 
 namespace {
 
@@ -80,6 +83,34 @@ TEST_P(Movimientos, ConceptsBySignItemAndSecondCopy)
     TerminalCliente = false;
     mov.RegistrarMovimiento(movimiento(QStringLiteral("Compra"), 1), 2);
     EXPECT_EQ(Cola(8, QStringLiteral("A"), ultimo().Texto(QStringLiteral("ID"))), 1);
+}
+
+TEST_P(Movimientos, AMovementThatIsNoNumberOrNamesNoSupplyIsRefusedWithNothingWritten)
+{
+    Supply(QStringLiteral("15110001"), QStringLiteral("PAN D'ORO"), 1, 50);
+    const struct {
+        double cantidad;
+        const char* codigo;
+        const char* mensaje;
+    } casos[] = {
+        {std::nan(""), "15110001", "La cantidad no es un número: el movimiento de PAN D'ORO no se registró"},
+        {HUGE_VAL, "15110001", "La cantidad no es un número: el movimiento de PAN D'ORO no se registró"},
+        {2, "abc", "El código \"abc\" de PAN D'ORO no es un número: el movimiento no se registró"},
+        {2, "151-1", "El código \"151-1\" de PAN D'ORO no es un número: el movimiento no se registró"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        try {
+            mov.RegistrarMovimiento(movimiento(QStringLiteral("Producto Vendido"), c.cantidad, QString::fromUtf8(c.codigo)), 0);
+            ADD_FAILURE() << "written";
+        } catch (const ErrorBD& e) {
+            EXPECT_EQ(e.Descripcion(), QString::fromUtf8(c.mensaje));
+        }
+    }
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy")), 0);
+    EXPECT_EQ(aServidor(), 0);
+    // A return typed without picking a product carries no code, and is written.
+    EXPECT_TRUE(mov.RegistrarMovimiento(movimiento(QStringLiteral("Devolucion"), 1, QStringLiteral("0")), 0));
 }
 
 TEST_P(Movimientos, AMovementWithoutDetailsTakesTheDefaults)

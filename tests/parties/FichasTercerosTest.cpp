@@ -159,6 +159,16 @@ TEST_P(FichasTerceros, ACustomerNeedsThreeWordsAndADocument)
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("El valor del documento no puede ser nulo"));
 
     d.documento = QStringLiteral("1020");
+    const struct {
+        const char* cupo;
+        const char* aviso;
+    } cupos[] = {{"-500", "El valor no puede ser negativo."}, {"99999999999999999999", "El valor no puede ser mayor que 1.000.000.000."}};
+    for (const auto& c : cupos) {
+        d.cupo = QString::fromLatin1(c.cupo);
+        EXPECT_EQ(f.Grabar(d).foco, CampoFicha::Cupo) << c.cupo;
+        EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(c.aviso));
+    }
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE Nombre = 'JUAN PEREZ GIL'")), 0);
     d.cupo = QStringLiteral("abc");
     ASSERT_TRUE(f.Grabar(d).cerrar);
     const RegistroTercero t = terceros.IdTerceroPorDocumento(QStringLiteral("1020"));

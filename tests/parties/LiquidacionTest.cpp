@@ -1,5 +1,7 @@
 #include "FixtureTerceros.h"
 
+#include <cmath>
+
 namespace {
 
 class Liquidacion : public PruebaTerceros {
@@ -181,7 +183,8 @@ TEST_P(AbonosProveedor, InstalmentsToZeroSettleTheInvoice)
         const char* aviso;
     } rechazos[] = {{70001, "El valor ingresado supera el saldo de la factura"},
                     {0, "El valor a pagar debe ser mayor que cero"},
-                    {-5, "El valor a pagar debe ser mayor que cero"}};
+                    {-5, "El valor a pagar debe ser mayor que cero"},
+                    {std::nan(""), "El valor no es un número."}};
     for (const auto& r : rechazos) {
         EXPECT_FALSE(abonar(r.valor));
         EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(r.aviso));

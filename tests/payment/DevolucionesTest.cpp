@@ -58,7 +58,11 @@ TEST_P(DevolucionesTest, TheBoxesFollowThePickedProductAndRefuseWhatCannotBeRetu
         {"  ", "1", "5", Devoluciones::Campo::Nombre, "El nombre del producto no puede ser nulo"},
         {"  CERVEZA", "0", "5", Devoluciones::Campo::Cantidad, "La cantidad no puede ser cero"},
         {"  CERVEZA", "uno", "5", Devoluciones::Campo::Cantidad, "La cantidad no puede ser cero"},
+        {"  CERVEZA", "-5", "5", Devoluciones::Campo::Cantidad, "La cantidad debe ser mayor que 0."},
+        {"  CERVEZA", "99999999999999999999", "5", Devoluciones::Campo::Cantidad, "La cantidad no puede ser mayor que 5.000."},
         {"  CERVEZA", "1", "F-5", Devoluciones::Campo::Factura, "Debe escribir un numero de factura valido"},
+        {"  CERVEZA", "1", "-7", Devoluciones::Campo::Factura, "Debe escribir un numero de factura valido"},
+        {"  CERVEZA", "1", "2,5", Devoluciones::Campo::Factura, "Debe escribir un numero de factura valido"},
     };
     for (const auto& r : rechazos) {
         SCOPED_TRACE(r.mensaje);

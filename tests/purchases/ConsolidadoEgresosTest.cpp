@@ -284,6 +284,10 @@ TEST_P(ConsolidadoSalidas, QuickExpensesRefuseBadInput)
         {"Aseo", "", "1000", GastosRapidos::Resultado::CantidadNoValida, "Debe esribir una cantidad valida"},
         {"Aseo", "0", "1000", GastosRapidos::Resultado::CantidadNoValida, "Debe esribir una cantidad valida"},
         {"Aseo", "2", "mil", GastosRapidos::Resultado::ValorNoValido, "Debe esribir un valor valido"},
+        {"Aseo", "1", "-5000", GastosRapidos::Resultado::ValorNoValido, "Debe esribir un valor valido"},
+        {"Aseo", "1", "0", GastosRapidos::Resultado::ValorNoValido, "Debe esribir un valor valido"},
+        {"Aseo", "1", "100000000000000000000", GastosRapidos::Resultado::ValorNoValido, "Debe esribir un valor valido"},
+        {"Aseo", "99999999", "1000", GastosRapidos::Resultado::CantidadNoValida, "Debe esribir una cantidad valida"},
         {"", "2", "1000", GastosRapidos::Resultado::SinConcepto, "Elija el concepto del gasto"},
         {"Aseo", "2", "1.500", GastosRapidos::Resultado::Grabado, "Registro Completo"},
     };

@@ -1,6 +1,8 @@
 #include "FixtureReservas.h"
 #include "../orders/DosTerminales.h"
+#include "data/NumeroEntrada.h"
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -84,13 +86,16 @@ TEST_P(RegistroReservas, BadInputIsToldAndNothingIsSaved)
         const char* mensaje;
     } casos[] = {
         {"sin nombre", "  ", 4, "12", QDate(2024, 3, 20), "19:30", 100, "Debe seleccionar un cliente para la reserva"},
-        {"personas negativas", "Ana", -1, "12", QDate(2024, 3, 20), "19:30", 100, "Falta el Numero de Personas"},
-        {"personas fuera de rango", "Ana", 40000, "12", QDate(2024, 3, 20), "19:30", 100, "Falta el Numero de Personas"},
+        {"personas negativas", "Ana", -1, "12", QDate(2024, 3, 20), "19:30", 100, "El número de personas debe ser al menos 1."},
+        {"sin personas", "Ana", 0, "12", QDate(2024, 3, 20), "19:30", 100, "El número de personas debe ser al menos 1."},
+        {"personas fuera de rango", "Ana", 40000, "12", QDate(2024, 3, 20), "19:30", 100, "El número de personas no puede ser mayor que 500."},
         {"sin mesa", "Ana", 4, "", QDate(2024, 3, 20), "19:30", 100, "Falta el Numero de la mesa"},
         {"dia pasado", "Ana", 4, "12", QDate(2024, 3, 8), "19:30", 100, "Fecha de la reserva no puede ser menor a la fecha del sistema"},
         {"sin dia", "Ana", 4, "12", QDate(), "19:30", 100, "Fecha de la reserva no puede ser menor a la fecha del sistema"},
         {"hora", "Ana", 4, "12", QDate(2024, 3, 20), "tarde", 100, "La hora de la reserva no es válida"},
         {"abono negativo", "Ana", 4, "12", QDate(2024, 3, 20), "19:30", -100, "El abono de la reserva no puede ser negativo"},
+        {"abono desmedido", "Ana", 4, "12", QDate(2024, 3, 20), "19:30", 1e20, "El valor no puede ser mayor que 1.000.000.000."},
+        {"abono que no es numero", "Ana", 4, "12", QDate(2024, 3, 20), "19:30", std::nan(""), "El valor no es un número."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -102,8 +107,8 @@ TEST_P(RegistroReservas, BadInputIsToldAndNothingIsSaved)
     EXPECT_EQ(persona.titulos.first(), QStringLiteral("Datos de Registro"));
     EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);
     EXPECT_EQ(filas("RESERVAS") + filas("CXPG") + filas("COMANCYG") + filas("COMUNICACIONES"), 0);
-    // The working date itself is a good day, and 32,767 guests a good number.
-    EXPECT_GT(dao.RegistrarReserva(cliente(), QDate(2024, 3, 9), QStringLiteral("12:00"), 32767, QStringLiteral("1"), {}, 0, 0, 0), 0);
+    // The working date itself is a good day, and the most guests a reservation takes a good number.
+    EXPECT_GT(dao.RegistrarReserva(cliente(), QDate(2024, 3, 9), QStringLiteral("12:00"), LimitePersonas, QStringLiteral("1"), {}, 0, 0, 0), 0);
 }
 
 TEST_P(RegistroReservas, ADepositNeedsTheReservationsDeskAsPartyOne)

@@ -100,6 +100,8 @@ void dlgRegistroCliente::Grabar()
     m_ficha.idTerceroEdicion = idTerceroEdicion;
     const ResultadoFicha r = m_ficha.Grabar(d);
     CajasTerceros::Enfocar(r.foco, TextNombre, TextDocumento);
+    if (r.foco == CampoFicha::Cupo)
+        txtCupo->setFocus();
     if (r.cerrar) {
         idTerceroEdicion = m_ficha.idTerceroEdicion;
         accept();
