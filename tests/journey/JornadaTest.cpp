@@ -199,10 +199,6 @@ protected:
         mesa();
         if (HasFailure())
             return;
-        // At 1024 wide the cash panel's attendance area lies partly off the screen: the close
-        // and what follows it are walked at 1366 until the panel fits.
-        if (ancho() < 1366)
-            return;
         cierre();
         if (HasFailure())
             return;

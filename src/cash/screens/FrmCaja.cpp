@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -17,6 +18,10 @@ namespace frm_caja {
 
 const QColor kAusente(255, 128, 128);
 const QColor kPresente(128, 255, 128);
+
+// The width the panel takes with the attendance list beside it, laid out for a wide screen.
+// A narrower screen takes the narrow layout: see Estrecha.
+constexpr int kAnchoAmplio = 1280;
 
 QLabel* etiqueta(const QString& t, Qt::Alignment a = Qt::AlignRight | Qt::AlignVCenter)
 {
@@ -39,6 +44,11 @@ BotonTactil* boton(const QString& t, const QColor& fondo, int alto)
 FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
 {
     using namespace frm_caja;
+    // On a screen narrower than the wide layout (1024 wide) the cells, the spacing and the
+    // attendance list shrink, and the keys go in a row of their own under the panel and the list,
+    // so that all of it fits beside the list.
+    const QScreen* pantalla = screen();
+    const bool estrecha = pantalla && pantalla->availableGeometry().width() < kAnchoAmplio;
     setWindowTitle(QStringLiteral("Informacion Administrativa"));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -48,7 +58,7 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < PanelCaja::NumeroCeldas; ++i) {
         celdas[i] = boton({}, QColor(0, 70, 140), 56);
         celdas[i]->setVisible(false);
-        celdas[i]->setMinimumWidth(150);
+        celdas[i]->setMinimumWidth(estrecha ? 116 : 150);
     }
     celdas[PanelCaja::VentasOtros]->setToolTip(QStringLiteral("Detalle de Ventas Hoy"));
     celdas[PanelCaja::Ventas]->setToolTip(QStringLiteral("Detalle de Ventas Hoy"));
@@ -57,10 +67,10 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
         celdas[c]->setToolTip(QStringLiteral("Mesas por cancelar"));
 
     auto* g = new QGridLayout;
-    g->setHorizontalSpacing(12);
+    g->setHorizontalSpacing(estrecha ? 8 : 12);
     g->setVerticalSpacing(8);
     g->addWidget(etiqueta(QStringLiteral("Efectivo"), Qt::AlignCenter), 0, 1);
-    g->addWidget(etiqueta(QStringLiteral("Otros medios de pago"), Qt::AlignCenter), 0, 2);
+    g->addWidget(etiqueta(estrecha ? QStringLiteral("Otros medios\nde pago") : QStringLiteral("Otros medios de pago"), Qt::AlignCenter), 0, 2);
     g->addWidget(etiqueta(QStringLiteral("Total"), Qt::AlignCenter), 0, 3);
     struct Fila {
         const char* titulo;
@@ -119,7 +129,7 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     CmdCierre->setVisible(false);
     auto* botones = new QHBoxLayout;
     for (BotonTactil* b : {CmdCierre, facturax, cmdCierreParcial}) {
-        b->setMinimumWidth(200);
+        b->setMinimumWidth(estrecha ? 180 : 200);
         botones->addWidget(b);
     }
     // The panel fills the till's screen: its way out, where no title bar may be.
@@ -136,7 +146,8 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     lblSinCierre->setStyleSheet(QStringLiteral("color: rgb(150, 30, 30)"));
     lblSinCierre->setVisible(false);
     izquierda->addWidget(lblSinCierre);
-    izquierda->addLayout(botones);
+    if (!estrecha)
+        izquierda->addLayout(botones);
 
     // The attendance area, shown only while the attendance is being confirmed.
     areaAsistencia = new QWidget;
@@ -149,8 +160,8 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     msgAsistencia = new QTableWidget(0, 3);
     msgAsistencia->setHorizontalHeaderLabels({QStringLiteral("Ok"), QStringLiteral("Nombre"), QStringLiteral("Notas")});
     msgAsistencia->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    msgAsistencia->setColumnWidth(0, 60);
-    msgAsistencia->setColumnWidth(1, 220);
+    msgAsistencia->setColumnWidth(0, estrecha ? 50 : 60);
+    msgAsistencia->setColumnWidth(1, estrecha ? 150 : 220);
     msgAsistencia->verticalHeader()->setDefaultSectionSize(48);
     msgAsistencia->verticalHeader()->hide();
     QScroller::grabGesture(msgAsistencia->viewport(), QScroller::LeftMouseButtonGesture);
@@ -159,15 +170,19 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     a->addWidget(msgAsistencia, 1);
     a->addWidget(Command2);
     areaAsistencia->setVisible(false);
-    areaAsistencia->setMinimumWidth(430);
+    areaAsistencia->setMinimumWidth(estrecha ? 320 : 430);
     QFont fuenteLista = msgAsistencia->font();
     fuenteLista.setPointSize(12);
     msgAsistencia->setFont(fuenteLista);
     msgAsistencia->horizontalHeader()->setFont(fuenteLista);
 
-    auto* todo = new QHBoxLayout(this);
-    todo->addLayout(izquierda, 1);
-    todo->addWidget(areaAsistencia);
+    auto* lado = new QHBoxLayout;
+    lado->addLayout(izquierda, 1);
+    lado->addWidget(areaAsistencia);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(lado, 1);
+    if (estrecha)
+        todo->addLayout(botones);
 
     connect(celdas[PanelCaja::Facturas], &QAbstractButton::clicked, this, [this] {
         if (panel.PuedeConsultarFacturas())
@@ -255,6 +270,16 @@ void FrmCaja::CargarAsistencia()
             msgAsistencia->item(f, c)->setBackground(l.Marca == QLatin1String("No") ? frm_caja::kAusente : frm_caja::kPresente);
     }
     areaAsistencia->setVisible(true);
+    // The window grows to the list's side: moved back where the screen would cut it.
+    if (isWindow() && layout() && screen()) {
+        layout()->activate();
+        const QRect libre = screen()->availableGeometry();
+        QRect r = frameGeometry();
+        r.moveRight(qMin(r.right(), libre.right()));
+        r.moveLeft(qMax(r.left(), libre.left()));
+        if (r.topLeft() != frameGeometry().topLeft())
+            move(r.topLeft());
+    }
 }
 
 void FrmCaja::MarcarLinea(int fila)

@@ -73,11 +73,11 @@ FrmEVentas::FrmEVentas(QWidget* parent) : QWidget(parent)
     filaMeses->setSpacing(4);
     m_meses = new QButtonGroup(this);
     m_meses->setExclusive(true);
-    const QStringList nombres{QStringLiteral("Enero"), QStringLiteral("Febrero"), QStringLiteral("Marzo"), QStringLiteral("Abril"),
+    m_nombresMeses = {QStringLiteral("Enero"), QStringLiteral("Febrero"), QStringLiteral("Marzo"), QStringLiteral("Abril"),
                               QStringLiteral("Mayo"), QStringLiteral("Junio"), QStringLiteral("Julio"), QStringLiteral("Agosto"),
                               QStringLiteral("Septiembre"), QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
-    for (int i = 0; i < nombres.size(); ++i) {
-        QPushButton* b = fev::botonTactil(nombres[i]);
+    for (int i = 0; i < m_nombresMeses.size(); ++i) {
+        QPushButton* b = fev::botonTactil(m_nombresMeses[i]);
         b->setCheckable(true);
         b->setStyleSheet(QStringLiteral("QPushButton:checked { background: #2d7fc1; color: white; font-weight: bold; border: 1px solid #1b5a8c; }"));
         m_meses->addButton(b, i);
@@ -94,6 +94,12 @@ FrmEVentas::FrmEVentas(QWidget* parent) : QWidget(parent)
     txtYear->setFixedWidth(90);
     txtYear->setMinimumHeight(48);
     filaMeses->addWidget(txtYear);
+    // Twelve whole names do not fit a 1024 screen: the buttons may be narrower than the style's
+    // least, and where the names no longer fit they are cut to three letters (nombrarMeses).
+    m_anchoMesesLargos = frmSeleccionMes->sizeHint().width();
+    for (QPushButton* b : OptMes)
+        b->setMinimumWidth(Tactil::AltoDedo + 16);
+    frmSeleccionMes->installEventFilter(this);
 
     // Results: the table, then the chart, its buttons and the view buttons.
     FlexDatos = new FlexGridReport;
@@ -203,6 +209,20 @@ void FrmEVentas::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     ubicarFiltro();
+}
+
+bool FrmEVentas::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == frmSeleccionMes && e->type() == QEvent::Resize)
+        nombrarMeses();
+    return QWidget::eventFilter(o, e);
+}
+
+void FrmEVentas::nombrarMeses()
+{
+    const bool cortos = frmSeleccionMes->width() < m_anchoMesesLargos;
+    for (int i = 0; i < OptMes.size(); ++i)
+        OptMes[i]->setText(cortos ? m_nombresMeses[i].left(3) : m_nombresMeses[i]);
 }
 
 void FrmEVentas::Activar()

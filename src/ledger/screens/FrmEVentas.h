@@ -67,6 +67,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     TablaEstadistica m_tabla;
@@ -75,6 +76,8 @@ private:
     QWidget* m_resultados;
     QVBoxLayout* m_listaGrupos;
     QLabel* m_avisoGrupos;
+    QStringList m_nombresMeses;
+    int m_anchoMesesLargos = 0;     // the month row with the names whole
 
     void cargarMedios(int mes, int anio);
     void cargarPorItem(int mes, int anio, const QStringList& grupos);
@@ -86,5 +89,6 @@ private:
     void cargarFiltroGrupos();
     void actualizarBotonFiltro();
     void ubicarFiltro();
+    void nombrarMeses();
     QStringList gruposMarcados() const;
 };

@@ -93,6 +93,8 @@ TEST_P(PantallasVentas, StatisticsByPaymentMeansProductsAndTheirChart)
     const QSize antes = w.size();
     w.resize(1024, 768);
     QCoreApplication::processEvents();
+    // The twelve months fit a 1024 screen: nothing holds the window wider.
+    EXPECT_EQ(w.width(), 1024);
     GuardarCaptura(&w, QStringLiteral("ledger"), QStringLiteral("estadisticas_medios_pago-1024"));
     w.resize(antes);
 
