@@ -2,8 +2,12 @@
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "data/ErrorBD.h"
+#include "data/Interlocutor.h"
+#include "export/LeerExcelRecordset.h"
+#include "export/LibroExcel.h"
 #include "data/VariablesEntorno.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace ImportacionPrecios {
@@ -77,6 +81,25 @@ Resultado Importar(Recordset& hoja, const std::function<void(int, int)>& progres
             progreso(hechas, r.Filas);
     }
     return r;
+}
+
+std::optional<Resultado> ImportarArchivo(const QString& archivo, const QString& titulo,
+                                         const std::function<void(int, int)>& progreso)
+{
+    try {
+        Recordset hoja = LeerExcelRecordset(archivo, progreso);
+        return hoja.RecordCount() > 0 ? Importar(hoja, progreso) : Resultado{};
+    } catch (const ErrorExcel& e) {
+        MsgInformacion(e.Descripcion(), titulo);
+    } catch (const ErrorBD& e) {
+        MsgInformacion(e.Descripcion(), titulo);
+    } catch (const std::bad_alloc&) {
+        MsgInformacion(QStringLiteral("El archivo %1 es demasiado grande para importarlo").arg(QFileInfo(archivo).fileName()), titulo);
+    } catch (const std::exception& e) {
+        MsgInformacion(QStringLiteral("No se pudo importar el archivo %1: %2").arg(QFileInfo(archivo).fileName(), QString::fromLocal8Bit(e.what())),
+                       titulo);
+    }
+    return std::nullopt;
 }
 
 }

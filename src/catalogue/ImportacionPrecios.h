@@ -26,5 +26,9 @@ QStringList Columnas();
 std::optional<double> NumeroCelda(const QString& texto);
 // Applies the rows of a read sheet. Raises before writing anything when a column is missing.
 Resultado Importar(Recordset& hoja, const std::function<void(int hechas, int total)>& progreso = {});
+// Reads the first sheet of an .xlsx file and applies it. Any error of the reading or the writing
+// is told to the person (under titulo) with its reason and ends only the import: nullopt then.
+std::optional<Resultado> ImportarArchivo(const QString& archivo, const QString& titulo,
+                                         const std::function<void(int hechas, int total)>& progreso = {});
 
 }

@@ -15,10 +15,86 @@
 
 namespace {
 
+[[noreturn]] void fallar(const QString& texto)
+{
+    throw ErrorExcel(texto);
+}
+
+// A price list fits in far less; a part beyond this is refused rather than unpacked.
+constexpr qint64 kLimiteParteExcel = qint64(64) * 1024 * 1024;
+
+QString textoDemasiadoGrande(const QString& archivo)
+{
+    return QStringLiteral("El libro %1 es demasiado grande para leerlo: una de sus partes ocupa más de %2 MB "
+                          "descomprimida. No se leyó nada; revise que sea el archivo de la lista de precios.")
+        .arg(QFileInfo(archivo).fileName())
+        .arg(kLimiteParteExcel / (1024 * 1024));
+}
+
+// One part of the package, unpacked as the XML reader asks for it. It stops at the limit
+// whatever the zip directory declares, since the directory may lie.
+class ParteZipExcel : public QIODevice {
+public:
+    ParteZipExcel(zip_t* zip, const QString& nombre, const QString& archivo) : m_archivo(archivo)
+    {
+        const QByteArray n = nombre.toUtf8();
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat(zip, n.constData(), 0, &st) != 0)
+            return;   // a missing part reads as empty
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(kLimiteParteExcel))
+            fallar(textoDemasiadoGrande(archivo));
+        m_f = zip_fopen(zip, n.constData(), 0);
+        if (!m_f)
+            fallar(QStringLiteral("El libro %1 está dañado: no se pudo abrir %2").arg(QFileInfo(archivo).fileName(), nombre));
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    ~ParteZipExcel() override
+    {
+        if (m_f)
+            zip_fclose(m_f);
+    }
+    bool isSequential() const override { return true; }
+    // Raises the reason the reading stopped early, if it did.
+    void Revisar() const
+    {
+        if (m_excedida)
+            fallar(textoDemasiadoGrande(m_archivo));
+        if (m_danada)
+            fallar(QStringLiteral("El libro %1 está dañado y no se pudo leer").arg(QFileInfo(m_archivo).fileName()));
+    }
+
+protected:
+    qint64 readData(char* datos, qint64 maximo) override
+    {
+        if (!m_f || m_excedida || m_danada)
+            return -1;
+        const zip_int64_t n = zip_fread(m_f, datos, zip_uint64_t(qMin<qint64>(maximo, 64 * 1024)));
+        if (n < 0) {
+            m_danada = true;
+            return -1;
+        }
+        m_leidos += n;
+        if (m_leidos > kLimiteParteExcel) {
+            m_excedida = true;
+            return -1;
+        }
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QString m_archivo;
+    zip_file_t* m_f = nullptr;
+    qint64 m_leidos = 0;
+    bool m_excedida = false;
+    bool m_danada = false;
+};
+
 // The parts of an .xlsx package this reader needs, read through libzip.
 class Paquete {
 public:
-    explicit Paquete(const QString& ruta)
+    explicit Paquete(const QString& ruta) : m_ruta(ruta)
     {
         int error = 0;
         m_zip = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &error);
@@ -35,34 +111,29 @@ public:
     {
         return zip_name_locate(m_zip, nombre.toUtf8().constData(), 0) >= 0;
     }
-    // The bytes of a part; empty when it is missing.
-    QByteArray Leer(const QString& nombre) const
+    // Streams a part through an XML reader handed to leer; a missing part reads as empty.
+    template <typename F>
+    auto Leer(const QString& nombre, F leer) const
     {
-        const QByteArray n = nombre.toUtf8();
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat(m_zip, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            return {};
-        zip_file_t* f = zip_fopen(m_zip, n.constData(), 0);
-        if (!f)
-            return {};
-        QByteArray datos(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t leidos = zip_fread(f, datos.data(), st.size);
-        zip_fclose(f);
-        if (leidos < 0)
-            return {};
-        datos.truncate(qsizetype(leidos));
-        return datos;
+        ParteZipExcel parte(m_zip, nombre, m_ruta);
+        QXmlStreamReader x;
+        if (parte.isOpen())
+            x.setDevice(&parte);
+        try {
+            auto r = leer(x);
+            parte.Revisar();
+            return r;
+        } catch (const ErrorExcel&) {
+            parte.Revisar();   // a part cut short by the limit reads as broken XML: say why
+            throw;
+        }
     }
 
 private:
     zip_t* m_zip = nullptr;
+    QString m_ruta;
 };
 
-[[noreturn]] void fallar(const QString& texto)
-{
-    throw ErrorExcel(texto);
-}
 
 // Joins a relationship target to the folder of the part that names it ("xl/" + "worksheets/sheet1.xml").
 QString rutaParte(const QString& carpeta, const QString& destino)
@@ -82,30 +153,35 @@ QString rutaParte(const QString& carpeta, const QString& destino)
 // The first worksheet's part, as the workbook lists its sheets.
 QString primeraHoja(const Paquete& p)
 {
-    QString idHoja;
-    QXmlStreamReader libro(p.Leer(QStringLiteral("xl/workbook.xml")));
-    while (!libro.atEnd() && idHoja.isEmpty()) {
-        if (libro.readNext() == QXmlStreamReader::StartElement && libro.name() == QLatin1String("sheet")) {
-            for (const auto& a : libro.attributes())
-                if (a.name() == QLatin1String("id"))
-                    idHoja = a.value().toString();
+    const QString idHoja = p.Leer(QStringLiteral("xl/workbook.xml"), [](QXmlStreamReader& libro) {
+        QString id;
+        while (!libro.atEnd() && id.isEmpty()) {
+            if (libro.readNext() == QXmlStreamReader::StartElement && libro.name() == QLatin1String("sheet")) {
+                for (const auto& a : libro.attributes())
+                    if (a.name() == QLatin1String("id"))
+                        id = a.value().toString();
+            }
         }
-    }
+        return id;
+    });
     if (!idHoja.isEmpty()) {
-        QXmlStreamReader rels(p.Leer(QStringLiteral("xl/_rels/workbook.xml.rels")));
-        while (!rels.atEnd()) {
-            if (rels.readNext() == QXmlStreamReader::StartElement && rels.name() == QLatin1String("Relationship")
-                && rels.attributes().value(QLatin1String("Id")) == idHoja)
-                return rutaParte(QStringLiteral("xl"), rels.attributes().value(QLatin1String("Target")).toString());
-        }
+        const QString destino = p.Leer(QStringLiteral("xl/_rels/workbook.xml.rels"), [&](QXmlStreamReader& rels) {
+            while (!rels.atEnd()) {
+                if (rels.readNext() == QXmlStreamReader::StartElement && rels.name() == QLatin1String("Relationship")
+                    && rels.attributes().value(QLatin1String("Id")) == idHoja)
+                    return rutaParte(QStringLiteral("xl"), rels.attributes().value(QLatin1String("Target")).toString());
+            }
+            return QString();
+        });
+        if (!destino.isEmpty())
+            return destino;
     }
     return p.Existe(QStringLiteral("xl/worksheets/sheet1.xml")) ? QStringLiteral("xl/worksheets/sheet1.xml") : QString();
 }
 
-QStringList textosCompartidos(const Paquete& p)
+QStringList textosCompartidos(QXmlStreamReader& x)
 {
     QStringList r;
-    QXmlStreamReader x(p.Leer(QStringLiteral("xl/sharedStrings.xml")));
     QString actual;
     bool enSi = false;
     int profundidadRph = 0;
@@ -158,11 +234,10 @@ bool formatoEsFecha(const QString& codigo)
 }
 
 // For each cell style, whether it shows a date.
-QVector<bool> estilosFecha(const Paquete& p)
+QVector<bool> estilosFecha(QXmlStreamReader& x)
 {
     QHash<int, bool> propios;
     QVector<bool> r;
-    QXmlStreamReader x(p.Leer(QStringLiteral("xl/styles.xml")));
     bool enXfs = false;
     while (!x.atEnd()) {
         const auto t = x.readNext();
@@ -217,10 +292,9 @@ QString textoFecha(const QString& v)
 
 using Hoja = QMap<int, QMap<int, QString>>;   // fila -> columna -> texto
 
-Hoja leerHoja(const QByteArray& xml, const QStringList& compartidos, const QVector<bool>& fechas)
+Hoja leerHoja(QXmlStreamReader& x, const QStringList& compartidos, const QVector<bool>& fechas)
 {
     Hoja hoja;
-    QXmlStreamReader x(xml);
     int filaActual = 0;
     while (!x.atEnd()) {
         if (x.readNext() != QXmlStreamReader::StartElement)
@@ -300,7 +374,14 @@ Recordset LeerExcelRecordset(const QString& archivo, const ProgresoExcel& progre
     const QString parte = primeraHoja(p);
     if (parte.isEmpty())
         fallar(QStringLiteral("El libro %1 no tiene hojas").arg(QFileInfo(archivo).fileName()));
-    const Hoja hoja = leerHoja(p.Leer(parte), textosCompartidos(p), estilosFecha(p));
+    Hoja hoja;
+    try {
+        const QStringList compartidos = p.Leer(QStringLiteral("xl/sharedStrings.xml"), textosCompartidos);
+        const QVector<bool> fechas = p.Leer(QStringLiteral("xl/styles.xml"), estilosFecha);
+        hoja = p.Leer(parte, [&](QXmlStreamReader& x) { return leerHoja(x, compartidos, fechas); });
+    } catch (const std::bad_alloc&) {
+        fallar(textoDemasiadoGrande(archivo));
+    }
 
     auto d = QSharedPointer<Recordset::Datos>::create();
     d->abierto = true;

@@ -14,5 +14,7 @@ using ProgresoExcel = std::function<void(int valor, int maximo)>;
 // dates as yyyy-MM-dd. The workbook is only read.
 //
 // Raises ErrorExcel with a Spanish text when the file cannot be read: a legacy .xls workbook
-// (only .xlsx is read), a file that is no workbook, or two columns with the same title.
+// (only .xlsx is read), a file that is no workbook, two columns with the same title, or a part
+// that unpacks to more than 64 MB (refused from its declared size before anything is allocated,
+// and stopped while streaming when it expands beyond what it declared).
 Recordset LeerExcelRecordset(const QString& archivo, const ProgresoExcel& progreso = {});

@@ -1,4 +1,6 @@
 #include "FixtureCatalogo.h"
+#include "PersonaGuionada.h"
+#include "XlsxPrueba.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ExportacionCatalogo.h"
 #include "catalogue/ImportacionPrecios.h"
@@ -134,6 +136,46 @@ TEST_P(Importacion, MissingColumnStopsBeforeAnyChange)
     Recordset hoja = LeerExcelRecordset(ruta);
     EXPECT_THROW(ImportacionPrecios::Importar(hoja), ErrorBD);
     EXPECT_EQ(DAO_Productos().getProducto(QStringLiteral("13110001")).PrecioUnidad, 20000);
+}
+
+TEST_P(Importacion, AFileThatCannotBeReadOrAppliedIsToldAndTheImportGoesOn)
+{
+    Producto(QStringLiteral("13110001"), QStringLiteral("BANDEJA"), 20000, QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
+    const QString buena = libro(bd->Carpeta(), kTitulos,
+                                {{QStringLiteral("13110001"), QString(), 21000, QStringLiteral("PLATOS"), QStringLiteral("COCINA")}});
+    const QString mentirosa = libro(bd->Carpeta(), kTitulos, {{QStringLiteral("13110001"), QString(), 1, QStringLiteral("PLATOS")}},
+                                    QStringLiteral("mentirosa.xlsx"));
+    ASSERT_TRUE(XlsxPrueba::DeclararTamano(mentirosa, QStringLiteral("xl/worksheets/sheet1.xml"), 0xFFFFFF00u));
+    const QString sinColumnas = libro(bd->Carpeta(), {QStringLiteral("CodigoAB"), QStringLiteral("Precio")},
+                                      {{QStringLiteral("13110001"), 2}}, QStringLiteral("corta.xlsx"));
+    QFile texto(bd->Carpeta() + QStringLiteral("/nota.xlsx"));
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+    texto.write("no soy un libro");
+    texto.close();
+
+    struct Caso {
+        QString archivo;
+        QString motivo;   // a part of the text the person is shown
+    };
+    const Caso casos[] = {{mentirosa, QStringLiteral("demasiado grande")},
+                          {sinColumnas, QStringLiteral("no tiene la columna \"Nombre Producto\"")},
+                          {texto.fileName(), QStringLiteral("no es un libro")}};
+    PersonaGuionada persona;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.archivo.toStdString());
+        persona.mostrados.clear();
+        EXPECT_FALSE(ImportacionPrecios::ImportarArchivo(c.archivo, QStringLiteral("Productos")).has_value());
+        ASSERT_EQ(persona.mostrados.size(), 1);
+        EXPECT_TRUE(persona.Ultimo().contains(c.motivo)) << persona.Ultimo().toStdString();
+        EXPECT_EQ(persona.titulos.last(), QStringLiteral("Productos"));
+        EXPECT_EQ(DAO_Productos().getProducto(QStringLiteral("13110001")).PrecioUnidad, 20000);
+    }
+    persona.mostrados.clear();
+    const auto r = ImportacionPrecios::ImportarArchivo(buena, QStringLiteral("Productos"));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->Modificados, 1);
+    EXPECT_TRUE(persona.mostrados.isEmpty());
+    EXPECT_EQ(DAO_Productos().getProducto(QStringLiteral("13110001")).PrecioUnidad, 21000);
 }
 
 INSTANCIAR_MOTORES(Importacion);

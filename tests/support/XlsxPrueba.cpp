@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <QtEndian>
+#include <cstring>
 #include <zip.h>
 
 namespace {
@@ -39,7 +41,56 @@ QString atributo(const QXmlStreamReader& x, const char* nombre)
     return x.attributes().value(QLatin1String(nombre)).toString();
 }
 
+quint32 leer32Zip(const QByteArray& b, qsizetype i)
+{
+    quint32 v;
+    std::memcpy(&v, b.constData() + i, 4);
+    return qFromLittleEndian(v);
+}
+
+quint16 leer16Zip(const QByteArray& b, qsizetype i)
+{
+    quint16 v;
+    std::memcpy(&v, b.constData() + i, 2);
+    return qFromLittleEndian(v);
+}
+
+void escribir32Zip(QByteArray& b, qsizetype i, quint32 v)
+{
+    v = qToLittleEndian(v);
+    std::memcpy(b.data() + i, &v, 4);
+}
+
 } // namespace
+
+bool XlsxPrueba::DeclararTamano(const QString& ruta, const QString& entrada, quint32 tamano)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray b = f.readAll();
+    const qsizetype fin = b.lastIndexOf(QByteArray::fromHex("504b0506"));
+    if (fin < 0)
+        return false;
+    const int registros = leer16Zip(b, fin + 10);
+    qsizetype i = leer32Zip(b, fin + 16);
+    const QByteArray nombre = entrada.toUtf8();
+    for (int r = 0; r < registros; ++r) {
+        if (leer32Zip(b, i) != 0x02014b50)
+            return false;
+        const int largoNombre = leer16Zip(b, i + 28), extra = leer16Zip(b, i + 30), comentario = leer16Zip(b, i + 32);
+        if (b.mid(i + 46, largoNombre) == nombre) {
+            if (leer32Zip(b, i + 24) == 0xFFFFFFFFu)
+                return false;   // sizes kept in a zip64 field: not this fixture's layout
+            escribir32Zip(b, i + 24, tamano);
+            escribir32Zip(b, leer32Zip(b, i + 42) + 22, tamano);
+            f.seek(0);
+            return f.write(b) == b.size();
+        }
+        i += 46 + largoNombre + extra + comentario;
+    }
+    return false;
+}
 
 XlsxPrueba::XlsxPrueba(const QString& ruta, int hoja) : m_ruta(ruta)
 {

@@ -42,6 +42,9 @@ public:
     };
 
     explicit XlsxPrueba(const QString& ruta, int hoja = 1);
+    // Rewrites the uncompressed size the zip declares for one entry (central directory and local
+    // header), leaving its data as it is: a package that lies about a part's size.
+    static bool DeclararTamano(const QString& ruta, const QString& interna, quint32 tamano);
     bool Valido() const { return m_valido; }
     QString Error() const { return m_error; }
     // Raw text of a part of the package ("xl/workbook.xml").

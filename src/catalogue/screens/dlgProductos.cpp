@@ -8,7 +8,6 @@
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
-#include "export/LeerExcelRecordset.h"
 #include "inventory/DAO_Inventar.h"
 #include "data/Utilidades.h"
 #include "ui/grids/AdaptadoresExportacion.h"
@@ -189,21 +188,11 @@ void dlgProductos::ImportarPrecios()
         fgrListaPrecios->setProgressBarValue(valor);
         QApplication::processEvents();
     };
-    try {
-        Recordset hoja = LeerExcelRecordset(archivo, avance);
-        fgrListaPrecios->setProgressBarMinValue(0);
-        if (hoja.RecordCount() > 0) {
-            ImportacionPrecios::Importar(hoja, avance);
-            CargarListaPrecios();
-        }
-    } catch (const ErrorExcel& e) {
+    fgrListaPrecios->setProgressBarMinValue(0);
+    const auto hecho = ImportacionPrecios::ImportarArchivo(archivo, windowTitle(), avance);
+    CargarListaPrecios();
+    if (!hecho) {
         fgrListaPrecios->setProgressBarVisible(false);
-        MsgInformacion(e.Descripcion(), windowTitle());
-        return;
-    } catch (const ErrorBD& e) {
-        fgrListaPrecios->setProgressBarVisible(false);
-        MsgInformacion(e.Descripcion(), windowTitle());
-        CargarListaPrecios();
         return;
     }
     MsgInformacion(QStringLiteral("Importacion terminada"), NombreEstablecimiento);
