@@ -181,28 +181,14 @@ protected:
         m_ancho = anchoPantalla;
         if (enOtroProceso())
             return;
-        primerIngreso();
-        if (HasFailure())
-            return;
-        configurar();
-        if (HasFailure())
-            return;
-        productos();
-        if (HasFailure())
-            return;
-        mostrador();
-        if (HasFailure())
-            return;
-        plano();
-        if (HasFailure())
-            return;
-        mesa();
-        if (HasFailure())
-            return;
-        cierre();
-        if (HasFailure())
-            return;
-        cerrarConPendientes();
+        // Each step builds on the one before: the first that fails ends the day.
+        for (void (Jornada::*paso)() : {&Jornada::primerIngreso, &Jornada::configurar, &Jornada::productos,
+                                        &Jornada::mostrador, &Jornada::plano, &Jornada::mesa, &Jornada::cierre,
+                                        &Jornada::cerrarConPendientes}) {
+            (this->*paso)();
+            if (HasFailure())
+                return;
+        }
     }
 
     // The screen of a caption of the main menu, inside its group.
