@@ -5,6 +5,7 @@
 #include "VerificacionTactil.h"
 #include "app/Registros.h"
 #include "data/RutaPrograma.h"
+#include "data/Runtime.h"
 #include "data/Interlocutor.h"
 #include "data/UbicacionBaseDatos.h"
 #include "shell/Acceso.h"
@@ -183,7 +184,7 @@ protected:
             return;
         // Each step builds on the one before: the first that fails ends the day.
         for (void (Jornada::*paso)() : {&Jornada::primerIngreso, &Jornada::configurar, &Jornada::productos,
-                                        &Jornada::mostrador, &Jornada::plano, &Jornada::mesa, &Jornada::cierre,
+                                        &Jornada::mostrador, &Jornada::plano, &Jornada::mesa, &Jornada::mesaPago, &Jornada::reversion, &Jornada::cierre,
                                         &Jornada::cerrarConPendientes}) {
             (this->*paso)();
             if (HasFailure())
@@ -277,6 +278,7 @@ protected:
         EXPECT_EQ(ajuste(QStringLiteral("Nombre Establecimiento")), QStringLiteral("LA FONDA DEL PUERTO"));
         EXPECT_EQ(ajuste(QStringLiteral("Factura Final")), QStringLiteral("5000"));
         EXPECT_EQ(ajuste(QStringLiteral("Servicio")), QStringLiteral("10"));
+        EXPECT_EQ(ajuste(QStringLiteral("Propina")), QStringLiteral("Aplica")) << "the tip ticked on every screen";
         EXPECT_EQ(ajuste(QStringLiteral("Imprimir Factura En")), pdf);
         EXPECT_EQ(valor(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString().trimmed(), QStringLiteral("8"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Tarjeta'")), 1);
@@ -361,6 +363,16 @@ protected:
         Tocar(QStringLiteral("CERVEZA CLUB"));
         Tocar(QStringLiteral("PLATOS"));
         Tocar(QStringLiteral("BANDEJA PAISA"));
+        // The waiter's note on the beer, touched on its line in the detailed view.
+        Tocar(QStringLiteral("Ver Detalle"));
+        TocarCelda(QStringLiteral("CERVEZA CLUB"), QStringLiteral("Detalle"), {En([](QWidget* teclado) {
+                       Teclear(QStringLiteral("SIN"), teclado);
+                       Tocar(QStringLiteral("ESPACIO"), {}, teclado);
+                       Teclear(QStringLiteral("HIELO"), teclado);
+                       Tocar(QStringLiteral("ENTER"), {}, teclado);
+                   })});
+        capturaArriba(QStringLiteral("17-mesa-nota"));
+        Tocar(QStringLiteral("Volver"));
         capturaArriba(QStringLiteral("17-mesa"));
         const Respuesta personas = En([](QWidget* caja) {
             Teclear(QStringLiteral("2"), caja);
@@ -368,6 +380,8 @@ protected:
         });
         Tocar(QStringLiteral("Grabar"), {personas});
         EXPECT_EQ(pendientes(QStringLiteral("1")), (QStringList{QStringLiteral("CERVEZA CLUB"), QStringLiteral("BANDEJA PAISA")}));
+        EXPECT_EQ(valor(QStringLiteral("SELECT Detalle FROM COMANDAS WHERE IdMesa = '1' AND NombreProducto = 'CERVEZA CLUB'")).toString(),
+                  QStringLiteral("SIN HIELO"));
         // Reopened and added to.
         Tocar(QStringLiteral("1"));
         Tocar(QStringLiteral("Cargar Productos"));
@@ -394,23 +408,95 @@ protected:
         Tocar(QStringLiteral("1"));
         Tocar(QStringLiteral("Imprimir Cuenta"));
         EXPECT_EQ(documentos(), antes + 1);
+    }
 
-        // The table paid in cash.
+    // What the table's invoice stored as paid: "name|means|value" per payment row, in order.
+    QStringList pagos(int factura)
+    {
+        QStringList r;
+        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT NombreProducto, Especie, Valor FROM COMANDAS WHERE IdFactura = ? "
+                                                       "AND Concepto = 'Caja Recibido' ORDER BY IDCOMANDA"), {factura});
+        for (; !rs.Eof(); rs.MoveNext())
+            r << QStringLiteral("%1|%2|%3").arg(rs.Texto(QStringLiteral("NombreProducto")), rs.Texto(QStringLiteral("Especie")),
+                                                TextoNumero(rs.Doble(QStringLiteral("Valor"))));
+        return r;
+    }
+
+    // The table paid part in cash and the rest by card, with the tip the settings give: 10 % of
+    // 11.900 sold without tax, brought down to a multiple of 50 ("Redondear Valores"), whatever
+    // the size of the screen.
+    void mesaPago()
+    {
         Tocar(QStringLiteral("1"));
         Tocar(QStringLiteral("Pagar"));
         capturaArriba(QStringLiteral("19-mesa-pago"));
-        // The tip offered follows the panel's percentage; the button with it pays it all.
-        QWidget* saldo = nullptr;
-        for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
-            if (b->isVisible() && b->text().simplified().startsWith(QStringLiteral("Grabar el Saldo Efectivo"))
-                && !b->text().contains(QStringLiteral("Sin propina")))
-                saldo = b;
-        TocarWidget(saldo);
+        EXPECT_TRUE(Buscar(QStringLiteral("1.150"))) << "the tip offered";
+        EXPECT_TRUE(Buscar(QStringLiteral("Grabar el Saldo Efectivo 13.050")));
+        Teclear(QStringLiteral("5000"));
+        Tocar(QStringLiteral("Enter"));
+        EXPECT_TRUE(Buscar(QStringLiteral("Por pagar 8.050")));
+        Tocar(QStringLiteral("Tarjeta"));
+        capturaArriba(QStringLiteral("19-mesa-pago-mixto"));
+        const int antes = documentos();
+        Tocar(QStringLiteral("Grabar el Saldo Tarjeta 8.050"));
         EXPECT_EQ(facturas(), 2);
         EXPECT_TRUE(pendientes(QStringLiteral("1")).isEmpty());
         EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Ventas'")).toDouble(), 11900);
-        EXPECT_GT(documentos(), antes + 1);   // the invoice, printed to a file
+        // The tip is taken from the first payment; no change was given.
+        EXPECT_EQ(pagos(2), (QStringList{QStringLiteral("Valor recibido propinas|Efectivo|-1150"),
+                                         QStringLiteral("Valor recibido ventas|Efectivo|-3850"),
+                                         QStringLiteral("Valor recibido ventas|Tarjeta|-8050")}));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Caja Recibido' "
+                                        "AND Detalle1 <> '' AND Detalle1 <> '0'")), 0) << "no change";
+        EXPECT_GT(documentos(), antes);   // the invoice, printed to a file
         Tocar(QStringLiteral("Salir"));
+    }
+
+    // The table's invoice reversed from the invoice list and paid again, all in cash: the
+    // account goes back to its table under the same number and settles again with it.
+    void reversion()
+    {
+        Tocar(QStringLiteral("Vender"));
+        const int antes = documentos();
+        Tocar(QStringLiteral("Lista facturas"), {En([this](QWidget* lista) {
+                  capturaArriba(QStringLiteral("19-reversion-lista"));
+                  Tocar(QStringLiteral("Reverar Factura"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Seguro de Reversar este Pago?"))},
+                        lista);
+                  capturaArriba(QStringLiteral("19-reversion-hecha"));
+                  Tocar(QStringLiteral("Cerrar"), {}, lista);
+              })});
+        EXPECT_EQ(documentos(), antes + 1) << "the reversal copy";
+        EXPECT_EQ(pendientesFactura(QStringLiteral("1")), (QStringList{QStringLiteral("CERVEZA CLUB"), QStringLiteral("CERVEZA CLUB")}));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Caja Recibido' AND Valor <> 0")), 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Estado = 'Factura Reversada' AND IdFactura = 2")), 5);
+
+        Tocar(QStringLiteral("1"));
+        Tocar(QStringLiteral("Pagar"));
+        capturaArriba(QStringLiteral("19-reversion-pago"));
+        Tocar(QStringLiteral("Grabar el Saldo Efectivo 13.050"));
+        EXPECT_TRUE(pendientesFactura(QStringLiteral("1")).isEmpty());
+        EXPECT_EQ(facturas(), 2) << "the same number";
+        EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Ventas' AND Estado = 'Cancelado'")).toDouble(),
+                  11900);
+        const QStringList p = pagos(2);
+        EXPECT_EQ(p.mid(3), (QStringList{QStringLiteral("Valor recibido propinas|Efectivo|-1150"),
+                                         QStringLiteral("Valor recibido ventas|Efectivo|-11900")}))
+            << p.join(u' ').toStdString();
+        // What was sold is what was received, once.
+        EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 2 AND NombreProducto = 'Valor recibido ventas'")).toDouble(),
+                  -11900);
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // A table's pending lines, whatever invoice number they carry.
+    QStringList pendientesFactura(const QString& mesa)
+    {
+        QStringList r;
+        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT NombreProducto FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' "
+                                                       "AND Estado = 'Pendiente' ORDER BY IDCOMANDA"), {mesa});
+        for (; !rs.Eof(); rs.MoveNext())
+            r << rs.Texto(QStringLiteral("NombreProducto"));
+        return r;
     }
 
     // The documents the PDF printer has written.

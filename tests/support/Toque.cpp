@@ -421,6 +421,59 @@ bool TocarWidget(QWidget* w, QList<Respuesta> respuestas)
     return toque::tocar(o, respuestas);
 }
 
+bool TocarCelda(const QString& fila, const QString& columna, QList<Respuesta> respuestas, QWidget* dentro)
+{
+    QWidget* raiz = dentro ? dentro : Arriba();
+    if (!raiz) {
+        ADD_FAILURE() << "No hay ninguna ventana donde tocar la celda \"" << columna.toStdString() << "\"";
+        return false;
+    }
+    const QString f = toque::limpio(fila), c = toque::limpio(columna);
+    for (QAbstractItemView* v : raiz->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* m = v->model();
+        if (!v->isVisible() || !m)
+            continue;
+        auto texto = [&](int r, int k) { return toque::limpio(m->data(m->index(r, k, v->rootIndex()), Qt::DisplayRole).toString()); };
+        // The column: by its header, else by a title row of the grid.
+        int col = -1, titulos = -1;
+        for (int k = 0; k < m->columnCount(v->rootIndex()) && col < 0; ++k)
+            if (toque::limpio(m->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString()) == c)
+                col = k;
+        for (int r = 0; r < m->rowCount(v->rootIndex()) && col < 0; ++r)
+            for (int k = 0; k < m->columnCount(v->rootIndex()); ++k)
+                if (texto(r, k) == c) {
+                    col = k;
+                    titulos = r;
+                    break;
+                }
+        if (col < 0)
+            continue;
+        for (int r = 0; r < m->rowCount(v->rootIndex()); ++r) {
+            if (r == titulos)
+                continue;
+            bool esta = false;
+            for (int k = 0; k < m->columnCount(v->rootIndex()) && !esta; ++k)
+                esta = texto(r, k) == f;
+            if (!esta)
+                continue;
+            const QModelIndex i = m->index(r, col, v->rootIndex());
+            v->scrollTo(i);
+            QRect rect = v->visualRect(i);
+            rect.setLeft(qMax(rect.left(), 0));
+            rect.setRight(qMin(rect.right(), v->viewport()->width() - 1));
+            const toque::Objetivo o{v->viewport(), rect, QStringLiteral("celda \"%1\" de \"%2\"").arg(c, f)};
+            QString porque;
+            if (rect.isEmpty() || !toque::tocable(o, porque)) {
+                ADD_FAILURE() << o.que.toStdString() << " no se puede tocar: " << (rect.isEmpty() ? "no se ve" : porque.toStdString());
+                return false;
+            }
+            return toque::tocar(o, respuestas);
+        }
+    }
+    ADD_FAILURE() << "No se ve la celda \"" << c.toStdString() << "\" de la fila \"" << f.toStdString() << "\"";
+    return false;
+}
+
 void Teclear(const QString& teclas, QWidget* dentro, QList<Respuesta> respuestas)
 {
     for (int i = 0; i < teclas.size(); ++i)

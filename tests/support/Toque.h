@@ -28,6 +28,9 @@ QWidget* Buscar(const QString& caption, QWidget* dentro = nullptr);
 bool Tocar(const QString& caption, QList<Respuesta> respuestas = {}, QWidget* dentro = nullptr);
 // Touches a widget found by other means (a picture, a drawn table): the same checks.
 bool TocarWidget(QWidget* w, QList<Respuesta> respuestas = {});
+// Touches the cell of a grid or list that may show nothing yet: the one in the row that shows
+// `fila` and under the column headed `columna` (a header, or a title row of the grid itself).
+bool TocarCelda(const QString& fila, const QString& columna, QList<Respuesta> respuestas = {}, QWidget* dentro = nullptr);
 
 // The box a person types in beside (or under) the label with this caption: the nearest visible
 // text box, drop-down, number or date box to its right on its row, else below it.

@@ -1,6 +1,7 @@
 #include "Ayudas.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/CajaImagen.h"
+#include "ui/touch/CasillaTactil.h"
 #include "ui/touch/ClassBotones.h"
 #include "ui/touch/CltAviso.h"
 #include "ui/touch/ColorGuardado.h"
@@ -9,6 +10,7 @@
 #include "ui/touch/Dibujos.h"
 #include "ui/touch/Twips.h"
 #include "ui/touch/clsSystray.h"
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -190,4 +192,25 @@ TEST(ClassBotonesTest, PresionarYSoltar)
     EXPECT_EQ(caja->pos(), QPoint(40, 30));
     EXPECT_EQ(caja->Imagen().pixelColor(0, 0), QColor(Qt::white));
     ayudas::Captura(&form, QStringLiteral("ClassBotones"));
+}
+
+TEST(CasillaTactilTest, ATouchAnywhereOnItsRowTicksIt)
+{
+    // Laid out wider than its caption, as a panel's column lays it out on a wide screen: the
+    // middle of the row is blank. A plain check box ignores a touch there; this one does not.
+    QCheckBox plana(QStringLiteral("Permite Cobro de Propina"));
+    CasillaTactil casilla(QStringLiteral("Permite Cobro de Propina"));
+    for (QCheckBox* c : std::initializer_list<QCheckBox*>{&plana, &casilla}) {
+        c->resize(4 * c->sizeHint().width(), 44);
+        c->show();
+    }
+    const QPoint enBlanco(3 * casilla.width() / 4, 22);
+    QTest::mouseClick(&plana, Qt::LeftButton, Qt::NoModifier, enBlanco);
+    EXPECT_FALSE(plana.isChecked()) << "the fault the touch box mends";
+    QTest::mouseClick(&casilla, Qt::LeftButton, Qt::NoModifier, enBlanco);
+    EXPECT_TRUE(casilla.isChecked());
+    QTest::mouseClick(&casilla, Qt::LeftButton, Qt::NoModifier, QPoint(10, 22));
+    EXPECT_FALSE(casilla.isChecked()) << "on its box as before";
+    QTest::mouseClick(&casilla, Qt::LeftButton, Qt::NoModifier, QPoint(casilla.width() + 5, 22));
+    EXPECT_FALSE(casilla.isChecked()) << "nothing outside it";
 }
