@@ -485,6 +485,14 @@ protected:
         // What was sold is what was received, once.
         EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 2 AND NombreProducto = 'Valor recibido ventas'")).toDouble(),
                   -11900);
+        // The invoice list shows it paid again, and finds it balanced.
+        Tocar(QStringLiteral("Lista facturas"), {En([this](QWidget* lista) {
+                  Tocar(QStringLiteral(">>"), {}, lista);
+                  capturaArriba(QStringLiteral("19-reversion-pagada"));
+                  EXPECT_TRUE(Textos(lista).contains(QStringLiteral("Factura N° 2"))) << Textos(lista).toStdString();
+                  Tocar(QStringLiteral("Cerrar"), {}, lista);
+              })});
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE NombreProducto LIKE 'Balance Inconsistente%'")), 0);
         Tocar(QStringLiteral("Salir"));
     }
 
