@@ -473,7 +473,8 @@ protected:
         Tocar(QStringLiteral("1"));
         Tocar(QStringLiteral("Pagar"));
         capturaArriba(QStringLiteral("19-reversion-pago"));
-        Tocar(QStringLiteral("Grabar el Saldo Efectivo 13.050"));
+        // A 20.000 note for 13.050: the change is said before the invoice is stored.
+        Tocar(QStringLiteral("20.000"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Y debe dar un Cambio de $ 6.950"))});
         EXPECT_TRUE(pendientesFactura(QStringLiteral("1")).isEmpty());
         EXPECT_EQ(facturas(), 2) << "the same number";
         EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Ventas' AND Estado = 'Cancelado'")).toDouble(),
@@ -482,6 +483,8 @@ protected:
         EXPECT_EQ(p.mid(3), (QStringList{QStringLiteral("Valor recibido propinas|Efectivo|-1150"),
                                          QStringLiteral("Valor recibido ventas|Efectivo|-11900")}))
             << p.join(u' ').toStdString();
+        EXPECT_EQ(valor(QStringLiteral("SELECT Detalle1 FROM COMANDAS WHERE IdFactura = 2 AND NombreProducto = 'Valor recibido ventas'")).toString().toDouble(),
+                  6950) << "the change, on the sales row";
         // What was sold is what was received, once.
         EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 2 AND NombreProducto = 'Valor recibido ventas'")).toDouble(),
                   -11900);
