@@ -467,7 +467,11 @@ protected:
               })});
         EXPECT_EQ(documentos(), antes + 1) << "the reversal copy";
         EXPECT_EQ(pendientesFactura(QStringLiteral("1")), (QStringList{QStringLiteral("CERVEZA CLUB"), QStringLiteral("CERVEZA CLUB")}));
-        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Caja Recibido' AND Valor <> 0")), 0);
+        // The lines are pending again under their number; the payments stay, emptied and named with what they were.
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Ventas' AND Estado = 'Pendiente'")), 2);
+        EXPECT_EQ(pagos(2), (QStringList{QStringLiteral("Valor recibido propinas..-1150|Efectivo|0"),
+                                         QStringLiteral("Valor recibido ventas..-3850|Efectivo|0"),
+                                         QStringLiteral("Valor recibido ventas..-8050|Tarjeta|0")}));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Estado = 'Factura Reversada' AND IdFactura = 2")), 5);
 
         Tocar(QStringLiteral("1"));
