@@ -550,22 +550,6 @@ bool ModeloConfiguracion::NombreMedioEditable(int fila) const
     return fila >= 0 && fila < m_mediosCargados.size() && m_mediosCargados.at(fila).nombre == QLatin1String("Ninguno");
 }
 
-void ModeloConfiguracion::NombrarMedio(int fila, const QString& nombre)
-{
-    if (!NombreMedioEditable(fila))
-        return;
-    auto libre = [](const QString& n) { return n.trimmed().isEmpty() || n == QLatin1String("Ninguno"); };
-    MedioPagoPanel& m = medios[fila];
-    const bool eraLibre = libre(m.nombre), quedaLibre = libre(nombre);
-    m.nombre = nombre;
-    // Taken into use it is switched on; freed again it is off as it was. A correction of the
-    // name keeps whatever state the person chose.
-    if (eraLibre && !quedaLibre && m.estado == MedioPagoPanel::Estado::Inactivo)
-        m.estado = MedioPagoPanel::Estado::Activo;
-    else if (!eraLibre && quedaLibre)
-        m.estado = m_mediosCargados.at(fila).estado;
-}
-
 void ModeloConfiguracion::CambiarEstadoMedio(int fila)
 {
     if (fila < 0 || fila >= medios.size())

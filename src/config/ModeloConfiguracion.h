@@ -169,9 +169,6 @@ public:
     QStringList UsuariosPosibles() const { return m_usuariosPosibles; }
     // A slot still named "Ninguno" when the panel opened can be named.
     bool NombreMedioEditable(int fila) const;
-    // Names a free slot. A slot is inactive only because it is free: once named it is a means
-    // in use, offered at the till unless it is switched off here.
-    void NombrarMedio(int fila, const QString& nombre);
     void CambiarEstadoMedio(int fila);
     // Reads the picture file now; a file that cannot be read as a picture is refused with a
     // message and changes nothing.

@@ -134,33 +134,6 @@ TEST_P(Familias, EveryPaymentMeansRowIsWrittenByItsOwnNameAndCode)
     EXPECT_EQ(ValorNumerico(Valor(QStringLiteral("SELECT visible FROM XX0100 WHERE Descripcion = 'Efectivo'"))), 0);
 }
 
-TEST_P(Familias, AFreeSlotNamedIsOfferedAtTheTill)
-{
-    ModeloConfiguracion m;
-    m.Cargar();
-    ASSERT_GE(m.medios.size(), 4);
-    ASSERT_EQ(m.medios.at(1).estado, MedioPagoPanel::Estado::Inactivo);
-    m.NombrarMedio(1, QStringLiteral("Tarjeta"));
-    EXPECT_EQ(m.medios.at(1).estado, MedioPagoPanel::Estado::Activo);
-    // Named and freed again, the slot is as it was.
-    m.NombrarMedio(2, QStringLiteral("Bono"));
-    m.NombrarMedio(2, QStringLiteral("Ninguno"));
-    EXPECT_EQ(m.medios.at(2).estado, MedioPagoPanel::Estado::Inactivo);
-    // A slot named and then switched off stays off when its name is corrected.
-    m.NombrarMedio(3, QStringLiteral("Nequi"));
-    m.CambiarEstadoMedio(3);
-    m.NombrarMedio(3, QStringLiteral("NEQUI"));
-    EXPECT_EQ(m.medios.at(3).estado, MedioPagoPanel::Estado::Inactivo);
-    // Cash is no free slot: its name stays.
-    m.NombrarMedio(0, QStringLiteral("Caja"));
-    EXPECT_EQ(m.medios.at(0).nombre, QStringLiteral("Efectivo"));
-    ASSERT_TRUE(m.Aplicar()) << persona.Ultimo().toStdString();
-    QStringList activos;
-    for (const RegistroMedioPago& r : ListaMediosPago)
-        activos << r.Descripcion;
-    EXPECT_EQ(activos, (QStringList{QStringLiteral("Efectivo"), QStringLiteral("Tarjeta")}));
-}
-
 TEST_P(Familias, InventoriesKeepTheirNumbersAndSuppliesStoreThem)
 {
     Conn().comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Categoria, cantidad) VALUES ('15110001', 'ARROZ', 0, 'Materia Prima', 1)"));

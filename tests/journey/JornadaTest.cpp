@@ -255,6 +255,8 @@ protected:
                   Escribir(QStringLiteral("Tarjeta"));
                   Tocar(QStringLiteral("Aceptar"), {}, caja);
               })});
+        // A named slot stays "Inactivo" until it is switched on.
+        TocarCelda(QStringLiteral("Tarjeta"), QStringLiteral("Estado"));
         capturaArriba(QStringLiteral("07-configuracion-medios"));
 
         // No receipt printer on this till: the invoices go to the PDF printer, a file each.
@@ -281,7 +283,7 @@ protected:
         EXPECT_EQ(ajuste(QStringLiteral("Propina")), QStringLiteral("Aplica")) << "the tip ticked on every screen";
         EXPECT_EQ(ajuste(QStringLiteral("Imprimir Factura En")), pdf);
         EXPECT_EQ(valor(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString().trimmed(), QStringLiteral("8"));
-        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Tarjeta'")), 1);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Tarjeta' AND visible = ?"), {true}), 1);
         captura(QStringLiteral("08-configurado"));
     }
 

@@ -879,7 +879,7 @@ void DialogConfiguracion::FlexMediosDP_Click(int fila, int columna)
         // Only a free slot ("Ninguno" when the panel opened) can be named.
         if (modelo.NombreMedioEditable(fila))
             if (const auto t = PedirTexto(QStringLiteral("Nombre del medio de pago"), {}, m.nombre))
-                modelo.NombrarMedio(fila, *t);
+                m.nombre = *t;
         break;
     case 1: {
         const QStringList lista = modelo.UsuariosPosibles();

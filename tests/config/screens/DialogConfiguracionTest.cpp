@@ -194,8 +194,6 @@ TEST_P(PantallaConfiguracion, PaymentMeansAreEditedCellByCell)
     persona.respuestas << QStringLiteral("Nequi") << 150.0 << 4.5;
     w.FlexMediosDP_Click(2, 0);
     EXPECT_EQ(w.FlexMediosDP->item(2, 0)->text(), QStringLiteral("Nequi"));
-    // A free slot once named is a means in use.
-    EXPECT_EQ(w.FlexMediosDP->item(2, 5)->text(), QStringLiteral("Activo"));
     w.FlexMediosDP_Click(1, 0);   // a named means keeps its name: nothing is asked
     EXPECT_EQ(w.FlexMediosDP->item(1, 0)->text(), QStringLiteral("Tarjeta"));
     w.FlexMediosDP_Click(2, 2);
@@ -215,8 +213,6 @@ TEST_P(PantallaConfiguracion, PaymentMeansAreEditedCellByCell)
     w.FlexMediosDP_Click(2, 3);
     EXPECT_FALSE(w.FlexMediosDP->item(2, 3)->icon().isNull());
     w.FlexMediosDP_Click(2, 4);
-    w.FlexMediosDP_Click(2, 5);
-    EXPECT_EQ(w.FlexMediosDP->item(2, 5)->text(), QStringLiteral("Inactivo"));
     w.FlexMediosDP_Click(2, 5);
     EXPECT_EQ(w.FlexMediosDP->item(2, 4)->text(), QStringLiteral("X"));
     EXPECT_EQ(w.FlexMediosDP->item(2, 5)->text(), QStringLiteral("Activo"));
