@@ -18,10 +18,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -230,6 +233,7 @@ protected:
         Llenar(QStringLiteral("Resolucion DIAN Facturación"), QStringLiteral("18764000001234"));
         Llenar(QStringLiteral("Factura Inicial"), QStringLiteral("1"));
         Llenar(QStringLiteral("Factura Final"), QStringLiteral("5000"));
+        fechaResolucion();
         // Tables pay a 10 % tip; the counter does not ("Cobrar propina en mostrador" stays off).
         Tocar(QStringLiteral("Permite Cobro de Propina"));
         Llenar(QStringLiteral("Porcentaje Servicio"), QStringLiteral("10"));
@@ -259,17 +263,7 @@ protected:
         // No receipt printer on this till: the invoices go to the PDF printer, a file each.
         Tocar(QStringLiteral("Manejo de Impresoras"));
         const QString pdf = QStringLiteral("Archivo PDF (Documentos)");
-        if (auto* lista = qobject_cast<QComboBox*>(Campo(QStringLiteral("Enviar Impresion de Facturas a")))) {
-            TocarWidget(lista);
-            // A synthetic press and release on a drop-down closes the list it opens at once
-            // offscreen; the list is opened as that touch opens it on the till.
-            if (!Esperar([] { return QApplication::activePopupWidget() != nullptr; }, 300))
-                lista->showPopup();
-            Tocar(pdf);
-            EXPECT_EQ(lista->currentText(), pdf);
-        } else {
-            Llenar(QStringLiteral("Enviar Impresion de Facturas a"), pdf);
-        }
+        impresoraPdf(panel, pdf);
         Tocar(QStringLiteral("Imprimir factura al cerrarla cuenta"));
         capturaArriba(QStringLiteral("07-configuracion-impresoras"));
         Tocar(QStringLiteral("Aplicar"));
@@ -278,9 +272,54 @@ protected:
         EXPECT_EQ(ajuste(QStringLiteral("Factura Final")), QStringLiteral("5000"));
         EXPECT_EQ(ajuste(QStringLiteral("Servicio")), QStringLiteral("10"));
         EXPECT_EQ(ajuste(QStringLiteral("Imprimir Factura En")), pdf);
+        EXPECT_EQ(ajuste(QStringLiteral("Resolucion Dian Fecha")), QStringLiteral("20/03/2026"));
         EXPECT_EQ(valor(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString().trimmed(), QStringLiteral("8"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Tarjeta'")), 1);
         captura(QStringLiteral("08-configurado"));
+    }
+
+    // The window with the list or calendar dropped down over it, as the screen shows them.
+    void capturaDesplegada(QWidget* ventana, const QString& nombre)
+    {
+        QPixmap p = ventana->grab();
+        if (QWidget* lista = QApplication::activePopupWidget()) {
+            QPainter pintor(&p);
+            pintor.drawPixmap(ventana->mapFromGlobal(lista->mapToGlobal(QPoint(0, 0))), lista->grab());
+            for (const VerificacionTactil::Falta& f : VerificacionTactil::Revisar(lista))
+                m_faltas << nombre + QStringLiteral(": ") + f.Describir();
+        }
+        const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta()).absolutePath();
+        QDir().mkpath(d);
+        p.save(d + u'/' + nombre + QStringLiteral(".png"));
+    }
+
+    // The resolution date by finger: its digits typed on the box from its 01/01/1976, then the
+    // day touched on the calendar that drops down from it.
+    void fechaResolucion()
+    {
+        auto* fecha = qobject_cast<QDateEdit*>(Campo(QStringLiteral("Fecha de Resolucion")));
+        ASSERT_TRUE(fecha);
+        EXPECT_EQ(fecha->date(), QDate(1976, 1, 1));
+        TocarWidget(fecha);
+        Escribir(QStringLiteral("15032026"));
+        EXPECT_EQ(fecha->date(), QDate(2026, 3, 15));
+        ASSERT_TRUE(Desplegar(fecha));
+        capturaDesplegada(fecha->window(), QStringLiteral("05-configuracion-calendario"));
+        Tocar(QStringLiteral("20"));
+        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_EQ(fecha->date(), QDate(2026, 3, 20));
+    }
+
+    // The printer of the invoices chosen from its drop-down: its arrow touched, then the entry.
+    void impresoraPdf(QWidget* panel, const QString& pdf)
+    {
+        auto* lista = qobject_cast<QComboBox*>(Campo(QStringLiteral("Enviar Impresion de Facturas a")));
+        ASSERT_TRUE(lista);
+        ASSERT_TRUE(Desplegar(lista));
+        capturaDesplegada(panel, QStringLiteral("07-configuracion-impresoras-lista"));
+        Tocar(pdf);
+        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_EQ(lista->currentText(), pdf);
     }
 
     // A product created from "Nuevo Producto": its supply category chosen level by level, then

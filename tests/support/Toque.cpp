@@ -1,5 +1,6 @@
 #include "Toque.h"
 #include "Capturas.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/dglMsgBox.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <optional>
 #include <QPlainTextEdit>
@@ -346,6 +351,15 @@ bool conRespuestas(const QString& que, QList<Toque::Respuesta> respuestas, const
 // Touches what was found, with the answers for the boxes it opens.
 bool tocar(const Objetivo& o, QList<Toque::Respuesta> respuestas)
 {
+    // A finger comes back to a list that has just dropped down no sooner than a double click
+    // would; a drop-down takes a quicker release for the end of the touch that opened it.
+    static QElapsedTimer ultimo;
+    if (ultimo.isValid() && QApplication::activePopupWidget()) {
+        const qint64 falta = QApplication::doubleClickInterval() - ultimo.elapsed();
+        if (falta > 0)
+            QTest::qWait(int(falta) + 100);   // a coarse timer fires up to 5 % late
+    }
+    ultimo.start();
     return conRespuestas(QStringLiteral("tocar ") + o.que, respuestas, [&o] {
         QWidget* ventana = o.w->window();
         const QPoint centro = enVentana(o.w, o.rect).center();
@@ -419,6 +433,43 @@ bool TocarWidget(QWidget* w, QList<Respuesta> respuestas)
         return false;
     }
     return toque::tocar(o, respuestas);
+}
+
+bool Desplegar(QWidget* caja)
+{
+    if (!caja) {
+        ADD_FAILURE() << "Nada que desplegar";
+        return false;
+    }
+    const bool fecha = qobject_cast<QDateTimeEdit*>(caja) && static_cast<QDateTimeEdit*>(caja)->calendarPopup();
+    if (!qobject_cast<QComboBox*>(caja) && !fecha) {
+        ADD_FAILURE() << caja->metaObject()->className() << " no es una lista desplegable";
+        return false;
+    }
+    // Both draw and hit-test their arrow as a drop-down does.
+    QStyleOptionComboBox o;
+    o.initFrom(caja);
+    o.rect = caja->rect();
+    o.editable = true;
+    o.subControls = QStyle::SC_All;
+    const QRect flecha = caja->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, caja);
+    const QString que = QStringLiteral("flecha de %1 \"%2\"").arg(QString::fromLatin1(caja->metaObject()->className()), caja->objectName());
+    if (flecha.width() < Tactil::AltoDedo || caja->height() < Tactil::AltoDedo) {
+        ADD_FAILURE() << que.toStdString() << ": " << flecha.width() << "x" << caja->height() << " no es del tamaño de un dedo";
+        return false;
+    }
+    const toque::Objetivo objetivo{caja, flecha, que};
+    QString porque;
+    if (!toque::tocable(objetivo, porque)) {
+        ADD_FAILURE() << que.toStdString() << " no se puede tocar: " << porque.toStdString();
+        return false;
+    }
+    toque::tocar(objetivo, {});
+    if (!Esperar([] { return QApplication::activePopupWidget() != nullptr; }, 1000)) {
+        ADD_FAILURE() << "Tocar la " << que.toStdString() << " no abre su lista";
+        return false;
+    }
+    return true;
 }
 
 void Teclear(const QString& teclas, QWidget* dentro, QList<Respuesta> respuestas)

@@ -135,7 +135,7 @@ TEST(Tactil, GridsGetFingerRowsAndEveryScrollAreaOfTheApplicationDrags)
     o.rect = fecha.rect();
     const QRect flecha = fecha.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, &fecha);
     const QRect texto = fecha.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &fecha);
-    EXPECT_GE(flecha.width(), 36);
+    EXPECT_GE(flecha.width(), Tactil::AltoDedo);
     EXPECT_LT(texto.right(), flecha.left());
     EXPECT_GE(texto.width(), fecha.fontMetrics().horizontalAdvance(QStringLiteral("09/03/2024")));
     GuardarCaptura(&fecha, QStringLiteral("touch"), QStringLiteral("fecha_desplegable"));
