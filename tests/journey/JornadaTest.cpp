@@ -4,6 +4,10 @@
 #include "Toque.h"
 #include "VerificacionTactil.h"
 #include "app/Registros.h"
+#include "catalogue/screens/EditorAdicionales.h"
+#include "ui/grids/GrillaFlex.h"
+#include "ui/grids/TextSearch.h"
+#include "ui/grids/TextValidador.h"
 #include "data/RutaPrograma.h"
 #include "data/Interlocutor.h"
 #include "data/UbicacionBaseDatos.h"
@@ -24,12 +28,14 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using namespace Toque;
@@ -325,7 +331,7 @@ protected:
     // A product created from "Nuevo Producto": its supply category chosen level by level, then
     // what it is sold as.
     void nuevoProducto(const QStringList& niveles, const QString& nombre, const QString& precio, const QString& categoria,
-                       const QString& area, const QString& captura = {})
+                       const QString& area, const QString& captura = {}, const std::function<void(QWidget* caja)>& antesDeGuardar = {})
     {
         Tocar(QStringLiteral("Nuevo Producto"), {En([niveles](QWidget* caja) {
                   // Each level shows the one entry chosen above it, highlighted, until the last.
@@ -340,6 +346,8 @@ protected:
                   Llenar(QStringLiteral("Precio:"), precio, caja);
                   Llenar(QStringLiteral("Categoria:"), categoria, caja);
                   Llenar(QStringLiteral("Area de Preparación"), area, caja);
+                  if (antesDeGuardar)
+                      antesDeGuardar(caja);
                   if (!captura.isEmpty())
                       capturaArriba(captura);
                   Tocar(QStringLiteral("Guardar"), {}, caja);
@@ -368,8 +376,58 @@ protected:
         nuevoProducto({QStringLiteral("BEBIDAS")}, QStringLiteral("JUGO DE MORA"), QStringLiteral("4500,5"), QStringLiteral("BEBIDAS"),
                       QStringLiteral("BARRA"));
         EXPECT_DOUBLE_EQ(precio(QStringLiteral("JUGO DE MORA")), 4500.5);
+        productosPesadoYConAdicionales();
         capturaArriba(QStringLiteral("11-productos"));
         Tocar(QStringLiteral("Salir"));
+    }
+
+    // One add-on of a product's group, as the product editor takes it: the supply looked up by
+    // name and touched in the list, its quantity, its group.
+    void adicional(EditorAdicionales* editor, const QString& insumo, const QString& grupo)
+    {
+        Tocar(QStringLiteral("Agregar uno"));
+        capturaArriba(QStringLiteral("11-producto-adicional"));
+        TocarWidget(editor->txtNombreInsumo->TextBuscar());
+        Escribir(insumo.left(5));
+        // The list under the box shows what was found a moment after the typing stops.
+        EXPECT_TRUE(Esperar([editor, insumo] {
+            const GrillaFlex* t = editor->txtNombreInsumo->Tabla1();
+            for (int f = 0; t->isVisible() && f < t->rowCount(); ++f)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (t->TextMatrix(f, c).trimmed() == insumo)
+                        return true;
+            return false;
+        }));
+        Tocar(insumo);
+        TocarWidget(editor->txtCantidad->Entrada());
+        Escribir(QStringLiteral("1"));
+        TocarWidget(editor->cmbGrupo->lineEdit());
+        editor->cmbGrupo->lineEdit()->selectAll();
+        Escribir(grupo);
+        TocarWidget(editor->cmdAceptar);
+    }
+
+    // A product sold by weight, its price that of a kilo; a lunch whose drink is chosen from its
+    // group of add-ons when it is ordered.
+    void productosPesadoYConAdicionales()
+    {
+        nuevoProducto({QStringLiteral("PLATOS PREPARADOS")}, QStringLiteral("LOMO AL PESO"), QStringLiteral("48000"),
+                      QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
+        EXPECT_EQ(precio(QStringLiteral("LOMO AL PESO")), 48000);
+        nuevoProducto({QStringLiteral("PLATOS PREPARADOS")}, QStringLiteral("ALMUERZO EJECUTIVO"), QStringLiteral("18000"),
+                      QStringLiteral("PLATOS"), QStringLiteral("COCINA"), QStringLiteral("11-producto-adicionales"), [this](QWidget* caja) {
+                          Tocar(QStringLiteral("Combo"), {}, caja);
+                          capturaArriba(QStringLiteral("11-producto-combo"));
+                          auto* editor = caja->findChild<EditorAdicionales*>();
+                          ASSERT_TRUE(editor);
+                          adicional(editor, QStringLiteral("JUGO DE MORA"), QStringLiteral("BEBIDA"));
+                          adicional(editor, QStringLiteral("CERVEZA CLUB"), QStringLiteral("BEBIDA"));
+                          EXPECT_EQ(editor->Filas().size(), 2);
+                      });
+        EXPECT_EQ(precio(QStringLiteral("ALMUERZO EJECUTIVO")), 18000);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RZS R JOIN PRODUCTOS P ON P.CodigoAB = R.IdProducto "
+                                        "WHERE P.NombreProducto = 'ALMUERZO EJECUTIVO' AND R.NombreGrupo = 'BEBIDA'")),
+                  2);
     }
 
     // The floor plan: one zone with two tables.

@@ -7,7 +7,10 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QStyle>
@@ -70,7 +73,14 @@ QString cortado(QWidget* w, QRect r)
 {
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(p->parentWidget()); area && area->viewport() == p) {
-            area->ensureWidgetVisible(w, 0, 0);
+            // Where the layout puts it once what just opened in the area is laid out.
+            for (int i = 0; i < 3; ++i) {
+                QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QApplication::processEvents();
+            }
+            // The whole of what is touched, not only a text box's cursor as ensureWidgetVisible does.
+            const QRect enArea(w->mapTo(area->widget(), r.topLeft()), r.size());
+            area->ensureVisible(enArea.center().x(), enArea.center().y(), enArea.width() / 2 + 1, enArea.height() / 2 + 1);
             QApplication::processEvents();
         }
         if (p->isWindow())
@@ -147,6 +157,23 @@ QWidget* raizPorDefecto()
     return nullptr;
 }
 
+// Where a finger touches it: a check box or option button on its box and caption, which is all
+// of it that answers; a row wider than those is empty beyond them.
+QRect zonaTactil(QWidget* w)
+{
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    const bool casilla = qobject_cast<QCheckBox*>(w);
+    if (!b || (!casilla && !qobject_cast<QRadioButton*>(w)))
+        return w->rect();
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    const QRect r = b->style()->subElementRect(casilla ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &o, b);
+    return r.isEmpty() ? w->rect() : r.intersected(w->rect());
+}
+
 void candidatos(QWidget* raiz, const QString& caption, QList<Objetivo>& encontrados, QStringList& vistos)
 {
     const QList<QWidget*> todos = raiz->findChildren<QWidget*>() << raiz;
@@ -193,7 +220,7 @@ void candidatos(QWidget* raiz, const QString& caption, QList<Objetivo>& encontra
         if (qobject_cast<QAbstractButton*>(w) && vistos.size() < 200)
             vistos << t;
         if (t == caption)
-            encontrados << Objetivo{w, w->rect(), QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), t)};
+            encontrados << Objetivo{w, zonaTactil(w), QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), t)};
     }
     // A button comes before a cell that says the same, and both before a title.
     std::stable_sort(encontrados.begin(), encontrados.end(), [](const Objetivo& a, const Objetivo& b) {
@@ -426,7 +453,7 @@ bool TocarWidget(QWidget* w, QList<Respuesta> respuestas)
         ADD_FAILURE() << "Nada que tocar";
         return false;
     }
-    const toque::Objetivo o{w, w->rect(), QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" ") + w->objectName()};
+    const toque::Objetivo o{w, toque::zonaTactil(w), QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" ") + w->objectName()};
     QString porque;
     if (!toque::tocable(o, porque)) {
         ADD_FAILURE() << o.que.toStdString() << " no se puede tocar: " << porque.toStdString();
