@@ -192,7 +192,7 @@ protected:
             return;
         // Each step builds on the one before: the first that fails ends the day.
         for (void (Jornada::*paso)() : {&Jornada::primerIngreso, &Jornada::configurar, &Jornada::productos,
-                                        &Jornada::mostrador, &Jornada::plano, &Jornada::mesa, &Jornada::cierre,
+                                        &Jornada::mostrador, &Jornada::plano, &Jornada::mesa, &Jornada::meseroEnMesa2, &Jornada::cierre,
                                         &Jornada::cerrarConPendientes}) {
             (this->*paso)();
             if (HasFailure())
@@ -507,6 +507,121 @@ protected:
         EXPECT_TRUE(pendientes(QStringLiteral("1")).isEmpty());
         EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Ventas'")).toDouble(), 11900);
         EXPECT_GT(documentos(), antes + 1);   // the invoice, printed to a file
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // Signs in from the keypad of the start screen; a first password is changed, which ends
+    // the program, and the person signs in again with the new one. The day's first sign-in of a
+    // person is greeted with the motto.
+    void ingresar(const QString& codigo, const QString& clave, const QString& nueva = {})
+    {
+        const bool primera = contar(QStringLiteral("SELECT COUNT(*) FROM Program P JOIN PW ON PW.Nombre = P.Nombre WHERE PW.IdEmpleado = ?"),
+                                    {codigo.toInt()})
+                             == 0;
+        if (!nueva.isEmpty()) {
+            Teclear(codigo + clave, nullptr, {Responder(QStringLiteral("Aceptar"), QStringLiteral("Su clave es insegura debe cambiarla")),
+                                              En([nueva](QWidget* caja) {
+                                                  for (int i = 0; i < 2; ++i) {
+                                                      Teclear(nueva, caja);
+                                                      Tocar(QStringLiteral("Aceptar"), {}, caja);
+                                                  }
+                                              })});
+            EXPECT_GE(finales, 1) << "the program ends after the change";
+            terminar();
+            arrancar();
+        }
+        QList<Respuesta> saludo;
+        if (primera)
+            saludo << Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva"));
+        Teclear(codigo + (nueva.isEmpty() ? clave : nueva), nullptr, saludo);
+    }
+
+    // A waiter registered by the owner from the staff screen; the waiter signs in and takes the
+    // order of table 2: a weighed plate of 0,750 kilo and a lunch with its drink chosen; the
+    // cashier then takes its payment in cash.
+    void meseroEnMesa2()
+    {
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Usuarios"));
+        capturaArriba(QStringLiteral("25-usuarios"));
+        Tocar(QStringLiteral("Agregar nuevo"), {En([this](QWidget* caja) {
+                  Llenar(QStringLiteral("*Cedula"), QStringLiteral("1020304050"), caja);
+                  Llenar(QStringLiteral("*Nombre"), QStringLiteral("PEDRO PÉREZ"), caja);
+                  Llenar(QStringLiteral("Nick"), QStringLiteral("PEDRO"), caja);
+                  TocarWidget(Campo(QStringLiteral("Acceso"), caja));
+                  Tocar(QStringLiteral("MESERO"));
+                  Llenar(QStringLiteral("Labor"), QStringLiteral("MESERO"), caja);
+                  capturaArriba(QStringLiteral("26-mesero"));
+                  Tocar(QStringLiteral("Grabar"), {}, caja);
+              })});
+        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT IdEmpleado, Acceso, Labor, Nombre FROM PW WHERE Nick = 'PEDRO'"));
+        ASSERT_FALSE(rs.Eof()) << "the waiter is stored";
+        const QString codigo = rs.Texto(QStringLiteral("IdEmpleado"));
+        EXPECT_EQ(rs.Texto(QStringLiteral("Acceso")), QStringLiteral("MESERO"));
+        EXPECT_EQ(rs.Texto(QStringLiteral("Labor")), QStringLiteral("MESERO"));
+        EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")).trimmed(), QStringLiteral("PEDRO PÉREZ"));
+        Tocar(QStringLiteral("Salir"));
+        // A second table for the waiter.
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Mapa de Mesas"));
+        Tocar(QStringLiteral("Agregar Mesa"));
+        Tocar(QStringLiteral("Grabar Mapa"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("El mapa se ha guardado correctamente"))});
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM MESAS WHERE idmesa = '2'")), 1);
+
+        // The owner leaves; the waiter signs in with the first password and changes it.
+        Tocar(QStringLiteral("Salir"));
+        ingresar(codigo, QStringLiteral("5790"), QStringLiteral("8642"));
+        captura(QStringLiteral("27-menu-mesero"));
+
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("2"));
+        Tocar(QStringLiteral("PLATOS"));
+        Tocar(QStringLiteral("LOMO AL PESO"));
+        // The weight typed as the quantity of its line (its only line: the "1" in "Cnt"), on the
+        // keypad of the number box.
+        Tocar(QStringLiteral("1"), {En([](QWidget* caja) {
+                        Teclear(QStringLiteral("0,750"), caja);
+                        Tocar(QStringLiteral("Enter"), {}, caja);
+                    })});
+        // The lunch asks for its drink.
+        Tocar(QStringLiteral("ALMUERZO EJECUTIVO"), {En([this](QWidget* caja) {
+                  capturaArriba(QStringLiteral("28-mesa2-bebida"));
+                  Tocar(QStringLiteral("JUGO DE MORA"), {}, caja);
+              })});
+        capturaArriba(QStringLiteral("29-mesa2"));
+        Tocar(QStringLiteral("Grabar"), {En([](QWidget* caja) {
+                  Teclear(QStringLiteral("2"), caja);
+                  Tocar(QStringLiteral("Enter"), {}, caja);
+              })});
+        EXPECT_EQ(pendientes(QStringLiteral("2")), (QStringList{QStringLiteral("LOMO AL PESO"), QStringLiteral("ALMUERZO EJECUTIVO")}));
+        // Stored as a quantity going out.
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Cantidad FROM COMANDAS WHERE IdMesa = '2' AND NombreProducto = 'LOMO AL PESO'")).toDouble(), -0.75);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Valor FROM COMANDAS WHERE IdMesa = '2' AND NombreProducto = 'LOMO AL PESO'")).toDouble(), 36000);
+        EXPECT_EQ(valor(QStringLiteral("SELECT MAX(Mesero) FROM COMANDAS WHERE IdMesa = '2'")).toString().trimmed(), QStringLiteral("PEDRO PÉREZ"));
+        // The drink chosen is the lunch's one add-on line.
+        EXPECT_EQ(valor(QStringLiteral("SELECT A.Acompanamiento FROM ACOMPANAMIENTOS A JOIN COMANDAS C ON C.IdComanda = A.IdComanda "
+                                       "WHERE C.IdMesa = '2' AND C.NombreProducto = 'ALMUERZO EJECUTIVO'")).toString().trimmed(),
+                  QStringLiteral("JUGO DE MORA"));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS A JOIN COMANDAS C ON C.IdComanda = A.IdComanda WHERE C.IdMesa = '2'")), 1);
+        captura(QStringLiteral("30-mesa2-grabada"));
+        Tocar(QStringLiteral("Salir"));
+        Tocar(QStringLiteral("Salir"));
+
+        // The cashier takes the payment of table 2 in cash, its tip included.
+        ingresar(QStringLiteral("101"), QStringLiteral("2468"));
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("2"));
+        Tocar(QStringLiteral("Pagar"));
+        capturaArriba(QStringLiteral("31-mesa2-pago"));
+        QWidget* saldo = nullptr;
+        for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text().simplified().startsWith(QStringLiteral("Grabar el Saldo Efectivo"))
+                && !b->text().contains(QStringLiteral("Sin propina")))
+                saldo = b;
+        TocarWidget(saldo);
+        EXPECT_TRUE(pendientes(QStringLiteral("2")).isEmpty());
+        const qlonglong factura = valor(QStringLiteral("SELECT MAX(IdFactura) FROM COMANDAS WHERE IdMesa = '2' AND Concepto = 'Ventas'")).toLongLong();
+        EXPECT_GT(factura, 0);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas'"), {factura}).toDouble(),
+                         36000 + 18000);
         Tocar(QStringLiteral("Salir"));
     }
 
