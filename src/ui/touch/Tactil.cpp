@@ -46,11 +46,11 @@ public:
 // the application's style: the sheet is told a fingertip.
 void flechaAncha(QWidget* w)
 {
-    if (w->property("pelmar_flecha_tactil").toBool() || qstrcmp(w->style()->metaObject()->className(), "QStyleSheetStyle") != 0)
+    static const QString regla = QStringLiteral("\nQComboBox::drop-down, QDateTimeEdit::drop-down { width: %1px; }").arg(Tactil::AltoDedo);
+    // Checked by its text, not by a mark: a screen that sets the box's own sheet later drops it.
+    if (qstrcmp(w->style()->metaObject()->className(), "QStyleSheetStyle") != 0 || w->styleSheet().contains(regla))
         return;
-    w->setProperty("pelmar_flecha_tactil", true);
-    w->setStyleSheet(w->styleSheet()
-                     + QStringLiteral("\nQComboBox::drop-down, QDateTimeEdit::drop-down { width: %1px; }").arg(Tactil::AltoDedo));
+    w->setStyleSheet(w->styleSheet() + regla);
 }
 
 // Gives every list, grid and scrolling panel dragging as it is polished, before it shows.
