@@ -4,6 +4,10 @@
 #include "Toque.h"
 #include "VerificacionTactil.h"
 #include "app/Registros.h"
+#include "catalogue/screens/EditorAdicionales.h"
+#include "ui/grids/GrillaFlex.h"
+#include "ui/grids/TextSearch.h"
+#include "ui/grids/TextValidador.h"
 #include "data/RutaPrograma.h"
 #include "data/Runtime.h"
 #include "data/Interlocutor.h"
@@ -19,15 +23,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using namespace Toque;
@@ -184,7 +193,8 @@ protected:
             return;
         // Each step builds on the one before: the first that fails ends the day.
         for (void (Jornada::*paso)() : {&Jornada::primerIngreso, &Jornada::configurar, &Jornada::productos,
-                                        &Jornada::mostrador, &Jornada::plano, &Jornada::mesa, &Jornada::mesaPago, &Jornada::reversion, &Jornada::cierre,
+                                        &Jornada::mostrador, &Jornada::plano, &Jornada::mesa, &Jornada::mesaPago, &Jornada::reversion, &Jornada::meseroEnMesa2,
+                                        &Jornada::cierre,
                                         &Jornada::cerrarConPendientes}) {
             (this->*paso)();
             if (HasFailure())
@@ -231,6 +241,7 @@ protected:
         Llenar(QStringLiteral("Resolucion DIAN Facturación"), QStringLiteral("18764000001234"));
         Llenar(QStringLiteral("Factura Inicial"), QStringLiteral("1"));
         Llenar(QStringLiteral("Factura Final"), QStringLiteral("5000"));
+        fechaResolucion();
         // Tables pay a 10 % tip; the counter does not ("Cobrar propina en mostrador" stays off).
         Tocar(QStringLiteral("Permite Cobro de Propina"));
         Llenar(QStringLiteral("Porcentaje Servicio"), QStringLiteral("10"));
@@ -262,17 +273,7 @@ protected:
         // No receipt printer on this till: the invoices go to the PDF printer, a file each.
         Tocar(QStringLiteral("Manejo de Impresoras"));
         const QString pdf = QStringLiteral("Archivo PDF (Documentos)");
-        if (auto* lista = qobject_cast<QComboBox*>(Campo(QStringLiteral("Enviar Impresion de Facturas a")))) {
-            TocarWidget(lista);
-            // A synthetic press and release on a drop-down closes the list it opens at once
-            // offscreen; the list is opened as that touch opens it on the till.
-            if (!Esperar([] { return QApplication::activePopupWidget() != nullptr; }, 300))
-                lista->showPopup();
-            Tocar(pdf);
-            EXPECT_EQ(lista->currentText(), pdf);
-        } else {
-            Llenar(QStringLiteral("Enviar Impresion de Facturas a"), pdf);
-        }
+        impresoraPdf(panel, pdf);
         Tocar(QStringLiteral("Imprimir factura al cerrarla cuenta"));
         capturaArriba(QStringLiteral("07-configuracion-impresoras"));
         Tocar(QStringLiteral("Aplicar"));
@@ -282,15 +283,60 @@ protected:
         EXPECT_EQ(ajuste(QStringLiteral("Servicio")), QStringLiteral("10"));
         EXPECT_EQ(ajuste(QStringLiteral("Propina")), QStringLiteral("Aplica")) << "the tip ticked on every screen";
         EXPECT_EQ(ajuste(QStringLiteral("Imprimir Factura En")), pdf);
+        EXPECT_EQ(ajuste(QStringLiteral("Resolucion Dian Fecha")), QStringLiteral("20/03/2026"));
         EXPECT_EQ(valor(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString().trimmed(), QStringLiteral("8"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Tarjeta' AND visible = ?"), {true}), 1);
         captura(QStringLiteral("08-configurado"));
     }
 
+    // The window with the list or calendar dropped down over it, as the screen shows them.
+    void capturaDesplegada(QWidget* ventana, const QString& nombre)
+    {
+        QPixmap p = ventana->grab();
+        if (QWidget* lista = QApplication::activePopupWidget()) {
+            QPainter pintor(&p);
+            pintor.drawPixmap(ventana->mapFromGlobal(lista->mapToGlobal(QPoint(0, 0))), lista->grab());
+            for (const VerificacionTactil::Falta& f : VerificacionTactil::Revisar(lista))
+                m_faltas << nombre + QStringLiteral(": ") + f.Describir();
+        }
+        const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta()).absolutePath();
+        QDir().mkpath(d);
+        p.save(d + u'/' + nombre + QStringLiteral(".png"));
+    }
+
+    // The resolution date by finger: its digits typed on the box from its 01/01/1976, then the
+    // day touched on the calendar that drops down from it.
+    void fechaResolucion()
+    {
+        auto* fecha = qobject_cast<QDateEdit*>(Campo(QStringLiteral("Fecha de Resolucion")));
+        ASSERT_TRUE(fecha);
+        EXPECT_EQ(fecha->date(), QDate(1976, 1, 1));
+        TocarWidget(fecha);
+        Escribir(QStringLiteral("15032026"));
+        EXPECT_EQ(fecha->date(), QDate(2026, 3, 15));
+        ASSERT_TRUE(Desplegar(fecha));
+        capturaDesplegada(fecha->window(), QStringLiteral("05-configuracion-calendario"));
+        Tocar(QStringLiteral("20"));
+        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_EQ(fecha->date(), QDate(2026, 3, 20));
+    }
+
+    // The printer of the invoices chosen from its drop-down: its arrow touched, then the entry.
+    void impresoraPdf(QWidget* panel, const QString& pdf)
+    {
+        auto* lista = qobject_cast<QComboBox*>(Campo(QStringLiteral("Enviar Impresion de Facturas a")));
+        ASSERT_TRUE(lista);
+        ASSERT_TRUE(Desplegar(lista));
+        capturaDesplegada(panel, QStringLiteral("07-configuracion-impresoras-lista"));
+        Tocar(pdf);
+        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_EQ(lista->currentText(), pdf);
+    }
+
     // A product created from "Nuevo Producto": its supply category chosen level by level, then
     // what it is sold as.
     void nuevoProducto(const QStringList& niveles, const QString& nombre, const QString& precio, const QString& categoria,
-                       const QString& area, const QString& captura = {})
+                       const QString& area, const QString& captura = {}, const std::function<void(QWidget* caja)>& antesDeGuardar = {})
     {
         Tocar(QStringLiteral("Nuevo Producto"), {En([niveles](QWidget* caja) {
                   // Each level shows the one entry chosen above it, highlighted, until the last.
@@ -305,6 +351,8 @@ protected:
                   Llenar(QStringLiteral("Precio:"), precio, caja);
                   Llenar(QStringLiteral("Categoria:"), categoria, caja);
                   Llenar(QStringLiteral("Area de Preparación"), area, caja);
+                  if (antesDeGuardar)
+                      antesDeGuardar(caja);
                   if (!captura.isEmpty())
                       capturaArriba(captura);
                   Tocar(QStringLiteral("Guardar"), {}, caja);
@@ -333,8 +381,58 @@ protected:
         nuevoProducto({QStringLiteral("BEBIDAS")}, QStringLiteral("JUGO DE MORA"), QStringLiteral("4500,5"), QStringLiteral("BEBIDAS"),
                       QStringLiteral("BARRA"));
         EXPECT_DOUBLE_EQ(precio(QStringLiteral("JUGO DE MORA")), 4500.5);
+        productosPesadoYConAdicionales();
         capturaArriba(QStringLiteral("11-productos"));
         Tocar(QStringLiteral("Salir"));
+    }
+
+    // One add-on of a product's group, as the product editor takes it: the supply looked up by
+    // name and touched in the list, its quantity, its group.
+    void adicional(EditorAdicionales* editor, const QString& insumo, const QString& grupo)
+    {
+        Tocar(QStringLiteral("Agregar uno"));
+        capturaArriba(QStringLiteral("11-producto-adicional"));
+        TocarWidget(editor->txtNombreInsumo->TextBuscar());
+        Escribir(insumo.left(5));
+        // The list under the box shows what was found a moment after the typing stops.
+        EXPECT_TRUE(Esperar([editor, insumo] {
+            const GrillaFlex* t = editor->txtNombreInsumo->Tabla1();
+            for (int f = 0; t->isVisible() && f < t->rowCount(); ++f)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    if (t->TextMatrix(f, c).trimmed() == insumo)
+                        return true;
+            return false;
+        }));
+        Tocar(insumo);
+        TocarWidget(editor->txtCantidad->Entrada());
+        Escribir(QStringLiteral("1"));
+        TocarWidget(editor->cmbGrupo->lineEdit());
+        editor->cmbGrupo->lineEdit()->selectAll();
+        Escribir(grupo);
+        TocarWidget(editor->cmdAceptar);
+    }
+
+    // A product sold by weight, its price that of a kilo; a lunch whose drink is chosen from its
+    // group of add-ons when it is ordered.
+    void productosPesadoYConAdicionales()
+    {
+        nuevoProducto({QStringLiteral("PLATOS PREPARADOS")}, QStringLiteral("LOMO AL PESO"), QStringLiteral("48000"),
+                      QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
+        EXPECT_EQ(precio(QStringLiteral("LOMO AL PESO")), 48000);
+        nuevoProducto({QStringLiteral("PLATOS PREPARADOS")}, QStringLiteral("ALMUERZO EJECUTIVO"), QStringLiteral("18000"),
+                      QStringLiteral("PLATOS"), QStringLiteral("COCINA"), QStringLiteral("11-producto-adicionales"), [this](QWidget* caja) {
+                          Tocar(QStringLiteral("Combo"), {}, caja);
+                          capturaArriba(QStringLiteral("11-producto-combo"));
+                          auto* editor = caja->findChild<EditorAdicionales*>();
+                          ASSERT_TRUE(editor);
+                          adicional(editor, QStringLiteral("JUGO DE MORA"), QStringLiteral("BEBIDA"));
+                          adicional(editor, QStringLiteral("CERVEZA CLUB"), QStringLiteral("BEBIDA"));
+                          EXPECT_EQ(editor->Filas().size(), 2);
+                      });
+        EXPECT_EQ(precio(QStringLiteral("ALMUERZO EJECUTIVO")), 18000);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RZS R JOIN PRODUCTOS P ON P.CodigoAB = R.IdProducto "
+                                        "WHERE P.NombreProducto = 'ALMUERZO EJECUTIVO' AND R.NombreGrupo = 'BEBIDA'")),
+                  2);
     }
 
     // The floor plan: one zone with two tables.
@@ -514,6 +612,121 @@ protected:
         for (; !rs.Eof(); rs.MoveNext())
             r << rs.Texto(QStringLiteral("NombreProducto"));
         return r;
+    }
+
+    // Signs in from the keypad of the start screen; a first password is changed, which ends
+    // the program, and the person signs in again with the new one. The day's first sign-in of a
+    // person is greeted with the motto.
+    void ingresar(const QString& codigo, const QString& clave, const QString& nueva = {})
+    {
+        const bool primera = contar(QStringLiteral("SELECT COUNT(*) FROM Program P JOIN PW ON PW.Nombre = P.Nombre WHERE PW.IdEmpleado = ?"),
+                                    {codigo.toInt()})
+                             == 0;
+        if (!nueva.isEmpty()) {
+            Teclear(codigo + clave, nullptr, {Responder(QStringLiteral("Aceptar"), QStringLiteral("Su clave es insegura debe cambiarla")),
+                                              En([nueva](QWidget* caja) {
+                                                  for (int i = 0; i < 2; ++i) {
+                                                      Teclear(nueva, caja);
+                                                      Tocar(QStringLiteral("Aceptar"), {}, caja);
+                                                  }
+                                              })});
+            EXPECT_GE(finales, 1) << "the program ends after the change";
+            terminar();
+            arrancar();
+        }
+        QList<Respuesta> saludo;
+        if (primera)
+            saludo << Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva"));
+        Teclear(codigo + (nueva.isEmpty() ? clave : nueva), nullptr, saludo);
+    }
+
+    // A waiter registered by the owner from the staff screen; the waiter signs in and takes the
+    // order of table 2: a weighed plate of 0,750 kilo and a lunch with its drink chosen; the
+    // cashier then takes its payment in cash.
+    void meseroEnMesa2()
+    {
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Usuarios"));
+        capturaArriba(QStringLiteral("25-usuarios"));
+        Tocar(QStringLiteral("Agregar nuevo"), {En([this](QWidget* caja) {
+                  Llenar(QStringLiteral("*Cedula"), QStringLiteral("1020304050"), caja);
+                  Llenar(QStringLiteral("*Nombre"), QStringLiteral("PEDRO PÉREZ"), caja);
+                  Llenar(QStringLiteral("Nick"), QStringLiteral("PEDRO"), caja);
+                  TocarWidget(Campo(QStringLiteral("Acceso"), caja));
+                  Tocar(QStringLiteral("MESERO"));
+                  Llenar(QStringLiteral("Labor"), QStringLiteral("MESERO"), caja);
+                  capturaArriba(QStringLiteral("26-mesero"));
+                  Tocar(QStringLiteral("Grabar"), {}, caja);
+              })});
+        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT IdEmpleado, Acceso, Labor, Nombre FROM PW WHERE Nick = 'PEDRO'"));
+        ASSERT_FALSE(rs.Eof()) << "the waiter is stored";
+        const QString codigo = rs.Texto(QStringLiteral("IdEmpleado"));
+        EXPECT_EQ(rs.Texto(QStringLiteral("Acceso")), QStringLiteral("MESERO"));
+        EXPECT_EQ(rs.Texto(QStringLiteral("Labor")), QStringLiteral("MESERO"));
+        EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")).trimmed(), QStringLiteral("PEDRO PÉREZ"));
+        Tocar(QStringLiteral("Salir"));
+        // A second table for the waiter.
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Mapa de Mesas"));
+        Tocar(QStringLiteral("Agregar Mesa"));
+        Tocar(QStringLiteral("Grabar Mapa"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("El mapa se ha guardado correctamente"))});
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM MESAS WHERE idmesa = '2'")), 1);
+
+        // The owner leaves; the waiter signs in with the first password and changes it.
+        Tocar(QStringLiteral("Salir"));
+        ingresar(codigo, QStringLiteral("5790"), QStringLiteral("8642"));
+        captura(QStringLiteral("27-menu-mesero"));
+
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("2"));
+        Tocar(QStringLiteral("PLATOS"));
+        Tocar(QStringLiteral("LOMO AL PESO"));
+        // The weight typed as the quantity of its line (its only line: the "1" in "Cnt"), on the
+        // keypad of the number box.
+        Tocar(QStringLiteral("1"), {En([](QWidget* caja) {
+                        Teclear(QStringLiteral("0,750"), caja);
+                        Tocar(QStringLiteral("Enter"), {}, caja);
+                    })});
+        // The lunch asks for its drink.
+        Tocar(QStringLiteral("ALMUERZO EJECUTIVO"), {En([this](QWidget* caja) {
+                  capturaArriba(QStringLiteral("28-mesa2-bebida"));
+                  Tocar(QStringLiteral("JUGO DE MORA"), {}, caja);
+              })});
+        capturaArriba(QStringLiteral("29-mesa2"));
+        Tocar(QStringLiteral("Grabar"), {En([](QWidget* caja) {
+                  Teclear(QStringLiteral("2"), caja);
+                  Tocar(QStringLiteral("Enter"), {}, caja);
+              })});
+        EXPECT_EQ(pendientes(QStringLiteral("2")), (QStringList{QStringLiteral("LOMO AL PESO"), QStringLiteral("ALMUERZO EJECUTIVO")}));
+        // Stored as a quantity going out.
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Cantidad FROM COMANDAS WHERE IdMesa = '2' AND NombreProducto = 'LOMO AL PESO'")).toDouble(), -0.75);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Valor FROM COMANDAS WHERE IdMesa = '2' AND NombreProducto = 'LOMO AL PESO'")).toDouble(), 36000);
+        EXPECT_EQ(valor(QStringLiteral("SELECT MAX(Mesero) FROM COMANDAS WHERE IdMesa = '2'")).toString().trimmed(), QStringLiteral("PEDRO PÉREZ"));
+        // The drink chosen is the lunch's one add-on line.
+        EXPECT_EQ(valor(QStringLiteral("SELECT A.Acompanamiento FROM ACOMPANAMIENTOS A JOIN COMANDAS C ON C.IdComanda = A.IdComanda "
+                                       "WHERE C.IdMesa = '2' AND C.NombreProducto = 'ALMUERZO EJECUTIVO'")).toString().trimmed(),
+                  QStringLiteral("JUGO DE MORA"));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS A JOIN COMANDAS C ON C.IdComanda = A.IdComanda WHERE C.IdMesa = '2'")), 1);
+        captura(QStringLiteral("30-mesa2-grabada"));
+        Tocar(QStringLiteral("Salir"));
+        Tocar(QStringLiteral("Salir"));
+
+        // The cashier takes the payment of table 2 in cash, its tip included.
+        ingresar(QStringLiteral("101"), QStringLiteral("2468"));
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("2"));
+        Tocar(QStringLiteral("Pagar"));
+        capturaArriba(QStringLiteral("31-mesa2-pago"));
+        QWidget* saldo = nullptr;
+        for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text().simplified().startsWith(QStringLiteral("Grabar el Saldo Efectivo"))
+                && !b->text().contains(QStringLiteral("Sin propina")))
+                saldo = b;
+        TocarWidget(saldo);
+        EXPECT_TRUE(pendientes(QStringLiteral("2")).isEmpty());
+        const qlonglong factura = valor(QStringLiteral("SELECT MAX(IdFactura) FROM COMANDAS WHERE IdMesa = '2' AND Concepto = 'Ventas'")).toLongLong();
+        EXPECT_GT(factura, 0);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas'"), {factura}).toDouble(),
+                         36000 + 18000);
+        Tocar(QStringLiteral("Salir"));
     }
 
     // The documents the PDF printer has written.

@@ -1,12 +1,20 @@
 #include "Toque.h"
 #include "Capturas.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/dglMsgBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <optional>
 #include <QPlainTextEdit>
@@ -65,7 +73,14 @@ QString cortado(QWidget* w, QRect r)
 {
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(p->parentWidget()); area && area->viewport() == p) {
-            area->ensureWidgetVisible(w, 0, 0);
+            // Where the layout puts it once what just opened in the area is laid out.
+            for (int i = 0; i < 3; ++i) {
+                QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QApplication::processEvents();
+            }
+            // The whole of what is touched, not only a text box's cursor as ensureWidgetVisible does.
+            const QRect enArea(w->mapTo(area->widget(), r.topLeft()), r.size());
+            area->ensureVisible(enArea.center().x(), enArea.center().y(), enArea.width() / 2 + 1, enArea.height() / 2 + 1);
             QApplication::processEvents();
         }
         if (p->isWindow())
@@ -142,6 +157,23 @@ QWidget* raizPorDefecto()
     return nullptr;
 }
 
+// Where a finger touches it: a check box or option button on its box and caption, which is all
+// of it that answers; a row wider than those is empty beyond them.
+QRect zonaTactil(QWidget* w)
+{
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    const bool casilla = qobject_cast<QCheckBox*>(w);
+    if (!b || (!casilla && !qobject_cast<QRadioButton*>(w)))
+        return w->rect();
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    const QRect r = b->style()->subElementRect(casilla ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &o, b);
+    return r.isEmpty() ? w->rect() : r.intersected(w->rect());
+}
+
 void candidatos(QWidget* raiz, const QString& caption, QList<Objetivo>& encontrados, QStringList& vistos)
 {
     const QList<QWidget*> todos = raiz->findChildren<QWidget*>() << raiz;
@@ -188,7 +220,7 @@ void candidatos(QWidget* raiz, const QString& caption, QList<Objetivo>& encontra
         if (qobject_cast<QAbstractButton*>(w) && vistos.size() < 200)
             vistos << t;
         if (t == caption)
-            encontrados << Objetivo{w, w->rect(), QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), t)};
+            encontrados << Objetivo{w, zonaTactil(w), QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), t)};
     }
     // A button comes before a cell that says the same, and both before a title.
     std::stable_sort(encontrados.begin(), encontrados.end(), [](const Objetivo& a, const Objetivo& b) {
@@ -346,6 +378,15 @@ bool conRespuestas(const QString& que, QList<Toque::Respuesta> respuestas, const
 // Touches what was found, with the answers for the boxes it opens.
 bool tocar(const Objetivo& o, QList<Toque::Respuesta> respuestas)
 {
+    // A finger comes back to a list that has just dropped down no sooner than a double click
+    // would; a drop-down takes a quicker release for the end of the touch that opened it.
+    static QElapsedTimer ultimo;
+    if (ultimo.isValid() && QApplication::activePopupWidget()) {
+        const qint64 falta = QApplication::doubleClickInterval() - ultimo.elapsed();
+        if (falta > 0)
+            QTest::qWait(int(falta) + 100);   // a coarse timer fires up to 5 % late
+    }
+    ultimo.start();
     return conRespuestas(QStringLiteral("tocar ") + o.que, respuestas, [&o] {
         QWidget* ventana = o.w->window();
         const QPoint centro = enVentana(o.w, o.rect).center();
@@ -412,7 +453,7 @@ bool TocarWidget(QWidget* w, QList<Respuesta> respuestas)
         ADD_FAILURE() << "Nada que tocar";
         return false;
     }
-    const toque::Objetivo o{w, w->rect(), QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" ") + w->objectName()};
+    const toque::Objetivo o{w, toque::zonaTactil(w), QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" ") + w->objectName()};
     QString porque;
     if (!toque::tocable(o, porque)) {
         ADD_FAILURE() << o.que.toStdString() << " no se puede tocar: " << porque.toStdString();
@@ -472,6 +513,43 @@ bool TocarCelda(const QString& fila, const QString& columna, QList<Respuesta> re
     }
     ADD_FAILURE() << "No se ve la celda \"" << c.toStdString() << "\" de la fila \"" << f.toStdString() << "\"";
     return false;
+}
+
+bool Desplegar(QWidget* caja)
+{
+    if (!caja) {
+        ADD_FAILURE() << "Nada que desplegar";
+        return false;
+    }
+    const bool fecha = qobject_cast<QDateTimeEdit*>(caja) && static_cast<QDateTimeEdit*>(caja)->calendarPopup();
+    if (!qobject_cast<QComboBox*>(caja) && !fecha) {
+        ADD_FAILURE() << caja->metaObject()->className() << " no es una lista desplegable";
+        return false;
+    }
+    // Both draw and hit-test their arrow as a drop-down does.
+    QStyleOptionComboBox o;
+    o.initFrom(caja);
+    o.rect = caja->rect();
+    o.editable = true;
+    o.subControls = QStyle::SC_All;
+    const QRect flecha = caja->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, caja);
+    const QString que = QStringLiteral("flecha de %1 \"%2\"").arg(QString::fromLatin1(caja->metaObject()->className()), caja->objectName());
+    if (flecha.width() < Tactil::AltoDedo || caja->height() < Tactil::AltoDedo) {
+        ADD_FAILURE() << que.toStdString() << ": " << flecha.width() << "x" << caja->height() << " no es del tamaño de un dedo";
+        return false;
+    }
+    const toque::Objetivo objetivo{caja, flecha, que};
+    QString porque;
+    if (!toque::tocable(objetivo, porque)) {
+        ADD_FAILURE() << que.toStdString() << " no se puede tocar: " << porque.toStdString();
+        return false;
+    }
+    toque::tocar(objetivo, {});
+    if (!Esperar([] { return QApplication::activePopupWidget() != nullptr; }, 1000)) {
+        ADD_FAILURE() << "Tocar la " << que.toStdString() << " no abre su lista";
+        return false;
+    }
+    return true;
 }
 
 void Teclear(const QString& teclas, QWidget* dentro, QList<Respuesta> respuestas)

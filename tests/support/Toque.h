@@ -32,6 +32,11 @@ bool TocarWidget(QWidget* w, QList<Respuesta> respuestas = {});
 // `fila` and under the column headed `columna` (a header, or a title row of the grid itself).
 bool TocarCelda(const QString& fila, const QString& columna, QList<Respuesta> respuestas = {}, QWidget* dentro = nullptr);
 
+// Opens a drop-down (a combo box, a date box with its calendar) by a touch on its arrow, as a
+// person does where touching the text would only put the cursor there. The arrow must be a
+// fingertip wide and the box a fingertip tall. True when its list or calendar is open on top.
+bool Desplegar(QWidget* caja);
+
 // The box a person types in beside (or under) the label with this caption: the nearest visible
 // text box, drop-down, number or date box to its right on its row, else below it.
 QWidget* Campo(const QString& etiqueta, QWidget* dentro = nullptr);

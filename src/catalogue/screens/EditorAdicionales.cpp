@@ -33,12 +33,12 @@ EditorAdicionales::EditorAdicionales(QWidget* parent) : QWidget(parent)
     cpxDatoAcompanamiento = new ControlPanelXP(this);
     cpxDatoAcompanamiento->setCaption(QStringLiteral("Dato Acompanamiento"));
     txtNombreInsumo = new TextSearch(cpxDatoAcompanamiento);
-    txtNombreInsumo->setMinimumSize(360, 30);
+    txtNombreInsumo->setMinimumSize(360, Tactil::AltoDedo);
     LabelMedida = new QLabel(QStringLiteral("Medida"), cpxDatoAcompanamiento);
     txtCantidad = new TextValidador(cpxDatoAcompanamiento);
     txtCantidad->setCaption(QStringLiteral("Cantidad"));
     txtCantidad->setTipo(3);
-    txtCantidad->setMinimumHeight(30);
+    txtCantidad->setMinimumHeight(Tactil::AltoDedo);
     cmbGrupo = new QComboBox(cpxDatoAcompanamiento);
     cmbGrupo->setEditable(true);
     cmbGrupo->setPlaceholderText(QStringLiteral("Nombre Grupo"));

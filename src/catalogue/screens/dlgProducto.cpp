@@ -48,7 +48,7 @@ TextValidador* caja(const QString& caption, int tipo, QWidget* padre)
     auto* t = new TextValidador(padre);
     t->setCaption(caption);
     t->setTipo(tipo);
-    t->setMinimumHeight(30);
+    t->setMinimumHeight(Tactil::AltoDedo);
     return t;
 }
 
@@ -56,7 +56,8 @@ TextSearch* buscador(QWidget* padre)
 {
     auto* b = new TextSearch(padre);
     ConfigurarBusquedaInsumos(b, DAO_Inventar().getNombresInsumosSql(0, true), 5);
-    b->setMinimumSize(360, 30);
+    // Its box is a fingertip tall; a layout gives it no less.
+    b->setMinimumSize(360, Tactil::AltoDedo);
     return b;
 }
 

@@ -245,7 +245,7 @@ bool TextSearch::eventFilter(QObject* o, QEvent* e)
                     m_tabla1->setCurrentCell(0, std::min(1, m_tabla1->columnCount() - 1));
                     QStringList v = valor(-1);
                     emit SelectOption(v);
-                    m_tabla1->hide();
+                    cerrarLista();
                     m_timer->stop();
                 }
             } else if (k->key() == Qt::Key_Down) {
@@ -314,8 +314,17 @@ void TextSearch::elegir(int fila)
     m_tabla1->setCurrentCell(fila, std::min(1, m_tabla1->columnCount() - 1));
     QStringList v = valor(fila);
     emit SelectOption(v);
-    m_tabla1->hide();
+    cerrarLista();
     m_timer->stop();
+}
+
+void TextSearch::cerrarLista()
+{
+    // The box shrinks back with its list: grown, it would lie over its neighbours and take
+    // their touches.
+    m_tabla1->hide();
+    if (height() > altoTexto())
+        resize(width(), altoTexto());
 }
 
 // ==================================================================================== search

@@ -112,6 +112,7 @@ private:
     void MarcarSeleccion(int fila);
     void pintarFila(int fila, const QBrush& fondo);
     void elegir(int fila);
+    void cerrarLista();
     int altoTexto() const;
     int altoFila() const;
     int origenDe(int fila) const;

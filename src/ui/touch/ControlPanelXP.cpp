@@ -1,4 +1,5 @@
 #include "ui/touch/ControlPanelXP.h"
+#include <QLayout>
 #include "ui/touch/ColorGuardado.h"
 #include "ui/touch/CodigosTecla.h"
 #include "ui/touch/Twips.h"
@@ -84,7 +85,11 @@ void ControlPanelXP::paintEvent(QPaintEvent*)
 
 void ControlPanelXP::Disponer()
 {
-    setFixedHeight(Twips::aPx(m_abierto ? m_altoTwips : kAltoCerrado));
+    // Open, it is as tall as what its layout holds needs, though SizeHeight says less.
+    int alto = Twips::aPx(m_abierto ? m_altoTwips : kAltoCerrado);
+    if (m_abierto && layout())
+        alto = qMax(alto, layout()->minimumSize().height());
+    setFixedHeight(alto);
     // Closed, the content below the header is hidden, not left cut by the panel's edge.
     if (!m_abierto) {
         for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -41,16 +42,33 @@ public:
     }
 };
 
+// A drop-down under a style sheet has its arrow sized by the sheet (16 px unless it says), not by
+// the application's style: the sheet is told a fingertip.
+void flechaAncha(QWidget* w)
+{
+    static const QString regla = QStringLiteral("\nQComboBox::drop-down, QDateTimeEdit::drop-down { width: %1px; }").arg(Tactil::AltoDedo);
+    // Checked by its text, not by a mark: a screen that sets the box's own sheet later drops it.
+    if (qstrcmp(w->style()->metaObject()->className(), "QStyleSheetStyle") != 0 || w->styleSheet().contains(regla))
+        return;
+    w->setStyleSheet(w->styleSheet() + regla);
+}
+
 // Gives every list, grid and scrolling panel dragging as it is polished, before it shows.
 class FiltroAplicacion : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() == QEvent::StyleChange && (qobject_cast<QComboBox*>(o) || qobject_cast<QDateTimeEdit*>(o))) {
+            flechaAncha(static_cast<QWidget*>(o));   // a sheet that came with a new parent
+            return false;
+        }
         if (e->type() != QEvent::Polish || !o->isWidgetType())
             return false;
         if (qobject_cast<QTextEdit*>(o) || qobject_cast<QPlainTextEdit*>(o))
             return false;   // a finger there selects text
+        if (qobject_cast<QComboBox*>(o) || qobject_cast<QDateTimeEdit*>(o))
+            flechaAncha(static_cast<QWidget*>(o));
         if (auto* f = qobject_cast<QDateTimeEdit*>(o))
             Tactil::FechaTactil(f);
         else if (auto* c = qobject_cast<QCalendarWidget*>(o))
@@ -243,7 +261,8 @@ public:
             r.setHeight(qMax(r.height(), Tactil::AltoDedo));
         return r;
     }
-    static constexpr int AnchoFlecha = 40;
+    // The arrow starts one pixel inside the frame: a fingertip wide once there.
+    static constexpr int AnchoFlecha = Tactil::AltoDedo + 1;
     static constexpr int LadoCasilla = 26;
 };
 

@@ -125,6 +125,8 @@ TEST_P(TextSearchTest, EnterWithOneResultChoosesIt)
     QTest::keyClick(caja->Tabla1(), Qt::Key_Return);
     ASSERT_EQ(elegidos.count(), 2);
     EXPECT_EQ(elegidos.last().value(1), QStringLiteral("Queso campesino"));
+    // the box shrinks back with its list: grown, it would lie over what is under it
+    EXPECT_EQ(caja->height(), caja->TextBuscar()->height());
     caja->Buscar();
     QTest::keyClick(caja->TextBuscar(), Qt::Key_Down);
     QTest::keyClick(caja->Tabla1(), Qt::Key_S);

@@ -12,7 +12,10 @@
 #include "ui/touch/clsSystray.h"
 #include <QCheckBox>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -73,6 +76,33 @@ TEST(PanelTest, AbrirYCerrar)
     EXPECT_EQ(p->IzquierdaTexto(), 8);
     p->setIcon(Dibujos::Accion(4, 16));
     EXPECT_EQ(p->IzquierdaTexto(), 26);
+    Twips::FijarPixelesPorPulgada(0);
+}
+
+// Open, a panel laid out by a layout is as tall as its content needs, whatever SizeHeight says
+// (the screens size their panels by what they hold); closed, it is its header.
+TEST(PanelTest, AbiertoCabeLoQueContiene)
+{
+    Twips::FijarPixelesPorPulgada(96);
+    QWidget w;
+    w.resize(400, 400);
+    auto* p = new ControlPanelXP(&w);
+    p->setGeometry(10, 10, 300, 67);
+    auto* l = new QVBoxLayout(p);
+    l->setContentsMargins(8, 30, 8, 8);
+    auto* caja = new QLineEdit(p);
+    auto* boton = new QPushButton(QStringLiteral("Aceptar"), p);
+    for (QWidget* c : std::initializer_list<QWidget*>{caja, boton}) {
+        c->setMinimumHeight(44);
+        l->addWidget(c);
+    }
+    w.show();
+    QApplication::processEvents();
+    EXPECT_GE(p->height(), l->minimumSize().height());
+    for (QWidget* c : std::initializer_list<QWidget*>{caja, boton})
+        EXPECT_TRUE(p->rect().contains(c->geometry())) << c->metaObject()->className();
+    p->setPanelOpen(false);
+    EXPECT_EQ(p->height(), 26);
     Twips::FijarPixelesPorPulgada(0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -135,10 +136,40 @@ TEST(Tactil, GridsGetFingerRowsAndEveryScrollAreaOfTheApplicationDrags)
     o.rect = fecha.rect();
     const QRect flecha = fecha.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, &fecha);
     const QRect texto = fecha.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &fecha);
-    EXPECT_GE(flecha.width(), 36);
+    EXPECT_GE(flecha.width(), Tactil::AltoDedo);
     EXPECT_LT(texto.right(), flecha.left());
     EXPECT_GE(texto.width(), fecha.fontMetrics().horizontalAdvance(QStringLiteral("09/03/2024")));
     GuardarCaptura(&fecha, QStringLiteral("touch"), QStringLiteral("fecha_desplegable"));
+}
+
+// A style sheet sizes the arrows of the drop-downs under it; the touch layer tells it a
+// fingertip, whether the sheet was there before the box or came with its parent.
+TEST(Tactil, DropDownArrowsUnderAStyleSheetAreAFingertipWide)
+{
+    Tactil::InstalarEnAplicacion();
+    QWidget panel;
+    panel.setStyleSheet(QStringLiteral("QComboBox, QDateEdit { min-height: 42px; padding: 0 6px; }"));
+    auto* lay = new QVBoxLayout(&panel);
+    auto* lista = new QComboBox(&panel);
+    lista->setEditable(true);
+    lista->addItems({QStringLiteral("Ninguna"), QStringLiteral("Archivo PDF (Documentos)")});
+    auto* fecha = new QDateEdit(QDate(1976, 1, 1));
+    fecha->setCalendarPopup(true);
+    fecha->ensurePolished();   // polished alone, before its parent's sheet reaches it
+    lay->addWidget(lista);
+    lay->addWidget(fecha);
+    panel.resize(400, 200);
+    panel.show();
+    QApplication::processEvents();
+    for (QWidget* w : std::initializer_list<QWidget*>{lista, fecha}) {
+        QStyleOptionComboBox o;
+        o.initFrom(w);
+        o.rect = w->rect();
+        o.editable = true;
+        o.subControls = QStyle::SC_All;
+        EXPECT_GE(w->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, w).width(), Tactil::AltoDedo)
+            << w->metaObject()->className();
+    }
 }
 
 TEST(Tactil, SmallButtonsGrowToAFingertip)
