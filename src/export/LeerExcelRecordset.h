@@ -4,6 +4,10 @@
 #include <QString>
 #include <functional>
 
+// The layout the table export writes: titles in this row, data from the next one.
+constexpr int FilaTitulosExcel = 7;
+constexpr int PrimeraFilaDatosExcel = FilaTitulosExcel + 1;
+
 // Progress of a long read: the value reached and the maximum.
 using ProgresoExcel = std::function<void(int valor, int maximo)>;
 
