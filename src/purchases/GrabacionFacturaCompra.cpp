@@ -77,7 +77,8 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
         if (!c || !b || !t || *c <= 0)
             return rechazar(QStringLiteral("La línea %1 no tiene una cantidad, una base y un total válidos: la compra no se grabó.")
                                 .arg(g::nombreLinea(l)));
-        if (FacturaCompra::Centavos(*t) < FacturaCompra::Centavos(*b))
+        // A discount line (negative base) carries its share of a rate's tax, negative too.
+        if (FacturaCompra::Centavos(*b) >= 0 && FacturaCompra::Centavos(*t) < FacturaCompra::Centavos(*b))
             return rechazar(QStringLiteral("La línea %1 tiene un total (%2) menor que su base (%3): el impuesto no puede ser negativo. "
                                            "La compra no se grabó.")
                                 .arg(g::nombreLinea(l), l.Total.trimmed(), l.Base.trimmed()));

@@ -45,7 +45,7 @@ namespace GrabacionFacturaCompra {
 // withholding at source registered, and for "Crédito" the payable of the total after
 // withholdings. All of it or nothing. Refused, with nothing written and the reason shown: no
 // number or no supplier, no line, a line whose quantity, base or total is no number or whose
-// total is below its base (named), a withholding typed that is no amount of 0 or more, an
+// total is below its base of 0 or more (named), a withholding typed that is no amount of 0 or more, an
 // invoice already paid in the ledger, a line the register refuses.
 ResultadoGrabacionCompra Grabar(const FacturaCompraGrabar& f);
 // After a save that moved money, with "Imprimir Notificaciones Compras" on: offers the receipt.

@@ -161,6 +161,16 @@ TEST_P(GrabacionCompra, BadInvoicesWriteNothing)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS n FROM CXPG")), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS n FROM COMUNICACIONES")), cola);
 
+    // A discount line carries its negative share of the tax and is taken.
+    {
+        FacturaCompraGrabar f = factura(p);
+        f.Numero = QStringLiteral("FV-2");
+        f.Lineas.insert(2, linea("descuento", "IVA 19%", "19%", true, "1", "-10000", "-11900"));
+        const ResultadoGrabacionCompra r = GrabacionFacturaCompra::Grabar(f);
+        ASSERT_TRUE(r.Grabada) << r.Mensaje.toStdString();
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("DESCUENTO")), -11900);
+    }
+
     // Saved once, an invoice saved again without lines keeps its lines and its payable.
     FacturaCompraGrabar f = factura(p);
     ASSERT_TRUE(GrabacionFacturaCompra::Grabar(f).Grabada);
