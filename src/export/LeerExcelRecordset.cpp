@@ -185,9 +185,36 @@ QString primeraHoja(const Paquete& p)
     return p.Existe(QStringLiteral("xl/worksheets/sheet1.xml")) ? QStringLiteral("xl/worksheets/sheet1.xml") : QString();
 }
 
-QStringList textosCompartidos(QXmlStreamReader& x)
+// The shared texts in one buffer: millions of tiny texts cost their characters and an offset
+// each, not an object each.
+class TextosCompartidos {
+public:
+    void Agregar(const QString& texto)
+    {
+        m_inicios.append(qint32(m_todo.size()));   // the part is at most 64 MB: its texts too
+        m_todo += texto.toUtf8();
+    }
+    qsizetype size() const { return m_inicios.size(); }
+    QString at(qsizetype i) const
+    {
+        const qsizetype a = m_inicios.at(i);
+        const qsizetype b = i + 1 < m_inicios.size() ? m_inicios.at(i + 1) : m_todo.size();
+        return QString::fromUtf8(m_todo.constData() + a, b - a);
+    }
+    void Ajustar()
+    {
+        m_todo.squeeze();
+        m_inicios.squeeze();
+    }
+
+private:
+    QByteArray m_todo;
+    QVector<qint32> m_inicios;
+};
+
+TextosCompartidos textosCompartidos(QXmlStreamReader& x)
 {
-    QStringList r;
+    TextosCompartidos r;
     QString actual;
     bool enSi = false;
     int profundidadRph = 0;
@@ -205,7 +232,7 @@ QStringList textosCompartidos(QXmlStreamReader& x)
             break;
         case QXmlStreamReader::EndElement:
             if (x.name() == QLatin1String("si")) {
-                r << actual;
+                r.Agregar(actual);
                 enSi = false;
             } else if (x.name() == QLatin1String("rPh")) {
                 --profundidadRph;
@@ -215,6 +242,7 @@ QStringList textosCompartidos(QXmlStreamReader& x)
             break;
         }
     }
+    r.Ajustar();
     return r;
 }
 
@@ -352,7 +380,7 @@ private:
 };
 
 // Streams the sheet into lectura, stopping when its data end. avance gets the bytes unpacked.
-void leerHoja(QXmlStreamReader& x, const QStringList& compartidos, const QVector<bool>& fechas, LecturaHoja& lectura,
+void leerHoja(QXmlStreamReader& x, const TextosCompartidos& compartidos, const QVector<bool>& fechas, LecturaHoja& lectura,
               const std::function<void()>& avance)
 {
     int filaActual = 0;
@@ -438,7 +466,7 @@ Recordset LeerExcelRecordset(const QString& archivo, const ProgresoExcel& progre
         fallar(QStringLiteral("El libro %1 no tiene hojas").arg(QFileInfo(archivo).fileName()));
     LecturaHoja hoja;
     try {
-        const QStringList compartidos = p.Leer(QStringLiteral("xl/sharedStrings.xml"), textosCompartidos);
+        const TextosCompartidos compartidos = p.Leer(QStringLiteral("xl/sharedStrings.xml"), textosCompartidos);
         const QVector<bool> fechas = p.Leer(QStringLiteral("xl/styles.xml"), estilosFecha);
         p.Leer(parte, [&](QXmlStreamReader& x) {
             // While streaming, the bar follows the part unpacked (in KB of what it declares).
