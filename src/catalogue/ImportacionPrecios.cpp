@@ -3,12 +3,48 @@
 #include "catalogue/DAO_Productos.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "export/LeerExcelRecordset.h"
 #include "export/LibroExcel.h"
 #include "data/VariablesEntorno.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+
+namespace importacion_precios {
+
+// A price cell: its value when there is one to take, and why the row cannot be taken otherwise.
+struct Precio {
+    std::optional<double> valor;
+    QString falta;
+};
+
+// The unit price is needed; a list price may be empty, and one that is no number keeps the
+// product's. A number out of the amount rule is never taken.
+Precio leerPrecio(const Recordset& hoja, const QString& columna, bool necesario)
+{
+    Precio p;
+    const QString texto = hoja.Texto(columna).trimmed();
+    if (texto.isEmpty()) {
+        if (necesario)
+            p.falta = QStringLiteral("La celda \"%1\" está vacía.").arg(columna);
+        return p;
+    }
+    const std::optional<double> v = ImportacionPrecios::NumeroCelda(texto);
+    if (!v) {
+        if (necesario)
+            p.falta = QStringLiteral("La celda \"%1\" (\"%2\") no es un número.").arg(columna, texto);
+        return p;
+    }
+    const QString falta = FaltaNumero(*v, ClaseNumero::MontoOCero);
+    if (!falta.isEmpty())
+        p.falta = QStringLiteral("La celda \"%1\" (\"%2\"): %3").arg(columna, texto, falta);
+    else
+        p.valor = *v;
+    return p;
+}
+
+} // namespace importacion_precios
 
 namespace ImportacionPrecios {
 
@@ -32,6 +68,7 @@ std::optional<double> NumeroCelda(const QString& texto)
 
 Resultado Importar(Recordset& hoja, const std::function<void(int, int)>& progreso)
 {
+    namespace i = importacion_precios;
     for (const QString& c : Columnas())
         if (!hoja.HasField(c))
             throw ErrorBD(-1, QStringLiteral("El archivo no tiene la columna \"%1\": no se importó nada").arg(c));
@@ -42,12 +79,32 @@ Resultado Importar(Recordset& hoja, const std::function<void(int, int)>& progres
     if (hoja.RecordCount() > 0)
         hoja.MoveFirst();
     for (; !hoja.Eof(); hoja.MoveNext()) {
+        const int filaHoja = PrimeraFilaDatosExcel + hechas;
+        const auto noTomar = [&](const QString& motivo) {
+            ++r.Omitidas;
+            r.NoTomadas.append({filaHoja, motivo});
+        };
         const QString celdaCodigo = hoja.Texto(QStringLiteral("CodigoAB")).trimmed();
         const QString codigo = CodigoCatalogo::Normalizar(celdaCodigo);
         const QString nombre = hoja.Texto(QStringLiteral("Nombre Producto")).trimmed();
         const QString categoria = hoja.Texto(QStringLiteral("Categoria")).trimmed();
-        if (!CodigoCatalogo::EsCodigo(codigo) || categoria.isEmpty()) {
-            ++r.Omitidas;
+        const i::Precio precio = i::leerPrecio(hoja, QStringLiteral("Precio"), true);
+        i::Precio lista[3];
+        QString faltaLista;
+        for (int k = 0; k < 3; ++k) {
+            lista[k] = i::leerPrecio(hoja, QStringLiteral("Precio ") + QString::number(k + 1), false);
+            if (faltaLista.isEmpty())
+                faltaLista = lista[k].falta;
+        }
+        if (!CodigoCatalogo::EsCodigo(codigo)) {
+            noTomar(celdaCodigo.isEmpty() ? QStringLiteral("No tiene código.")
+                                          : QStringLiteral("El código \"%1\" no es un número.").arg(celdaCodigo));
+        } else if (categoria.isEmpty()) {
+            noTomar(QStringLiteral("No tiene categoría."));
+        } else if (!precio.falta.isEmpty()) {
+            noTomar(precio.falta);
+        } else if (!faltaLista.isEmpty()) {
+            noTomar(faltaLista);
         } else {
             RegistroProducto p = dao.getProducto(codigo);
             const bool nuevo = !nombre.isEmpty() && p.NombreProducto.isEmpty();
@@ -60,20 +117,19 @@ Resultado Importar(Recordset& hoja, const std::function<void(int, int)>& progres
             } else if (!nombre.isEmpty()) {
                 p.NombreProducto = nombre;   // an empty name cell keeps the product's name
             }
-            if (const auto v = NumeroCelda(hoja.Texto(QStringLiteral("Precio"))))
-                p.PrecioUnidad = *v;
+            p.PrecioUnidad = *precio.valor;
             p.Negocio = hoja.Texto(QStringLiteral("Negocio")).trimmed();
             p.Categoria = categoria;
-            for (int i = 0; i < 3; ++i)
-                if (const auto v = NumeroCelda(hoja.Texto(QStringLiteral("Precio ") + QString::number(i + 1))))
-                    p.Precio[size_t(i)] = *v;
+            for (int k = 0; k < 3; ++k)
+                if (lista[k].valor)
+                    p.Precio[size_t(k)] = *lista[k].valor;
             if (nuevo) {
                 dao.NuevoProducto(p);
                 ++r.Nuevos;
             } else if (dao.ModificarProducto(p)) {
                 ++r.Modificados;
             } else {
-                ++r.Omitidas;
+                noTomar(QStringLiteral("Ningún producto tiene el código %1 y la fila no tiene nombre para crearlo.").arg(codigo));
             }
         }
         ++hechas;
@@ -100,6 +156,23 @@ std::optional<Resultado> ImportarArchivo(const QString& archivo, const QString& 
                        titulo);
     }
     return std::nullopt;
+}
+
+void ContarResultado(const Resultado& r, const QString& titulo)
+{
+    const QString terminada = QStringLiteral("Importacion terminada");
+    if (r.NoTomadas.isEmpty()) {
+        MsgInformacion(terminada, titulo);
+        return;
+    }
+    auto d = QSharedPointer<Recordset::Datos>::create();
+    d->abierto = true;
+    d->campos = {QStringLiteral("Fila"), QStringLiteral("Motivo")};
+    for (const FilaNoTomada& f : r.NoTomadas)
+        d->filas.append(QVariantList{f.Fila, f.Motivo});
+    const QString texto = terminada
+        + QStringLiteral(": no se tomaron %1 de las %2 filas del archivo; estas son, con su motivo.").arg(r.NoTomadas.size()).arg(r.Filas);
+    MostrarFormularioDatos(texto, Recordset(d), titulo);
 }
 
 }

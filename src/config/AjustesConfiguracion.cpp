@@ -112,7 +112,7 @@ QVector<DefinicionAjuste> crear()
       << casilla(fa, "Cobro Propina Total", "Cobro propina sobre el total de la  cuenta", propina)
       << casilla(fa, "Propina Antes Imprimir", "Preguntar propina antes de imprimir cuenta", propina)
       << casilla(fa, "Propina Mostrador", "Cobrar propina en mostrador", propina)
-      << texto(fa, "Servicio", "Porcentaje Servicio", propina);
+      << conFormato(texto(fa, "Servicio", "Porcentaje Servicio", propina), FormatoAjuste::Recortado, "");
 
     // ---- Manejo de Comandas
     const P mc = P::ManejoComandas;

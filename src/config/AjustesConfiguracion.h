@@ -36,6 +36,7 @@ enum class TipoAjuste {
 // How a stored text is shown and how what is shown is stored.
 enum class FormatoAjuste {
     Libre,           // as stored, as typed
+    Recortado,       // as stored; stored without the blanks around what was typed
     SiVacio,         // empty shows `predeterminado`; stored as typed
     NuncaVacio,      // empty shows and stores `predeterminado`
     TituloCuenta,    // empty shows the title of the regime: `predeterminado` under "Comun", else `otro`

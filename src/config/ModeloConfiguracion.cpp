@@ -457,6 +457,8 @@ QString ModeloConfiguracion::ValorAGuardar(const QString& clave) const
             return v.trimmed() == QLatin1String("0") ? QStringLiteral("1") : v;
         case FormatoAjuste::Porcentaje:
             return TextoNumero(ReglasConfiguracion::Numero(v).value_or(0));
+        case FormatoAjuste::Recortado:
+            return v.trimmed();
         default:
             return v;
         }

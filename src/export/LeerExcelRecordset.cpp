@@ -44,6 +44,8 @@ public:
             return;   // a missing part reads as empty
         if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(kLimiteParteExcel))
             fallar(textoDemasiadoGrande(archivo));
+        if (st.valid & ZIP_STAT_SIZE)
+            m_declarado = qint64(st.size);
         m_f = zip_fopen(zip, n.constData(), 0);
         if (!m_f)
             fallar(QStringLiteral("El libro %1 está dañado: no se pudo abrir %2").arg(QFileInfo(archivo).fileName(), nombre));
@@ -55,6 +57,9 @@ public:
             zip_fclose(m_f);
     }
     bool isSequential() const override { return true; }
+    qint64 Leidos() const { return m_leidos; }
+    // The size the zip directory declares; 0 when it declares none.
+    qint64 Declarado() const { return m_declarado; }
     // Raises the reason the reading stopped early, if it did.
     void Revisar() const
     {
@@ -87,6 +92,7 @@ private:
     QString m_archivo;
     zip_file_t* m_f = nullptr;
     qint64 m_leidos = 0;
+    qint64 m_declarado = 0;
     bool m_excedida = false;
     bool m_danada = false;
 };
@@ -179,9 +185,36 @@ QString primeraHoja(const Paquete& p)
     return p.Existe(QStringLiteral("xl/worksheets/sheet1.xml")) ? QStringLiteral("xl/worksheets/sheet1.xml") : QString();
 }
 
-QStringList textosCompartidos(QXmlStreamReader& x)
+// The shared texts in one buffer: millions of tiny texts cost their characters and an offset
+// each, not an object each.
+class TextosCompartidos {
+public:
+    void Agregar(const QString& texto)
+    {
+        m_inicios.append(qint32(m_todo.size()));   // the part is at most 64 MB: its texts too
+        m_todo += texto.toUtf8();
+    }
+    qsizetype size() const { return m_inicios.size(); }
+    QString at(qsizetype i) const
+    {
+        const qsizetype a = m_inicios.at(i);
+        const qsizetype b = i + 1 < m_inicios.size() ? m_inicios.at(i + 1) : m_todo.size();
+        return QString::fromUtf8(m_todo.constData() + a, b - a);
+    }
+    void Ajustar()
+    {
+        m_todo.squeeze();
+        m_inicios.squeeze();
+    }
+
+private:
+    QByteArray m_todo;
+    QVector<qint32> m_inicios;
+};
+
+TextosCompartidos textosCompartidos(QXmlStreamReader& x)
 {
-    QStringList r;
+    TextosCompartidos r;
     QString actual;
     bool enSi = false;
     int profundidadRph = 0;
@@ -199,7 +232,7 @@ QStringList textosCompartidos(QXmlStreamReader& x)
             break;
         case QXmlStreamReader::EndElement:
             if (x.name() == QLatin1String("si")) {
-                r << actual;
+                r.Agregar(actual);
                 enSi = false;
             } else if (x.name() == QLatin1String("rPh")) {
                 --profundidadRph;
@@ -209,6 +242,7 @@ QStringList textosCompartidos(QXmlStreamReader& x)
             break;
         }
     }
+    r.Ajustar();
     return r;
 }
 
@@ -290,18 +324,79 @@ QString textoFecha(const QString& v)
     return QDate(1899, 12, 30).addDays(qint64(std::floor(d))).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-using Hoja = QMap<int, QMap<int, QString>>;   // fila -> columna -> texto
+// The columns a sheet may have; a reference beyond is no cell of a workbook.
+constexpr int kColumnasExcel = 16384;
 
-Hoja leerHoja(QXmlStreamReader& x, const QStringList& compartidos, const QVector<bool>& fechas)
+// The part of the sheet the recordset needs, kept as the XML streams by: the titles of the
+// title row and the data rows from the next one up to the first whose A and B are both empty.
+// Nothing else is held, and reading stops at that row, however large the sheet.
+class LecturaHoja {
+public:
+    QStringList titulos;
+    QVector<QVariantList> filas;
+
+    // A cell's text; the row it belongs to is closed first when it is another.
+    void Celda(int fila, int col, const QString& texto)
+    {
+        if (fila != m_fila)
+            Cerrar(fila);
+        if (fila < FilaTitulosExcel || col < 1 || col > kColumnasExcel || texto.isEmpty())
+            return;
+        if (fila > FilaTitulosExcel && col > std::max<qsizetype>(titulos.size(), 2))
+            return;   // beyond the titles: never read
+        m_celdas.insert(col, texto);
+    }
+    // Closes the row being read and starts the next one; false once the data have ended.
+    bool Cerrar(int siguiente)
+    {
+        if (m_fila == FilaTitulosExcel) {
+            for (int c = 1; !m_celdas.value(c).isEmpty(); ++c)
+                titulos << m_celdas.value(c);
+        } else if (m_fila >= PrimeraFilaDatosExcel && !m_fin) {
+            // A row missing from the file is an empty row: the data end there.
+            if (m_fila != PrimeraFilaDatosExcel + filas.size() || (m_celdas.value(1).isEmpty() && m_celdas.value(2).isEmpty())) {
+                m_fin = true;
+            } else {
+                QVariantList fila;
+                fila.reserve(titulos.size());
+                for (int k = 1; k <= titulos.size(); ++k)
+                    fila << m_celdas.value(k);
+                filas.append(fila);
+            }
+        }
+        m_celdas.clear();
+        m_fila = siguiente;
+        // Past a gap after the last data row nothing more is taken either.
+        if (!m_fin && m_fila > PrimeraFilaDatosExcel + filas.size())
+            m_fin = true;
+        return !m_fin;
+    }
+    bool Terminada() const { return m_fin; }
+
+private:
+    int m_fila = 0;
+    bool m_fin = false;
+    QMap<int, QString> m_celdas;
+};
+
+// Streams the sheet into lectura, stopping when its data end. avance gets the bytes unpacked.
+void leerHoja(QXmlStreamReader& x, const TextosCompartidos& compartidos, const QVector<bool>& fechas, LecturaHoja& lectura,
+              const std::function<void()>& avance)
 {
-    Hoja hoja;
     int filaActual = 0;
-    while (!x.atEnd()) {
+    int columnaAnterior = 0;
+    int filasLeidas = 0;
+    while (!x.atEnd() && !lectura.Terminada()) {
         if (x.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (x.name() == QLatin1String("row")) {
             const auto r = x.attributes().value(QLatin1String("r"));
             filaActual = r.isEmpty() ? filaActual + 1 : r.toInt();
+            columnaAnterior = 0;
+            if (!lectura.Cerrar(filaActual))
+                break;
+            if (avance && ++filasLeidas % 1000 == 0)
+                avance();
             continue;
         }
         if (x.name() != QLatin1String("c"))
@@ -309,9 +404,10 @@ Hoja leerHoja(QXmlStreamReader& x, const QStringList& compartidos, const QVector
         const auto atr = x.attributes();
         const QString tipo = atr.value(QLatin1String("t")).toString();
         const int estilo = atr.value(QLatin1String("s")).toInt();
-        int fila = filaActual, col = 0;
+        int fila = filaActual, col = columnaAnterior + 1;   // a cell without reference follows the one before
         if (atr.hasAttribute(QLatin1String("r")))
             posicion(atr.value(QLatin1String("r")), fila, col);
+        columnaAnterior = col;
         QString valor;
         bool hayValor = false;
         // Read the cell's children: <v>, <is><t>, <f>.
@@ -326,7 +422,7 @@ Hoja leerHoja(QXmlStreamReader& x, const QStringList& compartidos, const QVector
                 hayValor = true;
             }
         }
-        if (!hayValor || col == 0)
+        if (!hayValor)
             continue;
         QString texto;
         if (tipo == QLatin1String("s")) {
@@ -341,17 +437,11 @@ Hoja leerHoja(QXmlStreamReader& x, const QStringList& compartidos, const QVector
         } else {
             texto = textoNumero(valor);
         }
-        hoja[fila][col] = texto.trimmed();
+        lectura.Celda(fila, col, texto.trimmed());
     }
-    if (x.hasError())
+    if (!lectura.Terminada() && x.hasError())
         fallar(QStringLiteral("La hoja del libro está dañada: %1").arg(x.errorString()));
-    return hoja;
-}
-
-QString celda(const Hoja& h, int fila, int col)
-{
-    const auto f = h.constFind(fila);
-    return f == h.constEnd() ? QString() : f->value(col);
+    lectura.Cerrar(0);
 }
 
 } // namespace
@@ -374,11 +464,19 @@ Recordset LeerExcelRecordset(const QString& archivo, const ProgresoExcel& progre
     const QString parte = primeraHoja(p);
     if (parte.isEmpty())
         fallar(QStringLiteral("El libro %1 no tiene hojas").arg(QFileInfo(archivo).fileName()));
-    Hoja hoja;
+    LecturaHoja hoja;
     try {
-        const QStringList compartidos = p.Leer(QStringLiteral("xl/sharedStrings.xml"), textosCompartidos);
+        const TextosCompartidos compartidos = p.Leer(QStringLiteral("xl/sharedStrings.xml"), textosCompartidos);
         const QVector<bool> fechas = p.Leer(QStringLiteral("xl/styles.xml"), estilosFecha);
-        hoja = p.Leer(parte, [&](QXmlStreamReader& x) { return leerHoja(x, compartidos, fechas); });
+        p.Leer(parte, [&](QXmlStreamReader& x) {
+            // While streaming, the bar follows the part unpacked (in KB of what it declares).
+            const auto* zipParte = static_cast<const ParteZipExcel*>(x.device());
+            std::function<void()> avance;
+            if (progreso && zipParte && zipParte->Declarado() > 0)
+                avance = [&] { progreso(int(zipParte->Leidos() / 1024), int(zipParte->Declarado() / 1024)); };
+            leerHoja(x, compartidos, fechas, hoja, avance);
+            return 0;
+        });
     } catch (const std::bad_alloc&) {
         fallar(textoDemasiadoGrande(archivo));
     }
@@ -386,29 +484,14 @@ Recordset LeerExcelRecordset(const QString& archivo, const ProgresoExcel& progre
     auto d = QSharedPointer<Recordset::Datos>::create();
     d->abierto = true;
     QSet<QString> vistos;
-    for (int c = 1;; ++c) {
-        const QString titulo = celda(hoja, 7, c);
-        if (titulo.isEmpty())
-            break;
+    for (const QString& titulo : std::as_const(hoja.titulos)) {
         if (vistos.contains(titulo.toCaseFolded()))
             fallar(QStringLiteral("El libro tiene dos columnas con el título \"%1\"").arg(titulo));
         vistos.insert(titulo.toCaseFolded());
         d->campos << titulo;
     }
-    int filas = 0;
-    while (!celda(hoja, 8 + filas, 1).isEmpty() || !celda(hoja, 8 + filas, 2).isEmpty())
-        ++filas;
-    if (progreso)
-        progreso(0, filas);
-    for (int r = 8; r < 8 + filas; ++r) {
-        QVariantList fila;
-        fila.reserve(d->campos.size());
-        for (int k = 0; k < d->campos.size(); ++k)
-            fila << celda(hoja, r, k + 1);
-        d->filas.append(fila);
-        if (progreso && (r + 1) % 50 == 0)
-            progreso(r - 7, filas);
-    }
+    d->filas = std::move(hoja.filas);
+    const int filas = int(d->filas.size());
     if (progreso)
         progreso(filas, filas);
     return Recordset(d);

@@ -1,5 +1,6 @@
 #include "inventory/ListaCostos.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "inventory/DAO_Inventar.h"
@@ -25,14 +26,14 @@ bool ListaCostos::GuardarEstimado(const QString& codigo, const QString& texto)
     static const QRegularExpression agrupado(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+(,\\d*)?$"));
     if (agrupado.match(t).hasMatch())
         t.remove(QLatin1Char('.'));
-    const std::optional<double> costo = NumeroDeTexto(t);
     if (codigo.trimmed().isEmpty())
         return false;
-    if (!costo || *costo < 0) {
-        MsgInformacion(QStringLiteral("El costo estimado \"%1\" no es un número: escriba el costo, por ejemplo 2500 o 2,5. No se guardó")
-                           .arg(texto.trimmed()));
+    const LecturaNumero costo = LeerNumero(t, ClaseNumero::MontoOCero);
+    if (!costo) {
+        MsgInformacion(QStringLiteral("El costo estimado \"%1\": %2 Escriba el costo, por ejemplo 2500 o 2,5. No se guardó")
+                           .arg(texto.trimmed(), costo.falta));
         return false;
     }
-    DAO_Inventar().setCostoEstimado(*costo, codigo);
+    DAO_Inventar().setCostoEstimado(*costo.valor, codigo);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "catalogue/ListaProductosVenta.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -467,12 +468,16 @@ bool SesionPago::EditarMonto(int fila, const QString& texto)
 {
     if (!MontosEditables() || fila < 1 || fila > 2)
         return false;
-    const std::optional<double> n = NumeroDeTexto(texto);
-    if (!n || !std::isfinite(*n))
+    // What is not an amount is told by the rule it breaks; a total below the account keeps the
+    // program's own words.
+    const LecturaNumero n = LeerNumero(texto, ClaseNumero::MontoOCero);
+    if (!n) {
+        MsgInformacion(QStringLiteral("%1 \"%2\": %3").arg(m_filas.value(fila).Titulo.trimmed(), texto.trimmed(), n.falta),
+                       NombreEstablecimiento);
         return false;
-    const double v = MontosPago::Redondeado(*n);
-    const bool fuera = v >= MontosPago::MontoMaximo || (fila == 1 ? v < 0 : Comparar(v, m_valorCuenta) < 0);
-    if (fuera) {
+    }
+    const double v = MontosPago::Redondeado(*n.valor);
+    if (fila == 2 && Comparar(v, m_valorCuenta) < 0) {
         MsgInformacion(QStringLiteral("Error en la información ingresada"), NombreEstablecimiento);
         return false;
     }

@@ -78,8 +78,9 @@ public:
     void PagoTotal();
     // The partial button: the rest without the tip.
     void PagoParcial();
-    // The amounts grid: row 1 the tip, row 2 the total. A tip below 0 or a total below the
-    // account's value is refused ("Error en la información ingresada").
+    // The amounts grid: row 1 the tip, row 2 the total. What is no amount of 0 or more is refused
+    // naming the rule it breaks; a total below the account's value with "Error en la información
+    // ingresada".
     bool EditarMonto(int fila, const QString& texto);
 
     // ---- registration

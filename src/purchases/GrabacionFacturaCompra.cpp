@@ -2,6 +2,7 @@
 #include "data/Enlaces.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
@@ -26,6 +27,12 @@ struct Rechazo {
 QString nombreLinea(const LineaFacturaCompra& l)
 {
     return QStringLiteral("\"") + l.Nombre.trimmed() + QStringLiteral("\"");
+}
+
+// A minus sign as a word processor writes it ("−500") is a minus all the same.
+QString conSignoMenos(QString t)
+{
+    return t.replace(QChar(0x2212), QLatin1Char('-'));
 }
 
 struct LineaNumerica {
@@ -60,16 +67,35 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
     if (f.Proveedor.idTercero <= 0)
         return rechazar(QStringLiteral("Elija el proveedor de la factura: la compra no se grabó."));
 
+    // Saving replaces what the number held: an invoice without lines would only erase it.
+    const QVector<LineaFacturaCompra> usadas = FacturaCompra::LineasUsadas(f.Lineas);
+    if (usadas.isEmpty())
+        return rechazar(QStringLiteral("La factura %1 no tiene líneas: agregue lo comprado. La compra no se grabó.").arg(numero));
     QVector<g::LineaNumerica> lineas;
-    for (const LineaFacturaCompra& l : FacturaCompra::LineasUsadas(f.Lineas)) {
+    for (const LineaFacturaCompra& l : usadas) {
         const auto c = NumeroDeTexto(l.Cantidad), b = NumeroDeTexto(l.Base), t = NumeroDeTexto(l.Total);
         if (!c || !b || !t || *c <= 0)
             return rechazar(QStringLiteral("La línea %1 no tiene una cantidad, una base y un total válidos: la compra no se grabó.")
                                 .arg(g::nombreLinea(l)));
+        // A discount line (negative base) carries its share of a rate's tax, negative too.
+        if (FacturaCompra::Centavos(*b) >= 0 && FacturaCompra::Centavos(*t) < FacturaCompra::Centavos(*b))
+            return rechazar(QStringLiteral("La línea %1 tiene un total (%2) menor que su base (%3): el impuesto no puede ser negativo. "
+                                           "La compra no se grabó.")
+                                .arg(g::nombreLinea(l), l.Total.trimmed(), l.Base.trimmed()));
         lineas << g::LineaNumerica{l, *c, *b, *t};
     }
     // The withholdings as the totals panel gives them: none under another regime than "Comun".
     const TotalesFacturaCompra totales = FacturaCompra::CalcularTotales(f.Lineas, f.Proveedor, f.ReteFuente, f.ReteIca);
+    if (totales.ConRetenciones) {
+        // A withholding typed but not taken would raise the payable without a word.
+        for (const auto& [caja, texto] : {std::pair{QStringLiteral("Ret. Fuente"), f.ReteFuente}, std::pair{QStringLiteral("Ret. ICA"), f.ReteIca}}) {
+            const QString t = texto.trimmed();
+            if (t.isEmpty())
+                continue;
+            if (const LecturaNumero l = LeerNumero(g::conSignoMenos(t), ClaseNumero::MontoOCero); !l)
+                return rechazar(QStringLiteral("La retención \"%1\" (\"%2\"): %3 La compra no se grabó.").arg(caja, t, l.falta));
+        }
+    }
     const double ica = totales.ReteIca, fuente = totales.ReteFuente;
     const bool credito = f.Especie == QStringLiteral("Crédito");
     const QString cuentaRetencion = FacturaCompra::CuentaRetencion(f.Proveedor.ReteFuentePorcentaje);

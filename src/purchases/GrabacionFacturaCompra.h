@@ -44,8 +44,9 @@ namespace GrabacionFacturaCompra {
 // marked as such, the old lines and payable removed, every line, the ICA withholding and the
 // withholding at source registered, and for "Crédito" the payable of the total after
 // withholdings. All of it or nothing. Refused, with nothing written and the reason shown: no
-// number or no supplier, a line whose quantity, base or total is no number (named), an invoice
-// already paid in the ledger, a line the register refuses.
+// number or no supplier, no line, a line whose quantity, base or total is no number or whose
+// total is below its base of 0 or more (named), a withholding typed that is no amount of 0 or more, an
+// invoice already paid in the ledger, a line the register refuses.
 ResultadoGrabacionCompra Grabar(const FacturaCompraGrabar& f);
 // After a save that moved money, with "Imprimir Notificaciones Compras" on: offers the receipt.
 void OfrecerRecibo(const FacturaCompraGrabar& f, const ResultadoGrabacionCompra& r);

@@ -1,6 +1,7 @@
 #include "FixtureCatalogo.h"
 #include "PersonaGuionada.h"
 #include "XlsxPrueba.h"
+#include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ExportacionCatalogo.h"
 #include "catalogue/ImportacionPrecios.h"
@@ -126,6 +127,86 @@ TEST_P(Importacion, UpdatesPricesKeepsNamesAndCreatesNewProducts)
     EXPECT_EQ(a.NombreProducto, QStringLiteral("AREPA"));
     EXPECT_EQ(a.PrecioUnidad, 4.5);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), 2);
+}
+
+// A row with a price that cannot be taken writes nothing and is told with its sheet row and
+// reason; it is never counted as modified nor makes a product at price 0.
+TEST_P(Importacion, RowsNotTakenAreToldWithTheirRowAndReason)
+{
+    struct Caso {
+        const char* codigo;
+        bool existe;              // a product BANDEJA at 20000 has the code before
+        const char* nombre;
+        QVariant precio;
+        QVariant precio2;
+        const char* motivo;       // empty: the row is taken
+        double precioDespues;     // -1: no product with the code
+    };
+    const QVariant nada;
+    const Caso casos[] = {
+        {"13110001", true, "", QStringLiteral("abc"), nada, "La celda \"Precio\" (\"abc\") no es un número.", 20000},
+        {"13110002", true, "", nada, nada, "La celda \"Precio\" está vacía.", 20000},
+        {"13110003", true, "", -500.0, nada, "La celda \"Precio\" (\"-500\"): El valor no puede ser negativo.", 20000},
+        {"13110004", true, "", QStringLiteral("10000000000"), nada, "no puede ser mayor que 1.000.000.000", 20000},
+        {"13110005", true, "", 21000.0, QStringLiteral("-5"), "La celda \"Precio 2\" (\"-5\"): El valor no puede ser negativo.", 20000},
+        {"13110101", false, "ARROZ", QStringLiteral("abc"), nada, "La celda \"Precio\" (\"abc\") no es un número.", -1},
+        {"13110102", false, "ARROZ", -500.0, nada, "El valor no puede ser negativo.", -1},
+        {"13110103", false, "ARROZ", nada, nada, "La celda \"Precio\" está vacía.", -1},
+        {"ABC", false, "CODIGO MALO", 100.0, nada, "El código \"ABC\" no es un número.", -1},
+        {"13110104", false, "", 100.0, nada, "Ningún producto tiene el código 13110104", -1},
+        {"13110006", true, "", 21000.0, QStringLiteral("n/a"), "", 21000},
+        {"13110105", false, "ARROZ", QStringLiteral("4,5"), nada, "", 4.5},
+    };
+    QVector<QVariantList> filas;
+    for (const Caso& c : casos) {
+        if (c.existe)
+            Producto(QString::fromLatin1(c.codigo), QStringLiteral("BANDEJA"), 20000, QStringLiteral("PLATOS"), QStringLiteral("COCINA"), 1,
+                     {18000, 17000, 16000});
+        filas.append({QString::fromLatin1(c.codigo), QString::fromUtf8(c.nombre), c.precio, QStringLiteral("PLATOS"),
+                      QStringLiteral("COCINA"), QVariant(), c.precio2, QVariant()});
+    }
+    filas.append({QStringLiteral("13110007"), QStringLiteral("SIN CATEGORIA"), 100.0, QString(), QStringLiteral("COCINA")});
+    Recordset hoja = LeerExcelRecordset(libro(bd->Carpeta(), kTitulos, filas));
+    const auto r = ImportacionPrecios::Importar(hoja);
+
+    const int n = int(std::size(casos));
+    EXPECT_EQ(r.Filas, n + 1);
+    EXPECT_EQ(r.Nuevos, 1);
+    EXPECT_EQ(r.Modificados, 1);
+    EXPECT_EQ(r.Omitidas, n - 2 + 1);
+    ASSERT_EQ(r.NoTomadas.size(), r.Omitidas);
+    DAO_Productos dao;
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(c.codigo);
+        if (*c.motivo) {
+            ASSERT_LT(k, r.NoTomadas.size());
+            EXPECT_EQ(r.NoTomadas[k].Fila, 8 + i);
+            EXPECT_TRUE(r.NoTomadas[k].Motivo.contains(QString::fromUtf8(c.motivo))) << r.NoTomadas[k].Motivo.toStdString();
+            ++k;
+        }
+        const RegistroProducto p = dao.getProducto(CodigoCatalogo::Normalizar(QString::fromLatin1(c.codigo)));
+        if (c.precioDespues < 0) {
+            EXPECT_TRUE(p.NombreProducto.isEmpty());
+        } else {
+            EXPECT_EQ(p.PrecioUnidad, c.precioDespues);
+            if (c.existe) {
+                EXPECT_EQ(p.Precio[1], 17000);
+            }
+        }
+    }
+    EXPECT_EQ(r.NoTomadas.last().Fila, 8 + n);
+    EXPECT_EQ(r.NoTomadas.last().Motivo, QStringLiteral("No tiene categoría."));
+
+    PersonaGuionada persona;
+    ImportacionPrecios::ContarResultado(r, QStringLiteral("Productos"));
+    ASSERT_EQ(persona.mostrados.size(), 1);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Importacion terminada: no se tomaron %1 de las %2 filas del archivo; estas son, con su motivo.")
+                                    .arg(r.Omitidas)
+                                    .arg(r.Filas));
+    ImportacionPrecios::ContarResultado(ImportacionPrecios::Resultado{}, QStringLiteral("Productos"));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Importacion terminada"));
 }
 
 TEST_P(Importacion, MissingColumnStopsBeforeAnyChange)

@@ -121,6 +121,10 @@ TEST_P(Aplicar, BadInputIsRefusedNamingTheFieldAndNothingIsWritten)
     m.PonerTexto(QStringLiteral("Numero Copias Facturas"), QStringLiteral("0"));
     m.PonerTexto(QStringLiteral("Servicio"), QString());
     EXPECT_TRUE(m.Aplicar()) << persona.Ultimo().toStdString();
+    // The service typed with blanks around it is stored without them.
+    m.PonerTexto(QStringLiteral("Servicio"), QStringLiteral(" 10 "));
+    EXPECT_TRUE(m.Aplicar()) << persona.Ultimo().toStdString();
+    EXPECT_EQ(guardado(QStringLiteral("Servicio")), QStringLiteral("10"));
 }
 
 TEST_P(Aplicar, AFailureMidApplyLeavesEveryTableAsItWasAndThePanelWithItsEdits)

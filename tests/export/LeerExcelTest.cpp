@@ -94,4 +94,43 @@ TEST(LeerExcel, APartThatDeclaresOrReachesMoreThanTheLimitIsRefusedAndReadingGoe
     EXPECT_EQ(rs.Texto(QStringLiteral("Precio")), QStringLiteral("1500"));
 }
 
+// The sheet is read as it streams: the data end at the first row whose A and B are empty (or
+// that is missing), and nothing after it is read, not even a broken end; columns past the
+// titles are never taken, and a cell without reference follows the one before.
+TEST(LeerExcel, ReadingStopsWhereTheDataEnd)
+{
+    QTemporaryDir dir;
+    const QByteArray cabeza = QByteArrayLiteral("<?xml version=\"1.0\"?><worksheet><sheetData>"
+                                                "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>LISTA</t></is></c></row>"
+                                                "<row r=\"7\"><c r=\"A7\" t=\"inlineStr\"><is><t>CodigoAB</t></is></c>"
+                                                "<c t=\"inlineStr\"><is><t>Precio</t></is></c></row>"
+                                                "<row r=\"8\"><c r=\"A8\"><v>13110001</v></c><c><v>1500</v></c><c r=\"Z8\"><v>9</v></c></row>"
+                                                "<row r=\"9\"><c r=\"A9\"><v>13110002</v></c><c r=\"B9\"><v>2500.5</v></c></row>");
+    struct Caso {
+        const char* que;
+        QByteArray resto;
+        int filas;
+    };
+    const Caso casos[] = {
+        {"an empty row ends the data before a broken end",
+         QByteArrayLiteral("<row r=\"10\"><c r=\"C10\"><v>1</v></c></row><row r=\"11\"><c r=\"A11\"><v>1</v></c></row><row><c"), 2},
+        {"a missing row ends the data before a broken end", QByteArrayLiteral("<row r=\"11\"><c r=\"A11\"><v>1</v></c></row><c <c"), 2},
+        {"the whole sheet", QByteArrayLiteral("<row r=\"10\"><c r=\"B10\"><v>7</v></c></row></sheetData></worksheet>"), 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const QString ruta = dir.filePath(QStringLiteral("lista.xlsx"));
+        QFile::remove(ruta);
+        listaPequena(ruta);
+        ASSERT_TRUE(reemplazar(ruta, kHoja, cabeza + c.resto));
+        Recordset rs = LeerExcelRecordset(ruta);
+        EXPECT_EQ(rs.Campos(), (QStringList{QStringLiteral("CodigoAB"), QStringLiteral("Precio")}));
+        ASSERT_EQ(rs.RecordCount(), c.filas);
+        EXPECT_EQ(rs.Texto(QStringLiteral("Precio")), QStringLiteral("1500"));
+        rs.MoveNext();
+        EXPECT_EQ(rs.Texto(QStringLiteral("CodigoAB")), QStringLiteral("13110002"));
+        EXPECT_EQ(rs.Texto(QStringLiteral("Precio")), QStringLiteral("2500.5"));
+    }
+}
+
 } // namespace

@@ -34,9 +34,13 @@ TEST_P(CostosLista, RawMaterialsOnlyAndEstimatesAsTyped)
         const char* texto;
         bool guardado;
         double valor;
+        const char* mensaje;   // the rule the refusal names
     } casos[] = {
-        {"2500", true, 2500}, {"2,5", true, 2.5}, {"2.500", true, 2500}, {"$ 12.000", true, 12000}, {"1.234.567,5", true, 1234567.5},
-        {"", false, 0}, {"abc", false, 0}, {"-3", false, 0},
+        {"2500", true, 2500, ""}, {"2,5", true, 2.5, ""}, {"2.500", true, 2500, ""}, {"$ 12.000", true, 12000, ""},
+        {"1.234.567,5", true, 1234567.5, ""}, {"0", true, 0, ""},
+        {"", false, 0, "no es un número"}, {"abc", false, 0, "no es un número"},
+        {"-3", false, 0, "El costo estimado \"-3\": El valor no puede ser negativo."},
+        {"5000000000", false, 0, "no puede ser mayor que 1.000.000.000"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -45,6 +49,9 @@ TEST_P(CostosLista, RawMaterialsOnlyAndEstimatesAsTyped)
         EXPECT_EQ(ListaCostos::GuardarEstimado(QStringLiteral("15110002"), QString::fromUtf8(c.texto)), c.guardado);
         EXPECT_DOUBLE_EQ(estimado(QStringLiteral("15110002")), c.valor);
         EXPECT_EQ(persona.mostrados.isEmpty(), c.guardado);
+        if (!c.guardado) {
+            EXPECT_TRUE(persona.Ultimo().contains(QString::fromUtf8(c.mensaje))) << persona.Ultimo().toStdString();
+        }
     }
 }
 

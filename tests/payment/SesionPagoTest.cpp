@@ -226,11 +226,16 @@ TEST_P(SesionPagoTest, TheTipAndTheTotalAreEditedWithinTheirBounds)
         const char* texto;
         bool tomado;
         double propina;
-        bool mensaje;
+        const char* mensaje;   // empty: none shown
     } casos[] = {
-        {1, "5.000", true, 5000, false},   {2, "40000", true, 12000, false}, {2, "20000", false, 12000, true},
-        {1, "-100", false, 12000, true},   {1, "abc", false, 12000, false},  {2, "28000", true, 0, false},
-        {1, "1000000000000", false, 0, true},
+        {1, "5.000", true, 5000, ""},
+        {2, "40000", true, 12000, ""},
+        {2, "20000", false, 12000, "Error en la información ingresada"},
+        {1, "-100", false, 12000, "Valor Propina \"-100\": El valor no puede ser negativo."},
+        {1, "abc", false, 12000, "Valor Propina \"abc\": El valor no es un número."},
+        {2, "diez mil", false, 12000, "Total a Pagar \"diez mil\": El valor no es un número."},
+        {2, "28000", true, 0, ""},
+        {1, "1000000000000", false, 0, "Valor Propina \"1000000000000\": El valor no puede ser mayor que 1.000.000.000."},
     };
     for (const Caso& c : casos) {
         persona.mostrados.clear();
@@ -238,9 +243,9 @@ TEST_P(SesionPagoTest, TheTipAndTheTotalAreEditedWithinTheirBounds)
         EXPECT_EQ(sesion->EditarMonto(c.fila, QString::fromUtf8(c.texto)), c.tomado);
         EXPECT_DOUBLE_EQ(sesion->Propina(), c.propina);
         EXPECT_DOUBLE_EQ(sesion->TotalPagar(), 28000 + c.propina);
-        EXPECT_EQ(persona.mostrados.size(), c.mensaje ? 1 : 0);
-        if (c.mensaje) {
-            EXPECT_EQ(persona.Ultimo(), QStringLiteral("Error en la información ingresada"));
+        EXPECT_EQ(persona.mostrados.size(), *c.mensaje ? 1 : 0);
+        if (*c.mensaje) {
+            EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(c.mensaje));
         }
     }
     EXPECT_EQ(propinas, (QVector<double>{5000, 12000, 0}));

@@ -128,6 +128,8 @@ TEST_P(GrabacionCompra, BadInvoicesWriteNothing)
         const char* base;
         const char* total;
         const char* mensaje;
+        const char* reteIca = "30000";
+        bool sinLineas = false;
     };
     const Caso casos[] = {
         {"  ", -1, "", "", "", "numero de la factura"},
@@ -135,6 +137,11 @@ TEST_P(GrabacionCompra, BadInvoicesWriteNothing)
         {"FV-1", 0, "10", "seis", "714000", "\"pechuga\""},
         {"FV-1", 1, "20", "400000", "4,,0", "\"arroz\""},
         {"FV-1", 0, "0", "600000", "714000", "\"pechuga\""},
+        {"FV-1", -1, "", "", "", "La factura FV-1 no tiene líneas", "30000", true},
+        {"FV-1", 0, "10", "100", "50", "La línea \"pechuga\" tiene un total (50) menor que su base (100): el impuesto no puede ser negativo."},
+        {"FV-1", -1, "", "", "", "La retención \"Ret. ICA\" (\"-500\"): El valor no puede ser negativo.", "-500"},
+        {"FV-1", -1, "", "", "", "La retención \"Ret. ICA\" (\"\u2212500\"): El valor no puede ser negativo.", "\u2212500"},
+        {"FV-1", -1, "", "", "", "(\"quinientos\"): El valor no es un número.", "quinientos"},
     };
     for (const Caso& c : casos) {
         FacturaCompraGrabar f = factura(p);
@@ -144,12 +151,36 @@ TEST_P(GrabacionCompra, BadInvoicesWriteNothing)
             f.Lineas[c.linea].Base = QString::fromLatin1(c.base);
             f.Lineas[c.linea].Total = QString::fromLatin1(c.total);
         }
+        f.ReteIca = QString::fromUtf8(c.reteIca);
+        if (c.sinLineas)
+            f.Lineas = {LineaFacturaCompra()};
         EXPECT_FALSE(GrabacionFacturaCompra::Grabar(f).Grabada) << c.mensaje;
         EXPECT_TRUE(persona.Ultimo().contains(QString::fromUtf8(c.mensaje))) << persona.Ultimo().toStdString();
     }
     EXPECT_EQ(filas(), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS n FROM CXPG")), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS n FROM COMUNICACIONES")), cola);
+
+    // A discount line carries its negative share of the tax and is taken.
+    {
+        FacturaCompraGrabar f = factura(p);
+        f.Numero = QStringLiteral("FV-2");
+        f.Lineas.insert(2, linea("descuento", "IVA 19%", "19%", true, "1", "-10000", "-11900"));
+        const ResultadoGrabacionCompra r = GrabacionFacturaCompra::Grabar(f);
+        ASSERT_TRUE(r.Grabada) << r.Mensaje.toStdString();
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("DESCUENTO")), -11900);
+    }
+
+    // Saved once, an invoice saved again without lines keeps its lines and its payable.
+    FacturaCompraGrabar f = factura(p);
+    ASSERT_TRUE(GrabacionFacturaCompra::Grabar(f).Grabada);
+    const int lineas = filas(QStringLiteral("IdFactura = 'FV-1020'"));
+    const double debe = porPagar(f.Numero);
+    f.Lineas.clear();
+    EXPECT_FALSE(GrabacionFacturaCompra::Grabar(f).Grabada);
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("no tiene líneas"))) << persona.Ultimo().toStdString();
+    EXPECT_EQ(filas(QStringLiteral("IdFactura = 'FV-1020'")), lineas);
+    EXPECT_DOUBLE_EQ(porPagar(f.Numero), debe);
 }
 
 TEST_P(GrabacionCompra, ACashInvoiceOffersItsReceiptWhenTheSettingAsks)

@@ -195,6 +195,6 @@ void dlgProductos::ImportarPrecios()
         fgrListaPrecios->setProgressBarVisible(false);
         return;
     }
-    MsgInformacion(QStringLiteral("Importacion terminada"), NombreEstablecimiento);
     fgrListaPrecios->setProgressBarVisible(false);
+    ImportacionPrecios::ContarResultado(*hecho, NombreEstablecimiento);
 }

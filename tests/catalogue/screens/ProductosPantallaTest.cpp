@@ -13,13 +13,18 @@
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/FormularioDatos.h"
+#include "ui/touch/InterlocutorTactil.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -112,6 +117,37 @@ TEST_P(PantallaProductos, ExportsOpenTheFileAndImportBringsPricesBack)
     EXPECT_EQ(Valor(QStringLiteral("SELECT NombreProducto FROM PRODUCTOS WHERE CodigoAB = '12110001'")), QStringLiteral("LIMONADA"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT NombreProducto FROM PRODUCTOS WHERE CodigoAB = '12110002'")), QStringLiteral("MANGO BICHE"));
     EXPECT_EQ(w.fgrListaPrecios->ContadorFilas(), 7);
+
+    // A price the import cannot read: the person is told which row and why, the price stays.
+    h.setTexto(8, 3, QStringLiteral("cuatro mil"));
+    const QString mala = bd->Carpeta() + QStringLiteral("/mala.xlsx");
+    l.Guardar(mala);
+    w.ElegirArchivo = [&](bool) { return mala; };
+    w.ImportarPrecios();
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Importacion terminada: no se tomaron 1 de las 2 filas del archivo; estas son, con su motivo."));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT PrecioUnidad FROM PRODUCTOS WHERE CodigoAB = '12110001'")).toDouble(), 4000);
+    // At the terminal the rows come as a list under that text, each with its reason.
+    {
+        InterlocutorTactil tactil;
+        InstalarPersona(&tactil);
+        QString motivo;
+        auto* espera = new QTimer(&w);
+        QObject::connect(espera, &QTimer::timeout, [&] {
+            auto* f = qobject_cast<FormularioDatos*>(QApplication::activeModalWidget());
+            if (!f || !f->isVisible())
+                return;
+            espera->stop();
+            ASSERT_EQ(f->grdDatos->rowCount(), 1);
+            EXPECT_EQ(f->grdDatos->item(0, 0)->text(), QStringLiteral("8"));
+            motivo = f->grdDatos->item(0, 1)->text();
+            CapturaCatalogo(f, QStringLiteral("importacion_filas_no_tomadas"));
+            f->accept();
+        });
+        espera->start(5);
+        w.ImportarPrecios();
+        EXPECT_EQ(motivo, QStringLiteral("La celda \"Precio\" (\"cuatro mil\") no es un número."));
+        InstalarPersona(&persona);
+    }
 
     QFile xls(bd->Carpeta() + QStringLiteral("/viejo.xls"));
     ASSERT_TRUE(xls.open(QIODevice::WriteOnly));

@@ -282,7 +282,11 @@ TEST_P(PantallaPago, BadAmountsAreToldAndATipBelowZeroIsRefused)
     EXPECT_FALSE(persona.mostrados.isEmpty());
     persona.respuestas = {QStringLiteral("-500")};
     w.EditarFila(1);
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Error en la información ingresada"));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Valor Propina \"-500\": El valor no puede ser negativo."));
+    EXPECT_DOUBLE_EQ(w.Sesion().Propina(), 0);
+    persona.respuestas = {QStringLiteral("mil")};
+    w.EditarFila(1);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Valor Propina \"mil\": El valor no es un número."));
     EXPECT_DOUBLE_EQ(w.Sesion().Propina(), 0);
     persona.respuestas = {QStringLiteral("1.000")};
     w.EditarFila(1);
