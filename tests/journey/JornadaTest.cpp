@@ -15,6 +15,7 @@
 #include "shell/FinPrograma.h"
 #include "shell/screens/MDIForm1.h"
 #include "order_screen/MapaMesas.h"
+#include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/ColorGuardado.h"
 
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -188,7 +190,7 @@ protected:
         // Each step builds on the one before: the first that fails ends the day.
         for (void (Jornada::*paso)() : {&Jornada::primerIngreso, &Jornada::configurar, &Jornada::productos,
                                         &Jornada::mostrador, &Jornada::plano, &Jornada::mesa,
-                                        &Jornada::domicilio, &Jornada::reinicioConMesaPendiente, &Jornada::entregaCaja, &Jornada::cierre,
+                                        &Jornada::domicilio, &Jornada::reinicioConMesaPendiente, &Jornada::entregaCaja, &Jornada::cierre, &Jornada::estadisticas,
                                         &Jornada::cerrarConPendientes}) {
             (this->*paso)();
             if (HasFailure())
@@ -686,6 +688,81 @@ protected:
         for (const char* linea : {"CERVEZA CLUB", "BANDEJA PAISA", "Total Ventas", "Ventas Mostrador", "Efectivo", "Total Valor recibido ventas"})
             EXPECT_TRUE(Buscar(QString::fromUtf8(linea))) << linea;
         Tocar(QStringLiteral("Salir"));
+    }
+
+    // The grid of a report screen as text, row by row (the title row first).
+    static QList<QStringList> filasDe(FlexGridReport* g)
+    {
+        QList<QStringList> r;
+        if (!g)
+            return r;
+        for (int f = 0; f < g->rows(); ++f) {
+            QStringList l;
+            for (int c = 0; c < g->Cols(); ++c)
+                l << g->TextMatrix(f, c);
+            r << l;
+        }
+        return r;
+    }
+
+    // The cell of a grid's row (found by its first cell) under a title, or "" with a failure.
+    static QString celda(const QList<QStringList>& filas, const QString& fila, const QString& titulo)
+    {
+        const int c = filas.isEmpty() ? -1 : int(filas.first().indexOf(titulo));
+        for (const QStringList& f : filas)
+            if (c >= 0 && f.value(0) == fila)
+                return f.value(c);
+        ADD_FAILURE() << "No hay celda " << fila.toStdString() << " / " << titulo.toStdString();
+        return {};
+    }
+
+    static QString pesos(double v) { return FormatoValor(v, QStringLiteral("###,###,###")); }
+
+    // The closed day in history, and the sales statistics on the next day's start: the day's
+    // line by means and its sales per product show what was sold.
+    void estadisticas()
+    {
+        const QDate dia = FechaTrabajo.addDays(-1);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'")), 0) << "the day left the open table";
+        const double vendido = valor(QStringLiteral("SELECT SUM(Valor) FROM CONGEN WHERE fecha = ? AND concepto = 'Ventas'"), {dia}).toDouble();
+        const double efectivo = valor(QStringLiteral("SELECT SUM(ABS(Valor)) FROM CONGEN WHERE fecha = ? AND NombreProducto = 'Valor recibido ventas' "
+                                                     "AND Especie = 'Efectivo'"), {dia}).toDouble();
+        EXPECT_GT(vendido, 0) << "the closed day is in history";
+        EXPECT_EQ(efectivo, vendido) << "everything was paid in cash";
+        QList<QPair<QString, double>> productos;
+        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT NombreProducto, SUM(Valor) AS v FROM CONGEN WHERE fecha = ? AND concepto = 'Ventas' "
+                                                       "GROUP BY NombreProducto ORDER BY NombreProducto"), {dia});
+        for (; !rs.Eof(); rs.MoveNext())
+            productos << qMakePair(rs.Texto(QStringLiteral("NombreProducto")), rs.Doble(QStringLiteral("v")));
+        EXPECT_GE(productos.size(), 2);
+
+        abrirMenu(QStringLiteral("Estadisticas"), QStringLiteral("Estadistica de Ventas"));
+        Tocar(QStringLiteral("Ventas"));
+        QWidget* pantalla = Arriba();
+        ASSERT_TRUE(pantalla);
+        EXPECT_EQ(pantalla->windowTitle(), QStringLiteral("Estadisticas Ventas"));
+        // It opens on the working month; the closed day may be the last of the one before.
+        if (dia.month() != FechaTrabajo.month())
+            Tocar(QLocale(QLocale::Spanish).standaloneMonthName(dia.month()).left(1).toUpper()
+                  + QLocale(QLocale::Spanish).standaloneMonthName(dia.month()).mid(1));
+        capturaArriba(QStringLiteral("34-estadisticas-medios"));
+        const QString d = QString::number(dia.day());
+        QList<QStringList> medios = filasDe(pantalla->findChild<FlexGridReport*>());
+        EXPECT_EQ(celda(medios, d, QStringLiteral("Total Venta Bruta")), pesos(vendido));
+        EXPECT_EQ(celda(medios, d, QStringLiteral("Ventas Efectivo")), pesos(efectivo));
+        EXPECT_EQ(celda(medios, QStringLiteral("Total"), QStringLiteral("Total Venta Bruta")), pesos(vendido));
+
+        Tocar(QStringLiteral("Ventas Por Producto"));
+        Tocar(QStringLiteral("Lista Completa"));
+        capturaArriba(QStringLiteral("35-estadisticas-productos"));
+        QList<QStringList> porProducto = filasDe(pantalla->findChild<FlexGridReport*>());
+        for (const auto& [nombre, v] : productos) {
+            EXPECT_EQ(celda(porProducto, nombre, d), pesos(v)) << nombre.toStdString();
+            EXPECT_EQ(celda(porProducto, nombre, QStringLiteral("Total Ventas")), pesos(v)) << nombre.toStdString();
+        }
+        EXPECT_EQ(celda(porProducto, QStringLiteral("Total"), d), pesos(vendido));
+        Tocar(QStringLiteral("Salir"));
+        EXPECT_FALSE(pantalla->isVisible());
     }
 
     // Closing the main window over an order not stored asks first; "Cerrar" keeps the run.
