@@ -497,7 +497,9 @@ protected:
                   Tocar(QStringLiteral("Aceptar"), {}, dialogo);
               })});
         const qlonglong cliente = contar(QStringLiteral("SELECT idTercero FROM TERCEROS WHERE Nombre = ?"), {nombre});
-        EXPECT_GT(cliente, 0) << "the customer is stored as typed, Ñ included";
+        EXPECT_GT(cliente, 0);
+        // The name boxes write capitals, Ñ included.
+        EXPECT_EQ(valor(QStringLiteral("SELECT Nombre FROM TERCEROS WHERE idTercero = ?"), {cliente}).toString(), nombre.toUpper());
         EXPECT_EQ(valor(QStringLiteral("SELECT Telefono1 FROM TERCEROS WHERE idTercero = ?"), {cliente}).toString(), QStringLiteral("3001234567"));
         EXPECT_EQ(valor(QStringLiteral("SELECT Direccion FROM TERCEROS WHERE idTercero = ?"), {cliente}).toString(), QStringLiteral("Cra 7 12-30"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE Nombre = ?"), {nombre}), 1) << "registered once";
@@ -742,9 +744,16 @@ protected:
         ASSERT_TRUE(pantalla);
         EXPECT_EQ(pantalla->windowTitle(), QStringLiteral("Estadisticas Ventas"));
         // It opens on the working month; the closed day may be the last of the one before.
-        if (dia.month() != FechaTrabajo.month())
-            Tocar(QLocale(QLocale::Spanish).standaloneMonthName(dia.month()).left(1).toUpper()
-                  + QLocale(QLocale::Spanish).standaloneMonthName(dia.month()).mid(1));
+        if (dia.month() != FechaTrabajo.month()) {
+            // Its button shows the whole name, or three letters where the names do not fit.
+            QString mes = QLocale(QLocale::Spanish).standaloneMonthName(dia.month());
+            mes[0] = mes[0].toUpper();
+            for (QAbstractButton* b : pantalla->findChildren<QAbstractButton*>())
+                if (b->isVisible() && (b->text() == mes || b->text() == mes.left(3))) {
+                    TocarWidget(b);
+                    break;
+                }
+        }
         capturaArriba(QStringLiteral("34-estadisticas-medios"));
         const QString d = QString::number(dia.day());
         QList<QStringList> medios = filasDe(pantalla->findChild<FlexGridReport*>());
