@@ -517,6 +517,7 @@ protected:
 
         // Found in the deliveries' list and paid in cash, the delivery's value with it.
         const qlonglong antes = facturas();
+        const int impresos = documentos();
         Tocar(QStringLiteral("DOMICILIOS"));
         capturaArriba(QStringLiteral("29-domicilios"));
         Tocar(QStringLiteral("Domicilio 1"));
@@ -525,6 +526,7 @@ protected:
         const double total = 5950 + 23900 + valorDomicilio;
         Tocar(QStringLiteral("Grabar el Saldo Efectivo ") + FormatoValor(total, QStringLiteral("###,###,###")));
         EXPECT_EQ(facturas(), antes + 1);
+        EXPECT_GT(documentos(), impresos) << "the invoice, printed to a file";
         EXPECT_TRUE(pendientes(mesa).isEmpty());
         const qlonglong factura = contar(QStringLiteral("SELECT MAX(IdFactura) FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas'"), {mesa});
         EXPECT_GT(factura, 0);
@@ -569,8 +571,9 @@ protected:
               })});
         EXPECT_EQ(pendientes(QStringLiteral("1")), QStringList{QStringLiteral("CERVEZA CLUB")});
         Tocar(QStringLiteral("Salir"));
-        Hacer(QStringLiteral("cerrar la ventana principal"), [this] { principal->close(); });
-        EXPECT_EQ(finales, 1) << "nothing unsaved: the program ends";
+        // The cashier signs out; then the till is switched off.
+        Tocar(QStringLiteral("Salir"));
+        EXPECT_TRUE(Buscar(QStringLiteral("0"))) << "the sign-in keypad";
 
         volverAEntrar();
         EXPECT_EQ(FechaTrabajo, dia) << "the same day goes on";
