@@ -482,6 +482,9 @@ protected:
     {
         const QString nombre = QStringLiteral("Rosa Peña");
         const double valorDomicilio = ValorDomicilio;   // the settings' charge for a delivery
+        if (!ajuste(QStringLiteral("Valor Domicilio")).isEmpty()) {
+            EXPECT_EQ(ajuste(QStringLiteral("Valor Domicilio")).toDouble(), valorDomicilio);
+        }
         Tocar(QStringLiteral("Vender"));
         Tocar(QStringLiteral("Domicilios"), {En([&, this](QWidget* dialogo) {
                   capturaArriba(QStringLiteral("25-domicilio"));
