@@ -505,6 +505,8 @@ protected:
         EXPECT_EQ(valor(QStringLiteral("SELECT Nombre FROM TERCEROS WHERE idTercero = ?"), {cliente}).toString(), nombre.toUpper());
         EXPECT_EQ(valor(QStringLiteral("SELECT Telefono1 FROM TERCEROS WHERE idTercero = ?"), {cliente}).toString(), QStringLiteral("3001234567"));
         EXPECT_EQ(valor(QStringLiteral("SELECT Direccion FROM TERCEROS WHERE idTercero = ?"), {cliente}).toString(), QStringLiteral("Cra 7 12-30"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT IdDocumento FROM TERCEROS WHERE idTercero = ?"), {cliente}).toString(), QStringLiteral("52123456"))
+            << "the delivery keeps the document it was registered with";
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE Nombre = ?"), {nombre}), 1) << "registered once";
 
         Tocar(QStringLiteral("CERVEZA CLUB"));
