@@ -525,6 +525,11 @@ protected:
         const int impresos = documentos();
         Tocar(QStringLiteral("DOMICILIOS"));
         capturaArriba(QStringLiteral("29-domicilios"));
+        // It leaves with the rider: marked dispatched from its row.
+        Tocar(QStringLiteral("Domicilio 1"));
+        Tocar(QStringLiteral("Marcar Salida"));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' AND Desp = 'S'"), {mesa}), 2);
+        capturaArriba(QStringLiteral("29-domicilio-despachado"));
         Tocar(QStringLiteral("Domicilio 1"));
         Tocar(QStringLiteral("Pagar"));
         capturaArriba(QStringLiteral("30-domicilio-pago"));
