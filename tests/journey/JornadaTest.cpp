@@ -8,6 +8,7 @@
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
+#include "data/FormatoValor.h"
 #include "data/RutaPrograma.h"
 #include "data/Runtime.h"
 #include "data/Interlocutor.h"
@@ -18,6 +19,10 @@
 #include "shell/Arranque.h"
 #include "shell/FinPrograma.h"
 #include "shell/screens/MDIForm1.h"
+#include "order_screen/MapaMesas.h"
+#include "ui/grids/FlexGridReport.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/ColorGuardado.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +36,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QPixmap>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -194,7 +200,7 @@ protected:
         // Each step builds on the one before: the first that fails ends the day.
         for (void (Jornada::*paso)() : {&Jornada::primerIngreso, &Jornada::configurar, &Jornada::productos,
                                         &Jornada::mostrador, &Jornada::plano, &Jornada::mesa, &Jornada::mesaPago, &Jornada::reversion, &Jornada::meseroEnMesa2,
-                                        &Jornada::cierre,
+                                        &Jornada::domicilio, &Jornada::reinicioConMesaPendiente, &Jornada::entregaCaja, &Jornada::cierre, &Jornada::estadisticas,
                                         &Jornada::cerrarConPendientes}) {
             (this->*paso)();
             if (HasFailure())
@@ -760,6 +766,226 @@ protected:
         Tocar(QStringLiteral("Salir"));
     }
 
+    // Typed with the touch keyboard a box of the till opens: Shift before a capital, the space
+    // bar, Ñ and the digits as keys.
+    static void teclearEnTeclado(const QString& texto, QWidget* caja)
+    {
+        for (const QChar c : texto) {
+            if (c == u' ') {
+                TocarWidget(caja->findChild<QWidget*>(QStringLiteral("cmdSpace")));
+                continue;
+            }
+            if (c.isLetter() && c.isUpper())
+                Tocar(QStringLiteral("Shift"), {}, caja);
+            Tocar(QString(c.toUpper()), {}, caja);
+        }
+    }
+
+    // The box under that caption touched, and filled from the dialog's "Teclado".
+    static void aDedo(QWidget* dialogo, const QString& etiqueta, const QString& texto)
+    {
+        TocarWidget(Campo(etiqueta, dialogo));
+        Tocar(QStringLiteral("Teclado"), {En([texto](QWidget* teclado) {
+                  teclearEnTeclado(texto, teclado);
+                  Tocar(QStringLiteral("Aceptar"), {}, teclado);
+              })}, dialogo);
+    }
+
+    // A delivery for a customer registered from the delivery dialog itself, all by finger: the
+    // order saved with its means, then found in the deliveries' list and paid.
+    void domicilio()
+    {
+        const QString nombre = QStringLiteral("Rosa Peña");
+        const double valorDomicilio = ValorDomicilio;   // the settings' charge for a delivery
+        if (!ajuste(QStringLiteral("Valor Domicilio")).isEmpty()) {
+            EXPECT_EQ(ajuste(QStringLiteral("Valor Domicilio")).toDouble(), valorDomicilio);
+        }
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("Domicilios"), {En([&, this](QWidget* dialogo) {
+                  capturaArriba(QStringLiteral("25-domicilio"));
+                  Tocar(QStringLiteral("Agregar Cliente"), {En([&, this](QWidget* ficha) {
+                            aDedo(ficha, QStringLiteral("* Documento"), QStringLiteral("52123456"));
+                            aDedo(ficha, QStringLiteral("* Nombre"), nombre);
+                            aDedo(ficha, QStringLiteral("Direccion"), QStringLiteral("Cra 7 12-30"));
+                            aDedo(ficha, QStringLiteral("Telefono"), QStringLiteral("3001234567"));
+                            capturaArriba(QStringLiteral("26-domicilio-cliente"));
+                            Tocar(QStringLiteral("Aceptar"), {}, ficha);
+                        })}, dialogo);
+                  capturaArriba(QStringLiteral("27-domicilio-datos"));
+                  Tocar(QStringLiteral("Aceptar"), {}, dialogo);
+              })});
+        const qlonglong cliente = contar(QStringLiteral("SELECT idTercero FROM TERCEROS WHERE Nombre = ?"), {nombre});
+        EXPECT_GT(cliente, 0);
+        // The name boxes write capitals, Ñ included.
+        EXPECT_EQ(valor(QStringLiteral("SELECT Nombre FROM TERCEROS WHERE idTercero = ?"), {cliente}).toString(), nombre.toUpper());
+        EXPECT_EQ(valor(QStringLiteral("SELECT Telefono1 FROM TERCEROS WHERE idTercero = ?"), {cliente}).toString(), QStringLiteral("3001234567"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT Direccion FROM TERCEROS WHERE idTercero = ?"), {cliente}).toString(), QStringLiteral("Cra 7 12-30"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT IdDocumento FROM TERCEROS WHERE idTercero = ?"), {cliente}).toString(), QStringLiteral("52123456"))
+            << "the delivery keeps the document it was registered with";
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE Nombre = ?"), {nombre}), 1) << "registered once";
+
+        Tocar(QStringLiteral("CERVEZA CLUB"));
+        Tocar(QStringLiteral("PLATOS"));
+        Tocar(QStringLiteral("BANDEJA PAISA"));
+        capturaArriba(QStringLiteral("28-domicilio-pedido"));
+        // No kitchen printer on this till: the order is stored and the screen says so once.
+        Tocar(QStringLiteral("Grabar"), {Responder(QStringLiteral("Efectivo")), Responder(QStringLiteral("Aceptar"), QStringLiteral("no se imprimieron"))});
+        const QString mesa = QStringLiteral("2001");
+        EXPECT_EQ(pendientes(mesa), (QStringList{QStringLiteral("CERVEZA CLUB"), QStringLiteral("BANDEJA PAISA")}));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' AND Tercero = ?"), {mesa, cliente}), 2)
+            << "the delivery's lines carry its customer";
+
+        // Found in the deliveries' list and paid in cash, the delivery's value with it.
+        const qlonglong antes = facturas();
+        const int impresos = documentos();
+        Tocar(QStringLiteral("DOMICILIOS"));
+        capturaArriba(QStringLiteral("29-domicilios"));
+        // It leaves with the rider: marked dispatched from its row.
+        Tocar(QStringLiteral("Domicilio 1"));
+        Tocar(QStringLiteral("Marcar Salida"));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' AND Desp = 'S'"), {mesa}), 2);
+        capturaArriba(QStringLiteral("29-domicilio-despachado"));
+        Tocar(QStringLiteral("Domicilio 1"));
+        Tocar(QStringLiteral("Pagar"));
+        capturaArriba(QStringLiteral("30-domicilio-pago"));
+        const double total = 5950 + 23900 + valorDomicilio;
+        Tocar(QStringLiteral("Grabar el Saldo Efectivo ") + FormatoValor(total, QStringLiteral("###,###,###")));
+        EXPECT_EQ(facturas(), antes + 1);
+        EXPECT_GT(documentos(), impresos) << "the invoice, printed to a file";
+        EXPECT_TRUE(pendientes(mesa).isEmpty());
+        const qlonglong factura = contar(QStringLiteral("SELECT MAX(IdFactura) FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas'"), {mesa});
+        EXPECT_GT(factura, 0);
+        EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas'"), {factura}).toDouble(), 5950 + 23900);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas' AND Tercero = ?"), {factura, cliente}), 2);
+        auto recibido = [&, this](const char* que) {
+            return valor(QStringLiteral("SELECT SUM(ABS(Valor)) FROM COMANDAS WHERE IdFactura = ? AND NombreProducto = ? AND Especie = 'Efectivo'"),
+                         {factura, QString::fromLatin1(que)}).toDouble();
+        };
+        EXPECT_DOUBLE_EQ(recibido("Valor recibido ventas"), 5950 + 23900);
+        EXPECT_DOUBLE_EQ(recibido("Valor recibido domicilio"), valorDomicilio);
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // The touched table's button on the floor plan, as the order screen paints it.
+    static QColor colorDe(const QString& mesa)
+    {
+        auto* b = qobject_cast<BotonTactil*>(Buscar(mesa));
+        return b ? b->colorFondo() : QColor();
+    }
+
+    // Signed in again after the program ended: the greeting was the day's first entry's.
+    void volverAEntrar()
+    {
+        terminar();
+        arrancar();
+        Teclear(QStringLiteral("1012468"));
+        EXPECT_TRUE(Buscar(QStringLiteral("Vender")));
+    }
+
+    // A table saved and not paid when the program ends is found pending when it starts again,
+    // on the same day; then it is paid, so that the day can be closed.
+    void reinicioConMesaPendiente()
+    {
+        const QDate dia = FechaTrabajo;
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("1"));
+        Tocar(QStringLiteral("CERVEZA CLUB"));
+        Tocar(QStringLiteral("Grabar"), {En([](QWidget* caja) {
+                  Teclear(QStringLiteral("1"), caja);
+                  Tocar(QStringLiteral("Enter"), {}, caja);
+              })});
+        EXPECT_EQ(pendientes(QStringLiteral("1")), QStringList{QStringLiteral("CERVEZA CLUB")});
+        Tocar(QStringLiteral("Salir"));
+        // The cashier signs out; then the till is switched off.
+        Tocar(QStringLiteral("Salir"));
+        EXPECT_TRUE(Buscar(QStringLiteral("0"))) << "the sign-in keypad";
+
+        volverAEntrar();
+        EXPECT_EQ(FechaTrabajo, dia) << "the same day goes on";
+        Tocar(QStringLiteral("Vender"));
+        capturaArriba(QStringLiteral("31-reinicio-mesa-pendiente"));
+        EXPECT_EQ(colorDe(QStringLiteral("1")), ColorGuardado::aQColor(MapaMesas::Color(MapaMesas::Estado::Ocupada)))
+            << "the table is shown pending";
+        EXPECT_EQ(pendientes(QStringLiteral("1")), QStringList{QStringLiteral("CERVEZA CLUB")});
+
+        // Reopened: its line is there; paid in cash with the tip offered.
+        const qlonglong antes = facturas();
+        Tocar(QStringLiteral("1"));
+        EXPECT_TRUE(Buscar(QStringLiteral("CERVEZA CLUB")));
+        Tocar(QStringLiteral("Pagar"));
+        QWidget* saldo = nullptr;
+        for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text().simplified().startsWith(QStringLiteral("Grabar el Saldo Efectivo"))
+                && !b->text().contains(QStringLiteral("Sin propina")))
+                saldo = b;
+        TocarWidget(saldo);
+        EXPECT_EQ(facturas(), antes + 1);
+        EXPECT_TRUE(pendientes(QStringLiteral("1")).isEmpty());
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // The cash in the drawer counted by denomination and handed over before the close: the
+    // day's first count, approved by the cashier. The statement stored sets the count against
+    // what was taken in cash.
+    void entregaCaja()
+    {
+        // What the day took in cash, from its invoices: sales and tips paid in cash.
+        auto recibido = [this](const char* que) {
+            return valor(QStringLiteral("SELECT SUM(ABS(Valor)) FROM COMANDAS WHERE NombreProducto = ? AND Especie = 'Efectivo'"),
+                         {QString::fromLatin1(que)}).toDouble();
+        };
+        const double ventas = recibido("Valor recibido ventas");
+        const double propinas = recibido("Valor recibido propinas");
+        const double inicial = valor(QStringLiteral("SELECT Valor FROM COMANDAS WHERE NombreProducto = 'Registro de Control'")).toDouble();
+        EXPECT_GT(ventas, 0);
+        // Notes and coins for the whole of it, to the 50 pesos the smallest coin allows.
+        const double esperado = ventas + propinas + inicial;
+        double resto = esperado;
+        QList<QPair<int, int>> piezas;
+        for (int d : {50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50})
+            if (const int n = int(resto / d); n > 0) {
+                piezas << qMakePair(d, n);
+                resto -= double(n) * d;
+            }
+        const double contado = esperado - resto;
+
+        abrirMenu(QStringLiteral("Caja"), QStringLiteral("Movimiento de Caja"));
+        Tocar(QStringLiteral("Registro Entrega Efectivo"));
+        QWidget* conteo = Arriba();
+        ASSERT_TRUE(conteo);
+        EXPECT_EQ(conteo->windowTitle(), QStringLiteral("Inventario de Valores en Efectivo"));
+        for (const auto& [d, n] : piezas) {
+            Tocar(QStringLiteral("$ ") + FormatoValor(d, QStringLiteral("###,###,###")), {}, conteo);
+            Teclear(QString::number(n), conteo);
+            Tocar(QStringLiteral("Agregar"), {}, conteo);
+        }
+        Tocar(QStringLiteral("Escribir"), {En([](QWidget* teclado) {
+                  teclearEnTeclado(QStringLiteral("Sin novedad"), teclado);
+                  Tocar(QStringLiteral("Aceptar"), {}, teclado);
+              })}, conteo);
+        capturaArriba(QStringLiteral("32-entrega-caja"));
+        Tocar(QStringLiteral("Registrar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Esta Seguro que desea aprobar el valor de $")
+                                                                              + FormatoValor(contado, QStringLiteral("###,###,###")))}, conteo);
+        EXPECT_FALSE(conteo->isVisible()) << "the day's first count closes the screen";
+        auto fila = [this](const char* concepto) {
+            return valor(QStringLiteral("SELECT Valor FROM EntrEfectivo WHERE Concepto = ? ORDER BY ID DESC"), {QString::fromLatin1(concepto)}).toDouble();
+        };
+        for (const auto& [d, n] : piezas)
+            EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EntrEfectivo WHERE Concepto = ? AND Cantidad = ? AND Valor = ?"),
+                             {FormatoValor(d, QStringLiteral("###,###,###")), n, double(d) * n}), 1) << d;
+        EXPECT_DOUBLE_EQ(fila("Saldo Inicial"), inicial);
+        EXPECT_DOUBLE_EQ(fila("Total Ventas Efectivo"), ventas);
+        EXPECT_DOUBLE_EQ(fila("Propinas Efectivo"), propinas);
+        EXPECT_DOUBLE_EQ(fila("Saldo Registrado"), contado);
+        EXPECT_DOUBLE_EQ(fila("Saldo actual"), esperado);
+        EXPECT_DOUBLE_EQ(fila("Diferencia"), contado - esperado);
+        EXPECT_EQ(valor(QStringLiteral("SELECT Aprueba FROM EntrEfectivo WHERE Concepto = 'Observaciones'")).toString(), QStringLiteral("Sin novedad"));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EntrEfectivo WHERE Fecha = ?"), {FechaTrabajo}), piezas.size() + 16);
+        EXPECT_EQ(finales, 0) << "the day's first count does not end the program";
+        capturaArriba(QStringLiteral("33-caja-tras-entrega"));
+        Tocar(QStringLiteral("Salir"));
+    }
+
     // The final close from the cash panel: the attendance first, then the close, which says it
     // was done before the program ends.
     void cierre()
@@ -792,6 +1018,88 @@ protected:
         for (const char* linea : {"CERVEZA CLUB", "BANDEJA PAISA", "Total Ventas", "Ventas Mostrador", "Efectivo", "Total Valor recibido ventas"})
             EXPECT_TRUE(Buscar(QString::fromUtf8(linea))) << linea;
         Tocar(QStringLiteral("Salir"));
+    }
+
+    // The grid of a report screen as text, row by row (the title row first).
+    static QList<QStringList> filasDe(FlexGridReport* g)
+    {
+        QList<QStringList> r;
+        if (!g)
+            return r;
+        for (int f = 0; f < g->rows(); ++f) {
+            QStringList l;
+            for (int c = 0; c < g->Cols(); ++c)
+                l << g->TextMatrix(f, c);
+            r << l;
+        }
+        return r;
+    }
+
+    // The cell of a grid's row (found by its first cell) under a title, or "" with a failure.
+    static QString celda(const QList<QStringList>& filas, const QString& fila, const QString& titulo)
+    {
+        const int c = filas.isEmpty() ? -1 : int(filas.first().indexOf(titulo));
+        for (const QStringList& f : filas)
+            if (c >= 0 && f.value(0) == fila)
+                return f.value(c);
+        ADD_FAILURE() << "No hay celda " << fila.toStdString() << " / " << titulo.toStdString();
+        return {};
+    }
+
+    static QString pesos(double v) { return FormatoValor(v, QStringLiteral("###,###,###")); }
+
+    // The closed day in history, and the sales statistics on the next day's start: the day's
+    // line by means and its sales per product show what was sold.
+    void estadisticas()
+    {
+        const QDate dia = FechaTrabajo.addDays(-1);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'")), 0) << "the day left the open table";
+        const double vendido = valor(QStringLiteral("SELECT SUM(Valor) FROM CONGEN WHERE fecha = ? AND concepto = 'Ventas'"), {dia}).toDouble();
+        const double efectivo = valor(QStringLiteral("SELECT SUM(ABS(Valor)) FROM CONGEN WHERE fecha = ? AND NombreProducto = 'Valor recibido ventas' "
+                                                     "AND Especie = 'Efectivo'"), {dia}).toDouble();
+        EXPECT_GT(vendido, 0) << "the closed day is in history";
+        EXPECT_GT(efectivo, 0);
+        QList<QPair<QString, double>> productos;
+        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT NombreProducto, SUM(Valor) AS v FROM CONGEN WHERE fecha = ? AND concepto = 'Ventas' "
+                                                       "GROUP BY NombreProducto ORDER BY NombreProducto"), {dia});
+        for (; !rs.Eof(); rs.MoveNext())
+            productos << qMakePair(rs.Texto(QStringLiteral("NombreProducto")), rs.Doble(QStringLiteral("v")));
+        EXPECT_GE(productos.size(), 2);
+
+        abrirMenu(QStringLiteral("Estadisticas"), QStringLiteral("Estadistica de Ventas"));
+        Tocar(QStringLiteral("Ventas"));
+        QWidget* pantalla = Arriba();
+        ASSERT_TRUE(pantalla);
+        EXPECT_EQ(pantalla->windowTitle(), QStringLiteral("Estadisticas Ventas"));
+        // It opens on the working month; the closed day may be the last of the one before.
+        if (dia.month() != FechaTrabajo.month()) {
+            // Its button shows the whole name, or three letters where the names do not fit.
+            QString mes = QLocale(QLocale::Spanish).standaloneMonthName(dia.month());
+            mes[0] = mes[0].toUpper();
+            for (QAbstractButton* b : pantalla->findChildren<QAbstractButton*>())
+                if (b->isVisible() && (b->text() == mes || b->text() == mes.left(3))) {
+                    TocarWidget(b);
+                    break;
+                }
+        }
+        capturaArriba(QStringLiteral("34-estadisticas-medios"));
+        const QString d = QString::number(dia.day());
+        QList<QStringList> medios = filasDe(pantalla->findChild<FlexGridReport*>());
+        EXPECT_EQ(celda(medios, d, QStringLiteral("Total Venta Bruta")), pesos(vendido));
+        EXPECT_EQ(celda(medios, d, QStringLiteral("Ventas Efectivo")), pesos(efectivo));
+        EXPECT_EQ(celda(medios, QStringLiteral("Total"), QStringLiteral("Total Venta Bruta")), pesos(vendido));
+
+        Tocar(QStringLiteral("Ventas Por Producto"));
+        Tocar(QStringLiteral("Lista Completa"));
+        capturaArriba(QStringLiteral("35-estadisticas-productos"));
+        QList<QStringList> porProducto = filasDe(pantalla->findChild<FlexGridReport*>());
+        for (const auto& [nombre, v] : productos) {
+            EXPECT_EQ(celda(porProducto, nombre, d), pesos(v)) << nombre.toStdString();
+            EXPECT_EQ(celda(porProducto, nombre, QStringLiteral("Total Ventas")), pesos(v)) << nombre.toStdString();
+        }
+        EXPECT_EQ(celda(porProducto, QStringLiteral("Total"), d), pesos(vendido));
+        Tocar(QStringLiteral("Salir"));
+        EXPECT_FALSE(pantalla->isVisible());
     }
 
     // Closing the main window over an order not stored asks first; "Cerrar" keeps the run.

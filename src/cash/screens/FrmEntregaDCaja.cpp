@@ -121,6 +121,8 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent) : QWidget(parent)
     MSFlexGrid1->verticalHeader()->setVisible(false);
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(40);
     MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Its title is the longest: the column takes what it needs, the others share the rest.
+    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     MSFlexGrid1->setFocusPolicy(Qt::NoFocus);

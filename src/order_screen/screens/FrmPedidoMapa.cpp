@@ -92,9 +92,14 @@ void FrmPedido::construirMapa()
     auto* despachado = new QLabel(QStringLiteral("Domicilio despachado"), domicilios);
     enProceso->setStyleSheet(QStringLiteral("background: #FFFFFF; border: 1px solid gray; padding: 6px;"));
     despachado->setStyleSheet(QStringLiteral("background: #FF8080; border: 1px solid gray; padding: 6px;"));
+    // The legend's two colours one above the other, so that the key beside them keeps its whole
+    // width where the panel is narrow (a 1024 screen).
+    auto* colores = new QVBoxLayout;
+    colores->setSpacing(2);
+    colores->addWidget(enProceso);
+    colores->addWidget(despachado);
     auto* leyenda = new QHBoxLayout;
-    leyenda->addWidget(enProceso);
-    leyenda->addWidget(despachado);
+    leyenda->addLayout(colores);
     leyenda->addStretch();
     leyenda->addWidget(BtnSalidaDomicilio);
     auto* d = new QVBoxLayout(domicilios);

@@ -1,7 +1,14 @@
 #include "parties/screens/CajasTerceros.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
+#include "data/Interlocutor.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,6 +27,7 @@ QLineEdit* CajasTerceros::Caja(QWidget* padre, const char* nombre, const QString
     Etiqueta(padre, etiqueta, izq, arriba, ancho);
     auto* t = new QLineEdit(padre);
     t->setObjectName(QString::fromLatin1(nombre));
+    t->setAccessibleName(etiqueta);
     t->setGeometry(Twips::aPx(izq, arriba + AltoEtiqueta, ancho, AltoCaja));
     return t;
 }
@@ -29,6 +37,7 @@ TextSearch* CajasTerceros::Busqueda(QWidget* padre, const char* nombre, const QS
     Etiqueta(padre, etiqueta, izq, arriba, ancho);
     auto* b = new TextSearch(padre);
     b->setObjectName(QString::fromLatin1(nombre));
+    b->setAccessibleName(etiqueta);
     b->setGeometry(Twips::aPx(izq, arriba + AltoEtiqueta, ancho, AltoCaja));
     b->setColWidth(0, 0);
     b->setColWidth(1, 1200);
@@ -76,4 +85,68 @@ void CajasTerceros::EstiloTactil(QWidget* dialogo)
     dialogo->setStyleSheet(QStringLiteral("QLineEdit { font-size: 12pt; } QComboBox { font-size: 12pt; min-height: 42px; } "
                                           "QCheckBox, QRadioButton { font-size: 11pt; } "
                                           "QCheckBox::indicator, QRadioButton::indicator { width: 26px; height: 26px; }"));
+}
+
+namespace cajas_terceros {
+// The caption a box was laid out under: its own or its search box's.
+QString etiquetaDe(QWidget* caja, QWidget* dialogo)
+{
+    for (QWidget* w = caja; w && w != dialogo; w = w->parentWidget())
+        if (!w->accessibleName().isEmpty())
+            return w->accessibleName();
+    return {};
+}
+
+bool escribible(QWidget* w, QWidget* dialogo)
+{
+    auto* e = qobject_cast<QLineEdit*>(w);
+    return e && e->window() == dialogo && e->isVisible() && e->isEnabled() && !e->isReadOnly();
+}
+}
+
+void CajasTerceros::TeclearEn(QLineEdit* caja, const QString& texto)
+{
+    if (!caja)
+        return;
+    caja->setFocus();
+    caja->selectAll();
+    auto tecla = [caja](int codigo, const QString& t) {
+        QKeyEvent baja(QEvent::KeyPress, codigo, Qt::NoModifier, t);
+        QApplication::sendEvent(caja, &baja);
+        QKeyEvent sube(QEvent::KeyRelease, codigo, Qt::NoModifier, t);
+        QApplication::sendEvent(caja, &sube);
+    };
+    if (caja->hasSelectedText())
+        tecla(Qt::Key_Backspace, QString());
+    // Latin-1 keys carry the code of their capital letter, as a keyboard sends them.
+    for (const QChar c : texto)
+        tecla(c.toUpper().unicode() < 0x100 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown), QString(c));
+}
+
+QPushButton* CajasTerceros::Teclado(QWidget* dialogo)
+{
+    using namespace cajas_terceros;
+    auto* b = new QPushButton(QStringLiteral("Teclado"), dialogo);
+    b->setObjectName(QStringLiteral("cmdTeclado"));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumSize(Tactil::AltoDedo * 3, Tactil::AltoDedo);
+    b->resize(b->minimumSize());
+    QObject::connect(b, &QPushButton::clicked, dialogo, [dialogo] {
+        // The dialog's own focus: the box touched last, whichever window is active now.
+        QLineEdit* caja = escribible(dialogo->focusWidget(), dialogo) ? static_cast<QLineEdit*>(dialogo->focusWidget()) : nullptr;
+        if (!caja)
+            // Nothing touched yet: the first box of the dialog.
+            for (QWidget* w = dialogo->nextInFocusChain(); w && w != dialogo; w = w->nextInFocusChain())
+                if (escribible(w, dialogo)) {
+                    caja = static_cast<QLineEdit*>(w);
+                    break;
+                }
+        if (!caja)
+            return;
+        QPointer<QLineEdit> viva(caja);
+        const auto texto = PedirTexto(etiquetaDe(caja, dialogo), dialogo->windowTitle(), caja->text());
+        if (texto && viva)
+            TeclearEn(viva, *texto);
+    });
+    return b;
 }

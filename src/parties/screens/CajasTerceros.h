@@ -10,6 +10,7 @@ class QGroupBox;
 class TextValidador;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 class TextSearch;
 
@@ -33,5 +34,11 @@ QGroupBox* Impuestos(QWidget* padre, int izq, int arriba, int ancho, TextValidad
 void Enfocar(CampoFicha foco, TextSearch* nombre, TextSearch* documento);
 // Larger text and ticks for the whole dialog.
 void EstiloTactil(QWidget* dialogo);
+// "Teclado": the touch keyboard for the box of the dialog that has (or last had) the cursor,
+// under that box's caption. What is accepted there goes into the box as if typed on it, so that
+// its searches and checks run as they do for a keyboard. The key takes no focus itself.
+QPushButton* Teclado(QWidget* dialogo);
+// What the touch keyboard types into a box: its text replaced, character by character.
+void TeclearEn(QLineEdit* caja, const QString& texto);
 
 }

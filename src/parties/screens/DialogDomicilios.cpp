@@ -46,6 +46,9 @@ DialogDomicilios::DialogDomicilios(QWidget* parent) : QDialog(parent)
     const int abajo = height() - cmdSalir->height() - Twips::aPx(120);
     cmdSalir->move(width() - cmdSalir->width() - Twips::aPx(180), abajo);
     CommandCargarRegistro->move(cmdSalir->x() - CommandCargarRegistro->width() - Twips::aPx(150), abajo);
+    txtDireccion->setAccessibleName(QStringLiteral("Direccion"));
+    QPushButton* teclado = CajasTerceros::Teclado(this);
+    teclado->setGeometry(Twips::aPx(180), abajo, teclado->width(), qMax(teclado->height(), cmdSalir->height()));
 
     // The search boxes, made last so that their lists open over the rest.
     txtTelefono = Busqueda(this, "txtTelefono", QStringLiteral("Telefono"), 300, 360, 3300);

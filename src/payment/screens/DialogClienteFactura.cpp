@@ -89,6 +89,8 @@ DialogClienteFactura::DialogClienteFactura(QWidget* parent) : QDialog(parent)
     const int abajo = height() - CancelButton->height() - Twips::aPx(120);
     CancelButton->move(width() - CancelButton->width() - Twips::aPx(180), abajo);
     OKButton->move(CancelButton->x() - OKButton->width() - Twips::aPx(120), abajo);
+    QPushButton* teclado = Teclado(this);
+    teclado->setGeometry(Twips::aPx(180), abajo, teclado->width(), qMax(teclado->height(), CancelButton->height()));
 
     // The search boxes last, so that their lists open over the rest.
     TextDocumento = Busqueda(this, "TextDocumento", QStringLiteral("* Documento"), 180, 180, 3300);

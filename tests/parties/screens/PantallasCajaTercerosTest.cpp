@@ -258,6 +258,41 @@ TEST_P(PantallasCaja, TheDeliveryCustomerDialog)
     EXPECT_EQ(terceros.CargarTercero(marta).IdDocumento, QStringLiteral("52000111"));
 }
 
+// The touch keyboard types into the box touched last, under its caption, as a keyboard would:
+// the name box writes capitals and checks the name on what was typed; an empty answer empties
+// the box, a cancelled keyboard leaves it as it was.
+TEST_P(PantallasCaja, TheDeliveryDialogTypedByTheTouchKeyboard)
+{
+    DialogDomicilios d;
+    d.show();
+    auto* teclado = d.findChild<QPushButton*>(QStringLiteral("cmdTeclado"));
+    ASSERT_TRUE(teclado);
+    EXPECT_EQ(teclado->focusPolicy(), Qt::NoFocus);
+    d.txtNombre->setText(QStringLiteral("Juan"));
+    EXPECT_TRUE(d.CommandCargarRegistro->isHidden());
+
+    d.txtTelefono->setText(QStringLiteral("3001234567"));
+    const struct {
+        QLineEdit* caja;
+        QVariant respuesta;   // invalid: the keyboard cancelled
+        QString queda;
+        QString pregunta;
+    } casos[] = {
+        {d.txtNombre->TextBuscar(), QStringLiteral("Rosa Peña"), QStringLiteral("ROSA PEÑA"), QStringLiteral("Nombre")},   // as its keys write
+        {d.txtDireccion->Entrada(), QStringLiteral("Cra 7 # 12-30"), QStringLiteral("Cra 7 # 12-30"), QStringLiteral("Direccion")},
+        {d.txtTelefono->TextBuscar(), QString(), QString(), QStringLiteral("Telefono")},
+        {d.txtDireccion->Entrada(), QVariant(), QStringLiteral("Cra 7 # 12-30"), QStringLiteral("Direccion")},
+    };
+    for (const auto& c : casos) {
+        c.caja->setFocus();
+        persona.respuestas = {c.respuesta};
+        teclado->click();
+        EXPECT_EQ(persona.Ultimo(), c.pregunta);
+        EXPECT_EQ(c.caja->text(), c.queda) << c.pregunta.toStdString();
+    }
+    EXPECT_FALSE(d.CommandCargarRegistro->isHidden()) << "two words typed show the accept button";
+}
+
 TEST_P(PantallasCaja, TheBillCustomerDialog)
 {
     EXPECT_TRUE(bool(DialogosVecinos::Instancia().AsignarCliente));
