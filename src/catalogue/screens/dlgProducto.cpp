@@ -48,7 +48,7 @@ TextValidador* caja(const QString& caption, int tipo, QWidget* padre)
     auto* t = new TextValidador(padre);
     t->setCaption(caption);
     t->setTipo(tipo);
-    t->setMinimumHeight(30);
+    t->setMinimumHeight(Tactil::AltoDedo);
     return t;
 }
 
@@ -56,7 +56,7 @@ TextSearch* buscador(QWidget* padre)
 {
     auto* b = new TextSearch(padre);
     ConfigurarBusquedaInsumos(b, DAO_Inventar().getNombresInsumosSql(0, true), 5);
-    b->setMinimumSize(360, 30);
+    b->setMinimumSize(360, Tactil::AltoDedo);
     return b;
 }
 
@@ -312,6 +312,10 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     CargarNegocios(cboArea);
     CargarImpuestos(CboImpuestos);
     Tactil::BotonesTactiles(this);
+    // Boxes and drop-downs a fingertip tall, in rows that grow with them.
+    txtNombre->setMinimumHeight(Tactil::AltoDedo);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        c->setMinimumHeight(qMax(c->minimumHeight(), Tactil::AltoDedo));
 }
 
 void dlgProducto::PrepararGrillas()

@@ -29,6 +29,8 @@ public:
 
 private:
     void lista();
+    // The list's columns as wide as their cells and their header's longest word.
+    void anchos();
     // The detail's grids one below the other, each as high as its rows.
     void apilar();
 };

@@ -404,6 +404,13 @@ TEST_P(PantallaHistorico, AClosedDayIsListedAndAnInvoiceShown)
         w.resize(t);
         QApplication::processEvents();
         GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("DialogHistoricoFacturas-") + QString::number(t.width()));
+        // The list fits the screen beside the detail: no sideways scrolling, every column whole.
+        EXPECT_EQ(w.size(), t);
+        int columnas = 0;
+        for (int c = 0; c < w.mfgFacturas->columnCount(); ++c)
+            columnas += w.mfgFacturas->isColumnHidden(c) ? 0 : w.mfgFacturas->columnWidth(c);
+        EXPECT_LE(columnas, w.mfgFacturas->viewport()->width()) << t.width();
+        EXPECT_EQ(w.mfgFacturas->horizontalScrollBar()->maximum(), 0) << t.width();
     }
 }
 
