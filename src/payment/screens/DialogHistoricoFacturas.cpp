@@ -5,16 +5,19 @@
 #include "data/VariablesEntorno.h"
 #include "payment/screens/DialogClienteFactura.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -106,7 +109,6 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     mfgFacturas->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     mfgFacturas->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     mfgFacturas->horizontalHeader()->setFixedHeight(2 * mfgFacturas->horizontalHeader()->fontMetrics().height() + 10);
-    mfgFacturas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtBuscaFactura = new QLineEdit;
     txtBuscaFactura->setPlaceholderText(QStringLiteral("Buscar Factura Numero"));
     txtBuscaFactura->setMinimumHeight(52);
@@ -162,6 +164,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     acciones->addWidget(CommandImprimir);
     acciones->addWidget(bntGuardar);
     auto* derecha = new QVBoxLayout;
+    m_detalle = derecha;
     derecha->addLayout(cabecera);
     // Long invoices scroll the whole detail; the lines grid scrolls on its own past 12 lines.
     auto* pila = new QWidget;
@@ -264,6 +267,7 @@ void DialogHistoricoFacturas::lista()
 
 void DialogHistoricoFacturas::anchos()
 {
+    constexpr int kPrimeraDelCliente = 7, kUltimaDelCliente = 10, kTope = 160;
     QHeaderView* h = mfgFacturas->horizontalHeader();
     const QFontMetrics fm(h->font());
     const QFontMetrics celdas(mfgFacturas->font());
@@ -276,12 +280,31 @@ void DialogHistoricoFacturas::anchos()
         for (int f = 0; f < mfgFacturas->rowCount(); ++f)
             if (const QTableWidgetItem* i = mfgFacturas->item(f, c))
                 ancho = qMax(ancho, celdas.horizontalAdvance(i->text()) + 10);
+        // A customer's name, document, address or phone wraps in a column of at most kTope,
+        // its row growing to show it whole, rather than pushing the list past the screen.
+        if (c >= kPrimeraDelCliente && c <= kUltimaDelCliente)
+            ancho = qMin(ancho, kTope);
         for (const QString& palabra : mfgFacturas->horizontalHeaderItem(c)->text().split(u' ', Qt::SkipEmptyParts))
             ancho = qMax(ancho, fm.horizontalAdvance(palabra) + margen);
         mfgFacturas->setColumnWidth(c, ancho);
         total += ancho;
     }
-    mfgFacturas->setMinimumWidth(total + 2 * mfgFacturas->frameWidth() + mfgFacturas->verticalScrollBar()->sizeHint().width());
+    // As wide as its columns, but leaving the detail the room it asks for on the screen: past
+    // that (long customer data on a narrow till) the list scrolls sideways.
+    int ancho = total + 2 * mfgFacturas->frameWidth() + mfgFacturas->verticalScrollBar()->sizeHint().width();
+    if (QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
+        const int resto = pantalla->availableGeometry().width() - m.left() - m.right() - m_detalle->sizeHint().width() - 2 * 6;
+        ancho = qMin(ancho, resto);
+    }
+    mfgFacturas->setMinimumWidth(ancho);
+    mfgFacturas->setWordWrap(true);
+    const int alto = qMax(mfgFacturas->verticalHeader()->defaultSectionSize(), Tactil::AltoDedo);
+    for (int f = 0; f < mfgFacturas->rowCount(); ++f) {
+        mfgFacturas->resizeRowToContents(f);
+        if (mfgFacturas->rowHeight(f) < alto)
+            mfgFacturas->setRowHeight(f, alto);
+    }
 }
 
 void DialogHistoricoFacturas::Mostrar()
