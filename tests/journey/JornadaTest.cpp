@@ -135,16 +135,18 @@ protected:
 
     QString carpeta() const { return QStringLiteral("jornada-%1-%2").arg(ancho()).arg(NombreMotor(motor())); }
 
-    // The whole screen as the person sees it. What a finger finds wrong on it is listed in
-    // faltas-tactiles.txt beside the pictures: the screens are mended one by one elsewhere, and
-    // what the journey touches is checked whole at each touch.
+    // The whole screen as the person sees it. What a finger finds wrong on it fails the step
+    // that shows it, as in every screen test; the findings are also listed in
+    // faltas-tactiles.txt beside the pictures.
     void guardar(QWidget* w, const QString& nombre)
     {
         const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta()).absolutePath();
         QDir().mkpath(d);
         w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
-        for (const VerificacionTactil::Falta& f : VerificacionTactil::Revisar(w))
+        const QList<VerificacionTactil::Falta> faltas = VerificacionTactil::Revisar(w);
+        for (const VerificacionTactil::Falta& f : faltas)
             m_faltas << nombre + QStringLiteral(": ") + f.Describir();
+        VerificacionTactil::Informar(faltas, w, carpeta() + u'/' + nombre);
     }
     void captura(const QString& nombre) { guardar(principal.get(), nombre); }
     void capturaArriba(const QString& nombre)

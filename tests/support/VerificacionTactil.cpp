@@ -54,17 +54,6 @@ const Permiso kPermisos[] = {
     { "QLineEdit", "Text1", "TextOptionTouch", "pequeño", "a control that no screen hosts, kept as laid out" },
 };
 
-// Not intended: boxes of screens laid out at fixed places in twips, still to grow to a fingertip
-// with the screen's layout around them. Each line goes when its screen is mended.
-const Permiso kPorCrecer[] = {
-    { "QLineEdit", nullptr, "dlgProducto", "pequeño", "product editor: boxes of 22-30 px in a fixed layout" },
-    { "QComboBox", nullptr, "dlgProducto", "pequeño", "product editor: drop-downs of 22 px in a fixed layout" },
-    { "QLineEdit", nullptr, "frmAdProductoMercado", "pequeño", "market product: boxes of 22-30 px in a fixed layout" },
-    { "QLineEdit", nullptr, "dlgAcceso", "pequeño", "user editor: boxes of 25 px in a fixed layout" },
-    { "QComboBox", nullptr, "dlgAcceso", "pequeño", "user editor: drop-downs of 25 px in a fixed layout" },
-    { "QComboBox", nullptr, "frmConfigAccesos", "pequeño", "profile editor: the profile drop-down, 25 px" },
-};
-
 bool Hereda(const QObject* o, const char* clase) { return clase && o->inherits(clase); }
 
 bool Coincide(const QWidget* w, const Permiso& p, const QString& que, QWidget* ventana)
@@ -90,9 +79,6 @@ bool Coincide(const QWidget* w, const Permiso& p, const QString& que, QWidget* v
 bool Permitido(const QWidget* w, const QString& que, QWidget* ventana)
 {
     for (const Permiso& p : kPermisos)
-        if (Coincide(w, p, que, ventana))
-            return true;
-    for (const Permiso& p : kPorCrecer)
         if (Coincide(w, p, que, ventana))
             return true;
     return false;
@@ -231,6 +217,14 @@ bool TextoCabe(QWidget* w)
         if (!c->itemIcon(c->currentIndex()).isNull())
             ancho += c->iconSize().width() + 4;
         return ancho <= sitio.width() + 1 && c->fontMetrics().height() <= sitio.height() + 2;
+    }
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+        // The text as its own line edit shows it (a date's year, a number's last digits).
+        const auto* e = s->findChild<QLineEdit*>();
+        if (!e || e->text().isEmpty())
+            return true;
+        const QMargins m = e->textMargins();
+        return e->fontMetrics().horizontalAdvance(e->text()) + 4 + m.left() + m.right() <= e->width() + 1;
     }
     if (auto* g = qobject_cast<QGroupBox*>(w))
         return g->title().isEmpty() || g->fontMetrics().horizontalAdvance(SinAtajos(g->title())) + 16 <= g->width();
@@ -398,7 +392,11 @@ QList<Falta> Revisar(QWidget* ventana)
 
 void Verificar(QWidget* ventana, const QString& donde)
 {
-    const QList<Falta> faltas = Revisar(ventana);
+    Informar(Revisar(ventana), ventana, donde);
+}
+
+void Informar(const QList<Falta>& faltas, QWidget* ventana, const QString& donde)
+{
     if (faltas.isEmpty())
         return;
     QStringList lineas;

@@ -27,4 +27,7 @@ QList<Falta> Revisar(QWidget* ventana);
 // Revisar, every fault reported as one failure of the running test, headed by donde.
 void Verificar(QWidget* ventana, const QString& donde);
 
+// The faults found on ventana, if any, reported as one failure of the running test.
+void Informar(const QList<Falta>& faltas, QWidget* ventana, const QString& donde);
+
 }

@@ -313,6 +313,10 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     CargarNegocios(cboArea);
     CargarImpuestos(CboImpuestos);
     Tactil::BotonesTactiles(this);
+    // Boxes and drop-downs a fingertip tall, in rows that grow with them.
+    txtNombre->setMinimumHeight(Tactil::AltoDedo);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        c->setMinimumHeight(qMax(c->minimumHeight(), Tactil::AltoDedo));
 }
 
 void dlgProducto::PrepararGrillas()

@@ -8,6 +8,7 @@
 #include "inventory/DAO_PUCAB.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/Tactil.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -33,7 +34,8 @@ frmAdProductoMercado::frmAdProductoMercado(QWidget* parent) : QDialog(parent)
     txtCodigoBarras->setCaption(QStringLiteral("Codigo de barras (opcional)"));
     txtCodigoBarras->setTipo(0);
     for (TextValidador* t : {txtPrecio, txtCodigoBarras})
-        t->setMinimumHeight(30);
+        t->setMinimumHeight(Tactil::AltoDedo);
+    txtNombreProducto->setMinimumHeight(Tactil::AltoDedo);
     auto* lr = new QGridLayout(frmRegistro);
     lr->addWidget(new QLabel(QStringLiteral("Precio:  "), frmRegistro), 0, 0);
     lr->addWidget(txtPrecio, 0, 1);

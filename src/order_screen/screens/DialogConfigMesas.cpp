@@ -10,6 +10,7 @@
 
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -218,7 +220,11 @@ DialogConfigMesas::DialogConfigMesas(QWidget* parent) : QWidget(parent)
     m_imagenesZona.resize(m_editor.Zonas.size());
     for (int k = 0; k < m_editor.Mesas.size(); ++k)
         crearBotonMesa(k);
-    resize(1366, 740);
+    // The plan's room on a 1366 x 768 till; a smaller screen gets the window at its own size.
+    QSize tamano(1366, 740);
+    if (QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen())
+        tamano = tamano.boundedTo(pantalla->availableGeometry().size());
+    resize(tamano);
 }
 
 void DialogConfigMesas::showEvent(QShowEvent* e)

@@ -7,6 +7,7 @@
 #include "ui/touch/Twips.h"
 
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -121,6 +122,10 @@ QDateEdit* GrillasCaja::Fecha(QWidget* padre, const QDate& fecha)
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setMinimumHeight(Tactil::AltoDedo);
     d->setStyleSheet(QStringLiteral("QDateEdit { font-size: 12pt; } QDateEdit::drop-down { width: 40px; }"));
+    // The style sheet's size hint leaves the year no room beside the wide arrow.
+    QFont letra = d->font();
+    letra.setPointSize(12);
+    d->setMinimumWidth(QFontMetrics(letra).horizontalAdvance(QStringLiteral("00/00/00000")) + 40 + 16);
     return d;
 }
 

@@ -5,15 +5,19 @@
 #include "data/VariablesEntorno.h"
 #include "payment/screens/DialogClienteFactura.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -95,12 +99,16 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     filtros->addWidget(cmdConsultar);
     filtros->addWidget(cmdImprimirTodos);
     filtros->addWidget(cmdExportar);
-    filtros->addWidget(lblFechaSeleccionada);
-    filtros->addWidget(lblDesdeHasta, 1);
+    filtros->addStretch(1);
 
     mfgFacturas = grilla({QStringLiteral("Id"), QStringLiteral("Mesa"), QStringLiteral("Base"), QStringLiteral("Impuesto"), QStringLiteral("Total"),
                           QStringLiteral("Hora"), QStringLiteral("Fecha"), QStringLiteral("Nombre Cliente"), QStringLiteral("Documento Cliente"),
                           QStringLiteral("Dirección"), QStringLiteral("Telefono"), QStringLiteral("Medio Pago")});
+    // Twelve columns beside the detail on a narrow till: the headers wrap at their blanks and
+    // every column is as wide as it needs (anchos), so the list never scrolls sideways.
+    mfgFacturas->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    mfgFacturas->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    mfgFacturas->horizontalHeader()->setFixedHeight(2 * mfgFacturas->horizontalHeader()->fontMetrics().height() + 10);
     txtBuscaFactura = new QLineEdit;
     txtBuscaFactura->setPlaceholderText(QStringLiteral("Buscar Factura Numero"));
     txtBuscaFactura->setMinimumHeight(52);
@@ -126,9 +134,12 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     lblNMesa = new QLabel;
     lblFecha = new QLabel;
     lblHora = new QLabel;
-    auto* cabecera = new QHBoxLayout;
-    for (QLabel* l : {lblNFactura, lblNMesa, lblFecha, lblHora})
-        cabecera->addWidget(l);
+    // The number above its table, date and hour: the detail stays narrow beside the list.
+    auto* cabecera = new QGridLayout;
+    cabecera->addWidget(lblNFactura, 0, 0, 1, 3);
+    cabecera->addWidget(lblNMesa, 1, 0);
+    cabecera->addWidget(lblFecha, 1, 1);
+    cabecera->addWidget(lblHora, 1, 2);
     // History keeps a closed invoice's lines grouped by product, without hour or waiter. Every
     // row of the detail says what it is, so the grids need no header.
     msgListaProductos = grilla({QStringLiteral("Producto"), QStringLiteral("Cant"), QStringLiteral("Valor")});
@@ -153,6 +164,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     acciones->addWidget(CommandImprimir);
     acciones->addWidget(bntGuardar);
     auto* derecha = new QVBoxLayout;
+    m_detalle = derecha;
     derecha->addLayout(cabecera);
     // Long invoices scroll the whole detail; the lines grid scrolls on its own past 12 lines.
     auto* pila = new QWidget;
@@ -178,7 +190,13 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     auto* todo = new QVBoxLayout(this);
     auto* nombre = new QLabel(NombreEstablecimiento);
     nombre->setFont(titulo);
-    todo->addWidget(nombre);
+    // The range found beside the name, leaving the row of dates and buttons room on a narrow till.
+    auto* encabezado = new QHBoxLayout;
+    encabezado->addWidget(nombre);
+    encabezado->addStretch(1);
+    encabezado->addWidget(lblFechaSeleccionada);
+    encabezado->addWidget(lblDesdeHasta);
+    todo->addLayout(encabezado);
     todo->addWidget(pista);
     todo->addLayout(filtros);
     todo->addLayout(cuerpo, 1);
@@ -244,6 +262,49 @@ void DialogHistoricoFacturas::lista()
     mfgFacturas->setColumnHidden(2, !comun);
     mfgFacturas->setColumnHidden(3, !comun);
     lblDesdeHasta->setText(historico.DesdeHasta());
+    anchos();
+}
+
+void DialogHistoricoFacturas::anchos()
+{
+    constexpr int kPrimeraDelCliente = 7, kUltimaDelCliente = 10, kTope = 160;
+    QHeaderView* h = mfgFacturas->horizontalHeader();
+    const QFontMetrics fm(h->font());
+    const QFontMetrics celdas(mfgFacturas->font());
+    const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
+    int total = 0;
+    for (int c = 0; c < mfgFacturas->columnCount(); ++c) {
+        if (mfgFacturas->isColumnHidden(c))
+            continue;
+        int ancho = 0;
+        for (int f = 0; f < mfgFacturas->rowCount(); ++f)
+            if (const QTableWidgetItem* i = mfgFacturas->item(f, c))
+                ancho = qMax(ancho, celdas.horizontalAdvance(i->text()) + 10);
+        // A customer's name, document, address or phone wraps in a column of at most kTope,
+        // its row growing to show it whole, rather than pushing the list past the screen.
+        if (c >= kPrimeraDelCliente && c <= kUltimaDelCliente)
+            ancho = qMin(ancho, kTope);
+        for (const QString& palabra : mfgFacturas->horizontalHeaderItem(c)->text().split(u' ', Qt::SkipEmptyParts))
+            ancho = qMax(ancho, fm.horizontalAdvance(palabra) + margen);
+        mfgFacturas->setColumnWidth(c, ancho);
+        total += ancho;
+    }
+    // As wide as its columns, but leaving the detail the room it asks for on the screen: past
+    // that (long customer data on a narrow till) the list scrolls sideways.
+    int ancho = total + 2 * mfgFacturas->frameWidth() + mfgFacturas->verticalScrollBar()->sizeHint().width();
+    if (QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
+        const int resto = pantalla->availableGeometry().width() - m.left() - m.right() - m_detalle->sizeHint().width() - 2 * 6;
+        ancho = qMin(ancho, resto);
+    }
+    mfgFacturas->setMinimumWidth(ancho);
+    mfgFacturas->setWordWrap(true);
+    const int alto = qMax(mfgFacturas->verticalHeader()->defaultSectionSize(), Tactil::AltoDedo);
+    for (int f = 0; f < mfgFacturas->rowCount(); ++f) {
+        mfgFacturas->resizeRowToContents(f);
+        if (mfgFacturas->rowHeight(f) < alto)
+            mfgFacturas->setRowHeight(f, alto);
+    }
 }
 
 void DialogHistoricoFacturas::Mostrar()

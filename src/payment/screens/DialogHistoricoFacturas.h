@@ -6,6 +6,7 @@
 class BotonTactil;
 class QDateEdit;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QTableWidget;
 
@@ -29,6 +30,9 @@ public:
 
 private:
     void lista();
+    // The list's columns as wide as their cells and their header's longest word.
+    void anchos();
+    QLayout* m_detalle = nullptr;
     // The detail's grids one below the other, each as high as its rows.
     void apilar();
 };

@@ -1,5 +1,6 @@
 #include "shell/screens/FrmClave.h"
 #include "shell/FinPrograma.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 #include "ui/touch/xcKeypad.h"
 
@@ -24,7 +25,8 @@ FrmClave::FrmClave(QWidget* parent) : QDialog(parent)
         t->setEchoMode(QLineEdit::Password);
         t->setMaxLength(CambioClave::LongitudMaxima);
         t->setFont(negrita);
-        t->setGeometry(Twips::aPx(240, arriba, 3600, 495));
+        // A fingertip tall: a box the finger touches to type in.
+        t->setGeometry(QRect(Twips::aPx(240, arriba, 3600, 495).topLeft(), QSize(Twips::aPx(3600), Tactil::AltoDedo)));
         return t;
     };
     Lbl1 = new QLabel(QStringLiteral("Nueva Contraseña"), this);
@@ -38,12 +40,13 @@ FrmClave::FrmClave(QWidget* parent) : QDialog(parent)
 
     Cmdcl = new QPushButton(QStringLiteral("Aceptar"), this);
     Cmdcl->setObjectName(QStringLiteral("Cmdcl"));
-    Cmdcl->setGeometry(Twips::aPx(240, 1260, 3600, 615));
+    Cmdcl->setGeometry(Twips::aPx(240), Txt1->geometry().bottom() + 1 + Twips::aPx(150), Twips::aPx(3600), Tactil::AltoDedo + 8);
     Cmdcl->setAutoDefault(false);
 
     Label1 = new QLabel(this);
     Label1->setWordWrap(true);
-    Label1->setGeometry(Twips::aPx(240, 2040, 3600, 4320));
+    const int debajo = Cmdcl->geometry().bottom() + 1 + Twips::aPx(150);
+    Label1->setGeometry(Twips::aPx(240), debajo, Twips::aPx(3600), height() - debajo - Twips::aPx(120));
     Label1->setText(QStringLiteral(
         "La Contraseña corresponde a cuatro caracteres alfa numericos y ellos son su acceso a el sistema.\n"
         "Esta contraseña es personal e intrasferible, esta bajo su responsabilidad.\n"

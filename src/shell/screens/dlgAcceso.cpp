@@ -8,6 +8,7 @@
 #include "shell/screens/UtilidadesCombos.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 
 #include <QApplication>
@@ -19,16 +20,32 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace dlg_acceso {
 const QStringList LaboresFijas{"MESERO", "CAJERO", "COCINA", "MAESTRO", "NEGADO", "BODEGA", "AUXILIAR"};
 
-QLineEdit* caja(QWidget* padre, const char* nombre, const char* etiqueta, double izq, double arriba, double ancho)
+// Two rows in each frame, each a caption over a box a fingertip tall; tops in pixels.
+constexpr int kFila1 = 20;
+constexpr int kFila2 = kFila1 + 18 + Tactil::AltoDedo + 10;
+constexpr int kAltoMarco = kFila2 + 18 + Tactil::AltoDedo + 12;
+
+QRect bajoEtiqueta(double izq, int arriba, double ancho)
 {
-    auto* l = new QLabel(QString::fromUtf8(etiqueta), padre);
-    l->setGeometry(Twips::aPx(izq, arriba, ancho, 255));
+    return QRect(Twips::aPx(izq), arriba + 18, Twips::aPx(ancho), Tactil::AltoDedo);
+}
+
+QLabel* etiqueta(QWidget* padre, const char* texto, double izq, int arriba, double ancho)
+{
+    auto* l = new QLabel(QString::fromUtf8(texto), padre);
+    l->setGeometry(Twips::aPx(izq), arriba, Twips::aPx(ancho), 17);
+    return l;
+}
+
+QLineEdit* caja(QWidget* padre, const char* nombre, const char* texto, double izq, int arriba, double ancho)
+{
+    etiqueta(padre, texto, izq, arriba, ancho);
     auto* t = new QLineEdit(padre);
     t->setObjectName(QString::fromLatin1(nombre));
-    t->setGeometry(Twips::aPx(izq, arriba + 270, ancho, 375));
+    t->setGeometry(bajoEtiqueta(izq, arriba, ancho));
     return t;
 }
 
@@ -44,47 +61,48 @@ void elegirTexto(QComboBox* c, const QString& texto)
 
 dlgAcceso::dlgAcceso(QWidget* parent) : QDialog(parent)
 {
+    using namespace dlg_acceso;
     setObjectName(QStringLiteral("dlgAcceso"));
     setWindowTitle(QStringLiteral("Datos de usuario"));
     setWindowIcon(QApplication::windowIcon());
     setFixedSize(Twips::aPx(11400, 7200));
 
+    const int margen = Twips::aPx(120);
     frmPersonales = new QGroupBox(QStringLiteral("Datos Personales"), this);
-    frmPersonales->setGeometry(Twips::aPx(120, 120, 7500, 3000));
-    auto* lc = new QLabel(QStringLiteral("*Cedula"), frmPersonales);
-    lc->setGeometry(Twips::aPx(120, 300, 3000, 255));
-    auto* ln = new QLabel(QStringLiteral("*Nombre"), frmPersonales);
-    ln->setGeometry(Twips::aPx(3360, 300, 3900, 255));
-    TextTelefono = caja(frmPersonales, "TextTelefono", "Telefono", 120, 1920, 3000);
-    TextDireccion = caja(frmPersonales, "TextDireccion", "Dirección", 3360, 1920, 3900);
-    // The search boxes grow down over their neighbours: made last, they stay on top.
-    TextCedula = new TextSearch(frmPersonales);
-    TextCedula->setObjectName(QStringLiteral("TextCedula"));
-    TextCedula->setGeometry(Twips::aPx(120, 570, 3000, 400));
-    TextNombre = new TextSearch(frmPersonales);
-    TextNombre->setObjectName(QStringLiteral("TextNombre"));
-    TextNombre->setGeometry(Twips::aPx(3360, 570, 3900, 400));
+    frmPersonales->setGeometry(margen, margen, Twips::aPx(7500), kAltoMarco);
+    etiqueta(frmPersonales, "*Cedula", 120, kFila1, 3000);
+    etiqueta(frmPersonales, "*Nombre", 3360, kFila1, 3900);
+    TextTelefono = caja(frmPersonales, "TextTelefono", "Telefono", 120, kFila2, 3000);
+    TextDireccion = caja(frmPersonales, "TextDireccion", "Dirección", 3360, kFila2, 3900);
 
     frmConfiguracion = new QGroupBox(QStringLiteral("Datos de Configuracion"), this);
-    frmConfiguracion->setGeometry(Twips::aPx(120, 3240, 7500, 2400));
-    auto* la = new QLabel(QStringLiteral("Acceso"), frmConfiguracion);
-    la->setGeometry(Twips::aPx(120, 300, 2300, 255));
+    frmConfiguracion->setGeometry(margen, frmPersonales->geometry().bottom() + 1 + margen, Twips::aPx(7500), kAltoMarco);
+    etiqueta(frmConfiguracion, "Acceso", 120, kFila1, 2300);
     cmbAcceso = new QComboBox(frmConfiguracion);
     cmbAcceso->setObjectName(QStringLiteral("cmbAcceso"));
-    cmbAcceso->setGeometry(Twips::aPx(120, 570, 2300, 375));
-    auto* ll = new QLabel(QStringLiteral("Labor"), frmConfiguracion);
-    ll->setGeometry(Twips::aPx(2580, 300, 2300, 255));
+    cmbAcceso->setGeometry(bajoEtiqueta(120, kFila1, 2300));
+    etiqueta(frmConfiguracion, "Labor", 2580, kFila1, 2300);
     ComboLabor = new QComboBox(frmConfiguracion);
     ComboLabor->setObjectName(QStringLiteral("ComboLabor"));
     ComboLabor->setEditable(true);
     ComboLabor->addItems(LaboresFijas);
-    ComboLabor->setGeometry(Twips::aPx(2580, 570, 2300, 375));
-    TextCodigo = caja(frmConfiguracion, "TextCodigo", "Codigo", 5040, 300, 2300);
-    TextNick = caja(frmConfiguracion, "TextNick", "Nick", 120, 1140, 2300);
-    TextBase = caja(frmConfiguracion, "TextBase", "Base", 2580, 1140, 2300);
+    ComboLabor->setGeometry(bajoEtiqueta(2580, kFila1, 2300));
+    TextCodigo = caja(frmConfiguracion, "TextCodigo", "Codigo", 5040, kFila1, 2300);
+    TextNick = caja(frmConfiguracion, "TextNick", "Nick", 120, kFila2, 2300);
+    TextBase = caja(frmConfiguracion, "TextBase", "Base", 2580, kFila2, 2300);
     LabelRegistro = new QLabel(QStringLiteral("Registro--"), frmConfiguracion);
     LabelRegistro->setObjectName(QStringLiteral("LabelRegistro"));
-    LabelRegistro->setGeometry(Twips::aPx(5040, 1410, 2300, 375));
+    LabelRegistro->setGeometry(bajoEtiqueta(5040, kFila2, 2300));
+
+    // The search boxes drop their results down over what lies below: they belong to the dialog,
+    // not to their frame, so the frame does not cut the list, and made last they stay on top.
+    const QPoint personales = frmPersonales->pos();
+    TextCedula = new TextSearch(this);
+    TextCedula->setObjectName(QStringLiteral("TextCedula"));
+    TextCedula->setGeometry(bajoEtiqueta(120, kFila1, 3000).translated(personales));
+    TextNombre = new TextSearch(this);
+    TextNombre->setObjectName(QStringLiteral("TextNombre"));
+    TextNombre->setGeometry(bajoEtiqueta(3360, kFila1, 3900).translated(personales));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -92,10 +110,10 @@ dlgAcceso::dlgAcceso(QWidget* parent) : QDialog(parent)
     Image1->setFrameShape(QFrame::Box);
     Image1->setAlignment(Qt::AlignCenter);
     CommandImagen1 = new QPushButton(QStringLiteral("Cargar Imagen"), this);
-    CommandImagen1->setGeometry(Twips::aPx(7800, 3720, 3360, 660));   // a fingertip tall
+    CommandImagen1->setGeometry(Twips::aPx(7800), Image1->geometry().bottom() + 1 + margen, Twips::aPx(3360), Tactil::AltoDedo);
     Command10 = new QPushButton(QStringLiteral("Inicializar Clave"), this);
     Command10->setObjectName(QStringLiteral("Command10"));
-    Command10->setGeometry(Twips::aPx(7800, 4500, 3360, 660));
+    Command10->setGeometry(Twips::aPx(7800), CommandImagen1->geometry().bottom() + 1 + margen, Twips::aPx(3360), Tactil::AltoDedo);
 
     btnModificar = new BtnGeneral(this);
     btnModificar->setObjectName(QStringLiteral("btnModificar"));
@@ -181,7 +199,7 @@ void dlgAcceso::MostrarUsuario(const RegistroUsuario& r)
     TextNick->setText(r.nick);
     TextBase->setText(TextoNumero(r.base));
     LabelRegistro->setText(r.Fecha);
-    elegirTexto(cmbAcceso, r.acceso);
+    dlg_acceso::elegirTexto(cmbAcceso, r.acceso);
     TextDireccion->setText(r.Direccion);
     TextTelefono->setText(r.Telefono);
     ComboLabor->setEditText(r.labor);
@@ -234,7 +252,7 @@ void dlgAcceso::elegirTercero(const QStringList& valores, bool porNombre)
     TextDireccion->setText(t.Direccion.trimmed());
     TextTelefono->setText(t.Telefono1);
     if (porNombre && Registrando()) {
-        elegirTexto(cmbAcceso, QStringLiteral("MESERO"));
+        dlg_acceso::elegirTexto(cmbAcceso, QStringLiteral("MESERO"));
         ComboLabor->setEditText(QStringLiteral("MESERO"));
         TextBase->setText(QStringLiteral("0"));
     }

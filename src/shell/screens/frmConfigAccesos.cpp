@@ -5,6 +5,7 @@
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ frmConfigAccesos::frmConfigAccesos(QWidget* parent) : QWidget(parent, Qt::Window
     cmbAccesos = new QComboBox(this);
     cmbAccesos->setObjectName(QStringLiteral("cmbAccesos"));
     cmbAccesos->setEditable(true);
-    cmbAccesos->setGeometry(Twips::aPx(120, 400, 3000, 375));
+    cmbAccesos->setGeometry(Twips::aPx(120), Twips::aPx(400), Twips::aPx(3000), Tactil::AltoDedo);
 
     auto boton = [this](const char* nombre, const char* texto, int tipo) {
         auto* b = new BtnGeneral(this);
@@ -46,7 +47,7 @@ frmConfigAccesos::frmConfigAccesos(QWidget* parent) : QWidget(parent, Qt::Window
     cmdCerrar = boton("cmdCerrar", "Cerrar", 3);
     // A profile is never deleted: the button stays, doing nothing.
     cmdEliminar->setEnabled(false);
-    int y = Twips::aPx(900);
+    int y = cmbAccesos->geometry().bottom() + 1 + Twips::aPx(120);
     for (BtnGeneral* b : {cmdCargar, cmdModificar, cmdGuardar, cmdEliminar, cmdCerrar}) {
         b->move(Twips::aPx(120), y);
         y += b->height() + Twips::aPx(90);

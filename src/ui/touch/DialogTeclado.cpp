@@ -140,13 +140,17 @@ TeclaEtiqueta* DialogTeclado::Tecla(const QString& caption) const
 void DialogTeclado::enviar(int tecla, const QString& texto)
 {
     // Delivered through the event queue, to whatever has the focus when it is processed.
-    QMetaObject::invokeMethod(qApp, [tecla, texto] {
+    QMetaObject::invokeMethod(qApp, [tecla, texto, yo = QPointer<DialogTeclado>(this)] {
         QWidget* destino = QApplication::focusWidget();
         if (!destino)
             return;
         QPointer<QWidget> vivo(destino);
         QKeyEvent baja(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+        if (yo)
+            yo->m_enviando = true;
         QApplication::sendEvent(destino, &baja);
+        if (yo)
+            yo->m_enviando = false;
         if (vivo) {
             QKeyEvent sube(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
             QApplication::sendEvent(vivo, &sube);
@@ -198,6 +202,17 @@ bool DialogTeclado::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate)
         TxtTeclado->clear();
     return QDialog::event(e);
+}
+
+void DialogTeclado::keyPressEvent(QKeyEvent* e)
+{
+    // Enter from a keyboard has already reached the focus: the dialog hides as after "ENTER".
+    // The Enter that "Borrar" types comes from the dialog itself: it stays.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !m_enviando) {
+        done(QDialog::Accepted);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void DialogTeclado::closeEvent(QCloseEvent* e)

@@ -29,8 +29,9 @@ private:
 // keys. A key types its character into whatever control has the focus (normally the dialog's own
 // text box); "ENTER" types Enter and hides the dialog; "Retro" removes the last character of the
 // text box; "Borrar" empties it, types Enter and hides the key panel. "´" and "¨" mark the next
-// vowel ("´" then "O" types "Ó"); a letter that takes no such mark comes out plain. Closing it
-// with the close box brings it back to its first layout.
+// vowel ("´" then "O" types "Ó"); a letter that takes no such mark comes out plain. Enter on a
+// physical keyboard does what "ENTER" does. Closing it with the close box brings it back to its
+// first layout.
 class DialogTeclado : public QDialog {
     Q_OBJECT
 public:
@@ -45,10 +46,12 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void pulsar(const QString& caption);
     void enviar(int tecla, const QString& texto);
     QChar m_acento;
+    bool m_enviando = false;   // a keystroke of its own keys on its way
 };

@@ -259,6 +259,10 @@ public:
         QSize r = QProxyStyle::sizeFromContents(t, o, s, w);
         if (t == CT_CheckBox || t == CT_RadioButton)
             r.setHeight(qMax(r.height(), Tactil::AltoDedo));
+        // A date box with a calendar is drawn as a drop-down: its text needs room beside the
+        // wide arrow, not beside a spin box's narrow buttons.
+        if (const auto* f = qobject_cast<const QDateTimeEdit*>(w); t == CT_SpinBox && f && f->calendarPopup())
+            r.setWidth(qMax(r.width(), s.width() + AnchoFlecha + 12));
         return r;
     }
     // The arrow starts one pixel inside the frame: a fingertip wide once there.

@@ -13,6 +13,7 @@
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/ControlPanelXP.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -138,6 +139,7 @@ TEST_P(Editores, QuickProductFromAGroupAndAPrice)
     w.Grabar();
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Debe escribir un precio de producto"));
     w.txtPrecio->setText(QStringLiteral("2500"));
+    QApplication::processEvents();   // the group boxes, laid out as they show
     CapturaCatalogo(&w, QStringLiteral("producto_rapido"));
     w.Grabar();
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("El Registro se Hizo Correctamente"));

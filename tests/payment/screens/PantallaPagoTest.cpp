@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
@@ -408,7 +409,26 @@ TEST_P(PantallaHistorico, AClosedDayIsListedAndAnInvoiceShown)
         w.resize(t);
         QApplication::processEvents();
         GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("DialogHistoricoFacturas-") + QString::number(t.width()));
+        // The list fits the screen beside the detail: no sideways scrolling, every column whole.
+        EXPECT_EQ(w.size(), t);
+        int columnas = 0;
+        for (int c = 0; c < w.mfgFacturas->columnCount(); ++c)
+            columnas += w.mfgFacturas->isColumnHidden(c) ? 0 : w.mfgFacturas->columnWidth(c);
+        EXPECT_LE(columnas, w.mfgFacturas->viewport()->width()) << t.width();
+        EXPECT_EQ(w.mfgFacturas->horizontalScrollBar()->maximum(), 0) << t.width();
     }
+
+    // A customer with a long name and address: the list grows, wrapping them, but never pushes
+    // the window past a narrow screen.
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, Direccion, Telefono1) VALUES (70, "
+                                  "'DISTRIBUIDORA DE ALIMENTOS DEL VALLE DE ABURRA SAS', '900123456', 'CARRERA 43A # 1 SUR 100 OFICINA 1204', '3001234567')"));
+    Conn().comando(QStringLiteral("UPDATE CONGEN SET Tercero = '70' WHERE idfactura = '104'"));
+    QTest::mouseClick(w.cmdConsultar, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(w.mfgFacturas->item(3, 7)->text(), QStringLiteral("DISTRIBUIDORA DE ALIMENTOS DEL VALLE DE ABURRA SAS"));
+    EXPECT_GT(w.mfgFacturas->rowHeight(3), w.mfgFacturas->rowHeight(0));   // wrapped, whole
+    EXPECT_LE(w.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("DialogHistoricoFacturas-cliente"));
 }
 
 INSTANCIAR_MOTORES(PantallaHistorico);

@@ -81,6 +81,22 @@ TEST_F(Teclado, EnterOcultaYLlegaAlControlConElFoco)
     EXPECT_EQ(enter.count(), 1);
 }
 
+// Enter pressed on a keyboard beside the screen ends it as its own "ENTER" does, with the text.
+TEST_F(Teclado, EnterDelTecladoFisicoLoAcepta)
+{
+    for (const int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        d.TxtTeclado->setFocus();
+        QTest::keyClicks(d.TxtTeclado, QStringLiteral("MESA"));
+        QTest::keyClick(d.TxtTeclado, Qt::Key(tecla));
+        EXPECT_FALSE(d.isVisible()) << tecla;
+        EXPECT_EQ(d.result(), int(QDialog::Accepted)) << tecla;
+        EXPECT_EQ(d.TxtTeclado->text(), QStringLiteral("MESA")) << tecla;
+        d.TxtTeclado->clear();
+    }
+}
+
 TEST_F(Teclado, BorrarOcultaElPanelHastaCerrar)
 {
     d.TxtTeclado->setText(QStringLiteral("1234"));

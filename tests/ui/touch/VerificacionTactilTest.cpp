@@ -3,6 +3,7 @@
 #include "ui/touch/Tactil.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,15 @@ QTableWidget* tabla(QWidget* v, int altoFila, const char* encabezado, int anchoC
     t->verticalHeader()->setDefaultSectionSize(altoFila);
     t->setColumnWidth(0, anchoColumna);
     return t;
+}
+
+QDateEdit* fecha(QWidget* v)
+{
+    auto* d = new QDateEdit(QDate(2026, 12, 12), v);
+    d->setObjectName(QStringLiteral("objeto"));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
 }
 
 TEST(VerificacionTactil, FindsWhatAFingerCannotTouchOrReadAndNothingElse)
@@ -105,6 +115,11 @@ TEST(VerificacionTactil, FindsWhatAFingerCannotTouchOrReadAndNothingElse)
               t->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
               t->horizontalHeader()->setFixedHeight(53);
           }, "texto cortado" },
+        { "a date box that shows only part of its year", [](QWidget* v) { fecha(v)->setGeometry(10, 10, 100, Tactil::AltoDedo); }, "texto cortado" },
+        { "a date box with a calendar, at the width it asks for", [](QWidget* v) {
+              QDateEdit* d = fecha(v);
+              d->setGeometry(10, 10, d->sizeHint().width(), Tactil::AltoDedo);
+          }, "" },
         { "a hidden small button is not on the screen", [](QWidget* v) { boton(v, "Ok", { 10, 10, 20, 20 })->hide(); }, "" },
     };
     for (const CasoDedo& c : casos) {
