@@ -10,8 +10,8 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "printing/ImpresoraMemoria.h"
-#include "printing/reports/InformesCierre.h"
-#include "printing/reports/html/VbReport.h"
+#include "reports/InformesCierre.h"
+#include "reports/html/VbReport.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
-#include "printing/reports/InformesCajaImpresos.h"
-#include "printing/reports/ReciboCompra.h"
-#include "printing/reports/RemisionInsumos.h"
+#include "reports/InformesCajaImpresos.h"
+#include "reports/ReciboCompra.h"
+#include "reports/RemisionInsumos.h"
 #include "purchases/GrabacionFacturaCompra.h"
 #include "shell/screens/UtilidadesPantalla.h"
 #include "ui/touch/InterlocutorTactil.h"

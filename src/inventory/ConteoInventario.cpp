@@ -7,7 +7,7 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
-#include "printing/reports/InformesInventario.h"
+#include "reports/InformesInventario.h"
 #include "shell/clsUsuario.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "inventory/DAO_MovInv.h"
 #include "inventory/FechasInventario.h"
 #include "inventory/InventariosDefinidos.h"
-#include "printing/reports/InformesInventario.h"
+#include "reports/InformesInventario.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 #include "shell/Dao_Pw.h"
 #include "shell/clsUsuario.h"
 

@@ -13,7 +13,7 @@
 #include "orders/ReglasFactura.h"
 #include "data/Transaccion.h"
 #include "parties/DAO_CxPg.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "reservations/DAO_Reservas.h"
 

@@ -12,7 +12,7 @@
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
 #include "data/Transaccion.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 #include "data/Utilidades.h"
 
 #include <QSet>

@@ -9,7 +9,7 @@
 #include "orders/Numeros.h"
 #include "data/Transaccion.h"
 #include "printing/Impresora.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 #include "shell/Dao_Pw.h"
 #include "data/Utilidades.h"
 

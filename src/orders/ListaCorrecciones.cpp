@@ -1,7 +1,7 @@
 #include "orders/ListaCorrecciones.h"
 #include "orders/DAO_Correcciones.h"
 #include "printing/Impresora.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 
 namespace ListaCorrecciones {
 

@@ -5,7 +5,7 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/LibroCuentas.h"
 #include "printing/Impresora.h"
-#include "printing/reports/ComprobantesCuenta.h"
+#include "reports/ComprobantesCuenta.h"
 #include "shell/clsUsuario.h"
 
 namespace pago_cuenta_tercero {

@@ -5,7 +5,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "printing/Impresora.h"
-#include "printing/reports/ComprobantesCuenta.h"
+#include "reports/ComprobantesCuenta.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "shell/clsUsuario.h"
 

@@ -4,7 +4,7 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "printing/Impresora.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 
 #include <array>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "data/Interlocutor.h"
 #include "inventory/InventariosDefinidos.h"
 #include "inventory/SaldosFecha.h"
-#include "printing/reports/InformesInventario.h"
+#include "reports/InformesInventario.h"
 #include "data/VariablesEntorno.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"

@@ -5,7 +5,7 @@
 #include "order_screen/screens/DialogosVecinos.h"
 #include "order_screen/screens/FrmPedido.h"
 #include "order_screen/screens/Frmmesas.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 #include "shell/screens/RegistroOpcion.h"
 
 #include <QGuiApplication>
