@@ -9,7 +9,7 @@
 #include "data/clsConnAdmin.h"
 #include "order_screen/CuentaPedido.h"
 #include "orders/DAO_Comandas.h"
-#include "orders/Encolar.h"
+#include "data/Encolar.h"
 #include "data/RutaPrograma.h"
 #include "shell/clsUsuario.h"
 

@@ -13,8 +13,8 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/FechasInventario.h"
 #include "orders/DAO_Correcciones.h"
-#include "orders/Encolar.h"
-#include "orders/EntornoComandas.h"
+#include "data/Encolar.h"
+#include "shell/EntornoComandas.h"
 
 #include <QDate>
 #include <cmath>

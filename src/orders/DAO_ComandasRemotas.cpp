@@ -4,7 +4,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
 #include "data/Transaccion.h"

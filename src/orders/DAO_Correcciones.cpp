@@ -4,10 +4,10 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Acompanamientos.h"
-#include "orders/Encolar.h"
+#include "data/Encolar.h"
 #include "data/Transaccion.h"
 #include "orders/Contadores.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "data/Utilidades.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,5 @@
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "data/VariablesEntorno.h"
-#include "orders/DAO_Comandas.h"
 #include "shell/clsUsuario.h"
 
 #include <QTime>
@@ -8,8 +7,9 @@
 
 QString EntornoComandas::FechaTrabajoTexto()
 {
-    // The settings load it at start-up; before that (or in a worker) the control row says.
-    return ::FechaTrabajoTexto.isEmpty() ? DAO_Comandas().fechaTrabajo() : ::FechaTrabajoTexto;
+    // The settings load it at start-up; before that (or in a worker) the order store's control
+    // row says, through the reader it registers.
+    return ::FechaTrabajoTexto.isEmpty() ? LeerFechaTrabajo() : ::FechaTrabajoTexto;
 }
 
 QString EntornoComandas::NombreUsuario()

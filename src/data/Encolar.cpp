@@ -1,4 +1,4 @@
-#include "orders/Encolar.h"
+#include "data/Encolar.h"
 #include "data/DAO_Comunicaciones.h"
 
 void Encolar(Recordset& rs, int tabla, const QString& funcion)

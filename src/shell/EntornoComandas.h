@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-// What the order-line store takes from the session and the settings, in one place.
+// What the stores take from the session and the settings, in one place.
 namespace EntornoComandas {
 // The working date as stored ("yyyy-MM-dd").
 QString FechaTrabajoTexto();
