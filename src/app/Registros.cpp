@@ -2,6 +2,7 @@
 
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
+#include "pos_printing/EnlacesImpresion.h"
 #include "reports/InformesCajaImpresos.h"
 #include "reports/ReciboCompra.h"
 #include "reports/RemisionInsumos.h"
@@ -57,6 +58,7 @@ void RegistrarEnlaces()
     RegistrarPantallasRemoto();
 
     // The printouts that the cores ask for.
+    RegistrarImpresionComandas();
     Enlaces::Marcar("RegistrarInformesCaja");
     RegistrarInformesCaja();
     Enlaces::Marcar("RegistrarImpresionRemision");

@@ -358,7 +358,10 @@ TEST_P(Caminos, EverySlotIsSetAtStartAndOpensItsDialogOrPrints)
     // The hooks the cores use, each set once by the start-up list.
     for (const char* gancho : {"PanelCaja::ProcedimientoCierre", "DialogCxPProveedores::RegistrarLibroFactura", "RegistrarReciboCompra",
                                "RegistrarInformesCaja", "RegistrarImpresionRemision", "frmCCxPg::RegistrarCuentaTercero",
-                               "MDIForm1::RegistrarInicioSesion", "WebService::RegistrarAvisoEspera"})
+                               "MDIForm1::RegistrarInicioSesion", "WebService::RegistrarAvisoEspera",
+                               "ImpresionComandas::ComandaFactura", "ImpresionComandas::EliminaComandaFactura",
+                               "ImpresionComandas::PreFactura", "ImpresionComandas::ValeCortesia",
+                               "ImpresionComandas::TiqueteReserva", "ImpresionComandas::NombreImpresora"})
         EXPECT_TRUE(Enlaces::Marcado(gancho)) << gancho;
 }
 
