@@ -16,6 +16,8 @@
 #include "data/RutaPrograma.h"
 #include "shell/Utilidades.h"
 #include "shell/clsUsuario.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -223,6 +225,9 @@ BENCHMARK(BM_FacturaTextoDesnudo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The printouts the stores ask for, as the program registers them at start-up.
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Preparar();

@@ -3,6 +3,7 @@
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
 #include "reports/InformesCajaImpresos.h"
 #include "reports/ReciboCompra.h"
 #include "reports/RemisionInsumos.h"
@@ -59,6 +60,7 @@ void RegistrarEnlaces()
 
     // The printouts that the cores ask for.
     RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     Enlaces::Marcar("RegistrarInformesCaja");
     RegistrarInformesCaja();
     Enlaces::Marcar("RegistrarImpresionRemision");

@@ -361,7 +361,11 @@ TEST_P(Caminos, EverySlotIsSetAtStartAndOpensItsDialogOrPrints)
                                "MDIForm1::RegistrarInicioSesion", "WebService::RegistrarAvisoEspera",
                                "ImpresionComandas::ComandaFactura", "ImpresionComandas::EliminaComandaFactura",
                                "ImpresionComandas::PreFactura", "ImpresionComandas::ValeCortesia",
-                               "ImpresionComandas::TiqueteReserva", "ImpresionComandas::NombreImpresora"})
+                               "ImpresionComandas::TiqueteReserva", "ImpresionComandas::NombreImpresora",
+                               "ImpresionComprobantes::ReciboCxPg", "ImpresionComprobantes::RegistroCompra",
+                               "ImpresionComprobantes::ReciboCxPgDetalles", "ImpresionComprobantes::CuentaTercero",
+                               "ImpresionInventario::RegistroInventario", "ImpresionInventario::InconsistenciasInventario",
+                               "ImpresionInventario::SaldoInventario"})
         EXPECT_TRUE(Enlaces::Marcado(gancho)) << gancho;
 }
 
