@@ -1,4 +1,4 @@
-#include "accounting/Periodo.h"
+#include "data/Periodo.h"
 #include "data/Interlocutor.h"
 #include "data/Utilidades.h"
 
