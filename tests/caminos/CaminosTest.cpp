@@ -7,7 +7,7 @@
 #include "data/Enlaces.h"
 #include "data/VariablesEntorno.h"
 #include "order_screen/screens/ControlPago.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/EleccionesPantalla.h"
 #include "order_screen/screens/FrmPedido.h"
 #include "parties/screens/DialogDomicilios.h"

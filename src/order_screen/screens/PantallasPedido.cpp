@@ -2,7 +2,7 @@
 #include "data/Enlaces.h"
 #include "order_screen/screens/DialogConfigMesas.h"
 #include "order_screen/screens/DialogCortesias.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/FrmPedido.h"
 #include "order_screen/screens/Frmmesas.h"
 #include "pos_printing/imprimir.h"

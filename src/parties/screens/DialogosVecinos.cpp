@@ -1,4 +1,4 @@
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 
 DialogosVecinos& DialogosVecinos::Instancia()
 {

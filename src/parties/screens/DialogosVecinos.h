@@ -1,5 +1,5 @@
 #pragma once
-#include "order_screen/Elecciones.h"
+#include "parties/TerceroElegido.h"
 
 #include <QString>
 #include <QVector>
