@@ -17,27 +17,6 @@ qint16 posicion(const QString& nombre, const ImpresorasSistema& impresoras)
 }
 } // namespace
 
-qint16 BuscarImpresoraNombre(const QString& valor, const ImpresorasSistema& impresoras)
-{
-    const qint16 i = posicion(valor, impresoras);
-    return i < 0 ? qint16(0) : i;
-}
-
-qint16 ImpresoraPredeterminada(const ImpresorasSistema& impresoras)
-{
-    const QString nombre = impresoras.Predeterminada();
-    const qint16 i = nombre.isEmpty() ? qint16(0) : BuscarImpresoraNombre(nombre, impresoras);
-    // The built-in PDF printer is listed last: reached here, no printer is installed.
-    return EsImpresoraPdf(impresoras.nombres.value(i)) ? qint16(-1) : i;
-}
-
-qint16 BuscarImpresora(const QString& valor, const ImpresorasSistema& impresoras)
-{
-    const QString buscada = valor == QLatin1String("Comanda") ? ImprimirComandaEn : ImprimirFacturaEn;
-    const qint16 i = posicion(buscada, impresoras);
-    return i < 0 ? ImpresoraPredeterminada(impresoras) : i;
-}
-
 QVector<RegistroRutaImpresion> CargarRutasImpresion(const ImpresorasSistema& impresoras)
 {
     static const QString ninguna = QStringLiteral("Ninguna");
