@@ -8,6 +8,8 @@
 #include "orders/DAO_Comandas.h"
 #include "data/RutaPrograma.h"
 #include "shell/clsUsuario.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -67,6 +69,9 @@ QVector<clsComandas> pedido()
 
 int main(int argc, char** argv)
 {
+    // The printouts the stores ask for, as the program registers them at start-up.
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     setRutaPrograma(dir.path());

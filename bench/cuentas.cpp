@@ -10,6 +10,8 @@
 #include "parties/DAO_CxPg.h"
 #include "shell/clsUsuario.h"
 #include "MotoresBench.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -211,6 +213,9 @@ using motores_bench::Recolector;
 
 int main(int argc, char** argv)
 {
+    // The printouts the stores ask for, as the program registers them at start-up.
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     QCoreApplication app(argc, argv);
     QTemporaryDir carpeta;
     setRutaPrograma(carpeta.path());

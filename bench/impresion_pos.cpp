@@ -8,14 +8,16 @@
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "printing/ImpresoraMemoria.h"
-#include "printing/pos/Cuentas.h"
-#include "printing/pos/EnvioPos.h"
-#include "printing/pos/RutasImpresion.h"
-#include "printing/pos/Tickets.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/Cuentas.h"
+#include "pos_printing/EnvioPos.h"
+#include "pos_printing/RutasImpresion.h"
+#include "pos_printing/Tickets.h"
+#include "pos_printing/imprimir.h"
 #include "data/RutaPrograma.h"
 #include "shell/Utilidades.h"
 #include "shell/clsUsuario.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -223,6 +225,9 @@ BENCHMARK(BM_FacturaTextoDesnudo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The printouts the stores ask for, as the program registers them at start-up.
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Preparar();

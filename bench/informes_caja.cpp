@@ -10,8 +10,10 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "printing/ImpresoraMemoria.h"
-#include "printing/reports/InformesCierre.h"
-#include "printing/reports/html/VbReport.h"
+#include "reports/InformesCierre.h"
+#include "reports/html/VbReport.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -137,6 +139,9 @@ using motores_bench::Recolector;
 
 int main(int argc, char** argv)
 {
+    // The printouts the stores ask for, as the program registers them at start-up.
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;

@@ -13,6 +13,8 @@
 #include "ledger/Dao_ConGen.h"
 #include "ledger/EstadisticasVentas.h"
 #include "data/RutaPrograma.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -382,6 +384,9 @@ void imprimir(const Recolector& r)
 
 int main(int argc, char** argv)
 {
+    // The printouts the stores ask for, as the program registers them at start-up.
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;

@@ -13,6 +13,8 @@
 #include "payment/HistoricoFacturas.h"
 #include "payment/SesionPago.h"
 #include "shell/clsUsuario.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -140,6 +142,9 @@ void historia(clsConnAdmin& c, int facturas)
 
 int main(int argc, char** argv)
 {
+    // The printouts the stores ask for, as the program registers them at start-up.
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     setRutaPrograma(dir.path());

@@ -9,9 +9,11 @@
 #include "data/clsConnAdmin.h"
 #include "order_screen/CuentaPedido.h"
 #include "orders/DAO_Comandas.h"
-#include "orders/Encolar.h"
+#include "data/Encolar.h"
 #include "data/RutaPrograma.h"
 #include "shell/clsUsuario.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -173,6 +175,9 @@ void medir(const QString& ruta)
 
 int main(int argc, char** argv)
 {
+    // The printouts the stores ask for, as the program registers them at start-up.
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     setRutaPrograma(dir.path());

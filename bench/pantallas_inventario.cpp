@@ -14,6 +14,8 @@
 #include "inventory/KardexBuilder.h"
 #include "inventory/SaldosActuales.h"
 #include "inventory/SaldosFecha.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -217,6 +219,9 @@ BENCHMARK(RecalcularDiferencias)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
+    // The printouts the stores ask for, as the program registers them at start-up.
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -14,6 +14,8 @@
 #include "parties/RegistroCuentaTercero.h"
 #include "shell/clsUsuario.h"
 #include "ui/grids/TextSearch.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -187,6 +189,9 @@ void BusquedaMotor(benchmark::State& st, Base* b)
 
 int main(int argc, char** argv)
 {
+    // The printouts the stores ask for, as the program registers them at start-up.
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir carpeta;

@@ -1,5 +1,5 @@
 #include "accounting/EstadosFinancieros.h"
-#include "accounting/Periodo.h"
+#include "data/Periodo.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"

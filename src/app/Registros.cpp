@@ -2,9 +2,11 @@
 
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
-#include "printing/reports/InformesCajaImpresos.h"
-#include "printing/reports/ReciboCompra.h"
-#include "printing/reports/RemisionInsumos.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
+#include "reports/InformesCajaImpresos.h"
+#include "reports/ReciboCompra.h"
+#include "reports/RemisionInsumos.h"
 #include "purchases/GrabacionFacturaCompra.h"
 #include "shell/screens/UtilidadesPantalla.h"
 #include "ui/touch/InterlocutorTactil.h"
@@ -57,6 +59,8 @@ void RegistrarEnlaces()
     RegistrarPantallasRemoto();
 
     // The printouts that the cores ask for.
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
     Enlaces::Marcar("RegistrarInformesCaja");
     RegistrarInformesCaja();
     Enlaces::Marcar("RegistrarImpresionRemision");

@@ -3,7 +3,7 @@
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "shell/clsUsuario.h"
 
 #include <QDate>

@@ -17,7 +17,7 @@
 #include "orders/Contadores.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
-#include "orders/Encolar.h"
+#include "data/Encolar.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "shell/Acceso.h"
 #include "shell/FinPrograma.h"

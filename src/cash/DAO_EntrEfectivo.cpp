@@ -4,7 +4,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
-#include "orders/Encolar.h"
+#include "data/Encolar.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "shell/clsUsuario.h"
 

@@ -3,7 +3,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "orders/Encolar.h"
+#include "data/Encolar.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "shell/clsUsuario.h"
 

@@ -12,7 +12,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
-#include "orders/DAO_Correcciones.h"
+#include "shell/BitacoraCorrecciones.h"
 
 #include <QFile>
 #include <QHash>
@@ -305,7 +305,7 @@ QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaIma
         "Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, Precio8, Precio9, Bloquear, Actualiza) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 'X')"), v);
     guardarImagen(codigo, rutaImagen);
-    DAO_Correcciones().registrar(codigo + QStringLiteral(" - ") + nombre, QStringLiteral("Nuevo Producto"),
+    BitacoraCorrecciones().registrar(codigo + QStringLiteral(" - ") + nombre, QStringLiteral("Nuevo Producto"),
                                  QStringLiteral("Productos"), 1, QStringLiteral("0"), QStringLiteral("0"));
     encolarProducto(codigo, QStringLiteral("A"));
     t.Confirmar();

@@ -8,7 +8,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
-#include "orders/DAO_Correcciones.h"
+#include "shell/BitacoraCorrecciones.h"
 
 #include <QHash>
 #include <QSet>
@@ -50,7 +50,7 @@ qlonglong insertarLinea(const RegistroReceta& l, const QString& tipo, const QVar
 
 void auditar(const RegistroReceta& l, const QString& concepto)
 {
-    DAO_Correcciones().registrar(l.Insumo, concepto, QStringLiteral("Rzs"), l.Cantidad, QStringLiteral("0"), QStringLiteral("0"));
+    BitacoraCorrecciones().registrar(l.Insumo, concepto, QStringLiteral("Rzs"), l.Cantidad, QStringLiteral("0"), QStringLiteral("0"));
 }
 
 const QVariant kNulo = QVariant(QMetaType::fromType<QString>());

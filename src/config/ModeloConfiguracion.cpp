@@ -9,7 +9,7 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
-#include "printing/pos/RutasImpresion.h"
+#include "pos_printing/RutasImpresion.h"
 #include "shell/Dao_Pw.h"
 
 #include <QFile>

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <functional>
 
 // The printer built into the program: each document sent to it becomes a PDF file of its own in
@@ -26,3 +27,12 @@ struct ImpresorasSistema {
 // so that the settings and the ticket routes can ask without knowing the printer layer.
 void setFuenteImpresoras(std::function<ImpresorasSistema()> fuente);
 ImpresorasSistema ListaImpresorasSistema();
+
+// Position of the printer with that exact device name; 0 when none has it.
+qint16 BuscarImpresoraNombre(const QString& valor, const ImpresorasSistema& impresoras);
+// The default printer, else the first one; -1 when no printer is installed (the built-in PDF
+// printer takes documents only where a setting names it).
+qint16 ImpresoraPredeterminada(const ImpresorasSistema& impresoras);
+// "Comanda" gives the ticket printer of the settings, anything else the invoice printer; the
+// default printer when the named one is not installed (-1 when there is none).
+qint16 BuscarImpresora(const QString& valor, const ImpresorasSistema& impresoras);

@@ -7,7 +7,8 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
-#include "printing/reports/InformesInventario.h"
+#include "data/Enlaces.h"
+#include "inventory/ImpresionInventario.h"
 #include "shell/clsUsuario.h"
 
 #include <algorithm>
@@ -153,8 +154,8 @@ void ConteoInventario::Guardar(bool registroCompleto, const Progreso& progreso)
 
 void ConteoInventario::Imprimir(int inventario, const QString& nombre)
 {
-    InformesInventario informes;
-    informes.RegistroInventario(inventario, nombre);
+    const ImpresionInventario& informes = ImpresionInventario::Instancia();
+    Enlaces::Usar(informes.RegistroInventario, "ImpresionInventario::RegistroInventario")(inventario, nombre);
     if (UsuarioActual().FuncionActiva(QStringLiteral("Consultar Inconsistencias")))
-        informes.InconsistenciasInventario(inventario, nombre);
+        Enlaces::Usar(informes.InconsistenciasInventario, "ImpresionInventario::InconsistenciasInventario")(inventario, nombre);
 }

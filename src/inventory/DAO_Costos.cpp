@@ -3,7 +3,7 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/FechasInventario.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "data/Runtime.h"
 
 #include <QDate>

@@ -6,7 +6,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/ErrorInventario.h"
-#include "orders/DAO_Correcciones.h"
+#include "shell/BitacoraCorrecciones.h"
 
 #include <QDate>
 
@@ -283,7 +283,7 @@ QString DAO_Inventar::NuevoInsumo(const RegistroInsumo& in)
         }
         // Movements left in the history by an earlier supply of the same code are not this one's.
         ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE Codigo = ?"), {codigo});
-        DAO_Correcciones().registrar(codigo + QStringLiteral(" - ") + nombre, QStringLiteral("Nuevo Inusmo"),
+        BitacoraCorrecciones().registrar(codigo + QStringLiteral(" - ") + nombre, QStringLiteral("Nuevo Inusmo"),
                                      QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
         Recordset rs = dao_inventar::filaInsumo(codigo);
         dao_inventar::encolar(rs, QStringLiteral("A"));
@@ -315,7 +315,7 @@ bool DAO_Inventar::ModificarInsumo(const RegistroInsumo& in, bool hijos)
         if (rs.Eof())
             return;
         RegistrarPreparacion(codigo);
-        DAO_Correcciones().registrar(codigo + QStringLiteral(" - ") + in.Nombre, QStringLiteral("Modificacion Inusmo"),
+        BitacoraCorrecciones().registrar(codigo + QStringLiteral(" - ") + in.Nombre, QStringLiteral("Modificacion Inusmo"),
                                      QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
         dao_inventar::encolar(rs, QStringLiteral("A"));
 

@@ -11,7 +11,7 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 
 #include <QDate>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "inventory/DAO_Produccion.h"
 #include "inventory/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 
 #include <QDate>
 #include <cmath>

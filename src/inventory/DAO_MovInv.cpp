@@ -12,9 +12,9 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/FechasInventario.h"
-#include "orders/DAO_Correcciones.h"
-#include "orders/Encolar.h"
-#include "orders/EntornoComandas.h"
+#include "shell/BitacoraCorrecciones.h"
+#include "data/Encolar.h"
+#include "shell/EntornoComandas.h"
 
 #include <QDate>
 #include <cmath>
@@ -184,7 +184,7 @@ void DAO_MovInv::EliminarRegistro(int id)
         if (rs.Eof())
             return;
         dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
-        DAO_Correcciones().registrar(rs.Texto(QStringLiteral("Nombre")), rs.Texto(QStringLiteral("Concepto")),
+        BitacoraCorrecciones().registrar(rs.Texto(QStringLiteral("Nombre")), rs.Texto(QStringLiteral("Concepto")),
                                      QStringLiteral("Traslado Insumos"), rs.Doble(QStringLiteral("Cantidad")), QStringLiteral("0"),
                                      QStringLiteral("0"));
         ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy WHERE ID = ?"), {id});

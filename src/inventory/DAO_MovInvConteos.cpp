@@ -9,8 +9,8 @@
 #include "inventory/DAO_MovInv.h"
 #include "inventory/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
-#include "orders/Encolar.h"
-#include "orders/EntornoComandas.h"
+#include "data/Encolar.h"
+#include "shell/EntornoComandas.h"
 
 #include <QDate>
 #include <QHash>

@@ -7,7 +7,7 @@
 #include "inventory/DAO_MovInv.h"
 #include "inventory/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 
 #include <QDate>
 #include <cmath>

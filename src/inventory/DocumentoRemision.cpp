@@ -12,7 +12,7 @@
 #include "inventory/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
 #include "inventory/ImpresionRemision.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 

@@ -1,7 +1,7 @@
 #include "inventory/FechasInventario.h"
 #include "data/Runtime.h"
 #include "inventory/ErrorInventario.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 
 QDate FechasInventario::Trabajo()
 {

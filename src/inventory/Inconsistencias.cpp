@@ -6,7 +6,8 @@
 #include "inventory/DAO_MovInv.h"
 #include "inventory/FechasInventario.h"
 #include "inventory/InventariosDefinidos.h"
-#include "printing/reports/InformesInventario.h"
+#include "data/Enlaces.h"
+#include "inventory/ImpresionInventario.h"
 
 #include <algorithm>
 
@@ -99,9 +100,9 @@ QVector<QStringList> Inconsistencias::Usos(const QString& codigo)
 
 void Inconsistencias::Imprimir()
 {
-    InformesInventario informes;
+    const ImpresionInventario& informes = ImpresionInventario::Instancia();
     for (const InventarioDefinido& i : InventariosDefinidos()) {
-        informes.RegistroInventario(i.Numero, i.Nombre);
-        informes.InconsistenciasInventario(i.Numero, i.Nombre);
+        Enlaces::Usar(informes.RegistroInventario, "ImpresionInventario::RegistroInventario")(i.Numero, i.Nombre);
+        Enlaces::Usar(informes.InconsistenciasInventario, "ImpresionInventario::InconsistenciasInventario")(i.Numero, i.Nombre);
     }
 }

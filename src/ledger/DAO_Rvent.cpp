@@ -6,7 +6,7 @@
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "shell/Utilidades.h"
 
 #include <QHash>

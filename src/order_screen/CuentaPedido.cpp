@@ -12,7 +12,7 @@
 #include "orders/Numeros.h"
 #include "orders/PreciosEnMemoria.h"
 #include "parties/DAO_Terceros.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 #include "shell/Dao_Pw.h"
 #include "shell/Utilidades.h"
 #include "shell/clsUsuario.h"

@@ -1,4 +1,6 @@
 #pragma once
+#include "parties/TerceroElegido.h"
+
 #include <QString>
 
 // What the order screen asks the person in its own dialogs and in those of its neighbours,
@@ -11,15 +13,6 @@ struct OpcionElegida {
     QString Nombre;
     double Cantidad = 0;
     bool Elegida() const { return !Codigo.isEmpty() && Codigo != QLatin1String("0"); }
-};
-
-// A third party chosen in a customer dialog.
-struct TerceroElegido {
-    int Id = 0;
-    QString Nombre;
-    QString Telefono;
-    QString Direccion;
-    bool Elegido() const { return Id != 0 && !Nombre.isEmpty(); }
 };
 
 // A discount: a percentage from a button, or an amount typed.

@@ -1,6 +1,6 @@
 #pragma once
 #include "order_screen/PlanoMesas.h"
-#include "order_screen/clsMesa.h"
+#include "orders/clsMesa.h"
 
 #include <QRectF>
 #include <QVector>

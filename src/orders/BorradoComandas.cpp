@@ -3,7 +3,8 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
-#include "printing/pos/imprimir.h"
+#include "data/Enlaces.h"
+#include "orders/ImpresionComandas.h"
 #include "shell/Dao_Pw.h"
 #include "shell/clsUsuario.h"
 
@@ -44,7 +45,8 @@ int EliminarMarcadas(const QVector<LineaMarcada>& marcadas)
                 mesas << l.Mesa;
         }
         for (const QString& mesa : mesas)
-            imprimir().EliminaComandaFactura(mesa, *justificacion, 0, false);
+            Enlaces::Usar(ImpresionComandas::Instancia().EliminaComandaFactura, "ImpresionComandas::EliminaComandaFactura")(
+                mesa, *justificacion, 0, false);
     }
     DAO_Correcciones correcciones;
     int borradas = 0;

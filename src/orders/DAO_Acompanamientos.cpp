@@ -3,8 +3,8 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
-#include "orders/Encolar.h"
-#include "orders/EntornoComandas.h"
+#include "data/Encolar.h"
+#include "shell/EntornoComandas.h"
 #include "data/Utilidades.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 #include "data/Recordset.h"
 #include "ledger/RegistroRVent.h"
-#include "order_screen/clsMesa.h"
+#include "orders/clsMesa.h"
 #include "orders/RegistroComanda.h"
 #include "orders/RegistroFactura.h"
 #include "orders/clsAcompanamientos.h"

@@ -7,7 +7,7 @@
 #include "data/clsConnAdmin.h"
 #include "ledger/ClaseVenta.h"
 #include "ledger/RepartoPropinas.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "orders/Numeros.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "data/Utilidades.h"

@@ -6,14 +6,15 @@
 #include "inventory/DAO_MovInv.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Correcciones.h"
-#include "orders/Encolar.h"
-#include "orders/EntornoComandas.h"
+#include "data/Encolar.h"
+#include "shell/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
 #include "orders/ReglasFactura.h"
 #include "data/Transaccion.h"
 #include "parties/DAO_CxPg.h"
-#include "printing/pos/imprimir.h"
+#include "data/Enlaces.h"
+#include "orders/ImpresionComandas.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "reservations/DAO_Reservas.h"
 
@@ -73,7 +74,7 @@ int DAO_Comandas::ConvertirCortesia(const QString& idmesa, const QString& concep
     if (rs.Eof() || !rs.Texto(QStringLiteral("Especie")).isEmpty())
         return 0;
     const int numero = DAO_Correcciones().getSiguienteIdCortesia();
-    imprimir().ValeCortesia(idmesa, concepto, numero);
+    Enlaces::Usar(ImpresionComandas::Instancia().ValeCortesia, "ImpresionComandas::ValeCortesia")(idmesa, concepto, numero);
 
     Transaccion t;
     DAO_Acompanamientos acompanamientos;

@@ -3,7 +3,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "orders/Numeros.h"
 #include "orders/PreciosEnMemoria.h"
 

@@ -7,12 +7,13 @@
 #include "data/clsConnAdmin.h"
 #include "orders/Contadores.h"
 #include "orders/DAO_Acompanamientos.h"
-#include "orders/Encolar.h"
-#include "orders/EntornoComandas.h"
+#include "data/Encolar.h"
+#include "shell/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
 #include "data/Transaccion.h"
-#include "printing/pos/imprimir.h"
+#include "data/Enlaces.h"
+#include "orders/ImpresionComandas.h"
 #include "data/Utilidades.h"
 
 #include <QSet>
@@ -155,7 +156,8 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
         // The order is saved by now: a ticket that fails is told, not raised as a failed save
         // (its lines keep their mark for the next ticket run).
         try {
-            imprimir().ComandaFactura(Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, 0, false);
+            Enlaces::Usar(ImpresionComandas::Instancia().ComandaFactura, "ImpresionComandas::ComandaFactura")(
+                Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, 0, false);
         } catch (const std::exception& e) {
             MsgInformacion(QStringLiteral("El pedido quedó grabado, pero sus comandas no se imprimieron: ") + QString::fromUtf8(e.what()));
         }

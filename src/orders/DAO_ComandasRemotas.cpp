@@ -4,12 +4,13 @@
 #include "catalogue/DAO_Productos.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
 #include "data/Transaccion.h"
 #include "printing/Impresora.h"
-#include "printing/pos/imprimir.h"
+#include "data/Enlaces.h"
+#include "orders/ImpresionComandas.h"
 #include "shell/Dao_Pw.h"
 #include "data/Utilidades.h"
 
@@ -127,7 +128,8 @@ QStringList DAO_Comandas::getComandasRemotas(QStringList* fallos)
                 if (ConnAdmin->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE ID = ?"), {id}) == 0)
                     return;
                 if (cuenta)
-                    imprimir().PreFactura(mesa, 0, 0, 0, true, QString(), false, 0, 0);
+                    Enlaces::Usar(ImpresionComandas::Instancia().PreFactura, "ImpresionComandas::PreFactura")(
+                        mesa, 0, 0, 0, true, QString(), false, 0, 0);
                 else if (funcion == QLatin1String("A"))
                     guardarProducto(rs, mesa);
                 tomada = true;

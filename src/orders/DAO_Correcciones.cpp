@@ -4,10 +4,10 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Acompanamientos.h"
-#include "orders/Encolar.h"
+#include "data/Encolar.h"
 #include "data/Transaccion.h"
 #include "orders/Contadores.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
 
 #include <cmath>
@@ -40,20 +40,6 @@ RegistroComanda lineaCorreccion(const Recordset& rs)
 
 } // namespace
 
-bool DAO_Correcciones::FacturaAnulada(double idFactura)
-{
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT idComanda FROM CORRECCIONES WHERE idFactura = ? LIMIT 1"),
-                                    {qlonglong(idFactura)});
-    return !rs.Eof();
-}
-
-bool DAO_Correcciones::FacturaReversada(int idFactura)
-{
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT idComanda FROM CORRECCIONES WHERE idFactura = ? AND Estado = 'Factura Reversada' LIMIT 1"),
-                                    {idFactura});
-    return !rs.Eof();
-}
-
 Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate& desde, const QDate& hasta, const QString& Consulta)
 {
     if (Consulta == QLatin1String("Factura Reversada"))
@@ -63,16 +49,6 @@ Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate& desde, const QDate&
     return ConnAdmin->Query(QStringLiteral(
         "SELECT * FROM CORRECCIONES WHERE (Fecha >= ? AND Fecha <= ?) AND Concepto LIKE ? ORDER BY idComanda"),
                             {iso(desde), iso(hasta), Consulta + QLatin1Char('%')});
-}
-
-void DAO_Correcciones::registrar(const QString& NombreProducto, const QString& Concepto, const QString& Tabla, double Cantidad,
-                                 const QString& idFactura, const QString& idmesa)
-{
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, Responsable, Estado, idFactura, idMesa) "
-        "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
-                       {EntornoComandas::HoraActual(), EntornoComandas::FechaTrabajoTexto(), NombreProducto, Cantidad, Concepto,
-                        EntornoComandas::NombreUsuario(), Tabla, numero(idFactura), idmesa});
 }
 
 Recordset DAO_Correcciones::getCortesias(const QDate& desde, const QDate& hasta)

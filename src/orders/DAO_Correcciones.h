@@ -2,22 +2,17 @@
 #include "data/Recordset.h"
 #include "orders/RegistroComanda.h"
 #include "orders/RegistroFactura.h"
+#include "shell/BitacoraCorrecciones.h"
 #include <QDate>
 #include <QString>
 #include <QVector>
 
-// The audit log CORRECCIONES: rows are only ever added.
-class DAO_Correcciones {
+// The order store's side of the audit log CORRECCIONES: rows are only ever added.
+class DAO_Correcciones : public BitacoraCorrecciones {
 public:
-    bool FacturaAnulada(double idFactura);
-    // The log holds the reversal of this invoice.
-    bool FacturaReversada(int idFactura);
     // Whole rows between two working dates (inclusive) of one kind: "Factura Reversada"
     // selects by Estado, any other text the rows whose Concepto begins with it.
     Recordset ListaCorrecionesDia(const QDate& desde, const QDate& hasta, const QString& Consulta);
-    // The generic row: now, the working date, Valor 0, the signed-in user as responsible.
-    void registrar(const QString& NombreProducto, const QString& Concepto, const QString& Tabla, double Cantidad,
-                   const QString& idFactura, const QString& idmesa);
     // Courtesy totals by product, and one row per courtesy, between two dates.
     Recordset getCortesias(const QDate& desde, const QDate& hasta);
     Recordset getListaCortesias(const QDate& desde, const QDate& hasta);

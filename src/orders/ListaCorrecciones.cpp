@@ -1,7 +1,8 @@
 #include "orders/ListaCorrecciones.h"
 #include "orders/DAO_Correcciones.h"
 #include "printing/Impresora.h"
-#include "printing/pos/imprimir.h"
+#include "data/Enlaces.h"
+#include "orders/ImpresionComandas.h"
 
 namespace ListaCorrecciones {
 
@@ -76,7 +77,8 @@ void Imprimir(const QVector<QStringList>& filas, const QDate& fecha)
     const QStringList t = Titulos();
     auto celda = [&t](const QStringList& fila, const QString& titulo) { return fila.value(t.indexOf(titulo)); };
     const QString raya(34, QLatin1Char('_'));
-    auto p = Impresoras::Abrir(imprimir::NombreImpresora(QStringLiteral("Factura")));
+    auto p = Impresoras::Abrir(
+        Enlaces::Usar(ImpresionComandas::Instancia().NombreImpresora, "ImpresionComandas::NombreImpresora")(QStringLiteral("Factura")));
     p->setFontName(QStringLiteral("Courier 17 CPI"));
     p->setFontSize(9);
     p->Print(QStringLiteral("Fecha: %1/%2/%3").arg(fecha.day()).arg(fecha.month()).arg(fecha.year()));

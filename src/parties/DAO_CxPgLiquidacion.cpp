@@ -10,7 +10,8 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/LibroCuentas.h"
 #include "printing/Impresora.h"
-#include "printing/reports/ComprobantesCuenta.h"
+#include "data/Enlaces.h"
+#include "parties/ImpresionComprobantes.h"
 #include "shell/clsUsuario.h"
 
 #include <cmath>
@@ -82,7 +83,9 @@ bool DAO_CxPg::cerrarCuenta(int idTercero, const QString& especie, const QString
     });
     if (pago == 0)
         return false;
-    cxpg_liquidacion::imprimirDespues([pago] { ComprobantesCuenta().RegistroCompra(pago, QString()); });
+    cxpg_liquidacion::imprimirDespues([pago] {
+        Enlaces::Usar(ImpresionComprobantes::Instancia().RegistroCompra, "ImpresionComprobantes::RegistroCompra")(pago, QString());
+    });
     return true;
 }
 
@@ -92,7 +95,9 @@ bool DAO_CxPg::cerrarEntradas(int idTercero, const QVector<qlonglong>& entradas,
     EnTransaccion(*ConnAdmin, [&] { pago = liquidarCuenta(idTercero, entradas, especie); });
     if (pago == 0)
         return false;
-    cxpg_liquidacion::imprimirDespues([pago] { ComprobantesCuenta().RegistroCompra(pago, QString()); });
+    cxpg_liquidacion::imprimirDespues([pago] {
+        Enlaces::Usar(ImpresionComprobantes::Instancia().RegistroCompra, "ImpresionComprobantes::RegistroCompra")(pago, QString());
+    });
     return true;
 }
 
@@ -195,7 +200,8 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& factura, const QString& espe
     if (cerradas > 0 && ImprimirNotificacionesCxPg) {
         const QString titulo = QStringLiteral("Pago Factura # ") + factura;
         cxpg_liquidacion::imprimirDespues([=] {
-            ComprobantesCuenta().ReciboCxPgDetalles(proveedor.Nombre, std::abs(ultimo), titulo, especie, titulo);
+            Enlaces::Usar(ImpresionComprobantes::Instancia().ReciboCxPgDetalles, "ImpresionComprobantes::ReciboCxPgDetalles")(
+                proveedor.Nombre, std::abs(ultimo), titulo, especie, titulo);
         });
     }
     return true;
@@ -264,7 +270,8 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
         const QString nombre = proveedor.Nombre;
         cxpg_liquidacion::imprimirDespues([=] {
             if (!ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA FROM CXPG WHERE IDCOMANDA = ?"), {abono}).Eof())
-                ComprobantesCuenta().ReciboCxPgDetalles(nombre, std::abs(valor), titulo, especie, titulo);
+                Enlaces::Usar(ImpresionComprobantes::Instancia().ReciboCxPgDetalles, "ImpresionComprobantes::ReciboCxPgDetalles")(
+                    nombre, std::abs(valor), titulo, especie, titulo);
         });
     }
     return true;

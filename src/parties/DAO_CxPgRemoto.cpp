@@ -3,7 +3,7 @@
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "orders/DAO_Correcciones.h"
+#include "shell/BitacoraCorrecciones.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 #include "remote/LeerJson.h"
@@ -27,7 +27,7 @@ QString llamar(const QString& metodo, const QString& documento, const WebService
 // A movement of the inbox that could not be booked stays in the audit log.
 void rechazar(const QString& documento, const QString& valor, const QString& motivo)
 {
-    DAO_Correcciones().registrar(QStringLiteral("Documento %1 valor %2").arg(documento, valor), QStringLiteral("Movimiento Remoto Rechazado"),
+    BitacoraCorrecciones().registrar(QStringLiteral("Documento %1 valor %2").arg(documento, valor), QStringLiteral("Movimiento Remoto Rechazado"),
                                  motivo, 0, QStringLiteral("0"), QString());
 }
 

@@ -5,7 +5,8 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/LibroCuentas.h"
 #include "printing/Impresora.h"
-#include "printing/reports/ComprobantesCuenta.h"
+#include "data/Enlaces.h"
+#include "parties/ImpresionComprobantes.h"
 #include "shell/clsUsuario.h"
 
 namespace pago_cuenta_tercero {
@@ -105,7 +106,7 @@ bool PagoCuentaTercero::PagarCuentaTercero(const QString& especie)
 void PagoCuentaTercero::ImprimirEstado() const
 {
     const QString fecha = m_fecha.toString(Qt::ISODate);
-    pago_cuenta_tercero::imprimir([&] { ComprobantesCuenta().CuentaTercero(m_id, m_nombre, fecha); });
+    pago_cuenta_tercero::imprimir([&] { Enlaces::Usar(ImpresionComprobantes::Instancia().CuentaTercero, "ImpresionComprobantes::CuentaTercero")(m_id, m_nombre, fecha); });
 }
 
 void PagoCuentaTercero::ImprimirRecibo(int fila) const
@@ -115,5 +116,5 @@ void PagoCuentaTercero::ImprimirRecibo(int fila) const
     if (!MsgPregunta(QStringLiteral("Esta seguro que desea imprimir el comprobante de este registro")))
         return;
     const qlonglong id = m_entradas[fila];
-    pago_cuenta_tercero::imprimir([id] { ComprobantesCuenta().ReciboCxPg(id, QString()); });
+    pago_cuenta_tercero::imprimir([id] { Enlaces::Usar(ImpresionComprobantes::Instancia().ReciboCxPg, "ImpresionComprobantes::ReciboCxPg")(id, QString()); });
 }

@@ -7,7 +7,7 @@
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 #include "orders/ReglasFactura.h"
 #include "parties/DAO_CxPg.h"
 #include "payment/MontosPago.h"

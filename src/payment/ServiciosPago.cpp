@@ -3,7 +3,7 @@
 #include "data/Interlocutor.h"
 #include "ledger/ImpresionVentas.h"
 #include "parties/DAO_CxPg.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 #include "shell/clsUsuario.h"
 
 namespace ServiciosPago {

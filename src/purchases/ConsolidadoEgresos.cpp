@@ -5,7 +5,8 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "printing/Impresora.h"
-#include "printing/reports/ComprobantesCuenta.h"
+#include "data/Enlaces.h"
+#include "parties/ImpresionComprobantes.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "shell/clsUsuario.h"
 
@@ -349,9 +350,9 @@ void ConsolidadoEgresos::ImprimirRegistro(const FilaConsolidado& f)
         return;
     try {
         if (f.DelLibro)
-            ComprobantesCuenta().ReciboCxPg(f.Clave);
+            Enlaces::Usar(ImpresionComprobantes::Instancia().ReciboCxPg, "ImpresionComprobantes::ReciboCxPg")(f.Clave, QString());
         else
-            ComprobantesCuenta().RegistroCompra(f.Clave);
+            Enlaces::Usar(ImpresionComprobantes::Instancia().RegistroCompra, "ImpresionComprobantes::RegistroCompra")(f.Clave, QString());
     } catch (const ErrorImpresora& e) {
         MsgInformacion(QStringLiteral("El comprobante no se imprimió: ") + e.Descripcion(), NombreEstablecimiento);
     }

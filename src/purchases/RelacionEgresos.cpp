@@ -1,9 +1,9 @@
 #include "purchases/RelacionEgresos.h"
 #include "data/Interlocutor.h"
 #include "printing/Impresora.h"
-#include "printing/pos/DisenoPos.h"
-#include "printing/pos/DocumentoPos.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/DisenoPos.h"
+#include "pos_printing/DocumentoPos.h"
+#include "pos_printing/imprimir.h"
 
 #include <QDateTime>
 #include <algorithm>

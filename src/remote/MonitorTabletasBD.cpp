@@ -4,7 +4,7 @@
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
 #include "parties/DAO_CxPg.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 
 QStringList ComandasMonitorBD::getComandasRemotas(QStringList& fallos) { return DAO_Comandas().getComandasRemotas(&fallos); }
 QString ComandasMonitorBD::Mesero(const QString& mesa) { return DAO_Comandas().Mesero(mesa); }

@@ -4,7 +4,8 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "printing/Impresora.h"
-#include "printing/pos/imprimir.h"
+#include "data/Enlaces.h"
+#include "orders/ImpresionComandas.h"
 
 #include <array>
 #include <cmath>
@@ -37,7 +38,7 @@ void imprimirTiquete(int idReserva)
         if (impresorTiquete())
             impresorTiquete()(idReserva);
         else
-            imprimir().reserva(idReserva);
+            Enlaces::Usar(ImpresionComandas::Instancia().TiqueteReserva, "ImpresionComandas::TiqueteReserva")(idReserva);
     } catch (const ErrorImpresora& e) {
         MsgInformacion(QStringLiteral("No se pudo imprimir el tiquete de la reserva %1: %2").arg(idReserva).arg(e.Descripcion()));
     } catch (const ErrorBD& e) {

@@ -1,7 +1,7 @@
 #include "shell/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "printing/Impresora.h"
-#include "printing/pos/RutasImpresion.h"
+#include "data/ImpresorasSistema.h"
 
 // ---------------------------------------------------------------- cash drawer
 

@@ -1,5 +1,5 @@
 #include "staff/RendimientoMeseros.h"
-#include "accounting/Periodo.h"
+#include "data/Periodo.h"
 #include "data/VariablesEntorno.h"
 #include "ledger/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"

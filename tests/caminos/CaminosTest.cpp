@@ -7,7 +7,7 @@
 #include "data/Enlaces.h"
 #include "data/VariablesEntorno.h"
 #include "order_screen/screens/ControlPago.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/EleccionesPantalla.h"
 #include "order_screen/screens/FrmPedido.h"
 #include "parties/screens/DialogDomicilios.h"
@@ -358,7 +358,14 @@ TEST_P(Caminos, EverySlotIsSetAtStartAndOpensItsDialogOrPrints)
     // The hooks the cores use, each set once by the start-up list.
     for (const char* gancho : {"PanelCaja::ProcedimientoCierre", "DialogCxPProveedores::RegistrarLibroFactura", "RegistrarReciboCompra",
                                "RegistrarInformesCaja", "RegistrarImpresionRemision", "frmCCxPg::RegistrarCuentaTercero",
-                               "MDIForm1::RegistrarInicioSesion", "WebService::RegistrarAvisoEspera"})
+                               "MDIForm1::RegistrarInicioSesion", "WebService::RegistrarAvisoEspera",
+                               "ImpresionComandas::ComandaFactura", "ImpresionComandas::EliminaComandaFactura",
+                               "ImpresionComandas::PreFactura", "ImpresionComandas::ValeCortesia",
+                               "ImpresionComandas::TiqueteReserva", "ImpresionComandas::NombreImpresora",
+                               "ImpresionComprobantes::ReciboCxPg", "ImpresionComprobantes::RegistroCompra",
+                               "ImpresionComprobantes::ReciboCxPgDetalles", "ImpresionComprobantes::CuentaTercero",
+                               "ImpresionInventario::RegistroInventario", "ImpresionInventario::InconsistenciasInventario",
+                               "ImpresionInventario::SaldoInventario"})
         EXPECT_TRUE(Enlaces::Marcado(gancho)) << gancho;
 }
 

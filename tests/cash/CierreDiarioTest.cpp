@@ -1,4 +1,4 @@
-#include "printing/reports/InformesCajaImpresos.h"
+#include "reports/InformesCajaImpresos.h"
 #include "cash/CierreDiario.h"
 #include "cash/InformesCaja.h"
 #include "inventory/DAO_MovInv.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "printing/reports/InformesCajaImpresos.h"
+#include "reports/InformesCajaImpresos.h"
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
 #include "cash/InformesCaja.h"

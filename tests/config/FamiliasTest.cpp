@@ -1,7 +1,7 @@
 #include "FixtureConfiguracion.h"
 #include "data/Runtime.h"
 #include "inventory/DAO_MovInv.h"
-#include "printing/pos/RutasImpresion.h"
+#include "pos_printing/RutasImpresion.h"
 
 #include <QFile>
 

@@ -6,7 +6,7 @@
 #include "data/Esquema.h"
 #include "orders/DAO_Comandas.h"
 #include "printing/Impresora.h"
-#include "printing/pos/RutasImpresion.h"
+#include "pos_printing/RutasImpresion.h"
 
 #include <QFile>
 

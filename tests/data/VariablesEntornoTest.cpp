@@ -2,7 +2,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
 #include "orders/DAO_Comandas.h"
-#include "printing/pos/RutasImpresion.h"
+#include "pos_printing/RutasImpresion.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "data/Transaccion.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
-#include "orders/EntornoComandas.h"
+#include "shell/EntornoComandas.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "data/VariablesEntorno.h"
 #include "order_screen/Elecciones.h"
 #include "orders/DAO_Comandas.h"
-#include "printing/pos/RutasImpresion.h"
+#include "pos_printing/RutasImpresion.h"
 #include "shell/clsUsuario.h"
 
 #include <QQueue>

@@ -4,7 +4,7 @@
 #include "PersonaGuionada.h"
 #include "data/VariablesEntorno.h"
 #include "orders/DAO_Comandas.h"
-#include "printing/pos/RutasImpresion.h"
+#include "pos_printing/RutasImpresion.h"
 #include "shell/clsUsuario.h"
 
 #include <cmath>

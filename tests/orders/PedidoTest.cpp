@@ -1,7 +1,7 @@
 #include "FixtureComandas.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/ErrorComanda.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 
 namespace {
 

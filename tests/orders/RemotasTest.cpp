@@ -2,7 +2,7 @@
 #include "DosTerminales.h"
 #include "orders/DAO_Correcciones.h"
 #include "orders/ErrorComanda.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 
 
 namespace {

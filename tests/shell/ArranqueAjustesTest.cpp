@@ -3,7 +3,7 @@
 #include "data/VariablesEntorno.h"
 #include "orders/DAO_Comandas.h"
 #include "printing/Impresora.h"
-#include "printing/pos/RutasImpresion.h"
+#include "pos_printing/RutasImpresion.h"
 #include "shell/Acceso.h"
 #include "shell/Arranque.h"
 #include "data/RutaPrograma.h"

@@ -3,7 +3,7 @@
 #include "config/screens/ControlesConfiguracion.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
-#include "printing/pos/RutasImpresion.h"
+#include "pos_printing/RutasImpresion.h"
 #include "remote/screens/dlgActualizacionServidor.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/CasillaTactil.h"

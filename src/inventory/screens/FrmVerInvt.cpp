@@ -2,7 +2,8 @@
 #include "data/Interlocutor.h"
 #include "inventory/InventariosDefinidos.h"
 #include "inventory/SaldosFecha.h"
-#include "printing/reports/InformesInventario.h"
+#include "data/Enlaces.h"
+#include "inventory/ImpresionInventario.h"
 #include "data/VariablesEntorno.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
@@ -214,6 +215,7 @@ void FrmVerInvt::ImprimirSaldos()
         MsgInformacion(QStringLiteral("No hay saldos para imprimir"), NombreEstablecimiento);
         return;
     }
-    InformesInventario().SaldoInventario(m_impresion, QStringLiteral("Saldo de ") + ComboTipo->currentText() + QStringLiteral(" dia ")
-                                                          + dtpFecha->date().toString(QStringLiteral("dd/MM/yyyy")));
+    Enlaces::Usar(ImpresionInventario::Instancia().SaldoInventario, "ImpresionInventario::SaldoInventario")(
+        m_impresion, QStringLiteral("Saldo de ") + ComboTipo->currentText() + QStringLiteral(" dia ")
+                         + dtpFecha->date().toString(QStringLiteral("dd/MM/yyyy")));
 }

@@ -13,7 +13,7 @@
 #include "inventory/screens/frmHistoricoRemisiones.h"
 #include "inventory/screens/frmRemision.h"
 #include "inventory/screens/frmRemisiones.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "shell/screens/RegistroOpcion.h"
 
 void RegistrarPantallasInventario()

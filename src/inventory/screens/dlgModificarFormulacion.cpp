@@ -3,7 +3,7 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/ModificarFormulacion.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"

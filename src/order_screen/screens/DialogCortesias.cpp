@@ -6,7 +6,7 @@
 #include "order_screen/CantidadPesada.h"
 #include "order_screen/ErroresPedido.h"
 #include "data/Enlaces.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "orders/DAO_Correcciones.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BotonTactil.h"

@@ -5,7 +5,7 @@
 #include "data/VariablesEntorno.h"
 #include "order_screen/screens/DialogDetalleComanda.h"
 #include "order_screen/screens/DialogOpcionesComanda.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "payment/screens/dlgDescuento.h"
 #include "payment/screens/dlgMediosPago.h"
 

@@ -9,7 +9,7 @@
 #include "order_screen/ErroresPedido.h"
 #include "order_screen/MenuPedido.h"
 #include "order_screen/screens/ControlPago.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/EleccionesPantalla.h"
 #include "order_screen/screens/ImagenesPedido.h"
 #include "order_screen/screens/frmPendientesComanda.h"

@@ -2,10 +2,10 @@
 #include "data/Enlaces.h"
 #include "order_screen/screens/DialogConfigMesas.h"
 #include "order_screen/screens/DialogCortesias.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/FrmPedido.h"
 #include "order_screen/screens/Frmmesas.h"
-#include "printing/pos/imprimir.h"
+#include "pos_printing/imprimir.h"
 #include "shell/screens/RegistroOpcion.h"
 
 #include <QGuiApplication>

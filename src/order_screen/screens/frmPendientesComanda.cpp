@@ -6,7 +6,7 @@
 #include "order_screen/ErroresPedido.h"
 #include "order_screen/Tableros.h"
 #include "data/Enlaces.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "shell/Utilidades.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/modTabla.h"

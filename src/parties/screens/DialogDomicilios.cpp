@@ -1,7 +1,7 @@
 #include "parties/screens/DialogDomicilios.h"
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/CajasTerceros.h"
 #include "parties/screens/GrillasCaja.h"

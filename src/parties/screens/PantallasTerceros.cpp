@@ -1,6 +1,6 @@
 #include "parties/screens/PantallasTerceros.h"
 #include "data/Enlaces.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "parties/screens/DialogCxPProveedores.h"
 #include "parties/screens/DialogDomicilios.h"
 #include "parties/screens/FrmCProvee.h"

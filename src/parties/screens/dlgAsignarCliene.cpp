@@ -1,5 +1,5 @@
 #include "parties/screens/dlgAsignarCliene.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/CajasTerceros.h"
 #include "parties/screens/GrillasCaja.h"

@@ -1,6 +1,6 @@
 #include "parties/screens/dlgClienteCredito.h"
 #include "data/VariablesEntorno.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/CajasTerceros.h"
 #include "parties/screens/GrillasCaja.h"

@@ -1,6 +1,6 @@
 #include "payment/screens/DialogClienteFactura.h"
 #include "data/Recordset.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/CajasTerceros.h"
 #include "ui/grids/TextSearch.h"

@@ -2,7 +2,7 @@
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "order_screen/screens/DialogCortesias.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "payment/screens/frmPrePago.h"
 
 CreditoElegido EleccionesPagoPantalla::ClienteCredito()

@@ -1,6 +1,6 @@
 #include "payment/screens/PantallasPago.h"
 #include "data/Enlaces.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "payment/screens/DialogClienteFactura.h"
 #include "payment/screens/DialogHistoricoFacturas.h"
 #include "payment/screens/FrmCFacturas.h"

@@ -2,7 +2,7 @@
 #include "data/Interlocutor.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "payment/MediosPago.h"
 #include "payment/MontosPago.h"
 #include "payment/screens/EleccionesPagoPantalla.h"

@@ -1,5 +1,5 @@
 #include "staff/screens/DialogSeleccionEmpleado.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "shell/Dao_Pw.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "staff/screens/PantallasPersonal.h"
 #include "data/Enlaces.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "staff/screens/DialogAsistIndividual.h"
 #include "staff/screens/DialogRendimientoMeseros.h"

@@ -1,7 +1,7 @@
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
 #include "inventory/screens/dlgModificarFormulacion.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"

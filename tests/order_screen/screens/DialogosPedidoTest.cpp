@@ -4,7 +4,7 @@
 #include "order_screen/screens/DialogCortesias.h"
 #include "order_screen/screens/DialogDetalleComanda.h"
 #include "order_screen/screens/DialogOpcionesComanda.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/Frmmesas.h"
 #include "order_screen/screens/dlgPreferencias.h"
 #include "order_screen/screens/frmCantidad.h"

@@ -1,7 +1,7 @@
 #include "Capturas.h"
 #include "order_screen/FixturePedido.h"
 #include "order_screen/screens/ControlPago.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/FrmPedido.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"

@@ -3,7 +3,7 @@
 // dialogs of the order screen and the customer and supplier lists. Every screen is grabbed.
 #include "../FixtureTerceros.h"
 #include "Capturas.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "parties/screens/DialogCxPProveedores.h"
 #include "parties/screens/DialogDomicilios.h"
 #include "parties/screens/FrmCProvee.h"

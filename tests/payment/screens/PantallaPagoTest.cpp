@@ -1,7 +1,7 @@
 #include "payment/FixturePago.h"
 #include "Capturas.h"
 #include "data/Utilidades.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/FrmPedido.h"
 #include "payment/screens/ctlPosPago.h"
 #include "payment/screens/frmPrePago.h"

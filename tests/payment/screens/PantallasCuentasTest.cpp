@@ -1,6 +1,6 @@
 #include "payment/FixturePago.h"
 #include "Capturas.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "parties/DAO_Terceros.h"
 #include "payment/screens/DialogClienteFactura.h"
 #include "payment/screens/dlgCuentaPersonal.h"

@@ -3,7 +3,7 @@
 #include "data/ImpresorasSistema.h"
 #include "data/RutaPrograma.h"
 #include "data/VariablesEntorno.h"
-#include "printing/pos/EnvioPos.h"
+#include "pos_printing/EnvioPos.h"
 
 #include <QDir>
 #include <QFile>

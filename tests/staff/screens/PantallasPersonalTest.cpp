@@ -2,7 +2,7 @@
 // performance, service times and the employee picker, with their screenshots.
 #include "Capturas.h"
 #include "staff/FixturePersonal.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "staff/AsistenciaIndividual.h"
 #include "staff/MetasDiarias.h"
 #include "staff/screens/DialogAsistIndividual.h"

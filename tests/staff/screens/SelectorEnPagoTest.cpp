@@ -3,7 +3,7 @@
 // charges nobody and leaves the table pending.
 #include "Capturas.h"
 #include "payment/FixturePago.h"
-#include "order_screen/screens/DialogosVecinos.h"
+#include "parties/screens/DialogosVecinos.h"
 #include "payment/screens/ctlPosPago.h"
 #include "staff/screens/DialogSeleccionEmpleado.h"
 #include "ui/touch/BotonTactil.h"

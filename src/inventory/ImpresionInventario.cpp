@@ -1,0 +1,7 @@
+#include "inventory/ImpresionInventario.h"
+
+ImpresionInventario& ImpresionInventario::Instancia()
+{
+    static ImpresionInventario i;
+    return i;
+}

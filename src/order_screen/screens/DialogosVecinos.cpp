@@ -1,7 +1,0 @@
-#include "order_screen/screens/DialogosVecinos.h"
-
-DialogosVecinos& DialogosVecinos::Instancia()
-{
-    static DialogosVecinos d;
-    return d;
-}

@@ -1,0 +1,7 @@
+#include "orders/ImpresionComandas.h"
+
+ImpresionComandas& ImpresionComandas::Instancia()
+{
+    static ImpresionComandas i;
+    return i;
+}

@@ -1,0 +1,7 @@
+#include "parties/ImpresionComprobantes.h"
+
+ImpresionComprobantes& ImpresionComprobantes::Instancia()
+{
+    static ImpresionComprobantes i;
+    return i;
+}

@@ -1,0 +1,7 @@
+#include "parties/screens/DialogosVecinos.h"
+
+DialogosVecinos& DialogosVecinos::Instancia()
+{
+    static DialogosVecinos d;
+    return d;
+}

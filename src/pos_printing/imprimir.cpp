@@ -1,0 +1,392 @@
+#include "pos_printing/imprimir.h"
+#include "data/Runtime.h"
+#include "data/Transaccion.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "ledger/Dao_ConGen.h"
+#include "orders/DAO_Acompanamientos.h"
+#include "orders/DAO_Comandas.h"
+#include "orders/DAO_Correcciones.h"
+#include "pos_printing/Cuentas.h"
+#include "pos_printing/EnvioPos.h"
+#include "pos_printing/FacturaHoja.h"
+#include "pos_printing/RutasImpresion.h"
+#include "pos_printing/Tickets.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace imprimir_pos {
+
+// The printer a route's ticket goes to first: its first printer, or its second one when the
+// first is "Ninguna".
+QString primeraDe(const RegistroRutaImpresion& r)
+{
+    return r.Descripcion == QLatin1String("Ninguna") ? r.Vr : r.Descripcion;
+}
+
+// The passes of one ticket: its route's first printer, then its second one when backup copies
+// are asked for. True when the first pass printed (the area has its ticket).
+bool imprimirPases(const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, const QString& que, const QString& tipo,
+                   QStringList& problemas)
+{
+    const int copias = EnvioPos::CopiasComanda();
+    const bool impreso = EnvioPos::PaseTicket(primeraDe(ruta), ruta, ticket, copias, que, tipo, problemas);
+    if (ImprimirCopiaComandaRespaldo && EnvioPos::EsImpresora(ruta.Vr) && ruta.Descripcion != QLatin1String("Ninguna"))
+        EnvioPos::PaseTicket(ruta.Vr, ruta, ticket, copias, que + QStringLiteral(" (copia)"), tipo + QStringLiteral(" copia"), problemas);
+    return impreso;
+}
+
+// What went wrong in a run, raised once at its end, when every area has had its turn.
+void informar(const QStringList& problemas)
+{
+    if (!problemas.isEmpty())
+        throw ErrorImpresora(problemas.join(u'\n'));
+}
+
+// An area with no first printer set is left out on its own; the others go on.
+bool rutaUtil(const RegistroRutaImpresion& r)
+{
+    return !r.Descripcion.trimmed().isEmpty();
+}
+
+// The ticket numbers of the areas with lines, drawn together (one write to the database).
+QVector<int> numerosDeTicket(DAO_Comandas& comandas, const QVector<QVector<RegistroComanda>>& lineasRuta)
+{
+    QVector<int> numeros(lineasRuta.size());
+    EnTransaccion(*ConnAdmin, [&] {
+        for (int r = 0; r < lineasRuta.size(); ++r)
+            if (lineasRuta[r].size() > 1)
+                numeros[r] = comandas.consecutivo();
+    });
+    return numeros;
+}
+
+void desmarcar(DAO_Comandas& comandas, const QVector<int>& lineas)
+{
+    if (lineas.isEmpty())
+        return;
+    EnTransaccion(*ConnAdmin, [&] {
+        for (int id : lineas)
+            comandas.DesmarcarImpresionComanda(id);
+    });
+}
+
+// An area without a first printer keeps its lines waiting, and the run says so.
+void sinImpresora(const QString& area, QStringList& problemas)
+{
+    problemas << QStringLiteral("El área %1 no tiene impresora: sus productos no se imprimieron.").arg(area);
+}
+
+void sinImpresora(const RegistroRutaImpresion& ruta, const QVector<RegistroComanda>& lineas, QStringList& problemas)
+{
+    if (lineas.size() > 1)
+        sinImpresora(ruta.Nom, problemas);
+}
+
+// Areas with lines waiting that no route takes ("Ninguna" for both printers, or no row at all):
+// told with the others, the lines keep their mark for when the area has a printer.
+void areasSinRuta(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& mesa, int idFactura, bool tableta,
+                  QStringList& problemas)
+{
+    for (const QString& area : comandas.AreasPorImprimir(mesa, idFactura, tableta)) {
+        const bool conRuta = std::any_of(rutas.begin(), rutas.end(), [&area](const RegistroRutaImpresion& r) { return r.Nom == area; });
+        if (!conRuta)
+            sinImpresora(area, problemas);
+    }
+}
+
+// The date of a past invoice as the caller gave it; a text that is no date finds no invoice
+// rather than any.
+QDate fechaHistorica(const QString& fecha)
+{
+    const std::optional<QDate> f = FechaDeValor(fecha);
+    if (!f)
+        throw ErrorImpresora(QStringLiteral("No se puede imprimir la factura: \"%1\" no es una fecha.").arg(fecha));
+    return *f;
+}
+
+bool mismaFecha(const QString& a, const QString& b)
+{
+    const auto fa = FechaDeValor(a), fb = FechaDeValor(b);
+    return fa && fb ? *fa == *fb : a == b;
+}
+
+} // namespace imprimir_pos
+
+QString imprimir::NombreImpresora(const QString& valor)
+{
+    const ImpresorasSistema impresoras = ListaImpresorasSistema();
+    return impresoras.nombres.value(BuscarImpresora(valor, impresoras));
+}
+
+int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idFactura, bool tableta)
+{
+    const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
+    const ContextoImpresion c = ContextoImpresion::Actual(false);
+    DAO_Comandas comandas;
+    DAO_Acompanamientos acompanamientos;
+
+    // Everything is read first: the side dishes are found through their main lines' marks.
+    QStringList problemas;
+    QVector<QVector<RegistroComanda>> acompanamientosRuta(rutas.size()), lineasRuta(rutas.size());
+    for (int r = 0; r < rutas.size(); ++r) {
+        if (!imprimir_pos::rutaUtil(rutas[r])) {
+            imprimir_pos::sinImpresora(rutas[r], comandas.getLineasComandaArea(rutas[r].Nom, mesa, idFactura, tableta), problemas);
+            continue;
+        }
+        acompanamientosRuta[r] = acompanamientos.getAcompanamientosComanda(mesa, idFactura, rutas[r].Nom, false, tableta);
+        lineasRuta[r] = comandas.getLineasComandaArea(rutas[r].Nom, mesa, idFactura, tableta);
+    }
+    const QVector<int> numeros = imprimir_pos::numerosDeTicket(comandas, lineasRuta);
+
+    int ultimo = 0;
+    QVector<int> impresas;
+    QHash<int, int> ticketDeLinea;   // line id -> number of the ticket that carried it
+    for (int r = 0; r < rutas.size(); ++r) {
+        const QVector<RegistroComanda>& lineas = lineasRuta[r];
+        if (lineas.size() <= 1)
+            continue;
+        ultimo = numeros[r];
+        const DocumentoPos ticket = TicketsPos::Area(mesa, mesero, numeros[r], lineas, c);
+        if (!imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("la comanda de ") + rutas[r].Nom,
+                                         QStringLiteral("Comanda ") + rutas[r].Nom, problemas)) {
+            problemas.last() += QStringLiteral(" Sus productos siguen pendientes y saldrán con la próxima comanda.");
+            continue;
+        }
+        for (int i = 1; i < lineas.size(); ++i) {
+            impresas << lineas[i].IdComanda;
+            ticketDeLinea.insert(lineas[i].IdComanda, numeros[r]);
+        }
+    }
+    // A line loses its mark only once its ticket printed.
+    imprimir_pos::desmarcar(comandas, impresas);
+
+    for (int r = 0; r < rutas.size(); ++r) {
+        const QVector<RegistroComanda>& a = acompanamientosRuta[r];
+        if (a.isEmpty() || a[0].NombreProducto.isEmpty())
+            continue;
+        const DocumentoPos ticket = TicketsPos::Acompanamientos(mesa, mesero, ticketDeLinea.value(a[0].IdComanda), a, c);
+        imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("los acompañamientos de ") + rutas[r].Nom,
+                                    QStringLiteral("Acompañamientos ") + rutas[r].Nom, problemas);
+    }
+    imprimir_pos::areasSinRuta(comandas, rutas, mesa, idFactura, tableta, problemas);
+    imprimir_pos::informar(problemas);
+    return ultimo;
+}
+
+int imprimir::EliminaComandaFactura(const QString& mesa, const QString&, int idFactura, bool tableta)
+{
+    if (!EnvioPos::HayImpresoras())
+        return 0;
+    const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
+    const ContextoImpresion c = ContextoImpresion::Actual(false);
+    DAO_Comandas comandas;
+    QVector<QVector<RegistroComanda>> lineasRuta(rutas.size());
+    for (int r = 0; r < rutas.size(); ++r)
+        if (imprimir_pos::rutaUtil(rutas[r]))
+            lineasRuta[r] = comandas.getLineasEliminadasArea(rutas[r].Nom, mesa, idFactura, tableta);
+    const QVector<int> numeros = imprimir_pos::numerosDeTicket(comandas, lineasRuta);
+    int ultimo = 0;
+    QVector<int> impresas;
+    QStringList problemas;
+    for (int r = 0; r < rutas.size(); ++r) {
+        const QVector<RegistroComanda>& lineas = lineasRuta[r];
+        if (lineas.size() <= 1)
+            continue;
+        ultimo = numeros[r];
+        if (!imprimir_pos::imprimirPases(rutas[r], TicketsPos::Anulacion(mesa, lineas, c), QStringLiteral("la anulación de ") + rutas[r].Nom,
+                                         QStringLiteral("Anulación ") + rutas[r].Nom, problemas))
+            continue;
+        for (int i = 1; i < lineas.size(); ++i)
+            impresas << lineas[i].IdComanda;
+    }
+    imprimir_pos::desmarcar(comandas, impresas);
+    imprimir_pos::informar(problemas);
+    return ultimo;
+}
+
+bool imprimir::valeAnulacion(double cantidad, const QString& producto, const QString& mesa, const QString& mesero, const QString& hora,
+                             const QString& negocio)
+{
+    if (!EnvioPos::HayImpresoras())
+        return false;
+    RegistroRutaImpresion ruta;
+    ruta.Vr = QStringLiteral("Ninguna");
+    for (const RegistroRutaImpresion& r : ImpresorasNegocio)
+        if (r.Nom.compare(negocio, Qt::CaseInsensitive) == 0) {
+            ruta = r;
+            break;
+        }
+    // An area without a route prints at the invoice printer.
+    const QString primera = imprimir_pos::rutaUtil(ruta) ? imprimir_pos::primeraDe(ruta) : EnvioPos::ImpresoraFactura();
+    const DocumentoPos vale = TicketsPos::ValeAnulacion(cantidad, producto, mesa, mesero, hora, ContextoImpresion::Actual(false));
+    QStringList problemas;
+    EnvioPos::PaseTicket(primera, ruta, vale, 1, QStringLiteral("el vale de anulación de ") + producto, QStringLiteral("Vale de anulación"),
+                         problemas);
+    imprimir_pos::informar(problemas);
+    return true;
+}
+
+bool imprimir::PreFactura(const QString& idmesa, double descuento, int, double, bool conPropina, const QString& medioPago, bool esCortesia,
+                          int cntGroupones, int)
+{
+    DAO_Comandas comandas;
+    int numero = 0;
+    QString mesa = idmesa;
+    RegistroFactura f = comandas.getResumenFactura(numero, mesa, descuento);
+    if (f.Subtotal == 0)
+        return false;
+    const ContextoImpresion c = ContextoImpresion::Actual();
+    // The bill is marked as printed only if it prints: a failure undoes the mark.
+    EnTransaccion(*ConnAdmin, [&] {
+        if (!esCortesia)
+            numero = comandas.MarcarImpresion(idmesa);
+        CuentasPos::OpcionesPreFactura o;
+        o.idmesa = idmesa;
+        o.descuento = descuento;
+        o.conPropina = conPropina;
+        o.medioPago = medioPago;
+        o.groupones = cntGroupones;
+        if (NumeracionServer)
+            o.numero = comandas.getIdComandServer(numero);
+        else if (NumeracionCuentasAbiertas)
+            o.numero = numero;
+        else
+            o.numero = qlonglong(comandas.getFacturaUltima()) + 1;
+        EnvioPos::ImprimirCuenta(CuentasPos::PreFactura(f, o, c), QStringLiteral("la cuenta de la mesa ") + idmesa,
+                                 QStringLiteral("Cuenta mesa ") + idmesa);
+    });
+    return true;
+}
+
+bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha, const QString& titulo, const QString& observaciones,
+                       const QString& fechaPago)
+{
+    qlonglong numero = idFactura;
+    if (fecha.isEmpty() && NumeracionServer)
+        numero = DAO_Comandas().getIdComandServer(idFactura);
+    QString m = mesa;   // the caller's table stays as it was
+    RegistroFactura f;
+    bool reversada = false;
+    if (!fecha.isEmpty()) {
+        f = Dao_ConGen().getResumenFacturaHistorico(idFactura, m, imprimir_pos::fechaHistorica(fecha));
+    } else if (DAO_Correcciones().FacturaReversada(idFactura)) {
+        // Only the log's word makes an invoice reversed: a fully discounted sale prints as itself.
+        f = DAO_Correcciones().getCorreccionesFactura(idFactura, true);
+        reversada = true;
+    } else {
+        int n = idFactura;
+        f = DAO_Comandas().getResumenFactura(n, m, 0);
+    }
+    if (f.Mesa.isEmpty())
+        return false;
+    const QString que = QStringLiteral("la factura ") + QString::number(idFactura);
+    const QString tipo = (reversada ? QStringLiteral("Factura reversada ") : QStringLiteral("Factura ")) + QString::number(numero);
+    if (TamanoFactura == QLatin1String("carta") || TamanoFactura == QLatin1String("media carta")) {
+        const Papel papel = TamanoFactura == QLatin1String("carta") ? Papel::Carta : Papel::MediaCarta;
+        const HojaPos hoja = FacturaHoja::Componer(f, numero, reversada, papel);
+        try {
+            const QString impresora = EnvioPos::ImpresoraFactura();
+            if (impresora.isEmpty())
+                throw ErrorImpresora(QStringLiteral("No hay impresoras instaladas"));
+            EnvioPos::Dibujar(impresora, papel, [&hoja](Impresora& p) { FacturaHoja::Enviar(hoja, p); }, tipo);
+            return true;
+        } catch (const ErrorImpresora& e) {
+            throw ErrorImpresora(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()));
+        }
+    }
+    CuentasPos::OpcionesFactura o;
+    o.numero = numero;
+    o.titulo = reversada ? QStringLiteral("Factura Reversada") : titulo;
+    o.observaciones = observaciones;
+    o.fechaPago = fechaPago;
+    EnvioPos::ImprimirCuenta(CuentasPos::Factura(f, o, ContextoImpresion::Actual()), que, tipo);
+    return true;
+}
+
+bool imprimir::Recibo(int idFactura, const QString& mesa, const QString& fecha, const QString& titulo)
+{
+    if (TamanoFactura == QLatin1String("carta") || TamanoFactura == QLatin1String("media carta"))
+        return false;   // the payment receipt exists on the receipt printer only
+    QString m = mesa;
+    int n = idFactura;
+    const RegistroFactura f = fecha.isEmpty() ? DAO_Comandas().getResumenFactura(n, m, 0)
+                                              : Dao_ConGen().getResumenFacturaHistorico(idFactura, m, imprimir_pos::fechaHistorica(fecha));
+    if (f.Lineas.size() <= 1)
+        return false;
+    EnvioPos::ImprimirCuenta(CuentasPos::Recibo(f, idFactura, mesa, titulo, ContextoImpresion::Actual()),
+                             QStringLiteral("el recibo de la factura ") + QString::number(idFactura),
+                             QStringLiteral("Recibo factura ") + QString::number(idFactura));
+    return true;
+}
+
+bool imprimir::ReciboVentaCredito(const QString& idFactura, const QString& fecha, const QString&)
+{
+    const std::optional<double> valor = NumeroDeTexto(idFactura);
+    if (!valor || *valor != std::trunc(*valor) || *valor < 0 || *valor > 2147483647) {
+        throw ErrorImpresora(QStringLiteral("No se puede imprimir el recibo: \"%1\" no es un número de factura.").arg(idFactura));
+    }
+    const int id = int(*valor);
+    QString mesa;
+    RegistroFactura f;
+    if (!imprimir_pos::mismaFecha(fecha, FechaTrabajoTexto)) {
+        f = Dao_ConGen().getResumenFacturaHistorico(id, mesa, imprimir_pos::fechaHistorica(fecha));
+    } else {
+        int n = id;
+        f = DAO_Comandas().getResumenFactura(n, mesa, 0);
+    }
+    if (!EnvioPos::HayImpresoras())
+        return false;
+    EnvioPos::ImprimirCuenta(CuentasPos::ReciboVentaCredito(f, idFactura, fecha, ContextoImpresion::Actual()),
+                             QStringLiteral("el recibo de la factura ") + idFactura, QStringLiteral("Recibo factura ") + idFactura);
+    return true;
+}
+
+bool imprimir::ValeCortesia(const QString& mesa, const QString& concepto, int numero)
+{
+    if (!EnvioPos::HayImpresoras())
+        return false;
+    int factura = 0;
+    QString m = mesa;
+    const RegistroFactura f = DAO_Comandas().getResumenFactura(factura, m, 0);
+    if (f.Lineas.size() <= 1)
+        return false;
+    EnvioPos::ImprimirCuenta(CuentasPos::ValeCortesia(f, concepto, numero, ContextoImpresion::Actual()),
+                             QStringLiteral("el vale de cortesía"), QStringLiteral("Vale de cortesía ") + QString::number(numero));
+    return true;
+}
+
+bool imprimir::CuentaCortesia(int id, const QString& fecha, const QString& concepto, const QString& hora)
+{
+    const RegistroFactura f =
+        DAO_Correcciones().getDetalleCortesia(id, FechaDeValor(fecha).value_or(QDate()), concepto, hora);
+    if (!EnvioPos::HayImpresoras() || f.Lineas.size() <= 1)
+        return false;
+    EnvioPos::ImprimirCuenta(CuentasPos::CuentaCortesia(f, id, fecha, hora, ContextoImpresion::Actual()),
+                             QStringLiteral("la cortesía ") + QString::number(id), QStringLiteral("Cortesía ") + QString::number(id));
+    return true;
+}
+
+bool imprimir::reserva(int codReserva)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM RESERVAS WHERE IdCodigo = ?"), {codReserva});
+    if (rs.Eof())
+        return false;
+    CuentasPos::DatosReserva r;
+    r.fechaReserva = rs.Field(QStringLiteral("FechaReserva"));
+    r.nombre = rs.Field(QStringLiteral("Nombre"));
+    r.telefono = rs.Field(QStringLiteral("Telefono"));
+    r.hora = rs.Field(QStringLiteral("Hora"));
+    r.mesa = rs.Field(QStringLiteral("Mesa"));
+    r.detalles = rs.Field(QStringLiteral("Detalles"));
+    r.abono = rs.Field(QStringLiteral("Abono"));
+    r.especie = rs.Field(QStringLiteral("Especie"));
+    r.fecha = rs.Field(QStringLiteral("Fecha"));
+    EnvioPos::ImprimirCuenta(CuentasPos::Reserva(r, ContextoImpresion::Actual(false)),
+                             QStringLiteral("la reserva ") + QString::number(codReserva),
+                             QStringLiteral("Reserva ") + QString::number(codReserva));
+    return true;
+}

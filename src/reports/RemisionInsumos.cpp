@@ -1,0 +1,109 @@
+#include "reports/RemisionInsumos.h"
+#include "data/Interlocutor.h"
+#include "data/Runtime.h"
+#include "data/Utilidades.h"
+#include "data/VariablesEntorno.h"
+#include "inventory/DAO_MovInv.h"
+#include "inventory/ImpresionRemision.h"
+#include "inventory/RemisionInsumosExcel.h"
+#include "pos_printing/DisenoPos.h"
+#include "reports/MarcoInforme.h"
+
+#include <cmath>
+
+DocumentoPos RemisionInsumos::Documento(int numero, const RegistroTercero& tercero, bool recibo, bool hoy)
+{
+    using namespace MarcoInforme;
+    QVector<RegistroMovimiento> lineas = DAO_MovInv().getDocumento(numero, recibo, tercero, hoy);
+    if (lineas.isEmpty())
+        lineas.resize(1);
+    const ContextoImpresion c = ContextoImpresion::Actual();
+    DocumentoPos d;
+    DisenoPos::ImprimirEncabezado(d, c, true);
+    DisenoPos::ImprimeLineas(d, DireccionEstablecimiento, 40, 2, 0);
+    d.Vacia();
+    DisenoPos::ImprimeLineas(d, recibo ? QStringLiteral("RECEPCION DE INSUMOS Y/O PRODUCTOS") : QStringLiteral("REMISION DE INSUMOS Y/O PRODUCTOS"), 40,
+                             2, 0);
+    d.Vacia();
+    d.Fila(QStringLiteral("Documento #: ") + Numero(numero));
+    d.Fila(QStringLiteral("Fecha ") + ContextoImpresion::FechaTrabajoImpresa() + QStringLiteral(" Hora ") + c.Hora());
+    d.Vacia();
+    d.Negrita(true);
+    d.Fila(recibo ? QStringLiteral("Datos Origen:") : QStringLiteral("Datos Destino:"));
+    d.Negrita(false);
+    Regla(d);
+    if (tercero.idTercero != 0) {
+        QStringList bloque;
+        const QString sucursal = tercero.CodigoSucursal.trimmed();
+        if (!sucursal.isEmpty()) {
+            for (const RegistroSucursal& s : tercero.Sucursales)
+                if (s.IdSyA == sucursal) {
+                    bloque = {tercero.Nombre, QStringLiteral("Sucursal: ") + s.Nombre, QStringLiteral("Nit/Cedula: ") + tercero.IdDocumento,
+                              QStringLiteral("Dirección: ") + s.Direccion, QStringLiteral("Telefono: ") + s.Telefono};
+                    break;
+                }
+        } else {
+            bloque = {tercero.Nombre, QStringLiteral("Nit/Cedula: ") + tercero.IdDocumento, QStringLiteral("Dirección: ") + tercero.Direccion,
+                      QStringLiteral("Cliente: ") + QString::number(tercero.idTercero), QStringLiteral("Telefono: ") + tercero.Telefono1};
+        }
+        for (const QString& l : bloque)
+            d.Fila(l.toUpper());
+    }
+    d.Vacia();
+    d.Fila({ItemPos{QStringLiteral("NOMBRE"), 1}, ItemPos{QStringLiteral("CNT"), 27}, ItemPos{QStringLiteral("MEDIDA"), 34}});
+    Regla(d);
+    for (const RegistroMovimiento& m : lineas) {
+        d.Fila(Numero(m.Codigo.toDouble()));
+        // Quantities keep the decimals they have (1.5 prints 1,5).
+        d.Fila({ItemPos{m.Nombre, 1}, ADerecha(Cantidad(std::abs(m.Cantidad)), 30), ADerecha(m.Unidad, 40)});
+    }
+    Regla(d);
+    Vacias(d, 5);
+    d.Fila(QString(36, QLatin1Char('_')));
+    d.Fila(QStringLiteral("ACEPTADA POR"));
+    d.Vacia();
+    DisenoPos::InfoPelmar(d);
+    return d;
+}
+
+bool RemisionInsumos::Imprimir(int numero, const RegistroTercero& tercero, bool recibo, bool hoy)
+{
+    if (!MarcoInforme::HayImpresora())
+        return false;
+    return MarcoInforme::Enviar(Documento(numero, tercero, recibo, hoy),
+                                recibo ? QStringLiteral("RECEPCION DE INSUMOS") : QStringLiteral("REMISION DE INSUMOS"));
+}
+
+namespace remision_insumos {
+
+class Impresa : public ImpresionRemision {
+public:
+    void RemisionInsumos(qlonglong numero, const RegistroTercero& tercero, bool esRecibo, bool hoy) override
+    {
+        // A job that fails on its way is told by the frame itself.
+        if (!MarcoInforme::HayImpresora()) {
+            MsgInformacion(QStringLiteral("No hay impresora disponible: el documento %1 no se imprimió").arg(numero));
+            return;
+        }
+        ::RemisionInsumos().Imprimir(int(numero), tercero, esRecibo, hoy);
+    }
+    QString RemisionInsumosExcel(const QString& numero, const RegistroTercero& tercero, bool esRecibo, bool) override
+    {
+        QString ruta;
+        try {
+            ruta = ::RemisionInsumosExcel(numero, tercero, esRecibo);
+        } catch (const ErrorExcel& e) {
+            MsgInformacion(e.Descripcion());
+            return QString();
+        }
+        ImprimirLibro(ruta);
+        return ruta;
+    }
+};
+
+} // namespace remision_insumos
+
+void RegistrarImpresionRemision()
+{
+    setImpresionRemision(std::make_shared<remision_insumos::Impresa>());
+}

@@ -1,0 +1,279 @@
+#include "AjustesPos.h"
+#include "Impresion.h"
+#include "pos_printing/DisenoPos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DisenoPos;
+
+class DisenoPosTest : public ::testing::Test {
+protected:
+    void SetUp() override { AjustesPosDePrueba(); }
+};
+
+QStringList lineasDe(const QString& texto, int ancho, int alineacion, int espacio)
+{
+    DocumentoPos d;
+    ImprimeLineas(d, texto, ancho, alineacion, espacio);
+    return d.Lineas();
+}
+
+TEST_F(DisenoPosTest, WrappedTextFollowsTheWordRules)
+{
+    struct Caso {
+        QString texto;
+        int ancho, alineacion, espacio;
+        QStringList lineas;
+    };
+    const Caso casos[] = {
+        {"POLLO ASADO CON PAPAS A LA FRANCESA", 22, 0, 0, {"POLLO ASADO CON PAPAS", "A LA FRANCESA"}},
+        // A word of the width or more takes the line whole and does not count.
+        {"XXXXXXXXXXXX X Y", 10, 0, 0, {"XXXXXXXXXXXX X Y"}},
+        // A leading blank prints nothing but still counts one character of the first line.
+        {"ABCDEFGH I", 10, 0, 0, {"ABCDEFGH I"}},
+        {" ABCDEFGH I", 10, 0, 0, {"ABCDEFGH", "I"}},
+        // Lines split at CR LF; an empty line prints nothing, a line of blanks an empty line.
+        {"uno\r\n\r\ndos", 40, 0, 0, {"UNO", "DOS"}},
+        {"   ", 40, 0, 0, {""}},
+        {"", 40, 0, 0, {}},
+        // Upper case, accents and ñ included.
+        {"piña colada con maracuyá", 40, 0, 0, {"PIÑA COLADA CON MARACUYÁ"}},
+        // Centring at 40: halves go to the even column; a long line starts at column 1.
+        {"0123456789", 40, 2, 0, {QString(14, u' ') + "0123456789"}},
+        {"01234567890", 40, 2, 0, {QString(13, u' ') + "01234567890"}},
+        {"0123456789012", 40, 2, 0, {QString(13, u' ') + "0123456789012"}},
+        {QStringLiteral("A\r\n") + QString(45, u'B'), 40, 2, 0, {QString(19, u' ') + "A", QString(45, u'B')}},
+        // From a column, or from column 1.
+        {"uno dos", 4, 0, 5, {"    UNO", "    DOS"}},
+        {"uno dos", 4, 0, 0, {"UNO", "DOS"}},
+        {"uno dos", 3, 0, 0, {"UNO DOS"}},   // both as long as the width: neither counts
+        // 65 blanks keep two after six passes: the empty word between them counts.
+        {QStringLiteral("A") + QString(65, u' ') + QStringLiteral("B"), 40, 0, 0, {"A  B"}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(lineasDe(c.texto, c.ancho, c.alineacion, c.espacio), c.lineas) << c.texto.toStdString();
+    // The caller's text is left as it was.
+    const QString minusculas = QStringLiteral("ñandú");
+    lineasDe(minusculas, 40, 0, 0);
+    EXPECT_EQ(minusculas, QStringLiteral("ñandú"));
+}
+
+TEST_F(DisenoPosTest, FittingNamesAndAligningAmounts)
+{
+    EXPECT_EQ(AjustarTexto(QStringLiteral("POLLO ASADO CON PAPAS"), 12), 12);
+    EXPECT_EQ(AjustarTexto(QStringLiteral("POLLO ASADO CON PAPAS"), 11), 6);
+    EXPECT_EQ(AjustarTexto(QStringLiteral("HAMBURGUESADOBLECARNE"), 18), 0);
+    EXPECT_EQ(AjustarTexto(QStringLiteral("SOPA"), 18), 5);   // a name that fits: one more than its length
+
+    EXPECT_EQ(ColumnaDerecha(QStringLiteral("  1.500 "), 40), 35);
+    struct Monto {
+        double x;
+        int columna;
+    };
+    for (const Monto m : {Monto{-5, 0}, {0, 0}, {9, 0}, {10, 35}, {99, 35}, {100, 34}, {999, 34}, {1000, 32}, {9999, 32},
+                          {10000, 31}, {99999, 31}, {100000, 30}, {999999, 30}, {1000000, 28}, {9999999, 28}, {10000000, 0}})
+        EXPECT_EQ(ColumnaMonto(m.x), m.columna) << m.x;
+
+    EXPECT_EQ(Numero(5), QStringLiteral(" 5 "));
+    EXPECT_EQ(Numero(-989), QStringLiteral("-989 "));
+    EXPECT_EQ(Numero(1.5), QStringLiteral(" 1,5 "));
+    EXPECT_EQ(Entero(1234567.6), QStringLiteral("1.234.568"));
+    EXPECT_EQ(Entero(-2000), QStringLiteral("-2.000"));
+    EXPECT_EQ(Entero(0), QString());
+    EXPECT_EQ(Moneda(1500), QStringLiteral("1.500"));
+    FacturacionDecimales = true;
+    EXPECT_EQ(Moneda(1500), QStringLiteral("1.500,00"));
+}
+
+TEST_F(DisenoPosTest, HeaderAndResolutionPrintTheVisibleRows)
+{
+    ContextoImpresion c = ContextoDePrueba();
+    c.visibles.remove(QStringLiteral("Telefono 1"));
+    c.visibles.remove(QStringLiteral("Actividad Economica"));
+    DocumentoPos d;
+    ImprimirEncabezado(d, c, true);
+    ImprimirResolucion(d, c);
+    InfoPelmar(d);
+    const QStringList esperadas{
+        "===================================",
+        "         RESTAURANTE LA CEIBA",
+        "   CODIGO ACTIVIDAD ECONOMICA 5611",
+        "           NIT 900.123.456-7",
+        "           MARTA ROJAS DÍAZ",
+        "           CALLE 10 # 4-32",
+        "Fecha 15/03/2024 Hora 20:30:05",
+        "===================================",
+        "             REGIMEN COMUN",
+        "     RESOLUCION DIAN 18760000001",
+        "            DEL 2024-01-10",
+        "          DESDE 1 HASTA 5000",
+        "===================================",
+        "===================================",
+        "Software Pelmar POS para restaurantes",
+        "www.pelmarpos.com.co",
+        "===================================",
+    };
+    EXPECT_EQ(d.Lineas(), esperadas);
+}
+
+RegistroComanda lineaDe(const QString& nombre, double cantidad, double valor, const QString& descuento = QStringLiteral("0"))
+{
+    RegistroComanda l;
+    l.NombreProducto = nombre;
+    l.Cantidad = cantidad;
+    l.Valor = valor;
+    l.Descuento = descuento;
+    return l;
+}
+
+TEST_F(DisenoPosTest, ItemLinesInThreeAndFourColumns)
+{
+    const QVector<RegistroComanda> lineas{
+        RegistroComanda(),
+        lineaDe(QStringLiteral("CERVEZA"), -3, 4500),
+        lineaDe(QStringLiteral("POLLO ASADO CON PAPAS A LA FRANCESA"), -1, 25000, QStringLiteral("2000")),
+        lineaDe(QStringLiteral("HAMBURGUESADOBLECARNE especial"), -1, 18000),
+        lineaDe(QStringLiteral("TRASLADO"), -1, 0),     // transferred: never printed
+        lineaDe(QStringLiteral("AGUA"), -12345, 12345),  // five digits reach column 7
+    };
+    DocumentoPos tres;
+    ImprimirLineasProductos(tres, lineas);
+    EXPECT_EQ(tres.Lineas(), (QStringList{
+                                 "===================================",
+                                 "CANT    PRODUCTO                  TOTAL",
+                                 "",
+                                 " 3    CERVEZA                     4.500",
+                                 " 1    POLLO ASADO CON            25.000",
+                                 "    PAPAS A LA FRANCESA",
+                                 "      Descuento POLLO AS...      -2.000",
+                                 " 1                               18.000",
+                                 "    HAMBURGUESADOBLECARNE ESPECIAL",
+                                 " 12345 ",
+                                 "      AGUA                       12.345",
+                                 "===================================",
+                             }));
+    PresentacionProductosCuenta = QStringLiteral("compuesto");   // another case: three columns still
+    DocumentoPos otra;
+    ImprimirLineasProductos(otra, lineas);
+    EXPECT_EQ(otra.Lineas(), tres.Lineas());
+
+    PresentacionProductosCuenta = QStringLiteral("Compuesto");
+    DocumentoPos cuatro;
+    ImprimirLineasProductos(cuatro, QVector<RegistroComanda>{RegistroComanda(), lineas[1], lineas[2]});
+    EXPECT_EQ(cuatro.Lineas(), (QStringList{
+                                   "===================================",
+                                   "PRODUCTO       CANT     V.UNI     TOTAL",
+                                   "",
+                                   "CERVEZA            3    1.500     4.500",
+                                   "POLLO ASADO        1   25.000    25.000",
+                                   "CON PAPAS A LA FRANCESA",
+                                   "Descuento POLLO AS...            -2.000",
+                                   "===================================",
+                               }));
+    DocumentoPos vacia;
+    ImprimirLineasProductos(vacia, QVector<RegistroComanda>(1));
+    EXPECT_EQ(vacia.Lineas().size(), 4);   // rule, heading, blank line, rule
+}
+
+RegistroFactura cuentaDe(double subtotal, double propinaSugerida, const QString& mesa = QStringLiteral("5"))
+{
+    RegistroFactura f;
+    f.Mesa = mesa;
+    f.Subtotal = subtotal;
+    f.PorPagar = subtotal;
+    f.PropinaSugerida = propinaSugerida;
+    f.Impuestos.resize(1);
+    return f;
+}
+
+TEST_F(DisenoPosTest, TotalsShowTheTipTheirWay)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(RegistroFactura&)> preparar;
+        QStringList lineas;
+    };
+    const QString regla = Regla();
+    const Caso casos[] = {
+        {"pre-bill with a suggested tip", [](RegistroFactura&) {},
+         {"SUB TOTAL                        50.000", "PROPINA SUGERIDA                  5.000", "TOTAL                            55.000", regla}},
+        {"tips off: the plain total", [](RegistroFactura&) { PropinaActiva = false; }, {"TOTAL                            50.000", regla}},
+        {"service 0: the plain total, highlighted", [](RegistroFactura&) { PorcentajeServicio = 0; ResaltarTotalCuenta = true; },
+         {" ** TOTAL 50.000 **", regla}},
+        {"delivery pre-bill: the delivery charge", [](RegistroFactura& f) { f.Mesa = QStringLiteral("2005"); },
+         {"SUB TOTAL                        50.000", "DOMICILIO                         3.000", "TOTAL                            53.000", regla}},
+        {"5% and 10%: three lines to tick, no total", [](RegistroFactura&) { OpcionPropinaCincoDiez = true; },
+         {"SUB TOTAL                        50.000", "__ APRUEBA PROPINA 10%            5.000", "__ APRUEBA PROPINA 5%             2.500",
+          "__ OTRO VALOR             _____________", regla}},
+        {"paid with a tip", [](RegistroFactura& f) { f.ConPagos = true; f.Propina = 5000; f.Pagado = 50000; f.PropinaSugerida = 5000; },
+         {"SUB TOTAL                        50.000", "PROPINA                           5.000", "TOTAL                            55.000", regla}},
+        {"paid without overpayment: no tip line, total only",
+         [](RegistroFactura& f) { f.ConPagos = true; f.Propina = 0; f.Pagado = 50000; f.PropinaSugerida = 5000; },
+         {"TOTAL                            50.000", regla}},
+        {"paid delivery: the delivery paid",
+         [](RegistroFactura& f) { f.ConPagos = true; f.Mesa = QStringLiteral("2003"); f.Propina = 4000; f.Pagado = 50000; },
+         {"SUB TOTAL                        50.000", "DOMICILIO                         4.000", "TOTAL                            54.000", regla}},
+        {"highlighted tip total", [](RegistroFactura&) { ResaltarTotalCuenta = true; },
+         {"SUB TOTAL                        50.000", "PROPINA SUGERIDA                  5.000", "** TOTAL 55.000 **", regla}},
+        {"common regime: the tax table",
+         [](RegistroFactura& f) {
+             PropinaActiva = false;
+             f.Impuestos = {RegistroImpuesto{QStringLiteral("Iva 19%"), 7983, 42017, 0, 0}, RegistroImpuesto{QStringLiteral("Impoconsumo"), 593, 7407, 0, 0}};
+         },
+         {"TOTAL                            50.000", " ", regla, "IMPUESTO            BASE          VALOR", "IVA 19%           42.017          7.983",
+          "IMPOCONSUMO        7.407            593", regla}},
+        {"an unnamed first tax line: no tax table",
+         [](RegistroFactura& f) {
+             PropinaActiva = false;
+             f.Impuestos = {RegistroImpuesto{}, RegistroImpuesto{QStringLiteral("Iva 19%"), 7983, 42017, 0, 0}};
+         },
+         {"TOTAL                            50.000", regla}},
+    };
+    for (const Caso& c : casos) {
+        AjustesPosDePrueba();
+        RegistroFactura f = cuentaDe(50000, 5000);
+        c.preparar(f);
+        DocumentoPos d;
+        ImprimirTotales(d, f, 0);
+        EXPECT_EQ(d.Lineas(), c.lineas) << c.nombre;
+    }
+    // The delivery pre-bill hands the charge back as the suggested tip.
+    AjustesPosDePrueba();
+    RegistroFactura domicilio = cuentaDe(50000, 5000, QStringLiteral("2005"));
+    DocumentoPos d;
+    ImprimirTotales(d, domicilio, 0);
+    EXPECT_DOUBLE_EQ(domicilio.PropinaSugerida, 3000);
+    // The highlighted totals print large and bold.
+    ResaltarTotalCuenta = true;
+    DocumentoPos r;
+    ImprimirTotales(r, domicilio, 0);
+    const FilaPos total = r.Filas()[r.Filas().size() - 2];
+    EXPECT_DOUBLE_EQ(total.tamano, 15);
+    EXPECT_TRUE(total.negrita);
+    EXPECT_DOUBLE_EQ(r.Filas().last().tamano, 10);
+    EXPECT_FALSE(r.Filas().last().negrita);
+}
+
+TEST_F(DisenoPosTest, CustomerLinesFollowTheEmployeeFlag)
+{
+    RegistroTercero c;
+    c.idTercero = 8;
+    c.Nombre = QStringLiteral("Luisa Fernández");
+    c.Direccion = QStringLiteral("Cra 7 # 12-30");
+    c.Telefono1 = QStringLiteral("3105550000");
+    c.IdDocumento = QStringLiteral("52.111.222");
+    DatoFacturaClienteTelefono = false;
+    DatoFacturaEmpleadoCedula = false;
+    DocumentoPos cliente;
+    LineasCliente(cliente, c);
+    EXPECT_EQ(cliente.Lineas(), (QStringList{"Nombre: LUISA FERNÁNDEZ", "Dirección: CRA 7 # 12-30", "Documento: 52.111.222"}));
+    c.empleado = true;
+    c.cliente = true;
+    DocumentoPos empleado;
+    LineasCliente(empleado, c);
+    EXPECT_EQ(empleado.Lineas(), (QStringList{"Nombre: LUISA FERNÁNDEZ", "Direccion: CRA 7 # 12-30", "Telefono: 3105550000"}));
+}
+
+} // namespace

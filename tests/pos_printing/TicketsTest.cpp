@@ -1,0 +1,288 @@
+#include "FixtureImpresionPos.h"
+#include "orders/DAO_Acompanamientos.h"
+#include "pos_printing/Tickets.h"
+
+namespace {
+
+class Tickets : public PruebaImpresionPos {
+protected:
+    // Table 12: two burgers with a note (and a salad the bar prepares) and a beer.
+    void pedidoMesa12()
+    {
+        clsComandas hamburguesa = linea(QStringLiteral("101"), 2, 1);
+        hamburguesa.detalle = QStringLiteral("sin cebolla\r\n\r\nbien asada");
+        QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1)};
+        dao.setCuentaMesa({hamburguesa, linea(QStringLiteral("102"), 1, 2)}, QStringLiteral("12"), acomp, 0, 0, 0, false);
+    }
+    qlonglong marcadas() { return contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'")); }
+    // What saving an order told the person about its tickets: the order itself is saved, so a
+    // ticket run that failed is shown, never raised as a failed save.
+    QStringList avisosAlGuardar(const QString& mesa, const QVector<clsComandas>& lineas)
+    {
+        persona.mostrados.clear();
+        EXPECT_EQ(errorDe([&] { guardar(mesa, lineas); }), QString());
+        return persona.mostrados;
+    }
+    static QString sinComandas(const QString& por)
+    {
+        return QStringLiteral("El pedido quedó grabado, pero sus comandas no se imprimieron: ") + por;
+    }
+};
+
+QStringList pie(const QString& atiende, int pedido)
+{
+    QStringList r{QStringLiteral("///////////////////////"), QStringLiteral("Atiende: ") + atiende,
+                  QStringLiteral("Pedido ") + (pedido > 0 ? QString::number(pedido) : QString()), QStringLiteral("Fecha\\Hora: "),
+                  QStringLiteral("15/03/2024 20:30:05")};
+    for (int i = 0; i < 8; ++i)
+        r << QStringLiteral(" ");
+    return r;
+}
+
+TEST_P(Tickets, SavingAnOrderPrintsOneTicketPerAreaAsLaidOut)
+{
+    const int antes = int(control(QStringLiteral("Cantidad")).toInt());
+    pedidoMesa12();
+    const QString raya(43, u'-');
+    // The kitchen's ticket: the empty line of the printer check, the table, the lines and notes.
+    EXPECT_EQ(lineasDe(QStringLiteral("Cocina")),
+              QStringList({"", "///////////////////////", " ", " ", " ", "MESA Nº: 12", "///////////////////////", raya, "2 HAMBURGUESA",
+                           "-> SIN CEBOLLA", "-> BIEN ASADA"})
+                  + pie(QStringLiteral("LUIS"), antes + 1));
+    // The bar's ticket takes the next number; then the salad the bar prepares for the burger,
+    // naming the kitchen's ticket.
+    ASSERT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 2);
+    EXPECT_EQ(lineasDe(QStringLiteral("Bar"), 0),
+              QStringList({"", "///////////////////////", " ", " ", " ", "MESA Nº: 12", "///////////////////////", raya, "1 CERVEZA"})
+                  + pie(QStringLiteral("LUIS"), antes + 2));
+    EXPECT_EQ(lineasDe(QStringLiteral("Bar"), 1),
+              QStringList({"", "///////////////////////", " ", " ", " ", "Acompañamiento", "MESA Nº: 12", "///////////////////////", raya,
+                           "2 ENSALADA", "ACOMPAÑANTE DE", "HAMBURGUESA"})
+                  + pie(QStringLiteral("LUIS"), antes + 1));
+    // Fonts: the ticket face, plain, the table line twice as high.
+    for (const TextoImpreso& t : impresoras.De(QStringLiteral("Cocina")).first().textos) {
+        EXPECT_EQ(t.fuente, QStringLiteral("Courier 17 CPI"));
+        EXPECT_FALSE(t.negrita);
+        if (t.texto.startsWith(QStringLiteral("MESA"))) {
+            EXPECT_DOUBLE_EQ(t.tamano, 16);
+        } else if (t.texto.contains(QStringLiteral("HAMBURGUESA"))) {
+            EXPECT_DOUBLE_EQ(t.tamano, 12);
+        }
+    }
+    EXPECT_EQ(marcadas(), 0);
+    // Nothing left to print: another run prints nothing and draws no number.
+    EXPECT_EQ(imprimir().ComandaFactura(QStringLiteral("12"), QStringLiteral("LUIS"), 0, false), 0);
+    EXPECT_EQ(impresoras.Documentos().size(), 3);
+    EXPECT_EQ(control(QStringLiteral("Cantidad")).toInt(), antes + 2);
+}
+
+TEST_P(Tickets, CopiesGoToEveryPassWithOneNumber)
+{
+    struct Caso {
+        int numeroDeComandas;
+        bool respaldo;
+        const char* segunda;
+        int cocina, respaldoImpresas;
+    };
+    // A missing, empty or zero copy count prints one copy.
+    const Caso casos[] = {{0, false, "Ninguna", 1, 0}, {-3, false, "Ninguna", 1, 0}, {2, true, "Bar", 2, 2}, {2, true, "Ninguna", 2, 0},
+                          {1, false, "Bar", 1, 0}};
+    for (const Caso& c : casos) {
+        ImpresoraMemoria::Limpiar();
+        NumeroDeComandas = qint16(c.numeroDeComandas);
+        ImprimirCopiaComandaRespaldo = c.respaldo;
+        RegistroRutaImpresion cocina = ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina"));
+        cocina.Vr = QString::fromLatin1(c.segunda);
+        ImpresorasNegocio = {cocina};
+        guardar(QStringLiteral("7"), {linea(QStringLiteral("101"), 1)});
+        const QList<DocumentoImpreso> enCocina = impresoras.De(QStringLiteral("Cocina"));
+        EXPECT_EQ(enCocina.size(), c.cocina) << c.numeroDeComandas;
+        EXPECT_EQ(impresoras.De(QStringLiteral("Bar")).size(), c.respaldoImpresas) << c.numeroDeComandas;
+        for (const DocumentoImpreso& d : impresoras.Documentos())
+            EXPECT_EQ(d.lineas.filter(QStringLiteral("Pedido ")), enCocina.first().lineas.filter(QStringLiteral("Pedido ")));
+        EXPECT_EQ(marcadas(), 0);
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+    }
+}
+
+TEST_P(Tickets, AnAreaWithoutAFirstPrinterIsLeftOutAlone)
+{
+    RegistroRutaImpresion sinImpresora = ruta(QStringLiteral("COCINA"), QString());
+    // Routes are ordered by printer name: the empty one comes first and used to stop them all.
+    ImpresorasNegocio = {sinImpresora, ruta(QStringLiteral("BAR"), QStringLiteral("Bar"))};
+    // The order is saved; the run then says which area got no ticket.
+    EXPECT_EQ(avisosAlGuardar(QStringLiteral("3"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)}),
+              QStringList{sinComandas(QStringLiteral("El área COCINA no tiene impresora: sus productos no se imprimieron."))});
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '3' AND Concepto = 'Ventas'")), 2);
+    EXPECT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 1);
+    EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).isEmpty());
+    EXPECT_EQ(marcadas(), 1);   // the burger waits for its area to get a printer
+}
+
+TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
+{
+    struct Caso {
+        const char* nombre;
+        QStringList fallan;
+        const char* segunda;
+        const char* imprime;        // nullptr: none could
+        QStringList encabezado;     // lines above the ticket's own
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {"the area's printer", {}, "Ninguna", "Cocina", {""}, false},
+        {"its second printer, under an error line", {"Cocina"}, "Bar", "Bar", {"", "Error en Impresora Bar"}, false},
+        {"the invoice printer, telling the person", {"Cocina"}, "Ninguna", "Caja", {"Error en Impresora Caja"}, true},
+        {"the invoice printer after both", {"Cocina", "Bar"}, "Bar", "Caja", {"Error en Impresora Caja"}, true},
+        {"none", {"Cocina", "Bar", "Caja"}, "Bar", nullptr, {}, false},
+    };
+    for (const Caso& c : casos) {
+        ImpresoraMemoria::Limpiar();
+        for (const QString& f : c.fallan)
+            ImpresoraMemoria::MarcarFallida(f);
+        RegistroRutaImpresion cocina = ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina"));
+        cocina.Vr = QString::fromLatin1(c.segunda);
+        ImpresorasNegocio = {cocina};
+        const QStringList avisos = avisosAlGuardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 1)});
+        for (const QString& f : c.fallan)
+            ImpresoraMemoria::MarcarFallida(f, false);
+        QList<DocumentoImpreso> impresos;
+        for (const DocumentoImpreso& d : impresoras.Documentos())
+            if (!d.cancelado)
+                impresos << d;
+        if (!c.imprime) {
+            EXPECT_TRUE(impresos.isEmpty()) << c.nombre;
+            EXPECT_EQ(marcadas(), 1) << c.nombre;
+            EXPECT_EQ(avisos, QStringList{sinComandas(QStringLiteral(
+                                  "No se pudo imprimir la comanda de COCINA: La impresora Cocina no responde; "
+                                  "La impresora Bar no responde; La impresora Caja no responde. Sus productos siguen "
+                                  "pendientes y saldrán con la próxima comanda."))});
+            // The next run, with the printer back, prints the waiting line once.
+            imprimir().ComandaFactura(QStringLiteral("9"), QStringLiteral("LUIS"), 0, false);
+            EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
+            EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).first().Texto().contains(QStringLiteral("1 HAMBURGUESA")));
+            EXPECT_EQ(marcadas(), 0);
+        } else {
+            ASSERT_EQ(impresos.size(), 1) << c.nombre;
+            EXPECT_EQ(impresos[0].impresora, QString::fromLatin1(c.imprime)) << c.nombre;
+            EXPECT_EQ(impresos[0].lineas.mid(0, c.encabezado.size()), c.encabezado) << c.nombre;
+            EXPECT_EQ(impresos[0].lineas.value(c.encabezado.size()), QStringLiteral("///////////////////////")) << c.nombre;
+            EXPECT_EQ(avisos,
+                      c.aviso ? QStringList{QStringLiteral("Error al imprimir, La impresora no esta disponible")} : QStringList()) << c.nombre;
+            EXPECT_EQ(marcadas(), 0) << c.nombre;
+        }
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+    }
+}
+
+TEST_P(Tickets, APrinterTheSystemNoLongerHasFallsBackToTheInvoicePrinter)
+{
+    ImpresorasNegocio = {ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina Vieja"))};
+    guardar(QStringLiteral("4"), {linea(QStringLiteral("101"), 1)});
+    const QStringList caja = lineasDe(QStringLiteral("Caja"));
+    ASSERT_FALSE(caja.isEmpty());
+    EXPECT_EQ(caja.first(), QStringLiteral("Error en Impresora Caja"));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Error al imprimir, La impresora no esta disponible"));
+    EXPECT_EQ(marcadas(), 0);
+}
+
+TEST_P(Tickets, NoPrinterAtAllPrintsNothingKeepsTheMarksAndSaysSoOnce)
+{
+    ImpresorasPrueba ninguna(QStringList{});
+    // The areas' queues are gone and there is no invoice printer to fall back on.
+    const QString pendientes = QStringLiteral(" Sus productos siguen pendientes y saldrán con la próxima comanda.");
+    EXPECT_EQ(avisosAlGuardar(QStringLiteral("4"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)}),
+              QStringList{sinComandas(QStringLiteral("No se pudo imprimir la comanda de COCINA: La impresora Cocina no está instalada.")
+                                      + pendientes + QStringLiteral("\nNo se pudo imprimir la comanda de BAR: La impresora Bar no está instalada.")
+                                      + pendientes)});
+    EXPECT_TRUE(ImpresoraMemoria::Documentos().isEmpty());
+    EXPECT_EQ(marcadas(), 2);
+}
+
+TEST_P(Tickets, DeletedLinesGetACancellationTicket)
+{
+    guardar(QStringLiteral("12"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 2)});
+    ImpresoraMemoria::Limpiar();
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET ImprM = 'B' WHERE CodigoAB = '102'"));
+    ImprimirTurno = true;   // a room table never shows a turn
+    EXPECT_GT(imprimir().EliminaComandaFactura(QStringLiteral("12"), QStringLiteral("se cayó"), 0, false), 0);
+    EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).isEmpty());
+    QStringList esperadas{"", "///////////////////////", "ANULADO !!!!", "MESA Nº: 12", "///////////////////////",
+                          QString(43, u'-'), "2 CERVEZA", "///////////////////////", "Responsable: ANA CAJERA",
+                          "Fecha\\Hora: ", "15/03/2024 20:30:05"};
+    for (int i = 0; i < 8; ++i)
+        esperadas << QStringLiteral(" ");
+    EXPECT_EQ(lineasDe(QStringLiteral("Bar")), esperadas);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'B'")), 0);
+}
+
+TEST_P(Tickets, AVoidedLineVoucherGoesToItsAreaOrToTheInvoicePrinter)
+{
+    imprimir().valeAnulacion(-2, QStringLiteral("Cerveza michelada"), QStringLiteral("12"), QStringLiteral("Luis Mesero"),
+                             QStringLiteral("20:10:00"), QStringLiteral("bar"));
+    EXPECT_EQ(lineasDe(QStringLiteral("Bar")),
+              (QStringList{"", "", "ANULADO !!!!", "==========================", "  2 CERVEZA", "  MICHELADA", "Nº MESA:   12",
+                           "Responsable: ", "     LUIS MESERO", "Eliminado por: ", "ANA CAJERA",
+                           ".........................................................", "Comandado a las: ", "15/03/2024 20:10:00",
+                           "Eliminado a las: ", "15/03/2024 20:30:05", "==========================="}));
+    // A business line without a route: the invoice printer, not whichever printer comes first.
+    imprimir().valeAnulacion(1, QStringLiteral("Torta"), QStringLiteral("3"), QStringLiteral("Luis"), QStringLiteral("20:00:00"),
+                             QStringLiteral("PASTELERIA"));
+    EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1);
+}
+
+TEST_P(Tickets, SettingsThatAreNoNumbersFallBackToTheirDefaults)
+{
+    struct Caso {
+        const char* copias;
+        const char* columnas;
+        int copiasImpresas, columnasRollo;
+    };
+    const Caso casos[] = {{"dos", "ancho", 1, 42}, {"", "", 1, 42}, {"0", "300", 1, 42}, {"2", "48", 2, 48}, {"-1", "32", 1, 32}};
+    DAO_XX0100 ajustes;
+    for (const Caso& c : casos) {
+        ajustes.setVariable(QStringLiteral("Numero De Comandas"), QString::fromLatin1(c.copias));
+        ajustes.setVariable(QStringLiteral("Columnas Rollo Impresora"), QString::fromLatin1(c.columnas));
+        ajustes.setVariable(QStringLiteral("IMPRIME COCINA"), QStringLiteral("Cocina"), QStringLiteral("Ninguna"));
+        VariablesEntorno2();
+        ImprimirComanda = QStringLiteral("Impresora");   // reloaded with the rest: tickets at saving
+        EXPECT_EQ(ColumnasRolloImpresora, c.columnasRollo) << c.columnas;
+        ImpresoraMemoria::Limpiar();
+        guardar(QStringLiteral("7"), {linea(QStringLiteral("101"), 1)});
+        EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), c.copiasImpresas) << c.copias;
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+    }
+    ColumnasRolloImpresora = 42;
+}
+
+TEST(LineaDeMesa, OneTurnFormulaForCounterSalesOnly)
+{
+    struct Caso {
+        const char* mesa;
+        bool turno, localizador, conLocalizador;
+        const char* linea;
+    };
+    const Caso casos[] = {
+        {"12", false, false, true, "MESA Nº: 12"},
+        {"12", true, false, true, "MESA Nº: 12"},                 // a room table has no turn
+        {"1005", true, false, true, "TURNO Nº:  5 "},             // the number the screens show
+        {"1005", false, false, true, "MESA Nº: 1005"},
+        {"2003", false, false, true, "Domicilio Nº:  3 "},
+        {"2003", true, false, false, "Domicilio Nº:  3 "},
+        {"2000", false, false, true, "MESA Nº: 2000"},
+        {"ESPERA 3", true, false, true, "MESA Nº: ESPERA 3"},
+        {"1005", true, true, true, "LOCALIZADOR Nº: 1005"},
+        {"1005", true, true, false, "TURNO Nº:  5 "},              // cancellations never show a locator
+    };
+    for (const Caso& c : casos) {
+        ImprimirTurno = c.turno;
+        FacturacionLocalizador = c.localizador;
+        EXPECT_EQ(TicketsPos::LineaMesa(QString::fromLatin1(c.mesa), c.conLocalizador), QString::fromUtf8(c.linea)) << c.mesa;
+    }
+    ImprimirTurno = false;
+    FacturacionLocalizador = false;
+}
+
+INSTANCIAR_MOTORES(Tickets);
+
+} // namespace
