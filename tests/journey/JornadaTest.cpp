@@ -675,8 +675,14 @@ protected:
         // A second table for the waiter.
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Mapa de Mesas"));
         Tocar(QStringLiteral("Agregar Mesa"));
+        // A new table comes in the corner, over table 1: the owner slides it aside.
+        Arrastrar(QStringLiteral("2"), QPoint(240, 0));
+        capturaArriba(QStringLiteral("25-plano-mesa2"));
         Tocar(QStringLiteral("Grabar Mapa"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("El mapa se ha guardado correctamente"))});
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM MESAS WHERE idmesa = '2'")), 1);
+        // The stored columns keep their old names: posicionY is the left edge.
+        EXPECT_GT(valor(QStringLiteral("SELECT posicionY FROM MESAS WHERE idmesa = '2'")).toDouble(),
+                  valor(QStringLiteral("SELECT posicionY + ancho FROM MESAS WHERE idmesa = '1'")).toDouble()) << "the tables side by side";
 
         // The owner leaves; the waiter signs in with the first password and changes it.
         Tocar(QStringLiteral("Salir"));

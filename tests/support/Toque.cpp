@@ -447,6 +447,31 @@ bool Tocar(const QString& caption, QList<Respuesta> respuestas, QWidget* dentro)
     return o && toque::tocar(*o, respuestas);
 }
 
+bool Arrastrar(const QString& caption, QPoint desplazamiento, QWidget* dentro)
+{
+    QWidget* w = Buscar(caption, dentro);
+    if (!w)
+        return false;
+    const toque::Objetivo o{w, toque::zonaTactil(w), caption};
+    QString porque;
+    if (!toque::tocable(o, porque)) {
+        ADD_FAILURE() << "\"" << caption.toStdString() << "\" no se puede arrastrar: " << porque.toStdString();
+        return false;
+    }
+    // The finger slides in small steps; what it drags moves under it, so each point is taken
+    // from the screen into the widget where it is now.
+    const QPoint inicio = o.rect.center(), enPantalla = w->mapToGlobal(inicio);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, inicio);
+    const int pasos = 8;
+    for (int i = 1; i <= pasos; ++i) {
+        QTest::mouseMove(w, w->mapFromGlobal(enPantalla + desplazamiento * i / pasos));
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->mapFromGlobal(enPantalla + desplazamiento));
+    QCoreApplication::processEvents();
+    return true;
+}
+
 bool TocarWidget(QWidget* w, QList<Respuesta> respuestas)
 {
     if (!w) {

@@ -37,6 +37,9 @@ bool TocarCelda(const QString& fila, const QString& columna, QList<Respuesta> re
 // fingertip wide and the box a fingertip tall. True when its list or calendar is open on top.
 bool Desplegar(QWidget* caja);
 
+// Drags what shows this caption by a finger's slide of `desplazamiento` from its centre.
+bool Arrastrar(const QString& caption, QPoint desplazamiento, QWidget* dentro = nullptr);
+
 // The box a person types in beside (or under) the label with this caption: the nearest visible
 // text box, drop-down, number or date box to its right on its row, else below it.
 QWidget* Campo(const QString& etiqueta, QWidget* dentro = nullptr);

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -85,6 +86,7 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent) : QWidget(parent)
     QFont ft = Text1->font();
     ft.setPointSize(20);
     Text1->setFont(ft);
+    Text1->setMinimumWidth(QFontMetrics(ft).horizontalAdvance(QStringLiteral("Cantidad")) + 16);
     Text1->setAlignment(Qt::AlignRight);
     teclado = new xcKeypadMedio;
     teclado->setFixedSize(teclado->size());
@@ -129,6 +131,17 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent) : QWidget(parent)
     QFont fg = MSFlexGrid1->font();
     fg.setPointSize(13);
     MSFlexGrid1->setFont(fg);
+    {
+        // Wide enough for every title and for the largest count, on the narrowest till too.
+        const QFontMetrics fm(fg);
+        const QString anchos[3][2] = {{QStringLiteral("Denominacion"), QStringLiteral("100.000")},
+                                      {QStringLiteral("Cantidad"), QStringLiteral("9.999")},
+                                      {QStringLiteral("    Valor"), QStringLiteral("999.999.999")}};
+        int total = 2 * MSFlexGrid1->frameWidth() + MSFlexGrid1->verticalScrollBar()->sizeHint().width();
+        for (const auto& a : anchos)
+            total += qMax(fm.horizontalAdvance(a[0]), fm.horizontalAdvance(a[1])) + 3 * fm.averageCharWidth();
+        MSFlexGrid1->setMinimumWidth(total);
+    }
     QScroller::grabGesture(MSFlexGrid1->viewport(), QScroller::LeftMouseButtonGesture);
 
     Label3 = etiqueta(QStringLiteral("Ultima Factura Emitida Nº %1").arg(qlonglong(DAO_Comandas().getFacturaUltima())), 12);
