@@ -1,5 +1,6 @@
 #include "ui/touch/Tactil.h"
 #include "ui/touch/BotonTactil.h"
+#include "data/Runtime.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -334,6 +335,8 @@ void CalendarioTactil(QCalendarWidget* calendario)
 {
     if (!calendario)
         return;
+    // Months and days named as the staff reads them, whatever language the machine has.
+    calendario->setLocale(LocaleColombia());
     for (const char* nombre : { "qt_calendar_prevmonth", "qt_calendar_nextmonth" }) {
         if (auto* b = calendario->findChild<QToolButton*>(QLatin1String(nombre))) {
             b->setMinimumSize(AltoDedo, AltoDedo);

@@ -4,6 +4,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Tactil.h"
 
+#include <QLocale>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,6 +238,9 @@ TEST(Tactil, ADateIsTypedStraightThroughWhateverTheCursor)
 
 TEST(Tactil, ADateBoxOpensACalendarForTheFinger)
 {
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Restaurar { QLocale l; ~Restaurar() { QLocale::setDefault(l); } } restaurar{antes};
     QWidget ventana;
     auto* fecha = new QDateEdit(QDate(2024, 3, 9), &ventana);
     fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -253,6 +257,10 @@ TEST(Tactil, ADateBoxOpensACalendarForTheFinger)
         EXPECT_GE(b->minimumSizeHint().expandedTo(b->minimumSize()).height(), Tactil::AltoDedo) << flecha;
     }
     EXPECT_GE(calendario->minimumSize().height(), 8 * Tactil::AltoDedo);
+    // In Spanish on a machine set to English.
+    auto* mes = calendario->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(mes, nullptr);
+    EXPECT_EQ(mes->text().toLower(), QStringLiteral("marzo"));
     ventana.show();
     GuardarCaptura(&ventana, QStringLiteral("touch"), QStringLiteral("fecha_tactil"));
     calendario->resize(calendario->minimumSize());
