@@ -140,13 +140,29 @@ protected:
     // faltas-tactiles.txt beside the pictures.
     void guardar(QWidget* w, const QString& nombre)
     {
+        w->grab().save(archivoCaptura(nombre));
+        revisar(w, nombre);
+    }
+
+    // The day's screenshots are numbered in the order they are taken.
+    QString archivoCaptura(const QString& nombre)
+    {
         const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta()).absolutePath();
         QDir().mkpath(d);
-        w->grab().save(d + u'/' + nombre + QStringLiteral(".png"));
+        if (m_capturas == 0)   // a day's run starts its folder afresh
+            for (const QString& viejo : QDir(d).entryList({QStringLiteral("*.png")}, QDir::Files))
+                QFile::remove(d + u'/' + viejo);
+        m_ultimaCaptura = QStringLiteral("%1-%2").arg(++m_capturas, 2, 10, QLatin1Char('0')).arg(nombre);
+        return d + u'/' + m_ultimaCaptura + QStringLiteral(".png");
+    }
+
+    // What a finger finds wrong on the screen fails the step that shows it.
+    void revisar(QWidget* w, const QString& nombre)
+    {
         const QList<VerificacionTactil::Falta> faltas = VerificacionTactil::Revisar(w);
         for (const VerificacionTactil::Falta& f : faltas)
             m_faltas << nombre + QStringLiteral(": ") + f.Describir();
-        VerificacionTactil::Informar(faltas, w, carpeta() + u'/' + nombre);
+        VerificacionTactil::Informar(faltas, w, carpeta() + u'/' + m_ultimaCaptura);
     }
     void captura(const QString& nombre) { guardar(principal.get(), nombre); }
     void capturaArriba(const QString& nombre)
@@ -173,11 +189,11 @@ protected:
     void primerIngreso()
     {
         arrancar();
-        captura(QStringLiteral("01-inicio"));
+        captura(QStringLiteral("inicio"));
         // The first user of a new database and its first password, which must be changed.
         Teclear(QStringLiteral("101579"));
         Tocar(QStringLiteral("0"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Su clave es insegura debe cambiarla")), En([this](QWidget* clave) {
-                  guardar(clave, QStringLiteral("02-cambio-clave"));
+                  guardar(clave, QStringLiteral("cambio-clave"));
                   Teclear(QStringLiteral("2468"), clave);
                   Tocar(QStringLiteral("Aceptar"), {}, clave);
                   Teclear(QStringLiteral("2468"), clave);
@@ -190,7 +206,7 @@ protected:
         arrancar();
         // Signing in greets the person with the day's motto.
         Teclear(QStringLiteral("1012468"), nullptr, {Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva"))});
-        captura(QStringLiteral("03-menu"));
+        captura(QStringLiteral("menu"));
         EXPECT_TRUE(Buscar(QStringLiteral("Configuracion")));
     }
 
@@ -243,7 +259,7 @@ protected:
         Llenar(QStringLiteral("Nombre del Establecimiento"), QStringLiteral("LA FONDA DEL PUERTO"));
         Llenar(QStringLiteral("Numero de Identificacion"), QStringLiteral("900123456"));
         Llenar(QStringLiteral("Direccion"), QStringLiteral("CALLE 10 # 5-21"));
-        capturaArriba(QStringLiteral("04-configuracion-negocio"));
+        capturaArriba(QStringLiteral("configuracion-negocio"));
 
         Tocar(QStringLiteral("Facturacion"));
         Llenar(QStringLiteral("Resolucion DIAN Facturación"), QStringLiteral("18764000001234"));
@@ -253,7 +269,7 @@ protected:
         // Tables pay a 10 % tip; the counter does not ("Cobrar propina en mostrador" stays off).
         Tocar(QStringLiteral("Permite Cobro de Propina"));
         Llenar(QStringLiteral("Porcentaje Servicio"), QStringLiteral("10"));
-        capturaArriba(QStringLiteral("05-configuracion-facturacion"));
+        capturaArriba(QStringLiteral("configuracion-facturacion"));
 
         // The consumption tax in the second slot.
         Tocar(QStringLiteral("Impuestos"));
@@ -261,7 +277,7 @@ protected:
         Escribir(QStringLiteral("IMPOCONSUMO"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Escribir(QStringLiteral("8"));
-        capturaArriba(QStringLiteral("06-configuracion-impuestos"));
+        capturaArriba(QStringLiteral("configuracion-impuestos"));
 
         // Escape meant for a drop-down does not throw the taxes away: the panel asks first.
         Hacer(QStringLiteral("Escape"), [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
@@ -276,14 +292,14 @@ protected:
               })});
         // A named slot stays "Inactivo" until it is switched on.
         TocarCelda(QStringLiteral("Tarjeta"), QStringLiteral("Estado"));
-        capturaArriba(QStringLiteral("07-configuracion-medios"));
+        capturaArriba(QStringLiteral("configuracion-medios"));
 
         // No receipt printer on this till: the invoices go to the PDF printer, a file each.
         Tocar(QStringLiteral("Manejo de Impresoras"));
         const QString pdf = QStringLiteral("Archivo PDF (Documentos)");
         impresoraPdf(panel, pdf);
         Tocar(QStringLiteral("Imprimir factura al cerrarla cuenta"));
-        capturaArriba(QStringLiteral("07-configuracion-impresoras"));
+        capturaArriba(QStringLiteral("configuracion-impresoras"));
         Tocar(QStringLiteral("Aplicar"));
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(ajuste(QStringLiteral("Nombre Establecimiento")), QStringLiteral("LA FONDA DEL PUERTO"));
@@ -294,22 +310,21 @@ protected:
         EXPECT_EQ(ajuste(QStringLiteral("Resolucion Dian Fecha")), QStringLiteral("20/03/2026"));
         EXPECT_EQ(valor(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString().trimmed(), QStringLiteral("8"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Tarjeta' AND visible = ?"), {true}), 1);
-        captura(QStringLiteral("08-configurado"));
+        captura(QStringLiteral("configurado"));
     }
 
     // The window with the list or calendar dropped down over it, as the screen shows them.
     void capturaDesplegada(QWidget* ventana, const QString& nombre)
     {
         QPixmap p = ventana->grab();
-        if (QWidget* lista = QApplication::activePopupWidget()) {
+        QWidget* lista = QApplication::activePopupWidget();
+        if (lista) {
             QPainter pintor(&p);
             pintor.drawPixmap(ventana->mapFromGlobal(lista->mapToGlobal(QPoint(0, 0))), lista->grab());
-            for (const VerificacionTactil::Falta& f : VerificacionTactil::Revisar(lista))
-                m_faltas << nombre + QStringLiteral(": ") + f.Describir();
         }
-        const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta()).absolutePath();
-        QDir().mkpath(d);
-        p.save(d + u'/' + nombre + QStringLiteral(".png"));
+        p.save(archivoCaptura(nombre));
+        if (lista)
+            revisar(lista, nombre);
     }
 
     // The resolution date by finger: its digits typed on the box from its 01/01/1976, then the
@@ -323,7 +338,7 @@ protected:
         Escribir(QStringLiteral("15032026"));
         EXPECT_EQ(fecha->date(), QDate(2026, 3, 15));
         ASSERT_TRUE(Desplegar(fecha));
-        capturaDesplegada(fecha->window(), QStringLiteral("05-configuracion-calendario"));
+        capturaDesplegada(fecha->window(), QStringLiteral("configuracion-calendario"));
         Tocar(QStringLiteral("20"));
         EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
         EXPECT_EQ(fecha->date(), QDate(2026, 3, 20));
@@ -335,7 +350,7 @@ protected:
         auto* lista = qobject_cast<QComboBox*>(Campo(QStringLiteral("Enviar Impresion de Facturas a")));
         ASSERT_TRUE(lista);
         ASSERT_TRUE(Desplegar(lista));
-        capturaDesplegada(panel, QStringLiteral("07-configuracion-impresoras-lista"));
+        capturaDesplegada(panel, QStringLiteral("configuracion-impresoras-lista"));
         Tocar(pdf);
         EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
         EXPECT_EQ(lista->currentText(), pdf);
@@ -377,10 +392,10 @@ protected:
     void productos()
     {
         abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Productos"));
-        capturaArriba(QStringLiteral("09-productos"));
+        capturaArriba(QStringLiteral("productos"));
         // The second level of the category picker holds one entry, highlighted: touching it chooses it.
         nuevoProducto({QStringLiteral("BEBIDAS")}, QStringLiteral("CERVEZA CLUB"), QStringLiteral("5950"),
-                      QStringLiteral("BEBIDAS"), QStringLiteral("BARRA"), QStringLiteral("10-producto-cerveza"));
+                      QStringLiteral("BEBIDAS"), QStringLiteral("BARRA"), QStringLiteral("producto-cerveza"));
         EXPECT_EQ(precio(QStringLiteral("CERVEZA CLUB")), 5950);
         nuevoProducto({QStringLiteral("PLATOS PREPARADOS")}, QStringLiteral("BANDEJA PAISA"), QStringLiteral("23900"),
                       QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
@@ -390,7 +405,7 @@ protected:
                       QStringLiteral("BARRA"));
         EXPECT_DOUBLE_EQ(precio(QStringLiteral("JUGO DE MORA")), 4500.5);
         productosPesadoYConAdicionales();
-        capturaArriba(QStringLiteral("11-productos"));
+        capturaArriba(QStringLiteral("productos"));
         Tocar(QStringLiteral("Salir"));
     }
 
@@ -399,7 +414,7 @@ protected:
     void adicional(EditorAdicionales* editor, const QString& insumo, const QString& grupo)
     {
         Tocar(QStringLiteral("Agregar uno"));
-        capturaArriba(QStringLiteral("11-producto-adicional"));
+        capturaArriba(QStringLiteral("producto-adicional"));
         TocarWidget(editor->txtNombreInsumo->TextBuscar());
         Escribir(insumo.left(5));
         // The list under the box shows what was found a moment after the typing stops.
@@ -428,9 +443,9 @@ protected:
                       QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
         EXPECT_EQ(precio(QStringLiteral("LOMO AL PESO")), 48000);
         nuevoProducto({QStringLiteral("PLATOS PREPARADOS")}, QStringLiteral("ALMUERZO EJECUTIVO"), QStringLiteral("18000"),
-                      QStringLiteral("PLATOS"), QStringLiteral("COCINA"), QStringLiteral("11-producto-adicionales"), [this](QWidget* caja) {
+                      QStringLiteral("PLATOS"), QStringLiteral("COCINA"), QStringLiteral("producto-adicionales"), [this](QWidget* caja) {
                           Tocar(QStringLiteral("Combo"), {}, caja);
-                          capturaArriba(QStringLiteral("11-producto-combo"));
+                          capturaArriba(QStringLiteral("producto-combo"));
                           auto* editor = caja->findChild<EditorAdicionales*>();
                           ASSERT_TRUE(editor);
                           adicional(editor, QStringLiteral("JUGO DE MORA"), QStringLiteral("BEBIDA"));
@@ -448,7 +463,7 @@ protected:
     {
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Mapa de Mesas"));
         Tocar(QStringLiteral("Agregar Mesa"));
-        capturaArriba(QStringLiteral("16-plano"));
+        capturaArriba(QStringLiteral("plano"));
         Tocar(QStringLiteral("Grabar Mapa"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("El mapa se ha guardado correctamente"))});
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM MESAS WHERE idmesa = '1'")), 1);
     }
@@ -479,9 +494,9 @@ protected:
                        Teclear(QStringLiteral("HIELO"), teclado);
                        Tocar(QStringLiteral("ENTER"), {}, teclado);
                    })});
-        capturaArriba(QStringLiteral("17-mesa-nota"));
+        capturaArriba(QStringLiteral("mesa-nota"));
         Tocar(QStringLiteral("Volver"));
-        capturaArriba(QStringLiteral("17-mesa"));
+        capturaArriba(QStringLiteral("mesa"));
         const Respuesta personas = En([](QWidget* caja) {
             Teclear(QStringLiteral("2"), caja);
             Tocar(QStringLiteral("Enter"), {}, caja);
@@ -497,12 +512,12 @@ protected:
         Tocar(QStringLiteral("CERVEZA CLUB"));
         Tocar(QStringLiteral("Grabar"));
         EXPECT_EQ(pendientes(QStringLiteral("1")).size(), 3);
-        captura(QStringLiteral("18-mesa-grabada"));
+        captura(QStringLiteral("mesa-grabada"));
 
         // The plate touched in the corrections list is the one deleted.
         Tocar(QStringLiteral("Corregir"), {En([this](QWidget* caja) {
                   Tocar(QStringLiteral("BANDEJA PAISA"), {}, caja);
-                  capturaArriba(QStringLiteral("19-corregir"));
+                  capturaArriba(QStringLiteral("corregir"));
                   Tocar(QStringLiteral("Borrar"), {En([](QWidget* justificacion) {
                             Escribir(QStringLiteral("Pedido equivocado"));
                             Tocar(QStringLiteral("Aceptar"), {}, justificacion);
@@ -537,14 +552,14 @@ protected:
     {
         Tocar(QStringLiteral("1"));
         Tocar(QStringLiteral("Pagar"));
-        capturaArriba(QStringLiteral("19-mesa-pago"));
+        capturaArriba(QStringLiteral("mesa-pago"));
         EXPECT_TRUE(Buscar(QStringLiteral("1.150"))) << "the tip offered";
         EXPECT_TRUE(Buscar(QStringLiteral("Grabar el Saldo Efectivo 13.050")));
         Teclear(QStringLiteral("5000"));
         Tocar(QStringLiteral("Enter"));
         EXPECT_TRUE(Buscar(QStringLiteral("Por pagar 8.050")));
         Tocar(QStringLiteral("Tarjeta"));
-        capturaArriba(QStringLiteral("19-mesa-pago-mixto"));
+        capturaArriba(QStringLiteral("mesa-pago-mixto"));
         const int antes = documentos();
         Tocar(QStringLiteral("Grabar el Saldo Tarjeta 8.050"));
         EXPECT_EQ(facturas(), 2);
@@ -567,10 +582,10 @@ protected:
         Tocar(QStringLiteral("Vender"));
         const int antes = documentos();
         Tocar(QStringLiteral("Lista facturas"), {En([this](QWidget* lista) {
-                  capturaArriba(QStringLiteral("19-reversion-lista"));
+                  capturaArriba(QStringLiteral("reversion-lista"));
                   Tocar(QStringLiteral("Reverar Factura"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Seguro de Reversar este Pago?"))},
                         lista);
-                  capturaArriba(QStringLiteral("19-reversion-hecha"));
+                  capturaArriba(QStringLiteral("reversion-hecha"));
                   Tocar(QStringLiteral("Cerrar"), {}, lista);
               })});
         EXPECT_EQ(documentos(), antes + 1) << "the reversal copy";
@@ -584,7 +599,7 @@ protected:
 
         Tocar(QStringLiteral("1"));
         Tocar(QStringLiteral("Pagar"));
-        capturaArriba(QStringLiteral("19-reversion-pago"));
+        capturaArriba(QStringLiteral("reversion-pago"));
         // A 20.000 note for 13.050: the change is said before the invoice is stored.
         Tocar(QStringLiteral("20.000"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Y debe dar un Cambio de $ 6.950"))});
         EXPECT_TRUE(pendientesFactura(QStringLiteral("1")).isEmpty());
@@ -603,7 +618,7 @@ protected:
         // The invoice list shows it paid again, and finds it balanced.
         Tocar(QStringLiteral("Lista facturas"), {En([this](QWidget* lista) {
                   Tocar(QStringLiteral(">>"), {}, lista);
-                  capturaArriba(QStringLiteral("19-reversion-pagada"));
+                  capturaArriba(QStringLiteral("reversion-pagada"));
                   EXPECT_TRUE(Textos(lista).contains(QStringLiteral("Factura N° 2"))) << Textos(lista).toStdString();
                   Tocar(QStringLiteral("Cerrar"), {}, lista);
               })});
@@ -654,7 +669,7 @@ protected:
     void meseroEnMesa2()
     {
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Usuarios"));
-        capturaArriba(QStringLiteral("25-usuarios"));
+        capturaArriba(QStringLiteral("usuarios"));
         Tocar(QStringLiteral("Agregar nuevo"), {En([this](QWidget* caja) {
                   Llenar(QStringLiteral("*Cedula"), QStringLiteral("1020304050"), caja);
                   Llenar(QStringLiteral("*Nombre"), QStringLiteral("PEDRO PÉREZ"), caja);
@@ -662,7 +677,7 @@ protected:
                   TocarWidget(Campo(QStringLiteral("Acceso"), caja));
                   Tocar(QStringLiteral("MESERO"));
                   Llenar(QStringLiteral("Labor"), QStringLiteral("MESERO"), caja);
-                  capturaArriba(QStringLiteral("26-mesero"));
+                  capturaArriba(QStringLiteral("mesero"));
                   Tocar(QStringLiteral("Grabar"), {}, caja);
               })});
         Recordset rs = bd->Conn().Query(QStringLiteral("SELECT IdEmpleado, Acceso, Labor, Nombre FROM PW WHERE Nick = 'PEDRO'"));
@@ -677,7 +692,7 @@ protected:
         Tocar(QStringLiteral("Agregar Mesa"));
         // A new table comes in the corner, over table 1: the owner slides it aside.
         Arrastrar(QStringLiteral("2"), QPoint(240, 0));
-        capturaArriba(QStringLiteral("25-plano-mesa2"));
+        capturaArriba(QStringLiteral("plano-mesa2"));
         Tocar(QStringLiteral("Grabar Mapa"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("El mapa se ha guardado correctamente"))});
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM MESAS WHERE idmesa = '2'")), 1);
         // The stored columns keep their old names: posicionY is the left edge.
@@ -687,7 +702,7 @@ protected:
         // The owner leaves; the waiter signs in with the first password and changes it.
         Tocar(QStringLiteral("Salir"));
         ingresar(codigo, QStringLiteral("5790"), QStringLiteral("8642"));
-        captura(QStringLiteral("27-menu-mesero"));
+        captura(QStringLiteral("menu-mesero"));
 
         Tocar(QStringLiteral("Vender"));
         Tocar(QStringLiteral("2"));
@@ -701,10 +716,10 @@ protected:
                     })});
         // The lunch asks for its drink.
         Tocar(QStringLiteral("ALMUERZO EJECUTIVO"), {En([this](QWidget* caja) {
-                  capturaArriba(QStringLiteral("28-mesa2-bebida"));
+                  capturaArriba(QStringLiteral("mesa2-bebida"));
                   Tocar(QStringLiteral("JUGO DE MORA"), {}, caja);
               })});
-        capturaArriba(QStringLiteral("29-mesa2"));
+        capturaArriba(QStringLiteral("mesa2"));
         Tocar(QStringLiteral("Grabar"), {En([](QWidget* caja) {
                   Teclear(QStringLiteral("2"), caja);
                   Tocar(QStringLiteral("Enter"), {}, caja);
@@ -719,7 +734,7 @@ protected:
                                        "WHERE C.IdMesa = '2' AND C.NombreProducto = 'ALMUERZO EJECUTIVO'")).toString().trimmed(),
                   QStringLiteral("JUGO DE MORA"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS A JOIN COMANDAS C ON C.IdComanda = A.IdComanda WHERE C.IdMesa = '2'")), 1);
-        captura(QStringLiteral("30-mesa2-grabada"));
+        captura(QStringLiteral("mesa2-grabada"));
         Tocar(QStringLiteral("Salir"));
         Tocar(QStringLiteral("Salir"));
 
@@ -728,7 +743,7 @@ protected:
         Tocar(QStringLiteral("Vender"));
         Tocar(QStringLiteral("2"));
         Tocar(QStringLiteral("Pagar"));
-        capturaArriba(QStringLiteral("31-mesa2-pago"));
+        capturaArriba(QStringLiteral("mesa2-pago"));
         QWidget* saldo = nullptr;
         for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
             if (b->isVisible() && b->text().simplified().startsWith(QStringLiteral("Grabar el Saldo Efectivo"))
@@ -755,19 +770,19 @@ protected:
     void mostrador()
     {
         Tocar(QStringLiteral("Vender"));
-        captura(QStringLiteral("12-vender"));
-        capturaArriba(QStringLiteral("12-vender-arriba"));
+        captura(QStringLiteral("vender"));
+        capturaArriba(QStringLiteral("vender-arriba"));
         Tocar(QStringLiteral("Mostrador"));
         Tocar(QStringLiteral("CERVEZA CLUB"));
         Tocar(QStringLiteral("CERVEZA CLUB"));
         Tocar(QStringLiteral("PLATOS"));
         Tocar(QStringLiteral("BANDEJA PAISA"));
-        capturaArriba(QStringLiteral("13-mostrador"));
+        capturaArriba(QStringLiteral("mostrador"));
         Tocar(QStringLiteral("Pagar"));
-        capturaArriba(QStringLiteral("14-mostrador-pago"));
+        capturaArriba(QStringLiteral("mostrador-pago"));
         // No tip at the counter: its setting is off. The exact amount settles it at once.
         Tocar(QStringLiteral("Grabar el Saldo Efectivo 35.800"));
-        capturaArriba(QStringLiteral("15-mostrador-pagado"));
+        capturaArriba(QStringLiteral("mostrador-pagado"));
         EXPECT_EQ(facturas(), 1);
         EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 1 AND Concepto = 'Ventas'")).toDouble(), 2 * 5950 + 23900);
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1 AND Concepto = 'Ventas'")), 3);
@@ -810,16 +825,16 @@ protected:
         }
         Tocar(QStringLiteral("Vender"));
         Tocar(QStringLiteral("Domicilios"), {En([&, this](QWidget* dialogo) {
-                  capturaArriba(QStringLiteral("25-domicilio"));
+                  capturaArriba(QStringLiteral("domicilio"));
                   Tocar(QStringLiteral("Agregar Cliente"), {En([&, this](QWidget* ficha) {
                             aDedo(ficha, QStringLiteral("* Documento"), QStringLiteral("52123456"));
                             aDedo(ficha, QStringLiteral("* Nombre"), nombre);
                             aDedo(ficha, QStringLiteral("Direccion"), QStringLiteral("Cra 7 12-30"));
                             aDedo(ficha, QStringLiteral("Telefono"), QStringLiteral("3001234567"));
-                            capturaArriba(QStringLiteral("26-domicilio-cliente"));
+                            capturaArriba(QStringLiteral("domicilio-cliente"));
                             Tocar(QStringLiteral("Aceptar"), {}, ficha);
                         })}, dialogo);
-                  capturaArriba(QStringLiteral("27-domicilio-datos"));
+                  capturaArriba(QStringLiteral("domicilio-datos"));
                   Tocar(QStringLiteral("Aceptar"), {}, dialogo);
               })});
         const qlonglong cliente = contar(QStringLiteral("SELECT idTercero FROM TERCEROS WHERE Nombre = ?"), {nombre});
@@ -835,7 +850,7 @@ protected:
         Tocar(QStringLiteral("CERVEZA CLUB"));
         Tocar(QStringLiteral("PLATOS"));
         Tocar(QStringLiteral("BANDEJA PAISA"));
-        capturaArriba(QStringLiteral("28-domicilio-pedido"));
+        capturaArriba(QStringLiteral("domicilio-pedido"));
         // No kitchen printer on this till: the order is stored and the screen says so once.
         Tocar(QStringLiteral("Grabar"), {Responder(QStringLiteral("Efectivo")), Responder(QStringLiteral("Aceptar"), QStringLiteral("no se imprimieron"))});
         const QString mesa = QStringLiteral("2001");
@@ -847,15 +862,15 @@ protected:
         const qlonglong antes = facturas();
         const int impresos = documentos();
         Tocar(QStringLiteral("DOMICILIOS"));
-        capturaArriba(QStringLiteral("29-domicilios"));
+        capturaArriba(QStringLiteral("domicilios"));
         // It leaves with the rider: marked dispatched from its row.
         Tocar(QStringLiteral("Domicilio 1"));
         Tocar(QStringLiteral("Marcar Salida"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' AND Desp = 'S'"), {mesa}), 2);
-        capturaArriba(QStringLiteral("29-domicilio-despachado"));
+        capturaArriba(QStringLiteral("domicilio-despachado"));
         Tocar(QStringLiteral("Domicilio 1"));
         Tocar(QStringLiteral("Pagar"));
-        capturaArriba(QStringLiteral("30-domicilio-pago"));
+        capturaArriba(QStringLiteral("domicilio-pago"));
         const double total = 5950 + 23900 + valorDomicilio;
         Tocar(QStringLiteral("Grabar el Saldo Efectivo ") + FormatoValor(total, QStringLiteral("###,###,###")));
         EXPECT_EQ(facturas(), antes + 1);
@@ -911,7 +926,7 @@ protected:
         volverAEntrar();
         EXPECT_EQ(FechaTrabajo, dia) << "the same day goes on";
         Tocar(QStringLiteral("Vender"));
-        capturaArriba(QStringLiteral("31-reinicio-mesa-pendiente"));
+        capturaArriba(QStringLiteral("reinicio-mesa-pendiente"));
         EXPECT_EQ(colorDe(QStringLiteral("1")), ColorGuardado::aQColor(MapaMesas::Color(MapaMesas::Estado::Ocupada)))
             << "the table is shown pending";
         EXPECT_EQ(pendientes(QStringLiteral("1")), QStringList{QStringLiteral("CERVEZA CLUB")});
@@ -971,7 +986,7 @@ protected:
                   teclearEnTeclado(QStringLiteral("Sin novedad"), teclado);
                   Tocar(QStringLiteral("Aceptar"), {}, teclado);
               })}, conteo);
-        capturaArriba(QStringLiteral("32-entrega-caja"));
+        capturaArriba(QStringLiteral("entrega-caja"));
         Tocar(QStringLiteral("Registrar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Esta Seguro que desea aprobar el valor de $")
                                                                               + FormatoValor(contado, QStringLiteral("###,###,###")))}, conteo);
         EXPECT_FALSE(conteo->isVisible()) << "the day's first count closes the screen";
@@ -990,7 +1005,7 @@ protected:
         EXPECT_EQ(valor(QStringLiteral("SELECT Aprueba FROM EntrEfectivo WHERE Concepto = 'Observaciones'")).toString(), QStringLiteral("Sin novedad"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EntrEfectivo WHERE Fecha = ?"), {FechaTrabajo}), piezas.size() + 16);
         EXPECT_EQ(finales, 0) << "the day's first count does not end the program";
-        capturaArriba(QStringLiteral("33-caja-tras-entrega"));
+        capturaArriba(QStringLiteral("caja-tras-entrega"));
         Tocar(QStringLiteral("Salir"));
     }
 
@@ -999,9 +1014,9 @@ protected:
     void cierre()
     {
         abrirMenu(QStringLiteral("Caja"), QStringLiteral("Movimiento de Caja"));
-        capturaArriba(QStringLiteral("20-caja"));
+        capturaArriba(QStringLiteral("caja"));
         Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Confirmar asistencia del personal"))});
-        capturaArriba(QStringLiteral("21-caja-asistencia"));
+        capturaArriba(QStringLiteral("caja-asistencia"));
         Tocar(QStringLiteral("Asistencia Confirmada"));
         const QDate dia = FechaTrabajo;
         const QString siguiente = dia.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
@@ -1016,13 +1031,13 @@ protected:
         arrancar({Responder(QStringLiteral("Aceptar"), otraFecha)});
         Teclear(QStringLiteral("1012468"), nullptr, {Responder(QStringLiteral("Aceptar"), otraFecha)});
         EXPECT_EQ(FechaTrabajo, dia.addDays(1));
-        captura(QStringLiteral("22-dia-siguiente"));
+        captura(QStringLiteral("dia-siguiente"));
 
         // The closed day's summary shows what was sold and how it was paid.
         abrirMenu(QStringLiteral("Estadisticas"), QStringLiteral("Estadistica de Ventas"));
         Tocar(QStringLiteral("Resumen Ventas"));
         Tocar(QStringLiteral("Consultar"));
-        capturaArriba(QStringLiteral("23-resumen-ventas"));
+        capturaArriba(QStringLiteral("resumen-ventas"));
         for (const char* linea : {"CERVEZA CLUB", "BANDEJA PAISA", "Total Ventas", "Ventas Mostrador", "Efectivo", "Total Valor recibido ventas"})
             EXPECT_TRUE(Buscar(QString::fromUtf8(linea))) << linea;
         Tocar(QStringLiteral("Salir"));
@@ -1090,7 +1105,7 @@ protected:
                     break;
                 }
         }
-        capturaArriba(QStringLiteral("34-estadisticas-medios"));
+        capturaArriba(QStringLiteral("estadisticas-medios"));
         const QString d = QString::number(dia.day());
         QList<QStringList> medios = filasDe(pantalla->findChild<FlexGridReport*>());
         EXPECT_EQ(celda(medios, d, QStringLiteral("Total Venta Bruta")), pesos(vendido));
@@ -1099,7 +1114,7 @@ protected:
 
         Tocar(QStringLiteral("Ventas Por Producto"));
         Tocar(QStringLiteral("Lista Completa"));
-        capturaArriba(QStringLiteral("35-estadisticas-productos"));
+        capturaArriba(QStringLiteral("estadisticas-productos"));
         QList<QStringList> porProducto = filasDe(pantalla->findChild<FlexGridReport*>());
         for (const auto& [nombre, v] : productos) {
             EXPECT_EQ(celda(porProducto, nombre, d), pesos(v)) << nombre.toStdString();
@@ -1120,7 +1135,7 @@ protected:
               {Responder(QStringLiteral("Cerrar"), QStringLiteral("1 producto(s) sin grabar"))});
         EXPECT_TRUE(principal->isVisible());
         EXPECT_EQ(finales, 0);
-        capturaArriba(QStringLiteral("24-pedido-sin-grabar"));
+        capturaArriba(QStringLiteral("pedido-sin-grabar"));
         Hacer(QStringLiteral("cerrar la ventana principal"), [this] { principal->close(); },
               {Responder(QStringLiteral("Aceptar"), QStringLiteral("1 producto(s) sin grabar"))});
         EXPECT_EQ(finales, 1);
@@ -1130,6 +1145,8 @@ protected:
     std::unique_ptr<MDIForm1> principal;
     int finales = 0;
     int m_ancho = 1366;
+    int m_capturas = 0;
+    QString m_ultimaCaptura;
     QStringList m_faltas;
 };
 
