@@ -468,15 +468,20 @@ protected:
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM MESAS WHERE idmesa = '1'")), 1);
     }
 
-    QStringList pendientes(const QString& mesa)
+    // The products of a table's sales lines that meet the condition, in the order taken.
+    QStringList lineasMesa(const QString& mesa, const QString& condicion)
     {
         QStringList r;
-        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT NombreProducto FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' "
-                                                       "AND (IdFactura IS NULL OR IdFactura = 0) ORDER BY IDCOMANDA"), {mesa});
+        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT NombreProducto FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' AND ")
+                                            + condicion + QStringLiteral(" ORDER BY IDCOMANDA"),
+                                        {mesa});
         for (; !rs.Eof(); rs.MoveNext())
             r << rs.Texto(QStringLiteral("NombreProducto"));
         return r;
     }
+
+    // A table's lines not invoiced yet.
+    QStringList pendientes(const QString& mesa) { return lineasMesa(mesa, QStringLiteral("(IdFactura IS NULL OR IdFactura = 0)")); }
 
     // A table's order, stored, reopened and added to; a line corrected from the list.
     void mesa()
@@ -627,15 +632,7 @@ protected:
     }
 
     // A table's pending lines, whatever invoice number they carry.
-    QStringList pendientesFactura(const QString& mesa)
-    {
-        QStringList r;
-        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT NombreProducto FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' "
-                                                       "AND Estado = 'Pendiente' ORDER BY IDCOMANDA"), {mesa});
-        for (; !rs.Eof(); rs.MoveNext())
-            r << rs.Texto(QStringLiteral("NombreProducto"));
-        return r;
-    }
+    QStringList pendientesFactura(const QString& mesa) { return lineasMesa(mesa, QStringLiteral("Estado = 'Pendiente'")); }
 
     // Signs in from the keypad of the start screen; a first password is changed, which ends
     // the program, and the person signs in again with the new one. The day's first sign-in of a
