@@ -2,8 +2,8 @@
 #include "data/Recordset.h"
 #include "orders/RegistroComanda.h"
 #include "orders/RegistroFactura.h"
-#include "purchases/TotalesMedioPago.h"
-#include "purchases/RegistroComanCyG.h"
+#include "ledger/TotalesMedioPago.h"
+#include "ledger/RegistroComanCyG.h"
 
 #include <QDate>
 #include <QString>
