@@ -1,6 +1,6 @@
 #pragma once
 #include "data/Recordset.h"
-#include "ledger/RegistroRVent.h"
+#include "orders/RegistroRVent.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // What the members of the history ledger's class share (defined in Dao_ConGen.cpp).
 #include "data/clsConnAdmin.h"
-#include "purchases/TotalesMedioPago.h"
+#include "ledger/TotalesMedioPago.h"
 
 #include <QDate>
 #include <QHash>

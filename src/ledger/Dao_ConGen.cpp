@@ -303,31 +303,3 @@ QVector<RegistroPago> Dao_ConGen::getPagosFacturaHistorico(int idFactura, const 
     return r;
 }
 
-Recordset Dao_ConGen::CuentaProveedor(const QString& idFactura, int idProveedor)
-{
-    const QString tercero = QString::number(idProveedor);
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT fecha AS FECHA, cantidad AS CNT, NombreProducto AS PRODUCTO, Valor AS CUENTA, mesero AS RESPONSABLE FROM CONGEN "
-        "WHERE idfactura = ? AND Tercero = ? AND Especie = 'Crédito' "
-        "UNION SELECT Fecha, Cantidad, NombreProducto, Valor, Mesero FROM COMANCYG WHERE IdFactura = ? AND Tercero = ? AND Especie = 'Crédito' "
-        "ORDER BY 1, 3"),
-                                    {idFactura, tercero, idFactura, tercero});
-    QVector<QVariantList> filas = rs.Filas();
-    if (filas.isEmpty())
-        return rs;
-    Recordset pendientes = ConnAdmin->Query(QStringLiteral(
-        "SELECT Concepto, Valor, Fecha FROM CXPG WHERE IdEmpleado = ? AND IdFactura = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA"),
-                                            {idProveedor, idFactura});
-    if (!pendientes.Eof()) {
-        const QVariant nulo;
-        filas << QVariantList{QStringLiteral(" "), nulo, nulo, nulo, nulo};
-        double saldo = 0;
-        for (; !pendientes.Eof(); pendientes.MoveNext()) {
-            const double v = pendientes.Doble(QStringLiteral("Valor"));
-            filas << QVariantList{pendientes.Field(QStringLiteral("Fecha")), nulo, pendientes.Field(QStringLiteral("Concepto")), -v, nulo};
-            saldo += v;
-        }
-        filas << QVariantList{nulo, nulo, QStringLiteral("Saldo"), -saldo, nulo};
-    }
-    return RecordsetMemoria(rs.Campos(), filas);
-}

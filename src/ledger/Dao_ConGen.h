@@ -2,8 +2,8 @@
 #include "data/Recordset.h"
 #include "orders/RegistroComanda.h"
 #include "orders/RegistroFactura.h"
-#include "purchases/TotalesMedioPago.h"
-#include "purchases/RegistroComanCyG.h"
+#include "ledger/TotalesMedioPago.h"
+#include "ledger/RegistroComanCyG.h"
 
 #include <QDate>
 #include <QString>
@@ -50,12 +50,6 @@ public:
     QVector<RegistroComanda> getLineasFacturaHistorico(int idFactura, const QString& mesa = {}, const QDate& fecha = {});
     QVector<RegistroImpuesto> getImpuestosFacturaHistorico(int idFactura, const QString& mesa = {});
     QVector<RegistroPago> getPagosFacturaHistorico(int idFactura, const QString& mesa = {}, const QDate& fecha = {});
-    // The statement of a supplier invoice: its credit lines in history and in the open day
-    // (FECHA, CNT, PRODUCTO, CUENTA, RESPONSABLE), then, when the ledger holds pending entries,
-    // a blank row, one row per entry (its concept and amount, sign reversed) and "Saldo".
-    // Empty when the invoice has no credit line.
-    Recordset CuentaProveedor(const QString& idFactura, int idProveedor);
-    static QVector<int> AnchosCuentaProveedor() { return {1200, 1000, 3500, 1200, 2500}; }
 
     // ---- One past invoice ----
     // Minutes from the first sale line to the last payment, on the business-day clock (hours

@@ -1,7 +1,7 @@
 // History ledger: one past invoice read back into the record the open day's summary fills.
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "ledger/ClaseVenta.h"
+#include "orders/ClaseVenta.h"
 #include "ledger/DaoConGenComun.h"
 #include "ledger/Dao_ConGen.h"
 #include "parties/DAO_Terceros.h"

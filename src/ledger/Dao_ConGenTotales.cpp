@@ -3,10 +3,10 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
-#include "ledger/ClaseVenta.h"
+#include "orders/ClaseVenta.h"
 #include "ledger/DaoConGenComun.h"
 #include "ledger/Dao_ConGen.h"
-#include "ledger/RepartoPropinas.h"
+#include "orders/RepartoPropinas.h"
 
 #include <QHash>
 #include <algorithm>

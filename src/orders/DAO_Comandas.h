@@ -1,6 +1,6 @@
 #pragma once
 #include "data/Recordset.h"
-#include "ledger/RegistroRVent.h"
+#include "orders/RegistroRVent.h"
 #include "orders/clsMesa.h"
 #include "orders/RegistroComanda.h"
 #include "orders/RegistroFactura.h"

@@ -53,6 +53,12 @@ public:
     Recordset CuentasProveedores();
     // The supplier's open invoices, oldest first: NUMERO FACTURA, CUENTA, FECHA REGISTRO.
     Recordset FacturasCuentasProveedores(int idTercero);
+    // The statement of a supplier invoice: its credit lines in history and in the open day
+    // (FECHA, CNT, PRODUCTO, CUENTA, RESPONSABLE), then, when the ledger holds pending entries,
+    // a blank row, one row per entry (its concept and amount, sign reversed) and "Saldo".
+    // Empty when the invoice has no credit line.
+    Recordset CuentaProveedor(const QString& idFactura, int idProveedor);
+    static QVector<int> AnchosCuentaProveedor() { return {1200, 1000, 3500, 1200, 2500}; }
     // The supplier invoice is among the settled purchases on credit (of that supplier when
     // an id above 0 is given).
     bool ExisteFacturaProveedor(const QVariant& factura, int idProveedor = 0);

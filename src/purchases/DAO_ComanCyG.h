@@ -1,8 +1,8 @@
 #pragma once
 #include "data/Recordset.h"
 #include "parties/RegistroTercero.h"
-#include "purchases/RegistroComanCyG.h"
-#include "purchases/TotalesMedioPago.h"
+#include "ledger/RegistroComanCyG.h"
+#include "ledger/TotalesMedioPago.h"
 
 #include <QString>
 #include <QVector>

@@ -6,7 +6,7 @@
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
 #include "data/VariablesEntorno.h"
-#include "ledger/ClaseVenta.h"
+#include "orders/ClaseVenta.h"
 #include "purchases/DAO_ComanCyG.h"
 
 #include <QTime>

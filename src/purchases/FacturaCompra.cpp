@@ -2,7 +2,7 @@
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
-#include "ledger/ClaseVenta.h"
+#include "orders/ClaseVenta.h"
 
 #include <algorithm>
 #include <cmath>

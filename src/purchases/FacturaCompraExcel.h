@@ -1,7 +1,7 @@
 #pragma once
 #include "export/DocumentosExcel.h"
 #include "parties/RegistroTercero.h"
-#include "purchases/RegistroComanCyG.h"
+#include "ledger/RegistroComanCyG.h"
 
 #include <QDate>
 #include <QString>

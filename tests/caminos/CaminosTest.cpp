@@ -16,7 +16,7 @@
 #include "shell/MenuPrincipal.h"
 #include "shell/Sesion.h"
 #include "shell/clsUsuario.h"
-#include "shell/screens/Frmmesero.h"
+#include "order_screen/screens/Frmmesero.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BtnGeneral.h"
 

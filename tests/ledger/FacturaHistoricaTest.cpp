@@ -1,6 +1,6 @@
 // A past invoice read back from history, and the kind of sale of a table.
 #include "FixtureLibro.h"
-#include "ledger/ClaseVenta.h"
+#include "orders/ClaseVenta.h"
 #include "ledger/Dao_ConGen.h"
 #include "shell/Utilidades.h"
 

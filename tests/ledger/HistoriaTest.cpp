@@ -2,6 +2,7 @@
 #include "FixtureLibro.h"
 #include "ledger/DAO_Konta.h"
 #include "ledger/Dao_ConGen.h"
+#include "parties/DAO_CxPg.h"
 
 namespace {
 
@@ -157,11 +158,11 @@ TEST_P(Historia, APastSupplierInvoiceForTheVoucher)
     Conn().comando(QStringLiteral("INSERT INTO CXPG (IdEmpleado, IdFactura, Concepto, Valor, Fecha, Estado) VALUES "
                                   "(9, 'F''01', 'Compras y Gastos', -9950, '2024-03-09', 'Pendiente'), "
                                   "(9, 'F''01', 'Abono', 4000, '2024-03-10', 'Pendiente'), (9, 'F''01', 'Pagada', 1, '2024-03-10', 'Cancelado')"));
-    const Recordset c = dao.CuentaProveedor(QStringLiteral("F'01"), 9);
+    const Recordset c = DAO_CxPg().CuentaProveedor(QStringLiteral("F'01"), 9);
     EXPECT_EQ(campos(c), campos(QStringList{"FECHA", "CNT", "PRODUCTO", "CUENTA", "RESPONSABLE"}));
     EXPECT_EQ(filas(c), (QStringList{"2024-03-09|1|HIELO|3000|LUIS", "2024-03-09|1|LIMONES|1000|ANA", "2024-03-09|1|POLLO|5950|LUIS",
                                      " |-|-|-|-", "2024-03-09|-|Compras y Gastos|9950|-", "2024-03-10|-|Abono|-4000|-", "-|-|Saldo|5950|-"}));
-    EXPECT_EQ(dao.CuentaProveedor(QStringLiteral("F'01"), 10).RecordCount(), 0);   // no credit lines
+    EXPECT_EQ(DAO_CxPg().CuentaProveedor(QStringLiteral("F'01"), 10).RecordCount(), 0);   // no credit lines
 }
 
 TEST_P(Historia, RangeTotalsByPaymentMeans)

@@ -11,6 +11,7 @@
 #include "data/VariablesEntorno.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/screens/DialogCategoriasInsumos.h"
+#include "catalogue/screens/CombosCatalogo.h"
 #include "shell/screens/UtilidadesCombos.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"

@@ -1,7 +1,7 @@
 #include "catalogue/screens/frmBloquearProductos.h"
 #include "catalogue/BloqueoProductos.h"
 #include "catalogue/DAO_Productos.h"
-#include "shell/screens/UtilidadesCombos.h"
+#include "catalogue/screens/CombosCatalogo.h"
 #include "ui/touch/Tactil.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"

@@ -2,7 +2,7 @@
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/UnidadesVendidas.h"
-#include "shell/screens/UtilidadesCombos.h"
+#include "catalogue/screens/CombosCatalogo.h"
 #include "shell/screens/UtilidadesPantalla.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"

@@ -5,7 +5,9 @@
 #include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/FrmPedido.h"
 #include "order_screen/screens/Frmmesas.h"
+#include "order_screen/screens/Frmmesero.h"
 #include "pos_printing/imprimir.h"
+#include "shell/screens/MDIForm1.h"
 #include "shell/screens/RegistroOpcion.h"
 
 #include <QGuiApplication>
@@ -13,6 +15,9 @@
 
 void RegistrarPantallasPedido()
 {
+    // Start-up ends by showing the log-in screen (the waiter's start screen) in the main window.
+    Enlaces::Marcar("MDIForm1::RegistrarInicioSesion");
+    MDIForm1::RegistrarInicioSesion(&Frmmesero::MostrarEn);
     auto& v = DialogosVecinos::Instancia();
     Enlaces::Poner(v.ImprimirFactura, [](int factura) { imprimir().Factura(factura); }, "DialogosVecinos::ImprimirFactura");
     Enlaces::Poner(v.ImprimirCortesia, [](int numero, const QString& fecha, const QString& concepto, const QString& hora) {

@@ -1,7 +1,6 @@
 #include "parties/screens/DialogCxPProveedores.h"
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
-#include "ledger/Dao_ConGen.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/screens/CajasTerceros.h"
 #include "parties/screens/GrillasCaja.h"
@@ -154,9 +153,9 @@ void DialogCxPProveedores::ElegirFactura(int fila)
         return;
     if (!m_abonos.ElegirFactura(TablaFacturas->TextMatrix(fila + 1, 0)))
         return;
-    Recordset detalle = Dao_ConGen().CuentaProveedor(m_abonos.factura(), m_abonos.proveedor().idTercero);
+    Recordset detalle = DAO_CxPg().CuentaProveedor(m_abonos.factura(), m_abonos.proveedor().idTercero);
     TablaDetalleFactura->CargarTabla(detalle);
-    const QVector<int> anchos = Dao_ConGen::AnchosCuentaProveedor();
+    const QVector<int> anchos = DAO_CxPg::AnchosCuentaProveedor();
     for (int c = 0; c < anchos.size(); ++c)
         TablaDetalleFactura->setColWidth(c, anchos[c]);
 }
@@ -185,7 +184,7 @@ void DialogCxPProveedores::RegistrarAbono()
     ReiniciarCuentasProveedores();
     // The detail of the invoice paid, as it now stands.
     if (hecho && !m_abonos.factura().isEmpty()) {
-        Recordset detalle = Dao_ConGen().CuentaProveedor(m_abonos.factura(), m_abonos.proveedor().idTercero);
+        Recordset detalle = DAO_CxPg().CuentaProveedor(m_abonos.factura(), m_abonos.proveedor().idTercero);
         TablaDetalleFactura->CargarTabla(detalle);
     }
 }

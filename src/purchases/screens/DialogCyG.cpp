@@ -6,7 +6,7 @@
 #include "data/VariablesEntorno.h"
 #include "inventory/DAO_Inventar.h"
 #include "data/DAO_XX0100.h"
-#include "ledger/ClaseVenta.h"
+#include "orders/ClaseVenta.h"
 #include "parties/DAO_Terceros.h"
 #include "purchases/GrabacionFacturaCompra.h"
 #include "purchases/ProveedorCompra.h"

@@ -1,5 +1,4 @@
 #include "shell/screens/UtilidadesCombos.h"
-#include "catalogue/DAO_Productos.h"
 #include "data/DAO_XX0100.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -61,32 +60,6 @@ void CargarImpuestos(QComboBox* combo)
     // With no tax type left there is nothing to select.
     if (combo->count() > 0)
         combo->setCurrentIndex(0);
-}
-
-void CargarNegocios(QComboBox* combo)
-{
-    combo->clear();
-    const QStringList negocios = DAO_Productos().lista_negocio();
-    if (negocios.size() > 1)
-        combo->addItems(negocios.mid(1));
-}
-
-void CargarCategorias(QComboBox* combo)
-{
-    combo->clear();
-    const QStringList categorias = DAO_Productos().getCategorias(QString());
-    if (!categorias.value(0).isEmpty())
-        combo->addItems(categorias);
-}
-
-void CargarCategoriasSeleccion(QComboBox* combo)
-{
-    combo->clear();
-    combo->setEditable(true);
-    const QStringList categorias = DAO_Productos().getCategorias(QString());
-    if (!categorias.value(0).isEmpty() || categorias.size() > 1)
-        combo->addItems(categorias);
-    combo->setEditText(QStringLiteral("Seleccione Uno"));
 }
 
 void LimpiarControles(QWidget* formulario)

@@ -9,7 +9,8 @@ class QLabel;
 class QTableWidget;
 class QWidget;
 
-// Combo fillers of the editing screens, from the settings table and the catalogue.
+// Combo fillers of the editing screens, from the settings table (the catalogue's own are in
+// catalogue/screens/CombosCatalogo.h).
 void CargarTipos(QComboBox* combo);                          // inventory categories, "NINGUNO" first
 void CargarImpresoras(QComboBox* combo);                     // "Ninguna" and the printers
 void CargarMedidas(QComboBox* combo, const QString& medida); // units convertible with the measure
@@ -27,8 +28,3 @@ QStringList EtiquetasGrafico(const QChart* grafico);
 QFont FuenteEtiquetasGrafico(const QChart* grafico);
 // Stretches the label's picture over its whole area.
 void AjustarImagen(QLabel* caja);
-
-// Business lines and product categories of the catalogue.
-void CargarNegocios(QComboBox* combo);
-void CargarCategorias(QComboBox* combo);
-void CargarCategoriasSeleccion(QComboBox* combo);

@@ -2,7 +2,7 @@
 #include "data/Utilidades.h"
 #include "ledger/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
-#include "shell/screens/UtilidadesCombos.h"
+#include "catalogue/screens/CombosCatalogo.h"
 #include "staff/RendimientoMeseros.h"
 #include "staff/screens/ControlesPersonal.h"
 #include "ui/grids/FlexGridReport.h"

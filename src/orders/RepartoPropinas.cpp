@@ -1,4 +1,4 @@
-#include "ledger/RepartoPropinas.h"
+#include "orders/RepartoPropinas.h"
 #include "data/TablaCruzada.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "ledger/ClaseVenta.h"
+#include "orders/ClaseVenta.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 

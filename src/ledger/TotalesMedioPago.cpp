@@ -1,4 +1,4 @@
-#include "purchases/TotalesMedioPago.h"
+#include "ledger/TotalesMedioPago.h"
 #include "data/ErrorBD.h"
 
 TotalesMedioPago SumarPorMedioPago(const QString& sql, const Parametros& p, bool conCredito)

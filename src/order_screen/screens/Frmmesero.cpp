@@ -1,4 +1,4 @@
-#include "shell/screens/Frmmesero.h"
+#include "order_screen/screens/Frmmesero.h"
 #include "data/Interlocutor.h"
 #include "data/DAO_Mensaje.h"
 #include "data/DAO_XX0100.h"
