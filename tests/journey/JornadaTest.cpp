@@ -502,10 +502,7 @@ protected:
         capturaArriba(QStringLiteral("mesa-nota"));
         Tocar(QStringLiteral("Volver"));
         capturaArriba(QStringLiteral("mesa"));
-        const Respuesta personas = En([](QWidget* caja) {
-            Teclear(QStringLiteral("2"), caja);
-            Tocar(QStringLiteral("Enter"), {}, caja);
-        });
+        const Respuesta personas = Marcar(QStringLiteral("2"));
         Tocar(QStringLiteral("Grabar"), {personas});
         EXPECT_EQ(pendientes(QStringLiteral("1")), (QStringList{QStringLiteral("CERVEZA CLUB"), QStringLiteral("BANDEJA PAISA")}));
         EXPECT_EQ(valor(QStringLiteral("SELECT Detalle FROM COMANDAS WHERE IdMesa = '1' AND NombreProducto = 'CERVEZA CLUB'")).toString(),
@@ -707,20 +704,14 @@ protected:
         Tocar(QStringLiteral("LOMO AL PESO"));
         // The weight typed as the quantity of its line (its only line: the "1" in "Cnt"), on the
         // keypad of the number box.
-        Tocar(QStringLiteral("1"), {En([](QWidget* caja) {
-                        Teclear(QStringLiteral("0,750"), caja);
-                        Tocar(QStringLiteral("Enter"), {}, caja);
-                    })});
+        Tocar(QStringLiteral("1"), {Marcar(QStringLiteral("0,750"))});
         // The lunch asks for its drink.
         Tocar(QStringLiteral("ALMUERZO EJECUTIVO"), {En([this](QWidget* caja) {
                   capturaArriba(QStringLiteral("mesa2-bebida"));
                   Tocar(QStringLiteral("JUGO DE MORA"), {}, caja);
               })});
         capturaArriba(QStringLiteral("mesa2"));
-        Tocar(QStringLiteral("Grabar"), {En([](QWidget* caja) {
-                  Teclear(QStringLiteral("2"), caja);
-                  Tocar(QStringLiteral("Enter"), {}, caja);
-              })});
+        Tocar(QStringLiteral("Grabar"), {Marcar(QStringLiteral("2"))});
         EXPECT_EQ(pendientes(QStringLiteral("2")), (QStringList{QStringLiteral("LOMO AL PESO"), QStringLiteral("ALMUERZO EJECUTIVO")}));
         // Stored as a quantity going out.
         EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Cantidad FROM COMANDAS WHERE IdMesa = '2' AND NombreProducto = 'LOMO AL PESO'")).toDouble(), -0.75);
@@ -910,10 +901,7 @@ protected:
         Tocar(QStringLiteral("Vender"));
         Tocar(QStringLiteral("1"));
         Tocar(QStringLiteral("CERVEZA CLUB"));
-        Tocar(QStringLiteral("Grabar"), {En([](QWidget* caja) {
-                  Teclear(QStringLiteral("1"), caja);
-                  Tocar(QStringLiteral("Enter"), {}, caja);
-              })});
+        Tocar(QStringLiteral("Grabar"), {Marcar(QStringLiteral("1"))});
         EXPECT_EQ(pendientes(QStringLiteral("1")), QStringList{QStringLiteral("CERVEZA CLUB")});
         Tocar(QStringLiteral("Salir"));
         // The cashier signs out; then the till is switched off.

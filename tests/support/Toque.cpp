@@ -691,6 +691,14 @@ Respuesta En(std::function<void(QWidget* caja)> pasos)
     return [pasos](QWidget* caja) { pasos(caja); };
 }
 
+Respuesta Marcar(const QString& cifras)
+{
+    return [cifras](QWidget* caja) {
+        Teclear(cifras, caja);
+        Tocar(QStringLiteral("Enter"), {}, caja);
+    };
+}
+
 bool Hacer(const QString& que, const std::function<void()>& accion, QList<Respuesta> respuestas)
 {
     return toque::conRespuestas(que, respuestas, accion);

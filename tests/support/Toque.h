@@ -63,6 +63,9 @@ Respuesta Responder(const QString& caption, const QString& dice = {}, QList<Resp
 // Runs the steps while the box is up (each may touch and answer in it); the last should close it.
 Respuesta En(std::function<void(QWidget* caja)> pasos);
 
+// Answers a number box: its figures on the box's keypad, then "Enter".
+Respuesta Marcar(const QString& cifras);
+
 // Runs what is not a touch (the program's start, a key) with answers for the boxes it opens.
 bool Hacer(const QString& que, const std::function<void()>& accion, QList<Respuesta> respuestas = {});
 
