@@ -6,7 +6,6 @@
 #include "pos_printing/RutasImpresion.h"
 #include "remote/screens/dlgActualizacionServidor.h"
 #include "ui/touch/BtnGeneral.h"
-#include "ui/touch/CasillaTactil.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -242,7 +241,7 @@ void DialogConfiguracion::mostrarRechazo(const RechazoConfiguracion& r)
 QCheckBox* DialogConfiguracion::casilla(const QString& clave)
 {
     const DefinicionAjuste* d = DefinicionAjusteDe(clave);
-    auto* c = new CasillaTactil(d ? d->etiqueta : clave);
+    auto* c = new QCheckBox(d ? d->etiqueta : clave);
     c->setToolTip(dialog_configuracion::ayudas().value(clave));
     connect(c, &QCheckBox::toggled, this, [this, clave](bool marcado) {
         if (m_cargando)
@@ -260,7 +259,7 @@ QCheckBox* DialogConfiguracion::casillaVisible(const QString& clave)
     for (const DefinicionVisible& v : DefinicionesVisibles())
         if (v.clave == clave)
             etiqueta = v.etiqueta;
-    auto* c = new CasillaTactil(etiqueta);
+    auto* c = new QCheckBox(etiqueta);
     connect(c, &QCheckBox::toggled, this, [this, clave](bool marcado) {
         if (!m_cargando)
             modelo.MarcarVisible(clave, marcado);

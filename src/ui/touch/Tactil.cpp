@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComplex>
 #include <QRadioButton>
 #include <QScreen>
@@ -54,12 +55,29 @@ void flechaAncha(QWidget* w)
     w->setStyleSheet(w->styleSheet() + regla);
 }
 
-// Gives every list, grid and scrolling panel dragging as it is polished, before it shows.
+// Where a check box or radio button answers by itself: its mark and caption.
+QRect zonaPropia(QAbstractButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &opt, b);
+}
+
+// Gives every list, grid and scrolling panel dragging as it is polished, before it shows; makes
+// a check box or radio button answer on its whole row, which a layout may make much wider than
+// its mark and caption (a person takes the row for the same line).
 class FiltroAplicacion : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)
+            if (qobject_cast<QCheckBox*>(o) || qobject_cast<QRadioButton*>(o))
+                return filaEntera(static_cast<QAbstractButton*>(o), static_cast<QMouseEvent*>(e));
         if (e->type() == QEvent::StyleChange && (qobject_cast<QComboBox*>(o) || qobject_cast<QDateTimeEdit*>(o))) {
             flechaAncha(static_cast<QWidget*>(o));   // a sheet that came with a new parent
             return false;
@@ -80,6 +98,31 @@ public:
             Tactil::Arrastrable(a);
         return false;
     }
+
+private:
+    // A touch on the row beside the mark and caption: taken here, the button clicked on release.
+    bool filaEntera(QAbstractButton* b, QMouseEvent* m)
+    {
+        const QPoint p = m->position().toPoint();
+        if (m->type() == QEvent::MouseButtonPress) {
+            if (m->button() != Qt::LeftButton || !b->isEnabled() || !b->rect().contains(p) || zonaPropia(b).contains(p))
+                return false;
+            m_pulsado = b;
+            b->setDown(true);
+            return true;
+        }
+        if (m_pulsado != b)
+            return false;
+        if (m->type() == QEvent::MouseMove)
+            return true;
+        m_pulsado = nullptr;
+        b->setDown(false);
+        if (b->rect().contains(p))
+            b->click();
+        return true;
+    }
+
+    QPointer<QAbstractButton> m_pulsado;
 };
 
 const char* const kPantalla = "pelmar_pantalla_completa";

@@ -1,7 +1,6 @@
 #include "Ayudas.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/CajaImagen.h"
-#include "ui/touch/CasillaTactil.h"
 #include "ui/touch/ClassBotones.h"
 #include "ui/touch/CltAviso.h"
 #include "ui/touch/ColorGuardado.h"
@@ -11,6 +10,8 @@
 #include "ui/touch/Twips.h"
 #include "ui/touch/clsSystray.h"
 #include <QCheckBox>
+#include <QRadioButton>
+#include <memory>
 #include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
@@ -227,20 +228,20 @@ TEST(ClassBotonesTest, PresionarYSoltar)
 TEST(CasillaTactilTest, ATouchAnywhereOnItsRowTicksIt)
 {
     // Laid out wider than its caption, as a panel's column lays it out on a wide screen: the
-    // middle of the row is blank. A plain check box ignores a touch there; this one does not.
-    QCheckBox plana(QStringLiteral("Permite Cobro de Propina"));
-    CasillaTactil casilla(QStringLiteral("Permite Cobro de Propina"));
-    for (QCheckBox* c : std::initializer_list<QCheckBox*>{&plana, &casilla}) {
+    // middle of the row is blank. A plain check box ignores a touch there; on the till it does not.
+    for (QAbstractButton* c : std::initializer_list<QAbstractButton*>{new QCheckBox(QStringLiteral("Permite Cobro de Propina")),
+                                                                      new QRadioButton(QStringLiteral("Imprimir en papel"))}) {
+        std::unique_ptr<QAbstractButton> dueno(c);
         c->resize(4 * c->sizeHint().width(), 44);
         c->show();
+        const QPoint enBlanco(3 * c->width() / 4, 22);
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, enBlanco);
+        EXPECT_TRUE(c->isChecked()) << c->text().toStdString();
+        if (qobject_cast<QCheckBox*>(c)) {
+            QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 22));
+            EXPECT_FALSE(c->isChecked()) << "on its box as before";
+            QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(c->width() + 5, 22));
+            EXPECT_FALSE(c->isChecked()) << "nothing outside it";
+        }
     }
-    const QPoint enBlanco(3 * casilla.width() / 4, 22);
-    QTest::mouseClick(&plana, Qt::LeftButton, Qt::NoModifier, enBlanco);
-    EXPECT_FALSE(plana.isChecked()) << "the fault the touch box mends";
-    QTest::mouseClick(&casilla, Qt::LeftButton, Qt::NoModifier, enBlanco);
-    EXPECT_TRUE(casilla.isChecked());
-    QTest::mouseClick(&casilla, Qt::LeftButton, Qt::NoModifier, QPoint(10, 22));
-    EXPECT_FALSE(casilla.isChecked()) << "on its box as before";
-    QTest::mouseClick(&casilla, Qt::LeftButton, Qt::NoModifier, QPoint(casilla.width() + 5, 22));
-    EXPECT_FALSE(casilla.isChecked()) << "nothing outside it";
 }
