@@ -13,8 +13,10 @@ bool valida(const ProduccionDia::Fila& f)
 {
     const auto q = NumeroDeTexto(f.Cantidad.trimmed());
     const QString costo = f.Costo.trimmed();
-    // A row of 0 is registered as 0 at no cost; only what is no quantity is refused.
-    return q && *q >= 0 && (costo.isEmpty() || NumeroDeTexto(costo).has_value());
+    // A row of 0 is registered as 0 at no cost; only what is no quantity is refused. A cost
+    // under 0 would lower the value of the stock at the close.
+    const auto c = costo.isEmpty() ? std::optional<double>(0) : NumeroDeTexto(costo);
+    return q && *q >= 0 && c && *c >= 0;
 }
 
 QString nombre(const ProduccionDia::Fila& f)

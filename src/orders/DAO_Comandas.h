@@ -76,7 +76,8 @@ public:
     // value V after every discount (0: taken from the lines), DescuentoGlobal its discount D,
     // Impuestos its taxes after the line discounts as the account's summary gives them. The
     // lines keep the share f = 1 - D / (D + V) of their base and tax, and the withholding is
-    // taken on the taxes' bases times f.
+    // taken on the taxes' bases times f. Settled, the record becomes the invoice as recorded;
+    // rolled back, it stays as it was.
     int CancelarCuenta(RegistroFactura& factura, const QString& autorizaPropina);
     // What the cashier is told when a settlement was rolled back: settle again, with the amounts
     // the record held and the cause.

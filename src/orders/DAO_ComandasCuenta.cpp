@@ -273,8 +273,11 @@ LecturaFactura leerFactura(int idFactura, const QString& mesa)
 
 // ---- Settlement ----
 
-int DAO_Comandas::CancelarCuenta(RegistroFactura& factura, const QString& autorizaPropina)
+int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autorizaPropina)
 {
+    // Worked on a copy (the tip comes out of the payments, the change is spent): a settlement
+    // that fails leaves the caller's bill as it was, ready to be settled again.
+    RegistroFactura factura = cuenta;
     const QString mesa = factura.Mesa;
     const bool propia = !ConnAdmin->EnTransaccion();
     int n = 0;
@@ -367,6 +370,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& factura, const QString& autori
             Encolar(c, CodigoTabla::Correcciones, QStringLiteral("A"));
         }
         t.Confirmar();
+        cuenta = factura;
         return n;
     } catch (const std::exception& e) {
         if (!propia)

@@ -38,10 +38,10 @@ TEST_P(Produccion, RowsAreStoredTogetherOrNamed)
          3, QStringLiteral("Registro completo")},
         {"cantidades y costos que no son numeros",
          {salsa(QStringLiteral("2")), masa(QStringLiteral("")), salsa(QStringLiteral("dos")), masa(QStringLiteral("-1")),
-          salsa(QStringLiteral("1"), QStringLiteral("x"))},
+          salsa(QStringLiteral("1"), QStringLiteral("x")), salsa(QStringLiteral("1"), QStringLiteral("-1500"))},
          0,
          QStringLiteral("No se registró ninguna producción. Revise la cantidad y el costo de:\n"
-                        "MASA PIZZA\nSALSA DE LA CASA\nMASA PIZZA\nSALSA DE LA CASA")},
+                        "MASA PIZZA\nSALSA DE LA CASA\nMASA PIZZA\nSALSA DE LA CASA\nSALSA DE LA CASA")},
         {"una cantidad de cero se registra", {masa(QStringLiteral("0"))}, 1, QStringLiteral("Registro completo")},
         {"un codigo que no es insumo deshace las filas anteriores",
          {salsa(QStringLiteral("2")), F{QStringLiteral("16119999"), QStringLiteral("FANTASMA"), QStringLiteral("1"), {}, QStringLiteral("0")}},

@@ -186,6 +186,11 @@ TEST_P(Cancelacion, ASettlementThatFailsHalfWayLeavesNothingBehind)
     EXPECT_EQ(dao.CancelarCuenta(f, {}), 0);
     EXPECT_EQ(persona.mostrados.size(), 1);
     nadaQuedo(QStringLiteral("5"), 1);
+    // The bill in hand is as it was: the tip was not taken out of its payment.
+    ASSERT_EQ(f.Pagos.size(), 1);
+    EXPECT_DOUBLE_EQ(f.Pagos[0].Valor, 27500);
+    EXPECT_DOUBLE_EQ(f.Propina, 500);
+    EXPECT_EQ(f.IdReserva, 3);
 }
 
 TEST_P(Cancelacion, NoInvoiceOutsideTheAuthorisedRange)
