@@ -42,14 +42,17 @@ namespace {
 // texts the person was shown.
 struct Resultado {
     QStringList ventanas;
+    QStringList modales;   // those of ventanas that kept the rest of the program waiting
     QStringList mensajes;
-    bool Muestra(const QString& clase) const
+    static bool Entre(const QStringList& lista, const QString& clase)
     {
-        for (const QString& v : ventanas)
+        for (const QString& v : lista)
             if (v == clase || v.endsWith(QLatin1Char('/') + clase))
                 return true;
         return false;
     }
+    bool Muestra(const QString& clase) const { return Entre(ventanas, clase); }
+    bool MuestraModal(const QString& clase) const { return Entre(modales, clase); }
     std::string Texto() const { return ("ventanas: " + ventanas.join(", ") + " | mensajes: " + mensajes.join(" / ")).toStdString(); }
 };
 
@@ -122,9 +125,12 @@ protected:
         QTest::qWait(40);
         Resultado r;
         r.ventanas = modales;
+        r.modales = modales;
         for (QWidget* w : visibles())
             if (!antes.contains(w) && !quedan.contains(w)) {
                 r.ventanas << Nombre(w);
+                if (w->isModal())
+                    r.modales << Nombre(w);
                 w->close();
             }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -229,6 +235,8 @@ TEST_P(Caminos, EveryCellAndButtonOfTheCashPanelArrivesWhereItShould)
             const Resultado r = hacer([b] { b->click(); }, {caja, Frmmesero::Instancia()});
             if (ventanas.contains(b) && !ventanas.value(b).isEmpty()) {
                 EXPECT_TRUE(r.Muestra(ventanas.value(b))) << quien.toStdString() << ": " << r.Texto();
+                // Every screen of the panel waits over it until it is closed.
+                EXPECT_TRUE(r.MuestraModal(ventanas.value(b))) << quien.toStdString() << ": " << r.Texto();
                 // The floor-plan editor is never what the panel opens.
                 EXPECT_FALSE(r.Muestra(QStringLiteral("DialogConfigMesas"))) << quien.toStdString();
             } else if (textos.contains(b)) {

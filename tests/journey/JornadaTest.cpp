@@ -958,23 +958,28 @@ protected:
         const double contado = esperado - resto;
 
         abrirMenu(QStringLiteral("Caja"), QStringLiteral("Movimiento de Caja"));
-        Tocar(QStringLiteral("Registro Entrega Efectivo"));
-        QWidget* conteo = Arriba();
-        ASSERT_TRUE(conteo);
-        EXPECT_EQ(conteo->windowTitle(), QStringLiteral("Inventario de Valores en Efectivo"));
-        for (const auto& [d, n] : piezas) {
-            Tocar(QStringLiteral("$ ") + FormatoValor(d, QStringLiteral("###,###,###")), {}, conteo);
-            Teclear(QString::number(n), conteo);
-            Tocar(QStringLiteral("Agregar"), {}, conteo);
-        }
-        Tocar(QStringLiteral("Escribir"), {En([](QWidget* teclado) {
-                  teclearEnTeclado(QStringLiteral("Sin novedad"), teclado);
-                  Tocar(QStringLiteral("Aceptar"), {}, teclado);
-              })}, conteo);
-        capturaArriba(QStringLiteral("entrega-caja"));
-        Tocar(QStringLiteral("Registrar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Esta Seguro que desea aprobar el valor de $")
-                                                                              + FormatoValor(contado, QStringLiteral("###,###,###")))}, conteo);
-        EXPECT_FALSE(conteo->isVisible()) << "the day's first count closes the screen";
+        // The count waits over the panel until it is registered.
+        QPointer<QWidget> conteo;
+        bool visto = false;
+        Tocar(QStringLiteral("Registro Entrega Efectivo"), {En([&](QWidget* w) {
+                  conteo = w;
+                  visto = true;
+                  EXPECT_EQ(w->windowTitle(), QStringLiteral("Inventario de Valores en Efectivo"));
+                  for (const auto& [d, n] : piezas) {
+                      Tocar(QStringLiteral("$ ") + FormatoValor(d, QStringLiteral("###,###,###")), {}, w);
+                      Teclear(QString::number(n), w);
+                      Tocar(QStringLiteral("Agregar"), {}, w);
+                  }
+                  Tocar(QStringLiteral("Escribir"), {En([](QWidget* teclado) {
+                            teclearEnTeclado(QStringLiteral("Sin novedad"), teclado);
+                            Tocar(QStringLiteral("Aceptar"), {}, teclado);
+                        })}, w);
+                  capturaArriba(QStringLiteral("entrega-caja"));
+                  Tocar(QStringLiteral("Registrar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Esta Seguro que desea aprobar el valor de $")
+                                                                                        + FormatoValor(contado, QStringLiteral("###,###,###")))}, w);
+              })});
+        ASSERT_TRUE(visto) << "the count screen opens";
+        EXPECT_FALSE(conteo && conteo->isVisible()) << "the day's first count closes the screen";
         auto fila = [this](const char* concepto) {
             return valor(QStringLiteral("SELECT Valor FROM EntrEfectivo WHERE Concepto = ? ORDER BY ID DESC"), {QString::fromLatin1(concepto)}).toDouble();
         };

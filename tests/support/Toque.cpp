@@ -282,6 +282,7 @@ public:
         return *c;
     }
     std::deque<Toque::Respuesta> cola;
+    int enCurso = 0;   // answers taken from the queue and not yet ended
     QStringList mostrados;
 
     void vigilar()
@@ -339,10 +340,15 @@ private:
         }
         Toque::Respuesta r = std::move(cola.front());
         cola.pop_front();
+        ++enCurso;
         QPointer<QWidget> caja(m);
         // Run from the box's own loop, not from this timer: the timer must go on watching the
         // boxes the answer opens.
-        QTimer::singleShot(0, qApp, [r, caja] {
+        QTimer::singleShot(0, qApp, [this, r, caja] {
+            struct Fin {
+                int& n;
+                ~Fin() { --n; }
+            } fin{enCurso};
             if (!caja)
                 return;
             r(caja);
@@ -361,10 +367,16 @@ bool conRespuestas(const QString& que, QList<Toque::Respuesta> respuestas, const
     Cajas& c = Cajas::una();
     c.vigilar();
     const size_t antes = c.cola.size();
+    const int enCurso = c.enCurso;
     for (auto it = respuestas.rbegin(); it != respuestas.rend(); ++it)
         c.cola.push_front(*it);
     accion();
     QApplication::processEvents();
+    // A window shown modal without a loop of its own (a screen over the cash panel) is answered
+    // after the touch returns: its answers are waited for here.
+    if (c.cola.size() < antes + size_t(respuestas.size()) || c.enCurso > enCurso)
+        if (!QTest::qWaitFor([&] { return c.cola.size() <= antes && c.enCurso <= enCurso; }, 30000))
+            ADD_FAILURE() << "Tras " << que.toStdString() << " las respuestas no terminaron";
     if (c.cola.size() > antes) {
         const size_t sobran = c.cola.size() - antes;
         ADD_FAILURE() << "Tras " << que.toStdString() << " no se abrieron " << sobran << " caja(s) esperada(s)";

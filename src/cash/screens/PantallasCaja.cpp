@@ -14,7 +14,7 @@ void RegistrarPantallasCaja()
     Opciones::Registrar(QStringLiteral("Registro y Modificacion de Egresos"), [] { return new DialogEgresos; });
     Opciones::Registrar(QStringLiteral("Movimiento de Caja"), [] { return new FrmCaja; });
     Opciones::Registrar(QStringLiteral("Cuadre de Caja"), [] { return new FrmCuadreCaja; });
-    Opciones::Registrar(QStringLiteral("Inventario de Valores en Efectivo"), [] { return new FrmEntregaDCaja; });
+    Opciones::Registrar(QStringLiteral("Inventario de Valores en Efectivo"), &Opciones::Modal<FrmEntregaDCaja>);
     Opciones::Registrar(QStringLiteral("Historial de Entregas"), [] { return new FrmHistorialEntregas; });
     Opciones::Registrar(QStringLiteral("Traslado de Efectivo"), [] { return new frmEntregaEfectivo; });
 }

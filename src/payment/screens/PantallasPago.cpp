@@ -20,7 +20,7 @@ void RegistrarPantallasPago()
     // The delivery dialog's "Agregar Cliente" picks or registers the party here.
     Enlaces::Poner(v.SeleccionTerceros, &DialogClienteFactura::Seleccionar, "DialogosVecinos::SeleccionTerceros");
     Opciones::Registrar(QStringLiteral("Historico de Facturas"), [] { return new DialogHistoricoFacturas; });
-    Opciones::Registrar(QStringLiteral("Consulta Facturas"), [] { return new FrmCFacturas; });
+    Opciones::Registrar(QStringLiteral("Consulta Facturas"), &Opciones::Modal<FrmCFacturas>);
     Opciones::Registrar(QStringLiteral("Consultar Cuenta Personal"), [] { return new dlgCuentaPersonal; });
     Opciones::Registrar(QStringLiteral("Abono Pre-Pago"), [] { return new frmRPrePago; });
 }
