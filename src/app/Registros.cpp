@@ -8,6 +8,9 @@
 #include "reports/ReciboCompra.h"
 #include "reports/RemisionInsumos.h"
 #include "purchases/GrabacionFacturaCompra.h"
+#include "orders/DAO_Comandas.h"
+#include "shell/ServiciosSesion.h"
+#include "staff/DAO_Program.h"
 #include "shell/screens/UtilidadesPantalla.h"
 #include "ui/touch/InterlocutorTactil.h"
 #include "ui/touch/Tactil.h"
@@ -57,6 +60,11 @@ void RegistrarEnlaces()
     RegistrarPantallasReservas();
     RegistrarPantallasConfiguracion();
     RegistrarPantallasRemoto();
+
+    // What starting a session shows and stamps: the day's sales on the menu, then the attendance.
+    auto& sesion = ServiciosSesion::Instancia();
+    Enlaces::Poner(sesion.VentasDelDia, [] { return DAO_Comandas().totalVentas(); }, "ServiciosSesion::VentasDelDia");
+    Enlaces::Poner(sesion.MarcarIngreso, [] { DAO_Program().setIngreso(); }, "ServiciosSesion::MarcarIngreso");
 
     // The printouts that the cores ask for.
     RegistrarImpresionComandas();

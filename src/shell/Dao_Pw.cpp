@@ -6,7 +6,6 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "parties/DAO_Terceros.h"
 #include "shell/DAO_Accesos.h"
 #include "shell/ReglasClave.h"
 #include "data/RutaPrograma.h"
@@ -72,19 +71,6 @@ void encolar(int idTercero, const QString& funcion)
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"), {idTercero});
     if (!rs.Eof())
         DAO_Comunicaciones().EncolarCambio(rs, 25, funcion, DAO_Comunicaciones::Servidor);
-}
-
-// The person as a party: what the user's form says over the party as loaded (a new one when
-// none), so that its other roles, limit and dates stay.
-RegistroTercero terceroDe(const RegistroUsuario& u, RegistroTercero t = {})
-{
-    t.idTercero = u.idTercero;
-    t.IdDocumento = u.Documento.trimmed();
-    t.Nombre = u.Nombre.trimmed().toUpper();
-    t.Direccion = u.Direccion.trimmed();
-    t.Telefono1 = u.Telefono.trimmed();
-    t.empleado = true;
-    return t;
 }
 }
 
@@ -186,50 +172,28 @@ QByteArray Dao_Pw::getImagenDocumento(const QString& nombre, const QString& docu
     }
 }
 
-int Dao_Pw::CrearUsuario(RegistroUsuario& usuario, const QByteArray& imagen)
+bool Dao_Pw::Existe(int idTercero)
 {
-    // The person, the user row and the outbox row are written together or not at all.
-    EnTransaccion(*ConnAdmin, [&] { crear(usuario, imagen); });
-    return usuario.idTercero;
+    return !ConnAdmin->Query(QStringLiteral("SELECT IdTercero FROM PW WHERE IdTercero = ?"), {idTercero}).Eof();
 }
 
-void Dao_Pw::crear(RegistroUsuario& usuario, const QByteArray& imagen)
+void Dao_Pw::InsertarFila(const RegistroUsuario& usuario, const QByteArray& imagen)
 {
-    DAO_Terceros terceros;
-    const RegistroTercero cargado = terceros.CargarTercero(usuario.idTercero);
-    if (!cargado.Nombre.isEmpty())
-        terceros.ActualizarTercero(terceroDe(usuario, cargado));
-    else
-        usuario.idTercero = terceros.InsertarTercero(terceroDe(usuario));
-
-    ConnAdmin->comando(
-        QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Documento, PW, Nick, Acceso, Labor, Lugar, Fecha, "
-                       "Base, Direccion, Telefono, Imagen, Actualiza) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {usuario.idTercero, usuario.IdEmpleado, usuario.Nombre.trimmed().toUpper(), usuario.Documento.trimmed(),
-         ClavePorDefecto, usuario.nick.trimmed(), usuario.acceso.trimmed(), usuario.labor.trimmed(),
-         QStringLiteral("COLOMBIA"), FechaTrabajoTexto, usuario.base,
-         usuario.Direccion.trimmed() + QLatin1Char(' '), usuario.Telefono.trimmed() + QLatin1Char(' '),
-         imagen.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(imagen), QStringLiteral("X")});
-    encolar(usuario.idTercero, QStringLiteral("A"));
+    EnTransaccion(*ConnAdmin, [&] {
+        ConnAdmin->comando(
+            QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Documento, PW, Nick, Acceso, Labor, Lugar, Fecha, "
+                           "Base, Direccion, Telefono, Imagen, Actualiza) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {usuario.idTercero, usuario.IdEmpleado, usuario.Nombre.trimmed().toUpper(), usuario.Documento.trimmed(),
+             ClavePorDefecto, usuario.nick.trimmed(), usuario.acceso.trimmed(), usuario.labor.trimmed(),
+             QStringLiteral("COLOMBIA"), FechaTrabajoTexto, usuario.base,
+             usuario.Direccion.trimmed() + QLatin1Char(' '), usuario.Telefono.trimmed() + QLatin1Char(' '),
+             imagen.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(imagen), QStringLiteral("X")});
+        encolar(usuario.idTercero, QStringLiteral("A"));
+    });
 }
 
-bool Dao_Pw::ActualizarUsuario(const RegistroUsuario& usuario, const QByteArray& imagen)
+void Dao_Pw::ActualizarFila(const RegistroUsuario& usuario, const QByteArray& imagen)
 {
-    if (ConnAdmin->Query(QStringLiteral("SELECT IdTercero FROM PW WHERE IdTercero = ?"), {usuario.idTercero}).Eof())
-        return false;
-    EnTransaccion(*ConnAdmin, [&] { actualizar(usuario, imagen); });
-    return true;
-}
-
-void Dao_Pw::actualizar(const RegistroUsuario& usuario, const QByteArray& imagen)
-{
-    DAO_Terceros terceros;
-    const RegistroTercero cargado = terceros.CargarTercero(usuario.idTercero);
-    if (cargado.Nombre.isEmpty())
-        terceros.InsertarTercero(terceroDe(usuario));
-    else
-        terceros.ActualizarTercero(terceroDe(usuario, cargado));
-
     QString sql = QStringLiteral("UPDATE PW SET Acceso = ?, Base = ?, Labor = ?, Lugar = ?, Nick = ?, Nombre = ?, "
                                  "Documento = ?, IdEmpleado = ?, Direccion = ?, Telefono = ?");
     Parametros p{usuario.acceso.trimmed(), usuario.base, usuario.labor.trimmed(), usuario.lugar, usuario.nick.trimmed(),
@@ -240,8 +204,10 @@ void Dao_Pw::actualizar(const RegistroUsuario& usuario, const QByteArray& imagen
         p << imagen;
     }
     p << usuario.idTercero;
-    ConnAdmin->comando(sql + QStringLiteral(" WHERE IdTercero = ?"), p);
-    encolar(usuario.idTercero, QStringLiteral("A"));
+    EnTransaccion(*ConnAdmin, [&] {
+        ConnAdmin->comando(sql + QStringLiteral(" WHERE IdTercero = ?"), p);
+        encolar(usuario.idTercero, QStringLiteral("A"));
+    });
 }
 
 bool Dao_Pw::Eliminar(int idTercero)

@@ -26,11 +26,14 @@ public:
     QByteArray getImagenUsuario(const QString& nombre);
     QByteArray getImagenDocumento(const QString& nombre, const QString& documento);
 
-    // Creates the row (and its third party) and returns its IdTercero. The new user's password
-    // is the default one. A picture, when given, is stored as its file bytes.
-    int CrearUsuario(RegistroUsuario& usuario, const QByteArray& imagen = {});
-    // Saves the row of the record's person (by IdTercero); false when there is none.
-    bool ActualizarUsuario(const RegistroUsuario& usuario, const QByteArray& imagen = {});
+    // Whether the person of idTercero has a row.
+    bool Existe(int idTercero);
+    // The user's row alone, queued for the server; as a level of the caller's transaction, in
+    // which DAO_Usuarios writes the person as a party. The new row gets the default password; a
+    // picture, when given, is stored as its file bytes.
+    void InsertarFila(const RegistroUsuario& usuario, const QByteArray& imagen);
+    // Saves the row of the record's person (by IdTercero), the picture only when one is given.
+    void ActualizarFila(const RegistroUsuario& usuario, const QByteArray& imagen);
     // Deletes the person's row, by key. The third party stays.
     bool Eliminar(int idTercero);
     // Sets the default password again; true only when the row was written.
@@ -59,8 +62,4 @@ public:
     Recordset BuscarUsuariosRs(const QString& nombre, const QString& documento);
 
     static QByteArray ImagenPorDefecto();
-
-private:
-    void crear(RegistroUsuario& usuario, const QByteArray& imagen);
-    void actualizar(const RegistroUsuario& usuario, const QByteArray& imagen);
 };

@@ -1,11 +1,11 @@
 #include "shell/Sesion.h"
 #include "data/Interlocutor.h"
 #include "data/DAO_XX0100.h"
+#include "data/Enlaces.h"
 #include "data/VariablesEntorno.h"
 #include "shell/Dao_Pw.h"
-#include "orders/DAO_Comandas.h"
 #include "shell/ReglasClave.h"
-#include "staff/DAO_Program.h"
+#include "shell/ServiciosSesion.h"
 
 ResultadoIngreso Sesion::Intentar(const QString& texto, bool claveAdicional)
 {
@@ -48,8 +48,9 @@ Sesion::Inicio Sesion::IniciarSesion(const QString& modoTerminal)
         return r;
     }
     const clsUsuario& u = UsuarioActual();
-    r.menu = CargarMenu(u, ModoFuncionamiento, DAO_Comandas().totalVentas());
-    DAO_Program().setIngreso();
+    const ServiciosSesion& servicios = ServiciosSesion::Instancia();
+    r.menu = CargarMenu(u, ModoFuncionamiento, Enlaces::Usar(servicios.VentasDelDia, "ServiciosSesion::VentasDelDia")());
+    Enlaces::Usar(servicios.MarcarIngreso, "ServiciosSesion::MarcarIngreso")();
     RegimenEstablecimiento = RegimenSesion(u.Nombre(), DAO_XX0100().getVariable(QStringLiteral("Regimen")));
     return r;
 }

@@ -370,6 +370,7 @@ TEST_P(Caminos, EverySlotIsSetAtStartAndOpensItsDialogOrPrints)
                                "ImpresionComandas::ComandaFactura", "ImpresionComandas::EliminaComandaFactura",
                                "ImpresionComandas::PreFactura", "ImpresionComandas::ValeCortesia",
                                "ImpresionComandas::TiqueteReserva", "ImpresionComandas::NombreImpresora",
+                               "ServiciosSesion::VentasDelDia", "ServiciosSesion::MarcarIngreso",
                                "ImpresionComprobantes::ReciboCxPg", "ImpresionComprobantes::RegistroCompra",
                                "ImpresionComprobantes::ReciboCxPgDetalles", "ImpresionComprobantes::CuentaTercero",
                                "ImpresionInventario::RegistroInventario", "ImpresionInventario::InconsistenciasInventario",

@@ -1,6 +1,6 @@
 #include "FixtureTerceros.h"
 #include "parties/DAO_Clientes.h"
-#include "shell/Dao_Pw.h"
+#include "parties/DAO_Usuarios.h"
 
 namespace {
 
@@ -135,10 +135,10 @@ TEST_P(RegistroTerceros, ACustomerWhoBecomesStaffKeepsWhatItWas)
     u.Nombre = QStringLiteral("Carla Ruiz");
     u.Documento = QStringLiteral("52");
     u.acceso = QStringLiteral("MESERO");
-    Dao_Pw pw;
-    ASSERT_EQ(pw.CrearUsuario(u), id);
+    DAO_Usuarios usuarios;
+    ASSERT_EQ(usuarios.CrearUsuario(u), id);
     u.Telefono = QStringLiteral("3109");
-    ASSERT_TRUE(pw.ActualizarUsuario(u));
+    ASSERT_TRUE(usuarios.ActualizarUsuario(u));
     const RegistroTercero l = terceros.CargarTercero(id);
     EXPECT_TRUE(l.empleado);
     EXPECT_TRUE(l.cliente);

@@ -1,7 +1,7 @@
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
 #include "data/VariablesEntorno.h"
-#include "shell/DatosUsuario.h"
+#include "parties/DatosUsuario.h"
 #include "shell/Dao_Pw.h"
 
 namespace {

@@ -104,6 +104,24 @@ TEST_P(Sesiones, InicioDeSesionMenuFichajeYRegimen)
     EXPECT_EQ(Sesion::RegimenSesion(QStringLiteral("ANA"), QStringLiteral("Comun")), QStringLiteral("Comun"));
 }
 
+TEST_P(Sesiones, ElMenuDelInicioMiraLasVentasDelDia)
+{
+    // Counting the stock is offered before the day's first sale only (without the right to do it later).
+    claveAdmin(QStringLiteral("2468"));
+    Conn().comando(QStringLiteral("DELETE FROM Acceso_Funcion WHERE ACCESO = (SELECT Acceso FROM PW WHERE IdEmpleado = 101) "
+                                  "AND IDFUNCION IN (SELECT ID FROM FUNCIONES WHERE FUNCION = ?)"),
+                   {QStringLiteral("Registrar Saldo despues de la primera venta")});
+    auto registrarSaldo = [] {
+        const Sesion::Inicio inicio = Sesion::IniciarSesion(QStringLiteral("MAESTRO"));
+        return inicio.menu.Captions(QStringLiteral("Inventarios")).contains(QStringLiteral("Registrar Saldo"));
+    };
+    ASSERT_EQ(Sesion::Intentar(QStringLiteral("1012468"), false), ResultadoIngreso::Ingresado);
+    ASSERT_TRUE(registrarSaldo());
+    Conn().comando(QStringLiteral("INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, Concepto) VALUES ('AGUA', 2, 6000, 'Ventas')"));
+    EXPECT_FALSE(registrarSaldo());
+    EXPECT_EQ(filasProgram(QStringLiteral("Nombre = 'ADMINISTRADOR' AND Accesos = 2")), 1);
+}
+
 TEST_P(Sesiones, ElFichajeSeAnotaEnElDiaQueToca)
 {
     setUsuarioActual(Dao_Pw().getUsuarioClave(QStringLiteral("1015790")));

@@ -1,6 +1,7 @@
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
 #include "parties/DAO_Terceros.h"
+#include "parties/DAO_Usuarios.h"
 #include "shell/DAO_Accesos.h"
 #include "shell/Dao_Pw.h"
 #include "shell/ReglasClave.h"
@@ -160,7 +161,7 @@ TEST_P(Usuarios, CrearModificarYEliminarUnUsuario)
     r.nick = QStringLiteral(" Mari ");
     r.acceso = QStringLiteral("MESERO");
     r.labor = QStringLiteral("MESERO");
-    const int id = pw.CrearUsuario(r);
+    const int id = DAO_Usuarios().CrearUsuario(r);
     ASSERT_GT(id, 0);
     RegistroUsuario leido = pw.getPw(id);
     EXPECT_EQ(leido.Nombre, QStringLiteral("MARIA PEREZ"));
@@ -177,13 +178,13 @@ TEST_P(Usuarios, CrearModificarYEliminarUnUsuario)
     leido.IdEmpleado = 150;
     leido.Nombre = QStringLiteral("Maria Perez Gil ");
     leido.lugar = QStringLiteral("Pelmar Soporte Técnico");
-    ASSERT_TRUE(pw.ActualizarUsuario(leido));
+    ASSERT_TRUE(DAO_Usuarios().ActualizarUsuario(leido));
     EXPECT_EQ(pw.getPw(id).IdEmpleado, 150);
     EXPECT_EQ(pw.getPw(id).Nombre, QStringLiteral("MARIA PEREZ GIL"));
     EXPECT_EQ(terceros.CargarTercero(id).Nombre, QStringLiteral("MARIA PEREZ GIL"));
     RegistroUsuario nadie;
     nadie.idTercero = 99999;
-    EXPECT_FALSE(pw.ActualizarUsuario(nadie));
+    EXPECT_FALSE(DAO_Usuarios().ActualizarUsuario(nadie));
     // Creating and changing queue the person's row and the third party's for the server.
     auto encoladas = [&](int tabla, const char* funcion) {
         return Conn().Query(QStringLiteral("SELECT COUNT(*) AS N FROM COMUNICACIONES WHERE Tabla = ? AND Funcion = ?"),
@@ -197,7 +198,7 @@ TEST_P(Usuarios, CrearModificarYEliminarUnUsuario)
     repetido.IdEmpleado = 150;
     repetido.Nombre = QStringLiteral("Otra Persona");
     repetido.Documento = QStringLiteral("999");
-    EXPECT_THROW(pw.CrearUsuario(repetido), ErrorBD);
+    EXPECT_THROW(DAO_Usuarios().CrearUsuario(repetido), ErrorBD);
     EXPECT_TRUE(terceros.IdTerceroPorDocumento(QStringLiteral("999")).Nombre.isEmpty());
 
     EXPECT_TRUE(pw.InicializarClave(id));
@@ -217,7 +218,7 @@ TEST_P(Usuarios, LaFotoSeGuardaConElUsuario)
     r.Nombre = QStringLiteral("Ana");
     r.Documento = QStringLiteral("77");
     r.acceso = QStringLiteral("MESERO");
-    const int id = pw.CrearUsuario(r, foto);
+    const int id = DAO_Usuarios().CrearUsuario(r, foto);
     EXPECT_EQ(pw.getPw(id).imagen, foto);
     EXPECT_EQ(pw.getImagenUsuario(QStringLiteral("ANA")), foto);
     Conn().comando(QStringLiteral("UPDATE PW SET PW = '2468' WHERE IdTercero = ?"), {id});

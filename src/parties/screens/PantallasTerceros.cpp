@@ -4,6 +4,7 @@
 #include "parties/screens/DialogCxPProveedores.h"
 #include "parties/screens/DialogDomicilios.h"
 #include "parties/screens/FrmCProvee.h"
+#include "parties/screens/FrmAcceso.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmRCxP.h"
 #include "parties/screens/dlgAsignarCliene.h"
@@ -58,4 +59,6 @@ void RegistrarPantallasTerceros()
     Opciones::Registrar(QStringLiteral("Lista de Creditos"), [] { return new frmCCxPg; });
     Opciones::Registrar(QStringLiteral("Relación Insumo - Proveedor"), [] { return new frmComprasProveedor; });
     Opciones::Registrar(QStringLiteral("Ventas a Credito"), [] { return new frmCreditos; });
+    // The users are people of the parties' table: their list and registration sit here.
+    Opciones::Registrar(QStringLiteral("Usuarios"), [] { return new FrmAcceso; });
 }

@@ -2,7 +2,7 @@
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
 #include "data/VariablesEntorno.h"
-#include "shell/Dao_Pw.h"
+#include "parties/DAO_Usuarios.h"
 #include "shell/FinPrograma.h"
 #include "shell/Sesion.h"
 #include "shell/screens/FrmClave.h"
@@ -180,7 +180,7 @@ TEST_P(PantallaIngreso, UnMeseroSoloVeSusEntradas)
     r.nick = QStringLiteral("Ana");
     r.acceso = QStringLiteral("MESERO");
     r.labor = QStringLiteral("MESERO");
-    const int id = Dao_Pw().CrearUsuario(r);
+    const int id = DAO_Usuarios().CrearUsuario(r);
     Conn().comando(QStringLiteral("UPDATE PW SET PW = '3690' WHERE IdTercero = ?"), {id});
     Conn().comando(QStringLiteral("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES ('Ana', 'Reunión a las 4', 1)"));
 

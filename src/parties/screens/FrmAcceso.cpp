@@ -1,6 +1,6 @@
-#include "shell/screens/FrmAcceso.h"
+#include "parties/screens/FrmAcceso.h"
 #include "shell/Dao_Pw.h"
-#include "shell/screens/dlgAcceso.h"
+#include "parties/screens/dlgAcceso.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Twips.h"

@@ -1,12 +1,13 @@
-#include "shell/DatosUsuario.h"
+#include "parties/DatosUsuario.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "parties/DAO_Terceros.h"
+#include "parties/DAO_Usuarios.h"
 #include "shell/Dao_Pw.h"
 #include "shell/ReglasClave.h"
 
-namespace {
+namespace datos_usuario {
 const QString TituloRegistro = QStringLiteral("Registro de Informacion");
 const QString TituloError = QStringLiteral("Error en los Datos");
 const QString CodigoNoValido = QStringLiteral("codigo para el registro no valido");
@@ -53,6 +54,7 @@ bool guardado(bool ok, const QString& detalle = {})
 
 DatosUsuario::Resultado DatosUsuario::RegistrarUsuario(const Formulario& f, const QByteArray& imagen)
 {
+    using namespace datos_usuario;
     if (f.nombre.trimmed().isEmpty())
         return rechazo(QStringLiteral("Es necesario especificar un Nombre"), TituloRegistro, Campo::Nombre);
     if (f.cedula.trimmed().isEmpty())
@@ -74,7 +76,7 @@ DatosUsuario::Resultado DatosUsuario::RegistrarUsuario(const Formulario& f, cons
     const auto base = NumeroDeTexto(f.base);
     r.base = base ? double(EnteroPar(*base)) : 0;
     try {
-        return {guardado(pw.CrearUsuario(r, imagen) > 0), Campo::Ninguno};
+        return {guardado(DAO_Usuarios().CrearUsuario(r, imagen) > 0), Campo::Ninguno};
     } catch (const ErrorBD& e) {
         return {guardado(false, e.Descripcion()), Campo::Ninguno};
     }
@@ -82,6 +84,7 @@ DatosUsuario::Resultado DatosUsuario::RegistrarUsuario(const Formulario& f, cons
 
 DatosUsuario::Resultado DatosUsuario::ModificarUsuario(int idTercero, const Formulario& f, const QByteArray& imagen)
 {
+    using namespace datos_usuario;
     Dao_Pw pw;
     const int codigo = codigoDe(f.codigo);
     const RegistroUsuario actual = pw.getPw(idTercero);
@@ -94,7 +97,7 @@ DatosUsuario::Resultado DatosUsuario::ModificarUsuario(int idTercero, const Form
     r.lugar = QStringLiteral("Pelmar Soporte Técnico");
     r.base = NumeroDeTexto(f.base).value_or(0);
     try {
-        return {guardado(pw.ActualizarUsuario(r, imagen)), Campo::Ninguno};
+        return {guardado(DAO_Usuarios().ActualizarUsuario(r, imagen)), Campo::Ninguno};
     } catch (const ErrorBD& e) {
         return {guardado(false, e.Descripcion()), Campo::Ninguno};
     }

@@ -1,0 +1,7 @@
+#include "shell/ServiciosSesion.h"
+
+ServiciosSesion& ServiciosSesion::Instancia()
+{
+    static ServiciosSesion s;
+    return s;
+}
