@@ -8,6 +8,8 @@
 #include "reports/ReciboCompra.h"
 #include "reports/RemisionInsumos.h"
 #include "purchases/GrabacionFacturaCompra.h"
+#include "remote/ServicioCuentas.h"
+#include "staff/EnlacesPersonal.h"
 #include "shell/screens/UtilidadesPantalla.h"
 #include "ui/touch/InterlocutorTactil.h"
 #include "ui/touch/Tactil.h"
@@ -71,6 +73,10 @@ void RegistrarEnlaces()
         class ReciboCompra recibo;
         recibo.Imprimir(idFactura, proveedor, historico);
     });
+
+    // What the parties' core takes from the subsystems above it.
+    RegistrarAsistenciaTerceros();
+    RegistrarCuentasCentrales();
 }
 
 void RegistrarPrograma()
