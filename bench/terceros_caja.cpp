@@ -16,6 +16,7 @@
 #include "ui/grids/TextSearch.h"
 #include "pos_printing/EnlacesImpresion.h"
 #include "reports/EnlacesInformes.h"
+#include "staff/EnlacesPersonal.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -189,9 +190,11 @@ void BusquedaMotor(benchmark::State& st, Base* b)
 
 int main(int argc, char** argv)
 {
-    // The printouts the stores ask for, as the program registers them at start-up.
+    // The printouts the stores ask for and the attendance of the statement, as the program
+    // registers them at start-up.
     RegistrarImpresionComandas();
     RegistrarImpresionInformes();
+    RegistrarAsistenciaTerceros();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir carpeta;

@@ -11,6 +11,8 @@
 #include "orders/DAO_Comandas.h"
 #include "shell/ServiciosSesion.h"
 #include "staff/DAO_Program.h"
+#include "remote/ServicioCuentas.h"
+#include "staff/EnlacesPersonal.h"
 #include "shell/screens/UtilidadesPantalla.h"
 #include "ui/touch/InterlocutorTactil.h"
 #include "ui/touch/Tactil.h"
@@ -79,6 +81,10 @@ void RegistrarEnlaces()
         class ReciboCompra recibo;
         recibo.Imprimir(idFactura, proveedor, historico);
     });
+
+    // What the parties' core takes from the subsystems above it.
+    RegistrarAsistenciaTerceros();
+    RegistrarCuentasCentrales();
 }
 
 void RegistrarPrograma()

@@ -82,9 +82,10 @@ public:
     QVector<RegistroCxPg> getCarteraPorEdades();
 
     // ---- remote accounts (school registers) ----------------------------------------------
-    // The central account service, at the web-service address of the acceso file. A service
-    // that does not answer gives 0, an empty record (the person told "Error en la conexion con
-    // el servidor local") and false.
+    // The central account service, at the web-service address of the acceso file, through the
+    // calls the remote subsystem registers (CuentasCentrales). A service that does not answer
+    // gives 0, an empty record (the person told "Error en la conexion con el servidor local")
+    // and false.
     double getSaldoRemoto(const QString& documento);
     // Name, document and available balance (Cupo: minus the remote balance) of a holder.
     RegistroTercero getTerceroRemoto(const QString& documento);

@@ -1,28 +1,13 @@
-#include "data/Interlocutor.h"
+#include "data/Enlaces.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
-#include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "shell/BitacoraCorrecciones.h"
+#include "parties/CuentasCentrales.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
-#include "remote/LeerJson.h"
-#include "remote/WebService.h"
-#include "remote/XML.h"
-#include "shell/Acceso.h"
+#include "shell/BitacoraCorrecciones.h"
 
 namespace cxpg_remoto {
-
-const QString AvisoConexion = QStringLiteral("Error en la conexion con el servidor local");
-
-// One call of the account service for a document (and the further parameters).
-QString llamar(const QString& metodo, const QString& documento, const WebService::Parametros& mas = {})
-{
-    WebService::Parametros p{{QStringLiteral("documento"), documento}};
-    p += mas;
-    return WebService::InvokeWebService(WebService::SobreSoap(QStringLiteral("cxpg.") + metodo, p), QStringLiteral("urn:cxpg#") + metodo,
-                                        WebService::DireccionServicio(UrlServicioWeb), metodo);
-}
 
 // A movement of the inbox that could not be booked stays in the audit log.
 void rechazar(const QString& documento, const QString& valor, const QString& motivo)
@@ -33,41 +18,25 @@ void rechazar(const QString& documento, const QString& valor, const QString& mot
 
 } // namespace cxpg_remoto
 
+CuentasCentrales& CuentasCentrales::Instancia()
+{
+    static CuentasCentrales c;
+    return c;
+}
+
 double DAO_CxPg::getSaldoRemoto(const QString& documento)
 {
-    return NumeroDeTexto(cxpg_remoto::llamar(QStringLiteral("getSaldo"), documento)).value_or(0);
+    return Enlaces::Usar(CuentasCentrales::Instancia().Saldo, "CuentasCentrales::Saldo")(documento);
 }
 
 RegistroTercero DAO_CxPg::getTerceroRemoto(const QString& documento)
 {
-    RegistroTercero t;
-    const QString respuesta = cxpg_remoto::llamar(QStringLiteral("getTercero"), documento);
-    if (respuesta.trimmed().isEmpty()) {
-        MsgInformacion(cxpg_remoto::AvisoConexion);
-        return t;
-    }
-    const ValorJson j = LeerJson(respuesta);
-    if (!j.EsObjeto()) {
-        MsgInformacion(XML::RespuestaNoValida);
-        return t;
-    }
-    t.Nombre = j.Miembro(QStringLiteral("nombre")).Texto();
-    t.IdDocumento = j.Miembro(QStringLiteral("documento")).Texto();
-    t.Cupo = -j.Miembro(QStringLiteral("saldo")).Numero();
-    return t;
+    return Enlaces::Usar(CuentasCentrales::Instancia().Tercero, "CuentasCentrales::Tercero")(documento);
 }
 
 bool DAO_CxPg::setDebitoRemoto(const QString& documento, double valor)
 {
-    const QString r = cxpg_remoto::llamar(QStringLiteral("setConsumo"), documento,
-                                          {{QStringLiteral("valor"), WebService::TextoNumero(valor)},
-                                           {QStringLiteral("concepto"), QStringLiteral("Consumo ") + NombreSucursal}})
-                          .trimmed();
-    if (r.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    bool numero = false;
-    const double n = r.toDouble(&numero);
-    return numero && n != 0;
+    return Enlaces::Usar(CuentasCentrales::Instancia().Debito, "CuentasCentrales::Debito")(documento, valor);
 }
 
 void DAO_CxPg::aplicarMovimientoRemoto()

@@ -1,8 +1,9 @@
 #include "parties/EstadoCuentaTercero.h"
-#include "staff/DAO_Program.h"
+#include "data/Enlaces.h"
 #include "data/FormatoValor.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
+#include "parties/AsistenciaTerceros.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/LibroCuentas.h"
 #include "data/clsConnAdmin.h"
@@ -149,7 +150,8 @@ QVector<EstadoCuentaTercero::FilaAsistencia> EstadoCuentaTercero::CargarAsistenc
     if (!fechaTrabajo.isValid())
         return r;
     int i = 0;
-    for (const clsAsistencia& a : DAO_Program().getAsistenciaIndividual(nombre, fechaTrabajo.month(), fechaTrabajo.year())) {
+    const auto& dias = Enlaces::Usar(AsistenciaTerceros::Instancia().DiasDelMes, "AsistenciaTerceros::DiasDelMes");
+    for (const AsistenciaTerceros::Dia& a : dias(nombre, fechaTrabajo.month(), fechaTrabajo.year())) {
         r << FilaAsistencia{{a.Fecha.toString(QStringLiteral("dd/MM/yyyy")), a.Entrada, a.Salida, HorasPermanencia(a.Entrada, a.Salida),
                              QString::number(a.Accesos), QString::number(++i)},
                             a.Fecha.isValid() && DiaSemana(a.Fecha) == 1};

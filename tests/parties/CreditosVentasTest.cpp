@@ -1,6 +1,6 @@
 #include "orders/FixtureComandas.h"
 #include "PersonaGuionada.h"
-#include "parties/CreditosVentas.h"
+#include "payment/CreditosVentas.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 

@@ -1,5 +1,5 @@
 #include "parties/screens/FrmCProvee.h"
-#include "orders/DAO_Comandas.h"
+#include "data/VariablesEntorno.h"
 #include "parties/screens/GrillasCaja.h"
 #include "parties/screens/frmCCxPg.h"
 #include "shell/clsUsuario.h"
@@ -26,7 +26,8 @@ FrmCProvee::FrmCProvee(int idTercero, QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     GrillasCaja::EstiloTactil(this);
 
-    const QDate trabajo = QDate::fromString(DAO_Comandas().fechaTrabajo(), Qt::ISODate);
+    // The working date as the order store keeps it, through the reader it registers.
+    const QDate trabajo = QDate::fromString(LeerFechaTrabajo(), Qt::ISODate);
     DTPickerFecha = GrillasCaja::Fecha(this, trabajo.isValid() ? trabajo : GrillasCaja::Hoy());
     CommandFiltarFecha = new QPushButton(QStringLiteral("Filtrar Fecha"));
     CommandFiltarFecha->setMinimumHeight(Tactil::AltoDedo);

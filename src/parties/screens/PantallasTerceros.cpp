@@ -12,8 +12,6 @@
 #include "parties/screens/dlgClienteCreditoIndustrial.h"
 #include "parties/screens/dlgHistoricoCxPg.h"
 #include "parties/screens/frmCCxPg.h"
-#include "parties/screens/frmComprasProveedor.h"
-#include "parties/screens/frmCreditos.h"
 #include "shell/screens/RegistroOpcion.h"
 
 void RegistrarPantallasTerceros()
@@ -57,8 +55,6 @@ void RegistrarPantallasTerceros()
     Opciones::Registrar(QStringLiteral("Registrar Cuenta"), [] { return new FrmRCxP; });
     Opciones::Registrar(QStringLiteral("Historico Cuentas Cerradas"), [] { return new dlgHistoricoCxPg; });
     Opciones::Registrar(QStringLiteral("Lista de Creditos"), [] { return new frmCCxPg; });
-    Opciones::Registrar(QStringLiteral("Relación Insumo - Proveedor"), [] { return new frmComprasProveedor; });
-    Opciones::Registrar(QStringLiteral("Ventas a Credito"), [] { return new frmCreditos; });
     // The users are people of the parties' table: their list and registration sit here.
     Opciones::Registrar(QStringLiteral("Usuarios"), [] { return new FrmAcceso; });
 }

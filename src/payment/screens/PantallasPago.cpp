@@ -6,6 +6,7 @@
 #include "payment/screens/FrmCFacturas.h"
 #include "payment/screens/ctlPosPago.h"
 #include "payment/screens/dlgCuentaPersonal.h"
+#include "payment/screens/frmCreditos.h"
 #include "payment/screens/frmRPrePago.h"
 #include "shell/screens/RegistroOpcion.h"
 
@@ -23,4 +24,5 @@ void RegistrarPantallasPago()
     Opciones::Registrar(QStringLiteral("Consulta Facturas"), &Opciones::Modal<FrmCFacturas>);
     Opciones::Registrar(QStringLiteral("Consultar Cuenta Personal"), [] { return new dlgCuentaPersonal; });
     Opciones::Registrar(QStringLiteral("Abono Pre-Pago"), [] { return new frmRPrePago; });
+    Opciones::Registrar(QStringLiteral("Ventas a Credito"), [] { return new frmCreditos; });
 }

@@ -4,7 +4,7 @@
 #include "orders/FixtureComandas.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
-#include "parties/screens/frmCreditos.h"
+#include "payment/screens/frmCreditos.h"
 #include "ui/grids/FlexGridReport.h"
 
 #include <QDateEdit>

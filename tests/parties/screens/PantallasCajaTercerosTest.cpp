@@ -12,7 +12,7 @@
 #include "parties/screens/dlgAsignarCliene.h"
 #include "parties/screens/dlgClienteCredito.h"
 #include "parties/screens/dlgHistoricoCxPg.h"
-#include "parties/screens/frmComprasProveedor.h"
+#include "purchases/screens/frmComprasProveedor.h"
 #include "shell/clsAccesoUsuario.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextSearch.h"

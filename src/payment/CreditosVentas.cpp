@@ -1,4 +1,4 @@
-#include "parties/CreditosVentas.h"
+#include "payment/CreditosVentas.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "parties/CreditosVentas.h"
+#include "payment/CreditosVentas.h"
 
 #include <QWidget>
 

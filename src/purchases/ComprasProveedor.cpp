@@ -1,4 +1,4 @@
-#include "parties/ComprasProveedor.h"
+#include "purchases/ComprasProveedor.h"
 #include "inventory/DAO_Inventar.h"
 #include "ledger/Dao_ConGen.h"
 #include "parties/DAO_Terceros.h"

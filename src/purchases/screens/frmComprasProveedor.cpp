@@ -1,4 +1,4 @@
-#include "parties/screens/frmComprasProveedor.h"
+#include "purchases/screens/frmComprasProveedor.h"
 #include "data/Utilidades.h"
 #include "parties/screens/CajasTerceros.h"
 #include "parties/screens/GrillasCaja.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "parties/ComprasProveedor.h"
+#include "purchases/ComprasProveedor.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "parties/screens/frmCreditos.h"
+#include "payment/screens/frmCreditos.h"
 #include "data/VariablesEntorno.h"
 #include "parties/screens/GrillasCaja.h"
 #include "ui/grids/FlexGridReport.h"

@@ -1,0 +1,7 @@
+#include "parties/AsistenciaTerceros.h"
+
+AsistenciaTerceros& AsistenciaTerceros::Instancia()
+{
+    static AsistenciaTerceros a;
+    return a;
+}
