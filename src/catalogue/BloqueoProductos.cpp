@@ -4,7 +4,6 @@
 #include "data/Transaccion.h"
 #include "data/DAO_XX0100.h"
 #include "data/clsConnAdmin.h"
-#include "orders/DAO_Acompanamientos.h"
 
 #include <QSet>
 
@@ -71,16 +70,24 @@ void GuardarVentanas(const QVector<VentanaBloqueo>& ventanas)
     t.Confirmar();
 }
 
+QVector<AdicionalBloqueo> CargarAdicionales()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdInsumo, Insumo, Actualiza FROM RZS WHERE Tipo LIKE 'VARIABLE%' GROUP BY IdInsumo, Insumo, Actualiza "
+        "ORDER BY Insumo, IdInsumo"));
+    QVector<AdicionalBloqueo> r;
+    for (; !rs.Eof(); rs.MoveNext())
+        r.append({rs.Texto(QStringLiteral("IdInsumo")), rs.Texto(QStringLiteral("Insumo")),
+                  rs.Texto(QStringLiteral("Actualiza")) == QLatin1String("B")});
+    return r;
+}
+
 void GuardarAdicionales(const QVector<QPair<QString, bool>>& marcas)
 {
     Transaccion t;
-    DAO_Acompanamientos acompanamientos;
-    for (const auto& m : marcas) {
-        if (m.second)
-            acompanamientos.setBloquearAcompanamiento(CodigoCatalogo::Normalizar(m.first));
-        else
-            acompanamientos.setHabilitarAcompanamiento(CodigoCatalogo::Normalizar(m.first));
-    }
+    for (const auto& m : marcas)
+        ConnAdmin->comando(QStringLiteral("UPDATE RZS SET Actualiza = ? WHERE IdInsumo = ?"),
+                           {m.second ? QStringLiteral("B") : QStringLiteral("X"), CodigoCatalogo::Normalizar(m.first)});
     t.Confirmar();
 }
 

@@ -13,6 +13,13 @@ struct VentanaBloqueo {
     bool Habilitada() const;
 };
 
+// An add-on supply of the variable recipes, with its blocked mark as the screen lists it.
+struct AdicionalBloqueo {
+    QString Codigo;
+    QString Nombre;
+    bool Bloqueado = false;
+};
+
 namespace BloqueoProductos {
 // Stored value of a window: start, "**", end.
 QString Valor(const QString& inicio, const QString& fin);
@@ -24,6 +31,8 @@ QPair<QString, QString> LeerValor(const QString& valor);
 QVector<VentanaBloqueo> CargarVentanas();
 // Replaces every stored window by the enabled ones, in one transaction.
 void GuardarVentanas(const QVector<VentanaBloqueo>& ventanas);
+// The add-on supplies of the variable recipes, one row per supply, name and mark, by name.
+QVector<AdicionalBloqueo> CargarAdicionales();
 // Writes the blocked mark of add-on supplies ("B" blocked, "X" enabled) on every recipe line of
 // each supply, in grid order, in one transaction.
 void GuardarAdicionales(const QVector<QPair<QString, bool>>& marcas);

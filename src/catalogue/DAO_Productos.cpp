@@ -11,7 +11,7 @@
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "inventory/DAO_Inventar.h"
+#include "catalogue/DAO_Insumos.h"
 #include "shell/BitacoraCorrecciones.h"
 
 #include <QFile>
@@ -263,11 +263,11 @@ RegistroProducto DAO_Productos::getProductoNombre(QString& nombre)
 QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaImagen)
 {
     Transaccion t;
-    DAO_Inventar inv;
+    DAO_Insumos inv;
     QString codigo = CodigoCatalogo::Normalizar(p.CodigoAB);
     // A classification code: the supply register numbers the new item under it.
     QString prefijo;
-    if (codigo.size() == DAO_Inventar::LargoPrefijo())
+    if (codigo.size() == DAO_Insumos::LargoPrefijo())
         std::swap(prefijo, codigo);
     const QString nombre = p.NombreProducto.toUpper();
 
@@ -330,7 +330,7 @@ bool DAO_Productos::ModificarProducto(const RegistroProducto& p, const QString& 
     if (!CodigoCatalogo::EsCodigo(codigo))
         return false;
     Transaccion t;
-    DAO_Inventar inv;
+    DAO_Insumos inv;
     RegistroInsumo s;
     if (ExisteProducto(codigo))
         s = inv.getInsumo(codigo);
@@ -366,7 +366,7 @@ bool DAO_Productos::Eliminar(const QString& codigoDado, bool total)
         ConnAdmin->comando(QStringLiteral("DELETE FROM PREFERENCIASX WHERE Categoria = ?"), {rs.Texto(QStringLiteral("NombreProducto"))});
         DAO_Comunicaciones().EncolarCambio(rs, TablaProductos, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
         ConnAdmin->comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
-        DAO_Inventar inv;
+        DAO_Insumos inv;
         if (total) {
             inv.EliminarInsumo(codigo);
         } else {
@@ -541,7 +541,7 @@ Recordset DAO_Productos::RecordSet()
 namespace {
 
 struct Explosion {
-    DAO_Inventar inv;
+    DAO_Insumos inv;
 
     QVector<RegistroInsumo> componentes(const QString& codigo, double cantidadPadre, QStringList cadena)
     {

@@ -1,8 +1,8 @@
 #pragma once
 #include "catalogue/RegistroProducto.h"
 #include "data/Recordset.h"
-#include "inventory/DAO_PUCAB.h"
-#include "inventory/RegistroInsumo.h"
+#include "catalogue/DAO_PUCAB.h"
+#include "catalogue/RegistroInsumo.h"
 
 #include <QPair>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "inventory/DAO_Inventar.h"
+#include "catalogue/DAO_Insumos.h"
 #include "shell/BitacoraCorrecciones.h"
 
 #include <QHash>
@@ -204,7 +204,7 @@ double DAO_Rzs::ValorReceta(const QVariant& codigo)
             total += i.Costo;
         return total;
     }
-    return DAO_Inventar().getInsumo(codigo).Costo;
+    return DAO_Insumos().getInsumo(codigo).Costo;
 }
 
 void DAO_Rzs::GuardarRecetaFija(const QVector<RegistroReceta>& lineas)
@@ -240,7 +240,7 @@ void DAO_Rzs::GuardarRecetaVariable(const QVector<RegistroReceta>& lineas)
     encolarBorrado(QStringLiteral("IdProducto = ? AND Tipo LIKE 'VARIABLE%'"), id);
     ConnAdmin->comando(QStringLiteral("DELETE FROM RZS WHERE Tipo LIKE 'VARIABLE%' AND IdProducto = ?"), {id});
     if (!lineas.first().Insumo.isEmpty()) {
-        DAO_Inventar().RegistrarPreparacion(id);
+        DAO_Insumos().RegistrarPreparacion(id);
         for (const RegistroReceta& l : lineas) {
             const QString marca = marcas.value(cod(l.IdInsumo));
             const qlonglong nuevo = insertarLinea(l, l.Tipo, marca.isEmpty() ? kNulo : QVariant(marca),

@@ -8,7 +8,7 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "inventory/DAO_Inventar.h"
+#include "catalogue/DAO_Insumos.h"
 
 #include <QFileInfo>
 
@@ -74,7 +74,7 @@ double TotalReceta(const DatosArticulo& d)
 DatosArticulo Cargar(const QString& codigo)
 {
     DatosArticulo d;
-    DAO_Inventar inv;
+    DAO_Insumos inv;
     DAO_Rzs rzs;
     const RegistroInsumo s = inv.getInsumo(codigo, true);
     d.Codigo = s.Codigo.isEmpty() ? CodigoCatalogo::Normalizar(codigo) : s.Codigo;
@@ -140,7 +140,7 @@ std::optional<Aviso> Validar(const DatosArticulo& d)
     if (!CodigoCatalogo::EsCodigo(CodigoCatalogo::Normalizar(d.Codigo)))
         return Aviso{QStringLiteral("Debe seleccionar la categoria del nuevo insumo"), titulo};
     QString nombre = d.Nombre.trimmed();
-    if (!DAO_Inventar().getInsumoNombre(nombre).Nombre.isEmpty())
+    if (!DAO_Insumos().getInsumoNombre(nombre).Nombre.isEmpty())
         return Aviso{QStringLiteral("El nombre del producto ya esta registrado"), titulo};
     return std::nullopt;
 }
@@ -150,7 +150,7 @@ QString Guardar(DatosArticulo& d)
     if (!EsNumerico(d.Precio))
         d.Precio = QStringLiteral("0");
     Transaccion t;
-    DAO_Inventar inv;
+    DAO_Insumos inv;
     DAO_Productos productos;
     DAO_Rzs rzs;
     const double precio = ValorNumerico(d.Precio);
@@ -246,7 +246,7 @@ QString MotivoNoEliminar(const QString& codigoDado)
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
     if (!EsExistente(codigo))
         return QStringLiteral("El insumo aún no está registrado");
-    if (DAO_Inventar().getUsoHoy(codigo))
+    if (DAO_Insumos().getUsoHoy(codigo))
         return QStringLiteral("No se puede eliminar, el insumo se encuentra en uso ");
     // The item, and its presentations, may be consumed by other items' recipes.
     Recordset rs = ConnAdmin->Query(QStringLiteral(
@@ -275,7 +275,7 @@ void Eliminar(const QString& codigoDado)
         if (!productos.Eliminar(codigo, true))
             throw ErrorBD(-1, QStringLiteral("No se pudo eliminar el producto %1").arg(codigo));
     } else {
-        DAO_Inventar().EliminarInsumo(codigo);
+        DAO_Insumos().EliminarInsumo(codigo);
     }
     DAO_Rzs rzs;
     rzs.GuardarRecetaFija(RecetaFija::Lineas({}, codigo, QString()));

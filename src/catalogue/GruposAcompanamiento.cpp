@@ -2,7 +2,7 @@
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Rzs.h"
 #include "data/Transaccion.h"
-#include "inventory/DAO_Inventar.h"
+#include "catalogue/DAO_Insumos.h"
 #include "data/Runtime.h"
 
 #include <algorithm>
@@ -147,7 +147,7 @@ CostosReceta Guardar(const QVector<FilaReceta>& filas, const QString& codigoItem
     Transaccion t;
     DAO_Rzs().GuardarRecetaFija(Lineas(filas, codigoItem, nombreItem));
     const CostosReceta c = Costos(codigoItem);
-    DAO_Inventar inv;
+    DAO_Insumos inv;
     inv.setCostoUEPS(c.Costo, codigoItem);
     inv.setCostoEstimado(c.CostoEstimado, codigoItem);
     t.Confirmar();

@@ -4,7 +4,7 @@
 #include "data/Interlocutor.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 #include "inventory/InventariosDefinidos.h"
 
 #include <QSet>

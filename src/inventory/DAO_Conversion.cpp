@@ -2,7 +2,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/Esquema.h"
 #include "data/clsConnAdmin.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 
 namespace dao_conversion {
 

@@ -1,9 +1,8 @@
 #pragma once
-#include "data/DAO_Comunicaciones.h"
+#include "catalogue/DAO_Insumos.h"
 #include "data/Recordset.h"
 #include "inventory/KardexBuilder.h"
 #include "inventory/RegistroConcepto.h"
-#include "inventory/RegistroInsumo.h"
 #include "inventory/RegistroNombreCantidad.h"
 #include "inventory/clsInsumos.h"
 
@@ -12,81 +11,26 @@
 #include <QStringList>
 #include <QVector>
 
-// One inventory: the settings row "Inventario" + Numero, whose Descripcion is its name.
-struct RegistroInventario {
-    qint16 Numero = 0;
-    QString Nombre;
-};
-
-// The inventory data layer over the supply register INSUMOS, the inventories, the expense items
-// INVENTAR, the units and the production runs. Codes are in the catalogue's one stored form
-// (CodigoCatalogo). Every write that spans statements joins the caller's transaction, or is a
-// transaction of its own; refusals raise ErrorInventario before anything is written.
-class DAO_Inventar {
+// The inventory data layer over the supply register (DAO_Insumos, which it extends): the stock,
+// counts and costs of the supplies, the classification, the expense items INVENTAR, the units
+// and the production runs. Codes are in the catalogue's one stored form (CodigoCatalogo). Every
+// write that spans statements joins the caller's transaction, or is a transaction of its own;
+// refusals raise ErrorInventario before anything is written.
+class DAO_Inventar : public DAO_Insumos {
 public:
-    // ---- Supply register
-    // The supply of a code (any form: it is brought to the stored one); an empty record when
-    // none. With details also its classification, children, relation lines and first own line.
-    RegistroInsumo getInsumo(const QVariant& codigo, bool detalles = false);
-    // Many supplies in a few reads, by normalised code, as getInsumo gives them without details;
-    // codes that are no supply are not in the answer.
-    QHash<QString, RegistroInsumo> getInsumos(const QStringList& codigos);
-    // The supply whose name equals the given one without regard to case; the name is replaced
-    // by its upper-case form.
-    RegistroInsumo getInsumoNombre(QString& nombre, bool detalles = false);
-    // Code, name and content of a parent's first child; the parent itself (empty name,
-    // content 1) when it has none.
-    RegistroInsumo getInsumoHijo(const QString& codigo);
-    // The rows of a code, or with porPadre of a main supply and its children.
-    Recordset getInsumoRs(const QString& codigo, bool porPadre);
-    // Every supply (group headers left out), and every main supply, by code.
-    Recordset getAllRs();
-    Recordset getAllInsumosRs();
-    // The next free code under a classification prefix: the prefix, then DigitosCodigoInv digits.
-    // Refuses a prefix that is not a number and a prefix with no free code left.
-    QString NuevoCodigo(const QString& prefijo);
-    // Inserts the supply and returns its code: the record's own, or the next free one under the
-    // first LongitudPrefijoInv digits of its classification when the code is empty or "0". Two
-    // terminals numbering under one prefix never share a code: the insert decides and the one
-    // that loses takes the next. Clears the history a deleted supply of the same code left.
-    QString NuevoInsumo(const RegistroInsumo& insumo);
-    // Rewrites the supply of the record's code (nothing when it does not exist); with hijos,
-    // a main supply also writes its presentations, creating those without a code. An existing
-    // presentation changes only its own fields.
-    bool ModificarInsumo(const RegistroInsumo& insumo, bool hijos = false);
-    // Deletes the supply and its children, each queued "E" before it goes.
-    void EliminarInsumo(const QString& codigo);
+    // ---- Counts of a supply
     // Restores the last count of a supply (UInvC, UInvF); false when it has no row or it failed.
     bool setFechasConteo(const RegistroInsumo& insumo);
-    void setCostoUEPS(double costo, const QString& codigo);
-    void setCostoEstimado(double costo, const QString& codigo);
-    // The list of prepared item codes.
-    void RegistrarPreparacion(const QString& codigo);
-    void EliminarPreparacion(const QString& codigo);
 
-    // ---- Inventories and classification
-    // The inventories with a name, by number.
-    QVector<RegistroInventario> ListaTipos();
-    // The number of the inventory named so (any case), created when missing: the number after
-    // the highest. Two terminals creating inventories at once get different numbers. An empty
-    // name is refused.
-    qint16 getCodigoInvetario(const QString& nombre);
+    // ---- Classification
     // One row per supply (CODIGO, NOMBRE), then one column per inventory number in use, titled
     // with the number, holding "XXX" in the supply's own inventory.
     Recordset getTablaCategorias();
-    // The classification rows one level below a code ("" for the first level shown): the
-    // shortest code length above the parent's (above 1 for no parent), codes under the parent.
-    Recordset listaCategorias(const QString& padre);
     // For every supply of a category ("Materia Prima", "Producto en Proceso", "Producto
     // Terminado") that some record mentions, which kinds of records do; by code.
     QVector<clsInsumos> getTrazabilidadInsumos(const QString& categoria);
 
     // ---- Lists and searches
-    // Search text of the supply boxes; every "?" stands for the typed pattern. Columns: code,
-    // name, product flag, measure, category, rank (names that match first). With raiz only
-    // main supplies among plain supplies; at most `resultados` (8 when not above 0) product
-    // supplies. In mode 4 the products joined to their supplies.
-    QString getNombresInsumosSql(int resultados, bool raiz);
     // Supplies with costs and stock limits, headers included; main supplies only with raiz, one
     // inventory only when lInventario is above 0.
     Recordset getNombresInsumosRs(bool raiz, qint16 lInventario);
@@ -104,13 +48,10 @@ public:
     Recordset listaNombres(bool materiaPrima, bool soloInsumos);
     // What can be produced: supplies that are not raw materials, counted in units.
     Recordset listaInsumosProceso();
-    Recordset getNombresProductoProceso();
     // Purchase names: raw materials (account 143010001, kind 1) and expense items (their own
     // account, kind 2), cash transfers and "*" left out; as a list and as a search text.
     Recordset getNombresCyG();
     QString getNombresCyGSQL();
-    // The product overview of the product list window.
-    Recordset getDetalleProductosRs();
     Recordset getNombresMateriaPrima();
     Recordset getNombresInsumosRelacionados();
     // The headers and the supplies whose name contains `nombre` and whose category fits the
@@ -197,9 +138,6 @@ public:
     QVector<RegistroInsumo> getComprasHoy();
     // Per open production run the product (entering) and its components (leaving).
     QVector<RegistroInsumo> getInsumosProduccion();
-    // True when the code is in use in the open day: order lines, purchases, today's movements
-    // or an open production run.
-    bool getUsoHoy(const QString& codigo);
     // The shortages and surpluses of a day (when dia is a date) or of a month, with the
     // classification group of each supply.
     Recordset getInconsistencias(qint16 mes, qint16 anio, const QString& dia);
@@ -211,12 +149,6 @@ public:
     // product (Fecha, Producto, Cantidad as a positive number), then its "Total Venta" row.
     // Dates that are not dates are refused (ErrorInventario); a first day after the last gives no row.
     Recordset ConsumoDiario(const RegistroConcepto& concepto, const QString& desde, const QString& hasta);
-
-    static QString DestinoServidor() { return DAO_Comunicaciones::Servidor; }
-    static constexpr int TablaInsumos = 1;
-    // Digits of a classification prefix and of a whole item code, from the settings.
-    static int LargoPrefijo();
-    static int LargoCodigo();
 
 private:
     QHash<QString, double> m_unidades;

@@ -1,75 +1,12 @@
-// Inventories (the settings rows "Inventario" + n), the classification tree PuAb and the
-// traceability of the supplies of a category.
+// The supplies by inventory, the classification tree PuAb and the traceability of the supplies
+// of a category.
 #include "catalogue/CodigoCatalogo.h"
 #include "data/Interlocutor.h"
 #include "data/TablaCruzada.h"
-#include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
-#include "inventory/ErrorInventario.h"
 
 #include <algorithm>
-
-namespace dao_inventar_categorias {
-
-// Number and name of every inventory row, by number; rows whose tail is not a number are no
-// inventory.
-QVector<RegistroInventario> inventarios()
-{
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion FROM XX0100 WHERE Nombre LIKE 'Inventario%'"));
-    QVector<RegistroInventario> r;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        bool ok = false;
-        const int n = rs.Texto(QStringLiteral("Nombre")).mid(10).trimmed().toInt(&ok);
-        if (ok && n > 0 && n <= 32767)
-            r.append({qint16(n), rs.Texto(QStringLiteral("Descripcion"))});
-    }
-    std::sort(r.begin(), r.end(), [](const RegistroInventario& a, const RegistroInventario& b) { return a.Numero < b.Numero; });
-    return r;
-}
-
-} // namespace dao_inventar_categorias
-
-QVector<RegistroInventario> DAO_Inventar::ListaTipos()
-{
-    QVector<RegistroInventario> r;
-    for (const RegistroInventario& i : dao_inventar_categorias::inventarios())
-        if (!i.Nombre.trimmed().isEmpty())
-            r.append(i);
-    return r;
-}
-
-qint16 DAO_Inventar::getCodigoInvetario(const QString& nombre)
-{
-    const QString n = nombre.trimmed().toUpper();
-    if (n.isEmpty())
-        throw ErrorInventario(QStringLiteral("Escriba el nombre del inventario"));
-    qint16 numero = 0;
-    EnTransaccion(*ConnAdmin, [&] {
-        // The insert decides: a number another terminal took meanwhile sends this one to the next,
-        // unless it took it for the same name.
-        for (int intento = 0; intento < 100; ++intento) {
-            int mayor = 0;
-            for (const RegistroInventario& i : dao_inventar_categorias::inventarios()) {
-                if (i.Nombre.toUpper() == n) {
-                    numero = i.Numero;
-                    return;
-                }
-                mayor = qMax(mayor, int(i.Numero));
-            }
-            if (mayor >= 32767)
-                throw ErrorInventario(QStringLiteral("No se pueden crear más inventarios"));
-            if (ConnAdmin->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES (?, ?) ON CONFLICT DO NOTHING"),
-                                   {QStringLiteral("Inventario") + QString::number(mayor + 1), n})
-                > 0) {
-                numero = qint16(mayor + 1);
-                return;
-            }
-        }
-        throw ErrorInventario(QStringLiteral("No se pudo crear el inventario %1: inténtelo de nuevo").arg(n));
-    });
-    return numero;
-}
 
 Recordset DAO_Inventar::getTablaCategorias()
 {
@@ -99,16 +36,6 @@ Recordset DAO_Inventar::getTablaCategorias()
                            .arg(e.Descripcion()));
         return Recordset();
     }
-}
-
-Recordset DAO_Inventar::listaCategorias(const QString& padre)
-{
-    const QString p = CodigoCatalogo::Normalizar(padre);
-    const int largo = p.isEmpty() ? 1 : int(p.size());
-    return ConnAdmin->Query(QStringLiteral(
-        "SELECT Codigo, Nombre FROM PuAb WHERE Codigo LIKE ? AND LENGTH(Nombre) > 0 "
-        "AND LENGTH(Codigo) = (SELECT MIN(LENGTH(Codigo)) FROM PuAb WHERE LENGTH(Codigo) > ?) ORDER BY Codigo"),
-        {p + QStringLiteral("%"), largo});
 }
 
 QVector<clsInsumos> DAO_Inventar::getTrazabilidadInsumos(const QString& categoria)

@@ -9,7 +9,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
 #include "shell/EntornoComandas.h"
 

@@ -1,4 +1,5 @@
-// The kardex of a supply and the point-in-time questions over the same history.
+// The kardex of a supply, the point-in-time questions over the same history and the last count
+// a supply keeps.
 #include "catalogue/CodigoCatalogo.h"
 #include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
@@ -61,4 +62,19 @@ double DAO_Inventar::getCostoFecha(const QString& codigo, const QString& fecha)
         return 0;
     const QVariant v = rs.Field(QStringLiteral("COSTO"));
     return EsNumerico(v) ? ValorNumerico(v) : 0;
+}
+
+bool DAO_Inventar::setFechasConteo(const RegistroInsumo& in)
+{
+    try {
+        const QVariant fecha = in.UInvF.isValid() ? QVariant(in.UInvF) : QVariant(QMetaType::fromType<QString>());
+        return ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET UInvC = ?, UInvF = ? WHERE Codigo = ?"),
+                                  {in.UInvC, fecha, CodigoCatalogo::Normalizar(in.Codigo)})
+               > 0;
+    } catch (const ErrorBD&) {
+        // Inside a caller's transaction the failure is the caller's to roll back.
+        if (ConnAdmin->EnTransaccion())
+            throw;
+        return false;
+    }
 }

@@ -8,7 +8,7 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_Produccion.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
 #include "shell/EntornoComandas.h"
 
@@ -117,20 +117,6 @@ QVector<RegistroInsumo> DAO_Inventar::getInsumosProduccion()
         }
     }
     return r;
-}
-
-bool DAO_Inventar::getUsoHoy(const QString& codigoDado)
-{
-    const QString c = CodigoCatalogo::Normalizar(codigoDado);
-    // Today's movements are still in movinvhoy; the history holds them once the day is closed.
-    return !ConnAdmin->Query(QStringLiteral(
-                                 "SELECT 1 FROM COMANCYG WHERE CodigoAB = ? "
-                                 "UNION SELECT 1 FROM COMANDAS WHERE CodigoAB = ? "
-                                 "UNION SELECT 1 FROM movinv WHERE Codigo = ? AND Fecha = ? "
-                                 "UNION SELECT 1 FROM movinvhoy WHERE Codigo = ? "
-                                 "UNION SELECT 1 FROM PRODUCCION WHERE IdProducto = ? AND Estado = 'Abierto'"),
-                             {c, c, c, EntornoComandas::FechaTrabajoTexto(), c, c})
-                .Eof();
 }
 
 Recordset DAO_Inventar::getInconsistencias(qint16 mes, qint16 anio, const QString& dia)

@@ -1,6 +1,6 @@
 #pragma once
 #include "data/Recordset.h"
-#include "inventory/RegistroInsumo.h"
+#include "catalogue/RegistroInsumo.h"
 #include "inventory/RegistroMovimiento.h"
 #include "parties/RegistroTercero.h"
 

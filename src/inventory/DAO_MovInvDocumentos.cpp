@@ -5,7 +5,7 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
 #include "shell/EntornoComandas.h"
 

@@ -1,6 +1,6 @@
 #include "inventory/FechasInventario.h"
 #include "data/Runtime.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 #include "shell/EntornoComandas.h"
 
 QDate FechasInventario::Trabajo()

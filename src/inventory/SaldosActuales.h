@@ -1,5 +1,5 @@
 #pragma once
-#include "inventory/RegistroInsumo.h"
+#include "catalogue/RegistroInsumo.h"
 
 #include <QDate>
 #include <QString>

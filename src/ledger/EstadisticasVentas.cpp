@@ -2,7 +2,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
-#include "inventory/DAO_PUCAB.h"
+#include "catalogue/DAO_PUCAB.h"
 #include "ledger/CruzadaTotal.h"
 
 #include <QMap>

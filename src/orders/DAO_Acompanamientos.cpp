@@ -168,32 +168,6 @@ void DAO_Acompanamientos::ConsolidaComanda(int idcomanda, const QString& concept
                                 0);
 }
 
-QVector<clsAcompanamientos> DAO_Acompanamientos::getListaAgrupada()
-{
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT IdInsumo, Insumo, Actualiza FROM RZS WHERE Tipo LIKE 'VARIABLE%' GROUP BY IdInsumo, Insumo, Actualiza "
-        "ORDER BY Insumo, IdInsumo"));
-    QVector<clsAcompanamientos> r;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        clsAcompanamientos a;
-        a.CodigoAcompanamiento = rs.Texto(QStringLiteral("IdInsumo"));
-        a.insumo = rs.Texto(QStringLiteral("Insumo"));
-        a.bloqueado = rs.Texto(QStringLiteral("Actualiza")) == QLatin1String("B");
-        r << a;
-    }
-    return r;
-}
-
-void DAO_Acompanamientos::setBloquearAcompanamiento(const QString& codigo)
-{
-    ConnAdmin->comando(QStringLiteral("UPDATE RZS SET Actualiza = 'B' WHERE IdInsumo = ?"), {codigo});
-}
-
-void DAO_Acompanamientos::setHabilitarAcompanamiento(const QString& codigo)
-{
-    ConnAdmin->comando(QStringLiteral("UPDATE RZS SET Actualiza = 'X' WHERE IdInsumo = ?"), {codigo});
-}
-
 QVector<RegistroComanda> DAO_Acompanamientos::getAcompanamientosComanda(const QString& mesa, int, const QString& negocio, bool todas,
                                                                        bool tableta)
 {

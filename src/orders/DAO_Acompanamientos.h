@@ -10,7 +10,7 @@
 
 // Side-dish lines of the order lines (ACOMPANAMIENTOS): written when an order is saved, read
 // by the tickets and reports, booked to inventory at the close (or at once for a courtesy or
-// staff consumption), and the blocking of add-on supplies.
+// staff consumption). The blocking of add-on supplies is the catalogue's (BloqueoProductos).
 class DAO_Acompanamientos {
 public:
     // One side-dish line of an order line: the recipe quantity of the add-on (1 when the
@@ -25,9 +25,6 @@ public:
     void ConsolidarCierre();
     // Books the side dishes of one order line under a concept (courtesy, staff consumption).
     void ConsolidaComanda(int idcomanda, const QString& concepto);
-    QVector<clsAcompanamientos> getListaAgrupada();
-    void setBloquearAcompanamiento(const QString& codigo);
-    void setHabilitarAcompanamiento(const QString& codigo);
 
     // Side dishes of one preparation area's ticket: add-ons that are products of that area on
     // lines of another area still waiting for their ticket. From element 0.

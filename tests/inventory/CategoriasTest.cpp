@@ -1,7 +1,7 @@
 #include "inventory/FixtureInventario.h"
 #include "inventory/DAO_Inventar.h"
-#include "inventory/DAO_PUCAB.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/DAO_PUCAB.h"
+#include "catalogue/ErrorInventario.h"
 #include "orders/DosTerminales.h"
 
 namespace {

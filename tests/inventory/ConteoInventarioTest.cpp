@@ -2,7 +2,7 @@
 #include "PersonaGuionada.h"
 #include "inventory/ConteoInventario.h"
 #include "inventory/DAO_Inventar.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 #include "inventory/InventariosDefinidos.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "data/Runtime.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "inventory/FixtureInventario.h"
 #include "inventory/DAO_MovInv.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 #include "data/Transaccion.h"
 #include "orders/DosTerminales.h"
 

@@ -3,7 +3,7 @@
 #include "inventory/DAO_Conversion.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_Produccion.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 
 namespace {
 

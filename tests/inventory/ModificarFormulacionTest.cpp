@@ -1,5 +1,5 @@
 #include "inventory/FixtureInventario.h"
-#include "inventory/ModificarFormulacion.h"
+#include "orders/ModificarFormulacion.h"
 
 namespace modificar_formulacion_test {
 

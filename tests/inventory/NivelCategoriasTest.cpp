@@ -1,5 +1,5 @@
 #include "inventory/FixtureInventario.h"
-#include "inventory/NivelCategorias.h"
+#include "catalogue/NivelCategorias.h"
 
 namespace {
 

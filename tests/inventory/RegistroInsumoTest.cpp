@@ -1,6 +1,6 @@
 #include "inventory/FixtureInventario.h"
 #include "inventory/DAO_Inventar.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 #include "orders/DosTerminales.h"
 
 #include <QSet>

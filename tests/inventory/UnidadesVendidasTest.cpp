@@ -1,5 +1,5 @@
 #include "inventory/FixtureInventario.h"
-#include "inventory/UnidadesVendidas.h"
+#include "ledger/UnidadesVendidas.h"
 
 namespace unidades_vendidas_test {
 

@@ -1,7 +1,7 @@
 #include "inventory/FixtureInventario.h"
 #include "inventory/DAO_Inventar.h"
 #include "data/Runtime.h"
-#include "inventory/ErrorInventario.h"
+#include "catalogue/ErrorInventario.h"
 
 namespace {
 

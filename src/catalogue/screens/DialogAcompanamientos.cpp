@@ -4,7 +4,7 @@
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/screens/EditorAdicionales.h"
 #include "data/Interlocutor.h"
-#include "inventory/DAO_Inventar.h"
+#include "catalogue/DAO_Insumos.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -25,7 +25,7 @@ DialogAcompanamientos::DialogAcompanamientos(QWidget* parent) : QDialog(parent)
     TextNombreProducto->setMinimumSize(420, 30);
     TextNombreProducto->setCaption(QStringLiteral("Nombre Producto"));
     adicionales = new EditorAdicionales(this);
-    adicionales->setConsultaInsumos(DAO_Inventar().getNombresInsumosSql(5, false), 5);
+    adicionales->setConsultaInsumos(DAO_Insumos().getNombresInsumosSql(5, false), 5);
     CommandNuevo = new QPushButton(QStringLiteral("Agregar Nuevo"), this);
     ButtonGrabar = new BtnGeneral(this);
     ButtonGrabar->setTipo(1);

@@ -4,7 +4,7 @@
 #include "catalogue/screens/BusquedaInsumos.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
-#include "inventory/DAO_Inventar.h"
+#include "catalogue/DAO_Insumos.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
@@ -178,7 +178,7 @@ void EditorAdicionales::CargarOrdenGrupos()
 
 void EditorAdicionales::ElegirInsumo(const QString& codigo)
 {
-    Insumo = DAO_Inventar().getInsumo(codigo);
+    Insumo = DAO_Insumos().getInsumo(codigo);
     txtNombreInsumo->setText(Insumo.Nombre + QStringLiteral("   "));
     LabelMedida->setText(Insumo.medida.isEmpty() ? QStringLiteral("Unidad") : Insumo.medida);
     txtCantidad->setFocus();
@@ -205,7 +205,7 @@ void EditorAdicionales::Editar(int fila)
         return;
     m_fila = fila;
     // The line keeps its own supply unless another one is picked for it.
-    Insumo = DAO_Inventar().getInsumo(msgAdicionales->TextMatrix(fila, 0));
+    Insumo = DAO_Insumos().getInsumo(msgAdicionales->TextMatrix(fila, 0));
     txtNombreInsumo->setText(msgAdicionales->TextMatrix(fila, 1));
     txtCantidad->setText(msgAdicionales->TextMatrix(fila, 2));
     LabelMedida->setText(msgAdicionales->TextMatrix(fila, 3));

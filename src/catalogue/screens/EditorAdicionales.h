@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/GruposAcompanamiento.h"
-#include "inventory/RegistroInsumo.h"
+#include "catalogue/RegistroInsumo.h"
 
 #include <QWidget>
 

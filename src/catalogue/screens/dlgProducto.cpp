@@ -9,8 +9,8 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "inventory/DAO_Inventar.h"
-#include "inventory/screens/DialogCategoriasInsumos.h"
+#include "catalogue/DAO_Insumos.h"
+#include "catalogue/screens/DialogCategoriasInsumos.h"
 #include "catalogue/screens/CombosCatalogo.h"
 #include "shell/screens/UtilidadesCombos.h"
 #include "ui/grids/GrillaFlex.h"
@@ -56,7 +56,7 @@ TextValidador* caja(const QString& caption, int tipo, QWidget* padre)
 TextSearch* buscador(QWidget* padre)
 {
     auto* b = new TextSearch(padre);
-    ConfigurarBusquedaInsumos(b, DAO_Inventar().getNombresInsumosSql(0, true), 5);
+    ConfigurarBusquedaInsumos(b, DAO_Insumos().getNombresInsumosSql(0, true), 5);
     // Its box is a fingertip tall; a layout gives it no less.
     b->setMinimumSize(360, Tactil::AltoDedo);
     return b;
@@ -168,7 +168,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     // ---- Adicionales
     frmAdicionales = new QGroupBox(QStringLiteral("Adicionales"), opciones);
     adicionales = new EditorAdicionales(frmAdicionales);
-    adicionales->setConsultaInsumos(DAO_Inventar().getNombresInsumosSql(0, true), 5);
+    adicionales->setConsultaInsumos(DAO_Insumos().getNombresInsumosSql(0, true), 5);
     adicionales->cmdAceptar->setText(QStringLiteral("Guardar"));
     cmdAddAdicional = new QPushButton(QStringLiteral("Agregar uno"), frmAdicionales);
     auto* la = new QVBoxLayout(frmAdicionales);
@@ -471,7 +471,7 @@ void dlgProducto::agregarFilaReceta(const QString& codigo, const QString& nombre
 
 void dlgProducto::ElegirInsumoReceta(const QString& codigo)
 {
-    InsumoReceta = DAO_Inventar().getInsumo(codigo);
+    InsumoReceta = DAO_Insumos().getInsumo(codigo);
     lblMedidaRz->setText(InsumoReceta.medida);
     txtCantidadRz->setFocus();
 }
@@ -516,7 +516,7 @@ void dlgProducto::TotalReceta()
 
 void dlgProducto::ElegirInsumoPresentacion(const QString& codigo)
 {
-    InsumoPresentacion = DAO_Inventar().getInsumo(codigo);
+    InsumoPresentacion = DAO_Insumos().getInsumo(codigo);
     lblMedidaPresentacion->setText(InsumoPresentacion.medida);
     txtCantidadPresentacion->setFocus();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/EditorProducto.h"
-#include "inventory/RegistroInsumo.h"
+#include "catalogue/RegistroInsumo.h"
 
 #include <QDialog>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
-#include "inventory/DAO_Inventar.h"
+#include "catalogue/DAO_Insumos.h"
 #include "data/Utilidades.h"
 #include "ui/grids/AdaptadoresExportacion.h"
 #include "ui/grids/FlexGridReport.h"
@@ -129,7 +129,7 @@ void dlgProductos::done(int r)
 
 void dlgProductos::CargarListaPrecios()
 {
-    Recordset rs = DAO_Inventar().getDetalleProductosRs();
+    Recordset rs = DAO_Insumos().getDetalleProductosRs();
     fgrListaPrecios->CargarTabla(rs);
     const int anchos[] = {1000, 4000, 900, 900, 900, 900};
     for (int c = 0; c < 6; ++c)

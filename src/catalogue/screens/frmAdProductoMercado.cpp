@@ -5,7 +5,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "inventory/DAO_PUCAB.h"
+#include "catalogue/DAO_PUCAB.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Tactil.h"

@@ -1,7 +1,6 @@
 #include "catalogue/screens/frmBloquearAdicionales.h"
 #include "ui/touch/Tactil.h"
 #include "catalogue/BloqueoProductos.h"
-#include "orders/DAO_Acompanamientos.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
@@ -51,10 +50,10 @@ void frmBloquearAdicionales::CargarAdicionales()
     g->setTextMatrix(0, 1, QStringLiteral("Nombre"));
     g->setTextMatrix(0, 2, QStringLiteral("Bloqueado"));
     g->setRedraw(false);
-    for (const clsAcompanamientos& a : DAO_Acompanamientos().getListaAgrupada()) {
-        g->AddItem(a.CodigoAcompanamiento + QLatin1Char('\t') + a.insumo + QLatin1Char('\t')
-                   + (a.bloqueado ? QStringLiteral("Si") : QStringLiteral("No")));
-        if (a.bloqueado)
+    for (const AdicionalBloqueo& a : BloqueoProductos::CargarAdicionales()) {
+        g->AddItem(a.Codigo + QLatin1Char('\t') + a.Nombre + QLatin1Char('\t')
+                   + (a.Bloqueado ? QStringLiteral("Si") : QStringLiteral("No")));
+        if (a.Bloqueado)
             ColorearFilaTabla(g, kRojoAdicional);
     }
     EstiloTabla(g, 8);

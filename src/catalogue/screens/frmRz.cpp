@@ -9,7 +9,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "inventory/DAO_Inventar.h"
+#include "catalogue/DAO_Insumos.h"
 #include "data/Utilidades.h"
 #include "ui/grids/AdaptadoresExportacion.h"
 #include "ui/grids/GrillaFlex.h"
@@ -89,14 +89,14 @@ frmRz::frmRz(QWidget* parent) : QWidget(parent)
     l->addLayout(botones);
     resize(900, 600);
 
-    Recordset rs = DAO_Inventar().getNombresProductoProceso();
+    Recordset rs = DAO_Insumos().getNombresProductoProceso();
     txtNombreProducto->CargarRecordSet(rs);
     txtNombreProducto->setColumnaFiltro(1);
     txtNombreProducto->setNumeroResultados(5);
     txtNombreProducto->setColWidth(0, 800);
     txtNombreProducto->setColWidth(1, 3000);
     txtNombreProducto->setColWidth(2, 0);
-    ConfigurarBusquedaInsumos(txtNombreInsumo, DAO_Inventar().getNombresInsumosSql(0, true), 5);
+    ConfigurarBusquedaInsumos(txtNombreInsumo, DAO_Insumos().getNombresInsumosSql(0, true), 5);
 
     ElegirArchivo = [this] {
         return QFileDialog::getSaveFileName(this, windowTitle(), QString(), QStringLiteral("Archivos xlsx (*.xlsx);;Todos (*)"));
@@ -173,7 +173,7 @@ void frmRz::ReiniciarReceta()
 void frmRz::ElegirProducto(const QString& codigo, const QString& nombre)
 {
     txtNombreProducto->setText(nombre);
-    Producto = DAO_Inventar().getInsumo(codigo);
+    Producto = DAO_Insumos().getInsumo(codigo);
     LabelMedida->setText(QStringLiteral("Medida: 1 ") + (Producto.Nombre.isEmpty() ? QStringLiteral("UNIDAD") : Producto.medida));
     CargarRecetaProducto();
     TablaReceta->show();
@@ -239,7 +239,7 @@ bool frmRz::ElegirInsumo(int fila, const QString& codigo)
 {
     if (fila < 1 || fila >= TablaReceta->Rows())
         return false;
-    const RegistroInsumo s = DAO_Inventar().getInsumo(codigo);
+    const RegistroInsumo s = DAO_Insumos().getInsumo(codigo);
     if (s.Codigo.isEmpty())
         return false;
     if (InsumoYaRegistrado(s.Codigo, fila)) {

@@ -1,30 +1,24 @@
 #include "inventory/screens/PantallasInventario.h"
-#include "data/Enlaces.h"
 #include "inventory/screens/DialogDtllMovInsumo.h"
 #include "inventory/screens/DialogInconsistenciasInventario.h"
 #include "inventory/screens/DialogKardex.h"
 #include "inventory/screens/DialogProduccion.h"
-#include "inventory/screens/DialogUnidadesVendidas.h"
 #include "inventory/screens/FrmIInv.h"
 #include "inventory/screens/FrmMInventarios.h"
 #include "inventory/screens/FrmVerInvt.h"
 #include "inventory/screens/dlgCostoEstimado.h"
-#include "inventory/screens/dlgModificarFormulacion.h"
 #include "inventory/screens/frmHistoricoRemisiones.h"
 #include "inventory/screens/frmRemision.h"
 #include "inventory/screens/frmRemisiones.h"
-#include "parties/screens/DialogosVecinos.h"
 #include "shell/screens/RegistroOpcion.h"
 
 void RegistrarPantallasInventario()
 {
-    Enlaces::Poner(DialogosVecinos::Instancia().ModificarFormulacion, &dlgModificarFormulacion::Abrir, "DialogosVecinos::ModificarFormulacion");
     Opciones::Registrar(QStringLiteral("Moviemiento inventario"), [] { return new DialogDtllMovInsumo; });
     Opciones::Registrar(QStringLiteral("Consultar Movimientos"), [] { return new DialogDtllMovInsumo; });
     Opciones::Registrar(QStringLiteral("Inconsistencias de Inventario"), [] { return new DialogInconsistenciasInventario; });
     Opciones::Registrar(QStringLiteral("Kardex"), [] { return new DialogKardex; });
     Opciones::Registrar(QStringLiteral("Registrar Produccion"), [] { return new DialogProduccion; });
-    Opciones::Registrar(QStringLiteral("Movimiento Mensual"), [] { return new DialogUnidadesVendidas; });
     Opciones::Registrar(QStringLiteral("Registrar Saldo"), [] { return new FrmIInv; });
     Opciones::Registrar(QStringLiteral("Trasladar Productos"), [] { return new FrmMInventarios; });
     Opciones::Registrar(QStringLiteral("Consultar Saldo"), [] { return new FrmVerInvt; });

@@ -1,4 +1,5 @@
 #include "ledger/screens/PantallasVentas.h"
+#include "ledger/screens/DialogUnidadesVendidas.h"
 #include "ledger/screens/DialogVentas.h"
 #include "ledger/screens/FrmEVentas.h"
 #include "ledger/screens/FrmRVentas.h"
@@ -11,4 +12,5 @@ void RegistrarPantallasVentas()
     Opciones::Registrar(QStringLiteral("Resumen Ventas"), [] { return new FrmRVentas; });
     Opciones::Registrar(QStringLiteral("Relacion para exportación"), [] { return new frmExportacionVentas; });
     Opciones::Registrar(QStringLiteral("Estado Ventas"), &Opciones::Modal<DialogVentas>);
+    Opciones::Registrar(QStringLiteral("Movimiento Mensual"), [] { return new DialogUnidadesVendidas; });
 }

@@ -1,6 +1,6 @@
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
-#include "inventory/screens/DialogCategoriasInsumos.h"
+#include "catalogue/screens/DialogCategoriasInsumos.h"
 #include "ui/touch/MatrizBotones.h"
 
 #include <QLabel>

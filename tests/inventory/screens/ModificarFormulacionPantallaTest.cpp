@@ -1,6 +1,6 @@
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
-#include "inventory/screens/dlgModificarFormulacion.h"
+#include "orders/screens/dlgModificarFormulacion.h"
 #include "parties/screens/DialogosVecinos.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextValidador.h"

@@ -1,6 +1,6 @@
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
-#include "inventory/screens/DialogUnidadesVendidas.h"
+#include "ledger/screens/DialogUnidadesVendidas.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 

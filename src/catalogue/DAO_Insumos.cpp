@@ -1,18 +1,22 @@
-#include "inventory/DAO_Inventar.h"
+#include "catalogue/DAO_Insumos.h"
 #include "catalogue/CodigoCatalogo.h"
+#include "catalogue/ErrorInventario.h"
+#include "data/Busqueda.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "inventory/ErrorInventario.h"
 #include "shell/BitacoraCorrecciones.h"
+#include "shell/EntornoComandas.h"
 
 #include <QDate>
+#include <algorithm>
 
 // The supply register: one supply by code or name, creating, changing and deleting supplies with
-// their audit rows and outbox entries, and code allocation under a classification prefix.
-namespace dao_inventar {
+// their audit rows and outbox entries, code allocation under a classification prefix; then the
+// inventories, the classification levels and the lists the catalogue's editors ask for.
+namespace dao_insumos {
 
 double numeroO(const Recordset& rs, const QString& campo, double siNo)
 {
@@ -45,7 +49,7 @@ RegistroInsumo leerInsumo(const Recordset& rs)
     r.EsProducto = rs.Bool(QStringLiteral("EsProducto"));
     r.CostoEstimado = numeroO(rs, QStringLiteral("CostoEstimado"), 0);
     r.Costo = rs.Doble(QStringLiteral("Costo"));
-    r.CodigoCategoria = r.Codigo.left(DAO_Inventar::LargoPrefijo());
+    r.CodigoCategoria = r.Codigo.left(DAO_Insumos::LargoPrefijo());
     return r;
 }
 
@@ -53,7 +57,7 @@ RegistroInsumo leerInsumo(const Recordset& rs)
 // read: a detailed lookup is one of the busiest reads of the screens.
 void detalles(RegistroInsumo& r)
 {
-    const QString prefijo = CodigoCatalogo::Normalizar(r.Codigo.left(DAO_Inventar::LargoPrefijo()));
+    const QString prefijo = CodigoCatalogo::Normalizar(r.Codigo.left(DAO_Insumos::LargoPrefijo()));
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT 0 AS Clase, Codigo, Nombre, NULL AS medida, NULL AS cantidad, NULL AS Categoria, NULL AS Inventario, NULL AS tipo, "
         "0 AS Orden FROM PuAb WHERE Codigo = ? "
@@ -133,7 +137,7 @@ Recordset filaInsumo(const QString& codigo)
 
 void encolar(Recordset& rs, const QString& funcion)
 {
-    DAO_Comunicaciones().EncolarCambio(rs, DAO_Inventar::TablaInsumos, funcion, DAO_Inventar::DestinoServidor());
+    DAO_Comunicaciones().EncolarCambio(rs, DAO_Insumos::TablaInsumos, funcion, DAO_Insumos::DestinoServidor());
 }
 
 QVariant fechaONula(const QDate& d)
@@ -141,27 +145,27 @@ QVariant fechaONula(const QDate& d)
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QString>());
 }
 
-} // namespace dao_inventar
+} // namespace dao_insumos
 
-int DAO_Inventar::LargoPrefijo()
+int DAO_Insumos::LargoPrefijo()
 {
     return LongitudPrefijoInv > 0 ? LongitudPrefijoInv : 4;
 }
 
-int DAO_Inventar::LargoCodigo()
+int DAO_Insumos::LargoCodigo()
 {
     return LargoPrefijo() + (DigitosCodigoInv > 0 ? DigitosCodigoInv : 4);
 }
 
-RegistroInsumo DAO_Inventar::getInsumo(const QVariant& codigo, bool conDetalles)
+RegistroInsumo DAO_Insumos::getInsumo(const QVariant& codigo, bool conDetalles)
 {
     const QString c = CodigoCatalogo::Normalizar(codigo);
     if (c.isEmpty())
         return {};
-    return dao_inventar::buscar(QStringLiteral("Codigo = ?"), c, conDetalles);
+    return dao_insumos::buscar(QStringLiteral("Codigo = ?"), c, conDetalles);
 }
 
-QHash<QString, RegistroInsumo> DAO_Inventar::getInsumos(const QStringList& codigos)
+QHash<QString, RegistroInsumo> DAO_Insumos::getInsumos(const QStringList& codigos)
 {
     QHash<QString, RegistroInsumo> r;
     constexpr int porLectura = 500;
@@ -172,7 +176,7 @@ QHash<QString, RegistroInsumo> DAO_Inventar::getInsumos(const QStringList& codig
         const QString marcas = QStringLiteral("?, ").repeated(int(p.size())).chopped(2);
         for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (%1)").arg(marcas), p); !rs.Eof();
              rs.MoveNext()) {
-            RegistroInsumo s = dao_inventar::leerInsumo(rs);
+            RegistroInsumo s = dao_insumos::leerInsumo(rs);
             s.Hijos = {RegistroInsumoBasico()};
             s.Relaciones = {RegistroReceta()};
             r.insert(s.Codigo, s);
@@ -181,13 +185,13 @@ QHash<QString, RegistroInsumo> DAO_Inventar::getInsumos(const QStringList& codig
     return r;
 }
 
-RegistroInsumo DAO_Inventar::getInsumoNombre(QString& nombre, bool conDetalles)
+RegistroInsumo DAO_Insumos::getInsumoNombre(QString& nombre, bool conDetalles)
 {
     nombre = nombre.toUpper();
-    return dao_inventar::buscar(QStringLiteral("Nombre = ? ORDER BY Codigo LIMIT 1"), nombre, conDetalles);
+    return dao_insumos::buscar(QStringLiteral("Nombre = ? ORDER BY Codigo LIMIT 1"), nombre, conDetalles);
 }
 
-RegistroInsumo DAO_Inventar::getInsumoHijo(const QString& codigo)
+RegistroInsumo DAO_Insumos::getInsumoHijo(const QString& codigo)
 {
     const QString c = CodigoCatalogo::Normalizar(codigo);
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo, Nombre, cantidad FROM INSUMOS "
@@ -205,7 +209,7 @@ RegistroInsumo DAO_Inventar::getInsumoHijo(const QString& codigo)
     return r;
 }
 
-Recordset DAO_Inventar::getInsumoRs(const QString& codigo, bool porPadre)
+Recordset DAO_Insumos::getInsumoRs(const QString& codigo, bool porPadre)
 {
     const QString c = CodigoCatalogo::Normalizar(codigo);
     return ConnAdmin->Query(porPadre ? QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = ? ORDER BY Codigo")
@@ -213,19 +217,19 @@ Recordset DAO_Inventar::getInsumoRs(const QString& codigo, bool porPadre)
                             {c});
 }
 
-Recordset DAO_Inventar::getAllRs()
+Recordset DAO_Insumos::getAllRs()
 {
     return ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE LENGTH(Codigo) > ? ORDER BY Codigo"), {LargoPrefijo()});
 }
 
-Recordset DAO_Inventar::getAllInsumosRs()
+Recordset DAO_Insumos::getAllInsumosRs()
 {
     return ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE (Padre = Codigo OR COALESCE(Padre, '') = '') "
                                            "AND LENGTH(Codigo) > ? ORDER BY Codigo"),
                             {LargoPrefijo()});
 }
 
-QString DAO_Inventar::NuevoCodigo(const QString& prefijo)
+QString DAO_Insumos::NuevoCodigo(const QString& prefijo)
 {
     const QString p = CodigoCatalogo::Normalizar(prefijo);
     if (!CodigoCatalogo::EsCodigo(p))
@@ -246,7 +250,7 @@ QString DAO_Inventar::NuevoCodigo(const QString& prefijo)
     return siguiente;
 }
 
-QString DAO_Inventar::NuevoInsumo(const RegistroInsumo& in)
+QString DAO_Insumos::NuevoInsumo(const RegistroInsumo& in)
 {
     const QString nombre = CortarCaracteres(in.Nombre.trimmed(), 200).toUpper();
     if (nombre.isEmpty())
@@ -285,20 +289,20 @@ QString DAO_Inventar::NuevoInsumo(const RegistroInsumo& in)
         ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE Codigo = ?"), {codigo});
         BitacoraCorrecciones().registrar(codigo + QStringLiteral(" - ") + nombre, QStringLiteral("Nuevo Inusmo"),
                                      QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
-        Recordset rs = dao_inventar::filaInsumo(codigo);
-        dao_inventar::encolar(rs, QStringLiteral("A"));
+        Recordset rs = dao_insumos::filaInsumo(codigo);
+        dao_insumos::encolar(rs, QStringLiteral("A"));
         RegistrarPreparacion(codigo);
     });
     return codigo;
 }
 
-bool DAO_Inventar::ModificarInsumo(const RegistroInsumo& in, bool hijos)
+bool DAO_Insumos::ModificarInsumo(const RegistroInsumo& in, bool hijos)
 {
     const QString codigo = CodigoCatalogo::Normalizar(in.Codigo);
     if (codigo.isEmpty())
         return true;
     if (in.Nombre.trimmed().isEmpty()) {
-        if (dao_inventar::filaInsumo(codigo).Eof())
+        if (dao_insumos::filaInsumo(codigo).Eof())
             return true;
         throw ErrorInventario(QStringLiteral("Escriba el nombre del insumo"));
     }
@@ -310,14 +314,14 @@ bool DAO_Inventar::ModificarInsumo(const RegistroInsumo& in, bool hijos)
             "Costo = ?, TipoCosto = ?, Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, UInvC = ?, "
             "UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ? RETURNING *"),
             {in.Nombre.trimmed().toUpper(), in.tipo, int(in.Inventario), in.medida, in.cantidad, in.Stock, in.StockMx, in.Costo,
-             in.TipoCosto, in.Standar, in.Categoria, in.EsProducto, in.UInvC, dao_inventar::fechaONula(in.UInvF),
+             in.TipoCosto, in.Standar, in.Categoria, in.EsProducto, in.UInvC, dao_insumos::fechaONula(in.UInvF),
              in.CostoEstimado, padre.isEmpty() ? codigo : padre, codigo});
         if (rs.Eof())
             return;
         RegistrarPreparacion(codigo);
         BitacoraCorrecciones().registrar(codigo + QStringLiteral(" - ") + in.Nombre, QStringLiteral("Modificacion Inusmo"),
                                      QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
-        dao_inventar::encolar(rs, QStringLiteral("A"));
+        dao_insumos::encolar(rs, QStringLiteral("A"));
 
         const bool principal = padre.isEmpty() || padre == codigo;
         if (!hijos || !principal || in.Hijos.isEmpty() || in.Hijos.first().Nombre.isEmpty())
@@ -349,7 +353,7 @@ bool DAO_Inventar::ModificarInsumo(const RegistroInsumo& in, bool hijos)
     return true;
 }
 
-void DAO_Inventar::EliminarInsumo(const QString& codigoDado)
+void DAO_Insumos::EliminarInsumo(const QString& codigoDado)
 {
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
     if (codigo.isEmpty())
@@ -357,30 +361,16 @@ void DAO_Inventar::EliminarInsumo(const QString& codigoDado)
     EnTransaccion(*ConnAdmin, [&] {
         Recordset hijos = ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = ? ORDER BY Codigo"), {codigo});
         for (; !hijos.Eof(); hijos.MoveNext())
-            dao_inventar::encolar(hijos, QStringLiteral("E"));
+            dao_insumos::encolar(hijos, QStringLiteral("E"));
         ConnAdmin->comando(QStringLiteral("DELETE FROM INSUMOS WHERE Padre = ?"), {codigo});
-        Recordset propio = dao_inventar::filaInsumo(codigo);
+        Recordset propio = dao_insumos::filaInsumo(codigo);
         if (!propio.Eof())
-            dao_inventar::encolar(propio, QStringLiteral("E"));
+            dao_insumos::encolar(propio, QStringLiteral("E"));
         ConnAdmin->comando(QStringLiteral("DELETE FROM INSUMOS WHERE Codigo = ?"), {codigo});
     });
 }
 
-bool DAO_Inventar::setFechasConteo(const RegistroInsumo& in)
-{
-    try {
-        return ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET UInvC = ?, UInvF = ? WHERE Codigo = ?"),
-                                  {in.UInvC, dao_inventar::fechaONula(in.UInvF), CodigoCatalogo::Normalizar(in.Codigo)})
-               > 0;
-    } catch (const ErrorBD&) {
-        // Inside a caller's transaction the failure is the caller's to roll back.
-        if (ConnAdmin->EnTransaccion())
-            throw;
-        return false;
-    }
-}
-
-void DAO_Inventar::RegistrarPreparacion(const QString& codigoDado)
+void DAO_Insumos::RegistrarPreparacion(const QString& codigoDado)
 {
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
     if (codigo.isEmpty())
@@ -388,18 +378,179 @@ void DAO_Inventar::RegistrarPreparacion(const QString& codigoDado)
     ConnAdmin->comando(QStringLiteral("INSERT INTO PREPARACIONES (CODIGO) VALUES (?) ON CONFLICT DO NOTHING"), {codigo});
 }
 
-void DAO_Inventar::EliminarPreparacion(const QString& codigoDado)
+void DAO_Insumos::EliminarPreparacion(const QString& codigoDado)
 {
     ConnAdmin->comando(QStringLiteral("DELETE FROM PREPARACIONES WHERE CODIGO = ?"), {CodigoCatalogo::Normalizar(codigoDado)});
 }
 
-void DAO_Inventar::setCostoUEPS(double costo, const QString& codigo)
+void DAO_Insumos::setCostoUEPS(double costo, const QString& codigo)
 {
     ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"), {costo, CodigoCatalogo::Normalizar(codigo)});
 }
 
-void DAO_Inventar::setCostoEstimado(double costo, const QString& codigo)
+void DAO_Insumos::setCostoEstimado(double costo, const QString& codigo)
 {
     ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET CostoEstimado = ? WHERE Codigo = ?"),
                        {costo, CodigoCatalogo::Normalizar(codigo)});
+}
+
+bool DAO_Insumos::getUsoHoy(const QString& codigoDado)
+{
+    const QString c = CodigoCatalogo::Normalizar(codigoDado);
+    // Today's movements are still in movinvhoy; the history holds them once the day is closed.
+    return !ConnAdmin->Query(QStringLiteral(
+                                 "SELECT 1 FROM COMANCYG WHERE CodigoAB = ? "
+                                 "UNION SELECT 1 FROM COMANDAS WHERE CodigoAB = ? "
+                                 "UNION SELECT 1 FROM movinv WHERE Codigo = ? AND Fecha = ? "
+                                 "UNION SELECT 1 FROM movinvhoy WHERE Codigo = ? "
+                                 "UNION SELECT 1 FROM PRODUCCION WHERE IdProducto = ? AND Estado = 'Abierto'"),
+                             {c, c, c, EntornoComandas::FechaTrabajoTexto(), c, c})
+                .Eof();
+}
+
+// ---- Inventories
+
+namespace dao_insumos_inventarios {
+
+// Number and name of every inventory row, by number; rows whose tail is not a number are no
+// inventory.
+QVector<RegistroInventario> inventarios()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion FROM XX0100 WHERE Nombre LIKE 'Inventario%'"));
+    QVector<RegistroInventario> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        bool ok = false;
+        const int n = rs.Texto(QStringLiteral("Nombre")).mid(10).trimmed().toInt(&ok);
+        if (ok && n > 0 && n <= 32767)
+            r.append({qint16(n), rs.Texto(QStringLiteral("Descripcion"))});
+    }
+    std::sort(r.begin(), r.end(), [](const RegistroInventario& a, const RegistroInventario& b) { return a.Numero < b.Numero; });
+    return r;
+}
+
+} // namespace dao_insumos_inventarios
+
+QVector<RegistroInventario> DAO_Insumos::ListaTipos()
+{
+    QVector<RegistroInventario> r;
+    for (const RegistroInventario& i : dao_insumos_inventarios::inventarios())
+        if (!i.Nombre.trimmed().isEmpty())
+            r.append(i);
+    return r;
+}
+
+qint16 DAO_Insumos::getCodigoInvetario(const QString& nombre)
+{
+    const QString n = nombre.trimmed().toUpper();
+    if (n.isEmpty())
+        throw ErrorInventario(QStringLiteral("Escriba el nombre del inventario"));
+    qint16 numero = 0;
+    EnTransaccion(*ConnAdmin, [&] {
+        // The insert decides: a number another terminal took meanwhile sends this one to the next,
+        // unless it took it for the same name.
+        for (int intento = 0; intento < 100; ++intento) {
+            int mayor = 0;
+            for (const RegistroInventario& i : dao_insumos_inventarios::inventarios()) {
+                if (i.Nombre.toUpper() == n) {
+                    numero = i.Numero;
+                    return;
+                }
+                mayor = qMax(mayor, int(i.Numero));
+            }
+            if (mayor >= 32767)
+                throw ErrorInventario(QStringLiteral("No se pueden crear más inventarios"));
+            if (ConnAdmin->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES (?, ?) ON CONFLICT DO NOTHING"),
+                                   {QStringLiteral("Inventario") + QString::number(mayor + 1), n})
+                > 0) {
+                numero = qint16(mayor + 1);
+                return;
+            }
+        }
+        throw ErrorInventario(QStringLiteral("No se pudo crear el inventario %1: inténtelo de nuevo").arg(n));
+    });
+    return numero;
+}
+
+Recordset DAO_Insumos::listaCategorias(const QString& padre)
+{
+    const QString p = CodigoCatalogo::Normalizar(padre);
+    const int largo = p.isEmpty() ? 1 : int(p.size());
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT Codigo, Nombre FROM PuAb WHERE Codigo LIKE ? AND LENGTH(Nombre) > 0 "
+        "AND LENGTH(Codigo) = (SELECT MIN(LENGTH(Codigo)) FROM PuAb WHERE LENGTH(Codigo) > ?) ORDER BY Codigo"),
+        {p + QStringLiteral("%"), largo});
+}
+
+// ---- Lists of the catalogue's editors
+
+QString DAO_Insumos::getNombresInsumosSql(int resultados, bool raiz)
+{
+    const int n = resultados > 0 ? resultados : 8;
+    if (ModoFuncionamiento == 4)
+        return QStringLiteral(
+            "SELECT i.Codigo AS CODIGO, i.Nombre AS NOMBRE, 'False' AS ESPRODUCTO, i.medida AS MEDIDA, p.Categoria AS CATEGORIA, "
+            "CASE WHEN %1 THEN 1 ELSE 2 END AS identificador, p.CodigoBarras AS CodigoBarras "
+            "FROM INSUMOS AS i INNER JOIN PRODUCTOS AS p ON p.CodigoAB = i.Codigo "
+            "WHERE %2 ORDER BY identificador, NOMBRE")
+            .arg(Busqueda::Condicion({QStringLiteral("i.Nombre")}),
+                 Busqueda::Condicion({QStringLiteral("p.Categoria"), QStringLiteral("i.Nombre")}));
+    // Names that match rank before codes that match, in both searches.
+    const QString rango = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 2 END").arg(Busqueda::Condicion({QStringLiteral("Nombre")}));
+    const QString donde = Busqueda::Condicion({QStringLiteral("Codigo"), QStringLiteral("Nombre")});
+    // The plain supplies and, cut to n rows, the product supplies, ranked together. A search box
+    // shows the first few rows: more than a hundred would only be read to be hidden.
+    return QStringLiteral(
+               "SELECT CODIGO, NOMBRE, ESPRODUCTO, MEDIDA, CATEGORIA, identificador FROM ("
+               "SELECT Codigo AS CODIGO, Nombre AS NOMBRE, 'False' AS ESPRODUCTO, medida AS MEDIDA, Categoria AS CATEGORIA, "
+               "%1 AS identificador FROM INSUMOS "
+               "WHERE %4 %2 AND NOT EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
+               "UNION ALL "
+               "SELECT * FROM (SELECT Codigo AS CODIGO, Nombre AS NOMBRE, 'True' AS ESPRODUCTO, medida AS MEDIDA, Categoria AS CATEGORIA, "
+               "%1 AS identificador FROM INSUMOS "
+               "WHERE %4 AND EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
+               "ORDER BY identificador, NOMBRE LIMIT %3) AS productos"
+               ") AS busqueda ORDER BY identificador, NOMBRE LIMIT 100")
+        .arg(rango, raiz ? QStringLiteral("AND Codigo = Padre") : QString(), QString::number(n), donde);
+}
+
+Recordset DAO_Insumos::getNombresProductoProceso()
+{
+    return ConnAdmin->Query(QStringLiteral(
+        "SELECT Codigo AS CODIGO, Nombre FROM INSUMOS WHERE LENGTH(Codigo) > ? "
+        "AND (Categoria = 'Producto en Proceso' OR Categoria = 'Producto Terminado') AND medida = 'UNIDAD' ORDER BY Nombre"),
+        {LargoPrefijo()});
+}
+
+Recordset DAO_Insumos::getDetalleProductosRs()
+{
+    const QString recetaFija = QStringLiteral("EXISTS (SELECT 1 FROM RZS WHERE RZS.IdProducto = %1 AND RZS.Tipo = 'FIJO')");
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT P.CodigoAB AS CODIGOAB, P.NombreProducto AS Nombre_Producto, '(v)' AS Lo_Vendo, "
+        "CASE WHEN I.Categoria = 'Materia Prima' THEN '(v)' ELSE '' END AS Lo_Compro, "
+        "CASE WHEN I.Inventario = 0 THEN '' ELSE '(v)' END AS Lo_cuento, "
+        "CASE WHEN %1 THEN '(v)' ELSE '' END AS Lo_preparo, "
+        "P.PrecioUnidad AS Precio, P.Categoria AS CATEGORIA, P.Negocio AS Area, P.Precio1 AS P1, P.Precio2 AS P2, P.Precio3 AS P3 "
+        "FROM PRODUCTOS AS P INNER JOIN INSUMOS AS I ON I.Codigo = P.CodigoAB "
+        "UNION ALL "
+        "SELECT Codigo, Nombre, '', "
+        "CASE WHEN Categoria = 'Materia Prima' THEN '(v)' ELSE '' END, "
+        "CASE WHEN Inventario = 0 THEN '' ELSE '(v)' END, "
+        "CASE WHEN %2 THEN '(v)' ELSE '' END, 0, '', '', 0, 0, 0 "
+        "FROM INSUMOS WHERE NOT EXISTS (SELECT 1 FROM PRODUCTOS WHERE PRODUCTOS.CodigoAB = INSUMOS.Codigo) "
+        "ORDER BY Nombre_Producto")
+        .arg(recetaFija.arg(QStringLiteral("P.CodigoAB")), recetaFija.arg(QStringLiteral("INSUMOS.Codigo"))));
+    // The window shows the names of the original list and the prices as grouped numbers.
+    auto d = QSharedPointer<Recordset::Datos>::create();
+    d->abierto = true;
+    d->campos = {QStringLiteral("CODIGOAB"), QStringLiteral("Nombre Producto"), QStringLiteral("Lo Vendo"),
+                 QStringLiteral("Lo Compro"), QStringLiteral("Lo cuento"), QStringLiteral("Lo preparo"),
+                 QStringLiteral("Precio"), QStringLiteral("CATEGORIA"), QStringLiteral("Area de Preparación"),
+                 QStringLiteral("Precio 1"), QStringLiteral("Precio 2"), QStringLiteral("Precio 3")};
+    const QList<int> precios = {6, 9, 10, 11};
+    for (QVariantList fila : rs.Filas()) {
+        for (int i : precios)
+            fila[i] = FormatoDecimales(fila.at(i).toDouble(), 2);
+        d->filas.append(fila);
+    }
+    return Recordset(d);
 }

@@ -1,12 +1,12 @@
-#include "inventory/NivelCategorias.h"
+#include "catalogue/NivelCategorias.h"
 #include "data/VariablesEntorno.h"
-#include "inventory/DAO_Inventar.h"
+#include "catalogue/DAO_Insumos.h"
 
 void NivelCategorias::Cargar(QString prefijo)
 {
     m_prefijo = prefijo;
     m_entradas.clear();
-    Recordset rs = DAO_Inventar().listaCategorias(prefijo);
+    Recordset rs = DAO_Insumos().listaCategorias(prefijo);
     for (; !rs.Eof(); rs.MoveNext())
         m_entradas.append({rs.Texto(QStringLiteral("Codigo")), rs.Texto(QStringLiteral("Nombre"))});
     m_entradas.append({prefijo.size() >= 3 ? prefijo.left(prefijo.size() - 1) : QString(), QString()});

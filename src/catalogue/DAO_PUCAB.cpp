@@ -1,4 +1,4 @@
-#include "inventory/DAO_PUCAB.h"
+#include "catalogue/DAO_PUCAB.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"

@@ -1,4 +1,4 @@
-#include "inventory/ModificarFormulacion.h"
+#include "orders/ModificarFormulacion.h"
 #include "catalogue/DAO_Rzs.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "inventory/DAO_PUCAB.h"
+#include "catalogue/DAO_PUCAB.h"
 
 #include <QString>
 #include <QVector>

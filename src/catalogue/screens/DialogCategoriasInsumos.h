@@ -1,5 +1,5 @@
 #pragma once
-#include "inventory/NivelCategorias.h"
+#include "catalogue/NivelCategorias.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "inventory/screens/DialogCategoriasInsumos.h"
+#include "catalogue/screens/DialogCategoriasInsumos.h"
 #include "ui/touch/MatrizBotones.h"
 
 #include <QHBoxLayout>

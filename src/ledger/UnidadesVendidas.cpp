@@ -1,4 +1,4 @@
-#include "inventory/UnidadesVendidas.h"
+#include "ledger/UnidadesVendidas.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
 #include "data/Recordset.h"
