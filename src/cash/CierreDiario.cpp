@@ -179,7 +179,7 @@ void CierreDiario::transaccion()
     DAO_Comandas comandas;
     // Read under the close's lock, so no payment of another terminal falls between the balance
     // and the rows.
-    m_saldoFinal = RedondearPar(comandas.saldoActual(), 2);
+    m_saldoFinal = RedondearPar(Dao_Caja().saldoActual(), 2);
     const QVector<RegistroRVent> clasificacion = comandas.getClasificacionVentas();
     if (LiquidarComisiones)
         LiquidarComisionesDia();

@@ -1,6 +1,8 @@
 #include "cash/Dao_Caja.h"
 #include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
+#include "orders/DAO_Comandas.h"
+#include "purchases/DAO_ComanCyG.h"
 
 #include <cmath>
 
@@ -34,4 +36,16 @@ double Dao_Caja::getEgresosEfectivo()
 double Dao_Caja::getPagos()
 {
     return dao_caja::suma(QStringLiteral("SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0"));
+}
+
+double Dao_Caja::saldoActual()
+{
+    DAO_Comandas comandas;
+    double recibido = 0;
+    for (const RegistroComanda& e : comandas.getValoresRecibidos())
+        if (e.Detalle == QLatin1String("Efectivo"))
+            recibido += e.Valor;
+    DAO_ComanCyG salidas;
+    return comandas.saldoInicial() - salidas.totalComprasGastos().Efectivo + salidas.totalTraslados({}) + recibido +
+           salidas.totalPagoProveedores({}).Efectivo;
 }

@@ -12,6 +12,9 @@ public:
     double getEgresosEfectivo();
     // Every positive cash outflow row, whatever its concept.
     double getPagos();
+    // The cash the register holds now, not rounded: the opening cash and the cash received, less
+    // the cash purchases and expenses, with the transfers and the cash supplier movements.
+    double saldoActual();
     // Books the open production runs (output, parent output, recipe consumption) and closes them.
     void FinProduccion();
     // Books the working date's sales, courtesies and their supplies, and its purchases of

@@ -1,4 +1,5 @@
 #include "cash/PanelCaja.h"
+#include "cash/Dao_Caja.h"
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -109,7 +110,7 @@ FigurasCaja CalcularFiguras(bool soloCajeroAux)
         else if (concepto == QLatin1String("Pago Proveedores") && especie != QLatin1String("Tarjeta"))
             f.PagoProveedores += valor;
     }
-    f.SaldoActual = DAO_Comandas().saldoActual();
+    f.SaldoActual = Dao_Caja().saldoActual();
     return f;
 }
 

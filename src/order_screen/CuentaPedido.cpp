@@ -7,7 +7,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "order_screen/DAO_PreferenciasX.h"
-#include "order_screen/ErroresPedido.h"
+#include "orders/ErroresPedido.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/Numeros.h"
 #include "orders/PreciosEnMemoria.h"

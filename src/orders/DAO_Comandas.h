@@ -156,7 +156,6 @@ public:
     TotalPropinas totalPropinas(const QString& Hora);
     QString MensajePropinas();
     QVector<RegistroComanda> getValoresRecibidos();
-    double saldoActual();
     QVector<RegistroComanda> getVentasProductos(const QString& ignorado = {});
     QVector<RegistroImpuesto> getImpuestosVentas();
     // The rows of a tax query (IMPUESTO, BASE, IVA, CANTIDAD), one element when there are none.

@@ -9,7 +9,6 @@
 #include "orders/RepartoPropinas.h"
 #include "shell/EntornoComandas.h"
 #include "orders/Numeros.h"
-#include "purchases/DAO_ComanCyG.h"
 #include "data/Utilidades.h"
 
 #include <QMap>
@@ -172,17 +171,6 @@ QVector<RegistroComanda> DAO_Comandas::getValoresRecibidos()
     if (r.isEmpty())
         r.resize(1);
     return r;
-}
-
-double DAO_Comandas::saldoActual()
-{
-    double recibido = 0;
-    for (const RegistroComanda& e : getValoresRecibidos())
-        if (e.Detalle == QLatin1String("Efectivo"))
-            recibido += e.Valor;
-    DAO_ComanCyG salidas;
-    return saldoInicial() - salidas.totalComprasGastos().Efectivo + salidas.totalTraslados({}) + recibido +
-           salidas.totalPagoProveedores({}).Efectivo;
 }
 
 QVector<RegistroComanda> DAO_Comandas::getVentasProductos(const QString&)

@@ -15,7 +15,7 @@
 #include "parties/DAO_CxPg.h"
 #include "data/Enlaces.h"
 #include "orders/ImpresionComandas.h"
-#include "purchases/DAO_ComanCyG.h"
+#include "orders/DAO_SalidasFactura.h"
 #include "reservations/DAO_Reservas.h"
 
 namespace {
@@ -44,14 +44,6 @@ void eliminarFila(Recordset& rs)
 {
     Encolar(rs, CodigoTabla::Comandas, QStringLiteral("E"));
     ConnAdmin->comando(QStringLiteral("DELETE FROM COMANDAS WHERE IDCOMANDA = ?"), {rs.Entero(QStringLiteral("IDCOMANDA"))});
-}
-
-void eliminarSalidas(const QString& sql, const Parametros& p)
-{
-    for (Recordset rs = ConnAdmin->Query(sql, p); !rs.Eof(); rs.MoveNext()) {
-        Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("E"));
-        ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA = ?"), {rs.Entero(QStringLiteral("IDCOMANDA"))});
-    }
 }
 
 QString fechaCorta()
@@ -89,9 +81,8 @@ int DAO_Comandas::ConvertirCortesia(const QString& idmesa, const QString& concep
         Recordset fila = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {id});
         Encolar(fila, CodigoTabla::Comandas, QStringLiteral("A"));
     }
-    eliminarSalidas(QStringLiteral(
-        "SELECT * FROM COMANCYG WHERE IdFactura = ? AND Concepto = 'Descuentos en Ventas' AND Estado = 'Cancelado' ORDER BY IDCOMANDA"),
-                    {QString::number(idFactura)});
+    DAO_SalidasFactura::Eliminar(QStringLiteral("IdFactura = ? AND Concepto = 'Descuentos en Ventas' AND Estado = 'Cancelado'"),
+                                 {QString::number(idFactura)});
     t.Confirmar();
     return numero;
 }
@@ -110,7 +101,7 @@ void DAO_Comandas::AnularFactura(int idFactura, const QString& justificacion)
         }
         eliminarFila(rs);
     }
-    DAO_ComanCyG().EliminarDescuentoFactura(idFactura);
+    DAO_SalidasFactura().EliminarDescuentoFactura(idFactura);
     DAO_Reservas().ReversarReserva(idFactura);
     DAO_CxPg().EliminarVenta(idFactura, 0);
     t.Confirmar();
@@ -159,8 +150,7 @@ void DAO_Comandas::ConvertirGastoPersonal(int idFactura, const QString& concepto
             }
             eliminarFila(rs);
         }
-        eliminarSalidas(QStringLiteral("SELECT * FROM COMANCYG WHERE IdFactura = ? AND Estado = 'Cancelado' ORDER BY IDCOMANDA"),
-                        {QString::number(idFactura)});
+        DAO_SalidasFactura::Eliminar(QStringLiteral("IdFactura = ? AND Estado = 'Cancelado'"), {QString::number(idFactura)});
     }
     // The invoice number goes back to the counter only when it was the last one drawn.
     if (recuperaNumeracion && idFactura >= 0)

@@ -15,7 +15,7 @@
 #include "data/Transaccion.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
-#include "purchases/DAO_ComanCyG.h"
+#include "orders/DAO_SalidasFactura.h"
 #include "reservations/DAO_Reservas.h"
 #include "data/Utilidades.h"
 
@@ -453,7 +453,7 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
     // A numbered account's rows at its table are read once for what several queries would give.
     const std::optional<LecturaFactura> leida = idFactura >= 1 && !mesa.isEmpty() ? std::optional(leerFactura(idFactura, mesa)) : std::nullopt;
     f.Lineas = getLineasCuenta(mesa, idFactura, agrupar);
-    DAO_ComanCyG salidas;
+    DAO_SalidasFactura salidas;
     f.DescuentoGlobal = descuento != 0 ? descuento : salidas.getDescuentoFactura(idFactura);
     for (int i = 0; i < f.Lineas.size(); ++i)
         f.DescuentoLineas += NumerosComanda::LeerO(f.Lineas[i].Descuento);

@@ -2,10 +2,10 @@
 #include <QString>
 #include <functional>
 
-// The point-of-sale documents that the order store and the reservations print as they work. The
-// point-of-sale printing sits above them and puts its own in place once, at start-up, from the
-// program's one list of registrations (Enlaces::Poner, which stops the program when a slot is set
-// twice); a slot used while empty stops the program too (Enlaces::Usar).
+// The point-of-sale documents that the order store prints as it works. The point-of-sale printing
+// sits above it and puts its own in place once, at start-up, from the program's one list of
+// registrations (Enlaces::Poner, which stops the program when a slot is set twice); a slot used
+// while empty stops the program too (Enlaces::Usar).
 struct ImpresionComandas {
     // The kitchen tickets of a table's lines still waiting for theirs; the last ticket number.
     std::function<int(const QString& mesa, const QString& mesero, int idFactura, bool tableta)> ComandaFactura;
@@ -16,8 +16,6 @@ struct ImpresionComandas {
                        const QString& medioPago, bool esCortesia, int cntGroupones, int listaPrecio)> PreFactura;
     // The special-courtesy voucher of a table's open account.
     std::function<bool(const QString& mesa, const QString& concepto, int numero)> ValeCortesia;
-    // The ticket of one reservation.
-    std::function<bool(int codReserva)> TiqueteReserva;
     // Device name of the printer a setting names ("Factura" or "Comanda"), or of the default.
     std::function<QString(const QString& valor)> NombreImpresora;
 

@@ -9,7 +9,7 @@
 #include "shell/EntornoComandas.h"
 #include "parties/DAO_CxPg.h"
 #include "payment/ServiciosPago.h"
-#include "purchases/DAO_ComanCyG.h"
+#include "orders/DAO_SalidasFactura.h"
 #include "reservations/DAO_Reservas.h"
 #include "shell/clsUsuario.h"
 
@@ -131,7 +131,7 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
                                              filas.Field(QStringLiteral("Mesero")), idFactura, justificacion, total, hora, hora,
                                              UsuarioActual().Nombre()});
             }
-            DAO_ComanCyG salidas;
+            DAO_SalidasFactura salidas;
             salidas.EliminarDescuentoFactura(idFactura);
             salidas.EliminarRetencionFactura(idFactura);
             DAO_Reservas().ReversarReserva(idFactura);

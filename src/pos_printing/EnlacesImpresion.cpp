@@ -2,6 +2,7 @@
 #include "data/Enlaces.h"
 #include "orders/ImpresionComandas.h"
 #include "pos_printing/imprimir.h"
+#include "reservations/ImpresionReservas.h"
 
 void RegistrarImpresionComandas()
 {
@@ -20,8 +21,8 @@ void RegistrarImpresionComandas()
     Enlaces::Poner(i.ValeCortesia, [](const QString& mesa, const QString& concepto, int numero) {
         return imprimir().ValeCortesia(mesa, concepto, numero);
     }, "ImpresionComandas::ValeCortesia");
-    Enlaces::Poner(i.TiqueteReserva, [](int codReserva) { return imprimir().reserva(codReserva); },
-                   "ImpresionComandas::TiqueteReserva");
+    Enlaces::Poner(ImpresionReservas::Instancia().TiqueteReserva, [](int codReserva) { return imprimir().reserva(codReserva); },
+                   "ImpresionReservas::TiqueteReserva");
     Enlaces::Poner(i.NombreImpresora, [](const QString& valor) { return imprimir::NombreImpresora(valor); },
                    "ImpresionComandas::NombreImpresora");
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Puts the point-of-sale printing in the order store's slots (ImpresionComandas); called once, from
-// the program's list of registrations.
+// Puts the point-of-sale printing in the slots of the order store and the reservations
+// (ImpresionComandas, ImpresionReservas); called once, from the program's list of registrations.
 void RegistrarImpresionComandas();

@@ -7,6 +7,7 @@
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
+#include "orders/DAO_SalidasFactura.h"
 #include "parties/DAO_CxPg.h"
 #include "shell/clsUsuario.h"
 
@@ -38,20 +39,6 @@ qlonglong insertar(const QStringList& columnas, const Parametros& valores)
                                                valores);
         encolar(ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {id}), QStringLiteral("A"));
         return id;
-    });
-}
-
-// Queues each row of the selection for deletion and deletes it, in one transaction.
-int eliminar(const QString& filtro, const Parametros& p)
-{
-    return EnTransaccion(*ConnAdmin, [&] {
-        int n = 0;
-        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE ") + filtro + QStringLiteral(" ORDER BY IDCOMANDA"), p);
-             !rs.Eof(); rs.MoveNext()) {
-            n += ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA = ?"), {rs.Entero(QStringLiteral("IDCOMANDA"))});
-            encolar(rs, QStringLiteral("E"));
-        }
-        return n;
     });
 }
 
@@ -128,26 +115,9 @@ bool DAO_ComanCyG::RegistrarDevolucion(double valor, const QString& detalle, con
                                              idFactura, QStringLiteral("143010001"));
 }
 
-namespace dao_comancyg {
-void eliminarFilasFactura(const QString& nombre, int idFactura)
-{
-    dao_comancyg::eliminar(QStringLiteral("NombreProducto = ? AND IdFactura = ?"), {nombre, QString::number(idFactura)});
-}
-}
-
-void DAO_ComanCyG::EliminarDescuentoFactura(int idFactura)
-{
-    dao_comancyg::eliminarFilasFactura(QStringLiteral("Descuentos en Ventas"), idFactura);
-}
-
-void DAO_ComanCyG::EliminarRetencionFactura(int idFactura)
-{
-    dao_comancyg::eliminarFilasFactura(QStringLiteral("Retencion Fuente"), idFactura);
-}
-
 void DAO_ComanCyG::EliminarFacturaProveedor(const QString& idFactura, int tercero)
 {
-    dao_comancyg::eliminar(QStringLiteral("IdFactura = ? AND Tercero = ?"), {idFactura.trimmed(), QString::number(tercero)});
+    DAO_SalidasFactura::Eliminar(QStringLiteral("IdFactura = ? AND Tercero = ?"), {idFactura.trimmed(), QString::number(tercero)});
 }
 
 bool DAO_ComanCyG::EliminarConcepto(qlonglong idComanda)

@@ -29,10 +29,6 @@ public:
     double totalTarjeta(const QString& hora);
     // Units bought of an item.
     double cantidadCompra(const QString& nombre);
-    // The discount and the customer's withholding at source booked against a sales invoice
-    // (0 when none).
-    double getDescuentoFactura(int idFactura);
-    double getRteFteFactura(int idFactura);
     // The working date as yyyyMMdd.
     QString IdfacturaLocal();
 
@@ -81,11 +77,7 @@ public:
     bool RegistrarTraslado(const QString& nombre, double valor, const QString& detalle);
     bool RegistrarDevolucion(double valor, const QString& detalle, const QString& idFactura);
 
-    // ---- deletions
-    // Every sales-discount row of an invoice (an annulled invoice keeps no discount).
-    void EliminarDescuentoFactura(int idFactura);
-    // The same for its "Retencion Fuente" rows (a reversed invoice settles again with its own).
-    void EliminarRetencionFactura(int idFactura);
+    // ---- deletions (a sales invoice's settlement rows are the order store's: DAO_SalidasFactura)
     // Every line of one supplier invoice (of that supplier only).
     void EliminarFacturaProveedor(const QString& idFactura, int tercero);
     // Deletes one row by its key with its audit row; false when no row has that key.

@@ -44,12 +44,6 @@ double sumaDespuesDe(const QString& sql, const QString& hora, const QString& tit
     return suma(sql + filtro, p, titulo);
 }
 
-// The sales-invoice row of a settlement of that name ("Descuentos en Ventas", "Retencion
-// Fuente"); a purchase line of the same name and number is no settlement row.
-const QString FilaLiquidacion = QStringLiteral(
-    "SELECT ABS(Valor) AS precio FROM COMANCYG WHERE NombreProducto = ? AND Concepto = 'Descuentos en Ventas' AND IdFactura = ? "
-    "ORDER BY IDCOMANDA LIMIT 1");
-
 // Purchase lines with the settings row of their tax: the rate in Vr, "0" for a fixed value, null
 // when no row describes it.
 QString lineasSql(const QString& tabla, const QString& filtro)
@@ -174,23 +168,6 @@ double DAO_ComanCyG::cantidadCompra(const QString& nombre)
 {
     return dcc::suma(QStringLiteral("SELECT SUM(Cantidad) AS precio FROM COMANCYG WHERE NombreProducto = ?"), {nombre},
                      QStringLiteral("Error cantidad compra Compras y Gastos"));
-}
-
-double DAO_ComanCyG::getDescuentoFactura(int idFactura)
-{
-    return dcc::suma(dcc::FilaLiquidacion, {QStringLiteral("Descuentos en Ventas"), QString::number(idFactura)},
-                     QStringLiteral("Error DescuentoFactura Compras y Gastos"));
-}
-
-double DAO_ComanCyG::getRteFteFactura(int idFactura)
-{
-    try {
-        Recordset rs = ConnAdmin->Query(dcc::FilaLiquidacion, {QStringLiteral("Retencion Fuente"), QString::number(idFactura)});
-        return rs.Eof() ? 0 : rs.Doble(QStringLiteral("precio"));
-    } catch (const ErrorBD& e) {
-        MsgInformacion(QStringLiteral("Error %1 (%2) in procedure getRteFteFactura of Módulo de clase DAO_ComanCyG").arg(e.Numero()).arg(e.Descripcion()));
-        return 0;
-    }
 }
 
 QString DAO_ComanCyG::IdfacturaLocal()

@@ -1,4 +1,5 @@
 #include "reports/InformesCierre.h"
+#include "cash/Dao_Caja.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
@@ -283,7 +284,7 @@ DocumentoPos InformesCierre::DocumentoCuadreCaja()
         x.impuestos = comandas.getImpuestosVentas();
     x.conSaldos = true;
     x.saldoInicial = comandas.saldoInicial();
-    x.saldoActual = comandas.saldoActual();
+    x.saldoActual = Dao_Caja().saldoActual();
     return ComponerCuadre(x);
 }
 

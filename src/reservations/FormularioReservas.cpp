@@ -5,7 +5,7 @@
 #include "data/VariablesEntorno.h"
 #include "printing/Impresora.h"
 #include "data/Enlaces.h"
-#include "orders/ImpresionComandas.h"
+#include "reservations/ImpresionReservas.h"
 
 #include <array>
 #include <cmath>
@@ -38,7 +38,7 @@ void imprimirTiquete(int idReserva)
         if (impresorTiquete())
             impresorTiquete()(idReserva);
         else
-            Enlaces::Usar(ImpresionComandas::Instancia().TiqueteReserva, "ImpresionComandas::TiqueteReserva")(idReserva);
+            Enlaces::Usar(ImpresionReservas::Instancia().TiqueteReserva, "ImpresionReservas::TiqueteReserva")(idReserva);
     } catch (const ErrorImpresora& e) {
         MsgInformacion(QStringLiteral("No se pudo imprimir el tiquete de la reserva %1: %2").arg(idReserva).arg(e.Descripcion()));
     } catch (const ErrorBD& e) {

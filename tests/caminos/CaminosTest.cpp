@@ -6,7 +6,7 @@
 #include "config/screens/DialogConfiguracion.h"
 #include "data/Enlaces.h"
 #include "data/VariablesEntorno.h"
-#include "order_screen/screens/ControlPago.h"
+#include "payment/screens/ControlPago.h"
 #include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/EleccionesPantalla.h"
 #include "order_screen/screens/FrmPedido.h"
@@ -369,7 +369,7 @@ TEST_P(Caminos, EverySlotIsSetAtStartAndOpensItsDialogOrPrints)
                                "MDIForm1::RegistrarInicioSesion", "WebService::RegistrarAvisoEspera",
                                "ImpresionComandas::ComandaFactura", "ImpresionComandas::EliminaComandaFactura",
                                "ImpresionComandas::PreFactura", "ImpresionComandas::ValeCortesia",
-                               "ImpresionComandas::TiqueteReserva", "ImpresionComandas::NombreImpresora",
+                               "ImpresionReservas::TiqueteReserva", "ImpresionComandas::NombreImpresora",
                                "ServiciosSesion::VentasDelDia", "ServiciosSesion::MarcarIngreso",
                                "ImpresionComprobantes::ReciboCxPg", "ImpresionComprobantes::RegistroCompra",
                                "ImpresionComprobantes::ReciboCxPgDetalles", "ImpresionComprobantes::CuentaTercero",

@@ -1,6 +1,6 @@
 #include "FixturePago.h"
 #include "parties/DAO_Terceros.h"
-#include "payment/ClienteFactura.h"
+#include "parties/ClienteFactura.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The outflow register: what each writer stores, what it queues, what it refuses.
 #include "purchases/FixtureCompras.h"
+#include "orders/DAO_SalidasFactura.h"
 #include "parties/DAO_CxPg.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "shell/clsAccesoUsuario.h"
@@ -12,6 +13,7 @@ class RegistroSalidas : public PruebaCompras {
 protected:
     Recordset ultima() { return Conn().Query(QStringLiteral("SELECT * FROM COMANCYG ORDER BY IDCOMANDA DESC LIMIT 1")); }
     DAO_ComanCyG dao;
+    DAO_SalidasFactura factura;   // the settlement rows of sales invoices
 };
 
 TEST_P(RegistroSalidas, EachLineIsStoredWithItsSignConceptAndMeans)
@@ -146,13 +148,13 @@ TEST_P(RegistroSalidas, DeletionsQueueWhatTheyRemoveAndNothingElse)
     EXPECT_EQ(filas(QStringLiteral("IdFactura = '500'")), 1);
     EXPECT_EQ(enCola(QStringLiteral("E")), 2);
 
-    dao.EliminarDescuentoFactura(16);   // none: nothing happens
+    factura.EliminarDescuentoFactura(16);   // none: nothing happens
     EXPECT_EQ(enCola(QStringLiteral("E")), 2);
     // An annulled invoice keeps no discount in the day's figures, however many it had.
-    EXPECT_DOUBLE_EQ(dao.getDescuentoFactura(15), 500);
-    dao.EliminarDescuentoFactura(15);
+    EXPECT_DOUBLE_EQ(factura.getDescuentoFactura(15), 500);
+    factura.EliminarDescuentoFactura(15);
     EXPECT_EQ(filas(QStringLiteral("NombreProducto = 'Descuentos en Ventas'")), 0);
-    EXPECT_DOUBLE_EQ(dao.getDescuentoFactura(15), 0);
+    EXPECT_DOUBLE_EQ(factura.getDescuentoFactura(15), 0);
     EXPECT_EQ(enCola(QStringLiteral("E")), 4);
 
     const int cola = contar(QStringLiteral("SELECT COUNT(*) AS n FROM COMUNICACIONES"));

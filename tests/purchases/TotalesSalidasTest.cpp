@@ -1,5 +1,6 @@
 // The open day's outflow totals and lists the cash figures and the invoice window read.
 #include "purchases/FixtureCompras.h"
+#include "orders/DAO_SalidasFactura.h"
 #include "purchases/DAO_ComanCyG.h"
 
 namespace {
@@ -14,6 +15,7 @@ protected:
                        {nombre, valor, FechaTrabajoTexto, hora, especie, factura, concepto});
     }
     DAO_ComanCyG dao;
+    DAO_SalidasFactura factura;   // the settlement rows of sales invoices
 };
 
 TEST_P(TotalesSalidas, TimeFiltersFollowTheBusinessDay)
@@ -73,11 +75,11 @@ TEST_P(TotalesSalidas, SettlementLookupsReadOnlyTheSettlementsRows)
     // withholding of that sale.
     fila(QStringLiteral("Compras y Gastos"), QStringLiteral("Retencion Fuente"), -900, QStringLiteral("10:00:00"), QStringLiteral("Efectivo"),
          QStringLiteral("41"));
-    EXPECT_DOUBLE_EQ(dao.getRteFteFactura(41), 0);
+    EXPECT_DOUBLE_EQ(factura.getRteFteFactura(41), 0);
     fila(QStringLiteral("Descuentos en Ventas"), QStringLiteral("Retencion Fuente"), 350, QStringLiteral("10:00:00"), QStringLiteral("Efectivo"),
          QStringLiteral("41"));
-    EXPECT_DOUBLE_EQ(dao.getRteFteFactura(41), 350);
-    EXPECT_DOUBLE_EQ(dao.getDescuentoFactura(41), 0);
+    EXPECT_DOUBLE_EQ(factura.getRteFteFactura(41), 350);
+    EXPECT_DOUBLE_EQ(factura.getDescuentoFactura(41), 0);
 }
 
 TEST_P(TotalesSalidas, ListsKeepTheirBlankPositions)

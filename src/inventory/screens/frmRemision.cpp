@@ -6,7 +6,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
-#include "payment/screens/DialogClienteFactura.h"
+#include "parties/screens/DialogClienteFactura.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 

@@ -2,7 +2,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "order_screen/ErroresPedido.h"
+#include "orders/ErroresPedido.h"
 #include "data/RutaPrograma.h"
 #include "shell/Utilidades.h"
 #include "ui/touch/BotonTactil.h"

@@ -1,10 +1,8 @@
 #pragma once
-#include <QDialog>
 #include <QWidget>
 
 class BotonTactil;
 class FlexGridReport;
-class MatrizBotones;
 class QDateEdit;
 class QTabWidget;
 
@@ -26,25 +24,4 @@ public:
     QDateEdit* dtpFechaFinal;
     BotonTactil* ButtonReporte;
     BotonTactil* ButtonCerrar;
-};
-
-// "Conceptos de Cortesia" (and its twin "Cortesias"): one button per courtesy concept; the
-// concept touched in Cortesia, empty when closed without a choice.
-class dlgCortesiaNombres : public QDialog {
-    Q_OBJECT
-public:
-    explicit dlgCortesiaNombres(QWidget* parent = nullptr, const QString& titulo = QStringLiteral("Conceptos de Cortesia"));
-    QString Cortesia;
-    void Elegir(int indice);
-    MatrizBotones* mtzCortesias;
-    QStringList Conceptos;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-};
-
-class dlgTipoCortesia : public dlgCortesiaNombres {
-    Q_OBJECT
-public:
-    explicit dlgTipoCortesia(QWidget* parent = nullptr) : dlgCortesiaNombres(parent, QStringLiteral("Cortesias")) {}
 };

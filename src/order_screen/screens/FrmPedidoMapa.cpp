@@ -3,7 +3,7 @@
 #include "order_screen/screens/FrmPedido.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
-#include "order_screen/ErroresPedido.h"
+#include "orders/ErroresPedido.h"
 #include "order_screen/ListasPedido.h"
 #include "order_screen/MapaMesas.h"
 #include "orders/DAO_Comandas.h"

@@ -6,7 +6,7 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "order_screen/CantidadPesada.h"
-#include "order_screen/ErroresPedido.h"
+#include "orders/ErroresPedido.h"
 #include "order_screen/ListasPedido.h"
 #include "order_screen/screens/dlgPreferencias.h"
 #include "order_screen/screens/TecladoPedido.h"

@@ -1,5 +1,5 @@
 #include "order_screen/screens/Frmmesas.h"
-#include "order_screen/ErroresPedido.h"
+#include "orders/ErroresPedido.h"
 #include "order_screen/Tableros.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/touch/BotonTactil.h"

@@ -1,6 +1,6 @@
 #include "order_screen/screens/dlgPreferencias.h"
 #include "order_screen/DAO_PreferenciasX.h"
-#include "order_screen/ErroresPedido.h"
+#include "orders/ErroresPedido.h"
 #include "order_screen/screens/DialogOpcionesComanda.h"
 #include "order_screen/screens/ImagenesPedido.h"
 #include "ui/grids/GrillaFlex.h"

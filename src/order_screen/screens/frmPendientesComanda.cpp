@@ -3,7 +3,7 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "order_screen/ErroresPedido.h"
+#include "orders/ErroresPedido.h"
 #include "order_screen/Tableros.h"
 #include "data/Enlaces.h"
 #include "parties/screens/DialogosVecinos.h"

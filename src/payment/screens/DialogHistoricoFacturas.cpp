@@ -3,7 +3,7 @@
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
-#include "payment/screens/DialogClienteFactura.h"
+#include "parties/screens/DialogClienteFactura.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/Tactil.h"
 

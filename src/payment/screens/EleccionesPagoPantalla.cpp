@@ -1,8 +1,8 @@
 #include "payment/screens/EleccionesPagoPantalla.h"
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
-#include "order_screen/screens/DialogCortesias.h"
 #include "parties/screens/DialogosVecinos.h"
+#include "payment/screens/dlgCortesiaNombres.h"
 #include "payment/screens/frmPrePago.h"
 
 CreditoElegido EleccionesPagoPantalla::ClienteCredito()

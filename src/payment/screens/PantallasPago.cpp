@@ -1,7 +1,7 @@
 #include "payment/screens/PantallasPago.h"
 #include "data/Enlaces.h"
 #include "parties/screens/DialogosVecinos.h"
-#include "payment/screens/DialogClienteFactura.h"
+#include "parties/screens/DialogClienteFactura.h"
 #include "payment/screens/DialogHistoricoFacturas.h"
 #include "payment/screens/FrmCFacturas.h"
 #include "payment/screens/ctlPosPago.h"

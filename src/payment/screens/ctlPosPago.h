@@ -1,5 +1,5 @@
 #pragma once
-#include "order_screen/screens/ControlPago.h"
+#include "payment/screens/ControlPago.h"
 #include "payment/SesionPago.h"
 
 #include <QVector>

@@ -9,6 +9,7 @@
 #include "order_screen/screens/dlgPreferencias.h"
 #include "order_screen/screens/frmCantidad.h"
 #include "order_screen/screens/frmPendientesComanda.h"
+#include "payment/screens/dlgCortesiaNombres.h"
 #include "payment/screens/dlgDescuento.h"
 #include "payment/screens/dlgMediosPago.h"
 #include "shell/Utilidades.h"

@@ -1,6 +1,6 @@
 #include "Capturas.h"
 #include "order_screen/FixturePedido.h"
-#include "order_screen/screens/ControlPago.h"
+#include "payment/screens/ControlPago.h"
 #include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/FrmPedido.h"
 #include "ui/grids/GrillaFlex.h"

@@ -2,7 +2,7 @@
 #include "Capturas.h"
 #include "parties/screens/DialogosVecinos.h"
 #include "parties/DAO_Terceros.h"
-#include "payment/screens/DialogClienteFactura.h"
+#include "parties/screens/DialogClienteFactura.h"
 #include "payment/screens/dlgCuentaPersonal.h"
 #include "payment/screens/dlgDevoluciones.h"
 #include "payment/screens/frmRPrePago.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "order_screen/Elecciones.h"
-#include "payment/ClienteFactura.h"
+#include "parties/ClienteFactura.h"
+#include "parties/TerceroElegido.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "payment/screens/DialogClienteFactura.h"
+#include "parties/screens/DialogClienteFactura.h"
 #include "data/Recordset.h"
 #include "parties/screens/DialogosVecinos.h"
 #include "parties/DAO_Terceros.h"

@@ -3,7 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
-// What rises from below into the order screen, as the person at the till reads it.
+// What rises from the order store and the database into the screens of the till (the order
+// screen, the payment's dialogs), as the person at the till reads it.
 namespace ErroresPedido {
 // A refusal of the order-line store as it is worded; a database error as "Error n (text)";
 // anything else with its description.

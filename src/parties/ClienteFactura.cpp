@@ -1,4 +1,4 @@
-#include "payment/ClienteFactura.h"
+#include "parties/ClienteFactura.h"
 #include "data/Interlocutor.h"
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"

@@ -1,4 +1,4 @@
-#include "order_screen/ErroresPedido.h"
+#include "orders/ErroresPedido.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "orders/ErrorComanda.h"

@@ -1,0 +1,7 @@
+#include "reservations/ImpresionReservas.h"
+
+ImpresionReservas& ImpresionReservas::Instancia()
+{
+    static ImpresionReservas i;
+    return i;
+}
