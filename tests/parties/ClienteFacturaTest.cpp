@@ -1,4 +1,4 @@
-#include "FixturePago.h"
+#include "payment/FixturePago.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/ClienteFactura.h"
 
