@@ -2,11 +2,13 @@
 #include "shell/Dao_Pw.h"
 #include "parties/screens/dlgAcceso.h"
 #include "ui/grids/FlexGridReport.h"
+#include "ui/grids/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Twips.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 
@@ -82,11 +84,17 @@ void FrmAcceso::CargarLista()
     TablaUsuarios->setCols(8);
     for (int c = 0; c < 8; ++c)
         TablaUsuarios->setTextMatrix(0, c, QString::fromLatin1(titulos[c]));
-    for (const RegistroUsuario& u : Dao_Pw().getListaUsuarios(QString(), QString()))
-        TablaUsuarios->AddItem(QStringList{QString::number(u.idTercero), QString::number(u.IdEmpleado), u.Nombre, u.acceso,
-                                           u.labor, u.Documento, u.Direccion, u.Telefono}
-                                   .join(QLatin1Char('\t')));
-    const int anchos[] = {0, 900, 3900, 1200, 1200, 1200, 2000, 1200};
+    // The widths are the least a column takes: a longer access level or labour widens its
+    // column, since a finger cannot hover over a cut cell to read the rest.
+    const QFontMetrics medida(FuenteGrilla(PuntosLecturaGrilla));   // the type the grid's format gives its cells
+    int anchos[] = {0, 900, 3900, 1200, 1200, 1200, 2000, 1200};
+    for (const RegistroUsuario& u : Dao_Pw().getListaUsuarios(QString(), QString())) {
+        const QStringList celdas{QString::number(u.idTercero), QString::number(u.IdEmpleado), u.Nombre, u.acceso,
+                                 u.labor, u.Documento, u.Direccion, u.Telefono};
+        TablaUsuarios->AddItem(celdas.join(QLatin1Char('\t')));
+        for (int c = 1; c < 8; ++c)
+            anchos[c] = std::max(anchos[c], int(Twips::aTwips(medida.horizontalAdvance(celdas[c]) + 16)));
+    }
     for (int c = 0; c < 8; ++c)
         TablaUsuarios->setColWidth(c, anchos[c]);
     TablaUsuarios->FormatoTabla();

@@ -11,7 +11,11 @@
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
+#include "ui/grids/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
+
+#include <QFontMetrics>
+#include <QTableView>
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,6 +62,9 @@ TEST_P(Personal, ListaRegistroYBorradoDeUnUsuario)
     lista.CargarLista();
     EXPECT_TRUE(lista.btnAdicionar->isVisible());
     ASSERT_GT(filaDe(lista.TablaUsuarios, QStringLiteral("ADMINISTRADOR")), 0);
+    // The access level is read whole: its column is wider than the twips it starts with.
+    EXPECT_GT(lista.TablaUsuarios->TablaConsulta()->columnWidth(3),
+              QFontMetrics(FuenteGrilla(PuntosLecturaGrilla)).horizontalAdvance(QStringLiteral("ADMINISTRADOR")));
 
     // A new person: the dialog opens for registration with the next free code.
     alAbrirse<dlgAcceso>([this](dlgAcceso* d) {
