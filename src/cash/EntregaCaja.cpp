@@ -73,32 +73,51 @@ int ConteoEfectivo::Mover(int indice, int tecla)
     }
 }
 
+QString EntregaCaja::TextoSaldoSeConserva(double saldoInicial)
+{
+    return QStringLiteral("\nYa hubo movimientos de efectivo en el día: este conteo se registra como entrega y el saldo "
+                          "inicial de $%1 no cambia")
+        .arg(FormatoValor(saldoInicial, QStringLiteral("###,###,##0")));
+}
+
 QString EntregaCaja::TextoRegistrado(double total, const QString& aprueba)
 {
     return QStringLiteral("Registrados $%1\n Aprobado por %2\n El sistema se cerrara para que %2  inicie sesion")
         .arg(FormatoValor(total, QStringLiteral("###,###,###")), aprueba);
 }
 
+bool EntregaCaja::EfectivoMovido(const FigurasEntrega& f)
+{
+    return std::abs(f.Esperado() - f.SaldoInicial) >= 0.005;
+}
+
 bool EntregaCaja::RegistrarEntregaCaja(const ConteoEfectivo& conteo, const QString& aprueba, const QString& observaciones,
                                        bool primerConteo)
 {
+    bool reemplazar = false;
     const bool hecho = EnTransaccion(*ConnAdmin, [&] {
         // Every recording of the date takes the next number; only number 1 is the day's first
         // count, whichever terminal gets there first.
         const qlonglong n = SiguienteNumeroDia(QStringLiteral("Entrega Efectivo"), FechaTrabajo.toString(Qt::ISODate));
         if (primerConteo && n != 1)
             throw ErrorEntrega(QString());
+        // Once cash has moved, the count holds the sales too: as opening cash it would count
+        // them twice.
+        reemplazar = primerConteo && ActualizarSaldoEntrega && !EfectivoMovido(FigurasEntrega::Leer());
         DAO_EntrEfectivo dao;
         for (const ConteoEfectivo::Linea& l : conteo.Lineas())
             dao.registrarEntrega(FormatoValor(l.Denominacion, QStringLiteral("###,###,###")), l.Cantidad, TextoNumero(l.Valor),
                                  aprueba);
         dao.registrarEntregaTotal(conteo.Total(), aprueba, observaciones);
-        if (primerConteo && ActualizarSaldoEntrega)
-            DAO_Comandas().CambiarSaldoInicial(conteo.Total());
         return true;
     });
+    // The slip is printed before the opening cash changes, so that it shows what the statement
+    // holds.
     if (hecho && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Entrega Efectivo")))
         Informes().CierreParcial(QStringLiteral("00:00:00"), conteo.Total());
+    if (hecho && reemplazar)
+        DAO_Comandas().CambiarSaldoInicial(conteo.Total());
+    m_saldoReemplazado = hecho && reemplazar;
     return hecho;
 }
 
@@ -107,9 +126,13 @@ ResultadoEntrega EntregaCaja::Registrar(const ConteoEfectivo& conteo, const QStr
 {
     const bool primero = DAO_EntrEfectivo().historialEntregas(FechaTrabajo).Eof();
     if (primero) {
-        if (!MsgPregunta(QStringLiteral("Esta Seguro que desea aprobar el valor de $%1 en caja")
-                             .arg(FormatoValor(conteo.Total(), QStringLiteral("###,###,###"))),
-                         entrega_caja::TituloAprobacion))
+        QString pregunta = QStringLiteral("Esta Seguro que desea aprobar el valor de $%1 en caja")
+                               .arg(FormatoValor(conteo.Total(), QStringLiteral("###,###,###")));
+        const FigurasEntrega f = FigurasEntrega::Leer();
+        const bool movido = ActualizarSaldoEntrega && EfectivoMovido(f);
+        if (movido)
+            pregunta += TextoSaldoSeConserva(f.SaldoInicial);
+        if (!MsgPregunta(pregunta, entrega_caja::TituloAprobacion))
             return ResultadoEntrega::Cancelada;
         try {
             RegistrarEntregaCaja(conteo, QString(), observaciones, true);
@@ -120,6 +143,9 @@ ResultadoEntrega EntregaCaja::Registrar(const ConteoEfectivo& conteo, const QStr
                                           "vuelva a registrar para entregar la caja con aprobación"));
             return ResultadoEntrega::Cancelada;
         }
+        // Cash moved between the question and the recording: the person was promised otherwise.
+        if (ActualizarSaldoEntrega && !movido && !m_saldoReemplazado)
+            MsgInformacion(TextoSaldoSeConserva(DAO_Comandas().saldoInicial()).trimmed());
         return ResultadoEntrega::PrimerConteo;
     }
     const std::optional<QString> clave = pedirClave ? pedirClave() : PedirTexto(QStringLiteral(" Ingrese el Password "));

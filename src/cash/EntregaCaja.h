@@ -2,6 +2,8 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+
+struct FigurasEntrega;
 #include <optional>
 
 // The cash counted in the register, denomination by denomination, as the count screen builds
@@ -41,7 +43,8 @@ enum class ResultadoEntrega {
 class EntregaCaja {
 public:
     // "Registrar": the day's first count after the person confirms the amount (the opening cash
-    // becomes the count when "Actualizar Saldo Entrega" is on); on a day that already holds a
+    // becomes the count when "Actualizar Saldo Entrega" is on and no cash has moved yet; the
+    // question says so when it has); on a day that already holds a
     // count, a hand-over approved by another "MAESTRO" or "CAJERO" user, whose code and password
     // come from pedirClave. Whether this is the first count is decided again, atomically across
     // terminals, when it is written.
@@ -58,4 +61,11 @@ public:
                               bool primerConteo = false);
     // The text told after a recorded hand-over.
     static QString TextoRegistrado(double total, const QString& aprueba);
+    // The line added to the first count's question when cash already moved that day.
+    static QString TextoSaldoSeConserva(double saldoInicial);
+    // True when the day's cash figures already depart from the opening cash.
+    static bool EfectivoMovido(const FigurasEntrega& f);
+
+private:
+    bool m_saldoReemplazado = false;
 };

@@ -107,6 +107,7 @@ Resultado Importar(Recordset& hoja, const std::function<void(int, int)>& progres
             noTomar(faltaLista);
         } else {
             RegistroProducto p = dao.getProducto(codigo);
+            const QString nombreGuardado = p.NombreProducto;
             const bool nuevo = !nombre.isEmpty() && p.NombreProducto.isEmpty();
             if (nuevo) {
                 p = RegistroProducto();
@@ -128,6 +129,10 @@ Resultado Importar(Recordset& hoja, const std::function<void(int, int)>& progres
                 ++r.Nuevos;
             } else if (dao.ModificarProducto(p)) {
                 ++r.Modificados;
+            } else if (!nombreGuardado.isEmpty()) {
+                // The product is there but its stock record is not: say so, not that it is missing.
+                noTomar(QStringLiteral("El producto %1 (%2) no tiene su registro de inventario: no se modificó.")
+                            .arg(codigo, nombreGuardado));
             } else {
                 noTomar(QStringLiteral("Ningún producto tiene el código %1 y la fila no tiene nombre para crearlo.").arg(codigo));
             }

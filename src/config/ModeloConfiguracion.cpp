@@ -383,6 +383,11 @@ bool ModeloConfiguracion::Marcado(const QString& clave) const
     return m_ajustes.value(clave).valor == QLatin1String("1");
 }
 
+QString ModeloConfiguracion::SeccionPrincipal(const QString& clave)
+{
+    return modelo_configuracion::seccionesCierre().value(clave);
+}
+
 void ModeloConfiguracion::Marcar(const QString& clave, bool marcado)
 {
     auto it = m_ajustes.find(clave);

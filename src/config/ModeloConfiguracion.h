@@ -110,6 +110,8 @@ public:
     bool Marcado(const QString& clave) const;
     // Ticks or clears a box as the person does, with the rules that bind it to others.
     void Marcar(const QString& clave, bool marcado);
+    // The report a close section belongs to (its main box), "" for any other key.
+    static QString SeccionPrincipal(const QString& clave);
     QDate FechaResolucion() const;
     void PonerFechaResolucion(const QDate& fecha);
     // The visible flag of an identity row (DefinicionesVisibles).

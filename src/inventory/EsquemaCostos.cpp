@@ -50,6 +50,35 @@ void vistas(clsConnAdmin& c)
         "WHERE LENGTH(I.Codigo) > 4").arg(QString::fromLatin1(promedioCompras)));
 }
 
+// The cost list with the open day's purchases in it: before the close books them, a supply
+// bought today for the first time would have no cost and drop out of the list.
+void costosConComprasDelDia(clsConnAdmin& c)
+{
+    const char* const comprasHoy =
+        "SELECT CodigoAB AS Codigo, ABS(Valor / Cantidad) AS Costo, Cantidad, IDCOMANDA AS Orden FROM COMANCYG "
+        "WHERE Concepto = 'Compras y Gastos' AND CodigoAB IS NOT NULL AND CodigoAB <> '' AND CodigoAB <> '0' "
+        "AND Cantidad <> 0 AND Valor IS NOT NULL";
+    const QString promedio = QStringLiteral(
+        "SELECT Codigo, SUM(ABS(Costo * Cantidad)) / SUM(ABS(Cantidad)) AS Promedio FROM ("
+        "SELECT Codigo, COSTO AS Costo, Cantidad FROM movinv WHERE Concepto = 'Compra' AND Cantidad <> 0 AND COSTO IS NOT NULL "
+        "UNION ALL SELECT Codigo, Costo, Cantidad FROM (%1) H) U GROUP BY Codigo").arg(QString::fromLatin1(comprasHoy));
+    const QString ultimaHoy = QStringLiteral(
+        "SELECT Codigo, Costo FROM (SELECT Codigo, Costo, ROW_NUMBER() OVER (PARTITION BY Codigo ORDER BY Orden DESC) AS N "
+        "FROM (%1) H) U WHERE U.N = 1").arg(QString::fromLatin1(comprasHoy));
+    Esquema::Vista(c, QStringLiteral("CONSULTACOSTOS"), QStringLiteral(
+        "SELECT I.Codigo AS Codigo, I.Nombre AS Nombre, I.medida AS medida, COALESCE(I.CostoEstimado, 0) AS estimado, "
+        "CASE WHEN R.Codigo IS NULL THEN COALESCE(C.Promedio, I.Costo, 0) ELSE 0 END AS ipromedio, "
+        "COALESCE(R.Promedio, 0) AS rpromedio, "
+        "CASE WHEN R.Codigo IS NULL THEN COALESCE(D.Costo, I.Costo, 0) ELSE 0 END AS iueps, "
+        "COALESCE(R.Ueps, 0) AS rueps "
+        "FROM INSUMOS I LEFT JOIN (%1) C ON C.Codigo = I.Codigo LEFT JOIN (%2) D ON D.Codigo = I.Codigo "
+        "LEFT JOIN (SELECT L.IdProducto AS Codigo, SUM(L.Cantidad * COALESCE(P.Promedio, K.Costo, 0)) AS Promedio, "
+        "SUM(L.Cantidad * COALESCE(Q.Costo, K.Costo, 0)) AS Ueps FROM RZS L INNER JOIN INSUMOS K ON K.Codigo = L.IdInsumo "
+        "LEFT JOIN (%1) P ON P.Codigo = K.Codigo LEFT JOIN (%2) Q ON Q.Codigo = K.Codigo WHERE L.Tipo = 'FIJO' GROUP BY L.IdProducto) R "
+        "ON R.Codigo = I.Codigo "
+        "WHERE LENGTH(I.Codigo) > 4").arg(promedio, ultimaHoy));
+}
+
 } // namespace esquema_costos
 
 static const RegistroEsquema registroEsquemaCostos(QStringLiteral("costos"), 170, {
@@ -61,4 +90,5 @@ static const RegistroEsquema registroEsquemaCostos(QStringLiteral("costos"), 170
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_COSTOS_FECHA ON COSTOS (Fecha)"));
         esquema_costos::vistas(c);
     },
+    esquema_costos::costosConComprasDelDia,
 });

@@ -68,13 +68,17 @@ void HistoricoFacturas::Cargar(const QDate& desde, const QDate& hasta)
         m_creditos.insert(int(EnteroPar(*n)), {empleado ? QStringLiteral("Credito Empleado") : QStringLiteral("Credito Cliente"),
                                                int(c.Entero(QStringLiteral("IDTERCERO")))});
     }
+    // One box, saying what the load found: none after "no invoices", which already says it.
     if (m_filas.isEmpty()) {
         MsgInformacion(QStringLiteral("El dia no registra facturas "), QStringLiteral("Error de proceso"));
-    } else {
-        NumeroFactura = PrimeraFactura = m_filas.first().Id;
-        UltimaFactura = m_filas.last().Id;
+        return;
     }
-    MsgInformacion(QStringLiteral("proceso terminado"), NombreEstablecimiento);
+    NumeroFactura = PrimeraFactura = m_filas.first().Id;
+    UltimaFactura = m_filas.last().Id;
+    MsgInformacion(QStringLiteral("proceso terminado: %1 %2, %3")
+                       .arg(m_filas.size())
+                       .arg(m_filas.size() == 1 ? QStringLiteral("factura") : QStringLiteral("facturas"), DesdeHasta().toLower()),
+                   NombreEstablecimiento);
 }
 
 QString HistoricoFacturas::DesdeHasta() const

@@ -50,14 +50,21 @@ DocumentoPos RemisionInsumos::Documento(int numero, const RegistroTercero& terce
             d.Fila(l.toUpper());
     }
     d.Vacia();
+    // Each line's cost beside its code, and their total: the amount the third party's account
+    // is booked with, which the person who signs must be able to read.
+    d.Fila({ItemPos{QStringLiteral("CODIGO"), 1}, ADerecha(QStringLiteral("COSTO"), 40)});
     d.Fila({ItemPos{QStringLiteral("NOMBRE"), 1}, ItemPos{QStringLiteral("CNT"), 27}, ItemPos{QStringLiteral("MEDIDA"), 34}});
     Regla(d);
+    double total = 0;
     for (const RegistroMovimiento& m : lineas) {
-        d.Fila(Numero(m.Codigo.toDouble()));
+        const double costo = std::abs(m.Costo);
+        total += costo;
+        d.Fila({ItemPos{Numero(m.Codigo.toDouble()), 1}, ADerecha(Dinero(costo), 40)});
         // Quantities keep the decimals they have (1.5 prints 1,5).
         d.Fila({ItemPos{m.Nombre, 1}, ADerecha(Cantidad(std::abs(m.Cantidad)), 30), ADerecha(m.Unidad, 40)});
     }
     Regla(d);
+    LineaMonto(d, QStringLiteral("TOTAL"), Dinero(total));
     Vacias(d, 5);
     d.Fila(QString(36, QLatin1Char('_')));
     d.Fila(QStringLiteral("ACEPTADA POR"));

@@ -3,6 +3,7 @@
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 #include "staff/DAO_Program.h"
+#include "staff/MetasDiarias.h"
 
 #include <cstdlib>
 #include <optional>
@@ -85,7 +86,10 @@ QSet<int> DiasProgramados(const QString& nombre, int anio, int mes)
 
 Recordset PersonasDelDia(const QDate& fecha)
 {
-    return ConnAdmin->Query(QStringLiteral("SELECT Nombre AS nombre, Funcion AS funcion FROM Program WHERE Fecha = ? ORDER BY Nombre"), {fecha});
+    // The date's goal row shares the table but is nobody.
+    return ConnAdmin->Query(QStringLiteral("SELECT Nombre AS nombre, Funcion AS funcion FROM Program WHERE Fecha = ? AND Nombre <> ? "
+                                           "ORDER BY Nombre"),
+                            {fecha, QString::fromUtf8(MetasDiarias::NombreMeta)});
 }
 
 QVector<FilaAsistencia> AsistenciaMes(const QString& nombre, int anio, int mes)

@@ -31,7 +31,7 @@ QString CalcularTiempoTrabajado(const QString& entrada, const QString& salida);
 
 // The days of that month and year on which the person has a row.
 QSet<int> DiasProgramados(const QString& nombre, int anio, int mes);
-// nombre, funcion of everyone with a row on the date.
+// nombre, funcion of everyone with a row on the date (the goal row is no one).
 Recordset PersonasDelDia(const QDate& fecha);
 
 struct FilaAsistencia {

@@ -1,4 +1,5 @@
 #include "staff/DAO_Program.h"
+#include "staff/MetasDiarias.h"
 #include "data/Interlocutor.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Transaccion.h"
@@ -121,7 +122,8 @@ Recordset DAO_Program::getAllRs(const QDate& desde, const QDate& hasta)
 {
     QVector<QVariantList> filas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Fecha, Nombre, Entrada, Salida FROM Program WHERE Fecha >= ? AND Fecha <= ? "
-                                                        "ORDER BY Fecha, Nombre"), {desde, hasta});
+                                                        "AND Nombre <> ? ORDER BY Fecha, Nombre"),
+                                         {desde, hasta, QString::fromUtf8(MetasDiarias::NombreMeta)});
          !rs.Eof(); rs.MoveNext()) {
         const QString entrada = rs.Texto(QStringLiteral("Entrada")), salida = rs.Texto(QStringLiteral("Salida"));
         filas << QVariantList{rs.Field(QStringLiteral("Fecha")), rs.Field(QStringLiteral("Nombre")), entrada, salida,

@@ -3,6 +3,8 @@
 #include "cash/EntregaCaja.h"
 #include "data/Runtime.h"
 #include "orders/Contadores.h"
+#include "reports/InformesCierre.h"
+#include "data/Utilidades.h"
 
 #include <QMap>
 
@@ -207,6 +209,65 @@ TEST_P(PruebaEntrega, ElRegistroFinalApruebaElMismoYNoTocaElSaldoInicial)
     EXPECT_EQ(cuenta(QStringLiteral("EntrEfectivo"), QStringLiteral("Aprueba = 'ANA CAJERA'")), 16);
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT Valor FROM COMANDAS WHERE NombreProducto = 'Registro de Control'")), 100000);
     EXPECT_EQ(TomarInformesAnotados(), QStringList{QStringLiteral("CIERRE PARCIAL")});
+}
+
+// The partial-close slip as it would print, composed at the moment the count asks for it.
+class SlipCapturado : public InformesAnotados {
+public:
+    void CierreParcial(const QString& hora, double monto) override
+    {
+        slip = InformesCierre().DocumentoCierreParcial(hora, monto).Lineas();
+    }
+    // The amount on the slip's line that starts with the label.
+    QString monto(const QString& etiqueta) const
+    {
+        for (const QString& l : slip)
+            if (l.trimmed().startsWith(etiqueta))
+                return l.mid(etiqueta.size()).trimmed();
+        return QStringLiteral("(sin línea)");
+    }
+    QStringList slip;
+};
+
+// The first count with "Actualizar Saldo Entrega": it becomes the opening cash only while no
+// cash has moved, and the slip always shows what the statement holds.
+TEST_P(PruebaEntrega, ElPrimerConteoTrasVentasNoReemplazaElSaldoYElSlipCoincideConElRegistro)
+{
+    const struct {
+        const char* caso;
+        double ventasEfectivo;
+        double saldoFinal;      // the control row's opening cash after the count
+        bool avisa;             // the question says the opening cash stays
+    } casos[] = {
+        {"antes de vender", 0, 25000, false},
+        {"tras 37.000 en efectivo", 37000, 100000, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Conn().comando(QStringLiteral("DELETE FROM EntrEfectivo"));
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Valor = 100000 WHERE NombreProducto = 'Registro de Control'"));
+        Conn().comando(QStringLiteral("DELETE FROM CONTADORES"));
+        if (c.ventasEfectivo > 0)
+            pago(QStringLiteral("Valor recibido ventas"), QStringLiteral("Efectivo"), c.ventasEfectivo);
+        ActualizarSaldoEntrega = true;
+        firmar(QStringLiteral("ANA CAJERA"), {QStringLiteral("Consultar Entrega Efectivo")});
+        auto slip = std::make_shared<SlipCapturado>();
+        setInformesCaja(slip);
+        persona.respuestas = {true};
+        ASSERT_EQ(EntregaCaja().Registrar(conteo({{2, "2"}, {3, "1"}}), {}, {}), ResultadoEntrega::PrimerConteo);
+        setInformesCaja(nullptr);
+
+        EXPECT_EQ(persona.Ultimo().contains(QStringLiteral("el saldo inicial de $100.000 no cambia")), c.avisa) << persona.Ultimo().toStdString();
+        EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT Valor FROM COMANDAS WHERE NombreProducto = 'Registro de Control'")), c.saldoFinal);
+        const QMap<QString, double> m = estado();
+        EXPECT_DOUBLE_EQ(m.value(QStringLiteral("Saldo Inicial")), 100000);
+        EXPECT_DOUBLE_EQ(m.value(QStringLiteral("Saldo actual")), 100000 + c.ventasEfectivo);
+        EXPECT_DOUBLE_EQ(m.value(QStringLiteral("Diferencia")), 25000 - 100000 - c.ventasEfectivo);
+        EXPECT_EQ(slip->monto(QStringLiteral("Saldo Incial")), FormatoMoneda(m.value(QStringLiteral("Saldo Inicial")), true));
+        EXPECT_EQ(slip->monto(QStringLiteral("Saldo Actual")), FormatoMoneda(m.value(QStringLiteral("Saldo actual")), true));
+        EXPECT_EQ(slip->monto(QStringLiteral("Diferencia")), FormatoMoneda(m.value(QStringLiteral("Diferencia")), true));
+    }
 }
 
 INSTANCIAR_MOTORES(PruebaEntrega);

@@ -154,6 +154,8 @@ TEST_P(Importacion, RowsNotTakenAreToldWithTheirRowAndReason)
         {"13110103", false, "ARROZ", nada, nada, "La celda \"Precio\" está vacía.", -1},
         {"ABC", false, "CODIGO MALO", 100.0, nada, "El código \"ABC\" no es un número.", -1},
         {"13110104", false, "", 100.0, nada, "Ningún producto tiene el código 13110104", -1},
+        // Its stock record is gone (removed below): the row is refused for that, name or not.
+        {"13110008", true, "BANDEJA GRANDE", 22000.0, nada, "El producto 13110008 (BANDEJA) no tiene su registro de inventario", 20000},
         {"13110006", true, "", 21000.0, QStringLiteral("n/a"), "", 21000},
         {"13110105", false, "ARROZ", QStringLiteral("4,5"), nada, "", 4.5},
     };
@@ -166,6 +168,7 @@ TEST_P(Importacion, RowsNotTakenAreToldWithTheirRowAndReason)
                       QStringLiteral("COCINA"), QVariant(), c.precio2, QVariant()});
     }
     filas.append({QStringLiteral("13110007"), QStringLiteral("SIN CATEGORIA"), 100.0, QString(), QStringLiteral("COCINA")});
+    Conn().comando(QStringLiteral("DELETE FROM INSUMOS WHERE Codigo = '13110008'"));
     Recordset hoja = LeerExcelRecordset(libro(bd->Carpeta(), kTitulos, filas));
     const auto r = ImportacionPrecios::Importar(hoja);
 

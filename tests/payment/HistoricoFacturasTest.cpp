@@ -28,6 +28,7 @@ TEST_P(HistoricoFacturasTest, ARangeIsListedSteppedAndSearched)
     venta(1523, QStringLiteral("6"), QStringLiteral("2024-03-02"), 6000);
     h.Cargar(QDate(2024, 3, 1), QDate(2024, 3, 2));
     ASSERT_EQ(h.Filas().size(), 3);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("proceso terminado: 3 facturas, desde 1520 hasta 1523"));
     EXPECT_TRUE(h.Filas()[1].Cortesia());
     EXPECT_EQ(h.DesdeHasta(), QStringLiteral("Desde 1520 Hasta 1523"));
     h.Seleccionar(0);
@@ -50,10 +51,10 @@ TEST_P(HistoricoFacturasTest, ARangeIsListedSteppedAndSearched)
         EXPECT_EQ(h.Numero(), c.numero);
     }
     EXPECT_EQ(h.FechaFactura, QDate(2024, 3, 1));
-    // A range with nothing says so, then that the load ended, and keeps the numbers.
+    // A range with nothing says so in one box, and keeps the numbers.
     persona.mostrados.clear();
     h.Cargar(QDate(2023, 1, 1), QDate(2023, 1, 2));
-    EXPECT_EQ(persona.mostrados, (QStringList{QStringLiteral("El dia no registra facturas "), QStringLiteral("proceso terminado")}));
+    EXPECT_EQ(persona.mostrados, (QStringList{QStringLiteral("El dia no registra facturas ")}));
     EXPECT_EQ(h.DesdeHasta(), QStringLiteral("Desde 1520 Hasta 1523"));
 }
 

@@ -8,6 +8,7 @@
 #include "inventory/DocumentoRemision.h"
 #include "inventory/ImpresionRemision.h"
 #include "reports/ReciboCompra.h"
+#include <QRegularExpression>
 #include "shell/clsUsuario.h"
 
 namespace {
@@ -120,9 +121,9 @@ protected:
         FechaTrabajo = QDate(2024, 3, 9);
         DireccionEstablecimiento = QStringLiteral("Calle 10 # 5-20");
         ContextoImpresion::FijarReloj(QDateTime(QDate(2024, 3, 9), QTime(9, 30, 0)));
-        Conn().comando(QStringLiteral("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, Cantidad, Unidad, IdTercero, NumeroRR, SyA) VALUES "
-                                      "('201', 'PAPA CRIOLLA', 'Recibo', '2024-03-09', 1.5, 'Kilo', '900123', '77', ''), "
-                                      "('202', 'QUESO CAMPESINO', 'Recibo', '2024-03-09', -12, 'Libra', '900123', '77', '')"));
+        Conn().comando(QStringLiteral("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, Cantidad, Unidad, IdTercero, NumeroRR, SyA, COSTO) VALUES "
+                                      "('201', 'PAPA CRIOLLA', 'Recibo', '2024-03-09', 1.5, 'Kilo', '900123', '77', '', 4500), "
+                                      "('202', 'QUESO CAMPESINO', 'Recibo', '2024-03-09', -12, 'Libra', '900123', '77', '', -18000)"));
     }
     void TearDown() override
     {
@@ -148,20 +149,23 @@ TEST_P(RemisionPrueba, LaRecepcionConElTerceroYSusCantidadesConDecimales)
     }
     const int i = int(l.indexOf(QStringLiteral("Datos Origen:")));
     ASSERT_GE(i, 0) << l.join(u'\n').toStdString();
-    EXPECT_EQ(l.mid(i, 15), (QStringList{QStringLiteral("Datos Origen:"), QStringLiteral("==================================="),
+    // Each line's cost beside its code (a cost stored negative without its sign) and their total.
+    EXPECT_EQ(l.mid(i, 17), (QStringList{QStringLiteral("Datos Origen:"), QStringLiteral("==================================="),
                                          QStringLiteral("GRANJA EL ROBLE"), QStringLiteral("NIT/CEDULA: 900123"),
                                          QStringLiteral("DIRECCIÓN: VEREDA LA PALMA"), QStringLiteral("CLIENTE: 60"),
-                                         QStringLiteral("TELEFONO: 3001234567"), QString(), QStringLiteral("NOMBRE                    CNT    MEDIDA"),
-                                         QStringLiteral("==================================="), QStringLiteral(" 201"),
-                                         QStringLiteral("PAPA CRIOLLA              1,5      Kilo"), QStringLiteral(" 202"),
-                                         QStringLiteral("QUESO CAMPESINO            12     Libra"), QStringLiteral("===================================")}));
+                                         QStringLiteral("TELEFONO: 3001234567"), QString(), QStringLiteral("CODIGO                            COSTO"),
+                                         QStringLiteral("NOMBRE                    CNT    MEDIDA"),
+                                         QStringLiteral("==================================="), QStringLiteral(" 201                              4.500"),
+                                         QStringLiteral("PAPA CRIOLLA              1,5      Kilo"), QStringLiteral(" 202                             18.000"),
+                                         QStringLiteral("QUESO CAMPESINO            12     Libra"), QStringLiteral("==================================="),
+                                         QStringLiteral("TOTAL                            22.500")}));
     EXPECT_TRUE(l.contains(QStringLiteral("Documento #:  77")));
 
     // A document the day does not hold: one empty line, the rest as always.
     RegistroTercero nadie;
     const QString vacio = RemisionInsumos().Documento(78, nadie, false).Texto();
     EXPECT_TRUE(vacio.contains(QStringLiteral("REMISION DE INSUMOS Y/O PRODUCTOS")));
-    EXPECT_TRUE(vacio.contains(QStringLiteral("\n 0 \n")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\n 0 +0 *\n")).match(vacio).hasMatch()) << vacio.toStdString();
 }
 
 // The remission screens' print request, once the program registers the printed document.

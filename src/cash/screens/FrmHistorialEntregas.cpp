@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScroller>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +64,9 @@ FrmHistorialEntregas::FrmHistorialEntregas(QWidget* parent) : QWidget(parent)
     todo->addWidget(listaEntregas, 1);
     connect(CommandConsulta, &QAbstractButton::clicked, this, [this] { CargarHistorialEntregas(dtpFecha->date()); });
     connect(ButtonSalir, &QAbstractButton::clicked, this, [this] { close(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { close(); });
     connect(cmdExportar, &QAbstractButton::clicked, this, [this] {
         const QString ruta = HistorialEntregas::Exportar(dtpFecha->date(), CarpetaTemporal());
         if (!ruta.isEmpty()) {

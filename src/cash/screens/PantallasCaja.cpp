@@ -15,6 +15,7 @@ void RegistrarPantallasCaja()
     Opciones::Registrar(QStringLiteral("Movimiento de Caja"), [] { return new FrmCaja; });
     Opciones::Registrar(QStringLiteral("Cuadre de Caja"), [] { return new FrmCuadreCaja; });
     Opciones::Registrar(QStringLiteral("Inventario de Valores en Efectivo"), &Opciones::Modal<FrmEntregaDCaja>);
-    Opciones::Registrar(QStringLiteral("Historial de Entregas"), [] { return new FrmHistorialEntregas; });
+    // Opened over the modal count: modeless, it would take no touch until the count closed.
+    Opciones::Registrar(QStringLiteral("Historial de Entregas"), &Opciones::Modal<FrmHistorialEntregas>);
     Opciones::Registrar(QStringLiteral("Traslado de Efectivo"), [] { return new frmEntregaEfectivo; });
 }

@@ -463,6 +463,14 @@ QWidget* DialogConfiguracion::paginaProductos()
     return w;
 }
 
+QString DialogConfiguracion::TextoComisiones()
+{
+    return QStringLiteral("Comisiones: en el modo de funcionamiento 3 cada empleado gana el porcentaje de su campo \"Base\" "
+                          "(en Usuarios) sobre lo pagado de las ventas que atendió; en los demás modos, el 1 % de las ventas "
+                          "del día se reparte por partes iguales entre cajeros, meseros y cocina con asistencia confirmada. "
+                          "Se abonan a la cuenta de cada uno como \"COMISION\".");
+}
+
 QWidget* DialogConfiguracion::paginaCajaCierre()
 {
     auto* w = new QWidget;
@@ -470,6 +478,12 @@ QWidget* DialogConfiguracion::paginaCajaCierre()
     auto* izquierda = new QVBoxLayout;
     for (const QString& c : dialog_configuracion::clavesDe(PaginaConfiguracion::CajaCierre, QString()))
         izquierda->addWidget(casilla(c));
+    // No screen sets a commission rate: the owner reads here what a commission is paid on.
+    auto* comision = new QLabel(TextoComisiones());
+    comision->setObjectName(QStringLiteral("lblComisiones"));
+    comision->setWordWrap(true);
+    comision->setMaximumWidth(420);
+    izquierda->addWidget(comision);
     auto* entrega = Marco(QStringLiteral("Opciones de entrega de caja"));
     auto* le = new QVBoxLayout(entrega);
     QCheckBox* saldo = casilla(QStringLiteral("Actualizar Saldo Entrega"));
@@ -481,8 +495,22 @@ QWidget* DialogConfiguracion::paginaCajaCierre()
         auto* m = Marco(QString::fromUtf8(grupo));
         auto* lm = new QVBoxLayout(m);
         lm->setSpacing(0);
-        for (const QString& c : dialog_configuracion::clavesDe(PaginaConfiguracion::CajaCierre, QString::fromUtf8(grupo)))
+        // A section sits indented under the report it belongs to: ticking it ticks that report,
+        // and a report listed below its sections was then cleared by the next touch meant to tick
+        // it, taking its sections with it.
+        const QStringList claves = dialog_configuracion::clavesDe(PaginaConfiguracion::CajaCierre, QString::fromUtf8(grupo));
+        for (const QString& c : claves) {
+            if (!ModeloConfiguracion::SeccionPrincipal(c).isEmpty())
+                continue;
             lm->addWidget(casilla(c));
+            for (const QString& seccion : claves)
+                if (ModeloConfiguracion::SeccionPrincipal(seccion) == c) {
+                    auto* sangria = new QHBoxLayout;
+                    sangria->addSpacing(32);
+                    sangria->addWidget(casilla(seccion), 1);
+                    lm->addLayout(sangria);
+                }
+        }
         lm->addStretch();
         l->addWidget(m);
     }

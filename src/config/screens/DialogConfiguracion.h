@@ -30,6 +30,8 @@ public:
     explicit DialogConfiguracion(QWidget* parent = nullptr);
 
     ModeloConfiguracion modelo;
+    // What the close pays as commission and where its rate comes from, shown beside its box.
+    static QString TextoComisiones();
 
     QListWidget* lstPestanas;
     QTabWidget* SSTab1;

@@ -103,6 +103,8 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     // Only a whole number: the invoice printer prints it as one.
     TextNRemision->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,18}")), TextNRemision));
     TextNRemision->installEventFilter(new TeclaEnter(TextNRemision, [this] { TextNRemision_Enter(); }));
+    // The till has no Enter key at hand: a finger loads the sender's lines here.
+    BtnBuscarRemision = boton(QStringLiteral("Buscar"));
 
     FrameTerceros = new QGroupBox(QStringLiteral("Informacion Destino"));
     FrameTerceros->setFont(grande(base, 12));
@@ -168,6 +170,7 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     clase->addWidget(Option1[0]);
     clase->addWidget(Option1[1]);
     clase->addWidget(TextNRemision);
+    clase->addWidget(BtnBuscarRemision);
     clase->addStretch(1);
     auto* pie = new QHBoxLayout;
     pie->addWidget(LabelTotal);
@@ -188,6 +191,7 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     connect(Option1[1], &QRadioButton::clicked, this, [this] { ElegirClase(DocumentoRemision::Clase::Recibo); });
     connect(BtnCliente, &BtnGeneral::Click, this, &frmRemision::BtnCliente_Click);
     connect(BtnAceptar, &BtnGeneral::Click, this, &frmRemision::BtnAceptar_Click);
+    connect(BtnBuscarRemision, &BtnGeneral::Click, this, &frmRemision::TextNRemision_Enter);
     connect(TextNombre, &TextSearch::SelectOption, this, [this](QStringList& v) {
         if (!v.isEmpty())
             ElegirInsumo(v.value(0));
@@ -236,6 +240,7 @@ void frmRemision::LimpiarRemision()
     Option1[0]->setText(QStringLiteral("Remision"));
     Option1[1]->setText(QStringLiteral("Recibo"));
     TextNRemision->hide();
+    BtnBuscarRemision->hide();
     FrameEnviaTerceros->hide();
 }
 
@@ -255,6 +260,7 @@ void frmRemision::ElegirClase(DocumentoRemision::Clase c)
     FrameEnviaTerceros->hide();
     if (c == C::Remision) {
         TextNRemision->hide();
+        BtnBuscarRemision->hide();
         CargarTablaCreacion();
     } else {
         // The lines wait for the sender's number.
@@ -262,6 +268,7 @@ void frmRemision::ElegirClase(DocumentoRemision::Clase c)
         FrameLinea->hide();
         TextNRemision->setEnabled(true);
         TextNRemision->show();
+        BtnBuscarRemision->show();
         TextNRemision->setFocus();
     }
 }

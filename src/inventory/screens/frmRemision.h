@@ -22,6 +22,7 @@ public:
     QLabel* Label;
     QRadioButton* Option1[2];
     QLineEdit* TextNRemision;
+    BtnGeneral* BtnBuscarRemision;
     QGroupBox* FrameTerceros;
     QLabel* LabelCliente;
     QLabel* LblAgencia;

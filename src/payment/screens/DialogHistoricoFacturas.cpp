@@ -196,6 +196,9 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     encabezado->addStretch(1);
     encabezado->addWidget(lblFechaSeleccionada);
     encabezado->addWidget(lblDesdeHasta);
+    // A way out for the finger, and Escape for the keyboard.
+    cmdSalir = Tactil::BotonSalir(this);
+    encabezado->addWidget(cmdSalir);
     todo->addLayout(encabezado);
     todo->addWidget(pista);
     todo->addLayout(filtros);

@@ -24,6 +24,7 @@ public:
     QDateEdit *dtpFechaInicial, *dtpFechaFinal;
     BotonTactil *cmdConsultar, *cmdImprimirTodos, *cmdExportar, *CommandImprimir, *bntGuardar;
     BotonTactil *Command1, *Command2, *Command3, *Command4;
+    BotonTactil* cmdSalir = nullptr;
     QLabel *lblFechaSeleccionada, *lblDesdeHasta, *lblNFactura, *lblNMesa, *lblFecha, *lblHora, *lblNombreCliente, *lblIdentificacionCliente;
     QLineEdit* txtBuscaFactura;
     QTableWidget *mfgFacturas, *msgListaProductos, *msgMediosPago, *msgImpuestos, *msgDetalles;

@@ -3,11 +3,16 @@
 #include "ui/touch/BotonTactil.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 dlgCuentaPersonal::dlgCuentaPersonal(QWidget* parent) : QWidget(parent)
 {
@@ -31,6 +36,27 @@ dlgCuentaPersonal::dlgCuentaPersonal(QWidget* parent) : QWidget(parent)
     v->addLayout(abajo);
     connect(cmdCerrar, &QAbstractButton::clicked, this, &QWidget::close);
     Cargar();
+    ajustarTamano();
+}
+
+void dlgCuentaPersonal::ajustarTamano()
+{
+    // As wide as the columns and as tall as the rows, within the screen: the amounts never sit
+    // behind a scroll bar, and only a statement longer than the screen scrolls (by dragging).
+    QTableWidget* t = fgrCuentaPersonal;
+    int ancho = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < t->columnCount(); ++c)
+        if (!t->isColumnHidden(c))
+            ancho += t->columnWidth(c);
+    int alto = 2 * t->frameWidth() + t->horizontalHeader()->sizeHint().height();
+    for (int f = 0; f < t->rowCount(); ++f)
+        alto += t->rowHeight(f);
+    const QMargins m = layout()->contentsMargins();
+    ancho += m.left() + m.right();
+    alto += m.top() + m.bottom() + std::max(0, layout()->spacing()) + cmdCerrar->minimumHeight();
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize maximo = pantalla ? pantalla->availableGeometry().size() : QSize(1024, 768);
+    resize(std::clamp(ancho, std::min(560, maximo.width()), maximo.width()), std::clamp(alto, std::min(320, maximo.height()), maximo.height()));
 }
 
 void dlgCuentaPersonal::Cargar()
@@ -52,6 +78,8 @@ void dlgCuentaPersonal::Cargar()
     for (int i = 0; i < filas.size(); ++i)
         for (int c = 0; c < columnas; ++c) {
             auto* item = new QTableWidgetItem(c == colValor ? cuenta.ValorMostrado(i) : filas[i].value(c).toString());
+            if (c == colValor)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (cierre)
                 item->setBackground(fondo);
             fgrCuentaPersonal->setItem(i, c, item);
@@ -60,6 +88,8 @@ void dlgCuentaPersonal::Cargar()
         const int f = int(filas.size());
         for (int c = 0; c < columnas; ++c) {
             auto* item = new QTableWidgetItem(c == colConcepto ? cuenta.ConceptoCierre() : c == colValor ? cuenta.ValorCierre() : QString());
+            if (c == colValor)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             item->setBackground(fondo);
             fgrCuentaPersonal->setItem(f, c, item);
         }

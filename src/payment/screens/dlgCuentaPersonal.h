@@ -18,4 +18,7 @@ public:
 
     // Reads the statement and fills the grid, with its closing row and colour.
     void Cargar();
+
+private:
+    void ajustarTamano();
 };

@@ -1,4 +1,5 @@
 #include "printing/gui/ImpresoraQt.h"
+#include "data/VariablesEntorno.h"
 #include "data/ImpresorasSistema.h"
 #include "printing/FuenteDispositivo.h"
 
@@ -135,7 +136,9 @@ double ImpresoraQt::TextWidth(const QString& texto) const
 void ImpresoraQt::iniciarDocumento()
 {
     if (m_carpeta) {
-        m_archivo = Impresoras::ArchivoPdf(Documento(), QDateTime::currentDateTime());
+        // Filed under the working day its papers belong to; the clock gives only the hour.
+        const QDateTime ahora = QDateTime::currentDateTime();
+        m_archivo = Impresoras::ArchivoPdf(Documento(), FechaTrabajo.isValid() ? QDateTime(FechaTrabajo, ahora.time()) : ahora);
         m_printer.setOutputFileName(m_archivo);
     }
     m_printer.setDocName(Documento());

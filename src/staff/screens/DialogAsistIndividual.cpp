@@ -156,13 +156,11 @@ void DialogAsistIndividual::MarcarProgramacion(const QDate& fecha)
     for (int d = 1; d < MatCal.size(); ++d)
         dai::estilo(MatCal[d], MatCal[d]->property("fondo").toString(), programados.contains(d) ? dai::TextoProgramado : QString());
 
-    Recordset rs = AsistenciaIndividual::PersonasDelDia(fecha);
-    if (rs.RecordCount() > 0) {
-        QVector<QStringList> filas;
-        for (; !rs.Eof(); rs.MoveNext())
-            filas << QStringList{rs.Texto(QStringLiteral("nombre")), rs.Texto(QStringLiteral("funcion"))};
-        ControlesPersonal::LlenarTabla(MSFlexGrid1, filas);
-    }
+    // A day without anyone empties the list rather than leave another day's people under it.
+    QVector<QStringList> filas;
+    for (Recordset rs = AsistenciaIndividual::PersonasDelDia(fecha); !rs.Eof(); rs.MoveNext())
+        filas << QStringList{rs.Texto(QStringLiteral("nombre")), rs.Texto(QStringLiteral("funcion"))};
+    ControlesPersonal::LlenarTabla(MSFlexGrid1, filas);
     Label4->setText(QStringLiteral("Los dias en verde son los  programados para :") + QStringLiteral("  ") + nombre);
     CargarAsistenciaMes();
 }

@@ -128,7 +128,8 @@ FlexGridReport::FlexGridReport(QWidget* padre)
     m_tabla->viewport()->installEventFilter(this);
     m_tabla->viewport()->setMouseTracking(true);
 
-    m_textBuscar->setText(QStringLiteral("Buscar"));
+    // A prompt, not a text: the magnifier touched on an untouched box must not look for "Buscar".
+    m_textBuscar->setPlaceholderText(QStringLiteral("Buscar"));
     m_textBuscar->installEventFilter(this);
     m_imgLupa->setIcon(QIcon(Dibujos::Accion(4, 64)));
     m_imgLupa->setAutoRaise(true);

@@ -5,6 +5,10 @@
 #include "cash/screens/FrmHistorialEntregas.h"
 #include "cash/HistorialEntregas.h"
 #include "XlsxPrueba.h"
+#include "Toque.h"
+#include "cash/EntregaCaja.h"
+#include "data/Utilidades.h"
+#include "shell/screens/RegistroOpcion.h"
 #include "cash/screens/DialogEgresos.h"
 #include "cash/screens/FrmCuadreCaja.h"
 #include "cash/screens/frmEntregaEfectivo.h"
@@ -23,6 +27,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QPointer>
+#include <QApplication>
 
 class PantallasCaja : public PruebaCaja {
 protected:
@@ -200,6 +206,54 @@ TEST_P(PantallasCaja, ElEgresoNuevoSeGuardaConSuSubcuenta)
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Regsitro de Inventario Correcto"));
     EXPECT_FALSE(w.Frame->isVisible());
     EXPECT_EQ(cuenta(QStringLiteral("INVENTAR"), QStringLiteral("Nombre = ?"), {QStringLiteral("PROPINAS A DOMICILIÓ")}), 1);
+}
+
+// "Historial" opens over the modal count window and is used there: its touches and Escape
+// reach it, and closing it gives the count back.
+TEST_P(PantallasCaja, ElHistorialSobreElConteoRecibeLosToquesYSeCierra)
+{
+    firmar(QStringLiteral("ANA CAJERA"), {QStringLiteral("Consultar Saldo Caja")});
+    persona.respuestas = {true};
+    ConteoEfectivo primero;
+    primero.Agregar(2, QStringLiteral("3"));
+    ASSERT_EQ(EntregaCaja().Registrar(primero, {}, {}), ResultadoEntrega::PrimerConteo);
+    QStringList abiertos;
+    InstalarAbridor([&](const QString& ruta) { abiertos << ruta; });
+    // The history as a person uses it, closed the way given.
+    const auto usarHistorial = [&](QWidget* conteo, bool conEscape) {
+        return Toque::En([&, conteo, conEscape](QWidget* caja) {
+            auto* h = qobject_cast<FrmHistorialEntregas*>(caja);
+            ASSERT_TRUE(h);
+            EXPECT_NE(caja, conteo);
+            EXPECT_EQ(h->listaEntregas->rowCount(), 17);
+            for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+                h->resize(tamano);
+                QCoreApplication::processEvents();
+                GuardarCaptura(h, QStringLiteral("cash"), QStringLiteral("13-historial-sobre-conteo-%1").arg(tamano.width()));
+            }
+            const qsizetype antes = abiertos.size();
+            EXPECT_TRUE(Toque::Tocar(QStringLiteral("Exportar")));
+            EXPECT_EQ(persona.Ultimo(), QStringLiteral("Datos totalmente exportados"));
+            EXPECT_EQ(abiertos.size(), antes + 1);
+            if (conEscape)
+                QTest::keyClick(h, Qt::Key_Escape);
+            else
+                EXPECT_TRUE(Toque::Tocar(QStringLiteral("Salir")));
+        });
+    };
+    const bool hecho = Toque::Hacer(QStringLiteral("abrir el conteo"), [] { Opciones::Abrir(QStringLiteral("Inventario de Valores en Efectivo")); },
+                                    {Toque::En([&](QWidget* conteo) {
+                                        conteo->resize(1366, 768);
+                                        QCoreApplication::processEvents();
+                                        for (const bool conEscape : {false, true}) {
+                                            EXPECT_TRUE(Toque::Tocar(QStringLiteral("Historial"), {usarHistorial(conteo, conEscape)}));
+                                            // The count is on top again, and takes the touches.
+                                            EXPECT_EQ(QApplication::activeModalWidget(), conteo);
+                                        }
+                                        EXPECT_TRUE(Toque::Tocar(QStringLiteral("Salir")));
+                                    })});
+    EXPECT_TRUE(hecho);
+    InstalarAbridor({});
 }
 
 INSTANCIAR_MOTORES(PantallasCaja);

@@ -1,4 +1,5 @@
 #include "Capturas.h"
+#include "Toque.h"
 #include "config/FixtureConfiguracion.h"
 #include "config/screens/DialogConfiguracion.h"
 #include "shell/Sesion.h"
@@ -22,6 +23,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QGroupBox>
+#include <algorithm>
 
 namespace {
 
@@ -168,6 +171,59 @@ TEST_P(PantallaConfiguracion, ControlsShowTheModelAndItsRules)
     EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("Excento"));
     w.cmdCambiaImpuesto_Click();
     EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("Excento")) << "slot 2 is Ninguno: one slot in use";
+}
+
+// The close page: every box answers the first touch of a finger, and the page says what a
+// commission is paid on, since no screen sets a rate.
+TEST_P(PantallaConfiguracion, TheClosePageAnswersEveryFirstTouchAndExplainsCommissions)
+{
+    DialogConfiguracion w;
+    mostrar(w);
+    w.IrAPagina(PaginaConfiguracion::CajaCierre);
+    QApplication::processEvents();
+    QWidget* pagina = w.SSTab1->currentWidget();
+    auto* comision = pagina->findChild<QLabel*>(QStringLiteral("lblComisiones"));
+    ASSERT_TRUE(comision);
+    EXPECT_TRUE(comision->isVisible());
+    EXPECT_EQ(comision->text(), DialogConfiguracion::TextoComisiones());
+    EXPECT_TRUE(comision->text().contains(QStringLiteral("\"Base\"")));
+    for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        w.resize(tamano);
+        QApplication::processEvents();
+        GuardarCaptura(&w, QStringLiteral("config"), QStringLiteral("05-caja-cierre-comisiones-%1").arg(tamano.width()));
+    }
+    w.resize(1366, 768);
+    QApplication::processEvents();
+    // Ticking the report's boxes from top to bottom, one touch each, leaves every one ticked: a
+    // section's report is never below it, where the touch meant to tick it would clear it.
+    QGroupBox* consolidado = nullptr;
+    for (QGroupBox* g : pagina->findChildren<QGroupBox*>())
+        if (g->title() == QLatin1String("Datos del consolidado general"))
+            consolidado = g;
+    ASSERT_TRUE(consolidado);
+    QList<QCheckBox*> enOrden = consolidado->findChildren<QCheckBox*>();
+    ASSERT_EQ(enOrden.size(), 13);
+    std::sort(enOrden.begin(), enOrden.end(),
+              [&](QCheckBox* a, QCheckBox* b) { return a->mapTo(consolidado, QPoint()).y() < b->mapTo(consolidado, QPoint()).y(); });
+    for (QCheckBox* c : enOrden)
+        if (c->isChecked())
+            ASSERT_TRUE(Toque::TocarWidget(c));
+    for (QCheckBox* c : enOrden) {
+        ASSERT_FALSE(c->isChecked()) << c->text().toStdString() << " was ticked by a box above it";
+        ASSERT_TRUE(Toque::TocarWidget(c));
+    }
+    for (QCheckBox* c : enOrden)
+        EXPECT_TRUE(c->isChecked()) << c->text().toStdString();
+    const QList<QCheckBox*> casillas = pagina->findChildren<QCheckBox*>();
+    ASSERT_GE(casillas.size(), 26);
+    for (QCheckBox* c : casillas) {
+        SCOPED_TRACE(c->text().toStdString());
+        const bool antes = c->isChecked();
+        ASSERT_TRUE(Toque::TocarWidget(c));
+        EXPECT_NE(c->isChecked(), antes);
+        ASSERT_TRUE(Toque::TocarWidget(c));
+        EXPECT_EQ(c->isChecked(), antes);
+    }
 }
 
 TEST_P(PantallaConfiguracion, TheResolutionDateIsTypedByItsDigits)

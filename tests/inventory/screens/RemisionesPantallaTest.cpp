@@ -1,6 +1,7 @@
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
 #include "PersonaGuionada.h"
+#include "Toque.h"
 #include "inventory/ImpresionRemision.h"
 #include "inventory/screens/DialogRemision.h"
 #include "inventory/screens/frmHistoricoRemisiones.h"
@@ -164,9 +165,12 @@ TEST_P(RemisionesPantalla, AReceivedRemissionIsConfirmedLineByLine)
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy WHERE Confirmado = 1 AND Concepto = 'Recibo'")), 3);
     EXPECT_FALSE(p->TablaRemisiones->isVisible());
 
-    // Loaded again, the central bakery's lines are locked.
+    // Loaded again, the central bakery's lines are locked. This time no Enter: the number is
+    // touched in and "Buscar" brings the senders.
     p->Option1[1]->click();
-    Teclear(p->TextNRemision, QStringLiteral("7"));
+    p->TextNRemision->setText(QStringLiteral("7"));
+    ASSERT_TRUE(Toque::Tocar(QStringLiteral("Buscar"), {}, p.get()));
+    ASSERT_TRUE(p->FrameEnviaTerceros->isVisible());
     p->ComboRecibos->setCurrentIndex(0);
     p->BtnAceptar->Click();
     p->TablaRemisiones_Click(2, 1);

@@ -369,6 +369,7 @@ INSTANCIAR_MOTORES(PantallaConsulta);
 } // namespace
 
 #include "payment/screens/DialogHistoricoFacturas.h"
+#include "Toque.h"
 
 namespace {
 
@@ -429,6 +430,14 @@ TEST_P(PantallaHistorico, AClosedDayIsListedAndAnInvoiceShown)
     EXPECT_GT(w.mfgFacturas->rowHeight(3), w.mfgFacturas->rowHeight(0));   // wrapped, whole
     EXPECT_LE(w.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
     GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("DialogHistoricoFacturas-cliente"));
+
+    // The ways out: Escape from the keyboard, "Salir" for the finger.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(Toque::Tocar(QStringLiteral("Salir"), {}, &w));
+    EXPECT_FALSE(w.isVisible());
 }
 
 INSTANCIAR_MOTORES(PantallaHistorico);

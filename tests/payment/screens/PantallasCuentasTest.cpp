@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QApplication>
+#include <QScrollBar>
 
 namespace {
 
@@ -66,8 +68,13 @@ TEST_P(PantallasCuentas, ThePersonalStatementIsColouredByWhoOwes)
                                       "VALUES (7, ?, '2024-05-09', 'Pendiente', 'Comision mesas', 'ADMIN', '22:00:00')"),
                        {v});
     dlgCuentaPersonal w;
-    w.resize(900, 500);
     w.show();
+    QApplication::processEvents();
+    // Opened at its own size: every amount in sight, nothing behind a scroll bar.
+    EXPECT_GE(w.width(), 560);
+    EXPECT_LE(w.width(), 1024);
+    EXPECT_EQ(w.fgrCuentaPersonal->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(w.fgrCuentaPersonal->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Estado de Cuenta - ANA CAJERA"));
     ASSERT_EQ(w.fgrCuentaPersonal->rowCount(), 3);
     const int concepto = 3, valor = 4;

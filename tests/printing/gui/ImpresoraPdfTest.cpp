@@ -78,6 +78,14 @@ TEST(ImpresoraPdf, EachDocumentIsAReadableFileOfItsOwnAndNothingElseLeavesOne)
 {
     CarpetaPrograma carpeta;
     ImpresorasPrueba impresoras(QStringList{});
+    // The business day, not the computer's date, names the files (a day worked past midnight,
+    // or a till whose clock is wrong, still files its papers under the day they belong to).
+    const QDate antes = FechaTrabajo;
+    FechaTrabajo = QDate(2024, 3, 9);
+    struct Reponer {
+        QDate d;
+        ~Reponer() { FechaTrabajo = d; }
+    } reponer{antes};
     // Two receipts in the same second, and a sheet.
     for (const char* texto : {"PRIMERA", "SEGUNDA"}) {
         TrabajoImpresion t(ImpresoraPdf(), Papel::Rollo, QStringLiteral("Factura 7"));
@@ -105,8 +113,8 @@ TEST(ImpresoraPdf, EachDocumentIsAReadableFileOfItsOwnAndNothingElseLeavesOne)
 
     const QStringList archivos = carpeta.Archivos();
     ASSERT_EQ(archivos.size(), 3) << archivos.join(u' ').toStdString();
-    // Named after the document, the date and time, and a counter.
-    const QRegularExpression forma(QStringLiteral(R"(^(Cuenta-mesa-5-ñ|Factura-7)_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_\d{3}\.pdf$)"));
+    // Named after the document, the working date and the hour, and a counter.
+    const QRegularExpression forma(QStringLiteral(R"(^(Cuenta-mesa-5-ñ|Factura-7)_2024-03-09_\d\d-\d\d-\d\d_\d{3}\.pdf$)"));
     for (const QString& a : archivos)
         EXPECT_TRUE(forma.match(a).hasMatch()) << a.toStdString();
     QStringList textos;

@@ -104,6 +104,8 @@ TEST_P(PantallasPersonal, MiAsistenciaConElCalendarioDelMes)
     dia(QStringLiteral("ANA MARIA"), primero.addDays(2), QStringLiteral("22:15:00"), QStringLiteral("02:10:00"), 2, QStringLiteral("ESTILISTA"));
     dia(QStringLiteral("LUIS PEREZ"), primero.addDays(2), QStringLiteral("10:00:00"), {}, 1, QStringLiteral("MESERO"));
     dia(QStringLiteral("ANA MARIA"), primero.addYears(-1), QStringLiteral("08:00:00"), QStringLiteral("09:00:00"), 2);   // a year before
+    // The day's sales goal lives in the same book and is nobody.
+    MetasDiarias::Guardar({MetasDiarias::Meta{primero.addDays(2), 900000, {}}, MetasDiarias::Meta{primero.addDays(4), 500000, {}}});
 
     DialogAsistIndividual w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Asistencia Individual"));
@@ -125,6 +127,9 @@ TEST_P(PantallasPersonal, MiAsistenciaConElCalendarioDelMes)
     QTest::mouseClick(w.MatCal[3], Qt::LeftButton);
     EXPECT_EQ(w.Label4->text().count(QStringLiteral("ANA MARIA")), 1);
     GuardarCaptura(&w, QStringLiteral("personal"), QStringLiteral("mi-asistencia"));
+    // A day with only its goal has nobody: the list empties instead of keeping the last day's.
+    QTest::mouseClick(w.MatCal[5], Qt::LeftButton);
+    EXPECT_EQ(w.MSFlexGrid1->rowCount(), 0);
 
     QTest::mouseClick(w.Label1, Qt::LeftButton);
     EXPECT_EQ(w.FechaCalendario, primero.addDays(-1));
