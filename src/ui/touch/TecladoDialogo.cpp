@@ -88,6 +88,9 @@ QPushButton* TecladoDialogo::Boton(QWidget* dialogo)
             return;
         QPointer<QLineEdit> viva(caja);
         const auto texto = PedirTexto(etiquetaDe(caja, dialogo), dialogo->windowTitle(), caja->text());
+        // Without a window manager nothing gives the window back its activation when the box
+        // closes: without it, the next box touched would take no cursor.
+        dialogo->activateWindow();
         if (texto && viva)
             TeclearEn(viva, *texto);
     });
