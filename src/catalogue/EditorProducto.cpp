@@ -6,11 +6,13 @@
 #include "data/Transaccion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Runtime.h"
+#include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "catalogue/DAO_Insumos.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 namespace {
 
@@ -143,6 +145,18 @@ std::optional<Aviso> Validar(const DatosArticulo& d)
     if (!DAO_Insumos().getInsumoNombre(nombre).Nombre.isEmpty())
         return Aviso{QStringLiteral("El nombre del producto ya esta registrado"), titulo};
     return std::nullopt;
+}
+
+QString PreguntaCentavos(const DatosArticulo& d)
+{
+    if (!d.LoVendo || FacturacionDecimales || !EsNumerico(d.Precio))
+        return {};
+    const double precio = ValorNumerico(d.Precio);
+    const double vendido = RedondearPar(precio, 0);
+    if (std::abs(precio - vendido) < 0.005)
+        return {};
+    return QStringLiteral("El precio %1 tiene centavos y las facturas se hacen sin decimales: se venderá a %2.\n¿Desea guardarlo así?")
+        .arg(FormatoMoneda(precio, true), FormatoMoneda(vendido, false));
 }
 
 QString Guardar(DatosArticulo& d)

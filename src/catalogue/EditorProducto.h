@@ -64,6 +64,9 @@ struct Aviso {
 };
 // The first check that fails, none when the item may be saved.
 std::optional<Aviso> Validar(const DatosArticulo& d);
+// Invoices without decimals sell a price with cents rounded to the peso: the question that
+// says so before saving, "" when the price sells as typed.
+QString PreguntaCentavos(const DatosArticulo& d);
 // Saves the item; returns its code (a new item's is given here). All or nothing.
 QString Guardar(DatosArticulo& d);
 

@@ -30,6 +30,20 @@ void sembrarSeccionesResumen(clsConnAdmin& c)
         c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2) VALUES (?, '1', ' ', 0)"), {QString::fromLatin1(clave)});
 }
 
-const RegistroEsquema registroEsquemaConfiguracion(QStringLiteral("configuracion"), 230, {sembrarImpuestos, sembrarSeccionesResumen});
+// The tickets of the room's tables. A till that never sold prints them as an area with a
+// printer is given one (the counter's and the deliveries' already print): missing, the key
+// read as "Pantalla", and a new till choosing a printer for its kitchen saw nothing printed and
+// nothing said. A database that sold keeps what it had.
+void sembrarComandaMesa(clsConnAdmin& c)
+{
+    if (!c.Query(QStringLiteral("SELECT Nombre FROM XX0100 WHERE Nombre = 'Imprimir Comanda'")).Eof())
+        return;
+    if (!c.Query(QStringLiteral("SELECT IDCOMANDA FROM COMANDAS WHERE Concepto = 'Ventas' LIMIT 1")).Eof() || !c.Query(QStringLiteral("SELECT IdFactura FROM CONGEN LIMIT 1")).Eof())
+        return;
+    c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2) VALUES ('Imprimir Comanda', 'Impresora', ' ', 0)"));
+}
+
+const RegistroEsquema registroEsquemaConfiguracion(QStringLiteral("configuracion"), 230,
+                                                   {sembrarImpuestos, sembrarSeccionesResumen, sembrarComandaMesa});
 
 } // namespace esquema_configuracion

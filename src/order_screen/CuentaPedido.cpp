@@ -43,6 +43,14 @@ double ValorMoneda(double valor)
     return NumeroDeTexto(FormatoMoneda(valor)).value_or(0);
 }
 
+// The tax inside a line's value: the unit tax in the proportion of the value charged to the
+// unit price, so that a price rounded to the peso carries the tax of what is charged (as the
+// reversal computes it again), not of the cents dropped.
+static double ImpuestoDeValor(double valor, double precio, double impuestoUnidad)
+{
+    return precio != 0 ? impuestoUnidad * valor / precio : 0;
+}
+
 CuentaPedido::CuentaPedido(Elecciones& elecciones) : e(elecciones)
 {
     LimpiarPedido();
@@ -227,7 +235,7 @@ bool CuentaPedido::agregar(const RegistroProducto& p, bool delPanel)
     l.Categoria = p.Categoria;
     const double precio = p.PrecioVenta != 0 ? p.PrecioVenta : p.PrecioUnidad;
     l.Valor = ValorMoneda(precio);
-    l.ImpuestoValor = p.ImpVr;
+    l.ImpuestoValor = ImpuestoDeValor(l.Valor, precio, p.ImpVr);
     l.ImpuestoNombre = p.Descripcion;
     l.PrecioBase = precio;
     l.ImpuestoBase = p.ImpVr;
@@ -253,6 +261,26 @@ bool CuentaPedido::agregar(const RegistroProducto& p, bool delPanel)
         if (!d.isEmpty())
             anotar(l, d);
     }
+    // With "Agrupar productos comanda" on, a plain product touched again is one more unit of
+    // its line not stored yet, when nothing sets the two apart (a note, add-ons, a discount, a
+    // weighed quantity).
+    auto sinAdicionales = [this](int fila) {
+        for (const clsAcompanamientos& a : AdicionalesCuenta)
+            if (a.fila == fila)
+                return false;
+        return true;
+    };
+    if (AgruparProductosComanda && l.Detalle.isEmpty() && sinAdicionales(l.Fila))
+        for (LineaPedido& otra : Lineas)
+            if (!otra.Guardada() && otra.Codigo == l.Codigo && otra.Detalle.isEmpty() && !otra.Descuento && otra.Cnt >= 1
+                && otra.Cnt == std::floor(otra.Cnt) && otra.PrecioBase == l.PrecioBase && sinAdicionales(otra.Fila)) {
+                otra.Cnt += 1;
+                otra.Valor = ValorMoneda(otra.PrecioBase * otra.Cnt);
+                otra.ImpuestoValor = ImpuestoDeValor(otra.Valor, otra.PrecioBase, otra.ImpuestoBase);
+                contarGroupon();
+                CalculoTotalesCuenta(-1);
+                return true;
+            }
     Lineas << l;
     contarGroupon();
     CalculoTotalesCuenta(-1);
@@ -303,7 +331,7 @@ bool CuentaPedido::CambiarCantidadProducto(double cantidad, int fila)
     LineaPedido& l = Lineas[fila];
     l.Cnt = cantidad;
     l.Valor = ValorMoneda(l.PrecioBase * cantidad);
-    l.ImpuestoValor = l.ImpuestoBase * cantidad;
+    l.ImpuestoValor = ImpuestoDeValor(l.Valor, l.PrecioBase, l.ImpuestoBase);
     CalculoTotalesCuenta(-1);
     return true;
 }
@@ -323,6 +351,8 @@ bool CuentaPedido::DescuentoLinea(int fila)
     if (!valida(fila))
         return false;
     const DescuentoElegido d = e.Descuento();
+    if (d.Cancelado)
+        return false;
     LineaPedido& l = Lineas[fila];
     double descuento = 0;
     if (d.Porcentaje > 0)
@@ -344,6 +374,8 @@ bool CuentaPedido::DescuentoLinea(int fila)
 bool CuentaPedido::DescuentoCuenta()
 {
     const DescuentoElegido d = e.Descuento();
+    if (d.Cancelado)
+        return false;
     if (d.Porcentaje > 0) {
         PorcentajeDescuentoCuenta = d.Porcentaje;
     } else if (d.Valor > 0) {
@@ -407,7 +439,7 @@ void CuentaPedido::AplicarListaPrecio(int lista)
             continue;
         }
         l.Valor = ValorMoneda(precio * l.Cnt);
-        l.ImpuestoValor = l.Cnt * impuesto;
+        l.ImpuestoValor = ImpuestoDeValor(l.Valor, precio, impuesto);
     }
     CalculoTotalesCuenta(-1);
 }
@@ -646,7 +678,11 @@ bool CuentaPedido::ElegirLineaTraslado(int fila, const QString& textoCelda)
         return false;
     const clsUsuario& u = UsuarioActual();
     const LineaPedido& l = Lineas[fila];
-    const bool puede = (!u.nick().isEmpty() && textoCelda == u.nick()) || u.FuncionActiva(QStringLiteral("Trasladar Productos Comandas"));
+    // The grid shows no column with the waiter: a line is the user's own when it was stored
+    // under the user's name, as well as when the touched cell holds the user's nick.
+    const bool propia = (!u.nick().isEmpty() && textoCelda == u.nick())
+                        || (!u.Nombre().isEmpty() && l.Mesero.trimmed().compare(u.Nombre(), Qt::CaseInsensitive) == 0);
+    const bool puede = propia || u.FuncionActiva(QStringLiteral("Trasladar Productos Comandas"));
     const double cantidad = double(EnteroPar(l.Cnt));
     if (!puede || cantidad <= 0 || !l.Guardada())
         return false;

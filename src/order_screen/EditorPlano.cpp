@@ -1,4 +1,5 @@
 #include "order_screen/EditorPlano.h"
+#include <QRectF>
 #include "data/Runtime.h"
 
 #include <QHash>
@@ -88,6 +89,23 @@ int EditorPlano::AgregarMesa(double ancho, double alto)
     m.ancho = ancho > 0 ? ancho : 1500;
     m.Alto = alto > 0 ? alto : 1500;
     m.Activa = true;
+    // On the first free spot of the zone, row by row, rather than over the table added before.
+    const double margen = 240, anchoFila = 12000;
+    auto libre = [this, &m](double arriba, double izquierda) {
+        const QRectF nueva(izquierda, arriba, m.ancho, m.Alto);
+        for (const RegistroMesa& o : Mesas)
+            if (o.Activa && o.Zona == m.Zona && nueva.intersects(QRectF(o.posicionY, o.posicionX, o.ancho, o.Alto)))
+                return false;
+        return true;
+    };
+    bool puesta = false;
+    for (double arriba = 0; !puesta && arriba < 100 * (m.Alto + margen); arriba += m.Alto + margen)
+        for (double izquierda = 0; !puesta && izquierda + m.ancho <= qMax(anchoFila, m.ancho); izquierda += m.ancho + margen)
+            if (libre(arriba, izquierda)) {
+                m.posicionX = arriba;
+                m.posicionY = izquierda;
+                puesta = true;
+            }
     Mesas << m;
     return int(Mesas.size()) - 1;
 }

@@ -19,6 +19,7 @@ struct OpcionElegida {
 struct DescuentoElegido {
     int Porcentaje = 0;
     double Valor = 0;
+    bool Cancelado = false;   // the person left without choosing: nothing changes
 };
 
 class Elecciones {

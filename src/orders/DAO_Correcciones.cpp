@@ -40,6 +40,16 @@ RegistroComanda lineaCorreccion(const Recordset& rs)
 
 } // namespace
 
+bool DAO_Correcciones::FacturaReversadaSinPagar(int idFactura)
+{
+    if (!FacturaReversada(idFactura))
+        return false;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas' "
+                                                   "AND Estado = 'Cancelado' LIMIT 1"),
+                                    {idFactura});
+    return rs.Eof();
+}
+
 Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate& desde, const QDate& hasta, const QString& Consulta)
 {
     if (Consulta == QLatin1String("Factura Reversada"))

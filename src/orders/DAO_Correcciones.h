@@ -24,6 +24,10 @@ public:
     int getSiguienteIdCortesia();
     int getSiguenteBonoDevolucion();
 
+    // True while the invoice stands reversed: the log holds its reversal and none of its sales
+    // lines has been paid again under the number.
+    bool FacturaReversadaSinPagar(int idFactura);
+
     // Readers for reprints and vouchers.
     RegistroFactura getCorreccionesFactura(int idFactura, bool anuladas);
     RegistroFactura getDetalleCortesia(int idCortesia, const QDate& fecha, const QString& concepto, const QString& horaCorreccion);

@@ -56,7 +56,7 @@ QString FacturaVentaExcel(int idFactura, bool historico, const QString& nombreCl
         } else {
             fecha = FechaTrabajo;
             // only the correction log makes an invoice reversed: a sale of total 0 prints as itself
-            reversada = DAO_Correcciones().FacturaReversada(idFactura);
+            reversada = DAO_Correcciones().FacturaReversadaSinPagar(idFactura);
             if (reversada) {
                 f = DAO_Correcciones().getCorreccionesFactura(idFactura, true);
             } else {

@@ -294,7 +294,9 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
             d.FilaMonto(QStringLiteral("TOTAL "), Moneda(f.PorPagar));
     } else {
         if (f.ConPagos) {
-            if (f.Pagado + f.Propina - f.Subtotal > 0) {
+            // Measured against what was due after the discount: against the subtotal before it,
+            // a discount larger than the tip hid the tip, and the paper did not add up to its total.
+            if (f.Pagado + f.Propina - f.PorPagar > 0) {
                 d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda(f.PorPagar));
                 if (ClaseMesa(f.Mesa) == 2 || f.ClaseMesa == 2) {
                     d.FilaMonto(ConceptoDomicilio.toUpper(), Moneda(f.Propina));

@@ -254,8 +254,12 @@ bool imprimir::PreFactura(const QString& idmesa, double descuento, int, double, 
             o.numero = comandas.getIdComandServer(numero);
         else if (NumeracionCuentasAbiertas)
             o.numero = numero;
-        else
-            o.numero = qlonglong(comandas.getFacturaUltima()) + 1;
+        else {
+            // The number the invoice will take: the control row's next one. "The last plus one"
+            // said 2 before the day's first invoice, which then came out as 1.
+            const int siguiente = comandas.LimiteFacturas().value(0);
+            o.numero = siguiente > 0 ? qlonglong(siguiente) : qlonglong(comandas.getFacturaUltima()) + 1;
+        }
         EnvioPos::ImprimirCuenta(CuentasPos::PreFactura(f, o, c), QStringLiteral("la cuenta de la mesa ") + idmesa,
                                  QStringLiteral("Cuenta mesa ") + idmesa);
     });
@@ -273,8 +277,9 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
     bool reversada = false;
     if (!fecha.isEmpty()) {
         f = Dao_ConGen().getResumenFacturaHistorico(idFactura, m, imprimir_pos::fechaHistorica(fecha));
-    } else if (DAO_Correcciones().FacturaReversada(idFactura)) {
-        // Only the log's word makes an invoice reversed: a fully discounted sale prints as itself.
+    } else if (DAO_Correcciones().FacturaReversadaSinPagar(idFactura)) {
+        // Only the log's word makes an invoice reversed (a fully discounted sale prints as
+        // itself), and only until the sale is paid again under its number.
         f = DAO_Correcciones().getCorreccionesFactura(idFactura, true);
         reversada = true;
     } else {

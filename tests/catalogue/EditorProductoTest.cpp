@@ -213,6 +213,29 @@ TEST_P(Editor, AFailedSaveLeavesTheItemAsItWas)
 
 INSTANCIAR_MOTORES(Editor);
 
+// A price with cents on a till that invoices whole pesos is asked about before it is saved.
+TEST(EditorProducto, CentsOfAPriceAreAskedAboutWhenInvoicesCarryNone)
+{
+    const bool antes = FacturacionDecimales;
+    struct Caso { const char* precio; bool vende; bool decimales; const char* pregunta; } casos[] = {
+        {"4500,5", true, false, "El precio 4.500,50 tiene centavos y las facturas se hacen sin decimales: se venderá a 4.500."},
+        {"4500,75", true, false, "El precio 4.500,75 tiene centavos y las facturas se hacen sin decimales: se venderá a 4.501."},
+        {"4500", true, false, ""},
+        {"4500,5", true, true, ""},    // invoices with decimals sell it as typed
+        {"4500,5", false, false, ""},  // not sold: no price to round
+        {"", true, false, ""},
+    };
+    for (const auto& c : casos) {
+        DatosArticulo d = nuevo(QStringLiteral("JUGO"));
+        d.LoVendo = c.vende;
+        d.Precio = QString::fromUtf8(c.precio);
+        FacturacionDecimales = c.decimales;
+        const QString p = EditorProducto::PreguntaCentavos(d);
+        EXPECT_EQ(p.section(u'\n', 0, 0), QString::fromUtf8(c.pregunta)) << c.precio << " " << c.vende << c.decimales;
+    }
+    FacturacionDecimales = antes;
+}
+
 TEST(EditorProducto, PictureOfAtMost4999Bytes)
 {
     QTemporaryDir dir;

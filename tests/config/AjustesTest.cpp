@@ -304,6 +304,7 @@ TEST_P(Ajustes, LoadingRunsNoClickRule)
     dao.setVariable(QStringLiteral("Opcion Propina 5% y 10%"), QStringLiteral("1"));
     dao.setVariable(QStringLiteral("Propina"), QStringLiteral("No Aplica"));
     dao.setVariable(QStringLiteral("Servicio"), QStringLiteral("8"));
+    dao.setVariable(QStringLiteral("Imprimir Comanda"), QStringLiteral("Pantalla"));
     dao.setVariable(QStringLiteral("Imprimir Consolidado Cierre Categorias"), QStringLiteral("0"));
     dao.setVariable(QStringLiteral("Imprimir Consolidado Cierre Categorias Descuentos"), QStringLiteral("1"));
     ModeloConfiguracion m;

@@ -39,6 +39,32 @@ TEST_P(EsquemaConfiguracion, ANewDatabaseHoldsTheEightTaxSlotsAndAnOlderOneKeeps
     EXPECT_EQ(impuestos(Conn()), QStringList{QStringLiteral("Impuesto2=IVA 19/19")});
 }
 
+// A till that never sold prints the tickets of its room's tables; one that sold keeps the
+// missing key, which reads as the screen.
+TEST_P(EsquemaConfiguracion, ANewTillPrintsTheTablesTicketsAndOneThatSoldKeepsItsWay)
+{
+    auto comanda = [this] {
+        Recordset rs = Conn().Query(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = 'Imprimir Comanda'"));
+        return rs.Eof() ? QStringLiteral("(ninguno)") : rs.Texto(QStringLiteral("Descripcion"));
+    };
+    EXPECT_EQ(comanda(), QStringLiteral("Impresora"));
+    struct Caso { const char* que; const char* venta; const char* esperado; } casos[] = {
+        {"never sold", nullptr, "Impresora"},
+        {"sold today", "INSERT INTO COMANDAS (IdMesa, NombreProducto, Concepto, Valor) VALUES ('1', 'CERVEZA', 'Ventas', 5950)", "(ninguno)"},
+        {"sold on a closed day", "INSERT INTO CONGEN (idmesa, NombreProducto, Valor, IdFactura) VALUES ('1', 'CERVEZA', 5950, '7')", "(ninguno)"},
+    };
+    for (const auto& k : casos) {
+        Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = 'Imprimir Comanda'"));
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE Concepto = 'Ventas'"));
+        Conn().comando(QStringLiteral("DELETE FROM CONGEN"));
+        if (k.venta)
+            Conn().comando(QString::fromLatin1(k.venta));
+        Conn().comando(QStringLiteral("DELETE FROM VERSION_ESQUEMA WHERE Modulo = 'configuracion'"));
+        Esquema::CrearOActualizar(Conn());
+        EXPECT_EQ(comanda(), QString::fromLatin1(k.esperado)) << k.que;
+    }
+}
+
 // An older database whose settings already hold the authorised range gets its order table with
 // the next invoice at the range's start (the setting's value is its Descripcion).
 TEST_P(EsquemaConfiguracion, TheOrderTableStartsAtTheStoredFirstInvoice)

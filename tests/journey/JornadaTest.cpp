@@ -1,6 +1,7 @@
 // A restaurant's day, by touch, on the program as the till runs it: the start of main.cpp, the
 // main window over the whole screen, and from there only touches on what the person sees.
 #include "BaseDatosPrueba.h"
+#include "CapturaPdf.h"
 #include "Toque.h"
 #include "VerificacionTactil.h"
 #include "app/Registros.h"
@@ -23,6 +24,7 @@
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/ColorGuardado.h"
+#include "ui/touch/xcKeyboard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -256,7 +259,8 @@ protected:
         QWidget* panel = Arriba();
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->windowTitle(), QStringLiteral("Panel de Configuracion"));
-        Llenar(QStringLiteral("Nombre del Establecimiento"), QStringLiteral("LA FONDA DEL PUERTO"));
+        // The panel's boxes take text from the touch keyboard too.
+        aDedo(panel, QStringLiteral("Nombre del Establecimiento"), QStringLiteral("La Fonda del Puerto"));
         Llenar(QStringLiteral("Numero de Identificacion"), QStringLiteral("900123456"));
         Llenar(QStringLiteral("Direccion"), QStringLiteral("CALLE 10 # 5-21"));
         capturaArriba(QStringLiteral("configuracion-negocio"));
@@ -302,11 +306,13 @@ protected:
         capturaArriba(QStringLiteral("configuracion-impresoras"));
         Tocar(QStringLiteral("Aplicar"));
         EXPECT_FALSE(panel->isVisible());
-        EXPECT_EQ(ajuste(QStringLiteral("Nombre Establecimiento")), QStringLiteral("LA FONDA DEL PUERTO"));
+        EXPECT_EQ(ajuste(QStringLiteral("Nombre Establecimiento")), QStringLiteral("La Fonda del Puerto"));
         EXPECT_EQ(ajuste(QStringLiteral("Factura Final")), QStringLiteral("5000"));
         EXPECT_EQ(ajuste(QStringLiteral("Servicio")), QStringLiteral("10"));
         EXPECT_EQ(ajuste(QStringLiteral("Propina")), QStringLiteral("Aplica")) << "the tip ticked on every screen";
         EXPECT_EQ(ajuste(QStringLiteral("Imprimir Factura En")), pdf);
+        // A new till prints the tickets of its tables as soon as an area has a printer.
+        EXPECT_EQ(ajuste(QStringLiteral("Imprimir Comanda")), QStringLiteral("Impresora"));
         EXPECT_EQ(ajuste(QStringLiteral("Resolucion Dian Fecha")), QStringLiteral("20/03/2026"));
         EXPECT_EQ(valor(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString().trimmed(), QStringLiteral("8"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Tarjeta' AND visible = ?"), {true}), 1);
@@ -339,6 +345,12 @@ protected:
         EXPECT_EQ(fecha->date(), QDate(2026, 3, 15));
         ASSERT_TRUE(Desplegar(fecha));
         capturaDesplegada(fecha->window(), QStringLiteral("configuracion-calendario"));
+        // The year moves by whole keys: ten back, ten forward, without closing the calendar.
+        Tocar(QStringLiteral("««"));
+        EXPECT_EQ(fecha->date(), QDate(2016, 3, 15));
+        Tocar(QStringLiteral("»»"));
+        EXPECT_EQ(fecha->date(), QDate(2026, 3, 15));
+        ASSERT_TRUE(QApplication::activePopupWidget()) << "the calendar stays open";
         Tocar(QStringLiteral("20"));
         EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
         EXPECT_EQ(fecha->date(), QDate(2026, 3, 20));
@@ -359,7 +371,8 @@ protected:
     // A product created from "Nuevo Producto": its supply category chosen level by level, then
     // what it is sold as.
     void nuevoProducto(const QStringList& niveles, const QString& nombre, const QString& precio, const QString& categoria,
-                       const QString& area, const QString& captura = {}, const std::function<void(QWidget* caja)>& antesDeGuardar = {})
+                       const QString& area, const QString& captura = {}, const std::function<void(QWidget* caja)>& antesDeGuardar = {},
+                       const QList<Respuesta>& alGuardar = {})
     {
         Tocar(QStringLiteral("Nuevo Producto"), {En([niveles](QWidget* caja) {
                   // Each level shows the one entry chosen above it, highlighted, until the last.
@@ -378,7 +391,7 @@ protected:
                       antesDeGuardar(caja);
                   if (!captura.isEmpty())
                       capturaArriba(captura);
-                  Tocar(QStringLiteral("Guardar"), {}, caja);
+                  Tocar(QStringLiteral("Guardar"), alGuardar, caja);
                   if (caja->isVisible())
                       Tocar(QStringLiteral("Salir"), {}, caja);
               })});
@@ -394,15 +407,27 @@ protected:
         abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Productos"));
         capturaArriba(QStringLiteral("productos"));
         // The second level of the category picker holds one entry, highlighted: touching it chooses it.
+        // Its name given again on the editor's touch keyboard.
         nuevoProducto({QStringLiteral("BEBIDAS")}, QStringLiteral("CERVEZA CLUB"), QStringLiteral("5950"),
-                      QStringLiteral("BEBIDAS"), QStringLiteral("BARRA"), QStringLiteral("producto-cerveza"));
+                      QStringLiteral("BEBIDAS"), QStringLiteral("BARRA"), QStringLiteral("producto-cerveza"),
+                      [](QWidget* caja) {
+                          // The name box shows "Nombre" only while empty: found by that hint.
+                          for (QLineEdit* e : caja->findChildren<QLineEdit*>())
+                              if (e->isVisible() && e->placeholderText() == QLatin1String("Nombre"))
+                                  TocarWidget(e);
+                          Tocar(QStringLiteral("Teclado"), {En([](QWidget* teclado) {
+                                    teclearEnTeclado(QStringLiteral("Cerveza Club"), teclado);
+                                    Tocar(QStringLiteral("Aceptar"), {}, teclado);
+                                })}, caja);
+                      });
         EXPECT_EQ(precio(QStringLiteral("CERVEZA CLUB")), 5950);
         nuevoProducto({QStringLiteral("PLATOS PREPARADOS")}, QStringLiteral("BANDEJA PAISA"), QStringLiteral("23900"),
                       QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
         EXPECT_EQ(precio(QStringLiteral("BANDEJA PAISA")), 23900);
-        // A third drink, at a price with cents typed in the Colombian form.
+        // A third drink, at a price with cents typed in the Colombian form: invoices without
+        // decimals sell it at whole pesos, which the editor says before it is kept.
         nuevoProducto({QStringLiteral("BEBIDAS")}, QStringLiteral("JUGO DE MORA"), QStringLiteral("4500,5"), QStringLiteral("BEBIDAS"),
-                      QStringLiteral("BARRA"));
+                      QStringLiteral("BARRA"), {}, {}, {Responder(QStringLiteral("Aceptar"), QStringLiteral("se venderá a 4.500"))});
         EXPECT_DOUBLE_EQ(precio(QStringLiteral("JUGO DE MORA")), 4500.5);
         productosPesadoYConAdicionales();
         capturaArriba(QStringLiteral("productos"));
@@ -461,6 +486,12 @@ protected:
     // The floor plan: one zone with two tables.
     void plano()
     {
+        // Opened and left without saving: a way out that asks first.
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Mapa de Mesas"));
+        QWidget* editor = Arriba();
+        EXPECT_TRUE(Buscar(QStringLiteral("Teclado"))) << "the names and figures by finger";
+        Tocar(QStringLiteral("Salir"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("sin grabar"))});
+        EXPECT_FALSE(editor && editor->isVisible());
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Mapa de Mesas"));
         Tocar(QStringLiteral("Agregar Mesa"));
         capturaArriba(QStringLiteral("plano"));
@@ -479,6 +510,9 @@ protected:
             r << rs.Texto(QStringLiteral("NombreProducto"));
         return r;
     }
+
+    // No kitchen printer on this till: a saved order says plainly that its tickets did not print.
+    static Respuesta sinComandas() { return Responder(QStringLiteral("Aceptar"), QStringLiteral("no se imprimieron")); }
 
     // A table's lines not invoiced yet.
     QStringList pendientes(const QString& mesa) { return lineasMesa(mesa, QStringLiteral("(IdFactura IS NULL OR IdFactura = 0)")); }
@@ -503,7 +537,7 @@ protected:
         Tocar(QStringLiteral("Volver"));
         capturaArriba(QStringLiteral("mesa"));
         const Respuesta personas = Marcar(QStringLiteral("2"));
-        Tocar(QStringLiteral("Grabar"), {personas});
+        Tocar(QStringLiteral("Grabar"), {personas, sinComandas()});
         EXPECT_EQ(pendientes(QStringLiteral("1")), (QStringList{QStringLiteral("CERVEZA CLUB"), QStringLiteral("BANDEJA PAISA")}));
         EXPECT_EQ(valor(QStringLiteral("SELECT Detalle FROM COMANDAS WHERE IdMesa = '1' AND NombreProducto = 'CERVEZA CLUB'")).toString(),
                   QStringLiteral("SIN HIELO"));
@@ -512,7 +546,7 @@ protected:
         Tocar(QStringLiteral("Cargar Productos"));
         Tocar(QStringLiteral("BEBIDAS"));
         Tocar(QStringLiteral("CERVEZA CLUB"));
-        Tocar(QStringLiteral("Grabar"));
+        Tocar(QStringLiteral("Grabar"), {sinComandas()});
         EXPECT_EQ(pendientes(QStringLiteral("1")).size(), 3);
         captura(QStringLiteral("mesa-grabada"));
 
@@ -602,8 +636,19 @@ protected:
         Tocar(QStringLiteral("1"));
         Tocar(QStringLiteral("Pagar"));
         capturaArriba(QStringLiteral("reversion-pago"));
+        const QStringList impresos = archivosPdf();
         // A 20.000 note for 13.050: the change is said before the invoice is stored.
         Tocar(QStringLiteral("20.000"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Y debe dar un Cambio de $ 6.950"))});
+        // Paid again, it prints as the invoice it is again, not as its reversal.
+        QStringList nuevos;
+        for (const QString& a : archivosPdf())
+            if (!impresos.contains(a) && QFileInfo(a).fileName().startsWith(QStringLiteral("Factura")))
+                nuevos << a;
+        ASSERT_EQ(nuevos.size(), 1) << nuevos.join(u' ').toStdString();
+        EXPECT_TRUE(QFileInfo(nuevos.first()).fileName().startsWith(QStringLiteral("Factura-2_"))) << nuevos.first().toStdString();
+        const QString papel = TextoPdf(nuevos.first());
+        EXPECT_FALSE(papel.contains(QStringLiteral("REVERSADA"), Qt::CaseInsensitive)) << papel.toStdString();
+        EXPECT_TRUE(papel.contains(QStringLiteral("11.900"))) << papel.toStdString();
         EXPECT_TRUE(pendientesFactura(QStringLiteral("1")).isEmpty());
         EXPECT_EQ(facturas(), 2) << "the same number";
         EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Ventas' AND Estado = 'Cancelado'")).toDouble(),
@@ -666,7 +711,7 @@ protected:
         capturaArriba(QStringLiteral("usuarios"));
         Tocar(QStringLiteral("Agregar nuevo"), {En([this](QWidget* caja) {
                   Llenar(QStringLiteral("*Cedula"), QStringLiteral("1020304050"), caja);
-                  Llenar(QStringLiteral("*Nombre"), QStringLiteral("PEDRO PÉREZ"), caja);
+                  aDedo(caja, QStringLiteral("*Nombre"), QStringLiteral("PEDRO PÉREZ"));
                   Llenar(QStringLiteral("Nick"), QStringLiteral("PEDRO"), caja);
                   TocarWidget(Campo(QStringLiteral("Acceso"), caja));
                   Tocar(QStringLiteral("MESERO"));
@@ -684,8 +729,7 @@ protected:
         // A second table for the waiter.
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Mapa de Mesas"));
         Tocar(QStringLiteral("Agregar Mesa"));
-        // A new table comes in the corner, over table 1: the owner slides it aside.
-        Arrastrar(QStringLiteral("2"), QPoint(240, 0));
+        // A new table comes on a free spot, beside table 1.
         capturaArriba(QStringLiteral("plano-mesa2"));
         Tocar(QStringLiteral("Grabar Mapa"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("El mapa se ha guardado correctamente"))});
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM MESAS WHERE idmesa = '2'")), 1);
@@ -711,7 +755,7 @@ protected:
                   Tocar(QStringLiteral("JUGO DE MORA"), {}, caja);
               })});
         capturaArriba(QStringLiteral("mesa2"));
-        Tocar(QStringLiteral("Grabar"), {Marcar(QStringLiteral("2"))});
+        Tocar(QStringLiteral("Grabar"), {Marcar(QStringLiteral("2")), sinComandas()});
         EXPECT_EQ(pendientes(QStringLiteral("2")), (QStringList{QStringLiteral("LOMO AL PESO"), QStringLiteral("ALMUERZO EJECUTIVO")}));
         // Stored as a quantity going out.
         EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Cantidad FROM COMANDAS WHERE IdMesa = '2' AND NombreProducto = 'LOMO AL PESO'")).toDouble(), -0.75);
@@ -723,6 +767,7 @@ protected:
                   QStringLiteral("JUGO DE MORA"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS A JOIN COMANDAS C ON C.IdComanda = A.IdComanda WHERE C.IdMesa = '2'")), 1);
         captura(QStringLiteral("mesa2-grabada"));
+        trasladoDelMesero();
         Tocar(QStringLiteral("Salir"));
         Tocar(QStringLiteral("Salir"));
 
@@ -746,6 +791,47 @@ protected:
         Tocar(QStringLiteral("Salir"));
     }
 
+    // The table button of the floor plan that shows this name (a grid cell may show the same).
+    static QWidget* botonMesa(const QString& mesa)
+    {
+        for (BotonTactil* b : Arriba()->findChildren<BotonTactil*>())
+            if (b->isVisible() && b->text().trimmed() == mesa)
+                return b;
+        ADD_FAILURE() << "No hay mesa " << mesa.toStdString();
+        return nullptr;
+    }
+
+    // The waiter's beer, ordered on table 2 and moved to table 1 where its customer sat down:
+    // touched on its line, then table 1. Table 1 keeps it pending for the next start.
+    void trasladoDelMesero()
+    {
+        TocarWidget(botonMesa(QStringLiteral("2")));
+        Tocar(QStringLiteral("Cargar Productos"));
+        Tocar(QStringLiteral("BEBIDAS"));
+        Tocar(QStringLiteral("CERVEZA CLUB"));
+        Tocar(QStringLiteral("Grabar"), {sinComandas()});
+        EXPECT_EQ(pendientes(QStringLiteral("2")).size(), 3);
+        TocarWidget(botonMesa(QStringLiteral("2")));
+        Tocar(QStringLiteral("Trasladar productos"));
+        TocarCelda(QStringLiteral("CERVEZA CLUB"), QStringLiteral("Nombre"));
+        capturaArriba(QStringLiteral("mesa2-traslado"));
+        TocarWidget(botonMesa(QStringLiteral("1")));
+        EXPECT_EQ(pendientes(QStringLiteral("1")), QStringList{QStringLiteral("CERVEZA CLUB")}) << "the beer moved";
+        EXPECT_EQ(pendientes(QStringLiteral("2")), (QStringList{QStringLiteral("LOMO AL PESO"), QStringLiteral("ALMUERZO EJECUTIVO")}));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto LIKE 'Traslado producto de la mesa%'")), 1);
+        captura(QStringLiteral("mesa1-trasladada"));
+    }
+
+    // The files the PDF printer has written, with their paths.
+    QStringList archivosPdf() const
+    {
+        QStringList r;
+        const QDir d(bd->Carpeta() + QStringLiteral("/Documentos"));
+        for (const QString& a : d.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            r << d.filePath(a);
+        return r;
+    }
+
     // The documents the PDF printer has written.
     int documentos() const
     {
@@ -761,11 +847,16 @@ protected:
         captura(QStringLiteral("vender"));
         capturaArriba(QStringLiteral("vender-arriba"));
         Tocar(QStringLiteral("Mostrador"));
+        // Equal products group: two touches on the beer are one line of two.
         Tocar(QStringLiteral("CERVEZA CLUB"));
         Tocar(QStringLiteral("CERVEZA CLUB"));
         Tocar(QStringLiteral("PLATOS"));
         Tocar(QStringLiteral("BANDEJA PAISA"));
         capturaArriba(QStringLiteral("mostrador"));
+        // "Corregir" over lines not stored yet asks first; kept, they are all still there (the
+        // payment below stores them).
+        Tocar(QStringLiteral("Corregir"), {Responder(QStringLiteral("Cerrar"), QStringLiteral("2 producto(s) sin grabar"))});
+        EXPECT_TRUE(Buscar(QStringLiteral("BANDEJA PAISA")));
         Tocar(QStringLiteral("Pagar"));
         capturaArriba(QStringLiteral("mostrador-pago"));
         // No tip at the counter: its setting is off. The exact amount settles it at once.
@@ -773,22 +864,32 @@ protected:
         capturaArriba(QStringLiteral("mostrador-pagado"));
         EXPECT_EQ(facturas(), 1);
         EXPECT_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 1 AND Concepto = 'Ventas'")).toDouble(), 2 * 5950 + 23900);
-        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1 AND Concepto = 'Ventas'")), 3);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1 AND Concepto = 'Ventas'")), 2);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Cantidad FROM COMANDAS WHERE IdFactura = 1 AND NombreProducto = 'CERVEZA CLUB'")).toDouble(), -2);
         Tocar(QStringLiteral("Salir"));
     }
 
-    // Typed with the touch keyboard a box of the till opens: Shift before a capital, the space
-    // bar, Ñ and the digits as keys.
+    // Typed with the touch keyboard a box of the till opens: its keys type the capitals they
+    // show, Shift before a small letter; the space bar, Ñ and the digits as keys.
     static void teclearEnTeclado(const QString& texto, QWidget* caja)
     {
+        const xcKeyboard* teclado = caja->findChild<xcKeyboard*>();
+        EXPECT_TRUE(teclado && teclado->CapsLock()) << "the keys type what they show";
+        const bool mayusculas = teclado && teclado->CapsLock();
         for (const QChar c : texto) {
             if (c == u' ') {
                 TocarWidget(caja->findChild<QWidget*>(QStringLiteral("cmdSpace")));
                 continue;
             }
-            if (c.isLetter() && c.isUpper())
+            // An accented vowel: the accent's key, then the vowel's.
+            QChar letra = c;
+            if (c.decompositionTag() == QChar::Canonical && c.decomposition().size() == 2 && c.decomposition().at(1) == QChar(0x0301)) {
+                Tocar(QString(QChar(0x00b4)), {}, caja);
+                letra = c.decomposition().at(0);
+            }
+            if (letra.isLetter() && letra.isUpper() != mayusculas)
                 Tocar(QStringLiteral("Shift"), {}, caja);
-            Tocar(QString(c.toUpper()), {}, caja);
+            Tocar(c == u'ñ' || c == u'Ñ' ? QStringLiteral("Ñ") : QString(letra.toUpper()), {}, caja);
         }
     }
 
@@ -840,7 +941,7 @@ protected:
         Tocar(QStringLiteral("BANDEJA PAISA"));
         capturaArriba(QStringLiteral("domicilio-pedido"));
         // No kitchen printer on this till: the order is stored and the screen says so once.
-        Tocar(QStringLiteral("Grabar"), {Responder(QStringLiteral("Efectivo")), Responder(QStringLiteral("Aceptar"), QStringLiteral("no se imprimieron"))});
+        Tocar(QStringLiteral("Grabar"), {Responder(QStringLiteral("Efectivo")), sinComandas()});
         const QString mesa = QStringLiteral("2001");
         EXPECT_EQ(pendientes(mesa), (QStringList{QStringLiteral("CERVEZA CLUB"), QStringLiteral("BANDEJA PAISA")}));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' AND Tercero = ?"), {mesa, cliente}), 2)
@@ -898,12 +999,8 @@ protected:
     void reinicioConMesaPendiente()
     {
         const QDate dia = FechaTrabajo;
-        Tocar(QStringLiteral("Vender"));
-        Tocar(QStringLiteral("1"));
-        Tocar(QStringLiteral("CERVEZA CLUB"));
-        Tocar(QStringLiteral("Grabar"), {Marcar(QStringLiteral("1"))});
+        // Table 1 holds the beer the waiter moved there.
         EXPECT_EQ(pendientes(QStringLiteral("1")), QStringList{QStringLiteral("CERVEZA CLUB")});
-        Tocar(QStringLiteral("Salir"));
         // The cashier signs out; then the till is switched off.
         Tocar(QStringLiteral("Salir"));
         EXPECT_TRUE(Buscar(QStringLiteral("0"))) << "the sign-in keypad";

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -67,6 +68,58 @@ TEST_P(CuentaPedidoTest, AProductBecomesOneLineWithItsOptionsAndPreferences)
     elecciones.detalles << QStringLiteral("Bien fría");
     c.AgregarPreferencias();
     EXPECT_EQ(c.Lineas.last().Detalle, QStringLiteral("Bien fría"));
+}
+
+// With products grouped, a plain product touched again is one more unit of its new line; what
+// sets two lines apart keeps them apart.
+TEST_P(CuentaPedidoTest, EqualPlainProductsGroupOnTheirNewLineWhenTheSettingSaysSo)
+{
+    struct Caso { const char* que; bool agrupar; std::function<void(CuentaPedido&)> entre; int lineas; double cantidad; } casos[] = {
+        {"grouped", true, {}, 1, 2},
+        {"not grouped", false, {}, 2, 1},
+        {"a note on the first", true, [](CuentaPedido& c) { c.Lineas[0].Detalle = QStringLiteral("Bien fría"); }, 2, 1},
+        {"a discount on the first", true, [](CuentaPedido& c) { c.Lineas[0].Descuento = 500; }, 2, 1},
+        {"a weighed first", true, [](CuentaPedido& c) { c.Lineas[0].Cnt = 0.75; }, 2, 0.75},
+        {"the first stored", true, [](CuentaPedido& c) { ASSERT_TRUE(c.GrabarComanda()); c.CargarCuentaMesa(); }, 2, 1},
+    };
+    PreferenciasAutomaticas = false;
+    for (const auto& k : casos) {
+        AgruparProductosComanda = k.agrupar;
+        CuentaPedido& c = tomar(QStringLiteral("5"));
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS"));
+        ASSERT_TRUE(c.AgregarProducto(venta(kCerveza)));
+        if (k.entre)
+            k.entre(c);
+        ASSERT_TRUE(c.AgregarProducto(venta(kCerveza)));
+        ASSERT_EQ(c.Lineas.size(), k.lineas) << k.que;
+        EXPECT_EQ(c.Lineas[0].Cnt, k.cantidad) << k.que;
+        if (k.lineas == 1) {
+            EXPECT_EQ(c.Lineas[0].Valor, 2 * 5950) << k.que;
+            EXPECT_NEAR(c.Lineas[0].ImpuestoValor, 2 * 950, 1e-6) << k.que;
+        }
+    }
+    AgruparProductosComanda = false;
+}
+
+// A price with cents sold at whole pesos carries the tax of what is charged: the split of the
+// first payment is the one a reversal computes again from the line's value.
+TEST_P(CuentaPedidoTest, APriceRoundedToThePesoCarriesTheTaxOfWhatIsCharged)
+{
+    FacturacionDecimales = false;
+    RegistroProducto p = venta(kCerveza);
+    p.PrecioUnidad = 4500.5;
+    p.PrecioVenta = 0;
+    p.ImpVr = 4500.5 - 4500.5 / 1.19;
+    CuentaPedido& c = tomar(QStringLiteral("5"));
+    ASSERT_TRUE(c.AgregarProducto(p));
+    ASSERT_EQ(c.Lineas.size(), 1);
+    EXPECT_EQ(c.Lineas[0].Valor, 4500);
+    const double base = RedondearPar(4500 / 1.19, 0);
+    EXPECT_EQ(RedondearPar(c.Lineas[0].ImpuestoValor, 0), 4500 - base);   // 718, not the 719 of the cents
+    // Three of them: the tax of the value charged for the three.
+    ASSERT_TRUE(c.CambiarCantidadProducto(3, 0));
+    EXPECT_NEAR(c.Lineas[0].Valor, 13501.5, 0.5);
+    EXPECT_NEAR(c.Lineas[0].ImpuestoValor, p.ImpVr * c.Lineas[0].Valor / 4500.5, 1e-6);
 }
 
 TEST_P(CuentaPedidoTest, BlockedProductsAreKeptOffThePadButTakenByCodeAndName)
@@ -144,6 +197,13 @@ TEST_P(CuentaPedidoTest, QuantitiesDiscountsAndDeletionsOfTheLines)
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Esta haciendo un descuento por un valor mayor al del producto "));
     EXPECT_TRUE(c.DescuentoLinea(1));
     EXPECT_EQ(c.DescuentoProductos, 17850);
+    // Left without a choice ("Cancelar"), the discounts stay as they were.
+    elecciones.descuentos << DescuentoElegido{0, 0, true} << DescuentoElegido{0, 0, true};
+    EXPECT_FALSE(c.DescuentoLinea(1));
+    EXPECT_EQ(c.Lineas[1].Descuento, 17850);
+    const double porcentajeAntes = c.PorcentajeDescuentoCuenta;
+    EXPECT_FALSE(c.DescuentoCuenta());
+    EXPECT_EQ(c.PorcentajeDescuentoCuenta, porcentajeAntes);
 
     // The account discount by amount is the percentage of the account before any account discount.
     elecciones.descuentos << DescuentoElegido{0, 5950} << DescuentoElegido{0, 5950};

@@ -129,6 +129,7 @@ protected:
         MedioPagoPreCuenta = false;
         ValorDomicilio = 3000;
         AgruparProductosCuenta = false;
+        AgruparProductosComanda = false;   // each touch its own line, unless a test groups them
         NumeracionCuentasAbiertas = false;
         DespacharComandasSinValidacion = false;
         NoComandaInventarioNegativo = false;

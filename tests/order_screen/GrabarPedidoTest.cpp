@@ -207,12 +207,19 @@ TEST_P(GrabarPedido, LinesMoveToAnotherTableAsChosen)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '9' AND Concepto = 'Ventas'")), 2);
     EXPECT_EQ(contar(QStringLiteral("SELECT SUM(Cantidad) FROM COMANDAS WHERE IdMesa = '5' AND Concepto = 'Ventas'")), -1);
 
-    // A waiter without the right moves only lines touched on his own nick.
+    // A waiter without the right moves only lines touched on his own nick...
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Mesero = 'ANA MESERA' WHERE IdMesa = '9'"));
     usuario(QStringLiteral("LUIS MESERO"), QStringLiteral("LUIS"), {});
     CuentaPedido& d = abrir(QStringLiteral("9"));
     d.IniciarTrasladoProductos();
     EXPECT_FALSE(d.ElegirLineaTraslado(0, QStringLiteral("CERVEZA")));
     EXPECT_TRUE(d.ElegirLineaTraslado(0, QStringLiteral("LUIS")));
+    // ... or lines stored under his name, touched on any cell: the grid shows no waiter.
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Mesero = 'LUIS MESERO' WHERE IdMesa = '9' AND NombreProducto = 'CERVEZA'"));
+    CuentaPedido& m = abrir(QStringLiteral("9"));
+    m.IniciarTrasladoProductos();
+    for (int fila = 0; fila < m.Lineas.size(); ++fila)
+        EXPECT_EQ(m.ElegirLineaTraslado(fila, m.Lineas[fila].Nombre), m.Lineas[fila].Nombre == QLatin1String("CERVEZA")) << fila;
 
     // The whole table, never onto itself.
     CuentaPedido& e = abrir(QStringLiteral("9"));

@@ -120,6 +120,11 @@ TEST_P(PlanoMesasTest, TableIdsAreUniqueAndOfTheRoom)
     const int b = e.AgregarMesa(1500, 1500);
     EXPECT_EQ(e.Mesas[a].idmesa, QStringLiteral("1"));
     EXPECT_EQ(e.Mesas[b].idmesa, QStringLiteral("2"));
+    // Each new table on a free spot of its own, beside the one before.
+    auto rect = [&e](int k) { return QRectF(e.Mesas[k].posicionY, e.Mesas[k].posicionX, e.Mesas[k].ancho, e.Mesas[k].Alto); };
+    EXPECT_EQ(rect(a).topLeft(), QPointF(0, 0));
+    EXPECT_FALSE(rect(a).intersects(rect(b)));
+    EXPECT_EQ(rect(b).top(), 0);
     struct Caso {
         const char* id;
         bool guarda;

@@ -60,7 +60,8 @@ TEST_P(Cuentas, ThePreBillOfATableAsLaidOut)
     EXPECT_TRUE(imprimir().PreFactura(QStringLiteral("5"), 0, 0, 0, true, QStringLiteral("Efectivo"), false, 0, 0));
     const QStringList esperadas =
         encabezado()
-        + QStringList{"Pre Factura No  2 ", "Mesa 5", "Fecha 15/03/2024 Hora 20:30:05", "Mesero  LUIS MESERO"} + lineasMesa5()
+        // The number the invoice will take: the day's first, as no invoice was made yet.
+        + QStringList{"Pre Factura No  1 ", "Mesa 5", "Fecha 15/03/2024 Hora 20:30:05", "Mesero  LUIS MESERO"} + lineasMesa5()
         + QStringList{"SUB TOTAL                        48.000", "PROPINA SUGERIDA                  4.444", "TOTAL                            52.444"}
         + impuestos()
         + QStringList{"propinas Efectivo                 4.444", "ventas Efectivo                  48.000", "",
@@ -162,9 +163,11 @@ TEST_P(Cuentas, OnlyTheLogMakesAnInvoiceReversed)
     EXPECT_TRUE(gratis.contains(QStringLiteral("Descuento en Ventas             -48.000")));
     EXPECT_TRUE(gratis.contains(QStringLiteral("SUB TOTAL                             0")));
 
-    // The log says this one was reversed: its reversed lines under the title.
+    // The log says this one was reversed, and its lines wait to be paid again: its reversed
+    // lines under the title.
     mesa5();
     const int reversada = cobrar(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 48000)});
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Pendiente' WHERE IdFactura = ? AND Concepto = 'Ventas'"), {reversada});
     for (const char* producto : {"HAMBURGUESA", "CERVEZA"})
         Conn().comando(QStringLiteral("INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, Responsable, "
                                       "Concepto, idFactura) VALUES ('5', ?, -1, 8000, '2024-03-15', '21:00:00', 'Factura Reversada', "
@@ -176,6 +179,14 @@ TEST_P(Cuentas, OnlyTheLogMakesAnInvoiceReversed)
     EXPECT_EQ(r.mid(5, 4), (QStringList{"", "           FACTURA REVERSADA", "Factura No  2 ", "Mesa 5"}));
     EXPECT_TRUE(r.contains(QStringLiteral(" 1    HAMBURGUESA                 8.000")));
     EXPECT_TRUE(r.contains(QStringLiteral("                                      0")));   // the one empty payment
+
+    // Paid again under its number, it is the invoice again, whatever the log keeps.
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado' WHERE IdFactura = ? AND Concepto = 'Ventas'"), {reversada});
+    EXPECT_FALSE(DAO_Correcciones().FacturaReversadaSinPagar(reversada));
+    EXPECT_TRUE(imprimir().Factura(reversada));
+    const QStringList otra = caja(2);
+    EXPECT_FALSE(otra.join(u'\n').contains(QStringLiteral("REVERSADA"))) << otra.join(u'\n').toStdString();
+    EXPECT_TRUE(otra.contains(QStringLiteral("Factura No  2 ")));
 }
 
 TEST_P(Cuentas, APastInvoiceIsReadFromTheHistory)

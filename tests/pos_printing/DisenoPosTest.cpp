@@ -209,6 +209,17 @@ TEST_F(DisenoPosTest, TotalsShowTheTipTheirWay)
           "__ OTRO VALOR             _____________", regla}},
         {"paid with a tip", [](RegistroFactura& f) { f.ConPagos = true; f.Propina = 5000; f.Pagado = 50000; f.PropinaSugerida = 5000; },
          {"SUB TOTAL                        50.000", "PROPINA                           5.000", "TOTAL                            55.000", regla}},
+        {"paid with a tip after a discount larger than it: the tip shown, the paper adds up",
+         [](RegistroFactura& f) {
+             f.ConPagos = true;
+             f.Subtotal = 65000;
+             f.DescuentoGlobal = 6500;
+             f.PorPagar = 58500;
+             f.Propina = 5350;
+             f.Pagado = 58500;
+             f.PropinaSugerida = 5350;
+         },
+         {"SUB TOTAL                        58.500", "PROPINA                           5.350", "TOTAL                            63.850", regla}},
         {"paid without overpayment: no tip line, total only",
          [](RegistroFactura& f) { f.ConPagos = true; f.Propina = 0; f.Pagado = 50000; f.PropinaSugerida = 5000; },
          {"TOTAL                            50.000", regla}},

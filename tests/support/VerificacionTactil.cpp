@@ -5,6 +5,7 @@
 #include "ui/touch/Tactil.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -359,6 +360,15 @@ QList<Falta> Revisar(QWidget* ventana)
         if (s && (ventana->width() > s->geometry().width() || ventana->height() > s->geometry().height()))
             falta(ventana, kPantalla, ventana->size());
     }
+    // A drop-down's list or a calendar open over the window is part of what the finger meets.
+    if (ventana->windowType() != Qt::Popup)
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            bool suya = false;
+            for (QWidget* p = t->parentWidget(); p && !suya; p = p->parentWidget())
+                suya = p == ventana;
+            if (t != ventana && suya && t->isVisible() && t->windowType() == Qt::Popup)
+                faltas += Revisar(t);
+        }
     const QList<QWidget*> todos = ventana->findChildren<QWidget*>();
     for (QWidget* w : todos) {
         if (!w->isVisibleTo(ventana) || w->isWindow())

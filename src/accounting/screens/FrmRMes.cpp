@@ -83,12 +83,16 @@ FrmRMes::FrmRMes(QWidget* parent) : QWidget(parent)
     mnuReciboCaja = informes->addAction(QStringLiteral("&Recibo de Caja"));
     mnuComprobanteEgreso = informes->addAction(QStringLiteral("&Comprobante de Egreso"));
     mnuFacturaCompra = informes->addAction(QStringLiteral("&Factura de Compra"));
+    // The table generation keeps its one entry, which has no action yet.
+    QMenu* generarTabla = Menu->addMenu(QStringLiteral("&Generar Tabla"));
+    generarTabla->addAction(QStringLiteral("&Siigo"));
     mnuCierreMensual = Menu->addAction(QStringLiteral("&Cierre Mensual"));
     mnuEgreso = Menu->addAction(QStringLiteral("&Registro de Egreso"));
     QFont letraMenu = Menu->font();
     letraMenu.setPointSize(13);
     Menu->setFont(letraMenu);
     informes->setFont(letraMenu);
+    generarTabla->setFont(letraMenu);
     Menu->setMinimumHeight(40);
 
     // The statements.

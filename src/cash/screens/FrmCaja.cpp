@@ -230,7 +230,17 @@ bool FrmCaja::event(QEvent* e)
 
 void FrmCaja::abrir(const QString& caption)
 {
-    Opciones::Abrir(caption);
+    // What is done on a screen opened from the panel (expenses, sales, invoices) may change the
+    // day: once it closes, the attendance is confirmed again before the final close.
+    if (QWidget* w = Opciones::Abrir(caption))
+        w->installEventFilter(this);
+}
+
+bool FrmCaja::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Hide && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+        panel.AsistenciaConfirmada = false;
+    return QWidget::eventFilter(o, e);
 }
 
 void FrmCaja::Actualizar()

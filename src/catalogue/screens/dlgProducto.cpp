@@ -1,5 +1,6 @@
 #include "catalogue/screens/dlgProducto.h"
 #include "ui/touch/Tactil.h"
+#include "ui/touch/TecladoDialogo.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ReglasPrecio.h"
@@ -258,6 +259,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     cmdSalir = new BtnGeneral(this);
     cmdSalir->setTipo(3);
     auto* botones = new QHBoxLayout;
+    botones->addWidget(TecladoDialogo::Boton(this));
     botones->addStretch();
     botones->addWidget(cmdGrabar);
     botones->addWidget(cmdEliminar);
@@ -592,6 +594,8 @@ void dlgProducto::Grabar()
         txtNombre->setFocus();
         return;
     }
+    if (const QString centavos = EditorProducto::PreguntaCentavos(d); !centavos.isEmpty() && !MsgPregunta(centavos, QStringLiteral("Registro de producto")))
+        return;
     try {
         EditorProducto::Guardar(d);
     } catch (const ErrorBD& e) {

@@ -1,5 +1,7 @@
 // The panel's frame, the controls bound to single settings and the pages made only of them.
 #include "config/screens/DialogConfiguracion.h"
+#include "ui/touch/TecladoDialogo.h"
+#include <QPushButton>
 #include "config/screens/ControlesConfiguracion.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
@@ -147,6 +149,7 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
     izquierda->addWidget(lstPestanas, 1);
     auto* botones = new QHBoxLayout;
     botones->addWidget(ButtonServidor);
+    botones->addWidget(TecladoDialogo::Boton(this));
     botones->addStretch();
     botones->addWidget(ButtonAplicar);
     botones->addWidget(ButtonSalir);

@@ -7,6 +7,7 @@
 #include "shell/Utilidades.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/Tactil.h"
+#include "ui/touch/TecladoDialogo.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -172,7 +174,19 @@ DialogConfigMesas::DialogConfigMesas(QWidget* parent) : QWidget(parent)
     gc->addWidget(BtnCuadricula, 2, 0, 1, 3);
     g2->addWidget(cuadricula, r++, 0, 1, 4);
     g2->setRowStretch(r++, 1);
+    // The touch keyboard for the names and figures, and a way out that saves nothing.
+    auto* salir = botonPlano(QStringLiteral("Salir"), frame2);
+    salir->setObjectName(QStringLiteral("cmdSalir"));
+    auto* teclado = TecladoDialogo::Boton(this);
+    teclado->setFont(fuentePlano(12));
+    teclado->setMinimumHeight(48);
+    g2->addWidget(teclado, r, 0, 1, 2);
+    g2->addWidget(salir, r++, 2, 1, 2);
     g2->addWidget(CommandGrabar, r++, 0, 1, 4);
+    connect(salir, &QAbstractButton::clicked, this, [this] {
+        if (MsgPregunta(QStringLiteral("Los cambios que no se grabaron se pierden.\n¿Desea salir del mapa sin grabar?"), NombreEstablecimiento))
+            close();
+    });
 
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(FrameDatosPiso);

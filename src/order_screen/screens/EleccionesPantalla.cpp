@@ -52,8 +52,8 @@ int EleccionesPantalla::ListaPrecio()
 DescuentoElegido EleccionesPantalla::Descuento()
 {
     dlgDescuento d(m_padre);
-    d.exec();
-    return {d.descuentoPorcentaje, d.descuentoValor};
+    const bool elegido = d.exec() == QDialog::Accepted;
+    return {d.descuentoPorcentaje, d.descuentoValor, !elegido};
 }
 
 TerceroElegido EleccionesPantalla::ClienteDomicilio()

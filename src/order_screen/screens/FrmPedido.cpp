@@ -364,6 +364,12 @@ void FrmPedido::OpcionMenuPedido(const QString& caption)
         c.IniciarMostrador();
         OpcionMenuPedido(QStringLiteral("Cargar Productos"));
     } else if (caption == QLatin1String("Corregir")) {
+        // The screen starts afresh after the corrections: lines not stored yet would be lost.
+        const int sinGrabar = c.LineasSinGrabar();
+        if (sinGrabar > 0
+            && !MsgPregunta(QStringLiteral("La cuenta tiene %1 producto(s) sin grabar.\n¿Desea ir a Corregir sin grabarlos?").arg(sinGrabar),
+                            NombreEstablecimiento))
+            return;
         auto* f = new FrmCorr;
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->setWindowModality(Qt::ApplicationModal);
@@ -406,6 +412,12 @@ void FrmPedido::OpcionMenuPedido(const QString& caption)
             int(std::llround(DAO_Comandas().getFacturaUltima())));
     } else if (caption == QLatin1String("Lista facturas")) {
         Enlaces::Usar(DialogosVecinos::Instancia().ListaFacturas, "DialogosVecinos::ListaFacturas")(this);
+        // A reversal there puts its account back: the map shows it at once, a counter sale in
+        // the list of pending counters.
+        if (SSTMapaMesas->isVisible()) {
+            colorearMesas(true);
+            ubicarMostrador();
+        }
     } else if (caption == QLatin1String("Devoluciones")) {
         dlgDevoluciones d(this);
         d.exec();

@@ -276,7 +276,14 @@ void FrmPedido::SoltarDerechoMesa(int indice)
     CuentaPedido& c = *m_cuenta;
     if (indice < 0 || indice >= cmdMesa.size() || c.ValorCuenta <= 0 || c.IdMesaActual.isEmpty())
         return;
-    if (c.TrasladarMesaA(cmdMesa[indice]->text())) {
+    // A long press is easily made by a finger resting on a table: the move of a whole open
+    // account is asked first.
+    const QString destino = cmdMesa[indice]->text();
+    if (destino.compare(c.IdMesaActual, Qt::CaseInsensitive) != 0
+        && !MsgPregunta(QStringLiteral("¿Desea trasladar toda la cuenta de la mesa %1 a la mesa %2?").arg(c.IdMesaActual, destino),
+                        NombreEstablecimiento))
+        return;
+    if (c.TrasladarMesaA(destino)) {
         Reinicio();
         abrirMesa(indice);
     }

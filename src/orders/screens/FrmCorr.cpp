@@ -125,11 +125,11 @@ FrmCorr::FrmCorr(QWidget* parent) : QWidget(parent)
 void FrmCorr::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        Cargar();
+        Cargar(false);
     QWidget::changeEvent(e);
 }
 
-void FrmCorr::Cargar()
+void FrmCorr::Cargar(bool avisar)
 {
     DAO_Comandas dao;
     m_lineas = dao.getPendientes();
@@ -171,7 +171,8 @@ void FrmCorr::Cargar()
 
     if (!maestro) {
         if (m_lineas.isEmpty()) {
-            MsgInformacion(QStringLiteral("No hay registros pendientes"), NombreEstablecimiento);
+            if (avisar)
+                MsgInformacion(QStringLiteral("No hay registros pendientes"), NombreEstablecimiento);
             navegacion(false);
             cmdEliminar->setEnabled(false);
             return;

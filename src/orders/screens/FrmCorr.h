@@ -21,7 +21,9 @@ public:
     explicit FrmCorr(QWidget* parent = nullptr);
 
     // Reads the pending lines and the user's right again, as each activation does.
-    void Cargar();
+    // The lists read again; the empty list is said only when asked (on loading and after a
+    // deletion), not on each activation, which the message itself causes.
+    void Cargar(bool avisar = true);
     // List panel.
     void MarcarFila(int fila);
     void MarcarMesa(int fila);

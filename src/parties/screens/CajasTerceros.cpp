@@ -3,6 +3,7 @@
 #include "ui/grids/TextValidador.h"
 #include "data/Interlocutor.h"
 #include "ui/touch/Tactil.h"
+#include "ui/touch/TecladoDialogo.h"
 #include "ui/touch/Twips.h"
 
 #include <QApplication>
@@ -87,66 +88,12 @@ void CajasTerceros::EstiloTactil(QWidget* dialogo)
                                           "QCheckBox::indicator, QRadioButton::indicator { width: 26px; height: 26px; }"));
 }
 
-namespace cajas_terceros {
-// The caption a box was laid out under: its own or its search box's.
-QString etiquetaDe(QWidget* caja, QWidget* dialogo)
+QPushButton* CajasTerceros::Teclado(QWidget* dialogo)
 {
-    for (QWidget* w = caja; w && w != dialogo; w = w->parentWidget())
-        if (!w->accessibleName().isEmpty())
-            return w->accessibleName();
-    return {};
-}
-
-bool escribible(QWidget* w, QWidget* dialogo)
-{
-    auto* e = qobject_cast<QLineEdit*>(w);
-    return e && e->window() == dialogo && e->isVisible() && e->isEnabled() && !e->isReadOnly();
-}
+    return TecladoDialogo::Boton(dialogo);
 }
 
 void CajasTerceros::TeclearEn(QLineEdit* caja, const QString& texto)
 {
-    if (!caja)
-        return;
-    caja->setFocus();
-    caja->selectAll();
-    auto tecla = [caja](int codigo, const QString& t) {
-        QKeyEvent baja(QEvent::KeyPress, codigo, Qt::NoModifier, t);
-        QApplication::sendEvent(caja, &baja);
-        QKeyEvent sube(QEvent::KeyRelease, codigo, Qt::NoModifier, t);
-        QApplication::sendEvent(caja, &sube);
-    };
-    if (caja->hasSelectedText())
-        tecla(Qt::Key_Backspace, QString());
-    // Latin-1 keys carry the code of their capital letter, as a keyboard sends them.
-    for (const QChar c : texto)
-        tecla(c.toUpper().unicode() < 0x100 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown), QString(c));
-}
-
-QPushButton* CajasTerceros::Teclado(QWidget* dialogo)
-{
-    using namespace cajas_terceros;
-    auto* b = new QPushButton(QStringLiteral("Teclado"), dialogo);
-    b->setObjectName(QStringLiteral("cmdTeclado"));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumSize(Tactil::AltoDedo * 3, Tactil::AltoDedo);
-    b->resize(b->minimumSize());
-    QObject::connect(b, &QPushButton::clicked, dialogo, [dialogo] {
-        // The dialog's own focus: the box touched last, whichever window is active now.
-        QLineEdit* caja = escribible(dialogo->focusWidget(), dialogo) ? static_cast<QLineEdit*>(dialogo->focusWidget()) : nullptr;
-        if (!caja)
-            // Nothing touched yet: the first box of the dialog.
-            for (QWidget* w = dialogo->nextInFocusChain(); w && w != dialogo; w = w->nextInFocusChain())
-                if (escribible(w, dialogo)) {
-                    caja = static_cast<QLineEdit*>(w);
-                    break;
-                }
-        if (!caja)
-            return;
-        QPointer<QLineEdit> viva(caja);
-        const auto texto = PedirTexto(etiquetaDe(caja, dialogo), dialogo->windowTitle(), caja->text());
-        if (texto && viva)
-            TeclearEn(viva, *texto);
-    });
-    return b;
+    TecladoDialogo::TeclearEn(caja, texto);
 }

@@ -1,4 +1,5 @@
 #include "parties/screens/dlgAcceso.h"
+#include "parties/screens/CajasTerceros.h"
 #include "data/Runtime.h"
 #include "parties/DAO_Terceros.h"
 #include "shell/DAO_Accesos.h"
@@ -128,6 +129,9 @@ dlgAcceso::dlgAcceso(QWidget* parent) : QDialog(parent)
     cmdSalir->move(width() - cmdSalir->width() - Twips::aPx(120), abajo);
     btnEliminar->move(cmdSalir->x() - btnEliminar->width() - Twips::aPx(120), abajo);
     btnModificar->move(btnEliminar->x() - btnModificar->width() - Twips::aPx(120), abajo);
+    // The touch keyboard for the box last touched, at the left of the same row.
+    QPushButton* teclado = CajasTerceros::Teclado(this);
+    teclado->move(Twips::aPx(120), abajo + (cmdSalir->height() - teclado->height()) / 2);
 
     connect(btnModificar, &BtnGeneral::Click, this, &dlgAcceso::guardar);
     connect(btnEliminar, &BtnGeneral::Click, this, [this] {

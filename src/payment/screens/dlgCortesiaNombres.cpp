@@ -12,8 +12,18 @@ dlgCortesiaNombres::dlgCortesiaNombres(QWidget* parent, const QString& titulo) :
     mtzCortesias = new MatrizBotones(this);
     // No concept is chosen before the cashier touches one.
     mtzCortesias->setBgBotonPivote(mtzCortesias->BgBotonNormal());
+    // A way out without a courtesy.
+    cmdCancelar = new BotonTactil(QStringLiteral("Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setMinimumSize(160, 56);
+    QFont fc = cmdCancelar->font();
+    fc.setPointSize(14);
+    fc.setBold(true);
+    cmdCancelar->setFont(fc);
+    connect(cmdCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(mtzCortesias);
+    l->addWidget(mtzCortesias, 1);
+    l->addWidget(cmdCancelar, 0, Qt::AlignRight);
     connect(mtzCortesias, &MatrizBotones::Click, this, [this](int& i) { Elegir(i); });
     ErroresPedido::Atrapar(titulo, [this] { Conceptos = DAO_XX0100().getConceptosCortesias(); });
     resize(640, 420);

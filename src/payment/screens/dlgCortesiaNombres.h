@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class BotonTactil;
 class MatrizBotones;
 
 // "Conceptos de Cortesia" (and its twin "Cortesias"): one button per courtesy concept; the
@@ -13,6 +14,7 @@ public:
     QString Cortesia;
     void Elegir(int indice);
     MatrizBotones* mtzCortesias;
+    BotonTactil* cmdCancelar;   // closes without a courtesy
     QStringList Conceptos;
 
 protected:

@@ -34,12 +34,22 @@ dlgDescuento::dlgDescuento(QWidget* parent) : QDialog(parent)
     Teclado->setFixedSize(Teclado->size());
     BtnGeneral1 = new BtnGeneral(this);
     BtnGeneral1->setTipo(2);
+    // A way out that leaves the discount as it was.
+    cmdCancelar = new BotonTactil(QStringLiteral("Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setMinimumSize(160, 56);
+    cmdCancelar->setFont(f);
+    connect(cmdCancelar, &QAbstractButton::clicked, this, &QDialog::reject);
 
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(lblValor);
     derecha->addWidget(TextValidador1);
     derecha->addWidget(Teclado, 0, Qt::AlignHCenter);
-    derecha->addWidget(BtnGeneral1, 0, Qt::AlignRight);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(cmdCancelar);
+    botones->addStretch();
+    botones->addWidget(BtnGeneral1);
+    derecha->addLayout(botones);
     derecha->addStretch();
     auto* todo = new QHBoxLayout(this);
     todo->addWidget(mtzDescuentos, 3);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class BotonTactil;
 class BtnGeneral;
 class MatrizBotones;
 class QLabel;
@@ -9,7 +10,7 @@ class xcKeypadMax;
 
 // "Descuento": a percentage on one of ten buttons (5 % to 50 %) or an amount typed. The caller
 // reads descuentoPorcentaje and descuentoValor after it closes; both are 0 when it was closed
-// without a choice.
+// without a choice ("Cancelar", Escape), and then the dialog is rejected.
 class dlgDescuento : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
     TextValidador* TextValidador1;
     xcKeypadMax* Teclado;
     BtnGeneral* BtnGeneral1;
+    BotonTactil* cmdCancelar;   // closes without a choice
 
 protected:
     void showEvent(QShowEvent* e) override;

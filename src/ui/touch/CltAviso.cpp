@@ -1,5 +1,6 @@
 #include "ui/touch/CltAviso.h"
 #include "ui/touch/Twips.h"
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -33,12 +34,31 @@ void CltAviso::showEvent(QShowEvent*)
 {
     lblAviso->setText(m_caption);
     lblAviso->setGeometry(0, Twips::aPx(120), width(), Twips::aPx(495));
+    ajustarTexto();
     trmOculta->start();
+}
+
+void CltAviso::ajustarTexto()
+{
+    QFont f = lblAviso->font();
+    const int ancho = lblAviso->width() - 6;
+    for (double puntos = 9.75; puntos >= 7; puntos -= 0.75) {
+        f.setPointSizeF(puntos);
+        const QFontMetrics fm(f);
+        const bool unaLinea = fm.horizontalAdvance(m_caption) <= ancho;
+        if (unaLinea || fm.boundingRect(QRect(0, 0, ancho, 1000), Qt::TextWordWrap | Qt::AlignCenter, m_caption).height() <= lblAviso->height()) {
+            lblAviso->setWordWrap(!unaLinea);
+            break;
+        }
+        lblAviso->setWordWrap(true);
+    }
+    lblAviso->setFont(f);
 }
 
 void CltAviso::resizeEvent(QResizeEvent*)
 {
     lblAviso->setGeometry(0, Twips::aPx(120), width(), Twips::aPx(495));
+    ajustarTexto();
     if (height() != Twips::aPx(kAlto))
         resize(width(), Twips::aPx(kAlto));
     trmOculta->start();

@@ -28,5 +28,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // The notice's whole text on its band: a smaller letter, then two lines, where the band is
+    // narrow (a 1024 screen).
+    void ajustarTexto();
     QString m_caption;
 };

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -88,6 +89,9 @@ public:
             return false;   // a finger there selects text
         if (qobject_cast<QComboBox*>(o) || qobject_cast<QDateTimeEdit*>(o))
             flechaAncha(static_cast<QWidget*>(o));
+        // The entries of a drop-down's list a fingertip tall, whatever the style draws them.
+        if (auto* c = qobject_cast<QComboBox*>(o); c && !dynamic_cast<DelegadoDedo*>(c->itemDelegate()))
+            c->setItemDelegate(new DelegadoDedo(c));
         if (auto* f = qobject_cast<QDateTimeEdit*>(o))
             Tactil::FechaTactil(f);
         else if (auto* c = qobject_cast<QCalendarWidget*>(o))
@@ -391,6 +395,46 @@ void CalendarioTactil(QCalendarWidget* calendario)
             b->setMinimumSize(AltoDedo, AltoDedo);
     if (auto* anio = calendario->findChild<QWidget*>(QStringLiteral("qt_calendar_yearedit")))
         anio->setMinimumHeight(AltoDedo);
+    // The year by whole keys, ten or one at a time: the spin box's arrows are a few pixels, and
+    // the month arrows take twelve touches a year.
+    auto* barra = calendario->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    auto* fila = barra ? qobject_cast<QHBoxLayout*>(barra->layout()) : nullptr;
+    if (fila && !calendario->property("pelmar_anios").toBool()) {
+        calendario->setProperty("pelmar_anios", true);
+        auto anios = [calendario](const QString& texto, const char* nombre, int paso) {
+            auto* b = new QToolButton(calendario->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")));
+            b->setObjectName(QLatin1String(nombre));
+            b->setText(texto);
+            b->setAutoRaise(true);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setMinimumSize(AltoDedo, AltoDedo);
+            QFont f = b->font();
+            f.setBold(true);
+            b->setFont(f);
+            QObject::connect(b, &QToolButton::clicked, calendario, [calendario, paso] {
+                const QDate d = calendario->selectedDate();
+                const QDate nueva = d.isValid() ? d.addYears(paso) : QDate(calendario->yearShown() + paso, calendario->monthShown(), 1);
+                if (nueva.isValid() && nueva >= calendario->minimumDate() && nueva <= calendario->maximumDate()) {
+                    calendario->setSelectedDate(nueva);
+                    calendario->setCurrentPage(nueva.year(), nueva.month());
+                }
+            });
+            return b;
+        };
+        fila->insertWidget(0, anios(QStringLiteral("««"), "pelmar_anio_menos10", -10));
+        fila->insertWidget(1, anios(QStringLiteral("«"), "pelmar_anio_menos1", -1));
+        fila->addWidget(anios(QStringLiteral("»"), "pelmar_anio_mas1", 1));
+        fila->addWidget(anios(QStringLiteral("»»"), "pelmar_anio_mas10", 10));
+        // Room on the bar for the longest month's name beside the year keys.
+        if (auto* mes = calendario->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))) {
+            int largo = 0;
+            for (int m = 1; m <= 12; ++m)
+                largo = qMax(largo, mes->fontMetrics().horizontalAdvance(calendario->locale().standaloneMonthName(m)));
+            mes->setMinimumWidth(largo + AltoDedo);
+        }
+        fila->activate();
+        calendario->setMinimumWidth(qMax(calendario->minimumWidth(), barra->minimumSizeHint().width() + 8));
+    }
     // Six weeks under the names of the days, each day a fingertip; a column of week numbers
     // when it is shown.
     const int columnas = calendario->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 7 : 8;

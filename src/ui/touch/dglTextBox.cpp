@@ -11,6 +11,8 @@ dglTextBox::dglTextBox(QWidget* parent)
 {
     teclado = new xcKeyboard(this);
     teclado->move(Twips::aPx(120), Twips::aPx(1680));
+    // Its keys show capitals: they type what they show, and Shift gives a small letter.
+    teclado->setCapsLock(true);
     connect(teclado, &xcKeyboard::TeclaPulsada, this, &dglTextBox::tecla);
 
     cmdAceptar = new BotonTactil(QStringLiteral("Aceptar"), this);

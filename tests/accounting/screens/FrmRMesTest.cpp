@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -59,6 +60,14 @@ TEST_P(VentanaContable, LosTresEstadosDelMesElegido)
     FrmRMes w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Movimiento Contable"));
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    // The menu bar in its order; the table generation holds its one entry.
+    QStringList menu;
+    for (QAction* a : w.Menu->actions())
+        menu << a->text();
+    EXPECT_EQ(menu, (QStringList{QStringLiteral("&Informes"), QStringLiteral("&Generar Tabla"), QStringLiteral("&Cierre Mensual"),
+                                 QStringLiteral("&Registro de Egreso")}));
+    ASSERT_TRUE(w.Menu->actions().value(1)->menu());
+    EXPECT_EQ(w.Menu->actions().value(1)->menu()->actions().size(), 1);
     mostrar(w);
     EXPECT_EQ(w.cboMes->currentText(), QStringLiteral("Marzo"));
     EXPECT_EQ(w.txtAnio->Text(), QStringLiteral("2024"));

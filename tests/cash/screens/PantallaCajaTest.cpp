@@ -1,6 +1,7 @@
 #include "payment/FixturePago.h"
 #include "Capturas.h"
 #include "cash/screens/FrmCaja.h"
+#include "shell/screens/RegistroOpcion.h"
 #include "data/Utilidades.h"
 #include "ui/touch/BotonTactil.h"
 
@@ -86,6 +87,18 @@ TEST_P(PantallaCaja, ThePanelShowsTheDayAndConfirmsTheAttendance)
     EXPECT_TRUE(w.panel.AsistenciaConfirmada);
     w.hide();
     w.show();
+    EXPECT_FALSE(w.panel.AsistenciaConfirmada);
+    // A screen opened from the panel (the expenses, the cash count) and closed again asks for it
+    // again as well.
+    const QString conteo = QStringLiteral("Inventario de Valores en Efectivo");
+    if (!Opciones::Registrada(conteo))
+        Opciones::Registrar(conteo, [] { return new QWidget; });
+    w.panel.AsistenciaConfirmada = true;
+    w.facturax->click();
+    QWidget* abierta = Opciones::Abierta(conteo);
+    ASSERT_TRUE(abierta) << persona.Ultimo().toStdString();
+    EXPECT_TRUE(w.panel.AsistenciaConfirmada) << "while it is open";
+    abierta->close();
     EXPECT_FALSE(w.panel.AsistenciaConfirmada);
     w.panel.AsistenciaConfirmada = true;
     persona.respuestas = {false};

@@ -219,9 +219,18 @@ TEST_P(PantallaPedido, AFingerHeldOnATableMovesTheShownAccountThereAsTheRightBut
     ASSERT_EQ(w->Cuenta().IdMesaActual, QStringLiteral("5"));
     BotonTactil* seis = w->cmdMesa[boton(*w, QStringLiteral("6"))];
     ASSERT_TRUE(seis->isVisible());
-    QTest::mousePress(seis, Qt::LeftButton);
-    QTest::qWait(Tactil::MsPulsacionLarga + 200);
-    QTest::mouseRelease(seis, Qt::LeftButton);
+    // A finger resting there by mistake: the move is asked first, and "Cerrar" leaves it.
+    auto sostener = [seis] {
+        QTest::mousePress(seis, Qt::LeftButton);
+        QTest::qWait(Tactil::MsPulsacionLarga + 200);
+        QTest::mouseRelease(seis, Qt::LeftButton);
+    };
+    persona.respuestas = {false};
+    sostener();
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("¿Desea trasladar toda la cuenta de la mesa 5 a la mesa 6?"));
+    EXPECT_EQ(pendientes(QStringLiteral("5")), QStringList{QStringLiteral("1 CERVEZA")});
+    persona.respuestas = {true};
+    sostener();
     EXPECT_TRUE(pendientes(QStringLiteral("5")).isEmpty());
     EXPECT_EQ(pendientes(QStringLiteral("6")), QStringList{QStringLiteral("1 CERVEZA")});
     EXPECT_EQ(w->Cuenta().IdMesaActual, QStringLiteral("6"));

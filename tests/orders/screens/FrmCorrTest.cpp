@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -95,6 +96,24 @@ TEST_P(PantallaBorrado, TheOneLinePanelNeedsTheWaitersCodeAndAnUndispatchedLine)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IDCOMANDA = ?"), {id}), 0);
     EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("Reversion Realizada")));
     EXPECT_EQ(dao.getPendientes().size(), 2);
+}
+
+// With nothing pending the one-line panel says so once, when it opens: showing it (and the
+// message itself) activates it again, and the activation only reads the lists.
+TEST_P(PantallaBorrado, NothingPendingIsSaidOnceWhenThePanelOpens)
+{
+    conDerecho(false);
+    Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE Concepto = 'Ventas'"));
+    FrmCorr w;
+    for (int i = 0; i < 2; ++i) {
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.hide();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(persona.mostrados.count(QStringLiteral("No hay registros pendientes")), 1) << persona.mostrados.join(u'|').toStdString();
+    EXPECT_FALSE(w.cmdEliminar->isEnabled());
 }
 
 INSTANCIAR_MOTORES(PantallaBorrado);

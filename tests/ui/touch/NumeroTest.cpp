@@ -138,8 +138,11 @@ TEST(NumeroTest, LaCajaDeTextoSoloAdmiteNumeros)
 
 TEST(NumeroTest, CajaDeTextoConTecladoTactil)
 {
+    // The keys type the capitals they show; Shift gives one small letter.
     AlAbrir<dglTextBox>([](dglTextBox* b) {
         QTest::mouseClick(b->teclado->cmdAlpha[1], Qt::LeftButton);
+        QTest::mouseClick(b->teclado->cmdShift[0], Qt::LeftButton);
+        QTest::mouseClick(b->teclado->cmdEnie, Qt::LeftButton);
         QTest::mouseClick(b->teclado->cmdSpace, Qt::LeftButton);
         QTest::mouseClick(b->teclado->cmdNumeric[7], Qt::LeftButton);
         QTest::mouseClick(b->teclado->cmdBackSpace, Qt::LeftButton);
@@ -147,7 +150,7 @@ TEST(NumeroTest, CajaDeTextoConTecladoTactil)
         Captura(b, QStringLiteral("dglTextBox"));
         QTest::mouseClick(b->teclado->cmdEnter, Qt::LeftButton);
     });
-    EXPECT_EQ(ModuleMsg::PedirTexto(QStringLiteral("Observación"), QString(), QStringLiteral("viejo")), QStringLiteral("a 9"));
+    EXPECT_EQ(ModuleMsg::PedirTexto(QStringLiteral("Observación"), QString(), QStringLiteral("viejo")), QStringLiteral("Añ 9"));
     AlAbrir<dglTextBox>([](dglTextBox* b) { QTest::mouseClick(b->cmdCerrar, Qt::LeftButton); });
     EXPECT_EQ(ModuleMsg::PedirTexto(QStringLiteral("Observación")), std::nullopt);
 }

@@ -3,6 +3,9 @@
 #include "ui/touch/Tactil.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QStyledItemDelegate>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -163,6 +167,38 @@ TEST(VerificacionTactil, EveryScreenshotFailsTheTestThatShowsAFault)
             GuardarCaptura(&ventana, QStringLiteral("touch"), QStringLiteral("verificacion_boton_chico"));
         },
         "cmdImprimir");
+}
+
+
+// An open drop-down's list is looked at with its window: entries smaller than a fingertip are
+// found there too.
+TEST(VerificacionTactil, LooksInsideAnOpenDropDownList)
+{
+    struct Entradas : QStyledItemDelegate {
+        int alto;
+        Entradas(int a, QObject* p) : QStyledItemDelegate(p), alto(a) {}
+        QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {120, alto}; }
+    };
+    for (const int alto : {16, Tactil::AltoDedo}) {
+        QWidget ventana;
+        ventana.resize(400, 300);
+        auto* lista = new QComboBox(&ventana);
+        lista->setGeometry(10, 10, 220, Tactil::AltoDedo);
+        lista->addItems({QStringLiteral("COCINA"), QStringLiteral("BARRA"), QStringLiteral("Ninguna")});
+        ventana.show();
+        lista->setItemDelegate(new Entradas(alto, lista));
+        lista->showPopup();
+        QCoreApplication::processEvents();
+        const QList<VerificacionTactil::Falta> faltas = VerificacionTactil::Revisar(&ventana);
+        lista->hidePopup();
+        QStringList dichas;
+        for (const auto& f : faltas)
+            dichas << f.Describir();
+        const bool pequenas = std::any_of(faltas.begin(), faltas.end(), [](const VerificacionTactil::Falta& f) {
+            return f.que == QStringLiteral("pequeño") && f.tamano.height() < Tactil::AltoDedo;
+        });
+        EXPECT_EQ(pequenas, alto < Tactil::AltoDedo) << alto << ": " << dichas.join(u'\n').toStdString();
+    }
 }
 
 }
