@@ -439,6 +439,14 @@ void FrmPedido::MostrarPago()
         connect(ctlPosPago, &ControlPago::Finalizar, this, [this](bool&) {
             ErroresPedido::Atrapar(QStringLiteral("Pagar"), [this] { Reinicio(); });
         });
+        connect(ctlPosPago, &ControlPago::CuentaCambiada, this, [this] {
+            // The table as it is stored now, as if opened again: its new total is on screen.
+            ErroresPedido::Atrapar(QStringLiteral("Pagar"), [this] {
+                m_cuenta->LimpiarPedido();
+                mostrarPagina(SSTMapaMesas);
+                CargarCuentaMesa();
+            });
+        });
         connect(ctlPosPago, &ControlPago::CambioPropina, this, [this](double& propina) {
             m_cuenta->CalculoTotalesCuenta(propina);
             pintarTotales();
