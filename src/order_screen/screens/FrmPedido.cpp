@@ -453,6 +453,8 @@ void FrmPedido::MostrarPago()
         });
         ctlPosPago->cargaMediosPago();
     }
+    // A means added in the configuration since the last payment is offered now.
+    ActualizarMediosPago();
     QVector<clsComandas> lineas = c.LineasParaPago();
     QString mesa = c.IdMesaActual;
     ctlPosPago->CargaCuenta(mesa, c.IdClienteCuenta, c.IdRecomendadoCuenta, c.ValorDescuentoCuenta, c.PorcentajeDescuentoCuenta, lineas,
