@@ -46,14 +46,6 @@ qlonglong cierresHechos(const QDate& fecha)
     return rs.Eof() ? 0 : rs.Entero(QStringLiteral("Valor"));
 }
 
-QString sincronizador()
-{
-    QString n = NombreProgramaSincronizador();
-    if (!n.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
-        n += QStringLiteral(".exe");
-    return n;
-}
-
 // On the server, tables filled since their last statistics (a busy day, rows a close has just
 // written) are planned as if nearly empty, and a join over them can take seconds; sampling them
 // takes milliseconds. SQLite plans without them.
@@ -107,7 +99,7 @@ bool CierreDiario::Ejecutar()
     m_paso = 0;
 
     if (maestro())
-        TerminarProceso(sincronizador());
+        TerminarPrograma(RutaProgramaSincronizador());
     paso(QStringLiteral("Imprimiendo informes"));
     ImprimirInformesParciales();
 
@@ -154,8 +146,8 @@ bool CierreDiario::Ejecutar()
                             m_fecha.toString(QStringLiteral("dd/MM/yyyy")), FechaSiguiente().toString(QStringLiteral("dd/MM/yyyy"))),
                    NombreEstablecimiento);
     if (maestro()) {
-        const QString programa = QDir(RutaAplicacion()).filePath(sincronizador());
-        if (!ProcesoActivo(sincronizador()) && QFileInfo::exists(programa))
+        const QString programa = RutaProgramaSincronizador();
+        if (!ProgramaActivo(programa) && QFileInfo::exists(programa))
             QProcess::startDetached(programa, {}, QFileInfo(programa).absolutePath());
     }
     FinalizarPrograma();

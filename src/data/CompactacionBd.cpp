@@ -5,6 +5,9 @@
 #include "data/clsConnAdmin.h"
 #include "data/UbicacionBaseDatos.h"
 #include "data/Utilidades.h"
+#include "data/RutaPrograma.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
@@ -176,9 +179,17 @@ QString NombreProgramaSincronizador()
     return QStringLiteral("SincronizadorPelmar");
 }
 
+QString RutaProgramaSincronizador()
+{
+    const QDir carpeta(RutaAplicacion());
+    const QString ruta = carpeta.filePath(NombreProgramaSincronizador());
+    const QString conExe = ruta + QStringLiteral(".exe");
+    return !QFileInfo::exists(ruta) && QFileInfo::exists(conExe) ? conExe : ruta;
+}
+
 bool AceptarCompactacion(bool esCompactacion)
 {
-    TerminarProceso(NombreProgramaSincronizador() + QStringLiteral(".exe"));
+    TerminarPrograma(RutaProgramaSincronizador());
     const bool ok = esCompactacion ? CompactarBase() : RepararBd();
     if (ok)
         MsgInformacion(QStringLiteral("Proceso finalizado con exito"));

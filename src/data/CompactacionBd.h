@@ -19,5 +19,8 @@ bool RepararBd();
 bool AceptarCompactacion(bool esCompactacion);
 // Name of the synchroniser program: the setting, or "SincronizadorPelmar".
 QString NombreProgramaSincronizador();
+// Its file in this program's folder (with ".exe" only where just that file is there): the one
+// this program starts, watches and ends.
+QString RutaProgramaSincronizador();
 // The backup's path for a moment: the database folder + "yyyyMMddhh.MDB".
 QString RutaRespaldo(const QString& rutaBaseDatos, const QDateTime& momento);

@@ -1,4 +1,5 @@
 #include "data/Interlocutor.h"
+#include "data/clsConnAdmin.h"
 #include <QAbstractEventDispatcher>
 #include <QThread>
 #include <cstdio>
@@ -25,6 +26,16 @@ thread_local QMetaObject::Connection esperaLazo;
 bool repitePerdida(const QString& texto)
 {
     return (perdidaContada || trabajoFondo > 0) && texto.contains(PerdidaConexion::Frase());
+}
+
+// No box waits for the person while a transaction of the connection is open: the server would
+// end it meanwhile (and what followed would run half on a new connection), and every other
+// terminal would wait for its rows. A notice is shown once the transaction ends.
+template <class F>
+void mostrar(F&& caja)
+{
+    if (!ConnAdmin || !ConnAdmin->AvisarAlTerminar(caja))
+        caja();
 }
 }
 
@@ -53,7 +64,7 @@ void PerdidaConexion::Contar(const QString& aviso)
     // Marked before the box opens: what its own event loop runs meanwhile stays quiet too.
     interlocutor::perdidaContada = true;
     QObject::disconnect(interlocutor::esperaLazo);
-    Persona().Informar(aviso, {});
+    interlocutor::mostrar([aviso] { Persona().Informar(aviso, {}); });
     // The action ends when the event loop waits for the person again.
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QThread::currentThread()))
         interlocutor::esperaLazo = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { Olvidar(); }, Qt::DirectConnection);
@@ -65,16 +76,19 @@ PerdidaConexion::Fondo::~Fondo() { --interlocutor::trabajoFondo; }
 void MsgInformacion(const QString& texto, const QString& titulo)
 {
     if (!interlocutor::repitePerdida(texto))
-        Persona().Informar(texto, titulo);
+        interlocutor::mostrar([texto, titulo] { Persona().Informar(texto, titulo); });
 }
 void MsgAviso(const QString& texto, const QString& titulo)
 {
     if (!interlocutor::repitePerdida(texto))
-        Persona().Avisar(texto, titulo);
+        interlocutor::mostrar([texto, titulo] { Persona().Avisar(texto, titulo); });
 }
 bool MsgPregunta(const QString& texto, const QString& titulo) { return Persona().Preguntar(texto, titulo); }
 std::optional<double> PedirNumero(const QString& texto, const QString& titulo, double inicial) { return Persona().PedirNumero(texto, titulo, inicial); }
 std::optional<QString> PedirTexto(const QString& texto, const QString& titulo, const QString& inicial) { return Persona().PedirTexto(texto, titulo, inicial); }
 
 void Interlocutor::MostrarDatos(const QString& texto, const Recordset&, const QString& titulo) { Informar(texto, titulo); }
-void MostrarFormularioDatos(const QString& texto, const Recordset& filas, const QString& titulo) { Persona().MostrarDatos(texto, filas, titulo); }
+void MostrarFormularioDatos(const QString& texto, const Recordset& filas, const QString& titulo)
+{
+    interlocutor::mostrar([texto, filas, titulo] { Persona().MostrarDatos(texto, filas, titulo); });
+}

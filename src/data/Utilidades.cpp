@@ -319,6 +319,19 @@ QString sinExe(const QString& nombre)
     return n;
 }
 
+// Every process of the machine, by its id.
+QList<qint64> procesos()
+{
+    QList<qint64> r;
+    for (const QString& d : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const qint64 pid = d.toLongLong(&ok);
+        if (ok)
+            r << pid;
+    }
+    return r;
+}
+
 // The processes whose executable (or the program name they were started by) is so named.
 QList<qint64> procesosLlamados(const QString& nombre)
 {
@@ -326,12 +339,7 @@ QList<qint64> procesosLlamados(const QString& nombre)
     QList<qint64> r;
     if (buscado.isEmpty())
         return r;
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString& d : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool ok = false;
-        const qint64 pid = d.toLongLong(&ok);
-        if (!ok)
-            continue;
+    for (const qint64 pid : procesos()) {
         QStringList nombres;
         const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
         if (!exe.isEmpty())
@@ -368,7 +376,51 @@ QList<qint64> procesosLlamados(const QString& nombre)
     return r;
 }
 
+// The processes that run the program file at that path.
+QList<qint64> procesosDelPrograma(const QString& ruta)
+{
+    const QString buscado = QFileInfo(ruta).canonicalFilePath();
+    QList<qint64> r;
+    if (buscado.isEmpty())
+        return r;
+    for (const qint64 pid : procesos()) {
+        const QString carpeta = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget();
+        const auto es = [&](const QString& camino) {
+            if (camino.isEmpty())
+                return false;
+            const QString absoluto = QDir::isAbsolutePath(camino) || carpeta.isEmpty() ? camino : QDir(carpeta).filePath(camino);
+            return QFileInfo(absoluto).canonicalFilePath() == buscado;
+        };
+        bool suyo = es(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget());
+        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!suyo && cmd.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> args = cmd.readAll().split('\0');
+            // Its program, or the script an interpreter runs (the first argument that is no option).
+            suyo = es(QString::fromLocal8Bit(args.value(0)));
+            if (!suyo && args.size() > 1 && !args[1].startsWith('-'))
+                suyo = es(QString::fromLocal8Bit(args[1]));
+        }
+        if (suyo)
+            r << pid;
+    }
+    return r;
+}
+
 } // namespace
+
+bool ProgramaActivo(const QString& ruta)
+{
+    return !procesosDelPrograma(ruta).isEmpty();
+}
+
+bool TerminarPrograma(const QString& ruta)
+{
+    bool alguno = false;
+    for (qint64 pid : procesosDelPrograma(ruta))
+        if (pid != qint64(::getpid()) && ::kill(pid_t(pid), SIGTERM) == 0)
+            alguno = true;
+    return alguno;
+}
 
 bool ProcesoActivo(const QString& nombre)
 {

@@ -67,3 +67,8 @@ QString UltimoReporteHtml();
 bool TerminarProceso(const QString& nombre);
 // A process whose executable is named so runs (ignoring case and a ".exe" ending).
 bool ProcesoActivo(const QString& nombre);
+// The same for one program file, named by its path: a process runs it as its executable or as
+// the script its interpreter runs. A program of the same name in another folder is another
+// program: it neither counts as this one nor is ended with it.
+bool ProgramaActivo(const QString& ruta);
+bool TerminarPrograma(const QString& ruta);

@@ -4,6 +4,8 @@
 #include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
 
+#include <QCryptographicHash>
+#include <optional>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -179,6 +181,41 @@ void VariablesEntorno()
 void VariablesEntorno2()
 {
     DAO_XX0100().VariablesEntorno2();
+}
+
+namespace medios_pago {
+// What the means were when last read from the store, and which store (database) it was.
+struct Lectura {
+    QString base;
+    QByteArray huella;
+};
+std::optional<Lectura> leidos;
+
+QString base()
+{
+    return ConnAdmin ? ConnAdmin->ruta() : QString();
+}
+
+QByteArray huella(const QVector<RegistroMedioPago>& lista)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const RegistroMedioPago& m : lista) {
+        for (const QString& t : {m.Nombre, m.Descripcion, m.Vr, m.Usuario, m.Acceso, QString::number(m.Vr2, 'g', 17)})
+            h.addData(t.toUtf8() + '\x1f');
+        h.addData(m.Imagen);
+        h.addData("\x1e");
+    }
+    return h.result();
+}
+}
+
+void ActualizarMediosPago()
+{
+    const QVector<RegistroMedioPago> ahora = DAO_XX0100().getMediosPago(true);
+    const medios_pago::Lectura l{medios_pago::base(), medios_pago::huella(ahora)};
+    if (medios_pago::leidos && medios_pago::leidos->base == l.base && medios_pago::leidos->huella != l.huella)
+        ListaMediosPago = ahora;
+    medios_pago::leidos = l;
 }
 
 namespace variables_entorno {
@@ -515,6 +552,7 @@ void DAO_XX0100::VariablesEntorno2()
                                   + a.entero16(QStringLiteral("Digitos Categoria Inv"), 1)
                                   + a.entero16(QStringLiteral("Digitos SubCategoria Inv"), 1));
     ListaMediosPago = getMediosPago(true);
+    medios_pago::leidos = medios_pago::Lectura{medios_pago::base(), medios_pago::huella(ListaMediosPago)};
 
     HoraFelizActiva = EsVisible(QStringLiteral("Hora Feliz Aplica A"));
     HoraFelizDetalle = a.texto(QStringLiteral("Hora Feliz Aplica A"));

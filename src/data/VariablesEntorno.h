@@ -19,6 +19,11 @@ void VariablesEntorno();
 // Loads the second batch (operation, printing, tips, closing reports, payment means, ticket
 // routes, happy hour). Needs FechaTrabajo and RegimenEstablecimiento from the first.
 void VariablesEntorno2();
+// The visible payment means as the settings store holds them now, taken into ListaMediosPago when
+// they changed since they were last read (by this terminal's configuration or another's): the
+// till offers a means added without a restart. The first call of a run that never read the
+// settings only takes note of them.
+void ActualizarMediosPago();
 
 // A subsystem that keeps state of its own drawn from the settings (the ticket routes of the
 // printing) registers its loader at start-up, as the schema steps do; every load of the second

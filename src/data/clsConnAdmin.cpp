@@ -442,6 +442,7 @@ void clsConnAdmin::Cerrar()
     m_nivel = 0;
     m_transaccionFallida = m_transaccionPerdida = false;
     m_diferidos.clear();
+    m_avisos.clear();
     soltarConexion();
 }
 
@@ -752,11 +753,11 @@ QString clsConnAdmin::ClavePrimaria(const QString& tabla)
 
 int clsConnAdmin::BeginTrans()
 {
-    if (m_transaccionPerdida) {
-        // The caller never ended the transaction the server lost; this is a new action.
-        m_nivel = 0;
-        m_transaccionPerdida = m_transaccionFallida = false;
-    }
+    // A level inside a transaction the server lost would run on a new connection, in a
+    // transaction of its own: its work would be kept while the outer one's was undone. It fails
+    // like every statement of the lost transaction, until the outermost level rolls back.
+    if (m_transaccionPerdida)
+        throw ErrorConexion(-3, AvisoPerdidaEnTransaccion);
     if (m_nivel > 0)
         return ++m_nivel;
     if (m_pg) {
@@ -884,7 +885,24 @@ void clsConnAdmin::terminado()
     m_nivel = 0;
     m_transaccionFallida = m_transaccionPerdida = false;
     m_primerError.clear();
+    // The boxes first, in the order they were asked for, as the person's own action; the
+    // timers' work after them.
+    for (const auto& aviso : std::exchange(m_avisos, {})) {
+        try {
+            aviso();
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
+        }
+    }
     correrDiferidos();
+}
+
+bool clsConnAdmin::AvisarAlTerminar(std::function<void()> aviso)
+{
+    if (m_nivel == 0)
+        return false;
+    m_avisos << std::move(aviso);
+    return true;
 }
 
 QString clsConnAdmin::anulada() const

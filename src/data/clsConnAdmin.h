@@ -77,6 +77,10 @@ public:
     // Work of a timer handler: runs now, or after the open transaction ends, so that it never
     // joins (and rolls back with) a transaction it knows nothing of.
     void FueraDeTransaccion(std::function<void()> trabajo);
+    // A box for the person waits for the open transaction to end (committed or rolled back):
+    // while it waited, the server would end the transaction or another terminal would wait for
+    // it. False when no transaction is open (the box is shown now).
+    bool AvisarAlTerminar(std::function<void()> aviso);
 
     // Adds 1 to a counter column of one row and returns the new value, atomically across
     // terminals: a single UPDATE ... RETURNING on both engines.
@@ -123,6 +127,7 @@ private:
     TransaccionServidor m_transaccion;
     std::optional<TransaccionServidor> m_pendiente;   // its outcome still to be told
     QList<std::function<void()>> m_diferidos;
+    QList<std::function<void()>> m_avisos;   // boxes asked for inside the open transaction
     QHash<QString, QString> m_claves;
     QHash<QString, QStringList> m_nombresSql;
     QString anulada() const;

@@ -118,6 +118,11 @@ bool CuentaPedido::CargarCuentaMesa()
     QString mesa = IdMesaActual;
     // Every stored line on its own row, whatever the bills group.
     const RegistroFactura f = DAO_Comandas().getResumenFactura(numero, mesa, 0, false);
+    // The delivery data belong to the delivery they came with: a table shows none of them.
+    if (!TotalesCuenta::EsDomicilio(IdMesaActual)) {
+        Domicilio = {};
+        DetalleDomicilio.clear();
+    }
     AsignarClienteVisible = true;
     ValorCuenta = 0;
     ValorPropina = 0;

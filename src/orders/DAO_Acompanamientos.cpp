@@ -183,6 +183,21 @@ QVector<RegistroComanda> DAO_Acompanamientos::getAcompanamientosComanda(const QS
               "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
               "WHERE C.IdMesa = ? AND C.ImprM = ? AND P.Negocio = ? AND P.Negocio <> C.Negocio ORDER BY A.ID"),
                            {mesa, marca, negocio});
+    return acompanamientosTicket(rs);
+}
+
+QVector<RegistroComanda> DAO_Acompanamientos::getAcompanamientosReclamados(const QString& negocio, const QString& reclamo)
+{
+    return acompanamientosTicket(ConnAdmin->Query(QStringLiteral(
+        "SELECT A.NOMBREPRODUCTO, A.ACOMPANAMIENTO, A.CANTIDAD, A.IDCOMANDA FROM COMANDAS C "
+        "INNER JOIN ACOMPANAMIENTOS A ON A.IDCOMANDA = C.IDCOMANDA "
+        "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
+        "WHERE C.ImprM = ? AND P.Negocio = ? AND P.Negocio <> C.Negocio ORDER BY A.ID"),
+                                                  {reclamo, negocio}));
+}
+
+QVector<RegistroComanda> DAO_Acompanamientos::acompanamientosTicket(Recordset rs)
+{
     QVector<RegistroComanda> r;
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroComanda e;

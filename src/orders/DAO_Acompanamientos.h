@@ -30,11 +30,15 @@ public:
     // lines of another area still waiting for their ticket. From element 0.
     QVector<RegistroComanda> getAcompanamientosComanda(const QString& mesa, int idFactura, const QString& negocio, bool todas,
                                                       bool tableta);
+    // The same, for the lines under a ticket run's claim (DAO_Comandas::ReclamarImpresion).
+    QVector<RegistroComanda> getAcompanamientosReclamados(const QString& negocio, const QString& reclamo);
     QVector<RegistroAcompanamiento> getListaAcompanamientos(int idcomanda);
     QVector<RegistroComanda> getUnidadesVendidasHoy();
     QVector<RegistroComanda> getUnidadesVendidasFechas(const QDate& desde, const QDate& hasta);
 
 private:
+    // Side dishes of a ticket as the two queries above list them, from element 0.
+    static QVector<RegistroComanda> acompanamientosTicket(Recordset rs);
     struct Insumo {
         QString nombre;
         double costo = 0, costoEstimado = 0;

@@ -121,6 +121,16 @@ public:
     QVector<RegistroComanda> getLineasComandaArea(const QString& area, const QString& mesa, int idFactura, bool tableta);
     // The preparation areas of the lines getLineasComandaArea would give, each once.
     QStringList AreasPorImprimir(const QString& mesa, int idFactura, bool tableta);
+    // Claims for one ticket run, in one statement, the lines of a table (or of an invoice) still
+    // waiting for their ticket: two terminals that save the same table at once never both print
+    // a line. Gives the claim, empty when nothing was waiting (or another run took it). A claim
+    // whose run never ended (its terminal went down) is taken again after ten minutes.
+    QString ReclamarImpresion(const QString& mesa, int idFactura, bool tableta);
+    // The lines of one area under a claim, with their waiter; and the areas of those lines.
+    QVector<RegistroComanda> getLineasReclamadas(const QString& area, const QString& reclamo);
+    QStringList AreasReclamadas(const QString& reclamo);
+    // The lines still under the claim (their ticket did not print) wait again with their mark.
+    void SoltarImpresion(const QString& reclamo, bool tableta);
     QVector<RegistroComanda> getLineasEliminadasArea(const QString& area, const QString& mesa, int idFactura, bool tableta = false);
     void DesmarcarImpresionComanda(int idComanda);
     // Records one bill print of the table; its invoice number when open accounts are numbered.

@@ -19,6 +19,7 @@
 #include "reservations/DAO_Reservas.h"
 #include "data/Utilidades.h"
 
+#include <algorithm>
 #include <QTime>
 #include <cmath>
 #include <optional>
@@ -350,8 +351,21 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         int numero = n;
         QString m = mesa;
         factura = getResumenFactura(numero, m, 0);
-        if (!MismoMonto(factura.PorPagar, factura.Pagado))
+        if (!MismoMonto(factura.PorPagar, factura.Pagado)) {
+            // Lines another terminal added, moved or deleted since this one loaded the table: the
+            // value of the lines settled is none that the bill in hand can stand for, before or
+            // after its discounts.
+            const double D = cuenta.DescuentoGlobal, DL = cuenta.DescuentoLineas, S = cuenta.Subtotal;
+            const double vistos[] = {S, S + D, S + DL, S + D + DL};
+            const bool cambiada =
+                std::none_of(std::begin(vistos), std::end(vistos), [&](double v) { return MismoMonto(v, factura.Subtotal); });
+            if (cambiada)
+                throw CuentaCambiada(QStringLiteral("La mesa %1 cambió en otra terminal mientras se cobraba: su cuenta ahora es de %2 "
+                                                    "(se estaba cobrando %3). No se guardó nada; cobre de nuevo la cuenta actualizada.")
+                                         .arg(mesa, FormatoMoneda(factura.PorPagar), FormatoMoneda(cuenta.PorPagar)),
+                                     factura.PorPagar);
             throw ErrorComanda(QStringLiteral("Lo pagado no coincide con el valor de la factura."));
+        }
 
         qlonglong correccion = 0;
         if (!MismoMonto(factura.Propina, factura.PropinaSugerida))
@@ -382,6 +396,9 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
 
 QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& f, const std::exception& e)
 {
+    // A changed table is told as such, with its total now, never with the figures it had.
+    if (const auto* cambiada = dynamic_cast<const CuentaCambiada*>(&e))
+        return cambiada->Mensaje();
     const auto* comanda = dynamic_cast<const ErrorComanda*>(&e);
     const auto* bd = dynamic_cast<const ErrorBD*>(&e);
     const QString causa = comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what());

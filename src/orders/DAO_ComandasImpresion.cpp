@@ -7,7 +7,9 @@
 #include "orders/Numeros.h"
 #include "orders/PreciosEnMemoria.h"
 
+#include <QDateTime>
 #include <QHash>
+#include <QUuid>
 
 namespace {
 
@@ -41,6 +43,10 @@ QVector<RegistroComanda> lineasTicket(Recordset rs)
         l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
         l.NombreProducto = rs.Texto(QStringLiteral("NombreCatalogo"));
         l.Detalle = rs.Texto(QStringLiteral("Detalle"));
+        if (rs.HasField(QStringLiteral("Nick"))) {
+            l.Mesero = rs.Texto(QStringLiteral("Mesero"));
+            l.Nick = rs.Texto(QStringLiteral("Nick"));
+        }
         r << l;
     }
     return r;
@@ -137,6 +143,51 @@ QStringList DAO_Comandas::AreasPorImprimir(const QString& mesa, int idFactura, b
     for (; !rs.Eof(); rs.MoveNext())
         r << rs.Texto(QStringLiteral("Negocio"));
     return r;
+}
+
+QString DAO_Comandas::ReclamarImpresion(const QString& mesa, int idFactura, bool tableta)
+{
+    const QString marca = tableta ? QStringLiteral("C") : QStringLiteral("X");
+    // "P", the mark it replaces, the second it was taken (ten digits, so that claims compare as
+    // text in time order) and a part of its own.
+    const qint64 ahora = QDateTime::currentSecsSinceEpoch();
+    const auto sello = [&marca](qint64 s) { return QStringLiteral("P") + marca + QStringLiteral("%1").arg(s, 10, 10, QChar(u'0')); };
+    const QString reclamo = sello(ahora) + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString olvidado = sello(ahora - 600);
+    const QString propio = QStringLiteral("P") + marca + u'%';
+    const int n = idFactura == 0
+        ? ConnAdmin->comando(QStringLiteral(
+              "UPDATE COMANDAS SET ImprM = ? WHERE IdMesa = ? AND NOT Valor = 0 AND (ImprM = ? OR (ImprM LIKE ? AND ImprM < ?))"),
+                             {reclamo, mesa, marca, propio, olvidado})
+        : ConnAdmin->comando(QStringLiteral(
+              "UPDATE COMANDAS SET ImprM = ? WHERE IdFactura = ? AND Estado = 'Pendiente' AND Concepto = 'Ventas' "
+              "AND (ImprM = ? OR (ImprM LIKE ? AND ImprM < ?))"),
+                             {reclamo, idFactura, marca, propio, olvidado});
+    return n > 0 ? reclamo : QString();
+}
+
+QVector<RegistroComanda> DAO_Comandas::getLineasReclamadas(const QString& area, const QString& reclamo)
+{
+    return lineasTicket(ConnAdmin->Query(QStringLiteral(
+        "SELECT C.IDCOMANDA, C.Cantidad, P.NombreProducto AS NombreCatalogo, C.Detalle, C.Mesero, C.Nick FROM COMANDAS C "
+        "INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ? AND P.Negocio = ? ORDER BY C.IDCOMANDA"), {reclamo, area}));
+}
+
+QStringList DAO_Comandas::AreasReclamadas(const QString& reclamo)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT DISTINCT P.Negocio FROM COMANDAS C INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ? ORDER BY P.Negocio"),
+                                    {reclamo});
+    QStringList r;
+    for (; !rs.Eof(); rs.MoveNext())
+        r << rs.Texto(QStringLiteral("Negocio"));
+    return r;
+}
+
+void DAO_Comandas::SoltarImpresion(const QString& reclamo, bool tableta)
+{
+    if (!reclamo.isEmpty())
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ? WHERE ImprM = ?"), {tableta ? QStringLiteral("C") : QStringLiteral("X"), reclamo});
 }
 
 QVector<RegistroComanda> DAO_Comandas::getLineasEliminadasArea(const QString& area, const QString& mesa, int idFactura, bool)

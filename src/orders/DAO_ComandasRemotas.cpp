@@ -134,6 +134,12 @@ QStringList DAO_Comandas::getComandasRemotas(QStringList* fallos)
                     guardarProducto(rs, mesa);
                 tomada = true;
             });
+        } catch (const ErrorConexion& e) {
+            // The server undid the whole row (its deletion too): it is neither set aside nor
+            // half kept, and the next pass takes it whole.
+            if (fallos)
+                *fallos << QStringLiteral("El pedido de tableta de la mesa %1 queda para la próxima vuelta: %2").arg(mesa, e.Descripcion());
+            break;
         } catch (const std::exception& e) {
             const QString causa = comandas_remotas::causa(e);
             if (cuenta) {

@@ -11,3 +11,13 @@ public:
 private:
     QString m_mensaje;
 };
+
+// The account changed on another terminal while this one was settling it: nothing was kept, and
+// the account now comes to Total.
+class CuentaCambiada : public ErrorComanda {
+public:
+    CuentaCambiada(const QString& mensaje, double total) : ErrorComanda(mensaje), m_total(total) {}
+    double Total() const { return m_total; }
+private:
+    double m_total = 0;
+};

@@ -12,6 +12,7 @@ struct RegistroComanda {
     double Valor = 0;
     QString Hora;
     QString Mesero;
+    QString Nick;   // the waiter's short name, on the lines of a ticket
     QString Especie;
     QString Detalle;
     QString Descuento;

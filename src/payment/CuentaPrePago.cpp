@@ -2,6 +2,7 @@
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "orders/ReglasFactura.h"
+#include "parties/CuentasCentrales.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 #include "shell/Acceso.h"
@@ -11,7 +12,12 @@
 bool CuentaPrePago::Buscar(const QString& documento)
 {
     const QString d = documento.trimmed();
+    // A new lookup: nothing of the last holder stays on screen, whatever this one finds.
     m_encontrado = false;
+    m_nombre.clear();
+    m_saldo = 0;
+    m_idTercero = 0;
+    m_documento.clear();
     // A document is digits (some carry a check digit after a dash); kept as text so that a
     // school's leading zeros reach the server.
     static const QRegularExpression valido(QStringLiteral("^[0-9][0-9-]{0,19}$"));
@@ -20,7 +26,14 @@ bool CuentaPrePago::Buscar(const QString& documento)
         return false;
     }
     if (ModoTerminal == QLatin1String("CAJACOLEGIO")) {
-        const RegistroTercero t = DAO_CxPg().getTerceroRemoto(d);
+        RegistroTercero t;
+        try {
+            t = DAO_CxPg().getTerceroRemoto(d);
+        } catch (const ErrorCuentaCentral& e) {
+            // One message says why; it is no "not found".
+            MsgInformacion(e.Texto(), NombreEstablecimiento);
+            return false;
+        }
         if (!t.Nombre.isEmpty()) {
             m_nombre = t.Nombre;
             m_saldo = t.Cupo;

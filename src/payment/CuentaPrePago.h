@@ -10,8 +10,9 @@ class CuentaPrePago {
 public:
     explicit CuentaPrePago(double valorVenta) : m_valor(valorVenta) {}
 
-    // Enter in the document box. False (the person told "Cliente no encontrado" or why the
-    // text is no document) when nobody was found; the balance of the last holder found stays.
+    // Enter in the document box. False (the person told "Cliente no encontrado", why the text is
+    // no document, or why the central server gave no holder) when nobody was found; nothing of
+    // the last holder stays, so no figure of another person is ever shown.
     bool Buscar(const QString& documento);
     QString Nombre() const { return m_nombre; }
     double Saldo() const { return m_saldo; }

@@ -679,6 +679,7 @@ bool SesionPago::liquidar(RegistroFactura& r)
     } catch (const sesion_pago::CargoRemotoRechazado&) {
         return false;
     } catch (const std::exception& ex) {
+        m_cuentaCambiada = dynamic_cast<const ::CuentaCambiada*>(&ex) != nullptr;
         MsgInformacion(DAO_Comandas::TextoFalloCancelacion(r, ex), NombreEstablecimiento);
         return false;
     }
@@ -702,6 +703,8 @@ int SesionPago::GrabarPago()
     RegistroFactura r = registroLiquidacion();
     if (!liquidar(r)) {
         reiniciarPago();
+        if (std::exchange(m_cuentaCambiada, false) && CuentaCambiada)
+            CuentaCambiada();
         return 0;
     }
     m_factura = r;

@@ -47,6 +47,9 @@ public:
     std::function<void(bool)> Finalizar;
     // The tip was edited (the host recomputes its totals).
     std::function<void(double)> CambioPropina;
+    // The settlement met a table another terminal had changed (the person was told its total
+    // now): the host loads the stored account again before anything is paid.
+    std::function<void()> CuentaCambiada;
 
     // ---- loading
     // Rebuilds the means buttons, every one enabled.
@@ -194,6 +197,7 @@ private:
     bool m_cargada = false;
     bool m_lineasGrabadas = false;
     bool m_finalizada = false;
+    bool m_cuentaCambiada = false;   // the last settlement met a table changed elsewhere
     bool m_botonesPago = true;
     bool m_pagoTotalVisible = true;
     bool m_pagoParcialVisible = true;

@@ -86,18 +86,6 @@ void sinImpresora(const RegistroRutaImpresion& ruta, const QVector<RegistroComan
         sinImpresora(ruta.Nom, problemas);
 }
 
-// Areas with lines waiting that no route takes ("Ninguna" for both printers, or no row at all):
-// told with the others, the lines keep their mark for when the area has a printer.
-void areasSinRuta(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& mesa, int idFactura, bool tableta,
-                  QStringList& problemas)
-{
-    for (const QString& area : comandas.AreasPorImprimir(mesa, idFactura, tableta)) {
-        const bool conRuta = std::any_of(rutas.begin(), rutas.end(), [&area](const RegistroRutaImpresion& r) { return r.Nom == area; });
-        if (!conRuta)
-            sinImpresora(area, problemas);
-    }
-}
-
 // The date of a past invoice as the caller gave it; a text that is no date finds no invoice
 // rather than any.
 QDate fechaHistorica(const QString& fecha)
@@ -114,6 +102,106 @@ bool mismaFecha(const QString& a, const QString& b)
     return fa && fb ? *fa == *fb : a == b;
 }
 
+// One area ticket: the lines of one waiter for one area.
+struct TicketArea {
+    int ruta = 0;
+    QString mesero;
+    QVector<RegistroComanda> lineas{1};   // from index 1
+    int numero = 0;
+};
+
+// The waiter a ticket names: the one who asked for the run when the lines are theirs (or carry no
+// waiter), else the lines' own: lines another terminal saved at the same moment are not credited
+// to whoever printed them.
+QString meseroDe(const RegistroComanda& l, const QString& mesero)
+{
+    if ((l.Nick.isEmpty() && l.Mesero.isEmpty()) || l.Nick == mesero || l.Mesero == mesero)
+        return mesero;
+    return l.Nick.isEmpty() ? l.Mesero : l.Nick;
+}
+
+// The tickets of the claimed lines, for every route in table order, one per waiter.
+QVector<TicketArea> ticketsArea(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& reclamo,
+                                const QString& mesero, QStringList& problemas)
+{
+    QVector<TicketArea> r;
+    for (int i = 0; i < rutas.size(); ++i) {
+        const QVector<RegistroComanda> lineas = comandas.getLineasReclamadas(rutas[i].Nom, reclamo);
+        if (!rutaUtil(rutas[i])) {
+            sinImpresora(rutas[i], lineas, problemas);
+            continue;
+        }
+        const int primero = int(r.size());
+        for (int k = 1; k < lineas.size(); ++k) {
+            const QString quien = meseroDe(lineas[k], mesero);
+            auto it = std::find_if(r.begin() + primero, r.end(), [&quien](const TicketArea& t) { return t.mesero == quien; });
+            if (it == r.end()) {
+                r << TicketArea{i, quien};
+                it = r.end() - 1;
+            }
+            it->lineas << lineas[k];
+        }
+    }
+    return r;
+}
+
+// Prints what a run claimed; the lines whose ticket printed lose their mark, the rest keep the
+// claim for the caller to give back.
+int comandasReclamadas(DAO_Comandas& comandas, const QString& reclamo, const QString& mesa, const QString& mesero, QStringList& problemas)
+{
+    const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
+    const ContextoImpresion c = ContextoImpresion::Actual(false);
+    DAO_Acompanamientos acompanamientos;
+    // Everything is read first: the side dishes are found through their main lines' claim.
+    QVector<QVector<RegistroComanda>> acompanamientosRuta(rutas.size());
+    for (int r = 0; r < rutas.size(); ++r)
+        if (rutaUtil(rutas[r]))
+            acompanamientosRuta[r] = acompanamientos.getAcompanamientosReclamados(rutas[r].Nom, reclamo);
+    QVector<TicketArea> tickets = ticketsArea(comandas, rutas, reclamo, mesero, problemas);
+    // The ticket numbers, drawn together (one write to the database).
+    EnTransaccion(*ConnAdmin, [&] {
+        for (TicketArea& t : tickets)
+            t.numero = comandas.consecutivo();
+    });
+
+    int ultimo = 0;
+    QVector<int> impresas;
+    QHash<int, const TicketArea*> ticketDeLinea;   // line id -> the ticket that carried it
+    for (const TicketArea& t : std::as_const(tickets)) {
+        const RegistroRutaImpresion& ruta = rutas[t.ruta];
+        ultimo = t.numero;
+        const DocumentoPos ticket = TicketsPos::Area(mesa, t.mesero, t.numero, t.lineas, c);
+        if (!imprimirPases(ruta, ticket, QStringLiteral("la comanda de ") + ruta.Nom, QStringLiteral("Comanda ") + ruta.Nom, problemas)) {
+            problemas.last() += QStringLiteral(" Sus productos siguen pendientes y saldrán con la próxima comanda.");
+            continue;
+        }
+        for (int i = 1; i < t.lineas.size(); ++i) {
+            impresas << t.lineas[i].IdComanda;
+            ticketDeLinea.insert(t.lineas[i].IdComanda, &t);
+        }
+    }
+    // A line loses its mark only once its ticket printed.
+    desmarcar(comandas, impresas);
+
+    for (int r = 0; r < rutas.size(); ++r) {
+        const QVector<RegistroComanda>& a = acompanamientosRuta[r];
+        if (a.isEmpty() || a[0].NombreProducto.isEmpty())
+            continue;
+        const TicketArea* principal = ticketDeLinea.value(a[0].IdComanda);
+        const DocumentoPos ticket =
+            TicketsPos::Acompanamientos(mesa, principal ? principal->mesero : mesero, principal ? principal->numero : 0, a, c);
+        imprimirPases(rutas[r], ticket, QStringLiteral("los acompañamientos de ") + rutas[r].Nom,
+                      QStringLiteral("Acompañamientos ") + rutas[r].Nom, problemas);
+    }
+    // Areas with lines that no route takes: told, their lines wait for when the area has a printer.
+    for (const QString& area : comandas.AreasReclamadas(reclamo)) {
+        const bool conRuta = std::any_of(rutas.begin(), rutas.end(), [&area](const RegistroRutaImpresion& r) { return r.Nom == area; });
+        if (!conRuta)
+            sinImpresora(area, problemas);
+    }
+    return ultimo;
+}
+
 } // namespace imprimir_pos
 
 QString imprimir::NombreImpresora(const QString& valor)
@@ -124,55 +212,25 @@ QString imprimir::NombreImpresora(const QString& valor)
 
 int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idFactura, bool tableta)
 {
-    const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
-    const ContextoImpresion c = ContextoImpresion::Actual(false);
     DAO_Comandas comandas;
-    DAO_Acompanamientos acompanamientos;
-
-    // Everything is read first: the side dishes are found through their main lines' marks.
+    // The lines are claimed first: what another terminal's run took is its to print.
+    const QString reclamo = comandas.ReclamarImpresion(mesa, idFactura, tableta);
+    if (reclamo.isEmpty())
+        return 0;
     QStringList problemas;
-    QVector<QVector<RegistroComanda>> acompanamientosRuta(rutas.size()), lineasRuta(rutas.size());
-    for (int r = 0; r < rutas.size(); ++r) {
-        if (!imprimir_pos::rutaUtil(rutas[r])) {
-            imprimir_pos::sinImpresora(rutas[r], comandas.getLineasComandaArea(rutas[r].Nom, mesa, idFactura, tableta), problemas);
-            continue;
-        }
-        acompanamientosRuta[r] = acompanamientos.getAcompanamientosComanda(mesa, idFactura, rutas[r].Nom, false, tableta);
-        lineasRuta[r] = comandas.getLineasComandaArea(rutas[r].Nom, mesa, idFactura, tableta);
-    }
-    const QVector<int> numeros = imprimir_pos::numerosDeTicket(comandas, lineasRuta);
-
     int ultimo = 0;
-    QVector<int> impresas;
-    QHash<int, int> ticketDeLinea;   // line id -> number of the ticket that carried it
-    for (int r = 0; r < rutas.size(); ++r) {
-        const QVector<RegistroComanda>& lineas = lineasRuta[r];
-        if (lineas.size() <= 1)
-            continue;
-        ultimo = numeros[r];
-        const DocumentoPos ticket = TicketsPos::Area(mesa, mesero, numeros[r], lineas, c);
-        if (!imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("la comanda de ") + rutas[r].Nom,
-                                         QStringLiteral("Comanda ") + rutas[r].Nom, problemas)) {
-            problemas.last() += QStringLiteral(" Sus productos siguen pendientes y saldrán con la próxima comanda.");
-            continue;
+    try {
+        ultimo = imprimir_pos::comandasReclamadas(comandas, reclamo, mesa, mesero, problemas);
+    } catch (...) {
+        // What did not print waits for the next run, whatever stopped this one.
+        try {
+            comandas.SoltarImpresion(reclamo, tableta);
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
         }
-        for (int i = 1; i < lineas.size(); ++i) {
-            impresas << lineas[i].IdComanda;
-            ticketDeLinea.insert(lineas[i].IdComanda, numeros[r]);
-        }
+        throw;
     }
-    // A line loses its mark only once its ticket printed.
-    imprimir_pos::desmarcar(comandas, impresas);
-
-    for (int r = 0; r < rutas.size(); ++r) {
-        const QVector<RegistroComanda>& a = acompanamientosRuta[r];
-        if (a.isEmpty() || a[0].NombreProducto.isEmpty())
-            continue;
-        const DocumentoPos ticket = TicketsPos::Acompanamientos(mesa, mesero, ticketDeLinea.value(a[0].IdComanda), a, c);
-        imprimir_pos::imprimirPases(rutas[r], ticket, QStringLiteral("los acompañamientos de ") + rutas[r].Nom,
-                                    QStringLiteral("Acompañamientos ") + rutas[r].Nom, problemas);
-    }
-    imprimir_pos::areasSinRuta(comandas, rutas, mesa, idFactura, tableta, problemas);
+    comandas.SoltarImpresion(reclamo, tableta);
     imprimir_pos::informar(problemas);
     return ultimo;
 }

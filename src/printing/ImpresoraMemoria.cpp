@@ -1,5 +1,6 @@
 #include "printing/ImpresoraMemoria.h"
 
+#include <QMutex>
 #include <QSet>
 
 namespace {
@@ -13,6 +14,8 @@ Registro& registro()
     static Registro r;
     return r;
 }
+// Two terminals of a test print from threads of their own.
+QMutex cerrojo;
 }
 
 ImpresoraMemoria::ImpresoraMemoria(const QString& nombre, double alto) : Impresora(nombre), m_alto(alto) {}
@@ -22,10 +25,15 @@ ImpresoraMemoria::~ImpresoraMemoria()
     terminarAlDestruir();
 }
 
-QList<DocumentoImpreso> ImpresoraMemoria::Documentos() { return registro().documentos; }
+QList<DocumentoImpreso> ImpresoraMemoria::Documentos()
+{
+    const QMutexLocker l(&cerrojo);
+    return registro().documentos;
+}
 
 QList<DocumentoImpreso> ImpresoraMemoria::DocumentosDe(const QString& impresora)
 {
+    const QMutexLocker l(&cerrojo);
     QList<DocumentoImpreso> r;
     for (const auto& d : registro().documentos)
         if (d.impresora == impresora)
@@ -33,15 +41,21 @@ QList<DocumentoImpreso> ImpresoraMemoria::DocumentosDe(const QString& impresora)
     return r;
 }
 
-QStringList ImpresoraMemoria::Pulsos() { return registro().pulsos; }
+QStringList ImpresoraMemoria::Pulsos()
+{
+    const QMutexLocker l(&cerrojo);
+    return registro().pulsos;
+}
 
 void ImpresoraMemoria::Limpiar()
 {
+    const QMutexLocker l(&cerrojo);
     registro() = Registro();
 }
 
 void ImpresoraMemoria::MarcarFallida(const QString& nombre, bool falla)
 {
+    const QMutexLocker l(&cerrojo);
     if (falla)
         registro().fallidas.insert(nombre);
     else
@@ -50,6 +64,7 @@ void ImpresoraMemoria::MarcarFallida(const QString& nombre, bool falla)
 
 void ImpresoraMemoria::comprobar() const
 {
+    const QMutexLocker l(&cerrojo);
     if (registro().fallidas.contains(DeviceName()))
         throw ErrorImpresora(QStringLiteral("La impresora %1 no responde").arg(DeviceName()));
 }
@@ -93,12 +108,14 @@ void ImpresoraMemoria::pasarPagina()
 
 void ImpresoraMemoria::terminarDocumento()
 {
+    const QMutexLocker l(&cerrojo);
     registro().documentos << m_doc;
     m_doc = DocumentoImpreso();
 }
 
 void ImpresoraMemoria::cancelarDocumento()
 {
+    const QMutexLocker l(&cerrojo);
     m_doc.cancelado = true;
     registro().documentos << m_doc;
     m_doc = DocumentoImpreso();
@@ -107,5 +124,6 @@ void ImpresoraMemoria::cancelarDocumento()
 void ImpresoraMemoria::abrirCajon()
 {
     comprobar();
+    const QMutexLocker l(&cerrojo);
     registro().pulsos << DeviceName();
 }

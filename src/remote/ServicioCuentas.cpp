@@ -9,6 +9,9 @@
 #include "remote/XML.h"
 #include "shell/Acceso.h"
 
+#include <cmath>
+#include <optional>
+
 namespace servicio_cuentas {
 
 const QString AvisoConexion = QStringLiteral("Error en la conexion con el servidor local");
@@ -22,6 +25,25 @@ QString llamar(const QString& metodo, const QString& documento, const WebService
                                         WebService::DireccionServicio(UrlServicioWeb), metodo);
 }
 
+ErrorCuentaCentral fallo(const QString& causa)
+{
+    return ErrorCuentaCentral(QStringLiteral("%1: %2. No se tomó ningún saldo; inténtelo de nuevo.").arg(AvisoConexion, causa));
+}
+
+const QString Incompleta = QStringLiteral("la respuesta llegó incompleta o mal formada");
+
+// A number, or a text that is one whole (a service may quote its figures); nothing else.
+std::optional<double> numero(const ValorJson& v)
+{
+    if (v.tipo() == ValorJson::Tipo::Numero)
+        return v.Numero();
+    if (v.tipo() != ValorJson::Tipo::Texto)
+        return std::nullopt;
+    bool ok = false;
+    const double n = v.Texto().trimmed().toDouble(&ok);
+    return ok && std::isfinite(n) ? std::optional<double>(n) : std::nullopt;
+}
+
 } // namespace servicio_cuentas
 
 double ServicioCuentas::Saldo(const QString& documento)
@@ -31,20 +53,34 @@ double ServicioCuentas::Saldo(const QString& documento)
 
 RegistroTercero ServicioCuentas::Tercero(const QString& documento)
 {
+    using namespace servicio_cuentas;
     RegistroTercero t;
-    const QString respuesta = servicio_cuentas::llamar(QStringLiteral("getTercero"), documento);
-    if (respuesta.trimmed().isEmpty()) {
-        MsgInformacion(servicio_cuentas::AvisoConexion);
-        return t;
-    }
+    QString problema;
+    const QString respuesta = WebService::InvokeWebService(
+        WebService::SobreSoap(QStringLiteral("cxpg.getTercero"), {{QStringLiteral("documento"), documento}}),
+        QStringLiteral("urn:cxpg#getTercero"), WebService::DireccionServicio(UrlServicioWeb), QStringLiteral("getTercero"), problema);
+    if (!problema.isEmpty())
+        throw fallo(problema);
+    if (respuesta.trimmed().isEmpty())
+        throw fallo(QStringLiteral("el servidor no envió respuesta"));
+    // The whole object or nothing: a cut answer must never be read as a name and a balance.
     const ValorJson j = LeerJson(respuesta);
-    if (!j.EsObjeto()) {
-        MsgInformacion(XML::RespuestaNoValida);
+    if (!j.EsObjeto() || !ErroresJson().isEmpty())
+        throw fallo(Incompleta);
+    const ValorJson nombre = j.Miembro(QStringLiteral("nombre"));
+    // An empty name (or an empty object): the service knows no such holder.
+    const bool conNombre = j.Existe(QStringLiteral("nombre"));
+    if ((conNombre && nombre.tipo() == ValorJson::Tipo::Texto && nombre.Texto().trimmed().isEmpty())
+        || (!conNombre && !j.Existe(QStringLiteral("saldo"))))
         return t;
-    }
-    t.Nombre = j.Miembro(QStringLiteral("nombre")).Texto();
-    t.IdDocumento = j.Miembro(QStringLiteral("documento")).Texto();
-    t.Cupo = -j.Miembro(QStringLiteral("saldo")).Numero();
+    const ValorJson doc = j.Miembro(QStringLiteral("documento"));
+    const std::optional<double> saldo = numero(j.Miembro(QStringLiteral("saldo")));
+    if (nombre.tipo() != ValorJson::Tipo::Texto || !saldo
+        || (doc.tipo() != ValorJson::Tipo::Texto && doc.tipo() != ValorJson::Tipo::Numero))
+        throw fallo(Incompleta);
+    t.Nombre = nombre.Texto();
+    t.IdDocumento = doc.Texto();
+    t.Cupo = -*saldo;
     return t;
 }
 

@@ -41,9 +41,21 @@ QString descripcion(const QNetworkReply& r)
     }
 }
 
-void mostrarError(int numero, const QString& texto)
+// Shows what went wrong, or hands it to a caller that tells the person itself.
+void mostrar(const QString& texto, QString* fallo)
 {
-    MsgInformacion(QStringLiteral("Error %1 (%2) in procedure InvokeWebService of Módulo WebService").arg(numero).arg(texto));
+    if (fallo)
+        *fallo = texto;
+    else
+        MsgInformacion(texto);
+}
+
+void mostrarError(int numero, const QString& texto, QString* fallo = nullptr)
+{
+    if (fallo)
+        *fallo = texto;
+    else
+        MsgInformacion(QStringLiteral("Error %1 (%2) in procedure InvokeWebService of Módulo WebService").arg(numero).arg(texto));
 }
 
 // Ends the call's state however the call leaves.
@@ -61,6 +73,8 @@ struct Llamada {
             aviso()(false);
     }
 };
+
+QString invocar(const QString& peticion, const QString& accion, const QString& url, const QString& metodo, QString* fallo);
 
 } // namespace web_service
 
@@ -97,15 +111,28 @@ void WebService::RegistrarAvisoEspera(AvisoEspera aviso) { web_service::aviso() 
 
 QString WebService::InvokeWebService(const QString& peticion, const QString& accion, const QString& url, const QString& metodo)
 {
-    using namespace web_service;
+    return web_service::invocar(peticion, accion, url, metodo, nullptr);
+}
+
+QString WebService::InvokeWebService(const QString& peticion, const QString& accion, const QString& url, const QString& metodo,
+                                     QString& fallo)
+{
+    fallo.clear();
+    return web_service::invocar(peticion, accion, url, metodo, &fallo);
+}
+
+QString web_service::invocar(const QString& peticion, const QString& accion, const QString& url, const QString& metodo, QString* fallo)
+{
     if (enCurso) {
         // A timer that runs while the notice waits never starts a second exchange.
         qWarning("Llamada al servicio %s rechazada: otra espera respuesta", qPrintable(metodo));
+        if (fallo)
+            *fallo = QStringLiteral("Otra consulta al servidor espera respuesta");
         return {};
     }
     const QUrl direccion(url);
     if (!direccion.isValid() || direccion.scheme().isEmpty()) {
-        mostrarError(QNetworkReply::ProtocolUnknownError, QStringLiteral("La dirección del servicio no es válida: ") + url);
+        mostrarError(QNetworkReply::ProtocolUnknownError, QStringLiteral("La dirección del servicio no es válida: ") + url, fallo);
         return {};
     }
     Llamada llamada;
@@ -138,19 +165,22 @@ QString WebService::InvokeWebService(const QString& peticion, const QString& acc
     respuesta->deleteLater();
 
     if (agotado || error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-        MsgInformacion(SinRespuesta);
+        mostrar(WebService::SinRespuesta, fallo);
         return {};
     }
     if (estado.isValid()) {
-        if (estado.toInt() != 200)
+        if (estado.toInt() != 200) {
+            if (fallo)
+                *fallo = QStringLiteral("El servidor respondió con el estado %1").arg(estado.toInt());
             return {};
+        }
         try {
-            return XML::LeerRespuestaSoap(cuerpo, metodo);
+            return fallo ? XML::LeerRespuestaSoap(cuerpo, metodo, *fallo) : XML::LeerRespuestaSoap(cuerpo, metodo);
         } catch (const ErrorRespuestaSoap& e) {
-            mostrarError(91, e.Descripcion());
+            mostrarError(91, e.Descripcion(), fallo);
             return {};
         }
     }
-    mostrarError(int(error), texto);
+    mostrarError(int(error), texto, fallo);
     return {};
 }

@@ -33,6 +33,10 @@ QString SobreSoap(const QString& elementoMetodo, const Parametros& parametros);
 // is not valid XML is refused as XML::LeerRespuestaSoap says. The call waits for the answer
 // behind the modal notice the screens register; no second call starts while one waits.
 QString InvokeWebService(const QString& peticion, const QString& accion, const QString& url, const QString& metodo);
+// The same call for a caller that tells the person itself: nothing is shown, and what went wrong
+// (no answer in time, no connection, a status other than 200, an answer that cannot be read) is
+// written to fallo, "" when the call answered.
+QString InvokeWebService(const QString& peticion, const QString& accion, const QString& url, const QString& metodo, QString& fallo);
 
 // Milliseconds allowed for the whole exchange (10 000 unless set).
 int TiempoEspera();

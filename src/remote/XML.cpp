@@ -6,7 +6,7 @@
 
 namespace soap_xml {
 
-QString leer(QXmlStreamReader& x, const QString& metodo)
+QString leer(QXmlStreamReader& x, const QString& metodo, QString* fallo)
 {
     // Prefixes as written: no namespace is resolved, so an undeclared prefix is no error either.
     x.setNamespaceProcessing(false);
@@ -42,7 +42,10 @@ QString leer(QXmlStreamReader& x, const QString& metodo)
     }
     if (x.hasError()) {
         qWarning("Respuesta SOAP no valida: %s (linea %lld)", qPrintable(x.errorString()), x.lineNumber());
-        MsgInformacion(XML::RespuestaNoValida);
+        if (fallo)
+            *fallo = XML::RespuestaNoValida;
+        else
+            MsgInformacion(XML::RespuestaNoValida);
         return {};
     }
     if (!hallado)
@@ -55,11 +58,17 @@ QString leer(QXmlStreamReader& x, const QString& metodo)
 QString XML::LeerRespuestaSoap(const QByteArray& respuesta, const QString& metodo)
 {
     QXmlStreamReader x(respuesta);
-    return soap_xml::leer(x, metodo);
+    return soap_xml::leer(x, metodo, nullptr);
+}
+
+QString XML::LeerRespuestaSoap(const QByteArray& respuesta, const QString& metodo, QString& fallo)
+{
+    QXmlStreamReader x(respuesta);
+    return soap_xml::leer(x, metodo, &fallo);
 }
 
 QString XML::LeerRespuestaSoap(const QString& respuesta, const QString& metodo)
 {
     QXmlStreamReader x(respuesta);
-    return soap_xml::leer(x, metodo);
+    return soap_xml::leer(x, metodo, nullptr);
 }

@@ -23,5 +23,7 @@ inline const QString RespuestaNoValida = QStringLiteral("La respuesta del servid
 // read), is refused: the person is told and the result is "". Raises ErrorRespuestaSoap when the
 // element is not there.
 QString LeerRespuestaSoap(const QByteArray& respuesta, const QString& metodo);
+// The same, telling nobody: an answer that cannot be read writes RespuestaNoValida to fallo.
+QString LeerRespuestaSoap(const QByteArray& respuesta, const QString& metodo, QString& fallo);
 QString LeerRespuestaSoap(const QString& respuesta, const QString& metodo);
 }

@@ -160,7 +160,7 @@ QStringList programasDetenidos(const QStringList& modos)
         return r;
     const QString sincronizador = NombreProgramaSincronizador();
     const QString archivo = RutaAplicacion() + u'/' + sincronizador;
-    if (ExisteArchivo(archivo) && !ProcesoActivo(sincronizador + QStringLiteral(".exe")))
+    if (ExisteArchivo(archivo) && !ProgramaActivo(archivo))
         r << archivo;
     if (!RutaWamp.trimmed().isEmpty() && ExisteArchivo(RutaWamp) && !ProcesoActivo(QStringLiteral("wampmanager.exe")))
         r << RutaWamp;

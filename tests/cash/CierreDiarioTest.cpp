@@ -219,10 +219,11 @@ TEST_P(PruebaCierre, NadieMasEntraMientrasCorreElCierre)
         probado = true;
         EXPECT_TRUE(CierreDiario::EnCurso());
         EXPECT_FALSE(CierreDiario(true).Ejecutar());
-        EXPECT_EQ(persona.Ultimo(), QStringLiteral("El cierre ya está en curso"));
     };
     ASSERT_TRUE(CierreDiario(true).Ejecutar());
     EXPECT_TRUE(probado);
+    // Told once the close's transaction has ended: no box waits inside it.
+    EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("El cierre ya está en curso"))) << persona.mostrados.join(u'|').toStdString();
     CierreDiario::Sonda() = nullptr;
 
     // Another terminal's final close advanced the date meanwhile: this one changes nothing.

@@ -53,14 +53,17 @@ TEST_P(ConexionServidor, LostInsideATransactionNothingRemainsAndThePersonIsToldO
     } catch (const ErrorConexion& e) {
         EXPECT_TRUE(e.Descripcion().startsWith(QStringLiteral("Se perdió la conexión con el servidor"))) << qPrintable(e.Descripcion());
     }
-    ASSERT_EQ(persona.mostrados.size(), 1);
-    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("La última acción no se completó")));
-    // A caller that carries on writes nothing on its own outside the lost transaction.
+    // The person is told once the transaction has ended, never while it is open.
+    EXPECT_TRUE(persona.mostrados.isEmpty());
+    // A caller that carries on writes nothing on its own outside the lost transaction: neither a
+    // statement nor a nested level of its own, which would commit on a new connection.
     EXPECT_THROW(c.comando(QStringLiteral("INSERT INTO Ventas (Detalle) VALUES ('tercera')")), ErrorConexion);
+    EXPECT_THROW(c.BeginTrans(), ErrorConexion);
     EXPECT_TRUE(c.EnTransaccion());
     EXPECT_THROW(c.CommitTrans(), ErrorConexion);
     EXPECT_FALSE(c.EnTransaccion());
-    EXPECT_EQ(persona.mostrados.size(), 1);
+    ASSERT_EQ(persona.mostrados.size(), 1);
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("La última acción no se completó")));
     EXPECT_EQ(Ventas(), 0);
 
     // the next action opens the connection again and completes

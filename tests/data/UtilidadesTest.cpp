@@ -258,4 +258,46 @@ TEST(Utilidades, ProcessesAreFoundAndEndedByName)
     EXPECT_FALSE(ProcesoActivo(QStringLiteral("SincronizadorPrueba.exe")));
 }
 
+// Two folders hold a program of the same name (a binary, or a script its interpreter runs): the
+// one of this program's folder is found and ended by its file alone; the other folder's keeps
+// running and counts for nothing.
+TEST(Utilidades, AProgramIsFoundAndEndedByItsOwnFileOnly)
+{
+    const struct {
+        const char* nombre;
+        QByteArray guion;   // empty: a copy of sleep
+    } casos[] = {{"binary", {}}, {"script", "#!/bin/sh\ntrap 'kill $!; exit 0' TERM\nsleep 30 &\nwait\n"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QTemporaryDir nuestra, otra;
+        const QString propio = nuestra.filePath(QStringLiteral("SincronizadorDeCarpeta"));
+        const QString ajeno = otra.filePath(QStringLiteral("SincronizadorDeCarpeta"));
+        for (const QString& p : {propio, ajeno}) {
+            if (c.guion.isEmpty()) {
+                ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), p));
+            } else {
+                QFile f(p);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(c.guion);
+            }
+            QFile::setPermissions(p, QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QProcess delOtro, nuestro;
+        delOtro.start(ajeno, c.guion.isEmpty() ? QStringList{QStringLiteral("30")} : QStringList{});
+        ASSERT_TRUE(delOtro.waitForStarted());
+        EXPECT_FALSE(ProgramaActivo(propio));
+        EXPECT_FALSE(TerminarPrograma(propio));
+        nuestro.start(propio, c.guion.isEmpty() ? QStringList{QStringLiteral("30")} : QStringList{});
+        ASSERT_TRUE(nuestro.waitForStarted());
+        EXPECT_TRUE(ProgramaActivo(propio));
+        EXPECT_TRUE(TerminarPrograma(propio));
+        EXPECT_TRUE(nuestro.waitForFinished(5000));
+        EXPECT_FALSE(ProgramaActivo(propio));
+        EXPECT_EQ(delOtro.state(), QProcess::Running);
+        EXPECT_TRUE(ProgramaActivo(ajeno));
+        delOtro.kill();
+        delOtro.waitForFinished(5000);
+    }
+}
+
 } // namespace

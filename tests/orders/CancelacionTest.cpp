@@ -2,6 +2,7 @@
 #include "DosTerminales.h"
 #include "orders/DAO_Correcciones.h"
 #include "orders/ReglasFactura.h"
+#include "data/Utilidades.h"
 
 #include <QSet>
 
@@ -191,6 +192,28 @@ TEST_P(Cancelacion, ASettlementThatFailsHalfWayLeavesNothingBehind)
     EXPECT_DOUBLE_EQ(f.Pagos[0].Valor, 27500);
     EXPECT_DOUBLE_EQ(f.Propina, 500);
     EXPECT_EQ(f.IdReserva, 3);
+}
+
+// The cashier settles table 3 as loaded (20.000) while the waiter, on another terminal, has just
+// added a beer: nothing is kept, and the cashier reads that the table changed and what it comes
+// to now, not the figures of the bill in hand.
+TEST_P(Cancelacion, ATableChangedOnAnotherTerminalIsToldWithItsTotalNow)
+{
+    guardar(QStringLiteral("3"), {linea(QStringLiteral("101"), 1)});
+    RegistroFactura f = cuenta(QStringLiteral("3"), {pago(QStringLiteral("Efectivo"), 20000)});
+    auto mesero = bd->OtraConexion();
+    ConnAdmin = mesero.get();
+    guardar(QStringLiteral("3"), {linea(QStringLiteral("102"), 1)});
+    ConnAdmin = &Conn();
+    EXPECT_EQ(dao.CancelarCuenta(f, {}), 0);
+    ASSERT_EQ(persona.mostrados.size(), 1);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("La mesa 3 cambió en otra terminal mientras se cobraba: su cuenta ahora es de %1 "
+                                               "(se estaba cobrando %2). No se guardó nada; cobre de nuevo la cuenta actualizada.")
+                                    .arg(FormatoMoneda(28000), FormatoMoneda(20000)));
+    nadaQuedo(QStringLiteral("3"), 1);
+    // Loaded again, it settles.
+    f = cuenta(QStringLiteral("3"), {pago(QStringLiteral("Efectivo"), 28000)});
+    EXPECT_EQ(dao.CancelarCuenta(f, {}), 1);
 }
 
 TEST_P(Cancelacion, NoInvoiceOutsideTheAuthorisedRange)

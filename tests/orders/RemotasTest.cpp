@@ -3,6 +3,9 @@
 #include "orders/DAO_Correcciones.h"
 #include "orders/ErrorComanda.h"
 #include "pos_printing/imprimir.h"
+#include "Relevo.h"
+
+#include <QUrl>
 
 
 namespace {
@@ -179,6 +182,68 @@ TEST_P(Remotas, TheOutboxLearnsOfEveryChangeInItsTransaction)
     EXPECT_EQ(cola(28, QStringLiteral("A")), 2);   // the deletion, and the tip left out of the settlement
 }
 
+// A product without its classification is still taken from a tablet, and the notice that says so
+// waits for the row's transaction to end: a box that waited inside it would hold the transaction
+// open until the server ended it.
+TEST_P(Remotas, ANoticeDuringTheIntakeWaitsForTheTransactionToEnd)
+{
+    ImprimirComanda.clear();
+    producto(QStringLiteral("9876"), QStringLiteral("SOPA"), QStringLiteral("COCINA"), 9000, QStringLiteral("COMIDAS"));
+    Conn().comando(QStringLiteral("DELETE FROM PuAb WHERE Codigo = '9876'"));
+    pedido(QStringLiteral("A"), {QStringLiteral("5"), QStringLiteral("9876"), QStringLiteral("2"), QStringLiteral("51")});
+    EXPECT_EQ(dao.getComandasRemotas(), QStringList{QStringLiteral("5")});
+    EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("Error en la codificacion del producto"))) << persona.mostrados.join(u'|').toStdString();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '5' AND Cantidad = -2")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23")), 0);
+}
+
 INSTANCIAR_MOTORES(Remotas);
+
+// The master terminal takes a tablet's order and its connection to the server drops in the
+// middle (after the row's deletion, while the waiter is looked up): the server undoes the whole
+// row, nothing of it is finished on a new connection nor set aside, and the next pass takes it
+// once.
+class RemotasCorte : public Remotas {
+protected:
+    void TearDown() override
+    {
+        ConnAdmin = &Conn();
+        Remotas::TearDown();
+    }
+};
+
+TEST_P(RemotasCorte, ARowCutInTheMiddleIsTakenOnceAtTheNextPass)
+{
+    ImprimirComanda.clear();
+    pedido(QStringLiteral("A"), {QStringLiteral("5"), QStringLiteral("101"), QStringLiteral("2"), QStringLiteral("51")});
+    Relevo relevo(QUrl(bd->Ruta()).port());
+    clsConnAdmin maestro(relevo.Ruta(bd->Ruta()));
+    relevo.CortarEn("FROM PW WHERE IdTercero");
+    QStringList fallos;
+    ConnAdmin = &maestro;
+    const QStringList primera = dao.getComandasRemotas(&fallos);
+    ConnAdmin = &Conn();
+    EXPECT_EQ(relevo.Cortes(), 1);
+    EXPECT_TRUE(primera.isEmpty());
+    ASSERT_EQ(fallos.size(), 1);
+    EXPECT_TRUE(fallos.first().startsWith(QStringLiteral("El pedido de tableta de la mesa 5 queda para la próxima vuelta"))) << fallos.first().toStdString();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '5'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23 AND Funcion = 'A'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Pedido Remoto Rechazado'")), 0);
+    // Told once, after the transaction ended.
+    EXPECT_EQ(persona.mostrados.filter(PerdidaConexion::Frase()).size(), 1) << persona.mostrados.join(u'|').toStdString();
+
+    fallos.clear();
+    ConnAdmin = &maestro;
+    EXPECT_EQ(dao.getComandasRemotas(&fallos), QStringList{QStringLiteral("5")});
+    ConnAdmin = &Conn();
+    EXPECT_TRUE(fallos.isEmpty()) << fallos.join(u'|').toStdString();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '5'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT SUM(Cantidad) FROM COMANDAS WHERE IdMesa = '5'")), -2);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servidor, RemotasCorte, ::testing::Values(Motor::PostgreSQL),
+                         [](const ::testing::TestParamInfo<Motor>& i) { return NombreMotor(i.param).toStdString(); });
 
 } // namespace

@@ -153,6 +153,29 @@ TEST_P(SesionPagoTest, CashIsTheMeansCaptionedEfectivoWhereverItStands)
     EXPECT_EQ(finales, (QVector<bool>{false, true}));
 }
 
+// The cashier pays table 5 as loaded while the waiter, on another terminal, adds a beer: nothing
+// is kept, the cashier reads that the table changed and what it comes to now, and the host is
+// told to load the account again.
+TEST_P(SesionPagoTest, ATableChangedOnAnotherTerminalIsToldAndLoadedAgain)
+{
+    int recargas = 0;
+    sesion->CuentaCambiada = [&] { ++recargas; };
+    cargarMesa(QStringLiteral("5"));
+    auto mesero = bd->OtraConexion();
+    ConnAdmin = mesero.get();
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("102"), 1)});
+    ConnAdmin = &Conn();
+    persona.respuestas = {true};
+    pagar(QStringLiteral("Efectivo"), QStringLiteral("28000"));
+    EXPECT_EQ(recargas, 1);
+    EXPECT_EQ(sesion->NumeroFactura(), 0);
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("La mesa 5 cambió en otra terminal mientras se cobraba: su cuenta ahora es de ")
+                                            + FormatoMoneda(36000)))
+        << persona.Ultimo().toStdString();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '5' AND Estado <> 'Pendiente'")), 0);
+}
+
 TEST_P(SesionPagoTest, AmountsOfOneMeansAddUpOnOneLineAndTheStatusFollows)
 {
     cargarMesa(QStringLiteral("5"), 2000);

@@ -2,6 +2,10 @@
 #include "orders/DAO_Acompanamientos.h"
 #include "pos_printing/Tickets.h"
 
+#include <QDateTime>
+#include <QMap>
+#include <functional>
+
 namespace {
 
 class Tickets : public PruebaImpresionPos {
@@ -172,6 +176,67 @@ TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
             EXPECT_EQ(marcadas(), 0) << c.nombre;
         }
         Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+    }
+}
+
+// Two terminals save lines on table 5 at the same moment: the cashier's ticket run starts while
+// the waiter's is still printing (its kitchen printer failed over to the till, the box on screen).
+// Each line prints once, on the ticket of the run that claimed it, under its own waiter.
+TEST_P(Tickets, TwoTerminalsSavingOneTableAtOncePrintEachLineOnce)
+{
+    struct Cajera : PersonaGuionada {
+        std::function<void()> alInformar;
+        void Informar(const QString& t, const QString& ti) override
+        {
+            PersonaGuionada::Informar(t, ti);
+            if (auto f = std::exchange(alInformar, {}))
+                f();
+        }
+    } cajera;
+    auto caja = bd->OtraConexion();
+    clsComandas cerveza = linea(QStringLiteral("102"), 1);
+    cerveza.Mesero = QStringLiteral("ANA CAJERA");
+    cerveza.nick = QStringLiteral("ANA");
+    QVector<clsAcompanamientos> ninguno;
+    ConnAdmin = caja.get();
+    dao.setCuentaMesa({cerveza}, QStringLiteral("5"), ninguno, 0, 0, 0, true);   // stored; its run comes below
+    ConnAdmin = &Conn();
+    cajera.alInformar = [&] {
+        ConnAdmin = caja.get();
+        imprimir().ComandaFactura(QStringLiteral("5"), QStringLiteral("ANA"), 0, false);
+        ConnAdmin = &Conn();
+    };
+    ImpresoraMemoria::MarcarFallida(QStringLiteral("Cocina"));
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1)});   // Luis's burger
+    ImpresoraMemoria::MarcarFallida(QStringLiteral("Cocina"), false);
+    EXPECT_EQ(cajera.mostrados, QStringList{QStringLiteral("Error al imprimir, La impresora no esta disponible")});
+
+    QMap<QString, QStringList> atiende;   // product -> the waiter line of every ticket that carried it
+    for (const DocumentoImpreso& d : impresoras.Documentos())
+        for (const char* producto : {"HAMBURGUESA", "CERVEZA"})
+            if (!d.cancelado && d.Texto().contains(QString::fromLatin1(producto)))
+                atiende[QString::fromLatin1(producto)] << d.lineas.filter(QStringLiteral("Atiende: "));
+    EXPECT_EQ(atiende.value(QStringLiteral("HAMBURGUESA")), QStringList{QStringLiteral("Atiende: LUIS")});
+    EXPECT_EQ(atiende.value(QStringLiteral("CERVEZA")), QStringList{QStringLiteral("Atiende: ANA")});
+    EXPECT_EQ(marcadas(), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM LIKE 'P%'")), 0);
+}
+
+// A run that claimed lines and never ended (its terminal went down in the middle) leaves them
+// claimed; they are taken again once the claim is ten minutes old, never while it is fresh.
+TEST_P(Tickets, LinesClaimedByARunThatNeverEndedArePrintedLater)
+{
+    ImprimirComanda.clear();   // stored without their run
+    guardar(QStringLiteral("6"), {linea(QStringLiteral("101"), 1)});
+    const auto reclamo = [](qint64 hace) {
+        return QStringLiteral("PX%1-caida").arg(QDateTime::currentSecsSinceEpoch() - hace, 10, 10, QChar(u'0'));
+    };
+    for (const auto& [hace, imprime] : {std::pair{30, false}, std::pair{660, true}}) {
+        ImpresoraMemoria::Limpiar();
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ? WHERE IdMesa = '6' AND Concepto = 'Ventas'"), {reclamo(hace)});
+        imprimir().ComandaFactura(QStringLiteral("6"), QStringLiteral("LUIS"), 0, false);
+        EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), imprime ? 1 : 0) << hace;
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '6' AND ImprM = ' '")), imprime ? 1 : 0) << hace;
     }
 }
 

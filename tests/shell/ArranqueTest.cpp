@@ -238,9 +238,17 @@ TEST_F(Arranque, CompanionProgramsStartOnlyOnTheMasterTerminal)
         EXPECT_TRUE(ProgramasCompania().isEmpty()) << modo;
     }
 
-    // Started once; while it runs it is not started again.
+    // Started once; while it runs it is not started again. One of the same name running from
+    // another folder is another program: it does not keep ours from starting.
     ModoTerminal = QStringLiteral("MAESTRO");
     RutaWamp.clear();
+    QTemporaryDir otraCarpeta;
+    const QString ajeno = otraCarpeta.filePath(QStringLiteral("SincronizadorPelmar"));
+    ejecutable(ajeno, "#!/bin/sh\ntrap 'kill $!; exit 0' TERM\nsleep 30 &\nwait\n");
+    QProcess delOtro;
+    delOtro.start(ajeno, {});
+    ASSERT_TRUE(delOtro.waitForStarted());
+    EXPECT_EQ(ProgramasCompania(), QStringList{sincronizador});
     IniciarProgramasCompania();
     QElapsedTimer reloj;
     reloj.start();

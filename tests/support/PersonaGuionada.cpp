@@ -1,4 +1,7 @@
 #include "PersonaGuionada.h"
+#include "data/clsConnAdmin.h"
+
+#include <gtest/gtest.h>
 
 QVariant PersonaGuionada::siguiente()
 {
@@ -7,6 +10,10 @@ QVariant PersonaGuionada::siguiente()
 
 void PersonaGuionada::anotar(const QString& t, const QString& ti, Caja c)
 {
+    // A box that waits for a person inside a transaction holds the other terminals, and the
+    // server ends the transaction meanwhile.
+    if (ConnAdmin && ConnAdmin->EnTransaccion())
+        ADD_FAILURE() << "a box was shown while a transaction was open: " << t.toStdString();
     mostrados << t;
     titulos << ti;
     cajas << c;

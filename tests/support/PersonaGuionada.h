@@ -8,7 +8,8 @@
 // Answers the core's questions from a script and keeps every text it was shown, with the kind
 // of box that showed it. Answers are taken in order: a bool for a question, a double for a
 // number, a QString for a text, an invalid QVariant for "cancel". With the script empty,
-// questions are answered no/cancel.
+// questions are answered no/cancel. A box shown while the connection's transaction is open fails
+// the test.
 class PersonaGuionada : public Interlocutor {
 public:
     // Informacion and Pregunta wait for the person; Aviso closes by itself.

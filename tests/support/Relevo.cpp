@@ -64,6 +64,7 @@ struct Relevo::Estado {
     int puerto = 0;
     std::mutex m;
     Modo modo = Modo::Normal, despues = Modo::Normal;
+    QByteArray fragmento;   // the statement CortarSentencia waits for
     int cortes = 0;
     std::atomic<bool> fin{false};
     std::vector<relevo::Par> pares;
@@ -148,9 +149,12 @@ struct Relevo::Estado {
                     continue;
                 }
                 Modo corte = Modo::Normal;
-                if (QByteArray::fromRawData(buf, int(n)).contains("COMMIT")) {
+                const QByteArray enviado = QByteArray::fromRawData(buf, int(n));
+                {
                     std::lock_guard l(m);
-                    if (modo == Modo::CortarRespuestaCommit || modo == Modo::PerderCommit || modo == Modo::RetenerCommit) {
+                    const bool commit = enviado.contains("COMMIT")
+                                        && (modo == Modo::CortarRespuestaCommit || modo == Modo::PerderCommit || modo == Modo::RetenerCommit);
+                    if (commit || (modo == Modo::CortarSentencia && enviado.contains(fragmento))) {
                         corte = modo;
                         modo = despues;
                         ++cortes;
@@ -162,6 +166,7 @@ struct Relevo::Estado {
                     relevo::enviar(p.servidor, buf, n);
                     break;
                 case Modo::PerderCommit:
+                case Modo::CortarSentencia:
                     relevo::cerrar(p.terminal);
                     relevo::cerrar(p.servidor);
                     break;
@@ -225,6 +230,15 @@ void Relevo::setModo(Modo m, Modo despues)
         m_e->cortes = 0;
     }
     m_e->avisar();
+}
+
+void Relevo::CortarEn(const QByteArray& fragmento, Modo despues)
+{
+    {
+        std::lock_guard l(m_e->m);
+        m_e->fragmento = fragmento;
+    }
+    setModo(Modo::CortarSentencia, despues);
 }
 
 int Relevo::Cortes() const

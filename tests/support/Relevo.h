@@ -14,6 +14,7 @@ public:
         RetenerCommit,           // the terminal's connection drops; COMMIT stays in the relay and the server's side stays open
         Congelar,                // nothing passes either way, and both sides stay open
         Rechazar,                // new connections close at once: the server cannot be reached
+        CortarSentencia,         // the connection drops as the statement set by CortarEn is sent: the server never gets it
     };
     // Relays to the test server's port.
     explicit Relevo(int puertoServidor);
@@ -24,7 +25,10 @@ public:
     int Puerto() const;
     // The cutting modes act on the next COMMIT, then the relay goes on as `despues` says.
     void setModo(Modo m, Modo despues = Modo::Normal);
-    // How many COMMITs the current cutting mode has acted on (0 or 1).
+    // The connection drops in the middle of the work, as the next statement holding `fragmento`
+    // is sent; then the relay goes on as `despues` says.
+    void CortarEn(const QByteArray& fragmento, Modo despues = Modo::Normal);
+    // How many COMMITs (or statements) the current cutting mode has acted on (0 or 1).
     int Cortes() const;
     // A database address of the test server, through this relay.
     QString Ruta(const QString& rutaServidor) const;

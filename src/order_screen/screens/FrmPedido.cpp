@@ -451,12 +451,22 @@ void FrmPedido::MostrarPago()
         connect(ctlPosPago, &ControlPago::Finalizar, this, [this](bool&) {
             ErroresPedido::Atrapar(QStringLiteral("Pagar"), [this] { Reinicio(); });
         });
+        connect(ctlPosPago, &ControlPago::CuentaCambiada, this, [this] {
+            // The table as it is stored now, as if opened again: its new total is on screen.
+            ErroresPedido::Atrapar(QStringLiteral("Pagar"), [this] {
+                m_cuenta->LimpiarPedido();
+                mostrarPagina(SSTMapaMesas);
+                CargarCuentaMesa();
+            });
+        });
         connect(ctlPosPago, &ControlPago::CambioPropina, this, [this](double& propina) {
             m_cuenta->CalculoTotalesCuenta(propina);
             pintarTotales();
         });
         ctlPosPago->cargaMediosPago();
     }
+    // A means added in the configuration since the last payment is offered now.
+    ActualizarMediosPago();
     QVector<clsComandas> lineas = c.LineasParaPago();
     QString mesa = c.IdMesaActual;
     ctlPosPago->CargaCuenta(mesa, c.IdClienteCuenta, c.IdRecomendadoCuenta, c.ValorDescuentoCuenta, c.PorcentajeDescuentoCuenta, lineas,

@@ -197,9 +197,20 @@ void DialogClienteFactura::Cancelar()
     reject();
 }
 
-TerceroElegido DialogClienteFactura::Seleccionar(QWidget* padre)
+void DialogClienteFactura::Escrito(const TerceroElegido& escrito)
+{
+    if (!escrito.Nombre.trimmed().isEmpty())
+        TextNombre->setText(escrito.Nombre.trimmed());
+    if (!escrito.Telefono.trimmed().isEmpty())
+        TextTelefono->setText(escrito.Telefono.trimmed());
+    if (!escrito.Direccion.trimmed().isEmpty())
+        TextDireccion->setText(escrito.Direccion.trimmed());
+}
+
+TerceroElegido DialogClienteFactura::Seleccionar(QWidget* padre, const TerceroElegido& escrito)
 {
     DialogClienteFactura d(padre);
+    d.Escrito(escrito);
     d.exec();
     TerceroElegido t;
     if (d.cliente.Cerrado == 1 && d.cliente.idTercero > 0)

@@ -18,8 +18,12 @@ class DialogClienteFactura : public QDialog {
     Q_OBJECT
 public:
     explicit DialogClienteFactura(QWidget* parent = nullptr);
-    // Shows the dialog modal: the party accepted, or nobody.
-    static TerceroElegido Seleccionar(QWidget* padre);
+    // Shows the dialog modal, its boxes holding what the caller had typed: the party accepted,
+    // or nobody.
+    static TerceroElegido Seleccionar(QWidget* padre, const TerceroElegido& escrito = {});
+    // The name, phone and address already typed elsewhere, in their boxes (an empty one is left
+    // as it is).
+    void Escrito(const TerceroElegido& escrito);
 
     ClienteFactura cliente;
 

@@ -71,8 +71,12 @@ DialogDomicilios::DialogDomicilios(QWidget* parent) : QDialog(parent)
     connect(txtNombre, &TextSearch::Change, this,
             [this](QString& t) { CommandCargarRegistro->setVisible(ClienteDomicilio::AceptarVisible(t)); });
     connect(ImageSelectCliente, &QPushButton::clicked, this, [this] {
-        const TerceroElegido t = Enlaces::Usar(DialogosVecinos::Instancia().SeleccionTerceros, "DialogosVecinos::SeleccionTerceros")(this);
-        ElegirRegistrado(t.Id, t.Nombre, t.Telefono, t.Direccion);
+        // The form starts from what was typed here; closed without a customer, nothing typed is lost.
+        const TerceroElegido escrito{0, txtNombre->Text(), txtTelefono->Text(), txtDireccion->Text()};
+        const TerceroElegido t =
+            Enlaces::Usar(DialogosVecinos::Instancia().SeleccionTerceros, "DialogosVecinos::SeleccionTerceros")(this, escrito);
+        if (t.Elegido())
+            ElegirRegistrado(t.Id, t.Nombre, t.Telefono, t.Direccion);
     });
     connect(CommandCargarRegistro, &BtnGeneral::Click, this, &DialogDomicilios::Aceptar);
     connect(cmdSalir, &BtnGeneral::Click, this, &QDialog::reject);

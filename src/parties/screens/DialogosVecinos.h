@@ -17,7 +17,8 @@ struct DialogosVecinos {
     std::function<TerceroElegido(QWidget*)> AsignarCliente;                // dlgAsignarCliene
     std::function<TerceroElegido(QWidget*)> ClienteCreditoIndustrial;      // dlgClienteCreditoIndustrial
     std::function<TerceroElegido(QWidget*)> ClienteCredito;                // dlgClienteCredito
-    std::function<TerceroElegido(QWidget*)> SeleccionTerceros;             // DialogClienteFactura
+    // DialogClienteFactura, opened with what the caller's boxes hold (name, phone, address).
+    std::function<TerceroElegido(QWidget*, const TerceroElegido& escrito)> SeleccionTerceros;
     std::function<int(QWidget*, const QString& accesos)> SeleccionEmpleado;   // DialogSeleccionEmpleado
     std::function<void(QWidget*)> ListaFacturas;                            // FrmCFacturas, modal
     std::function<void(QWidget*, const QString& codigo, const QString& idComanda)> ModificarFormulacion;   // dlgModificarFormulacion

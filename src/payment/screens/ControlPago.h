@@ -6,7 +6,7 @@
 #include <QWidget>
 
 // The payment control as the order screen hosts it: the screen hands it the account and hears
-// when the payment ends and when the tip changes. The payment subsystem gives the control.
+// when the payment ends, when the tip changes and when the account changed elsewhere. The payment subsystem gives the control.
 class ControlPago : public QWidget {
     Q_OBJECT
 public:
@@ -22,4 +22,6 @@ public:
 signals:
     void Finalizar(bool& ok);
     void CambioPropina(double& propina);
+    // Another terminal changed the account being paid: the host loads it again.
+    void CuentaCambiada();
 };

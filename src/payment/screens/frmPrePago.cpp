@@ -2,8 +2,10 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/xcKeypad.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,14 +50,39 @@ frmPrePago::frmPrePago(double valorVenta, QWidget* parent) : QDialog(parent), cu
     b->addStretch();
     b->addWidget(cmdAceptar);
     b->addWidget(cmdCerrar);
+    tecladoDocumento = new xcKeypadMedio;
+    tecladoDocumento->setFixedSize(tecladoDocumento->size());
+    tecladoDocumento->hide();
+    auto* arriba = new QHBoxLayout;
+    arriba->addLayout(g, 1);
+    arriba->addWidget(tecladoDocumento, 0, Qt::AlignTop);
     auto* v = new QVBoxLayout(this);
-    v->addLayout(g);
+    v->addLayout(arriba);
     v->addLayout(b);
+    txtIdCliente->installEventFilter(this);
+    connect(tecladoDocumento, &TecladoNumerico::TeclaPulsada, this, [this](const QVariant& k) {
+        const QString t = k.toString();
+        if (t == QLatin1String("Clear"))
+            txtIdCliente->backspace();
+        else if (t == QLatin1String("Sign"))
+            Buscar();
+        else if (t != QLatin1String(","))   // a document is digits
+            txtIdCliente->insert(t);
+    });
 
     connect(txtIdCliente, &QLineEdit::returnPressed, this, &frmPrePago::Buscar);
     connect(cmdAceptar, &QAbstractButton::clicked, this, &frmPrePago::Aceptar);
     connect(cmdCerrar, &QAbstractButton::clicked, this, &QDialog::reject);
     mostrar();
+}
+
+bool frmPrePago::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txtIdCliente && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::TouchBegin) && tecladoDocumento->isHidden()) {
+        tecladoDocumento->show();
+        adjustSize();
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void frmPrePago::mostrar()

@@ -7,6 +7,7 @@ class BotonTactil;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class xcKeypadMedio;
 
 // "Cliente satelite": the prepaid account that pays the bill, looked up by document.
 class frmPrePago : public QDialog {
@@ -28,6 +29,11 @@ public:
     QLabel* lblDiferencia;
     BotonTactil* cmdAceptar;
     BotonTactil* cmdCerrar;
+    // Opens when the document box is touched: the document is typed by finger, "Enter" looks it up.
+    xcKeypadMedio* tecladoDocumento;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void mostrar();

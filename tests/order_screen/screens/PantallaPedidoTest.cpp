@@ -13,6 +13,7 @@
 #include "ui/touch/Twips.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QLineEdit>
@@ -330,6 +331,17 @@ TEST_P(PantallaPedido, ADeliveryIsTakenSavedListedAndDispatched)
     w->msgListaDomicilios->setCurrentCell(0, 1);
     w->MarcarSalida();
     EXPECT_EQ(w->msgListaDomicilios->Celda(1, 1)->background().color(), QColor(0xFF, 0x80, 0x80));
+
+    // A table opened from the map next, with an account of its own, shows none of the delivery.
+    Conn().comando(QStringLiteral("INSERT INTO COMANDAS (IdMesa, NombreProducto, CodigoAB, Cantidad, Valor, Estado, Concepto, Mesero) "
+                                  "SELECT '3', NombreProducto, CodigoAB, Cantidad, Valor, 'Pendiente', 'Ventas', Mesero FROM COMANDAS "
+                                  "WHERE IdMesa = '2001' AND Concepto = 'Ventas'"));
+    w->SSTMapaMesas->setCurrentIndex(0);
+    w->ClickMesa(boton(*w, QStringLiteral("3")));
+    EXPECT_EQ(w->Cuenta().IdMesaActual, QStringLiteral("3"));
+    EXPECT_FALSE(w->FrameDatosDomicilio->isVisible());
+    EXPECT_EQ(w->LabelNombreClienteDomicilio->text(), QString());
+    EXPECT_EQ(w->TextDetalleDomicilio->text(), QString());
 }
 
 TEST_P(PantallaPedido, EntryByCodeAndTheTablesOfOtherWaiters)

@@ -4,6 +4,7 @@
 #include "../FixtureTerceros.h"
 #include "Capturas.h"
 #include "parties/screens/DialogosVecinos.h"
+#include "parties/screens/DialogClienteFactura.h"
 #include "parties/screens/DialogCxPProveedores.h"
 #include "parties/screens/DialogDomicilios.h"
 #include "parties/screens/FrmCProvee.h"
@@ -256,6 +257,32 @@ TEST_P(PantallasCaja, TheDeliveryCustomerDialog)
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
     EXPECT_EQ(d.idCliente(), marta);
     EXPECT_EQ(terceros.CargarTercero(marta).IdDocumento, QStringLiteral("52000111"));
+}
+
+// "Agregar Cliente" of the delivery dialog opens the customer form with the phone, name and
+// address typed so far; a form closed without a customer leaves them where they were.
+TEST_P(PantallasCaja, AddingTheDeliveryCustomerStartsFromWhatWasTyped)
+{
+    auto& ranura = DialogosVecinos::Instancia().SeleccionTerceros;
+    const auto programa = ranura;
+    QStringList enElFormulario;
+    ranura = [&](QWidget* padre, const TerceroElegido& escrito) {
+        DialogClienteFactura f(padre);
+        f.Escrito(escrito);
+        f.show();
+        captura(&f, QStringLiteral("DialogClienteFactura-escrito"));
+        enElFormulario = {f.TextNombre->Text(), f.TextTelefono->text(), f.TextDireccion->text()};
+        return TerceroElegido{};
+    };
+    DialogDomicilios d;
+    d.txtTelefono->setText(QStringLiteral("3001234567"));
+    d.txtNombre->setText(QStringLiteral("PEDRO PÉREZ"));
+    d.txtDireccion->setText(QStringLiteral("Calle 10 # 5-20"));
+    d.ImageSelectCliente->click();
+    ranura = programa;
+    const QStringList escritos{QStringLiteral("PEDRO PÉREZ"), QStringLiteral("3001234567"), QStringLiteral("Calle 10 # 5-20")};
+    EXPECT_EQ(enElFormulario, escritos);
+    EXPECT_EQ((QStringList{d.txtNombre->Text(), d.txtTelefono->Text(), d.txtDireccion->Text()}), escritos);
 }
 
 // The touch keyboard types into the box touched last, under its caption, as a keyboard would:

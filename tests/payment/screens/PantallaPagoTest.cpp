@@ -1,5 +1,6 @@
 #include "payment/FixturePago.h"
 #include "Capturas.h"
+#include "data/DAO_XX0100.h"
 #include "data/Utilidades.h"
 #include "parties/screens/DialogosVecinos.h"
 #include "order_screen/screens/FrmPedido.h"
@@ -309,6 +310,57 @@ TEST_P(PantallaPago, ThePrepaidDialogShowsTheBalanceAgainstTheAmount)
     QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);
     EXPECT_TRUE(d.Resultado.Aceptado);
     EXPECT_EQ(d.Resultado.IdTercero, 60);
+}
+
+// The owner names and activates a free means slot in the configuration (here or at another
+// terminal) while the till is running: the next payment offers it, with no restart.
+TEST_P(PantallaPago, AMeansActivatedInTheConfigurationIsOfferedAtTheNextPayment)
+{
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1)});
+    const auto captions = [](const FrmPedido& w) {
+        QStringList r;
+        for (const BotonTactil* b : control(w)->BotonesMedios)
+            r << b->text();
+        return r;
+    };
+    EXPECT_FALSE(captions(*cobrar(QStringLiteral("5"))).contains(QStringLiteral("Nequi")));
+    RegistroMedioPago nequi;
+    nequi.Vr = QStringLiteral("3");
+    nequi.Descripcion = QStringLiteral("Nequi");
+    nequi.Visible = true;
+    DAO_XX0100().ModificarMedioPago(nequi);
+    auto w = cobrar(QStringLiteral("5"));
+    EXPECT_TRUE(captions(*w).contains(QStringLiteral("Nequi"))) << captions(*w).join(u'|').toStdString();
+    capturas(*w, QStringLiteral("pago-medio-nuevo"));
+}
+
+// The document is typed by finger: touching its box opens a keypad whose "Enter" looks it up;
+// a document nobody has leaves nothing of the holder shown before.
+TEST_P(PantallaPago, ThePrepaidDocumentBoxOpensAKeypad)
+{
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, cliente) VALUES (60, 'LAURA ABONADA', '0043111', 1)"));
+    Conn().comando(QStringLiteral("INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Estado) VALUES (60, 'Abono', -30000, 'Pendiente')"));
+    frmPrePago d(12000);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(d.tecladoDocumento->isVisible());
+    QTest::mouseClick(d.txtIdCliente, Qt::LeftButton);
+    ASSERT_TRUE(d.tecladoDocumento->isVisible());
+    for (const char* k : {"0", "0", "4", "3", "1", "1", "1"})
+        QTest::mouseClick(d.tecladoDocumento->Tecla(QString::fromLatin1(k)), Qt::LeftButton);
+    EXPECT_EQ(d.txtIdCliente->text(), QStringLiteral("0043111"));
+    GuardarCaptura(&d, QStringLiteral("payment"), QStringLiteral("frmPrePago-teclado"));
+    QTest::mouseClick(d.tecladoDocumento->Tecla(QStringLiteral("Enter")), Qt::LeftButton);
+    EXPECT_EQ(d.lblNombreCliente->text(), QStringLiteral("LAURA ABONADA"));
+    EXPECT_GE(d.tecladoDocumento->Tecla(QStringLiteral("5"))->height(), Tactil::AltoDedo);
+
+    for (int i = 0; i < 7; ++i)
+        QTest::mouseClick(d.tecladoDocumento->Tecla(QStringLiteral("C")), Qt::LeftButton);
+    QTest::mouseClick(d.tecladoDocumento->Tecla(QStringLiteral("9")), Qt::LeftButton);
+    QTest::mouseClick(d.tecladoDocumento->Tecla(QStringLiteral("Enter")), Qt::LeftButton);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Cliente no encontrado"));
+    EXPECT_EQ(d.lblNombreCliente->text(), QString());
+    EXPECT_EQ(d.lblSaldoValor->text(), FormatoMoneda(0));
 }
 
 INSTANCIAR_MOTORES(PantallaPago);
