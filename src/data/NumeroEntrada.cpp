@@ -16,6 +16,7 @@ Regla regla(ClaseNumero c)
 {
     switch (c) {
     case ClaseNumero::Cantidad: return {"La cantidad", 0, LimiteCantidad, false, false};
+    case ClaseNumero::CantidadInsumo: return {"La cantidad", 0, LimiteCantidadInsumo, false, false};
     case ClaseNumero::Monto: return {"El valor", 0, LimiteMonto, false, false};
     case ClaseNumero::MontoOCero: return {"El valor", 0, LimiteMonto, true, false};
     case ClaseNumero::Porcentaje: return {"El porcentaje", 0, 100, true, false};

@@ -7,6 +7,8 @@
 // thousand units on one line, bills a thousand million pesos at once or prints a dozen copies.
 enum class ClaseNumero {
     Cantidad,       // units or a weight on a line: more than 0, up to LimiteCantidad
+    CantidadInsumo, // stock of a supply in its base unit (grams, millilitres, units): more than 0,
+                    // up to LimiteCantidadInsumo
     Monto,          // an amount of money paid, spent or owed: more than 0, up to LimiteMonto
     MontoOCero,     // a price, a cost, a limit or a deposit: 0 or more, up to LimiteMonto
     Porcentaje,     // 0 to 100
@@ -16,6 +18,9 @@ enum class ClaseNumero {
 };
 
 constexpr double LimiteCantidad = 5000;
+// Supplies are kept in grams and millilitres: a sack of rice is 50.000 g, a delivery of oil
+// 200.000 ml. Ten tonnes (ten thousand litres) is beyond any kitchen's delivery, a slip is not.
+constexpr double LimiteCantidadInsumo = 10000000;
 constexpr double LimiteMonto = 1e9;
 constexpr int LimiteCopias = 5;
 constexpr int LimitePersonas = 500;

@@ -101,14 +101,17 @@ void encabezado(HojaExcel& h, const EmisorDocumento& e, const QDate& fecha, cons
 }
 
 // Rows 7 and 8; the row of the column titles that follows.
-int bloqueTercero(HojaExcel& h, const TerceroDocumento& t, const QString& nombre)
+// The party's internal number shows on a customer's document only: on a supplier's it would
+// read as a customer number of ours.
+int bloqueTercero(HojaExcel& h, const TerceroDocumento& t, const QString& nombre, bool conNumero = true)
 {
     if (t.nombre.isEmpty())
         return 7;
     texto(h, 7, 1, nombre.toUpper());
     texto(h, 7, 5, (QStringLiteral("Nit/Cedula: ") + t.documento).toUpper());
     texto(h, 8, 1, (QStringLiteral("Dirección: ") + t.direccion).toUpper());
-    texto(h, 8, 3, (QStringLiteral("Cliente: ") + QString::number(t.id)).toUpper());
+    if (conNumero)
+        texto(h, 8, 3, (QStringLiteral("Cliente: ") + QString::number(t.id)).toUpper());
     texto(h, 8, 5, (QStringLiteral("Telefono: ") + t.telefono).toUpper());
     return 10;
 }
@@ -188,6 +191,15 @@ void unitario(HojaExcel& h, int fila, int col, double valor, double cantidad)
         return;
     }
     monto(h, fila, col, std::abs(valor / cantidad), AlineacionH::Centro);
+}
+
+// A quantity the sheet can add up: a number, shown with its two decimals.
+void cantidadNumero(HojaExcel& h, int fila, int col, double cantidad)
+{
+    h.setNumero(fila, col, std::abs(cantidad));
+    FormatoCelda f = formato(AlineacionH::Centro);
+    f.formatoNumero = QStringLiteral("#,##0.00");
+    h.Formato(fila, col).Combinar(f);
 }
 
 void cantidadComoTexto(HojaExcel& h, int fila, int col, double cantidad)
@@ -352,7 +364,7 @@ HojaExcel HojaFacturaCompra(const DocumentoFacturaCompra& d)
     HojaExcel h;
     dx::hojaBase(h, d.logo);
     dx::encabezado(h, d.emisor, d.fecha, compra ? QStringLiteral("FACTURA DE COMPRA") : QStringLiteral("REMISION"), d.numero);
-    const int titulo = dx::bloqueTercero(h, d.proveedor, d.proveedor.nombre);
+    const int titulo = dx::bloqueTercero(h, d.proveedor, d.proveedor.nombre, false);
     dx::filaTitulos(h, titulo,
                     compra ? QStringList{QStringLiteral("COD. REF"), QStringLiteral("DESCRIPCIÓN"), QStringLiteral("CANTIDAD"),
                                          QStringLiteral("VLR. UNITARIO"), QStringLiteral("IMPUESTO"), QStringLiteral("TOTAL")}
@@ -380,7 +392,7 @@ HojaExcel HojaFacturaCompra(const DocumentoFacturaCompra& d)
         dx::lineaTexto(h, fila, 1, l.codigo, AlineacionH::Izquierda);
         dx::celdaNombre(h, fila, l.nombre, compra);
         if (compra) {
-            dx::cantidadComoTexto(h, fila, 3, l.cantidad);
+            dx::cantidadNumero(h, fila, 3, l.cantidad);
             dx::unitario(h, fila, 4, l.total, l.cantidad);
             dx::lineaTexto(h, fila, 5, l.nombreImpuesto, AlineacionH::Centro);
         } else {

@@ -1,4 +1,5 @@
 #include "inventory/DocumentoRemision.h"
+#include "inventory/CruceEntregaProveedor.h"
 
 #include "catalogue/CodigoCatalogo.h"
 #include "data/Interlocutor.h"
@@ -29,14 +30,14 @@ const QString Recibo = QStringLiteral("Recibo");
 // A quantity typed in a line: a number that keeps the quantity rule, or nothing.
 std::optional<double> cantidad(const QString& texto)
 {
-    return LeerNumero(texto, ClaseNumero::Cantidad).valor;
+    return LeerNumero(texto, ClaseNumero::CantidadInsumo).valor;
 }
 
 // Why a line's quantity is refused, naming the supply: a number beyond the rule says which
 // bound it broke; anything else is not a quantity above zero.
 QString faltaCantidad(const QString& texto, const QString& nombre)
 {
-    const LecturaNumero l = LeerNumero(texto, ClaseNumero::Cantidad);
+    const LecturaNumero l = LeerNumero(texto, ClaseNumero::CantidadInsumo);
     const auto n = NumeroDeTexto(texto.trimmed());
     if (l.falta.isEmpty() || !n || *n <= 0)
         return QStringLiteral("La cantidad de %1 debe ser un número mayor que cero: el documento no se registró").arg(nombre);
@@ -300,10 +301,13 @@ DocumentoRemision::Resultado DocumentoRemision::Registrar()
                         NombreEstablecimiento)) {
         r = documento_remision::falta(Falta::Cancelada, QString());
     } else {
+        const bool recepcion = creacion && clase == Clase::Recibo;
         r = Grabar();
         if (!r.ok())
             MsgInformacion(r.mensaje, NombreEstablecimiento);
-        else if (creacion && MsgPregunta(QStringLiteral("Registro correccto. Desea imprimir la remision"), NombreEstablecimiento))
+        else if (recepcion)
+            CruceEntregaProveedor::AvisarTrasRecepcion(Tercero.idTercero, Tercero.Nombre, NumeroRemision);
+        if (r.ok() && creacion && MsgPregunta(QStringLiteral("Registro correccto. Desea imprimir la remision"), NombreEstablecimiento))
             ImprimirDocumentoRemision(NumeroImpresion(), terceroConSucursal(), ImpresionEsRecibo(), true);
     }
     // A registration that passed the checks always leaves an empty document.

@@ -56,10 +56,11 @@ DocumentoRemision DocumentoDeRemision(const QString& numero, const RegistroTerce
     return d;
 }
 
-QString RemisionInsumosExcel(const QString& Numero, const RegistroTercero& Tercero, bool EsRecibo, bool)
+HojaExcel RemisionInsumosHoja(const QString& Numero, const RegistroTercero& Tercero, bool EsRecibo, QString* nombre)
 {
     const QString numero = Numero.trimmed();
-    const QString archivo = NombreArchivoDocumento(numero) + QStringLiteral(".xlsx");
+    if (nombre)
+        *nombre = NombreArchivoDocumento(numero);
     const QString que = EsRecibo ? QStringLiteral("El recibo") : QStringLiteral("La remisión");
     QVector<RegistroMovimiento> movimientos;
     QVector<QString> standares;
@@ -77,5 +78,12 @@ QString RemisionInsumosExcel(const QString& Numero, const RegistroTercero& Terce
     } catch (const ErrorBD& e) {
         throw ErrorExcel(QStringLiteral("No se pudo leer %1 %2: %3").arg(que.toLower(), numero, e.Descripcion()));
     }
-    return GuardarDocumento(HojaRemisionInsumos(DocumentoDeRemision(numero, Tercero, EsRecibo, movimientos, standares)), archivo);
+    return HojaRemisionInsumos(DocumentoDeRemision(numero, Tercero, EsRecibo, movimientos, standares));
+}
+
+QString RemisionInsumosExcel(const QString& Numero, const RegistroTercero& Tercero, bool EsRecibo, bool)
+{
+    QString nombre;
+    const HojaExcel hoja = RemisionInsumosHoja(Numero, Tercero, EsRecibo, &nombre);
+    return GuardarDocumento(hoja, nombre + QStringLiteral(".xlsx"));
 }

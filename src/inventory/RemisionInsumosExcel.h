@@ -14,6 +14,8 @@
 // no lines, its number is no file name, or the file cannot be written. Formato is true in every
 // caller: the one page setup there is.
 QString RemisionInsumosExcel(const QString& Numero, const RegistroTercero& Tercero, bool EsRecibo, bool Formato = true);
+// The same sheet, and the document's name without extension (its number).
+HojaExcel RemisionInsumosHoja(const QString& Numero, const RegistroTercero& Tercero, bool EsRecibo, QString* nombre = nullptr);
 
 // The record the layout takes, from the document's movements; the supplies' standards by code.
 DocumentoRemision DocumentoDeRemision(const QString& numero, const RegistroTercero& tercero, bool esRecibo,

@@ -41,11 +41,13 @@ bool tieneLineas(const QVector<RegistroComanCyG>& lineas)
 
 } // namespace factura_compra_excel
 
-QString FacturaCompraExcel(const QString& idFactura, int idProveedor)
+HojaExcel FacturaCompraHoja(const QString& idFactura, int idProveedor, QString* nombre)
 {
     const QString numero = idFactura.trimmed();
-    const QString archivo = (EsFacturaCompra(RegimenEstablecimiento) ? QStringLiteral("Factura de compra ") : QStringLiteral("Remision "))
-                            + NombreArchivoDocumento(numero) + QStringLiteral(".xlsx");
+    const QString titulo = (EsFacturaCompra(RegimenEstablecimiento) ? QStringLiteral("Factura de compra ") : QStringLiteral("Remision "))
+                           + NombreArchivoDocumento(numero);
+    if (nombre)
+        *nombre = titulo;
     QVector<RegistroComanCyG> lineas;
     RegistroTercero proveedor;
     QDate fecha = FechaTrabajo;
@@ -62,5 +64,12 @@ QString FacturaCompraExcel(const QString& idFactura, int idProveedor)
     }
     if (!factura_compra_excel::tieneLineas(lineas))
         throw ErrorExcel(QStringLiteral("La factura de compra %1 de ese proveedor no tiene productos en el día abierto ni en el historial").arg(numero));
-    return GuardarDocumento(HojaFacturaCompra(DocumentoDeFacturaCompra(lineas, proveedor, numero, fecha)), archivo);
+    return HojaFacturaCompra(DocumentoDeFacturaCompra(lineas, proveedor, numero, fecha));
+}
+
+QString FacturaCompraExcel(const QString& idFactura, int idProveedor)
+{
+    QString nombre;
+    const HojaExcel hoja = FacturaCompraHoja(idFactura, idProveedor, &nombre);
+    return GuardarDocumento(hoja, nombre + QStringLiteral(".xlsx"));
 }

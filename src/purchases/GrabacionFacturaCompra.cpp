@@ -1,4 +1,5 @@
 #include "purchases/GrabacionFacturaCompra.h"
+#include "inventory/CruceEntregaProveedor.h"
 #include "data/Enlaces.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
@@ -142,6 +143,7 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
         return rechazar(QStringLiteral("La factura %1 no se grabó: %2").arg(numero, e.Descripcion()));
     }
     r.Grabada = true;
+    CruceEntregaProveedor::AvisarTrasFactura(f.Proveedor.IdDocumento, f.Proveedor.Nombre, numero);
     return r;
 }
 

@@ -1,7 +1,7 @@
 #include "reports/RemisionInsumos.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
-#include "data/Utilidades.h"
+#include "export/ImpresionHoja.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory/ImpresionRemision.h"
@@ -9,6 +9,7 @@
 #include "pos_printing/DisenoPos.h"
 #include "reports/MarcoInforme.h"
 
+#include <QDir>
 #include <cmath>
 
 DocumentoPos RemisionInsumos::Documento(int numero, const RegistroTercero& tercero, bool recibo, bool hoy)
@@ -96,15 +97,16 @@ public:
     }
     QString RemisionInsumosExcel(const QString& numero, const RegistroTercero& tercero, bool esRecibo, bool) override
     {
-        QString ruta;
+        QString nombre;
+        HojaExcel hoja;
         try {
-            ruta = ::RemisionInsumosExcel(numero, tercero, esRecibo);
+            hoja = ::RemisionInsumosHoja(numero, tercero, esRecibo, &nombre);
         } catch (const ErrorExcel& e) {
             MsgInformacion(e.Descripcion());
             return QString();
         }
-        ImprimirLibro(ruta);
-        return ruta;
+        GuardarEImprimirHoja(hoja, nombre);
+        return QDir(CarpetaDocumentos()).filePath(nombre + QStringLiteral(".xlsx"));
     }
 };
 

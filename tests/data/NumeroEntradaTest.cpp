@@ -23,6 +23,14 @@ TEST(NumeroEntrada, ATypedNumberKeepsTheRuleOfItsKindOrSaysWhichItBreaks)
         {"0", ClaseNumero::Cantidad, {}, "La cantidad debe ser mayor que 0."},
         {"-5", ClaseNumero::Cantidad, {}, "La cantidad debe ser mayor que 0."},
         {"99999999999999999999", ClaseNumero::Cantidad, {}, "La cantidad no puede ser mayor que 5.000."},
+        // stock in grams and millilitres: a kilo, a delivery of meat, a sack of rice pass
+        {"1.000", ClaseNumero::CantidadInsumo, 1000, ""},
+        {"10.000", ClaseNumero::CantidadInsumo, 10000, ""},
+        {"50000", ClaseNumero::CantidadInsumo, 50000, ""},
+        {"10.000.000", ClaseNumero::CantidadInsumo, 1e7, ""},
+        {"10000001", ClaseNumero::CantidadInsumo, {}, "La cantidad no puede ser mayor que 10.000.000."},
+        {"100000000000000000000", ClaseNumero::CantidadInsumo, {}, "La cantidad no puede ser mayor que 10.000.000."},
+        {"0", ClaseNumero::CantidadInsumo, {}, "La cantidad debe ser mayor que 0."},
         {"12.345,5", ClaseNumero::MontoOCero, 12345.5, ""},
         {"0", ClaseNumero::MontoOCero, 0, ""},
         {"-500", ClaseNumero::MontoOCero, {}, "El valor no puede ser negativo."},
@@ -58,6 +66,9 @@ TEST(NumeroEntrada, AValuePassedInThatIsNoFiniteNumberIsRefused)
     EXPECT_EQ(FaltaNumero(-HUGE_VAL, ClaseNumero::MontoOCero), QStringLiteral("El valor no puede ser negativo."));
     EXPECT_EQ(FaltaNumero(1e20, ClaseNumero::MontoOCero), QStringLiteral("El valor no puede ser mayor que 1.000.000.000."));
     EXPECT_TRUE(FaltaNumero(45000.5, ClaseNumero::Monto).isEmpty());
+    EXPECT_EQ(FaltaNumero(1e20, ClaseNumero::CantidadInsumo), QStringLiteral("La cantidad no puede ser mayor que 10.000.000."));
+    EXPECT_EQ(FaltaNumero(HUGE_VAL, ClaseNumero::CantidadInsumo), QStringLiteral("La cantidad no puede ser mayor que 10.000.000."));
+    EXPECT_EQ(FaltaNumero(std::nan(""), ClaseNumero::CantidadInsumo), QStringLiteral("La cantidad no es un número."));
 }
 
 } // namespace

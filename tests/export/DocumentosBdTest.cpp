@@ -149,7 +149,7 @@ TEST_P(DocumentosBd, PurchaseInvoiceOfTheOpenDayAndOfAnEarlierDay)
     EXPECT_EQ(x.Texto(QStringLiteral("F4")), QStringLiteral("A-1"));
     EXPECT_EQ(x.Texto(QStringLiteral("A7")), QStringLiteral("DISTRIBUIDORA SUR"));
     EXPECT_EQ(x.Texto(QStringLiteral("B11")), QStringLiteral("ARROZ"));
-    EXPECT_EQ(x.Texto(QStringLiteral("C11")), QStringLiteral("10,00"));
+    EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("C11")), 10);   // a number the sheet can add
     EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("D11")), 10800);
     EXPECT_EQ(x.Texto(QStringLiteral("E13")), QStringLiteral("Base IMPOCONSUMO"));
     EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("F13")), 100000);

@@ -1,4 +1,10 @@
 #include "XlsxPrueba.h"
+#include "CapturaPdf.h"
+#include "ImpresorasPrueba.h"
+#include "PersonaGuionada.h"
+#include "data/ImpresorasSistema.h"
+#include "data/VariablesEntorno.h"
+#include "export/ImpresionHoja.h"
 #include "export/DocumentosExcel.h"
 
 #include <QDir>
@@ -329,17 +335,21 @@ TEST_F(DocumentosExcelPrueba, PurchaseInvoiceWorkedExampleCellByCell)
     EXPECT_EQ(x.Texto(QStringLiteral("A7")), QStringLiteral("DISTRIBUIDORA SUR"));
     EXPECT_EQ(x.Texto(QStringLiteral("E7")), QStringLiteral("NIT/CEDULA: 811000222"));
     EXPECT_EQ(x.Texto(QStringLiteral("A8")), QStringLiteral("DIRECCIÓN: AV 3 # 4-5"));
-    EXPECT_EQ(x.Texto(QStringLiteral("C8")), QStringLiteral("CLIENTE: 61"));
+    // no internal number of ours on the supplier's document
+    EXPECT_EQ(x.Texto(QStringLiteral("C8")), QString());
     EXPECT_EQ(x.Texto(QStringLiteral("E8")), QStringLiteral("TELEFONO: 6045550000"));
     revisarTitulos(x, 10, {QStringLiteral("COD. REF"), QStringLiteral("DESCRIPCIÓN"), QStringLiteral("CANTIDAD"),
                            QStringLiteral("VLR. UNITARIO"), QStringLiteral("IMPUESTO"), QStringLiteral("TOTAL")});
     EXPECT_EQ(x.Texto(QStringLiteral("A11")), QStringLiteral("201"));
-    EXPECT_EQ(x.Texto(QStringLiteral("C11")), QStringLiteral("10,00"));
+    // quantities are numbers the sheet can add, shown with two decimals
+    EXPECT_EQ(x.Tipo(QStringLiteral("C11")), QStringLiteral("n"));
+    EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("C11")), 10);
+    EXPECT_EQ(x.EstiloDe(QStringLiteral("C11")).formatoNumero, QStringLiteral("#,##0.00"));
     EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("D11")), 11900);
     EXPECT_EQ(x.Texto(QStringLiteral("E11")), QStringLiteral("19,00%"));
     EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("F11")), 119000);
     // a negative line prints positive
-    EXPECT_EQ(x.Texto(QStringLiteral("C12")), QStringLiteral("4,00"));
+    EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("C12")), 4);
     EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("D12")), 11900);
     EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("F12")), 47600);
     EXPECT_EQ(x.Texto(QStringLiteral("B13")), QStringLiteral("Sal"));
@@ -380,7 +390,7 @@ TEST_F(DocumentosExcelPrueba, PurchaseDocumentRegimes)
         EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("F%1").arg(total)), 190400 - 5000) << que;
         if (c.factura) {
             EXPECT_EQ(x.Texto(QStringLiteral("C10")), QStringLiteral("CANTIDAD")) << que;
-            EXPECT_EQ(x.Texto(QStringLiteral("C11")), QStringLiteral("10,00")) << que;
+            EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("C11")), 10) << que;
             revisarCierre(x, total, d.pie, true);
             continue;
         }
@@ -590,6 +600,102 @@ TEST_F(DocumentosExcelPrueba, LayingOutAgainReplacesTheFileAndAnUnwritableFolder
     EXPECT_TRUE(QDir(soloLectura).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(destino + QStringLiteral("/Factura 815.xlsx")));
     QFile::setPermissions(soloLectura, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(ImpresionHoja, ACellShowsAsItsNumberFormatSays)
+{
+    struct Caso {
+        HojaExcel::Tipo tipo;
+        double numero;
+        const char* texto;
+        const char* formato;
+        const char* visto;
+    };
+    const char* monto = "_(* #,##0_);_(* (#,##0);_(* \"-\"??_);_(@_)";
+    const Caso casos[] = {
+        {HojaExcel::Tipo::Numero, 1250, "", monto, "1.250"},
+        {HojaExcel::Tipo::Numero, -3000, "", monto, "(3.000)"},
+        {HojaExcel::Tipo::Numero, 0, "", monto, "-"},
+        {HojaExcel::Tipo::Numero, 185400.4, "", monto, "185.400"},
+        {HojaExcel::Tipo::Numero, 10000, "", "#,##0.00", "10.000,00"},
+        {HojaExcel::Tipo::Numero, 2.5, "", "#,##0.##", "2,5"},
+        {HojaExcel::Tipo::Numero, 3, "", "#,##0.##", "3"},
+        {HojaExcel::Tipo::Numero, 15110002, "", "", "15110002"},    // a code stays a code
+        {HojaExcel::Tipo::Numero, 0.125, "", "General", "0,125"},
+        {HojaExcel::Tipo::Texto, 0, "SAL REFINADA", "", "SAL REFINADA"},
+        {HojaExcel::Tipo::Formula, 0, "=B8*2", "", ""},
+    };
+    for (const Caso& c : casos) {
+        HojaExcel::Celda celda;
+        celda.tipo = c.tipo;
+        celda.numero = c.numero;
+        celda.texto = QString::fromUtf8(c.texto);
+        if (*c.formato)
+            celda.formato.formatoNumero = QString::fromUtf8(c.formato);
+        EXPECT_EQ(TextoCeldaHoja(celda), QString::fromUtf8(c.visto)) << c.numero << " " << c.formato;
+    }
+    HojaExcel::Celda fecha;
+    fecha.tipo = HojaExcel::Tipo::Fecha;
+    fecha.fecha = QDateTime(QDate(2026, 12, 1), QTime(14, 5));
+    EXPECT_EQ(TextoCeldaHoja(fecha), QStringLiteral("01/12/2026"));
+}
+
+// A supplier's invoice goes to the printer the settings name, the built-in PDF printer included,
+// with no office program: the sheet is drawn through the printer layer.
+TEST_F(DocumentosExcelPrueba, APurchaseInvoiceReachesThePrinterAndThePdfPrinterWithoutAnOfficeProgram)
+{
+    PersonaGuionada persona;
+    const QString antes = ImprimirFacturaEn;
+    const HojaExcel hoja = HojaFacturaCompra(compraEjemplo());
+    const QString documento = QStringLiteral("Factura de compra FC-77");
+    {
+        ImpresorasPrueba impresoras({QStringLiteral("Caja")});
+        ImprimirFacturaEn = QStringLiteral("Caja");
+        ASSERT_TRUE(ImprimirHoja(hoja, documento)) << persona.Ultimo().toStdString();
+        ASSERT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1);
+        const DocumentoImpreso d = impresoras.De(QStringLiteral("Caja")).first();
+        EXPECT_EQ(d.papel, Papel::Carta);
+        QStringList textos;
+        double izquierda = 0;
+        for (const TextoImpreso& t : d.textos) {
+            textos << t.texto.trimmed();
+            izquierda = std::max(izquierda, t.x);
+        }
+        for (const char* esperado : {"FACTURA DE COMPRA", "FC-77", "DISTRIBUIDORA SUR", "NIT/CEDULA: 811000222", "10,00", "4,00", "Arroz",
+                                     "TOTAL", "185.400", "(4.000)", "(1.000)"})
+            EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado << "\n" << textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(textos.filter(QStringLiteral("CLIENTE")).isEmpty());
+        EXPECT_FALSE(d.trazos.isEmpty());   // the rules under the titles and over the totals
+        EXPECT_LT(izquierda, 8.5 * 1440);   // every column on the letter page
+    }
+    {
+        ImpresorasPrueba impresoras({QStringLiteral("Caja")});
+        ImprimirFacturaEn = ImpresoraPdf();
+        const QDir carpeta(Impresoras::CarpetaPdf());
+        // the file is named after the document, its words joined by dashes
+        const auto pdfs = [&] { return carpeta.entryList({QStringLiteral("Factura-de-compra-FC-77_*.pdf")}, QDir::Files, QDir::Name); };
+        for (const QString& viejo : pdfs())
+            QFile::remove(carpeta.filePath(viejo));
+        ASSERT_TRUE(GuardarEImprimirHoja(hoja, documento)) << persona.Ultimo().toStdString();
+        EXPECT_TRUE(impresoras.De(QStringLiteral("Caja")).isEmpty());
+        ASSERT_EQ(pdfs().size(), 1);
+        const QString pdf = carpeta.filePath(pdfs().first());
+        const QString texto = TextoPdf(pdf).simplified();
+        for (const char* esperado : {"FACTURA DE COMPRA", "DISTRIBUIDORA SUR", "10,00", "185.400", "Rte. Fuente", "Gracias por su compra"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("CLIENTE")));
+        EXPECT_EQ(GuardarPdfComoImagen(pdf, QStringLiteral("export"), QStringLiteral("factura-compra-pdf")), 1);
+        // the workbook stays in the documents folder too
+        EXPECT_TRUE(QFileInfo::exists(QDir(CarpetaDocumentos()).filePath(documento + QStringLiteral(".xlsx"))));
+        QFile::remove(pdf);
+    }
+    {
+        ImpresorasPrueba ninguna{QStringList{}};
+        ImprimirFacturaEn.clear();
+        EXPECT_FALSE(ImprimirHoja(hoja, documento));
+        EXPECT_EQ(persona.Ultimo(), QStringLiteral("No hay impresora disponible: Factura de compra FC-77 no se imprimió"));
+    }
+    ImprimirFacturaEn = antes;
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "inventory/CruceEntregaProveedor.h"
+#include "parties/DAO_Terceros.h"
+#include "purchases/GrabacionFacturaCompra.h"
 #include "inventory/FixtureInventario.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory/DocumentoRemision.h"
@@ -155,7 +158,7 @@ TEST_P(RemisionesDocumento, ChecksStopInTheirOrderAndWriteNothing)
          QStringLiteral("La cantidad de QUESO debe ser un número mayor que cero: el documento no se registró")},
         {"a supply of a quantity no remission carries",
          [&] { return Documento(C::Remision, id, {}, {harina, {QStringLiteral("15110002"), QStringLiteral("100000000000000000000")}}); },
-         F::CantidadInvalida, QStringLiteral("La cantidad de QUESO no puede ser mayor que 5.000: el documento no se registró")},
+         F::CantidadInvalida, QStringLiteral("La cantidad de QUESO no puede ser mayor que 10.000.000: el documento no se registró")},
         {"a supply without quantity",
          [&] { return Documento(C::Remision, id, {}, {{QStringLiteral("15110002"), QString()}, harina}); }, F::CantidadInvalida,
          QStringLiteral("La cantidad de QUESO debe ser un número mayor que cero: el documento no se registró")},
@@ -188,6 +191,123 @@ TEST_P(RemisionesDocumento, ChecksStopInTheirOrderAndWriteNothing)
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CXPG")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), 0);
+}
+
+TEST_P(RemisionesDocumento, StockInGramsIsReceivedWholeAndOnlyAnAbsurdQuantityStops)
+{
+    const int id = Tercero(QStringLiteral("800201"), QStringLiteral("CARNES"), QStringLiteral("0500100003"));
+    using C = DocumentoRemision::Clase;
+    struct Caso {
+        const char* cantidad;
+        double guardada;   // 0: refused
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"10.000", 10000, ""},    // ten kilos of meat in grams
+        {"50000", 50000, ""},     // a sack of rice
+        {"10.000.000", 1e7, ""},
+        {"10000001", 0, "La cantidad de QUESO no puede ser mayor que 10.000.000: el documento no se registró"},
+        {"1e20", 0, "La cantidad de QUESO debe ser un número mayor que cero: el documento no se registró"},
+        {"inf", 0, "La cantidad de QUESO debe ser un número mayor que cero: el documento no se registró"},
+    };
+    int numero = 100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cantidad);
+        Conn().comando(QStringLiteral("DELETE FROM movinvhoy"));
+        DocumentoRemision d = Documento(C::Recibo, id, QStringLiteral("0500100003"), {{QStringLiteral("15110002"), QString::fromUtf8(c.cantidad)}});
+        d.NumeroRemision = QString::number(++numero);
+        persona.respuestas = {false};
+        const auto r = d.Registrar();
+        EXPECT_EQ(r.ok(), c.guardada > 0) << persona.Ultimo().toStdString();
+        EXPECT_DOUBLE_EQ(Stock(QStringLiteral("15110002")), c.guardada);
+        if (c.guardada == 0) {
+            EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(c.mensaje));
+        }
+    }
+}
+
+// One delivery entered as the supplier's invoice and as a goods receipt counts twice: whichever
+// comes second tells the person, with the box that waits for Aceptar; other numbers and other
+// suppliers stay silent.
+TEST_P(RemisionesDocumento, AReceiptAndAPurchaseInvoiceOfTheSameDeliveryAreToldOfEachOther)
+{
+    const int carnes = Tercero(QStringLiteral("800301"), QStringLiteral("CARNES DEL SUR"), QStringLiteral("0500100004"));
+    const int otro = Tercero(QStringLiteral("800302"), QStringLiteral("LACTEOS"), QStringLiteral("0500100005"));
+    using C = DocumentoRemision::Clase;
+    const auto recibir = [&](const QString& numero) {
+        DocumentoRemision d = Documento(C::Recibo, carnes, QString(), {{QStringLiteral("15110002"), QStringLiteral("10.000")}});
+        d.NumeroRemision = numero;
+        persona.respuestas = {false};
+        ASSERT_TRUE(d.Registrar().ok()) << persona.Ultimo().toStdString();
+    };
+    const auto facturar = [&](int proveedor, const QString& numero) {
+        FacturaCompraGrabar f;
+        f.Numero = numero;
+        f.Especie = QStringLiteral("Crédito");
+        f.Proveedor = DAO_Terceros().CargarTercero(proveedor);
+        LineaFacturaCompra l;
+        l.Nombre = QStringLiteral("QUESO");
+        l.Medida = QStringLiteral("Unidad");
+        l.Cantidad = QStringLiteral("10000");
+        l.Impuesto = QStringLiteral("Excento");
+        l.VrImp = QStringLiteral("0");
+        l.Tasa = true;
+        l.Base = QStringLiteral("250000");
+        l.Total = QStringLiteral("250000");
+        l.Codigo = QStringLiteral("15110002");
+        f.Lineas = {l};
+        ASSERT_TRUE(GrabacionFacturaCompra::Grabar(f).Grabada) << persona.Ultimo().toStdString();
+    };
+    struct Caso {
+        const char* nombre;
+        bool reciboPrimero;
+        int proveedorFactura;
+        const char* numeroFactura;
+        const char* aviso;   // empty: none
+    };
+    const Caso casos[] = {
+        {"receipt, then the invoice of the same number", true, carnes, "77",
+         "La factura de compra 77 de CARNES DEL SUR tiene el mismo número que un recibo de mercancía ya registrado del mismo proveedor."},
+        {"invoice, then the receipt of the same number", false, carnes, "77",
+         "El recibo de mercancía de CARNES DEL SUR lleva el número 77 de una factura de compra ya registrada del mismo proveedor."},
+        {"receipt, then an invoice of another number", true, carnes, "78", ""},
+        {"invoice, then a receipt of another number", false, carnes, "78", ""},
+        {"another supplier's invoice of the same number", true, otro, "77", ""},
+        {"receipt after another supplier's invoice", false, otro, "77", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char* tabla : {"movinvhoy", "COMANCYG", "CXPG"})
+            Conn().comando(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        if (c.reciboPrimero) {
+            recibir(QStringLiteral("77"));
+            persona.mostrados.clear();
+            facturar(c.proveedorFactura, QString::fromUtf8(c.numeroFactura));
+        } else {
+            facturar(c.proveedorFactura, QString::fromUtf8(c.numeroFactura));
+            persona.mostrados.clear();
+            recibir(QStringLiteral("77"));
+        }
+        const QString aviso = QString::fromUtf8(c.aviso);
+        const QStringList avisos = persona.mostrados.filter(QStringLiteral("contados dos veces"));
+        if (aviso.isEmpty()) {
+            EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('|')).toStdString();
+        } else {
+            ASSERT_EQ(avisos.size(), 1);
+            EXPECT_TRUE(avisos.first().startsWith(aviso)) << avisos.first().toStdString();
+        }
+        // nothing is refused: both documents stand
+        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy WHERE Concepto = 'Recibo'")), 1);
+        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMANCYG WHERE IdFactura = ?"), {QString::fromUtf8(c.numeroFactura)}), 1);
+    }
+    // a closed day's documents count as well
+    Conn().comando(QStringLiteral("DELETE FROM COMANCYG"));
+    Conn().comando(QStringLiteral("INSERT INTO CONGEN (NombreProducto, Concepto, IdFactura, Tercero) VALUES ('QUESO', 'Compras y Gastos', "
+                                  "'90', ?)"),
+                   {QString::number(carnes)});
+    EXPECT_TRUE(CruceEntregaProveedor::HayFacturaCompra(carnes, QStringLiteral(" 90 ")));
+    EXPECT_FALSE(CruceEntregaProveedor::HayFacturaCompra(otro, QStringLiteral("90")));
+    EXPECT_FALSE(CruceEntregaProveedor::HayRecepcion(QStringLiteral("800301"), QString()));
 }
 
 TEST_P(RemisionesDocumento, ARegistrationWritesItsLinesOneLedgerEntryAndTakesItsNumber)

@@ -1,4 +1,5 @@
 #include "cash/screens/FrmHistorialEntregas.h"
+#include "export/CarpetaExportacion.h"
 #include "cash/HistorialEntregas.h"
 #include "data/Interlocutor.h"
 #include "data/Utilidades.h"
@@ -68,9 +69,12 @@ FrmHistorialEntregas::FrmHistorialEntregas(QWidget* parent) : QWidget(parent)
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { close(); });
     connect(cmdExportar, &QAbstractButton::clicked, this, [this] {
-        const QString ruta = HistorialEntregas::Exportar(dtpFecha->date(), CarpetaTemporal());
+        const QString carpeta = CarpetaExportacion::Elegir();
+        if (carpeta.isEmpty())
+            return;
+        const QString ruta = HistorialEntregas::Exportar(dtpFecha->date(), carpeta);
         if (!ruta.isEmpty()) {
-            MsgInformacion(QStringLiteral("Datos totalmente exportados"), QStringLiteral("Proceso completo"));
+            MsgInformacion(CarpetaExportacion::Aviso(ruta), QStringLiteral("Proceso completo"));
             AbrirArchivo(ruta);
         }
     });

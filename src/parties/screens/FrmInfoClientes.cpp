@@ -28,7 +28,7 @@ ListaInfoTerceros* InfoTerceros::FrmInfoProveedores()
     d.caption = QStringLiteral("Informacion Proveedores");
     d.titulo = QStringLiteral("Lista de Proveedores");
     d.instruccion = QStringLiteral("Haga doble clic sobre un proveedor para modificarlo o clic en nuevo para agregar un proveedor");
-    d.exportacion = QStringLiteral("Relacion de informacion de los clientes");
+    d.exportacion = QStringLiteral("Relacion de informacion de los proveedores");
     d.lista = [] { return DAO_Terceros().ListaProveedorGeneral(); };
     d.anchos = {0, 3500, 2000, 3000, 2000, 2500};
     d.abrir = [](QWidget* padre, int id) {

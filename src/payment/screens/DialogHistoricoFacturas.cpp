@@ -1,4 +1,5 @@
 #include "payment/screens/DialogHistoricoFacturas.h"
+#include "export/CarpetaExportacion.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
@@ -226,9 +227,12 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
         cmdImprimirTodos->setText(QStringLiteral("Imprimir Todas"));
     });
     connect(cmdExportar, &QAbstractButton::clicked, this, [this] {
-        const QString ruta = historico.Exportar(CarpetaTemporal());
+        const QString carpeta = CarpetaExportacion::Elegir();
+        if (carpeta.isEmpty())
+            return;
+        const QString ruta = historico.Exportar(carpeta);
         if (!ruta.isEmpty()) {
-            MsgInformacion(QStringLiteral("Datos totalmente exportados"), QStringLiteral("Proceso completo"));
+            MsgInformacion(CarpetaExportacion::Aviso(ruta), QStringLiteral("Proceso completo"));
             AbrirArchivo(ruta);
         }
     });

@@ -1,8 +1,8 @@
-// The supplier invoice print of the pending supplier accounts: the workbook, then the printer.
+// The supplier invoice print of the pending supplier accounts: the workbook kept, the sheet to the printer.
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "purchases/screens/PantallasCompras.h"
-#include "data/Utilidades.h"
+#include "export/ImpresionHoja.h"
 #include "parties/screens/DialogCxPProveedores.h"
 #include "purchases/FacturaCompraExcel.h"
 
@@ -10,14 +10,15 @@ namespace libro_factura_compra {
 
 void imprimir(const QString& factura, int idProveedor)
 {
-    QString ruta;
+    QString nombre;
+    HojaExcel hoja;
     try {
-        ruta = FacturaCompraExcel(factura, idProveedor);
+        hoja = FacturaCompraHoja(factura, idProveedor, &nombre);
     } catch (const ErrorExcel& e) {
         MsgInformacion(e.Descripcion());
         return;
     }
-    ImprimirLibro(ruta);
+    GuardarEImprimirHoja(hoja, nombre);
 }
 
 } // namespace libro_factura_compra

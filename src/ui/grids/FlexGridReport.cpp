@@ -1,4 +1,5 @@
 #include "ui/grids/FlexGridReport.h"
+#include "export/CarpetaExportacion.h"
 #include "data/Interlocutor.h"
 #include "data/RstADO.h"
 #include "data/Runtime.h"
@@ -1159,8 +1160,13 @@ void FlexGridReport::ExportarExcel(QString& url)
     const QString porDefecto = QStringLiteral("Reporte PelmarPOS ") + QTime::currentTime().toString(QStringLiteral("HHmmss"));
     if (NombreArchivo.isEmpty())
         NombreArchivo = QStringLiteral("Reporte PelmarPOS ") + QTime::currentTime().toString(QStringLiteral("HHmmss"));
-    if (url.isEmpty())
-        url = CarpetaTemporal() + QLatin1Char('/') + porDefecto + QStringLiteral(".xlsx");
+    if (url.isEmpty()) {
+        // where the person finds it again, never the temporary folder
+        const QString carpeta = CarpetaExportacion::Elegir();
+        if (carpeta.isEmpty())
+            return;
+        url = CarpetaExportacion::RutaLibre(carpeta, porDefecto + QStringLiteral(".xlsx"));
+    }
     m_barra->setValue(0);
     m_barra->show();
     const FuenteModeloVisible fuente(*m_modelo, m_tabla);
@@ -1169,7 +1175,7 @@ void FlexGridReport::ExportarExcel(QString& url)
         const bool escrito = ExportarConIdentidad ? ExportarTablaExcel(url, fuente, NombreArchivo)
                                                   : ExportarTablaFormatoExcel(url, fuente, NombreArchivo, false, &barra);
         if (escrito) {
-            MsgInformacion(QStringLiteral("Datos totalmente exportados"), QStringLiteral("Proceso completo"));
+            MsgInformacion(CarpetaExportacion::Aviso(url), QStringLiteral("Proceso completo"));
             AbrirArchivo(url);
         }
     } catch (const ErrorExcel& e) {

@@ -378,8 +378,9 @@ void TextSearch::BuscarTexto(const QString& t)
     }
 
     if (m_consulta.isEmpty()) {
-        // in memory: the rows whose key holds the text
-        for (int i = 1; i < m_anchos.size(); ++i)
+        // in memory: the rows whose key holds the text. An empty list has no row to set a
+        // width on (the grid refuses it): there is nothing to show either.
+        for (int i = 1; i < m_anchos.size() && m_tabla1->rowCount() > 0; ++i)
             if (m_anchos[i].first < m_tabla1->columnCount())
                 m_tabla1->setColWidth(m_anchos[i].first, m_anchos[i].second);
         int cuentaFiltro = 1;

@@ -6,9 +6,11 @@
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace produccion_pantalla_test {
@@ -84,5 +86,31 @@ TEST_P(ProduccionPantalla, EnterRowsAndRegister)
 }
 
 INSTANCIAR_MOTORES(ProduccionPantalla);
+
+// Nothing is made in the house yet: typing a name in the empty "Nombre" cell searches an empty
+// list and the window stays usable.
+class ProduccionSinInsumos : public PruebaInventario {};
+
+TEST_P(ProduccionSinInsumos, TypingANameOverAnEmptyListKeepsTheWindow)
+{
+    DialogProduccion p;
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    p.MSFlexGrid_Click(1);
+    ASSERT_TRUE(p.TextNombreInsumo->isVisible());
+    ASSERT_EQ(p.TextNombreInsumo->Tabla2()->rowCount(), 0);
+    p.TextNombreInsumo->TextBuscar()->setFocus();
+    QTest::keyClicks(p.TextNombreInsumo->TextBuscar(), QStringLiteral("salsa"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !p.TextNombreInsumo->Temporizador()->isActive(); }, 2000));
+    QApplication::processEvents();
+    EXPECT_EQ(p.TextNombreInsumo->NumeroResultados(), 0);
+    QTest::keyClick(p.TextNombreInsumo->TextBuscar(), Qt::Key_Return);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.MSFlexGrid->TextMatrix(1, 0), QString());   // nothing was chosen
+    p.ButtonGrabar_Click();
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCCION")), 0);
+}
+
+INSTANCIAR_MOTORES(ProduccionSinInsumos);
 
 } // namespace produccion_pantalla_test

@@ -5,15 +5,19 @@
 #include "parties/screens/dlgRegistroCliente.h"
 #include "parties/screens/frmCCxPg.h"
 #include "ui/grids/FlexGridReport.h"
+#include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -148,6 +152,29 @@ TEST_P(PantallasTerceros, TheCustomerDialog)
     GuardarCaptura(&e, QStringLiteral("parties"), QStringLiteral("dlgRegistroCliente-editar"));
     e.Grabar();
     EXPECT_DOUBLE_EQ(terceros.CargarTercero(t.idTercero).Cupo, 300000);
+}
+
+// The very first customer: the name box offers the parties already registered as the name is
+// typed, and there are none yet. Its timer searches an empty list: the dialog stays and saves.
+TEST_P(PantallasTerceros, TheFirstCustomerIsTypedOverAnEmptyList)
+{
+    Conn().comando(QStringLiteral("DELETE FROM TERCEROS"));
+    dlgRegistroCliente d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_EQ(d.TextNombre->Tabla2()->rowCount(), 0);
+    d.TextNombre->TextBuscar()->setFocus();
+    QTest::keyClicks(d.TextNombre->TextBuscar(), QStringLiteral("Juan Perez Gil"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.TextNombre->Temporizador()->isActive(); }, 2000));
+    QApplication::processEvents();
+    EXPECT_EQ(d.TextNombre->NumeroResultados(), 0);
+    EXPECT_EQ(d.TextNombre->Text(), QStringLiteral("JUAN PEREZ GIL"));
+    QTest::keyClick(d.TextNombre->TextBuscar(), Qt::Key_Return);
+    QTest::keyClick(d.TextNombre->TextBuscar(), Qt::Key_Down);
+    d.TextDocumento->setText(QStringLiteral("79555111"));
+    d.Grabar();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted)) << persona.Ultimo().toStdString();
+    EXPECT_TRUE(terceros.IdTerceroPorDocumento(QStringLiteral("79555111")).cliente);
 }
 
 TEST_P(PantallasTerceros, TheCreditCustomerDialog)

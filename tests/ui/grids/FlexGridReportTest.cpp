@@ -4,13 +4,17 @@
 #include "XlsxPrueba.h"
 #include "data/VariablesEntorno.h"
 #include "data/Utilidades.h"
+#include "data/RutaPrograma.h"
+#include "export/CarpetaExportacion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextValidador.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -419,11 +423,12 @@ TEST_F(FlexGridReportTest, ExportWritesTheVisibleGridIntoATableAndOpensIt)
 
     ASSERT_EQ(abiertos, QStringList{url});
     const QFileInfo info(url);
-    EXPECT_EQ(info.absolutePath(), QFileInfo(CarpetaTemporal()).absoluteFilePath());
+    // where a person finds it: the program folder's documents, and the message says which file
+    EXPECT_EQ(info.absolutePath(), QFileInfo(QDir(RutaAplicacion()).filePath(QStringLiteral("Documentos"))).absoluteFilePath());
     EXPECT_TRUE(info.fileName().startsWith(QStringLiteral("Reporte PelmarPOS ")));
     EXPECT_TRUE(g.NombreArchivo.startsWith(QStringLiteral("Reporte PelmarPOS ")));
     EXPECT_EQ(persona.titulos.last(), QStringLiteral("Proceso completo"));
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Datos totalmente exportados"));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Datos totalmente exportados\nArchivo: ") + QDir::toNativeSeparators(url));
     EXPECT_FALSE(g.ProgressBar()->isVisible());
 
     XlsxPrueba x(url);
@@ -442,6 +447,41 @@ TEST_F(FlexGridReportTest, ExportWritesTheVisibleGridIntoATableAndOpensIt)
     ASSERT_EQ(x.Tablas().size(), 1);
     EXPECT_EQ(x.Tablas().first().rango, QStringLiteral("A7:E12"));
     EXPECT_EQ(x.PanelSuperiorIzquierdo(), QStringLiteral("B8"));
+}
+
+TEST_F(FlexGridReportTest, AnExportGoesToTheStickThePersonAcceptsElseToTheDocumentsFolder)
+{
+    QTemporaryDir media;
+    ASSERT_TRUE(QDir(media.path()).mkpath(QStringLiteral("KINGSTON")));
+    ASSERT_TRUE(QDir(media.path()).mkpath(QStringLiteral("SANDISK")));
+    CarpetaExportacion::setRaicesExtraibles({media.path()});
+    InstalarAbridor([](const QString&) {});
+    struct Caso {
+        const char* nombre;
+        QVariantList respuestas;
+        QString carpeta;
+        int preguntas;
+    };
+    const Caso casos[] = {
+        {"the first stick", {true}, QDir(media.path()).filePath(QStringLiteral("KINGSTON")), 1},
+        {"the second stick", {false, true}, QDir(media.path()).filePath(QStringLiteral("SANDISK")), 2},
+        {"neither", {false, false}, CarpetaExportacion::Documentos(), 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        persona.mostrados.clear();
+        persona.respuestas = c.respuestas;
+        QString url;
+        g.ExportarExcel(url);
+        EXPECT_EQ(QFileInfo(url).absolutePath(), QFileInfo(c.carpeta).absoluteFilePath());
+        EXPECT_TRUE(XlsxPrueba(url).Valido());
+        EXPECT_EQ(persona.mostrados.filter(QStringLiteral("¿Guardar la exportación en la memoria USB")).size(), c.preguntas);
+        EXPECT_EQ(persona.Ultimo(), CarpetaExportacion::Aviso(url));
+    }
+    // a second export of the same second gets its own file
+    EXPECT_NE(CarpetaExportacion::RutaLibre(media.path(), QStringLiteral("SANDISK")), QDir(media.path()).filePath(QStringLiteral("SANDISK")));
+    InstalarAbridor({});
+    CarpetaExportacion::setRaicesExtraibles({});
 }
 
 TEST_F(FlexGridReportTest, AFailedExportIsToldAndOpensNothing)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -274,6 +275,79 @@ TEST_F(TextSearchLista, TwoFilterColumnsAreJoined)
     caja.Buscar();
     EXPECT_EQ(caja.NumeroResultados(), 1);
     EXPECT_EQ(caja.valor(0).value(0), QStringLiteral("AB"));
+}
+
+// A box over a list with nothing in it yet (the first customer, the first supply made in the
+// house): typing, Enter and the arrow find nothing and choose nothing, whatever the caller set up.
+TEST(TextSearchVacia, TypingOverAnEmptyListFindsNothingAndKeepsTheBoxUsable)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(TextSearch&)> cargar;
+    };
+    const Caso casos[] = {
+        {"empty recordset, key column and widths set",
+         [](TextSearch& c) {
+             Recordset rs = RsDe({QStringLiteral("IdTercero"), QStringLiteral("Nombre")}, {});
+             c.CargarRecordSet(rs);
+             c.setColWidth(0, 1);
+             c.setColumnaFiltro(1);
+             c.setNumeroResultados(5);
+         }},
+        {"empty recordset, widths of hidden columns",
+         [](TextSearch& c) {
+             Recordset rs = RsDe({QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Medida")}, {});
+             c.CargarRecordSet(rs);
+             c.setColumnaFiltro(1);
+             c.setColWidth(0, 1400);
+             c.setColWidth(1, 5000);
+             c.setColWidth(3, 0);
+         }},
+        {"empty array", [](TextSearch& c) { c.CargarArray({}); c.setColWidth(0, 1200); }},
+        {"a list emptied after it had rows",
+         [](TextSearch& c) {
+             Recordset lleno = RsDe({QStringLiteral("Codigo"), QStringLiteral("Nombre")},
+                                    {{QStringLiteral("1"), QStringLiteral("ANA MARIA")}});
+             c.CargarRecordSet(lleno);
+             c.setColWidth(1, 3000);
+             Recordset vacio = RsDe({QStringLiteral("Codigo"), QStringLiteral("Nombre")}, {});
+             c.CargarRecordSet(vacio);
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        QWidget forma;
+        forma.resize(500, 300);
+        auto* caja = new TextSearch(&forma);
+        caja->setGeometry(10, 10, 300, 30);
+        caso.cargar(*caja);
+        int elegidos = 0;
+        QObject::connect(caja, &TextSearch::SelectOption, [&](QStringList&) { ++elegidos; });
+        forma.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+        caja->TextBuscar()->setFocus();
+        QTest::keyClicks(caja->TextBuscar(), QStringLiteral("ana"));
+        EXPECT_NO_THROW(caja->Buscar());
+        EXPECT_NO_THROW(QTest::keyClick(caja->TextBuscar(), Qt::Key_Return));
+        EXPECT_NO_THROW(QTest::keyClick(caja->TextBuscar(), Qt::Key_Down));
+        EXPECT_EQ(caja->NumeroResultados(), 0);
+        EXPECT_EQ(elegidos, 0);
+        EXPECT_EQ(caja->Text(), QStringLiteral("ANA"));
+        EXPECT_EQ(caja->height(), caja->TextBuscar()->height());
+        EXPECT_TRUE(caja->TextBuscar()->hasFocus());
+    }
+    // the timer's own search: an escaping error would end the program here
+    QWidget forma;
+    auto* caja = new TextSearch(&forma);
+    Recordset rs = RsDe({QStringLiteral("IdTercero"), QStringLiteral("Nombre")}, {});
+    caja->CargarRecordSet(rs);
+    caja->setColWidth(0, 1);
+    forma.show();
+    QTest::keyClicks(caja->TextBuscar(), QStringLiteral("jua"));
+    ASSERT_TRUE(caja->Temporizador()->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !caja->Temporizador()->isActive(); }, 2000));
+    QApplication::processEvents();
+    EXPECT_EQ(caja->NumeroResultados(), 0);
 }
 
 } // namespace
