@@ -205,9 +205,11 @@ TEST_P(PantallaConfiguracion, TheClosePageAnswersEveryFirstTouchAndExplainsCommi
     ASSERT_EQ(enOrden.size(), 13);
     std::sort(enOrden.begin(), enOrden.end(),
               [&](QCheckBox* a, QCheckBox* b) { return a->mapTo(consolidado, QPoint()).y() < b->mapTo(consolidado, QPoint()).y(); });
-    for (QCheckBox* c : enOrden)
-        if (c->isChecked())
+    for (QCheckBox* c : enOrden) {
+        if (c->isChecked()) {
             ASSERT_TRUE(Toque::TocarWidget(c));
+        }
+    }
     for (QCheckBox* c : enOrden) {
         ASSERT_FALSE(c->isChecked()) << c->text().toStdString() << " was ticked by a box above it";
         ASSERT_TRUE(Toque::TocarWidget(c));
