@@ -140,9 +140,11 @@ TEST_P(PantallaConfiguracion, ControlsShowTheModelAndItsRules)
     EXPECT_TRUE(qobject_cast<QCheckBox*>(w.Control(QStringLiteral("Agrupar productos comanda")))->isChecked());
     propina->click();
     EXPECT_EQ(servicio->text(), QStringLiteral("10"));
-    EXPECT_FALSE(w.Control(QStringLiteral("Numero De Comandas"))->isEnabled());
-    comanda->click();
+    // A new till prints its tables' tickets: their copies are open until the box is unticked.
+    EXPECT_TRUE(comanda->isChecked());
     EXPECT_TRUE(w.Control(QStringLiteral("Numero De Comandas"))->isEnabled());
+    comanda->click();
+    EXPECT_FALSE(w.Control(QStringLiteral("Numero De Comandas"))->isEnabled());
     // A point typed in a numeric box arrives as a comma; a letter does not arrive.
     servicio->clear();
     w.IrAPagina(PaginaConfiguracion::Facturacion);
