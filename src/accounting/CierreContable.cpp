@@ -1,9 +1,14 @@
 #include "accounting/CierreContable.h"
+#include "accounting/SaldosCierre.h"
 #include "data/Interlocutor.h"
 #include "data/Transaccion.h"
+#include "data/Periodo.h"
+#include "data/Runtime.h"
+#include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 
 #include <QMap>
+#include <cmath>
 
 namespace CierreContable {
 
@@ -68,8 +73,9 @@ void insertar(const QVector<QVariantList>& filas)
 
 namespace cc = cierre_contable;
 
-void ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& progreso)
+Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& progreso)
 {
+    Arrastre hecho;
     if (mes < 1 || mes > 12 || anio < 1)
         throw ErrorBD(-1, QStringLiteral("Periodo de cierre no válido: %1/%2").arg(mes).arg(anio));
     cc::Turno turno;
@@ -83,17 +89,22 @@ void ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& progreso
             aperturas << cc::apertura(anio, i);
         ConnAdmin->comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = ? AND Fecha IN (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), aperturas);
 
-        // Each account's movement per month of the year, up to the last month closed. The
-        // carry-forward rows themselves add nothing and open no account. Summed per day and
-        // account first, the year is read in the order of the journal's index, with no sort of
-        // all its rows.
+        // Each account's movement per month of the year, up to the last month closed, with the
+        // balances that opened the year (1 January) counted in January. The other carry-forward
+        // rows add nothing, nor do the one-sided result rows older closes wrote per day. Summed
+        // per day and account first, the year is read in the order of the journal's index, with
+        // no sort of all its rows.
+        const QDate enero(anio, 1, 1);
         QMap<QString, QVector<double>> movimiento;   // by code; months 1..12 at 0..11
         QMap<QString, int> primerMes;
         for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-                 "SELECT Codigo, substr(Fecha, 6, 2) AS Mes, SUM(Saldo) AS Saldo FROM (SELECT Fecha, Codigo, SUM(Debito - Credito) AS Saldo "
-                 "FROM Konta WHERE Fecha >= ? AND Fecha < ? AND (Concepto IS NULL OR Concepto <> ?) GROUP BY Fecha, Codigo) AS d "
+                 "SELECT Codigo, substr(Fecha, 6, 2) AS Mes, SUM(Saldo) AS Saldo FROM (SELECT Fecha, Codigo, "
+                 "SUM(COALESCE(Debito, 0) - COALESCE(Credito, 0) + CASE WHEN Concepto = ? THEN COALESCE(CentroCosto, 0) ELSE 0 END) AS Saldo "
+                 "FROM Konta WHERE Fecha >= ? AND Fecha < ? AND (Concepto IS NULL OR Concepto <> ? OR Fecha = ?) "
+                 "AND NOT (Codigo = ? AND COALESCE(Concepto, '') = ?) GROUP BY Fecha, Codigo) AS d "
                  "GROUP BY Codigo, substr(Fecha, 6, 2)"),
-                                             {QDate(anio, 1, 1), cc::apertura(anio, mes), concepto});
+                                             {concepto, enero, cc::apertura(anio, mes), concepto, enero, QString::fromLatin1(CuentaResultado),
+                                              QString::fromLatin1(ConceptoResultado)});
              !rs.Eof(); rs.MoveNext()) {
             const QString codigo = rs.Texto(QStringLiteral("Codigo"));
             const int m = rs.Texto(QStringLiteral("Mes")).toInt();
@@ -105,22 +116,37 @@ void ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& progreso
             primerMes[codigo] = primerMes.contains(codigo) ? qMin(primerMes.value(codigo), m) : m;
         }
 
+        // Assets, liabilities and equity carry their balance; income, costs and expenses are
+        // not carried: their balance so far is the year's result, carried in the result account.
+        // So the rows of a month add up to what the journal does: nothing, when it balances.
+        const QString resultado = QString::fromLatin1(CuentaResultado);
         for (int i = 1; i <= mes; ++i) {
             QVector<QVariantList> filas;
             const QDate fecha = cc::apertura(anio, i);
+            double utilidad = 0;
+            bool conResultado = false;
             for (auto it = movimiento.cbegin(); it != movimiento.cend(); ++it) {
                 if (primerMes.value(it.key()) > i)
                     continue;
                 double saldo = 0;
                 for (int m = 0; m < i; ++m)
                     saldo += it.value()[m];
+                if (it.key() == resultado || !DeBalance(it.key())) {
+                    utilidad += saldo;
+                    conResultado = true;
+                    continue;
+                }
                 filas << QVariantList{fecha, it.key(), saldo, concepto};
             }
+            if (conResultado)
+                filas << QVariantList{fecha, resultado, RedondearPar(utilidad, 2), concepto};
             cc::insertar(filas);
+            hecho = {fecha, int(filas.size()), -RedondearPar(utilidad, 2)};
             if (progreso)
                 progreso(i);
         }
     });
+    return hecho;
 }
 
 bool CierreMensualContable(const std::function<void(int, int)>& progreso)
@@ -128,8 +154,22 @@ bool CierreMensualContable(const std::function<void(int, int)>& progreso)
     const QDate hoy = FechaTrabajo;
     if (!hoy.isValid())
         return false;
+    const QString titulo = QStringLiteral("Cierre Contabilidad");
+    if (cc::enCurso) {
+        MsgInformacion(EnCurso().Descripcion(), titulo);
+        return false;
+    }
+    const QDate abre = cc::apertura(hoy.year(), hoy.month());
+    if (!MsgPregunta(QStringLiteral("Cierre contable de %1: los saldos de enero a %2 de %3 abrirán el %4, con los ingresos, costos "
+                                    "y gastos cerrados en la utilidad del ejercicio.\r\n¿Desea hacer el cierre?")
+                         .arg(Periodo::Nombre(hoy), Periodo::Nombre(hoy).section(QLatin1Char(' '), 0, 0).toLower())
+                         .arg(hoy.year())
+                         .arg(abre.toString(QStringLiteral("dd/MM/yyyy"))),
+                     titulo))
+        return false;
+    Arrastre hecho;
     try {
-        ArrastrarSaldos(hoy.year(), hoy.month(), [&](int i) {
+        hecho = ArrastrarSaldos(hoy.year(), hoy.month(), [&](int i) {
             if (progreso)
                 progreso(i, hoy.month());
         });
@@ -141,7 +181,17 @@ bool CierreMensualContable(const std::function<void(int, int)>& progreso)
                        QStringLiteral("Cierre Contabilidad"));
         return false;
     }
-    MsgAviso(QStringLiteral("Proceso completo"), QStringLiteral("Cierre Contabilidad"));
+    QString texto = QStringLiteral("Proceso completo\r\n%1 cuentas abren el %2; %3 del ejercicio a la fecha: %4")
+                        .arg(hecho.cuentas)
+                        .arg(hecho.fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                             hecho.utilidad < 0 ? QStringLiteral("pérdida") : QStringLiteral("utilidad"),
+                             FormatoMoneda(std::abs(hecho.utilidad)));
+    // A journal that does not balance carries that difference into every opening: the
+    // accountant must hear of it.
+    const double descuadre = SaldosCierre::Descuadre(QDate(hoy.year(), 1, 1), hecho.fecha.addDays(-1));
+    if (descuadre != 0)
+        texto += QStringLiteral("\r\nEl diario del año no cuadra: los débitos superan a los créditos en %1.").arg(FormatoMoneda(descuadre));
+    MsgAviso(texto, titulo);
     return true;
 }
 

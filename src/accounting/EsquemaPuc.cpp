@@ -46,4 +46,7 @@ static const RegistroEsquema registroEsquemaPuc(QStringLiteral("puc"), 210, {
         Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE PUC (Codigo {TEXTO} PRIMARY KEY, Nombre {TEXTO})"));
         esquema_puc::cargarPuc(c);
     },
+    // The accounts the close posts customers' debts, advances received and commissions to: an
+    // existing chart gains what it lacks and keeps every row it has.
+    [](clsConnAdmin& c) { esquema_puc::cargarPuc(c); },
 });

@@ -24,7 +24,7 @@ Definicion definicion(Estado e)
                                "SUM(k.CentroCosto + k.Debito - k.Credito) AS \"NUEVO SALDO\""),
                 QStringLiteral("0 AS \"SALDO INICIAL\", SUM(k.Debito) AS \"DÉBITO\", SUM(k.Credito) AS \"CRÉDITO\", "
                                "SUM(k.CentroCosto + k.Debito - k.Credito) AS \"NUEVO SALDO\""),
-                QStringLiteral("substr(k.Codigo, 1, 1) <> '3'"), QStringLiteral("TOTAL"), {1200, 4500, 2500, 2500, 2500, 2500}};
+                QStringLiteral("1 = 1"), QStringLiteral("TOTAL"), {1200, 4500, 2500, 2500, 2500, 2500}};
     case Estado::BalanceGeneral:
         return {QStringLiteral("SUM(k.CentroCosto + k.Debito - k.Credito) AS periodo"),
                 QStringLiteral("SUM(k.CentroCosto + k.Debito - k.Credito) AS periodo"),
@@ -33,8 +33,12 @@ Definicion definicion(Estado e)
     case Estado::EstadoResultados:
         break;
     }
-    return {QStringLiteral("SUM(k.Debito - k.Credito) AS periodo, SUM(k.CentroCosto + k.Debito - k.Credito) AS \"Acumulado\""),
-            QStringLiteral("SUM(k.Debito - k.Credito) AS periodo, SUM(k.CentroCosto + k.Debito - k.Credito) AS \"Acumulado\""),
+    // Income shows as earned (credits less debits), costs and expenses as spent; the result is
+    // the profit, negative for a loss. The accumulated column is the year up to the month.
+    return {QStringLiteral("SUM(CASE WHEN substr(k.Codigo, 1, 1) = '4' THEN k.Credito - k.Debito ELSE k.Debito - k.Credito END) AS periodo, "
+                           "SUM(CASE WHEN substr(k.Codigo, 1, 1) = '4' THEN k.CreditoAnio - k.DebitoAnio ELSE k.DebitoAnio - k.CreditoAnio END) "
+                           "AS \"Acumulado\""),
+            QStringLiteral("SUM(k.Credito - k.Debito) AS periodo, SUM(k.CreditoAnio - k.DebitoAnio) AS \"Acumulado\""),
             QStringLiteral("substr(k.Codigo, 1, 1) >= '4' AND substr(k.Codigo, 1, 1) <= '6'"), QStringLiteral("UTILIDAD OPERATIVA"),
             {1200, 4500, 2500, 2500}};
 }
@@ -111,12 +115,17 @@ Informe Consultar(Estado estado, const QDate& mes)
                   .arg(d.nombreTotal, d.total, ef::clasesTotal(estado, d));
     // Grouped by day and account first, the month's rows are summed in the order the journal's
     // index holds them, without sorting them all by account.
-    Recordset rs = ConnAdmin->Query(QStringLiteral("WITH d AS (SELECT Fecha, Codigo, SUM(CentroCosto) AS CentroCosto, SUM(Debito) AS Debito, "
-                                                   "SUM(Credito) AS Credito FROM Konta WHERE Fecha >= ? AND Fecha < ? GROUP BY Fecha, Codigo), "
-                                                   "k AS (SELECT Codigo, SUM(CentroCosto) AS CentroCosto, SUM(Debito) AS Debito, "
-                                                   "SUM(Credito) AS Credito FROM d GROUP BY Codigo) ")
+    // The income statement also reads the year before the month, for its accumulated column.
+    const QDate desde = estado == Estado::EstadoResultados ? QDate(mes.year(), 1, 1) : mes;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("WITH d AS (SELECT Fecha, Codigo, SUM(COALESCE(CentroCosto, 0)) AS CentroCosto, "
+                                                   "SUM(COALESCE(Debito, 0)) AS Debito, SUM(COALESCE(Credito, 0)) AS Credito FROM Konta "
+                                                   "WHERE Fecha >= ? AND Fecha < ? GROUP BY Fecha, Codigo), "
+                                                   "k AS (SELECT Codigo, SUM(CASE WHEN Fecha >= ? THEN CentroCosto ELSE 0 END) AS CentroCosto, "
+                                                   "SUM(CASE WHEN Fecha >= ? THEN Debito ELSE 0 END) AS Debito, "
+                                                   "SUM(CASE WHEN Fecha >= ? THEN Credito ELSE 0 END) AS Credito, "
+                                                   "SUM(Debito) AS DebitoAnio, SUM(Credito) AS CreditoAnio FROM d GROUP BY Codigo) ")
                                         + partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY Codigo"),
-                                    {mes, mes.addMonths(1)});
+                                    {desde, mes.addMonths(1), mes, mes, mes});
 
     Informe r;
     r.titulos = rs.Campos();

@@ -1,18 +1,12 @@
 #include "accounting/SaldosCierre.h"
+#include "accounting/CierreContable.h"
+#include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
 
-namespace saldos_cierre {
-const QString Saldo = QStringLiteral("Saldo al cierre ***");
-const QString Utilidad = QStringLiteral("UTILIDAD DEL EJERCICIO");
-} // namespace saldos_cierre
-
-void SaldosCierre::UtilidadDelEjercicio(const QDate& fecha)
+double SaldosCierre::Descuadre(const QDate& desde, const QDate& hasta)
 {
-    using namespace saldos_cierre;
-    ConnAdmin->comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = ? AND Fecha = ?"), {Utilidad, fecha});
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"Or\") "
-        "SELECT 'Aut' || Fecha, 'Diario', Fecha, '360501001', ?, '0', 0, SUM(Credito - Debito), ?, '1' FROM Konta "
-        "WHERE SUBSTR(Codigo, 1, 1) IN ('4', '5', '6') AND Fecha = ? AND Concepto <> ? AND Concepto <> ? GROUP BY Fecha"),
-                       {Utilidad, Utilidad, fecha, Utilidad, Saldo});
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT SUM(COALESCE(Debito, 0) - COALESCE(Credito, 0)) AS d FROM Konta WHERE Fecha >= ? AND Fecha <= ? "
+        "AND (Concepto IS NULL OR Concepto <> ?)"), {desde, hasta, QString::fromLatin1(CierreContable::ConceptoSaldo)});
+    return rs.Eof() ? 0 : RedondearPar(rs.Doble(QStringLiteral("d")), 2);
 }

@@ -1,12 +1,11 @@
 #pragma once
 #include <QDate>
 
-// The daily close's period result in the journal Konta (the balances brought forward are
-// CierreContable::ArrastrarSaldos). Joins the caller's transaction.
+// How far the journal Konta is from balancing over a period, for the month close to tell the
+// person (the close's own postings always balance; rows older versions wrote, or typed by hand,
+// may not). Joins the caller's transaction.
 namespace SaldosCierre {
-// The date's result: one "UTILIDAD DEL EJERCICIO" row crediting the balance of the date's
-// postings in classes 4 to 6 (a loss gives a negative credit). It replaces the row an earlier
-// close of the same date wrote, so a date holds its result once; none when the date has no
-// such postings.
-void UtilidadDelEjercicio(const QDate& fecha);
+// Debits less credits of the journal's postings dated from `desde` to `hasta`, both included,
+// to the cent; the carry-forward rows are left out. 0 when the journal balances.
+double Descuadre(const QDate& desde, const QDate& hasta);
 }

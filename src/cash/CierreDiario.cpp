@@ -1,6 +1,5 @@
 #include "cash/CierreDiario.h"
 #include "accounting/CierreContable.h"
-#include "accounting/SaldosCierre.h"
 #include "cash/Dao_Caja.h"
 #include "cash/InformesCaja.h"
 #include "data/CompactacionBd.h"
@@ -342,7 +341,8 @@ void CierreDiario::imprimirDespues()
 
 void CierreDiario::CierreContableMes(const QDate& fecha)
 {
-    SaldosCierre::UtilidadDelEjercicio(fecha);
+    // The day's result is not posted on its own (a row with no other side): the carry-forward
+    // closes income, costs and expenses into the result account.
     CierreContable::ArrastrarSaldos(fecha.year(), fecha.month());
     DAO_Comunicaciones com;
     com.setSolicitud(27, QStringLiteral("E"), DAO_Comunicaciones::Servidor, QString::number(fecha.year()));

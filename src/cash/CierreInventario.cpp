@@ -128,9 +128,12 @@ void Dao_Caja::Actuainventarios()
             mov.RegistrarMovimiento(s, 4);
         }
     }
+    // Stock is costed at what was paid net of tax: the books claim the purchase tax apart, and
+    // the cost of sales comes out of this cost.
     rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Codigo, Cantidad, Valor FROM RVENT WHERE LENGTH(TRIM(Codigo)) = 8 AND Concepto = 'Compras y Gastos' AND Fecha = ? "
-        "ORDER BY Codigo, Id"), {FechaTrabajo});
+        "SELECT CodigoAB AS Codigo, SUM(Cantidad) AS Cantidad, SUM(Valor - COALESCE(ImpVr, 0)) AS Valor FROM CONGEN "
+        "WHERE LENGTH(TRIM(CodigoAB)) = 8 AND Concepto = 'Compras y Gastos' AND Fecha = ? "
+        "GROUP BY CodigoAB, NombreProducto, CodigoC ORDER BY CodigoAB, MIN(IDCOMANDA)"), {FechaTrabajo});
     for (; !rs.Eof(); rs.MoveNext())
         mov.setCompra(rs.Texto(QStringLiteral("Codigo")), rs.Doble(QStringLiteral("Cantidad")), rs.Doble(QStringLiteral("Valor")));
 }

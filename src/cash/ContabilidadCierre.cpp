@@ -1,15 +1,31 @@
 // The journal postings of the final close. They read the history of the working date, where
 // every period of the date lies once the close has copied the last one, so partial closes
-// lose nothing. Amounts are worked out here (taxes rounded half to even) and written in batches.
+// lose nothing. Amounts are worked out here in cents (taxes rounded half to even), so that
+// every voucher balances to the cent, and written in batches.
 #include "cash/CierreDiario.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace contabilidad_cierre {
+
+const QString Caja = QStringLiteral("110505001");
+const QString Bancos = QStringLiteral("111005001");
+const QString Proveedores = QStringLiteral("220101001");
+const QString Clientes = QStringLiteral("130505001");
+const QString Anticipos = QStringLiteral("280505001");
+const QString Inventario = QStringLiteral("143010001");
+const QString Comisiones = QStringLiteral("510518001");
+
+// An amount to the cent, half to even.
+double centavos(double v)
+{
+    return RedondearPar(v, 2);
+}
 
 struct Asiento {
     QString codigo, nombre, tercero;
@@ -29,6 +45,15 @@ public:
     }
     QString documento(const QString& tercero) const { return m_documentos.value(tercero.trimmed()); }
     void agregar(Asiento a) { m_asientos.push_back(std::move(a)); }
+    // A signed amount on its side: positive is a debit, negative a credit.
+    void mover(const QString& codigo, const QString& nombre, const QString& tercero, double valor, const QString& concepto,
+               const QString& origen)
+    {
+        const double v = centavos(valor);
+        if (v == 0)
+            return;
+        agregar({codigo, nombre, tercero, v > 0 ? v : 0, v < 0 ? -v : 0, concepto, origen});
+    }
     // Writes what was added, a few hundred rows per statement.
     void escribir()
     {
@@ -42,8 +67,8 @@ public:
             for (int k = i; k < std::min<int>(i + Lote, int(m_asientos.size())); ++k) {
                 const Asiento& a = m_asientos[k];
                 filas << QStringLiteral("(?, 'Diario', ?, ?, ?, ?, ?, ?, ?, ?)");
-                p << comprobante << m_fecha << a.codigo << a.nombre << a.tercero << RedondearPar(a.debito, 2)
-                  << RedondearPar(a.credito, 2) << a.concepto << a.origen;
+                p << comprobante << m_fecha << a.codigo << a.nombre << a.tercero << centavos(a.debito) << centavos(a.credito)
+                  << a.concepto << a.origen;
             }
             ConnAdmin->comando(cabeza + filas.join(QLatin1Char(',')), p);
         }
@@ -55,25 +80,43 @@ private:
     QVector<Asiento> m_asientos;
 };
 
-bool esCredito(const QString& detalle)
+bool esCredito(const QString& texto)
 {
-    return detalle.trimmed().toUpper().startsWith(QLatin1String("CREDITO")) ||
-           detalle.trimmed().toUpper().startsWith(QStringLiteral("CRÉDITO"));
+    const QString t = texto.trimmed().toUpper();
+    return t.startsWith(QLatin1String("CREDITO")) || t.startsWith(QStringLiteral("CRÉDITO"));
 }
 
-QString cuentaMedio(const QString& especie, const QString& credito)
+QString cuentaMedio(const QString& especie)
 {
-    if (!credito.isEmpty())
-        return credito;
-    return especie.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0 ? QStringLiteral("110505001")
-                                                                               : QStringLiteral("111005001");
+    return especie.trimmed().compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0 ? Caja : Bancos;
 }
+
+// The account that carries a third party's balance in the ledger of accounts: deposits and
+// prepaid balances are advances received, a supplier's is a payable, anybody else's a
+// receivable (a negative balance there is money the business owes the party).
+class CuentasTerceros {
+public:
+    QString de(int idTercero)
+    {
+        if (idTercero == 1 || idTercero == 2)
+            return Anticipos;
+        auto it = m_cuentas.constFind(idTercero);
+        if (it != m_cuentas.constEnd())
+            return *it;
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT proveedor FROM TERCEROS WHERE idTercero = ?"), {idTercero});
+        const QString c = !rs.Eof() && rs.Bool(QStringLiteral("proveedor")) ? Proveedores : Clientes;
+        m_cuentas.insert(idTercero, c);
+        return c;
+    }
+private:
+    QHash<int, QString> m_cuentas;
+};
 
 Recordset historia(const QDate& fecha, const QString& donde)
 {
     return ConnAdmin->Query(QStringLiteral(
-        "SELECT NombreProducto, Valor, ImpVr, ImpX, IdFactura, Tercero, Concepto, Detalle, Especie, CodigoC FROM CONGEN "
-        "WHERE Fecha = ? AND (%1) ORDER BY IDCOMANDA").arg(donde), {fecha});
+        "SELECT IDCOMANDA, NombreProducto, Valor, ImpVr, ImpX, IdFactura, Tercero, Concepto, Detalle, Especie, CodigoC, Mesero, IdMesa "
+        "FROM CONGEN WHERE Fecha = ? AND (%1) ORDER BY IDCOMANDA").arg(donde), {fecha});
 }
 
 // Sums of a group of rows, keyed by the texts that make the group.
@@ -99,6 +142,41 @@ private:
     QVector<Suma> m_sumas;
 };
 
+// The sale charges of the date to a party's account (credit, courtesy charged to an account,
+// prepaid): per invoice number, the party and the amount.
+struct Cargo {
+    int tercero = 0;
+    double valor = 0;
+    QString nombre;
+};
+QHash<QString, Cargo> cargosVentas(const QDate& fecha)
+{
+    QHash<QString, Cargo> r;
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdEmpleado, IdFactura, Valor, Concepto FROM CXPG WHERE Fecha = ? AND (Concepto LIKE 'Consumo Factura N%' OR "
+        "Concepto LIKE 'Cortesia Factura N%' OR Concepto LIKE 'Pago por abono Factura %') ORDER BY IDCOMANDA"), {fecha});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Cargo& c = r[rs.Texto(QStringLiteral("IdFactura")).trimmed()];
+        c.tercero = int(rs.Entero(QStringLiteral("IdEmpleado")));
+        c.valor += rs.Doble(QStringLiteral("Valor"));
+        c.nombre = rs.Texto(QStringLiteral("Concepto"));
+    }
+    return r;
+}
+
+// The party a payment row of the outflows names: its Tercero, else the number that ends its
+// Mesero ("NAME id"); 0 when none.
+int terceroDePago(const QString& tercero, const QString& mesero)
+{
+    bool ok = false;
+    const int t = tercero.trimmed().toInt(&ok);
+    if (ok && t > 0)
+        return t;
+    static const QRegularExpression numero(QStringLiteral("\\s(\\d+)\\s*$"));
+    const QRegularExpressionMatch m = numero.match(mesero);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 } // namespace contabilidad_cierre
 
 using namespace contabilidad_cierre;
@@ -116,14 +194,20 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
         const QString tercero = rs.Texto(QStringLiteral("Tercero"));
         const double iva = RedondearPar(rs.Doble(QStringLiteral("ImpVr")));
         d.agregar({QStringLiteral("414015001"), rs.Texto(QStringLiteral("NombreProducto")), d.documento(tercero), 0,
-                   std::abs(rs.Doble(QStringLiteral("Valor")) - iva), QStringLiteral("Venta Diaria"), rs.Texto(QStringLiteral("IdFactura"))});
+                   std::abs(centavos(rs.Doble(QStringLiteral("Valor"))) - iva), QStringLiteral("Venta Diaria"), rs.Texto(QStringLiteral("IdFactura"))});
         impuestos.de({rs.Texto(QStringLiteral("ImpX")), rs.Texto(QStringLiteral("IdFactura")), tercero}).valor += iva;
     }
+    // The invoice's discount and the withholding its customer made, each to its own account.
     avisar("Registrando Contabilidad descuentos");
-    rs = historia(m_fecha, QStringLiteral("NombreProducto = 'Descuentos en Ventas'"));
-    for (; !rs.Eof(); rs.MoveNext())
-        d.agregar({QStringLiteral("417501001"), rs.Texto(QStringLiteral("NombreProducto")), d.documento(rs.Texto(QStringLiteral("Tercero"))),
-                   std::abs(rs.Doble(QStringLiteral("Valor"))), 0, rs.Texto(QStringLiteral("Concepto")), rs.Texto(QStringLiteral("IdFactura"))});
+    rs = historia(m_fecha, QStringLiteral("Concepto = 'Descuentos en Ventas' OR NombreProducto = 'Descuentos en Ventas'"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
+        const QString cuenta = rs.Texto(QStringLiteral("CodigoC")).trimmed();
+        const bool descuento = nombre.compare(QLatin1String("Descuentos en Ventas"), Qt::CaseInsensitive) == 0;
+        d.agregar({descuento || cuenta.isEmpty() ? QStringLiteral("417501001") : cuenta, nombre,
+                   d.documento(rs.Texto(QStringLiteral("Tercero"))), std::abs(centavos(rs.Doble(QStringLiteral("Valor")))), 0,
+                   rs.Texto(QStringLiteral("Concepto")), rs.Texto(QStringLiteral("IdFactura"))});
+    }
     // The payments of the day, read once and posted in three passes: tips, deliveries, means.
     rs = historia(m_fecha, QStringLiteral("Concepto = 'Caja Recibido'"));
     const auto recorrer = [&](const std::function<void()>& uno) {
@@ -134,8 +218,8 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
         recorrer([&] {
             const QString n = rs.Texto(QStringLiteral("NombreProducto"));
             if (n.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0)
-                d.agregar({QString::fromLatin1(cuenta), n, d.documento(rs.Texto(QStringLiteral("Tercero"))), 0,
-                           std::abs(rs.Doble(QStringLiteral("Valor"))), QString::fromLatin1(concepto), rs.Texto(QStringLiteral("IdFactura"))});
+                d.mover(QString::fromLatin1(cuenta), n, d.documento(rs.Texto(QStringLiteral("Tercero"))),
+                        centavos(rs.Doble(QStringLiteral("Valor"))), QString::fromLatin1(concepto), rs.Texto(QStringLiteral("IdFactura")));
         });
     };
     const bool hayPagos = !rs.Eof();
@@ -146,17 +230,52 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     if (hayPagos)
         propio("Valor recibido domicilio", "423510001", "Domicilios");
     avisar("Registrando medios de pago ventas");
-    if (hayPagos)
+    if (hayPagos) {
+        // What an invoice charged to a party's account is that party's debt (a credit sale,
+        // a courtesy charged to someone) or comes out of its prepaid balance: the means whose
+        // rows add up to the charge goes to the party's account, not to the bank.
+        const QHash<QString, Cargo> cargos = cargosVentas(m_fecha);
+        QHash<QString, QHash<QString, double>> porMedio;   // invoice -> means -> sum
         recorrer([&] {
-            const double valor = std::abs(rs.Doble(QStringLiteral("Valor")));
+            porMedio[rs.Texto(QStringLiteral("IdFactura")).trimmed()][rs.Texto(QStringLiteral("Detalle")).trimmed().toCaseFolded()] +=
+                -centavos(rs.Doble(QStringLiteral("Valor")));
+        });
+        QHash<QString, QString> medioCargado;   // invoice -> means
+        for (auto it = cargos.cbegin(); it != cargos.cend(); ++it) {
+            const QHash<QString, double> medios = porMedio.value(it.key());
+            for (auto m = medios.cbegin(); m != medios.cend(); ++m)
+                if (centavos(m.value() - it->valor) == 0) {
+                    medioCargado.insert(it.key(), m.key());
+                    break;
+                }
+        }
+        CuentasTerceros terceros;
+        recorrer([&] {
+            const double valor = -centavos(rs.Doble(QStringLiteral("Valor")));
             if (valor == 0)
                 return;
             const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
-            const bool credito = esCredito(rs.Texto(QStringLiteral("Detalle")));
-            d.agregar({cuentaMedio(rs.Texto(QStringLiteral("Especie")), credito ? QStringLiteral("220501001") : QString()), nombre,
-                       d.documento(rs.Texto(QStringLiteral("Tercero"))), valor, 0,
-                       credito ? QStringLiteral("Proveedores Nacionales") : nombre, rs.Texto(QStringLiteral("IdFactura"))});
+            const QString factura = rs.Texto(QStringLiteral("IdFactura")).trimmed();
+            const QString detalle = rs.Texto(QStringLiteral("Detalle"));
+            QString cuenta = cuentaMedio(rs.Texto(QStringLiteral("Especie")));
+            QString concepto = nombre;
+            if (medioCargado.value(factura, QStringLiteral("\x01")) == detalle.trimmed().toCaseFolded()) {
+                cuenta = terceros.de(cargos.value(factura).tercero);
+                concepto = cargos.value(factura).nombre;
+            } else if (esCredito(detalle)) {
+                // Charged elsewhere (the central accounts): still a receivable, never a supplier's account.
+                cuenta = Clientes;
+                concepto = QStringLiteral("Clientes Nacionales");
+            }
+            d.mover(cuenta, nombre, d.documento(rs.Texto(QStringLiteral("Tercero"))), valor, concepto, factura);
         });
+        // A charge whose means the payments do not show still reaches the party's account.
+        for (auto it = cargos.cbegin(); it != cargos.cend(); ++it)
+            if (!medioCargado.contains(it.key()) && centavos(it->valor) != 0) {
+                d.mover(terceros.de(it->tercero), it->nombre, QString(), it->valor, it->nombre, it.key());
+                d.mover(Bancos, it->nombre, QString(), -it->valor, it->nombre, it.key());
+            }
+    }
     if (RegimenEstablecimiento == QLatin1String("Comun")) {
         avisar("Registrando Contabilidad impuestos ventas");
         for (const Suma& s : impuestos.sumas())
@@ -175,50 +294,81 @@ void ContabilidadCierre::Compras(const std::function<void(const QString&)>& paso
     };
     Diario d(m_fecha);
     Grupos pagos, impuestos;
-    Recordset rs = historia(m_fecha, QStringLiteral("Concepto = 'Traslado Efectivo' OR Concepto = 'Compras y Gastos'"));
+    Recordset rs = historia(m_fecha, QStringLiteral("(Concepto = 'Traslado Efectivo' OR Concepto = 'Compras y Gastos') "
+                                                    "AND (NombreProducto IS NULL OR NombreProducto <> 'Descuentos en Ventas')"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
+        const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
         const bool traslado = concepto.compare(QLatin1String("Traslado Efectivo"), Qt::CaseInsensitive) == 0;
         const QString factura = rs.Texto(QStringLiteral("IdFactura"));
         const QString origen = traslado ? QStringLiteral("1") : factura;
         const QString tercero = rs.Texto(QStringLiteral("Tercero"));
-        const double valor = rs.Doble(QStringLiteral("Valor"));
-        const double iva = rs.Doble(QStringLiteral("ImpVr"));
-        d.agregar({rs.Texto(QStringLiteral("CodigoC")), rs.Texto(QStringLiteral("NombreProducto")), d.documento(tercero),
-                   std::abs(valor - iva), 0, concepto, origen});
-        pagos.de({origen, concepto, rs.Texto(QStringLiteral("Detalle")), rs.Texto(QStringLiteral("Especie")), tercero}).valor += valor;
-        if (!traslado)
+        const QString especie = rs.Texto(QStringLiteral("Especie"));
+        const double valor = centavos(rs.Doble(QStringLiteral("Valor")));
+        if (traslado) {
+            // Money that comes into the till (a negative one leaves it): the till moves by the
+            // amount, against the transfer's own account.
+            d.mover(rs.Texto(QStringLiteral("CodigoC")), nombre, d.documento(tercero), -valor, concepto, origen);
+            pagos.de({origen, concepto, rs.Texto(QStringLiteral("Detalle")), especie, tercero}).valor -= valor;
+            continue;
+        }
+        // A withholding line carries a negative amount and no tax: it is owed to the tax office.
+        const bool retencion = nombre.trimmed().toUpper().startsWith(QLatin1String("RETENCION"));
+        const double iva = retencion ? 0 : centavos(rs.Doble(QStringLiteral("ImpVr")));
+        d.mover(rs.Texto(QStringLiteral("CodigoC")), nombre, d.documento(tercero), valor - iva, concepto, origen);
+        pagos.de({origen, concepto, rs.Texto(QStringLiteral("Detalle")), especie, tercero}).valor += valor;
+        if (iva != 0)
             impuestos.de({rs.Texto(QStringLiteral("ImpX")), factura}).valor += iva;
     }
     avisar("Registrando medios de pago compras");
+    CuentasTerceros terceros;
     for (const Suma& s : pagos.sumas()) {
-        const bool credito = esCredito(s.clave[2]);
-        d.agregar({cuentaMedio(s.clave[3], credito ? QStringLiteral("220101001") : QString()), s.clave[1], d.documento(s.clave[4]), 0,
-                   std::abs(s.valor), credito ? QStringLiteral("Proveedores Nacionales") : s.clave[1], s.clave[0]});
+        // Paid on credit: the row's means says so (its detail holds the supplier's name).
+        const bool credito = esCredito(s.clave[3]);
+        const QString cuenta = !credito ? cuentaMedio(s.clave[3]) : terceros.de(s.clave[4].toInt());
+        d.mover(cuenta, s.clave[1], d.documento(s.clave[4]), -s.valor, credito ? QStringLiteral("Proveedores Nacionales") : s.clave[1],
+                s.clave[0]);
     }
     avisar("Registrando Contabilidad impuestos de compras");
     for (const Suma& s : impuestos.sumas())
-        if (s.valor != 0)
-            d.agregar({QStringLiteral("240811001"), s.clave[0], QStringLiteral("0"), std::abs(s.valor), 0,
-                       QStringLiteral("Impuesto Compras y Gastos"), s.clave[1]});
+        d.mover(QStringLiteral("240811001"), s.clave[0], QStringLiteral("0"), s.valor, QStringLiteral("Impuesto Compras y Gastos"), s.clave[1]);
     d.escribir();
 }
 
 void ContabilidadCierre::Proveedores()
 {
     Diario d(m_fecha);
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT NombreProducto, Valor, Tercero, Concepto, IdProducto FROM CXPG WHERE Concepto = 'Pago Proveedores' "
-        "AND IdProducto <> 'ND' AND IdProducto <> 'NC' AND Fecha = ? ORDER BY IDCOMANDA"), {m_fecha});
+    CuentasTerceros terceros;
+    // The money that moved with a third party: every payment row of the day's outflows, which is
+    // what the till counts. Cash or bank moves by the row's amount; the party's account the
+    // other way. A row names its party; a supplier invoice's payment that does not is a supplier's.
+    Recordset rs = historia(m_fecha, QStringLiteral("Concepto = 'Pago Proveedores'"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double v = rs.Doble(QStringLiteral("Valor"));
+        const double v = centavos(rs.Doble(QStringLiteral("Valor")));
+        if (v == 0)
+            continue;
         const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
-        const QString tercero = rs.Texto(QStringLiteral("Tercero"));
+        const int id = terceroDePago(rs.Texto(QStringLiteral("Tercero")), rs.Texto(QStringLiteral("Mesero")));
+        const QString documento = d.documento(QString::number(id));
+        const QString cuenta = id > 0 ? terceros.de(id) : (v < 0 ? contabilidad_cierre::Proveedores : Clientes);
+        d.mover(cuenta, nombre, documento, -v, QStringLiteral("Pago Proveedores"), QStringLiteral("1"));
+        d.mover(cuentaMedio(rs.Texto(QStringLiteral("Especie"))), nombre, documento, v, QStringLiteral("Pago Proveedores"), QStringLiteral("1"));
+    }
+    // Entries of the ledger of accounts that moved no money and whose other side no row of the day
+    // carries: goods sent to or received from a branch, commissions owed to the staff.
+    rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT IdEmpleado, Nombre, Valor, Concepto, Tercero FROM CXPG WHERE Fecha = ? AND (Concepto = 'Remision' OR Concepto = 'COMISION') "
+        "ORDER BY IDCOMANDA"), {m_fecha});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double v = centavos(rs.Doble(QStringLiteral("Valor")));
+        if (v == 0)
+            continue;
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
-        if (v > 0)
-            d.agregar({QStringLiteral("220101001"), nombre, tercero, v, 0, concepto, QStringLiteral("1")});
-        d.agregar({cuentaMedio(rs.Texto(QStringLiteral("IdProducto")), {}), nombre, tercero, v < 0 ? -v : 0, v > 0 ? v : 0, concepto,
-                   QStringLiteral("1")});
+        const QString nombre = rs.Texto(QStringLiteral("Nombre"));
+        const QString documento = rs.Texto(QStringLiteral("Tercero"));
+        const bool remision = concepto == QLatin1String("Remision");
+        d.mover(terceros.de(int(rs.Entero(QStringLiteral("IdEmpleado")))), nombre, documento, v, concepto, QStringLiteral("1"));
+        d.mover(remision ? Inventario : Comisiones, nombre, documento, -v, concepto, QStringLiteral("1"));
     }
     d.escribir();
 }
@@ -229,7 +379,7 @@ void ContabilidadCierre::CostoVentas()
         "SELECT COUNT(*) AS n, SUM(Costo * Cantidad) AS costo FROM RVENT WHERE Concepto = 'Ventas' AND Fecha = ?"), {m_fecha});
     if (rs.Eof() || rs.Entero(QStringLiteral("n")) == 0)
         return;
-    const double costo = std::abs(rs.Doble(QStringLiteral("costo")));
+    const double costo = centavos(std::abs(rs.Doble(QStringLiteral("costo"))));
     Diario d(m_fecha);
     d.agregar({QStringLiteral("613575001"), QStringLiteral("Preparación de alimentos"), QString(), costo, 0,
                QStringLiteral("Alimentos preparados"), QStringLiteral("0")});

@@ -342,8 +342,12 @@ DocumentoRemision::Resultado DocumentoRemision::grabarCreacion()
         }
         // A remission's entry carries its own number; a receipt's, the sender's.
         const QString referencia = c == Clase::Remision ? numero : NumeroRemision.trimmed();
-        if (!DAO_CxPg().RegistrarCredito(Tercero.idTercero, EntornoComandas::NombreUsuario(), total, documento_remision::Remision,
-                                         QStringLiteral("ND"), referencia, 0, QString()))
+        // Goods sent make the branch owe us; goods received make us owe it.
+        DAO_CxPg cuentas;
+        if (!(c == Clase::Remision ? cuentas.RegistrarDebito(Tercero.idTercero, EntornoComandas::NombreUsuario(), total,
+                                                             documento_remision::Remision, QStringLiteral("ND"), referencia, 0, QString())
+                                   : cuentas.RegistrarCredito(Tercero.idTercero, EntornoComandas::NombreUsuario(), total,
+                                                              documento_remision::Remision, QStringLiteral("NC"), referencia, 0, QString())))
             throw ErrorInventario(QStringLiteral("La cuenta del tercero no admite el documento: no se registró"));
     });
     ClaseDocumento = Concepto(c);

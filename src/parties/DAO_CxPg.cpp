@@ -67,9 +67,9 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
                          documento.isEmpty() ? QStringLiteral("0") : documento, codigo,
                          t.IdDocumento.isEmpty() ? QStringLiteral("0") : t.IdDocumento, dao_cxpg::fechaPago(fechaPago)});
         if (dao_cxpg::esCaja(tipo)) {
-            // Money in for a credit, out for a debit. A credit names the party it found, a
-            // debit the account it was given.
-            const int id = credito ? t.idTercero : idTercero;
+            // Money in for a credit, out for a debit. The row names the account it moved
+            // (the prepaid account has no party of its own), so the books know whose it is.
+            const int id = idTercero;
             insertarCaja({QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"), QStringLiteral("Valor"), QStringLiteral("Fecha"),
                           QStringLiteral("Especie"), QStringLiteral("Mesero"), QStringLiteral("Estado"), QStringLiteral("Hora"),
                           QStringLiteral("ok"), QStringLiteral("Concepto"), QStringLiteral("usuario"), QStringLiteral("Detalle"),

@@ -185,8 +185,10 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& factura, const QString& espe
                     continue;
                 encolarEntrada(id, QStringLiteral("A"));
                 ultimo = rs.Doble(QStringLiteral("Valor"));
-                insertarCaja(cxpg_liquidacion::ColumnasPago,
-                             cxpg_liquidacion::pago(ultimo, rs.Texto(QStringLiteral("Nombre")), especie, factura));
+                // The row names its supplier, so that the books know whose account it pays.
+                insertarCaja(cxpg_liquidacion::ColumnasPago + QStringList{QStringLiteral("Tercero")},
+                             cxpg_liquidacion::pago(ultimo, rs.Texto(QStringLiteral("Nombre")), especie, factura)
+                                 << QString::number(proveedor.idTercero));
                 ++cerradas;
             }
         });

@@ -2,6 +2,7 @@
 #include "accounting/FixtureContable.h"
 #include "accounting/CierreContable.h"
 #include "data/Transaccion.h"
+#include "data/Utilidades.h"
 
 #include <gtest/gtest.h>
 
@@ -44,20 +45,28 @@ protected:
 TEST_P(CierreMensual, MarzoDosVecesUnSoloJuegoYEneroSeQueda)
 {
     trabajo(QDate(2024, 3, 15));
+    // The year's opening counts; income is not carried but closed into the year's result.
     const QStringList esperados{
         QStringLiteral("2023-05-01|110505001|333"),  QStringLiteral("2024-01-01|110505001|999"),
-        QStringLiteral("2024-02-01|110505001|100"),  QStringLiteral("2024-02-01|414015001|-100"),
-        QStringLiteral("2024-03-01|110505001|150"),  QStringLiteral("2024-03-01|220101001|0"), QStringLiteral("2024-03-01|414015001|-100"),
-        QStringLiteral("2024-04-01|110505001|160"),  QStringLiteral("2024-04-01|220101001|0"), QStringLiteral("2024-04-01|414015001|-100"),
+        QStringLiteral("2024-02-01|110505001|1099"), QStringLiteral("2024-02-01|360501001|-100"),
+        QStringLiteral("2024-03-01|110505001|1149"), QStringLiteral("2024-03-01|220101001|0"), QStringLiteral("2024-03-01|360501001|-100"),
+        QStringLiteral("2024-04-01|110505001|1159"), QStringLiteral("2024-04-01|220101001|0"), QStringLiteral("2024-04-01|360501001|-100"),
     };
     QVector<int> meses;
+    persona.respuestas << true << true;
     EXPECT_TRUE(CierreContable::CierreMensualContable([&](int i, int total) {
         meses << i;
         EXPECT_EQ(total, 3);
     }));
     EXPECT_EQ(meses, (QVector<int>{1, 2, 3}));
     EXPECT_EQ(saldos(), esperados);
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proceso completo"));
+    EXPECT_EQ(persona.mostrados.value(0), QStringLiteral("Cierre contable de Marzo de 2024: los saldos de enero a marzo de 2024 abrirán el "
+                                                         "01/04/2024, con los ingresos, costos y gastos cerrados en la utilidad del ejercicio."
+                                                         "\r\n¿Desea hacer el cierre?"));
+    // What it did, and that this journal does not balance (cash moved in February and March with no other side).
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proceso completo\r\n3 cuentas abren el 01/04/2024; utilidad del ejercicio a la fecha: ")
+                                    + FormatoMoneda(100) + QStringLiteral("\r\nEl diario del año no cuadra: los débitos superan a los créditos en ")
+                                    + FormatoMoneda(60) + QLatin1Char('.'));
     EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Aviso);
     EXPECT_TRUE(CierreContable::CierreMensualContable());
     EXPECT_EQ(saldos(), esperados);
@@ -69,24 +78,25 @@ TEST_P(CierreMensual, MarzoDosVecesUnSoloJuegoYEneroSeQueda)
 TEST_P(CierreMensual, DiciembreAbreEneroSiguienteUnaSolaVez)
 {
     trabajo(QDate(2024, 12, 20));
+    persona.respuestas << true << true;
     ASSERT_TRUE(CierreContable::CierreMensualContable());
     ASSERT_TRUE(CierreContable::CierreMensualContable());
     const QStringList enero = filas(QStringLiteral("SELECT Codigo, CentroCosto FROM Konta WHERE Concepto = 'Saldo al cierre ***' AND Fecha = '2025-01-01' "
                                                    "ORDER BY Codigo"));
-    EXPECT_EQ(enero, (QStringList{QStringLiteral("110505001|160"), QStringLiteral("220101001|0"), QStringLiteral("414015001|-100"),
-                                  QStringLiteral("513505001|7")}));
+    EXPECT_EQ(enero, (QStringList{QStringLiteral("110505001|1159"), QStringLiteral("220101001|0"), QStringLiteral("360501001|-93")}));
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Concepto = 'Saldo al cierre ***' AND Fecha > '2024-01-01' AND Fecha <= '2025-01-01'")),
-              QStringList{QStringLiteral("37")});   // 2 opening February, 3 a month to November, 4 in December and January
+              QStringList{QStringLiteral("35")});   // 2 opening February, then 3 a month
     EXPECT_EQ(filas(QStringLiteral("SELECT Codigo, CentroCosto FROM Konta WHERE Concepto = 'Saldo al cierre ***' AND Fecha = '2024-01-01'")),
               QStringList{QStringLiteral("110505001|999")});
     EXPECT_EQ(filas(QStringLiteral("SELECT Codigo FROM Konta WHERE Concepto = 'Saldo al cierre ***' AND Fecha = '2024-12-01' ORDER BY Codigo")),
-              (QStringList{QStringLiteral("110505001"), QStringLiteral("220101001"), QStringLiteral("414015001"), QStringLiteral("513505001")}));
+              (QStringList{QStringLiteral("110505001"), QStringLiteral("220101001"), QStringLiteral("360501001")}));
 }
 
 TEST_P(CierreMensual, UnSegundoArranqueOUnCierreDiarioEsperan)
 {
     trabajo(QDate(2024, 3, 15));
     bool segundo = true, diario = true;
+    persona.respuestas << true;
     EXPECT_TRUE(CierreContable::CierreMensualContable([&](int i, int) {
         if (i != 2)
             return;
@@ -109,6 +119,7 @@ TEST_P(CierreMensual, UnSegundoArranqueOUnCierreDiarioEsperan)
         otra->BeginTrans();
         otra->Query(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext('CierreContable'))"));
         persona.mostrados.clear();
+        persona.respuestas << true << true;
         EXPECT_FALSE(CierreContable::CierreMensualContable());
         EXPECT_EQ(persona.Ultimo(), QStringLiteral("Hay un cierre contable en curso"));
         otra->RollbackTrans();
@@ -120,6 +131,10 @@ TEST_P(CierreMensual, UnCierreQueFallaNoCambiaNadaYElDelCierreDiarioSeUneASuTran
 {
     trabajo(QDate(2024, 3, 15));
     const QStringList antes = saldos();
+    EXPECT_FALSE(CierreContable::CierreMensualContable());   // the person says no
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Pregunta);
+    EXPECT_EQ(saldos(), antes);
+    persona.respuestas << true;
     EXPECT_FALSE(CierreContable::CierreMensualContable([&](int i, int) {
         if (i == 2)
             throw ErrorBD(-1, QStringLiteral("disco lleno"));

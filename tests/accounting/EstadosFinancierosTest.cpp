@@ -60,7 +60,7 @@ protected:
 };
 }
 
-TEST_P(Estados, BalanceDePruebaSinLaClaseTres)
+TEST_P(Estados, BalanceDePruebaConTodasLasClasesCuadra)
 {
     const auto i = EstadosFinancieros::Consultar(Estado::BalancePrueba, 2, QStringLiteral("2024"));
     ASSERT_TRUE(i.has_value());
@@ -81,6 +81,10 @@ TEST_P(Estados, BalanceDePruebaSinLaClaseTres)
         QStringLiteral("24|IMPUESTOS|0|0|19.000|-19.000"),
         QStringLiteral("2408|IVA POR PAGAR|0|0|19.000|-19.000"),
         QStringLiteral("240801|IVA|0|0|19.000|-19.000"),
+        QStringLiteral("3|PATRIMONIO|-500.000|0|0|-500.000"),
+        QStringLiteral("31|CAPITAL SOCIAL|-500.000|0|0|-500.000"),
+        QStringLiteral("3105|CAPITAL SUSCRITO|-500.000|0|0|-500.000"),
+        QStringLiteral("310505|CAPITAL AUTORIZADO|-500.000|0|0|-500.000"),
         QStringLiteral("4|INGRESOS|0|0|100.000|-100.000"),
         QStringLiteral("41|OPERACIONALES|0|0|100.000|-100.000"),
         QStringLiteral("4140|RESTAURANTES|0|0|100.000|-100.000"),
@@ -89,10 +93,10 @@ TEST_P(Estados, BalanceDePruebaSinLaClaseTres)
         QStringLiteral("51|ADMINISTRACION|0|20.000|0|20.000"),
         QStringLiteral("5135|SERVICIOS|0|20.000|0|20.000"),
         QStringLiteral("513505|ASEO Y VIGILANCIA|0|20.000|0|20.000"),
-        QStringLiteral("9|TOTAL|0|189.000|189.000|500.000"),
+        QStringLiteral("9|TOTAL|0|189.000|189.000|0"),   // equity too: the balance adds up to nothing
     }));
     EXPECT_EQ(i->anchos, (QVector<int>{1200, 4500, 2500, 2500, 2500, 2500}));
-    EXPECT_EQ(i->tituloFila.count(true), 11);   // classes, groups and the total
+    EXPECT_EQ(i->tituloFila.count(true), 13);   // classes, groups and the total
     // The chosen month names the title and heading, whatever the working date.
     EXPECT_EQ(i->titulo, QStringLiteral("Balance de prueba al 31 de Marzo de 2024"));
     EXPECT_EQ(i->encabezado, QStringLiteral("Restaurante de Prueba\r\nExpendio de comidas\r\nNIT  900.123.456-7\r\nBalance de Comprobacion Marzo de 2024"));
@@ -110,13 +114,17 @@ TEST_P(Estados, BalanceGeneralYEstadoDeResultados)
     EXPECT_EQ(filasBalance.last(), QStringLiteral("9|TOTAL|-569.000"));   // liabilities and equity only
     EXPECT_EQ(balance.titulo, QStringLiteral("Balance general al 31 de Marzo de 2024"));
 
+    asiento(QDate(2024, 1, 20), "110505001", 30000, 0);
+    asiento(QDate(2024, 1, 20), "414015001", 0, 30000);
+    asiento(QDate(2023, 12, 20), "414015001", 0, 70000);   // last year's: not this year's result
     const auto resultados = EstadosFinancieros::Consultar(Estado::EstadoResultados, QDate(2024, 3, 1));
     EXPECT_EQ(vista(resultados), (QStringList{
-        QStringLiteral("4|INGRESOS|-100.000|-100.000"), QStringLiteral("41|OPERACIONALES|-100.000|-100.000"),
-        QStringLiteral("4140|RESTAURANTES|-100.000|-100.000"), QStringLiteral("414015|RESTAURANTES|-100.000|-100.000"),
+        // Income as earned, expenses as spent, the profit positive; January's sale only accumulates.
+        QStringLiteral("4|INGRESOS|100.000|130.000"), QStringLiteral("41|OPERACIONALES|100.000|130.000"),
+        QStringLiteral("4140|RESTAURANTES|100.000|130.000"), QStringLiteral("414015|RESTAURANTES|100.000|130.000"),
         QStringLiteral("5|GASTOS|20.000|20.000"), QStringLiteral("51|ADMINISTRACION|20.000|20.000"),
         QStringLiteral("5135|SERVICIOS|20.000|20.000"), QStringLiteral("513505|ASEO Y VIGILANCIA|20.000|20.000"),
-        QStringLiteral("9|UTILIDAD OPERATIVA|-80.000|-80.000"),
+        QStringLiteral("9|UTILIDAD OPERATIVA|80.000|110.000"),
     }));
     EXPECT_EQ(resultados.titulos.last(), QStringLiteral("Acumulado"));
     EXPECT_TRUE(resultados.encabezado.endsWith(QStringLiteral("Estado de Resultados mes a mes de Contabilidad Marzo de 2024")));

@@ -29,7 +29,7 @@ TEST_P(PlanCuentas, UnaBaseNuevaTraeElPlanConLasCuentasQueSeAsientan)
     for (int clase = 1; clase <= 9; ++clase)
         EXPECT_TRUE(codigos.contains(QString::number(clase))) << clase;
     // The daily close, the withholdings, the staff notes and the vouchers post to these.
-    const char* const asentadas[] = {"110505001", "111005001", "132505001", "140505001", "143010001", "220101001", "220501001",
+    const char* const asentadas[] = {"110505001", "111005001", "130505001", "280505001", "510518001", "132505001", "140505001", "143010001", "220101001", "220501001",
                                       "236540001", "236540002", "236540003", "236801001", "237095001", "240801001", "240801002",
                                       "240801003", "240801004", "240801005", "240801006", "240801007", "240801008", "240801009",
                                       "240801010", "240801015", "240811001", "360501001", "414015001", "417501001", "423510001",

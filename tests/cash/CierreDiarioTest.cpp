@@ -143,7 +143,8 @@ TEST_P(PruebaCierre, UnDiaDeVentasQuedaCerradoCifraPorCifra)
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Credito) FROM Konta WHERE Codigo = '110505001' AND Fecha = ?"), {FechaTrabajo}), 13000);
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Credito) FROM Konta WHERE Codigo IN ('414015001', '240801001') AND Fecha = ?"), {FechaTrabajo}),
                      54000);
-    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'")), 1);
+    // No one-sided result row: the carry-forward closes the income into the result account.
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'")), 0);
     EXPECT_GT(uno(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Concepto = 'Saldo al cierre ***' AND Fecha = '2024-04-01'")), 0);
 
     // Stock: the day's consumption booked, every movement costed and moved to history.
@@ -184,7 +185,7 @@ TEST_P(PruebaCierre, UnCierreParcialYLuegoElFinalLlevanAmbosPeriodosAlDiario)
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Debito) FROM Konta WHERE Codigo IN ('110505001', '111005001')")), 64000);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM RVENT WHERE Concepto = 'Anulacion'")), 1);
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Concepto = 'Producto Vendido' AND Codigo = '102'")), -3);
-    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'")), 1);
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'")), 0);
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT Valor FROM RVENT WHERE NombreProducto = 'Nuevo Saldo' ORDER BY Id DESC LIMIT 1")), 81000);
 }
 

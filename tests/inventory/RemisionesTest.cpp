@@ -319,10 +319,11 @@ TEST_P(RemisionesDocumento, ARegistrationWritesItsLinesOneLedgerEntryAndTakesIts
         QString contador, otro, concepto;
         double signo;
         QString referencia;    // of the ledger entry and of the lines' NumeroRR
+        QString cuenta, tipo;   // goods sent: the branch owes us; goods received: we owe it
     };
     const Caso casos[] = {
-        {C::Remision, remision, recibo, QStringLiteral("Remision"), -1, QStringLiteral("1")},
-        {C::Recibo, recibo, remision, QStringLiteral("Recibo"), 1, QStringLiteral("77")},
+        {C::Remision, remision, recibo, QStringLiteral("Remision"), -1, QStringLiteral("1"), QStringLiteral("Cuenta Por Cobrar"), QStringLiteral("ND")},
+        {C::Recibo, recibo, remision, QStringLiteral("Recibo"), 1, QStringLiteral("77"), QStringLiteral("Cuenta Por Pagar"), QStringLiteral("NC")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.concepto.toStdString());
@@ -375,13 +376,13 @@ TEST_P(RemisionesDocumento, ARegistrationWritesItsLinesOneLedgerEntryAndTakesIts
         Recordset cx = Conn().Query(QStringLiteral("SELECT IdEmpleado, NombreProducto, Valor, Hora, Estado, Concepto, IdProducto, IdFactura FROM CXPG"));
         ASSERT_EQ(cx.RecordCount(), 1);
         EXPECT_EQ(cx.Entero(QStringLiteral("IdEmpleado")), id);
-        EXPECT_EQ(cx.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Cuenta Por Pagar"));
-        EXPECT_DOUBLE_EQ(cx.Doble(QStringLiteral("Valor")), -960);
+        EXPECT_EQ(cx.Texto(QStringLiteral("NombreProducto")), c.cuenta);
+        EXPECT_DOUBLE_EQ(cx.Doble(QStringLiteral("Valor")), -c.signo * 960);
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(cx.Texto(QStringLiteral("Hora"))).hasMatch())
             << cx.Texto(QStringLiteral("Hora")).toStdString();
         EXPECT_EQ(cx.Texto(QStringLiteral("Estado")), QStringLiteral("Pendiente"));
         EXPECT_EQ(cx.Texto(QStringLiteral("Concepto")), QStringLiteral("Remision"));
-        EXPECT_EQ(cx.Texto(QStringLiteral("IdProducto")), QStringLiteral("ND"));
+        EXPECT_EQ(cx.Texto(QStringLiteral("IdProducto")), c.tipo);
         EXPECT_EQ(cx.Texto(QStringLiteral("IdFactura")), c.referencia);
 
         EXPECT_EQ(Contador(c.contador), QStringLiteral("1"));

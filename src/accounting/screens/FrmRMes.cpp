@@ -1,4 +1,5 @@
 #include "accounting/screens/FrmRMes.h"
+#include "data/Periodo.h"
 #include "accounting/CierreContable.h"
 #include "data/Interlocutor.h"
 #include "data/TablaCruzada.h"
@@ -231,18 +232,31 @@ void FrmRMes::changeEvent(QEvent* e)
 void FrmRMes::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    // A new size starts from an empty report, as the window always has.
-    msgPrincipal->Limpiar();
+    // The statement on show is drawn again to the new size: a window that is maximized or
+    // turned just after a touch keeps what the touch asked for.
+    if (m_mostrado)
+        mostrarInforme(m_mostrado->informe);
+    else
+        msgPrincipal->Limpiar();
     cpxCierre->move((width() - cpxCierre->width()) / 2, (height() - cpxCierre->height()) / 2);
 }
 
 void FrmRMes::Consultar(Estado estado)
 {
-    const auto informe = EstadosFinancieros::Consultar(estado, cboMes->findText(cboMes->currentText()), txtAnio->Text());   // a typed-over month is none
-    if (!informe)
+    const int mes = cboMes->findText(cboMes->currentText());   // a typed-over month is none
+    const auto periodo = Periodo::Leer(mes, txtAnio->Text());
+    const auto informe = EstadosFinancieros::Consultar(estado, mes, txtAnio->Text());
+    if (!informe || !periodo)
         return;
+    m_mostrado = Mostrado{estado, *periodo, *informe};
+    mostrarInforme(*informe);
+}
+
+void FrmRMes::mostrarInforme(const EstadosFinancieros::Informe& i)
+{
+    const EstadosFinancieros::Informe* informe = &i;
     frm::mostrar(msgPrincipal, informe->titulos, informe->filas);
-    if (estado == Estado::BalancePrueba)
+    if (informe->titulos.size() == 6)   // the trial balance
         msgPrincipal->FormatoTabla();
     for (int c = 0; c < informe->anchos.size(); ++c)
         msgPrincipal->setColWidth(c, informe->anchos[c]);
@@ -302,13 +316,21 @@ void FrmRMes::CierreMensualContable()
     cpxCierre->move((width() - cpxCierre->width()) / 2, (height() - cpxCierre->height()) / 2);
     ProgressBar1->setRange(0, hoy.month() + 1);
     ProgressBar1->setValue(0);
-    cpxCierre->show();
-    cpxCierre->raise();
+    // The progress shows once the person has said yes and the months start.
     CierreContable::CierreMensualContable([this](int mes, int) {
+        if (!cpxCierre->isVisible()) {
+            cpxCierre->show();
+            cpxCierre->raise();
+        }
         ProgressBar1->setValue(mes);
         QApplication::processEvents();
     });
     cpxCierre->hide();
+    // The statement on show reads the new balances.
+    if (m_mostrado) {
+        m_mostrado->informe = EstadosFinancieros::Consultar(m_mostrado->estado, m_mostrado->mes);
+        mostrarInforme(m_mostrado->informe);
+    }
 }
 
 void FrmRMes::RegistroEgreso()

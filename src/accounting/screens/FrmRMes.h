@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "accounting/Comprobantes.h"
 #include "accounting/EstadosFinancieros.h"
 #include "parties/RegistroTercero.h"
@@ -75,5 +76,14 @@ protected:
 
 private:
     QStackedLayout* m_paneles;
+    // The statement on show and its month, drawn again when the window changes size and read
+    // again after the month close.
+    struct Mostrado {
+        EstadosFinancieros::Estado estado;
+        QDate mes;
+        EstadosFinancieros::Informe informe;
+    };
+    std::optional<Mostrado> m_mostrado;
+    void mostrarInforme(const EstadosFinancieros::Informe& informe);
     void activar();
 };

@@ -79,7 +79,7 @@ TEST_P(VentanaContable, LosTresEstadosDelMesElegido)
         GuardarCaptura(&w, QStringLiteral("contabilidad"), QString::fromLatin1(c.captura));
     }
     EXPECT_EQ(w.msgPrincipal->TextMatrix(1, 0), QStringLiteral("4"));
-    EXPECT_EQ(w.msgPrincipal->TextMatrix(1, 2), QStringLiteral("-9.450.000"));
+    EXPECT_EQ(w.msgPrincipal->TextMatrix(1, 2), QStringLiteral("9.450.000"));   // income as earned
 
     // Another month than the working date's names that month.
     w.cboMes->setCurrentIndex(1);
@@ -97,10 +97,11 @@ TEST_P(VentanaContable, LosTresEstadosDelMesElegido)
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Escriba un año válido"));
     EXPECT_EQ(w.lblTituloConsulta->text(), QStringLiteral("Balance de prueba al 29 de Febrero de 2024"));
 
-    // A new size starts from an empty report.
+    // A new size keeps the statement on show.
+    const int filas = w.msgPrincipal->rows();
     w.resize(1200, 700);
     QCoreApplication::processEvents();
-    EXPECT_LE(w.msgPrincipal->rows(), 1);
+    EXPECT_EQ(w.msgPrincipal->rows(), filas);
 }
 
 TEST_P(VentanaContable, ComprobanteDeUnaFacturaYCierreDelMes)
@@ -137,11 +138,19 @@ TEST_P(VentanaContable, ComprobanteDeUnaFacturaYCierreDelMes)
     EXPECT_FALSE(w.cxpFactura->isVisible());
     EXPECT_TRUE(w.frmComprobantes->isVisible());
 
+    // It asks first: a "no" changes nothing; a "yes" says what it did.
     w.mnuCierreMensual->trigger();
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proceso completo"));
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Pregunta);
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Cierre contable de Marzo de 2024")));
+    EXPECT_EQ(saldos().size(), 2);   // the two rows of 1 March, untouched
+    persona.respuestas << true;
+    w.mnuCierreMensual->trigger();
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Proceso completo\r\n")));
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("abren el 01/04/2024")));
     EXPECT_FALSE(w.cpxCierre->isVisible());
-    // Only March moved: its six accounts open April; the rows dated 1 March had no movement behind them.
-    EXPECT_EQ(saldos().size(), 6);
+    // Only March moved: its four balance accounts and the result open April; the rows dated
+    // 1 March had no movement behind them.
+    EXPECT_EQ(saldos().size(), 5);
 }
 
 INSTANCIAR_MOTORES(VentanaContable);
