@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -538,14 +539,44 @@ protected:
         }
         ASSERT_GE(debito, 0);
         ASSERT_GE(credito, 0);
+        // the purchase, its withholding and its payment are in the month: the totals are not empty
+        EXPECT_GT(g->rows(), 2);
+        EXPECT_FALSE(g->TextMatrix(g->rows() - 1, debito).isEmpty());
         EXPECT_EQ(g->TextMatrix(g->rows() - 1, debito), g->TextMatrix(g->rows() - 1, credito)) << "the trial balance balances";
+        EXPECT_NEAR(valor(QStringLiteral("SELECT SUM(Debito) - SUM(Credito) FROM Konta")).toDouble(), 0, 0.5) << "every voucher balances";
         Tocar(QStringLiteral("Salir"));
+    }
+
+
+    // The day closed from the cash panel: the attendance confirmed, the close, the program's end;
+    // the next start works on the next day.
+    void cierre()
+    {
+        abrirMenu(QStringLiteral("Caja"), QStringLiteral("Movimiento de Caja"));
+        capturaArriba(QStringLiteral("caja"));
+        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Confirmar asistencia del personal"))});
+        Tocar(QStringLiteral("Asistencia Confirmada"));
+        const QDate dia = FechaTrabajo;
+        const QString siguiente = dia.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("¿Esta seguro de Hacer Cierre Final?")),
+                                                 Responder(QStringLiteral("Aceptar"), QStringLiteral("se trabaja con fecha ") + siguiente)});
+        EXPECT_GE(finales, 1) << "the close ends the program";
+        terminar();
+        // the day's purchase went to history, and the journal has the day's voucher
+        EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE IdFactura = '1020'")), 0);
+        EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM Konta")), 0);
+        const QString otraFecha = QStringLiteral("La fecha de trabajo no coincide con la del PC");
+        arrancar({Responder(QStringLiteral("Aceptar"), otraFecha)});
+        Teclear(QStringLiteral("1012468"), nullptr, {Responder(QStringLiteral("Aceptar"), otraFecha)});
+        EXPECT_EQ(FechaTrabajo, dia.addDays(1));
+        captura(QStringLiteral("dia-siguiente"));
     }
 
     void mes()
     {
         for (void (Oficina::*paso)() : {&Oficina::primerIngreso, &Oficina::negocio, &Oficina::clienteCredito, &Oficina::insumos, &Oficina::proveedor, &Oficina::compraCredito,
-                                        &Oficina::comprasACredito, &Oficina::recepcion, &Oficina::exportarEstadisticas, &Oficina::balance}) {
+                                        &Oficina::comprasACredito, &Oficina::recepcion, &Oficina::exportarEstadisticas, &Oficina::cierre,
+                                        &Oficina::balance}) {
             (this->*paso)();
             if (HasFailure())
                 return;
