@@ -1,0 +1,601 @@
+// The owner's month in the back office, on the program as the office PC runs it: the start of
+// main.cpp, the main window over the whole screen, and from there mouse and keyboard on what the
+// person sees. Each step checks what was stored and what was printed (the PDF's own text).
+#include "BaseDatosPrueba.h"
+#include "CapturaPdf.h"
+#include "Toque.h"
+#include "VerificacionTactil.h"
+#include "XlsxPrueba.h"
+#include "accounting/screens/FrmRMes.h"
+#include "app/Registros.h"
+#include "export/LibroExcel.h"
+#include "data/ImpresorasSistema.h"
+#include "data/Interlocutor.h"
+#include "data/RutaPrograma.h"
+#include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
+#include "export/CarpetaExportacion.h"
+#include "inventory/screens/frmRemision.h"
+#include "parties/screens/DialogCxPProveedores.h"
+#include "printing/Impresora.h"
+#include "purchases/screens/DialogCyG.h"
+#include "ui/grids/TextValidador.h"
+#include "ui/touch/BtnGeneral.h"
+#include "shell/FinPrograma.h"
+#include "shell/screens/MDIForm1.h"
+#include "ui/grids/FlexGridReport.h"
+#include "ui/grids/GrillaFlex.h"
+#include "ui/grids/TextSearch.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Toque;
+
+namespace {
+
+class Oficina : public ::testing::TestWithParam<Motor> {
+protected:
+    Motor motor() const { return GetParam(); }
+
+    void SetUp() override
+    {
+        bd = std::make_unique<BaseDatosPrueba>(motor());
+        setRutaPrograma(bd->Carpeta());
+        QFile acceso(bd->Carpeta() + QStringLiteral("/acceso"));
+        ASSERT_TRUE(acceso.open(QIODevice::WriteOnly));
+        acceso.write(bd->Ruta().toUtf8() + "\nTerminal No:1 MAESTRO\n");
+        acceso.close();
+        InstalarFinPrograma([this] { ++finales; });
+        // no USB stick plugged in on this office PC, whatever the test machine has
+        ASSERT_TRUE(QDir(bd->Carpeta()).mkpath(QStringLiteral("media")));
+        CarpetaExportacion::setRaicesExtraibles({bd->Carpeta() + QStringLiteral("/media")});
+        RegistrarPrograma();
+        Mostrados();
+        Arriba();
+    }
+
+    void TearDown() override
+    {
+        anotarFaltas();
+        terminar();
+        InstalarFinPrograma([] {});
+        CarpetaExportacion::setRaicesExtraibles({});
+        InstalarPersona(nullptr);
+        RutaBaseDatos.clear();
+        ModoTerminal.clear();
+        bd.reset();
+    }
+
+    void arrancar(QList<Respuesta> respuestas = {})
+    {
+        finales = 0;
+        principal = std::make_unique<MDIForm1>();
+        bool cargado = false;
+        Hacer(QStringLiteral("arrancar"), [&] { cargado = principal->Cargar(); }, respuestas);
+        ASSERT_TRUE(cargado);
+        principal->Mostrar();
+        QApplication::processEvents();
+    }
+
+    void terminar()
+    {
+        if (!principal)
+            return;
+        principal.reset();
+        TerminarSistema();
+        LiberarInstancia();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) {
+                w->hide();
+                w->deleteLater();
+            }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    QString carpeta() const { return QStringLiteral("oficina-1366-%1").arg(NombreMotor(motor())); }
+
+    QString archivoCaptura(const QString& nombre)
+    {
+        const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta()).absolutePath();
+        QDir().mkpath(d);
+        if (m_capturas == 0)
+            for (const QString& viejo : QDir(d).entryList({QStringLiteral("*.png")}, QDir::Files))
+                QFile::remove(d + u'/' + viejo);
+        m_ultimaCaptura = QStringLiteral("%1-%2").arg(++m_capturas, 2, 10, QLatin1Char('0')).arg(nombre);
+        return d + u'/' + m_ultimaCaptura + QStringLiteral(".png");
+    }
+    // The back office is used with a mouse: what a finger would miss is listed beside the
+    // pictures, not failed on.
+    void guardar(QWidget* w, const QString& nombre)
+    {
+        w->grab().save(archivoCaptura(nombre));
+        for (const VerificacionTactil::Falta& f : VerificacionTactil::Revisar(w))
+            m_faltas << nombre + QStringLiteral(": ") + f.Describir();
+    }
+    void captura(const QString& nombre) { guardar(principal.get(), nombre); }
+    void capturaArriba(const QString& nombre)
+    {
+        QWidget* w = Arriba();
+        guardar(w ? w : principal.get(), nombre);
+    }
+    void anotarFaltas()
+    {
+        QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta() + QStringLiteral("/faltas-tactiles.txt"));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(m_faltas.join(u'\n').toUtf8() + "\n");
+    }
+
+    qlonglong contar(const QString& sql, const QVariantList& p = {}) { return valor(sql, p).toLongLong(); }
+    QVariant valor(const QString& sql, const QVariantList& p = {})
+    {
+        Recordset r = bd->Conn().Query(sql, p);
+        return r.Eof() ? QVariant() : r.Field(0);
+    }
+    QString ajuste(const QString& clave)
+    {
+        return valor(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ?"), {clave}).toString();
+    }
+
+    void abrirMenu(const QString& grupo, const QString& opcion, QList<Respuesta> respuestas = {})
+    {
+        Tocar(grupo);
+        Tocar(opcion, respuestas);
+        QApplication::processEvents();
+    }
+
+    // The PDF files of the built-in printer whose name starts so, oldest first.
+    static QStringList pdfs(const QString& inicio)
+    {
+        const QDir d(Impresoras::CarpetaPdf());
+        QStringList r;
+        for (const QString& a : d.entryList({inicio + QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
+            r << d.filePath(a);
+        return r;
+    }
+
+    // Types into a search box as a person does, and waits for its list to settle.
+    static void buscar(TextSearch* caja, const QString& texto)
+    {
+        TocarWidget(caja->TextBuscar());
+        caja->TextBuscar()->selectAll();
+        Escribir(texto);
+        EXPECT_TRUE(Esperar([caja] { return !caja->Temporizador()->isActive(); }));
+        QApplication::processEvents();
+    }
+
+    // ---- the month
+
+    void primerIngreso()
+    {
+        arrancar();
+        Teclear(QStringLiteral("101579"));
+        Tocar(QStringLiteral("0"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Su clave es insegura debe cambiarla")), En([](QWidget* clave) {
+                  Teclear(QStringLiteral("2468"), clave);
+                  Tocar(QStringLiteral("Aceptar"), {}, clave);
+                  Teclear(QStringLiteral("2468"), clave);
+                  Tocar(QStringLiteral("Aceptar"), {}, clave);
+              })});
+        EXPECT_GE(finales, 1);
+        terminar();
+        arrancar();
+        Teclear(QStringLiteral("1012468"), nullptr, {Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva"))});
+        captura(QStringLiteral("menu"));
+        EXPECT_TRUE(Buscar(QStringLiteral("Configuracion")));
+    }
+
+    // The business: its identity, the purchases' 19 % IVA, and the PDF printer for its papers.
+    void negocio()
+    {
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
+        QWidget* panel = Arriba();
+        ASSERT_TRUE(panel);
+        Llenar(QStringLiteral("Nombre del Establecimiento"), QStringLiteral("LA FONDA DEL PUERTO"));
+        Llenar(QStringLiteral("Numero de Identificacion"), QStringLiteral("900123456"));
+        Llenar(QStringLiteral("Direccion"), QStringLiteral("CALLE 10 # 5-21"));
+        capturaArriba(QStringLiteral("negocio"));
+        Tocar(QStringLiteral("Facturacion"));
+        Llenar(QStringLiteral("Resolucion DIAN Facturación"), QStringLiteral("18764000001234"));
+        Llenar(QStringLiteral("Factura Inicial"), QStringLiteral("1"));
+        Llenar(QStringLiteral("Factura Final"), QStringLiteral("5000"));
+        // the regime's list, under its caption
+        QComboBox* regimen = nullptr;
+        for (QComboBox* c : panel->findChildren<QComboBox*>())
+            if (c->isVisible() && c->findText(QStringLiteral("Simplificado")) >= 0)
+                regimen = c;
+        ASSERT_TRUE(regimen);
+        ASSERT_TRUE(Desplegar(regimen));
+        Tocar(QStringLiteral("Comun"));
+        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_EQ(regimen->currentText(), QStringLiteral("Comun"));
+        capturaArriba(QStringLiteral("negocio-facturacion"));
+        auto* fecha = qobject_cast<QDateEdit*>(Campo(QStringLiteral("Fecha de Resolucion")));
+        ASSERT_TRUE(fecha);
+        TocarWidget(fecha);
+        Escribir(QStringLiteral("15032026"));
+        EXPECT_EQ(fecha->date(), QDate(2026, 3, 15));
+        // The purchases' IVA in the second tax slot.
+        Tocar(QStringLiteral("Impuestos"));
+        TocarWidget(enesimo(QStringLiteral("% Editar"), 1));
+        // "Ninguno" typed over, as a person selects it first
+        if (auto* nombre = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            nombre->selectAll();
+        Escribir(QStringLiteral("IVA 19%"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Escribir(QStringLiteral("19"));
+        capturaArriba(QStringLiteral("negocio-impuestos"));
+        Tocar(QStringLiteral("Manejo de Impresoras"));
+        auto* lista = qobject_cast<QComboBox*>(Campo(QStringLiteral("Enviar Impresion de Facturas a")));
+        ASSERT_TRUE(lista);
+        ASSERT_TRUE(Desplegar(lista));
+        Tocar(QStringLiteral("Archivo PDF (Documentos)"));
+        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        capturaArriba(QStringLiteral("negocio-impresoras"));
+        Tocar(QStringLiteral("Aplicar"));
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(ajuste(QStringLiteral("Nombre Establecimiento")), QStringLiteral("LA FONDA DEL PUERTO"));
+        EXPECT_EQ(ajuste(QStringLiteral("Imprimir Factura En")), ImpresoraPdf());
+        EXPECT_EQ(ajuste(QStringLiteral("Regimen")), QStringLiteral("Comun"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString(), QStringLiteral("IVA 19%"));
+    }
+
+    // The n-th (from 0) of the visible buttons with that caption in the window on top.
+    static QWidget* enesimo(const QString& caption, int n)
+    {
+        int i = 0;
+        for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text().simplified() == caption && i++ == n)
+                return b;
+        ADD_FAILURE() << "No hay " << n + 1 << " botones \"" << caption.toStdString() << "\"";
+        return nullptr;
+    }
+
+    // The first credit customer, typed over a customer list that is still empty.
+    void clienteCredito()
+    {
+        ASSERT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE Cliente = ? OR Proveedor = ?"), {true, true}), 0);
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Información Clientes"));
+        capturaArriba(QStringLiteral("clientes-vacio"));
+        Tocar(QStringLiteral("Nuevo"), {En([this](QWidget* caja) {
+                  auto* nombre = caja->findChild<TextSearch*>(QStringLiteral("TextNombre"));
+                  ASSERT_TRUE(nombre);
+                  buscar(nombre, QStringLiteral("Carlos Andres Ruiz"));
+                  EXPECT_EQ(nombre->NumeroResultados(), 0);
+                  auto* documento = caja->findChild<TextSearch*>(QStringLiteral("TextDocumento"));
+                  ASSERT_TRUE(documento);
+                  buscar(documento, QStringLiteral("79555111"));
+                  Llenar(QStringLiteral("Telefono1"), QStringLiteral("3001234567"), caja);
+                  capturaArriba(QStringLiteral("cliente-nuevo"));
+                  Tocar(QStringLiteral("Grabar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Registro de informacion correcta"))}, caja);
+              })});
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = '79555111' AND Nombre = 'CARLOS ANDRES RUIZ'")), 1);
+        capturaArriba(QStringLiteral("clientes"));
+        Tocar(QStringLiteral("Salir"));
+    }
+
+
+    // A supply bought and counted in grams, created from "Nuevo Producto" under its category.
+    void insumo(const QString& nombre, const QString& unidad)
+    {
+        Tocar(QStringLiteral("Nuevo Producto"), {En([](QWidget* caja) {
+                  for (int i = 0; i < 4 && caja->isVisible(); ++i)
+                      Tocar(QStringLiteral("MATERIA PRIMA"), {}, caja);
+              }), En([=, this](QWidget* caja) {
+                  Llenar(QStringLiteral("Nombre"), nombre, caja);
+                  Tocar(QStringLiteral("Lo compro"), {}, caja);
+                  auto* medida = qobject_cast<QComboBox*>(Campo(QStringLiteral("Unidad de Medida"), caja));
+                  ASSERT_TRUE(medida);
+                  ASSERT_TRUE(Desplegar(medida));
+                  Tocar(unidad);
+                  EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+                  capturaArriba(QStringLiteral("insumo-") + nombre.toLower().replace(u' ', u'-'));
+                  Tocar(QStringLiteral("Guardar"), {}, caja);
+                  if (caja->isVisible())
+                      Tocar(QStringLiteral("Salir"), {}, caja);
+              })});
+    }
+
+    void insumos()
+    {
+        abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Productos"));
+        insumo(QStringLiteral("CARNE RES"), QStringLiteral("Gramos"));
+        insumo(QStringLiteral("ARROZ"), QStringLiteral("Gramos"));
+        capturaArriba(QStringLiteral("insumos"));
+        Tocar(QStringLiteral("Salir"));
+        for (const char* n : {"CARNE RES", "ARROZ"})
+            EXPECT_EQ(valor(QStringLiteral("SELECT Medida FROM INSUMOS WHERE Nombre = ?"), {QString::fromUtf8(n)}).toString(),
+                      QStringLiteral("Gramos"))
+                << n;
+    }
+
+    // The supplier, under the common regime, with his withholding at source.
+    void proveedor()
+    {
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Información proveedores"));
+        Tocar(QStringLiteral("Nuevo"), {En([this](QWidget* caja) {
+                  auto* documento = caja->findChild<TextSearch*>(QStringLiteral("txtsDocumento"));
+                  auto* nombre = caja->findChild<TextSearch*>(QStringLiteral("txtsNombre"));
+                  ASSERT_TRUE(documento && nombre);
+                  buscar(documento, QStringLiteral("800555777"));
+                  buscar(nombre, QStringLiteral("CARNES DEL SUR SAS"));
+                  Llenar(QStringLiteral("Telefono1"), QStringLiteral("6045551234"), caja);
+                  Llenar(QStringLiteral("Direccion"), QStringLiteral("CRA 50 # 10-20"), caja);
+                  auto* regimen = qobject_cast<QComboBox*>(Campo(QStringLiteral("Regimen"), caja));
+                  ASSERT_TRUE(regimen);
+                  ASSERT_TRUE(Desplegar(regimen));
+                  Tocar(QStringLiteral("Comun"));
+                  EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+                  Llenar(QStringLiteral("Valor Rte Fuente"), QStringLiteral("2,5"), caja);
+                  capturaArriba(QStringLiteral("proveedor-nuevo"));
+                  Tocar(QStringLiteral("Aceptar"), {Responder(QStringLiteral("Aceptar"))}, caja);
+              })});
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = '800555777' AND Proveedor = ?"), {true}), 1);
+        Tocar(QStringLiteral("Salir"));
+    }
+
+
+    // Enter in the box that has the focus, as the keyboard sends it.
+    static void enter()
+    {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_TRUE(f) << "nothing takes the Enter";
+        QTest::keyClick(f, Qt::Key_Return);
+    }
+
+    // The supplier's invoice on credit: 10.000 g of meat at 19 % IVA, his withholding at source.
+    void compraCredito()
+    {
+        Tocar(QStringLiteral("Comprar"));
+        auto* w = qobject_cast<DialogCyG*>(Arriba());
+        ASSERT_TRUE(w);
+        Tocar(QStringLiteral("Crédito"));
+        buscar(w->txtProveedor, QStringLiteral("CARNES"));
+        Tocar(QStringLiteral("CARNES DEL SUR SAS"));
+        TocarWidget(w->TextIdFactura->Entrada());
+        Escribir(QStringLiteral("1020"));
+        enter();
+        ASSERT_TRUE(w->txtInsumo->isVisible());
+        buscar(w->txtInsumo, QStringLiteral("CARNE"));
+        capturaArriba(QStringLiteral("compra-insumo"));
+        Tocar(QStringLiteral("CARNE RES"));
+        ASSERT_TRUE(w->TextPivote->isVisible());
+        TocarWidget(w->TextPivote->Entrada());
+        Escribir(QStringLiteral("10000"));
+        enter();
+        ASSERT_TRUE(w->ComboImpuesto->isVisible()) << w->TablaFactura->rowCount();
+        // the office's mouse on the cell's list (its arrow is narrower than a finger)
+        QTest::mouseClick(w->ComboImpuesto, Qt::LeftButton);
+        ASSERT_TRUE(Esperar([] { return QApplication::activePopupWidget() != nullptr; }));
+        Tocar(QStringLiteral("IVA 19%"));
+        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        ASSERT_TRUE(w->TextPivote->isVisible());
+        TocarWidget(w->TextPivote->Entrada());
+        Escribir(QStringLiteral("200000"));
+        enter();
+        TocarWidget(w->txtReteFuente->Entrada());
+        w->txtReteFuente->Entrada()->selectAll();
+        Escribir(QStringLiteral("5000"));
+        enter();
+        capturaArriba(QStringLiteral("compra-credito"));
+        Tocar(QStringLiteral("Grabar y Salir"));
+        EXPECT_FALSE(w->isVisible());
+        const QString id = valor(QStringLiteral("SELECT IdTercero FROM TERCEROS WHERE IdDocumento = '800555777'")).toString();
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANCYG WHERE IdFactura = '1020' AND Tercero = ?"), {id}).toDouble(),
+                         238000 - 5000);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM CXPG WHERE IdFactura = '1020'")).toDouble(), -(238000 - 5000));
+    }
+
+    // "Compras a Credito": the invoice printed on the PDF printer and read back, then paid.
+    void comprasACredito()
+    {
+        abrirMenu(QStringLiteral("Creditos"), QStringLiteral("Compras a Credito"));
+        auto* w = qobject_cast<DialogCxPProveedores*>(Arriba());
+        ASSERT_TRUE(w);
+        Tocar(QStringLiteral("CARNES DEL SUR SAS"));
+        Tocar(QStringLiteral("1020"));
+        capturaArriba(QStringLiteral("compras-credito"));
+        const int antes = int(pdfs(QStringLiteral("Factura-de-compra-1020_")).size());
+        TocarWidget(w->cmdImprimir);
+        const QStringList archivos = pdfs(QStringLiteral("Factura-de-compra-1020_"));
+        ASSERT_EQ(archivos.size(), antes + 1) << Mostrados().join(u'|').toStdString();
+        const QString texto = TextoPdf(archivos.last()).simplified();
+        for (const char* t : {"LA FONDA DEL PUERTO", "FACTURA DE COMPRA", "CARNES DEL SUR SAS", "CARNE RES", "10.000,00", "Base IVA 19%", "200.000",
+                              "Rte. Fuente", "(5.000)", "233.000"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("CLIENTE"))) << texto.toStdString();
+        GuardarPdfComoImagen(archivos.last(), carpeta(), QStringLiteral("factura-compra"));
+
+        // paid in full, in cash
+        Tocar(QStringLiteral("Pagar"));
+        TocarWidget(w->txtAbono->Entrada());
+        Escribir(QStringLiteral("233000"));
+        capturaArriba(QStringLiteral("compras-credito-pago"));
+        TocarWidget(w->cmdCerrarCuenta, {Responder(QStringLiteral("Aceptar"))});
+        EXPECT_NEAR(valor(QStringLiteral("SELECT SUM(Valor) FROM CXPG WHERE IdFactura = '1020'")).toDouble(), 0, 0.5);
+        TocarWidget(w->cmdCerrar);
+    }
+
+    // The delivery's goods receipt, 10.000 g, entered again under the invoice's number: it is
+    // taken, and the person is told that the two meet.
+    void recepcion()
+    {
+        abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Inventarios"));
+        Tocar(QStringLiteral("Remisiones"));
+        auto* w = qobject_cast<frmRemision*>(Arriba());
+        ASSERT_TRUE(w);
+        TocarWidget(w->Option1[1]);
+        Tocar(QStringLiteral("Tercero"), {En([this](QWidget* caja) {
+                  capturaArriba(QStringLiteral("recepcion-tercero"));
+                  auto* nombre = caja->findChild<TextSearch*>(QStringLiteral("TextNombre"));
+                  ASSERT_TRUE(nombre);
+                  buscar(nombre, QStringLiteral("CARNES"));
+                  Tocar(QStringLiteral("CARNES DEL SUR SAS"), {}, caja);
+                  if (caja->isVisible())
+                      Tocar(QStringLiteral("Aceptar"), {}, caja);
+              })});
+        EXPECT_TRUE(w->LabelCliente->text().startsWith(QStringLiteral("CARNES DEL SUR SAS"))) << w->LabelCliente->text().toStdString();
+        // the sender's number: the delivery note says 1020, as the invoice did
+        // the window is the person's again once the box has closed
+        w->activateWindow();
+        QApplication::processEvents();
+        TocarWidget(w->TextNRemision);
+        ASSERT_TRUE(w->TextNRemision->hasFocus());
+        Escribir(QStringLiteral("1020"));
+        QTest::keyClick(w->TextNRemision, Qt::Key_Return);
+        ASSERT_TRUE(w->TextNombre->isVisible());
+        // the suggestions under the box are cut by its frame: one match, and Enter takes it
+        buscar(w->TextNombre, QStringLiteral("CARNE RES"));
+        QTest::keyClick(w->TextNombre->TextBuscar(), Qt::Key_Return);
+        ASSERT_TRUE(w->TextCantidad->isVisible());
+        TocarWidget(w->TextCantidad);
+        Escribir(QStringLiteral("10000"));
+        enter();
+        capturaArriba(QStringLiteral("recepcion"));
+        Tocar(QStringLiteral("Registrar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("contados dos veces")),
+                                            Responder(QStringLiteral("Aceptar"), QStringLiteral("Desea imprimir"))});
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM movinvhoy WHERE Concepto = 'Recibo' AND Nombre = 'CARNE RES'")).toDouble(),
+                         10000);
+        // its paper, on the PDF printer
+        const QStringList papeles = pdfs(QStringLiteral("RECEPCION-DE-INSUMOS_"));
+        ASSERT_EQ(papeles.size(), 1) << Mostrados().join(u'|').toStdString();
+        const QString texto = TextoPdf(papeles.last()).simplified();
+        for (const char* t : {"RECEPCION DE INSUMOS Y/O PRODUCTOS", "CARNES DEL SUR SAS", "CARNE RES", "10.000"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+        GuardarPdfComoImagen(papeles.last(), carpeta(), QStringLiteral("recepcion"));
+        TocarWidget(w->ButtonSalir);
+    }
+
+
+    // The sales statistics exported: the file lands in the program folder's "Documentos", the
+    // message names it, and an independent reader finds the grid in it.
+    void exportarEstadisticas()
+    {
+        abrirMenu(QStringLiteral("Estadisticas"), QStringLiteral("Estadistica de Ventas"));
+        Tocar(QStringLiteral("Ventas"));
+        QWidget* pantalla = Arriba();
+        ASSERT_TRUE(pantalla);
+        auto* grilla = pantalla->findChild<FlexGridReport*>();
+        ASSERT_TRUE(grilla);
+        capturaArriba(QStringLiteral("estadisticas"));
+        const QStringList antes = QDir(CarpetaExportacion::Documentos()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+        TocarWidget(grilla->BotonExcel(), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Datos totalmente exportados"))});
+        QStringList nuevos = QDir(CarpetaExportacion::Documentos()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+        for (const QString& a : antes)
+            nuevos.removeAll(a);
+        ASSERT_EQ(nuevos.size(), 1);
+        const QString ruta = QDir(CarpetaExportacion::Documentos()).filePath(nuevos.first());
+        EXPECT_TRUE(Mostrados().join(u'\n').contains(QDir::toNativeSeparators(ruta)));
+        XlsxPrueba x(ruta);
+        ASSERT_TRUE(x.Valido()) << x.Error().toStdString();
+        // every title the grid shows is in the sheet, under the business's name
+        QStringList textos;
+        for (const QString& ref : x.Referencias())
+            textos << x.Texto(ref);
+        EXPECT_TRUE(textos.contains(QStringLiteral("LA FONDA DEL PUERTO"))) << textos.join(u'|').toStdString();
+        int titulos = 0;
+        for (int c = 0; c < grilla->Cols(); ++c) {
+            const QString titulo = grilla->TextMatrix(0, c);
+            if (titulo.isEmpty() || grilla->ColWidth(c) == 0)
+                continue;
+            ++titulos;
+            EXPECT_TRUE(textos.contains(titulo)) << titulo.toStdString() << "\n" << textos.join(u'|').toStdString();
+        }
+        EXPECT_GT(titulos, 0);
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // Contabilidad → Balance de Prueba: the month's debits and credits meet.
+    void balance()
+    {
+        Tocar(QStringLiteral("Contabilidad"));
+        auto* w = qobject_cast<FrmRMes*>(Arriba());
+        ASSERT_TRUE(w);
+        TocarWidget(w->cmdBalancePrueba->cmdGeneral);
+        capturaArriba(QStringLiteral("balance-de-prueba"));
+        FlexGridReport* g = w->msgPrincipal;
+        ASSERT_GE(g->rows(), 2);
+        EXPECT_EQ(g->TextMatrix(g->rows() - 1, 1), QStringLiteral("TOTAL"));
+        int debito = -1, credito = -1;
+        for (int c = 0; c < g->Cols(); ++c) {
+            const QString t = g->TextMatrix(0, c).toUpper();
+            if (t.startsWith(QStringLiteral("DEB")) || t.startsWith(QStringLiteral("DÉB")))
+                debito = c;
+            else if (t.startsWith(QStringLiteral("CRED")) || t.startsWith(QStringLiteral("CRÉD")))
+                credito = c;
+        }
+        ASSERT_GE(debito, 0);
+        ASSERT_GE(credito, 0);
+        // the purchase, its withholding and its payment are in the month: the totals are not empty
+        EXPECT_GT(g->rows(), 2);
+        EXPECT_FALSE(g->TextMatrix(g->rows() - 1, debito).isEmpty());
+        EXPECT_EQ(g->TextMatrix(g->rows() - 1, debito), g->TextMatrix(g->rows() - 1, credito)) << "the trial balance balances";
+        EXPECT_NEAR(valor(QStringLiteral("SELECT SUM(Debito) - SUM(Credito) FROM Konta")).toDouble(), 0, 0.5) << "every voucher balances";
+        Tocar(QStringLiteral("Salir"));
+    }
+
+
+    // The day closed from the cash panel: the attendance confirmed, the close, the program's end;
+    // the next start works on the next day.
+    void cierre()
+    {
+        abrirMenu(QStringLiteral("Caja"), QStringLiteral("Movimiento de Caja"));
+        capturaArriba(QStringLiteral("caja"));
+        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Confirmar asistencia del personal"))});
+        Tocar(QStringLiteral("Asistencia Confirmada"));
+        const QDate dia = FechaTrabajo;
+        const QString siguiente = dia.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("¿Esta seguro de Hacer Cierre Final?")),
+                                                 Responder(QStringLiteral("Aceptar"), QStringLiteral("se trabaja con fecha ") + siguiente)});
+        EXPECT_GE(finales, 1) << "the close ends the program";
+        terminar();
+        // the day's purchase went to history, and the journal has the day's voucher
+        EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE IdFactura = '1020'")), 0);
+        EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM Konta")), 0);
+        const QString otraFecha = QStringLiteral("La fecha de trabajo no coincide con la del PC");
+        arrancar({Responder(QStringLiteral("Aceptar"), otraFecha)});
+        Teclear(QStringLiteral("1012468"), nullptr, {Responder(QStringLiteral("Aceptar"), otraFecha)});
+        EXPECT_EQ(FechaTrabajo, dia.addDays(1));
+        captura(QStringLiteral("dia-siguiente"));
+    }
+
+    void mes()
+    {
+        for (void (Oficina::*paso)() : {&Oficina::primerIngreso, &Oficina::negocio, &Oficina::clienteCredito, &Oficina::insumos, &Oficina::proveedor, &Oficina::compraCredito,
+                                        &Oficina::comprasACredito, &Oficina::recepcion, &Oficina::exportarEstadisticas, &Oficina::cierre,
+                                        &Oficina::balance}) {
+            (this->*paso)();
+            if (HasFailure())
+                return;
+        }
+    }
+
+    std::unique_ptr<BaseDatosPrueba> bd;
+    std::unique_ptr<MDIForm1> principal;
+    int finales = 0;
+    int m_capturas = 0;
+    QString m_ultimaCaptura;
+    QStringList m_faltas;
+};
+
+TEST_P(Oficina, UnMesDeOficina)
+{
+    mes();
+}
+
+INSTANCIAR_MOTORES(Oficina);
+
+} // namespace
