@@ -44,7 +44,9 @@ void llenarVenta(const DatosArticulo& d, RegistroProducto& p)
 void llenarInsumo(const DatosArticulo& d, RegistroInsumo& s)
 {
     s.Categoria = d.LoCompro ? QStringLiteral("Materia Prima") : QStringLiteral("Producto Terminado");
-    s.Inventario = d.LoCuento ? qint16(d.Inventario) : qint16(0);
+    // A counted supply with no list chosen (a new database has a single list, which the combo does not
+    // offer) goes on the first list: 0 would mean "not counted" and drop the tick.
+    s.Inventario = d.LoCuento ? qint16(d.Inventario > 0 ? d.Inventario : 1) : qint16(0);
     if (d.LoCuento) {
         s.StockMx = numeroO0(d.StockMaximo);
         s.Stock = numeroO0(d.StockMinimo);

@@ -299,6 +299,7 @@ const QVector<DefinicionVisible>& DefinicionesVisibles()
         const QString pie = QStringLiteral("Pie de Factura");
         return QVector<DefinicionVisible>{
             {QStringLiteral("Nombre Establecimiento"), QStringLiteral("Nombre comercial"), cabeza},
+            {QStringLiteral("Numero Identificacion"), QStringLiteral("NIT (Numero de Identificacion)"), cabeza},
             {QStringLiteral("Actividad Economica"), QStringLiteral("Actividad economica"), cabeza},
             {QStringLiteral("Resolucion Dian Facturacion"), QStringLiteral("Resolución DIAN"), cabeza},
             {QStringLiteral("Resolucion Dian Fecha"), QStringLiteral("Fecha resolucón de facturación"), cabeza},

@@ -43,7 +43,43 @@ void sembrarComandaMesa(clsConnAdmin& c)
     c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2) VALUES ('Imprimir Comanda', 'Impresora', ' ', 0)"));
 }
 
+// A Colombian invoice must carry the business's name, NIT, DIAN resolution and authorised range:
+// a new database prints them (and its address and telephone) as soon as the owner types them.
+// Rows the panel already wrote keep the owner's choice; a missing row is made empty and shown.
+void sembrarIdentidadVisible(clsConnAdmin& c)
+{
+    for (const char* clave : {"Nombre Establecimiento", "Numero Identificacion", "Direccion", "Telefono 1", "Regimen",
+                              "Resolucion Dian Facturacion", "Resolucion Dian Fecha", "Factura Inicial", "Factura Final"}) {
+        const QString nombre = QString::fromLatin1(clave);
+        if (c.Query(QStringLiteral("SELECT Nombre FROM XX0100 WHERE Nombre = ?"), {nombre}).Eof())
+            c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2, visible) VALUES (?, '', ' ', 0, 1)"), {nombre});
+    }
+}
+
+// The papers of the daily close: a new database prints the cash reconciliation, the invoices,
+// the sales by line, the consolidated report and the voided invoices. A database whose panel
+// ever stored any of them keeps its choice.
+void sembrarInformesCierre(clsConnAdmin& c)
+{
+    const QStringList claves{QStringLiteral("Imprimir Cuadre Caja"), QStringLiteral("Imprimir Relacion Facturas"),
+                             QStringLiteral("Imprimir Ventas Linea"), QStringLiteral("Imprimir Consolidado Cierre"),
+                             QStringLiteral("Imprimir Anulaciones Cierre")};
+    for (const QString& clave : claves)
+        if (!c.Query(QStringLiteral("SELECT Nombre FROM XX0100 WHERE Nombre = ?"), {clave}).Eof())
+            return;
+    for (const QString& clave : claves)
+        c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2) VALUES (?, '1', ' ', 0)"), {clave});
+}
+
+// Supplies ticked "Lo cuento" are counted on a list: a new database has one to count them on.
+void sembrarListaInventario(clsConnAdmin& c)
+{
+    if (c.Query(QStringLiteral("SELECT Nombre FROM XX0100 WHERE Nombre LIKE 'Inventario%' LIMIT 1")).Eof())
+        c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2) VALUES ('Inventario1', 'GENERAL', ' ', 0)"));
+}
+
 const RegistroEsquema registroEsquemaConfiguracion(QStringLiteral("configuracion"), 230,
-                                                   {sembrarImpuestos, sembrarSeccionesResumen, sembrarComandaMesa});
+                                                   {sembrarImpuestos, sembrarSeccionesResumen, sembrarComandaMesa,
+                                                    sembrarIdentidadVisible, sembrarInformesCierre, sembrarListaInventario});
 
 } // namespace esquema_configuracion

@@ -180,6 +180,7 @@ void ModeloConfiguracion::cargarAjustes(const Lectura& l)
         }
         m_ajustes.insert(d.clave, EstadoAjuste{v, QString(), f != nullptr});
     }
+    m_regimenCargado = Texto(QStringLiteral("Regimen"));
     // What each would be stored as right now is what the panel loaded.
     for (auto it = m_ajustes.begin(); it != m_ajustes.end(); ++it)
         it->cargado = ValorAGuardar(it.key());
@@ -190,7 +191,6 @@ void ModeloConfiguracion::cargarAjustes(const Lectura& l)
         const bool visible = f && f->visible;
         m_visibles.insert(v.clave, {visible, visible});
     }
-    m_regimenCargado = Texto(QStringLiteral("Regimen"));
     m_documentoCargado = Texto(QStringLiteral("Numero Identificacion"));
 }
 
@@ -464,6 +464,12 @@ QString ModeloConfiguracion::ValorAGuardar(const QString& clave) const
             return TextoNumero(ReglasConfiguracion::Numero(v).value_or(0));
         case FormatoAjuste::Recortado:
             return v.trimmed();
+        case FormatoAjuste::TituloCuenta: {
+            // The title the regime loaded gave (not one the owner wrote) follows the regime chosen now:
+            // a first apply made before the regime was chosen must not keep "Boleto Fiscal" for ever.
+            const auto deRegimen = [d](const QString& regimen) { return regimen == QLatin1String("Comun") ? d->predeterminado : d->otro; };
+            return v == deRegimen(m_regimenCargado) ? deRegimen(Texto(QStringLiteral("Regimen"))) : v;
+        }
         default:
             return v;
         }

@@ -108,7 +108,8 @@ Kardex KardexBuilder::Armar(QVector<MovimientoKardex> movimientos, const QDate& 
             // The balance restarts at the quantity found.
             saldo = m.Cantidad;
             c[3] = c[5] = cero;
-            c[7] = FormatoSaldo(0);
+            // The balance column shows what the count found: a zero here read as an empty store.
+            c[7] = FormatoSaldo(saldo);
             c[8] = moneda(costo);
             c[10] = TextoNumero(m.Cantidad);
             break;
@@ -125,12 +126,15 @@ Kardex KardexBuilder::Armar(QVector<MovimientoKardex> movimientos, const QDate& 
             c[3] = TextoNumero(entra);
             c[5] = TextoNumero(sale);
             c[7] = FormatoSaldo(saldo);
+            // A purchase carries its unit cost; other movements their total. The column shows the
+            // unit cost on every row, so that its figures compare.
+            const double porUnidad = m.Cantidad == 0 ? 0
+                : m.Concepto.compare(QLatin1String("Compra"), Qt::CaseInsensitive) == 0 ? std::abs(costo)
+                                                                                       : std::abs(costo / m.Cantidad);
             c[8] = moneda(saldo * unitario);
-            c[9] = moneda(costo);
-            // A purchase carries its unit cost; other movements their total.
-            if (costo != 0 && m.Cantidad != 0)
-                unitario = m.Concepto.compare(QLatin1String("Compra"), Qt::CaseInsensitive) == 0 ? std::abs(costo)
-                                                                                               : std::abs(costo / m.Cantidad);
+            c[9] = moneda(porUnidad);
+            if (porUnidad != 0)
+                unitario = porUnidad;
         }
         }
         k.Filas.append(c);

@@ -483,7 +483,8 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
     if (f.ConPagos) {
         for (const RegistroPago& p : f.Pagos)
             if (p.Etiqueta.contains(QLatin1String("Credito"))) {
-                f.TextoCredito = p.Etiqueta.trimmed().mid(9);
+                // From the word on ("Credito Casa"): the label begins "ventas ", so a fixed cut left "edito".
+                f.TextoCredito = p.Etiqueta.mid(p.Etiqueta.indexOf(QLatin1String("Credito"))).trimmed();
                 break;
             }
         for (const RegistroPago& p : f.Pagos) {

@@ -31,7 +31,8 @@ bool AbonosProveedores::ElegirFactura(const QString& factura)
 
 QString AbonosProveedores::Nota() const
 {
-    return m_proveedor.idTercero == 0 ? QString() : QStringLiteral("Proveedor ") + QString::number(m_proveedor.idTercero);
+    // The person knows the supplier by name, not by the number the database gave it.
+    return m_proveedor.idTercero == 0 ? QString() : QStringLiteral("Proveedor ") + m_proveedor.Nombre;
 }
 
 bool AbonosProveedores::RegistrarAbono(const QString& montoTexto, const QString& especie)

@@ -193,15 +193,21 @@ void ImprimeLineas(DocumentoPos& d, const QString& texto, int ancho, int alineac
 
 QVector<std::pair<QString, QString>> LineasIdentidad()
 {
+    // A row the owner has not filled in prints nothing rather than a bare caption.
+    const auto si = [](const QString& valor, const QString& texto) { return valor.trimmed().isEmpty() ? QString() : texto; };
+    // The tax number reads "NIT 900..." even when no document type was typed.
+    const QString tipo = NitEstablecimiento.trimmed().isEmpty() ? QStringLiteral("NIT") : NitEstablecimiento;
+    const QString representante =
+        NombreRepresentanteLegal + QLatin1Char(' ') + Apellido1RepresentanteLegal + QLatin1Char(' ') + Apellido2RepresentanteLegal;
     return {
         {QStringLiteral("Nombre Establecimiento"), NombreEstablecimiento},
         {QStringLiteral("Actividad Economica"), ActividadEconomica},
-        {QStringLiteral("Codigo Actividad Economica"), QStringLiteral("Codigo Actividad Economica ") + CodigoActividadEconomica},
-        {QStringLiteral("Numero Identificacion"), NitEstablecimiento + QLatin1Char(' ') + NumeroIdentificacionEstablecimiento},
-        {QStringLiteral("Nombre Representante Legal"),
-         NombreRepresentanteLegal + QLatin1Char(' ') + Apellido1RepresentanteLegal + QLatin1Char(' ') + Apellido2RepresentanteLegal},
+        {QStringLiteral("Codigo Actividad Economica"),
+         si(CodigoActividadEconomica, QStringLiteral("Codigo Actividad Economica ") + CodigoActividadEconomica)},
+        {QStringLiteral("Numero Identificacion"), si(NumeroIdentificacionEstablecimiento, tipo + QLatin1Char(' ') + NumeroIdentificacionEstablecimiento)},
+        {QStringLiteral("Nombre Representante Legal"), si(representante, representante)},
         {QStringLiteral("Direccion"), DireccionEstablecimiento},
-        {QStringLiteral("Telefono 1"), QStringLiteral("Tel ") + TelefonoEstablecimiento1},
+        {QStringLiteral("Telefono 1"), si(TelefonoEstablecimiento1, QStringLiteral("Tel ") + TelefonoEstablecimiento1)},
     };
 }
 
@@ -218,14 +224,14 @@ void ImprimirEncabezado(DocumentoPos& d, const ContextoImpresion& c, bool conFec
 void ImprimirResolucion(DocumentoPos& d, const ContextoImpresion& c)
 {
     d.Fila(Regla());
-    const auto linea = [&](const char* fila, const QString& texto) {
-        if (c.visibles.contains(QString::fromUtf8(fila)))
+    const auto linea = [&](const char* fila, const QString& valor, const QString& texto) {
+        if (c.visibles.contains(QString::fromUtf8(fila)) && !valor.trimmed().isEmpty())
             ImprimeLineas(d, texto, 40, 2, 0);
     };
-    linea("Regimen", QStringLiteral("Regimen ") + RegimenEstablecimiento);
-    linea("Resolucion Dian Facturacion", QStringLiteral("Resolucion DIAN ") + ResolucionDianFacturacion);
-    linea("Resolucion Dian Facturacion", QStringLiteral(" Del ") + ResolucionDianFecha);
-    linea("Factura Inicial", QStringLiteral("Desde ") + FacturaInicial + QStringLiteral(" Hasta ") + FacturaFinal);
+    linea("Regimen", RegimenEstablecimiento, QStringLiteral("Regimen ") + RegimenEstablecimiento);
+    linea("Resolucion Dian Facturacion", ResolucionDianFacturacion, QStringLiteral("Resolucion DIAN ") + ResolucionDianFacturacion);
+    linea("Resolucion Dian Facturacion", ResolucionDianFacturacion.trimmed().isEmpty() ? QString() : ResolucionDianFecha, QStringLiteral(" Del ") + ResolucionDianFecha);
+    linea("Factura Inicial", FacturaInicial + FacturaFinal, QStringLiteral("Desde ") + FacturaInicial + QStringLiteral(" Hasta ") + FacturaFinal);
     d.Fila(Regla());
 }
 

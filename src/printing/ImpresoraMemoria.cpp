@@ -74,6 +74,7 @@ void ImpresoraMemoria::iniciarDocumento()
     comprobar();
     m_doc = DocumentoImpreso();
     m_doc.impresora = DeviceName();
+    m_doc.documento = Documento();
     m_doc.papel = PapelDocumento();
 }
 

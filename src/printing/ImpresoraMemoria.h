@@ -6,6 +6,7 @@
 // A document as the in-memory printer received it.
 struct DocumentoImpreso {
     QString impresora;
+    QString documento;      // the job's name, which names the PDF file
     QList<TextoImpreso> textos;
     QList<TrazoImpreso> trazos;
     QList<ImagenImpresa> imagenes;

@@ -6,6 +6,7 @@
 #include "data/clsConnAdmin.h"
 #include "printing/Impresora.h"
 #include "parties/DAO_CxPg.h"
+#include "pos_printing/DisenoPos.h"
 #include "pos_printing/imprimir.h"
 #include "shell/clsUsuario.h"
 
@@ -164,6 +165,8 @@ void ComprobantesCuenta::CuentaTercero(int idTercero, const QString& nombre, con
         return;
     Recordset rs = DAO_CxPg().CuentaTercero(idTercero, fecha);
     auto p = Impresoras::Abrir(imprimir::NombreImpresora(QStringLiteral("Facturas")));
+    // The job (and the PDF file) is named after the statement and its supplier.
+    p->setDocumento(QStringLiteral("Cuenta Proveedor ") + nombre);
     p->setFontBold(false);
     p->setFontUnderline(false);
     p->setFontName(QStringLiteral("Courier 17 CPI"));
@@ -172,7 +175,9 @@ void ComprobantesCuenta::CuentaTercero(int idTercero, const QString& nombre, con
     p->Print(QStringLiteral(" "));
     p->PrintSeguido(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     p->Tab(22);
-    p->Print(QStringLiteral("Fecha ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // The business day the statement belongs to, not the computer's calendar (after midnight
+    // or before the close they differ).
+    p->Print(QStringLiteral("Fecha ") + ContextoImpresion::FechaTrabajoImpresa());
     p->Print(QStringLiteral("Proveedor---> ") + nombre);
     p->Print(QStringLiteral(" "));
     p->Print(QStringLiteral(" Recibo Cancelacion de Servicios"));

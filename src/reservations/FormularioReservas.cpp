@@ -1,5 +1,6 @@
 #include "reservations/FormularioReservas.h"
 #include "data/Interlocutor.h"
+#include "data/MediosPagoRequeridos.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
@@ -117,6 +118,10 @@ ResultadoGuardar FormularioReservas::guardar(PanelReserva& panel, bool agregar, 
         if (r.Guardada)
             IdReservaActual = n;
     });
+    // A deposit is taken off the bill with the means "Reservas": say so while there is none.
+    if (r.Guardada && c + t + b >= 1)
+        if (const QString aviso = MediosPagoRequeridos::AvisoReservas(); !aviso.isEmpty())
+            MsgInformacion(QStringLiteral("El abono quedó registrado.\n\n") + aviso, NombreEstablecimiento);
     if (r.Guardada && nueva && MsgPregunta(QStringLiteral("Desea Imprimir el Tiquete de Reserva"), NombreEstablecimiento))
         ImprimirTiquete();
     // What was typed stays on the panel when it was not saved.

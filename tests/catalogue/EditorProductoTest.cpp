@@ -4,6 +4,7 @@
 #include "catalogue/EditorProducto.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/DAO_Inventar.h"
+#include "inventory/InventariosDefinidos.h"
 
 namespace {
 
@@ -79,6 +80,31 @@ TEST_P(Editor, NewSoldAndCountedItemGetsItsProductRowUnderTheSameCode)
     EXPECT_EQ(p.Precio[0], 11000);
     EXPECT_EQ(p.Precio[1], 0);
     EXPECT_TRUE(d.TieneProducto);
+}
+
+// A new database holds one count list, which the editor's list box cannot offer: a supply ticked
+// "Lo cuento" with no list chosen is kept counted on the first list, so the count screen lists it.
+TEST_P(Editor, ACountedSupplyWithNoListChosenStaysCountedOnTheFirstList)
+{
+    ASSERT_EQ(InventariosDefinidos().size(), 1);
+    const InventarioDefinido primero = InventariosDefinidos().first();
+    DatosArticulo d = nuevo(QStringLiteral("sal"));
+    d.LoCompro = true;
+    d.LoCuento = true;
+    d.Inventario = 0;
+    const QString codigo = EditorProducto::Guardar(d);
+    EXPECT_EQ(DAO_Inventar().getInsumo(codigo).Inventario, primero.Numero);
+    EXPECT_TRUE(EditorProducto::Cargar(codigo).LoCuento);
+    QStringList contados;
+    for (const RegistroInsumo& s : DAO_Inventar().getInsumosInventario(qint16(primero.Numero)))
+        contados << s.Nombre;
+    EXPECT_EQ(contados, QStringList{QStringLiteral("SAL")});
+
+    // Unticked, it leaves the count.
+    d = EditorProducto::Cargar(codigo);
+    d.LoCuento = false;
+    EditorProducto::Guardar(d);
+    EXPECT_EQ(DAO_Inventar().getInsumo(codigo).Inventario, 0);
 }
 
 TEST_P(Editor, AProductPricedOnlyByItsListsKeepsItsRowAndAddOnsWhenSavedAsOpened)

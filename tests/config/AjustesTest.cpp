@@ -281,8 +281,18 @@ TEST_P(Ajustes, VisibleFlagsLandOnTheIdentityRows)
 {
     ModeloConfiguracion m;
     m.Cargar();
+    // A new database shows what a Colombian invoice must carry; the rest is the owner's choice.
+    const QStringList deFabrica{QStringLiteral("Nombre Establecimiento"), QStringLiteral("Numero Identificacion"), QStringLiteral("Direccion"),
+                                QStringLiteral("Telefono 1"), QStringLiteral("Regimen"), QStringLiteral("Resolucion Dian Facturacion"),
+                                QStringLiteral("Resolucion Dian Fecha"), QStringLiteral("Factura Final")};
     for (const DefinicionVisible& v : DefinicionesVisibles())
-        EXPECT_FALSE(m.Visible(v.clave)) << v.clave.toStdString();
+        EXPECT_EQ(m.Visible(v.clave), deFabrica.contains(v.clave)) << v.clave.toStdString();
+    for (const DefinicionVisible& v : DefinicionesVisibles())
+        m.MarcarVisible(v.clave, false);
+    ASSERT_TRUE(m.Aplicar());
+    for (const DefinicionVisible& v : DefinicionesVisibles())
+        EXPECT_FALSE(dao.EsVisible(v.clave)) << v.clave.toStdString();
+    m.Cargar();
     for (const DefinicionVisible& v : DefinicionesVisibles())
         m.MarcarVisible(v.clave, true);
     ASSERT_TRUE(m.Aplicar());

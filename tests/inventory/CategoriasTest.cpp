@@ -8,6 +8,12 @@ namespace {
 
 class Categorias : public PruebaInventario {
 protected:
+    // These cases number their own lists: the one a new database holds is set aside.
+    void SetUp() override
+    {
+        PruebaInventario::SetUp();
+        Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'Inventario%'"));
+    }
     DAO_Inventar inv;
     void inventario(int n, const QString& nombre)
     {

@@ -19,7 +19,7 @@ protected:
                                       "VALUES ('15110001', 'HARINA', 'Producto Vendido', '2024-02-23', -2.5, 'Pan', NULL)"));
         Historia(QStringLiteral("15110001"), QStringLiteral("Faltante"), 0.5, QDate(2024, 2, 25));
         Historia(QStringLiteral("15110001"), QStringLiteral("Registro Inventario"), 12, QDate(2024, 2, 25));
-        Historia(QStringLiteral("15110001"), QStringLiteral("Producto Vendido"), -0.5, QDate(2024, 2, 25), 0, QStringLiteral("Pizza"));
+        Historia(QStringLiteral("15110001"), QStringLiteral("Producto Vendido"), -0.5, QDate(2024, 2, 25), 1000, QStringLiteral("Pizza"));   // its total
         Historia(QStringLiteral("15110001"), QStringLiteral("Producto Vendido"), -11.75, QDate(2024, 2, 27), 0, QStringLiteral("Torta"));
         Historia(QStringLiteral("15110002"), QStringLiteral("Compra"), 99, QDate(2024, 2, 27));   // another supply
     }
@@ -32,17 +32,17 @@ TEST_P(KardexInsumo, AWorkedExample)
     harina.Codigo = QStringLiteral("15110001");
     const Kardex k = inv.getKardex(harina, QStringLiteral("2024-03-01"), false);
     EXPECT_EQ(k.FechaBase, QDate(2024, 2, 20));
-    // kind, date, detail, in, out, balance, hidden value, cost, counted, concept
+    // kind, date, detail, in, out, balance, hidden value, unit cost, counted, concept
     struct Fila {
         int tipo;
         const char *fecha, *detalle, *entra, *sale, *saldo, *valor, *costo, *registro;
     };
     const Fila esperadas[] = {
-        {1, "20/02/2024", "Registro Inventario", "0", "0", "0,00000", "$0,00", "$0,00", "10"},
+        {1, "20/02/2024", "Registro Inventario", "0", "0", "10,00", "$0,00", "$0,00", "10"},   // the count is the balance
         {2, "22/02/2024", "Compra Insumos", "5", "0", "15,00", "$0,00", "$2.000,00", "0"},
         {2, "23/02/2024", "Pan", "0", "-2,5", "12,50", "$25.000,00", "$0,00", "0"},   // a cost never booked stops nothing
-        {2, "25/02/2024", "Pizza", "0", "-0,5", "12,00", "$24.000,00", "$0,00", "0"},
-        {3, "25/02/2024", "Registro Inventario", "0", "0", "0,00000", "$0,00", "$0,00", "12"},
+        {2, "25/02/2024", "Pizza", "0", "-0,5", "12,00", "$24.000,00", "$2.000,00", "0"},   // 1.000 for half a kilo
+        {3, "25/02/2024", "Registro Inventario", "0", "0", "12,00", "$0,00", "$0,00", "12"},
         {4, "25/02/2024", "Faltante", "-", "-", "-", "$1.000,00", "$0,00", "0,5"},
         {2, "27/02/2024", "Torta", "0", "-11,75", "0,25000", "$500,00", "$0,00", "0"},
     };

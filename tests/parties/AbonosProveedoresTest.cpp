@@ -20,7 +20,7 @@ TEST_P(Abonos, ASupplierInvoiceIsPaidInInstalmentsToZero)
 {
     AbonosProveedores a;
     ASSERT_TRUE(a.ElegirProveedor(QString::number(acme)));
-    EXPECT_EQ(a.Nota(), QStringLiteral("Proveedor %1").arg(acme));
+    EXPECT_EQ(a.Nota(), QStringLiteral("Proveedor DISTRIBUIDORA ACME"));   // its name, not its number
     ASSERT_TRUE(a.ElegirFactura(QStringLiteral("F-88")));
 
     ASSERT_TRUE(a.RegistrarAbono(QStringLiteral("400.000"), QStringLiteral("Efectivo")));

@@ -100,6 +100,31 @@ TEST_P(FormularioReservasPrueba, SavingChecksTheFieldsInOrderAndTellsWhere)
     EXPECT_DOUBLE_EQ(rs.Doble(QStringLiteral("Abono")), 10000);
 }
 
+// A deposit is taken off the bill with the means "Reservas": while none is active, saving a
+// deposit says which means to activate; a reservation without deposit says nothing of it.
+TEST_P(FormularioReservasPrueba, ADepositTellsWhichMeansTakesItOffTheBill)
+{
+    const auto avisos = [this] {
+        return int(persona.mostrados.filter(QStringLiteral("\"Reservas\" y actívelo")).size());
+    };
+    struct Caso {
+        const char* nombre;
+        const char* efectivo;
+        bool medioActivo;
+        int avisos;
+    } casos[] = {{"sin abono", "0", false, 0}, {"abono sin medio", "10.000", false, 1}, {"abono con el medio activo", "10.000", true, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.medioActivo)
+            Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = 'Reservas', visible = 1 "
+                                          "WHERE Nombre = 'Medios de Pago Tarjeta' AND Vr = '3'"));
+        persona.mostrados.clear();
+        PanelReserva p = panel(QString::fromLatin1(c.efectivo));
+        ASSERT_TRUE(f.Guardar(p).Guardada) << persona.Ultimo().toStdString();
+        EXPECT_EQ(avisos(), c.avisos) << persona.mostrados.join(u'\n').toStdString();
+    }
+}
+
 TEST_P(FormularioReservasPrueba, WhatTheStoreRefusesStaysOnThePanel)
 {
     Conn().comando(QStringLiteral("UPDATE TERCEROS SET Nombre = 'OTRO' WHERE idTercero = 1"));

@@ -128,8 +128,12 @@ std::optional<QVector<bool>> ElegirEnLista(QWidget* padre, const QString& titulo
     Arrastre(lista);
     for (int i = 0; i < opciones.size(); ++i) {
         auto* item = new QListWidgetItem(opciones.at(i), lista);
-        if (varias)
+        if (varias) {
             item->setCheckState(elegidas.value(i) ? Qt::Checked : Qt::Unchecked);
+            // The touch handler below toggles the row wherever it is touched; the box's own toggle
+            // on its indicator would undo it, so a touch on the box itself ticked nothing.
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        }
         else if (elegidas.value(i))
             lista->setCurrentItem(item);
     }

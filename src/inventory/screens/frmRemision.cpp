@@ -7,11 +7,14 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "parties/screens/DialogClienteFactura.h"
+#include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/Twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -124,9 +127,12 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
 
     FrameLinea = new QGroupBox(QStringLiteral("Insumo y cantidad"));
     FrameLinea->setFont(grande(base, 12));
-    TextNombre = new TextSearch;
+    // The search box grows down over the lines to show its suggestions, so it floats over a
+    // place kept in the frame: inside the layout its list was cut to a single row.
+    TextNombre = new TextSearch(this);
     TextNombre->setCaption(QString());
-    TextNombre->setMinimumHeight(52);
+    m_hueco = new QWidget;
+    m_hueco->setFixedHeight(TextNombre->height());
     TextCantidad = new QLineEdit;
     TextCantidad->setFont(grande(base, 14));
     TextCantidad->setMinimumSize(200, 52);
@@ -135,7 +141,7 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     TextCantidad->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,12}([,.][0-9]{0,6})?")), TextCantidad));
     TextCantidad->installEventFilter(new TeclaEnter(TextCantidad, [this] { TextCantidad_Enter(); }));
     auto* ll = new QHBoxLayout(FrameLinea);
-    ll->addWidget(TextNombre, 3);
+    ll->addWidget(m_hueco, 3);
     ll->addWidget(TextCantidad, 1);
 
     TablaRemisiones = new QTableWidget;
@@ -186,6 +192,8 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     l->addWidget(TablaRemisiones, 1);
     l->addLayout(pie);
     resize(1340, 740);
+    for (QWidget* w : {m_hueco, static_cast<QWidget*>(FrameLinea)})
+        w->installEventFilter(this);
 
     connect(Option1[0], &QRadioButton::clicked, this, [this] { ElegirClase(DocumentoRemision::Clase::Remision); });
     connect(Option1[1], &QRadioButton::clicked, this, [this] { ElegirClase(DocumentoRemision::Clase::Recibo); });
@@ -205,6 +213,24 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     LimpiarRemision();
 }
 
+bool frmRemision::eventFilter(QObject* o, QEvent* e)
+{
+    // ShowToParent and HideToParent come even while the window itself is not shown yet.
+    if ((o == m_hueco || o == FrameLinea)
+        && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::ShowToParent
+            || e->type() == QEvent::HideToParent))
+        ubicarNombre();
+    return QWidget::eventFilter(o, e);
+}
+
+void frmRemision::ubicarNombre()
+{
+    TextNombre->setVisible(!FrameLinea->isHidden());
+    TextNombre->move(m_hueco->mapTo(this, QPoint(0, 0)));
+    TextNombre->resize(m_hueco->width(), TextNombre->height());
+    TextNombre->raise();
+}
+
 void frmRemision::LimpiarRemision()
 {
     documento.Limpiar();
@@ -222,7 +248,9 @@ void frmRemision::LimpiarRemision()
     TextNombre->setColumnaFiltro(0);
     TextNombre->setColumnaFiltro(1);
     const bool modo4 = ModoFuncionamiento == 4;
-    const int anchos[] = {1000, 4500, 0, modo4 ? 1000 : 0, modo4 ? 1000 : 0, modo4 ? 1000 : 0};
+    // The code column takes the longest code whole.
+    const int codigo = int(Twips::aTwips(QFontMetrics(TextNombre->Tabla1()->font()).horizontalAdvance(QStringLiteral("000000000000")) + 16));
+    const int anchos[] = {codigo, 4500, 0, modo4 ? 1000 : 0, modo4 ? 1000 : 0, modo4 ? 1000 : 0};
     for (int i = 0; i < 6; ++i)
         TextNombre->setColWidth(i, anchos[i]);
     TextNombre->setNumeroResultados(8);

@@ -61,7 +61,12 @@ public:
     void BtnRegistrar_Click();
     void BtnImprimir_Click();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    QWidget* m_hueco = nullptr;
+    void ubicarNombre();
     void mostrarLineas();
     void mostrarTercero();
     int m_columnaEditada = 2;

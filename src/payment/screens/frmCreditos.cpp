@@ -1,4 +1,5 @@
 #include "payment/screens/frmCreditos.h"
+#include "data/MediosPagoRequeridos.h"
 #include "data/VariablesEntorno.h"
 #include "parties/screens/GrillasCaja.h"
 #include "ui/grids/FlexGridReport.h"
@@ -59,8 +60,15 @@ frmCreditos::frmCreditos(QWidget* parent) : QWidget(parent)
     auto* cuerpo = new QHBoxLayout;
     cuerpo->addWidget(fgrCreditos, 3);
     cuerpo->addWidget(detalle, 2);
+    // With no means for credit sales there is nothing to list: say what makes one.
+    lblAvisoCredito = new QLabel(MediosPagoRequeridos::AvisoCredito());
+    lblAvisoCredito->setObjectName(QStringLiteral("lblAvisoCredito"));
+    lblAvisoCredito->setWordWrap(true);
+    lblAvisoCredito->setStyleSheet(QStringLiteral("font-size: 12pt; color: #8a1c1c; padding: 6px;"));
+    lblAvisoCredito->setVisible(!lblAvisoCredito->text().isEmpty());
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
+    todo->addWidget(lblAvisoCredito);
     todo->addLayout(cuerpo, 1);
     resize(1300, 680);
 

@@ -22,6 +22,7 @@ public:
     BtnGeneral* ButtonReporte;
     FlexGridReport* fgrCreditos;
     QLabel* lblConcepto;
+    QLabel* lblAvisoCredito;   // shown while no means takes credit sales
     QTableWidget* msgDetalleFactura;
     QPushButton* cmdPagoEfectivo;
     QPushButton* cmdPagoTarjeta;

@@ -280,7 +280,7 @@ QString VbReport::EncabezadoHtml()
     DAO_XX0100 ajustes;
     QString h;
     for (const auto& [fila, texto] : DisenoPos::LineasIdentidad())
-        if (ajustes.EsVisible(fila))
+        if (!texto.trimmed().isEmpty() && ajustes.EsVisible(fila))
             h += texto.toHtmlEscaped() + QStringLiteral("<br/>");
     return h;
 }

@@ -1,6 +1,7 @@
 #include "Capturas.h"
 #include "Toque.h"
 #include "config/FixtureConfiguracion.h"
+#include "config/screens/ControlesConfiguracion.h"
 #include "config/screens/DialogConfiguracion.h"
 #include "shell/Sesion.h"
 #include "shell/screens/RegistroOpcion.h"
@@ -243,6 +244,34 @@ TEST_P(PantallaConfiguracion, TheResolutionDateIsTypedByItsDigits)
     EXPECT_EQ(w.modelo.FechaResolucion(), QDate(2026, 3, 15));
 }
 
+// The users of a payment means are ticked by a touch on the row's box or on its name; either
+// touch toggles it exactly once.
+TEST_P(PantallaConfiguracion, TheUsersOfAMeansTickByATouchOnTheBoxOrTheName)
+{
+    std::optional<QVector<bool>> elegidas;
+    ASSERT_TRUE(Toque::Hacer(QStringLiteral("Usuarios de Credito"), [&] {
+        elegidas = ControlesConfiguracion::ElegirEnLista(nullptr, QStringLiteral("Usuarios de Credito"),
+                                                         {QStringLiteral("CLIENTE"), QStringLiteral("MESERO")}, {false, true}, true);
+    }, {Toque::En([](QWidget* caja) {
+        auto* lista = caja->findChild<QListWidget*>();
+        ASSERT_NE(lista, nullptr);
+        const auto tocar = [lista](int fila, bool enLaCasilla) {
+            const QRect r = lista->visualItemRect(lista->item(fila));
+            const QPoint p = enLaCasilla ? QPoint(r.left() + 10, r.center().y()) : r.center();
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
+        };
+        tocar(0, true);
+        EXPECT_EQ(lista->item(0)->checkState(), Qt::Checked) << "la casilla de CLIENTE";
+        tocar(1, false);
+        EXPECT_EQ(lista->item(1)->checkState(), Qt::Unchecked) << "el nombre de MESERO";
+        tocar(1, true);
+        EXPECT_EQ(lista->item(1)->checkState(), Qt::Checked) << "la casilla de MESERO";
+        Toque::Tocar(QStringLiteral("Aceptar"));
+    })}));
+    ASSERT_TRUE(elegidas.has_value());
+    EXPECT_EQ(*elegidas, (QVector<bool>{true, true}));
+}
+
 TEST_P(PantallaConfiguracion, PaymentMeansAreEditedCellByCell)
 {
     DialogConfiguracion w;
@@ -302,7 +331,7 @@ TEST_P(PantallaConfiguracion, ARefusedApplyShowsTheFieldAndKeepsThePanelOpen)
     EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("\"Factura Final\""))) << persona.Ultimo().toStdString();
     EXPECT_EQ(inicial->text(), QStringLiteral("50"));
     GuardarCaptura(&w, QStringLiteral("config"), QStringLiteral("01-facturacion-rechazo"));
-    EXPECT_FALSE(existe(QStringLiteral("Factura Inicial")));
+    EXPECT_TRUE(dao.getVariable(QStringLiteral("Factura Inicial")).isEmpty());   // nothing stored
     // "Salir" over changes not applied asks first; "Cerrar" keeps the panel and its edits, "Aceptar"
     // closes without storing anything.
     qobject_cast<QLineEdit*>(w.Control(QStringLiteral("Nombre Establecimiento")))->setText(QStringLiteral("Otro"));

@@ -8,6 +8,9 @@
 #include "inventory/screens/frmRemision.h"
 #include "inventory/screens/frmRemisiones.h"
 #include "ui/grids/FlexGridReport.h"
+#include "ui/grids/GrillaFlex.h"
+#include "ui/grids/TextSearch.h"
+#include "ui/touch/Tactil.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -120,6 +123,47 @@ TEST_P(RemisionesPantalla, ARemissionIsTypedLineByLineAndRegistered)
     EXPECT_FALSE(p->TablaRemisiones->isVisible());
     EXPECT_FALSE(p->Option1[0]->isChecked());
     EXPECT_TRUE(p->LabelCliente->text().isEmpty());
+}
+
+// The supplies suggested while a name is typed show every row a finger tall and the code whole,
+// over the lines, at both screen sizes.
+TEST_P(RemisionesPantalla, TheSupplySuggestionsAreFingerTallAndShowTheWholeCode)
+{
+    for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        auto p = std::make_unique<frmRemision>();
+        p->resize(tamano);
+        Mostrar(p.get());
+        // No line is typed before the document has its party: no box floats over the empty frame.
+        EXPECT_FALSE(p->TextNombre->isVisible());
+        p->Option1[0]->click();
+        p->ElegirTercero(IdTercero(QStringLiteral("800200")), QStringLiteral("0500100002"));
+        ASSERT_TRUE(p->FrameLinea->isVisible());
+        ASSERT_TRUE(p->TextNombre->isVisible());
+        const QPoint marco = p->FrameLinea->mapTo(p.get(), QPoint(0, 0));
+        EXPECT_TRUE(QRect(marco, p->FrameLinea->size()).contains(QRect(p->TextNombre->pos(), QSize(p->TextNombre->width(), 10))))
+            << "la caja de busqueda esta fuera de su marco";
+        p->TextNombre->TextBuscar()->setText(QStringLiteral("A"));
+        p->TextNombre->Buscar();
+        GrillaFlex* lista = p->TextNombre->Tabla1();
+        ASSERT_TRUE(lista->isVisible());
+        ASSERT_EQ(lista->rowCount(), 3);
+        const QRect enVentana(lista->mapTo(p.get(), QPoint(0, 0)), lista->size());
+        EXPECT_TRUE(p->rect().contains(enVentana)) << "la lista sale de la ventana";
+        // Every row shows whole inside the box that holds the list.
+        const int abajo = lista->mapTo(p->TextNombre, QPoint(0, 0)).y() + lista->rowViewportPosition(2) + lista->rowHeight(2);
+        EXPECT_LE(abajo, p->TextNombre->height());
+        int columnaCodigo = -1;
+        for (int f = 0; f < 3; ++f) {
+            EXPECT_GE(lista->rowHeight(f), Tactil::AltoDedo) << "fila " << f;
+            for (int c = 0; c < lista->columnCount(); ++c)
+                if (lista->item(f, c) && lista->item(f, c)->text().startsWith(QStringLiteral("1511000")))
+                    columnaCodigo = c;
+        }
+        ASSERT_GE(columnaCodigo, 0);
+        EXPECT_GT(lista->columnWidth(columnaCodigo), lista->fontMetrics().horizontalAdvance(QStringLiteral("15110001")) + 6);
+        if (GetParam() == Motor::SQLite)
+            GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("recibo_sugerencias_%1").arg(tamano.width()));
+    }
 }
 
 TEST_P(RemisionesPantalla, AReceivedRemissionIsConfirmedLineByLine)

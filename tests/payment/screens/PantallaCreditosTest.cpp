@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -72,6 +73,29 @@ TEST_P(PantallaCreditos, ACreditSaleIsListedShownAndPaidByCard)
     EXPECT_EQ(w.fgrCreditos->rows(), 1);
     EXPECT_TRUE(w.cmdPagoTarjeta->isHidden());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Cancelado' AND Especie = 'Tarjeta'")), 1);
+}
+
+// A new database has no means for credit sales: the screen says which one to activate, and says
+// nothing once a means charged to CLIENTE is active.
+TEST_P(PantallaCreditos, ItTellsWhichMeansCreditSalesNeed)
+{
+    for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        frmCreditos w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.resize(tamano);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_TRUE(w.lblAvisoCredito->isVisible());
+        EXPECT_TRUE(w.lblAvisoCredito->text().contains(QStringLiteral("CLIENTE"))) << w.lblAvisoCredito->text().toStdString();
+        EXPECT_TRUE(w.lblAvisoCredito->text().contains(QStringLiteral("Medios de Pago Facturacion")));
+        if (GetParam() == Motor::SQLite)
+            GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("creditos_aviso_medio_%1").arg(tamano.width()));
+    }
+    Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = 'Credito', Usuario = 'CLIENTE, ', visible = 1 "
+                                  "WHERE Nombre = 'Medios de Pago Tarjeta' AND Vr = '2'"));
+    frmCreditos w;
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(w.lblAvisoCredito->isHidden());
 }
 
 INSTANCIAR_MOTORES(PantallaCreditos);
