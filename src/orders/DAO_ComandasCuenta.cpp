@@ -382,11 +382,12 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
 
 QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& f, const std::exception& e)
 {
+    // What was due is what the person was asked for: the tip included.
     const auto* comanda = dynamic_cast<const ErrorComanda*>(&e);
     const auto* bd = dynamic_cast<const ErrorBD*>(&e);
     const QString causa = comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what());
     QString t = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
-                               "Por pagar = %1 - Pagado %2").arg(FormatoMoneda(f.PorPagar), FormatoMoneda(f.Pagado));
+                               "Por pagar = %1 - Pagado %2").arg(FormatoMoneda(f.PorPagar + f.Propina), FormatoMoneda(f.Pagado));
     if (!causa.isEmpty())
         t += QStringLiteral("\r\n") + causa;
     return t;
