@@ -101,7 +101,11 @@ bool CierreDiario::Ejecutar()
     if (maestro())
         TerminarPrograma(RutaProgramaSincronizador());
     paso(QStringLiteral("Imprimiendo informes"));
-    ImprimirInformesParciales();
+    // After a partial close of this date the open tables hold only what came since: the final
+    // close prints the whole day's papers from history once its rows are there.
+    m_diaCompleto = !m_parcial && cierresHechos(m_fecha) > 0;
+    if (!m_diaCompleto)
+        ImprimirInformesParciales();
 
     try {
         const qlonglong hechos = cierresHechos(m_fecha);
@@ -325,6 +329,8 @@ void CierreDiario::imprimirDespues()
 {
     paso(QStringLiteral("Imprimiendo informes"));
     const QString fecha = m_fecha.toString(Qt::ISODate);
+    if (m_diaCompleto)
+        ImprimirInformesParciales(fecha);
     if (ImprimirConsolidadoCierre && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Saldo Caja")))
         Informes().ComprobanteCierre(fecha);
     if (ImprimirAnulacionesCierre)

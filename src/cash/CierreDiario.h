@@ -49,6 +49,7 @@ private:
     void SaldosDeCierre();
     void OutboxInventario();
     bool m_parcial;
+    bool m_diaCompleto = false;   // a final close after a partial one: the papers of the whole day
     QDate m_fecha;
     double m_saldoFinal = 0;
     int m_paso = 0;

@@ -35,7 +35,10 @@ double Dao_Caja::getEgresosEfectivo()
 
 double Dao_Caja::getPagos()
 {
-    return dao_caja::suma(QStringLiteral("SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0"));
+    // A sales discount or withholding is money the customer did not pay, not cash paid out.
+    return dao_caja::suma(QStringLiteral(
+        "SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 AND COALESCE(Concepto, '') <> 'Descuentos en Ventas' "
+        "AND COALESCE(NombreProducto, '') <> 'Descuentos en Ventas'"));
 }
 
 double Dao_Caja::saldoActual()

@@ -34,14 +34,14 @@ QStringList TomarInformesAnotados()
     return l;
 }
 
-void ImprimirInformesParciales()
+void ImprimirInformesParciales(const QString& fecha)
 {
     if (ImprimeCuadreCaja)
-        Informes().CuadreCaja();
+        Informes().CuadreCaja(fecha);
     if (ImprimirRelacionFacturas)
-        Informes().RelacionFacturas(AgrupacionReporteFacturasMesa);
+        Informes().RelacionFacturas(AgrupacionReporteFacturasMesa, fecha);
     if (ImprimirVentasLinea)
-        Informes().VentaDiaria();
+        Informes().VentaDiaria(fecha);
     if (ImprimirVentaAcompanamientos.toBool())
-        Informes().VentaDiariaConAcompanamientos();
+        Informes().VentaDiariaConAcompanamientos(fecha);
 }

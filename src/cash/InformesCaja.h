@@ -9,10 +9,11 @@
 class InformesCaja {
 public:
     virtual ~InformesCaja() = default;
-    virtual void CuadreCaja() = 0;
-    virtual void RelacionFacturas(bool agruparMesa) = 0;
-    virtual void VentaDiaria() = 0;
-    virtual void VentaDiariaConAcompanamientos() = 0;
+    // The day's papers: of the open tables (fecha empty), or of a closed date (ISO text).
+    virtual void CuadreCaja(const QString& fecha = {}) = 0;
+    virtual void RelacionFacturas(bool agruparMesa, const QString& fecha = {}) = 0;
+    virtual void VentaDiaria(const QString& fecha = {}) = 0;
+    virtual void VentaDiariaConAcompanamientos(const QString& fecha = {}) = 0;
     virtual void CierreParcial(const QString& hora, double monto) = 0;
     virtual void ComprobanteCierre(const QString& fecha) = 0;
     virtual void Anulaciones(const QString& fecha) = 0;
@@ -24,10 +25,10 @@ public:
 // What is noted when nothing prints yet.
 class InformesAnotados : public InformesCaja {
 public:
-    void CuadreCaja() override { anotados << QStringLiteral("CUADRE DE CAJA"); }
-    void RelacionFacturas(bool) override { anotados << QStringLiteral("RELACION DE FACTURAS"); }
-    void VentaDiaria() override { anotados << QStringLiteral("VENTAS POR LINEA"); }
-    void VentaDiariaConAcompanamientos() override { anotados << QStringLiteral("SALIDAS POR VENTAS"); }
+    void CuadreCaja(const QString&) override { anotados << QStringLiteral("CUADRE DE CAJA"); }
+    void RelacionFacturas(bool, const QString&) override { anotados << QStringLiteral("RELACION DE FACTURAS"); }
+    void VentaDiaria(const QString&) override { anotados << QStringLiteral("VENTAS POR LINEA"); }
+    void VentaDiariaConAcompanamientos(const QString&) override { anotados << QStringLiteral("SALIDAS POR VENTAS"); }
     void CierreParcial(const QString&, double) override { anotados << QStringLiteral("CIERRE PARCIAL"); }
     void ComprobanteCierre(const QString&) override { anotados << QStringLiteral("COMPROBANTE DE INFORME DIARIO CAJA"); }
     void Anulaciones(const QString&) override { anotados << QStringLiteral("LISTA DE ANULACIONES"); }
@@ -42,5 +43,6 @@ void setInformesCaja(std::shared_ptr<InformesCaja> informes);
 // The notes taken since the last call, emptied (none once real printouts are registered).
 QStringList TomarInformesAnotados();
 // The day's partial printouts, each under its setting, in the order the close and the cash
-// hand-over print them: cash reconciliation, invoice relation, sales by line, outflows by sales.
-void ImprimirInformesParciales();
+// hand-over print them: cash reconciliation, invoice relation, sales by line, outflows by sales;
+// of the open tables, or of a whole closed date (fecha as ISO text).
+void ImprimirInformesParciales(const QString& fecha = {});

@@ -98,6 +98,18 @@ int DAO_Rvent::InsertarRegistro(const RegistroRVent& r, double item)
     return 0;
 }
 
+std::optional<std::pair<double, double>> DAO_Rvent::SaldosCaja(const QDate& desde, const QDate& hasta)
+{
+    const QDate fin = hasta.isValid() ? hasta : desde;
+    Recordset inicial = ConnAdmin->Query(QStringLiteral(
+        "SELECT Valor FROM RVENT WHERE Concepto = 'Efectivo' AND NombreProducto = 'Saldo Inicial' AND Fecha = ? ORDER BY Id LIMIT 1"), {desde});
+    Recordset final_ = ConnAdmin->Query(QStringLiteral(
+        "SELECT Valor FROM RVENT WHERE Concepto = 'Efectivo' AND NombreProducto = 'Nuevo Saldo' AND Fecha = ? ORDER BY Id DESC LIMIT 1"), {fin});
+    if (inicial.Eof() || final_.Eof())
+        return std::nullopt;
+    return std::make_pair(inicial.Doble(QStringLiteral("Valor")), final_.Doble(QStringLiteral("Valor")));
+}
+
 void DAO_Rvent::ActualizarCostoVentas()
 {
     ConnAdmin->comando(QStringLiteral(

@@ -70,6 +70,9 @@ public:
     // The close voucher of a day or of a range (hasta empty or equal: one day): columns
     // NOMBREPRODUCTO, CANT, Concepto, VAL, identificador, ordered by section and concept. One
     // statement. A reversed range gives no row.
+    // The cash the range opened with (the first close of its first day) and closed with (the
+    // last close of its last day), as the closes recorded them; nullopt when no close is there.
+    std::optional<std::pair<double, double>> SaldosCaja(const QDate& desde, const QDate& hasta);
     Recordset DatosCierre(const QDate& desde, const QDate& hasta = {}, const SeccionesCierre& secciones = SeccionesCierre::DesdeAjustes());
 
     // ---- Inventory quantities ----

@@ -43,7 +43,9 @@ Recordset ventasProductoMes(int mes, int ano, const QString& negocio, const char
     // A month outside 1..12 is the whole year, one column per month, as purchases give it.
     const bool porMes = mes < 1 || mes > 12;
     const QString pivote = porMes ? QStringLiteral("SUBSTR(R.Fecha, 6, 2)") : QStringLiteral("SUBSTR(R.Fecha, 9, 2)");
-    QString sql = QStringLiteral("SELECT R.NombreProducto, %2 AS PIVOTE, SUM(R.%1) AS VALOR FROM RVENT R ").arg(QLatin1String(medida), pivote);
+    // Sold lines carry their units negative: units sold are shown positive.
+    const QString suma = QLatin1String(medida) == QLatin1String("Cantidad") ? QStringLiteral("-SUM(R.Cantidad)") : QStringLiteral("SUM(R.Valor)");
+    QString sql = QStringLiteral("SELECT R.NombreProducto, %2 AS PIVOTE, %1 AS VALOR FROM RVENT R ").arg(suma, pivote);
     if (!negocio.isEmpty()) {
         sql += QStringLiteral("INNER JOIN PRODUCTOS P ON P.NombreProducto = R.NombreProducto ");
         p << negocio;
@@ -144,7 +146,7 @@ Recordset DAO_Rvent::UnidadesVendidasProductoDia(const QDate& fecha, const QStri
 {
     Parametros p{fecha};
     QString sql = QStringLiteral(
-        "SELECT C.NombreProducto, SUBSTR(C.hora, 1, 2) || ' Hrs' AS PIVOTE, SUM(C.cantidad) AS VALOR FROM CONGEN C "
+        "SELECT C.NombreProducto, SUBSTR(C.hora, 1, 2) || ' Hrs' AS PIVOTE, -SUM(C.cantidad) AS VALOR FROM CONGEN C "
         "INNER JOIN PRODUCTOS P ON P.NombreProducto = C.NombreProducto WHERE C.concepto = 'Ventas' AND C.fecha = ? ");
     if (!negocio.isEmpty()) {
         sql += QStringLiteral("AND P.Negocio = ? ");

@@ -5,6 +5,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
+#include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/CruzadaTotal.h"
 #include "ledger/DaoConGenComun.h"
@@ -96,12 +97,32 @@ Recordset Dao_ConGen::FacturasDia(const QDate& desde, const QDate& hasta)
     // Grouped by date first, so that the date index answers alone: grouped by number first, the
     // engine walks the number index over the whole history to save a sort. The customers are
     // looked up once each after grouping, not matched against every sale row.
+    // The total is what the invoice charged: the lines' base and tax, which carry its discount.
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT idmesa, idfactura, SUM(Valor), SUM(Valor - COALESCE(ImpVr, 0)), SUM(ImpVr), MAX(hora), fecha, Tercero, Especie "
+        "SELECT idmesa, idfactura, SUM(COALESCE(BImp, 0) + COALESCE(ImpVr, 0)), SUM(BImp), SUM(ImpVr), MAX(hora), fecha, Tercero, Especie "
         "FROM CONGEN WHERE (concepto = 'Ventas' OR Especie = 'Cortesia') AND Valor <> 0 AND idfactura <> '0' AND fecha >= ? "
         "AND fecha <= ? AND BImp IS NOT NULL GROUP BY fecha, idfactura, idmesa, Especie, Tercero"),
                                     {desde, fin});
+    // The hour and the means of each invoice are those of its payment, not of its order: one
+    // means by its own name, several as "Mixto".
+    QHash<QString, std::pair<QVariant, QString>> pagos;
+    for (Recordset p = ConnAdmin->Query(QStringLiteral(
+             "SELECT fecha, idfactura, MAX(hora) AS hora, COUNT(DISTINCT Detalle) AS medios, MAX(Detalle) AS medio FROM CONGEN "
+             "WHERE concepto = 'Caja Recibido' AND Valor <> 0 AND fecha >= ? AND fecha <= ? GROUP BY fecha, idfactura"),
+                                        {desde, fin});
+         !p.Eof(); p.MoveNext())
+        pagos.insert(p.Texto(QStringLiteral("fecha")).left(10) + QLatin1Char('|') + p.Texto(QStringLiteral("idfactura")),
+                     {p.Field(QStringLiteral("hora")),
+                      p.Entero(QStringLiteral("medios")) > 1 ? QStringLiteral("Mixto") : p.Texto(QStringLiteral("medio"))});
     QVector<QVariantList> filas = rs.Filas();
+    for (QVariantList& f : filas) {
+        const auto it = pagos.constFind(f.at(6).toString().left(10) + QLatin1Char('|') + f.at(1).toString());
+        if (it == pagos.constEnd() || f.at(8).toString() == QLatin1String("Cortesia"))
+            continue;
+        f[5] = it->first;
+        if (!it->second.isEmpty())
+            f[8] = it->second;
+    }
     QStringList terceros;
     for (const QVariantList& f : filas)
         terceros << f.at(7).toString();
@@ -151,7 +172,7 @@ Recordset Dao_ConGen::VentasMeseroMes(int mes, int anio)
 Recordset Dao_ConGen::ventasProductoMesero(const QDate& desde, const QDate& hasta, const QString& negocio)
 {
     Parametros p{desde, hasta};
-    QString sql = QStringLiteral("SELECT C.NombreProducto AS NOMBREPRODUCTO, C.mesero AS PIVOTE, SUM(C.cantidad) AS VALOR FROM CONGEN C ");
+    QString sql = QStringLiteral("SELECT C.NombreProducto AS NOMBREPRODUCTO, C.mesero AS PIVOTE, -SUM(C.cantidad) AS VALOR FROM CONGEN C ");
     if (!negocio.isEmpty())
         sql += QStringLiteral("INNER JOIN PRODUCTOS P ON P.NombreProducto = C.NombreProducto ");
     sql += QStringLiteral("WHERE C.concepto = 'Ventas' AND C.fecha >= ? AND C.fecha <= ? ");
@@ -191,11 +212,11 @@ double Dao_ConGen::getDescuentoFactura(int idFactura, const QString& /*mesa*/, c
 
 QVector<RegistroComanda> Dao_ConGen::getVentasProductosFechas(const QDate& desde, const QDate& hasta)
 {
-    // The discount of the day counts once: the summary ledger also holds it as
-    // "Descuentos en Ventas Diario" and per payment means.
+    // Products only, as the close prints them: the discount is no line of sale, and with it the
+    // lines would not add up to the gross sales printed under them.
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT NombreProducto AS nombre, SUM(ABS(Cantidad)) AS numero, SUM(ABS(Valor)) AS precio, CATEGORIA AS Categoria FROM RVENT "
-        "WHERE (Concepto = 'Ventas' OR (Concepto = 'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas')) "
+        "WHERE Concepto = 'Ventas' "
         "AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto, CATEGORIA ORDER BY CATEGORIA, NombreProducto"),
                                     {desde, hasta});
     QVector<RegistroComanda> r(1);

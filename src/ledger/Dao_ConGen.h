@@ -107,6 +107,8 @@ public:
     TotalesMedioPago totalComprasGastosFechas(const QDate& desde, const QDate& hasta);
     // Supplier payments by payment means, after a time of the business day ("" the whole day).
     TotalesMedioPago totalPagoProveedoresFechas(const QDate& desde, const QDate& hasta, const QString& hora = {});
+    // The same rows of a range split by direction: money in from parties, or paid out to them.
+    TotalesMedioPago totalAbonosTercerosFechas(const QDate& desde, const QDate& hasta, bool entradas);
     // Cash transfers of the range, signed (money taken out of the till is negative).
     double totalTrasladosFechas(const QDate& desde, const QDate& hasta);
     // Taxes of the range's paid sales lines by tax code (ascending); one blank row when none.

@@ -191,7 +191,7 @@ Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate
     try {
         // Staff rows sharing a name give the greatest document, never a failure.
         return ConnAdmin->Query(QStringLiteral(
-            "SELECT C.idfactura AS IdFactura, C.NombreProducto AS NombreProducto, C.cantidad AS Cantidad, C.Valor AS Valor, "
+            "SELECT C.idfactura AS IdFactura, C.NombreProducto AS NombreProducto, -C.cantidad AS Cantidad, C.Valor AS Valor, "
             "(SELECT MAX(P.Detalle) FROM CONGEN P WHERE P.idfactura = C.idfactura AND P.concepto = 'Caja Recibido') AS \"Medio Pago\", "
             "T.Nombre AS Nombre, T.IdDocumento AS Documento, T.Direccion AS Direccion, T.Telefono1 AS Telefono, C.mesero AS Vendedor, "
             "(SELECT MAX(W.Documento) FROM PW W WHERE W.Nombre = C.mesero) AS \"Documento Vendedor\", C.fecha AS Fecha "
@@ -241,6 +241,13 @@ TotalesMedioPago Dao_ConGen::totalComprasGastosFechas(const QDate& desde, const 
                                 "SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Compras y Gastos' "
                                 "AND NombreProducto <> 'Descuentos en Ventas' AND fecha >= ? AND fecha <= ? GROUP BY Especie"),
                             {desde, hasta}, true);
+}
+
+TotalesMedioPago Dao_ConGen::totalAbonosTercerosFechas(const QDate& desde, const QDate& hasta, bool entradas)
+{
+    return SumarPorMedioPago(QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND Valor %1 0 "
+                                            "AND fecha >= ? AND fecha <= ? GROUP BY Especie").arg(entradas ? QLatin1Char('>') : QLatin1Char('<')),
+                             {desde, hasta}, false);
 }
 
 TotalesMedioPago Dao_ConGen::totalPagoProveedoresFechas(const QDate& desde, const QDate& hasta, const QString& hora)

@@ -175,7 +175,7 @@ Recordset DAO_Rvent::DatosCierre(const QDate& desde, const QDate& hasta, const S
         Parametros p{desde, fin};
         for (const QString& c : conceptos)
             p << c;
-        p << desde << fin;
+        p << desde << desde << fin << fin;
         Recordset rs = ConnAdmin->Query(QStringLiteral(
             "SELECT 0 AS PARTE, Concepto, NombreProducto, SUM(Cantidad) AS CANT, SUM(Valor) AS VAL, SUM(SubTotal) AS SUB, "
             "SUM(ABS(Valor)) AS ABSVAL, SUM(CASE WHEN Codigo <> '' THEN Cantidad END) AS CANTC, "
@@ -183,8 +183,12 @@ Recordset DAO_Rvent::DatosCierre(const QDate& desde, const QDate& hasta, const S
             "SUM(CASE WHEN Codigo <> '' THEN 1 ELSE 0 END) AS NC FROM RVENT WHERE Fecha >= ? AND Fecha <= ? AND ")
                                             + condicion + QStringLiteral(
             " GROUP BY Concepto, NombreProducto "
+            // The day's cash opened with its first close and closed with its last: partial closes
+            // write a balance each.
             "UNION ALL SELECT 1, 'Efectivo', NombreProducto, 1, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Saldo Inicial' "
-            "UNION ALL SELECT 2, 'Efectivo', NombreProducto, 1, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Nuevo Saldo'"),
+            "AND Id = (SELECT MIN(Id) FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Saldo Inicial') "
+            "UNION ALL SELECT 2, 'Efectivo', NombreProducto, 1, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Nuevo Saldo' "
+            "AND Id = (SELECT MAX(Id) FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Nuevo Saldo')"),
                                         p);
         for (; !rs.Eof(); rs.MoveNext()) {
             switch (rs.Entero(QStringLiteral("PARTE"))) {

@@ -112,12 +112,16 @@ TablaEstadistica EstadisticasVentas::VentasMediosPago(int m, int anio)
             d.propinas += valor;
         if (es("Descuentos en Ventas Diario"))
             d.descuentos += valor;
-        const QString pivote = es("Valor recibido ventas") ? QStringLiteral("Ventas ") + rs.Texto(QStringLiteral("NombreProducto")) : QStringLiteral("XX");
+        // One column per means of the sales; the other concepts have theirs above, and a column
+        // of everything else would reach the workbook with no name and no meaning.
+        if (!es("Valor recibido ventas"))
+            continue;
+        const QString pivote = QStringLiteral("Ventas ") + rs.Texto(QStringLiteral("NombreProducto"));
         if (!pivotes.contains(pivote.toCaseFolded()))
             pivotes.insert(pivote.toCaseFolded(), pivote);
         d.medios[pivote.toCaseFolded()] += valor;
     }
-    // The means in the order of their titles ("XX" comes after every "Ventas ...").
+    // The means in the order of their titles.
     QStringList claves = pivotes.keys();
     std::sort(claves.begin(), claves.end(), [&](const QString& a, const QString& b) { return pivotes[a].compare(pivotes[b], Qt::CaseInsensitive) < 0; });
     for (const QString& k : claves)
@@ -153,10 +157,14 @@ std::optional<TablaEstadistica> EstadisticasVentas::ConceptoPorDia(const QString
         marcas << QStringLiteral("?");
         p << g;
     }
+    // The complete list is every item, those whose code is in no group too.
+    const QString filtro = grupos.contains(QStringLiteral("*")) ? QString()
+                                                                : QStringLiteral("AND SUBSTR(Codigo, 1, 3) IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(") ");
+    if (filtro.isEmpty())
+        p = Parametros{concepto, desde, hasta};
     const Recordset rs = CruzadaConTotal(QStringLiteral(
-        "SELECT NombreProducto, SUBSTR(Fecha, 9, 2) AS PIVOTE, SUM(ABS(Valor)) AS VALOR FROM RVENT WHERE Concepto = ? AND Fecha >= ? AND Fecha < ? "
-        "AND SUBSTR(Codigo, 1, 3) IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(
-        ") GROUP BY NombreProducto, SUBSTR(Fecha, 9, 2) ORDER BY NombreProducto"),
+        "SELECT NombreProducto, SUBSTR(Fecha, 9, 2) AS PIVOTE, SUM(ABS(Valor)) AS VALOR FROM RVENT WHERE Concepto = ? AND Fecha >= ? AND Fecha < ? ") +
+                                             filtro + QStringLiteral("GROUP BY NombreProducto, SUBSTR(Fecha, 9, 2) ORDER BY NombreProducto"),
                                          p, {QStringLiteral("NombreProducto")}, QStringLiteral("Total Ventas"));
     t.Titulos = rs.Campos();
     t.Titulos[0] = QStringLiteral("NombreProducto");

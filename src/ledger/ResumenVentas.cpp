@@ -15,6 +15,8 @@ QStringList ResumenVentas::Fila::Celdas() const
     }
     case TipoFila::Total:
         return {Nombre, QString(), FormatoDecimales(Valor, 0)};
+    case TipoFila::Titulo:
+        return {Nombre, QString(), QString()};
     case TipoFila::Detalle:
         break;
     }
@@ -54,6 +56,10 @@ QVector<ResumenVentas::Fila> ResumenVentas::Filas(const Recordset& datos)
             }
             actual = concepto;
             total = 0;
+            Fila t;
+            t.Tipo = TipoFila::Titulo;
+            t.Nombre = concepto.toUpper();
+            r << t;
         }
         Fila d;
         d.Nombre = f.value(0).toString();

@@ -6,11 +6,12 @@
 #include <QVector>
 
 // The sales summary of a range of closed days as its grid shows it: the close summary's lines
-// concept after concept, each concept but the last closed by a separator, its total and another
-// separator.
+// concept after concept, each opened by the concept's name in capitals (so that rows of the
+// same name under different concepts, such as the three "Efectivo", read apart on screen and in
+// the workbook), each but the last closed by a separator, its total and another separator.
 namespace ResumenVentas {
 
-enum class TipoFila { Detalle, Separador, Total };
+enum class TipoFila { Detalle, Separador, Total, Titulo };
 
 struct Fila {
     TipoFila Tipo = TipoFila::Detalle;

@@ -322,7 +322,8 @@ QVector<RegistroFactura> DAO_Comandas::getListaFacturas()
 Recordset DAO_Comandas::ProductosMeseros(const QString& Negocio)
 {
     Parametros p;
-    QString sql = QStringLiteral("SELECT NombreProducto, Nick, Cantidad FROM COMANDAS WHERE Concepto = 'Ventas'");
+    // Sold lines carry their units negative: the waiter's units sold are shown positive.
+    QString sql = QStringLiteral("SELECT NombreProducto, Nick, -Cantidad AS Cantidad FROM COMANDAS WHERE Concepto = 'Ventas'");
     if (!Negocio.isEmpty()) {
         sql += QStringLiteral(" AND Negocio = ?");
         p << Negocio;

@@ -399,11 +399,12 @@ QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& f, const std:
     // A changed table is told as such, with its total now, never with the figures it had.
     if (const auto* cambiada = dynamic_cast<const CuentaCambiada*>(&e))
         return cambiada->Mensaje();
+    // What was due is what the person was asked for: the tip included.
     const auto* comanda = dynamic_cast<const ErrorComanda*>(&e);
     const auto* bd = dynamic_cast<const ErrorBD*>(&e);
     const QString causa = comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what());
     QString t = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
-                               "Por pagar = %1 - Pagado %2").arg(FormatoMoneda(f.PorPagar), FormatoMoneda(f.Pagado));
+                               "Por pagar = %1 - Pagado %2").arg(FormatoMoneda(f.PorPagar + f.Propina), FormatoMoneda(f.Pagado));
     if (!causa.isEmpty())
         t += QStringLiteral("\r\n") + causa;
     return t;

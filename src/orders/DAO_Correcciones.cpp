@@ -200,3 +200,22 @@ QVector<RegistroComanda> DAO_Correcciones::getComandasBorradas(const QDate& fech
         r.resize(1);
     return r;
 }
+
+QVector<RegistroComanda> DAO_Correcciones::getFacturasReversadas(const QDate& fecha)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT idFactura, NombreProducto, SUM(ABS(Cantidad)) AS cnt, SUM(Valor) AS total FROM CORRECCIONES "
+        "WHERE Estado = 'Factura Reversada' AND Concepto = 'Ventas' AND Fecha = ? GROUP BY idFactura, NombreProducto "
+        "ORDER BY idFactura, NombreProducto"),
+                                    {iso(fecha)});
+    QVector<RegistroComanda> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroComanda l;
+        l.IdMesa = QString::number(rs.Entero(QStringLiteral("idFactura")));
+        l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
+        l.Cantidad = rs.Doble(QStringLiteral("cnt"));
+        l.Valor = rs.Doble(QStringLiteral("total"));
+        r << l;
+    }
+    return r;
+}

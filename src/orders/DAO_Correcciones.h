@@ -32,4 +32,7 @@ public:
     RegistroFactura getCorreccionesFactura(int idFactura, bool anuladas);
     RegistroFactura getDetalleCortesia(int idCortesia, const QDate& fecha, const QString& concepto, const QString& horaCorreccion);
     QVector<RegistroComanda> getComandasBorradas(const QDate& fecha);
+    // The sale lines of the invoices reversed on a date, as they were before the reversal: per
+    // invoice (IdMesa holds its number) and product, units and value positive. Empty without any.
+    QVector<RegistroComanda> getFacturasReversadas(const QDate& fecha);
 };

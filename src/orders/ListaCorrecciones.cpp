@@ -26,7 +26,8 @@ QStringList Titulos()
 QVector<int> Anchos(int posicionTipo)
 {
     // Times (HH:mm:ss) and dates (yyyy-MM-dd) wide enough to be read whole.
-    if (posicionTipo < 7)
+    // A reversed invoice is money: its amount, invoice number and the hour of the reversal show.
+    if (posicionTipo < 7 || posicionTipo == int(Tipos().indexOf(QStringLiteral("Factura Reversada"))))
         return {700, 3500, 500, 500, 1000, 1000, 1000, 1700, 0, 900, 900, 2500, 1200};
     return {700, 3500, 0, 500, 0, 0, 0, 3000, 3500, 900, 0, 0, 1200};
 }

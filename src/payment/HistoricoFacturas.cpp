@@ -10,6 +10,7 @@
 #include "payment/ServiciosPago.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 #include <limits>
@@ -336,7 +337,10 @@ private:
 QString HistoricoFacturas::Exportar(const QString& carpeta) const
 {
     const QString nombre = NombreExportacion();
-    const QString ruta = QDir(carpeta).filePath(nombre + QStringLiteral(".xlsx"));
+    // An earlier export of the same range is kept: the new one takes the next free name.
+    QString ruta = QDir(carpeta).filePath(nombre + QStringLiteral(".xlsx"));
+    for (int n = 2; QFileInfo::exists(ruta); ++n)
+        ruta = QDir(carpeta).filePath(QStringLiteral("%1 (%2).xlsx").arg(nombre).arg(n));
     try {
         if (ExportarTablaFormatoExcel(ruta, historico_facturas::FuenteHistorico(m_filas), nombre))
             return ruta;

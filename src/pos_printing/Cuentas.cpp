@@ -178,7 +178,7 @@ DocumentoPos Factura(RegistroFactura f, const OpcionesFactura& o, const Contexto
         d.Fila(QStringLiteral("Domicilio ") + Numero(mesa - 2000));
     else if (mesa > 1000 && mesa < 2000)
         d.Fila(!ImprimirTurno && NumeroMesaFactura ? QStringLiteral("Mostrador ") + Numero(mesa - 1000)
-                                                   : QStringLiteral("Turno ") + Numero(mesa - 1000));
+                                                   : QStringLiteral("Turno ") + Numero(mesa - 1001));
     else
         d.Fila(QStringLiteral("Mesa ") + f.Mesa);
     d.Fila(cuentas_pos::fechaHora(f.FechaFactura, f.HoraUltima));

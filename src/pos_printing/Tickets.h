@@ -9,9 +9,9 @@
 namespace TicketsPos {
 
 // The table line of a ticket: the locator when asked for (never on cancellations), the turn of
-// a counter sale (its number as the screens show it, id − 1000), the delivery number, or the
-// table.
-QString LineaMesa(const QString& mesa, bool conLocalizador);
+// a counter sale (id − 1001, as its invoice prints it; id − 1000 on a side dish's ticket), the
+// delivery number, or the table.
+QString LineaMesa(const QString& mesa, bool conLocalizador, bool acompanamiento = false);
 
 // The ticket of one area: its lines from element 1 with their notes.
 DocumentoPos Area(const QString& mesa, const QString& mesero, int numero, const QVector<RegistroComanda>& lineas,

@@ -37,6 +37,9 @@ public:
     TotalesMedioPago totalDescuentosVentas();
     // Supplier payments and money received on accounts, signed: cash and card.
     TotalesMedioPago totalPagoProveedores(const QString& hora);
+    // The same rows of the open day split by direction: money in from parties (prepaid top-ups,
+    // deposits) or paid out to them.
+    TotalesMedioPago totalAbonosTerceros(bool entradas);
     // Purchases and expenses net of withholdings, sales discounts left out: cash, card, credit.
     TotalesMedioPago totalComprasGastos();
 

@@ -191,6 +191,13 @@ TotalesMedioPago DAO_ComanCyG::totalPagoProveedores(const QString& hora)
                              p, false);
 }
 
+TotalesMedioPago DAO_ComanCyG::totalAbonosTerceros(bool entradas)
+{
+    return SumarPorMedioPago(QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM COMANCYG WHERE Concepto = 'Pago Proveedores' AND Valor %1 0 "
+                                            "GROUP BY Especie").arg(entradas ? QLatin1Char('>') : QLatin1Char('<')),
+                             {}, false);
+}
+
 TotalesMedioPago DAO_ComanCyG::totalComprasGastos()
 {
     return SumarPorMedioPago(QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM COMANCYG WHERE Concepto = 'Compras y Gastos' "

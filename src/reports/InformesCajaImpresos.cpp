@@ -13,24 +13,27 @@ QString Iso(const QDate& f)
 
 } // namespace informes_caja_impresos
 
-void InformesCajaImpresos::CuadreCaja()
+void InformesCajaImpresos::CuadreCaja(const QString& fecha)
 {
-    InformesCierre().ImprimirCuadreCaja();
+    if (fecha.isEmpty())
+        InformesCierre().ImprimirCuadreCaja();
+    else
+        InformesCierre().ImprimirCuadreCajaFechas(fecha, fecha);
 }
 
-void InformesCajaImpresos::RelacionFacturas(bool agruparMesa)
+void InformesCajaImpresos::RelacionFacturas(bool agruparMesa, const QString& fecha)
 {
-    InformesCierre().RelacionFacturas(agruparMesa);
+    InformesCierre().RelacionFacturas(agruparMesa, fecha, fecha);
 }
 
-void InformesCajaImpresos::VentaDiaria()
+void InformesCajaImpresos::VentaDiaria(const QString& fecha)
 {
-    InformesCierre().VentaDiaria();
+    InformesCierre().VentaDiaria(fecha, fecha);
 }
 
-void InformesCajaImpresos::VentaDiariaConAcompanamientos()
+void InformesCajaImpresos::VentaDiariaConAcompanamientos(const QString& fecha)
 {
-    InformesCierre().VentaDiariaConAcompanamientos();
+    InformesCierre().VentaDiariaConAcompanamientos(fecha, fecha);
 }
 
 void InformesCajaImpresos::CierreParcial(const QString& hora, double monto)

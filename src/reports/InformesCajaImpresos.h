@@ -4,10 +4,10 @@
 // The printouts the daily close, the cash count and the transfers ask for, printed for real.
 class InformesCajaImpresos : public InformesCaja {
 public:
-    void CuadreCaja() override;
-    void RelacionFacturas(bool agruparMesa) override;
-    void VentaDiaria() override;
-    void VentaDiariaConAcompanamientos() override;
+    void CuadreCaja(const QString& fecha) override;
+    void RelacionFacturas(bool agruparMesa, const QString& fecha) override;
+    void VentaDiaria(const QString& fecha) override;
+    void VentaDiariaConAcompanamientos(const QString& fecha) override;
     void CierreParcial(const QString& hora, double monto) override;
     void ComprobanteCierre(const QString& fecha) override;
     void Anulaciones(const QString& fecha) override;

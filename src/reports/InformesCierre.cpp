@@ -60,7 +60,7 @@ std::pair<QString, QString> Cortar(const QString& nombre, int ancho)
 
 struct DatosCuadre {
     QVector<RegistroComanda> recibidos;
-    TotalesMedioPago descuentos, compras, proveedores;
+    TotalesMedioPago descuentos, compras, proveedores, abonos;
     double traslados = 0;
     QVector<RegistroImpuesto> impuestos;
     bool conSaldos = false;
@@ -97,8 +97,13 @@ DocumentoPos ComponerCuadre(const DatosCuadre& x)
     LineaMonto(d, QStringLiteral("Compras Gastos Credito"), Dinero(x.compras.Credito));
     LineaMonto(d, QStringLiteral("Descuentos Efectivo"), Dinero(x.descuentos.Efectivo));
     LineaMonto(d, QStringLiteral("Descuentos Tarjeta"), Dinero(x.descuentos.Tarjeta));
+    // Paid to suppliers apart from what parties brought in (a prepaid top-up is no supplier).
     LineaMonto(d, QStringLiteral("Proveedores Efectivo"), Dinero(x.proveedores.Efectivo));
     LineaMonto(d, QStringLiteral("Proveedores Tarjeta"), Dinero(x.proveedores.Tarjeta));
+    if (x.abonos.Efectivo != 0 || x.abonos.Tarjeta != 0) {
+        LineaMonto(d, QStringLiteral("Abonos Terceros Efectivo"), Dinero(x.abonos.Efectivo));
+        LineaMonto(d, QStringLiteral("Abonos Terceros Tarjeta"), Dinero(x.abonos.Tarjeta));
+    }
     d.Vacia();
     if (Comun())
         for (const RegistroImpuesto& i : x.impuestos) {
@@ -278,7 +283,8 @@ DocumentoPos InformesCierre::DocumentoCuadreCaja()
     x.recibidos = comandas.getValoresRecibidos();
     x.descuentos = cyg.totalDescuentosVentas();
     x.compras = cyg.totalComprasGastos();
-    x.proveedores = cyg.totalPagoProveedores({});
+    x.proveedores = cyg.totalAbonosTerceros(false);
+    x.abonos = cyg.totalAbonosTerceros(true);
     x.traslados = cyg.totalTraslados({});
     if (Comun())
         x.impuestos = comandas.getImpuestosVentas();
@@ -299,11 +305,18 @@ DocumentoPos InformesCierre::DocumentoCuadreCajaFechas(const QString& desde, con
         x.recibidos.resize(1);
     x.descuentos = congen.totalDescuentosVentasFechas(inicio, fin);
     x.compras = congen.totalComprasGastosFechas(inicio, fin);
-    x.proveedores = congen.totalPagoProveedoresFechas(inicio, fin);
+    x.proveedores = congen.totalAbonosTercerosFechas(inicio, fin, false);
+    x.abonos = congen.totalAbonosTercerosFechas(inicio, fin, true);
     // The range's own transfers and taxes, from history, not the open day's.
     x.traslados = congen.totalTrasladosFechas(inicio, fin);
     if (Comun())
         x.impuestos = congen.getImpuestosVentasFechas(inicio, fin);
+    // The cash the closes recorded, so that a reprint shows what the close printed.
+    if (const auto saldos = DAO_Rvent().SaldosCaja(inicio, fin)) {
+        x.conSaldos = true;
+        x.saldoInicial = saldos->first;
+        x.saldoActual = saldos->second;
+    }
     return ComponerCuadre(x);
 }
 
@@ -427,6 +440,11 @@ DocumentoPos InformesCierre::DocumentoVentaDiaria(const QString& fechaInicial, c
         const auto [inicio, fin] = Rango(fechaInicial, fechaFinal);
         Dao_ConGen congen;
         lista = congen.getVentasProductosFechas(inicio, fin);
+        // In the order the close printed them: by category only when grouped.
+        if (!AgrupaVentasLinea && !lista.isEmpty())
+            std::stable_sort(lista.begin() + 1, lista.end(), [](const RegistroComanda& a, const RegistroComanda& b) {
+                return a.NombreProducto < b.NombreProducto;
+            });
         // The range's own gross sales, not the open day's.
         bruta = congen.totalVentasFechas(inicio, fin);
     }
@@ -773,6 +791,26 @@ DocumentoPos InformesCierre::DocumentoAnulaciones(const QString& fecha)
                 DisenoPos::ImprimeLineas(d, resto, 25, 0, 0);
             total += l.Valor;
         }
+    // The invoices reversed that day, each with the lines it held: a reversal undoes a sale
+    // as a deletion does, and the owner checks both on this list.
+    const QVector<RegistroComanda> reversadas = DAO_Correcciones().getFacturasReversadas(dia);
+    if (!reversadas.isEmpty()) {
+        d.Vacia();
+        d.Fila(QStringLiteral("FACTURAS REVERSADAS"));
+        Regla(d);
+        QString factura;
+        for (const RegistroComanda& l : reversadas) {
+            if (l.IdMesa != factura) {
+                factura = l.IdMesa;
+                d.Fila(QStringLiteral("Factura ") + NumeroFactura(factura.toDouble()).trimmed());
+            }
+            const auto [nombre, resto] = Cortar(l.NombreProducto, 20);
+            d.Fila({ItemPos{nombre, 1}, CantidadHasta(l.Cantidad, 30), ADerecha(Cifra(l.Valor), 40)});
+            if (!resto.isEmpty())
+                DisenoPos::ImprimeLineas(d, resto, 25, 0, 0);
+            total += l.Valor;
+        }
+    }
     d.Vacia();
     LineaMonto(d, QStringLiteral("TOTAL"), Cifra(total));
     DisenoPos::InfoPelmar(d);

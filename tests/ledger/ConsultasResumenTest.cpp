@@ -63,21 +63,22 @@ TEST_P(ConsultasResumen, SalesOfAMonthByDayAndOfADayByHour)
 {
     producto(QStringLiteral("101"), QStringLiteral("HAMBURGUESA"), QStringLiteral("COMIDAS"), QStringLiteral("COCINA"));
     producto(QStringLiteral("102"), QStringLiteral("CERVEZA"), QStringLiteral("BEBIDAS"), QStringLiteral("BAR"));
-    venta("HAMBURGUESA", 2, 40000, QDate(2024, 3, 1));
-    venta("HAMBURGUESA", 1, 20000, QDate(2024, 3, 31));
-    venta("CERVEZA", 3, 24000, QDate(2024, 3, 31));
-    venta("POSTRE VIEJO", 1, 5000, QDate(2024, 3, 15));
-    venta("CERVEZA", 9, 72000, QDate(2024, 4, 1));
+    // Units sold are stored negative, as the close writes them; the reports show them positive.
+    venta("HAMBURGUESA", -2, 40000, QDate(2024, 3, 1));
+    venta("HAMBURGUESA", -1, 20000, QDate(2024, 3, 31));
+    venta("CERVEZA", -3, 24000, QDate(2024, 3, 31));
+    venta("POSTRE VIEJO", -1, 5000, QDate(2024, 3, 15));
+    venta("CERVEZA", -9, 72000, QDate(2024, 4, 1));
     DAO_Rvent r;
     const Recordset u = r.UnidadesVendidasProductoMes(3, 2024);
     EXPECT_EQ(campos(u), campos(QStringList{"NombreProducto", "total", "01", "15", "31"}));
     EXPECT_EQ(filas(u), (QStringList{"CERVEZA|3|-|-|3", "HAMBURGUESA|3|2|-|1", "POSTRE VIEJO|1|-|1|-"}));
     EXPECT_EQ(filas(r.ValorVendidasProductoMes(3, 2024, QStringLiteral("COCINA"))), QStringList{"HAMBURGUESA|60000|40000|20000"});
 
-    congen({.factura = QStringLiteral("1"), .nombre = QStringLiteral("CERVEZA"), .cantidad = 2, .hora = QStringLiteral("21:15:00")});
-    congen({.factura = QStringLiteral("2"), .nombre = QStringLiteral("CERVEZA"), .cantidad = 1, .hora = QStringLiteral("00:40:00")});
-    congen({.factura = QStringLiteral("2"), .nombre = QStringLiteral("HAMBURGUESA"), .cantidad = 1, .hora = QStringLiteral("21:59:00")});
-    congen({.factura = QStringLiteral("2"), .nombre = QStringLiteral("POSTRE VIEJO"), .cantidad = 1, .hora = QStringLiteral("21:00:00")});
+    congen({.factura = QStringLiteral("1"), .nombre = QStringLiteral("CERVEZA"), .cantidad = -2, .hora = QStringLiteral("21:15:00")});
+    congen({.factura = QStringLiteral("2"), .nombre = QStringLiteral("CERVEZA"), .cantidad = -1, .hora = QStringLiteral("00:40:00")});
+    congen({.factura = QStringLiteral("2"), .nombre = QStringLiteral("HAMBURGUESA"), .cantidad = -1, .hora = QStringLiteral("21:59:00")});
+    congen({.factura = QStringLiteral("2"), .nombre = QStringLiteral("POSTRE VIEJO"), .cantidad = -1, .hora = QStringLiteral("21:00:00")});
     const Recordset h = r.UnidadesVendidasProductoDia(QDate(2024, 3, 9));
     EXPECT_EQ(campos(h), campos(QStringList{"NombreProducto", "total", "00 Hrs", "21 Hrs"}));
     EXPECT_EQ(filas(h), (QStringList{"CERVEZA|3|1|2", "HAMBURGUESA|1|-|1"}));   // only products of the catalogue

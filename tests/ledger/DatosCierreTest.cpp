@@ -120,13 +120,13 @@ TEST_P(ResumenCierre, ARangeOpensWithItsFirstBalanceAndClosesWithItsLast)
     EXPECT_EQ(filas(DAO_Rvent().DatosCierre(QDate(2024, 3, 9), QDate(2024, 3, 9), s)), filas(DAO_Rvent().DatosCierre(QDate(2024, 3, 9), {}, s)));
     EXPECT_EQ(DAO_Rvent().DatosCierre(QDate(2024, 3, 9), QDate(2024, 3, 8), s).RecordCount(), 0);
 
-    // Two opening balances of one date: equal ones make one line, different ones two.
-    rvent({.concepto = QStringLiteral("Efectivo"), .nombre = QStringLiteral("Saldo Inicial"), .cantidad = 1, .valor = 100000,
-        .fecha = QDate(2024, 3, 8)});
-    EXPECT_EQ(filas(DAO_Rvent().DatosCierre(QDate(2024, 3, 8), {}, s)).filter(QStringLiteral("Saldo Inicial")).size(), 1);
-    rvent({.concepto = QStringLiteral("Efectivo"), .nombre = QStringLiteral("Saldo Inicial"), .cantidad = 1, .valor = 90000,
-        .fecha = QDate(2024, 3, 8)});
-    EXPECT_EQ(filas(DAO_Rvent().DatosCierre(QDate(2024, 3, 8), {}, s)).filter(QStringLiteral("Saldo Inicial")).size(), 2);
+    // A date closed partially first holds an opening balance per close: the day opened with the first.
+    for (const double saldo : {100000.0, 90000.0}) {
+        rvent({.concepto = QStringLiteral("Efectivo"), .nombre = QStringLiteral("Saldo Inicial"), .cantidad = 1, .valor = saldo,
+            .fecha = QDate(2024, 3, 8)});
+        EXPECT_EQ(filas(DAO_Rvent().DatosCierre(QDate(2024, 3, 8), {}, s)).filter(QStringLiteral("Saldo Inicial")),
+                  QStringList{QStringLiteral("Saldo Inicial|1|Efectivo|100000|12")});
+    }
 }
 
 INSTANCIAR_MOTORES(ResumenCierre);

@@ -11,7 +11,7 @@ protected:
     void venta(const char* factura, const char* nombre, double valor, const char* mesa, const char* mesero, const QVariant& negocio = {},
                const QDate& fecha = QDate(2024, 3, 9))
     {
-        congen({.factura = QString::fromLatin1(factura), .nombre = QString::fromUtf8(nombre), .valor = valor,
+        congen({.factura = QString::fromLatin1(factura), .nombre = QString::fromUtf8(nombre), .cantidad = -1, .valor = valor,
             .mesa = QString::fromLatin1(mesa),
                 .fecha = fecha, .mesero = QString::fromUtf8(mesero), .base = valor * 100 / 108, .impuesto = valor * 8 / 108,
                 .impx = QStringLiteral("IVA 8%"), .negocio = negocio});
@@ -262,7 +262,7 @@ TEST_P(Historia, DiscountsProductsAndCreditInvoicesOfARange)
     EXPECT_DOUBLE_EQ(dao.getDescuentoFactura(6), 0);
     EXPECT_EQ(filas(dao.RelacionFaturasDescuentos(QDate(2024, 3, 9))), (QStringList{"5|-2500", "5|100", "6|-"}));
 
-    // The day's discount counts once, however many summary rows carry it.
+    // Products only: the day's discount is no line of sale, however many summary rows carry it.
     rvent({.concepto = QStringLiteral("Ventas"), .nombre = QStringLiteral("SOPA"), .cantidad = -2, .valor = 20000,
         .categoria = QStringLiteral("ENTRADAS")});
     rvent({.concepto = QStringLiteral("Descuentos en Ventas"), .nombre = QStringLiteral("Descuentos en Ventas"), .cantidad = 1,
@@ -271,12 +271,10 @@ TEST_P(Historia, DiscountsProductsAndCreditInvoicesOfARange)
         .valor = 2500});
     rvent({.concepto = QStringLiteral("Descuentos en Ventas"), .nombre = QStringLiteral("Efectivo"), .cantidad = 1, .valor = 2500});
     const QVector<RegistroComanda> p = dao.getVentasProductosFechas(QDate(2024, 3, 9), QDate(2024, 3, 9));
-    ASSERT_EQ(p.size(), 3);
-    EXPECT_EQ(p[1].NombreProducto, QStringLiteral("Descuentos en Ventas"));
-    EXPECT_DOUBLE_EQ(p[1].Valor, 2500);
-    EXPECT_EQ(p[2].NombreProducto, QStringLiteral("SOPA"));
-    EXPECT_DOUBLE_EQ(p[2].Cantidad, 2);
-    EXPECT_EQ(p[2].Categoria, QStringLiteral("ENTRADAS"));
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_EQ(p[1].NombreProducto, QStringLiteral("SOPA"));
+    EXPECT_DOUBLE_EQ(p[1].Cantidad, 2);
+    EXPECT_EQ(p[1].Categoria, QStringLiteral("ENTRADAS"));
     EXPECT_EQ(dao.getVentasProductosFechas(QDate(2024, 3, 10), QDate(2024, 3, 9)).size(), 1);
 
     Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, empleado) VALUES (63, '1', 'MESERA', 1), (64, '2', 'CLIENTE', 0)"));

@@ -19,10 +19,11 @@ protected:
                                       "('Compras y Gastos', 'ASEO', 1, 45000, ?, '519530001')"),
                        {QDate(2027, 2, 5), QDate(2027, 2, 6)});
     }
+    // Units sold, stored negative as the close writes them.
     void venta(const QString& producto, double cantidad, double valor, const QDate& dia)
     {
         Conn().comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha) VALUES ('Ventas', ?, ?, ?, ?)"),
-                       {producto, cantidad, valor, dia});
+                       {producto, -cantidad, valor, dia});
     }
     static QStringList plana(const UnidadesVendidas::Tabla& t)
     {

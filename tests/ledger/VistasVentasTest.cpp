@@ -43,15 +43,15 @@ TEST_P(VistasVentas, SalesByPaymentMeansWithTotalsAndChart)
 
     const TablaEstadistica t = EstadisticasVentas::VentasMediosPago(3, 2024);
     EXPECT_EQ(t.Titulos, (QStringList{"Dia", "Total Venta Bruta", "Total Venta Neta", "OCUPACION", "Propinas", "Descuentos", "Ventas Efectivo",
-                                      "Ventas Visa", "XX"}));
+                                      "Ventas Visa"}));
     ASSERT_EQ(t.Filas.size(), 2);
-    // "XX" adds up every other row read: it stays hidden.
-    EXPECT_EQ(textos(t.Filas[0]), (QStringList{"01", "100000", "100000.5", "12", "5000", "-", "60000", "40000.5", "105000"}));
-    EXPECT_EQ(textos(t.Filas[1]), (QStringList{"02", "50000", "50000", "6", "-", "2000", "50000", "-", "55000"}));
+    // Every column has a name: no column of unnamed leftovers reaches the grid or the workbook.
+    EXPECT_EQ(textos(t.Filas[0]), (QStringList{"01", "100000", "100000.5", "12", "5000", "-", "60000", "40000.5"}));
+    EXPECT_EQ(textos(t.Filas[1]), (QStringList{"02", "50000", "50000", "6", "-", "2000", "50000", "-"}));
     // A day without tips is left out of the tips' average; diners count as they are.
-    EXPECT_EQ(textos(t.Total), (QStringList{"Total", "150000", "150000.5", "18", "5000", "2000", "110000", "40000.5", "160000"}));
-    EXPECT_EQ(textos(t.Promedio), (QStringList{"Promedio", "75000", "75000.25", "9", "5000", "2000", "55000", "40000.5", "80000"}));
-    EXPECT_EQ(t.ColumnaOculta(), 8);
+    EXPECT_EQ(textos(t.Total), (QStringList{"Total", "150000", "150000.5", "18", "5000", "2000", "110000", "40000.5"}));
+    EXPECT_EQ(textos(t.Promedio), (QStringList{"Promedio", "75000", "75000.25", "9", "5000", "2000", "55000", "40000.5"}));
+    EXPECT_EQ(t.ColumnaOculta(), -1);
     EXPECT_EQ(t.BotonesGrafica(), (QStringList{"Total Venta Bruta", "Total Venta Neta", "OCUPACION", "Propinas", "Descuentos", "Ventas Efectivo",
                                                "Ventas Visa"}));
     EXPECT_FALSE(t.Dinero[3]);
@@ -98,6 +98,11 @@ TEST_P(VistasVentas, ItemsByDayKeepTheTickedGroups)
     EXPECT_EQ(t->GraficaColumna(QStringLiteral("Total Ventas"))->Etiquetas, (QStringList{"JUGO", "POSTRE", "SOPA"}));
     const auto compras = EstadisticasVentas::ConceptoPorDia(QStringLiteral("Compras y Gastos"), 3, 2024, {QStringLiteral("110")});
     EXPECT_EQ(compras->Filas.size(), 1);
+    // The complete list holds every item sold, whatever its code.
+    const auto completa = EstadisticasVentas::ConceptoPorDia(QStringLiteral("Ventas"), 3, 2024, {QStringLiteral("*")});
+    ASSERT_TRUE(completa.has_value());
+    ASSERT_EQ(completa->Filas.size(), 4);
+    EXPECT_EQ(textos(completa->Filas[2]), (QStringList{"SIN GRUPO", "9000", "-", "9000"}));
 }
 
 TEST_P(VistasVentas, TheFilterOfGroupsAndTheYear)
@@ -135,9 +140,10 @@ TEST_P(VistasVentas, TheSummaryClosesEachConceptButTheLast)
     for (const ResumenVentas::Fila& f : ResumenVentas::Filas(datos))
         r << f.Celdas().join(QLatin1Char('|'));
     const QString s(57, QLatin1Char('='));
-    EXPECT_EQ(r, (QStringList{"ARROZ|2|5.000", "SOPA|1,5|-5.000", s + '|' + s + '|' + s, "Total Anulacion||0", s + '|' + s + '|' + s,
-                              "JUGO|1|1.234.567", s + '|' + s + '|' + s, "Total  Ventas||1.234.567", s + '|' + s + '|' + s,
-                              "Saldo Inicial|1|"}));
+    // Each concept opens under its name, so that equal names of different concepts read apart.
+    EXPECT_EQ(r, (QStringList{"ANULACION||", "ARROZ|2|5.000", "SOPA|1,5|-5.000", s + '|' + s + '|' + s, "Total Anulacion||0",
+                              s + '|' + s + '|' + s, " VENTAS||", "JUGO|1|1.234.567", s + '|' + s + '|' + s, "Total  Ventas||1.234.567",
+                              s + '|' + s + '|' + s, "EFECTIVO||", "Saldo Inicial|1|"}));
     EXPECT_TRUE(ResumenVentas::Filas(RecordsetMemoria({QStringLiteral("N")}, {})).isEmpty());
     EXPECT_EQ(ResumenVentas::TituloExportacion(QDate(2024, 3, 1), QDate(2024, 3, 9)), QStringLiteral("Resumen de caja de 01/03/2024 a 09/03/2024"));
     EXPECT_EQ(TituloExportacionVentas(QDate(2024, 3, 1), QDate(2024, 3, 31)), QStringLiteral("Relacion Ventas del 01-03-2024 a 31-03-2024"));

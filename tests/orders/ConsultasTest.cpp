@@ -125,7 +125,7 @@ TEST_P(Consultas, TipsAreSharedByWhatEachWaiterSold)
     Recordset productos = dao.ProductosMeseros({});
     ASSERT_EQ(productos.RecordCount(), 3);
     EXPECT_EQ(productos.FieldName(1), QStringLiteral("TOTAL"));
-    EXPECT_DOUBLE_EQ(productos.Doble(QStringLiteral("TOTAL")), -5);   // units as stored
+    EXPECT_DOUBLE_EQ(productos.Doble(QStringLiteral("TOTAL")), 5);   // units sold, stored negative, shown positive
 }
 
 TEST_P(Consultas, TimesAtTheTableCountWholeMinutes)

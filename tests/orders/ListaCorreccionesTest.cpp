@@ -30,6 +30,10 @@ TEST_P(VisorCorrecciones, ListsAKindInTheRangeAndPrintsIt)
     EXPECT_EQ(tipos.indexOf(QStringLiteral("Comanda Borrada")), 4);
     EXPECT_EQ(ListaCorrecciones::Anchos(4)[8], 0);      // layout A hides the concept …
     EXPECT_EQ(ListaCorrecciones::Anchos(14)[2], 0);     // … layout B the table
+    // A reversed invoice shows its amount and its number.
+    const QVector<int> reversada = ListaCorrecciones::Anchos(17);
+    EXPECT_GT(reversada[4], 0);
+    EXPECT_GT(reversada[5], 0);
     EXPECT_EQ(ListaCorrecciones::Titulos().size(), 13);
 
     const QVector<QStringList> borradas = ListaCorrecciones::Filas(hoy, hoy, QStringLiteral("Comanda Borrada"));

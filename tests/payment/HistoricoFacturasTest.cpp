@@ -3,6 +3,7 @@
 #include "export/LeerExcelRecordset.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -86,6 +87,10 @@ TEST_P(HistoricoFacturasTest, ACustomerIsGivenOnTheInvoicesDateAndTheExportNameI
     EXPECT_EQ(hoja.Field(QStringLiteral("Nombre Cliente")).toString(), QStringLiteral("CONSTRUCTORA \"ANDES\""));
     hoja.MoveNext();
     EXPECT_EQ(hoja.Field(QStringLiteral("Mesa")).toString(), QStringLiteral("9"));
+    // A second export of the same range keeps the first one.
+    const QString otra = h.Exportar(carpeta.path());
+    EXPECT_EQ(otra, QDir(carpeta.path()).filePath(h.NombreExportacion() + QStringLiteral(" (2).xlsx")));
+    EXPECT_TRUE(QFileInfo::exists(ruta));
     // A folder that cannot be written is told, nothing claimed.
     persona.mostrados.clear();
     EXPECT_TRUE(h.Exportar(carpeta.filePath(QStringLiteral("no/existe"))).isEmpty());

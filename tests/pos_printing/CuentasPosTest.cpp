@@ -148,8 +148,8 @@ TEST_F(CuentasPosTest, TheInvoicesTableLineAndItsTurn)
     const Caso casos[] = {
         {"12", false, false, true, "Mesa 12", "Mesero  LUIS MESERO"},
         {"1005", false, false, true, "Mostrador  5 ", "Mesero  LUIS MESERO"},
-        {"1005", false, true, true, "Turno  5 ", "LUIS MESERO"},   // the same number the tickets call
-        {"1005", false, false, false, "Turno  5 ", "Mesero  LUIS MESERO"},
+        {"1005", false, true, true, "Turno  4 ", "LUIS MESERO"},   // the same number the area tickets call
+        {"1005", false, false, false, "Turno  4 ", "Mesero  LUIS MESERO"},
         {"2005", false, true, true, "Domicilio  5 ", "LUIS MESERO"},
         {"2000", false, false, true, "Mesa 2000", "Mesero  LUIS MESERO"},
         {"1000", false, false, true, "Mesa 1000", "Mesero  LUIS MESERO"},

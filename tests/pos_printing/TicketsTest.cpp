@@ -330,20 +330,24 @@ TEST(LineaDeMesa, OneTurnFormulaForCounterSalesOnly)
     const Caso casos[] = {
         {"12", false, false, true, "MESA Nº: 12"},
         {"12", true, false, true, "MESA Nº: 12"},                 // a room table has no turn
-        {"1005", true, false, true, "TURNO Nº:  5 "},             // the number the screens show
+        {"1005", true, false, true, "TURNO Nº:  4 "},             // the turn the invoice prints
         {"1005", false, false, true, "MESA Nº: 1005"},
         {"2003", false, false, true, "Domicilio Nº:  3 "},
         {"2003", true, false, false, "Domicilio Nº:  3 "},
         {"2000", false, false, true, "MESA Nº: 2000"},
         {"ESPERA 3", true, false, true, "MESA Nº: ESPERA 3"},
         {"1005", true, true, true, "LOCALIZADOR Nº: 1005"},
-        {"1005", true, true, false, "TURNO Nº:  5 "},              // cancellations never show a locator
+        {"1005", true, true, false, "TURNO Nº:  4 "},              // cancellations never show a locator
     };
     for (const Caso& c : casos) {
         ImprimirTurno = c.turno;
         FacturacionLocalizador = c.localizador;
         EXPECT_EQ(TicketsPos::LineaMesa(QString::fromLatin1(c.mesa), c.conLocalizador), QString::fromUtf8(c.linea)) << c.mesa;
     }
+    // A side dish's ticket counts the turn from 1000.
+    ImprimirTurno = true;
+    FacturacionLocalizador = false;
+    EXPECT_EQ(TicketsPos::LineaMesa(QStringLiteral("1005"), true, true), QStringLiteral("TURNO Nº:  5 "));
     ImprimirTurno = false;
     FacturacionLocalizador = false;
 }

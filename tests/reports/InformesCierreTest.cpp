@@ -169,6 +169,19 @@ TEST_P(InformesCierrePrueba, ElCuadreDeUnRangoTomaTrasladosEImpuestosDelRango)
     EXPECT_FALSE(lineas.join(u'\n').contains(QStringLiteral("SALDO")));
 }
 
+TEST_P(InformesCierrePrueba, ElCuadreSeparaLoPagadoAProveedoresDeLoQueAbonaronTerceros)
+{
+    vender();
+    // A prepaid top-up brought in, a supplier paid out.
+    salida(QStringLiteral("Pago Proveedores"), QStringLiteral("Cuenta Por Cobrar"), QStringLiteral("Efectivo"), 10000);
+    salida(QStringLiteral("Pago Proveedores"), QStringLiteral("Cuenta Por Pagar"), QStringLiteral("Efectivo"), -15000);
+    const QStringList lineas = desde(informes.DocumentoCuadreCaja(), QStringLiteral("CUADRE DE CAJA"));
+    EXPECT_TRUE(lineas.contains(QStringLiteral("Proveedores Efectivo            -15.000"))) << lineas.join(u'\n').toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("Abonos Terceros Efectivo         10.000"))) << lineas.join(u'\n').toStdString();
+    // Both still reach the cash: 50.000 + 36.000 - 8.000 - 5.000 + 10.000 - 15.000.
+    EXPECT_TRUE(lineas.contains(QStringLiteral("SALDO ACTUAL                     68.000"))) << lineas.join(u'\n').toStdString();
+}
+
 TEST_P(InformesCierrePrueba, LaRelacionDeFacturasSumaCadaFacturaYListaTodosLosNumeros)
 {
     FacturaPrefijo = QStringLiteral("FE");

@@ -134,9 +134,9 @@ TEST_P(ReportesPersonal, ElDiaAbiertoOLaHistoriaSegunLasFechas)
 {
     PersonaGuionada persona;
     Conn().comando(QStringLiteral("INSERT INTO COMANDAS (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Nick, Estado, Concepto) "
-                                  "VALUES ('5', 'AJIACO', 2, 40000, ?, 'LUIS PEREZ', 'LUCHO', 'Cancelado', 'Ventas')"),
+                                  "VALUES ('5', 'AJIACO', -2, 40000, ?, 'LUIS PEREZ', 'LUCHO', 'Cancelado', 'Ventas')"),
                    {FechaTrabajo});
-    congen({.factura = QStringLiteral("7"), .nombre = QStringLiteral("AJIACO"), .cantidad = 3, .valor = 60000, .fecha = QDate(2024, 3, 8),
+    congen({.factura = QStringLiteral("7"), .nombre = QStringLiteral("AJIACO"), .cantidad = -3, .valor = 60000, .fecha = QDate(2024, 3, 8),
             .mesero = QStringLiteral("LUIS PEREZ")});
     const QDate ayer = FechaTrabajo.addDays(-1);
     EXPECT_TRUE(RendimientoMeseros::EsHoy(FechaTrabajo, FechaTrabajo));

@@ -357,7 +357,9 @@ void FrmEVentas::cargarMedios(int mes, int anio)
 
 void FrmEVentas::cargarPorItem(int mes, int anio, const QStringList& grupos)
 {
-    const auto t = EstadisticasVentas::ConceptoPorDia(ConceptoConsulta, mes, anio, grupos);
+    // Every group ticked is the complete list: items outside every group too.
+    const bool todos = !grupos.isEmpty() && grupos.size() == Filtro.size();
+    const auto t = EstadisticasVentas::ConceptoPorDia(ConceptoConsulta, mes, anio, todos ? QStringList{QStringLiteral("*")} : grupos);
     if (!t)
         return;
     mostrarEspera();

@@ -5,6 +5,8 @@
 #include "ledger/Dao_ConGen.h"
 #include "ledger/ResumenVentas.h"
 #include "ui/grids/FlexGridReport.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/BtnGeneral.h"
 
 #include <QDateEdit>
@@ -39,6 +41,8 @@ frmExportacionVentas::frmExportacionVentas(QWidget* parent) : QWidget(parent)
     fechas->addWidget(dtpFechaFinal, 1, 1);
     fechas->addWidget(btnConsultaVentaEmpleados, 0, 2, 2, 1);
     fechas->setColumnStretch(3, 1);
+    // Over the statistics menu on a till: a way out by finger and by Escape.
+    fechas->addWidget(Tactil::BotonSalir(this), 0, 4, 2, 1, Qt::AlignRight | Qt::AlignTop);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(fechas);
     todo->addWidget(fgrVentas, 1);

@@ -46,6 +46,13 @@ QWidget* pestana(const QVector<QPair<QString, QWidget*>>& entradas, const QVecto
     return w;
 }
 
+// Each query names what the grid shows, above it and in its workbook.
+void titular(QLabel* etiqueta, FlexGridReport* g, const QString& titulo)
+{
+    etiqueta->setText(titulo);
+    g->NombreArchivo = titulo;
+}
+
 void cargar(FlexGridReport* g, Recordset rs)
 {
     if (!rs.IsOpen()) {
@@ -140,7 +147,7 @@ void DialogRendimientoMeseros::ConsultarVentasMes()
     auto rs = RendimientoMeseros::VentasMes(ComboMes->currentIndex(), TextAno->text());
     if (!rs)
         return;
-    LabelTitulo->setText(RendimientoMeseros::TituloVentasMes(ComboMes->currentIndex() + 1, TextAno->text()));
+    drm::titular(LabelTitulo, TablaResultado, RendimientoMeseros::TituloVentasMes(ComboMes->currentIndex() + 1, TextAno->text()));
     drm::cargar(TablaResultado, *rs);
     if (TablaResultado->Cols() > 2)
         TablaResultado->setFixedCols(2);
@@ -150,7 +157,7 @@ void DialogRendimientoMeseros::ConsultarProductos()
 {
     const QDate desde = dtpFechaInicial->date(), hasta = dtpFechaFinal->date();
     const QString negocio = ComboNegocios->currentIndex() == -1 ? QString() : ComboNegocios->currentText();
-    LabelTitulo->setText(RendimientoMeseros::TituloProductos(desde));
+    drm::titular(LabelTitulo, TablaResultado, RendimientoMeseros::TituloProductos(desde));
     drm::cargar(TablaResultado, RendimientoMeseros::ProductosMeseros(desde, hasta, negocio));
     if (TablaResultado->Cols() > 2) {
         if (!RendimientoMeseros::EsHoy(desde, hasta))
@@ -162,24 +169,28 @@ void DialogRendimientoMeseros::ConsultarProductos()
 
 void DialogRendimientoMeseros::Propinas()
 {
-    drm::cargar(TablaResultado, Dao_ConGen().RepartoPropinas(dtpFinicialPropina->date(), dtpFFinalPropina->date()));
+    const QDate desde = dtpFinicialPropina->date(), hasta = dtpFFinalPropina->date();
+    drm::titular(LabelTitulo, TablaResultado,
+                 QStringLiteral("Propinas por empleado del %1 al %2").arg(desde.toString(QStringLiteral("dd/MM/yyyy")), hasta.toString(QStringLiteral("dd/MM/yyyy"))));
+    drm::cargar(TablaResultado, Dao_ConGen().RepartoPropinas(desde, hasta));
 }
 
 void DialogRendimientoMeseros::PropinaHoy()
 {
+    drm::titular(LabelTitulo, TablaResultado, QStringLiteral("Propinas por empleado de hoy"));
     drm::cargar(TablaResultado, DAO_Comandas().RepartoPropinasHoy());
 }
 
 void DialogRendimientoMeseros::VentaCajero()
 {
     const QDate f = dtpFechaVentaCajero->date();
+    drm::titular(LabelTitulo, TablaResultado, RendimientoMeseros::NombreVentaCajero(f));
     drm::cargar(TablaResultado, RendimientoMeseros::VentaCajero(f));
-    TablaResultado->NombreArchivo = RendimientoMeseros::NombreVentaCajero(f);
 }
 
 void DialogRendimientoMeseros::VentaArea()
 {
     const QDate f = dtpFechaVentaArea->date();
+    drm::titular(LabelTitulo, TablaResultado, RendimientoMeseros::NombreVentaArea(f));
     drm::cargar(TablaResultado, RendimientoMeseros::VentaArea(f));
-    TablaResultado->NombreArchivo = RendimientoMeseros::NombreVentaArea(f);
 }

@@ -6,14 +6,18 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QTableView>
+#include <algorithm>
 #include <cmath>
 
+// The grid's own row numbers are no data: the workbook starts at the first column of the host.
+int FuenteModeloVisible::desde() const { return m_m.CompletaIndexada() ? 1 : 0; }
 int FuenteModeloVisible::Filas() const { return m_m.FilasVisibles(); }
-int FuenteModeloVisible::Columnas() const { return m_m.ColsVisibles(); }
-QString FuenteModeloVisible::Texto(int fila, int col) const { return m_m.TextoVisible(fila, col); }
+int FuenteModeloVisible::Columnas() const { return std::max(0, m_m.ColsVisibles() - desde()); }
+QString FuenteModeloVisible::Texto(int fila, int col) const { return m_m.TextoVisible(fila, col + desde()); }
 
-int FuenteModeloVisible::AnchoColumna(int col) const
+int FuenteModeloVisible::AnchoColumna(int columna) const
 {
+    const int col = columna + desde();
     if (m_vista && m_vista->isColumnHidden(col))
         return 0;
     const int t = m_m.AnchoVisible(col);

@@ -17,6 +17,7 @@ public:
     QString Texto(int fila, int col) const override;
     int AnchoColumna(int col) const override;
 private:
+    int desde() const;
     const ModeloGrillaReporte& m_m;
     const QTableView* m_vista;
 };

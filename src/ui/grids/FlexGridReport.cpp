@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
@@ -181,6 +182,7 @@ FlexGridReport::FlexGridReport(QWidget* padre)
     });
     connect(m_cmdCopy, &QToolButton::clicked, this, &FlexGridReport::CopiarPortapapeles);
     connect(m_cmdPrint, &QToolButton::clicked, this, &FlexGridReport::SolicitudImprimir);
+    m_cmdPrint->setVisible(false);
     connect(m_cmdExcel, &QToolButton::clicked, this, [this] { ExportarExcel(); });
     connect(m_pivote, &TextValidador::KeyPress, this, &FlexGridReport::alTeclaPivote);
     connect(m_modelo, &ModeloGrillaReporte::columnasCambiadas, this, &FlexGridReport::aplicarAnchos);
@@ -197,6 +199,13 @@ FlexGridReport::FlexGridReport(QWidget* padre)
 }
 
 FlexGridReport::~FlexGridReport() = default;
+
+void FlexGridReport::connectNotify(const QMetaMethod& senal)
+{
+    if (senal == QMetaMethod::fromSignal(&FlexGridReport::SolicitudImprimir))
+        m_cmdPrint->setVisible(true);
+    QWidget::connectNotify(senal);
+}
 
 // ==================================================================================== layout
 

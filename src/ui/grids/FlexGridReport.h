@@ -193,6 +193,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The printer key shows only once a host prints the grid: a key that does nothing is none.
+    void connectNotify(const QMetaMethod& senal) override;
 
 private:
     ModeloGrillaReporte* m_modelo;

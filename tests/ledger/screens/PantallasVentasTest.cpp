@@ -12,6 +12,7 @@
 #include "ui/grids/GrillaFlex.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/MatrizBotones.h"
+#include "ui/touch/Tactil.h"
 
 #include <QChart>
 #include <QChartView>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -83,7 +85,9 @@ TEST_P(PantallasVentas, StatisticsByPaymentMeansProductsAndTheirChart)
     EXPECT_EQ(g->TextMatrix(10, 0), QStringLiteral("Total"));
     EXPECT_EQ(g->TextMatrix(11, 0), QStringLiteral("Promedio"));
     EXPECT_EQ(g->TextMatrix(11, QStringLiteral("OCUPACION")), QStringLiteral("55"));
-    EXPECT_EQ(g->ColWidth(QStringLiteral("XX")), 0);
+    // Every column of the grid and its workbook has a name.
+    for (int c = 0; c < g->Cols(); ++c)
+        EXPECT_NE(g->TextMatrix(0, c), QStringLiteral("XX"));
     const QStringList botones = w.Tabla().BotonesGrafica();
     ASSERT_EQ(w.MBtnOpcionesGrafica->NumeroElementos(), botones.size());
     EXPECT_EQ(w.MBtnOpcionesGrafica->Caption(0), QStringLiteral("Total Venta Bruta"));
@@ -190,9 +194,10 @@ TEST_P(PantallasVentas, TheSalesSummaryOfARange)
         filas << g->TextMatrix(f, 0) + '|' + g->TextMatrix(f, 1) + '|' + g->TextMatrix(f, 2);
     const QString s(57, QLatin1Char('='));
     const QString sep = s + '|' + s + '|' + s;
-    EXPECT_EQ(filas, (QStringList{"AJIACO|1|28.000", sep, "Total Anulacion||28.000", sep, "LIMONADA|2|", sep, "Total  Ventas||0", sep,
-                                  "Efectivo|1|15.000", sep, "Total Descuentos en Ventas||15.000", sep, "IVA 8%|40|64.000", sep,
-                                  "Total Impuestos Recibidos||64.000", sep, "Comensales Hoy|62|", "Egresos Efectivo|1|-120.000",
+    EXPECT_EQ(filas, (QStringList{"ANULACION||", "AJIACO|1|28.000", sep, "Total Anulacion||28.000", sep, " VENTAS||", "LIMONADA|2|", sep,
+                                  "Total  Ventas||0", sep, "DESCUENTOS EN VENTAS||", "Efectivo|1|15.000", sep, "Total Descuentos en Ventas||15.000",
+                                  sep, "IMPUESTOS RECIBIDOS||", "IVA 8%|40|64.000", sep,
+                                  "Total Impuestos Recibidos||64.000", sep, "EFECTIVO||", "Comensales Hoy|62|", "Egresos Efectivo|1|-120.000",
                                   "Ingresos Efectivo|1|512.000", "Saldo Inicial|1|200.000", "Saldo al Cierre|1|592.000"}));
     w.resize(620, 760);
     GuardarCaptura(&w, QStringLiteral("ledger"), QStringLiteral("resumen_ventas"));
@@ -288,7 +293,7 @@ TEST_P(PantallasVentas, TheExportListOfARange)
     Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, Direccion, Telefono1) VALUES (42, '900123', 'CLIENTE UNO', 'CALLE 10', '3001234567')"));
     for (int i = 0; i < 6; ++i) {
         const QString f = QString::number(100 + i / 2);
-        congen({.factura = f, .nombre = i % 2 ? QStringLiteral("LIMONADA") : QStringLiteral("AJIACO"), .cantidad = 1.0 + i % 3,
+        congen({.factura = f, .nombre = i % 2 ? QStringLiteral("LIMONADA") : QStringLiteral("AJIACO"), .cantidad = -(1.0 + i % 3),
                 .valor = 7000.0 + 21000 * (i % 2 == 0), .tercero = i < 2 ? QStringLiteral("42") : QString()});
         congen({.factura = f, .concepto = QStringLiteral("Caja Recibido"), .nombre = QStringLiteral("Valor recibido ventas"), .valor = -1000,
                 .detalle = i % 2 ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta Visa")});
@@ -301,12 +306,32 @@ TEST_P(PantallasVentas, TheExportListOfARange)
     EXPECT_EQ(w.fgrVentas->TextMatrix(0, QStringLiteral("Documento Vendedor")), QStringLiteral("Documento Vendedor"));
     EXPECT_EQ(w.fgrVentas->TextMatrix(1, QStringLiteral("Nombre")), QStringLiteral("CLIENTE UNO"));
     EXPECT_EQ(w.fgrVentas->NombreArchivo, QStringLiteral("Relacion Ventas del 09-03-2024 a 09-03-2024"));
-    w.resize(1100, 650);
+    // Units sold are stored negative and read positive, as sold.
+    for (int f = 1; f < w.fgrVentas->rows(); ++f)
+        EXPECT_GT(w.fgrVentas->TextMatrix(f, QStringLiteral("Cantidad")).toDouble(), 0) << f;
+    w.resize(1366, 768);
     GuardarCaptura(&w, QStringLiteral("ledger"), QStringLiteral("relacion_exportacion"));
+    w.resize(1024, 768);
+    GuardarCaptura(&w, QStringLiteral("ledger"), QStringLiteral("relacion_exportacion-1024"));
     w.dtpFechaInicial->setDate(QDate(2024, 3, 10));
     w.Consultar();
     EXPECT_LE(w.fgrVentas->rows(), 1);
     EXPECT_EQ(w.fgrVentas->NombreArchivo, QStringLiteral("Relacion Ventas del 10-03-2024 a 09-03-2024"));
+
+    // Over the statistics menu on a till it has a way out: a finger-sized "Salir", and Escape.
+    for (const bool escape : {false, true}) {
+        frmExportacionVentas v;
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        auto* salir = v.findChild<QAbstractButton*>(QStringLiteral("cmdSalir"));
+        ASSERT_NE(salir, nullptr);
+        EXPECT_GE(salir->height(), Tactil::AltoDedo);
+        if (escape)
+            QTest::keyClick(&v, Qt::Key_Escape);
+        else
+            salir->click();
+        EXPECT_FALSE(v.isVisible()) << (escape ? "Escape" : "Salir");
+    }
 }
 
 INSTANCIAR_MOTORES(PantallasVentas);

@@ -17,9 +17,10 @@ protected:
     {
         PruebaInventario::SetUp();
         const QDate d = FechaTrabajo;
+        // Units sold stored negative, as the close writes them.
         Conn().comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, CodigoC) VALUES "
-                                      "('Ventas', 'AREPA DE CHOCLO', 3, 15000, ?, ''), ('Ventas', 'CAFE', 2, 6000, ?, ''), "
-                                      "('Ventas', 'CAFE', 5, 15000, ?, ''), ('Compras y Gastos', 'HARINA', 10, 30000, ?, '143010001'), "
+                                      "('Ventas', 'AREPA DE CHOCLO', -3, 15000, ?, ''), ('Ventas', 'CAFE', -2, 6000, ?, ''), "
+                                      "('Ventas', 'CAFE', -5, 15000, ?, ''), ('Compras y Gastos', 'HARINA', 10, 30000, ?, '143010001'), "
                                       "('Compras y Gastos', 'ASEO', 1, 45000, ?, '519530001')"),
                        {d, d.addDays(-1), d.addMonths(-1), d, d});
         p = std::make_unique<DialogUnidadesVendidas>();

@@ -172,6 +172,7 @@ TEST_P(PantallasPersonal, RendimientoDeMeserosEnSusCincoInformes)
     w.dtpFechaInicial->setDate(QDate(2024, 3, 1));
     w.ConsultarProductos();
     EXPECT_EQ(w.LabelTitulo->text(), QStringLiteral("Ventas Producto/Empleado 01/03/2024"));
+    EXPECT_EQ(w.TablaResultado->NombreArchivo, w.LabelTitulo->text());
     EXPECT_EQ(w.TablaResultado->rows(), 3);
     GuardarCaptura(&w, QStringLiteral("personal"), QStringLiteral("rendimiento-meseros-productos"));
 
@@ -180,13 +181,19 @@ TEST_P(PantallasPersonal, RendimientoDeMeserosEnSusCincoInformes)
     w.Propinas();
     EXPECT_EQ(w.TablaResultado->rows(), 2);   // the tips went to the waiters of their invoices
     EXPECT_EQ(w.TablaResultado->TextMatrix(1, 0), QStringLiteral("LUIS PEREZ"));
-    EXPECT_EQ(w.LabelTitulo->text(), QStringLiteral("Ventas Producto/Empleado 01/03/2024"));   // the tips keep the last title
+    // Each query names what it shows, above the grid and in its workbook.
+    EXPECT_EQ(w.LabelTitulo->text(), QStringLiteral("Propinas por empleado del 01/03/2024 al 09/03/2024"));
+    EXPECT_EQ(w.TablaResultado->NombreArchivo, w.LabelTitulo->text());
     GuardarCaptura(&w, QStringLiteral("personal"), QStringLiteral("rendimiento-meseros-propinas"));
+    w.resize(1024, 768);
+    GuardarCaptura(&w, QStringLiteral("personal"), QStringLiteral("rendimiento-meseros-propinas-1024"));
+    w.resize(1366, 768);
 
     w.SSTab->setCurrentIndex(3);
     w.dtpFechaVentaCajero->setDate(QDate(2024, 3, 2));
     w.VentaCajero();
     EXPECT_EQ(w.TablaResultado->NombreArchivo, QStringLiteral("Venta por cajero día 02/03/2024"));
+    EXPECT_EQ(w.LabelTitulo->text(), w.TablaResultado->NombreArchivo);
     EXPECT_EQ(w.TablaResultado->rows(), 2);
     GuardarCaptura(&w, QStringLiteral("personal"), QStringLiteral("rendimiento-meseros-cajero"));
 

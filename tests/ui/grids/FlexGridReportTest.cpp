@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -433,19 +434,20 @@ TEST_F(FlexGridReportTest, ExportWritesTheVisibleGridIntoATableAndOpensIt)
 
     XlsxPrueba x(url);
     ASSERT_TRUE(x.Valido()) << x.Error().toStdString();
-    EXPECT_TRUE(x.ColumnaOculta(1));   // the index column
-    EXPECT_EQ(x.Texto(QStringLiteral("B1")), QStringLiteral("ASADERO LA BRASA"));
-    EXPECT_EQ(x.Texto(QStringLiteral("B2")), QStringLiteral("NIT: 900123456-7"));
-    EXPECT_EQ(x.Texto(QStringLiteral("B6")), g.NombreArchivo.toUpper());
-    EXPECT_EQ(x.Texto(QStringLiteral("B7")), QStringLiteral("Codigo"));
-    EXPECT_EQ(x.Texto(QStringLiteral("C8")), QStringLiteral("Pollo entero asado"));
-    EXPECT_EQ(x.Tipo(QStringLiteral("B8")), QStringLiteral("n"));
-    EXPECT_EQ(x.Tipo(QStringLiteral("D9")), QStringLiteral("n"));
-    EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("D9")), 18000.5);
-    EXPECT_EQ(x.Texto(QStringLiteral("C11")), QStringLiteral("Pollo asado mitad"));
-    EXPECT_EQ(x.Tipo(QStringLiteral("C12")), QString());   // four rows shown, then the table's empty row
+    // The grid's own row numbers stay out: the workbook starts at the host's first column.
+    EXPECT_FALSE(x.ColumnaOculta(1));
+    EXPECT_EQ(x.Texto(QStringLiteral("A1")), QStringLiteral("ASADERO LA BRASA"));
+    EXPECT_EQ(x.Texto(QStringLiteral("A2")), QStringLiteral("NIT: 900123456-7"));
+    EXPECT_EQ(x.Texto(QStringLiteral("A6")), g.NombreArchivo.toUpper());
+    EXPECT_EQ(x.Texto(QStringLiteral("A7")), QStringLiteral("Codigo"));
+    EXPECT_EQ(x.Texto(QStringLiteral("B8")), QStringLiteral("Pollo entero asado"));
+    EXPECT_EQ(x.Tipo(QStringLiteral("A8")), QStringLiteral("n"));
+    EXPECT_EQ(x.Tipo(QStringLiteral("C9")), QStringLiteral("n"));
+    EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("C9")), 18000.5);
+    EXPECT_EQ(x.Texto(QStringLiteral("B11")), QStringLiteral("Pollo asado mitad"));
+    EXPECT_EQ(x.Tipo(QStringLiteral("B12")), QString());   // four rows shown, then the table's empty row
     ASSERT_EQ(x.Tablas().size(), 1);
-    EXPECT_EQ(x.Tablas().first().rango, QStringLiteral("A7:E12"));
+    EXPECT_EQ(x.Tablas().first().rango, QStringLiteral("A7:D12"));
     EXPECT_EQ(x.PanelSuperiorIzquierdo(), QStringLiteral("B8"));
 }
 
@@ -519,6 +521,21 @@ TEST_F(FlexGridReportTest, Screenshot)
     g.UbicarTextBox(QStringLiteral("Precio Venta"));
     QApplication::processEvents();
     Capturar(&g, QStringLiteral("grilla_reporte_edicion"));
+}
+
+} // namespace
+
+namespace {
+
+// The printer key under a grid is there only when the screen prints it, and then it prints.
+TEST_F(FlexGridReportTest, ThePrinterKeyShowsOnlyWhereSomethingPrints)
+{
+    EXPECT_FALSE(g.BotonImprimir()->isVisibleTo(&g));
+    int impresos = 0;
+    QObject::connect(&g, &FlexGridReport::SolicitudImprimir, &g, [&] { ++impresos; });
+    ASSERT_TRUE(g.BotonImprimir()->isVisibleTo(&g));
+    QTest::mouseClick(g.BotonImprimir(), Qt::LeftButton);
+    EXPECT_EQ(impresos, 1);
 }
 
 } // namespace
