@@ -41,9 +41,13 @@ QString descripcion(const QNetworkReply& r)
     }
 }
 
+const QString QueHacer = QStringLiteral("Inténtelo de nuevo en un momento; si sigue igual, avise al encargado del servicio.");
+
+// The cashier reads what happened and what to do; the procedure's own words go to the log.
 void mostrarError(int numero, const QString& texto)
 {
-    MsgInformacion(QStringLiteral("Error %1 (%2) in procedure InvokeWebService of Módulo WebService").arg(numero).arg(texto));
+    qWarning("%s", qPrintable(QStringLiteral("Error %1 (%2) in procedure InvokeWebService of Módulo WebService").arg(numero).arg(texto)));
+    MsgInformacion(QStringLiteral("El servicio web no respondió como se esperaba: %1. %2").arg(texto, QueHacer));
 }
 
 // Ends the call's state however the call leaves.
@@ -142,8 +146,13 @@ QString WebService::InvokeWebService(const QString& peticion, const QString& acc
         return {};
     }
     if (estado.isValid()) {
-        if (estado.toInt() != 200)
+        if (estado.toInt() != 200) {
+            // An error page is no answer: said, so that nobody takes the empty result for "no customer".
+            qWarning("%s", qPrintable(QStringLiteral("Estado HTTP %1 de %2: %3").arg(estado.toInt()).arg(url, QString::fromUtf8(cuerpo.left(500)))));
+            MsgInformacion(QStringLiteral("El servicio web respondió con un error (código %1) y no dio el dato pedido. %2")
+                               .arg(estado.toInt()).arg(QueHacer));
             return {};
+        }
         try {
             return XML::LeerRespuestaSoap(cuerpo, metodo);
         } catch (const ErrorRespuestaSoap& e) {
