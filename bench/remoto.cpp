@@ -1,9 +1,12 @@
 // The remote services' costs: one idle cycle of the tablet monitor (nothing waiting, a day of
 // 2,000 order lines and 20,000 outbox rows of other codes) beside the five bare selects it stands
-// for, through each engine's own library; LeerJson on 2 MB beside QJsonDocument; and one SOAP
+// for, through each engine's own library; LeerJson on 2 MB, on 5 million numbers and on 5.3
+// million garbled characters beside QJsonDocument (on the numbers, and on 5.3 million characters
+// of clean JSON for the garbled text it refuses); and one SOAP
 // call on the loopback beside the bare HTTP post under it. SQLite always; PostgreSQL when
 // PELMAR_PG_TEST names a server (scripts/bench starts one).
 #include "MotoresBench.h"
+#include "../tests/support/JsonAleatorio.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
 #include "data/VariablesEntorno.h"
@@ -176,6 +179,47 @@ void JsonQt(benchmark::State& st)
     }
 }
 
+// The reader's work grows with its input alone: a flood of numbers, a garbled text.
+void leerGrande(benchmark::State& st, const QString& t)
+{
+    for (auto _ : st) {
+        const ValorJson v = LeerJson(t);
+        if (v.Cuenta() == 0)
+            st.SkipWithError("lectura vacía");
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+void qtGrande(benchmark::State& st, const QString& t)
+{
+    for (auto _ : st) {
+        const QJsonDocument d = QJsonDocument::fromJson(t.toUtf8());
+        if (d.isNull())
+            st.SkipWithError("QJsonDocument no la leyó");
+        benchmark::DoNotOptimize(d);
+    }
+}
+
+const QString& numeros5M()
+{
+    static const QString t = json_aleatorio::Numeros(5'000'000);
+    return t;
+}
+
+QString json5M()
+{
+    QString t = json2MB();
+    t.chop(2);
+    for (int i = 0; t.size() < 5'300'000; ++i)
+        t += QStringLiteral(", {\"id\": %1, \"nombre\": \"Producto %1\", \"precio\": %2, \"activo\": false}").arg(i).arg(99.5 + i);
+    return t + QStringLiteral("]}");
+}
+
+void Json5MNumerosLeerJson(benchmark::State& st) { leerGrande(st, numeros5M()); }
+void Json5MNumerosQt(benchmark::State& st) { qtGrande(st, numeros5M()); }
+void JsonAzarLeerJson(benchmark::State& st) { leerGrande(st, json_aleatorio::Texto(5'300'000, 1)); }
+void JsonLimpioQt(benchmark::State& st) { qtGrande(st, json5M()); }
+
 // A SOAP server on the loopback, in this thread: it answers while the client waits.
 class ServidorSoap : public QObject {
 public:
@@ -251,6 +295,8 @@ void imprimir(const Recolector& r)
         {"SQLite: ciclo ocioso del monitor", "CicloSqliteCapa", "CicloSqlitePuro", 1e6, "µs"},
         {"PostgreSQL: ciclo ocioso del monitor", "CicloPgCapa", "CicloPgPuro", 1e6, "µs"},
         {"LeerJson de 2 MB (QJsonDocument a mano)", "JsonLeerJson", "JsonQt", 1e3, "ms"},
+        {"LeerJson, 5 millones de números", "Json5MNumerosLeerJson", "Json5MNumerosQt", 1e3, "ms"},
+        {"LeerJson, 5,3 M caracteres al azar (Qt: limpios)", "JsonAzarLeerJson", "JsonLimpioQt", 1e3, "ms"},
         {"SOAP en la misma máquina (POST a mano)", "SoapIdaVuelta", "HttpIdaVuelta", 1e3, "ms"},
     };
     for (const auto& f : filas) {
@@ -288,6 +334,10 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("JsonLeerJson", JsonLeerJson)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("JsonQt", JsonQt)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("Json5MNumerosLeerJson", Json5MNumerosLeerJson)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("Json5MNumerosQt", Json5MNumerosQt)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("JsonAzarLeerJson", JsonAzarLeerJson)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("JsonLimpioQt", JsonLimpioQt)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("SoapIdaVuelta", SoapIdaVuelta)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("HttpIdaVuelta", HttpIdaVuelta)->Unit(kMillisecond);
     Recolector r;

@@ -6,8 +6,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <sys/stat.h>
+
 int main(int argc, char** argv)
 {
+    // What the program writes (the database, acceso, the documents and their folders) is its
+    // owner's alone: the database holds every PIN and acceso the server's password.
+    umask(077);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PelmarPOS"));
     QApplication::setApplicationVersion(VersionPrograma());

@@ -3,6 +3,7 @@
 #include "cash/InformesCaja.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
@@ -19,7 +20,6 @@
 const int ConteoEfectivo::Denominaciones[NumeroDenominaciones] = {50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50};
 
 namespace entrega_caja {
-constexpr double MaximoValor = 1e12;
 const QString TituloAprobacion = QStringLiteral("Aprobacion");
 } // namespace entrega_caja
 
@@ -36,8 +36,9 @@ bool ConteoEfectivo::Agregar(int indice, const QString& cantidad)
     if (*n < 0)
         throw ErrorEntrega(QStringLiteral("La cantidad no puede ser negativa"));
     const int d = Denominaciones[indice];
-    if (*n * d > entrega_caja::MaximoValor)
-        throw ErrorEntrega(QStringLiteral("La cantidad %1 de %2 es demasiado grande").arg(q, FormatoValor(d, QStringLiteral("###,###,###"))));
+    // Notes are counted whole, and no till holds more of one kind than the money limit.
+    if (const QString falta = FaltaNumero(*n, ClaseNumero::Unidades); !falta.isEmpty())
+        throw ErrorEntrega(falta + QStringLiteral(" Corrija la cantidad de %1.").arg(FormatoValor(d, QStringLiteral("###,###,###"))));
     Linea l{d, q, RedondearPar(*n * d, 2)};
     for (Linea& e : m_lineas)
         if (e.Denominacion == d) {

@@ -1,6 +1,7 @@
 #include "cash/TrasladoEfectivo.h"
 #include "cash/InformesCaja.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/Encolar.h"
@@ -22,9 +23,8 @@ TrasladoEfectivo::Resultado TrasladoEfectivo::Grabar(Tipo tipo, const QString& v
     // The kind gives the sign; a typed sign is dropped as it always was, but nothing moves 0
     // or an amount no register holds.
     const double monto = std::abs(*v);
-    if (monto == 0 || monto > 1e12) {
-        MsgInformacion(QStringLiteral("El valor del traslado debe ser mayor que cero y menor que un billón"),
-                       QStringLiteral("Error en Registro"));
+    if (const QString falta = FaltaNumero(monto, ClaseNumero::Monto); !falta.isEmpty()) {
+        MsgInformacion(falta + QStringLiteral(" Corrija el valor del traslado."), QStringLiteral("Error en Registro"));
         return Resultado::ValorInvalido;
     }
     if (tipo == Tipo::Ninguno) {

@@ -116,8 +116,20 @@ void Esquema::CrearOActualizar(clsConnAdmin& c)
                     {QString::number(bloqueo), QString::number(sentencia)});
         }
     } turno(c);
-    if (c.motor() == Motor::PostgreSQL)
-        c.comando(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext WITH SCHEMA public"));
+    if (c.motor() == Motor::PostgreSQL) {
+        try {
+            c.comando(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext WITH SCHEMA public"));
+        } catch (const ErrorBD& e) {
+            if (e.Estado() != QLatin1String("42501"))
+                throw;
+            qWarning("%s", qPrintable(e.Descripcion()));
+            throw ErrorBD(e.Numero(), QStringLiteral(
+                "El usuario del programa no puede crear en la base de datos la extensión citext, que el programa necesita: la base "
+                "de datos no es suya (se creó sin --owner=pelmar). Pida al encargado del servidor que ejecute, como postgres, "
+                "psql -d pelmar -c \"CREATE EXTENSION IF NOT EXISTS citext\", o que cree la base de datos de nuevo con "
+                "createdb --owner=pelmar, como dice el README."), e.Estado());
+        }
+    }
     Ejecutar(c, QStringLiteral("CREATE TABLE IF NOT EXISTS VERSION_ESQUEMA (Modulo {TEXTO} PRIMARY KEY, Version {ENTERO} NOT NULL)"));
     std::vector<ModuloEsquema> lista;
     {

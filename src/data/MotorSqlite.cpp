@@ -250,6 +250,8 @@ FalloSentencia MotorSqlite::fallo(int rc) const
     default:
         if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
             f.estado = QStringLiteral("55P03");
+        else if ((rc & 0xFF) == SQLITE_FULL)
+            f.estado = QStringLiteral("53100");   // the server's disk_full
     }
     return f;
 }

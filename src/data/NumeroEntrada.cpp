@@ -10,19 +10,22 @@ struct Regla {
     const char* nombre;   // the subject of the sentence
     double minimo, maximo;
     bool ceroCabe, entero;
+    double paso = 0;      // the smallest value above 0 that means something (a cent, a gram)
+    int decimales = 0;    // to write it
 };
 
 Regla regla(ClaseNumero c)
 {
     switch (c) {
-    case ClaseNumero::Cantidad: return {"La cantidad", 0, LimiteCantidad, false, false};
-    case ClaseNumero::CantidadInsumo: return {"La cantidad", 0, LimiteCantidadInsumo, false, false};
-    case ClaseNumero::Monto: return {"El valor", 0, LimiteMonto, false, false};
-    case ClaseNumero::MontoOCero: return {"El valor", 0, LimiteMonto, true, false};
+    case ClaseNumero::Cantidad: return {"La cantidad", 0, LimiteCantidad, false, false, PasoCantidad, 3};
+    case ClaseNumero::CantidadInsumo: return {"La cantidad", 0, LimiteCantidadInsumo, false, false, PasoCantidad, 3};
+    case ClaseNumero::Monto: return {"El valor", 0, LimiteMonto, false, false, PasoMonto, 2};
+    case ClaseNumero::MontoOCero: return {"El valor", 0, LimiteMonto, true, false, PasoMonto, 2};
     case ClaseNumero::Porcentaje: return {"El porcentaje", 0, 100, true, false};
     case ClaseNumero::Copias: return {"El número de copias", 1, LimiteCopias, false, true};
     case ClaseNumero::Personas: return {"El número de personas", 1, LimitePersonas, false, true};
     case ClaseNumero::Documento: return {"El número", 1, LimiteDocumento, false, true};
+    case ClaseNumero::Unidades: return {"El número de billetes o monedas", 0, LimiteUnidades, true, true};
     }
     return {"El valor", 0, LimiteMonto, true, false};
 }
@@ -50,6 +53,11 @@ QString FaltaNumero(double valor, ClaseNumero clase)
     }
     if (r.entero && valor != std::trunc(valor))
         return quien + QStringLiteral(" debe ser un número entero.");
+    // Rounding to 1e-9 of the step lets a computed 0,1 + 0,2 through.
+    if (valor != 0 && valor < r.paso * (1 - 1e-9)) {
+        const QString paso = FormatoDecimales(r.paso, r.decimales);
+        return quien + (r.ceroCabe ? QStringLiteral(" debe ser 0 o al menos %1.") : QStringLiteral(" debe ser al menos %1.")).arg(paso);
+    }
     return {};
 }
 

@@ -6,15 +6,16 @@
 // finite number within the range of its kind. The limits are a restaurant's: nobody sells five
 // thousand units on one line, bills a thousand million pesos at once or prints a dozen copies.
 enum class ClaseNumero {
-    Cantidad,       // units or a weight on a line: more than 0, up to LimiteCantidad
-    CantidadInsumo, // stock of a supply in its base unit (grams, millilitres, units): more than 0,
-                    // up to LimiteCantidadInsumo
-    Monto,          // an amount of money paid, spent or owed: more than 0, up to LimiteMonto
-    MontoOCero,     // a price, a cost, a limit or a deposit: 0 or more, up to LimiteMonto
+    Cantidad,       // units or a weight on a line: from PasoCantidad (a gram of a kilo) up to LimiteCantidad
+    CantidadInsumo, // stock of a supply in its base unit (grams, millilitres, units): from
+                    // PasoCantidad up to LimiteCantidadInsumo
+    Monto,          // an amount of money paid, spent or owed: from PasoMonto (a cent) up to LimiteMonto
+    MontoOCero,     // a price, a cost, a limit or a deposit: 0, or from PasoMonto up to LimiteMonto
     Porcentaje,     // 0 to 100
     Copias,         // whole copies of a printout: 1 to LimiteCopias
     Personas,       // whole guests: 1 to LimitePersonas
     Documento,      // an invoice or document number: whole, 1 or more
+    Unidades,       // whole notes or coins of one kind counted in a till: 0 to LimiteUnidades
 };
 
 constexpr double LimiteCantidad = 5000;
@@ -25,6 +26,9 @@ constexpr double LimiteMonto = 1e9;
 constexpr int LimiteCopias = 5;
 constexpr int LimitePersonas = 500;
 constexpr double LimiteDocumento = 2147483647;
+constexpr double PasoCantidad = 0.001;
+constexpr double PasoMonto = 0.01;
+constexpr int LimiteUnidades = 10000;   // ten thousand of the largest note is the money limit
 
 // What is wrong with the value for its kind, as a Spanish sentence naming the rule broken; empty
 // when the value keeps the rule.

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
@@ -92,10 +93,19 @@ DireccionServidor DireccionServidor::Leer(const QString& ruta)
                       : nombre == QLatin1String("idle_in_transaction_session_timeout") ? &d.transaccionInactiva
                       : nombre == QLatin1String("statement_timeout")                   ? &d.sentencia
                                                                                        : nullptr;
+        static const QStringList modosSsl{QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                          QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
         if (nombre == QLatin1String("schema")) {
             d.esquema = valor;
+        } else if (nombre == QLatin1String("sslmode")) {
+            // Encryption between the terminal and the server, as libpq names its modes.
+            if (!modosSsl.contains(valor)) {
+                d.problema = QStringLiteral("el valor «%1» de sslmode no es válido: debe ser %2").arg(valor, modosSsl.join(QStringLiteral(", ")));
+                return d;
+            }
+            d.modoSsl = valor;
         } else if (!limite) {
-            d.problema = QStringLiteral("el ajuste «%1» no se reconoce (se admiten schema, lock_timeout, "
+            d.problema = QStringLiteral("el ajuste «%1» no se reconoce (se admiten schema, sslmode, lock_timeout, "
                                         "idle_in_transaction_session_timeout y statement_timeout)").arg(nombre);
             return d;
         } else if ((*limite = milisegundosDe(valor)) < 0) {
@@ -315,7 +325,19 @@ QString clsConnAdmin::explicar(const FalloSentencia& f) const
             .arg(duracion(m_limites.sentencia), accion);
     if (estado == QLatin1String("25P02"))
         return TextoTransaccionAnulada;
+    if (estado == QLatin1String("53100") || estado == QLatin1String("53000"))
+        return QStringLiteral("El disco del equipo donde está la base de datos está lleno. %1 Libere espacio en ese disco "
+                              "(respaldos o archivos viejos) y avise al encargado del equipo si vuelve a pasar.")
+            .arg(accion);
     return {};
+}
+
+// Failures whose Spanish says all a person can do: the engine's words and the statement go to
+// the program's log, not to the box.
+static bool SoloEnEspanol(const QString& estado)
+{
+    static const QStringList estados{QStringLiteral("55P03"), QStringLiteral("57014"), QStringLiteral("53100"), QStringLiteral("53000")};
+    return estados.contains(estado);
 }
 
 clsConnAdmin::clsConnAdmin(const QString& ruta, bool crear)
@@ -347,14 +369,19 @@ void clsConnAdmin::abrirServidor()
     m_db.setDatabaseName(d.base);
     m_db.setUserName(d.usuario);
     m_db.setPassword(d.clave);
-    m_db.setConnectOptions(opcionesConexion(m_limites));
+    m_db.setConnectOptions(opcionesConexion(m_limites) + (d.modoSsl.isEmpty() ? QString() : QStringLiteral(";sslmode=") + d.modoSsl));
     pg_conn* conn = nullptr;
     if (!m_db.open() || !(conn = manejador<pg_conn>(m_db, {"pg_conn*", "PGconn*"}))) {
         const QString e = m_db.lastError().text().simplified();
         const QString causa = conn_admin::causaApertura(e, d);
         soltarConexion();
+        // A cause told in Spanish needs no library words in the box: they go to the log.
+        if (!causa.isEmpty())
+            qWarning("%s", qPrintable(e));
         throw ErrorConexion(-1, QStringLiteral("No se pudo abrir la base de datos del servidor %1:%2/%3: %4")
-                                    .arg(d.host).arg(d.puerto).arg(d.base, causa.isEmpty() ? e : QStringLiteral("%1.\n\n(%2)").arg(causa, e)));
+                                    .arg(d.host).arg(d.puerto).arg(d.base, causa.isEmpty() ? e : causa + QStringLiteral(
+                                        ". Revise la primera línea del archivo acceso y que el servidor esté en marcha; si sigue "
+                                        "igual, avise al encargado del servidor.")));
     }
     m_pg = std::make_unique<MotorPostgres>(conn);
     if (const auto f = configurarSesion()) {
@@ -383,6 +410,14 @@ void clsConnAdmin::abrirArchivo(bool crear)
 {
     if (!crear && !QFileInfo::exists(m_ruta))
         throw ErrorBD(-1, QStringLiteral("No existe la base de datos %1").arg(m_ruta));
+    // A new file is its owner's alone (it holds every PIN); the engine gives its -wal and -shm
+    // the file's own permissions.
+    if (!m_ruta.startsWith(u':') && !QFileInfo::exists(m_ruta)) {
+        QFile nuevo(m_ruta);
+        if (nuevo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            nuevo.close();
+        QFile::setPermissions(m_ruta, QFile::ReadOwner | QFile::WriteOwner);
+    }
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombre);
     m_db.setDatabaseName(m_ruta);
     sqlite3* db = nullptr;
@@ -572,15 +607,17 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
         case QMetaType::LongLong:
             break;
         case QMetaType::Double:
-            // SQLite would store NULL and the server "nan", after which every sum is nan: no
-            // amount, stock or ledger row is written with a value that is not a number.
-            if (!p.at(i).isNull() && std::isnan(p.at(i).toDouble()))
-                throw ErrorBD(-2, QStringLiteral("El valor del parámetro %1 no es un número: no se puede guardar ni buscar así.")
-                                      .arg(i + 1));
             break;
         default:
             valores[i] = valorParametro(p.at(i), i);
         }
+        // SQLite would store NULL or ±Inf and the server "nan" or "-Infinity", after which every
+        // sum is nan or infinite: no amount, stock or ledger row is written with a value that is
+        // not a finite number.
+        if (valores.at(i).typeId() == QMetaType::Double && !valores.at(i).isNull() && !std::isfinite(valores.at(i).toDouble()))
+            throw ErrorBD(-2, QStringLiteral("El valor del parámetro %1 no es un número finito (%2): no se puede guardar ni buscar así.")
+                                  .arg(i + 1).arg(std::isnan(valores.at(i).toDouble()) ? QStringLiteral("no es un número")
+                                                  : valores.at(i).toDouble() > 0 ? QStringLiteral("infinito") : QStringLiteral("menos infinito")));
     }
     ResultadoSentencia r;
     std::optional<FalloSentencia> f;
@@ -606,7 +643,11 @@ void clsConnAdmin::fallar(const FalloSentencia& f, const QString& sSql)
     const QString espanol = explicar(f);
     // Spanish first; the engine's own words after it, for whoever looks into it.
     QString texto = espanol.isEmpty() ? f.texto : QStringLiteral("%1 (%2)").arg(espanol, f.texto);
-    const QString descripcion = QStringLiteral("%1 [%2]").arg(texto, sSql.simplified().left(300));
+    QString descripcion = QStringLiteral("%1 [%2]").arg(texto, sSql.simplified().left(300));
+    if (!espanol.isEmpty() && SoloEnEspanol(f.estado)) {
+        qWarning("%s", qPrintable(descripcion));
+        descripcion = espanol;
+    }
     if (m_nivel > 0) {
         // What follows in the spoilt transaction fails only because of this: it is what is told.
         if (!m_transaccionFallida)

@@ -74,6 +74,8 @@ public:
     // The open transaction can only roll back: a statement failed in it, or the server went away
     // with it. A handler then runs nothing more in it and lets the first error rise.
     bool TransaccionAnulada() const { return m_nivel > 0 && (m_transaccionFallida || m_transaccionPerdida); }
+    // A COMMIT got no answer and the server could not be asked yet whether it was kept.
+    bool DesenlacePendiente() const { return m_pendiente.has_value(); }
     // Work of a timer handler: runs now, or after the open transaction ends, so that it never
     // joins (and rolls back with) a transaction it knows nothing of.
     void FueraDeTransaccion(std::function<void()> trabajo);
@@ -157,11 +159,12 @@ private:
 // thread: a Qt connection never crosses threads, so a worker opens its own and points this at it.
 extern thread_local clsConnAdmin* ConnAdmin;
 
-// Parts of a postgresql:// address. Besides "schema", the address may set the session limits
+// Parts of a postgresql:// address. Besides "schema" and "sslmode", the address may set the session limits
 // with the server's own names (lock_timeout, idle_in_transaction_session_timeout,
 // statement_timeout), in milliseconds or with "ms", "s" or "min".
 struct DireccionServidor {
     QString usuario, clave, host, base, esquema;
+    QString modoSsl;    // sslmode, as libpq takes it; empty: libpq's own default
     int puerto = 5432;
     int esperaBloqueo = -1, transaccionInactiva = -1, sentencia = -1;   // -1: not in the address
     QString problema;   // what is wrong with the address, in Spanish; empty when it is good

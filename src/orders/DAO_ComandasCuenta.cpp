@@ -2,6 +2,7 @@
 #include "data/DAO_Comunicaciones.h"
 #include "orders/DAO_Comandas.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -274,6 +275,24 @@ LecturaFactura leerFactura(int idFactura, const QString& mesa)
 
 // ---- Settlement ----
 
+namespace {
+// A settlement whose COMMIT got no answer while the server could not be asked: the table and
+// the invoice number it would have. Settling that table again first finds out what was kept.
+struct CobroEnDuda {
+    QString mesa;
+    int numero = 0;
+};
+std::optional<CobroEnDuda> cobroEnDuda;
+
+QString textoCobroEnDuda(const CobroEnDuda& d)
+{
+    return QStringLiteral("Se perdió la conexión con el servidor mientras se guardaba el pago de la mesa %1 (factura %2): "
+                          "no se sabe aún si quedó pagada. No la cobre de nuevo: cuando vuelva la conexión toque otra vez "
+                          "Grabar y el programa le dirá si la factura %2 quedó guardada.")
+        .arg(d.mesa).arg(d.numero);
+}
+} // namespace
+
 int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autorizaPropina)
 {
     // Worked on a copy (the tip comes out of the payments, the change is spent): a settlement
@@ -282,6 +301,41 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
     const QString mesa = factura.Mesa;
     const bool propia = !ConnAdmin->EnTransaccion();
     int n = 0;
+    // A payment that is no amount (infinite, not a number, beyond any bill) is refused before
+    // anything is written, naming the means to correct.
+    for (const RegistroPago& p : factura.Pagos)
+        if (const QString falta = FaltaNumero(p.Valor, ClaseNumero::MontoOCero); !falta.isEmpty()) {
+            const QString texto = QStringLiteral("El pago en %1 no es válido: %2 Corríjalo y grabe de nuevo; no se guardó nada.")
+                                      .arg(p.Etiqueta.isEmpty() ? QStringLiteral("efectivo") : p.Etiqueta, falta);
+            if (!propia)
+                throw ErrorComanda(texto);
+            MsgInformacion(texto, NombreEstablecimiento);
+            return 0;
+        }
+    if (propia && cobroEnDuda && cobroEnDuda->mesa == mesa) {
+        const CobroEnDuda d = *cobroEnDuda;
+        try {
+            const int guardadas = ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) AS n FROM COMANDAS WHERE IdMesa = ? AND IdFactura = ? "
+                                                                  "AND Estado = 'Cancelado' AND Concepto = 'Ventas'"),
+                                                   {mesa, d.numero})
+                                      .Entero(QStringLiteral("n"));
+            cobroEnDuda.reset();
+            if (guardadas > 0) {
+                // Kept: the table closes with that invoice, as any paid table does.
+                int numero = d.numero;
+                QString m = mesa;
+                cuenta = getResumenFactura(numero, m, 0);
+                MsgInformacion(QStringLiteral("El pago de la mesa %1 SÍ quedó guardado con la factura %2 antes de perderse la conexión. "
+                                              "No la cobre de nuevo: la mesa queda cerrada con esa factura.")
+                                   .arg(mesa).arg(d.numero),
+                               NombreEstablecimiento);
+                return d.numero;
+            }
+        } catch (const ErrorBD&) {
+            MsgInformacion(textoCobroEnDuda(d), NombreEstablecimiento);
+            return 0;
+        }
+    }
     try {
         Transaccion t;
         // The number is taken inside the transaction: a failed settlement gives it back.
@@ -389,6 +443,12 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
     } catch (const std::exception& e) {
         if (!propia)
             throw;
+        if (n > 0 && dynamic_cast<const ErrorConexion*>(&e) && ConnAdmin->DesenlacePendiente()) {
+            // Charging again could bill the table twice.
+            cobroEnDuda = CobroEnDuda{mesa, n};
+            MsgInformacion(textoCobroEnDuda(*cobroEnDuda), NombreEstablecimiento);
+            return 0;
+        }
         MsgInformacion(TextoFalloCancelacion(factura, e), NombreEstablecimiento);
         return 0;
     }

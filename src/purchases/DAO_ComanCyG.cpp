@@ -46,8 +46,8 @@ qlonglong insertar(const QStringList& columnas, const Parametros& valores)
 bool registrarMovimiento(const char* procedimiento, const QString& nombre, double monto, const QString& detalle, const QString& idFactura,
                          const QString& cuenta)
 {
-    if (!std::isfinite(monto)) {
-        MsgInformacion(FaltaNumero(monto, ClaseNumero::Monto));
+    if (const QString falta = FaltaNumero(std::abs(monto), ClaseNumero::MontoOCero); !falta.isEmpty()) {
+        MsgInformacion(falta);
         return false;
     }
     try {

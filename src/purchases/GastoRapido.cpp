@@ -14,14 +14,14 @@ GastosRapidos::Resultado GastosRapidos::Grabar(const GastoRapido& g)
     }
     const LecturaNumero cantidad = LeerNumero(g.Cantidad, ClaseNumero::Cantidad);
     if (!cantidad) {
-        MsgInformacion(QStringLiteral("Debe esribir una cantidad valida"), NombreEstablecimiento);
+        MsgInformacion(cantidad.falta + QStringLiteral(" Debe esribir una cantidad valida"), NombreEstablecimiento);
         return Resultado::CantidadNoValida;
     }
     // An expense is money going out: a negative or zero one would raise the cash balance or
     // record nothing, a huge one is a finger slip.
     const LecturaNumero valor = LeerNumero(g.Valor, ClaseNumero::Monto);
     if (!valor) {
-        MsgInformacion(QStringLiteral("Debe esribir un valor valido"), NombreEstablecimiento);
+        MsgInformacion(valor.falta + QStringLiteral(" Debe esribir un valor valido"), NombreEstablecimiento);
         return Resultado::ValorNoValido;
     }
     int r = -1;

@@ -18,8 +18,9 @@ namespace GastosRapidos {
 enum class Resultado { Grabado, SinConcepto, CantidadNoValida, ValorNoValido, Rechazado };
 
 // Checks and registers the expense as a "Compras y Gastos" line, telling the person the outcome:
-// "Debe esribir una cantidad valida" for a quantity that is no number within the quantity rule,
-// "Debe esribir un valor valido" for a value that is no amount above 0 within the amount rule,
+// the rule's reason and "Debe esribir una cantidad valida" for a quantity that is no number within
+// the quantity rule, the reason and "Debe esribir un valor valido" for a value that is no amount
+// within the amount rule,
 // "Registro Completo" once stored.
 Resultado Grabar(const GastoRapido& g);
 

@@ -1,9 +1,7 @@
 #include "remote/LeerJson.h"
-#include "remote/cStringBuilder.h"
 
 #include <QHash>
 #include <QSet>
-#include <QVarLengthArray>
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -11,10 +9,12 @@
 
 // Members in the order read. Most objects are small: a name is found by walking them, and an
 // index by name is built only for large ones.
-class ObjetoJson {
+class NodoJson : public QSharedData {
 public:
+    QString texto;
     QList<std::pair<QString, ValorJson>> miembros;
     QHash<QString, qsizetype> indice;
+    QList<ValorJson> elementos;   // an array's
 
     static constexpr qsizetype Pocos = 16;
     qsizetype buscar(const QString& nombre) const
@@ -42,6 +42,37 @@ public:
     }
 };
 
+ValorJson::ValorJson() = default;
+ValorJson::~ValorJson() = default;
+ValorJson::ValorJson(const ValorJson&) = default;
+ValorJson::ValorJson(ValorJson&&) noexcept = default;
+ValorJson& ValorJson::operator=(const ValorJson&) = default;
+ValorJson& ValorJson::operator=(ValorJson&&) noexcept = default;
+
+NodoJson* ValorJson::obj() const
+{
+    return m_tipo == Tipo::Objeto ? m_nodo.data() : nullptr;
+}
+
+QList<ValorJson>* ValorJson::arr() const
+{
+    return m_tipo == Tipo::Arreglo && m_nodo ? &m_nodo->elementos : nullptr;
+}
+
+QString ValorJson::texto() const
+{
+    if (!m_nodo)
+        return {};
+    return m_largo < 0 ? m_nodo->texto : m_nodo->texto.mid(m_desde, m_largo);
+}
+
+QExplicitlySharedDataPointer<NodoJson> ValorJson::Fuente(const QString& texto)
+{
+    QExplicitlySharedDataPointer<NodoJson> n(new NodoJson);
+    n->texto = texto;
+    return n;
+}
+
 ValorJson ValorJson::Vacio()
 {
     ValorJson v;
@@ -60,30 +91,29 @@ ValorJson ValorJson::DeTexto(const QString& texto)
 {
     ValorJson v;
     v.m_tipo = Tipo::Texto;
-    v.m_texto = texto;
+    v.m_nodo = Fuente(texto);
     return v;
 }
 
 ValorJson ValorJson::DeNumero(const QString& escrito, double valor)
 {
-    ValorJson v;
+    ValorJson v = DeTexto(escrito);
     v.m_tipo = Tipo::Numero;
-    v.m_texto = escrito;
     v.m_numero = valor;
     return v;
 }
 
-ValorJson ValorJson::DeTexto(const QString& fuente, qsizetype desde, qsizetype largo)
+ValorJson ValorJson::DeTexto(const QExplicitlySharedDataPointer<NodoJson>& fuente, qsizetype desde, qsizetype largo)
 {
     ValorJson v;
     v.m_tipo = Tipo::Texto;
-    v.m_texto = fuente;
-    v.m_desde = desde;
-    v.m_largo = largo;
+    v.m_nodo = fuente;
+    v.m_desde = qint32(desde);
+    v.m_largo = qint32(largo);
     return v;
 }
 
-ValorJson ValorJson::DeNumero(const QString& fuente, qsizetype desde, qsizetype largo, double valor)
+ValorJson ValorJson::DeNumero(const QExplicitlySharedDataPointer<NodoJson>& fuente, qsizetype desde, qsizetype largo, double valor)
 {
     ValorJson v = DeTexto(fuente, desde, largo);
     v.m_tipo = Tipo::Numero;
@@ -103,7 +133,7 @@ ValorJson ValorJson::NuevoObjeto()
 {
     ValorJson v;
     v.m_tipo = Tipo::Objeto;
-    v.m_objeto = std::make_shared<ObjetoJson>();
+    v.m_nodo = QExplicitlySharedDataPointer<NodoJson>(new NodoJson);
     return v;
 }
 
@@ -111,11 +141,11 @@ ValorJson ValorJson::ObjetoDe(QList<std::pair<QString, ValorJson>>&& miembros)
 {
     ValorJson v;
     v.m_tipo = Tipo::Objeto;
-    v.m_objeto = std::make_shared<ObjetoJson>();
-    v.m_objeto->miembros = std::move(miembros);
-    if (v.m_objeto->miembros.size() > ObjetoJson::Pocos)
-        for (qsizetype i = 0; i < v.m_objeto->miembros.size(); ++i)
-            v.m_objeto->indice.insert(v.m_objeto->miembros[i].first, i);
+    v.m_nodo = QExplicitlySharedDataPointer<NodoJson>(new NodoJson);
+    v.m_nodo->miembros = std::move(miembros);
+    if (v.m_nodo->miembros.size() > NodoJson::Pocos)
+        for (qsizetype i = 0; i < v.m_nodo->miembros.size(); ++i)
+            v.m_nodo->indice.insert(v.m_nodo->miembros[i].first, i);
     return v;
 }
 
@@ -123,7 +153,8 @@ ValorJson ValorJson::ArregloDe(QList<ValorJson>&& elementos)
 {
     ValorJson v;
     v.m_tipo = Tipo::Arreglo;
-    v.m_arreglo = std::make_shared<QList<ValorJson>>(std::move(elementos));
+    v.m_nodo = QExplicitlySharedDataPointer<NodoJson>(new NodoJson);
+    v.m_nodo->elementos = std::move(elementos);
     return v;
 }
 
@@ -131,7 +162,7 @@ ValorJson ValorJson::NuevoArreglo()
 {
     ValorJson v;
     v.m_tipo = Tipo::Arreglo;
-    v.m_arreglo = std::make_shared<QList<ValorJson>>();
+    v.m_nodo = QExplicitlySharedDataPointer<NodoJson>(new NodoJson);
     return v;
 }
 
@@ -179,51 +210,65 @@ bool ValorJson::Logico() const
 
 bool ValorJson::Existe(const QString& nombre) const
 {
-    return m_objeto && m_objeto->buscar(nombre) >= 0;
+    return obj() && obj()->buscar(nombre) >= 0;
 }
 
 ValorJson ValorJson::Miembro(const QString& nombre) const
 {
-    const qsizetype i = m_objeto ? m_objeto->buscar(nombre) : -1;
-    return i < 0 ? Vacio() : m_objeto->miembros[i].second;
+    const qsizetype i = obj() ? obj()->buscar(nombre) : -1;
+    return i < 0 ? Vacio() : obj()->miembros[i].second;
 }
 
 QStringList ValorJson::Claves() const
 {
     QStringList r;
-    if (m_objeto)
-        for (const auto& m : std::as_const(m_objeto->miembros))
+    if (obj())
+        for (const auto& m : std::as_const(obj()->miembros))
             r << m.first;
     return r;
 }
 
 bool ValorJson::Agregar(const QString& nombre, const ValorJson& valor)
 {
-    return m_objeto && m_objeto->agregar(nombre, valor);
+    return obj() && obj()->agregar(nombre, valor);
 }
 
 const QList<ValorJson>& ValorJson::Elementos() const
 {
     static const QList<ValorJson> ninguno;
-    return m_arreglo ? *m_arreglo : ninguno;
+    return arr() ? *arr() : ninguno;
 }
 
 void ValorJson::AgregarElemento(const ValorJson& valor)
 {
-    if (m_arreglo)
-        m_arreglo->append(valor);
+    if (arr())
+        arr()->append(valor);
 }
 
 int ValorJson::Cuenta() const
 {
-    if (m_objeto)
-        return int(m_objeto->miembros.size());
-    return m_arreglo ? int(m_arreglo->size()) : 0;
+    if (obj())
+        return int(obj()->miembros.size());
+    return arr() ? int(arr()->size()) : 0;
 }
 
 namespace leer_json {
 
 thread_local QString errores;
+thread_local FalloJson fallo = FalloJson::Ninguno;
+thread_local int mensajes = 0;
+thread_local qint64 trabajo = 0;
+
+constexpr int MaximoMensajes = 100;
+// A message quotes this much of the text at most: a fuzzed input of many bad words would
+// otherwise copy the rest of the text once for each.
+constexpr qsizetype LargoCita = 40;
+
+void marcar(FalloJson f)
+{
+    if (fallo == FalloJson::Ninguno)
+        fallo = f;
+}
 
 // A failure that the object and array readers catch and report: a number that does not
 // convert, one too large, a repeated member.
@@ -239,7 +284,7 @@ constexpr double kMayorDecimal = 79228162514264337593543950335.0;
 
 class Lector {
 public:
-    explicit Lector(const QString& t) : m_t(t), m_n(int(t.size())) {}
+    explicit Lector(const QString& t) : m_t(t), m_n(int(t.size())), m_fuente(ValorJson::Fuente(t)) {}
 
     ValorJson Leer()
     {
@@ -249,14 +294,16 @@ public:
         if (m_i < m_n && m_t[m_i] == u'[')
             return LeerArregloJson();
         errores = QStringLiteral("Invalid JSON");
+        marcar(FalloJson::NoEsJson);
         return {};
     }
 
 private:
     const QString& m_t;
     const int m_n;
+    const QExplicitlySharedDataPointer<NodoJson> m_fuente;   // what texts and numbers are stretches of
     int m_i = 0;                 // 0-based; messages give it from 1
-    cStringBuilder m_texto;      // one buffer for every text with escapes
+    QString m_texto;             // one buffer for every text with escapes, emptied keeping its room
     QHash<size_t, QString> m_claves;
 
     // Member names repeat from object to object: each is made once and shared.
@@ -275,10 +322,30 @@ private:
     bool m_detenido = false;     // too deep: every reader returns what it has
 
     QChar c() const { return m_t[m_i]; }
-    static void anotar(const QString& m) { errores += m + QStringLiteral("\r\n"); }
+    static void anotar(const QString& m, FalloJson f = FalloJson::MalFormado)
+    {
+        marcar(f);
+        ++mensajes;
+        if (mensajes <= MaximoMensajes) {
+            errores += m + QStringLiteral("\r\n");
+            trabajo += m.size();
+        } else if (mensajes == MaximoMensajes + 1) {
+            errores += QStringLiteral("(más errores sin detallar)\r\n");
+        }
+    }
+    QString cita(qsizetype desde) const { return m_t.mid(desde, LargoCita); }
+    // The characters between where a loop began and where it stopped, as work done.
+    void contar(qsizetype desde) const { trabajo += std::max<qsizetype>(m_i - desde, 0); }
+    // Counts them however the loop leaves.
+    struct Cuenta {
+        const Lector& l;
+        int desde;
+        ~Cuenta() { l.contar(desde); }
+    };
 
     void SaltarBlancosJson()
     {
+        const Cuenta cuenta{*this, m_i};
         bool barra = false, comentario = false, bloque = false;
         for (; m_i < m_n; ++m_i) {
             switch (m_t[m_i].unicode()) {
@@ -356,11 +423,6 @@ private:
         }
     }
 
-    // The members of the object being read, kept on the stack until it closes, so that each
-    // object takes one allocation of its exact size.
-    template <class T>
-    using Pila = QVarLengthArray<T, 8>;
-
     // What objects and arrays share: the opening mark, blanks, commas (which may be missing),
     // the closing mark and the end of the text. leerUno reads one member or item and answers
     // false to stop.
@@ -379,7 +441,7 @@ private:
                 ++m_i;
                 SaltarBlancosJson();
             } else if (m_i >= m_n) {
-                anotar(faltante + m_t.right(20));
+                anotar(faltante + m_t.right(20), FalloJson::Inconcluso);
                 return;
             }
             if (!leerUno())
@@ -387,24 +449,14 @@ private:
         }
     }
 
-    template <class T>
-    static QList<T> lista(Pila<T>& pila)
-    {
-        QList<T> r;
-        r.reserve(pila.size());
-        for (T& e : pila)
-            r.append(std::move(e));
-        return r;
-    }
-
     ValorJson LeerObjetoJson()
     {
         if (!entrar())
             return {};
-        Pila<std::pair<QString, ValorJson>> miembros;
+        QList<std::pair<QString, ValorJson>> miembros;
         QSet<QString> nombres;   // for the large ones
         auto repetido = [&](const QString& nombre) {
-            if (miembros.size() <= ObjetoJson::Pocos)
+            if (miembros.size() <= NodoJson::Pocos)
                 return std::any_of(miembros.begin(), miembros.end(), [&](const auto& m) { return m.first == nombre; });
             if (nombres.isEmpty())
                 for (const auto& m : miembros)
@@ -424,19 +476,19 @@ private:
                 miembros.append({nombre, std::move(v)});
                 return true;
             } catch (const Fallo& f) {
-                anotar(f.descripcion + QStringLiteral(": ") + nombre);
+                anotar(f.descripcion + QStringLiteral(": ") + nombre.left(LargoCita));
                 return false;
             }
         });
         --m_profundidad;
-        return ValorJson::ObjetoDe(lista(miembros));
+        return ValorJson::ObjetoDe(std::move(miembros));
     }
 
     ValorJson LeerArregloJson()
     {
         if (!entrar())
             return {};
-        Pila<ValorJson> elementos;
+        QList<ValorJson> elementos;
         recorrer(u']', QStringLiteral("Missing ']': "), [&] {
             try {
                 ValorJson v = LeerValorJson();
@@ -450,7 +502,7 @@ private:
             }
         });
         --m_profundidad;
-        return ValorJson::ArregloDe(lista(elementos));
+        return ValorJson::ArregloDe(std::move(elementos));
     }
 
     QString LeerClaveJson()
@@ -463,6 +515,7 @@ private:
             while (j < m_n && m_t[j] != comilla && m_t[j] != u'"' && m_t[j] != u'\'' && m_t[j] != u' ' && m_t[j] != u'\t'
                    && m_t[j] != u'\r' && m_t[j] != u'\n')
                 ++j;
+            trabajo += j - m_i;
             if (j < m_n && m_t[j] == comilla && j + 1 < m_n && m_t[j + 1] == u':') {
                 const QString nombre = clave(QStringView(m_t).mid(m_i + 1, j - m_i - 1));
                 m_i = j + 2;
@@ -471,6 +524,7 @@ private:
         }
         bool dobles = false, simples = false;
         QString nombre;
+        const Cuenta cuenta{*this, m_i};
         while (m_i < m_n) {
             const QChar ch = c();
             ++m_i;
@@ -480,7 +534,7 @@ private:
                 if (!comillas) {
                     SaltarBlancosJson();
                     if (m_i >= m_n || c() != u':') {
-                        anotar(QStringLiteral("Invalid Key at position %1 : ").arg(m_i + 1) + nombre);
+                        anotar(QStringLiteral("Invalid Key at position %1 : ").arg(m_i + 1) + nombre.left(LargoCita));
                         return nombre;
                     }
                 }
@@ -502,26 +556,28 @@ private:
         ++m_i;
         // A text without escapes is a piece of the input as it stands.
         const int inicio = m_i;
+        const Cuenta cuenta{*this, inicio};
         while (m_i < m_n && c() != comilla && c() != u'\\')
             ++m_i;
         if (m_i >= m_n || c() == comilla) {
-            const ValorJson t = ValorJson::DeTexto(m_t, inicio, m_i - inicio);
+            const ValorJson t = ValorJson::DeTexto(m_fuente, inicio, m_i - inicio);
             if (m_i < m_n)
                 ++m_i;
             return t;
         }
-        cStringBuilder& sb = m_texto;
-        sb.Remove(0, sb.Length());
+        QString& sb = m_texto;
+        sb.resize(0);   // keeps its room for the next text
         int tramo = inicio;   // start of the plain characters not yet copied
         auto copiar = [&] {
-            sb.Append(QStringView(m_t).mid(tramo, m_i - tramo));
+            sb.append(QStringView(m_t).mid(tramo, m_i - tramo));
+            trabajo += m_i - tramo;
         };
         while (m_i < m_n) {
             const QChar ch = c();
             if (ch == comilla) {
                 copiar();
                 ++m_i;
-                return ValorJson::DeTexto(sb.toString());
+                return ValorJson::DeTexto(QString(sb.constData(), sb.size()));
             }
             if (ch != u'\\') {
                 ++m_i;
@@ -540,11 +596,11 @@ private:
                 // The escaped character starts the next stretch of plain characters.
                 ++m_i;
                 break;
-            case 'b': sb.Append(u"\b"); tramo = ++m_i; break;
-            case 'f': sb.Append(u"\f"); tramo = ++m_i; break;
-            case 'n': sb.Append(u"\n"); tramo = ++m_i; break;
-            case 'r': sb.Append(u"\r"); tramo = ++m_i; break;
-            case 't': sb.Append(u"\t"); tramo = ++m_i; break;
+            case 'b': sb.append(QChar(u'\b')); tramo = ++m_i; break;
+            case 'f': sb.append(QChar(u'\f')); tramo = ++m_i; break;
+            case 'n': sb.append(QChar(u'\n')); tramo = ++m_i; break;
+            case 'r': sb.append(QChar(u'\r')); tramo = ++m_i; break;
+            case 't': sb.append(QChar(u'\t')); tramo = ++m_i; break;
             case 'u': {
                 // Up to four hexadecimal digits; fewer end the code early, none gives code 0.
                 ++m_i;
@@ -555,7 +611,7 @@ private:
                         break;
                     codigo = char16_t(codigo * 16 + d);
                 }
-                sb.Append(QStringView(&codigo, 1));
+                sb.append(QChar(codigo));
                 tramo = m_i;
                 break;
             }
@@ -565,7 +621,7 @@ private:
             }
         }
         copiar();
-        return ValorJson::DeTexto(sb.toString());
+        return ValorJson::DeTexto(QString(sb.constData(), sb.size()));
     }
 
     ValorJson LeerNumeroJson()
@@ -574,8 +630,11 @@ private:
         const int inicio = m_i;
         while (m_i < m_n && QStringView(u"+-0123456789.eE").contains(c()))
             ++m_i;
-        if (m_i >= m_n)
+        contar(inicio);
+        if (m_i >= m_n) {
+            marcar(FalloJson::Inconcluso);
             return ValorJson::Vacio();
+        }
         const QStringView escrito = QStringView(m_t).mid(inicio, m_i - inicio);
         // The C locale, whatever the machine's: from_chars knows no locale (nor a leading "+").
         char corto[64];
@@ -593,7 +652,7 @@ private:
             throw Fallo{kTipos};
         if (error == std::errc::result_out_of_range || !std::isfinite(v) || std::abs(v) > kMayorDecimal)
             throw Fallo{kDesbordamiento};
-        return ValorJson::DeNumero(m_t, inicio, m_i - inicio, v);
+        return ValorJson::DeNumero(m_fuente, inicio, m_i - inicio, v);
     }
 
     // An unknown word is stepped over whole, so that a list never reads it again and again.
@@ -604,6 +663,7 @@ private:
             ++m_i;
         if (m_i == inicio)
             ++m_i;
+        contar(inicio);
     }
 
     ValorJson LeerLogicoJson()
@@ -618,7 +678,7 @@ private:
             m_i += 5;
             return ValorJson::DeLogico(false);
         }
-        anotar(QStringLiteral("Invalid Boolean at position %1 : ").arg(m_i + 1) + resto.toString());
+        anotar(QStringLiteral("Invalid Boolean at position %1 : ").arg(m_i + 1) + cita(m_i));
         saltarPalabra();
         return ValorJson::DeLogico(false);
     }
@@ -631,7 +691,7 @@ private:
             m_i += 4;
             return ValorJson::Nulo();
         }
-        anotar(QStringLiteral("Invalid null value at position %1 : ").arg(m_i + 1) + resto.toString());
+        anotar(QStringLiteral("Invalid null value at position %1 : ").arg(m_i + 1) + cita(m_i));
         saltarPalabra();
         return ValorJson::Vacio();
     }
@@ -641,11 +701,30 @@ private:
 
 ValorJson LeerJson(const QString& texto)
 {
-    leer_json::errores.clear();
-    return leer_json::Lector(texto).Leer();
+    using namespace leer_json;
+    errores.clear();
+    fallo = FalloJson::Ninguno;
+    mensajes = 0;
+    trabajo = 0;
+    if (texto.size() > LargoMaximoJson) {
+        errores = QStringLiteral("El texto JSON tiene %1 caracteres, más que el límite de %2").arg(texto.size()).arg(LargoMaximoJson);
+        fallo = FalloJson::Excesivo;
+        return {};
+    }
+    return Lector(texto).Leer();
 }
 
 QString ErroresJson()
 {
     return leer_json::errores;
+}
+
+FalloJson UltimoFalloJson()
+{
+    return leer_json::fallo;
+}
+
+qint64 TrabajoUltimoJson()
+{
+    return leer_json::trabajo;
 }

@@ -1,11 +1,11 @@
 #pragma once
+#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <utility>
 
-class ObjetoJson;
+class NodoJson;
 
 // One value read from JSON. Objects and arrays are shared, as references are: a copy of a value
 // names the same object. An object keeps its members in the order read, names compared with
@@ -23,14 +23,20 @@ public:
         Arreglo,
     };
 
-    ValorJson() = default;
+    ValorJson();
+    ~ValorJson();
+    ValorJson(const ValorJson&);
+    ValorJson(ValorJson&&) noexcept;
+    ValorJson& operator=(const ValorJson&);
+    ValorJson& operator=(ValorJson&&) noexcept;
     static ValorJson Vacio();
     static ValorJson Nulo();
     static ValorJson DeTexto(const QString& texto);
     static ValorJson DeNumero(const QString& escrito, double valor);
     // A text or a number that is a stretch of a larger text (the input, which it shares).
-    static ValorJson DeTexto(const QString& fuente, qsizetype desde, qsizetype largo);
-    static ValorJson DeNumero(const QString& fuente, qsizetype desde, qsizetype largo, double valor);
+    static ValorJson DeTexto(const QExplicitlySharedDataPointer<NodoJson>& fuente, qsizetype desde, qsizetype largo);
+    static ValorJson DeNumero(const QExplicitlySharedDataPointer<NodoJson>& fuente, qsizetype desde, qsizetype largo, double valor);
+    static QExplicitlySharedDataPointer<NodoJson> Fuente(const QString& texto);
     static ValorJson DeLogico(bool valor);
     static ValorJson NuevoObjeto();
     static ValorJson NuevoArreglo();
@@ -64,16 +70,20 @@ public:
     int Cuenta() const;
 
 private:
+    // Kept small (32 bytes): a long list holds millions of them.
     Tipo m_tipo = Tipo::Nada;
-    QString m_texto;          // the text, or the text it is a stretch of
-    qsizetype m_desde = 0;
-    qsizetype m_largo = -1;   // -1: all of m_texto
-    QString texto() const { return m_largo < 0 ? m_texto : m_texto.mid(m_desde, m_largo); }
-    double m_numero = 0;
     bool m_logico = false;
-    std::shared_ptr<ObjetoJson> m_objeto;
-    std::shared_ptr<QList<ValorJson>> m_arreglo;
+    qint32 m_desde = 0;
+    qint32 m_largo = -1;      // -1: all of the node's text
+    double m_numero = 0;
+    // The text (or the text this one is a stretch of), or an object's members, or an array's items.
+    QExplicitlySharedDataPointer<NodoJson> m_nodo;
+    QString texto() const;
+    NodoJson* obj() const;
+    QList<ValorJson>* arr() const;
 };
+// Nothing in it points into itself: a list may move it as bytes.
+Q_DECLARE_TYPEINFO(ValorJson, Q_RELOCATABLE_TYPE);
 
 // Reads JSON tolerantly: single quotes, bare member names, missing commas, comments and
 // parentheses as blanks are accepted. Gives an object or an array (by the text's first
@@ -81,6 +91,22 @@ private:
 // ErroresJson, and whatever was read before a reader stopped is returned.
 ValorJson LeerJson(const QString& texto);
 // What the last LeerJson found wrong, each message ended by a line break; "" when nothing.
+// Past a hundred messages the rest are counted, not written.
 QString ErroresJson();
+// What kind of fault the last LeerJson found first, so that a caller that needs the whole answer
+// (a balance) can refuse a part of one.
+enum class FalloJson {
+    Ninguno,      // read whole, nothing wrong
+    NoEsJson,     // no object or array at all
+    Inconcluso,   // the text ended inside an object, array, text or number: a cut answer
+    MalFormado,   // a bad number, word, name or repeated member; or nested too deep
+    Excesivo,     // longer than LargoMaximoJson: not read at all
+};
+FalloJson UltimoFalloJson();
+// The longest text read, in characters; a longer one gives nothing. A tablet or a service feeds
+// the reader: its answers are far smaller.
+constexpr qsizetype LargoMaximoJson = 64 * 1024 * 1024;
+// Characters the last LeerJson looked at or copied, to show its work grows with its input alone.
+qint64 TrabajoUltimoJson();
 // How deep objects and arrays may nest; deeper input stops the reading with a message.
 constexpr int ProfundidadMaximaJson = 512;

@@ -41,6 +41,8 @@ QString descripcion(const QNetworkReply& r)
     }
 }
 
+const QString QueHacer = QStringLiteral("Inténtelo de nuevo en un momento; si sigue igual, avise al encargado del servicio.");
+
 // Shows what went wrong, or hands it to a caller that tells the person itself.
 void mostrar(const QString& texto, QString* fallo)
 {
@@ -50,12 +52,11 @@ void mostrar(const QString& texto, QString* fallo)
         MsgInformacion(texto);
 }
 
+// The cashier reads what happened and what to do; the procedure's own words go to the log.
 void mostrarError(int numero, const QString& texto, QString* fallo = nullptr)
 {
-    if (fallo)
-        *fallo = texto;
-    else
-        MsgInformacion(QStringLiteral("Error %1 (%2) in procedure InvokeWebService of Módulo WebService").arg(numero).arg(texto));
+    qWarning("%s", qPrintable(QStringLiteral("Error %1 (%2) in procedure InvokeWebService of Módulo WebService").arg(numero).arg(texto)));
+    mostrar(QStringLiteral("El servicio web no respondió como se esperaba: %1. %2").arg(texto, QueHacer), fallo);
 }
 
 // Ends the call's state however the call leaves.
@@ -170,8 +171,10 @@ QString web_service::invocar(const QString& peticion, const QString& accion, con
     }
     if (estado.isValid()) {
         if (estado.toInt() != 200) {
-            if (fallo)
-                *fallo = QStringLiteral("El servidor respondió con el estado %1").arg(estado.toInt());
+            // An error page is no answer: said, so that nobody takes the empty result for "no customer".
+            qWarning("%s", qPrintable(QStringLiteral("Estado HTTP %1 de %2: %3").arg(estado.toInt()).arg(url, QString::fromUtf8(cuerpo.left(500)))));
+            mostrar(QStringLiteral("El servicio web respondió con un error (código %1) y no dio el dato pedido. %2")
+                        .arg(estado.toInt()).arg(QueHacer), fallo);
             return {};
         }
         try {

@@ -27,9 +27,9 @@ QString SobreSoap(const QString& elementoMetodo, const Parametros& parametros);
 
 // Posts the request to the address with the SOAPAction given (unquoted) and returns the text of
 // the answer's return element for the method; "" on any failure. A status other than 200 (a SOAP
-// fault among them) gives "" quietly; no answer within TiempoEspera tells the person
-// SinRespuesta; a connection that fails, or an answer without the return element, shows
-// "Error <n> (<description>) in procedure InvokeWebService of Módulo WebService"; an answer that
+// fault among them) is told with its code; no answer within TiempoEspera tells the person
+// SinRespuesta; a connection that fails, or an answer without the return element, is told in a
+// Spanish sentence that says what to do, the procedure's own words going to the log; an answer that
 // is not valid XML is refused as XML::LeerRespuestaSoap says. The call waits for the answer
 // behind the modal notice the screens register; no second call starts while one waits.
 QString InvokeWebService(const QString& peticion, const QString& accion, const QString& url, const QString& metodo);

@@ -12,6 +12,18 @@ QString ModoTerminal;
 
 namespace {
 constexpr int LargoEtiqueta = 13;
+
+const QStringList& modosConocidos()
+{
+    static const QStringList m{QStringLiteral("MAESTRO"), QStringLiteral("TERMINAL"), QStringLiteral("CAJERO"),
+                               QStringLiteral("SOPORTE"), QStringLiteral("CAJACOLEGIO")};
+    return m;
+}
+
+QString listaModos()
+{
+    return QStringLiteral("MAESTRO, TERMINAL, CAJERO, SOPORTE o CAJACOLEGIO");
+}
 }
 
 QString NombreBaseDatosPorDefecto()
@@ -24,6 +36,15 @@ DatosAcceso InterpretarAcceso(const QStringList& lineas, const QString& carpetaP
     const QString l1 = lineas.value(0).trimmed();
     const QString l2 = lineas.value(1);
     DatosAcceso d;
+    const QString archivo = carpetaPrograma + QStringLiteral("/acceso");
+    // A first line without a second would quietly sell into a database of its own beside the
+    // program (invoice numbers from 1 again): refused, never the default in its place.
+    if (!l1.isEmpty() && l2.trimmed().isEmpty()) {
+        d.problema = QStringLiteral("El archivo %1 indica la base de datos %2 en la línea 1, pero le falta la línea 2 "
+                                    "(una etiqueta de 13 caracteres seguida del modo del terminal: %3). "
+                                    "Complete la línea 2 y vuelva a abrir el programa; no se abrirá otra base de datos en su lugar.")
+                         .arg(archivo, DireccionServidor::Es(l1) ? DireccionServidor::Visible(l1) : l1, listaModos());
+    }
     if (l1.isEmpty() || l2.trimmed().isEmpty()) {
         d.carpeta = carpetaPrograma + u'/';
         d.nombre = NombreBaseDatosPorDefecto();
@@ -34,6 +55,13 @@ DatosAcceso InterpretarAcceso(const QStringList& lineas, const QString& carpetaP
     d.url = lineas.value(2);
     d.modo = l2.mid(LargoEtiqueta).trimmed().toUpper();
     d.etiqueta = l2.left(LargoEtiqueta).trimmed();
+    // A mode nobody knows would start a terminal that behaves as none of them, told only in a
+    // title bar a till does not show.
+    if (l2.size() < LargoEtiqueta || (!d.modo.isEmpty() && !modosConocidos().contains(d.modo)))
+        d.problema = QStringLiteral("La línea 2 del archivo %1 («%2») no indica un modo de terminal válido: debe llevar "
+                                    "una etiqueta de exactamente 13 caracteres seguida del modo (%3). "
+                                    "Corríjala y vuelva a abrir el programa.")
+                         .arg(archivo, l2, listaModos());
     if (DireccionServidor::Es(l1)) {
         d.ruta = l1;
         d.nombre = DireccionServidor::Leer(l1).base;
@@ -49,9 +77,11 @@ DatosAcceso InterpretarAcceso(const QStringList& lineas, const QString& carpetaP
     return d;
 }
 
-void LeerAcceso()
+QString LeerAcceso()
 {
     const DatosAcceso d = InterpretarAcceso(LeerArchivo(RutaAplicacion() + QStringLiteral("/acceso")), RutaAplicacion());
+    if (!d.problema.isEmpty())
+        return d.problema;
     RutaBaseDatos = d.ruta;
     CarpetaBaseDatos = d.carpeta;
     NombreBaseDatos = d.nombre;
@@ -59,6 +89,7 @@ void LeerAcceso()
     ModoTerminal = d.modo;
     // On the server an administrator sees which terminal holds what.
     clsConnAdmin::setNombreAplicacion(QStringList{QStringLiteral("Pelmar"), d.etiqueta, d.modo}.join(u' ').simplified());
+    return {};
 }
 
 bool ExcedeTamanoBaseDatos(qint64 bytes)

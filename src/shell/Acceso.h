@@ -16,16 +16,19 @@ struct DatosAcceso {
     QString ruta, carpeta, nombre, url, modo;
     QString etiqueta;   // the label of line 2, trimmed
     bool porDefecto = true;   // the default database in the program folder applies
+    QString problema;         // why the program must not start with this file, in Spanish; empty when fine
 };
 
 // The default database, in the program folder.
 QString NombreBaseDatosPorDefecto();   // "Pelmar.db"
-// What the lines of an acceso file say. Lines 1 and 2 must both be filled, else the default
-// database applies with no mode and no web address. Backslashes become "/"; a relative path is
-// taken from the program folder; a line 2 shorter than the label gives no mode.
+// What the lines of an acceso file say. Both lines empty, or line 1 empty: the default database
+// with no mode and no web address. A line 1 without line 2, a line 2 shorter than the label or a
+// mode none of MAESTRO, TERMINAL, CAJERO, SOPORTE, CAJACOLEGIO: a problema naming the file and
+// quoting the line (a 13-character line 2 alone gives no mode). Backslashes become "/"; a
+// relative path is taken from the program folder.
 DatosAcceso InterpretarAcceso(const QStringList& lineas, const QString& carpetaPrograma);
 // Reads the program folder's acceso file into the globals. A missing or unreadable file is a
-// file of empty lines.
-void LeerAcceso();
+// file of empty lines. Returns why the program must not start (the globals then untouched), or "".
+QString LeerAcceso();
 // The size rule: bytes / 1,000,000 rounded half to even, above 600 (over 600,500,000 bytes).
 bool ExcedeTamanoBaseDatos(qint64 bytes);

@@ -125,7 +125,10 @@ bool AbrirBaseDatos()
 
 bool IniciarSistema(const std::function<void()>& compactar)
 {
-    LeerAcceso();
+    if (const QString problema = LeerAcceso(); !problema.isEmpty()) {
+        fallar(problema);
+        return false;
+    }
     if (!DireccionServidor::Es(RutaBaseDatos)) {
         const QFileInfo archivo(RutaBaseDatos);
         if (archivo.isFile() && ExcedeTamanoBaseDatos(archivo.size()) && compactar)
@@ -141,7 +144,20 @@ bool IniciarSistema(const std::function<void()>& compactar)
         return false;
     }
     frmPreLoad::Cargar();
+    AvisarAccesoLegible();
     return true;
+}
+
+void AvisarAccesoLegible()
+{
+    const QString ruta = RutaAplicacion() + QStringLiteral("/acceso");
+    const QFileInfo acceso(ruta);
+    if (!acceso.exists() || !(acceso.permissions() & (QFile::ReadGroup | QFile::ReadOther)))
+        return;
+    MsgInformacion(QStringLiteral("Otros usuarios de este equipo pueden leer el archivo %1, que puede guardar la clave del "
+                                  "servidor de la base de datos. Pida al encargado del equipo que lo deje solo para el dueño "
+                                  "(chmod 600 %1).").arg(ruta),
+                   QStringLiteral("PelmarPOS"));
 }
 
 QString TituloPrincipal()

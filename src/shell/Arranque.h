@@ -21,6 +21,8 @@ bool AbrirBaseDatos();
 // Reads acceso, runs the compaction (the callback shows its dialog) when the file is too big,
 // opens the database, loads the first batch of settings and loads the hidden start-up form.
 // False, after telling the person why, when the program must end.
+// After a good start: a warning when the acceso file may be read by other users of the machine.
+void AvisarAccesoLegible();
 bool IniciarSistema(const std::function<void()>& compactar);
 
 // "PelmarPOS / 1.0.363 - establishment (mode)".

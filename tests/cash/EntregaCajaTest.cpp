@@ -120,12 +120,18 @@ TEST(ConteoEfectivo, OrdenaReemplazaYRechazaCantidadesMalas)
     EXPECT_DOUBLE_EQ(c.Total(), 205500);
     EXPECT_FALSE(c.Agregar(9, QStringLiteral("  ")));
     EXPECT_EQ(c.Lineas().last().Cantidad, QStringLiteral("0"));
-    EXPECT_FALSE(c.Agregar(8, QStringLiteral("2,5")));
-    EXPECT_DOUBLE_EQ(c.Total(), 205750);
-    for (const char* malo : {"abc", "-1", "30000000", "1e3"})
+    EXPECT_FALSE(c.Agregar(8, QStringLiteral("2")));
+    EXPECT_DOUBLE_EQ(c.Total(), 205700);
+    // Notes are whole, and no till holds millions of one kind.
+    for (const char* malo : {"abc", "-1", "30000000", "1e3", "2,5", "9.999.999", "10001"})
         EXPECT_THROW(c.Agregar(0, QString::fromUtf8(malo)), ErrorEntrega) << malo;
+    try {
+        c.Agregar(8, QStringLiteral("2,5"));
+    } catch (const ErrorEntrega& e) {
+        EXPECT_EQ(e.Texto(), QStringLiteral("El número de billetes o monedas debe ser un número entero. Corrija la cantidad de 100."));
+    }
     EXPECT_THROW(c.Agregar(10, QStringLiteral("1")), ErrorEntrega);
-    EXPECT_DOUBLE_EQ(c.Total(), 205750);
+    EXPECT_DOUBLE_EQ(c.Total(), 205700);
 }
 
 TEST_P(PruebaEntrega, ElPrimerConteoDelDiaPideConfirmacionYPuedeFijarElSaldoInicial)

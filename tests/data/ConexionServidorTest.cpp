@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QUrlQuery>
 
 // A terminal whose server connection drops: what was open is rolled back by the server, the
 // person is told once, nothing of the action remains, and the next action works again.
@@ -209,8 +210,8 @@ TEST_P(ConexionServidor, EverySessionNamesItsTerminalToTheServer)
     clsConnAdmin::setNombreAplicacion(QStringLiteral("Pelmar"));
 }
 
-// A server that refuses the terminal says why in Spanish, naming what it refused, with the
-// library's own words after it.
+// A server that refuses the terminal says why in Spanish, naming what it refused, and what to
+// do; the library's own words go to the log.
 TEST_P(ConexionServidor, ARefusedOpeningIsExplainedInSpanishBeforeTheLibrarysWords)
 {
     const auto direccion = [&](const QString& usuario, int puerto, const QString& base) {
@@ -236,10 +237,38 @@ TEST_P(ConexionServidor, ARefusedOpeningIsExplainedInSpanishBeforeTheLibrarysWor
         } catch (const ErrorConexion& e) {
             const QString t = e.Descripcion();
             EXPECT_TRUE(t.startsWith(QStringLiteral("No se pudo abrir la base de datos del servidor"))) << qPrintable(t);
-            const int causa = int(t.indexOf(c.causa)), detalle = int(t.indexOf(QStringLiteral("\n\n(")));
-            EXPECT_GT(causa, 0) << qPrintable(t);
-            EXPECT_GT(detalle, causa) << qPrintable(t);
+            EXPECT_GT(t.indexOf(c.causa), 0) << qPrintable(t);
+            EXPECT_TRUE(t.endsWith(QStringLiteral("avise al encargado del servidor."))) << qPrintable(t);
+            EXPECT_FALSE(t.contains(QStringLiteral("QPSQL")) || t.contains(QStringLiteral("failed"))) << qPrintable(t);
         }
+    }
+}
+
+// The address's sslmode reaches the library: "disable" never encrypts, "require" encrypts or
+// refuses to open (a server without certificates), never talks in clear.
+TEST_P(ConexionServidor, TheAddressChoosesEncryption)
+{
+    const auto con = [&](const char* modo) {
+        QUrl u(bd->Ruta());
+        QUrlQuery q(u);
+        q.addQueryItem(QStringLiteral("sslmode"), QString::fromLatin1(modo));
+        u.setQuery(q);
+        return u.toString();
+    };
+    const auto cifrada = [](clsConnAdmin& c) {
+        return c.Query(QStringLiteral("SELECT CAST(ssl AS INTEGER) AS s FROM pg_stat_ssl WHERE pid = pg_backend_pid()")).Entero(QStringLiteral("s"));
+    };
+    clsConnAdmin clara(con("disable"));
+    EXPECT_EQ(cifrada(clara), 0);
+    const bool servidorCifra = admin->Query(QStringLiteral("SELECT setting FROM pg_settings WHERE name = 'ssl'")).Texto(QStringLiteral("setting"))
+                               == QLatin1String("on");
+    try {
+        clsConnAdmin segura(con("require"));
+        EXPECT_TRUE(servidorCifra);
+        EXPECT_EQ(cifrada(segura), 1);
+    } catch (const ErrorConexion& e) {
+        EXPECT_FALSE(servidorCifra) << qPrintable(e.Descripcion());
+        EXPECT_TRUE(e.Descripcion().startsWith(QStringLiteral("No se pudo abrir la base de datos del servidor"))) << qPrintable(e.Descripcion());
     }
 }
 

@@ -96,14 +96,59 @@ TEST_P(ConnAdminTest, TextsWithANulAreRefusedNeverCut)
     EXPECT_EQ(c.Query(QStringLiteral("SELECT Datos FROM Bytes")).Field(QStringLiteral("Datos")).toByteArray(), bytes);
 }
 
-// SQLite would store NULL and the server "nan", after which every sum over the column is nan.
+// SQLite would store NULL or ±Inf and the server "nan" or "-Infinity", after which every sum
+// over the column is nan or infinite.
 TEST_P(ConnAdminTest, AnAmountThatIsNotANumberIsNeverWritten)
 {
     auto& c = Conn();
     c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Valor) VALUES ('A', 100)"));
-    EXPECT_THROW(c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Valor) VALUES ('B', ?)"), {std::nan("")}), ErrorBD);
-    EXPECT_THROW(c.comando(QStringLiteral("UPDATE Prueba SET Valor = ? WHERE Nombre = 'A'"), {std::nan("")}), ErrorBD);
+    const QVariant noFinitos[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, QVariant(float(-HUGE_VALF)), QVariant(float(std::nanf("")))};
+    for (const QVariant& v : noFinitos) {
+        EXPECT_THROW(c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Valor) VALUES ('B', ?)"), {v}), ErrorBD) << v.toString().toStdString();
+        EXPECT_THROW(c.comando(QStringLiteral("UPDATE Prueba SET Valor = ? WHERE Nombre = 'A'"), {v}), ErrorBD) << v.toString().toStdString();
+        EXPECT_THROW(c.Query(QStringLiteral("SELECT COUNT(*) FROM Prueba WHERE Valor < ?"), {v}), ErrorBD) << v.toString().toStdString();
+    }
+    try {
+        c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Valor) VALUES ('B', ?)"), {-HUGE_VAL});
+    } catch (const ErrorBD& e) {
+        EXPECT_TRUE(e.Descripcion().contains(QStringLiteral("menos infinito"))) << e.Descripcion().toStdString();
+    }
     EXPECT_EQ(c.Query(QStringLiteral("SELECT SUM(Valor) FROM Prueba")).Field(0).toDouble(), 100);
+    EXPECT_EQ(c.Query(QStringLiteral("SELECT COUNT(*) FROM Prueba")).Field(0).toInt(), 1);
+}
+
+// A full disk is told as what it is and what to do, the engine's words left to the log; the
+// transaction keeps nothing. SQLite fills its page limit; the server answers disk_full as it
+// does when its disk is full.
+TEST_P(ConnAdminTest, AFullDiskIsToldInSpanishAndKeepsNothing)
+{
+    auto& c = Conn();
+    c.comando(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES ('antes')"));
+    QString lleno;
+    if (c.motor() == Motor::SQLite) {
+        const int paginas = c.Query(QStringLiteral("PRAGMA page_count")).Field(0).toInt();
+        c.Query(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas + 1));
+        lleno = QStringLiteral("INSERT INTO Prueba (Nombre) VALUES (?)");
+    } else {
+        lleno = QStringLiteral("DO $$ BEGIN RAISE EXCEPTION 'could not extend file: No space left on device' "
+                               "USING ERRCODE = 'disk_full'; END $$");
+    }
+    c.BeginTrans();
+    c.comando(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES ('en la misma')"));
+    try {
+        c.comando(lleno, c.motor() == Motor::SQLite ? Parametros{QString(200000, u'x')} : Parametros{});
+        ADD_FAILURE() << "no fallo";
+    } catch (const ErrorBD& e) {
+        EXPECT_TRUE(e.Descripcion().startsWith(QStringLiteral("El disco del equipo donde está la base de datos está lleno. "
+                                                              "No se guardó nada de la última acción; inténtela de nuevo. Libere espacio")))
+            << e.Descripcion().toStdString();
+        EXPECT_FALSE(e.Descripcion().contains(QStringLiteral("full")) || e.Descripcion().contains(QStringLiteral("space"))
+                     || e.Descripcion().contains(QStringLiteral("INSERT")))
+            << e.Descripcion().toStdString();
+    }
+    c.RollbackTrans();
+    if (c.motor() == Motor::SQLite)
+        c.Query(QStringLiteral("PRAGMA max_page_count = 1073741823"));
     EXPECT_EQ(c.Query(QStringLiteral("SELECT COUNT(*) FROM Prueba")).Field(0).toInt(), 1);
 }
 

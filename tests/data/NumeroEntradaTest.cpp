@@ -51,6 +51,19 @@ TEST(NumeroEntrada, ATypedNumberKeepsTheRuleOfItsKindOrSaysWhichItBreaks)
         {"12", ClaseNumero::Personas, 12, ""},
         {"-7", ClaseNumero::Documento, {}, "El número debe ser al menos 1."},
         {"1234", ClaseNumero::Documento, 1234, ""},
+        // below the smallest step that means something: a gram, a cent
+        {"0,001", ClaseNumero::Cantidad, 0.001, ""},
+        {"0,0001", ClaseNumero::Cantidad, {}, "La cantidad debe ser al menos 0,001."},
+        {"0,01", ClaseNumero::Monto, 0.01, ""},
+        {"0,001", ClaseNumero::Monto, {}, "El valor debe ser al menos 0,01."},
+        {"0,001", ClaseNumero::MontoOCero, {}, "El valor debe ser 0 o al menos 0,01."},
+        {"500.000.000.000", ClaseNumero::Monto, {}, "El valor no puede ser mayor que 1.000.000.000."},
+        // notes counted in a till
+        {"0", ClaseNumero::Unidades, 0, ""},
+        {"25", ClaseNumero::Unidades, 25, ""},
+        {"2,5", ClaseNumero::Unidades, {}, "El número de billetes o monedas debe ser un número entero."},
+        {"9.999.999", ClaseNumero::Unidades, {}, "El número de billetes o monedas no puede ser mayor que 10.000."},
+        {"-1", ClaseNumero::Unidades, {}, "El número de billetes o monedas no puede ser negativo."},
     };
     for (const Caso& c : casos) {
         const LecturaNumero l = LeerNumero(QString::fromUtf8(c.texto), c.clase);
@@ -69,6 +82,8 @@ TEST(NumeroEntrada, AValuePassedInThatIsNoFiniteNumberIsRefused)
     EXPECT_EQ(FaltaNumero(1e20, ClaseNumero::CantidadInsumo), QStringLiteral("La cantidad no puede ser mayor que 10.000.000."));
     EXPECT_EQ(FaltaNumero(HUGE_VAL, ClaseNumero::CantidadInsumo), QStringLiteral("La cantidad no puede ser mayor que 10.000.000."));
     EXPECT_EQ(FaltaNumero(std::nan(""), ClaseNumero::CantidadInsumo), QStringLiteral("La cantidad no es un número."));
+    EXPECT_EQ(FaltaNumero(1e300, ClaseNumero::MontoOCero), QStringLiteral("El valor no puede ser mayor que 1.000.000.000."));
+    EXPECT_TRUE(FaltaNumero(0.1 + 0.2 - 0.29, ClaseNumero::MontoOCero).isEmpty());
 }
 
 } // namespace

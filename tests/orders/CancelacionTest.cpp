@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 class Cancelacion : public PruebaComandas {
@@ -173,6 +175,24 @@ TEST_P(Cancelacion, PaymentsThatDoNotBalanceLeaveNothingBehind)
     // Paid right, the same account settles under the number the failure did not use.
     f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 28000)});
     EXPECT_EQ(dao.CancelarCuenta(f, {}), 1);
+}
+
+// A payment that is no amount is named and refused before anything is written; the box never
+// shows "inf" or "nan".
+TEST_P(Cancelacion, APaymentThatIsNoAmountIsRefusedByName)
+{
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+    for (const double valor : {HUGE_VAL, -HUGE_VAL, std::nan(""), 5e12}) {
+        persona.mostrados.clear();
+        RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 28000)});
+        f.Pagos.append(pago(QStringLiteral("Tarjeta"), valor));
+        EXPECT_EQ(dao.CancelarCuenta(f, {}), 0) << valor;
+        ASSERT_EQ(persona.mostrados.size(), 1) << valor;
+        const QString dicho = persona.Ultimo();
+        EXPECT_TRUE(dicho.startsWith(QStringLiteral("El pago en ")) && dicho.endsWith(QStringLiteral("no se guardó nada."))) << dicho.toStdString();
+        EXPECT_FALSE(dicho.contains(QStringLiteral("inf")) || dicho.contains(QStringLiteral("nan"))) << dicho.toStdString();
+        nadaQuedo(QStringLiteral("5"), 1);
+    }
 }
 
 TEST_P(Cancelacion, ASettlementThatFailsHalfWayLeavesNothingBehind)

@@ -99,6 +99,48 @@ TEST_P(ConfirmacionPerdida, AWaitForTheInvoiceNumberPastTheLockLimitIsToldAsSuch
     ConnAdmin = &Conn();
 }
 
+// The answer to the sale's COMMIT is lost and the server cannot be reached at once: the cashier
+// is told not to charge again. Touched again once the server is back, the settlement finds the
+// sale kept and closes the table with its invoice, taking no new number.
+TEST_P(ConfirmacionPerdida, ASaleKeptDuringAnOutageClosesWithItsInvoiceAndIsNeverChargedAgain)
+{
+    Relevo relevo(QUrl(bd->Ruta()).port());
+    clsConnAdmin caja(relevo.Ruta(bd->Ruta()));
+    const QString m = QStringLiteral("4");
+    guardar(m, {linea(QStringLiteral("101"), 1)});
+    const RegistroFactura f = cuenta(m, {pago(QStringLiteral("Efectivo"), 20000)});
+    const int numero = control(QStringLiteral("IdFactura")).toInt();
+    persona.mostrados.clear();
+    relevo.setModo(Relevo::Modo::CortarRespuestaCommit, Relevo::Modo::Rechazar);
+    ConnAdmin = &caja;
+    RegistroFactura g = f;
+    EXPECT_EQ(dao.CancelarCuenta(g, {}), 0);
+    EXPECT_TRUE(caja.DesenlacePendiente());
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("No la cobre de nuevo"))) << persona.Ultimo().toStdString();
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("factura %1").arg(numero))) << persona.Ultimo().toStdString();
+
+    // Still down: touching Grabar again says the same and charges nothing.
+    g = f;
+    EXPECT_EQ(dao.CancelarCuenta(g, {}), 0);
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("no se sabe aún"))) << persona.Ultimo().toStdString();
+
+    relevo.setModo(Relevo::Modo::Normal);
+    persona.mostrados.clear();
+    g = f;
+    const int n = dao.CancelarCuenta(g, {});
+    ConnAdmin = &Conn();
+    EXPECT_EQ(n, numero);
+    EXPECT_EQ(g.IdFactura, numero);
+    EXPECT_DOUBLE_EQ(g.Pagado, 20000);
+    const QString dicho = persona.mostrados.join(u'|');
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("SÍ quedó guardado con la factura %1").arg(numero))) << dicho.toStdString();
+    EXPECT_FALSE(dicho.contains(QStringLiteral("no tiene una cuenta pendiente")) || dicho.contains(QStringLiteral("volver a cancelarla")))
+        << dicho.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente'"), {m}), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(DISTINCT IdFactura) FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas'"), {m}), 1);
+    EXPECT_EQ(control(QStringLiteral("IdFactura")).toInt(), numero + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Servidor, ConfirmacionPerdida, ::testing::Values(Motor::PostgreSQL),
                          [](const ::testing::TestParamInfo<Motor>& i) { return NombreMotor(i.param).toStdString(); });
 

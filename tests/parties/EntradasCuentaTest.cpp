@@ -176,9 +176,20 @@ TEST_P(EntradasCuenta, AnOlderDatabaseRefusesEntriesOnARealParty)
 
 TEST_P(EntradasCuenta, AnAmountThatIsNoNumberLeavesNoEntry)
 {
-    EXPECT_FALSE(cxpg.RegistrarDebito(987, QStringLiteral("LUIS"), std::nan(""), QStringLiteral("Ajuste"), QStringLiteral("Efectivo"),
-                                      QStringLiteral("1"), 0, {}));
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El valor no es un número."));
+    const struct {
+        double valor;
+        const char* aviso;
+    } casos[] = {
+        {std::nan(""), "El valor no es un número."},
+        {1e300, "El valor no puede ser mayor que 1.000.000.000."},
+        {-HUGE_VAL, "El valor no puede ser mayor que 1.000.000.000."},
+        {-5e11, "El valor no puede ser mayor que 1.000.000.000."},
+    };
+    for (const auto& c : casos) {
+        EXPECT_FALSE(cxpg.RegistrarDebito(987, QStringLiteral("LUIS"), c.valor, QStringLiteral("Ajuste"), QStringLiteral("Efectivo"),
+                                          QStringLiteral("1"), 0, {})) << c.valor;
+        EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(c.aviso)) << c.valor;
+    }
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG")), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")), 0);
 }

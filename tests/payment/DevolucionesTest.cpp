@@ -60,6 +60,7 @@ TEST_P(DevolucionesTest, TheBoxesFollowThePickedProductAndRefuseWhatCannotBeRetu
         {"  CERVEZA", "uno", "5", Devoluciones::Campo::Cantidad, "La cantidad no puede ser cero"},
         {"  CERVEZA", "-5", "5", Devoluciones::Campo::Cantidad, "La cantidad debe ser mayor que 0."},
         {"  CERVEZA", "99999999999999999999", "5", Devoluciones::Campo::Cantidad, "La cantidad no puede ser mayor que 5.000."},
+        {"  CERVEZA", "0,0001", "5", Devoluciones::Campo::Cantidad, "La cantidad debe ser al menos 0,001."},
         {"  CERVEZA", "1", "F-5", Devoluciones::Campo::Factura, "Debe escribir un numero de factura valido"},
         {"  CERVEZA", "1", "-7", Devoluciones::Campo::Factura, "Debe escribir un numero de factura valido"},
         {"  CERVEZA", "1", "2,5", Devoluciones::Campo::Factura, "Debe escribir un numero de factura valido"},

@@ -281,13 +281,16 @@ TEST_P(ConsolidadoSalidas, QuickExpensesRefuseBadInput)
         const char* mensaje;
     };
     const Caso casos[] = {
-        {"Aseo", "", "1000", GastosRapidos::Resultado::CantidadNoValida, "Debe esribir una cantidad valida"},
-        {"Aseo", "0", "1000", GastosRapidos::Resultado::CantidadNoValida, "Debe esribir una cantidad valida"},
-        {"Aseo", "2", "mil", GastosRapidos::Resultado::ValorNoValido, "Debe esribir un valor valido"},
-        {"Aseo", "1", "-5000", GastosRapidos::Resultado::ValorNoValido, "Debe esribir un valor valido"},
-        {"Aseo", "1", "0", GastosRapidos::Resultado::ValorNoValido, "Debe esribir un valor valido"},
-        {"Aseo", "1", "100000000000000000000", GastosRapidos::Resultado::ValorNoValido, "Debe esribir un valor valido"},
-        {"Aseo", "99999999", "1000", GastosRapidos::Resultado::CantidadNoValida, "Debe esribir una cantidad valida"},
+        {"Aseo", "", "1000", GastosRapidos::Resultado::CantidadNoValida, "La cantidad no es un número. Debe esribir una cantidad valida"},
+        {"Aseo", "0", "1000", GastosRapidos::Resultado::CantidadNoValida, "La cantidad debe ser mayor que 0. Debe esribir una cantidad valida"},
+        {"Aseo", "0,0001", "1000", GastosRapidos::Resultado::CantidadNoValida, "La cantidad debe ser al menos 0,001. Debe esribir una cantidad valida"},
+        {"Aseo", "2", "mil", GastosRapidos::Resultado::ValorNoValido, "El valor no es un número. Debe esribir un valor valido"},
+        {"Aseo", "1", "-5000", GastosRapidos::Resultado::ValorNoValido, "El valor debe ser mayor que 0. Debe esribir un valor valido"},
+        {"Aseo", "1", "0", GastosRapidos::Resultado::ValorNoValido, "El valor debe ser mayor que 0. Debe esribir un valor valido"},
+        {"Aseo", "1", "100000000000000000000", GastosRapidos::Resultado::ValorNoValido,
+         "El valor no puede ser mayor que 1.000.000.000. Debe esribir un valor valido"},
+        {"Aseo", "99999999", "1000", GastosRapidos::Resultado::CantidadNoValida,
+         "La cantidad no puede ser mayor que 5.000. Debe esribir una cantidad valida"},
         {"", "2", "1000", GastosRapidos::Resultado::SinConcepto, "Elija el concepto del gasto"},
         {"Aseo", "2", "1.500", GastosRapidos::Resultado::Grabado, "Registro Completo"},
     };
@@ -296,7 +299,7 @@ TEST_P(ConsolidadoSalidas, QuickExpensesRefuseBadInput)
                                          QString::fromLatin1(k.valor), QString(), false}),
                   k.resultado)
             << k.mensaje;
-        EXPECT_EQ(persona.Ultimo(), QString::fromLatin1(k.mensaje));
+        EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(k.mensaje));
     }
     ASSERT_EQ(filas(), 1);
     Recordset r = Conn().Query(QStringLiteral("SELECT * FROM COMANCYG"));

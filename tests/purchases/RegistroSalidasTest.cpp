@@ -115,7 +115,7 @@ TEST_P(RegistroSalidas, TransfersTakeTheAbsoluteAmountAndCutTheDetail)
 
 TEST_P(RegistroSalidas, AnAmountThatIsNoNumberIsNeverWritten)
 {
-    for (const double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    for (const double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, 5e11, 0.001, -0.001}) {
         EXPECT_FALSE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), v, QStringLiteral("x"))) << v;
         EXPECT_FALSE(dao.RegistrarDevolucion(v, QStringLiteral("x"), QStringLiteral("F-9"))) << v;
         EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("El valor"))) << persona.Ultimo().toStdString();

@@ -1,4 +1,5 @@
 #include "Impresion.h"
+#include "JsonAleatorio.h"
 #include "remote/LeerJson.h"
 
 #include <QLocale>
@@ -38,6 +39,7 @@ struct CasoJson {
     QString texto;
     QString lectura;
     QString errores;
+    FalloJson fallo = FalloJson::Ninguno;   // what a caller that needs the whole answer is told
 };
 
 const QString kRepetida = QStringLiteral("Esta clave ya está asociada con un elemento de esta colección");
@@ -51,12 +53,13 @@ TEST_P(LecturaJson, ReadsWhatItCanAndSaysWhatWasWrong)
     const ValorJson v = LeerJson(c.texto);
     EXPECT_EQ(describirJson(v), c.lectura);
     EXPECT_EQ(ErroresJson(), c.errores);
+    EXPECT_EQ(int(UltimoFalloJson()), int(c.fallo));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, LecturaJson, ::testing::Values(
-    CasoJson{"Empty", QString(), QStringLiteral("<nada>"), QStringLiteral("Invalid JSON")},
-    CasoJson{"Word", QStringLiteral("hola {\"a\":1}"), QStringLiteral("<nada>"), QStringLiteral("Invalid JSON")},
-    CasoJson{"Number", QStringLiteral("12"), QStringLiteral("<nada>"), QStringLiteral("Invalid JSON")},
+    CasoJson{"Empty", QString(), QStringLiteral("<nada>"), QStringLiteral("Invalid JSON"), FalloJson::NoEsJson},
+    CasoJson{"Word", QStringLiteral("hola {\"a\":1}"), QStringLiteral("<nada>"), QStringLiteral("Invalid JSON"), FalloJson::NoEsJson},
+    CasoJson{"Number", QStringLiteral("12"), QStringLiteral("<nada>"), QStringLiteral("Invalid JSON"), FalloJson::NoEsJson},
     CasoJson{"CommentsAndParentheses", QStringLiteral("/* antes */ // linea\n {\"a\": (1), \"b\": [(2)]}"),
              QStringLiteral("{a:1,b:[2]}"), {}},
     CasoJson{"BlockCommentOverLines", QStringLiteral("/* uno\n dos */[1]"), QStringLiteral("[1]"), {}},
@@ -71,20 +74,32 @@ INSTANTIATE_TEST_SUITE_P(Casos, LecturaJson, ::testing::Values(
     CasoJson{"NumbersKeepTheirText", QStringLiteral("[007.50, -2, +3, .5, 1.5E3]"), QStringLiteral("[007.50,-2,+3,.5,1.5E3]"), {}},
     CasoJson{"Literals", QStringLiteral("{\"v\":true,\"f\":false,\"n\":null}"), QStringLiteral("{v:true,f:false,n:null}"), {}},
     CasoJson{"RepeatedMemberKeepsTheFirst", QStringLiteral("{\"a\":1,\"a\":2,\"b\":3}"), QStringLiteral("{a:1}"),
-             kRepetida + QStringLiteral(": a") + kNl},
+             kRepetida + QStringLiteral(": a") + kNl, FalloJson::MalFormado},
     CasoJson{"CapitalTrueIsABadNumber", QStringLiteral("{\"ok\":True}"), QStringLiteral("{}"),
-             QStringLiteral("No coinciden los tipos: ok") + kNl},
+             QStringLiteral("No coinciden los tipos: ok") + kNl, FalloJson::MalFormado},
     CasoJson{"MalformedNumberInAList", QStringLiteral("[1, 1.2.3, 4]"), QStringLiteral("[1]"),
-             QStringLiteral("No coinciden los tipos: , 4]") + kNl},
-    CasoJson{"NumberTooLarge", QStringLiteral("[1e30]"), QStringLiteral("[]"), QStringLiteral("Desbordamiento: ]") + kNl},
-    CasoJson{"NumberCutByTheEnd", QStringLiteral("[1"), QStringLiteral("[<vacio>]"), QStringLiteral("Missing ']': [1") + kNl},
+             QStringLiteral("No coinciden los tipos: , 4]") + kNl, FalloJson::MalFormado},
+    CasoJson{"NumberTooLarge", QStringLiteral("[1e30]"), QStringLiteral("[]"), QStringLiteral("Desbordamiento: ]") + kNl, FalloJson::MalFormado},
+    CasoJson{"NumberCutByTheEnd", QStringLiteral("[1"), QStringLiteral("[<vacio>]"), QStringLiteral("Missing ']': [1") + kNl, FalloJson::Inconcluso},
     CasoJson{"UnclosedObject", QStringLiteral("{\"nombre\":\"Ana\", \"saldo\":5000 "), QStringLiteral("{nombre:\"Ana\",saldo:5000}"),
-             QStringLiteral("Missing '}': \"Ana\", \"saldo\":5000 ") + kNl},
-    CasoJson{"UnterminatedText", QStringLiteral("[\"abc"), QStringLiteral("[\"abc\"]"), QStringLiteral("Missing ']': [\"abc") + kNl},
-    CasoJson{"KeyWithoutColon", QStringLiteral("{\"a\" 1}"), QStringLiteral("{a:1}"), QStringLiteral("Invalid Key at position 6 : a") + kNl},
+             QStringLiteral("Missing '}': \"Ana\", \"saldo\":5000 ") + kNl, FalloJson::Inconcluso},
+    CasoJson{"UnterminatedText", QStringLiteral("[\"abc"), QStringLiteral("[\"abc\"]"), QStringLiteral("Missing ']': [\"abc") + kNl, FalloJson::Inconcluso},
+    CasoJson{"KeyWithoutColon", QStringLiteral("{\"a\" 1}"), QStringLiteral("{a:1}"), QStringLiteral("Invalid Key at position 6 : a") + kNl, FalloJson::MalFormado},
     // A bad word is stepped over: the list goes on instead of reading it for ever.
     CasoJson{"BadWordsInAList", QStringLiteral("[tru, nul, 1]"), QStringLiteral("[false,<vacio>,1]"),
-             QStringLiteral("Invalid Boolean at position 2 : tru, nul, 1]") + kNl + QStringLiteral("Invalid null value at position 7 : nul, 1]") + kNl},
+             QStringLiteral("Invalid Boolean at position 2 : tru, nul, 1]") + kNl + QStringLiteral("Invalid null value at position 7 : nul, 1]") + kNl, FalloJson::MalFormado},
+    // A bad word quotes a stretch of what follows it, not the rest of the text.
+    CasoJson{"BadWordQuotesAStretch", QStringLiteral("[tru, \"0123456789012345678901234567890123456789\"]"),
+             QStringLiteral("[false,\"0123456789012345678901234567890123456789\"]"),
+             QStringLiteral("Invalid Boolean at position 2 : tru, \"0123456789012345678901234567890123") + kNl, FalloJson::MalFormado},
+    // Answers cut by the network: what was read comes back, and the caller is told it is cut.
+    CasoJson{"AnswerCutInAName", QStringLiteral("{\"nombre\": \"MARIA\", \"saldo\": -50000, \"docu"),
+             QStringLiteral("{nombre:\"MARIA\",saldo:-50000,docu:<vacio>}"),
+             QStringLiteral("Missing '}': aldo\": -50000, \"docu") + kNl, FalloJson::Inconcluso},
+    CasoJson{"AnswerCutBeforeAValue", QStringLiteral("{\"nombre\":\"MARIA\",\"saldo\":"), QStringLiteral("{nombre:\"MARIA\",saldo:<vacio>}"),
+             QStringLiteral("Missing '}': re\":\"MARIA\",\"saldo\":") + kNl, FalloJson::Inconcluso},
+    CasoJson{"AnswerCutInANumber", QStringLiteral("{\"saldo\": -500"), QStringLiteral("{saldo:<vacio>}"),
+             QStringLiteral("Missing '}': {\"saldo\": -500") + kNl, FalloJson::Inconcluso},
     CasoJson{"TextAfterTheValueIgnored", QStringLiteral("[1] basura {"), QStringLiteral("[1]"), {}}),
     [](const ::testing::TestParamInfo<CasoJson>& i) { return std::string(i.param.nombre); });
 
@@ -153,6 +168,55 @@ TEST(LeerJson, MembersAndErrorsOfOneReadingOnly)
     ValorJson copia = v;
     copia.Agregar(QStringLiteral("nuevo"), ValorJson::DeLogico(true));
     EXPECT_TRUE(v.Existe(QStringLiteral("nuevo")));
+}
+
+// Input past the limit is not read at all.
+TEST(LeerJson, TextLongerThanTheLimitIsRefusedUnread)
+{
+    QString largo(LargoMaximoJson + 1, u' ');
+    largo[0] = u'[';
+    const ValorJson v = LeerJson(largo);
+    EXPECT_TRUE(v.EsNada());
+    EXPECT_EQ(int(UltimoFalloJson()), int(FalloJson::Excesivo));
+    EXPECT_TRUE(ErroresJson().contains(QString::number(LargoMaximoJson))) << ErroresJson().toStdString();
+    EXPECT_EQ(TrabajoUltimoJson(), 0);
+}
+
+// Thousands of bad words give a bounded error text.
+TEST(LeerJson, ManyFaultsAreCountedNotAllWritten)
+{
+    QString t = QStringLiteral("[");
+    for (int i = 0; i < 5000; ++i)
+        t += QStringLiteral("tru, ");
+    const ValorJson v = LeerJson(t + u']');
+    EXPECT_EQ(v.Cuenta(), 5000);
+    EXPECT_EQ(ErroresJson().count(QStringLiteral("Invalid Boolean")), 100);
+    EXPECT_TRUE(ErroresJson().endsWith(QStringLiteral("(más errores sin detallar)") + kNl));
+    EXPECT_LT(ErroresJson().size(), 10000);
+}
+
+// The work of a reading grows with its input alone: four times the text, about four times the
+// characters looked at or copied, whatever faults the text holds. The huge list of numbers is
+// the size a tablet flood or a broken service could send.
+TEST(LeerJson, WorkGrowsInProportionToTheInput)
+{
+    for (quint32 semilla : {1u, 2u, 3u}) {
+        const QString corto = json_aleatorio::Texto(300'000, semilla);
+        LeerJson(corto);
+        const qint64 trabajoCorto = TrabajoUltimoJson();
+        EXPECT_GT(trabajoCorto, 100'000) << semilla;   // it went through the text, not stopped at a fault
+        const QString largo = json_aleatorio::Texto(1'200'000, semilla);
+        const ValorJson v = LeerJson(largo);
+        EXPECT_GT(v.Cuenta(), 10'000) << semilla;
+        EXPECT_LE(TrabajoUltimoJson(), 2 * largo.size()) << semilla;
+        EXPECT_LE(TrabajoUltimoJson(), trabajoCorto * 45 / 10) << semilla;
+    }
+    const QString numeros = json_aleatorio::Numeros(5'000'000);
+    const ValorJson v = LeerJson(numeros);
+    EXPECT_EQ(v.Cuenta(), 5'000'000);
+    EXPECT_EQ(int(UltimoFalloJson()), int(FalloJson::Ninguno));
+    EXPECT_EQ(v.Elementos().last().Texto(), QStringLiteral("999"));
+    EXPECT_LE(TrabajoUltimoJson(), 2 * numeros.size());
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_F(CuentaColegio, OnlyAWholeAnswerIsTakenForAHolder)
         {"unknown holder", respuestaTercero(R"({"nombre":"","documento":"","saldo":0})"), false, 0, QStringLiteral("Cliente no encontrado")},
         {"slow", {}, false, 0, conexion + QStringLiteral("El servidor no respondió a tiempo")},
         {"failing", ServidorPrueba::Http("500 Internal Server Error", "no"), false, 0,
-         conexion + QStringLiteral("El servidor respondió con el estado 500")},
+         conexion + QStringLiteral("El servicio web respondió con un error (código 500)")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -131,8 +131,9 @@ const QByteArray kFalla = "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-
                           "</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 
 INSTANTIATE_TEST_SUITE_P(Casos, RespuestasSoap, ::testing::Values(
-    CasoSoap{"Fault500", ServidorPrueba::Http("500 Internal Server Error", kFalla), {}},
-    CasoSoap{"NotFound404", ServidorPrueba::Http("404 Not Found", "no"), {}},
+    CasoSoap{"Fault500", ServidorPrueba::Http("500 Internal Server Error", kFalla),
+             QStringLiteral("El servicio web respondió con un error (código 500) y no dio el dato pedido. Inténtelo de nuevo")},
+    CasoSoap{"NotFound404", ServidorPrueba::Http("404 Not Found", "no"), QStringLiteral("El servicio web respondió con un error (código 404)")},
     CasoSoap{"TooLate", {}, QStringLiteral("El servidor no respondió a tiempo")},
     CasoSoap{"Malformed", ServidorPrueba::Http("200 OK", "<SOAP-ENV:Envelope><SOAP-ENV:Body>"), XML::RespuestaNoValida},
     CasoSoap{"NotXml", ServidorPrueba::Http("200 OK", "Fatal error: ws/index.php line 3"), XML::RespuestaNoValida},
@@ -142,11 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, RespuestasSoap, ::testing::Values(
     CasoSoap{"PlainDoctype", ServidorPrueba::Http("200 OK", "<!DOCTYPE r>" + respuestaSoap("getTercero", "1").mid(38)),
              XML::RespuestaNoValida},
     CasoSoap{"OtherEnvelopePrefix", ServidorPrueba::Http("200 OK", respuestaSoap("getTercero", "1", "soap")),
-             QStringLiteral("Error 91 (La respuesta no trae el elemento /SOAP-ENV:Envelope/SOAP-ENV:Body/ns1:getTerceroResponse/return) "
-                            "in procedure InvokeWebService of Módulo WebService")},
+             QStringLiteral("El servicio web no respondió como se esperaba: La respuesta no trae el elemento "
+                            "/SOAP-ENV:Envelope/SOAP-ENV:Body/ns1:getTerceroResponse/return. Inténtelo de nuevo en un momento; si "
+                            "sigue igual, avise al encargado del servicio.")},
     CasoSoap{"OtherMethodPrefix", ServidorPrueba::Http("200 OK", respuestaSoap("getTercero", "1", "SOAP-ENV", "tns")),
-             QStringLiteral("Error 91 (")},
-    CasoSoap{"OtherMethod", ServidorPrueba::Http("200 OK", respuestaSoap("getSaldo", "1")), QStringLiteral("Error 91 (")}),
+             QStringLiteral("El servicio web no respondió como se esperaba: ")},
+    CasoSoap{"OtherMethod", ServidorPrueba::Http("200 OK", respuestaSoap("getSaldo", "1")), QStringLiteral("El servicio web no respondió como se esperaba: ")}),
     [](const ::testing::TestParamInfo<CasoSoap>& i) { return std::string(i.param.nombre); });
 
 TEST_F(ServicioSoap, ARefusedConnectionIsReportedWithItsNumber)
@@ -158,7 +160,8 @@ TEST_F(ServicioSoap, ARefusedConnectionIsReportedWithItsNumber)
     }
     EXPECT_EQ(WebService::InvokeWebService(kTercero, QStringLiteral("urn:cxpg#getTercero"), url, QStringLiteral("getTercero")), QString());
     ASSERT_EQ(persona.mostrados.size(), 1);
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Error 1 (El servidor rechazó la conexión) in procedure InvokeWebService of Módulo WebService"));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El servicio web no respondió como se esperaba: El servidor rechazó la conexión. "
+                                               "Inténtelo de nuevo en un momento; si sigue igual, avise al encargado del servicio."));
 
     persona.mostrados.clear();
     EXPECT_EQ(WebService::InvokeWebService(kTercero, QStringLiteral("urn:cxpg#getTercero"), QStringLiteral("ws/index.php"),

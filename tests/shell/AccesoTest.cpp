@@ -16,6 +16,7 @@ TEST(Acceso, LinesOfTheFileGiveTheDatabaseAndTheMode)
     struct Caso {
         QStringList lineas;
         const char* ruta; const char* carpeta; const char* nombre; const char* modo; const char* url; bool porDefecto;
+        const char* problema = "";   // what the refusal quotes; "" when the file is fine
     };
     const Caso casos[] = {
         {{"\\\\MAESTRO\\datos\\Pelmar.db", "Terminal No:1  cajero  ", ""},
@@ -23,14 +24,26 @@ TEST(Acceso, LinesOfTheFileGiveTheDatabaseAndTheMode)
         {{"/srv/pelmar/Datos.db", "1234567890123", "http://servicio/api"},
          "/srv/pelmar/Datos.db", "/srv/pelmar/", "Datos.db", "", "http://servicio/api", false},
         {{"/srv/pelmar/Datos.db", "Etiqueta-13ch maestro "}, "/srv/pelmar/Datos.db", "/srv/pelmar/", "Datos.db", "MAESTRO", "", false},
-        {{"/srv/pelmar/Datos.db", "corta"}, "/srv/pelmar/Datos.db", "/srv/pelmar/", "Datos.db", "", "", false},
+        {{"/srv/pelmar/Datos.db", "corta"}, "/srv/pelmar/Datos.db", "/srv/pelmar/", "Datos.db", "", "", false, "«corta»"},
         {{"datos/Local.db", "Etiqueta-13chSOPORTE"}, "/opt/pelmar/datos/Local.db", "/opt/pelmar/datos/", "Local.db", "SOPORTE", "", false},
-        {{"/srv/pelmar/Datos.db", "", ""}, "/opt/pelmar/Pelmar.db", "/opt/pelmar/", "Pelmar.db", "", "", true},
+        {{"/srv/pelmar/Datos.db", "", ""}, "/opt/pelmar/Pelmar.db", "/opt/pelmar/", "Pelmar.db", "", "", true,
+         "/opt/pelmar/acceso indica la base de datos /srv/pelmar/Datos.db en la línea 1, pero le falta la línea 2"},
         {{"", "Etiqueta-13chMAESTRO", "http://x"}, "/opt/pelmar/Pelmar.db", "/opt/pelmar/", "Pelmar.db", "", "", true},
         {{"   ", "Etiqueta-13chMAESTRO"}, "/opt/pelmar/Pelmar.db", "/opt/pelmar/", "Pelmar.db", "", "", true},
         {{"", "", ""}, "/opt/pelmar/Pelmar.db", "/opt/pelmar/", "Pelmar.db", "", "", true},
         {{"postgresql://pos@maestro:5432/pelmar", "Etiqueta-13chTERMINAL"},
          "postgresql://pos@maestro:5432/pelmar", "", "pelmar", "TERMINAL", "", false},
+        // a server named without line 2 would sell into a database of its own: refused
+        {{"postgresql://pos:secreto@maestro/pelmar"}, "/opt/pelmar/Pelmar.db", "/opt/pelmar/", "Pelmar.db", "", "", true,
+         "postgresql://pos:***@maestro/pelmar en la línea 1, pero le falta la línea 2"},
+        {{"postgresql://pos@maestro/pelmar", "   ", "http://x"}, "/opt/pelmar/Pelmar.db", "/opt/pelmar/", "Pelmar.db", "", "", true, "le falta la línea 2"},
+        // modes that are none of the five, quoted as written
+        {{"postgresql://pos@maestro/pelmar", "Etiqueta-13chCAJER0"}, "postgresql://pos@maestro/pelmar", "", "pelmar", "CAJER0", "", false,
+         "La línea 2 del archivo /opt/pelmar/acceso («Etiqueta-13chCAJER0»)"},
+        {{"/srv/pelmar/Datos.db", "Etiqueta-13chHACKER;DROP"}, "/srv/pelmar/Datos.db", "/srv/pelmar/", "Datos.db", "HACKER;DROP", "", false,
+         "(«Etiqueta-13chHACKER;DROP»)"},
+        // a label of 9 characters turns TERMINAL into INAL
+        {{"/srv/pelmar/Datos.db", "Terminal1TERMINAL"}, "/srv/pelmar/Datos.db", "/srv/pelmar/", "Datos.db", "INAL", "", false, "(«Terminal1TERMINAL»)"},
     };
     for (const auto& c : casos) {
         const DatosAcceso d = InterpretarAcceso(c.lineas, Programa);
@@ -41,6 +54,11 @@ TEST(Acceso, LinesOfTheFileGiveTheDatabaseAndTheMode)
         EXPECT_EQ(d.modo, QString::fromUtf8(c.modo)) << donde.toStdString();
         EXPECT_EQ(d.url, QString::fromUtf8(c.url)) << donde.toStdString();
         EXPECT_EQ(d.porDefecto, c.porDefecto) << donde.toStdString();
+        if (*c.problema)
+            EXPECT_TRUE(d.problema.contains(QString::fromUtf8(c.problema))) << donde.toStdString() << " -> " << d.problema.toStdString();
+        else
+            EXPECT_TRUE(d.problema.isEmpty()) << donde.toStdString() << " -> " << d.problema.toStdString();
+        EXPECT_FALSE(d.problema.contains(QStringLiteral("secreto")));
     }
 }
 
@@ -63,6 +81,7 @@ TEST(Acceso, LeerAccesoReadsTheProgramFoldersFile)
     EXPECT_EQ(NombreBaseDatos, QStringLiteral("Negocio.db"));
     EXPECT_EQ(ModoTerminal, QStringLiteral("MAESTRO"));
     EXPECT_EQ(UrlServicioWeb, QStringLiteral("http://servicio"));
+    EXPECT_TRUE(LeerAcceso().isEmpty());
     // the server sees the terminal by its label and mode
     EXPECT_EQ(clsConnAdmin::NombreAplicacion(), QStringLiteral("Pelmar Terminal No 1 MAESTRO"));
     clsConnAdmin::setNombreAplicacion(QStringLiteral("Pelmar"));

@@ -69,6 +69,14 @@ TEST_F(Arranque, TheDefaultDatabaseIsCreatedWithItsTables)
         EXPECT_TRUE(ConnAdmin->TableExists(QString::fromUtf8(t))) << t;
     EXPECT_EQ(TituloPrincipal(), QStringLiteral("PelmarPOS / 1.0.363 - ") + NombreEstablecimiento + QStringLiteral(" ()"));
     EXPECT_TRUE(persona.mostrados.isEmpty());
+    // The new database and its log are their owner's alone, whatever the umask.
+    for (const char* fin : {"", "-wal", "-shm"}) {
+        const QString f = RutaBaseDatos + QString::fromUtf8(fin);
+        ASSERT_TRUE(QFile::exists(f)) << fin;
+        const QFile::Permissions p = QFile::permissions(f);
+        EXPECT_TRUE(p.testFlags(QFile::ReadOwner | QFile::WriteOwner)) << fin;
+        EXPECT_FALSE(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)) << fin;
+    }
 
     // The next start opens the same file.
     TerminarSistema();
@@ -155,7 +163,8 @@ TEST_F(Arranque, EveryServerAddressIsNamedAsWrittenNeverReplaced)
         {"postgresql:///pelmar", "postgresql:///pelmar", "falta el equipo del servidor"},
         {"postgresql://pos@maestro:5432", "postgresql://pos@maestro:5432", "falta el nombre de la base de datos"},
         {"postgresql://pos@maestro/pelmar/otra", "maestro/pelmar/otra", "no puede llevar «/»"},
-        {"postgresql://pos@maestro/pelmar?sslmode=require", "?sslmode=require", "el ajuste «sslmode» no se reconoce"},
+        {"postgresql://pos@maestro/pelmar?sslmod=require", "?sslmod=require", "el ajuste «sslmod» no se reconoce"},
+        {"postgresql://pos@maestro/pelmar?sslmode=siempre", "?sslmode=siempre", "el valor «siempre» de sslmode no es válido"},
         {"postgresql://pos@maestro/pelmar?lock_timeout=pronto", "lock_timeout=pronto", "el valor «pronto» de lock_timeout no es válido"},
     };
     for (const Caso& c : casos) {
@@ -297,6 +306,14 @@ TEST_F(Arranque, ASecondCopyFindsTheLockOfTheFirst)
         QThread::msleep(20);
     QThread::msleep(200);
     EXPECT_FALSE(InstanciaUnica());
+    // What the running program wrote (its lock, its new database) is its owner's alone.
+    const QString base = programa.filePath(QStringLiteral("Pelmar.db"));
+    while (!QFile::exists(base) && reloj.elapsed() < 10000)
+        QThread::msleep(20);
+    for (const QString& f : {programa.filePath(QStringLiteral("PelmarPOS.lock")), base}) {
+        ASSERT_TRUE(QFile::exists(f)) << f.toStdString();
+        EXPECT_FALSE(QFile::permissions(f) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)) << f.toStdString();
+    }
 
     // A copy that died leaves its lock to the next one.
     primera.kill();
@@ -315,13 +332,55 @@ TEST_P(ArranqueMotores, TheDatabaseOfTheAccesoFileOpensOnEitherEngine)
     escribir(programa.filePath(QStringLiteral("acceso")), (nueva.Ruta() + QStringLiteral("\nTerminal No:1 cajero\n")).toUtf8());
     ConnAdmin = nullptr;
     PersonaGuionada persona;
+    const QString acceso = programa.filePath(QStringLiteral("acceso"));
+    QFile::setPermissions(acceso, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     ASSERT_TRUE(IniciarSistema({})) << persona.Ultimo().toStdString();
     EXPECT_TRUE(ConnAdmin->TableExists(QStringLiteral("XX0100")));
     EXPECT_TRUE(TituloPrincipal().endsWith(QStringLiteral(" (CAJERO)")));
     EXPECT_FALSE(QFile::exists(programa.filePath(QStringLiteral("Pelmar.db"))));
+    // acceso may hold the server's password: others reading it is told at start.
+    ASSERT_EQ(persona.mostrados.size(), 1);
+    EXPECT_TRUE(persona.Ultimo().contains(acceso) && persona.Ultimo().contains(QStringLiteral("chmod 600"))) << persona.Ultimo().toStdString();
+    TerminarSistema();
+    QFile::setPermissions(acceso, QFile::ReadOwner | QFile::WriteOwner);
+    persona.mostrados.clear();
+    ASSERT_TRUE(IniciarSistema({}));
+    EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.Ultimo().toStdString();
     TerminarSistema();
     ModoTerminal.clear();
     RutaBaseDatos.clear();
+}
+
+// A terminal whose acceso names the shared database but lacks line 2, or names no known mode,
+// refuses to start: it never sells into a default database of its own.
+TEST_P(ArranqueMotores, AnAccesoWithoutAKnownModeRefusesToStartAndCreatesNothing)
+{
+    BaseDatosPrueba nueva(GetParam(), false);
+    QTemporaryDir programa;
+    setRutaPrograma(programa.path());
+    const QString archivo = programa.filePath(QStringLiteral("acceso"));
+    struct Caso {
+        QString contenido;
+        QString dicho;
+    };
+    const Caso casos[] = {
+        {nueva.Ruta() + u'\n', QStringLiteral("le falta la línea 2")},
+        {nueva.Ruta() + QStringLiteral("\n\nhttp://servicio\n"), QStringLiteral("le falta la línea 2")},
+        {nueva.Ruta() + QStringLiteral("\nTerminal No:1 CAJER0\n"), QStringLiteral("«Terminal No:1 CAJER0»")},
+        {nueva.Ruta() + QStringLiteral("\nTerminal1TERMINAL\n"), QStringLiteral("«Terminal1TERMINAL»")},
+    };
+    for (const Caso& c : casos) {
+        escribir(archivo, c.contenido.toUtf8());
+        ConnAdmin = nullptr;
+        PersonaGuionada persona;
+        EXPECT_FALSE(IniciarSistema({})) << c.contenido.toStdString();
+        EXPECT_FALSE(ConnAdmin);
+        ASSERT_EQ(persona.mostrados.size(), 1) << c.contenido.toStdString();
+        EXPECT_TRUE(persona.Ultimo().contains(archivo) && persona.Ultimo().contains(c.dicho)) << persona.Ultimo().toStdString();
+        EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);
+        EXPECT_FALSE(QFile::exists(programa.filePath(QStringLiteral("Pelmar.db"))));
+    }
+    EXPECT_TRUE(RutaBaseDatos.isEmpty() && ModoTerminal.isEmpty());
 }
 
 INSTANCIAR_MOTORES(ArranqueMotores);

@@ -177,7 +177,7 @@ TEST_P(PantallasCompras, QuickExpenses)
     w.txtValor->setText(QStringLiteral("1000"));
     w.MatOp1[0]->click();
     EXPECT_FALSE(w.Grabar());
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Debe esribir una cantidad valida"));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("La cantidad debe ser mayor que 0. Debe esribir una cantidad valida"));
     EXPECT_EQ(filas(), 1);
 }
 
