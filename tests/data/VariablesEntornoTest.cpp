@@ -299,6 +299,8 @@ TEST_P(VariablesEntornoTest, FirstBatchCopiesTheIdentityAndBranch)
         {"Presentacion Productos Cuenta", &PresentacionProductosCuenta},
         {"Concepto Domicilio", &ConceptoDomicilio},
     };
+    // A new till seeds the tables' tickets; here it is written as the others are.
+    Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = 'Imprimir Comanda'"));
     for (const auto& t : textos)
         if (dao.getVariable(QString::fromUtf8(t.clave)).isEmpty())
             // Written in small letters: the name still finds its setting.

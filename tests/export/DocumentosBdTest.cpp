@@ -101,6 +101,8 @@ TEST_P(DocumentosBd, SalesInvoiceOfTheOpenDayAndAZeroTotalThatIsNoReversal)
 TEST_P(DocumentosBd, SalesInvoiceReversedByTheCorrectionLog)
 {
     const int n = cobrar();
+    // Reversed: its lines wait to be paid again.
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Pendiente' WHERE IdFactura = ? AND Concepto = 'Ventas'"), {n});
     for (const char* producto : {"HAMBURGUESA", "CERVEZA"})
         Conn().comando(QStringLiteral("INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, Responsable, "
                                       "Concepto, idFactura) VALUES ('5', ?, -1, 8000, '2024-03-15', '21:00:00', 'Factura Reversada', "
@@ -114,6 +116,13 @@ TEST_P(DocumentosBd, SalesInvoiceReversedByTheCorrectionLog)
     EXPECT_EQ(x.Texto(QStringLiteral("C8")), QStringLiteral("1,00"));
     EXPECT_EQ(x.Texto(QStringLiteral("E11")), QStringLiteral("TOTAL FACTURA"));
     EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("F11")), 0);
+
+    // Paid again under its number, it is the sale again.
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado' WHERE IdFactura = ? AND Concepto = 'Ventas'"), {n});
+    XlsxPrueba otra(FacturaVentaExcel(n, false, QString(), true));
+    ASSERT_TRUE(otra.Valido());
+    EXPECT_EQ(otra.Texto(QStringLiteral("B1")), QString());
+    EXPECT_DOUBLE_EQ(otra.Numero(QStringLiteral("F11")), 48000);
 }
 
 TEST_P(DocumentosBd, SalesInvoiceOfAClosedDayCarriesItsOwnDate)
