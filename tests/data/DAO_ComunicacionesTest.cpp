@@ -177,10 +177,10 @@ TEST_P(DAO_ComunicacionesTest, TableQueuedByTheEngineReadsAsItsRowsQueuedOneByOn
 {
     Esquema::Ejecutar(Conn(), QStringLiteral(
         "CREATE TABLE Valores (Id {ID}, Valor {DOBLE}, Entero {ENTERO}, Marca {BOOL}, Nombre {TEXTO}, Foto {BINARIO}, Fecha {FECHA})"));
-    const double inf = std::numeric_limits<double>::infinity();
+    // (No infinite value: the connection refuses to write one.)
     const QList<QVariant> valores = {0.0, -0.0, 10.0, 12.5, -3.75, 0.1 + 0.2, 2.0 / 3.0, 1234567.891, 123456789012.345, 0.0001,
-                                     1e-5, 1.5e-7, -2.5e-9, 1e15, -1e15, 1.5e20, 999999999999999.0, 4503599627370495.5, inf, -inf,
-                                     QVariant()};
+                                     1e-5, 1.5e-7, -2.5e-9, 1e15, -1e15, 1.5e20, 999999999999999.0, 4503599627370495.5, 1e300,
+                                     -1e300, QVariant()};
     for (int i = 0; i < valores.size(); ++i)
         Conn().comando(QStringLiteral("INSERT INTO Valores (Valor, Entero, Marca, Nombre, Foto, Fecha) VALUES (?, ?, ?, ?, ?, ?)"),
                        {valores[i], i % 3 ? QVariant(i - 5) : QVariant(), i % 2, i % 4 ? QStringLiteral("Ñoño's \"%1\"").arg(i) : QString(),
