@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -175,6 +176,12 @@ TEST_P(Cancelacion, PaymentsThatDoNotBalanceLeaveNothingBehind)
     // Paid right, the same account settles under the number the failure did not use.
     f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 28000)});
     EXPECT_EQ(dao.CancelarCuenta(f, {}), 1);
+    // What was due is told as the person was asked for it: the tip included.
+    RegistroFactura conPropina;
+    conPropina.PorPagar = 4500;
+    conPropina.Propina = 625;
+    const QString texto = DAO_Comandas::TextoFalloCancelacion(conPropina, std::runtime_error("x"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Por pagar = ") + FormatoMoneda(5125) + QStringLiteral(" - Pagado"))) << texto.toStdString();
 }
 
 // A payment that is no amount is named and refused before anything is written; the box never

@@ -5,11 +5,18 @@
 #include "ledger/ImpresionVentas.h"
 #include "ledger/ResumenVentas.h"
 #include "ledger/UnidadesVendidas.h"
+#include "ledger/screens/FrmRVentas.h"
+#include "XlsxPrueba.h"
+#include "data/Utilidades.h"
+#include "ui/grids/FlexGridReport.h"
 #include "orders/DAO_Correcciones.h"
 #include "orders/ListaCorrecciones.h"
 #include "payment/HistoricoFacturas.h"
 #include "pos_printing/DisenoPos.h"
 #include "staff/RendimientoMeseros.h"
+
+#include <QDateEdit>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -157,6 +164,26 @@ TEST_P(DiaConocido, StatisticsAndListsOfTheMenusAddUpToTheDay)
     ASSERT_GE(categorias, 0) << resumen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(resumen.mid(categorias + 1, 3), (QStringList{"BEBIDAS|1|5.000", "COMIDAS|2|40.000", "POSTRES|2|20.000"}));
     EXPECT_TRUE(resumen.contains(QStringLiteral("Pagos Efectivo|1|"))) << resumen.join(QLatin1Char('\n')).toStdString();
+    // Its workbook, as the screen exports it: every section under its title.
+    {
+        FrmRVentas w;
+        w.DTPickerFecha->setDate(Dia);
+        w.DTPicker1->setDate(Dia);
+        w.Consultar();
+        QTemporaryDir carpeta;
+        QString ruta = carpeta.filePath(QStringLiteral("resumen.xlsx"));
+        InstalarAbridor([](const QString&) {});
+        w.fgrResumenCaja->ExportarExcel(ruta);
+        InstalarAbridor({});
+        XlsxPrueba x(ruta);
+        ASSERT_TRUE(x.Valido()) << x.Error().toStdString();
+        QStringList textos;
+        for (const QString& ref : x.Referencias())
+            textos << x.Texto(ref);
+        for (const char* t : {"VENTAS POR CATEGORIA", "VALOR RECIBIDO VENTAS", "EFECTIVO", "BEBIDAS"})
+            EXPECT_TRUE(textos.contains(QString::fromLatin1(t))) << t;
+        EXPECT_FALSE(textos.contains(QStringLiteral("XX")));
+    }
 
     // Sales by means of payment: one named column per means.
     const TablaEstadistica medios = EstadisticasVentas::VentasMediosPago(3, 2024);

@@ -87,8 +87,9 @@ TEST_P(DialogoKardex, ChoosingASupplyShowsItsCard)
     ASSERT_TRUE(x.Valido()) << x.Error().toStdString();
     EXPECT_EQ(x.Texto(QStringLiteral("A1")), QStringLiteral("Nombre Establecimiento: "));
     EXPECT_EQ(x.Texto(QStringLiteral("A3")), QStringLiteral("Tipo Identificacion: "));
-    EXPECT_EQ(x.Texto(QStringLiteral("B5")), p->FlexGridKardex->TextMatrix(0, 0));
-    EXPECT_EQ(x.Texto(QStringLiteral("B6")), p->FlexGridKardex->TextMatrix(1, 0));
+    // The grid's own row numbers stay out of the workbook: the card starts in column A.
+    EXPECT_EQ(x.Texto(QStringLiteral("A5")), p->FlexGridKardex->TextMatrix(0, 0));
+    EXPECT_EQ(x.Texto(QStringLiteral("A6")), p->FlexGridKardex->TextMatrix(1, 0));
     EXPECT_TRUE(x.Encabezado().contains(QStringLiteral("Auxiliar Kardex AZUCAR"))) << x.Encabezado().toStdString();
 
     // A chosen code no supply has: the message, and the card stays.
