@@ -1,5 +1,6 @@
 #include "../remote/ServidorPrueba.h"
 #include "FixtureTerceros.h"
+#include "parties/CuentasCentrales.h"
 #include "remote/WebService.h"
 #include "shell/Acceso.h"
 
@@ -90,18 +91,28 @@ TEST_F(CuentasRemotasServicio, AChargeIsAConsumptionOfThisBranch)
 
 TEST_F(CuentasRemotasServicio, ADeadOrSlowServiceIsTold)
 {
+    // The lookup raises one text for its caller to show; the service shows nothing of its own.
+    const auto fallo = [this] {
+        try {
+            cxpg.getTerceroRemoto(QStringLiteral("9"));
+        } catch (const ErrorCuentaCentral& e) {
+            return e.Texto();
+        }
+        return QString();
+    };
     // Nothing listens there.
     UrlServicioWeb = QStringLiteral("http://127.0.0.1:1/colegio");
-    EXPECT_TRUE(cxpg.getTerceroRemoto(QStringLiteral("9")).Nombre.isEmpty());
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Error en la conexion con el servidor local"));
+    EXPECT_TRUE(fallo().startsWith(QStringLiteral("Error en la conexion con el servidor local: "))) << fallo().toStdString();
+    EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.mostrados.join(u'|').toStdString();
     EXPECT_FALSE(cxpg.setDebitoRemoto(QStringLiteral("9"), 100));
 
     // It takes the request and never answers.
     persona.mostrados.clear();
     WebService::setTiempoEspera(300);
     servir([](const QByteArray&) { return QByteArray(); });
-    EXPECT_TRUE(cxpg.getTerceroRemoto(QStringLiteral("9")).Nombre.isEmpty());
-    EXPECT_EQ(persona.mostrados, (QStringList{WebService::SinRespuesta, "Error en la conexion con el servidor local"}));
+    EXPECT_EQ(fallo(), QStringLiteral("Error en la conexion con el servidor local: %1. No se tomó ningún saldo; inténtelo de nuevo.")
+                          .arg(WebService::SinRespuesta));
+    EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.mostrados.join(u'|').toStdString();
 }
 
 // ---- the inbox of remote movements ----------------------------------------------------------
