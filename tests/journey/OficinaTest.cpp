@@ -15,6 +15,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "export/CarpetaExportacion.h"
+#include "inventory/screens/DialogKardex.h"
 #include "inventory/screens/frmRemision.h"
 #include "parties/screens/DialogCxPProveedores.h"
 #include "printing/Impresora.h"
@@ -572,11 +573,33 @@ protected:
         captura(QStringLiteral("dia-siguiente"));
     }
 
+
+    // The meat's kardex on the next day: the closed day's receipt of 10.000 g is on its card.
+    void kardex()
+    {
+        abrirMenu(QStringLiteral("Estadisticas"), QStringLiteral("Estadistica de Inventarios"));
+        Tocar(QStringLiteral("Kardex"));
+        auto* w = qobject_cast<DialogKardex*>(Arriba());
+        ASSERT_TRUE(w);
+        buscar(w->txtNombreInsumo, QStringLiteral("CARNE RES"));
+        QTest::keyClick(w->txtNombreInsumo->TextBuscar(), Qt::Key_Return);
+        capturaArriba(QStringLiteral("kardex"));
+        EXPECT_EQ(w->lblMedida->text().toUpper(), QStringLiteral("MEDIDA: GRAMOS"));
+        QStringList celdas;
+        for (int f = 1; f < w->FlexGridKardex->rows(); ++f)
+            for (int c = 0; c < w->FlexGridKardex->Cols(); ++c)
+                celdas << w->FlexGridKardex->TextMatrix(f, c);
+        // the receipt and the invoice of the one delivery both entered it, as the warning said
+        for (const char* c : {"Recibo", "Compra", "10000", "20.000,00"})
+            EXPECT_TRUE(celdas.contains(QString::fromUtf8(c))) << c << "\n" << celdas.join(u'|').toStdString();
+        Tocar(QStringLiteral("Salir"));
+    }
+
     void mes()
     {
         for (void (Oficina::*paso)() : {&Oficina::primerIngreso, &Oficina::negocio, &Oficina::clienteCredito, &Oficina::insumos, &Oficina::proveedor, &Oficina::compraCredito,
                                         &Oficina::comprasACredito, &Oficina::recepcion, &Oficina::exportarEstadisticas, &Oficina::cierre,
-                                        &Oficina::balance}) {
+                                        &Oficina::kardex, &Oficina::balance}) {
             (this->*paso)();
             if (HasFailure())
                 return;
