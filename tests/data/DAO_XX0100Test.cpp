@@ -29,6 +29,8 @@ protected:
 
 TEST_P(DAO_XX0100Test, SingleSettingsMatchWithoutCaseAndMissingRowsReadEmpty)
 {
+    // A new database holds this identity row (empty): the case is about a row it does not hold.
+    Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = 'Nombre Establecimiento'"));
     const int antes = total();
     EXPECT_EQ(dao.getVariable(QStringLiteral("Nombre Establecimiento")), QString());
     EXPECT_EQ(dao.getValor(QStringLiteral("Nombre Establecimiento")), QString());
@@ -193,9 +195,10 @@ TEST_P(DAO_XX0100Test, PaymentMeansOrderByCodeAndOnlyCardRowsAreModified)
 
 TEST_P(DAO_XX0100Test, CatalogueFamiliesKeepTheirOrder)
 {
-    // A new database holds the usual recipe measures; these lists start from none.
+    // A new database holds the usual recipe measures and one count list; these lists start from none.
     Conn().comando(QStringLiteral("DELETE FROM CONVERSION"));
     Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = 'Medida Insumos Recetas'"));
+    Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'Inventario%'"));
     EXPECT_EQ(dao.getListaCategoriaInventario(), QStringList{QString()});
     EXPECT_EQ(dao.lista_unidades(), QStringList{QString()});
     fila(QStringLiteral("Inventario10"), QStringLiteral("BAR"));

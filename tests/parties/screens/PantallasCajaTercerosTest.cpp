@@ -193,7 +193,7 @@ TEST_P(PantallasCaja, ASupplierInvoiceTakesItsInstalmentsOnTheScreen)
     ASSERT_EQ(d.msgCuentasProveedores->rowCount(), 1);
     EXPECT_EQ(fila(d.msgCuentasProveedores, 0).value(1), QStringLiteral("DISTRIBUIDORA ACME"));
     d.ElegirProveedor(0);
-    EXPECT_EQ(d.LabelNota->text(), QStringLiteral("Proveedor %1").arg(acme));
+    EXPECT_EQ(d.LabelNota->text(), QStringLiteral("Proveedor DISTRIBUIDORA ACME"));   // its name, not its number
     ASSERT_EQ(d.TablaFacturas->rows(), 3);
     d.ElegirFactura(0);
     EXPECT_EQ(d.abonos().factura(), QStringLiteral("F-7"));
