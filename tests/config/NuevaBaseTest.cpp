@@ -118,7 +118,7 @@ TEST_P(NuevaBase, TheCloseReportsAreOnAndACreditInvoiceNamesItsCredit)
     for (const char* clave : {"Imprimir Cuadre Caja", "Imprimir Relacion Facturas", "Imprimir Ventas Linea", "Imprimir Consolidado Cierre",
                               "Imprimir Anulaciones Cierre"})
         EXPECT_EQ(DAO_XX0100().getVariable(QString::fromLatin1(clave)), QStringLiteral("1")) << clave;
-    ::VariablesEntorno();
+    ::VariablesEntorno2();
     EXPECT_TRUE(ImprimeCuadreCaja && ImprimirRelacionFacturas && ImprimirVentasLinea && ImprimirConsolidadoCierre && ImprimirAnulacionesCierre);
 
     guardar(QStringLiteral("7"), {linea(QStringLiteral("101"), 1)});

@@ -205,7 +205,7 @@ TEST_P(RemisionesDocumento, StockInGramsIsReceivedWholeAndOnlyAnAbsurdQuantitySt
     const Caso casos[] = {
         {"10.000", 10000, ""},    // ten kilos of meat in grams
         {"50000", 50000, ""},     // a sack of rice
-        {"10.000.000", 1e7, ""},
+        {"1.000.000", 1e6, ""},   // a tonne (at its cost of 250 a gram, ten would pass the money limit)
         {"10000001", 0, "La cantidad de QUESO no puede ser mayor que 10.000.000: el documento no se registró"},
         {"1e20", 0, "La cantidad de QUESO debe ser un número mayor que cero: el documento no se registró"},
         {"inf", 0, "La cantidad de QUESO debe ser un número mayor que cero: el documento no se registró"},

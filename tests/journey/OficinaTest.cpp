@@ -60,6 +60,8 @@ protected:
         ASSERT_TRUE(acceso.open(QIODevice::WriteOnly));
         acceso.write(bd->Ruta().toUtf8() + "\nTerminal No:1 MAESTRO\n");
         acceso.close();
+        // As the installation leaves it: only its owner reads the server's address and password.
+        acceso.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         InstalarFinPrograma([this] { ++finales; });
         // no USB stick plugged in on this office PC, whatever the test machine has
         ASSERT_TRUE(QDir(bd->Carpeta()).mkpath(QStringLiteral("media")));

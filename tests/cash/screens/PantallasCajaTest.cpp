@@ -233,7 +233,7 @@ TEST_P(PantallasCaja, ElHistorialSobreElConteoRecibeLosToquesYSeCierra)
             }
             const qsizetype antes = abiertos.size();
             EXPECT_TRUE(Toque::Tocar(QStringLiteral("Exportar")));
-            EXPECT_EQ(persona.Ultimo(), QStringLiteral("Datos totalmente exportados"));
+            EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Datos totalmente exportados\nArchivo: "))) << persona.Ultimo().toStdString();
             EXPECT_EQ(abiertos.size(), antes + 1);
             if (conEscape)
                 QTest::keyClick(h, Qt::Key_Escape);

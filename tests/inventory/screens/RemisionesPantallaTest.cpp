@@ -116,7 +116,8 @@ TEST_P(RemisionesPantalla, ARemissionIsTypedLineByLineAndRegistered)
     persona.respuestas = {true};
     p->BtnRegistrar->Click();
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy WHERE Concepto = 'Remision' AND Control = '1'")), 2);
-    EXPECT_DOUBLE_EQ(Valor(QStringLiteral("SELECT Valor FROM CXPG")).toDouble(), -53000);
+    // Goods sent: the branch owes us their value.
+    EXPECT_DOUBLE_EQ(Valor(QStringLiteral("SELECT Valor FROM CXPG")).toDouble(), 53000);
     EXPECT_EQ(impresion->anotados, QStringList{QStringLiteral("REMISION 1")});
     EXPECT_FALSE(persona.mostrados.join(QLatin1Char('\n')).contains(QStringLiteral("no se imprimió")));
     // The screen starts again.
