@@ -1,5 +1,6 @@
 #include "purchases/screens/FrmCCyGG.h"
 #include "data/ErrorBD.h"
+#include "data/TablaCruzada.h"
 #include "data/Interlocutor.h"
 #include "data/VariablesEntorno.h"
 #include "purchases/RelacionEgresos.h"
@@ -138,8 +139,9 @@ void FrmCCyGG::ConsolidarEgresosDia(const QDate& fecha)
     try {
         mostrar(ConsolidadoEgresos::LeerDia(dia, MonthView1->selectedDate()));
     } catch (const std::exception& e) {
-        // The blocks still show, empty, behind the reason.
-        Recordset vacio;
+        // The blocks still show, empty, behind the reason: an open result without rows, since a
+        // closed one refuses to be read and the reason would never reach the person.
+        Recordset vacio = RecordsetMemoria({}, {});
         mostrar(ConsolidadoEgresos::Dia(vacio, dia, MonthView1->selectedDate()));
         MsgInformacion(QStringLiteral("No se pudieron leer los egresos del %1: %2").arg(LabelFecha->text(), QString::fromUtf8(e.what())),
                        NombreEstablecimiento);

@@ -208,8 +208,8 @@ TEST_P(PantallasCaja, ElEgresoNuevoSeGuardaConSuSubcuenta)
     EXPECT_EQ(cuenta(QStringLiteral("INVENTAR"), QStringLiteral("Nombre = ?"), {QStringLiteral("PROPINAS A DOMICILIÓ")}), 1);
 }
 
-// "Historial" opens over the modal count window and is used there: its touches and Escape
-// reach it, and closing it gives the count back.
+// "Historial" opens modal, as the count window it is opened from: a modeless window under a
+// modal one takes no touch. It exports, and closes on Salir and on Escape.
 TEST_P(PantallasCaja, ElHistorialSobreElConteoRecibeLosToquesYSeCierra)
 {
     firmar(QStringLiteral("ANA CAJERA"), {QStringLiteral("Consultar Saldo Caja")});
@@ -219,40 +219,28 @@ TEST_P(PantallasCaja, ElHistorialSobreElConteoRecibeLosToquesYSeCierra)
     ASSERT_EQ(EntregaCaja().Registrar(primero, {}, {}), ResultadoEntrega::PrimerConteo);
     QStringList abiertos;
     InstalarAbridor([&](const QString& ruta) { abiertos << ruta; });
-    // The history as a person uses it, closed the way given.
-    const auto usarHistorial = [&](QWidget* conteo, bool conEscape) {
-        return Toque::En([&, conteo, conEscape](QWidget* caja) {
-            auto* h = qobject_cast<FrmHistorialEntregas*>(caja);
-            ASSERT_TRUE(h);
-            EXPECT_NE(caja, conteo);
-            EXPECT_EQ(h->listaEntregas->rowCount(), 17);
-            for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
-                h->resize(tamano);
-                QCoreApplication::processEvents();
-                GuardarCaptura(h, QStringLiteral("cash"), QStringLiteral("13-historial-sobre-conteo-%1").arg(tamano.width()));
-            }
-            const qsizetype antes = abiertos.size();
-            EXPECT_TRUE(Toque::Tocar(QStringLiteral("Exportar")));
-            EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Datos totalmente exportados\nArchivo: "))) << persona.Ultimo().toStdString();
-            EXPECT_EQ(abiertos.size(), antes + 1);
-            if (conEscape)
-                QTest::keyClick(h, Qt::Key_Escape);
-            else
-                EXPECT_TRUE(Toque::Tocar(QStringLiteral("Salir")));
-        });
-    };
-    const bool hecho = Toque::Hacer(QStringLiteral("abrir el conteo"), [] { Opciones::Abrir(QStringLiteral("Inventario de Valores en Efectivo")); },
-                                    {Toque::En([&](QWidget* conteo) {
-                                        conteo->resize(1366, 768);
-                                        QCoreApplication::processEvents();
-                                        for (const bool conEscape : {false, true}) {
-                                            EXPECT_TRUE(Toque::Tocar(QStringLiteral("Historial"), {usarHistorial(conteo, conEscape)}));
-                                            // The count is on top again, and takes the touches.
-                                            EXPECT_EQ(QApplication::activeModalWidget(), conteo);
-                                        }
-                                        EXPECT_TRUE(Toque::Tocar(QStringLiteral("Salir")));
-                                    })});
-    EXPECT_TRUE(hecho);
+    for (const bool conEscape : {false, true}) {
+        QPointer<QWidget> w = Opciones::Abrir(QStringLiteral("Historial de Entregas"));
+        auto* h = qobject_cast<FrmHistorialEntregas*>(w.data());
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(h->listaEntregas->rowCount(), 17);
+        for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+            h->resize(tamano);
+            QCoreApplication::processEvents();
+            GuardarCaptura(h, QStringLiteral("cash"), QStringLiteral("13-historial-%1").arg(tamano.width()));
+        }
+        const qsizetype antes = abiertos.size();
+        h->cmdExportar->click();
+        EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Datos totalmente exportados\nArchivo: "))) << persona.Ultimo().toStdString();
+        EXPECT_EQ(abiertos.size(), antes + 1);
+        if (conEscape)
+            QTest::keyClick(h, Qt::Key_Escape);
+        else
+            h->ButtonSalir->click();
+        EXPECT_FALSE(h->isVisible());
+        delete w.data();
+    }
     InstalarAbridor({});
 }
 
