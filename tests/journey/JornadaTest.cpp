@@ -1,5 +1,6 @@
 // A restaurant's day, by touch, on the program as the till runs it: the start of main.cpp, the
 // main window over the whole screen, and from there only touches on what the person sees.
+#include "BaseJornada.h"
 #include "BaseDatosPrueba.h"
 #include "CapturaPdf.h"
 #include "Toque.h"
@@ -52,9 +53,8 @@ using namespace Toque;
 
 namespace {
 
-class Jornada : public ::testing::TestWithParam<Motor> {
+class Jornada : public BaseJornada {
 protected:
-    Motor motor() const { return GetParam(); }
     int ancho() const { return m_ancho; }
 
     // A screen of another width is another till: the same test runs in a process of its own
@@ -79,114 +79,20 @@ protected:
         return true;
     }
 
-    void SetUp() override
-    {
-        bd = std::make_unique<BaseDatosPrueba>(motor());
-        setRutaPrograma(bd->Carpeta());
-        // The database of the installation, as the till's acceso file names it.
-        QFile acceso(bd->Carpeta() + QStringLiteral("/acceso"));
-        ASSERT_TRUE(acceso.open(QIODevice::WriteOnly));
-        acceso.write(bd->Ruta().toUtf8() + "\nTerminal No:1 MAESTRO\n");
-        acceso.close();
-        // As the installation leaves it: only its owner reads the server's address and password.
-        acceso.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        InstalarFinPrograma([this] { ++finales; });
-        RegistrarPrograma();
-        Mostrados();
-        Arriba();   // from here the windows are seen in the order they show
-    }
-
-    void TearDown() override
-    {
-        anotarFaltas();
-        terminar();
-        InstalarFinPrograma([] {});
-        InstalarPersona(nullptr);
-        RutaBaseDatos.clear();
-        ModoTerminal.clear();
-        bd.reset();
-    }
-
-    // The program starts as main.cpp starts it.
+    // The program starts as main.cpp starts it, filling the till's screen.
     void arrancar(QList<Respuesta> respuestas = {})
     {
-        finales = 0;
-        principal = std::make_unique<MDIForm1>();
-        bool cargado = false;
-        Hacer(QStringLiteral("arrancar"), [&] { cargado = principal->Cargar(); }, respuestas);
-        ASSERT_TRUE(cargado);
-        principal->Mostrar();
-        QApplication::processEvents();
+        arrancarPrograma(respuestas);
         ASSERT_EQ(principal->size(), QSize(ancho(), 768));
     }
 
-    // The program has ended (its loop returned): what main.cpp does next.
-    void terminar()
-    {
-        if (!principal)
-            return;
-        principal.reset();
-        TerminarSistema();
-        LiberarInstancia();
-        // The process ends: no window of this run is left for the next.
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) {
-                w->hide();
-                w->deleteLater();
-            }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
+    QString carpeta() const override { return QStringLiteral("jornada-%1-%2").arg(ancho()).arg(NombreMotor(motor())); }
 
-    QString carpeta() const { return QStringLiteral("jornada-%1-%2").arg(ancho()).arg(NombreMotor(motor())); }
-
-    // The whole screen as the person sees it. What a finger finds wrong on it fails the step
-    // that shows it, as in every screen test; the findings are also listed in
-    // faltas-tactiles.txt beside the pictures.
-    void guardar(QWidget* w, const QString& nombre)
+    // What a finger finds wrong on the screen fails the step that shows it, as in every screen
+    // test.
+    void revisar(QWidget* w, const QString& nombre) override
     {
-        w->grab().save(archivoCaptura(nombre));
-        revisar(w, nombre);
-    }
-
-    // The day's screenshots are numbered in the order they are taken.
-    QString archivoCaptura(const QString& nombre)
-    {
-        const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta()).absolutePath();
-        QDir().mkpath(d);
-        if (m_capturas == 0)   // a day's run starts its folder afresh
-            for (const QString& viejo : QDir(d).entryList({QStringLiteral("*.png")}, QDir::Files))
-                QFile::remove(d + u'/' + viejo);
-        m_ultimaCaptura = QStringLiteral("%1-%2").arg(++m_capturas, 2, 10, QLatin1Char('0')).arg(nombre);
-        return d + u'/' + m_ultimaCaptura + QStringLiteral(".png");
-    }
-
-    // What a finger finds wrong on the screen fails the step that shows it.
-    void revisar(QWidget* w, const QString& nombre)
-    {
-        const QList<VerificacionTactil::Falta> faltas = VerificacionTactil::Revisar(w);
-        for (const VerificacionTactil::Falta& f : faltas)
-            m_faltas << nombre + QStringLiteral(": ") + f.Describir();
-        VerificacionTactil::Informar(faltas, w, carpeta() + u'/' + m_ultimaCaptura);
-    }
-    void captura(const QString& nombre) { guardar(principal.get(), nombre); }
-    void capturaArriba(const QString& nombre)
-    {
-        QWidget* w = Arriba();
-        guardar(w ? w : principal.get(), nombre);
-    }
-    void anotarFaltas()
-    {
-        QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta() + QStringLiteral("/faltas-tactiles.txt"));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(m_faltas.join(u'\n').toUtf8() + "\n");
-    }
-
-    qlonglong contar(const QString& sql, const QVariantList& p = {}) { return valor(sql, p).toLongLong(); }
-    QVariant valor(const QString& sql, const QVariantList& p = {})
-    {
-        Recordset r = bd->Conn().Query(sql, p);
-        return r.Eof() ? QVariant() : r.Field(0);
+        VerificacionTactil::Informar(anotar(w, nombre), w, carpeta() + u'/' + m_ultimaCaptura);
     }
 
     // ---- the day
@@ -1230,13 +1136,7 @@ protected:
         EXPECT_EQ(finales, 1);
     }
 
-    std::unique_ptr<BaseDatosPrueba> bd;
-    std::unique_ptr<MDIForm1> principal;
-    int finales = 0;
     int m_ancho = 1366;
-    int m_capturas = 0;
-    QString m_ultimaCaptura;
-    QStringList m_faltas;
 };
 
 TEST_P(Jornada, UnDiaEnPantallaDe1366)

@@ -1,6 +1,7 @@
 // The owner's month in the back office, on the program as the office PC runs it: the start of
 // main.cpp, the main window over the whole screen, and from there mouse and keyboard on what the
 // person sees. Each step checks what was stored and what was printed (the PDF's own text).
+#include "BaseJornada.h"
 #include "BaseDatosPrueba.h"
 #include "CapturaPdf.h"
 #include "Toque.h"
@@ -48,107 +49,30 @@ using namespace Toque;
 
 namespace {
 
-class Oficina : public ::testing::TestWithParam<Motor> {
+class Oficina : public BaseJornada {
 protected:
-    Motor motor() const { return GetParam(); }
-
     void SetUp() override
     {
-        bd = std::make_unique<BaseDatosPrueba>(motor());
-        setRutaPrograma(bd->Carpeta());
-        QFile acceso(bd->Carpeta() + QStringLiteral("/acceso"));
-        ASSERT_TRUE(acceso.open(QIODevice::WriteOnly));
-        acceso.write(bd->Ruta().toUtf8() + "\nTerminal No:1 MAESTRO\n");
-        acceso.close();
-        // As the installation leaves it: only its owner reads the server's address and password.
-        acceso.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        InstalarFinPrograma([this] { ++finales; });
+        BaseJornada::SetUp();
         // no USB stick plugged in on this office PC, whatever the test machine has
         ASSERT_TRUE(QDir(bd->Carpeta()).mkpath(QStringLiteral("media")));
         CarpetaExportacion::setRaicesExtraibles({bd->Carpeta() + QStringLiteral("/media")});
-        RegistrarPrograma();
-        Mostrados();
-        Arriba();
     }
 
     void TearDown() override
     {
-        anotarFaltas();
-        terminar();
-        InstalarFinPrograma([] {});
+        BaseJornada::TearDown();
         CarpetaExportacion::setRaicesExtraibles({});
-        InstalarPersona(nullptr);
-        RutaBaseDatos.clear();
-        ModoTerminal.clear();
-        bd.reset();
     }
 
-    void arrancar(QList<Respuesta> respuestas = {})
-    {
-        finales = 0;
-        principal = std::make_unique<MDIForm1>();
-        bool cargado = false;
-        Hacer(QStringLiteral("arrancar"), [&] { cargado = principal->Cargar(); }, respuestas);
-        ASSERT_TRUE(cargado);
-        principal->Mostrar();
-        QApplication::processEvents();
-    }
+    void arrancar(QList<Respuesta> respuestas = {}) { arrancarPrograma(respuestas); }
 
-    void terminar()
-    {
-        if (!principal)
-            return;
-        principal.reset();
-        TerminarSistema();
-        LiberarInstancia();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) {
-                w->hide();
-                w->deleteLater();
-            }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
+    QString carpeta() const override { return QStringLiteral("oficina-1366-%1").arg(NombreMotor(motor())); }
 
-    QString carpeta() const { return QStringLiteral("oficina-1366-%1").arg(NombreMotor(motor())); }
-
-    QString archivoCaptura(const QString& nombre)
-    {
-        const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta()).absolutePath();
-        QDir().mkpath(d);
-        if (m_capturas == 0)
-            for (const QString& viejo : QDir(d).entryList({QStringLiteral("*.png")}, QDir::Files))
-                QFile::remove(d + u'/' + viejo);
-        m_ultimaCaptura = QStringLiteral("%1-%2").arg(++m_capturas, 2, 10, QLatin1Char('0')).arg(nombre);
-        return d + u'/' + m_ultimaCaptura + QStringLiteral(".png");
-    }
     // The back office is used with a mouse: what a finger would miss is listed beside the
     // pictures, not failed on.
-    void guardar(QWidget* w, const QString& nombre)
-    {
-        w->grab().save(archivoCaptura(nombre));
-        for (const VerificacionTactil::Falta& f : VerificacionTactil::Revisar(w))
-            m_faltas << nombre + QStringLiteral(": ") + f.Describir();
-    }
-    void captura(const QString& nombre) { guardar(principal.get(), nombre); }
-    void capturaArriba(const QString& nombre)
-    {
-        QWidget* w = Arriba();
-        guardar(w ? w : principal.get(), nombre);
-    }
-    void anotarFaltas()
-    {
-        QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta() + QStringLiteral("/faltas-tactiles.txt"));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(m_faltas.join(u'\n').toUtf8() + "\n");
-    }
+    void revisar(QWidget* w, const QString& nombre) override { anotar(w, nombre); }
 
-    qlonglong contar(const QString& sql, const QVariantList& p = {}) { return valor(sql, p).toLongLong(); }
-    QVariant valor(const QString& sql, const QVariantList& p = {})
-    {
-        Recordset r = bd->Conn().Query(sql, p);
-        return r.Eof() ? QVariant() : r.Field(0);
-    }
     QString ajuste(const QString& clave)
     {
         return valor(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ?"), {clave}).toString();
@@ -550,7 +474,6 @@ protected:
         Tocar(QStringLiteral("Salir"));
     }
 
-
     // The day closed from the cash panel: the attendance confirmed, the close, the program's end;
     // the next start works on the next day.
     void cierre()
@@ -608,12 +531,6 @@ protected:
         }
     }
 
-    std::unique_ptr<BaseDatosPrueba> bd;
-    std::unique_ptr<MDIForm1> principal;
-    int finales = 0;
-    int m_capturas = 0;
-    QString m_ultimaCaptura;
-    QStringList m_faltas;
 };
 
 TEST_P(Oficina, UnMesDeOficina)

@@ -1,0 +1,142 @@
+#pragma once
+// What every journey does around its day: the installation's folder and acceso file, the
+// program started and ended as main.cpp does it, numbered screenshots with what a finger finds
+// wrong on them, and a look at the stored rows.
+#include "BaseDatosPrueba.h"
+#include "Toque.h"
+#include "VerificacionTactil.h"
+#include "app/Registros.h"
+#include "data/Interlocutor.h"
+#include "shell/Acceso.h"
+#include "data/RutaPrograma.h"
+#include "data/UbicacionBaseDatos.h"
+#include "data/VariablesEntorno.h"
+#include "shell/Arranque.h"
+#include "shell/FinPrograma.h"
+#include "shell/screens/MDIForm1.h"
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+
+class BaseJornada : public ::testing::TestWithParam<Motor> {
+protected:
+    Motor motor() const { return GetParam(); }
+
+    // Where this journey's screenshots go, beside the build's programs.
+    virtual QString carpeta() const = 0;
+    // What a finger finds wrong on a screenshot: each journey says what it makes of it.
+    virtual void revisar(QWidget* w, const QString& nombre) = 0;
+
+    void SetUp() override
+    {
+        bd = std::make_unique<BaseDatosPrueba>(motor());
+        setRutaPrograma(bd->Carpeta());
+        // The database of the installation, as the till's acceso file names it.
+        QFile acceso(bd->Carpeta() + QStringLiteral("/acceso"));
+        ASSERT_TRUE(acceso.open(QIODevice::WriteOnly));
+        acceso.write(bd->Ruta().toUtf8() + "\nTerminal No:1 MAESTRO\n");
+        acceso.close();
+        // As the installation leaves it: only its owner reads the server's address and password.
+        acceso.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        InstalarFinPrograma([this] { ++finales; });
+        RegistrarPrograma();
+        Toque::Mostrados();
+        Toque::Arriba();   // from here the windows are seen in the order they show
+    }
+
+    void TearDown() override
+    {
+        anotarFaltas();
+        terminar();
+        InstalarFinPrograma([] {});
+        InstalarPersona(nullptr);
+        RutaBaseDatos.clear();
+        ModoTerminal.clear();
+        bd.reset();
+    }
+
+    // The program starts as main.cpp starts it.
+    void arrancarPrograma(QList<Toque::Respuesta> respuestas)
+    {
+        finales = 0;
+        principal = std::make_unique<MDIForm1>();
+        bool cargado = false;
+        Toque::Hacer(QStringLiteral("arrancar"), [&] { cargado = principal->Cargar(); }, respuestas);
+        ASSERT_TRUE(cargado);
+        principal->Mostrar();
+        QApplication::processEvents();
+    }
+
+    // The program has ended (its loop returned): what main.cpp does next.
+    void terminar()
+    {
+        if (!principal)
+            return;
+        principal.reset();
+        TerminarSistema();
+        LiberarInstancia();
+        // The process ends: no window of this run is left for the next.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) {
+                w->hide();
+                w->deleteLater();
+            }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    // The day's screenshots are numbered in the order they are taken.
+    QString archivoCaptura(const QString& nombre)
+    {
+        const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta()).absolutePath();
+        QDir().mkpath(d);
+        if (m_capturas == 0)   // a run starts its folder afresh
+            for (const QString& viejo : QDir(d).entryList({QStringLiteral("*.png")}, QDir::Files))
+                QFile::remove(d + u'/' + viejo);
+        m_ultimaCaptura = QStringLiteral("%1-%2").arg(++m_capturas, 2, 10, QLatin1Char('0')).arg(nombre);
+        return d + u'/' + m_ultimaCaptura + QStringLiteral(".png");
+    }
+    // The whole screen as the person sees it, and what a finger finds wrong on it, listed in
+    // faltas-tactiles.txt beside the pictures.
+    void guardar(QWidget* w, const QString& nombre)
+    {
+        w->grab().save(archivoCaptura(nombre));
+        revisar(w, nombre);
+    }
+    QList<VerificacionTactil::Falta> anotar(QWidget* w, const QString& nombre)
+    {
+        const QList<VerificacionTactil::Falta> faltas = VerificacionTactil::Revisar(w);
+        for (const VerificacionTactil::Falta& f : faltas)
+            m_faltas << nombre + QStringLiteral(": ") + f.Describir();
+        return faltas;
+    }
+    void captura(const QString& nombre) { guardar(principal.get(), nombre); }
+    void capturaArriba(const QString& nombre)
+    {
+        QWidget* w = Toque::Arriba();
+        guardar(w ? w : principal.get(), nombre);
+    }
+    void anotarFaltas()
+    {
+        QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta() + QStringLiteral("/faltas-tactiles.txt"));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(m_faltas.join(u'\n').toUtf8() + "\n");
+    }
+
+    qlonglong contar(const QString& sql, const QVariantList& p = {}) { return valor(sql, p).toLongLong(); }
+    QVariant valor(const QString& sql, const QVariantList& p = {})
+    {
+        Recordset r = bd->Conn().Query(sql, p);
+        return r.Eof() ? QVariant() : r.Field(0);
+    }
+
+    std::unique_ptr<BaseDatosPrueba> bd;
+    std::unique_ptr<MDIForm1> principal;
+    int finales = 0;
+    int m_capturas = 0;
+    QString m_ultimaCaptura;
+    QStringList m_faltas;
+};
