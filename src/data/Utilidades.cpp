@@ -261,22 +261,6 @@ void AbrirArchivo(const QString& ruta)
     QProcess::startDetached(QStringLiteral("xdg-open"), {ruta});
 }
 
-bool ImprimirLibro(const QString& ruta)
-{
-    // never another file in its place: a stale book printed instead is worse than none
-    if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) {
-        MsgInformacion(QStringLiteral("No se encontró el archivo %1: no se imprimió").arg(QDir::toNativeSeparators(ruta)));
-        return false;
-    }
-    for (const auto& programa : {QStringLiteral("soffice"), QStringLiteral("libreoffice")}) {
-        const QString exe = QStandardPaths::findExecutable(programa);
-        if (!exe.isEmpty() && QProcess::startDetached(exe, {QStringLiteral("--headless"), QStringLiteral("-p"), ruta}))
-            return true;
-    }
-    AbrirArchivo(ruta);
-    return true;
-}
-
 QString ReporteHtml(const QString& html)
 {
     const QString base = CarpetaTemporal() + QStringLiteral("/ReportPelmarPOS ") + QTime::currentTime().toString(QStringLiteral("HHmmss"));
@@ -425,16 +409,4 @@ bool TerminarPrograma(const QString& ruta)
 bool ProcesoActivo(const QString& nombre)
 {
     return !procesosLlamados(nombre).isEmpty();
-}
-
-bool TerminarProceso(const QString& nombre)
-{
-    bool alguno = false;
-    for (qint64 pid : procesosLlamados(nombre)) {
-        if (pid == qint64(::getpid()))
-            continue;
-        if (::kill(pid_t(pid), SIGTERM) == 0)
-            alguno = true;
-    }
-    return alguno;
 }

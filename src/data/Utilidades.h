@@ -55,16 +55,10 @@ QStringList LeerArchivo(const QString& ruta);
 void AbrirArchivo(const QString& ruta);
 using AbridorArchivos = std::function<void(const QString& ruta)>;
 void InstalarAbridor(AbridorArchivos abridor);
-// Prints a spreadsheet file: through the office suite when installed, else opens it so that it
-// can be printed from its program. A missing file is said so to the person, and false returned.
-bool ImprimirLibro(const QString& ruta);
 // Writes the HTML to "ReportPelmarPOS HHmmss.html" in the temporary folder and opens it.
 // Returns "" as always; the path written is in UltimoReporteHtml().
 QString ReporteHtml(const QString& html);
 QString UltimoReporteHtml();
-// Ends every process whose executable is named so (ignoring case and a ".exe" ending), never
-// this program itself. True when at least one was ended.
-bool TerminarProceso(const QString& nombre);
 // A process whose executable is named so runs (ignoring case and a ".exe" ending).
 bool ProcesoActivo(const QString& nombre);
 // The same for one program file, named by its path: a process runs it as its executable or as

@@ -119,8 +119,6 @@ public:
     // The lines of one preparation area still waiting for their ticket, whenever they were
     // ordered; the mark stays until DesmarcarImpresionComanda after the ticket printed.
     QVector<RegistroComanda> getLineasComandaArea(const QString& area, const QString& mesa, int idFactura, bool tableta);
-    // The preparation areas of the lines getLineasComandaArea would give, each once.
-    QStringList AreasPorImprimir(const QString& mesa, int idFactura, bool tableta);
     // Claims for one ticket run, in one statement, the lines of a table (or of an invoice) still
     // waiting for their ticket: two terminals that save the same table at once never both print
     // a line. Gives the claim, empty when nothing was waiting (or another run took it). A claim

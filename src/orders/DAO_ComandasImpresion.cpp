@@ -130,21 +130,6 @@ QVector<RegistroComanda> DAO_Comandas::getLineasComandaArea(const QString& area,
                                          {idFactura, marca, area}));
 }
 
-QStringList DAO_Comandas::AreasPorImprimir(const QString& mesa, int idFactura, bool tableta)
-{
-    const QString marca = tableta ? QStringLiteral("C") : QStringLiteral("X");
-    const QString base = QStringLiteral("SELECT DISTINCT P.Negocio FROM COMANDAS C INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB ");
-    Recordset rs = idFactura == 0
-        ? ConnAdmin->Query(base + QStringLiteral("WHERE C.IdMesa = ? AND NOT C.Valor = 0 AND C.ImprM = ? ORDER BY P.Negocio"), {mesa, marca})
-        : ConnAdmin->Query(base + QStringLiteral(
-              "WHERE C.IdFactura = ? AND C.Estado = 'Pendiente' AND C.Concepto = 'Ventas' AND C.ImprM = ? ORDER BY P.Negocio"),
-                           {idFactura, marca});
-    QStringList r;
-    for (; !rs.Eof(); rs.MoveNext())
-        r << rs.Texto(QStringLiteral("Negocio"));
-    return r;
-}
-
 QString DAO_Comandas::ReclamarImpresion(const QString& mesa, int idFactura, bool tableta)
 {
     const QString marca = tableta ? QStringLiteral("C") : QStringLiteral("X");

@@ -208,27 +208,7 @@ TEST(Utilidades, ReporteHtmlWritesToTheTemporaryFolderAndOpensIt)
     f.remove();
 }
 
-TEST(Utilidades, ImprimirLibroOfAMissingFileSaysSoAndPrintsNoOtherBook)
-{
-    QTemporaryDir dir;
-    setRutaPrograma(dir.path());
-    QFile viejo(dir.path() + QStringLiteral("/libro1.xls"));   // a stale book that must not come out instead
-    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
-    viejo.close();
-    PersonaGuionada persona;
-    QStringList abiertos;
-    InstalarAbridor([&](const QString& r) { abiertos << r; });
-    EXPECT_FALSE(ImprimirLibro(dir.path() + QStringLiteral("/no_existe.xlsx")));
-    EXPECT_FALSE(ImprimirLibro(QString()));
-    InstalarAbridor({});
-    EXPECT_TRUE(abiertos.isEmpty());
-    ASSERT_EQ(persona.mostrados.size(), 2);
-    EXPECT_TRUE(persona.mostrados.first().contains(QStringLiteral("no_existe.xlsx")));
-    EXPECT_TRUE(persona.mostrados.first().contains(QStringLiteral("no se imprimió")));
-    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);
-}
-
-TEST(Utilidades, ProcessesAreFoundAndEndedByName)
+TEST(Utilidades, ProcessesAreFoundByName)
 {
     QTemporaryDir dir;
     const QString programa = dir.path() + QStringLiteral("/SincronizadorPrueba");
@@ -236,7 +216,6 @@ TEST(Utilidades, ProcessesAreFoundAndEndedByName)
     QFile::setPermissions(programa, QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
 
     EXPECT_FALSE(ProcesoActivo(QStringLiteral("SincronizadorPrueba.exe")));
-    EXPECT_FALSE(TerminarProceso(QStringLiteral("SincronizadorPrueba.exe")));
 
     QProcess a, b;
     a.start(programa, {QStringLiteral("30")});
@@ -249,10 +228,10 @@ TEST(Utilidades, ProcessesAreFoundAndEndedByName)
     // The kernel keeps only 15 letters of the name; a longer name with the same start is
     // another program.
     EXPECT_FALSE(ProcesoActivo(QStringLiteral("SincronizadorPruebaOtra.exe")));
-    EXPECT_FALSE(TerminarProceso(QStringLiteral("SincronizadorPruebaOtra")));
     EXPECT_EQ(a.state(), QProcess::Running);
 
-    EXPECT_TRUE(TerminarProceso(QStringLiteral("SINCRONIZADORPRUEBA.exe")));
+    a.kill();
+    b.kill();
     EXPECT_TRUE(a.waitForFinished(5000));
     EXPECT_TRUE(b.waitForFinished(5000));
     EXPECT_FALSE(ProcesoActivo(QStringLiteral("SincronizadorPrueba.exe")));

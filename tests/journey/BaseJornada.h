@@ -16,6 +16,7 @@
 #include "shell/screens/MDIForm1.h"
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -124,6 +125,33 @@ protected:
         QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta() + QStringLiteral("/faltas-tactiles.txt"));
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.write(m_faltas.join(u'\n').toUtf8() + "\n");
+    }
+
+    void abrirMenu(const QString& grupo, const QString& opcion, QList<Toque::Respuesta> respuestas = {})
+    {
+        Toque::Tocar(grupo);
+        Toque::Tocar(opcion, respuestas);
+        QApplication::processEvents();
+    }
+
+    // The final close from the cash panel: the attendance confirmed first, then the close, which
+    // says the next working date before the program ends. Gives the day it closed.
+    QDate cierreFinal(bool capturarAsistencia)
+    {
+        using namespace Toque;
+        abrirMenu(QStringLiteral("Caja"), QStringLiteral("Movimiento de Caja"));
+        capturaArriba(QStringLiteral("caja"));
+        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Confirmar asistencia del personal"))});
+        if (capturarAsistencia)
+            capturaArriba(QStringLiteral("caja-asistencia"));
+        Tocar(QStringLiteral("Asistencia Confirmada"));
+        const QDate dia = FechaTrabajo;
+        const QString siguiente = dia.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("¿Esta seguro de Hacer Cierre Final?")),
+                                                 Responder(QStringLiteral("Aceptar"), QStringLiteral("se trabaja con fecha ") + siguiente)});
+        EXPECT_GE(finales, 1) << "the close ends the program";
+        terminar();
+        return dia;
     }
 
     qlonglong contar(const QString& sql, const QVariantList& p = {}) { return valor(sql, p).toLongLong(); }

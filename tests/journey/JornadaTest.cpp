@@ -138,13 +138,6 @@ protected:
     }
 
     // The screen of a caption of the main menu, inside its group.
-    void abrirMenu(const QString& grupo, const QString& opcion, QList<Respuesta> respuestas = {})
-    {
-        Tocar(grupo);
-        Tocar(opcion, respuestas);
-        QApplication::processEvents();
-    }
-
     // The n-th (from 0) of the visible buttons with that caption in the window on top.
     static QWidget* enesimo(const QString& caption, int n)
     {
@@ -1008,17 +1001,7 @@ protected:
     // was done before the program ends.
     void cierre()
     {
-        abrirMenu(QStringLiteral("Caja"), QStringLiteral("Movimiento de Caja"));
-        capturaArriba(QStringLiteral("caja"));
-        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Confirmar asistencia del personal"))});
-        capturaArriba(QStringLiteral("caja-asistencia"));
-        Tocar(QStringLiteral("Asistencia Confirmada"));
-        const QDate dia = FechaTrabajo;
-        const QString siguiente = dia.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
-        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("¿Esta seguro de Hacer Cierre Final?")),
-                                                 Responder(QStringLiteral("Aceptar"), QStringLiteral("se trabaja con fecha ") + siguiente)});
-        EXPECT_GE(finales, 1) << "the close ends the program";
-        terminar();
+        const QDate dia = cierreFinal(true);
         EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM RVENT WHERE Fecha = ?"), {dia}), 0);
 
         // The next start works on the next day, which the clock of this machine has not reached.

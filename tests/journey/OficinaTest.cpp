@@ -78,13 +78,6 @@ protected:
         return valor(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ?"), {clave}).toString();
     }
 
-    void abrirMenu(const QString& grupo, const QString& opcion, QList<Respuesta> respuestas = {})
-    {
-        Tocar(grupo);
-        Tocar(opcion, respuestas);
-        QApplication::processEvents();
-    }
-
     // The PDF files of the built-in printer whose name starts so, oldest first.
     static QStringList pdfs(const QString& inicio)
     {
@@ -478,16 +471,7 @@ protected:
     // the next start works on the next day.
     void cierre()
     {
-        abrirMenu(QStringLiteral("Caja"), QStringLiteral("Movimiento de Caja"));
-        capturaArriba(QStringLiteral("caja"));
-        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Confirmar asistencia del personal"))});
-        Tocar(QStringLiteral("Asistencia Confirmada"));
-        const QDate dia = FechaTrabajo;
-        const QString siguiente = dia.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
-        Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("¿Esta seguro de Hacer Cierre Final?")),
-                                                 Responder(QStringLiteral("Aceptar"), QStringLiteral("se trabaja con fecha ") + siguiente)});
-        EXPECT_GE(finales, 1) << "the close ends the program";
-        terminar();
+        const QDate dia = cierreFinal(false);
         // the day's purchase went to history, and the journal has the day's voucher
         EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE IdFactura = '1020'")), 0);
         EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM Konta")), 0);

@@ -265,7 +265,7 @@ TEST_F(Arranque, CompanionProgramsStartOnlyOnTheMasterTerminal)
         QThread::msleep(20);
     ASSERT_TRUE(QFile::exists(marca));
     EXPECT_TRUE(ProgramasCompania().isEmpty());
-    EXPECT_TRUE(TerminarProceso(QStringLiteral("SincronizadorPelmar.exe")));
+    EXPECT_TRUE(TerminarPrograma(sincronizador));
 }
 
 TEST_F(Arranque, TheLogInWatchdogAlsoLooksAfterTheSchoolCashDesk)
