@@ -3,11 +3,16 @@
 
 QStringList MenuPedido::Comandos(const Situacion& s, const clsUsuario& u)
 {
+    QStringList c = Lugares(s, u);
+    c.removeAll(QString());
+    return c;
+}
+
+QStringList MenuPedido::Lugares(const Situacion& s, const clsUsuario& u)
+{
     QStringList c;
-    auto si = [&c](bool condicion, const char* caption) {
-        if (condicion)
-            c << QString::fromUtf8(caption);
-    };
+    // A command the person may not use leaves its place empty.
+    auto si = [&c](bool condicion, const char* caption) { c << (condicion ? QString::fromUtf8(caption) : QString()); };
     auto f = [&u](const char* funcion) { return u.FuncionActiva(QString::fromUtf8(funcion)); };
     const bool corrige = f("Eliminar Comandas Despachadas") || f("Eliminar Comandas No Despachadas");
     if (s.Modo == 2 || s.Modo == 3) {
@@ -21,8 +26,10 @@ QStringList MenuPedido::Comandos(const Situacion& s, const clsUsuario& u)
             si(f("Abrir Cajon Monedero"), "Monedero");
         }
     } else if (s.ValorCuenta > 0 && !s.IdMesa.isEmpty()) {
-        if (u.Nombre() == s.MeseroMesa || s.RegistroComandasAbierto)
-            c << QStringLiteral("Cargar Productos") << QStringLiteral("Trasladar toda la mesa") << QStringLiteral("Trasladar productos");
+        const bool suya = u.Nombre() == s.MeseroMesa || s.RegistroComandasAbierto;
+        si(suya, "Cargar Productos");
+        si(suya, "Trasladar toda la mesa");
+        si(suya, "Trasladar productos");
         si(f("Imprimir Pre-Cuenta"), "Imprimir Cuenta");
         si(f("Registrar Descuento"), "Descuento");
         si(f("Cerrar Cuentas"), "Pagar");

@@ -18,6 +18,10 @@ struct Situacion {
 };
 
 QStringList Comandos(const Situacion& s, const clsUsuario& usuario);
+// The places of the menu for the situation, whoever signed in: the commands in them, "" where
+// the person may not use the command of that place. The keys keep their places across profiles,
+// so that a touch learnt on one never lands on another command.
+QStringList Lugares(const Situacion& s, const clsUsuario& usuario);
 // Position of the pictures: beside the captions (1) with more than 11 commands, else above (7).
 int PosicionImagen(int comandos);
 // Key of a command's picture: its caption without blanks.

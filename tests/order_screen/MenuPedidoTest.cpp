@@ -47,6 +47,51 @@ TEST(MenuPedido, CommandsFollowTheSituationAndTheRights)
         EXPECT_EQ(MenuPedido::Comandos(c.s, *c.u).join(u','), QString::fromUtf8(c.comandos)) << c.nombre;
 }
 
+// Whoever signs in, a command sits in the same place of the menu for the same situation: the
+// commands a person may not use leave their places empty.
+TEST(MenuPedido, EachCommandKeepsItsPlaceWhateverTheProfile)
+{
+    const QString luis = QStringLiteral("LUIS MESERO");
+    const clsUsuario cajero = UsuarioConDerechos(luis, {}, {"Cerrar Cuentas", "Registrar Descuento", "Imprimir Pre-Cuenta", "Registrar Domicilios",
+                                                          "Eliminar Comandas No Despachadas", "Abrir Cajon Monedero", "Consultar Facturas"},
+                                                 {"Reservas"});
+    const clsUsuario mesero = UsuarioConDerechos(luis, {}, {});
+    const clsUsuario otro = UsuarioConDerechos(QStringLiteral("ANA"), {}, {"Imprimir Pre-Cuenta"});
+    struct Caso {
+        const char* nombre;
+        int modo;
+        const char* mesa;
+        double valor;
+        bool automaticas;
+        const char* cajero;   // the places for the cashier, then for the waiter and for another waiter
+        const char* mesero;
+        const char* otro;
+    };
+    const Caso casos[] = {
+        {"nothing chosen", 1, "", 0, true,
+         "Domicilios,Mostrador,Corregir,Monedero,Reservas,Devoluciones,Pendientes,Ultima factura,Lista facturas,Reiniciar,Salir",
+         ",,,,,,Pendientes,,,Reiniciar,Salir", ",,,,,,Pendientes,,,Reiniciar,Salir"},
+        {"a stored table of LUIS", 1, "5", 20000, true,
+         "Cargar Productos,Trasladar toda la mesa,Trasladar productos,Imprimir Cuenta,Descuento,Pagar,Ultima factura,Lista facturas,Reiniciar,Salir",
+         "Cargar Productos,Trasladar toda la mesa,Trasladar productos,,,,,,Reiniciar,Salir", ",,,Imprimir Cuenta,,,,,Reiniciar,Salir"},
+        {"taking a table's order", 2, "5", 20000, false, "Preferencias,Grabar,Ultima factura,Lista facturas,Reiniciar,Salir",
+         "Preferencias,Grabar,,,Reiniciar,Salir", "Preferencias,Grabar,,,Reiniciar,Salir"},
+        {"taking a counter sale", 2, "MOSTRADOR", 20000, true, ",Descuento,Pagar,Corregir,Monedero,Ultima factura,Lista facturas,Reiniciar,Salir",
+         ",,,,,,,Reiniciar,Salir", ",,,,,,,Reiniciar,Salir"},
+    };
+    for (const Caso& c : casos) {
+        MenuPedido::Situacion s;
+        s.Modo = c.modo;
+        s.IdMesa = QString::fromUtf8(c.mesa);
+        s.ValorCuenta = c.valor;
+        s.MeseroMesa = luis;
+        s.PreferenciasAutomaticas = c.automaticas;
+        EXPECT_EQ(MenuPedido::Lugares(s, cajero).join(u','), QString::fromUtf8(c.cajero)) << c.nombre;
+        EXPECT_EQ(MenuPedido::Lugares(s, mesero).join(u','), QString::fromUtf8(c.mesero)) << c.nombre;
+        EXPECT_EQ(MenuPedido::Lugares(s, otro).join(u','), QString::fromUtf8(c.otro)) << c.nombre;
+    }
+}
+
 TEST(MenuPedido, PicturesGoBesideTheCaptionsFromTwelveCommands)
 {
     EXPECT_EQ(MenuPedido::PosicionImagen(11), 7);

@@ -383,7 +383,8 @@ QList<Falta> Revisar(QWidget* ventana)
         const bool objetivo = EsObjetivo(w);
         if (objetivo && (w->width() < Tactil::AltoDedo || w->height() < Tactil::AltoDedo))
             falta(w, kPequeno, w->size());
-        if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+        // A grid only read (totals) takes no touch: its rows may be as low as their text.
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !Tactil::EsTablaDeLectura(v)) {
             QSize fila;
             if (FilaPequena(v, fila))
                 falta(w, kPequeno, fila);

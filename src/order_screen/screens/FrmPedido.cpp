@@ -23,6 +23,7 @@
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/modTabla.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/CltAviso.h"
 #include "ui/touch/DialogTeclado.h"
 #include "ui/touch/MatrizBotones.h"
@@ -52,7 +53,8 @@ const QStringList kColumnas{QStringLiteral("Cnt"), QStringLiteral("Nombre"), QSt
                             QStringLiteral("Descuento")};
 enum Columna { Cnt, Nombre, Valor, Detalle, Descuento };
 constexpr int kAltoFila = 48;          // a fingertip
-constexpr int kAltoFilaDetalle = 96;
+constexpr int kAltoFilaTotales = 30;
+constexpr int kAltoFilaDetalle = 56;   // a fingertip; a note adds its lines
 const QColor kBlanco(0xFF, 0xFF, 0xFF);
 const QColor kElegida(0xFF, 0x80, 0x80);   // &H8080FF
 
@@ -192,10 +194,12 @@ void FrmPedido::construirCuenta()
     msgTotalesCuenta->setCols(2);
     msgTotalesCuenta->setFont(fuentePedido(12, true));
     msgTotalesCuenta->horizontalHeader()->hide();
-    msgTotalesCuenta->setSelectionMode(QAbstractItemView::NoSelection);
+    // Read, never touched: its rows as low as their text, so that the lines above keep the room
+    // when tax, discount and tip rows come.
+    msgTotalesCuenta->setObjectName(QStringLiteral("msgTotalesCuenta"));
+    Tactil::TablaDeLectura(msgTotalesCuenta, kAltoFilaTotales);
     msgTotalesCuenta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msgTotalesCuenta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    msgTotalesCuenta->setFocusPolicy(Qt::NoFocus);
 
     FrameDatosDomicilio = new QGroupBox(QStringLiteral("Datos Domicilio"), pctCuenta);
     LabelNombreClienteDomicilio = etiquetaPedido(QString(), 12, true);
@@ -269,7 +273,17 @@ void FrmPedido::ajustarCuenta()
     pctCuenta->setMaximumWidth(detalle ? QWIDGETSIZE_MAX : anchoCuenta());
     static_cast<QBoxLayout*>(layout())->setStretchFactor(pctCuenta, detalle ? 1 : 0);
     centro->setVisible(!detalle);
+    mostrarDatosCliente();
     layout()->activate();
+}
+
+void FrmPedido::mostrarDatosCliente()
+{
+    // The detail view is for the lines and their notes: the customer's frames give it their room.
+    const bool detalle = cmdDetallePedido->text() == QLatin1String("Volver");
+    pctDatosCliente->setVisible(!detalle);
+    FrameDatosDomicilio->setVisible(!detalle && !m_cuenta->Domicilio.Nombre.isEmpty());
+    pctDatosRecomendado->setVisible(!detalle && AsignaRecomendador);
 }
 
 void FrmPedido::ubicarAviso()
@@ -316,7 +330,7 @@ void FrmPedido::MostrarMenuPedido(int modo)
     s.RegistroComandasAbierto = RegistroComandasAbierto;
     if ((modo != 2 && modo != 3) && c.ValorCuenta > 0 && !c.IdMesaActual.isEmpty() && !RegistroComandasAbierto)
         s.MeseroMesa = DAO_Comandas().getMeseroMesaPendiente(c.IdMesaActual);
-    m_comandos = MenuPedido::Comandos(s, UsuarioActual());
+    m_comandos = MenuPedido::Lugares(s, UsuarioActual());
     const int n = int(m_comandos.size());
     OptionMenuSuperior->setNumeroElementos(qint16(n));
     OptionMenuSuperior->setColumnas(1);
@@ -324,11 +338,20 @@ void FrmPedido::MostrarMenuPedido(int modo)
     OptionMenuSuperior->Distribuir(1, MenuPedido::PosicionImagen(n));
     for (int i = 0; i < n; ++i) {
         OptionMenuSuperior->setCaption(i, m_comandos[i]);
-        OptionMenuSuperior->setPicture(i, ImagenesPedido::Comando(MenuPedido::ClaveImagen(m_comandos[i]), n > 8 ? 28 : 36));
+        OptionMenuSuperior->setVacio(i, m_comandos[i].isEmpty());
+        if (!m_comandos[i].isEmpty())
+            OptionMenuSuperior->setPicture(i, ImagenesPedido::Comando(MenuPedido::ClaveImagen(m_comandos[i]), n > 8 ? 28 : 36));
     }
     // The highlight over the first command shows its picture too.
-    if (n > 0)
+    if (n > 0 && !m_comandos[0].isEmpty())
         OptionMenuSuperior->setPicture(n, ImagenesPedido::Comando(MenuPedido::ClaveImagen(m_comandos[0]), n > 8 ? 28 : 36));
+}
+
+QStringList FrmPedido::ComandosMenu() const
+{
+    QStringList c = m_comandos;
+    c.removeAll(QString());
+    return c;
 }
 
 void FrmPedido::OpcionMenuPedido(const QString& caption)
@@ -574,8 +597,7 @@ void FrmPedido::pintarCliente()
     LabelTelefonoClienteDomicilio->setText(c.Domicilio.Telefono);
     LabelDireccionClienteDomicilio->setText(c.Domicilio.Direccion);
     TextDetalleDomicilio->setText(c.DetalleDomicilio);
-    FrameDatosDomicilio->setVisible(!c.Domicilio.Nombre.isEmpty());
-    pctDatosRecomendado->setVisible(AsignaRecomendador);
+    mostrarDatosCliente();
     cmdAsignaRecomendador->setVisible(c.AsignarRecomendadorVisible);
     lblNombreRecomendador->setText(c.NombreRecomendador);
     lblDocumentoRecomendador->setText(c.DocumentoRecomendador);

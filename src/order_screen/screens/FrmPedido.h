@@ -47,7 +47,8 @@ public:
     void Reinicio();
     void MostrarMenuPedido(int modo);
     void OpcionMenuPedido(const QString& caption);
-    QStringList ComandosMenu() const { return m_comandos; }
+    // The commands the menu shows (its empty places left out).
+    QStringList ComandosMenu() const;
     void MostrarPago();
     // ---- the account panel
     void CargarCuentaMesa();
@@ -123,6 +124,7 @@ public:
     QVector<BotonTactil*> cmdMesa;
     QLabel* Txtoo;
     GrillaFlex* msgMostrador;
+    QLabel* lblMostrador;   // the title over the pending counter sales
     GrillaFlex* msgListaDomicilios;
     BotonTactil* BtnSalidaDomicilio;
 
@@ -176,6 +178,7 @@ private:
     void colorearMesas(bool decidirHabilitado);
     void ubicarAviso();
     void ajustarCuenta();
+    void mostrarDatosCliente();
     void ubicarMostrador();
     void editarNota(int fila);
 };

@@ -74,9 +74,20 @@ void FrmPedido::construirMapa()
     l->addWidget(frmZonas);
     l->addWidget(pctZona, 1);
     l->addWidget(Txtoo);
+    // The counter sales reopened (a reversed invoice) or left unpaid wait here, over the lower
+    // right of the map, under a title that says what they are.
+    lblMostrador = new QLabel(QStringLiteral("Ventas de mostrador pendientes"), pctZona);
+    lblMostrador->setObjectName(QStringLiteral("lblMostrador"));
+    lblMostrador->setFont(fuenteMapa(12));
+    lblMostrador->setAlignment(Qt::AlignCenter);
+    lblMostrador->setStyleSheet(QStringLiteral("background: #FFE0B0; border: 1px solid #C08040; padding: 4px;"));
+    lblMostrador->hide();
     msgMostrador = new GrillaFlex(pctZona);
+    msgMostrador->setObjectName(QStringLiteral("msgMostrador"));
     prepararListaMapa(msgMostrador);
     msgMostrador->setFont(fuenteMapa(14, false));
+    msgMostrador->verticalHeader()->setDefaultSectionSize(Tactil::AltoDedo + 8);
+    msgMostrador->horizontalHeader()->setMinimumHeight(Tactil::AltoDedo);
     msgMostrador->hide();
     connect(msgMostrador, &QTableWidget::cellClicked, this, [this](int fila, int) {
         ErroresPedido::Atrapar(QStringLiteral("Mostrador"), [&] { ClickMostrador(fila); });
@@ -172,6 +183,7 @@ void FrmPedido::CargarMapaMesas()
     // Buttons left over from a larger plan go away.
     while (cmdMesa.size() > botones.size())
         delete cmdMesa.takeLast();
+    lblMostrador->raise();
     msgMostrador->raise();
 }
 
@@ -308,22 +320,34 @@ void FrmPedido::ubicarMostrador()
     const QVector<ListasPedido::FilaMostrador> filas = ListasPedido::Mostradores();
     if (filas.isEmpty()) {
         msgMostrador->hide();
+        lblMostrador->hide();
         return;
     }
     msgMostrador->setCols(2);
     msgMostrador->setRows(int(filas.size()) + 1);
     msgMostrador->setTextMatrix(0, 0, QStringLiteral("Hora"));
     msgMostrador->setTextMatrix(0, 1, QStringLiteral("Mostrador"));
+    // Each sale by its name as the counter's key and its account show it.
     for (int i = 0; i < filas.size(); ++i) {
         msgMostrador->setTextMatrix(i + 1, 0, filas[i].Hora);
-        msgMostrador->setTextMatrix(i + 1, 1, filas[i].Numero);
+        msgMostrador->setTextMatrix(i + 1, 1, QStringLiteral("Mostrador ") + filas[i].Numero);
         for (int c = 0; c < 2; ++c)
             msgMostrador->Celda(i + 1, c)->setTextAlignment(Qt::AlignCenter);
     }
     msgMostrador->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    const int ancho = Twips::aPx(3200);
-    const int alto = std::min(pctZona->height() / 2, 46 * int(filas.size()) + msgMostrador->horizontalHeader()->height() + 4);
-    msgMostrador->setGeometry(pctZona->width() - ancho - 8, pctZona->height() - alto - 8, ancho, alto);
+    // Wide enough for its title and its rows whatever the screen; as high as its rows, up to
+    // half the map, beyond which it scrolls by dragging.
+    const int ancho = std::min(pctZona->width() - 16, std::max(Twips::aPx(3200), lblMostrador->sizeHint().width() + 16));
+    const int titulo = lblMostrador->sizeHint().height();
+    const int cabecera = std::max(msgMostrador->horizontalHeader()->sizeHint().height(), Tactil::AltoDedo);
+    const int porFila = msgMostrador->verticalHeader()->defaultSectionSize();
+    const int alto = std::min(pctZona->height() / 2 - titulo, porFila * int(filas.size()) + cabecera + 2 * msgMostrador->frameWidth());
+    const int x = pctZona->width() - ancho - 8;
+    const int y = pctZona->height() - alto - 8;
+    lblMostrador->setGeometry(x, y - titulo, ancho, titulo);
+    msgMostrador->setGeometry(x, y, ancho, alto);
+    lblMostrador->show();
+    lblMostrador->raise();
     msgMostrador->show();
     msgMostrador->raise();
 }

@@ -85,7 +85,7 @@ void MatrizBotones::disponer(QVector<QPointer<BotonTactil>>& a, bool reusar)
         }
         b->setGeometry(Twips::aPx(d.posiciones[i]));
         pintarFondo(b, m_bgNormal);
-        b->show();
+        b->setVisible(!m_vacios.contains(i));
     }
     if (pivote) {
         a.append(pivote);
@@ -96,6 +96,7 @@ void MatrizBotones::disponer(QVector<QPointer<BotonTactil>>& a, bool reusar)
 void MatrizBotones::Distribuir(quint8 componente, qint32 PicturePosition)
 {
     m_alterno = componente != 0;
+    m_vacios.clear();
     for (auto* a : { &m_menu, &m_menu2 }) {
         while (a->size() > 1)
             delete a->takeLast().data();
@@ -148,7 +149,7 @@ void MatrizBotones::moverPivote(int i, bool conTamano)
     p->setText(b->text());
     p->setIcon(b->icon());
     p->setIconSize(b->iconSize());
-    p->setVisible(m_n > 0);
+    p->setVisible(m_n > 0 && !m_vacios.contains(i));
     p->raise();
 }
 
@@ -213,6 +214,19 @@ bool MatrizBotones::Enabled(int index) const
 {
     BotonTactil* b = Elemento(index);
     return b && b->isEnabled();
+}
+
+void MatrizBotones::setVacio(int index, bool vacio)
+{
+    if (vacio)
+        m_vacios.insert(index);
+    else
+        m_vacios.remove(index);
+    if (BotonTactil* b = Elemento(index); b && index < m_n)
+        b->setVisible(!vacio);
+    if (index == m_pivote)
+        if (BotonTactil* p = Pivote())
+            p->setVisible(m_n > 0 && !vacio);
 }
 
 void MatrizBotones::setEnabled(int index, bool habilitado)

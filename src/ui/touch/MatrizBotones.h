@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/RejillaBotones.h"
 #include <QPointer>
@@ -42,6 +43,10 @@ public:
     void Distribuir(quint8 componente = 0, qint32 PicturePosition = 0);
 
     using QWidget::setEnabled;
+    // A place left empty: its element is not shown and the others keep their places (a menu
+    // whose keys stay put whatever is missing for the person). Distribuir clears them.
+    void setVacio(int index, bool vacio);
+    bool Vacio(int index) const { return m_vacios.contains(index); }
     bool Enabled(int index) const;
     void setEnabled(int index, bool habilitado);
     QPixmap Picture(int index) const;
@@ -98,5 +103,6 @@ private:
     qint16 m_pivote = 0;
     bool m_alterno = false;
     bool m_distribuida = false;
+    QSet<int> m_vacios;
     quint32 m_distribuciones = 0;   // layouts made, to tell one made while a Click is handled
 };

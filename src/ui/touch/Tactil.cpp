@@ -27,6 +27,7 @@
 #include <QScrollerProperties>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -350,6 +351,8 @@ void ListaTactil(QAbstractItemView* vista)
     vista->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     Arrastrable(vista);
     if (auto* t = qobject_cast<QTableView*>(vista)) {
+        if (EsTablaDeLectura(t))
+            return;
         QHeaderView* filas = t->verticalHeader();
         filas->setMinimumSectionSize(qMax(filas->minimumSectionSize(), AltoDedo));
         filas->setDefaultSectionSize(qMax(filas->defaultSectionSize(), AltoDedo));
@@ -357,6 +360,29 @@ void ListaTactil(QAbstractItemView* vista)
         // Views that draw their items their own way (a combo's list) keep them as they are.
         vista->setItemDelegate(new tactil_detalle::DelegadoDedo(vista));
     }
+}
+
+void BarrasAnchas(QAbstractScrollArea* area)
+{
+    const QString estilo = QStringLiteral("QScrollBar:vertical { width: %1px; } QScrollBar:horizontal { height: %1px; }").arg(AltoDedo);
+    area->verticalScrollBar()->setStyleSheet(estilo);
+    area->horizontalScrollBar()->setStyleSheet(estilo);
+}
+
+void TablaDeLectura(QTableView* tabla, int altoFila)
+{
+    tabla->setProperty("tactilLectura", true);
+    tabla->setSelectionMode(QAbstractItemView::NoSelection);
+    tabla->setFocusPolicy(Qt::NoFocus);
+    tabla->verticalHeader()->setMinimumSectionSize(altoFila);
+    tabla->verticalHeader()->setDefaultSectionSize(altoFila);
+    for (int r = 0; r < tabla->model()->rowCount(); ++r)
+        tabla->setRowHeight(r, altoFila);
+}
+
+bool EsTablaDeLectura(const QWidget* w)
+{
+    return w && w->property("tactilLectura").toBool();
 }
 
 void BotonesTactiles(QWidget* raiz)

@@ -6,6 +6,7 @@ class QAbstractItemView;
 class QAbstractScrollArea;
 class QCalendarWidget;
 class QDateTimeEdit;
+class QTableView;
 class QWidget;
 
 namespace Tactil {
@@ -20,6 +21,15 @@ bool EsArrastrable(QAbstractScrollArea* area);
 
 // A list or grid for the finger: draggable, scrolled by pixels, rows at least AltoDedo tall.
 void ListaTactil(QAbstractItemView* vista);
+
+// The scroll bars of a long form a fingertip wide, for whoever moves it by its bar rather than
+// by dragging its content.
+void BarrasAnchas(QAbstractScrollArea* area);
+
+// A grid that is only read (totals, figures), never touched: no selection, no focus, and rows
+// as low as altoFila, so that the list beside it keeps the room. ListaTactil leaves it so.
+void TablaDeLectura(QTableView* tabla, int altoFila);
+bool EsTablaDeLectura(const QWidget* w);
 
 // The push buttons, tool buttons and check boxes under raiz grown to a fingertip: at least
 // AltoDedo tall and wide enough for their caption, check boxes with a large box.

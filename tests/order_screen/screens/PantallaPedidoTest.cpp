@@ -253,10 +253,25 @@ TEST_P(PantallaPedido, AnOrderOfThirtyLinesAtBothScreenSizes)
         EXPECT_GE(w->OptionMenuSuperior->Elemento(0)->height(), 44);
         EXPECT_LE(w->msgTotalesCuenta->geometry().bottom(), w->pctCuenta->height());
         EXPECT_EQ(w->size(), tamano);   // nothing asks for more than the screen
+        // Two taxes, an account discount and the tip: eight rows of totals, and still five whole
+        // lines of the order in view, in the detail view too.
+        elecciones.descuentos << DescuentoElegido{10, 0};
+        ASSERT_TRUE(w->Cuenta().DescuentoCuenta());
+        w->Refrescar();
+        QApplication::processEvents();
+        EXPECT_EQ(w->msgTotalesCuenta->rowCount(), 8);
+        EXPECT_LE(w->msgTotalesCuenta->geometry().bottom(), w->pctCuenta->height());
+        EXPECT_GE(w->msgPedido->viewport()->height(), 5 * w->msgPedido->rowHeight(0)) << w->msgPedido->viewport()->height();
         const QString nombre = QStringLiteral("pedido-30-lineas-%1").arg(tamano.width());
         captura(w.get(), nombre);
         w->DetallePedido();
+        QApplication::processEvents();
+        EXPECT_GE(w->msgPedido->rowHeight(0), 44);
+        EXPECT_GE(w->msgPedido->viewport()->height(), 5 * w->msgPedido->rowHeight(0)) << w->msgPedido->viewport()->height();
         captura(w.get(), nombre + QStringLiteral("-detalle"));
+        w->DetallePedido();
+        QApplication::processEvents();
+        EXPECT_TRUE(w->pctDatosCliente->isVisible()) << "back from the detail, the customer's frame";
         w->OpcionMenuPedido(QStringLiteral("Reiniciar"));
     }
 }
@@ -287,7 +302,8 @@ TEST_P(PantallaPedido, ACounterSaleGoesToThePaymentAndAPendingOneTakesMoreLines)
     dao.setCuentaMesa(entregadas, QStringLiteral("1004"), ninguno, 0, 0, 0, false);
     w->Reinicio();
     ASSERT_FALSE(w->msgMostrador->isHidden());
-    EXPECT_EQ(w->msgMostrador->TextMatrix(1, 1), QStringLiteral("4"));
+    EXPECT_EQ(w->msgMostrador->TextMatrix(1, 1), QStringLiteral("Mostrador 4"));
+    EXPECT_FALSE(w->lblMostrador->isHidden()) << "the list says what it holds";
     w->ClickMostrador(0);
     EXPECT_EQ(w->Cuenta().IdMesaActual, QStringLiteral("1004"));
     w->OpcionMenuPedido(QStringLiteral("Cargar Productos"));

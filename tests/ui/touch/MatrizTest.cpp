@@ -219,3 +219,32 @@ TEST_F(Matriz, CapturaConImagenes)
     m.selectIndex(4);
     ayudas::Captura(&m, QStringLiteral("MatrizBotones_imagenes"));
 }
+
+TEST_F(Matriz, UnLugarVacioNoSeVeYLosDemasNoSeMueven)
+{
+    llenar(6);
+    QVector<QRect> lugares;
+    for (int i = 0; i < 6; ++i)
+        lugares << m.Elemento(i)->geometry();
+    m.setVacio(0, true);
+    m.setVacio(3, true);
+    EXPECT_FALSE(m.Elemento(0)->isVisible());
+    EXPECT_FALSE(m.Elemento(3)->isVisible());
+    EXPECT_FALSE(m.Pivote()->isVisible()) << "no highlight over an empty place";
+    for (int i : {1, 2, 4, 5}) {
+        EXPECT_TRUE(m.Elemento(i)->isVisible()) << i;
+        EXPECT_EQ(m.Elemento(i)->geometry(), lugares[i]) << i;
+    }
+    // Laid out again at another size, the empty places stay empty.
+    m.resize(300, 500);
+    EXPECT_FALSE(m.Elemento(3)->isVisible());
+    EXPECT_FALSE(m.Pivote()->isVisible());
+    // The highlight shows again on a command touched.
+    QTest::mouseClick(m.Elemento(4), Qt::LeftButton);
+    EXPECT_TRUE(m.Pivote()->isVisible());
+    EXPECT_EQ(clics, QVector<int>{4});
+    // A new layout starts with every place filled.
+    llenar(6);
+    EXPECT_TRUE(m.Elemento(3)->isVisible());
+    EXPECT_TRUE(m.Pivote()->isVisible());
+}

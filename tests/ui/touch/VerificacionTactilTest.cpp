@@ -108,6 +108,9 @@ TEST(VerificacionTactil, FindsWhatAFingerCannotTouchOrReadAndNothingElse)
           }, "" },
         { "grid rows 20 px tall", [](QWidget* v) { tabla(v, 20, "Mesa", 100); }, "pequeño" },
         { "grid rows a finger tall", [](QWidget* v) { tabla(v, Tactil::AltoDedo, "Mesa", 100); }, "" },
+        { "a grid only read, its rows 30 px tall, takes no touch", [](QWidget* v) {
+              Tactil::TablaDeLectura(tabla(v, 30, "Total", 100), 30);
+          }, "" },
         { "a column header cut by its column", [](QWidget* v) { tabla(v, Tactil::AltoDedo, "Tiempo (min)", 40); }, "texto cortado" },
         { "a header that wraps between its words in a high header", [](QWidget* v) {
               QTableWidget* t = tabla(v, Tactil::AltoDedo, "Registro Manual", 70);
