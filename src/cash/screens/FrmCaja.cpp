@@ -171,6 +171,11 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     a->addWidget(Command2);
     areaAsistencia->setVisible(false);
     areaAsistencia->setMinimumWidth(estrecha ? 320 : 430);
+    // Its room is kept while it is hidden: the panel's keys stay where they are when the list
+    // comes or goes, and the next touch lands on the key the person saw there.
+    QSizePolicy sitio = areaAsistencia->sizePolicy();
+    sitio.setRetainSizeWhenHidden(true);
+    areaAsistencia->setSizePolicy(sitio);
     QFont fuenteLista = msgAsistencia->font();
     fuenteLista.setPointSize(12);
     msgAsistencia->setFont(fuenteLista);

@@ -5,6 +5,7 @@
 #include "data/Utilidades.h"
 #include "ui/touch/BotonTactil.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
@@ -105,6 +106,43 @@ TEST_P(PantallaCaja, ThePanelShowsTheDayAndConfirmsTheAttendance)
     QTest::mouseClick(w.CmdCierre, Qt::LeftButton);
     EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("¿Esta seguro de Hacer Cierre Final?")));
     EXPECT_TRUE(w.CmdCierre->isVisible());
+}
+
+// Where each visible key of the panel is on the screen, one line each.
+std::string teclas(FrmCaja& w)
+{
+    QStringList r;
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+        if (b->isVisible() && !w.areaAsistencia->isAncestorOf(b)) {
+            const QRect g(b->mapToGlobal(QPoint(0, 0)), b->size());
+            r << QStringLiteral("%1 %2,%3 %4x%5").arg(b->text()).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        }
+    return r.join(u'\n').toStdString();
+}
+
+TEST_P(PantallaCaja, TheKeysStayInPlaceWhileTheAttendanceListComesAndGoes)
+{
+    Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Salida, Accesos, Dia) VALUES "
+                                  "('LUIS MESERO', ?, 'CENTRO', '08:00:00', '12:00:00', 2, 'Abierto')"),
+                   {dao.fechaTrabajo()});
+    FrmCaja w;
+    w.show();
+    w.Actualizar();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.CmdCierre->isVisible());
+    const QSize tamano = w.size();
+    const std::string antes = teclas(w);
+    QTest::mouseClick(w.CmdCierre, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.areaAsistencia->isVisible());
+    EXPECT_EQ(teclas(w), antes) << "the list comes into room kept for it";
+    // Confirmed with an absence not explained: told, and the list goes away; nothing moves.
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral(" hay sin confirmar 1"));
+    EXPECT_FALSE(w.areaAsistencia->isVisible());
+    EXPECT_EQ(w.size(), tamano);
+    EXPECT_EQ(teclas(w), antes) << "the next touch lands on the key that was there";
 }
 
 INSTANCIAR_MOTORES(PantallaCaja);
