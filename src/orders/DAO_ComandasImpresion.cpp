@@ -141,8 +141,11 @@ QString DAO_Comandas::ReclamarImpresion(const QString& mesa, int idFactura, bool
     const QString olvidado = sello(ahora - 600);
     const QString propio = QStringLiteral("P") + marca + u'%';
     const int n = idFactura == 0
+        // Only the account still open: a line of a paid account that never printed (its area had
+        // no printer then) is no ticket for the kitchen any more.
         ? ConnAdmin->comando(QStringLiteral(
-              "UPDATE COMANDAS SET ImprM = ? WHERE IdMesa = ? AND NOT Valor = 0 AND (ImprM = ? OR (ImprM LIKE ? AND ImprM < ?))"),
+              "UPDATE COMANDAS SET ImprM = ? WHERE IdMesa = ? AND Estado = 'Pendiente' AND NOT Valor = 0 "
+              "AND (ImprM = ? OR (ImprM LIKE ? AND ImprM < ?))"),
                              {reclamo, mesa, marca, propio, olvidado})
         : ConnAdmin->comando(QStringLiteral(
               "UPDATE COMANDAS SET ImprM = ? WHERE IdFactura = ? AND Estado = 'Pendiente' AND Concepto = 'Ventas' "

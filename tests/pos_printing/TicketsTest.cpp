@@ -121,6 +121,14 @@ TEST_P(Tickets, AnAreaWithoutAFirstPrinterIsLeftOutAlone)
     EXPECT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 1);
     EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).isEmpty());
     EXPECT_EQ(marcadas(), 1);   // the burger waits for its area to get a printer
+
+    // Once its account is paid the burger is no ticket any more: the table's next order, with
+    // the kitchen's printer back, prints only what it ordered.
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = 7 WHERE IdMesa = '3' AND Concepto = 'Ventas'"));
+    ImpresorasNegocio = {ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina")), ruta(QStringLiteral("BAR"), QStringLiteral("Bar"))};
+    EXPECT_TRUE(avisosAlGuardar(QStringLiteral("3"), {linea(QStringLiteral("102"), 1)}).isEmpty());
+    EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).isEmpty());
+    EXPECT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 2);
 }
 
 TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
