@@ -319,6 +319,30 @@ void ModeloConfiguracion::cargarRutas()
     m_rutasCargadas = m_rutas;
 }
 
+QStringList ModeloConfiguracion::DestinoComandas() const
+{
+    QStringList r;
+    r << (Marcado(QStringLiteral("Imprimir Comanda"))
+              ? QStringLiteral("Mesas: las comandas se imprimen al grabar el pedido, en la impresora de cada área.")
+              : QStringLiteral("Mesas: las comandas NO se imprimen; solo se ven en pantalla (\"Pendientes\"). "
+                               "Marque \"Imprimir Comanda Mesa\" para imprimirlas."));
+    r << (Marcado(QStringLiteral("Imprimir Comanda Mostrador")) && !Marcado(QStringLiteral("Comanda solo mostrador"))
+              ? QStringLiteral("Mostrador: las comandas se imprimen al grabar la venta.")
+              : QStringLiteral("Mostrador: las comandas no se imprimen."));
+    r << QStringLiteral("Domicilios: las comandas se imprimen siempre al grabar el pedido.");
+    auto util = [](const QString& p) { return !p.trimmed().isEmpty() && p != QLatin1String("Ninguna"); };
+    for (const RutaPanel& ruta : m_rutas) {
+        const QString destino = util(ruta.primaria) ? ruta.primaria : util(ruta.secundaria) ? ruta.secundaria : QString();
+        if (destino.isEmpty())
+            r << QStringLiteral("%1: sin impresora; sus comandas no se imprimen.").arg(ruta.area);
+        else if (EsImpresoraPdf(destino))
+            r << QStringLiteral("%1: cada comanda se guarda como archivo PDF en Documentos.").arg(ruta.area);
+        else
+            r << QStringLiteral("%1: se imprimen en %2.").arg(ruta.area, destino);
+    }
+    return r;
+}
+
 void ModeloConfiguracion::ReiniciarImpresoras()
 {
     const ImpresorasSistema sistema = ListaImpresorasSistema();

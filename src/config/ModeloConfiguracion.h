@@ -138,6 +138,9 @@ public:
 
     // ---- Ticket printers
     const QVector<RutaPanel>& Rutas() const { return m_rutas; }
+    // Where the kitchen and bar tickets go as the panel stands now (applied or not): a plain
+    // line for the tables, the counter and the deliveries, then one per area.
+    QStringList DestinoComandas() const;
     void PonerImpresora(int fila, bool secundaria, const QString& impresora);
     // Rebuilds the rows at once: every business line with the first installed printer, or
     // "Ninguna" when none is installed. Assignments not applied are lost.
@@ -211,6 +214,8 @@ public:
     QStringList ProductosOmitidos() const { return m_omitidos; }
 
 private:
+    // Offers the tickets of the tables' lines saved while they went to the screen.
+    void imprimirComandasDePantalla();
     struct EstadoAjuste {
         QString valor;      // what the control shows: the text, or "1"/"0" for a box
         QString cargado;    // ValorAGuardar right after the load

@@ -13,6 +13,8 @@
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "parties/DAO_Terceros.h"
+#include "pos_printing/imprimir.h"
+#include "data/Utilidades.h"
 
 #include <cmath>
 
@@ -217,6 +219,7 @@ bool ModeloConfiguracion::Aplicar()
         return false;
     }
     const bool recargarCatalogo = impuestosCambiaron();
+    const bool comandasImpresas = ImprimirComanda == QLatin1String("Impresora");
     QStringList omitidos;
     try {
         EnTransaccion(*ConnAdmin, [&] {
@@ -258,7 +261,43 @@ bool ModeloConfiguracion::Aplicar()
         CargarListaProductosVenta();
     if (!m_omitidos.isEmpty())
         MsgInformacion(QStringLiteral("Estos productos ya no existen y no se les cambió el impuesto:\n") + m_omitidos.join(QLatin1Char('\n')));
+    if (!comandasImpresas && ImprimirComanda == QLatin1String("Impresora"))
+        imprimirComandasDePantalla();
     return true;
+}
+
+void ModeloConfiguracion::imprimirComandasDePantalla()
+{
+    // The tables' lines saved while their tickets went to the screen keep their mark: they are
+    // offered now, else they wait for the next save of their table.
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdMesa, COUNT(*) AS n FROM COMANDAS WHERE Estado = 'Pendiente' AND Concepto = 'Ventas' "
+                                                   "AND ImprM = 'X' AND NOT Valor = 0 GROUP BY IdMesa ORDER BY IdMesa"));
+    QStringList mesas;
+    qlonglong lineas = 0;
+    for (; !rs.Eof(); rs.MoveNext())
+        if (TipoMesa(rs.Texto(QStringLiteral("IdMesa"))) == 1) {
+            mesas << rs.Texto(QStringLiteral("IdMesa"));
+            lineas += rs.Entero(QStringLiteral("n"));
+        }
+    if (mesas.isEmpty())
+        return;
+    if (!MsgPregunta(QStringLiteral("Hay %1 producto(s) de las mesas %2 grabados mientras las comandas iban a pantalla: "
+                                    "sus comandas no se han impreso.\n¿Desea imprimirlas ahora?\n"
+                                    "(Si no, se imprimirán la próxima vez que se grabe un pedido de cada mesa.)")
+                         .arg(lineas)
+                         .arg(mesas.join(QStringLiteral(", "))),
+                     NombreEstablecimiento))
+        return;
+    QStringList problemas;
+    for (const QString& mesa : mesas) {
+        try {
+            imprimir().ComandaFactura(mesa, QString(), 0, false);
+        } catch (const std::exception& e) {
+            problemas << QStringLiteral("Mesa %1: %2").arg(mesa, QString::fromUtf8(e.what()));
+        }
+    }
+    if (!problemas.isEmpty())
+        MsgInformacion(QStringLiteral("Algunas comandas no se imprimieron:\n") + problemas.join(u'\n'));
 }
 
 void ModeloConfiguracion::escribir(QStringList& cambiadas)

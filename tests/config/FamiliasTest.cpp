@@ -77,6 +77,62 @@ TEST_P(Familias, WithoutAnyPrinterThePanelOpensWithRowsSayingNinguna)
     EXPECT_EQ(ImpresorasNegocio.at(0).IndiceImpresora, 0);
 }
 
+// The panel says where each area's tickets go as it stands; the tables' lines saved while the
+// tickets went to the screen are offered, and printed, once they go to the printers again.
+TEST_P(Familias, ThePanelSaysWhereTicketsGoAndOffersThoseSavedForTheScreen)
+{
+    producto(QStringLiteral("101"), QStringLiteral("SOPA"), QStringLiteral("PLATOS"), QStringLiteral("COCINA"));
+    producto(QStringLiteral("102"), QStringLiteral("JUGO"), QStringLiteral("BEBIDAS"), QStringLiteral("BAR"));
+    producto(QStringLiteral("103"), QStringLiteral("PAN"), QStringLiteral("PLATOS"), QStringLiteral("PANADERIA"));
+    ModeloConfiguracion m;
+    m.Cargar();
+    ASSERT_EQ(m.Rutas().size(), 3);
+    m.PonerImpresora(0, false, ImpresoraPdf());
+    m.PonerImpresora(1, false, QStringLiteral("Cocina"));
+    m.PonerImpresora(2, false, QStringLiteral("Ninguna"));
+    m.PonerImpresora(2, true, QStringLiteral("Ninguna"));
+    m.Marcar(QStringLiteral("Imprimir Comanda"), false);
+    const QStringList destino = m.DestinoComandas();
+    for (const char* linea : {"Mesas: las comandas NO se imprimen; solo se ven en pantalla", "Domicilios: las comandas se imprimen siempre",
+                              "BAR: cada comanda se guarda como archivo PDF en Documentos.", "COCINA: se imprimen en Cocina.",
+                              "PANADERIA: sin impresora; sus comandas no se imprimen."}) {
+        EXPECT_EQ(destino.filter(QString::fromUtf8(linea)).size(), 1) << linea << "\n" << destino.join(u'\n').toStdString();
+    }
+    m.Marcar(QStringLiteral("Imprimir Comanda"), true);
+    EXPECT_TRUE(m.DestinoComandas().first().startsWith(QStringLiteral("Mesas: las comandas se imprimen al grabar")));
+    m.Marcar(QStringLiteral("Imprimir Comanda"), false);
+    ASSERT_TRUE(m.Aplicar());
+    EXPECT_EQ(ImprimirComanda, QStringLiteral("Pantalla"));
+
+    // Saved for the screen: a soup at table 4; a paid one at the same table and a counter sale's
+    // one, neither of them a ticket to offer.
+    auto linea = [this](const char* mesa, const char* estado) {
+        Conn().comando(QStringLiteral("INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, "
+                                      "Negocio, Valor, ImprM, IdFactura) VALUES ('101', ?, 'SOPA', -1, ?, 'LUIS', 'LUIS', ?, 'Ventas', 'COCINA', "
+                                      "10000, 'X', 0)"),
+                       {QString::fromLatin1(mesa), FechaTrabajo, QString::fromLatin1(estado)});
+    };
+    linea("4", "Pendiente");
+    linea("4", "Cancelado");
+    linea("1001", "Pendiente");
+    m.Cargar();
+    m.Marcar(QStringLiteral("Imprimir Comanda"), true);
+    persona.respuestas = {true};
+    ASSERT_TRUE(m.Aplicar());
+    EXPECT_EQ(ImprimirComanda, QStringLiteral("Impresora"));
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Hay 1 producto(s) de las mesas 4 grabados mientras las comandas iban a pantalla")))
+        << persona.Ultimo().toStdString();
+    ASSERT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
+    EXPECT_FALSE(impresoras.De(QStringLiteral("Cocina")).first().lineas.filter(QStringLiteral("SOPA")).isEmpty());
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE ImprM = 'X'")), 2) << "the paid line and the counter's wait";
+
+    // Already at the printers, an apply offers nothing.
+    persona.mostrados.clear();
+    m.Cargar();
+    ASSERT_TRUE(m.Aplicar());
+    EXPECT_TRUE(persona.mostrados.isEmpty());
+}
+
 TEST_P(Familias, EveryPaymentMeansRowIsWrittenByItsOwnNameAndCode)
 {
     // A means of another family name, stored inactive and permanent.

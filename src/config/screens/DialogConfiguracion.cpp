@@ -342,6 +342,8 @@ void DialogConfiguracion::Refrescar()
     }
     if (QWidget* copias = Control(QStringLiteral("Numero De Comandas")))
         copias->setEnabled(modelo.CopiasComandaHabilitadas());
+    for (QLabel* l : lblDestinoComandas)
+        l->setText(modelo.DestinoComandas().join(u'\n'));
     const bool compuesto = modelo.Texto(QStringLiteral("Presentacion Productos Cuenta")) == QLatin1String("Compuesto");
     FrameBorde[0]->setVisible(!compuesto);
     FrameBorde[1]->setVisible(compuesto);
@@ -432,6 +434,7 @@ QWidget* DialogConfiguracion::paginaComandas()
     lm->addWidget(casilla(QStringLiteral("Imprimir Comanda Mostrador")));
     lm->addStretch();
     l->addWidget(modo);
+    l->addWidget(destinoComandas());
     auto* g = new QGridLayout;
     const QStringList claves = dialog_configuracion::clavesDe(PaginaConfiguracion::ManejoComandas, QString());
     const int porColumna = (int(claves.size()) + 1) / 2;
@@ -440,6 +443,18 @@ QWidget* DialogConfiguracion::paginaComandas()
     l->addLayout(g);
     l->addStretch();
     return w;
+}
+
+QLabel* DialogConfiguracion::destinoComandas()
+{
+    auto* l = new QLabel(modelo.DestinoComandas().join(u'\n'));
+    l->setObjectName(QStringLiteral("lblDestinoComandas"));
+    l->setWordWrap(true);
+    // Narrow enough to be read whole where the page is wider than a 1024 screen shows.
+    l->setMaximumWidth(700);
+    l->setStyleSheet(QStringLiteral("background: #FFF8D0; border: 1px solid #C0A040; padding: 6px;"));
+    lblDestinoComandas << l;
+    return l;
 }
 
 QWidget* DialogConfiguracion::paginaProductos()

@@ -54,6 +54,8 @@ public:
     QRadioButton* OptionImpresionMediaCarta;
     // Printers.
     QTableWidget* TablaAsignacionImpresoras;
+    // Where the tickets go, said on the tickets' page and on the ticket printers' tab.
+    QList<QLabel*> lblDestinoComandas;
     QPushButton* btnReiniciarImpresoras;
     // Happy hour and agreements.
     QComboBox* TxtDesde;
@@ -156,6 +158,7 @@ private:
     QWidget* fila(const QString& clave, QWidget* control);
     // The model's state on every bound control.
     void Refrescar();
+    QLabel* destinoComandas();
     void llenarImpresoras();
     void llenarProductosImpuesto();
     void llenarMedios();

@@ -305,6 +305,7 @@ QWidget* DialogConfiguracion::paginaImpresoras()
     TablaAsignacionImpresoras->setColumnWidth(2, 300);
     TablaAsignacionImpresoras->verticalHeader()->setDefaultSectionSize(48);
     lc->addWidget(TablaAsignacionImpresoras, 1);
+    lc->addWidget(destinoComandas());
     auto* abajo = new QHBoxLayout;
     abajo->addWidget(casilla(QStringLiteral("Imprimir Copia Comanda Respaldo")));
     abajo->addStretch();
@@ -333,7 +334,10 @@ void DialogConfiguracion::llenarImpresoras()
                 lista.prepend(actual);
             cb->addItems(lista);
             cb->setCurrentText(actual);
-            connect(cb, &QComboBox::currentTextChanged, this, [this, r, c](const QString& t) { modelo.PonerImpresora(r, c == 2, t); });
+            connect(cb, &QComboBox::currentTextChanged, this, [this, r, c](const QString& t) {
+                modelo.PonerImpresora(r, c == 2, t);
+                Refrescar();
+            });
             TablaAsignacionImpresoras->setCellWidget(r, c, cb);
         }
     }
