@@ -34,6 +34,8 @@ EditorAdicionales::EditorAdicionales(QWidget* parent) : QWidget(parent)
     cpxDatoAcompanamiento->setCaption(QStringLiteral("Dato Acompanamiento"));
     txtNombreInsumo = new TextSearch(cpxDatoAcompanamiento);
     txtNombreInsumo->setMinimumSize(360, Tactil::AltoDedo);
+    // The panel would cut the list, and the quantity under the box must stay free.
+    txtNombreInsumo->setListaFlotante(true);
     LabelMedida = new QLabel(QStringLiteral("Medida"), cpxDatoAcompanamiento);
     txtCantidad = new TextValidador(cpxDatoAcompanamiento);
     txtCantidad->setCaption(QStringLiteral("Cantidad"));

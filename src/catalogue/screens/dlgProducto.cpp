@@ -249,6 +249,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     frmContenedor = new QScrollArea(this);
     frmContenedor->setWidget(opciones);
     frmContenedor->setWidgetResizable(true);
+    Tactil::BarrasAnchas(frmContenedor);
 
     // ---- buttons
     cmdGrabar = new BtnGeneral(this);

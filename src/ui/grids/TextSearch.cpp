@@ -601,6 +601,10 @@ void TextSearch::Mostrar()
             // never narrower than the list it shows
             const int ancho = total > imagen + m_texto->width() ? total : std::max(total, m_texto->width());
             const int marco = 2 * m_tabla1->frameWidth();
+            if (m_flotante) {
+                mostrarFlotante(std::max(total, m_texto->width()) + marco, altoFila() * filas + marco);
+                return;
+            }
             resize(ancho + marco, altoTexto() + altoFila() * filas + marco);
             m_tabla1->setVisible(true);
             m_tabla1->setGeometry(0, altoTexto(), total + marco, altoFila() * filas + marco);
@@ -609,6 +613,47 @@ void TextSearch::Mostrar()
     } else {
         resize(width(), altoTexto());
         m_tabla1->hide();
+        if (m_flotante)
+            return;
     }
     m_tabla1->setVisible(true);
+}
+
+void TextSearch::mostrarFlotante(int ancho, int alto)
+{
+    QWidget* ventana = window();
+    if (ventana == this)
+        return;
+    if (m_tabla1->parentWidget() != ventana) {
+        m_tabla1->setParent(ventana);
+        m_listaEnVentana = m_tabla1;
+    }
+    // Over the box, so that what lies under it stays free, or under it where the room above is
+    // short and more room is below; as many whole rows as fit.
+    const QPoint caja = mapTo(ventana, QPoint(0, 0));
+    const int debajo = ventana->height() - (caja.y() + altoTexto());
+    const int encima = caja.y();
+    const bool abajo = encima < alto && debajo > encima;
+    const int espacio = abajo ? debajo : encima;
+    const int marco = 2 * m_tabla1->frameWidth();
+    const int fila = std::max(1, altoFila());
+    const int h = std::min(alto, std::max(fila, (espacio - marco) / fila * fila) + marco);
+    const int w = std::min(ancho, ventana->width() - caja.x());
+    m_tabla1->setVerticalScrollBarPolicy(h < alto ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_tabla1->setGeometry(caja.x(), abajo ? caja.y() + altoTexto() : caja.y() - h, w, h);
+    m_tabla1->show();
+    m_tabla1->raise();
+}
+
+TextSearch::~TextSearch()
+{
+    // A list left on the window goes with its box.
+    delete m_listaEnVentana.data();
+}
+
+void TextSearch::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (m_listaEnVentana)
+        m_listaEnVentana->hide();
 }

@@ -3,6 +3,7 @@
 #include "data/cSqlSentence.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -26,6 +27,12 @@ class TextSearch : public QWidget {
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 public:
     explicit TextSearch(QWidget* padre = nullptr);
+    ~TextSearch() override;
+
+    // The list opens on the window instead of growing the box: for a box inside a panel that
+    // would cut the list, with neighbours under it the list must not cover. It opens over the
+    // box, or under it where the room above is short and more room is below.
+    void setListaFlotante(bool flotante) { m_flotante = flotante; }
 
     bool Enabled() const;
     void setEnabled(bool e);   // the text box only
@@ -79,6 +86,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -91,6 +99,9 @@ private:
     QLineEdit* m_texto;
     QLabel* m_imagen;
     GrillaFlex* m_tabla1;
+    bool m_flotante = false;
+    QPointer<GrillaFlex> m_listaEnVentana;   // m_tabla1 once it lies on the window
+    void mostrarFlotante(int ancho, int alto);
     GrillaFlex* m_tabla2;
     QTimer* m_timer;
     int m_limite = 10;

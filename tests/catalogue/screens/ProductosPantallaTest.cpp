@@ -15,9 +15,12 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/FormularioDatos.h"
 #include "ui/touch/InterlocutorTactil.h"
+#include "ui/touch/Tactil.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QFile>
@@ -175,6 +178,10 @@ TEST_P(PantallaProductos, EditorLoadsAProductWithRecipeAddOnsAndItsSale)
     ASSERT_EQ(w.adicionales->msgAdicionales->Rows(), 3);
     EXPECT_EQ(w.adicionales->msgListaOrden->Rows(), 1);
     EXPECT_EQ(w.txtPrecioOpcional[0]->Text(), QStringLiteral("11.000"));
+    // The long form's bar a fingertip wide.
+    QApplication::processEvents();
+    ASSERT_TRUE(w.frmContenedor->verticalScrollBar()->isVisible());
+    EXPECT_GE(w.frmContenedor->verticalScrollBar()->width(), Tactil::AltoDedo);
     CapturaCatalogo(&w, QStringLiteral("editor_producto"));
 
     w.Grabar();

@@ -4,9 +4,11 @@
 #include "data/Esquema.h"
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
+#include "ui/touch/Tactil.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -205,6 +207,52 @@ TEST_P(TextSearchTest, Screenshot)
     QTest::keyClick(caja->TextBuscar(), Qt::Key_Down);
     QApplication::processEvents();
     Capturar(&forma, QStringLiteral("caja_busqueda_") + NombreMotor(GetParam()));
+}
+
+// A box in a low panel near the bottom of its window, a quantity box under it: the list opens
+// over the window, whole, where there is room (above), leaving the box and what is under it
+// free; it goes when the box is hidden or destroyed.
+TEST_P(TextSearchTest, AFloatingListOpensWholeOverTheWindowAndCoversNothingUnderTheBox)
+{
+    auto* panel = new QWidget(&forma);
+    panel->setGeometry(10, 300, 400, 90);
+    auto* flotante = new TextSearch(panel);
+    flotante->setGeometry(5, 5, 300, 44);
+    flotante->setListaFlotante(true);
+    flotante->CargarConsulta(Consulta);
+    auto* cantidad = new QLineEdit(panel);
+    cantidad->setGeometry(5, 52, 120, 34);
+    panel->show();
+    flotante->setText(QStringLiteral("E"));
+    flotante->Buscar();
+    GrillaFlex* lista = flotante->Tabla1();
+    ASSERT_GE(flotante->NumeroResultados(), 4);
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->window(), &forma);
+    EXPECT_EQ(flotante->height(), flotante->TextBuscar()->height()) << "the box does not grow over its neighbours";
+    const QRect enVentana = lista->geometry();
+    const QRect caja(flotante->mapTo(&forma, QPoint(0, 0)), flotante->size());
+    const QRect bajo(cantidad->mapTo(&forma, QPoint(0, 0)), cantidad->size());
+    EXPECT_TRUE(forma.rect().contains(enVentana)) << "whole on the window";
+    EXPECT_FALSE(enVentana.intersects(caja));
+    EXPECT_FALSE(enVentana.intersects(bajo));
+    EXPECT_EQ(enVentana.bottom() + 1, caja.top()) << "over the box, where the room is";
+    EXPECT_GE(lista->rowHeight(0), Tactil::AltoDedo);
+    EXPECT_GE(lista->viewport()->height(), flotante->NumeroResultados() * lista->rowHeight(0)) << "every row in view";
+    // Chosen, it goes away.
+    QList<QStringList> elegidos;
+    QObject::connect(flotante, &TextSearch::SelectOption, [&](QStringList& v) { elegidos << v; });
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(1, 1)).center());
+    ASSERT_EQ(elegidos.size(), 1);
+    EXPECT_FALSE(lista->isVisible());
+    // Open again, it goes with its box: hidden, then destroyed.
+    flotante->Buscar();
+    ASSERT_TRUE(lista->isVisible());
+    panel->hide();
+    EXPECT_FALSE(lista->isVisible());
+    QPointer<GrillaFlex> resto(lista);
+    delete panel;
+    EXPECT_TRUE(resto.isNull());
 }
 
 INSTANCIAR_MOTORES(TextSearchTest);
