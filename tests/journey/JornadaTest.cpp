@@ -16,6 +16,7 @@
 #include "data/Interlocutor.h"
 #include "data/UbicacionBaseDatos.h"
 #include "shell/Acceso.h"
+#include "shell/clsUsuario.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "shell/Arranque.h"
@@ -25,6 +26,7 @@
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/ColorGuardado.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/xcKeyboard.h"
 
 #include <QAbstractButton>
@@ -37,6 +39,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QPixmap>
@@ -128,8 +132,10 @@ protected:
             return;
         // Each step builds on the one before: the first that fails ends the day.
         for (void (Jornada::*paso)() : {&Jornada::primerIngreso, &Jornada::configurar, &Jornada::productos,
-                                        &Jornada::mostrador, &Jornada::plano, &Jornada::mesa, &Jornada::mesaPago, &Jornada::reversion, &Jornada::meseroEnMesa2,
-                                        &Jornada::domicilio, &Jornada::reinicioConMesaPendiente, &Jornada::entregaCaja, &Jornada::cierre, &Jornada::estadisticas,
+                                        &Jornada::mostrador, &Jornada::plano, &Jornada::mesa, &Jornada::mesaPago, &Jornada::reversion,
+                                        &Jornada::mostradorReversado, &Jornada::meseroEnMesa2,
+                                        &Jornada::domicilio, &Jornada::reinicioConMesaPendiente,
+                                        &Jornada::comandasEnPantalla, &Jornada::teclasEnSuLugar, &Jornada::entregaCaja, &Jornada::cierre, &Jornada::estadisticas,
                                         &Jornada::cerrarConPendientes}) {
             (this->*paso)();
             if (HasFailure())
@@ -352,6 +358,9 @@ protected:
                         return true;
             return false;
         }));
+        // The list found drops under the box whole, in rows a finger can touch.
+        capturaArriba(QStringLiteral("producto-adicional-busqueda"));
+        EXPECT_GE(editor->txtNombreInsumo->Tabla1()->rowHeight(0), Tactil::AltoDedo);
         Tocar(insumo);
         TocarWidget(editor->txtCantidad->Entrada());
         Escribir(QStringLiteral("1"));
@@ -571,6 +580,42 @@ protected:
                   Tocar(QStringLiteral("Cerrar"), {}, lista);
               })});
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE NombreProducto LIKE 'Balance Inconsistente%'")), 0);
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // The counter sale reversed from the invoice list waits on the floor plan at once, under a
+    // title, in rows a finger can touch at either size; touched, its account opens and is paid
+    // again under its number.
+    void mostradorReversado()
+    {
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("Lista facturas"), {En([](QWidget* lista) {
+                  TocarCelda(QStringLiteral("1001"), QStringLiteral("N° Factura"), {}, lista);
+                  Tocar(QStringLiteral("Reverar Factura"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Seguro de Reversar este Pago?"))},
+                        lista);
+                  Tocar(QStringLiteral("Cerrar"), {}, lista);
+              })});
+        EXPECT_EQ(pendientesFactura(QStringLiteral("1001")), (QStringList{QStringLiteral("CERVEZA CLUB"), QStringLiteral("BANDEJA PAISA")}));
+        QWidget* titulo = Buscar(QStringLiteral("Ventas de mostrador pendientes"));
+        QWidget* mapa = Arriba()->findChild<QWidget*>(QStringLiteral("pctZona"));
+        auto* lista = Arriba()->findChild<GrillaFlex*>(QStringLiteral("msgMostrador"));
+        ASSERT_TRUE(titulo && mapa && lista);
+        ASSERT_TRUE(lista->isVisible()) << "shown as soon as the invoice list closes";
+        capturaArriba(QStringLiteral("mostrador-reversado"));
+        EXPECT_EQ(lista->TextMatrix(1, 1), QStringLiteral("Mostrador 1"));
+        EXPECT_GE(lista->rowHeight(0), Tactil::AltoDedo);
+        // The title sits on the list, and both lie whole on the map.
+        EXPECT_EQ(titulo->geometry().bottom() + 1, lista->geometry().top());
+        EXPECT_TRUE(mapa->rect().contains(titulo->geometry().united(lista->geometry())));
+        EXPECT_GE(lista->viewport()->height(), lista->rowHeight(0)) << "its row shows whole";
+        Tocar(QStringLiteral("Mostrador 1"));
+        EXPECT_TRUE(Buscar(QStringLiteral("BANDEJA PAISA")));
+        Tocar(QStringLiteral("Pagar"));
+        Tocar(QStringLiteral("Grabar el Saldo Efectivo 35.800"));
+        EXPECT_TRUE(pendientesFactura(QStringLiteral("1001")).isEmpty());
+        EXPECT_EQ(facturas(), 2) << "paid again under its number";
+        EXPECT_FALSE(lista->isVisible()) << "nothing left waiting";
+        EXPECT_FALSE(titulo->isVisible());
         Tocar(QStringLiteral("Salir"));
     }
 
@@ -928,6 +973,137 @@ protected:
         EXPECT_EQ(facturas(), antes + 1);
         EXPECT_TRUE(pendientes(QStringLiteral("1")).isEmpty());
         Tocar(QStringLiteral("Salir"));
+    }
+
+    // The first printer of an area's tickets chosen on the panel's ticket printers' tab.
+    void impresoraArea(QWidget* panel, const QString& area, const QString& impresora)
+    {
+        Tocar(QStringLiteral("Manejo de Impresoras"));
+        Tocar(QStringLiteral("Impresoras de Comandas"));
+        QComboBox* lista = nullptr;
+        for (QTableWidget* t : panel->findChildren<QTableWidget*>())
+            for (int r = 0; t->isVisible() && r < t->rowCount(); ++r)
+                if (t->item(r, 0) && t->item(r, 0)->text() == area)
+                    lista = qobject_cast<QComboBox*>(t->cellWidget(r, 1));
+        ASSERT_TRUE(lista) << area.toStdString();
+        ASSERT_TRUE(Desplegar(lista));
+        Tocar(impresora);
+        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_EQ(lista->currentText(), impresora);
+    }
+
+    // What the panel says of where the tickets go, on the page on show.
+    static QString destinoComandas(QWidget* panel)
+    {
+        for (QLabel* l : panel->findChildren<QLabel*>(QStringLiteral("lblDestinoComandas")))
+            if (l->isVisible())
+                return l->text();
+        ADD_FAILURE() << "No se ve a dónde van las comandas";
+        return {};
+    }
+
+    // Tickets sent to the screen: the panel says plainly that the tables' tickets do not print
+    // and where each area's would go; a table saved meanwhile prints nothing, and its ticket is
+    // offered, and printed, once the tickets go back to the printers.
+    void comandasEnPantalla()
+    {
+        const QString pdf = QStringLiteral("Archivo PDF (Documentos)");
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
+        QWidget* panel = Arriba();
+        ASSERT_TRUE(panel);
+        impresoraArea(panel, QStringLiteral("BARRA"), pdf);
+        EXPECT_TRUE(destinoComandas(panel).contains(QStringLiteral("BARRA: cada comanda se guarda como archivo PDF en Documentos")))
+            << destinoComandas(panel).toStdString();
+        EXPECT_TRUE(destinoComandas(panel).contains(QStringLiteral("COCINA: sin impresora"))) << destinoComandas(panel).toStdString();
+        capturaArriba(QStringLiteral("comandas-impresoras"));
+        Tocar(QStringLiteral("Manejo de Comandas"));
+        Tocar(QStringLiteral("Imprimir Comanda Mesa"));
+        EXPECT_TRUE(destinoComandas(panel).contains(QStringLiteral("Mesas: las comandas NO se imprimen"))) << destinoComandas(panel).toStdString();
+        capturaArriba(QStringLiteral("comandas-pantalla"));
+        Tocar(QStringLiteral("Aplicar"));
+        EXPECT_EQ(ajuste(QStringLiteral("Imprimir Comanda")), QStringLiteral("Pantalla"));
+
+        // Table 2's beer, saved while the tickets go to the screen: no file, and nothing said.
+        const int antes = documentos();
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("2"));
+        Tocar(QStringLiteral("CERVEZA CLUB"));
+        Tocar(QStringLiteral("Grabar"), {Marcar(QStringLiteral("2"))});
+        EXPECT_EQ(pendientes(QStringLiteral("2")), QStringList{QStringLiteral("CERVEZA CLUB")});
+        EXPECT_EQ(documentos(), antes);
+        Tocar(QStringLiteral("Salir"));
+
+        // Back to the printers: the beer's ticket is offered and printed.
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
+        panel = Arriba();
+        Tocar(QStringLiteral("Manejo de Comandas"));
+        Tocar(QStringLiteral("Imprimir Comanda Mesa"));
+        const QStringList previos = archivosPdf();
+        Tocar(QStringLiteral("Aplicar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("1 producto(s) de las mesas 2 grabados mientras las comandas iban a pantalla"))});
+        EXPECT_EQ(ajuste(QStringLiteral("Imprimir Comanda")), QStringLiteral("Impresora"));
+        QStringList nuevos;
+        for (const QString& a : archivosPdf())
+            if (!previos.contains(a))
+                nuevos << a;
+        ASSERT_EQ(nuevos.size(), 1) << nuevos.join(u' ').toStdString();
+        EXPECT_TRUE(TextoPdf(nuevos.first()).contains(QStringLiteral("CERVEZA CLUB"))) << TextoPdf(nuevos.first()).toStdString();
+        // Printed once: the next save of the table does not print it again.
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '2' AND Estado = 'Pendiente' AND ImprM = 'X'")), 0);
+
+        // The bar without a printer again, as the rest of the day has it; table 2 paid.
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
+        panel = Arriba();
+        impresoraArea(panel, QStringLiteral("BARRA"), QStringLiteral("Ninguna"));
+        Tocar(QStringLiteral("Aplicar"));
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("2"));
+        Tocar(QStringLiteral("Pagar"));
+        TocarWidget(saldoConPropina());
+        EXPECT_TRUE(pendientes(QStringLiteral("2")).isEmpty());
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // The payment panel's key that settles the rest in cash with the tip offered.
+    static QWidget* saldoConPropina()
+    {
+        for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text().simplified().startsWith(QStringLiteral("Grabar el Saldo Efectivo"))
+                && !b->text().contains(QStringLiteral("Sin propina")))
+                return b;
+        ADD_FAILURE() << "No hay \"Grabar el Saldo Efectivo\" con propina";
+        return nullptr;
+    }
+
+    // Where the order screen's command keys are over a table just opened, one line per key.
+    QStringList lugaresDeLasTeclas()
+    {
+        Tocar(QStringLiteral("Vender"));
+        TocarWidget(botonMesa(QStringLiteral("2")));
+        QStringList r;
+        for (const QString& c : {QStringLiteral("Grabar"), QStringLiteral("Reiniciar"), QStringLiteral("Salir")})
+            if (QWidget* b = Buscar(c))
+                r << QStringLiteral("%1 %2,%3 %4x%5").arg(c).arg(b->mapToGlobal(QPoint()).x()).arg(b->mapToGlobal(QPoint()).y())
+                         .arg(b->width()).arg(b->height());
+        capturaArriba(QStringLiteral("teclas-") + UsuarioActual().Nombre().simplified().section(u' ', 0, 0).toLower());
+        Tocar(QStringLiteral("Reiniciar"));
+        Tocar(QStringLiteral("Salir"));
+        return r;
+    }
+
+    // The command keys keep their places whoever signs in: the keys the waiter may not use
+    // leave their places empty, so that a touch learnt on the cashier's screen never lands on
+    // another command.
+    void teclasEnSuLugar()
+    {
+        const QStringList cajero = lugaresDeLasTeclas();
+        ASSERT_EQ(cajero.size(), 3);
+        const QString mesero = valor(QStringLiteral("SELECT IdEmpleado FROM PW WHERE Nick = 'PEDRO'")).toString();
+        Tocar(QStringLiteral("Salir"));
+        ingresar(mesero, QStringLiteral("8642"));
+        EXPECT_EQ(lugaresDeLasTeclas(), cajero);
+        Tocar(QStringLiteral("Salir"));
+        ingresar(QStringLiteral("101"), QStringLiteral("2468"));
+        EXPECT_TRUE(Buscar(QStringLiteral("Configuracion")));
     }
 
     // The cash in the drawer counted by denomination and handed over before the close: the

@@ -3,12 +3,19 @@
 
 namespace {
 
+// LUIS with every right of the order screen's menu.
+clsUsuario cajeroLuis()
+{
+    return UsuarioConDerechos(QStringLiteral("LUIS MESERO"), {},
+                              {"Cerrar Cuentas", "Registrar Descuento", "Imprimir Pre-Cuenta", "Registrar Domicilios",
+                               "Eliminar Comandas No Despachadas", "Abrir Cajon Monedero", "Consultar Facturas"},
+                              {"Reservas"});
+}
+
 TEST(MenuPedido, CommandsFollowTheSituationAndTheRights)
 {
     const QString luis = QStringLiteral("LUIS MESERO");
-    const clsUsuario cajero = UsuarioConDerechos(luis, {}, {"Cerrar Cuentas", "Registrar Descuento", "Imprimir Pre-Cuenta", "Registrar Domicilios",
-                                                          "Eliminar Comandas No Despachadas", "Abrir Cajon Monedero", "Consultar Facturas"},
-                                                 {"Reservas"});
+    const clsUsuario cajero = cajeroLuis();
     const clsUsuario mesero = UsuarioConDerechos(luis, {}, {});
     auto situacion = [](int modo, const QString& mesa, double valor, const QString& mesero = QStringLiteral("LUIS MESERO"),
                         bool automaticas = true, bool abierto = false) {
@@ -52,9 +59,7 @@ TEST(MenuPedido, CommandsFollowTheSituationAndTheRights)
 TEST(MenuPedido, EachCommandKeepsItsPlaceWhateverTheProfile)
 {
     const QString luis = QStringLiteral("LUIS MESERO");
-    const clsUsuario cajero = UsuarioConDerechos(luis, {}, {"Cerrar Cuentas", "Registrar Descuento", "Imprimir Pre-Cuenta", "Registrar Domicilios",
-                                                          "Eliminar Comandas No Despachadas", "Abrir Cajon Monedero", "Consultar Facturas"},
-                                                 {"Reservas"});
+    const clsUsuario cajero = cajeroLuis();
     const clsUsuario mesero = UsuarioConDerechos(luis, {}, {});
     const clsUsuario otro = UsuarioConDerechos(QStringLiteral("ANA"), {}, {"Imprimir Pre-Cuenta"});
     struct Caso {
