@@ -76,6 +76,14 @@ QVector<clsComandas> pedido()
 
 // Runs `venta` on n threads until the time is up; each thread gets its terminal's number and
 // the count of sales it made so far, and gives back the statements it sent.
+// The server's statistics as its background analysis keeps them while the tables grow (the test
+// server runs without it): a planner that never learns a table grew scans it whole.
+void analizar()
+{
+    if (ConnAdmin && ConnAdmin->motor() == ::Motor::PostgreSQL)
+        ConnAdmin->comando(QStringLiteral("ANALYZE COMANDAS"));
+}
+
 template <typename Terminal>
 Corrida correr(int n, double segundos, Terminal terminal)
 {
@@ -95,7 +103,11 @@ Corrida correr(int n, double segundos, Terminal terminal)
                 fin = true;
             }
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(qint64(segundos * 1000)));
+    analizar();
+    while (!fin && reloj.nsecsElapsed() < qint64(segundos * 1e9)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(1000, qint64(segundos * 1000))));
+        analizar();
+    }
     fin = true;
     for (std::thread& h : hilos)
         h.join();
@@ -265,8 +277,6 @@ int medir(const QString& direccion, double segundos)
             ++errores;
     };
     for (const int terminales : {1, 4}) {
-        if (b.servidor)
-            c.comando(QStringLiteral("ANALYZE"));
         const QString prefijo = QStringLiteral("B%1T").arg(terminales);
         const qlonglong antes = contador(c);
         informar("motor", terminales, prefijo, ventasBrutas(b, buzon, prefijo, terminales, segundos), antes);
@@ -275,10 +285,6 @@ int medir(const QString& direccion, double segundos)
     c.comando(QStringLiteral("DELETE FROM COMANDAS WHERE IdMesa LIKE 'B%'"));
     c.comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Origen = 'BRUTO'"));
     for (const int terminales : {1, 4}) {
-        // The server's statistics as its background analysis keeps them (the test server runs
-        // without it).
-        if (b.servidor)
-            c.comando(QStringLiteral("ANALYZE"));
         const QString prefijo = QStringLiteral("P%1T").arg(terminales);
         const qlonglong antes = contador(c);
         const Corrida r = ventasCapa(b.ruta, prefijo, terminales, segundos);
