@@ -261,18 +261,6 @@ constexpr int NumeroProvisional = std::numeric_limits<int>::max();
 // What getPagoRegistrado, getPagosFactura, getPersonasMesa, getMinutosMesa, getFechaFactura and
 // getHoraUltima give for a numbered account at its table, from one reading of its rows (every
 // settlement reads its invoice back).
-struct LecturaFactura {
-    double pagoRegistrado = 0;
-    QVector<RegistroPago> pagos;
-    int personas = 0, minutos = 0;
-    QString fecha, hora;
-    int cliente = 0;   // getClienteFactura's
-    // An open account's: its taxed pending lines (as lineasCuenta gives them) and
-    // getDetalleDomicilio's text.
-    QVector<LineaGravada> gravadas;
-    QString domicilio;
-};
-
 bool igual(const QVariant& v, QLatin1String texto)
 {
     return !v.isNull() && v.toString().compare(texto, Qt::CaseInsensitive) == 0;
@@ -290,6 +278,31 @@ RegistroPago pagoDeFila(const QVariant& nombre, const QVariant& detalle, const Q
     return pago;
 }
 
+struct LecturaFactura {
+    double pagoRegistrado = 0;
+    QVector<RegistroPago> pagos;
+    int personas = 0, minutos = 0;
+    QString fecha, hora;
+    int cliente = 0;   // getClienteFactura's
+    // An open account's: its taxed pending lines (as lineasCuenta gives them) and
+    // getDetalleDomicilio's text.
+    QVector<LineaGravada> gravadas;
+    QString domicilio;
+    bool conPagoRegistrado = false;
+
+    // A "Caja Recibido" row: the amount due it recorded, and the payment when it has a value.
+    void anotarPago(const QVariant& nombre, const QVariant& registrado, const QVariant& detalle, const QVariant& valor, const QVariant& hora)
+    {
+        if (igual(nombre, QLatin1String("Valor recibido ventas")))
+            if (const auto v = NumerosComanda::Leer(registrado)) {
+                pagoRegistrado = conPagoRegistrado ? std::max(pagoRegistrado, *v) : *v;
+                conPagoRegistrado = true;
+            }
+        if (!valor.isNull() && valor.toDouble() != 0)
+            pagos << pagoDeFila(nombre, detalle, valor, hora);
+    }
+};
+
 // The same for the open account of a table (no number yet), from one reading of the table's
 // pending rows and of its rows without a number: opening a table asked for each apart.
 LecturaFactura leerCuentaAbierta(const QString& mesa)
@@ -301,7 +314,6 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
     const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
     LecturaFactura r;
     double personas = 0;
-    bool conPagoRegistrado = false;
     std::optional<QString> primeraVenta, ultimaVenta;
     for (const QVariantList& f : rs.Filas()) {
         const bool ventas = igual(f.at(0), QLatin1String("Ventas")), pendiente = igual(f.at(2), QLatin1String("Pendiente"));
@@ -324,15 +336,8 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
             if (!f.at(8).isNull())
                 r.cliente = std::max(r.cliente, int(f.at(8).toLongLong()));
         }
-        if (igual(f.at(0), QLatin1String("Caja Recibido"))) {
-            if (igual(f.at(5), QLatin1String("Valor recibido ventas")))
-                if (const auto v = NumerosComanda::Leer(f.at(4))) {
-                    r.pagoRegistrado = conPagoRegistrado ? std::max(r.pagoRegistrado, *v) : *v;
-                    conPagoRegistrado = true;
-                }
-            if (!f.at(7).isNull() && f.at(7).toDouble() != 0)
-                r.pagos << pagoDeFila(f.at(5), f.at(6), f.at(7), f.at(1));
-        }
+        if (igual(f.at(0), QLatin1String("Caja Recibido")))
+            r.anotarPago(f.at(5), f.at(4), f.at(6), f.at(7), f.at(1));
     }
     if (r.pagos.isEmpty())
         r.pagos.resize(1);
@@ -355,10 +360,8 @@ LecturaFactura leerFactura(int idFactura, const QString& mesa)
         "SELECT Concepto, Hora, Fecha, Detalle2, NombreProducto, Detalle, Valor, Tercero FROM COMANDAS WHERE IdFactura = ? AND IdMesa = ? "
         "ORDER BY IDCOMANDA"), {idFactura, mesa});
     const QVector<QVariantList>& filas = rs.Filas();
-    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     LecturaFactura r;
     double personas = 0;
-    bool conPagoRegistrado = false;
     std::optional<QString> primeraVenta, ultimoPago;
     for (const QVariantList& f : filas) {
         if (!f.at(7).isNull())
@@ -370,14 +373,7 @@ LecturaFactura leerFactura(int idFactura, const QString& mesa)
                 primeraVenta = f.at(1).toString();
         } else if (concepto.compare(QLatin1String("Caja Recibido"), Qt::CaseInsensitive) == 0) {
             ultimoPago = f.at(1).toString();
-            const QString nombre = texto(f.at(4));
-            if (nombre.compare(QLatin1String("Valor recibido ventas"), Qt::CaseInsensitive) == 0)
-                if (const auto v = NumerosComanda::Leer(f.at(3))) {
-                    r.pagoRegistrado = conPagoRegistrado ? std::max(r.pagoRegistrado, *v) : *v;
-                    conPagoRegistrado = true;
-                }
-            if (!f.at(6).isNull() && f.at(6).toDouble() != 0)
-                r.pagos << pagoDeFila(f.at(4), f.at(5), f.at(6), f.at(1));
+            r.anotarPago(f.at(4), f.at(3), f.at(5), f.at(6), f.at(1));
         }
     }
     if (r.pagos.isEmpty())
