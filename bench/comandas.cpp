@@ -98,8 +98,13 @@ int main(int argc, char** argv)
         DAO_Comandas dao;
         const QVector<clsComandas> lineas = pedido();
         std::vector<double> guardar, cancelar, bare;
+        unsigned long long sentenciasGuardar = 0, sentenciasCancelar = 0;
         QElapsedTimer t;
         for (int i = 0; i < Cuentas; ++i) {
+            // The server's statistics as its background analysis keeps them (the test server
+            // runs without it): a planner that never learns the table grew scans it whole.
+            if (i % 500 == 100 && conn.motor() == Motor::PostgreSQL)
+                conn.comando(QStringLiteral("ANALYZE"));
             const QString mesa = QString::number(1 + i % 900) + QStringLiteral("-") + QString::number(i);
             QVector<clsAcompanamientos> acomp;
             for (int p = 0; p < Lineas; p += 2) {
@@ -109,9 +114,11 @@ int main(int argc, char** argv)
                 a.fila = p;
                 acomp << a;
             }
+            const unsigned long long antes = conn.Sentencias();
             t.start();
             dao.setCuentaMesa(lineas, mesa, acomp, 0, 2, 0, false);
             guardar.push_back(t.nsecsElapsed() / 1e6);
+            sentenciasGuardar = conn.Sentencias() - antes;
 
             int n = 0;
             QString m = mesa;
@@ -125,12 +132,14 @@ int main(int argc, char** argv)
             tarjeta.Valor = f.PorPagar + propina - 20000;
             f.Pagos = {efectivo, tarjeta};
             f.Propina = propina;
+            const unsigned long long antesCancelar = conn.Sentencias();
             t.start();
             if (dao.CancelarCuenta(f, QStringLiteral("CAJERA")) < 1) {
                 std::fprintf(stderr, "la cuenta %d no se pudo cancelar\n", i);
                 return 1;
             }
             cancelar.push_back(t.nsecsElapsed() / 1e6);
+            sentenciasCancelar = conn.Sentencias() - antesCancelar;
 
             // The same rows with bare statements: 10 lines, 5 side dishes, 3 payment rows.
             t.start();
@@ -149,8 +158,8 @@ int main(int argc, char** argv)
             bare.push_back(t.nsecsElapsed() / 1e6);
         }
         std::printf("motor: %s, %d cuentas de %d líneas\n", conn.motor() == Motor::SQLite ? "SQLite" : "PostgreSQL", Cuentas, Lineas);
-        std::printf("mediana grabar una cuenta:     %8.3f ms\n", mediana(guardar));
-        std::printf("mediana cancelar una cuenta:   %8.3f ms\n", mediana(cancelar));
+        std::printf("mediana grabar una cuenta:     %8.3f ms  (%llu sentencias)\n", mediana(guardar), sentenciasGuardar);
+        std::printf("mediana cancelar una cuenta:   %8.3f ms  (%llu sentencias)\n", mediana(cancelar), sentenciasCancelar);
         std::printf("mediana mismas filas a mano:   %8.3f ms\n", mediana(bare));
         ConnAdmin = nullptr;
     }

@@ -144,27 +144,33 @@ void medir(const QString& ruta)
         cuenta.GrabarComanda();
         grabar.push_back(t.nsecsElapsed() / 1e6);
 
-        // The same rows bare: 10 lines read back for the outbox, 2 side dishes, one transaction.
+        // The same rows bare: 10 lines in one insert read back for the outbox, their copies in
+        // one more, 2 side dishes, one transaction.
         const QVector<clsComandas> lineas = cuenta.LeerLineasPedido(0);
         const QString otra = QStringLiteral("B") + mesa;
+        QString sql = QStringLiteral(
+            "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, DespCoc, Desp, "
+            "Negocio, IdProducto, Hora, Valor, Detalle, ImprM, BImp, ImpX, ImpVr) VALUES ");
+        Parametros p;
+        for (int i = 0; i < lineas.size(); ++i) {
+            const clsComandas& l = lineas[i];
+            sql += QStringLiteral("%1(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', ?, ?, ?, ?, ?, 'X', ?, ?, ?)")
+                       .arg(i ? QStringLiteral(", ") : QString());
+            p << l.CodigoAB << otra << l.NombreProducto << l.cantidad << FechaTrabajoTexto << l.Mesero << l.nick << l.Negocio << l.IdProducto
+              << l.Hora << l.valor << l.detalle << l.BImp << l.ImpX << l.ImpVr;
+        }
         t.start();
         conn.BeginTrans();
-        for (const clsComandas& l : lineas) {
-            Recordset fila = conn.Query(QStringLiteral(
-                "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, DespCoc, Desp, "
-                "Negocio, IdProducto, Hora, Valor, Detalle, ImprM, BImp, ImpX, ImpVr) VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', "
-                "'Y', 'X', ?, ?, ?, ?, ?, 'X', ?, ?, ?) RETURNING *"),
-                                        {l.CodigoAB, otra, l.NombreProducto, l.cantidad, FechaTrabajoTexto, l.Mesero, l.nick, l.Negocio,
-                                         l.IdProducto, l.Hora, l.valor, l.detalle, l.BImp, l.ImpX, l.ImpVr});
-            Encolar(fila, CodigoTabla::Comandas, QStringLiteral("A"));
-        }
+        Recordset filas = conn.Query(sql + QStringLiteral(" RETURNING *"), p);
+        EncolarTodas(filas, CodigoTabla::Comandas, QStringLiteral("A"));
         for (int a = 0; a < 2; ++a)
             conn.comando(QStringLiteral("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD) VALUES (1, '15110001', 1)"));
         conn.CommitTrans();
         grabarBare.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("motor: %s, catálogo de %d productos, %d vueltas\n", conn.motor() == Motor::SQLite ? "SQLite" : "PostgreSQL", Productos, Vueltas);
-    std::printf("abrir mesa de %d líneas:          %8.3f ms   (filas a mano %8.3f ms)\n", LineasMesa, mediana(abrir), mediana(abrirBare));
+    std::printf("abrir mesa de %d líneas:          %8.3f ms   (filas a mano %8.3f ms, %.2f×)\n", LineasMesa, mediana(abrir), mediana(abrirBare),
+                mediana(abrir) / std::max(1e-9, mediana(abrirBare)));
     std::printf("agregar producto con 2 grupos:    %8.3f ms   (filas a mano %8.3f ms)\n", mediana(agregar), mediana(agregarBare));
     std::printf("Grabar %d líneas nuevas:          %8.3f ms   (filas a mano %8.3f ms, %.2f×)\n", LineasGrabar, mediana(grabar),
                 mediana(grabarBare), mediana(grabar) / std::max(1e-9, mediana(grabarBare)));

@@ -74,23 +74,27 @@ void insertarFila(const QString& sql, const Recordset& rs, qint16 codigo, const 
     ConnAdmin->comando(sql, p);
 }
 
-// Rows go in batches of this many per statement (one text per width, kept prepared): a close
-// queues tens of thousands, and one statement per row costs a round trip each.
+// Rows go in batches of up to this many per statement (one text per width and count, kept
+// prepared): a close queues tens of thousands, a sale a few, and one statement per row costs a
+// round trip each.
 constexpr int FilasPorLote = 64;
 
-// The insert of FilasPorLote data rows of n columns.
-QString sentenciaLote(int n)
+// The insert of `filas` data rows of n columns.
+QString sentenciaLote(int n, int filas)
 {
-    thread_local QHash<int, QString> hechas;
-    if (auto it = hechas.constFind(n); it != hechas.constEnd())
+    if (filas == 1)
+        return sentenciaFila(n);
+    thread_local QHash<QPair<int, int>, QString> hechas;
+    const QPair<int, int> clave{n, filas};
+    if (auto it = hechas.constFind(clave); it != hechas.constEnd())
         return *it;
     const QString fila = QStringLiteral("(2, ?, ?, ?, ?") + marcas(n) + QStringLiteral(")");
-    QStringList filas;
-    for (int i = 0; i < FilasPorLote; ++i)
-        filas << fila;
+    QStringList lista;
+    for (int i = 0; i < filas; ++i)
+        lista << fila;
     const QString sql = QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion") + listaCampos(n)
-        + QStringLiteral(") VALUES ") + filas.join(QLatin1Char(','));
-    hechas.insert(n, sql);
+        + QStringLiteral(") VALUES ") + lista.join(QLatin1Char(','));
+    hechas.insert(clave, sql);
     return sql;
 }
 
@@ -166,6 +170,34 @@ QString sentenciaTabla(const QString& tabla, const QString& condicion)
         + QStringLiteral(" WHERE ") + condicion;
 }
 
+// Every row of rs to each destination in turn (the rows' order kept within each), in batches
+// of FilasPorLote rows per statement and one statement for the rest.
+void encolarLotes(Recordset& rs, qint16 codigo, const QString& funcion, const QStringList& destinos)
+{
+    if (destinos.isEmpty() || !rs.IsOpen() || rs.RecordCount() == 0)
+        return;
+    const int ancho = rs.FieldCount();
+    listaCampos(ancho);   // too wide a row is refused before anything is written
+    EnTransaccion(*ConnAdmin, [&] {
+        Parametros p;
+        int enLote = 0;
+        const auto enviar = [&] {
+            if (enLote > 0)
+                ConnAdmin->comando(sentenciaLote(ancho, enLote), p);
+            p.clear();
+            enLote = 0;
+        };
+        for (const QString& d : destinos)
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+                agregarFila(p, rs, codigo, funcion, d);
+                if (++enLote == FilasPorLote)
+                    enviar();
+            }
+        enviar();
+    });
+    rs.MoveFirst();
+}
+
 } // namespace
 
 QString DAO_Comunicaciones::CodigoEstacion()
@@ -216,25 +248,9 @@ void DAO_Comunicaciones::EncolarFila(const Recordset& rs, qint16 codigo, const Q
 
 void DAO_Comunicaciones::EncolarFilas(Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
 {
-    if (destino.isEmpty() || !rs.IsOpen() || rs.RecordCount() == 0)
+    if (destino.isEmpty())
         return;
-    const QString sql = sentenciaFila(rs.FieldCount());
-    EnTransaccion(*ConnAdmin, [&] {
-        rs.MoveFirst();
-        // Whole batches first, in the rows' order, then the rest one by one.
-        if (rs.RecordCount() >= FilasPorLote) {
-            const QString lote = sentenciaLote(rs.FieldCount());
-            for (int quedan = rs.RecordCount(); quedan >= FilasPorLote; quedan -= FilasPorLote) {
-                Parametros p;
-                for (int i = 0; i < FilasPorLote; ++i, rs.MoveNext())
-                    agregarFila(p, rs, codigo, funcion, destino);
-                ConnAdmin->comando(lote, p);
-            }
-        }
-        for (; !rs.Eof(); rs.MoveNext())
-            insertarFila(sql, rs, codigo, funcion, destino);
-    });
-    rs.MoveFirst();
+    encolarLotes(rs, codigo, funcion, {destino});
 }
 
 void DAO_Comunicaciones::EncolarSucursales(const Recordset& rs, qint16 codigo, const QString& funcion)
@@ -260,13 +276,12 @@ void DAO_Comunicaciones::EncolarCambio(const Recordset& rs, qint16 codigo, const
 
 void DAO_Comunicaciones::EncolarRecordset(Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
 {
-    EnTransaccion(*ConnAdmin, [&] {
-        if (const QString copia = destinoCopia(codigo); !copia.isEmpty())
-            EncolarFilas(rs, codigo, funcion, copia);
-        EncolarFilas(rs, codigo, funcion, destino);
-    });
-    if (rs.IsOpen())
-        rs.MoveFirst();
+    // The copy's rows and the destination's go together, in the statements of one batch.
+    QStringList destinos;
+    for (const QString& d : {destinoCopia(codigo), destino})
+        if (!d.isEmpty())
+            destinos << d;
+    encolarLotes(rs, codigo, funcion, destinos);
 }
 
 void DAO_Comunicaciones::EncolarTabla(const QString& tabla, const QString& condicion, const QVariantList& valores, qint16 codigo,

@@ -621,6 +621,7 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
     }
     ResultadoSentencia r;
     std::optional<FalloSentencia> f;
+    ++m_sentencias;
     if (m_sqlite) {
         f = m_sqlite->Ejecutar(sSql, valores, leer, r, progreso);
     } else {
@@ -819,6 +820,7 @@ void clsConnAdmin::comenzarServidor()
         throw ErrorBD(-4, QStringLiteral("La conexión con la base de datos está cerrada"));
     asegurarServidor();
     qlonglong id = 0;
+    ++m_sentencias;
     if (const auto f = m_pg->Comenzar(id))
         fallar(*f, QStringLiteral("BEGIN"));
     m_transaccion = {id, m_pg->ProcesoServidor()};
@@ -868,6 +870,7 @@ void clsConnAdmin::confirmarServidor()
     }
     const TransaccionServidor t = m_transaccion;
     ResultadoSentencia r;
+    ++m_sentencias;
     const auto f = m_pg->Ejecutar(QStringLiteral("COMMIT"), {}, false, r);
     if (!f) {
         terminado();
@@ -913,6 +916,7 @@ void clsConnAdmin::RollbackTrans()
 void clsConnAdmin::terminarTransaccion(const char* sentencia)
 {
     ResultadoSentencia r;
+    ++m_sentencias;
     if (m_sqlite)
         m_sqlite->Ejecutar(QString::fromLatin1(sentencia), {}, false, r);
     else if (m_pg && m_pg->Viva())

@@ -76,6 +76,9 @@ public:
     bool TransaccionAnulada() const { return m_nivel > 0 && (m_transaccionFallida || m_transaccionPerdida); }
     // A COMMIT got no answer and the server could not be asked yet whether it was kept.
     bool DesenlacePendiente() const { return m_pendiente.has_value(); }
+    // Statements sent to the engine on this connection so far, BEGIN and COMMIT included: what a
+    // piece of work costs in round trips is the difference before and after it.
+    qulonglong Sentencias() const { return m_sentencias; }
     // Work of a timer handler: runs now, or after the open transaction ends, so that it never
     // joins (and rolls back with) a transaction it knows nothing of.
     void FueraDeTransaccion(std::function<void()> trabajo);
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<MotorPostgres> m_pg;
     LimitesSesion m_limites;
     int m_nivel = 0;                     // nesting level of the open transaction; 0 when none
+    qulonglong m_sentencias = 0;
     bool m_transaccionFallida = false;   // a statement or a nested level failed: only a rollback ends it
     bool m_transaccionPerdida = false;   // the server went away with it
     QString m_primerError;               // what spoilt the open transaction, told again by what follows it

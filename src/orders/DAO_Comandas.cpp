@@ -158,9 +158,15 @@ int DAO_Comandas::IdFacturaCuenta(const QString& Mesa, bool modificacion)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT MAX(IdFactura) AS ID FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente'"), {Mesa});
-    int n = rs.Eof() ? 0 : int(rs.Entero(QStringLiteral("ID")));
+    const int n = rs.Eof() ? 0 : int(rs.Entero(QStringLiteral("ID")));
     if (!modificacion || n > 0)
         return n;
+    return TomarFacturaCuenta(Mesa);
+}
+
+int DAO_Comandas::TomarFacturaCuenta(const QString& Mesa)
+{
+    int n = 0;
     // The counter is taken atomically; a retry only covers a passing failure of the engine.
     for (int intento = 1;; ++intento) {
         try {

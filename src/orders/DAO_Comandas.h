@@ -53,6 +53,8 @@ public:
     // The account's invoice number; with modificacion a new one is drawn (and logged) when it
     // has none. Raises ErrorComanda when no number can be given (outside the authorised range).
     int IdFacturaCuenta(const QString& Mesa, bool modificacion);
+    // A new number from the counter for the table's account, noted in the corrections.
+    int TomarFacturaCuenta(const QString& Mesa);
     int SetIdComandServer(int idFactura);
     int getIdComandServer(int idFactura);
     // Empties the open day, keeping the control row.

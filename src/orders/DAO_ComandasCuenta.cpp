@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <QTime>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 using namespace ReglasFactura;
@@ -93,6 +94,27 @@ struct LineaGravada {
     bool conDescuento = false;
 };
 
+// A line from its IDCOMANDA, Valor, BImp, ImpVr, Detalle1 and ImpX, with its price replaced
+// in memory if it is.
+LineaGravada lineaGravada(const QVariant& id, const QVariant& valor, const QVariant& base, const QVariant& impuesto,
+                          const QVariant& descuento, const QVariant& impx, const PreciosEnMemoria* precios)
+{
+    LineaGravada l;
+    l.id = id.toLongLong();
+    l.impx = impx.isNull() ? QString() : impx.toString();
+    l.valor = valor.toDouble();
+    l.base = base.toDouble();
+    l.impuesto = impuesto.toDouble();
+    if (const PreciosEnMemoria::Precio* pr = precios ? precios->Linea(int(l.id)) : nullptr) {
+        l.valor = pr->Valor;
+        l.base = pr->BImp;
+        l.impuesto = pr->ImpVr;
+    }
+    l.descuento = NumerosComanda::LeerO(descuento);
+    l.conDescuento = l.descuento != 0;
+    return l;
+}
+
 // The pending lines of a table, or the lines of a numbered account not paid yet; prices
 // replaced in memory (a pre-bill at another list) take the place of the stored ones.
 QVector<LineaGravada> lineasCuenta(int idFactura, const QString& mesa, bool soloGravadas)
@@ -110,22 +132,8 @@ QVector<LineaGravada> lineasCuenta(int idFactura, const QString& mesa, bool solo
     Recordset rs = ConnAdmin->Query(sql + QStringLiteral(" ORDER BY IDCOMANDA"), p);
     const PreciosEnMemoria* precios = mesa.isEmpty() ? nullptr : PreciosEnMemoria::De(mesa);
     QVector<LineaGravada> r;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        LineaGravada l;
-        l.id = rs.Entero(QStringLiteral("IDCOMANDA"));
-        l.impx = rs.Texto(QStringLiteral("ImpX"));
-        l.valor = rs.Doble(QStringLiteral("Valor"));
-        l.base = rs.Doble(QStringLiteral("BImp"));
-        l.impuesto = rs.Doble(QStringLiteral("ImpVr"));
-        if (const PreciosEnMemoria::Precio* pr = precios ? precios->Linea(int(l.id)) : nullptr) {
-            l.valor = pr->Valor;
-            l.base = pr->BImp;
-            l.impuesto = pr->ImpVr;
-        }
-        l.descuento = NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1")));
-        l.conDescuento = l.descuento != 0;
-        r << l;
-    }
+    for (; !rs.Eof(); rs.MoveNext())
+        r << lineaGravada(rs.Field(0), rs.Field(1), rs.Field(2), rs.Field(3), rs.Field(4), rs.Field(5), precios);
     return r;
 }
 
@@ -161,9 +169,8 @@ std::pair<double, double> escalar(const LineaGravada& l, double f, bool porLinea
 
 // The taxes of an account not paid yet, per tax, with each line after its own discount and the
 // account's factor: the bases the settlement will store.
-QVector<RegistroImpuesto> impuestosCuenta(int idFactura, const QString& mesa, bool porLinea, double f)
+QVector<RegistroImpuesto> impuestosLineas(QVector<LineaGravada> lineas, bool porLinea, double f)
 {
-    QVector<LineaGravada> lineas = lineasCuenta(idFactura, mesa, true);
     std::stable_sort(lineas.begin(), lineas.end(), [](const LineaGravada& a, const LineaGravada& b) { return a.impx < b.impx; });
     QVector<RegistroImpuesto> r;
     for (const LineaGravada& l : lineas) {
@@ -178,61 +185,187 @@ QVector<RegistroImpuesto> impuestosCuenta(int idFactura, const QString& mesa, bo
     return r;
 }
 
+QVector<RegistroImpuesto> impuestosCuenta(int idFactura, const QString& mesa, bool porLinea, double f)
+{
+    return impuestosLineas(lineasCuenta(idFactura, mesa, true), porLinea, f);
+}
+
 QString medioFila(const RegistroPago& p)
 {
     return p.Etiqueta == QLatin1String("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
 }
 
-void insertarPago(const QString& nombre, const QString& mesa, int n, const RegistroPago& p, double monto, bool ventas, double cambio,
-                  double porPagar)
+// A payment row of the settlement: a tip's part, or a payment of the sale with the change and
+// the amount due.
+struct FilaPago {
+    QString nombre;
+    RegistroPago pago;
+    double monto = 0;
+    bool ventas = false;
+    double cambio = 0, porPagar = 0;
+};
+
+// The payment rows, in their order, in one statement.
+void insertarPagos(const QString& mesa, int n, const QVector<FilaPago>& filas)
 {
-    Parametros v{-monto, nombre, mesa, FechaSql(EntornoComandas::FechaTrabajoTexto()), EntornoComandas::HoraActual(), medioFila(p),
-                 EntornoComandas::NombreUsuario(), EntornoComandas::NickUsuario(), n, p.Etiqueta};
-    if (ventas)
-        v << NumerosComanda::Texto(cambio) << NumerosComanda::Texto(porPagar);
-    v << QString::number(p.CodigoMedio);
-    ConnAdmin->comando(QStringLiteral(
+    if (filas.isEmpty())
+        return;
+    QString sql = QStringLiteral(
         "INSERT INTO COMANDAS (Cantidad, Valor, NombreProducto, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Nick, Concepto, IdProducto, "
-        "IdFactura, Detalle, %1Ok, Desp, DespCoc, Tin) VALUES (0, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?, %2?, 'X', 'Y', 'O')")
-                           .arg(ventas ? QStringLiteral("Detalle1, Detalle2, ") : QString(), ventas ? QStringLiteral("?, ?, ") : QString()),
-                       v);
+        "IdFactura, Detalle, Detalle1, Detalle2, Ok, Desp, DespCoc, Tin) VALUES ");
+    Parametros v;
+    const QString fecha = FechaSql(EntornoComandas::FechaTrabajoTexto()), hora = EntornoComandas::HoraActual();
+    for (int i = 0; i < filas.size(); ++i) {
+        const FilaPago& f = filas[i];
+        if (i > 0)
+            sql += QLatin1Char(',');
+        sql += QStringLiteral("(0, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?, ?, ?, ?, 'X', 'Y', 'O')");
+        // A tip's row leaves the change and the amount due empty.
+        v << -f.monto << f.nombre << mesa << fecha << hora << medioFila(f.pago) << EntornoComandas::NombreUsuario()
+          << EntornoComandas::NickUsuario() << n << f.pago.Etiqueta
+          << (f.ventas ? QVariant(NumerosComanda::Texto(f.cambio)) : QVariant())
+          << (f.ventas ? QVariant(NumerosComanda::Texto(f.porPagar)) : QVariant()) << QString::number(f.pago.CodigoMedio);
+    }
+    ConnAdmin->comando(sql, v);
 }
 
-void insertarSalida(const QString& nombre, double valor, int n, const QString& especie, int ok, const QString& detalle,
-                    const QString& cuenta)
+// A row of the discounts or the withholding the settlement books, written before the account
+// has its number: its invoice and its caption are given the number at the end.
+struct SalidaCuenta {
+    qlonglong id = 0;
+    QString detalle;
+};
+
+QString detalleSalida(int n, const QString& detalle)
+{
+    return QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle);
+}
+
+SalidaCuenta insertarSalida(const QString& nombre, double valor, int n, const QString& especie, int ok, const QString& detalle,
+                            const QString& cuenta)
 {
     const qlonglong id = ConnAdmin->Insert(QStringLiteral(
         "INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Concepto, Detalle, "
         "IdProducto, IdFactura, ok, CodigoC) VALUES (?, 1, ?, '87', ?, ?, 'Cancelado', ?, ?, 'Descuentos en Ventas', ?, '12', ?, ?, ?)"),
                                            {nombre, valor, EntornoComandas::FechaTrabajoTexto(), EntornoComandas::HoraActual(), especie,
-                                            EntornoComandas::NombreUsuario(), QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle),
+                                            EntornoComandas::NombreUsuario(), detalleSalida(n, detalle),
                                             QString::number(n), QString::number(ok), cuenta});
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {id});
-    Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("A"));
+    return {id, detalle};
 }
+
+// Until the counter gives the account its number, its rows carry this one, which no invoice
+// reaches: the counter's row is then locked only for the last statements of the settlement,
+// and the rows of a transaction not committed are seen by no other terminal.
+constexpr int NumeroProvisional = std::numeric_limits<int>::max();
 
 // What getPagoRegistrado, getPagosFactura, getPersonasMesa, getMinutosMesa, getFechaFactura and
 // getHoraUltima give for a numbered account at its table, from one reading of its rows (every
 // settlement reads its invoice back).
+bool igual(const QVariant& v, QLatin1String texto)
+{
+    return !v.isNull() && v.toString().compare(texto, Qt::CaseInsensitive) == 0;
+}
+
+// A payment row as getPagosFactura gives it (NombreProducto, Detalle, Valor, Hora).
+RegistroPago pagoDeFila(const QVariant& nombre, const QVariant& detalle, const QVariant& valor, const QVariant& hora)
+{
+    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    RegistroPago pago;
+    pago.Concepto = texto(nombre);
+    pago.Etiqueta = pago.Concepto.mid(14) + QLatin1Char(' ') + texto(detalle);
+    pago.Valor = std::abs(valor.toDouble());
+    pago.Hora = texto(hora);
+    return pago;
+}
+
 struct LecturaFactura {
     double pagoRegistrado = 0;
     QVector<RegistroPago> pagos;
     int personas = 0, minutos = 0;
     QString fecha, hora;
+    int cliente = 0;   // getClienteFactura's
+    // An open account's: its taxed pending lines (as lineasCuenta gives them) and
+    // getDetalleDomicilio's text.
+    QVector<LineaGravada> gravadas;
+    QString domicilio;
+    bool conPagoRegistrado = false;
+
+    // A "Caja Recibido" row: the amount due it recorded, and the payment when it has a value.
+    void anotarPago(const QVariant& nombre, const QVariant& registrado, const QVariant& detalle, const QVariant& valor, const QVariant& hora)
+    {
+        if (igual(nombre, QLatin1String("Valor recibido ventas")))
+            if (const auto v = NumerosComanda::Leer(registrado)) {
+                pagoRegistrado = conPagoRegistrado ? std::max(pagoRegistrado, *v) : *v;
+                conPagoRegistrado = true;
+            }
+        if (!valor.isNull() && valor.toDouble() != 0)
+            pagos << pagoDeFila(nombre, detalle, valor, hora);
+    }
 };
+
+// The same for the open account of a table (no number yet), from one reading of the table's
+// pending rows and of its rows without a number: opening a table asked for each apart.
+LecturaFactura leerCuentaAbierta(const QString& mesa)
+{
+    const Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Concepto, Hora, Estado, IdFactura, Detalle2, NombreProducto, Detalle, Valor, Tercero, IDCOMANDA, BImp, ImpVr, Detalle1, "
+        "ImpX FROM COMANDAS WHERE IdMesa = ? AND (Estado = 'Pendiente' OR IdFactura = 0 OR (Concepto = 'Ventas' AND Detalle2 <> '')) "
+        "ORDER BY IDCOMANDA"), {mesa});
+    const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
+    LecturaFactura r;
+    double personas = 0;
+    std::optional<QString> primeraVenta, ultimaVenta;
+    for (const QVariantList& f : rs.Filas()) {
+        const bool ventas = igual(f.at(0), QLatin1String("Ventas")), pendiente = igual(f.at(2), QLatin1String("Pendiente"));
+        const bool sinNumero = !f.at(3).isNull() && f.at(3).toLongLong() == 0;
+        if (ventas && !f.at(4).isNull() && !f.at(4).toString().isEmpty() && f.at(4).toString() != QLatin1String("0"))
+            r.domicilio += QLatin1Char(' ') + f.at(4).toString();
+        if (ventas && pendiente) {
+            if (!primeraVenta)
+                primeraVenta = f.at(1).toString();
+            ultimaVenta = f.at(1).toString();
+            const QString impx = f.at(13).isNull() ? QString() : f.at(13).toString();
+            if (!f.at(13).isNull() && !impx.isEmpty() && impx != QLatin1String("0"))
+                r.gravadas << lineaGravada(f.at(9), f.at(7), f.at(10), f.at(11), f.at(12), f.at(13), precios);
+        }
+        if (!sinNumero)
+            continue;
+        if (pendiente) {
+            if (ventas)
+                personas += NumerosComanda::LeerO(f.at(4));
+            if (!f.at(8).isNull())
+                r.cliente = std::max(r.cliente, int(f.at(8).toLongLong()));
+        }
+        if (igual(f.at(0), QLatin1String("Caja Recibido")))
+            r.anotarPago(f.at(5), f.at(4), f.at(6), f.at(7), f.at(1));
+    }
+    if (r.pagos.isEmpty())
+        r.pagos.resize(1);
+    r.personas = int(personas);
+    if (primeraVenta) {
+        const int desde = minutoDelDia(*primeraVenta);
+        int hasta = minutoDelDia(*ultimaVenta);
+        if (hasta < desde)
+            hasta += 1440;
+        r.minutos = hasta - desde;
+    }
+    r.fecha = EntornoComandas::FechaTrabajoTexto();
+    r.hora = EntornoComandas::HoraActual();
+    return r;
+}
 
 LecturaFactura leerFactura(int idFactura, const QString& mesa)
 {
     const Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Concepto, Hora, Fecha, Detalle2, NombreProducto, Detalle, Valor FROM COMANDAS WHERE IdFactura = ? AND IdMesa = ? "
+        "SELECT Concepto, Hora, Fecha, Detalle2, NombreProducto, Detalle, Valor, Tercero FROM COMANDAS WHERE IdFactura = ? AND IdMesa = ? "
         "ORDER BY IDCOMANDA"), {idFactura, mesa});
     const QVector<QVariantList>& filas = rs.Filas();
-    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     LecturaFactura r;
     double personas = 0;
-    bool conPagoRegistrado = false;
     std::optional<QString> primeraVenta, ultimoPago;
     for (const QVariantList& f : filas) {
+        if (!f.at(7).isNull())
+            r.cliente = std::max(r.cliente, int(f.at(7).toLongLong()));
         const QString concepto = f.at(0).toString();
         if (concepto.compare(QLatin1String("Ventas"), Qt::CaseInsensitive) == 0) {
             personas += NumerosComanda::LeerO(f.at(3));
@@ -240,20 +373,7 @@ LecturaFactura leerFactura(int idFactura, const QString& mesa)
                 primeraVenta = f.at(1).toString();
         } else if (concepto.compare(QLatin1String("Caja Recibido"), Qt::CaseInsensitive) == 0) {
             ultimoPago = f.at(1).toString();
-            const QString nombre = texto(f.at(4));
-            if (nombre.compare(QLatin1String("Valor recibido ventas"), Qt::CaseInsensitive) == 0)
-                if (const auto v = NumerosComanda::Leer(f.at(3))) {
-                    r.pagoRegistrado = conPagoRegistrado ? std::max(r.pagoRegistrado, *v) : *v;
-                    conPagoRegistrado = true;
-                }
-            if (!f.at(6).isNull() && f.at(6).toDouble() != 0) {
-                RegistroPago pago;
-                pago.Concepto = nombre;
-                pago.Etiqueta = nombre.mid(14) + QLatin1Char(' ') + texto(f.at(5));
-                pago.Valor = std::abs(f.at(6).toDouble());
-                pago.Hora = texto(f.at(1));
-                r.pagos << pago;
-            }
+            r.anotarPago(f.at(4), f.at(3), f.at(5), f.at(6), f.at(1));
         }
     }
     if (r.pagos.isEmpty())
@@ -338,12 +458,19 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
     }
     try {
         Transaccion t;
-        // The number is taken inside the transaction: a failed settlement gives it back.
-        n = IdFacturaCuenta(mesa, true);
+        // An account numbered at its pre-bill keeps that number; any other takes its number from
+        // the counter as the last step before the commit, so that a settlement that fails takes
+        // none and terminals settling at once wait on the counter only for that step.
         Recordset pendientes = ConnAdmin->Query(QStringLiteral(
-            "SELECT COUNT(*) AS n FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? AND Concepto = 'Ventas'"), {mesa});
+            "SELECT SUM(CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END) AS n, MAX(IdFactura) AS id FROM COMANDAS "
+            "WHERE IdMesa = ? AND Estado = 'Pendiente'"), {mesa});
         if (pendientes.Entero(QStringLiteral("n")) == 0)
             throw ErrorComanda(QStringLiteral("La mesa %1 no tiene una cuenta pendiente.").arg(mesa));
+        const int numerada = int(pendientes.Entero(QStringLiteral("id")));
+        if (numerada > 0)
+            n = numerada;
+        // The number the rows are written with.
+        const int w = numerada > 0 ? numerada : NumeroProvisional;
 
         // Cash is the means captioned "Efectivo", wherever it stands in the list.
         const QString K = medioFila(factura.Pagos.value(0)) != QLatin1String("Efectivo") ? QStringLiteral("Tarjeta")
@@ -360,6 +487,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             AplicaRetencion(factura.Cliente) ? CalcularRetencion(BaseRetencion(factura.Impuestos, f), factura.Cliente) : Retencion{};
 
         // Discounts: the lines keep their discounted base and tax.
+        QVector<SalidaCuenta> salidas;
         if (D + DL > 0) {
             for (const LineaGravada& l : lineasPendientes(mesa)) {
                 if (!(porLinea && l.conDescuento) && f <= 0)
@@ -367,42 +495,41 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                 const auto [base, impuesto] = escalar(l, f, porLinea);
                 ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET BImp = ?, ImpVr = ? WHERE IDCOMANDA = ?"), {base, impuesto, l.id});
             }
-            insertarSalida(QStringLiteral("Descuentos en Ventas"), D + DL, n, E, Q, factura.DetalleDescuento, QStringLiteral("417501001"));
+            salidas << insertarSalida(QStringLiteral("Descuentos en Ventas"), D + DL, w, E, Q, factura.DetalleDescuento,
+                                      QStringLiteral("417501001"));
         }
         if (!retencion.Cuenta.isEmpty())
-            insertarSalida(QStringLiteral("Retencion Fuente"), retencion.Valor, n, E, Q, factura.DetalleDescuento, retencion.Cuenta);
+            salidas << insertarSalida(QStringLiteral("Retencion Fuente"), retencion.Valor, w, E, Q, factura.DetalleDescuento, retencion.Cuenta);
 
         if (factura.Cliente.idTercero > 0)
             ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE Estado = 'Pendiente' AND IdMesa = ?"),
                                {factura.Cliente.idTercero, mesa});
         ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ? WHERE Estado = 'Pendiente' AND IdMesa = ?"),
-                           {n, K, mesa});
+                           {w, K, mesa});
 
         // The tip comes out of the payments in order; what exceeds them is not recorded.
         double T = factura.Propina;
         const QString nombrePropina = factura.ClaseMesa == 2 ? QStringLiteral("Valor recibido domicilio") : QStringLiteral("Valor recibido propinas");
+        QVector<FilaPago> pagos;
         for (RegistroPago& p : factura.Pagos) {
             if (T <= 0)
                 break;
             const double parte = p.Valor >= T ? T : p.Valor;
             p.Valor -= parte;
             T -= parte;
-            insertarPago(nombrePropina, mesa, n, p, parte, false, 0, 0);
+            pagos << FilaPago{nombrePropina, p, parte, false, 0, 0};
         }
         for (RegistroPago& p : factura.Pagos) {
             if (p.Etiqueta.isEmpty() || p.Valor <= 0)
                 continue;
-            insertarPago(QStringLiteral("Valor recibido ventas"), mesa, n, p, p.Valor, true, factura.Cambio, factura.PorPagar);
+            pagos << FilaPago{QStringLiteral("Valor recibido ventas"), p, p.Valor, true, factura.Cambio, factura.PorPagar};
             factura.Cambio = 0;
         }
-
-        // The reservation whose deposit pays is fulfilled by this invoice; one that is no longer
-        // pending (fulfilled on another terminal) cannot pay twice.
-        if (factura.IdReserva > 0 && !DAO_Reservas().Cumplir(factura.IdReserva, n))
-            throw ErrorComanda(QStringLiteral("El abono de la reserva %1 no se pudo aplicar a la cuenta.").arg(factura.IdReserva));
+        insertarPagos(mesa, w, pagos);
 
         // The invoice as recorded must balance.
-        int numero = n;
+        const int reserva = factura.IdReserva;
+        int numero = w;
         QString m = mesa;
         factura = getResumenFactura(numero, m, 0);
         if (!MismoMonto(factura.PorPagar, factura.Pagado)) {
@@ -421,22 +548,40 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             throw ErrorComanda(QStringLiteral("Lo pagado no coincide con el valor de la factura."));
         }
 
-        qlonglong correccion = 0;
+        // The number, last: the rows written so far take it.
+        if (numerada == 0) {
+            n = TomarFacturaCuenta(mesa);
+            ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdFactura = ?"), {n, w});
+            for (const SalidaCuenta& s : salidas)
+                ConnAdmin->comando(QStringLiteral("UPDATE COMANCYG SET IdFactura = ?, Detalle = ? WHERE IDCOMANDA = ?"),
+                                   {QString::number(n), detalleSalida(n, s.detalle), s.id});
+            factura.IdFactura = n;
+        }
+        for (const SalidaCuenta& s : salidas) {
+            Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {s.id});
+            Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("A"));
+        }
+
+        // The reservation whose deposit pays is fulfilled by this invoice; one that is no longer
+        // pending (fulfilled on another terminal) cannot pay twice.
+        if (reserva > 0 && !DAO_Reservas().Cumplir(reserva, n))
+            throw ErrorComanda(QStringLiteral("El abono de la reserva %1 no se pudo aplicar a la cuenta.").arg(reserva));
+
+        // A tip other than the one suggested is noted; the note comes back for the outbox.
+        Recordset correccion;
         if (!MismoMonto(factura.Propina, factura.PropinaSugerida))
-            correccion = ConnAdmin->Insert(QStringLiteral(
+            correccion = ConnAdmin->Query(QStringLiteral(
                 "INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, Responsable, Estado, idFactura, idMesa, Mesero) "
-                "VALUES (?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, ?, ?)"),
-                                           {EntornoComandas::HoraActual(), EntornoComandas::FechaTrabajoTexto(),
-                                            RedondearMoneda(factura.Propina - factura.PropinaSugerida), autorizaPropina, factura.IdFactura,
-                                            factura.Mesa, EntornoComandas::NombreUsuario()});
+                "VALUES (?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, ?, ?) RETURNING *"),
+                                          {EntornoComandas::HoraActual(), EntornoComandas::FechaTrabajoTexto(),
+                                           RedondearMoneda(factura.Propina - factura.PropinaSugerida), autorizaPropina, n,
+                                           factura.Mesa, EntornoComandas::NombreUsuario()});
 
         // The outbox learns of the invoice in the same transaction.
         Recordset filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {n});
         EncolarTodas(filas, CodigoTabla::Comandas, QStringLiteral("A"));
-        if (correccion > 0) {
-            Recordset c = ConnAdmin->Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE idComanda = ?"), {correccion});
-            Encolar(c, CodigoTabla::Correcciones, QStringLiteral("A"));
-        }
+        if (correccion.IsOpen() && !correccion.Eof())
+            Encolar(correccion, CodigoTabla::Correcciones, QStringLiteral("A"));
         t.Confirmar();
         cuenta = factura;
         return n;
@@ -529,7 +674,10 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
     f.Mesa = mesa;
     f.IdFactura = idFactura;
     // A numbered account's rows at its table are read once for what several queries would give.
-    const std::optional<LecturaFactura> leida = idFactura >= 1 && !mesa.isEmpty() ? std::optional(leerFactura(idFactura, mesa)) : std::nullopt;
+    const std::optional<LecturaFactura> leida = mesa.isEmpty() ? std::nullopt
+                                                : idFactura >= 1 ? std::optional(leerFactura(idFactura, mesa))
+                                                : idFactura == 0 ? std::optional(leerCuentaAbierta(mesa))
+                                                                 : std::nullopt;
     f.Lineas = getLineasCuenta(mesa, idFactura, agrupar);
     DAO_SalidasFactura salidas;
     f.DescuentoGlobal = descuento != 0 ? descuento : salidas.getDescuentoFactura(idFactura);
@@ -563,7 +711,9 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
         // Until the settlement books them in the discount row, the line discounts are owed; the
         // taxes are those the settlement will store, after both discounts.
         f.PorPagar -= f.DescuentoLineas;
-        f.Impuestos = impuestosCuenta(idFactura, mesa, f.DescuentoLineas > 0, FactorDescuento(f.DescuentoGlobal, f.PorPagar));
+        const double factor = FactorDescuento(f.DescuentoGlobal, f.PorPagar);
+        f.Impuestos = idFactura == 0 && leida ? impuestosLineas(leida->gravadas, f.DescuentoLineas > 0, factor)
+                                              : impuestosCuenta(idFactura, mesa, f.DescuentoLineas > 0, factor);
     }
     f.NombreMesero = idFactura != 0 ? getMeseroFactura(idFactura) : getMeseroMesaPendiente(mesa);
     if (leida) {
@@ -593,9 +743,9 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
             f.PropinaSugerida = FacturacionDecimales ? p / 100 * f.PorPagar : Redondear(p / 100 * f.PorPagar, false);
     }
     // No customer has an id below 1: an account without one asks nothing more.
-    if (const int cliente = getClienteFactura(idFactura, mesa); cliente > 0)
+    if (const int cliente = leida ? leida->cliente : getClienteFactura(idFactura, mesa); cliente > 0)
         f.Cliente = DAO_Terceros().CargarTercero(cliente);
-    f.DatosDomicilio = getDetalleDomicilio(mesa);
+    f.DatosDomicilio = idFactura == 0 && leida ? leida->domicilio : getDetalleDomicilio(mesa);
     if (AplicaRetencion(f.Cliente)) {
         f.Retencion = idFactura > 0 && f.ConPagos ? salidas.getRteFteFactura(idFactura)
                                                   : RetencionCuenta(mesa, f.DescuentoGlobal, f.DescuentoLineas, f.Cliente);

@@ -7,6 +7,7 @@
 #include "data/clsConnAdmin.h"
 #include "orders/Contadores.h"
 #include "orders/DAO_Acompanamientos.h"
+#include "data/DAO_Comunicaciones.h"
 #include "data/Encolar.h"
 #include "shell/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
@@ -17,6 +18,7 @@
 #include "data/Utilidades.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -121,32 +123,48 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
             pares << std::make_pair(a.CodigoProducto, a.CodigoAcompanamiento);
         if (ModoFuncionamiento != 3)
             acompanamientos.Precargar(pares);
+        // Every line in one statement, the rows coming back for the outbox; then their copies in
+        // one more.
+        QString sql = QStringLiteral(
+            "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, "
+            "DespCoc, Desp, Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, "
+            "IdFactura, Tercero, Detalle2, Detalle1) VALUES ");
+        Parametros p;
+        const QString hora = EntornoComandas::HoraActual();
         for (int i = 0; i < pedido.size(); ++i) {
             const clsComandas& l = pedido[i];
-            // The row comes back with its insert, for the outbox.
-            Recordset rs = ConnAdmin->Query(QStringLiteral(
-                "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, "
-                "DespCoc, Desp, Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, "
-                "IdFactura, Tercero, Detalle2, Detalle1) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?, ?) RETURNING *"),
-                                                   {l.CodigoAB, Mesa, l.NombreProducto, l.cantidad, fecha, l.Mesero, l.nick, l.Negocio,
-                                                    l.IdProducto, EntornoComandas::HoraActual(), l.valor, l.detalle, l.BImp,
-                                                    l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX, l.ImpVr, f, idTercero,
-                                                    i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString(),
-                                                    NumerosComanda::Texto(l.descuento)});
-            const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
-            Encolar(rs, CodigoTabla::Comandas, QStringLiteral("A"));
-            for (int a = 0; a < Acompanamientos.size(); ++a) {
-                const clsAcompanamientos& ac = Acompanamientos[a];
-                if (ac.fila < 0 || ac.fila != l.idComandServer)
-                    continue;
-                if (ModoFuncionamiento == 3)
-                    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET EstadoServer = 'X' WHERE IDCOMANDA = ?"), {id});
-                else
-                    acompanamientos.registrar(int(id), ac.CodigoProducto, ac.CodigoAcompanamiento, std::abs(l.cantidad));
-                guardados << a;
+            if (i > 0)
+                sql += QLatin1Char(',');
+            sql += QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?, ?)");
+            p << l.CodigoAB << Mesa << l.NombreProducto << l.cantidad << fecha << l.Mesero << l.nick << l.Negocio << l.IdProducto << hora
+              << l.valor << l.detalle << l.BImp << (l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX) << l.ImpVr << f << idTercero
+              << (i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString()) << NumerosComanda::Texto(l.descuento);
+        }
+        if (!pedido.isEmpty()) {
+            Recordset rs = ConnAdmin->Query(sql + QStringLiteral(" RETURNING *"), p);
+            // The rows in the order of their keys, which is the order of the lines.
+            const int clave = rs.FieldIndex(QStringLiteral("IDCOMANDA"));
+            QVector<QVariantList>& filas = rs.datos()->filas;
+            std::sort(filas.begin(), filas.end(),
+                      [clave](const QVariantList& a, const QVariantList& b) { return a.at(clave).toLongLong() < b.at(clave).toLongLong(); });
+            if (filas.size() != pedido.size())
+                throw ErrorComanda(QStringLiteral("El pedido no se grabó entero: no se grabó nada."));
+            DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Comandas, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+            for (int i = 0; i < pedido.size(); ++i) {
+                const clsComandas& l = pedido[i];
+                const qlonglong id = filas.at(i).at(clave).toLongLong();
+                for (int a = 0; a < Acompanamientos.size(); ++a) {
+                    const clsAcompanamientos& ac = Acompanamientos[a];
+                    if (ac.fila < 0 || ac.fila != l.idComandServer)
+                        continue;
+                    if (ModoFuncionamiento == 3)
+                        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET EstadoServer = 'X' WHERE IDCOMANDA = ?"), {id});
+                    else
+                        acompanamientos.registrar(int(id), ac.CodigoProducto, ac.CodigoAcompanamiento, std::abs(l.cantidad));
+                    guardados << a;
+                }
+                nick = l.nick;
             }
-            nick = l.nick;
         }
         t.Confirmar();
     }

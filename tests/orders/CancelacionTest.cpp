@@ -1,5 +1,6 @@
 #include "FixtureComandas.h"
 #include "DosTerminales.h"
+#include "data/Encolar.h"
 #include "orders/DAO_Correcciones.h"
 #include "orders/ReglasFactura.h"
 #include "data/Utilidades.h"
@@ -7,6 +8,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -162,6 +164,47 @@ TEST_P(Cancelacion, TheWithholdingOfTheSummaryIsTheOneTheSettlementBooks)
     }
 }
 
+// The settlement writes its rows before the counter gives the number: every row it leaves, and
+// every copy of them in the outbox, must carry the invoice's number and nothing else.
+TEST_P(Cancelacion, EveryRowAndItsOutboxCopyCarryTheInvoiceNumber)
+{
+    guardar(QStringLiteral("7"), {linea(QStringLiteral("103"), 1)});
+    RegistroFactura primera = cuenta(QStringLiteral("7"), {pago(QStringLiteral("Efectivo"), 6000)});
+    ASSERT_EQ(dao.CancelarCuenta(primera, {}), 1);
+    guardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1, 0, 1000)});
+    int n = 0;
+    QString mesa = QStringLiteral("9");
+    RegistroFactura f = dao.getResumenFactura(n, mesa, 2000);
+    f.Pagos = {pago(QStringLiteral("Efectivo"), 5000), pago(QStringLiteral("Tarjeta Visa"), f.PorPagar + 1000, 2)};
+    f.Propina = 6000;   // not the one suggested: a note is written
+    f.Subtotal = f.PorPagar;
+    const qlonglong buzonAntes = contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES"));
+    ASSERT_EQ(dao.CancelarCuenta(f, QStringLiteral("GERENTE")), 2) << persona.Ultimo().toStdString();
+    EXPECT_EQ(f.IdFactura, 2);
+
+    const qlonglong filasFactura = contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 2"));
+    EXPECT_EQ(filasFactura, 5);   // two lines, the tip out of each means, the card's payment
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '9' AND IdFactura <> 2")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANCYG WHERE IdFactura = '2' AND Detalle = 'Fact N° 2 '")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE idFactura = 2")), 2);   // the number taken and the tip
+    EXPECT_EQ(control(QStringLiteral("IdFactura")).toInt(), 3);
+
+    // The copies: the invoice's rows, the discount row and the tip's note, in that order.
+    Recordset c = Conn().Query(QStringLiteral("SELECT * FROM COMUNICACIONES ORDER BY ID"));
+    c.Move(int(buzonAntes));
+    QVector<int> tablas;
+    for (; !c.Eof(); c.MoveNext()) {
+        tablas << int(c.Entero(QStringLiteral("Tabla")));
+        for (int i = 0; i < c.FieldCount(); ++i)
+            EXPECT_NE(c.Field(i).toString(), QStringLiteral("2147483647")) << c.FieldName(i).toStdString();
+    }
+    QVector<int> esperadas{CodigoTabla::ComanCyG};
+    for (int i = 0; i < filasFactura; ++i)
+        esperadas << CodigoTabla::Comandas;
+    esperadas << CodigoTabla::Correcciones;
+    EXPECT_EQ(tablas, esperadas);
+}
+
 TEST_P(Cancelacion, PaymentsThatDoNotBalanceLeaveNothingBehind)
 {
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
@@ -292,6 +335,69 @@ TEST_P(Cancelacion, TwoTerminalsSettleAtOnceWithoutSharingOrLosingANumber)
     EXPECT_EQ(*std::max_element(todos.begin(), todos.end()), 2 * porTerminal);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(DISTINCT IdFactura) FROM COMANDAS WHERE Concepto = 'Caja Recibido'")), 2 * porTerminal);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), 2 * porTerminal);
+}
+
+// The summary reads an account's rows once; what it gives must be what each reader of one
+// figure gives, whatever else the table holds: an invoice settled earlier on it, a payment
+// recorded before the number, a customer, persons and a delivery note.
+TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
+{
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre) VALUES (40, 'CLIENTE')"));
+    struct Caso {
+        const char* nombre;
+        std::function<void(const QString& mesa)> preparar;
+    };
+    const Caso casos[] = {
+        {"an account alone", [&](const QString& mesa) { guardar(mesa, {linea(QStringLiteral("101"), 2)}, 3); }},
+        {"after an invoice settled on the same table",
+         [&](const QString& mesa) {
+             guardar(mesa, {linea(QStringLiteral("102"), 1)}, 4);
+             RegistroFactura antes = cuenta(mesa, {pago(QStringLiteral("Efectivo"), 8000)});
+             ASSERT_GT(dao.CancelarCuenta(antes, {}), 0) << persona.Ultimo().toStdString();
+             guardar(mesa, {linea(QStringLiteral("101"), 1), linea(QStringLiteral("103"), 2)}, 2);
+             dao.setDetalleDomicilio(mesa, QStringLiteral("PORTERIA"));
+         }},
+        {"with a customer and a payment recorded before the number",
+         [&](const QString& mesa) {
+             guardar(mesa, {linea(QStringLiteral("103"), 1), linea(QStringLiteral("101"), 1, 0, 500)});
+             dao.setClienteFactura(40, 0, mesa);
+             Conn().comando(QStringLiteral("INSERT INTO COMANDAS (IdMesa, NombreProducto, Concepto, Estado, Valor, Detalle, Detalle2, Hora, "
+                                           "IdFactura) VALUES (?, 'Valor recibido ventas', 'Caja Recibido', 'Pendiente', -1000, 'Efectivo', "
+                                           "'7000', '23:59:00', 0)"),
+                            {mesa});
+         }},
+    };
+    int k = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString mesa = QString::number(40 + k++);
+        c.preparar(mesa);
+        int n = 0;
+        QString m = mesa;
+        const RegistroFactura f = dao.getResumenFactura(n, m, 0);
+        EXPECT_EQ(f.NumeroPersonas, dao.getPersonasMesa(mesa, 0));
+        EXPECT_EQ(f.MinutosMesa, dao.getMinutosMesa(mesa, 0));
+        EXPECT_DOUBLE_EQ(f.PagoRegistrado, dao.getPagoRegistrado(0, mesa));
+        const QVector<RegistroPago> pagos = dao.getPagosFactura(0, mesa);
+        ASSERT_EQ(f.Pagos.size(), pagos.size());
+        for (int i = 0; i < pagos.size(); ++i) {
+            EXPECT_EQ(f.Pagos[i].Etiqueta, pagos[i].Etiqueta);
+            EXPECT_DOUBLE_EQ(f.Pagos[i].Valor, pagos[i].Valor);
+            EXPECT_EQ(f.Pagos[i].Hora, pagos[i].Hora);
+        }
+        EXPECT_EQ(f.Cliente.idTercero, dao.getClienteFactura(0, mesa) > 0 ? dao.getClienteFactura(0, mesa) : 0);
+        EXPECT_EQ(f.DatosDomicilio, dao.getDetalleDomicilio(mesa));
+        if (!f.ConPagos) {
+            const QVector<RegistroImpuesto> impuestos = dao.getImpuestosFactura(0, mesa, 0);
+            ASSERT_EQ(f.Impuestos.size(), impuestos.size());
+            if (f.DescuentoLineas == 0)
+                for (int i = 0; i < impuestos.size(); ++i) {
+                    EXPECT_EQ(f.Impuestos[i].Impuesto, impuestos[i].Impuesto);
+                    EXPECT_NEAR(f.Impuestos[i].Base, impuestos[i].Base, 1e-6);
+                    EXPECT_NEAR(f.Impuestos[i].Valor, impuestos[i].Valor, 1e-6);
+                }
+        }
+    }
 }
 
 TEST_P(Cancelacion, TheSummaryOfAnOpenAccount)

@@ -1,0 +1,330 @@
+// Whole sales on several terminals at once: each terminal (a thread with its own connection)
+// stores an order of 10 lines, opens the table's bill, settles it with cash, a card and a tip,
+// and starts again, for a fixed time; then the day is closed. Printed on each engine: sales per
+// second and statements per sale for one terminal alone and for four, beside the bare engine
+// writing the same rows with the fewest statements (the number also taken last), and the close.
+// Every run is checked: the invoice numbers it took are unique, one table each, and gapless.
+// SQLite always; PostgreSQL when PELMAR_PG_TEST names a server. PELMAR_SEGUNDOS sets each run's
+// time (10 s by default).
+// Run: build-bench/bin/bench_cuatro_terminales
+#include "BaseBench.h"
+#include "cash/CierreDiario.h"
+#include "data/RutaPrograma.h"
+#include "data/VariablesEntorno.h"
+#include "orders/DAO_Comandas.h"
+#include "pos_printing/EnlacesImpresion.h"
+#include "reports/EnlacesInformes.h"
+#include "shell/FinPrograma.h"
+#include "shell/clsUsuario.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace motores_bench;
+
+constexpr int Lineas = 10;
+constexpr const char* Control = "NombreProducto = 'Registro de Control'";
+
+struct Corrida {
+    long ventas = 0;
+    unsigned long long sentencias = 0;
+    double segundos = 0;
+    QString fallo;   // the first failure of any terminal
+};
+
+void sembrar(clsConnAdmin& c)
+{
+    for (int p = 0; p < Lineas; ++p) {
+        const QString codigo = QString::number(101 + p);
+        c.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX) VALUES (?, ?, 'COMIDAS', ?, ?, 1)"),
+                  {codigo, QStringLiteral("PRODUCTO %1").arg(p), p % 2 ? QStringLiteral("BAR") : QStringLiteral("COCINA"), 1000.0 * (p + 1)});
+        c.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, cantidad) VALUES (?, ?, 0, 1, 1)"),
+                  {codigo, QStringLiteral("PRODUCTO %1").arg(p)});
+    }
+}
+
+QVector<clsComandas> pedido()
+{
+    QVector<clsComandas> r;
+    for (int p = 0; p < Lineas; ++p) {
+        clsComandas l;
+        l.CodigoAB = QString::number(101 + p);
+        l.NombreProducto = QStringLiteral("PRODUCTO %1").arg(p);
+        l.Negocio = p % 2 ? QStringLiteral("BAR") : QStringLiteral("COCINA");
+        l.cantidad = -1;
+        l.valor = 1000.0 * (p + 1);
+        l.ImpVr = std::round(l.valor * 8 / 108);
+        l.BImp = l.valor - l.ImpVr;
+        l.ImpX = QStringLiteral("IMPOCONSUMO");
+        l.Mesero = QStringLiteral("LUIS");
+        l.nick = QStringLiteral("LUIS");
+        l.IdProducto = 700;
+        l.idComandServer = p;
+        r << l;
+    }
+    return r;
+}
+
+// Runs `venta` on n threads until the time is up; each thread gets its terminal's number and
+// the count of sales it made so far, and gives back the statements it sent.
+// The server's statistics as its background analysis keeps them while the tables grow (the test
+// server runs without it): a planner that never learns a table grew scans it whole.
+void analizar()
+{
+    if (ConnAdmin && ConnAdmin->motor() == ::Motor::PostgreSQL)
+        ConnAdmin->comando(QStringLiteral("ANALYZE COMANDAS"));
+}
+
+template <typename Terminal>
+Corrida correr(int n, double segundos, Terminal terminal)
+{
+    std::vector<long> ventas(size_t(n), 0);
+    std::vector<unsigned long long> sentencias(size_t(n), 0);
+    std::vector<QString> fallos(static_cast<size_t>(n));
+    std::atomic<bool> fin{false};
+    QElapsedTimer reloj;
+    reloj.start();
+    std::vector<std::thread> hilos;
+    for (int t = 0; t < n; ++t)
+        hilos.emplace_back([&, t] {
+            try {
+                sentencias[size_t(t)] = terminal(t, fin, ventas[size_t(t)]);
+            } catch (const std::exception& e) {
+                fallos[size_t(t)] = QString::fromUtf8(e.what());
+                fin = true;
+            }
+        });
+    analizar();
+    while (!fin && reloj.nsecsElapsed() < qint64(segundos * 1e9)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(1000, qint64(segundos * 1000))));
+        analizar();
+    }
+    fin = true;
+    for (std::thread& h : hilos)
+        h.join();
+    Corrida r;
+    r.segundos = reloj.nsecsElapsed() / 1e9;
+    for (int t = 0; t < n; ++t) {
+        r.ventas += ventas[size_t(t)];
+        r.sentencias += sentencias[size_t(t)];
+        if (r.fallo.isEmpty())
+            r.fallo = fallos[size_t(t)];
+    }
+    return r;
+}
+
+// Sales through the program: store, open the bill, settle.
+Corrida ventasCapa(const QString& ruta, const QString& prefijo, int terminales, double segundos)
+{
+    return correr(terminales, segundos, [&](int t, std::atomic<bool>& fin, long& ventas) {
+        clsConnAdmin c(ruta);
+        ConnAdmin = &c;
+        DAO_Comandas dao;
+        const QVector<clsComandas> lineas = pedido();
+        const unsigned long long antes = c.Sentencias();
+        while (!fin) {
+            const QString mesa = QStringLiteral("%1%2-%3").arg(prefijo).arg(t).arg(ventas);
+            QVector<clsAcompanamientos> ninguno;
+            dao.setCuentaMesa(lineas, mesa, ninguno, 0, 2, 0, false);
+            int n = 0;
+            QString m = mesa;
+            RegistroFactura f = dao.getResumenFactura(n, m, 0);
+            const double propina = 5000;
+            RegistroPago efectivo, tarjeta;
+            efectivo.Etiqueta = QStringLiteral("Efectivo");
+            efectivo.Valor = 20000;
+            tarjeta.Etiqueta = QStringLiteral("Tarjeta");
+            tarjeta.CodigoMedio = 2;
+            tarjeta.Valor = f.PorPagar + propina - 20000;
+            f.Pagos = {efectivo, tarjeta};
+            f.Propina = propina;
+            if (dao.CancelarCuenta(f, QStringLiteral("CAJERA")) < 1)
+                throw std::runtime_error("una cuenta no se pudo cancelar");
+            ++ventas;
+        }
+        const unsigned long long r = c.Sentencias() - antes;
+        ConnAdmin = nullptr;
+        return r;
+    });
+}
+
+// The same rows through the engine's own library: the order in one transaction, then its
+// settlement (lines settled and the payments written under a number held in reserve, the
+// counter taken last, the rows given their number and copied to the outbox) in another.
+Corrida ventasBrutas(const BaseBench& b, const std::string& columnasBuzon, const QString& prefijo, int terminales, double segundos)
+{
+    return correr(terminales, segundos, [&](int t, std::atomic<bool>& fin, long& ventas) -> unsigned long long {
+        const std::unique_ptr<motores_bench::Motor> m = b.Bruto();
+        const bool sqlite = !b.servidor;
+        if (sqlite)
+            m->Ejecutar("PRAGMA busy_timeout = 60000");
+        const std::string comenzar = sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
+        const std::string fecha = FechaTrabajoTexto.toStdString();
+        std::string lineas = "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Valor, BImp, ImpVr, ImpX, Negocio, Estado, "
+                             "Concepto, Fecha, Hora, Mesero, IdFactura) VALUES ";
+        for (int p = 0; p < Lineas; ++p)
+            lineas += std::string(p ? ", " : "") + "(?, ?, ?, -1, ?, ?, ?, 'IMPOCONSUMO', 'COCINA', 'Pendiente', 'Ventas', ?, '12:00:00', 'LUIS', 0)";
+        const std::string pagos = "INSERT INTO COMANDAS (Cantidad, Valor, NombreProducto, IdMesa, Fecha, Hora, Estado, Especie, Concepto, "
+                                  "IdProducto, IdFactura) VALUES (0, -5000, 'Valor recibido propinas', ?, ?, '12:30:00', 'Cancelado', "
+                                  "'Efectivo', 'Caja Recibido', 12, 2147483647), (0, -15000, 'Valor recibido ventas', ?, ?, '12:30:00', "
+                                  "'Cancelado', 'Efectivo', 'Caja Recibido', 12, 2147483647), (0, -40000, 'Valor recibido ventas', ?, ?, "
+                                  "'12:30:00', 'Cancelado', 'Tarjeta', 'Caja Recibido', 12, 2147483647)";
+        const std::string contador = std::string("UPDATE COMANDAS SET IdFactura = IdFactura + 1 WHERE ") + Control
+            + " AND IdFactura > 0 RETURNING IdFactura";
+        const std::string buzon = "INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion" + columnasBuzon.substr(0, columnasBuzon.find('|'))
+            + ") SELECT 2, 6, 'BRUTO', '000000000000000', 'A'" + columnasBuzon.substr(columnasBuzon.find('|') + 1)
+            + " FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA";
+        unsigned long long sentencias = 0;
+        while (!fin) {
+            const std::string mesa = QStringLiteral("%1%2-%3").arg(prefijo).arg(t).arg(ventas).toStdString();
+            Textos p;
+            for (int l = 0; l < Lineas; ++l) {
+                const double valor = 1000.0 * (l + 1), iva = std::round(valor * 8 / 108);
+                p.insert(p.end(), {std::to_string(101 + l), mesa, "PRODUCTO " + std::to_string(l), std::to_string(valor),
+                                   std::to_string(valor - iva), std::to_string(iva), fecha});
+            }
+            m->Ejecutar(comenzar);
+            m->Filas(lineas, p);
+            m->Ejecutar("COMMIT");
+            m->Ejecutar(comenzar);
+            m->Filas("SELECT SUM(Valor) FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente'", {mesa});
+            m->Filas("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = 2147483647, Especie = 'Mixto' WHERE Estado = 'Pendiente' "
+                     "AND IdMesa = ?", {mesa});
+            m->Filas(pagos, {mesa, fecha, mesa, fecha, mesa, fecha});
+            const auto numero = m->Filas(contador);
+            if (numero.empty())
+                throw std::runtime_error("el contador no dio número");
+            const std::string n = std::to_string(std::stoll(numero[0][0]) - 1);
+            m->Filas("UPDATE COMANDAS SET IdFactura = ? WHERE IdFactura = 2147483647", {n});
+            m->Filas(buzon, {n});
+            m->Ejecutar("COMMIT");
+            sentencias += 11;
+            ++ventas;
+        }
+        return sentencias;
+    });
+}
+
+// What is wrong with the numbers the sales of tables named prefijo… took ("" when nothing):
+// one number per sale, one table per number, and no gap between the first and the last.
+QString revisarNumeros(clsConnAdmin& c, const QString& prefijo, long ventas)
+{
+    Recordset rs = c.Query(QStringLiteral("SELECT IdFactura, COUNT(DISTINCT IdMesa) AS mesas FROM COMANDAS WHERE Concepto = 'Ventas' "
+                                          "AND IdMesa LIKE ? GROUP BY IdFactura ORDER BY IdFactura"),
+                           {prefijo + QLatin1Char('%')});
+    const QVector<QVariantList>& filas = rs.Filas();
+    if (filas.size() != ventas)
+        return QStringLiteral("%1 números para %2 ventas").arg(filas.size()).arg(ventas);
+    for (int i = 0; i < filas.size(); ++i) {
+        if (filas[i].at(1).toLongLong() != 1)
+            return QStringLiteral("la factura %1 está en %2 mesas").arg(filas[i].at(0).toLongLong()).arg(filas[i].at(1).toLongLong());
+        if (filas[i].at(0).toLongLong() != filas[0].at(0).toLongLong() + i)
+            return QStringLiteral("falta la factura %1").arg(filas[0].at(0).toLongLong() + i);
+        if (filas[i].at(0).toLongLong() >= 2147483647 || filas[i].at(0).toLongLong() < 1)
+            return QStringLiteral("la factura %1 no es un número dado").arg(filas[i].at(0).toLongLong());
+    }
+    return {};
+}
+
+qlonglong contador(clsConnAdmin& c)
+{
+    return c.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE %1").arg(QLatin1String(Control))).Field(0).toLongLong();
+}
+
+// The outbox's columns and the texts of COMANDAS's columns, split by '|', for INSERT … SELECT.
+std::string columnasBuzon(clsConnAdmin& c)
+{
+    const Recordset rs = c.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE 1 = 0"));
+    std::string campos, valores;
+    for (int i = 0; i < rs.FieldCount(); ++i) {
+        campos += ", Campo" + std::to_string(i + 1);
+        valores += ", COALESCE(CAST(" + rs.FieldName(i).toStdString() + " AS TEXT), '')";
+    }
+    return campos + "|" + valores;
+}
+
+int medir(const QString& direccion, double segundos)
+{
+    BaseBench b(direccion, QStringLiteral("cuatro_terminales"));
+    clsConnAdmin& c = *b.conn;
+    const char* motor = b.servidor ? "PostgreSQL" : "SQLite";
+    sembrar(c);
+    FechaTrabajoTexto = DAO_Comandas().fechaTrabajo();
+    FechaTrabajo = QDate::fromString(FechaTrabajoTexto, Qt::ISODate);
+    const std::string buzon = columnasBuzon(c);
+
+    std::printf("\n%-11s %-9s %10s %8s %10s %16s  %s\n", motor, "", "terminales", "ventas", "ventas/s", "sentencias/venta", "números");
+    int errores = 0;
+    long vendidas = 0;
+    const auto informar = [&](const char* quien, int terminales, const QString& prefijo, const Corrida& r, qlonglong antes) {
+        QString revision = r.fallo.isEmpty() ? revisarNumeros(c, prefijo, r.ventas) : r.fallo;
+        if (revision.isEmpty() && contador(c) - antes != r.ventas)
+            revision = QStringLiteral("el contador avanzó %1 para %2 ventas").arg(contador(c) - antes).arg(r.ventas);
+        std::printf("%-11s %-9s %10d %8ld %10.1f %16.1f  %s\n", motor, quien, terminales, r.ventas, r.ventas / r.segundos,
+                    r.ventas ? double(r.sentencias) / double(r.ventas) : 0.0,
+                    revision.isEmpty() ? "sin huecos ni repetidos" : qPrintable(revision));
+        std::fflush(stdout);
+        if (!revision.isEmpty())
+            ++errores;
+    };
+    for (const int terminales : {1, 4}) {
+        const QString prefijo = QStringLiteral("B%1T").arg(terminales);
+        const qlonglong antes = contador(c);
+        informar("motor", terminales, prefijo, ventasBrutas(b, buzon, prefijo, terminales, segundos), antes);
+    }
+    // The bare rows leave before the program's sales, whose numbers follow theirs.
+    c.comando(QStringLiteral("DELETE FROM COMANDAS WHERE IdMesa LIKE 'B%'"));
+    c.comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Origen = 'BRUTO'"));
+    for (const int terminales : {1, 4}) {
+        const QString prefijo = QStringLiteral("P%1T").arg(terminales);
+        const qlonglong antes = contador(c);
+        const Corrida r = ventasCapa(b.ruta, prefijo, terminales, segundos);
+        informar("programa", terminales, prefijo, r, antes);
+        vendidas += r.ventas;
+    }
+
+    QElapsedTimer reloj;
+    reloj.start();
+    CierreDiario cierre(false);
+    const bool cerrado = cierre.Ejecutar();
+    const double ms = reloj.nsecsElapsed() / 1e6;
+    const long historia = long(c.Query(QStringLiteral("SELECT COUNT(DISTINCT idfactura) FROM CONGEN WHERE concepto = 'Ventas'")).Field(0).toLongLong());
+    std::printf("%-11s cierre del día: %.0f ms, %ld facturas en la historia de %ld vendidas%s\n", motor, ms, historia, vendidas,
+                cerrado && historia == vendidas ? "" : "  (FALLÓ)");
+    if (!cerrado || historia != vendidas)
+        ++errores;
+    return errores;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RegistrarImpresionComandas();
+    RegistrarImpresionInformes();
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    setRutaPrograma(dir.path());
+    InstalarFinPrograma([] {});
+    ImprimirComanda.clear();
+    RegimenEstablecimiento = QStringLiteral("Simplificado");
+    PorcentajeServicio = 10;
+    clsUsuario u;
+    u.setNombre(QStringLiteral("CAJERA"));
+    setUsuarioActual(u);
+    const double segundos = qEnvironmentVariableIsSet("PELMAR_SEGUNDOS") ? qEnvironmentVariable("PELMAR_SEGUNDOS").toDouble() : 10;
+    int errores = medir({}, segundos);
+    const QString direccion = qEnvironmentVariable("PELMAR_PG_TEST");
+    if (!direccion.isEmpty())
+        errores += medir(direccion, segundos);
+    return errores == 0 ? 0 : 1;
+}
