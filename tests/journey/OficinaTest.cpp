@@ -717,6 +717,11 @@ TEST_P(Oficina, UnMesDeOficina)
         mes();
 }
 
+TEST_P(Oficina, UnMesEnPantallaDe1024)
+{
+    if (!enPantallaDe(1024))
+        mes();
+}
 
 INSTANCIAR_MOTORES(Oficina);
 
