@@ -119,14 +119,16 @@ TEST_P(ClienteFacturaTest, TheSenderOfAReceiptIsASupplierNotACustomer)
         ClienteFactura d;
         d.Iniciar();
         d.rol = ClienteFactura::Rol::Proveedor;
-        if (c.elegido)
+        if (c.elegido) {
             ASSERT_TRUE(d.Elegir(c.elegido)) << c.caso;
+        }
         ASSERT_EQ(d.Aceptar(QString::fromUtf8(c.documento), QString::fromUtf8(c.nombre), {}, {}, {}), ClienteFactura::Campo::Ninguno) << c.caso;
         const RegistroTercero t = DAO_Terceros().CargarTercero(d.idTercero);
         EXPECT_TRUE(t.proveedor) << c.caso;
         EXPECT_FALSE(t.cliente) << c.caso;
-        if (c.elegido)
+        if (c.elegido) {
             EXPECT_EQ(d.idTercero, c.elegido) << c.caso;
+        }
     }
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE cliente <> 0 AND IdDocumento IN ('800555', '811222')")), 0);
 }
