@@ -98,27 +98,29 @@ bool ExportarTablaExcel(const QString& Archivo, const FuenteTabla& Tabla, const 
     h.Combinar(4, 1, 4, 2);
     h.Formato(5, 1).Combinar(centrada);
 
-    const int filas = Tabla.Filas(), cols = Tabla.Columnas();
-    for (int c = 0; c < cols; ++c) {
-        h.setTexto(5, c + 1, Tabla.Texto(0, c));
-        h.Formato(5, c + 1).Combinar(fuenteTitulos(9));
+    // A column the grid hides (an inner key, a colour code) is not the person's: the sheet shows
+    // what the screen shows, side by side.
+    const int filas = Tabla.Filas();
+    QVector<int> visibles;
+    for (int c = 0; c < Tabla.Columnas(); ++c)
+        if (!ColumnaOculta(Tabla.AnchoColumna(c)))
+            visibles << c;
+    for (int k = 0; k < visibles.size(); ++k) {
+        h.setTexto(5, k + 1, Tabla.Texto(0, visibles[k]));
+        h.Formato(5, k + 1).Combinar(fuenteTitulos(9));
     }
     FormatoCelda datos;
     datos.tamano = 8;
     for (int r = 1; r < filas; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            EscribirCeldaTabla(h, r + 5, c + 1, Tabla.Texto(r, c), false);
-            h.Formato(r + 5, c + 1).Combinar(datos);
+        for (int k = 0; k < visibles.size(); ++k) {
+            EscribirCeldaTabla(h, r + 5, k + 1, Tabla.Texto(r, visibles[k]), false);
+            h.Formato(r + 5, k + 1).Combinar(datos);
             if (r == filas - 1)
-                h.Formato(r + 5, c + 1).Combinar(fuenteTitulos(8));
+                h.Formato(r + 5, k + 1).Combinar(fuenteTitulos(8));
         }
     }
-    for (int c = 0; c < cols; ++c) {
-        if (ColumnaOculta(Tabla.AnchoColumna(c)))
-            h.setAnchoColumna(c + 1, 0);
-        else
-            h.AutoAjustarColumna(c + 1);
-    }
+    for (int k = 0; k < visibles.size(); ++k)
+        h.AutoAjustarColumna(k + 1);
     h.pagina.filaTituloDesde = h.pagina.filaTituloHasta = 5;
     pagina(h, Titulo);
     libro.Guardar(Archivo);

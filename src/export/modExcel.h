@@ -28,8 +28,8 @@ public:
 // A grid column narrower than 10 twips is hidden in the sheet.
 bool ColumnaOculta(int anchoTwips);
 
-// The grid with the establishment's data on top (rows 1 to 4), the titles in row 5 and one sheet
-// row per grid row from row 6, typed as numbers, dates or texts; landscape, with the title row on
+// The grid's visible columns with the establishment's data on top (rows 1 to 4), the titles in
+// row 5 and one sheet row per grid row from row 6, typed as numbers, dates or texts; landscape, with the title row on
 // every page. Raises ErrorExcel when the file cannot be written; true when it was.
 bool ExportarTablaExcel(const QString& Archivo, const FuenteTabla& Tabla, const QString& Titulo, bool Indicador = false);
 

@@ -90,7 +90,7 @@ ClienteFactura::Campo ClienteFactura::Aceptar(const QString& documento, const QS
     m_tercero.Nombre = nombre.trimmed();
     m_tercero.Ciudad = ciudad;
     m_tercero.Telefono1 = telefono;
-    m_tercero.cliente = true;
+    (rol == Rol::Proveedor ? m_tercero.proveedor : m_tercero.cliente) = true;
     EnTransaccion(*ConnAdmin, [&] {
         DAO_Terceros dao;
         if (idTercero != 0) {

@@ -9,6 +9,11 @@
 // with branches, the branch chosen. The results survive the use, as callers read them after.
 class ClienteFactura {
 public:
+    // The role the party takes on accept: a customer for an invoice, a delivery or goods sent; a
+    // supplier for goods received from him. Whatever other roles he has, he keeps.
+    enum class Rol { Cliente, Proveedor };
+    Rol rol = Rol::Cliente;
+
     // Every use starts from an empty record and no branch: nothing of an earlier party leaks
     // into a new one typed in.
     void Iniciar();
@@ -33,7 +38,7 @@ public:
 
     enum class Campo { Ninguno, Documento, Nombre, Sucursal };
     // "Aceptar": the first missing field is told and nothing is written. Otherwise the shown
-    // party is updated (or a new one inserted) with the boxes, made a customer, in one
+    // party is updated (or a new one inserted) with the boxes, given the role, in one
     // transaction, and the results are set.
     Campo Aceptar(const QString& documento, const QString& nombre, const QString& direccion, const QString& ciudad,
                   const QString& telefono);

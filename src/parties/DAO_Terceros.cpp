@@ -291,13 +291,14 @@ Recordset formatear(Recordset rs, int columna, const std::function<QVariant(cons
 
 } // namespace dao_terceros
 
-Recordset DAO_Terceros::listaNombres()
+Recordset DAO_Terceros::listaNombres(bool soloClientes)
 {
     const QString grupo = QStringLiteral("CASE WHEN empleado <> 0 OR SOCIO <> 0 THEN %1 WHEN proveedor <> 0 THEN %2 ELSE %3 END");
     return ConnAdmin->Query(QStringLiteral("SELECT idTercero AS IDTERCERO, IdDocumento AS IDDOCUMENTO, Nombre AS NOMBRE, ")
                             + grupo.arg(QStringLiteral("'INTERNO'"), QStringLiteral("'EXTERNO'"), QStringLiteral("'CLIENTE'"))
-                            + QStringLiteral(" AS TIPO FROM TERCEROS ORDER BY ") + grupo.arg(1).arg(2).arg(3)
-                            + QStringLiteral(", Nombre"));
+                            + QStringLiteral(" AS TIPO FROM TERCEROS")
+                            + (soloClientes ? QStringLiteral(" WHERE cliente <> 0") : QString())
+                            + QStringLiteral(" ORDER BY ") + grupo.arg(1).arg(2).arg(3) + QStringLiteral(", Nombre"));
 }
 
 QString DAO_Terceros::ListaClienteTelefono(bool porNombre)

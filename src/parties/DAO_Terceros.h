@@ -31,8 +31,9 @@ public:
     bool Eliminar(int idTercero);
 
     // ---- searches and customer figures ---------------------------------------------------
-    // Every party: employees and partners ("INTERNO"), suppliers ("EXTERNO"), the rest ("CLIENTE").
-    Recordset listaNombres();
+    // Every party: employees and partners ("INTERNO"), suppliers ("EXTERNO"), the rest ("CLIENTE");
+    // or only those who are customers.
+    Recordset listaNombres(bool soloClientes = false);
     // Statement of a search box (parameter @Item): five parties by name or by telephone.
     static QString ListaClienteTelefono(bool porNombre);
     Recordset ListaClienteDocumento();

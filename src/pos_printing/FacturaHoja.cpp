@@ -146,10 +146,10 @@ private:
         double fila = 6 * kFila;   // row 7
         if (!m_f.Cliente.Nombre.isEmpty()) {
             const RegistroTercero& c = m_f.Cliente;
-            texto(m_col[0], fila, m_col[4] - m_col[0], c.Nombre.toUpper(), Alin::Izquierda);
+            // the buyer as the invoice names him: the register's inner number means nothing on paper
+            texto(m_col[0], fila, m_col[4] - m_col[0], (QStringLiteral("Cliente: ") + c.Nombre).toUpper(), Alin::Izquierda);
             texto(m_col[4], fila, m_col[6] - m_col[4], (QStringLiteral("Nit/Cedula: ") + c.IdDocumento).toUpper(), Alin::Izquierda);
-            texto(m_col[0], fila + kFila, m_col[2] - m_col[0], (QStringLiteral("Dirección: ") + c.Direccion).toUpper(), Alin::Izquierda);
-            texto(m_col[2], fila + kFila, m_col[4] - m_col[2], QStringLiteral("CLIENTE: ") + QString::number(c.idTercero), Alin::Izquierda);
+            texto(m_col[0], fila + kFila, m_col[4] - m_col[0], (QStringLiteral("Dirección: ") + c.Direccion).toUpper(), Alin::Izquierda);
             texto(m_col[4], fila + kFila, m_col[6] - m_col[4], (QStringLiteral("Telefono: ") + c.Telefono1).toUpper(), Alin::Izquierda);
             fila += 3 * kFila;   // row 10
         }

@@ -28,7 +28,11 @@ void DAO_Program::setIngreso(const QDate& fechaTrabajo, const QTime& ahora)
     bool cerrado = false;
     for (; !dia.Eof(); dia.MoveNext())
         cerrado = cerrado || dia.Texto(QStringLiteral("Dia")) == QLatin1String("Cerrado");
-    const QString e = (dia.RecordCount() == 0 || cerrado) ? fechaTrabajo.addDays(1).toString(Qt::ISODate) : d;
+    // An empty working date is the day after a closed one; but a schedule with no attendance at all is
+    // a new database, whose first sign-in belongs to the working date itself.
+    const bool primeraVez = dia.RecordCount() == 0
+        && ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) FROM Program WHERE Nombre <> 'Meta Asignada'")).Field(0).toInt() == 0;
+    const QString e = ((dia.RecordCount() == 0 && !primeraVez) || cerrado) ? fechaTrabajo.addDays(1).toString(Qt::ISODate) : d;
 
     const Recordset previa = ConnAdmin->Query(QStringLiteral("SELECT Entrada, Accesos FROM Program WHERE Nombre = ? AND Fecha = ?"), {nombre, e});
     bool bienvenida = false;

@@ -230,11 +230,41 @@ TEST_P(ExportarEncabezado, HeaderBlockTitlesInRowFiveAndClosingBorder)
     EXPECT_TRUE(ultima.negrita && ultima.cursiva);
     EXPECT_EQ(ultima.bordeInferior, QStringLiteral("double"));
 
-    EXPECT_TRUE(x.ColumnaOculta(4));
+    // the hidden column is not in the sheet at all
+    for (const char* ref : {"D5", "D6", "D7"})
+        EXPECT_EQ(x.Texto(QString::fromUtf8(ref)), QString()) << ref;
     EXPECT_FALSE(x.ColumnaOculta(1));
     EXPECT_EQ(x.TitulosImpresion(), QStringLiteral("Hoja1!$5:$5"));
     EXPECT_EQ(x.Encabezado(), QStringLiteral("&LAuxiliar Comisiones&RPagina &P"));
     EXPECT_TRUE(x.Horizontal());
+}
+
+// A grid's hidden columns (its index column, an inner key between two shown ones) leave no title
+// or value in the sheet: the shown columns sit side by side from column A.
+TEST_P(ExportarEncabezado, HiddenColumnsLeaveNoCellInTheSheet)
+{
+    const TablaPrueba t({{"#", "Fecha", "Clave", "Concepto", "Saldo"},
+                         {"1", "12/05/2021", "K-77", "Recibo", "10000"},
+                         {"2", "13/05/2021", "K-78", "Conteo", "9500"}},
+                        {2, 1200, 0, 1500, 1000});
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("kardex.xlsx"));
+    ASSERT_TRUE(ExportarTablaExcel(ruta, t, QStringLiteral("Kardex CARNE RES")));
+    XlsxPrueba x(ruta);
+    ASSERT_TRUE(x.Valido()) << x.Error().toStdString();
+    const struct {
+        const char* ref;
+        const char* texto;
+    } celdas[] = {{"A5", "Fecha"}, {"B5", "Concepto"}, {"C5", "Saldo"}, {"D5", ""}, {"B6", "Recibo"}, {"B7", "Conteo"}, {"D6", ""}};
+    for (const auto& c : celdas)
+        EXPECT_EQ(x.Texto(QString::fromUtf8(c.ref)), QString::fromUtf8(c.texto)) << c.ref;
+    EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("C7")), 9500);
+    QStringList textos;
+    for (const QString& ref : x.Referencias())
+        if (ref.mid(1).toInt() >= 5)
+            textos << x.Texto(ref);
+    for (const char* oculto : {"#", "Clave", "K-77", "K-78"})
+        EXPECT_FALSE(textos.contains(QString::fromUtf8(oculto))) << oculto << "\n" << textos.join(u'|').toStdString();
 }
 
 TEST_P(ExportarEncabezado, AGridWithOnlyTitlesHasNoClosingBorder)

@@ -19,6 +19,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -144,6 +146,13 @@ protected:
         Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Confirmar asistencia del personal"))});
         if (capturarAsistencia)
             capturaArriba(QStringLiteral("caja-asistencia"));
+        // Whoever signed in for less than a shift shows "No": the cashier touches the line of each
+        // one who was there, else the close counts them unconfirmed.
+        for (QTableWidget* t : Arriba()->findChildren<QTableWidget*>())
+            if (t->isVisible() && t->horizontalHeaderItem(0) && t->horizontalHeaderItem(0)->text() == QLatin1String("Ok"))
+                for (int f = 0; f < t->rowCount(); ++f)
+                    if (t->item(f, 0) && t->item(f, 0)->text() == QLatin1String("No"))
+                        TocarCelda(t->item(f, 1)->text(), QStringLiteral("Ok"));
         Tocar(QStringLiteral("Asistencia Confirmada"));
         const QDate dia = FechaTrabajo;
         const QString siguiente = dia.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));

@@ -1183,7 +1183,9 @@ protected:
         // The next start works on the next day, which the clock of this machine has not reached.
         const QString otraFecha = QStringLiteral("La fecha de trabajo no coincide con la del PC");
         arrancar({Responder(QStringLiteral("Aceptar"), otraFecha)});
-        Teclear(QStringLiteral("1012468"), nullptr, {Responder(QStringLiteral("Aceptar"), otraFecha)});
+        // The new day's first sign-in is greeted before the machine's other date is told.
+        Teclear(QStringLiteral("1012468"), nullptr,
+                {Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva")), Responder(QStringLiteral("Aceptar"), otraFecha)});
         EXPECT_EQ(FechaTrabajo, dia.addDays(1));
         captura(QStringLiteral("dia-siguiente"));
 

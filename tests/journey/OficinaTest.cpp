@@ -16,7 +16,9 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "export/CarpetaExportacion.h"
+#include "catalogue/screens/dlgProducto.h"
 #include "inventory/screens/DialogKardex.h"
+#include "inventory/screens/FrmIInv.h"
 #include "inventory/screens/frmRemision.h"
 #include "parties/screens/DialogCxPProveedores.h"
 #include "printing/Impresora.h"
@@ -36,6 +38,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -67,7 +73,29 @@ protected:
 
     void arrancar(QList<Respuesta> respuestas = {}) { arrancarPrograma(respuestas); }
 
-    QString carpeta() const override { return QStringLiteral("oficina-1366-%1").arg(NombreMotor(motor())); }
+    static int ancho() { return QGuiApplication::primaryScreen()->geometry().width(); }
+    QString carpeta() const override { return QStringLiteral("oficina-%1-%2").arg(ancho()).arg(NombreMotor(motor())); }
+
+    // The office PC of another screen: the same month in a process of its own whose screen has
+    // that width. True when it ran there.
+    bool enPantallaDe(int pantalla)
+    {
+        if (ancho() == pantalla)
+            return false;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PELMAR_PANTALLA"), QStringLiteral("%1x768").arg(pantalla));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))});
+        EXPECT_TRUE(p.waitForFinished(300000));
+        const QString salida = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitCode(), 0) << salida.toStdString();
+        EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
+        return true;
+    }
 
     // The back office is used with a mouse: what a finger would miss is listed beside the
     // pictures, not failed on.
@@ -86,6 +114,20 @@ protected:
         for (const QString& a : d.entryList({inicio + QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
             r << d.filePath(a);
         return r;
+    }
+
+    // The text of the paper of that name printed since `antes` listed the printer's files; a
+    // failure when there is none.
+    static QString papelNuevo(const QStringList& antes, const QString& nombre)
+    {
+        QStringList nuevos = pdfs(nombre + u'_');
+        for (const QString& a : antes)
+            nuevos.removeAll(a);
+        if (nuevos.size() != 1) {
+            ADD_FAILURE() << nuevos.size() << " papeles " << nombre.toStdString() << "\n" << pdfs(QString()).join(u'\n').toStdString();
+            return QString();
+        }
+        return TextoPdf(nuevos.first()).simplified();
     }
 
     // Types into a search box as a person does, and waits for its list to settle.
@@ -217,6 +259,7 @@ protected:
               }), En([=, this](QWidget* caja) {
                   Llenar(QStringLiteral("Nombre"), nombre, caja);
                   Tocar(QStringLiteral("Lo compro"), {}, caja);
+                  Tocar(QStringLiteral("Lo cuento"), {}, caja);
                   auto* medida = qobject_cast<QComboBox*>(Campo(QStringLiteral("Unidad de Medida"), caja));
                   ASSERT_TRUE(medida);
                   ASSERT_TRUE(Desplegar(medida));
@@ -229,11 +272,56 @@ protected:
               })});
     }
 
+    // One line of a recipe: the supply looked up by name and touched in the list, its quantity.
+    void lineaReceta(dlgProducto* d, const QString& insumo, const QString& cantidad)
+    {
+        TocarWidget(d->cmdAddRz);
+        buscar(d->txtInusmoRz, insumo);
+        Tocar(insumo, {}, d);
+        TocarWidget(d->txtCantidadRz->Entrada());
+        d->txtCantidadRz->Entrada()->selectAll();
+        Escribir(cantidad);
+        TocarWidget(d->cmdAceptarRz);
+    }
+
+    // The dish the supplies go into: sold, prepared, its recipe in grams.
+    void platoConReceta()
+    {
+        Tocar(QStringLiteral("Nuevo Producto"), {En([](QWidget* caja) {
+                  Tocar(QStringLiteral("PLATOS PREPARADOS"), {}, caja);
+                  for (int i = 0; i < 3 && caja->isVisible(); ++i)
+                      Tocar(QStringLiteral("PLATOS PREPARADOS"), {}, caja);
+              }), En([this](QWidget* caja) {
+                  auto* d = qobject_cast<dlgProducto*>(caja);
+                  ASSERT_TRUE(d);
+                  Llenar(QStringLiteral("Nombre"), QStringLiteral("CARNE ASADA"), caja);
+                  Tocar(QStringLiteral("Lo vendo"), {}, caja);
+                  Llenar(QStringLiteral("Precio:"), QStringLiteral("28000"), caja);
+                  Llenar(QStringLiteral("Categoria:"), QStringLiteral("PLATOS"), caja);
+                  Llenar(QStringLiteral("Area de Preparación"), QStringLiteral("COCINA"), caja);
+                  Tocar(QStringLiteral("Lo preparo"), {}, caja);
+                  lineaReceta(d, QStringLiteral("CARNE RES"), QStringLiteral("250"));
+                  lineaReceta(d, QStringLiteral("ARROZ"), QStringLiteral("150"));
+                  EXPECT_EQ(d->msgReceta->Rows(), 3) << "two lines under the titles";
+                  capturaArriba(QStringLiteral("plato-receta"));
+                  Tocar(QStringLiteral("Guardar"), {}, caja);
+                  if (caja->isVisible())
+                      Tocar(QStringLiteral("Salir"), {}, caja);
+              })});
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS WHERE NombreProducto = 'CARNE ASADA'")), 1);
+        for (const auto& [insumo, gramos] : {std::pair{"CARNE RES", 250.0}, std::pair{"ARROZ", 150.0}})
+            EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Cantidad FROM RZS WHERE Producto = 'CARNE ASADA' AND Insumo = ?"), {QString::fromUtf8(insumo)})
+                                 .toDouble(),
+                             gramos)
+                << insumo;
+    }
+
     void insumos()
     {
         abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Productos"));
         insumo(QStringLiteral("CARNE RES"), QStringLiteral("Gramos"));
         insumo(QStringLiteral("ARROZ"), QStringLiteral("Gramos"));
+        platoConReceta();
         capturaArriba(QStringLiteral("insumos"));
         Tocar(QStringLiteral("Salir"));
         for (const char* n : {"CARNE RES", "ARROZ"})
@@ -310,6 +398,8 @@ protected:
         w->txtReteFuente->Entrada()->selectAll();
         Escribir(QStringLiteral("5000"));
         enter();
+        // what the window shows owed is what is stored: after the withholding
+        EXPECT_TRUE(w->LabelTotal->text().contains(QStringLiteral("233.000"))) << w->LabelTotal->text().toStdString();
         capturaArriba(QStringLiteral("compra-credito"));
         Tocar(QStringLiteral("Grabar y Salir"));
         EXPECT_FALSE(w->isVisible());
@@ -389,6 +479,10 @@ protected:
                                             Responder(QStringLiteral("Aceptar"), QStringLiteral("Desea imprimir"))});
         EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM movinvhoy WHERE Concepto = 'Recibo' AND Nombre = 'CARNE RES'")).toDouble(),
                          10000);
+        // who sent the goods stays a supplier: he is not taken for a customer
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = '800555777' AND Proveedor = ? AND Cliente = ?"),
+                         {true, false}),
+                  1);
         // its paper, on the PDF printer
         const QStringList papeles = pdfs(QStringLiteral("RECEPCION-DE-INSUMOS_"));
         ASSERT_EQ(papeles.size(), 1) << Mostrados().join(u'|').toStdString();
@@ -471,36 +565,136 @@ protected:
     // the next start works on the next day.
     void cierre()
     {
+        const QStringList antes = pdfs(QString());
         const QDate dia = cierreFinal(false);
+        // the close's papers, on the PDF printer, read back: the day's cash, its purchase with
+        // the withholding, and the empty sales lists of a day without sales
+        const QString fecha = QStringLiteral("Fecha ") + dia.toString(QStringLiteral("dd/MM/yyyy"));
+        const struct {
+            const char* archivo;
+            QStringList lineas;
+        } cierreImpreso[] = {
+            {"CUADRE-DE-CAJA", {"CUADRE DE CAJA", "Compras Gastos Credito 233.000", "Proveedores Efectivo -233.000", "SALDO ACTUAL -233.000"}},
+            {"COMPROBANTE-DE-INFORME-DIARIO-CAJA",
+             {"COMPROBANTE DE INFORME DIARIO CAJA", "CARNE RES 10000 238.000", "RETENCION FUENTE 1 -5.000", "TOTAL Compras y Gastos 233.000",
+              "Saldo al Cierre 1 -233.000"}},
+            {"RELACION-DE-FACTURAS", {"RELACION DE FACTURAS", "TOTAL DESCUENTOS 0"}},
+            {"VENTAS-POR-LINEA", {"VENTAS POR LINEA", "TOTAL VENTA BRUTA 0"}},
+            {"LISTA-DE-ANULACIONES", {"LISTA DE ANULACIONES"}},
+        };
+        for (const auto& c : cierreImpreso) {
+            const QString texto = papelNuevo(antes, QString::fromUtf8(c.archivo));
+            for (const QString& l : QStringList{QStringLiteral("LA FONDA DEL PUERTO"), QStringLiteral("NIT 900123456"), fecha} + c.lineas)
+                EXPECT_TRUE(texto.contains(l)) << c.archivo << ": " << l.toStdString() << "\n" << texto.toStdString();
+        }
+        if (const QStringList cuadre = pdfs(QStringLiteral("CUADRE-DE-CAJA_")); !cuadre.isEmpty())
+            GuardarPdfComoImagen(cuadre.last(), carpeta(), QStringLiteral("cierre-cuadre"));
         // the day's purchase went to history, and the journal has the day's voucher
         EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE IdFactura = '1020'")), 0);
         EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM Konta")), 0);
         const QString otraFecha = QStringLiteral("La fecha de trabajo no coincide con la del PC");
         arrancar({Responder(QStringLiteral("Aceptar"), otraFecha)});
-        Teclear(QStringLiteral("1012468"), nullptr, {Responder(QStringLiteral("Aceptar"), otraFecha)});
+        // a new day's first sign-in: the greeting, then the machine's other date
+        Teclear(QStringLiteral("1012468"), nullptr,
+                {Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva")), Responder(QStringLiteral("Aceptar"), otraFecha)});
         EXPECT_EQ(FechaTrabajo, dia.addDays(1));
         captura(QStringLiteral("dia-siguiente"));
     }
 
 
-    // The meat's kardex on the next day: the closed day's receipt of 10.000 g is on its card.
-    void kardex()
+    // The meat's card in the kardex, its rows' cells one after the other; shot under that name.
+    QStringList tarjetaKardex(const QString& nombre)
     {
         abrirMenu(QStringLiteral("Estadisticas"), QStringLiteral("Estadistica de Inventarios"));
         Tocar(QStringLiteral("Kardex"));
         auto* w = qobject_cast<DialogKardex*>(Arriba());
-        ASSERT_TRUE(w);
+        if (!w) {
+            ADD_FAILURE() << "no kardex";
+            return {};
+        }
         buscar(w->txtNombreInsumo, QStringLiteral("CARNE RES"));
         QTest::keyClick(w->txtNombreInsumo->TextBuscar(), Qt::Key_Return);
-        capturaArriba(QStringLiteral("kardex"));
+        capturaArriba(nombre);
         EXPECT_EQ(w->lblMedida->text().toUpper(), QStringLiteral("MEDIDA: GRAMOS"));
         QStringList celdas;
         for (int f = 1; f < w->FlexGridKardex->rows(); ++f)
             for (int c = 0; c < w->FlexGridKardex->Cols(); ++c)
                 celdas << w->FlexGridKardex->TextMatrix(f, c);
+        return celdas;
+    }
+
+    // The meat's kardex on the next day: the closed day's receipt of 10.000 g is on its card.
+    // Exported, the sheet holds the titles the card shows, side by side, and nothing hidden.
+    void kardex()
+    {
+        const QStringList celdas = tarjetaKardex(QStringLiteral("kardex"));
         // the receipt and the invoice of the one delivery both entered it, as the warning said
         for (const char* c : {"Recibo", "Compra", "10000", "20.000,00"})
             EXPECT_TRUE(celdas.contains(QString::fromUtf8(c))) << c << "\n" << celdas.join(u'|').toStdString();
+        auto* w = qobject_cast<DialogKardex*>(Arriba());
+        ASSERT_TRUE(w);
+        const QStringList antes = QDir(CarpetaExportacion::Documentos()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+        TocarWidget(w->FlexGridKardex->BotonExcel(), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Datos totalmente exportados"))});
+        QStringList nuevos = QDir(CarpetaExportacion::Documentos()).entryList({QStringLiteral("*.xlsx")}, QDir::Files);
+        for (const QString& a : antes)
+            nuevos.removeAll(a);
+        ASSERT_EQ(nuevos.size(), 1);
+        XlsxPrueba x(QDir(CarpetaExportacion::Documentos()).filePath(nuevos.first()));
+        ASSERT_TRUE(x.Valido()) << x.Error().toStdString();
+        // the titles of the columns the card shows (a title's line break kept as the sheet's
+        // escape of it), then nothing
+        QStringList hoja;
+        for (int c = 1; c <= 10; ++c)
+            hoja << x.Texto(HojaExcel::LetrasColumna(c) + QStringLiteral("5")).replace(QStringLiteral("_x000D_\n"), QStringLiteral(" "));
+        EXPECT_EQ(hoja, (QStringList{"Fecha", "Detalle", "Ingresos Cantidad", "Egresos Cantidad", "Saldo Cantidad", "Costo", "Registro Manual",
+                                     "CONCEPTO", "", ""}))
+            << hoja.join(u'|').toStdString();
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // The next morning's count of the meat: 19.500 g where the books say 20.000 g. The count is
+    // stored on the closed day with the 500 g missing, and its paper is read back.
+    void conteo()
+    {
+        abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Inventarios"));
+        Tocar(QStringLiteral("Registrar Saldo"));
+        auto* w = qobject_cast<FrmIInv*>(Arriba());
+        ASSERT_TRUE(w);
+        ASSERT_GE(w->cmbCategorias->count(), 1);
+        ASSERT_TRUE(Desplegar(w->cmbCategorias));
+        Tocar(w->cmbCategorias->itemText(0));
+        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        Tocar(QStringLiteral("Ver Registro"));
+        GrillaFlex* g = w->mshTablaRegistro;
+        ASSERT_GE(g->Cols(), 5);
+        TocarCelda(QStringLiteral("CARNE RES"), g->TextMatrix(0, 4));
+        ASSERT_TRUE(w->txtPivote->isVisible());
+        Escribir(QStringLiteral("19500"));
+        QTest::keyClick(w->txtPivote, Qt::Key_Return);
+        capturaArriba(QStringLiteral("conteo"));
+        const QStringList antes = pdfs(QString());
+        Tocar(QStringLiteral("Guardar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Desea Imprimir el Registro"))});
+        EXPECT_FALSE(w->isVisible());
+        const QDate dia = FechaTrabajo.addDays(-1);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Nombre = 'CARNE RES' AND Concepto = 'Faltante'")).toDouble(), 500);
+        EXPECT_DOUBLE_EQ(
+            valor(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Nombre = 'CARNE RES' AND Concepto = 'Registro Inventario' AND Fecha = ?"), {dia})
+                .toDouble(),
+            19500);
+        // its papers: the count, and the inventory's differences
+        const QString registro = papelNuevo(antes, QStringLiteral("REGISTRO-DE-INVENTARIO"));
+        EXPECT_TRUE(registro.contains(QStringLiteral("CARNE RES"))) << registro.toStdString();
+        EXPECT_TRUE(registro.contains(QStringLiteral("19.500")) || registro.contains(QStringLiteral("19500"))) << registro.toStdString();
+        const QString diferencias = papelNuevo(antes, QStringLiteral("INCONSISTENCIAS-DE-INVENTARIO"));
+        for (const char* t : {"LA FONDA DEL PUERTO", "Inconsistencias de Inventario", "FALTANTE", "CARNE RES 500 Gramos"})
+            EXPECT_TRUE(diferencias.contains(QString::fromUtf8(t))) << t << "\n" << diferencias.toStdString();
+        EXPECT_FALSE(diferencias.contains(QStringLiteral("ARROZ"))) << "nothing missing of what was not counted";
+        if (const QStringList p = pdfs(QStringLiteral("INCONSISTENCIAS-DE-INVENTARIO_")); !p.isEmpty())
+            GuardarPdfComoImagen(p.last(), carpeta(), QStringLiteral("conteo-diferencias"));
+        // the card now starts from the count: 19.500 g on the closed day
+        const QStringList celdas = tarjetaKardex(QStringLiteral("kardex-conteo"));
+        for (const QString& c : {QStringLiteral("Registro Inventario"), QStringLiteral("19.500,00"), dia.toString(QStringLiteral("dd/MM/yyyy"))})
+            EXPECT_TRUE(celdas.contains(c)) << c.toStdString() << "\n" << celdas.join(u'|').toStdString();
         Tocar(QStringLiteral("Salir"));
     }
 
@@ -508,7 +702,7 @@ protected:
     {
         for (void (Oficina::*paso)() : {&Oficina::primerIngreso, &Oficina::negocio, &Oficina::clienteCredito, &Oficina::insumos, &Oficina::proveedor, &Oficina::compraCredito,
                                         &Oficina::comprasACredito, &Oficina::recepcion, &Oficina::exportarEstadisticas, &Oficina::cierre,
-                                        &Oficina::kardex, &Oficina::balance}) {
+                                        &Oficina::kardex, &Oficina::conteo, &Oficina::balance}) {
             (this->*paso)();
             if (HasFailure())
                 return;
@@ -519,7 +713,14 @@ protected:
 
 TEST_P(Oficina, UnMesDeOficina)
 {
-    mes();
+    if (!enPantallaDe(1366))
+        mes();
+}
+
+TEST_P(Oficina, UnMesEnPantallaDe1024)
+{
+    if (!enPantallaDe(1024))
+        mes();
 }
 
 INSTANCIAR_MOTORES(Oficina);

@@ -101,6 +101,38 @@ TEST_P(ClienteFacturaTest, APickedPartyIsUpdatedAndMadeACustomerWhileANewOneStar
     EXPECT_FALSE(t.SyA);
 }
 
+// Who sends the goods of a receipt is given the supplier's role, not the customer's: picked or
+// typed new, he keeps the roles he had and never lands in the customer list.
+TEST_P(ClienteFacturaTest, TheSenderOfAReceiptIsASupplierNotACustomer)
+{
+    const int proveedor = registrado(QStringLiteral("Carnes del Sur"), QStringLiteral("800555"));
+    const struct {
+        const char* caso;
+        int elegido;   // 0 typed new
+        const char* documento;
+        const char* nombre;
+    } casos[] = {
+        {"picked supplier", proveedor, "800555", "CARNES DEL SUR"},
+        {"new supplier", 0, "811222", "Lacteos La Vega"},
+    };
+    for (const auto& c : casos) {
+        ClienteFactura d;
+        d.Iniciar();
+        d.rol = ClienteFactura::Rol::Proveedor;
+        if (c.elegido) {
+            ASSERT_TRUE(d.Elegir(c.elegido)) << c.caso;
+        }
+        ASSERT_EQ(d.Aceptar(QString::fromUtf8(c.documento), QString::fromUtf8(c.nombre), {}, {}, {}), ClienteFactura::Campo::Ninguno) << c.caso;
+        const RegistroTercero t = DAO_Terceros().CargarTercero(d.idTercero);
+        EXPECT_TRUE(t.proveedor) << c.caso;
+        EXPECT_FALSE(t.cliente) << c.caso;
+        if (c.elegido) {
+            EXPECT_EQ(d.idTercero, c.elegido) << c.caso;
+        }
+    }
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE cliente <> 0 AND IdDocumento IN ('800555', '811222')")), 0);
+}
+
 TEST_P(ClienteFacturaTest, APartyWithBranchesNeedsOneChosenAndABranchNameIsUsedOncePerTown)
 {
     const int id = registrado(QStringLiteral("Cadena Sur"), QStringLiteral("800555"), true);

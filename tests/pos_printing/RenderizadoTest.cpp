@@ -132,7 +132,13 @@ TEST_F(Renderizado, TheInvoiceOnLetterAndHalfLetterSheets)
     f.Cliente.regimen = QStringLiteral("Comun");
     f.DescuentoGlobal = 5000;
     f.PorPagar -= 5000;
-    EXPECT_EQ(CapturarHoja(FacturaHoja::Componer(f, 1520, false, Papel::Carta), QStringLiteral("factura_carta")), 1);
+    const HojaPos carta = FacturaHoja::Componer(f, 1520, false, Papel::Carta);
+    EXPECT_EQ(CapturarHoja(carta, QStringLiteral("factura_carta")), 1);
+    // the buyer by his name and NIT, never by the register's inner number
+    const QStringList textos = carta.Textos(1);
+    EXPECT_TRUE(textos.contains(QStringLiteral("CLIENTE: PEDRO NÚÑEZ"))) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("NIT/CEDULA: 79.555.666"))) << textos.join(u'|').toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("CLIENTE: 31"))) << textos.join(u'|').toStdString();
     // Sixty lines on half a letter sheet go on over pages, the header and titles on each.
     RegistroFactura larga = pagada(cuenta(60));
     const HojaPos hoja = FacturaHoja::Componer(larga, 1521, false, Papel::MediaCarta);

@@ -128,16 +128,21 @@ TEST_P(Sesiones, ElFichajeSeAnotaEnElDiaQueToca)
     const QDate d(2024, 3, 10);
     const QTime t1(8, 0, 0), t2(14, 30, 15);
     DAO_Program p;
-    // An empty working date: the row goes on the next day, and a second log-in updates it.
+    // The very first sign-in of a new database (no attendance at all) goes on the working date.
+    p.setIngreso(d, t1);
+    EXPECT_EQ(filasProgram(QStringLiteral("Nombre = 'ADMINISTRADOR' AND Fecha = '2024-03-10'")), 1);
+
+    // An empty working date after earlier days: the row goes on the next day, and a second log-in updates it.
+    Conn().comando(QStringLiteral("UPDATE Program SET Fecha = '2024-03-09', Dia = 'Cerrado'"));
     p.setIngreso(d, t1);
     p.setIngreso(d, t2);
-    Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM Program"));
+    Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM Program WHERE Fecha <> '2024-03-09'"));
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Texto(QStringLiteral("Fecha")), QStringLiteral("2024-03-11"));
     EXPECT_EQ(rs.Texto(QStringLiteral("Entrada")), QStringLiteral("08:00:00"));
     EXPECT_EQ(rs.Texto(QStringLiteral("Salida")), QStringLiteral("14:30:15"));
     EXPECT_EQ(rs.Entero(QStringLiteral("Accesos")), 2);
-    EXPECT_EQ(persona.titulos.count(QStringLiteral("Bienvenida!")), 1);
+    EXPECT_EQ(persona.titulos.count(QStringLiteral("Bienvenida!")), 2);
 
     // A date with only its goal row counts as open: log-ins go on that date.
     Conn().comando(QStringLiteral("DELETE FROM Program"));

@@ -44,7 +44,11 @@ DialogKardex::DialogKardex(QWidget* parent) : QWidget(parent)
     LabelNombre->setFont(f);
     // The search box grows down over the grid to show its list: it is placed by hand.
     auto* hueco = new QWidget;
-    hueco->setFixedSize(560, 44);
+    // narrower on a narrow till, so that the window fits its screen
+    hueco->setFixedHeight(44);
+    hueco->setMinimumWidth(320);
+    hueco->setMaximumWidth(560);
+    hueco->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     txtNombreInsumo = new TextSearch(this);
     txtNombreInsumo->setCaption(QStringLiteral("Nombre del Insumo"));
     txtNombreInsumo->setFont(f);
@@ -115,8 +119,10 @@ DialogKardex::DialogKardex(QWidget* parent) : QWidget(parent)
 
 bool DialogKardex::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == m_hueco && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+    if (o == m_hueco && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
         txtNombreInsumo->move(m_hueco->mapTo(this, QPoint(0, 0)));
+        txtNombreInsumo->resize(m_hueco->width(), txtNombreInsumo->height());
+    }
     return QWidget::eventFilter(o, e);
 }
 

@@ -394,6 +394,9 @@ void frmRemision::ElegirTercero(int idTercero, const QString& codSucursal)
 void frmRemision::BtnCliente_Click()
 {
     DialogClienteFactura d(this);
+    // who sends the goods received is a supplier, not a customer
+    if (documento.clase == DocumentoRemision::Clase::Recibo)
+        d.cliente.rol = ClienteFactura::Rol::Proveedor;
     d.exec();
     if (d.cliente.Cerrado == 1)
         ElegirTercero(d.cliente.idTercero, d.cliente.CodSucursal);

@@ -67,8 +67,9 @@ void dlgRegistroCliente::Cargar()
     TextNombre->setText(QString());
     TextDocumento->setText(QString());
     txtCupo->setText(QString());
-    // Existing parties are offered as the name is typed, so that nobody is registered twice.
-    Recordset nombres = DAO_Terceros().listaNombres();
+    // Existing customers are offered as the name is typed, so that nobody is registered twice; a
+    // supplier or an employee offered here would be taken for a customer.
+    Recordset nombres = DAO_Terceros().listaNombres(true);
     TextNombre->CargarRecordSet(nombres);
     TextNombre->setColWidth(0, 1);
     TextNombre->setColumnaFiltro(1);

@@ -249,6 +249,11 @@ DialogCyG::DialogCyG(QWidget* parent) : QWidget(parent)
             AceptarEditor();
     });
     connect(ComboImpuesto, &QComboBox::activated, this, [this] { AceptarEditor(); });
+    // A withholding typed changes what is owed: the total shown is the one that will be stored.
+    for (TextValidador* t : {txtReteFuente, txtReteICA})
+        connect(t, &TextValidador::Change, this, [this] {
+            LabelTotal->setText(FacturaCompra::CalcularTotales(Lineas(), m_proveedor, txtReteFuente->Text(), txtReteICA->Text()).Etiqueta);
+        });
     connect(cmdCopy, &BtnGeneral::Click, this, [this] { CopiarGrilla(TablaFactura); });
     connect(cmdTraslados, &BtnGeneral::Click, this, [this] {
         FrmCyG gastos(this);

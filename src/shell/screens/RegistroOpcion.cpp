@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QScreen>
 
 namespace registro_opcion {
 QHash<QString, Opciones::Fabrica>& fabricas()
@@ -19,6 +20,26 @@ QHash<QString, QPointer<QWidget>>& abiertas()
     static QHash<QString, QPointer<QWidget>> a;
     return a;
 }
+// A screen laid out for a wider till is fitted to this one: never larger than the screen, never
+// past its edges, so that none of its buttons is out of reach.
+void caberEnPantalla(QWidget* w)
+{
+    const QScreen* s = w->isWindow() ? w->screen() : nullptr;
+    if (!s)
+        return;
+    const QRect libre = s->availableGeometry();
+    const QSize tamano = w->size().boundedTo(libre.size()).expandedTo(w->minimumSize());
+    if (tamano != w->size())
+        w->resize(tamano);
+    QRect r(w->pos(), w->size());
+    r.moveRight(qMin(r.right(), libre.right()));
+    r.moveLeft(qMax(r.left(), libre.left()));
+    r.moveBottom(qMin(r.bottom(), libre.bottom()));
+    r.moveTop(qMax(r.top(), libre.top()));
+    if (r.topLeft() != w->pos())
+        w->move(r.topLeft());
+}
+
 bool enMenu(const MenuUsuario& m, const QString& caption)
 {
     if (m.Captions().contains(caption))
@@ -79,6 +100,7 @@ QWidget* Opciones::Abrir(const QString& caption)
         if (!w)
             return nullptr;
         w->setAttribute(Qt::WA_DeleteOnClose);
+        registro_opcion::caberEnPantalla(w);
     }
     w->show();
     w->raise();

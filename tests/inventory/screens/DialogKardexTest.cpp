@@ -87,9 +87,13 @@ TEST_P(DialogoKardex, ChoosingASupplyShowsItsCard)
     ASSERT_TRUE(x.Valido()) << x.Error().toStdString();
     EXPECT_EQ(x.Texto(QStringLiteral("A1")), QStringLiteral("Nombre Establecimiento: "));
     EXPECT_EQ(x.Texto(QStringLiteral("A3")), QStringLiteral("Tipo Identificacion: "));
-    // The grid's own row numbers stay out of the workbook: the card starts in column A.
-    EXPECT_EQ(x.Texto(QStringLiteral("A5")), p->FlexGridKardex->TextMatrix(0, 0));
-    EXPECT_EQ(x.Texto(QStringLiteral("A6")), p->FlexGridKardex->TextMatrix(1, 0));
+    // The grid's own row numbers and its hidden key column stay out of the workbook: the card
+    // starts in column A with its dates.
+    EXPECT_LT(p->FlexGridKardex->ColWidth(0), 10);
+    EXPECT_EQ(x.Texto(QStringLiteral("A5")), p->FlexGridKardex->TextMatrix(0, 1));
+    EXPECT_EQ(x.Tipo(QStringLiteral("A6")), QStringLiteral("d"));
+    for (const QString& ref : x.Referencias())
+        EXPECT_NE(x.Texto(ref), p->FlexGridKardex->TextMatrix(0, 0)) << ref.toStdString();
     EXPECT_TRUE(x.Encabezado().contains(QStringLiteral("Auxiliar Kardex AZUCAR"))) << x.Encabezado().toStdString();
 
     // A chosen code no supply has: the message, and the card stays.

@@ -177,6 +177,40 @@ TEST_P(PantallasTerceros, TheFirstCustomerIsTypedOverAnEmptyList)
     EXPECT_TRUE(terceros.IdTerceroPorDocumento(QStringLiteral("79555111")).cliente);
 }
 
+// The new-customer dialog offers the customers already registered, never a supplier or an
+// employee: one taken from there would be saved a second time as a customer.
+TEST_P(PantallasTerceros, TheNewCustomerDialogOffersOnlyCustomers)
+{
+    const struct {
+        const char* nombre;
+        bool cliente, proveedor, empleado;
+        bool ofrecido;
+    } casos[] = {
+        {"Carnes Del Sur Sas", false, true, false, false},
+        {"Marta Lucia Rios", true, false, false, true},
+        {"Lacteos Del Valle", true, true, false, true},   // a supplier who also buys
+        {"Pedro Cajero Diaz", false, false, true, false},
+    };
+    for (const auto& c : casos) {
+        RegistroTercero t;
+        t.Nombre = QString::fromUtf8(c.nombre);
+        t.IdDocumento = t.Nombre.left(6);
+        t.cliente = c.cliente;
+        t.proveedor = c.proveedor;
+        t.empleado = c.empleado;
+        ASSERT_GT(terceros.InsertarTercero(t), 0);
+    }
+    dlgRegistroCliente d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QStringList ofrecidos;
+    for (int f = 0; f < d.TextNombre->Tabla2()->Rows(); ++f)
+        for (int col = 0; col < 4; ++col)
+            ofrecidos << d.TextNombre->Tabla2()->TextMatrix(f, col);
+    for (const auto& c : casos)
+        EXPECT_EQ(ofrecidos.contains(QString::fromUtf8(c.nombre).toUpper()), c.ofrecido) << c.nombre << "\n" << ofrecidos.join(u'|').toStdString();
+}
+
 TEST_P(PantallasTerceros, TheCreditCustomerDialog)
 {
     RegistroTercero t;

@@ -95,8 +95,8 @@ TEST_P(PantallasCompras, ACreditInvoiceThroughTheWindow)
     escribir(w.TextPivote, QStringLiteral("50000"));
     EXPECT_EQ(w.TablaImpuestos->rowCount(), 2);
     EXPECT_EQ(w.TablaImpuestos->item(0, 0)->text(), QStringLiteral("Total IVA 19%"));
-    w.txtReteICA->setText(QStringLiteral("5000"));
-    w.CalcularTotalesFactura();
+    // the withholding typed: the total shown is at once what will be stored
+    w.txtReteICA->Entrada()->setText(QStringLiteral("5000"));
     EXPECT_EQ(w.LabelTotal->text(), FacturaCompra::Monto(714000 + 50000 - 5000));
     GuardarCaptura(&w, QStringLiteral("purchases"), QStringLiteral("factura_lineas"));
 
