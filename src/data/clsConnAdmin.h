@@ -76,6 +76,13 @@ public:
     bool TransaccionAnulada() const { return m_nivel > 0 && (m_transaccionFallida || m_transaccionPerdida); }
     // A COMMIT got no answer and the server could not be asked yet whether it was kept.
     bool DesenlacePendiente() const { return m_pendiente.has_value(); }
+    // Who left that commit in doubt tells its outcome itself (true: kept), once the server says
+    // it; the general notice is then not shown. It runs inside whatever statement found the
+    // server back, outside any transaction.
+    void AlConocerDesenlace(std::function<void(bool guardada)> aviso);
+    // Asks the server now (outside a transaction) what became of a commit left in doubt, and
+    // tells it. False while the server is still away.
+    bool ConsultarDesenlace();
     // Work of a timer handler: runs now, or after the open transaction ends, so that it never
     // joins (and rolls back with) a transaction it knows nothing of.
     void FueraDeTransaccion(std::function<void()> trabajo);
@@ -128,6 +135,7 @@ private:
     enum class Desenlace { Guardada, NoGuardada, Desconocido };
     TransaccionServidor m_transaccion;
     std::optional<TransaccionServidor> m_pendiente;   // its outcome still to be told
+    std::function<void(bool)> m_alConocerDesenlace;   // who tells it, when not the general notice
     QList<std::function<void()>> m_diferidos;
     QList<std::function<void()>> m_avisos;   // boxes asked for inside the open transaction
     QHash<QString, QString> m_claves;
