@@ -5,6 +5,16 @@
 // of clean JSON for the garbled text it refuses); and one SOAP
 // call on the loopback beside the bare HTTP post under it. SQLite always; PostgreSQL when
 // PELMAR_PG_TEST names a server (scripts/bench starts one).
+//
+// LeerJson beside QJsonDocument, timed by hand with the suite's build (RelWithDebInfo), thread
+// CPU time, best of five, on a machine busy with other builds (absolute figures run high):
+//
+//   input                                    LeerJson    QJsonDocument (with toUtf8)
+//   5.000.000 numbers (19,4 M characters)    1.240 ms    605 ms
+//   5.300.000 fuzzed characters                167 ms    —
+//
+// Short numbers now keep their own text (no shared reference per value); what is left of the
+// gap is the 32 bytes each value takes (written once, read once when freed) against Qt's 16.
 #include "MotoresBench.h"
 #include "../tests/support/JsonAleatorio.h"
 #include "data/Esquema.h"

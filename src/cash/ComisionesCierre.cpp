@@ -48,7 +48,8 @@ void CierreDiario::LiquidarComisionesDia()
         "SELECT SUM(Valor) AS total FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND IdFactura <> '0' "
         "AND (Especie = 'Efectivo' OR Especie = 'Tarjeta')"));
     const double base = DAO_Comandas().totalVentas({}) + (d.Eof() ? 0 : d.Doble(QStringLiteral("total")));
-    const double parte = base / personas.size() / 100;
+    // Each share is booked in whole cents: the ledger takes money, not a division's tail.
+    const double parte = RedondearPar(base / personas.size() / 100, 2);
     for (int id : personas)
         comisiones_cierre::credito(id, parte);
 }

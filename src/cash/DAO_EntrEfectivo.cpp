@@ -1,5 +1,6 @@
 #include "cash/DAO_EntrEfectivo.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -57,11 +58,21 @@ void DAO_EntrEfectivo::escribir(const QString& concepto, double cantidad, double
 void DAO_EntrEfectivo::registrarEntrega(const QString& concepto, const QString& cantidad, const QString& valor,
                                         const QString& aprueba)
 {
-    const std::optional<double> v = NumeroDeTexto(valor);
-    if (!v || std::abs(*v) > 2147483647.0)
-        throw ErrorEntrega(QStringLiteral("El valor \"%1\" de %2 no es un número válido").arg(valor, concepto));
-    const std::optional<double> n = NumeroDeTexto(cantidad);
-    escribir(concepto, n.value_or(0), double(EnteroPar(*v)), aprueba);
+    // Notes and coins are counted whole and are worth whole pesos: a fraction is a mistyped
+    // count, told as such rather than rounded into the books.
+    const LecturaNumero n = LeerNumero(cantidad, ClaseNumero::Unidades);
+    if (!n)
+        throw ErrorEntrega(QStringLiteral("La cantidad \"%1\" de %2 no es válida: %3 Corrija el conteo.")
+                               .arg(cantidad, concepto, n.falta));
+    LecturaNumero v = LeerNumero(valor, ClaseNumero::MontoOCero);
+    if (v && *v.valor != std::trunc(*v.valor)) {
+        v.falta = QStringLiteral("El valor debe ser un número entero de pesos.");
+        v.valor.reset();
+    }
+    if (!v)
+        throw ErrorEntrega(QStringLiteral("El valor \"%1\" de %2 no es válido: %3 Corrija el conteo.")
+                               .arg(valor, concepto, v.falta));
+    escribir(concepto, *n.valor, *v.valor, aprueba);
 }
 
 double DAO_EntrEfectivo::saldoEntrega()

@@ -34,8 +34,9 @@ struct FigurasEntrega {
 class DAO_EntrEfectivo {
 public:
     static constexpr int TablaEntregas = 18;
-    // One count line. The value text may carry digit grouping; it is stored as a whole number
-    // (half to even). Empty, non-numeric or out-of-range values raise ErrorEntrega.
+    // One count line: how many notes or coins of one kind, and what they are worth. The texts
+    // may carry digit grouping. A count that is not whole or beyond any till, and a value that
+    // is not whole pesos or beyond the money limit, raise ErrorEntrega and write nothing.
     void registrarEntrega(const QString& concepto, const QString& cantidad, const QString& valor, const QString& aprueba);
     // The last "Saldo En Caja" row's value; 0 when none (no flow writes one).
     double saldoEntrega();

@@ -570,18 +570,36 @@ clsConnAdmin::Desenlace clsConnAdmin::desenlace(const TransaccionServidor& t)
 void clsConnAdmin::resolverPendiente()
 {
     const TransaccionServidor t = *std::exchange(m_pendiente, std::nullopt);
-    switch (desenlace(t)) {
-    case Desenlace::Guardada:
-        MsgInformacion(AvisoGuardadaAlVolver);
-        break;
-    case Desenlace::NoGuardada:
-        MsgInformacion(AvisoNoGuardadaAlVolver);
-        break;
-    case Desenlace::Desconocido:
+    const Desenlace d = desenlace(t);
+    if (d == Desenlace::Desconocido) {
         if (!m_pg->Viva())
             m_pendiente = t;   // gone again: asked at the next connection
-        break;
+        else
+            m_alConocerDesenlace = nullptr;   // the server cannot say: its owner finds out its own way
+        return;
     }
+    if (auto aviso = std::exchange(m_alConocerDesenlace, nullptr)) {
+        aviso(d == Desenlace::Guardada);
+        return;
+    }
+    MsgInformacion(d == Desenlace::Guardada ? AvisoGuardadaAlVolver : AvisoNoGuardadaAlVolver);
+}
+
+void clsConnAdmin::AlConocerDesenlace(std::function<void(bool guardada)> aviso)
+{
+    m_alConocerDesenlace = m_pendiente ? std::move(aviso) : nullptr;
+}
+
+bool clsConnAdmin::ConsultarDesenlace()
+{
+    if (!m_pendiente)
+        return true;
+    if (!m_pg || m_nivel > 0)
+        return false;
+    if (!m_pg->Viva() && !reconectar())
+        return false;
+    resolverPendiente();
+    return !m_pendiente;
 }
 
 ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p, bool leer,
@@ -885,8 +903,10 @@ void clsConnAdmin::confirmarServidor()
     // commit like any other.
     m_nivel = 0;
     const Desenlace d = reconectar() ? desenlace(t) : Desenlace::Desconocido;
-    if (d == Desenlace::Desconocido && !m_pg->Viva())
+    if (d == Desenlace::Desconocido && !m_pg->Viva()) {
         m_pendiente = t;
+        m_alConocerDesenlace = nullptr;   // its owner, if any, says so after this
+    }
     terminado();
     if (d == Desenlace::Guardada)
         return;

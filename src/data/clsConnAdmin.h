@@ -79,6 +79,13 @@ public:
     // Statements sent to the engine on this connection so far, BEGIN and COMMIT included: what a
     // piece of work costs in round trips is the difference before and after it.
     qulonglong Sentencias() const { return m_sentencias; }
+    // Who left that commit in doubt tells its outcome itself (true: kept), once the server says
+    // it; the general notice is then not shown. It runs inside whatever statement found the
+    // server back, outside any transaction.
+    void AlConocerDesenlace(std::function<void(bool guardada)> aviso);
+    // Asks the server now (outside a transaction) what became of a commit left in doubt, and
+    // tells it. False while the server is still away.
+    bool ConsultarDesenlace();
     // Work of a timer handler: runs now, or after the open transaction ends, so that it never
     // joins (and rolls back with) a transaction it knows nothing of.
     void FueraDeTransaccion(std::function<void()> trabajo);
@@ -132,6 +139,7 @@ private:
     enum class Desenlace { Guardada, NoGuardada, Desconocido };
     TransaccionServidor m_transaccion;
     std::optional<TransaccionServidor> m_pendiente;   // its outcome still to be told
+    std::function<void(bool)> m_alConocerDesenlace;   // who tells it, when not the general notice
     QList<std::function<void()>> m_diferidos;
     QList<std::function<void()>> m_avisos;   // boxes asked for inside the open transaction
     QHash<QString, QString> m_claves;

@@ -84,6 +84,19 @@ public:
     // What the cashier is told when a settlement was rolled back: settle again, with the amounts
     // the record held and the cause.
     static QString TextoFalloCancelacion(const RegistroFactura& factura, const std::exception& causa);
+    // A settlement whose commit got no answer while the server was away is in doubt: it may hold
+    // its invoice or nothing. The number it took, 0 when the table has none in doubt.
+    static int CobroEnDuda(const QString& mesa);
+    // A settlement of the table that took that number lost its commit's answer with the server
+    // away (ConnAdmin->DesenlacePendiente()): it is remembered, the cashier is told not to charge
+    // it again, and its outcome is told the moment the server answers.
+    static void DejarCobroEnDuda(const QString& mesa, int numero);
+    // What became of it, asked now; the cashier is told once, when it becomes known (whichever
+    // statement finds the server back first), with the table and its invoice.
+    enum class DesenlaceCobro { EnDuda, Guardado, NoGuardado };
+    static DesenlaceCobro ConsultarCobroEnDuda(const QString& mesa, int numero);
+    // What the cashier reads while it is still unknown.
+    static QString TextoCobroEnDuda(const QString& mesa, int numero);
     // The withholding of a pending account for a customer: the one computation the summary,
     // the payment screen and the settlement share (base after the discounts as the settlement
     // stores them).

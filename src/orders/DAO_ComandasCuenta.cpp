@@ -403,15 +403,84 @@ struct CobroEnDuda {
     int numero = 0;
 };
 std::optional<CobroEnDuda> cobroEnDuda;
+// Its outcome, once told, until the table's payment takes it.
+struct CobroConocido {
+    CobroEnDuda cobro;
+    bool guardado = false;
+};
+std::optional<CobroConocido> cobroConocido;
 
-QString textoCobroEnDuda(const CobroEnDuda& d)
+// The outcome is told here once, however it became known.
+void conocerCobro(const CobroEnDuda& d, bool guardado)
 {
-    return QStringLiteral("Se perdió la conexión con el servidor mientras se guardaba el pago de la mesa %1 (factura %2): "
-                          "no se sabe aún si quedó pagada. No la cobre de nuevo: cuando vuelva la conexión toque otra vez "
-                          "Grabar y el programa le dirá si la factura %2 quedó guardada.")
-        .arg(d.mesa).arg(d.numero);
+    if (!cobroEnDuda || cobroEnDuda->mesa != d.mesa || cobroEnDuda->numero != d.numero)
+        return;
+    cobroEnDuda.reset();
+    cobroConocido = CobroConocido{d, guardado};
+    MsgInformacion(guardado ? QStringLiteral("Volvió la conexión con el servidor: el pago de la mesa %1 SÍ quedó guardado con la factura %2. "
+                                             "No la cobre de nuevo: la mesa queda cerrada con esa factura.")
+                                  .arg(d.mesa).arg(d.numero)
+                            : QStringLiteral("Volvió la conexión con el servidor: el pago de la mesa %1 NO quedó guardado. La mesa sigue "
+                                             "pendiente: cóbrela de nuevo.")
+                                  .arg(d.mesa),
+                   NombreEstablecimiento);
 }
 } // namespace
+
+void DAO_Comandas::DejarCobroEnDuda(const QString& mesa, int numero)
+{
+    cobroEnDuda = ::CobroEnDuda{mesa, numero};
+    cobroConocido.reset();
+    // Told the moment the server answers again, whatever statement finds it back.
+    ConnAdmin->AlConocerDesenlace([d = *cobroEnDuda](bool guardada) { conocerCobro(d, guardada); });
+    MsgInformacion(TextoCobroEnDuda(mesa, numero), NombreEstablecimiento);
+}
+
+int DAO_Comandas::CobroEnDuda(const QString& mesa)
+{
+    return cobroEnDuda && cobroEnDuda->mesa == mesa ? cobroEnDuda->numero : 0;
+}
+
+QString DAO_Comandas::TextoCobroEnDuda(const QString& mesa, int numero)
+{
+    return QStringLiteral("Se perdió la conexión con el servidor mientras se guardaba el pago de la mesa %1 (factura %2): "
+                          "no se sabe aún si quedó pagada. No la cobre de nuevo: cuando vuelva la conexión el programa le dirá "
+                          "si la factura %2 quedó guardada.")
+        .arg(mesa)
+        .arg(numero);
+}
+
+DAO_Comandas::DesenlaceCobro DAO_Comandas::ConsultarCobroEnDuda(const QString& mesa, int numero)
+{
+    const auto tomar = [&]() -> std::optional<DesenlaceCobro> {
+        if (!cobroConocido || cobroConocido->cobro.mesa != mesa || cobroConocido->cobro.numero != numero)
+            return std::nullopt;
+        const bool guardado = std::exchange(cobroConocido, std::nullopt)->guardado;
+        return guardado ? DesenlaceCobro::Guardado : DesenlaceCobro::NoGuardado;
+    };
+    if (const auto r = tomar())
+        return *r;
+    if (!cobroEnDuda || cobroEnDuda->mesa != mesa || cobroEnDuda->numero != numero)
+        return DesenlaceCobro::NoGuardado;
+    const ::CobroEnDuda d = *cobroEnDuda;
+    try {
+        // The server tells it through the settlement's notice.
+        ConnAdmin->ConsultarDesenlace();
+        if (const auto r = tomar())
+            return *r;
+        if (ConnAdmin->DesenlacePendiente())
+            return DesenlaceCobro::EnDuda;
+        // The server could not say: the invoice's rows do.
+        const int guardadas = ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) AS n FROM COMANDAS WHERE IdMesa = ? AND IdFactura = ? "
+                                                              "AND Estado = 'Cancelado' AND Concepto = 'Ventas'"),
+                                               {mesa, numero})
+                                  .Entero(QStringLiteral("n"));
+        conocerCobro(d, guardadas > 0);
+    } catch (const std::exception&) {
+        return DesenlaceCobro::EnDuda;
+    }
+    return tomar().value_or(DesenlaceCobro::EnDuda);
+}
 
 int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autorizaPropina)
 {
@@ -432,28 +501,37 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             MsgInformacion(texto, NombreEstablecimiento);
             return 0;
         }
-    if (propia && cobroEnDuda && cobroEnDuda->mesa == mesa) {
-        const CobroEnDuda d = *cobroEnDuda;
-        try {
-            const int guardadas = ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) AS n FROM COMANDAS WHERE IdMesa = ? AND IdFactura = ? "
-                                                                  "AND Estado = 'Cancelado' AND Concepto = 'Ventas'"),
-                                                   {mesa, d.numero})
-                                      .Entero(QStringLiteral("n"));
-            cobroEnDuda.reset();
-            if (guardadas > 0) {
-                // Kept: the table closes with that invoice, as any paid table does.
-                int numero = d.numero;
+    // The table's settlement left in doubt, or its outcome told since and not yet taken.
+    const int enDuda = cobroEnDuda && cobroEnDuda->mesa == mesa                ? cobroEnDuda->numero
+                       : cobroConocido && cobroConocido->cobro.mesa == mesa ? cobroConocido->cobro.numero
+                                                                            : 0;
+    // Inside a caller's transaction the server cannot be asked: while unknown, it is not charged.
+    if (!propia && cobroEnDuda && cobroEnDuda->mesa == mesa)
+        throw ErrorComanda(TextoCobroEnDuda(mesa, cobroEnDuda->numero));
+    if (propia && enDuda > 0) {
+        switch (ConsultarCobroEnDuda(mesa, enDuda)) {
+        case DesenlaceCobro::EnDuda:
+            MsgInformacion(TextoCobroEnDuda(mesa, enDuda), NombreEstablecimiento);
+            return 0;
+        case DesenlaceCobro::Guardado:
+            try {
+                // Lines pending again are a new account of the table, settled as any.
+                if (ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) AS n FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? "
+                                                    "AND Concepto = 'Ventas'"),
+                                     {mesa})
+                        .Entero(QStringLiteral("n"))
+                    > 0)
+                    break;
+                // Kept: the table is closed with that invoice, as any paid table is.
+                int numero = enDuda;
                 QString m = mesa;
                 cuenta = getResumenFactura(numero, m, 0);
-                MsgInformacion(QStringLiteral("El pago de la mesa %1 SÍ quedó guardado con la factura %2 antes de perderse la conexión. "
-                                              "No la cobre de nuevo: la mesa queda cerrada con esa factura.")
-                                   .arg(mesa).arg(d.numero),
-                               NombreEstablecimiento);
-                return d.numero;
+            } catch (const ErrorBD&) {
+                // the bill in hand stands for it
             }
-        } catch (const ErrorBD&) {
-            MsgInformacion(textoCobroEnDuda(d), NombreEstablecimiento);
-            return 0;
+            return enDuda;
+        case DesenlaceCobro::NoGuardado:
+            break;   // settled now as any table
         }
     }
     try {
@@ -590,8 +668,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             throw;
         if (n > 0 && dynamic_cast<const ErrorConexion*>(&e) && ConnAdmin->DesenlacePendiente()) {
             // Charging again could bill the table twice.
-            cobroEnDuda = CobroEnDuda{mesa, n};
-            MsgInformacion(textoCobroEnDuda(*cobroEnDuda), NombreEstablecimiento);
+            DejarCobroEnDuda(mesa, n);
             return 0;
         }
         MsgInformacion(TextoFalloCancelacion(factura, e), NombreEstablecimiento);

@@ -51,10 +51,8 @@ bool DAO_CxPg::RegistrarDebito(int idTercero, const QString& supervisor, double 
 bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor, double valor, const QString& concepto,
                          const QString& tipo, const QString& documento, double codigo, const QString& fechaPago)
 {
-    // The sign is the kind's; what reaches the ledger keeps the bounds of money. A computed
-    // remainder below a cent stays allowed: settlements may leave one.
-    if (const QString falta = std::abs(valor) < PasoMonto ? QString() : FaltaNumero(std::abs(valor), ClaseNumero::MontoOCero);
-        !falta.isEmpty()) {
+    // The sign is the kind's; what reaches the ledger keeps the bounds of money.
+    if (const QString falta = FaltaNumero(std::abs(valor), ClaseNumero::MontoOCero); !falta.isEmpty()) {
         MsgInformacion(falta);
         return false;
     }

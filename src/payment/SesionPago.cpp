@@ -7,6 +7,7 @@
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
+#include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/ErrorComanda.h"
 #include "orders/ReglasFactura.h"
@@ -20,6 +21,7 @@
 #include "shell/clsUsuario.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -65,6 +67,8 @@ SesionPago::SesionPago(EleccionesPago& elecciones) : e(elecciones)
     cargaMediosPago();
 }
 
+SesionPago::~SesionPago() = default;
+
 // ---- loading --------------------------------------------------------------------------------
 
 void SesionPago::cargaMediosPago()
@@ -90,6 +94,8 @@ void SesionPago::CargaCuenta(const QString& mesa, int idTercero, int idRecomenda
     m_autorizaPropina.clear();
     m_idReserva = 0;
     m_numeroFactura = 0;
+    m_cobroEnDuda = 0;
+    m_consultaDuda.reset();
     m_cargo = {};
     m_lineas.clear();
     m_lineasGrabadas = false;
@@ -147,6 +153,9 @@ void SesionPago::CargaCuenta(const QString& mesa, int idTercero, int idRecomenda
         m_indice = 0;
         mostrarEstado();
     }
+    // A table whose payment is in doubt is opened waiting for it, never to charge again.
+    if (const int numero = DAO_Comandas::CobroEnDuda(mesa); m_cargada && numero > 0)
+        esperarDesenlace(numero);
 }
 
 void SesionPago::AsignarCliente(const RegistroTercero& cliente)
@@ -225,6 +234,8 @@ bool SesionPago::MontosEditables() const
 
 QString SesionPago::TextoPagoTotal() const
 {
+    if (m_cobroEnDuda > 0)
+        return QStringLiteral("Consultar el pago\r\nFactura %1").arg(m_cobroEnDuda);
     return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QLatin1Char(' ') + FormatoMoneda(m_total - m_pagado);
 }
 
@@ -433,6 +444,10 @@ void SesionPago::Billete(int indice)
 
 void SesionPago::PagoTotal()
 {
+    if (m_cobroEnDuda > 0 && !m_finalizada) {
+        GrabarPago();
+        return;
+    }
     if (!m_cargada || m_finalizada || !m_botonesPago)
         return;
     if (FacturacionLocalizador) {
@@ -638,6 +653,7 @@ bool SesionPago::liquidar(RegistroFactura& r)
     DAO_Comandas dao;
     const Cargo cargo = m_cargo;
     const double valorCargo = valorCargoLineas(cargo.Medio);
+    int tomado = 0;   // the invoice number, once the settlement took it
     try {
         const int n = EnTransaccion(*ConnAdmin, [&] {
             if (!FacturacionLocalizador && !Like(m_mesa, QStringLiteral("ESPERA*")) && CuantasListasPrecio > 0 && !m_pedido.isEmpty()) {
@@ -650,6 +666,7 @@ bool SesionPago::liquidar(RegistroFactura& r)
             const int numero = dao.CancelarCuenta(r, m_autorizaPropina);
             if (numero < 1)
                 throw ErrorComanda(QStringLiteral("La cuenta no se pudo numerar."));
+            tomado = numero;
             const QString texto = QString::number(numero);
             switch (cargo.tipo) {
             case Cargo::Ninguno:
@@ -679,6 +696,11 @@ bool SesionPago::liquidar(RegistroFactura& r)
     } catch (const sesion_pago::CargoRemotoRechazado&) {
         return false;
     } catch (const std::exception& ex) {
+        // The commit's answer was lost with the server away: kept or not, it is not charged again.
+        if (tomado > 0 && dynamic_cast<const ErrorConexion*>(&ex) && ConnAdmin->DesenlacePendiente()) {
+            DAO_Comandas::DejarCobroEnDuda(m_mesa, tomado);
+            return false;
+        }
         m_cuentaCambiada = dynamic_cast<const ::CuentaCambiada*>(&ex) != nullptr;
         MsgInformacion(DAO_Comandas::TextoFalloCancelacion(r, ex), NombreEstablecimiento);
         return false;
@@ -689,6 +711,11 @@ int SesionPago::GrabarPago()
 {
     if (!m_cargada || m_finalizada)
         return 0;
+    // A settlement in doubt is asked about, never charged again.
+    if (m_cobroEnDuda > 0) {
+        ConsultarCobroEnDuda(true);
+        return m_numeroFactura;
+    }
     if (FacturacionLocalizador && !m_lineasGrabadas && !sesion_pago::localizadorValido(m_localizador)) {
         MsgInformacion(QStringLiteral("Escriba un numero de localizador valido"));
         return 0;
@@ -702,6 +729,10 @@ int SesionPago::GrabarPago()
     }
     RegistroFactura r = registroLiquidacion();
     if (!liquidar(r)) {
+        if (const int numero = DAO_Comandas::CobroEnDuda(m_mesa); numero > 0) {
+            esperarDesenlace(numero);
+            return 0;
+        }
         reiniciarPago();
         if (std::exchange(m_cuentaCambiada, false) && CuentaCambiada)
             CuentaCambiada();
@@ -711,6 +742,67 @@ int SesionPago::GrabarPago()
     imprimirDocumentos();
     finalizar(true);
     return m_numeroFactura;
+}
+
+// The payment stays as it was, nothing offered to charge, until the server says what it kept.
+void SesionPago::esperarDesenlace(int numero)
+{
+    m_cobroEnDuda = numero;
+    m_botonesPago = false;
+    m_pagoParcialVisible = false;
+    m_pagoTotalVisible = true;   // it asks now
+    for (BotonMedio& b : m_botones)
+        b.Habilitado = false;
+    m_consultaDuda = std::make_unique<QTimer>();
+    m_consultaDuda->setInterval(IntervaloConsultaDuda);
+    QObject::connect(m_consultaDuda.get(), &QTimer::timeout, [this] { ConsultarCobroEnDuda(); });
+    m_consultaDuda->start();
+    mostrarEstado();
+}
+
+void SesionPago::ConsultarCobroEnDuda(bool avisar)
+{
+    if (m_cobroEnDuda <= 0 || m_finalizada)
+        return;
+    // Not asked again from inside a box this asking opened.
+    if (m_consultaDuda)
+        m_consultaDuda->stop();
+    switch (DAO_Comandas::ConsultarCobroEnDuda(m_mesa, m_cobroEnDuda)) {
+    case DAO_Comandas::DesenlaceCobro::EnDuda:
+        if (m_consultaDuda)
+            m_consultaDuda->start();
+        if (avisar)
+            MsgInformacion(DAO_Comandas::TextoCobroEnDuda(m_mesa, m_cobroEnDuda), NombreEstablecimiento);
+        return;
+    case DAO_Comandas::DesenlaceCobro::Guardado:
+        cerrarConFactura(std::exchange(m_cobroEnDuda, 0));
+        return;
+    case DAO_Comandas::DesenlaceCobro::NoGuardado:
+        m_cobroEnDuda = 0;
+        m_consultaDuda.reset();
+        m_pagoParcialVisible = true;
+        reiniciarPago();
+        if (EstadoCambiado)
+            EstadoCambiado();
+        return;
+    }
+}
+
+// Kept while the server was away: the sale ends as one committed now, with that invoice.
+void SesionPago::cerrarConFactura(int numero)
+{
+    m_consultaDuda.reset();
+    m_numeroFactura = numero;
+    try {
+        int n = numero;
+        QString mesa = m_mesa;
+        m_factura = DAO_Comandas().getResumenFactura(n, mesa, 0);
+    } catch (const std::exception&) {
+        m_factura = registroLiquidacion();   // what was settled, as it stood here
+        m_factura.IdFactura = numero;
+    }
+    imprimirDocumentos();
+    finalizar(true);
 }
 
 // A refused settlement leaves nothing received: the account waits to be paid again, as loaded.

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // One line of the payments grid: a means with the amount taken with it.
@@ -38,9 +39,12 @@ struct BotonMedio {
 // settles the account into its invoice, books the credit, opens the drawer and prints. The
 // control shows this state and hands it the touches; the person is asked through the message
 // boxes and EleccionesPago.
+class QTimer;
+
 class SesionPago {
 public:
     explicit SesionPago(EleccionesPago& elecciones);
+    ~SesionPago();
 
     // Raised once when the payment is over: true settled (or a courtesy), false abandoned. The
     // host resets the order screen either way.
@@ -50,6 +54,9 @@ public:
     // The settlement met a table another terminal had changed (the person was told its total
     // now): the host loads the stored account again before anything is paid.
     std::function<void()> CuentaCambiada;
+    // The state changed without a touch (a settlement left in doubt was found not kept): the host
+    // shows it again.
+    std::function<void()> EstadoCambiado;
 
     // ---- loading
     // Rebuilds the means buttons, every one enabled.
@@ -94,6 +101,13 @@ public:
     // The answer typed in the masked box (nothing when cancelled): true when it names a user
     // allowed to change the tip, who is then recorded as the one who authorized it.
     bool ClaveCambioPropina(const std::optional<QString>& texto);
+    // The invoice number of this account's settlement left in doubt by a lost connection (0 when
+    // none). While in doubt nothing is charged: the session asks the server every few seconds,
+    // closes with that invoice when it was kept and offers the payment again when it was not.
+    int CobroEnDuda() const { return m_cobroEnDuda; }
+    // Asks now; with avisar, a cashier who touched Grabar is told when it is still unknown.
+    void ConsultarCobroEnDuda(bool avisar = false);
+    static constexpr int IntervaloConsultaDuda = 3000;   // ms
 
     // ---- what the control shows
     const QVector<BotonMedio>& Botones() const { return m_botones; }
@@ -156,6 +170,8 @@ private:
     RegistroFactura registroLiquidacion() const;
     bool liquidar(RegistroFactura& registro);
     void reiniciarPago();
+    void esperarDesenlace(int numero);
+    void cerrarConFactura(int numero);
     void imprimirDocumentos();
     double valorCargoLineas(const QString& medio) const;
     bool hayEfectivo() const;
@@ -198,6 +214,8 @@ private:
     bool m_lineasGrabadas = false;
     bool m_finalizada = false;
     bool m_cuentaCambiada = false;   // the last settlement met a table changed elsewhere
+    int m_cobroEnDuda = 0;
+    std::unique_ptr<QTimer> m_consultaDuda;
     bool m_botonesPago = true;
     bool m_pagoTotalVisible = true;
     bool m_pagoParcialVisible = true;

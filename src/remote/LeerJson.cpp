@@ -42,6 +42,8 @@ public:
     }
 };
 
+static_assert(sizeof(ValorJson) <= 32, "a long list holds millions of values");
+
 ValorJson::ValorJson() = default;
 ValorJson::~ValorJson() = default;
 ValorJson::ValorJson(const ValorJson&) = default;
@@ -61,9 +63,11 @@ QList<ValorJson>* ValorJson::arr() const
 
 QString ValorJson::texto() const
 {
+    if (m_largoPropio >= 0)
+        return QString::fromLatin1(m_propio, m_largoPropio);
     if (!m_nodo)
         return {};
-    return m_largo < 0 ? m_nodo->texto : m_nodo->texto.mid(m_desde, m_largo);
+    return m_tramo.largo < 0 ? m_nodo->texto : m_nodo->texto.mid(m_tramo.desde, m_tramo.largo);
 }
 
 QExplicitlySharedDataPointer<NodoJson> ValorJson::Fuente(const QString& texto)
@@ -108,16 +112,27 @@ ValorJson ValorJson::DeTexto(const QExplicitlySharedDataPointer<NodoJson>& fuent
     ValorJson v;
     v.m_tipo = Tipo::Texto;
     v.m_nodo = fuente;
-    v.m_desde = qint32(desde);
-    v.m_largo = qint32(largo);
+    v.m_tramo = {qint32(desde), qint32(largo)};
     return v;
 }
 
 ValorJson ValorJson::DeNumero(const QExplicitlySharedDataPointer<NodoJson>& fuente, qsizetype desde, qsizetype largo, double valor)
 {
-    ValorJson v = DeTexto(fuente, desde, largo);
+    const QChar* c = fuente->texto.constData() + desde;
+    const bool propio = largo >= 0 && largo <= qsizetype(sizeof(Tramo))
+                        && std::all_of(c, c + largo, [](QChar ch) { return ch.unicode() < 0x80; });
+    if (!propio) {
+        ValorJson v = DeTexto(fuente, desde, largo);
+        v.m_tipo = Tipo::Numero;
+        v.m_numero = valor;
+        return v;
+    }
+    ValorJson v;
     v.m_tipo = Tipo::Numero;
     v.m_numero = valor;
+    v.m_largoPropio = qint8(largo);
+    for (qsizetype k = 0; k < largo; ++k)
+        v.m_propio[k] = char(c[k].unicode());
     return v;
 }
 
@@ -343,8 +358,16 @@ private:
         ~Cuenta() { l.contar(desde); }
     };
 
+    static bool esBlanco(char16_t ch)
+    {
+        return ch == u' ' || ch == u'\t' || ch == u'\r' || ch == u'\n' || ch == u'(' || ch == u')' || ch == u'/' || ch == u'*';
+    }
+
     void SaltarBlancosJson()
     {
+        // Most calls stand on a value already.
+        if (m_i >= m_n || !esBlanco(m_t[m_i].unicode()))
+            return;
         const Cuenta cuenta{*this, m_i};
         bool barra = false, comentario = false, bloque = false;
         for (; m_i < m_n; ++m_i) {
@@ -624,11 +647,17 @@ private:
         return ValorJson::DeTexto(QString(sb.constData(), sb.size()));
     }
 
+    static bool deNumero(char16_t ch)
+    {
+        return (ch >= u'0' && ch <= u'9') || ch == u'.' || ch == u'-' || ch == u'+' || ch == u'e' || ch == u'E';
+    }
+
     ValorJson LeerNumeroJson()
     {
         SaltarBlancosJson();
         const int inicio = m_i;
-        while (m_i < m_n && QStringView(u"+-0123456789.eE").contains(c()))
+        const char16_t* t = reinterpret_cast<const char16_t*>(m_t.constData());
+        while (m_i < m_n && deNumero(t[m_i]))
             ++m_i;
         contar(inicio);
         if (m_i >= m_n) {

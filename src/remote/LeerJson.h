@@ -73,8 +73,17 @@ private:
     // Kept small (32 bytes): a long list holds millions of them.
     Tipo m_tipo = Tipo::Nada;
     bool m_logico = false;
-    qint32 m_desde = 0;
-    qint32 m_largo = -1;      // -1: all of the node's text
+    qint8 m_largoPropio = -1;   // 0 to 8: the text is in m_propio, not in the node
+    struct Tramo {
+        qint32 desde;
+        qint32 largo;   // -1: all of the node's text
+    };
+    // A short number keeps its own text: millions of them share no node, and cost no count of
+    // its references.
+    union {
+        Tramo m_tramo{0, -1};
+        char m_propio[sizeof(Tramo)];
+    };
     double m_numero = 0;
     // The text (or the text this one is a stretch of), or an object's members, or an array's items.
     QExplicitlySharedDataPointer<NodoJson> m_nodo;

@@ -6,6 +6,7 @@
 #include "shell/Acceso.h"
 #include "shell/FinPrograma.h"
 #include "data/Transaccion.h"
+#include "data/Utilidades.h"
 
 #include <QMap>
 #include <csignal>
@@ -296,6 +297,39 @@ TEST_P(PruebaCierre, FueraDelModoTresSoloElCierreParcialGuardaLasComisionesDelDi
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Comisiones")), lineas);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM MENSAJE WHERE PRIORIDAD = -2")), 0);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM MENSAJE")), 2);
+}
+
+// Outside mode 3 a hundredth of the day's sales is shared equally among the confirmed staff:
+// a share that does not fall on a cent is booked rounded to one, never with the division's tail.
+TEST_P(PruebaCierre, LaParteIgualDeComisionLlegaAlLibroEnCentavosEnteros)
+{
+    // Seven people: the day's hundredth does not divide into cents among them.
+    const char* const cargos[] = {"MESERO", "CAJERO", "COCINA"};
+    constexpr int personas = 7;
+    for (int i = 0; i < personas; ++i) {
+        const QString nombre = QStringLiteral("PERSONA %1").arg(i);
+        Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso, Base) VALUES (?, ?, ?, '1', ?, ?, 10)"),
+                       {60 + i, 600 + i, nombre, QStringLiteral("P%1").arg(i), QString::fromLatin1(cargos[i % 3])});
+        Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, Confirmacion) VALUES (?, ?, 'Si')"),
+                       {nombre, FechaSql(FechaTrabajoTexto)});
+    }
+    vender();
+    const double base = DAO_Comandas().totalVentas({}) + uno(QStringLiteral(
+        "SELECT COALESCE(SUM(Valor), 0) FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND IdFactura <> '0' "
+        "AND (Especie = 'Efectivo' OR Especie = 'Tarjeta')"));
+    const double exacta = base / personas / 100;
+    // the fixture's day does not divide into cents: the case is the one that matters
+    ASSERT_GT(std::abs(exacta * 100 - std::round(exacta * 100)), 1e-6) << base;
+    CierreDiario parcial(true);
+    parcial.LiquidarComisiones = true;
+    ASSERT_TRUE(parcial.Ejecutar()) << persona.Ultimo().toStdString();
+    Recordset rs = Conn().Query(QStringLiteral("SELECT IdEmpleado, Valor FROM CXPG WHERE Concepto = 'COMISION' ORDER BY IdEmpleado"));
+    int n = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++n) {
+        const double v = rs.Doble(QStringLiteral("Valor"));
+        EXPECT_DOUBLE_EQ(v, -std::round(exacta * 100) / 100) << rs.Texto(QStringLiteral("IdEmpleado")).toStdString();
+    }
+    EXPECT_EQ(n, personas);
 }
 
 INSTANCIAR_MOTORES(PruebaCierre);

@@ -82,21 +82,47 @@ TEST_P(PruebaEntrega, ElEstadoDeCuentaPoneCadaCifraYLaDiferencia)
                     .hasMatch());
 }
 
-TEST_P(PruebaEntrega, UnaLineaDeConteoGuardaElValorEnteroORechazaLoQueNoEsNumero)
+TEST_P(PruebaEntrega, UnaLineaDeConteoGuardaCantidadYValorEnterosORechazaLoDemasSinRedondear)
 {
     DAO_EntrEfectivo dao;
     const struct {
+        const char* cantidad;
         const char* valor;
         double guardado;   // -1: refused
-    } casos[] = {{"150.000", 150000}, {"2,5", 2}, {"3,5", 4}, {"", -1}, {"abc", -1}, {"99999999999", -1}};
+        const char* motivo;
+    } casos[] = {
+        {"3", "150.000", 150000, ""},
+        {" 1 ", "50.000", 50000, ""},
+        {"0", "0", 0, ""},
+        {"1", "2,5", -1, "entero de pesos"},
+        {"1", "3,5", -1, "entero de pesos"},
+        {"1", "", -1, "no es un número"},
+        {"1", "abc", -1, "no es un número"},
+        {"1", "99999999999", -1, "no puede ser mayor"},
+        {"1", "-50.000", -1, "negativo"},
+        {"2,5", "125.000", -1, "debe ser un número entero"},
+        {"9.999.999", "50.000", -1, "no puede ser mayor que 10.000"},
+        {"-1", "50.000", -1, "negativo"},
+        {"", "50.000", -1, "no es un número"},
+        {"dos", "100.000", -1, "no es un número"},
+    };
     for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.cantidad) + " / " + c.valor);
         const int antes = cuenta(QStringLiteral("EntrEfectivo"));
         if (c.guardado < 0) {
-            EXPECT_THROW(dao.registrarEntrega(QStringLiteral("50,000"), QStringLiteral("1"), QString::fromUtf8(c.valor), {}), ErrorEntrega) << c.valor;
-            EXPECT_EQ(cuenta(QStringLiteral("EntrEfectivo")), antes) << c.valor;
+            try {
+                dao.registrarEntrega(QStringLiteral("50,000"), QString::fromUtf8(c.cantidad), QString::fromUtf8(c.valor), {});
+                ADD_FAILURE() << "stored";
+            } catch (const ErrorEntrega& e) {
+                EXPECT_TRUE(e.Texto().contains(QString::fromUtf8(c.motivo))) << e.Texto().toStdString();
+                EXPECT_TRUE(e.Texto().contains(QStringLiteral("50,000"))) << e.Texto().toStdString();
+            }
+            EXPECT_EQ(cuenta(QStringLiteral("EntrEfectivo")), antes);
         } else {
-            dao.registrarEntrega(QStringLiteral("50,000"), QStringLiteral("1"), QString::fromUtf8(c.valor), {});
-            EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT Valor FROM EntrEfectivo ORDER BY ID DESC LIMIT 1")), c.guardado) << c.valor;
+            dao.registrarEntrega(QStringLiteral("50,000"), QString::fromUtf8(c.cantidad), QString::fromUtf8(c.valor), {});
+            EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT Valor FROM EntrEfectivo ORDER BY ID DESC LIMIT 1")), c.guardado);
+            EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT Cantidad FROM EntrEfectivo ORDER BY ID DESC LIMIT 1")),
+                             QString::fromUtf8(c.cantidad).trimmed().toDouble());
         }
     }
     EXPECT_EQ(salientes(18), 3);

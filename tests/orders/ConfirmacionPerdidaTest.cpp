@@ -141,6 +141,83 @@ TEST_P(ConfirmacionPerdida, ASaleKeptDuringAnOutageClosesWithItsInvoiceAndIsNeve
     EXPECT_EQ(control(QStringLiteral("IdFactura")).toInt(), numero + 1);
 }
 
+// The server answers again and the first statement of anything (the floor plan's refresh) finds
+// it back: the cashier is told then, once, which invoice the table closed with, before touching
+// anything and without the general notice. A Grabar afterwards closes with that invoice and says
+// nothing more; a sale found not kept is told so and settles when charged again.
+TEST_P(ConfirmacionPerdida, TheOutcomeIsToldOnceTheMomentTheServerAnswersAgain)
+{
+    Relevo relevo(QUrl(bd->Ruta()).port());
+    clsConnAdmin caja(relevo.Ruta(bd->Ruta()));
+    const struct {
+        Relevo::Modo corte;
+        bool guardada;
+        const char* dicho;
+    } casos[] = {
+        {Relevo::Modo::CortarRespuestaCommit, true, "el pago de la mesa %1 SÍ quedó guardado con la factura %2."},
+        {Relevo::Modo::PerderCommit, false, "el pago de la mesa %1 NO quedó guardado. La mesa sigue pendiente: cóbrela de nuevo."},
+    };
+    int mesa = 20;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.guardada ? "kept" : "not kept");
+        const QString m = QString::number(++mesa);
+        guardar(m, {linea(QStringLiteral("101"), 1)});
+        const RegistroFactura f = cuenta(m, {pago(QStringLiteral("Efectivo"), 20000)});
+        const int numero = control(QStringLiteral("IdFactura")).toInt();
+        relevo.setModo(k.corte, Relevo::Modo::Rechazar);
+        ConnAdmin = &caja;
+        RegistroFactura g = f;
+        EXPECT_EQ(dao.CancelarCuenta(g, {}), 0);
+        EXPECT_EQ(DAO_Comandas::CobroEnDuda(m), numero);
+
+        // Still away: asking tells nothing and keeps the doubt.
+        persona.mostrados.clear();
+        EXPECT_EQ(DAO_Comandas::ConsultarCobroEnDuda(m, numero), DAO_Comandas::DesenlaceCobro::EnDuda);
+        EXPECT_TRUE(persona.mostrados.isEmpty()) << qPrintable(persona.mostrados.join(u'|'));
+        EXPECT_EQ(DAO_Comandas::CobroEnDuda(m), numero);
+
+        relevo.setModo(Relevo::Modo::Normal);
+        caja.Query(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Estado = 'Pendiente'"));
+        ASSERT_EQ(persona.mostrados.size(), 1) << qPrintable(persona.mostrados.join(u'|'));
+        EXPECT_TRUE(persona.Ultimo().contains(QString::fromUtf8(k.dicho).replace(QStringLiteral("%1"), m).replace(QStringLiteral("%2"), QString::number(numero)))) << qPrintable(persona.Ultimo());
+        EXPECT_EQ(DAO_Comandas::CobroEnDuda(m), 0);
+        EXPECT_FALSE(caja.DesenlacePendiente());
+
+        // Grabar, touched after it was told.
+        g = f;
+        const int n = dao.CancelarCuenta(g, {});
+        ConnAdmin = &Conn();
+        EXPECT_EQ(n, numero);
+        EXPECT_EQ(g.IdFactura, numero);
+        EXPECT_EQ(persona.mostrados.size(), 1) << qPrintable(persona.mostrados.join(u'|'));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente'"), {m}), 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Concepto = 'Ventas' AND IdFactura = ?"),
+                         {m, numero}),
+                  1);
+        EXPECT_EQ(control(QStringLiteral("IdFactura")).toInt(), numero + 1);
+    }
+
+    // Told, and never charged again from that screen: the table's next account is a new sale,
+    // with a new invoice, never the one told.
+    const QString m = QStringLiteral("30");
+    guardar(m, {linea(QStringLiteral("101"), 1)});
+    RegistroFactura g = cuenta(m, {pago(QStringLiteral("Efectivo"), 20000)});
+    const int numero = control(QStringLiteral("IdFactura")).toInt();
+    relevo.setModo(Relevo::Modo::CortarRespuestaCommit, Relevo::Modo::Rechazar);
+    ConnAdmin = &caja;
+    EXPECT_EQ(dao.CancelarCuenta(g, {}), 0);
+    relevo.setModo(Relevo::Modo::Normal);
+    caja.Query(QStringLiteral("SELECT 1"));
+    ConnAdmin = &Conn();
+    EXPECT_EQ(DAO_Comandas::CobroEnDuda(m), 0);
+    guardar(m, {linea(QStringLiteral("102"), 1)});
+    RegistroFactura h = cuenta(m, {pago(QStringLiteral("Efectivo"), 8000)});
+    ConnAdmin = &caja;
+    EXPECT_EQ(dao.CancelarCuenta(h, {}), numero + 1) << qPrintable(persona.Ultimo());
+    ConnAdmin = &Conn();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente'"), {m}), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Servidor, ConfirmacionPerdida, ::testing::Values(Motor::PostgreSQL),
                          [](const ::testing::TestParamInfo<Motor>& i) { return NombreMotor(i.param).toStdString(); });
 

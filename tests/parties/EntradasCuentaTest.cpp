@@ -184,6 +184,8 @@ TEST_P(EntradasCuenta, AnAmountThatIsNoNumberLeavesNoEntry)
         {1e300, "El valor no puede ser mayor que 1.000.000.000."},
         {-HUGE_VAL, "El valor no puede ser mayor que 1.000.000.000."},
         {-5e11, "El valor no puede ser mayor que 1.000.000.000."},
+        {0.001, "El valor debe ser 0 o al menos 0,01."},
+        {-0.004, "El valor debe ser 0 o al menos 0,01."},
     };
     for (const auto& c : casos) {
         EXPECT_FALSE(cxpg.RegistrarDebito(987, QStringLiteral("LUIS"), c.valor, QStringLiteral("Ajuste"), QStringLiteral("Efectivo"),

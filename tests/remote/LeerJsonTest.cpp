@@ -151,6 +151,32 @@ TEST(LeerJson, NumbersReadTheSameWhateverTheLocale)
     EXPECT_DOUBLE_EQ(v.Miembro(QStringLiteral("grupos")).Numero(), 1);
 }
 
+// A number keeps the text it was written as, short or long, and its copies keep it too.
+TEST(LeerJson, ANumberKeepsItsWrittenTextWhateverItsLength)
+{
+    const struct {
+        const char* escrito;
+        double valor;
+    } casos[] = {{"7", 7}, {"-0.5", -0.5}, {"1e3", 1000}, {"+5", 5}, {"12345678", 12345678}, {"123456789", 123456789},
+                 {"-1234.5678e-2", -12.345678}, {"0.000000000001", 1e-12}};
+    QString t = QStringLiteral("[");
+    for (const auto& c : casos)
+        t += QString::fromLatin1(c.escrito) + u',';
+    t.chop(1);
+    const ValorJson v = LeerJson(t + u']');
+    ASSERT_EQ(v.Cuenta(), int(std::size(casos))) << ErroresJson().toStdString();
+    QList<ValorJson> copias = v.Elementos();
+    for (int i = 0; i < copias.size(); ++i) {
+        SCOPED_TRACE(casos[i].escrito);
+        const ValorJson copia = copias[i];
+        EXPECT_EQ(copia.tipo(), ValorJson::Tipo::Numero);
+        EXPECT_EQ(copia.Texto(), QString::fromLatin1(casos[i].escrito));
+        EXPECT_DOUBLE_EQ(copia.Numero(), casos[i].valor);
+    }
+    copias.clear();
+    EXPECT_EQ(v.Elementos().first().Texto(), QStringLiteral("7"));
+}
+
 TEST(LeerJson, MembersAndErrorsOfOneReadingOnly)
 {
     LeerJson(QStringLiteral("x"));

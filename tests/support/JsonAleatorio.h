@@ -57,15 +57,23 @@ inline QString Texto(qsizetype largo, quint32 semilla)
 // An array of `cuantos` small numbers.
 inline QString Numeros(int cuantos)
 {
-    QString t;
-    t.reserve(qsizetype(cuantos) * 4 + 2);
-    t += u'[';
+    // Written digit by digit: millions of small strings would cost more than the reading.
+    QString t(qsizetype(cuantos) * 4 + 2, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(t.data());
+    char16_t* const inicio = p;
+    *p++ = u'[';
     for (int i = 0; i < cuantos; ++i) {
         if (i)
-            t += u',';
-        t += QString::number(i % 1000);
+            *p++ = u',';
+        const int n = i % 1000;
+        if (n >= 100)
+            *p++ = char16_t(u'0' + n / 100);
+        if (n >= 10)
+            *p++ = char16_t(u'0' + n / 10 % 10);
+        *p++ = char16_t(u'0' + n % 10);
     }
-    t += u']';
+    *p++ = u']';
+    t.truncate(p - inicio);
     return t;
 }
 

@@ -76,6 +76,7 @@ ctlPosPago::ctlPosPago(QWidget* parent) : ControlPago(parent)
     m_sesion->Finalizar = [this](bool ok) { emit Finalizar(ok); };
     m_sesion->CambioPropina = [this](double p) { emit CambioPropina(p); };
     m_sesion->CuentaCambiada = [this] { emit CuentaCambiada(); };
+    m_sesion->EstadoCambiado = [this] { Mostrar(); };
 
     // Laid out for the middle of the order screen, between the account and the command menu:
     // from about 410 px wide on a 1024 x 768 till, one column of blocks that fits its height.
@@ -324,7 +325,8 @@ void ctlPosPago::Mostrar()
     cmdPagoTotal->setVisible(s.PagoTotalVisible());
     cmdPagoParcial->setText(s.TextoPagoParcial());
     cmdPagoParcial->setVisible(s.PagoParcialVisible());
-    cmdPagoTotal->setEnabled(s.BotonesPagoHabilitados());
+    // In doubt it only asks what the server kept.
+    cmdPagoTotal->setEnabled(s.BotonesPagoHabilitados() || s.CobroEnDuda() > 0);
     cmdPagoParcial->setEnabled(s.BotonesPagoHabilitados());
     frmLocalizador->setVisible(s.LocalizadorVisible());
     frmBilletes->setVisible(s.BilletesVisibles());
