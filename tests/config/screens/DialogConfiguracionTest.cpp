@@ -51,6 +51,14 @@ protected:
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
+    // The panel shown on its close page: the page.
+    QWidget* paginaCierre(DialogConfiguracion& w)
+    {
+        mostrar(w);
+        w.IrAPagina(PaginaConfiguracion::CajaCierre);
+        QApplication::processEvents();
+        return w.SSTab1->currentWidget();
+    }
     QString png(const QString& nombre)
     {
         QImage i(8, 8, QImage::Format_RGB32);
@@ -176,15 +184,12 @@ TEST_P(PantallaConfiguracion, ControlsShowTheModelAndItsRules)
     EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("Excento")) << "slot 2 is Ninguno: one slot in use";
 }
 
-// The close page: every box answers the first touch of a finger, it fits the width of either
-// till without a sideways scroll, and it sets the rate of the staff's commission, which is stored.
-TEST_P(PantallaConfiguracion, TheClosePageAnswersEveryFirstTouchFitsAndSetsTheCommissionRate)
+// The close page fits the width of either till without a sideways scroll, and it sets the rate
+// of the staff's commission, which is stored.
+TEST_P(PantallaConfiguracion, TheClosePageFitsAndSetsTheCommissionRate)
 {
     DialogConfiguracion w;
-    mostrar(w);
-    w.IrAPagina(PaginaConfiguracion::CajaCierre);
-    QApplication::processEvents();
-    QWidget* pagina = w.SSTab1->currentWidget();
+    QWidget* pagina = paginaCierre(w);
     auto* comision = pagina->findChild<QLabel*>(QStringLiteral("lblComisiones"));
     ASSERT_TRUE(comision);
     EXPECT_TRUE(comision->isVisible());
@@ -225,10 +230,7 @@ TEST_P(PantallaConfiguracion, TheClosePageAnswersEveryFirstTouchFitsAndSetsTheCo
 TEST_P(PantallaConfiguracion, TheClosePageAnswersEveryFirstTouch)
 {
     DialogConfiguracion w;
-    mostrar(w);
-    w.IrAPagina(PaginaConfiguracion::CajaCierre);
-    QApplication::processEvents();
-    QWidget* pagina = w.SSTab1->currentWidget();
+    QWidget* pagina = paginaCierre(w);
     w.resize(1366, 768);
     QApplication::processEvents();
     // Ticking the report's boxes from top to bottom, one touch each, leaves every one ticked: a
