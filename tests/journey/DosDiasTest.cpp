@@ -1,8 +1,8 @@
 // Two business days of a small restaurant with every paper of the close turned on, then the
-// month closed over them: sales at the counter, a partial close, the first cash count, a prepaid
-// top-up in cash and the final close, each day, on the program as main.cpp starts it. Each step
-// checks what was stored against what was printed (the PDF's own text) and that every voucher of
-// the journal balances.
+// month closed over them. Each day: sales at the counter, a partial close, the first cash count,
+// a prepaid top-up in cash, a receipt from a branch and a remission back to it, and the final
+// close, on the program as main.cpp starts it. Each step checks what was stored against what was
+// printed (the PDF's own text) and that every voucher of the journal balances.
 #include "BaseJornada.h"
 #include "CapturaPdf.h"
 #include "Toque.h"
@@ -13,11 +13,14 @@
 #include "data/VariablesEntorno.h"
 #include "accounting/screens/FrmRMes.h"
 #include "cash/screens/FrmCaja.h"
+#include "inventory/screens/frmRemision.h"
 #include "payment/screens/frmRPrePago.h"
 #include "purchases/screens/FrmCCyGG.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/grids/TextSearch.h"
 #include "printing/Impresora.h"
 
 #include <QAbstractButton>
@@ -30,6 +33,9 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTableWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Toque;
@@ -167,6 +173,113 @@ protected:
     }
 
     // ---- a business day
+
+    // Types into a search box as a person does, and waits for its list to settle.
+    static void buscar(TextSearch* caja, const QString& texto)
+    {
+        TocarWidget(caja->TextBuscar());
+        caja->TextBuscar()->selectAll();
+        Escribir(texto);
+        EXPECT_TRUE(Esperar([caja] { return !caja->Temporizador()->isActive(); }));
+        QApplication::processEvents();
+    }
+    static void enter()
+    {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_TRUE(f) << "nothing takes the Enter";
+        QTest::keyClick(f, Qt::Key_Return);
+    }
+
+    // The rice the branch sends and takes back, in grams, and the branch as a party.
+    void arrozYSede()
+    {
+        abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Productos"));
+        Tocar(QStringLiteral("Nuevo Producto"), {En([](QWidget* caja) {
+                  for (int i = 0; i < 4 && caja->isVisible(); ++i)
+                      Tocar(QStringLiteral("MATERIA PRIMA"), {}, caja);
+              }), En([](QWidget* caja) {
+                  Llenar(QStringLiteral("Nombre"), QStringLiteral("ARROZ"), caja);
+                  Tocar(QStringLiteral("Lo compro"), {}, caja);
+                  auto* medida = qobject_cast<QComboBox*>(Campo(QStringLiteral("Unidad de Medida"), caja));
+                  ASSERT_TRUE(medida);
+                  ASSERT_TRUE(Desplegar(medida));
+                  Tocar(QStringLiteral("Gramos"));
+                  EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+                  Tocar(QStringLiteral("Guardar"), {}, caja);
+                  if (caja->isVisible())
+                      Tocar(QStringLiteral("Salir"), {}, caja);
+              })});
+        Tocar(QStringLiteral("Salir"));
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Información proveedores"));
+        Tocar(QStringLiteral("Nuevo"), {En([](QWidget* caja) {
+                  auto* documento = caja->findChild<TextSearch*>(QStringLiteral("txtsDocumento"));
+                  auto* nombre = caja->findChild<TextSearch*>(QStringLiteral("txtsNombre"));
+                  ASSERT_TRUE(documento && nombre);
+                  buscar(documento, QStringLiteral("900111222"));
+                  buscar(nombre, QStringLiteral("SEDE NORTE"));
+                  Llenar(QStringLiteral("Telefono1"), QStringLiteral("6045550000"), caja);
+                  Llenar(QStringLiteral("Direccion"), QStringLiteral("CRA 70 # 1-10"), caja);
+                  auto* regimen = qobject_cast<QComboBox*>(Campo(QStringLiteral("Regimen"), caja));
+                  ASSERT_TRUE(regimen);
+                  ASSERT_TRUE(Desplegar(regimen));
+                  Tocar(QStringLiteral("Comun"));
+                  EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+                  Tocar(QStringLiteral("Aceptar"), {Responder(QStringLiteral("Aceptar"))}, caja);
+              })});
+        Tocar(QStringLiteral("Salir"));
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE Nombre = 'SEDE NORTE'")), 1);
+    }
+
+    // A receipt of rice from the branch under its delivery number, then a remission of part of it
+    // back: each its paper, and each its entry with the branch, in its own direction.
+    void remisiones()
+    {
+        const auto documento = [this](int clase, const QString& numero, const QString& gramos) {
+            abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Inventarios"));
+            Tocar(QStringLiteral("Remisiones"));
+            auto* w = qobject_cast<frmRemision*>(Arriba());
+            ASSERT_TRUE(w);
+            TocarWidget(w->Option1[clase]);
+            Tocar(QStringLiteral("Tercero"), {En([](QWidget* caja) {
+                      auto* nombre = caja->findChild<TextSearch*>(QStringLiteral("TextNombre"));
+                      ASSERT_TRUE(nombre);
+                      buscar(nombre, QStringLiteral("SEDE"));
+                      Tocar(QStringLiteral("SEDE NORTE"), {}, caja);
+                      if (caja->isVisible())
+                          Tocar(QStringLiteral("Aceptar"), {}, caja);
+                  })});
+            w->activateWindow();
+            QApplication::processEvents();
+            if (!numero.isEmpty()) {
+                TocarWidget(w->TextNRemision);
+                Escribir(numero);
+                QTest::keyClick(w->TextNRemision, Qt::Key_Return);
+            }
+            ASSERT_TRUE(w->TextNombre->isVisible());
+            buscar(w->TextNombre, QStringLiteral("ARROZ"));
+            QTest::keyClick(w->TextNombre->TextBuscar(), Qt::Key_Return);
+            ASSERT_TRUE(w->TextCantidad->isVisible());
+            TocarWidget(w->TextCantidad);
+            Escribir(gramos);
+            enter();
+            capturaArriba(QStringLiteral("remision-%1-%2").arg(dia).arg(clase));
+            const QSet<QString> antes = papeles();
+            Tocar(QStringLiteral("Registrar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Desea imprimir"))});
+            EXPECT_EQ(impresos(antes).size(), 1) << "its paper";
+            TocarWidget(w->ButtonSalir);
+        };
+        documento(1, QStringLiteral("%1").arg(5000 + dia), QStringLiteral("10000"));
+        if (HasFailure())
+            return;
+        documento(0, QString(), QStringLiteral("4000"));
+        const QString sede = valor(QStringLiteral("SELECT idTercero FROM TERCEROS WHERE Nombre = 'SEDE NORTE'")).toString();
+        // Goods received: we owe the branch; goods sent: the branch owes us.
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = ? AND Concepto = 'Remision' AND Fecha = ? "
+                                        "AND NombreProducto = 'Cuenta Por Pagar'"), {sede, FechaTrabajo}), 1);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = ? AND Concepto = 'Remision' AND Fecha = ? "
+                                        "AND NombreProducto = 'Cuenta Por Cobrar'"), {sede, FechaTrabajo}), 1);
+    }
+
 
     // A counter sale paid in cash with the exact amount.
     void venta(int cervezas, int bandejas)
@@ -424,7 +537,7 @@ protected:
         const double apertura = saldoInicial();
         for (const auto& paso : std::initializer_list<std::function<void()>>{
                  [&] { venta(cervezas, bandejas); }, [&] { cierreParcial(); }, [&] { entrega(apertura + vendido); }, [&] { prepago(prepagado); },
-                 [&] { egresos(); }, [&] { cierre(prepagado); }}) {
+                 [&] { remisiones(); }, [&] { egresos(); }, [&] { cierre(prepagado); }}) {
             paso();
             if (HasFailure())
                 return;
@@ -439,7 +552,7 @@ protected:
 TEST_P(DosDias, DosDiasConTodosLosPapelesDelCierre)
 {
     for (const auto& paso : std::initializer_list<std::function<void()>>{
-             [&] { primerIngreso(); }, [&] { configurar(); }, [&] { productos(); }, [&] { unDia(2, 1); }, [&] { unDia(1, 1); }, [&] { cierreMes(); }}) {
+             [&] { primerIngreso(); }, [&] { configurar(); }, [&] { productos(); }, [&] { arrozYSede(); }, [&] { unDia(2, 1); }, [&] { unDia(1, 1); }, [&] { cierreMes(); }}) {
         paso();
         if (HasFailure())
             return;
