@@ -1,6 +1,7 @@
 // The day's commissions, settled inside the close's transaction: a failed close leaves none,
 // and a retried one books them once.
 #include "cash/CierreDiario.h"
+#include "data/DAO_XX0100.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
@@ -11,11 +12,20 @@
 #include "staff/DAO_Comisiones.h"
 #include "staff/DAO_Program.h"
 
+#include <algorithm>
+
 namespace comisiones_cierre {
 void credito(int idTercero, double valor)
 {
     DAO_CxPg().RegistrarCredito(idTercero, UsuarioActual().Nombre(), valor, QStringLiteral("COMISION"), QStringLiteral("NC"),
                                 QStringLiteral("1"), 0, QString());
+}
+
+// The staff's share of the day's sales, in percent, as the close page stores it: 1 when never set.
+double porcentaje()
+{
+    const QString t = DAO_XX0100().getVariable(QStringLiteral("Porcentaje Comision Cierre")).trimmed();
+    return std::clamp(t.isEmpty() ? 1.0 : NumeroDeTexto(t).value_or(1.0), 0.0, 100.0);
 }
 } // namespace comisiones_cierre
 
@@ -33,8 +43,8 @@ void CierreDiario::LiquidarComisionesDia()
     // settles without them.
     if (m_parcial)
         comisiones.setComisionesDia();
-    // An equal share of one hundredth of the day's sales among the confirmed cashiers, waiters
-    // and cooks.
+    // An equal share of the configured percentage of the day's sales among the confirmed
+    // cashiers, waiters and cooks.
     Recordset lista = DAO_Program().listaConfirmados();
     QVector<int> personas;
     for (; !lista.Eof(); lista.MoveNext()) {
@@ -42,14 +52,15 @@ void CierreDiario::LiquidarComisionesDia()
         if (cargo == QLatin1String("CAJERO") || cargo == QLatin1String("MESERO") || cargo == QLatin1String("COCINA"))
             personas << int(lista.Entero(QStringLiteral("idTercero")));
     }
-    if (personas.isEmpty())
+    const double tasa = comisiones_cierre::porcentaje();
+    if (personas.isEmpty() || tasa <= 0)
         return;
     Recordset d = ConnAdmin->Query(QStringLiteral(
         "SELECT SUM(Valor) AS total FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND IdFactura <> '0' "
         "AND (Especie = 'Efectivo' OR Especie = 'Tarjeta')"));
     const double base = DAO_Comandas().totalVentas({}) + (d.Eof() ? 0 : d.Doble(QStringLiteral("total")));
     // Each share is booked in whole cents: the ledger takes money, not a division's tail.
-    const double parte = RedondearPar(base / personas.size() / 100, 2);
+    const double parte = RedondearPar(base / personas.size() * tasa / 100, 2);
     for (int id : personas)
         comisiones_cierre::credito(id, parte);
 }

@@ -211,7 +211,8 @@ QVector<DefinicionAjuste> crear()
       << casilla(cc, "Imprimir Anulaciones Cierre", "Imprimir anulaciones al cierre")
       << casilla(cc, "Cierre Parcial", "Cierre parcial")
       << casilla(cc, "Justificacion Reversiones", "Justificar las reversiones")
-      << casilla(cc, "Liquidar Comision Cierre", "Liquidar comisiones al cierre")
+      << casilla(cc, "Liquidar Comision Cierre", "Liquidar comisiones al cierre", "Comisiones")
+      << conFormato(texto(cc, "Porcentaje Comision Cierre", "% de las ventas del día", "Comisiones"), FormatoAjuste::SiVacio, "1")
       << aplica(cc, "Actualizar Saldo Entrega", "Actualizar el valor del saldo de caja con la primera entrega",
                 "Opciones de entrega de caja");
 

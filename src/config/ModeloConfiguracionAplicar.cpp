@@ -92,7 +92,7 @@ std::optional<RechazoConfiguracion> ModeloConfiguracion::Validar() const
                                .arg(*f)
                                .arg(siguiente));
     }
-    for (const char* clave : {"Servicio", "Valor Descuento"}) {
+    for (const char* clave : {"Servicio", "Valor Descuento", "Porcentaje Comision Cierre"}) {
         const QString c = QString::fromLatin1(clave);
         const QString t = Texto(c).trimmed();
         if (!t.isEmpty() && !enRango(Numero(t), 0, 100, true))

@@ -70,12 +70,14 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
         if (dao_cxpg::esCaja(tipo)) {
             // Money in for a credit, out for a debit. The row names the account it moved
             // (the prepaid account has no party of its own), so the books know whose it is.
+            // The close's voucher lists the day's movement with parties by this name.
             const int id = idTercero;
+            const QString titular = t.Nombre.trimmed().isEmpty() && id == CuentaPrepago ? QStringLiteral("PREPAGOS") : t.Nombre;
             insertarCaja({QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"), QStringLiteral("Valor"), QStringLiteral("Fecha"),
                           QStringLiteral("Especie"), QStringLiteral("Mesero"), QStringLiteral("Estado"), QStringLiteral("Hora"),
                           QStringLiteral("ok"), QStringLiteral("Concepto"), QStringLiteral("usuario"), QStringLiteral("Detalle"),
                           QStringLiteral("IdFactura")},
-                         {nombre, 1, credito ? monto : -monto, FechaTrabajoTexto, tipo, t.Nombre + QLatin1Char(' ') + QString::number(id),
+                         {nombre, 1, credito ? monto : -monto, FechaTrabajoTexto, tipo, titular + QLatin1Char(' ') + QString::number(id),
                           QStringLiteral("Cancelado"), hora, documento, QStringLiteral("Pago Proveedores"), UsuarioActual().Nombre(),
                           concepto, documento});
         }

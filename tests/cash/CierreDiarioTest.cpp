@@ -1,10 +1,14 @@
 #include "reports/InformesCajaImpresos.h"
 #include "cash/CierreDiario.h"
 #include "cash/InformesCaja.h"
+#include "parties/DAO_CxPg.h"
+#include "payment/AbonoPrePago.h"
+#include "reports/InformesCierre.h"
 #include "inventory/DAO_MovInv.h"
 #include "orders/FixtureComandas.h"
 #include "shell/Acceso.h"
 #include "shell/FinPrograma.h"
+#include "data/DAO_XX0100.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 
@@ -330,6 +334,67 @@ TEST_P(PruebaCierre, LaParteIgualDeComisionLlegaAlLibroEnCentavosEnteros)
         EXPECT_DOUBLE_EQ(v, -std::round(exacta * 100) / 100) << rs.Texto(QStringLiteral("IdEmpleado")).toStdString();
     }
     EXPECT_EQ(n, personas);
+}
+
+// Outside mode 3 the staff share the percentage of the day's sales the close page stores: a rate
+// of 0 books nothing, a rate with decimals is split among the confirmed cashiers, waiters and
+// cooks only.
+TEST_P(PruebaCierre, FueraDelModoTresLaComisionEsElPorcentajeConfiguradoDeLasVentas)
+{
+    Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso, Base) VALUES "
+                                  "(60, 601, 'LUIS MESERO', '1', 'LUIS', 'MESERO', 0), (61, 602, 'ANA CAJERA', '2', 'ANA', 'CAJERO', 0), "
+                                  "(62, 603, 'PEDRO GERENTE', '3', 'PEDRO', 'ADMINISTRADOR', 0)"));
+    for (const char* nombre : {"LUIS MESERO", "ANA CAJERA", "PEDRO GERENTE"})
+        Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, Entrada, Accesos, Dia, Confirmacion) VALUES (?, ?, '08:00', 1, 'Abierto', 'Si')"),
+                       {QString::fromUtf8(nombre), FechaTrabajo});
+    vender();
+    const double ventas = uno(QStringLiteral("SELECT SUM(ABS(Valor)) FROM COMANDAS WHERE Concepto = 'Ventas'"));
+    ASSERT_GT(ventas, 0);
+    const struct {
+        QString tasa;
+        bool parcial;
+        double cadaUno;
+    } casos[] = {{QStringLiteral("2,5"), true, ventas * 2.5 / 100 / 2}, {QStringLiteral("0"), false, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tasa.toStdString());
+        Conn().comando(QStringLiteral("DELETE FROM CXPG WHERE Concepto = 'COMISION'"));
+        DAO_XX0100().setVariable(QStringLiteral("Porcentaje Comision Cierre"), c.tasa);
+        CierreDiario cierre(c.parcial);
+        cierre.LiquidarComisiones = true;
+        ASSERT_TRUE(cierre.Ejecutar()) << persona.Ultimo().toStdString();
+        EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Concepto = 'COMISION'")), c.cadaUno > 0 ? 2 : 0);
+        for (int id : {60, 61})
+            EXPECT_NEAR(-uno(QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM CXPG WHERE Concepto = 'COMISION' AND IdEmpleado = ?"), {id}),
+                        c.cadaUno, 0.01) << id;
+        EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Concepto = 'COMISION' AND IdEmpleado = 62")), 0);
+    }
+}
+
+// The close's voucher lists the day's movement with parties under their names, with the money
+// that moved: a prepaid top-up in cash and a supplier's payment.
+TEST_P(PruebaCierre, ElComprobanteMuestraElMovimientoDeTercerosDelDia)
+{
+    const bool terceros = ImprimirConsolidadoCierreTerceros;
+    ImprimirConsolidadoCierreTerceros = true;
+    vender();
+    EXPECT_EQ(AbonoPrePago().Grabar(QStringLiteral("4455"), 0, 0, QStringLiteral("10000")), AbonoPrePago::Campo::Ninguno);
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, proveedor) VALUES (70, '800555777', 'CARNES DEL SUR', ?)"), {true});
+    ASSERT_TRUE(DAO_CxPg().RegistrarDebito(70, QStringLiteral("ANA"), 4000, QStringLiteral("Abono"), QStringLiteral("Efectivo"), QStringLiteral("1"), 0, QString()));
+    CierreDiario c(false);
+    const bool hecho = c.Ejecutar();
+    ImprimirConsolidadoCierreTerceros = terceros;
+    ASSERT_TRUE(hecho) << persona.Ultimo().toStdString();
+    ImprimirConsolidadoCierreTerceros = true;
+    const QStringList lineas = InformesCierre().DocumentoCierreDiario(QStringLiteral("2024-03-09")).Lineas();
+    ImprimirConsolidadoCierreTerceros = terceros;
+    const int titulo = int(lineas.indexOf(QStringLiteral("MOVIMIENTO TERCEROS")));
+    ASSERT_GE(titulo, 0) << lineas.join(u'\n').toStdString();
+    QStringList seccion;
+    for (int i = titulo + 1; i < lineas.size() && !lineas.at(i).startsWith(QStringLiteral("TOTAL")); ++i)
+        seccion << lineas.at(i).simplified();
+    // The supplier paid out, the wristband topped up in: each under its own name and number.
+    EXPECT_EQ(seccion, (QStringList{QStringLiteral("CARNES DEL SUR 1 -4.000"), QStringLiteral("70"), QStringLiteral("PREPAGOS 2 1 10.000")}))
+        << lineas.join(u'\n').toStdString();
 }
 
 INSTANCIAR_MOTORES(PruebaCierre);

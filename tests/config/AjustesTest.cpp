@@ -148,6 +148,8 @@ std::vector<Caso> casos()
         {"Justificacion Reversiones", "0", "x", "0", "1", "1", b(JustificacionReversiones), "1"},
         {"Liquidar Comision Cierre", "0", "x", "0", "1", "1", b(LiquidarComisionCierre), "1"},
         {"Actualizar Saldo Entrega", "0", "1", "0", "1", "Aplica", b(ActualizarSaldoEntrega), "1"},
+        // The staff's commission: one per cent until the owner sets another rate.
+        {"Porcentaje Comision Cierre", "1", "3", "3", "2,5", "2,5", nullptr, ""},
         // Manejo de Impresoras
         {"Imprimir Factura En", "", "x", "x", "Caja", "Caja", t(ImprimirFacturaEn), "Caja"},
         {"Imprimir Remision En", "Facturacion", "x", "x", "Facturacion", "Facturacion", t(ImprimirRemisionEn), "Facturacion"},

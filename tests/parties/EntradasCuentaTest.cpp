@@ -34,7 +34,7 @@ const CasoEntrada CasosEntrada[] = {
      "CENTRAL RESERVAS 1"},
     {"abono de reserva consignado", true, 1, 10000, "Abono Reserva 12/03/2024", "Consignacion", "8", "", false, -10000, "8", "", 0, ""},
     // The cash row names the prepaid account, which has no party of its own: the books post it there.
-    {"recarga de prepago", true, 2, 50000, "01 - 55", "Efectivo", "1", "", false, -50000, "1", "", 50000, " 2"},
+    {"recarga de prepago", true, 2, 50000, "01 - 55", "Efectivo", "1", "", false, -50000, "1", "", 50000, "PREPAGOS 2"},
     {"comision", true, 0, 7000, "COMISION", "NC", "1", "", false, -7000, "1", "", 0, ""},
     {"credito manual sin referencia", true, 0, -5000, "D'ANGELO pago", "Tarjeta", "", "", false, -5000, "0", "", 5000, "MARIA D'ANGELO %1"},
     {"debito manual en efectivo", false, 0, 5000, "Ajuste", "Efectivo", "", "", false, 5000, "0", "", -5000, "MARIA D'ANGELO %1"},

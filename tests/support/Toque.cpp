@@ -377,6 +377,10 @@ bool conRespuestas(const QString& que, QList<Toque::Respuesta> respuestas, const
     if (c.cola.size() < antes + size_t(respuestas.size()) || c.enCurso > enCurso)
         if (!QTest::qWaitFor([&] { return c.cola.size() <= antes && c.enCurso <= enCurso; }, 30000))
             ADD_FAILURE() << "Tras " << que.toStdString() << " las respuestas no terminaron";
+    // Such a window may also show after that one pass of the loop, before the watcher's next look.
+    if (c.cola.size() > antes && QTest::qWaitFor([&] { return c.cola.size() < antes + size_t(respuestas.size()) || c.enCurso > enCurso; }, 2000))
+        if (!QTest::qWaitFor([&] { return c.cola.size() <= antes && c.enCurso <= enCurso; }, 30000))
+            ADD_FAILURE() << "Tras " << que.toStdString() << " las respuestas no terminaron";
     if (c.cola.size() > antes) {
         const size_t sobran = c.cola.size() - antes;
         ADD_FAILURE() << "Tras " << que.toStdString() << " no se abrieron " << sobran << " caja(s) esperada(s)";

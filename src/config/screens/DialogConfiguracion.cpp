@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -483,32 +485,44 @@ QWidget* DialogConfiguracion::paginaProductos()
 
 QString DialogConfiguracion::TextoComisiones()
 {
-    return QStringLiteral("Comisiones: en el modo de funcionamiento 3 cada empleado gana el porcentaje de su campo \"Base\" "
-                          "(en Usuarios) sobre lo pagado de las ventas que atendió; en los demás modos, el 1 % de las ventas "
-                          "del día se reparte por partes iguales entre cajeros, meseros y cocina con asistencia confirmada. "
-                          "Se abonan a la cuenta de cada uno como \"COMISION\".");
+    return QStringLiteral("Modo de funcionamiento 3: cada empleado gana el porcentaje de su campo \"Base\" (Usuarios) sobre "
+                          "lo pagado de las ventas que atendió. Otros modos: el porcentaje de arriba sobre las ventas del día, "
+                          "por partes iguales entre cajeros, meseros y cocina con asistencia confirmada. Se abonan a la "
+                          "cuenta de cada uno como \"COMISION\".");
 }
 
 QWidget* DialogConfiguracion::paginaCajaCierre()
 {
     auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    auto* izquierda = new QVBoxLayout;
+    m_rejillaCierre = new QGridLayout(w);
+    // Narrow margins: at 1024 the two columns take the page's whole width.
+    m_rejillaCierre->setContentsMargins(4, 4, 4, 4);
+    m_rejillaCierre->setHorizontalSpacing(8);
+    const auto columna = [](QVBoxLayout*& l) {
+        auto* c = new QWidget;
+        l = new QVBoxLayout(c);
+        l->setContentsMargins(0, 0, 0, 0);
+        return c;
+    };
+    QVBoxLayout* izquierda = nullptr;
+    m_columnasCierre[0] = columna(izquierda);
     for (const QString& c : dialog_configuracion::clavesDe(PaginaConfiguracion::CajaCierre, QString()))
         izquierda->addWidget(casilla(c));
-    // No screen sets a commission rate: the owner reads here what a commission is paid on.
-    auto* comision = new QLabel(TextoComisiones());
-    comision->setObjectName(QStringLiteral("lblComisiones"));
-    comision->setWordWrap(true);
-    comision->setMaximumWidth(420);
-    izquierda->addWidget(comision);
-    auto* entrega = Marco(QStringLiteral("Opciones de entrega de caja"));
-    auto* le = new QVBoxLayout(entrega);
-    QCheckBox* saldo = casilla(QStringLiteral("Actualizar Saldo Entrega"));
-    saldo->setText(QStringLiteral("Actualizar el valor del saldo de caja\ncon la primera entrega"));
-    le->addWidget(saldo);
-    izquierda->addWidget(entrega);
+    auto* comisiones = Marco(QStringLiteral("Comisiones"));
+    auto* lc = new QVBoxLayout(comisiones);
+    lc->addWidget(casilla(QStringLiteral("Liquidar Comision Cierre")));
+    QLineEdit* porcentaje = texto(QStringLiteral("Porcentaje Comision Cierre"), true);
+    porcentaje->setMaximumWidth(120);
+    lc->addWidget(fila(QStringLiteral("Porcentaje Comision Cierre"), porcentaje));
+    auto* nota = new QLabel(TextoComisiones());
+    nota->setObjectName(QStringLiteral("lblComisiones"));
+    nota->setWordWrap(true);
+    nota->setFixedWidth(280);
+    lc->addWidget(nota);
+    izquierda->addWidget(comisiones);
     izquierda->addStretch();
+    int n = 1;
+    QVBoxLayout* derecha = nullptr;
     for (const char* grupo : {"Datos del consolidado general", "Información que se imprime al Cierre"}) {
         auto* m = Marco(QString::fromUtf8(grupo));
         auto* lm = new QVBoxLayout(m);
@@ -524,16 +538,57 @@ QWidget* DialogConfiguracion::paginaCajaCierre()
             for (const QString& seccion : claves)
                 if (ModeloConfiguracion::SeccionPrincipal(seccion) == c) {
                     auto* sangria = new QHBoxLayout;
-                    sangria->addSpacing(32);
+                    sangria->addSpacing(24);
                     sangria->addWidget(casilla(seccion), 1);
                     lm->addLayout(sangria);
                 }
         }
         lm->addStretch();
-        l->addWidget(m);
+        if (n == 1) {
+            m_columnasCierre[n++] = m;
+            continue;
+        }
+        m_columnasCierre[n++] = columna(derecha);
+        derecha->addWidget(m);
     }
-    l->insertLayout(0, izquierda);
+    auto* entrega = Marco(QStringLiteral("Opciones de entrega de caja"));
+    auto* le = new QVBoxLayout(entrega);
+    QCheckBox* saldo = casilla(QStringLiteral("Actualizar Saldo Entrega"));
+    saldo->setText(QStringLiteral("Actualizar el valor del saldo de caja\ncon la primera entrega"));
+    le->addWidget(saldo);
+    derecha->addWidget(entrega);
+    derecha->addStretch();
+    acomodarCierre();
     return w;
+}
+
+void DialogConfiguracion::acomodarCierre()
+{
+    if (!m_rejillaCierre)
+        return;
+    // The note is as tall as its wrapped lines in the font it shows with.
+    if (auto* nota = m_columnasCierre[0]->findChild<QLabel*>(QStringLiteral("lblComisiones")))
+        nota->setMinimumHeight(nota->heightForWidth(nota->width()));
+    int ancho = m_rejillaCierre->contentsMargins().left() + m_rejillaCierre->contentsMargins().right();
+    for (QWidget* c : m_columnasCierre)
+        ancho += c->sizeHint().width() + m_rejillaCierre->horizontalSpacing();
+    // The page's room: the pages' area less a vertical scroll bar.
+    const int sitio = SSTab1 ? SSTab1->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 16 : ancho;
+    const bool lado = ancho <= sitio;
+    for (QWidget* c : m_columnasCierre)
+        m_rejillaCierre->removeWidget(c);
+    m_rejillaCierre->addWidget(m_columnasCierre[0], 0, 0, Qt::AlignTop);
+    m_rejillaCierre->addWidget(m_columnasCierre[1], 0, 1, lado ? 1 : 2, 1, Qt::AlignTop);
+    m_rejillaCierre->addWidget(m_columnasCierre[2], lado ? 0 : 1, lado ? 2 : 0, Qt::AlignTop);
+    m_rejillaCierre->setColumnStretch(2, lado ? 1 : 0);
+    m_rejillaCierre->setRowStretch(lado ? 0 : 1, 1);
+    m_rejillaCierre->setRowStretch(lado ? 1 : 0, 0);
+}
+
+void DialogConfiguracion::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    acomodarCierre();
 }
 
 QWidget* DialogConfiguracion::paginaDomicilios()

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -124,6 +125,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QHash<QString, QWidget*> m_controles;
@@ -132,6 +134,10 @@ private:
     bool m_aplicado = false;   // closing after an apply asks nothing
     bool m_volverAlInicio = false;
     int m_filaImpuesto = -1;
+    // The close page's three columns: side by side where they fit, else the last under the first.
+    QGridLayout* m_rejillaCierre = nullptr;
+    QWidget* m_columnasCierre[3] = {};
+    void acomodarCierre();
 
     QWidget* paginaInformacionGeneral();
     QWidget* paginaFacturacion();

@@ -51,6 +51,14 @@ protected:
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
+    // The panel shown on its close page: the page.
+    QWidget* paginaCierre(DialogConfiguracion& w)
+    {
+        mostrar(w);
+        w.IrAPagina(PaginaConfiguracion::CajaCierre);
+        QApplication::processEvents();
+        return w.SSTab1->currentWidget();
+    }
     QString png(const QString& nombre)
     {
         QImage i(8, 8, QImage::Format_RGB32);
@@ -176,25 +184,53 @@ TEST_P(PantallaConfiguracion, ControlsShowTheModelAndItsRules)
     EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("Excento")) << "slot 2 is Ninguno: one slot in use";
 }
 
-// The close page: every box answers the first touch of a finger, and the page says what a
-// commission is paid on, since no screen sets a rate.
-TEST_P(PantallaConfiguracion, TheClosePageAnswersEveryFirstTouchAndExplainsCommissions)
+// The close page fits the width of either till without a sideways scroll, and it sets the rate
+// of the staff's commission, which is stored.
+TEST_P(PantallaConfiguracion, TheClosePageFitsAndSetsTheCommissionRate)
 {
     DialogConfiguracion w;
-    mostrar(w);
-    w.IrAPagina(PaginaConfiguracion::CajaCierre);
-    QApplication::processEvents();
-    QWidget* pagina = w.SSTab1->currentWidget();
+    QWidget* pagina = paginaCierre(w);
     auto* comision = pagina->findChild<QLabel*>(QStringLiteral("lblComisiones"));
     ASSERT_TRUE(comision);
     EXPECT_TRUE(comision->isVisible());
     EXPECT_EQ(comision->text(), DialogConfiguracion::TextoComisiones());
     EXPECT_TRUE(comision->text().contains(QStringLiteral("\"Base\"")));
+    auto* tasa = qobject_cast<QLineEdit*>(w.Control(QStringLiteral("Porcentaje Comision Cierre")));
+    ASSERT_TRUE(tasa);
+    EXPECT_EQ(tasa->text(), QStringLiteral("1")) << "never set: one per cent";
+    auto* area = qobject_cast<QAbstractScrollArea*>(pagina);
+    ASSERT_TRUE(area);
     for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(tamano.width());
         w.resize(tamano);
         QApplication::processEvents();
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        // Nothing sticks out on the right of the page's visible width.
+        for (QWidget* c : area->viewport()->findChildren<QWidget*>()) {
+            if (!c->isVisible() || (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QLineEdit*>(c) && !qobject_cast<QLabel*>(c)))
+                continue;
+            EXPECT_LE(c->mapTo(area->viewport(), QPoint(c->width(), 0)).x(), area->viewport()->width()) << c->objectName().toStdString()
+                << " " << (qobject_cast<QAbstractButton*>(c) ? qobject_cast<QAbstractButton*>(c)->text().toStdString() : std::string());
+        }
         GuardarCaptura(&w, QStringLiteral("config"), QStringLiteral("05-caja-cierre-comisiones-%1").arg(tamano.width()));
     }
+    // A rate out of bounds is refused; two and a half per cent is stored as typed.
+    ASSERT_TRUE(Toque::TocarWidget(tasa));
+    tasa->selectAll();
+    QTest::keyClicks(tasa, QStringLiteral("150"));
+    EXPECT_FALSE(w.Aplicar());
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("entre 0 y 100"))) << persona.Ultimo().toStdString();
+    tasa->selectAll();
+    QTest::keyClicks(tasa, QStringLiteral("2,5"));
+    EXPECT_TRUE(w.Aplicar()) << persona.Ultimo().toStdString();
+    EXPECT_EQ(dao.getVariable(QStringLiteral("Porcentaje Comision Cierre")), QStringLiteral("2,5"));
+}
+
+// Every box of the close page answers the first touch of a finger.
+TEST_P(PantallaConfiguracion, TheClosePageAnswersEveryFirstTouch)
+{
+    DialogConfiguracion w;
+    QWidget* pagina = paginaCierre(w);
     w.resize(1366, 768);
     QApplication::processEvents();
     // Ticking the report's boxes from top to bottom, one touch each, leaves every one ticked: a
