@@ -50,6 +50,9 @@ public:
     // The settlement met a table another terminal had changed (the person was told its total
     // now): the host loads the stored account again before anything is paid.
     std::function<void()> CuentaCambiada;
+    // The payment stored the order's lines under this account (a counter sale becomes its
+    // pending counter): the host's lines are stored now, whatever the settlement does.
+    std::function<void(const QString&)> LineasGrabadas;
 
     // ---- loading
     // Rebuilds the means buttons, every one enabled.
