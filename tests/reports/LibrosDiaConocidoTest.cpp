@@ -1,7 +1,9 @@
 #include "FixtureDiaConocido.h"
 #include "XlsxPrueba.h"
 #include "data/Utilidades.h"
+#include "accounting/screens/FrmRMes.h"
 #include "ledger/screens/DialogUnidadesVendidas.h"
+#include "ui/grids/TextValidador.h"
 #include "ledger/screens/FrmEVentas.h"
 #include "ledger/screens/frmExportacionVentas.h"
 #include "order_screen/screens/DialogCortesias.h"
@@ -287,6 +289,33 @@ TEST_P(LibrosDiaConocido, EveryWorkbookOfTheMenusCarriesTheDaysFigures)
              });
          },
          {{{"HAMBURGUESA"}, "TOTAL VENTA", "38000"}, {{"JUGO"}, "CANTIDAD VENTA", "1"}, {{"POSTRE"}, "TOTAL VENTA", "19000"}}},
+        {"Contabilidad / Balance de Prueba",
+         [] {
+             return consulta<FrmRMes>([](FrmRMes& w) {
+                 w.cboMes->setCurrentIndex(2);
+                 w.txtAnio->setText(QStringLiteral("2024"));
+                 w.Consultar(EstadosFinancieros::Estado::BalancePrueba);
+                 return w.msgPrincipal;
+             });
+         },
+         // Every peso received is in cash or the bank; the books balance.
+         {{{"1105"}, "DÉBITO", "57200"},
+          {{"1110"}, "DÉBITO", "11000"},
+          {{"2370"}, "CRÉDITO", "6200"},
+          {{"417501"}, "DÉBITO", "3000"},
+          {{"9", "TOTAL"}, "DÉBITO", "71200"},
+          {{"9", "TOTAL"}, "CRÉDITO", "71200"},
+          {{"9", "TOTAL"}, "NUEVO SALDO", "0"}}},
+        {"Contabilidad / Estado de Resultados",
+         [] {
+             return consulta<FrmRMes>([](FrmRMes& w) {
+                 w.cboMes->setCurrentIndex(2);
+                 w.txtAnio->setText(QStringLiteral("2024"));
+                 w.Consultar(EstadosFinancieros::Estado::EstadoResultados);
+                 return w.msgPrincipal;
+             });
+         },
+         {{{"414015"}, "periodo", "65000"}, {{"417501"}, "periodo", "-3000"}, {{"9"}, "periodo", "62000"}}},
         {"Historico de Facturas",
          [] {
              HistoricoFacturas h;
