@@ -319,9 +319,10 @@ TEST_P(DiaConocido, ACourtesyGivenAnyWayStaysOutOfTheSalesByCategory)
         const QList<double> bebidas = cifras(comprobante, QStringLiteral("BEBIDAS"), QStringLiteral("VENTAS POR CATEGORIA"));
         const QList<double> esperadas = c.bebidas[0] > 0 ? QList<double>{c.bebidas[0], c.bebidas[1]} : QList<double>{};
         EXPECT_EQ(bebidas, esperadas) << comprobante.toStdString();
-        if (c.conConcepto)
+        if (c.conConcepto) {
             EXPECT_EQ(cifras(comprobante, QStringLiteral("JUGO"), QStringLiteral("ATENCION GERENCIA")), (QList<double>{1, 5000}))
                 << comprobante.toStdString();
+        }
     }
 }
 

@@ -331,7 +331,11 @@ TEST_P(LibrosDiaConocido, EveryWorkbookOfTheMenusCarriesTheDaysFigures)
         SCOPED_TRACE(l.opcion);
         const Hoja h = l.hacer();
         ASSERT_FALSE(h.isEmpty());
-        // Named for what it holds: no made-up name, no unnamed column.
+        // Named for what it holds: no made-up name, no unnamed column; under the business's
+        // identity, the line that says what the sheet is.
+        if (h.first().value(0).startsWith(QStringLiteral("Nombre Establecimiento"))) {
+            EXPECT_FALSE(h.value(3).value(0).isEmpty()) << volcar(h).toStdString();
+        }
         for (const QStringList& f : h)
             for (const QString& t : f) {
                 EXPECT_FALSE(t.startsWith(QStringLiteral("REPORTE PELMARPOS"), Qt::CaseInsensitive)) << volcar(h).toStdString();
