@@ -189,10 +189,13 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     };
     Diario d(m_fecha);
     Grupos impuestos;
+    // The tax goes to its own account only where it is booked (the common regime); elsewhere the
+    // line's whole value is income, so that the day's entries balance.
+    const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
     Recordset rs = historia(m_fecha, QStringLiteral("Concepto = 'Ventas'"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString tercero = rs.Texto(QStringLiteral("Tercero"));
-        const double iva = RedondearPar(rs.Doble(QStringLiteral("ImpVr")));
+        const double iva = comun ? RedondearPar(rs.Doble(QStringLiteral("ImpVr"))) : 0;
         d.agregar({QStringLiteral("414015001"), rs.Texto(QStringLiteral("NombreProducto")), d.documento(tercero), 0,
                    std::abs(centavos(rs.Doble(QStringLiteral("Valor"))) - iva), QStringLiteral("Venta Diaria"), rs.Texto(QStringLiteral("IdFactura"))});
         impuestos.de({rs.Texto(QStringLiteral("ImpX")), rs.Texto(QStringLiteral("IdFactura")), tercero}).valor += iva;
@@ -276,7 +279,7 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
                 d.mover(Bancos, it->nombre, QString(), -it->valor, it->nombre, it.key());
             }
     }
-    if (RegimenEstablecimiento == QLatin1String("Comun")) {
+    if (comun) {
         avisar("Registrando Contabilidad impuestos ventas");
         for (const Suma& s : impuestos.sumas())
             if (s.valor != 0)

@@ -93,7 +93,8 @@ bool ExportarTablaExcel(const QString& Archivo, const FuenteTabla& Tabla, const 
     }
     FormatoCelda centrada = etiqueta;
     centrada.horizontal = AlineacionH::Centro;
-    h.setTexto(4, 1, TextoTemporal);
+    // The line under the identity says what the sheet holds: the caller's text, else its title.
+    h.setTexto(4, 1, TextoTemporal.isEmpty() ? Titulo : TextoTemporal);
     h.Formato(4, 1).Combinar(centrada);
     h.Combinar(4, 1, 4, 2);
     h.Formato(5, 1).Combinar(centrada);

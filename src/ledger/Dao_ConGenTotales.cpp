@@ -189,10 +189,12 @@ Recordset Dao_ConGen::getVentaAreaRs(const QDate& fecha)
 Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate& hasta)
 {
     try {
-        // Staff rows sharing a name give the greatest document, never a failure.
+        // Staff rows sharing a name give the greatest document, never a failure. The means are
+        // those of the payment that stands: a reversed one leaves rows of no value behind.
         return ConnAdmin->Query(QStringLiteral(
             "SELECT C.idfactura AS IdFactura, C.NombreProducto AS NombreProducto, -C.cantidad AS Cantidad, C.Valor AS Valor, "
-            "(SELECT MAX(P.Detalle) FROM CONGEN P WHERE P.idfactura = C.idfactura AND P.concepto = 'Caja Recibido') AS \"Medio Pago\", "
+            "(SELECT MAX(P.Detalle) FROM CONGEN P "
+            "WHERE P.idfactura = C.idfactura AND P.fecha = C.fecha AND P.concepto = 'Caja Recibido' AND P.Valor <> 0) AS \"Medio Pago\", "
             "T.Nombre AS Nombre, T.IdDocumento AS Documento, T.Direccion AS Direccion, T.Telefono1 AS Telefono, C.mesero AS Vendedor, "
             "(SELECT MAX(W.Documento) FROM PW W WHERE W.Nombre = C.mesero) AS \"Documento Vendedor\", C.fecha AS Fecha "
             "FROM CONGEN C LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "

@@ -596,6 +596,14 @@ int CuentaPedido::LineasSinGrabar() const
     return int(std::count_if(Lineas.cbegin(), Lineas.cend(), [](const LineaPedido& l) { return !l.Guardada(); }));
 }
 
+void CuentaPedido::LineasGrabadasEn(const QString& mesa)
+{
+    const double propina = ValorPropina;
+    IdMesaActual = mesa;
+    if (CargarCuentaMesa())
+        CalculoTotalesCuenta(propina);
+}
+
 void CuentaPedido::IniciarMostrador()
 {
     IdMesaActual = kMostrador;

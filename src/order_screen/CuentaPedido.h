@@ -120,6 +120,8 @@ public:
     QVector<clsComandas> LineasParaPago();
     // Lines taken and not stored yet: closing the screen now would lose them.
     int LineasSinGrabar() const;
+    // The payment stored the lines under mesa: the account is that stored one now, its tip kept.
+    void LineasGrabadasEn(const QString& mesa);
 
     // ---- counter, delivery, customer
     void IniciarMostrador();

@@ -362,6 +362,8 @@ void SesionPago::cortesia()
             dao.setCuentaMesa(nuevas, mesa, m_adicionales, m_idTercero, 0, m_idRecomendado, false);
             m_mesa = mesa;
             m_lineasGrabadas = true;
+            if (LineasGrabadas)
+                LineasGrabadas(m_mesa);
         }
         dao.ConvertirCortesia(m_mesa, concepto, 0);
     } catch (const std::exception& ex) {
@@ -588,6 +590,8 @@ void SesionPago::grabarLineas()
         dao.setCuentaMesa(nuevas, mesa, adicionales, m_idTercero, 1, m_idRecomendado, false);
         m_mesa = mesa;
         m_lineasGrabadas = true;
+        if (LineasGrabadas)
+            LineasGrabadas(m_mesa);
     }
     resumen();
 }

@@ -57,6 +57,9 @@ public:
     // The state changed without a touch (a settlement left in doubt was found not kept): the host
     // shows it again.
     std::function<void()> EstadoCambiado;
+    // The payment stored the order's lines under this account (a counter sale becomes its
+    // pending counter): the host's lines are stored now, whatever the settlement does.
+    std::function<void(const QString&)> LineasGrabadas;
 
     // ---- loading
     // Rebuilds the means buttons, every one enabled.

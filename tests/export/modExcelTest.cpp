@@ -277,6 +277,7 @@ TEST_P(ExportarEncabezado, AGridWithOnlyTitlesHasNoClosingBorder)
     EXPECT_EQ(x.Texto(QStringLiteral("A5")), QStringLiteral("Mesa"));
     EXPECT_EQ(x.UltimaFila(), 5);
     EXPECT_EQ(x.Texto(QStringLiteral("D1")), QString());   // no settings yet
+    EXPECT_EQ(x.Texto(QStringLiteral("A4")), QStringLiteral("Vacia"));   // what the sheet holds, under the identity
     EXPECT_THROW(ExportarTablaExcel(QStringLiteral("/no/existe/x.xlsx"), t, QStringLiteral("x")), ErrorExcel);
 }
 

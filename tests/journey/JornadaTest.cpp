@@ -3,6 +3,7 @@
 #include "BaseJornada.h"
 #include "BaseDatosPrueba.h"
 #include "CapturaPdf.h"
+#include "CifrasPapel.h"
 #include "Toque.h"
 #include "VerificacionTactil.h"
 #include "app/Registros.h"
@@ -1177,8 +1178,10 @@ protected:
     // was done before the program ends.
     void cierre()
     {
+        const QStringList antes = archivosPdf();
         const QDate dia = cierreFinal(true);
         EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM RVENT WHERE Fecha = ?"), {dia}), 0);
+        papelesCierre(dia, antes);
 
         // The next start works on the next day, which the clock of this machine has not reached.
         const QString otraFecha = QStringLiteral("La fecha de trabajo no coincide con la del PC");
@@ -1197,6 +1200,74 @@ protected:
         for (const char* linea : {"CERVEZA CLUB", "BANDEJA PAISA", "Total Ventas", "Ventas Mostrador", "Efectivo", "Total Valor recibido ventas"})
             EXPECT_TRUE(Buscar(QString::fromUtf8(linea))) << linea;
         Tocar(QStringLiteral("Salir"));
+    }
+
+    // The close's papers, printed to files, read back: their totals are what the day's history
+    // says was sold, received and tipped, line by line and invoice by invoice.
+    void papelesCierre(const QDate& dia, const QStringList& antes)
+    {
+        QMap<QString, QString> papeles;
+        for (const QString& a : archivosPdf())
+            if (!antes.contains(a)) {
+                const QString texto = TextoPdf(a);
+                for (const char* t : {"CUADRE DE CAJA", "RELACION DE FACTURAS", "VENTAS POR LINEA", "COMPROBANTE DE INFORME DIARIO CAJA",
+                                      "LISTA DE ANULACIONES"})
+                    if (texto.contains(QString::fromLatin1(t)))
+                        papeles.insert(QString::fromLatin1(t), texto);
+            }
+        ASSERT_EQ(papeles.size(), 5) << papeles.keys().join(u'|').toStdString();
+        const auto suma = [&](const QString& donde) {
+            return valor(QStringLiteral("SELECT SUM(Valor) FROM CONGEN WHERE fecha = ? AND ") + donde, {dia}).toDouble();
+        };
+        const double vendido = suma(QStringLiteral("concepto = 'Ventas'"));
+        const double ventas = -suma(QStringLiteral("NombreProducto = 'Valor recibido ventas'"));
+        const double propinas = -suma(QStringLiteral("NombreProducto = 'Valor recibido propinas'"));
+        const double descuentos = suma(QStringLiteral("NombreProducto = 'Descuentos en Ventas'"));
+        const double saldo = valor(QStringLiteral("SELECT Valor FROM COMANDAS WHERE NombreProducto = 'Registro de Control'")).toDouble();
+        EXPECT_GT(vendido, 0);
+        struct Total {
+            const char* papel;
+            const char* desde;
+            const char* etiqueta;
+            double valor;
+        };
+        QList<Total> totales = {
+            {"VENTAS POR LINEA", "", "TOTAL VENTA BRUTA", vendido},
+            {"RELACION DE FACTURAS", "", "TOTAL", vendido},
+            {"RELACION DE FACTURAS", "", "TOTAL DESCUENTOS", descuentos},
+            {"CUADRE DE CAJA", "", "TOTAL VENTAS", ventas},
+            {"CUADRE DE CAJA", "", "TOTAL PROPINAS", propinas},
+            {"CUADRE DE CAJA", "", "SALDO ACTUAL", saldo},
+            {"COMPROBANTE DE INFORME DIARIO CAJA", "", "TOTAL Ventas", vendido},
+            {"COMPROBANTE DE INFORME DIARIO CAJA", "", "TOTAL Clasificacion Ventas", vendido},
+            {"COMPROBANTE DE INFORME DIARIO CAJA", "", "TOTAL Ventas por Categoria", vendido},
+            {"COMPROBANTE DE INFORME DIARIO CAJA", "", "TOTAL Valor recibido ventas", ventas},
+            {"COMPROBANTE DE INFORME DIARIO CAJA", "", "TOTAL Valor recibido propinas", propinas},
+            {"COMPROBANTE DE INFORME DIARIO CAJA", "EFECTIVO", "Saldo al Cierre", saldo},
+        };
+        for (const Total& t : totales) {
+            const QList<double> leidas = CifrasPapel(papeles.value(QString::fromLatin1(t.papel)), QString::fromUtf8(t.etiqueta), QString::fromLatin1(t.desde));
+            EXPECT_EQ(leidas.isEmpty() ? -1 : leidas.last(), t.valor) << t.papel << " / " << t.etiqueta << "\n"
+                                                                      << papeles.value(QString::fromLatin1(t.papel)).toStdString();
+        }
+        // Each product's units and amount on the sales by line; each invoice's on its list.
+        const QString lineas = papeles.value(QStringLiteral("VENTAS POR LINEA"));
+        for (Recordset rs = bd->Conn().Query(QStringLiteral("SELECT NombreProducto, SUM(-Cantidad) AS u, SUM(Valor) AS v FROM CONGEN "
+                                                            "WHERE fecha = ? AND concepto = 'Ventas' GROUP BY NombreProducto"), {dia});
+             !rs.Eof(); rs.MoveNext())
+            EXPECT_EQ(CifrasPapel(lineas, rs.Texto(QStringLiteral("NombreProducto")) + u' '),
+                      (QList<double>{rs.Doble(QStringLiteral("u")), rs.Doble(QStringLiteral("v"))}))
+                << rs.Texto(QStringLiteral("NombreProducto")).toStdString() << "\n" << lineas.toStdString();
+        const QString facturasDia = papeles.value(QStringLiteral("RELACION DE FACTURAS"));
+        for (Recordset rs = bd->Conn().Query(QStringLiteral("SELECT idfactura, SUM(Valor) AS v FROM CONGEN WHERE fecha = ? AND concepto = 'Ventas' "
+                                                            "GROUP BY idfactura"), {dia});
+             !rs.Eof(); rs.MoveNext())
+            EXPECT_EQ(CifrasPapel(facturasDia, rs.Texto(QStringLiteral("idfactura")) + u' ', QStringLiteral("FACT. Nro")),
+                      QList<double>{rs.Doble(QStringLiteral("v"))})
+                << rs.Texto(QStringLiteral("idfactura")).toStdString() << "\n" << facturasDia.toStdString();
+        // The invoice reversed during the day is on the list of annulments.
+        EXPECT_TRUE(papeles.value(QStringLiteral("LISTA DE ANULACIONES")).contains(QStringLiteral("Factura 2")))
+            << papeles.value(QStringLiteral("LISTA DE ANULACIONES")).toStdString();
     }
 
     // The grid of a report screen as text, row by row (the title row first).

@@ -11,6 +11,7 @@
 #include "ui/grids/FlexGridReport.h"
 #include "orders/DAO_Correcciones.h"
 #include "orders/ListaCorrecciones.h"
+#include "payment/ConsultaFacturas.h"
 #include "payment/HistoricoFacturas.h"
 #include "pos_printing/DisenoPos.h"
 #include "staff/RendimientoMeseros.h"
@@ -244,6 +245,85 @@ TEST_P(DiaConocido, StatisticsAndListsOfTheMenusAddUpToTheDay)
             valor += f.value(4).toDouble();
         }
     EXPECT_DOUBLE_EQ(valor, 30000);
+}
+
+// A courtesy is no sale, whichever way the person gives it: the close's categories add up to its
+// sales, and the courtesy shows under its concept only.
+TEST_P(DiaConocido, ACourtesyGivenAnyWayStaysOutOfTheSalesByCategory)
+{
+    struct Camino {
+        const char* nombre;
+        std::function<void()> dar;   // table 4's JUGO (or one of two) given away
+        double bebidas[2];                              // units and amount of BEBIDAS sold
+        bool conConcepto;                               // listed under the courtesy's concept
+    };
+    const auto cortesiaMesa = [this](const QString& mesa) {
+        cargarMesa(mesa);
+        sesion->SeleccionarMedioPago(medio(QStringLiteral("Cortesia")));
+    };
+    const Camino caminos[] = {
+        {"the whole table, from the payment", [&, this] {
+             guardar(QStringLiteral("4"), {linea(QStringLiteral("104"), 1)}, 1);
+             cortesiaMesa(QStringLiteral("4"));
+         }, {0, 0}, true},
+        {"one of two in one line, moved to a table of its own", [&, this] {
+             guardar(QStringLiteral("4"), {linea(QStringLiteral("104"), 2)}, 1);
+             const int id = int(Conn().Query(QStringLiteral("SELECT IDCOMANDA FROM COMANDAS WHERE IdMesa = '4' AND NombreProducto = 'JUGO'")).Entero(QStringLiteral("IDCOMANDA")));
+             dao.TrasladarProducto(id, QStringLiteral("5"), 1);
+             cortesiaMesa(QStringLiteral("5"));
+             pagarMesa(QStringLiteral("4"), 0, QStringLiteral("Efectivo"), 2);
+         }, {1, 5000}, true},
+        {"one of two equal lines, moved to a table of its own", [&, this] {
+             guardar(QStringLiteral("4"), {linea(QStringLiteral("104"), 1), linea(QStringLiteral("104"), 1)}, 1);
+             const int id = int(Conn().Query(QStringLiteral("SELECT MAX(IDCOMANDA) AS i FROM COMANDAS WHERE IdMesa = '4' AND NombreProducto = 'JUGO'")).Entero(QStringLiteral("i")));
+             dao.TrasladarProducto(id, QStringLiteral("5"), 1);
+             cortesiaMesa(QStringLiteral("5"));
+             pagarMesa(QStringLiteral("4"), 0, QStringLiteral("Efectivo"), 2);
+         }, {1, 5000}, true},
+        {"an invoice turned into a courtesy from the invoice list", [&, this] {
+             guardar(QStringLiteral("4"), {linea(QStringLiteral("104"), 1)}, 1);
+             pagarMesa(QStringLiteral("4"), 0, QStringLiteral("Efectivo"), 2);
+             ConsultaFacturas c;
+             c.Cargar();
+             c.Seleccionar(2);
+             persona.respuestas = {true};
+             c.GastoPersonal();
+         }, {0, 0}, false},   // staff consumption: no concept of courtesy
+        {"a reversed invoice given away instead of paid again", [&, this] {
+             guardar(QStringLiteral("4"), {linea(QStringLiteral("104"), 1)}, 1);
+             pagarMesa(QStringLiteral("4"), 0, QStringLiteral("Efectivo"), 2);
+             int n = 2;
+             QString mesa;
+             const RegistroFactura pagada = dao.getResumenFactura(n, mesa, 0);
+             persona.respuestas = {true};
+             ASSERT_TRUE(ReversionFactura::Reversar(2, pagada)) << persona.Ultimo().toStdString();
+             cortesiaMesa(QStringLiteral("4"));
+         }, {0, 0}, true},
+    };
+    for (const Camino& c : caminos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        // Table 1 sells a HAMBURGUESA, then the courtesy is given.
+        guardar(QStringLiteral("1"), {linea(QStringLiteral("101"), 1)}, 1);
+        pagarMesa(QStringLiteral("1"), 0, QStringLiteral("Efectivo"), 1);
+        c.dar();
+        ASSERT_FALSE(HasFatalFailure());
+        ImpresoraMemoria::Limpiar();
+        cerrar();
+        const QString comprobante = papeles().value(QStringLiteral("COMPROBANTE"));
+        const QList<double> ventas = cifras(comprobante, QStringLiteral("TOTAL Ventas"), QStringLiteral("VENTAS"));
+        ASSERT_FALSE(ventas.isEmpty()) << comprobante.toStdString();
+        EXPECT_EQ(cifras(comprobante, QStringLiteral("TOTAL Ventas por Categoria")), ventas) << comprobante.toStdString();
+        EXPECT_EQ(ventas.last(), 20000 + c.bebidas[1]) << comprobante.toStdString();
+        const QList<double> bebidas = cifras(comprobante, QStringLiteral("BEBIDAS"), QStringLiteral("VENTAS POR CATEGORIA"));
+        const QList<double> esperadas = c.bebidas[0] > 0 ? QList<double>{c.bebidas[0], c.bebidas[1]} : QList<double>{};
+        EXPECT_EQ(bebidas, esperadas) << comprobante.toStdString();
+        if (c.conConcepto) {
+            EXPECT_EQ(cifras(comprobante, QStringLiteral("JUGO"), QStringLiteral("ATENCION GERENCIA")), (QList<double>{1, 5000}))
+                << comprobante.toStdString();
+        }
+    }
 }
 
 INSTANCIAR_MOTORES(DiaConocido);

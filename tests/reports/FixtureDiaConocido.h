@@ -1,4 +1,5 @@
 #pragma once
+#include "CifrasPapel.h"
 #include "ImpresorasPrueba.h"
 #include "cash/CierreDiario.h"
 #include "cash/InformesCaja.h"
@@ -119,31 +120,9 @@ protected:
         ASSERT_TRUE(c.Ejecutar()) << persona.Ultimo().toStdString();
     }
 
-    // The numbers at the end of the first line that starts with a label (after the line that
-    // holds desde, when given), in their order; empty when no line does.
     static QList<double> cifras(const QString& texto, const QString& etiqueta, const QString& desde = {})
     {
-        const QStringList lineas = texto.split(QLatin1Char('\n'));
-        qsizetype i = 0;
-        if (!desde.isEmpty())
-            while (i < lineas.size() && !lineas[i].contains(desde))
-                ++i;
-        for (; i < lineas.size(); ++i) {
-            const QString l = lineas[i].trimmed();
-            if (!l.startsWith(etiqueta))
-                continue;
-            QList<double> r;
-            for (const QString& t : l.mid(etiqueta.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                bool ok = false;
-                const double v = QString(t).remove(QLatin1Char('.')).toDouble(&ok);
-                if (!ok)
-                    return {};
-                r << v;
-            }
-            if (!r.isEmpty())
-                return r;
-        }
-        return {};
+        return CifrasPapel(texto, etiqueta, desde);
     }
     // The printouts whose text holds a title, oldest first.
     QList<DocumentoImpreso> impresos(const QString& titulo) const

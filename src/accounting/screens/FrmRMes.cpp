@@ -270,6 +270,8 @@ void FrmRMes::mostrarInforme(const EstadosFinancieros::Informe& i)
     msgPrincipal->setRedraw(true);
     lblTituloConsulta->setText(informe->titulo);
     Label2->setText(informe->encabezado);
+    // Its workbook says which statement of which month it is.
+    msgPrincipal->NombreArchivo = informe->titulo;
 }
 
 void FrmRMes::MostrarBusquedaDocumento(Comprobantes::Tipo tipo)

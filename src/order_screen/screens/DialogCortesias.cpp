@@ -61,6 +61,8 @@ DialogCortesias::DialogCortesias(QWidget* parent) : QWidget(parent)
         ErroresPedido::Atrapar(QStringLiteral("Reporte de Cortesias"), [this] { TocarLista(fgrUnaUna->row(), fgrUnaUna->MouseCol() - 1); });
     });
     connect(TablaVentas, &FlexGridReport::SolicitudExportar, this, [this](QString& titulo) { titulo = NombreExportacion(); });
+    connect(fgrUnaUna, &FlexGridReport::SolicitudExportar, this,
+            [this](QString& titulo) { titulo = NombreExportacion() + QStringLiteral(" una a una"); });
     resize(1100, 680);
 }
 

@@ -482,6 +482,12 @@ void FrmPedido::MostrarPago()
                 CargarCuentaMesa();
             });
         });
+        connect(ctlPosPago, &ControlPago::LineasGrabadas, this, [this](const QString& mesa) {
+            ErroresPedido::Atrapar(QStringLiteral("Pagar"), [this, &mesa] {
+                m_cuenta->LineasGrabadasEn(mesa);
+                Refrescar();
+            });
+        });
         connect(ctlPosPago, &ControlPago::CambioPropina, this, [this](double& propina) {
             m_cuenta->CalculoTotalesCuenta(propina);
             pintarTotales();

@@ -24,4 +24,7 @@ signals:
     void CambioPropina(double& propina);
     // Another terminal changed the account being paid: the host loads it again.
     void CuentaCambiada();
+    // The payment stored the order's lines under this account (a counter sale's number): the
+    // host's lines are no longer unsaved, even when the settlement is then refused.
+    void LineasGrabadas(const QString& mesa);
 };

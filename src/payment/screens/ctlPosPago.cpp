@@ -77,6 +77,7 @@ ctlPosPago::ctlPosPago(QWidget* parent) : ControlPago(parent)
     m_sesion->CambioPropina = [this](double p) { emit CambioPropina(p); };
     m_sesion->CuentaCambiada = [this] { emit CuentaCambiada(); };
     m_sesion->EstadoCambiado = [this] { Mostrar(); };
+    m_sesion->LineasGrabadas = [this](const QString& mesa) { emit LineasGrabadas(mesa); };
 
     // Laid out for the middle of the order screen, between the account and the command menu:
     // from about 410 px wide on a 1024 x 768 till, one column of blocks that fits its height.

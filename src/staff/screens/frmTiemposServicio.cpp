@@ -52,9 +52,13 @@ frmTiemposServicio::frmTiemposServicio(QWidget* parent) : QWidget(parent)
 void frmTiemposServicio::CargarTiemposHoy()
 {
     frm_tiempos_servicio::cargar(fgrServicioHoy, DAO_Comandas().getTiemposServicioRs());
+    fgrServicioHoy->NombreArchivo = QStringLiteral("Tiempos de Servicio de hoy");
 }
 
 void frmTiemposServicio::Consultar()
 {
-    frm_tiempos_servicio::cargar(frgServicioHistorico, Dao_ConGen().getTiemposServicioRs(dtpFechaInicial->date(), dtpFechaFinal->date()));
+    const QDate desde = dtpFechaInicial->date(), hasta = dtpFechaFinal->date();
+    frm_tiempos_servicio::cargar(frgServicioHistorico, Dao_ConGen().getTiemposServicioRs(desde, hasta));
+    frgServicioHistorico->NombreArchivo = QStringLiteral("Tiempos de Servicio del %1 al %2")
+                                              .arg(desde.toString(QStringLiteral("dd/MM/yyyy")), hasta.toString(QStringLiteral("dd/MM/yyyy")));
 }

@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -361,6 +362,45 @@ TEST_P(PantallaPago, ThePrepaidDocumentBoxOpensAKeypad)
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Cliente no encontrado"));
     EXPECT_EQ(d.lblNombreCliente->text(), QString());
     EXPECT_EQ(d.lblSaldoValor->text(), FormatoMoneda(0));
+}
+
+// A counter sale's lines are stored by its payment: when the invoice is then refused (here the
+// numbering starts later than the control's number) the sale stays as a pending counter, and the
+// screen knows its lines are stored, so leaving asks about nothing unsaved.
+TEST_P(PantallaPago, ACounterSaleWhoseInvoiceIsRefusedIsStoredAndLeavesWithoutAsking)
+{
+    struct Rango {
+        ~Rango() { FacturaInicial.clear(); }
+    } rango;
+    FacturaInicial = QStringLiteral("100");
+    auto w = std::make_unique<FrmPedido>();
+    w->resize(kTamanos[0]);
+    w->show();
+    QApplication::processEvents();
+    w->OpcionMenuPedido(QStringLiteral("Mostrador"));
+    ASSERT_TRUE(w->Cuenta().AgregarPorCodigo(QStringLiteral("101")));
+    w->Refrescar();
+    ASSERT_EQ(w->Cuenta().LineasSinGrabar(), 1);
+    w->OpcionMenuPedido(QStringLiteral("Pagar"));
+    ctlPosPago* c = control(*w);
+    ASSERT_TRUE(c);
+    c->Sesion().SeleccionarMedioPago(medio(QStringLiteral("Efectivo")));
+    c->Sesion().PagoTotal();
+    EXPECT_EQ(c->Sesion().NumeroFactura(), 0);
+    EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("antes de la Factura Inicial"))) << persona.Ultimo().toStdString();
+
+    const QString mesa = w->Cuenta().IdMesaActual;
+    EXPECT_NE(mesa, QStringLiteral("MOSTRADOR"));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente' AND Concepto = 'Ventas'"), {mesa}), 1);
+    EXPECT_EQ(w->Cuenta().LineasSinGrabar(), 0);
+    EXPECT_EQ(w->Cuenta().Lineas.size(), 1);
+    EXPECT_EQ(w->centro->currentWidget(), w->pagPago);
+
+    const qsizetype dichos = persona.mostrados.size();
+    w->OpcionMenuPedido(QStringLiteral("Salir"));
+    QApplication::processEvents();
+    EXPECT_EQ(persona.mostrados.size(), dichos) << persona.Ultimo().toStdString();
+    EXPECT_FALSE(w->isVisible());
 }
 
 INSTANCIAR_MOTORES(PantallaPago);
