@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QDateTime>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <unistd.h>
 #include <sqlite3.h>
@@ -51,17 +52,33 @@ inline char32_t plegar(char32_t c)
 }
 
 // Compares as PostgreSQL's citext does on a C.UTF-8 database: both texts in lower case, then
-// code point by code point. A to Z take the quick path.
+// code point by code point. Every key lookup and sort of a text column comes through here, so the
+// bytes both texts share are skipped at once and A to Z are folded by table.
+constexpr auto minusculasAscii = [] {
+    std::array<unsigned char, 128> t{};
+    for (int c = 0; c < 128; ++c)
+        t[size_t(c)] = (c >= 'A' && c <= 'Z') ? (unsigned char)(c + 32) : (unsigned char)c;
+    return t;
+}();
+
 int compararUtf8(void*, int na, const void* va, int nb, const void* vb)
 {
     const auto* a = static_cast<const unsigned char*>(va);
     const auto* b = static_cast<const unsigned char*>(vb);
-    int i = 0, j = 0;
+    const int n = std::min(na, nb);
+    int i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    // Back to a character's start: equal bytes before it decode alike, and an ASCII byte always
+    // ends a character (no sequence of several bytes holds one).
+    while (i > 0 && a[i - 1] >= 0x80)
+        --i;
+    int j = i;
     while (i < na && j < nb) {
         char32_t ca, cb;
         if (a[i] < 0x80 && b[j] < 0x80) {
-            ca = plegar(a[i++]);
-            cb = plegar(b[j++]);
+            ca = minusculasAscii[a[i++]];
+            cb = minusculasAscii[b[j++]];
         } else {
             ca = plegar(leerUtf8(a, na, i));
             cb = plegar(leerUtf8(b, nb, j));

@@ -78,10 +78,18 @@ QString Recordset::FieldName(int i) const { return d->campos.value(i); }
 
 int Recordset::FieldIndex(const QString& nombre) const
 {
+    // Rows are read by name in every loop: each spelling is lower-cased once, then found as it
+    // is (every key of the index gives the position of its lower-case form).
     if (d->indice.isEmpty())
         for (int i = d->campos.size() - 1; i >= 0; --i)
             d->indice.insert(d->campos.at(i).toLower(), i);
-    return d->indice.value(nombre.toLower(), -1);
+    const auto visto = d->indice.constFind(nombre);
+    if (visto != d->indice.constEnd())
+        return *visto;
+    const int i = d->indice.value(nombre.toLower(), -1);
+    if (!d->indice.isEmpty())
+        d->indice.insert(nombre, i);
+    return i;
 }
 
 void Recordset::exigirFila() const

@@ -1,4 +1,5 @@
 #include "printing/Impresora.h"
+#include "printing/ColasCups.h"
 #include "data/ImpresorasSistema.h"
 #include "data/RutaPrograma.h"
 #include "printing/FuenteDispositivo.h"
@@ -8,11 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <QMutex>
 #include <QRegularExpression>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cups/cups.h>
 
 namespace impresora {
 constexpr double twipsMm = Impresora::TwipsPorPulgada / 25.4;
@@ -301,16 +303,47 @@ Estado& estado()
     return e;
 }
 
-QString lpstat(const QStringList& args)
+// What the CUPS scheduler said of its queues, kept a few seconds: one order prints a ticket per
+// area and the settings list the printers several times, all within one answer. A queue not in
+// it is asked for again at once (one just added), and Impresoras::Releer forgets it.
+constexpr auto VidaRespuesta = std::chrono::seconds(5);
+
+struct RespuestaGuardada {
+    bool leida = false;
+    std::chrono::steady_clock::time_point cuando;
+    impresora::ColasCups colas;
+    bool predeterminadaLeida = false;
+    QString predeterminada;
+};
+
+QMutex& cerrojoCups()
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("lpstat"), args);
-    if (!p.waitForStarted(2000) || !p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit)
-        return QString();
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    static QMutex m;
+    return m;
+}
+
+RespuestaGuardada& guardada()
+{
+    static RespuestaGuardada r;
+    return r;
+}
+
+bool vigente(const RespuestaGuardada& r)
+{
+    return r.leida && std::chrono::steady_clock::now() - r.cuando < VidaRespuesta;
+}
+
+// The queues as CUPS has them now (the caller holds the lock).
+const impresora::ColasCups& colasCups(bool releer = false)
+{
+    RespuestaGuardada& r = guardada();
+    if (releer || !vigente(r)) {
+        r.colas = impresora::PreguntarColas();
+        r.leida = true;
+        r.cuando = std::chrono::steady_clock::now();
+        r.predeterminadaLeida = false;
+    }
+    return r.colas;
 }
 
 } // namespace
@@ -359,69 +392,111 @@ QStringList Impresoras::Instaladas()
 {
     if (estado().enMemoria)
         return estado().memoria;
-    QStringList r;
-    for (const QString& l : lpstat({QStringLiteral("-e")}).split(u'\n')) {
-        const QString n = l.trimmed();
-        if (!n.isEmpty())
-            r << n;
-    }
-    return r;
+    QMutexLocker l(&cerrojoCups());
+    return colasCups().nombres;
 }
 
 QString Impresoras::Predeterminada()
 {
     if (estado().enMemoria)
         return estado().memoriaPredeterminada;
-    // "system default destination: NAME"
-    const QString s = lpstat({QStringLiteral("-d")}).trimmed();
-    const int dos = s.indexOf(u':');
-    if (dos < 0 || !s.startsWith(QLatin1String("system default destination")))
-        return QString();
-    return s.mid(dos + 1).trimmed();
+    QMutexLocker l(&cerrojoCups());
+    colasCups();
+    RespuestaGuardada& r = guardada();
+    if (!r.predeterminadaLeida) {
+        r.predeterminada = r.colas.servidor ? impresora::PreguntarPredeterminada() : QString();
+        r.predeterminadaLeida = true;
+    }
+    return r.predeterminada;
+}
+
+void Impresoras::Releer()
+{
+    QMutexLocker l(&cerrojoCups());
+    guardada() = RespuestaGuardada();
 }
 
 namespace impresora {
 
-// The words of lpoptions' answer: name=value pairs split at blanks, values possibly quoted
-// ('...' or "...") or with backslash escapes.
-QHash<QString, QString> opciones(const QString& texto)
+namespace {
+QString texto(ipp_attribute_t* a, int i = 0)
 {
-    QHash<QString, QString> r;
-    QString palabra;
-    bool hay = false;
-    QChar comilla;
+    const char* t = ippGetString(a, i, nullptr);
+    return t ? QString::fromUtf8(t) : QString();
+}
+}
+
+ColasCups LeerColas(ipp_t* respuesta)
+{
+    ColasCups r;
+    r.servidor = respuesta != nullptr;
+    if (!respuesta)
+        return r;
+    QString nombre;
+    Impresoras::EstadoCola e;
     auto cerrar = [&] {
-        if (hay) {
-            const int igual = int(palabra.indexOf(u'='));
-            r.insert(igual < 0 ? palabra : palabra.left(igual), igual < 0 ? QString() : palabra.mid(igual + 1));
+        if (!nombre.isEmpty() && !r.colas.contains(nombre)) {
+            e.existe = true;
+            r.nombres << nombre;
+            r.colas.insert(nombre, e);
         }
-        palabra.clear();
-        hay = false;
+        nombre.clear();
+        e = Impresoras::EstadoCola();
     };
-    for (int i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (!comilla.isNull()) {
-            if (c == comilla)
-                comilla = QChar();
-            else if (c == u'\\' && i + 1 < texto.size())
-                palabra += texto[++i];
-            else
-                palabra += c;
-        } else if (c == u'\'' || c == u'"') {
-            comilla = c;
-            hay = true;
-        } else if (c == u'\\' && i + 1 < texto.size()) {
-            palabra += texto[++i];
-            hay = true;
-        } else if (c.isSpace()) {
-            cerrar();
-        } else {
-            palabra += c;
-            hay = true;
+    for (ipp_attribute_t* a = ippFirstAttribute(respuesta); a; a = ippNextAttribute(respuesta)) {
+        const char* n = ippGetName(a);
+        if (!n || ippGetGroupTag(a) != IPP_TAG_PRINTER) {
+            cerrar();   // each printer's attributes end at a separator or another group
+            continue;
+        }
+        const QLatin1StringView cual(n);
+        if (cual == QLatin1StringView("printer-name")) {
+            nombre = texto(a);
+        } else if (cual == QLatin1StringView("printer-make-and-model")) {
+            const QString modelo = texto(a);
+            e.cruda = modelo.compare(QLatin1String("Local Raw Printer"), Qt::CaseInsensitive) == 0
+                      || modelo.compare(QLatin1String("Raw Queue"), Qt::CaseInsensitive) == 0;
+        } else if (cual == QLatin1StringView("printer-is-accepting-jobs")) {
+            e.aceptaTrabajos = ippGetBoolean(a, 0) != 0;
+        } else if (cual == QLatin1StringView("printer-state")) {
+            e.detenida = ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+        } else if (cual == QLatin1StringView("printer-state-reasons")) {
+            for (int i = 0; i < ippGetCount(a); ++i) {
+                const QString razon = texto(a, i).trimmed();
+                if (!razon.isEmpty() && razon != QLatin1String("none"))
+                    e.razones << razon;
+            }
         }
     }
     cerrar();
+    // in the order CUPS lists its destinations
+    std::stable_sort(r.nombres.begin(), r.nombres.end(),
+                     [](const QString& x, const QString& y) { return x.compare(y, Qt::CaseInsensitive) < 0; });
     return r;
+}
+
+ColasCups PreguntarColas()
+{
+    static const char* const atributos[] = {"printer-name", "printer-make-and-model", "printer-is-accepting-jobs",
+                                            "printer-state", "printer-state-reasons"};
+    ipp_t* pedido = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddStrings(pedido, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(atributos)), nullptr, atributos);
+    // A scheduler that is not running answers at once: no printers.
+    ipp_t* respuesta = cupsDoRequest(CUPS_HTTP_DEFAULT, pedido, "/");
+    if (respuesta && ippGetStatusCode(respuesta) > IPP_STATUS_OK_CONFLICTING && ippGetStatusCode(respuesta) != IPP_STATUS_ERROR_NOT_FOUND) {
+        ippDelete(respuesta);
+        respuesta = nullptr;
+    }
+    ColasCups r = LeerColas(respuesta);
+    r.servidor = respuesta != nullptr || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+    ippDelete(respuesta);
+    return r;
+}
+
+QString PreguntarPredeterminada()
+{
+    const char* n = cupsGetDefault2(CUPS_HTTP_DEFAULT);
+    return n ? QString::fromUtf8(n) : QString();
 }
 
 } // namespace impresora
@@ -460,30 +535,12 @@ Impresoras::EstadoCola Impresoras::Estado(const QString& nombre)
         e.existe = estado().memoria.contains(nombre);
         return e;
     }
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), nombre});
-    if (!p.waitForStarted(2000))
-        throw ErrorImpresora(QStringLiteral("No se puede consultar la impresora %1: falta el programa lpoptions").arg(nombre));
-    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit) {
-        p.kill();
-        throw ErrorImpresora(QStringLiteral("La impresora %1 no responde").arg(nombre));
-    }
-    if (p.exitCode() != 0)
-        return e;   // "The printer or class does not exist."
-    const QHash<QString, QString> o = impresora::opciones(QString::fromLocal8Bit(p.readAllStandardOutput()));
-    e.existe = true;
-    const QString modelo = o.value(QStringLiteral("printer-make-and-model"));
-    e.cruda = modelo.compare(QLatin1String("Local Raw Printer"), Qt::CaseInsensitive) == 0
-              || modelo.compare(QLatin1String("Raw Queue"), Qt::CaseInsensitive) == 0;
-    e.aceptaTrabajos = o.value(QStringLiteral("printer-is-accepting-jobs"), QStringLiteral("true")) != QLatin1String("false");
-    e.detenida = o.value(QStringLiteral("printer-state")) == QLatin1String("5");
-    for (const QString& r : o.value(QStringLiteral("printer-state-reasons")).split(u',', Qt::SkipEmptyParts))
-        if (r.trimmed() != QLatin1String("none"))
-            e.razones << r.trimmed();
-    return e;
+    QMutexLocker l(&cerrojoCups());
+    const bool recien = vigente(guardada()) && std::chrono::steady_clock::now() - guardada().cuando < std::chrono::milliseconds(200);
+    const impresora::ColasCups* c = &colasCups();
+    if (!c->colas.contains(nombre) && !recien)
+        c = &colasCups(true);   // a queue added since CUPS was last asked
+    return c->colas.value(nombre, e);
 }
 
 std::unique_ptr<Impresora> Impresoras::Abrir(const QString& nombre)
@@ -529,6 +586,7 @@ void Impresoras::UsarSistema()
     estado().memoria.clear();
     estado().memoriaPredeterminada.clear();
     estado().enMemoria = false;
+    Releer();
 }
 
 bool Impresoras::EnMemoria()
@@ -538,16 +596,27 @@ bool Impresoras::EnMemoria()
 
 void Impresoras::EnviarCrudo(const QString& cola, const QByteArray& datos)
 {
-    QProcess p;
-    p.start(QStringLiteral("lp"), {QStringLiteral("-d"), cola, QStringLiteral("-o"), QStringLiteral("raw")});
-    if (!p.waitForStarted(3000))
-        throw ErrorImpresora(QStringLiteral("No se pudo enviar a la impresora %1: falta el programa lp").arg(cola));
-    p.write(datos);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        const QString e = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
-        throw ErrorImpresora(QStringLiteral("No se pudo enviar a la impresora %1: %2").arg(cola, e));
-    }
+    // One Print-Job to the local scheduler, the bytes as they are (a raw document).
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     cola.toUtf8().constData());
+    ipp_t* pedido = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Pelmar");
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_RAW);
+    const QByteArray recurso = QByteArray("/printers/") + cola.toUtf8();
+    // the length of the whole body: the request and the bytes after it
+    http_status_t estado = cupsSendRequest(CUPS_HTTP_DEFAULT, pedido, recurso.constData(), ippLength(pedido) + size_t(datos.size()));
+    if (estado == HTTP_STATUS_CONTINUE && !datos.isEmpty())
+        estado = cupsWriteRequestData(CUPS_HTTP_DEFAULT, datos.constData(), size_t(datos.size()));
+    ipp_t* respuesta = estado == HTTP_STATUS_CONTINUE ? cupsGetResponse(CUPS_HTTP_DEFAULT, recurso.constData()) : nullptr;
+    ippDelete(pedido);
+    ippDelete(respuesta);
+    if (estado != HTTP_STATUS_CONTINUE)
+        throw ErrorImpresora(QStringLiteral("No se pudo enviar a la impresora %1: el servicio de impresión no responde").arg(cola));
+    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+        throw ErrorImpresora(QStringLiteral("No se pudo enviar a la impresora %1: %2").arg(cola, QString::fromUtf8(cupsLastErrorString())));
 }
 
 // ---------------------------------------------------------------- the current printer

@@ -161,7 +161,7 @@ private:
 
 // The installed printers and the way to open one by its device name.
 namespace Impresoras {
-// Device names of the installed printers, in the order CUPS lists them (lpstat -e).
+// Device names of the installed printers, in the order CUPS lists them (kept a few seconds).
 QStringList Instaladas();
 // The printers a document can be sent to: the installed ones, then the built-in PDF printer.
 QStringList Lista();
@@ -173,7 +173,7 @@ QString CarpetaPdf();
 QString ArchivoPdf(const QString& documento, const QDateTime& cuando);
 // Name of the default printer, "" when none.
 QString Predeterminada();
-// What CUPS says of a queue (lpoptions -p): whether it exists, takes jobs, and prints bytes as
+// What CUPS says of a queue: whether it exists, takes jobs, and prints bytes as
 // they come (a raw queue, for receipt printers driven by their own commands).
 struct EstadoCola {
     bool existe = false;
@@ -199,7 +199,7 @@ void RegistrarFabrica(Fabrica f);
 void UsarMemoria(const QStringList& nombres, const QString& predeterminada = {});
 void UsarSistema();
 bool EnMemoria();
-// Sends bytes untouched to a CUPS queue (lp -o raw). Raises ErrorImpresora when lp fails.
+// Sends bytes untouched to a CUPS queue (a raw job). Raises ErrorImpresora when CUPS refuses it.
 void EnviarCrudo(const QString& cola, const QByteArray& datos);
 }
 

@@ -66,6 +66,38 @@ TEST_P(TextoSinCaso, OrderGroupAndDistinctFoldCase)
     EXPECT_EQ(Conn().Query(QStringLiteral("SELECT DISTINCT Nombre FROM Nombres")).RecordCount(), 5);
 }
 
+// Texts that share their first bytes, some inside a letter of two or three bytes (Ä and Ö both
+// start with 0xC3, € and ₤ with 0xE2 0x82): sorted and grouped as their lower-case code points.
+TEST_P(TextoSinCaso, TextsSharingTheirFirstBytesSortByLowerCaseCodePoints)
+{
+    const QStringList textos = {
+        QStringLiteral("Ä"), QStringLiteral("Ö"), QStringLiteral("ä"), QStringLiteral("a€"), QStringLiteral("A₤"),
+        QStringLiteral("a€b"), QStringLiteral("a€B"), QStringLiteral("ÁRBOL"), QStringLiteral("árbol"), QStringLiteral("árbole"),
+        QStringLiteral("Ñandú"), QStringLiteral("ÑANDÚ S"), QStringLiteral("ñandu"), QStringLiteral("pan"), QStringLiteral("PAN "),
+        QStringLiteral("pana"), QStringLiteral("Pan1"), QStringLiteral("pa"), QStringLiteral("x😀"), QStringLiteral("X😁"),
+        QStringLiteral("ÉXITO"), QStringLiteral("éxitos"), QStringLiteral("Z"), QStringLiteral("[")};
+    Poner(textos);
+    const auto plegado = [](const QString& t) {
+        QList<uint> r = t.toUcs4();
+        for (uint& c : r)
+            c = QChar::toLower(c);
+        return r;
+    };
+    QList<int> esperado;
+    for (int i = 0; i < textos.size(); ++i)
+        esperado << i;
+    std::stable_sort(esperado.begin(), esperado.end(), [&](int x, int y) { return plegado(textos[x]) < plegado(textos[y]); });
+    QStringList esperados, leidos;
+    for (int i : esperado)
+        esperados << textos[i];
+    const Recordset orden = Conn().Query(QStringLiteral("SELECT Nombre FROM Nombres ORDER BY Nombre, Id"));
+    for (const auto& f : orden.Filas())
+        leidos << f.at(0).toString();
+    EXPECT_EQ(leidos, esperados);
+    // Ä and ä, a€b and a€B, ÁRBOL and árbol are one each
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT DISTINCT Nombre FROM Nombres")).RecordCount(), textos.size() - 3);
+}
+
 TEST_P(TextoSinCaso, KeysAndUniqueIndexesFoldCase)
 {
     Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE ClientesPrueba (Id {ID}, Documento {TEXTO})"));

@@ -5,6 +5,8 @@
 #include "printing/FuenteDispositivo.h"
 #include "printing/ImpresoraCruda.h"
 
+#include <QTcpServer>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +146,66 @@ TEST(ImpresoraCruda, AJobTheQueueRefusesIsReportedAndNothingIsHalfSent)
         EXPECT_TRUE(e.Descripcion().startsWith(QStringLiteral("No se pudo enviar a la impresora Caja"))) << e.Descripcion().toStdString();
     }
     EXPECT_FALSE(t->DocumentoAbierto());
+}
+
+// Every ticket of an order asks for its queue: CUPS is asked for the list once, not per ticket.
+TEST(ImpresoraCruda, TheTicketsOfAnOrderAskCupsForItsQueuesOnce)
+{
+    CupsFalso cups;
+    cups.ColaCruda(QStringLiteral("Cocina"));
+    cups.ColaCruda(QStringLiteral("Bar"));
+    cups.Predeterminada(QStringLiteral("Bar"));
+    for (int i = 0; i < 6; ++i) {
+        TrabajoImpresion t(QString::fromLatin1(i % 2 ? "Bar" : "Cocina"));
+        t->Print(QStringLiteral("Comanda %1").arg(i));
+        t.Terminar();
+    }
+    EXPECT_EQ(Impresoras::Instaladas(), (QStringList{QStringLiteral("Bar"), QStringLiteral("Cocina")}));
+    EXPECT_EQ(Impresoras::Predeterminada(), QStringLiteral("Bar"));
+    EXPECT_EQ(cups.Trabajos(QStringLiteral("Cocina")).size(), 3);
+    EXPECT_EQ(cups.Trabajos(QStringLiteral("Bar")).size(), 3);
+    EXPECT_EQ(cups.Preguntas(), 1);
+    // a queue added since is found at its first job
+    cups.Cola(QStringLiteral("Caja"), QStringLiteral("printer-make-and-model='Local Raw Printer' printer-state=3"));
+    TrabajoImpresion t(QStringLiteral("Caja"));
+    t->Print(QStringLiteral("Factura"));
+    t.Terminar();
+    EXPECT_EQ(cups.Trabajos(QStringLiteral("Caja")).size(), 1);
+}
+
+// A machine whose print scheduler is not running: no printers, said at once, and a job to a queue
+// fails with the reason instead of waiting.
+TEST(ImpresoraCruda, WithoutASchedulerThereAreNoPrintersAndJobsFail)
+{
+    QTcpServer cerrado;
+    ASSERT_TRUE(cerrado.listen(QHostAddress::LocalHost));
+    const QByteArray servidor = "127.0.0.1:" + QByteArray::number(cerrado.serverPort());
+    cerrado.close();
+    const QByteArray antes = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", servidor);
+    cupsSetServer(nullptr);
+    Impresoras::UsarSistema();
+    EXPECT_TRUE(Impresoras::Instaladas().isEmpty());
+    EXPECT_TRUE(Impresoras::Predeterminada().isEmpty());
+    EXPECT_FALSE(Impresoras::Estado(QStringLiteral("Caja")).existe);
+    try {
+        TrabajoImpresion t(QStringLiteral("Caja"));
+        ADD_FAILURE() << "a queue without a scheduler opened";
+    } catch (const ErrorImpresora& e) {
+        EXPECT_EQ(e.Descripcion(), QStringLiteral("La impresora Caja no está instalada"));
+    }
+    try {
+        Impresoras::EnviarCrudo(QStringLiteral("Caja"), QByteArray("\x1Bp", 2));
+        ADD_FAILURE() << "a raw job without a scheduler went unnoticed";
+    } catch (const ErrorImpresora& e) {
+        EXPECT_EQ(e.Descripcion(), QStringLiteral("No se pudo enviar a la impresora Caja: el servicio de impresión no responde"));
+    }
+    if (antes.isEmpty())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", antes);
+    cupsSetServer(nullptr);
+    Impresoras::UsarSistema();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CupsFalso.h"
 #include "data/ImpresorasSistema.h"
 #include "ImpresorasPrueba.h"
 #include "Impresion.h"
@@ -202,24 +203,12 @@ TEST(Impresora, EachPrintoutIsAJobOfItsOwnEndedOrDroppedByItsScope)
 
 TEST(Impresora, RawBytesGoToTheNamedQueue)
 {
-    QTemporaryDir dir;
-    const QString lp = dir.path() + QStringLiteral("/lp");
-    {
-        QFile f(lp);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1/args'\ncat > '%1/datos'\n").arg(dir.path()).toUtf8());
-    }
-    QFile::setPermissions(lp, QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", dir.path().toUtf8() + ":" + path);
+    CupsFalso cups;
+    cups.ColaCruda(QStringLiteral("Caja Principal"));
+    cups.ColaCruda(QStringLiteral("Caja"));
     Impresoras::EnviarCrudo(QStringLiteral("Caja Principal"), Impresora::PulsoCajon());
-    qputenv("PATH", path);
-
-    QFile args(dir.path() + QStringLiteral("/args")), datos(dir.path() + QStringLiteral("/datos"));
-    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(datos.open(QIODevice::ReadOnly));
-    EXPECT_EQ(args.readAll().trimmed(), QByteArray("-d Caja Principal -o raw"));
-    EXPECT_EQ(datos.readAll(), QByteArray("\x1B\x70\x00\x19\xFA", 5));
+    EXPECT_EQ(cups.Trabajos(QStringLiteral("Caja Principal")), QList<QByteArray>{QByteArray("\x1B\x70\x00\x19\xFA", 5)});
+    EXPECT_TRUE(cups.Trabajos(QStringLiteral("Caja")).isEmpty());
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
 
-// The CUPS commands the printer layer runs (lpstat, lpoptions, lp) played by small scripts put
-// first on the PATH for one test, with the system's printers in use: queues are declared with
-// what lpoptions answers for them, and every job lp receives is kept. The PATH and the printer
-// choice are restored at the end.
+// A CUPS scheduler for one test: a small IPP server on a local port that the printer layer is
+// pointed at (CUPS_SERVER), with the system's printers in use. It answers the list of queues,
+// the default one and print jobs; queues are declared with lpoptions' words about them, and
+// every job it receives is kept. The server and the printer choice are restored at the end.
 class CupsFalso {
 public:
     CupsFalso();
@@ -22,14 +27,19 @@ public:
     // A raw queue, idle and taking jobs.
     void ColaCruda(const QString& nombre);
     void Predeterminada(const QString& nombre);
-    // lp answers with an error (a queue that went away between the question and the job).
+    // Jobs are refused (a queue that went away between the question and the job).
     void LpFalla(bool falla = true);
-    // The bytes of each job lp took for that queue, in order.
+    // The bytes of each job taken for that queue, in order.
     QList<QByteArray> Trabajos(const QString& cola) const;
+    // How many times the list of queues was asked for.
+    int Preguntas() const;
+
+    struct Estado;
 
 private:
-    QTemporaryDir m_dir;
-    QByteArray m_path;
-    QStringList m_colas;
-    void escribir(const QString& nombre, const QByteArray& contenido, bool ejecutable = false);
+    std::shared_ptr<Estado> m_estado;
+    int m_escucha = -1;
+    QByteArray m_servidorAnterior;
+    bool m_habiaServidor = false;
+    std::thread m_aceptar;
 };
