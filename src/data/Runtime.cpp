@@ -471,8 +471,30 @@ std::optional<QTime> leerHora(const QString& s)
 }
 
 // A date text with an optional time: (date, time or invalid time), or nothing.
+// The stored form "2024-03-09" straight from its digits: lists read it once a row, and the
+// general patterns below cost ten times as much.
+std::optional<QDate> fechaGuardada(QStringView s)
+{
+    if (s.size() != 10 || s[4] != u'-' || s[7] != u'-')
+        return std::nullopt;
+    int n[3] = {0, 0, 0};
+    for (int i = 0, campo = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++campo;
+            continue;
+        }
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n[campo] = n[campo] * 10 + (c - u'0');
+    }
+    return QDate(n[0], n[1], n[2]);
+}
+
 std::optional<std::pair<QDate, QTime>> leerFechaTexto(const QString& texto)
 {
+    if (const auto f = fechaGuardada(texto))
+        return f->isValid() ? std::optional<std::pair<QDate, QTime>>(std::make_pair(*f, QTime())) : std::nullopt;
     QString s = texto.trimmed();
     static const QRegularExpression anioPrimero(QStringLiteral(R"(^(\d{4})[-/.](\d{1,2})[-/.](\d{1,2})(?:[ T]+(.+))?$)"));
     static const QRegularExpression diaPrimero(QStringLiteral(R"(^(\d{1,2})[-/.](\d{1,2})[-/.](\d{4}|\d{2})(?:\s+(.+))?$)"));

@@ -213,6 +213,15 @@ TEST(Runtime, DatesAndTimesAreRecognised)
         {"hola", QDate()},
         {"", QDate()},
         {"2024-03-05 xx", QDate()},
+        // the stored form, read straight from its digits, and its near misses
+        {"2024-02-29", QDate(2024, 2, 29)},
+        {"2023-02-29", QDate()},
+        {"2024-13-01", QDate()},
+        {"0000-01-01", QDate()},
+        {"2024-1a-01", QDate()},
+        {"2024+03-05", QDate()},
+        {" 2024-03-05", QDate(2024, 3, 5)},
+        {"2024-03-05 ", QDate(2024, 3, 5)},
     };
     for (const auto& c : casos) {
         const auto f = FechaDeValor(QString::fromUtf8(c.texto));
