@@ -89,8 +89,11 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     UltimosPagos u;
     u.titulos = {QStringLiteral("Fecha"), QStringLiteral("Concepto"), QStringLiteral("Valor"), QStringLiteral("Fecha Pago")};
     u.anchos = {900, 2500};   // "dd/MM" whole at the touch font
-    Recordset rs = DAO_CxPg().getCuentaCerradaTerceroRs(idTercero, QString(), QString());
-    const QVector<QVariantList> filas = rs.Filas();
+    // The stored values, read once: a settled account runs to thousands of entries.
+    const auto rs = DAO_CxPg().CuentaCerradaTercero(idTercero, QString(), QString());
+    if (!rs)
+        return u;
+    const QVector<QVariantList>& filas = rs->Filas();
     // From the latest entry back: one run per settlement day, each closed by its total.
     Tono tono = Tono::Verde;
     double subtotal = 0;
@@ -105,15 +108,21 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     };
     for (int i = int(filas.size()) - 1; i >= 0; --i) {
         const QVariantList& f = filas[i];
-        const QString pago = f.at(4).toString();
+        const auto diaPago = FechaDeValor(f.at(4));
+        const QString pago = diaPago ? diaPago->toString(Qt::ISODate) : QString();
         if (abierto && pago != grupo)
             cerrar();
         grupo = pago;
         abierto = true;
-        const double v = NumeroDeTexto(f.at(2).toString()).value_or(0);
+        // As shown: to the cent, never a negative zero.
+        double v = RedondearPar(ValorNumerico(f.at(2)), 2);
+        if (v == 0)
+            v = 0;
         subtotal += v;
-        u.filas << FilaPago{{estado_cuenta_tercero::fecha(f.at(0)).left(5), f.at(1).toString(), FormatoValor(v, QStringLiteral("###,###,###")),
-                             estado_cuenta_tercero::fecha(f.at(4))},
+        const auto dia = FechaDeValor(f.at(0));
+        const QString fechaDia = dia ? dia->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        u.filas << FilaPago{{fechaDia.left(5), f.at(1).toString(), FormatoValor(v, QStringLiteral("###,###,###")),
+                             diaPago ? diaPago->toString(QStringLiteral("dd/MM/yyyy")) : QString()},
                             tono, false};
     }
     if (abierto)
