@@ -1,78 +1,152 @@
 #include "data/FormatoValor.h"
 #include "data/Runtime.h"
 
-#include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 
+// Runs per cell of every grid and line of every printout: one pass over the format text, the
+// digits written once into a stack buffer, one QString built at the end.
 namespace formato_valor {
 
-QString agrupar(const QString& entero)
+// The digits of |v| rounded half-even to `decimales`, as "1234.50" (no sign, no grouping).
+struct Digitos {
+    char buf[400];
+    QByteArray grande;   // only past the buffer: hundreds of decimals asked for
+    const char* inicio = buf;
+    int entero = 0;      // digits before the point
+    int fraccion = 0;    // digits after it
+    bool cero = true;    // the rounded value is zero (no "-0")
+};
+
+void escribir(Digitos& d, double v, int decimales)
 {
-    QString r;
-    for (int i = 0; i < entero.size(); ++i) {
-        if (i > 0 && (entero.size() - i) % 3 == 0)
-            r += QLatin1Char('.');
-        r += entero[i];
+    const double r = RedondearPar(std::fabs(v), decimales);
+    d.cero = r == 0;
+    // Past 15 significant digits the printed value can fall on an exact half, which Qt's digits
+    // round up and to_chars rounds to even: those few keep Qt's digits.
+    static constexpr double limite[] = {1e15, 1e14, 1e13, 1e12, 1e11, 1e10, 1e9, 1e8, 1e7, 1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1e0};
+    const bool corto = decimales >= 0 && decimales <= 15 && r < limite[decimales];
+    const auto res = corto ? std::to_chars(d.buf, d.buf + sizeof d.buf, r, std::chars_format::fixed, decimales)
+                           : std::to_chars_result{d.buf, std::errc::value_too_large};
+    int n = 0;
+    if (res.ec == std::errc()) {
+        n = int(res.ptr - d.buf);
+        d.inicio = d.buf;
+    } else {
+        d.grande = QByteArray::number(r, 'f', decimales);
+        n = int(d.grande.size());
+        d.inicio = d.grande.constData();
     }
+    int punto = 0;
+    while (punto < n && d.inicio[punto] != '.')
+        ++punto;
+    d.entero = punto;
+    d.fraccion = punto < n ? n - punto - 1 : 0;
+}
+
+void agregarEntero(QString& r, const Digitos& d, bool agrupado)
+{
+    for (int i = 0; i < d.entero; ++i) {
+        if (agrupado && i > 0 && (d.entero - i) % 3 == 0)
+            r += QLatin1Char('.');
+        r += QLatin1Char(d.inicio[i]);
+    }
+}
+
+QString conDecimales(double v, int decimales, bool agrupado, QLatin1Char sufijo = QLatin1Char('\0'))
+{
+    Digitos d;
+    escribir(d, v, decimales);
+    QString r;
+    r.reserve(d.entero + d.entero / 3 + d.fraccion + 3);
+    if (v < 0 && !d.cero)
+        r += QLatin1Char('-');
+    agregarEntero(r, d, agrupado);
+    if (decimales > 0) {
+        r += QLatin1Char(',');
+        r += QLatin1StringView(d.inicio + d.entero + 1, d.fraccion);
+    }
+    if (sufijo.unicode() != 0)
+        r += sufijo;
     return r;
 }
 
-QString conDecimales(double v, int decimales, bool agrupado)
+bool es(QStringView f, const char* nombre)
 {
-    const double r = RedondearPar(std::fabs(v), decimales);
-    QString s = QString::number(r, 'f', decimales);
-    QString entero = s.section(QLatin1Char('.'), 0, 0);
-    const QString dec = s.section(QLatin1Char('.'), 1);
-    if (agrupado)
-        entero = agrupar(entero);
-    return (v < 0 && r != 0 ? QStringLiteral("-") : QString()) + entero
-           + (decimales > 0 ? QLatin1Char(',') + dec : QString());
+    return f.compare(QLatin1StringView(nombre), Qt::CaseInsensitive) == 0;
 }
+
+bool esDigitoDePatron(QChar c) { return c == QLatin1Char('#') || c == QLatin1Char('0'); }
 
 } // namespace formato_valor
 
 QString FormatoValor(double v, const QString& formato)
 {
-    const QString f = formato.trimmed();
-    if (f.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0)
-        return formato_valor::conDecimales(v, 2, true);
-    if (f.compare(QLatin1String("Fixed"), Qt::CaseInsensitive) == 0)
-        return formato_valor::conDecimales(v, 2, false);
-    if (f.compare(QLatin1String("Currency"), Qt::CaseInsensitive) == 0)
-        return FormatoMonedaSimbolo(v, 2);
-    if (f.compare(QLatin1String("Percent"), Qt::CaseInsensitive) == 0)
-        return formato_valor::conDecimales(v * 100, 2, false) + QLatin1Char('%');
-    if (f.compare(QLatin1String("Scientific"), Qt::CaseInsensitive) == 0) {
-        QString s = QString::number(v, 'E', 2);   // 1.23E+04
-        s.replace(QLatin1Char('.'), QLatin1Char(','));
-        return s;
+    using namespace formato_valor;
+    const QStringView f = QStringView(formato).trimmed();
+    if (f.isEmpty())
+        return TextoNumero(v);
+    if (f[0].isLetter()) {
+        if (es(f, "Standard"))
+            return conDecimales(v, 2, true);
+        if (es(f, "Fixed"))
+            return conDecimales(v, 2, false);
+        if (es(f, "Currency"))
+            return FormatoMonedaSimbolo(v, 2);
+        if (es(f, "Percent"))
+            return conDecimales(v * 100, 2, false, QLatin1Char('%'));
+        if (es(f, "Scientific")) {
+            QString s = QString::number(v, 'E', 2);   // 1.23E+04
+            s.replace(QLatin1Char('.'), QLatin1Char(','));
+            return s;
+        }
     }
     // digit patterns: "#" an optional digit, "0" a digit always shown, "," grouping, "." decimals
-    const int primero = f.indexOf(QRegularExpression(QStringLiteral("[#0]")));
-    if (primero < 0)
+    qsizetype primero = 0, ultimo = f.size() - 1;
+    while (primero < f.size() && !esDigitoDePatron(f[primero]))
+        ++primero;
+    if (primero == f.size())
         return TextoNumero(v);
-    const int ultimo = f.lastIndexOf(QRegularExpression(QStringLiteral("[#0]")));
-    const QString antes = f.left(primero), despues = f.mid(ultimo + 1);
-    const QString cuerpo = f.mid(primero, ultimo - primero + 1);
-    const QString parteEntera = cuerpo.section(QLatin1Char('.'), 0, 0);
-    const QString parteDecimal = cuerpo.contains(QLatin1Char('.')) ? cuerpo.section(QLatin1Char('.'), 1) : QString();
-    const int decimales = int(parteDecimal.count(QLatin1Char('#')) + parteDecimal.count(QLatin1Char('0')));
-    const bool agrupado = parteEntera.contains(QLatin1Char(','));
-    const int cerosEnteros = int(parteEntera.count(QLatin1Char('0')));
-    QString s = formato_valor::conDecimales(v, decimales, agrupado);
-    const bool negativo = s.startsWith(QLatin1Char('-'));
-    if (negativo)
-        s.remove(0, 1);
-    QString entero = s.section(QLatin1Char(','), 0, 0);
-    QString dec = s.section(QLatin1Char(','), 1);
-    QString digitos = entero;
-    digitos.remove(QLatin1Char('.'));
-    if (digitos == QLatin1String("0") && cerosEnteros == 0)
-        entero.clear();   // "#" shows no lone zero
-    const int minimoDecimales = int(parteDecimal.count(QLatin1Char('0')));
-    while (dec.size() > minimoDecimales && dec.endsWith(QLatin1Char('0')))
-        dec.chop(1);
-    QString r = entero + (dec.isEmpty() ? QString() : QLatin1Char(',') + dec);
-    return (negativo && !r.isEmpty() ? QStringLiteral("-") : QString()) + antes + r + despues;
+    while (!esDigitoDePatron(f[ultimo]))
+        --ultimo;
+    int decimales = 0, minimoDecimales = 0;
+    bool agrupado = false, cerosEnteros = false, enDecimales = false;
+    for (qsizetype i = primero; i <= ultimo; ++i) {
+        const QChar c = f[i];
+        if (enDecimales) {
+            if (esDigitoDePatron(c))
+                ++decimales;
+            if (c == QLatin1Char('0'))
+                ++minimoDecimales;
+        } else if (c == QLatin1Char('.')) {
+            enDecimales = true;
+        } else if (c == QLatin1Char(',')) {
+            agrupado = true;
+        } else if (c == QLatin1Char('0')) {
+            cerosEnteros = true;
+        }
+    }
+    Digitos d;
+    escribir(d, v, decimales);
+    // "#" shows no lone zero
+    const bool sinEntero = !cerosEnteros && d.entero == 1 && d.inicio[0] == '0';
+    int fraccion = d.fraccion;
+    const char* dec = d.inicio + d.entero + 1;
+    while (fraccion > minimoDecimales && dec[fraccion - 1] == '0')
+        --fraccion;
+    const bool vacio = sinEntero && fraccion == 0;
+    const QStringView antes = f.left(primero), despues = f.mid(ultimo + 1);
+    QString r;
+    r.reserve(antes.size() + d.entero + d.entero / 3 + fraccion + despues.size() + 2);
+    if (v < 0 && !d.cero && !vacio)
+        r += QLatin1Char('-');
+    r += antes;
+    if (!sinEntero)
+        agregarEntero(r, d, agrupado);
+    if (fraccion > 0) {
+        r += QLatin1Char(',');
+        r += QLatin1StringView(dec, fraccion);
+    }
+    r += despues;
+    return r;
 }
-
