@@ -417,6 +417,20 @@ int DiaSemana(const QDate& d)
     return d.dayOfWeek() % 7 + 1;
 }
 
+QString TextoFechaDia(const QDate& d)
+{
+    int anio = 0, mes = 0, dia = 0;
+    d.getDate(&anio, &mes, &dia);   // the calendar worked out once, not once a part
+    if (!d.isValid() || anio < 1 || anio > 9999)
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    const int n[] = {dia / 10, dia % 10, mes / 10, mes % 10, anio / 1000, anio / 100 % 10, anio / 10 % 10, anio % 10};
+    QString r(10, Qt::Uninitialized);
+    QChar* c = r.data();
+    for (int i = 0, k = 0; i < 10; ++i)
+        c[i] = (i == 2 || i == 5) ? QChar(u'/') : QChar(char16_t(u'0' + n[k++]));
+    return r;
+}
+
 QString FormatoDecimales(double x, int decimales)
 {
     return LocaleColombia().toString(RedondearPar(x, decimales), 'f', decimales);

@@ -15,7 +15,7 @@ namespace estado_cuenta_tercero {
 QString fecha(const QVariant& v)
 {
     const auto f = FechaDeValor(v);
-    return f ? f->toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
+    return f ? TextoFechaDia(*f) : v.toString();
 }
 
 // Hour and minutes of a day-book time ("9:00:00" has a one-digit hour); nullopt when unreadable.
@@ -68,14 +68,14 @@ EstadoCuentaTercero::Estado EstadoCuentaTercero::CargarEstadoCuenta(int idTercer
     e.titulos = {QStringLiteral("idcomanda"), QStringLiteral("idempleado"), QStringLiteral("fecha"), QStringLiteral("concepto"),
                  QStringLiteral("valor")};
     e.anchos = {0, 0, 1500, 4000, 1800};
-    Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const double v = rs.Doble(QStringLiteral("valor"));
+    // Columns by place, as CuentaTercero selects them: idcomanda, idempleado, fecha, concepto, valor.
+    const Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
+    for (const QVariantList& f : rs.Filas()) {
+        const double v = ValorNumerico(f.at(4));
         e.saldo += v;
-        e.entradas << rs.Entero(QStringLiteral("idcomanda"));
-        e.filas << QStringList{rs.Texto(QStringLiteral("idcomanda")), rs.Texto(QStringLiteral("idempleado")),
-                               estado_cuenta_tercero::fecha(rs.Field(QStringLiteral("fecha"))), rs.Texto(QStringLiteral("concepto")),
-                               TextoValor(v)};
+        e.entradas << qRound64(ValorNumerico(f.at(0)));
+        e.filas << QStringList{f.at(0).isNull() ? QString() : f.at(0).toString(), f.at(1).isNull() ? QString() : f.at(1).toString(),
+                               estado_cuenta_tercero::fecha(f.at(2)), f.at(3).isNull() ? QString() : f.at(3).toString(), TextoValor(v)};
     }
     e.saldo = LibroCuentas::RedondearFacturacion(e.saldo);
     e.etiqueta = EtiquetaSaldo(e.saldo);
@@ -120,9 +120,9 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
             v = 0;
         subtotal += v;
         const auto dia = FechaDeValor(f.at(0));
-        const QString fechaDia = dia ? dia->toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        const QString fechaDia = dia ? TextoFechaDia(*dia) : QString();
         u.filas << FilaPago{{fechaDia.left(5), f.at(1).toString(), FormatoValor(v, QStringLiteral("###,###,###")),
-                             diaPago ? diaPago->toString(QStringLiteral("dd/MM/yyyy")) : QString()},
+                             diaPago ? TextoFechaDia(*diaPago) : QString()},
                             tono, false};
     }
     if (abierto)
@@ -161,7 +161,7 @@ QVector<EstadoCuentaTercero::FilaAsistencia> EstadoCuentaTercero::CargarAsistenc
     int i = 0;
     const auto& dias = Enlaces::Usar(AsistenciaTerceros::Instancia().DiasDelMes, "AsistenciaTerceros::DiasDelMes");
     for (const AsistenciaTerceros::Dia& a : dias(nombre, fechaTrabajo.month(), fechaTrabajo.year())) {
-        r << FilaAsistencia{{a.Fecha.toString(QStringLiteral("dd/MM/yyyy")), a.Entrada, a.Salida, HorasPermanencia(a.Entrada, a.Salida),
+        r << FilaAsistencia{{TextoFechaDia(a.Fecha), a.Entrada, a.Salida, HorasPermanencia(a.Entrada, a.Salida),
                              QString::number(a.Accesos), QString::number(++i)},
                             a.Fecha.isValid() && DiaSemana(a.Fecha) == 1};
     }

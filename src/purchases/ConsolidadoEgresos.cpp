@@ -34,7 +34,7 @@ QString miles(double v)
 
 QString fechaCorta(const QDate& d)
 {
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
+    return TextoFechaDia(d);
 }
 
 // One row of a source as the views read it.
