@@ -127,3 +127,31 @@ inline QString ConSerie(bool pg, qlonglong desde, qlonglong hasta, const QString
 }
 
 } // namespace motores_bench
+
+namespace motores_bench {
+
+// A benchmark's data on the server, in a schema of its own: b.pg (the bare libpq connection,
+// searching that schema) and b.capa (the layer's) made, the schema created, then llenar(*b.capa).
+// False when any of it fails: the error reported, the schema dropped, the connection closed.
+template <class B, class Llenar>
+bool PrepararServidor(const QString& direccion, B& b, Llenar&& llenar)
+{
+    QUrl u(direccion);
+    u.setQuery(QString());
+    b.pg = PQconnectdb(u.toString().toUtf8().constData());
+    if (Preparado("PostgreSQL", [&] {
+            clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + b.esquema);
+            PQclear(PQexec(b.pg, ("SET search_path TO " + b.esquema.toStdString() + ", public").c_str()));
+            b.capa = std::make_unique<clsConnAdmin>(ConEsquema(direccion, b.esquema));
+            Esquema::CrearOActualizar(*b.capa);
+            llenar(*b.capa);
+        }))
+        return true;
+    b.capa.reset();
+    PQclear(PQexec(b.pg, ("DROP SCHEMA IF EXISTS " + b.esquema.toStdString() + " CASCADE").c_str()));
+    PQfinish(b.pg);
+    b.pg = nullptr;
+    return false;
+}
+
+} // namespace motores_bench

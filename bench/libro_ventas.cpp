@@ -397,22 +397,10 @@ int main(int argc, char** argv)
     if (!direccion.isEmpty()) {
         auto pg = std::make_unique<Base>();
         pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
-        QUrl u(direccion);
-        u.setQuery(QString());
-        pg->pg = PQconnectdb(u.toString().toUtf8().constData());
-        if (motores_bench::Preparado("PostgreSQL", [&] {
-                clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + pg->esquema);
-                PQclear(PQexec(pg->pg, ("SET search_path TO " + pg->esquema.toStdString() + ", public").c_str()));
-                pg->capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, pg->esquema));
-                Esquema::CrearOActualizar(*pg->capa);
-                llenar(*pg->capa);
-            })) {
+        if (motores_bench::PrepararServidor(direccion, *pg, [&](clsConnAdmin& c) {
+                llenar(c);
+            }))
             bases["PostgreSQL"] = std::move(pg);
-        } else {
-            pg->capa.reset();
-            PQclear(PQexec(pg->pg, ("DROP SCHEMA IF EXISTS " + pg->esquema.toStdString() + " CASCADE").c_str()));
-            PQfinish(pg->pg);
-        }
     }
 
     for (const auto& [motor, b] : bases) {
