@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace motores_bench {
@@ -84,5 +86,72 @@ struct BaseBench {
                         : QStringLiteral("date('%1', '+' || (%2) || ' days')").arg(d, dias);
     }
 };
+
+} // namespace motores_bench
+
+namespace motores_bench {
+
+// A large table filled by statements of `tramo` rows each, so that none nears the server's time
+// limit for one statement; its indexes are dropped first and made again at the end (faster than
+// keeping them up row by row). sentencia(desde, hasta) inserts the rows of desde … hasta - 1.
+inline void LlenarPorTramos(clsConnAdmin& c, const QString& tabla, qlonglong filas,
+                            const std::function<QString(qlonglong, qlonglong)>& sentencia, qlonglong tramo = 500000)
+{
+    const bool pg = c.motor() == ::Motor::PostgreSQL;
+    const Recordset ix = c.Query(pg ? QStringLiteral("SELECT i.indexname, i.indexdef FROM pg_indexes i WHERE i.schemaname = current_schema() "
+                                                     "AND i.tablename = lower(?) AND NOT EXISTS (SELECT 1 FROM pg_constraint k "
+                                                     "WHERE k.conname = i.indexname)")
+                                    : QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                                                     "AND lower(tbl_name) = lower(?)"),
+                                 {tabla});
+    const QVector<QVariantList> indices = ix.Filas();
+    for (const QVariantList& i : indices)
+        c.comando(QStringLiteral("DROP INDEX ") + i.at(0).toString());
+    for (qlonglong desde = 0; desde < filas; desde += tramo)
+        c.comando(sentencia(desde, std::min(filas, desde + tramo)));
+    for (const QVariantList& i : indices)
+        c.comando(i.at(1).toString());
+}
+
+// The whole numbers desde … hasta - 1 as a table g of one column i: the FROM of an INSERT … SELECT
+// on PostgreSQL; on SQLite the statement starts with the WITH that `ConSerie` puts before it.
+inline QString SerieDesde(bool pg, qlonglong desde, qlonglong hasta)
+{
+    return pg ? QStringLiteral("generate_series(%1, %2) AS g(i)").arg(desde).arg(hasta - 1) : QStringLiteral("g");
+}
+inline QString ConSerie(bool pg, qlonglong desde, qlonglong hasta, const QString& sentencia)
+{
+    return pg ? sentencia
+              : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM g WHERE i < %2) ").arg(desde).arg(hasta - 1)
+            + sentencia;
+}
+
+} // namespace motores_bench
+
+namespace motores_bench {
+
+// A benchmark's data on the server, in a schema of its own: b.pg (the bare libpq connection,
+// searching that schema) and b.capa (the layer's) made, the schema created, then llenar(*b.capa).
+// False when any of it fails: the error reported, the schema dropped, the connection closed.
+template <class B, class Llenar>
+bool PrepararServidor(const QString& direccion, B& b, Llenar&& llenar)
+{
+    QUrl u(direccion);
+    u.setQuery(QString());
+    b.pg = PQconnectdb(u.toString().toUtf8().constData());
+    if (Preparado("PostgreSQL", [&] {
+            clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + b.esquema);
+            PQclear(PQexec(b.pg, ("SET search_path TO " + b.esquema.toStdString() + ", public").c_str()));
+            b.capa = std::make_unique<clsConnAdmin>(ConEsquema(direccion, b.esquema));
+            Esquema::CrearOActualizar(*b.capa);
+            llenar(*b.capa);
+        }))
+        return true;
+    b.capa.reset();
+    PQclear(PQexec(b.pg, ("DROP SCHEMA IF EXISTS " + b.esquema.toStdString() + " CASCADE").c_str()));
+    PQfinish(b.pg);
+    b.pg = nullptr;
+    return false;
+}
 
 } // namespace motores_bench

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -155,6 +157,36 @@ inline void encolar(Motor& m, const char* tabla, const char* clave, long long id
     m.Insertar("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion" + columnas + ") VALUES (2, ?, 'CLAVE', "
                "'000000000000000', 'A'" + marcas + ")",
                p, "ID");
+}
+
+} // namespace motores_bench
+
+namespace motores_bench {
+
+// A benchmark's body whose error (a failed statement, a lost server) ends that benchmark alone,
+// reported beside its name, while the program goes on with the others.
+template <class Cuerpo>
+void Protegido(benchmark::State& st, Cuerpo&& cuerpo)
+{
+    try {
+        cuerpo();
+    } catch (const std::exception& e) {
+        st.SkipWithError(e.what());
+    }
+}
+
+// Preparing one engine's data; an error is reported and that engine left out, so the other's
+// figures are still printed. True when prepared.
+template <class Preparar>
+bool Preparado(const char* motor, Preparar&& preparar)
+{
+    try {
+        preparar();
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: no se pudieron preparar los datos, sus cifras se omiten: %s\n", motor, e.what());
+        return false;
+    }
 }
 
 } // namespace motores_bench

@@ -4,6 +4,7 @@
 // beside the bare engine reading or writing the same rows, in the same run.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the year smaller.
+#include "BaseBench.h"
 #include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
@@ -46,8 +47,8 @@ constexpr int LineasFactura = 60;
 const QDate Hoy(2024, 1, 10);
 
 // A year of closed days: mostly sales; one row in a hundred a purchase of one of 20 suppliers,
-// and a few transfers and discounts.
-QString congen(bool pg)
+// and a few transfers and discounts. The rows desde … hasta - 1 of the year.
+QString congen(bool pg, qlonglong desde, qlonglong hasta)
 {
     const QString fecha = pg ? QStringLiteral("to_char(DATE '2023-01-01' + CAST(dia AS INTEGER), 'YYYY-MM-DD')")
                              : QStringLiteral("date('2023-01-01', '+' || dia || ' days')");
@@ -60,11 +61,11 @@ QString congen(bool pg)
         "FROM (SELECT i / %2 AS dia, i % %2 AS k FROM %3) s")
                                .arg(fecha)
                                .arg(DiaCongen)
-                               .arg(pg ? QStringLiteral("generate_series(0, %1) AS g(i)").arg(FilasCongen - 1) : QStringLiteral("g"));
-    const QString insertar = QStringLiteral(
-        "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, Detalle) ");
-    return pg ? insertar + select
-              : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM g WHERE i < %1) ").arg(FilasCongen - 1) + insertar + select;
+                               .arg(motores_bench::SerieDesde(pg, desde, hasta));
+    return motores_bench::ConSerie(pg, desde, hasta,
+                                   QStringLiteral("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, "
+                                                  "estado, idfactura, concepto, Detalle) ")
+                                       + select);
 }
 
 int proveedor = 0;
@@ -74,9 +75,8 @@ void llenar(clsConnAdmin& c)
     QElapsedTimer t;
     t.start();
     const bool pg = c.motor() == Motor::PostgreSQL;
-    c.comando(QStringLiteral("DROP INDEX IX_CONGEN_FECHA"));
-    c.comando(congen(pg));
-    c.comando(QStringLiteral("CREATE INDEX IX_CONGEN_FECHA ON CONGEN (fecha, concepto)"));
+    motores_bench::LlenarPorTramos(c, QStringLiteral("CONGEN"), FilasCongen,
+                                   [pg](qlonglong desde, qlonglong hasta) { return congen(pg, desde, hasta); });
     for (int m = 1; m <= 12; ++m)
         c.comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha) VALUES ('Pago Proveedores', "
                                  "'Pago Proveedores', 1, -50000, ?)"),
@@ -308,27 +308,24 @@ int main(int argc, char** argv)
 
     auto sqlite = std::make_unique<Base>();
     const QString ruta = dir.filePath(QStringLiteral("Pelmar.db"));
-    sqlite->capa = std::make_unique<clsConnAdmin>(ruta);
-    Esquema::CrearOActualizar(*sqlite->capa);
-    usar(*sqlite);
-    llenar(*sqlite->capa);
-    sqlite3_open(ruta.toUtf8().constData(), &sqlite->sq);
-    sqlite3_busy_timeout(sqlite->sq, 5000);
-    bases["SQLite"] = std::move(sqlite);
+    if (motores_bench::Preparado("SQLite", [&] {
+            sqlite->capa = std::make_unique<clsConnAdmin>(ruta);
+            Esquema::CrearOActualizar(*sqlite->capa);
+            usar(*sqlite);
+            llenar(*sqlite->capa);
+            sqlite3_open(ruta.toUtf8().constData(), &sqlite->sq);
+            sqlite3_busy_timeout(sqlite->sq, 5000);
+        }))
+        bases["SQLite"] = std::move(sqlite);
     const QString direccion = qEnvironmentVariable("PELMAR_PG_TEST");
     if (!direccion.isEmpty()) {
         auto pg = std::make_unique<Base>();
         pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
-        clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + pg->esquema);
-        pg->capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, pg->esquema));
-        Esquema::CrearOActualizar(*pg->capa);
-        usar(*pg);
-        llenar(*pg->capa);
-        QUrl u(direccion);
-        u.setQuery(QString());
-        pg->pg = PQconnectdb(u.toString().toUtf8().constData());
-        PQclear(PQexec(pg->pg, ("SET search_path TO " + pg->esquema.toStdString() + ", public").c_str()));
-        bases["PostgreSQL"] = std::move(pg);
+        if (motores_bench::PrepararServidor(direccion, *pg, [&](clsConnAdmin& c) {
+                usar(*pg);
+                llenar(c);
+            }))
+            bases["PostgreSQL"] = std::move(pg);
     }
     for (const auto& [motor, b] : bases) {
         Q_UNUSED(b);
@@ -336,10 +333,10 @@ int main(int argc, char** argv)
             const std::string nombre = motor + "/" + t.nombre;
             const std::string m = motor;
             const auto capa = t.capa, puro = t.puro;
-            benchmark::RegisterBenchmark(nombre.c_str(), [capa, m](benchmark::State& st) { capa(st, m); })
+            benchmark::RegisterBenchmark(nombre.c_str(), [capa, m](benchmark::State& st) { motores_bench::Protegido(st, [&] { capa(st, m); }); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(t.iteraciones);
-            benchmark::RegisterBenchmark((nombre + "/puro").c_str(), [puro, m](benchmark::State& st) { puro(st, m); })
+            benchmark::RegisterBenchmark((nombre + "/puro").c_str(), [puro, m](benchmark::State& st) { motores_bench::Protegido(st, [&] { puro(st, m); }); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(t.iteraciones);
         }

@@ -1,7 +1,7 @@
 // The supply register at the size of a large business: 20,000 supplies (5,000 of them products,
 // 5,000 presentations of others) over 3 inventories. The supply search box typed 200 times, 10,000
 // detailed lookups, the inventory table per supply and the balances list, on SQLite and, when
-// PELMAR_PG_TEST names a server, on PostgreSQL; beside them, the bare sqlite3 doing the same reads.
+// PELMAR_PG_TEST names a server, on PostgreSQL; beside them, each engine's own library doing the same reads.
 #include "BaseBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <memory>
 #include <random>
@@ -168,44 +167,31 @@ void SaldosInsumos(benchmark::State& st)
 }
 BENCHMARK(SaldosInsumos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The bare engine: the same 200 searches over the supplies alone, one supply with its children,
-// and every supply row read whole.
-void SqliteDirecto(benchmark::State& st)
+// The bare engine (sqlite3 or libpq) on the same database: the same 200 searches over the
+// supplies alone, one supply with its children, and every supply row read whole. Arguments: the
+// engine (0 SQLite, 1 PostgreSQL) and the work (0, 1, 2 as listed).
+void Directo(benchmark::State& st)
 {
-    base(0);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(bases[0]->ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const auto leer = [&](const char* sql, const QByteArray& parametro) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-        if (!parametro.isNull())
-            sqlite3_bind_text(s, 1, parametro.constData(), -1, SQLITE_TRANSIENT);
-        qint64 filas = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(s); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-            ++filas;
-        }
-        sqlite3_finalize(s);
-        return filas;
-    };
+    if (!preparar(st))
+        return;
+    const std::unique_ptr<motores_bench::Motor> bruto = bases[st.range(0)]->Bruto();
     const QStringList f = fragmentos();
-    const int tipo = int(st.range(0));
+    const int tipo = int(st.range(1));
     for (auto _ : st) {
         if (tipo == 0)
             for (const QString& p : f)
-                leer("SELECT Codigo, Nombre, medida, Categoria FROM INSUMOS WHERE Codigo || Nombre LIKE ? ORDER BY Nombre", p.toUtf8());
+                benchmark::DoNotOptimize(bruto->Filas("SELECT Codigo, Nombre, medida, Categoria FROM INSUMOS WHERE Codigo || Nombre LIKE ? ORDER BY Nombre",
+                                                      {p.toStdString()}));
         else if (tipo == 1)
             for (int i = 0; i < 10000; ++i) {
-                leer("SELECT * FROM INSUMOS WHERE Codigo = ?", codigo(i).toUtf8());
-                leer("SELECT * FROM INSUMOS WHERE Padre = ?", codigo(i).toUtf8());
+                benchmark::DoNotOptimize(bruto->Filas("SELECT * FROM INSUMOS WHERE Codigo = ?", {codigo(i).toStdString()}));
+                benchmark::DoNotOptimize(bruto->Filas("SELECT * FROM INSUMOS WHERE Padre = ?", {codigo(i).toStdString()}));
             }
         else
-            leer("SELECT * FROM INSUMOS ORDER BY Codigo", QByteArray());
+            benchmark::DoNotOptimize(bruto->Filas("SELECT * FROM INSUMOS ORDER BY Codigo", {}));
     }
-    sqlite3_close(db);
 }
-BENCHMARK(SqliteDirecto)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Directo)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

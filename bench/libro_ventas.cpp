@@ -4,6 +4,7 @@
 // split of a month, and the five close-time writers over an open day of 20,000 lines.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the year smaller.
+#include "BaseBench.h"
 #include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/Transaccion.h"
@@ -53,7 +54,8 @@ const QStringList Grupos{QStringLiteral("131"), QStringLiteral("151")};
 
 // ---- the year's rows, made by each engine ------------------------------------------------
 
-QString rvent(bool pg)
+// The rows desde … hasta - 1 of the year.
+QString rvent(bool pg, qlonglong desde, qlonglong hasta)
 {
     const QString fecha = pg ? QStringLiteral("to_char(DATE '2023-01-01' + CAST(dia AS INTEGER), 'YYYY-MM-DD')")
                              : QStringLiteral("date('2023-01-01', '+' || dia || ' days')");
@@ -80,14 +82,13 @@ QString rvent(bool pg)
         "SELECT %1, %2, 1 + k % 3, %3, NULL, %4, 1, 0, %3 * 0.92, %5, '', '', 'COMIDAS', %6 FROM (SELECT i / %7 AS dia, i % %7 AS k FROM %8) s")
                                .arg(concepto, nombre, valor, fecha, codigo, cuenta)
                                .arg(DiaRvent)
-                               .arg(pg ? QStringLiteral("generate_series(0, %1) AS g(i)").arg(FilasRvent - 1) : QStringLiteral("g"));
+                               .arg(motores_bench::SerieDesde(pg, desde, hasta));
     const QString insertar = QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, Area, CATEGORIA, CodigoC) ");
-    return pg ? insertar + select
-              : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM g WHERE i < %1) ").arg(FilasRvent - 1) + insertar + select;
+    return motores_bench::ConSerie(pg, desde, hasta, insertar + select);
 }
 
-QString congen(bool pg)
+QString congen(bool pg, qlonglong desde, qlonglong hasta)
 {
     const QString fecha = pg ? QStringLiteral("to_char(DATE '2023-01-01' + CAST(dia AS INTEGER), 'YYYY-MM-DD')")
                              : QStringLiteral("date('2023-01-01', '+' || dia || ' days')");
@@ -113,20 +114,12 @@ QString congen(bool pg)
                                .arg(FacturasDia * 10)
                                .arg(FacturasDia)
                                .arg(DiaCongen)
-                               .arg(pg ? QStringLiteral("generate_series(0, %1) AS g(i)").arg(FilasCongen - 1) : QStringLiteral("g"));
+                               .arg(motores_bench::SerieDesde(pg, desde, hasta));
     const QString insertar = QStringLiteral(
         "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, Detalle, "
         "detalle1, detalle2, BImp, ImpVr, Impx, Tercero, CODIGOC, tdc) ");
-    return pg ? insertar + select
-              : QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM g WHERE i < %1) ").arg(FilasCongen - 1) + insertar + select;
+    return motores_bench::ConSerie(pg, desde, hasta, insertar + select);
 }
-
-const char* const Indices[][2] = {
-    {"IX_RVENT_FECHA", "CREATE INDEX IX_RVENT_FECHA ON RVENT (Fecha, Concepto)"},
-    {"IX_RVENT_CONCEPTO", "CREATE INDEX IX_RVENT_CONCEPTO ON RVENT (Concepto, Fecha)"},
-    {"IX_CONGEN_FECHA", "CREATE INDEX IX_CONGEN_FECHA ON CONGEN (fecha, concepto)"},
-    {"IX_CONGEN_FACTURA", "CREATE INDEX IX_CONGEN_FACTURA ON CONGEN (idfactura)"},
-};
 
 // The year, through the layer's connection (statements without parameters), then the open day
 // the writers summarise.
@@ -135,12 +128,10 @@ void llenar(clsConnAdmin& c)
     QElapsedTimer t;
     t.start();
     const bool pg = c.motor() == Motor::PostgreSQL;
-    for (const auto& i : Indices)
-        c.comando(QStringLiteral("DROP INDEX %1").arg(QLatin1String(i[0])));
-    c.comando(rvent(pg));
-    c.comando(congen(pg));
-    for (const auto& i : Indices)
-        c.comando(QString::fromLatin1(i[1]));
+    motores_bench::LlenarPorTramos(c, QStringLiteral("RVENT"), FilasRvent,
+                                   [pg](qlonglong desde, qlonglong hasta) { return rvent(pg, desde, hasta); });
+    motores_bench::LlenarPorTramos(c, QStringLiteral("CONGEN"), FilasCongen,
+                                   [pg](qlonglong desde, qlonglong hasta) { return congen(pg, desde, hasta); });
     c.comando(QStringLiteral("ANALYZE"));
     for (int p = 0; p < 300; ++p)
         c.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio) VALUES (?, ?, ?, ?)"),
@@ -394,25 +385,22 @@ int main(int argc, char** argv)
 
     auto sqlite = std::make_unique<Base>();
     const QString ruta = dir.filePath(QStringLiteral("Pelmar.db"));
-    sqlite->capa = std::make_unique<clsConnAdmin>(ruta);
-    Esquema::CrearOActualizar(*sqlite->capa);
-    llenar(*sqlite->capa);
-    sqlite3_open(ruta.toUtf8().constData(), &sqlite->sq);
-    bases["SQLite"] = std::move(sqlite);
+    if (motores_bench::Preparado("SQLite", [&] {
+            sqlite->capa = std::make_unique<clsConnAdmin>(ruta);
+            Esquema::CrearOActualizar(*sqlite->capa);
+            llenar(*sqlite->capa);
+            sqlite3_open(ruta.toUtf8().constData(), &sqlite->sq);
+        }))
+        bases["SQLite"] = std::move(sqlite);
 
     const QString direccion = qEnvironmentVariable("PELMAR_PG_TEST");
     if (!direccion.isEmpty()) {
         auto pg = std::make_unique<Base>();
         pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
-        clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + pg->esquema);
-        pg->capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, pg->esquema));
-        Esquema::CrearOActualizar(*pg->capa);
-        llenar(*pg->capa);
-        QUrl u(direccion);
-        u.setQuery(QString());
-        pg->pg = PQconnectdb(u.toString().toUtf8().constData());
-        PQclear(PQexec(pg->pg, ("SET search_path TO " + pg->esquema.toStdString() + ", public").c_str()));
-        bases["PostgreSQL"] = std::move(pg);
+        if (motores_bench::PrepararServidor(direccion, *pg, [&](clsConnAdmin& c) {
+                llenar(c);
+            }))
+            bases["PostgreSQL"] = std::move(pg);
     }
 
     for (const auto& [motor, b] : bases) {
@@ -421,10 +409,10 @@ int main(int argc, char** argv)
             const std::string nombre = motor + "/" + t.nombre;
             const std::string m = motor;
             const auto capa = t.capa, puro = t.puro;
-            benchmark::RegisterBenchmark(nombre.c_str(), [capa, m](benchmark::State& st) { capa(st, m); })
+            benchmark::RegisterBenchmark(nombre.c_str(), [capa, m](benchmark::State& st) { motores_bench::Protegido(st, [&] { capa(st, m); }); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(t.iteraciones);
-            benchmark::RegisterBenchmark((nombre + "/puro").c_str(), [puro, m](benchmark::State& st) { puro(st, m); })
+            benchmark::RegisterBenchmark((nombre + "/puro").c_str(), [puro, m](benchmark::State& st) { motores_bench::Protegido(st, [&] { puro(st, m); }); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(t.iteraciones);
         }

@@ -417,6 +417,20 @@ int DiaSemana(const QDate& d)
     return d.dayOfWeek() % 7 + 1;
 }
 
+QString TextoFechaDia(const QDate& d)
+{
+    int anio = 0, mes = 0, dia = 0;
+    d.getDate(&anio, &mes, &dia);   // the calendar worked out once, not once a part
+    if (!d.isValid() || anio < 1 || anio > 9999)
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    const int n[] = {dia / 10, dia % 10, mes / 10, mes % 10, anio / 1000, anio / 100 % 10, anio / 10 % 10, anio % 10};
+    QString r(10, Qt::Uninitialized);
+    QChar* c = r.data();
+    for (int i = 0, k = 0; i < 10; ++i)
+        c[i] = (i == 2 || i == 5) ? QChar(u'/') : QChar(char16_t(u'0' + n[k++]));
+    return r;
+}
+
 QString FormatoDecimales(double x, int decimales)
 {
     return LocaleColombia().toString(RedondearPar(x, decimales), 'f', decimales);
@@ -471,8 +485,30 @@ std::optional<QTime> leerHora(const QString& s)
 }
 
 // A date text with an optional time: (date, time or invalid time), or nothing.
+// The stored form "2024-03-09" straight from its digits: lists read it once a row, and the
+// general patterns below cost ten times as much.
+std::optional<QDate> fechaGuardada(QStringView s)
+{
+    if (s.size() != 10 || s[4] != u'-' || s[7] != u'-')
+        return std::nullopt;
+    int n[3] = {0, 0, 0};
+    for (int i = 0, campo = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++campo;
+            continue;
+        }
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n[campo] = n[campo] * 10 + (c - u'0');
+    }
+    return QDate(n[0], n[1], n[2]);
+}
+
 std::optional<std::pair<QDate, QTime>> leerFechaTexto(const QString& texto)
 {
+    if (const auto f = fechaGuardada(texto))
+        return f->isValid() ? std::optional<std::pair<QDate, QTime>>(std::make_pair(*f, QTime())) : std::nullopt;
     QString s = texto.trimmed();
     static const QRegularExpression anioPrimero(QStringLiteral(R"(^(\d{4})[-/.](\d{1,2})[-/.](\d{1,2})(?:[ T]+(.+))?$)"));
     static const QRegularExpression diaPrimero(QStringLiteral(R"(^(\d{1,2})[-/.](\d{1,2})[-/.](\d{4}|\d{2})(?:\s+(.+))?$)"));

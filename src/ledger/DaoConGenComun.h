@@ -2,6 +2,8 @@
 // What the members of the history ledger's class share (defined in Dao_ConGen.cpp).
 #include "data/clsConnAdmin.h"
 #include "ledger/TotalesMedioPago.h"
+#include "orders/RegistroComanda.h"
+#include "orders/RegistroFactura.h"
 
 #include <QDate>
 #include <QHash>
@@ -19,6 +21,12 @@ double NumeroFactura(const QVariant& v);
 QVariant ValorFactura(const QVariant& v);
 // Name, document, address and telephone of the customers whose ids the texts hold, by the text.
 QHash<QString, QVariantList> ClientesPorTercero(const QStringList& terceros);
+// The parts of one past invoice from the rows its statement selected, by IDCOMANDA: the lines
+// (NombreProducto, cantidad, Valor, ImpVr, detalle1), the taxes (Impx, BImp, ImpVr) and the
+// payments (NombreProducto, Detalle, VAL as the absolute value, hora).
+QVector<RegistroComanda> LineasFactura(Recordset& rs);
+QVector<RegistroImpuesto> ImpuestosFactura(Recordset& rs);
+QVector<RegistroPago> PagosFactura(Recordset& rs);
 // A query that traps its failure shows it in a box with that title.
 void AvisarError(const ErrorBD& e, const QString& titulo);
 }

@@ -238,6 +238,11 @@ QVector<RegistroComanda> Dao_ConGen::getLineasFacturaHistorico(int idFactura, co
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT NombreProducto, cantidad, Valor, ImpVr, detalle1 FROM CONGEN WHERE idfactura = ? AND concepto = 'Ventas'")
                                         + condiciones + QStringLiteral(" ORDER BY IDCOMANDA"), p);
+    return dcg::LineasFactura(rs);
+}
+
+QVector<RegistroComanda> dao_congen::LineasFactura(Recordset& rs)
+{
     // Grouped by name as the database groups texts; the discount is a text that counts when it
     // holds a number.
     QVector<RegistroComanda> lineas;
@@ -278,6 +283,11 @@ QVector<RegistroImpuesto> Dao_ConGen::getImpuestosFacturaHistorico(int idFactura
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT Impx, BImp, ImpVr FROM CONGEN WHERE Impx <> '' AND concepto = 'Ventas' AND estado = 'Cancelado' AND idfactura = ?")
                                         + condiciones + QStringLiteral(" ORDER BY IDCOMANDA"), p);
+    return dcg::ImpuestosFactura(rs);
+}
+
+QVector<RegistroImpuesto> dao_congen::ImpuestosFactura(Recordset& rs)
+{
     QVector<RegistroImpuesto> r;
     QHash<QString, int> posicion;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -310,6 +320,11 @@ QVector<RegistroPago> Dao_ConGen::getPagosFacturaHistorico(int idFactura, const 
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT NombreProducto, Detalle, ABS(Valor) AS VAL, hora FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ? AND Valor <> 0")
                                         + condiciones + QStringLiteral(" ORDER BY IDCOMANDA"), p);
+    return dcg::PagosFactura(rs);
+}
+
+QVector<RegistroPago> dao_congen::PagosFactura(Recordset& rs)
+{
     QVector<RegistroPago> r;
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroPago x;

@@ -1,5 +1,6 @@
 // History ledger: one past invoice read back into the record the open day's summary fills.
 #include "data/Runtime.h"
+#include "data/TablaCruzada.h"
 #include "data/VariablesEntorno.h"
 #include "orders/ClaseVenta.h"
 #include "ledger/DaoConGenComun.h"
@@ -8,6 +9,7 @@
 #include "shell/Utilidades.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -33,6 +35,54 @@ std::optional<double> minutoJornada(const QVariant& hora)
     }
 }
 
+// The rows of one past invoice, read once for its whole summary: each part takes the rows its
+// own statement would select, texts compared as the database compares them (regardless of case)
+// and the date as the stored text.
+class FilasFactura {
+public:
+    enum Col { Id, Mesa, Fecha, Concepto, Nombre, Cantidad, Valor, ImpVr, Detalle1, Detalle2, Detalle, Impx, BImp, Estado, Hora, Mesero, Tercero };
+
+    explicit FilasFactura(int idFactura)
+        : m_rs(ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA, idmesa, fecha, concepto, NombreProducto, cantidad, Valor, ImpVr, detalle1, "
+                                               "detalle2, Detalle, Impx, BImp, estado, hora, mesero, Tercero FROM CONGEN "
+                                               "WHERE idfactura = ? ORDER BY IDCOMANDA"),
+                                {QString::number(idFactura)}))
+    {
+    }
+    const QVector<QVariantList>& filas() const { return m_rs.Filas(); }
+
+    static bool es(const QVariant& v, QStringView texto)
+    {
+        return !v.isNull() && QStringView(v.toString()).compare(texto, Qt::CaseInsensitive) == 0;
+    }
+    // " AND idmesa = ?" and " AND fecha = ?", as Condiciones writes them.
+    static bool cumple(const QVariantList& f, const QString& mesa, const QDate& fecha)
+    {
+        return (mesa.isEmpty() || es(f.at(Mesa), mesa))
+            && (!fecha.isValid() || (!f.at(Fecha).isNull() && f.at(Fecha).toString() == fecha.toString(QStringLiteral("yyyy-MM-dd"))));
+    }
+    // The chosen columns of the rows that pass, as the part's statement returns them.
+    Recordset parte(const QStringList& nombres, const QVector<Col>& columnas, const std::function<bool(const QVariantList&)>& pasa) const
+    {
+        QVector<QVariantList> r;
+        for (const QVariantList& f : filas()) {
+            if (!pasa(f))
+                continue;
+            QVariantList x;
+            for (Col c : columnas)
+                x << f.at(c);
+            r << x;
+        }
+        return RecordsetMemoria(nombres, r);
+    }
+
+private:
+    Recordset m_rs;
+};
+
+// Minutes from the first sale to the last payment of the rows (concepto, hora) of an invoice.
+int permanencia(Recordset& rs);
+
 } // namespace dao_congen_factura
 
 namespace dcgfa = dao_congen_factura;
@@ -43,6 +93,11 @@ int Dao_ConGen::getPermanenciaFactura(int idFactura, const QString& mesa, const 
     const QString condiciones = dcgf::Condiciones(mesa, fecha, p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT concepto, hora FROM CONGEN WHERE idfactura = ? AND (concepto = 'Ventas' OR concepto = 'Caja Recibido')") + condiciones, p);
+    return dcgfa::permanencia(rs);
+}
+
+int dao_congen_factura::permanencia(Recordset& rs)
+{
     double primeraVenta = std::numeric_limits<double>::max(), ultimoPago = -1;
     for (; !rs.Eof(); rs.MoveNext()) {
         const auto m = dcgfa::minutoJornada(rs.Field(QStringLiteral("hora")));
@@ -167,25 +222,66 @@ QString Dao_ConGen::getHoraFacturaHistorico(int idFactura, const QDate& fecha)
 
 RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& mesa, const QDate& fecha)
 {
+    using F = dcgfa::FilasFactura;
+    const F todas(idFactura);
+    const auto filas = todas.filas();
     RegistroFactura f;
     f.IdFactura = idFactura;
-    if (mesa.isEmpty())
-        mesa = getMesaFacturaHistorico(idFactura, fecha);
+    if (mesa.isEmpty()) {
+        for (const QVariantList& r : filas)
+            if (F::es(r.at(F::Concepto), u"Ventas") && F::cumple(r, {}, fecha)) {
+                mesa = r.at(F::Mesa).isNull() ? QString() : r.at(F::Mesa).toString();
+                break;
+            }
+    }
     f.Mesa = mesa;
-    f.Lineas = getLineasFacturaHistorico(idFactura, mesa, fecha);
-    f.Impuestos = getImpuestosFacturaHistorico(idFactura, mesa);
-    f.DescuentoGlobal = getDescuentoFactura(idFactura, mesa, fecha);
+    const QString m = mesa;
+    {
+        Recordset rs = todas.parte({QStringLiteral("NombreProducto"), QStringLiteral("cantidad"), QStringLiteral("Valor"), QStringLiteral("ImpVr"),
+                                    QStringLiteral("detalle1")},
+                                   {F::Nombre, F::Cantidad, F::Valor, F::ImpVr, F::Detalle1},
+                                   [&](const QVariantList& r) { return F::es(r.at(F::Concepto), u"Ventas") && F::cumple(r, m, fecha); });
+        f.Lineas = dcgf::LineasFactura(rs);
+    }
+    {
+        Recordset rs = todas.parte({QStringLiteral("Impx"), QStringLiteral("BImp"), QStringLiteral("ImpVr")}, {F::Impx, F::BImp, F::ImpVr},
+                                   [&](const QVariantList& r) {
+                                       return !r.at(F::Impx).isNull() && !r.at(F::Impx).toString().isEmpty() && F::es(r.at(F::Concepto), u"Ventas")
+                                           && F::es(r.at(F::Estado), u"Cancelado") && F::cumple(r, m, {});
+                                   });
+        f.Impuestos = dcgf::ImpuestosFactura(rs);
+    }
+    for (const QVariantList& r : filas)
+        if (F::es(r.at(F::Nombre), u"Descuentos en Ventas") && F::cumple(r, {}, fecha)) {
+            f.DescuentoGlobal = std::abs(ValorNumerico(r.at(F::Valor)));
+            break;
+        }
     for (const RegistroComanda& l : f.Lineas)
         if (EsNumerico(l.Descuento))
             f.DescuentoLineas += ValorNumerico(l.Descuento);
-    f.PagoRegistrado = getPagoFacturaHistorico(idFactura, mesa);
+    {
+        bool alguno = false;
+        for (const QVariantList& r : filas)
+            if (F::es(r.at(F::Concepto), u"Caja Recibido") && F::cumple(r, m, {})) {
+                const double v = EsNumerico(r.at(F::Detalle2)) ? ValorNumerico(r.at(F::Detalle2)) : 0;
+                f.PagoRegistrado = alguno ? std::max(f.PagoRegistrado, v) : v;
+                alguno = true;
+            }
+    }
     if (f.Lineas.size() > 1) {
         for (int i = 1; i < f.Lineas.size(); ++i)
             f.Subtotal += f.Lineas[i].Valor;
         f.PorPagar = f.Subtotal - f.DescuentoGlobal;
     }
     f.ConPagos = true;
-    f.Pagos = getPagosFacturaHistorico(idFactura, mesa, fecha);
+    {
+        QVector<QVariantList> pagos;
+        for (const QVariantList& r : filas)
+            if (F::es(r.at(F::Concepto), u"Caja Recibido") && !r.at(F::Valor).isNull() && r.at(F::Valor).toDouble() != 0 && F::cumple(r, m, fecha))
+                pagos << QVariantList{r.at(F::Nombre), r.at(F::Detalle), std::abs(r.at(F::Valor).toDouble()), r.at(F::Hora)};
+        Recordset rs = RecordsetMemoria({QStringLiteral("NombreProducto"), QStringLiteral("Detalle"), QStringLiteral("VAL"), QStringLiteral("hora")}, pagos);
+        f.Pagos = dcgf::PagosFactura(rs);
+    }
     if (!f.Pagos.value(0).Etiqueta.isEmpty()) {
         for (const RegistroPago& p : f.Pagos)
             if (Like(p.Etiqueta, QStringLiteral("*Credito*"))) {
@@ -200,14 +296,41 @@ RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& m
             else
                 f.Pagado += p.Valor;
         }
-        f.Cambio = getCambioFacturaHistorico(idFactura);
+        for (const QVariantList& r : filas)
+            if (F::es(r.at(F::Detalle), u"Efectivo") && F::es(r.at(F::Concepto), u"Caja Recibido")
+                && (F::es(r.at(F::Nombre), u"Valor recibido ventas") || F::es(r.at(F::Nombre), u"Valor recibido propinas"))
+                && EsNumerico(r.at(F::Detalle2))) {
+                f.Cambio = EsNumerico(r.at(F::Detalle1)) ? ValorNumerico(r.at(F::Detalle1)) : 0;
+                break;
+            }
         f.EfectivoRecibido += f.Cambio;
     }
-    f.NumeroPersonas = getPersonasFacturaHistorico(idFactura, fecha);
-    f.NombreMesero = getMeseroFacturaHistorico(idFactura, fecha);
-    f.MinutosMesa = getPermanenciaFactura(idFactura, mesa, fecha);
+    {
+        double personas = 0;
+        for (const QVariantList& r : filas)
+            if (F::es(r.at(F::Concepto), u"Ventas") && F::cumple(r, {}, fecha) && EsNumerico(r.at(F::Detalle2)))
+                personas += ValorNumerico(r.at(F::Detalle2));
+        f.NumeroPersonas = int(EnteroPar(personas));
+    }
+    f.NombreMesero = QStringLiteral("NN");
+    for (const QVariantList& r : filas)
+        if (!r.at(F::Mesero).isNull() && !r.at(F::Mesero).toString().trimmed().isEmpty() && F::cumple(r, {}, fecha)) {
+            f.NombreMesero = r.at(F::Mesero).toString();
+            break;
+        }
+    {
+        Recordset rs = todas.parte({QStringLiteral("concepto"), QStringLiteral("hora")}, {F::Concepto, F::Hora}, [&](const QVariantList& r) {
+            return (F::es(r.at(F::Concepto), u"Ventas") || F::es(r.at(F::Concepto), u"Caja Recibido")) && F::cumple(r, m, fecha);
+        });
+        f.MinutosMesa = dcgfa::permanencia(rs);
+    }
     f.FechaFactura = fecha.isValid() ? FechaSql(fecha) : QString();
-    f.HoraUltima = getHoraFacturaHistorico(idFactura, fecha);
+    f.HoraUltima = idFactura == 0 ? Ahora() : QStringLiteral("00:00:00");
+    for (auto r = filas.crbegin(); idFactura != 0 && r != filas.crend(); ++r)
+        if (F::cumple(*r, {}, fecha)) {
+            f.HoraUltima = r->at(F::Hora).isNull() ? QString() : r->at(F::Hora).toString();
+            break;
+        }
     if (f.Lineas.size() > 1) {
         const double porcentaje = PorcentajeServicio / 100.0;
         if (ClaseVentaMesa(mesa) == ClaseVenta::Mostrador) {
@@ -222,6 +345,12 @@ RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& m
             f.PropinaSugerida = std::trunc(porcentaje * bases / 100) * 100;
         }
     }
-    f.Cliente = DAO_Terceros().CargarTercero(getTerceroFacturaHistorico(idFactura, fecha));
+    // MAX(Tercero): the greatest text, regardless of case.
+    QVariant tercero;
+    for (const QVariantList& r : filas)
+        if (!r.at(F::Tercero).isNull() && F::cumple(r, {}, fecha)
+            && (tercero.isNull() || r.at(F::Tercero).toString().compare(tercero.toString(), Qt::CaseInsensitive) > 0))
+            tercero = r.at(F::Tercero);
+    f.Cliente = DAO_Terceros().CargarTercero(EsNumerico(tercero) ? int(EnteroPar(ValorNumerico(tercero))) : 0);
     return f;
 }

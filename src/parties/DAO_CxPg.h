@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <optional>
 
 // The ledger of accounts with third parties, CXPG. Every movement is one entry, "Pendiente"
 // until settled, then "Cancelado"; the balance of an account is the sum of Valor of its
@@ -70,6 +71,9 @@ public:
     double getSaldoPrePago(const QString& tipo, const QString& id);
     Recordset getCuentaPrePago(const QString& tipo, const QString& id);
     Recordset getCuentaCerradaTerceroRs(int idTercero, const QString& desde, const QString& hasta);
+    // The same settled entries as stored (Fecha, Concepto, Valor, IdProducto, FechaPago), nothing
+    // formatted; nullopt after a date that is not one, which the person was told of.
+    std::optional<Recordset> CuentaCerradaTercero(int idTercero, const QString& desde, const QString& hasta);
     Recordset getCreditos(const QString& desde, const QString& hasta);
     // Payment due date of a credit invoice of that date ("" when none).
     QString getFechaLimitePago(int idFactura, const QDate& fecha);

@@ -187,25 +187,32 @@ Recordset DAO_CxPg::getCuentaPrePago(const QString& tipo, const QString& id)
     return RecordsetMemoria({QStringLiteral("VAL"), QStringLiteral("DETALLE"), QStringLiteral("FECHA")}, filas);
 }
 
-Recordset DAO_CxPg::getCuentaCerradaTerceroRs(int idTercero, const QString& desde, const QString& hasta)
+std::optional<Recordset> DAO_CxPg::CuentaCerradaTercero(int idTercero, const QString& desde, const QString& hasta)
 {
     const QString titulo = QStringLiteral("Error CxPg Cuenta tercero");
     const auto inicio = cxpg_consultas::fecha(desde, titulo);
     const auto fin = inicio ? cxpg_consultas::fecha(hasta, titulo) : std::nullopt;
     if (!inicio || !fin)
-        return Recordset();
+        return std::nullopt;
     // One date missing: every settled entry.
     const bool periodo = !inicio->isEmpty() && !fin->isEmpty();
     Parametros p{idTercero};
     if (periodo)
         p << *inicio << *fin;
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Fecha, Concepto, Valor, IdProducto, FechaPago FROM CXPG "
-                                                   "WHERE IdEmpleado = ? AND Estado = 'Cancelado'")
-                                        + (periodo ? QStringLiteral(" AND Fecha >= ? AND Fecha <= ?") : QString())
-                                        + QStringLiteral(" ORDER BY Fecha, IDCOMANDA"),
-                                    p);
+    return ConnAdmin->Query(QStringLiteral("SELECT Fecha, Concepto, Valor, IdProducto, FechaPago FROM CXPG "
+                                           "WHERE IdEmpleado = ? AND Estado = 'Cancelado'")
+                                + (periodo ? QStringLiteral(" AND Fecha >= ? AND Fecha <= ?") : QString())
+                                + QStringLiteral(" ORDER BY Fecha, IDCOMANDA"),
+                            p);
+}
+
+Recordset DAO_CxPg::getCuentaCerradaTerceroRs(int idTercero, const QString& desde, const QString& hasta)
+{
+    const auto rs = CuentaCerradaTercero(idTercero, desde, hasta);
+    if (!rs)
+        return Recordset();
     QVector<QVariantList> filas;
-    for (const QVariantList& f : rs.Filas())
+    for (const QVariantList& f : rs->Filas())
         filas.append({cxpg_consultas::fechaDe(f.at(0)), f.at(1), LibroCuentas::Moneda(f.at(2).toDouble()), f.at(3),
                       cxpg_consultas::fechaDe(f.at(4))});
     return RecordsetMemoria({QStringLiteral("fecha"), QStringLiteral("concepto"), QStringLiteral("VALORES"), QStringLiteral("TIPO"),

@@ -15,7 +15,7 @@ namespace estado_cuenta_tercero {
 QString fecha(const QVariant& v)
 {
     const auto f = FechaDeValor(v);
-    return f ? f->toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
+    return f ? TextoFechaDia(*f) : v.toString();
 }
 
 // Hour and minutes of a day-book time ("9:00:00" has a one-digit hour); nullopt when unreadable.
@@ -68,14 +68,14 @@ EstadoCuentaTercero::Estado EstadoCuentaTercero::CargarEstadoCuenta(int idTercer
     e.titulos = {QStringLiteral("idcomanda"), QStringLiteral("idempleado"), QStringLiteral("fecha"), QStringLiteral("concepto"),
                  QStringLiteral("valor")};
     e.anchos = {0, 0, 1500, 4000, 1800};
-    Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const double v = rs.Doble(QStringLiteral("valor"));
+    // Columns by place, as CuentaTercero selects them: idcomanda, idempleado, fecha, concepto, valor.
+    const Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
+    for (const QVariantList& f : rs.Filas()) {
+        const double v = ValorNumerico(f.at(4));
         e.saldo += v;
-        e.entradas << rs.Entero(QStringLiteral("idcomanda"));
-        e.filas << QStringList{rs.Texto(QStringLiteral("idcomanda")), rs.Texto(QStringLiteral("idempleado")),
-                               estado_cuenta_tercero::fecha(rs.Field(QStringLiteral("fecha"))), rs.Texto(QStringLiteral("concepto")),
-                               TextoValor(v)};
+        e.entradas << qRound64(ValorNumerico(f.at(0)));
+        e.filas << QStringList{f.at(0).isNull() ? QString() : f.at(0).toString(), f.at(1).isNull() ? QString() : f.at(1).toString(),
+                               estado_cuenta_tercero::fecha(f.at(2)), f.at(3).isNull() ? QString() : f.at(3).toString(), TextoValor(v)};
     }
     e.saldo = LibroCuentas::RedondearFacturacion(e.saldo);
     e.etiqueta = EtiquetaSaldo(e.saldo);
@@ -89,8 +89,11 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     UltimosPagos u;
     u.titulos = {QStringLiteral("Fecha"), QStringLiteral("Concepto"), QStringLiteral("Valor"), QStringLiteral("Fecha Pago")};
     u.anchos = {900, 2500};   // "dd/MM" whole at the touch font
-    Recordset rs = DAO_CxPg().getCuentaCerradaTerceroRs(idTercero, QString(), QString());
-    const QVector<QVariantList> filas = rs.Filas();
+    // The stored values, read once: a settled account runs to thousands of entries.
+    const auto rs = DAO_CxPg().CuentaCerradaTercero(idTercero, QString(), QString());
+    if (!rs)
+        return u;
+    const QVector<QVariantList>& filas = rs->Filas();
     // From the latest entry back: one run per settlement day, each closed by its total.
     Tono tono = Tono::Verde;
     double subtotal = 0;
@@ -105,15 +108,21 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     };
     for (int i = int(filas.size()) - 1; i >= 0; --i) {
         const QVariantList& f = filas[i];
-        const QString pago = f.at(4).toString();
+        const auto diaPago = FechaDeValor(f.at(4));
+        const QString pago = diaPago ? diaPago->toString(Qt::ISODate) : QString();
         if (abierto && pago != grupo)
             cerrar();
         grupo = pago;
         abierto = true;
-        const double v = NumeroDeTexto(f.at(2).toString()).value_or(0);
+        // As shown: to the cent, never a negative zero.
+        double v = RedondearPar(ValorNumerico(f.at(2)), 2);
+        if (v == 0)
+            v = 0;
         subtotal += v;
-        u.filas << FilaPago{{estado_cuenta_tercero::fecha(f.at(0)).left(5), f.at(1).toString(), FormatoValor(v, QStringLiteral("###,###,###")),
-                             estado_cuenta_tercero::fecha(f.at(4))},
+        const auto dia = FechaDeValor(f.at(0));
+        const QString fechaDia = dia ? TextoFechaDia(*dia) : QString();
+        u.filas << FilaPago{{fechaDia.left(5), f.at(1).toString(), FormatoValor(v, QStringLiteral("###,###,###")),
+                             diaPago ? TextoFechaDia(*diaPago) : QString()},
                             tono, false};
     }
     if (abierto)
@@ -152,7 +161,7 @@ QVector<EstadoCuentaTercero::FilaAsistencia> EstadoCuentaTercero::CargarAsistenc
     int i = 0;
     const auto& dias = Enlaces::Usar(AsistenciaTerceros::Instancia().DiasDelMes, "AsistenciaTerceros::DiasDelMes");
     for (const AsistenciaTerceros::Dia& a : dias(nombre, fechaTrabajo.month(), fechaTrabajo.year())) {
-        r << FilaAsistencia{{a.Fecha.toString(QStringLiteral("dd/MM/yyyy")), a.Entrada, a.Salida, HorasPermanencia(a.Entrada, a.Salida),
+        r << FilaAsistencia{{TextoFechaDia(a.Fecha), a.Entrada, a.Salida, HorasPermanencia(a.Entrada, a.Salida),
                              QString::number(a.Accesos), QString::number(++i)},
                             a.Fecha.isValid() && DiaSemana(a.Fecha) == 1};
     }

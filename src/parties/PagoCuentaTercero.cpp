@@ -56,20 +56,17 @@ void PagoCuentaTercero::CargarCuentaTercero(const QDate& fechaLimite)
     // An invalid date would list every entry: none is listed instead.
     if (!fechaLimite.isValid())
         return;
-    Recordset rs = DAO_CxPg().CuentaTercero(m_id, fechaLimite.toString(Qt::ISODate));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const double v = rs.Doble(QStringLiteral("valor"));
+    // Columns by place, as CuentaTercero selects them: idcomanda, idempleado, fecha, concepto,
+    // valor, Supervisor, Hora.
+    const Recordset rs = DAO_CxPg().CuentaTercero(m_id, fechaLimite.toString(Qt::ISODate));
+    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    for (const QVariantList& r : rs.Filas()) {
+        const double v = ValorNumerico(r.at(4));
         m_saldo += v;
-        m_entradas << rs.Entero(QStringLiteral("idcomanda"));
-        const auto f = FechaDeValor(rs.Field(QStringLiteral("fecha")));
-        m_filas << QStringList{rs.Texto(QStringLiteral("idcomanda")),
-                               rs.Texto(QStringLiteral("idempleado")),
-                               f ? f->toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                               rs.Texto(QStringLiteral("concepto")),
-                               EstadoCuentaTercero::TextoValor(v),
-                               rs.Texto(QStringLiteral("Supervisor")),
-                               rs.Texto(QStringLiteral("Hora")),
-                               QString()};
+        m_entradas << qRound64(ValorNumerico(r.at(0)));
+        const auto f = FechaDeValor(r.at(2));
+        m_filas << QStringList{texto(r.at(0)), texto(r.at(1)), f ? TextoFechaDia(*f) : QString(), texto(r.at(3)),
+                               EstadoCuentaTercero::TextoValor(v), texto(r.at(5)), texto(r.at(6)), QString()};
     }
     m_saldo = LibroCuentas::RedondearFacturacion(m_saldo);
 }

@@ -16,14 +16,15 @@ namespace consolidado_egresos {
 
 namespace ce = ConsolidadoEgresos;
 
+// Without copies: a day or a month compares thousands of rows.
 bool es(const QString& a, const char* b)
 {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+    return QStringView(a).trimmed().compare(QLatin1StringView(b), Qt::CaseInsensitive) == 0;
 }
 
 bool empieza(const QString& a, const char* b)
 {
-    return a.trimmed().startsWith(QLatin1String(b), Qt::CaseInsensitive);
+    return QStringView(a).trimmed().startsWith(QLatin1StringView(b), Qt::CaseInsensitive);
 }
 
 QString miles(double v)
@@ -33,7 +34,7 @@ QString miles(double v)
 
 QString fechaCorta(const QDate& d)
 {
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
+    return TextoFechaDia(d);
 }
 
 // One row of a source as the views read it.
@@ -191,18 +192,21 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
     // Wide enough that a time or an amount is never cut.
     c.Anchos = {450, 3000, 1150, 950, 2200, 800, 0, 0, 2500, 0, 1000};
     const bool abierto = fecha == FechaTrabajo;
-    QVector<ceg::Origen> filas;
+    // Each row with its block, worked out once.
+    QVector<std::pair<ceg::Origen, int>> filas;
     const ceg::Columnas columnas(rs);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         ceg::Origen o = ceg::leer(rs, columnas);
-        if (o.fecha == fecha)
-            filas << o;
+        if (o.fecha != fecha)
+            continue;
+        const int b = o.resumen ? 1 : ceg::bloqueDia(o);
+        filas.append({std::move(o), b});
     }
     for (int b = 1; b <= 5; ++b) {
         const ceg::Bloque& bloque = ceg::BloquesDia[b - 1];
         double cantidad = 0, valor = 0;
-        for (const ceg::Origen& o : filas) {
-            if (o.resumen ? b != 1 : ceg::bloqueDia(o) != b)
+        for (const auto& [o, suyo] : filas) {
+            if (suyo != b)
                 continue;
             FilaConsolidado f;
             f.Bloque = b;

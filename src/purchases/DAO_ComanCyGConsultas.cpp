@@ -131,7 +131,15 @@ QString resumenes(const QString& tabla, const QString& filtro)
         .arg(tabla, filtro);
 }
 
-const QString Orden = QStringLiteral(" ORDER BY idfactura, OK, IDCOMANDA");
+// The rows of a day's outflows in their order: by invoice number regardless of case, the
+// summary before its lines. On the server the case-blind key is worked out once a row instead
+// of once a comparison (the same order: the case-blind type compares the lowered texts).
+QString Ordenado(const QString& sql)
+{
+    if (ConnAdmin->motor() == Motor::PostgreSQL)
+        return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") d ORDER BY lower(CAST(d.idfactura AS TEXT)), d.OK, d.IDCOMANDA");
+    return sql + QStringLiteral(" ORDER BY idfactura, OK, IDCOMANDA");
+}
 
 } // namespace dao_comancyg_consultas
 
@@ -273,15 +281,15 @@ Recordset DAO_ComanCyG::getConsultaCCyGGRs(QString& fecha)
     if (!dia)
         throw std::invalid_argument(QStringLiteral("La fecha %1 no es válida").arg(fecha).toStdString());
     if (*dia == FechaTrabajo)
-        return ConnAdmin->Query(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1")) + QStringLiteral(" UNION ALL ")
-                                + dcc::resumenes(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1")) + dcc::Orden);
+        return ConnAdmin->Query(dcc::Ordenado(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1")) + QStringLiteral(" UNION ALL ")
+                                              + dcc::resumenes(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1"))));
     // A closed day: its outflows as the close copied them, and the ledger entries paid that day.
     const QString delDia = QStringLiteral("Fecha = ?");
     return ConnAdmin->Query(
-        dcc::detalle(QStringLiteral("CONGEN"), delDia + QStringLiteral(" AND Concepto IN ('Compras y Gastos', 'Traslado Efectivo', "
+        dcc::Ordenado(dcc::detalle(QStringLiteral("CONGEN"), delDia + QStringLiteral(" AND Concepto IN ('Compras y Gastos', 'Traslado Efectivo', "
                                                                          "'Descuentos en Ventas', 'Pago Proveedores')"))
             + QStringLiteral(" UNION ALL SELECT Cantidad, NombreProducto, Valor, Hora, Nombre, Especie, IDCOMANDA, Supervisor, FechaPago, "
                              "Concepto, IdFactura, 1, 'CXPG' FROM CXPG WHERE FechaPago = ? UNION ALL ")
-            + dcc::resumenes(QStringLiteral("CONGEN"), delDia) + dcc::Orden,
+            + dcc::resumenes(QStringLiteral("CONGEN"), delDia)),
         {*dia, *dia, *dia});
 }

@@ -213,11 +213,24 @@ TEST(Runtime, DatesAndTimesAreRecognised)
         {"hola", QDate()},
         {"", QDate()},
         {"2024-03-05 xx", QDate()},
+        // the stored form, read straight from its digits, and its near misses
+        {"2024-02-29", QDate(2024, 2, 29)},
+        {"2023-02-29", QDate()},
+        {"2024-13-01", QDate()},
+        {"0000-01-01", QDate()},
+        {"2024-1a-01", QDate()},
+        {"2024+03-05", QDate()},
+        {" 2024-03-05", QDate(2024, 3, 5)},
+        {"2024-03-05 ", QDate(2024, 3, 5)},
     };
     for (const auto& c : casos) {
         const auto f = FechaDeValor(QString::fromUtf8(c.texto));
         EXPECT_EQ(f.value_or(QDate()), c.fecha) << c.texto;
     }
+    // The day as lists write it, the same text Qt's own format gives.
+    for (const QDate& d : {QDate(2024, 3, 9), QDate(1999, 12, 31), QDate(2024, 10, 1), QDate(5, 1, 1), QDate(9999, 12, 31), QDate(10000, 1, 1),
+                           QDate(-44, 3, 15), QDate()})
+        EXPECT_EQ(TextoFechaDia(d), d.toString(QStringLiteral("dd/MM/yyyy"))) << d.toString(Qt::ISODate).toStdString();
     EXPECT_EQ(FechaDeValor(QDate(2024, 1, 2)).value(), QDate(2024, 1, 2));
     EXPECT_FALSE(FechaDeValor(QVariant(45000)).has_value());
 

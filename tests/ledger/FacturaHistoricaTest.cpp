@@ -156,6 +156,70 @@ TEST_P(FacturaHistorica, MinutesAtTheTableAndTheSuggestedService)
     }
 }
 
+// The summary reads the invoice's rows once: each part must come out as its own statement
+// gives it, whatever table and date are asked for, with the same number on another table and
+// another day, texts in other cases, and empty values among them.
+TEST_P(FacturaHistorica, TheSummaryReadAtOnceAgreesWithEachPartReadAlone)
+{
+    factura120();
+    congen({.factura = QStringLiteral("120"), .concepto = QStringLiteral("VENTAS"), .nombre = QStringLiteral("Postre"), .valor = 7000,
+            .mesa = QStringLiteral("9"), .fecha = QDate(2024, 3, 8), .hora = QStringLiteral("13:00:00"), .mesero = QStringLiteral("  "),
+            .detalle2 = QStringLiteral("2"), .base = 6481, .impuesto = 519, .impx = QStringLiteral("iva 8%"), .tercero = QStringLiteral("7")});
+    congen({.factura = QStringLiteral("120"), .concepto = QStringLiteral("caja recibido"), .nombre = QStringLiteral("VALOR RECIBIDO VENTAS"),
+            .valor = -7000, .mesa = QStringLiteral("9"), .fecha = QDate(2024, 3, 8), .hora = QStringLiteral("13:40:00"),
+            .mesero = QStringLiteral("PEDRO"), .detalle = QStringLiteral("efectivo"), .detalle1 = QStringLiteral("3000"),
+            .detalle2 = QStringLiteral("10000")});
+    congen({.factura = QStringLiteral("120"), .concepto = QStringLiteral("Caja Recibido"), .nombre = QStringLiteral("Valor recibido ventas"),
+            .valor = 0, .mesa = QStringLiteral("9"), .fecha = QDate(2024, 3, 8), .hora = QStringLiteral("13:45:00"),
+            .detalle = QStringLiteral("Tarjeta")});
+    congen({.factura = QStringLiteral("120"), .nombre = QStringLiteral("SIN IMPUESTO"), .valor = 500, .mesa = QStringLiteral("9"),
+            .fecha = QDate(2024, 3, 8), .estado = QStringLiteral("Pendiente")});
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES (7, '800700', 'CLIENTE SIETE')"));
+    congen({.factura = QStringLiteral("121"), .nombre = QStringLiteral("OTRA FACTURA"), .valor = 100, .tercero = QStringLiteral("99")});
+
+    for (const QString& pedida : {QString(), QStringLiteral("5"), QStringLiteral("9"), QStringLiteral("3")})
+        for (const QDate& fecha : {QDate(), QDate(2024, 3, 9), QDate(2024, 3, 8), QDate(2024, 3, 1)}) {
+            SCOPED_TRACE(("mesa «" + pedida + "», fecha " + fecha.toString(Qt::ISODate)).toStdString());
+            QString mesa = pedida;
+            const RegistroFactura f = dao.getResumenFacturaHistorico(120, mesa, fecha);
+            EXPECT_EQ(mesa, pedida.isEmpty() ? dao.getMesaFacturaHistorico(120, fecha) : pedida);
+            const auto lineas = dao.getLineasFacturaHistorico(120, mesa, fecha);
+            ASSERT_EQ(f.Lineas.size(), lineas.size());
+            for (int i = 0; i < lineas.size(); ++i) {
+                EXPECT_EQ(f.Lineas[i].NombreProducto, lineas[i].NombreProducto);
+                EXPECT_DOUBLE_EQ(f.Lineas[i].Cantidad, lineas[i].Cantidad);
+                EXPECT_DOUBLE_EQ(f.Lineas[i].Valor, lineas[i].Valor);
+                EXPECT_DOUBLE_EQ(f.Lineas[i].ImpVr, lineas[i].ImpVr);
+                EXPECT_EQ(f.Lineas[i].Descuento, lineas[i].Descuento);
+            }
+            const auto impuestos = dao.getImpuestosFacturaHistorico(120, mesa);
+            ASSERT_EQ(f.Impuestos.size(), impuestos.size());
+            for (int i = 0; i < impuestos.size(); ++i) {
+                EXPECT_EQ(f.Impuestos[i].Impuesto, impuestos[i].Impuesto);
+                EXPECT_DOUBLE_EQ(f.Impuestos[i].Base, impuestos[i].Base);
+                EXPECT_DOUBLE_EQ(f.Impuestos[i].Valor, impuestos[i].Valor);
+            }
+            const auto pagos = dao.getPagosFacturaHistorico(120, mesa, fecha);
+            ASSERT_EQ(f.Pagos.size(), pagos.size());
+            for (int i = 0; i < pagos.size(); ++i) {
+                EXPECT_EQ(f.Pagos[i].Etiqueta, pagos[i].Etiqueta);
+                EXPECT_EQ(f.Pagos[i].Concepto, pagos[i].Concepto);
+                EXPECT_EQ(f.Pagos[i].Hora, pagos[i].Hora);
+                EXPECT_DOUBLE_EQ(f.Pagos[i].Valor, pagos[i].Valor);
+            }
+            EXPECT_DOUBLE_EQ(f.DescuentoGlobal, dao.getDescuentoFactura(120, mesa, fecha));
+            EXPECT_DOUBLE_EQ(f.PagoRegistrado, dao.getPagoFacturaHistorico(120, mesa));
+            if (!pagos.value(0).Etiqueta.isEmpty()) {
+                EXPECT_DOUBLE_EQ(f.Cambio, dao.getCambioFacturaHistorico(120));
+            }
+            EXPECT_EQ(f.NumeroPersonas, dao.getPersonasFacturaHistorico(120, fecha));
+            EXPECT_EQ(f.NombreMesero, dao.getMeseroFacturaHistorico(120, fecha));
+            EXPECT_EQ(f.MinutosMesa, dao.getPermanenciaFactura(120, mesa, fecha));
+            EXPECT_EQ(f.HoraUltima, dao.getHoraFacturaHistorico(120, fecha));
+            EXPECT_EQ(f.Cliente.idTercero, dao.getTerceroFacturaHistorico(120, fecha));
+        }
+}
+
 TEST(ClaseDeVenta, AgreesWithTheKindOfTableOnEveryIdTheStoreHandsOut)
 {
     QStringList ids{QStringLiteral("ESPERA 1"), QStringLiteral("ESPERA 37")};
