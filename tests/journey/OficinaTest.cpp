@@ -21,6 +21,7 @@
 #include "inventory/screens/FrmIInv.h"
 #include "inventory/screens/frmRemision.h"
 #include "parties/screens/DialogCxPProveedores.h"
+#include "payment/screens/frmCreditos.h"
 #include "printing/Impresora.h"
 #include "purchases/screens/DialogCyG.h"
 #include "reservations/screens/FrmReservas.h"
@@ -744,6 +745,15 @@ protected:
     // cash from "Ventas a Credito": what he owes goes to the bill's amount and back to zero.
     void ventaCredito()
     {
+        // before the means exists, the credits' screen says which one to switch on and where
+        abrirMenu(QStringLiteral("Creditos"), QStringLiteral("Ventas a Credito"));
+        auto* creditos = qobject_cast<frmCreditos*>(Arriba());
+        ASSERT_TRUE(creditos);
+        EXPECT_TRUE(creditos->lblAvisoCredito->isVisible());
+        EXPECT_TRUE(creditos->lblAvisoCredito->text().contains(QStringLiteral("\"Medios de Pago Facturacion\"")))
+            << creditos->lblAvisoCredito->text().toStdString();
+        capturaArriba(QStringLiteral("ventas-credito-aviso"));
+        Tocar(QStringLiteral("Salir"));
         // the bills are printed as they are paid, on the PDF printer set up with the business,
         // and name the customer of a credit sale with his document
         medioDePago(QStringLiteral("Credito"), true, [this] {
@@ -794,6 +804,8 @@ protected:
         if (const QStringList p = pdfs(QStringLiteral("Factura-1_")); !p.isEmpty())
             GuardarPdfComoImagen(p.last(), carpeta(), QStringLiteral("factura-credito"));
         abrirMenu(QStringLiteral("Creditos"), QStringLiteral("Ventas a Credito"));
+        ASSERT_TRUE(qobject_cast<frmCreditos*>(Arriba()));
+        EXPECT_TRUE(qobject_cast<frmCreditos*>(Arriba())->lblAvisoCredito->isHidden());
         Tocar(QStringLiteral("Consultar"));
         capturaArriba(QStringLiteral("ventas-credito"));
         Tocar(QStringLiteral("CARLOS ANDRES RUIZ"));
