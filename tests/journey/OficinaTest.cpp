@@ -21,8 +21,10 @@
 #include "inventory/screens/FrmIInv.h"
 #include "inventory/screens/frmRemision.h"
 #include "parties/screens/DialogCxPProveedores.h"
+#include "payment/screens/frmCreditos.h"
 #include "printing/Impresora.h"
 #include "purchases/screens/DialogCyG.h"
+#include "reservations/screens/FrmReservas.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
 #include "shell/FinPrograma.h"
@@ -33,7 +35,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
@@ -49,6 +53,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 using namespace Toque;
@@ -698,11 +703,190 @@ protected:
         Tocar(QStringLiteral("Salir"));
     }
 
+    // A payment means switched on from the configuration panel: the first free slot named so,
+    // charged to CLIENTE when `cliente`, made active, applied.
+    void medioDePago(const QString& nombre, bool cliente, const std::function<void()>& ademas = {})
+    {
+        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
+        QWidget* panel = Arriba();
+        ASSERT_TRUE(panel);
+        Tocar(QStringLiteral("Medios de Pago Facturacion"));
+        Tocar(QStringLiteral("Ninguno"), {En([nombre](QWidget* caja) {
+                  Escribir(nombre);
+                  Tocar(QStringLiteral("Aceptar"), {}, caja);
+              })});
+        if (cliente)
+            TocarCelda(nombre, QStringLiteral("Usuarios"), {En([](QWidget* caja) {
+                           Tocar(QStringLiteral("CLIENTE"), {}, caja);
+                           Tocar(QStringLiteral("Aceptar"), {}, caja);
+                       })});
+        TocarCelda(nombre, QStringLiteral("Estado"));
+        capturaArriba(QStringLiteral("medio-") + nombre.toLower());
+        if (ademas)
+            ademas();
+        Tocar(QStringLiteral("Aplicar"));
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = ? AND visible = ?"), {nombre, true}), 1);
+        if (cliente) {
+            EXPECT_TRUE(valor(QStringLiteral("SELECT Usuario FROM XX0100 WHERE Descripcion = ?"), {nombre}).toString().startsWith(QStringLiteral("CLIENTE")));
+        }
+    }
+
+    // What the customer owes on his ledger: his sales on credit not yet paid.
+    double debe(const QString& documento)
+    {
+        return valor(QStringLiteral("SELECT COALESCE(SUM(c.Valor), 0) FROM CXPG c JOIN TERCEROS t ON t.IdTercero = c.IdEmpleado "
+                                     "WHERE t.IdDocumento = ? AND c.Estado <> 'Cancelado'"),
+                      {documento})
+                    .toDouble();
+    }
+
+    // The credit customer's lunch at the counter, charged to his account, and later paid in
+    // cash from "Ventas a Credito": what he owes goes to the bill's amount and back to zero.
+    void ventaCredito()
+    {
+        // before the means exists, the credits' screen says which one to switch on and where
+        abrirMenu(QStringLiteral("Creditos"), QStringLiteral("Ventas a Credito"));
+        auto* creditos = qobject_cast<frmCreditos*>(Arriba());
+        ASSERT_TRUE(creditos);
+        EXPECT_TRUE(creditos->lblAvisoCredito->isVisible());
+        EXPECT_TRUE(creditos->lblAvisoCredito->text().contains(QStringLiteral("\"Medios de Pago Facturacion\"")))
+            << creditos->lblAvisoCredito->text().toStdString();
+        capturaArriba(QStringLiteral("ventas-credito-aviso"));
+        Tocar(QStringLiteral("Salir"));
+        // the bills are printed as they are paid, on the PDF printer set up with the business,
+        // and name the customer of a credit sale with his document
+        medioDePago(QStringLiteral("Credito"), true, [this] {
+            Tocar(QStringLiteral("Manejo de Impresoras"));
+            Tocar(QStringLiteral("Imprimir factura al cerrarla cuenta"));
+            Tocar(QStringLiteral("Estructura de Factura"));
+            Tocar(QStringLiteral("Datos de terceros"));
+            for (QGroupBox* g : Arriba()->findChildren<QGroupBox*>())
+                if (g->isVisible() && g->title() == QLatin1String("Datos Clientes"))
+                    for (QCheckBox* c : g->findChildren<QCheckBox*>())
+                        if (c->text() == QLatin1String("Nombre") || c->text() == QStringLiteral("Cedula ó Nit"))
+                            TocarWidget(c);
+            capturaArriba(QStringLiteral("estructura-factura"));
+        });
+        EXPECT_EQ(ajuste(QStringLiteral("Imprimir al grabar")), QStringLiteral("Aplica"));
+        for (const char* clave : {"Dato Factura Cliente Nombre", "Dato Factura Cliente Cedula"})
+            EXPECT_EQ(ajuste(QString::fromUtf8(clave)), QStringLiteral("Aplica")) << clave;
+        EXPECT_DOUBLE_EQ(debe(QStringLiteral("79555111")), 0);
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("Mostrador"));
+        Tocar(QStringLiteral("PLATOS"));
+        Tocar(QStringLiteral("CARNE ASADA"));
+        Tocar(QStringLiteral("Pagar"));
+        capturaArriba(QStringLiteral("venta-credito-pago"));
+        const QStringList antes = pdfs(QString());
+        Tocar(QStringLiteral("Credito"), {En([this](QWidget* caja) {
+                  auto* nombre = caja->findChild<TextSearch*>(QStringLiteral("TextNombre"));
+                  ASSERT_TRUE(nombre);
+                  buscar(nombre, QStringLiteral("CARLOS"));
+                  QTest::keyClick(nombre->TextBuscar(), Qt::Key_Return);
+                  capturaArriba(QStringLiteral("venta-credito-cliente"));
+                  Tocar(QStringLiteral("Aceptar"), {}, caja);
+              })});
+        capturaArriba(QStringLiteral("venta-credito"));
+        Tocar(QStringLiteral("Salir"));
+        EXPECT_DOUBLE_EQ(debe(QStringLiteral("79555111")), 28000) << Mostrados().join(u'|').toStdString();
+        QStringList nuevos = pdfs(QString());
+        for (const QString& a : antes)
+            nuevos.removeAll(a);
+        // the bill: stored on his name, charged on credit, and its paper says so and names him
+        const QString id = valor(QStringLiteral("SELECT IdTercero FROM TERCEROS WHERE IdDocumento = '79555111'")).toString();
+        EXPECT_EQ(valor(QStringLiteral("SELECT MAX(Tercero) FROM COMANDAS WHERE IdFactura = 1")).toString(), id);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 1 AND Concepto = 'Ventas'")).toDouble(), 28000);
+        const QString factura = papelNuevo(antes, QStringLiteral("Factura-1"));
+        for (const char* t : {"LA FONDA DEL PUERTO", "NIT 900123456", "CREDITO Factura No 1", "CARNE ASADA 28.000", "Credito 28.000",
+                              "Nombre: CARLOS ANDRES RUIZ", "Documento: 79555111", "RESOLUCION DIAN 18764000001234"})
+            EXPECT_TRUE(factura.contains(QString::fromUtf8(t))) << t << "\n" << factura.toStdString();
+        if (const QStringList p = pdfs(QStringLiteral("Factura-1_")); !p.isEmpty())
+            GuardarPdfComoImagen(p.last(), carpeta(), QStringLiteral("factura-credito"));
+        abrirMenu(QStringLiteral("Creditos"), QStringLiteral("Ventas a Credito"));
+        ASSERT_TRUE(qobject_cast<frmCreditos*>(Arriba()));
+        EXPECT_TRUE(qobject_cast<frmCreditos*>(Arriba())->lblAvisoCredito->isHidden());
+        Tocar(QStringLiteral("Consultar"));
+        capturaArriba(QStringLiteral("ventas-credito"));
+        Tocar(QStringLiteral("CARLOS ANDRES RUIZ"));
+        capturaArriba(QStringLiteral("ventas-credito-elegida"));
+        Tocar(QStringLiteral("Pagar en Efectivo"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("cerrar esta cuenta en efectivo")),
+                                                      Responder(QStringLiteral("Aceptar"), QStringLiteral("correctamente legalizada"))});
+        EXPECT_DOUBLE_EQ(debe(QStringLiteral("79555111")), 0);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Cancelado' AND Especie = 'Efectivo'")), 1);
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // A table for four booked from the till's "Reservas" with a 20.000 cash deposit, the means
+    // for deposits switched on first; its ticket read back. The bill of that evening uses the
+    // deposit and the rest is paid in cash: the reservation is fulfilled with the bill's number.
+    void reservaConAbono()
+    {
+        medioDePago(QStringLiteral("Reservas"), false);
+        Tocar(QStringLiteral("Vender"));
+        Tocar(QStringLiteral("Reservas"));
+        auto* w = qobject_cast<FrmReservas*>(Arriba());
+        ASSERT_TRUE(w);
+        Tocar(QStringLiteral("Nuevo"));
+        TocarWidget(w->TextNombreCliente);
+        Escribir(QStringLiteral("LUCIA GOMEZ"));
+        TocarWidget(w->TextPersonas);
+        Escribir(QStringLiteral("4"));
+        TocarWidget(w->TextMesa);
+        Escribir(QStringLiteral("5"));
+        TocarWidget(w->txtAbonoEfectivo->Entrada());
+        w->txtAbonoEfectivo->Entrada()->selectAll();
+        Escribir(QStringLiteral("20000"));
+        capturaArriba(QStringLiteral("reserva"));
+        QStringList antes = pdfs(QString());
+        Tocar(QStringLiteral("Guardar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Desea Imprimir el Tiquete de Reserva"))});
+        const int id = valor(QStringLiteral("SELECT IdCodigo FROM RESERVAS WHERE Nombre = 'LUCIA GOMEZ'")).toInt();
+        ASSERT_GT(id, 0) << Mostrados().join(u'|').toStdString();
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Abono FROM RESERVAS WHERE IdCodigo = ?"), {id}).toDouble(), 20000);
+        EXPECT_EQ(valor(QStringLiteral("SELECT Estado FROM RESERVAS WHERE IdCodigo = ?"), {id}).toString(), QStringLiteral("Pendiente"));
+        const QString tiquete = papelNuevo(antes, QStringLiteral("Reserva-1"));
+        const QString hoy = FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"));
+        for (const QString& t : {QStringLiteral("Reserva Dia ") + hoy, QStringLiteral("Cliente: LUCIA GOMEZ"), QStringLiteral("Mesa: 5"),
+                                 QStringLiteral("Abono: $20.000 Efectivo")})
+            EXPECT_TRUE(tiquete.contains(t)) << t.toStdString() << "\n" << tiquete.toStdString();
+        Tocar(QStringLiteral("Salir"));
+
+        Tocar(QStringLiteral("Mostrador"));
+        Tocar(QStringLiteral("PLATOS"));
+        Tocar(QStringLiteral("CARNE ASADA"));
+        Tocar(QStringLiteral("Pagar"));
+        Tocar(QStringLiteral("Reservas"));
+        capturaArriba(QStringLiteral("pago-reservas"));
+        Tocar(QStringLiteral("LUCIA GOMEZ"));
+        capturaArriba(QStringLiteral("pago-abono"));
+        antes = pdfs(QString());
+        Tocar(QStringLiteral("Grabar el Saldo Efectivo 8.000"));
+        capturaArriba(QStringLiteral("pago-abono-grabado"));
+        Tocar(QStringLiteral("Salir"));
+        const int factura = valor(QStringLiteral("SELECT IdFactura FROM RESERVAS WHERE IdCodigo = ?"), {id}).toInt();
+        EXPECT_EQ(factura, 2);
+        EXPECT_EQ(valor(QStringLiteral("SELECT Estado FROM RESERVAS WHERE IdCodigo = ?"), {id}).toString(), QStringLiteral("Cumplida"));
+        // the bill's sale and what paid it: the deposit, then the cash
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Ventas'")).toDouble(), 28000);
+        QStringList pagos;
+        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT Detalle, Valor FROM COMANDAS WHERE IdFactura = 2 AND Concepto = 'Caja Recibido' "
+                                                       "ORDER BY IDCOMANDA"));
+        for (; !rs.Eof(); rs.MoveNext())
+            pagos << rs.Texto(QStringLiteral("Detalle")) + u'|' + TextoNumero(rs.Doble(QStringLiteral("Valor")));
+        EXPECT_EQ(pagos, (QStringList{QStringLiteral("Efectivo|-8000"), QStringLiteral("Reservas|-20000")}));
+        const QString papel = papelNuevo(antes, QStringLiteral("Factura-2"));
+        for (const char* t : {"Factura No 2", "CARNE ASADA 28.000", "TOTAL 28.000", "ventas Efectivo 8.000 ventas Reservas 20.000 TOTAL PAGADO 28.000",
+                              "Efectivo Recibido 8.000 Cambio Entregado 0"})
+            EXPECT_TRUE(papel.contains(QString::fromUtf8(t))) << t << "\n" << papel.toStdString();
+        if (const QStringList p = pdfs(QStringLiteral("Factura-2_")); !p.isEmpty())
+            GuardarPdfComoImagen(p.last(), carpeta(), QStringLiteral("factura-abono"));
+    }
+
     void mes()
     {
         for (void (Oficina::*paso)() : {&Oficina::primerIngreso, &Oficina::negocio, &Oficina::clienteCredito, &Oficina::insumos, &Oficina::proveedor, &Oficina::compraCredito,
                                         &Oficina::comprasACredito, &Oficina::recepcion, &Oficina::exportarEstadisticas, &Oficina::cierre,
-                                        &Oficina::kardex, &Oficina::conteo, &Oficina::balance}) {
+                                        &Oficina::kardex, &Oficina::conteo, &Oficina::ventaCredito, &Oficina::reservaConAbono, &Oficina::balance}) {
             (this->*paso)();
             if (HasFailure())
                 return;
