@@ -200,14 +200,15 @@ void DAO_Comandas::DesmarcarImpresionComanda(int idComanda)
 
 int DAO_Comandas::MarcarImpresion(const QString& mesa)
 {
+    // The table's lines first, then the invoice counter: the settlement takes them in that order,
+    // so a bill and a payment of one table on two terminals wait for each other, never deadlock.
+    ConnAdmin->comando(QStringLiteral(
+        "UPDATE COMANDAS SET Ok = CASE WHEN Ok IS NULL OR Ok = '' THEN '1' ELSE CAST(CAST(Ok AS INTEGER) + 1 AS VARCHAR(12)) END "
+        "WHERE IdMesa = ? AND Estado = 'Pendiente'"), {mesa});
     const int n = NumeracionCuentasAbiertas ? IdFacturaCuenta(mesa, true) : 0;
-    const QString cuenta = QStringLiteral(
-        "Ok = CASE WHEN Ok IS NULL OR Ok = '' THEN '1' ELSE CAST(CAST(Ok AS INTEGER) + 1 AS VARCHAR(12)) END");
-    if (n < 1)
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET %1 WHERE IdMesa = ? AND Estado = 'Pendiente'").arg(cuenta), {mesa});
-    else
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET %1, IdFactura = ? WHERE IdMesa = ? AND Estado = 'Pendiente'").arg(cuenta),
-                           {n, mesa});
+    if (n > 0)
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdMesa = ? AND Estado = 'Pendiente' AND IdFactura <> ?"),
+                           {n, mesa, n});
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO COMANDAS (IdMesa, NombreProducto, Concepto, Fecha, Hora, Mesero, Ok) VALUES (?, 'Impresion Cuenta', 'Impresion', ?, ?, ?, '')"),
                        {mesa, EntornoComandas::FechaTrabajoTexto(), EntornoComandas::HoraActual(), EntornoComandas::NombreUsuario()});
