@@ -23,6 +23,7 @@
 #include "ui/grids/TextSearch.h"
 #include "printing/Impresora.h"
 
+#include <QPointer>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -107,7 +108,7 @@ protected:
     void configurar()
     {
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
-        QWidget* panel = Arriba();
+        QPointer<QWidget> panel = Arriba();
         ASSERT_TRUE(panel);
         Llenar(QStringLiteral("Nombre del Establecimiento"), QStringLiteral("LA FONDA DEL PUERTO"));
         Llenar(QStringLiteral("Numero de Identificacion"), QStringLiteral("900123456"));
@@ -136,7 +137,7 @@ protected:
         EXPECT_FALSE(tocadas.isEmpty());
         capturaArriba(QStringLiteral("opciones-cierre"));
         Tocar(QStringLiteral("Aplicar"));
-        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(panel && panel->isVisible());
         for (const char* clave : {"Imprimir Consolidado Cierre", "Imprimir Consolidado Cierre Terceros", "Imprimir Consolidado Cierre Medios",
                                   "Imprimir Cuadre Caja", "Imprimir Relacion Facturas", "Imprimir Ventas Linea", "Cierre Parcial"})
             EXPECT_EQ(ajuste(QString::fromLatin1(clave)), QStringLiteral("1")) << clave;

@@ -30,6 +30,7 @@
 #include "ui/touch/Tactil.h"
 #include "ui/touch/xcKeyboard.h"
 
+#include <QPointer>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -164,7 +165,7 @@ protected:
     void configurar()
     {
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
-        QWidget* panel = Arriba();
+        QPointer<QWidget> panel = Arriba();
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->windowTitle(), QStringLiteral("Panel de Configuracion"));
         // The panel's boxes take text from the touch keyboard too.
@@ -213,7 +214,7 @@ protected:
         Tocar(QStringLiteral("Imprimir factura al cerrarla cuenta"));
         capturaArriba(QStringLiteral("configuracion-impresoras"));
         Tocar(QStringLiteral("Aplicar"));
-        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(panel && panel->isVisible());
         EXPECT_EQ(ajuste(QStringLiteral("Nombre Establecimiento")), QStringLiteral("La Fonda del Puerto"));
         EXPECT_EQ(ajuste(QStringLiteral("Factura Final")), QStringLiteral("5000"));
         EXPECT_EQ(ajuste(QStringLiteral("Servicio")), QStringLiteral("10"));
@@ -1318,7 +1319,7 @@ protected:
 
         abrirMenu(QStringLiteral("Estadisticas"), QStringLiteral("Estadistica de Ventas"));
         Tocar(QStringLiteral("Ventas"));
-        QWidget* pantalla = Arriba();
+        QPointer<QWidget> pantalla = Arriba();
         ASSERT_TRUE(pantalla);
         EXPECT_EQ(pantalla->windowTitle(), QStringLiteral("Estadisticas Ventas"));
         // It opens on the working month; the closed day may be the last of the one before.
@@ -1349,7 +1350,7 @@ protected:
         }
         EXPECT_EQ(celda(porProducto, QStringLiteral("Total"), d), pesos(vendido));
         Tocar(QStringLiteral("Salir"));
-        EXPECT_FALSE(pantalla->isVisible());
+        EXPECT_FALSE(pantalla && pantalla->isVisible());
     }
 
     // Closing the main window over an order not stored asks first; "Cerrar" keeps the run.

@@ -33,6 +33,7 @@
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
 
+#include <QPointer>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -169,7 +170,7 @@ protected:
     void negocio()
     {
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
-        QWidget* panel = Arriba();
+        QPointer<QWidget> panel = Arriba();
         ASSERT_TRUE(panel);
         Llenar(QStringLiteral("Nombre del Establecimiento"), QStringLiteral("LA FONDA DEL PUERTO"));
         Llenar(QStringLiteral("Numero de Identificacion"), QStringLiteral("900123456"));
@@ -213,7 +214,7 @@ protected:
         EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
         capturaArriba(QStringLiteral("negocio-impresoras"));
         Tocar(QStringLiteral("Aplicar"));
-        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(panel && panel->isVisible());
         EXPECT_EQ(ajuste(QStringLiteral("Nombre Establecimiento")), QStringLiteral("LA FONDA DEL PUERTO"));
         EXPECT_EQ(ajuste(QStringLiteral("Imprimir Factura En")), ImpresoraPdf());
         EXPECT_EQ(ajuste(QStringLiteral("Regimen")), QStringLiteral("Comun"));
@@ -373,7 +374,7 @@ protected:
     void compraCredito()
     {
         Tocar(QStringLiteral("Comprar"));
-        auto* w = qobject_cast<DialogCyG*>(Arriba());
+        QPointer<DialogCyG> w = qobject_cast<DialogCyG*>(Arriba());
         ASSERT_TRUE(w);
         Tocar(QStringLiteral("Crédito"));
         buscar(w->txtProveedor, QStringLiteral("CARNES"));
@@ -407,7 +408,7 @@ protected:
         EXPECT_TRUE(w->LabelTotal->text().contains(QStringLiteral("233.000"))) << w->LabelTotal->text().toStdString();
         capturaArriba(QStringLiteral("compra-credito"));
         Tocar(QStringLiteral("Grabar y Salir"));
-        EXPECT_FALSE(w->isVisible());
+        EXPECT_FALSE(w && w->isVisible());
         const QString id = valor(QStringLiteral("SELECT IdTercero FROM TERCEROS WHERE IdDocumento = '800555777'")).toString();
         EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANCYG WHERE IdFactura = '1020' AND Tercero = ?"), {id}).toDouble(),
                          238000 - 5000);
@@ -663,7 +664,7 @@ protected:
     {
         abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Inventarios"));
         Tocar(QStringLiteral("Registrar Saldo"));
-        auto* w = qobject_cast<FrmIInv*>(Arriba());
+        QPointer<FrmIInv> w = qobject_cast<FrmIInv*>(Arriba());
         ASSERT_TRUE(w);
         ASSERT_GE(w->cmbCategorias->count(), 1);
         ASSERT_TRUE(Desplegar(w->cmbCategorias));
@@ -679,7 +680,7 @@ protected:
         capturaArriba(QStringLiteral("conteo"));
         const QStringList antes = pdfs(QString());
         Tocar(QStringLiteral("Guardar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Desea Imprimir el Registro"))});
-        EXPECT_FALSE(w->isVisible());
+        EXPECT_FALSE(w && w->isVisible());
         const QDate dia = FechaTrabajo.addDays(-1);
         EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Nombre = 'CARNE RES' AND Concepto = 'Faltante'")).toDouble(), 500);
         EXPECT_DOUBLE_EQ(
@@ -708,7 +709,7 @@ protected:
     void medioDePago(const QString& nombre, bool cliente, const std::function<void()>& ademas = {})
     {
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
-        QWidget* panel = Arriba();
+        QPointer<QWidget> panel = Arriba();
         ASSERT_TRUE(panel);
         Tocar(QStringLiteral("Medios de Pago Facturacion"));
         Tocar(QStringLiteral("Ninguno"), {En([nombre](QWidget* caja) {
@@ -725,7 +726,7 @@ protected:
         if (ademas)
             ademas();
         Tocar(QStringLiteral("Aplicar"));
-        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(panel && panel->isVisible());
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = ? AND visible = ?"), {nombre, true}), 1);
         if (cliente) {
             EXPECT_TRUE(valor(QStringLiteral("SELECT Usuario FROM XX0100 WHERE Descripcion = ?"), {nombre}).toString().startsWith(QStringLiteral("CLIENTE")));
