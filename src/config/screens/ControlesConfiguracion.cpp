@@ -1,6 +1,7 @@
 #include "config/screens/ControlesConfiguracion.h"
 #include "data/Utilidades.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -76,6 +77,8 @@ QWidget* Desplazable(QWidget* pagina)
     s->setWidget(pagina);
     s->setWidgetResizable(true);
     s->setFrameShape(QFrame::NoFrame);
+    // A page taller than a 1024 x 768 screen is moved by the finger, as lists are.
+    Tactil::Arrastrable(s);
     return s;
 }
 

@@ -426,25 +426,40 @@ QWidget* DialogConfiguracion::paginaComandas()
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
     auto* modo = Marco(QStringLiteral("Modo de Comandar"));
-    auto* lm = new QHBoxLayout(modo);
-    lm->addWidget(casilla(QStringLiteral("Imprimir Comanda")));
+    // Tables on one row, the counter on the next: one row is wider than a 1024 screen's page.
+    auto* lm = new QGridLayout(modo);
+    lm->addWidget(casilla(QStringLiteral("Imprimir Comanda")), 0, 0);
     QLineEdit* copias = texto(QStringLiteral("Numero De Comandas"), true);
     copias->setMaximumWidth(100);
-    lm->addWidget(new QLabel(QStringLiteral("Cuantas comandas desea imprimir?")));
-    lm->addWidget(copias);
-    lm->addSpacing(24);
-    lm->addWidget(casilla(QStringLiteral("Imprimir Comanda Mostrador")));
-    lm->addStretch();
+    lm->addWidget(new QLabel(QStringLiteral("Cuantas comandas desea imprimir?")), 0, 1);
+    lm->addWidget(copias, 0, 2);
+    lm->addWidget(casilla(QStringLiteral("Imprimir Comanda Mostrador")), 1, 0);
+    lm->setColumnStretch(3, 1);
     l->addWidget(modo);
     l->addWidget(destinoComandas());
-    auto* g = new QGridLayout;
-    const QStringList claves = dialog_configuracion::clavesDe(PaginaConfiguracion::ManejoComandas, QString());
-    const int porColumna = (int(claves.size()) + 1) / 2;
-    for (int i = 0; i < claves.size(); ++i)
-        g->addWidget(casilla(claves.at(i)), i % porColumna, i / porColumna);
-    l->addLayout(g);
+    m_rejillaComandas = new QGridLayout;
+    for (const QString& c : dialog_configuracion::clavesDe(PaginaConfiguracion::ManejoComandas, QString()))
+        m_casillasComandas << casilla(c);
+    l->addLayout(m_rejillaComandas);
     l->addStretch();
+    acomodarComandas();
     return w;
+}
+
+void DialogConfiguracion::acomodarComandas()
+{
+    if (!m_rejillaComandas || m_casillasComandas.isEmpty())
+        return;
+    const int mitad = (int(m_casillasComandas.size()) + 1) / 2;
+    int izquierda = 0, derecha = 0;
+    for (int i = 0; i < m_casillasComandas.size(); ++i)
+        (i < mitad ? izquierda : derecha) = std::max(i < mitad ? izquierda : derecha, m_casillasComandas.at(i)->sizeHint().width());
+    const int sitio = SSTab1 ? SSTab1->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 40 : izquierda + derecha;
+    const int porColumna = izquierda + derecha + m_rejillaComandas->horizontalSpacing() <= sitio ? mitad : int(m_casillasComandas.size());
+    for (QWidget* c : std::as_const(m_casillasComandas))
+        m_rejillaComandas->removeWidget(c);
+    for (int i = 0; i < m_casillasComandas.size(); ++i)
+        m_rejillaComandas->addWidget(m_casillasComandas.at(i), i % porColumna, i / porColumna);
 }
 
 QLabel* DialogConfiguracion::destinoComandas()
@@ -585,10 +600,24 @@ void DialogConfiguracion::acomodarCierre()
     m_rejillaCierre->setRowStretch(lado ? 1 : 0, 0);
 }
 
+void DialogConfiguracion::acomodarFilas()
+{
+    const int sitio = SSTab1 ? SSTab1->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 40 : 0;
+    for (QBoxLayout* fila : std::as_const(m_filasAdaptables)) {
+        const QMargins m = fila->contentsMargins();
+        int ancho = m.left() + m.right() - fila->spacing();
+        for (int i = 0; i < fila->count(); ++i)
+            ancho += fila->itemAt(i)->sizeHint().width() + fila->spacing();
+        fila->setDirection(sitio > 0 && ancho > sitio ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    }
+}
+
 void DialogConfiguracion::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     acomodarCierre();
+    acomodarComandas();
+    acomodarFilas();
 }
 
 QWidget* DialogConfiguracion::paginaDomicilios()

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -138,6 +139,13 @@ private:
     QGridLayout* m_rejillaCierre = nullptr;
     QWidget* m_columnasCierre[3] = {};
     void acomodarCierre();
+    // The order page's check boxes: two columns where they fit, else one.
+    QGridLayout* m_rejillaComandas = nullptr;
+    QList<QWidget*> m_casillasComandas;
+    void acomodarComandas();
+    // Rows of blocks that go one under another where the page is narrower than the blocks.
+    QList<QBoxLayout*> m_filasAdaptables;
+    void acomodarFilas();
 
     QWidget* paginaInformacionGeneral();
     QWidget* paginaFacturacion();

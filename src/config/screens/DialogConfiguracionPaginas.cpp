@@ -139,14 +139,15 @@ QWidget* DialogConfiguracion::paginaEstructuraFactura()
     int n = 0;
     for (const DefinicionVisible& v : DefinicionesVisibles())
         if (v.grupo == QLatin1String("Encabezado de Factura")) {
-            lc->addWidget(casillaVisible(v.clave), n % 5, n / 5);
+            lc->addWidget(casillaVisible(v.clave), n % 7, n / 7);
             ++n;
         }
     for (const char* c : {"Hora Factura", "Numero Mesa Factura", "Nombre Mesero Factura"}) {
-        lc->addWidget(casilla(QString::fromUtf8(c)), n % 5, n / 5);
+        lc->addWidget(casilla(QString::fromUtf8(c)), n % 7, n / 7);
         ++n;
     }
-    lc->setRowStretch(5, 1);
+    // two columns: three are wider than a 1024 screen's page
+    lc->setRowStretch(7, 1);
     auto* pie = Marco(QStringLiteral("Pie de Factura"));
     auto* lp = new QVBoxLayout(pie);
     lp->addWidget(casilla(QStringLiteral("Personas Factura")));
@@ -160,6 +161,7 @@ QWidget* DialogConfiguracion::paginaEstructuraFactura()
     derecha->addStretch();
     ld->addWidget(cabeza, 2, Qt::AlignTop);
     ld->addLayout(derecha, 1);
+    m_filasAdaptables << ld;
     SSTabEstructuraFactura->addTab(datos, QStringLiteral("Datos de la factura"));
 
     // Presentación productos: a touch on a sample chooses it; its frame marks the choice.
@@ -169,13 +171,13 @@ QWidget* DialogConfiguracion::paginaEstructuraFactura()
         {QStringLiteral("Cnt"), QStringLiteral("Producto"), QStringLiteral("Valor")},
         {{"1", "Nombre producto 1", "1.000"}, {"20", "Nombre producto 2", "30.000"}, {"30", "Nombre producto 3", "150.000"},
          {"100", "Nombre producto 4", "1.500"}, {"5", "Nombre producto 5", "2.500"}},
-        {40, 200, 80});
+        {40, 180, 80});
     TablaPresentacionProdcutos2 = dcp::muestra(
         {QStringLiteral("PRODUCTO"), QStringLiteral("CANT"), QStringLiteral("V.UNI"), QStringLiteral("TOTAL")},
         {{"Nombre producto 1", "1", "1.000", "1.000"}, {"Nombre producto 2", "20", "1.500", "30.000"},
          {"Nombre producto 3", "30", "5.000", "150.000"}, {"Nombre producto 4", "100", "150", "1.500"},
          {"Nombre producto 5", "5", "500", "2.500"}},
-        {170, 50, 70, 70});
+        {150, 50, 70, 70});
     QTableWidget* muestras[2] = {TablaPresentacionProdcutos1, TablaPresentacionProdcutos2};
     const char* rotulos[2] = {"Presentacion de productos simple", "Presentacion de productos Compuesto"};
     for (int i = 0; i < 2; ++i) {
@@ -419,7 +421,8 @@ QWidget* DialogConfiguracion::paginaDescuentos()
     ldet->addWidget(TxtDetalleHoraFeliz, 1);
     ldet->addWidget(LblCon);
     arriba->addWidget(Rotulado(QStringLiteral("Aplica a"), detalle), 0, 3);
-    arriba->addWidget(chkHoraFeliz, 0, 4, Qt::AlignBottom);
+    // under the hours: beside them the row is wider than a 1024 screen's page
+    arriba->addWidget(chkHoraFeliz, 1, 0, 1, 3, Qt::AlignLeft);
     arriba->setColumnStretch(3, 1);
     lh->addLayout(arriba);
     stbDescuentos = semanaYCategorias(msgHoraFelizDiaSemana, msgHoraFelizCategorias, true);
@@ -646,6 +649,7 @@ QWidget* DialogConfiguracion::paginaInventarios()
     derecha->addStretch();
     l->addLayout(izquierda, 1);
     l->addLayout(derecha, 1);
+    m_filasAdaptables << l;
     return w;
 }
 

@@ -3,6 +3,7 @@
 #include "config/FixtureConfiguracion.h"
 #include "config/screens/ControlesConfiguracion.h"
 #include "config/screens/DialogConfiguracion.h"
+#include "ui/touch/Tactil.h"
 #include "shell/Sesion.h"
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/touch/BtnGeneral.h"
@@ -224,6 +225,27 @@ TEST_P(PantallaConfiguracion, TheClosePageFitsAndSetsTheCommissionRate)
     QTest::keyClicks(tasa, QStringLiteral("2,5"));
     EXPECT_TRUE(w.Aplicar()) << persona.Ultimo().toStdString();
     EXPECT_EQ(dao.getVariable(QStringLiteral("Porcentaje Comision Cierre")), QStringLiteral("2,5"));
+}
+
+// No page of the panel scrolls sideways on either till, and a page taller than the screen moves
+// under a dragging finger.
+TEST_P(PantallaConfiguracion, NoPageScrollsSideways)
+{
+    DialogConfiguracion w;
+    mostrar(w);
+    for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        w.resize(tamano);
+        for (int i = 0; i < w.SSTab1->count(); ++i) {
+            SCOPED_TRACE(QStringLiteral("%1 a %2").arg(w.SSTab1->tabText(i)).arg(tamano.width()).toStdString());
+            w.SSTab1->setCurrentIndex(i);
+            QApplication::processEvents();
+            auto* area = qobject_cast<QAbstractScrollArea*>(w.SSTab1->currentWidget());
+            ASSERT_TRUE(area);
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+            EXPECT_TRUE(Tactil::EsArrastrable(area));
+            GuardarCaptura(&w, QStringLiteral("config"), QStringLiteral("pagina-%1-%2").arg(i, 2, 10, QLatin1Char('0')).arg(tamano.width()));
+        }
+    }
 }
 
 // Every box of the close page answers the first touch of a finger.
