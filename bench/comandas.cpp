@@ -1,19 +1,16 @@
 // Saving and settling accounts: 2,000 accounts of 10 lines (with side dishes, two payment
 // means and a tip) on one database, beside the same rows written with bare statements.
 // Run: build/bin/bench_comandas [postgresql://…]  (an SQLite file in a temporary folder by default)
+#include "ArranqueBench.h"
 #include "MotoresBench.h"
+#include "PedidoBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
-#include "data/RutaPrograma.h"
 #include "shell/clsUsuario.h"
-#include "pos_printing/EnlacesImpresion.h"
-#include "reports/EnlacesInformes.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
@@ -32,49 +29,19 @@ double mediana(std::vector<double> v)
 
 void sembrar(clsConnAdmin& c)
 {
-    for (int p = 0; p < Lineas; ++p) {
-        const QString codigo = QString::number(101 + p);
-        c.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX) VALUES (?, ?, 'COMIDAS', ?, ?, 1)"),
-                  {codigo, QStringLiteral("PRODUCTO %1").arg(p), p % 2 ? QStringLiteral("BAR") : QStringLiteral("COCINA"), 1000.0 * (p + 1)});
-        c.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, cantidad) VALUES (?, ?, 0, 1, 1)"),
-                  {codigo, QStringLiteral("PRODUCTO %1").arg(p)});
-        c.comando(QStringLiteral("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES (?, '900', 0.5, 'VARIABLE 1')"), {codigo});
-    }
+    motores_bench::SembrarCatalogo(c, Lineas, true);
+    for (int p = 0; p < Lineas; ++p)
+        c.comando(QStringLiteral("INSERT INTO RZS (IdProducto, IdInsumo, Cantidad, Tipo) VALUES (?, '900', 0.5, 'VARIABLE 1')"),
+                  {QString::number(101 + p)});
     c.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, cantidad) VALUES ('900', 'PAPA', 500, 1, 1)"));
-}
-
-QVector<clsComandas> pedido()
-{
-    QVector<clsComandas> r;
-    for (int p = 0; p < Lineas; ++p) {
-        clsComandas l;
-        l.CodigoAB = QString::number(101 + p);
-        l.NombreProducto = QStringLiteral("PRODUCTO %1").arg(p);
-        l.Negocio = p % 2 ? QStringLiteral("BAR") : QStringLiteral("COCINA");
-        l.cantidad = -1;
-        l.valor = 1000.0 * (p + 1);
-        l.ImpVr = std::round(l.valor * 8 / 108);
-        l.BImp = l.valor - l.ImpVr;
-        l.ImpX = QStringLiteral("IMPOCONSUMO");
-        l.Mesero = QStringLiteral("LUIS");
-        l.nick = QStringLiteral("LUIS");
-        l.IdProducto = 700;
-        l.idComandServer = p;
-        r << l;
-    }
-    return r;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The printouts the stores ask for, as the program registers them at start-up.
-    RegistrarImpresionComandas();
-    RegistrarImpresionInformes();
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    setRutaPrograma(dir.path());
+    const motores_bench::ArranqueBench arranque(argc, argv);
+    const QTemporaryDir& dir = arranque.dir;
     QString ruta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("Pelmar.db"));
     QString esquema;
     if (DireccionServidor::Es(ruta)) {
@@ -96,7 +63,7 @@ int main(int argc, char** argv)
         setUsuarioActual(u);
 
         DAO_Comandas dao;
-        const QVector<clsComandas> lineas = pedido();
+        const QVector<clsComandas> lineas = motores_bench::PedidoCatalogo(Lineas, true);
         std::vector<double> guardar, cancelar, bare;
         unsigned long long sentenciasGuardar = 0, sentenciasCancelar = 0;
         QElapsedTimer t;
@@ -120,18 +87,7 @@ int main(int argc, char** argv)
             guardar.push_back(t.nsecsElapsed() / 1e6);
             sentenciasGuardar = conn.Sentencias() - antes;
 
-            int n = 0;
-            QString m = mesa;
-            RegistroFactura f = dao.getResumenFactura(n, m, 0);
-            const double propina = 5000;
-            RegistroPago efectivo, tarjeta;
-            efectivo.Etiqueta = QStringLiteral("Efectivo");
-            efectivo.Valor = 20000;
-            tarjeta.Etiqueta = QStringLiteral("Tarjeta");
-            tarjeta.CodigoMedio = 2;
-            tarjeta.Valor = f.PorPagar + propina - 20000;
-            f.Pagos = {efectivo, tarjeta};
-            f.Propina = propina;
+            RegistroFactura f = motores_bench::CuentaPagada(dao, mesa);
             const unsigned long long antesCancelar = conn.Sentencias();
             t.start();
             if (dao.CancelarCuenta(f, QStringLiteral("CAJERA")) < 1) {

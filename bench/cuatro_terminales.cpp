@@ -7,17 +7,15 @@
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server. PELMAR_SEGUNDOS sets each run's
 // time (10 s by default).
 // Run: build-bench/bin/bench_cuatro_terminales
+#include "ArranqueBench.h"
 #include "BaseBench.h"
+#include "PedidoBench.h"
 #include "cash/CierreDiario.h"
-#include "data/RutaPrograma.h"
 #include "data/VariablesEntorno.h"
 #include "orders/DAO_Comandas.h"
-#include "pos_printing/EnlacesImpresion.h"
-#include "reports/EnlacesInformes.h"
 #include "shell/FinPrograma.h"
 #include "shell/clsUsuario.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <atomic>
@@ -40,39 +38,6 @@ struct Corrida {
     double segundos = 0;
     QString fallo;   // the first failure of any terminal
 };
-
-void sembrar(clsConnAdmin& c)
-{
-    for (int p = 0; p < Lineas; ++p) {
-        const QString codigo = QString::number(101 + p);
-        c.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX) VALUES (?, ?, 'COMIDAS', ?, ?, 1)"),
-                  {codigo, QStringLiteral("PRODUCTO %1").arg(p), p % 2 ? QStringLiteral("BAR") : QStringLiteral("COCINA"), 1000.0 * (p + 1)});
-        c.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, cantidad) VALUES (?, ?, 0, 1, 1)"),
-                  {codigo, QStringLiteral("PRODUCTO %1").arg(p)});
-    }
-}
-
-QVector<clsComandas> pedido()
-{
-    QVector<clsComandas> r;
-    for (int p = 0; p < Lineas; ++p) {
-        clsComandas l;
-        l.CodigoAB = QString::number(101 + p);
-        l.NombreProducto = QStringLiteral("PRODUCTO %1").arg(p);
-        l.Negocio = p % 2 ? QStringLiteral("BAR") : QStringLiteral("COCINA");
-        l.cantidad = -1;
-        l.valor = 1000.0 * (p + 1);
-        l.ImpVr = std::round(l.valor * 8 / 108);
-        l.BImp = l.valor - l.ImpVr;
-        l.ImpX = QStringLiteral("IMPOCONSUMO");
-        l.Mesero = QStringLiteral("LUIS");
-        l.nick = QStringLiteral("LUIS");
-        l.IdProducto = 700;
-        l.idComandServer = p;
-        r << l;
-    }
-    return r;
-}
 
 // Runs `venta` on n threads until the time is up; each thread gets its terminal's number and
 // the count of sales it made so far, and gives back the statements it sent.
@@ -129,24 +94,13 @@ Corrida ventasCapa(const QString& ruta, const QString& prefijo, int terminales, 
         clsConnAdmin c(ruta);
         ConnAdmin = &c;
         DAO_Comandas dao;
-        const QVector<clsComandas> lineas = pedido();
+        const QVector<clsComandas> lineas = PedidoCatalogo(Lineas, true);
         const unsigned long long antes = c.Sentencias();
         while (!fin) {
             const QString mesa = QStringLiteral("%1%2-%3").arg(prefijo).arg(t).arg(ventas);
             QVector<clsAcompanamientos> ninguno;
             dao.setCuentaMesa(lineas, mesa, ninguno, 0, 2, 0, false);
-            int n = 0;
-            QString m = mesa;
-            RegistroFactura f = dao.getResumenFactura(n, m, 0);
-            const double propina = 5000;
-            RegistroPago efectivo, tarjeta;
-            efectivo.Etiqueta = QStringLiteral("Efectivo");
-            efectivo.Valor = 20000;
-            tarjeta.Etiqueta = QStringLiteral("Tarjeta");
-            tarjeta.CodigoMedio = 2;
-            tarjeta.Valor = f.PorPagar + propina - 20000;
-            f.Pagos = {efectivo, tarjeta};
-            f.Propina = propina;
+            RegistroFactura f = CuentaPagada(dao, mesa);
             if (dao.CancelarCuenta(f, QStringLiteral("CAJERA")) < 1)
                 throw std::runtime_error("una cuenta no se pudo cancelar");
             ++ventas;
@@ -257,7 +211,7 @@ int medir(const QString& direccion, double segundos)
     BaseBench b(direccion, QStringLiteral("cuatro_terminales"));
     clsConnAdmin& c = *b.conn;
     const char* motor = b.servidor ? "PostgreSQL" : "SQLite";
-    sembrar(c);
+    SembrarCatalogo(c, Lineas, true);
     FechaTrabajoTexto = DAO_Comandas().fechaTrabajo();
     FechaTrabajo = QDate::fromString(FechaTrabajoTexto, Qt::ISODate);
     const std::string buzon = columnasBuzon(c);
@@ -309,11 +263,7 @@ int medir(const QString& direccion, double segundos)
 
 int main(int argc, char** argv)
 {
-    RegistrarImpresionComandas();
-    RegistrarImpresionInformes();
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    setRutaPrograma(dir.path());
+    const motores_bench::ArranqueBench arranque(argc, argv);
     InstalarFinPrograma([] {});
     ImprimirComanda.clear();
     RegimenEstablecimiento = QStringLiteral("Simplificado");

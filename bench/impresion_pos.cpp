@@ -3,6 +3,7 @@
 // composed and printed; the composing and printing alone; and beside them the same texts built
 // bare, string by string.
 // Build with -DPELMAR_BENCH=ON (scripts/bench); run build-bench/bin/bench_impresion_pos.
+#include "PedidoBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -46,19 +47,8 @@ QVector<clsComandas> pedido(int lineas)
 {
     QVector<clsComandas> r;
     for (int p = 0; p < lineas; ++p) {
-        clsComandas l;
-        l.CodigoAB = QString::number(100 + p);
-        l.NombreProducto = QStringLiteral("PRODUCTO DE LA CARTA NUMERO %1 CON NOMBRE LARGO").arg(p);
-        l.Negocio = area(p);
-        l.cantidad = -(1 + p % 3);
-        l.valor = 1000.0 * (p + 1) * (1 + p % 3);
-        l.ImpVr = std::round(l.valor * 8 / 108);
-        l.BImp = l.valor - l.ImpVr;
-        l.ImpX = QStringLiteral("IMPOCONSUMO");
-        l.Mesero = QStringLiteral("LUIS");
-        l.nick = QStringLiteral("LUIS");
-        l.IdProducto = 700;
-        l.idComandServer = p;
+        clsComandas l = motores_bench::LineaPedido(QString::number(100 + p), QStringLiteral("PRODUCTO DE LA CARTA NUMERO %1 CON NOMBRE LARGO").arg(p),
+                                                   area(p), -(1 + p % 3), 1000.0 * (p + 1) * (1 + p % 3), p);
         l.detalle = p % 4 == 0 ? QStringLiteral("sin cebolla\r\nbien asado") : QString();
         r << l;
     }

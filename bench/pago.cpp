@@ -4,21 +4,18 @@
 // then the invoice history of a year (600,000 invoices in the history ledger) searched by number
 // and listed for one day, beside the bare statements that read the same rows.
 // Run: build/bin/bench_pago [postgresql://…] [invoices]  (an SQLite file by default)
+#include "ArranqueBench.h"
 #include "MotoresBench.h"
+#include "PedidoBench.h"
 #include "data/Esquema.h"
-#include "data/RutaPrograma.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "payment/HistoricoFacturas.h"
 #include "payment/SesionPago.h"
 #include "shell/clsUsuario.h"
-#include "pos_printing/EnlacesImpresion.h"
-#include "reports/EnlacesInformes.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
@@ -45,13 +42,7 @@ public:
 
 void sembrar(clsConnAdmin& c)
 {
-    for (int p = 0; p < Lineas; ++p) {
-        const QString codigo = QString::number(101 + p);
-        c.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX) VALUES (?, ?, 'COMIDAS', 'COCINA', ?, 1)"),
-                  {codigo, QStringLiteral("PRODUCTO %1").arg(p), 1000.0 * (p + 1)});
-        c.comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Costo, Inventario, cantidad) VALUES (?, ?, 0, 1, 1)"),
-                  {codigo, QStringLiteral("PRODUCTO %1").arg(p)});
-    }
+    motores_bench::SembrarCatalogo(c, Lineas, false);
     ListaMediosPago.clear();
     const QStringList medios{QStringLiteral("Efectivo"), QStringLiteral("Tarjeta Debito"), QStringLiteral("Tarjeta Credito")};
     for (int i = 0; i < medios.size(); ++i) {
@@ -96,28 +87,6 @@ void alBuzon(clsConnAdmin& c, Recordset rs, int tabla)
     }
 }
 
-QVector<clsComandas> pedido()
-{
-    QVector<clsComandas> r;
-    for (int p = 0; p < Lineas; ++p) {
-        clsComandas l;
-        l.CodigoAB = QString::number(101 + p);
-        l.NombreProducto = QStringLiteral("PRODUCTO %1").arg(p);
-        l.Negocio = QStringLiteral("COCINA");
-        l.cantidad = -1;
-        l.valor = 1000.0 * (p + 1);
-        l.ImpVr = std::round(l.valor * 8 / 108);
-        l.BImp = l.valor - l.ImpVr;
-        l.ImpX = QStringLiteral("IMPOCONSUMO");
-        l.Mesero = QStringLiteral("LUIS");
-        l.nick = QStringLiteral("LUIS");
-        l.IdProducto = 700;
-        l.idComandServer = p;
-        r << l;
-    }
-    return r;
-}
-
 // A year of closed days: two sale lines and one payment row per invoice, 1,650 invoices a day.
 void historia(clsConnAdmin& c, int facturas)
 {
@@ -142,12 +111,8 @@ void historia(clsConnAdmin& c, int facturas)
 
 int main(int argc, char** argv)
 {
-    // The printouts the stores ask for, as the program registers them at start-up.
-    RegistrarImpresionComandas();
-    RegistrarImpresionInformes();
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    setRutaPrograma(dir.path());
+    const motores_bench::ArranqueBench arranque(argc, argv);
+    const QTemporaryDir& dir = arranque.dir;
     QString ruta = argc > 1 && QByteArray(argv[1]) != "-" ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("Pelmar.db"));
     const int facturas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 600000;
     QString esquema;
@@ -173,7 +138,7 @@ int main(int argc, char** argv)
 
         DAO_Comandas dao;
         SinDialogos elecciones;
-        const QVector<clsComandas> lineas = pedido();
+        const QVector<clsComandas> lineas = motores_bench::PedidoCatalogo(Lineas, false);
         std::vector<double> liquidar, bare;
         Filas escritas, escritasBare;
         const QString fecha = FechaTrabajoTexto, hora = QStringLiteral("13:00:00");

@@ -2,6 +2,7 @@
 // product with two option groups, and "Grabar" of 10 new lines, each beside the bare statements
 // that read or write the same rows. SQLite in a temporary folder, and the PostgreSQL server that
 // PELMAR_PG_TEST (or the first argument) names.
+#include "ArranqueBench.h"
 #include "MotoresBench.h"
 #include "catalogue/ListaProductosVenta.h"
 #include "data/Esquema.h"
@@ -10,14 +11,9 @@
 #include "order_screen/CuentaPedido.h"
 #include "orders/DAO_Comandas.h"
 #include "data/Encolar.h"
-#include "data/RutaPrograma.h"
 #include "shell/clsUsuario.h"
-#include "pos_printing/EnlacesImpresion.h"
-#include "reports/EnlacesInformes.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
@@ -181,12 +177,8 @@ void medir(const QString& ruta)
 
 int main(int argc, char** argv)
 {
-    // The printouts the stores ask for, as the program registers them at start-up.
-    RegistrarImpresionComandas();
-    RegistrarImpresionInformes();
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    setRutaPrograma(dir.path());
+    const motores_bench::ArranqueBench arranque(argc, argv);
+    const QTemporaryDir& dir = arranque.dir;
     medir(dir.filePath(QStringLiteral("Pelmar.db")));
     const QByteArray servidor = argc > 1 ? QByteArray(argv[1]) : qgetenv("PELMAR_PG_TEST");
     if (servidor.isEmpty())
