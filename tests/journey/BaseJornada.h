@@ -19,6 +19,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
 #include <QTableWidget>
 #include <QHeaderView>
 #include <gtest/gtest.h>
@@ -89,6 +93,28 @@ protected:
             }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
+    }
+
+    // A screen of another width is another machine: the same test runs in a process of its own
+    // whose screen has that width, given `espera` ms to finish. True when it ran there; false
+    // when this process already has that screen.
+    bool enProcesoDePantalla(int ancho, int espera)
+    {
+        if (QGuiApplication::primaryScreen()->geometry().width() == ancho)
+            return false;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PELMAR_PANTALLA"), QStringLiteral("%1x768").arg(ancho));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))});
+        EXPECT_TRUE(p.waitForFinished(espera));
+        const QString salida = QString::fromUtf8(p.readAll());
+        EXPECT_EQ(p.exitCode(), 0) << salida.toStdString();
+        EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
+        return true;
     }
 
     // The day's screenshots are numbered in the order they are taken.

@@ -3,7 +3,7 @@
 // a prepaid top-up in cash, a receipt from a branch and a remission back to it, and the final
 // close, on the program as main.cpp starts it. Each step checks what was stored against what was
 // printed (the PDF's own text) and that every voucher of the journal balances.
-#include "BaseJornada.h"
+#include "PasosOficina.h"
 #include "CapturaPdf.h"
 #include "Toque.h"
 #include "data/FormatoValor.h"
@@ -43,16 +43,9 @@ using namespace Toque;
 
 namespace {
 
-class DosDias : public BaseJornada {
+class DosDias : public PasosOficina {
 protected:
     QString carpeta() const override { return QStringLiteral("dos-dias-1366-%1").arg(NombreMotor(motor())); }
-    // The office is used with a mouse: what a finger would miss is listed, not failed on.
-    void revisar(QWidget* w, const QString& nombre) override { anotar(w, nombre); }
-
-    QString ajuste(const QString& clave)
-    {
-        return valor(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ?"), {clave}).toString();
-    }
 
     // The PDF files of the built-in printer, by name.
     static QSet<QString> papeles()
@@ -87,37 +80,12 @@ protected:
 
     // ---- the installation
 
-    void primerIngreso()
-    {
-        arrancarPrograma({});
-        Teclear(QStringLiteral("101579"));
-        Tocar(QStringLiteral("0"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Su clave es insegura debe cambiarla")), En([](QWidget* clave) {
-                  Teclear(QStringLiteral("2468"), clave);
-                  Tocar(QStringLiteral("Aceptar"), {}, clave);
-                  Teclear(QStringLiteral("2468"), clave);
-                  Tocar(QStringLiteral("Aceptar"), {}, clave);
-              })});
-        EXPECT_GE(finales, 1);
-        terminar();
-        arrancarPrograma({});
-        Teclear(QStringLiteral("1012468"), nullptr, {Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva"))});
-        captura(QStringLiteral("menu"));
-    }
-
     // The business, the PDF printer for every paper, and every paper of the close turned on.
     void configurar()
     {
-        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
-        QPointer<QWidget> panel = Arriba();
+        QPointer<QWidget> panel = configuracionGeneral();
         ASSERT_TRUE(panel);
-        Llenar(QStringLiteral("Nombre del Establecimiento"), QStringLiteral("LA FONDA DEL PUERTO"));
-        Llenar(QStringLiteral("Numero de Identificacion"), QStringLiteral("900123456"));
-        Tocar(QStringLiteral("Manejo de Impresoras"));
-        auto* lista = qobject_cast<QComboBox*>(Campo(QStringLiteral("Enviar Impresion de Facturas a")));
-        ASSERT_TRUE(lista);
-        ASSERT_TRUE(Desplegar(lista));
-        Tocar(QStringLiteral("Archivo PDF (Documentos)"));
-        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(impresoraPdf());
         Tocar(QStringLiteral("Opciones caja y cierre"));
         // Every report and section of the close, the partial close and the commissions.
         QStringList tocadas;
@@ -147,18 +115,13 @@ protected:
     // A product sold, created from "Nuevo Producto" under its supply category.
     void nuevoProducto(const QString& nivel, const QString& nombre, const QString& precio, const QString& categoria, const QString& area)
     {
-        Tocar(QStringLiteral("Nuevo Producto"), {En([nivel](QWidget* caja) {
-                  for (int i = 0; i < 4 && caja->isVisible(); ++i)
-                      Tocar(nivel, {}, caja);
-              }), En([=](QWidget* caja) {
+        Tocar(QStringLiteral("Nuevo Producto"), {En([nivel](QWidget* caja) { nivelProducto(caja, nivel); }), En([=](QWidget* caja) {
                   Llenar(QStringLiteral("Nombre"), nombre, caja);
                   Tocar(QStringLiteral("Lo vendo"), {}, caja);
                   Llenar(QStringLiteral("Precio:"), precio, caja);
                   Llenar(QStringLiteral("Categoria:"), categoria, caja);
                   Llenar(QStringLiteral("Area de Preparación"), area, caja);
-                  Tocar(QStringLiteral("Guardar"), {}, caja);
-                  if (caja->isVisible())
-                      Tocar(QStringLiteral("Salir"), {}, caja);
+                  guardarProducto(caja);
               })});
     }
 
@@ -175,56 +138,21 @@ protected:
 
     // ---- a business day
 
-    // Types into a search box as a person does, and waits for its list to settle.
-    static void buscar(TextSearch* caja, const QString& texto)
-    {
-        TocarWidget(caja->TextBuscar());
-        caja->TextBuscar()->selectAll();
-        Escribir(texto);
-        EXPECT_TRUE(Esperar([caja] { return !caja->Temporizador()->isActive(); }));
-        QApplication::processEvents();
-    }
-    static void enter()
-    {
-        QWidget* f = QApplication::focusWidget();
-        ASSERT_TRUE(f) << "nothing takes the Enter";
-        QTest::keyClick(f, Qt::Key_Return);
-    }
-
     // The rice the branch sends and takes back, in grams, and the branch as a party.
     void arrozYSede()
     {
         abrirMenu(QStringLiteral("Bodega"), QStringLiteral("Productos"));
-        Tocar(QStringLiteral("Nuevo Producto"), {En([](QWidget* caja) {
-                  for (int i = 0; i < 4 && caja->isVisible(); ++i)
-                      Tocar(QStringLiteral("MATERIA PRIMA"), {}, caja);
-              }), En([](QWidget* caja) {
+        Tocar(QStringLiteral("Nuevo Producto"), {En([](QWidget* caja) { nivelProducto(caja, QStringLiteral("MATERIA PRIMA")); }), En([](QWidget* caja) {
                   Llenar(QStringLiteral("Nombre"), QStringLiteral("ARROZ"), caja);
                   Tocar(QStringLiteral("Lo compro"), {}, caja);
-                  auto* medida = qobject_cast<QComboBox*>(Campo(QStringLiteral("Unidad de Medida"), caja));
-                  ASSERT_TRUE(medida);
-                  ASSERT_TRUE(Desplegar(medida));
-                  Tocar(QStringLiteral("Gramos"));
-                  EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
-                  Tocar(QStringLiteral("Guardar"), {}, caja);
-                  if (caja->isVisible())
-                      Tocar(QStringLiteral("Salir"), {}, caja);
+                  ASSERT_NO_FATAL_FAILURE(elegir(qobject_cast<QComboBox*>(Campo(QStringLiteral("Unidad de Medida"), caja)), QStringLiteral("Gramos")));
+                  guardarProducto(caja);
               })});
         Tocar(QStringLiteral("Salir"));
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Información proveedores"));
         Tocar(QStringLiteral("Nuevo"), {En([](QWidget* caja) {
-                  auto* documento = caja->findChild<TextSearch*>(QStringLiteral("txtsDocumento"));
-                  auto* nombre = caja->findChild<TextSearch*>(QStringLiteral("txtsNombre"));
-                  ASSERT_TRUE(documento && nombre);
-                  buscar(documento, QStringLiteral("900111222"));
-                  buscar(nombre, QStringLiteral("SEDE NORTE"));
-                  Llenar(QStringLiteral("Telefono1"), QStringLiteral("6045550000"), caja);
-                  Llenar(QStringLiteral("Direccion"), QStringLiteral("CRA 70 # 1-10"), caja);
-                  auto* regimen = qobject_cast<QComboBox*>(Campo(QStringLiteral("Regimen"), caja));
-                  ASSERT_TRUE(regimen);
-                  ASSERT_TRUE(Desplegar(regimen));
-                  Tocar(QStringLiteral("Comun"));
-                  EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+                  ASSERT_NO_FATAL_FAILURE(datosProveedor(caja, QStringLiteral("900111222"), QStringLiteral("SEDE NORTE"), QStringLiteral("6045550000"),
+                                                         QStringLiteral("CRA 70 # 1-10")));
                   Tocar(QStringLiteral("Aceptar"), {Responder(QStringLiteral("Aceptar"))}, caja);
               })});
         Tocar(QStringLiteral("Salir"));
@@ -241,14 +169,7 @@ protected:
             auto* w = qobject_cast<frmRemision*>(Arriba());
             ASSERT_TRUE(w);
             TocarWidget(w->Option1[clase]);
-            Tocar(QStringLiteral("Tercero"), {En([](QWidget* caja) {
-                      auto* nombre = caja->findChild<TextSearch*>(QStringLiteral("TextNombre"));
-                      ASSERT_TRUE(nombre);
-                      buscar(nombre, QStringLiteral("SEDE"));
-                      Tocar(QStringLiteral("SEDE NORTE"), {}, caja);
-                      if (caja->isVisible())
-                          Tocar(QStringLiteral("Aceptar"), {}, caja);
-                  })});
+            Tocar(QStringLiteral("Tercero"), {En([](QWidget* caja) { elegirTercero(caja, QStringLiteral("SEDE"), QStringLiteral("SEDE NORTE")); })});
             w->activateWindow();
             QApplication::processEvents();
             if (!numero.isEmpty()) {
@@ -256,13 +177,7 @@ protected:
                 Escribir(numero);
                 QTest::keyClick(w->TextNRemision, Qt::Key_Return);
             }
-            ASSERT_TRUE(w->TextNombre->isVisible());
-            buscar(w->TextNombre, QStringLiteral("ARROZ"));
-            QTest::keyClick(w->TextNombre->TextBuscar(), Qt::Key_Return);
-            ASSERT_TRUE(w->TextCantidad->isVisible());
-            TocarWidget(w->TextCantidad);
-            Escribir(gramos);
-            enter();
+            ASSERT_NO_FATAL_FAILURE(lineaRemision(w, QStringLiteral("ARROZ"), gramos));
             capturaArriba(QStringLiteral("remision-%1-%2").arg(dia).arg(clase));
             const QSet<QString> antes = papeles();
             Tocar(QStringLiteral("Registrar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Desea imprimir"))});
@@ -426,12 +341,8 @@ protected:
         Escribir(QStringLiteral("4455"));
         TocarWidget(w->txtValor);
         Escribir(QString::number(qlonglong(monto)));
-        ASSERT_TRUE(Desplegar(w->cmbTipoPrepago));
-        Tocar(QStringLiteral("01 - Manilla"));
-        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
-        ASSERT_TRUE(Desplegar(w->cmbEspecie));
-        Tocar(QStringLiteral("Efectivo"));
-        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(elegir(w->cmbTipoPrepago, QStringLiteral("01 - Manilla")));
+        ASSERT_NO_FATAL_FAILURE(elegir(w->cmbEspecie, QStringLiteral("Efectivo")));
         capturaArriba(QStringLiteral("prepago-%1").arg(dia));
         Tocar(QStringLiteral("Grabar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Registro Completo"))});
         Tocar(QStringLiteral("Cerrar"));

@@ -65,25 +65,7 @@ protected:
 
     // A screen of another width is another till: the same test runs in a process of its own
     // whose screen has that width. True when it ran there.
-    bool enOtroProceso()
-    {
-        const QSize pantalla = QGuiApplication::primaryScreen()->geometry().size();
-        if (pantalla.width() == ancho())
-            return false;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PELMAR_PANTALLA"), QStringLiteral("%1x768").arg(ancho()));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))});
-        EXPECT_TRUE(p.waitForFinished(240000));
-        const QString salida = QString::fromUtf8(p.readAll());
-        EXPECT_EQ(p.exitCode(), 0) << salida.toStdString();
-        EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
-        return true;
-    }
+    bool enOtroProceso() { return enProcesoDePantalla(ancho(), 240000); }
 
     // The program starts as main.cpp starts it, filling the till's screen.
     void arrancar(QList<Respuesta> respuestas = {})

@@ -1,7 +1,7 @@
 // The owner's month in the back office, on the program as the office PC runs it: the start of
 // main.cpp, the main window over the whole screen, and from there mouse and keyboard on what the
 // person sees. Each step checks what was stored and what was printed (the PDF's own text).
-#include "BaseJornada.h"
+#include "PasosOficina.h"
 #include "BaseDatosPrueba.h"
 #include "CapturaPdf.h"
 #include "Toque.h"
@@ -61,11 +61,11 @@ using namespace Toque;
 
 namespace {
 
-class Oficina : public BaseJornada {
+class Oficina : public PasosOficina {
 protected:
     void SetUp() override
     {
-        BaseJornada::SetUp();
+        PasosOficina::SetUp();
         // no USB stick plugged in on this office PC, whatever the test machine has
         ASSERT_TRUE(QDir(bd->Carpeta()).mkpath(QStringLiteral("media")));
         CarpetaExportacion::setRaicesExtraibles({bd->Carpeta() + QStringLiteral("/media")});
@@ -73,7 +73,7 @@ protected:
 
     void TearDown() override
     {
-        BaseJornada::TearDown();
+        PasosOficina::TearDown();
         CarpetaExportacion::setRaicesExtraibles({});
     }
 
@@ -84,33 +84,7 @@ protected:
 
     // The office PC of another screen: the same month in a process of its own whose screen has
     // that width. True when it ran there.
-    bool enPantallaDe(int pantalla)
-    {
-        if (ancho() == pantalla)
-            return false;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PELMAR_PANTALLA"), QStringLiteral("%1x768").arg(pantalla));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))});
-        EXPECT_TRUE(p.waitForFinished(300000));
-        const QString salida = QString::fromUtf8(p.readAll());
-        EXPECT_EQ(p.exitCode(), 0) << salida.toStdString();
-        EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
-        return true;
-    }
-
-    // The back office is used with a mouse: what a finger would miss is listed beside the
-    // pictures, not failed on.
-    void revisar(QWidget* w, const QString& nombre) override { anotar(w, nombre); }
-
-    QString ajuste(const QString& clave)
-    {
-        return valor(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ?"), {clave}).toString();
-    }
+    bool enPantallaDe(int pantalla) { return enProcesoDePantalla(pantalla, 300000); }
 
     // The PDF files of the built-in printer whose name starts so, oldest first.
     static QStringList pdfs(const QString& inicio)
@@ -136,44 +110,19 @@ protected:
         return TextoPdf(nuevos.first()).simplified();
     }
 
-    // Types into a search box as a person does, and waits for its list to settle.
-    static void buscar(TextSearch* caja, const QString& texto)
-    {
-        TocarWidget(caja->TextBuscar());
-        caja->TextBuscar()->selectAll();
-        Escribir(texto);
-        EXPECT_TRUE(Esperar([caja] { return !caja->Temporizador()->isActive(); }));
-        QApplication::processEvents();
-    }
-
     // ---- the month
 
     void primerIngreso()
     {
-        arrancar();
-        Teclear(QStringLiteral("101579"));
-        Tocar(QStringLiteral("0"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Su clave es insegura debe cambiarla")), En([](QWidget* clave) {
-                  Teclear(QStringLiteral("2468"), clave);
-                  Tocar(QStringLiteral("Aceptar"), {}, clave);
-                  Teclear(QStringLiteral("2468"), clave);
-                  Tocar(QStringLiteral("Aceptar"), {}, clave);
-              })});
-        EXPECT_GE(finales, 1);
-        terminar();
-        arrancar();
-        Teclear(QStringLiteral("1012468"), nullptr, {Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva"))});
-        captura(QStringLiteral("menu"));
+        PasosOficina::primerIngreso();
         EXPECT_TRUE(Buscar(QStringLiteral("Configuracion")));
     }
 
     // The business: its identity, the purchases' 19 % IVA, and the PDF printer for its papers.
     void negocio()
     {
-        abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
-        QPointer<QWidget> panel = Arriba();
+        QPointer<QWidget> panel = configuracionGeneral();
         ASSERT_TRUE(panel);
-        Llenar(QStringLiteral("Nombre del Establecimiento"), QStringLiteral("LA FONDA DEL PUERTO"));
-        Llenar(QStringLiteral("Numero de Identificacion"), QStringLiteral("900123456"));
         Llenar(QStringLiteral("Direccion"), QStringLiteral("CALLE 10 # 5-21"));
         capturaArriba(QStringLiteral("negocio"));
         Tocar(QStringLiteral("Facturacion"));
@@ -185,10 +134,7 @@ protected:
         for (QComboBox* c : panel->findChildren<QComboBox*>())
             if (c->isVisible() && c->findText(QStringLiteral("Simplificado")) >= 0)
                 regimen = c;
-        ASSERT_TRUE(regimen);
-        ASSERT_TRUE(Desplegar(regimen));
-        Tocar(QStringLiteral("Comun"));
-        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(elegir(regimen, QStringLiteral("Comun")));
         EXPECT_EQ(regimen->currentText(), QStringLiteral("Comun"));
         capturaArriba(QStringLiteral("negocio-facturacion"));
         auto* fecha = qobject_cast<QDateEdit*>(Campo(QStringLiteral("Fecha de Resolucion")));
@@ -206,12 +152,7 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Escribir(QStringLiteral("19"));
         capturaArriba(QStringLiteral("negocio-impuestos"));
-        Tocar(QStringLiteral("Manejo de Impresoras"));
-        auto* lista = qobject_cast<QComboBox*>(Campo(QStringLiteral("Enviar Impresion de Facturas a")));
-        ASSERT_TRUE(lista);
-        ASSERT_TRUE(Desplegar(lista));
-        Tocar(QStringLiteral("Archivo PDF (Documentos)"));
-        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(impresoraPdf());
         capturaArriba(QStringLiteral("negocio-impresoras"));
         Tocar(QStringLiteral("Aplicar"));
         EXPECT_FALSE(panel && panel->isVisible());
@@ -259,22 +200,13 @@ protected:
     // A supply bought and counted in grams, created from "Nuevo Producto" under its category.
     void insumo(const QString& nombre, const QString& unidad)
     {
-        Tocar(QStringLiteral("Nuevo Producto"), {En([](QWidget* caja) {
-                  for (int i = 0; i < 4 && caja->isVisible(); ++i)
-                      Tocar(QStringLiteral("MATERIA PRIMA"), {}, caja);
-              }), En([=, this](QWidget* caja) {
+        Tocar(QStringLiteral("Nuevo Producto"), {En([](QWidget* caja) { nivelProducto(caja, QStringLiteral("MATERIA PRIMA")); }), En([=, this](QWidget* caja) {
                   Llenar(QStringLiteral("Nombre"), nombre, caja);
                   Tocar(QStringLiteral("Lo compro"), {}, caja);
                   Tocar(QStringLiteral("Lo cuento"), {}, caja);
-                  auto* medida = qobject_cast<QComboBox*>(Campo(QStringLiteral("Unidad de Medida"), caja));
-                  ASSERT_TRUE(medida);
-                  ASSERT_TRUE(Desplegar(medida));
-                  Tocar(unidad);
-                  EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+                  ASSERT_NO_FATAL_FAILURE(elegir(qobject_cast<QComboBox*>(Campo(QStringLiteral("Unidad de Medida"), caja)), unidad));
                   capturaArriba(QStringLiteral("insumo-") + nombre.toLower().replace(u' ', u'-'));
-                  Tocar(QStringLiteral("Guardar"), {}, caja);
-                  if (caja->isVisible())
-                      Tocar(QStringLiteral("Salir"), {}, caja);
+                  guardarProducto(caja);
               })});
     }
 
@@ -310,9 +242,7 @@ protected:
                   lineaReceta(d, QStringLiteral("ARROZ"), QStringLiteral("150"));
                   EXPECT_EQ(d->msgReceta->Rows(), 3) << "two lines under the titles";
                   capturaArriba(QStringLiteral("plato-receta"));
-                  Tocar(QStringLiteral("Guardar"), {}, caja);
-                  if (caja->isVisible())
-                      Tocar(QStringLiteral("Salir"), {}, caja);
+                  guardarProducto(caja);
               })});
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS WHERE NombreProducto = 'CARNE ASADA'")), 1);
         for (const auto& [insumo, gramos] : {std::pair{"CARNE RES", 250.0}, std::pair{"ARROZ", 150.0}})
@@ -341,18 +271,8 @@ protected:
     {
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Información proveedores"));
         Tocar(QStringLiteral("Nuevo"), {En([this](QWidget* caja) {
-                  auto* documento = caja->findChild<TextSearch*>(QStringLiteral("txtsDocumento"));
-                  auto* nombre = caja->findChild<TextSearch*>(QStringLiteral("txtsNombre"));
-                  ASSERT_TRUE(documento && nombre);
-                  buscar(documento, QStringLiteral("800555777"));
-                  buscar(nombre, QStringLiteral("CARNES DEL SUR SAS"));
-                  Llenar(QStringLiteral("Telefono1"), QStringLiteral("6045551234"), caja);
-                  Llenar(QStringLiteral("Direccion"), QStringLiteral("CRA 50 # 10-20"), caja);
-                  auto* regimen = qobject_cast<QComboBox*>(Campo(QStringLiteral("Regimen"), caja));
-                  ASSERT_TRUE(regimen);
-                  ASSERT_TRUE(Desplegar(regimen));
-                  Tocar(QStringLiteral("Comun"));
-                  EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+                  ASSERT_NO_FATAL_FAILURE(datosProveedor(caja, QStringLiteral("800555777"), QStringLiteral("CARNES DEL SUR SAS"),
+                                                         QStringLiteral("6045551234"), QStringLiteral("CRA 50 # 10-20")));
                   Llenar(QStringLiteral("Valor Rte Fuente"), QStringLiteral("2,5"), caja);
                   capturaArriba(QStringLiteral("proveedor-nuevo"));
                   Tocar(QStringLiteral("Aceptar"), {Responder(QStringLiteral("Aceptar"))}, caja);
@@ -361,14 +281,6 @@ protected:
         Tocar(QStringLiteral("Salir"));
     }
 
-
-    // Enter in the box that has the focus, as the keyboard sends it.
-    static void enter()
-    {
-        QWidget* f = QApplication::focusWidget();
-        ASSERT_TRUE(f) << "nothing takes the Enter";
-        QTest::keyClick(f, Qt::Key_Return);
-    }
 
     // The supplier's invoice on credit: 10.000 g of meat at 19 % IVA, his withholding at source.
     void compraCredito()
@@ -456,12 +368,7 @@ protected:
         TocarWidget(w->Option1[1]);
         Tocar(QStringLiteral("Tercero"), {En([this](QWidget* caja) {
                   capturaArriba(QStringLiteral("recepcion-tercero"));
-                  auto* nombre = caja->findChild<TextSearch*>(QStringLiteral("TextNombre"));
-                  ASSERT_TRUE(nombre);
-                  buscar(nombre, QStringLiteral("CARNES"));
-                  Tocar(QStringLiteral("CARNES DEL SUR SAS"), {}, caja);
-                  if (caja->isVisible())
-                      Tocar(QStringLiteral("Aceptar"), {}, caja);
+                  elegirTercero(caja, QStringLiteral("CARNES"), QStringLiteral("CARNES DEL SUR SAS"));
               })});
         EXPECT_TRUE(w->LabelCliente->text().startsWith(QStringLiteral("CARNES DEL SUR SAS"))) << w->LabelCliente->text().toStdString();
         // the sender's number: the delivery note says 1020, as the invoice did
@@ -472,14 +379,7 @@ protected:
         ASSERT_TRUE(w->TextNRemision->hasFocus());
         Escribir(QStringLiteral("1020"));
         QTest::keyClick(w->TextNRemision, Qt::Key_Return);
-        ASSERT_TRUE(w->TextNombre->isVisible());
-        // the suggestions under the box are cut by its frame: one match, and Enter takes it
-        buscar(w->TextNombre, QStringLiteral("CARNE RES"));
-        QTest::keyClick(w->TextNombre->TextBuscar(), Qt::Key_Return);
-        ASSERT_TRUE(w->TextCantidad->isVisible());
-        TocarWidget(w->TextCantidad);
-        Escribir(QStringLiteral("10000"));
-        enter();
+        ASSERT_NO_FATAL_FAILURE(lineaRemision(w, QStringLiteral("CARNE RES"), QStringLiteral("10000")));
         capturaArriba(QStringLiteral("recepcion"));
         Tocar(QStringLiteral("Registrar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("contados dos veces")),
                                             Responder(QStringLiteral("Aceptar"), QStringLiteral("Desea imprimir"))});
@@ -667,9 +567,7 @@ protected:
         QPointer<FrmIInv> w = qobject_cast<FrmIInv*>(Arriba());
         ASSERT_TRUE(w);
         ASSERT_GE(w->cmbCategorias->count(), 1);
-        ASSERT_TRUE(Desplegar(w->cmbCategorias));
-        Tocar(w->cmbCategorias->itemText(0));
-        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(elegir(w->cmbCategorias, w->cmbCategorias->itemText(0)));
         Tocar(QStringLiteral("Ver Registro"));
         GrillaFlex* g = w->mshTablaRegistro;
         ASSERT_GE(g->Cols(), 5);
