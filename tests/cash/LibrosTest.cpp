@@ -5,6 +5,7 @@
 #include "reports/InformesCajaImpresos.h"
 #include "cash/CierreDiario.h"
 #include "cash/Dao_Caja.h"
+#include "cash/EntregaCaja.h"
 #include "cash/InformesCaja.h"
 #include "data/Transaccion.h"
 #include "orders/FixtureComandas.h"
@@ -48,6 +49,7 @@ protected:
     }
     void TearDown() override
     {
+        ActualizarSaldoEntrega = false;
         RegistrarInformesCaja();
         InstalarFinPrograma(nullptr);
         FechaTrabajo = QDate();
@@ -293,7 +295,7 @@ TEST_P(PruebaLibros, DiasAlAzarCuadran)
         SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
         const int eventos = entre(1, 6);
         for (int e = 0; e < eventos; ++e) {
-            int clase = entre(0, 13);
+            int clase = entre(0, 14);
             // Reversals, collections and courtesies print their vouchers: a quarter as often.
             if ((clase == 3 || clase == 7 || clase == 12) && entre(0, 3) != 0)
                 clase = entre(0, 1) ? 0 : 5;
@@ -391,6 +393,28 @@ TEST_P(PruebaLibros, DiasAlAzarCuadran)
             case 13:   // a partial close
                 cerrar(true);
                 break;
+            case 14: {   // the day's first cash count: it becomes the opening cash only while no cash has
+                         // moved since the opening (a partial close carries the cash so far into it)
+                ActualizarSaldoEntrega = true;
+                const double abre = DAO_Comandas().saldoInicial();
+                const bool movido = std::abs(Dao_Caja().saldoActual() - abre) >= 0.005;
+                ConteoEfectivo c;
+                c.Agregar(entre(0, 4), QString::number(entre(1, 3)));
+                persona.respuestas = {true, true};
+                if (EntregaCaja().Registrar(c, {}, [] { return std::optional<QString>(); }) == ResultadoEntrega::PrimerConteo) {
+                    const double ahora = DAO_Comandas().saldoInicial();
+                    if (movido) {
+                        EXPECT_DOUBLE_EQ(ahora, abre) << "the cash moved so far would count twice";
+                    } else {
+                        EXPECT_DOUBLE_EQ(ahora, c.Total());
+                    }
+                    // a new opening is the drawer counted, not cash moved: the day's journal keeps
+                    // only what moved
+                    inicioDia += ahora - abre;
+                }
+                persona.respuestas.clear();
+                break;
+            }
             }
         }
         // Credit sales on the customers' accounts.
