@@ -14,6 +14,7 @@
 #include "shell/Arranque.h"
 #include "shell/FinPrograma.h"
 #include "shell/screens/MDIForm1.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
@@ -30,6 +31,17 @@
 
 class BaseJornada : public ::testing::TestWithParam<Motor> {
 protected:
+    // The n-th (from 0) of the visible buttons with that caption in the window on top.
+    static QWidget* enesimo(const QString& caption, int n)
+    {
+        int i = 0;
+        for (QAbstractButton* b : Toque::Arriba()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text().simplified() == caption && i++ == n)
+                return b;
+        ADD_FAILURE() << "No hay " << n + 1 << " botones \"" << caption.toStdString() << "\"";
+        return nullptr;
+    }
+
     Motor motor() const { return GetParam(); }
 
     // Where this journey's screenshots go, beside the build's programs.

@@ -127,17 +127,6 @@ protected:
         }
     }
 
-    // The screen of a caption of the main menu, inside its group.
-    // The n-th (from 0) of the visible buttons with that caption in the window on top.
-    static QWidget* enesimo(const QString& caption, int n)
-    {
-        int i = 0;
-        for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
-            if (b->isVisible() && b->text().simplified() == caption && i++ == n)
-                return b;
-        ADD_FAILURE() << "No hay " << n + 1 << " botones \"" << caption.toStdString() << "\"";
-        return nullptr;
-    }
 
     QString ajuste(const QString& clave)
     {

@@ -162,16 +162,6 @@ protected:
         EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString(), QStringLiteral("IVA 19%"));
     }
 
-    // The n-th (from 0) of the visible buttons with that caption in the window on top.
-    static QWidget* enesimo(const QString& caption, int n)
-    {
-        int i = 0;
-        for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
-            if (b->isVisible() && b->text().simplified() == caption && i++ == n)
-                return b;
-        ADD_FAILURE() << "No hay " << n + 1 << " botones \"" << caption.toStdString() << "\"";
-        return nullptr;
-    }
 
     // The first credit customer, typed over a customer list that is still empty.
     void clienteCredito()
