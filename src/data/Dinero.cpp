@@ -1,0 +1,180 @@
+#include "data/Dinero.h"
+#include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr qint64 TopeCentavos = 9'000'000'000'000'000'000LL / 100;   // far past any amount kept
+
+// n / d (d > 0) rounded as asked.
+qint64 dividir(qint64 n, qint64 d, Dinero::Redondeo r)
+{
+    const bool negativo = n < 0;
+    const qint64 a = negativo ? -n : n;
+    qint64 q = a / d;
+    const qint64 resto = a % d;
+    if (resto != 0) {
+        switch (r) {
+        case Dinero::Redondeo::Truncar:
+            break;
+        case Dinero::Redondeo::Arriba:
+            ++q;
+            break;
+        case Dinero::Redondeo::MitadArriba:
+            if (2 * resto >= d)
+                ++q;
+            break;
+        case Dinero::Redondeo::MitadPar:
+            if (2 * resto > d || (2 * resto == d && q % 2 == 1))
+                ++q;
+            break;
+        }
+    }
+    return negativo ? -q : q;
+}
+
+qint64 potencia10(int k)
+{
+    qint64 p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
+}
+
+QString agrupado(qint64 entero)
+{
+    QString t = QString::number(entero);
+    for (qsizetype i = t.size() - 3; i > 0; i -= 3)
+        t.insert(i, u'.');
+    return t;
+}
+
+}
+
+int Dinero::Decimales()
+{
+    return FacturacionDecimales ? 2 : 0;
+}
+
+Dinero Dinero::DeValor(double valor, Redondeo r)
+{
+    return DeValor(valor, Decimales(), r);
+}
+
+Dinero Dinero::DeValor(double valor, int decimales, Redondeo r)
+{
+    if (!std::isfinite(valor))
+        return {};
+    decimales = qBound(0, decimales, 2);
+    const double escala = double(potencia10(decimales));
+    double unidades = 0;
+    switch (r) {
+    case Redondeo::MitadPar:
+        unidades = RedondearPar(valor, decimales) * escala;
+        break;
+    case Redondeo::MitadArriba:
+        unidades = RedondearArriba(valor, decimales) * escala;
+        break;
+    case Redondeo::Truncar:
+    case Redondeo::Arriba: {
+        // The decimal value the double stands for, then the cut: 0,29 is 29 centavos, not 28.
+        double u = RedondearPar(valor, decimales + 6) * escala;
+        const double cerca = std::nearbyint(u);
+        if (std::fabs(u - cerca) < 1e-6)
+            u = cerca;
+        unidades = r == Redondeo::Truncar ? std::trunc(u) : (u < 0 ? std::floor(u) : std::ceil(u));
+        break;
+    }
+    }
+    const double tope = double(TopeCentavos) / double(decimalesAMultiplo(decimales));
+    unidades = std::clamp(std::nearbyint(unidades), -tope, tope);
+    return Dinero(qint64(unidades) * decimalesAMultiplo(decimales));
+}
+
+Dinero Dinero::DeCampo(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    return DeValor(ValorNumerico(v), 2, Redondeo::MitadPar);
+}
+
+std::optional<Dinero> Dinero::DeTexto(const QString& texto, Redondeo r)
+{
+    const std::optional<double> n = NumeroDeTexto(texto);
+    if (!n || !std::isfinite(*n))
+        return std::nullopt;
+    return DeValor(*n, r);
+}
+
+Dinero Dinero::RedondeadoA(qint64 multiploCentavos, Redondeo r) const
+{
+    if (multiploCentavos <= 1)
+        return *this;
+    return Dinero(dividir(m_c, multiploCentavos, r) * multiploCentavos);
+}
+
+Dinero Dinero::Por(double factor, Redondeo r) const
+{
+    return DeValor(Valor() * factor, r);
+}
+
+QVector<Dinero> Dinero::Repartir(const QVector<double>& pesos) const
+{
+    const qsizetype n = pesos.size();
+    QVector<Dinero> partes(n);
+    if (n == 0)
+        return partes;
+    // Whole units of the currency when the amount is one, centavos otherwise.
+    qint64 multiplo = decimalesAMultiplo(Decimales());
+    if (m_c % multiplo != 0)
+        multiplo = 1;
+    const bool negativo = m_c < 0;
+    const qint64 total = (negativo ? -m_c : m_c) / multiplo;
+    double suma = 0;
+    for (double p : pesos)
+        suma += (std::isfinite(p) && p > 0) ? p : 0;
+    QVector<qint64> unidades(n);
+    QVector<double> restos(n);
+    qint64 asignado = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const double p = (std::isfinite(pesos[i]) && pesos[i] > 0) ? pesos[i] : 0;
+        const double exacto = suma > 0 ? double(total) * (p / suma) : double(total) / double(n);
+        unidades[i] = qint64(std::floor(exacto));
+        restos[i] = exacto - double(unidades[i]);
+        asignado += unidades[i];
+    }
+    // The leftover units go to the largest remainders, the first one on a tie.
+    for (qint64 falta = total - asignado; falta > 0; --falta) {
+        qsizetype mejor = 0;
+        for (qsizetype i = 1; i < n; ++i)
+            if (restos[i] > restos[mejor])
+                mejor = i;
+        ++unidades[mejor];
+        restos[mejor] = -1;
+    }
+    for (qsizetype i = 0; i < n; ++i)
+        partes[i] = Dinero((negativo ? -unidades[i] : unidades[i]) * multiplo);
+    return partes;
+}
+
+QString Dinero::Texto(int decimales) const
+{
+    decimales = qBound(0, decimales, 2);
+    const qint64 c = RedondeadoA(decimalesAMultiplo(decimales), Redondeo::MitadPar).m_c;
+    const qint64 a = c < 0 ? -c : c;
+    QString t = (c < 0 ? QStringLiteral("-") : QString()) + agrupado(a / 100);
+    if (decimales > 0) {
+        const qint64 fraccion = (a % 100) / (decimales == 1 ? 10 : 1);
+        t += u',' + QString::number(fraccion).rightJustified(decimales, u'0');
+    }
+    return t;
+}
+
+QString Dinero::TextoSimbolo(int decimales) const
+{
+    decimales = qBound(0, decimales, 2);
+    return FormatoMonedaSimbolo(RedondeadoA(decimalesAMultiplo(decimales), Redondeo::MitadPar).Valor(), decimales);
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <QtGlobal>
+#include <compare>
+#include <optional>
+
+// An amount of money, held exactly in whole centavos (64 bits) whatever the currency's decimals
+// are: adding, subtracting and comparing never go through a double. A double appears only where
+// an amount meets the outside (a stored column, a factor, a legacy caller), and every step back
+// to money names its rounding.
+class Dinero {
+public:
+    // MitadPar: a half to the even neighbour, as billing rounds. MitadArriba: a half away from
+    // zero, as number formats round. Truncar: toward zero. Arriba: away from zero, any fraction.
+    enum class Redondeo { MitadPar, MitadArriba, Truncar, Arriba };
+
+    // The largest amount a cashier may type or the system keeps in one figure (a peso short of a
+    // trillion).
+    static constexpr qint64 MaximoPesos = 999'999'999'999;
+
+    constexpr Dinero() = default;
+    static constexpr Dinero DeCentavos(qint64 c) { return Dinero(c); }
+    static constexpr Dinero DePesos(qint64 p) { return Dinero(p * 100); }
+
+    // Decimals of the currency: 2 with "Facturacion Decimales" on, 0 otherwise. The one place
+    // this rule is written.
+    static int Decimales();
+
+    // A value (a stored column, a product of a price and a quantity) at the currency's decimals.
+    // Halves are judged on the decimal value the double stands for (2,675 is 2,68 at two
+    // decimals), not its binary noise. Not finite: zero.
+    static Dinero DeValor(double valor, Redondeo r = Redondeo::MitadPar);
+    // The same at the given decimals (0, 1 or 2): a column kept to the centavo whatever the
+    // currency says, say.
+    static Dinero DeValor(double valor, int decimales, Redondeo r);
+    // A stored money column: numbers, numeric texts ("1.234,50") and null (zero), kept to the
+    // centavo.
+    static Dinero DeCampo(const QVariant& v);
+    // An amount typed or written the Colombian way ("1.234,50", "$ 25.000", "1000.5"), at the
+    // currency's decimals; nothing when the text is not a number.
+    static std::optional<Dinero> DeTexto(const QString& texto, Redondeo r = Redondeo::MitadPar);
+
+    constexpr qint64 Centavos() const { return m_c; }
+    // The amount as a double, for a stored column or a caller that still takes one.
+    double Valor() const { return double(m_c) / 100.0; }
+    QVariant Campo() const { return QVariant(Valor()); }
+
+    // The amount at the currency's decimals (a no-op with decimals on).
+    Dinero Redondeado(Redondeo r = Redondeo::MitadPar) const { return RedondeadoA(decimalesAMultiplo(Decimales()), r); }
+    // The amount at a multiple of the given centavos (5000 for the 50-peso rule, 100 for pesos).
+    Dinero RedondeadoA(qint64 multiploCentavos, Redondeo r) const;
+
+    // The amount times a quantity, a rate or a share, at the currency's decimals.
+    Dinero Por(double factor, Redondeo r = Redondeo::MitadPar) const;
+    // A percentage of the amount (19 for 19 %), at the currency's decimals.
+    Dinero Porcentaje(double porcentaje, Redondeo r = Redondeo::MitadPar) const { return Por(porcentaje / 100.0, r); }
+    // The amount split in shares proportional to the weights, each at the currency's decimals,
+    // adding up exactly to the amount (the largest remainders take the leftover units). Weights
+    // that sum to zero give equal shares.
+    QVector<Dinero> Repartir(const QVector<double>& pesos) const;
+
+    // "1.234,50" at the currency's decimals, or at the given ones; "$1.234,50" with the symbol.
+    QString Texto() const { return Texto(Decimales()); }
+    QString Texto(int decimales) const;
+    QString TextoSimbolo() const { return TextoSimbolo(Decimales()); }
+    QString TextoSimbolo(int decimales) const;
+
+    constexpr bool EsCero() const { return m_c == 0; }
+    constexpr bool EsNegativo() const { return m_c < 0; }
+    constexpr Dinero Abs() const { return Dinero(m_c < 0 ? -m_c : m_c); }
+
+    constexpr Dinero operator-() const { return Dinero(-m_c); }
+    constexpr Dinero operator+(Dinero o) const { return Dinero(m_c + o.m_c); }
+    constexpr Dinero operator-(Dinero o) const { return Dinero(m_c - o.m_c); }
+    constexpr Dinero& operator+=(Dinero o) { m_c += o.m_c; return *this; }
+    constexpr Dinero& operator-=(Dinero o) { m_c -= o.m_c; return *this; }
+    constexpr auto operator<=>(const Dinero&) const = default;
+
+private:
+    constexpr explicit Dinero(qint64 c) : m_c(c) {}
+    static constexpr qint64 decimalesAMultiplo(int decimales) { return decimales >= 2 ? 1 : decimales == 1 ? 10 : 100; }
+    qint64 m_c = 0;
+};
+
+Q_DECLARE_METATYPE(Dinero)

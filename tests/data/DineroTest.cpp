@@ -1,0 +1,121 @@
+#include "data/Dinero.h"
+#include "data/VariablesEntorno.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+void PrintTo(const Dinero& d, std::ostream* os) { *os << d.Centavos() << " centavos"; }
+
+namespace {
+
+// Each test sets the currency's decimals it needs and puts the setting back.
+class DineroTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_antes = FacturacionDecimales; }
+    void TearDown() override { FacturacionDecimales = m_antes; }
+    bool m_antes = false;
+};
+
+using R = Dinero::Redondeo;
+
+TEST_F(DineroTest, ValuesBecomeCentavosAsEachRoundingSays)
+{
+    struct Caso { double valor; int decimales; R modo; qint64 centavos; };
+    const Caso casos[] = {
+        {2.675, 2, R::MitadPar, 268},       // the decimal value, not the double's noise
+        {2.665, 2, R::MitadPar, 266},
+        {0.29, 2, R::Truncar, 29},          // 0,29 * 100 is 28,999… as a double
+        {0.291, 2, R::Truncar, 29},
+        {-0.291, 2, R::Truncar, -29},
+        {0.291, 2, R::Arriba, 30},
+        {-0.291, 2, R::Arriba, -30},
+        {2468.5, 0, R::MitadPar, 246800},
+        {2469.5, 0, R::MitadPar, 247000},
+        {2468.5, 0, R::MitadArriba, 246900},
+        {-2468.5, 0, R::MitadArriba, -246900},
+        {1234.99, 0, R::Truncar, 123400},
+        {1234.01, 0, R::Arriba, 123500},
+        {999999999999.0, 2, R::MitadPar, 99999999999900},
+        {std::numeric_limits<double>::quiet_NaN(), 2, R::MitadPar, 0},
+        {-std::numeric_limits<double>::infinity(), 2, R::MitadPar, 0},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Dinero::DeValor(c.valor, c.decimales, c.modo).Centavos(), c.centavos)
+            << c.valor << " a " << c.decimales << " decimales";
+}
+
+TEST_F(DineroTest, TheCurrencyDecimalsRuleIsTheSetting)
+{
+    FacturacionDecimales = false;
+    EXPECT_EQ(Dinero::Decimales(), 0);
+    EXPECT_EQ(Dinero::DeValor(1500.5).Centavos(), 150000);
+    EXPECT_EQ(Dinero::DeCentavos(150050).Redondeado(), Dinero::DePesos(1500));   // half to even
+    EXPECT_EQ(Dinero::DeCentavos(150150).Redondeado(), Dinero::DePesos(1502));
+    EXPECT_EQ(Dinero::DePesos(1500).Por(0.333), Dinero::DePesos(500));   // 499,5 to the even peso
+    FacturacionDecimales = true;
+    EXPECT_EQ(Dinero::Decimales(), 2);
+    EXPECT_EQ(Dinero::DeValor(1500.5).Centavos(), 150050);
+    EXPECT_EQ(Dinero::DePesos(1500).Por(0.333), Dinero::DeCentavos(49950));
+    EXPECT_EQ(Dinero::DePesos(10000).Porcentaje(19), Dinero::DePesos(1900));
+}
+
+TEST_F(DineroTest, ColombianTextBothWays)
+{
+    FacturacionDecimales = true;
+    EXPECT_EQ(Dinero::DeTexto(QStringLiteral("1.234,50")), Dinero::DeCentavos(123450));
+    EXPECT_EQ(Dinero::DeTexto(QStringLiteral("$ 25.000")), Dinero::DePesos(25000));
+    EXPECT_EQ(Dinero::DeTexto(QStringLiteral("1000.5")), Dinero::DeCentavos(100050));
+    EXPECT_FALSE(Dinero::DeTexto(QStringLiteral("diez")).has_value());
+    EXPECT_EQ(Dinero::DeCentavos(123456789).Texto(), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(Dinero::DeCentavos(-50).Texto(), QStringLiteral("-0,50"));
+    EXPECT_EQ(Dinero::DeCentavos(246850).Texto(0), QStringLiteral("2.468"));   // half to even
+    EXPECT_EQ(Dinero::DeCentavos(246950).Texto(0), QStringLiteral("2.470"));
+    EXPECT_EQ(Dinero::DeCampo(QVariant(QStringLiteral("1.234,5"))), Dinero::DeCentavos(123450));
+    EXPECT_EQ(Dinero::DeCampo(QVariant()), Dinero());
+    EXPECT_EQ(Dinero::DeCentavos(123450).Campo().toDouble(), 1234.5);
+}
+
+TEST_F(DineroTest, SharesAddUpToTheAmount)
+{
+    struct Caso { bool decimales; Dinero total; QVector<double> pesos; QVector<qint64> centavos; };
+    const Caso casos[] = {
+        {false, Dinero::DePesos(10000), {1, 1, 1}, {333400, 333300, 333300}},
+        {true, Dinero::DePesos(100), {1, 1, 1}, {3334, 3333, 3333}},
+        {false, Dinero::DePesos(5000), {30000, 10000}, {375000, 125000}},
+        {false, Dinero::DePesos(-10000), {1, 1, 1}, {-333400, -333300, -333300}},
+        {false, Dinero::DePesos(10), {0, 0}, {500, 500}},
+        {false, Dinero::DeCentavos(1001), {1, 1}, {501, 500}},   // not whole pesos: by centavos
+    };
+    for (const Caso& c : casos) {
+        FacturacionDecimales = c.decimales;
+        const QVector<Dinero> partes = c.total.Repartir(c.pesos);
+        ASSERT_EQ(partes.size(), c.centavos.size());
+        Dinero suma;
+        for (qsizetype i = 0; i < partes.size(); ++i) {
+            EXPECT_EQ(partes[i].Centavos(), c.centavos[i]) << c.total.Centavos() << " parte " << i;
+            suma += partes[i];
+        }
+        EXPECT_EQ(suma, c.total);
+    }
+}
+
+TEST_F(DineroTest, RoundingToAMultiple)
+{
+    struct Caso { qint64 centavos; qint64 multiplo; R modo; qint64 esperado; };
+    const Caso casos[] = {
+        {123456, 5000, R::Truncar, 120000},
+        {127500, 5000, R::MitadPar, 130000},
+        {122500, 5000, R::MitadPar, 120000},
+        {122500, 5000, R::MitadArriba, 125000},
+        {-122500, 5000, R::MitadArriba, -125000},
+        {120001, 5000, R::Arriba, 125000},
+        {150, 100, R::MitadPar, 200},
+        {250, 100, R::MitadPar, 200},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Dinero::DeCentavos(c.centavos).RedondeadoA(c.multiplo, c.modo).Centavos(), c.esperado)
+            << c.centavos << " a " << c.multiplo;
+}
+
+}
