@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QLocale>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 class NodoJson : public QSharedData {
 public:
     QString texto;
+    double numero = 0;   // a long number's value (its text is texto)
     QList<std::pair<QString, ValorJson>> miembros;
     QHash<QString, qsizetype> indice;
     QList<ValorJson> elementos;   // an array's
@@ -42,32 +44,97 @@ public:
     }
 };
 
-static_assert(sizeof(ValorJson) <= 32, "a long list holds millions of values");
+static_assert(sizeof(ValorJson) == 16, "a long list holds millions of values");
 
-ValorJson::ValorJson() = default;
-ValorJson::~ValorJson() = default;
-ValorJson::ValorJson(const ValorJson&) = default;
-ValorJson::ValorJson(ValorJson&&) noexcept = default;
-ValorJson& ValorJson::operator=(const ValorJson&) = default;
-ValorJson& ValorJson::operator=(ValorJson&&) noexcept = default;
+namespace {
+
+// The characters a number is written with, four bits each; 0 ends a short number.
+constexpr char kCifras[] = "\0" "0123456789.-+eE";
+static_assert(sizeof kCifras == 17);
+
+int codigoCifra(char16_t ch)
+{
+    if (ch >= u'0' && ch <= u'9')
+        return ch - u'0' + 1;
+    switch (ch) {
+    case u'.': return 11;
+    case u'-': return 12;
+    case u'+': return 13;
+    case u'e': return 14;
+    case u'E': return 15;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void ValorJson::retener() const
+{
+    nodo()->ref.ref();
+}
+
+void ValorJson::soltar()
+{
+    NodoJson* n = nodo();
+    m_meta = 0;
+    if (!n->ref.deref())
+        delete n;
+}
+
+ValorJson ValorJson::ConNodo(Tipo tipo, NodoJson* nodo, quint64 forma)
+{
+    nodo->ref.ref();
+    ValorJson v;
+    v.m_dato = quint64(quintptr(nodo));
+    v.m_meta = quint64(tipo) | kConNodo | forma;
+    return v;
+}
+
+bool ValorJson::Empacar(const QChar* escrito, qsizetype largo, quint64& meta)
+{
+    if (largo < 0 || largo > kCifrasPropias)
+        return false;
+    quint64 cifras = 0;
+    for (qsizetype k = 0; k < largo; ++k) {
+        const int codigo = codigoCifra(escrito[k].unicode());
+        if (!codigo)
+            return false;
+        cifras |= quint64(codigo) << (4 * k);
+    }
+    meta = quint64(Tipo::Numero) | cifras << kCarga;
+    return true;
+}
 
 NodoJson* ValorJson::obj() const
 {
-    return m_tipo == Tipo::Objeto ? m_nodo.data() : nullptr;
+    return tipo() == Tipo::Objeto ? nodo() : nullptr;
 }
 
 QList<ValorJson>* ValorJson::arr() const
 {
-    return m_tipo == Tipo::Arreglo && m_nodo ? &m_nodo->elementos : nullptr;
+    NodoJson* n = tipo() == Tipo::Arreglo ? nodo() : nullptr;
+    return n ? &n->elementos : nullptr;
 }
 
 QString ValorJson::texto() const
 {
-    if (m_largoPropio >= 0)
-        return QString::fromLatin1(m_propio, m_largoPropio);
-    if (!m_nodo)
+    if (const NodoJson* n = nodo()) {
+        if (m_meta & kTextoNodo)
+            return n->texto;
+        if (m_meta & kTextoTramo) {
+            constexpr quint64 mascara = (quint64(1) << kBitsTramo) - 1;
+            const quint64 tramo = m_meta >> kCarga;
+            return n->texto.mid(qsizetype(tramo & mascara), qsizetype(tramo >> kBitsTramo & mascara));
+        }
         return {};
-    return m_tramo.largo < 0 ? m_nodo->texto : m_nodo->texto.mid(m_tramo.desde, m_tramo.largo);
+    }
+    if (tipo() != Tipo::Numero)
+        return {};
+    char propio[kCifrasPropias];
+    qsizetype largo = 0;
+    for (quint64 cifras = m_meta >> kCarga; cifras && largo < kCifrasPropias; cifras >>= 4)
+        propio[largo++] = kCifras[cifras & 0xF];
+    return QString::fromLatin1(propio, largo);
 }
 
 QExplicitlySharedDataPointer<NodoJson> ValorJson::Fuente(const QString& texto)
@@ -80,115 +147,99 @@ QExplicitlySharedDataPointer<NodoJson> ValorJson::Fuente(const QString& texto)
 ValorJson ValorJson::Vacio()
 {
     ValorJson v;
-    v.m_tipo = Tipo::Vacio;
+    v.m_meta = quint64(Tipo::Vacio);
     return v;
 }
 
 ValorJson ValorJson::Nulo()
 {
     ValorJson v;
-    v.m_tipo = Tipo::Nulo;
+    v.m_meta = quint64(Tipo::Nulo);
     return v;
 }
 
 ValorJson ValorJson::DeTexto(const QString& texto)
 {
-    ValorJson v;
-    v.m_tipo = Tipo::Texto;
-    v.m_nodo = Fuente(texto);
-    return v;
+    NodoJson* n = new NodoJson;
+    n->texto = texto;
+    return ConNodo(Tipo::Texto, n, kTextoNodo);
 }
 
 ValorJson ValorJson::DeNumero(const QString& escrito, double valor)
 {
-    ValorJson v = DeTexto(escrito);
-    v.m_tipo = Tipo::Numero;
-    v.m_numero = valor;
-    return v;
+    ValorJson v;
+    if (Empacar(escrito.constData(), escrito.size(), v.m_meta)) {
+        v.m_dato = std::bit_cast<quint64>(valor);
+        return v;
+    }
+    NodoJson* n = new NodoJson;
+    n->texto = escrito;
+    n->numero = valor;
+    return ConNodo(Tipo::Numero, n, kTextoNodo);
 }
 
 ValorJson ValorJson::DeTexto(const QExplicitlySharedDataPointer<NodoJson>& fuente, qsizetype desde, qsizetype largo)
 {
-    ValorJson v;
-    v.m_tipo = Tipo::Texto;
-    v.m_nodo = fuente;
-    v.m_tramo = {qint32(desde), qint32(largo)};
-    return v;
+    if (largo < 0)
+        return ConNodo(Tipo::Texto, fuente.data(), kTextoNodo);
+    constexpr qsizetype limite = qsizetype(1) << kBitsTramo;
+    if (desde >= 0 && desde < limite && largo < limite)
+        return ConNodo(Tipo::Texto, fuente.data(), kTextoTramo | (quint64(desde) | quint64(largo) << kBitsTramo) << kCarga);
+    return DeTexto(fuente->texto.mid(desde, largo));
 }
 
 ValorJson ValorJson::DeNumero(const QExplicitlySharedDataPointer<NodoJson>& fuente, qsizetype desde, qsizetype largo, double valor)
 {
-    const QChar* c = fuente->texto.constData() + desde;
-    const bool propio = largo >= 0 && largo <= qsizetype(sizeof(Tramo))
-                        && std::all_of(c, c + largo, [](QChar ch) { return ch.unicode() < 0x80; });
-    if (!propio) {
-        ValorJson v = DeTexto(fuente, desde, largo);
-        v.m_tipo = Tipo::Numero;
-        v.m_numero = valor;
+    ValorJson v;
+    if (largo >= 0 && Empacar(fuente->texto.constData() + desde, largo, v.m_meta)) {
+        v.m_dato = std::bit_cast<quint64>(valor);
         return v;
     }
-    ValorJson v;
-    v.m_tipo = Tipo::Numero;
-    v.m_numero = valor;
-    v.m_largoPropio = qint8(largo);
-    for (qsizetype k = 0; k < largo; ++k)
-        v.m_propio[k] = char(c[k].unicode());
-    return v;
+    return DeNumero(largo < 0 ? fuente->texto : fuente->texto.mid(desde, largo), valor);
 }
 
 ValorJson ValorJson::DeLogico(bool valor)
 {
     ValorJson v;
-    v.m_tipo = Tipo::Logico;
-    v.m_logico = valor;
+    v.m_meta = quint64(Tipo::Logico) | (valor ? kVerdadero : 0);
     return v;
 }
 
 ValorJson ValorJson::NuevoObjeto()
 {
-    ValorJson v;
-    v.m_tipo = Tipo::Objeto;
-    v.m_nodo = QExplicitlySharedDataPointer<NodoJson>(new NodoJson);
-    return v;
+    return ConNodo(Tipo::Objeto, new NodoJson, 0);
 }
 
 ValorJson ValorJson::ObjetoDe(QList<std::pair<QString, ValorJson>>&& miembros)
 {
-    ValorJson v;
-    v.m_tipo = Tipo::Objeto;
-    v.m_nodo = QExplicitlySharedDataPointer<NodoJson>(new NodoJson);
-    v.m_nodo->miembros = std::move(miembros);
-    if (v.m_nodo->miembros.size() > NodoJson::Pocos)
-        for (qsizetype i = 0; i < v.m_nodo->miembros.size(); ++i)
-            v.m_nodo->indice.insert(v.m_nodo->miembros[i].first, i);
-    return v;
+    NodoJson* n = new NodoJson;
+    n->miembros = std::move(miembros);
+    if (n->miembros.size() > NodoJson::Pocos)
+        for (qsizetype i = 0; i < n->miembros.size(); ++i)
+            n->indice.insert(n->miembros[i].first, i);
+    return ConNodo(Tipo::Objeto, n, 0);
 }
 
 ValorJson ValorJson::ArregloDe(QList<ValorJson>&& elementos)
 {
-    ValorJson v;
-    v.m_tipo = Tipo::Arreglo;
-    v.m_nodo = QExplicitlySharedDataPointer<NodoJson>(new NodoJson);
-    v.m_nodo->elementos = std::move(elementos);
-    return v;
+    NodoJson* n = new NodoJson;
+    n->elementos = std::move(elementos);
+    return ConNodo(Tipo::Arreglo, n, 0);
 }
 
 ValorJson ValorJson::NuevoArreglo()
 {
-    ValorJson v;
-    v.m_tipo = Tipo::Arreglo;
-    v.m_nodo = QExplicitlySharedDataPointer<NodoJson>(new NodoJson);
-    return v;
+    return ConNodo(Tipo::Arreglo, new NodoJson, 0);
 }
 
 QString ValorJson::Texto() const
 {
-    switch (m_tipo) {
+    switch (tipo()) {
     case Tipo::Texto:
     case Tipo::Numero:
         return texto();
     case Tipo::Logico:
-        return m_logico ? QStringLiteral("True") : QStringLiteral("False");
+        return Logico() ? QStringLiteral("True") : QStringLiteral("False");
     default:
         return {};
     }
@@ -196,9 +247,9 @@ QString ValorJson::Texto() const
 
 double ValorJson::Numero() const
 {
-    switch (m_tipo) {
+    switch (tipo()) {
     case Tipo::Numero:
-        return m_numero;
+        return nodo() ? nodo()->numero : std::bit_cast<double>(m_dato);
     case Tipo::Texto: {
         bool ok = false;
         const double v = QLocale::c().toDouble(texto().trimmed(), &ok);
@@ -211,11 +262,11 @@ double ValorJson::Numero() const
 
 bool ValorJson::Logico() const
 {
-    switch (m_tipo) {
+    switch (tipo()) {
     case Tipo::Logico:
-        return m_logico;
+        return m_meta & kVerdadero;
     case Tipo::Numero:
-        return m_numero != 0;
+        return Numero() != 0;
     case Tipo::Texto:
         return texto().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || Numero() != 0;
     default:
@@ -301,6 +352,8 @@ class Lector {
 public:
     explicit Lector(const QString& t) : m_t(t), m_n(int(t.size())), m_fuente(ValorJson::Fuente(t)) {}
 
+    qint64 Trabajo() const { return m_trabajo; }
+
     ValorJson Leer()
     {
         SaltarBlancosJson();
@@ -318,6 +371,7 @@ private:
     const int m_n;
     const QExplicitlySharedDataPointer<NodoJson> m_fuente;   // what texts and numbers are stretches of
     int m_i = 0;                 // 0-based; messages give it from 1
+    mutable qint64 m_trabajo = 0;   // added to the thread's figure once, at the end
     QString m_texto;             // one buffer for every text with escapes, emptied keeping its room
     QHash<size_t, QString> m_claves;
 
@@ -350,7 +404,7 @@ private:
     }
     QString cita(qsizetype desde) const { return m_t.mid(desde, LargoCita); }
     // The characters between where a loop began and where it stopped, as work done.
-    void contar(qsizetype desde) const { trabajo += std::max<qsizetype>(m_i - desde, 0); }
+    void contar(qsizetype desde) const { m_trabajo += std::max<qsizetype>(m_i - desde, 0); }
     // Counts them however the loop leaves.
     struct Cuenta {
         const Lector& l;
@@ -538,7 +592,7 @@ private:
             while (j < m_n && m_t[j] != comilla && m_t[j] != u'"' && m_t[j] != u'\'' && m_t[j] != u' ' && m_t[j] != u'\t'
                    && m_t[j] != u'\r' && m_t[j] != u'\n')
                 ++j;
-            trabajo += j - m_i;
+            m_trabajo += j - m_i;
             if (j < m_n && m_t[j] == comilla && j + 1 < m_n && m_t[j + 1] == u':') {
                 const QString nombre = clave(QStringView(m_t).mid(m_i + 1, j - m_i - 1));
                 m_i = j + 2;
@@ -593,7 +647,7 @@ private:
         int tramo = inicio;   // start of the plain characters not yet copied
         auto copiar = [&] {
             sb.append(QStringView(m_t).mid(tramo, m_i - tramo));
-            trabajo += m_i - tramo;
+            m_trabajo += m_i - tramo;
         };
         while (m_i < m_n) {
             const QChar ch = c();
@@ -657,6 +711,15 @@ private:
         SaltarBlancosJson();
         const int inicio = m_i;
         const char16_t* t = reinterpret_cast<const char16_t*>(m_t.constData());
+        // A plain integer of few digits is its own exact value; anything else goes to from_chars.
+        const bool negativo = m_i < m_n && t[m_i] == u'-';
+        if (negativo)
+            ++m_i;
+        const int digitos = m_i;
+        quint64 entero = 0;
+        while (m_i < m_n && t[m_i] >= u'0' && t[m_i] <= u'9')
+            entero = entero * 10 + (t[m_i++] - u'0');
+        const bool corto = m_i > digitos && m_i - digitos <= 15 && (m_i >= m_n || !deNumero(t[m_i]));
         while (m_i < m_n && deNumero(t[m_i]))
             ++m_i;
         contar(inicio);
@@ -664,14 +727,16 @@ private:
             marcar(FalloJson::Inconcluso);
             return ValorJson::Vacio();
         }
+        if (corto)
+            return ValorJson::DeNumero(m_fuente, inicio, m_i - inicio, negativo ? -double(entero) : double(entero));
         const QStringView escrito = QStringView(m_t).mid(inicio, m_i - inicio);
         // The C locale, whatever the machine's: from_chars knows no locale (nor a leading "+").
-        char corto[64];
-        const QByteArray largo = escrito.size() > qsizetype(sizeof corto) ? escrito.toLatin1() : QByteArray();
+        char propio[64];
+        const QByteArray largo = escrito.size() > qsizetype(sizeof propio) ? escrito.toLatin1() : QByteArray();
         if (largo.isEmpty())
             for (qsizetype k = 0; k < escrito.size(); ++k)
-                corto[k] = char(escrito[k].unicode());
-        const char* p = largo.isEmpty() ? corto : largo.constData();
+                propio[k] = char(escrito[k].unicode());
+        const char* p = largo.isEmpty() ? propio : largo.constData();
         const char* fin = p + escrito.size();
         if (p != fin && *p == '+' && p + 1 != fin && p[1] != '-' && p[1] != '+')
             ++p;
@@ -740,7 +805,10 @@ ValorJson LeerJson(const QString& texto)
         fallo = FalloJson::Excesivo;
         return {};
     }
-    return Lector(texto).Leer();
+    Lector lector(texto);
+    ValorJson v = lector.Leer();
+    trabajo += lector.Trabajo();
+    return v;
 }
 
 QString ErroresJson()

@@ -23,12 +23,30 @@ public:
         Arreglo,
     };
 
-    ValorJson();
-    ~ValorJson();
-    ValorJson(const ValorJson&);
-    ValorJson(ValorJson&&) noexcept;
-    ValorJson& operator=(const ValorJson&);
-    ValorJson& operator=(ValorJson&&) noexcept;
+    ValorJson() noexcept = default;
+    ~ValorJson()
+    {
+        if (m_meta & kConNodo)
+            soltar();
+    }
+    ValorJson(const ValorJson& o) noexcept : m_dato(o.m_dato), m_meta(o.m_meta)
+    {
+        if (m_meta & kConNodo)
+            retener();
+    }
+    ValorJson(ValorJson&& o) noexcept : m_dato(o.m_dato), m_meta(o.m_meta) { o.m_meta = 0; }
+    ValorJson& operator=(const ValorJson& o) noexcept
+    {
+        ValorJson copia(o);
+        intercambiar(copia);
+        return *this;
+    }
+    ValorJson& operator=(ValorJson&& o) noexcept
+    {
+        ValorJson tomado(std::move(o));
+        intercambiar(tomado);
+        return *this;
+    }
     static ValorJson Vacio();
     static ValorJson Nulo();
     static ValorJson DeTexto(const QString& texto);
@@ -44,10 +62,10 @@ public:
     static ValorJson ObjetoDe(QList<std::pair<QString, ValorJson>>&& miembros);
     static ValorJson ArregloDe(QList<ValorJson>&& elementos);
 
-    Tipo tipo() const { return m_tipo; }
-    bool EsNada() const { return m_tipo == Tipo::Nada; }
-    bool EsObjeto() const { return m_tipo == Tipo::Objeto; }
-    bool EsArreglo() const { return m_tipo == Tipo::Arreglo; }
+    Tipo tipo() const { return Tipo(m_meta & kTipo); }
+    bool EsNada() const { return tipo() == Tipo::Nada; }
+    bool EsObjeto() const { return tipo() == Tipo::Objeto; }
+    bool EsArreglo() const { return tipo() == Tipo::Arreglo; }
 
     // A text as read, a number as written, a truth value as "True"/"False"; "" otherwise.
     QString Texto() const;
@@ -70,23 +88,36 @@ public:
     int Cuenta() const;
 
 private:
-    // Kept small (32 bytes): a long list holds millions of them.
-    Tipo m_tipo = Tipo::Nada;
-    bool m_logico = false;
-    qint8 m_largoPropio = -1;   // 0 to 8: the text is in m_propio, not in the node
-    struct Tramo {
-        qint32 desde;
-        qint32 largo;   // -1: all of the node's text
-    };
-    // A short number keeps its own text: millions of them share no node, and cost no count of
-    // its references.
-    union {
-        Tramo m_tramo{0, -1};
-        char m_propio[sizeof(Tramo)];
-    };
-    double m_numero = 0;
-    // The text (or the text this one is a stretch of), or an object's members, or an array's items.
-    QExplicitlySharedDataPointer<NodoJson> m_nodo;
+    // Kept to 16 bytes, as a long list holds millions of them: writing and freeing them is most
+    // of the reading's cost.
+    //
+    // m_dato: a number's value, or the node (an object's members, an array's items, a text, or
+    // the input a text is a stretch of, or a long number's text and value).
+    // m_meta: bits 0-2 the type, bit 3 set when m_dato is a counted node, bits 4-5 where the
+    // text is, bit 6 a truth value, bits 8-63 a short number's characters (four bits each) or a
+    // stretch's start and length (28 bits each).
+    quint64 m_dato = 0;
+    quint64 m_meta = 0;
+
+    static constexpr quint64 kTipo = 0x7;
+    static constexpr quint64 kConNodo = 0x8;
+    static constexpr quint64 kTextoNodo = 0x10;    // all of the node's text
+    static constexpr quint64 kTextoTramo = 0x20;   // a stretch of the node's text
+    static constexpr quint64 kVerdadero = 0x40;
+    static constexpr int kCarga = 8;
+    static constexpr int kBitsTramo = 28;
+    static constexpr int kCifrasPropias = (64 - kCarga) / 4;
+
+    void intercambiar(ValorJson& o) noexcept
+    {
+        std::swap(m_dato, o.m_dato);
+        std::swap(m_meta, o.m_meta);
+    }
+    void retener() const;
+    void soltar();
+    NodoJson* nodo() const { return m_meta & kConNodo ? reinterpret_cast<NodoJson*>(quintptr(m_dato)) : nullptr; }
+    static ValorJson ConNodo(Tipo tipo, NodoJson* nodo, quint64 forma);
+    static bool Empacar(const QChar* escrito, qsizetype largo, quint64& meta);
     QString texto() const;
     NodoJson* obj() const;
     QList<ValorJson>* arr() const;

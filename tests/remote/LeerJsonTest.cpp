@@ -3,6 +3,7 @@
 #include "remote/LeerJson.h"
 
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,7 +159,13 @@ TEST(LeerJson, ANumberKeepsItsWrittenTextWhateverItsLength)
         const char* escrito;
         double valor;
     } casos[] = {{"7", 7}, {"-0.5", -0.5}, {"1e3", 1000}, {"+5", 5}, {"12345678", 12345678}, {"123456789", 123456789},
-                 {"-1234.5678e-2", -12.345678}, {"0.000000000001", 1e-12}};
+                 {"-1234.5678e-2", -12.345678}, {"0.000000000001", 1e-12},
+                 // Around the longest text a value holds itself, and the plain integers read
+                 // without the general conversion.
+                 {"-0", -0.0}, {"12345678901234", 12345678901234}, {"-12345678901234", -12345678901234},
+                 {"123456789012345", 123456789012345}, {"-123456789012345", -123456789012345},
+                 {"1234567890123456", 1234567890123456}, {"9007199254740993", 9007199254740992},
+                 {"00000000000000000001", 1}, {"1.5e-3", 0.0015}, {"12345678901234.5", 12345678901234.5}};
     QString t = QStringLiteral("[");
     for (const auto& c : casos)
         t += QString::fromLatin1(c.escrito) + u',';
@@ -175,6 +182,63 @@ TEST(LeerJson, ANumberKeepsItsWrittenTextWhateverItsLength)
     }
     copias.clear();
     EXPECT_EQ(v.Elementos().first().Texto(), QStringLiteral("7"));
+    EXPECT_TRUE(std::signbit(v.Elementos()[8].Numero()));
+}
+
+// Values taken out of a reading keep their texts and numbers after the reading and its copies
+// are gone, however each is held (a stretch of the input, a text with escapes, a long number).
+TEST(LeerJson, ValuesOutliveTheReadingTheyCameFrom)
+{
+    ValorJson nombre, escapado, largo, corto, lista, logico;
+    {
+        const ValorJson v = LeerJson(QStringLiteral(
+            "{\"nombre\": \"Ana Ñ\", \"nota\": \"a\\tb\", \"saldo\": -1234567890.123456, \"mesa\": 12, "
+            "\"platos\": [\"sopa\", 3], \"activo\": true}"));
+        ASSERT_TRUE(ErroresJson().isEmpty()) << ErroresJson().toStdString();
+        nombre = v.Miembro(QStringLiteral("nombre"));
+        ValorJson paso = v.Miembro(QStringLiteral("nota"));
+        escapado = std::move(paso);
+        EXPECT_TRUE(paso.EsNada());
+        largo = v.Miembro(QStringLiteral("saldo"));
+        corto = v.Miembro(QStringLiteral("mesa"));
+        lista = v.Miembro(QStringLiteral("platos"));
+        logico = v.Miembro(QStringLiteral("activo"));
+        const ValorJson& mismo = lista;
+        lista = mismo;
+    }
+    EXPECT_EQ(nombre.Texto(), QStringLiteral("Ana Ñ"));
+    EXPECT_EQ(escapado.Texto(), QStringLiteral("a\tb"));
+    EXPECT_EQ(largo.Texto(), QStringLiteral("-1234567890.123456"));
+    EXPECT_DOUBLE_EQ(largo.Numero(), -1234567890.123456);
+    EXPECT_EQ(corto.Texto(), QStringLiteral("12"));
+    EXPECT_TRUE(corto.Logico());
+    ASSERT_EQ(lista.Cuenta(), 2);
+    EXPECT_EQ(lista.Elementos().first().Texto(), QStringLiteral("sopa"));
+    EXPECT_DOUBLE_EQ(lista.Elementos().last().Numero(), 3);
+    EXPECT_EQ(logico.Texto(), QStringLiteral("True"));
+}
+
+// Values made by hand keep what they were given, whatever characters it holds.
+TEST(LeerJson, ValuesMadeByHandKeepTheirTextAndValue)
+{
+    const ValorJson miles = ValorJson::DeNumero(QStringLiteral("1.234,5"), 1234.5);
+    EXPECT_EQ(miles.tipo(), ValorJson::Tipo::Numero);
+    EXPECT_EQ(miles.Texto(), QStringLiteral("1.234,5"));
+    EXPECT_DOUBLE_EQ(miles.Numero(), 1234.5);
+    EXPECT_EQ(ValorJson::DeNumero(QStringLiteral("15"), 15).Texto(), QStringLiteral("15"));
+
+    const ValorJson numero = ValorJson::DeNumero(QStringLiteral("42"), 42);
+    EXPECT_DOUBLE_EQ(numero.Numero(), 42);
+    EXPECT_EQ(ValorJson::DeTexto(QStringLiteral(" 2.5 ")).Numero(), 2.5);
+    EXPECT_EQ(ValorJson::DeLogico(false).Texto(), QStringLiteral("False"));
+
+    ValorJson arreglo = ValorJson::NuevoArreglo();
+    arreglo.AgregarElemento(numero);
+    arreglo.AgregarElemento(ValorJson::Nulo());
+    ValorJson objeto = ValorJson::NuevoObjeto();
+    EXPECT_TRUE(objeto.Agregar(QStringLiteral("lista"), arreglo));
+    EXPECT_FALSE(objeto.Agregar(QStringLiteral("lista"), ValorJson::Vacio()));
+    EXPECT_EQ(describirJson(objeto), QStringLiteral("{lista:[42,null]}"));
 }
 
 TEST(LeerJson, MembersAndErrorsOfOneReadingOnly)
