@@ -1,20 +1,21 @@
 // The remote services' costs: one idle cycle of the tablet monitor (nothing waiting, a day of
 // 2,000 order lines and 20,000 outbox rows of other codes) beside the five bare selects it stands
-// for, through each engine's own library; LeerJson on 2 MB, on 5 million numbers and on 5.3
-// million garbled characters beside QJsonDocument (on the numbers, and on 5.3 million characters
-// of clean JSON for the garbled text it refuses); and one SOAP
-// call on the loopback beside the bare HTTP post under it. SQLite always; PostgreSQL when
+// for, through each engine's own library; LeerJson on 2 MB, on 5 million numbers, on 2 million
+// short texts and on 5.3 million garbled characters beside QJsonDocument (on the same texts, and
+// on 5.3 million characters of clean JSON for the garbled text it refuses); and one SOAP call on
+// the loopback beside the bare HTTP post under it. SQLite always; PostgreSQL when
 // PELMAR_PG_TEST names a server (scripts/bench starts one).
 //
-// LeerJson beside QJsonDocument, timed by hand with the suite's build (RelWithDebInfo), thread
-// CPU time, best of five, on a machine busy with other builds (absolute figures run high):
+// LeerJson beside QJsonDocument (Release, best of five, on a machine shared with other builds,
+// so the absolute figures run high; the ratio is the figure):
 //
 //   input                                    LeerJson    QJsonDocument (with toUtf8)
-//   5.000.000 numbers (19,4 M characters)    1.240 ms    605 ms
-//   5.300.000 fuzzed characters                167 ms    —
+//   5.000.000 numbers (19,4 M characters)      682 ms    828 ms   (a 32-byte value: 1.664 ms, 980 ms)
+//   2.000.000 short texts                      297 ms    643 ms
+//   5.300.000 fuzzed characters                214 ms    —
 //
-// Short numbers now keep their own text (no shared reference per value); what is left of the
-// gap is the 32 bytes each value takes (written once, read once when freed) against Qt's 16.
+// A value takes 16 bytes, as Qt's does: what is left of either reader's time on the numbers is
+// mostly writing the list's fresh pages and reading them again when it is freed.
 #include "MotoresBench.h"
 #include "../tests/support/JsonAleatorio.h"
 #include "data/Esquema.h"
@@ -40,6 +41,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -225,7 +227,27 @@ QString json5M()
     return t + QStringLiteral("]}");
 }
 
+// Two million short texts, as a list of names or codes would come.
+const QString& textos2M()
+{
+    static const QString t = [] {
+        QString r = QStringLiteral("[");
+        r.reserve(2'000'000 * 9);
+        for (int i = 0; i < 2'000'000; ++i) {
+            if (i)
+                r += u',';
+            r += u'"';
+            r += QString::number(i % 100000, 36);
+            r += QStringLiteral("ab\"");
+        }
+        return r + u']';
+    }();
+    return t;
+}
+
 void Json5MNumerosLeerJson(benchmark::State& st) { leerGrande(st, numeros5M()); }
+void Json2MTextosLeerJson(benchmark::State& st) { leerGrande(st, textos2M()); }
+void Json2MTextosQt(benchmark::State& st) { qtGrande(st, textos2M()); }
 void Json5MNumerosQt(benchmark::State& st) { qtGrande(st, numeros5M()); }
 void JsonAzarLeerJson(benchmark::State& st) { leerGrande(st, json_aleatorio::Texto(5'300'000, 1)); }
 void JsonLimpioQt(benchmark::State& st) { qtGrande(st, json5M()); }
@@ -292,7 +314,27 @@ void HttpIdaVuelta(benchmark::State& st)
     }
 }
 
-using motores_bench::Recolector;
+// On a machine shared with other work, the best of the repetitions is the run least disturbed:
+// each row compares the two readers' best.
+class Recolector : public motores_bench::Recolector {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        motores_bench::Recolector::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.iterations == 0 || r.error_occurred)
+                continue;
+            const std::string& nombre = r.run_name.function_name;
+            const double s = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            const auto it = m_mejores.find(nombre);
+            m_mejores[nombre] = it == m_mejores.end() ? s : std::min(it->second, s);
+            segundos[nombre] = m_mejores[nombre];
+        }
+    }
+
+private:
+    std::map<std::string, double> m_mejores;
+};
 
 void imprimir(const Recolector& r)
 {
@@ -306,6 +348,7 @@ void imprimir(const Recolector& r)
         {"PostgreSQL: ciclo ocioso del monitor", "CicloPgCapa", "CicloPgPuro", 1e6, "µs"},
         {"LeerJson de 2 MB (QJsonDocument a mano)", "JsonLeerJson", "JsonQt", 1e3, "ms"},
         {"LeerJson, 5 millones de números", "Json5MNumerosLeerJson", "Json5MNumerosQt", 1e3, "ms"},
+        {"LeerJson, 2 millones de textos cortos", "Json2MTextosLeerJson", "Json2MTextosQt", 1e3, "ms"},
         {"LeerJson, 5,3 M caracteres al azar (Qt: limpios)", "JsonAzarLeerJson", "JsonLimpioQt", 1e3, "ms"},
         {"SOAP en la misma máquina (POST a mano)", "SoapIdaVuelta", "HttpIdaVuelta", 1e3, "ms"},
     };
@@ -346,6 +389,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("JsonQt", JsonQt)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("Json5MNumerosLeerJson", Json5MNumerosLeerJson)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("Json5MNumerosQt", Json5MNumerosQt)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("Json2MTextosLeerJson", Json2MTextosLeerJson)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("Json2MTextosQt", Json2MTextosQt)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("JsonAzarLeerJson", JsonAzarLeerJson)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("JsonLimpioQt", JsonLimpioQt)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("SoapIdaVuelta", SoapIdaVuelta)->Unit(kMillisecond);
