@@ -130,6 +130,8 @@ DialogCyG::DialogCyG(QWidget* parent) : QWidget(parent)
     for (TextValidador* t : {txtReteFuente, txtReteICA}) {
         t->setTipo(1);
         t->setMinimumHeight(44);
+        // The box has no size of its own: without a width a row squeezes it to nothing.
+        t->setMinimumWidth(t->Entrada()->fontMetrics().horizontalAdvance(FacturaCompra::Monto(99999999)) + 24);
     }
     LabelReteFuente = new QLabel(QStringLiteral("Ret. Fuente"));
     LabelReteICA = new QLabel(QStringLiteral("Ret. ICA"));
@@ -139,6 +141,7 @@ DialogCyG::DialogCyG(QWidget* parent) : QWidget(parent)
     total.setBold(true);
     LabelTotal->setFont(total);
     LabelTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelTotal->setMinimumWidth(QFontMetrics(total).horizontalAdvance(FacturaCompra::Monto(99999999)));
     LabelMedidaHistorico = new QLabel(QStringLiteral("Medida de la Tabla"));
     m_tituloTotal = new QLabel(QStringLiteral("Total cuenta"));
     m_totales = new QGridLayout;

@@ -139,6 +139,8 @@ TEST_P(PantallasCompras, TheItemsNameKeepsItsRoomOnBothScreens)
         emit w.txtProveedor->SelectOption(fila);
         escribir(w.TextIdFactura, QStringLiteral("FV-90"));
         ASSERT_TRUE(w.FrameRegistro->isVisible());
+        // no line yet: a total of nothing leaves the withholding boxes their width
+        GuardarCaptura(&w, QStringLiteral("purchases"), QStringLiteral("factura_sin_lineas_%1_%2").arg(tamano.width()).arg(NombreMotor(GetParam())));
         w.ElegirInsumo({QStringLiteral("1511001"), QStringLiteral("PECHUGA DE POLLO MARINADA"), QStringLiteral("143010001"), QStringLiteral("Kilo")});
         escribir(w.TextPivote, QStringLiteral("10"));
         w.ComboImpuesto->setCurrentIndex(w.ComboImpuesto->findText(QStringLiteral("IVA 19%")));
