@@ -12,6 +12,7 @@
 #include "ui/touch/ControlPanelXP.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -44,6 +45,7 @@ EditorAdicionales::EditorAdicionales(QWidget* parent) : QWidget(parent)
     cmbGrupo = new QComboBox(cpxDatoAcompanamiento);
     cmbGrupo->setEditable(true);
     cmbGrupo->setPlaceholderText(QStringLiteral("Nombre Grupo"));
+    cmbGrupo->setMinimumHeight(Tactil::AltoDedo);
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), cpxDatoAcompanamiento);
     cmdCerrar = new QPushButton(QStringLiteral("Cerrar"), cpxDatoAcompanamiento);
     auto* lp = new QGridLayout(cpxDatoAcompanamiento);
@@ -85,7 +87,11 @@ EditorAdicionales::EditorAdicionales(QWidget* parent) : QWidget(parent)
 
 void EditorAdicionales::setConsultaInsumos(const QString& sql, int resultados)
 {
-    ConfigurarBusquedaInsumos(txtNombreInsumo, sql, resultados, {1000, 2700, 0, 0, 800, 0});
+    // The code and the category whole ("Producto en Proceso" the longest): a finger tells a
+    // product from a raw material by them.
+    const QFontMetrics fm = txtNombreInsumo->Tabla1()->fontMetrics();
+    const auto twips = [&fm](const char* muestra) { return int(Twips::aTwips(fm.horizontalAdvance(QString::fromUtf8(muestra)) + 16)); };
+    ConfigurarBusquedaInsumos(txtNombreInsumo, sql, resultados, {twips("000000000"), 2700, 0, 0, twips("Producto en Proceso"), 0});
 }
 
 void EditorAdicionales::Limpiar()
@@ -139,8 +145,8 @@ void EditorAdicionales::Cargar(const QVector<FilaAdicional>& filas)
         marcas(msgAdicionales->Rows() - 1);
     }
     EstiloTabla(msgAdicionales, 8);
-    if (!filas.isEmpty())
-        msgAdicionales->setColWidth(0, 1000);
+    if (!filas.isEmpty())   // a supply's code whole
+        msgAdicionales->setColWidth(0, int(Twips::aTwips(msgAdicionales->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16)));
     CargarGrupos();
     CargarOrdenGrupos();
 }
