@@ -12,6 +12,7 @@
 #include "ui/touch/ControlPanelXP.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -21,6 +22,14 @@
 
 namespace {
 const QString kTitulo = QStringLiteral("Datos de Registro");
+
+// A supply's code whole, in the font the lines are shown in (EstiloTabla's), in twips.
+int anchoCodigo(const GrillaFlex* g)
+{
+    QFont f = g->font();
+    f.setPointSizeF(std::max(8.0, PuntosLecturaGrilla));
+    return int(Twips::aTwips(QFontMetrics(f).horizontalAdvance(QStringLiteral("00000000")) + 12));
+}
 }
 
 EditorAdicionales::EditorAdicionales(QWidget* parent) : QWidget(parent)
@@ -105,12 +114,13 @@ void EditorAdicionales::Limpiar()
     g->setRows(1);
     const QStringList titulos = {QStringLiteral("Index"), QStringLiteral("Nombre Insumo"), QStringLiteral("Cnt"), QStringLiteral("Unidad"),
                                  QStringLiteral("Grupo"), QStringLiteral("Editar"), QStringLiteral("Eliminar"), QStringLiteral("Orden")};
-    const int anchos[] = {1, 2600, 600, 1200, 1700, 800, 900, 0};
+    const int anchos[] = {1, 2600, 600, 1200, 1400, 800, 900, 0};   // the code column is set below
     for (int c = 0; c < 8; ++c) {
         g->setTextMatrix(0, c, titulos.at(c));
         g->setColWidth(c, anchos[c]);
     }
     EstiloTabla(g, 8);
+    g->setColWidth(0, anchoCodigo(g));
     msgListaOrden->Clear();
     msgListaOrden->setCols(2);
     msgListaOrden->setFixedRows(0);
@@ -145,8 +155,7 @@ void EditorAdicionales::Cargar(const QVector<FilaAdicional>& filas)
         marcas(msgAdicionales->Rows() - 1);
     }
     EstiloTabla(msgAdicionales, 8);
-    if (!filas.isEmpty())   // a supply's code whole
-        msgAdicionales->setColWidth(0, int(Twips::aTwips(msgAdicionales->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16)));
+    msgAdicionales->setColWidth(0, anchoCodigo(msgAdicionales));
     CargarGrupos();
     CargarOrdenGrupos();
 }

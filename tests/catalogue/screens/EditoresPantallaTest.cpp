@@ -114,6 +114,17 @@ TEST_P(Editores, TheSideDishSearchShowsCodesAndCategoriesWhole)
         const QRect enVentana(lista->mapTo(&w, QPoint(0, 0)), lista->size());
         EXPECT_TRUE(w.rect().contains(enVentana)) << "la lista sale de la ventana";
         CapturaCatalogo(&w, QStringLiteral("acompanamientos-busqueda-%1").arg(tamano.width()));
+        // the line accepted shows its code whole too
+        EditorAdicionales* e = w.adicionales;
+        e->ElegirInsumo(QStringLiteral("13110002"));
+        e->txtCantidad->setText(QStringLiteral("1"));
+        e->cmbGrupo->setEditText(QStringLiteral("SALSAS"));
+        ASSERT_TRUE(e->Aceptar());
+        GrillaFlex* lineas = e->msgAdicionales;
+        ASSERT_GE(lineas->Rows(), 2);
+        EXPECT_EQ(lineas->TextMatrix(1, 0), QStringLiteral("13110002"));
+        EXPECT_LE(lineas->fontMetrics().horizontalAdvance(lineas->TextMatrix(1, 0)) + 6, lineas->columnWidth(0));
+        CapturaCatalogo(&w, QStringLiteral("acompanamientos-linea-%1").arg(tamano.width()));
     }
 }
 
