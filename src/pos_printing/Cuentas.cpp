@@ -63,6 +63,15 @@ void cierreCortesia(DocumentoPos& d, const RegistroFactura& f)
     repetir(d, 10);
 }
 
+// Whether some of the bill was charged to an account ("ventas Credito", "Credito Casa").
+bool aCredito(const RegistroFactura& f)
+{
+    for (const RegistroPago& p : f.Pagos)
+        if (p.Valor != 0 && p.Etiqueta.contains(QLatin1String("Credito"), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 } // namespace cuentas_pos
 
 namespace CuentasPos {
@@ -205,7 +214,7 @@ DocumentoPos Factura(RegistroFactura f, const OpcionesFactura& o, const Contexto
     if (f.Cliente.idTercero > 0) {
         d.Fila(Regla());
         if (!domicilio) {
-            LineasCliente(d, f.Cliente);
+            LineasCliente(d, f.Cliente, cuentas_pos::aCredito(f));
             FirmaCliente(d);
         } else {
             DatosDomicilio(d, f.Cliente, true);

@@ -353,13 +353,13 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
 
 // ---------------------------------------------------------------- customer blocks
 
-void LineasCliente(DocumentoPos& d, const RegistroTercero& c)
+void LineasCliente(DocumentoPos& d, const RegistroTercero& c, bool aCredito)
 {
     const bool empleado = c.empleado;
-    const bool nombre = empleado ? DatoFacturaEmpleadoNombre : DatoFacturaClienteNombre;
+    const bool nombre = aCredito || (empleado ? DatoFacturaEmpleadoNombre : DatoFacturaClienteNombre);
     const bool direccion = empleado ? DatoFacturaEmpleadoDireccion : DatoFacturaClienteDireccion;
     const bool telefono = empleado ? DatoFacturaEmpleadoTelefono : DatoFacturaClienteTelefono;
-    const bool cedula = empleado ? DatoFacturaEmpleadoCedula : DatoFacturaClienteCedula;
+    const bool cedula = aCredito || (empleado ? DatoFacturaEmpleadoCedula : DatoFacturaClienteCedula);
     if (nombre)
         d.Fila(QStringLiteral("Nombre: ") + c.Nombre.toUpper());
     if (direccion)

@@ -77,8 +77,9 @@ void ImprimirLineasProductos(DocumentoPos& d, const QVector<RegistroComanda>& li
 void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones);
 
 // The customer's data lines: the employee switches for an employee, the customer switches
-// otherwise ("Dirección: " with its accent only there); values in upper case.
-void LineasCliente(DocumentoPos& d, const RegistroTercero& cliente);
+// otherwise ("Dirección: " with its accent only there); values in upper case. A sale on credit
+// names whom it is owed by: its name and document print whatever the switches say.
+void LineasCliente(DocumentoPos& d, const RegistroTercero& cliente, bool aCredito = false);
 // Four blank lines and the signature lines.
 void FirmaCliente(DocumentoPos& d);
 // The blank form to write a customer in by hand.

@@ -81,6 +81,15 @@ protected:
 
     static int ancho() { return QGuiApplication::primaryScreen()->geometry().width(); }
     QString carpeta() const override { return QStringLiteral("oficina-%1-%2").arg(ancho()).arg(NombreMotor(motor())); }
+    // A mouse misses no small target, but reads no cut text and reaches nothing past the screen.
+    void revisar(QWidget* w, const QString& nombre) override
+    {
+        QList<VerificacionTactil::Falta> vistas;
+        for (const VerificacionTactil::Falta& f : anotar(w, nombre))
+            if (f.que != QStringLiteral("pequeño"))
+                vistas << f;
+        VerificacionTactil::Informar(vistas, w, carpeta() + u'/' + m_ultimaCaptura);
+    }
 
     // The office PC of another screen: the same month in a process of its own whose screen has
     // that width. True when it ran there.

@@ -229,6 +229,44 @@ TEST_F(CuentasPosTest, TheCourtesyVoucherChoosesEmployeeOrCustomerAsTheInvoiceDo
     }
 }
 
+// A new database prints no customer data on its invoices until the owner ticks the boxes; an
+// invoice charged to a customer's account still names him and his document, never his address.
+TEST_F(CuentasPosTest, AnInvoiceOnCreditNamesItsBuyerWithoutTheCustomerSwitches)
+{
+    for (bool* b : {&DatoFacturaClienteNombre, &DatoFacturaClienteDireccion, &DatoFacturaClienteTelefono, &DatoFacturaClienteCedula,
+                    &DatoFacturaEmpleadoNombre, &DatoFacturaEmpleadoDireccion, &DatoFacturaEmpleadoTelefono, &DatoFacturaEmpleadoCedula})
+        *b = false;
+    struct Caso {
+        const char* pago;
+        double valor;
+        bool empleado;
+        bool nombrado;
+    };
+    const Caso casos[] = {
+        {" ventas Credito", 25000, false, true},
+        {" ventas Credito Empleados", 25000, true, true},
+        {" ventas Efectivo", 25000, false, false},
+        {" ventas Tarjeta", 25000, false, false},
+        {" ventas Credito", 0, false, false},   // a credit line of nothing charges nobody
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(c.pago)).arg(c.valor).toStdString());
+        RegistroFactura f = cuenta(QStringLiteral("1003"));
+        f.ConPagos = true;
+        f.Pagado = c.valor;
+        f.Pagos = {RegistroPago{0, QString::fromUtf8(c.pago), c.valor, {}, {}}};
+        f.Cliente = cliente();
+        f.Cliente.empleado = c.empleado;
+        CuentasPos::OpcionesFactura o;
+        o.numero = 9;
+        const QStringList l = CuentasPos::Factura(f, o, ContextoDePrueba()).Lineas();
+        EXPECT_EQ(l.contains(QStringLiteral("Nombre: PEDRO NÚÑEZ")), c.nombrado);
+        EXPECT_EQ(l.contains(QStringLiteral("Documento: 79.555.666")), c.nombrado);
+        EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("CARRERA 45"))) << "the address follows its switch";
+        EXPECT_FALSE(l.join(u'\n').contains(QStringLiteral("3157778899"))) << "the phone follows its switch";
+    }
+}
+
 TEST_F(CuentasPosTest, ReprintOfARecordedCourtesy)
 {
     RegistroFactura f = cuenta(QStringLiteral("8"));

@@ -378,6 +378,17 @@ QList<Falta> Revisar(QWidget* ventana)
                 Encabezados(h, ventana, faltas);
             continue;
         }
+        // The arrows that bring hidden tabs into view are Qt's own, but a finger has to hit them:
+        // one fault for the pair.
+        if (auto* barra = qobject_cast<QTabBar*>(w)) {
+            for (QToolButton* flecha : barra->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+                if (flecha->isVisibleTo(ventana) && (flecha->width() < Tactil::AltoDedo || flecha->height() < Tactil::AltoDedo)
+                    && !Permitido(flecha, kPequeno, ventana)) {
+                    faltas.append({ kPequeno, barra->objectName(), QStringLiteral("QTabBar"), QStringLiteral("\u2190 \u2192"),
+                                    flecha->size(), Dentro(barra, ventana) });
+                    break;
+                }
+        }
         if (EsInterno(w, ventana))
             continue;
         const bool objetivo = EsObjetivo(w);

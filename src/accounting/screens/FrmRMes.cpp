@@ -114,6 +114,8 @@ FrmRMes::FrmRMes(QWidget* parent) : QWidget(parent)
     lblTituloConsulta->setFont(titulo);
     Label2 = new QLabel;
     Label2->setAlignment(Qt::AlignCenter);
+    // Name, NIT and the report's title beside the keys: on a narrow screen the title takes two lines.
+    Label2->setWordWrap(true);
     QFont encabezado = Label2->font();
     encabezado.setPointSize(11);
     encabezado.setBold(true);

@@ -12,6 +12,8 @@
 #include "ui/touch/ControlPanelXP.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +22,14 @@
 
 namespace {
 const QString kTitulo = QStringLiteral("Datos de Registro");
+
+// A supply's code whole, in the font the lines are shown in (EstiloTabla's), in twips.
+int anchoCodigo(const GrillaFlex* g)
+{
+    QFont f = g->font();
+    f.setPointSizeF(std::max(8.0, PuntosLecturaGrilla));
+    return int(Twips::aTwips(QFontMetrics(f).horizontalAdvance(QStringLiteral("00000000")) + 12));
+}
 }
 
 EditorAdicionales::EditorAdicionales(QWidget* parent) : QWidget(parent)
@@ -44,6 +54,7 @@ EditorAdicionales::EditorAdicionales(QWidget* parent) : QWidget(parent)
     cmbGrupo = new QComboBox(cpxDatoAcompanamiento);
     cmbGrupo->setEditable(true);
     cmbGrupo->setPlaceholderText(QStringLiteral("Nombre Grupo"));
+    cmbGrupo->setMinimumHeight(Tactil::AltoDedo);
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), cpxDatoAcompanamiento);
     cmdCerrar = new QPushButton(QStringLiteral("Cerrar"), cpxDatoAcompanamiento);
     auto* lp = new QGridLayout(cpxDatoAcompanamiento);
@@ -85,7 +96,11 @@ EditorAdicionales::EditorAdicionales(QWidget* parent) : QWidget(parent)
 
 void EditorAdicionales::setConsultaInsumos(const QString& sql, int resultados)
 {
-    ConfigurarBusquedaInsumos(txtNombreInsumo, sql, resultados, {1000, 2700, 0, 0, 800, 0});
+    // The code and the category whole ("Producto en Proceso" the longest): a finger tells a
+    // product from a raw material by them.
+    const QFontMetrics fm = txtNombreInsumo->Tabla1()->fontMetrics();
+    const auto twips = [&fm](const char* muestra) { return int(Twips::aTwips(fm.horizontalAdvance(QString::fromUtf8(muestra)) + 16)); };
+    ConfigurarBusquedaInsumos(txtNombreInsumo, sql, resultados, {twips("000000000"), 2700, 0, 0, twips("Producto en Proceso"), 0});
 }
 
 void EditorAdicionales::Limpiar()
@@ -99,12 +114,13 @@ void EditorAdicionales::Limpiar()
     g->setRows(1);
     const QStringList titulos = {QStringLiteral("Index"), QStringLiteral("Nombre Insumo"), QStringLiteral("Cnt"), QStringLiteral("Unidad"),
                                  QStringLiteral("Grupo"), QStringLiteral("Editar"), QStringLiteral("Eliminar"), QStringLiteral("Orden")};
-    const int anchos[] = {1, 2600, 600, 1200, 1700, 800, 900, 0};
+    const int anchos[] = {1, 2600, 600, 1200, 1400, 800, 900, 0};   // the code column is set below
     for (int c = 0; c < 8; ++c) {
         g->setTextMatrix(0, c, titulos.at(c));
         g->setColWidth(c, anchos[c]);
     }
     EstiloTabla(g, 8);
+    g->setColWidth(0, anchoCodigo(g));
     msgListaOrden->Clear();
     msgListaOrden->setCols(2);
     msgListaOrden->setFixedRows(0);
@@ -139,8 +155,7 @@ void EditorAdicionales::Cargar(const QVector<FilaAdicional>& filas)
         marcas(msgAdicionales->Rows() - 1);
     }
     EstiloTabla(msgAdicionales, 8);
-    if (!filas.isEmpty())
-        msgAdicionales->setColWidth(0, 1000);
+    msgAdicionales->setColWidth(0, anchoCodigo(msgAdicionales));
     CargarGrupos();
     CargarOrdenGrupos();
 }

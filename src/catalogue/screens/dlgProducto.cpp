@@ -186,8 +186,11 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     auto* li = new QHBoxLayout(frmInventario);
     li->addWidget(new QLabel(QStringLiteral("Lista inventario"), frmInventario));
     li->addWidget(cboListaInventario, 1);
-    li->addWidget(txtStockMin);
-    li->addWidget(txtStockMax);
+    // The box has no size of its own: without a width the row squeezed it to nothing.
+    for (TextValidador* t : {txtStockMin, txtStockMax}) {
+        t->setMinimumWidth(qMax(3 * Tactil::AltoDedo, t->Entrada()->fontMetrics().horizontalAdvance(t->Caption()) + 24));
+        li->addWidget(t);
+    }
     lo->addWidget(frmInventario);
 
     // ---- Receta

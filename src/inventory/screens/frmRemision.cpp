@@ -169,7 +169,8 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     BtnNuevaRemision = boton(QStringLiteral("Nuevo"), 9);
     LabelTotal = new QLabel;
     LabelTotal->setFont(grande(base, 16));
-    LabelTotal->setMinimumWidth(380);
+    // Room for a total of millions, and no more: the four keys beside it fit a 1024 screen.
+    LabelTotal->setMinimumWidth(QFontMetrics(LabelTotal->font()).horizontalAdvance(QStringLiteral("Total: ") + FormatoMoneda(99999999)));
     ButtonSalir = boton(QString(), 3);
 
     auto* clase = new QHBoxLayout;

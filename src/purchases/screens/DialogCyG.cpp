@@ -17,6 +17,7 @@
 #include "ui/grids/TextValidador.h"
 #include "purchases/screens/BotonCompras.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 
 #include <QButtonGroup>
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QScroller>
 #include <QTableWidget>
@@ -128,6 +130,8 @@ DialogCyG::DialogCyG(QWidget* parent) : QWidget(parent)
     for (TextValidador* t : {txtReteFuente, txtReteICA}) {
         t->setTipo(1);
         t->setMinimumHeight(44);
+        // The box has no size of its own: without a width a row squeezes it to nothing.
+        t->setMinimumWidth(t->Entrada()->fontMetrics().horizontalAdvance(FacturaCompra::Monto(99999999)) + 24);
     }
     LabelReteFuente = new QLabel(QStringLiteral("Ret. Fuente"));
     LabelReteICA = new QLabel(QStringLiteral("Ret. ICA"));
@@ -137,24 +141,20 @@ DialogCyG::DialogCyG(QWidget* parent) : QWidget(parent)
     total.setBold(true);
     LabelTotal->setFont(total);
     LabelTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelTotal->setMinimumWidth(QFontMetrics(total).horizontalAdvance(FacturaCompra::Monto(99999999)));
     LabelMedidaHistorico = new QLabel(QStringLiteral("Medida de la Tabla"));
-    auto* totales = new QGridLayout;
-    totales->addWidget(TablaImpuestos, 0, 0, 1, 2);
-    totales->addWidget(LabelReteFuente, 1, 0);
-    totales->addWidget(txtReteFuente, 1, 1);
-    totales->addWidget(LabelReteICA, 2, 0);
-    totales->addWidget(txtReteICA, 2, 1);
-    totales->addWidget(new QLabel(QStringLiteral("Total cuenta")), 3, 0);
-    totales->addWidget(LabelTotal, 3, 1);
+    m_tituloTotal = new QLabel(QStringLiteral("Total cuenta"));
+    m_totales = new QGridLayout;
     auto* leyendaLineas = new QHBoxLayout;
     leyendaLineas->addWidget(d::muestra(QStringLiteral("Gastos"), QStringLiteral("#ffffc0")));
     leyendaLineas->addWidget(d::muestra(QStringLiteral("Insumos"), QStringLiteral("#ffffff")));
     leyendaLineas->addWidget(LabelMedidaHistorico, 1);
-    auto* registro = new QGridLayout(FrameRegistro);
-    registro->addWidget(TablaFactura, 0, 0);
-    registro->addLayout(totales, 0, 1);
-    registro->addLayout(leyendaLineas, 1, 0, 1, 2);
-    registro->setColumnStretch(0, 1);
+    m_registro = new QGridLayout(FrameRegistro);
+    m_registro->addWidget(TablaFactura, 0, 0);
+    m_registro->addLayout(leyendaLineas, 2, 0, 1, 2);
+    m_registro->setColumnStretch(0, 1);
+    m_registro->setRowStretch(0, 1);
+    colocarTotales(false);
 
     cmdCopy = BotonCompras(4, QStringLiteral("Copiar"));
     cmdTraslados = BotonCompras(9, QStringLiteral("Traslados"));
@@ -345,9 +345,65 @@ void DialogCyG::ReiniciarCompra()
             TablaFactura->setColumnWidth(c, std::max(Twips::aPx(anchosGrilla[c]), titulo));
     }
     TablaFactura->horizontalHeader()->setSectionResizeMode(d::efc::NombreInsumo, QHeaderView::Stretch);
+    ajustarTotales();
     TablaImpuestos->setRowCount(0);
     TablaImpuestos->setVisible(true);
     m_fila = m_columna = 0;
+}
+
+// Beside the lines the totals take a third of a narrow screen and leave the item's name a few
+// letters: there they go under the lines, the taxes beside the withholdings.
+void DialogCyG::colocarTotales(bool debajo)
+{
+    if (m_totales->count() > 0 && debajo == m_totalesDebajo)
+        return;
+    m_totalesDebajo = debajo;
+    QWidget* piezas[] = {TablaImpuestos, LabelReteFuente, txtReteFuente, LabelReteICA, txtReteICA, m_tituloTotal, LabelTotal};
+    for (QWidget* w : piezas)
+        m_totales->removeWidget(w);
+    m_registro->removeItem(m_totales);
+    m_totales->setParent(nullptr);   // a layout joins another only without a parent
+    for (int c = 0; c < 3; ++c)
+        m_totales->setColumnStretch(c, 0);
+    if (debajo) {
+        m_totales->addWidget(TablaImpuestos, 0, 0, 3, 1);
+        for (int f = 0; f < 3; ++f) {
+            m_totales->addWidget(piezas[1 + 2 * f], f, 1);
+            m_totales->addWidget(piezas[2 + 2 * f], f, 2);
+        }
+        m_totales->setColumnStretch(0, 1);
+        // as tall as the three rows beside it
+        TablaImpuestos->setMaximumHeight(3 * Tactil::AltoDedo + 2 * m_totales->verticalSpacing());
+        m_registro->addLayout(m_totales, 1, 0);
+    } else {
+        m_totales->addWidget(TablaImpuestos, 0, 0, 1, 2);
+        for (int f = 0; f < 3; ++f) {
+            m_totales->addWidget(piezas[1 + 2 * f], f + 1, 0);
+            m_totales->addWidget(piezas[2 + 2 * f], f + 1, 1);
+        }
+        TablaImpuestos->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_registro->addLayout(m_totales, 0, 1, 2, 1);
+    }
+}
+
+void DialogCyG::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ajustarTotales();
+}
+
+void DialogCyG::ajustarTotales()
+{
+    // The name of the item keeps at least this much beside the other columns and the totals.
+    constexpr int kNombre = 200, kMarcoGrupo = 4;
+    int otras = TablaFactura->verticalHeader()->sizeHint().width() + 2 * TablaFactura->frameWidth()
+                + TablaFactura->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < TablaFactura->columnCount(); ++c)
+        if (c != EditorFacturaCompra::NombreInsumo && !TablaFactura->isColumnHidden(c))
+            otras += TablaFactura->columnWidth(c);
+    const QMargins fuera = layout()->contentsMargins(), dentro = m_registro->contentsMargins();
+    const int ancho = width() - fuera.left() - fuera.right() - dentro.left() - dentro.right() - kMarcoGrupo;
+    colocarTotales(ancho - m_registro->horizontalSpacing() - TablaImpuestos->minimumWidth() - otras < kNombre);
 }
 
 void DialogCyG::ElegirEspecie(int indice)

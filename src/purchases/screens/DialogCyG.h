@@ -7,6 +7,7 @@
 
 class BtnGeneral;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -73,7 +74,15 @@ public:
     const RegistroTercero& Proveedor() const { return m_proveedor; }
     QVector<LineaFacturaCompra> Lineas() const;
 
+    // Whether the taxes, withholdings and total sit under the lines rather than beside them.
+    bool TotalesDebajo() const { return m_totalesDebajo; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void ajustarTotales();
+    void colocarTotales(bool debajo);
     void setLinea(int fila, const LineaFacturaCompra& l);
     LineaFacturaCompra linea(int fila) const;
     void cargarTablaImpuestos(const TotalesFacturaCompra& t);
@@ -87,4 +96,8 @@ private:
     QVector<EditorFacturaCompra::TipoImpuesto> m_tipos;
     int m_fila = 0;
     int m_columna = 0;
+    QGridLayout* m_registro = nullptr;
+    QGridLayout* m_totales = nullptr;
+    QLabel* m_tituloTotal = nullptr;
+    bool m_totalesDebajo = false;
 };

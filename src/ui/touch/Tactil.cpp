@@ -301,6 +301,9 @@ public:
     {
         if (m == PM_IndicatorWidth || m == PM_IndicatorHeight || m == PM_ExclusiveIndicatorWidth || m == PM_ExclusiveIndicatorHeight)
             return LadoCasilla;
+        // The arrows that bring hidden tabs into view: a fingertip wide each.
+        if (m == PM_TabBarScrollButtonWidth)
+            return Tactil::AltoDedo;
         return QProxyStyle::pixelMetric(m, o, w);
     }
     QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override

@@ -85,7 +85,14 @@ TEST_P(VentanaContable, LosTresEstadosDelMesElegido)
         EXPECT_EQ(w.msgPrincipal->Cols(), c.columnas);
         EXPECT_EQ(w.msgPrincipal->TextMatrix(w.msgPrincipal->rows() - 1, 1), QString::fromLatin1(c.total));
         EXPECT_TRUE(w.Label2->text().startsWith(QStringLiteral("Restaurante de Prueba\r\n")));
-        GuardarCaptura(&w, QStringLiteral("contabilidad"), QString::fromLatin1(c.captura));
+        // the heading and the keys whole on either till
+        for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+            w.resize(tamano);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.width(), tamano.width());
+            GuardarCaptura(&w, QStringLiteral("contabilidad"), QString::fromLatin1(c.captura) + (tamano.width() == 1366 ? QString() : QStringLiteral("-1024")));
+        }
+        w.resize(1366, 768);
     }
     EXPECT_EQ(w.msgPrincipal->TextMatrix(1, 0), QStringLiteral("4"));
     EXPECT_EQ(w.msgPrincipal->TextMatrix(1, 2), QStringLiteral("9.450.000"));   // income as earned

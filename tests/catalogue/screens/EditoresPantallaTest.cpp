@@ -76,6 +76,58 @@ TEST_P(Editores, SideDishGroupsAreNumberedInTheOrderListAndSaved)
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM RZS")), 0);
 }
 
+// The supplies a side dish is searched among show their code and their category whole at both
+// screen sizes: a finger tells a raw material from a product in the making by it.
+TEST_P(Editores, TheSideDishSearchShowsCodesAndCategoriesWhole)
+{
+    Supply(QStringLiteral("13110002"), QStringLiteral("SALSA DE LA CASA"), 1, 0, 1, QStringLiteral("UNIDAD"), QString(),
+           QStringLiteral("Producto en Proceso"));
+    Conn().comando(QStringLiteral("UPDATE INSUMOS SET Categoria = 'Materia Prima' WHERE Codigo LIKE '1511%'"));
+    for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(tamano.width());
+        DialogAcompanamientos w;
+        w.resize(tamano);
+        w.show();
+        w.ElegirProducto(QStringLiteral("13110001"), QStringLiteral("COMBO"));
+        TextSearch* caja = w.adicionales->txtNombreInsumo;
+        ASSERT_TRUE(caja->isVisible());
+        caja->TextBuscar()->setText(QStringLiteral("SA"));
+        caja->Buscar();
+        GrillaFlex* lista = caja->Tabla1();
+        ASSERT_TRUE(lista->isVisible());
+        ASSERT_GE(lista->rowCount(), 2);
+        QStringList categorias;
+        for (int f = 0; f < lista->rowCount(); ++f)
+            for (int c = 0; c < lista->columnCount(); ++c) {
+                if (lista->isColumnHidden(c) || lista->columnWidth(c) == 0 || !lista->item(f, c))
+                    continue;
+                const QString t = lista->item(f, c)->text();
+                const bool categoria = t.startsWith(QLatin1String("Producto")) || t == QLatin1String("Materia Prima");
+                if (categoria)
+                    categorias << t;
+                if (categoria || t.startsWith(QLatin1String("1311")) || t.startsWith(QLatin1String("1511"))) {
+                    EXPECT_LE(lista->fontMetrics().horizontalAdvance(t) + 6, lista->columnWidth(c)) << t.toStdString();
+                }
+            }
+        EXPECT_TRUE(categorias.contains(QStringLiteral("Producto en Proceso"))) << categorias.join(u',').toStdString();
+        EXPECT_TRUE(categorias.contains(QStringLiteral("Materia Prima"))) << categorias.join(u',').toStdString();
+        const QRect enVentana(lista->mapTo(&w, QPoint(0, 0)), lista->size());
+        EXPECT_TRUE(w.rect().contains(enVentana)) << "la lista sale de la ventana";
+        CapturaCatalogo(&w, QStringLiteral("acompanamientos-busqueda-%1").arg(tamano.width()));
+        // the line accepted shows its code whole too
+        EditorAdicionales* e = w.adicionales;
+        e->ElegirInsumo(QStringLiteral("13110002"));
+        e->txtCantidad->setText(QStringLiteral("1"));
+        e->cmbGrupo->setEditText(QStringLiteral("SALSAS"));
+        ASSERT_TRUE(e->Aceptar());
+        GrillaFlex* lineas = e->msgAdicionales;
+        ASSERT_GE(lineas->Rows(), 2);
+        EXPECT_EQ(lineas->TextMatrix(1, 0), QStringLiteral("13110002"));
+        EXPECT_LE(lineas->fontMetrics().horizontalAdvance(lineas->TextMatrix(1, 0)) + 6, lineas->columnWidth(0));
+        CapturaCatalogo(&w, QStringLiteral("acompanamientos-linea-%1").arg(tamano.width()));
+    }
+}
+
 TEST_P(Editores, RecipeEditorStoresTheCostsOfTheLinesItSaves)
 {
     Supply(QStringLiteral("13110002"), QStringLiteral("SALSA DE LA CASA"), 1, 0, 1, QStringLiteral("UNIDAD"), QString(),

@@ -312,6 +312,36 @@ TEST_P(PantallaProductos, NewItemFromItsCategoryWithRecipeAndSale)
     EXPECT_EQ(Valor(QStringLiteral("SELECT Costo FROM INSUMOS WHERE Codigo = '13110002'")).toDouble(), 3000);
 }
 
+// A supply counted in stock shows its minimum and maximum stock boxes beside the list, wide
+// enough for their captions, on both tills; what a finger types in them is stored.
+TEST_P(PantallaProductos, ACountedSupplyShowsItsStockBoxes)
+{
+    for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(tamano.width());
+        Conn().comando(QStringLiteral("DELETE FROM INSUMOS WHERE Nombre = 'CARNE RES'"));
+        dlgProducto w;
+        w.ElegirCategoria = [] { return QStringLiteral("1511"); };
+        w.resize(w.size().boundedTo(tamano));
+        w.show();
+        w.txtNombre->setText(QStringLiteral("carne res"));
+        w.chkCompro->setChecked(true);
+        w.chkCuento->setChecked(true);
+        QApplication::processEvents();
+        for (TextValidador* t : {w.txtStockMin, w.txtStockMax}) {
+            ASSERT_TRUE(t->isVisible());
+            EXPECT_GE(t->width(), t->Entrada()->fontMetrics().horizontalAdvance(t->Caption()) + 12) << t->Caption().toStdString();
+            EXPECT_GE(t->height(), Tactil::AltoDedo);
+        }
+        w.txtStockMin->setText(QStringLiteral("5000"));
+        w.txtStockMax->setText(QStringLiteral("20000"));
+        CapturaCatalogo(&w, QStringLiteral("editor_insumo_stock_%1").arg(tamano.width()));
+        w.Grabar();
+        EXPECT_EQ(persona.Ultimo(), QStringLiteral("Registro Correcto"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT Stock FROM INSUMOS WHERE Nombre = 'CARNE RES'")).toDouble(), 5000);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT StockMx FROM INSUMOS WHERE Nombre = 'CARNE RES'")).toDouble(), 20000);
+    }
+}
+
 TEST_P(PantallaProductos, DeletionIsRefusedWithItsReasonOrDoneWhole)
 {
     dlgProducto uso;

@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QGroupBox>
@@ -245,6 +247,39 @@ TEST_P(PantallaConfiguracion, NoPageScrollsSideways)
             EXPECT_TRUE(Tactil::EsArrastrable(area));
             GuardarCaptura(&w, QStringLiteral("config"), QStringLiteral("pagina-%1-%2").arg(i, 2, 10, QLatin1Char('0')).arg(tamano.width()));
         }
+    }
+}
+
+// The invoice layout's tabs do not all fit a 1024 screen: the arrows that bring the others into
+// view are a fingertip each way, and a touch on the right one shows the last tab.
+TEST_P(PantallaConfiguracion, TheInvoiceLayoutTabArrowsAreFingerSized)
+{
+    DialogConfiguracion w;
+    mostrar(w);
+    w.IrAPagina(PaginaConfiguracion::EstructuraFactura);
+    QTabBar* barra = w.SSTabEstructuraFactura->tabBar();
+    for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(tamano.width());
+        w.resize(tamano);
+        QApplication::processEvents();
+        QList<QToolButton*> flechas;
+        for (QToolButton* f : barra->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            if (f->isVisible())
+                flechas << f;
+        if (tamano.width() == 1024) {
+            ASSERT_EQ(flechas.size(), 2) << "the tabs overflow a 1024 screen";
+        }
+        for (QToolButton* f : flechas) {
+            EXPECT_GE(f->width(), Tactil::AltoDedo);
+            EXPECT_GE(f->height(), Tactil::AltoDedo);
+        }
+        if (!flechas.isEmpty()) {
+            QToolButton* derecha = flechas.first()->arrowType() == Qt::RightArrow ? flechas.first() : flechas.last();
+            for (int i = 0; i < barra->count() && derecha->isEnabled(); ++i)
+                ASSERT_TRUE(Toque::TocarWidget(derecha));
+            EXPECT_LE(barra->tabRect(barra->count() - 1).right(), barra->width()) << "the last tab is reached";
+        }
+        GuardarCaptura(&w, QStringLiteral("config"), QStringLiteral("estructura-factura-pestanas-%1").arg(tamano.width()));
     }
 }
 

@@ -167,6 +167,26 @@ TEST_P(RemisionesPantalla, TheSupplySuggestionsAreFingerTallAndShowTheWholeCode)
     }
 }
 
+// A remission being typed, its total shown beside the keys, is no wider than either till's
+// screen and shows every caption whole.
+TEST_P(RemisionesPantalla, ARemissionWithItsTotalFitsBothScreens)
+{
+    for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(tamano.width());
+        auto p = std::make_unique<frmRemision>();
+        p->resize(tamano);
+        Mostrar(p.get());
+        p->Option1[0]->click();
+        p->ElegirTercero(IdTercero(QStringLiteral("800200")), QStringLiteral("0500100002"));
+        p->ElegirInsumo(QStringLiteral("15110002"));
+        Teclear(p->TextCantidad, QStringLiteral("2,5"));
+        EXPECT_TRUE(p->LabelTotal->text().startsWith(QStringLiteral("Total: "))) << p->LabelTotal->text().toStdString();
+        EXPECT_LE(p->minimumSizeHint().width(), tamano.width());
+        EXPECT_EQ(p->size(), tamano);
+        GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("remision_total_%1_%2").arg(tamano.width()).arg(NombreMotor(GetParam())));
+    }
+}
+
 TEST_P(RemisionesPantalla, AReceivedRemissionIsConfirmedLineByLine)
 {
     // Remission 7 came from two senders: the central bakery (three lines) and the south one.

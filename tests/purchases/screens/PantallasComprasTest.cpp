@@ -14,6 +14,7 @@
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -119,6 +121,45 @@ TEST_P(PantallasCompras, ACreditInvoiceThroughTheWindow)
     emit w.CommandGrabarSalir->Click();
     EXPECT_EQ(filas(QStringLiteral("IdFactura = 'FV-88'")), 2);
     EXPECT_FALSE(w.isVisible());
+}
+
+// A line being typed keeps the item's name readable on both tills: on the narrow one the taxes,
+// withholdings and total go under the lines, and nothing of the window passes the screen's edge.
+TEST_P(PantallasCompras, TheItemsNameKeepsItsRoomOnBothScreens)
+{
+    const RegistroTercero p = proveedor(QStringLiteral("AVICOLA SANTA FE"), QStringLiteral("900777"), QStringLiteral("Comun"));
+    conDerechos({QStringLiteral("Modificar Compras y Gastos")});
+    for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(tamano.width());
+        DialogCyG w;
+        w.resize(tamano);
+        w.show();
+        w.OptionEspecie[2]->click();
+        QStringList fila{QString::number(p.idTercero), p.IdDocumento, p.Nombre, QStringLiteral("PROVEEDOR")};
+        emit w.txtProveedor->SelectOption(fila);
+        escribir(w.TextIdFactura, QStringLiteral("FV-90"));
+        ASSERT_TRUE(w.FrameRegistro->isVisible());
+        // no line yet: a total of nothing leaves the withholding boxes their width
+        GuardarCaptura(&w, QStringLiteral("purchases"), QStringLiteral("factura_sin_lineas_%1_%2").arg(tamano.width()).arg(NombreMotor(GetParam())));
+        w.ElegirInsumo({QStringLiteral("1511001"), QStringLiteral("PECHUGA DE POLLO MARINADA"), QStringLiteral("143010001"), QStringLiteral("Kilo")});
+        escribir(w.TextPivote, QStringLiteral("10"));
+        w.ComboImpuesto->setCurrentIndex(w.ComboImpuesto->findText(QStringLiteral("IVA 19%")));
+        emit w.ComboImpuesto->activated(w.ComboImpuesto->currentIndex());
+        escribir(w.TextPivote, QStringLiteral("600000"));
+        ASSERT_EQ(w.TablaFactura->rowCount(), 2);
+        QApplication::processEvents();
+        EXPECT_EQ(w.size(), tamano);
+        EXPECT_LE(w.minimumSizeHint().width(), tamano.width());
+        EXPECT_EQ(w.TotalesDebajo(), tamano.width() < 1366);
+        const QFontMetrics fm = w.TablaFactura->fontMetrics();
+        EXPECT_GE(w.TablaFactura->columnWidth(efc::NombreInsumo), fm.horizontalAdvance(QStringLiteral("PECHUGA DE POLLO")) + 12);
+        EXPECT_FALSE(w.TablaFactura->horizontalScrollBar()->isVisible()) << "every column in view";
+        for (QWidget* x : std::initializer_list<QWidget*>{w.TablaImpuestos, w.LabelTotal, w.txtReteICA, w.CommandGrabarSalir}) {
+            const QRect r(x->mapTo(&w, QPoint(0, 0)), x->size());
+            EXPECT_TRUE(w.rect().contains(r)) << x->metaObject()->className();
+        }
+        GuardarCaptura(&w, QStringLiteral("purchases"), QStringLiteral("factura_linea_%1_%2").arg(tamano.width()).arg(NombreMotor(GetParam())));
+    }
 }
 
 TEST_P(PantallasCompras, AnInvoiceWithoutNumberOrWithABadLineStaysOpen)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTableWidget>
 #include <algorithm>
 #include <functional>
@@ -65,6 +66,19 @@ QDateEdit* fecha(QWidget* v)
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
     return d;
+}
+
+// Six tabs a finger tall on a bar of 300 px: the bar shows its arrows.
+QTabBar* pestanas(QWidget* v, const QString& estilo)
+{
+    auto* t = new QTabBar(v);
+    t->setObjectName(QStringLiteral("objeto"));
+    t->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: %1px; min-width: 90px; } ").arg(Tactil::AltoDedo) + estilo);
+    for (int i = 1; i <= 6; ++i)
+        t->addTab(QStringLiteral("Hoja %1").arg(i));
+    t->setUsesScrollButtons(true);
+    t->setGeometry(10, 10, 300, t->sizeHint().height());
+    return t;
 }
 
 TEST(VerificacionTactil, FindsWhatAFingerCannotTouchOrReadAndNothingElse)
@@ -128,6 +142,10 @@ TEST(VerificacionTactil, FindsWhatAFingerCannotTouchOrReadAndNothingElse)
               d->setGeometry(10, 10, d->sizeHint().width(), Tactil::AltoDedo);
           }, "" },
         { "a hidden small button is not on the screen", [](QWidget* v) { boton(v, "Ok", { 10, 10, 20, 20 })->hide(); }, "" },
+        { "tabs wider than their bar, with arrows a finger wide", [](QWidget* v) { pestanas(v, QString()); }, "" },
+        { "tabs wider than their bar, with arrows narrower than a finger", [](QWidget* v) {
+              pestanas(v, QStringLiteral("QTabBar::scroller { width: 40px; }"));
+          }, "pequeño" },
     };
     for (const CasoDedo& c : casos) {
         auto ventana = std::make_unique<QWidget>();
