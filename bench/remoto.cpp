@@ -15,6 +15,7 @@
 //
 // Short numbers now keep their own text (no shared reference per value); what is left of the
 // gap is the 32 bytes each value takes (written once, read once when freed) against Qt's 16.
+#include "FechaBench.h"
 #include "MotoresBench.h"
 #include "../tests/support/JsonAleatorio.h"
 #include "data/Esquema.h"
@@ -326,6 +327,8 @@ void imprimir(const Recolector& r)
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     QTemporaryDir programa;
