@@ -2,6 +2,7 @@
 // What a benchmark program's main() starts with: the printouts the stores ask for registered as
 // the program does at start-up, the application, and the program's folder in a temporary one.
 #include "data/RutaPrograma.h"
+#include "orders/DiaTrabajo.h"
 #include "pos_printing/EnlacesImpresion.h"
 #include "reports/EnlacesInformes.h"
 
@@ -15,6 +16,7 @@ struct RegistroImpresiones {
     {
         RegistrarImpresionComandas();
         RegistrarImpresionInformes();
+        DiaTrabajo::Registrar();
     }
 };
 

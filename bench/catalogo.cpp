@@ -1,6 +1,7 @@
 // Loading the sale catalogue from a database of 5,000 products, 20,000 recipe lines and three
 // price lists, and looking products up in it by code; beside them, the bare time to read the
 // same rows straight from SQLite, in the same run.
+#include "FechaBench.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ListaProductosVenta.h"
 #include "data/Esquema.h"
@@ -145,6 +146,8 @@ BENCHMARK(BuscarPorCodigo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

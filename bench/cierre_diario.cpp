@@ -2,6 +2,7 @@
 // 200 purchases and 50 expenses, and 3,000 stock movements on 1,500 supplies, beside the bare
 // copy of the same rows into history with plain statements through each engine's own library,
 // in the same run. SQLite always; PostgreSQL when PELMAR_PG_TEST names a server.
+#include "FechaBench.h"
 #include "MotoresBench.h"
 #include "cash/CierreDiario.h"
 #include "data/Esquema.h"
@@ -124,8 +125,6 @@ void cierre(benchmark::State& st, const std::string& motor)
         st.PauseTiming();
         limpiarHistoria(*b.capa);
         llenarDia(*b.capa);
-        FechaTrabajo = Dia;
-        FechaTrabajoTexto = Dia.toString(Qt::ISODate);
         b.capa->comando(QStringLiteral("DELETE FROM CONTADORES WHERE Nombre = 'Cierres'"));
         st.ResumeTiming();
         CierreDiario cierre(false);
@@ -232,6 +231,8 @@ using motores_bench::Recolector;
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;

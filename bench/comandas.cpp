@@ -55,7 +55,6 @@ int main(int argc, char** argv)
         Esquema::CrearOActualizar(conn);
         sembrar(conn);
         ImprimirComanda.clear();
-        FechaTrabajoTexto = DAO_Comandas().fechaTrabajo();   // as start-up loads it
         RegimenEstablecimiento = QStringLiteral("Simplificado");
         PorcentajeServicio = 10;
         clsUsuario u;

@@ -4,6 +4,7 @@
 // beside the bare engine reading or writing the same rows, in the same run.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the year smaller.
+#include "FechaBench.h"
 #include "BaseBench.h"
 #include "MotoresBench.h"
 #include "data/Esquema.h"
@@ -72,6 +73,7 @@ int proveedor = 0;
 
 void llenar(clsConnAdmin& c)
 {
+    motores_bench::FijarFechaTrabajo(c, Hoy);
     QElapsedTimer t;
     t.start();
     const bool pg = c.motor() == Motor::PostgreSQL;
@@ -298,12 +300,12 @@ void imprimir(const Recolector& r)
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     setRutaPrograma(dir.path());
-    FechaTrabajo = Hoy;
-    FechaTrabajoTexto = Hoy.toString(Qt::ISODate);
     RegimenEstablecimiento = QStringLiteral("Comun");
 
     auto sqlite = std::make_unique<Base>();

@@ -4,6 +4,7 @@
 // server). Beside each, the bare engine doing the same rows in the same run: reading the
 // settings table, and writing the changed rows with 3,000 outbox rows in one transaction.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
+#include "FechaBench.h"
 #include "MotoresBench.h"
 #include "config/ModeloConfiguracion.h"
 #include "config/screens/DialogConfiguracion.h"
@@ -286,6 +287,8 @@ void imprimir(const Recolector& r)
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -5,6 +5,7 @@
 //
 // The bare side does the same work the layer does: it keeps every row in memory (the layer's
 // result is fully fetched), each value by its type, texts as strings.
+#include "FechaBench.h"
 #include "MotoresBench.h"
 #include "data/clsConnAdmin.h"
 
@@ -333,6 +334,8 @@ void imprimir(const Recolector& r, bool conServidor)
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     using benchmark::kMillisecond;

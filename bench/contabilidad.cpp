@@ -6,6 +6,7 @@
 // day and account first, the shape the window's queries take.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the journal and the day book smaller.
+#include "FechaBench.h"
 #include "MotoresBench.h"
 #include "accounting/CierreContable.h"
 #include "accounting/EstadosFinancieros.h"
@@ -86,6 +87,7 @@ QString diario(bool pg)
 
 void llenar(clsConnAdmin& c)
 {
+    motores_bench::FijarFechaTrabajo(c, QDate(2024, 3, 9));
     QElapsedTimer t;
     t.start();
     const bool pg = c.motor() == Motor::PostgreSQL;
@@ -259,11 +261,12 @@ void imprimir(const Recolector& r)
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     setRutaPrograma(dir.path());
-    FechaTrabajoTexto = QStringLiteral("2024-03-09");
     clsUsuario u;
     u.setNombre(QStringLiteral("ANA"));
     setUsuarioActual(u);

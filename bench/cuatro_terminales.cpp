@@ -122,7 +122,7 @@ Corrida ventasBrutas(const BaseBench& b, const std::string& columnasBuzon, const
         if (sqlite)
             m->Ejecutar("PRAGMA busy_timeout = 60000");
         const std::string comenzar = sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
-        const std::string fecha = FechaTrabajoTexto.toStdString();
+        const std::string fecha = FechaTrabajoTexto().toStdString();
         std::string lineas = "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Valor, BImp, ImpVr, ImpX, Negocio, Estado, "
                              "Concepto, Fecha, Hora, Mesero, IdFactura) VALUES ";
         for (int p = 0; p < Lineas; ++p)
@@ -212,8 +212,6 @@ int medir(const QString& direccion, double segundos)
     clsConnAdmin& c = *b.conn;
     const char* motor = b.servidor ? "PostgreSQL" : "SQLite";
     SembrarCatalogo(c, Lineas, true);
-    FechaTrabajoTexto = DAO_Comandas().fechaTrabajo();
-    FechaTrabajo = QDate::fromString(FechaTrabajoTexto, Qt::ISODate);
     const std::string buzon = columnasBuzon(c);
 
     std::printf("\n%-11s %-9s %10s %8s %10s %16s  %s\n", motor, "", "terminales", "ventas", "ventas/s", "sentencias/venta", "números");

@@ -3,6 +3,7 @@
 // remote movements (40 a second on the tablet monitor) and credit sales paid in cash (the entry,
 // its cash row and both outbox rows), each beside the bare engine doing the same statements.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
+#include "FechaBench.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
 #include "data/VariablesEntorno.h"
@@ -61,6 +62,7 @@ struct Base {
         }
         capa = std::make_unique<clsConnAdmin>(ruta);
         Esquema::CrearOActualizar(*capa);
+        motores_bench::FijarFechaTrabajo(*capa, QDate(2024, 3, 9));
         llenar(servidor.isEmpty());
         // The fill's pages reach the disk now, not during the first timed commits.
         ::sync();
@@ -213,13 +215,14 @@ using motores_bench::Recolector;
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     // The printouts the stores ask for, as the program registers them at start-up.
     RegistrarImpresionComandas();
     RegistrarImpresionInformes();
     QCoreApplication app(argc, argv);
     QTemporaryDir carpeta;
     setRutaPrograma(carpeta.path());
-    FechaTrabajoTexto = QStringLiteral("2024-03-09");
     ClaveSucursal = QStringLiteral("CLAVE");
     clsUsuario u;
     u.setNombre(QStringLiteral("ANA"));

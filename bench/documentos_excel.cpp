@@ -1,6 +1,7 @@
 // A sales invoice of 100 lines laid out and written as a workbook, beside the same cells, formats,
 // merges, heights and page setup written by bare libxlsxwriter calls.
 // Build with -DPELMAR_BENCH=ON; run build-bench/bin/bench_documentos_excel.
+#include "FechaBench.h"
 #include "export/DocumentosExcel.h"
 
 #include <QDir>
@@ -124,6 +125,8 @@ BENCHMARK(BM_LibxlsxwriterDirecto)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     carpeta = std::make_unique<QTemporaryDir>();
     setCarpetaDocumentos(carpeta->path());
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // The report grid with a large result: 100,000 rows of 8 columns loaded from a query, and a typed
 // filter that keeps about 1 % of them, beside the bare read of the same query into memory.
 // Build with -DPELMAR_BENCH=ON; run build/bin/bench_flex_grid.
+#include "FechaBench.h"
 #include "data/clsConnAdmin.h"
 #include "ui/grids/FlexGridReport.h"
 
@@ -112,6 +113,8 @@ double Mediana(int veces, const std::function<void()>& trabajo, const std::funct
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     Preparar();

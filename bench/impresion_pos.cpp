@@ -3,6 +3,7 @@
 // composed and printed; the composing and printing alone; and beside them the same texts built
 // bare, string by string.
 // Build with -DPELMAR_BENCH=ON (scripts/bench); run build-bench/bin/bench_impresion_pos.
+#include "FechaBench.h"
 #include "PedidoBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
@@ -66,8 +67,6 @@ void Preparar()
         conexion->comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX) "
                                          "VALUES (?, ?, 'COMIDAS', ?, 1000, 1)"),
                           {QString::number(100 + p), QStringLiteral("PRODUCTO DE LA CARTA NUMERO %1 CON NOMBRE LARGO").arg(p), area(p)});
-    FechaTrabajoTexto = DAO_Comandas().fechaTrabajo();
-    FechaTrabajo = QDate::fromString(FechaTrabajoTexto, Qt::ISODate);
     ImprimirComanda.clear();
     RegimenEstablecimiento = QStringLiteral("Comun");
     PropinaActiva = true;
@@ -150,7 +149,7 @@ void BM_ComandasTextoDesnudo(benchmark::State& s)
                         t << QStringLiteral("-> ") + p.toUpper();
             }
             t << QString(23, u'/') << QStringLiteral("Atiende: LUIS") << QStringLiteral("Pedido %1").arg(a + 1) << QStringLiteral("Fecha\\Hora: ")
-              << FechaTrabajoTexto + QLatin1Char(' ') + hora;
+              << FechaTrabajoTexto() + QLatin1Char(' ') + hora;
             todo << t.join(u'\n');
         }
         benchmark::DoNotOptimize(todo);
@@ -215,6 +214,8 @@ BENCHMARK(BM_FacturaTextoDesnudo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     // The printouts the stores ask for, as the program registers them at start-up.
     RegistrarImpresionComandas();
     RegistrarImpresionInformes();

@@ -3,6 +3,7 @@
 // run bare through each engine's own library; and the open day's invoice relation and sales by
 // line composed and sent to the in-memory printer. SQLite always; PostgreSQL when
 // PELMAR_PG_TEST names a server (scripts/bench starts one).
+#include "FechaBench.h"
 #include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
@@ -139,6 +140,8 @@ using motores_bench::Recolector;
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     // The printouts the stores ask for, as the program registers them at start-up.
     RegistrarImpresionComandas();
     RegistrarImpresionInformes();
@@ -150,8 +153,6 @@ int main(int argc, char** argv)
     Impresoras::UsarMemoria({QStringLiteral("Caja")}, QStringLiteral("Caja"));
     ImprimirFacturaEn = QStringLiteral("Caja");
     RegimenEstablecimiento = QStringLiteral("Comun");
-    FechaTrabajo = Hoy;
-    FechaTrabajoTexto = Hoy.toString(Qt::ISODate);
 
     auto sqlite = std::make_unique<Base>();
     const QString ruta = dir.filePath(QStringLiteral("Pelmar.db"));

@@ -2,6 +2,7 @@
 // 5,000 presentations of others) over 3 inventories. The supply search box typed 200 times, 10,000
 // detailed lookups, the inventory table per supply and the balances list, on SQLite and, when
 // PELMAR_PG_TEST names a server, on PostgreSQL; beside them, each engine's own library doing the same reads.
+#include "FechaBench.h"
 #include "BaseBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
@@ -197,6 +198,8 @@ BENCHMARK(Directo)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 // split of a month, and the five close-time writers over an open day of 20,000 lines.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the year smaller.
+#include "FechaBench.h"
 #include "BaseBench.h"
 #include "MotoresBench.h"
 #include "data/Esquema.h"
@@ -312,7 +313,7 @@ void PropinasPuro(benchmark::State& st, const std::string& m)
 void Escritores(benchmark::State& st, const std::string& m)
 {
     usar(base(m));
-    FechaTrabajoTexto = QStringLiteral("2024-01-10");
+    motores_bench::FijarFechaTrabajo(*ConnAdmin, QDate(2024, 1, 10));
     RegimenEstablecimiento = QStringLiteral("Comun");
     for (auto _ : st) {
         // Each close runs on the same open day: its rows go away with the rollback.
@@ -375,6 +376,8 @@ void imprimir(const Recolector& r)
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     // The printouts the stores ask for, as the program registers them at start-up.
     RegistrarImpresionComandas();
     RegistrarImpresionInformes();

@@ -4,6 +4,7 @@
 // also carries its own number, so that a commit whose answer is lost can be asked about. And a
 // type-ahead search over 20,000 products by name and barcode joined, as the search helper writes
 // it, through the layer and bare. SQLite always; PostgreSQL when PELMAR_PG_TEST names a server.
+#include "FechaBench.h"
 #include "MotoresBench.h"
 #include "data/Busqueda.h"
 #include "data/Transaccion.h"
@@ -245,6 +246,8 @@ void imprimir(const Recolector& r)
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     using benchmark::kMicrosecond;

@@ -3,6 +3,7 @@
 // movements booked in one transaction beside the bare engine inserting the same rows, a count of
 // every supply, and the closing balances; on SQLite and, when PELMAR_PG_TEST names a server, on
 // PostgreSQL.
+#include "FechaBench.h"
 #include "BaseBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
@@ -68,8 +69,7 @@ Base* base(int motor)
         bases[motor] = std::make_unique<Base>(motor == 1 ? direccion : QString());
     }
     ConnAdmin = bases[motor]->conn.get();
-    FechaTrabajoTexto = kFechaTrabajo;
-    FechaTrabajo = QDate::fromString(kFechaTrabajo, Qt::ISODate);
+    motores_bench::FijarFechaTrabajo(*ConnAdmin, QDate::fromString(kFechaTrabajo, Qt::ISODate));
     LongitudPrefijoInv = 4;
     DigitosCodigoInv = 4;
     TerminalCliente = false;
@@ -279,6 +279,8 @@ BENCHMARK(SaldoCierre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -130,7 +130,6 @@ int main(int argc, char** argv)
         ImprimirAlGrabar = QStringLiteral("No Aplica");
         ImprimirReciboPago = QStringLiteral("False");
         AbrirCajonPagoEfectivo = false;
-        FechaTrabajoTexto = DAO_Comandas().fechaTrabajo();
         RegimenEstablecimiento = QStringLiteral("Simplificado");
         clsUsuario u;
         u.setNombre(QStringLiteral("CAJERA"));
@@ -141,7 +140,7 @@ int main(int argc, char** argv)
         const QVector<clsComandas> lineas = motores_bench::PedidoCatalogo(Lineas, false);
         std::vector<double> liquidar, bare;
         Filas escritas, escritasBare;
-        const QString fecha = FechaTrabajoTexto, hora = QStringLiteral("13:00:00");
+        const QString fecha = FechaTrabajoTexto(), hora = QStringLiteral("13:00:00");
         QElapsedTimer t;
         for (int i = 0; i < Cuentas; ++i) {
             const QString mesa = QStringLiteral("B%1").arg(i);

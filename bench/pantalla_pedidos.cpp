@@ -82,8 +82,6 @@ void medir(const QString& ruta)
     sembrar(conn);
     ImprimirComanda.clear();   // the tickets are another subsystem's cost
     RegimenEstablecimiento = QStringLiteral("Simplificado");
-    FechaTrabajoTexto = DAO_Comandas().fechaTrabajo();
-    FechaTrabajo = QDate::fromString(FechaTrabajoTexto, Qt::ISODate);
     PorcentajeServicio = 10;
     PropinaActiva = true;
     PreferenciasAutomaticas = true;
@@ -152,7 +150,7 @@ void medir(const QString& ruta)
             const clsComandas& l = lineas[i];
             sql += QStringLiteral("%1(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', ?, ?, ?, ?, ?, 'X', ?, ?, ?)")
                        .arg(i ? QStringLiteral(", ") : QString());
-            p << l.CodigoAB << otra << l.NombreProducto << l.cantidad << FechaTrabajoTexto << l.Mesero << l.nick << l.Negocio << l.IdProducto
+            p << l.CodigoAB << otra << l.NombreProducto << l.cantidad << FechaTrabajoTexto() << l.Mesero << l.nick << l.Negocio << l.IdProducto
               << l.Hora << l.valor << l.detalle << l.BImp << l.ImpX << l.ImpVr;
         }
         t.start();

@@ -4,6 +4,7 @@
 // date, one kardex (the median of 100), saving 2,000 counts and recalculating their differences,
 // on SQLite and, when PELMAR_PG_TEST names a server, on PostgreSQL; beside them the bare engine
 // reading the same rows.
+#include "FechaBench.h"
 #include "BaseBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
@@ -93,8 +94,7 @@ Base* base(int motor)
         bases[motor] = std::make_unique<Base>(motor == 1 ? direccion : QString());
     }
     ConnAdmin = bases[motor]->conn.get();
-    FechaTrabajoTexto = kFechaTrabajo;
-    FechaTrabajo = QDate::fromString(kFechaTrabajo, Qt::ISODate);
+    motores_bench::FijarFechaTrabajo(*ConnAdmin, QDate::fromString(kFechaTrabajo, Qt::ISODate));
     LongitudPrefijoInv = 4;
     DigitosCodigoInv = 4;
     TerminalCliente = false;
@@ -219,6 +219,8 @@ BENCHMARK(RecalcularDiferencias)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     // The printouts the stores ask for, as the program registers them at start-up.
     RegistrarImpresionComandas();
     RegistrarImpresionInformes();

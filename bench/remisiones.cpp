@@ -4,6 +4,7 @@
 // inserting the same rows in one transaction; and the list of a year of documents over a history
 // of 2,000,000 movements holding 5,000 documents. On SQLite and, when PELMAR_PG_TEST names a
 // server, on PostgreSQL.
+#include "FechaBench.h"
 #include "BaseBench.h"
 #include "data/Esquema.h"
 #include "data/VariablesEntorno.h"
@@ -82,8 +83,7 @@ BaseRemisiones* baseRemisiones(benchmark::State& st)
         basesRemisiones[motor] = std::make_unique<BaseRemisiones>(motor == 1 ? direccion : QString());
     }
     ConnAdmin = basesRemisiones[motor]->conn.get();
-    FechaTrabajoTexto = kFechaTrabajo;
-    FechaTrabajo = QDate::fromString(kFechaTrabajo, Qt::ISODate);
+    motores_bench::FijarFechaTrabajo(*ConnAdmin, QDate::fromString(kFechaTrabajo, Qt::ISODate));
     TerminalCliente = false;
     ClaveSucursal = ClaveSucursalCopia = QStringLiteral("CLAVE");
     return basesRemisiones[motor].get();
@@ -217,6 +217,8 @@ BENCHMARK(ListaAnual)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -16,6 +16,7 @@
 //
 // A value takes 16 bytes, as Qt's does: what is left of either reader's time on the numbers is
 // mostly writing the list's fresh pages and reading them again when it is freed.
+#include "FechaBench.h"
 #include "MotoresBench.h"
 #include "../tests/support/JsonAleatorio.h"
 #include "data/Esquema.h"
@@ -369,6 +370,8 @@ void imprimir(const Recolector& r)
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     QTemporaryDir programa;

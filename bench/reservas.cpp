@@ -5,6 +5,7 @@
 // month, the overdue ones and the log-in summary; each beside the bare engine doing the same
 // statements. Figures are medians of single calls. SQLite always; PostgreSQL when
 // PELMAR_PG_TEST names a server (scripts/bench starts one).
+#include "FechaBench.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
 #include "data/VariablesEntorno.h"
@@ -59,6 +60,7 @@ struct Base {
         }
         capa = std::make_unique<clsConnAdmin>(ruta);
         Esquema::CrearOActualizar(*capa);
+        motores_bench::FijarFechaTrabajo(*capa, Hoy);
         llenar(sqlite);
         ::sync();
         if (sqlite)
@@ -274,11 +276,11 @@ public:
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     QTemporaryDir carpeta;
     setRutaPrograma(carpeta.path());
-    FechaTrabajo = Hoy;
-    FechaTrabajoTexto = Hoy.toString(Qt::ISODate);
     ClaveSucursal = QStringLiteral("CLAVE");
     clsUsuario u;
     u.setNombre(QStringLiteral("ANA"));

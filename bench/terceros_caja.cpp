@@ -3,6 +3,7 @@
 // party (statement, last payments, attendance), its account up to the working date, and the
 // customer search box filtered by a typed fragment, each beside the bare engine running the
 // same statements. SQLite always; PostgreSQL when PELMAR_PG_TEST names a server.
+#include "FechaBench.h"
 #include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
@@ -55,6 +56,7 @@ struct Base {
         }
         capa = std::make_unique<clsConnAdmin>(ruta);
         Esquema::CrearOActualizar(*capa);
+        motores_bench::FijarFechaTrabajo(*capa, QDate(2024, 3, 9));
         llenar(servidor.isEmpty());
         if (servidor.isEmpty())
             motor = std::make_unique<motores_bench::MotorSqlite>(ruta);
@@ -115,7 +117,7 @@ void RegistroCapa(benchmark::State& st, Base* b)
         RegistroCuentaTercero r;
         r.ElegirTercero(Elegido, QStringLiteral("TERCERO 1"));
         const auto pagos = EstadoCuentaTercero::CargarUltimosPagos(Elegido);
-        const auto dias = EstadoCuentaTercero::CargarAsistenciaTercero(QStringLiteral("TERCERO 1"), FechaTrabajo);
+        const auto dias = EstadoCuentaTercero::CargarAsistenciaTercero(QStringLiteral("TERCERO 1"), FechaTrabajo());
         if (r.estado().entradas.size() != EntradasDelTercero / 2 || pagos.filas.isEmpty() || dias.isEmpty())
             st.SkipWithError("faltan filas");
     }
@@ -144,7 +146,7 @@ void CuentaCapa(benchmark::State& st, Base* b)
     ConnAdmin = b->capa.get();
     for (auto _ : st) {
         PagoCuentaTercero p;
-        p.Cargar(Elegido, FechaTrabajo);
+        p.Cargar(Elegido, FechaTrabajo());
         if (p.filas().size() != EntradasDelTercero / 2)
             st.SkipWithError("faltan entradas");
     }
@@ -190,6 +192,8 @@ void BusquedaMotor(benchmark::State& st, Base* b)
 
 int main(int argc, char** argv)
 {
+    // The working date read as the program reads it.
+    DiaTrabajo::Registrar();
     // The printouts the stores ask for and the attendance of the statement, as the program
     // registers them at start-up.
     RegistrarImpresionComandas();
@@ -199,8 +203,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir carpeta;
     setRutaPrograma(carpeta.path());
-    FechaTrabajoTexto = QStringLiteral("2024-03-09");
-    FechaTrabajo = QDate(2024, 3, 9);
     clsUsuario u;
     u.setNombre(QStringLiteral("ANA"));
     setUsuarioActual(u);

@@ -151,7 +151,7 @@ Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& prog
 
 bool CierreMensualContable(const std::function<void(int, int)>& progreso)
 {
-    const QDate hoy = FechaTrabajo;
+    const QDate hoy = FechaTrabajo();
     if (!hoy.isValid())
         return false;
     const QString titulo = QStringLiteral("Cierre Contabilidad");

@@ -9,6 +9,7 @@
 #include "reports/RemisionInsumos.h"
 #include "purchases/GrabacionFacturaCompra.h"
 #include "orders/DAO_Comandas.h"
+#include "orders/DiaTrabajo.h"
 #include "shell/ServiciosSesion.h"
 #include "staff/DAO_Program.h"
 #include "remote/ServicioCuentas.h"
@@ -45,6 +46,9 @@ void RegistrarEnlaces()
     if (hechos)
         return;
     hechos = true;
+
+    // The working date's owner, first: every layer reads the date through it.
+    DiaTrabajo::Registrar();
 
     // Each folder's screens, by caption, with the slots and hooks they fill.
     RegistrarPantallasShell();

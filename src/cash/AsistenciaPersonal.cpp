@@ -3,7 +3,6 @@
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "shell/EntornoComandas.h"
 #include "shell/clsUsuario.h"
 
 #include <QDate>
@@ -22,11 +21,6 @@ std::optional<int> hora(const QString& t)
     bool ok = false;
     const int h = s.left(s.size() - 6).toInt(&ok);
     return ok ? std::optional<int>(h) : std::nullopt;
-}
-
-QString fechaTrabajo()
-{
-    return EntornoComandas::FechaTrabajoTexto();
 }
 
 }
@@ -50,7 +44,7 @@ QVector<LineaAsistencia> Cargar()
 {
     QVector<LineaAsistencia> r;
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM Program WHERE Fecha = ? AND Nombre <> ? ORDER BY Nombre"),
-                                    {asistencia_personal::fechaTrabajo(), asistencia_personal::kMeta});
+                                    {FechaTrabajoTexto(), asistencia_personal::kMeta});
     for (; !rs.Eof(); rs.MoveNext()) {
         LineaAsistencia l;
         l.Nombre = rs.Texto(QStringLiteral("Nombre"));
@@ -70,7 +64,7 @@ int Confirmar(const QVector<LineaAsistencia>& lineas)
 {
     int sinJustificar = 0;
     const QString usuario = UsuarioActual().Nombre();
-    const QString hoy = asistencia_personal::fechaTrabajo();
+    const QString hoy = FechaTrabajoTexto();
     const QString manana = QDate::fromString(hoy, Qt::ISODate).addDays(1).toString(Qt::ISODate);
     EnTransaccion(*ConnAdmin, [&] {
         for (const LineaAsistencia& l : lineas) {

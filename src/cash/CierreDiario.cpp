@@ -16,6 +16,8 @@
 #include "orders/Contadores.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
+#include "orders/DiaTrabajo.h"
+#include "orders/RegistroControl.h"
 #include "data/Encolar.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "shell/Acceso.h"
@@ -36,7 +38,7 @@ public:
     OtraTerminal() : std::runtime_error("otra terminal") {}
 };
 
-const QString Control = QStringLiteral("NombreProducto = 'Registro de Control'");
+const QString& Control = RegistroControl::Condicion();
 const QString ContadorCierres = QStringLiteral("Cierres");
 
 qlonglong cierresHechos(const QDate& fecha)
@@ -62,7 +64,7 @@ bool maestro()
 
 } // namespace cierre_diario
 
-CierreDiario::CierreDiario(bool parcial) : m_parcial(parcial) {}
+CierreDiario::CierreDiario(bool parcial, const QDate& fecha) : m_parcial(parcial), m_fecha(fecha) {}
 
 bool CierreDiario::EnCurso()
 {
@@ -95,7 +97,9 @@ bool CierreDiario::Ejecutar()
     struct Fin {
         ~Fin() { cierre_diario::enCurso = false; }
     } fin;
-    m_fecha = FechaTrabajo;
+    if (!m_fecha.isValid())
+        m_fecha = FechaTrabajo();
+    const DiaTrabajo::Cierre cierre(m_fecha);
     m_paso = 0;
 
     if (maestro())
@@ -114,8 +118,7 @@ bool CierreDiario::Ejecutar()
             // terminal committed meanwhile shows in it, and a concurrent one waits here.
             if (SiguienteNumeroDia(ContadorCierres, m_fecha.toString(Qt::ISODate)) != hechos + 1)
                 throw OtraTerminal();
-            if (ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad WHERE %1 AND Fecha = ?").arg(Control),
-                                   {m_fecha}) == 0)
+            if (!DiaTrabajo::Tomar(m_fecha))
                 throw OtraTerminal();
             transaccion();
         });
@@ -242,7 +245,7 @@ void CierreDiario::transaccion()
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, IdProducto = IdFactura WHERE %1").arg(cierre_diario::Control),
                        {m_saldoFinal});
     if (!m_parcial) {
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE %1").arg(cierre_diario::Control), {f.addDays(1)});
+        DiaTrabajo::Avanzar(f);
         paso(QStringLiteral("Calculando Costos"));
         CostosFinales();
         // The supplies' movements were costed before they moved to history.

@@ -10,7 +10,9 @@
 // commit, and they read history, so they can be printed again.
 class CierreDiario {
 public:
-    explicit CierreDiario(bool parcial);
+    // fecha: the working date the person agreed to close; none, the working date as the close
+    // starts. A close of another terminal that moved it meanwhile leaves this one undone.
+    explicit CierreDiario(bool parcial, const QDate& fecha = {});
     // Each step's text, as the panel's progress caption shows it.
     std::function<void(const QString&)> Progreso;
     // Settle the day's commissions inside the close (the panel's setting or operating mode).

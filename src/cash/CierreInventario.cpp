@@ -38,7 +38,7 @@ void Dao_Caja::FinProduccion()
     using namespace cierre_inventario;
     DAO_MovInv mov;
     DAO_Inventar inv;
-    const QString detalle = QStringLiteral("Producto Vendido ") + corta(FechaTrabajo);
+    const QString detalle = QStringLiteral("Producto Vendido ") + corta(FechaTrabajo());
     Recordset runs = ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCCION WHERE Estado = 'Abierto' ORDER BY Nombre, Id"));
     for (; !runs.Eof(); runs.MoveNext()) {
         const double cantidad = runs.Doble(QStringLiteral("Cantidad"));
@@ -94,11 +94,11 @@ void Dao_Caja::Actuainventarios()
     using namespace cierre_inventario;
     DAO_MovInv mov;
     DAO_Productos productos;
-    const QString dia = corta(FechaTrabajo);
+    const QString dia = corta(FechaTrabajo());
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT R.Codigo, R.NombreProducto, R.Cantidad, R.Concepto, I.Inventario, I.Categoria FROM RVENT R "
         "INNER JOIN INSUMOS I ON I.Codigo = R.Codigo WHERE (R.Concepto = 'Ventas' OR R.Concepto LIKE 'Cortesia%') "
-        "AND LENGTH(R.Codigo) > 0 AND R.Fecha = ? ORDER BY R.Codigo, R.Id"), {FechaTrabajo});
+        "AND LENGTH(R.Codigo) > 0 AND R.Fecha = ? ORDER BY R.Codigo, R.Id"), {FechaTrabajo()});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString item = codigo(rs.Texto(QStringLiteral("Codigo")));
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
@@ -133,7 +133,7 @@ void Dao_Caja::Actuainventarios()
     rs = ConnAdmin->Query(QStringLiteral(
         "SELECT CodigoAB AS Codigo, SUM(Cantidad) AS Cantidad, SUM(Valor - COALESCE(ImpVr, 0)) AS Valor FROM CONGEN "
         "WHERE LENGTH(TRIM(CodigoAB)) = 8 AND Concepto = 'Compras y Gastos' AND Fecha = ? "
-        "GROUP BY CodigoAB, NombreProducto, CodigoC ORDER BY CodigoAB, MIN(IDCOMANDA)"), {FechaTrabajo});
+        "GROUP BY CodigoAB, NombreProducto, CodigoC ORDER BY CodigoAB, MIN(IDCOMANDA)"), {FechaTrabajo()});
     for (; !rs.Eof(); rs.MoveNext())
         mov.setCompra(rs.Texto(QStringLiteral("Codigo")), rs.Doble(QStringLiteral("Cantidad")), rs.Doble(QStringLiteral("Valor")));
 }

@@ -3,6 +3,7 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "orders/RegistroControl.h"
 
 #include <functional>
 #include <optional>
@@ -175,7 +176,7 @@ QVector<FilaCuadre> CuadreHistorico::Construir(const QDate& fecha)
 
     Reporte tarjeta(fecha, QStringLiteral("Tarjeta"));
     tarjeta.fila(T::Banda, QStringLiteral("Tarjetas y Bancos"));
-    if (!ConnAdmin->Query(QStringLiteral("SELECT 1 FROM COMANDAS WHERE NombreProducto = 'Registro de Control'")).Eof())
+    if (!ConnAdmin->Query(QStringLiteral("SELECT 1 FROM COMANDAS WHERE ") + RegistroControl::Condicion()).Eof())
         tarjeta.fila(T::Saldo, QStringLiteral("Saldo Inicial "), {}, {}, QStringLiteral("0"));
     tarjeta.banda(false);
     tarjeta.fila(T::Saldo, QStringLiteral("Nuevo Saldo"), Raya, Raya, monto(tarjeta.saldo));

@@ -49,7 +49,7 @@ void DAO_EntrEfectivo::escribir(const QString& concepto, double cantidad, double
 {
     const qlonglong id = ConnAdmin->Insert(QStringLiteral(
         "INSERT INTO EntrEfectivo (Concepto, Cantidad, Valor, Fecha, Hora, Responsable, Aprueba) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {concepto, cantidad, valor, FechaTrabajo, HoraEntrega(), UsuarioActual().Nombre(), aprueba});
+        {concepto, cantidad, valor, FechaTrabajo(), HoraEntrega(), UsuarioActual().Nombre(), aprueba});
     // The row is queued by the key its insert returned, never as "the last row".
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM EntrEfectivo WHERE ID = ?"), {id});
     Encolar(rs, TablaEntregas, QStringLiteral("A"));
@@ -127,7 +127,7 @@ Recordset DAO_EntrEfectivo::historialEntregas(const QDate& fecha)
 QString DAO_EntrEfectivo::UltimaHora()
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Hora FROM EntrEfectivo WHERE Fecha = ? AND Concepto = 'Saldo Inicial' ORDER BY ID DESC LIMIT 1"), {FechaTrabajo});
+        "SELECT Hora FROM EntrEfectivo WHERE Fecha = ? AND Concepto = 'Saldo Inicial' ORDER BY ID DESC LIMIT 1"), {FechaTrabajo()});
     return rs.Eof() ? QStringLiteral("00:00:00") : rs.Texto(QStringLiteral("Hora"));
 }
 
@@ -135,6 +135,6 @@ double DAO_EntrEfectivo::saldoHora(const QString& hora)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT Valor FROM EntrEfectivo WHERE Concepto = 'Saldo Registrado' AND Fecha = ? AND Hora = ? ORDER BY ID"),
-        {FechaTrabajo, hora});
+        {FechaTrabajo(), hora});
     return rs.Eof() ? DAO_Comandas().saldoInicial() : rs.Doble(QStringLiteral("Valor"));
 }

@@ -4,6 +4,7 @@
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
+#include "orders/RegistroControl.h"
 
 DAO_Totales::Filas DAO_Totales::Totales(QString& fecha)
 {
@@ -13,8 +14,8 @@ DAO_Totales::Filas DAO_Totales::Totales(QString& fecha)
     // The control record is no line of the day.
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT fecha, cantidad, nombreproducto, valor, idfactura, especie, detalle, concepto, ok, ImprM FROM COMANDAS "
-        "WHERE NombreProducto IS NULL OR NombreProducto <> 'Registro de Control' "
-        "ORDER BY Concepto DESC, NombreProducto DESC, IDCOMANDA"));
+        "WHERE NombreProducto IS NULL OR NOT (%1) "
+        "ORDER BY Concepto DESC, NombreProducto DESC, IDCOMANDA").arg(RegistroControl::Condicion()));
     const QString formato = QStringLiteral("###,###,###,###");
     const auto fila = [&](const QString& nombre, double cantidad, double valor, const QString& concepto) {
         r.filas << QStringList{nombre, TextoNumero(cantidad), FormatoValor(valor, formato), concepto}.join(QLatin1Char('\t'));

@@ -99,7 +99,7 @@ bool EntregaCaja::RegistrarEntregaCaja(const ConteoEfectivo& conteo, const QStri
     const bool hecho = EnTransaccion(*ConnAdmin, [&] {
         // Every recording of the date takes the next number; only number 1 is the day's first
         // count, whichever terminal gets there first.
-        const qlonglong n = SiguienteNumeroDia(QStringLiteral("Entrega Efectivo"), FechaTrabajo.toString(Qt::ISODate));
+        const qlonglong n = SiguienteNumeroDia(QStringLiteral("Entrega Efectivo"), FechaTrabajo().toString(Qt::ISODate));
         if (primerConteo && n != 1)
             throw ErrorEntrega(QString());
         // Once cash has moved, the count holds the sales too: as opening cash it would count
@@ -125,7 +125,7 @@ bool EntregaCaja::RegistrarEntregaCaja(const ConteoEfectivo& conteo, const QStri
 ResultadoEntrega EntregaCaja::Registrar(const ConteoEfectivo& conteo, const QString& observaciones,
                                         const std::function<std::optional<QString>()>& pedirClave)
 {
-    const bool primero = DAO_EntrEfectivo().historialEntregas(FechaTrabajo).Eof();
+    const bool primero = DAO_EntrEfectivo().historialEntregas(FechaTrabajo()).Eof();
     if (primero) {
         QString pregunta = QStringLiteral("Esta Seguro que desea aprobar el valor de $%1 en caja")
                                .arg(FormatoValor(conteo.Total(), QStringLiteral("###,###,###")));

@@ -8,9 +8,9 @@
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
-#include "shell/EntornoComandas.h"
 #include "orders/ReglasFactura.h"
 #include "shell/clsUsuario.h"
+#include "orders/RegistroControl.h"
 
 #include <QLocale>
 #include <QTime>
@@ -24,7 +24,7 @@ Recordset consulta(const QString& tabla, bool aux)
 {
     if (!aux)
         return ConnAdmin->Query(QStringLiteral("SELECT * FROM %1 ORDER BY IDCOMANDA").arg(tabla));
-    return ConnAdmin->Query(QStringLiteral("SELECT * FROM %1 WHERE Mesero = ? OR NombreProducto = 'Registro de Control' ORDER BY IDCOMANDA").arg(tabla),
+    return ConnAdmin->Query(QStringLiteral("SELECT * FROM %1 WHERE Mesero = ? OR %2 ORDER BY IDCOMANDA").arg(tabla, RegistroControl::Condicion()),
                             {kAux});
 }
 
@@ -91,7 +91,7 @@ FigurasCaja CalcularFiguras(bool soloCajeroAux)
         }
         if (!ReglasFactura::MismoMonto(f.Pendiente, 0))
             f.PendienteEnCurso = true;
-        if (nombre == QLatin1String("Registro de Control")) {
+        if (nombre == RegistroControl::Nombre()) {
             f.HayControl = true;
             f.SaldoInicial = soloCajeroAux ? DAO_Comandas().saldoInicial() : valor;
             f.UltimaFactura = static_cast<int>(c.Entero(QStringLiteral("IdFactura"))) - 1;
@@ -205,7 +205,7 @@ void PanelCaja::balance()
     // difference does not fill the log.
     const double diferencia = ReglasFactura::RedondearMoneda(m_figuras.LadoPagado() - m_figuras.LadoVentas());
     Recordset r = ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE NombreProducto = ? AND Estado = 'Comandas' AND Fecha = ? AND Cantidad = ?"),
-                                   {panel_caja::kBalance, EntornoComandas::FechaTrabajoTexto(), diferencia});
+                                   {panel_caja::kBalance, FechaTrabajoTexto(), diferencia});
     if (r.Field(0).toInt() > 0)
         return;
     DAO_Correcciones().registrar(panel_caja::kBalance, panel_caja::kBalance + QStringLiteral(" Hora ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
@@ -222,19 +222,20 @@ void PanelCaja::MensajePropinas() const
     MsgInformacion(DAO_Comandas().MensajePropinas(), QStringLiteral("Valor de Propinas"));
 }
 
-std::function<bool(bool)>& PanelCaja::ProcedimientoCierre()
+std::function<bool(bool, const QDate&)>& PanelCaja::ProcedimientoCierre()
 {
-    static std::function<bool(bool)> p;
+    static std::function<bool(bool, const QDate&)> p;
     return p;
 }
 
 bool PanelCaja::cierre(bool parcial)
 {
     const QString pregunta = parcial ? QStringLiteral("¿Esta seguro de Hacer Cierre Parcial?") : QStringLiteral("¿Esta seguro de Hacer Cierre Final?");
-    if (!MsgPregunta(pregunta + QLatin1Char('\n') + QLocale(QLocale::Spanish, QLocale::Colombia).toString(FechaTrabajo, QLocale::ShortFormat),
+    const QDate fecha = FechaTrabajo();
+    if (!MsgPregunta(pregunta + QLatin1Char('\n') + QLocale(QLocale::Spanish, QLocale::Colombia).toString(fecha, QLocale::ShortFormat),
                      QStringLiteral("Confirmacion Cierre Diario")))
         return false;
-    return Enlaces::Usar(ProcedimientoCierre(), "PanelCaja::ProcedimientoCierre")(parcial);
+    return Enlaces::Usar(ProcedimientoCierre(), "PanelCaja::ProcedimientoCierre")(parcial, fecha);
 }
 
 bool PanelCaja::CierreParcial()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -83,9 +84,9 @@ public:
     bool AsistenciaConfirmada = false;
     std::function<void()> AbrirAsistencia;
 
-    // The daily close, put in place by the close's own subsystem: partial or final; true when
-    // the day was closed.
-    static std::function<bool(bool parcial)>& ProcedimientoCierre();
+    // The daily close, put in place by the close's own subsystem: partial or final, of the
+    // working date the person agreed to; true when the day was closed.
+    static std::function<bool(bool parcial, const QDate& fecha)>& ProcedimientoCierre();
 
 private:
     void escribir(Celda c, double valor);

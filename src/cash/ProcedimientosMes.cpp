@@ -33,7 +33,7 @@ void ProcedimientosMes::ContabilizarNotasCxPg()
         Recordset notas = ConnAdmin->Query(QStringLiteral(
             "SELECT IDCOMANDA, Hora, IdProducto, Concepto, Nombre, Codigo, Valor, Fecha FROM CXPG "
             "WHERE IdProducto = 'NC' OR IdProducto = 'ND' ORDER BY Concepto, NombreProducto, IDCOMANDA"));
-        const QString comprobante = QStringLiteral("Aut") + FechaTrabajo.toString(Qt::ISODate);
+        const QString comprobante = QStringLiteral("Aut") + FechaTrabajo().toString(Qt::ISODate);
         const QString insertar = QStringLiteral(
             "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, Concepto) "
             "VALUES (?, 'Diario', ?, ?, ?, ?, ?, ?)");
@@ -48,16 +48,16 @@ void ProcedimientosMes::ContabilizarNotasCxPg()
             const QString concepto = notas.Texto(QStringLiteral("IdProducto")) + QLatin1Char(' ') + notas.Texto(QStringLiteral("Concepto")) +
                                      QLatin1Char(' ') + fechaNota.toString(QStringLiteral("dd/MM/yyyy"));
             // The supplier account takes one side, the note's own account the other.
-            ConnAdmin->comando(insertar, {comprobante, FechaTrabajo, QStringLiteral("220101001"), nombre, negativa ? importe : 0.0,
+            ConnAdmin->comando(insertar, {comprobante, FechaTrabajo(), QStringLiteral("220101001"), nombre, negativa ? importe : 0.0,
                                           negativa ? 0.0 : importe, concepto});
-            ConnAdmin->comando(insertar, {comprobante, FechaTrabajo, TextoNumero(notas.Doble(QStringLiteral("Codigo"))), nombre,
+            ConnAdmin->comando(insertar, {comprobante, FechaTrabajo(), TextoNumero(notas.Doble(QStringLiteral("Codigo"))), nombre,
                                           negativa ? 0.0 : importe, negativa ? importe : 0.0, concepto});
             const QString sinMarca = hora.trimmed().chopped(2);
             ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IDCOMANDA = ?"),
                                {sinMarca, notas.Entero(QStringLiteral("IDCOMANDA"))});
         }
 
-        Recordset diario = ConnAdmin->Query(QStringLiteral("SELECT Debito, Credito FROM Konta WHERE Fecha = ?"), {FechaTrabajo});
+        Recordset diario = ConnAdmin->Query(QStringLiteral("SELECT Debito, Credito FROM Konta WHERE Fecha = ?"), {FechaTrabajo()});
         if (diario.Eof())
             return;
         // Whole pesos, each running sum rounded as the audit always summed them.
@@ -70,7 +70,7 @@ void ProcedimientosMes::ContabilizarNotasCxPg()
         ConnAdmin->comando(QStringLiteral(
             "INSERT INTO CORRECCIONES (Fecha, NombreProducto, Cantidad, Valor, Hora, Mesero, Responsable, Especie, Concepto) "
             "VALUES (?, 'Diferencia en Saldos al Cierre', 1, ?, ?, ?, ?, 'Contabilidad', 'Auditoria')"),
-                           {FechaTrabajo, double(debitos - creditos), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), usuario,
+                           {FechaTrabajo(), double(debitos - creditos), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), usuario,
                             usuario});
     });
 }

@@ -8,7 +8,6 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "shell/BitacoraCorrecciones.h"
-#include "shell/EntornoComandas.h"
 
 #include <QDate>
 #include <algorithm>
@@ -404,7 +403,7 @@ bool DAO_Insumos::getUsoHoy(const QString& codigoDado)
                                  "UNION SELECT 1 FROM movinv WHERE Codigo = ? AND Fecha = ? "
                                  "UNION SELECT 1 FROM movinvhoy WHERE Codigo = ? "
                                  "UNION SELECT 1 FROM PRODUCCION WHERE IdProducto = ? AND Estado = 'Abierto'"),
-                             {c, c, c, EntornoComandas::FechaTrabajoTexto(), c, c})
+                             {c, c, c, FechaTrabajoTexto(), c, c})
                 .Eof();
 }
 

@@ -193,7 +193,7 @@ RegistroProducto DAO_Productos::getProducto(const QVariant& codigo)
             p.MotivoNoVendible = motivoSinImpuesto(p.NombreProducto, p.ImpX);
         }
     }
-    const ResultadoPrecio r = ReglasPrecio::PrecioProducto(e, RegimenEstablecimiento, ModoFuncionamiento, FechaTrabajo, tasa);
+    const ResultadoPrecio r = ReglasPrecio::PrecioProducto(e, RegimenEstablecimiento, ModoFuncionamiento, FechaTrabajo(), tasa);
     p.PrecioUnidad = r.PrecioUnidad;
     p.PrecioVenta = r.PrecioVenta;
     p.ImpVr = r.ImpVr;

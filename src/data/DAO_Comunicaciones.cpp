@@ -339,7 +339,7 @@ void DAO_Comunicaciones::setAllCostos()
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT IdRegistro, Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS FROM COSTOS WHERE Fecha = ?"),
-                                    {FechaTrabajoTexto});
+                                    {FechaTrabajoTexto()});
     EncolarFilas(rs, 17, QStringLiteral("A"), Servidor);
     CerrarRs(rs);
 }
@@ -368,7 +368,7 @@ void DAO_Comunicaciones::setListaRzs()
 
 void DAO_Comunicaciones::setConGen()
 {
-    EncolarTabla(QStringLiteral("CONGEN"), QStringLiteral("Fecha = ?"), {FechaTrabajoTexto}, 24, QStringLiteral("A"), Servidor);
+    EncolarTabla(QStringLiteral("CONGEN"), QStringLiteral("Fecha = ?"), {FechaTrabajoTexto()}, 24, QStringLiteral("A"), Servidor);
 }
 
 void DAO_Comunicaciones::setEMailSoporte(const QString& cliente, const QString& mensaje, const QString& telefono)

@@ -280,15 +280,6 @@ Recordset DAO_XX0100::getAllRs()
 
 // ---- Working date and tax regime -----------------------------------------------------------
 
-QString DAO_XX0100::RefrescarFechaSistema()
-{
-    if (const auto d = FechaDeValor(LeerFechaTrabajo())) {
-        FechaTrabajo = *d;
-        FechaTrabajoTexto = d->toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    return FechaTrabajo.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
 void DAO_XX0100::CambiarRegimen(const QString& regimen)
 {
     ConnAdmin->comando(QStringLiteral("UPDATE PRODUCTOS SET IMPX = ?, ACTUALIZA = 'X'"),
@@ -610,8 +601,7 @@ QStringList DAO_XX0100::getDtoConvenioNombres(bool soloHoy)
 {
     QStringList filas;
     if (soloHoy) {
-        const auto d = FechaDeValor(FechaTrabajoTexto);
-        const int dia = d ? DiaSemana(*d) : 0;
+        const int dia = DiaSemana(FechaTrabajo());
         filas = columnaTexto(QStringLiteral("SELECT Nombre FROM XX0100 WHERE Nombre LIKE 'DtoCD %' AND Descripcion = ? ORDER BY Id"),
                              {QString::number(dia)}, QStringLiteral("Nombre"));
     } else {

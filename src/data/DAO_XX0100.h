@@ -63,8 +63,6 @@ public:
     void LimpiarHoraFelizDia();
     void LimpiarHoraFelizCategoria();
     void LimpiarBloqueoCategoria();
-    // Reloads the working date from the order store's control row; returns it as text.
-    QString RefrescarFechaSistema();
     // Courtesy concepts; the three defaults when there is none.
     QStringList getConceptosCortesias();
     QStringList getCategoriasHoraFeliz();

@@ -33,8 +33,6 @@ QString TelefonoEstablecimiento1;
 QString TelefonoEstablecimiento2;
 QString ClaveSucursal;
 QString ImprimirAlGrabar;
-QString FechaTrabajoTexto;
-QDate FechaTrabajo;
 QString ClaveSucursalCopia;
 QString CodigoSucursal;
 QString NombreSucursal;
@@ -225,33 +223,12 @@ std::vector<std::function<void()>>& cargas()
     static std::vector<std::function<void()>> l;
     return l;
 }
-std::function<QString()>& lectorFecha()
-{
-    static std::function<QString()> f;
-    return f;
-}
 } // namespace variables_entorno
 
 RegistroCargaAjustes::RegistroCargaAjustes(std::function<void()> cargar)
 {
     QMutexLocker l(&variables_entorno::mutexRegistros);
     variables_entorno::cargas().push_back(std::move(cargar));
-}
-
-void RegistrarLectorFechaTrabajo(std::function<QString()> leer)
-{
-    QMutexLocker l(&variables_entorno::mutexRegistros);
-    variables_entorno::lectorFecha() = std::move(leer);
-}
-
-QString LeerFechaTrabajo()
-{
-    std::function<QString()> leer;
-    {
-        QMutexLocker l(&variables_entorno::mutexRegistros);
-        leer = variables_entorno::lectorFecha();
-    }
-    return leer ? leer() : QString();
 }
 
 namespace {
@@ -344,14 +321,6 @@ private:
     QHash<QString, int> m_primera;
 };
 
-QDate fechaDeTrabajo(QString& texto)
-{
-    // A database without its control row works on today's date rather than on none.
-    const QDate f = FechaDeValor(LeerFechaTrabajo()).value_or(QDate::currentDate());
-    texto = f.toString(QStringLiteral("yyyy-MM-dd"));
-    return f;
-}
-
 } // namespace
 
 QStringList RutasTeamViewerConocidas()
@@ -370,8 +339,6 @@ QString PrimeraRutaExistente(const QStringList& rutas)
 
 void DAO_XX0100::VariablesEntorno()
 {
-    QString fechaTexto;
-    const QDate fecha = fechaDeTrabajo(fechaTexto);
     const Ajustes a;
     const auto modo = NumeroDeTexto(a.texto(QStringLiteral("Modo Funcionamiento")));
     ModoFuncionamiento = modo ? entero<qint32>(*modo) : 0;
@@ -395,8 +362,6 @@ void DAO_XX0100::VariablesEntorno()
     TelefonoEstablecimiento2 = a.texto(QStringLiteral("Telefono 2"));
     ClaveSucursal = a.texto(QStringLiteral("Clave"));
     ImprimirAlGrabar = a.texto(QStringLiteral("Imprimir al grabar"));
-    FechaTrabajoTexto = fechaTexto;
-    FechaTrabajo = fecha;
     ClaveSucursalCopia = a.texto(QStringLiteral("Clave"));
     CodigoSucursal = a.texto(QStringLiteral("Codigo Sucursales y Agencias"));
     NombreSucursal = getNombreSucursal(CodigoSucursal);
@@ -559,7 +524,7 @@ void DAO_XX0100::VariablesEntorno2()
     // Happy hour of the working day: the day's own row (whole hours), else the general range.
     // Times are compared as texts, so both ends are kept as "HH:mm:ss"; a window that cannot be
     // read is no window.
-    const QDate dia = FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate();
+    const QDate dia = FechaTrabajo();
     const QString filaDia = QStringLiteral("Hora Feliz Dia %1").arg(DiaSemana(dia));
     QString ventana;
     if (const auto descuentoDia = NumeroDeTexto(a.vr(filaDia))) {

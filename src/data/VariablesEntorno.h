@@ -1,4 +1,5 @@
 #pragma once
+#include "data/FechaTrabajo.h"
 #include "data/RegistroMedioPago.h"
 
 #include <QDate>
@@ -13,11 +14,11 @@
 // Each holds its missing-row value until the first load; every load replaces all of its
 // batch, so a setting removed from the table falls back to that value.
 
-// Loads the first batch (identity, invoicing, synchronisation, working date). Start-up runs
+// Loads the first batch (identity, invoicing, synchronisation). Start-up runs
 // it right after opening the database; the configuration panel runs both batches again.
 void VariablesEntorno();
 // Loads the second batch (operation, printing, tips, closing reports, payment means, ticket
-// routes, happy hour). Needs FechaTrabajo and RegimenEstablecimiento from the first.
+// routes, happy hour). Needs RegimenEstablecimiento from the first, and the working date.
 void VariablesEntorno2();
 // The visible payment means as the settings store holds them now, taken into ListaMediosPago when
 // they changed since they were last read (by this terminal's configuration or another's): the
@@ -31,10 +32,6 @@ void ActualizarMediosPago();
 struct RegistroCargaAjustes {
     explicit RegistroCargaAjustes(std::function<void()> cargar);
 };
-// The working date is kept by the order store, which tells the loader how to read it: the date
-// as "yyyy-MM-dd", "" when it has none. Without a reader the working date is today's.
-void RegistrarLectorFechaTrabajo(std::function<QString()> leer);
-QString LeerFechaTrabajo();
 
 // Where the remote-support program is looked for when its setting is empty; the first that exists.
 QStringList RutasTeamViewerConocidas();
@@ -61,8 +58,6 @@ extern QString TelefonoEstablecimiento1;          // "Telefono 1"
 extern QString TelefonoEstablecimiento2;          // "Telefono 2"
 extern QString ClaveSucursal;                     // "Clave"
 extern QString ImprimirAlGrabar;                  // "Imprimir al grabar"; readers compare with "Aplica"
-extern QString FechaTrabajoTexto;                 // working date, yyyy-MM-dd
-extern QDate FechaTrabajo;                        // working (business) date
 extern QString ClaveSucursalCopia;                // "Clave" again
 extern QString CodigoSucursal;                    // "Codigo Sucursales y Agencias"
 extern QString NombreSucursal;                    // this branch's name in SucYAgen

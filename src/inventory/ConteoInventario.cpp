@@ -15,16 +15,17 @@
 
 QDate ConteoInventario::DiaRegistro()
 {
-    return FechaTrabajo.addDays(-1);
+    return FechaTrabajo().addDays(-1);
 }
 
 void ConteoInventario::Cargar(int inventario, const Progreso& progreso)
 {
     m_inventario = inventario;
     m_filas.clear();
+    m_trabajo = FechaTrabajo();
     Recordset rs = DAO_Inventar().getListaUltimoRegistroRs(qint16(inventario));
     const int total = rs.RecordCount();
-    const QDate dia = DiaRegistro();
+    const QDate dia = m_trabajo.addDays(-1);
     for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
         FilaConteo f;
         f.Codigo = rs.Texto(QStringLiteral("CODIGO"));
@@ -45,9 +46,9 @@ void ConteoInventario::Cargar(int inventario, const Progreso& progreso)
 ColorConteo ConteoInventario::ColorAlCargar(int fila) const
 {
     const FilaConteo& f = m_filas.at(fila);
-    if (f.UltimoInventario == DiaRegistro())
+    if (f.UltimoInventario == m_trabajo.addDays(-1))
         return ColorConteo::Registrado;
-    if (f.UltimoInventario && f.UltimoInventario->addDays(30) < FechaTrabajo)
+    if (f.UltimoInventario && f.UltimoInventario->addDays(30) < m_trabajo)
         return ColorConteo::Vencido;
     return ColorConteo::Blanco;
 }
@@ -60,7 +61,7 @@ ColorConteo ConteoInventario::ColorAlSalir(int fila) const
     // Counted for the day stays painted so: the person must see what needs no count.
     if (!f.Conteo.isEmpty() || f.ContadoDia)
         return ColorConteo::Registrado;
-    return f.UltimoInventario->daysTo(FechaTrabajo) >= 30 ? ColorConteo::Vencido : ColorConteo::Blanco;
+    return f.UltimoInventario->daysTo(m_trabajo) >= 30 ? ColorConteo::Vencido : ColorConteo::Blanco;
 }
 
 bool ConteoInventario::Confirmar(int fila, const QString& texto)

@@ -69,4 +69,5 @@ public:
 private:
     QVector<FilaConteo> m_filas;
     int m_inventario = 0;
+    QDate m_trabajo;   // the working date the count was loaded on: each row's colour is read against it
 };

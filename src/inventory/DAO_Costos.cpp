@@ -1,9 +1,9 @@
 #include "inventory/DAO_Costos.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/FechaTrabajo.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/FechasInventario.h"
-#include "shell/EntornoComandas.h"
 #include "data/Runtime.h"
 
 #include <QDate>
@@ -28,7 +28,7 @@ void DAO_Costos::setCosto(const clsCosto& c)
     EnTransaccion(*ConnAdmin, [&] {
         Recordset rs = ConnAdmin->Query(QStringLiteral(
             "INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING *"),
-            {EntornoComandas::FechaTrabajoTexto(), c.Codigo, c.Nombre, c.medida, c.CostoP, c.CostoUEPS, c.CostoPEPS});
+            {FechaTrabajoTexto(), c.Codigo, c.Nombre, c.medida, c.CostoP, c.CostoUEPS, c.CostoPEPS});
         DAO_Comunicaciones().EncolarCambio(rs, 17, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
     });
 }

@@ -146,7 +146,7 @@ Recordset DAO_Inventar::getNombresGastos()
 
 Recordset DAO_Inventar::getHistoricoGastos(const QString& nombre)
 {
-    const QDate desde = FechaTrabajo.isValid() ? FechaTrabajo.addDays(-90) : QDate::currentDate().addDays(-90);
+    const QDate desde = FechaTrabajo().addDays(-90);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT NombreProducto AS NOMBREPRODUCTO, Cantidad AS CANTIDAD, Valor AS VALORES, Fecha AS FECHA FROM COMANCYG "
         "WHERE NombreProducto = ? UNION SELECT NombreProducto, Cantidad, Valor, Fecha FROM RVENT "
@@ -313,6 +313,6 @@ bool DAO_Inventar::RegistrarProduccion(const RegistroInsumo& insumo, double cant
         "INSERT INTO PRODUCCION (IdProducto, Nombre, Cantidad, Ubase, Costo, Usuario, Fecha, Hora, Lote, Concepto, Estado) "
         "VALUES (?, ?, ?, 1, ?, ?, ?, ?, 'No definido', 'Produccion', 'Abierto')"),
         {codigo, insumo.Nombre, cantidad, insumo.Costo * cantidad, EntornoComandas::NombreUsuario(),
-         EntornoComandas::FechaTrabajoTexto(), EntornoComandas::HoraActual()});
+         FechaTrabajoTexto(), EntornoComandas::HoraActual()});
     return true;
 }

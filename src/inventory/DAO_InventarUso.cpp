@@ -2,6 +2,7 @@
 // what the recipes of the products sold consumed of an item.
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
+#include "data/FechaTrabajo.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
@@ -10,7 +11,6 @@
 #include "inventory/DAO_Produccion.h"
 #include "catalogue/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
-#include "shell/EntornoComandas.h"
 
 #include <QDate>
 #include <cmath>
@@ -70,7 +70,7 @@ QVector<RegistroInsumo> DAO_Inventar::getUsoInsumosHoy()
         "INNER JOIN INSUMOS I ON I.Codigo = C.CODINSUMO GROUP BY C.CODINSUMO, I.Inventario "
         "UNION ALL SELECT C.Codigo, SUM(ABS(C.Cantidad)), I.Inventario FROM RVENT C INNER JOIN INSUMOS I ON I.Codigo = C.Codigo "
         "WHERE C.Concepto = 'Ventas' AND C.Fecha = ? GROUP BY C.Codigo, I.Inventario"),
-                                    {EntornoComandas::FechaTrabajoTexto()});
+                                    {FechaTrabajoTexto()});
     QVector<RegistroInsumo> r;
     DAO_Productos productos;
     for (; !rs.Eof(); rs.MoveNext()) {

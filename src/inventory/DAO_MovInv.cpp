@@ -31,7 +31,7 @@ namespace dao_movinv {
 QString fechaTexto(const QString& fecha)
 {
     if (fecha.isEmpty())
-        return EntornoComandas::FechaTrabajoTexto();
+        return FechaTrabajoTexto();
     const auto f = FechaDeValor(fecha);
     return f ? f->toString(Qt::ISODate) : fecha;
 }
@@ -165,7 +165,7 @@ void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
 void DAO_MovInv::ActualizaCostos()
 {
     // Wherever the close's order left the day's movements, they get their cost.
-    const QString fecha = EntornoComandas::FechaTrabajoTexto();
+    const QString fecha = FechaTrabajoTexto();
     EnTransaccion(*ConnAdmin, [&] {
         for (const char* tabla : {"movinvhoy", "movinv"})
             ConnAdmin->comando(QStringLiteral(

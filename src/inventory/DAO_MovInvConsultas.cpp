@@ -1,6 +1,7 @@
 // Read-only queries of the movement register. Shortages and surpluses found by counts are
 // differences, not movements: the history, the day's sums and the per-item sums leave them out.
 #include "catalogue/CodigoCatalogo.h"
+#include "data/FechaTrabajo.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
@@ -8,7 +9,6 @@
 #include "inventory/DAO_MovInv.h"
 #include "catalogue/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
-#include "shell/EntornoComandas.h"
 
 #include <QDate>
 #include <utility>
@@ -106,7 +106,7 @@ Recordset DAO_MovInv::historialMovimiento(const QString& fInicial, const QString
 Recordset DAO_MovInv::getMovimientoHoyRs()
 {
     return ConnAdmin->Query(QStringLiteral("SELECT * FROM movinvhoy WHERE Fecha = ? ORDER BY ID DESC"),
-                            {EntornoComandas::FechaTrabajoTexto()});
+                            {FechaTrabajoTexto()});
 }
 
 QVector<RegistroInsumo> DAO_MovInv::getMovimientosDia(bool)
@@ -115,13 +115,13 @@ QVector<RegistroInsumo> DAO_MovInv::getMovimientosDia(bool)
         "SELECT Codigo, Nombre, SUM(Cantidad) AS NUM FROM movinvhoy "
         "WHERE %1 AND Concepto <> 'Registro Inventario' AND Fecha = ? GROUP BY Codigo, Nombre ORDER BY Codigo")
                                                             .arg(dao_movinv_consultas::sinDiferencias),
-                                                        {EntornoComandas::FechaTrabajoTexto()}));
+                                                        {FechaTrabajoTexto()}));
 }
 
 QVector<RegistroInsumo> DAO_MovInv::getMovimientosDesdeConteo(qint16 inventario)
 {
     try {
-        Parametros p{EntornoComandas::FechaTrabajoTexto()};
+        Parametros p{FechaTrabajoTexto()};
         QString filtro;
         if (inventario != 0) {
             filtro = QStringLiteral(" AND I.Inventario = ?");

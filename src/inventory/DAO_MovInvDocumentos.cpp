@@ -1,13 +1,13 @@
 // Remission and receipt documents: their counters in the settings table and the readers of their
 // lines. A document is the set of movement rows that share its concept, number and third party.
 #include "catalogue/CodigoCatalogo.h"
+#include "data/FechaTrabajo.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
 #include "catalogue/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
-#include "shell/EntornoComandas.h"
 
 #include <QDate>
 #include <cmath>
@@ -148,7 +148,7 @@ QVector<RegistroMovimiento> DAO_MovInv::getDocumento(const QVariant& numero, boo
 
 QVector<RegistroMovimiento> DAO_MovInv::getRecibosDia(const QString& numero)
 {
-    const QString hoy = EntornoComandas::FechaTrabajoTexto();
+    const QString hoy = FechaTrabajoTexto();
     Recordset rs = numero.isEmpty()
         ? ConnAdmin->Query(QStringLiteral(
               "SELECT M.Concepto AS CONCEPTO, M.Control AS CONTROL, M.NumeroRR AS NUMERORR, M.Fecha AS fecha, M.IdTercero AS Documento, "
@@ -197,7 +197,7 @@ Recordset DAO_MovInv::getHistoricoRemisionesRs(const QString& fechaInicial, cons
     QString sql = seleccion.arg(QStringLiteral("movinv"));
     Parametros p{a, b};
     // The open day's documents are still in the open day's table.
-    const QString hoy = EntornoComandas::FechaTrabajoTexto();
+    const QString hoy = FechaTrabajoTexto();
     if (a <= hoy && hoy <= b) {
         sql += QStringLiteral(" UNION ") + seleccion.arg(QStringLiteral("movinvhoy"));
         p << hoy << hoy;

@@ -1,12 +1,11 @@
 #include "inventory/FechasInventario.h"
+#include "data/FechaTrabajo.h"
 #include "data/Runtime.h"
 #include "catalogue/ErrorInventario.h"
-#include "shell/EntornoComandas.h"
 
 QDate FechasInventario::Trabajo()
 {
-    const auto f = FechaDeValor(EntornoComandas::FechaTrabajoTexto());
-    return f ? *f : QDate::currentDate();
+    return FechaTrabajo();
 }
 
 QString FechasInventario::Corta(const QDate& d)

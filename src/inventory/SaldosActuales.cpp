@@ -35,6 +35,7 @@ void SaldosActuales::Cargar(int inventario, const Progreso& progreso)
     const auto movimientos = porCodigo(DAO_MovInv().getMovimientosDia(), false);
     const auto produccion = porCodigo(inv.getInsumosProduccion(), false);
     m_filas.reserve(insumos.size());
+    const QDate dia = FechaTrabajo();
     for (int i = 0; i < insumos.size(); ++i) {
         const RegistroInsumo& s = insumos.at(i);
         if (!s.Nombre.isEmpty()) {
@@ -42,7 +43,7 @@ void SaldosActuales::Cargar(int inventario, const Progreso& progreso)
             f.Insumo = s;
             if (f.Insumo.medida.isEmpty())
                 f.Insumo.medida = QStringLiteral("Unidad");
-            f.Base = Base(s, FechaTrabajo);
+            f.Base = Base(s, dia);
             f.Uso = uso.value(s.Codigo);
             f.Compras = compras.value(s.Codigo);
             f.Movimientos = movimientos.value(s.Codigo);

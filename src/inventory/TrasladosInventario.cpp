@@ -173,6 +173,7 @@ QVector<TrasladosInventario::FilaHoy> TrasladosInventario::MovimientosHoy()
 {
     QVector<FilaHoy> r;
     Recordset rs = DAO_MovInv().getMovimientoHoyRs();
+    const QDate dia = FechaTrabajo();
     for (; !rs.Eof() && r.size() < MaximoFilasHoy; rs.MoveNext()) {
         FilaHoy f;
         f.Id = rs.Entero(QStringLiteral("ID"));
@@ -180,7 +181,7 @@ QVector<TrasladosInventario::FilaHoy> TrasladosInventario::MovimientosHoy()
         f.Textos << QString::number(f.Id) << (fecha ? fecha->toString(QStringLiteral("dd/MM/yyyy")) : rs.Texto(QStringLiteral("Fecha")))
                  << rs.Texto(QStringLiteral("Nombre")) << rs.Texto(QStringLiteral("Concepto"))
                  << TextoNumero(rs.Doble(QStringLiteral("Cantidad"))) << rs.Texto(QStringLiteral("Usuario"));
-        const bool hoy = fecha && *fecha == FechaTrabajo;
+        const bool hoy = fecha && *fecha == dia;
         f.Fondo = hoy ? 0x800080 : 0xFF80FF;
         f.Letra = hoy ? 0xF0F0F0 : 0x800080;
         r << f;

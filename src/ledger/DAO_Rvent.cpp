@@ -6,7 +6,6 @@
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "shell/EntornoComandas.h"
 #include "shell/Utilidades.h"
 
 #include <QHash>
@@ -14,11 +13,6 @@
 #include <functional>
 
 namespace dao_rvent {
-
-QString fechaTrabajo()
-{
-    return EntornoComandas::FechaTrabajoTexto();
-}
 
 // An area or category: an empty text is summed under "NULL", a missing one stays missing.
 QVariant nombreGrupo(const QVariant& v)
@@ -78,9 +72,10 @@ private:
 void insertar(const Agrupador& g, const QString& concepto, const QString& columnas, int item,
               const std::function<Parametros(const Grupo&)>& valores)
 {
+    const QString dia = FechaTrabajoTexto();
     for (const Grupo& x : g.grupos()) {
         Parametros p{concepto + x.impuesto, nombreGrupo(x.nombre)};
-        p << valores(x) << fechaTrabajo() << item;
+        p << valores(x) << dia << item;
         ConnAdmin->comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, %1, Fecha, Item) VALUES (?, ?, %2?, ?)")
                                .arg(columnas, QStringLiteral("?, ").repeated(int(columnas.count(QLatin1Char(','))) + 1)),
                            p);
@@ -94,7 +89,7 @@ int DAO_Rvent::InsertarRegistro(const RegistroRVent& r, double item)
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO RVENT (NombreProducto, Valor, SubTotal, Concepto, Fecha, Cantidad, Hora, Item, Codigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {r.NombreProducto.isEmpty() ? QStringLiteral(" ") : r.NombreProducto, r.Valor, r.SubTotal, r.Concepto,
-                        dao_rvent::fechaTrabajo(), r.Cantidad, Ahora(), item, r.Codigo});
+                        FechaTrabajoTexto(), r.Cantidad, Ahora(), item, r.Codigo});
     return 0;
 }
 
@@ -115,7 +110,7 @@ void DAO_Rvent::ActualizarCostoVentas()
     ConnAdmin->comando(QStringLiteral(
         "UPDATE RVENT SET Costo = (SELECT I.Costo FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo) "
         "WHERE Concepto = 'Ventas' AND Fecha = ? AND EXISTS (SELECT 1 FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo)"),
-                       {dao_rvent::fechaTrabajo()});
+                       {FechaTrabajoTexto()});
 }
 
 void DAO_Rvent::setVentasAreaCategoria()
@@ -150,7 +145,7 @@ void DAO_Rvent::setDescuentosAreaCategoria()
              "SUM(C.BImp + COALESCE(C.ImpVr, 0)) AS NETO FROM COMANDAS C WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL AND C.Fecha = ? "
              "AND EXISTS (SELECT 1 FROM COMANCYG G WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS CITEXT)) "
              "GROUP BY C.Negocio, C.CodigoAB"),
-                                         {dao_rvent::fechaTrabajo()});
+                                         {FechaTrabajoTexto()});
          !rs.Eof(); rs.MoveNext()) {
         const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
         for (dao_rvent::Grupo* g : {&areas.de(rs.Field(QStringLiteral("Negocio"))), categoria ? &grupos.de(*categoria) : nullptr})
@@ -193,7 +188,7 @@ void DAO_Rvent::setImpuestosAreaCategoria()
 
 void DAO_Rvent::setVentasHora()
 {
-    const QString d = dao_rvent::fechaTrabajo();
+    const QString d = FechaTrabajoTexto();
     // The hour as a plain number ("9"), as the ledger has always named it.
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "

@@ -84,7 +84,7 @@ QString ResumenVentas::TituloExportacion(const QDate& desde, const QDate& hasta)
 
 QDate ResumenVentas::FechaInicial()
 {
-    return (FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate()).addDays(-1);
+    return FechaTrabajo().addDays(-1);
 }
 
 QString TituloExportacionVentas(const QDate& desde, const QDate& hasta)

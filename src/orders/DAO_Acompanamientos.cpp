@@ -145,7 +145,7 @@ void DAO_Acompanamientos::ConsolidarCierre()
             if (c.Codigo.isEmpty() || c.Codigo == codigo)
                 continue;
             RegistroMovimiento m = movimiento(c.Codigo, c.Nombre, QStringLiteral("Producto Preparado para la Venta"),
-                                              QStringLiteral("Insumo de ") + nombre + QLatin1Char(' ') + FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")),
+                                              QStringLiteral("Insumo de ") + nombre + QLatin1Char(' ') + FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy")),
                                               c.cantidad * num * -1);
             m.Usuario = EntornoComandas::NombreUsuario();
             mov.RegistrarMovimiento(m, 4);

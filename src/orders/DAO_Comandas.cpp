@@ -5,20 +5,18 @@
 #include "orders/DAO_Correcciones.h"
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
+#include "orders/RegistroControl.h"
 #include "data/VariablesEntorno.h"
 
 #include <QDate>
 
 namespace {
-const QString kControl = QStringLiteral("NombreProducto = 'Registro de Control'");
+const QString& kControl = RegistroControl::Condicion();
 
 Recordset control(const QString& columnas)
 {
     return ConnAdmin->Query(QStringLiteral("SELECT %1 FROM COMANDAS WHERE %2").arg(columnas, kControl));
 }
-
-// The settings loader reads the working date from the control row.
-const bool lectorFechaTrabajoComandas = (RegistrarLectorFechaTrabajo([] { return DAO_Comandas().fechaTrabajo(); }), true);
 }
 
 int DAO_Comandas::consecutivo()
@@ -45,15 +43,6 @@ double DAO_Comandas::saldoInicial()
 void DAO_Comandas::CambiarSaldoInicial(double saldo)
 {
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ? WHERE ") + kControl, {saldo});
-}
-
-QString DAO_Comandas::fechaTrabajo()
-{
-    Recordset rs = control(QStringLiteral("Fecha"));
-    if (rs.Eof())
-        return {};
-    const QDate d = QDate::fromString(rs.Texto(QStringLiteral("Fecha")).left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
 QVector<int> DAO_Comandas::LimiteFacturas()

@@ -29,15 +29,13 @@ struct TotalPropinas {
 // runs its statements through ConnAdmin (this thread's connection).
 class DAO_Comandas {
 public:
-    // --- Control row "Registro de Control": counters and dates that outlive the day ---
+    // --- Control row (RegistroControl): counters and the opening cash that outlive the day ---
     // The next order-ticket number, taken atomically.
     int consecutivo();
     void ReiniciarConsecutivo();
     // Opening cash; 0 (with a message) when it cannot be read.
     double saldoInicial();
     void CambiarSaldoInicial(double saldo);
-    // The working date as stored ("yyyy-MM-dd"); empty without a control row.
-    QString fechaTrabajo();
     // {next invoice number, first invoice number of the day}.
     QVector<int> LimiteFacturas();
     double getFacturaInicial();

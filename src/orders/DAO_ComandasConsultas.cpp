@@ -7,7 +7,6 @@
 #include "data/clsConnAdmin.h"
 #include "orders/ClaseVenta.h"
 #include "orders/RepartoPropinas.h"
-#include "shell/EntornoComandas.h"
 #include "orders/Numeros.h"
 #include "data/Utilidades.h"
 
@@ -263,7 +262,7 @@ QVector<RegistroRVent> DAO_Comandas::getClasificacionVentas()
     const bool comun = RegimenComun();
     Recordset rs = RelacionFaturas(true);
     QVector<RegistroRVent> r;
-    const QDate fecha = QDate::fromString(EntornoComandas::FechaTrabajoTexto(), Qt::ISODate);
+    const QDate fecha = FechaTrabajo();
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString clase = rs.Texto(QStringLiteral("MESA"));
         if (r.isEmpty() || r.last().NombreProducto != clase) {
@@ -452,12 +451,12 @@ Recordset DAO_Comandas::ListaFacturasCredito()
     return ConnAdmin->Query(QStringLiteral(
         "SELECT C.IdFactura AS IDFACTURA, C.IdEmpleado AS IDEMPLEADO, T.Nombre AS NOMBRE, C.Nombre AS EMPLEADO FROM CXPG C "
         "INNER JOIN TERCEROS T ON T.idTercero = C.IdEmpleado WHERE LENGTH(C.IdFactura) > 0 AND C.Fecha = ? ORDER BY C.IDCOMANDA"),
-                            {EntornoComandas::FechaTrabajoTexto()});
+                            {FechaTrabajoTexto()});
 }
 
 Recordset DAO_Comandas::getRendimientoEstilistaRs(const QDate& fInicial, const QDate& fFinal)
 {
-    const QString hoy = EntornoComandas::FechaTrabajoTexto();
+    const QString hoy = FechaTrabajoTexto();
     const QString desde = FechaSql(fInicial), hasta = FechaSql(fFinal);
     QString sql = QStringLiteral(
         "SELECT IDCOMANDA, mesero AS MESERO, NombreProducto AS NOMBREPRODUCTO, cantidad AS CNT, "
@@ -493,7 +492,7 @@ double DAO_Comandas::getDescuentoHoraFeliz(const QString& idmesa)
 double DAO_Comandas::getDescuentoConvenio(const QString& idmesa, const QString& DtoConvenio)
 {
     DAO_XX0100 ajustes;
-    const QString dia = QString::number(DiaSemana(QDate::fromString(EntornoComandas::FechaTrabajoTexto(), Qt::ISODate)));
+    const QString dia = QString::number(DiaSemana(FechaTrabajo()));
     const QStringList horas = ajustes.getValor(QStringLiteral("DtoCD ") + DtoConvenio, dia).split(QStringLiteral("**"));
     const double porcentaje = ajustes.getVr2(QStringLiteral("DtoCD ") + DtoConvenio, dia);
     Parametros p{idmesa, QStringLiteral("DtoCC ") + DtoConvenio};

@@ -17,6 +17,7 @@
 #include "orders/ImpresionComandas.h"
 #include "orders/DAO_SalidasFactura.h"
 #include "reservations/DAO_Reservas.h"
+#include "orders/RegistroControl.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ qlonglong copiarACorrecciones(const Recordset& rs, const QString& concepto, qlon
 Recordset filasFactura(int idFactura)
 {
     return ConnAdmin->Query(QStringLiteral(
-        "SELECT * FROM COMANDAS WHERE NombreProducto <> 'Registro de Control' AND IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
+        "SELECT * FROM COMANDAS WHERE NOT (%1) AND IdFactura = ? ORDER BY IDCOMANDA").arg(RegistroControl::Condicion()), {idFactura});
 }
 
 // Queues a row for deletion and deletes it; its side dishes go with it.
@@ -48,7 +49,7 @@ void eliminarFila(Recordset& rs)
 
 QString fechaCorta()
 {
-    return FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"));
+    return FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 } // namespace
@@ -57,10 +58,10 @@ int DAO_Comandas::ConvertirCortesia(const QString& idmesa, const QString& concep
 {
     Recordset rs = idFactura < 1
         ? ConnAdmin->Query(QStringLiteral(
-              "SELECT * FROM COMANDAS WHERE NombreProducto <> 'Registro de Control' AND IdMesa = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA"),
+              "SELECT * FROM COMANDAS WHERE NOT (%1) AND IdMesa = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA").arg(RegistroControl::Condicion()),
                            {idmesa})
         : ConnAdmin->Query(QStringLiteral(
-              "SELECT * FROM COMANDAS WHERE NombreProducto <> 'Registro de Control' AND IdMesa = ? AND IdFactura = ? ORDER BY IDCOMANDA"),
+              "SELECT * FROM COMANDAS WHERE NOT (%1) AND IdMesa = ? AND IdFactura = ? ORDER BY IDCOMANDA").arg(RegistroControl::Condicion()),
                            {idmesa, idFactura});
     // Nothing to give away takes no number: the day's courtesies stay numbered without gaps.
     if (rs.Eof() || !rs.Texto(QStringLiteral("Especie")).isEmpty())
@@ -112,6 +113,7 @@ void DAO_Comandas::ConvertirGastoPersonal(int idFactura, const QString& concepto
     Transaccion t;
     Recordset rs = filasFactura(idFactura);
     if (!rs.Eof()) {
+        const QString dia = FechaTrabajoTexto();
         DAO_Acompanamientos acompanamientos;
         DAO_MovInv movimientos;
         DAO_Rzs recetas;
@@ -122,8 +124,7 @@ void DAO_Comandas::ConvertirGastoPersonal(int idFactura, const QString& concepto
             if (!codigo.isEmpty()) {
                 const qlonglong id = ConnAdmin->Insert(QStringLiteral(
                     "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Codigo) VALUES (?, ?, ?, 0, ?, ?, ?)"),
-                                                       {concepto, nombre, cantidad, EntornoComandas::HoraActual(),
-                                                        EntornoComandas::FechaTrabajoTexto(), codigo});
+                                                       {concepto, nombre, cantidad, EntornoComandas::HoraActual(), dia, codigo});
                 Recordset rv = ConnAdmin->Query(QStringLiteral("SELECT * FROM RVENT WHERE Id = ?"), {id});
                 Encolar(rv, CodigoTabla::Rvent, QStringLiteral("A"));
                 copiarACorrecciones(rs, concepto, 12, QString());
@@ -144,7 +145,7 @@ void DAO_Comandas::ConvertirGastoPersonal(int idFactura, const QString& concepto
                         c.Nombre = r.Insumo;
                         c.Concepto = QStringLiteral("Producto Preparado ") + concepto;
                         c.Cantidad = r.Cantidad * cantidad;
-                        c.Detalle = QStringLiteral("Insumo de ") + nombre + QLatin1Char(' ') + EntornoComandas::FechaTrabajoTexto();
+                        c.Detalle = QStringLiteral("Insumo de ") + nombre + QLatin1Char(' ') + dia;
                         movimientos.RegistrarMovimiento(c, 5);
                     }
             }
@@ -155,7 +156,7 @@ void DAO_Comandas::ConvertirGastoPersonal(int idFactura, const QString& concepto
     // The invoice number goes back to the counter only when it was the last one drawn.
     if (recuperaNumeracion && idFactura >= 0)
         ConnAdmin->comando(QStringLiteral(
-            "UPDATE COMANDAS SET IdFactura = ? WHERE NombreProducto = 'Registro de Control' AND IdFactura = ? AND IdFactura > 0"),
+            "UPDATE COMANDAS SET IdFactura = ? WHERE %1 AND IdFactura = ? AND IdFactura > 0").arg(RegistroControl::Condicion()),
                            {idFactura, idFactura + 1});
     t.Confirmar();
 }
@@ -164,6 +165,7 @@ void DAO_Comandas::RegistrarCortesia(int idFactura)
 {
     Transaccion t;
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
+    const QString dia = FechaTrabajoTexto();
     for (; !rs.Eof(); rs.MoveNext()) {
         const int id = int(rs.Entero(QStringLiteral("IDCOMANDA")));
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
@@ -172,7 +174,7 @@ void DAO_Comandas::RegistrarCortesia(int idFactura)
         if (concepto == QLatin1String("Ventas"))
             ConnAdmin->comando(QStringLiteral(
                 "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha) VALUES ('Inventario Cortesia', ?, ?, 0, ?, ?)"),
-                               {nombre, rs.Field(QStringLiteral("Cantidad")), EntornoComandas::HoraActual(), EntornoComandas::FechaTrabajoTexto()});
+                               {nombre, rs.Field(QStringLiteral("Cantidad")), EntornoComandas::HoraActual(), dia});
         if (nombre == QLatin1String("Valor recibido ventas") || (nombre == QLatin1String("Valor recibido propinas") && valor != 0))
             ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET NombreProducto = ?, Valor = 0, Cantidad = 0 WHERE IDCOMANDA = ?"),
                                {nombre + QStringLiteral("..") + NumerosComanda::Texto(valor), id});
@@ -212,7 +214,7 @@ void DAO_Comandas::TrasladarProducto(int idcomanda, const QString& Mesa, double 
             "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, DespCoc, Desp, "
             "Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, IdFactura, Tercero) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?)"),
-                                  {rs.Field(QStringLiteral("CodigoAB")), Mesa, producto, -cantidad, EntornoComandas::FechaTrabajoTexto(),
+                                  {rs.Field(QStringLiteral("CodigoAB")), Mesa, producto, -cantidad, FechaTrabajoTexto(),
                                    rs.Field(QStringLiteral("Mesero")), rs.Field(QStringLiteral("Nick")), rs.Field(QStringLiteral("Negocio")),
                                    rs.Field(QStringLiteral("IdProducto")), rs.Field(QStringLiteral("Hora")), valorDestino,
                                    rs.Field(QStringLiteral("Detalle")), baseDestino, rs.Field(QStringLiteral("ImpX")), impuestoDestino, n,

@@ -214,7 +214,7 @@ void insertarPagos(const QString& mesa, int n, const QVector<FilaPago>& filas)
         "INSERT INTO COMANDAS (Cantidad, Valor, NombreProducto, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Nick, Concepto, IdProducto, "
         "IdFactura, Detalle, Detalle1, Detalle2, Ok, Desp, DespCoc, Tin) VALUES ");
     Parametros v;
-    const QString fecha = FechaSql(EntornoComandas::FechaTrabajoTexto()), hora = EntornoComandas::HoraActual();
+    const QString fecha = FechaSql(FechaTrabajoTexto()), hora = EntornoComandas::HoraActual();
     for (int i = 0; i < filas.size(); ++i) {
         const FilaPago& f = filas[i];
         if (i > 0)
@@ -247,7 +247,7 @@ SalidaCuenta insertarSalida(const QString& nombre, double valor, int n, const QS
     const qlonglong id = ConnAdmin->Insert(QStringLiteral(
         "INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Concepto, Detalle, "
         "IdProducto, IdFactura, ok, CodigoC) VALUES (?, 1, ?, '87', ?, ?, 'Cancelado', ?, ?, 'Descuentos en Ventas', ?, '12', ?, ?, ?)"),
-                                           {nombre, valor, EntornoComandas::FechaTrabajoTexto(), EntornoComandas::HoraActual(), especie,
+                                           {nombre, valor, FechaTrabajoTexto(), EntornoComandas::HoraActual(), especie,
                                             EntornoComandas::NombreUsuario(), detalleSalida(n, detalle),
                                             QString::number(n), QString::number(ok), cuenta});
     return {id, detalle};
@@ -349,7 +349,7 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
             hasta += 1440;
         r.minutos = hasta - desde;
     }
-    r.fecha = EntornoComandas::FechaTrabajoTexto();
+    r.fecha = FechaTrabajoTexto();
     r.hora = EntornoComandas::HoraActual();
     return r;
 }
@@ -386,7 +386,7 @@ LecturaFactura leerFactura(int idFactura, const QString& mesa)
             hasta += 1440;
         r.minutos = hasta - desde;
     }
-    r.fecha = filas.isEmpty() ? EntornoComandas::FechaTrabajoTexto() : FechaSql(filas.first().at(2));
+    r.fecha = filas.isEmpty() ? FechaTrabajoTexto() : FechaSql(filas.first().at(2));
     r.hora = filas.isEmpty() || filas.last().at(1).isNull() ? QStringLiteral("00:00:00") : filas.last().at(1).toString();
     return r;
 }
@@ -651,7 +651,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             correccion = ConnAdmin->Query(QStringLiteral(
                 "INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, Responsable, Estado, idFactura, idMesa, Mesero) "
                 "VALUES (?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, ?, ?) RETURNING *"),
-                                          {EntornoComandas::HoraActual(), EntornoComandas::FechaTrabajoTexto(),
+                                          {EntornoComandas::HoraActual(), FechaTrabajoTexto(),
                                            RedondearMoneda(factura.Propina - factura.PropinaSugerida), autorizaPropina, n,
                                            factura.Mesa, EntornoComandas::NombreUsuario()});
 
@@ -891,7 +891,7 @@ QString DAO_Comandas::getFechaFactura(int idFactura, const QString& mesa)
         if (!rs.Eof())
             return FechaSql(rs.Field(QStringLiteral("Fecha")));
     }
-    return EntornoComandas::FechaTrabajoTexto();
+    return FechaTrabajoTexto();
 }
 
 int DAO_Comandas::getClienteFactura(int idFactura, const QString& mesa)

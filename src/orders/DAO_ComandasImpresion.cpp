@@ -211,7 +211,7 @@ int DAO_Comandas::MarcarImpresion(const QString& mesa)
                            {n, mesa, n});
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO COMANDAS (IdMesa, NombreProducto, Concepto, Fecha, Hora, Mesero, Ok) VALUES (?, 'Impresion Cuenta', 'Impresion', ?, ?, ?, '')"),
-                       {mesa, EntornoComandas::FechaTrabajoTexto(), EntornoComandas::HoraActual(), EntornoComandas::NombreUsuario()});
+                       {mesa, FechaTrabajoTexto(), EntornoComandas::HoraActual(), EntornoComandas::NombreUsuario()});
     DAO_Correcciones().registrar(QStringLiteral("Impresion Cuenta Mesa ") + mesa, QStringLiteral("Impresion Cuenta"), QStringLiteral("Comandas"), 1,
                                  QString::number(n), mesa);
     return n;

@@ -99,7 +99,7 @@ double mayorMesaEntre(double desde, double hasta)
 int siguienteEnRango(const QString& contador, int base, int tope, const QString& nombre)
 {
     const double mayor = mayorMesaEntre(base, tope);
-    const qlonglong n = SiguienteNumeroDia(contador, EntornoComandas::FechaTrabajoTexto(), qlonglong(std::max<double>(base, mayor)));
+    const qlonglong n = SiguienteNumeroDia(contador, FechaTrabajoTexto(), qlonglong(std::max<double>(base, mayor)));
     if (n >= tope)
         throw ErrorComanda(QStringLiteral("Se agotaron los números de %1 del día (%2 a %3).").arg(nombre).arg(base + 1).arg(tope - 1));
     return int(n);
@@ -116,7 +116,7 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
     {
         Transaccion t;
         const int f = IdFacturaCuenta(Mesa, false);
-        const QString fecha = EntornoComandas::FechaTrabajoTexto();
+        const QString fecha = FechaTrabajoTexto();
         DAO_Acompanamientos acompanamientos;
         QVector<std::pair<QString, QString>> pares;
         for (const clsAcompanamientos& a : Acompanamientos)
@@ -239,7 +239,7 @@ QString DAO_Comandas::getMesaEsperaSiguiente()
     qlonglong mayor = 0;
     for (const auto& f : rs.Filas())
         mayor = std::max(mayor, qlonglong(NumerosComanda::LeerO(f.at(0).toString().mid(6), 0)));
-    return QStringLiteral("ESPERA ") + QString::number(SiguienteNumeroDia(QStringLiteral("Espera"), EntornoComandas::FechaTrabajoTexto(), mayor));
+    return QStringLiteral("ESPERA ") + QString::number(SiguienteNumeroDia(QStringLiteral("Espera"), FechaTrabajoTexto(), mayor));
 }
 
 // ---- Boards ----

@@ -112,7 +112,7 @@ bool DAO_Correcciones::EliminacionComanda(int idComanda, const QString& justific
         "IdProducto, idFactura, HoraCorrec, Especie, Detalle) VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?, ?)"),
                                            {linea.Field(QStringLiteral("IdMesa")), linea.Field(QStringLiteral("NombreProducto")),
                                             linea.Field(QStringLiteral("Cantidad")), linea.Field(QStringLiteral("Valor")),
-                                            EntornoComandas::FechaTrabajoTexto(), linea.Field(QStringLiteral("Hora")),
+                                            FechaTrabajoTexto(), linea.Field(QStringLiteral("Hora")),
                                             linea.Field(QStringLiteral("Mesero")), usuario, linea.Entero(QStringLiteral("IdFactura")),
                                             EntornoComandas::HoraActual(),
                                             !ok.isEmpty() && ok != QLatin1String("0") ? QStringLiteral("Impreso") : QString(), justificacion});
@@ -125,7 +125,7 @@ bool DAO_Correcciones::EliminacionComanda(int idComanda, const QString& justific
 
 int DAO_Correcciones::getSiguienteIdCortesia()
 {
-    return int(SiguienteNumeroDia(QStringLiteral("Cortesia"), EntornoComandas::FechaTrabajoTexto()));
+    return int(SiguienteNumeroDia(QStringLiteral("Cortesia"), FechaTrabajoTexto()));
 }
 
 int DAO_Correcciones::getSiguenteBonoDevolucion()

@@ -2,6 +2,7 @@
 // dishes of its lines, the audit log and the store's own counters.
 #include "data/Esquema.h"
 #include "data/clsConnAdmin.h"
+#include "orders/RegistroControl.h"
 
 #include <QDate>
 
@@ -40,8 +41,8 @@ void crearTablas(clsConnAdmin& c)
     const qlonglong factura = primeraFactura(c);
     c.comando(QStringLiteral(
         "INSERT INTO COMANDAS (NombreProducto, Fecha, Valor, Cantidad, IdFactura, IdProducto, idComandServer, Tercero) "
-        "VALUES ('Registro de Control', ?, 0, 0, ?, ?, 1, 0)"),
-              {QDate::currentDate(), factura, factura});
+        "VALUES (?, ?, 0, 0, ?, ?, 1, 0)"),
+              {RegistroControl::Nombre(), QDate::currentDate(), factura, factura});
 
     // A side-dish line lives and dies with its order line.
     Esquema::Ejecutar(c, QStringLiteral(
@@ -72,8 +73,7 @@ void crearTablas(clsConnAdmin& c)
         "CREATE TABLE CONTADORES (Nombre {TEXTO} NOT NULL, Fecha {FECHA} NOT NULL, Valor {LARGO} NOT NULL DEFAULT 0, "
         "PRIMARY KEY (Nombre, Fecha))"));
 
-    Esquema::Vista(c, QStringLiteral("RegistroControl"), QStringLiteral(
-        "SELECT * FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
+    Esquema::Vista(c, QStringLiteral("RegistroControl"), QStringLiteral("SELECT * FROM COMANDAS WHERE ") + RegistroControl::Condicion());
     Esquema::Vista(c, QStringLiteral("PENDIENTES"), QStringLiteral(
         "SELECT IDCOMANDA, IdMesa, Valor, Hora, Detalle2, Mesero, Negocio FROM COMANDAS "
         "WHERE Estado = 'Pendiente' AND Concepto = 'Ventas'"));

@@ -64,7 +64,7 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
         const double monto = std::abs(valor);
         const QString hora = Ahora();
         const QString nombre = credito ? QStringLiteral("Cuenta Por Pagar") : QStringLiteral("Cuenta Por Cobrar");
-        insertarEntrada({idTercero, nombre, t.Nombre, credito ? -monto : monto, FechaTrabajoTexto, hora, concepto, tipo, supervisor,
+        insertarEntrada({idTercero, nombre, t.Nombre, credito ? -monto : monto, FechaTrabajoTexto(), hora, concepto, tipo, supervisor,
                          documento.isEmpty() ? QStringLiteral("0") : documento, codigo,
                          t.IdDocumento.isEmpty() ? QStringLiteral("0") : t.IdDocumento, dao_cxpg::fechaPago(fechaPago)});
         if (dao_cxpg::esCaja(tipo)) {
@@ -77,7 +77,7 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
                           QStringLiteral("Especie"), QStringLiteral("Mesero"), QStringLiteral("Estado"), QStringLiteral("Hora"),
                           QStringLiteral("ok"), QStringLiteral("Concepto"), QStringLiteral("usuario"), QStringLiteral("Detalle"),
                           QStringLiteral("IdFactura")},
-                         {nombre, 1, credito ? monto : -monto, FechaTrabajoTexto, tipo, titular + QLatin1Char(' ') + QString::number(id),
+                         {nombre, 1, credito ? monto : -monto, FechaTrabajoTexto(), tipo, titular + QLatin1Char(' ') + QString::number(id),
                           QStringLiteral("Cancelado"), hora, documento, QStringLiteral("Pago Proveedores"), UsuarioActual().Nombre(),
                           concepto, documento});
         }

@@ -26,7 +26,7 @@ const QStringList ColumnasPago{QStringLiteral("IdMesa"), QStringLiteral("NombreP
 
 Parametros pago(double valor, const QString& mesero, const QString& especie, const QVariant& factura)
 {
-    return {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, RedondearPar(valor, 2), FechaTrabajoTexto, Ahora(), mesero,
+    return {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, RedondearPar(valor, 2), FechaTrabajoTexto(), Ahora(), mesero,
             especie, QStringLiteral("Cancelado"), QStringLiteral("Pago Proveedores"), factura};
 }
 
@@ -56,7 +56,7 @@ bool DAO_CxPg::liquidar(qlonglong idComanda, const QString& especie)
     // Only an open entry: another terminal may have settled it a moment ago.
     return ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, Supervisor = ?, FechaPago = ? "
                                              "WHERE IDCOMANDA = ? AND Estado = 'Pendiente'"),
-                              {especie, UsuarioActual().Nombre(), FechaTrabajoTexto, idComanda})
+                              {especie, UsuarioActual().Nombre(), FechaTrabajoTexto(), idComanda})
         > 0;
 }
 
@@ -147,7 +147,7 @@ bool DAO_CxPg::setCerrarRegistro(qlonglong idComanda, const QString& especie)
 void DAO_CxPg::EliminarVenta(int idFactura, int)
 {
     const QString n = QString::number(idFactura);
-    const Parametros p{n, FechaTrabajoTexto, QStringLiteral("Consumo Factura N° ") + n, QStringLiteral("Cortesia Factura N° ") + n,
+    const Parametros p{n, FechaTrabajoTexto(), QStringLiteral("Consumo Factura N° ") + n, QStringLiteral("Cortesia Factura N° ") + n,
                        QStringLiteral("Pago por abono Factura ") + n};
     const QString filtro = QStringLiteral(" FROM CXPG WHERE IdFactura = ? AND Fecha = ? AND Concepto IN (?, ?, ?)");
     EnTransaccion(*ConnAdmin, [&] {
@@ -240,20 +240,20 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
                 return;
             }
             abono = insertarEntrada({proveedor.idTercero, QStringLiteral("Cuenta Por Cobrar"), proveedor.Nombre, valor,
-                                     FechaTrabajoTexto, Ahora(), QStringLiteral("Abono compra "), especie, UsuarioActual().Nombre(),
+                                     FechaTrabajoTexto(), Ahora(), QStringLiteral("Abono compra "), especie, UsuarioActual().Nombre(),
                                      factura, 0, proveedor.IdDocumento, LibroCuentas::Nulo()});
             insertarCaja({QStringLiteral("IdMesa"), QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"), QStringLiteral("Valor"),
                           QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Mesero"), QStringLiteral("Detalle"),
                           QStringLiteral("Tercero"), QStringLiteral("Especie"), QStringLiteral("Estado"), QStringLiteral("IdFactura"),
                           QStringLiteral("Concepto")},
-                         {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, -std::abs(valor), FechaTrabajoTexto, Ahora(),
+                         {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, -std::abs(valor), FechaTrabajoTexto(), Ahora(),
                           UsuarioActual().Nombre(), proveedor.Nombre, QString::number(proveedor.idTercero), especie,
                           QStringLiteral("Cancelado"), factura, QStringLiteral("Pago Proveedores")});
             // Paid off, to the billing decimals: every entry of the invoice is settled.
             if (LibroCuentas::RedondearFacturacion(getValorFactura(factura, proveedor.idTercero)) == 0) {
                 Recordset abiertas = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA") + pendientes, clave);
                 ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', FechaPago = ?") + filtro,
-                                   {FechaTrabajoTexto, factura, proveedor.idTercero});
+                                   {FechaTrabajoTexto(), factura, proveedor.idTercero});
                 for (; !abiertas.Eof(); abiertas.MoveNext())
                     encolarEntrada(abiertas.Entero(QStringLiteral("IDCOMANDA")), QStringLiteral("A"));
             }

@@ -7,7 +7,6 @@
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
-#include "shell/EntornoComandas.h"
 #include "orders/ReglasFactura.h"
 #include "parties/DAO_CxPg.h"
 #include "payment/MontosPago.h"
@@ -134,7 +133,7 @@ void ConsultaFacturas::balance()
     // One audit row per invoice and day, however often it is looked at.
     const QString nombre = QStringLiteral("Balance Inconsistente Factura No ") + QString::number(f.IdFactura);
     if (ConnAdmin->Query(QStringLiteral("SELECT idComanda FROM CORRECCIONES WHERE NombreProducto = ? AND Fecha = ? LIMIT 1"),
-                         {nombre, EntornoComandas::FechaTrabajoTexto()})
+                         {nombre, FechaTrabajoTexto()})
             .RecordCount() > 0)
         return;
     DAO_Correcciones().registrar(nombre, QStringLiteral("Balance Inconsistente Factura "), QStringLiteral("Comandas"), 1,

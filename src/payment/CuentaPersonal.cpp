@@ -20,7 +20,7 @@ void CuentaPersonal::Cargar(int idTercero, const QString& fecha)
 
 void CuentaPersonal::CargarUsuario()
 {
-    Cargar(UsuarioActual().id(), FechaTrabajoTexto);
+    Cargar(UsuarioActual().id(), FechaTrabajoTexto());
 }
 
 QString CuentaPersonal::ValorMostrado(int fila) const

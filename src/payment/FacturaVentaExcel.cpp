@@ -54,7 +54,7 @@ QString FacturaVentaExcel(int idFactura, bool historico, const QString& nombreCl
             f = Dao_ConGen().getResumenFacturaHistorico(idFactura, mesa);
             fecha = Dao_ConGen().getFechaCuenta(idFactura);
         } else {
-            fecha = FechaTrabajo;
+            fecha = FechaTrabajo();
             // only the correction log makes an invoice reversed: a sale of total 0 prints as itself
             reversada = DAO_Correcciones().FacturaReversadaSinPagar(idFactura);
             if (reversada) {

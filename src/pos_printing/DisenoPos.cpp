@@ -39,9 +39,7 @@ constexpr double kPropinaGroupon = 0;
 
 QString ContextoImpresion::FechaTrabajoImpresa()
 {
-    if (FechaTrabajo.isValid())
-        return FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"));
-    return DisenoPos::Fecha(FechaTrabajoTexto);
+    return FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 ContextoImpresion ContextoImpresion::Actual(bool conIdentidad)

@@ -395,7 +395,7 @@ bool imprimir::ReciboVentaCredito(const QString& idFactura, const QString& fecha
     const int id = int(*valor);
     QString mesa;
     RegistroFactura f;
-    if (!imprimir_pos::mismaFecha(fecha, FechaTrabajoTexto)) {
+    if (!imprimir_pos::mismaFecha(fecha, FechaTrabajoTexto())) {
         f = Dao_ConGen().getResumenFacturaHistorico(id, mesa, imprimir_pos::fechaHistorica(fecha));
     } else {
         int n = id;

@@ -177,7 +177,7 @@ QVector<quint32> ConsolidadoEgresos::ColoresLeyenda()
 
 QString ConsolidadoEgresos::TituloExportacion()
 {
-    return QStringLiteral("Compras, gastos y egresos ") + FechaTrabajoTexto;
+    return QStringLiteral("Compras, gastos y egresos ") + FechaTrabajoTexto();
 }
 
 Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDate& fechaCalendario)
@@ -191,7 +191,7 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
                  QStringLiteral("Imprimir")};
     // Wide enough that a time or an amount is never cut.
     c.Anchos = {450, 3000, 1150, 950, 2200, 800, 0, 0, 2500, 0, 1000};
-    const bool abierto = fecha == FechaTrabajo;
+    const bool abierto = fecha == FechaTrabajo();
     // Each row with its block, worked out once.
     QVector<std::pair<ceg::Origen, int>> filas;
     const ceg::Columnas columnas(rs);
@@ -326,7 +326,7 @@ Consolidado ConsolidadoEgresos::LeerMes(const QDate& diaDelMes)
 
 ConsolidadoEgresos::Eliminacion ConsolidadoEgresos::EliminarFila(const Consolidado& c, int fila)
 {
-    if (!c.Diario || c.Fecha != FechaTrabajo || fila < 0 || fila >= c.Filas.size())
+    if (!c.Diario || c.Fecha != FechaTrabajo() || fila < 0 || fila >= c.Filas.size())
         return Eliminacion::Ignorada;
     const FilaConsolidado& f = c.Filas[fila];
     if (!EsNumerico(f.Celdas.value(6)) || !f.DelDiaAbierto)

@@ -10,6 +10,7 @@
 #include "orders/DAO_SalidasFactura.h"
 #include "parties/DAO_CxPg.h"
 #include "shell/clsUsuario.h"
+#include "orders/RegistroControl.h"
 
 #include <cmath>
 
@@ -56,7 +57,7 @@ bool registrarMovimiento(const char* procedimiento, const QString& nombre, doubl
                   QStringLiteral("IdFactura"), QStringLiteral("Concepto"), QStringLiteral("ok"), QStringLiteral("IdProducto"),
                   QStringLiteral("Detalle"), QStringLiteral("Imp"), QStringLiteral("Codigo"), QStringLiteral("ImpX"), QStringLiteral("ImpVr"),
                   QStringLiteral("CantidadRegistro"), QStringLiteral("CodigoC"), QStringLiteral("CodigoAB"), QStringLiteral("Tercero")},
-                 {QStringLiteral("87"), nombre, 1.0, monto, FechaTrabajoTexto, Ahora(), UsuarioActual().Nombre(), QStringLiteral("Efectivo"),
+                 {QStringLiteral("87"), nombre, 1.0, monto, FechaTrabajoTexto(), Ahora(), UsuarioActual().Nombre(), QStringLiteral("Efectivo"),
                   QStringLiteral("Cancelado"), idFactura, QStringLiteral("Traslado Efectivo"), QStringLiteral("0"), QStringLiteral("0"), detalle,
                   0.0, 0, QStringLiteral("0"), 0.0, 1.0, cuenta, QStringLiteral("0"), QStringLiteral("0")});
         return true;
@@ -90,7 +91,7 @@ int DAO_ComanCyG::RegistrarCompraGasto(const RegistroTercero& tercero, const QSt
                  QStringLiteral("CodigoAB"), QStringLiteral("Tercero"), QStringLiteral("ImpX"), QStringLiteral("ImpVr"),
                  QStringLiteral("CantidadRegistro"), QStringLiteral("MedidaRegistro"), QStringLiteral("Detalle"), QStringLiteral("ok"),
                  QStringLiteral("Concepto")},
-                {(1 - tercero.Sangre) * valor, QStringLiteral("87"), nombre.trimmed().toUpper(), cantidad, medida, FechaTrabajoTexto, Ahora(),
+                {(1 - tercero.Sangre) * valor, QStringLiteral("87"), nombre.trimmed().toUpper(), cantidad, medida, FechaTrabajoTexto(), Ahora(),
                  QStringLiteral("0"), traslado ? QStringLiteral("Efectivo") : especie, factura, QStringLiteral("Cancelado"),
                  UsuarioActual().Nombre(), entregar ? 0.0 : valor, codigoC, codigoAB, QString::number(tercero.idTercero), impX,
                  entregar ? 0.0 : valor - base, cantidad, medida, detalle.trimmed().isEmpty() ? QStringLiteral("Sin Detalle") : detalle,
@@ -134,7 +135,7 @@ bool DAO_ComanCyG::EliminarConcepto(qlonglong idComanda)
             "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, fecha, hora, estado, mesero, responsable, Concepto, "
             "IdProducto, idfactura, horacorrec, especie) VALUES ('87', ?, ?, ?, ?, ?, ?, ?, ?, ?, 12, ?, ?, ?)"),
                            {rs.Field(QStringLiteral("NombreProducto")), rs.Field(QStringLiteral("Cantidad")), rs.Field(QStringLiteral("Valor")),
-                            FechaTrabajoTexto, rs.Field(QStringLiteral("Hora")), concepto, rs.Field(QStringLiteral("Mesero")),
+                            FechaTrabajoTexto(), rs.Field(QStringLiteral("Hora")), concepto, rs.Field(QStringLiteral("Mesero")),
                             UsuarioActual().Nombre(), concepto, idComanda, Ahora(), rs.Field(QStringLiteral("Especie"))});
         dao_comancyg::encolar(rs, QStringLiteral("E"));
         return true;
@@ -143,7 +144,7 @@ bool DAO_ComanCyG::EliminarConcepto(qlonglong idComanda)
 
 void DAO_ComanCyG::InicializarTabla()
 {
-    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE COALESCE(NombreProducto, '') <> 'Registro de Control'"));
+    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE NombreProducto IS NULL OR NOT (%1)").arg(RegistroControl::Condicion()));
 }
 
 void DAO_ComanCyG::limpiarTabla()

@@ -85,7 +85,7 @@ public:
     void EliminarFacturaProveedor(const QString& idFactura, int tercero);
     // Deletes one row by its key with its audit row; false when no row has that key.
     bool EliminarConcepto(qlonglong idComanda);
-    // Empties the table at the close, a row named "Registro de Control" kept; queues nothing.
+    // Empties the table at the close, a row named as the control row (RegistroControl) kept; queues nothing.
     void InicializarTabla();
     // Every row but the oldest; queues nothing.
     void limpiarTabla();

@@ -180,7 +180,7 @@ double DAO_ComanCyG::cantidadCompra(const QString& nombre)
 
 QString DAO_ComanCyG::IdfacturaLocal()
 {
-    return FechaTrabajo.toString(QStringLiteral("yyyyMMdd"));
+    return FechaTrabajo().toString(QStringLiteral("yyyyMMdd"));
 }
 
 TotalesMedioPago DAO_ComanCyG::totalDescuentosVentas()
@@ -252,7 +252,7 @@ QVector<RegistroComanCyG> DAO_ComanCyG::getDetalleFacturaCompraCerrada(const QSt
 QVector<RegistroComanCyG> DAO_ComanCyG::getComprasHistoricoDia()
 {
     return dcc::lineasYRetenciones(QStringLiteral("CONGEN"), QStringLiteral("C.Fecha = ? AND C.Concepto = 'Compras y Gastos'"),
-                                   {FechaTrabajoTexto});
+                                   {FechaTrabajoTexto()});
 }
 
 Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString& idFactura, int proveedor)
@@ -276,11 +276,11 @@ Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString& idFactura, i
 Recordset DAO_ComanCyG::getConsultaCCyGGRs(QString& fecha)
 {
     if (fecha.trimmed().isEmpty())
-        fecha = FechaTrabajoTexto;
+        fecha = FechaTrabajoTexto();
     const auto dia = FechaDeValor(fecha.trimmed());
     if (!dia)
         throw std::invalid_argument(QStringLiteral("La fecha %1 no es válida").arg(fecha).toStdString());
-    if (*dia == FechaTrabajo)
+    if (*dia == FechaTrabajo())
         return ConnAdmin->Query(dcc::Ordenado(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1")) + QStringLiteral(" UNION ALL ")
                                               + dcc::resumenes(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1"))));
     // A closed day: its outflows as the close copied them, and the ledger entries paid that day.

@@ -50,7 +50,7 @@ HojaExcel FacturaCompraHoja(const QString& idFactura, int idProveedor, QString* 
         *nombre = titulo;
     QVector<RegistroComanCyG> lineas;
     RegistroTercero proveedor;
-    QDate fecha = FechaTrabajo;
+    QDate fecha = FechaTrabajo();
     try {
         DAO_ComanCyG compras;
         lineas = compras.getDetalleFacturaCompra(numero, idProveedor);

@@ -78,5 +78,5 @@ void RegistrarInformesCaja()
         InformesCierre().VentaDiariaConAcompanamientos(Iso(desde), Iso(hasta));
     };
     s.CierreDiario = [](const QDate& desde, const QDate& hasta) { InformesCierre().cierreDiario(Iso(desde), Iso(hasta)); };
-    s.ReporteHtml = [](const QDate& desde, const QDate& hasta) { VbReport().ventas(desde.isValid() ? desde : FechaTrabajo, hasta); };
+    s.ReporteHtml = [](const QDate& desde, const QDate& hasta) { VbReport().ventas(desde.isValid() ? desde : FechaTrabajo(), hasta); };
 }

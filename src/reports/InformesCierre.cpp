@@ -28,17 +28,12 @@ bool Comun()
     return RegimenEstablecimiento == QLatin1String("Comun");
 }
 
-QDate DiaTrabajo()
-{
-    return FechaTrabajo.isValid() ? FechaTrabajo : QDate::fromString(FechaTrabajoTexto.left(10), Qt::ISODate);
-}
-
 // The range of two date texts: an empty end is the start.
 std::pair<QDate, QDate> Rango(const QString& desde, const QString& hasta)
 {
     const auto d = LeerFecha(desde);
     const auto h = LeerFecha(hasta);
-    const QDate inicio = d.value_or(DiaTrabajo());
+    const QDate inicio = d.value_or(FechaTrabajo());
     return {inicio, h.value_or(inicio)};
 }
 
@@ -773,7 +768,7 @@ bool InformesCierre::CierreParcial(const QString& hora, double monto)
 DocumentoPos InformesCierre::DocumentoAnulaciones(const QString& fecha)
 {
     using namespace informes_cierre;
-    const QDate dia = LeerFecha(fecha).value_or(DiaTrabajo());
+    const QDate dia = LeerFecha(fecha).value_or(FechaTrabajo());
     const QVector<RegistroComanda> lineas = DAO_Correcciones().getComandasBorradas(dia);
     DocumentoPos d;
     DisenoPos::ImprimirEncabezado(d, ContextoImpresion::Actual(), true);

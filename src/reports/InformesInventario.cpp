@@ -91,7 +91,7 @@ DocumentoPos InformesInventario::DocumentoInconsistenciasInventario(int filtro, 
     DocumentoPos d;
     if (rs.Eof())
         return d;
-    const QDate ayer = QDate::fromString(FechaTrabajoTexto.left(10), Qt::ISODate).addDays(-1);
+    const QDate ayer = FechaTrabajo().addDays(-1);
     Encabezado(d, {QStringLiteral("Inconsistencias de Inventario "), tipoInventario,
                    QStringLiteral("Dia ") + ayer.toString(QStringLiteral("dd/MM/yyyy"))});
     QString concepto;

@@ -19,7 +19,7 @@ DocumentoPos ReciboCompra::Documento(const QString& idFactura, int idTercero)
     DisenoPos::ImprimeLineas(d, QStringLiteral("RECIBO DE COMPRA"), 40, 2, 0);
     DisenoPos::ImprimeLineas(d, rs.Texto(QStringLiteral("Especie")).toUpper(), 40, 2, 0);
     d.Vacia();
-    d.Fila(QStringLiteral("Fecha ") + FechaTrabajoTexto);
+    d.Fila(QStringLiteral("Fecha ") + FechaTrabajoTexto());
     Regla(d);
     d.Fila({ItemPos{QStringLiteral("PRODUCTO"), 1}, ItemPos{QStringLiteral("CANT"), 25}, ItemPos{QStringLiteral("VALOR"), 35}});
     double total = 0;

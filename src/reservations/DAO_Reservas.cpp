@@ -85,7 +85,7 @@ DAO_Reservas::Campo DAO_Reservas::ValidarDatos(const QString& nombre, const QStr
         MsgInformacion(QStringLiteral("Falta el Numero de la mesa"), dao_reservas::TituloDatos);
         return Campo::Mesa;
     }
-    if (!fechaReserva.isValid() || fechaReserva < FechaTrabajo) {
+    if (!fechaReserva.isValid() || fechaReserva < FechaTrabajo()) {
         MsgInformacion(QStringLiteral("Fecha de la reserva no puede ser menor a la fecha del sistema"), dao_reservas::TituloDatos);
         return Campo::Fecha;
     }
@@ -96,7 +96,7 @@ qint16 DAO_Reservas::getNumReservasHoy()
 {
     // Hora is stored "HH:mm" everywhere, so texts compare as times.
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) AS cnt FROM RESERVAS WHERE FechaReserva = ? AND Hora >= ?"),
-                                    {FechaTrabajo.toString(Qt::ISODate), QTime::currentTime().toString(QStringLiteral("HH:mm"))});
+                                    {FechaTrabajo().toString(Qt::ISODate), QTime::currentTime().toString(QStringLiteral("HH:mm"))});
     return rs.Eof() ? 0 : qint16(rs.Entero(QStringLiteral("cnt")));
 }
 
@@ -212,7 +212,7 @@ clsReserva DAO_Reservas::CargarReserva(int idReserva)
 
 QString DAO_Reservas::getDetalleHoy()
 {
-    return getDetalleHoy(FechaTrabajo);
+    return getDetalleHoy(FechaTrabajo());
 }
 
 QString DAO_Reservas::getDetalleHoy(const QDate& fechaTrabajo)
@@ -234,5 +234,5 @@ QString DAO_Reservas::getDetalleHoy(const QDate& fechaTrabajo)
 ColeccionOrdenada<clsReserva> DAO_Reservas::SinCumplir()
 {
     return coleccion(QStringLiteral("SELECT * FROM RESERVAS WHERE Estado = 'Pendiente' AND Fecha < ? ORDER BY Fecha DESC, IdCodigo DESC LIMIT 15"),
-                     {FechaTrabajo.toString(Qt::ISODate)});
+                     {FechaTrabajo().toString(Qt::ISODate)});
 }

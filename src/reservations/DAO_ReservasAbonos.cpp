@@ -117,7 +117,7 @@ int DAO_Reservas::RegistrarReserva(const RegistroTercero& cliente, const QDate& 
         const int n = int(ConnAdmin->Insert(
             QStringLiteral("INSERT INTO RESERVAS (Fecha, Nombre, Telefono, FechaReserva, Hora, Personas, Mesa, Abono, Detalles, Especie, "
                            "Estado, IdTercero, IdFactura) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Pendiente', ?, 0)"),
-            {FechaTrabajo.toString(Qt::ISODate), cliente.Nombre.trimmed(), cliente.Telefono1, fechaReserva.toString(Qt::ISODate),
+            {FechaTrabajo().toString(Qt::ISODate), cliente.Nombre.trimmed(), cliente.Telefono1, fechaReserva.toString(Qt::ISODate),
              dao_reservas_abonos::horaReserva(hora), personas, mesa.trimmed(), abono, detalles,
              abono > 0 ? EtiquetaMedios(efectivo, tarjeta, consignacion) : QStringLiteral("Ninguno"), cliente.idTercero}));
         abonar(n, fechaReserva, efectivo, tarjeta, consignacion);
@@ -160,13 +160,13 @@ bool DAO_Reservas::ModificarReserva(int idReserva, const RegistroTercero& client
                                           "Especie, Estado, Concepto, HoraCorrec, Fecha) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                            {idReserva, rs.Texto(QStringLiteral("Nombre")) + QStringLiteral(" - ") + QString::number(idReserva), abonoAntes,
                             HoraCompleta(rs.Texto(QStringLiteral("Hora"))), usuario, usuario, especieAntes, concepto, concepto, Ahora(),
-                            FechaTrabajoTexto});
+                            FechaTrabajoTexto()});
 
         std::array<double, 3> partes{efectivo, tarjeta, consignacion};
         double abono = abonoAntes + nuevo;
         if (!agregar) {
             // What earlier days booked stays; the working date's deposit is replaced.
-            const Parametros p = entradas(idReserva) << FechaTrabajoTexto;
+            const Parametros p = entradas(idReserva) << FechaTrabajoTexto();
             Recordset previas = ConnAdmin->Query(QStringLiteral("SELECT IdProducto, SUM(Valor) AS Val") + FiltroEntradas
                                                      + QStringLiteral(" AND Fecha <> ? GROUP BY IdProducto"),
                                                  p);
@@ -182,7 +182,7 @@ bool DAO_Reservas::ModificarReserva(int idReserva, const RegistroTercero& client
                    QStringLiteral(" FROM COMANCYG WHERE Mesero = ? AND IdFactura = ? AND Fecha = ? AND NombreProducto = 'Cuenta Por Pagar' "
                                   "AND Concepto = 'Pago Proveedores'"),
                    {DAO_CxPg::NombreCuentaReservas + QStringLiteral(" ") + QString::number(DAO_CxPg::CuentaReservas),
-                    QString::number(idReserva), FechaTrabajoTexto},
+                    QString::number(idReserva), FechaTrabajoTexto()},
                    CodigoComanCyG);
             abono = partes[0] + partes[1] + partes[2];
         }
@@ -229,7 +229,7 @@ void DAO_Reservas::consumirAbono(int idReserva, int idFactura)
         // Each entry is paid with the means that brought it in.
         if (ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = IdProducto, FechaPago = ? "
                                               "WHERE IDCOMANDA = ? AND Estado = 'Pendiente'"),
-                               {FechaTrabajoTexto, id}) == 0)
+                               {FechaTrabajoTexto(), id}) == 0)
             continue;
         encolar(QStringLiteral("CXPG"), id, CodigoCxPg, QStringLiteral("A"));
         total += rs.Doble(QStringLiteral("Valor"));
@@ -244,7 +244,7 @@ void DAO_Reservas::consumirAbono(int idReserva, int idFactura)
         QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Detalle, Especie, Estado, "
                        "IdFactura, Concepto, usuario) VALUES ('88', 'Pago Proveedores', 1, ?, ?, ?, ?, ?, 'Tarjeta', 'Cancelado', ?, "
                        "'Pago Proveedores', ?)"),
-        {RedondearPar(total, 2), FechaTrabajoTexto, Ahora(), mesero, QString::number(idFactura), QString::number(idReserva),
+        {RedondearPar(total, 2), FechaTrabajoTexto(), Ahora(), mesero, QString::number(idFactura), QString::number(idReserva),
          UsuarioActual().Nombre()});
     encolar(QStringLiteral("COMANCYG"), cierre, CodigoComanCyG, QStringLiteral("A"));
 }

@@ -221,7 +221,7 @@ std::vector<FilaReserva> FormularioReservas::filas(const ColeccionOrdenada<clsRe
 
 std::vector<FilaReserva> FormularioReservas::ReservasHoy()
 {
-    return filas(m_dao.RegistroDia(FechaTrabajoTexto));
+    return filas(m_dao.RegistroDia(FechaTrabajoTexto()));
 }
 
 std::vector<FilaReserva> FormularioReservas::Pendientes()

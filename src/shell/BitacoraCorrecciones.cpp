@@ -1,4 +1,5 @@
 #include "shell/BitacoraCorrecciones.h"
+#include "data/FechaTrabajo.h"
 #include "data/clsConnAdmin.h"
 #include "shell/EntornoComandas.h"
 
@@ -33,6 +34,6 @@ void BitacoraCorrecciones::registrar(const QString& NombreProducto, const QStrin
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, Responsable, Estado, idFactura, idMesa) "
         "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
-                       {EntornoComandas::HoraActual(), EntornoComandas::FechaTrabajoTexto(), NombreProducto, Cantidad, Concepto,
+                       {EntornoComandas::HoraActual(), FechaTrabajoTexto(), NombreProducto, Cantidad, Concepto,
                         EntornoComandas::NombreUsuario(), Tabla, bitacora_correcciones::numeroFactura(idFactura), idmesa});
 }

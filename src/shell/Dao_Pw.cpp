@@ -185,7 +185,7 @@ void Dao_Pw::InsertarFila(const RegistroUsuario& usuario, const QByteArray& imag
                            "Base, Direccion, Telefono, Imagen, Actualiza) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {usuario.idTercero, usuario.IdEmpleado, usuario.Nombre.trimmed().toUpper(), usuario.Documento.trimmed(),
              ClavePorDefecto, usuario.nick.trimmed(), usuario.acceso.trimmed(), usuario.labor.trimmed(),
-             QStringLiteral("COLOMBIA"), FechaTrabajoTexto, usuario.base,
+             QStringLiteral("COLOMBIA"), FechaTrabajoTexto(), usuario.base,
              usuario.Direccion.trimmed() + QLatin1Char(' '), usuario.Telefono.trimmed() + QLatin1Char(' '),
              imagen.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(imagen), QStringLiteral("X")});
         encolar(usuario.idTercero, QStringLiteral("A"));
@@ -334,7 +334,7 @@ Recordset Dao_Pw::getValorTurnosRs()
         "SELECT 0 AS IDCOMANDA, Nombre AS MESERO, Concepto AS NOMBREPRODUCTO, 0 AS CNT, 0 AS EFECTIVO, 0 AS TARJETA, 0 AS DESCUENTOS, "
         "0 AS COMISION, Valor * -1 AS TURNO FROM CXPG WHERE Fecha = ? "
         "ORDER BY MESERO, IDCOMANDA"),
-                            {FechaSql(FechaTrabajoTexto)});
+                            {FechaSql(FechaTrabajoTexto())});
 }
 
 QStringList Dao_Pw::getLabores()

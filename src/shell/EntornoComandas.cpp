@@ -1,16 +1,8 @@
 #include "shell/EntornoComandas.h"
-#include "data/VariablesEntorno.h"
 #include "shell/clsUsuario.h"
 
 #include <QTime>
 #include <ctime>
-
-QString EntornoComandas::FechaTrabajoTexto()
-{
-    // The settings load it at start-up; before that (or in a worker) the order store's control
-    // row says, through the reader it registers.
-    return ::FechaTrabajoTexto.isEmpty() ? LeerFechaTrabajo() : ::FechaTrabajoTexto;
-}
 
 QString EntornoComandas::NombreUsuario()
 {

@@ -11,7 +11,7 @@ void DAO_Comisiones::setComisionesDia()
         "INSERT INTO Comisiones (IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, DESCUENTOS, COMISION, TURNO, FECHA) "
         "SELECT P.IdTercero, R.MESERO, R.NOMBREPRODUCTO, R.EFECTIVO + R.TARJETA, R.DESCUENTOS, R.COMISION, R.TURNO, ? "
         "FROM RendimientoEmpleado R INNER JOIN PW P ON P.Nombre = R.MESERO"),
-                       {FechaTrabajo});
+                       {FechaTrabajo()});
 }
 
 Recordset DAO_Comisiones::getComisionesDiaRs()

@@ -15,7 +15,7 @@
 
 void DAO_Program::setIngreso()
 {
-    setIngreso(FechaTrabajo, QTime::currentTime());
+    setIngreso(FechaTrabajo(), QTime::currentTime());
 }
 
 void DAO_Program::setIngreso(const QDate& fechaTrabajo, const QTime& ahora)
@@ -92,7 +92,7 @@ Recordset DAO_Program::listaConfirmados()
     return dao_program::mostrandoFallo(QStringLiteral("Error Program Lista Confirmados"), [] {
         return ConnAdmin->Query(QStringLiteral(
             "SELECT w.IdTercero AS idTercero, w.Nombre AS usuario, w.Acceso AS cargo FROM Program p INNER JOIN PW w ON w.Nombre = p.Nombre "
-            "WHERE p.Fecha = ? AND p.Confirmacion = 'Si'"), {FechaSql(FechaTrabajoTexto)});
+            "WHERE p.Fecha = ? AND p.Confirmacion = 'Si'"), {FechaSql(FechaTrabajoTexto())});
     });
 }
 
@@ -105,7 +105,7 @@ Recordset DAO_Program::ListaProgramados(const QDate& fecha)
 
 QVector<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString& nombre)
 {
-    return getAsistenciaIndividual(nombre, FechaTrabajo.month(), FechaTrabajo.year());
+    return getAsistenciaIndividual(nombre, FechaTrabajo().month(), FechaTrabajo().year());
 }
 
 QVector<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString& nombre, int mes, int anio)

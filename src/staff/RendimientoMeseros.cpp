@@ -8,7 +8,7 @@ namespace RendimientoMeseros {
 
 bool EsHoy(const QDate& desde, const QDate& hasta)
 {
-    return desde == FechaTrabajo && hasta == FechaTrabajo;
+    return desde == FechaTrabajo() && hasta == FechaTrabajo();
 }
 
 std::optional<Recordset> VentasMes(int indiceMes, const QString& anioTexto)
@@ -36,12 +36,12 @@ QString TituloProductos(const QDate& desde)
 
 Recordset VentaCajero(const QDate& fecha)
 {
-    return fecha == FechaTrabajo ? DAO_Comandas().getVentaCajeroRs() : Dao_ConGen().getVentaCajeroRs(fecha);
+    return fecha == FechaTrabajo() ? DAO_Comandas().getVentaCajeroRs() : Dao_ConGen().getVentaCajeroRs(fecha);
 }
 
 Recordset VentaArea(const QDate& fecha)
 {
-    return fecha == FechaTrabajo ? DAO_Comandas().getVentaAreaRs() : Dao_ConGen().getVentaAreaRs(fecha);
+    return fecha == FechaTrabajo() ? DAO_Comandas().getVentaAreaRs() : Dao_ConGen().getVentaAreaRs(fecha);
 }
 
 QString NombreVentaCajero(const QDate& fecha)

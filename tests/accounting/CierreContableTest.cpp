@@ -36,8 +36,7 @@ protected:
     }
     void trabajo(const QDate& d)
     {
-        FechaTrabajo = d;
-        FechaTrabajoTexto = d.toString(Qt::ISODate);
+        PonerFechaTrabajo(d);
     }
 };
 }

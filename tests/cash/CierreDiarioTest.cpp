@@ -13,11 +13,13 @@
 #include "data/Utilidades.h"
 
 #include <QMap>
+#include <functional>
 #include <csignal>
 #include <optional>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 // A day of a small restaurant, sold and paid through the order store, closed partially or
 // finally and checked figure by figure.
@@ -26,11 +28,9 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        FechaTrabajo = QDate(2024, 3, 9);
-        FechaTrabajoTexto = QStringLiteral("2024-03-09");
         RegimenEstablecimiento = QStringLiteral("Comun");
         ModoTerminal = QStringLiteral("CAJERO");
-        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, Valor = 50000 WHERE NombreProducto = 'Registro de Control'"), {FechaTrabajo});
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, Valor = 50000 WHERE NombreProducto = 'Registro de Control'"), {Dia});
         // Tickets print nowhere; the close's reports are only noted.
         ImprimirComanda.clear();
         InstalarFinPrograma([this] { ++finales; });
@@ -42,10 +42,10 @@ protected:
         RegistrarInformesCaja();
         CierreDiario::Sonda() = nullptr;
         InstalarFinPrograma(nullptr);
-        FechaTrabajo = QDate();
-        FechaTrabajoTexto.clear();
         PruebaComandas::TearDown();
     }
+    // The day the tests sell and close.
+    const QDate Dia{2024, 3, 9};
     // Table 5 paid in cash, table 6 by card with a tip; a cash purchase, a transfer out and a
     // movement of the day without a cost.
     void vender()
@@ -59,11 +59,11 @@ protected:
         Conn().comando(QStringLiteral(
             "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, "
             "ImpVr, CodigoC, CodigoAB, Tercero, Detalle) VALUES ('87', 'TOMATE', 2, 8000, ?, '10:00:00', 'ANA', 'Efectivo', 'Cancelado', "
-            "'77', 'Compras y Gastos', 0, '143505001', '0', '0', 'Contado')"), {FechaTrabajo});
+            "'77', 'Compras y Gastos', 0, '143505001', '0', '0', 'Contado')"), {Dia});
         Conn().comando(QStringLiteral(
             "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, "
             "ImpVr, CodigoC, CodigoAB, Tercero, Detalle) VALUES ('87', 'ENTREGAR EFECTIVO', 1, -5000, ?, '11:00:00', 'ANA', 'Efectivo', "
-            "'Cancelado', '0', 'Traslado Efectivo', 0, '132505001', '0', '0', 'Consignacion')"), {FechaTrabajo});
+            "'Cancelado', '0', 'Traslado Efectivo', 0, '132505001', '0', '0', 'Consignacion')"), {Dia});
         RegistroMovimiento m;
         m.Codigo = QStringLiteral("201");
         m.Nombre = QStringLiteral("PAPA FRANCESA");
@@ -115,7 +115,7 @@ TEST_P(PruebaCierre, UnDiaDeVentasQuedaCerradoCifraPorCifra)
     EXPECT_EQ(pasos.indexOf(QStringLiteral("Calculando Costos insumos")), pasos.indexOf(QStringLiteral("Calculando Costos")) + 1);
 
     // History: every row of the day, under the working date.
-    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE Fecha = ?"), {FechaTrabajo}), filasDia);
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE Fecha = ?"), {Dia}), filasDia);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM COMANDAS")), 1);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")), 0);
     // Counters reset, working date advanced, opening cash = 50,000 + 36,000 - 8,000 - 5,000.
@@ -127,7 +127,7 @@ TEST_P(PruebaCierre, UnDiaDeVentasQuedaCerradoCifraPorCifra)
     // Summary ledger.
     const auto rvent = [&](const char* concepto, const char* nombre) {
         return uno(QStringLiteral("SELECT SUM(Valor) FROM RVENT WHERE Concepto = ? AND NombreProducto = ? AND Fecha = ?"),
-                   {QString::fromUtf8(concepto), QString::fromUtf8(nombre), FechaTrabajo});
+                   {QString::fromUtf8(concepto), QString::fromUtf8(nombre), Dia});
     };
     EXPECT_DOUBLE_EQ(rvent("Venta Diaria", "Total Ventas"), 54000);
     EXPECT_DOUBLE_EQ(rvent("Ventas", "CERVEZA"), 16000);
@@ -143,10 +143,10 @@ TEST_P(PruebaCierre, UnDiaDeVentasQuedaCerradoCifraPorCifra)
 
     // Journal: balanced, sales credited net of tax with the tax apart, cash and card debited.
     const QString diario = QStringLiteral(" FROM Konta WHERE TipoComp = 'Diario' AND Concepto <> 'UTILIDAD DEL EJERCICIO' AND Fecha = ?");
-    EXPECT_NEAR(uno(QStringLiteral("SELECT SUM(Debito)") + diario, {FechaTrabajo}), uno(QStringLiteral("SELECT SUM(Credito)") + diario, {FechaTrabajo}), 0.005);
-    EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Debito) FROM Konta WHERE Codigo = '110505001' AND Fecha = ?"), {FechaTrabajo}), 36000);
-    EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Credito) FROM Konta WHERE Codigo = '110505001' AND Fecha = ?"), {FechaTrabajo}), 13000);
-    EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Credito) FROM Konta WHERE Codigo IN ('414015001', '240801001') AND Fecha = ?"), {FechaTrabajo}),
+    EXPECT_NEAR(uno(QStringLiteral("SELECT SUM(Debito)") + diario, {Dia}), uno(QStringLiteral("SELECT SUM(Credito)") + diario, {Dia}), 0.005);
+    EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Debito) FROM Konta WHERE Codigo = '110505001' AND Fecha = ?"), {Dia}), 36000);
+    EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Credito) FROM Konta WHERE Codigo = '110505001' AND Fecha = ?"), {Dia}), 13000);
+    EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Credito) FROM Konta WHERE Codigo IN ('414015001', '240801001') AND Fecha = ?"), {Dia}),
                      54000);
     // No one-sided result row: the carry-forward closes the income into the result account.
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'")), 0);
@@ -157,7 +157,7 @@ TEST_P(PruebaCierre, UnDiaDeVentasQuedaCerradoCifraPorCifra)
     // Sold units leave stock with the sign the order lines carry.
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Concepto = 'Producto Vendido' AND Codigo = '102'")), -2);
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT Costo FROM movinv WHERE Concepto = 'De Baja'")), 1400);
-    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM movinv2")), uno(QStringLiteral("SELECT COUNT(*) FROM movinv2 WHERE Fecha = ?"), {FechaTrabajo}));
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM movinv2")), uno(QStringLiteral("SELECT COUNT(*) FROM movinv2 WHERE Fecha = ?"), {Dia}));
 
     // Outbox: the control row, the history and the summary.
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6 AND Campo3 = 'Registro de Control'")), 1);
@@ -171,9 +171,9 @@ TEST_P(PruebaCierre, UnCierreParcialYLuegoElFinalLlevanAmbosPeriodosAlDiario)
 {
     vender();
     Conn().comando(QStringLiteral("INSERT INTO CORRECCIONES (NombreProducto, Cantidad, Valor, Fecha, Hora, Concepto) "
-                                  "VALUES ('CERVEZA', 1, 8000, ?, '09:00:00', 'Comanda Borrada')"), {FechaTrabajo});
+                                  "VALUES ('CERVEZA', 1, 8000, ?, '09:00:00', 'Comanda Borrada')"), {Dia});
     ASSERT_TRUE(CierreDiario(true).Ejecutar()) << persona.Ultimo().toStdString();
-    EXPECT_EQ(control(QStringLiteral("Fecha")).toString(), FechaTrabajoTexto);
+    EXPECT_EQ(control(QStringLiteral("Fecha")).toString(), Dia.toString(Qt::ISODate));
     EXPECT_DOUBLE_EQ(control(QStringLiteral("Valor")).toDouble(), 73000);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Codigo = '414015001'")), 0);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Producto Vendido'")), 0);
@@ -231,12 +231,46 @@ TEST_P(PruebaCierre, NadieMasEntraMientrasCorreElCierre)
     EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("El cierre ya está en curso"))) << persona.mostrados.join(u'|').toStdString();
     CierreDiario::Sonda() = nullptr;
 
-    // Another terminal's final close advanced the date meanwhile: this one changes nothing.
+    // Another terminal's final close advanced the date after this person agreed to close the
+    // 9th: this one changes nothing.
     Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = '2024-03-10' WHERE NombreProducto = 'Registro de Control'"));
     const QMap<QString, double> antes = foto();
-    EXPECT_FALSE(CierreDiario(false).Ejecutar());
+    EXPECT_FALSE(CierreDiario(false, QDate(2024, 3, 9)).Ejecutar());
     EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Otra terminal ya cerró este periodo del 09/03/2024")));
     EXPECT_EQ(foto(), antes);
+}
+
+// Two terminals on one day: the close made at the first moves the working date, and the second,
+// still running, works on the new date at once: no terminal keeps a copy of it.
+TEST_P(PruebaCierre, LaOtraTerminalTrabajaEnLaFechaQueDejaElCierre)
+{
+    const std::unique_ptr<clsConnAdmin> otra = bd->OtraConexion();
+    const auto enLaOtra = [&](const std::function<void()>& trabajo) {
+        clsConnAdmin* propia = std::exchange(ConnAdmin, otra.get());
+        trabajo();
+        ConnAdmin = propia;
+    };
+    const auto fechaPedido = [&](const QString& mesa) {
+        return Conn().Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE IdMesa = ?"), {mesa}).Texto(QStringLiteral("Fecha")).left(10);
+    };
+    vender();
+    enLaOtra([&] { EXPECT_EQ(FechaTrabajo(), Dia); });
+    struct Caso {
+        bool parcial;
+        QString mesa;
+        QDate despues;
+    };
+    const Caso casos[] = {{true, QStringLiteral("7"), Dia}, {false, QStringLiteral("8"), Dia.addDays(1)}};
+    for (const Caso& c : casos) {
+        const QVector<clsComandas> pedido{linea(QStringLiteral("102"), 1)};
+        ASSERT_TRUE(CierreDiario(c.parcial).Ejecutar()) << persona.Ultimo().toStdString();
+        enLaOtra([&] {
+            EXPECT_EQ(FechaTrabajo(), c.despues) << c.parcial;
+            guardar(c.mesa, pedido, 1);
+        });
+        EXPECT_EQ(fechaPedido(c.mesa), c.despues.toString(Qt::ISODate)) << "the order taken there after the close";
+        EXPECT_EQ(FechaTrabajo(), c.despues) << "and this terminal, before it restarts";
+    }
 }
 
 TEST_P(PruebaCierre, LasComisionesSeLiquidanUnaVezAunqueElCierreSeRepita)
@@ -264,7 +298,7 @@ TEST_P(PruebaCierre, LasComisionesSeLiquidanUnaVezAunqueElCierreSeRepita)
     c.LiquidarComisiones = true;
     ASSERT_TRUE(c.Ejecutar()) << persona.Ultimo().toStdString();
     ModoFuncionamiento = modo;
-    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Comisiones WHERE FECHA = ?"), {FechaTrabajo}), lineas);
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Comisiones WHERE FECHA = ?"), {Dia}), lineas);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Concepto = 'COMISION'")), 1);
     EXPECT_NEAR(uno(QStringLiteral("SELECT SUM(Valor) FROM CXPG WHERE Concepto = 'COMISION'")),
                 -uno(QStringLiteral("SELECT SUM(TURNO) FROM Comisiones")), 0.5);
@@ -286,7 +320,7 @@ TEST_P(PruebaCierre, FueraDelModoTresSoloElCierreParcialGuardaLasComisionesDelDi
     CierreDiario parcial(true);
     parcial.LiquidarComisiones = true;
     ASSERT_TRUE(parcial.Ejecutar()) << persona.Ultimo().toStdString();
-    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Comisiones WHERE FECHA = ?"), {FechaTrabajo}), lineas);
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Comisiones WHERE FECHA = ?"), {Dia}), lineas);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM MENSAJE WHERE PRIORIDAD = -2")), 0);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM MENSAJE")), 1);
 
@@ -315,7 +349,7 @@ TEST_P(PruebaCierre, LaParteIgualDeComisionLlegaAlLibroEnCentavosEnteros)
         Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso, Base) VALUES (?, ?, ?, '1', ?, ?, 10)"),
                        {60 + i, 600 + i, nombre, QStringLiteral("P%1").arg(i), QString::fromLatin1(cargos[i % 3])});
         Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, Confirmacion) VALUES (?, ?, 'Si')"),
-                       {nombre, FechaSql(FechaTrabajoTexto)});
+                       {nombre, FechaSql(Dia.toString(Qt::ISODate))});
     }
     vender();
     const double base = DAO_Comandas().totalVentas({}) + uno(QStringLiteral(
@@ -346,7 +380,7 @@ TEST_P(PruebaCierre, FueraDelModoTresLaComisionEsElPorcentajeConfiguradoDeLasVen
                                   "(62, 603, 'PEDRO GERENTE', '3', 'PEDRO', 'ADMINISTRADOR', 0)"));
     for (const char* nombre : {"LUIS MESERO", "ANA CAJERA", "PEDRO GERENTE"})
         Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, Entrada, Accesos, Dia, Confirmacion) VALUES (?, ?, '08:00', 1, 'Abierto', 'Si')"),
-                       {QString::fromUtf8(nombre), FechaTrabajo});
+                       {QString::fromUtf8(nombre), Dia});
     vender();
     const double ventas = uno(QStringLiteral("SELECT SUM(ABS(Valor)) FROM COMANDAS WHERE Concepto = 'Ventas'"));
     ASSERT_GT(ventas, 0);

@@ -14,7 +14,7 @@ protected:
     QMap<QString, double> estado()
     {
         QMap<QString, double> m;
-        Recordset rs = DAO_EntrEfectivo().historialEntregas(FechaTrabajo);
+        Recordset rs = DAO_EntrEfectivo().historialEntregas(FechaTrabajo());
         for (; !rs.Eof(); rs.MoveNext())
             m.insert(rs.Texto(QStringLiteral("Concepto")), rs.Doble(QStringLiteral("Valor")));
         return m;
@@ -182,7 +182,7 @@ TEST_P(PruebaEntrega, ElPrimerConteoDelDiaPideConfirmacionYPuedeFijarElSaldoInic
 TEST_P(PruebaEntrega, ElPrimerConteoLoDecideUnaSolaTerminal)
 {
     // Another terminal recorded the day's first count between the look and the write.
-    SiguienteNumeroDia(QStringLiteral("Entrega Efectivo"), FechaTrabajo.toString(Qt::ISODate));
+    SiguienteNumeroDia(QStringLiteral("Entrega Efectivo"), FechaTrabajo().toString(Qt::ISODate));
     persona.respuestas = {true};
     EXPECT_EQ(EntregaCaja().Registrar(conteo({{0, "1"}}), {}, {}), ResultadoEntrega::Cancelada);
     EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Otra terminal acaba de registrar")));

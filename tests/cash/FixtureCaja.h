@@ -15,8 +15,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        FechaTrabajo = QDate(2024, 3, 9);
-        FechaTrabajoTexto = QStringLiteral("2024-03-09");
+        PonerFechaTrabajo(QDate(2024, 3, 9));
         RegimenEstablecimiento = QStringLiteral("Comun");
         FacturacionDecimales = false;
         NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
@@ -24,7 +23,7 @@ protected:
         ActualizarSaldoEntrega = false;
         ImprimirNotificacionesEgresos = false;
         Conn().comando(QStringLiteral("UPDATE COMANDAS SET Valor = 100000, Fecha = ? WHERE NombreProducto = 'Registro de Control'"),
-                       {FechaTrabajo});
+                       {FechaTrabajo()});
         Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso) VALUES "
                                       "(50, 501, 'ANA CAJERA', '1111', 'ANA', 'CAJERO'), "
                                       "(51, 502, 'LUIS MESERO', '2222', 'LUIS', 'MESERO'), "
@@ -39,8 +38,6 @@ protected:
     {
         RegistrarInformesCaja();
         setUsuarioActual(clsUsuario());
-        FechaTrabajoTexto.clear();
-        FechaTrabajo = QDate();
         PruebaBD::TearDown();
     }
     // Signs in a person with the rights given (every other right off).
@@ -65,14 +62,14 @@ protected:
         Conn().comando(QStringLiteral(
             "INSERT INTO COMANDAS (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Especie, Estado, Concepto, IdFactura, Detalle) "
             "VALUES ('5', ?, 1, ?, ?, ?, ?, 'Cancelado', 'Caja Recibido', 1, ?)"),
-                       {nombre, -valor, FechaTrabajo, hora, especie, especie});
+                       {nombre, -valor, FechaTrabajo(), hora, especie, especie});
     }
     void venta(const QString& estado, double valor)
     {
         Conn().comando(QStringLiteral(
             "INSERT INTO COMANDAS (IdMesa, NombreProducto, CodigoAB, Cantidad, Valor, Fecha, Hora, Especie, Estado, Concepto, IdFactura) "
             "VALUES ('5', 'HAMBURGUESA', '101', 1, ?, ?, '12:00:00', 'Efectivo', ?, 'Ventas', 1)"),
-                       {valor, FechaTrabajo, estado});
+                       {valor, FechaTrabajo(), estado});
     }
     // An outflow row of the open day.
     void salida(const QString& concepto, const QString& nombre, const QString& especie, double valor,
@@ -81,7 +78,7 @@ protected:
         Conn().comando(QStringLiteral(
             "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto) "
             "VALUES ('87', ?, 1, ?, ?, ?, 'ANA', ?, ?, '0', ?)"),
-                       {nombre, valor, FechaTrabajo, hora, especie, estado, concepto});
+                       {nombre, valor, FechaTrabajo(), hora, especie, estado, concepto});
     }
     double uno(const QString& sql, const Parametros& p = {})
     {

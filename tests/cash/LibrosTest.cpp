@@ -35,7 +35,7 @@ protected:
         ModoTerminal = QStringLiteral("CAJERO");
         ImprimirNotificacionesCxPg = false;
         ImprimirNotificacionesCompras = false;
-        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, Valor = 50000 WHERE NombreProducto = 'Registro de Control'"), {FechaTrabajo});
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, Valor = 50000 WHERE NombreProducto = 'Registro de Control'"), {FechaTrabajo()});
         ImprimirComanda.clear();
         InstalarFinPrograma([] {});
         setInformesCaja(nullptr);
@@ -52,14 +52,11 @@ protected:
         ActualizarSaldoEntrega = false;
         RegistrarInformesCaja();
         InstalarFinPrograma(nullptr);
-        FechaTrabajo = QDate();
-        FechaTrabajoTexto.clear();
         PruebaComandas::TearDown();
     }
     static void trabajo(const QDate& d)
     {
-        FechaTrabajo = d;
-        FechaTrabajoTexto = d.toString(Qt::ISODate);
+        PonerFechaTrabajo(d);
     }
     double uno(const QString& sql, const Parametros& p = {}) { return Conn().Query(sql, p).Field(0).toDouble(); }
     // The books' balance of an account (debits less credits) on a date, or up to it.
@@ -140,7 +137,7 @@ protected:
     bool cerrar(bool parcial = false)
     {
         const double antes = Dao_Caja().saldoActual();
-        const QDate dia = FechaTrabajo;
+        const QDate dia = FechaTrabajo();
         QElapsedTimer t;
         t.start();
         const bool hecho = CierreDiario(parcial).Ejecutar();
@@ -148,7 +145,7 @@ protected:
         EXPECT_TRUE(hecho) << persona.Ultimo().toStdString();
         if (!parcial) {
             cajaDia = antes - inicioDia;
-            trabajo(dia.addDays(1));
+            EXPECT_EQ(FechaTrabajo(), dia.addDays(1)) << "the close moves the working date";
             inicioDia = DAO_Comandas().saldoInicial();
         }
         return hecho;
@@ -268,7 +265,7 @@ TEST_P(PruebaLibros, DiasConocidos)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         c.dia();
-        const QDate dia = FechaTrabajo;
+        const QDate dia = FechaTrabajo();
         cerrar();
         cuadra(dia);
         c.libros();
@@ -291,7 +288,7 @@ TEST_P(PruebaLibros, DiasAlAzarCuadran)
     reloj.start();
     constexpr int Dias = 200;
     for (int d = 0; d < Dias; ++d) {
-        const QDate dia = FechaTrabajo;
+        const QDate dia = FechaTrabajo();
         SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
         const int eventos = entre(1, 6);
         for (int e = 0; e < eventos; ++e) {

@@ -8,7 +8,7 @@ namespace {
 // The panel over a day sold through the payment session.
 class PanelCajaTest : public PruebaPago {
 protected:
-    std::function<bool(bool)> cierreRegistrado;   // the program's, put back after each test
+    std::function<bool(bool, const QDate&)> cierreRegistrado;   // the program's, put back after each test
     void SetUp() override
     {
         PruebaPago::SetUp();
@@ -211,7 +211,7 @@ TEST_P(PanelCajaTest, ClosesAskTheirOwnQuestionAndANoLeavesThePanelUsable)
     panel.Activar();
     EXPECT_TRUE(panel.AsistenciaConfirmada);
 
-    PanelCaja::ProcedimientoCierre() = [&](bool parcial) { cierres << parcial; return true; };
+    PanelCaja::ProcedimientoCierre() = [&](bool parcial, const QDate&) { cierres << parcial; return true; };
     panel.AsistenciaConfirmada = true;
     persona.respuestas = {false, true};
     EXPECT_FALSE(panel.CierreFinal());
@@ -263,7 +263,7 @@ protected:
     void persona_(const QString& nombre, const QString& entrada, const QString& salida, int accesos, const QString& detalle = {})
     {
         Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Salida, Accesos, Dia, Detalle) VALUES (?, ?, 'CENTRO', ?, ?, ?, 'Abierto', ?)"),
-                       {nombre, dao.fechaTrabajo(), entrada, salida, accesos, detalle});
+                       {nombre, FechaTrabajoTexto(), entrada, salida, accesos, detalle});
     }
     QString campo(const QString& nombre, const QString& columna, const QString& fecha)
     {
@@ -273,7 +273,7 @@ protected:
 
 TEST_P(AsistenciaTest, ConfirmingWritesMarksNotesAndTheNextDaysRow)
 {
-    const QString hoy = dao.fechaTrabajo();
+    const QString hoy = FechaTrabajoTexto();
     const QString manana = QDate::fromString(hoy, Qt::ISODate).addDays(1).toString(Qt::ISODate);
     persona_(QStringLiteral("ANA CAJERA"), QStringLiteral("08:00:00"), QStringLiteral("17:00:00"), 2);
     persona_(QStringLiteral("LUIS MESERO"), QStringLiteral("08:00:00"), QStringLiteral("12:00:00"), 2);

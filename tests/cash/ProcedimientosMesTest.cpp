@@ -24,7 +24,7 @@ protected:
 TEST_P(PruebaMes, LasNotasMarcadasVanAlDiarioYSeAuditaLaDiferencia)
 {
     // A note of the working date already in the journal, off by 100.4.
-    Conn().comando(QStringLiteral("INSERT INTO Konta (Fecha, Codigo, Debito, Credito) VALUES (?, '110505001', 1000.4, 900)"), {FechaTrabajo});
+    Conn().comando(QStringLiteral("INSERT INTO Konta (Fecha, Codigo, Debito, Credito) VALUES (?, '110505001', 1000.4, 900)"), {FechaTrabajo()});
     nota(QStringLiteral("NC"), -3000, QStringLiteral("10:00:00%%"), 530505001, QStringLiteral("O'NEIL ÑUÑEZ"));
     nota(QStringLiteral("ND"), 2000, QStringLiteral("11:00:00%%"), 220505001);
     nota(QStringLiteral("NC"), -700, QStringLiteral("12:00:00"));   // not marked

@@ -46,7 +46,7 @@ TEST_P(PreciosProducto, SalePriceByRegimeModeWeekdayAndList)
         SCOPED_TRACE(c.nombre);
         RegimenEstablecimiento = QString::fromLatin1(c.regimen);
         ModoFuncionamiento = c.modo;
-        FechaTrabajo = DiaDeSemana(c.dia);
+        PonerFechaTrabajo(DiaDeSemana(c.dia));
         const QString codigo = QString::number(11110001 + n++);
         Producto(codigo, QStringLiteral("PRODUCTO %1").arg(n), c.precioUnidad, QStringLiteral("PLATOS"), QStringLiteral("COCINA"),
                  c.impx, c.precios);

@@ -110,7 +110,7 @@ TEST_P(Familias, ThePanelSaysWhereTicketsGoAndOffersThoseSavedForTheScreen)
         Conn().comando(QStringLiteral("INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, "
                                       "Negocio, Valor, ImprM, IdFactura) VALUES ('101', ?, 'SOPA', -1, ?, 'LUIS', 'LUIS', ?, 'Ventas', 'COCINA', "
                                       "10000, 'X', 0)"),
-                       {QString::fromLatin1(mesa), FechaTrabajo, QString::fromLatin1(estado)});
+                       {QString::fromLatin1(mesa), FechaTrabajo(), QString::fromLatin1(estado)});
     };
     linea("4", "Pendiente");
     linea("4", "Cancelado");

@@ -320,7 +320,7 @@ TEST_P(DAO_ComunicacionesTest, DaySnapshotsGoToTheCentralServer)
         Esquema::Vista(Conn(), QStringLiteral("SaldoInsumosUltimoCierre"),
                        QStringLiteral("SELECT Codigo, Nombre, Medida, 1.5 AS Cantidad_Movimientos, 2 AS Cantidad_Inicial, "
                                       "3.5 AS Saldo, 'x' AS UINVF FROM COSTOS"));
-    FechaTrabajoTexto = QStringLiteral("2024-03-16");
+    PonerFechaTrabajo(QDate(2024, 3, 16));
     for (const QString& f : {QStringLiteral("2024-03-16"), QStringLiteral("2024-03-15")})
         Conn().comando(QStringLiteral("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                        {f, QStringLiteral("01010001"), QStringLiteral("Harina"), QStringLiteral("GRAMOS"), 1.25, 1.0, 1.5});
@@ -336,7 +336,6 @@ TEST_P(DAO_ComunicacionesTest, DaySnapshotsGoToTheCentralServer)
                        {QString::fromLatin1(codigo)});
     dao.setSaldoInusmos();
     EXPECT_EQ(Conn().Query(QStringLiteral("SELECT ID FROM COMUNICACIONES WHERE Tabla = 19 AND Funcion = 'A'")).RecordCount(), 2);
-    FechaTrabajoTexto.clear();
 }
 
 class DAO_MensajeTest : public PruebaBD {};

@@ -297,7 +297,7 @@ TEST_P(DAO_XX0100Test, AgreementRowsAreRemovedByExactName)
               (QStringList{QStringLiteral("BEBIDAS"), QStringLiteral("POSTRES")}));
     EXPECT_EQ(dao.getDtoConvenioNombres(false), (QStringList{QStringLiteral("CLUB"), QStringLiteral("CLUB SOCIAL")}));
 
-    FechaTrabajoTexto = QStringLiteral("2024-03-15");   // a Friday: weekday 6
+    PonerFechaTrabajo(QDate(2024, 3, 15));   // a Friday: weekday 6
     dao.setVariable(QStringLiteral("DtoCD EMPRESA"), QStringLiteral("3"), QStringLiteral("8**10"), 5);
     EXPECT_EQ(dao.getDtoConvenioNombres(true), (QStringList{QStringLiteral("CLUB"), QStringLiteral("CLUB SOCIAL")}));
 
@@ -383,17 +383,6 @@ TEST_P(DAO_XX0100Test, PrinterRowsPerBusinessLineAndTheTaxRegime)
     }
 }
 
-TEST_P(DAO_XX0100Test, WorkingDateComesFromTheControlRow)
-{
-    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = ?"),
-                   {QStringLiteral("2024-02-29"), QStringLiteral("Registro de Control")});
-    FechaTrabajo = QDate(2000, 1, 1);
-    EXPECT_EQ(dao.RefrescarFechaSistema(), QStringLiteral("2024-02-29"));
-    EXPECT_EQ(FechaTrabajo, QDate(2024, 2, 29));
-    EXPECT_EQ(FechaTrabajoTexto, QStringLiteral("2024-02-29"));
-    Conn().comando(QStringLiteral("DELETE FROM COMANDAS"));
-    EXPECT_EQ(dao.RefrescarFechaSistema(), QStringLiteral("2024-02-29")) << "without a control row the date stays";
-}
 
 TEST_P(DAO_XX0100Test, TaxListReportsItsOwnError)
 {

@@ -249,8 +249,7 @@ TEST_P(VariablesEntornoTest, NewDatabaseLoadsBothBatches)
 {
     // A new database: the control row's working date and the cash means.
     cargar();
-    EXPECT_EQ(FechaTrabajoTexto, DAO_Comandas().fechaTrabajo());
-    EXPECT_EQ(FechaTrabajo.toString(QStringLiteral("yyyy-MM-dd")), FechaTrabajoTexto);
+    EXPECT_EQ(FechaTrabajoTexto(), Conn().Query(QStringLiteral("SELECT Fecha FROM RegistroControl")).Texto(QStringLiteral("Fecha")).left(10));
     ASSERT_EQ(ListaMediosPago.size(), 1);
     EXPECT_EQ(ListaMediosPago[0].Descripcion, QStringLiteral("Efectivo"));
     ASSERT_EQ(ImpresorasNegocio.size(), 1);
@@ -392,7 +391,7 @@ TEST_P(VariablesEntornoTest, HappyHourOfTheWorkingDay)
             poner(QStringLiteral("Hora Feliz Rango"), c.rango);
         if (!c.descuento.isEmpty())
             poner(QStringLiteral("Hora Feliz Descuento"), c.descuento);
-        FechaTrabajo = c.fecha;
+        PonerFechaTrabajo(c.fecha);
         VariablesEntorno2();
         EXPECT_EQ(HoraFelizInicio, c.inicio) << c.fecha.toString().toStdString();
         EXPECT_EQ(HoraFelizFin, c.fin) << c.fecha.toString().toStdString();

@@ -21,8 +21,7 @@ protected:
         PruebaComandas::SetUp();
         ASSERT_TRUE(carpeta.isValid());
         setCarpetaDocumentos(carpeta.path());
-        FechaTrabajo = QDate(2024, 3, 15);
-        FechaTrabajoTexto = QStringLiteral("2024-03-15");
+        PonerFechaTrabajo(QDate(2024, 3, 15));
         NombreFacturaCerrada = QStringLiteral("Factura");
         FacturaPrefijo.clear();
         PieFactura = QStringLiteral("Gracias");
@@ -30,8 +29,6 @@ protected:
     void TearDown() override
     {
         setCarpetaDocumentos({});
-        FechaTrabajo = QDate();
-        FechaTrabajoTexto.clear();
         PruebaComandas::TearDown();
     }
     int cobrar(double descuento = 0)
@@ -148,8 +145,8 @@ TEST_P(DocumentosBd, PurchaseInvoiceOfTheOpenDayAndOfAnEarlierDay)
 {
     RegimenEstablecimiento = QStringLiteral("Comun");
     const RegistroTercero p = tercero(QStringLiteral("Distribuidora Sur"), QStringLiteral("811000222"), QStringLiteral("Comun"));
-    compra("COMANCYG", QStringLiteral("A-1"), p.idTercero, QStringLiteral("ARROZ"), 10, 108000, 8000, FechaTrabajoTexto);
-    compra("COMANCYG", QStringLiteral("A-1"), p.idTercero, QStringLiteral("RETENCION FUENTE"), 0, 2500, 0, FechaTrabajoTexto);
+    compra("COMANCYG", QStringLiteral("A-1"), p.idTercero, QStringLiteral("ARROZ"), 10, 108000, 8000, FechaTrabajoTexto());
+    compra("COMANCYG", QStringLiteral("A-1"), p.idTercero, QStringLiteral("RETENCION FUENTE"), 0, 2500, 0, FechaTrabajoTexto());
     const QString ruta = FacturaCompraExcel(QStringLiteral(" A-1 "), p.idTercero);
     EXPECT_EQ(QFileInfo(ruta).fileName(), QStringLiteral("Factura de compra A-1.xlsx"));
     XlsxPrueba x(ruta);

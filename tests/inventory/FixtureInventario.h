@@ -41,5 +41,5 @@ protected:
         return Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = ? AND Funcion = ? AND Campo1 = ?"),
                       {tabla, funcion, campo1});
     }
-    QDate Dia(int n) const { return FechaTrabajo.addDays(n); }
+    QDate Dia(int n) const { return FechaTrabajo().addDays(n); }
 };

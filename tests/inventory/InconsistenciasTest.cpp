@@ -90,7 +90,7 @@ TEST_P(InconsistenciasPrueba, ProgressMovesAtLeastEverySupply)
 
 TEST_P(InconsistenciasPrueba, RecalculationCoversTheCountedSuppliesInJanuaryToo)
 {
-    FechaTrabajo = QDate(2027, 1, 15);
+    PonerFechaTrabajo(QDate(2027, 1, 15));
     contado(QStringLiteral("15110001"), 10, QDate(2027, 1, 5));
     Historia(QStringLiteral("15110001"), QStringLiteral("Producto Vendido"), -3, QDate(2027, 1, 8));
     contado(QStringLiteral("15110001"), 6, QDate(2027, 1, 12));

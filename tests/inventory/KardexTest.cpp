@@ -91,14 +91,14 @@ TEST_P(KardexInsumo, CardsWithoutCountsAndUnknownCodes)
     Historia(QStringLiteral("15110003"), QStringLiteral("Compra"), 1, QDate(2023, 3, 4));   // a year before: not listed
     RegistroInsumo s;
     s.Codigo = QStringLiteral("15110003");
-    const Kardex k = inv.getKardex(s, FechaTrabajoTexto, false);
+    const Kardex k = inv.getKardex(s, FechaTrabajoTexto(), false);
     EXPECT_EQ(k.FechaBase, QDate(2023, 3, 4));
     ASSERT_EQ(k.Filas.size(), 1);
     EXPECT_EQ(k.Filas[0][7], QStringLiteral("2.500,75"));
     s.Codigo = QStringLiteral("HARINA");
-    EXPECT_TRUE(inv.getKardex(s, FechaTrabajoTexto, false).Filas.isEmpty());
+    EXPECT_TRUE(inv.getKardex(s, FechaTrabajoTexto(), false).Filas.isEmpty());
     s.Codigo = QStringLiteral("99990001");
-    EXPECT_TRUE(inv.getKardex(s, FechaTrabajoTexto, true).Filas.isEmpty());
+    EXPECT_TRUE(inv.getKardex(s, FechaTrabajoTexto(), true).Filas.isEmpty());
     EXPECT_EQ(KardexBuilder::FormatoSaldo(-0.25), QStringLiteral("-0,25000"));
 }
 

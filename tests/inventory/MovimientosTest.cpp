@@ -123,7 +123,7 @@ TEST_P(Movimientos, AMovementWithoutDetailsTakesTheDefaults)
     EXPECT_EQ(rs.Texto(QStringLiteral("NumeroRR")), QStringLiteral("0"));
     EXPECT_EQ(rs.Texto(QStringLiteral("Usuario")), EntornoComandas::NombreUsuario());
     EXPECT_TRUE(rs.Field(QStringLiteral("Control")).isNull());
-    EXPECT_EQ(rs.Texto(QStringLiteral("Fecha")), FechaTrabajoTexto);
+    EXPECT_EQ(rs.Texto(QStringLiteral("Fecha")), FechaTrabajoTexto());
     EXPECT_EQ(rs.Texto(QStringLiteral("Detalle")), QStringLiteral("Detalle con 'comillas'"));
     m.Unidad = QStringLiteral("GRAMOS");
     m.Control = QStringLiteral("General");

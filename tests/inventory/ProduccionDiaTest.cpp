@@ -63,7 +63,7 @@ TEST_P(Produccion, RowsAreStoredTogetherOrNamed)
     EXPECT_DOUBLE_EQ(rs.Doble(QStringLiteral("Costo")), 3750);
     EXPECT_EQ(rs.Texto(QStringLiteral("Estado")), QStringLiteral("Abierto"));
     EXPECT_EQ(rs.Texto(QStringLiteral("Lote")), QStringLiteral("No definido"));
-    EXPECT_EQ(FechaDeValor(rs.Field(QStringLiteral("Fecha"))), FechaTrabajo);
+    EXPECT_EQ(FechaDeValor(rs.Field(QStringLiteral("Fecha"))), FechaTrabajo());
 }
 
 TEST_P(Produccion, OpenProductionPerItemOrOneEmptyRow)

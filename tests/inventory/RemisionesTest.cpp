@@ -466,10 +466,12 @@ TEST_P(RemisionesDocumento, ABranchSendsTheOtherConfirmsTwoLinesAndReturnsOne)
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 16 AND Destino = ?"), {ClaveSucursal + sucursalB}), 3);
     Recordset enviadas = Conn().Query(QStringLiteral("SELECT Codigo, Nombre, Fecha, Hora, Cantidad, Unidad, NumeroRR, COSTO FROM movinvhoy ORDER BY ID"));
 
-    // Branch B: its own database, where A is a third party with its branch.
+    // Branch B: its own database, where A is a third party with its branch, working on A's day.
+    const QDate diaA = FechaTrabajo();
     const std::unique_ptr<BaseDatosPrueba> a = std::move(bd);
     bd = std::make_unique<BaseDatosPrueba>(GetParam());
     ConnAdmin = &bd->Conn();
+    PonerFechaTrabajo(diaA);
     Insumos();
     const int idA = Tercero(QStringLiteral("900100"), QStringLiteral("CENTRAL"), sucursalA);
     // What the synchroniser delivers: the sender's lines as unconfirmed receipts.

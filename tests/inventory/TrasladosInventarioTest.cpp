@@ -161,7 +161,7 @@ protected:
         QVector<FilaEsperada> r;
         Recordset rs = Conn().Query(QStringLiteral("SELECT Codigo, Concepto, Cantidad, Item, Detalle, Unidad, Fecha FROM movinvhoy ORDER BY ID"));
         for (; !rs.Eof(); rs.MoveNext()) {
-            EXPECT_EQ(FechaDeValor(rs.Field(6)), FechaTrabajo);
+            EXPECT_EQ(FechaDeValor(rs.Field(6)), FechaTrabajo());
             r << FilaEsperada{rs.Texto(QStringLiteral("Codigo")), rs.Texto(QStringLiteral("Concepto")), rs.Doble(QStringLiteral("Cantidad")),
                               rs.Doble(QStringLiteral("Item")), rs.Texto(QStringLiteral("Detalle")), rs.Texto(QStringLiteral("Unidad"))};
         }
@@ -269,7 +269,7 @@ TEST_P(Traslados, TodaysListKeepsTheNewest99AndDeletesOnlyWithTheRight)
     Conn().comando(QStringLiteral("UPDATE movinvhoy SET Fecha = ? WHERE Cantidad = 1"), {Dia(-1).toString(Qt::ISODate)});
     const auto filas = TrasladosInventario::MovimientosHoy();
     ASSERT_EQ(filas.size(), 99);
-    EXPECT_EQ(filas.first().Textos.mid(1), (QStringList{FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("RON"),
+    EXPECT_EQ(filas.first().Textos.mid(1), (QStringList{FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("RON"),
                                                         QStringLiteral("Inventario Recibido POS"), QStringLiteral("150"),
                                                         Valor(QStringLiteral("SELECT MAX(Usuario) FROM movinvhoy"))}));
     EXPECT_EQ(filas.last().Textos.at(4), QStringLiteral("52"));

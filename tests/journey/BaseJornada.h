@@ -192,7 +192,7 @@ protected:
                     if (t->item(f, 0) && t->item(f, 0)->text() == QLatin1String("No"))
                         TocarCelda(t->item(f, 1)->text(), QStringLiteral("Ok"));
         Tocar(QStringLiteral("Asistencia Confirmada"));
-        const QDate dia = FechaTrabajo;
+        const QDate dia = FechaTrabajo();
         const QString siguiente = dia.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
         Tocar(QStringLiteral("Cierrre Final"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("¿Esta seguro de Hacer Cierre Final?")),
                                                  Responder(QStringLiteral("Aceptar"), QStringLiteral("se trabaja con fecha ") + siguiente)});

@@ -191,9 +191,9 @@ protected:
         const QString sede = valor(QStringLiteral("SELECT idTercero FROM TERCEROS WHERE Nombre = 'SEDE NORTE'")).toString();
         // Goods received: we owe the branch; goods sent: the branch owes us.
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = ? AND Concepto = 'Remision' AND Fecha = ? "
-                                        "AND NombreProducto = 'Cuenta Por Pagar'"), {sede, FechaTrabajo}), 1);
+                                        "AND NombreProducto = 'Cuenta Por Pagar'"), {sede, FechaTrabajo()}), 1);
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = ? AND Concepto = 'Remision' AND Fecha = ? "
-                                        "AND NombreProducto = 'Cuenta Por Cobrar'"), {sede, FechaTrabajo}), 1);
+                                        "AND NombreProducto = 'Cuenta Por Cobrar'"), {sede, FechaTrabajo()}), 1);
     }
 
 
@@ -213,7 +213,7 @@ protected:
         Tocar(QStringLiteral("Grabar el Saldo Efectivo ") + pesos(total));
         Tocar(QStringLiteral("Salir"));
         vendido += total;
-        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE Concepto = 'Ventas' AND Fecha = ?"), {FechaTrabajo}).toDouble(),
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE Concepto = 'Ventas' AND Fecha = ?"), {FechaTrabajo()}).toDouble(),
                          vendido);
     }
 
@@ -229,7 +229,7 @@ protected:
                         visto = true;
                         auto* egresos = qobject_cast<FrmCCyGG*>(w);
                         ASSERT_TRUE(egresos) << w->metaObject()->className();
-                        EXPECT_EQ(egresos->LabelFecha->text(), FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")));
+                        EXPECT_EQ(egresos->LabelFecha->text(), FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy")));
                         EXPECT_GT(egresos->fgrComprasGastos->rows(), 1);
                         capturaArriba(QStringLiteral("egresos-%1").arg(dia));
                         Tocar(QStringLiteral("Salir"), {}, w);
@@ -262,14 +262,14 @@ protected:
         arrancarPrograma(alArrancar);
         Teclear(QStringLiteral("1012468"), nullptr, alEntrar);
         QApplication::processEvents();
-        EXPECT_EQ(FechaTrabajo, fecha);
+        EXPECT_EQ(FechaTrabajo(), fecha);
     }
 
     // The partial close from the cash panel: its papers, and the program ends on the same date.
     void cierreParcial()
     {
         const QSet<QString> antes = papeles();
-        const QString hoy = FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"));
+        const QString hoy = FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy"));
         abrirMenu(QStringLiteral("Caja"), QStringLiteral("Movimiento de Caja"));
         capturaArriba(QStringLiteral("caja-parcial-%1").arg(dia));
         Tocar(QStringLiteral("Cierrre Parcial"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("¿Esta seguro de Hacer Cierre Parcial?")),
@@ -316,7 +316,7 @@ protected:
         Tocar(QStringLiteral("Salir"));
         const auto fila = [this](const char* concepto) {
             return valor(QStringLiteral("SELECT Valor FROM EntrEfectivo WHERE Concepto = ? AND Fecha = ? ORDER BY ID DESC"),
-                         {QString::fromLatin1(concepto), FechaTrabajo}).toDouble();
+                         {QString::fromLatin1(concepto), FechaTrabajo()}).toDouble();
         };
         EXPECT_DOUBLE_EQ(fila("Saldo Registrado"), contado);
         // What the drawer holds is what the day took: nothing counted twice, nothing missing.
@@ -346,7 +346,7 @@ protected:
         capturaArriba(QStringLiteral("prepago-%1").arg(dia));
         Tocar(QStringLiteral("Grabar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Registro Completo"))});
         Tocar(QStringLiteral("Cerrar"));
-        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANCYG WHERE Concepto = 'Pago Proveedores' AND Fecha = ?"), {FechaTrabajo}).toDouble(),
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Valor) FROM COMANCYG WHERE Concepto = 'Pago Proveedores' AND Fecha = ?"), {FechaTrabajo()}).toDouble(),
                          monto);
     }
 
@@ -366,7 +366,7 @@ protected:
                 caja->MarcarLinea(f);
         capturaArriba(QStringLiteral("asistencia-%1").arg(dia));
         Tocar(QStringLiteral("Asistencia Confirmada"));
-        const QDate cerrado = FechaTrabajo;
+        const QDate cerrado = FechaTrabajo();
         Tocar(QStringLiteral("Cierrre Final"),
               {Responder(QStringLiteral("Aceptar"), QStringLiteral("¿Esta seguro de Hacer Cierre Final?")),
                Responder(QStringLiteral("Aceptar"), QStringLiteral("se trabaja con fecha ") + cerrado.addDays(1).toString(QStringLiteral("dd/MM/yyyy")))});

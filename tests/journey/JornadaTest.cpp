@@ -917,7 +917,7 @@ protected:
     // on the same day; then it is paid, so that the day can be closed.
     void reinicioConMesaPendiente()
     {
-        const QDate dia = FechaTrabajo;
+        const QDate dia = FechaTrabajo();
         // Table 1 holds the beer the waiter moved there.
         EXPECT_EQ(pendientes(QStringLiteral("1")), QStringList{QStringLiteral("CERVEZA CLUB")});
         // The cashier signs out; then the till is switched off.
@@ -925,7 +925,7 @@ protected:
         EXPECT_TRUE(Buscar(QStringLiteral("0"))) << "the sign-in keypad";
 
         volverAEntrar();
-        EXPECT_EQ(FechaTrabajo, dia) << "the same day goes on";
+        EXPECT_EQ(FechaTrabajo(), dia) << "the same day goes on";
         Tocar(QStringLiteral("Vender"));
         capturaArriba(QStringLiteral("reinicio-mesa-pendiente"));
         EXPECT_EQ(colorDe(QStringLiteral("1")), ColorGuardado::aQColor(MapaMesas::Color(MapaMesas::Estado::Ocupada)))
@@ -1140,7 +1140,7 @@ protected:
         EXPECT_DOUBLE_EQ(fila("Saldo actual"), esperado);
         EXPECT_DOUBLE_EQ(fila("Diferencia"), contado - esperado);
         EXPECT_EQ(valor(QStringLiteral("SELECT Aprueba FROM EntrEfectivo WHERE Concepto = 'Observaciones'")).toString(), QStringLiteral("Sin novedad"));
-        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EntrEfectivo WHERE Fecha = ?"), {FechaTrabajo}), piezas.size() + 16);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM EntrEfectivo WHERE Fecha = ?"), {FechaTrabajo()}), piezas.size() + 16);
         EXPECT_EQ(finales, 0) << "the day's first count does not end the program";
         capturaArriba(QStringLiteral("caja-tras-entrega"));
         Tocar(QStringLiteral("Salir"));
@@ -1161,7 +1161,7 @@ protected:
         // The new day's first sign-in is greeted before the machine's other date is told.
         Teclear(QStringLiteral("1012468"), nullptr,
                 {Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva")), Responder(QStringLiteral("Aceptar"), otraFecha)});
-        EXPECT_EQ(FechaTrabajo, dia.addDays(1));
+        EXPECT_EQ(FechaTrabajo(), dia.addDays(1));
         captura(QStringLiteral("dia-siguiente"));
 
         // The closed day's summary shows what was sold and how it was paid.
@@ -1274,7 +1274,7 @@ protected:
     // line by means and its sales per product show what was sold.
     void estadisticas()
     {
-        const QDate dia = FechaTrabajo.addDays(-1);
+        const QDate dia = FechaTrabajo().addDays(-1);
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'")), 0) << "the day left the open table";
         const double vendido = valor(QStringLiteral("SELECT SUM(Valor) FROM CONGEN WHERE fecha = ? AND concepto = 'Ventas'"), {dia}).toDouble();
         const double efectivo = valor(QStringLiteral("SELECT SUM(ABS(Valor)) FROM CONGEN WHERE fecha = ? AND NombreProducto = 'Valor recibido ventas' "
@@ -1294,7 +1294,7 @@ protected:
         ASSERT_TRUE(pantalla);
         EXPECT_EQ(pantalla->windowTitle(), QStringLiteral("Estadisticas Ventas"));
         // It opens on the working month; the closed day may be the last of the one before.
-        if (dia.month() != FechaTrabajo.month()) {
+        if (dia.month() != FechaTrabajo().month()) {
             // Its button shows the whole name, or three letters where the names do not fit.
             QString mes = QLocale(QLocale::Spanish).standaloneMonthName(dia.month());
             mes[0] = mes[0].toUpper();

@@ -502,7 +502,7 @@ protected:
         // a new day's first sign-in: the greeting, then the machine's other date
         Teclear(QStringLiteral("1012468"), nullptr,
                 {Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva")), Responder(QStringLiteral("Aceptar"), otraFecha)});
-        EXPECT_EQ(FechaTrabajo, dia.addDays(1));
+        EXPECT_EQ(FechaTrabajo(), dia.addDays(1));
         captura(QStringLiteral("dia-siguiente"));
     }
 
@@ -578,7 +578,7 @@ protected:
         const QStringList antes = pdfs(QString());
         Tocar(QStringLiteral("Guardar"), {Responder(QStringLiteral("Aceptar"), QStringLiteral("Desea Imprimir el Registro"))});
         EXPECT_FALSE(w && w->isVisible());
-        const QDate dia = FechaTrabajo.addDays(-1);
+        const QDate dia = FechaTrabajo().addDays(-1);
         EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Nombre = 'CARNE RES' AND Concepto = 'Faltante'")).toDouble(), 500);
         EXPECT_DOUBLE_EQ(
             valor(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Nombre = 'CARNE RES' AND Concepto = 'Registro Inventario' AND Fecha = ?"), {dia})
@@ -743,7 +743,7 @@ protected:
         EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Abono FROM RESERVAS WHERE IdCodigo = ?"), {id}).toDouble(), 20000);
         EXPECT_EQ(valor(QStringLiteral("SELECT Estado FROM RESERVAS WHERE IdCodigo = ?"), {id}).toString(), QStringLiteral("Pendiente"));
         const QString tiquete = papelNuevo(antes, QStringLiteral("Reserva-1"));
-        const QString hoy = FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"));
+        const QString hoy = FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy"));
         for (const QString& t : {QStringLiteral("Reserva Dia ") + hoy, QStringLiteral("Cliente: LUCIA GOMEZ"), QStringLiteral("Mesa: 5"),
                                  QStringLiteral("Abono: $20.000 Efectivo")})
             EXPECT_TRUE(tiquete.contains(t)) << t.toStdString() << "\n" << tiquete.toStdString();

@@ -14,8 +14,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        FechaTrabajo = QDate(2024, 3, 9);
-        FechaTrabajoTexto = QStringLiteral("2024-03-09");
+        PonerFechaTrabajo(QDate(2024, 3, 9));
         RegimenEstablecimiento = QStringLiteral("Comun");
         PorcentajeServicio = 10;
         FacturacionDecimales = false;
@@ -23,8 +22,6 @@ protected:
     }
     void TearDown() override
     {
-        FechaTrabajoTexto.clear();
-        FechaTrabajo = QDate();
         PruebaBD::TearDown();
     }
 
@@ -51,7 +48,7 @@ protected:
         Conn().comando(QStringLiteral(
             "INSERT INTO COMANDAS (IdMesa, NombreProducto, CodigoAB, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, Concepto, Negocio, "
             "BImp, ImpX, ImpVr, IdFactura, Detalle) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, ?, ?, ?, ?)"),
-                       {c.mesa, c.nombre, c.codigo, c.cantidad, c.valor, FechaTrabajoTexto, c.hora, c.mesero, c.especie, c.concepto, c.negocio,
+                       {c.mesa, c.nombre, c.codigo, c.cantidad, c.valor, FechaTrabajoTexto(), c.hora, c.mesero, c.especie, c.concepto, c.negocio,
                         c.base, c.impx, c.impuesto, c.factura, c.detalle});
     }
 
@@ -72,7 +69,7 @@ protected:
         Conn().comando(QStringLiteral(
             "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, Detalle, "
             "ImpVr, Tercero, CodigoC) VALUES ('87', ?, 1, ?, ?, '10:00:00', 'ANA', ?, 'Cancelado', ?, ?, ?, ?, ?, ?)"),
-                       {s.nombre, s.valor, FechaTrabajoTexto, s.especie, s.factura, s.concepto, s.detalle, s.impuesto, s.tercero, s.cuenta});
+                       {s.nombre, s.valor, FechaTrabajoTexto(), s.especie, s.factura, s.concepto, s.detalle, s.impuesto, s.tercero, s.cuenta});
     }
 
     // One summary-ledger row.

@@ -414,7 +414,7 @@ TEST_P(Cancelacion, TheSummaryOfAnOpenAccount)
     EXPECT_FALSE(f.ConPagos);
     EXPECT_EQ(f.NumeroPersonas, 3);
     EXPECT_EQ(f.ClaseMesa, 1);
-    EXPECT_EQ(f.FechaFactura, dao.fechaTrabajo());
+    EXPECT_EQ(f.FechaFactura, FechaTrabajoTexto());
     EXPECT_DOUBLE_EQ(f.PropinaSugerida, 4800);
     EXPECT_EQ(f.NombreMesero, QStringLiteral("LUIS MESERO"));
     ASSERT_EQ(f.Impuestos.size(), 1);

@@ -38,7 +38,7 @@ TEST_P(ControlComandas, NewDatabaseHoldsOneControlRowWithTodayAndTheFirstInvoice
     Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM COMANDAS"));
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Registro de Control"));
-    EXPECT_EQ(dao.fechaTrabajo(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(FechaTrabajoTexto(), QDate::currentDate().toString(Qt::ISODate));
     EXPECT_EQ(dao.getIdFacturaActual(), 1);
     EXPECT_EQ(dao.LimiteFacturas(), (QVector<int>{1, 1}));
 }
@@ -90,7 +90,7 @@ TEST_P(ControlComandas, AnAccountKeepsTheFirstNumberItReceives)
     EXPECT_EQ(a.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Asignacion idFactura a la mesa  9"));
     EXPECT_EQ(a.Entero(QStringLiteral("idFactura")), 1500);
     EXPECT_EQ(a.Texto(QStringLiteral("Estado")), QStringLiteral("Comandas"));
-    EXPECT_EQ(a.Texto(QStringLiteral("Fecha")), dao.fechaTrabajo());
+    EXPECT_EQ(a.Texto(QStringLiteral("Fecha")), FechaTrabajoTexto());
 }
 
 TEST_P(ControlComandas, ServerOrderNumberPrintedIsTheOneTheInvoiceKeeps)

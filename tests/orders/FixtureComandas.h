@@ -18,7 +18,6 @@ protected:
     {
         PruebaBD::SetUp();
         // Settings as a new restaurant has them, unless a test says otherwise.
-        FechaTrabajoTexto.clear();
         RegimenEstablecimiento = QStringLiteral("Simplificado");
         FacturacionDecimales = false;
         RedondearValores = false;

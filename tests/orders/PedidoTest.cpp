@@ -21,7 +21,7 @@ TEST_P(Pedido, SavedLinesCarryTheMarksOfANewLineAndPersonsOnlyOnTheFirst)
     for (const char* c : {"Estado", "Concepto", "Ok", "DespCoc", "Desp", "Tin", "ImprM", "ImprCoc"})
         EXPECT_FALSE(rs.Texto(QString::fromLatin1(c)).isNull()) << c;
     EXPECT_EQ(rs.Texto(QStringLiteral("Estado")), QStringLiteral("Pendiente"));
-    EXPECT_EQ(rs.Texto(QStringLiteral("Fecha")), dao.fechaTrabajo());
+    EXPECT_EQ(rs.Texto(QStringLiteral("Fecha")), FechaTrabajoTexto());
     rs.MoveNext();
     EXPECT_EQ(rs.Texto(QStringLiteral("Detalle2")), QString());
     EXPECT_EQ(rs.Texto(QStringLiteral("ImpX")), QStringLiteral(" "));

@@ -43,7 +43,7 @@ TEST(ListaCuentasTercerosReglas, OptionsFlagsColoursAndDaysOverdue)
 TEST_P(FichasTerceros, TheListInItsTwoModes)
 {
     using namespace ListaCuentasTerceros;
-    EXPECT_TRUE(CargarListaTerceros(true, Todos, FechaTrabajo).filas.isEmpty());   // no debtor: headings only
+    EXPECT_TRUE(CargarListaTerceros(true, Todos, FechaTrabajo()).filas.isEmpty());   // no debtor: headings only
 
     const int zoe = tercero(QStringLiteral("Zoe"), QStringLiteral("10"));
     const int acme = tercero(QStringLiteral("Acme"), QStringLiteral("30"), false, true);
@@ -51,17 +51,17 @@ TEST_P(FichasTerceros, TheListInItsTwoModes)
             QStringLiteral("2024-02-28"));
     entrada(acme, -4000, QStringLiteral("Compras y Gastos"), QStringLiteral("F1"));
 
-    const Tabla deudores = CargarListaTerceros(true, Todos, FechaTrabajo);
+    const Tabla deudores = CargarListaTerceros(true, Todos, FechaTrabajo());
     EXPECT_EQ(deudores.titulos.last(), QStringLiteral("Días de Mora"));
     ASSERT_EQ(deudores.filas.size(), 1);
     EXPECT_EQ(deudores.filas[0], (QStringList{QString::number(zoe), "ZOE", "10", "1.500", "28/02/2024", "10"}));
 
-    const Tabla saldos = CargarListaTerceros(false, Todos, FechaTrabajo);
+    const Tabla saldos = CargarListaTerceros(false, Todos, FechaTrabajo());
     EXPECT_EQ(saldos.anchos.first(), 0);   // the id: kept, not shown
     ASSERT_EQ(saldos.filas.size(), 3);
     EXPECT_EQ(saldos.filas[0][1], QStringLiteral("ACME"));
     EXPECT_EQ(saldos.colores, (QVector<Color>{Color::Rojo, Color::Verde, Color::Rojo}));   // the total owes: red
-    EXPECT_EQ(CargarListaTerceros(false, Proveedores, FechaTrabajo).filas.size(), 2);
+    EXPECT_EQ(CargarListaTerceros(false, Proveedores, FechaTrabajo()).filas.size(), 2);
 }
 
 // ---- supplier dialog ------------------------------------------------------------------------

@@ -14,8 +14,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        FechaTrabajoTexto = QStringLiteral("2024-03-09");
-        FechaTrabajo = QDate(2024, 3, 9);
+        PonerFechaTrabajo(QDate(2024, 3, 9));
         FechaPagoCreditoVentas = false;
         ImprimirNotificacionesCxPg = false;
         FacturacionDecimales = false;
@@ -31,8 +30,6 @@ protected:
     void TearDown() override
     {
         setUsuarioActual(clsUsuario());
-        FechaTrabajoTexto.clear();
-        FechaTrabajo = QDate();
         ClaveSucursal.clear();
         CodigoSucursal.clear();
         PruebaBD::TearDown();

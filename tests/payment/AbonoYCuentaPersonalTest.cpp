@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         PruebaPago::SetUp();
-        FechaTrabajoTexto = QStringLiteral("2024-05-10");
+        PonerFechaTrabajo(QDate(2024, 5, 10));
     }
     void entrada(int tercero, double valor, const QString& fecha, const QString& estado = QStringLiteral("Pendiente"),
                  const QString& concepto = QStringLiteral("Comision"), const QString& producto = QString(), const QString& factura = QString())

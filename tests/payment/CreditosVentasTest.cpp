@@ -73,8 +73,6 @@ protected:
     {
         PruebaComandas::SetUp();
         ImprimirComanda.clear();
-        FechaTrabajo = QDate::fromString(dao.fechaTrabajo(), Qt::ISODate);
-        FechaTrabajoTexto = FechaTrabajo.toString(Qt::ISODate);
         FechaPagoCreditoVentas = false;
         RegistroTercero t;
         t.Nombre = QStringLiteral("Marta Ríos");
@@ -111,14 +109,14 @@ TEST_P(CreditosVenta, ACreditSaleIsChargedListedAndPaid)
 {
     const int n = ventaCredito(QStringLiteral("5"));
     ASSERT_GT(n, 0);
-    Recordset rs = CreditosVentas::CargarCreditos(FechaTrabajo, FechaTrabajo);
+    Recordset rs = CreditosVentas::CargarCreditos(FechaTrabajo(), FechaTrabajo());
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Texto(QStringLiteral("NOMBRE")), QStringLiteral("MARTA RÍOS"));
     EXPECT_EQ(rs.Texto(QStringLiteral("DEUDA")), QStringLiteral("28.000"));
     const Credito c = credito(rs);
     EXPECT_EQ(c.factura, QString::number(n));
-    EXPECT_EQ(CreditosVentas::OrigenFactura(c, FechaTrabajo), CreditosVentas::Origen::Dia);
-    const QVector<QStringList> filas = CreditosVentas::FilasFactura(CreditosVentas::FacturaDe(c, FechaTrabajo));
+    EXPECT_EQ(CreditosVentas::OrigenFactura(c, FechaTrabajo()), CreditosVentas::Origen::Dia);
+    const QVector<QStringList> filas = CreditosVentas::FilasFactura(CreditosVentas::FacturaDe(c, FechaTrabajo()));
     ASSERT_FALSE(filas.isEmpty());
     EXPECT_EQ(filas[0][1], QStringLiteral("5"));
     EXPECT_EQ(filas.last(), (QStringList{QStringLiteral("Total Cuenta"), QString(), QStringLiteral("28.000")}));
@@ -126,13 +124,13 @@ TEST_P(CreditosVenta, ACreditSaleIsChargedListedAndPaid)
     // "No" changes nothing.
     persona.respuestas = {false};
     EXPECT_EQ(CreditosVentas::Pagar(c, QStringLiteral("Efectivo")), CreditosVentas::Pago::Desistido);
-    EXPECT_EQ(CreditosVentas::CargarCreditos(FechaTrabajo, FechaTrabajo).RecordCount(), 1);
+    EXPECT_EQ(CreditosVentas::CargarCreditos(FechaTrabajo(), FechaTrabajo()).RecordCount(), 1);
 
     Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
     persona.respuestas = {true};
     ASSERT_EQ(CreditosVentas::Pagar(c, QStringLiteral("Efectivo")), CreditosVentas::Pago::Pagado);
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Factura %1 correctamente legalizada").arg(n));
-    EXPECT_TRUE(CreditosVentas::CargarCreditos(FechaTrabajo, FechaTrabajo).Eof());
+    EXPECT_TRUE(CreditosVentas::CargarCreditos(FechaTrabajo(), FechaTrabajo()).Eof());
     Recordset e = Conn().Query(QStringLiteral("SELECT * FROM CXPG WHERE IDCOMANDA = ?"), {c.id});
     EXPECT_EQ(e.Texto(QStringLiteral("Estado")), QStringLiteral("Cancelado"));
     EXPECT_EQ(e.Texto(QStringLiteral("Especie")), QStringLiteral("Efectivo"));
@@ -160,7 +158,7 @@ TEST_P(CreditosVenta, TheListTakesTheRangeOfRegistrationDates)
     };
     const Caso casos[] = {{0, 0, 1}, {-3, 0, 1}, {1, 3, 0}, {0, -1, 0}};
     for (const Caso& c : casos)
-        EXPECT_EQ(CreditosVentas::CargarCreditos(FechaTrabajo.addDays(c.desde), FechaTrabajo.addDays(c.hasta)).RecordCount(), c.filas)
+        EXPECT_EQ(CreditosVentas::CargarCreditos(FechaTrabajo().addDays(c.desde), FechaTrabajo().addDays(c.hasta)).RecordCount(), c.filas)
             << c.desde << " " << c.hasta;
 }
 

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         PruebaPago::SetUp();
-        FechaTrabajoTexto = QStringLiteral("2024-05-10");
+        PonerFechaTrabajo(QDate(2024, 5, 10));
     }
 };
 

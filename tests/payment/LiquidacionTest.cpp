@@ -14,8 +14,6 @@ protected:
     void SetUp() override
     {
         PruebaPago::SetUp();
-        FechaTrabajoTexto = dao.fechaTrabajo();
-        FechaTrabajo = QDate::fromString(FechaTrabajoTexto, Qt::ISODate);
         Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, regimen, cliente) "
                                       "VALUES (40, 'CONSTRUCTORA ANDES', '900123456', 'Comun', 1)"));
         Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, cliente) VALUES (41, 'JUAN ALUMNO', '0071234', 1)"));

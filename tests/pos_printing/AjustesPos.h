@@ -3,6 +3,7 @@
 // documents: each composed layout is printed to a PDF strip of receipt paper (or a sheet) and the
 // PDF rendered to a picture under build/capturas/printing_pos/.
 #include "CapturaPdf.h"
+#include "FechaTrabajoFija.h"
 #include "data/VariablesEntorno.h"
 #include "printing/Impresora.h"
 #include "printing/gui/ImpresoraQt.h"
@@ -31,8 +32,6 @@ inline void AjustesPosDePrueba()
     FacturaInicial = QStringLiteral("1");
     FacturaFinal = QStringLiteral("5000");
     FacturaPrefijo.clear();
-    FechaTrabajo = QDate(2024, 3, 15);
-    FechaTrabajoTexto = QStringLiteral("2024-03-15");
     FacturacionDecimales = false;
     FacturacionLocalizador = false;
     ImprimirTurno = false;

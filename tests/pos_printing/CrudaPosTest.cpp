@@ -46,6 +46,8 @@ protected:
         cups.ColaCruda(QStringLiteral("Caja"));
     }
     CupsFalso cups;
+    // The papers carry the working date of these settings.
+    FechaTrabajoFija fecha{QDate(2024, 3, 15)};
 };
 
 TEST_F(CrudaPos, AKitchenTicketsBytesMatchTheFixture)

@@ -9,6 +9,8 @@ namespace {
 class CuentasPosTest : public ::testing::Test {
 protected:
     void SetUp() override { AjustesPosDePrueba(); }
+    // The papers carry the working date of these settings.
+    FechaTrabajoFija fecha{QDate(2024, 3, 15)};
     // An account of one dish, for a table id.
     static RegistroFactura cuenta(const QString& mesa)
     {

@@ -274,7 +274,7 @@ TEST_P(Cuentas, ReceiptsOfAnInvoice)
                            + QStringList{" ventas Efectivo                 48.000", " ", "Efectivo Recibido                48.000",
                                          "Cambio Entregado                      0", " "}
                            + pie() + blancos(10)));
-    EXPECT_TRUE(imprimir().ReciboVentaCredito(QString::number(n), FechaTrabajoTexto, QStringLiteral("no se imprime")));
+    EXPECT_TRUE(imprimir().ReciboVentaCredito(QString::number(n), FechaTrabajoTexto(), QStringLiteral("no se imprime")));
     EXPECT_EQ(caja(1), (encabezado() + QStringList{"Fecha 15/03/2024 Hora 20:30:05", "", "         CANCELACION DE CUENTA", "",
                                                   "===================================", "FACTURA No. 1", "FECHA FACTURA 2024-03-15",
                                                   "Valor: 48.000", "A NOMBRE DE:", "===================================", "", "", "",
@@ -282,7 +282,7 @@ TEST_P(Cuentas, ReceiptsOfAnInvoice)
                                                   "RESPONSABLE:", "ANA CAJERA", ""}
                            + pie()));
     // A number that is no number is said so.
-    EXPECT_EQ(errorDe([] { imprimir().ReciboVentaCredito(QStringLiteral("12a"), FechaTrabajoTexto); }),
+    EXPECT_EQ(errorDe([] { imprimir().ReciboVentaCredito(QStringLiteral("12a"), FechaTrabajoTexto()); }),
               QStringLiteral("No se puede imprimir el recibo: \"12a\" no es un número de factura."));
     EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 2);
 }

@@ -11,6 +11,8 @@ using namespace DisenoPos;
 class DisenoPosTest : public ::testing::Test {
 protected:
     void SetUp() override { AjustesPosDePrueba(); }
+    // The papers carry the working date of these settings.
+    FechaTrabajoFija fecha{QDate(2024, 3, 15)};
 };
 
 QStringList lineasDe(const QString& texto, int ancho, int alineacion, int espacio)

@@ -13,6 +13,7 @@ protected:
     {
         PruebaComandas::SetUp();
         AjustesPosDePrueba();
+        PonerFechaTrabajo(QDate(2024, 3, 15));
         ImprimirComanda = QStringLiteral("Impresora");
         ImpresorasNegocio = {ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina")), ruta(QStringLiteral("BAR"), QStringLiteral("Bar"))};
         ContextoImpresion::FijarReloj(QDateTime(QDate(2024, 3, 15), QTime(20, 30, 5)));

@@ -72,6 +72,8 @@ protected:
         f.Cliente.IdDocumento = QStringLiteral("79.555.666");
         return f;
     }
+    // The papers carry the working date of these settings.
+    FechaTrabajoFija fecha{QDate(2024, 3, 15)};
 };
 
 TEST_F(Renderizado, KitchenTickets)

@@ -42,7 +42,7 @@ protected:
         Conn().comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Especie, Estado, IdFactura, "
                                       "Concepto, Mesero) VALUES ('87', 'Descuentos en Ventas', 1, 4000, ?, '13:00:00', 'Efectivo', 'Cancelado', "
                                       "'25', 'Descuentos en Ventas', 'ANA')"),
-                       {FechaTrabajoTexto});
+                       {FechaTrabajoTexto()});
         DAO_ComanCyG dao;
         ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("ENTREGAR EFECTIVO"), 100000, QStringLiteral("Banco")));
         ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), 30000, QStringLiteral("Base")));
@@ -50,7 +50,7 @@ protected:
             Conn().comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Especie, Estado, IdFactura, "
                                           "Concepto, Mesero, Detalle) VALUES ('88', ?, 1, ?, ?, '14:00:00', 'Efectivo', 'Cancelado', '0', "
                                           "'Pago Proveedores', 'ANA', 'CARNES')"),
-                           {QString::fromLatin1(nombre), valor, FechaTrabajoTexto});
+                           {QString::fromLatin1(nombre), valor, FechaTrabajoTexto()});
     }
     static int buscar(const Consolidado& c, const QString& producto, Tipo tipo = Tipo::Linea)
     {
@@ -69,7 +69,7 @@ protected:
 TEST_P(ConsolidadoSalidas, ADayWithEveryBlock)
 {
     diaCompleto();
-    const Consolidado c = ce::LeerDia(FechaTrabajo, FechaTrabajo);
+    const Consolidado c = ce::LeerDia(FechaTrabajo(), FechaTrabajo());
     ASSERT_EQ(c.Titulos.size(), 11);
     EXPECT_EQ(c.Titulos.value(6), QStringLiteral("Control"));
     EXPECT_EQ(c.NombreArchivo, QStringLiteral("Consolidado Egresos Día 09/03/2024"));
@@ -115,7 +115,7 @@ TEST_P(ConsolidadoSalidas, ADayWithEveryBlock)
 
 TEST_P(ConsolidadoSalidas, ADayWithoutOutflowsShowsEmptyTotals)
 {
-    const Consolidado c = ce::LeerDia(FechaTrabajo, FechaTrabajo);
+    const Consolidado c = ce::LeerDia(FechaTrabajo(), FechaTrabajo());
     ASSERT_EQ(c.Filas.size(), 10);
     for (int i = 0; i < 10; i += 2) {
         EXPECT_EQ(c.Filas[i].tipo, Tipo::Total);
@@ -153,7 +153,7 @@ TEST_P(ConsolidadoSalidas, APastDayReadsHistoryAndTheLedger)
 TEST_P(ConsolidadoSalidas, DeletionGoesByBlockConceptAndRight)
 {
     diaCompleto();
-    Consolidado c = ce::LeerDia(FechaTrabajo, FechaTrabajo);
+    Consolidado c = ce::LeerDia(FechaTrabajo(), FechaTrabajo());
     const int aseo = buscar(c, QStringLiteral("ASEO"));
     // Without either right the double click is ignored.
     EXPECT_EQ(ce::EliminarFila(c, aseo), ce::Eliminacion::Ignorada);
@@ -192,7 +192,7 @@ TEST_P(ConsolidadoSalidas, DeletionGoesByBlockConceptAndRight)
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Este registro ya había sido eliminado"));
 
     persona.respuestas = {true};
-    c = ce::LeerDia(FechaTrabajo, FechaTrabajo);
+    c = ce::LeerDia(FechaTrabajo(), FechaTrabajo());
     EXPECT_LT(buscar(c, QStringLiteral("ASEO")), 0);
     EXPECT_EQ(ce::EliminarFila(c, buscar(c, QStringLiteral("ENTREGAR EFECTIVO"))), ce::Eliminacion::Eliminada);
     EXPECT_EQ(ce::TituloExportacion(), QStringLiteral("Compras, gastos y egresos 2024-03-09"));
@@ -233,11 +233,11 @@ TEST_P(ConsolidadoSalidas, ThePrintedListFromTheRecordingPrinter)
     diaCompleto();
     ImprimirFacturaEn = QStringLiteral("Caja");
     ImpresorasPrueba impresoras({QStringLiteral("Caja")});
-    const Consolidado c = ce::LeerDia(FechaTrabajo, FechaTrabajo);
+    const Consolidado c = ce::LeerDia(FechaTrabajo(), FechaTrabajo());
     QVector<QStringList> filasGrilla;
     for (const FilaConsolidado& f : c.Filas)
         filasGrilla << f.Celdas;
-    RelacionEgresos::Imprimir(filasGrilla, FechaTrabajo);
+    RelacionEgresos::Imprimir(filasGrilla, FechaTrabajo());
     const QList<DocumentoImpreso> docs = impresoras.De(QStringLiteral("Caja"));
     ASSERT_EQ(docs.size(), 1);
     const QStringList l = docs[0].lineas;

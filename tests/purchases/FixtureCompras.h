@@ -16,8 +16,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        FechaTrabajo = QDate(2024, 3, 9);
-        FechaTrabajoTexto = QStringLiteral("2024-03-09");
+        PonerFechaTrabajo(QDate(2024, 3, 9));
         RegimenEstablecimiento = QStringLiteral("Comun");
         FacturacionDecimales = false;
         ImprimirNotificacionesCompras = false;
@@ -31,8 +30,6 @@ protected:
     void TearDown() override
     {
         setUsuarioActual(clsUsuario());
-        FechaTrabajoTexto.clear();
-        FechaTrabajo = QDate();
         PruebaBD::TearDown();
     }
 

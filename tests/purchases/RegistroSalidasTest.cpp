@@ -50,7 +50,7 @@ TEST_P(RegistroSalidas, EachLineIsStoredWithItsSignConceptAndMeans)
         EXPECT_EQ(r.Texto(QStringLiteral("Detalle")), QStringLiteral("Sin Detalle"));
         EXPECT_EQ(r.Texto(QStringLiteral("Mesero")), QStringLiteral("ANA CAJERA"));
         EXPECT_EQ(r.Texto(QStringLiteral("IdMesa")), QStringLiteral("87"));
-        EXPECT_EQ(FechaDeValor(r.Field(QStringLiteral("Fecha"))), FechaTrabajo);
+        EXPECT_EQ(FechaDeValor(r.Field(QStringLiteral("Fecha"))), FechaTrabajo());
     }
     // Each row is queued by its own key, once.
     EXPECT_EQ(enCola(QStringLiteral("A")), 4);
@@ -136,13 +136,13 @@ TEST_P(RegistroSalidas, DeletionsQueueWhatTheyRemoveAndNothingElse)
         Conn().comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Especie, Estado, IdFactura, "
                                       "Concepto) VALUES ('87', 'Descuentos en Ventas', 1, ?, ?, '10:00:00', 'Efectivo', 'Cancelado', '15', "
                                       "'Descuentos en Ventas')"),
-                       {v, FechaTrabajoTexto});
+                       {v, FechaTrabajoTexto()});
     };
     descuento(500);
     descuento(700);
     Conn().comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, Concepto) "
                                   "VALUES ('87', 'Registro de Control', 0, 0, ?, '00:00:00', 'Cancelado', 'Control')"),
-                   {FechaTrabajoTexto});
+                   {FechaTrabajoTexto()});
 
     dao.EliminarFacturaProveedor(QStringLiteral("500"), a.idTercero);
     EXPECT_EQ(filas(QStringLiteral("IdFactura = '500'")), 1);

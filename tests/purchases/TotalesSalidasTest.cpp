@@ -12,7 +12,7 @@ protected:
     {
         Conn().comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, "
                                       "IdFactura, Concepto, CodigoAB) VALUES ('87', ?, 2, ?, ?, ?, 'ANA', ?, 'Cancelado', ?, ?, '0')"),
-                       {nombre, valor, FechaTrabajoTexto, hora, especie, factura, concepto});
+                       {nombre, valor, FechaTrabajoTexto(), hora, especie, factura, concepto});
     }
     DAO_ComanCyG dao;
     DAO_SalidasFactura factura;   // the settlement rows of sales invoices

@@ -99,13 +99,11 @@ TEST_P(ComprobantesCuentaPrueba, TheThreeVouchersOfTheFamily)
 TEST_P(ComprobantesCuentaPrueba, TheSupplierStatementCarriesTheWorkingDateAndItsName)
 {
     ImpresorasPrueba impresoras({QStringLiteral("Caja")});
-    const QDate antes = FechaTrabajo;
-    FechaTrabajo = QDate(2024, 3, 10);
+    PonerFechaTrabajo(QDate(2024, 3, 10));
     Conn().comando(QStringLiteral(
         "INSERT INTO CXPG (IdEmpleado, NombreProducto, Nombre, Cantidad, Valor, Fecha, Hora, Estado, Concepto, Ok, IdProducto, IdFactura) "
         "VALUES (5, 'Cuenta Por Pagar', 'Acme', 1, -486250, '2024-03-09', '10:00:00', 'Pendiente', 'Compras y Gastos', 0, 'ND', 'F-1')"));
     ComprobantesCuenta().CuentaTercero(5, QStringLiteral("Acme"), QStringLiteral("2024-03-10"));
-    FechaTrabajo = antes;
     const auto docs = impresoras.De(QStringLiteral("Caja"));
     ASSERT_EQ(docs.size(), 1);
     EXPECT_TRUE(docs.first().Texto().contains(QStringLiteral("Fecha 10/03/2024"))) << docs.first().Texto().toStdString();

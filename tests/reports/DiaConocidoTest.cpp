@@ -144,10 +144,13 @@ TEST_P(DiaConocido, TheSalesSummaryReprintsWhatTheClosePrinted)
     ImprimirResumenVentas(Dia, Dia);
     const QMap<QString, QString> copia = papeles();
     comprobar(copia, "Resumen Ventas -> Imprimir", {QStringLiteral("LISTA")});   // the reprint has no annulments list
-    // Line for line, but for the consulted date that a reprint names.
+    // Line for line, but for the consulted date that a reprint names and the day it is printed on:
+    // after the final close the working date is the next one.
+    ASSERT_EQ(FechaTrabajo(), Dia.addDays(1));
     for (const QString& papel : {QStringLiteral("CUADRE"), QStringLiteral("RELACION"), QStringLiteral("VENTAS"), QStringLiteral("COMPROBANTE")}) {
         QString reimpreso = copia.value(papel);
         reimpreso.remove(QStringLiteral("Fecha consulta 2024/03/09\n"));
+        reimpreso.replace(QStringLiteral("Fecha 10/03/2024 Hora"), QStringLiteral("Fecha 09/03/2024 Hora"));
         EXPECT_EQ(reimpreso, cierre.value(papel)) << papel.toStdString();
     }
 }

@@ -24,10 +24,9 @@ protected:
     void SetUp() override
     {
         PruebaPago::SetUp();
-        FechaTrabajo = QDate(2024, 3, 9);
-        FechaTrabajoTexto = QStringLiteral("2024-03-09");
+        PonerFechaTrabajo(QDate(2024, 3, 9));
         Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, Valor = 50000 WHERE NombreProducto = 'Registro de Control'"),
-                       {FechaTrabajo});
+                       {FechaTrabajo()});
         medios({QStringLiteral("Efectivo"), QStringLiteral("Tarjeta Visa"), QStringLiteral("Cortesia")});
         sesion->cargaMediosPago();
         producto(QStringLiteral("104"), QStringLiteral("JUGO"), QStringLiteral("BAR"), 5000, QStringLiteral("BEBIDAS"));
@@ -57,8 +56,6 @@ protected:
     {
         impresoras.reset();
         InstalarFinPrograma(nullptr);
-        FechaTrabajo = QDate();
-        FechaTrabajoTexto.clear();
         PruebaPago::TearDown();
     }
 

@@ -28,20 +28,17 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        FechaTrabajo = QDate(2024, 3, 9);
-        FechaTrabajoTexto = QStringLiteral("2024-03-09");
+        PonerFechaTrabajo(QDate(2024, 3, 9));
         ImprimirComanda.clear();
         FacturaPrefijo.clear();
         CodigoSucursal = QStringLiteral("BOG001");
         ContextoImpresion::FijarReloj(QDateTime(QDate(2024, 3, 9), QTime(22, 15, 0)));
-        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, Valor = 50000 WHERE NombreProducto = 'Registro de Control'"), {FechaTrabajo});
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, Valor = 50000 WHERE NombreProducto = 'Registro de Control'"), {FechaTrabajo()});
     }
     void TearDown() override
     {
         ContextoImpresion::FijarReloj({});
         setInformesCaja(nullptr);
-        FechaTrabajo = QDate();
-        FechaTrabajoTexto.clear();
         PruebaComandas::TearDown();
     }
     // Table 5 paid in cash, table 6 by card with a tip, a cash purchase and a transfer out.
@@ -61,7 +58,7 @@ protected:
         Conn().comando(QStringLiteral(
             "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto) "
             "VALUES ('87', ?, 1, ?, ?, '10:00:00', 'ANA', ?, 'Cancelado', '77', ?)"),
-                       {nombre, valor, FechaTrabajo, especie, concepto});
+                       {nombre, valor, FechaTrabajo(), especie, concepto});
     }
     // A history row of a closed day.
     void historia(const QDate& fecha, const QString& concepto, const QString& nombre, double valor, const QString& factura = QStringLiteral("0"),
@@ -306,7 +303,7 @@ TEST_P(InformesCierrePrueba, LasSalidasPorVentasYLasAnulacionesEnSusColumnas)
     Conn().comando(QStringLiteral("INSERT INTO CORRECCIONES (NombreProducto, Cantidad, Valor, Fecha, Hora, Concepto) VALUES "
                                   "('CERVEZA', 1, 8000, ?, '09:00:00', 'Comanda Borrada'), "
                                   "('HAMBURGUESAMONUMENTALDELACASA', 1.5, 30000, ?, '09:10:00', 'Comanda Borrada')"),
-                   {FechaTrabajo, FechaTrabajo});
+                   {FechaTrabajo(), FechaTrabajo()});
     EXPECT_EQ(desde(informes.DocumentoVentaDiariaConAcompanamientos(), QStringLiteral("DESCRIPCION                      CANT"), 5),
               (QStringList{QStringLiteral("DESCRIPCION                      CANT"), QStringLiteral("==================================="),
                            QStringLiteral("CERVEZA                                2"), QStringLiteral("ENSALADA                               3"),
@@ -324,7 +321,7 @@ TEST_P(InformesCierrePrueba, ElCierreParcialSeparaTarjetaYCredito)
     Conn().comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, "
                                   "Concepto) VALUES ('87', 'QUESO', 1, 3000, ?, '10:00:00', 'ANA', 'Tarjeta', 'Cancelado', '78', 'Compras y Gastos'), "
                                   "('87', 'CARNE', 1, 4000, ?, '10:00:00', 'ANA', 'Crédito', 'Pendiente', '79', 'Compras y Gastos')"),
-                   {FechaTrabajo, FechaTrabajo});
+                   {FechaTrabajo(), FechaTrabajo()});
     const QStringList l = desde(informes.DocumentoCierreParcial(QStringLiteral("00:00:00"), 70000), QStringLiteral("Total Compras Efectivo         8.000,00"), 3);
     EXPECT_EQ(l, (QStringList{QStringLiteral("Total Compras Efectivo         8.000,00"), QStringLiteral("Total Compras Tarjeta          3.000,00"),
                               QStringLiteral("Total Compras Credito          4.000,00")}));
@@ -355,7 +352,7 @@ TEST_P(InformesCierrePrueba, SinImpresoraOConFalloNadaQuedaAMediasYNadaSeLanza)
         {"salidas", [&] { return informes.VentaDiariaConAcompanamientos(); }},
         {"comprobante", [&] { return informes.cierreDiario(); }},
         {"parcial", [&] { return informes.CierreParcial(QStringLiteral("00:00:00"), 0); }},
-        {"anulaciones", [&] { return informes.Anulaciones(FechaTrabajoTexto); }},
+        {"anulaciones", [&] { return informes.Anulaciones(FechaTrabajoTexto()); }},
         {"traslado", [&] { return informes.traslados(QStringLiteral("RECIBIR EFECTIVO"), QStringLiteral("base"), 100); }},
     };
     {
@@ -409,7 +406,7 @@ TEST_P(InformesCierrePrueba, ElCierreImprimeSusInformesEnOrden)
 {
     vender();
     Conn().comando(QStringLiteral("INSERT INTO CORRECCIONES (NombreProducto, Cantidad, Valor, Fecha, Hora, Concepto) "
-                                  "VALUES ('CERVEZA', 1, 8000, ?, '09:00:00', 'Comanda Borrada')"), {FechaTrabajo});
+                                  "VALUES ('CERVEZA', 1, 8000, ?, '09:00:00', 'Comanda Borrada')"), {FechaTrabajo()});
     ModoTerminal = QStringLiteral("CAJERO");
     InstalarFinPrograma([] {});
     ImprimeCuadreCaja = ImprimirRelacionFacturas = ImprimirVentasLinea = ImprimirConsolidadoCierre = ImprimirAnulacionesCierre = true;
@@ -541,7 +538,7 @@ TEST_P(InformesCierrePrueba, CadaInformeEnPapel)
         {QStringLiteral("ventas_linea"), informes.DocumentoVentaDiaria()},
         {QStringLiteral("salidas_ventas"), informes.DocumentoVentaDiariaConAcompanamientos()},
         {QStringLiteral("cierre_parcial"), informes.DocumentoCierreParcial(QStringLiteral("00:00:00"), 70000)},
-        {QStringLiteral("anulaciones"), informes.DocumentoAnulaciones(FechaTrabajoTexto)},
+        {QStringLiteral("anulaciones"), informes.DocumentoAnulaciones(FechaTrabajoTexto())},
         {QStringLiteral("traslado"), informes.DocumentoTraslados(QStringLiteral("ENTREGAR EFECTIVO"), QStringLiteral("Consignacion banco"), 50000)},
     };
     for (const auto& [nombre, d] : documentos)

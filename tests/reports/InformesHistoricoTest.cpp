@@ -23,8 +23,7 @@ protected:
         RegimenEstablecimiento = QStringLiteral("Comun");
         FacturacionDecimales = false;
         ImprimirFacturaEn = QStringLiteral("Caja");
-        FechaTrabajo = QDate(2024, 3, 9);
-        FechaTrabajoTexto = QStringLiteral("2024-03-09");
+        PonerFechaTrabajo(QDate(2024, 3, 9));
         clsUsuario u;
         u.setNombre(QStringLiteral("Ana Cajera"));
         setUsuarioActual(u);
@@ -36,8 +35,6 @@ protected:
         NumeroIdentificacionEstablecimiento.clear();
         FacturaPrefijo.clear();
         RegimenEstablecimiento.clear();
-        FechaTrabajo = QDate();
-        FechaTrabajoTexto.clear();
         PruebaBD::TearDown();
     }
     void venta(const QString& factura, double valor, double impuesto, const QString& especie = QStringLiteral("Efectivo"),

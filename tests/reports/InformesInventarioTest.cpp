@@ -13,13 +13,12 @@ protected:
     {
         PruebaBD::SetUp();
         NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
-        FechaTrabajoTexto = QStringLiteral("2024-03-09");
+        PonerFechaTrabajo(QDate(2024, 3, 9));
         ContextoImpresion::FijarReloj(QDateTime(QDate(2024, 3, 9), QTime(7, 0, 0)));
     }
     void TearDown() override
     {
         ContextoImpresion::FijarReloj({});
-        FechaTrabajoTexto.clear();
         PruebaBD::TearDown();
     }
     static QStringList lineas(const DocumentoPos& d)

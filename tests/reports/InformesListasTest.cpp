@@ -118,7 +118,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        FechaTrabajo = QDate(2024, 3, 9);
+        PonerFechaTrabajo(QDate(2024, 3, 9));
         DireccionEstablecimiento = QStringLiteral("Calle 10 # 5-20");
         ContextoImpresion::FijarReloj(QDateTime(QDate(2024, 3, 9), QTime(9, 30, 0)));
         Conn().comando(QStringLiteral("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, Cantidad, Unidad, IdTercero, NumeroRR, SyA, COSTO) VALUES "
@@ -128,7 +128,6 @@ protected:
     void TearDown() override
     {
         ContextoImpresion::FijarReloj({});
-        FechaTrabajo = QDate();
         PruebaBD::TearDown();
     }
 };
@@ -209,7 +208,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        FechaTrabajoTexto = QStringLiteral("2024-03-09");
+        PonerFechaTrabajo(QDate(2024, 3, 9));
         FacturacionDecimales = true;   // the receipt prints whole amounts all the same
         Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, proveedor) VALUES "
                                       "(60, 'DISTRIBUIDORA DEL VALLE', '900123', ?)"), {true});
@@ -223,7 +222,6 @@ protected:
     }
     void TearDown() override
     {
-        FechaTrabajoTexto.clear();
         FacturacionDecimales = false;
         PruebaBD::TearDown();
     }

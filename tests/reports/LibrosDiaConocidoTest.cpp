@@ -122,9 +122,8 @@ TEST_P(LibrosDiaConocido, EveryWorkbookOfTheMenusCarriesTheDaysFigures)
 {
     hacerDia();
     cerrar();
-    // The program starts again on the next day after a final close.
-    FechaTrabajo = Dia.addDays(1);
-    FechaTrabajoTexto = FechaTrabajo.toString(Qt::ISODate);
+    // After a final close the program works on the next day.
+    ASSERT_EQ(FechaTrabajo(), Dia.addDays(1));
     Conn().comando(QStringLiteral("INSERT INTO ZONAS (id, Nombre) VALUES (0, 'SALON')"));
     for (const char* m : {"1", "2", "3", "4"})
         Conn().comando(QStringLiteral("INSERT INTO MESAS (idmesa, Zona) VALUES (?, 0)"), {QString::fromLatin1(m)});

@@ -49,7 +49,7 @@ TEST_P(ConsultasReservas, RegisteredTodayAndOverdue)
     ASSERT_TRUE(dao.Cumplir(cumplida, 0));
     const int hoy = registrar(0, 0, 0, QDate(2024, 4, 15));
 
-    const ColeccionOrdenada<clsReserva> delDia = dao.RegistroDia(FechaTrabajoTexto);
+    const ColeccionOrdenada<clsReserva> delDia = dao.RegistroDia(FechaTrabajoTexto());
     ASSERT_EQ(delDia.Count(), 1);
     EXPECT_EQ(delDia.ClaveEn(0), QString::number(hoy));
     EXPECT_EQ(delDia.ValorEn(0).FechaReserva, QDate(2024, 4, 15));
@@ -72,7 +72,7 @@ TEST_P(ConsultasReservas, OneDepositSplitEverywhere)
     Conn().comando(QStringLiteral("UPDATE RESERVAS SET Fecha = '2024-03-01'"));   // overdue, to be listed by SinCumplir
     const ColeccionOrdenada<clsReserva> vencidas = dao.SinCumplir();
     hoyEs(QDate(2024, 3, 1));
-    const ColeccionOrdenada<clsReserva> delDia = dao.RegistroDia(FechaTrabajoTexto);
+    const ColeccionOrdenada<clsReserva> delDia = dao.RegistroDia(FechaTrabajoTexto());
     for (const clsReserva& r : {dao.CargarReserva(mixta), vencidas.Item(QString::number(mixta)), delDia.Item(QString::number(mixta))}) {
         EXPECT_DOUBLE_EQ(r.Abono, 150);
         EXPECT_DOUBLE_EQ(r.AbonoEfectivo, 150);

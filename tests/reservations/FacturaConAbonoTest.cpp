@@ -10,26 +10,22 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        FechaTrabajoTexto = dao.fechaTrabajo();
-        FechaTrabajo = QDate::fromString(FechaTrabajoTexto, Qt::ISODate);
         guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});   // 28000
         RegistroTercero t;
         t.Nombre = QStringLiteral("Juliana Peña");
         // 20000 in cash and 8000 by card, for tonight.
-        idReserva = reservas.RegistrarReserva(t, FechaTrabajo, QStringLiteral("20:00"), 2, QStringLiteral("5"), {}, 20000, 8000, 0);
+        idReserva = reservas.RegistrarReserva(t, FechaTrabajo(), QStringLiteral("20:00"), 2, QStringLiteral("5"), {}, 20000, 8000, 0);
         ASSERT_GT(idReserva, 0) << persona.Ultimo().toStdString();
     }
     void TearDown() override
     {
-        FechaTrabajoTexto.clear();
-        FechaTrabajo = QDate();
         PruebaComandas::TearDown();
     }
     // The account of table 5 paid with what the list of the payment control picks.
     RegistroFactura pagadaConAbono()
     {
         ListaReservasPendientes lista;
-        lista.CargarTabla(FechaTrabajoTexto);
+        lista.CargarTabla(FechaTrabajoTexto());
         lista.Seleccionar(0);
         EXPECT_EQ(lista.IdReserva(), idReserva);
         EXPECT_DOUBLE_EQ(lista.valor(), 28000);
@@ -58,12 +54,12 @@ TEST_P(FacturaConAbono, ABillPaidWithAMixedDepositThenAnnulledLeavesTheBooksAsBe
     EXPECT_EQ(cierre.Texto(QStringLiteral("Detalle")), QStringLiteral("1"));
     // The reservation is no longer offered.
     ListaReservasPendientes lista;
-    lista.CargarTabla(FechaTrabajoTexto);
+    lista.CargarTabla(FechaTrabajoTexto());
     EXPECT_TRUE(lista.Filas().empty());
 
     dao.AnularFactura(1, QStringLiteral("Cliente no pagó"));
     EXPECT_EQ(LibrosReservas(Conn()), antes);
-    lista.CargarTabla(FechaTrabajoTexto);
+    lista.CargarTabla(FechaTrabajoTexto());
     EXPECT_EQ(lista.Filas().size(), 1u);
 }
 

@@ -44,7 +44,7 @@ protected:
     // The same, registered on another working day.
     int registrarEl(const QDate& registro, double efectivo = 0, double tarjeta = 0, const QDate& dia = QDate(2024, 3, 20))
     {
-        const QDate hoy = FechaTrabajo;
+        const QDate hoy = FechaTrabajo();
         hoyEs(registro);
         const int n = registrar(efectivo, tarjeta, 0, dia);
         hoyEs(hoy);
@@ -52,8 +52,7 @@ protected:
     }
     static void hoyEs(const QDate& d)
     {
-        FechaTrabajo = d;
-        FechaTrabajoTexto = d.toString(Qt::ISODate);
+        PonerFechaTrabajo(d);
     }
     Recordset reserva(int n)
     {

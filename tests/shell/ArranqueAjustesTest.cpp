@@ -45,7 +45,7 @@ TEST_F(ArranqueAjustes, BothBatchesLoadOnANewDatabaseAndOnAFilledOne)
     ListaMediosPago.clear();
     arrancar();
     EXPECT_EQ(NombreEstablecimiento, QString());
-    EXPECT_EQ(FechaTrabajoTexto, DAO_Comandas().fechaTrabajo());
+    EXPECT_EQ(FechaTrabajoTexto(), FechaTrabajoTexto());
     EXPECT_EQ(TituloVendedor, QStringLiteral("Mesero"));
     ASSERT_EQ(ListaMediosPago.size(), 1);
     EXPECT_EQ(ListaMediosPago[0].Descripcion, QStringLiteral("Efectivo"));

@@ -105,14 +105,14 @@ TEST_P(Asistencia, LosConfirmadosDelDiaConSuCargo)
 {
     empleado(60, QStringLiteral("ANA O'NEIL"), QStringLiteral("ESTILISTA"), 0, QStringLiteral("CAJERO"));
     empleado(61, QStringLiteral("LUIS"), QStringLiteral("MESERO"));
-    dia(QStringLiteral("ANA O'NEIL"), FechaTrabajo, QStringLiteral("08:00:00"), QStringLiteral("17:00:00"), 2);
-    dia(QStringLiteral("LUIS"), FechaTrabajo, QStringLiteral("08:00:00"), {}, 1);
-    dia(QStringLiteral("LUIS"), FechaTrabajo.addDays(-1), QStringLiteral("08:00:00"), {}, 1);
-    Conn().comando(QStringLiteral("UPDATE Program SET Confirmacion = 'Si' WHERE Fecha = ? AND Nombre = ?"), {FechaTrabajo, QStringLiteral("ANA O'NEIL")});
-    Conn().comando(QStringLiteral("UPDATE Program SET Confirmacion = 'Si' WHERE Fecha = ?"), {FechaTrabajo.addDays(-1)});
+    dia(QStringLiteral("ANA O'NEIL"), FechaTrabajo(), QStringLiteral("08:00:00"), QStringLiteral("17:00:00"), 2);
+    dia(QStringLiteral("LUIS"), FechaTrabajo(), QStringLiteral("08:00:00"), {}, 1);
+    dia(QStringLiteral("LUIS"), FechaTrabajo().addDays(-1), QStringLiteral("08:00:00"), {}, 1);
+    Conn().comando(QStringLiteral("UPDATE Program SET Confirmacion = 'Si' WHERE Fecha = ? AND Nombre = ?"), {FechaTrabajo(), QStringLiteral("ANA O'NEIL")});
+    Conn().comando(QStringLiteral("UPDATE Program SET Confirmacion = 'Si' WHERE Fecha = ?"), {FechaTrabajo().addDays(-1)});
     Recordset rs = DAO_Program().listaConfirmados();
     EXPECT_EQ(filas(rs), QStringList{QStringLiteral("60|ANA O'NEIL|CAJERO")});
-    EXPECT_EQ(filas(DAO_Program().ListaProgramados(FechaTrabajo)).size(), 2);
+    EXPECT_EQ(filas(DAO_Program().ListaProgramados(FechaTrabajo())).size(), 2);
 }
 
 TEST_P(Asistencia, ElServidorRecibeLaFilaComoQuedaYElNombreConApostrofe)
@@ -123,10 +123,10 @@ TEST_P(Asistencia, ElServidorRecibeLaFilaComoQuedaYElNombreConApostrofe)
     ana.setId(60);
     setUsuarioActual(ana);
     PersonaGuionada persona;
-    dia(QStringLiteral("OTRO"), FechaTrabajo, QStringLiteral("07:00:00"), {}, 1);
+    dia(QStringLiteral("OTRO"), FechaTrabajo(), QStringLiteral("07:00:00"), {}, 1);
     DAO_Program p;
-    p.setIngreso(FechaTrabajo, QTime(8, 0));
-    p.setIngreso(FechaTrabajo, QTime(13, 45, 10));
+    p.setIngreso(FechaTrabajo(), QTime(8, 0));
+    p.setIngreso(FechaTrabajo(), QTime(13, 45, 10));
     EXPECT_EQ(persona.titulos.count(QStringLiteral("Bienvenida!")), 1);
     EXPECT_TRUE(persona.mostrados.first().endsWith(QStringLiteral("      ANA O'NEIL")));
     // The outbox copies Program's columns in order: Nombre, Fecha, Funcion, lugar, Entrada, Salida, Accesos.

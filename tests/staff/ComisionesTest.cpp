@@ -34,7 +34,7 @@ protected:
         Conn().comando(QStringLiteral(
             "INSERT INTO COMANDAS (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Estado, Concepto, BImp, ImpVr) "
             "VALUES ('7', 'CORTE', 1, 50000, ?, 'ANA', 'Pendiente', 'Ventas', 50000, 0)"),
-                       {FechaTrabajo});                                                    // still open
+                       {FechaTrabajo()});                                                    // still open
     }
     int filasComisiones() { return int(Conn().Query(QStringLiteral("SELECT COUNT(*) AS N FROM Comisiones")).Entero(QStringLiteral("N"))); }
 };
@@ -121,8 +121,8 @@ TEST_P(Comisiones, HistoriaDeUnRangoConLasOtrasEntradasDeQuienComisiono)
 TEST_P(Comisiones, LasFilasDelEstilistaIncluyenLasEntradasDelDia)
 {
     diaDeSalon();
-    entradaCuenta(60, QStringLiteral("ANA"), QStringLiteral("Anticipo"), FechaTrabajo, 20000);
-    entradaCuenta(61, QStringLiteral("LUIS"), QStringLiteral("Anticipo"), FechaTrabajo.addDays(-1), 5000);   // another day
+    entradaCuenta(60, QStringLiteral("ANA"), QStringLiteral("Anticipo"), FechaTrabajo(), 20000);
+    entradaCuenta(61, QStringLiteral("LUIS"), QStringLiteral("Anticipo"), FechaTrabajo().addDays(-1), 5000);   // another day
     Recordset rs = Dao_Pw().getValorTurnosRs();
     const QStringList todas = filas(rs);
     ASSERT_EQ(todas.size(), 5);

@@ -31,7 +31,7 @@ TEST_P(Metas, LasMetasSeGuardanComoNumerosYLasVaciasNoTocanNada)
     Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, Comision) VALUES ('Meta Asignada', '2024-03-12', 300000)"));
     Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, Comision) VALUES ('Meta Asignada', '2024-04-10', 900000)"));  // outside
     dia(QStringLiteral("LUIS"), QDate(2024, 3, 10), QStringLiteral("08:00:00"));
-    auto metas = MetasDiarias::Cargar(FechaTrabajo);
+    auto metas = MetasDiarias::Cargar(FechaTrabajo());
     ASSERT_EQ(metas.size(), 19);
     EXPECT_EQ(metas[0].fecha, QDate(2024, 3, 4));
     EXPECT_EQ(metas[0].dia, QStringLiteral("Lunes"));

@@ -135,15 +135,15 @@ TEST_P(ReportesPersonal, ElDiaAbiertoOLaHistoriaSegunLasFechas)
     PersonaGuionada persona;
     Conn().comando(QStringLiteral("INSERT INTO COMANDAS (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Nick, Estado, Concepto) "
                                   "VALUES ('5', 'AJIACO', -2, 40000, ?, 'LUIS PEREZ', 'LUCHO', 'Cancelado', 'Ventas')"),
-                   {FechaTrabajo});
+                   {FechaTrabajo()});
     congen({.factura = QStringLiteral("7"), .nombre = QStringLiteral("AJIACO"), .cantidad = -3, .valor = 60000, .fecha = QDate(2024, 3, 8),
             .mesero = QStringLiteral("LUIS PEREZ")});
-    const QDate ayer = FechaTrabajo.addDays(-1);
-    EXPECT_TRUE(RendimientoMeseros::EsHoy(FechaTrabajo, FechaTrabajo));
-    EXPECT_FALSE(RendimientoMeseros::EsHoy(ayer, FechaTrabajo));
-    Recordset hoy = RendimientoMeseros::ProductosMeseros(FechaTrabajo, FechaTrabajo, {});
+    const QDate ayer = FechaTrabajo().addDays(-1);
+    EXPECT_TRUE(RendimientoMeseros::EsHoy(FechaTrabajo(), FechaTrabajo()));
+    EXPECT_FALSE(RendimientoMeseros::EsHoy(ayer, FechaTrabajo()));
+    Recordset hoy = RendimientoMeseros::ProductosMeseros(FechaTrabajo(), FechaTrabajo(), {});
     EXPECT_TRUE(campos(hoy).contains(QStringLiteral("LUCHO")));   // the open day names nicknames
-    Recordset rango = RendimientoMeseros::ProductosMeseros(ayer, FechaTrabajo, {});
+    Recordset rango = RendimientoMeseros::ProductosMeseros(ayer, FechaTrabajo(), {});
     EXPECT_TRUE(campos(rango).contains(QStringLiteral("LUIS PEREZ")));
     EXPECT_EQ(rango.Doble(QStringLiteral("TOTAL")), 3);   // history only: the open day is not there yet
     EXPECT_EQ(RendimientoMeseros::TituloProductos(ayer), QStringLiteral("Ventas Producto/Empleado 08/03/2024"));

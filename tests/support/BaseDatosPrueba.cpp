@@ -2,6 +2,7 @@
 #include "data/Esquema.h"
 #include "data/NombresColumnas.h"
 #include "data/RutaPrograma.h"
+#include "orders/RegistroControl.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -236,4 +237,9 @@ void PruebaBD::TearDown()
 {
     ConnAdmin = nullptr;
     bd.reset();
+}
+
+void PonerFechaTrabajo(const QDate& fecha)
+{
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE ") + RegistroControl::Condicion(), {fecha});
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/clsConnAdmin.h"
 #include "Impresion.h"
+#include <QDate>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,3 +45,6 @@ protected:
 #define INSTANCIAR_MOTORES(Suite)                                                                 \
     INSTANTIATE_TEST_SUITE_P(Motores, Suite, ::testing::Values(Motor::SQLite, Motor::PostgreSQL), \
                              [](const ::testing::TestParamInfo<Motor>& i) { return NombreMotor(i.param).toStdString(); })
+
+// The working date of this thread's database, written where the program keeps it: the control row.
+void PonerFechaTrabajo(const QDate& fecha);

@@ -12,8 +12,7 @@ void PruebaCatalogo::SetUp()
     PruebaBD::SetUp();
     RegimenEstablecimiento = QStringLiteral("Simplificado");
     ModoFuncionamiento = 0;
-    FechaTrabajo = DiaDeSemana(2);
-    FechaTrabajoTexto = FechaTrabajo.toString(QStringLiteral("yyyy-MM-dd"));
+    PonerFechaTrabajo(DiaDeSemana(2));
     LongitudPrefijoInv = 4;
     DigitosCodigoInv = 4;
     DigitosSubCategoriaInv = 1;

@@ -22,7 +22,7 @@ FrmCuadreCaja::FrmCuadreCaja(QWidget* parent) : QWidget(parent)
 {
     using namespace frm_cuadre_caja;
     setWindowTitle(QStringLiteral("Cuadre de Caja"));
-    const QDate ayer = FechaTrabajo.isValid() ? FechaTrabajo.addDays(-1) : QDate::currentDate().addDays(-1);
+    const QDate ayer = FechaTrabajo().addDays(-1);
     dtpFecha = new QDateEdit(ayer);
     dtpFecha->setCalendarPopup(true);
     dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

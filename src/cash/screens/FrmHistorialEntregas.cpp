@@ -26,7 +26,7 @@ FrmHistorialEntregas::FrmHistorialEntregas(QWidget* parent) : QWidget(parent)
 {
     using namespace frm_historial_entregas;
     setWindowTitle(QStringLiteral("Historial de Entregas"));
-    dtpFecha = new QDateEdit(FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate());
+    dtpFecha = new QDateEdit(FechaTrabajo());
     dtpFecha->setCalendarPopup(true);
     dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpFecha->setMinimumSize(220, 56);

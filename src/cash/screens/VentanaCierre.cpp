@@ -11,7 +11,7 @@
 
 namespace ventana_cierre {
 
-bool cerrar(bool parcial)
+bool cerrar(bool parcial, const QDate& fecha)
 {
     QProgressDialog ventana;
     ventana.setWindowTitle(parcial ? QStringLiteral("Cierre Parcial") : QStringLiteral("Cierre Final"));
@@ -25,7 +25,7 @@ bool cerrar(bool parcial)
     ventana.setFont(f);
     ventana.setLabelText(QStringLiteral("Espere...."));
     ventana.show();
-    CierreDiario cierre(parcial);
+    CierreDiario cierre(parcial, fecha);
     cierre.LiquidarComisiones = LiquidarComisionCierre || ModoFuncionamiento == 3;
     cierre.Progreso = [&](const QString& paso) {
         ventana.setValue(std::min(ventana.value() + 1, ventana.maximum()));

@@ -16,7 +16,7 @@ namespace dialog_dtll_mov_insumo {
 
 QDateEdit* fecha(const QFont& f)
 {
-    auto* d = new QDateEdit(FechaTrabajo);
+    auto* d = new QDateEdit(FechaTrabajo());
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setMinimumSize(200, 52);

@@ -57,7 +57,7 @@ DialogInconsistenciasInventario::DialogInconsistenciasInventario(QWidget* parent
     Opt1[0] = new QRadioButton(QStringLiteral("Mes"));
     Opt1[1] = new QRadioButton(QStringLiteral("Dia"));
     Opt1[1]->setChecked(true);
-    DTPicker1 = new QDateEdit(FechaTrabajo);
+    DTPicker1 = new QDateEdit(FechaTrabajo());
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPicker1->setMinimumSize(200, 52);

@@ -102,7 +102,7 @@ DialogKardex::DialogKardex(QWidget* parent) : QWidget(parent)
     txtNombreInsumo->setGeometry(0, 0, 560, 44);
     txtNombreInsumo->raise();
 
-    DTPickerFechaInicial->setDate(FechaTrabajo);
+    DTPickerFechaInicial->setDate(FechaTrabajo());
     Recordset rs = DAO_Inventar().listaNombres(false, true);
     txtNombreInsumo->CargarRecordSet(rs);
     txtNombreInsumo->setColumnaFiltro(1);

@@ -35,7 +35,7 @@ FrmVerInvt::FrmVerInvt(QWidget* parent) : QWidget(parent)
     ComboTipo->setCurrentIndex(-1);
     LabelFecha = new QLabel(QStringLiteral("Fecha"));
     LabelFecha->setFont(f);
-    dtpFecha = new QDateEdit(FechaTrabajo);
+    dtpFecha = new QDateEdit(FechaTrabajo());
     dtpFecha->setCalendarPopup(true);
     dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpFecha->setMinimumSize(200, 52);
@@ -101,7 +101,7 @@ void FrmVerInvt::VerSaldos()
 {
     if (!hayInventario(QStringLiteral("Error en los datos")))
         return;
-    if (dtpFecha->date() != FechaTrabajo)
+    if (dtpFecha->date() != FechaTrabajo())
         CargarSaldosFecha(dtpFecha->date());
     else
         CargarSaldos(-1, false);

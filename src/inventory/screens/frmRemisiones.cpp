@@ -28,7 +28,7 @@ BtnGeneral* botonLista(const QString& texto, int tipo = 4)
 
 QDateEdit* fecha()
 {
-    auto* d = new QDateEdit(FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate());
+    auto* d = new QDateEdit(FechaTrabajo());
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setMinimumSize(220, 56);

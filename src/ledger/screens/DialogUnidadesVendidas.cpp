@@ -40,7 +40,7 @@ QComboBox* combo(const QString& texto)
 
 QLineEdit* ano()
 {
-    auto* t = new QLineEdit(QString::number(FechaTrabajo.year()));
+    auto* t = new QLineEdit(QString::number(FechaTrabajo().year()));
     t->setValidator(new QIntValidator(0, 9999, t));
     t->setMinimumSize(100, 52);
     return t;
@@ -62,7 +62,7 @@ DialogUnidadesVendidas::DialogUnidadesVendidas(QWidget* parent) : QWidget(parent
     cboNegocios = combo(QStringLiteral("Todos Los Negocios"));
     ButtonConsultarVentas = boton(QStringLiteral("Ver Cantidades"));
     btnVerValores = boton(QStringLiteral("Ver Valores"));
-    dtprDia = new QDateEdit(FechaTrabajo);
+    dtprDia = new QDateEdit(FechaTrabajo());
     dtprDia->setCalendarPopup(true);
     dtprDia->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtprDia->setMinimumSize(180, 52);
@@ -122,7 +122,7 @@ DialogUnidadesVendidas::DialogUnidadesVendidas(QWidget* parent) : QWidget(parent
     for (QComboBox* m : {cboMesVentas, cmbMesCompras}) {
         CargarMeses(m);
         // The working month, whatever month the clock shows.
-        m->setCurrentIndex(FechaTrabajo.month() - 1);
+        m->setCurrentIndex(FechaTrabajo().month() - 1);
         m->addItem(QStringLiteral("Todos"));
     }
 
@@ -137,7 +137,7 @@ DialogUnidadesVendidas::DialogUnidadesVendidas(QWidget* parent) : QWidget(parent
     });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QWidget::close);
 
-    cargar(UnidadesVendidas::Ventas(FechaTrabajo.month(), FechaTrabajo.year(), QString(), false), true);
+    cargar(UnidadesVendidas::Ventas(FechaTrabajo().month(), FechaTrabajo().year(), QString(), false), true);
 }
 
 QString DialogUnidadesVendidas::negocio() const

@@ -35,11 +35,6 @@
 
 namespace frm_e_ventas {
 
-QDate fechaTrabajo()
-{
-    return FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate();
-}
-
 QPushButton* botonTactil(const QString& texto)
 {
     auto* b = new QPushButton(texto);
@@ -87,7 +82,7 @@ FrmEVentas::FrmEVentas(QWidget* parent) : QWidget(parent)
     auto* etiquetaAnio = new QLabel(QStringLiteral("Año"));
     filaMeses->addSpacing(8);
     filaMeses->addWidget(etiquetaAnio);
-    txtYear = new QLineEdit(QString::number(fev::fechaTrabajo().year()));
+    txtYear = new QLineEdit(QString::number(FechaTrabajo().year()));
     txtYear->setValidator(new QIntValidator(0, 9999, txtYear));
     txtYear->setMaxLength(4);
     txtYear->setAlignment(Qt::AlignCenter);
@@ -228,7 +223,7 @@ void FrmEVentas::nombrarMeses()
 void FrmEVentas::Activar()
 {
     lblTituloPrincipal->setText(EstadisticasVentas::TituloVista(VistaActual));
-    const int mes = fev::fechaTrabajo().month();
+    const int mes = FechaTrabajo().month();
     if (MesSeleccionado != mes) {
         seleccionarMes(mes);
         ElegirMes(mes - 1);
@@ -244,7 +239,7 @@ void FrmEVentas::MostrarMediosPago()
     lblTituloPrincipal->setText(EstadisticasVentas::TituloVista(VistaActual));
     FrameFiltro->hide();
     // Always the working month, and the options and year say so.
-    const QDate hoy = fev::fechaTrabajo();
+    const QDate hoy = FechaTrabajo();
     seleccionarMes(hoy.month());
     txtYear->setText(QString::number(hoy.year()));
     cargarMedios(hoy.month(), hoy.year());

@@ -19,7 +19,7 @@
 frmExportacionVentas::frmExportacionVentas(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Relacion de ventas"));
-    const QDate hoy = FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate();
+    const QDate hoy = FechaTrabajo();
     dtpFechaInicial = new QDateEdit(hoy);
     dtpFechaFinal = new QDateEdit(hoy);
     for (QDateEdit* d : {dtpFechaInicial, dtpFechaFinal}) {

@@ -34,7 +34,7 @@ DialogCortesias::DialogCortesias(QWidget* parent) : QWidget(parent)
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setFont(f);
         d->setMinimumHeight(48);
-        d->setDate(FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate());
+        d->setDate(FechaTrabajo());
     }
     ButtonReporte = new BotonTactil(QStringLiteral("Consultar"), this);
     ButtonCerrar = new BotonTactil(QStringLiteral("Cerrar"), this);

@@ -1,7 +1,6 @@
 #include "order_screen/screens/Frmmesero.h"
 #include "data/Interlocutor.h"
 #include "data/DAO_Mensaje.h"
-#include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
 #include "catalogue/DAO_Productos.h"
 #include "orders/DAO_Comandas.h"
@@ -235,12 +234,12 @@ Frmmesero::Frmmesero(QWidget* parent) : QWidget(parent)
     Fechando();
     Txtpw->clear();
     setWindowIcon(QApplication::windowIcon());
-    lblFechaSistem->setText(FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")));
+    lblFechaSistem->setText(FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void Frmmesero::Fechando()
 {
-    for (const QString& aviso : Sesion::Fechando(QDate::currentDate(), FechaTrabajo, ServidorUnoUno, ServidorUnoMuchos))
+    for (const QString& aviso : Sesion::Fechando(QDate::currentDate(), FechaTrabajo(), ServidorUnoUno, ServidorUnoMuchos))
         MsgInformacion(aviso, NombreEstablecimiento);
 }
 
@@ -410,8 +409,7 @@ void Frmmesero::EntrarOpcion(const QString& caption)
 
 void Frmmesero::ActualizarFecha()
 {
-    DAO_XX0100().RefrescarFechaSistema();
-    lblFechaSistem->setText(FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")));
+    lblFechaSistem->setText(FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy")));
     MostrarMensajes();
 }
 

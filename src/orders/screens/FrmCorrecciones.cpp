@@ -26,7 +26,7 @@ FrmCorrecciones::FrmCorrecciones(QWidget* parent) : QWidget(parent)
     auto* texto = new QLabel(QStringLiteral("Muestra la lista de todas las correciones registradas en el sistema, seleccione un intervalo de "
                                             "fechas y un tipo de consulta para iniciar, luego presione el botón buscar para ver el resultado"));
     texto->setWordWrap(true);
-    dtpFechaInicial = new QDateEdit(FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate());
+    dtpFechaInicial = new QDateEdit(FechaTrabajo());
     dtpFechaFinal = new QDateEdit(dtpFechaInicial->date());
     for (QDateEdit* d : {dtpFechaInicial, dtpFechaFinal}) {
         d->setCalendarPopup(true);
@@ -121,5 +121,5 @@ void FrmCorrecciones::Imprimir()
             celdas << MSFlexGrid1->TextMatrix(f, c);
         filas << celdas;
     }
-    ListaCorrecciones::Imprimir(filas, FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate());
+    ListaCorrecciones::Imprimir(filas, FechaTrabajo());
 }

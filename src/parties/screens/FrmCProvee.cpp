@@ -26,9 +26,7 @@ FrmCProvee::FrmCProvee(int idTercero, QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     GrillasCaja::EstiloTactil(this);
 
-    // The working date as the order store keeps it, through the reader it registers.
-    const QDate trabajo = QDate::fromString(LeerFechaTrabajo(), Qt::ISODate);
-    DTPickerFecha = GrillasCaja::Fecha(this, trabajo.isValid() ? trabajo : GrillasCaja::Hoy());
+    DTPickerFecha = GrillasCaja::Fecha(this, FechaTrabajo());
     CommandFiltarFecha = new QPushButton(QStringLiteral("Filtrar Fecha"));
     CommandFiltarFecha->setMinimumHeight(Tactil::AltoDedo);
     msgDetalleCuenta = GrillasCaja::Tabla(this, "msgDetalleCuenta");

@@ -285,7 +285,7 @@ void FrmRCxP::cargarUltimosPagos()
 
 void FrmRCxP::cargarAsistencia()
 {
-    const auto dias = EstadoCuentaTercero::CargarAsistenciaTercero(txtNombreTercero->Text(), FechaTrabajo);
+    const auto dias = EstadoCuentaTercero::CargarAsistenciaTercero(txtNombreTercero->Text(), FechaTrabajo());
     QVector<QStringList> filas;
     for (const auto& d : dias)
         filas << d.celdas;

@@ -131,7 +131,7 @@ QDateEdit* GrillasCaja::Fecha(QWidget* padre, const QDate& fecha)
 
 QDate GrillasCaja::Hoy()
 {
-    return FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate();
+    return FechaTrabajo();
 }
 
 void GrillasCaja::EstiloTactil(QWidget* pantalla)

@@ -130,7 +130,7 @@ int frmCCxPg::Opcion() const
 
 void frmCCxPg::CargarListaTerceros(bool verDeudores)
 {
-    const ListaCuentasTerceros::Tabla t = ListaCuentasTerceros::CargarListaTerceros(verDeudores, Opcion(), FechaTrabajo);
+    const ListaCuentasTerceros::Tabla t = ListaCuentasTerceros::CargarListaTerceros(verDeudores, Opcion(), FechaTrabajo());
     // The role options only filter the balances.
     frmOpcionesTerceros->setEnabled(true);
     for (QPushButton* b : Opt3)

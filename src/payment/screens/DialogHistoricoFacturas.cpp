@@ -81,7 +81,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     setWindowTitle(QStringLiteral("Historico de Facturacion"));
     dtpFechaInicial = fecha();
     dtpFechaFinal = fecha();
-    const QDate ayer = (FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate()).addDays(-1);
+    const QDate ayer = FechaTrabajo().addDays(-1);
     dtpFechaInicial->setDate(ayer);
     dtpFechaFinal->setDate(ayer);
     cmdConsultar = boton(QStringLiteral("Consultar"));

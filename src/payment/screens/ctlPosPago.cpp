@@ -335,7 +335,7 @@ void ctlPosPago::Mostrar()
         ListaReservas->hide();
     } else if (ListaReservas->isHidden()) {
         ListaReservas->setGeometry(rect());
-        ListaReservas->CargarTabla(FechaTrabajoTexto);
+        ListaReservas->CargarTabla(FechaTrabajoTexto());
         ListaReservas->show();
         ListaReservas->raise();
     }

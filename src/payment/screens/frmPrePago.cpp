@@ -21,7 +21,7 @@ frmPrePago::frmPrePago(double valorVenta, QWidget* parent) : QDialog(parent), cu
     txtIdCliente = new QLineEdit;
     txtIdCliente->setPlaceholderText(QStringLiteral("Número de documento"));
     txtIdCliente->setMinimumHeight(56);
-    dtpFechaPago = new QDateEdit(FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate());
+    dtpFechaPago = new QDateEdit(FechaTrabajo());
     dtpFechaPago->setCalendarPopup(true);
     dtpFechaPago->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpFechaPago->setMinimumHeight(56);

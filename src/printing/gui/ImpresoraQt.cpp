@@ -138,7 +138,7 @@ void ImpresoraQt::iniciarDocumento()
     if (m_carpeta) {
         // Filed under the working day its papers belong to; the clock gives only the hour.
         const QDateTime ahora = QDateTime::currentDateTime();
-        m_archivo = Impresoras::ArchivoPdf(Documento(), FechaTrabajo.isValid() ? QDateTime(FechaTrabajo, ahora.time()) : ahora);
+        m_archivo = Impresoras::ArchivoPdf(Documento(), QDateTime(FechaTrabajo(), ahora.time()));
         m_printer.setOutputFileName(m_archivo);
     }
     m_printer.setDocName(Documento());

@@ -21,7 +21,7 @@
 DialogCostosyUtilidades::DialogCostosyUtilidades(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Costos y Utilidades"));
-    const auto [desde, hasta] = CostosUtilidades::RangoPropuesto(FechaTrabajo);
+    const auto [desde, hasta] = CostosUtilidades::RangoPropuesto(FechaTrabajo());
     dtpFechaInicialEstimado = new QDateEdit(desde);
     dtpFechaFinalEstimado = new QDateEdit(hasta);
     for (QDateEdit* d : {dtpFechaInicialEstimado, dtpFechaFinalEstimado}) {

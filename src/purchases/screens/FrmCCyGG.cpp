@@ -47,7 +47,7 @@ FrmCCyGG::FrmCCyGG(QWidget* parent) : QDialog(parent)
     MonthView1->setLocale(QLocale(QLocale::Spanish, QLocale::Colombia));
     MonthView1->setFirstDayOfWeek(Qt::Monday);
     MonthView1->setMinimumSize(330, 280);
-    MonthView1->setSelectedDate(FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate());
+    MonthView1->setSelectedDate(FechaTrabajo());
     LabelFecha = new QLabel;
     QFont ff = LabelFecha->font();
     ff.setPointSize(13);
@@ -103,7 +103,7 @@ FrmCCyGG::FrmCCyGG(QWidget* parent) : QDialog(parent)
     todo->addLayout(cuerpo, 1);
     resize(1300, 720);
 
-    connect(Command4, &BtnGeneral::Click, this, [this] { ConsolidarEgresosDia(FechaTrabajo); });
+    connect(Command4, &BtnGeneral::Click, this, [this] { ConsolidarEgresosDia(FechaTrabajo()); });
     connect(Command1, &BtnGeneral::Click, this, &FrmCCyGG::ConsolidarEgresosMes);
     connect(CommandImprimir, &BtnGeneral::Click, this, &FrmCCyGG::Imprimir);
     connect(fgrComprasGastos, &FlexGridReport::SolicitudImprimir, this, &FrmCCyGG::Imprimir);
@@ -134,7 +134,7 @@ void FrmCCyGG::changeEvent(QEvent* e)
 
 void FrmCCyGG::ConsolidarEgresosDia(const QDate& fecha)
 {
-    const QDate dia = fecha.isValid() ? fecha : FechaTrabajo;
+    const QDate dia = fecha.isValid() ? fecha : FechaTrabajo();
     LabelFecha->setText(dia.toString(QStringLiteral("dd/MM/yyyy")));
     try {
         mostrar(ConsolidadoEgresos::LeerDia(dia, MonthView1->selectedDate()));
@@ -152,7 +152,7 @@ void FrmCCyGG::ConsolidarEgresosMes()
 {
     const QDate dia = QDate::fromString(LabelFecha->text(), QStringLiteral("dd/MM/yyyy"));
     try {
-        mostrar(ConsolidadoEgresos::LeerMes(dia.isValid() ? dia : FechaTrabajo));
+        mostrar(ConsolidadoEgresos::LeerMes(dia.isValid() ? dia : FechaTrabajo()));
     } catch (const std::exception& e) {
         MsgInformacion(QStringLiteral("No se pudieron leer los egresos del mes: ") + QString::fromUtf8(e.what()), NombreEstablecimiento);
     }

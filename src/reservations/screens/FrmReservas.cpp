@@ -286,9 +286,9 @@ FrmReservas::FrmReservas(QWidget* parent) : QWidget(parent)
     resize(1340, 700);
 
     // ---- opening
-    dtpAlmanaque->setSelectedDate(FechaTrabajo);
+    dtpAlmanaque->setSelectedDate(FechaTrabajo());
     LimpiarFormulario();
-    CargarConsultaDia(FechaTrabajo);
+    CargarConsultaDia(FechaTrabajo());
     CargarReservasHoy();
     CargarPendientes();
     chkEstado->hide();
@@ -330,9 +330,9 @@ void FrmReservas::LimpiarFormulario()
                              txtAbonoConsignacionConsulta})
         t->setText(QString());
     dtpHora->setTime(frm_reservas::enPunto());
-    dtpFecha->setDate(FechaTrabajo);
+    dtpFecha->setDate(FechaTrabajo());
     dtpHoraConsulta->setTime(frm_reservas::enPunto());
-    dtpFechaConsulta->setDate(FechaTrabajo);
+    dtpFechaConsulta->setDate(FechaTrabajo());
     MarcarDiasReservas();
     CargarConsultaDia(dtpAlmanaque->selectedDate());
 }

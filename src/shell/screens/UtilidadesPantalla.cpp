@@ -19,7 +19,7 @@ void CargarMeses(QComboBox* combo, const QString& fechaTrabajoTexto)
 
 void CargarMeses(QComboBox* combo)
 {
-    CargarMeses(combo, FechaTrabajoTexto);
+    CargarMeses(combo, FechaTrabajoTexto());
 }
 
 void InstalarAbridorEscritorio()

@@ -16,7 +16,7 @@ namespace ControlesPersonal {
 
 QDate FechaInicial()
 {
-    return FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate();
+    return FechaTrabajo();
 }
 
 QDateEdit* SelectorFecha(const QDate& fecha)

@@ -77,7 +77,7 @@ FrmAsigMetas::FrmAsigMetas(QWidget* parent) : QWidget(parent)
 
 void FrmAsigMetas::CargarMetas()
 {
-    m_metas = MetasDiarias::Cargar(FechaTrabajo.isValid() ? FechaTrabajo : QDate::currentDate());
+    m_metas = MetasDiarias::Cargar(FechaTrabajo());
     msgMetas->setRowCount(int(m_metas.size()));
     for (int i = 0; i < m_metas.size(); ++i)
         mostrarFila(i);

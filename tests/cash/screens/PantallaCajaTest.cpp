@@ -41,7 +41,7 @@ TEST_P(PantallaCaja, ThePanelShowsTheDayAndConfirmsTheAttendance)
     guardar(QStringLiteral("6"), {linea(QStringLiteral("102"), 3)}, 4);
     Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Salida, Accesos, Dia) VALUES "
                                   "('LUIS MESERO', ?, 'CENTRO', '08:00:00', '12:00:00', 2, 'Abierto')"),
-                   {dao.fechaTrabajo()});
+                   {FechaTrabajoTexto()});
     persona.mostrados.clear();
 
     FrmCaja w;
@@ -124,7 +124,7 @@ TEST_P(PantallaCaja, TheKeysStayInPlaceWhileTheAttendanceListComesAndGoes)
 {
     Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Salida, Accesos, Dia) VALUES "
                                   "('LUIS MESERO', ?, 'CENTRO', '08:00:00', '12:00:00', 2, 'Abierto')"),
-                   {dao.fechaTrabajo()});
+                   {FechaTrabajoTexto()});
     FrmCaja w;
     w.show();
     w.Actualizar();

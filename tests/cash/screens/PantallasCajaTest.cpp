@@ -107,18 +107,18 @@ TEST_P(PantallasCaja, ElConteoSeOrdenaYLaEntregaQuedaAprobada)
     GuardarCaptura(&h, QStringLiteral("cash"), QStringLiteral("03-historial-entregas"));
     // The day's list as a spreadsheet titled with the day, row for row.
     QTemporaryDir carpeta;
-    const QString ruta = HistorialEntregas::Exportar(FechaTrabajo, carpeta.path());
+    const QString ruta = HistorialEntregas::Exportar(FechaTrabajo(), carpeta.path());
     ASSERT_FALSE(ruta.isEmpty());
     EXPECT_FALSE(QFileInfo(ruta).fileName().contains(u'/'));
     XlsxPrueba x(ruta);
     ASSERT_TRUE(x.Valido()) << x.Error().toStdString();
-    EXPECT_TRUE(x.Encabezado().contains(QStringLiteral("Entrega de caja fecha ") + FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy"))))
+    EXPECT_TRUE(x.Encabezado().contains(QStringLiteral("Entrega de caja fecha ") + FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy"))))
         << x.Encabezado().toStdString();
     EXPECT_EQ(x.Texto(QStringLiteral("A7")), QStringLiteral("Concepto"));
     EXPECT_DOUBLE_EQ(x.Numero(QStringLiteral("A8")), 50000);   // the denomination, as a number
     EXPECT_EQ(x.Texto(QStringLiteral("D8")), h.listaEntregas->item(0, 3)->text());
     EXPECT_EQ(x.UltimaFila(), 7 + h.listaEntregas->rowCount());
-    h.dtpFecha->setDate(FechaTrabajo.addDays(-1));
+    h.dtpFecha->setDate(FechaTrabajo().addDays(-1));
     QTest::mouseClick(h.CommandConsulta, Qt::LeftButton);
     EXPECT_EQ(h.listaEntregas->rowCount(), 0);
 }
@@ -151,7 +151,7 @@ TEST_P(PantallasCaja, ElTrasladoPideTipoValorYDetalle)
 
 TEST_P(PantallasCaja, ElCuadreDeUnDiaPasadoMuestraSusBandas)
 {
-    const QDate ayer = FechaTrabajo.addDays(-1);
+    const QDate ayer = FechaTrabajo().addDays(-1);
     Conn().comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, Item) VALUES "
                                   "('Efectivo', 'Saldo Inicial', 1, 100000, ?, 49), ('Efectivo', 'Nuevo Saldo', 1, 131000, ?, 51)"),
                    {ayer, ayer});

@@ -60,7 +60,7 @@ TEST_P(PruebaVentanaCierre, MuestraCadaPasoYNoDejaTocarNadaMientrasCierra)
             GuardarCaptura(v, QStringLiteral("cash"), QStringLiteral("20-cierre-paso-%1").arg(++capturas));
         toque();
     };
-    ASSERT_TRUE(PanelCaja::ProcedimientoCierre()(true)) << persona.Ultimo().toStdString();
+    ASSERT_TRUE(PanelCaja::ProcedimientoCierre()(true, FechaTrabajo())) << persona.Ultimo().toStdString();
 
     EXPECT_TRUE(modal);
     ASSERT_GE(textos.size(), 10);

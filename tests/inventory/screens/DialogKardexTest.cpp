@@ -32,7 +32,7 @@ protected:
         Conn().comando(QStringLiteral("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, "
                                       "Unidad, SyA, NumeroRR, COSTO) VALUES ('15110001', 'HARINA', 'Inventario De Baja POS', 0, "
                                       "'10:00:00', ?, -1, 'x', 'PRUEBA', 'KILO', '0', '0', 0)"),
-                       {FechaTrabajo});
+                       {FechaTrabajo()});
         p = std::make_unique<DialogKardex>();
         p->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(p.get()));
@@ -47,7 +47,7 @@ protected:
 
 TEST_P(DialogoKardex, ChoosingASupplyShowsItsCard)
 {
-    EXPECT_EQ(p->DTPickerFechaInicial->date(), FechaTrabajo);
+    EXPECT_EQ(p->DTPickerFechaInicial->date(), FechaTrabajo());
     EXPECT_EQ(p->FlexGridKardex->rows(), 1);
     p->CargarKardex(p->DTPickerFechaInicial->date());
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Debe seleccionar un producto"));

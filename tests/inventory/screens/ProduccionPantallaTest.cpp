@@ -26,7 +26,7 @@ protected:
         Conn().comando(QStringLiteral("INSERT INTO PRODUCCION (IdProducto, Nombre, Cantidad, Ubase, Costo, Usuario, Fecha, Hora, Lote, "
                                       "Concepto, Estado) VALUES ('16110001', 'SALSA DE LA CASA', 3, 1, 4500, 'PRUEBA', ?, '08:00:00', "
                                       "'No definido', 'Produccion', 'Abierto')"),
-                       {FechaTrabajo});
+                       {FechaTrabajo()});
         p = std::make_unique<DialogProduccion>();
         p->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(p.get()));

@@ -71,7 +71,7 @@ TEST_P(SaldosPantalla, BalancesSoldOutAndShoppingList)
     QTest::mouseClick(p->FlexGridReport1->BotonImprimir(), Qt::LeftButton);
     ASSERT_EQ(impresoras.Documentos().size(), 1);
     const QString impreso = impresoras.Documentos().first().Texto();
-    EXPECT_TRUE(impreso.contains(QStringLiteral("Saldo de BAR dia ") + FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")), Qt::CaseInsensitive))
+    EXPECT_TRUE(impreso.contains(QStringLiteral("Saldo de BAR dia ") + FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy")), Qt::CaseInsensitive))
         << impreso.toStdString();
     EXPECT_TRUE(impreso.contains(QStringLiteral("RON"))) << impreso.toStdString();
 

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         PruebaInventario::SetUp();
-        const QDate d = FechaTrabajo;
+        const QDate d = FechaTrabajo();
         // Units sold stored negative, as the close writes them.
         Conn().comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, CodigoC) VALUES "
                                       "('Ventas', 'AREPA DE CHOCLO', -3, 15000, ?, ''), ('Ventas', 'CAFE', -2, 6000, ?, ''), "
@@ -47,7 +47,7 @@ TEST_P(UnidadesVendidasPantalla, OpensOnTheWorkingMonthAndTodosGivesTheYearByMon
     FlexGridReport* g = p->TablaResultado;
     ASSERT_EQ(g->rows(), 3);
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("AREPA DE CHOCLO"));
-    EXPECT_EQ(p->cboMesVentas->currentIndex(), FechaTrabajo.month() - 1);
+    EXPECT_EQ(p->cboMesVentas->currentIndex(), FechaTrabajo().month() - 1);
     EXPECT_EQ(p->cboMesVentas->count(), 13);
     if (GetParam() == Motor::SQLite)
         GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("unidades_vendidas"));
@@ -60,7 +60,7 @@ TEST_P(UnidadesVendidasPantalla, OpensOnTheWorkingMonthAndTodosGivesTheYearByMon
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("21.000,00"));
     QString titulo;
     emit g->SolicitudExportar(titulo);
-    EXPECT_EQ(titulo, QStringLiteral("Ventas registradas mes Todos de %1 ").arg(FechaTrabajo.year()));
+    EXPECT_EQ(titulo, QStringLiteral("Ventas registradas mes Todos de %1 ").arg(FechaTrabajo().year()));
 }
 
 TEST_P(UnidadesVendidasPantalla, PurchasesAndWhatIsRefused)

@@ -169,7 +169,7 @@ TEST_P(DialogosPedido, TheDiscountAndPaymentMeansChoosers)
 
 TEST_P(DialogosPedido, TheCourtesyReportListsAndReprintsEachCourtesy)
 {
-    const QString dia = FechaTrabajoTexto;
+    const QString dia = FechaTrabajoTexto();
     for (const char* producto : {"HAMBURGUESA", "CERVEZA"})
         Conn().comando(QStringLiteral("INSERT INTO CORRECCIONES (NombreProducto, Cantidad, Valor, Fecha, Estado, Concepto, IdProducto, idFactura, "
                                       "HoraCorrec, Responsable) VALUES (?, -1, 10000, ?, 'Enviado Cortesia', 'Consumo Empleados', 3, 3, '12:00:00', 'ANA')"),
@@ -183,7 +183,7 @@ TEST_P(DialogosPedido, TheCourtesyReportListsAndReprintsEachCourtesy)
     d.Consultar();
     EXPECT_EQ(d.TablaVentas->rows(), 3);
     ASSERT_EQ(d.fgrUnaUna->rows(), 2);
-    EXPECT_EQ(d.NombreExportacion(), QStringLiteral("Cortesias ") + FechaTrabajo.toString(QStringLiteral("dd-MM-yyyy")));
+    EXPECT_EQ(d.NombreExportacion(), QStringLiteral("Cortesias ") + FechaTrabajo().toString(QStringLiteral("dd-MM-yyyy")));
     captura(&d, QStringLiteral("cortesias"));
     d.pestanas->setCurrentIndex(1);
     captura(&d, QStringLiteral("cortesias-una-a-una"));

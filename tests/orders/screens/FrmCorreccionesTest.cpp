@@ -30,7 +30,7 @@ TEST_P(PantallaCorrecciones, ShowsTheKindChosenColouredAndPrintsIt)
     fila(QStringLiteral("Factura Anulada"), QStringLiteral("Enviado Cortesia"), QStringLiteral("JUGO"));
     fila(QStringLiteral("Factura Anulada"), QStringLiteral("Enviado Cortesia"), QStringLiteral("SOPA"));
     fila(QStringLiteral("Comanda Borrada"), QStringLiteral("Comandas"), QStringLiteral("ARROZ"));
-    FechaTrabajo = hoy;
+    PonerFechaTrabajo(hoy);
     FrmCorrecciones w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Lista de correciones"));
     EXPECT_EQ(w.dtpFechaInicial->date(), hoy);
@@ -67,7 +67,6 @@ TEST_P(PantallaCorrecciones, ShowsTheKindChosenColouredAndPrintsIt)
     w.cboConsultas->setCurrentIndex(12);
     w.Buscar();
     EXPECT_EQ(w.MSFlexGrid1->rows(), 1);
-    FechaTrabajo = QDate();
 }
 
 INSTANCIAR_MOTORES(PantallaCorrecciones);

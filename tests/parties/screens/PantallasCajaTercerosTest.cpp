@@ -40,7 +40,7 @@ protected:
         luis = tercero(QStringLiteral("Luis Mesa"), QStringLiteral("1010"), false);
         acme = tercero(QStringLiteral("Distribuidora Acme"), QStringLiteral("900123456-1"), false, true);
         // The account screen reads the working date from the open day's control row.
-        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'"), {FechaTrabajoTexto});
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'"), {FechaTrabajoTexto()});
     }
     static void captura(QWidget* w, const QString& nombre) { GuardarCaptura(w, QStringLiteral("parties"), nombre); }
     // Shows a screen as the menu does, without deleting it when it closes.

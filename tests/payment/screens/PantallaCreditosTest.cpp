@@ -21,8 +21,6 @@ protected:
     {
         PruebaComandas::SetUp();
         ImprimirComanda.clear();
-        FechaTrabajo = QDate::fromString(dao.fechaTrabajo(), Qt::ISODate);
-        FechaTrabajoTexto = FechaTrabajo.toString(Qt::ISODate);
         RegistroTercero t;
         t.Nombre = QStringLiteral("Marta Ríos");
         t.IdDocumento = QStringLiteral("52000111");
@@ -45,7 +43,7 @@ TEST_P(PantallaCreditos, ACreditSaleIsListedShownAndPaidByCard)
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("CONSULTA Y PAGO DE VENTAS A CREDITO"));
-    EXPECT_EQ(w.dtpFechaInicial->date(), FechaTrabajo);
+    EXPECT_EQ(w.dtpFechaInicial->date(), FechaTrabajo());
     w.Consultar();
     ASSERT_EQ(w.fgrCreditos->rows(), 2);
     EXPECT_EQ(w.fgrCreditos->TextMatrix(1, QStringLiteral("NOMBRE")), QStringLiteral("MARTA RÍOS"));

@@ -165,14 +165,13 @@ TEST_P(PantallaPago, TheTillTakesCashOnTheKeypadAndGivesChange)
 TEST_P(PantallaPago, TheReservationsMeansShowsTheDaysListAndATouchTakesTheDeposit)
 {
     // A reservation is never booked before the clock's date: the working day is today.
-    FechaTrabajo = QDate::currentDate();
-    FechaTrabajoTexto = FechaTrabajo.toString(Qt::ISODate);
+    PonerFechaTrabajo(QDate::currentDate());
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 2), linea(QStringLiteral("102"), 1)});     // 48,000
     RegistroTercero cliente;
     cliente.Nombre = QStringLiteral("Juliana Peña");
     cliente.Telefono1 = QStringLiteral("3001112233");
     cliente.cliente = true;
-    const int reserva = DAO_Reservas().RegistrarReserva(cliente, FechaTrabajo, QStringLiteral("20:00"), 4, QStringLiteral("5"),
+    const int reserva = DAO_Reservas().RegistrarReserva(cliente, FechaTrabajo(), QStringLiteral("20:00"), 4, QStringLiteral("5"),
                                                         QStringLiteral("Cumpleaños"), 30000, 0, 0);
     ASSERT_GT(reserva, 0) << persona.Ultimo().toStdString();
     auto pedido = cobrar(QStringLiteral("5"));

@@ -1,4 +1,5 @@
 #include "CapturaPdf.h"
+#include "FechaTrabajoFija.h"
 #include "ImpresorasPrueba.h"
 #include "data/ImpresorasSistema.h"
 #include "data/RutaPrograma.h"
@@ -80,12 +81,7 @@ TEST(ImpresoraPdf, EachDocumentIsAReadableFileOfItsOwnAndNothingElseLeavesOne)
     ImpresorasPrueba impresoras(QStringList{});
     // The business day, not the computer's date, names the files (a day worked past midnight,
     // or a till whose clock is wrong, still files its papers under the day they belong to).
-    const QDate antes = FechaTrabajo;
-    FechaTrabajo = QDate(2024, 3, 9);
-    struct Reponer {
-        QDate d;
-        ~Reponer() { FechaTrabajo = d; }
-    } reponer{antes};
+    const FechaTrabajoFija fecha(QDate(2024, 3, 9));
     // Two receipts in the same second, and a sheet.
     for (const char* texto : {"PRIMERA", "SEGUNDA"}) {
         TrabajoImpresion t(ImpresoraPdf(), Papel::Rollo, QStringLiteral("Factura 7"));

@@ -180,7 +180,7 @@ TEST_P(PantallaReservas, TheListOverThePaymentMeans)
     QSignalSpy cerrar(&c, &ControlListaReservas::CerrarLista);
     c.show();
     EXPECT_EQ(c.PanelXP->Caption(), QStringLiteral("Lista reservas pendiente hoy"));
-    c.CargarTabla(FechaTrabajoTexto);
+    c.CargarTabla(FechaTrabajoTexto());
     EXPECT_EQ(c.PanelXP->Caption(), QStringLiteral("Reservas Fecha 09/03/2024"));
     // Pending ones of the day only, with or without deposit.
     ASSERT_EQ(c.Tabla->rowCount(), 2);
@@ -210,7 +210,7 @@ TEST_P(PantallaReservas, TheListOverThePaymentMeans)
 
     // A deposit with decimals is handed over whole, decimals and all.
     Conn().comando(QStringLiteral("UPDATE RESERVAS SET Abono = 50000.5 WHERE IdCodigo = ?"), {paraHoy});
-    c.CargarTabla(FechaTrabajoTexto);
+    c.CargarTabla(FechaTrabajoTexto());
     c.TocarFila(1);
     EXPECT_DOUBLE_EQ(c.valor(), 50000.5);
     // A day without pending reservations.

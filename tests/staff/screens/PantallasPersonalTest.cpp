@@ -160,7 +160,7 @@ TEST_P(PantallasPersonal, RendimientoDeMeserosEnSusCincoInformes)
     EXPECT_EQ(w.ComboMes->currentIndex(), 2);
     EXPECT_EQ(w.TextAno->text(), QStringLiteral("2024"));
     EXPECT_EQ(w.ComboNegocios->currentIndex(), -1);
-    EXPECT_EQ(w.dtpFechaVentaArea->date(), FechaTrabajo);
+    EXPECT_EQ(w.dtpFechaVentaArea->date(), FechaTrabajo());
     EXPECT_EQ(w.LabelTitulo->text(), QStringLiteral("Ventas Empleado por dia 3 de 2024"));
     EXPECT_EQ(w.TablaResultado->rows(), 3);
     EXPECT_EQ(w.TablaResultado->FixedCols(), 2);
@@ -222,7 +222,7 @@ TEST_P(PantallasPersonal, RendimientoEstilistaConElDetalleDeInsumos)
     pago(1, QStringLiteral("Tarjeta Visa"), 55000);
     venta(2, QStringLiteral("LUIS PEREZ"), QStringLiteral("CORTE CABALLERO"), 30000, 28000, 0);
     pago(2, QStringLiteral("Tarjeta Visa"), 28000);
-    entradaCuenta(60, QStringLiteral("ANA MARIA"), QStringLiteral("Anticipo"), FechaTrabajo, 20000);
+    entradaCuenta(60, QStringLiteral("ANA MARIA"), QStringLiteral("Anticipo"), FechaTrabajo(), 20000);
     Conn().comando(QStringLiteral("INSERT INTO Comisiones (IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, DESCUENTOS, COMISION, TURNO, FECHA) "
                                   "VALUES (60, 'ANA MARIA', 'TINTE COMPLETO', 90000, 0, 0.1, 9000, '2024-03-08')"));
 
@@ -264,7 +264,7 @@ TEST_P(PantallasPersonal, TiemposDeServicioDeHoyYDeLaHistoria)
     for (int i = 0; i < 3; ++i)
         Conn().comando(QStringLiteral("INSERT INTO COMANDAS (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Estado, Concepto, Tdc) "
                                       "VALUES ('5', 'BANDEJA PAISA', 1, 32000, ?, 'LUIS PEREZ', 'Pendiente', 'Ventas', ?)"),
-                       {FechaTrabajo, QList<int>{12, 18, 0}[i]});
+                       {FechaTrabajo(), QList<int>{12, 18, 0}[i]});
     congen({.factura = QStringLiteral("1"), .nombre = QStringLiteral("AJIACO"), .fecha = QDate(2024, 3, 4), .tdc = 25});
     congen({.factura = QStringLiteral("2"), .nombre = QStringLiteral("AJIACO"), .fecha = QDate(2024, 3, 5), .tdc = 15});
 

@@ -1,0 +1,29 @@
+#pragma once
+#include <QDate>
+#include <optional>
+
+// The working date's one owner. It lives in the control row and is read from there whenever it
+// is asked (the ground's FechaTrabajo() asks through the reader registered at start-up), so
+// every terminal works on the date the last close left; only the close moves it forward.
+class DiaTrabajo {
+public:
+    // The stored date; none without a connection on this thread, a control row or a readable date.
+    static std::optional<QDate> Leer();
+    // Holds the control row for the caller's transaction while it still keeps fecha: false when
+    // another terminal's close moved the date meanwhile.
+    static bool Tomar(const QDate& fecha);
+    // The day after fecha becomes the working date (the final close, inside its transaction).
+    static void Avanzar(const QDate& fecha);
+    // Hands Leer to the ground; once, from the program's list of registrations.
+    static void Registrar();
+
+    // While it lives, the close on this thread works on the day it closes, though it moves the
+    // stored date forward inside its transaction: the next day begins when the close is over.
+    class Cierre {
+    public:
+        explicit Cierre(const QDate& fecha);
+        ~Cierre();
+        Cierre(const Cierre&) = delete;
+        Cierre& operator=(const Cierre&) = delete;
+    };
+};
