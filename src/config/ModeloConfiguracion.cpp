@@ -56,25 +56,49 @@ struct ModeloConfiguracion::Lectura {
         QString nombre, descripcion, vr;
         double vr2 = 0;
         bool visible = false;
+        QString clave;        // the name folded, when it is plain ASCII
     };
     QVector<Fila> filas;
     QHash<QString, int> primera;
+
+    // The name in lower case when it is plain ASCII (nearly every name is), folded here at once;
+    // a null string otherwise.
+    static QString claveAscii(const QString& nombre)
+    {
+        QString r = nombre;
+        for (qsizetype i = 0; i < r.size(); ++i) {
+            const char16_t c = r.at(i).unicode();
+            if (c >= 0x80)
+                return {};
+            if (c >= u'A' && c <= u'Z')
+                r[i] = QChar(char16_t(c + 32));
+        }
+        return r.isNull() ? QStringLiteral("") : r;
+    }
+    // The key of a name whatever its letter case.
+    static QString clave(const QString& nombre)
+    {
+        const QString a = claveAscii(nombre);
+        return a.isNull() ? nombre.toCaseFolded() : a;
+    }
 
     Lectura()
     {
         Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion, Vr, Vr2, visible FROM XX0100 ORDER BY Id"));
         filas.reserve(rs.RecordCount());
+        primera.reserve(rs.RecordCount());
         for (const QVariantList& f : rs.Filas()) {
-            Fila x{f.at(0).toString(), f.at(1).toString(), f.at(2).toString(), ValorNumerico(f.at(3)), ValorNumerico(f.at(4)) != 0};
-            const QString clave = x.nombre.toCaseFolded();
-            if (!primera.contains(clave))
-                primera.insert(clave, int(filas.size()));
+            Fila x{f.at(0).toString(), f.at(1).toString(), f.at(2).toString(), ValorNumerico(f.at(3)), ValorNumerico(f.at(4)) != 0, {}};
+            x.clave = claveAscii(x.nombre);
+            const QString k = x.clave.isNull() ? x.nombre.toCaseFolded() : x.clave;
+            if (!primera.contains(k))
+                primera.insert(k, int(filas.size()));
             filas.append(std::move(x));
         }
     }
     const Fila* fila(const QString& nombre) const
     {
-        const int i = primera.value(nombre.toCaseFolded(), -1);
+        const int i = primera.value(clave(nombre), -1);
         return i < 0 ? nullptr : &filas.at(i);
     }
     QString texto(const QString& nombre) const
@@ -85,8 +109,9 @@ struct ModeloConfiguracion::Lectura {
     QVector<const Fila*> conPrefijo(const QString& prefijo) const
     {
         QVector<const Fila*> r;
+        const QString p = claveAscii(prefijo);
         for (const Fila& f : filas)
-            if (f.nombre.startsWith(prefijo, Qt::CaseInsensitive))
+            if (!p.isNull() && !f.clave.isNull() ? f.clave.startsWith(p) : f.nombre.startsWith(prefijo, Qt::CaseInsensitive))
                 r.append(&f);
         return r;
     }

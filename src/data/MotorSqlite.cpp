@@ -2,8 +2,10 @@
 
 #include <QChar>
 #include <QDateTime>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <chrono>
 #include <unistd.h>
 #include <sqlite3.h>
@@ -109,12 +111,30 @@ struct Comodin {
 // on both engines.
 constexpr char32_t EscapePorDefecto = U'\\';
 
+// A text as LIKE reads it: its characters folded to lower case. Plain ASCII is read in place,
+// byte by byte; anything else is decoded and folded once.
+struct TextoAscii {
+    const unsigned char* s;
+    size_t n;
+    size_t size() const { return n; }
+    char32_t operator[](size_t i) const { return minusculasAscii[s[i]]; }
+};
+
+bool esAscii(const unsigned char* s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (s[i] >= 0x80)
+            return false;
+    return true;
+}
+
 // LIKE with % and _, without regard to case; the escape character makes the next one literal.
 // False in valido for a pattern that ends in the escape character, which the server refuses.
-bool coincide(const std::u32string& texto, const std::u32string& patron, char32_t escape, bool* valido = nullptr)
+template <typename Texto>
+bool coincide(const Texto& texto, const Texto& patron, char32_t escape, bool* valido = nullptr)
 {
-    std::vector<Comodin> p;
-    p.reserve(patron.size());
+    QVarLengthArray<Comodin, 64> p;
+    p.reserve(qsizetype(patron.size()));
     for (size_t k = 0; k < patron.size(); ++k) {
         const char32_t c = patron[k];
         if (c == escape && k + 1 == patron.size()) {
@@ -131,24 +151,34 @@ bool coincide(const std::u32string& texto, const std::u32string& patron, char32_
         else
             p.push_back({Comodin::Letra, c});
     }
-    size_t t = 0, k = 0, estrella = std::u32string::npos, marca = 0;
+    const size_t np = size_t(p.size());
+    size_t t = 0, k = 0, estrella = SIZE_MAX, marca = 0;
     while (t < texto.size()) {
-        if (k < p.size() && (p[k].tipo == Comodin::Uno || (p[k].tipo == Comodin::Letra && p[k].c == texto[t]))) {
+        if (k < np && (p[k].tipo == Comodin::Uno || (p[k].tipo == Comodin::Letra && p[k].c == texto[t]))) {
             ++t;
             ++k;
-        } else if (k < p.size() && p[k].tipo == Comodin::Varios) {
+        } else if (k < np && p[k].tipo == Comodin::Varios) {
             estrella = k++;
             marca = t;
-        } else if (estrella != std::u32string::npos) {
+        } else if (estrella != SIZE_MAX) {
             k = estrella + 1;
             t = ++marca;
         } else {
             return false;
         }
     }
-    while (k < p.size() && p[k].tipo == Comodin::Varios)
+    while (k < np && p[k].tipo == Comodin::Varios)
         ++k;
-    return k == p.size();
+    return k == np;
+}
+
+bool coincideUtf8(const unsigned char* txt, int nt, const unsigned char* pat, int np, char32_t escape, bool* valido = nullptr)
+{
+    // Every search box and prefix filter of the program comes here once a row: ASCII text and
+    // pattern are matched without decoding or copying either.
+    if (escape < 0x80 && esAscii(txt, nt) && esAscii(pat, np))
+        return coincide(TextoAscii{txt, size_t(nt)}, TextoAscii{pat, size_t(np)}, escape, valido);
+    return coincide(plegado(txt, nt), plegado(pat, np), escape, valido);
 }
 
 // like(pattern, text [, escape]): "text LIKE pattern [ESCAPE e]".
@@ -177,7 +207,7 @@ void funcionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         escape = plegar(escape);
     }
     bool valido = true;
-    const bool si = coincide(plegado(txt, nt), plegado(pat, np), escape, &valido);
+    const bool si = coincideUtf8(txt, nt, pat, np, escape, &valido);
     if (!valido) {
         sqlite3_result_error(ctx, "LIKE pattern must not end with escape character", -1);
         return;
@@ -241,8 +271,8 @@ int MotorSqlite::CompararSinCaso(const QString& a, const QString& b)
 bool MotorSqlite::Parecido(const QString& texto, const QString& patron)
 {
     const QByteArray t = texto.toUtf8(), p = patron.toUtf8();
-    return coincide(plegado(reinterpret_cast<const unsigned char*>(t.constData()), int(t.size())),
-                    plegado(reinterpret_cast<const unsigned char*>(p.constData()), int(p.size())), EscapePorDefecto);
+    return coincideUtf8(reinterpret_cast<const unsigned char*>(t.constData()), int(t.size()),
+                        reinterpret_cast<const unsigned char*>(p.constData()), int(p.size()), EscapePorDefecto);
 }
 
 FalloSentencia MotorSqlite::fallo(int rc) const

@@ -76,8 +76,43 @@ int Recordset::RecordCount() const { return d->abierto ? int(d->filas.size()) : 
 int Recordset::FieldCount() const { return int(d->campos.size()); }
 QString Recordset::FieldName(int i) const { return d->campos.value(i); }
 
+namespace {
+
+// Whether two column names are one, as the lower-case index finds them: ASCII letters compared
+// without case at once, anything else through its lower-case form.
+bool mismoNombre(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.toLower() == b.toLower();
+        if (x >= u'A' && x <= u'Z')
+            x += 32;
+        if (y >= u'A' && y <= u'Z')
+            y += 32;
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// Up to this many columns a name is looked for along them; wider results keep an index.
+constexpr qsizetype ColumnasSinIndice = 16;
+
+} // namespace
+
 int Recordset::FieldIndex(const QString& nombre) const
 {
+    // Most results have a few columns and are read by name once or a few times: looking along
+    // them costs less than building an index.
+    if (d->campos.size() <= ColumnasSinIndice) {
+        for (qsizetype i = 0; i < d->campos.size(); ++i)
+            if (mismoNombre(d->campos.at(i), nombre))
+                return int(i);
+        return -1;
+    }
     // Rows are read by name in every loop: each spelling is lower-cased once, then found as it
     // is (every key of the index gives the position of its lower-case form).
     if (d->indice.isEmpty())

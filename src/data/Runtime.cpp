@@ -542,6 +542,28 @@ std::optional<std::pair<QDate, QTime>> leerFechaTexto(const QString& texto)
     return std::make_pair(f, t);
 }
 
+// The stored time "10:00:00" (or "9:00:00") straight from its digits: a day's rows are read
+// once each, and the general patterns cost far more. Nothing for any other text.
+std::optional<std::optional<QTime>> horaGuardada(QStringView s)
+{
+    const qsizetype n = s.size();
+    if ((n != 8 && n != 7) || s[n - 3] != u':' || s[n - 6] != u':')
+        return std::nullopt;
+    int campos[3] = {0, 0, 0};
+    for (qsizetype i = 0, campo = 0; i < n; ++i) {
+        if (i == n - 3 || i == n - 6) {
+            ++campo;
+            continue;
+        }
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        campos[campo] = campos[campo] * 10 + (c - u'0');
+    }
+    const QTime t(campos[0], campos[1], campos[2]);
+    return t.isValid() ? std::optional<QTime>(t) : std::nullopt;
+}
+
 bool esTexto(const QVariant& v)
 {
     const int t = v.metaType().id();
@@ -581,6 +603,9 @@ std::optional<QDateTime> FechaHoraDeValor(const QVariant& v)
     }
     if (!esTexto(v))
         return std::nullopt;
+    if (v.metaType().id() == QMetaType::QString)
+        if (const auto h = horaGuardada(*static_cast<const QString*>(v.constData())))
+            return *h ? std::optional<QDateTime>(QDateTime(QDate(1899, 12, 30), **h)) : std::nullopt;
     if (auto f = leerFechaTexto(v.toString()))
         return QDateTime(f->first, f->second.isValid() ? f->second : QTime(0, 0));
     if (auto h = leerHora(v.toString()))
@@ -604,6 +629,9 @@ std::optional<QTime> HoraDeValor(const QVariant& v)
 {
     if (v.metaType().id() == QMetaType::QTime && v.toTime().isValid())
         return v.toTime();
+    if (v.metaType().id() == QMetaType::QString)
+        if (const auto h = horaGuardada(*static_cast<const QString*>(v.constData())))
+            return *h;
     if (auto fh = FechaHoraDeValor(v))
         return fh->time();
     return std::nullopt;

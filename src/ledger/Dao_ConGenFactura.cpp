@@ -59,7 +59,18 @@ public:
     static bool cumple(const QVariantList& f, const QString& mesa, const QDate& fecha)
     {
         return (mesa.isEmpty() || es(f.at(Mesa), mesa))
-            && (!fecha.isValid() || (!f.at(Fecha).isNull() && f.at(Fecha).toString() == fecha.toString(QStringLiteral("yyyy-MM-dd"))));
+            && (!fecha.isValid() || (!f.at(Fecha).isNull() && f.at(Fecha).toString() == textoFecha(fecha)));
+    }
+    // The date as stored, written once for all the rows it is compared with.
+    static const QString& textoFecha(const QDate& fecha)
+    {
+        thread_local QDate ultima;
+        thread_local QString texto;
+        if (fecha != ultima || texto.isNull()) {
+            texto = fecha.toString(QStringLiteral("yyyy-MM-dd"));
+            ultima = fecha;
+        }
+        return texto;
     }
     // The chosen columns of the rows that pass, as the part's statement returns them.
     Recordset parte(const QStringList& nombres, const QVector<Col>& columnas, const std::function<bool(const QVariantList&)>& pasa) const

@@ -97,10 +97,10 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     // From the latest entry back: one run per settlement day, each closed by its total.
     Tono tono = Tono::Verde;
     double subtotal = 0;
-    QString grupo;
+    QDate grupo;   // the settlement day of the run; none for entries without one
     bool abierto = false;
     auto cerrar = [&] {
-        const QString dia = estado_cuenta_tercero::fecha(grupo);
+        const QString dia = grupo.isValid() ? TextoFechaDia(grupo) : QString();
         u.filas << FilaPago{{dia.left(5), QStringLiteral("Valor Total  "), FormatoValor(subtotal, QStringLiteral("###,###,###")), dia},
                             Tono::Ninguno, true};
         tono = tono == Tono::Verde ? Tono::Gris : Tono::Verde;
@@ -109,7 +109,7 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     for (int i = int(filas.size()) - 1; i >= 0; --i) {
         const QVariantList& f = filas[i];
         const auto diaPago = FechaDeValor(f.at(4));
-        const QString pago = diaPago ? diaPago->toString(Qt::ISODate) : QString();
+        const QDate pago = diaPago.value_or(QDate());
         if (abierto && pago != grupo)
             cerrar();
         grupo = pago;

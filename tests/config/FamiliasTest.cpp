@@ -310,6 +310,37 @@ TEST_P(Familias, HappyHourSwitchesOnInANewTableAndKeepsItsDaysAndCategories)
     EXPECT_TRUE(nombres(QStringLiteral("HFC%")).isEmpty());
 }
 
+// Rows written by other programs or by hand keep whatever letter case they were given: the panel
+// finds each by its name as a query of the table would, accented names included, and the first
+// row of a name is the one read.
+TEST_P(Familias, RowsAreFoundByTheirNameWhateverItsLetterCase)
+{
+    producto(QStringLiteral("101"), QStringLiteral("SOPA"), QStringLiteral("ENTRADAS CALIENTES"), QStringLiteral("COCINA"));
+    producto(QStringLiteral("102"), QStringLiteral("TINTO"), QStringLiteral("BEBIDAS CÁLIDAS"), QStringLiteral("BAR"));
+    const struct { const char* nombre; const char* descripcion; } filas[] = {
+        {"PRECIO1", "Mayorista"},
+        {"precio1", "la segunda no cuenta"},
+        {"inventario2", "CAVA"},
+        {"INVENTARIO5", "TERRAZA"},
+        {"cortesia1", "SOCIOS"},
+        {"hfc entradas calientes", "Aplica"},
+        {"HFC BEBIDAS CÁLIDAS", "Aplica"},
+        {"Inventario Ñ", "no es un número de inventario"},
+    };
+    for (const auto& f : filas)
+        Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES (?, ?, ' ')"),
+                       {QString::fromUtf8(f.nombre), QString::fromUtf8(f.descripcion)});
+    ModeloConfiguracion m;
+    m.Cargar();
+    EXPECT_EQ(m.NombrePrecio(1), QStringLiteral("Mayorista"));
+    EXPECT_EQ(m.Inventario(2), QStringLiteral("CAVA"));
+    EXPECT_EQ(m.Inventario(5), QStringLiteral("TERRAZA"));
+    EXPECT_EQ(m.Cortesia(1), QStringLiteral("SOCIOS"));
+    ASSERT_EQ(m.horaFeliz.categorias.size(), 2);
+    for (const auto& c : m.horaFeliz.categorias)
+        EXPECT_TRUE(c.marcada) << c.categoria.toStdString();
+}
+
 TEST_P(Familias, AgreementsAreStoredAtOnceByTheirExactName)
 {
     producto(QStringLiteral("101"), QStringLiteral("SOPA"), QStringLiteral("PLATOS"), QStringLiteral("COCINA"));

@@ -241,6 +241,17 @@ TEST(Runtime, DatesAndTimesAreRecognised)
     EXPECT_EQ(HoraDeValor(QStringLiteral("2024-03-05")).value(), QTime(0, 0));
     EXPECT_FALSE(HoraDeValor(QStringLiteral("25:00")).has_value());
     EXPECT_FALSE(HoraDeValor(QStringLiteral("nada")).has_value());
+    // Stored times read straight from their digits, and texts of their length that are not one.
+    const struct { const char* texto; QTime hora; } guardadas[] = {
+        {"10:00:00", QTime(10, 0)}, {"9:05:07", QTime(9, 5, 7)}, {"23:59:59", QTime(23, 59, 59)}, {"00:00:00", QTime(0, 0)},
+        {"24:00:00", QTime()}, {"12:60:00", QTime()}, {"12:00:60", QTime()}, {"1a:00:00", QTime()}, {"10-00-00", QTime()},
+        {" 9:05:07", QTime(9, 5, 7)}, {"9:5:07", QTime()}, {"10:00 PM", QTime(22, 0)}, {"7:00 am", QTime(7, 0)},
+    };
+    for (const auto& g : guardadas) {
+        EXPECT_EQ(HoraDeValor(QString::fromLatin1(g.texto)).value_or(QTime()), g.hora) << g.texto;
+        const auto fh = FechaHoraDeValor(QString::fromLatin1(g.texto));
+        EXPECT_EQ(fh ? fh->time() : QTime(), g.hora) << g.texto;
+    }
 
     // The stored form of a time, which compares as text in the order of the day.
     const std::pair<const char*, const char*> horas[] = {

@@ -49,6 +49,40 @@ TEST_P(TextoSinCaso, EqualityAndLikeIgnoreCaseOfEveryLetter)
     }
 }
 
+// Plain ASCII texts and patterns (the program's own keys and most searches) mean on SQLite what
+// they mean on the server: wildcards, the backslash and a chosen escape character, and an ASCII
+// pattern over an accented text.
+TEST_P(TextoSinCaso, AsciiPatternsMatchAsOnTheServer)
+{
+    const struct { const char* guardado; const char* condicion; const char* valor; int filas; } casos[] = {
+        {"Precio1", "LIKE ?", "PRECIO%", 1},
+        {"IMPRIME Bar", "LIKE ?", "imprime_bar", 1},
+        {"DtoCD Lunes", "LIKE ?", "dtocd %", 1},
+        {"DtoCDLunes", "LIKE ?", "dtocd %", 0},
+        {"abc", "LIKE ?", "ABC", 1},
+        {"abcd", "LIKE ?", "ABC", 0},
+        {"ab", "LIKE ?", "ABC", 0},
+        {"a_b", "LIKE ?", "A\\_B", 1},
+        {"axb", "LIKE ?", "a\\_b", 0},
+        {"100%", "LIKE ?", "100\\%", 1},
+        {"1000", "LIKE ?", "100\\%", 0},
+        {"C:\\datos", "LIKE ?", "c:\\\\DATOS", 1},
+        {"a%b", "LIKE ? ESCAPE '!'", "A!%B", 1},
+        {"axb", "LIKE ? ESCAPE '!'", "a!%b", 0},
+        {"a!b", "LIKE ? ESCAPE '!'", "a!!b", 1},
+        {"x", "LIKE ?", "", 0},
+        {"", "LIKE ?", "", 1},
+        {"Año", "LIKE ?", "A_O", 1},
+        {"Año", "LIKE ?", "A__O", 0},
+        {"PIÑA colada", "LIKE ?", "%COLADA", 1},
+    };
+    for (const auto& k : casos) {
+        Poner({QString::fromUtf8(k.guardado)});
+        EXPECT_EQ(Contar(QString::fromUtf8(k.condicion), QString::fromUtf8(k.valor)), k.filas)
+            << k.guardado << " " << k.condicion << " " << k.valor;
+    }
+}
+
 TEST_P(TextoSinCaso, OrderGroupAndDistinctFoldCase)
 {
     Poner({QStringLiteral("banana"), QStringLiteral("Árbol"), QStringLiteral("Apple"), QStringLiteral("zeta"),
