@@ -133,6 +133,12 @@ void llenar(clsConnAdmin& c)
                                    [pg](qlonglong desde, qlonglong hasta) { return rvent(pg, desde, hasta); });
     motores_bench::LlenarPorTramos(c, QStringLiteral("CONGEN"), FilasCongen,
                                    [pg](qlonglong desde, qlonglong hasta) { return congen(pg, desde, hasta); });
+    // A year of closed days has long been vacuumed by the server's own upkeep: its pages are
+    // known to be visible to all, so that an index answers without the table.
+    if (pg) {
+        c.comando(QStringLiteral("VACUUM ANALYZE RVENT"));
+        c.comando(QStringLiteral("VACUUM ANALYZE CONGEN"));
+    }
     c.comando(QStringLiteral("ANALYZE"));
     for (int p = 0; p < 300; ++p)
         c.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio) VALUES (?, ?, ?, ?)"),
@@ -242,8 +248,12 @@ const char* const LeerProductos = "SELECT NombreProducto, Fecha, Valor FROM RVEN
                                   "AND SUBSTR(Codigo, 1, 3) IN ('131', '151')";
 const char* const LeerMes = "SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Codigo FROM RVENT WHERE Fecha >= ? AND Fecha < ?";
 const char* const LeerFactura = "SELECT * FROM CONGEN WHERE idfactura = ?";
-const char* const LeerPropinas = "SELECT idfactura, mesero, CODIGOC, Valor, NombreProducto FROM CONGEN WHERE fecha >= ? AND fecha <= ? "
-                                 "AND (concepto = 'Ventas' OR NombreProducto = 'Valor recibido propinas')";
+// The split's own two reads: each invoice's sales by waiter and line, summed by the engine, and
+// the tips.
+const char* const LeerVentasPropinas = "SELECT idfactura, mesero, CODIGOC, SUM(Valor) AS VENTA FROM CONGEN WHERE concepto = 'Ventas' "
+                                       "AND fecha >= ? AND fecha <= ? GROUP BY fecha, idfactura, mesero, CODIGOC";
+const char* const LeerPropinas = "SELECT idfactura, Valor FROM CONGEN WHERE concepto = 'Caja Recibido' "
+                                 "AND NombreProducto = 'Valor recibido propinas' AND fecha >= ? AND fecha <= ?";
 const char* const LeerDia = "SELECT IdMesa, Negocio, CodigoAB, Cantidad, Valor, BImp, ImpVr, ImpX, Hora, IdFactura FROM COMANDAS";
 
 const std::vector<std::string> Junio{"2023-06-01", "2023-07-01"};
@@ -307,8 +317,10 @@ void Propinas(benchmark::State& st, const std::string& m)
 }
 void PropinasPuro(benchmark::State& st, const std::string& m)
 {
-    for (auto _ : st)
+    for (auto _ : st) {
+        base(m).leer(LeerVentasPropinas, {"2023-06-01", "2023-06-30"});
         base(m).leer(LeerPropinas, {"2023-06-01", "2023-06-30"});
+    }
 }
 void Escritores(benchmark::State& st, const std::string& m)
 {

@@ -61,9 +61,11 @@ RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString
 Recordset Dao_ConGen::RepartoPropinas(const QDate& desde, const QDate& hasta)
 {
     QVector<::RepartoPropinas::Venta> ventas;
+    // Grouped by date too, in the order of the sales index, so that the month is read from it
+    // without sorting; an invoice's lines all carry the date of the close that copied them.
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
              "SELECT idfactura, mesero, CODIGOC, SUM(Valor) AS VENTA FROM CONGEN WHERE concepto = 'Ventas' AND fecha >= ? AND fecha <= ? "
-             "GROUP BY idfactura, mesero, CODIGOC"),
+             "GROUP BY fecha, idfactura, mesero, CODIGOC"),
                                          {desde, hasta});
          !rs.Eof(); rs.MoveNext())
         ventas << ::RepartoPropinas::Venta{rs.Texto(QStringLiteral("idfactura")), rs.Texto(QStringLiteral("mesero")), rs.Field(QStringLiteral("CODIGOC")),

@@ -14,16 +14,34 @@ Recordset RepartoPropinas::Repartir(const QVector<Venta>& ventas, const QVector<
         porFactura[v.factura] << &v;
         totalFactura[v.factura] += v.venta;
     }
-    QVector<QVariantList> partes;
+    // Each share added up at once into its waiter and line (a month holds tens of thousands),
+    // in the order and with the spellings the crosstab would take them: the sums come out the same.
+    struct Parte {
+        QString mesero, negocio;
+        double propina = 0;
+    };
+    QVector<Parte> sumas;
+    QHash<QString, int> indice;
     for (const Propina& p : propinas) {
         const double total = totalFactura.value(p.factura);
         if (total == 0)
             continue;
         for (const Venta* v : porFactura.value(p.factura)) {
-            const QString negocio = v->negocio.toString();
-            partes << QVariantList{v->mesero, negocio.isEmpty() ? QStringLiteral("OTROS") : negocio, std::abs(p.valor * v->venta / total)};
+            QString negocio = v->negocio.toString();
+            if (negocio.isEmpty())
+                negocio = QStringLiteral("OTROS");
+            const QString clave = v->mesero + QChar(1) + negocio.toCaseFolded();
+            auto it = indice.constFind(clave);
+            if (it == indice.constEnd()) {
+                it = indice.insert(clave, int(sumas.size()));
+                sumas << Parte{v->mesero, negocio};
+            }
+            sumas[*it].propina += std::abs(p.valor * v->venta / total);
         }
     }
+    QVector<QVariantList> partes;
+    for (const Parte& s : std::as_const(sumas))
+        partes << QVariantList{s.mesero, s.negocio, s.propina};
     std::stable_sort(partes.begin(), partes.end(), [](const QVariantList& a, const QVariantList& b) {
         return a.at(0).toString().compare(b.at(0).toString(), Qt::CaseInsensitive) < 0;
     });

@@ -9,7 +9,9 @@
 #include "orders/ClaseVenta.h"
 #include "purchases/DAO_ComanCyG.h"
 
+#include <QHash>
 #include <QTime>
+#include <algorithm>
 #include <stdexcept>
 
 namespace dao_comancyg_consultas {
@@ -139,6 +141,81 @@ QString Ordenado(const QString& sql)
     if (ConnAdmin->motor() == Motor::PostgreSQL)
         return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") d ORDER BY lower(CAST(d.idfactura AS TEXT)), d.OK, d.IDCOMANDA");
     return sql + QStringLiteral(" ORDER BY idfactura, OK, IDCOMANDA");
+}
+
+// The open day's rows with their invoice summaries, grouped and put in order here: the same rows
+// and order as resumenes() and Ordenado() give, but the server's case-blind grouping and sorting
+// cost several times the read of a busy day's table itself. The rows come in the columns of
+// detalle(), by IDCOMANDA.
+Recordset conResumenes(const Recordset& rs)
+{
+    enum { Cantidad, Nombre, Valor, Hora, Detalle, Especie, Clave, Mesero, Fecha, Concepto, Factura, Ok, Origen };
+    const auto igual = [](const QVariant& v, QLatin1StringView texto) {
+        return !v.isNull() && QStringView(v.toString()).compare(texto, Qt::CaseInsensitive) == 0;
+    };
+    // What the engines group by: case-blind texts, the date as it is, null a value of its own.
+    const auto clave = [](const QVariant& v) { return v.isNull() ? QString() : QLatin1Char('=') + v.toString().toCaseFolded(); };
+    QVector<QVariantList> filas = rs.Filas();
+    QHash<QString, int> grupos;
+    QVector<QVariantList> resumenes;
+    QVector<bool> conValor;
+    for (const QVariantList& f : std::as_const(filas)) {
+        const QVariant& nombre = f.at(Nombre);
+        if (!igual(f.at(Concepto), QLatin1StringView("Compras y Gastos")) || nombre.isNull()
+            || igual(nombre, QLatin1StringView("Descuentos en Ventas")) || igual(nombre, QLatin1StringView("Cuenta Por Cobrar"))
+            || igual(nombre, QLatin1StringView("Cuenta Por Pagar")))
+            continue;
+        const QString k = clave(f.at(Detalle)) + QChar(1) + clave(f.at(Factura)) + QChar(1) + clave(f.at(Especie)) + QChar(1)
+                          + (f.at(Fecha).isNull() ? QString() : QLatin1Char('=') + f.at(Fecha).toString());
+        auto it = grupos.constFind(k);
+        if (it == grupos.constEnd()) {
+            it = grupos.insert(k, int(resumenes.size()));
+            const QVariant& factura = f.at(Factura);
+            resumenes << QVariantList{1, f.at(Detalle), QVariant(), QString(), QStringLiteral("Factura N° ") + factura.toString(), f.at(Especie),
+                                      QVariant(), QString(), f.at(Fecha), QStringLiteral("Compras y Gastos"), factura, 0, f.at(Origen)};
+            conValor << false;
+        }
+        if (!f.at(Valor).isNull()) {
+            QVariant& suma = resumenes[*it][Valor];
+            suma = (conValor[*it] ? suma.toDouble() : 0.0) + f.at(Valor).toDouble();
+            conValor[*it] = true;
+        }
+    }
+    filas << resumenes;
+    // By invoice number regardless of case, the summary before its lines, then the key. Each
+    // engine puts nulls where it does (SQLite first, the server last).
+    const bool nulosPrimero = ConnAdmin->motor() == Motor::SQLite;
+    struct Orden {
+        bool sinFactura;
+        QString factura;
+        int ok;
+        bool sinClave;
+        qlonglong clave;
+        int fila;
+    };
+    QVector<Orden> orden;
+    orden.reserve(filas.size());
+    for (int i = 0; i < filas.size(); ++i) {
+        const QVariantList& f = filas[i];
+        orden << Orden{f.at(Factura).isNull() == nulosPrimero, f.at(Factura).toString().toCaseFolded(), f.at(Ok).toInt(),
+                       f.at(Clave).isNull() == nulosPrimero, f.at(Clave).toLongLong(), i};
+    }
+    std::stable_sort(orden.begin(), orden.end(), [](const Orden& a, const Orden& b) {
+        if (a.sinFactura != b.sinFactura)
+            return a.sinFactura;
+        if (const int c = a.factura.compare(b.factura); c != 0)
+            return c < 0;
+        if (a.ok != b.ok)
+            return a.ok < b.ok;
+        if (a.sinClave != b.sinClave)
+            return a.sinClave;
+        return a.clave < b.clave;
+    });
+    QVector<QVariantList> ordenadas;
+    ordenadas.reserve(filas.size());
+    for (const Orden& o : std::as_const(orden))
+        ordenadas << filas[o.fila];
+    return RecordsetMemoria(rs.Campos(), ordenadas);
 }
 
 } // namespace dao_comancyg_consultas
@@ -281,8 +358,8 @@ Recordset DAO_ComanCyG::getConsultaCCyGGRs(QString& fecha)
     if (!dia)
         throw std::invalid_argument(QStringLiteral("La fecha %1 no es válida").arg(fecha).toStdString());
     if (*dia == FechaTrabajo())
-        return ConnAdmin->Query(dcc::Ordenado(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1")) + QStringLiteral(" UNION ALL ")
-                                              + dcc::resumenes(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1"))));
+        return dcc::conResumenes(ConnAdmin->Query(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1"))
+                                                  + QStringLiteral(" ORDER BY IDCOMANDA")));
     // A closed day: its outflows as the close copied them, and the ledger entries paid that day.
     const QString delDia = QStringLiteral("Fecha = ?");
     return ConnAdmin->Query(

@@ -124,6 +124,67 @@ TEST_P(ConsolidadoSalidas, ADayWithoutOutflowsShowsEmptyTotals)
     }
 }
 
+// The open day's invoice summaries are grouped and put in order in memory, a closed day's by the
+// engine: the same rows give the same view either way, whatever the case of their texts, with
+// nulls, and with names the summaries leave out.
+TEST_P(ConsolidadoSalidas, TheOpenDayGroupsAndOrdersAsTheEngineDoesForAClosedDay)
+{
+    const QDate ayer(2024, 3, 8);
+    struct Fila {
+        const char* concepto;
+        const char* nombre;   // nullptr: null
+        double valor;
+        const char* especie;
+        const char* factura;  // nullptr: null
+        const char* detalle;
+    };
+    const Fila filas[] = {
+        {"Compras y Gastos", "POLLO", 50000, "Efectivo", "FV-7", "AVICOLA"},
+        {"compras y gastos", "HUEVOS", 20000, "EFECTIVO", "fv-7", "avicola"},
+        {"Compras y Gastos", "ARROZ", 9000, "Crédito", "b-2", "GRANOS"},
+        {"Compras y Gastos", nullptr, 700, "Efectivo", "A-10", "VARIOS"},
+        {"Compras y Gastos", "SAL", 300, "Efectivo", "A-10", "VARIOS"},
+        {"Compras y Gastos", "cuenta por cobrar", 1000, "Efectivo", "A-10", "VARIOS"},
+        {"Compras y Gastos", "Descuentos en Ventas", 400, "Efectivo", "a-9", "VARIOS"},
+        {"Compras y Gastos", "ACEITE", 5000, "Efectivo", nullptr, "GRANOS"},
+        {"Traslado Efectivo", "ENTREGAR EFECTIVO", -5000, "Efectivo", "0", "Banco"},
+        {"Descuentos en Ventas", "Descuentos en Ventas", 800, "Efectivo", "Ñ-1", "ANA"},
+        {"Compras y Gastos", "LIMON", 1200, "Efectivo", "ñ-1", "FRUVER"},
+    };
+    const auto texto = [](const char* t) { return t ? QVariant(QString::fromUtf8(t)) : QVariant(); };
+    for (const Fila& f : filas) {
+        const Parametros p{texto(f.nombre), f.valor, texto(f.especie), texto(f.factura), texto(f.concepto), texto(f.detalle)};
+        Conn().comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, "
+                                      "IdFactura, Concepto, Detalle) VALUES ('87', ?, 1, ?, '%1', '11:00:00', 'ANA', ?, 'Cancelado', ?, ?, ?)")
+                           .arg(FechaTrabajoTexto),
+                       p);
+        Conn().comando(QStringLiteral("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, "
+                                      "idfactura, concepto, Detalle) VALUES ('87', ?, 1, ?, '%1', '11:00:00', 'ANA', ?, 'Cancelado', ?, ?, ?)")
+                           .arg(ayer.toString(Qt::ISODate)),
+                       p);
+    }
+    // Texts that differ only in case may show either spelling; the control key is each table's
+    // own, and only the open day's rows print.
+    const auto vista = [](const Consolidado& c) {
+        QStringList r;
+        for (const FilaConsolidado& f : c.Filas) {
+            QStringList celdas = f.Celdas;
+            celdas[6] = f.Clave > 0 ? QStringLiteral("#") : celdas[6];
+            celdas[10].clear();
+            r << QStringLiteral("%1 %2 %3 %4 | ").arg(int(f.tipo)).arg(f.Bloque).arg(f.Color).arg(int(f.Oculta)) + celdas.join(QLatin1Char('|')).toLower();
+        }
+        return r;
+    };
+    const Consolidado abierto = ce::LeerDia(FechaTrabajo, FechaTrabajo), cerrado = ce::LeerDia(ayer, ayer);
+    EXPECT_EQ(vista(abierto), vista(cerrado));
+    // One summary per invoice, payment means and detail; the names left out are lines only.
+    EXPECT_EQ(abierto.Filas[buscar(abierto, QStringLiteral("AVICOLA"), Tipo::Resumen)].Celdas[2], QStringLiteral("70.000"));
+    const int varios = buscar(abierto, QStringLiteral("VARIOS"), Tipo::Resumen);
+    ASSERT_GE(varios, 0);
+    EXPECT_EQ(abierto.Filas[varios].Celdas[2], QStringLiteral("300"));
+    EXPECT_EQ(abierto.LineasDeResumen(varios).size(), 2);
+}
+
 TEST_P(ConsolidadoSalidas, APastDayReadsHistoryAndTheLedger)
 {
     const QDate ayer(2024, 3, 8);
