@@ -84,37 +84,37 @@ DocumentoPos ComponerCuadre(const DatosCuadre& x)
         Regla(d);
         double total = 0;
         for (; i < x.recibidos.size() && x.recibidos[i].NombreProducto == clase; ++i) {
-            LineaMonto(d, clase + QLatin1Char(' ') + x.recibidos[i].Detalle, Dinero(x.recibidos[i].Valor));
+            LineaMonto(d, clase + QLatin1Char(' ') + x.recibidos[i].Detalle, Monto(x.recibidos[i].Valor));
             total += x.recibidos[i].Valor;
         }
         Regla(d);
-        LineaMonto(d, QStringLiteral("TOTAL ") + clase.toUpper(), Dinero(total));
+        LineaMonto(d, QStringLiteral("TOTAL ") + clase.toUpper(), Monto(total));
         d.Vacia();
     }
-    LineaMonto(d, QStringLiteral("Traslados"), Dinero(x.traslados));
-    LineaMonto(d, QStringLiteral("Compras Gastos Efectivo"), Dinero(x.compras.Efectivo));
-    LineaMonto(d, QStringLiteral("Compras Gastos Tarjeta"), Dinero(x.compras.Tarjeta));
-    LineaMonto(d, QStringLiteral("Compras Gastos Credito"), Dinero(x.compras.Credito));
-    LineaMonto(d, QStringLiteral("Descuentos Efectivo"), Dinero(x.descuentos.Efectivo));
-    LineaMonto(d, QStringLiteral("Descuentos Tarjeta"), Dinero(x.descuentos.Tarjeta));
+    LineaMonto(d, QStringLiteral("Traslados"), Monto(x.traslados));
+    LineaMonto(d, QStringLiteral("Compras Gastos Efectivo"), Monto(x.compras.Efectivo));
+    LineaMonto(d, QStringLiteral("Compras Gastos Tarjeta"), Monto(x.compras.Tarjeta));
+    LineaMonto(d, QStringLiteral("Compras Gastos Credito"), Monto(x.compras.Credito));
+    LineaMonto(d, QStringLiteral("Descuentos Efectivo"), Monto(x.descuentos.Efectivo));
+    LineaMonto(d, QStringLiteral("Descuentos Tarjeta"), Monto(x.descuentos.Tarjeta));
     // Paid to suppliers apart from what parties brought in (a prepaid top-up is no supplier).
-    LineaMonto(d, QStringLiteral("Proveedores Efectivo"), Dinero(x.proveedores.Efectivo));
-    LineaMonto(d, QStringLiteral("Proveedores Tarjeta"), Dinero(x.proveedores.Tarjeta));
+    LineaMonto(d, QStringLiteral("Proveedores Efectivo"), Monto(x.proveedores.Efectivo));
+    LineaMonto(d, QStringLiteral("Proveedores Tarjeta"), Monto(x.proveedores.Tarjeta));
     if (x.abonos.Efectivo != 0 || x.abonos.Tarjeta != 0) {
-        LineaMonto(d, QStringLiteral("Abonos Terceros Efectivo"), Dinero(x.abonos.Efectivo));
-        LineaMonto(d, QStringLiteral("Abonos Terceros Tarjeta"), Dinero(x.abonos.Tarjeta));
+        LineaMonto(d, QStringLiteral("Abonos Terceros Efectivo"), Monto(x.abonos.Efectivo));
+        LineaMonto(d, QStringLiteral("Abonos Terceros Tarjeta"), Monto(x.abonos.Tarjeta));
     }
     d.Vacia();
     if (Comun())
         for (const RegistroImpuesto& i : x.impuestos) {
-            LineaMonto(d, QStringLiteral("Base ") + i.Impuesto, Dinero(i.Base));
-            LineaMonto(d, i.Impuesto, Dinero(i.Iva));
+            LineaMonto(d, QStringLiteral("Base ") + i.Impuesto, Monto(i.Base));
+            LineaMonto(d, i.Impuesto, Monto(i.Iva));
         }
     d.Vacia();
     if (x.conSaldos) {
         d.Fila({ADerecha(QString(14, QLatin1Char('=')), 40)});
-        LineaMonto(d, QStringLiteral("SALDO INICIAL"), Dinero(x.saldoInicial));
-        LineaMonto(d, QStringLiteral("SALDO ACTUAL"), Dinero(x.saldoActual));
+        LineaMonto(d, QStringLiteral("SALDO INICIAL"), Monto(x.saldoInicial));
+        LineaMonto(d, QStringLiteral("SALDO ACTUAL"), Monto(x.saldoActual));
         d.Vacia();
     }
     DisenoPos::InfoPelmar(d);
@@ -290,7 +290,7 @@ DocumentoPos InformesCierre::DocumentoCuadreCaja()
         x.impuestos = comandas.getImpuestosVentas();
     x.conSaldos = true;
     x.saldoInicial = comandas.saldoInicial();
-    x.saldoActual = Dao_Caja().saldoActual();
+    x.saldoActual = Dao_Caja().saldoActual().Valor();
     return ComponerCuadre(x);
 }
 

@@ -21,7 +21,7 @@ namespace MarcoInforme {
 // A number with 2 decimals when "Facturacion Decimales" is on, else none.
 QString Cifra(double x);
 // A money amount, decimals as Cifra.
-QString Dinero(double x);
+QString Monto(double x);
 // A quantity with the decimals it has, grouped (1.5 prints "1,5", 1200 "1.200").
 QString Cantidad(double x);
 // A number as a print statement writes it, with the blank for its sign and one after.
