@@ -1,4 +1,5 @@
 #include "data/DAO_Comunicaciones.h"
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
@@ -26,7 +27,7 @@ const QStringList ColumnasPago{QStringLiteral("IdMesa"), QStringLiteral("NombreP
 
 Parametros pago(double valor, const QString& mesero, const QString& especie, const QVariant& factura)
 {
-    return {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, RedondearPar(valor, 2), FechaTrabajoTexto, Ahora(), mesero,
+    return {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar).Campo(), FechaTrabajoTexto, Ahora(), mesero,
             especie, QStringLiteral("Cancelado"), QStringLiteral("Pago Proveedores"), factura};
 }
 

@@ -1,4 +1,5 @@
 #include "parties/EstadoCuentaTercero.h"
+#include "data/Dinero.h"
 #include "data/Enlaces.h"
 #include "data/FormatoValor.h"
 #include "data/Runtime.h"
@@ -39,15 +40,13 @@ std::optional<std::pair<int, int>> horaMinutos(const QString& texto)
 
 QString EstadoCuentaTercero::TextoValor(double valor)
 {
-    const int d = LibroCuentas::DecimalesFacturacion();
-    const double r = RedondearPar(valor, d);
-    return FormatoDecimales(r == 0 ? 0.0 : r, d);
+    return Dinero::DeValor(valor).Texto();
 }
 
 QString EstadoCuentaTercero::TextoMoneda(double valor)
 {
-    const double r = LibroCuentas::RedondearFacturacion(valor);
-    return (r < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + FormatoDecimales(std::abs(r), LibroCuentas::DecimalesFacturacion());
+    const Dinero r = Dinero::DeValor(valor);
+    return (r.EsNegativo() ? QStringLiteral("-$") : QStringLiteral("$")) + r.Abs().Texto();
 }
 
 QString EstadoCuentaTercero::EtiquetaSaldo(double saldo)
@@ -96,15 +95,15 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     const QVector<QVariantList>& filas = rs->Filas();
     // From the latest entry back: one run per settlement day, each closed by its total.
     Tono tono = Tono::Verde;
-    double subtotal = 0;
+    Dinero subtotal;
     QString grupo;
     bool abierto = false;
     auto cerrar = [&] {
         const QString dia = estado_cuenta_tercero::fecha(grupo);
-        u.filas << FilaPago{{dia.left(5), QStringLiteral("Valor Total  "), FormatoValor(subtotal, QStringLiteral("###,###,###")), dia},
+        u.filas << FilaPago{{dia.left(5), QStringLiteral("Valor Total  "), FormatoValor(subtotal.Valor(), QStringLiteral("###,###,###")), dia},
                             Tono::Ninguno, true};
         tono = tono == Tono::Verde ? Tono::Gris : Tono::Verde;
-        subtotal = 0;
+        subtotal = {};
     };
     for (int i = int(filas.size()) - 1; i >= 0; --i) {
         const QVariantList& f = filas[i];
@@ -114,14 +113,11 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
             cerrar();
         grupo = pago;
         abierto = true;
-        // As shown: to the cent, never a negative zero.
-        double v = RedondearPar(ValorNumerico(f.at(2)), 2);
-        if (v == 0)
-            v = 0;
+        const Dinero v = Dinero::DeCampo(f.at(2));
         subtotal += v;
         const auto dia = FechaDeValor(f.at(0));
         const QString fechaDia = dia ? TextoFechaDia(*dia) : QString();
-        u.filas << FilaPago{{fechaDia.left(5), f.at(1).toString(), FormatoValor(v, QStringLiteral("###,###,###")),
+        u.filas << FilaPago{{fechaDia.left(5), f.at(1).toString(), FormatoValor(v.Valor(), QStringLiteral("###,###,###")),
                              diaPago ? TextoFechaDia(*diaPago) : QString()},
                             tono, false};
     }
