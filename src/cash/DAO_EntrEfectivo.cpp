@@ -38,8 +38,8 @@ FigurasEntrega FigurasEntrega::Leer()
     f.ComprasTotal = d(s.totalCyG(dia));
     f.Traslados = d(s.totalTraslados(dia));
     const TotalesMedioPago pp = s.totalPagoProveedores({});
-    f.PagoProveedoresEfectivo = d(pp.Efectivo);
-    f.PagoProveedoresTarjeta = d(pp.Tarjeta);
+    f.PagoProveedoresEfectivo = pp.Efectivo;
+    f.PagoProveedoresTarjeta = pp.Tarjeta;
     return f;
 }
 

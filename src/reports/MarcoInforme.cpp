@@ -24,6 +24,11 @@ QString Monto(double x)
     return ::Dinero::DeValor(x).Texto();
 }
 
+QString Monto(::Dinero x)
+{
+    return x.Texto();
+}
+
 QString Cantidad(double x)
 {
     QString t = FormatoDecimales(x, 4);
