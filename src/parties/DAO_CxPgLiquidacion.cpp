@@ -220,7 +220,7 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
         MsgInformacion(FaltaNumero(valor, ClaseNumero::Monto));
         return false;
     }
-    if (LibroCuentas::RedondearFacturacion(valor) <= 0) {
+    if (Dinero::DeValor(valor) <= Dinero()) {
         MsgInformacion(QStringLiteral("El valor a pagar debe ser mayor que cero"));
         return false;
     }
@@ -235,8 +235,8 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
                 MsgInformacion(QStringLiteral("La factura %1 no tiene saldo pendiente con %2").arg(factura, proveedor.Nombre));
                 return;
             }
-            const double debe = -rs.Doble(QStringLiteral("TOTAL"));
-            if (LibroCuentas::RedondearFacturacion(valor - debe) > 0) {
+            const Dinero debe = -Dinero::DeCampo(rs.Field(QStringLiteral("TOTAL")));
+            if (Dinero::DeValor(valor) > debe.Redondeado()) {
                 MsgInformacion(QStringLiteral("El valor ingresado supera el saldo de la factura"));
                 return;
             }
@@ -251,7 +251,7 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
                           UsuarioActual().Nombre(), proveedor.Nombre, QString::number(proveedor.idTercero), especie,
                           QStringLiteral("Cancelado"), factura, QStringLiteral("Pago Proveedores")});
             // Paid off, to the billing decimals: every entry of the invoice is settled.
-            if (LibroCuentas::RedondearFacturacion(getValorFactura(factura, proveedor.idTercero)) == 0) {
+            if (Dinero::DeValor(getValorFactura(factura, proveedor.idTercero)).EsCero()) {
                 Recordset abiertas = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA") + pendientes, clave);
                 ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', FechaPago = ?") + filtro,
                                    {FechaTrabajoTexto, factura, proveedor.idTercero});

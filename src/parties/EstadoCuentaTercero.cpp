@@ -43,22 +43,22 @@ QString EstadoCuentaTercero::TextoValor(double valor)
     return Dinero::DeValor(valor).Texto();
 }
 
-QString EstadoCuentaTercero::TextoMoneda(double valor)
+QString EstadoCuentaTercero::TextoMoneda(Dinero valor)
 {
-    const Dinero r = Dinero::DeValor(valor);
+    const Dinero r = valor.Redondeado();
     return (r.EsNegativo() ? QStringLiteral("-$") : QStringLiteral("$")) + r.Abs().Texto();
 }
 
-QString EstadoCuentaTercero::EtiquetaSaldo(double saldo)
+QString EstadoCuentaTercero::EtiquetaSaldo(Dinero saldo)
 {
-    const double s = LibroCuentas::RedondearFacturacion(saldo);
-    return s < 0 ? QStringLiteral("Valor a Pagar es ") : s > 0 ? QStringLiteral("Valor a Cobrar  es ") : QString();
+    const Dinero s = saldo.Redondeado();
+    return s.EsNegativo() ? QStringLiteral("Valor a Pagar es ") : !s.EsCero() ? QStringLiteral("Valor a Cobrar  es ") : QString();
 }
 
-EstadoCuentaTercero::Tono EstadoCuentaTercero::TonoSaldo(double saldo)
+EstadoCuentaTercero::Tono EstadoCuentaTercero::TonoSaldo(Dinero saldo)
 {
-    const double s = LibroCuentas::RedondearFacturacion(saldo);
-    return s < 0 ? Tono::Rojo : s > 0 ? Tono::Verde : Tono::Ninguno;
+    const Dinero s = saldo.Redondeado();
+    return s.EsNegativo() ? Tono::Rojo : !s.EsCero() ? Tono::Verde : Tono::Ninguno;
 }
 
 EstadoCuentaTercero::Estado EstadoCuentaTercero::CargarEstadoCuenta(int idTercero)
@@ -71,12 +71,12 @@ EstadoCuentaTercero::Estado EstadoCuentaTercero::CargarEstadoCuenta(int idTercer
     const Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
     for (const QVariantList& f : rs.Filas()) {
         const double v = ValorNumerico(f.at(4));
-        e.saldo += v;
+        e.saldo += Dinero::DeCampo(f.at(4));
         e.entradas << qRound64(ValorNumerico(f.at(0)));
         e.filas << QStringList{f.at(0).isNull() ? QString() : f.at(0).toString(), f.at(1).isNull() ? QString() : f.at(1).toString(),
                                estado_cuenta_tercero::fecha(f.at(2)), f.at(3).isNull() ? QString() : f.at(3).toString(), TextoValor(v)};
     }
-    e.saldo = LibroCuentas::RedondearFacturacion(e.saldo);
+    e.saldo = e.saldo.Redondeado();
     e.etiqueta = EtiquetaSaldo(e.saldo);
     e.fondo = TonoSaldo(e.saldo);
     e.filas << QStringList{QString(), QString(), QStringLiteral("--"), e.etiqueta, TextoMoneda(e.saldo)};

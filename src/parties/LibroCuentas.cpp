@@ -29,8 +29,3 @@ QString LibroCuentas::Patron(double valor)
     return entero == 0 ? QString() : FormatoDecimales(entero, 0);
 }
 
-double LibroCuentas::RedondearFacturacion(double valor)
-{
-    // Never a negative zero: the lists test the sign.
-    return Dinero::DeValor(valor).Valor();
-}

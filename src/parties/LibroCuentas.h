@@ -15,6 +15,4 @@ QString FechaIso(const QString& texto);
 QString Moneda(double valor);
 // Whole grouped number of a "###,###,###" pattern: zero is an empty text.
 QString Patron(double valor);
-// An amount rounded to the currency's decimals, for the callers that still hold doubles.
-double RedondearFacturacion(double valor);
 }
