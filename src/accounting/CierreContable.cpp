@@ -95,7 +95,7 @@ Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& prog
         // per day and account first, the year is read in the order of the journal's index, with
         // no sort of all its rows.
         const QDate enero(anio, 1, 1);
-        QMap<QString, QVector<double>> movimiento;   // by code; months 1..12 at 0..11
+        QMap<QString, QVector<Dinero>> movimiento;   // by code; months 1..12 at 0..11
         QMap<QString, int> primerMes;
         for (Recordset rs = ConnAdmin->Query(QStringLiteral(
                  "SELECT Codigo, substr(Fecha, 6, 2) AS Mes, SUM(Saldo) AS Saldo FROM (SELECT Fecha, Codigo, "
@@ -110,9 +110,9 @@ Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& prog
             const int m = rs.Texto(QStringLiteral("Mes")).toInt();
             if (m < 1 || m > 12)
                 continue;
-            QVector<double>& v = movimiento[codigo];
+            QVector<Dinero>& v = movimiento[codigo];
             v.resize(12);
-            v[m - 1] += rs.Doble(QStringLiteral("Saldo"));
+            v[m - 1] += Dinero::DeCampo(rs.Field(QStringLiteral("Saldo")));
             primerMes[codigo] = primerMes.contains(codigo) ? qMin(primerMes.value(codigo), m) : m;
         }
 
@@ -123,12 +123,12 @@ Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& prog
         for (int i = 1; i <= mes; ++i) {
             QVector<QVariantList> filas;
             const QDate fecha = cc::apertura(anio, i);
-            double utilidad = 0;
+            Dinero utilidad;
             bool conResultado = false;
             for (auto it = movimiento.cbegin(); it != movimiento.cend(); ++it) {
                 if (primerMes.value(it.key()) > i)
                     continue;
-                double saldo = 0;
+                Dinero saldo;
                 for (int m = 0; m < i; ++m)
                     saldo += it.value()[m];
                 if (it.key() == resultado || !DeBalance(it.key())) {
@@ -136,12 +136,12 @@ Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& prog
                     conResultado = true;
                     continue;
                 }
-                filas << QVariantList{fecha, it.key(), saldo, concepto};
+                filas << QVariantList{fecha, it.key(), saldo.Campo(), concepto};
             }
             if (conResultado)
-                filas << QVariantList{fecha, resultado, RedondearPar(utilidad, 2), concepto};
+                filas << QVariantList{fecha, resultado, utilidad.Campo(), concepto};
             cc::insertar(filas);
-            hecho = {fecha, int(filas.size()), -RedondearPar(utilidad, 2)};
+            hecho = {fecha, int(filas.size()), -utilidad};
             if (progreso)
                 progreso(i);
         }
@@ -184,13 +184,13 @@ bool CierreMensualContable(const std::function<void(int, int)>& progreso)
     QString texto = QStringLiteral("Proceso completo\r\n%1 cuentas abren el %2; %3 del ejercicio a la fecha: %4")
                         .arg(hecho.cuentas)
                         .arg(hecho.fecha.toString(QStringLiteral("dd/MM/yyyy")),
-                             hecho.utilidad < 0 ? QStringLiteral("pérdida") : QStringLiteral("utilidad"),
-                             FormatoMoneda(std::abs(hecho.utilidad)));
+                             hecho.utilidad.EsNegativo() ? QStringLiteral("pérdida") : QStringLiteral("utilidad"),
+                             hecho.utilidad.Abs().Texto());
     // A journal that does not balance carries that difference into every opening: the
     // accountant must hear of it.
-    const double descuadre = SaldosCierre::Descuadre(QDate(hoy.year(), 1, 1), hecho.fecha.addDays(-1));
-    if (descuadre != 0)
-        texto += QStringLiteral("\r\nEl diario del año no cuadra: los débitos superan a los créditos en %1.").arg(FormatoMoneda(descuadre));
+    const Dinero descuadre = SaldosCierre::Descuadre(QDate(hoy.year(), 1, 1), hecho.fecha.addDays(-1));
+    if (!descuadre.EsCero())
+        texto += QStringLiteral("\r\nEl diario del año no cuadra: los débitos superan a los créditos en %1.").arg(descuadre.Texto());
     MsgAviso(texto, titulo);
     return true;
 }

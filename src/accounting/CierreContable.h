@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "data/ErrorBD.h"
 
 #include <QDate>
@@ -36,7 +37,7 @@ public:
 struct Arrastre {
     QDate fecha;            // the date the last rows open (1st of the month after `mes`)
     int cuentas = 0;        // accounts opened on it, the result account included
-    double utilidad = 0;    // the year's result up to `mes`: positive is a profit
+    Dinero utilidad;        // the year's result up to `mes`: positive is a profit
 };
 Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int mesHecho)>& progreso = {});
 

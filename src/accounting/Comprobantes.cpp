@@ -22,11 +22,38 @@ QString fechaVista(const QString& iso)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : iso;
 }
 
+// An amount of a record, to the centavo.
+Dinero centavos(double v)
+{
+    return Dinero::DeValor(v, 2, Dinero::Redondeo::MitadPar);
+}
+[[maybe_unused]] Dinero centavos(Dinero v)
+{
+    return v;
+}
+
+// Brings the postings' side to the total the document's own figures give, by putting what each
+// posting's rounding took on the largest one (the first of equals): the voucher then balances
+// to the centavo.
+void cuadrar(QVector<Asiento>& asientos, Dinero Asiento::*lado, Dinero total)
+{
+    if (asientos.isEmpty())
+        return;
+    Dinero suma;
+    qsizetype mayor = 0;
+    for (qsizetype i = 0; i < asientos.size(); ++i) {
+        suma += asientos[i].*lado;
+        if ((asientos[i].*lado).Abs() > (asientos[mayor].*lado).Abs())
+            mayor = i;
+    }
+    asientos[mayor].*lado += total - suma;
+}
+
 // Cash when the kind is exactly "Efectivo", else banks.
 Asiento contrapartida(const RegistroCxPg& pago)
 {
     const bool efectivo = pago.Especie == QLatin1String("Efectivo");
-    return {efectivo ? Caja : Bancos, efectivo ? QStringLiteral("Caja Principal") : QStringLiteral("Bancos"), 0, 0, fechaVista(pago.FechaPago)};
+    return {efectivo ? Caja : Bancos, efectivo ? QStringLiteral("Caja Principal") : QStringLiteral("Bancos"), {}, {}, fechaVista(pago.FechaPago)};
 }
 
 void avisar(const QString& texto)
@@ -63,16 +90,28 @@ QVector<Asiento> ComprobanteVenta(const RegistroFactura& f)
 {
     QVector<Asiento> r;
     const QString fecha = f.FechaFactura;
-    for (int i = 1; i < f.Lineas.size(); ++i)
-        r << Asiento{QStringLiteral("414015001"), f.Lineas[i].NombreProducto, 0, f.Lineas[i].Valor - f.Lineas[i].ImpVr, fecha};
-    if (f.Propina > 0)
-        r << Asiento{QStringLiteral("237095001"), QStringLiteral("Propina"), 0, f.Propina, fecha};
-    if (!f.Impuestos.value(0).Impuesto.isEmpty())
+    const bool conImpuestos = !f.Impuestos.value(0).Impuesto.isEmpty();
+    Dinero impuestos, ventas;
+    if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            r << Asiento{QStringLiteral("240801001"), i.Impuesto, 0, i.Valor, fecha};
+            impuestos += cp::centavos(i.Valor);
+    for (int i = 1; i < f.Lineas.size(); ++i) {
+        r << Asiento{QStringLiteral("414015001"), f.Lineas[i].NombreProducto, {}, cp::centavos(f.Lineas[i].Valor - f.Lineas[i].ImpVr), fecha};
+        ventas += cp::centavos(f.Lineas[i].Valor);
+    }
+    // The lines less the taxes shown come to the sale's value: what each line's rounding took goes
+    // to one line. Without the taxes the lines keep their own figures.
+    if (conImpuestos)
+        cp::cuadrar(r, &Asiento::credito, ventas - impuestos);
+    const Dinero propina = cp::centavos(f.Propina);
+    if (propina > Dinero())
+        r << Asiento{QStringLiteral("237095001"), QStringLiteral("Propina"), {}, propina, fecha};
+    if (conImpuestos)
+        for (const RegistroImpuesto& i : f.Impuestos)
+            r << Asiento{QStringLiteral("240801001"), i.Impuesto, {}, cp::centavos(i.Valor), fecha};
     if (!f.Pagos.value(0).Etiqueta.isEmpty())
         for (const RegistroPago& p : f.Pagos)
-            r << Asiento{CuentaPago(p.Etiqueta, false), p.Etiqueta, p.Valor, 0, fecha};
+            r << Asiento{CuentaPago(p.Etiqueta, false), p.Etiqueta, cp::centavos(p.Valor), {}, fecha};
     return r;
 }
 
@@ -80,31 +119,46 @@ QVector<Asiento> ComprobanteCompra(const RegistroFacturaCompra& f)
 {
     // The lookup's date is not shown: the purchase voucher is undated, as the sales one.
     QVector<Asiento> r;
-    for (const RegistroComanCyG& l : f.Lineas)
-        r << Asiento{QStringLiteral("140505001"), l.NombreProducto, l.Base, 0, QString()};
-    if (!f.Impuestos.value(0).Impuesto.isEmpty())
+    Dinero bases;
+    for (const RegistroComanCyG& l : f.Lineas) {
+        r << Asiento{QStringLiteral("140505001"), l.NombreProducto, cp::centavos(l.Base), {}, QString()};
+        bases += r.back().debito;
+    }
+    const bool conImpuestos = !f.Impuestos.value(0).Impuesto.isEmpty();
+    const bool conPagos = !f.Pagos.value(0).Etiqueta.isEmpty();
+    Dinero impuestos, pagado;
+    if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            r << Asiento{QStringLiteral("24080100") + QString::number(i.Cantidad), i.Impuesto, i.Valor, 0, QString()};
-    if (!f.Pagos.value(0).Etiqueta.isEmpty())
+            impuestos += cp::centavos(i.Valor);
+    if (conPagos)
         for (const RegistroPago& p : f.Pagos)
-            r << Asiento{CuentaPago(p.Etiqueta, true), p.Etiqueta, 0, p.Valor, QString()};
+            pagado += cp::centavos(p.Valor);
+    // The goods cost what was paid less the taxes shown: the payments are the sums of the same
+    // lines, so this moves the bases only by what rounding each one took.
+    cp::cuadrar(r, &Asiento::debito, conPagos ? pagado - impuestos : bases);
+    if (conImpuestos)
+        for (const RegistroImpuesto& i : f.Impuestos)
+            r << Asiento{QStringLiteral("24080100") + QString::number(i.Cantidad), i.Impuesto, cp::centavos(i.Valor), {}, QString()};
+    if (conPagos)
+        for (const RegistroPago& p : f.Pagos)
+            r << Asiento{CuentaPago(p.Etiqueta, true), p.Etiqueta, {}, cp::centavos(p.Valor), QString()};
     return r;
 }
 
 QVector<Asiento> ComprobanteEgreso(const RegistroCxPg& pago, const QString& proveedor)
 {
-    const double v = std::abs(pago.Valor);
+    const Dinero v = cp::centavos(pago.Valor).Abs();
     Asiento caja = cp::contrapartida(pago);
     caja.credito = v;
-    return {Asiento{cp::Proveedores, proveedor, v, 0, cp::fechaVista(pago.Fecha)}, caja};
+    return {Asiento{cp::Proveedores, proveedor, v, {}, cp::fechaVista(pago.Fecha)}, caja};
 }
 
 QVector<Asiento> ReciboCaja(const RegistroCxPg& pago)
 {
-    const double v = std::abs(pago.Valor);
+    const Dinero v = cp::centavos(pago.Valor).Abs();
     Asiento caja = cp::contrapartida(pago);
     caja.debito = v;
-    return {Asiento{cp::Proveedores, pago.Nombre, 0, v, cp::fechaVista(pago.Fecha)}, caja};
+    return {Asiento{cp::Proveedores, pago.Nombre, {}, v, cp::fechaVista(pago.Fecha)}, caja};
 }
 
 Resultado Buscar(Tipo tipo, const QString& numero, const RegistroTercero& proveedor)
@@ -151,7 +205,7 @@ Resultado Buscar(Tipo tipo, const QString& numero, const RegistroTercero& provee
         }
         r.nombreArchivo = QStringLiteral("Comprobante de Egreso Factura No. %1 de %2").arg(numero, proveedor.Nombre);
         const RegistroCxPg pago = DAO_CxPg().getPagosProveedor(proveedor.idTercero, numero);
-        if (pago.Valor == 0) {
+        if (cp::centavos(pago.Valor).EsCero()) {
             cp::avisar(QStringLiteral("No se encontro la factura"));
             return r;
         }
@@ -170,7 +224,7 @@ Resultado Buscar(Tipo tipo, const QString& numero, const RegistroTercero& provee
         return r;
     }
     const RegistroCxPg pago = DAO_CxPg().getPagosCreditoFactura(*n);
-    if (pago.Valor == 0) {
+    if (cp::centavos(pago.Valor).EsCero()) {
         cp::avisar(QStringLiteral("No se encontro el comprobante"));
         return r;
     }
@@ -190,7 +244,7 @@ QVector<int> Anchos()
 
 QStringList Celdas(const Asiento& a)
 {
-    return {a.codigo, a.detalle, FormatoDecimales(a.debito, 0), FormatoDecimales(a.credito, 0), a.fecha};
+    return {a.codigo, a.detalle, a.debito.Texto(0), a.credito.Texto(0), a.fecha};
 }
 
 QString Titulo(Tipo tipo)

@@ -3,6 +3,7 @@
 #include "orders/RegistroFactura.h"
 #include "parties/RegistroCxPg.h"
 #include "parties/RegistroTercero.h"
+#include "data/Dinero.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,14 +19,17 @@ enum class Tipo { FacturaVenta = 0, FacturaCompra = 1, ComprobanteEgreso = 2, Re
 struct Asiento {
     QString codigo;
     QString detalle;
-    double debito = 0;
-    double credito = 0;
+    Dinero debito;
+    Dinero credito;
     QString fecha;
 };
 
 // Cash ("*Efectivo*" first), credit ("*Credito*"; a purchase also "*Crédito*") or banks.
 QString CuentaPago(const QString& texto, bool compra);
 
+// The sale's lines carry their value less their share of the invoice's taxes (the taxes, each
+// to the centavo, split among the lines by each line's own tax), so that the lines and the taxes
+// add up to the sale's value to the centavo.
 QVector<Asiento> ComprobanteVenta(const RegistroFactura& factura);
 QVector<Asiento> ComprobanteCompra(const RegistroFacturaCompra& factura);
 QVector<Asiento> ComprobanteEgreso(const RegistroCxPg& pago, const QString& proveedor);

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QDate>
 
 // How far the journal Konta is from balancing over a period, for the month close to tell the
@@ -7,5 +9,5 @@
 namespace SaldosCierre {
 // Debits less credits of the journal's postings dated from `desde` to `hasta`, both included,
 // to the cent; the carry-forward rows are left out. 0 when the journal balances.
-double Descuadre(const QDate& desde, const QDate& hasta);
+Dinero Descuadre(const QDate& desde, const QDate& hasta);
 }

@@ -177,7 +177,7 @@ void CierreDiario::transaccion()
     DAO_Comandas comandas;
     // Read under the close's lock, so no payment of another terminal falls between the balance
     // and the rows.
-    m_saldoFinal = RedondearPar(Dao_Caja().saldoActual(), 2);
+    m_saldoFinal = Dao_Caja().saldoActual();
     const QVector<RegistroRVent> clasificacion = comandas.getClasificacionVentas();
     if (LiquidarComisiones)
         LiquidarComisionesDia();
@@ -243,7 +243,7 @@ void CierreDiario::transaccion()
     ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy"));
 
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, IdProducto = IdFactura WHERE %1").arg(cierre_diario::Control),
-                       {m_saldoFinal});
+                       {m_saldoFinal.Campo()});
     if (!m_parcial) {
         DiaTrabajo::Avanzar(f);
         paso(QStringLiteral("Calculando Costos"));

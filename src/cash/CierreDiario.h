@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -53,7 +55,7 @@ private:
     bool m_parcial;
     bool m_diaCompleto = false;   // a final close after a partial one: the papers of the whole day
     QDate m_fecha;
-    double m_saldoFinal = 0;
+    Dinero m_saldoFinal;
     int m_paso = 0;
 };
 
@@ -71,7 +73,7 @@ public:
     void PagoProveedores();
     void Traslados();
     void Ocupacion();
-    void Efectivo(double saldoFinal);
+    void Efectivo(Dinero saldoFinal);
 private:
     QDate m_fecha;
 };

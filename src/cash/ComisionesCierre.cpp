@@ -1,6 +1,7 @@
 // The day's commissions, settled inside the close's transaction: a failed close leaves none,
 // and a retried one books them once.
 #include "cash/CierreDiario.h"
+#include "data/Dinero.h"
 #include "data/DAO_XX0100.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
@@ -58,9 +59,10 @@ void CierreDiario::LiquidarComisionesDia()
     Recordset d = ConnAdmin->Query(QStringLiteral(
         "SELECT SUM(Valor) AS total FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND IdFactura <> '0' "
         "AND (Especie = 'Efectivo' OR Especie = 'Tarjeta')"));
-    const double base = DAO_Comandas().totalVentas({}) + (d.Eof() ? 0 : d.Doble(QStringLiteral("total")));
-    // Each share is booked in whole cents: the ledger takes money, not a division's tail.
-    const double parte = RedondearPar(base / personas.size() * tasa / 100, 2);
+    const Dinero base = Dinero::DeValor(DAO_Comandas().totalVentas({}), 2, Dinero::Redondeo::MitadPar)
+                        + (d.Eof() ? Dinero() : Dinero::DeCampo(d.Field(QStringLiteral("total"))));
+    // Each share is booked in whole centavos: the ledger takes money, not a division's tail.
+    const Dinero parte = Dinero::DeValor(base.Valor() / double(personas.size()) * tasa / 100, 2, Dinero::Redondeo::MitadPar);
     for (int id : personas)
-        comisiones_cierre::credito(id, parte);
+        comisiones_cierre::credito(id, parte.Valor());
 }

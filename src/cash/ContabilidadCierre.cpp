@@ -1,8 +1,9 @@
 // The journal postings of the final close. They read the history of the working date, where
 // every period of the date lies once the close has copied the last one, so partial closes
-// lose nothing. Amounts are worked out here in cents (taxes rounded half to even), so that
-// every voucher balances to the cent, and written in batches.
+// lose nothing. Amounts are worked out here in exact centavos (a sale line's tax rounded half
+// to even to the peso), so that every voucher balances to the centavo, and written in batches.
 #include "cash/CierreDiario.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -21,15 +22,15 @@ const QString Anticipos = QStringLiteral("280505001");
 const QString Inventario = QStringLiteral("143010001");
 const QString Comisiones = QStringLiteral("510518001");
 
-// An amount to the cent, half to even.
-double centavos(double v)
+// A stored amount of the row, to the centavo.
+Dinero monto(const Recordset& rs, const QString& campo)
 {
-    return RedondearPar(v, 2);
+    return Dinero::DeCampo(rs.Field(campo));
 }
 
 struct Asiento {
     QString codigo, nombre, tercero;
-    double debito = 0, credito = 0;
+    Dinero debito, credito;
     QString concepto, origen;
 };
 
@@ -46,13 +47,12 @@ public:
     QString documento(const QString& tercero) const { return m_documentos.value(tercero.trimmed()); }
     void agregar(Asiento a) { m_asientos.push_back(std::move(a)); }
     // A signed amount on its side: positive is a debit, negative a credit.
-    void mover(const QString& codigo, const QString& nombre, const QString& tercero, double valor, const QString& concepto,
+    void mover(const QString& codigo, const QString& nombre, const QString& tercero, Dinero valor, const QString& concepto,
                const QString& origen)
     {
-        const double v = centavos(valor);
-        if (v == 0)
+        if (valor.EsCero())
             return;
-        agregar({codigo, nombre, tercero, v > 0 ? v : 0, v < 0 ? -v : 0, concepto, origen});
+        agregar({codigo, nombre, tercero, valor.EsNegativo() ? Dinero() : valor, valor.EsNegativo() ? -valor : Dinero(), concepto, origen});
     }
     // Writes what was added, a few hundred rows per statement.
     void escribir()
@@ -67,7 +67,7 @@ public:
             for (int k = i; k < std::min<int>(i + Lote, int(m_asientos.size())); ++k) {
                 const Asiento& a = m_asientos[k];
                 filas << QStringLiteral("(?, 'Diario', ?, ?, ?, ?, ?, ?, ?, ?)");
-                p << comprobante << m_fecha << a.codigo << a.nombre << a.tercero << centavos(a.debito) << centavos(a.credito)
+                p << comprobante << m_fecha << a.codigo << a.nombre << a.tercero << a.debito.Campo() << a.credito.Campo()
                   << a.concepto << a.origen;
             }
             ConnAdmin->comando(cabeza + filas.join(QLatin1Char(',')), p);
@@ -122,7 +122,7 @@ Recordset historia(const QDate& fecha, const QString& donde)
 // Sums of a group of rows, keyed by the texts that make the group.
 struct Suma {
     QStringList clave;
-    double valor = 0;
+    Dinero valor;
 };
 class Grupos {
 public:
@@ -133,7 +133,7 @@ public:
         if (it != m_indice.constEnd())
             return m_sumas[*it];
         m_indice.insert(k, int(m_sumas.size()));
-        m_sumas.push_back(Suma{clave});
+        m_sumas.push_back(Suma{clave, {}});
         return m_sumas.back();
     }
     const QVector<Suma>& sumas() const { return m_sumas; }
@@ -146,7 +146,7 @@ private:
 // prepaid): per invoice number, the party and the amount.
 struct Cargo {
     int tercero = 0;
-    double valor = 0;
+    Dinero valor;
     QString nombre;
 };
 QHash<QString, Cargo> cargosVentas(const QDate& fecha)
@@ -158,7 +158,7 @@ QHash<QString, Cargo> cargosVentas(const QDate& fecha)
     for (; !rs.Eof(); rs.MoveNext()) {
         Cargo& c = r[rs.Texto(QStringLiteral("IdFactura")).trimmed()];
         c.tercero = int(rs.Entero(QStringLiteral("IdEmpleado")));
-        c.valor += rs.Doble(QStringLiteral("Valor"));
+        c.valor += monto(rs, QStringLiteral("Valor"));
         c.nombre = rs.Texto(QStringLiteral("Concepto"));
     }
     return r;
@@ -195,9 +195,9 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     Recordset rs = historia(m_fecha, QStringLiteral("Concepto = 'Ventas'"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString tercero = rs.Texto(QStringLiteral("Tercero"));
-        const double iva = comun ? RedondearPar(rs.Doble(QStringLiteral("ImpVr"))) : 0;
-        d.agregar({QStringLiteral("414015001"), rs.Texto(QStringLiteral("NombreProducto")), d.documento(tercero), 0,
-                   std::abs(centavos(rs.Doble(QStringLiteral("Valor"))) - iva), QStringLiteral("Venta Diaria"), rs.Texto(QStringLiteral("IdFactura"))});
+        const Dinero iva = comun ? Dinero::DeValor(rs.Doble(QStringLiteral("ImpVr")), 0, Dinero::Redondeo::MitadPar) : Dinero();
+        d.agregar({QStringLiteral("414015001"), rs.Texto(QStringLiteral("NombreProducto")), d.documento(tercero), Dinero(),
+                   (monto(rs, QStringLiteral("Valor")) - iva).Abs(), QStringLiteral("Venta Diaria"), rs.Texto(QStringLiteral("IdFactura"))});
         impuestos.de({rs.Texto(QStringLiteral("ImpX")), rs.Texto(QStringLiteral("IdFactura")), tercero}).valor += iva;
     }
     // The invoice's discount and the withholding its customer made, each to its own account.
@@ -208,7 +208,7 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
         const QString cuenta = rs.Texto(QStringLiteral("CodigoC")).trimmed();
         const bool descuento = nombre.compare(QLatin1String("Descuentos en Ventas"), Qt::CaseInsensitive) == 0;
         d.agregar({descuento || cuenta.isEmpty() ? QStringLiteral("417501001") : cuenta, nombre,
-                   d.documento(rs.Texto(QStringLiteral("Tercero"))), std::abs(centavos(rs.Doble(QStringLiteral("Valor")))), 0,
+                   d.documento(rs.Texto(QStringLiteral("Tercero"))), monto(rs, QStringLiteral("Valor")).Abs(), Dinero(),
                    rs.Texto(QStringLiteral("Concepto")), rs.Texto(QStringLiteral("IdFactura"))});
     }
     // The payments of the day, read once and posted in three passes: tips, deliveries, means.
@@ -222,7 +222,7 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
             const QString n = rs.Texto(QStringLiteral("NombreProducto"));
             if (n.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0)
                 d.mover(QString::fromLatin1(cuenta), n, d.documento(rs.Texto(QStringLiteral("Tercero"))),
-                        centavos(rs.Doble(QStringLiteral("Valor"))), QString::fromLatin1(concepto), rs.Texto(QStringLiteral("IdFactura")));
+                        monto(rs, QStringLiteral("Valor")), QString::fromLatin1(concepto), rs.Texto(QStringLiteral("IdFactura")));
         });
     };
     const bool hayPagos = !rs.Eof();
@@ -238,24 +238,24 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
         // a courtesy charged to someone) or comes out of its prepaid balance: the means whose
         // rows add up to the charge goes to the party's account, not to the bank.
         const QHash<QString, Cargo> cargos = cargosVentas(m_fecha);
-        QHash<QString, QHash<QString, double>> porMedio;   // invoice -> means -> sum
+        QHash<QString, QHash<QString, Dinero>> porMedio;   // invoice -> means -> sum
         recorrer([&] {
             porMedio[rs.Texto(QStringLiteral("IdFactura")).trimmed()][rs.Texto(QStringLiteral("Detalle")).trimmed().toCaseFolded()] +=
-                -centavos(rs.Doble(QStringLiteral("Valor")));
+                -monto(rs, QStringLiteral("Valor"));
         });
         QHash<QString, QString> medioCargado;   // invoice -> means
         for (auto it = cargos.cbegin(); it != cargos.cend(); ++it) {
-            const QHash<QString, double> medios = porMedio.value(it.key());
+            const QHash<QString, Dinero> medios = porMedio.value(it.key());
             for (auto m = medios.cbegin(); m != medios.cend(); ++m)
-                if (centavos(m.value() - it->valor) == 0) {
+                if (m.value() == it->valor) {
                     medioCargado.insert(it.key(), m.key());
                     break;
                 }
         }
         CuentasTerceros terceros;
         recorrer([&] {
-            const double valor = -centavos(rs.Doble(QStringLiteral("Valor")));
-            if (valor == 0)
+            const Dinero valor = -monto(rs, QStringLiteral("Valor"));
+            if (valor.EsCero())
                 return;
             const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
             const QString factura = rs.Texto(QStringLiteral("IdFactura")).trimmed();
@@ -274,7 +274,7 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
         });
         // A charge whose means the payments do not show still reaches the party's account.
         for (auto it = cargos.cbegin(); it != cargos.cend(); ++it)
-            if (!medioCargado.contains(it.key()) && centavos(it->valor) != 0) {
+            if (!medioCargado.contains(it.key()) && !it->valor.EsCero()) {
                 d.mover(terceros.de(it->tercero), it->nombre, QString(), it->valor, it->nombre, it.key());
                 d.mover(Bancos, it->nombre, QString(), -it->valor, it->nombre, it.key());
             }
@@ -282,8 +282,8 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     if (comun) {
         avisar("Registrando Contabilidad impuestos ventas");
         for (const Suma& s : impuestos.sumas())
-            if (s.valor != 0)
-                d.agregar({QStringLiteral("240801001"), s.clave[0], d.documento(s.clave[2]), 0, std::abs(s.valor),
+            if (!s.valor.EsCero())
+                d.agregar({QStringLiteral("240801001"), s.clave[0], d.documento(s.clave[2]), Dinero(), s.valor.Abs(),
                            QStringLiteral("Impuesto Ventas"), s.clave[1]});
     }
     d.escribir();
@@ -307,7 +307,7 @@ void ContabilidadCierre::Compras(const std::function<void(const QString&)>& paso
         const QString origen = traslado ? QStringLiteral("1") : factura;
         const QString tercero = rs.Texto(QStringLiteral("Tercero"));
         const QString especie = rs.Texto(QStringLiteral("Especie"));
-        const double valor = centavos(rs.Doble(QStringLiteral("Valor")));
+        const Dinero valor = monto(rs, QStringLiteral("Valor"));
         if (traslado) {
             // Money that comes into the till (a negative one leaves it): the till moves by the
             // amount, against the transfer's own account.
@@ -317,10 +317,10 @@ void ContabilidadCierre::Compras(const std::function<void(const QString&)>& paso
         }
         // A withholding line carries a negative amount and no tax: it is owed to the tax office.
         const bool retencion = nombre.trimmed().toUpper().startsWith(QLatin1String("RETENCION"));
-        const double iva = retencion ? 0 : centavos(rs.Doble(QStringLiteral("ImpVr")));
+        const Dinero iva = retencion ? Dinero() : monto(rs, QStringLiteral("ImpVr"));
         d.mover(rs.Texto(QStringLiteral("CodigoC")), nombre, d.documento(tercero), valor - iva, concepto, origen);
         pagos.de({origen, concepto, rs.Texto(QStringLiteral("Detalle")), especie, tercero}).valor += valor;
-        if (iva != 0)
+        if (!iva.EsCero())
             impuestos.de({rs.Texto(QStringLiteral("ImpX")), factura}).valor += iva;
     }
     avisar("Registrando medios de pago compras");
@@ -347,13 +347,13 @@ void ContabilidadCierre::Proveedores()
     // other way. A row names its party; a supplier invoice's payment that does not is a supplier's.
     Recordset rs = historia(m_fecha, QStringLiteral("Concepto = 'Pago Proveedores'"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double v = centavos(rs.Doble(QStringLiteral("Valor")));
-        if (v == 0)
+        const Dinero v = monto(rs, QStringLiteral("Valor"));
+        if (v.EsCero())
             continue;
         const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
         const int id = terceroDePago(rs.Texto(QStringLiteral("Tercero")), rs.Texto(QStringLiteral("Mesero")));
         const QString documento = d.documento(QString::number(id));
-        const QString cuenta = id > 0 ? terceros.de(id) : (v < 0 ? contabilidad_cierre::Proveedores : Clientes);
+        const QString cuenta = id > 0 ? terceros.de(id) : (v.EsNegativo() ? contabilidad_cierre::Proveedores : Clientes);
         d.mover(cuenta, nombre, documento, -v, QStringLiteral("Pago Proveedores"), QStringLiteral("1"));
         d.mover(cuentaMedio(rs.Texto(QStringLiteral("Especie"))), nombre, documento, v, QStringLiteral("Pago Proveedores"), QStringLiteral("1"));
     }
@@ -363,8 +363,8 @@ void ContabilidadCierre::Proveedores()
         "SELECT IdEmpleado, Nombre, Valor, Concepto, Tercero FROM CXPG WHERE Fecha = ? AND (Concepto = 'Remision' OR Concepto = 'COMISION') "
         "ORDER BY IDCOMANDA"), {m_fecha});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double v = centavos(rs.Doble(QStringLiteral("Valor")));
-        if (v == 0)
+        const Dinero v = monto(rs, QStringLiteral("Valor"));
+        if (v.EsCero())
             continue;
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
         const QString nombre = rs.Texto(QStringLiteral("Nombre"));
@@ -382,11 +382,12 @@ void ContabilidadCierre::CostoVentas()
         "SELECT COUNT(*) AS n, SUM(Costo * Cantidad) AS costo FROM RVENT WHERE Concepto = 'Ventas' AND Fecha = ?"), {m_fecha});
     if (rs.Eof() || rs.Entero(QStringLiteral("n")) == 0)
         return;
-    const double costo = centavos(std::abs(rs.Doble(QStringLiteral("costo"))));
+    // Cost times quantity, summed by the engine: the total's one rounding to the centavo.
+    const Dinero costo = monto(rs, QStringLiteral("costo")).Abs();
     Diario d(m_fecha);
-    d.agregar({QStringLiteral("613575001"), QStringLiteral("Preparación de alimentos"), QString(), costo, 0,
+    d.agregar({QStringLiteral("613575001"), QStringLiteral("Preparación de alimentos"), QString(), costo, Dinero(),
                QStringLiteral("Alimentos preparados"), QStringLiteral("0")});
-    d.agregar({QStringLiteral("143010001"), QStringLiteral("Productos Alimenticios"), QString(), 0, costo,
+    d.agregar({QStringLiteral("143010001"), QStringLiteral("Productos Alimenticios"), QString(), Dinero(), costo,
                QStringLiteral("Productos Alimenticios"), QStringLiteral("0")});
     d.escribir();
 }

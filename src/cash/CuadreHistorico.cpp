@@ -1,4 +1,5 @@
 #include "cash/CuadreHistorico.h"
+#include "data/Dinero.h"
 #include "data/FormatoValor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -12,21 +13,22 @@ namespace cuadre_historico {
 
 const QString Raya = QStringLiteral("========================");
 
-QString monto(qint64 v)
+QString monto(Dinero v)
 {
-    return v == 0 ? QString() : FormatoValor(double(v), QStringLiteral("###,###,###,###"));
+    return v.EsCero() ? QString() : FormatoValor(v.Valor(), QStringLiteral("###,###,###,###"));
 }
 
-qint64 entero(double v)
+// A stored amount in whole pesos, half to even.
+Dinero entero(const QVariant& v)
 {
-    return qint64(EnteroPar(v));
+    return Dinero::DeValor(ValorNumerico(v), 0, Dinero::Redondeo::MitadPar);
 }
 
 class Reporte {
 public:
     Reporte(const QDate& fecha, const QString& especie) : m_fecha(fecha), m_especie(especie) {}
     QVector<FilaCuadre> filas;
-    qint64 saldo = 0;
+    Dinero saldo;
 
     void fila(FilaCuadre::Tipo t, const QString& c, const QString& i = {}, const QString& e = {}, const QString& tot = {})
     {
@@ -39,12 +41,12 @@ public:
     }
     // Receipts: each row an amount under Ingresos; the total row always, into the balance.
     void recibos(const QString& titulo, const QString& totalTitulo, Recordset rs, const std::function<QString(const Recordset&)>& texto,
-                 const std::function<qint64(const Recordset&)>& valor)
+                 const std::function<Dinero(const Recordset&)>& valor)
     {
         fila(FilaCuadre::Tipo::Seccion, titulo);
-        qint64 total = 0;
+        Dinero total;
         for (; !rs.Eof(); rs.MoveNext()) {
-            const qint64 v = valor(rs);
+            const Dinero v = valor(rs);
             fila(FilaCuadre::Tipo::Detalle, texto(rs), monto(v));
             total += v;
         }
@@ -53,24 +55,24 @@ public:
     }
     // Signed rows: income-first puts a positive value under Ingresos, expense-first under
     // Egresos. Without rows the section is its caption alone.
-    qint64 firmados(const QString& titulo, Recordset rs, bool ingresoPrimero, const std::function<QString(const Recordset&)>& texto,
+    Dinero firmados(const QString& titulo, Recordset rs, bool ingresoPrimero, const std::function<QString(const Recordset&)>& texto,
                     bool alSaldo, const QString& totalTitulo, bool totalPlano = false)
     {
         fila(FilaCuadre::Tipo::Seccion, titulo);
         if (rs.Eof())
-            return 0;
-        qint64 total = 0;
+            return {};
+        Dinero total;
         for (; !rs.Eof(); rs.MoveNext()) {
-            const qint64 v = entero(rs.Doble(QStringLiteral("Valor")));
-            const bool positivo = v > 0;
-            const qint64 a = positivo ? v : -v;
-            const qint64 ingreso = (positivo == ingresoPrimero) ? a : 0;
-            const qint64 egreso = (positivo == ingresoPrimero) ? 0 : a;
+            const Dinero v = entero(rs.Field(QStringLiteral("Valor")));
+            const bool positivo = v > Dinero();
+            const Dinero a = v.Abs();
+            const Dinero ingreso = (positivo == ingresoPrimero) ? a : Dinero();
+            const Dinero egreso = (positivo == ingresoPrimero) ? Dinero() : a;
             fila(FilaCuadre::Tipo::Detalle, texto(rs), monto(ingreso), monto(egreso));
             total += ingreso - egreso;
         }
         if (totalPlano)
-            fila(FilaCuadre::Tipo::Total, totalTitulo, Raya, QString::number(total), Raya);
+            fila(FilaCuadre::Tipo::Total, totalTitulo, Raya, QString::number(total.Centavos() / 100), Raya);
         else
             fila(FilaCuadre::Tipo::Total, totalTitulo, Raya, Raya, monto(total));
         if (alSaldo)
@@ -88,24 +90,24 @@ public:
             const QString ventas = QStringLiteral("Concepto = 'Ventas' AND Especie = ? AND LENGTH(TRIM(ImpX)) > 2");
             recibos(QStringLiteral("Ventas"), QStringLiteral("Valor recibido ventas"), congen(ventas, QStringLiteral("IdFactura, IDCOMANDA")),
                     [&](const Recordset& r) { return QStringLiteral("Ventas Factura Numero ") + factura(r); },
-                    [](const Recordset& r) { return entero(ValorNumerico(r.Field(QStringLiteral("BImp")))); });
+                    [](const Recordset& r) { return entero(r.Field(QStringLiteral("BImp"))); });
             recibos(QStringLiteral("Impuestos"), QStringLiteral("Valor recibido Impuestos"), congen(ventas, QStringLiteral("IdFactura, IDCOMANDA")),
                     [&](const Recordset& r) { return QStringLiteral("Factura Numero ") + factura(r) + QLatin1Char(' ') + r.Texto(QStringLiteral("ImpX")); },
-                    [](const Recordset& r) { return entero(r.Doble(QStringLiteral("ImpVr"))); });
+                    [](const Recordset& r) { return entero(r.Field(QStringLiteral("ImpVr"))); });
         } else {
             recibos(QStringLiteral("Ventas"), QStringLiteral("Valor recibido ventas"),
                     congen(QStringLiteral("NombreProducto = 'Valor recibido ventas' AND Especie = ?"), QStringLiteral("IdFactura, IDCOMANDA")),
                     [&](const Recordset& r) {
                         return QStringLiteral("Ventas Factura Numero ") + factura(r) + (efectivo ? QString() : tarjeta + r.Texto(QStringLiteral("Detalle")));
                     },
-                    [](const Recordset& r) { return -entero(r.Doble(QStringLiteral("Valor"))); });
+                    [](const Recordset& r) { return -entero(r.Field(QStringLiteral("Valor"))); });
         }
         recibos(QStringLiteral("Propinas"), QStringLiteral("Valor recibido Propinas"),
                 congen(QStringLiteral("NombreProducto = 'Valor recibido Propinas' AND Especie = ?"), QStringLiteral("IdFactura, IDCOMANDA")),
                 [&](const Recordset& r) {
                     return QStringLiteral("Propinas Factura Numero ") + factura(r) + (efectivo ? QString() : tarjeta + r.Texto(QStringLiteral("Detalle")));
                 },
-                [](const Recordset& r) { return -entero(r.Doble(QStringLiteral("Valor"))); });
+                [](const Recordset& r) { return -entero(r.Field(QStringLiteral("Valor"))); });
         firmados(QStringLiteral("Movimiento de Terceros"), congen(QStringLiteral("Especie = ? AND Concepto = 'Pago Proveedores'"), QStringLiteral("IDCOMANDA")),
                  true, [](const Recordset& r) { return r.Texto(QStringLiteral("Mesero")) + QLatin1Char(' ') + r.Texto(QStringLiteral("Detalle")); },
                  true, QStringLiteral("Valor Neto Terceros"));
@@ -140,13 +142,13 @@ private:
     QString m_especie;
 };
 
-std::optional<double> primeraRvent(const QString& nombre, const QDate& fecha)
+std::optional<Dinero> primeraRvent(const QString& nombre, const QDate& fecha)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Valor FROM RVENT WHERE NombreProducto = ? AND Fecha = ? ORDER BY Id LIMIT 1"),
                                     {nombre, fecha});
     if (rs.Eof())
         return std::nullopt;
-    return rs.Doble(QStringLiteral("Valor"));
+    return entero(rs.Field(QStringLiteral("Valor")));
 }
 
 } // namespace cuadre_historico
@@ -162,16 +164,16 @@ QVector<FilaCuadre> CuadreHistorico::Construir(const QDate& fecha)
     using T = FilaCuadre::Tipo;
     QVector<FilaCuadre> filas;
     filas.push_back({T::Titulo, QStringLiteral("Concepto"), QStringLiteral("Ingresos"), QStringLiteral("Egresos"), QStringLiteral("Total")});
-    const std::optional<double> nuevo = primeraRvent(QStringLiteral("Nuevo Saldo"), fecha);
+    const std::optional<Dinero> nuevo = primeraRvent(QStringLiteral("Nuevo Saldo"), fecha);
 
     Reporte efectivo(fecha, QStringLiteral("Efectivo"));
     efectivo.fila(T::Banda, QStringLiteral("Efectivo"));
     if (const auto inicial = primeraRvent(QStringLiteral("Saldo Inicial"), fecha)) {
-        efectivo.saldo = entero(*inicial);
+        efectivo.saldo = *inicial;
         efectivo.fila(T::Saldo, QStringLiteral("Saldo Inicial "), {}, {}, monto(efectivo.saldo));
     }
     efectivo.banda(true);
-    efectivo.fila(T::Saldo, QStringLiteral("Nuevo Saldo"), nuevo ? monto(entero(*nuevo)) : QString(), Raya, monto(efectivo.saldo));
+    efectivo.fila(T::Saldo, QStringLiteral("Nuevo Saldo"), nuevo ? monto(*nuevo) : QString(), Raya, monto(efectivo.saldo));
     filas += efectivo.filas;
 
     Reporte tarjeta(fecha, QStringLiteral("Tarjeta"));
@@ -185,9 +187,10 @@ QVector<FilaCuadre> CuadreHistorico::Construir(const QDate& fecha)
     filas.push_back({T::Banda, QStringLiteral("Notas Debito y Credito"), {}, {}, {}});
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, IdProducto, Valor FROM CXPG WHERE Fecha = ? ORDER BY Nombre, IDCOMANDA"), {fecha});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 v = entero(rs.Doble(QStringLiteral("Valor")));
+        const Dinero v = entero(rs.Field(QStringLiteral("Valor")));
+        const bool entra = v > Dinero();
         filas.push_back({T::Detalle, rs.Texto(QStringLiteral("Nombre")) + QStringLiteral("  ") + rs.Texto(QStringLiteral("IdProducto")),
-                         monto(v > 0 ? v : 0), monto(v > 0 ? 0 : -v), {}});
+                         monto(entra ? v : Dinero()), monto(entra ? Dinero() : -v), {}});
     }
     filas.push_back({T::Cierre, QStringLiteral("Fin del Movimiento ") + fecha.toString(QStringLiteral("dd/MM/yyyy")), {}, {}, {}});
     return filas;

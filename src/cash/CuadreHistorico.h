@@ -12,7 +12,7 @@ struct FilaCuadre {
 
 // The cash reconciliation of one business day rebuilt from history: the cash band, the band of
 // cards and banks, the notes of the ledger of accounts and the closing row. Reads only. Amounts
-// are whole units (half to even) in 64 bits, shown grouped by thousands, 0 as nothing.
+// are whole pesos (half to even), shown grouped by thousands, 0 as nothing.
 class CuadreHistorico {
 public:
     static QVector<FilaCuadre> Construir(const QDate& fecha);

@@ -1,4 +1,5 @@
 #include "cash/DAO_EntrEfectivo.h"
+#include "data/Dinero.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
@@ -12,9 +13,9 @@
 #include <QTime>
 #include <cmath>
 
-double FigurasEntrega::EsperadoSinPropinas() const
+Dinero FigurasEntrega::EsperadoSinPropinas() const
 {
-    return RedondearPar(VentasEfectivo + SaldoInicial - ComprasEfectivo + Traslados + PagoProveedoresEfectivo, 2);
+    return VentasEfectivo + SaldoInicial - ComprasEfectivo + Traslados + PagoProveedoresEfectivo;
 }
 
 FigurasEntrega FigurasEntrega::Leer()
@@ -23,17 +24,19 @@ FigurasEntrega FigurasEntrega::Leer()
     const QString dia = QStringLiteral("00:00:00");
     DAO_Comandas c;
     DAO_ComanCyG s;
+    // Each figure is a sum of stored amounts: to the centavo once, then added exactly.
+    const auto d = [](double v) { return Dinero::DeCampo(v); };
     FigurasEntrega f;
-    f.SaldoInicial = c.saldoInicial();
-    f.VentasEfectivo = c.totalEfectivo(dia);
-    f.VentasTarjeta = c.totalTarjeta(dia);
-    f.PorFacturar = c.VentasPorFacturar();
+    f.SaldoInicial = d(c.saldoInicial());
+    f.VentasEfectivo = d(c.totalEfectivo(dia));
+    f.VentasTarjeta = d(c.totalTarjeta(dia));
+    f.PorFacturar = d(c.VentasPorFacturar());
     const TotalPropinas p = c.totalPropinas(dia);
-    f.PropinasEfectivo = p.Efectivo;
-    f.PropinasTarjeta = p.Tarjeta;
-    f.ComprasEfectivo = s.totalEfectivo(dia);
-    f.ComprasTotal = s.totalCyG(dia);
-    f.Traslados = s.totalTraslados(dia);
+    f.PropinasEfectivo = d(p.Efectivo);
+    f.PropinasTarjeta = d(p.Tarjeta);
+    f.ComprasEfectivo = d(s.totalEfectivo(dia));
+    f.ComprasTotal = d(s.totalCyG(dia));
+    f.Traslados = d(s.totalTraslados(dia));
     const TotalesMedioPago pp = s.totalPagoProveedores({});
     f.PagoProveedoresEfectivo = pp.Efectivo;
     f.PagoProveedoresTarjeta = pp.Tarjeta;
@@ -45,11 +48,11 @@ QString DAO_EntrEfectivo::HoraEntrega()
     return QTime::currentTime().toString(QStringLiteral("HH:mm.ss"));
 }
 
-void DAO_EntrEfectivo::escribir(const QString& concepto, double cantidad, double valor, const QString& aprueba)
+void DAO_EntrEfectivo::escribir(const QString& concepto, double cantidad, Dinero valor, const QString& aprueba)
 {
     const qlonglong id = ConnAdmin->Insert(QStringLiteral(
         "INSERT INTO EntrEfectivo (Concepto, Cantidad, Valor, Fecha, Hora, Responsable, Aprueba) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {concepto, cantidad, valor, FechaTrabajo(), HoraEntrega(), UsuarioActual().Nombre(), aprueba});
+        {concepto, cantidad, valor.Campo(), FechaTrabajo(), HoraEntrega(), UsuarioActual().Nombre(), aprueba});
     // The row is queued by the key its insert returned, never as "the last row".
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM EntrEfectivo WHERE ID = ?"), {id});
     Encolar(rs, TablaEntregas, QStringLiteral("A"));
@@ -72,48 +75,49 @@ void DAO_EntrEfectivo::registrarEntrega(const QString& concepto, const QString& 
     if (!v)
         throw ErrorEntrega(QStringLiteral("El valor \"%1\" de %2 no es válido: %3 Corrija el conteo.")
                                .arg(valor, concepto, v.falta));
-    escribir(concepto, *n.valor, *v.valor, aprueba);
+    escribir(concepto, *n.valor, Dinero::DeCampo(*v.valor), aprueba);
 }
 
-double DAO_EntrEfectivo::saldoEntrega()
+Dinero DAO_EntrEfectivo::saldoEntrega()
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT Valor FROM EntrEfectivo WHERE Concepto = 'Saldo En Caja' ORDER BY ID DESC LIMIT 1"));
-    return rs.Eof() ? 0 : rs.Doble(QStringLiteral("Valor"));
+    return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
 }
 
-void DAO_EntrEfectivo::registrarEntregaTotal(double total, const QString& aprueba, const QString& observaciones)
+void DAO_EntrEfectivo::registrarEntregaTotal(Dinero total, const QString& aprueba, const QString& observaciones)
 {
     const FigurasEntrega f = FigurasEntrega::Leer();
     DAO_Comandas c;
     DAO_ComanCyG s;
-    const double esperado = f.Esperado();
+    const Dinero esperado = f.Esperado();
+    const Dinero compras = Dinero::DeCampo(s.totalCyG(QStringLiteral("00:00:00")));
     const struct {
         const char* concepto;
-        double valor;
+        Dinero valor;
     } filas[] = {
         {"Saldo Inicial", f.SaldoInicial},
         {"Total Ventas Efectivo", f.VentasEfectivo},
         {"Total Ventas Tarjeta", f.VentasTarjeta},
-        {"Ventas por Facturar", c.VentasPorFacturar()},
+        {"Ventas por Facturar", Dinero::DeCampo(c.VentasPorFacturar())},
         {"Propinas Efectivo", f.PropinasEfectivo},
         {"Propinas Tarjeta", f.PropinasTarjeta},
         {"Compras y Gastos Efectivo", f.ComprasEfectivo},
-        {"Compras y Gastos Tarjeta", s.totalCyG(QStringLiteral("00:00:00")) - f.ComprasEfectivo},
-        {"Total Compras y Gastos", s.totalCyG(QStringLiteral("00:00:00"))},
+        {"Compras y Gastos Tarjeta", compras - f.ComprasEfectivo},
+        {"Total Compras y Gastos", compras},
         {"Total Traslados", f.Traslados},
         {"Pago Proveedores Efectivo", f.PagoProveedoresEfectivo},
         {"Pago Proveedores Tarjeta", f.PagoProveedoresTarjeta},
         {"Saldo Registrado", total},
         {"Saldo actual", esperado},
-        {"Diferencia", RedondearPar(total - esperado, 2)},
+        {"Diferencia", total - esperado},
     };
     for (const auto& fila : filas)
         escribir(QString::fromUtf8(fila.concepto), 0, fila.valor, aprueba);
-    escribir(QStringLiteral("Observaciones"), 0, 0, CortarCaracteres(observaciones.trimmed(), 149));
+    escribir(QStringLiteral("Observaciones"), 0, Dinero(), CortarCaracteres(observaciones.trimmed(), 149));
     if (EmailEntregaCaja) {
-        const double sinPropinas = f.EsperadoSinPropinas();
-        EncolarCorreo(TablaEntregas, {TextoNumero(sinPropinas), TextoNumero(total), TextoNumero(RedondearPar(total - sinPropinas, 2)),
+        const Dinero sinPropinas = f.EsperadoSinPropinas();
+        EncolarCorreo(TablaEntregas, {TextoNumero(sinPropinas.Valor()), TextoNumero(total.Valor()), TextoNumero((total - sinPropinas).Valor()),
                                       observaciones, UsuarioActual().Nombre()});
     }
 }
@@ -131,10 +135,10 @@ QString DAO_EntrEfectivo::UltimaHora()
     return rs.Eof() ? QStringLiteral("00:00:00") : rs.Texto(QStringLiteral("Hora"));
 }
 
-double DAO_EntrEfectivo::saldoHora(const QString& hora)
+Dinero DAO_EntrEfectivo::saldoHora(const QString& hora)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT Valor FROM EntrEfectivo WHERE Concepto = 'Saldo Registrado' AND Fecha = ? AND Hora = ? ORDER BY ID"),
         {FechaTrabajo(), hora});
-    return rs.Eof() ? DAO_Comandas().saldoInicial() : rs.Doble(QStringLiteral("Valor"));
+    return Dinero::DeCampo(rs.Eof() ? QVariant(DAO_Comandas().saldoInicial()) : rs.Field(QStringLiteral("Valor")));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/Recordset.h"
+#include "data/Dinero.h"
 
 #include <QDate>
 #include <QString>
@@ -16,15 +17,15 @@ private:
 
 // The figures of a hand-over statement, read from the open day.
 struct FigurasEntrega {
-    double SaldoInicial = 0;
-    double VentasEfectivo = 0, VentasTarjeta = 0, PorFacturar = 0;
-    double PropinasEfectivo = 0, PropinasTarjeta = 0;
-    double ComprasEfectivo = 0, ComprasTotal = 0;
-    double Traslados = 0;
-    double PagoProveedoresEfectivo = 0, PagoProveedoresTarjeta = 0;
+    Dinero SaldoInicial;
+    Dinero VentasEfectivo, VentasTarjeta, PorFacturar;
+    Dinero PropinasEfectivo, PropinasTarjeta;
+    Dinero ComprasEfectivo, ComprasTotal;
+    Dinero Traslados;
+    Dinero PagoProveedoresEfectivo, PagoProveedoresTarjeta;
     // The cash that should be in the register, without and with the cash tips.
-    double EsperadoSinPropinas() const;
-    double Esperado() const { return EsperadoSinPropinas() + PropinasEfectivo; }
+    Dinero EsperadoSinPropinas() const;
+    Dinero Esperado() const { return EsperadoSinPropinas() + PropinasEfectivo; }
     static FigurasEntrega Leer();
 };
 
@@ -39,19 +40,19 @@ public:
     // is not whole pesos or beyond the money limit, raise ErrorEntrega and write nothing.
     void registrarEntrega(const QString& concepto, const QString& cantidad, const QString& valor, const QString& aprueba);
     // The last "Saldo En Caja" row's value; 0 when none (no flow writes one).
-    double saldoEntrega();
+    Dinero saldoEntrega();
     // The statement of the shift: sixteen rows, then the e-mail notice when it is switched on.
-    void registrarEntregaTotal(double total, const QString& aprueba, const QString& observaciones);
+    void registrarEntregaTotal(Dinero total, const QString& aprueba, const QString& observaciones);
     // Concepto, Valor, Hora, Responsable, Aprueba of a calendar day, in writing order.
     Recordset historialEntregas(const QDate& fecha);
     // Time of the working date's last statement; "00:00:00" when none.
     QString UltimaHora();
     // The counted total of the working date's statement written at that time; the opening cash
     // when none.
-    double saldoHora(const QString& hora);
+    Dinero saldoHora(const QString& hora);
     // "HH:mm.ss", as the store writes its times.
     static QString HoraEntrega();
 
 private:
-    void escribir(const QString& concepto, double cantidad, double valor, const QString& aprueba);
+    void escribir(const QString& concepto, double cantidad, Dinero valor, const QString& aprueba);
 };

@@ -1,4 +1,5 @@
 #include "cash/DAO_Totales.h"
+#include "data/Dinero.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -17,24 +18,27 @@ DAO_Totales::Filas DAO_Totales::Totales(QString& fecha)
         "WHERE NombreProducto IS NULL OR NOT (%1) "
         "ORDER BY Concepto DESC, NombreProducto DESC, IDCOMANDA").arg(RegistroControl::Condicion()));
     const QString formato = QStringLiteral("###,###,###,###");
-    const auto fila = [&](const QString& nombre, double cantidad, double valor, const QString& concepto) {
-        r.filas << QStringList{nombre, TextoNumero(cantidad), FormatoValor(valor, formato), concepto}.join(QLatin1Char('\t'));
+    const auto fila = [&](const QString& nombre, double cantidad, Dinero valor, const QString& concepto) {
+        r.filas << QStringList{nombre, TextoNumero(cantidad), FormatoValor(valor.Valor(), formato), concepto}.join(QLatin1Char('\t'));
     };
     QString concepto, nombre;
-    double cantidadProducto = 0, valorProducto = 0, cantidadConcepto = 0, valorConcepto = 0;
+    double cantidadProducto = 0, cantidadConcepto = 0;
+    Dinero valorProducto, valorConcepto;
     bool producto = false, grupo = false;
     const auto cerrarProducto = [&] {
         if (producto)
             fila(nombre, cantidadProducto, valorProducto, concepto);
         producto = false;
-        cantidadProducto = valorProducto = 0;
+        cantidadProducto = 0;
+        valorProducto = {};
     };
     const auto cerrarConcepto = [&] {
         cerrarProducto();
         if (grupo)
             fila(QStringLiteral("Totales ") + concepto, cantidadConcepto, valorConcepto, concepto);
         grupo = false;
-        cantidadConcepto = valorConcepto = 0;
+        cantidadConcepto = 0;
+        valorConcepto = {};
     };
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString c = rs.Texto(QStringLiteral("concepto")).trimmed();
@@ -53,7 +57,7 @@ DAO_Totales::Filas DAO_Totales::Totales(QString& fecha)
         nombre = n;
         grupo = producto = true;
         const double cantidad = rs.Doble(QStringLiteral("cantidad"));
-        const double valor = rs.Doble(QStringLiteral("valor"));
+        const Dinero valor = Dinero::DeCampo(rs.Field(QStringLiteral("valor")));
         cantidadProducto += cantidad;
         valorProducto += valor;
         cantidadConcepto += cantidad;

@@ -4,36 +4,30 @@
 #include "orders/DAO_Comandas.h"
 #include "purchases/DAO_ComanCyG.h"
 
-#include <cmath>
-
 namespace dao_caja {
-double suma(const QString& sql)
+Dinero suma(const QString& sql)
 {
     Recordset rs = ConnAdmin->Query(sql);
-    return rs.Eof() ? 0 : RedondearPar(std::abs(rs.Doble(QStringLiteral("total"))), 2);
+    return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("total"))).Abs();
 }
 } // namespace dao_caja
 
-double Dao_Caja::getIngresosEfectivo()
+Dinero Dao_Caja::getIngresosEfectivo()
 {
-    return RedondearPar(
-        dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANDAS WHERE Especie = 'Efectivo' AND Concepto = 'Caja Recibido'")) +
-            dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 "
-                                          "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')")),
-        2);
+    return dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANDAS WHERE Especie = 'Efectivo' AND Concepto = 'Caja Recibido'")) +
+           dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 "
+                                         "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')"));
 }
 
-double Dao_Caja::getEgresosEfectivo()
+Dinero Dao_Caja::getEgresosEfectivo()
 {
-    return RedondearPar(
-        dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 "
-                                      "AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas'")) +
-            dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor < 0 "
-                                          "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')")),
-        2);
+    return dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 "
+                                         "AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas'")) +
+           dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor < 0 "
+                                         "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')"));
 }
 
-double Dao_Caja::getPagos()
+Dinero Dao_Caja::getPagos()
 {
     // A sales discount or withholding is money the customer did not pay, not cash paid out.
     return dao_caja::suma(QStringLiteral(
@@ -41,14 +35,14 @@ double Dao_Caja::getPagos()
         "AND COALESCE(NombreProducto, '') <> 'Descuentos en Ventas'"));
 }
 
-double Dao_Caja::saldoActual()
+Dinero Dao_Caja::saldoActual()
 {
     DAO_Comandas comandas;
-    double recibido = 0;
+    Dinero recibido;
     for (const RegistroComanda& e : comandas.getValoresRecibidos())
         if (e.Detalle == QLatin1String("Efectivo"))
-            recibido += e.Valor;
+            recibido += Dinero::DeCampo(e.Valor);
     DAO_ComanCyG salidas;
-    return comandas.saldoInicial() - salidas.totalComprasGastos().Efectivo + salidas.totalTraslados({}) + recibido +
-           salidas.totalPagoProveedores({}).Efectivo;
+    return Dinero::DeCampo(comandas.saldoInicial()) - salidas.totalComprasGastos().Efectivo + Dinero::DeCampo(salidas.totalTraslados({})) +
+           recibido + salidas.totalPagoProveedores({}).Efectivo;
 }

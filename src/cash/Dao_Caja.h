@@ -1,20 +1,21 @@
 #pragma once
+#include "data/Dinero.h"
 
-// The close's cash totals of the open day, as doubles rounded to cents (never single
-// precision), and the stock bookings of the final close.
+// The close's cash totals of the open day, exact to the centavo, and the stock bookings of the
+// final close.
 class Dao_Caja {
 public:
     // Cash payment rows (sales, tips, delivery fees) and cash received by transfer or supplier
     // movement.
-    double getIngresosEfectivo();
+    Dinero getIngresosEfectivo();
     // Cash purchases and expenses (sales discounts left out), and cash handed out by transfer
     // or supplier payment.
-    double getEgresosEfectivo();
+    Dinero getEgresosEfectivo();
     // Every positive cash outflow row, whatever its concept.
-    double getPagos();
-    // The cash the register holds now, not rounded: the opening cash and the cash received, less
-    // the cash purchases and expenses, with the transfers and the cash supplier movements.
-    double saldoActual();
+    Dinero getPagos();
+    // The cash the register holds now: the opening cash and the cash received, less the cash
+    // purchases and expenses, with the transfers and the cash supplier movements.
+    Dinero saldoActual();
     // Books the open production runs (output, parent output, recipe consumption) and closes them.
     void FinProduccion();
     // Books the working date's sales, courtesies and their supplies, and its purchases of

@@ -1,4 +1,5 @@
 #include "cash/EntregaCaja.h"
+#include "data/Dinero.h"
 #include "cash/DAO_EntrEfectivo.h"
 #include "cash/InformesCaja.h"
 #include "data/FormatoValor.h"
@@ -39,7 +40,7 @@ bool ConteoEfectivo::Agregar(int indice, const QString& cantidad)
     // Notes are counted whole, and no till holds more of one kind than the money limit.
     if (const QString falta = FaltaNumero(*n, ClaseNumero::Unidades); !falta.isEmpty())
         throw ErrorEntrega(falta + QStringLiteral(" Corrija la cantidad de %1.").arg(FormatoValor(d, QStringLiteral("###,###,###"))));
-    Linea l{d, q, RedondearPar(*n * d, 2)};
+    Linea l{d, q, Dinero::DePesos(d).Por(*n, Dinero::Redondeo::MitadPar)};
     for (Linea& e : m_lineas)
         if (e.Denominacion == d) {
             e = l;
@@ -50,12 +51,12 @@ bool ConteoEfectivo::Agregar(int indice, const QString& cantidad)
     return false;
 }
 
-double ConteoEfectivo::Total() const
+Dinero ConteoEfectivo::Total() const
 {
-    double t = 0;
+    Dinero t;
     for (const Linea& l : m_lineas)
         t += l.Valor;
-    return RedondearPar(t, 2);
+    return t;
 }
 
 int ConteoEfectivo::Mover(int indice, int tecla)
@@ -74,22 +75,22 @@ int ConteoEfectivo::Mover(int indice, int tecla)
     }
 }
 
-QString EntregaCaja::TextoSaldoSeConserva(double saldoInicial)
+QString EntregaCaja::TextoSaldoSeConserva(Dinero saldoInicial)
 {
     return QStringLiteral("\nYa hubo movimientos de efectivo en el día: este conteo se registra como entrega y el saldo "
                           "inicial de $%1 no cambia")
-        .arg(FormatoValor(saldoInicial, QStringLiteral("###,###,##0")));
+        .arg(FormatoValor(saldoInicial.Valor(), QStringLiteral("###,###,##0")));
 }
 
-QString EntregaCaja::TextoRegistrado(double total, const QString& aprueba)
+QString EntregaCaja::TextoRegistrado(Dinero total, const QString& aprueba)
 {
     return QStringLiteral("Registrados $%1\n Aprobado por %2\n El sistema se cerrara para que %2  inicie sesion")
-        .arg(FormatoValor(total, QStringLiteral("###,###,###")), aprueba);
+        .arg(FormatoValor(total.Valor(), QStringLiteral("###,###,###")), aprueba);
 }
 
 bool EntregaCaja::EfectivoMovido(const FigurasEntrega& f)
 {
-    return std::abs(f.Esperado() - f.SaldoInicial) >= 0.005;
+    return f.Esperado() != f.SaldoInicial;
 }
 
 bool EntregaCaja::RegistrarEntregaCaja(const ConteoEfectivo& conteo, const QString& aprueba, const QString& observaciones,
@@ -107,7 +108,7 @@ bool EntregaCaja::RegistrarEntregaCaja(const ConteoEfectivo& conteo, const QStri
         reemplazar = primerConteo && ActualizarSaldoEntrega && !EfectivoMovido(FigurasEntrega::Leer());
         DAO_EntrEfectivo dao;
         for (const ConteoEfectivo::Linea& l : conteo.Lineas())
-            dao.registrarEntrega(FormatoValor(l.Denominacion, QStringLiteral("###,###,###")), l.Cantidad, TextoNumero(l.Valor),
+            dao.registrarEntrega(FormatoValor(l.Denominacion, QStringLiteral("###,###,###")), l.Cantidad, TextoNumero(l.Valor.Valor()),
                                  aprueba);
         dao.registrarEntregaTotal(conteo.Total(), aprueba, observaciones);
         return true;
@@ -115,9 +116,9 @@ bool EntregaCaja::RegistrarEntregaCaja(const ConteoEfectivo& conteo, const QStri
     // The slip is printed before the opening cash changes, so that it shows what the statement
     // holds.
     if (hecho && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Entrega Efectivo")))
-        Informes().CierreParcial(QStringLiteral("00:00:00"), conteo.Total());
+        Informes().CierreParcial(QStringLiteral("00:00:00"), conteo.Total().Valor());
     if (hecho && reemplazar)
-        DAO_Comandas().CambiarSaldoInicial(conteo.Total());
+        DAO_Comandas().CambiarSaldoInicial(conteo.Total().Valor());
     m_saldoReemplazado = hecho && reemplazar;
     return hecho;
 }
@@ -128,7 +129,7 @@ ResultadoEntrega EntregaCaja::Registrar(const ConteoEfectivo& conteo, const QStr
     const bool primero = DAO_EntrEfectivo().historialEntregas(FechaTrabajo()).Eof();
     if (primero) {
         QString pregunta = QStringLiteral("Esta Seguro que desea aprobar el valor de $%1 en caja")
-                               .arg(FormatoValor(conteo.Total(), QStringLiteral("###,###,###")));
+                               .arg(FormatoValor(conteo.Total().Valor(), QStringLiteral("###,###,###")));
         const FigurasEntrega f = FigurasEntrega::Leer();
         const bool movido = ActualizarSaldoEntrega && EfectivoMovido(f);
         if (movido)
@@ -146,7 +147,7 @@ ResultadoEntrega EntregaCaja::Registrar(const ConteoEfectivo& conteo, const QStr
         }
         // Cash moved between the question and the recording: the person was promised otherwise.
         if (ActualizarSaldoEntrega && !movido && !m_saldoReemplazado)
-            MsgInformacion(TextoSaldoSeConserva(DAO_Comandas().saldoInicial()).trimmed());
+            MsgInformacion(TextoSaldoSeConserva(Dinero::DeCampo(DAO_Comandas().saldoInicial())).trimmed());
         return ResultadoEntrega::PrimerConteo;
     }
     const std::optional<QString> clave = pedirClave ? pedirClave() : PedirTexto(QStringLiteral(" Ingrese el Password "));

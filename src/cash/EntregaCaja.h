@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include "data/Dinero.h"
 #include <QVector>
 #include <functional>
 
@@ -15,14 +16,14 @@ public:
     struct Linea {
         int Denominacion = 0;
         QString Cantidad;   // as typed ("0" for an empty box)
-        double Valor = 0;   // denomination × quantity
+        Dinero Valor;       // denomination × quantity
     };
     // Adds the line of the denomination at that index, or replaces it (true then, so that the
     // screen can say so). An empty quantity counts 0; "abc", a negative quantity or one whose
     // value passes 10^12 raise ErrorEntrega and change nothing.
     bool Agregar(int indice, const QString& cantidad);
     const QVector<Linea>& Lineas() const { return m_lineas; }
-    double Total() const;
+    Dinero Total() const;
     // The selection after an arrow key (Qt key code) on the three rows of the panel (3, 3 and
     // 4 denominations): right and left run through all ten, down and up move a row.
     static int Mover(int indice, int tecla);
@@ -60,9 +61,9 @@ public:
     bool RegistrarEntregaCaja(const ConteoEfectivo& conteo, const QString& aprueba, const QString& observaciones,
                               bool primerConteo = false);
     // The text told after a recorded hand-over.
-    static QString TextoRegistrado(double total, const QString& aprueba);
+    static QString TextoRegistrado(Dinero total, const QString& aprueba);
     // The line added to the first count's question when cash already moved that day.
-    static QString TextoSaldoSeConserva(double saldoInicial);
+    static QString TextoSaldoSeConserva(Dinero saldoInicial);
     // True when the day's cash figures already depart from the opening cash.
     static bool EfectivoMovido(const FigurasEntrega& f);
 

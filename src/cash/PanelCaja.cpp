@@ -1,4 +1,5 @@
 #include "cash/PanelCaja.h"
+#include "data/Dinero.h"
 #include "cash/Dao_Caja.h"
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
@@ -8,7 +9,6 @@
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
-#include "orders/ReglasFactura.h"
 #include "shell/clsUsuario.h"
 #include "orders/RegistroControl.h"
 
@@ -34,11 +34,22 @@ double numeroTexto(const QVariant& v)
     return EsNumerico(v) ? ValorNumerico(v) : 0;
 }
 
+// An amount held as text in a line (a line's discount); nothing when it holds none.
+Dinero montoTexto(const QVariant& v)
+{
+    return EsNumerico(v) ? Dinero::DeCampo(v) : Dinero();
+}
+
+Dinero monto(const Recordset& rs)
+{
+    return Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
+}
+
 }
 
 bool FigurasCaja::Balanceado() const
 {
-    return ReglasFactura::MismoMonto(LadoPagado(), LadoVentas());
+    return LadoPagado().Redondeado() == LadoVentas().Redondeado();
 }
 
 FigurasCaja CalcularFiguras(bool soloCajeroAux)
@@ -49,17 +60,17 @@ FigurasCaja CalcularFiguras(bool soloCajeroAux)
                                                  : QStringLiteral("SELECT Especie, Valor FROM COMANCYG WHERE Concepto = 'Descuentos en Ventas'"),
                                    soloCajeroAux ? Parametros{kAux} : Parametros{});
     for (; !d.Eof(); d.MoveNext())
-        (d.Texto(QStringLiteral("Especie")) == QLatin1String("Efectivo") ? f.DescuentosEfectivo : f.DescuentosOtros) += d.Doble(QStringLiteral("Valor"));
+        (d.Texto(QStringLiteral("Especie")) == QLatin1String("Efectivo") ? f.DescuentosEfectivo : f.DescuentosOtros) += monto(d);
 
     Recordset c = consulta(QStringLiteral("COMANDAS"), soloCajeroAux);
     for (; !c.Eof(); c.MoveNext()) {
         const QString concepto = c.Texto(QStringLiteral("Concepto"));
         const QString nombre = c.Texto(QStringLiteral("NombreProducto"));
         const QString especie = c.Texto(QStringLiteral("Especie"));
-        const double valor = c.Doble(QStringLiteral("Valor"));
+        const Dinero valor = monto(c);
         if (concepto == QLatin1String("Ventas")) {
             if (c.Texto(QStringLiteral("Estado")) == QLatin1String("Pendiente")) {
-                const double neto = valor - numeroTexto(c.Field(QStringLiteral("Detalle1")));
+                const Dinero neto = valor - montoTexto(c.Field(QStringLiteral("Detalle1")));
                 f.Ventas += neto;
                 f.Pendiente += neto;
             } else {
@@ -89,11 +100,11 @@ FigurasCaja CalcularFiguras(bool soloCajeroAux)
             else if (tarjeta)
                 f.DomiciliosTarjeta += valor;
         }
-        if (!ReglasFactura::MismoMonto(f.Pendiente, 0))
+        if (!f.Pendiente.Redondeado().EsCero())
             f.PendienteEnCurso = true;
         if (nombre == RegistroControl::Nombre()) {
             f.HayControl = true;
-            f.SaldoInicial = soloCajeroAux ? DAO_Comandas().saldoInicial() : valor;
+            f.SaldoInicial = soloCajeroAux ? Dinero::DeCampo(DAO_Comandas().saldoInicial()) : valor;
             f.UltimaFactura = static_cast<int>(c.Entero(QStringLiteral("IdFactura"))) - 1;
         }
     }
@@ -102,7 +113,7 @@ FigurasCaja CalcularFiguras(bool soloCajeroAux)
     for (; !s.Eof(); s.MoveNext()) {
         const QString concepto = s.Texto(QStringLiteral("Concepto"));
         const QString especie = s.Texto(QStringLiteral("Especie"));
-        const double valor = s.Doble(QStringLiteral("Valor"));
+        const Dinero valor = monto(s);
         if (concepto == QLatin1String("Compras y Gastos") && s.Texto(QStringLiteral("NombreProducto")) != QLatin1String("Descuentos en Ventas"))
             (especie == QLatin1String("Efectivo") ? f.ComprasEfectivo : f.ComprasOtros) += valor;
         else if (concepto == QLatin1String("Traslado Efectivo"))
@@ -118,12 +129,12 @@ PanelCaja::PanelCaja()
 {
     // A cell no run writes shows nothing was counted.
     for (CeldaCaja& c : m_celdas)
-        c.Texto = FormatoMoneda(0);
+        c.Texto = Dinero().Texto();
 }
 
-void PanelCaja::escribir(Celda c, double valor)
+void PanelCaja::escribir(Celda c, Dinero valor)
 {
-    m_celdas[c].Texto = FormatoMoneda(valor);
+    m_celdas[c].Texto = valor.Texto();
 }
 
 void PanelCaja::Activar()
@@ -147,7 +158,7 @@ void PanelCaja::Activar()
     const bool aux = u.Nombre() == panel_caja::kAux;
     m_figuras = CalcularFiguras(aux);
     const FigurasCaja& f = m_figuras;
-    if (f.Descuentos() != 0) {
+    if (!f.Descuentos().EsCero()) {
         escribir(DescuentosEfectivo, f.DescuentosEfectivo);
         escribir(DescuentosOtros, f.DescuentosOtros);
         escribir(Descuentos, f.Descuentos());
@@ -162,15 +173,16 @@ void PanelCaja::Activar()
     }
     escribir(Facturar, f.Pendiente);
     escribir(VentasEfectivo, -f.EfectivoRecibido);
-    m_celdas[VentasOtros].Texto = QLocale(QLocale::Spanish, QLocale::Colombia).toString(std::round(-f.TarjetaRecibido), 'f', 0);
-    escribir(Ventas, std::abs(f.PagosVentas) + std::abs(f.Pendiente));
+    m_celdas[VentasOtros].Texto =
+        QLocale(QLocale::Spanish, QLocale::Colombia).toString((-f.TarjetaRecibido).RedondeadoA(100, Dinero::Redondeo::MitadArriba).Centavos() / 100);
+    escribir(Ventas, f.PagosVentas.Abs() + f.Pendiente.Abs());
     if (aux) {
         escribir(PropinasEfectivo, -(f.PropinasEfectivo + f.PropinasTarjeta));
         escribir(DomiciliosEfectivo, -(f.DomiciliosEfectivo + f.DomiciliosTarjeta));
     } else {
         escribir(PropinasEfectivo, -f.PropinasEfectivo);
         escribir(PropinasOtros, -f.PropinasTarjeta);
-        escribir(Propinas, std::abs(f.PropinasEfectivo) + std::abs(f.PropinasTarjeta));
+        escribir(Propinas, f.PropinasEfectivo.Abs() + f.PropinasTarjeta.Abs());
         escribir(DomiciliosEfectivo, -f.DomiciliosEfectivo);
         escribir(DomiciliosOtros, -f.DomiciliosTarjeta);
         escribir(Domicilios, -(f.DomiciliosEfectivo + f.DomiciliosTarjeta));
@@ -203,7 +215,7 @@ void PanelCaja::balance()
     m_motivoSinCierre = QStringLiteral("Hay una diferencia en Balance de Facturacion Pagada: el Cierre espera a que se revise");
     // One audit row for each different amount of the day: reopening the panel over the same
     // difference does not fill the log.
-    const double diferencia = ReglasFactura::RedondearMoneda(m_figuras.LadoPagado() - m_figuras.LadoVentas());
+    const double diferencia = (m_figuras.LadoPagado() - m_figuras.LadoVentas()).Redondeado().Valor();
     Recordset r = ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE NombreProducto = ? AND Estado = 'Comandas' AND Fecha = ? AND Cantidad = ?"),
                                    {panel_caja::kBalance, FechaTrabajoTexto(), diferencia});
     if (r.Field(0).toInt() > 0)

@@ -1,32 +1,33 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include "data/Dinero.h"
 #include <QVector>
 #include <functional>
 
 // The open day's figures of the cash register panel, from the rows of the open-day tables.
 struct FigurasCaja {
-    double SaldoInicial = 0;
+    Dinero SaldoInicial;
     int UltimaFactura = 0;
     bool HayControl = false;        // the control row was read
-    double Ventas = 0;              // sales lines (pending ones after their line discount)
-    double Pendiente = 0;           // pending sales lines after their line discount
+    Dinero Ventas;                  // sales lines (pending ones after their line discount)
+    Dinero Pendiente;               // pending sales lines after their line discount
     bool PendienteEnCurso = false;  // some row left the pending figure not zero on the way
     int Personas = 0;
-    double PagosVentas = 0;         // "Valor recibido ventas" rows as stored (negative)
-    double EfectivoRecibido = 0, TarjetaRecibido = 0;
-    double PropinasEfectivo = 0, PropinasTarjeta = 0;
-    double DomiciliosEfectivo = 0, DomiciliosTarjeta = 0;
-    double DescuentosEfectivo = 0, DescuentosOtros = 0;
-    double ComprasEfectivo = 0, ComprasOtros = 0;
-    double Traslados = 0, PagoProveedores = 0;
-    double SaldoActual = 0;
+    Dinero PagosVentas;             // "Valor recibido ventas" rows as stored (negative)
+    Dinero EfectivoRecibido, TarjetaRecibido;
+    Dinero PropinasEfectivo, PropinasTarjeta;
+    Dinero DomiciliosEfectivo, DomiciliosTarjeta;
+    Dinero DescuentosEfectivo, DescuentosOtros;
+    Dinero ComprasEfectivo, ComprasOtros;
+    Dinero Traslados, PagoProveedores;
+    Dinero SaldoActual;
 
-    double Descuentos() const { return DescuentosEfectivo + DescuentosOtros; }
+    Dinero Descuentos() const { return DescuentosEfectivo + DescuentosOtros; }
     // What the balance check compares: the paid side ("Facturado" plus "Por Facturar") and the
     // sales side (sales less the sales discounts).
-    double LadoPagado() const { return -PagosVentas + Pendiente; }
-    double LadoVentas() const { return Ventas - Descuentos(); }
+    Dinero LadoPagado() const { return -PagosVentas + Pendiente; }
+    Dinero LadoVentas() const { return Ventas - Descuentos(); }
     // The two sides in minor units of the currency: equal when the day balances.
     bool Balanceado() const;
 };
@@ -89,7 +90,7 @@ public:
     static std::function<bool(bool parcial, const QDate& fecha)>& ProcedimientoCierre();
 
 private:
-    void escribir(Celda c, double valor);
+    void escribir(Celda c, Dinero valor);
     void balance();
     bool cierre(bool parcial);
     CeldaCaja m_celdas[NumeroCeldas];

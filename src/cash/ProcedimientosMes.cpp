@@ -1,4 +1,5 @@
 #include "cash/ProcedimientosMes.h"
+#include "data/Dinero.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -81,7 +82,7 @@ QVector<ProcedimientosMes::LineaMes> ProcedimientosMes::ListarConsolidadoMes()
     QVector<LineaMes> lineas;
     if (!m_rs.IsOpen())
         return lineas;
-    const int decimales = FacturacionDecimales ? 2 : 0;
+    const int decimales = Dinero::Decimales();
     double total = 0;
     QString concepto, nombre, codigoAB, codigoC;
     double cantidad = 0, valor = 0;

@@ -135,15 +135,15 @@ void ResumenCierre::Ocupacion()
                            {comensales, hora, m_fecha});
 }
 
-void ResumenCierre::Efectivo(double saldoFinal)
+void ResumenCierre::Efectivo(Dinero saldoFinal)
 {
     Dao_Caja caja;
     const struct {
         const char* nombre;
-        double valor;
+        Dinero valor;
         double item;
     } filas[] = {
-        {"Saldo Inicial", DAO_Comandas().saldoInicial(), 49},
+        {"Saldo Inicial", Dinero::DeCampo(DAO_Comandas().saldoInicial()), 49},
         {"Ingresos Efectivo", caja.getIngresosEfectivo(), 50},
         {"Egresos Efectivo", caja.getEgresosEfectivo(), 51},
         {"Pagos Efectivo", caja.getPagos(), 52},
@@ -155,7 +155,7 @@ void ResumenCierre::Efectivo(double saldoFinal)
         r.Concepto = QStringLiteral("Efectivo");
         r.NombreProducto = QString::fromUtf8(f.nombre);
         r.Cantidad = 1;
-        r.Valor = f.valor;
+        r.Valor = f.valor.Valor();
         rvent.InsertarRegistro(r, f.item);
     }
 }

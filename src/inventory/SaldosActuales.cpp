@@ -1,4 +1,5 @@
 #include "inventory/SaldosActuales.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/DAO_Inventar.h"
@@ -132,6 +133,6 @@ QStringList CeldasMercado(const FilaMercado& m)
             FormatoCantidadSaldo(m.StockMinimo),
             FormatoCantidadSaldo(m.StockMaximo),
             FormatoCantidadSaldo(m.Sugerida),
-            FormatoMonedaSimbolo(m.Valor, FacturacionDecimales ? 2 : 0)};
+            Dinero::DeValor(m.Valor).TextoSimbolo()};
 }
 } // namespace SaldosPantalla

@@ -1,4 +1,5 @@
 #include "inventory/SaldosFecha.h"
+#include "data/Dinero.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -143,7 +144,7 @@ QStringList SaldosFecha::Celdas(const FilaSaldoFecha& f)
             cantidad(f.Compras),
             cantidad(f.Ventas),
             cantidad(f.Saldo()),
-            FormatoMonedaSimbolo(f.Costo, FacturacionDecimales ? 2 : 0),
+            Dinero::DeValor(f.Costo).TextoSimbolo(),
             f.Insumo.medida,
             QStringLiteral("1")};
 }

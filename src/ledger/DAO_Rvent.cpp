@@ -1,5 +1,6 @@
 // The close-time writers of the summary ledger and the month close.
 #include "ledger/DAO_Rvent.h"
+#include "data/Dinero.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -93,7 +94,7 @@ int DAO_Rvent::InsertarRegistro(const RegistroRVent& r, double item)
     return 0;
 }
 
-std::optional<std::pair<double, double>> DAO_Rvent::SaldosCaja(const QDate& desde, const QDate& hasta)
+std::optional<std::pair<Dinero, Dinero>> DAO_Rvent::SaldosCaja(const QDate& desde, const QDate& hasta)
 {
     const QDate fin = hasta.isValid() ? hasta : desde;
     Recordset inicial = ConnAdmin->Query(QStringLiteral(
@@ -102,7 +103,7 @@ std::optional<std::pair<double, double>> DAO_Rvent::SaldosCaja(const QDate& desd
         "SELECT Valor FROM RVENT WHERE Concepto = 'Efectivo' AND NombreProducto = 'Nuevo Saldo' AND Fecha = ? ORDER BY Id DESC LIMIT 1"), {fin});
     if (inicial.Eof() || final_.Eof())
         return std::nullopt;
-    return std::make_pair(inicial.Doble(QStringLiteral("Valor")), final_.Doble(QStringLiteral("Valor")));
+    return std::make_pair(Dinero::DeCampo(inicial.Field(QStringLiteral("Valor"))), Dinero::DeCampo(final_.Field(QStringLiteral("Valor"))));
 }
 
 void DAO_Rvent::ActualizarCostoVentas()

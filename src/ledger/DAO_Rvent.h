@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "data/Recordset.h"
 #include "orders/RegistroRVent.h"
 
@@ -72,7 +73,7 @@ public:
     // statement. A reversed range gives no row.
     // The cash the range opened with (the first close of its first day) and closed with (the
     // last close of its last day), as the closes recorded them; nullopt when no close is there.
-    std::optional<std::pair<double, double>> SaldosCaja(const QDate& desde, const QDate& hasta);
+    std::optional<std::pair<Dinero, Dinero>> SaldosCaja(const QDate& desde, const QDate& hasta);
     Recordset DatosCierre(const QDate& desde, const QDate& hasta = {}, const SeccionesCierre& secciones = SeccionesCierre::DesdeAjustes());
 
     // ---- Inventory quantities ----

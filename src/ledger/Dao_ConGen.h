@@ -110,7 +110,7 @@ public:
     // The same rows of a range split by direction: money in from parties, or paid out to them.
     TotalesMedioPago totalAbonosTercerosFechas(const QDate& desde, const QDate& hasta, bool entradas);
     // Cash transfers of the range, signed (money taken out of the till is negative).
-    double totalTrasladosFechas(const QDate& desde, const QDate& hasta);
+    Dinero totalTrasladosFechas(const QDate& desde, const QDate& hasta);
     // Taxes of the range's paid sales lines by tax code (ascending); one blank row when none.
     QVector<RegistroImpuesto> getImpuestosVentasFechas(const QDate& desde, const QDate& hasta);
     // Gross sales of the range: the absolute values of its sales lines.

@@ -1,15 +1,16 @@
 #include "ledger/Dao_ConGen.h"
+#include "data/Dinero.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 
 // Range twins of the open day's cash figures, read from the history ledger.
 
-double Dao_ConGen::totalTrasladosFechas(const QDate& desde, const QDate& hasta)
+Dinero Dao_ConGen::totalTrasladosFechas(const QDate& desde, const QDate& hasta)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Traslado Efectivo' AND fecha >= ? AND fecha <= ?"),
                                     {desde, hasta});
-    return rs.Eof() ? 0 : rs.Doble(QStringLiteral("precio"));
+    return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
 }
 
 QVector<RegistroImpuesto> Dao_ConGen::getImpuestosVentasFechas(const QDate& desde, const QDate& hasta)

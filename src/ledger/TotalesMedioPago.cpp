@@ -1,4 +1,5 @@
 #include "ledger/TotalesMedioPago.h"
+#include "data/Dinero.h"
 #include "data/ErrorBD.h"
 
 TotalesMedioPago SumarPorMedioPago(const QString& sql, const Parametros& p, bool conCredito)
@@ -7,7 +8,7 @@ TotalesMedioPago SumarPorMedioPago(const QString& sql, const Parametros& p, bool
     try {
         for (Recordset rs = ConnAdmin->Query(sql, p); !rs.Eof(); rs.MoveNext()) {
             const QString e = rs.Texto(QStringLiteral("Especie")).trimmed();
-            const double v = rs.Doble(QStringLiteral("precio"));
+            const Dinero v = Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
             if (e.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0)
                 t.Efectivo += v;
             else if (e.compare(QLatin1String("Tarjeta"), Qt::CaseInsensitive) == 0)

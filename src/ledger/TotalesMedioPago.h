@@ -1,14 +1,15 @@
 #pragma once
 #include "data/clsConnAdmin.h"
+#include "data/Dinero.h"
 
 #include <QString>
 
 // Three money totals by payment means, as the outflow totals, their history twins and the open
 // day's tips give them; an amount no row yields is 0.
 struct TotalesMedioPago {
-    double Efectivo = 0;
-    double Tarjeta = 0;
-    double Credito = 0;
+    Dinero Efectivo;
+    Dinero Tarjeta;
+    Dinero Credito;
 };
 
 // The sums of a statement grouped by payment means (columns Especie and precio), each added to its

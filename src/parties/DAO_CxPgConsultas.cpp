@@ -1,4 +1,5 @@
 #include "data/ErrorBD.h"
+#include "data/Dinero.h"
 #include "data/Busqueda.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -291,13 +292,13 @@ QVector<RegistroCxPg> DAO_CxPg::getCarteraPorEdades()
 {
     QVector<RegistroCxPg> r;
     for (const auto& d : cxpg_consultas::deudas(false, false, false)) {
-        const double valor = LibroCuentas::RedondearFacturacion(d.total);
-        if (valor <= 0 || LibroCuentas::FechaIso(d.fechaPago).isEmpty())
+        const Dinero valor = Dinero::DeValor(d.total);
+        if (valor <= Dinero() || LibroCuentas::FechaIso(d.fechaPago).isEmpty())
             continue;
         RegistroCxPg c;
         c.IdEmpleado = d.id;
         c.Nombre = d.nombre;
-        c.Valor = valor;
+        c.Valor = valor.Valor();
         c.Documento = d.documento;
         c.FechaPago = LibroCuentas::FechaIso(d.fechaPago);
         r.append(c);

@@ -1,4 +1,5 @@
 #include "data/DAO_Comunicaciones.h"
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
@@ -26,7 +27,7 @@ const QStringList ColumnasPago{QStringLiteral("IdMesa"), QStringLiteral("NombreP
 
 Parametros pago(double valor, const QString& mesero, const QString& especie, const QVariant& factura)
 {
-    return {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, RedondearPar(valor, 2), FechaTrabajoTexto(), Ahora(), mesero,
+    return {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar).Campo(), FechaTrabajoTexto(), Ahora(), mesero,
             especie, QStringLiteral("Cancelado"), QStringLiteral("Pago Proveedores"), factura};
 }
 
@@ -219,7 +220,7 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
         MsgInformacion(FaltaNumero(valor, ClaseNumero::Monto));
         return false;
     }
-    if (LibroCuentas::RedondearFacturacion(valor) <= 0) {
+    if (Dinero::DeValor(valor) <= Dinero()) {
         MsgInformacion(QStringLiteral("El valor a pagar debe ser mayor que cero"));
         return false;
     }
@@ -234,8 +235,8 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
                 MsgInformacion(QStringLiteral("La factura %1 no tiene saldo pendiente con %2").arg(factura, proveedor.Nombre));
                 return;
             }
-            const double debe = -rs.Doble(QStringLiteral("TOTAL"));
-            if (LibroCuentas::RedondearFacturacion(valor - debe) > 0) {
+            const Dinero debe = -Dinero::DeCampo(rs.Field(QStringLiteral("TOTAL")));
+            if (Dinero::DeValor(valor) > debe.Redondeado()) {
                 MsgInformacion(QStringLiteral("El valor ingresado supera el saldo de la factura"));
                 return;
             }
@@ -250,7 +251,7 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
                           UsuarioActual().Nombre(), proveedor.Nombre, QString::number(proveedor.idTercero), especie,
                           QStringLiteral("Cancelado"), factura, QStringLiteral("Pago Proveedores")});
             // Paid off, to the billing decimals: every entry of the invoice is settled.
-            if (LibroCuentas::RedondearFacturacion(getValorFactura(factura, proveedor.idTercero)) == 0) {
+            if (Dinero::DeValor(getValorFactura(factura, proveedor.idTercero)).EsCero()) {
                 Recordset abiertas = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA") + pendientes, clave);
                 ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', FechaPago = ?") + filtro,
                                    {FechaTrabajoTexto(), factura, proveedor.idTercero});

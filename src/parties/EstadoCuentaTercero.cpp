@@ -1,4 +1,5 @@
 #include "parties/EstadoCuentaTercero.h"
+#include "data/Dinero.h"
 #include "data/Enlaces.h"
 #include "data/FormatoValor.h"
 #include "data/Runtime.h"
@@ -39,27 +40,25 @@ std::optional<std::pair<int, int>> horaMinutos(const QString& texto)
 
 QString EstadoCuentaTercero::TextoValor(double valor)
 {
-    const int d = LibroCuentas::DecimalesFacturacion();
-    const double r = RedondearPar(valor, d);
-    return FormatoDecimales(r == 0 ? 0.0 : r, d);
+    return Dinero::DeValor(valor).Texto();
 }
 
-QString EstadoCuentaTercero::TextoMoneda(double valor)
+QString EstadoCuentaTercero::TextoMoneda(Dinero valor)
 {
-    const double r = LibroCuentas::RedondearFacturacion(valor);
-    return (r < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + FormatoDecimales(std::abs(r), LibroCuentas::DecimalesFacturacion());
+    const Dinero r = valor.Redondeado();
+    return (r.EsNegativo() ? QStringLiteral("-$") : QStringLiteral("$")) + r.Abs().Texto();
 }
 
-QString EstadoCuentaTercero::EtiquetaSaldo(double saldo)
+QString EstadoCuentaTercero::EtiquetaSaldo(Dinero saldo)
 {
-    const double s = LibroCuentas::RedondearFacturacion(saldo);
-    return s < 0 ? QStringLiteral("Valor a Pagar es ") : s > 0 ? QStringLiteral("Valor a Cobrar  es ") : QString();
+    const Dinero s = saldo.Redondeado();
+    return s.EsNegativo() ? QStringLiteral("Valor a Pagar es ") : !s.EsCero() ? QStringLiteral("Valor a Cobrar  es ") : QString();
 }
 
-EstadoCuentaTercero::Tono EstadoCuentaTercero::TonoSaldo(double saldo)
+EstadoCuentaTercero::Tono EstadoCuentaTercero::TonoSaldo(Dinero saldo)
 {
-    const double s = LibroCuentas::RedondearFacturacion(saldo);
-    return s < 0 ? Tono::Rojo : s > 0 ? Tono::Verde : Tono::Ninguno;
+    const Dinero s = saldo.Redondeado();
+    return s.EsNegativo() ? Tono::Rojo : !s.EsCero() ? Tono::Verde : Tono::Ninguno;
 }
 
 EstadoCuentaTercero::Estado EstadoCuentaTercero::CargarEstadoCuenta(int idTercero)
@@ -72,12 +71,12 @@ EstadoCuentaTercero::Estado EstadoCuentaTercero::CargarEstadoCuenta(int idTercer
     const Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
     for (const QVariantList& f : rs.Filas()) {
         const double v = ValorNumerico(f.at(4));
-        e.saldo += v;
+        e.saldo += Dinero::DeCampo(f.at(4));
         e.entradas << qRound64(ValorNumerico(f.at(0)));
         e.filas << QStringList{f.at(0).isNull() ? QString() : f.at(0).toString(), f.at(1).isNull() ? QString() : f.at(1).toString(),
                                estado_cuenta_tercero::fecha(f.at(2)), f.at(3).isNull() ? QString() : f.at(3).toString(), TextoValor(v)};
     }
-    e.saldo = LibroCuentas::RedondearFacturacion(e.saldo);
+    e.saldo = e.saldo.Redondeado();
     e.etiqueta = EtiquetaSaldo(e.saldo);
     e.fondo = TonoSaldo(e.saldo);
     e.filas << QStringList{QString(), QString(), QStringLiteral("--"), e.etiqueta, TextoMoneda(e.saldo)};
@@ -96,15 +95,15 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     const QVector<QVariantList>& filas = rs->Filas();
     // From the latest entry back: one run per settlement day, each closed by its total.
     Tono tono = Tono::Verde;
-    double subtotal = 0;
+    Dinero subtotal;
     QDate grupo;   // the settlement day of the run; none for entries without one
     bool abierto = false;
     auto cerrar = [&] {
         const QString dia = grupo.isValid() ? TextoFechaDia(grupo) : QString();
-        u.filas << FilaPago{{dia.left(5), QStringLiteral("Valor Total  "), FormatoValor(subtotal, QStringLiteral("###,###,###")), dia},
+        u.filas << FilaPago{{dia.left(5), QStringLiteral("Valor Total  "), FormatoValor(subtotal.Valor(), QStringLiteral("###,###,###")), dia},
                             Tono::Ninguno, true};
         tono = tono == Tono::Verde ? Tono::Gris : Tono::Verde;
-        subtotal = 0;
+        subtotal = {};
     };
     for (int i = int(filas.size()) - 1; i >= 0; --i) {
         const QVariantList& f = filas[i];
@@ -114,14 +113,11 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
             cerrar();
         grupo = pago;
         abierto = true;
-        // As shown: to the cent, never a negative zero.
-        double v = RedondearPar(ValorNumerico(f.at(2)), 2);
-        if (v == 0)
-            v = 0;
+        const Dinero v = Dinero::DeCampo(f.at(2));
         subtotal += v;
         const auto dia = FechaDeValor(f.at(0));
         const QString fechaDia = dia ? TextoFechaDia(*dia) : QString();
-        u.filas << FilaPago{{fechaDia.left(5), f.at(1).toString(), FormatoValor(v, QStringLiteral("###,###,###")),
+        u.filas << FilaPago{{fechaDia.left(5), f.at(1).toString(), FormatoValor(v.Valor(), QStringLiteral("###,###,###")),
                              diaPago ? TextoFechaDia(*diaPago) : QString()},
                             tono, false};
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -15,22 +17,22 @@ enum class Tono { Ninguno, Verde, Rojo, Gris, Amarillo };
 // An amount as the lists show it: grouped, with the billing decimals ("-1.250.000").
 QString TextoValor(double valor);
 // The same with "$" after the sign ("-$1.250.000").
-QString TextoMoneda(double valor);
+QString TextoMoneda(Dinero valor);
 
 struct Estado {
     QStringList titulos;            // idcomanda, idempleado, fecha, concepto, valor
     QVector<int> anchos;            // twips; the two ids are 0: kept, not shown
     QVector<QStringList> filas;     // one per pending entry, then the balance row
     QVector<qlonglong> entradas;    // the entries listed, in their order
-    double saldo = 0;               // sum of the listed values: above 0 the party owes the business
+    Dinero saldo;                   // sum of the listed values: above 0 the party owes the business
     QString etiqueta;               // "Valor a Pagar es ", "Valor a Cobrar  es " or ""
     Tono fondo = Tono::Ninguno;
 };
 // Every pending entry of the party, oldest first, and the balance row.
 Estado CargarEstadoCuenta(int idTercero);
 // The label and tint of a balance.
-QString EtiquetaSaldo(double saldo);
-Tono TonoSaldo(double saldo);
+QString EtiquetaSaldo(Dinero saldo);
+Tono TonoSaldo(Dinero saldo);
 
 struct FilaPago {
     QStringList celdas;   // Fecha, Concepto, Valor, Fecha Pago

@@ -1,4 +1,5 @@
 #include "parties/LibroCuentas.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 
@@ -18,8 +19,8 @@ QString LibroCuentas::FechaIso(const QString& texto)
 QString LibroCuentas::Moneda(double valor)
 {
     // The sign before the symbol, as a cashier reads it: "-$4.000,00".
-    const double r = RedondearPar(valor, 2);
-    return (r < 0 ? QStringLiteral("-") : QString()) + FormatoMonedaSimbolo(std::abs(r), 2);
+    const Dinero r = Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar);
+    return (r.EsNegativo() ? QStringLiteral("-") : QString()) + r.Abs().TextoSimbolo(2);
 }
 
 QString LibroCuentas::Patron(double valor)
@@ -28,14 +29,3 @@ QString LibroCuentas::Patron(double valor)
     return entero == 0 ? QString() : FormatoDecimales(entero, 0);
 }
 
-int LibroCuentas::DecimalesFacturacion()
-{
-    return FacturacionDecimales ? 2 : 0;
-}
-
-double LibroCuentas::RedondearFacturacion(double valor)
-{
-    // No negative zero: the lists test the sign.
-    const double r = RedondearPar(valor, DecimalesFacturacion());
-    return r == 0 ? 0.0 : r;
-}

@@ -15,7 +15,4 @@ QString FechaIso(const QString& texto);
 QString Moneda(double valor);
 // Whole grouped number of a "###,###,###" pattern: zero is an empty text.
 QString Patron(double valor);
-// Decimals of the billing ("Facturacion Decimales") and an amount rounded to them.
-int DecimalesFacturacion();
-double RedondearFacturacion(double valor);
 }

@@ -50,7 +50,7 @@ void PagoCuentaTercero::Cargar(int idTercero, const QDate& fechaLimite)
 void PagoCuentaTercero::CargarCuentaTercero(const QDate& fechaLimite)
 {
     m_fecha = fechaLimite;
-    m_saldo = 0;
+    m_saldo = {};
     m_filas.clear();
     m_entradas.clear();
     // An invalid date would list every entry: none is listed instead.
@@ -62,13 +62,13 @@ void PagoCuentaTercero::CargarCuentaTercero(const QDate& fechaLimite)
     const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     for (const QVariantList& r : rs.Filas()) {
         const double v = ValorNumerico(r.at(4));
-        m_saldo += v;
+        m_saldo += Dinero::DeCampo(r.at(4));
         m_entradas << qRound64(ValorNumerico(r.at(0)));
         const auto f = FechaDeValor(r.at(2));
         m_filas << QStringList{texto(r.at(0)), texto(r.at(1)), f ? TextoFechaDia(*f) : QString(), texto(r.at(3)),
                                EstadoCuentaTercero::TextoValor(v), texto(r.at(5)), texto(r.at(6)), QString()};
     }
-    m_saldo = LibroCuentas::RedondearFacturacion(m_saldo);
+    m_saldo = m_saldo.Redondeado();
 }
 
 QString PagoCuentaTercero::Caption() const
@@ -78,9 +78,9 @@ QString PagoCuentaTercero::Caption() const
 
 QString PagoCuentaTercero::EtiquetaTotal() const
 {
-    if (m_saldo > 0)
+    if (m_saldo > Dinero())
         return QStringLiteral("Por Cobrar ") + EstadoCuentaTercero::TextoMoneda(m_saldo);
-    if (m_saldo < 0)
+    if (m_saldo.EsNegativo())
         return QStringLiteral("Por Pagar ") + EstadoCuentaTercero::TextoMoneda(m_saldo);
     return {};
 }

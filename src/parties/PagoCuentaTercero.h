@@ -1,5 +1,6 @@
 #pragma once
 #include "parties/EstadoCuentaTercero.h"
+#include "data/Dinero.h"
 
 #include <QDate>
 #include <QString>
@@ -30,7 +31,7 @@ public:
     int idTercero() const { return m_id; }
     const QString& nombre() const { return m_nombre; }
     QDate fechaListada() const { return m_fecha; }
-    double saldo() const { return m_saldo; }
+    Dinero saldo() const { return m_saldo; }
     const QVector<QStringList>& filas() const { return m_filas; }
     const QVector<qlonglong>& entradas() const { return m_entradas; }
     // "Poveedor --> " and the name.
@@ -51,7 +52,7 @@ private:
     int m_id = 0;
     QString m_nombre;
     QDate m_fecha;
-    double m_saldo = 0;
+    Dinero m_saldo;
     QVector<QStringList> m_filas;
     QVector<qlonglong> m_entradas;
 };

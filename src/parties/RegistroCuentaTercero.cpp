@@ -1,4 +1,5 @@
 #include "parties/RegistroCuentaTercero.h"
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "parties/DAO_CxPg.h"
@@ -121,7 +122,7 @@ RegistroCuentaTercero::Resultado RegistroCuentaTercero::Grabar(const QString& va
         MsgInformacion(QStringLiteral("No puede hacer registros a su misma cuenta"));
         return r;
     }
-    if (LibroCuentas::RedondearFacturacion(*valor) <= 0) {
+    if (Dinero::DeValor(*valor) <= Dinero()) {
         MsgInformacion(QStringLiteral("Debe Agregar un valor de registro"));
         r.focoValor = true;
         return r;
@@ -131,7 +132,7 @@ RegistroCuentaTercero::Resultado RegistroCuentaTercero::Grabar(const QString& va
         return r;
     }
     const double firmado = m_lado == Lado::Credito ? -*valor : *valor;
-    if (LibroCuentas::RedondearFacturacion(-firmado - m_estado.saldo) != 0)
+    if (-Dinero::DeValor(firmado) != m_estado.saldo)
         return validarConcepto(*valor, concepto);
     const bool conservar = MsgPregunta(QStringLiteral("       El Saldo de este tercero sera CERO despues de esta accion       \n"
                                                       "       Oprima Si  y conservara  todos los registros  historicos? \n"

@@ -1,4 +1,5 @@
 #include "payment/CreditosVentas.h"
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
@@ -15,7 +16,7 @@ namespace creditos_ventas {
 
 QString valor(double v)
 {
-    return FormatoDecimales(LibroCuentas::RedondearFacturacion(v), LibroCuentas::DecimalesFacturacion());
+    return Dinero::DeValor(v).Texto();
 }
 
 } // namespace creditos_ventas

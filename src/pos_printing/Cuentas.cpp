@@ -1,4 +1,5 @@
 #include "pos_printing/Cuentas.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 
@@ -380,7 +381,7 @@ DocumentoPos Reserva(const DatosReserva& r, const ContextoImpresion& c)
     const double abono = ValorNumerico(r.abono);
     if (abono > 0) {
         d.Tamano(17);
-        d.Fila(QStringLiteral("Abono: ") + FormatoMonedaSimbolo(abono, FacturacionDecimales ? 2 : 0));
+        d.Fila(QStringLiteral("Abono: ") + Dinero::DeValor(abono).TextoSimbolo());
         d.Fila(cuentas_pos::valor(r.especie));
         d.Tamano(14);
         d.Fila(puntos);

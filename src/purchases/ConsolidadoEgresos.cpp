@@ -1,4 +1,5 @@
 #include "purchases/ConsolidadoEgresos.h"
+#include "data/Dinero.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -217,7 +218,7 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
             f.DelLibro = o.origen == QLatin1String("CXPG");
             f.Clave = o.clave.isNull() ? 0 : qlonglong(ValorNumerico(o.clave));
             const bool imprimible = (b == 4 || b == 5) && (deLaCaja || o.origen == QLatin1String("CXPG"));
-            f.Celdas = {TextoNumero(o.cantidad), o.nombre, b == 1 ? FormatoDecimales(o.valor, FacturacionDecimales ? 2 : 0) : ceg::miles(o.valor),
+            f.Celdas = {TextoNumero(o.cantidad), o.nombre, b == 1 ? Dinero::DeValor(o.valor).Texto() : ceg::miles(o.valor),
                         o.hora, o.detalle, o.especie, o.clave.isNull() ? QString() : o.clave.toString(), QString::number(bloque.cpg), o.mesero,
                         o.factura, imprimible ? QStringLiteral("Imprimir") : QString()};
             if (b == 1) {

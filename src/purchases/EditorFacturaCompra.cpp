@@ -1,4 +1,5 @@
 #include "purchases/EditorFacturaCompra.h"
+#include "data/Dinero.h"
 #include "data/FormatoValor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -6,11 +7,6 @@
 #include <algorithm>
 
 namespace editor_factura_compra {
-
-int decimales()
-{
-    return FacturacionDecimales ? 2 : 0;
-}
 
 bool es(const QString& a, const char* b)
 {
@@ -128,7 +124,7 @@ EditorFacturaCompra::Paso EditorFacturaCompra::ElegirImpuesto(LineaFacturaCompra
 
 EditorFacturaCompra::Paso EditorFacturaCompra::AceptarNumero(LineaFacturaCompra& l, int columna, const QString& texto, bool comun)
 {
-    const int dec = efc::decimales();
+    const int dec = Dinero::Decimales();
     const auto v = efc::tecleado(texto);
     switch (columna) {
     case Cantidad:

@@ -1,4 +1,5 @@
 #include "purchases/FacturaCompra.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
@@ -18,7 +19,7 @@ double numero(const QString& texto)
 
 qint64 FacturaCompra::Centavos(double valor)
 {
-    return std::llround(RedondearPar(valor, 2) * 100);
+    return Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar).Centavos();
 }
 
 double FacturaCompra::ValorImpuesto(const QString& vrImp)

@@ -56,10 +56,10 @@ std::pair<QString, QString> Cortar(const QString& nombre, int ancho)
 struct DatosCuadre {
     QVector<RegistroComanda> recibidos;
     TotalesMedioPago descuentos, compras, proveedores, abonos;
-    double traslados = 0;
+    ::Dinero traslados;
     QVector<RegistroImpuesto> impuestos;
     bool conSaldos = false;
-    double saldoInicial = 0, saldoActual = 0;
+    ::Dinero saldoInicial, saldoActual;
 };
 
 DocumentoPos ComponerCuadre(const DatosCuadre& x)
@@ -77,39 +77,40 @@ DocumentoPos ComponerCuadre(const DatosCuadre& x)
         Regla(d);
         TituloSeccion(d, clase.toUpper());
         Regla(d);
-        double total = 0;
+        ::Dinero total;
         for (; i < x.recibidos.size() && x.recibidos[i].NombreProducto == clase; ++i) {
-            LineaMonto(d, clase + QLatin1Char(' ') + x.recibidos[i].Detalle, Dinero(x.recibidos[i].Valor));
-            total += x.recibidos[i].Valor;
+            const ::Dinero v = ::Dinero::DeCampo(x.recibidos[i].Valor);
+            LineaMonto(d, clase + QLatin1Char(' ') + x.recibidos[i].Detalle, Monto(v));
+            total += v;
         }
         Regla(d);
-        LineaMonto(d, QStringLiteral("TOTAL ") + clase.toUpper(), Dinero(total));
+        LineaMonto(d, QStringLiteral("TOTAL ") + clase.toUpper(), Monto(total));
         d.Vacia();
     }
-    LineaMonto(d, QStringLiteral("Traslados"), Dinero(x.traslados));
-    LineaMonto(d, QStringLiteral("Compras Gastos Efectivo"), Dinero(x.compras.Efectivo));
-    LineaMonto(d, QStringLiteral("Compras Gastos Tarjeta"), Dinero(x.compras.Tarjeta));
-    LineaMonto(d, QStringLiteral("Compras Gastos Credito"), Dinero(x.compras.Credito));
-    LineaMonto(d, QStringLiteral("Descuentos Efectivo"), Dinero(x.descuentos.Efectivo));
-    LineaMonto(d, QStringLiteral("Descuentos Tarjeta"), Dinero(x.descuentos.Tarjeta));
+    LineaMonto(d, QStringLiteral("Traslados"), Monto(x.traslados));
+    LineaMonto(d, QStringLiteral("Compras Gastos Efectivo"), Monto(x.compras.Efectivo));
+    LineaMonto(d, QStringLiteral("Compras Gastos Tarjeta"), Monto(x.compras.Tarjeta));
+    LineaMonto(d, QStringLiteral("Compras Gastos Credito"), Monto(x.compras.Credito));
+    LineaMonto(d, QStringLiteral("Descuentos Efectivo"), Monto(x.descuentos.Efectivo));
+    LineaMonto(d, QStringLiteral("Descuentos Tarjeta"), Monto(x.descuentos.Tarjeta));
     // Paid to suppliers apart from what parties brought in (a prepaid top-up is no supplier).
-    LineaMonto(d, QStringLiteral("Proveedores Efectivo"), Dinero(x.proveedores.Efectivo));
-    LineaMonto(d, QStringLiteral("Proveedores Tarjeta"), Dinero(x.proveedores.Tarjeta));
-    if (x.abonos.Efectivo != 0 || x.abonos.Tarjeta != 0) {
-        LineaMonto(d, QStringLiteral("Abonos Terceros Efectivo"), Dinero(x.abonos.Efectivo));
-        LineaMonto(d, QStringLiteral("Abonos Terceros Tarjeta"), Dinero(x.abonos.Tarjeta));
+    LineaMonto(d, QStringLiteral("Proveedores Efectivo"), Monto(x.proveedores.Efectivo));
+    LineaMonto(d, QStringLiteral("Proveedores Tarjeta"), Monto(x.proveedores.Tarjeta));
+    if (!x.abonos.Efectivo.EsCero() || !x.abonos.Tarjeta.EsCero()) {
+        LineaMonto(d, QStringLiteral("Abonos Terceros Efectivo"), Monto(x.abonos.Efectivo));
+        LineaMonto(d, QStringLiteral("Abonos Terceros Tarjeta"), Monto(x.abonos.Tarjeta));
     }
     d.Vacia();
     if (Comun())
         for (const RegistroImpuesto& i : x.impuestos) {
-            LineaMonto(d, QStringLiteral("Base ") + i.Impuesto, Dinero(i.Base));
-            LineaMonto(d, i.Impuesto, Dinero(i.Iva));
+            LineaMonto(d, QStringLiteral("Base ") + i.Impuesto, Monto(i.Base));
+            LineaMonto(d, i.Impuesto, Monto(i.Iva));
         }
     d.Vacia();
     if (x.conSaldos) {
         d.Fila({ADerecha(QString(14, QLatin1Char('=')), 40)});
-        LineaMonto(d, QStringLiteral("SALDO INICIAL"), Dinero(x.saldoInicial));
-        LineaMonto(d, QStringLiteral("SALDO ACTUAL"), Dinero(x.saldoActual));
+        LineaMonto(d, QStringLiteral("SALDO INICIAL"), Monto(x.saldoInicial));
+        LineaMonto(d, QStringLiteral("SALDO ACTUAL"), Monto(x.saldoActual));
         d.Vacia();
     }
     DisenoPos::InfoPelmar(d);
@@ -280,11 +281,11 @@ DocumentoPos InformesCierre::DocumentoCuadreCaja()
     x.compras = cyg.totalComprasGastos();
     x.proveedores = cyg.totalAbonosTerceros(false);
     x.abonos = cyg.totalAbonosTerceros(true);
-    x.traslados = cyg.totalTraslados({});
+    x.traslados = ::Dinero::DeCampo(cyg.totalTraslados({}));
     if (Comun())
         x.impuestos = comandas.getImpuestosVentas();
     x.conSaldos = true;
-    x.saldoInicial = comandas.saldoInicial();
+    x.saldoInicial = ::Dinero::DeCampo(comandas.saldoInicial());
     x.saldoActual = Dao_Caja().saldoActual();
     return ComponerCuadre(x);
 }
@@ -695,31 +696,35 @@ DocumentoPos InformesCierre::DocumentoCierreParcial(const QString& hora, double 
     DAO_ComanCyG cyg;
     QVector<RegistroComanda> ventas = comandas.getVentasProductos();
     QVector<RegistroComanCyG> compras = cyg.getListaComprasGastos(hora);
-    const double saldoInicial = comandas.saldoInicial();
-    const double ventasEfectivo = comandas.totalEfectivo(hora);
-    const double ventasTarjeta = comandas.totalTarjeta(hora);
-    const double porFacturar = comandas.VentasPorFacturar();
+    // Each figure is a sum of stored amounts: to the centavo once, then added exactly.
+    const auto centavos = [](double v) { return ::Dinero::DeCampo(v); };
+    const ::Dinero saldoInicial = centavos(comandas.saldoInicial());
+    const ::Dinero ventasEfectivo = centavos(comandas.totalEfectivo(hora));
+    const ::Dinero ventasTarjeta = centavos(comandas.totalTarjeta(hora));
+    const ::Dinero porFacturar = centavos(comandas.VentasPorFacturar());
     const TotalPropinas propinas = comandas.totalPropinas(hora);
-    const double comprasEfectivo = cyg.totalEfectivo(hora);
+    const ::Dinero propinasEfectivo = centavos(propinas.Efectivo);
+    const ::Dinero comprasEfectivo = centavos(cyg.totalEfectivo(hora));
     // The card and the credit purchases each as they are, not all purchases less the cash ones.
-    const double comprasTarjeta = cyg.totalTarjeta(hora);
-    const double comprasCredito = cyg.totalComprasGastos().Credito;
-    const double traslados = cyg.totalTraslados(hora);
+    const ::Dinero comprasTarjeta = centavos(cyg.totalTarjeta(hora));
+    const ::Dinero comprasCredito = cyg.totalComprasGastos().Credito;
+    const ::Dinero traslados = centavos(cyg.totalTraslados(hora));
     const TotalesMedioPago proveedores = cyg.totalPagoProveedores({});
-    const double saldoActual = ventasEfectivo + saldoInicial - comprasEfectivo + traslados + proveedores.Efectivo + propinas.Efectivo;
+    const ::Dinero saldoActual = ventasEfectivo + saldoInicial - comprasEfectivo + traslados + proveedores.Efectivo + propinasEfectivo;
+    const ::Dinero registrado = centavos(monto);
 
-    const auto monedaFija = [](double x) { return FormatoMoneda(x, true); };
+    const auto monedaFija = [](::Dinero x) { return x.Texto(2); };
     DocumentoPos d;
     const QDateTime ahora = ContextoImpresion::Actual(false).ahora;
     d.Fila({ItemPos{QStringLiteral("               Cierre Parcial ") + ahora.time().toString(QStringLiteral("HH:mm:ss")), 1},
             ItemPos{QStringLiteral("Fecha ") + ahora.date().toString(QStringLiteral("dd/MM/yyyy")), 22}});
     Regla(d);
     const auto lineas = [&](const auto& lista, const QString& etiqueta) {
-        double total = 0;
+        ::Dinero total;
         for (int i = 1; i < lista.size(); ++i) {
             d.Fila({ItemPos{Numero(lista[i].Cantidad) + QLatin1Char(' ') + lista[i].NombreProducto.left(15), 1},
                     ItemPos{DisenoPos::Entero(lista[i].Valor), 32}});
-            total += lista[i].Valor;
+            total += centavos(lista[i].Valor);
         }
         d.Vacia();
         LineaMonto(d, etiqueta, monedaFija(total));
@@ -733,8 +738,8 @@ DocumentoPos InformesCierre::DocumentoCierreParcial(const QString& hora, double 
     LineaMonto(d, QStringLiteral("Ventas Efectivo"), monedaFija(ventasEfectivo));
     LineaMonto(d, QStringLiteral("Ventas Tarjeta"), monedaFija(ventasTarjeta));
     LineaMonto(d, QStringLiteral("Ventas por Facturar"), monedaFija(porFacturar));
-    LineaMonto(d, QStringLiteral("Propina Efectivo"), monedaFija(propinas.Efectivo));
-    LineaMonto(d, QStringLiteral("Propina Tarjeta"), monedaFija(propinas.Tarjeta));
+    LineaMonto(d, QStringLiteral("Propina Efectivo"), monedaFija(propinasEfectivo));
+    LineaMonto(d, QStringLiteral("Propina Tarjeta"), monedaFija(centavos(propinas.Tarjeta)));
     d.Vacia();
     LineaMonto(d, QStringLiteral("Total Compras Efectivo"), monedaFija(comprasEfectivo));
     LineaMonto(d, QStringLiteral("Total Compras Tarjeta"), monedaFija(comprasTarjeta));
@@ -746,9 +751,9 @@ DocumentoPos InformesCierre::DocumentoCierreParcial(const QString& hora, double 
     LineaMonto(d, QStringLiteral("Pago Proveedores Tarjeta"), monedaFija(proveedores.Tarjeta));
     d.Vacia();
     LineaMonto(d, QStringLiteral("Saldo Actual"), monedaFija(saldoActual));
-    if (monto > 0) {
-        LineaMonto(d, QStringLiteral("Saldo Registrado"), monedaFija(monto));
-        LineaMonto(d, QStringLiteral("Diferencia"), monedaFija(monto - saldoActual));
+    if (registrado > ::Dinero()) {
+        LineaMonto(d, QStringLiteral("Saldo Registrado"), monedaFija(registrado));
+        LineaMonto(d, QStringLiteral("Diferencia"), monedaFija(registrado - saldoActual));
     }
     d.Fila(QString(45, QLatin1Char('.')) + QLatin1Char(' '));
     d.Vacia();

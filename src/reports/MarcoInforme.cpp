@@ -1,4 +1,5 @@
 #include "reports/MarcoInforme.h"
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
@@ -15,12 +16,17 @@ namespace MarcoInforme {
 
 QString Cifra(double x)
 {
-    return FormatoDecimales(RedondearPar(x, FacturacionDecimales ? 2 : 0), FacturacionDecimales ? 2 : 0);
+    return ::Dinero::DeValor(x).Texto();
 }
 
-QString Dinero(double x)
+QString Monto(double x)
 {
-    return FormatoMoneda(x, FacturacionDecimales);
+    return ::Dinero::DeValor(x).Texto();
+}
+
+QString Monto(::Dinero x)
+{
+    return x.Texto();
 }
 
 QString Cantidad(double x)

@@ -1,6 +1,7 @@
 #pragma once
 // What every printed report shares: the amount formats, the right-aligned amount lines, the
 // section titles, and the job that sends a composed report to the invoice printer.
+#include "data/Dinero.h"
 #include "pos_printing/DocumentoPos.h"
 #include "reports/HojaInforme.h"
 
@@ -21,7 +22,8 @@ namespace MarcoInforme {
 // A number with 2 decimals when "Facturacion Decimales" is on, else none.
 QString Cifra(double x);
 // A money amount, decimals as Cifra.
-QString Dinero(double x);
+QString Monto(double x);
+QString Monto(::Dinero x);
 // A quantity with the decimals it has, grouped (1.5 prints "1,5", 1200 "1.200").
 QString Cantidad(double x);
 // A number as a print statement writes it, with the blank for its sign and one after.

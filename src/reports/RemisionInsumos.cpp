@@ -60,12 +60,12 @@ DocumentoPos RemisionInsumos::Documento(int numero, const RegistroTercero& terce
     for (const RegistroMovimiento& m : lineas) {
         const double costo = std::abs(m.Costo);
         total += costo;
-        d.Fila({ItemPos{Numero(m.Codigo.toDouble()), 1}, ADerecha(Dinero(costo), 40)});
+        d.Fila({ItemPos{Numero(m.Codigo.toDouble()), 1}, ADerecha(Monto(costo), 40)});
         // Quantities keep the decimals they have (1.5 prints 1,5).
         d.Fila({ItemPos{m.Nombre, 1}, ADerecha(Cantidad(std::abs(m.Cantidad)), 30), ADerecha(m.Unidad, 40)});
     }
     Regla(d);
-    LineaMonto(d, QStringLiteral("TOTAL"), Dinero(total));
+    LineaMonto(d, QStringLiteral("TOTAL"), Monto(total));
     Vacias(d, 5);
     d.Fila(QString(36, QLatin1Char('_')));
     d.Fila(QStringLiteral("ACEPTADA POR"));

@@ -1,4 +1,5 @@
 #include "data/DAO_Comunicaciones.h"
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/NumeroEntrada.h"
 #include "data/Transaccion.h"
@@ -222,7 +223,7 @@ void DAO_Reservas::consumirAbono(int idReserva, int idFactura)
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA, Valor, Nombre, IdEmpleado") + FiltroEntradas
                                         + QStringLiteral(" AND Estado = 'Pendiente' ORDER BY IDCOMANDA"),
                                     entradas(idReserva));
-    double total = 0;
+    Dinero total;
     QString mesero;
     for (; !rs.Eof(); rs.MoveNext()) {
         const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
@@ -232,7 +233,7 @@ void DAO_Reservas::consumirAbono(int idReserva, int idFactura)
                                {FechaTrabajoTexto(), id}) == 0)
             continue;
         encolar(QStringLiteral("CXPG"), id, CodigoCxPg, QStringLiteral("A"));
-        total += rs.Doble(QStringLiteral("Valor"));
+        total += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         if (mesero.isEmpty())
             mesero = rs.Texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + rs.Texto(QStringLiteral("IdEmpleado"));
     }
@@ -244,7 +245,7 @@ void DAO_Reservas::consumirAbono(int idReserva, int idFactura)
         QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Detalle, Especie, Estado, "
                        "IdFactura, Concepto, usuario) VALUES ('88', 'Pago Proveedores', 1, ?, ?, ?, ?, ?, 'Tarjeta', 'Cancelado', ?, "
                        "'Pago Proveedores', ?)"),
-        {RedondearPar(total, 2), FechaTrabajoTexto(), Ahora(), mesero, QString::number(idFactura), QString::number(idReserva),
+        {total.Campo(), FechaTrabajoTexto(), Ahora(), mesero, QString::number(idFactura), QString::number(idReserva),
          UsuarioActual().Nombre()});
     encolar(QStringLiteral("COMANCYG"), cierre, CodigoComanCyG, QStringLiteral("A"));
 }

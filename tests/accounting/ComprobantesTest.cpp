@@ -105,6 +105,48 @@ TEST(Comprobantes, CadaDocumentoMueveSusCuentas)
         EXPECT_EQ(vista(c.asientos), c.filas) << c.nombre;
 }
 
+// Lines whose taxes, kept at four decimals, round each to a centavo more (or less) than their
+// sum does: the voucher still balances to the centavo.
+TEST(Comprobantes, CadaComprobanteCuadraAlCentavo)
+{
+    RegistroFactura venta;
+    venta.Lineas.resize(1);
+    for (const char* nombre : {"CAFE", "TINTO", "AROMATICA"}) {
+        RegistroComanda l;
+        l.NombreProducto = QString::fromLatin1(nombre);
+        l.Valor = 1000.33;
+        l.ImpVr = 159.7183;   // three of them: 479,1549, a centavo less than three 159,72
+        venta.Lineas << l;
+    }
+    venta.Propina = 300.01;
+    venta.Impuestos = {impuestoDe("IVA 19%", 479.1549)};
+    venta.Pagos = {pagoDe("ventas Efectivo", 3000.99), pagoDe("propinas Tarjeta Visa", 300.01)};
+
+    RegistroFacturaCompra compra;
+    for (double base : {33.6134, 33.6134, 32.7731}) {   // 40, 40 and 39 paid, taxes of 19,0001
+        RegistroComanCyG c;
+        c.NombreProducto = QStringLiteral("SAL");
+        c.Base = base;
+        compra.Lineas << c;
+    }
+    compra.Impuestos = {impuestoDe("IVA 19%", 19.0001, 3)};
+    compra.Pagos = {pagoDe("Efectivo", 119)};
+
+    struct Caso { const char* nombre; QVector<Asiento> asientos; qint64 centavos; } casos[] = {
+        {"venta", Comprobantes::ComprobanteVenta(venta), 330100},
+        {"compra", Comprobantes::ComprobanteCompra(compra), 11900},
+    };
+    for (const auto& c : casos) {
+        Dinero debitos, creditos;
+        for (const Asiento& a : c.asientos) {
+            debitos += a.debito;
+            creditos += a.credito;
+        }
+        EXPECT_EQ(debitos.Centavos(), c.centavos) << c.nombre;
+        EXPECT_EQ(creditos.Centavos(), c.centavos) << c.nombre;
+    }
+}
+
 namespace {
 class Vouchers : public PruebaContable {
 protected:

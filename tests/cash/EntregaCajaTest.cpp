@@ -54,7 +54,7 @@ TEST_P(PruebaEntrega, ElEstadoDeCuentaPoneCadaCifraYLaDiferencia)
     salida(QStringLiteral("Pago Proveedores"), QStringLiteral("Pago Proveedores"), QStringLiteral("Tarjeta"), -6000);
 
     EmailEntregaCaja = true;
-    DAO_EntrEfectivo().registrarEntregaTotal(90000, QStringLiteral("PEDRO CAJERO"), QStringLiteral("  faltó cambio  "));
+    DAO_EntrEfectivo().registrarEntregaTotal(Dinero::DePesos(90000), QStringLiteral("PEDRO CAJERO"), QStringLiteral("  faltó cambio  "));
 
     // Expected cash: 57,000 + 100,000 - 8,000 - 11,000 - 50,000 + 5,000 = 93,000.
     const QMap<QString, double> m = estado();
@@ -126,9 +126,9 @@ TEST_P(PruebaEntrega, UnaLineaDeConteoGuardaCantidadYValorEnterosORechazaLoDemas
         }
     }
     EXPECT_EQ(salientes(18), 3);
-    EXPECT_DOUBLE_EQ(dao.saldoEntrega(), 0);
+    EXPECT_EQ(dao.saldoEntrega(), Dinero());
     EXPECT_EQ(dao.UltimaHora(), QStringLiteral("00:00:00"));
-    EXPECT_DOUBLE_EQ(dao.saldoHora(QStringLiteral("10:00.00")), 100000);
+    EXPECT_EQ(dao.saldoHora(QStringLiteral("10:00.00")), Dinero::DePesos(100000));
 }
 
 TEST(ConteoEfectivo, OrdenaReemplazaYRechazaCantidadesMalas)
@@ -141,13 +141,13 @@ TEST(ConteoEfectivo, OrdenaReemplazaYRechazaCantidadesMalas)
     EXPECT_EQ(c.Lineas()[0].Denominacion, 50000);
     EXPECT_EQ(c.Lineas()[1].Denominacion, 1000);
     EXPECT_EQ(c.Lineas()[2].Denominacion, 500);
-    EXPECT_DOUBLE_EQ(c.Total(), 155500);
+    EXPECT_EQ(c.Total(), Dinero::DePesos(155500));
     EXPECT_TRUE(c.Agregar(0, QStringLiteral("4")));
-    EXPECT_DOUBLE_EQ(c.Total(), 205500);
+    EXPECT_EQ(c.Total(), Dinero::DePesos(205500));
     EXPECT_FALSE(c.Agregar(9, QStringLiteral("  ")));
     EXPECT_EQ(c.Lineas().last().Cantidad, QStringLiteral("0"));
     EXPECT_FALSE(c.Agregar(8, QStringLiteral("2")));
-    EXPECT_DOUBLE_EQ(c.Total(), 205700);
+    EXPECT_EQ(c.Total(), Dinero::DePesos(205700));
     // Notes are whole, and no till holds millions of one kind.
     for (const char* malo : {"abc", "-1", "30000000", "1e3", "2,5", "9.999.999", "10001"})
         EXPECT_THROW(c.Agregar(0, QString::fromUtf8(malo)), ErrorEntrega) << malo;
@@ -157,7 +157,7 @@ TEST(ConteoEfectivo, OrdenaReemplazaYRechazaCantidadesMalas)
         EXPECT_EQ(e.Texto(), QStringLiteral("El número de billetes o monedas debe ser un número entero. Corrija la cantidad de 100."));
     }
     EXPECT_THROW(c.Agregar(10, QStringLiteral("1")), ErrorEntrega);
-    EXPECT_DOUBLE_EQ(c.Total(), 205700);
+    EXPECT_EQ(c.Total(), Dinero::DePesos(205700));
 }
 
 TEST_P(PruebaEntrega, ElPrimerConteoDelDiaPideConfirmacionYPuedeFijarElSaldoInicial)
@@ -215,7 +215,7 @@ TEST_P(PruebaEntrega, LaEntregaPideLaClaveDeOtroCajeroOMaestro)
     // A password holding a quote is just a password.
     EXPECT_EQ(EntregaCaja().Registrar(conteo({{1, "3"}}), {}, [] { return std::optional<QString>(QStringLiteral("503o'k9")); }),
               ResultadoEntrega::Entregada);
-    EXPECT_EQ(persona.Ultimo(), EntregaCaja::TextoRegistrado(60000, QStringLiteral("MARTA DUEÑA")));
+    EXPECT_EQ(persona.Ultimo(), EntregaCaja::TextoRegistrado(Dinero::DePesos(60000), QStringLiteral("MARTA DUEÑA")));
     EXPECT_EQ(cuenta(QStringLiteral("EntrEfectivo")), antes + 17);
     EXPECT_EQ(cuenta(QStringLiteral("EntrEfectivo"), QStringLiteral("Aprueba = ?"), {QStringLiteral("MARTA DUEÑA")}), 16);
 }

@@ -136,7 +136,7 @@ protected:
     }
     bool cerrar(bool parcial = false)
     {
-        const double antes = Dao_Caja().saldoActual();
+        const double antes = Dao_Caja().saldoActual().Valor();
         const QDate dia = FechaTrabajo();
         QElapsedTimer t;
         t.start();
@@ -394,7 +394,7 @@ TEST_P(PruebaLibros, DiasAlAzarCuadran)
                          // moved since the opening (a partial close carries the cash so far into it)
                 ActualizarSaldoEntrega = true;
                 const double abre = DAO_Comandas().saldoInicial();
-                const bool movido = std::abs(Dao_Caja().saldoActual() - abre) >= 0.005;
+                const bool movido = std::abs(Dao_Caja().saldoActual().Valor() - abre) >= 0.005;
                 ConteoEfectivo c;
                 c.Agregar(entre(0, 4), QString::number(entre(1, 3)));
                 persona.respuestas = {true, true};
@@ -403,7 +403,7 @@ TEST_P(PruebaLibros, DiasAlAzarCuadran)
                     if (movido) {
                         EXPECT_DOUBLE_EQ(ahora, abre) << "the cash moved so far would count twice";
                     } else {
-                        EXPECT_DOUBLE_EQ(ahora, c.Total());
+                        EXPECT_DOUBLE_EQ(ahora, c.Total().Valor());
                     }
                     // a new opening is the drawer counted, not cash moved: the day's journal keeps
                     // only what moved

@@ -51,13 +51,13 @@ TEST_P(PanelCajaTest, FiguresOfADaySoldThroughThePaymentBalance)
     persona.mostrados.clear();
     panel.Activar();
     const FigurasCaja& f = panel.Figuras();
-    EXPECT_DOUBLE_EQ(f.Pendiente, 6000);
-    EXPECT_DOUBLE_EQ(f.EfectivoRecibido, -20000);
-    EXPECT_DOUBLE_EQ(f.TarjetaRecibido, -14000);
-    EXPECT_DOUBLE_EQ(f.PropinasEfectivo, -2000);
-    EXPECT_DOUBLE_EQ(f.Descuentos(), 2000);
+    EXPECT_EQ(f.Pendiente, Dinero::DePesos(6000));
+    EXPECT_EQ(f.EfectivoRecibido, Dinero::DePesos(-20000));
+    EXPECT_EQ(f.TarjetaRecibido, Dinero::DePesos(-14000));
+    EXPECT_EQ(f.PropinasEfectivo, Dinero::DePesos(-2000));
+    EXPECT_EQ(f.Descuentos(), Dinero::DePesos(2000));
     EXPECT_EQ(f.UltimaFactura, 2);
-    EXPECT_TRUE(f.Balanceado()) << f.LadoPagado() << " " << f.LadoVentas();
+    EXPECT_TRUE(f.Balanceado()) << f.LadoPagado().Valor() << " " << f.LadoVentas().Valor();
     EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.Ultimo().toStdString();
     EXPECT_EQ(panel.celda(PanelCaja::Facturas).Texto, FormatoMoneda(34000));
     EXPECT_EQ(panel.celda(PanelCaja::Ventas).Texto, FormatoMoneda(40000));
@@ -81,7 +81,7 @@ TEST_P(PanelCajaTest, RowsCountByTheirNameMeansAndState)
         double valor;
         const char* detalle1;
         const char* detalle2;
-        double FigurasCaja::*figura;
+        Dinero FigurasCaja::*figura;
         double esperado;
     } casos[] = {
         {"pending line less its discount", "Ventas", "X", "", "Pendiente", 5000, "1000", "", &FigurasCaja::Pendiente, 4000},
@@ -103,7 +103,7 @@ TEST_P(PanelCajaTest, RowsCountByTheirNameMeansAndState)
                                       "VALUES ('9', ?, 1, ?, ?, ?, ?, ?, ?)"),
                        {QString::fromUtf8(c.producto), c.valor, QString::fromUtf8(c.especie), QString::fromUtf8(c.estado),
                         QString::fromUtf8(c.concepto), QString::fromUtf8(c.detalle1), QString::fromUtf8(c.detalle2)});
-        EXPECT_DOUBLE_EQ(CalcularFiguras(false).*c.figura, c.esperado);
+        EXPECT_EQ(CalcularFiguras(false).*c.figura, Dinero::DeCampo(c.esperado));
     }
     // Persons: a number of 1 or more on a sales line.
     Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NOT NombreProducto = 'Registro de Control'"));
@@ -184,7 +184,7 @@ TEST_P(PanelCajaTest, TheAuxiliaryCashierSeesOnlyItsOwnRows)
     EXPECT_EQ(panel.celda(PanelCaja::PropinasEfectivo).Texto, FormatoMoneda(1500));
     EXPECT_EQ(panel.celda(PanelCaja::PropinasOtros).Texto, FormatoMoneda(0));     // not written
     EXPECT_EQ(panel.celda(PanelCaja::SaldoI).Texto, FormatoMoneda(100000));
-    EXPECT_DOUBLE_EQ(panel.Figuras().PagosVentas, 0);
+    EXPECT_EQ(panel.Figuras().PagosVentas, Dinero());
 }
 
 TEST_P(PanelCajaTest, ClosesAskTheirOwnQuestionAndANoLeavesThePanelUsable)

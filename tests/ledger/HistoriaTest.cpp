@@ -181,20 +181,20 @@ TEST_P(Historia, RangeTotalsByPaymentMeans)
             .hora = QStringLiteral("17:00:00"), .especie = QStringLiteral("Tarjeta")});
     const QDate d(2024, 3, 9);
     const TotalesMedioPago compras = dao.totalComprasGastosFechas(d, d);
-    EXPECT_DOUBLE_EQ(compras.Efectivo, 13000);
-    EXPECT_DOUBLE_EQ(compras.Credito, 5000);
-    EXPECT_DOUBLE_EQ(compras.Tarjeta, 0);
+    EXPECT_EQ(compras.Efectivo, Dinero::DePesos(13000));
+    EXPECT_EQ(compras.Credito, Dinero::DePesos(5000));
+    EXPECT_EQ(compras.Tarjeta, Dinero::DePesos(0));
     const TotalesMedioPago descuentos = dao.totalDescuentosVentasFechas(d, d);
-    EXPECT_DOUBLE_EQ(descuentos.Tarjeta, 2000);
-    EXPECT_DOUBLE_EQ(descuentos.Efectivo, 700);   // the discount of invoice "0" is no sale's
+    EXPECT_EQ(descuentos.Tarjeta, Dinero::DePesos(2000));
+    EXPECT_EQ(descuentos.Efectivo, Dinero::DePesos(700));   // the discount of invoice "0" is no sale's
     struct Caso { const char* hora; double efectivo, tarjeta; };
     const Caso casos[] = {{"", -4000, -1000}, {"00:00:00", -4000, -1000}, {"18:00:00", -4000, 0}, {"02:00:00", 0, 0}, {"16:00:00", -4000, -1000}};
     for (const Caso& c : casos) {
         const TotalesMedioPago t = dao.totalPagoProveedoresFechas(d, d, QString::fromLatin1(c.hora));
-        EXPECT_DOUBLE_EQ(t.Efectivo, c.efectivo) << c.hora;
-        EXPECT_DOUBLE_EQ(t.Tarjeta, c.tarjeta) << c.hora;
+        EXPECT_EQ(t.Efectivo, Dinero::DeCampo(c.efectivo)) << c.hora;
+        EXPECT_EQ(t.Tarjeta, Dinero::DeCampo(c.tarjeta)) << c.hora;
     }
-    EXPECT_DOUBLE_EQ(dao.totalComprasGastosFechas(d.addDays(1), d).Efectivo, 0);
+    EXPECT_EQ(dao.totalComprasGastosFechas(d.addDays(1), d).Efectivo, Dinero::DePesos(0));
 }
 
 TEST_P(Historia, WhatWasReceivedAndWhenAndWhere)

@@ -67,7 +67,7 @@ TEST_P(Consultas, TheOpenDaysFiguresCountEveryMinute)
     const QVector<RegistroComanda> recibido = dao.getValoresRecibidos();
     ASSERT_EQ(recibido.size(), 4);
     EXPECT_EQ(recibido[0].NombreProducto, QStringLiteral("ventas"));
-    EXPECT_DOUBLE_EQ(Dao_Caja().saldoActual(), 100000 + 28000 + 1500.5);
+    EXPECT_DOUBLE_EQ(Dao_Caja().saldoActual().Valor(), 100000 + 28000 + 1500.5);
 
     const QVector<RegistroComanda> productos = dao.getVentasProductos();
     ASSERT_EQ(productos.size(), 4);

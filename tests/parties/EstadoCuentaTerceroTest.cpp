@@ -62,7 +62,7 @@ TEST_P(EstadoCuenta, TheStatementCarriesItsBalanceRow)
     EXPECT_EQ(e.entradas, (QVector<qlonglong>{b, a}));   // oldest first
     EXPECT_EQ(e.filas[0].mid(2), (QStringList{QStringLiteral("20/02/2024"), QStringLiteral("Consumo"), QStringLiteral("40.000")}));
     EXPECT_EQ(e.filas[1][4], QStringLiteral("-150.000"));
-    EXPECT_DOUBLE_EQ(e.saldo, -110000);
+    EXPECT_EQ(e.saldo, Dinero::DePesos(-110000));
     EXPECT_EQ(e.etiqueta, QStringLiteral("Valor a Pagar es "));
     EXPECT_EQ(e.fondo, Tono::Rojo);
     EXPECT_EQ(e.filas[2], (QStringList{QString(), QString(), QStringLiteral("--"), QStringLiteral("Valor a Pagar es "), QStringLiteral("-$110.000")}));

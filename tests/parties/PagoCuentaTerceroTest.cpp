@@ -28,7 +28,7 @@ TEST_P(PagoCuenta, TheAccountUpToItsDateWithItsBalance)
     EXPECT_EQ(p.filas()[1][2], QStringLiteral("09/03/2024"));
     EXPECT_EQ(p.filas()[1][4], QStringLiteral("-20.000"));
     EXPECT_EQ(p.filas()[1][5], QStringLiteral("LUIS"));
-    EXPECT_DOUBLE_EQ(p.saldo(), -100000);
+    EXPECT_EQ(p.saldo(), Dinero::DePesos(-100000));
     EXPECT_EQ(p.EtiquetaTotal(), QStringLiteral("Por Pagar -$100.000"));
     EXPECT_EQ(p.Tono(), EstadoCuentaTercero::Tono::Rojo);
 

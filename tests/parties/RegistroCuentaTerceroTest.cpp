@@ -114,7 +114,7 @@ TEST_P(RegistroCuenta, CashBooksItsOutflowRowAndANoteOnlyTheEntry)
 
     RegistroCuentaTercero nota;
     ASSERT_TRUE(nota.ElegirTercero(luis, QStringLiteral("LUIS MESA")));
-    EXPECT_DOUBLE_EQ(nota.estado().saldo, 40000);
+    EXPECT_EQ(nota.estado().saldo, Dinero::DePesos(40000));
     nota.ElegirLado(Lado::Debito);
     nota.ElegirMedio(Medio::Nota);
     const QString concepto = nota.ElegirConcepto(0, QStringLiteral("Llegada tarde"));

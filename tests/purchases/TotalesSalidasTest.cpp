@@ -54,16 +54,16 @@ TEST_P(TotalesSalidas, PurchaseTotalsByMeansAndWithholdings)
     EXPECT_DOUBLE_EQ(dao.totalEfectivo(QString()), 1000 - 25 + 90);
     EXPECT_DOUBLE_EQ(dao.totalTarjeta(QString()), 400);
     const TotalesMedioPago compras = dao.totalComprasGastos();
-    EXPECT_DOUBLE_EQ(compras.Efectivo, 975);
-    EXPECT_DOUBLE_EQ(compras.Tarjeta, 400);
-    EXPECT_DOUBLE_EQ(compras.Credito, 300);
+    EXPECT_EQ(compras.Efectivo, Dinero::DePesos(975));
+    EXPECT_EQ(compras.Tarjeta, Dinero::DePesos(400));
+    EXPECT_EQ(compras.Credito, Dinero::DePesos(300));
     const TotalesMedioPago descuentos = dao.totalDescuentosVentas();
-    EXPECT_DOUBLE_EQ(descuentos.Tarjeta, 500);
-    EXPECT_DOUBLE_EQ(descuentos.Efectivo, 0);   // the one of no invoice is left out
+    EXPECT_EQ(descuentos.Tarjeta, Dinero::DePesos(500));
+    EXPECT_EQ(descuentos.Efectivo, Dinero::DePesos(0));   // the one of no invoice is left out
     const TotalesMedioPago pagos = dao.totalPagoProveedores(QString());
-    EXPECT_DOUBLE_EQ(pagos.Efectivo, -800);
-    EXPECT_DOUBLE_EQ(pagos.Tarjeta, 200);
-    EXPECT_DOUBLE_EQ(dao.totalPagoProveedores(QStringLiteral("18:00:00")).Tarjeta, 0);
+    EXPECT_EQ(pagos.Efectivo, Dinero::DePesos(-800));
+    EXPECT_EQ(pagos.Tarjeta, Dinero::DePesos(200));
+    EXPECT_EQ(dao.totalPagoProveedores(QStringLiteral("18:00:00")).Tarjeta, Dinero::DePesos(0));
     EXPECT_DOUBLE_EQ(dao.cantidadCompra(QStringLiteral("CARNE")), 2);
     EXPECT_DOUBLE_EQ(dao.cantidadCompra(QStringLiteral("NADA")), 0);
     EXPECT_TRUE(persona.mostrados.isEmpty());

@@ -1,4 +1,5 @@
 #include "cash/screens/FrmEntregaDCaja.h"
+#include "data/Dinero.h"
 #include "cash/DAO_EntrEfectivo.h"
 #include "cash/InformesCaja.h"
 #include "data/FormatoValor.h"
@@ -242,14 +243,14 @@ void FrmEntregaDCaja::mostrar()
     const auto& lineas = m_conteo.Lineas();
     MSFlexGrid1->setRowCount(int(lineas.size()));
     for (int r = 0; r < lineas.size(); ++r) {
-        const QString celdas[3] = {FormatoValor(lineas[r].Denominacion, Formato), lineas[r].Cantidad, FormatoValor(lineas[r].Valor, Formato)};
+        const QString celdas[3] = {FormatoValor(lineas[r].Denominacion, Formato), lineas[r].Cantidad, FormatoValor(lineas[r].Valor.Valor(), Formato)};
         for (int c = 0; c < 3; ++c) {
             auto* it = new QTableWidgetItem(celdas[c]);
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             MSFlexGrid1->setItem(r, c, it);
         }
     }
-    lblTotalRegistrado->setText(QStringLiteral("$ ") + FormatoValor(m_conteo.Total(), Formato));
+    lblTotalRegistrado->setText(QStringLiteral("$ ") + FormatoValor(m_conteo.Total().Valor(), Formato));
 }
 
 void FrmEntregaDCaja::terminar(ResultadoEntrega r)

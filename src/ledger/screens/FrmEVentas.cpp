@@ -1,4 +1,5 @@
 #include "ledger/screens/FrmEVentas.h"
+#include "data/Dinero.h"
 #include "data/FormatoValor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -368,7 +369,7 @@ void FrmEVentas::cargarPorItem(int mes, int anio, const QStringList& grupos)
 void FrmEVentas::mostrarTabla(bool medios)
 {
     const int columnas = int(m_tabla.Titulos.size());
-    const int decimales = FacturacionDecimales ? 2 : 0;
+    const int decimales = Dinero::Decimales();
     FlexDatos->Limpiar();
     FlexDatos->setCols(columnas);
     FlexDatos->setRows(1);

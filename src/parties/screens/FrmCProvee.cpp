@@ -112,7 +112,7 @@ void FrmCProvee::IniciarPago()
         CargarCuentaTercero();
     cmdImprimir->setVisible(false);
     cmdPagar->setVisible(false);
-    Frame3->setVisible(m_cuenta.saldo() != 0);
+    Frame3->setVisible(!m_cuenta.saldo().EsCero());
     Command6->setVisible(true);
     Command6->setFocus();
 }

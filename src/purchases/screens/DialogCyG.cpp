@@ -1,4 +1,5 @@
 #include "purchases/screens/DialogCyG.h"
+#include "data/Dinero.h"
 #include "catalogue/screens/dlgProducto.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -634,7 +635,7 @@ void DialogCyG::EliminarLinea(int fila)
 
 void DialogCyG::cargarTablaImpuestos(const TotalesFacturaCompra& t)
 {
-    const int dec = FacturacionDecimales ? 2 : 0;
+    const int dec = Dinero::Decimales();
     TablaImpuestos->setRowCount(0);
     for (const ImpuestoFactura& i : t.Impuestos) {
         const int r = TablaImpuestos->rowCount();

@@ -20,7 +20,7 @@ const QString kDescuento = QStringLiteral(
     "CASE WHEN Valor - COALESCE(ImpVr, 0) - COALESCE(BImp, 0) < 10 THEN 0 ELSE Valor - COALESCE(ImpVr, 0) - COALESCE(BImp, 0) END");
 const QString kCantDescuento = QStringLiteral("CASE WHEN Valor - COALESCE(ImpVr, 0) - COALESCE(BImp, 0) < 10 THEN 0 ELSE Cantidad END");
 
-QString Dinero(double x)
+QString Monto(double x)
 {
     return FormatoDecimales(x, 0);
 }
@@ -101,8 +101,8 @@ QString Ventas(const QDate& fecha, bool porArea)
         const double c = Numero(rs.Field(QStringLiteral("Cant"))), i = Numero(rs.Field(QStringLiteral("Imp"))),
                      b = Numero(rs.Field(QStringLiteral("Base"))), v = Numero(rs.Field(QStringLiteral("Val")));
         h += QStringLiteral("<tr>") + Celda(kA, Texto(rs.Field(0))) +
-             Celda(kA, QStringLiteral("<center>") + TextoNumero(c) + QStringLiteral(" </center>")) + Celda(kA, Dinero(i)) +
-             Celda(kA, Dinero(b) + QLatin1Char(' ')) + Celda(kA, Dinero(v));
+             Celda(kA, QStringLiteral("<center>") + TextoNumero(c) + QStringLiteral(" </center>")) + Celda(kA, Monto(i)) +
+             Celda(kA, Monto(b) + QLatin1Char(' ')) + Celda(kA, Monto(v));
         if (!porArea)
             h += Celda(kA, Texto(rs.Field(QStringLiteral("AREA"))));
         h += QStringLiteral("</tr>");
@@ -111,7 +111,7 @@ QString Ventas(const QDate& fecha, bool porArea)
         base += b;
         val += v;
     }
-    return h + FilaTotales(Total(kTA, Centrado(cant)) + Total(kTA, Dinero(imp)) + Total(kTA, Dinero(base)) + Total(kTA, Dinero(val)));
+    return h + FilaTotales(Total(kTA, Centrado(cant)) + Total(kTA, Monto(imp)) + Total(kTA, Monto(base)) + Total(kTA, Monto(val)));
 }
 
 QString Cajeros(const QDate& fecha)
@@ -123,10 +123,10 @@ QString Cajeros(const QDate& fecha)
     double val = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         const double v = Numero(rs.Field(QStringLiteral("Val")));
-        h += QStringLiteral("<tr>") + Celda(kA, Texto(rs.Field(QStringLiteral("Mesero")))) + Celda(kA, Dinero(v)) + QStringLiteral("</tr>");
+        h += QStringLiteral("<tr>") + Celda(kA, Texto(rs.Field(QStringLiteral("Mesero")))) + Celda(kA, Monto(v)) + QStringLiteral("</tr>");
         val += v;
     }
-    return h + FilaTotales(Total(kTA, Dinero(val)));
+    return h + FilaTotales(Total(kTA, Monto(val)));
 }
 
 // A cross-tab of paid sales: one row per label, one column per preparation area. The database
@@ -148,7 +148,7 @@ QString Cruzada(const QString& titulo, const QString& primera, const QString& sq
         for (int i = 1; i < campos.size(); ++i) {
             const QVariant v = rs.Field(i);
             // A label that sold nothing of an area leaves its cell empty.
-            h += QStringLiteral("<td style='border: #000 solid 1px; width: 100px;'>") + (v.isNull() ? QString() : Dinero(v.toDouble())) +
+            h += QStringLiteral("<td style='border: #000 solid 1px; width: 100px;'>") + (v.isNull() ? QString() : Monto(v.toDouble())) +
                  QStringLiteral("</td>");
             totales[i] += Numero(v);
         }
@@ -156,7 +156,7 @@ QString Cruzada(const QString& titulo, const QString& primera, const QString& sq
     }
     QString t;
     for (int i = 1; i < campos.size(); ++i)
-        t += QStringLiteral("<th style='border: #000 solid 1px; width: 100px;'>") + Dinero(totales[i]) + QStringLiteral("</th>");
+        t += QStringLiteral("<th style='border: #000 solid 1px; width: 100px;'>") + Monto(totales[i]) + QStringLiteral("</th>");
     return h + FilaTotales(t);
 }
 
@@ -172,12 +172,12 @@ QString Descuentos(const QDate& fecha)
         const double d = Numero(rs.Field(QStringLiteral("Descuento"))), c = Numero(rs.Field(QStringLiteral("cDesc")));
         if (!(d > 0))
             continue;
-        h += QStringLiteral("<tr>") + Celda(kA, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kA, Dinero(c)) + Celda(kA, Dinero(d)) +
+        h += QStringLiteral("<tr>") + Celda(kA, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kA, Monto(c)) + Celda(kA, Monto(d)) +
              QStringLiteral("</tr>");
         cant += c;
         desc += d;
     }
-    return h + FilaTotales(Total(kTA, Dinero(cant)) + Total(kTA, Dinero(desc)));
+    return h + FilaTotales(Total(kTA, Monto(cant)) + Total(kTA, Monto(desc)));
 }
 
 QString Compras(const QDate& fecha)
@@ -192,14 +192,14 @@ QString Compras(const QDate& fecha)
     for (; !rs.Eof(); rs.MoveNext()) {
         const double c = Numero(rs.Field(QStringLiteral("Cantidad"))), i = Numero(rs.Field(QStringLiteral("ImpVr"))),
                      b = Numero(rs.Field(QStringLiteral("BImp"))), v = Numero(rs.Field(QStringLiteral("Valor")));
-        h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kC, Centrado(c)) + Celda(kC, Dinero(i)) +
-             Celda(kC, Dinero(b)) + Celda(kC, Dinero(v)) + QStringLiteral("</tr>");
+        h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kC, Centrado(c)) + Celda(kC, Monto(i)) +
+             Celda(kC, Monto(b)) + Celda(kC, Monto(v)) + QStringLiteral("</tr>");
         cant += c;
         imp += i;
         base += b;
         val += v;
     }
-    return h + FilaTotales(Total(kTC, Centrado(cant)) + Total(kTC, Dinero(imp)) + Total(kTC, Dinero(base)) + Total(kTC, Dinero(val)));
+    return h + FilaTotales(Total(kTC, Centrado(cant)) + Total(kTC, Monto(imp)) + Total(kTC, Monto(base)) + Total(kTC, Monto(val)));
 }
 
 QString Cortesias(const QDate& fecha)
@@ -212,12 +212,12 @@ QString Cortesias(const QDate& fecha)
     double cant = 0, val = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         const double c = Numero(rs.Field(QStringLiteral("Cant"))), v = Numero(rs.Field(QStringLiteral("Val")));
-        h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kC, Centrado(c)) + Celda(kC, Dinero(v)) +
+        h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kC, Centrado(c)) + Celda(kC, Monto(v)) +
              Celda(kC, Texto(rs.Field(QStringLiteral("Concepto")))) + QStringLiteral("</tr>");
         cant += c;
         val += v;
     }
-    return h + FilaTotales(Total(kTC, Centrado(cant)) + Total(kTC, Dinero(val)) + Total(kTC, QString()));
+    return h + FilaTotales(Total(kTC, Centrado(cant)) + Total(kTC, Monto(val)) + Total(kTC, QString()));
 }
 
 QString Anulaciones(const QDate& fecha)
@@ -232,14 +232,14 @@ QString Anulaciones(const QDate& fecha)
     double cant = 0, val = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         const double c = Numero(rs.Field(1)), v = Numero(rs.Field(2));
-        h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(0))) + Celda(kD, Dinero(c)) + Celda(kD, Dinero(v));
+        h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(0))) + Celda(kD, Monto(c)) + Celda(kD, Monto(v));
         for (int i = 3; i < 8; ++i)
             h += Celda(kD, Texto(rs.Field(i)));
         h += QStringLiteral("</tr>");
         cant += c;
         val += v;
     }
-    return h + FilaTotales(Total(kTD, Dinero(cant)) + Total(kTD, Dinero(val)));
+    return h + FilaTotales(Total(kTD, Monto(cant)) + Total(kTD, Monto(val)));
 }
 
 QString CostoVenta(const QDate& fecha)
@@ -256,13 +256,13 @@ QString CostoVenta(const QDate& fecha)
     double val = 0, costo = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         const double v = Numero(rs.Field(QStringLiteral("Val"))), c = Numero(rs.Field(QStringLiteral("CostoP")));
-        const QString margen = v != 0 ? Dinero(100 * (1 - c / v)) + QStringLiteral("% ") : QString();
-        h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kC, Dinero(Numero(rs.Field(QStringLiteral("Cant"))))) +
-             Celda(kC, Dinero(v)) + Celda(kC, Dinero(c)) + Celda(kC, margen) + QStringLiteral("</tr>");
+        const QString margen = v != 0 ? Monto(100 * (1 - c / v)) + QStringLiteral("% ") : QString();
+        h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kC, Monto(Numero(rs.Field(QStringLiteral("Cant"))))) +
+             Celda(kC, Monto(v)) + Celda(kC, Monto(c)) + Celda(kC, margen) + QStringLiteral("</tr>");
         val += v;
         costo += c;
     }
-    return h + FilaTotales(Total(kTC, QString()) + Total(kTC, Dinero(val)) + Total(kTC, Dinero(costo)) + Total(kTC, QString()));
+    return h + FilaTotales(Total(kTC, QString()) + Total(kTC, Monto(val)) + Total(kTC, Monto(costo)) + Total(kTC, QString()));
 }
 
 } // namespace vb_report

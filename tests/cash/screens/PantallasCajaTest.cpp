@@ -90,7 +90,7 @@ TEST_P(PantallasCaja, ElConteoSeOrdenaYLaEntregaQuedaAprobada)
     EXPECT_EQ(persona.mostrados.at(persona.mostrados.size() - 1),
               QStringLiteral("Este registro reemplazara el existente!\nsiempre mantenga ordenado el dinero"));
     QTest::mouseClick(otra.cmdRegistrar, Qt::LeftButton);
-    EXPECT_EQ(persona.Ultimo(), EntregaCaja::TextoRegistrado(100000, QStringLiteral("PEDRO CAJERO")));
+    EXPECT_EQ(persona.Ultimo(), EntregaCaja::TextoRegistrado(Dinero::DePesos(100000), QStringLiteral("PEDRO CAJERO")));
     EXPECT_EQ(cuenta(QStringLiteral("EntrEfectivo"), QStringLiteral("Aprueba = 'PEDRO CAJERO'")), 16);
 
     FrmHistorialEntregas h;
