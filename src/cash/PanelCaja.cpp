@@ -9,7 +9,7 @@
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
 #include "shell/EntornoComandas.h"
-#include "orders/ReglasFactura.h"
+#include "data/Dinero.h"
 #include "shell/clsUsuario.h"
 
 #include <QLocale>
@@ -38,7 +38,7 @@ double numeroTexto(const QVariant& v)
 
 bool FigurasCaja::Balanceado() const
 {
-    return ReglasFactura::MismoMonto(LadoPagado(), LadoVentas());
+    return Dinero::MismoMonto(LadoPagado(), LadoVentas());
 }
 
 FigurasCaja CalcularFiguras(bool soloCajeroAux)
@@ -89,7 +89,7 @@ FigurasCaja CalcularFiguras(bool soloCajeroAux)
             else if (tarjeta)
                 f.DomiciliosTarjeta += valor;
         }
-        if (!ReglasFactura::MismoMonto(f.Pendiente, 0))
+        if (!Dinero::MismoMonto(f.Pendiente, 0))
             f.PendienteEnCurso = true;
         if (nombre == QLatin1String("Registro de Control")) {
             f.HayControl = true;
@@ -203,7 +203,7 @@ void PanelCaja::balance()
     m_motivoSinCierre = QStringLiteral("Hay una diferencia en Balance de Facturacion Pagada: el Cierre espera a que se revise");
     // One audit row for each different amount of the day: reopening the panel over the same
     // difference does not fill the log.
-    const double diferencia = ReglasFactura::RedondearMoneda(m_figuras.LadoPagado() - m_figuras.LadoVentas());
+    const double diferencia = Dinero::DeValor(m_figuras.LadoPagado() - m_figuras.LadoVentas()).Valor();
     Recordset r = ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE NombreProducto = ? AND Estado = 'Comandas' AND Fecha = ? AND Cantidad = ?"),
                                    {panel_caja::kBalance, EntornoComandas::FechaTrabajoTexto(), diferencia});
     if (r.Field(0).toInt() > 0)

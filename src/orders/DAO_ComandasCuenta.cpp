@@ -560,9 +560,10 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         const bool porLinea = DL > 0;
         // The record's value V (after every discount) and taxes (after the line discounts) give
         // the factor and the withholding base.
-        const double f = FactorDescuento(D, factura.Subtotal > 0 ? factura.Subtotal : valorCuentaLineas(mesa, D));
-        const Retencion retencion =
-            AplicaRetencion(factura.Cliente) ? CalcularRetencion(BaseRetencion(factura.Impuestos, f), factura.Cliente) : Retencion{};
+        const Dinero descuento = Dinero::DeCampo(D);
+        const Dinero valor = Dinero::DeCampo(factura.Subtotal > 0 ? factura.Subtotal : valorCuentaLineas(mesa, D));
+        const double f = FactorDescuento(descuento, valor);
+        const Retencion retencion = ReglasFactura::RetencionCuenta(factura.Impuestos, descuento, valor, factura.Cliente);
 
         // Discounts: the lines keep their discounted base and tax.
         QVector<SalidaCuenta> salidas;
@@ -577,7 +578,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                                       QStringLiteral("417501001"));
         }
         if (!retencion.Cuenta.isEmpty())
-            salidas << insertarSalida(QStringLiteral("Retencion Fuente"), retencion.Valor, w, E, Q, factura.DetalleDescuento, retencion.Cuenta);
+            salidas << insertarSalida(QStringLiteral("Retencion Fuente"), retencion.Valor.Valor(), w, E, Q, factura.DetalleDescuento, retencion.Cuenta);
 
         if (factura.Cliente.idTercero > 0)
             ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE Estado = 'Pendiente' AND IdMesa = ?"),
@@ -586,16 +587,16 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                            {w, K, mesa});
 
         // The tip comes out of the payments in order; what exceeds them is not recorded.
-        double T = factura.Propina;
+        Dinero T = Dinero::DeCampo(factura.Propina);
         const QString nombrePropina = factura.ClaseMesa == 2 ? QStringLiteral("Valor recibido domicilio") : QStringLiteral("Valor recibido propinas");
         QVector<FilaPago> pagos;
         for (RegistroPago& p : factura.Pagos) {
-            if (T <= 0)
+            if (T <= Dinero())
                 break;
-            const double parte = p.Valor >= T ? T : p.Valor;
-            p.Valor -= parte;
+            const Dinero pago = Dinero::DeCampo(p.Valor), parte = std::min(pago, T);
+            p.Valor = (pago - parte).Valor();
             T -= parte;
-            pagos << FilaPago{nombrePropina, p, parte, false, 0, 0};
+            pagos << FilaPago{nombrePropina, p, parte.Valor(), false, 0, 0};
         }
         for (RegistroPago& p : factura.Pagos) {
             if (p.Etiqueta.isEmpty() || p.Valor <= 0)
@@ -610,14 +611,14 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         int numero = w;
         QString m = mesa;
         factura = getResumenFactura(numero, m, 0);
-        if (!MismoMonto(factura.PorPagar, factura.Pagado)) {
+        if (!Dinero::MismoMonto(factura.PorPagar, factura.Pagado)) {
             // Lines another terminal added, moved or deleted since this one loaded the table: the
             // value of the lines settled is none that the bill in hand can stand for, before or
             // after its discounts.
             const double D = cuenta.DescuentoGlobal, DL = cuenta.DescuentoLineas, S = cuenta.Subtotal;
             const double vistos[] = {S, S + D, S + DL, S + D + DL};
             const bool cambiada =
-                std::none_of(std::begin(vistos), std::end(vistos), [&](double v) { return MismoMonto(v, factura.Subtotal); });
+                std::none_of(std::begin(vistos), std::end(vistos), [&](double v) { return Dinero::MismoMonto(v, factura.Subtotal); });
             if (cambiada)
                 throw CuentaCambiada(QStringLiteral("La mesa %1 cambió en otra terminal mientras se cobraba: su cuenta ahora es de %2 "
                                                     "(se estaba cobrando %3). No se guardó nada; cobre de nuevo la cuenta actualizada.")
@@ -647,12 +648,12 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
 
         // A tip other than the one suggested is noted; the note comes back for the outbox.
         Recordset correccion;
-        if (!MismoMonto(factura.Propina, factura.PropinaSugerida))
+        if (!Dinero::MismoMonto(factura.Propina, factura.PropinaSugerida))
             correccion = ConnAdmin->Query(QStringLiteral(
                 "INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, Responsable, Estado, idFactura, idMesa, Mesero) "
                 "VALUES (?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, ?, ?) RETURNING *"),
                                           {EntornoComandas::HoraActual(), EntornoComandas::FechaTrabajoTexto(),
-                                           RedondearMoneda(factura.Propina - factura.PropinaSugerida), autorizaPropina, n,
+                                           (Dinero::DeValor(factura.Propina) - Dinero::DeValor(factura.PropinaSugerida)).Campo(), autorizaPropina, n,
                                            factura.Mesa, EntornoComandas::NombreUsuario()});
 
         // The outbox learns of the invoice in the same transaction.
@@ -686,7 +687,7 @@ QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& f, const std:
     const auto* bd = dynamic_cast<const ErrorBD*>(&e);
     const QString causa = comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what());
     QString t = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
-                               "Por pagar = %1 - Pagado %2").arg(FormatoMoneda(f.PorPagar + f.Propina), FormatoMoneda(f.Pagado));
+                               "Por pagar = %1 - Pagado %2").arg((Dinero::DeValor(f.PorPagar) + Dinero::DeValor(f.Propina)).Texto(), Dinero::DeValor(f.Pagado).Texto());
     if (!causa.isEmpty())
         t += QStringLiteral("\r\n") + causa;
     return t;
@@ -694,8 +695,9 @@ QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& f, const std:
 
 double DAO_Comandas::RetencionCuenta(const QString& mesa, double descuentoGlobal, double descuentoLineas, const RegistroTercero& cliente)
 {
-    const double f = FactorDescuento(descuentoGlobal, valorCuentaLineas(mesa, descuentoGlobal));
-    return CalcularRetencion(BaseRetencion(impuestosCuenta(0, mesa, descuentoLineas > 0, 0), f), cliente).Valor;
+    return ReglasFactura::RetencionCuenta(impuestosCuenta(0, mesa, descuentoLineas > 0, 0), Dinero::DeCampo(descuentoGlobal),
+                                          Dinero::DeCampo(valorCuentaLineas(mesa, descuentoGlobal)), cliente)
+        .Valor.Valor();
 }
 
 int DAO_Comandas::setClienteFactura(int idTercero, int idFactura, const QString& mesa)
@@ -788,7 +790,7 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
         // Until the settlement books them in the discount row, the line discounts are owed; the
         // taxes are those the settlement will store, after both discounts.
         f.PorPagar -= f.DescuentoLineas;
-        const double factor = FactorDescuento(f.DescuentoGlobal, f.PorPagar);
+        const double factor = FactorDescuento(Dinero::DeCampo(f.DescuentoGlobal), Dinero::DeCampo(f.PorPagar));
         f.Impuestos = idFactura == 0 && leida ? impuestosLineas(leida->gravadas, f.DescuentoLineas > 0, factor)
                                               : impuestosCuenta(idFactura, mesa, f.DescuentoLineas > 0, factor);
     }
@@ -806,18 +808,11 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
     }
     f.ClaseMesa = mesa.isEmpty() ? 1 : TipoMesa(mesa);
     if (f.Lineas.size() > 1) {
-        const double p = PorcentajeServicio;
-        double bases = 0;
+        // The service is on the value before taxes, as the order screen shows it.
+        Dinero antesDeImpuestos = Dinero::DeCampo(f.PorPagar);
         for (const RegistroImpuesto& i : f.Impuestos)
-            bases += i.Base;
-        if (f.ClaseMesa == 0)
-            f.PropinaSugerida = 0;
-        else if (f.ClaseMesa == 2)
-            f.PropinaSugerida = ValorDomicilio;
-        else if (RegimenEstablecimiento == QLatin1String("Comun"))
-            f.PropinaSugerida = Redondear(p / 100 * bases, false);
-        else
-            f.PropinaSugerida = FacturacionDecimales ? p / 100 * f.PorPagar : Redondear(p / 100 * f.PorPagar, false);
+            antesDeImpuestos -= Dinero::DeCampo(i.Valor);
+        f.PropinaSugerida = PropinaSugerida(f.ClaseMesa, antesDeImpuestos).Valor();
     }
     // No customer has an id below 1: an account without one asks nothing more.
     if (const int cliente = leida ? leida->cliente : getClienteFactura(idFactura, mesa); cliente > 0)
@@ -826,7 +821,7 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
     if (AplicaRetencion(f.Cliente)) {
         f.Retencion = idFactura > 0 && f.ConPagos ? salidas.getRteFteFactura(idFactura)
                                                   : RetencionCuenta(mesa, f.DescuentoGlobal, f.DescuentoLineas, f.Cliente);
-        f.PorPagar = std::trunc(f.PorPagar - f.Retencion);
+        f.PorPagar = ReglasFactura::PorPagar(Dinero::DeCampo(f.PorPagar), Dinero::DeCampo(f.Retencion)).Valor();
     }
     f.FechaLimitePago = DAO_CxPg().getFechaLimitePago(idFactura, QDate::fromString(f.FechaFactura, Qt::ISODate));
     return f;
