@@ -152,7 +152,7 @@ int main(int argc, char** argv)
             SesionPago s(elecciones);
             bool ok = false;
             s.Finalizar = [&](bool r) { ok = r; };
-            s.CargaCuenta(mesa, 0, 0, 0, 0, {}, {}, valor, 10000);
+            s.CargaCuenta(mesa, 0, 0, Dinero(), 0, {}, {}, Dinero::DeValor(valor), Dinero::DePesos(10000));
             const Filas antes = contar(conn);
             t.start();
             s.RegistrarValorRecibido(QStringLiteral("50000"));

@@ -9,6 +9,7 @@
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
+#include "data/Dinero.h"
 #include "shell/clsUsuario.h"
 #include "orders/RegistroControl.h"
 

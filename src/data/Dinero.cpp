@@ -178,3 +178,53 @@ QString Dinero::TextoSimbolo(int decimales) const
     decimales = qBound(0, decimales, 2);
     return FormatoMonedaSimbolo(RedondeadoA(decimalesAMultiplo(decimales), Redondeo::MitadPar).Valor(), decimales);
 }
+
+LecturaDinero Dinero::Leer(const QString& texto)
+{
+    LecturaDinero l;
+    if (texto.trimmed().isEmpty()) {
+        l.Vacia = true;
+        l.Error = QStringLiteral("Escriba el valor recibido");
+        return l;
+    }
+    const std::optional<double> n = NumeroDeTexto(texto);
+    if (!n || !std::isfinite(*n)) {
+        l.Error = QStringLiteral("El valor \"%1\" no es un número").arg(texto.trimmed());
+        return l;
+    }
+    const Dinero v = DeValor(*n);
+    if (v >= DePesos(MaximoPesos + 1)) {   // a trillion and up
+        l.Error = QStringLiteral("El valor %1 es demasiado grande").arg(texto.trimmed());
+        return l;
+    }
+    if (v <= Dinero()) {
+        l.Error = QStringLiteral("El valor debe ser mayor que cero");
+        return l;
+    }
+    l.Valor = v;
+    return l;
+}
+
+QString Dinero::TextoEnEdicion(const QString& texto)
+{
+    QString entero, decimales;
+    bool coma = false;
+    for (QChar c : texto) {
+        if (c == u',')
+            coma = true;
+        else if (c.isDigit() && c.unicode() < 128)
+            (coma ? decimales : entero) += c;
+    }
+    while (entero.size() > 1 && entero.startsWith(u'0'))
+        entero.remove(0, 1);
+    QString t;
+    for (qsizetype i = 0; i < entero.size(); ++i) {
+        if (i > 0 && (entero.size() - i) % 3 == 0)
+            t += u'.';
+        t += entero.at(i);
+    }
+    const int maxDecimales = Decimales();
+    if (coma && maxDecimales > 0)
+        return (t.isEmpty() ? QStringLiteral("0") : t) + u',' + decimales.left(maxDecimales);
+    return t;
+}

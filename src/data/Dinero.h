@@ -6,6 +6,8 @@
 #include <compare>
 #include <optional>
 
+struct LecturaDinero;
+
 // An amount of money, held exactly in whole centavos (64 bits) whatever the currency's decimals
 // are: adding, subtracting and comparing never go through a double. A double appears only where
 // an amount meets the outside (a stored column, a factor, a legacy caller), and every step back
@@ -78,10 +80,26 @@ public:
     constexpr Dinero& operator-=(Dinero o) { m_c -= o.m_c; return *this; }
     constexpr auto operator<=>(const Dinero&) const = default;
 
+    // An amount typed at the till ("1.000,50", "1000.5", "$ 25.000"), at the currency's decimals.
+    // Empty, letters, zero, negative and amounts past MaximoPesos are refused with a message.
+    static LecturaDinero Leer(const QString& texto);
+    // The text of an amount box while it is typed: the whole part grouped by thousands, the
+    // decimal comma and at most the currency's decimals kept as typed. Anything else is dropped.
+    static QString TextoEnEdicion(const QString& texto);
+    // Two amounts kept as doubles (stored columns) are the same money at the currency's decimals.
+    static bool MismoMonto(double a, double b) { return DeValor(a) == DeValor(b); }
+
 private:
     constexpr explicit Dinero(qint64 c) : m_c(c) {}
     static constexpr qint64 decimalesAMultiplo(int decimales) { return decimales >= 2 ? 1 : decimales == 1 ? 10 : 100; }
     qint64 m_c = 0;
+};
+
+// What a typed amount reads as: the amount, or why it is refused.
+struct LecturaDinero {
+    std::optional<Dinero> Valor;
+    QString Error;      // empty when read
+    bool Vacia = false; // nothing typed
 };
 
 Q_DECLARE_METATYPE(Dinero)

@@ -38,10 +38,6 @@ bool bloqueadoAhora(const QString& codigo)
 using namespace cuenta_pedido;
 
 
-double ValorMoneda(double valor)
-{
-    return NumeroDeTexto(FormatoMoneda(valor)).value_or(0);
-}
 
 // The tax inside a line's value: the unit tax in the proportion of the value charged to the
 // unit price, so that a price rounded to the peso carries the tax of what is charged (as the
@@ -70,8 +66,8 @@ void CuentaPedido::LimpiarPedido()
     Mesero = QStringLiteral("Mesero");
     ComandasTraslado.clear();
     PorcentajeDescuentoCuenta = 0;
-    ValorDescuentoCuenta = 0;
-    DescuentoProductos = 0;
+    ValorDescuentoCuenta = {};
+    DescuentoProductos = {};
     Lineas.clear();
     // Side dishes belong to the grid's lines: the saved ones were stored with them.
     AdicionalesCuenta.clear();
@@ -87,8 +83,8 @@ void CuentaPedido::Reinicio()
     IdRecomendadoCuenta = 0;
     NombreRecomendador.clear();
     DocumentoRecomendador.clear();
-    ValorCuenta = 0;
-    ValorPropina = 0;
+    ValorCuenta = {};
+    ValorPropina = {};
     IdMesaActual.clear();
     MesaLibre = false;
     Aviso.clear();
@@ -124,8 +120,8 @@ bool CuentaPedido::CargarCuentaMesa()
         DetalleDomicilio.clear();
     }
     AsignarClienteVisible = true;
-    ValorCuenta = 0;
-    ValorPropina = 0;
+    ValorCuenta = {};
+    ValorPropina = {};
     if (f.Lineas.size() <= 1)
         return false;
     Lineas.clear();
@@ -167,7 +163,7 @@ bool CuentaPedido::CargarCuentaMesa()
         Lineas << l;
     }
     contarGroupon();
-    CalculoTotalesCuenta(-1);
+    CalculoTotalesCuenta();
     if (f.Cliente.Nombre.isEmpty()) {
         Cliente = {};
     } else if (f.ClaseMesa != 2) {
@@ -239,7 +235,7 @@ bool CuentaPedido::agregar(const RegistroProducto& p, bool delPanel)
     l.Area = p.Negocio;
     l.Categoria = p.Categoria;
     const double precio = p.PrecioVenta != 0 ? p.PrecioVenta : p.PrecioUnidad;
-    l.Valor = ValorMoneda(precio);
+    l.Valor = Dinero::DeValor(precio).Valor();
     l.ImpuestoValor = ImpuestoDeValor(l.Valor, precio, p.ImpVr);
     l.ImpuestoNombre = p.Descripcion;
     l.PrecioBase = precio;
@@ -280,15 +276,15 @@ bool CuentaPedido::agregar(const RegistroProducto& p, bool delPanel)
             if (!otra.Guardada() && otra.Codigo == l.Codigo && otra.Detalle.isEmpty() && !otra.Descuento && otra.Cnt >= 1
                 && otra.Cnt == std::floor(otra.Cnt) && otra.PrecioBase == l.PrecioBase && sinAdicionales(otra.Fila)) {
                 otra.Cnt += 1;
-                otra.Valor = ValorMoneda(otra.PrecioBase * otra.Cnt);
+                otra.Valor = Dinero::DeValor(otra.PrecioBase * otra.Cnt).Valor();
                 otra.ImpuestoValor = ImpuestoDeValor(otra.Valor, otra.PrecioBase, otra.ImpuestoBase);
                 contarGroupon();
-                CalculoTotalesCuenta(-1);
+                CalculoTotalesCuenta();
                 return true;
             }
     Lineas << l;
     contarGroupon();
-    CalculoTotalesCuenta(-1);
+    CalculoTotalesCuenta();
     return true;
 }
 
@@ -335,9 +331,9 @@ bool CuentaPedido::CambiarCantidadProducto(double cantidad, int fila)
     }
     LineaPedido& l = Lineas[fila];
     l.Cnt = cantidad;
-    l.Valor = ValorMoneda(l.PrecioBase * cantidad);
+    l.Valor = Dinero::DeValor(l.PrecioBase * cantidad).Valor();
     l.ImpuestoValor = ImpuestoDeValor(l.Valor, l.PrecioBase, l.ImpuestoBase);
-    CalculoTotalesCuenta(-1);
+    CalculoTotalesCuenta();
     return true;
 }
 
@@ -368,11 +364,11 @@ bool CuentaPedido::DescuentoLinea(int fila)
         MsgInformacion(QStringLiteral("Esta haciendo un descuento por un valor mayor al del producto "));
         return false;
     }
-    descuento = ValorMoneda(descuento);
+    descuento = Dinero::DeValor(descuento).Valor();
     l.Descuento = descuento;
     if (ModoPedido == 1 && l.Guardada())
         DAO_Comandas().setDescuentoComanda(l.IdComanda, descuento);
-    CalculoTotalesCuenta(-1);
+    CalculoTotalesCuenta();
     return true;
 }
 
@@ -385,21 +381,21 @@ bool CuentaPedido::DescuentoCuenta()
         PorcentajeDescuentoCuenta = d.Porcentaje;
     } else if (d.Valor > 0) {
         // The percentage of the account before any account discount.
-        const double total = TotalesCuenta::Calcular(Lineas, TotalesCuenta::EntradaActual(IdMesaActual, 0, CantidadGroupon, -1)).ValorCuenta;
-        if (total <= 0) {
+        const Dinero total = TotalesCuenta::Calcular(Lineas, TotalesCuenta::EntradaActual(IdMesaActual, 0, CantidadGroupon, {})).ValorCuenta;
+        if (total <= Dinero()) {
             MsgInformacion(QStringLiteral("La cuenta no tiene valor: no se le puede hacer un descuento por valor"));
             return false;
         }
-        if (d.Valor > total) {
+        if (Dinero::DeValor(d.Valor, 2, Dinero::Redondeo::MitadPar) > total) {
             MsgInformacion(QStringLiteral("El descuento es mayor que el valor de la cuenta"));
             return false;
         }
-        PorcentajeDescuentoCuenta = d.Valor * 100 / total;
+        PorcentajeDescuentoCuenta = d.Valor * 100 / total.Valor();
     } else {
         PorcentajeDescuentoCuenta = 0;
     }
-    ValorDescuentoCuenta = 0;
-    CalculoTotalesCuenta(-1);
+    ValorDescuentoCuenta = {};
+    CalculoTotalesCuenta();
     return true;
 }
 
@@ -424,7 +420,7 @@ bool CuentaPedido::EliminarLinea(int fila)
         if (AdicionalesCuenta[i].fila == clave)
             AdicionalesCuenta.removeAt(i);
     contarGroupon();
-    CalculoTotalesCuenta(-1);
+    CalculoTotalesCuenta();
     return true;
 }
 
@@ -443,13 +439,13 @@ void CuentaPedido::AplicarListaPrecio(int lista)
         } else if (l.PrecioBase <= 0) {
             continue;
         }
-        l.Valor = ValorMoneda(precio * l.Cnt);
+        l.Valor = Dinero::DeValor(precio * l.Cnt).Valor();
         l.ImpuestoValor = ImpuestoDeValor(l.Valor, precio, impuesto);
     }
-    CalculoTotalesCuenta(-1);
+    CalculoTotalesCuenta();
 }
 
-void CuentaPedido::CalculoTotalesCuenta(double propina)
+void CuentaPedido::CalculoTotalesCuenta(std::optional<Dinero> propina)
 {
     const TotalesCuenta::Resultado r =
         TotalesCuenta::Calcular(Lineas, TotalesCuenta::EntradaActual(IdMesaActual, PorcentajeDescuentoCuenta, CantidadGroupon, propina));
@@ -566,7 +562,7 @@ void CuentaPedido::ImprimirPreCuenta()
         || MsgPregunta(QStringLiteral("¿Desea incluir la propina en la cuenta?"));
     const QString medioPago = MedioPagoPreCuenta ? e.MedioPago() : QString();
     auto prefactura = [&] {
-        imprimir().PreFactura(IdMesaActual, ValorDescuentoCuenta, 0, 0, conPropina, medioPago, false, CantidadGroupon, 0);
+        imprimir().PreFactura(IdMesaActual, ValorDescuentoCuenta.Valor(), 0, 0, conPropina, medioPago, false, CantidadGroupon, 0);
     };
     if (CuantasListasPrecio <= 0) {
         prefactura();
@@ -598,7 +594,7 @@ int CuentaPedido::LineasSinGrabar() const
 
 void CuentaPedido::LineasGrabadasEn(const QString& mesa)
 {
-    const double propina = ValorPropina;
+    const Dinero propina = ValorPropina;
     IdMesaActual = mesa;
     if (CargarCuentaMesa())
         CalculoTotalesCuenta(propina);
@@ -619,8 +615,8 @@ bool CuentaPedido::IniciarDomicilio()
     IdClienteCuenta = t.Id;
     DetalleDomicilio.clear();
     IdMesaActual = kDomicilio;
-    if (ValorCuenta > 0)
-        CalculoTotalesCuenta(-1);
+    if (ValorCuenta > Dinero())
+        CalculoTotalesCuenta();
     ModoPedido = 2;
     return true;
 }
@@ -640,8 +636,8 @@ bool CuentaPedido::AsignarCliente()
     // A stored account takes its customer at once; new lines take it when saved or paid.
     if (IdMesaActual != kMostrador && IdMesaActual != kDomicilio)
         DAO_Comandas().setClienteFactura(t.Id, 0, IdMesaActual);
-    if (ValorCuenta > 0)
-        CalculoTotalesCuenta(-1);
+    if (ValorCuenta > Dinero())
+        CalculoTotalesCuenta();
     return true;
 }
 
@@ -657,8 +653,8 @@ bool CuentaPedido::AsignarRecomendador()
     IdRecomendadoCuenta = t.Id;
     if (!IdMesaActual.isEmpty() && IdMesaActual != kMostrador && IdMesaActual != kDomicilio)
         DAO_Comandas().setRecomendadorFactura(t.Id, 0, IdMesaActual);
-    if (ValorCuenta > 0)
-        CalculoTotalesCuenta(-1);
+    if (ValorCuenta > Dinero())
+        CalculoTotalesCuenta();
     return true;
 }
 

@@ -31,11 +31,11 @@ public:
     int IdRecomendadoCuenta = 0;
     RegistroTercero TerceroCuenta;
     int ListaPrecioCuenta = 0;
-    double ValorCuenta = 0;
-    double ValorPropina = 0;
+    Dinero ValorCuenta;
+    Dinero ValorPropina;
     double PorcentajeDescuentoCuenta = 0;
-    double ValorDescuentoCuenta = 0;
-    double DescuentoProductos = 0;
+    Dinero ValorDescuentoCuenta;
+    Dinero DescuentoProductos;
     int CantidadGroupon = 0;
     QVector<TotalesCuenta::Fila> Totales;
 
@@ -104,7 +104,7 @@ public:
     bool EliminarLinea(int fila);
     // Reprices every line by the list (0: the base prices), in the grid only.
     void AplicarListaPrecio(int lista);
-    void CalculoTotalesCuenta(double propina = -1);
+    void CalculoTotalesCuenta(std::optional<Dinero> propina = std::nullopt);
 
     // ---- saving and the bill
     // Every line as an order line for the store, with the waiter (or the chosen seller).
@@ -155,5 +155,3 @@ private:
     bool valida(int fila) const { return fila >= 0 && fila < Lineas.size(); }
 };
 
-// An amount as the money texts round it ("Facturacion Decimales").
-double ValorMoneda(double valor);

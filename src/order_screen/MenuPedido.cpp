@@ -25,7 +25,7 @@ QStringList MenuPedido::Lugares(const Situacion& s, const clsUsuario& u)
             si(corrige, "Corregir");
             si(f("Abrir Cajon Monedero"), "Monedero");
         }
-    } else if (s.ValorCuenta > 0 && !s.IdMesa.isEmpty()) {
+    } else if (s.ValorCuenta > Dinero() && !s.IdMesa.isEmpty()) {
         const bool suya = u.Nombre() == s.MeseroMesa || s.RegistroComandasAbierto;
         si(suya, "Cargar Productos");
         si(suya, "Trasladar toda la mesa");

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,7 @@ namespace MenuPedido {
 struct Situacion {
     int Modo = 1;                   // 2 or 3 while products are taken
     QString IdMesa;                 // "" when no account is chosen
-    double ValorCuenta = 0;         // above 0: a stored account is shown
+    Dinero ValorCuenta;             // above 0: a stored account is shown
     QString MeseroMesa;             // waiter of the stored account (only read when one is shown)
     bool PreferenciasAutomaticas = false;
     bool RegistroComandasAbierto = false;

@@ -30,7 +30,8 @@ bool TotalesCuenta::EsDomicilio(const QString& idMesa)
     }
 }
 
-TotalesCuenta::Entrada TotalesCuenta::EntradaActual(const QString& idMesa, double porcentajeDescuento, int cantidadGroupon, double propina)
+TotalesCuenta::Entrada TotalesCuenta::EntradaActual(const QString& idMesa, double porcentajeDescuento, int cantidadGroupon,
+                                                    std::optional<Dinero> propina)
 {
     Entrada e;
     e.IdMesa = idMesa;
@@ -40,7 +41,7 @@ TotalesCuenta::Entrada TotalesCuenta::EntradaActual(const QString& idMesa, doubl
     e.PropinaActiva = PropinaActiva;
     e.PorcentajeServicio = PorcentajeServicio;
     e.PropinaMostrador = PropinaMostrador.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || PropinaMostrador == QLatin1String("1");
-    e.ValorDomicilio = ValorDomicilio;
+    e.ValorDomicilio = Dinero::DeValor(ValorDomicilio);
     return e;
 }
 
@@ -50,29 +51,31 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
     if (lineas.isEmpty())
         return r;
     r.Calculado = true;
-    auto fila = [&r](const QString& etiqueta, double valor) { r.Filas << Fila{etiqueta, valor, FormatoMoneda(valor)}; };
+    auto fila = [&r](const QString& etiqueta, Dinero valor) { r.Filas << Fila{etiqueta, valor, valor.Texto()}; };
 
     // Lines of one tax are taken together, in the order of their descriptions.
     QVector<int> orden(lineas.size());
     std::iota(orden.begin(), orden.end(), 0);
     std::stable_sort(orden.begin(), orden.end(),
                      [&](int a, int b) { return AntesImpuesto(lineas[a].ImpuestoNombre, lineas[b].ImpuestoNombre); });
+    // A group's tax and value are exact (products of the lines' amounts by their discounts'
+    // shares) until each is rounded once, below.
     struct Grupo {
         QString nombre;
-        double impuesto = 0;   // exact until rounded once, below
-        double valor = 0;      // after every discount
-        double base = 0;
+        double impuesto = 0;
+        double valor = 0;
     };
     QVector<Grupo> grupos;
     // The account's value after the line discounts; the account's discount is an amount of money
     // (rounded once) and each line keeps the share k of its value that the discount leaves.
-    double neto = 0;
+    Dinero neto;
     for (const LineaPedido& l : lineas)
-        neto += l.Valor != 0 ? l.Valor - l.DescuentoValor() : 0;
+        if (l.Valor != 0)
+            neto += Dinero::DeCampo(l.Valor) - Dinero::DeCampo(l.DescuentoValor());
     const double p = e.PorcentajeDescuento;
     if (p > 0)
-        r.ValorDescuentoCuenta = ReglasFactura::RedondearMoneda(neto * p / 100);
-    const double k = p > 0 && neto != 0 ? 1 - r.ValorDescuentoCuenta / neto : 1;
+        r.ValorDescuentoCuenta = Dinero::DeValor(neto.Valor() * p / 100);
+    const double k = p > 0 && !neto.EsCero() ? 1 - r.ValorDescuentoCuenta.Valor() / neto.Valor() : 1;
     for (int i : orden) {
         const LineaPedido& l = lineas[i];
         if (grupos.isEmpty() || grupos.last().nombre != l.ImpuestoNombre)
@@ -81,47 +84,47 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
         // A line without value has nothing to discount.
         const double f = v != 0 ? 1 - d / v : 1;
         if (l.Descuento && v != 0)
-            r.DescuentoProductos += d;
+            r.DescuentoProductos += Dinero::DeCampo(d);
         grupos.last().impuesto += t * f * k;
         grupos.last().valor += v * f * k;
     }
     // Each tax is rounded once, on its group's exact amount; the groups' values are rounded on
     // their running sum so that bases and taxes add up to the total to the peso.
-    const double total = ReglasFactura::RedondearMoneda(neto - r.ValorDescuentoCuenta);
-    double impuestos = 0, acumulado = 0, redondeadoAntes = 0;
+    const Dinero total = (neto - r.ValorDescuentoCuenta).Redondeado();
+    Dinero impuestos, redondeadoAntes;
+    double acumulado = 0;
     for (int g = 0; g < grupos.size(); ++g) {
-        Grupo& x = grupos[g];
+        const Grupo& x = grupos[g];
         acumulado += x.valor;
-        const double redondeado = g + 1 == grupos.size() ? total : ReglasFactura::RedondearMoneda(acumulado);
-        x.impuesto = ReglasFactura::RedondearMoneda(x.impuesto);
-        x.base = ReglasFactura::RedondearMoneda(redondeado - redondeadoAntes - x.impuesto);
+        const Dinero redondeado = g + 1 == grupos.size() ? total : Dinero::DeValor(acumulado);
+        const Dinero impuesto = Dinero::DeValor(x.impuesto);
+        r.Impuestos << GrupoImpuesto{x.nombre, redondeado - redondeadoAntes - impuesto, impuesto};
         redondeadoAntes = redondeado;
-        impuestos += x.impuesto;
-        r.Impuestos << GrupoImpuesto{x.nombre, x.base, x.impuesto};
+        impuestos += impuesto;
     }
-    if (r.DescuentoProductos > 0)
+    if (r.DescuentoProductos > Dinero())
         fila(QStringLiteral("Descuento por producto"), r.DescuentoProductos);
     if (p > 0)
         fila(QStringLiteral("Descuento ") + FormatoMoneda(p) + QStringLiteral("%"), r.ValorDescuentoCuenta);
     if (!grupos.first().nombre.isEmpty())
-        for (const Grupo& g : grupos) {
-            fila(QStringLiteral("Base ") + g.nombre, g.base);
-            if (g.impuesto > 0)
-                fila(g.nombre, g.impuesto);
+        for (const GrupoImpuesto& g : r.Impuestos) {
+            fila(QStringLiteral("Base ") + g.Nombre, g.Base);
+            if (g.Impuesto > Dinero())
+                fila(g.Nombre, g.Impuesto);
         }
     fila(QStringLiteral("Total Cuenta"), total);
 
-    double propina = 0;
+    Dinero propina;
     if (EsDomicilio(e.IdMesa)) {
         propina = e.ValorDomicilio;
         fila(QStringLiteral("Valor Domiciio"), propina);
         fila(QStringLiteral("Valor Cuenta mas Domicilio"), propina + total);
     } else if (e.PropinaActiva && (e.PropinaMostrador || !Like(EtiquetaNombreMesa(e.IdMesa).toUpper(), QStringLiteral("*MOSTRADO*")))) {
         // A counter sale carries a tip only where the counter charges tips.
-        propina = e.Propina >= 0 ? e.Propina : Redondear((total - impuestos) * e.PorcentajeServicio / 100, false);
-        const double groupon = e.CantidadGroupon * e.PropinaGroupon;
+        propina = e.Propina ? *e.Propina : ReglasFactura::PropinaServicio(e.PorcentajeServicio, total - impuestos);
+        const Dinero groupon = Dinero::DeCentavos(e.CantidadGroupon * e.PropinaGroupon.Centavos());
         propina += groupon;
-        if (propina > 0) {
+        if (propina > Dinero()) {
             if (e.CantidadGroupon > 0)
                 fila(QStringLiteral("Valor Propina Groupon"), groupon);
             fila(QStringLiteral("Valor Propina"), propina - groupon);

@@ -1,8 +1,10 @@
 #pragma once
+#include "data/Dinero.h"
 #include "order_screen/LineaPedido.h"
 
 #include <QString>
 #include <QVector>
+#include <optional>
 
 // The totals of the account under the order grid: line discounts, account discount, base and
 // tax of each tax, the total, then the delivery fee or the tip with the total added.
@@ -10,7 +12,7 @@ namespace TotalesCuenta {
 
 struct Fila {
     QString Etiqueta;
-    double Valor = 0;
+    Dinero Valor;
     QString Texto;      // the amount as money text
 };
 
@@ -18,33 +20,33 @@ struct Entrada {
     QString IdMesa;                     // decides delivery fee or tip
     double PorcentajeDescuento = 0;     // account discount in percent
     int CantidadGroupon = 0;
-    double Propina = -1;                // below 0: from the service percentage
+    std::optional<Dinero> Propina;      // none: from the service percentage
     // Settings, as the globals hold them.
     bool PropinaActiva = false;
     int PorcentajeServicio = 0;
     bool PropinaMostrador = false;
-    double ValorDomicilio = 3000;
-    double PropinaGroupon = 0;          // tip per groupon unit: nothing gives it a value
+    Dinero ValorDomicilio = Dinero::DePesos(3000);
+    Dinero PropinaGroupon;              // tip per groupon unit: nothing gives it a value
 };
 
 struct GrupoImpuesto {
     QString Nombre;
-    double Base = 0;
-    double Impuesto = 0;
+    Dinero Base;
+    Dinero Impuesto;
 };
 
 struct Resultado {
     bool Calculado = false;             // false with no line: the rows shown stay as they were
     QVector<Fila> Filas;
-    double ValorCuenta = 0;
-    double ValorPropina = 0;            // the tip, or the delivery fee of a delivery
-    double ValorDescuentoCuenta = 0;    // the account discount, an amount at the currency's decimals
-    double DescuentoProductos = 0;
+    Dinero ValorCuenta;
+    Dinero ValorPropina;                // the tip, or the delivery fee of a delivery
+    Dinero ValorDescuentoCuenta;        // the account discount, an amount at the currency's decimals
+    Dinero DescuentoProductos;
     QVector<GrupoImpuesto> Impuestos;   // per tax, at the currency's decimals: they add up to the total
 };
 
 // The entry with the settings of the run.
-Entrada EntradaActual(const QString& idMesa, double porcentajeDescuento, int cantidadGroupon, double propina);
+Entrada EntradaActual(const QString& idMesa, double porcentajeDescuento, int cantidadGroupon, std::optional<Dinero> propina);
 Resultado Calcular(const QVector<LineaPedido>& lineas, const Entrada& e);
 // Tax descriptions in the order their groups are listed: empty first, numbers by value, then
 // texts without regard to case.

@@ -155,6 +155,14 @@ int DAO_Comandas::IdFacturaCuenta(const QString& Mesa, bool modificacion)
 
 int DAO_Comandas::TomarFacturaCuenta(const QString& Mesa)
 {
+    const int n = numeroFacturaCuenta(Mesa);
+    DAO_Correcciones().registrar(TextoAsignacionFactura + Mesa, QStringLiteral("Asignacion idFactura"), QStringLiteral("Comandas"), 1,
+                                 QString::number(n), Mesa);
+    return n;
+}
+
+int DAO_Comandas::numeroFacturaCuenta(const QString& Mesa)
+{
     int n = 0;
     // The counter is taken atomically; a retry only covers a passing failure of the engine.
     for (int intento = 1;; ++intento) {
@@ -170,8 +178,6 @@ int DAO_Comandas::TomarFacturaCuenta(const QString& Mesa)
                 throw ErrorComanda(QStringLiteral("No se pudo tomar un número de factura para la mesa %1: %2").arg(Mesa, e.Descripcion()));
         }
     }
-    DAO_Correcciones().registrar(QStringLiteral("Asignacion idFactura a la mesa  ") + Mesa, QStringLiteral("Asignacion idFactura"),
-                                 QStringLiteral("Comandas"), 1, QString::number(n), Mesa);
     return n;
 }
 

@@ -53,6 +53,8 @@ public:
     int IdFacturaCuenta(const QString& Mesa, bool modificacion);
     // A new number from the counter for the table's account, noted in the corrections.
     int TomarFacturaCuenta(const QString& Mesa);
+    // The log's text for a number given to a table, the table's id following.
+    static inline const QString TextoAsignacionFactura = QStringLiteral("Asignacion idFactura a la mesa  ");
     int SetIdComandServer(int idFactura);
     int getIdComandServer(int idFactura);
     // Empties the open day, keeping the control row.
@@ -237,4 +239,6 @@ public:
 
 private:
     int tomarFactura();
+    // TomarFacturaCuenta without its line in the audit log (the settlement writes it with its own).
+    int numeroFacturaCuenta(const QString& Mesa);
 };

@@ -10,7 +10,7 @@
 #include "shell/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
-#include "orders/ReglasFactura.h"
+#include "data/Dinero.h"
 #include "data/Transaccion.h"
 #include "parties/DAO_CxPg.h"
 #include "data/Enlaces.h"
@@ -207,9 +207,9 @@ void DAO_Comandas::TrasladarProducto(int idcomanda, const QString& Mesa, double 
         // so that the two lines add up to the line as it was.
         const double parte = cantidad / -Q;
         const double valor = rs.Doble(QStringLiteral("Valor")), base = rs.Doble(QStringLiteral("BImp")), impuesto = rs.Doble(QStringLiteral("ImpVr"));
-        const double valorDestino = ReglasFactura::RedondearMoneda(valor * parte);
-        const double baseDestino = ReglasFactura::RedondearMoneda(base * parte);
-        const double impuestoDestino = ReglasFactura::RedondearMoneda(impuesto * parte);
+        const double valorDestino = Dinero::DeValor(valor * parte).Valor();
+        const double baseDestino = Dinero::DeValor(base * parte).Valor();
+        const double impuestoDestino = Dinero::DeValor(impuesto * parte).Valor();
         nueva = ConnAdmin->Insert(QStringLiteral(
             "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, DespCoc, Desp, "
             "Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, IdFactura, Tercero) "

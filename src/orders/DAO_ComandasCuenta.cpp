@@ -11,6 +11,7 @@
 #include "shell/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
+#include "orders/LineasCuenta.h"
 #include "orders/PreciosEnMemoria.h"
 #include "orders/ReglasFactura.h"
 #include "data/Transaccion.h"
@@ -21,6 +22,9 @@
 #include "data/Utilidades.h"
 
 #include <algorithm>
+#include <functional>
+#include <QDate>
+#include <QHash>
 #include <QTime>
 #include <cmath>
 #include <limits>
@@ -229,42 +233,90 @@ void insertarPagos(const QString& mesa, int n, const QVector<FilaPago>& filas)
     ConnAdmin->comando(sql, v);
 }
 
-// A row of the discounts or the withholding the settlement books, written before the account
-// has its number: its invoice and its caption are given the number at the end.
-struct SalidaCuenta {
-    qlonglong id = 0;
-    QString detalle;
-};
-
-QString detalleSalida(int n, const QString& detalle)
+// A text column equal to a text, as the engine compares them (without regard to case).
+bool igual(const QVariant& v, QLatin1String texto)
 {
-    return QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle);
+    return !v.isNull() && v.toString().compare(texto, Qt::CaseInsensitive) == 0;
 }
 
-SalidaCuenta insertarSalida(const QString& nombre, double valor, int n, const QString& especie, int ok, const QString& detalle,
-                            const QString& cuenta)
+// The rows of the discounts and the withholding the settlement books for invoice n, in one
+// statement; they come back for the outbox.
+Recordset insertarSalidas(int n, const QString& especie, int ok, const QString& detalle, double descuento, const Retencion& retencion)
 {
-    const qlonglong id = ConnAdmin->Insert(QStringLiteral(
+    QString sql = QStringLiteral(
         "INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Concepto, Detalle, "
-        "IdProducto, IdFactura, ok, CodigoC) VALUES (?, 1, ?, '87', ?, ?, 'Cancelado', ?, ?, 'Descuentos en Ventas', ?, '12', ?, ?, ?)"),
-                                           {nombre, valor, FechaTrabajoTexto(), EntornoComandas::HoraActual(), especie,
-                                            EntornoComandas::NombreUsuario(), detalleSalida(n, detalle),
-                                            QString::number(n), QString::number(ok), cuenta});
-    return {id, detalle};
+        "IdProducto, IdFactura, ok, CodigoC) VALUES ");
+    Parametros p;
+    const auto fila = [&](const QString& nombre, double valor, const QString& cuenta) {
+        if (!p.isEmpty())
+            sql += QLatin1Char(',');
+        sql += QStringLiteral("(?, 1, ?, '87', ?, ?, 'Cancelado', ?, ?, 'Descuentos en Ventas', ?, '12', ?, ?, ?)");
+        p << nombre << valor << FechaTrabajoTexto() << EntornoComandas::HoraActual() << especie
+          << EntornoComandas::NombreUsuario() << QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle) << QString::number(n)
+          << QString::number(ok) << cuenta;
+    };
+    if (descuento > 0)
+        fila(QStringLiteral("Descuentos en Ventas"), descuento, QStringLiteral("417501001"));
+    if (!retencion.Cuenta.isEmpty())
+        fila(QStringLiteral("Retencion Fuente"), retencion.Valor.Valor(), retencion.Cuenta);
+    return p.isEmpty() ? Recordset() : ConnAdmin->Query(sql + QStringLiteral(" RETURNING *"), p);
+}
+
+// The rows in the order of their keys (what a statement's RETURNING does not promise).
+void ordenarPorClave(Recordset& rs)
+{
+    if (!rs.IsOpen())
+        return;
+    const int clave = rs.FieldIndex(QStringLiteral("IDCOMANDA"));
+    QVector<QVariantList>& filas = rs.datos()->filas;
+    std::sort(filas.begin(), filas.end(),
+              [clave](const QVariantList& a, const QVariantList& b) { return a.at(clave).toLongLong() < b.at(clave).toLongLong(); });
+    rs.MoveFirst();
+}
+
+// getDetalleDomicilio's text, a sale row's Detalle2 at a time.
+void anotarDomicilio(QString& texto, const QVariant& detalle2)
+{
+    if (!detalle2.isNull() && !detalle2.toString().isEmpty() && detalle2.toString() != QLatin1String("0"))
+        texto += QLatin1Char(' ') + detalle2.toString();
+}
+
+// The settlement's lines in the audit log, in one statement: the number the counter gave the
+// table, and a tip other than the one suggested. The tip's row comes back for the outbox.
+Recordset registrarCorrecciones(bool numeroNuevo, int n, const QString& mesa, const RegistroFactura& factura, const QString& autorizaPropina)
+{
+    const bool propina = !Dinero::MismoMonto(factura.Propina, factura.PropinaSugerida);
+    if (!numeroNuevo && !propina)
+        return {};
+    QStringList filas;
+    Parametros p;
+    const QString hora = EntornoComandas::HoraActual(), fecha = FechaTrabajoTexto();
+    if (numeroNuevo) {
+        filas << QStringLiteral("(?, ?, 0, ?, 1, 'Asignacion idFactura', ?, 'Comandas', ?, ?, NULL)");
+        p << hora << fecha << DAO_Comandas::TextoAsignacionFactura + mesa << EntornoComandas::NombreUsuario() << qlonglong(n) << mesa;
+    }
+    if (propina) {
+        filas << QStringLiteral("(?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, ?, ?)");
+        p << hora << fecha << (Dinero::DeValor(factura.Propina) - Dinero::DeValor(factura.PropinaSugerida)).Campo() << autorizaPropina << n << factura.Mesa
+          << EntornoComandas::NombreUsuario();
+    }
+    Recordset rs = ConnAdmin->Query(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, "
+                                                   "Responsable, Estado, idFactura, idMesa, Mesero) VALUES ")
+                                        + filas.join(QLatin1Char(',')) + QStringLiteral(" RETURNING *"),
+                                    p);
+    QVector<QVariantList>& leidas = rs.datos()->filas;
+    const int concepto = rs.FieldIndex(QStringLiteral("Concepto"));
+    leidas.erase(std::remove_if(leidas.begin(), leidas.end(),
+                                [concepto](const QVariantList& f) { return !igual(f.at(concepto), QLatin1String("Modificacion Propina")); }),
+                 leidas.end());
+    rs.MoveFirst();
+    return rs;
 }
 
 // Until the counter gives the account its number, its rows carry this one, which no invoice
 // reaches: the counter's row is then locked only for the last statements of the settlement,
 // and the rows of a transaction not committed are seen by no other terminal.
 constexpr int NumeroProvisional = std::numeric_limits<int>::max();
-
-// What getPagoRegistrado, getPagosFactura, getPersonasMesa, getMinutosMesa, getFechaFactura and
-// getHoraUltima give for a numbered account at its table, from one reading of its rows (every
-// settlement reads its invoice back).
-bool igual(const QVariant& v, QLatin1String texto)
-{
-    return !v.isNull() && v.toString().compare(texto, Qt::CaseInsensitive) == 0;
-}
 
 // A payment row as getPagosFactura gives it (NombreProducto, Detalle, Valor, Hora).
 RegistroPago pagoDeFila(const QVariant& nombre, const QVariant& detalle, const QVariant& valor, const QVariant& hora)
@@ -278,6 +330,77 @@ RegistroPago pagoDeFila(const QVariant& nombre, const QVariant& detalle, const Q
     return pago;
 }
 
+// A product of a line as the bill joins it: its category, or nothing when the catalogue lacks it
+// (the bill leaves such a line out).
+using ProductoDe = std::function<std::optional<QString>(const Recordset&)>;
+
+// The product columns of a reading joined with PRODUCTOS.
+std::optional<QString> productoUnido(const Recordset& rs)
+{
+    if (rs.Field(QStringLiteral("CodigoCatalogo")).isNull())
+        return std::nullopt;
+    return rs.Texto(QStringLiteral("Categoria"));
+}
+
+// What getMeseroFactura and getMeseroMesaPendiente choose among the sale lines: the waiter whose
+// lines add up to least, the first by name on a tie; "NN" when no line names one.
+class EleccionMesero {
+public:
+    void Anotar(const QVariant& mesero, const QVariant& valor)
+    {
+        if (mesero.isNull() || mesero.toString().trimmed().isEmpty())
+            return;
+        const QString nombre = mesero.toString();
+        const QString clave = nombre.toCaseFolded();
+        auto it = m_indice.constFind(clave);
+        if (it == m_indice.constEnd()) {
+            it = m_indice.insert(clave, int(m_meseros.size()));
+            m_meseros.push_back({nombre, 0});
+        }
+        if (!valor.isNull())
+            m_meseros[*it].second += valor.toDouble();
+    }
+    QString Elegido() const
+    {
+        const std::pair<QString, double>* r = nullptr;
+        for (const auto& m : m_meseros)
+            if (!r || m.second < r->second
+                || (m.second == r->second && m.first.compare(r->first, Qt::CaseInsensitive) < 0))
+                r = &m;
+        return r ? r->first : QStringLiteral("NN");
+    }
+
+private:
+    QHash<QString, int> m_indice;
+    QVector<std::pair<QString, double>> m_meseros;
+};
+
+// getImpuestosFactura's taxes (no factor) from the taxed sale rows of an account, each as (tax,
+// base, value): with prices in memory in the order of the rows, by tax name, as it reads them;
+// otherwise summed per tax and ordered by its name, as the engine groups them.
+QVector<RegistroImpuesto> impuestosDeFilas(QVector<RegistroImpuesto> filas, bool enMemoria)
+{
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const RegistroImpuesto& a, const RegistroImpuesto& b) { return a.Impuesto.compare(b.Impuesto, Qt::CaseInsensitive) < 0; });
+    QVector<RegistroImpuesto> r;
+    for (const RegistroImpuesto& i : filas) {
+        const bool otro = r.isEmpty() || (enMemoria ? r.last().Impuesto != i.Impuesto
+                                                    : r.last().Impuesto.compare(i.Impuesto, Qt::CaseInsensitive) != 0);
+        if (otro)
+            r << RegistroImpuesto{i.Impuesto};
+        r.last().Base += i.Base;
+        r.last().Valor += i.Valor;
+    }
+    if (r.isEmpty())
+        r.resize(1);
+    return r;
+}
+
+bool gravada(const QVariant& impx)
+{
+    return !impx.isNull() && !impx.toString().isEmpty() && impx.toString() != QLatin1String("0");
+}
+
 struct LecturaFactura {
     double pagoRegistrado = 0;
     QVector<RegistroPago> pagos;
@@ -288,7 +411,21 @@ struct LecturaFactura {
     // getDetalleDomicilio's text.
     QVector<LineaGravada> gravadas;
     QString domicilio;
+    bool conDomicilio = false;   // domicilio holds getDetalleDomicilio's text
     bool conPagoRegistrado = false;
+    // getLineasCuenta's lines before grouping, and the waiter of the bill.
+    QVector<RegistroComanda> lineas = QVector<RegistroComanda>(1);
+    QString mesero;
+    // A numbered account's: getDetalleEfectivoFactura's change and getImpuestosFactura's taxes.
+    double cambio = 0;
+    QVector<RegistroImpuesto> impuestos;
+    // What was read with the rows, when it was: the invoice's discount row and the day its
+    // credit is due.
+    std::optional<double> descuento;
+    std::optional<QString> fechaLimite;
+    // The customer, when already in hand, and the withholding the settlement booked.
+    std::optional<RegistroTercero> tercero;
+    std::optional<double> retencion;
 
     // A "Caja Recibido" row: the amount due it recorded, and the payment when it has a value.
     void anotarPago(const QVariant& nombre, const QVariant& registrado, const QVariant& detalle, const QVariant& valor, const QVariant& hora)
@@ -303,30 +440,46 @@ struct LecturaFactura {
     }
 };
 
+// The discount row of an invoice, as DAO_SalidasFactura reads it, for a reading's rows.
+const QString SubconsultaDescuento = QStringLiteral(
+    "(SELECT ABS(Valor) FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND Concepto = 'Descuentos en Ventas' "
+    "AND IdFactura = ? ORDER BY IDCOMANDA LIMIT 1) AS DescuentoFactura");
+
 // The same for the open account of a table (no number yet), from one reading of the table's
 // pending rows and of its rows without a number: opening a table asked for each apart.
 LecturaFactura leerCuentaAbierta(const QString& mesa)
 {
-    const Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Concepto, Hora, Estado, IdFactura, Detalle2, NombreProducto, Detalle, Valor, Tercero, IDCOMANDA, BImp, ImpVr, Detalle1, "
-        "ImpX FROM COMANDAS WHERE IdMesa = ? AND (Estado = 'Pendiente' OR IdFactura = 0 OR (Concepto = 'Ventas' AND Detalle2 <> '')) "
-        "ORDER BY IDCOMANDA"), {mesa});
+    const QString fecha = FechaTrabajoTexto();
+    Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT C.Concepto, C.Hora, C.Estado, C.IdFactura, C.Detalle2, C.NombreProducto, C.Detalle, C.Valor, C.Tercero, C.IDCOMANDA, "
+        "C.BImp, C.ImpVr, C.Detalle1, C.ImpX, C.CodigoAB, C.Cantidad, C.Mesero, P.Categoria, P.CodigoAB AS CodigoCatalogo, ")
+                                        + SubconsultaDescuento + QStringLiteral(
+        ", (SELECT FechaPago FROM CXPG WHERE IdFactura = '0' AND Concepto LIKE 'Consumo Factura N°%' AND Fecha = ? ORDER BY IDCOMANDA "
+        "LIMIT 1) AS FechaLimite FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND "
+        "(C.Estado = 'Pendiente' OR C.IdFactura = 0 OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA"),
+                                    {QStringLiteral("0"), QDate::fromString(fecha, Qt::ISODate).toString(Qt::ISODate), mesa});
     const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
     LecturaFactura r;
+    EleccionMesero mesero;
     double personas = 0;
     std::optional<QString> primeraVenta, ultimaVenta;
-    for (const QVariantList& f : rs.Filas()) {
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const QVariantList& f = rs.Filas().at(rs.AbsolutePosition());
         const bool ventas = igual(f.at(0), QLatin1String("Ventas")), pendiente = igual(f.at(2), QLatin1String("Pendiente"));
         const bool sinNumero = !f.at(3).isNull() && f.at(3).toLongLong() == 0;
-        if (ventas && !f.at(4).isNull() && !f.at(4).toString().isEmpty() && f.at(4).toString() != QLatin1String("0"))
-            r.domicilio += QLatin1Char(' ') + f.at(4).toString();
+        if (ventas)
+            anotarDomicilio(r.domicilio, f.at(4));
+        // The bill's lines: every pending row with a value whose product the catalogue has.
+        if (pendiente && !f.at(7).isNull() && f.at(7).toDouble() != 0)
+            if (const std::optional<QString> categoria = productoUnido(rs))
+                r.lineas << lineas_cuenta::Linea(rs, *categoria, precios);
         if (ventas && pendiente) {
             if (!primeraVenta)
                 primeraVenta = f.at(1).toString();
             ultimaVenta = f.at(1).toString();
-            const QString impx = f.at(13).isNull() ? QString() : f.at(13).toString();
-            if (!f.at(13).isNull() && !impx.isEmpty() && impx != QLatin1String("0"))
+            if (gravada(f.at(13)))
                 r.gravadas << lineaGravada(f.at(9), f.at(7), f.at(10), f.at(11), f.at(12), f.at(13), precios);
+            mesero.Anotar(f.at(16), f.at(7));
         }
         if (!sinNumero)
             continue;
@@ -349,33 +502,76 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
             hasta += 1440;
         r.minutos = hasta - desde;
     }
-    r.fecha = FechaTrabajoTexto();
+    r.mesero = mesero.Elegido();
+    r.conDomicilio = true;
+    r.fecha = fecha;
     r.hora = EntornoComandas::HoraActual();
+    // A table without rows reads no discount row nor due day: they are asked apart.
+    if (!rs.Filas().isEmpty()) {
+        const QVariantList& f = rs.Filas().first();
+        r.descuento = f.at(19).isNull() ? 0 : f.at(19).toDouble();
+        r.fechaLimite = f.at(20).isNull() ? QString() : f.at(20).toString();
+    }
     return r;
 }
 
-LecturaFactura leerFactura(int idFactura, const QString& mesa)
+// What getResumenFactura asks of a numbered account, from every row of its number (COMANDAS's
+// columns by name): the change and the waiter look at all of them, the rest at the table's.
+LecturaFactura leerFilasFactura(Recordset& rs, const QString& mesa, const ProductoDe& producto)
 {
-    const Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Concepto, Hora, Fecha, Detalle2, NombreProducto, Detalle, Valor, Tercero FROM COMANDAS WHERE IdFactura = ? AND IdMesa = ? "
-        "ORDER BY IDCOMANDA"), {idFactura, mesa});
-    const QVector<QVariantList>& filas = rs.Filas();
+    const PreciosEnMemoria* precios = mesa.isEmpty() ? nullptr : PreciosEnMemoria::De(mesa);
     LecturaFactura r;
+    EleccionMesero mesero;
+    QVector<RegistroImpuesto> impuestos;
     double personas = 0;
+    bool conCambio = false;
     std::optional<QString> primeraVenta, ultimoPago;
-    for (const QVariantList& f : filas) {
-        if (!f.at(7).isNull())
-            r.cliente = std::max(r.cliente, int(f.at(7).toLongLong()));
-        const QString concepto = f.at(0).toString();
-        if (concepto.compare(QLatin1String("Ventas"), Qt::CaseInsensitive) == 0) {
-            personas += NumerosComanda::LeerO(f.at(3));
+    const QVariantList* primera = nullptr;
+    const QVariantList* ultima = nullptr;
+    const auto col = [&rs](const char* nombre) { return rs.FieldIndex(QString::fromLatin1(nombre)); };
+    const int cMesa = col("IdMesa"), cConcepto = col("Concepto"), cHora = col("Hora"), cTercero = col("Tercero"), cDetalle = col("Detalle"),
+              cDetalle1 = col("Detalle1"), cDetalle2 = col("Detalle2"), cNombre = col("NombreProducto"), cValor = col("Valor"),
+              cMesero = col("Mesero"), cImpX = col("ImpX"), cBImp = col("BImp"), cImpVr = col("ImpVr"), cId = col("IDCOMANDA");
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const QVariantList& f = rs.Filas().at(rs.AbsolutePosition());
+        const bool ventas = igual(f.at(cConcepto), QLatin1String("Ventas")), recibido = igual(f.at(cConcepto), QLatin1String("Caja Recibido"));
+        if (ventas)
+            mesero.Anotar(f.at(cMesero), f.at(cValor));
+        if (recibido && !conCambio && igual(f.at(cDetalle), QLatin1String("Efectivo"))
+            && (igual(f.at(cNombre), QLatin1String("Valor recibido ventas")) || igual(f.at(cNombre), QLatin1String("Valor recibido propinas")))
+            && NumerosComanda::Leer(f.at(cDetalle2))) {
+            r.cambio = NumerosComanda::LeerO(f.at(cDetalle1));
+            conCambio = true;
+        }
+        if (f.at(cMesa).isNull() || f.at(cMesa).toString().compare(mesa, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!primera)
+            primera = &f;
+        ultima = &f;
+        if (!f.at(cTercero).isNull())
+            r.cliente = std::max(r.cliente, int(f.at(cTercero).toLongLong()));
+        if (ventas) {
+            personas += NumerosComanda::LeerO(f.at(cDetalle2));
             if (!primeraVenta)
-                primeraVenta = f.at(1).toString();
-        } else if (concepto.compare(QLatin1String("Caja Recibido"), Qt::CaseInsensitive) == 0) {
-            ultimoPago = f.at(1).toString();
-            r.anotarPago(f.at(4), f.at(3), f.at(5), f.at(6), f.at(1));
+                primeraVenta = f.at(cHora).toString();
+            if (const std::optional<QString> categoria = producto(rs))
+                r.lineas << lineas_cuenta::Linea(rs, *categoria, precios);
+            if (gravada(f.at(cImpX))) {
+                RegistroImpuesto i{f.at(cImpX).toString()};
+                i.Base = f.at(cBImp).toDouble();
+                i.Valor = f.at(cImpVr).toDouble();
+                if (const PreciosEnMemoria::Precio* pr = precios ? precios->Linea(int(f.at(cId).toLongLong())) : nullptr) {
+                    i.Base = pr->BImp;
+                    i.Valor = pr->ImpVr;
+                }
+                impuestos << i;
+            }
+        } else if (recibido) {
+            ultimoPago = f.at(cHora).toString();
+            r.anotarPago(f.at(cNombre), f.at(cDetalle2), f.at(cDetalle), f.at(cValor), f.at(cHora));
         }
     }
+    rs.MoveFirst();
     if (r.pagos.isEmpty())
         r.pagos.resize(1);
     r.personas = int(personas);
@@ -386,10 +582,110 @@ LecturaFactura leerFactura(int idFactura, const QString& mesa)
             hasta += 1440;
         r.minutos = hasta - desde;
     }
-    r.fecha = filas.isEmpty() ? FechaTrabajoTexto() : FechaSql(filas.first().at(2));
-    r.hora = filas.isEmpty() || filas.last().at(1).isNull() ? QStringLiteral("00:00:00") : filas.last().at(1).toString();
+    r.mesero = mesero.Elegido();
+    r.impuestos = impuestosDeFilas(impuestos, precios != nullptr);
+    r.fecha = primera ? FechaSql(primera->at(col("Fecha"))) : FechaTrabajoTexto();
+    r.hora = !ultima || ultima->at(cHora).isNull() ? QStringLiteral("00:00:00") : ultima->at(cHora).toString();
     return r;
 }
+
+// A numbered account read in one statement: every row of its number, with its products and its
+// discount row.
+LecturaFactura leerFactura(int idFactura, const QString& mesa)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT C.*, P.Categoria, P.CodigoAB AS CodigoCatalogo, ") + SubconsultaDescuento
+                                        + QStringLiteral(" FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+                                                         "WHERE C.IdFactura = ? ORDER BY C.IDCOMANDA"),
+                                    {QString::number(idFactura), idFactura});
+    LecturaFactura r = leerFilasFactura(rs, mesa, productoUnido);
+    if (!rs.Eof())
+        r.descuento = rs.Doble(QStringLiteral("DescuentoFactura"));
+    return r;
+}
+
+// The summary of an account, from a reading of its rows when there is one (what it does not
+// hold is asked apart), or from a query per part.
+RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& mesa, double descuento, bool agrupar,
+                              const std::optional<LecturaFactura>& leida)
+{
+    RegistroFactura f;
+    f.Mesa = mesa;
+    f.IdFactura = idFactura;
+    f.Lineas = !leida ? dao.getLineasCuenta(mesa, idFactura, agrupar) : agrupar ? lineas_cuenta::Agrupar(leida->lineas) : leida->lineas;
+    DAO_SalidasFactura salidas;
+    f.DescuentoGlobal = descuento != 0                 ? descuento
+                        : leida && leida->descuento ? *leida->descuento
+                                                    : salidas.getDescuentoFactura(idFactura);
+    for (int i = 0; i < f.Lineas.size(); ++i)
+        f.DescuentoLineas += NumerosComanda::LeerO(f.Lineas[i].Descuento);
+    f.PagoRegistrado = leida ? leida->pagoRegistrado : dao.getPagoRegistrado(idFactura, mesa);
+    for (int i = 1; i < f.Lineas.size(); ++i)
+        f.Subtotal += f.Lineas[i].Valor;
+    f.PorPagar = f.Subtotal - f.DescuentoGlobal;
+    f.Pagos = leida ? leida->pagos : dao.getPagosFactura(idFactura, mesa);
+    f.ConPagos = !f.Pagos.value(0).Etiqueta.isEmpty();
+    if (f.ConPagos) {
+        for (const RegistroPago& p : f.Pagos)
+            if (p.Etiqueta.contains(QLatin1String("Credito"))) {
+                // From the word on ("Credito Casa"): the label begins "ventas ", so a fixed cut left "edito".
+                f.TextoCredito = p.Etiqueta.mid(p.Etiqueta.indexOf(QLatin1String("Credito"))).trimmed();
+                break;
+            }
+        for (const RegistroPago& p : f.Pagos) {
+            if (p.Etiqueta.contains(QLatin1String("Efectivo")))
+                f.EfectivoRecibido += p.Valor;
+            if (p.Etiqueta.contains(QLatin1String("domicilio")) || p.Etiqueta.contains(QLatin1String("propina")))
+                f.Propina += p.Valor;
+            else
+                f.Pagado += p.Valor;
+        }
+        const bool numerada = leida && idFactura >= 1;
+        f.Cambio = numerada ? leida->cambio : dao.getDetalleEfectivoFactura(idFactura);
+        f.EfectivoRecibido += f.Cambio;
+        f.Impuestos = numerada ? leida->impuestos : dao.getImpuestosFactura(idFactura, mesa, 0);
+    } else {
+        // Until the settlement books them in the discount row, the line discounts are owed; the
+        // taxes are those the settlement will store, after both discounts.
+        f.PorPagar -= f.DescuentoLineas;
+        const double factor = FactorDescuento(Dinero::DeCampo(f.DescuentoGlobal), Dinero::DeCampo(f.PorPagar));
+        f.Impuestos = idFactura == 0 && leida ? impuestosLineas(leida->gravadas, f.DescuentoLineas > 0, factor)
+                                              : impuestosCuenta(idFactura, mesa, f.DescuentoLineas > 0, factor);
+    }
+    f.NombreMesero = leida ? leida->mesero : idFactura != 0 ? dao.getMeseroFactura(idFactura) : dao.getMeseroMesaPendiente(mesa);
+    if (leida) {
+        f.NumeroPersonas = leida->personas;
+        f.MinutosMesa = leida->minutos;
+        f.FechaFactura = leida->fecha;
+        f.HoraUltima = leida->hora;
+    } else {
+        f.NumeroPersonas = dao.getPersonasMesa(mesa, idFactura);
+        f.MinutosMesa = dao.getMinutosMesa(mesa, idFactura);
+        f.FechaFactura = dao.getFechaFactura(idFactura, mesa);
+        f.HoraUltima = dao.getHoraUltima(idFactura, mesa);
+    }
+    f.ClaseMesa = mesa.isEmpty() ? 1 : TipoMesa(mesa);
+    if (f.Lineas.size() > 1) {
+        // The service is on the value before taxes, as the order screen shows it.
+        Dinero antesDeImpuestos = Dinero::DeCampo(f.PorPagar);
+        for (const RegistroImpuesto& i : f.Impuestos)
+            antesDeImpuestos -= Dinero::DeCampo(i.Valor);
+        f.PropinaSugerida = PropinaSugerida(f.ClaseMesa, antesDeImpuestos).Valor();
+    }
+    // No customer has an id below 1: an account without one asks nothing more.
+    if (const int cliente = leida ? leida->cliente : dao.getClienteFactura(idFactura, mesa); cliente > 0)
+        f.Cliente = leida && leida->tercero && leida->tercero->idTercero == cliente ? *leida->tercero : DAO_Terceros().CargarTercero(cliente);
+    f.DatosDomicilio = leida && leida->conDomicilio ? leida->domicilio : dao.getDetalleDomicilio(mesa);
+    if (AplicaRetencion(f.Cliente)) {
+        f.Retencion = !(idFactura > 0 && f.ConPagos) ? dao.RetencionCuenta(mesa, f.DescuentoGlobal, f.DescuentoLineas, f.Cliente)
+                      : leida && leida->retencion   ? *leida->retencion
+                                                    : salidas.getRteFteFactura(idFactura);
+        f.PorPagar = ReglasFactura::PorPagar(Dinero::DeCampo(f.PorPagar), Dinero::DeCampo(f.Retencion)).Valor();
+    }
+    f.FechaLimitePago = leida && leida->fechaLimite ? *leida->fechaLimite
+                                                    : DAO_CxPg().getFechaLimitePago(idFactura, QDate::fromString(f.FechaFactura, Qt::ISODate));
+    return f;
+}
+
 
 } // namespace
 
@@ -539,12 +835,32 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         // An account numbered at its pre-bill keeps that number; any other takes its number from
         // the counter as the last step before the commit, so that a settlement that fails takes
         // none and terminals settling at once wait on the counter only for that step.
-        Recordset pendientes = ConnAdmin->Query(QStringLiteral(
-            "SELECT SUM(CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END) AS n, MAX(IdFactura) AS id FROM COMANDAS "
-            "WHERE IdMesa = ? AND Estado = 'Pendiente'"), {mesa});
-        if (pendientes.Entero(QStringLiteral("n")) == 0)
+        // The table's pending rows with their products, and the texts of a delivery, read once:
+        // all the settlement needs to know before it writes.
+        Recordset leidas = ConnAdmin->Query(QStringLiteral(
+            "SELECT C.IDCOMANDA, C.Concepto, C.Estado, C.IdFactura, C.Valor, C.BImp, C.ImpVr, C.Detalle1, C.ImpX, C.Detalle2, P.Categoria, "
+            "P.CodigoAB AS CodigoCatalogo FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND "
+            "(C.Estado = 'Pendiente' OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA"), {mesa});
+        const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
+        QVector<LineaGravada> lineas;   // the pending rows
+        QHash<qlonglong, std::optional<QString>> productos;
+        QString domicilio;
+        int ventas = 0, numerada = 0;
+        for (leidas.MoveFirst(); !leidas.Eof(); leidas.MoveNext()) {
+            const QVariantList& f = leidas.Filas().at(leidas.AbsolutePosition());
+            const bool venta = igual(f.at(1), QLatin1String("Ventas"));
+            if (venta)
+                anotarDomicilio(domicilio, f.at(9));
+            if (!igual(f.at(2), QLatin1String("Pendiente")))
+                continue;
+            lineas << lineaGravada(f.at(0), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8), precios);
+            productos.insert(lineas.last().id, productoUnido(leidas));
+            ventas += venta;
+            if (!f.at(3).isNull())
+                numerada = std::max(numerada, int(f.at(3).toLongLong()));
+        }
+        if (ventas == 0)
             throw ErrorComanda(QStringLiteral("La mesa %1 no tiene una cuenta pendiente.").arg(mesa));
-        const int numerada = int(pendientes.Entero(QStringLiteral("id")));
         if (numerada > 0)
             n = numerada;
         // The number the rows are written with.
@@ -560,42 +876,68 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         const bool porLinea = DL > 0;
         // The record's value V (after every discount) and taxes (after the line discounts) give
         // the factor and the withholding base.
-        const double f = FactorDescuento(D, factura.Subtotal > 0 ? factura.Subtotal : valorCuentaLineas(mesa, D));
-        const Retencion retencion =
-            AplicaRetencion(factura.Cliente) ? CalcularRetencion(BaseRetencion(factura.Impuestos, f), factura.Cliente) : Retencion{};
+        Dinero valorLineas = -Dinero::DeCampo(D);
+        for (const LineaGravada& l : lineas)
+            valorLineas += Dinero::DeCampo(l.valor) - Dinero::DeCampo(l.descuento);
+        const Dinero descuento = Dinero::DeCampo(D);
+        const Dinero valor = factura.Subtotal > 0 ? Dinero::DeCampo(factura.Subtotal) : valorLineas;
+        const double f = FactorDescuento(descuento, valor);
+        const Retencion retencion = ReglasFactura::RetencionCuenta(factura.Impuestos, descuento, valor, factura.Cliente);
 
-        // Discounts: the lines keep their discounted base and tax.
-        QVector<SalidaCuenta> salidas;
+        // Discounts: the lines keep their discounted base and tax, all in one statement.
         if (D + DL > 0) {
-            for (const LineaGravada& l : lineasPendientes(mesa)) {
+            QString bases, impuestos;
+            QStringList marcas;
+            Parametros pb, pi, pids;
+            for (const LineaGravada& l : lineas) {
                 if (!(porLinea && l.conDescuento) && f <= 0)
                     continue;
                 const auto [base, impuesto] = escalar(l, f, porLinea);
-                ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET BImp = ?, ImpVr = ? WHERE IDCOMANDA = ?"), {base, impuesto, l.id});
+                bases += QStringLiteral(" WHEN ? THEN ?");
+                impuestos += QStringLiteral(" WHEN ? THEN ?");
+                pb << l.id << base;
+                pi << l.id << impuesto;
+                marcas << QStringLiteral("?");
+                pids << l.id;
             }
-            salidas << insertarSalida(QStringLiteral("Descuentos en Ventas"), D + DL, w, E, Q, factura.DetalleDescuento,
-                                      QStringLiteral("417501001"));
+            if (!marcas.isEmpty())
+                ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET BImp = CASE IDCOMANDA") + bases + QStringLiteral(" END, ImpVr = CASE IDCOMANDA")
+                                       + impuestos + QStringLiteral(" END WHERE IDCOMANDA IN (") + marcas.join(QStringLiteral(", "))
+                                       + QLatin1Char(')'),
+                                   pb + pi + pids);
         }
-        if (!retencion.Cuenta.isEmpty())
-            salidas << insertarSalida(QStringLiteral("Retencion Fuente"), retencion.Valor, w, E, Q, factura.DetalleDescuento, retencion.Cuenta);
 
-        if (factura.Cliente.idTercero > 0)
-            ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE Estado = 'Pendiente' AND IdMesa = ?"),
-                               {factura.Cliente.idTercero, mesa});
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ? WHERE Estado = 'Pendiente' AND IdMesa = ?"),
-                           {w, K, mesa});
+        // The rows settled are those read: a line another terminal adds meanwhile stays pending,
+        // and one it moves or deletes leaves the invoice short of the bill (told below).
+        {
+            QString sql = QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ?");
+            Parametros p{w, K};
+            if (factura.Cliente.idTercero > 0) {
+                sql += QStringLiteral(", Tercero = ?");
+                p << factura.Cliente.idTercero;
+            }
+            QStringList marcas;
+            p << mesa;
+            for (const LineaGravada& l : lineas) {
+                marcas << QStringLiteral("?");
+                p << l.id;
+            }
+            ConnAdmin->comando(sql + QStringLiteral(" WHERE Estado = 'Pendiente' AND IdMesa = ? AND IDCOMANDA IN (") + marcas.join(QStringLiteral(", "))
+                                   + QLatin1Char(')'),
+                               p);
+        }
 
         // The tip comes out of the payments in order; what exceeds them is not recorded.
-        double T = factura.Propina;
+        Dinero T = Dinero::DeCampo(factura.Propina);
         const QString nombrePropina = factura.ClaseMesa == 2 ? QStringLiteral("Valor recibido domicilio") : QStringLiteral("Valor recibido propinas");
         QVector<FilaPago> pagos;
         for (RegistroPago& p : factura.Pagos) {
-            if (T <= 0)
+            if (T <= Dinero())
                 break;
-            const double parte = p.Valor >= T ? T : p.Valor;
-            p.Valor -= parte;
+            const Dinero pago = Dinero::DeCampo(p.Valor), parte = std::min(pago, T);
+            p.Valor = (pago - parte).Valor();
             T -= parte;
-            pagos << FilaPago{nombrePropina, p, parte, false, 0, 0};
+            pagos << FilaPago{nombrePropina, p, parte.Valor(), false, 0, 0};
         }
         for (RegistroPago& p : factura.Pagos) {
             if (p.Etiqueta.isEmpty() || p.Valor <= 0)
@@ -605,19 +947,43 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         }
         insertarPagos(mesa, w, pagos);
 
-        // The invoice as recorded must balance.
+        // The number, last: the rows written so far take it, and come back as the invoice's rows.
+        Recordset filas;
+        if (numerada == 0) {
+            n = numeroFacturaCuenta(mesa);
+            filas = ConnAdmin->Query(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdFactura = ? RETURNING *"), {n, w});
+            ordenarPorClave(filas);
+        }
+        Recordset salidas = insertarSalidas(n, E, Q, factura.DetalleDescuento, D + DL, retencion);
+
+        // The invoice as recorded must balance: read back from what was written (an account
+        // numbered before keeps rows written before, so it is read again).
         const int reserva = factura.IdReserva;
-        int numero = w;
-        QString m = mesa;
-        factura = getResumenFactura(numero, m, 0);
-        if (!MismoMonto(factura.PorPagar, factura.Pagado)) {
+        if (numerada == 0) {
+            LecturaFactura leida = leerFilasFactura(filas, mesa, [&productos](const Recordset& rs) {
+                return productos.value(rs.Entero(QStringLiteral("IDCOMANDA")));
+            });
+            leida.descuento = D + DL > 0 ? std::abs(D + DL) : 0;
+            leida.retencion = retencion.Cuenta.isEmpty() ? 0 : retencion.Valor.Abs().Valor();
+            leida.fechaLimite = QString();   // a number just given has no credit yet
+            leida.domicilio = domicilio;
+            leida.conDomicilio = true;
+            if (factura.Cliente.idTercero > 0)
+                leida.tercero = factura.Cliente;
+            factura = resumirCuenta(*this, n, mesa, 0, AgruparProductosCuenta, leida);
+        } else {
+            int numero = n;
+            QString m = mesa;
+            factura = getResumenFactura(numero, m, 0);
+        }
+        if (!Dinero::MismoMonto(factura.PorPagar, factura.Pagado)) {
             // Lines another terminal added, moved or deleted since this one loaded the table: the
             // value of the lines settled is none that the bill in hand can stand for, before or
             // after its discounts.
             const double D = cuenta.DescuentoGlobal, DL = cuenta.DescuentoLineas, S = cuenta.Subtotal;
             const double vistos[] = {S, S + D, S + DL, S + D + DL};
             const bool cambiada =
-                std::none_of(std::begin(vistos), std::end(vistos), [&](double v) { return MismoMonto(v, factura.Subtotal); });
+                std::none_of(std::begin(vistos), std::end(vistos), [&](double v) { return Dinero::MismoMonto(v, factura.Subtotal); });
             if (cambiada)
                 throw CuentaCambiada(QStringLiteral("La mesa %1 cambió en otra terminal mientras se cobraba: su cuenta ahora es de %2 "
                                                     "(se estaba cobrando %3). No se guardó nada; cobre de nuevo la cuenta actualizada.")
@@ -625,41 +991,24 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                                      factura.PorPagar);
             throw ErrorComanda(QStringLiteral("Lo pagado no coincide con el valor de la factura."));
         }
-
-        // The number, last: the rows written so far take it.
-        if (numerada == 0) {
-            n = TomarFacturaCuenta(mesa);
-            ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdFactura = ?"), {n, w});
-            for (const SalidaCuenta& s : salidas)
-                ConnAdmin->comando(QStringLiteral("UPDATE COMANCYG SET IdFactura = ?, Detalle = ? WHERE IDCOMANDA = ?"),
-                                   {QString::number(n), detalleSalida(n, s.detalle), s.id});
-            factura.IdFactura = n;
-        }
-        for (const SalidaCuenta& s : salidas) {
-            Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {s.id});
-            Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("A"));
-        }
+        factura.IdFactura = n;
 
         // The reservation whose deposit pays is fulfilled by this invoice; one that is no longer
         // pending (fulfilled on another terminal) cannot pay twice.
         if (reserva > 0 && !DAO_Reservas().Cumplir(reserva, n))
             throw ErrorComanda(QStringLiteral("El abono de la reserva %1 no se pudo aplicar a la cuenta.").arg(reserva));
 
-        // A tip other than the one suggested is noted; the note comes back for the outbox.
-        Recordset correccion;
-        if (!MismoMonto(factura.Propina, factura.PropinaSugerida))
-            correccion = ConnAdmin->Query(QStringLiteral(
-                "INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, Responsable, Estado, idFactura, idMesa, Mesero) "
-                "VALUES (?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, ?, ?) RETURNING *"),
-                                          {EntornoComandas::HoraActual(), FechaTrabajoTexto(),
-                                           RedondearMoneda(factura.Propina - factura.PropinaSugerida), autorizaPropina, n,
-                                           factura.Mesa, EntornoComandas::NombreUsuario()});
+        // The log: the number given to the table, and a tip other than the one suggested, whose
+        // note comes back for the outbox.
+        Recordset correccion = registrarCorrecciones(numerada == 0, n, mesa, factura, autorizaPropina);
 
         // The outbox learns of the invoice in the same transaction.
-        Recordset filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {n});
+        if (numerada > 0)
+            filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {n});
+        DAO_Comunicaciones buzon;
+        buzon.EncolarFilas(salidas, CodigoTabla::ComanCyG, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
         EncolarTodas(filas, CodigoTabla::Comandas, QStringLiteral("A"));
-        if (correccion.IsOpen() && !correccion.Eof())
-            Encolar(correccion, CodigoTabla::Correcciones, QStringLiteral("A"));
+        buzon.EncolarFilas(correccion, CodigoTabla::Correcciones, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
         t.Confirmar();
         cuenta = factura;
         return n;
@@ -686,7 +1035,7 @@ QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& f, const std:
     const auto* bd = dynamic_cast<const ErrorBD*>(&e);
     const QString causa = comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what());
     QString t = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
-                               "Por pagar = %1 - Pagado %2").arg(FormatoMoneda(f.PorPagar + f.Propina), FormatoMoneda(f.Pagado));
+                               "Por pagar = %1 - Pagado %2").arg((Dinero::DeValor(f.PorPagar) + Dinero::DeValor(f.Propina)).Texto(), Dinero::DeValor(f.Pagado).Texto());
     if (!causa.isEmpty())
         t += QStringLiteral("\r\n") + causa;
     return t;
@@ -694,8 +1043,9 @@ QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& f, const std:
 
 double DAO_Comandas::RetencionCuenta(const QString& mesa, double descuentoGlobal, double descuentoLineas, const RegistroTercero& cliente)
 {
-    const double f = FactorDescuento(descuentoGlobal, valorCuentaLineas(mesa, descuentoGlobal));
-    return CalcularRetencion(BaseRetencion(impuestosCuenta(0, mesa, descuentoLineas > 0, 0), f), cliente).Valor;
+    return ReglasFactura::RetencionCuenta(impuestosCuenta(0, mesa, descuentoLineas > 0, 0), Dinero::DeCampo(descuentoGlobal),
+                                          Dinero::DeCampo(valorCuentaLineas(mesa, descuentoGlobal)), cliente)
+        .Valor.Valor();
 }
 
 int DAO_Comandas::setClienteFactura(int idTercero, int idFactura, const QString& mesa)
@@ -747,89 +1097,12 @@ RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, d
         mesa = getMesaFactura(idFactura);
     if (idFactura == 0 && NumeracionCuentasAbiertas)
         idFactura = int(NumerosComanda::LeerO(getFacturaMesa(mesa)));
-    RegistroFactura f;
-    f.Mesa = mesa;
-    f.IdFactura = idFactura;
-    // A numbered account's rows at its table are read once for what several queries would give.
+    // An account's rows at its table are read once for what several queries would give.
     const std::optional<LecturaFactura> leida = mesa.isEmpty() ? std::nullopt
                                                 : idFactura >= 1 ? std::optional(leerFactura(idFactura, mesa))
                                                 : idFactura == 0 ? std::optional(leerCuentaAbierta(mesa))
                                                                  : std::nullopt;
-    f.Lineas = getLineasCuenta(mesa, idFactura, agrupar);
-    DAO_SalidasFactura salidas;
-    f.DescuentoGlobal = descuento != 0 ? descuento : salidas.getDescuentoFactura(idFactura);
-    for (int i = 0; i < f.Lineas.size(); ++i)
-        f.DescuentoLineas += NumerosComanda::LeerO(f.Lineas[i].Descuento);
-    f.PagoRegistrado = leida ? leida->pagoRegistrado : getPagoRegistrado(idFactura, mesa);
-    for (int i = 1; i < f.Lineas.size(); ++i)
-        f.Subtotal += f.Lineas[i].Valor;
-    f.PorPagar = f.Subtotal - f.DescuentoGlobal;
-    f.Pagos = leida ? leida->pagos : getPagosFactura(idFactura, mesa);
-    f.ConPagos = !f.Pagos.value(0).Etiqueta.isEmpty();
-    if (f.ConPagos) {
-        for (const RegistroPago& p : f.Pagos)
-            if (p.Etiqueta.contains(QLatin1String("Credito"))) {
-                // From the word on ("Credito Casa"): the label begins "ventas ", so a fixed cut left "edito".
-                f.TextoCredito = p.Etiqueta.mid(p.Etiqueta.indexOf(QLatin1String("Credito"))).trimmed();
-                break;
-            }
-        for (const RegistroPago& p : f.Pagos) {
-            if (p.Etiqueta.contains(QLatin1String("Efectivo")))
-                f.EfectivoRecibido += p.Valor;
-            if (p.Etiqueta.contains(QLatin1String("domicilio")) || p.Etiqueta.contains(QLatin1String("propina")))
-                f.Propina += p.Valor;
-            else
-                f.Pagado += p.Valor;
-        }
-        f.Cambio = getDetalleEfectivoFactura(idFactura);
-        f.EfectivoRecibido += f.Cambio;
-        f.Impuestos = getImpuestosFactura(idFactura, mesa, 0);
-    } else {
-        // Until the settlement books them in the discount row, the line discounts are owed; the
-        // taxes are those the settlement will store, after both discounts.
-        f.PorPagar -= f.DescuentoLineas;
-        const double factor = FactorDescuento(f.DescuentoGlobal, f.PorPagar);
-        f.Impuestos = idFactura == 0 && leida ? impuestosLineas(leida->gravadas, f.DescuentoLineas > 0, factor)
-                                              : impuestosCuenta(idFactura, mesa, f.DescuentoLineas > 0, factor);
-    }
-    f.NombreMesero = idFactura != 0 ? getMeseroFactura(idFactura) : getMeseroMesaPendiente(mesa);
-    if (leida) {
-        f.NumeroPersonas = leida->personas;
-        f.MinutosMesa = leida->minutos;
-        f.FechaFactura = leida->fecha;
-        f.HoraUltima = leida->hora;
-    } else {
-        f.NumeroPersonas = getPersonasMesa(mesa, idFactura);
-        f.MinutosMesa = getMinutosMesa(mesa, idFactura);
-        f.FechaFactura = getFechaFactura(idFactura, mesa);
-        f.HoraUltima = getHoraUltima(idFactura, mesa);
-    }
-    f.ClaseMesa = mesa.isEmpty() ? 1 : TipoMesa(mesa);
-    if (f.Lineas.size() > 1) {
-        const double p = PorcentajeServicio;
-        double bases = 0;
-        for (const RegistroImpuesto& i : f.Impuestos)
-            bases += i.Base;
-        if (f.ClaseMesa == 0)
-            f.PropinaSugerida = 0;
-        else if (f.ClaseMesa == 2)
-            f.PropinaSugerida = ValorDomicilio;
-        else if (RegimenEstablecimiento == QLatin1String("Comun"))
-            f.PropinaSugerida = Redondear(p / 100 * bases, false);
-        else
-            f.PropinaSugerida = FacturacionDecimales ? p / 100 * f.PorPagar : Redondear(p / 100 * f.PorPagar, false);
-    }
-    // No customer has an id below 1: an account without one asks nothing more.
-    if (const int cliente = leida ? leida->cliente : getClienteFactura(idFactura, mesa); cliente > 0)
-        f.Cliente = DAO_Terceros().CargarTercero(cliente);
-    f.DatosDomicilio = idFactura == 0 && leida ? leida->domicilio : getDetalleDomicilio(mesa);
-    if (AplicaRetencion(f.Cliente)) {
-        f.Retencion = idFactura > 0 && f.ConPagos ? salidas.getRteFteFactura(idFactura)
-                                                  : RetencionCuenta(mesa, f.DescuentoGlobal, f.DescuentoLineas, f.Cliente);
-        f.PorPagar = std::trunc(f.PorPagar - f.Retencion);
-    }
-    f.FechaLimitePago = DAO_CxPg().getFechaLimitePago(idFactura, QDate::fromString(f.FechaFactura, Qt::ISODate));
-    return f;
+    return resumirCuenta(*this, idFactura, mesa, descuento, agrupar, leida);
 }
 
 int DAO_Comandas::getMinutosMesa(const QString& mesa, int idFactura)

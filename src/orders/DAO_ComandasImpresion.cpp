@@ -5,6 +5,7 @@
 #include "orders/DAO_Correcciones.h"
 #include "shell/EntornoComandas.h"
 #include "orders/Numeros.h"
+#include "orders/LineasCuenta.h"
 #include "orders/PreciosEnMemoria.h"
 
 #include <QDateTime>
@@ -12,26 +13,6 @@
 #include <QUuid>
 
 namespace {
-
-RegistroComanda lineaCuenta(const Recordset& rs)
-{
-    RegistroComanda l;
-    l.IdComanda = int(rs.Entero(QStringLiteral("IDCOMANDA")));
-    l.Hora = rs.Texto(QStringLiteral("Hora"));
-    l.Mesero = rs.Texto(QStringLiteral("Mesero"));
-    l.CodigoABTexto = rs.Texto(QStringLiteral("CodigoAB"));
-    l.CodigoAB = l.CodigoABTexto.toLongLong();
-    l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
-    l.Valor = rs.Doble(QStringLiteral("Valor"));
-    l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
-    const QString impx = rs.Texto(QStringLiteral("ImpX"));
-    l.ImpX = impx.size() > 1 ? impx : QString();
-    l.ImpVr = rs.Doble(QStringLiteral("ImpVr"));
-    l.Detalle = rs.Texto(QStringLiteral("Detalle"));
-    l.Descuento = NumerosComanda::Texto(NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1"))));
-    l.Categoria = rs.Texto(QStringLiteral("Categoria"));
-    return l;
-}
 
 // Lines of a ticket: id, quantity, the catalogue's name and the note.
 QVector<RegistroComanda> lineasTicket(Recordset rs)
@@ -72,14 +53,6 @@ QVector<RegistroComanda> DAO_Comandas::getLineasCuenta(const QString& mesa, int 
 QVector<RegistroComanda> DAO_Comandas::getLineasCuenta(const QString& mesa, int idFactura, bool agrupar)
 {
     const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
-    auto leer = [precios](const Recordset& rs) {
-        RegistroComanda l = lineaCuenta(rs);
-        if (const PreciosEnMemoria::Precio* p = precios ? precios->Linea(l.IdComanda) : nullptr) {
-            l.Valor = p->Valor;
-            l.ImpVr = p->ImpVr;
-        }
-        return l;
-    };
     const QString base = QStringLiteral(
         "SELECT C.IDCOMANDA, C.ImpX, C.ImpVr, C.CodigoAB, C.Cantidad, C.Valor, C.NombreProducto, C.Detalle, C.Hora, P.Categoria, "
         "C.Mesero, C.Detalle1 FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? ");
@@ -87,33 +60,9 @@ QVector<RegistroComanda> DAO_Comandas::getLineasCuenta(const QString& mesa, int 
         ? ConnAdmin->Query(base + QStringLiteral("AND C.Estado = 'Pendiente' AND NOT C.Valor = 0 ORDER BY C.IDCOMANDA"), {mesa})
         : ConnAdmin->Query(base + QStringLiteral("AND C.IdFactura = ? AND C.Concepto = 'Ventas' ORDER BY C.IDCOMANDA"), {mesa, idFactura});
     QVector<RegistroComanda> r(1);
-    if (!agrupar) {
-        for (; !rs.Eof(); rs.MoveNext())
-            r << leer(rs);
-        return r;
-    }
-    // One line per product name, code, tax and category, in the order they first appear.
-    QHash<QString, int> grupo;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const RegistroComanda l = leer(rs);
-        const QString clave = l.NombreProducto.toCaseFolded() + QChar(1) + l.CodigoABTexto + QChar(1) + l.ImpX + QChar(1) + l.Categoria;
-        auto it = grupo.constFind(clave);
-        if (it == grupo.constEnd()) {
-            grupo.insert(clave, int(r.size()));
-            r << l;
-            r.last().Detalle.clear();
-            continue;
-        }
-        RegistroComanda& g = r[*it];
-        g.ImpVr += l.ImpVr;
-        g.Cantidad += l.Cantidad;
-        g.Valor += l.Valor;
-        g.Descuento = NumerosComanda::Texto(NumerosComanda::LeerO(g.Descuento) + NumerosComanda::LeerO(l.Descuento));
-        g.IdComanda = std::max(g.IdComanda, l.IdComanda);
-        g.Hora = std::max(g.Hora, l.Hora);
-        g.Mesero = std::max(g.Mesero, l.Mesero);
-    }
-    return r;
+    for (; !rs.Eof(); rs.MoveNext())
+        r << lineas_cuenta::Linea(rs, rs.Texto(QStringLiteral("Categoria")), precios);
+    return agrupar ? lineas_cuenta::Agrupar(r) : r;
 }
 
 QVector<RegistroComanda> DAO_Comandas::getLineasComandaArea(const QString& area, const QString& mesa, int idFactura, bool tableta)
@@ -269,3 +218,57 @@ QStringList DAO_Comandas::getMesasPorImprimir()
     return listaMesas(ConnAdmin->Query(QStringLiteral(
         "SELECT IdMesa FROM COMANDAS WHERE ImprM = 'X' AND Estado = 'Pendiente' GROUP BY IdMesa ORDER BY IdMesa")));
 }
+
+namespace lineas_cuenta {
+
+RegistroComanda Linea(const Recordset& rs, const QString& categoria, const PreciosEnMemoria* precios)
+{
+    RegistroComanda l;
+    l.IdComanda = int(rs.Entero(QStringLiteral("IDCOMANDA")));
+    l.Hora = rs.Texto(QStringLiteral("Hora"));
+    l.Mesero = rs.Texto(QStringLiteral("Mesero"));
+    l.CodigoABTexto = rs.Texto(QStringLiteral("CodigoAB"));
+    l.CodigoAB = l.CodigoABTexto.toLongLong();
+    l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
+    l.Valor = rs.Doble(QStringLiteral("Valor"));
+    l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
+    const QString impx = rs.Texto(QStringLiteral("ImpX"));
+    l.ImpX = impx.size() > 1 ? impx : QString();
+    l.ImpVr = rs.Doble(QStringLiteral("ImpVr"));
+    l.Detalle = rs.Texto(QStringLiteral("Detalle"));
+    l.Descuento = NumerosComanda::Texto(NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1"))));
+    l.Categoria = categoria;
+    if (const PreciosEnMemoria::Precio* p = precios ? precios->Linea(l.IdComanda) : nullptr) {
+        l.Valor = p->Valor;
+        l.ImpVr = p->ImpVr;
+    }
+    return l;
+}
+
+QVector<RegistroComanda> Agrupar(const QVector<RegistroComanda>& lineas)
+{
+    QVector<RegistroComanda> r(1);
+    QHash<QString, int> grupo;
+    for (int i = 1; i < lineas.size(); ++i) {
+        const RegistroComanda& l = lineas[i];
+        const QString clave = l.NombreProducto.toCaseFolded() + QChar(1) + l.CodigoABTexto + QChar(1) + l.ImpX + QChar(1) + l.Categoria;
+        auto it = grupo.constFind(clave);
+        if (it == grupo.constEnd()) {
+            grupo.insert(clave, int(r.size()));
+            r << l;
+            r.last().Detalle.clear();
+            continue;
+        }
+        RegistroComanda& g = r[*it];
+        g.ImpVr += l.ImpVr;
+        g.Cantidad += l.Cantidad;
+        g.Valor += l.Valor;
+        g.Descuento = NumerosComanda::Texto(NumerosComanda::LeerO(g.Descuento) + NumerosComanda::LeerO(l.Descuento));
+        g.IdComanda = std::max(g.IdComanda, l.IdComanda);
+        g.Hora = std::max(g.Hora, l.Hora);
+        g.Mesero = std::max(g.Mesero, l.Mesero);
+    }
+    return r;
+}
+
+} // namespace lineas_cuenta

@@ -1,20 +1,30 @@
 #include "orders/ReglasFactura.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
-#include "data/Utilidades.h"
 
 #include <cmath>
 
 namespace ReglasFactura {
+
+using R = Dinero::Redondeo;
+
+Dinero RedondeoValores(double monto)
+{
+    if (!RedondearValores)
+        return Dinero::DeValor(monto, 0, R::MitadPar);
+    // The hundreds, and 50 more when the rest reaches 50; below zero only the hundreds.
+    const Dinero pesos = Dinero::DeValor(monto, 0, R::Truncar);
+    return pesos.RedondeadoA(pesos.EsNegativo() ? 10000 : 5000, R::Truncar);
+}
 
 bool AplicaRetencion(const RegistroTercero& cliente)
 {
     return RegimenEstablecimiento == QLatin1String("Comun") && cliente.regimen.toUpper() == QLatin1String("COMUN");
 }
 
-Retencion CalcularRetencion(double base, const RegistroTercero& cliente)
+Retencion CalcularRetencion(Dinero base, const RegistroTercero& cliente)
 {
-    if (!AplicaRetencion(cliente) || base < UmbralRetencion)
+    if (!AplicaRetencion(cliente) || base < Dinero::DePesos(qint64(UmbralRetencion)))
         return {};
     auto igual = [](double a, double b) { return std::abs(a - b) < 1e-9; };
     Retencion r;
@@ -29,24 +39,37 @@ Retencion CalcularRetencion(double base, const RegistroTercero& cliente)
     } else {
         return {};
     }
-    r.Valor = Redondear(base * tasa, false);
+    r.Valor = RedondeoValores(base.Valor() * tasa);
     return r;
 }
 
-int DecimalesMoneda()
+Retencion RetencionCuenta(const QVector<RegistroImpuesto>& impuestos, Dinero descuento, Dinero valorCuenta,
+                          const RegistroTercero& cliente)
 {
-    return FacturacionDecimales ? 2 : 0;
+    if (!AplicaRetencion(cliente))
+        return {};
+    return CalcularRetencion(BaseRetencion(impuestos, FactorDescuento(descuento, valorCuenta)), cliente);
 }
 
-double RedondearMoneda(double monto)
+Dinero PorPagar(Dinero valor, Dinero retencion)
 {
-    return RedondearPar(monto, DecimalesMoneda());
+    if (retencion <= Dinero())
+        return valor;
+    return (valor - retencion).RedondeadoA(100, R::Truncar);
 }
 
-bool MismoMonto(double a, double b)
+Dinero PropinaServicio(double porcentaje, Dinero antesDeImpuestos)
 {
-    const double escala = std::pow(10.0, DecimalesMoneda());
-    return std::llround(RedondearMoneda(a) * escala) == std::llround(RedondearMoneda(b) * escala);
+    return RedondeoValores(antesDeImpuestos.Valor() * porcentaje / 100);
+}
+
+Dinero PropinaSugerida(int claseMesa, Dinero antesDeImpuestos)
+{
+    if (claseMesa == 0)
+        return {};
+    if (claseMesa == 2)
+        return Dinero::DeValor(ValorDomicilio);
+    return PropinaServicio(PorcentajeServicio, antesDeImpuestos);
 }
 
 double BaseConDescuentoLinea(double base, double valor, double descuento)
@@ -56,19 +79,19 @@ double BaseConDescuentoLinea(double base, double valor, double descuento)
     return RedondearPar(base * (1 - descuento / valor), 0);
 }
 
-double FactorDescuento(double descuento, double valorCuenta)
+double FactorDescuento(Dinero descuento, Dinero valorCuenta)
 {
-    if (descuento <= 0 || descuento + valorCuenta <= 0)
+    if (descuento <= Dinero() || descuento + valorCuenta <= Dinero())
         return 0;
-    return RedondearPar(1 - descuento / (descuento + valorCuenta), 10);
+    return RedondearPar(1 - descuento.Valor() / (descuento + valorCuenta).Valor(), 10);
 }
 
-double BaseRetencion(const QVector<RegistroImpuesto>& impuestos, double factor)
+Dinero BaseRetencion(const QVector<RegistroImpuesto>& impuestos, double factor)
 {
-    double b = 0;
+    Dinero b;
     for (const RegistroImpuesto& i : impuestos)
-        b += i.Base;
-    return factor > 0 ? b * factor : b;
+        b += Dinero::DeValor(i.Base, 2, R::MitadPar);
+    return factor > 0 ? Dinero::DeValor(b.Valor() * factor, 2, R::MitadPar) : b;
 }
 
 }

@@ -1,38 +1,49 @@
 #pragma once
+#include "data/Dinero.h"
 #include "orders/RegistroFactura.h"
 #include "parties/RegistroTercero.h"
 #include <QString>
 #include <QVector>
 
-// Money rules of an invoice shared by the summary, the settlement and the payment screen.
+// Money rules of an invoice shared by the order screen, the summary, the settlement and the
+// payment screen: each is written here once.
 namespace ReglasFactura {
 
 constexpr double UmbralRetencion = 803331;   // withholding base, inclusive
 
 struct Retencion {
-    double Valor = 0;
+    Dinero Valor;
     QString Cuenta;     // account of the withholding row; empty when none applies
 };
 
+// "Redondear Valores" on: down to a multiple of 50 pesos; off: to the peso, a half to even.
+Dinero RedondeoValores(double monto);
 // Withholding applies when the business and the customer are both of the "Comun" regime.
 bool AplicaRetencion(const RegistroTercero& cliente);
-// The one computation of the withholding on a taxable base: the source rate (or, without
-// one, the ICA rate) of the customer, through Redondear, from the threshold up.
-Retencion CalcularRetencion(double base, const RegistroTercero& cliente);
-// Decimals of the currency ("Facturacion Decimales").
-int DecimalesMoneda();
-// The amount at the currency's decimals, halves to even.
-double RedondearMoneda(double monto);
-// Two amounts are the same amount of money once rounded to the currency's decimals.
-bool MismoMonto(double a, double b);
+// The withholding on a taxable base: the source rate (or, without one, the ICA rate) of the
+// customer, through RedondeoValores, from the threshold up.
+Retencion CalcularRetencion(Dinero base, const RegistroTercero& cliente);
+// The withholding of an account: the bases of its taxes (after the line discounts), scaled by
+// the share its discount leaves of the value after every discount.
+Retencion RetencionCuenta(const QVector<RegistroImpuesto>& impuestos, Dinero descuento, Dinero valorCuenta,
+                          const RegistroTercero& cliente);
+// What the customer owes for an account of the given value: the value less the withholding,
+// down to the peso when there is one.
+Dinero PorPagar(Dinero valor, Dinero retencion);
+// The service: the percentage ("Servicio") of the account's value before taxes and after every
+// discount, through RedondeoValores.
+Dinero PropinaServicio(double porcentaje, Dinero antesDeImpuestos);
+// The tip suggested for an account of a table of the given class: nothing at the counter (0),
+// the delivery fee on a delivery (2), else the service.
+Dinero PropinaSugerida(int claseMesa, Dinero antesDeImpuestos);
 // The taxable base of a line after its own discount, as the settlement stores it: a whole
 // number, a half to the even neighbour as every amount billed.
 double BaseConDescuentoLinea(double base, double valor, double descuento);
 // The share f = 1 - D / (D + V) that the account's discount D leaves of each line, V being the
 // account's value after every discount; 0 when there is no discount.
-double FactorDescuento(double descuento, double valorCuenta);
+double FactorDescuento(Dinero descuento, Dinero valorCuenta);
 // The withholding base of an account: the bases of its taxes (after the line discounts), scaled
-// by the discount's factor when there is one.
-double BaseRetencion(const QVector<RegistroImpuesto>& impuestos, double factor);
+// by the discount's factor when there is one, to the centavo.
+Dinero BaseRetencion(const QVector<RegistroImpuesto>& impuestos, double factor);
 
 }

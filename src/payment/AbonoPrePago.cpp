@@ -4,7 +4,7 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "parties/DAO_CxPg.h"
-#include "payment/MontosPago.h"
+#include "data/Dinero.h"
 #include "shell/clsUsuario.h"
 
 #include <QRegularExpression>
@@ -22,7 +22,8 @@ std::optional<double> valor(const QString& texto)
     static const QRegularExpression cero(QStringLiteral("^\\$?\\s*0+([.,]0*)?$"));
     if (cero.match(t).hasMatch())
         return 0.0;
-    return MontosPago::Leer(t).Valor;
+    const std::optional<Dinero> v = Dinero::Leer(t).Valor;
+    return v ? std::optional(v->Valor()) : std::nullopt;
 }
 }
 
@@ -70,10 +71,10 @@ AbonoPrePago::Estado AbonoPrePago::Consultar(int tipo, const QString& numero)
 {
     Estado e;
     e.Filas = DAO_CxPg().getCuentaPrePago(CodigoTipo(tipo), numero);
-    qint64 unidades = 0;
+    Dinero total;
     for (const QVariantList& f : e.Filas.Filas())
-        unidades += MontosPago::Unidades(NumeroDeTexto(f.at(0).toString()).value_or(0));
-    e.Total = MontosPago::DeUnidades(unidades);
+        total += Dinero::DeValor(NumeroDeTexto(f.at(0).toString()).value_or(0));
+    e.Total = total.Valor();
     e.TotalTexto = QStringLiteral("Saldo Total ") + FormatoMoneda(e.Total);
     return e;
 }

@@ -9,7 +9,7 @@
 #include "orders/DAO_Correcciones.h"
 #include "orders/ReglasFactura.h"
 #include "parties/DAO_CxPg.h"
-#include "payment/MontosPago.h"
+#include "data/Dinero.h"
 #include "payment/ReversionFactura.h"
 #include "payment/ServiciosPago.h"
 #include "reservations/DAO_Reservas.h"
@@ -58,7 +58,7 @@ QVector<FilaFacturaDia> ConsultaFacturas::ListaFacturas() const
         fila.Numero = f.IdFactura;
         fila.Mesa = f.Mesa;
         fila.Recibido = f.Pagado;
-        fila.Descuadrada = MontosPago::Unidades(f.Subtotal) - MontosPago::Unidades(f.Pagado) - MontosPago::Unidades(f.DescuentoGlobal) != 0;
+        fila.Descuadrada = !(Dinero::DeValor(f.Subtotal) - Dinero::DeValor(f.Pagado) - Dinero::DeValor(f.DescuentoGlobal)).EsCero();
         r << fila;
     }
     return r;
@@ -127,7 +127,7 @@ void ConsultaFacturas::MostrarFactura()
 void ConsultaFacturas::balance()
 {
     const RegistroFactura& f = m_resumen;
-    if (!f.ConPagos || ReglasFactura::MismoMonto(f.PorPagar, f.Pagado))
+    if (!f.ConPagos || Dinero::MismoMonto(f.PorPagar, f.Pagado))
         return;
     m_detalle.BalanceInconsistente = true;
     // One audit row per invoice and day, however often it is looked at.

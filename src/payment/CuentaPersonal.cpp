@@ -3,19 +3,19 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "parties/DAO_CxPg.h"
-#include "payment/MontosPago.h"
+#include "data/Dinero.h"
 #include "shell/clsUsuario.h"
 
 void CuentaPersonal::Cargar(int idTercero, const QString& fecha)
 {
     m_filas = DAO_CxPg().CuentaTercero(idTercero, fecha);
-    qint64 unidades = 0;
+    Dinero total;
     const int col = m_filas.FieldIndex(QStringLiteral("valor"));
     if (col >= 0)
         for (const QVariantList& f : m_filas.Filas())
             if (EsNumerico(f.at(col)))
-                unidades += MontosPago::Unidades(ValorNumerico(f.at(col)));
-    m_total = MontosPago::DeUnidades(unidades);
+                total += Dinero::DeValor(ValorNumerico(f.at(col)));
+    m_total = total.Valor();
 }
 
 void CuentaPersonal::CargarUsuario()
@@ -34,7 +34,8 @@ QString CuentaPersonal::ValorMostrado(int fila) const
 
 int CuentaPersonal::Signo() const
 {
-    return MontosPago::Comparar(m_total, 0);
+    const Dinero t = Dinero::DeValor(m_total);
+    return t.EsNegativo() ? -1 : t.EsCero() ? 0 : 1;
 }
 
 QString CuentaPersonal::ConceptoCierre() const

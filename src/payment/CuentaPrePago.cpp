@@ -58,8 +58,7 @@ bool CuentaPrePago::Buscar(const QString& documento)
 
 bool CuentaPrePago::Suficiente() const
 {
-    const double escala = ReglasFactura::DecimalesMoneda() == 0 ? 1 : 100;
-    return m_encontrado && std::llround(ReglasFactura::RedondearMoneda(Diferencia()) * escala) > 0;
+    return m_encontrado && Dinero::DeValor(Diferencia()) > Dinero();
 }
 
 PrePagoElegido CuentaPrePago::Aceptar(const QString& fechaPago) const

@@ -13,7 +13,6 @@
 #include "orders/ReglasFactura.h"
 #include "parties/DAO_Terceros.h"
 #include "payment/MediosPago.h"
-#include "payment/MontosPago.h"
 #include "payment/ServiciosPago.h"
 #include "shell/Acceso.h"
 #include "shell/Dao_Pw.h"
@@ -24,10 +23,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-
-using MontosPago::Comparar;
-using MontosPago::DeUnidades;
-using MontosPago::Unidades;
 
 namespace sesion_pago {
 
@@ -78,16 +73,15 @@ void SesionPago::cargaMediosPago()
         m_botones << BotonMedio{m.Descripcion, m.Imagen, true};
 }
 
-void SesionPago::CargaCuenta(const QString& mesa, int idTercero, int idRecomendado, double valorDescuento, double porcentajeDescuento,
-                             const QVector<clsComandas>& pedido, const QVector<clsAcompanamientos>& adicionales, double valorCuenta,
-                             double valorPropina)
+void SesionPago::CargaCuenta(const QString& mesa, int idTercero, int idRecomendado, Dinero valorDescuento, double porcentajeDescuento,
+                             const QVector<clsComandas>& pedido, const QVector<clsAcompanamientos>& adicionales, Dinero valorCuenta,
+                             Dinero valorPropina)
 {
     cargaMediosPago();
     m_botonesPago = true;
     m_pagoTotalVisible = true;
     m_pagoParcialVisible = true;
-    m_pagado = 0;
-    m_cambio = 0;
+    m_pagado = m_cambio = {};
     m_valorDescuento = valorDescuento;
     m_porcentajeDescuento = porcentajeDescuento;
     m_fechaPagoCredito.clear();
@@ -106,7 +100,7 @@ void SesionPago::CargaCuenta(const QString& mesa, int idTercero, int idRecomenda
         m_localizador = QStringLiteral("00");
     // An account without value leaves nothing from the previous one behind: nothing to pay.
     m_cargada = false;
-    m_valorOrigen = m_propinaSugerida = m_retencion = m_valorCuenta = m_propina = m_propinaCuenta = m_total = 0;
+    m_valorOrigen = m_propinaSugerida = m_retencion = m_valorCuenta = m_propina = m_propinaCuenta = m_total = {};
     m_factura = {};
     m_conResumen = false;
     m_cliente = {};
@@ -135,9 +129,9 @@ void SesionPago::CargaCuenta(const QString& mesa, int idTercero, int idRecomenda
         m_cliente = DAO_Terceros().CargarTercero(idTercero);
     m_valorOrigen = valorCuenta;
     m_propinaSugerida = valorPropina;
-    if (valorCuenta > 0) {
+    if (valorCuenta > Dinero()) {
         m_cargada = true;
-        m_propina = MontosPago::Redondeado(valorPropina);
+        m_propina = valorPropina.Redondeado();
         m_propinaCuenta = m_propina;
         recalcularDebido();
     } else {
@@ -190,25 +184,21 @@ QVector<RegistroImpuesto> SesionPago::impuestosCuenta() const
     return {i};
 }
 
-double SesionPago::descuentoLineas() const
+Dinero SesionPago::descuentoLineas() const
 {
     if (m_pedido.isEmpty())
-        return m_factura.DescuentoLineas;
-    double d = 0;
+        return Dinero::DeCampo(m_factura.DescuentoLineas);
+    Dinero d;
     for (const clsComandas& l : m_pedido)
-        d += l.descuento;
+        d += Dinero::DeCampo(l.descuento);
     return d;
 }
 
 void SesionPago::recalcularDebido()
 {
-    const double f = ReglasFactura::FactorDescuento(m_valorDescuento, m_valorOrigen);
-    m_retencion = ReglasFactura::AplicaRetencion(m_cliente)
-        ? ReglasFactura::CalcularRetencion(ReglasFactura::BaseRetencion(impuestosCuenta(), f), m_cliente).Valor
-        : 0;
-    const double origen = MontosPago::Redondeado(m_valorOrigen);
-    m_valorCuenta = m_retencion > 0 ? std::trunc(origen - m_retencion) : origen;
-    m_total = DeUnidades(Unidades(m_valorCuenta) + Unidades(m_propina));
+    m_retencion = ReglasFactura::RetencionCuenta(impuestosCuenta(), m_valorDescuento, m_valorOrigen, m_cliente).Valor;
+    m_valorCuenta = ReglasFactura::PorPagar(m_valorOrigen.Redondeado(), m_retencion);
+    m_total = m_valorCuenta + m_propina;
 }
 
 // ---- what the control shows -----------------------------------------------------------------
@@ -236,20 +226,20 @@ QString SesionPago::TextoPagoTotal() const
 {
     if (m_cobroEnDuda > 0)
         return QStringLiteral("Consultar el pago\r\nFactura %1").arg(m_cobroEnDuda);
-    return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QLatin1Char(' ') + FormatoMoneda(m_total - m_pagado);
+    return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QLatin1Char(' ') + (m_total - m_pagado).Texto();
 }
 
 QString SesionPago::TextoPagoParcial() const
 {
-    const double resto = DeUnidades(Unidades(m_total) - Unidades(m_propina) - Unidades(m_pagado));
-    if (resto > 0)
-        return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QLatin1Char(' ') + FormatoMoneda(resto) + QStringLiteral("\r\nSin propina");
+    const Dinero resto = m_total - m_propina - m_pagado;
+    if (resto > Dinero())
+        return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QLatin1Char(' ') + resto.Texto() + QStringLiteral("\r\nSin propina");
     return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QStringLiteral(" \r\nSin propina");
 }
 
 QString SesionPago::TextoPorPagar() const
 {
-    return QStringLiteral("Por pagar ") + FormatoMoneda(m_total - m_pagado);
+    return QStringLiteral("Por pagar ") + (m_total - m_pagado).Texto();
 }
 
 QString SesionPago::TextoMedio() const
@@ -259,7 +249,7 @@ QString SesionPago::TextoMedio() const
 
 QString SesionPago::TextoPagado() const
 {
-    return QStringLiteral("Total Pagado ") + FormatoMoneda(m_pagado);
+    return QStringLiteral("Total Pagado ") + m_pagado.Texto();
 }
 
 bool SesionPago::BilletesVisibles() const
@@ -273,7 +263,7 @@ void SesionPago::SeleccionarMedioPago(int indice)
 {
     if (indice < 0 || indice >= m_botones.size() || !m_botones[indice].Habilitado)
         return;
-    m_cambio = 0;
+    m_cambio = {};
     m_medio = m_botones[indice].Caption;
     m_indice = indice;
     const RegistroMedioPago& medio = MediosPago::Lista().at(indice);
@@ -329,7 +319,7 @@ void SesionPago::pagoPrePago()
 {
     if (!m_cargada || m_finalizada)
         return;
-    const PrePagoElegido p = e.PrePago(DeUnidades(Unidades(m_total) - Unidades(m_pagado)));
+    const PrePagoElegido p = e.PrePago((m_total - m_pagado).Valor());
     m_fechaPagoCredito = FechaPagoCreditoVentas ? p.FechaPago : QString();
     const bool colegio = ModoTerminal == QLatin1String("CAJACOLEGIO");
     if (!p.Aceptado || (colegio ? p.Documento.trimmed().isEmpty() : p.IdTercero < 1)) {
@@ -373,15 +363,16 @@ void SesionPago::cortesia()
     finalizar(true);
 }
 
-void SesionPago::SeleccionReserva(int idReserva, double deposito)
+void SesionPago::SeleccionReserva(int idReserva, Dinero deposito)
 {
-    if (!m_cargada || m_finalizada || Comparar(deposito, 0) <= 0)
+    deposito = deposito.Redondeado();
+    if (!m_cargada || m_finalizada || deposito <= Dinero())
         return;
     m_listaReservas = false;
     m_idReserva = idReserva;
-    agregarLinea(MontosPago::Redondeado(deposito), true);
+    agregarLinea(deposito, true);
     recalcularPagado();
-    if (Comparar(m_total, m_pagado) > 0)
+    if (m_total > m_pagado)
         mostrarEstado();
     else
         confirmarPago();
@@ -396,23 +387,22 @@ void SesionPago::SeleccionReserva(int idReserva, double deposito)
 
 // ---- amounts --------------------------------------------------------------------------------
 
-void SesionPago::agregarLinea(double valor, bool sumarAlMedio)
+void SesionPago::agregarLinea(Dinero valor, bool sumarAlMedio)
 {
     if (sumarAlMedio)
         for (LineaMedioPago& l : m_lineas)
             if (l.Medio == m_medio) {
-                l.Valor = DeUnidades(Unidades(l.Valor) + Unidades(valor));
+                l.Valor += valor;
                 return;
             }
-    m_lineas << LineaMedioPago{m_medio, MontosPago::Redondeado(valor), m_indice};
+    m_lineas << LineaMedioPago{m_medio, valor, m_indice};
 }
 
 void SesionPago::recalcularPagado()
 {
-    qint64 u = 0;
+    m_pagado = {};
     for (const LineaMedioPago& l : m_lineas)
-        u += Unidades(l.Valor);
-    m_pagado = DeUnidades(u);
+        m_pagado += l.Valor;
 }
 
 bool SesionPago::RegistrarValorRecibido(const QString& texto)
@@ -423,14 +413,14 @@ bool SesionPago::RegistrarValorRecibido(const QString& texto)
         MsgInformacion(QStringLiteral("Antes Escoja un Medio de Pago "), NombreEstablecimiento);
         return false;
     }
-    const MontosPago::Lectura l = MontosPago::Leer(texto);
+    const LecturaDinero l = Dinero::Leer(texto);
     if (!l.Valor) {
         MsgInformacion(l.Error, NombreEstablecimiento);
         return false;
     }
     agregarLinea(*l.Valor, true);
     recalcularPagado();
-    if (Comparar(m_total, m_pagado) > 0)
+    if (m_total > m_pagado)
         mostrarEstado();
     else
         confirmarPago();
@@ -460,9 +450,8 @@ void SesionPago::PagoTotal()
         m_mesa = m_localizador.trimmed();
     }
     m_botonesPago = false;
-    const qint64 resto = Unidades(m_total) - Unidades(m_pagado);
-    if (resto > 0)
-        m_lineas << LineaMedioPago{m_medio, DeUnidades(resto), m_indice};
+    if (const Dinero resto = m_total - m_pagado; resto > Dinero())
+        m_lineas << LineaMedioPago{m_medio, resto, m_indice};
     recalcularPagado();
     confirmarPago();
 }
@@ -472,11 +461,10 @@ void SesionPago::PagoParcial()
     if (!m_cargada || m_finalizada || !m_botonesPago)
         return;
     m_botonesPago = false;
-    const qint64 resto = Unidades(m_total) - Unidades(m_pagado) - Unidades(m_propina);
-    if (resto > 0)
-        m_lineas << LineaMedioPago{m_medio, DeUnidades(resto), m_indice};
+    if (const Dinero resto = m_total - m_pagado - m_propina; resto > Dinero())
+        m_lineas << LineaMedioPago{m_medio, resto, m_indice};
     m_total = m_valorCuenta;
-    m_propina = 0;
+    m_propina = {};
     recalcularPagado();
     confirmarPago();
 }
@@ -493,13 +481,13 @@ bool SesionPago::EditarMonto(int fila, const QString& texto)
                        NombreEstablecimiento);
         return false;
     }
-    const double v = MontosPago::Redondeado(*n.valor);
-    if (fila == 2 && Comparar(v, m_valorCuenta) < 0) {
+    const Dinero v = Dinero::DeValor(*n.valor);
+    if (fila == 2 && v < m_valorCuenta) {
         MsgInformacion(QStringLiteral("Error en la información ingresada"), NombreEstablecimiento);
         return false;
     }
-    m_propina = fila == 1 ? v : DeUnidades(Unidades(v) - Unidades(m_valorCuenta));
-    m_total = DeUnidades(Unidades(m_valorCuenta) + Unidades(m_propina));
+    m_propina = fila == 1 ? v : v - m_valorCuenta;
+    m_total = m_valorCuenta + m_propina;
     m_propinaCuenta = m_propina;
     if (CambioPropina)
         CambioPropina(m_propina);
@@ -512,28 +500,27 @@ bool SesionPago::hayEfectivo() const
     return std::any_of(m_lineas.cbegin(), m_lineas.cend(), [](const LineaMedioPago& l) { return MediosPago::EsEfectivo(l.Medio); });
 }
 
-double SesionPago::totalEfectivo() const
+Dinero SesionPago::totalEfectivo() const
 {
-    qint64 u = 0;
+    Dinero t;
     for (const LineaMedioPago& l : m_lineas)
         if (MediosPago::EsEfectivo(l.Medio))
-            u += Unidades(l.Valor);
-    return DeUnidades(u);
+            t += l.Valor;
+    return t;
 }
 
 void SesionPago::confirmarPago()
 {
-    m_cambio = DeUnidades(Unidades(m_pagado) - Unidades(m_total));
-    const int c = Comparar(m_pagado, m_total);
-    if (c == 0) {
+    m_cambio = m_pagado - m_total;
+    if (m_pagado == m_total) {
         GrabarPago();
         return;
     }
     // Change comes out of the cash taken, never out of another means.
-    if (c > 0 && hayEfectivo() && Comparar(m_cambio, totalEfectivo()) <= 0) {
-        const QString texto = QStringLiteral("Usted esta recibiendo en Total $ ") + FormatoMoneda(m_pagado) +
-                              QStringLiteral("\r\nDe un valor de    $ ") + FormatoMoneda(m_total) +
-                              QStringLiteral("\r\nY debe dar un Cambio de $ ") + FormatoMoneda(m_cambio);
+    if (m_pagado > m_total && hayEfectivo() && m_cambio <= totalEfectivo()) {
+        const QString texto = QStringLiteral("Usted esta recibiendo en Total $ ") + m_pagado.Texto() +
+                              QStringLiteral("\r\nDe un valor de    $ ") + m_total.Texto() +
+                              QStringLiteral("\r\nY debe dar un Cambio de $ ") + m_cambio.Texto();
         if (MsgPregunta(texto, QStringLiteral("Confirmacion de Pago")))
             GrabarPago();
         else
@@ -607,34 +594,34 @@ RegistroFactura SesionPago::registroLiquidacion() const
         return ea != eb ? ea : a.Indice < b.Indice;
     });
     const bool efectivo = hayEfectivo();
-    qint64 cambio = efectivo ? Unidades(m_cambio) : 0;
+    Dinero cambio = efectivo ? m_cambio : Dinero();
     r.Pagos.clear();
     for (const LineaMedioPago& l : orden) {
-        qint64 u = Unidades(l.Valor);
-        if (cambio > 0 && MediosPago::EsEfectivo(l.Medio)) {
-            const qint64 parte = std::min(u, cambio);
-            u -= parte;
+        Dinero v = l.Valor;
+        if (cambio > Dinero() && MediosPago::EsEfectivo(l.Medio)) {
+            const Dinero parte = std::min(v, cambio);
+            v -= parte;
             cambio -= parte;
         }
         RegistroPago p;
         p.CodigoMedio = l.Indice;
         p.Etiqueta = l.Medio;
-        p.Valor = DeUnidades(u);
+        p.Valor = v.Valor();
         r.Pagos << p;
     }
     if (efectivo)
-        r.Cambio = m_cambio;
-    r.Propina = m_propina;
-    r.PropinaSugerida = m_propinaSugerida;
-    r.DescuentoGlobal = m_valorDescuento;
+        r.Cambio = m_cambio.Valor();
+    r.Propina = m_propina.Valor();
+    r.PropinaSugerida = m_propinaSugerida.Valor();
+    r.DescuentoGlobal = m_valorDescuento.Valor();
     r.PorcentajeDescuento = m_porcentajeDescuento;
-    r.DescuentoLineas = descuentoLineas();
+    r.DescuentoLineas = descuentoLineas().Valor();
     r.IdReserva = m_idReserva;
     r.Cliente = m_cliente.idTercero > 0 ? m_cliente : m_idTercero > 0 ? DAO_Terceros().CargarTercero(m_idTercero) : r.Cliente;
     r.Impuestos = impuestosCuenta();
-    r.Subtotal = m_valorOrigen;
-    r.PorPagar = m_valorCuenta;
-    r.Retencion = m_retencion;
+    r.Subtotal = m_valorOrigen.Valor();
+    r.PorPagar = m_valorCuenta.Valor();
+    r.Retencion = m_retencion.Valor();
     try {
         r.ClaseMesa = TipoMesa(m_mesa);
     } catch (const std::exception&) {
@@ -643,20 +630,20 @@ RegistroFactura SesionPago::registroLiquidacion() const
     return r;
 }
 
-double SesionPago::valorCargoLineas(const QString& medio) const
+Dinero SesionPago::valorCargoLineas(const QString& medio) const
 {
-    qint64 u = 0;
+    Dinero t;
     for (const LineaMedioPago& l : m_lineas)
         if (l.Medio == medio)
-            u += Unidades(l.Valor);
-    return DeUnidades(u);
+            t += l.Valor;
+    return t;
 }
 
 bool SesionPago::liquidar(RegistroFactura& r)
 {
     DAO_Comandas dao;
     const Cargo cargo = m_cargo;
-    const double valorCargo = valorCargoLineas(cargo.Medio);
+    const double valorCargo = valorCargoLineas(cargo.Medio).Valor();   // the charge's stored column
     int tomado = 0;   // the invoice number, once the settlement took it
     try {
         const int n = EnTransaccion(*ConnAdmin, [&] {
@@ -813,12 +800,12 @@ void SesionPago::cerrarConFactura(int numero)
 void SesionPago::reiniciarPago()
 {
     m_lineas.clear();
-    m_pagado = m_cambio = 0;
+    m_pagado = m_cambio = {};
     m_cargo = {};
     m_idReserva = 0;
     m_listaReservas = false;
     m_propina = m_propinaCuenta;
-    m_total = DeUnidades(Unidades(m_valorCuenta) + Unidades(m_propina));
+    m_total = m_valorCuenta + m_propina;
     m_botonesPago = m_cargada;
     cargaMediosPago();   // a deposit taken is offered again
     mostrarEstado();

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "data/RegistroMedioPago.h"
 #include "orders/RegistroFactura.h"
 #include "orders/clsAcompanamientos.h"
@@ -15,14 +16,14 @@
 // One line of the payments grid: a means with the amount taken with it.
 struct LineaMedioPago {
     QString Medio;      // caption of the means
-    double Valor = 0;
+    Dinero Valor;
     int Indice = 0;     // position of the means in the list: its payment code
 };
 
 // One row of the amounts grid: value, tip, total.
 struct FilaMonto {
     QString Titulo;
-    double Valor = 0;
+    Dinero Valor;
     bool Editable = false;
 };
 
@@ -50,7 +51,7 @@ public:
     // host resets the order screen either way.
     std::function<void(bool)> Finalizar;
     // The tip was edited (the host recomputes its totals).
-    std::function<void(double)> CambioPropina;
+    std::function<void(Dinero)> CambioPropina;
     // The settlement met a table another terminal had changed (the person was told its total
     // now): the host loads the stored account again before anything is paid.
     std::function<void()> CuentaCambiada;
@@ -67,9 +68,9 @@ public:
     // One account: its table ("MOSTRADOR" for a counter sale not stored yet), customer,
     // recommender, discount (value and percentage), the lines when the host works from them,
     // their side dishes, its value (after discounts, without tip) and the suggested tip.
-    void CargaCuenta(const QString& mesa, int idTercero, int idRecomendado, double valorDescuento, double porcentajeDescuento,
-                     const QVector<clsComandas>& pedido, const QVector<clsAcompanamientos>& adicionales, double valorCuenta,
-                     double valorPropina);
+    void CargaCuenta(const QString& mesa, int idTercero, int idRecomendado, Dinero valorDescuento, double porcentajeDescuento,
+                     const QVector<clsComandas>& pedido, const QVector<clsAcompanamientos>& adicionales, Dinero valorCuenta,
+                     Dinero valorPropina);
     // The customer of the account, with the withholding rates of this sale; the amount due follows.
     void AsignarCliente(const RegistroTercero& cliente);
 
@@ -78,7 +79,7 @@ public:
     // The day's reservations list (shown over the means after "Reservas").
     bool ListaReservasVisible() const { return m_listaReservas; }
     // A reservation clicked in the list: its deposit is taken with "Reservas"; 0 does nothing.
-    void SeleccionReserva(int idReserva, double deposito);
+    void SeleccionReserva(int idReserva, Dinero deposito);
     void CerrarListaReservas() { m_listaReservas = false; }
 
     // ---- amounts
@@ -123,7 +124,7 @@ public:
     QString TextoMedio() const;
     QString TextoPagado() const;
     bool PagoTotalVisible() const { return m_pagoTotalVisible; }
-    bool PagoParcialVisible() const { return m_propina > 0 && m_pagoParcialVisible; }
+    bool PagoParcialVisible() const { return m_propina > Dinero() && m_pagoParcialVisible; }
     bool BotonesPagoHabilitados() const { return m_botonesPago; }
     bool BilletesVisibles() const;
     bool LocalizadorVisible() const { return m_localizadorVisible; }
@@ -134,12 +135,12 @@ public:
     QString Mesa() const { return m_mesa; }
     QString MedioActual() const { return m_medio; }
     int IndiceMedio() const { return m_indice; }
-    double ValorCuenta() const { return m_valorCuenta; }   // due without tip: value less withholding
-    double Retencion() const { return m_retencion; }
-    double Propina() const { return m_propina; }
-    double TotalPagar() const { return m_total; }
-    double ValorPagado() const { return m_pagado; }
-    double Cambio() const { return m_cambio; }
+    Dinero ValorCuenta() const { return m_valorCuenta; }   // due without tip: value less withholding
+    Dinero Retencion() const { return m_retencion; }
+    Dinero Propina() const { return m_propina; }
+    Dinero TotalPagar() const { return m_total; }
+    Dinero ValorPagado() const { return m_pagado; }
+    Dinero Cambio() const { return m_cambio; }
     int IdTercero() const { return m_idTercero; }
     int IdReserva() const { return m_idReserva; }
     int NumeroFactura() const { return m_numeroFactura; }
@@ -159,10 +160,10 @@ private:
     void mostrarEstado();
     void resumen();
     QVector<RegistroImpuesto> impuestosCuenta() const;
-    double descuentoLineas() const;
+    Dinero descuentoLineas() const;
     void recalcularPagado();
     void recalcularDebido();
-    void agregarLinea(double valor, bool sumarAlMedio);
+    void agregarLinea(Dinero valor, bool sumarAlMedio);
     void confirmarPago();
     void rechazado();
     void finalizar(bool ok);
@@ -176,9 +177,9 @@ private:
     void esperarDesenlace(int numero);
     void cerrarConFactura(int numero);
     void imprimirDocumentos();
-    double valorCargoLineas(const QString& medio) const;
+    Dinero valorCargoLineas(const QString& medio) const;
     bool hayEfectivo() const;
-    double totalEfectivo() const;
+    Dinero totalEfectivo() const;
 
     EleccionesPago& e;
     QVector<BotonMedio> m_botones;
@@ -188,22 +189,22 @@ private:
     QString m_mesa;
     int m_idTercero = 0;
     int m_idRecomendado = 0;
-    double m_valorDescuento = 0;
+    Dinero m_valorDescuento;
     double m_porcentajeDescuento = 0;
     QVector<clsComandas> m_pedido;
     QVector<clsAcompanamientos> m_adicionales;
     RegistroFactura m_factura;
     bool m_conResumen = false;      // m_factura is the stored account's summary
     RegistroTercero m_cliente;
-    double m_valorOrigen = 0;       // the account's value as the host gave it (after discounts)
-    double m_propinaSugerida = 0;
-    double m_retencion = 0;
-    double m_valorCuenta = 0;       // m_valorOrigen less the withholding
-    double m_propina = 0;
-    double m_propinaCuenta = 0;   // the tip the account carries; a payment without it is refused, the tip is back
-    double m_total = 0;
-    double m_pagado = 0;
-    double m_cambio = 0;
+    Dinero m_valorOrigen;       // the account's value as the host gave it (after discounts)
+    Dinero m_propinaSugerida;
+    Dinero m_retencion;
+    Dinero m_valorCuenta;       // m_valorOrigen less the withholding
+    Dinero m_propina;
+    Dinero m_propinaCuenta;     // the tip the account carries; a payment without it is refused, the tip is back
+    Dinero m_total;
+    Dinero m_pagado;
+    Dinero m_cambio;
     QString m_medio;
     int m_indice = 0;
     int m_idReserva = 0;

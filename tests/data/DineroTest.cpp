@@ -118,4 +118,52 @@ TEST_F(DineroTest, RoundingToAMultiple)
             << c.centavos << " a " << c.multiplo;
 }
 
+TEST_F(DineroTest, TypedAmountsAreReadOrRefusedWithTheirReason)
+{
+    struct Caso { bool decimales; const char* texto; qint64 centavos; const char* error; };
+    const Caso casos[] = {
+        {true, "1.000,50", 100050, ""},
+        {true, "1000.5", 100050, ""},
+        {true, "$ 25.000", 2500000, ""},
+        {false, "1.000,50", 100000, ""},                          // half to even, to the peso
+        {false, "1.001,50", 100200, ""},
+        {true, "999.999.999.999,99", 99999999999999, ""},
+        {true, "", 0, "Escriba el valor recibido"},
+        {true, "   ", 0, "Escriba el valor recibido"},
+        {true, "mil", 0, "El valor \"mil\" no es un número"},
+        {true, "0", 0, "El valor debe ser mayor que cero"},
+        {true, "0,004", 0, "El valor debe ser mayor que cero"},   // nothing once at the centavo
+        {true, "-5", 0, "El valor debe ser mayor que cero"},
+        {true, "1.000.000.000.000", 0, "El valor 1.000.000.000.000 es demasiado grande"},
+        {false, "999.999.999.999,5", 0, "El valor 999.999.999.999,5 es demasiado grande"},   // a trillion once rounded
+    };
+    for (const Caso& c : casos) {
+        FacturacionDecimales = c.decimales;
+        const LecturaDinero l = Dinero::Leer(QString::fromUtf8(c.texto));
+        EXPECT_EQ(l.Error, QString::fromUtf8(c.error)) << c.texto;
+        EXPECT_EQ(l.Valor.has_value(), *c.error == 0) << c.texto;
+        EXPECT_EQ(l.Valor.value_or(Dinero()).Centavos(), c.centavos) << c.texto;
+        EXPECT_EQ(l.Vacia, QString::fromUtf8(c.texto).trimmed().isEmpty()) << c.texto;
+    }
+}
+
+TEST_F(DineroTest, AnAmountBoxGroupsWhatIsTypedAndKeepsTheCurrencyDecimals)
+{
+    struct Caso { bool decimales; const char* tecleado; const char* texto; };
+    const Caso casos[] = {
+        {true, "1234567", "1.234.567"},
+        {true, "1234,5", "1.234,5"},
+        {true, "1234,567", "1.234,56"},
+        {false, "1234,56", "1.234"},
+        {true, ",5", "0,5"},
+        {true, "0012a3", "123"},
+        {true, "1.2.3", "123"},
+        {true, "", ""},
+    };
+    for (const Caso& c : casos) {
+        FacturacionDecimales = c.decimales;
+        EXPECT_EQ(Dinero::TextoEnEdicion(QString::fromUtf8(c.tecleado)), QString::fromUtf8(c.texto)) << c.tecleado;
+    }
+}
+
 }

@@ -57,7 +57,7 @@ TEST_P(CuentaPedidoTest, AProductBecomesOneLineWithItsOptionsAndPreferences)
     EXPECT_EQ(c.Lineas[1].Detalle, QStringLiteral("ARROZ"));
     EXPECT_NE(c.Lineas[1].Fila, c.Lineas[0].Fila);
     EXPECT_EQ(c.AdicionalesCuenta.size(), 3);
-    EXPECT_EQ(c.ValorCuenta, 47600);
+    EXPECT_EQ(c.ValorCuenta, Dinero::DePesos(47600));
 
     // Without automatic preferences none is offered, but the command still offers them.
     PreferenciasAutomaticas = false;
@@ -196,7 +196,7 @@ TEST_P(CuentaPedidoTest, QuantitiesDiscountsAndDeletionsOfTheLines)
     EXPECT_FALSE(c.DescuentoLinea(1));
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Esta haciendo un descuento por un valor mayor al del producto "));
     EXPECT_TRUE(c.DescuentoLinea(1));
-    EXPECT_EQ(c.DescuentoProductos, 17850);
+    EXPECT_EQ(c.DescuentoProductos, Dinero::DePesos(17850));
     // Left without a choice ("Cancelar"), the discounts stay as they were.
     elecciones.descuentos << DescuentoElegido{0, 0, true} << DescuentoElegido{0, 0, true};
     EXPECT_FALSE(c.DescuentoLinea(1));
@@ -211,7 +211,7 @@ TEST_P(CuentaPedidoTest, QuantitiesDiscountsAndDeletionsOfTheLines)
     EXPECT_NEAR(c.PorcentajeDescuentoCuenta, 25, 1e-9);
     ASSERT_TRUE(c.DescuentoCuenta());
     EXPECT_NEAR(c.PorcentajeDescuentoCuenta, 25, 1e-9);
-    EXPECT_NEAR(c.ValorDescuentoCuenta, 5950, 1e-6);
+    EXPECT_EQ(c.ValorDescuentoCuenta, Dinero::DePesos(5950));
 
     // A double touch removes a new line with its side dishes.
     ASSERT_TRUE(c.EliminarLinea(0));
@@ -263,7 +263,7 @@ TEST_P(CuentaPedidoTest, AStoredAccountLoadsEveryLineOnItsOwnRow)
     EXPECT_FALSE(c.Lineas[1].pDescuento.has_value());
     EXPECT_EQ(c.Mesero, QStringLiteral("LUIS MESERO"));
     EXPECT_EQ(c.Lineas[0].PrecioLista[0], 5000);
-    EXPECT_EQ(c.ValorCuenta, 11900 - 1000);
+    EXPECT_EQ(c.ValorCuenta, Dinero::DePesos(11900 - 1000));
 
     // A line that a transfer left negative shows a positive quantity and unit price.
     Conn().comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = 2, Valor = -11900 WHERE IDCOMANDA = ?"), {c.Lineas[1].IdComanda});

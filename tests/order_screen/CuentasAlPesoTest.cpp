@@ -123,7 +123,8 @@ TotalesCuenta::Entrada entrada(const CuentaAzar& c, const QString& mesa)
     TotalesCuenta::Entrada e;
     e.IdMesa = mesa;
     e.PorcentajeDescuento = c.porcentajeDecimas / 10.0;
-    e.Propina = c.propina;
+    if (c.propina >= 0)
+        e.Propina = Dinero::DeValor(c.propina);
     e.PropinaActiva = true;
     e.PorcentajeServicio = 10;
     return e;
@@ -141,16 +142,16 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
         const Referencia ref = referencia(c);
         const QString mesa = QString::number(1 + i % 900);
         const TotalesCuenta::Resultado r = TotalesCuenta::Calcular(lineas, entrada(c, mesa));
-        ASSERT_EQ(r.ValorDescuentoCuenta, double(ref.descuento)) << "cuenta " << i;
-        ASSERT_EQ(r.ValorCuenta, double(ref.total)) << "cuenta " << i;
-        double suma = 0;
+        ASSERT_EQ(r.ValorDescuentoCuenta, Dinero::DePesos(ref.descuento)) << "cuenta " << i;
+        ASSERT_EQ(r.ValorCuenta, Dinero::DePesos(ref.total)) << "cuenta " << i;
+        Dinero suma;
         for (const TotalesCuenta::GrupoImpuesto& x : r.Impuestos) {
             suma += x.Base + x.Impuesto;
             if (x.Nombre.isEmpty())
                 continue;
             const std::optional<std::int64_t> esperado = pesoPar(ref.impuestos.value(x.Nombre));
             if (esperado) {
-                ASSERT_EQ(x.Impuesto, double(*esperado)) << "cuenta " << i << " " << x.Nombre.toStdString();
+                ASSERT_EQ(x.Impuesto, Dinero::DePesos(*esperado)) << "cuenta " << i << " " << x.Nombre.toStdString();
             }
         }
         ASSERT_EQ(suma, r.ValorCuenta) << "cuenta " << i;
@@ -171,12 +172,12 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
         guardar(mesa, pedido);
         int n = 0;
         QString m = mesa;
-        RegistroFactura f = dao.getResumenFactura(n, m, r.ValorDescuentoCuenta);
-        ASSERT_EQ(f.PorPagar, r.ValorCuenta) << "cuenta " << i;
+        RegistroFactura f = dao.getResumenFactura(n, m, r.ValorDescuentoCuenta.Valor());
+        ASSERT_EQ(Dinero::DeCampo(f.PorPagar), r.ValorCuenta) << "cuenta " << i;
         f.Subtotal = f.PorPagar;   // the account's value as the payment control hands it
-        f.Propina = r.ValorPropina;
-        f.PropinaSugerida = r.ValorPropina;
-        f.Pagos = {pago(QStringLiteral("Efectivo"), r.ValorCuenta + r.ValorPropina)};
+        f.Propina = r.ValorPropina.Valor();
+        f.PropinaSugerida = r.ValorPropina.Valor();
+        f.Pagos = {pago(QStringLiteral("Efectivo"), (r.ValorCuenta + r.ValorPropina).Valor())};
         const int factura = dao.CancelarCuenta(f, {});
         ASSERT_GT(factura, 0) << "cuenta " << i;
         const double lineasGuardadas = Conn().Query(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas'"), {factura}).Field(0).toDouble();
@@ -186,9 +187,9 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
                                                           "AND NombreProducto = 'Valor recibido ventas'"), {factura}).Field(0).toDouble();
         const double propinas = -Conn().Query(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = ? "
                                                              "AND NombreProducto = 'Valor recibido propinas'"), {factura}).Field(0).toDouble();
-        EXPECT_EQ(RedondearPar(lineasGuardadas - descuentos, 0), r.ValorCuenta) << "cuenta " << i;
-        EXPECT_EQ(pagos, r.ValorCuenta) << "cuenta " << i;
-        EXPECT_EQ(propinas, r.ValorPropina) << "cuenta " << i;
+        EXPECT_EQ(Dinero::DeValor(lineasGuardadas - descuentos, 0, Dinero::Redondeo::MitadPar), r.ValorCuenta) << "cuenta " << i;
+        EXPECT_EQ(Dinero::DeValor(pagos, 2, Dinero::Redondeo::MitadPar), r.ValorCuenta) << "cuenta " << i;
+        EXPECT_EQ(Dinero::DeValor(propinas, 2, Dinero::Redondeo::MitadPar), r.ValorPropina) << "cuenta " << i;
         EXPECT_EQ(f.Pagado, f.PorPagar) << "cuenta " << i;
     }
 }

@@ -110,7 +110,7 @@ TEST_P(GrabarPedido, ADeliveryIsNumberedWhenSavedAndPastTheRangeIsRefused)
     EXPECT_EQ(cuenta.ModoPedido, 2);
     EXPECT_EQ(cuenta.Cliente.Nombre, QStringLiteral("MARÍA O'NEILL 😀"));
     cuenta.AgregarProducto(venta(kSancocho));
-    EXPECT_EQ(cuenta.ValorPropina, 3000);
+    EXPECT_EQ(cuenta.ValorPropina, Dinero::DePesos(3000));
     elecciones.mediosPago << QStringLiteral("Efectivo");
     ASSERT_TRUE(cuenta.GrabarComanda());
     Recordset rs = lineas(QStringLiteral("2001"));

@@ -22,7 +22,7 @@ TEST(MenuPedido, CommandsFollowTheSituationAndTheRights)
         MenuPedido::Situacion s;
         s.Modo = modo;
         s.IdMesa = mesa;
-        s.ValorCuenta = valor;
+        s.ValorCuenta = Dinero::DeValor(valor);
         s.MeseroMesa = mesero;
         s.PreferenciasAutomaticas = automaticas;
         s.RegistroComandasAbierto = abierto;
@@ -88,7 +88,7 @@ TEST(MenuPedido, EachCommandKeepsItsPlaceWhateverTheProfile)
         MenuPedido::Situacion s;
         s.Modo = c.modo;
         s.IdMesa = QString::fromUtf8(c.mesa);
-        s.ValorCuenta = c.valor;
+        s.ValorCuenta = Dinero::DeValor(c.valor);
         s.MeseroMesa = luis;
         s.PreferenciasAutomaticas = c.automaticas;
         EXPECT_EQ(MenuPedido::Lugares(s, cajero).join(u','), QString::fromUtf8(c.cajero)) << c.nombre;

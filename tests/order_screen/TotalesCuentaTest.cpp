@@ -20,10 +20,11 @@ TotalesCuenta::Entrada entradaTotales(const QString& mesa, double porcentaje = 0
     TotalesCuenta::Entrada e;
     e.IdMesa = mesa;
     e.PorcentajeDescuento = porcentaje;
-    e.Propina = propina;
+    if (propina >= 0)
+        e.Propina = Dinero::DeValor(propina);
     e.PropinaActiva = true;
     e.PorcentajeServicio = 10;
-    e.ValorDomicilio = 3000;
+    e.ValorDomicilio = Dinero::DePesos(3000);
     return e;
 }
 
@@ -95,8 +96,8 @@ TEST_F(TotalesCuentaTest, RowsFollowTheAccountKindDiscountsAndTaxes)
     for (const Caso& c : casos) {
         const TotalesCuenta::Resultado r = TotalesCuenta::Calcular(c.lineas, c.entrada);
         EXPECT_EQ(filasTexto(r), QString::fromUtf8(c.filas)) << c.nombre;
-        EXPECT_DOUBLE_EQ(r.ValorCuenta, c.cuenta) << c.nombre;
-        EXPECT_DOUBLE_EQ(r.ValorPropina, c.propina) << c.nombre;
+        EXPECT_EQ(r.ValorCuenta, Dinero::DeValor(c.cuenta)) << c.nombre;
+        EXPECT_EQ(r.ValorPropina, Dinero::DeValor(c.propina)) << c.nombre;
     }
 }
 
@@ -105,8 +106,8 @@ TEST_F(TotalesCuentaTest, AnEmptyAccountComputesNothing)
     const TotalesCuenta::Resultado r = TotalesCuenta::Calcular({}, entradaTotales(QStringLiteral("5")));
     EXPECT_FALSE(r.Calculado);
     EXPECT_TRUE(r.Filas.isEmpty());
-    EXPECT_EQ(r.ValorCuenta, 0);
-    EXPECT_EQ(r.ValorPropina, 0);
+    EXPECT_EQ(r.ValorCuenta, Dinero());
+    EXPECT_EQ(r.ValorPropina, Dinero());
 }
 
 TEST_F(TotalesCuentaTest, TaxGroupsGoInTheirDescriptionsOrder)

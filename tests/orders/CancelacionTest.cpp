@@ -92,7 +92,7 @@ TEST_P(Cancelacion, TheTipComesOutOfThePaymentsInOrder)
     // A tip other than the suggested one is logged, with who allowed it.
     Recordset t = Conn().Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina' ORDER BY idComanda"));
     ASSERT_EQ(t.RecordCount(), 2);
-    EXPECT_DOUBLE_EQ(t.Doble(QStringLiteral("Valor")), 5000 - 1800);
+    EXPECT_DOUBLE_EQ(t.Doble(QStringLiteral("Valor")), 5000 - 1667);   // the service on 18.000 less 1.333 of tax
     EXPECT_EQ(t.Texto(QStringLiteral("Responsable")), QStringLiteral("GERENTE"));
     t.MoveNext();
     EXPECT_DOUBLE_EQ(t.Doble(QStringLiteral("Valor")), 5000 - 3000);
@@ -415,7 +415,7 @@ TEST_P(Cancelacion, TheSummaryOfAnOpenAccount)
     EXPECT_EQ(f.NumeroPersonas, 3);
     EXPECT_EQ(f.ClaseMesa, 1);
     EXPECT_EQ(f.FechaFactura, FechaTrabajoTexto());
-    EXPECT_DOUBLE_EQ(f.PropinaSugerida, 4800);
+    EXPECT_DOUBLE_EQ(f.PropinaSugerida, 4444);   // 10 % of 48.000 less its 3.556 of tax
     EXPECT_EQ(f.NombreMesero, QStringLiteral("LUIS MESERO"));
     ASSERT_EQ(f.Impuestos.size(), 1);
     EXPECT_EQ(f.Impuestos[0].Impuesto, QStringLiteral("IMPOCONSUMO"));

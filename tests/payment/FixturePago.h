@@ -85,7 +85,7 @@ protected:
         ModoTerminal = QStringLiteral("CAJERO");
         sesion = std::make_unique<SesionPago>(elecciones);
         sesion->Finalizar = [this](bool ok) { finales << ok; };
-        sesion->CambioPropina = [this](double p) { propinas << p; };
+        sesion->CambioPropina = [this](Dinero p) { propinas << p.Valor(); };
     }
     void TearDown() override
     {
@@ -122,7 +122,7 @@ protected:
         int n = 0;
         QString m = mesa;
         const RegistroFactura f = dao.getResumenFactura(n, m, 0);
-        sesion->CargaCuenta(mesa, idTercero, 0, descuento, 0, {}, {}, f.PorPagar - descuento, propina);
+        sesion->CargaCuenta(mesa, idTercero, 0, Dinero::DeValor(descuento), 0, {}, {}, Dinero::DeValor(f.PorPagar - descuento), Dinero::DeValor(propina));
     }
     // Amounts typed for a means, each followed by Enter.
     void pagar(const QString& caption, const QString& texto)

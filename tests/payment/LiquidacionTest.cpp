@@ -1,6 +1,7 @@
 #include "../remote/ServidorPrueba.h"
 #include "FixturePago.h"
 #include "data/Utilidades.h"
+#include "order_screen/TotalesCuenta.h"
 #include "orders/ReglasFactura.h"
 #include "parties/DAO_Terceros.h"
 #include "remote/WebService.h"
@@ -48,9 +49,9 @@ TEST_P(LiquidacionTest, LineDiscountsAGlobalDiscountAndWithholdingFigureByFigure
     const double baseA = 833333, impuestoA = 66667;     // the burgers' after their own discount
     const double baseB = 148148, impuestoB = 11852;
     const double retencion = RedondearPar((baseA + baseB) * f * 0.025, 0);
-    EXPECT_DOUBLE_EQ(sesion->Retencion(), retencion);
-    EXPECT_DOUBLE_EQ(sesion->ValorCuenta(), 1010000 - retencion);
-    EXPECT_EQ(sesion->FilasMontos()[0].Valor, 1010000 - retencion);
+    EXPECT_EQ(sesion->Retencion(), Dinero::DeValor(retencion));
+    EXPECT_EQ(sesion->ValorCuenta(), Dinero::DeValor(1010000 - retencion));
+    EXPECT_EQ(sesion->FilasMontos()[0].Valor, Dinero::DeValor(1010000 - retencion));
 
     pagar(QStringLiteral("Efectivo"), QString::number(1010000 - retencion, 'f', 0));
     ASSERT_EQ(sesion->NumeroFactura(), 1) << persona.Ultimo().toStdString();
@@ -128,7 +129,7 @@ TEST_P(LiquidacionTest, AScriptedTillSettlesEveryKindOfPayment)
                               {QString::number(factura)}),
                          c.descuentoRegistrado);
         // The invoice as the store reads it back balances.
-        EXPECT_TRUE(ReglasFactura::MismoMonto(sesion->Factura().PorPagar, sesion->Factura().Pagado));
+        EXPECT_TRUE(Dinero::MismoMonto(sesion->Factura().PorPagar, sesion->Factura().Pagado));
         EXPECT_DOUBLE_EQ(sesion->Factura().Propina, c.propina);
     }
     EXPECT_EQ(finales, QVector<bool>(factura, true));
@@ -223,6 +224,72 @@ TEST_P(LiquidacionTest, ASchoolAccountIsChargedRemotelyOrNothingIsBooked)
     EXPECT_TRUE(servidor.Peticiones().last().contains("<valor>28000</valor>"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG")), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = 1 AND Tercero = 41 AND Concepto = 'Ventas'")), 2);
+}
+
+// The tip the order screen proposes is the one the bill suggests: paying it as proposed notes no
+// tip change, whatever the regime, the decimals or the lines without tax.
+TEST_P(LiquidacionTest, TheTipProposedIsTheTipSuggestedSoPayingItNotesNoChange)
+{
+    struct Caso {
+        const char* nombre;
+        const char* regimen;
+        bool decimales, redondear;
+        bool sinImpuesto;   // a line of the account carries no tax
+        double propina;     // the tip proposed and suggested
+    };
+    // 20.000 + 8.000 with impoconsumo inside (2.074); an untaxed 6.000 when asked.
+    const Caso casos[] = {
+        {"common regime, a line without tax", "Comun", false, false, true, 3193},
+        {"common regime, every line taxed", "Comun", false, false, false, 2593},
+        {"another regime with decimals", "Simplificado", true, false, false, 2593},
+        {"another regime to 50 pesos", "Simplificado", false, true, true, 3150},
+    };
+    int mesa = 20;
+    for (const Caso& c : casos) {
+        RegimenEstablecimiento = QString::fromLatin1(c.regimen);
+        FacturacionDecimales = c.decimales;
+        RedondearValores = c.redondear;
+        const QString m = QString::number(++mesa);
+        QVector<clsComandas> pedido{linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)};
+        if (c.sinImpuesto) {
+            clsComandas l = linea(QStringLiteral("103"), 1);
+            l.ImpX = QStringLiteral("0");
+            l.ImpVr = 0;
+            l.BImp = l.valor;
+            pedido << l;
+        }
+        guardar(m, pedido);
+        QVector<LineaPedido> lineas;
+        for (const clsComandas& x : pedido) {
+            LineaPedido l;
+            l.Valor = x.valor;
+            l.ImpuestoValor = x.ImpVr;
+            l.ImpuestoNombre = x.ImpX == QLatin1String("0") ? QString() : x.ImpX;
+            lineas << l;
+        }
+        TotalesCuenta::Entrada e;
+        e.IdMesa = m;
+        e.PropinaActiva = true;
+        e.PorcentajeServicio = PorcentajeServicio;
+        const TotalesCuenta::Resultado r = TotalesCuenta::Calcular(lineas, e);
+        EXPECT_EQ(r.ValorPropina, Dinero::DeValor(c.propina)) << c.nombre;
+        int n = 0;
+        QString mm = m;
+        EXPECT_EQ(Dinero::DeValor(dao.getResumenFactura(n, mm, 0).PropinaSugerida), r.ValorPropina) << c.nombre;
+
+        sesion->CargaCuenta(m, 0, 0, Dinero(), 0, {}, {}, r.ValorCuenta, r.ValorPropina);
+        sesion->SeleccionarMedioPago(medio(QStringLiteral("Efectivo")));
+        sesion->PagoTotal();
+        ASSERT_GT(sesion->NumeroFactura(), 0) << c.nombre << ": " << persona.Ultimo().toStdString();
+        EXPECT_EQ(suma(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE NombreProducto = 'Modificacion Propina' AND idFactura = ?"),
+                       {sesion->NumeroFactura()}),
+                  0)
+            << c.nombre;
+        EXPECT_EQ(suma(QStringLiteral("SELECT -SUM(Valor) FROM COMANDAS WHERE IdFactura = ? AND NombreProducto = 'Valor recibido propinas'"),
+                       {sesion->NumeroFactura()}),
+                  c.propina)
+            << c.nombre;
+    }
 }
 
 INSTANCIAR_MOTORES(LiquidacionTest);

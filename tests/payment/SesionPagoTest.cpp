@@ -61,7 +61,7 @@ TEST_P(SesionPagoTest, AmountsAreReadTheColombianWayOrRefusedWithAMessage)
         if (c.valor > 0) {
             EXPECT_TRUE(tomado);
             ASSERT_EQ(sesion->Lineas().size(), 1);
-            EXPECT_DOUBLE_EQ(sesion->Lineas()[0].Valor, c.valor);
+            EXPECT_EQ(sesion->Lineas()[0].Valor, Dinero::DeValor(c.valor));
             EXPECT_TRUE(persona.mostrados.isEmpty());
         } else {
             EXPECT_FALSE(tomado);
@@ -185,7 +185,7 @@ TEST_P(SesionPagoTest, AmountsOfOneMeansAddUpOnOneLineAndTheStatusFollows)
     pagar(QStringLiteral("Efectivo"), QStringLiteral("5000"));
     pagar(QStringLiteral("Tarjeta Debito"), QStringLiteral("3000"));
     ASSERT_EQ(sesion->Lineas().size(), 2);
-    EXPECT_DOUBLE_EQ(sesion->Lineas()[0].Valor, 15000);
+    EXPECT_EQ(sesion->Lineas()[0].Valor, Dinero::DeValor(15000));
     EXPECT_EQ(sesion->Lineas()[1].Indice, 1);
     EXPECT_FALSE(sesion->BilletesVisibles());
     EXPECT_EQ(sesion->TextoPorPagar(), QStringLiteral("Por pagar 12.000"));
@@ -201,7 +201,7 @@ TEST_P(SesionPagoTest, AmountsOfOneMeansAddUpOnOneLineAndTheStatusFollows)
     EXPECT_TRUE(sesion->PagoTotalVisible());
     // The bank notes add their denomination.
     sesion->Billete(5);
-    EXPECT_DOUBLE_EQ(sesion->Lineas()[0].Valor, 16000);
+    EXPECT_EQ(sesion->Lineas()[0].Valor, Dinero::DeValor(16000));
 }
 
 TEST_P(SesionPagoTest, PayingTheRestWithOrWithoutTheTip)
@@ -264,8 +264,8 @@ TEST_P(SesionPagoTest, TheTipAndTheTotalAreEditedWithinTheirBounds)
         persona.mostrados.clear();
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(sesion->EditarMonto(c.fila, QString::fromUtf8(c.texto)), c.tomado);
-        EXPECT_DOUBLE_EQ(sesion->Propina(), c.propina);
-        EXPECT_DOUBLE_EQ(sesion->TotalPagar(), 28000 + c.propina);
+        EXPECT_EQ(sesion->Propina(), Dinero::DeValor(c.propina));
+        EXPECT_EQ(sesion->TotalPagar(), Dinero::DeValor(28000 + c.propina));
         EXPECT_EQ(persona.mostrados.size(), *c.mensaje ? 1 : 0);
         if (*c.mensaje) {
             EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(c.mensaje));
@@ -284,13 +284,13 @@ TEST_P(SesionPagoTest, TheTipAndTheTotalAreEditedWithinTheirBounds)
 TEST_P(SesionPagoTest, WithoutAnAccountThereIsNothingToPay)
 {
     for (const QString& mesa : {QString(), QStringLiteral("5")}) {
-        sesion->CargaCuenta(mesa, 0, 0, 0, 0, {}, {}, mesa.isEmpty() ? 28000 : 0, 0);
+        sesion->CargaCuenta(mesa, 0, 0, Dinero(), 0, {}, {}, Dinero::DeValor(mesa.isEmpty() ? 28000 : 0), Dinero());
         EXPECT_TRUE(sesion->FilasMontos().isEmpty());
         EXPECT_FALSE(sesion->BotonesPagoHabilitados());
         EXPECT_FALSE(sesion->RegistrarValorRecibido(QStringLiteral("28000")));
         sesion->PagoTotal();
         EXPECT_EQ(sesion->GrabarPago(), 0);
-        EXPECT_DOUBLE_EQ(sesion->TotalPagar(), 0);
+        EXPECT_EQ(sesion->TotalPagar(), Dinero::DeValor(0));
     }
     EXPECT_TRUE(finales.isEmpty());
     EXPECT_EQ(pendientes(QStringLiteral("5")), 2);
@@ -315,7 +315,7 @@ TEST_P(SesionPagoTest, AFailedSettlementStartsThePaymentAgainAndStoresNewLinesOn
         FacturacionLocalizador = c.localizador;
         ComandaSoloMostrador = c.soloMostrador;
         const QVector<clsComandas> lineas{linea(QStringLiteral("102"), 2)};
-        sesion->CargaCuenta(QString::fromUtf8(c.mesa), 0, 0, 0, 0, lineas, {}, 16000, 0);
+        sesion->CargaCuenta(QString::fromUtf8(c.mesa), 0, 0, Dinero(), 0, lineas, {}, Dinero::DeValor(16000), Dinero());
         sesion->setLocalizador(QStringLiteral("37"));
         // The invoice range is used up: the settlement fails after the lines were stored.
         const QString control = QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE NombreProducto = 'Registro de Control'");
@@ -350,8 +350,8 @@ TEST_P(SesionPagoTest, AFailedSettlementStartsThePaymentAgainAndStoresNewLinesOn
     FacturaFinal = QString::number(factura);
     sesion->PagoParcial();
     EXPECT_EQ(sesion->NumeroFactura(), 0);
-    EXPECT_DOUBLE_EQ(sesion->Propina(), 3000);
-    EXPECT_DOUBLE_EQ(sesion->TotalPagar(), 31000);
+    EXPECT_EQ(sesion->Propina(), Dinero::DeValor(3000));
+    EXPECT_EQ(sesion->TotalPagar(), Dinero::DeValor(31000));
     EXPECT_TRUE(sesion->PagoParcialVisible());
     FacturaFinal.clear();
 }
@@ -369,7 +369,7 @@ TEST_P(SesionPagoTest, AnUnstoredCounterOrderOutlivesARefusedFinish)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.medio);
         const qlonglong ventas = contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas'"));
-        sesion->CargaCuenta(QStringLiteral("MOSTRADOR"), 0, 0, 0, 0, {linea(QStringLiteral("102"), 2)}, {}, 16000, 0);
+        sesion->CargaCuenta(QStringLiteral("MOSTRADOR"), 0, 0, Dinero(), 0, {linea(QStringLiteral("102"), 2)}, {}, Dinero::DeValor(16000), Dinero());
         persona.respuestas = {false};
         pagar(QString::fromUtf8(c.medio), QString::fromUtf8(c.monto));
         EXPECT_TRUE(persona.Ultimo().startsWith(QString::fromUtf8(c.mensaje))) << persona.Ultimo().toStdString();
@@ -430,7 +430,7 @@ TEST_P(SesionPagoTest, AnInvoiceThatCannotPrintIsToldOnceWithItsNumber)
 TEST_P(SesionPagoTest, ALocatorThatIsNoNumberIsRefused)
 {
     FacturacionLocalizador = true;
-    sesion->CargaCuenta(QStringLiteral("MOSTRADOR"), 0, 0, 0, 0, {linea(QStringLiteral("102"), 1)}, {}, 8000, 0);
+    sesion->CargaCuenta(QStringLiteral("MOSTRADOR"), 0, 0, Dinero(), 0, {linea(QStringLiteral("102"), 1)}, {}, Dinero::DeValor(8000), Dinero());
     EXPECT_TRUE(sesion->LocalizadorVisible());
     EXPECT_EQ(sesion->Localizador(), QStringLiteral("00"));
     sesion->setLocalizador(QStringLiteral("AB"));
@@ -465,7 +465,7 @@ TEST_P(SesionPagoTest, ACourtesyOnACounterSaleIsStoredUnderTheNextNumberThenConv
 {
     ImpresorasPrueba impresoras;
     elecciones.cortesia = QStringLiteral("Atencion Gerencia");
-    sesion->CargaCuenta(QStringLiteral("MOSTRADOR"), 0, 0, 0, 0, {linea(QStringLiteral("103"), 1)}, {}, 6000, 0);
+    sesion->CargaCuenta(QStringLiteral("MOSTRADOR"), 0, 0, Dinero(), 0, {linea(QStringLiteral("103"), 1)}, {}, Dinero::DeValor(6000), Dinero());
     sesion->SeleccionarMedioPago(medio(QStringLiteral("Cortesia")));
     EXPECT_EQ(finales, QVector<bool>{true});
     EXPECT_EQ(sesion->Mesa(), QStringLiteral("1001"));
@@ -487,9 +487,9 @@ TEST_P(SesionPagoTest, AReservationDepositIsTakenOnceAndTheRestGoesOnTheFirstMea
     cargarMesa(QStringLiteral("5"));
     sesion->SeleccionarMedioPago(medio(QStringLiteral("Reservas")));
     EXPECT_TRUE(sesion->ListaReservasVisible());
-    sesion->SeleccionReserva(3, 0);   // no deposit: the list stays
+    sesion->SeleccionReserva(3, Dinero());   // no deposit: the list stays
     EXPECT_TRUE(sesion->ListaReservasVisible());
-    sesion->SeleccionReserva(3, 20000);
+    sesion->SeleccionReserva(3, Dinero::DePesos(20000));
     EXPECT_FALSE(sesion->ListaReservasVisible());
     ASSERT_EQ(sesion->Lineas().size(), 1);
     EXPECT_EQ(sesion->Lineas()[0].Medio, QStringLiteral("Reservas"));
@@ -502,7 +502,7 @@ TEST_P(SesionPagoTest, AReservationDepositIsTakenOnceAndTheRestGoesOnTheFirstMea
     EXPECT_TRUE(sesion->Botones()[medio(QStringLiteral("Reservas"))].Habilitado);
     // A deposit above the account, with no cash to give change from, is refused.
     sesion->SeleccionarMedioPago(medio(QStringLiteral("Reservas")));
-    sesion->SeleccionReserva(4, 30000);
+    sesion->SeleccionReserva(4, Dinero::DePesos(30000));
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Este Medio de pago no Permite Cambio "));
     EXPECT_EQ(finales, QVector<bool>{false});
 }
@@ -537,7 +537,7 @@ TEST_P(SesionPagoTest, FourTerminalsSettlingAtOnceNeverShareOrSkipAnInvoiceNumbe
                 const QString mesa = QString::number(100 * (t + 1) + i);
                 QVector<clsAcompanamientos> nada;
                 d.setCuentaMesa({cerveza}, mesa, nada, 0, 1, 0, false);
-                s.CargaCuenta(mesa, 0, 0, 0, 0, {}, {}, 8000, 0);
+                s.CargaCuenta(mesa, 0, 0, Dinero(), 0, {}, {}, Dinero::DeValor(8000), Dinero());
                 s.PagoTotal();
                 numeros[t] << s.NumeroFactura();
             }

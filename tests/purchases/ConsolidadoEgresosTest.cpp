@@ -156,7 +156,7 @@ TEST_P(ConsolidadoSalidas, TheOpenDayGroupsAndOrdersAsTheEngineDoesForAClosedDay
         const Parametros p{texto(f.nombre), f.valor, texto(f.especie), texto(f.factura), texto(f.concepto), texto(f.detalle)};
         Conn().comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, "
                                       "IdFactura, Concepto, Detalle) VALUES ('87', ?, 1, ?, '%1', '11:00:00', 'ANA', ?, 'Cancelado', ?, ?, ?)")
-                           .arg(FechaTrabajoTexto),
+                           .arg(FechaTrabajoTexto()),
                        p);
         Conn().comando(QStringLiteral("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, "
                                       "idfactura, concepto, Detalle) VALUES ('87', ?, 1, ?, '%1', '11:00:00', 'ANA', ?, 'Cancelado', ?, ?, ?)")
@@ -175,7 +175,7 @@ TEST_P(ConsolidadoSalidas, TheOpenDayGroupsAndOrdersAsTheEngineDoesForAClosedDay
         }
         return r;
     };
-    const Consolidado abierto = ce::LeerDia(FechaTrabajo, FechaTrabajo), cerrado = ce::LeerDia(ayer, ayer);
+    const Consolidado abierto = ce::LeerDia(FechaTrabajo(), FechaTrabajo()), cerrado = ce::LeerDia(ayer, ayer);
     EXPECT_EQ(vista(abierto), vista(cerrado));
     // One summary per invoice, payment means and detail; the names left out are lines only.
     EXPECT_EQ(abierto.Filas[buscar(abierto, QStringLiteral("AVICOLA"), Tipo::Resumen)].Celdas[2], QStringLiteral("70.000"));

@@ -328,7 +328,7 @@ void FrmPedido::MostrarMenuPedido(int modo)
     s.ValorCuenta = c.ValorCuenta;
     s.PreferenciasAutomaticas = PreferenciasAutomaticas;
     s.RegistroComandasAbierto = RegistroComandasAbierto;
-    if ((modo != 2 && modo != 3) && c.ValorCuenta > 0 && !c.IdMesaActual.isEmpty() && !RegistroComandasAbierto)
+    if ((modo != 2 && modo != 3) && c.ValorCuenta > Dinero() && !c.IdMesaActual.isEmpty() && !RegistroComandasAbierto)
         s.MeseroMesa = DAO_Comandas().getMeseroMesaPendiente(c.IdMesaActual);
     m_comandos = MenuPedido::Lugares(s, UsuarioActual());
     const int n = int(m_comandos.size());
@@ -488,7 +488,7 @@ void FrmPedido::MostrarPago()
                 Refrescar();
             });
         });
-        connect(ctlPosPago, &ControlPago::CambioPropina, this, [this](double& propina) {
+        connect(ctlPosPago, &ControlPago::CambioPropina, this, [this](const Dinero& propina) {
             m_cuenta->CalculoTotalesCuenta(propina);
             pintarTotales();
         });

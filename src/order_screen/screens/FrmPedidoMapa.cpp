@@ -286,7 +286,7 @@ void FrmPedido::ClickMesa(int indice)
 void FrmPedido::SoltarDerechoMesa(int indice)
 {
     CuentaPedido& c = *m_cuenta;
-    if (indice < 0 || indice >= cmdMesa.size() || c.ValorCuenta <= 0 || c.IdMesaActual.isEmpty())
+    if (indice < 0 || indice >= cmdMesa.size() || c.ValorCuenta <= Dinero() || c.IdMesaActual.isEmpty())
         return;
     // A long press is easily made by a finger resting on a table: the move of a whole open
     // account is asked first.

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "orders/clsAcompanamientos.h"
 #include "orders/clsComandas.h"
 
@@ -15,13 +16,13 @@ public:
     // The account: its id, customer, recommender, discount (amount and percentage), the lines
     // when the control works from them (empty: from the stored account), their side dishes (the
     // control may replace them), the total and the tip.
-    virtual void CargaCuenta(QString& Mesa, int& idTercero, int& idRecomendadoCuenta, double& valorDescuento, double& porcentajeDescuento,
-                             QVector<clsComandas>& pedidoOrigen, QVector<clsAcompanamientos>& adicionalesOrigen, double& valorCuentaOrigen,
-                             double& valorPropinaOrigen) = 0;
+    virtual void CargaCuenta(QString& Mesa, int& idTercero, int& idRecomendadoCuenta, Dinero valorDescuento, double porcentajeDescuento,
+                             QVector<clsComandas>& pedidoOrigen, QVector<clsAcompanamientos>& adicionalesOrigen, Dinero valorCuentaOrigen,
+                             Dinero valorPropinaOrigen) = 0;
 
 signals:
     void Finalizar(bool& ok);
-    void CambioPropina(double& propina);
+    void CambioPropina(const Dinero& propina);
     // Another terminal changed the account being paid: the host loads it again.
     void CuentaCambiada();
     // The payment stored the order's lines under this account (a counter sale's number): the

@@ -4,7 +4,7 @@
 #include "data/VariablesEntorno.h"
 #include "parties/screens/DialogosVecinos.h"
 #include "payment/MediosPago.h"
-#include "payment/MontosPago.h"
+#include "data/Dinero.h"
 #include "payment/screens/EleccionesPagoPantalla.h"
 #include "reservations/screens/ControlListaReservas.h"
 #include "shell/screens/EntradaEnmascarada.h"
@@ -74,7 +74,7 @@ ctlPosPago::ctlPosPago(QWidget* parent) : ControlPago(parent)
     m_elecciones = std::make_unique<EleccionesPagoPantalla>(this);
     m_sesion = std::make_unique<SesionPago>(*m_elecciones);
     m_sesion->Finalizar = [this](bool ok) { emit Finalizar(ok); };
-    m_sesion->CambioPropina = [this](double p) { emit CambioPropina(p); };
+    m_sesion->CambioPropina = [this](Dinero p) { emit CambioPropina(p); };
     m_sesion->CuentaCambiada = [this] { emit CuentaCambiada(); };
     m_sesion->EstadoCambiado = [this] { Mostrar(); };
     m_sesion->LineasGrabadas = [this](const QString& mesa) { emit LineasGrabadas(mesa); };
@@ -201,7 +201,7 @@ ctlPosPago::ctlPosPago(QWidget* parent) : ControlPago(parent)
         // An amount reads grouped as it is typed; what is not an amount is left to be corrected.
         if (!ctl_pos_pago::enEdicion(t))
             return;
-        const QString f = MontosPago::TextoEnEdicion(t);
+        const QString f = Dinero::TextoEnEdicion(t);
         if (f != t) {
             QSignalBlocker bloqueo(TxtPago);
             TxtPago->setText(f);
@@ -237,7 +237,7 @@ ctlPosPago::ctlPosPago(QWidget* parent) : ControlPago(parent)
     ListaReservas = new ControlListaReservas(this);
     ListaReservas->hide();
     connect(ListaReservas, &ControlListaReservas::SeleccionReserva, this, [this] {
-        m_sesion->SeleccionReserva(ListaReservas->IdReserva(), ListaReservas->valor());
+        m_sesion->SeleccionReserva(ListaReservas->IdReserva(), Dinero::DeValor(ListaReservas->valor()));
         Mostrar();
     });
     connect(ListaReservas, &ControlListaReservas::CerrarLista, this, [this] {
@@ -291,9 +291,9 @@ void ctlPosPago::cargaMediosPago()
     medios();
 }
 
-void ctlPosPago::CargaCuenta(QString& Mesa, int& idTercero, int& idRecomendadoCuenta, double& valorDescuento, double& porcentajeDescuento,
-                             QVector<clsComandas>& pedidoOrigen, QVector<clsAcompanamientos>& adicionalesOrigen, double& valorCuentaOrigen,
-                             double& valorPropinaOrigen)
+void ctlPosPago::CargaCuenta(QString& Mesa, int& idTercero, int& idRecomendadoCuenta, Dinero valorDescuento, double porcentajeDescuento,
+                             QVector<clsComandas>& pedidoOrigen, QVector<clsAcompanamientos>& adicionalesOrigen, Dinero valorCuentaOrigen,
+                             Dinero valorPropinaOrigen)
 {
     m_sesion->CargaCuenta(Mesa, idTercero, idRecomendadoCuenta, valorDescuento, porcentajeDescuento, pedidoOrigen, adicionalesOrigen,
                           valorCuentaOrigen, valorPropinaOrigen);
@@ -311,13 +311,13 @@ void ctlPosPago::Mostrar()
     FlexPago->setRowCount(filas.size());
     for (int i = 0; i < filas.size(); ++i) {
         celda(FlexPago, i, 0, filas[i].Titulo.trimmed() + (filas[i].Editable && s.MontosEditables() ? QStringLiteral("  ✎") : QString()));
-        celda(FlexPago, i, 1, FormatoMoneda(filas[i].Valor), Qt::AlignRight | Qt::AlignVCenter);
+        celda(FlexPago, i, 1, filas[i].Valor.Texto(), Qt::AlignRight | Qt::AlignVCenter);
     }
     const QVector<LineaMedioPago>& lineas = s.Lineas();
     FlexMultipago->setRowCount(lineas.size());
     for (int i = 0; i < lineas.size(); ++i) {
         celda(FlexMultipago, i, 0, lineas[i].Medio);
-        celda(FlexMultipago, i, 1, FormatoMoneda(lineas[i].Valor), Qt::AlignRight | Qt::AlignVCenter);
+        celda(FlexMultipago, i, 1, lineas[i].Valor.Texto(), Qt::AlignRight | Qt::AlignVCenter);
     }
     LblXPagar->setText(s.TextoPorPagar());
     LblMpago->setText(s.TextoMedio());
@@ -360,7 +360,7 @@ void ctlPosPago::EditarFila(int fila)
     const QVector<FilaMonto>& filas = m_sesion->FilasMontos();
     if (fila < 0 || fila >= filas.size() || !filas[fila].Editable || !m_sesion->MontosEditables())
         return;
-    const std::optional<QString> t = PedirTexto(filas[fila].Titulo.trimmed(), {}, FormatoMoneda(filas[fila].Valor));
+    const std::optional<QString> t = PedirTexto(filas[fila].Titulo.trimmed(), {}, filas[fila].Valor.Texto());
     if (!t)
         return;
     m_sesion->EditarMonto(fila, *t);

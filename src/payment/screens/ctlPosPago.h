@@ -23,9 +23,9 @@ public:
     ~ctlPosPago() override;
 
     void cargaMediosPago() override;
-    void CargaCuenta(QString& Mesa, int& idTercero, int& idRecomendadoCuenta, double& valorDescuento, double& porcentajeDescuento,
-                     QVector<clsComandas>& pedidoOrigen, QVector<clsAcompanamientos>& adicionalesOrigen, double& valorCuentaOrigen,
-                     double& valorPropinaOrigen) override;
+    void CargaCuenta(QString& Mesa, int& idTercero, int& idRecomendadoCuenta, Dinero valorDescuento, double porcentajeDescuento,
+                     QVector<clsComandas>& pedidoOrigen, QVector<clsAcompanamientos>& adicionalesOrigen, Dinero valorCuentaOrigen,
+                     Dinero valorPropinaOrigen) override;
 
     SesionPago& Sesion() { return *m_sesion; }
     // A touch on a row of the amounts: the tip or the total asked on the keypad.

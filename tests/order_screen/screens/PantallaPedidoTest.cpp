@@ -28,8 +28,8 @@ class PagoGrabado : public ControlPago {
 public:
     using ControlPago::ControlPago;
     void cargaMediosPago() override { ++medios; }
-    void CargaCuenta(QString& Mesa, int& idTercero, int&, double& valorDescuento, double&, QVector<clsComandas>& pedidoOrigen,
-                     QVector<clsAcompanamientos>&, double& valorCuentaOrigen, double& valorPropinaOrigen) override
+    void CargaCuenta(QString& Mesa, int& idTercero, int&, Dinero valorDescuento, double, QVector<clsComandas>& pedidoOrigen,
+                     QVector<clsAcompanamientos>&, Dinero valorCuentaOrigen, Dinero valorPropinaOrigen) override
     {
         mesa = Mesa;
         tercero = idTercero;
@@ -41,7 +41,7 @@ public:
     int medios = 0;
     QString mesa;
     int tercero = 0;
-    double descuento = 0, valor = 0, propina = 0;
+    Dinero descuento, valor, propina;
     QVector<clsComandas> lineas;
 };
 
@@ -246,7 +246,7 @@ TEST_P(PantallaPedido, AnOrderOfThirtyLinesAtBothScreenSizes)
         for (int i = 0; i < 30; ++i)
             tocar(*w, i % 2 ? "BEBIDAS" : "PLATOS", i % 2 ? "CERVEZA" : "SANCOCHO DE GALLINA");
         EXPECT_EQ(w->msgPedido->Rows(), 31);
-        EXPECT_EQ(w->Cuenta().ValorCuenta, 15 * 21600 + 15 * 5950);
+        EXPECT_EQ(w->Cuenta().ValorCuenta, Dinero::DePesos(15 * 21600 + 15 * 5950));
         // Finger-sized rows, pads and menu; the totals are all in view.
         EXPECT_GE(w->msgPedido->rowHeight(0), 44);
         EXPECT_GE(w->mzProductos->Elemento(0)->height(), 60);
@@ -289,7 +289,7 @@ TEST_P(PantallaPedido, ACounterSaleGoesToThePaymentAndAPendingOneTakesMoreLines)
     EXPECT_EQ(pago->mesa, QStringLiteral("MOSTRADOR"));
     ASSERT_EQ(pago->lineas.size(), 1);
     EXPECT_EQ(pago->lineas[0].NombreProducto, QStringLiteral("CERVEZA"));
-    EXPECT_EQ(pago->valor, 5950);
+    EXPECT_EQ(pago->valor, Dinero::DePesos(5950));
     EXPECT_EQ(w->centro->currentWidget(), w->pagPago);
     const QVector<clsComandas> entregadas = pago->lineas;
     bool ok = true;

@@ -276,7 +276,7 @@ TEST_P(PantallaPago, BadAmountsAreToldAndATipBelowZeroIsRefused)
     double descuento = 0, porcentaje = 0, valor = dao.getResumenFactura(n, mesa, 0).PorPagar, propina = 0;
     QVector<clsComandas> lineas;
     QVector<clsAcompanamientos> adicionales;
-    w.CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, lineas, adicionales, valor, propina);
+    w.CargaCuenta(mesa, tercero, recomendado, Dinero::DeValor(descuento), porcentaje, lineas, adicionales, Dinero::DeValor(valor), Dinero::DeValor(propina));
     w.TxtPago->setText(QStringLiteral("abc"));
     w.RegistrarValor();
     EXPECT_EQ(w.FlexMultipago->rowCount(), 0);
@@ -285,14 +285,14 @@ TEST_P(PantallaPago, BadAmountsAreToldAndATipBelowZeroIsRefused)
     persona.respuestas = {QStringLiteral("-500")};
     w.EditarFila(1);
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Valor Propina \"-500\": El valor no puede ser negativo."));
-    EXPECT_DOUBLE_EQ(w.Sesion().Propina(), 0);
+    EXPECT_EQ(w.Sesion().Propina(), Dinero::DePesos(0));
     persona.respuestas = {QStringLiteral("mil")};
     w.EditarFila(1);
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Valor Propina \"mil\": El valor no es un número."));
-    EXPECT_DOUBLE_EQ(w.Sesion().Propina(), 0);
+    EXPECT_EQ(w.Sesion().Propina(), Dinero::DePesos(0));
     persona.respuestas = {QStringLiteral("1.000")};
     w.EditarFila(1);
-    EXPECT_DOUBLE_EQ(w.Sesion().Propina(), 1000);
+    EXPECT_EQ(w.Sesion().Propina(), Dinero::DePesos(1000));
     EXPECT_EQ(w.FlexPago->item(2, 1)->text(), FormatoMoneda(9000));
 }
 

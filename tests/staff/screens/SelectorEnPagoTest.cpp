@@ -62,7 +62,7 @@ TEST_P(SelectorEnPago, ElMedioDeEmpleadosCargaLaCuentaAQuienSeEligeEnElSelector)
         QVector<clsComandas> lineas;
         QVector<clsAcompanamientos> adicionales;
         const double total = valor;
-        w.CargaCuenta(mesa, tercero, recomendado, descuento, porcentaje, lineas, adicionales, valor, propina);
+        w.CargaCuenta(mesa, tercero, recomendado, Dinero::DeValor(descuento), porcentaje, lineas, adicionales, Dinero::DeValor(valor), Dinero::DeValor(propina));
 
         QStringList ofrecidos;
         QTimer espera;

@@ -1,0 +1,71 @@
+#include "data/VariablesEntorno.h"
+#include "orders/ReglasFactura.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using R = Dinero::Redondeo;
+
+class ReglasFacturaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_redondear = RedondearValores;
+        m_decimales = FacturacionDecimales;
+        m_regimen = RegimenEstablecimiento;
+    }
+    void TearDown() override
+    {
+        RedondearValores = m_redondear;
+        FacturacionDecimales = m_decimales;
+        RegimenEstablecimiento = m_regimen;
+    }
+    bool m_redondear = false, m_decimales = false;
+    QString m_regimen;
+};
+
+TEST_F(ReglasFacturaTest, ValuesAreRoundedToFiftyPesosOrToThePeso)
+{
+    struct Caso { bool redondear; double monto; qint64 pesos; };
+    const Caso casos[] = {
+        {true, 1849.99, 1800},
+        {true, 1850, 1850},
+        {true, 1899.9, 1850},
+        {true, 1900.01, 1900},
+        {true, -160, -100},               // below zero: the hundreds only
+        {false, 1849.5, 1850},
+        {false, 1850.5, 1850},            // half to even
+        {false, 2592.6, 2593},
+    };
+    for (const Caso& c : casos) {
+        RedondearValores = c.redondear;
+        EXPECT_EQ(ReglasFactura::RedondeoValores(c.monto), Dinero::DePesos(c.pesos)) << c.monto << (c.redondear ? " a 50" : " al peso");
+    }
+}
+
+TEST_F(ReglasFacturaTest, TheWithholdingStartsAtItsThresholdAndTheAmountDueDropsTheCentavos)
+{
+    RegimenEstablecimiento = QStringLiteral("Comun");
+    RedondearValores = false;
+    FacturacionDecimales = true;
+    RegistroTercero cliente;
+    cliente.regimen = QStringLiteral("comun");
+    cliente.ReteFuentePorcentaje = 0.025;
+    RegistroImpuesto i;
+    i.Base = 803330.99;
+    EXPECT_EQ(ReglasFactura::RetencionCuenta({i}, Dinero(), Dinero::DePesos(900000), cliente).Valor, Dinero());
+    i.Base = 803331;
+    const ReglasFactura::Retencion r = ReglasFactura::RetencionCuenta({i}, Dinero(), Dinero::DePesos(900000), cliente);
+    EXPECT_EQ(r.Valor, Dinero::DePesos(20083));   // 20.083,275
+    EXPECT_EQ(r.Cuenta, QStringLiteral("236540003"));
+    // A discount scales the base: 10 % off leaves 0,9 of it, under the threshold.
+    EXPECT_EQ(ReglasFactura::RetencionCuenta({i}, Dinero::DePesos(100000), Dinero::DePesos(900000), cliente).Valor, Dinero());
+    cliente.regimen = QStringLiteral("Simplificado");
+    EXPECT_EQ(ReglasFactura::RetencionCuenta({i}, Dinero(), Dinero::DePesos(900000), cliente).Valor, Dinero());
+
+    EXPECT_EQ(ReglasFactura::PorPagar(Dinero::DeCentavos(4823370), Dinero()), Dinero::DeCentavos(4823370));
+    EXPECT_EQ(ReglasFactura::PorPagar(Dinero::DeCentavos(4823370), Dinero::DePesos(10)), Dinero::DePesos(48223));
+}
+
+}
