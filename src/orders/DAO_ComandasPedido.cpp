@@ -115,6 +115,7 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
     QString nick;
     {
         Transaccion t;
+        const int f = IdFacturaCuenta(Mesa, false);
         const QString fecha = FechaTrabajoTexto();
         DAO_Acompanamientos acompanamientos;
         QVector<std::pair<QString, QString>> pares;
@@ -123,7 +124,7 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
         if (ModoFuncionamiento != 3)
             acompanamientos.Precargar(pares);
         // Every line in one statement, the rows coming back for the outbox; then their copies in
-        // one more. The lines join the number the account already has, if any (IdFacturaCuenta's).
+        // one more.
         QString sql = QStringLiteral(
             "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, "
             "DespCoc, Desp, Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, "
@@ -134,10 +135,9 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
             const clsComandas& l = pedido[i];
             if (i > 0)
                 sql += QLatin1Char(',');
-            sql += QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, "
-                                  "(SELECT COALESCE(MAX(IdFactura), 0) FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente'), ?, ?, ?)");
+            sql += QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?, ?)");
             p << l.CodigoAB << Mesa << l.NombreProducto << l.cantidad << fecha << l.Mesero << l.nick << l.Negocio << l.IdProducto << hora
-              << l.valor << l.detalle << l.BImp << (l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX) << l.ImpVr << Mesa << idTercero
+              << l.valor << l.detalle << l.BImp << (l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX) << l.ImpVr << f << idTercero
               << (i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString()) << NumerosComanda::Texto(l.descuento);
         }
         if (!pedido.isEmpty()) {
@@ -160,11 +160,12 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
                     if (ModoFuncionamiento == 3)
                         ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET EstadoServer = 'X' WHERE IDCOMANDA = ?"), {id});
                     else
-                        acompanamientos.registrar(int(id), ac.CodigoProducto, ac.CodigoAcompanamiento, std::abs(l.cantidad));
+                        acompanamientos.Anotar(int(id), ac.CodigoProducto, ac.CodigoAcompanamiento, std::abs(l.cantidad));
                     guardados << a;
                 }
                 nick = l.nick;
             }
+            acompanamientos.Guardar();
         }
         t.Confirmar();
     }
