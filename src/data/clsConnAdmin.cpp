@@ -19,6 +19,7 @@
 #include <QUuid>
 #include <QMutex>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <limits>
 
@@ -827,6 +828,9 @@ int clsConnAdmin::BeginTrans()
         correr(QStringLiteral("BEGIN IMMEDIATE"), {}, false);
     }
     m_nivel = 1;
+    // Numbered across every connection: a new connection at a freed one's address never repeats one.
+    static std::atomic<quint64> series{0};
+    m_serieTransaccion = ++series;
     m_transaccionFallida = false;
     m_primerError.clear();
     return m_nivel;

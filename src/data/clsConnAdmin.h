@@ -71,6 +71,8 @@ public:
     void RollbackTrans();
     bool EnTransaccion() const { return m_nivel > 0; }
     int NivelTransaccion() const { return m_nivel; }
+    // Which transaction is open: each outermost BEGIN of any connection takes a new number.
+    quint64 SerieTransaccion() const { return m_serieTransaccion; }
     // The open transaction can only roll back: a statement failed in it, or the server went away
     // with it. A handler then runs nothing more in it and lets the first error rise.
     bool TransaccionAnulada() const { return m_nivel > 0 && (m_transaccionFallida || m_transaccionPerdida); }
@@ -124,6 +126,7 @@ private:
     std::unique_ptr<MotorSqlite> m_sqlite;
     std::unique_ptr<MotorPostgres> m_pg;
     LimitesSesion m_limites;
+    quint64 m_serieTransaccion = 0;
     int m_nivel = 0;                     // nesting level of the open transaction; 0 when none
     qulonglong m_sentencias = 0;
     bool m_transaccionFallida = false;   // a statement or a nested level failed: only a rollback ends it

@@ -18,6 +18,24 @@ const QString& RegistroControl::Condicion()
 
 namespace {
 thread_local std::optional<QDate> diaCerrandose;
+
+// Inside one transaction the date is read once: a sale asks for it several times, and all its
+// rows belong to one day anyway.
+struct LecturaEnTransaccion {
+    const clsConnAdmin* conexion = nullptr;
+    quint64 serie = 0;
+    std::optional<QDate> fecha;
+};
+thread_local LecturaEnTransaccion enTransaccion;
+
+std::optional<QDate> leerFila()
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE ") + RegistroControl::Condicion());
+    if (rs.Eof())
+        return std::nullopt;
+    const QDate d = QDate::fromString(rs.Texto(QStringLiteral("Fecha")).left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
 }
 
 DiaTrabajo::Cierre::Cierre(const QDate& fecha)
@@ -36,11 +54,12 @@ std::optional<QDate> DiaTrabajo::Leer()
         return diaCerrandose;
     if (!ConnAdmin)
         return std::nullopt;
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE ") + RegistroControl::Condicion());
-    if (rs.Eof())
-        return std::nullopt;
-    const QDate d = QDate::fromString(rs.Texto(QStringLiteral("Fecha")).left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    const clsConnAdmin* c = &*ConnAdmin;
+    if (!c->EnTransaccion())
+        return leerFila();
+    if (enTransaccion.conexion != c || enTransaccion.serie != c->SerieTransaccion())
+        enTransaccion = {c, c->SerieTransaccion(), leerFila()};
+    return enTransaccion.fecha;
 }
 
 bool DiaTrabajo::Tomar(const QDate& fecha)
@@ -51,6 +70,7 @@ bool DiaTrabajo::Tomar(const QDate& fecha)
 
 void DiaTrabajo::Avanzar(const QDate& fecha)
 {
+    enTransaccion = {};
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE ") + RegistroControl::Condicion(), {fecha.addDays(1)});
 }
 

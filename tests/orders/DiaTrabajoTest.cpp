@@ -2,6 +2,7 @@
 #include "data/FechaTrabajo.h"
 #include "orders/DiaTrabajo.h"
 #include "orders/RegistroControl.h"
+#include "data/Transaccion.h"
 
 #include <QDate>
 
@@ -59,6 +60,27 @@ TEST_P(DiaTrabajoTest, TheCloseHoldsTheDateItClosesAndMovesItToTheNextDay)
     }
     EXPECT_EQ(FechaTrabajo(), QDate(2025, 1, 1)) << "the next day begins when the close is over";
     EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM RegistroControl")).Field(0).toInt(), 1) << "one control row, as before";
+}
+
+// A sale asks for the date several times: inside one transaction the control row is read once,
+// and the next transaction reads it again.
+TEST_P(DiaTrabajoTest, OneTransactionReadsTheDateOnce)
+{
+    fijarFecha(QDate(2024, 5, 1));
+    {
+        Transaccion t;
+        EXPECT_EQ(FechaTrabajo(), QDate(2024, 5, 1));
+        const qulonglong antes = Conn().Sentencias();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(FechaTrabajoTexto(), QStringLiteral("2024-05-01"));
+        EXPECT_EQ(Conn().Sentencias(), antes);
+        t.Confirmar();
+    }
+    fijarFecha(QDate(2024, 5, 2));
+    EXPECT_EQ(FechaTrabajo(), QDate(2024, 5, 2)) << "outside a transaction every reading asks";
+    Transaccion t;
+    EXPECT_EQ(FechaTrabajo(), QDate(2024, 5, 2)) << "a new transaction reads it again";
+    t.Confirmar();
 }
 
 INSTANCIAR_MOTORES(DiaTrabajoTest);
