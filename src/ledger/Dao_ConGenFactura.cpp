@@ -3,6 +3,8 @@
 #include "data/TablaCruzada.h"
 #include "data/VariablesEntorno.h"
 #include "orders/ClaseVenta.h"
+#include "orders/ReglasFactura.h"
+#include "data/Dinero.h"
 #include "ledger/DaoConGenComun.h"
 #include "ledger/Dao_ConGen.h"
 #include "parties/DAO_Terceros.h"
@@ -343,18 +345,11 @@ RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& m
             break;
         }
     if (f.Lineas.size() > 1) {
-        const double porcentaje = PorcentajeServicio / 100.0;
-        if (ClaseVentaMesa(mesa) == ClaseVenta::Mostrador) {
-            f.PropinaSugerida = 0;
-        } else if (!RegimenComun()) {
-            f.PropinaSugerida = std::trunc(porcentaje * f.PorPagar);
-        } else {
-            double bases = 0;
-            for (const RegistroImpuesto& i : f.Impuestos)
-                bases += i.Base;
-            // The service on the taxed base, down to a multiple of 100.
-            f.PropinaSugerida = std::trunc(porcentaje * bases / 100) * 100;
-        }
+        // The reprint suggests the tip the bill suggested: the service on the value before taxes.
+        Dinero antesDeImpuestos = Dinero::DeCampo(f.PorPagar);
+        for (const RegistroImpuesto& i : f.Impuestos)
+            antesDeImpuestos -= Dinero::DeCampo(i.Valor);
+        f.PropinaSugerida = ClaseVentaMesa(mesa) == ClaseVenta::Mostrador ? 0 : ReglasFactura::PropinaServicio(PorcentajeServicio, antesDeImpuestos).Valor();
     }
     // MAX(Tercero): the greatest text, regardless of case.
     QVariant tercero;

@@ -79,7 +79,7 @@ TEST_P(FacturaHistorica, APastInvoiceComesBackWhole)
     EXPECT_EQ(f.MinutosMesa, 30);   // 23:50 to 00:20
     EXPECT_EQ(f.HoraUltima, QStringLiteral("00:21:00"));
     EXPECT_TRUE(f.FechaFactura.isEmpty());
-    EXPECT_DOUBLE_EQ(f.PropinaSugerida, 4000);   // 10 % of the taxed bases, down to the hundred
+    EXPECT_DOUBLE_EQ(f.PropinaSugerida, 4150);   // 10 % of the value before taxes, as the bill suggested it
     EXPECT_EQ(f.Cliente.idTercero, 42);
     EXPECT_EQ(f.Cliente.Nombre, QStringLiteral("CLIENTE UNO"));
     EXPECT_EQ(f.Retencion, 0);
@@ -131,10 +131,10 @@ TEST_P(FacturaHistorica, MinutesAtTheTableAndTheSuggestedService)
     };
     const Caso casos[] = {
         {"1500", "Comun", 45678, 45678, 0, "12:00:00", "12:45:30", 0, 45},       // a counter sale gets no service
-        {"1000", "Comun", 45678, 45678, 0, "12:00:00", "13:00:00", 4500, 60},    // the taxed base, down to the hundred
-        {"ESPERA 2", "COMUN", 45678, 45678, 0, "23:50:00", "00:20:00", 4500, 30},
+        {"1000", "Comun", 45678, 45678, 0, "12:00:00", "13:00:00", 4550, 60},    // the value before taxes, to the fifty
+        {"ESPERA 2", "COMUN", 45678, 45678, 0, "23:50:00", "00:20:00", 4550, 30},
         {"7", "Simplificado", 50000, 0, 5000, "04:50:00", "05:10:00", 4500, 20},   // the total less the discount
-        {"7", "Simplificado", 45678, 0, 0, "12:00:00", "", 4567, 0},              // no payment: no minutes
+        {"7", "Simplificado", 45678, 0, 0, "12:00:00", "", 4550, 0},              // no payment: no minutes
     };
     int n = 300;
     for (const Caso& c : casos) {
