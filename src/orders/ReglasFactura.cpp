@@ -60,6 +60,9 @@ Dinero PorPagar(Dinero valor, Dinero retencion)
 
 Dinero PropinaServicio(double porcentaje, Dinero antesDeImpuestos)
 {
+    // An account discounted to nothing still shows its lines' taxes: it suggests no service.
+    if (antesDeImpuestos <= Dinero())
+        return {};
     return RedondeoValores(antesDeImpuestos.Valor() * porcentaje / 100);
 }
 

@@ -44,6 +44,17 @@ TEST_F(ReglasFacturaTest, ValuesAreRoundedToFiftyPesosOrToThePeso)
     }
 }
 
+// The service is a share of the value before taxes; an account discounted to nothing (its lines'
+// taxes still shown) suggests none, never a negative tip.
+TEST_F(ReglasFacturaTest, TheServiceIsAShareOfTheValueBeforeTaxesAndNeverBelowZero)
+{
+    RedondearValores = true;
+    struct Caso { qint64 antes; qint64 pesos; };
+    const Caso casos[] = {{45678, 4550}, {34000, 3400}, {0, 0}, {-1778, 0}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(ReglasFactura::PropinaServicio(10, Dinero::DePesos(c.antes)), Dinero::DePesos(c.pesos)) << c.antes;
+}
+
 TEST_F(ReglasFacturaTest, TheWithholdingStartsAtItsThresholdAndTheAmountDueDropsTheCentavos)
 {
     RegimenEstablecimiento = QStringLiteral("Comun");

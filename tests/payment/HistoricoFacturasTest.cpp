@@ -167,10 +167,10 @@ TEST_P(HistoricoFacturasTest, TheDetailShowsTotalsPaymentsTaxesCashAndPersons)
                                                     {QStringLiteral("HAMBURGUESA"), QStringLiteral("2"), QStringLiteral("24.000")},
                                                     {QStringLiteral("SOPA"), QStringLiteral("1"), QStringLiteral("10.000")},
                                                     {QStringLiteral("Descuento en ventas"), QString(), QStringLiteral("2.000")}}));
-    // 42,000 less 2,000; a tenth of that suggested as tip.
+    // 42,000 less 2,000; a tenth of that before its 6.000 of taxes suggested as tip, as the bill did.
     EXPECT_EQ(d.FilasPagos, (QVector<QStringList>{{QStringLiteral("SubTotal"), QStringLiteral("40.000")},
-                                                  {QStringLiteral("Propina Sugerida"), QStringLiteral("4.000")},
-                                                  {QStringLiteral("Total a Pagar"), QStringLiteral("44.000")},
+                                                  {QStringLiteral("Propina Sugerida"), QStringLiteral("3.400")},
+                                                  {QStringLiteral("Total a Pagar"), QStringLiteral("43.400")},
                                                   {QString(), QString()},
                                                   {QStringLiteral(" ventas Efectivo"), QStringLiteral("40.000")},
                                                   {QStringLiteral(" propinas Tarjeta Visa"), QStringLiteral("4.000")}}));

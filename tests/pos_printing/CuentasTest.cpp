@@ -161,7 +161,9 @@ TEST_P(Cuentas, OnlyTheLogMakesAnInvoiceReversed)
     EXPECT_FALSE(gratis.join(u'\n').contains(QStringLiteral("REVERSADA")));
     EXPECT_TRUE(gratis.contains(QStringLiteral(" 2    HAMBURGUESA                40.000")));
     EXPECT_TRUE(gratis.contains(QStringLiteral("Descuento en Ventas             -48.000")));
-    EXPECT_TRUE(gratis.contains(QStringLiteral("SUB TOTAL                             0")));
+    // Nothing to pay suggests no service: the total alone.
+    EXPECT_TRUE(gratis.contains(QStringLiteral("TOTAL                                 0"))) << gratis.join(u'\n').toStdString();
+    EXPECT_FALSE(gratis.join(u'\n').contains(QStringLiteral("PROPINA")));
 
     // The log says this one was reversed, and its lines wait to be paid again: its reversed
     // lines under the title.
