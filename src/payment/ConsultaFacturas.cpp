@@ -101,10 +101,9 @@ void ConsultaFacturas::MostrarFactura()
         for (const RegistroPago& p : f.Pagos)
             d.Adicionales << QStringList{p.Concepto, FormatoMoneda(p.Valor), p.Etiqueta};
     if (f.Cambio > 0) {
-        const int decimales = FacturacionDecimales ? 2 : 0;
         d.Adicionales << QStringList{QString(), QString(), QString()};
-        d.Adicionales << QStringList{QStringLiteral("Recibido en Efectivo "), FormatoDecimales(f.EfectivoRecibido, decimales), QString()};
-        d.Adicionales << QStringList{QStringLiteral("Cambio en Efectivo "), FormatoDecimales(f.Cambio, decimales), QString()};
+        d.Adicionales << QStringList{QStringLiteral("Recibido en Efectivo "), Dinero::DeCampo(f.EfectivoRecibido).Texto(), QString()};
+        d.Adicionales << QStringList{QStringLiteral("Cambio en Efectivo "), Dinero::DeCampo(f.Cambio).Texto(), QString()};
     }
     m_detalle = d;
     balance();
