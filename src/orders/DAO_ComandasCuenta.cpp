@@ -423,8 +423,7 @@ struct LecturaFactura {
     // credit is due.
     std::optional<double> descuento;
     std::optional<QString> fechaLimite;
-    // The customer, when already in hand, and the withholding the settlement booked.
-    std::optional<RegistroTercero> tercero;
+    // The withholding the settlement booked.
     std::optional<double> retencion;
 
     // A "Caja Recibido" row: the amount due it recorded, and the payment when it has a value.
@@ -673,7 +672,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
     }
     // No customer has an id below 1: an account without one asks nothing more.
     if (const int cliente = leida ? leida->cliente : dao.getClienteFactura(idFactura, mesa); cliente > 0)
-        f.Cliente = leida && leida->tercero && leida->tercero->idTercero == cliente ? *leida->tercero : DAO_Terceros().CargarTercero(cliente);
+        f.Cliente = DAO_Terceros().CargarTercero(cliente);
     f.DatosDomicilio = leida && leida->conDomicilio ? leida->domicilio : dao.getDetalleDomicilio(mesa);
     if (AplicaRetencion(f.Cliente)) {
         f.Retencion = !(idFactura > 0 && f.ConPagos) ? dao.RetencionCuenta(mesa, f.DescuentoGlobal, f.DescuentoLineas, f.Cliente)
@@ -968,8 +967,6 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             leida.fechaLimite = QString();   // a number just given has no credit yet
             leida.domicilio = domicilio;
             leida.conDomicilio = true;
-            if (factura.Cliente.idTercero > 0)
-                leida.tercero = factura.Cliente;
             factura = resumirCuenta(*this, n, mesa, 0, AgruparProductosCuenta, leida);
         } else {
             int numero = n;

@@ -2,6 +2,8 @@
 #include "DosTerminales.h"
 #include "data/Encolar.h"
 #include "orders/DAO_Correcciones.h"
+#include "orders/DAO_SalidasFactura.h"
+#include "parties/DAO_CxPg.h"
 #include "orders/ReglasFactura.h"
 #include "data/Utilidades.h"
 
@@ -12,6 +14,64 @@
 #include <stdexcept>
 
 namespace {
+
+// Two summaries of one account agree in every figure a bill or an invoice prints.
+void mismaFactura(const RegistroFactura& a, const RegistroFactura& b)
+{
+    EXPECT_EQ(a.IdFactura, b.IdFactura);
+    EXPECT_EQ(a.Mesa, b.Mesa);
+    ASSERT_EQ(a.Lineas.size(), b.Lineas.size());
+    for (int i = 0; i < a.Lineas.size(); ++i) {
+        const RegistroComanda &x = a.Lineas[i], &y = b.Lineas[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(x.IdComanda, y.IdComanda);
+        EXPECT_EQ(x.NombreProducto, y.NombreProducto);
+        EXPECT_EQ(x.CodigoABTexto, y.CodigoABTexto);
+        EXPECT_EQ(x.Categoria, y.Categoria);
+        EXPECT_EQ(x.ImpX, y.ImpX);
+        EXPECT_EQ(x.Mesero, y.Mesero);
+        EXPECT_EQ(x.Hora, y.Hora);
+        EXPECT_EQ(x.Detalle, y.Detalle);
+        EXPECT_EQ(x.Descuento, y.Descuento);
+        EXPECT_DOUBLE_EQ(x.Cantidad, y.Cantidad);
+        EXPECT_DOUBLE_EQ(x.Valor, y.Valor);
+        EXPECT_DOUBLE_EQ(x.ImpVr, y.ImpVr);
+    }
+    ASSERT_EQ(a.Impuestos.size(), b.Impuestos.size());
+    for (int i = 0; i < a.Impuestos.size(); ++i) {
+        EXPECT_EQ(a.Impuestos[i].Impuesto, b.Impuestos[i].Impuesto);
+        EXPECT_NEAR(a.Impuestos[i].Base, b.Impuestos[i].Base, 1e-6);
+        EXPECT_NEAR(a.Impuestos[i].Valor, b.Impuestos[i].Valor, 1e-6);
+    }
+    ASSERT_EQ(a.Pagos.size(), b.Pagos.size());
+    for (int i = 0; i < a.Pagos.size(); ++i) {
+        EXPECT_EQ(a.Pagos[i].Concepto, b.Pagos[i].Concepto);
+        EXPECT_EQ(a.Pagos[i].Etiqueta, b.Pagos[i].Etiqueta);
+        EXPECT_DOUBLE_EQ(a.Pagos[i].Valor, b.Pagos[i].Valor);
+        EXPECT_EQ(a.Pagos[i].Hora, b.Pagos[i].Hora);
+    }
+    const std::pair<const char*, double> montos[] = {
+        {"DescuentoGlobal", a.DescuentoGlobal - b.DescuentoGlobal}, {"DescuentoLineas", a.DescuentoLineas - b.DescuentoLineas},
+        {"Retencion", a.Retencion - b.Retencion},                   {"PorPagar", a.PorPagar - b.PorPagar},
+        {"Propina", a.Propina - b.Propina},                         {"Subtotal", a.Subtotal - b.Subtotal},
+        {"Pagado", a.Pagado - b.Pagado},                            {"PropinaSugerida", a.PropinaSugerida - b.PropinaSugerida},
+        {"EfectivoRecibido", a.EfectivoRecibido - b.EfectivoRecibido}, {"PagoRegistrado", a.PagoRegistrado - b.PagoRegistrado},
+        {"Cambio", a.Cambio - b.Cambio},
+    };
+    for (const auto& [nombre, diferencia] : montos)
+        EXPECT_NEAR(diferencia, 0, 1e-9) << nombre;
+    EXPECT_EQ(a.ConPagos, b.ConPagos);
+    EXPECT_EQ(a.TextoCredito, b.TextoCredito);
+    EXPECT_EQ(a.NombreMesero, b.NombreMesero);
+    EXPECT_EQ(a.NumeroPersonas, b.NumeroPersonas);
+    EXPECT_EQ(a.MinutosMesa, b.MinutosMesa);
+    EXPECT_EQ(a.FechaFactura, b.FechaFactura);
+    EXPECT_EQ(a.HoraUltima, b.HoraUltima);
+    EXPECT_EQ(a.Cliente.idTercero, b.Cliente.idTercero);
+    EXPECT_EQ(a.DatosDomicilio, b.DatosDomicilio);
+    EXPECT_EQ(a.FechaLimitePago, b.FechaLimitePago);
+    EXPECT_EQ(a.ClaseMesa, b.ClaseMesa);
+}
 
 class Cancelacion : public PruebaComandas {
 protected:
@@ -349,6 +409,14 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
     };
     const Caso casos[] = {
         {"an account alone", [&](const QString& mesa) { guardar(mesa, {linea(QStringLiteral("101"), 2)}, 3); }},
+        {"two waiters, a product ordered twice and one no longer in the catalogue",
+         [&](const QString& mesa) {
+             clsComandas otra = linea(QStringLiteral("101"), 1);
+             otra.Mesero = QStringLiteral("ZOE MESERA");
+             producto(QStringLiteral("104"), QStringLiteral("SOPA"), QStringLiteral("COCINA"), 5000, QStringLiteral("COMIDAS"));
+             guardar(mesa, {linea(QStringLiteral("101"), 1), otra, linea(QStringLiteral("102"), 3), linea(QStringLiteral("104"), 1)});
+             Conn().comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = '104'"));
+         }},
         {"after an invoice settled on the same table",
          [&](const QString& mesa) {
              guardar(mesa, {linea(QStringLiteral("102"), 1)}, 4);
@@ -387,6 +455,21 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
         }
         EXPECT_EQ(f.Cliente.idTercero, dao.getClienteFactura(0, mesa) > 0 ? dao.getClienteFactura(0, mesa) : 0);
         EXPECT_EQ(f.DatosDomicilio, dao.getDetalleDomicilio(mesa));
+        EXPECT_EQ(f.NombreMesero, dao.getMeseroMesaPendiente(mesa));
+        EXPECT_DOUBLE_EQ(f.DescuentoGlobal, DAO_SalidasFactura().getDescuentoFactura(0));
+        EXPECT_EQ(f.FechaLimitePago, DAO_CxPg().getFechaLimitePago(0, QDate::fromString(f.FechaFactura, Qt::ISODate)));
+        for (const bool agrupar : {false, true}) {
+            const RegistroFactura g = dao.getResumenFactura(n, m, 0, agrupar);
+            const QVector<RegistroComanda> lineas = dao.getLineasCuenta(mesa, 0, agrupar);
+            ASSERT_EQ(g.Lineas.size(), lineas.size()) << agrupar;
+            for (int i = 0; i < lineas.size(); ++i) {
+                EXPECT_EQ(g.Lineas[i].IdComanda, lineas[i].IdComanda);
+                EXPECT_EQ(g.Lineas[i].Categoria, lineas[i].Categoria);
+                EXPECT_DOUBLE_EQ(g.Lineas[i].Cantidad, lineas[i].Cantidad);
+                EXPECT_DOUBLE_EQ(g.Lineas[i].Valor, lineas[i].Valor);
+                EXPECT_EQ(g.Lineas[i].Mesero, lineas[i].Mesero);
+            }
+        }
         if (!f.ConPagos) {
             const QVector<RegistroImpuesto> impuestos = dao.getImpuestosFactura(0, mesa, 0);
             ASSERT_EQ(f.Impuestos.size(), impuestos.size());
@@ -436,6 +519,107 @@ TEST_P(Cancelacion, TheSummaryOfAnOpenAccount)
     EXPECT_TRUE(g.ConPagos);
     EXPECT_DOUBLE_EQ(g.Pagado, 48000);
     EXPECT_EQ(g.NumeroPersonas, 3);
+}
+
+// The settlement hands back the invoice it recorded, built from the rows it wrote: it must be
+// the invoice read back later, figure by figure, and each figure what its own reader gives.
+TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
+{
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, regimen) VALUES (40, 'CLIENTE COMUN', 'Comun')"));
+    struct Caso {
+        const char* nombre;
+        const char* mesa;
+        bool agrupar;
+        // Stores the table's orders and gives the bill as the payment screen hands it.
+        std::function<RegistroFactura(const QString& mesa)> preparar;
+    };
+    const Caso casos[] = {
+        {"cash with change, two waiters, a product ordered twice", "11", true,
+         [&](const QString& mesa) {
+             clsComandas otra = linea(QStringLiteral("101"), 1);
+             otra.Mesero = QStringLiteral("ZOE MESERA");
+             guardar(mesa, {linea(QStringLiteral("101"), 1), otra, linea(QStringLiteral("102"), 2)}, 4);
+             RegistroFactura f = cuenta(mesa, {pago(QStringLiteral("Efectivo"), 56000)});
+             f.Cambio = 4000;
+             return f;
+         }},
+        {"discounts on the bill and on a line, a card and a tip not suggested", "12", false,
+         [&](const QString& mesa) {
+             guardar(mesa, {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1, 0, 1000), linea(QStringLiteral("103"), 2)});
+             int n = 0;
+             QString m = mesa;
+             RegistroFactura f = dao.getResumenFactura(n, m, 2000);
+             f.Pagos = {pago(QStringLiteral("Efectivo"), 5000), pago(QStringLiteral("Tarjeta Visa"), f.PorPagar + 1000, 2)};
+             f.Propina = 6000;
+             f.Subtotal = f.PorPagar;
+             return f;
+         }},
+        {"a customer whose invoice bears withholding, on credit", "13", false,
+         [&](const QString& mesa) {
+             RegimenEstablecimiento = QStringLiteral("Comun");
+             guardar(mesa, {linea(QStringLiteral("101"), 50)});
+             RegistroFactura f = cuenta(mesa, {});
+             f.Cliente.idTercero = 40;
+             f.Cliente.regimen = QStringLiteral("Comun");
+             f.Cliente.ReteFuentePorcentaje = 0.015;
+             f.Retencion = dao.RetencionCuenta(mesa, 0, 0, f.Cliente);
+             f.PorPagar = std::trunc(f.Subtotal - f.Retencion);
+             f.Pagos = {pago(QStringLiteral("Credito Casa"), f.PorPagar, 5)};
+             return f;
+         }},
+        {"a delivery with a note, after another invoice of the same table", "2100", false,
+         [&](const QString& mesa) {
+             guardar(mesa, {linea(QStringLiteral("103"), 1)});
+             RegistroFactura antes = cuenta(mesa, {pago(QStringLiteral("Efectivo"), 6000)});
+             EXPECT_GT(dao.CancelarCuenta(antes, {}), 0) << persona.Ultimo().toStdString();
+             guardar(mesa, {linea(QStringLiteral("101"), 1), linea(QStringLiteral("103"), 1)});
+             dao.setDetalleDomicilio(mesa, QStringLiteral("CASA 4 PORTERIA"));
+             return cuenta(mesa, {pago(QStringLiteral("Efectivo"), 29000)}, 3000);
+         }},
+        {"a line whose product left the catalogue", "14", false,
+         [&](const QString& mesa) {
+             producto(QStringLiteral("105"), QStringLiteral("CALDO"), QStringLiteral("COCINA"), 4000, QStringLiteral("COMIDAS"));
+             guardar(mesa, {linea(QStringLiteral("102"), 1), linea(QStringLiteral("105"), 1)});
+             Conn().comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = '105'"));
+             return cuenta(mesa, {pago(QStringLiteral("Efectivo"), 8000)});
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString mesa = QString::fromLatin1(c.mesa);
+        AgruparProductosCuenta = c.agrupar;
+        RegistroFactura f = c.preparar(mesa);
+        const int n = dao.CancelarCuenta(f, QStringLiteral("GERENTE"));
+        ASSERT_GT(n, 0) << persona.Ultimo().toStdString();
+        int numero = n;
+        QString m = mesa;
+        const RegistroFactura leida = dao.getResumenFactura(numero, m, 0);
+        mismaFactura(f, leida);
+        EXPECT_TRUE(leida.ConPagos);
+        EXPECT_DOUBLE_EQ(leida.PorPagar, leida.Pagado);
+        const QVector<RegistroComanda> lineas = dao.getLineasCuenta(mesa, n, c.agrupar);
+        ASSERT_EQ(leida.Lineas.size(), lineas.size());
+        for (int i = 0; i < lineas.size(); ++i) {
+            EXPECT_EQ(leida.Lineas[i].IdComanda, lineas[i].IdComanda);
+            EXPECT_DOUBLE_EQ(leida.Lineas[i].Valor, lineas[i].Valor);
+            EXPECT_EQ(leida.Lineas[i].Categoria, lineas[i].Categoria);
+        }
+        const QVector<RegistroImpuesto> impuestos = dao.getImpuestosFactura(n, mesa, 0);
+        ASSERT_EQ(leida.Impuestos.size(), impuestos.size());
+        for (int i = 0; i < impuestos.size(); ++i) {
+            EXPECT_EQ(leida.Impuestos[i].Impuesto, impuestos[i].Impuesto);
+            EXPECT_NEAR(leida.Impuestos[i].Base, impuestos[i].Base, 1e-6);
+            EXPECT_NEAR(leida.Impuestos[i].Valor, impuestos[i].Valor, 1e-6);
+        }
+        EXPECT_DOUBLE_EQ(leida.Cambio, dao.getDetalleEfectivoFactura(n));
+        EXPECT_EQ(leida.NombreMesero, dao.getMeseroFactura(n));
+        EXPECT_DOUBLE_EQ(leida.DescuentoGlobal, DAO_SalidasFactura().getDescuentoFactura(n));
+        EXPECT_EQ(leida.NumeroPersonas, dao.getPersonasMesa(mesa, n));
+        EXPECT_EQ(leida.MinutosMesa, dao.getMinutosMesa(mesa, n));
+        EXPECT_EQ(leida.HoraUltima, dao.getHoraUltima(n, mesa));
+        EXPECT_EQ(leida.FechaFactura, dao.getFechaFactura(n, mesa));
+        RegimenEstablecimiento = QStringLiteral("Simplificado");
+    }
 }
 
 INSTANCIAR_MOTORES(Cancelacion);
