@@ -142,14 +142,14 @@ QMap<QString, Dinero> impuestosPantalla(const TotalesCuenta::Resultado& r)
     return m;
 }
 
+// The summary's figures at the currency's decimals, as its paper prints them.
 QMap<QString, Dinero> impuestosResumen(const RegistroFactura& f)
 {
     QMap<QString, Dinero> m;
     for (const RegistroImpuesto& i : f.Impuestos)
         if (!i.Impuesto.isEmpty() && i.Impuesto != QLatin1String("0"))
-            m[i.Impuesto] += Dinero::DeValor(i.Valor, 2, Dinero::Redondeo::MitadPar);
-    for (auto it = m.begin(); it != m.end();)
-        it = it->EsCero() ? m.erase(it) : std::next(it);
+            if (const Dinero d = Dinero::DeValor(i.Valor); !d.EsCero())
+                m[i.Impuesto] = d;
     return m;
 }
 
@@ -217,11 +217,15 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
         EXPECT_EQ(Dinero::DeValor(propinas, 2, Dinero::Redondeo::MitadPar), r.ValorPropina) << "cuenta " << i;
         EXPECT_EQ(f.Pagado, f.PorPagar) << "cuenta " << i;
         // Each tax as the stored lines add it up and as the numbered invoice shows it.
-        QMap<QString, Dinero> guardados;
+        QMap<QString, double> filas;
         Recordset rs = Conn().Query(QStringLiteral("SELECT ImpX, ImpVr FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas' "
                                                    "AND ImpX <> '0'"), {factura});
         for (; !rs.Eof(); rs.MoveNext())
-            guardados[rs.Texto(QStringLiteral("ImpX"))] += Dinero::DeCampo(rs.Field(1));
+            filas[rs.Texto(QStringLiteral("ImpX"))] += rs.Field(1).toDouble();
+        QMap<QString, Dinero> guardados;
+        for (auto it = filas.cbegin(); it != filas.cend(); ++it)
+            if (const Dinero d = Dinero::DeValor(it.value()); !d.EsCero())
+                guardados[it.key()] = d;
         EXPECT_EQ(guardados, enPantalla) << "cuenta " << i << ", filas guardadas";
         n = factura;
         m = mesa;
