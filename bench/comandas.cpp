@@ -1,6 +1,7 @@
 // Saving and settling accounts: 2,000 accounts of 10 lines (with side dishes, two payment
 // means and a tip) on one database, beside the same rows written with bare statements.
-// Run: build/bin/bench_comandas [postgresql://…]  (an SQLite file in a temporary folder by default)
+// SQLite always; PostgreSQL when PELMAR_PG_TEST (or the first argument) names a server.
+// Run: build-bench/bin/bench_comandas [postgresql://…]
 #include "ArranqueBench.h"
 #include "MotoresBench.h"
 #include "PedidoBench.h"
@@ -38,13 +39,14 @@ void sembrar(clsConnAdmin& c)
 
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+// One engine: an SQLite file in the folder, or a schema of its own on the server named.
+int medir(const QTemporaryDir& dir, const QString& servidor)
 {
-    const motores_bench::ArranqueBench arranque(argc, argv);
-    const QTemporaryDir& dir = arranque.dir;
-    QString ruta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("Pelmar.db"));
+    QString ruta = servidor.isEmpty() ? dir.filePath(QStringLiteral("Pelmar.db")) : servidor;
     QString esquema;
-    if (DireccionServidor::Es(ruta)) {
+    if (!servidor.isEmpty()) {
         esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
         clsConnAdmin(ruta).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
         ruta = motores_bench::ConEsquema(ruta, esquema);
@@ -120,6 +122,20 @@ int main(int argc, char** argv)
         ConnAdmin = nullptr;
     }
     if (!esquema.isEmpty())
-        clsConnAdmin(QString::fromLocal8Bit(argv[1])).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
+        clsConnAdmin(servidor).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const motores_bench::ArranqueBench arranque(argc, argv);
+    int r = medir(arranque.dir, {});
+    // Another first argument (scripts/bench passes its own) names no server.
+    const QByteArray servidor =
+        argc > 1 && DireccionServidor::Es(QString::fromLocal8Bit(argv[1])) ? QByteArray(argv[1]) : qgetenv("PELMAR_PG_TEST");
+    if (!servidor.isEmpty())
+        r |= medir(arranque.dir, QString::fromLocal8Bit(servidor));
+    return r;
 }

@@ -3,7 +3,8 @@
 // and payments, the tip's correction and the outbox rows; the program prints both sides' counts);
 // then the invoice history of a year (600,000 invoices in the history ledger) searched by number
 // and listed for one day, beside the bare statements that read the same rows.
-// Run: build/bin/bench_pago [postgresql://…] [invoices]  (an SQLite file by default)
+// SQLite always; PostgreSQL when PELMAR_PG_TEST (or the first argument) names a server.
+// Run: build-bench/bin/bench_pago [postgresql://…|-] [invoices]
 #include "ArranqueBench.h"
 #include "MotoresBench.h"
 #include "PedidoBench.h"
@@ -109,14 +110,14 @@ void historia(clsConnAdmin& c, int facturas)
 
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+// One engine: an SQLite file in the folder, or a schema of its own on the server named.
+int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
 {
-    const motores_bench::ArranqueBench arranque(argc, argv);
-    const QTemporaryDir& dir = arranque.dir;
-    QString ruta = argc > 1 && QByteArray(argv[1]) != "-" ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("Pelmar.db"));
-    const int facturas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 600000;
+    QString ruta = servidor.isEmpty() ? dir.filePath(QStringLiteral("Pelmar.db")) : servidor;
     QString esquema;
-    if (DireccionServidor::Es(ruta)) {
+    if (!servidor.isEmpty()) {
         esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
         clsConnAdmin(ruta).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
         ruta = motores_bench::ConEsquema(ruta, esquema);
@@ -249,6 +250,21 @@ int main(int argc, char** argv)
         ConnAdmin = nullptr;
     }
     if (!esquema.isEmpty())
-        clsConnAdmin(QString::fromLocal8Bit(argv[1])).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
+        clsConnAdmin(servidor).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const motores_bench::ArranqueBench arranque(argc, argv);
+    const int facturas = argc > 2 && QString::fromLocal8Bit(argv[2]).toInt() > 0 ? QString::fromLocal8Bit(argv[2]).toInt() : 600000;
+    int r = medir(arranque.dir, {}, facturas);
+    // Another first argument (scripts/bench passes its own) names no server.
+    const QByteArray servidor =
+        argc > 1 && DireccionServidor::Es(QString::fromLocal8Bit(argv[1])) ? QByteArray(argv[1]) : qgetenv("PELMAR_PG_TEST");
+    if (!servidor.isEmpty())
+        r |= medir(arranque.dir, QString::fromLocal8Bit(servidor), facturas);
+    return r;
 }

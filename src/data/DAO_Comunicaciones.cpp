@@ -6,6 +6,7 @@
 #include "data/clsConnAdmin.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QHash>
 #include <QDateTime>
 #include <QTime>
@@ -170,13 +171,28 @@ QString sentenciaTabla(const QString& tabla, const QString& condicion)
         + QStringLiteral(" WHERE ") + condicion;
 }
 
-// Every row of rs to each destination in turn (the rows' order kept within each), in batches
-// of FilasPorLote rows per statement and one statement for the rest.
-void encolarLotes(Recordset& rs, qint16 codigo, const QString& funcion, const QStringList& destinos)
+// Rows of a recordset for some destinations, queued together with others.
+struct Envio {
+    Recordset* rs;
+    qint16 codigo;
+    QString funcion;
+    QStringList destinos;
+};
+
+// Every row of each recordset to each of its destinations in turn (the rows' order kept within
+// each), in batches of FilasPorLote rows per statement and one statement for the rest; a batch
+// is as wide as its widest row, the others' last fields left null.
+void encolarEnvios(const QVector<Envio>& envios)
 {
-    if (destinos.isEmpty() || !rs.IsOpen() || rs.RecordCount() == 0)
+    QVector<const Envio*> llenos;
+    int ancho = 0;
+    for (const Envio& e : envios)
+        if (!e.destinos.isEmpty() && e.rs && e.rs->IsOpen() && e.rs->RecordCount() > 0) {
+            llenos << &e;
+            ancho = std::max(ancho, e.rs->FieldCount());
+        }
+    if (llenos.isEmpty())
         return;
-    const int ancho = rs.FieldCount();
     listaCampos(ancho);   // too wide a row is refused before anything is written
     EnTransaccion(*ConnAdmin, [&] {
         Parametros p;
@@ -187,15 +203,24 @@ void encolarLotes(Recordset& rs, qint16 codigo, const QString& funcion, const QS
             p.clear();
             enLote = 0;
         };
-        for (const QString& d : destinos)
-            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-                agregarFila(p, rs, codigo, funcion, d);
-                if (++enLote == FilasPorLote)
-                    enviar();
-            }
+        for (const Envio* e : llenos)
+            for (const QString& d : e->destinos)
+                for (e->rs->MoveFirst(); !e->rs->Eof(); e->rs->MoveNext()) {
+                    agregarFila(p, *e->rs, e->codigo, e->funcion, d);
+                    for (int i = e->rs->FieldCount(); i < ancho; ++i)
+                        p << QVariant();
+                    if (++enLote == FilasPorLote)
+                        enviar();
+                }
         enviar();
     });
-    rs.MoveFirst();
+    for (const Envio* e : llenos)
+        e->rs->MoveFirst();
+}
+
+void encolarLotes(Recordset& rs, qint16 codigo, const QString& funcion, const QStringList& destinos)
+{
+    encolarEnvios({Envio{&rs, codigo, funcion, destinos}});
 }
 
 } // namespace
@@ -376,4 +401,19 @@ void DAO_Comunicaciones::setEMailSoporte(const QString& cliente, const QString& 
     if (mensaje.isEmpty())
         return;
     setEmail(20, {cliente, mensaje, NombreEstablecimiento, telefono});
+}
+
+void DAO_Comunicaciones::EncolarLotes(const QVector<Lote>& lotes, const QString& destino)
+{
+    if (destino.isEmpty())
+        return;
+    QVector<Envio> envios;
+    for (const Lote& l : lotes) {
+        QStringList destinos;
+        if (l.copias && !destinoCopia(l.codigo).isEmpty())
+            destinos << destinoCopia(l.codigo);
+        destinos << destino;
+        envios << Envio{l.rs, l.codigo, l.funcion, destinos};
+    }
+    encolarEnvios(envios);
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QtGlobal>
 
 // The outbox COMUNICACIONES: copies of changed rows, requests and notices that the synchroniser
@@ -53,4 +54,15 @@ public:
     // The text a value is queued as: "" for null, empty text and bytes; numbers with the
     // Colombian decimal comma.
     static QString TextoCampo(const QVariant& v);
+
+    // Rows of several recordsets queued together, in their order, in as few statements as the
+    // batch allows (a narrower row leaves the last fields empty, as when queued alone): each as
+    // EncolarRecordset (copias) or EncolarFilas would queue it to destino.
+    struct Lote {
+        Recordset* rs = nullptr;
+        qint16 codigo = 0;
+        QString funcion;
+        bool copias = false;
+    };
+    void EncolarLotes(const QVector<Lote>& lotes, const QString& destino);
 };

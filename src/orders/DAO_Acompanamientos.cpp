@@ -3,10 +3,12 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
+#include "data/DAO_Comunicaciones.h"
 #include "data/Encolar.h"
 #include "shell/EntornoComandas.h"
 #include "data/Utilidades.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,7 +92,7 @@ void DAO_Acompanamientos::Precargar(const QVector<std::pair<QString, QString>>& 
     m_precargado = true;
 }
 
-void DAO_Acompanamientos::registrar(int idcomanda, const QString& codigoProducto, const QString& codigoInsumo, double unidades)
+void DAO_Acompanamientos::Anotar(int idcomanda, const QString& codigoProducto, const QString& codigoInsumo, double unidades)
 {
     if (!m_insumos.contains(codigoInsumo) || !m_insumos.contains(codigoProducto))
         leerInsumos({codigoInsumo, codigoProducto});
@@ -107,12 +109,37 @@ void DAO_Acompanamientos::registrar(int idcomanda, const QString& codigoProducto
     const double porUnidad = std::abs(m_recetas.value(clave, 1));
     const double cantidad = porUnidad * unidades;
     const double costo = ModoFuncionamiento == 3 ? cantidad * acompanamiento.costoEstimado : acompanamiento.costo * cantidad;
+    m_anotados << QVariantList{idcomanda, m_insumos.value(codigoProducto).nombre, codigoProducto, acompanamiento.nombre, codigoInsumo,
+                               cantidad, costo};
+}
+
+void DAO_Acompanamientos::registrar(int idcomanda, const QString& codigoProducto, const QString& codigoInsumo, double unidades)
+{
+    Anotar(idcomanda, codigoProducto, codigoInsumo, unidades);
+    Guardar();
+}
+
+void DAO_Acompanamientos::Guardar()
+{
+    if (m_anotados.isEmpty())
+        return;
+    QStringList filas;
+    Parametros p;
+    for (const QVariantList& f : std::as_const(m_anotados)) {
+        filas << QStringLiteral("(?, ?, ?, ?, ?, ?, ?)");
+        p << f;
+    }
+    m_anotados.clear();
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING *"),
-                                    {idcomanda, m_insumos.value(codigoProducto).nombre, codigoProducto, acompanamiento.nombre, codigoInsumo,
-                                     cantidad, costo});
-    Encolar(rs, CodigoTabla::Acompanamientos, QStringLiteral("A"));
+        "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) VALUES ")
+                                        + filas.join(QLatin1Char(',')) + QStringLiteral(" RETURNING *"),
+                                    p);
+    // In the order they were written, as each was queued after its own insert.
+    const int clave = rs.FieldIndex(QStringLiteral("ID"));
+    QVector<QVariantList>& leidas = rs.datos()->filas;
+    std::sort(leidas.begin(), leidas.end(), [clave](const QVariantList& a, const QVariantList& b) { return a.at(clave).toLongLong() < b.at(clave).toLongLong(); });
+    rs.MoveFirst();
+    DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Acompanamientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
 }
 
 Recordset DAO_Acompanamientos::getAcompanamientosRs(int idcomanda)

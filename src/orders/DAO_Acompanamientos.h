@@ -16,6 +16,10 @@ public:
     // One side-dish line of an order line: the recipe quantity of the add-on (1 when the
     // product's recipe does not list it) times the units of the line.
     void registrar(int idcomanda, const QString& codigoProducto, const QString& codigoInsumo, double unidades);
+    // The same line kept until Guardar, which writes all kept lines in one statement and queues
+    // them in one more (an order's side dishes).
+    void Anotar(int idcomanda, const QString& codigoProducto, const QString& codigoInsumo, double unidades);
+    void Guardar();
     // Reads at once the supplies and recipe quantities that the next registrar calls of these
     // (product, add-on) pairs need.
     void Precargar(const QVector<std::pair<QString, QString>>& pares);
@@ -37,6 +41,7 @@ public:
     QVector<RegistroComanda> getUnidadesVendidasFechas(const QDate& desde, const QDate& hasta);
 
 private:
+    QVector<QVariantList> m_anotados;   // rows kept by Anotar, in ACOMPANAMIENTOS's insert order
     // Side dishes of a ticket as the two queries above list them, from element 0.
     static QVector<RegistroComanda> acompanamientosTicket(Recordset rs);
     struct Insumo {

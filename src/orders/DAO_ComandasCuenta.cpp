@@ -1058,10 +1058,11 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         // The outbox learns of the invoice in the same transaction.
         if (numerada > 0)
             filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {n});
-        DAO_Comunicaciones buzon;
-        buzon.EncolarFilas(salidas, CodigoTabla::ComanCyG, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
-        EncolarTodas(filas, CodigoTabla::Comandas, QStringLiteral("A"));
-        buzon.EncolarFilas(correccion, CodigoTabla::Correcciones, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+        const QString a = QStringLiteral("A");
+        DAO_Comunicaciones().EncolarLotes({{&salidas, CodigoTabla::ComanCyG, a, false},
+                                           {&filas, CodigoTabla::Comandas, a, true},
+                                           {&correccion, CodigoTabla::Correcciones, a, false}},
+                                          DAO_Comunicaciones::Servidor);
         t.Confirmar();
         cuenta = factura;
         return n;

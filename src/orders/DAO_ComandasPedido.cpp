@@ -160,11 +160,12 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
                     if (ModoFuncionamiento == 3)
                         ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET EstadoServer = 'X' WHERE IDCOMANDA = ?"), {id});
                     else
-                        acompanamientos.registrar(int(id), ac.CodigoProducto, ac.CodigoAcompanamiento, std::abs(l.cantidad));
+                        acompanamientos.Anotar(int(id), ac.CodigoProducto, ac.CodigoAcompanamiento, std::abs(l.cantidad));
                     guardados << a;
                 }
                 nick = l.nick;
             }
+            acompanamientos.Guardar();
         }
         t.Confirmar();
     }

@@ -206,6 +206,45 @@ TEST_P(DAO_ComunicacionesTest, TableQueuedByTheEngineReadsAsItsRowsQueuedOneByOn
                  ErrorBD);
 }
 
+// Recordsets of different widths queued together read as each queued alone: the same rows in
+// the same order, a narrower row's last fields empty, the mode's copies only where asked.
+TEST_P(DAO_ComunicacionesTest, RecordsetsQueuedTogetherReadAsQueuedApart)
+{
+    for (int i = 0; i < 70; ++i)   // more than one batch
+        Conn().comando(QStringLiteral("INSERT INTO Prueba (Valor, Nombre) VALUES (?, ?)"), {i + 0.25, QStringLiteral("fila %1").arg(i)});
+    TerminalCliente = true;   // tables 6 and 10 get a copy for the server station
+    const auto leer = [&] {
+        QVector<QVariantList> r;
+        Recordset b = Conn().Query(QStringLiteral("SELECT * FROM COMUNICACIONES ORDER BY ID"));
+        for (; !b.Eof(); b.MoveNext()) {
+            QVariantList f;
+            for (int c = 0; c < b.FieldCount(); ++c)
+                if (b.FieldName(c).compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+                    f << (b.Field(c).isNull() ? QVariant() : QVariant(b.Field(c).toString()));
+            r << f;
+        }
+        Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
+        return r;
+    };
+    Recordset ancho = prueba();
+    Recordset angosto = Conn().Query(QStringLiteral("SELECT Nombre, Valor FROM Prueba WHERE Id < 4 ORDER BY Id"));
+    Recordset vacio = Conn().Query(QStringLiteral("SELECT * FROM Prueba WHERE Id < 0"));
+    dao.EncolarFilas(angosto, 9, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    dao.EncolarRecordset(ancho, 6, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    dao.EncolarFilas(angosto, 10, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
+    const QVector<QVariantList> apart = leer();
+    ASSERT_EQ(apart.size(), 2 * angosto.RecordCount() + 2 * ancho.RecordCount());
+    dao.EncolarLotes({{&angosto, 9, QStringLiteral("A"), false},
+                      {&vacio, 6, QStringLiteral("A"), true},
+                      {&ancho, 6, QStringLiteral("A"), true},
+                      {&angosto, 10, QStringLiteral("E"), false}},
+                     DAO_Comunicaciones::Servidor);
+    EXPECT_EQ(leer(), apart);
+    EXPECT_EQ(ancho.AbsolutePosition(), 0);
+    dao.EncolarLotes({{&ancho, 6, QStringLiteral("A"), true}}, QString());
+    EXPECT_TRUE(leer().isEmpty()) << "no destination, nothing queued";
+}
+
 TEST_P(DAO_ComunicacionesTest, OutboxRowLivesAndDiesWithItsChange)
 {
     auto otra = bd->OtraConexion();

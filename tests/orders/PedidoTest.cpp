@@ -176,8 +176,10 @@ TEST_P(Pedido, BillPrintsRaiseTheCountAndAreLogged)
     EXPECT_EQ(dao.MarcarImpresion(QStringLiteral("4")), 880);
     EXPECT_EQ(dao.MarcarImpresion(QStringLiteral("4")), 880);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '4' AND Estado = 'Pendiente' AND IdFactura = 880")), 2);
-    guardar(QStringLiteral("4"), {linea(QStringLiteral("103"), 1)});
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '4' AND Estado = 'Pendiente' AND IdFactura = 880")), 3);
+    guardar(QStringLiteral("4"), {linea(QStringLiteral("103"), 1), linea(QStringLiteral("102"), 2)});
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '4' AND Estado = 'Pendiente' AND IdFactura = 880")), 4);
+    guardar(QStringLiteral("8"), {linea(QStringLiteral("103"), 1), linea(QStringLiteral("102"), 2)});   // another table: no number
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '8' AND IdFactura = 0")), 2);
     // An error reaches the caller instead of a silent 0.
     Conn().comando(QStringLiteral("DROP TABLE CORRECCIONES"));
     EXPECT_THROW(dao.MarcarImpresion(QStringLiteral("4")), ErrorBD);
