@@ -33,15 +33,8 @@ TEST_P(DiaImpuestos, StoredRowsAndPapersOfADay)
     };
     for (const CuentaDia& c : dia) {
         QVector<clsComandas> pedido;
-        for (const LineaDia& l : c.lineas) {
-            clsComandas x = linea(QStringLiteral("103"), 1);
-            x.valor = l.valor;
-            x.ImpVr = l.impuesto;
-            x.BImp = l.valor - l.impuesto;
-            x.ImpX = QString::fromUtf8(l.impx);
-            x.descuento = l.descuento;
-            pedido << x;
-        }
+        for (const LineaDia& l : c.lineas)
+            pedido << lineaGravada(l.valor, l.impuesto, QString::fromUtf8(l.impx), l.descuento);
         guardar(QString::fromUtf8(c.mesa), pedido);
         int n = 0;
         QString m = QString::fromUtf8(c.mesa);

@@ -67,13 +67,7 @@ TEST_P(ImpuestoGrupo, EachGroupTaxIsTheExactTaxRoundedOnceEverywhere)
         QVector<clsComandas> pedido;
         QVector<LineaPedido> pantalla;
         for (const LineaCaso& l : c.lineas) {
-            clsComandas x = linea(QStringLiteral("103"), 1);
-            x.valor = l.valor;
-            x.ImpVr = l.impuesto;
-            x.BImp = l.valor - l.impuesto;
-            x.ImpX = l.impx;
-            x.descuento = l.descuento;
-            pedido << x;
+            pedido << lineaGravada(l.valor, l.impuesto, l.impx, l.descuento);
             LineaPedido p;
             p.Valor = l.valor;
             p.ImpuestoValor = l.impuesto;
