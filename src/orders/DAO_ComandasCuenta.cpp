@@ -25,6 +25,7 @@
 #include <functional>
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QTime>
 #include <cmath>
 #include <limits>
@@ -96,6 +97,7 @@ struct LineaGravada {
     QString impx;
     double valor = 0, base = 0, impuesto = 0, descuento = 0;
     bool conDescuento = false;
+    bool venta = true;   // a sale row ('Ventas'): only those carry a tax
 };
 
 // A line from its IDCOMANDA, Valor, BImp, ImpVr, Detalle1 and ImpX, with its price replaced
@@ -171,19 +173,69 @@ std::pair<double, double> escalar(const LineaGravada& l, double f, bool porLinea
     return {base, impuesto};
 }
 
+bool gravada(const QVariant& impx);
+
+// The tax of a line after its own discount and the account's factor, unrounded.
+double impuestoExacto(const LineaGravada& l, double f, bool porLinea)
+{
+    if (l.impuesto <= 0)
+        return 0;
+    double impuesto = l.impuesto;
+    if (porLinea && l.conDescuento && l.valor != 0)
+        impuesto *= 1 - l.descuento / l.valor;
+    return f > 0 ? impuesto * f : impuesto;
+}
+
+// A taxed line's base and tax as the settlement stores them.
+struct ImpuestoLinea {
+    double base = 0;
+    Dinero impuesto;
+};
+
+// Each tax's amount is rounded once from its lines' exact taxes and shared over them in
+// proportion, so the stored lines add up to it to the centavo; a line's base takes what its tax
+// gives up or gains, so base and tax still make its value.
+QHash<qlonglong, ImpuestoLinea> impuestosPorLinea(const QVector<LineaGravada>& lineas, bool porLinea, double f)
+{
+    QHash<qlonglong, ImpuestoLinea> r;
+    QMap<QString, QVector<int>> grupos;
+    for (int i = 0; i < lineas.size(); ++i)
+        if (lineas[i].venta && gravada(lineas[i].impx))
+            grupos[lineas[i].impx] << i;
+    for (const QVector<int>& grupo : std::as_const(grupos)) {
+        QVector<double> pesos;
+        double exacto = 0;
+        for (int i : grupo) {
+            pesos << impuestoExacto(lineas[i], f, porLinea);
+            exacto += pesos.last();
+        }
+        const QVector<Dinero> partes = Dinero::DeValor(exacto).Repartir(pesos);
+        for (int k = 0; k < grupo.size(); ++k) {
+            const LineaGravada& l = lineas[grupo[k]];
+            const auto [base, impuesto] = escalar(l, f, porLinea);
+            r.insert(l.id, ImpuestoLinea{base + impuesto - partes[k].Valor(), partes[k]});
+        }
+    }
+    return r;
+}
+
 // The taxes of an account not paid yet, per tax, with each line after its own discount and the
-// account's factor: the bases the settlement will store.
+// account's factor: the bases and taxes the settlement will store.
 QVector<RegistroImpuesto> impuestosLineas(QVector<LineaGravada> lineas, bool porLinea, double f)
 {
     std::stable_sort(lineas.begin(), lineas.end(), [](const LineaGravada& a, const LineaGravada& b) { return a.impx < b.impx; });
+    const QHash<qlonglong, ImpuestoLinea> repartidos = impuestosPorLinea(lineas, porLinea, f);
     QVector<RegistroImpuesto> r;
     for (const LineaGravada& l : lineas) {
         if (r.isEmpty() || r.last().Impuesto != l.impx)
             r << RegistroImpuesto{l.impx};
-        const auto [base, impuesto] = escalar(l, f, porLinea);
+        const auto it = repartidos.constFind(l.id);
+        const auto [base, impuesto] = it != repartidos.cend() ? std::pair{it->base, it->impuesto.Valor()} : escalar(l, f, porLinea);
         r.last().Base += base;
         r.last().Valor += impuesto;
     }
+    for (RegistroImpuesto& i : r)
+        i.Valor = Dinero::DeValor(i.Valor).Valor();   // shares of one rounded amount: no double noise
     if (r.isEmpty())
         r.resize(1);
     return r;
@@ -853,6 +905,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             if (!igual(f.at(2), QLatin1String("Pendiente")))
                 continue;
             lineas << lineaGravada(f.at(0), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8), precios);
+            lineas.last().venta = venta;
             productos.insert(lineas.last().id, productoUnido(leidas));
             ventas += venta;
             if (!f.at(3).isNull())
@@ -883,15 +936,18 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         const double f = FactorDescuento(descuento, valor);
         const Retencion retencion = ReglasFactura::RetencionCuenta(factura.Impuestos, descuento, valor, factura.Cliente);
 
-        // Discounts: the lines keep their discounted base and tax, all in one statement.
-        if (D + DL > 0) {
+        // The lines keep their discounted base and their share of their tax's amount, all in one
+        // statement.
+        {
+            const QHash<qlonglong, ImpuestoLinea> repartidos = impuestosPorLinea(lineas, porLinea, f);
             QString bases, impuestos;
             QStringList marcas;
             Parametros pb, pi, pids;
             for (const LineaGravada& l : lineas) {
-                if (!(porLinea && l.conDescuento) && f <= 0)
+                const auto it = repartidos.constFind(l.id);
+                if (it == repartidos.cend() && ((!(porLinea && l.conDescuento) && f <= 0) || D + DL <= 0))
                     continue;
-                const auto [base, impuesto] = escalar(l, f, porLinea);
+                const auto [base, impuesto] = it != repartidos.cend() ? std::pair{it->base, it->impuesto.Valor()} : escalar(l, f, porLinea);
                 bases += QStringLiteral(" WHEN ? THEN ?");
                 impuestos += QStringLiteral(" WHEN ? THEN ?");
                 pb << l.id << base;

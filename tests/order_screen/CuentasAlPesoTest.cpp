@@ -1,11 +1,13 @@
 // Random accounts (decimal prices, weighed quantities, line and percent discounts, IVA 19 % and
 // impoconsumo 8 %, tips) against a reference computed apart with integers: the lines, the invoice
-// and the payments agree to the peso, and each tax is its base's tax rounded once.
+// and the payments agree to the peso, and each tax is its base's tax rounded once, the same on the
+// screen, in the stored lines and on the invoice.
 #include "../orders/FixtureComandas.h"
 #include "data/Runtime.h"
 #include "order_screen/TotalesCuenta.h"
 #include "orders/ReglasFactura.h"
 
+#include <QMap>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -130,12 +132,33 @@ TotalesCuenta::Entrada entrada(const CuentaAzar& c, const QString& mesa)
     return e;
 }
 
+// Each tax with an amount, by name: as the order screen shows it and as an invoice's summary does.
+QMap<QString, Dinero> impuestosPantalla(const TotalesCuenta::Resultado& r)
+{
+    QMap<QString, Dinero> m;
+    for (const TotalesCuenta::GrupoImpuesto& g : r.Impuestos)
+        if (!g.Nombre.isEmpty() && !g.Impuesto.EsCero())
+            m[g.Nombre] = g.Impuesto;
+    return m;
+}
+
+// The summary's figures at the currency's decimals, as its paper prints them.
+QMap<QString, Dinero> impuestosResumen(const RegistroFactura& f)
+{
+    QMap<QString, Dinero> m;
+    for (const RegistroImpuesto& i : f.Impuestos)
+        if (!i.Impuesto.isEmpty() && i.Impuesto != QLatin1String("0"))
+            if (const Dinero d = Dinero::DeValor(i.Valor); !d.EsCero())
+                m[i.Impuesto] = d;
+    return m;
+}
+
 class CuentasAlPeso : public PruebaComandas {};
 
 TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
 {
     std::mt19937_64 g(20261212);
-    const int cuentas = 10000, liquidadas = 40;
+    const int cuentas = 10000, liquidadas = 200;
     for (int i = 0; i < cuentas; ++i) {
         const CuentaAzar c = cuentaAzar(g);
         const QVector<LineaPedido> lineas = lineasPedido(c);
@@ -174,6 +197,8 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
         QString m = mesa;
         RegistroFactura f = dao.getResumenFactura(n, m, r.ValorDescuentoCuenta.Valor());
         ASSERT_EQ(Dinero::DeCampo(f.PorPagar), r.ValorCuenta) << "cuenta " << i;
+        const QMap<QString, Dinero> enPantalla = impuestosPantalla(r);
+        EXPECT_EQ(impuestosResumen(f), enPantalla) << "cuenta " << i << ", antes de cobrar";
         f.Subtotal = f.PorPagar;   // the account's value as the payment control hands it
         f.Propina = r.ValorPropina.Valor();
         f.PropinaSugerida = r.ValorPropina.Valor();
@@ -191,6 +216,20 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
         EXPECT_EQ(Dinero::DeValor(pagos, 2, Dinero::Redondeo::MitadPar), r.ValorCuenta) << "cuenta " << i;
         EXPECT_EQ(Dinero::DeValor(propinas, 2, Dinero::Redondeo::MitadPar), r.ValorPropina) << "cuenta " << i;
         EXPECT_EQ(f.Pagado, f.PorPagar) << "cuenta " << i;
+        // Each tax as the stored lines add it up and as the numbered invoice shows it.
+        QMap<QString, double> filas;
+        Recordset rs = Conn().Query(QStringLiteral("SELECT ImpX, ImpVr FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas' "
+                                                   "AND ImpX <> '0'"), {factura});
+        for (; !rs.Eof(); rs.MoveNext())
+            filas[rs.Texto(QStringLiteral("ImpX"))] += rs.Field(1).toDouble();
+        QMap<QString, Dinero> guardados;
+        for (auto it = filas.cbegin(); it != filas.cend(); ++it)
+            if (const Dinero d = Dinero::DeValor(it.value()); !d.EsCero())
+                guardados[it.key()] = d;
+        EXPECT_EQ(guardados, enPantalla) << "cuenta " << i << ", filas guardadas";
+        n = factura;
+        m = mesa;
+        EXPECT_EQ(impuestosResumen(dao.getResumenFactura(n, m, 0)), enPantalla) << "cuenta " << i << ", factura numerada";
     }
 }
 

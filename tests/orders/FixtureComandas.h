@@ -110,6 +110,17 @@ protected:
         l.descuento = descuento;
         return l;
     }
+    // A line of a salad at any value, with its tax inside (as the order screen stores it).
+    clsComandas lineaGravada(double valor, double impuesto, const QString& impx, double descuento = 0)
+    {
+        clsComandas x = linea(QStringLiteral("103"), 1);
+        x.valor = valor;
+        x.ImpVr = impuesto;
+        x.BImp = valor - impuesto;
+        x.ImpX = impx;
+        x.descuento = descuento;
+        return x;
+    }
     static clsAcompanamientos acompanamiento(const QString& producto, const QString& insumo, int fila)
     {
         clsAcompanamientos a;

@@ -57,11 +57,13 @@ TEST_P(LiquidacionTest, LineDiscountsAGlobalDiscountAndWithholdingFigureByFigure
     ASSERT_EQ(sesion->NumeroFactura(), 1) << persona.Ultimo().toStdString();
     Recordset l = filas(QStringLiteral("COMANDAS"), QStringLiteral("IdFactura = 1 AND Concepto = 'Ventas'"));
     ASSERT_EQ(l.RecordCount(), 2);
-    EXPECT_NEAR(l.Doble(QStringLiteral("BImp")), baseA * f, 1e-6);
-    EXPECT_NEAR(l.Doble(QStringLiteral("ImpVr")), impuestoA * f, 1e-6);
+    // One tax for both: 74,815 (74,814.96 exact) shared by the lines' exact taxes; each line's
+    // base and tax still make its discounted value.
+    EXPECT_DOUBLE_EQ(l.Doble(QStringLiteral("ImpVr")), 63522);
+    EXPECT_NEAR(l.Doble(QStringLiteral("BImp")) + l.Doble(QStringLiteral("ImpVr")), (baseA + impuestoA) * f, 1e-6);
     l.MoveNext();
-    EXPECT_NEAR(l.Doble(QStringLiteral("BImp")), baseB * f, 1e-6);
-    EXPECT_NEAR(l.Doble(QStringLiteral("ImpVr")), impuestoB * f, 1e-6);
+    EXPECT_DOUBLE_EQ(l.Doble(QStringLiteral("ImpVr")), 11293);
+    EXPECT_NEAR(l.Doble(QStringLiteral("BImp")) + l.Doble(QStringLiteral("ImpVr")), (baseB + impuestoB) * f, 1e-6);
     Recordset d = filas(QStringLiteral("COMANCYG"), QStringLiteral("IdFactura = '1'"));
     ASSERT_EQ(d.RecordCount(), 2);
     EXPECT_EQ(d.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Descuentos en Ventas"));

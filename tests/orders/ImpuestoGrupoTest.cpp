@@ -1,0 +1,115 @@
+// The tax of each group of lines (same tax) is rounded once from the lines' exact taxes, and the
+// stored lines, the invoice's summary and the order screen all show that one amount.
+#include "FixtureComandas.h"
+#include "data/Runtime.h"
+#include "order_screen/TotalesCuenta.h"
+
+#include <QMap>
+
+namespace {
+
+struct LineaCaso {
+    double valor;       // with its tax inside
+    double impuesto;    // the tax inside, to four decimals as the order screen stores it
+    QString impx;
+    double descuento = 0;
+};
+
+struct Caso {
+    const char* nombre;
+    QVector<LineaCaso> lineas;
+    double descuentoCuenta;          // money off the account
+    QMap<QString, double> esperado;  // each group's tax, exact and rounded once
+};
+
+class ImpuestoGrupo : public PruebaComandas {
+protected:
+    // Each group's stored tax after the settlement, summed from the rows.
+    QMap<QString, Dinero> guardados(int factura)
+    {
+        QMap<QString, Dinero> r;
+        Recordset rs = Conn().Query(QStringLiteral("SELECT ImpX, ImpVr FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas' "
+                                                   "AND ImpX <> '0'"), {factura});
+        for (; !rs.Eof(); rs.MoveNext())
+            r[rs.Texto(QStringLiteral("ImpX"))] += Dinero::DeCampo(rs.Field(1));
+        return r;
+    }
+    static QMap<QString, Dinero> delResumen(const RegistroFactura& f)
+    {
+        QMap<QString, Dinero> r;
+        for (const RegistroImpuesto& i : f.Impuestos)
+            if (!i.Impuesto.isEmpty())
+                r[i.Impuesto] += Dinero::DeValor(i.Valor, 2, Dinero::Redondeo::MitadPar);
+        return r;
+    }
+};
+
+// Accounts with centavos where adding each line's rounded tax missed the group's exact tax.
+TEST_P(ImpuestoGrupo, EachGroupTaxIsTheExactTaxRoundedOnceEverywhere)
+{
+    FacturacionDecimales = true;
+    const QString iva = QStringLiteral("IVA 19%"), inc = QStringLiteral("IMPOCONSUMO");
+    const Caso casos[] = {
+        // 174,0729...: the discounted line's tax was rounded to the peso (174,00).
+        {"descuento de linea con centavos", {{1190.50, 190.0798, iva, 100.25}}, 0, {{iva, 174.07}}},
+        // 64,3177... a line after its 20 % discount, 192,9532 the three: each was rounded to the peso (192,00).
+        {"tres lineas con descuento", {{1085.36, 80.3970, inc, 217.07}, {1085.36, 80.3970, inc, 217.07}, {1085.36, 80.3970, inc, 217.07}},
+         0, {{inc, 192.95}}},
+        // Two taxes, one line discounted, and money off the account (the discounted line's tax was
+        // 90,00 before the account's share: 81,04).
+        {"dos impuestos y descuento de cuenta", {{2380.75, 380.1197, iva, 0}, {1620.30, 120.0222, inc, 405.08}, {999.99, 159.6623, iva, 0}},
+         457.40, {{iva, 486.06}, {inc, 81.06}}},
+    };
+    int k = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString mesa = QString::number(10 + k++);
+        QVector<clsComandas> pedido;
+        QVector<LineaPedido> pantalla;
+        for (const LineaCaso& l : c.lineas) {
+            pedido << lineaGravada(l.valor, l.impuesto, l.impx, l.descuento);
+            LineaPedido p;
+            p.Valor = l.valor;
+            p.ImpuestoValor = l.impuesto;
+            p.ImpuestoNombre = l.impx;
+            if (l.descuento > 0)
+                p.Descuento = l.descuento;
+            pantalla << p;
+        }
+        guardar(mesa, pedido);
+        QMap<QString, Dinero> esperado;
+        for (auto it = c.esperado.cbegin(); it != c.esperado.cend(); ++it)
+            esperado[it.key()] = Dinero::DeValor(it.value());
+
+        // The order screen, with the account's discount as the percentage it stands for.
+        double neto = 0;
+        for (const LineaCaso& l : c.lineas)
+            neto += l.valor - l.descuento;
+        TotalesCuenta::Entrada e;
+        e.IdMesa = mesa;
+        e.PorcentajeDescuento = c.descuentoCuenta / neto * 100;
+        const TotalesCuenta::Resultado r = TotalesCuenta::Calcular(pantalla, e);
+        ASSERT_EQ(r.ValorDescuentoCuenta, Dinero::DeValor(c.descuentoCuenta));
+        QMap<QString, Dinero> enPantalla;
+        for (const TotalesCuenta::GrupoImpuesto& g : r.Impuestos)
+            enPantalla[g.Nombre] = g.Impuesto;
+        EXPECT_EQ(enPantalla, esperado);
+
+        int n = 0;
+        QString m = mesa;
+        RegistroFactura f = dao.getResumenFactura(n, m, c.descuentoCuenta);
+        EXPECT_EQ(delResumen(f), esperado) << "antes de cobrar";
+        f.Subtotal = f.PorPagar;
+        f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
+        const int factura = dao.CancelarCuenta(f, {});
+        ASSERT_GT(factura, 0);
+        EXPECT_EQ(guardados(factura), esperado) << "filas guardadas";
+        n = factura;
+        m = mesa;
+        EXPECT_EQ(delResumen(dao.getResumenFactura(n, m, 0)), esperado) << "factura numerada";
+    }
+}
+
+INSTANCIAR_MOTORES(ImpuestoGrupo);
+
+} // namespace
