@@ -11,6 +11,9 @@
 #include "purchases/DAO_ComanCyG.h"
 #include "shell/clsUsuario.h"
 
+#include <QHash>
+
+#include <cmath>
 #include <functional>
 
 namespace consolidado_egresos {
@@ -31,6 +34,15 @@ bool empieza(const QString& a, const char* b)
 QString miles(double v)
 {
     return FormatoValor(v, QStringLiteral("###,###,###"));
+}
+
+// A quantity as TextoNumero writes it; whole numbers, nearly every quantity of a day, without
+// the general conversion.
+QString cantidadTexto(double x)
+{
+    if (x == std::trunc(x) && std::abs(x) < 1e15)
+        return QString::number(qlonglong(x));
+    return TextoNumero(x);
 }
 
 QString fechaCorta(const QDate& d)
@@ -62,34 +74,56 @@ struct Columnas {
     }
 };
 
-QString texto(const Recordset& rs, int i)
+QString texto(const QVariantList& f, int i)
 {
-    return i < 0 ? QString() : rs.Field(i).toString();
+    return i < 0 ? QString() : f.at(i).toString();
 }
 
-double numero(const Recordset& rs, int i)
+double numero(const QVariantList& f, int i)
 {
-    return i < 0 ? 0 : ValorNumerico(rs.Field(i));
+    return i < 0 ? 0 : ValorNumerico(f.at(i));
 }
 
-Origen leer(const Recordset& rs, const Columnas& c)
+// The date of each row; a day's or a month's rows repeat a few dates, each read once.
+class Fechas {
+public:
+    QDate de(const QVariant& v)
+    {
+        if (v.metaType().id() == QMetaType::QString) {
+            const QString t = v.toString();
+            if (t == m_texto && m_leida)
+                return m_fecha;
+            m_texto = t;
+            m_fecha = FechaDeValor(v).value_or(QDate());
+            m_leida = true;
+            return m_fecha;
+        }
+        return FechaDeValor(v).value_or(QDate());
+    }
+private:
+    QString m_texto;
+    QDate m_fecha;
+    bool m_leida = false;
+};
+
+Origen leer(const QVariantList& f, const Columnas& c, Fechas& fechas)
 {
     Origen o;
-    o.cantidad = numero(rs, c.cantidad);
-    o.valor = numero(rs, c.valor);
-    o.nombre = texto(rs, c.nombre);
-    o.detalle = texto(rs, c.detalle);
-    o.especie = texto(rs, c.especie);
-    o.concepto = texto(rs, c.concepto);
+    o.cantidad = numero(f, c.cantidad);
+    o.valor = numero(f, c.valor);
+    o.nombre = texto(f, c.nombre);
+    o.detalle = texto(f, c.detalle);
+    o.especie = texto(f, c.especie);
+    o.concepto = texto(f, c.concepto);
     if (c.fecha >= 0)
-        o.fecha = FechaDeValor(rs.Field(c.fecha)).value_or(QDate());
-    o.hora = texto(rs, c.hora);
-    o.mesero = texto(rs, c.mesero);
-    o.factura = texto(rs, c.factura);
+        o.fecha = fechas.de(f.at(c.fecha));
+    o.hora = texto(f, c.hora);
+    o.mesero = texto(f, c.mesero);
+    o.factura = texto(f, c.factura);
     if (c.clave >= 0)
-        o.clave = rs.Field(c.clave);
-    o.resumen = c.ok >= 0 && numero(rs, c.ok) == 0;
-    o.origen = texto(rs, c.origen);
+        o.clave = f.at(c.clave);
+    o.resumen = c.ok >= 0 && numero(f, c.ok) == 0;
+    o.origen = texto(f, c.origen);
     return o;
 }
 
@@ -111,6 +145,35 @@ int bloqueDia(const Origen& o)
         return 4;
     return 0;
 }
+
+// A day repeats a few concepts, names and amounts over thousands of rows: each block and each
+// amount's text is worked out once per spelling or value.
+class Memoria {
+public:
+    int bloque(const Origen& o)
+    {
+        const QString clave = o.concepto + QChar(1) + o.nombre;
+        auto it = m_bloques.constFind(clave);
+        if (it == m_bloques.constEnd())
+            it = m_bloques.insert(clave, bloqueDia(o));
+        return *it;
+    }
+    // Purchases in the currency's own form, the other blocks in thousands. A zero (of either
+    // sign) or a value that is no number is written each time.
+    QString valor(double v, bool moneda)
+    {
+        if (v == 0 || !std::isfinite(v))
+            return moneda ? Dinero::DeValor(v).Texto() : miles(v);
+        QHash<double, QString>& textos = moneda ? m_moneda : m_miles;
+        auto it = textos.constFind(v);
+        if (it == textos.constEnd())
+            it = textos.insert(v, moneda ? Dinero::DeValor(v).Texto() : miles(v));
+        return *it;
+    }
+private:
+    QHash<QString, int> m_bloques;
+    QHash<double, QString> m_moneda, m_miles;
+};
 
 struct Bloque {
     int cpg;
@@ -134,7 +197,7 @@ void cerrarBloque(Consolidado& c, int bloque, quint32 color, const char* etiquet
     t.Bloque = bloque;
     t.Color = color;
     t.Celdas = QStringList(c.Titulos.size());
-    t.Celdas[0] = TextoNumero(cantidad);
+    t.Celdas[0] = cantidadTexto(cantidad);
     t.Celdas[1] = QString::fromUtf8(etiqueta);
     t.Celdas[2] = miles(valor);
     c.Filas << t;
@@ -193,33 +256,39 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
     // Wide enough that a time or an amount is never cut.
     c.Anchos = {450, 3000, 1150, 950, 2200, 800, 0, 0, 2500, 0, 1000};
     const bool abierto = fecha == FechaTrabajo();
-    // Each row with its block, worked out once.
-    QVector<std::pair<ceg::Origen, int>> filas;
+    // Each row of the day read once, with its block; then the blocks in order, each row in the
+    // order it came.
+    QVector<ceg::Origen> filas;
+    QVector<int> porBloque[6];
+    filas.reserve(rs.RecordCount());
     const ceg::Columnas columnas(rs);
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        ceg::Origen o = ceg::leer(rs, columnas);
+    ceg::Fechas fechas;
+    ceg::Memoria memoria;
+    for (const QVariantList& v : rs.Filas()) {
+        ceg::Origen o = ceg::leer(v, columnas, fechas);
         if (o.fecha != fecha)
             continue;
-        const int b = o.resumen ? 1 : ceg::bloqueDia(o);
-        filas.append({std::move(o), b});
+        porBloque[o.resumen ? 1 : memoria.bloque(o)] << int(filas.size());
+        filas << std::move(o);
     }
+    c.Filas.reserve(filas.size() + 10);
     for (int b = 1; b <= 5; ++b) {
         const ceg::Bloque& bloque = ceg::BloquesDia[b - 1];
+        const QString cpg = QString::number(bloque.cpg);
         double cantidad = 0, valor = 0;
-        for (const auto& [o, suyo] : filas) {
-            if (suyo != b)
-                continue;
-            FilaConsolidado f;
+        for (const int i : std::as_const(porBloque[b])) {
+            const ceg::Origen& o = filas[i];
+            FilaConsolidado& f = c.Filas.emplaceBack();
+            f.tipo = o.resumen ? FilaConsolidado::Tipo::Resumen : FilaConsolidado::Tipo::Linea;
             f.Bloque = b;
             f.Concepto = o.concepto;
-            f.tipo = o.resumen ? FilaConsolidado::Tipo::Resumen : FilaConsolidado::Tipo::Linea;
             const bool deLaCaja = abierto && (o.origen.isEmpty() || o.origen == QLatin1String("COMANCYG"));
             f.DelDiaAbierto = deLaCaja;
             f.DelLibro = o.origen == QLatin1String("CXPG");
             f.Clave = o.clave.isNull() ? 0 : qlonglong(ValorNumerico(o.clave));
             const bool imprimible = (b == 4 || b == 5) && (deLaCaja || o.origen == QLatin1String("CXPG"));
-            f.Celdas = {TextoNumero(o.cantidad), o.nombre, b == 1 ? Dinero::DeValor(o.valor).Texto() : ceg::miles(o.valor),
-                        o.hora, o.detalle, o.especie, o.clave.isNull() ? QString() : o.clave.toString(), QString::number(bloque.cpg), o.mesero,
+            f.Celdas = {ceg::cantidadTexto(o.cantidad), o.nombre, memoria.valor(o.valor, b == 1),
+                        o.hora, o.detalle, o.especie, o.clave.isNull() ? QString() : o.clave.toString(), cpg, o.mesero,
                         o.factura, imprimible ? QStringLiteral("Imprimir") : QString()};
             if (b == 1) {
                 f.Color = o.resumen ? Verde : Blanco;
@@ -232,7 +301,6 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
                 cantidad += o.cantidad;
                 valor += o.valor;
             }
-            c.Filas << f;
         }
         ceg::cerrarBloque(c, b, bloque.color, bloque.total, cantidad, valor);
     }
@@ -254,9 +322,11 @@ Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const
     c.NombreArchivo = QStringLiteral("Consolidado de Egresos mes ") + QString::number(diaDelMes.month());
     c.Titulos = ceg::titulosMes();
     QVector<ceg::Origen> filas;
+    filas.reserve(historia.RecordCount());
     const ceg::Columnas columnasHistoria(historia);
-    for (historia.MoveFirst(); !historia.Eof(); historia.MoveNext())
-        filas << ceg::leer(historia, columnasHistoria);
+    ceg::Fechas fechas;
+    for (const QVariantList& v : historia.Filas())
+        filas << ceg::leer(v, columnasHistoria, fechas);
     const struct {
         int cpg;
         quint32 color;
@@ -281,7 +351,7 @@ Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const
             f.Concepto = o.concepto;
             f.Color = p.color;
             f.Clave = o.clave.isNull() ? 0 : qlonglong(ValorNumerico(o.clave));
-            f.Celdas = {TextoNumero(o.cantidad), o.nombre, ceg::miles(o.valor), ceg::fechaCorta(o.fecha), o.detalle, o.especie,
+            f.Celdas = {ceg::cantidadTexto(o.cantidad), o.nombre, ceg::miles(o.valor), ceg::fechaCorta(o.fecha), o.detalle, o.especie,
                         o.clave.toString(), QString::number(p.cpg), o.mesero};
             cantidad += o.cantidad;
             valor += o.valor;
@@ -291,14 +361,14 @@ Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const
     }
     double cantidad = 0, valor = 0;
     const ceg::Columnas columnasPagos(pagos);
-    for (pagos.MoveFirst(); !pagos.Eof(); pagos.MoveNext()) {
-        const ceg::Origen o = ceg::leer(pagos, columnasPagos);
+    for (const QVariantList& v : pagos.Filas()) {
+        const ceg::Origen o = ceg::leer(v, columnasPagos, fechas);
         FilaConsolidado f;
         f.tipo = FilaConsolidado::Tipo::Linea;
         f.Bloque = 4;
         f.Concepto = o.concepto;
         f.Color = RojoClaro;
-        f.Celdas = {TextoNumero(o.cantidad), o.nombre, ceg::miles(o.valor), ceg::fechaCorta(o.fecha), o.nombre, QString(), QString(), QString(),
+        f.Celdas = {ceg::cantidadTexto(o.cantidad), o.nombre, ceg::miles(o.valor), ceg::fechaCorta(o.fecha), o.nombre, QString(), QString(), QString(),
                     QString()};
         cantidad += o.cantidad;
         valor += o.valor;

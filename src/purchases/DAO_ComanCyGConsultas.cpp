@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QTime>
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace dao_comancyg_consultas {
@@ -143,6 +144,39 @@ QString Ordenado(const QString& sql)
     return sql + QStringLiteral(" ORDER BY idfactura, OK, IDCOMANDA");
 }
 
+// Texts of a row as it spells them, each with whether it is null (an empty text is another
+// value): a day's rows repeat a few invoices, concepts and names, so what depends on them is
+// worked out once per spelling, not once per row.
+template <int N>
+struct Textos {
+    QString textos[N];
+    int nulos = 0;
+    Textos(const QVariantList& f, const int (&columnas)[N])
+    {
+        for (int i = 0; i < N; ++i) {
+            const QVariant& v = f.at(columnas[i]);
+            textos[i] = v.toString();
+            nulos |= v.isNull() ? 1 << i : 0;
+        }
+    }
+    friend bool operator==(const Textos& a, const Textos& b)
+    {
+        if (a.nulos != b.nulos)
+            return false;
+        for (int i = 0; i < N; ++i)
+            if (a.textos[i] != b.textos[i])
+                return false;
+        return true;
+    }
+    friend size_t qHash(const Textos& k, size_t semilla = 0)
+    {
+        size_t h = qHash(k.nulos, semilla);
+        for (int i = 0; i < N; ++i)
+            h = qHashMulti(h, k.textos[i]);
+        return h;
+    }
+};
+
 // The open day's rows with their invoice summaries, grouped and put in order here: the same rows
 // and order as resumenes() and Ordenado() give, but the server's case-blind grouping and sorting
 // cost several times the read of a busy day's table itself. The rows come in the columns of
@@ -153,68 +187,119 @@ Recordset conResumenes(const Recordset& rs)
     const auto igual = [](const QVariant& v, QLatin1StringView texto) {
         return !v.isNull() && QStringView(v.toString()).compare(texto, Qt::CaseInsensitive) == 0;
     };
+    // The lines a summary adds up: purchases and expenses, but discounts and account movements.
+    const auto resumida = [&](const QVariantList& f) {
+        const QVariant& nombre = f.at(Nombre);
+        return igual(f.at(Concepto), QLatin1StringView("Compras y Gastos")) && !nombre.isNull()
+               && !igual(nombre, QLatin1StringView("Descuentos en Ventas")) && !igual(nombre, QLatin1StringView("Cuenta Por Cobrar"))
+               && !igual(nombre, QLatin1StringView("Cuenta Por Pagar"));
+    };
     // What the engines group by: case-blind texts, the date as it is, null a value of its own.
     const auto clave = [](const QVariant& v) { return v.isNull() ? QString() : QLatin1Char('=') + v.toString().toCaseFolded(); };
-    QVector<QVariantList> filas = rs.Filas();
+    const QVector<QVariantList>& lineas = rs.Filas();
+    QHash<Textos<2>, bool> resumidas;
     QHash<QString, int> grupos;
+    QHash<Textos<4>, int> deGrupo;   // each spelling of a summary's key, to its summary
     QVector<QVariantList> resumenes;
     QVector<bool> conValor;
-    for (const QVariantList& f : std::as_const(filas)) {
-        const QVariant& nombre = f.at(Nombre);
-        if (!igual(f.at(Concepto), QLatin1StringView("Compras y Gastos")) || nombre.isNull()
-            || igual(nombre, QLatin1StringView("Descuentos en Ventas")) || igual(nombre, QLatin1StringView("Cuenta Por Cobrar"))
-            || igual(nombre, QLatin1StringView("Cuenta Por Pagar")))
+    const auto sumar = [&](int g, const QVariantList& f) {
+        if (f.at(Valor).isNull())
+            return;
+        QVariant& suma = resumenes[g][Valor];
+        suma = (conValor[g] ? suma.toDouble() : 0.0) + f.at(Valor).toDouble();
+        conValor[g] = true;
+    };
+    for (const QVariantList& f : lineas) {
+        const Textos<2> cn(f, {Concepto, Nombre});
+        auto r = resumidas.constFind(cn);
+        if (r == resumidas.constEnd())
+            r = resumidas.insert(cn, resumida(f));
+        if (!*r)
             continue;
-        const QString k = clave(f.at(Detalle)) + QChar(1) + clave(f.at(Factura)) + QChar(1) + clave(f.at(Especie)) + QChar(1)
-                          + (f.at(Fecha).isNull() ? QString() : QLatin1Char('=') + f.at(Fecha).toString());
-        auto it = grupos.constFind(k);
-        if (it == grupos.constEnd()) {
-            it = grupos.insert(k, int(resumenes.size()));
-            const QVariant& factura = f.at(Factura);
-            resumenes << QVariantList{1, f.at(Detalle), QVariant(), QString(), QStringLiteral("Factura N° ") + factura.toString(), f.at(Especie),
-                                      QVariant(), QString(), f.at(Fecha), QStringLiteral("Compras y Gastos"), factura, 0, f.at(Origen)};
-            conValor << false;
+        const Textos<4> exacta(f, {Detalle, Factura, Especie, Fecha});
+        auto e = deGrupo.constFind(exacta);
+        if (e == deGrupo.constEnd()) {
+            const QString k = clave(f.at(Detalle)) + QChar(1) + clave(f.at(Factura)) + QChar(1) + clave(f.at(Especie)) + QChar(1)
+                              + (f.at(Fecha).isNull() ? QString() : QLatin1Char('=') + f.at(Fecha).toString());
+            auto it = grupos.constFind(k);
+            if (it == grupos.constEnd()) {
+                it = grupos.insert(k, int(resumenes.size()));
+                const QVariant& factura = f.at(Factura);
+                resumenes << QVariantList{1, f.at(Detalle), QVariant(), QString(), QStringLiteral("Factura N° ") + factura.toString(), f.at(Especie),
+                                          QVariant(), QString(), f.at(Fecha), QStringLiteral("Compras y Gastos"), factura, 0, f.at(Origen)};
+                conValor << false;
+            }
+            e = deGrupo.insert(exacta, *it);
         }
-        if (!f.at(Valor).isNull()) {
-            QVariant& suma = resumenes[*it][Valor];
-            suma = (conValor[*it] ? suma.toDouble() : 0.0) + f.at(Valor).toDouble();
-            conValor[*it] = true;
-        }
+        sumar(*e, f);
     }
-    filas << resumenes;
     // By invoice number regardless of case, the summary before its lines, then the key. Each
-    // engine puts nulls where it does (SQLite first, the server last).
+    // engine puts nulls where it does (SQLite first, the server last). The invoice numbers are
+    // put in order once each; the rows then by that rank.
     const bool nulosPrimero = ConnAdmin->motor() == Motor::SQLite;
-    struct Orden {
+    const auto fila = [&](int i) -> const QVariantList& { return i < lineas.size() ? lineas[i] : resumenes[i - lineas.size()]; };
+    const int total = int(lineas.size() + resumenes.size());
+    struct Numero {
         bool sinFactura;
         QString factura;
+    };
+    QVector<Numero> numeros;
+    QHash<Textos<1>, int> deNumero;
+    QVector<int> numeroDe(total);
+    for (int i = 0; i < total; ++i) {
+        const Textos<1> escrito(fila(i), {Factura});
+        auto n = deNumero.constFind(escrito);
+        if (n == deNumero.constEnd()) {
+            n = deNumero.insert(escrito, int(numeros.size()));
+            numeros << Numero{fila(i).at(Factura).isNull() == nulosPrimero, escrito.textos[0].toCaseFolded()};
+        }
+        numeroDe[i] = *n;
+    }
+    QVector<int> porNumero(numeros.size());
+    std::iota(porNumero.begin(), porNumero.end(), 0);
+    std::sort(porNumero.begin(), porNumero.end(), [&](int a, int b) {
+        if (numeros[a].sinFactura != numeros[b].sinFactura)
+            return numeros[a].sinFactura;
+        return numeros[a].factura.compare(numeros[b].factura) < 0;
+    });
+    // Spellings that fold to one number share its rank.
+    QVector<int> rango(numeros.size());
+    for (int k = 0, r = 0; k < porNumero.size(); ++k) {
+        if (k > 0) {
+            const Numero &a = numeros[porNumero[k - 1]], &b = numeros[porNumero[k]];
+            if (a.sinFactura != b.sinFactura || a.factura != b.factura)
+                ++r;
+        }
+        rango[porNumero[k]] = r;
+    }
+    struct Orden {
+        int rango;
         int ok;
         bool sinClave;
         qlonglong clave;
         int fila;
     };
     QVector<Orden> orden;
-    orden.reserve(filas.size());
-    for (int i = 0; i < filas.size(); ++i) {
-        const QVariantList& f = filas[i];
-        orden << Orden{f.at(Factura).isNull() == nulosPrimero, f.at(Factura).toString().toCaseFolded(), f.at(Ok).toInt(),
-                       f.at(Clave).isNull() == nulosPrimero, f.at(Clave).toLongLong(), i};
+    orden.reserve(total);
+    for (int i = 0; i < total; ++i) {
+        const QVariantList& f = fila(i);
+        orden << Orden{rango[numeroDe[i]], f.at(Ok).toInt(), f.at(Clave).isNull() == nulosPrimero, f.at(Clave).toLongLong(), i};
     }
-    std::stable_sort(orden.begin(), orden.end(), [](const Orden& a, const Orden& b) {
-        if (a.sinFactura != b.sinFactura)
-            return a.sinFactura;
-        if (const int c = a.factura.compare(b.factura); c != 0)
-            return c < 0;
+    std::sort(orden.begin(), orden.end(), [](const Orden& a, const Orden& b) {
+        if (a.rango != b.rango)
+            return a.rango < b.rango;
         if (a.ok != b.ok)
             return a.ok < b.ok;
         if (a.sinClave != b.sinClave)
             return a.sinClave;
-        return a.clave < b.clave;
+        if (a.clave != b.clave)
+            return a.clave < b.clave;
+        return a.fila < b.fila;
     });
     QVector<QVariantList> ordenadas;
-    ordenadas.reserve(filas.size());
+    ordenadas.reserve(total);
     for (const Orden& o : std::as_const(orden))
-        ordenadas << filas[o.fila];
+        ordenadas << fila(o.fila);
     return RecordsetMemoria(rs.Campos(), ordenadas);
 }
 
