@@ -99,6 +99,8 @@ void Dao_Caja::Actuainventarios()
         "SELECT R.Codigo, R.NombreProducto, R.Cantidad, R.Concepto, I.Inventario, I.Categoria FROM RVENT R "
         "INNER JOIN INSUMOS I ON I.Codigo = R.Codigo WHERE (R.Concepto = 'Ventas' OR R.Concepto LIKE 'Cortesia%') "
         "AND LENGTH(R.Codigo) > 0 AND R.Fecha = ? ORDER BY R.Codigo, R.Id"), {FechaTrabajo()});
+    // The day's consumption is booked at once, in the order worked out here.
+    QVector<DAO_MovInv::Movimiento> movimientos;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString item = codigo(rs.Texto(QStringLiteral("Codigo")));
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
@@ -112,7 +114,7 @@ void Dao_Caja::Actuainventarios()
         m.Cantidad = cantidad;
         m.Detalle = QStringLiteral("Producto Vendido ") + dia;
         m.Usuario = UsuarioActual().Nombre();
-        mov.RegistrarMovimiento(m, 3);
+        movimientos << DAO_MovInv::Movimiento{m, 3};
         if (rs.Entero(QStringLiteral("Inventario")) != 0 && rs.Texto(QStringLiteral("Categoria")) != QLatin1String("Producto Terminado"))
             continue;
         for (const RegistroInsumo& c : productos.getComponentesProducto(item)) {
@@ -125,17 +127,20 @@ void Dao_Caja::Actuainventarios()
             s.Cantidad = c.cantidad * cantidad;
             s.Detalle = QStringLiteral("Insumo de ") + nombre + QLatin1Char(' ') + dia;
             s.Usuario = UsuarioActual().Nombre();
-            mov.RegistrarMovimiento(s, 4);
+            movimientos << DAO_MovInv::Movimiento{s, 4};
         }
     }
+    mov.RegistrarMovimientos(movimientos);
     // Stock is costed at what was paid net of tax: the books claim the purchase tax apart, and
     // the cost of sales comes out of this cost.
     rs = ConnAdmin->Query(QStringLiteral(
         "SELECT CodigoAB AS Codigo, SUM(Cantidad) AS Cantidad, SUM(Valor - COALESCE(ImpVr, 0)) AS Valor FROM CONGEN "
         "WHERE LENGTH(TRIM(CodigoAB)) = 8 AND Concepto = 'Compras y Gastos' AND Fecha = ? "
         "GROUP BY CodigoAB, NombreProducto, CodigoC ORDER BY CodigoAB, MIN(IDCOMANDA)"), {FechaTrabajo()});
+    QVector<DAO_MovInv::Compra> compras;
     for (; !rs.Eof(); rs.MoveNext())
-        mov.setCompra(rs.Texto(QStringLiteral("Codigo")), rs.Doble(QStringLiteral("Cantidad")), rs.Doble(QStringLiteral("Valor")));
+        compras << DAO_MovInv::Compra{rs.Texto(QStringLiteral("Codigo")), rs.Doble(QStringLiteral("Cantidad")), rs.Doble(QStringLiteral("Valor"))};
+    mov.setCompras(compras);
 }
 
 void CierreDiario::CostearMovimientos()

@@ -12,11 +12,13 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/FechasInventario.h"
+#include "data/TablaCruzada.h"
 #include "shell/BitacoraCorrecciones.h"
 #include "data/Encolar.h"
 #include "shell/EntornoComandas.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
 const QStringList DAO_MovInv::ConceptosLocales = {
@@ -41,17 +43,45 @@ QVariant textoONulo(const QString& t)
     return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
 }
 
+// The columns of a movement row and their values, in order.
+const QString ColumnasMovimiento = QStringLiteral(
+    "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
+    "NumeroRR, Control, COSTO, Confirmado) VALUES ");
+const QString MarcasMovimiento = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+Parametros valores(const RegistroMovimiento& m, double item, const QString& fecha, double cantidad, const QVariant& confirmado,
+                   const QVariant& numeroRR)
+{
+    return {CodigoCatalogo::Normalizar(m.Codigo), m.Nombre, m.Concepto, item > 0 ? item : 0.0, EntornoComandas::HoraActual(),
+            fechaTexto(fecha), cantidad, m.Detalle, m.Usuario.isEmpty() ? EntornoComandas::NombreUsuario() : m.Usuario,
+            m.Unidad.isEmpty() ? QStringLiteral("Unidad") : m.Unidad, m.IdTercero, m.SyA.isEmpty() ? QStringLiteral("0") : m.SyA,
+            numeroRR, textoONulo(m.Control), m.Costo, confirmado};
+}
+
 // One movement row into movinvhoy, read back by its key.
 Recordset insertar(const RegistroMovimiento& m, double item, const QString& fecha, double cantidad, const QVariant& confirmado,
                    const QVariant& numeroRR)
 {
-    return ConnAdmin->Query(QStringLiteral(
-        "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
-        "NumeroRR, Control, COSTO, Confirmado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING *"),
-        {CodigoCatalogo::Normalizar(m.Codigo), m.Nombre, m.Concepto, item > 0 ? item : 0.0, EntornoComandas::HoraActual(),
-         fechaTexto(fecha), cantidad, m.Detalle, m.Usuario.isEmpty() ? EntornoComandas::NombreUsuario() : m.Usuario,
-         m.Unidad.isEmpty() ? QStringLiteral("Unidad") : m.Unidad, m.IdTercero, m.SyA.isEmpty() ? QStringLiteral("0") : m.SyA,
-         numeroRR, textoONulo(m.Control), m.Costo, confirmado});
+    return ConnAdmin->Query(ColumnasMovimiento + MarcasMovimiento + QStringLiteral(" RETURNING *"),
+                            valores(m, item, fecha, cantidad, confirmado, numeroRR));
+}
+
+// A movement's quantity and code, as the register takes them; ErrorBD with nothing written.
+void validar(const RegistroMovimiento& m)
+{
+    // Movements carry either sign and any size the close adds up, but never a quantity that is
+    // no number (every later sum of the supply would be one) nor a code that is no supply's.
+    if (!std::isfinite(m.Cantidad))
+        throw ErrorBD(-2, FaltaNumero(std::nan(""), ClaseNumero::Cantidad).chopped(1) + QStringLiteral(": el movimiento de %1 no se registró")
+                              .arg(m.Nombre));
+    const QString codigo = CodigoCatalogo::Normalizar(m.Codigo);
+    if (!codigo.isEmpty() && codigo != QLatin1String("0") && !CodigoCatalogo::EsCodigo(codigo))
+        throw ErrorBD(-2, QStringLiteral("El código \"%1\" de %2 no es un número: el movimiento no se registró").arg(m.Codigo.trimmed(), m.Nombre));
+}
+
+QVariant numeroRR(const RegistroMovimiento& m)
+{
+    return m.NumeroRR.isEmpty() ? QStringLiteral("0") : m.NumeroRR;
 }
 
 void encolar(Recordset& rs, int tabla, const QString& funcion, const QString& destino)
@@ -63,23 +93,57 @@ void encolar(Recordset& rs, int tabla, const QString& funcion, const QString& de
 
 bool DAO_MovInv::RegistrarMovimiento(const RegistroMovimiento& m, double item, const QString& fecha)
 {
-    // Movements carry either sign and any size the close adds up, but never a quantity that is
-    // no number (every later sum of the supply would be one) nor a code that is no supply's.
-    if (!std::isfinite(m.Cantidad))
-        throw ErrorBD(-2, FaltaNumero(std::nan(""), ClaseNumero::Cantidad).chopped(1) + QStringLiteral(": el movimiento de %1 no se registró")
-                              .arg(m.Nombre));
-    const QString codigo = CodigoCatalogo::Normalizar(m.Codigo);
-    if (!codigo.isEmpty() && codigo != QLatin1String("0") && !CodigoCatalogo::EsCodigo(codigo))
-        throw ErrorBD(-2, QStringLiteral("El código \"%1\" de %2 no es un número: el movimiento no se registró").arg(m.Codigo.trimmed(), m.Nombre));
+    dao_movinv::validar(m);
     EnTransaccion(*ConnAdmin, [&] {
-        Recordset rs = dao_movinv::insertar(m, item, fecha, m.Cantidad, false,
-                                            m.NumeroRR.isEmpty() ? QStringLiteral("0") : m.NumeroRR);
+        Recordset rs = dao_movinv::insertar(m, item, fecha, m.Cantidad, false, dao_movinv::numeroRR(m));
         dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
         // A client terminal also tells its own server, but for what only concerns this branch.
         if (TerminalCliente && !ConceptosLocales.contains(m.Concepto))
             dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("A"), ClaveSucursal + CodigoServidor);
     });
     return true;
+}
+
+void DAO_MovInv::RegistrarMovimientos(const QVector<Movimiento>& lista)
+{
+    for (const Movimiento& x : lista)
+        dao_movinv::validar(x.m);
+    if (lista.isEmpty())
+        return;
+    constexpr int Lote = 100;
+    EnTransaccion(*ConnAdmin, [&] {
+        QStringList campos;
+        QVector<QVariantList> filas;
+        int id = 0, concepto = 0;
+        for (int i = 0; i < lista.size(); i += Lote) {
+            QStringList marcas;
+            Parametros p;
+            for (int k = i; k < std::min<int>(i + Lote, int(lista.size())); ++k) {
+                const Movimiento& x = lista[k];
+                marcas << dao_movinv::MarcasMovimiento;
+                p << dao_movinv::valores(x.m, x.item, {}, x.m.Cantidad, false, dao_movinv::numeroRR(x.m));
+            }
+            const Recordset rs = ConnAdmin->Query(dao_movinv::ColumnasMovimiento + marcas.join(QLatin1Char(',')) + QStringLiteral(" RETURNING *"), p);
+            campos = rs.Campos();
+            id = std::max(0, rs.FieldIndex(QStringLiteral("ID")));
+            concepto = std::max(0, rs.FieldIndex(QStringLiteral("Concepto")));
+            filas << rs.Filas();
+        }
+        // Queued in the order they were booked, as one by one.
+        std::stable_sort(filas.begin(), filas.end(),
+                         [id](const QVariantList& a, const QVariantList& b) { return a.at(id).toLongLong() < b.at(id).toLongLong(); });
+        Recordset todas = RecordsetMemoria(campos, filas);
+        DAO_Comunicaciones com;
+        com.EncolarFilas(todas, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+        if (!TerminalCliente)
+            return;
+        QVector<QVariantList> propias;
+        for (const QVariantList& f : std::as_const(filas))
+            if (!ConceptosLocales.contains(f.at(concepto).toString()))
+                propias << f;
+        Recordset sucursal = RecordsetMemoria(campos, propias);
+        com.EncolarFilas(sucursal, CodigoTabla::Movimientos, QStringLiteral("A"), ClaveSucursal + CodigoServidor);
+    });
 }
 
 bool DAO_MovInv::RegistrarDocumento(const RegistroMovimiento& m, const QString& destino, double item, const QString& fecha)
@@ -120,7 +184,11 @@ bool DAO_MovInv::RegistrarDocumento(const RegistroMovimiento& m, const QString& 
     }
 }
 
-void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
+namespace dao_movinv {
+
+// The movements of a purchase of `cantidad` units worth `valor` in all, added to `salida`; a
+// presentation kept in no inventory whose parent is gone becomes its own parent here.
+void compra(const QString& codigo, double cantidad, double valor, QVector<DAO_MovInv::Movimiento>& salida)
 {
     // A purchase without quantity has no unit cost: nothing to book, and the close goes on.
     if (cantidad == 0 || !std::isfinite(cantidad))
@@ -132,33 +200,48 @@ void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
     const QDate hoy = FechasInventario::Trabajo();
     const double unidades = std::abs(cantidad);
     const double costo = std::abs(valor / cantidad);
+    RegistroMovimiento m;
+    m.Codigo = s.Codigo;
+    m.Nombre = s.Nombre;
+    m.Concepto = QStringLiteral("Compra");
+    m.Cantidad = unidades;
+    m.Detalle = QStringLiteral("Compra Insumos ") + FechasInventario::Corta(hoy);
+    m.Costo = costo;
+    salida << DAO_MovInv::Movimiento{m, 2};
+    if (s.Padre == s.Codigo || s.Inventario != 0)
+        return;
+    // A presentation kept in no inventory is stock of its parent: the parent receives the
+    // units it holds, at the price paid spread over them.
+    const RegistroInsumo padre = inv.getInsumo(s.Padre);
+    if (padre.Nombre.isEmpty()) {
+        s.Padre = s.Codigo;
+        inv.ModificarInsumo(s);
+        return;
+    }
+    RegistroMovimiento p;
+    p.Codigo = padre.Codigo;
+    p.Nombre = padre.Nombre;
+    p.Concepto = QStringLiteral("Compra");
+    p.Cantidad = unidades * s.cantidad;
+    p.Detalle = QStringLiteral("Compra ") + s.Nombre + QLatin1Char(' ') + FechasInventario::Corta(hoy);
+    p.Costo = p.Cantidad != 0 ? std::abs(valor) / p.Cantidad : 0;
+    salida << DAO_MovInv::Movimiento{p, 2};
+}
+
+} // namespace dao_movinv
+
+void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
+{
+    setCompras({Compra{codigo, cantidad, valor}});
+}
+
+void DAO_MovInv::setCompras(const QVector<Compra>& compras)
+{
     EnTransaccion(*ConnAdmin, [&] {
-        RegistroMovimiento m;
-        m.Codigo = s.Codigo;
-        m.Nombre = s.Nombre;
-        m.Concepto = QStringLiteral("Compra");
-        m.Cantidad = unidades;
-        m.Detalle = QStringLiteral("Compra Insumos ") + FechasInventario::Corta(hoy);
-        m.Costo = costo;
-        RegistrarMovimiento(m, 2);
-        if (s.Padre == s.Codigo || s.Inventario != 0)
-            return;
-        // A presentation kept in no inventory is stock of its parent: the parent receives the
-        // units it holds, at the price paid spread over them.
-        const RegistroInsumo padre = inv.getInsumo(s.Padre);
-        if (padre.Nombre.isEmpty()) {
-            s.Padre = s.Codigo;
-            inv.ModificarInsumo(s);
-            return;
-        }
-        RegistroMovimiento p;
-        p.Codigo = padre.Codigo;
-        p.Nombre = padre.Nombre;
-        p.Concepto = QStringLiteral("Compra");
-        p.Cantidad = unidades * s.cantidad;
-        p.Detalle = QStringLiteral("Compra ") + s.Nombre + QLatin1Char(' ') + FechasInventario::Corta(hoy);
-        p.Costo = p.Cantidad != 0 ? std::abs(valor) / p.Cantidad : 0;
-        RegistrarMovimiento(p, 2);
+        QVector<Movimiento> movimientos;
+        for (const Compra& c : compras)
+            dao_movinv::compra(c.codigo, c.cantidad, c.valor, movimientos);
+        RegistrarMovimientos(movimientos);
     });
 }
 

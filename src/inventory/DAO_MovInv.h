@@ -22,6 +22,14 @@ public:
     // concepts that only concern this branch. A quantity that is no finite number, or a code
     // that is neither a supply's nor "0" (none), rises as ErrorBD with nothing written.
     bool RegistrarMovimiento(const RegistroMovimiento& m, double item, const QString& fecha = {});
+    // Movements of the working date booked together, each as RegistrarMovimiento books it (the
+    // same checks, rows, keys in the order given, and outbox copies), in a few statements: the
+    // close books a whole day's consumption. Nothing is written when one is refused.
+    struct Movimiento {
+        RegistroMovimiento m;
+        double item = 0;
+    };
+    void RegistrarMovimientos(const QVector<Movimiento>& lista);
     // One line of a remission (stored leaving: negative) or receipt (entering: positive). Its
     // Costo is the line total: the supply's unit cost becomes |Costo / Cantidad| when both are
     // above 0. Queued to `destino` and to the central server. False, after telling the person,
@@ -32,6 +40,12 @@ public:
     // A purchase of `cantidad` units of the supply worth `valor` in all, at its unit cost; a
     // presentation kept in no inventory also books its parent. A quantity of 0 books nothing.
     void setCompra(const QString& codigo, double cantidad, double valor);
+    // Purchases booked together, each as setCompra books it, their movements in a few statements.
+    struct Compra {
+        QString codigo;
+        double cantidad = 0, valor = 0;
+    };
+    void setCompras(const QVector<Compra>& compras);
     // Costs the working date's movements that have none (in movinvhoy, and in movinv once the
     // close has moved them): |the supply's unit cost × quantity|.
     void ActualizaCostos();

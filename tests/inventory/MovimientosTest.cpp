@@ -206,6 +206,84 @@ TEST_P(Movimientos, PurchasesBookTheirPresentationsParent)
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy")), 4);
 }
 
+// The close books a day's consumption and purchases together: it must leave what booking them
+// one at a time leaves, the rows in their order and each one's outbox copies (a client
+// terminal's own server without the branch's own concepts), and a refused one leaves nothing.
+TEST_P(Movimientos, MovementsBookedTogetherLeaveWhatOneAtATimeLeaves)
+{
+    Supply(QStringLiteral("15110001"), QStringLiteral("GASEOSA"), 1, 50);
+    Supply(QStringLiteral("15110002"), QStringLiteral("GASEOSA CAJA"), 12, 0, 0, QStringLiteral("Unidad"), QStringLiteral("15110001"));
+    TerminalCliente = true;
+    QVector<DAO_MovInv::Movimiento> lista;
+    const struct {
+        const char* concepto;
+        double cantidad, item;
+        const char* codigo;
+    } casos[] = {
+        {"Producto Vendido", -3, 3, "15110001"},
+        {"Producto Preparado para la Venta", -0.25, 4, "15110002"},
+        {"Consumo Acompañamiento", -1, 0, "15110001"},
+        {"Producto Vendido Gasto Personal", -2, 5, "0"},
+        {"Devolucion", 1, 0, "15110002"},
+    };
+    for (const auto& c : casos)
+        lista << DAO_MovInv::Movimiento{movimiento(QString::fromUtf8(c.concepto), c.cantidad, QString::fromLatin1(c.codigo)), c.item};
+    lista[1].m.Unidad = QStringLiteral("GRAMOS");
+    lista[1].m.Control = QStringLiteral("General");
+    const QVector<DAO_MovInv::Compra> compras{{QStringLiteral("15110002"), 4, 100}, {QStringLiteral("15110001"), 0, 10},
+                                              {QStringLiteral("15110001"), 2, 30}};
+    // Everything but the key and the time of day, which differ from one booking to the other.
+    const auto estado = [&] {
+        QStringList r;
+        for (Recordset rs = Conn().Query(QStringLiteral(
+                 "SELECT Codigo, Nombre, Concepto, Item, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, "
+                 "Confirmado FROM movinvhoy ORDER BY ID"));
+             !rs.Eof(); rs.MoveNext()) {
+            QStringList f;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                f << rs.Field(i).toString();
+            r << f.join(QLatin1Char('|'));
+        }
+        QString campos;
+        for (int i = 2; i <= 18; ++i)
+            if (i != 6)
+                campos += QStringLiteral(", C.Campo%1").arg(i);
+        for (Recordset rs = Conn().Query(QStringLiteral("SELECT C.Destino, C.Funcion%1, (SELECT COUNT(*) FROM movinvhoy M WHERE M.ID <= "
+                                                        "CAST(C.Campo1 AS INTEGER)) AS Orden FROM COMUNICACIONES C WHERE C.Tabla = 8 "
+                                                        "ORDER BY C.Destino, C.ID").arg(campos));
+             !rs.Eof(); rs.MoveNext()) {
+            QStringList f;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                f << rs.Field(i).toString();
+            r << f.join(QLatin1Char('|'));
+        }
+        return r;
+    };
+    EnTransaccion(Conn(), [&] {
+        for (const auto& x : lista)
+            mov.RegistrarMovimiento(x.m, x.item);
+        for (const auto& c : compras)
+            mov.setCompra(c.codigo, c.cantidad, c.valor);
+    });
+    const QStringList unoAUno = estado();
+    ASSERT_EQ(unoAUno.size(), 8 + 8 + 6);   // rows, their server copies, the client's own copies
+    Conn().comando(QStringLiteral("DELETE FROM movinvhoy"));
+    Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
+    EnTransaccion(Conn(), [&] {
+        mov.RegistrarMovimientos(lista);
+        mov.setCompras(compras);
+    });
+    EXPECT_EQ(estado(), unoAUno);
+
+    Conn().comando(QStringLiteral("DELETE FROM movinvhoy"));
+    Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
+    lista.last().m.Cantidad = std::nan("");
+    EXPECT_THROW(mov.RegistrarMovimientos(lista), ErrorBD);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), 0);
+    TerminalCliente = false;
+}
+
 TEST_P(Movimientos, TheDaysMovementsAreCostedWhereverTheyAre)
 {
     Supply(QStringLiteral("15110001"), QStringLiteral("HARINA"), 1, 5);
