@@ -8,6 +8,9 @@
 #include "inventory/DAO_Inventar.h"
 
 #include <QDate>
+#include <QHash>
+
+#include <algorithm>
 
 QVector<clsInsumos> DAO_Inventar::getListaCostos()
 {
@@ -33,11 +36,35 @@ void DAO_Inventar::ActualizaCostos()
     EnTransaccion(*ConnAdmin, [&] {
         // A purchase booked without a cost leaves the supply's cost as it was: a cost of 0 would
         // give its sales no cost.
+        // Written a few hundred supplies to a statement; a code listed twice takes its last cost,
+        // as one update after the other would leave it.
+        QVector<std::pair<QString, double>> costos;
+        QHash<QString, int> posicion;
         for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo, cVAlor FROM COSTOFINALINSUMOS")); !rs.Eof(); rs.MoveNext()) {
             const QVariant v = rs.Field(QStringLiteral("cVAlor"));
-            if (EsNumerico(v))
-                ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"),
-                                   {ValorNumerico(v), rs.Field(QStringLiteral("Codigo")).toString()});
+            if (!EsNumerico(v))
+                continue;
+            const QString codigo = rs.Field(QStringLiteral("Codigo")).toString();
+            const QString clave = codigo.toCaseFolded();
+            const auto it = posicion.constFind(clave);
+            if (it == posicion.constEnd()) {
+                posicion.insert(clave, int(costos.size()));
+                costos.push_back({codigo, ValorNumerico(v)});
+            } else {
+                costos[*it].second = ValorNumerico(v);
+            }
+        }
+        constexpr int Lote = 200;
+        for (int i = 0; i < costos.size(); i += Lote) {
+            QString casos, lista;
+            Parametros p, codigos;
+            for (int k = i; k < std::min<int>(i + Lote, int(costos.size())); ++k) {
+                casos += QStringLiteral(" WHEN Codigo = ? THEN ?");
+                lista += k > i ? QStringLiteral(", ?") : QStringLiteral("?");
+                p << costos[k].first << costos[k].second;
+                codigos << costos[k].first;
+            }
+            ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Costo = CASE%1 END WHERE Codigo IN (%2)").arg(casos, lista), p + codigos);
         }
         // Then what a recipe makes costs its recipe, purchases or not.
         DAO_Rzs rzs;

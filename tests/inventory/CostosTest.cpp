@@ -1,4 +1,5 @@
 #include "inventory/FixtureInventario.h"
+#include "data/Transaccion.h"
 #include "inventory/DAO_Costos.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
@@ -67,6 +68,27 @@ TEST_P(CostosInsumos, ADaysMovementsAreCostedThroughTheClosesSteps)
     EXPECT_DOUBLE_EQ(inv.getInsumo(QStringLiteral("15110001")).CantKal, 2 + 10 - 0.8);
     EXPECT_EQ(inv.getInsumo(QStringLiteral("15110003")).CantKal, 4);
     EXPECT_EQ(inv.getInsumo(QStringLiteral("15110002")).CantKal, 0);
+}
+
+// The close writes the purchased costs many supplies to a statement: past the first statement's
+// share every supply still takes its own latest purchase, and one never bought keeps its cost.
+TEST_P(CostosInsumos, EverySupplyTakesItsLatestPurchaseHoweverManyWereBought)
+{
+    constexpr int Insumos = 450;
+    EnTransaccion(Conn(), [&] {
+        for (int i = 0; i < Insumos; ++i) {
+            const QString codigo = QString::number(15120000 + i);
+            Supply(codigo, QStringLiteral("INSUMO %1").arg(i), 1, 7, 1);
+            if (i % 100 == 99)
+                continue;
+            for (int dia : {-3, -2})
+                Conn().comando(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, COSTO) VALUES (?, ?, 'Compra', ?, 1, ?)"),
+                               {codigo, QStringLiteral("INSUMO %1").arg(i), Dia(dia), double(dia == -2 ? 100 + i : 1)});
+        }
+    });
+    inv.ActualizaCostos();
+    for (int i = 0; i < Insumos; ++i)
+        ASSERT_EQ(costo(QString::number(15120000 + i)), i % 100 == 99 ? 7 : 100 + i) << i;
 }
 
 TEST_P(CostosInsumos, TheCostListInTwoPartsEach)
