@@ -3,6 +3,7 @@
 // copy of the same rows into history with plain statements through each engine's own library,
 // in the same run. SQLite always; PostgreSQL when PELMAR_PG_TEST names a server.
 #include "FechaBench.h"
+#include "BaseBench.h"
 #include "MotoresBench.h"
 #include "cash/CierreDiario.h"
 #include "data/Esquema.h"
@@ -242,37 +243,33 @@ int main(int argc, char** argv)
 
     auto sqlite = std::make_unique<Base>();
     const QString ruta = dir.filePath(QStringLiteral("Pelmar.db"));
-    sqlite->capa = std::make_unique<clsConnAdmin>(ruta);
-    Esquema::CrearOActualizar(*sqlite->capa);
-    catalogo(*sqlite->capa);
-    sqlite3_open(ruta.toUtf8().constData(), &sqlite->sq);
-    sqlite3_busy_timeout(sqlite->sq, 10000);
-    bases["SQLite"] = std::move(sqlite);
+    if (motores_bench::Preparado("SQLite", [&] {
+            sqlite->capa = std::make_unique<clsConnAdmin>(ruta);
+            Esquema::CrearOActualizar(*sqlite->capa);
+            catalogo(*sqlite->capa);
+            sqlite3_open(ruta.toUtf8().constData(), &sqlite->sq);
+            sqlite3_busy_timeout(sqlite->sq, 10000);
+        }))
+        bases["SQLite"] = std::move(sqlite);
 
     const QString direccion = qEnvironmentVariable("PELMAR_PG_TEST");
     if (!direccion.isEmpty()) {
         auto pg = std::make_unique<Base>();
         pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
-        clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + pg->esquema);
-        pg->capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, pg->esquema));
-        Esquema::CrearOActualizar(*pg->capa);
-        catalogo(*pg->capa);
-        QUrl u(direccion);
-        u.setQuery(QString());
-        pg->pg = PQconnectdb(u.toString().toUtf8().constData());
-        PQclear(PQexec(pg->pg, ("SET search_path TO " + pg->esquema.toStdString() + ", public").c_str()));
-        bases["PostgreSQL"] = std::move(pg);
+        // A server that cannot be prepared is reported and left out; SQLite's figures still print.
+        if (motores_bench::PrepararServidor(direccion, *pg, [](clsConnAdmin& c) { catalogo(c); }))
+            bases["PostgreSQL"] = std::move(pg);
     }
     for (const auto& [motor, b] : bases) {
         Q_UNUSED(b);
         const std::string m = motor;
         benchmark::RegisterBenchmark((m + "/cierre").c_str(), [m](benchmark::State& st) {
             ConnAdmin = bases[m]->capa.get();
-            cierre(st, m);
+            motores_bench::Protegido(st, [&] { cierre(st, m); });
         })->Unit(benchmark::kMillisecond)->Iterations(2);
         benchmark::RegisterBenchmark((m + "/copia_pura").c_str(), [m](benchmark::State& st) {
             ConnAdmin = bases[m]->capa.get();
-            copia(st, m);
+            motores_bench::Protegido(st, [&] { copia(st, m); });
         })->Unit(benchmark::kMillisecond)->Iterations(2);
     }
     Recolector r;

@@ -4,6 +4,7 @@
 // line composed and sent to the in-memory printer. SQLite always; PostgreSQL when
 // PELMAR_PG_TEST names a server (scripts/bench starts one).
 #include "FechaBench.h"
+#include "BaseBench.h"
 #include "MotoresBench.h"
 #include "data/Esquema.h"
 #include "data/RutaPrograma.h"
@@ -156,52 +157,58 @@ int main(int argc, char** argv)
 
     auto sqlite = std::make_unique<Base>();
     const QString ruta = dir.filePath(QStringLiteral("Pelmar.db"));
-    sqlite->capa = std::make_unique<clsConnAdmin>(ruta);
-    Esquema::CrearOActualizar(*sqlite->capa);
-    llenar(*sqlite->capa);
-    sqlite3_open(ruta.toUtf8().constData(), &sqlite->sq);
-    sqlite3_busy_timeout(sqlite->sq, 10000);
-    bases["SQLite"] = std::move(sqlite);
+    if (motores_bench::Preparado("SQLite", [&] {
+            sqlite->capa = std::make_unique<clsConnAdmin>(ruta);
+            Esquema::CrearOActualizar(*sqlite->capa);
+            llenar(*sqlite->capa);
+            sqlite3_open(ruta.toUtf8().constData(), &sqlite->sq);
+            sqlite3_busy_timeout(sqlite->sq, 10000);
+        }))
+        bases["SQLite"] = std::move(sqlite);
 
     const QString direccion = qEnvironmentVariable("PELMAR_PG_TEST");
     if (!direccion.isEmpty()) {
         auto pg = std::make_unique<Base>();
         pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
-        clsConnAdmin(direccion).comando(QStringLiteral("CREATE SCHEMA ") + pg->esquema);
-        pg->capa = std::make_unique<clsConnAdmin>(motores_bench::ConEsquema(direccion, pg->esquema));
-        Esquema::CrearOActualizar(*pg->capa);
-        llenar(*pg->capa);
-        // Statistics as the server's autovacuum keeps them on a real database.
-        pg->capa->comando(QStringLiteral("ANALYZE"));
-        QUrl u(direccion);
-        u.setQuery(QString());
-        pg->pg = PQconnectdb(u.toString().toUtf8().constData());
-        PQclear(PQexec(pg->pg, ("SET search_path TO " + pg->esquema.toStdString() + ", public").c_str()));
-        bases["PostgreSQL"] = std::move(pg);
+        // A server that cannot be prepared is reported and left out; SQLite's figures still print.
+        if (motores_bench::PrepararServidor(direccion, *pg, [](clsConnAdmin& c) {
+                llenar(c);
+                // Statistics as the server's autovacuum keeps them on a real database.
+                c.comando(QStringLiteral("ANALYZE"));
+            }))
+            bases["PostgreSQL"] = std::move(pg);
     }
     for (const auto& [motor, b] : bases) {
         Q_UNUSED(b);
         const std::string m = motor;
         benchmark::RegisterBenchmark((m + "/html").c_str(), [m](benchmark::State& st) {
             ConnAdmin = bases[m]->capa.get();
-            for (auto _ : st)
-                benchmark::DoNotOptimize(VbReport().Documento(Dia).size());
+            motores_bench::Protegido(st, [&] {
+                for (auto _ : st)
+                    benchmark::DoNotOptimize(VbReport().Documento(Dia).size());
+            });
         })->Unit(benchmark::kMillisecond)->Iterations(3);
         benchmark::RegisterBenchmark((m + "/html_consultas_puras").c_str(), [m](benchmark::State& st) {
-            for (auto _ : st)
-                for (const char* sql : ConsultasHtml)
-                    benchmark::DoNotOptimize(bases[m]->leer(sql));
+            motores_bench::Protegido(st, [&] {
+                for (auto _ : st)
+                    for (const char* sql : ConsultasHtml)
+                        benchmark::DoNotOptimize(bases[m]->leer(sql));
+            });
         })->Unit(benchmark::kMillisecond)->Iterations(3);
         benchmark::RegisterBenchmark((m + "/relacion_facturas").c_str(), [m](benchmark::State& st) {
             ConnAdmin = bases[m]->capa.get();
-            for (auto _ : st)
-                InformesCierre().RelacionFacturas(false);
+            motores_bench::Protegido(st, [&] {
+                for (auto _ : st)
+                    InformesCierre().RelacionFacturas(false);
+            });
             ImpresoraMemoria::Limpiar();
         })->Unit(benchmark::kMillisecond)->Iterations(3);
         benchmark::RegisterBenchmark((m + "/ventas_por_linea").c_str(), [m](benchmark::State& st) {
             ConnAdmin = bases[m]->capa.get();
-            for (auto _ : st)
-                InformesCierre().VentaDiaria();
+            motores_bench::Protegido(st, [&] {
+                for (auto _ : st)
+                    InformesCierre().VentaDiaria();
+            });
             ImpresoraMemoria::Limpiar();
         })->Unit(benchmark::kMillisecond)->Iterations(3);
     }
