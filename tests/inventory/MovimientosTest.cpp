@@ -233,30 +233,27 @@ TEST_P(Movimientos, MovementsBookedTogetherLeaveWhatOneAtATimeLeaves)
     const QVector<DAO_MovInv::Compra> compras{{QStringLiteral("15110002"), 4, 100}, {QStringLiteral("15110001"), 0, 10},
                                               {QStringLiteral("15110001"), 2, 30}};
     // Everything but the key and the time of day, which differ from one booking to the other.
-    const auto estado = [&] {
-        QStringList r;
-        for (Recordset rs = Conn().Query(QStringLiteral(
-                 "SELECT Codigo, Nombre, Concepto, Item, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, "
-                 "Confirmado FROM movinvhoy ORDER BY ID"));
-             !rs.Eof(); rs.MoveNext()) {
+    const auto filas = [&](const QString& sql, QStringList& r) {
+        for (Recordset rs = Conn().Query(sql); !rs.Eof(); rs.MoveNext()) {
             QStringList f;
             for (int i = 0; i < rs.FieldCount(); ++i)
                 f << rs.Field(i).toString();
             r << f.join(QLatin1Char('|'));
         }
+    };
+    const auto estado = [&] {
+        QStringList r;
+        filas(QStringLiteral("SELECT Codigo, Nombre, Concepto, Item, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, "
+                             "Control, COSTO, Confirmado FROM movinvhoy ORDER BY ID"),
+              r);
         QString campos;
         for (int i = 2; i <= 18; ++i)
             if (i != 6)
                 campos += QStringLiteral(", C.Campo%1").arg(i);
-        for (Recordset rs = Conn().Query(QStringLiteral("SELECT C.Destino, C.Funcion%1, (SELECT COUNT(*) FROM movinvhoy M WHERE M.ID <= "
-                                                        "CAST(C.Campo1 AS INTEGER)) AS Orden FROM COMUNICACIONES C WHERE C.Tabla = 8 "
-                                                        "ORDER BY C.Destino, C.ID").arg(campos));
-             !rs.Eof(); rs.MoveNext()) {
-            QStringList f;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                f << rs.Field(i).toString();
-            r << f.join(QLatin1Char('|'));
-        }
+        filas(QStringLiteral("SELECT C.Destino, C.Funcion%1, (SELECT COUNT(*) FROM movinvhoy M WHERE M.ID <= CAST(C.Campo1 AS INTEGER)) "
+                             "AS Orden FROM COMUNICACIONES C WHERE C.Tabla = 8 ORDER BY C.Destino, C.ID")
+                  .arg(campos),
+              r);
         return r;
     };
     EnTransaccion(Conn(), [&] {
