@@ -28,9 +28,9 @@ bool empieza(const QString& a, const char* b)
     return QStringView(a).trimmed().startsWith(QLatin1StringView(b), Qt::CaseInsensitive);
 }
 
-QString miles(double v)
+QString miles(Dinero v)
 {
-    return FormatoValor(v, QStringLiteral("###,###,###"));
+    return FormatoValor(v.Valor(), QStringLiteral("###,###,###"));
 }
 
 QString fechaCorta(const QDate& d)
@@ -40,7 +40,8 @@ QString fechaCorta(const QDate& d)
 
 // One row of a source as the views read it.
 struct Origen {
-    double cantidad = 0, valor = 0;
+    double cantidad = 0;
+    Dinero valor;
     QString nombre, hora, detalle, especie, mesero, concepto, factura, origen;
     QVariant clave;
     QDate fecha;
@@ -76,7 +77,8 @@ Origen leer(const Recordset& rs, const Columnas& c)
 {
     Origen o;
     o.cantidad = numero(rs, c.cantidad);
-    o.valor = numero(rs, c.valor);
+    if (c.valor >= 0)
+        o.valor = Dinero::DeCampo(rs.Field(c.valor));
     o.nombre = texto(rs, c.nombre);
     o.detalle = texto(rs, c.detalle);
     o.especie = texto(rs, c.especie);
@@ -127,7 +129,7 @@ const Bloque BloquesDia[] = {
 };
 
 // The total row of a block and the empty row after it.
-void cerrarBloque(Consolidado& c, int bloque, quint32 color, const char* etiqueta, double cantidad, double valor)
+void cerrarBloque(Consolidado& c, int bloque, quint32 color, const char* etiqueta, double cantidad, Dinero valor)
 {
     FilaConsolidado t;
     t.tipo = FilaConsolidado::Tipo::Total;
@@ -205,7 +207,8 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
     }
     for (int b = 1; b <= 5; ++b) {
         const ceg::Bloque& bloque = ceg::BloquesDia[b - 1];
-        double cantidad = 0, valor = 0;
+        double cantidad = 0;
+        Dinero valor;
         for (const auto& [o, suyo] : filas) {
             if (suyo != b)
                 continue;
@@ -218,7 +221,7 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
             f.DelLibro = o.origen == QLatin1String("CXPG");
             f.Clave = o.clave.isNull() ? 0 : qlonglong(ValorNumerico(o.clave));
             const bool imprimible = (b == 4 || b == 5) && (deLaCaja || o.origen == QLatin1String("CXPG"));
-            f.Celdas = {TextoNumero(o.cantidad), o.nombre, b == 1 ? Dinero::DeValor(o.valor).Texto() : ceg::miles(o.valor),
+            f.Celdas = {TextoNumero(o.cantidad), o.nombre, b == 1 ? o.valor.Redondeado().Texto() : ceg::miles(o.valor),
                         o.hora, o.detalle, o.especie, o.clave.isNull() ? QString() : o.clave.toString(), QString::number(bloque.cpg), o.mesero,
                         o.factura, imprimible ? QStringLiteral("Imprimir") : QString()};
             if (b == 1) {
@@ -271,7 +274,8 @@ Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const
     int b = 0;
     for (const auto& p : pasadas) {
         ++b;
-        double cantidad = 0, valor = 0;
+        double cantidad = 0;
+        Dinero valor;
         for (const ceg::Origen& o : filas) {
             if (!p.toma(o))
                 continue;
@@ -289,7 +293,8 @@ Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const
         }
         ceg::cerrarBloque(c, b, p.color, p.total, cantidad, valor);
     }
-    double cantidad = 0, valor = 0;
+    double cantidad = 0;
+    Dinero valor;
     const ceg::Columnas columnasPagos(pagos);
     for (pagos.MoveFirst(); !pagos.Eof(); pagos.MoveNext()) {
         const ceg::Origen o = ceg::leer(pagos, columnasPagos);
