@@ -89,7 +89,7 @@ TEST_P(CambiosReservas, ReplacingTheDepositReplacesOnlyTheWorkingDatesRows)
     Recordset r = reserva(n);
     EXPECT_DOUBLE_EQ(r.Doble(QStringLiteral("Abono")), 55000);
     EXPECT_EQ(r.Texto(QStringLiteral("Especie")), QStringLiteral("Efectivo"));
-    EXPECT_DOUBLE_EQ(dao.CargarReserva(n).AbonoEfectivo, 55000);
+    EXPECT_DOUBLE_EQ(dao.CargarReserva(n).AbonoEfectivo.Valor(), 55000);
     EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(DAO_CxPg::CuentaReservas), -55000);
     // Replaced by nothing on a reservation registered today: no deposit, no means.
     const int m = registrar(0, 8000);
