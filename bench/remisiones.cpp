@@ -102,7 +102,7 @@ DocumentoRemision remisionDe300(int idTercero)
         l.Cantidad = QStringLiteral("2");
         l.Medida = QStringLiteral("Kilo");
         l.CostoBase = 1000;
-        l.Costo = 2000;
+        l.Costo = Dinero::DePesos(2000);
         d.Lineas.append(l);
     }
     return d;

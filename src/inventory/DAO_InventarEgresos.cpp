@@ -1,6 +1,7 @@
 // Expense and concept items (INVENTAR), the units of measure and the production runs of the
 // inventory layer.
 #include "catalogue/CodigoCatalogo.h"
+#include "data/Dinero.h"
 #include "data/Busqueda.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -199,7 +200,8 @@ void DAO_Inventar::RegistrarConteoConcepto(const RegistroConcepto& item, double 
     const QString nombre = item.Nombre.trimmed();
     const QDate dia = FechasInventario::Trabajo().addDays(-1);
     const double cantidad = item.CantidadMedida * contado;
-    const double valor = contado * item.Costo;
+    // The count's value is money: the unit cost, however fine, times the count, to the centavo.
+    const Dinero valor = Dinero::DeValor(contado * item.Costo, 2, Dinero::Redondeo::MitadPar);
     EnTransaccion(*ConnAdmin, [&] {
         if (ConnAdmin->comando(QStringLiteral("UPDATE INVENTAR SET Fecha = ?, Cantidad = ?, Actualiza = 'X' WHERE Nombre = ?"),
                                {dia, cantidad, nombre})
@@ -208,11 +210,11 @@ void DAO_Inventar::RegistrarConteoConcepto(const RegistroConcepto& item, double 
         const Parametros fila{nombre, dia};
         const QString donde = QStringLiteral(" WHERE Concepto = 'Registro Inventario' AND NombreProducto = ? AND Fecha = ?");
         if (ConnAdmin->comando(QStringLiteral("UPDATE RVENT SET Cantidad = ?, Costo = ?, SubTotal = ?") + donde,
-                               Parametros{cantidad, valor, valor} << fila)
+                               Parametros{cantidad, valor.Campo(), valor.Campo()} << fila)
             == 0)
             ConnAdmin->comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, Hora, Costo, SubTotal) "
                                               "VALUES ('Registro Inventario', ?, ?, 0, ?, ?, ?, ?)"),
-                               {nombre, cantidad, dia, EntornoComandas::HoraActual(), valor, valor});
+                               {nombre, cantidad, dia, EntornoComandas::HoraActual(), valor.Campo(), valor.Campo()});
     });
 }
 

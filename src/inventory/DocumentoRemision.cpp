@@ -1,4 +1,5 @@
 #include "inventory/DocumentoRemision.h"
+#include "data/Dinero.h"
 #include "inventory/CruceEntregaProveedor.h"
 
 #include "catalogue/CodigoCatalogo.h"
@@ -26,6 +27,12 @@ namespace documento_remision {
 
 const QString Remision = QStringLiteral("Remision");
 const QString Recibo = QStringLiteral("Recibo");
+
+// A line's total: a unit cost, fine as it may be, times the quantity, kept to the centavo.
+Dinero costoLinea(double valor)
+{
+    return Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar);
+}
 
 // A quantity typed in a line: a number that keeps the quantity rule, or nothing.
 std::optional<double> cantidad(const QString& texto)
@@ -169,7 +176,7 @@ bool DocumentoRemision::PonerInsumo(int fila, const QString& codigo)
     l.Medida = s.medida.trimmed().isEmpty() ? QStringLiteral("Unidad") : s.medida;
     l.CostoBase = s.Costo;
     const auto n = documento_remision::cantidad(l.Cantidad);
-    l.Costo = n ? s.Costo * *n : s.Costo;
+    l.Costo = documento_remision::costoLinea(n ? s.Costo * *n : s.Costo);
     return true;
 }
 
@@ -180,7 +187,7 @@ void DocumentoRemision::PonerCantidad(int fila, const QString& texto)
     Linea& l = Lineas[fila];
     l.Cantidad = texto.trimmed();
     const auto n = NumeroDeTexto(l.Cantidad);
-    l.Costo = l.CostoBase * (n ? *n : 0);
+    l.Costo = documento_remision::costoLinea(l.CostoBase * (n ? *n : 0));
 }
 
 void DocumentoRemision::PonerCosto(int fila, const QString& texto)
@@ -188,7 +195,7 @@ void DocumentoRemision::PonerCosto(int fila, const QString& texto)
     if (fila < 0 || fila >= Lineas.size())
         return;
     const auto n = NumeroDeTexto(texto.trimmed());
-    Lineas[fila].Costo = n && std::isfinite(*n) ? *n : 0;
+    Lineas[fila].Costo = n && std::isfinite(*n) ? documento_remision::costoLinea(*n) : Dinero();
 }
 
 void DocumentoRemision::EliminarLinea(int fila)
@@ -200,11 +207,11 @@ void DocumentoRemision::EliminarLinea(int fila)
         NuevaLinea();
 }
 
-double DocumentoRemision::Total() const
+Dinero DocumentoRemision::Total() const
 {
-    double t = 0;
+    Dinero t;
     for (const RegistroMovimiento& m : PlanCreacion(QString()))
-        t += m.Costo;
+        t += Dinero::DeCampo(m.Costo);
     return t;
 }
 
@@ -270,7 +277,7 @@ QVector<RegistroMovimiento> DocumentoRemision::PlanCreacion(const QString& numer
         m.IdTercero = Tercero.IdDocumento;
         m.NumeroRR = clase == Clase::Remision ? numero : NumeroRemision.trimmed();
         m.SyA = CodigoSucursal;
-        m.Costo = l.Costo;
+        m.Costo = l.Costo.Valor();
         m.Confirmado = true;
         m.Detalle = Tercero.Nombre;
         r.append(m);
@@ -334,19 +341,19 @@ DocumentoRemision::Resultado DocumentoRemision::grabarCreacion()
     QString numero;
     EnTransaccion(*ConnAdmin, [&] {
         numero = QString::number(c == Clase::Remision ? mov.SecuenciaNumeroRemision() : mov.SecuenciaNumeroRecibo());
-        double total = 0;
+        Dinero total;
         for (const RegistroMovimiento& m : PlanCreacion(numero)) {
             if (!mov.RegistrarDocumento(m, DestinoCreacion()))
                 throw ErrorInventario(QStringLiteral("La línea de %1 no se pudo registrar: el documento no se registró").arg(m.Nombre));
-            total += m.Costo;
+            total += Dinero::DeCampo(m.Costo);
         }
         // A remission's entry carries its own number; a receipt's, the sender's.
         const QString referencia = c == Clase::Remision ? numero : NumeroRemision.trimmed();
         // Goods sent make the branch owe us; goods received make us owe it.
         DAO_CxPg cuentas;
-        if (!(c == Clase::Remision ? cuentas.RegistrarDebito(Tercero.idTercero, EntornoComandas::NombreUsuario(), total,
+        if (!(c == Clase::Remision ? cuentas.RegistrarDebito(Tercero.idTercero, EntornoComandas::NombreUsuario(), total.Valor(),
                                                              documento_remision::Remision, QStringLiteral("ND"), referencia, 0, QString())
-                                   : cuentas.RegistrarCredito(Tercero.idTercero, EntornoComandas::NombreUsuario(), total,
+                                   : cuentas.RegistrarCredito(Tercero.idTercero, EntornoComandas::NombreUsuario(), total.Valor(),
                                                               documento_remision::Remision, QStringLiteral("NC"), referencia, 0, QString())))
             throw ErrorInventario(QStringLiteral("La cuenta del tercero no admite el documento: no se registró"));
     });
@@ -418,7 +425,7 @@ bool DocumentoRemision::CargarRemisionRecibida(const RegistroMovimiento& remiten
         l.Nombre = m.Nombre;
         l.Cantidad = TextoNumero(m.Cantidad);
         l.Medida = m.Unidad;
-        l.Costo = m.Costo;
+        l.Costo = Dinero::DeCampo(m.Costo);
         l.IdMovimiento = m.Id;
         l.Confirmado = m.Confirmado;
         l.Bloqueada = m.Confirmado;

@@ -1,5 +1,6 @@
 #pragma once
 #include "inventory/RegistroMovimiento.h"
+#include "data/Dinero.h"
 #include "parties/RegistroSucursal.h"
 #include "parties/RegistroTercero.h"
 
@@ -25,7 +26,7 @@ public:
         QString Nombre;
         QString Cantidad;       // as typed
         QString Medida;
-        double Costo = 0;       // the line's total
+        Dinero Costo;           // the line's total, to the centavo
         double CostoBase = 0;   // the supply's unit cost
         // Lines of a received remission.
         int IdMovimiento = 0;
@@ -91,7 +92,7 @@ public:
     void PonerCantidad(int fila, const QString& texto);
     void PonerCosto(int fila, const QString& texto);
     void EliminarLinea(int fila);
-    double Total() const;
+    Dinero Total() const;
 
     // ---- registration
     // The checks of a registration in their order; the first that fails.

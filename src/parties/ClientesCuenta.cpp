@@ -67,7 +67,7 @@ Recordset AsignacionCliente::Consumo() const
 
 QString AsignacionCliente::Facturado() const
 {
-    return FormatoDecimales(DAO_Terceros().getTotalFacturadoCliente(idTercero), 0);
+    return FormatoDecimales(DAO_Terceros().getTotalFacturadoCliente(idTercero).Valor(), 0);
 }
 
 QString AsignacionCliente::Visitas() const

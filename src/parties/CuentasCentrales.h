@@ -1,5 +1,6 @@
 #pragma once
 #include "parties/RegistroTercero.h"
+#include "data/Dinero.h"
 
 #include <QString>
 #include <functional>
@@ -20,11 +21,11 @@ private:
 // here once, at start-up, from the program's one list of registrations (Enlaces::Poner); a slot
 // used while empty stops the program (Enlaces::Usar). DAO_CxPg answers through them.
 struct CuentasCentrales {
-    std::function<double(const QString& documento)> Saldo;
+    std::function<Dinero(const QString& documento)> Saldo;
     // An empty record when the service knows no such holder; raises ErrorCuentaCentral when
     // its answer cannot be taken for one.
     std::function<RegistroTercero(const QString& documento)> Tercero;
-    std::function<bool(const QString& documento, double valor)> Debito;
+    std::function<bool(const QString& documento, Dinero valor)> Debito;
 
     static CuentasCentrales& Instancia();
 };

@@ -1,4 +1,5 @@
 #include "parties/DAO_CxPg.h"
+#include "data/Dinero.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
 #include "data/NumeroEntrada.h"
@@ -171,13 +172,13 @@ Recordset DAO_CxPg::CuentaProveedor(const QString& idFactura, int idProveedor)
     if (!pendientes.Eof()) {
         const QVariant nulo;
         filas << QVariantList{QStringLiteral(" "), nulo, nulo, nulo, nulo};
-        double saldo = 0;
+        Dinero saldo;
         for (; !pendientes.Eof(); pendientes.MoveNext()) {
-            const double v = pendientes.Doble(QStringLiteral("Valor"));
-            filas << QVariantList{pendientes.Field(QStringLiteral("Fecha")), nulo, pendientes.Field(QStringLiteral("Concepto")), -v, nulo};
+            const Dinero v = Dinero::DeCampo(pendientes.Field(QStringLiteral("Valor")));
+            filas << QVariantList{pendientes.Field(QStringLiteral("Fecha")), nulo, pendientes.Field(QStringLiteral("Concepto")), (-v).Campo(), nulo};
             saldo += v;
         }
-        filas << QVariantList{nulo, nulo, QStringLiteral("Saldo"), -saldo, nulo};
+        filas << QVariantList{nulo, nulo, QStringLiteral("Saldo"), (-saldo).Campo(), nulo};
     }
     return RecordsetMemoria(rs.Campos(), filas);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/Recordset.h"
+#include "data/Dinero.h"
 #include "data/clsConnAdmin.h"
 #include "parties/RegistroCxPg.h"
 #include "parties/RegistroTercero.h"
@@ -41,7 +42,7 @@ public:
     qint16 consecutivo();
 
     // ---- balances, statements and lists ----------------------------------------------------
-    double getSaldoTercero(int idTercero);
+    Dinero getSaldoTercero(int idTercero);
     // Open entries of the account dated up to the date (all when the text is empty), oldest
     // first: idcomanda, idempleado, fecha, concepto, valor, Supervisor, Hora. A date text that
     // is no date is told and gives no recordset.
@@ -65,10 +66,10 @@ public:
     bool ExisteFacturaProveedor(const QVariant& factura, int idProveedor = 0);
     Recordset listaTotales(const QString& nombre, const QString& fecha);
     Recordset listaFiltro(const QString& nombre, const QString& fecha, const QString& texto);
-    double totalCxPg(const QString& fecha);
+    Dinero totalCxPg(const QString& fecha);
 
     // ---- prepaid accounts, credits and receivables -----------------------------------------
-    double getSaldoPrePago(const QString& tipo, const QString& id);
+    Dinero getSaldoPrePago(const QString& tipo, const QString& id);
     Recordset getCuentaPrePago(const QString& tipo, const QString& id);
     Recordset getCuentaCerradaTerceroRs(int idTercero, const QString& desde, const QString& hasta);
     // The same settled entries as stored (Fecha, Concepto, Valor, IdProducto, FechaPago), nothing
@@ -78,7 +79,7 @@ public:
     // Payment due date of a credit invoice of that date ("" when none).
     QString getFechaLimitePago(int idFactura, const QDate& fecha);
     // Sum of the invoice's open entries of that third party (0 when none).
-    double getValorFactura(const QString& factura, int idTercero);
+    Dinero getValorFactura(const QString& factura, int idTercero);
     RegistroCxPg getPagosProveedor(int idTercero, const QString& factura);
     RegistroCxPg getPagosCreditoFactura(int idFactura);
     // Debtors with a positive balance and a due date, in name order; one empty element
@@ -90,11 +91,11 @@ public:
     // calls the remote subsystem registers (CuentasCentrales). A service that does not answer
     // gives 0, an empty record (the person told "Error en la conexion con el servidor local")
     // and false.
-    double getSaldoRemoto(const QString& documento);
+    Dinero getSaldoRemoto(const QString& documento);
     // Name, document and available balance (Cupo: minus the remote balance) of a holder.
     RegistroTercero getTerceroRemoto(const QString& documento);
     // Charges the amount to the holder's remote account as a consumption of this branch.
-    bool setDebitoRemoto(const QString& documento, double valor);
+    bool setDebitoRemoto(const QString& documento, Dinero valor);
     // Books the account movements the central server left in the inbox (code 101): a charge
     // as a debit, a top-up as a credit of the holder found by document. Each row is claimed by
     // deleting it as it is booked, so that one terminal books it; rows that cannot be booked

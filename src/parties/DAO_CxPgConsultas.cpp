@@ -33,7 +33,7 @@ QVariant fechaDe(const QVariant& v)
 struct Deuda {
     int id;
     QString nombre, documento;
-    double total;
+    Dinero total;
     QString fechaPago;   // stored form, "" when none
 };
 
@@ -53,17 +53,17 @@ QVector<Deuda> deudas(bool clientes, bool proveedores, bool empleados)
     QVector<Deuda> r;
     r.reserve(rs.RecordCount());
     for (const QVariantList& f : rs.Filas())
-        r.append({f.at(0).toInt(), f.at(1).toString(), f.at(2).toString(), f.at(3).toDouble(), f.at(4).toString()});
+        r.append({f.at(0).toInt(), f.at(1).toString(), f.at(2).toString(), Dinero::DeCampo(f.at(3)), f.at(4).toString()});
     return r;
 }
 
 } // namespace cxpg_consultas
 
-double DAO_CxPg::getSaldoTercero(int idTercero)
+Dinero DAO_CxPg::getSaldoTercero(int idTercero)
 {
-    return ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS SALDO FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente'"),
-                            {idTercero})
-        .Doble(QStringLiteral("SALDO"));
+    return Dinero::DeCampo(ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS SALDO FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente'"),
+                                            {idTercero})
+                               .Field(QStringLiteral("SALDO")));
 }
 
 Recordset DAO_CxPg::CuentaTercero(int idTercero, const QString& fecha)
@@ -84,7 +84,7 @@ Recordset DAO_CxPg::CuentaTercero(int idTercero, const QString& fecha)
 Recordset DAO_CxPg::ListaDeudas(bool clientes, bool proveedores, bool empleados, bool)
 {
     QVector<QVariantList> filas;
-    double total = 0;
+    Dinero total;
     const auto deudas = cxpg_consultas::deudas(clientes, proveedores, empleados);
     for (const auto& d : deudas) {
         total += d.total;
@@ -105,9 +105,9 @@ Recordset DAO_CxPg::CuentasProveedores()
         "GROUP BY P.idTercero, P.Nombre ORDER BY P.Nombre"));
     QVector<QVariantList> filas;
     for (const QVariantList& f : rs.Filas()) {
-        const double v = f.at(2).toDouble();
-        const QString t = LibroCuentas::Patron(std::abs(v));
-        filas.append({f.at(0), f.at(1), (v < 0 && !t.isEmpty() ? QStringLiteral("-$") : QStringLiteral("$")) + t});
+        const Dinero v = Dinero::DeCampo(f.at(2));
+        const QString t = LibroCuentas::Patron(v.Abs().Valor());
+        filas.append({f.at(0), f.at(1), (v.EsNegativo() && !t.isEmpty() ? QStringLiteral("-$") : QStringLiteral("$")) + t});
     }
     return RecordsetMemoria({QStringLiteral("IDTERCERO"), QStringLiteral("NOMBRE"), QStringLiteral("CUENTA")}, filas);
 }
@@ -157,22 +157,23 @@ Recordset DAO_CxPg::listaFiltro(const QString& nombre, const QString& fecha, con
                             {nombre, *hasta, Busqueda::Contiene(texto)});
 }
 
-double DAO_CxPg::totalCxPg(const QString& fecha)
+Dinero DAO_CxPg::totalCxPg(const QString& fecha)
 {
     const auto dia = cxpg_consultas::fecha(fecha, QStringLiteral("Error pago proveedores en CxPg"));
     if (!dia || dia->isEmpty())
-        return 0;
-    return ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS precio FROM CXPG WHERE IdProducto = 'Efectivo' AND Fecha = ?"), {*dia})
-        .Doble(QStringLiteral("precio"));
+        return {};
+    return Dinero::DeCampo(
+        ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS precio FROM CXPG WHERE IdProducto = 'Efectivo' AND Fecha = ?"), {*dia})
+            .Field(QStringLiteral("precio")));
 }
 
 // ---- prepaid accounts, credits and receivables ---------------------------------------------
 
-double DAO_CxPg::getSaldoPrePago(const QString& tipo, const QString& id)
+Dinero DAO_CxPg::getSaldoPrePago(const QString& tipo, const QString& id)
 {
-    return ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS SALDO FROM CXPG WHERE Concepto = ? AND IdEmpleado = ?"),
-                            {tipo + QStringLiteral(" - ") + id, CuentaPrepago})
-        .Doble(QStringLiteral("SALDO"));
+    return Dinero::DeCampo(ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS SALDO FROM CXPG WHERE Concepto = ? AND IdEmpleado = ?"),
+                                            {tipo + QStringLiteral(" - ") + id, CuentaPrepago})
+                               .Field(QStringLiteral("SALDO")));
 }
 
 Recordset DAO_CxPg::getCuentaPrePago(const QString& tipo, const QString& id)
@@ -252,11 +253,12 @@ QString DAO_CxPg::getFechaLimitePago(int idFactura, const QDate& fecha)
     return rs.Eof() ? QString() : rs.Texto(QStringLiteral("FechaPago"));
 }
 
-double DAO_CxPg::getValorFactura(const QString& factura, int idTercero)
+Dinero DAO_CxPg::getValorFactura(const QString& factura, int idTercero)
 {
-    return ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS TOTAL FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND Estado = 'Pendiente'"),
-                            {factura, idTercero})
-        .Doble(QStringLiteral("TOTAL"));
+    return Dinero::DeCampo(
+        ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS TOTAL FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND Estado = 'Pendiente'"),
+                         {factura, idTercero})
+            .Field(QStringLiteral("TOTAL")));
 }
 
 namespace cxpg_consultas {
@@ -292,7 +294,7 @@ QVector<RegistroCxPg> DAO_CxPg::getCarteraPorEdades()
 {
     QVector<RegistroCxPg> r;
     for (const auto& d : cxpg_consultas::deudas(false, false, false)) {
-        const Dinero valor = Dinero::DeValor(d.total);
+        const Dinero valor = d.total.Redondeado();
         if (valor <= Dinero() || LibroCuentas::FechaIso(d.fechaPago).isEmpty())
             continue;
         RegistroCxPg c;

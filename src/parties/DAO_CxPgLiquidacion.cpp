@@ -25,9 +25,9 @@ const QStringList ColumnasPago{QStringLiteral("IdMesa"), QStringLiteral("NombreP
                                QStringLiteral("Especie"), QStringLiteral("Estado"), QStringLiteral("Concepto"),
                                QStringLiteral("IdFactura")};
 
-Parametros pago(double valor, const QString& mesero, const QString& especie, const QVariant& factura)
+Parametros pago(Dinero valor, const QString& mesero, const QString& especie, const QVariant& factura)
 {
-    return {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar).Campo(), FechaTrabajoTexto(), Ahora(), mesero,
+    return {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, valor.Campo(), FechaTrabajoTexto(), Ahora(), mesero,
             especie, QStringLiteral("Cancelado"), QStringLiteral("Pago Proveedores"), factura};
 }
 
@@ -104,14 +104,14 @@ bool DAO_CxPg::cerrarEntradas(int idTercero, const QVector<qlonglong>& entradas,
 
 qlonglong DAO_CxPg::liquidarCuenta(int idTercero, const QVector<qlonglong>& entradas, const QString& especie)
 {
-    double total = 0;
+    Dinero total;
     int cerradas = 0;
     for (const qlonglong id : entradas) {
         Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Valor FROM CXPG WHERE IDCOMANDA = ? AND IdEmpleado = ? AND Estado = 'Pendiente'"),
                                         {id, idTercero});
         if (rs.Eof() || !liquidar(id, especie))
             continue;
-        total += rs.Doble(QStringLiteral("Valor"));
+        total += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         encolarEntrada(id, QStringLiteral("A"));
         ++cerradas;
     }
@@ -135,7 +135,7 @@ bool DAO_CxPg::setCerrarRegistro(qlonglong idComanda, const QString& especie)
             return;
         encolarEntrada(idComanda, QStringLiteral("A"));
         insertarCaja(cxpg_liquidacion::ColumnasPago,
-                     cxpg_liquidacion::pago(rs.Doble(QStringLiteral("Valor")),
+                     cxpg_liquidacion::pago(Dinero::DeCampo(rs.Field(QStringLiteral("Valor"))),
                                             rs.Texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + rs.Texto(QStringLiteral("IdEmpleado")),
                                             especie, rs.Texto(QStringLiteral("IdFactura"))));
         // The entry goes out again after its payment row, as the server has always received it.
@@ -173,7 +173,7 @@ void DAO_CxPg::EliminarCompra(const QString& factura, int idProveedor)
 
 bool DAO_CxPg::cerrarCuentaProveedor(const QString& factura, const QString& especie, const RegistroTercero& proveedor)
 {
-    double ultimo = 0;
+    Dinero ultimo;
     int cerradas = 0;
     try {
         EnTransaccion(*ConnAdmin, [&] {
@@ -185,7 +185,7 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& factura, const QString& espe
                 if (!liquidar(id, especie))
                     continue;
                 encolarEntrada(id, QStringLiteral("A"));
-                ultimo = rs.Doble(QStringLiteral("Valor"));
+                ultimo = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
                 // The row names its supplier, so that the books know whose account it pays.
                 insertarCaja(cxpg_liquidacion::ColumnasPago + QStringList{QStringLiteral("Tercero")},
                              cxpg_liquidacion::pago(ultimo, rs.Texto(QStringLiteral("Nombre")), especie, factura)
@@ -204,7 +204,7 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& factura, const QString& espe
         const QString titulo = QStringLiteral("Pago Factura # ") + factura;
         cxpg_liquidacion::imprimirDespues([=] {
             Enlaces::Usar(ImpresionComprobantes::Instancia().ReciboCxPgDetalles, "ImpresionComprobantes::ReciboCxPgDetalles")(
-                proveedor.Nombre, std::abs(ultimo), titulo, especie, titulo);
+                proveedor.Nombre, ultimo.Abs().Valor(), titulo, especie, titulo);
         });
     }
     return true;
@@ -220,7 +220,9 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
         MsgInformacion(FaltaNumero(valor, ClaseNumero::Monto));
         return false;
     }
-    if (Dinero::DeValor(valor) <= Dinero()) {
+    // What is checked against the balance is what is booked: the amount at the billing decimals.
+    const Dinero monto = Dinero::DeValor(valor);
+    if (monto <= Dinero()) {
         MsgInformacion(QStringLiteral("El valor a pagar debe ser mayor que cero"));
         return false;
     }
@@ -236,22 +238,22 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
                 return;
             }
             const Dinero debe = -Dinero::DeCampo(rs.Field(QStringLiteral("TOTAL")));
-            if (Dinero::DeValor(valor) > debe.Redondeado()) {
+            if (monto > debe.Redondeado()) {
                 MsgInformacion(QStringLiteral("El valor ingresado supera el saldo de la factura"));
                 return;
             }
-            abono = insertarEntrada({proveedor.idTercero, QStringLiteral("Cuenta Por Cobrar"), proveedor.Nombre, valor,
+            abono = insertarEntrada({proveedor.idTercero, QStringLiteral("Cuenta Por Cobrar"), proveedor.Nombre, monto.Campo(),
                                      FechaTrabajoTexto(), Ahora(), QStringLiteral("Abono compra "), especie, UsuarioActual().Nombre(),
                                      factura, 0, proveedor.IdDocumento, LibroCuentas::Nulo()});
             insertarCaja({QStringLiteral("IdMesa"), QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"), QStringLiteral("Valor"),
                           QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Mesero"), QStringLiteral("Detalle"),
                           QStringLiteral("Tercero"), QStringLiteral("Especie"), QStringLiteral("Estado"), QStringLiteral("IdFactura"),
                           QStringLiteral("Concepto")},
-                         {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, -std::abs(valor), FechaTrabajoTexto(), Ahora(),
+                         {QStringLiteral("88"), QStringLiteral("Pago Proveedores"), 1, (-monto).Campo(), FechaTrabajoTexto(), Ahora(),
                           UsuarioActual().Nombre(), proveedor.Nombre, QString::number(proveedor.idTercero), especie,
                           QStringLiteral("Cancelado"), factura, QStringLiteral("Pago Proveedores")});
             // Paid off, to the billing decimals: every entry of the invoice is settled.
-            if (Dinero::DeValor(getValorFactura(factura, proveedor.idTercero)).EsCero()) {
+            if (getValorFactura(factura, proveedor.idTercero).Redondeado().EsCero()) {
                 Recordset abiertas = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA") + pendientes, clave);
                 ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', FechaPago = ?") + filtro,
                                    {FechaTrabajoTexto(), factura, proveedor.idTercero});
@@ -274,7 +276,7 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
         cxpg_liquidacion::imprimirDespues([=] {
             if (!ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA FROM CXPG WHERE IDCOMANDA = ?"), {abono}).Eof())
                 Enlaces::Usar(ImpresionComprobantes::Instancia().ReciboCxPgDetalles, "ImpresionComprobantes::ReciboCxPgDetalles")(
-                    nombre, std::abs(valor), titulo, especie, titulo);
+                    nombre, monto.Valor(), titulo, especie, titulo);
         });
     }
     return true;

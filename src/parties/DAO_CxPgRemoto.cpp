@@ -24,7 +24,7 @@ CuentasCentrales& CuentasCentrales::Instancia()
     return c;
 }
 
-double DAO_CxPg::getSaldoRemoto(const QString& documento)
+Dinero DAO_CxPg::getSaldoRemoto(const QString& documento)
 {
     return Enlaces::Usar(CuentasCentrales::Instancia().Saldo, "CuentasCentrales::Saldo")(documento);
 }
@@ -34,7 +34,7 @@ RegistroTercero DAO_CxPg::getTerceroRemoto(const QString& documento)
     return Enlaces::Usar(CuentasCentrales::Instancia().Tercero, "CuentasCentrales::Tercero")(documento);
 }
 
-bool DAO_CxPg::setDebitoRemoto(const QString& documento, double valor)
+bool DAO_CxPg::setDebitoRemoto(const QString& documento, Dinero valor)
 {
     return Enlaces::Usar(CuentasCentrales::Instancia().Debito, "CuentasCentrales::Debito")(documento, valor);
 }

@@ -1,4 +1,5 @@
 #include "parties/DAO_Terceros.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/Busqueda.h"
 #include "data/DAO_Comunicaciones.h"
@@ -390,15 +391,15 @@ void DAO_Terceros::setReiniciarConsumoCliente(int idTercero)
     ConnAdmin->comando(QStringLiteral("UPDATE CONGEN SET usuario = 'X' WHERE concepto = 'Ventas' AND Tercero = ?"), {QString::number(idTercero)});
 }
 
-double DAO_Terceros::getTotalFacturadoCliente(int idTercero)
+Dinero DAO_Terceros::getTotalFacturadoCliente(int idTercero)
 {
-    const double hoy = ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS TOTAL FROM COMANDAS WHERE Concepto = 'Ventas' AND Tercero = ?"),
-                                        {idTercero})
-                           .Doble(QStringLiteral("TOTAL"));
-    const double historia = ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS TOTAL FROM CONGEN WHERE concepto = 'Ventas' "
-                                                            "AND Tercero = ? AND usuario IS NULL"),
-                                             {QString::number(idTercero)})
-                                .Doble(QStringLiteral("TOTAL"));
+    const Dinero hoy = Dinero::DeCampo(
+        ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS TOTAL FROM COMANDAS WHERE Concepto = 'Ventas' AND Tercero = ?"), {idTercero})
+            .Field(QStringLiteral("TOTAL")));
+    const Dinero historia = Dinero::DeCampo(ConnAdmin->Query(QStringLiteral("SELECT SUM(Valor) AS TOTAL FROM CONGEN WHERE concepto = 'Ventas' "
+                                                                            "AND Tercero = ? AND usuario IS NULL"),
+                                                             {QString::number(idTercero)})
+                                                .Field(QStringLiteral("TOTAL")));
     return hoy + historia;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/Recordset.h"
+#include "data/Dinero.h"
 #include "parties/RegistroSucursal.h"
 #include "parties/RegistroTercero.h"
 
@@ -52,7 +53,7 @@ public:
     Recordset getConsumoClienteRs(int idTercero);
     // The customer's history stops counting in its figures.
     void setReiniciarConsumoCliente(int idTercero);
-    double getTotalFacturadoCliente(int idTercero);
+    Dinero getTotalFacturadoCliente(int idTercero);
     int getTotalVisitasCliente(int idTercero);
     // Customers, with id, document, name, address and telephones; one empty element when none.
     QVector<RegistroTercero> getListaClientes();

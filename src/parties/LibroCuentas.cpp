@@ -16,11 +16,15 @@ QString LibroCuentas::FechaIso(const QString& texto)
     return f && f->isValid() ? f->toString(Qt::ISODate) : QString();
 }
 
-QString LibroCuentas::Moneda(double valor)
+QString LibroCuentas::Moneda(Dinero valor)
 {
     // The sign before the symbol, as a cashier reads it: "-$4.000,00".
-    const Dinero r = Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar);
-    return (r.EsNegativo() ? QStringLiteral("-") : QString()) + r.Abs().TextoSimbolo(2);
+    return (valor.EsNegativo() ? QStringLiteral("-") : QString()) + valor.Abs().TextoSimbolo(2);
+}
+
+QString LibroCuentas::Moneda(double valor)
+{
+    return Moneda(Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar));
 }
 
 QString LibroCuentas::Patron(double valor)

@@ -45,7 +45,7 @@ bool CuentaPrePago::Buscar(const QString& documento)
         const RegistroTercero t = DAO_Terceros().IdTerceroPorDocumento(d);
         if (t.idTercero != 0) {
             m_nombre = t.Nombre;
-            m_saldo = -DAO_CxPg().getSaldoTercero(t.idTercero);
+            m_saldo = -DAO_CxPg().getSaldoTercero(t.idTercero).Valor();
             m_idTercero = t.idTercero;
             m_documento = d;
             m_encontrado = true;

@@ -1,4 +1,5 @@
 #include "payment/ServiciosPago.h"
+#include "data/Dinero.h"
 #include "data/Enlaces.h"
 #include "data/Interlocutor.h"
 #include "ledger/ImpresionVentas.h"
@@ -15,7 +16,7 @@ bool CargarCuenta(int idTercero, double valor, const QString& concepto, const QS
 
 bool CargarCuentaRemota(const QString& documento, double valor)
 {
-    if (DAO_CxPg().setDebitoRemoto(documento, valor))
+    if (DAO_CxPg().setDebitoRemoto(documento, Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar)))
         return true;
     MsgInformacion(QStringLiteral("Error en la conexion con el servidor local"));
     return false;

@@ -31,9 +31,9 @@ bool empieza(const QString& a, const char* b)
     return QStringView(a).trimmed().startsWith(QLatin1StringView(b), Qt::CaseInsensitive);
 }
 
-QString miles(double v)
+QString miles(Dinero v)
 {
-    return FormatoValor(v, QStringLiteral("###,###,###"));
+    return FormatoValor(v.Valor(), QStringLiteral("###,###,###"));
 }
 
 // A quantity as TextoNumero writes it; whole numbers, nearly every quantity of a day, without
@@ -52,7 +52,8 @@ QString fechaCorta(const QDate& d)
 
 // One row of a source as the views read it.
 struct Origen {
-    double cantidad = 0, valor = 0;
+    double cantidad = 0;
+    Dinero valor;
     QString nombre, hora, detalle, especie, mesero, concepto, factura, origen;
     QVariant clave;
     QDate fecha;
@@ -110,7 +111,8 @@ Origen leer(const QVariantList& f, const Columnas& c, Fechas& fechas)
 {
     Origen o;
     o.cantidad = numero(f, c.cantidad);
-    o.valor = numero(f, c.valor);
+    if (c.valor >= 0)
+        o.valor = Dinero::DeCampo(f.at(c.valor));
     o.nombre = texto(f, c.nombre);
     o.detalle = texto(f, c.detalle);
     o.especie = texto(f, c.especie);
@@ -158,21 +160,18 @@ public:
             it = m_bloques.insert(clave, bloqueDia(o));
         return *it;
     }
-    // Purchases in the currency's own form, the other blocks in thousands. A zero (of either
-    // sign) or a value that is no number is written each time.
-    QString valor(double v, bool moneda)
+    // Purchases in the currency's own form, the other blocks in thousands.
+    QString valor(Dinero v, bool moneda)
     {
-        if (v == 0 || !std::isfinite(v))
-            return moneda ? Dinero::DeValor(v).Texto() : miles(v);
-        QHash<double, QString>& textos = moneda ? m_moneda : m_miles;
-        auto it = textos.constFind(v);
+        QHash<qint64, QString>& textos = moneda ? m_moneda : m_miles;
+        auto it = textos.constFind(v.Centavos());
         if (it == textos.constEnd())
-            it = textos.insert(v, moneda ? Dinero::DeValor(v).Texto() : miles(v));
+            it = textos.insert(v.Centavos(), moneda ? v.Texto() : miles(v));
         return *it;
     }
 private:
     QHash<QString, int> m_bloques;
-    QHash<double, QString> m_moneda, m_miles;
+    QHash<qint64, QString> m_moneda, m_miles;
 };
 
 struct Bloque {
@@ -190,7 +189,7 @@ const Bloque BloquesDia[] = {
 };
 
 // The total row of a block and the empty row after it.
-void cerrarBloque(Consolidado& c, int bloque, quint32 color, const char* etiqueta, double cantidad, double valor)
+void cerrarBloque(Consolidado& c, int bloque, quint32 color, const char* etiqueta, double cantidad, Dinero valor)
 {
     FilaConsolidado t;
     t.tipo = FilaConsolidado::Tipo::Total;
@@ -275,7 +274,8 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
     for (int b = 1; b <= 5; ++b) {
         const ceg::Bloque& bloque = ceg::BloquesDia[b - 1];
         const QString cpg = QString::number(bloque.cpg);
-        double cantidad = 0, valor = 0;
+        double cantidad = 0;
+        Dinero valor;
         for (const int i : std::as_const(porBloque[b])) {
             const ceg::Origen& o = filas[i];
             FilaConsolidado& f = c.Filas.emplaceBack();
@@ -341,7 +341,8 @@ Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const
     int b = 0;
     for (const auto& p : pasadas) {
         ++b;
-        double cantidad = 0, valor = 0;
+        double cantidad = 0;
+        Dinero valor;
         for (const ceg::Origen& o : filas) {
             if (!p.toma(o))
                 continue;
@@ -359,7 +360,8 @@ Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const
         }
         ceg::cerrarBloque(c, b, p.color, p.total, cantidad, valor);
     }
-    double cantidad = 0, valor = 0;
+    double cantidad = 0;
+    Dinero valor;
     const ceg::Columnas columnasPagos(pagos);
     for (const QVariantList& v : pagos.Filas()) {
         const ceg::Origen o = ceg::leer(v, columnasPagos, fechas);

@@ -1,4 +1,5 @@
 #include "purchases/DAO_ComanCyG.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/NumeroEntrada.h"
 #include "data/DAO_Comunicaciones.h"
@@ -83,18 +84,20 @@ int DAO_ComanCyG::RegistrarCompraGasto(const RegistroTercero& tercero, const QSt
         return 2;
     const bool entregar = d::es(nombre, d::Entregar);
     const bool traslado = entregar || d::es(nombre, d::Recibir);
-    if (entregar)
-        valor = -valor;
+    // The supplier's CREE share is kept out of the value paid, to the centavo.
+    const Dinero monto = Dinero::DeValor(entregar ? -valor : valor, 2, Dinero::Redondeo::MitadPar);
+    const Dinero pagado = tercero.Sangre == 0 ? monto : Dinero::DeValor((1 - tercero.Sangre) * monto.Valor(), 2, Dinero::Redondeo::MitadPar);
+    const Dinero impuesto = monto - Dinero::DeValor(base, 2, Dinero::Redondeo::MitadPar);
     d::insertar({QStringLiteral("Valor"), QStringLiteral("IdMesa"), QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"),
                  QStringLiteral("Medida"), QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("IdProducto"), QStringLiteral("Especie"),
                  QStringLiteral("IdFactura"), QStringLiteral("Estado"), QStringLiteral("Mesero"), QStringLiteral("Imp"), QStringLiteral("CodigoC"),
                  QStringLiteral("CodigoAB"), QStringLiteral("Tercero"), QStringLiteral("ImpX"), QStringLiteral("ImpVr"),
                  QStringLiteral("CantidadRegistro"), QStringLiteral("MedidaRegistro"), QStringLiteral("Detalle"), QStringLiteral("ok"),
                  QStringLiteral("Concepto")},
-                {(1 - tercero.Sangre) * valor, QStringLiteral("87"), nombre.trimmed().toUpper(), cantidad, medida, FechaTrabajoTexto(), Ahora(),
+                {pagado.Campo(), QStringLiteral("87"), nombre.trimmed().toUpper(), cantidad, medida, FechaTrabajoTexto(), Ahora(),
                  QStringLiteral("0"), traslado ? QStringLiteral("Efectivo") : especie, factura, QStringLiteral("Cancelado"),
-                 UsuarioActual().Nombre(), entregar ? 0.0 : valor, codigoC, codigoAB, QString::number(tercero.idTercero), impX,
-                 entregar ? 0.0 : valor - base, cantidad, medida, detalle.trimmed().isEmpty() ? QStringLiteral("Sin Detalle") : detalle,
+                 UsuarioActual().Nombre(), entregar ? QVariant(0.0) : monto.Campo(), codigoC, codigoAB, QString::number(tercero.idTercero), impX,
+                 entregar ? QVariant(0.0) : impuesto.Campo(), cantidad, medida, detalle.trimmed().isEmpty() ? QStringLiteral("Sin Detalle") : detalle,
                  QStringLiteral("0"), traslado ? QStringLiteral("Traslado Efectivo") : QStringLiteral("Compras y Gastos")});
     return 0;
 }

@@ -22,6 +22,14 @@ qint64 FacturaCompra::Centavos(double valor)
     return Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar).Centavos();
 }
 
+std::optional<Dinero> FacturaCompra::MontoLinea(const QString& texto)
+{
+    const std::optional<double> n = NumeroDeTexto(texto);
+    if (!n)
+        return std::nullopt;
+    return Dinero::DeValor(*n, 2, Dinero::Redondeo::MitadPar);
+}
+
 double FacturaCompra::ValorImpuesto(const QString& vrImp)
 {
     QString t = vrImp.trimmed();
@@ -60,21 +68,21 @@ QVector<LineaFacturaCompra> FacturaCompra::LineasUsadas(const QVector<LineaFactu
     return r;
 }
 
-QString FacturaCompra::Monto(double valor)
+QString FacturaCompra::Monto(Dinero valor)
 {
-    return FormatoMoneda(valor);
+    return FormatoMoneda(valor.Valor());
 }
 
 TotalesFacturaCompra FacturaCompra::CalcularTotales(const QVector<LineaFacturaCompra>& lineas, const RegistroTercero& proveedor,
                                                     const QString& reteFuente, const QString& reteIca)
 {
-    using factura_compra::numero;
+    const auto monto = [](const QString& texto) { return MontoLinea(texto).value_or(Dinero()); };
     TotalesFacturaCompra t;
     for (const LineaFacturaCompra& l : LineasUsadas(lineas)) {
-        const double base = numero(l.Base), total = numero(l.Total);
+        const Dinero base = monto(l.Base), total = monto(l.Total);
         auto it = std::find_if(t.Impuestos.begin(), t.Impuestos.end(), [&](const ImpuestoFactura& i) { return i.Descripcion == l.Impuesto; });
         if (it == t.Impuestos.end()) {
-            t.Impuestos << ImpuestoFactura{l.Impuesto, 0, 0};
+            t.Impuestos << ImpuestoFactura{l.Impuesto, {}, {}};
             it = t.Impuestos.end() - 1;
         }
         it->Impuesto += total - base;
@@ -84,16 +92,16 @@ TotalesFacturaCompra FacturaCompra::CalcularTotales(const QVector<LineaFacturaCo
     }
     t.ConRetenciones = RegimenComun();
     if (t.ConRetenciones) {
-        t.ReteFuente = numero(reteFuente);
-        t.ReteIca = numero(reteIca);
+        t.ReteFuente = monto(reteFuente);
+        t.ReteIca = monto(reteIca);
         // A supplier read from the register carries no rate: the amount typed then stands.
-        if (RegimenComun(proveedor.regimen) && proveedor.ReteFuentePorcentaje != 0
-            && Centavos(t.Bases) >= Centavos(BaseMinimaRetencion))
-            t.ReteFuente = RedondearPar(t.Bases * proveedor.ReteFuentePorcentaje);
+        if (RegimenComun(proveedor.regimen) && proveedor.ReteFuentePorcentaje != 0 && t.Bases >= BaseMinimaRetencion)
+            t.ReteFuente = Dinero::DeValor(t.Bases.Valor() * proveedor.ReteFuentePorcentaje, 0, Dinero::Redondeo::MitadPar);
     }
     t.Neto = t.Bruto - t.ReteFuente - t.ReteIca;
     if (proveedor.Sangre != 0)
-        t.Etiqueta = QStringLiteral("CREE ") + TextoNumero(proveedor.Sangre * 100) + QStringLiteral("%\n") + Monto((1 - proveedor.Sangre) * t.Neto);
+        t.Etiqueta = QStringLiteral("CREE ") + TextoNumero(proveedor.Sangre * 100) + QStringLiteral("%\n")
+                   + Monto(t.Neto.Por(1 - proveedor.Sangre, Dinero::Redondeo::MitadArriba));
     else
         t.Etiqueta = Monto(t.Neto);
     return t;

@@ -38,7 +38,8 @@ QString conSignoMenos(QString t)
 
 struct LineaNumerica {
     LineaFacturaCompra linea;
-    double cantidad, base, total;
+    double cantidad;
+    Dinero base, total;
 };
 
 } // namespace grabacion_factura_compra
@@ -74,12 +75,13 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
         return rechazar(QStringLiteral("La factura %1 no tiene líneas: agregue lo comprado. La compra no se grabó.").arg(numero));
     QVector<g::LineaNumerica> lineas;
     for (const LineaFacturaCompra& l : usadas) {
-        const auto c = NumeroDeTexto(l.Cantidad), b = NumeroDeTexto(l.Base), t = NumeroDeTexto(l.Total);
+        const auto c = NumeroDeTexto(l.Cantidad);
+        const auto b = FacturaCompra::MontoLinea(l.Base), t = FacturaCompra::MontoLinea(l.Total);
         if (!c || !b || !t || *c <= 0)
             return rechazar(QStringLiteral("La línea %1 no tiene una cantidad, una base y un total válidos: la compra no se grabó.")
                                 .arg(g::nombreLinea(l)));
         // A discount line (negative base) carries its share of a rate's tax, negative too.
-        if (FacturaCompra::Centavos(*b) >= 0 && FacturaCompra::Centavos(*t) < FacturaCompra::Centavos(*b))
+        if (!b->EsNegativo() && *t < *b)
             return rechazar(QStringLiteral("La línea %1 tiene un total (%2) menor que su base (%3): el impuesto no puede ser negativo. "
                                            "La compra no se grabó.")
                                 .arg(g::nombreLinea(l), l.Total.trimmed(), l.Base.trimmed()));
@@ -97,7 +99,7 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
                 return rechazar(QStringLiteral("La retención \"%1\" (\"%2\"): %3 La compra no se grabó.").arg(caja, t, l.falta));
         }
     }
-    const double ica = totales.ReteIca, fuente = totales.ReteFuente;
+    const Dinero ica = totales.ReteIca, fuente = totales.ReteFuente;
     const bool credito = f.Especie == QStringLiteral("Crédito");
     const QString cuentaRetencion = FacturaCompra::CuentaRetencion(f.Proveedor.ReteFuentePorcentaje);
 
@@ -113,11 +115,11 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
             DAO_ComanCyG salidas;
             salidas.EliminarFacturaProveedor(numero, proveedor.idTercero);
             cuentas.EliminarCompra(numero, proveedor.idTercero);
-            double total = 0;
-            const auto registrar = [&](const QString& codigo, const QString& nombre, double base, double valor, double cantidad,
+            Dinero total;
+            const auto registrar = [&](const QString& codigo, const QString& nombre, Dinero base, Dinero valor, double cantidad,
                                        const QString& impuesto, const QString& medida, const QString& cuenta) {
                 const int resultado = salidas.RegistrarCompraGasto(proveedor, codigo.trimmed().isEmpty() ? QStringLiteral("0") : codigo, nombre,
-                                                                   base, valor, cantidad, f.Especie, proveedor.Nombre, numero,
+                                                                   base.Valor(), valor.Valor(), cantidad, f.Especie, proveedor.Nombre, numero,
                                                                    impuesto.trimmed().isEmpty() ? QStringLiteral("0") : impuesto, medida, cuenta);
                 if (resultado != 0)
                     throw g::Rechazo{QStringLiteral("La línea \"%1\" fue rechazada (%2): la compra no se grabó.")
@@ -127,12 +129,12 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
             };
             for (const g::LineaNumerica& l : lineas)
                 registrar(l.linea.Codigo, l.linea.Nombre, l.base, l.total, l.cantidad, l.linea.Impuesto, l.linea.Medida, l.linea.CodigoC);
-            if (FacturaCompra::Centavos(ica) > 0)
+            if (ica > Dinero())
                 registrar(QStringLiteral("0"), QStringLiteral("Retencion ICA"), ica, -ica, 1, QStringLiteral("0"), QString(), cuentaRetencion);
-            if (FacturaCompra::Centavos(fuente) > 0)
+            if (fuente > Dinero())
                 registrar(QStringLiteral("0"), QStringLiteral("Retencion Fuente"), fuente, -fuente, 1, QStringLiteral("0"), QString(),
                           cuentaRetencion);
-            if (credito && !cuentas.RegistrarCredito(proveedor.idTercero, UsuarioActual().Nombre(), total, QStringLiteral("Compras y Gastos"),
+            if (credito && !cuentas.RegistrarCredito(proveedor.idTercero, UsuarioActual().Nombre(), total.Valor(), QStringLiteral("Compras y Gastos"),
                                                      QStringLiteral("ND"), numero, 0, QString()))
                 throw g::Rechazo{QStringLiteral("La cuenta por pagar de la factura %1 no se registró: la compra no se grabó.").arg(numero)};
             return total;
@@ -149,7 +151,7 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
 
 void GrabacionFacturaCompra::OfrecerRecibo(const FacturaCompraGrabar& f, const ResultadoGrabacionCompra& r)
 {
-    if (!r.Grabada || FacturaCompra::Centavos(r.Total) == 0 || !ImprimirNotificacionesCompras)
+    if (!r.Grabada || r.Total.EsCero() || !ImprimirNotificacionesCompras)
         return;
     if (MsgPregunta(QStringLiteral("Registro de compra correcto\nDesea imprimir un recibo de compra"), NombreEstablecimiento))
         ReciboCompra(f.Numero.trimmed(), f.Proveedor.idTercero, false);
@@ -164,11 +166,11 @@ FacturaCompraCargada GrabacionFacturaCompra::Cargar(const QString& numero, int p
             continue;
         c.Encontrada = true;
         if (nombre.compare(QLatin1String("RETENCION FUENTE"), Qt::CaseInsensitive) == 0) {
-            c.ReteFuente = e.Valor;
+            c.ReteFuente = Dinero::DeValor(e.Valor, 2, Dinero::Redondeo::MitadPar);
             continue;
         }
         if (nombre.compare(QLatin1String("RETENCION ICA"), Qt::CaseInsensitive) == 0) {
-            c.ReteIca = e.Valor;
+            c.ReteIca = Dinero::DeValor(e.Valor, 2, Dinero::Redondeo::MitadPar);
             continue;
         }
         LineaFacturaCompra l;

@@ -21,15 +21,15 @@ struct FacturaCompraGrabar {
 struct ResultadoGrabacionCompra {
     bool Grabada = false;
     QString Mensaje;      // why it was not saved (already shown to the person)
-    double Total = 0;     // the invoice's total after both withholdings
+    Dinero Total;         // the invoice's total after both withholdings
 };
 
 // An invoice saved earlier in the open day, back in the grid's form.
 struct FacturaCompraCargada {
     bool Encontrada = false;
     QVector<LineaFacturaCompra> Lineas;
-    double ReteFuente = 0;
-    double ReteIca = 0;
+    Dinero ReteFuente;
+    Dinero ReteIca;
 };
 
 // The purchase receipt of an invoice of the open day; the report printer registers it.

@@ -46,9 +46,11 @@ std::optional<double> numero(const ValorJson& v)
 
 } // namespace servicio_cuentas
 
-double ServicioCuentas::Saldo(const QString& documento)
+Dinero ServicioCuentas::Saldo(const QString& documento)
 {
-    return NumeroDeTexto(servicio_cuentas::llamar(QStringLiteral("getSaldo"), documento)).value_or(0);
+    // The balance as the service keeps it, to the centavo.
+    const std::optional<double> n = NumeroDeTexto(servicio_cuentas::llamar(QStringLiteral("getSaldo"), documento));
+    return n ? Dinero::DeValor(*n, 2, Dinero::Redondeo::MitadPar) : Dinero();
 }
 
 RegistroTercero ServicioCuentas::Tercero(const QString& documento)
@@ -84,10 +86,10 @@ RegistroTercero ServicioCuentas::Tercero(const QString& documento)
     return t;
 }
 
-bool ServicioCuentas::Debito(const QString& documento, double valor)
+bool ServicioCuentas::Debito(const QString& documento, Dinero valor)
 {
     const QString r = servicio_cuentas::llamar(QStringLiteral("setConsumo"), documento,
-                                               {{QStringLiteral("valor"), WebService::TextoNumero(valor)},
+                                               {{QStringLiteral("valor"), WebService::TextoNumero(valor.Valor())},
                                                 {QStringLiteral("concepto"), QStringLiteral("Consumo ") + NombreSucursal}})
                           .trimmed();
     if (r.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)

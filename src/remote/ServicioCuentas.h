@@ -1,5 +1,6 @@
 #pragma once
 #include "parties/RegistroTercero.h"
+#include "data/Dinero.h"
 
 #include <QString>
 
@@ -7,11 +8,11 @@
 // the acceso file. A service that does not answer gives 0, an empty record (the person told
 // "Error en la conexion con el servidor local") and false.
 namespace ServicioCuentas {
-double Saldo(const QString& documento);
+Dinero Saldo(const QString& documento);
 // Name, document and available balance (Cupo: minus the remote balance) of a holder.
 RegistroTercero Tercero(const QString& documento);
 // Charges the amount to the holder's remote account as a consumption of this branch.
-bool Debito(const QString& documento, double valor);
+bool Debito(const QString& documento, Dinero valor);
 }
 
 // Puts the calls in the parties' slot (CuentasCentrales); called once, from the program's list

@@ -1,4 +1,5 @@
 #include "reservations/DAO_Reservas.h"
+#include "data/Dinero.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
 #include "data/NumeroEntrada.h"
@@ -28,7 +29,7 @@ clsReserva leer(const Recordset& rs)
     r.FechaReserva = fecha(rs.Field(QStringLiteral("FechaReserva")));
     r.Hora = rs.Texto(QStringLiteral("Hora"));
     r.Personas = qint16(rs.Entero(QStringLiteral("Personas")));
-    r.Abono = rs.Doble(QStringLiteral("Abono"));
+    r.Abono = Dinero::DeCampo(rs.Field(QStringLiteral("Abono")));
     r.Detalles = rs.Texto(QStringLiteral("Detalles"));
     r.Mesa = rs.Texto(QStringLiteral("Mesa"));
     r.estado = rs.Texto(QStringLiteral("Estado"));
@@ -45,15 +46,20 @@ std::pair<QString, QString> mes(int m, int a)
 
 } // namespace dao_reservas
 
-QString DAO_Reservas::EtiquetaMedios(double efectivo, double tarjeta, double consignacion)
+QString DAO_Reservas::EtiquetaMedios(double efectivoTecleado, double tarjetaTecleada, double consignacionTecleada)
 {
-    if (!(efectivo + tarjeta + consignacion > 0))
+    return EtiquetaMedios(AbonoTecleado(efectivoTecleado), AbonoTecleado(tarjetaTecleada), AbonoTecleado(consignacionTecleada));
+}
+
+QString DAO_Reservas::EtiquetaMedios(Dinero efectivo, Dinero tarjeta, Dinero consignacion)
+{
+    if (!(efectivo + tarjeta + consignacion > Dinero()))
         return {};
-    if (efectivo + tarjeta == 0)
+    if ((efectivo + tarjeta).EsCero())
         return QStringLiteral("Consignacion");
-    if (efectivo + consignacion == 0)
+    if ((efectivo + consignacion).EsCero())
         return QStringLiteral("Tarjeta");
-    if (tarjeta + consignacion == 0)
+    if ((tarjeta + consignacion).EsCero())
         return QStringLiteral("Efectivo");
     return QStringLiteral("Mixto");
 }
@@ -149,7 +155,7 @@ void DAO_Reservas::repartirAbonos(std::vector<clsReserva>& reservas)
     // One reading of the ledger for the whole list: the sum of each means of each reservation.
     QHash<QString, clsReserva*> porNumero;
     for (clsReserva& r : reservas)
-        if (r.Abono > 0)
+        if (r.Abono > Dinero())
             porNumero.insert(QString::number(r.idCodigo), &r);
     const QStringList numeros = porNumero.keys();
     constexpr int Tanda = 200;
@@ -169,7 +175,7 @@ void DAO_Reservas::repartirAbonos(std::vector<clsReserva>& reservas)
             if (!r)
                 continue;
             const QString medio = rs.Texto(QStringLiteral("IdProducto"));
-            const double v = std::abs(rs.Doble(QStringLiteral("Val")));
+            const Dinero v = Dinero::DeCampo(rs.Field(QStringLiteral("Val"))).Abs();
             if (medio.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0)
                 r->AbonoEfectivo += v;
             else if (medio.compare(QLatin1String("Tarjeta"), Qt::CaseInsensitive) == 0)

@@ -22,7 +22,11 @@ public:
 
     // The means of a deposit from its three parts: "Consignacion", "Tarjeta", "Efectivo" when
     // only that part holds money, "Mixto" when several do; "" when none does.
+    static QString EtiquetaMedios(Dinero efectivo, Dinero tarjeta, Dinero consignacion);
+    // The same for the amounts as typed.
     static QString EtiquetaMedios(double efectivo, double tarjeta, double consignacion);
+    // A deposit as typed, kept to the centavo as the ledger keeps it.
+    static Dinero AbonoTecleado(double valor) { return Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar); }
 
     // The fields of a reservation the person types, checked in the order the screen shows
     // them; the first one that fails is told (titled "Datos de Registro") and given back.

@@ -94,11 +94,11 @@ bool DAO_Reservas::escritorioReservas(const QString& accion)
 
 void DAO_Reservas::abonar(int idReserva, const QDate& fechaReserva, double efectivo, double tarjeta, double consignacion)
 {
-    const std::array<double, 3> montos{efectivo, tarjeta, consignacion};
+    const std::array<Dinero, 3> montos{AbonoTecleado(efectivo), AbonoTecleado(tarjeta), AbonoTecleado(consignacion)};
     for (size_t i = 0; i < montos.size(); ++i) {
-        if (!(montos[i] > 0))
+        if (!(montos[i] > Dinero()))
             continue;
-        if (!DAO_CxPg().RegistrarCredito(DAO_CxPg::CuentaReservas, UsuarioActual().Nombre(), montos[i],
+        if (!DAO_CxPg().RegistrarCredito(DAO_CxPg::CuentaReservas, UsuarioActual().Nombre(), montos[i].Valor(),
                                          QStringLiteral("Abono Reserva ") + dao_reservas_abonos::fechaCorta(fechaReserva),
                                          dao_reservas_abonos::Medios[i], QString::number(idReserva), 0, {}))
             throw ErrorBD(-1, QStringLiteral("El abono de la reserva %1 no se pudo registrar").arg(idReserva));
@@ -110,8 +110,8 @@ int DAO_Reservas::RegistrarReserva(const RegistroTercero& cliente, const QDate& 
 {
     if (!dao_reservas_abonos::datosAceptables(cliente, fechaReserva, hora, personas, mesa, efectivo, tarjeta, consignacion))
         return 0;
-    const double abono = efectivo + tarjeta + consignacion;
-    if (abono > 0 && !escritorioReservas(QStringLiteral("registró")))
+    const Dinero abono = AbonoTecleado(efectivo) + AbonoTecleado(tarjeta) + AbonoTecleado(consignacion);
+    if (abono > Dinero() && !escritorioReservas(QStringLiteral("registró")))
         return 0;
     return EnTransaccion(*ConnAdmin, [&] {
         // The number is the key the insert gets: two terminals never share one.
@@ -119,8 +119,8 @@ int DAO_Reservas::RegistrarReserva(const RegistroTercero& cliente, const QDate& 
             QStringLiteral("INSERT INTO RESERVAS (Fecha, Nombre, Telefono, FechaReserva, Hora, Personas, Mesa, Abono, Detalles, Especie, "
                            "Estado, IdTercero, IdFactura) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Pendiente', ?, 0)"),
             {FechaTrabajo().toString(Qt::ISODate), cliente.Nombre.trimmed(), cliente.Telefono1, fechaReserva.toString(Qt::ISODate),
-             dao_reservas_abonos::horaReserva(hora), personas, mesa.trimmed(), abono, detalles,
-             abono > 0 ? EtiquetaMedios(efectivo, tarjeta, consignacion) : QStringLiteral("Ninguno"), cliente.idTercero}));
+             dao_reservas_abonos::horaReserva(hora), personas, mesa.trimmed(), abono.Campo(), detalles,
+             abono > Dinero() ? EtiquetaMedios(efectivo, tarjeta, consignacion) : QStringLiteral("Ninguno"), cliente.idTercero}));
         abonar(n, fechaReserva, efectivo, tarjeta, consignacion);
         return n;
     });
@@ -142,8 +142,9 @@ bool DAO_Reservas::ModificarReserva(int idReserva, const RegistroTercero& client
     using namespace dao_reservas_abonos;
     if (!datosAceptables(cliente, fechaReserva, hora, personas, mesa, efectivo, tarjeta, consignacion))
         return false;
-    const double nuevo = efectivo + tarjeta + consignacion;
-    if (nuevo > 0 && !escritorioReservas(QStringLiteral("modificó")))
+    const std::array<Dinero, 3> tecleados{AbonoTecleado(efectivo), AbonoTecleado(tarjeta), AbonoTecleado(consignacion)};
+    const Dinero nuevo = tecleados[0] + tecleados[1] + tecleados[2];
+    if (nuevo > Dinero() && !escritorioReservas(QStringLiteral("modificó")))
         return false;
     return EnTransaccion(*ConnAdmin, [&] {
         // Claims the row first, so that no other terminal fulfils it meanwhile.
@@ -151,7 +152,7 @@ bool DAO_Reservas::ModificarReserva(int idReserva, const RegistroTercero& client
                                {idReserva}) == 0)
             return negarCambio(idReserva);
         Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM RESERVAS WHERE IdCodigo = ?"), {idReserva});
-        const double abonoAntes = rs.Doble(QStringLiteral("Abono"));
+        const Dinero abonoAntes = Dinero::DeCampo(rs.Field(QStringLiteral("Abono")));
         const QString especieAntes = rs.Texto(QStringLiteral("Especie"));
         const QString usuario = UsuarioActual().Nombre();
         const QString concepto = QStringLiteral("Cambio Reserva - ")
@@ -159,12 +160,12 @@ bool DAO_Reservas::ModificarReserva(int idReserva, const RegistroTercero& client
         // The audit log numbers its own row; the reservation's number goes in idgenerado.
         ConnAdmin->comando(QStringLiteral("INSERT INTO CORRECCIONES (idgenerado, NombreProducto, Cantidad, Valor, Hora, Mesero, Responsable, "
                                           "Especie, Estado, Concepto, HoraCorrec, Fecha) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {idReserva, rs.Texto(QStringLiteral("Nombre")) + QStringLiteral(" - ") + QString::number(idReserva), abonoAntes,
+                           {idReserva, rs.Texto(QStringLiteral("Nombre")) + QStringLiteral(" - ") + QString::number(idReserva), abonoAntes.Campo(),
                             HoraCompleta(rs.Texto(QStringLiteral("Hora"))), usuario, usuario, especieAntes, concepto, concepto, Ahora(),
                             FechaTrabajoTexto()});
 
-        std::array<double, 3> partes{efectivo, tarjeta, consignacion};
-        double abono = abonoAntes + nuevo;
+        std::array<Dinero, 3> partes = tecleados;
+        Dinero abono = abonoAntes + nuevo;
         if (!agregar) {
             // What earlier days booked stays; the working date's deposit is replaced.
             const Parametros p = entradas(idReserva) << FechaTrabajoTexto();
@@ -176,7 +177,7 @@ bool DAO_Reservas::ModificarReserva(int idReserva, const RegistroTercero& client
                 const size_t i = medio.compare(Medios[0], Qt::CaseInsensitive) == 0 ? 0
                     : medio.compare(Medios[1], Qt::CaseInsensitive) == 0             ? 1
                                                                                       : 2;
-                partes[i] += std::abs(previas.Doble(QStringLiteral("Val")));
+                partes[i] += Dinero::DeCampo(previas.Field(QStringLiteral("Val"))).Abs();
             }
             borrar(QStringLiteral("CXPG"), FiltroEntradas + QStringLiteral(" AND Fecha = ?"), p, CodigoCxPg);
             borrar(QStringLiteral("COMANCYG"),
@@ -188,18 +189,18 @@ bool DAO_Reservas::ModificarReserva(int idReserva, const RegistroTercero& client
             abono = partes[0] + partes[1] + partes[2];
         }
         QString especie = especieAntes;
-        if (nuevo > 0) {
+        if (nuevo > Dinero()) {
             const QString etiqueta = EtiquetaMedios(partes[0], partes[1], partes[2]);
             especie = !agregar || etiqueta == especieAntes || especieAntes.isEmpty() || especieAntes == QLatin1String("Ninguno")
                 ? etiqueta
                 : QStringLiteral("Mixto");
         }
-        if (!(abono > 0))
+        if (!(abono > Dinero()))
             especie = QStringLiteral("Ninguno");
         ConnAdmin->comando(QStringLiteral("UPDATE RESERVAS SET Nombre = ?, Telefono = ?, FechaReserva = ?, Hora = ?, Personas = ?, Mesa = ?, "
                                           "Detalles = ?, Abono = ?, Especie = ?, IdTercero = ? WHERE IdCodigo = ?"),
                            {cliente.Nombre.trimmed(), cliente.Telefono1, fechaReserva.toString(Qt::ISODate), horaReserva(hora), personas,
-                            mesa.trimmed(), detalles, abono, especie,
+                            mesa.trimmed(), detalles, abono.Campo(), especie,
                             cliente.idTercero > 0 ? qlonglong(cliente.idTercero) : rs.Entero(QStringLiteral("IdTercero")), idReserva});
         abonar(idReserva, fechaReserva, efectivo, tarjeta, consignacion);
         return true;

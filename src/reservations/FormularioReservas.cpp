@@ -78,9 +78,9 @@ QString FormularioReservas::TituloConsulta(const QDate& fecha)
     return QStringLiteral("Fecha Consulta ") + fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QString FormularioReservas::Monto(double valor)
+QString FormularioReservas::Monto(Dinero valor)
 {
-    return FormatoMoneda(valor);
+    return FormatoMoneda(valor.Valor());
 }
 
 void FormularioReservas::Limpiar()
@@ -119,7 +119,7 @@ ResultadoGuardar FormularioReservas::guardar(PanelReserva& panel, bool agregar, 
             IdReservaActual = n;
     });
     // A deposit is taken off the bill with the means "Reservas": say so while there is none.
-    if (r.Guardada && c + t + b >= 1)
+    if (r.Guardada && DAO_Reservas::AbonoTecleado(c) + DAO_Reservas::AbonoTecleado(t) + DAO_Reservas::AbonoTecleado(b) >= Dinero::DePesos(1))
         if (const QString aviso = MediosPagoRequeridos::AvisoReservas(); !aviso.isEmpty())
             MsgInformacion(QStringLiteral("El abono quedó registrado.\n\n") + aviso, NombreEstablecimiento);
     if (r.Guardada && nueva && MsgPregunta(QStringLiteral("Desea Imprimir el Tiquete de Reserva"), NombreEstablecimiento))
@@ -150,8 +150,9 @@ bool FormularioReservas::CumplirReserva(const PanelReserva& panel)
         return false;
     // A deposit is consumed by the bill it pays, not by hand: the one recorded counts even
     // when the boxes were emptied.
-    const double abono = MontoAbono(panel.Efectivo) + MontoAbono(panel.Tarjeta) + MontoAbono(panel.Consignacion);
-    if (std::trunc(std::max(abono, Reserva.idCodigo == IdReservaActual ? Reserva.Abono : 0.0)) >= 1) {
+    const Dinero abono = DAO_Reservas::AbonoTecleado(MontoAbono(panel.Efectivo)) + DAO_Reservas::AbonoTecleado(MontoAbono(panel.Tarjeta))
+        + DAO_Reservas::AbonoTecleado(MontoAbono(panel.Consignacion));
+    if (std::max(abono, Reserva.idCodigo == IdReservaActual ? Reserva.Abono : Dinero()) >= Dinero::DePesos(1)) {
         MsgInformacion(QStringLiteral("No puede cumplir una reserva con abono hasta que el cliente la haga efectiva"),
                        QStringLiteral("Cumplimieno de Reservas"));
         return false;
@@ -168,7 +169,7 @@ bool FormularioReservas::CerrarPendiente(const FilaReserva& fila)
 {
     if (fila.Id < 1)
         return false;
-    if (fila.Abono != 0) {
+    if (!fila.Abono.EsCero()) {
         MsgInformacion(QStringLiteral("No se puede cerrar una reserva con abono, debe cambiarle la fecha"), NombreEstablecimiento);
         return false;
     }
@@ -195,9 +196,9 @@ PanelReserva FormularioReservas::PanelDeReserva() const
     p.Personas = QString::number(Reserva.Personas);
     p.Mesa = Reserva.Mesa;
     p.Detalles = Reserva.Detalles;
-    p.Efectivo = TextoNumero(Reserva.AbonoEfectivo);
-    p.Tarjeta = TextoNumero(Reserva.AbonoTarjeta);
-    p.Consignacion = TextoNumero(Reserva.AbonoConsignacion);
+    p.Efectivo = TextoNumero(Reserva.AbonoEfectivo.Valor());
+    p.Tarjeta = TextoNumero(Reserva.AbonoTarjeta.Valor());
+    p.Consignacion = TextoNumero(Reserva.AbonoConsignacion.Valor());
     return p;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/Recordset.h"
+#include "data/Dinero.h"
 #include "parties/RegistroTercero.h"
 #include "reservations/DAO_Reservas.h"
 #include "reservations/clsReserva.h"
@@ -30,7 +31,7 @@ struct FilaReserva {
     int Id = 0;
     QString Fecha;          // the day reserved, dd/MM/yyyy
     QString Cliente;
-    double Abono = 0;
+    Dinero Abono;
     QString AbonoTexto;     // as money, with decimals under decimal billing
     QString Especie;
     QString Detalles;
@@ -64,7 +65,7 @@ public:
     // "Fecha Consulta " and the day.
     static QString TituloConsulta(const QDate& fecha);
     // An amount of the panels and lists: grouped, with 2 decimals under decimal billing.
-    static QString Monto(double valor);
+    static QString Monto(Dinero valor);
 
     // Forgets the reservation shown and the customer.
     void Limpiar();

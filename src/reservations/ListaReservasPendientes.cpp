@@ -10,7 +10,7 @@ void ListaReservasPendientes::CargarTabla(const QString& fecha)
         FilaListaReserva f;
         f.Id = int(rs.Entero(QStringLiteral("idcodigo")));
         f.Nombre = rs.Texto(QStringLiteral("Nombre"));
-        f.Abono = rs.Doble(QStringLiteral("Abono"));
+        f.Abono = Dinero::DeCampo(rs.Field(QStringLiteral("Abono")));
         f.Pago = rs.Texto(QStringLiteral("Pago"));
         f.Detalles = rs.Texto(QStringLiteral("Detalles"));
         f.Mesa = rs.Texto(QStringLiteral("Mesa"));

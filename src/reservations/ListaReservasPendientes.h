@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QString>
 #include <vector>
 
@@ -6,7 +8,7 @@
 struct FilaListaReserva {
     int Id = 0;
     QString Nombre;
-    double Abono = 0;       // the deposit, with its decimals
+    Dinero Abono;           // the deposit, with its decimals
     QString Pago;           // the deposit as money
     QString Detalles;
     QString Mesa;
@@ -27,13 +29,13 @@ public:
     void Seleccionar(int fila);
     int IdReserva() const { return m_idReserva; }
     // The deposit of the reservation picked since the list was last shown; 0 when none.
-    double valor() const { return m_valor; }
+    Dinero valor() const { return m_valor; }
     // Each time the list is laid out or shown nothing is picked yet.
-    void ReiniciarValor() { m_valor = 0; }
+    void ReiniciarValor() { m_valor = {}; }
 
 private:
     std::vector<FilaListaReserva> m_filas;
     QString m_titulo = QStringLiteral("Lista reservas pendiente hoy");
     int m_idReserva = 0;
-    double m_valor = 0;
+    Dinero m_valor;
 };

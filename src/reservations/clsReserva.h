@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QDate>
 #include <QString>
 
@@ -12,7 +14,7 @@ struct clsReserva {
     QDate FechaReserva;          // day reserved
     QString Hora;                // time reserved, "HH:mm"
     qint16 Personas = 0;
-    double Abono = 0;            // whole deposit
+    Dinero Abono;                // whole deposit
     QString Detalles;
     QString Mesa;
     QString estado;              // "Pendiente", "Cumplida"
@@ -20,7 +22,7 @@ struct clsReserva {
     QString HoraReg;
     QDate FechaReg;
     // The deposit by means, as the ledger holds it (0 while Abono is 0).
-    double AbonoEfectivo = 0;
-    double AbonoTarjeta = 0;
-    double AbonoConsignacion = 0;
+    Dinero AbonoEfectivo;
+    Dinero AbonoTarjeta;
+    Dinero AbonoConsignacion;
 };

@@ -348,7 +348,7 @@ TEST_P(PruebaLibros, DiasAlAzarCuadran)
                 if (!facturasCredito.isEmpty()) {
                     const auto [f, p] = facturasCredito[entre(0, int(facturasCredito.size()) - 1)];
                     const RegistroTercero t = DAO_Terceros().CargarTercero(p);
-                    const double debe = -DAO_CxPg().getValorFactura(f, p);
+                    const double debe = -DAO_CxPg().getValorFactura(f, p).Valor();
                     const QString especie = entre(0, 1) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
                     if (debe > 1000 && entre(0, 1))
                         DAO_CxPg().abonarCuentaProveedor(f, especie, t, std::floor(debe / 2));

@@ -123,6 +123,14 @@ TEST_P(Egresos, ACountOfAnItemAndItsBalanceSince)
     ASSERT_EQ(c.RecordCount(), 1);
     EXPECT_EQ(c.Doble(QStringLiteral("Cantidad")), 24);
     EXPECT_EQ(c.Doble(QStringLiteral("SubTotal")), 1000);
+    // A cost finer than a centavo: the count's value is kept to the centavo (7 × 0,3333 = 2,3331).
+    RegistroConcepto fino = item;
+    fino.Costo = 0.3333;
+    inv.RegistrarConteoConcepto(fino, 7);
+    c = Conn().Query(QStringLiteral("SELECT Costo, SubTotal FROM RVENT WHERE Concepto = 'Registro Inventario'"));
+    EXPECT_DOUBLE_EQ(c.Doble(QStringLiteral("Costo")), 2.33);
+    EXPECT_DOUBLE_EQ(c.Doble(QStringLiteral("SubTotal")), 2.33);
+    inv.RegistrarConteoConcepto(item, 2);
     EXPECT_TRUE(inv.esFechaRegistro(Dia(-1).toString(Qt::ISODate), r.Nombre));
 
     // The balance: the count, then the ledger's rows of the item after it, counts aside.

@@ -340,10 +340,10 @@ TEST_P(RemisionesDocumento, ARegistrationWritesItsLinesOneLedgerEntryAndTakesIts
         // A stale sender's number in the hidden box does not reach a remission's entry.
         d.NumeroRemision = c.clase == C::Remision ? QStringLiteral("55") : QStringLiteral("77");
         ASSERT_EQ(d.Lineas.size(), 4);
-        EXPECT_EQ(d.Lineas[0].Costo, 300);         // unit cost × quantity
+        EXPECT_EQ(d.Lineas[0].Costo, Dinero::DePesos(300));         // unit cost × quantity
         EXPECT_EQ(d.Lineas[2].Medida, QStringLiteral("Unidad"));
         d.PonerCosto(1, QStringLiteral("600"));     // the cost cell typed over
-        EXPECT_DOUBLE_EQ(d.Total(), 300 + 600 + 60);
+        EXPECT_EQ(d.Total(), Dinero::DePesos(300 + 600 + 60));
 
         persona.respuestas = {true};    // print it
         ASSERT_TRUE(d.Registrar().ok()) << persona.Ultimo().toStdString();
@@ -394,6 +394,32 @@ TEST_P(RemisionesDocumento, ARegistrationWritesItsLinesOneLedgerEntryAndTakesIts
         EXPECT_EQ(impresion->pedidos[0].lineas, 3);
         EXPECT_FALSE(impresion->pedidos[0].libro);
     }
+}
+
+TEST_P(RemisionesDocumento, ALineOfAFineUnitCostIsMoneyToTheCentavoAndTheEntryIsTheirSum)
+{
+    const int id = Tercero(QStringLiteral("800200"), QStringLiteral("SUR"), QStringLiteral("0500100002"));
+    Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = '0' WHERE Nombre = ?"), {remision});
+    // A cost per gram: three lines whose exact products carry fractions of a centavo.
+    Conn().comando(QStringLiteral("UPDATE INSUMOS SET Costo = 12.3456 WHERE Codigo = '15110001'"));
+    Conn().comando(QStringLiteral("UPDATE INSUMOS SET Costo = 0.3333 WHERE Codigo = '15110002'"));
+    DocumentoRemision d = Documento(DocumentoRemision::Clase::Remision, id, QStringLiteral("0500100002"),
+                                    {{QStringLiteral("15110001"), QStringLiteral("3")}, {QStringLiteral("15110002"), QStringLiteral("7")}});
+    ASSERT_EQ(d.Lineas.size(), 3);
+    EXPECT_EQ(d.Lineas[0].Costo, Dinero::DeCentavos(3704));   // 37,0368
+    EXPECT_EQ(d.Lineas[1].Costo, Dinero::DeCentavos(233));    // 2,3331
+    EXPECT_EQ(d.Total(), Dinero::DeCentavos(3704 + 233));
+    persona.respuestas = {false};
+    ASSERT_TRUE(d.Registrar().ok()) << persona.Ultimo().toStdString();
+    Dinero lineas;
+    for (Recordset rs = Conn().Query(QStringLiteral("SELECT COSTO FROM movinvhoy")); !rs.Eof(); rs.MoveNext()) {
+        const double costo = rs.Doble(QStringLiteral("COSTO"));
+        EXPECT_DOUBLE_EQ(costo, Dinero::DeCampo(costo).Valor());
+        lineas += Dinero::DeCampo(costo).Abs();
+    }
+    EXPECT_EQ(lineas, Dinero::DeCentavos(3704 + 233));
+    const double entrada = Conn().Query(QStringLiteral("SELECT Valor FROM CXPG")).Doble(QStringLiteral("Valor"));
+    EXPECT_DOUBLE_EQ(std::abs(entrada), 39.37);
 }
 
 TEST_P(RemisionesDocumento, PrintsWhereTheSettingSays)

@@ -25,7 +25,7 @@ TEST_P(Abonos, ASupplierInvoiceIsPaidInInstalmentsToZero)
 
     ASSERT_TRUE(a.RegistrarAbono(QStringLiteral("400.000"), QStringLiteral("Efectivo")));
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proceso completo"));
-    EXPECT_DOUBLE_EQ(cxpg.getValorFactura(QStringLiteral("F-88"), acme), -600000);
+    EXPECT_DOUBLE_EQ(cxpg.getValorFactura(QStringLiteral("F-88"), acme).Valor(), -600000);
     EXPECT_EQ(estado(compra), QStringLiteral("Pendiente"));
     // Each instalment with its outflow row, both queued for the server.
     EXPECT_EQ(encolados(11), 1);

@@ -23,11 +23,11 @@ protected:
 TEST_P(ConsultasCuenta, BalancesCountOpenEntriesOnly)
 {
     const int ana = tercero(QStringLiteral("Ana"), QStringLiteral("1"));
-    EXPECT_EQ(cxpg.getSaldoTercero(ana), 0);
+    EXPECT_EQ(cxpg.getSaldoTercero(ana).Valor(), 0);
     entrada(ana, 30000, QStringLiteral("Consumo Factura N° 1"), QStringLiteral("1"));
     entrada(ana, -12000.5, QStringLiteral("Abono"), QStringLiteral("0"));
     entrada(ana, 99999, QStringLiteral("Consumo Factura N° 2"), QStringLiteral("2"), QStringLiteral("2024-03-01"), QStringLiteral("Cancelado"));
-    EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(ana), 17999.5);
+    EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(ana).Valor(), 17999.5);
 }
 
 TEST_P(ConsultasCuenta, AStatementRunsUpToItsDate)
@@ -118,8 +118,8 @@ TEST_P(ConsultasCuenta, PrepaidAccountAndItsStatement)
     ASSERT_TRUE(cxpg.RegistrarDebito(DAO_CxPg::CuentaPrepago, QStringLiteral("LUIS"), 12000, QStringLiteral("01 - 55"), QStringLiteral("ND"),
                                      QStringLiteral("7"), 0, {}));
     ASSERT_TRUE(cxpg.RegistrarCredito(ana, QStringLiteral("LUIS"), 999, QStringLiteral("01 - 56"), QStringLiteral("Efectivo"), QStringLiteral("1"), 0, {}));
-    EXPECT_DOUBLE_EQ(cxpg.getSaldoPrePago(QStringLiteral("01"), QStringLiteral("55")), -38000);
-    EXPECT_EQ(cxpg.getSaldoPrePago(QStringLiteral("02"), QStringLiteral("55")), 0);
+    EXPECT_DOUBLE_EQ(cxpg.getSaldoPrePago(QStringLiteral("01"), QStringLiteral("55")).Valor(), -38000);
+    EXPECT_EQ(cxpg.getSaldoPrePago(QStringLiteral("02"), QStringLiteral("55")).Valor(), 0);
     EXPECT_EQ(filas(cxpg.getCuentaPrePago(QStringLiteral("01"), QStringLiteral("55"))),
               (QStringList{QStringLiteral("$50.000,00|ABONO Efectivo|2024-03-09"), QStringLiteral("-$12.000,00|CONSUMO FACTURA N° 7|2024-03-09")}));
 }

@@ -68,7 +68,7 @@ TEST_F(CuentasRemotasServicio, AHoldersDataAndBalance)
                   {ServidorPrueba::Http("500 Internal Server Error", "<fault/>"), 0}};
     for (const auto& s : saldos) {
         servir([&](const QByteArray&) { return s.respuesta; });
-        EXPECT_DOUBLE_EQ(cxpg.getSaldoRemoto(QStringLiteral("9")), s.saldo);
+        EXPECT_DOUBLE_EQ(cxpg.getSaldoRemoto(QStringLiteral("9")).Valor(), s.saldo);
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(CuentasRemotasServicio, AChargeIsAConsumptionOfThisBranch)
     } casos[] = {{"true", true}, {"1", true}, {"false", false}, {"0", false}, {"quizas", false}};
     for (const auto& c : casos) {
         servir([&](const QByteArray&) { return respuestaCxPg("setConsumo", c.respuesta); });
-        EXPECT_EQ(cxpg.setDebitoRemoto(QStringLiteral("A<1>&"), 2000.5), c.cargado) << c.respuesta;
+        EXPECT_EQ(cxpg.setDebitoRemoto(QStringLiteral("A<1>&"), Dinero::DeCentavos(200050)), c.cargado) << c.respuesta;
     }
     const QByteArray p = servidor.Peticiones().first();
     EXPECT_TRUE(p.contains("SOAPAction: urn:cxpg#setConsumo\r\n"));
@@ -104,7 +104,7 @@ TEST_F(CuentasRemotasServicio, ADeadOrSlowServiceIsTold)
     UrlServicioWeb = QStringLiteral("http://127.0.0.1:1/colegio");
     EXPECT_TRUE(fallo().startsWith(QStringLiteral("Error en la conexion con el servidor local: "))) << fallo().toStdString();
     EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.mostrados.join(u'|').toStdString();
-    EXPECT_FALSE(cxpg.setDebitoRemoto(QStringLiteral("9"), 100));
+    EXPECT_FALSE(cxpg.setDebitoRemoto(QStringLiteral("9"), Dinero::DePesos(100)));
 
     // It takes the request and never answers.
     persona.mostrados.clear();
@@ -201,7 +201,7 @@ TEST_P(MovimientosRemotos, TwoTerminalsOnOneInboxBookEachRowOnce)
     ConnAdmin = propia;
     EXPECT_FALSE(cxpg.aplicarMovimiento(id, aqui.Texto(QStringLiteral("Campo1")), aqui.Texto(QStringLiteral("Campo2")), QString()));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG")), 1);
-    EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(alumno), 3500);
+    EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(alumno).Valor(), 3500);
 }
 
 INSTANCIAR_MOTORES(MovimientosRemotos);

@@ -155,7 +155,7 @@ TEST_P(AbonosProveedor, InstalmentsToZeroSettleTheInvoice)
     ImprimirNotificacionesCxPg = true;
     const qlonglong compra = entrada(acme.idTercero, -100000, QStringLiteral("Compras y Gastos"), QStringLiteral("F-100"), QStringLiteral("2024-03-01"));
     ASSERT_TRUE(abonar(30000)) << persona.Ultimo().toStdString();
-    EXPECT_DOUBLE_EQ(cxpg.getValorFactura(QStringLiteral("F-100"), acme.idTercero), -70000);
+    EXPECT_DOUBLE_EQ(cxpg.getValorFactura(QStringLiteral("F-100"), acme.idTercero).Valor(), -70000);
     EXPECT_EQ(estado(compra), QStringLiteral("Pendiente"));
     Recordset abono = entradas(QStringLiteral("Concepto = 'Abono compra '"));
     ASSERT_EQ(abono.RecordCount(), 1);
@@ -214,6 +214,14 @@ TEST_P(AbonosProveedor, CentsAddUpToZeroAtTheBillingDecimals)
     entrada(acme.idTercero, -1000.40, QStringLiteral("Compras y Gastos"), QStringLiteral("F-8"));
     ASSERT_TRUE(abonar(1000, QStringLiteral("F-8")));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE IdFactura = 'F-8' AND Estado = 'Cancelado'")), 2);
+    // Centavos typed with the decimals off are not booked past the peso the balance was checked at.
+    entrada(acme.idTercero, -600000, QStringLiteral("Compras y Gastos"), QStringLiteral("F-9"));
+    ASSERT_TRUE(abonar(600000.40, QStringLiteral("F-9"))) << persona.Ultimo().toStdString();
+    Recordset abono = entradas(QStringLiteral("IdFactura = 'F-9' AND Concepto = 'Abono compra '"));
+    ASSERT_EQ(abono.RecordCount(), 1);
+    EXPECT_EQ(Dinero::DeCampo(abono.Field(QStringLiteral("Valor"))), Dinero::DePesos(600000));
+    EXPECT_EQ(Dinero::DeCampo(Conn().Query(QStringLiteral("SELECT SUM(Valor) AS s FROM COMANCYG WHERE IdFactura = 'F-9'")).Field(QStringLiteral("s"))),
+              -Dinero::DePesos(600000));
 }
 
 TEST_P(AbonosProveedor, NoReceiptWhileTheSettingIsOff)

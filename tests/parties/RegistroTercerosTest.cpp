@@ -358,7 +358,7 @@ TEST_P(RegistroTerceros, ListsOfCustomersAndSuppliers)
 TEST_P(RegistroTerceros, ACustomersFiguresAndTheirReset)
 {
     const int id = tercero(QStringLiteral("Cliente Fiel"), QStringLiteral("10"));
-    EXPECT_EQ(terceros.getTotalFacturadoCliente(id), 0);
+    EXPECT_EQ(terceros.getTotalFacturadoCliente(id).Valor(), 0);
     EXPECT_EQ(terceros.getTotalVisitasCliente(id), 0);
     EXPECT_EQ(terceros.getConsumoClienteRs(id).RecordCount(), 0);
 
@@ -368,7 +368,7 @@ TEST_P(RegistroTerceros, ACustomersFiguresAndTheirReset)
     venta(true, id, QStringLiteral("JUGO"), 1, 5000, 12);
     venta(true, id, QStringLiteral("TORTA"), 1, 8000, 9, QStringLiteral("X"));   // reset before
     venta(false, id + 1, QStringLiteral("SOPA"), 1, 10000, 32);                  // someone else
-    EXPECT_DOUBLE_EQ(terceros.getTotalFacturadoCliente(id), 50000);
+    EXPECT_DOUBLE_EQ(terceros.getTotalFacturadoCliente(id).Valor(), 50000);
     EXPECT_EQ(terceros.getTotalVisitasCliente(id), 2);
     // One row per product and source, even when both give the same figures.
     QStringList consumo;
@@ -379,7 +379,7 @@ TEST_P(RegistroTerceros, ACustomersFiguresAndTheirReset)
 
     terceros.setReiniciarConsumoCliente(id);
     terceros.setReiniciarConsumoCliente(id);
-    EXPECT_DOUBLE_EQ(terceros.getTotalFacturadoCliente(id), 25000);
+    EXPECT_DOUBLE_EQ(terceros.getTotalFacturadoCliente(id).Valor(), 25000);
     EXPECT_EQ(terceros.getTotalVisitasCliente(id), 1);
     EXPECT_EQ(terceros.getConsumoClienteRs(id).RecordCount(), 2);
 }

@@ -115,15 +115,15 @@ TEST_F(ModeloFacturaCompra, AnotherRegimeHasNoWithholdingsAndCreeShowsItsShare)
     RegimenEstablecimiento = QStringLiteral("Simplificado");
     TotalesFacturaCompra t = FacturaCompra::CalcularTotales(lineas, proveedor("Comun", 0.025), QStringLiteral("5000"), QStringLiteral("3000"));
     EXPECT_FALSE(t.ConRetenciones);
-    EXPECT_DOUBLE_EQ(t.ReteFuente, 0);
-    EXPECT_DOUBLE_EQ(t.ReteIca, 0);
-    EXPECT_DOUBLE_EQ(t.Neto, 900000);
+    EXPECT_DOUBLE_EQ(t.ReteFuente.Valor(), 0);
+    EXPECT_DOUBLE_EQ(t.ReteIca.Valor(), 0);
+    EXPECT_DOUBLE_EQ(t.Neto.Valor(), 900000);
     RegimenEstablecimiento = QStringLiteral("COMUN");
     t = FacturaCompra::CalcularTotales(lineas, proveedor("Simplificado", 0, 0.04), QString(), QStringLiteral("30000"));
     EXPECT_TRUE(t.ConRetenciones);
-    EXPECT_DOUBLE_EQ(t.Neto, 870000);
+    EXPECT_DOUBLE_EQ(t.Neto.Valor(), 870000);
     EXPECT_TRUE(t.Etiqueta.startsWith(QStringLiteral("CREE 4%\n"))) << t.Etiqueta.toStdString();
-    EXPECT_TRUE(t.Etiqueta.endsWith(FacturaCompra::Monto(0.96 * 870000))) << t.Etiqueta.toStdString();
+    EXPECT_TRUE(t.Etiqueta.endsWith(FacturaCompra::Monto(Dinero::DePesos(870000).Por(0.96)))) << t.Etiqueta.toStdString();
 }
 
 TEST_F(ModeloFacturaCompra, EditorStepsThroughALine)

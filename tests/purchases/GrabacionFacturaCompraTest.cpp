@@ -67,8 +67,8 @@ TEST_P(GrabacionCompra, ACreditInvoiceSavedReloadedEditedAndSavedAgain)
     FacturaCompraCargada c = GrabacionFacturaCompra::Cargar(f.Numero, p.idTercero);
     ASSERT_TRUE(c.Encontrada);
     ASSERT_EQ(c.Lineas.size(), 2);
-    EXPECT_DOUBLE_EQ(c.ReteFuente, 25000);
-    EXPECT_DOUBLE_EQ(c.ReteIca, 30000);
+    EXPECT_DOUBLE_EQ(c.ReteFuente.Valor(), 25000);
+    EXPECT_DOUBLE_EQ(c.ReteIca.Valor(), 30000);
     const LineaFacturaCompra& pechuga = c.Lineas[c.Lineas[0].Nombre == QStringLiteral("PECHUGA") ? 0 : 1];
     EXPECT_EQ(pechuga.Impuesto, QStringLiteral("IVA 19%"));
     EXPECT_TRUE(pechuga.Tasa);
@@ -84,7 +84,7 @@ TEST_P(GrabacionCompra, ACreditInvoiceSavedReloadedEditedAndSavedAgain)
     const LineaFacturaCompra queda = c.Lineas[c.Lineas[0].Nombre == QStringLiteral("ARROZ") ? 0 : 1];
     f.Lineas = {queda};
     f.ReteIca.clear();
-    f.ReteFuente = TextoNumero(c.ReteFuente);
+    f.ReteFuente = TextoNumero(c.ReteFuente.Valor());
     r = GrabacionFacturaCompra::Grabar(f);
     ASSERT_TRUE(r.Grabada) << r.Mensaje.toStdString();
     EXPECT_EQ(filas(QStringLiteral("IdFactura = 'FV-1020'")), 2);

@@ -89,8 +89,8 @@ TEST_P(CambiosReservas, ReplacingTheDepositReplacesOnlyTheWorkingDatesRows)
     Recordset r = reserva(n);
     EXPECT_DOUBLE_EQ(r.Doble(QStringLiteral("Abono")), 55000);
     EXPECT_EQ(r.Texto(QStringLiteral("Especie")), QStringLiteral("Efectivo"));
-    EXPECT_DOUBLE_EQ(dao.CargarReserva(n).AbonoEfectivo, 55000);
-    EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(DAO_CxPg::CuentaReservas), -55000);
+    EXPECT_DOUBLE_EQ(dao.CargarReserva(n).AbonoEfectivo.Valor(), 55000);
+    EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(DAO_CxPg::CuentaReservas).Valor(), -55000);
     // Replaced by nothing on a reservation registered today: no deposit, no means.
     const int m = registrar(0, 8000);
     ASSERT_TRUE(cambiar(m, false, 0));
@@ -127,7 +127,7 @@ TEST_P(CambiosReservas, FulfilmentConsumesTheDepositEachEntryWithItsMeans)
     EXPECT_EQ(cierre.Texto(QStringLiteral("IdFactura")), QString::number(n));
     EXPECT_EQ(cierre.Texto(QStringLiteral("Detalle")), QStringLiteral("0"));
     EXPECT_EQ(filas("COMUNICACIONES") - cola, 4);   // three entries and the closing row
-    EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(DAO_CxPg::CuentaReservas), 0);
+    EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(DAO_CxPg::CuentaReservas).Valor(), 0);
 }
 
 TEST_P(CambiosReservas, OnlyAPendingReservationChanges)

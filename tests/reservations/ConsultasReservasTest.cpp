@@ -74,15 +74,15 @@ TEST_P(ConsultasReservas, OneDepositSplitEverywhere)
     hoyEs(QDate(2024, 3, 1));
     const ColeccionOrdenada<clsReserva> delDia = dao.RegistroDia(FechaTrabajoTexto());
     for (const clsReserva& r : {dao.CargarReserva(mixta), vencidas.Item(QString::number(mixta)), delDia.Item(QString::number(mixta))}) {
-        EXPECT_DOUBLE_EQ(r.Abono, 150);
-        EXPECT_DOUBLE_EQ(r.AbonoEfectivo, 150);
-        EXPECT_DOUBLE_EQ(r.AbonoTarjeta + r.AbonoConsignacion, 0);
+        EXPECT_DOUBLE_EQ((r.Abono).Valor(), 150);
+        EXPECT_DOUBLE_EQ((r.AbonoEfectivo).Valor(), 150);
+        EXPECT_DOUBLE_EQ((r.AbonoTarjeta + r.AbonoConsignacion).Valor(), 0);
     }
     for (const clsReserva& r : {dao.CargarReserva(consignada), vencidas.Item(QString::number(consignada)),
                                 delDia.Item(QString::number(consignada))}) {
         EXPECT_EQ(r.especie, QStringLiteral("Consignacion"));
-        EXPECT_DOUBLE_EQ(r.AbonoConsignacion, 70000);
-        EXPECT_DOUBLE_EQ(r.AbonoEfectivo + r.AbonoTarjeta, 0);
+        EXPECT_DOUBLE_EQ((r.AbonoConsignacion).Valor(), 70000);
+        EXPECT_DOUBLE_EQ((r.AbonoEfectivo + r.AbonoTarjeta).Valor(), 0);
     }
     const clsReserva r = dao.CargarReserva(mixta);
     EXPECT_EQ(r.Nombre, QStringLiteral("Juliana Peña"));

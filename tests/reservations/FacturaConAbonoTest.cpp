@@ -28,8 +28,8 @@ protected:
         lista.CargarTabla(FechaTrabajoTexto());
         lista.Seleccionar(0);
         EXPECT_EQ(lista.IdReserva(), idReserva);
-        EXPECT_DOUBLE_EQ(lista.valor(), 28000);
-        RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Reservas"), lista.valor())});
+        EXPECT_DOUBLE_EQ(lista.valor().Valor(), 28000);
+        RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Reservas"), lista.valor().Valor())});
         f.IdReserva = lista.IdReserva();
         return f;
     }

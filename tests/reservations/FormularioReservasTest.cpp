@@ -208,8 +208,8 @@ TEST_P(FormularioReservasPrueba, TheOverdueListClosesOnlyThoseWithoutDeposit)
     hoyEs(QDate(2024, 3, 9));
     const std::vector<FilaReserva> vencidas = f.Pendientes();
     ASSERT_EQ(vencidas.size(), 2u);
-    const FilaReserva& conAbono = vencidas[0].Abono > 0 ? vencidas[0] : vencidas[1];
-    const FilaReserva& sinAbono = vencidas[0].Abono > 0 ? vencidas[1] : vencidas[0];
+    const FilaReserva& conAbono = vencidas[0].Abono > Dinero() ? vencidas[0] : vencidas[1];
+    const FilaReserva& sinAbono = vencidas[0].Abono > Dinero() ? vencidas[1] : vencidas[0];
     EXPECT_EQ(conAbono.AbonoTexto, QStringLiteral("10.000"));
     EXPECT_EQ(conAbono.Fecha, QStringLiteral("20/03/2024"));
     EXPECT_TRUE(conAbono.Pendiente);

@@ -70,7 +70,7 @@ TEST_P(RegistroReservas, EachMeansOfTheDepositIsBookedInTheLedgerAndTheDaysOutfl
     }
     EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.Ultimo().toStdString();
     // The ledger holds every deposit of the desk.
-    EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(DAO_CxPg::CuentaReservas), -(100 + 80 + 100 + 100 + 60.5));
+    EXPECT_DOUBLE_EQ(cxpg.getSaldoTercero(DAO_CxPg::CuentaReservas).Valor(), -(100 + 80 + 100 + 100 + 60.5));
 }
 
 TEST_P(RegistroReservas, BadInputIsToldAndNothingIsSaved)

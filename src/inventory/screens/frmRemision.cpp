@@ -349,7 +349,7 @@ void frmRemision::mostrarLineas()
 {
     using namespace frm_remision;
     const bool creacion = documento.estado == DocumentoRemision::Estado::Creacion;
-    LabelTotal->setText(creacion ? QStringLiteral("Total: ") + FormatoMoneda(documento.Total()) : QString());
+    LabelTotal->setText(creacion ? QStringLiteral("Total: ") + FormatoMoneda(documento.Total().Valor()) : QString());
     const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
     TablaRemisiones->setRowCount(int(documento.Lineas.size()));
     for (int f = 0; f < documento.Lineas.size(); ++f) {
@@ -359,7 +359,7 @@ void frmRemision::mostrarLineas()
         TablaRemisiones->setItem(f, Cantidad, celda(l.Cantidad, derecha));
         TablaRemisiones->setItem(f, Medida, celda(l.Medida));
         if (creacion) {
-            TablaRemisiones->setItem(f, Costo, celda(l.Codigo.isEmpty() ? QString() : FormatoMoneda(l.Costo), derecha));
+            TablaRemisiones->setItem(f, Costo, celda(l.Codigo.isEmpty() ? QString() : FormatoMoneda(l.Costo.Valor()), derecha));
             TablaRemisiones->setItem(f, Eliminar, celda(l.Vacia() ? QString() : QStringLiteral("✖"), Qt::AlignCenter));
             TablaRemisiones->setItem(f, CostoBase, celda(TextoNumero(l.CostoBase)));
         } else {
@@ -513,7 +513,7 @@ void frmRemision::TablaRemisiones_Click(int fila, int columna)
     if ((columna == Cantidad || columna == Costo) && !l.Codigo.isEmpty()) {
         m_columnaEditada = columna;
         TextCantidad->setPlaceholderText((columna == Costo ? QStringLiteral("Costo de ") : QStringLiteral("Cantidad de ")) + l.Nombre);
-        TextCantidad->setText(columna == Costo ? TextoNumero(l.Costo) : l.Cantidad);
+        TextCantidad->setText(columna == Costo ? TextoNumero(l.Costo.Valor()) : l.Cantidad);
         TextCantidad->setFocus();
         TextCantidad->selectAll();
         return;

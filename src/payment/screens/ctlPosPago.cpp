@@ -237,7 +237,7 @@ ctlPosPago::ctlPosPago(QWidget* parent) : ControlPago(parent)
     ListaReservas = new ControlListaReservas(this);
     ListaReservas->hide();
     connect(ListaReservas, &ControlListaReservas::SeleccionReserva, this, [this] {
-        m_sesion->SeleccionReserva(ListaReservas->IdReserva(), Dinero::DeValor(ListaReservas->valor()));
+        m_sesion->SeleccionReserva(ListaReservas->IdReserva(), ListaReservas->valor().Redondeado());
         Mostrar();
     });
     connect(ListaReservas, &ControlListaReservas::CerrarLista, this, [this] {

@@ -132,7 +132,7 @@ DialogCyG::DialogCyG(QWidget* parent) : QWidget(parent)
         t->setTipo(1);
         t->setMinimumHeight(44);
         // The box has no size of its own: without a width a row squeezes it to nothing.
-        t->setMinimumWidth(t->Entrada()->fontMetrics().horizontalAdvance(FacturaCompra::Monto(99999999)) + 24);
+        t->setMinimumWidth(t->Entrada()->fontMetrics().horizontalAdvance(FacturaCompra::Monto(Dinero::DePesos(99999999))) + 24);
     }
     LabelReteFuente = new QLabel(QStringLiteral("Ret. Fuente"));
     LabelReteICA = new QLabel(QStringLiteral("Ret. ICA"));
@@ -142,7 +142,7 @@ DialogCyG::DialogCyG(QWidget* parent) : QWidget(parent)
     total.setBold(true);
     LabelTotal->setFont(total);
     LabelTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabelTotal->setMinimumWidth(QFontMetrics(total).horizontalAdvance(FacturaCompra::Monto(99999999)));
+    LabelTotal->setMinimumWidth(QFontMetrics(total).horizontalAdvance(FacturaCompra::Monto(Dinero::DePesos(99999999))));
     LabelMedidaHistorico = new QLabel(QStringLiteral("Medida de la Tabla"));
     m_tituloTotal = new QLabel(QStringLiteral("Total cuenta"));
     m_totales = new QGridLayout;
@@ -448,10 +448,10 @@ void DialogCyG::AbrirFactura()
             }
             TablaFactura->insertRow(TablaFactura->rowCount());
             CalcularTotalesFactura();
-            if (c.ReteFuente != 0)
-                txtReteFuente->setText(TextoNumero(c.ReteFuente));
-            if (c.ReteIca != 0)
-                txtReteICA->setText(TextoNumero(c.ReteIca));
+            if (!c.ReteFuente.EsCero())
+                txtReteFuente->setText(TextoNumero(c.ReteFuente.Valor()));
+            if (!c.ReteIca.EsCero())
+                txtReteICA->setText(TextoNumero(c.ReteIca.Valor()));
         }
     }
     irA(TablaFactura->rowCount() - 1, EditorFacturaCompra::NombreInsumo);
@@ -642,7 +642,7 @@ void DialogCyG::cargarTablaImpuestos(const TotalesFacturaCompra& t)
         TablaImpuestos->insertRow(r);
         TablaImpuestos->setItem(r, 0, new QTableWidgetItem(QStringLiteral("Total ") + i.Descripcion));
         for (const auto& [c, v] : {std::pair{1, i.Base}, std::pair{2, i.Impuesto}}) {
-            auto* item = new QTableWidgetItem(FormatoDecimales(v, dec));
+            auto* item = new QTableWidgetItem(FormatoDecimales(v.Valor(), dec));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             TablaImpuestos->setItem(r, c, item);
         }
@@ -654,8 +654,8 @@ void DialogCyG::CalcularTotalesFactura()
 {
     const TotalesFacturaCompra t = FacturaCompra::CalcularTotales(Lineas(), m_proveedor, txtReteFuente->Text(), txtReteICA->Text());
     cargarTablaImpuestos(t);
-    txtReteFuente->setText(TextoNumero(t.ReteFuente));
-    txtReteICA->setText(TextoNumero(t.ReteIca));
+    txtReteFuente->setText(TextoNumero(t.ReteFuente.Valor()));
+    txtReteICA->setText(TextoNumero(t.ReteIca.Valor()));
     for (QWidget* w : std::initializer_list<QWidget*>{txtReteFuente, txtReteICA, LabelReteFuente, LabelReteICA, TablaImpuestos})
         w->setVisible(t.ConRetenciones);
     LabelTotal->setText(t.Etiqueta);

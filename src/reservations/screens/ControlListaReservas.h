@@ -23,7 +23,7 @@ public:
     void CargarTabla(const QString& fecha);
     // The deposit of the reservation last touched since the list was shown (0 when none, or
     // when it holds no deposit), with its decimals.
-    double valor() const { return m_lista.valor(); }
+    Dinero valor() const { return m_lista.valor(); }
     // The number of the reservation last touched; 0 before any.
     int IdReserva() const { return m_lista.IdReserva(); }
     // A touch on a row of the list (0 the first reservation).

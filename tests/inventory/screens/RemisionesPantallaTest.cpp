@@ -103,11 +103,11 @@ TEST_P(RemisionesPantalla, ARemissionIsTypedLineByLineAndRegistered)
     EXPECT_EQ(celda(p->TablaRemisiones, 0, 1), QStringLiteral("HARINA DE TRIGO"));
     EXPECT_EQ(celda(p->TablaRemisiones, 1, 2), QStringLiteral("2,5"));
     EXPECT_EQ(celda(p->TablaRemisiones, 2, 3), QStringLiteral("Libra"));
-    EXPECT_DOUBLE_EQ(p->documento.Lineas[1].Costo, 45000);
+    EXPECT_DOUBLE_EQ(p->documento.Lineas[1].Costo.Valor(), 45000);
     // The cost cell typed over, then the third line deleted.
     p->TablaRemisiones_Click(0, 4);
     Teclear(p->TextCantidad, QStringLiteral("8000"));
-    EXPECT_DOUBLE_EQ(p->documento.Lineas[0].Costo, 8000);
+    EXPECT_DOUBLE_EQ(p->documento.Lineas[0].Costo.Valor(), 8000);
     if (GetParam() == Motor::SQLite)
         GuardarCaptura(p.get(), QStringLiteral("inventory"), QStringLiteral("remision_creacion"));
     p->TablaRemisiones_Click(2, 5);

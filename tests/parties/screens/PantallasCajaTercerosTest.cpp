@@ -216,7 +216,7 @@ TEST_P(PantallasCaja, ASupplierInvoiceTakesItsInstalmentsOnTheScreen)
     d.RegistrarAbono();
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proceso completo"));
     EXPECT_TRUE(d.FrmPago->isHidden());
-    EXPECT_DOUBLE_EQ(cxpg.getValorFactura(QStringLiteral("F-7"), acme), -600000);
+    EXPECT_DOUBLE_EQ(cxpg.getValorFactura(QStringLiteral("F-7"), acme).Valor(), -600000);
     // The same invoice stays chosen: the next instalment settles it.
     d.IniciarPago();
     d.txtAbono->setText(QStringLiteral("600000"));

@@ -99,7 +99,7 @@ TEST_P(PantallasCompras, ACreditInvoiceThroughTheWindow)
     EXPECT_EQ(w.TablaImpuestos->item(0, 0)->text(), QStringLiteral("Total IVA 19%"));
     // the withholding typed: the total shown is at once what will be stored
     w.txtReteICA->Entrada()->setText(QStringLiteral("5000"));
-    EXPECT_EQ(w.LabelTotal->text(), FacturaCompra::Monto(714000 + 50000 - 5000));
+    EXPECT_EQ(w.LabelTotal->text(), FacturaCompra::Monto(Dinero::DePesos(714000 + 50000 - 5000)));
     GuardarCaptura(&w, QStringLiteral("purchases"), QStringLiteral("factura_lineas"));
 
     emit w.CmdGrabarSeguir->Click();

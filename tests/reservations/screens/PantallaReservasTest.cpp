@@ -191,17 +191,17 @@ TEST_P(PantallaReservas, TheListOverThePaymentMeans)
 
     c.TocarFila(0);
     EXPECT_EQ(elegida.count(), 1);
-    EXPECT_DOUBLE_EQ(c.valor(), 0);
+    EXPECT_DOUBLE_EQ(c.valor().Valor(), 0);
     c.TocarFila(1);
     EXPECT_EQ(c.IdReserva(), paraHoy);
-    EXPECT_DOUBLE_EQ(c.valor(), 50000);
+    EXPECT_DOUBLE_EQ(c.valor().Valor(), 50000);
     // A touch outside the rows keeps the pick and still reports.
     c.TocarFila(7);
     EXPECT_EQ(elegida.count(), 3);
     EXPECT_EQ(c.IdReserva(), paraHoy);
     // Laid out again, nothing is picked.
     c.resize(700, 420);
-    EXPECT_DOUBLE_EQ(c.valor(), 0);
+    EXPECT_DOUBLE_EQ(c.valor().Valor(), 0);
     EXPECT_EQ(c.cndCerrar->x() + c.cndCerrar->width(), 700);
     QTest::mouseClick(c.cndCerrar, Qt::LeftButton);
     EXPECT_EQ(cerrar.count(), 1);
@@ -212,7 +212,7 @@ TEST_P(PantallaReservas, TheListOverThePaymentMeans)
     Conn().comando(QStringLiteral("UPDATE RESERVAS SET Abono = 50000.5 WHERE IdCodigo = ?"), {paraHoy});
     c.CargarTabla(FechaTrabajoTexto());
     c.TocarFila(1);
-    EXPECT_DOUBLE_EQ(c.valor(), 50000.5);
+    EXPECT_DOUBLE_EQ(c.valor().Valor(), 50000.5);
     // A day without pending reservations.
     c.CargarTabla(QStringLiteral("2024-03-10"));
     EXPECT_EQ(c.Tabla->rowCount(), 0);
