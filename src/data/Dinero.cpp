@@ -195,7 +195,12 @@ double Dinero::RedondearCifra(double x, int decimales, Redondeo r)
 
 Dinero Dinero::RedondeoValores(double monto)
 {
-    if (!RedondearValores)
+    return RedondeoValores(monto, RedondearValores);
+}
+
+Dinero Dinero::RedondeoValores(double monto, bool aCincuenta)
+{
+    if (!aCincuenta)
         return DeValor(monto, 0, Redondeo::MitadPar);
     // The hundreds, and 50 more when the rest reaches 50; below zero only the hundreds.
     const Dinero pesos = DeValor(monto, 0, Redondeo::Truncar);

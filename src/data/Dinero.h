@@ -40,6 +40,8 @@ public:
     // A billed amount as "Redondear Valores" says: on, down to a multiple of 50 pesos (below
     // zero, to the hundred toward zero); off, to the peso, a half to the even neighbour.
     static Dinero RedondeoValores(double monto);
+    // The same with the choice given: a discount goes down to 50 pesos whatever the setting.
+    static Dinero RedondeoValores(double monto, bool aCincuenta);
     // A figure that is not money (a quantity, a rate, a unit price kept to 4 decimals, a column on
     // paper) at the given decimals, rounded as asked. Halves are judged on the decimal value the
     // double stands for, as DeValor does; never "-0". Not finite: as it is.

@@ -152,6 +152,9 @@ TEST_F(DineroTest, BilledValuesGoToFiftyPesosOrToThePeso)
     for (const Caso& c : casos) {
         RedondearValores = c.redondear;
         EXPECT_EQ(Dinero::RedondeoValores(c.monto), Dinero::DePesos(c.pesos)) << c.monto << (c.redondear ? " a 50" : " al peso");
+        // Asked for by name, the rule holds whatever the setting says.
+        RedondearValores = !c.redondear;
+        EXPECT_EQ(Dinero::RedondeoValores(c.monto, c.redondear), Dinero::DePesos(c.pesos)) << c.monto;
     }
 }
 
