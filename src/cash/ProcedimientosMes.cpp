@@ -62,16 +62,16 @@ void ProcedimientosMes::ContabilizarNotasCxPg()
         if (diario.Eof())
             return;
         // Whole pesos, each running sum rounded as the audit always summed them.
-        qlonglong debitos = 0, creditos = 0;
+        Dinero debitos, creditos;
         for (; !diario.Eof(); diario.MoveNext()) {
-            debitos = EnteroPar(double(debitos) + diario.Doble(QStringLiteral("Debito")));
-            creditos = EnteroPar(double(creditos) + diario.Doble(QStringLiteral("Credito")));
+            debitos = Dinero::DeValor(debitos.Valor() + diario.Doble(QStringLiteral("Debito")), 0, Dinero::Redondeo::MitadPar);
+            creditos = Dinero::DeValor(creditos.Valor() + diario.Doble(QStringLiteral("Credito")), 0, Dinero::Redondeo::MitadPar);
         }
         const QString usuario = UsuarioActual().Nombre();
         ConnAdmin->comando(QStringLiteral(
             "INSERT INTO CORRECCIONES (Fecha, NombreProducto, Cantidad, Valor, Hora, Mesero, Responsable, Especie, Concepto) "
             "VALUES (?, 'Diferencia en Saldos al Cierre', 1, ?, ?, ?, ?, 'Contabilidad', 'Auditoria')"),
-                           {FechaTrabajo(), double(debitos - creditos), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), usuario,
+                           {FechaTrabajo(), (debitos - creditos).Valor(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), usuario,
                             usuario});
     });
 }
@@ -179,7 +179,8 @@ void ProcedimientosMes::ConsolidarRVMesHistorico()
             const QString mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
             struct Suma {
                 QString nombre;
-                qlonglong cantidad = 0, valor = 0;
+                qlonglong cantidad = 0;
+                Dinero valor;
             };
             // The rows of each product of the month, in the order the products first appear.
             const auto sumar = [&](const QString& concepto) {
@@ -191,10 +192,10 @@ void ProcedimientosMes::ConsolidarRVMesHistorico()
                     auto it = indice.constFind(n);
                     if (it == indice.constEnd()) {
                         it = indice.insert(n, int(sumas.size()));
-                        sumas.push_back({n});
+                        sumas.push_back({n, 0, Dinero()});
                     }
-                    sumas[*it].cantidad = EnteroPar(double(sumas[*it].cantidad) + rs.Doble(QStringLiteral("Cantidad")));
-                    sumas[*it].valor = EnteroPar(double(sumas[*it].valor) + rs.Doble(QStringLiteral("Valor")));
+                    sumas[*it].cantidad = qlonglong(Dinero::RedondearCifra(double(sumas[*it].cantidad) + rs.Doble(QStringLiteral("Cantidad"))));
+                    sumas[*it].valor = Dinero::DeValor(sumas[*it].valor.Valor() + rs.Doble(QStringLiteral("Valor")), 0, Dinero::Redondeo::MitadPar);
                 }
                 ConnAdmin->comando(QStringLiteral(
                     "UPDATE CONGEN SET ok = ? WHERE Concepto = ? AND substr(Fecha, 6, 2) = ? AND (ok IS NULL OR ok <> ?)"),
@@ -208,9 +209,9 @@ void ProcedimientosMes::ConsolidarRVMesHistorico()
             for (int i = 0; i < std::max(ventas.size(), compras.size()); ++i) {
                 if (i < ventas.size())
                     ConnAdmin->comando(insertar, {QStringLiteral("Ventas"), ventas[i].nombre, double(ventas[i].cantidad),
-                                                  double(ventas[i].valor), mes});
+                                                  ventas[i].valor.Valor(), mes});
                 if (i < compras.size())
-                    ConnAdmin->comando(insertar, {ComprasMes, compras[i].nombre, double(compras[i].cantidad), double(compras[i].valor), mes});
+                    ConnAdmin->comando(insertar, {ComprasMes, compras[i].nombre, double(compras[i].cantidad), compras[i].valor.Valor(), mes});
             }
         }
     });

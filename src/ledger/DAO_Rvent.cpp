@@ -156,7 +156,7 @@ void DAO_Rvent::setDescuentosAreaCategoria()
                 g->base += rs.Doble(QStringLiteral("NETO"));
             }
     }
-    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, RedondearPar(x.valor, 3), x.base}; };
+    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, Dinero::RedondearCifra(x.valor, 3), x.base}; };
     dao_rvent::insertar(areas, QStringLiteral("Descuento por Area"), QStringLiteral("Cantidad, Valor, SubTotal"), 67, valores);
     dao_rvent::insertar(grupos, QStringLiteral("Descuento por Categoria"), QStringLiteral("Cantidad, Valor, SubTotal"), 68, valores);
 }
@@ -179,7 +179,7 @@ void DAO_Rvent::setImpuestosAreaCategoria()
             if (g) {
                 g->lineas += double(n);
                 g->valor += rs.Doble(QStringLiteral("IMP"));
-                g->base += double(n * EnteroPar(rs.Doble(QStringLiteral("BImp"))));
+                g->base += double(n) * Dinero::DeValor(rs.Doble(QStringLiteral("BImp")), 0, Dinero::Redondeo::MitadPar).Valor();
             }
     }
     const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, x.valor, x.base}; };

@@ -1,6 +1,7 @@
 // Open-day figures, report queries, staff and floor queries.
 #include "orders/DAO_Comandas.h"
 #include "data/DAO_XX0100.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
 #include "data/VariablesEntorno.h"
@@ -65,13 +66,6 @@ QString ventana(const QString& desde, const QString& hasta, Parametros& p)
 {
     p << desde << hasta;
     return desde <= hasta ? QStringLiteral("(C.Hora >= ? AND C.Hora <= ?)") : QStringLiteral("(C.Hora >= ? OR C.Hora <= ?)");
-}
-
-// A discount rounded down to a multiple of 50.
-double redondeoDescuento(double d)
-{
-    const double r = 100 * std::trunc(d / 100);
-    return d - r >= 50 ? r + 50 : r;
 }
 
 QString horaCompleta(const QString& h)
@@ -486,7 +480,7 @@ double DAO_Comandas::getDescuentoHoraFeliz(const QString& idmesa)
         "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND C.Valor <> 0 AND ") + w, p);
     if (rs.Eof())
         return 0;
-    return redondeoDescuento(rs.Doble(QStringLiteral("TOTAL")) * HoraFelizDescuento / 100);
+    return Dinero::RedondeoValores(rs.Doble(QStringLiteral("TOTAL")) * HoraFelizDescuento / 100, true).Valor();
 }
 
 double DAO_Comandas::getDescuentoConvenio(const QString& idmesa, const QString& DtoConvenio)
@@ -503,7 +497,7 @@ double DAO_Comandas::getDescuentoConvenio(const QString& idmesa, const QString& 
         "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND C.Valor <> 0 AND X.Nombre = ? AND ") + w, p);
     if (rs.Eof())
         return 0;
-    return redondeoDescuento(rs.Doble(QStringLiteral("TOTAL")) * porcentaje / 100);
+    return Dinero::RedondeoValores(rs.Doble(QStringLiteral("TOTAL")) * porcentaje / 100, true).Valor();
 }
 
 QVector<RegistroEstadoMesa> DAO_Comandas::getEstadoPendientes()

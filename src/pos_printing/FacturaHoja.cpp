@@ -1,4 +1,5 @@
 #include "pos_printing/FacturaHoja.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "pos_printing/DisenoPos.h"
@@ -265,11 +266,11 @@ QString Fuente()
 
 QString Monto(double x)
 {
-    const double r = RedondearArriba(x, 0);
-    if (r == 0)
+    const Dinero r = Dinero::DeValor(x, 0, Dinero::Redondeo::MitadArriba);
+    if (r.EsCero())
         return QStringLiteral("-");
-    const QString t = FormatoDecimales(std::abs(r), 0);
-    return r < 0 ? QLatin1Char('(') + t + QLatin1Char(')') : t;
+    const QString t = r.Abs().Texto(0);
+    return r.EsNegativo() ? QLatin1Char('(') + t + QLatin1Char(')') : t;
 }
 
 HojaPos Componer(const RegistroFactura& f, qlonglong numero, bool reversada, Papel papel)

@@ -59,9 +59,9 @@ QVector<int> EditorFacturaCompra::Anchos(bool comun, int anchoGrilla)
     return a;
 }
 
-int EditorFacturaCompra::TipoEditor(int columna)
+bool EditorFacturaCompra::ConDecimales(int columna)
 {
-    return columna == Cantidad || FacturacionDecimales ? 3 : 1;
+    return columna == Cantidad || Dinero::Decimales() > 0;
 }
 
 QStringList EditorFacturaCompra::ListaImpuestos(const QVector<TipoImpuesto>& tipos)

@@ -17,9 +17,9 @@ QStringList Titulos();
 // Widths in twips; under another regime than "Comun" the tax columns are hidden. Column 0 takes
 // what the others leave of the grid's width.
 QVector<int> Anchos(bool comun, int anchoGrilla);
-// The kind of the number editor on a column: 3 (decimals) on the quantity and with decimal
-// billing, else 1 (whole amounts).
-int TipoEditor(int columna);
+// Whether the number editor on a column takes decimals: on the quantity always, on an amount
+// when the currency has them.
+bool ConDecimales(int columna);
 
 // A tax row of the settings: its description and its Vr ("0" a fixed value, else the rate).
 struct TipoImpuesto {

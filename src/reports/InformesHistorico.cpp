@@ -1,4 +1,5 @@
 #include "reports/InformesHistorico.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "ledger/Dao_ConGen.h"
@@ -62,14 +63,15 @@ QVector<FacturaDia> Facturas(const QDate& dia)
     return r;
 }
 
-// Whole-number sums: each addition rounded, a half to the even neighbour.
+// Whole-peso sums: each addition rounded, a half to the even neighbour.
 struct Sumas {
-    qint64 base = 0, impuesto = 0, total = 0;
+    Dinero base, impuesto, total;
     void Sumar(const FacturaDia& f)
     {
-        base = EnteroPar(double(base) + f.base);
-        impuesto = EnteroPar(double(impuesto) + f.impuesto);
-        total = EnteroPar(double(total) + f.total);
+        const auto mas = [](Dinero suma, double valor) { return Dinero::DeValor(suma.Valor() + valor, 0, Dinero::Redondeo::MitadPar); };
+        base = mas(base, f.base);
+        impuesto = mas(impuesto, f.impuesto);
+        total = mas(total, f.total);
     }
 };
 
@@ -105,8 +107,8 @@ DocumentoPos InformesHistorico::DocumentoRelacionFacturasHistorico(const QString
         s.Sumar(f);
     }
     Regla(d);
-    d.Fila({ItemPos{QStringLiteral("Totales"), 1}, ItemPos{Patron(double(s.base)), 15}, ItemPos{Patron(double(s.impuesto)), 25},
-            ItemPos{Patron(double(s.total)), 35}});
+    d.Fila({ItemPos{QStringLiteral("Totales"), 1}, ItemPos{Patron(s.base.Valor()), 15}, ItemPos{Patron(s.impuesto.Valor()), 25},
+            ItemPos{Patron(s.total.Valor()), 35}});
     Regla(d);
     Vacias(d, 2);
     DisenoPos::InfoPelmar(d);
@@ -147,8 +149,8 @@ HojaInforme InformesHistorico::HojaRelacionFacturasHistorico2(const QString& fec
     }
     y += 600;
     h.Renglon(y - 250, {{ReglaCorta(), 1000}});
-    h.Renglon(y, {{QStringLiteral("Totales"), 0}, {Patron(double(s.base)), 1500, true}, {Patron(double(s.impuesto)), 2600, true},
-                  {Patron(double(s.total)), 3400, true}});
+    h.Renglon(y, {{QStringLiteral("Totales"), 0}, {Patron(s.base.Valor()), 1500, true}, {Patron(s.impuesto.Valor()), 2600, true},
+                  {Patron(s.total.Valor()), 3400, true}});
     h.Renglon(y + 250, {{ReglaCorta(), 1000}});
     DocumentoPos pie;
     Vacias(pie, 2);

@@ -69,7 +69,7 @@ int DAO_Reservas::PersonasDeTexto(const QString& texto)
     const std::optional<double> n = EsNumerico(texto) ? NumeroDeTexto(texto) : std::nullopt;
     if (!n || *n < 0 || *n > 32767)
         return -1;
-    return int(EnteroPar(*n));
+    return int(Dinero::RedondearCifra(*n));
 }
 
 DAO_Reservas::Campo DAO_Reservas::ValidarDatos(const QString& nombre, const QString& personas, const QString& mesa,

@@ -213,6 +213,29 @@ TEST_P(Consultas, BoardsOfPendingTablesAndDispatch)
     EXPECT_EQ(dao.getDetalleDomicilio(QStringLiteral("2007")), QStringLiteral(" Pago en Efectivo"));
 }
 
+// The happy-hour discount of a table is the share of its listed categories, down to a multiple of
+// 50 pesos even where values are billed to the peso.
+TEST_P(Consultas, TheHappyHourDiscountGoesDownToFiftyPesos)
+{
+    const double descuento = HoraFelizDescuento;
+    const QString inicio = HoraFelizInicio, fin = HoraFelizFin;
+    HoraFelizInicio = QStringLiteral("00:00:00");
+    HoraFelizFin = QStringLiteral("23:59:59");
+    Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('HFC COMIDAS', 'COMIDAS', '0')"));
+    // 26.000 of food and a beer the happy hour leaves out.
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("103"), 1), linea(QStringLiteral("102"), 1)});
+    struct Caso { double porcentaje; double esperado; };
+    const Caso casos[] = {{7, 1800}, {12.5, 3250}, {10.1, 2600}, {0.1, 0}};   // 1.820, 3.250, 2.626, 26
+    for (const Caso& c : casos) {
+        HoraFelizDescuento = c.porcentaje;
+        EXPECT_DOUBLE_EQ(dao.getDescuentoHoraFeliz(QStringLiteral("5")), c.esperado) << c.porcentaje;
+    }
+    EXPECT_DOUBLE_EQ(dao.getDescuentoHoraFeliz(QStringLiteral("6")), 0);   // a free table
+    HoraFelizDescuento = descuento;
+    HoraFelizInicio = inicio;
+    HoraFelizFin = fin;
+}
+
 INSTANCIAR_MOTORES(Consultas);
 
 } // namespace

@@ -126,6 +126,21 @@ TEST_F(ModeloFacturaCompra, AnotherRegimeHasNoWithholdingsAndCreeShowsItsShare)
     EXPECT_TRUE(t.Etiqueta.endsWith(FacturaCompra::Monto(Dinero::DePesos(870000).Por(0.96)))) << t.Etiqueta.toStdString();
 }
 
+// The quantity is typed with decimals whatever the currency; amounts only when it has them.
+TEST_F(ModeloFacturaCompra, TheQuantityTakesDecimalsAndAmountsTakeTheCurrencys)
+{
+    struct Caso { bool decimales; efc::Columna columna; bool esperado; };
+    const Caso casos[] = {
+        {false, efc::Cantidad, true},  {false, efc::BaseImpuesto, false}, {false, efc::Total, false},
+        {true, efc::Cantidad, true},   {true, efc::BaseImpuesto, true},   {true, efc::VrImp, true},
+    };
+    for (const Caso& c : casos) {
+        FacturacionDecimales = c.decimales;
+        EXPECT_EQ(efc::ConDecimales(c.columna), c.esperado) << c.columna << (c.decimales ? " con decimales" : " sin decimales");
+    }
+    FacturacionDecimales = false;
+}
+
 TEST_F(ModeloFacturaCompra, EditorStepsThroughALine)
 {
     LineaFacturaCompra l;

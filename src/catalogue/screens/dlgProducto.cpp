@@ -126,7 +126,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
 
     // ---- Venta
     frmVenta = new QGroupBox(QStringLiteral("Venta"), opciones);
-    const int tipoPrecio = FacturacionDecimales ? 3 : 1;
+    const int tipoPrecio = TextValidador::TipoMonto();
     txtPrecio = caja(QStringLiteral("Precio:  "), tipoPrecio, frmVenta);
     for (int i = 0; i < 3; ++i)
         txtPrecioOpcional[i] = caja(QStringLiteral("Precio %1").arg(i + 1), tipoPrecio, frmVenta);

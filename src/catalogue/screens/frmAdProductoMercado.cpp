@@ -29,7 +29,7 @@ frmAdProductoMercado::frmAdProductoMercado(QWidget* parent) : QDialog(parent)
     frmRegistro = new QGroupBox(QStringLiteral("Datos de Registro"), this);
     txtPrecio = new TextValidador(frmRegistro);
     txtPrecio->setCaption(QStringLiteral("Valor producto"));
-    txtPrecio->setTipo(FacturacionDecimales ? 3 : 1);
+    txtPrecio->setTipo(TextValidador::TipoMonto());
     txtCodigoBarras = new TextValidador(frmRegistro);
     txtCodigoBarras->setCaption(QStringLiteral("Codigo de barras (opcional)"));
     txtCodigoBarras->setTipo(0);

@@ -559,7 +559,7 @@ void DialogCyG::irA(int fila, int columna)
         ubicar(ComboImpuesto, fila, columna);
         return;
     }
-    TextPivote->setTipo(EditorFacturaCompra::TipoEditor(columna));
+    TextPivote->setTipo(TextValidador::TipoNumero(EditorFacturaCompra::ConDecimales(columna)));
     const QTableWidgetItem* i = TablaFactura->item(fila, columna);
     TextPivote->setText(i ? dialog_cyg::numeroEditor(i->text()) : QString());
     ubicar(TextPivote, fila, columna);

@@ -50,7 +50,7 @@ TextValidador* abono(const char* nombre, const QString& medio)
     auto* t = new TextValidador;
     t->setObjectName(QString::fromLatin1(nombre));
     t->setCaption(medio);
-    t->setTipo(FacturacionDecimales ? 3 : 1);
+    t->setTipo(TextValidador::TipoMonto());
     t->setFixedHeight(46);
     return t;
 }

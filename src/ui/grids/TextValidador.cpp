@@ -1,6 +1,7 @@
 #include "ui/grids/TextValidador.h"
 
 #include <algorithm>
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "ui/grids/Teclas.h"
@@ -58,6 +59,11 @@ void TextValidador::setText(const QString& t)
         return;
     }
     m_entrada->setText(t);
+}
+
+int TextValidador::TipoMonto()
+{
+    return TipoNumero(Dinero::Decimales() > 0);
 }
 
 void TextValidador::setTipo(int t)

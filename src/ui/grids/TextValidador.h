@@ -23,6 +23,11 @@ public:
     int tipo() const { return m_tipo; }
     // Type 5 hides what is typed behind "X".
     void setTipo(int t);
+    // The type of a number box: numbers as typed with a decimal comma (3), or whole numbers
+    // shown grouped (1).
+    static int TipoNumero(bool conDecimales) { return conDecimales ? 3 : 1; }
+    // The type of a box where an amount is typed: with decimals when the currency has them.
+    static int TipoMonto();
     QLineEdit* Entrada() const { return m_entrada; }
     void SeleccionarTodo();
 

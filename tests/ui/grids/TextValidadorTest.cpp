@@ -3,6 +3,7 @@
 #include "PersonaGuionada.h"
 #include "ui/grids/TextValidador.h"
 #include "data/Runtime.h"
+#include "data/VariablesEntorno.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -109,6 +110,23 @@ TEST_F(TextValidadorTest, TypeThreeKeepsADecimalCommaAsTyped)
     caja.setTipo(3);
     QTest::keyClicks(caja.Entrada(), QStringLiteral("12.5x"));
     EXPECT_EQ(caja.Text(), QStringLiteral("12,5"));
+}
+
+// An amount box groups whole pesos without decimal billing and keeps the decimals as typed with it.
+TEST_F(TextValidadorTest, AnAmountBoxFollowsTheCurrencyDecimals)
+{
+    const bool antes = FacturacionDecimales;
+    struct Caso { bool decimales; int tipo; const char* texto; };
+    const Caso casos[] = {{false, 1, "12.345"}, {true, 3, "12345,5"}};
+    for (const Caso& c : casos) {
+        FacturacionDecimales = c.decimales;
+        caja.setText(QString());
+        caja.setTipo(TextValidador::TipoMonto());
+        EXPECT_EQ(caja.tipo(), c.tipo);
+        QTest::keyClicks(caja.Entrada(), c.decimales ? QStringLiteral("12345,5") : QStringLiteral("12345"));
+        EXPECT_EQ(caja.Text(), QString::fromLatin1(c.texto));
+    }
+    FacturacionDecimales = antes;
 }
 
 TEST_F(TextValidadorTest, TypeTwoRefusesALeftDocumentWithoutItsCheckDigit)
