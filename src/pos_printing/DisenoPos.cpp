@@ -80,13 +80,23 @@ QString Numero(double x)
 
 QString Moneda(double x)
 {
-    return FormatoMoneda(x, FacturacionDecimales);
+    return Dinero::DeValor(x).Texto();
+}
+
+QString Moneda(Dinero x)
+{
+    return x.Texto();
 }
 
 QString Entero(double x)
 {
-    const double r = RedondearArriba(x, 0);
-    return r == 0 ? QString() : FormatoDecimales(r, 0);
+    return Entero(Dinero::DeValor(x, 0, Dinero::Redondeo::MitadArriba));
+}
+
+QString Entero(Dinero x)
+{
+    const Dinero pesos = x.RedondeadoA(100, Dinero::Redondeo::MitadArriba);
+    return pesos.EsCero() ? QString() : pesos.Texto(0);
 }
 
 QString Fecha(const QString& texto)
