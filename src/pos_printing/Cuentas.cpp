@@ -378,10 +378,10 @@ DocumentoPos Reserva(const DatosReserva& r, const ContextoImpresion& c)
     if (!cuentas_pos::valor(r.detalles).isEmpty())
         d.Fila(cuentas_pos::valor(r.detalles));
     d.Fila(puntos);
-    const double abono = ValorNumerico(r.abono);
-    if (abono > 0) {
+    const Dinero abono = Dinero::DeCampo(r.abono);
+    if (abono > Dinero()) {
         d.Tamano(17);
-        d.Fila(QStringLiteral("Abono: ") + Dinero::DeValor(abono).TextoSimbolo());
+        d.Fila(QStringLiteral("Abono: ") + abono.TextoSimbolo());
         d.Fila(cuentas_pos::valor(r.especie));
         d.Tamano(14);
         d.Fila(puntos);

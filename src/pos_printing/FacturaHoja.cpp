@@ -265,11 +265,16 @@ QString Fuente()
 
 QString Monto(double x)
 {
-    const double r = RedondearArriba(x, 0);
-    if (r == 0)
+    return Monto(Dinero::DeValor(x, 0, Dinero::Redondeo::MitadArriba));
+}
+
+QString Monto(Dinero x)
+{
+    const Dinero r = x.RedondeadoA(100, Dinero::Redondeo::MitadArriba);
+    if (r.EsCero())
         return QStringLiteral("-");
-    const QString t = FormatoDecimales(std::abs(r), 0);
-    return r < 0 ? QLatin1Char('(') + t + QLatin1Char(')') : t;
+    const QString t = r.Abs().Texto(0);
+    return r.EsNegativo() ? QLatin1Char('(') + t + QLatin1Char(')') : t;
 }
 
 HojaPos Componer(const RegistroFactura& f, qlonglong numero, bool reversada, Papel papel)

@@ -1,6 +1,8 @@
 #include "AjustesPos.h"
 #include "Impresion.h"
 #include "pos_printing/DisenoPos.h"
+#include "data/Utilidades.h"
+#include "pos_printing/FacturaHoja.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,43 @@ TEST_F(DisenoPosTest, FittingNamesAndAligningAmounts)
     EXPECT_EQ(Moneda(1500), QStringLiteral("1.500"));
     FacturacionDecimales = true;
     EXPECT_EQ(Moneda(1500), QStringLiteral("1.500,00"));
+}
+
+// The papers' amounts: the bills' money rounds a half to the even neighbour at the currency's
+// decimals; the whole-peso figures of the vouchers and of the invoice sheet round a half away
+// from zero. An amount given as Dinero prints as the same amount given as a number.
+TEST_F(DisenoPosTest, AmountsRoundAsEachPaperRounds)
+{
+    struct Caso {
+        bool decimales;
+        double x;
+        const char* moneda;
+        const char* entero;
+        const char* hoja;
+    };
+    const Caso casos[] = {
+        {false, 2.5, "2", "3", "3"},
+        {false, 3.5, "4", "4", "4"},
+        {false, -2.5, "-2", "-3", "(3)"},
+        {false, 0.4, "0", "", "-"},
+        {false, 1234567.5, "1.234.568", "1.234.568", "1.234.568"},
+        {true, 2.675, "2,68", "3", "3"},
+        {true, 2.665, "2,66", "3", "3"},
+        {true, -1500.5, "-1.500,50", "-1.501", "(1.501)"},
+        {true, 0, "0,00", "", "-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.x);
+        FacturacionDecimales = c.decimales;
+        const Dinero centavos = Dinero::DeValor(c.x, 2, Dinero::Redondeo::MitadPar);
+        EXPECT_EQ(Moneda(c.x), QString::fromUtf8(c.moneda));
+        EXPECT_EQ(Moneda(centavos), QString::fromUtf8(c.moneda));
+        EXPECT_EQ(FormatoMoneda(c.x), QString::fromUtf8(c.moneda));
+        EXPECT_EQ(Entero(c.x), QString::fromUtf8(c.entero));
+        EXPECT_EQ(Entero(centavos), QString::fromUtf8(c.entero));
+        EXPECT_EQ(FacturaHoja::Monto(c.x), QString::fromUtf8(c.hoja));
+        EXPECT_EQ(FacturaHoja::Monto(centavos), QString::fromUtf8(c.hoja));
+    }
 }
 
 TEST_F(DisenoPosTest, HeaderAndResolutionPrintTheVisibleRows)
