@@ -1,4 +1,5 @@
 #include "accounting/Comprobantes.h"
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -70,7 +71,7 @@ std::optional<int> numeroDocumento(const QString& texto, bool& esNumero)
     const double v = NumeroDeTexto(texto).value_or(0);
     if (!(std::abs(v) <= double(std::numeric_limits<int>::max())))
         return std::nullopt;
-    return int(EnteroPar(v));
+    return int(Dinero::RedondearCifra(v));
 }
 
 } // namespace comprobantes

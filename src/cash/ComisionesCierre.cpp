@@ -37,7 +37,7 @@ void CierreDiario::LiquidarComisionesDia()
         comisiones.setComisionesDia();
         Recordset rs = comisiones.getComisionesDiaRs();
         for (; !rs.Eof(); rs.MoveNext())
-            comisiones_cierre::credito(int(rs.Entero(QStringLiteral("IDTERCERO"))), Redondear(rs.Doble(QStringLiteral("VALOR")), false));
+            comisiones_cierre::credito(int(rs.Entero(QStringLiteral("IDTERCERO"))), Dinero::RedondeoValores(rs.Doble(QStringLiteral("VALOR"))).Valor());
         return;
     }
     // The partial close keeps the day's commission lines of each person; the final close

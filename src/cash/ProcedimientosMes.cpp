@@ -205,7 +205,7 @@ void ProcedimientosMes::ConsolidarRVMesHistorico()
                         it = indice.insert(n, int(sumas.size()));
                         sumas.push_back({n, 0, {}});
                     }
-                    sumas[*it].cantidad = EnteroPar(double(sumas[*it].cantidad) + rs.Doble(QStringLiteral("Cantidad")));
+                    sumas[*it].cantidad = qlonglong(Dinero::RedondearCifra(double(sumas[*it].cantidad) + rs.Doble(QStringLiteral("Cantidad"))));
                     sumarPesos(sumas[*it].valor, Dinero::DeCampo(rs.Field(QStringLiteral("Valor"))));
                 }
                 ConnAdmin->comando(QStringLiteral(

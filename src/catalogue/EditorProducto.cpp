@@ -1,4 +1,5 @@
 #include "catalogue/EditorProducto.h"
+#include "data/Dinero.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/DAO_Rzs.h"
@@ -154,7 +155,7 @@ QString PreguntaCentavos(const DatosArticulo& d)
     if (!d.LoVendo || FacturacionDecimales || !EsNumerico(d.Precio))
         return {};
     const double precio = ValorNumerico(d.Precio);
-    const double vendido = RedondearPar(precio, 0);
+    const double vendido = Dinero::DeValor(precio, 0, Dinero::Redondeo::MitadPar).Valor();
     if (std::abs(precio - vendido) < 0.005)
         return {};
     return QStringLiteral("El precio %1 tiene centavos y las facturas se hacen sin decimales: se venderá a %2.\n¿Desea guardarlo así?")

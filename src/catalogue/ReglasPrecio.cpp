@@ -1,4 +1,5 @@
 #include "catalogue/ReglasPrecio.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 
@@ -23,15 +24,15 @@ ResultadoPrecio PrecioProducto(const EntradaPrecio& e, const QString& regimen, i
         // No tax applies. In mode 4 Precio1 divides the unit price; an empty Precio1 is no factor.
         const double factor = (e.Precio1Nulo || e.Precio[0] == 0) ? 1 : e.Precio[0];
         r.PrecioVenta = modo == 4 ? e.PrecioUnidad / factor : e.PrecioUnidad;
-        r.PrecioUnidad = RedondearPar(r.PrecioUnidad, 4);
-        r.PrecioVenta = RedondearPar(r.PrecioVenta, 4);
+        r.PrecioUnidad = Dinero::RedondearCifra(r.PrecioUnidad, 4);
+        r.PrecioVenta = Dinero::RedondearCifra(r.PrecioVenta, 4);
         return r;
     }
     const double vr = tasa.value_or(0);
     if (modo == 4) {
         r.PrecioVenta = e.PrecioUnidad * (100 + vr) / 100;
         if (e.Precio[0] > 0)
-            r.PrecioVenta = Redondear(e.Precio[0] * r.PrecioVenta, false);
+            r.PrecioVenta = Dinero::RedondeoValores(e.Precio[0] * r.PrecioVenta).Valor();
         r.ImpVr = vr > 0 ? ImpuestoIncluido(r.PrecioVenta, vr) : e.ImpVrColumna;
         if (!tasa)
             r.ImpVr = 0;

@@ -2,8 +2,102 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+
+// The decimal rounding every figure goes through, money or not.
+namespace dinero_redondeo {
+
+// A double as digits x 10^exponente, through its shortest decimal form that reads back as the
+// same double: this is the decimal value the amount was typed or stored as.
+struct Decimal {
+    std::uint64_t digitos = 0;   // at most 17 significant digits
+    int exponente = 0;
+};
+
+Decimal decimalMasCorto(double magnitud)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitud, std::chars_format::scientific);
+    Decimal d;
+    const char* p = buf;
+    int fraccion = 0;
+    bool trasPunto = false;
+    for (; p != r.ptr && *p != 'e'; ++p) {
+        if (*p == '.') {
+            trasPunto = true;
+            continue;
+        }
+        d.digitos = d.digitos * 10 + std::uint64_t(*p - '0');
+        if (trasPunto)
+            ++fraccion;
+    }
+    int exp10 = 0;
+    if (p != r.ptr)
+        std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, exp10);
+    d.exponente = exp10 - fraccion;
+    return d;
+}
+
+double leer(std::uint64_t digitos, int exponente)
+{
+    char buf[48];
+    const int n = std::snprintf(buf, sizeof buf, "%llue%d", static_cast<unsigned long long>(digitos), exponente);
+    double v = 0;
+    std::from_chars(buf, buf + n, v);
+    return v;
+}
+
+constexpr std::uint64_t potencia10(int k)
+{
+    std::uint64_t p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
+}
+
+// Drops the last k digits (k >= 1); a half goes to the even neighbour or away from zero.
+std::uint64_t quitarDigitos(std::uint64_t digitos, int k, bool par)
+{
+    if (k > 18)
+        return 0;   // below a tenth of the last kept digit: nothing to round up
+    const std::uint64_t div = potencia10(k);
+    const std::uint64_t q = digitos / div, resto = digitos % div, mitad = div / 2;
+    if (resto > mitad || (resto == mitad && (!par || q % 2 == 1)))
+        return q + 1;
+    return q;
+}
+
+// Digits far past the ones kept that only carry the noise of an arithmetic step (234.555 computed
+// as 234.55500000000004) are dropped when the shorter value is within two units of the double's
+// last place: the amount such a product stands for is the short one.
+constexpr int digitosDeRuido = 6;
+
+double redondear(double x, int decimales, bool par)
+{
+    if (!std::isfinite(x) || x == 0)
+        return x == 0 ? 0.0 : x;
+    const double m = std::fabs(x);
+    Decimal d = decimalMasCorto(m);
+    const int limpio = -(decimales + digitosDeRuido);
+    if (d.exponente < limpio) {
+        const std::uint64_t corto = quitarDigitos(d.digitos, limpio - d.exponente, false);
+        const double ulp = std::nextafter(m, HUGE_VAL) - m;
+        if (std::fabs(leer(corto, limpio) - m) <= 2 * ulp)
+            d = {corto, limpio};
+    }
+    if (d.exponente >= -decimales)
+        return x;   // already within the decimals asked for
+    const std::uint64_t q = quitarDigitos(d.digitos, -decimales - d.exponente, par);
+    if (q == 0)
+        return 0.0;   // never "-0"
+    const double r = leer(q, -decimales);
+    return x < 0 ? -r : r;
+}
+} // namespace dinero_redondeo
 
 namespace {
 
@@ -70,28 +164,42 @@ Dinero Dinero::DeValor(double valor, int decimales, Redondeo r)
         return {};
     decimales = qBound(0, decimales, 2);
     const double escala = double(potencia10(decimales));
-    double unidades = 0;
+    const double tope = double(TopeCentavos) / double(decimalesAMultiplo(decimales));
+    const double unidades = std::clamp(std::nearbyint(RedondearCifra(valor, decimales, r) * escala), -tope, tope);
+    return Dinero(qint64(unidades) * decimalesAMultiplo(decimales));
+}
+
+double Dinero::RedondearCifra(double x, int decimales, Redondeo r)
+{
     switch (r) {
     case Redondeo::MitadPar:
-        unidades = RedondearPar(valor, decimales) * escala;
-        break;
+        return dinero_redondeo::redondear(x, decimales, true);
     case Redondeo::MitadArriba:
-        unidades = RedondearArriba(valor, decimales) * escala;
         break;
     case Redondeo::Truncar:
     case Redondeo::Arriba: {
+        if (!std::isfinite(x))
+            return x;
         // The decimal value the double stands for, then the cut: 0,29 is 29 centavos, not 28.
-        double u = RedondearPar(valor, decimales + 6) * escala;
+        const double escala = std::pow(10.0, decimales);
+        double u = dinero_redondeo::redondear(x, decimales + 6, true) * escala;
         const double cerca = std::nearbyint(u);
         if (std::fabs(u - cerca) < 1e-6)
             u = cerca;
-        unidades = r == Redondeo::Truncar ? std::trunc(u) : (u < 0 ? std::floor(u) : std::ceil(u));
-        break;
+        u = r == Redondeo::Truncar ? std::trunc(u) : (u < 0 ? std::floor(u) : std::ceil(u));
+        return u == 0 ? 0.0 : u / escala;
     }
     }
-    const double tope = double(TopeCentavos) / double(decimalesAMultiplo(decimales));
-    unidades = std::clamp(std::nearbyint(unidades), -tope, tope);
-    return Dinero(qint64(unidades) * decimalesAMultiplo(decimales));
+    return dinero_redondeo::redondear(x, decimales, false);
+}
+
+Dinero Dinero::RedondeoValores(double monto)
+{
+    if (!RedondearValores)
+        return DeValor(monto, 0, Redondeo::MitadPar);
+    // The hundreds, and 50 more when the rest reaches 50; below zero only the hundreds.
+    const Dinero pesos = DeValor(monto, 0, Redondeo::Truncar);
+    return pesos.RedondeadoA(pesos.EsNegativo() ? 10000 : 5000, Redondeo::Truncar);
 }
 
 Dinero Dinero::DeCampo(const QVariant& v)

@@ -37,6 +37,13 @@ public:
     // The same at the given decimals (0, 1 or 2): a column kept to the centavo whatever the
     // currency says, say.
     static Dinero DeValor(double valor, int decimales, Redondeo r);
+    // A billed amount as "Redondear Valores" says: on, down to a multiple of 50 pesos (below
+    // zero, to the hundred toward zero); off, to the peso, a half to the even neighbour.
+    static Dinero RedondeoValores(double monto);
+    // A figure that is not money (a quantity, a rate, a unit price kept to 4 decimals, a column on
+    // paper) at the given decimals, rounded as asked. Halves are judged on the decimal value the
+    // double stands for, as DeValor does; never "-0". Not finite: as it is.
+    static double RedondearCifra(double x, int decimales = 0, Redondeo r = Redondeo::MitadPar);
     // A stored money column: numbers, numeric texts ("1.234,50") and null (zero), kept to the
     // centavo.
     static Dinero DeCampo(const QVariant& v);

@@ -1,4 +1,5 @@
 #include "data/FormatoValor.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 
 #include <charconv>
@@ -20,7 +21,7 @@ struct Digitos {
 
 void escribir(Digitos& d, double v, int decimales)
 {
-    const double r = RedondearPar(std::fabs(v), decimales);
+    const double r = Dinero::RedondearCifra(std::fabs(v), decimales);
     d.cero = r == 0;
     // Past 15 significant digits the printed value can fall on an exact half, which Qt's digits
     // round up and to_chars rounds to even: those few keep Qt's digits.

@@ -1,13 +1,11 @@
 #include "data/Runtime.h"
+#include "data/Dinero.h"
 
 #include <QRegularExpression>
 #include <QStringMatcher>
 #include <QTextBoundaryFinder>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 
 const QLocale& LocaleColombia()
 {
@@ -306,96 +304,6 @@ double ValorNumerico(const QVariant& v, double siNo)
     }
 }
 
-namespace runtime_redondeo {
-
-// A double as digits x 10^exponente, through its shortest decimal form that reads back as the
-// same double: this is the decimal value the amount was typed or stored as.
-struct Decimal {
-    std::uint64_t digitos = 0;   // at most 17 significant digits
-    int exponente = 0;
-};
-
-Decimal decimalMasCorto(double magnitud)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, magnitud, std::chars_format::scientific);
-    Decimal d;
-    const char* p = buf;
-    int fraccion = 0;
-    bool trasPunto = false;
-    for (; p != r.ptr && *p != 'e'; ++p) {
-        if (*p == '.') {
-            trasPunto = true;
-            continue;
-        }
-        d.digitos = d.digitos * 10 + std::uint64_t(*p - '0');
-        if (trasPunto)
-            ++fraccion;
-    }
-    int exp10 = 0;
-    if (p != r.ptr)
-        std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, exp10);
-    d.exponente = exp10 - fraccion;
-    return d;
-}
-
-double leer(std::uint64_t digitos, int exponente)
-{
-    char buf[48];
-    const int n = std::snprintf(buf, sizeof buf, "%llue%d", static_cast<unsigned long long>(digitos), exponente);
-    double v = 0;
-    std::from_chars(buf, buf + n, v);
-    return v;
-}
-
-constexpr std::uint64_t potencia10(int k)
-{
-    std::uint64_t p = 1;
-    while (k-- > 0)
-        p *= 10;
-    return p;
-}
-
-// Drops the last k digits (k >= 1); a half goes to the even neighbour or away from zero.
-std::uint64_t quitarDigitos(std::uint64_t digitos, int k, bool par)
-{
-    if (k > 18)
-        return 0;   // below a tenth of the last kept digit: nothing to round up
-    const std::uint64_t div = potencia10(k);
-    const std::uint64_t q = digitos / div, resto = digitos % div, mitad = div / 2;
-    if (resto > mitad || (resto == mitad && (!par || q % 2 == 1)))
-        return q + 1;
-    return q;
-}
-
-// Digits far past the ones kept that only carry the noise of an arithmetic step (234.555 computed
-// as 234.55500000000004) are dropped when the shorter value is within two units of the double's
-// last place: the amount such a product stands for is the short one.
-constexpr int digitosDeRuido = 6;
-
-double redondear(double x, int decimales, bool par)
-{
-    if (!std::isfinite(x) || x == 0)
-        return x == 0 ? 0.0 : x;
-    const double m = std::fabs(x);
-    Decimal d = decimalMasCorto(m);
-    const int limpio = -(decimales + digitosDeRuido);
-    if (d.exponente < limpio) {
-        const std::uint64_t corto = quitarDigitos(d.digitos, limpio - d.exponente, false);
-        const double ulp = std::nextafter(m, HUGE_VAL) - m;
-        if (std::fabs(leer(corto, limpio) - m) <= 2 * ulp)
-            d = {corto, limpio};
-    }
-    if (d.exponente >= -decimales)
-        return x;   // already within the decimals asked for
-    const std::uint64_t q = quitarDigitos(d.digitos, -decimales - d.exponente, par);
-    if (q == 0)
-        return 0.0;   // never "-0"
-    const double r = leer(q, -decimales);
-    return x < 0 ? -r : r;
-}
-}
-
 QString CortarCaracteres(const QString& texto, int n)
 {
     if (texto.size() <= n)
@@ -407,10 +315,6 @@ QString CortarCaracteres(const QString& texto, int n)
     const qsizetype corte = f.isAtBoundary() ? n : f.toPreviousBoundary();
     return texto.left(corte < 0 ? 0 : corte);
 }
-
-double RedondearPar(double x, int decimales) { return runtime_redondeo::redondear(x, decimales, true); }
-double RedondearArriba(double x, int decimales) { return runtime_redondeo::redondear(x, decimales, false); }
-qlonglong EnteroPar(double x) { return qlonglong(RedondearPar(x, 0)); }
 
 int DiaSemana(const QDate& d)
 {
@@ -433,7 +337,7 @@ QString TextoFechaDia(const QDate& d)
 
 QString FormatoDecimales(double x, int decimales)
 {
-    return LocaleColombia().toString(RedondearPar(x, decimales), 'f', decimales);
+    return LocaleColombia().toString(Dinero::RedondearCifra(x, decimales), 'f', decimales);
 }
 
 QString TextoNumero(double x)
@@ -455,7 +359,7 @@ QString TextoNumero(double x)
 
 QString FormatoMonedaSimbolo(double x, int decimales)
 {
-    return LocaleColombia().toCurrencyString(RedondearPar(x, decimales), QStringLiteral("$"), decimales);
+    return LocaleColombia().toCurrencyString(Dinero::RedondearCifra(x, decimales), QStringLiteral("$"), decimales);
 }
 
 // ---------------------------------------------------------------- dates

@@ -1,7 +1,8 @@
 #pragma once
-// The runtime rules the whole system relies on: pattern matching, the numeric-text test, rounding,
-// the weekday, Spanish (Colombia) number formats and an ordered keyed collection. Numbers are
-// always formatted and read with the fixed Spanish (Colombia) locale, never the machine's.
+// The runtime rules the whole system relies on: pattern matching, the numeric-text test, the
+// weekday, Spanish (Colombia) number formats and an ordered keyed collection. Numbers are always
+// formatted and read with the fixed Spanish (Colombia) locale, never the machine's; rounding is
+// the money type's (data/Dinero.h).
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -53,14 +54,6 @@ double ValorNumerico(const QVariant& v, double siNo = 0);
 // The text cut to at most n UTF-16 units, the length a column holds, on a character boundary: never
 // half of an emoji or of a letter with its accent.
 QString CortarCaracteres(const QString& texto, int n);
-
-// Rounds to the given decimals, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4,
-// 2.675 -> 2.68 at 2 decimals: halves are judged on the decimal value, not its binary noise).
-double RedondearPar(double x, int decimales = 0);
-// Rounds a half away from zero, as number formats do (2.5 -> 3, -2.5 -> -3).
-double RedondearArriba(double x, int decimales = 0);
-// Whole number, a half to the even neighbour (CInt/CLng).
-qlonglong EnteroPar(double x);
 
 // Day of the week with Sunday = 1 ... Saturday = 7.
 int DiaSemana(const QDate& d);

@@ -56,21 +56,6 @@ QString FormatoNumero(double numero)
     return FormatoDecimales(numero, 0);
 }
 
-double Redondear(double monto, bool flag, bool redondearValores)
-{
-    if (!redondearValores)
-        return RedondearPar(monto, 0);
-    const double base = std::trunc(monto / 100) * 100;
-    const double resto = monto - base;
-    const double umbral = flag ? 20 : 50;
-    return resto >= umbral ? base + 50 : base;
-}
-
-double Redondear(double monto, bool flag)
-{
-    return Redondear(monto, flag, RedondearValores);
-}
-
 bool SoloNumeros(int& tecla, bool modo)
 {
     if (!modo && tecla == '.')
@@ -117,7 +102,7 @@ namespace {
 // Whole number of 16 bits, a half to the even neighbour; outside the range it raises.
 int entero16(double v)
 {
-    const double r = RedondearPar(v, 0);
+    const double r = Dinero::RedondearCifra(v);
     if (r < -32768 || r > 32767)
         throw std::overflow_error("Desbordamiento");
     return int(r);

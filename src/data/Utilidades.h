@@ -18,10 +18,6 @@ QString FormatoMoneda(double monto, const QVariant& ignorado = {});
 QString FormatoMoneda(double monto, bool conDecimales);
 // 4 decimals strictly between -1 and 1, 2 with a fractional part, else none.
 QString FormatoNumero(double numero);
-// Billing rounding. With "Redondear Valores" off: a whole number, half to even. On: down to the
-// hundred, plus 50 when the rest reaches the threshold (20 when flag is true, 50 when false).
-double Redondear(double monto, bool flag);
-double Redondear(double monto, bool flag, bool redondearValores);
 // Key filter of numeric boxes: modo true lets digits, backspace and "-" pass; modo false turns
 // "." into "," and lets digits, backspace and "," pass. A refused key is set to 0.
 bool SoloNumeros(int& tecla, bool modo);

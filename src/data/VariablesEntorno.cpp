@@ -1,5 +1,6 @@
 #include "data/VariablesEntorno.h"
 #include "data/DAO_XX0100.h"
+#include "data/Dinero.h"
 #include "data/RstADO.h"
 #include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
@@ -237,7 +238,7 @@ namespace {
 template <class T>
 T entero(double x)
 {
-    const double r = RedondearPar(x);
+    const double r = Dinero::RedondearCifra(x);
     return T(std::clamp(r, double(std::numeric_limits<T>::min()), double(std::numeric_limits<T>::max())));
 }
 

@@ -140,7 +140,7 @@ bool ExportarTablaFormatoExcel(const QString& Archivo, const FuenteTabla& Tabla,
         Barra->setMinimo(0);
         Barra->setMaximo(5);
     }
-    const qlonglong paso = EnteroPar(filas / 5.0);
+    const qlonglong paso = (filas + 2) / 5;   // a fifth of the rows, to the nearest
     auto avanzar = [&] {
         if (Barra && Barra->Valor() + 1 <= Barra->Maximo())
             Barra->setValor(Barra->Valor() + 1);

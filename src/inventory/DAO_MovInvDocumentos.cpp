@@ -1,6 +1,7 @@
 // Remission and receipt documents: their counters in the settings table and the readers of their
 // lines. A document is the set of movement rows that share its concept, number and third party.
 #include "catalogue/CodigoCatalogo.h"
+#include "data/Dinero.h"
 #include "data/FechaTrabajo.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
@@ -26,7 +27,7 @@ int numero(const QVariant& v, const QString& contador)
     const auto n = NumeroDeTexto(t);
     if (!n || *n < 0)
         throw ErrorBD(-13, QStringLiteral("El consecutivo \"%1\" no es un número: %2").arg(contador, t));
-    return int(EnteroPar(*n));
+    return int(Dinero::RedondearCifra(*n));
 }
 
 Recordset fila(const QString& contador)

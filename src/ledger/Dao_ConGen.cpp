@@ -1,5 +1,6 @@
 // History ledger: invoice lists, invoice parts, waiter and product crosstabs, supplier statement.
 #include "ledger/Dao_ConGen.h"
+#include "data/Dinero.h"
 #include "data/ErrorBD.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
@@ -302,7 +303,7 @@ QVector<RegistroImpuesto> dao_congen::ImpuestosFactura(Recordset& rs)
             r << x;
         }
         // Each line's base is whole before it is added.
-        r[i].Base += double(EnteroPar(rs.Doble(QStringLiteral("BImp"))));
+        r[i].Base += Dinero::DeValor(rs.Doble(QStringLiteral("BImp")), 0, Dinero::Redondeo::MitadPar).Valor();
         r[i].Valor += rs.Doble(QStringLiteral("ImpVr"));
     }
     std::stable_sort(r.begin(), r.end(), [](const RegistroImpuesto& a, const RegistroImpuesto& b) {

@@ -138,7 +138,7 @@ void Dao_ConGen::MarcarFactura(const QString& idFactura)
 int Dao_ConGen::IdCLienteFactura(int idFactura)
 {
     Recordset rs = dcgfa::primera(QStringLiteral("SELECT Tercero FROM CONGEN WHERE idfactura = ? AND concepto = 'Ventas'"), {QString::number(idFactura)});
-    return rs.Eof() ? 0 : int(EnteroPar(ValorNumerico(rs.Field(QStringLiteral("Tercero")))));
+    return rs.Eof() ? 0 : int(Dinero::RedondearCifra(ValorNumerico(rs.Field(QStringLiteral("Tercero")))));
 }
 
 QDate Dao_ConGen::getFechaCuenta(int idFactura)
@@ -183,7 +183,7 @@ int Dao_ConGen::getPersonasFacturaHistorico(int idFactura, const QDate& fecha)
     for (const QVariantList& f : rs.Filas())
         if (EsNumerico(f.at(0)))
             personas += ValorNumerico(f.at(0));
-    return int(EnteroPar(personas));
+    return int(Dinero::RedondearCifra(personas));
 }
 
 int Dao_ConGen::getTerceroFacturaHistorico(int idFactura, const QDate& fecha)
@@ -192,7 +192,7 @@ int Dao_ConGen::getTerceroFacturaHistorico(int idFactura, const QDate& fecha)
     const QString condiciones = dcgf::Condiciones({}, fecha, p);
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT MAX(Tercero) AS Id FROM CONGEN WHERE idfactura = ?") + condiciones, p);
     const QVariant id = rs.Eof() ? QVariant() : rs.Field(QStringLiteral("Id"));
-    return EsNumerico(id) ? int(EnteroPar(ValorNumerico(id))) : 0;
+    return EsNumerico(id) ? int(Dinero::RedondearCifra(ValorNumerico(id))) : 0;
 }
 
 double Dao_ConGen::getCambioFacturaHistorico(int idFactura)
@@ -323,7 +323,7 @@ RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& m
         for (const QVariantList& r : filas)
             if (F::es(r.at(F::Concepto), u"Ventas") && F::cumple(r, {}, fecha) && EsNumerico(r.at(F::Detalle2)))
                 personas += ValorNumerico(r.at(F::Detalle2));
-        f.NumeroPersonas = int(EnteroPar(personas));
+        f.NumeroPersonas = int(Dinero::RedondearCifra(personas));
     }
     f.NombreMesero = QStringLiteral("NN");
     for (const QVariantList& r : filas)
@@ -357,6 +357,6 @@ RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& m
         if (!r.at(F::Tercero).isNull() && F::cumple(r, {}, fecha)
             && (tercero.isNull() || r.at(F::Tercero).toString().compare(tercero.toString(), Qt::CaseInsensitive) > 0))
             tercero = r.at(F::Tercero);
-    f.Cliente = DAO_Terceros().CargarTercero(EsNumerico(tercero) ? int(EnteroPar(ValorNumerico(tercero))) : 0);
+    f.Cliente = DAO_Terceros().CargarTercero(EsNumerico(tercero) ? int(Dinero::RedondearCifra(ValorNumerico(tercero))) : 0);
     return f;
 }

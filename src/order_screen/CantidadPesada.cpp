@@ -1,4 +1,5 @@
 #include "order_screen/CantidadPesada.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 
 #include <QStringList>
@@ -12,7 +13,7 @@ std::optional<QString> CantidadPesada::LecturaBascula(const QString& mensaje)
             continue;
         if (!std::isfinite(*n) || std::abs(*n) > 1e12)
             return QStringLiteral("0");
-        return TextoNumero(double(EnteroPar(*n)) / 1000);
+        return TextoNumero(Dinero::RedondearCifra(*n) / 1000);
     }
     return std::nullopt;
 }
@@ -22,7 +23,7 @@ std::optional<double> CantidadPesada::Cantidad(const QString& texto)
     const auto n = NumeroDeTexto(texto);
     if (!n || !std::isfinite(*n))
         return std::nullopt;
-    const double gramos = RedondearPar(*n, 3);
+    const double gramos = Dinero::RedondearCifra(*n, 3);
     if (gramos <= 0)
         return std::nullopt;
     return gramos;

@@ -1,4 +1,5 @@
 #include "order_screen/CuentaPedido.h"
+#include "data/Dinero.h"
 #include "data/NumeroEntrada.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ListaProductosVenta.h"
@@ -475,7 +476,7 @@ QVector<clsComandas> CuentaPedido::LeerLineasPedido(int vendedor) const
         c.cantidad = -l.Cnt;
         c.valor = l.Valor;
         c.ImpX = l.ImpuestoNombre.isEmpty() ? QStringLiteral("0") : l.ImpuestoNombre;
-        c.ImpVr = RedondearPar(l.ImpuestoValor, 4);
+        c.ImpVr = Dinero::RedondearCifra(l.ImpuestoValor, 4);
         c.BImp = l.Valor - c.ImpVr;
         c.idmesa = IdMesaActual;
         c.Fecha = FechaTrabajo();
@@ -524,7 +525,7 @@ bool CuentaPedido::GrabarComanda()
         if (NumeroPersonasComanda && MesaLibre)
             while (const auto n = PedirNumero(QStringLiteral("Numero de personas"), QStringLiteral("Numero de personas"), 1)) {
                 if (*n >= 0 && *n < 1000) {
-                    personas = int(EnteroPar(*n));
+                    personas = int(Dinero::RedondearCifra(*n));
                     break;
                 }
                 MsgInformacion(QStringLiteral("Numero de personas no valido"));
@@ -692,7 +693,7 @@ bool CuentaPedido::ElegirLineaTraslado(int fila, const QString& textoCelda)
     const bool propia = (!u.nick().isEmpty() && textoCelda == u.nick())
                         || (!u.Nombre().isEmpty() && l.Mesero.trimmed().compare(u.Nombre(), Qt::CaseInsensitive) == 0);
     const bool puede = propia || u.FuncionActiva(QStringLiteral("Trasladar Productos Comandas"));
-    const double cantidad = double(EnteroPar(l.Cnt));
+    const double cantidad = Dinero::RedondearCifra(l.Cnt);
     if (!puede || cantidad <= 0 || !l.Guardada())
         return false;
     for (int i = 0; i < ComandasTraslado.size(); ++i)

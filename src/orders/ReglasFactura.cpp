@@ -8,15 +8,6 @@ namespace ReglasFactura {
 
 using R = Dinero::Redondeo;
 
-Dinero RedondeoValores(double monto)
-{
-    if (!RedondearValores)
-        return Dinero::DeValor(monto, 0, R::MitadPar);
-    // The hundreds, and 50 more when the rest reaches 50; below zero only the hundreds.
-    const Dinero pesos = Dinero::DeValor(monto, 0, R::Truncar);
-    return pesos.RedondeadoA(pesos.EsNegativo() ? 10000 : 5000, R::Truncar);
-}
-
 bool AplicaRetencion(const RegistroTercero& cliente)
 {
     return RegimenEstablecimiento == QLatin1String("Comun") && cliente.regimen.toUpper() == QLatin1String("COMUN");
@@ -39,7 +30,7 @@ Retencion CalcularRetencion(Dinero base, const RegistroTercero& cliente)
     } else {
         return {};
     }
-    r.Valor = RedondeoValores(base.Valor() * tasa);
+    r.Valor = Dinero::RedondeoValores(base.Valor() * tasa);
     return r;
 }
 
@@ -63,7 +54,7 @@ Dinero PropinaServicio(double porcentaje, Dinero antesDeImpuestos)
     // An account discounted to nothing still shows its lines' taxes: it suggests no service.
     if (antesDeImpuestos <= Dinero())
         return {};
-    return RedondeoValores(antesDeImpuestos.Valor() * porcentaje / 100);
+    return Dinero::RedondeoValores(antesDeImpuestos.Valor() * porcentaje / 100);
 }
 
 Dinero PropinaSugerida(int claseMesa, Dinero antesDeImpuestos)
@@ -79,14 +70,14 @@ double BaseConDescuentoLinea(double base, double valor, double descuento)
 {
     if (valor == 0)
         return base;
-    return RedondearPar(base * (1 - descuento / valor), 0);
+    return Dinero::DeValor(base * (1 - descuento / valor), 0, R::MitadPar).Valor();
 }
 
 double FactorDescuento(Dinero descuento, Dinero valorCuenta)
 {
     if (descuento <= Dinero() || descuento + valorCuenta <= Dinero())
         return 0;
-    return RedondearPar(1 - descuento.Valor() / (descuento + valorCuenta).Valor(), 10);
+    return Dinero::RedondearCifra(1 - descuento.Valor() / (descuento + valorCuenta).Valor(), 10);
 }
 
 Dinero BaseRetencion(const QVector<RegistroImpuesto>& impuestos, double factor)

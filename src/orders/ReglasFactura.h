@@ -16,12 +16,10 @@ struct Retencion {
     QString Cuenta;     // account of the withholding row; empty when none applies
 };
 
-// "Redondear Valores" on: down to a multiple of 50 pesos; off: to the peso, a half to even.
-Dinero RedondeoValores(double monto);
 // Withholding applies when the business and the customer are both of the "Comun" regime.
 bool AplicaRetencion(const RegistroTercero& cliente);
 // The withholding on a taxable base: the source rate (or, without one, the ICA rate) of the
-// customer, through RedondeoValores, from the threshold up.
+// customer, through Dinero::RedondeoValores, from the threshold up.
 Retencion CalcularRetencion(Dinero base, const RegistroTercero& cliente);
 // The withholding of an account: the bases of its taxes (after the line discounts), scaled by
 // the share its discount leaves of the value after every discount.
@@ -31,7 +29,7 @@ Retencion RetencionCuenta(const QVector<RegistroImpuesto>& impuestos, Dinero des
 // down to the peso when there is one.
 Dinero PorPagar(Dinero valor, Dinero retencion);
 // The service: the percentage ("Servicio") of the account's value before taxes and after every
-// discount, through RedondeoValores.
+// discount, through Dinero::RedondeoValores.
 Dinero PropinaServicio(double porcentaje, Dinero antesDeImpuestos);
 // The tip suggested for an account of a table of the given class: nothing at the counter (0),
 // the delivery fee on a delivery (2), else the service.

@@ -1,4 +1,5 @@
 #include "parties/DatosUsuario.h"
+#include "data/Dinero.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -74,7 +75,7 @@ DatosUsuario::Resultado DatosUsuario::RegistrarUsuario(const Formulario& f, cons
 
     RegistroUsuario r = registro(f, tercero.idTercero, codigo);
     const auto base = NumeroDeTexto(f.base);
-    r.base = base ? double(EnteroPar(*base)) : 0;
+    r.base = base ? Dinero::DeValor(*base, 0, Dinero::Redondeo::MitadPar).Valor() : 0;
     try {
         return {guardado(DAO_Usuarios().CrearUsuario(r, imagen) > 0), Campo::Ninguno};
     } catch (const ErrorBD& e) {

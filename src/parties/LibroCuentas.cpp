@@ -25,7 +25,7 @@ QString LibroCuentas::Moneda(double valor)
 
 QString LibroCuentas::Patron(double valor)
 {
-    const double entero = RedondearPar(valor, 0);
-    return entero == 0 ? QString() : FormatoDecimales(entero, 0);
+    const Dinero entero = Dinero::DeValor(valor, 0, Dinero::Redondeo::MitadPar);
+    return entero.EsCero() ? QString() : entero.Texto(0);
 }
 

@@ -26,7 +26,7 @@ std::optional<int> numero(double n)
 {
     if (!std::isfinite(n) || n > std::numeric_limits<int>::max() || n < std::numeric_limits<int>::min())
         return std::nullopt;
-    return int(EnteroPar(n));
+    return int(Dinero::RedondearCifra(n));
 }
 
 } // namespace consulta_facturas

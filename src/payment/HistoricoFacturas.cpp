@@ -1,4 +1,5 @@
 #include "payment/HistoricoFacturas.h"
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
@@ -21,7 +22,7 @@ std::optional<int> numero(double n)
 {
     if (!std::isfinite(n) || n > std::numeric_limits<int>::max() || n < 0)
         return std::nullopt;
-    return int(EnteroPar(n));
+    return int(Dinero::RedondearCifra(n));
 }
 
 QDate fecha(const QVariant& v)
@@ -66,7 +67,7 @@ void HistoricoFacturas::Cargar(const QDate& desde, const QDate& hasta)
         if (!n)
             continue;
         const bool empleado = c.Field(QStringLiteral("EMPLEADO")).toBool();
-        m_creditos.insert(int(EnteroPar(*n)), {empleado ? QStringLiteral("Credito Empleado") : QStringLiteral("Credito Cliente"),
+        m_creditos.insert(int(Dinero::RedondearCifra(*n)), {empleado ? QStringLiteral("Credito Empleado") : QStringLiteral("Credito Cliente"),
                                                int(c.Entero(QStringLiteral("IDTERCERO")))});
     }
     // One box, saying what the load found: none after "no invoices", which already says it.

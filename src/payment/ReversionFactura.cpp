@@ -1,4 +1,5 @@
 #include "payment/ReversionFactura.h"
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
@@ -56,7 +57,7 @@ Impuesto ImpuestoLinea(const QString& nombreProducto, double valor)
         if (!t.Texto(QStringLiteral("Nombre")).trimmed().endsWith(codigo))
             continue;
         const double tasa = ValorNumerico(t.Field(QStringLiteral("Vr")));
-        const double base = RedondearPar(valor / ((tasa + 100) / 100), 0);
+        const double base = Dinero::DeValor(valor / ((tasa + 100) / 100), 0, Dinero::Redondeo::MitadPar).Valor();
         return {t.Texto(QStringLiteral("Descripcion")), base, valor - base};
     }
     return {QStringLiteral("0"), valor, 0};

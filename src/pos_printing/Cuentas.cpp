@@ -89,7 +89,7 @@ int Groupones(const QVector<RegistroComanda>& lineas)
     double suma = 0;
     for (int i = 1; i < lineas.size(); ++i)
         if (lineas[i].NombreProducto.trimmed().toUpper() == QLatin1String("GROUPON"))
-            suma = RedondearPar(suma + std::abs(lineas[i].Cantidad));
+            suma = Dinero::RedondearCifra(suma + std::abs(lineas[i].Cantidad));
     return int(std::clamp(suma, 0.0, 32767.0));
 }
 

@@ -1,4 +1,5 @@
 #include "pos_printing/DisenoPos.h"
+#include "data/Dinero.h"
 #include "data/DAO_XX0100.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -189,7 +190,7 @@ void ImprimeLineas(DocumentoPos& d, const QString& texto, int ancho, int alineac
             const QString impreso = grupo.join(u' ').trimmed();
             int columna = 1;
             if (alineacion == 2)
-                columna = int(RedondearPar((ancho - int(impreso.size())) / 2.0));
+                columna = ColumnaCentrada(ancho, impreso.size());
             else if (espacio >= 1)
                 columna = espacio;
             d.Fila({ItemPos{impreso, std::max(columna, 1)}});

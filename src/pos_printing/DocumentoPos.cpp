@@ -23,6 +23,18 @@ void DocumentoPos::Fila(const QString& texto)
         Fila(QVector<ItemPos>{ItemPos{texto, 0}});
 }
 
+void DocumentoPos::FilaCentrada(const QString& texto, int ancho)
+{
+    Fila({ItemPos{texto, std::max(1, ColumnaCentrada(ancho, texto.trimmed().size()))}});
+}
+
+int ColumnaCentrada(int ancho, qsizetype largo)
+{
+    // Half of what is left over, to the nearest column and a half to the even one.
+    const int sobra = ancho - int(largo);
+    return (sobra + sobra / 2 % 2) / 2;
+}
+
 void DocumentoPos::FilaMonto(const QString& etiqueta, const QString& monto, int ancho)
 {
     Fila({ItemPos{etiqueta, 0}, ItemPos{monto, int(ancho - monto.trimmed().size())}});

@@ -42,6 +42,9 @@ public:
     void Fila(const QVector<ItemPos>& items);
     // A text from column 1 (an empty text is an empty line).
     void Fila(const QString& texto);
+    // A text centred in the width by its length without the blanks around (ColumnaCentrada), from
+    // column 1 at least, printed as given.
+    void FilaCentrada(const QString& texto, int ancho = 40);
     // A text followed by an amount that ends just before column 40.
     void FilaMonto(const QString& etiqueta, const QString& monto, int ancho = 40);
     // An empty line.
@@ -61,6 +64,10 @@ private:
     bool m_negrita = false;
     QVector<FilaPos> m_filas;
 };
+
+// The column that centres a text of the given length in the width, a half column going to the
+// even one as the receipt printers have always placed it; below 1 when the text is wider.
+int ColumnaCentrada(int ancho, qsizetype largo);
 
 // Prints the rows of the document on the printer's open document (opening it with the first
 // row); the caller ends the job. Printer errors rise.

@@ -1,4 +1,5 @@
 #include "pos_printing/FacturaHoja.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "pos_printing/DisenoPos.h"

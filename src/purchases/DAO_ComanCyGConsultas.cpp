@@ -1,6 +1,7 @@
 // The read side of the outflow table: totals, per-invoice lookups, lists and the day's
 // consolidated rows.
 #include "data/ErrorBD.h"
+#include "data/Dinero.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -230,7 +231,7 @@ double DAO_ComanCyG::totalCyG(const QString& hora)
 
 double DAO_ComanCyG::totalTraslados(const QString& hora)
 {
-    return RedondearPar(dcc::sumaDespuesDe(QStringLiteral("SELECT SUM(Valor) AS precio FROM COMANCYG WHERE Concepto = 'Traslado Efectivo'"),
+    return Dinero::RedondearCifra(dcc::sumaDespuesDe(QStringLiteral("SELECT SUM(Valor) AS precio FROM COMANCYG WHERE Concepto = 'Traslado Efectivo'"),
                                            hora, QStringLiteral("Error Total Traslados")),
                         4);
 }

@@ -89,7 +89,7 @@ TotalesFacturaCompra FacturaCompra::CalcularTotales(const QVector<LineaFacturaCo
         // A supplier read from the register carries no rate: the amount typed then stands.
         if (RegimenComun(proveedor.regimen) && proveedor.ReteFuentePorcentaje != 0
             && Centavos(t.Bases) >= Centavos(BaseMinimaRetencion))
-            t.ReteFuente = RedondearPar(t.Bases * proveedor.ReteFuentePorcentaje);
+            t.ReteFuente = Dinero::DeValor(t.Bases * proveedor.ReteFuentePorcentaje, 0, Dinero::Redondeo::MitadPar).Valor();
     }
     t.Neto = t.Bruto - t.ReteFuente - t.ReteIca;
     if (proveedor.Sangre != 0)

@@ -5,6 +5,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "printing/Impresora.h"
+#include "pos_printing/DocumentoPos.h"
 #include "parties/DAO_CxPg.h"
 #include "pos_printing/DisenoPos.h"
 #include "pos_printing/imprimir.h"
@@ -51,7 +52,7 @@ QStringList envolver(const QString& texto)
 void centrado(Impresora& p, const QString& texto)
 {
     for (const QString& l : envolver(texto.toUpper())) {
-        p.Tab(int(RedondearPar((Ancho - l.size()) / 2.0)));
+        p.Tab(ColumnaCentrada(Ancho, l.size()));
         p.Print(l);
     }
 }

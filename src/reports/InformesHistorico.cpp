@@ -1,4 +1,5 @@
 #include "reports/InformesHistorico.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "ledger/Dao_ConGen.h"
@@ -65,7 +66,7 @@ QVector<FacturaDia> Facturas(const QDate& dia)
     return r;
 }
 
-// Whole-number sums: each addition rounded, a half to the even neighbour.
+// Whole-peso sums: each addition rounded, a half to the even neighbour.
 struct Sumas {
     ::Dinero base, impuesto, total;
     void Sumar(const FacturaDia& f)

@@ -20,7 +20,7 @@ void Encabezado(DocumentoPos& d, const QStringList& titulos)
     d.Tamano(10);
     Regla(d);
     d.Negrita(true);
-    d.Fila({ItemPos{NombreEstablecimiento, std::max(1, int(RedondearPar((40 - NombreEstablecimiento.trimmed().size()) / 2.0)))}});
+    d.FilaCentrada(NombreEstablecimiento);
     for (const QString& t : titulos)
         d.Fila(t);
     const QDateTime ahora = ContextoImpresion::Actual(false).ahora;

@@ -18,7 +18,7 @@ using namespace MarcoInforme;
 // A heading centred in 40 columns, printed as given.
 void Centrado(DocumentoPos& d, const QString& texto)
 {
-    d.Fila({ItemPos{texto, std::max(1, int(RedondearPar((40 - texto.trimmed().size()) / 2.0)))}});
+    d.FilaCentrada(texto);
 }
 
 QString Celda(const QStringList& fila, int i)

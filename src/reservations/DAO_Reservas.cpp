@@ -1,4 +1,5 @@
 #include "reservations/DAO_Reservas.h"
+#include "data/Dinero.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
 #include "data/NumeroEntrada.h"
@@ -63,7 +64,7 @@ int DAO_Reservas::PersonasDeTexto(const QString& texto)
     const std::optional<double> n = EsNumerico(texto) ? NumeroDeTexto(texto) : std::nullopt;
     if (!n || *n < 0 || *n > 32767)
         return -1;
-    return int(EnteroPar(*n));
+    return int(Dinero::RedondearCifra(*n));
 }
 
 DAO_Reservas::Campo DAO_Reservas::ValidarDatos(const QString& nombre, const QString& personas, const QString& mesa,

@@ -94,5 +94,5 @@ QString LeerAcceso()
 
 bool ExcedeTamanoBaseDatos(qint64 bytes)
 {
-    return RedondearPar(double(bytes) / 1e6, 0) > 600;
+    return bytes > 600'500'000;   // past 600 MB, counted to the nearest MB (600,5 is still 600)
 }

@@ -1,20 +1,31 @@
 #include "data/Dinero.h"
+#include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 
 void PrintTo(const Dinero& d, std::ostream* os) { *os << d.Centavos() << " centavos"; }
 
 namespace {
 
-// Each test sets the currency's decimals it needs and puts the setting back.
+// Each test sets the currency's decimals and the rounding of values it needs and puts the
+// settings back.
 class DineroTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_antes = FacturacionDecimales; }
-    void TearDown() override { FacturacionDecimales = m_antes; }
-    bool m_antes = false;
+    void SetUp() override
+    {
+        m_antes = FacturacionDecimales;
+        m_redondear = RedondearValores;
+    }
+    void TearDown() override
+    {
+        FacturacionDecimales = m_antes;
+        RedondearValores = m_redondear;
+    }
+    bool m_antes = false, m_redondear = false;
 };
 
 using R = Dinero::Redondeo;
@@ -43,6 +54,105 @@ TEST_F(DineroTest, ValuesBecomeCentavosAsEachRoundingSays)
     for (const Caso& c : casos)
         EXPECT_EQ(Dinero::DeValor(c.valor, c.decimales, c.modo).Centavos(), c.centavos)
             << c.valor << " a " << c.decimales << " decimales";
+}
+
+TEST_F(DineroTest, FiguresRoundHalfToEvenAndHalfAwayFromZero)
+{
+    struct Caso { double x; int dec; double par; double arriba; };
+    const Caso casos[] = {
+        {0.5, 0, 0, 1},     {1.5, 0, 2, 2},       {2.5, 0, 2, 3},      {3.5, 0, 4, 4},
+        {-2.5, 0, -2, -3},  {-0.4, 0, 0, 0},      {2.4, 0, 2, 2},      {2.6, 0, 3, 3},
+        {2.675, 2, 2.68, 2.68}, {2.665, 2, 2.66, 2.67}, {1.005, 2, 1.0, 1.01},
+        {1250.5, 0, 1250, 1251}, {1251.5, 0, 1252, 1252}, {600.5, 0, 600, 601},
+        {123.456, 1, 123.5, 123.5},
+    };
+    for (const auto& c : casos) {
+        EXPECT_DOUBLE_EQ(Dinero::RedondearCifra(c.x, c.dec), c.par) << c.x;
+        EXPECT_DOUBLE_EQ(Dinero::RedondearCifra(c.x, c.dec, R::MitadArriba), c.arriba) << c.x;
+    }
+    EXPECT_EQ(Dinero::RedondearCifra(600.5), 600);
+    EXPECT_EQ(Dinero::RedondearCifra(600.500001), 601);
+    EXPECT_FALSE(std::signbit(Dinero::RedondearCifra(-0.4)));
+}
+
+// Large amounts: a fraction near a half but not one must not be taken for a tie, however many
+// digits stand before it; a true half still goes to the even neighbour.
+TEST_F(DineroTest, FigureRoundingIsExactForEveryAmountHeld)
+{
+    struct Caso { double x; int dec; double par; double arriba; };
+    const Caso casos[] = {
+        // 10^3
+        {1234.5, 0, 1234, 1235},            {1234.49999, 0, 1234, 1234},      {1235.5, 0, 1236, 1236},
+        {1234.565, 2, 1234.56, 1234.57},    {1234.56501, 2, 1234.57, 1234.57}, {1234.12345, 4, 1234.1234, 1234.1235},
+        {1234.12355, 4, 1234.1236, 1234.1236}, {-1234.565, 2, -1234.56, -1234.57},
+        // 10^7
+        {10000001.4995, 0, 10000001, 10000001}, {10000002.5, 0, 10000002, 10000003},
+        {10000001.29493, 2, 10000001.29, 10000001.29}, {10000001.295, 2, 10000001.30, 10000001.30},
+        {10000001.285, 2, 10000001.28, 10000001.29},   {10000001.12345, 4, 10000001.1234, 10000001.1235},
+        {10000001.12344, 4, 10000001.1234, 10000001.1234},
+        // the amounts that went wrong
+        {100001.29493, 2, 100001.29, 100001.29}, {1000001.4995, 0, 1000001, 1000001},
+        // 10^10
+        {12345678901.5, 0, 12345678902, 12345678902}, {12345678900.5, 0, 12345678900, 12345678901},
+        {12345678901.49, 0, 12345678901, 12345678901}, {12345678901.125, 2, 12345678901.12, 12345678901.13},
+        {12345678901.1249, 2, 12345678901.12, 12345678901.12}, {12345678901.12345, 4, 12345678901.1234, 12345678901.1235},
+        {-12345678901.5, 0, -12345678902, -12345678902},
+        // 10^12
+        {1000000000001.5, 0, 1000000000002, 1000000000002}, {1000000000000.5, 0, 1000000000000, 1000000000001},
+        {1000000000001.4999, 0, 1000000000001, 1000000000001}, {1000000000001.125, 2, 1000000000001.12, 1000000000001.13},
+        {1000000000001.1251, 2, 1000000000001.13, 1000000000001.13}, {1000000000001.0001, 4, 1000000000001.0001, 1000000000001.0001},
+        {1000000000001.0001, 0, 1000000000001, 1000000000001},
+        // an arithmetic step's noise does not move a half: 0.19 x 1234.5 is 234.555
+        {0.19 * 1234.5, 2, 234.56, 234.56},  {1.15 * 100, 0, 115, 115},        {0.1 + 0.2, 1, 0.3, 0.3},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Dinero::RedondearCifra(c.x, c.dec), c.par) << std::setprecision(17) << c.x << " a " << c.dec;
+        EXPECT_EQ(Dinero::RedondearCifra(c.x, c.dec, R::MitadArriba), c.arriba) << std::setprecision(17) << c.x << " a " << c.dec;
+    }
+    EXPECT_EQ(FormatoDecimales(100001.29493, 2), QStringLiteral("100.001,29"));
+    EXPECT_EQ(Dinero::RedondearCifra(1000001.4995), 1000001);
+}
+
+// Cutting and rounding up judge the decimal value as well, at any decimals a figure asks for.
+TEST_F(DineroTest, FiguresAreCutOrRoundedUpOnTheirDecimalValue)
+{
+    struct Caso { double x; int dec; R modo; double esperado; };
+    const Caso casos[] = {
+        {0.29, 2, R::Truncar, 0.29},        {0.291, 2, R::Truncar, 0.29},     {-0.291, 2, R::Truncar, -0.29},
+        {0.291, 2, R::Arriba, 0.3},         {-0.291, 2, R::Arriba, -0.3},     {1.15 * 100, 0, R::Truncar, 115},
+        {2.00015, 4, R::Truncar, 2.0001},   {2.00011, 4, R::Arriba, 2.0002},  {-0.4, 0, R::Truncar, 0},
+        {1234.99, 0, R::Truncar, 1234},     {1234.01, 0, R::Arriba, 1235},    {7, 0, R::Arriba, 7},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Dinero::RedondearCifra(c.x, c.dec, c.modo), c.esperado) << std::setprecision(17) << c.x << " a " << c.dec;
+    EXPECT_FALSE(std::signbit(Dinero::RedondearCifra(-0.4, 0, R::Truncar)));
+    EXPECT_TRUE(std::isinf(Dinero::RedondearCifra(std::numeric_limits<double>::infinity(), 2, R::Truncar)));
+}
+
+// "Redondear Valores": on, down to a multiple of 50 pesos; off, to the peso, a half to even.
+TEST_F(DineroTest, BilledValuesGoToFiftyPesosOrToThePeso)
+{
+    struct Caso { bool redondear; double monto; qint64 pesos; };
+    const Caso casos[] = {
+        {true, 1849.99, 1800},
+        {true, 1850, 1850},
+        {true, 1899.9, 1850},
+        {true, 1900.01, 1900},
+        {true, 1249, 1200},
+        {true, 1299, 1250},
+        {true, 1300, 1300},
+        {true, 1299.9999999999998, 1300},   // a product's noise is not a peso short
+        {true, -160, -100},                 // below zero: the hundreds only
+        {false, 1849.5, 1850},
+        {false, 1850.5, 1850},              // half to even
+        {false, 1250.5, 1250},
+        {false, 1251.5, 1252},
+        {false, 2592.6, 2593},
+    };
+    for (const Caso& c : casos) {
+        RedondearValores = c.redondear;
+        EXPECT_EQ(Dinero::RedondeoValores(c.monto), Dinero::DePesos(c.pesos)) << c.monto << (c.redondear ? " a 50" : " al peso");
+    }
 }
 
 TEST_F(DineroTest, TheCurrencyDecimalsRuleIsTheSetting)

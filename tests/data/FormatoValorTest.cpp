@@ -1,4 +1,5 @@
 #include "data/FormatoValor.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 
 #include <QRegularExpression>
@@ -30,7 +31,7 @@ QString agrupar(const QString& entero)
 
 QString conDecimales(double v, int decimales, bool agrupado)
 {
-    const double r = RedondearPar(std::fabs(v), decimales);
+    const double r = Dinero::RedondearCifra(std::fabs(v), decimales);
     QString s = QString::number(r, 'f', decimales);
     QString entero = s.section(QLatin1Char('.'), 0, 0);
     const QString dec = s.section(QLatin1Char('.'), 1);

@@ -1,6 +1,5 @@
 #include "Impresion.h"
 #include "data/Runtime.h"
-#include <iomanip>
 
 #include <gtest/gtest.h>
 
@@ -115,63 +114,6 @@ TEST(Runtime, NumericTextFollowsColombianRulesAndReadsTypedDecimalPoints)
     EXPECT_DOUBLE_EQ(ValorNumerico(QVariant(QStringLiteral("x")), -1), -1);
     EXPECT_DOUBLE_EQ(ValorNumerico(QVariant(QStringLiteral("2,5"))), 2.5);
     EXPECT_DOUBLE_EQ(ValorNumerico(QVariant(true)), 1);
-}
-
-TEST(Runtime, RoundingHalfToEvenAndHalfAwayFromZero)
-{
-    struct Caso { double x; int dec; double par; double arriba; };
-    const Caso casos[] = {
-        {0.5, 0, 0, 1},     {1.5, 0, 2, 2},       {2.5, 0, 2, 3},      {3.5, 0, 4, 4},
-        {-2.5, 0, -2, -3},  {-0.4, 0, 0, 0},      {2.4, 0, 2, 2},      {2.6, 0, 3, 3},
-        {2.675, 2, 2.68, 2.68}, {2.665, 2, 2.66, 2.67}, {1.005, 2, 1.0, 1.01},
-        {1250.5, 0, 1250, 1251}, {1251.5, 0, 1252, 1252}, {600.5, 0, 600, 601},
-        {123.456, 1, 123.5, 123.5},
-    };
-    for (const auto& c : casos) {
-        EXPECT_DOUBLE_EQ(RedondearPar(c.x, c.dec), c.par) << c.x;
-        EXPECT_DOUBLE_EQ(RedondearArriba(c.x, c.dec), c.arriba) << c.x;
-    }
-    EXPECT_EQ(EnteroPar(600.5), 600);
-    EXPECT_EQ(EnteroPar(600.500001), 601);
-    EXPECT_FALSE(std::signbit(RedondearPar(-0.4)));
-}
-
-// Large amounts: a fraction near a half but not one must not be taken for a tie, however many
-// digits stand before it; a true half still goes to the even neighbour.
-TEST(Runtime, RoundingIsExactForEveryAmountHeld)
-{
-    struct Caso { double x; int dec; double par; double arriba; };
-    const Caso casos[] = {
-        // 10^3
-        {1234.5, 0, 1234, 1235},            {1234.49999, 0, 1234, 1234},      {1235.5, 0, 1236, 1236},
-        {1234.565, 2, 1234.56, 1234.57},    {1234.56501, 2, 1234.57, 1234.57}, {1234.12345, 4, 1234.1234, 1234.1235},
-        {1234.12355, 4, 1234.1236, 1234.1236}, {-1234.565, 2, -1234.56, -1234.57},
-        // 10^7
-        {10000001.4995, 0, 10000001, 10000001}, {10000002.5, 0, 10000002, 10000003},
-        {10000001.29493, 2, 10000001.29, 10000001.29}, {10000001.295, 2, 10000001.30, 10000001.30},
-        {10000001.285, 2, 10000001.28, 10000001.29},   {10000001.12345, 4, 10000001.1234, 10000001.1235},
-        {10000001.12344, 4, 10000001.1234, 10000001.1234},
-        // the amounts that went wrong
-        {100001.29493, 2, 100001.29, 100001.29}, {1000001.4995, 0, 1000001, 1000001},
-        // 10^10
-        {12345678901.5, 0, 12345678902, 12345678902}, {12345678900.5, 0, 12345678900, 12345678901},
-        {12345678901.49, 0, 12345678901, 12345678901}, {12345678901.125, 2, 12345678901.12, 12345678901.13},
-        {12345678901.1249, 2, 12345678901.12, 12345678901.12}, {12345678901.12345, 4, 12345678901.1234, 12345678901.1235},
-        {-12345678901.5, 0, -12345678902, -12345678902},
-        // 10^12
-        {1000000000001.5, 0, 1000000000002, 1000000000002}, {1000000000000.5, 0, 1000000000000, 1000000000001},
-        {1000000000001.4999, 0, 1000000000001, 1000000000001}, {1000000000001.125, 2, 1000000000001.12, 1000000000001.13},
-        {1000000000001.1251, 2, 1000000000001.13, 1000000000001.13}, {1000000000001.0001, 4, 1000000000001.0001, 1000000000001.0001},
-        {1000000000001.0001, 0, 1000000000001, 1000000000001},
-        // an arithmetic step's noise does not move a half: 0.19 x 1234.5 is 234.555
-        {0.19 * 1234.5, 2, 234.56, 234.56},  {1.15 * 100, 0, 115, 115},        {0.1 + 0.2, 1, 0.3, 0.3},
-    };
-    for (const auto& c : casos) {
-        EXPECT_EQ(RedondearPar(c.x, c.dec), c.par) << std::setprecision(17) << c.x << " a " << c.dec;
-        EXPECT_EQ(RedondearArriba(c.x, c.dec), c.arriba) << std::setprecision(17) << c.x << " a " << c.dec;
-    }
-    EXPECT_EQ(FormatoDecimales(100001.29493, 2), QStringLiteral("100.001,29"));
-    EXPECT_EQ(EnteroPar(1000001.4995), 1000001);
 }
 
 TEST(Runtime, WeekdayStartsOnSunday)

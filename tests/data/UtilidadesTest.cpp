@@ -1,6 +1,7 @@
 #include "Impresion.h"
 #include "PersonaGuionada.h"
 #include "data/RutaPrograma.h"
+#include "data/Dinero.h"
 #include "data/Utilidades.h"
 
 #include <QDir>
@@ -43,7 +44,7 @@ TEST(Utilidades, MoneyAndNumberFormats)
     EXPECT_EQ(FormatoMoneda(2468.5, true), QStringLiteral("2.468,50"));
     // What is shown is what is billed: the half goes to the even neighbour in both.
     EXPECT_EQ(FormatoMoneda(2468.5, false), QStringLiteral("2.468"));
-    EXPECT_EQ(FormatoMoneda(2468.5, false), FormatoMoneda(Redondear(2468.5, false, false), false));
+    EXPECT_EQ(FormatoMoneda(2468.5, false), Dinero::DeValor(2468.5, 0, Dinero::Redondeo::MitadPar).Texto(0));
     EXPECT_EQ(FormatoMoneda(2469.5, false), QStringLiteral("2.470"));
     EXPECT_EQ(FormatoMoneda(-1500000, false), QStringLiteral("-1.500.000"));
     EXPECT_EQ(FormatoMoneda(0, true), QStringLiteral("0,00"));
@@ -53,19 +54,6 @@ TEST(Utilidades, MoneyAndNumberFormats)
                           {0.00005, "0,0000"}, {2.125, "2,12"}};
     for (const auto& c : casos)
         EXPECT_EQ(FormatoNumero(c.n), QString::fromUtf8(c.texto)) << c.n;
-}
-
-TEST(Utilidades, RedondearFollowsTheBillingRule)
-{
-    struct Caso { double monto; bool flag; bool redondearValores; double esperado; };
-    const Caso casos[] = {
-        {1250.5, false, false, 1250}, {1251.5, false, false, 1252}, {2.5, false, false, 2}, {3.5, true, false, 4},
-        {1249, false, true, 1200}, {1250, false, true, 1250}, {1299, false, true, 1250},
-        {1219, true, true, 1200}, {1220, true, true, 1250}, {1299, true, true, 1250},
-        {1300, false, true, 1300},
-    };
-    for (const auto& c : casos)
-        EXPECT_DOUBLE_EQ(Redondear(c.monto, c.flag, c.redondearValores), c.esperado) << c.monto;
 }
 
 TEST(Utilidades, SoloNumerosFiltersKeys)

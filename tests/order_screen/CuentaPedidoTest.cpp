@@ -1,6 +1,7 @@
 #include "FixturePedido.h"
 #include "order_screen/CuentaPedido.h"
 #include "catalogue/DAO_Productos.h"
+#include "data/Dinero.h"
 #include "order_screen/DAO_PreferenciasX.h"
 
 #include <QRegularExpression>
@@ -114,8 +115,8 @@ TEST_P(CuentaPedidoTest, APriceRoundedToThePesoCarriesTheTaxOfWhatIsCharged)
     ASSERT_TRUE(c.AgregarProducto(p));
     ASSERT_EQ(c.Lineas.size(), 1);
     EXPECT_EQ(c.Lineas[0].Valor, 4500);
-    const double base = RedondearPar(4500 / 1.19, 0);
-    EXPECT_EQ(RedondearPar(c.Lineas[0].ImpuestoValor, 0), 4500 - base);   // 718, not the 719 of the cents
+    const double base = Dinero::DeValor(4500 / 1.19, 0, Dinero::Redondeo::MitadPar).Valor();
+    EXPECT_EQ(Dinero::DeValor(c.Lineas[0].ImpuestoValor, 0, Dinero::Redondeo::MitadPar).Valor(), 4500 - base);   // 718, not the 719 of the cents
     // Three of them: the tax of the value charged for the three.
     ASSERT_TRUE(c.CambiarCantidadProducto(3, 0));
     EXPECT_NEAR(c.Lineas[0].Valor, 13501.5, 0.5);

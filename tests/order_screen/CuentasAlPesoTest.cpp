@@ -3,6 +3,7 @@
 // and the payments agree to the peso, and each tax is its base's tax rounded once, the same on the
 // screen, in the stored lines and on the invoice.
 #include "../orders/FixtureComandas.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "order_screen/TotalesCuenta.h"
 #include "orders/ReglasFactura.h"
@@ -77,7 +78,7 @@ QVector<LineaPedido> lineasPedido(const CuentaAzar& c)
         LineaPedido l;
         const double precio = double(a.centavos) / 100, cantidad = double(a.milesimas) / 1000;
         l.Cnt = cantidad;
-        l.Valor = RedondearPar(precio * cantidad, 0);
+        l.Valor = Dinero::DeValor(precio * cantidad, 0, Dinero::Redondeo::MitadPar).Valor();
         l.ImpuestoNombre = nombreTasa(a.tasa);
         l.ImpuestoValor = cantidad * (precio * a.tasa / (100 + a.tasa));
         if (a.descuento > 0)
@@ -187,7 +188,7 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
             clsComandas x = linea(QStringLiteral("103"), l.Cnt);
             x.valor = l.Valor;
             x.ImpX = l.ImpuestoNombre.isEmpty() ? QStringLiteral("0") : l.ImpuestoNombre;
-            x.ImpVr = RedondearPar(l.ImpuestoValor, 4);
+            x.ImpVr = Dinero::RedondearCifra(l.ImpuestoValor, 4);
             x.BImp = l.Valor - x.ImpVr;
             x.descuento = l.DescuentoValor();
             pedido << x;

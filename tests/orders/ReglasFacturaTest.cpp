@@ -25,25 +25,6 @@ protected:
     QString m_regimen;
 };
 
-TEST_F(ReglasFacturaTest, ValuesAreRoundedToFiftyPesosOrToThePeso)
-{
-    struct Caso { bool redondear; double monto; qint64 pesos; };
-    const Caso casos[] = {
-        {true, 1849.99, 1800},
-        {true, 1850, 1850},
-        {true, 1899.9, 1850},
-        {true, 1900.01, 1900},
-        {true, -160, -100},               // below zero: the hundreds only
-        {false, 1849.5, 1850},
-        {false, 1850.5, 1850},            // half to even
-        {false, 2592.6, 2593},
-    };
-    for (const Caso& c : casos) {
-        RedondearValores = c.redondear;
-        EXPECT_EQ(ReglasFactura::RedondeoValores(c.monto), Dinero::DePesos(c.pesos)) << c.monto << (c.redondear ? " a 50" : " al peso");
-    }
-}
-
 // The service is a share of the value before taxes; an account discounted to nothing (its lines'
 // taxes still shown) suggests none, never a negative tip.
 TEST_F(ReglasFacturaTest, TheServiceIsAShareOfTheValueBeforeTaxesAndNeverBelowZero)

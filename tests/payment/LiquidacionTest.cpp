@@ -1,5 +1,6 @@
 #include "../remote/ServidorPrueba.h"
 #include "FixturePago.h"
+#include "data/Dinero.h"
 #include "data/Utilidades.h"
 #include "order_screen/TotalesCuenta.h"
 #include "orders/ReglasFactura.h"
@@ -45,10 +46,10 @@ TEST_P(LiquidacionTest, LineDiscountsAGlobalDiscountAndWithholdingFigureByFigure
     cliente.ReteFuentePorcentaje = 0.025;
     sesion->AsignarCliente(cliente);
 
-    const double f = RedondearPar(1 - 50000.0 / (50000.0 + 1010000.0), 10);
+    const double f = Dinero::RedondearCifra(1 - 50000.0 / (50000.0 + 1010000.0), 10);
     const double baseA = 833333, impuestoA = 66667;     // the burgers' after their own discount
     const double baseB = 148148, impuestoB = 11852;
-    const double retencion = RedondearPar((baseA + baseB) * f * 0.025, 0);
+    const double retencion = Dinero::DeValor((baseA + baseB) * f * 0.025, 0, Dinero::Redondeo::MitadPar).Valor();
     EXPECT_EQ(sesion->Retencion(), Dinero::DeValor(retencion));
     EXPECT_EQ(sesion->ValorCuenta(), Dinero::DeValor(1010000 - retencion));
     EXPECT_EQ(sesion->FilasMontos()[0].Valor, Dinero::DeValor(1010000 - retencion));

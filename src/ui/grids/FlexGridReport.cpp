@@ -1,4 +1,5 @@
 #include "ui/grids/FlexGridReport.h"
+#include "data/Dinero.h"
 #include "export/CarpetaExportacion.h"
 #include "data/Interlocutor.h"
 #include "data/RstADO.h"
@@ -88,7 +89,7 @@ ColumnaGrilla::ColumnaGrilla(const QString& texto) : m_titulo(texto)
 {
     if (const auto n = NumeroDeTexto(texto)) {
         m_esNumero = true;
-        m_numero = int(EnteroPar(*n));
+        m_numero = int(Dinero::RedondearCifra(*n));
     }
 }
 
@@ -954,7 +955,7 @@ void FlexGridReport::Filtrar(const QString& clave, const QString& columna)
 {
     int col;
     if (const auto n = NumeroDeTexto(columna))
-        col = int(EnteroPar(*n));
+        col = int(Dinero::RedondearCifra(*n));
     else
         col = IndiceColumna(columna, Consulta);
     if (col >= m_modelo->ColsVisibles())
@@ -971,7 +972,7 @@ int FlexGridReport::elegirColumnaEdicion(const QString& columna) const
 {
     if (const auto n = NumeroDeTexto(columna)) {
         if (*n > -1)
-            return int(EnteroPar(*n)) + 1;
+            return int(Dinero::RedondearCifra(*n)) + 1;
         return m_colEdicion;
     }
     if (!columna.isEmpty())

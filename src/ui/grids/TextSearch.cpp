@@ -1,4 +1,5 @@
 #include "ui/grids/TextSearch.h"
+#include "data/Dinero.h"
 #include "data/Busqueda.h"
 #include "data/Interlocutor.h"
 #include "data/RstADO.h"
@@ -186,7 +187,7 @@ QStringList TextSearch::valor(int fila) const
 
 void TextSearch::setSelLength(double n)
 {
-    const int largo = int(EnteroPar(n));
+    const int largo = int(Dinero::RedondearCifra(n));
     m_texto->setSelection(m_texto->cursorPosition(), largo);
 }
 
@@ -549,7 +550,7 @@ void TextSearch::AplicarResaltados()
             bool coincide;
             if (const auto n = NumeroDeTexto(celda)) {
                 const auto p = NumeroDeTexto(r.patron);
-                coincide = p && EnteroPar(*n) == EnteroPar(*p);
+                coincide = p && Dinero::RedondearCifra(*n) == Dinero::RedondearCifra(*p);
             } else {
                 coincide = celda.toUpper() == r.patron.toUpper();
             }

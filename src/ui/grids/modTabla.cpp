@@ -1,4 +1,5 @@
 #include "ui/grids/modTabla.h"
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/RstADO.h"
 #include "data/Runtime.h"
@@ -61,7 +62,7 @@ void LlenarTablaRecordset(Recordset& rs, GrillaFlex* grilla, bool enteros, const
             if (EsNumerico(v)) {
                 const double x = ValorNumerico(v);
                 if (enteros)
-                    texto = QString::number(EnteroPar(x));
+                    texto = QString::number(qlonglong(Dinero::RedondearCifra(x)));
                 else if (!formato.isEmpty())
                     texto = formato.compare(QLatin1String("Scientific"), Qt::CaseInsensitive) == 0
                                     && ModeloGrillaReporte::TextoDeValor(v).size() <= 6
