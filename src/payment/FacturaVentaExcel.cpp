@@ -32,9 +32,9 @@ DocumentoFacturaVenta DocumentoDeFactura(const RegistroFactura& f, int idFactura
     }
     for (const RegistroImpuesto& i : f.Impuestos)
         d.impuestos.append({i.Impuesto, i.Base, i.Valor});
-    d.descuento = f.DescuentoGlobal;
-    d.retencion = f.Retencion;
-    d.total = f.PorPagar;
+    d.descuento = f.DescuentoGlobal.Valor();
+    d.retencion = f.Retencion.Valor();
+    d.total = f.PorPagar.Valor();
     d.umbralRetencion = ReglasFactura::UmbralRetencion;
     d.pie = PieFactura;
     d.logo = LogoDocumentos();
