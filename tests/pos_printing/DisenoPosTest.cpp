@@ -222,9 +222,9 @@ RegistroFactura cuentaDe(double subtotal, double propinaSugerida, const QString&
 {
     RegistroFactura f;
     f.Mesa = mesa;
-    f.Subtotal = subtotal;
-    f.PorPagar = subtotal;
-    f.PropinaSugerida = propinaSugerida;
+    f.Subtotal = Dinero::DeValor(subtotal, 2, Dinero::Redondeo::MitadPar);
+    f.PorPagar = f.Subtotal;
+    f.PropinaSugerida = Dinero::DeValor(propinaSugerida, 2, Dinero::Redondeo::MitadPar);
     f.Impuestos.resize(1);
     return f;
 }
@@ -248,24 +248,24 @@ TEST_F(DisenoPosTest, TotalsShowTheTipTheirWay)
         {"5% and 10%: three lines to tick, no total", [](RegistroFactura&) { OpcionPropinaCincoDiez = true; },
          {"SUB TOTAL                        50.000", "__ APRUEBA PROPINA 10%            5.000", "__ APRUEBA PROPINA 5%             2.500",
           "__ OTRO VALOR             _____________", regla}},
-        {"paid with a tip", [](RegistroFactura& f) { f.ConPagos = true; f.Propina = 5000; f.Pagado = 50000; f.PropinaSugerida = 5000; },
+        {"paid with a tip", [](RegistroFactura& f) { f.ConPagos = true; f.Propina = Dinero::DePesos(5000); f.Pagado = Dinero::DePesos(50000); f.PropinaSugerida = Dinero::DePesos(5000); },
          {"SUB TOTAL                        50.000", "PROPINA                           5.000", "TOTAL                            55.000", regla}},
         {"paid with a tip after a discount larger than it: the tip shown, the paper adds up",
          [](RegistroFactura& f) {
              f.ConPagos = true;
-             f.Subtotal = 65000;
-             f.DescuentoGlobal = 6500;
-             f.PorPagar = 58500;
-             f.Propina = 5350;
-             f.Pagado = 58500;
-             f.PropinaSugerida = 5350;
+             f.Subtotal = Dinero::DePesos(65000);
+             f.DescuentoGlobal = Dinero::DePesos(6500);
+             f.PorPagar = Dinero::DePesos(58500);
+             f.Propina = Dinero::DePesos(5350);
+             f.Pagado = Dinero::DePesos(58500);
+             f.PropinaSugerida = Dinero::DePesos(5350);
          },
          {"SUB TOTAL                        58.500", "PROPINA                           5.350", "TOTAL                            63.850", regla}},
         {"paid without overpayment: no tip line, total only",
-         [](RegistroFactura& f) { f.ConPagos = true; f.Propina = 0; f.Pagado = 50000; f.PropinaSugerida = 5000; },
+         [](RegistroFactura& f) { f.ConPagos = true; f.Propina = Dinero::DePesos(0); f.Pagado = Dinero::DePesos(50000); f.PropinaSugerida = Dinero::DePesos(5000); },
          {"TOTAL                            50.000", regla}},
         {"paid delivery: the delivery paid",
-         [](RegistroFactura& f) { f.ConPagos = true; f.Mesa = QStringLiteral("2003"); f.Propina = 4000; f.Pagado = 50000; },
+         [](RegistroFactura& f) { f.ConPagos = true; f.Mesa = QStringLiteral("2003"); f.Propina = Dinero::DePesos(4000); f.Pagado = Dinero::DePesos(50000); },
          {"SUB TOTAL                        50.000", "DOMICILIO                         4.000", "TOTAL                            54.000", regla}},
         {"highlighted tip total", [](RegistroFactura&) { ResaltarTotalCuenta = true; },
          {"SUB TOTAL                        50.000", "PROPINA SUGERIDA                  5.000", "** TOTAL 55.000 **", regla}},
@@ -296,7 +296,7 @@ TEST_F(DisenoPosTest, TotalsShowTheTipTheirWay)
     RegistroFactura domicilio = cuentaDe(50000, 5000, QStringLiteral("2005"));
     DocumentoPos d;
     ImprimirTotales(d, domicilio, 0);
-    EXPECT_DOUBLE_EQ(domicilio.PropinaSugerida, 3000);
+    EXPECT_EQ(domicilio.PropinaSugerida, Dinero::DePesos(3000));
     // The highlighted totals print large and bold.
     ResaltarTotalCuenta = true;
     DocumentoPos r;
