@@ -66,13 +66,13 @@ inline RegistroFactura CuentaPagada(DAO_Comandas& dao, const QString& mesa)
     int n = 0;
     QString m = mesa;
     RegistroFactura f = dao.getResumenFactura(n, m, 0);
-    const double propina = 5000;
+    const Dinero propina = Dinero::DePesos(5000);
     RegistroPago efectivo, tarjeta;
     efectivo.Etiqueta = QStringLiteral("Efectivo");
-    efectivo.Valor = 20000;
+    efectivo.Valor = Dinero::DePesos(20000);
     tarjeta.Etiqueta = QStringLiteral("Tarjeta");
     tarjeta.CodigoMedio = 2;
-    tarjeta.Valor = f.PorPagar + propina - 20000;
+    tarjeta.Valor = f.PorPagar + propina - efectivo.Valor;
     f.Pagos = {efectivo, tarjeta};
     f.Propina = propina;
     return f;

@@ -196,9 +196,9 @@ void BM_FacturaTextoDesnudo(benchmark::State& s)
             if (l.NombreProducto.size() > 18)
                 t << QStringLiteral("    ") + l.NombreProducto.mid(18).toUpper();
         }
-        t << QString(35, u'=') << monto(QStringLiteral("SUB TOTAL"), resumen.PorPagar) << monto(QStringLiteral("TOTAL"), resumen.PorPagar);
+        t << QString(35, u'=') << monto(QStringLiteral("SUB TOTAL"), resumen.PorPagar.Valor()) << monto(QStringLiteral("TOTAL"), resumen.PorPagar.Valor());
         for (const RegistroPago& p : resumen.Pagos)
-            t << monto(p.Etiqueta, p.Valor);
+            t << monto(p.Etiqueta, p.Valor.Valor());
         benchmark::DoNotOptimize(t.join(u'\n'));
     }
 }

@@ -149,11 +149,11 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
             dao.setCuentaMesa(lineas, mesa, ninguno, 0, 2, 0, false);
             int n = 0;
             QString m = mesa;
-            const double valor = dao.getResumenFactura(n, m, 0).PorPagar;
+            const Dinero valor = dao.getResumenFactura(n, m, 0).PorPagar;
             SesionPago s(elecciones);
             bool ok = false;
             s.Finalizar = [&](bool r) { ok = r; };
-            s.CargaCuenta(mesa, 0, 0, Dinero(), 0, {}, {}, Dinero::DeValor(valor), Dinero::DePesos(10000));
+            s.CargaCuenta(mesa, 0, 0, Dinero(), 0, {}, {}, valor.Redondeado(), Dinero::DePesos(10000));
             const Filas antes = contar(conn);
             t.start();
             s.RegistrarValorRecibido(QStringLiteral("50000"));

@@ -16,9 +16,9 @@
 #include <algorithm>
 
 namespace comisiones_cierre {
-void credito(int idTercero, double valor)
+void credito(int idTercero, Dinero valor)
 {
-    DAO_CxPg().RegistrarCredito(idTercero, UsuarioActual().Nombre(), valor, QStringLiteral("COMISION"), QStringLiteral("NC"),
+    DAO_CxPg().RegistrarCredito(idTercero, UsuarioActual().Nombre(), valor.Valor(), QStringLiteral("COMISION"), QStringLiteral("NC"),
                                 QStringLiteral("1"), 0, QString());
 }
 
@@ -37,7 +37,7 @@ void CierreDiario::LiquidarComisionesDia()
         comisiones.setComisionesDia();
         Recordset rs = comisiones.getComisionesDiaRs();
         for (; !rs.Eof(); rs.MoveNext())
-            comisiones_cierre::credito(int(rs.Entero(QStringLiteral("IDTERCERO"))), Dinero::RedondeoValores(rs.Doble(QStringLiteral("VALOR"))).Valor());
+            comisiones_cierre::credito(int(rs.Entero(QStringLiteral("IDTERCERO"))), Dinero::RedondeoValores(rs.Doble(QStringLiteral("VALOR"))));
         return;
     }
     // The partial close keeps the day's commission lines of each person; the final close
@@ -64,5 +64,5 @@ void CierreDiario::LiquidarComisionesDia()
     // Each share is booked in whole centavos: the ledger takes money, not a division's tail.
     const Dinero parte = Dinero::DeValor(base.Valor() / double(personas.size()) * tasa / 100, 2, Dinero::Redondeo::MitadPar);
     for (int id : personas)
-        comisiones_cierre::credito(id, parte.Valor());
+        comisiones_cierre::credito(id, parte);
 }

@@ -116,7 +116,7 @@ bool EntregaCaja::RegistrarEntregaCaja(const ConteoEfectivo& conteo, const QStri
     // The slip is printed before the opening cash changes, so that it shows what the statement
     // holds.
     if (hecho && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Entrega Efectivo")))
-        Informes().CierreParcial(QStringLiteral("00:00:00"), conteo.Total().Valor());
+        Informes().CierreParcial(QStringLiteral("00:00:00"), conteo.Total());
     if (hecho && reemplazar)
         DAO_Comandas().CambiarSaldoInicial(conteo.Total().Valor());
     m_saldoReemplazado = hecho && reemplazar;

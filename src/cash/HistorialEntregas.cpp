@@ -32,8 +32,8 @@ QVector<Fila> Filas(const QDate& fecha)
     QVector<Fila> r;
     Recordset rs = DAO_EntrEfectivo().historialEntregas(fecha);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double valor = rs.Doble(QStringLiteral("Valor"));
-        r << Fila{{rs.Texto(QStringLiteral("Concepto")), FormatoValor(valor, QStringLiteral("Currency")), rs.Texto(QStringLiteral("Hora")),
+        const Dinero valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
+        r << Fila{{rs.Texto(QStringLiteral("Concepto")), FormatoValor(valor.Valor(), QStringLiteral("Currency")), rs.Texto(QStringLiteral("Hora")),
                    rs.Texto(QStringLiteral("Responsable")), rs.Texto(QStringLiteral("Aprueba"))},
                   valor};
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -10,7 +12,7 @@ namespace HistorialEntregas {
 // One row: Concepto, Valor (currency), Hora, Responsable, Aprueba; its value as a number.
 struct Fila {
     QStringList celdas;
-    double valor = 0;
+    Dinero valor;
     // A "Diferencia" row: its sign is what the list colours.
     bool Diferencia() const { return celdas.value(0) == QLatin1String("Diferencia"); }
 };

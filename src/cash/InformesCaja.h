@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -14,10 +16,10 @@ public:
     virtual void RelacionFacturas(bool agruparMesa, const QString& fecha = {}) = 0;
     virtual void VentaDiaria(const QString& fecha = {}) = 0;
     virtual void VentaDiariaConAcompanamientos(const QString& fecha = {}) = 0;
-    virtual void CierreParcial(const QString& hora, double monto) = 0;
+    virtual void CierreParcial(const QString& hora, Dinero monto) = 0;
     virtual void ComprobanteCierre(const QString& fecha) = 0;
     virtual void Anulaciones(const QString& fecha) = 0;
-    virtual void Traslado(const QString& tipo, const QString& motivo, double valor) = 0;
+    virtual void Traslado(const QString& tipo, const QString& motivo, Dinero valor) = 0;
     // False while these are only noted.
     virtual bool Imprime() const { return true; }
 };
@@ -29,10 +31,10 @@ public:
     void RelacionFacturas(bool, const QString&) override { anotados << QStringLiteral("RELACION DE FACTURAS"); }
     void VentaDiaria(const QString&) override { anotados << QStringLiteral("VENTAS POR LINEA"); }
     void VentaDiariaConAcompanamientos(const QString&) override { anotados << QStringLiteral("SALIDAS POR VENTAS"); }
-    void CierreParcial(const QString&, double) override { anotados << QStringLiteral("CIERRE PARCIAL"); }
+    void CierreParcial(const QString&, Dinero) override { anotados << QStringLiteral("CIERRE PARCIAL"); }
     void ComprobanteCierre(const QString&) override { anotados << QStringLiteral("COMPROBANTE DE INFORME DIARIO CAJA"); }
     void Anulaciones(const QString&) override { anotados << QStringLiteral("LISTA DE ANULACIONES"); }
-    void Traslado(const QString& tipo, const QString&, double) override { anotados << tipo; }
+    void Traslado(const QString& tipo, const QString&, Dinero) override { anotados << tipo; }
     bool Imprime() const override { return false; }
     QStringList anotados;
 };

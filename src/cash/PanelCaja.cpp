@@ -216,13 +216,13 @@ void PanelCaja::balance()
     m_motivoSinCierre = QStringLiteral("Hay una diferencia en Balance de Facturacion Pagada: el Cierre espera a que se revise");
     // One audit row for each different amount of the day: reopening the panel over the same
     // difference does not fill the log.
-    const double diferencia = (m_figuras.LadoPagado() - m_figuras.LadoVentas()).Redondeado().Valor();
+    const Dinero diferencia = (m_figuras.LadoPagado() - m_figuras.LadoVentas()).Redondeado();
     Recordset r = ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE NombreProducto = ? AND Estado = 'Comandas' AND Fecha = ? AND Cantidad = ?"),
-                                   {panel_caja::kBalance, FechaTrabajoTexto(), diferencia});
+                                   {panel_caja::kBalance, FechaTrabajoTexto(), diferencia.Campo()});
     if (r.Field(0).toInt() > 0)
         return;
     DAO_Correcciones().registrar(panel_caja::kBalance, panel_caja::kBalance + QStringLiteral(" Hora ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
-                                 QStringLiteral("Comandas"), diferencia, QStringLiteral("0"), QStringLiteral("0"));
+                                 QStringLiteral("Comandas"), diferencia.Valor(), QStringLiteral("0"), QStringLiteral("0"));
 }
 
 bool PanelCaja::PuedeConsultarFacturas() const

@@ -25,6 +25,15 @@ double numero(const Recordset& rs, const QString& campo)
 {
     return rs.HasField(campo) ? rs.Doble(campo) : 0;
 }
+Dinero monto(const Recordset& rs, const QString& campo)
+{
+    return rs.HasField(campo) ? Dinero::DeCampo(rs.Field(campo)) : Dinero();
+}
+// A running sum kept in whole pesos: each addition rounded, a half to the even neighbour.
+void sumarPesos(Dinero& suma, Dinero x)
+{
+    suma = (suma + x).RedondeadoA(100, Dinero::Redondeo::MitadPar);
+}
 
 } // namespace procedimientos_mes
 
@@ -42,17 +51,18 @@ void ProcedimientosMes::ContabilizarNotasCxPg()
             const QString hora = notas.Texto(QStringLiteral("Hora"));
             if (!hora.endsWith(QLatin1String("%%")))
                 continue;
-            const double importe = -notas.Doble(QStringLiteral("Valor"));
-            const bool negativa = notas.Doble(QStringLiteral("Valor")) < 0;
+            const Dinero valor = Dinero::DeCampo(notas.Field(QStringLiteral("Valor")));
+            const QVariant importe = (-valor).Campo(), cero = Dinero().Campo();
+            const bool negativa = valor.EsNegativo();
             const QString nombre = notas.Texto(QStringLiteral("Nombre"));
             const QDate fechaNota = FechaDeValor(notas.Field(QStringLiteral("Fecha"))).value_or(QDate());
             const QString concepto = notas.Texto(QStringLiteral("IdProducto")) + QLatin1Char(' ') + notas.Texto(QStringLiteral("Concepto")) +
                                      QLatin1Char(' ') + fechaNota.toString(QStringLiteral("dd/MM/yyyy"));
             // The supplier account takes one side, the note's own account the other.
-            ConnAdmin->comando(insertar, {comprobante, FechaTrabajo(), QStringLiteral("220101001"), nombre, negativa ? importe : 0.0,
-                                          negativa ? 0.0 : importe, concepto});
+            ConnAdmin->comando(insertar, {comprobante, FechaTrabajo(), QStringLiteral("220101001"), nombre, negativa ? importe : cero,
+                                          negativa ? cero : importe, concepto});
             ConnAdmin->comando(insertar, {comprobante, FechaTrabajo(), TextoNumero(notas.Doble(QStringLiteral("Codigo"))), nombre,
-                                          negativa ? 0.0 : importe, negativa ? importe : 0.0, concepto});
+                                          negativa ? cero : importe, negativa ? importe : cero, concepto});
             const QString sinMarca = hora.trimmed().chopped(2);
             ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IDCOMANDA = ?"),
                                {sinMarca, notas.Entero(QStringLiteral("IDCOMANDA"))});
@@ -64,14 +74,14 @@ void ProcedimientosMes::ContabilizarNotasCxPg()
         // Whole pesos, each running sum rounded as the audit always summed them.
         Dinero debitos, creditos;
         for (; !diario.Eof(); diario.MoveNext()) {
-            debitos = Dinero::DeValor(debitos.Valor() + diario.Doble(QStringLiteral("Debito")), 0, Dinero::Redondeo::MitadPar);
-            creditos = Dinero::DeValor(creditos.Valor() + diario.Doble(QStringLiteral("Credito")), 0, Dinero::Redondeo::MitadPar);
+            procedimientos_mes::sumarPesos(debitos, Dinero::DeCampo(diario.Field(QStringLiteral("Debito"))));
+            procedimientos_mes::sumarPesos(creditos, Dinero::DeCampo(diario.Field(QStringLiteral("Credito"))));
         }
         const QString usuario = UsuarioActual().Nombre();
         ConnAdmin->comando(QStringLiteral(
             "INSERT INTO CORRECCIONES (Fecha, NombreProducto, Cantidad, Valor, Hora, Mesero, Responsable, Especie, Concepto) "
             "VALUES (?, 'Diferencia en Saldos al Cierre', 1, ?, ?, ?, ?, 'Contabilidad', 'Auditoria')"),
-                           {FechaTrabajo(), (debitos - creditos).Valor(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), usuario,
+                           {FechaTrabajo(), (debitos - creditos).Campo(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), usuario,
                             usuario});
     });
 }
@@ -82,17 +92,16 @@ QVector<ProcedimientosMes::LineaMes> ProcedimientosMes::ListarConsolidadoMes()
     QVector<LineaMes> lineas;
     if (!m_rs.IsOpen())
         return lineas;
-    const int decimales = Dinero::Decimales();
-    double total = 0;
+    Dinero total, valor;
     QString concepto, nombre, codigoAB, codigoC;
-    double cantidad = 0, valor = 0;
+    double cantidad = 0;
     bool abierta = false, primera = true, esInsumo = false;
     const auto cerrar = [&] {
         if (!abierta)
             return;
         // The account code is shown for the first run and for what was bought that is no supply.
         const bool conCodigo = primera || (concepto != QLatin1String("Ventas") && !esInsumo);
-        lineas.push_back({concepto, nombre, TextoNumero(cantidad), FormatoDecimales(valor, decimales), codigoAB,
+        lineas.push_back({concepto, nombre, TextoNumero(cantidad), valor.Texto(), codigoAB,
                           conCodigo ? codigoC : QString()});
         primera = false;
     };
@@ -108,17 +117,18 @@ QVector<ProcedimientosMes::LineaMes> ProcedimientosMes::ListarConsolidadoMes()
             }
             concepto = c;
             nombre = n;
-            cantidad = valor = 0;
+            cantidad = 0;
+            valor = Dinero();
             abierta = true;
         }
         cantidad += numero(m_rs, QStringLiteral("Cantidad"));
-        valor += numero(m_rs, QStringLiteral("Valor"));
-        total += numero(m_rs, QStringLiteral("Valor"));
+        valor += monto(m_rs, QStringLiteral("Valor"));
+        total += monto(m_rs, QStringLiteral("Valor"));
         codigoAB = texto(m_rs, QStringLiteral("CodigoAB"));
         codigoC = texto(m_rs, QStringLiteral("CodigoC"));
     }
     cerrar();
-    lineas.push_back({QString(), QString(), QString(), FormatoDecimales(total, decimales), QString(), QString()});
+    lineas.push_back({QString(), QString(), QString(), total.Texto(), QString(), QString()});
     return lineas;
 }
 
@@ -129,7 +139,8 @@ void ProcedimientosMes::ConsolidarCxPgDia()
             "SELECT IDCOMANDA, Nombre, IdProducto, Fecha, Cantidad, Valor, IdFactura FROM CXPG ORDER BY IdProducto, IDCOMANDA"));
         struct Grupo {
             qlonglong primera = -1;
-            double cantidad = 0, valor = 0;
+            double cantidad = 0;
+            Dinero valor;
             QVector<qlonglong> resto;
         };
         QHash<QString, int> indice;
@@ -154,11 +165,11 @@ void ProcedimientosMes::ConsolidarCxPgDia()
                 grupos[*it].resto.push_back(rs.Entero(QStringLiteral("IDCOMANDA")));
             }
             grupos[*it].cantidad += rs.Doble(QStringLiteral("Cantidad"));
-            grupos[*it].valor += rs.Doble(QStringLiteral("Valor"));
+            grupos[*it].valor += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         }
         for (const Grupo& g : grupos) {
             ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Cantidad = ?, Valor = ?, IdFactura = '0' WHERE IDCOMANDA = ?"),
-                               {g.cantidad, g.valor, g.primera});
+                               {g.cantidad, g.valor.Campo(), g.primera});
             for (qlonglong id : g.resto)
                 ConnAdmin->comando(QStringLiteral("DELETE FROM CXPG WHERE IDCOMANDA = ?"), {id});
         }
@@ -192,10 +203,10 @@ void ProcedimientosMes::ConsolidarRVMesHistorico()
                     auto it = indice.constFind(n);
                     if (it == indice.constEnd()) {
                         it = indice.insert(n, int(sumas.size()));
-                        sumas.push_back({n, 0, Dinero()});
+                        sumas.push_back({n, 0, {}});
                     }
                     sumas[*it].cantidad = qlonglong(Dinero::RedondearCifra(double(sumas[*it].cantidad) + rs.Doble(QStringLiteral("Cantidad"))));
-                    sumas[*it].valor = Dinero::DeValor(sumas[*it].valor.Valor() + rs.Doble(QStringLiteral("Valor")), 0, Dinero::Redondeo::MitadPar);
+                    sumarPesos(sumas[*it].valor, Dinero::DeCampo(rs.Field(QStringLiteral("Valor"))));
                 }
                 ConnAdmin->comando(QStringLiteral(
                     "UPDATE CONGEN SET ok = ? WHERE Concepto = ? AND substr(Fecha, 6, 2) = ? AND (ok IS NULL OR ok <> ?)"),
@@ -209,9 +220,9 @@ void ProcedimientosMes::ConsolidarRVMesHistorico()
             for (int i = 0; i < std::max(ventas.size(), compras.size()); ++i) {
                 if (i < ventas.size())
                     ConnAdmin->comando(insertar, {QStringLiteral("Ventas"), ventas[i].nombre, double(ventas[i].cantidad),
-                                                  ventas[i].valor.Valor(), mes});
+                                                  ventas[i].valor.Campo(), mes});
                 if (i < compras.size())
-                    ConnAdmin->comando(insertar, {ComprasMes, compras[i].nombre, double(compras[i].cantidad), compras[i].valor.Valor(), mes});
+                    ConnAdmin->comando(insertar, {ComprasMes, compras[i].nombre, double(compras[i].cantidad), compras[i].valor.Campo(), mes});
             }
         }
     });
@@ -225,11 +236,12 @@ void ProcedimientosMes::TotalizarComprasRVMes()
     EnTransaccion(*ConnAdmin, [&] {
         Recordset rs = ConnAdmin->Query(QStringLiteral(
             "SELECT NOMBREPRODUCTO, CODIGO, CANTIDAD, VALOR FROM RVMES WHERE CONCEPTO = ? ORDER BY NOMBREPRODUCTO, CODIGO"), {ComprasMes});
-        double cantidad = 0, valor = 0;
+        double cantidad = 0;
+        Dinero valor;
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString nombre = rs.Texto(QStringLiteral("NOMBREPRODUCTO"));
             cantidad += rs.Doble(QStringLiteral("CANTIDAD"));
-            valor += rs.Doble(QStringLiteral("VALOR"));
+            valor += Dinero::DeCampo(rs.Field(QStringLiteral("VALOR")));
             const QVariant codigo = rs.Field(QStringLiteral("CODIGO"));
             const QVariant c = rs.Field(QStringLiteral("CANTIDAD"));
             const QVariant v = rs.Field(QStringLiteral("VALOR"));
@@ -243,9 +255,10 @@ void ProcedimientosMes::TotalizarComprasRVMes()
             ConnAdmin->comando(QStringLiteral(
                 "UPDATE RVMES SET TNpMes = ? WHERE CONCEPTO = ? AND NOMBREPRODUCTO = ? AND CODIGO = ? AND CANTIDAD = ? AND VALOR = ?"),
                                {FormatoValor(cantidad, QStringLiteral("###,###,###")) + QStringLiteral(" X ") +
-                                    FormatoValor(valor, QStringLiteral("###,###,###,###")),
+                                    FormatoValor(valor.Valor(), QStringLiteral("###,###,###,###")),
                                 ComprasMes, nombre, codigo, c, v});
-            cantidad = valor = 0;
+            cantidad = 0;
+            valor = Dinero();
         }
     });
     m_rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM RVMES WHERE CONCEPTO = ? ORDER BY NOMBREPRODUCTO, CODIGO"), {ComprasMes});

@@ -44,6 +44,6 @@ TrasladoEfectivo::Resultado TrasladoEfectivo::Grabar(Tipo tipo, const QString& v
         EncolarCorreo(CodigoTabla::ComanCyG, {t, valor, detalle, UsuarioActual().Nombre()});
     MsgInformacion(QStringLiteral("Traslado registrado correctamente"), QStringLiteral("Registro de Traslados"));
     if (ImprimirNotificacionesEgresos)
-        Informes().Traslado(t, detalle, monto);
+        Informes().Traslado(t, detalle, Dinero::DeValor(monto, 2, Dinero::Redondeo::MitadPar));
     return Resultado::Registrado;
 }

@@ -38,12 +38,13 @@ QString Ahora()
 
 QString FormatoMoneda(double monto, bool conDecimales)
 {
-    return FormatoDecimales(monto, conDecimales ? 2 : 0);
+    const int decimales = conDecimales ? 2 : 0;
+    return Dinero::DeValor(monto, decimales, Dinero::Redondeo::MitadPar).Texto(decimales);
 }
 
 QString FormatoMoneda(double monto, const QVariant&)
 {
-    return FormatoMoneda(monto, FacturacionDecimales);
+    return Dinero::DeValor(monto).Texto();
 }
 
 QString FormatoNumero(double numero)

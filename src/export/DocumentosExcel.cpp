@@ -141,13 +141,13 @@ void bordeSuperior(HojaExcel& h, int fila)
 }
 
 // E and F of a row below the lines, 12.5 points high.
-void filaMonto(HojaExcel& h, int fila, const QString& rotulo, double valor, bool negrita = false)
+void filaMonto(HojaExcel& h, int fila, const QString& rotulo, Dinero valor, bool negrita = false)
 {
     FormatoCelda f = formato(AlineacionH::Derecha);
     if (negrita)
         f.negrita = true;
     texto(h, fila, 5, rotulo, f);
-    monto(h, fila, 6, valor, AlineacionH::Derecha, negrita);
+    monto(h, fila, 6, valor.Valor(), AlineacionH::Derecha, negrita);
     h.setAltoFila(fila, AltoFilaPie);
 }
 
@@ -332,19 +332,19 @@ HojaExcel HojaFacturaVenta(const DocumentoFacturaVenta& d)
         dx::lineaTexto(h, fila, 1, l.codigo, AlineacionH::Izquierda);
         dx::celdaNombre(h, fila, l.nombre, true);
         dx::cantidadComoTexto(h, fila, 3, l.cantidad);
-        dx::unitario(h, fila, 4, l.valor, l.cantidad);
+        dx::unitario(h, fila, 4, l.valor.Valor(), l.cantidad);
         dx::lineaTexto(h, fila, 5, l.impuesto, AlineacionH::Centro);
-        dx::monto(h, fila, 6, std::abs(l.valor), AlineacionH::Derecha);
+        dx::monto(h, fila, 6, l.valor.Abs().Valor(), AlineacionH::Derecha);
         ++fila;
     }
     ++fila;
     dx::bordeSuperior(h, fila);
 
-    if (d.descuento > 0)
+    if (d.descuento > Dinero())
         dx::filaMonto(h, fila++, QStringLiteral("Descuento en ventas "), -d.descuento);
     const bool impuestos = d.regimenEmisor == QLatin1String("Comun") && !d.impuestos.isEmpty() && !d.impuestos.first().etiqueta.isEmpty();
     if (impuestos) {
-        double bases = 0;
+        Dinero bases;
         for (const ImpuestoFacturaVenta& i : d.impuestos) {
             dx::filaMonto(h, fila++, QStringLiteral("Base ") + i.etiqueta, i.base);
             dx::filaMonto(h, fila++, i.etiqueta, i.valor);
@@ -375,10 +375,10 @@ HojaExcel HojaFacturaCompra(const DocumentoFacturaCompra& d)
 
     struct Grupo {
         QString tipo;
-        double bases = 0, impuestos = 0;
+        Dinero bases, impuestos;
     };
-    QVector<Grupo> grupos{{d.lineas.isEmpty() ? QString() : d.lineas.first().tipoImpuesto}};
-    double fuente = 0, ica = 0, suma = 0;
+    QVector<Grupo> grupos{{d.lineas.isEmpty() ? QString() : d.lineas.first().tipoImpuesto, {}, {}}};
+    Dinero fuente, ica, suma;
     int fila = titulo + 1;
     for (const LineaDocumentoCompra& l : d.lineas) {
         if (dx::esRetencion(l.nombre, "RETENCION FUENTE")) {
@@ -393,16 +393,16 @@ HojaExcel HojaFacturaCompra(const DocumentoFacturaCompra& d)
         dx::celdaNombre(h, fila, l.nombre, compra);
         if (compra) {
             dx::cantidadNumero(h, fila, 3, l.cantidad);
-            dx::unitario(h, fila, 4, l.total, l.cantidad);
+            dx::unitario(h, fila, 4, l.total.Valor(), l.cantidad);
             dx::lineaTexto(h, fila, 5, l.nombreImpuesto, AlineacionH::Centro);
         } else {
             dx::monto(h, fila, 4, std::abs(l.cantidad), AlineacionH::Centro);
-            dx::unitario(h, fila, 5, l.total, l.cantidad);
+            dx::unitario(h, fila, 5, l.total.Valor(), l.cantidad);
         }
-        dx::monto(h, fila, 6, std::abs(l.total), AlineacionH::Derecha);
-        suma += std::abs(l.total);
+        dx::monto(h, fila, 6, l.total.Abs().Valor(), AlineacionH::Derecha);
+        suma += l.total.Abs();
         if (l.tipoImpuesto != grupos.last().tipo)
-            grupos.append({l.tipoImpuesto});
+            grupos.append({l.tipoImpuesto, {}, {}});
         grupos.last().bases += l.base;
         grupos.last().impuestos += l.total - l.base;
         ++fila;
@@ -415,9 +415,9 @@ HojaExcel HojaFacturaCompra(const DocumentoFacturaCompra& d)
             dx::filaMonto(h, fila++, QStringLiteral("Base ") + g.tipo, g.bases);
             dx::filaMonto(h, fila++, g.tipo, g.impuestos);
         }
-        if (ica != 0)
+        if (!ica.EsCero())
             dx::filaMonto(h, fila++, QStringLiteral("Rte. ICA"), -ica);
-        if (fuente != 0)
+        if (!fuente.EsCero())
             dx::filaMonto(h, fila++, QStringLiteral("Rte. Fuente"), -fuente);
     }
     dx::filaMonto(h, fila, QStringLiteral("TOTAL "), suma - ica - fuente, true);

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "export/LibroExcel.h"
 
 #include <QDate>
@@ -45,13 +46,14 @@ struct DocumentoRemision {
 
 struct LineaFacturaVenta {
     QString codigo, nombre;
-    double cantidad = 0, valor = 0;
+    double cantidad = 0;
+    Dinero valor;
     QString impuesto;
 };
 
 struct ImpuestoFacturaVenta {
     QString etiqueta;
-    double base = 0, valor = 0;
+    Dinero base, valor;
 };
 
 struct DocumentoFacturaVenta {
@@ -66,8 +68,8 @@ struct DocumentoFacturaVenta {
     QString nombreCliente;        // the name the caller read, printed in the block
     QVector<LineaFacturaVenta> lineas;
     QVector<ImpuestoFacturaVenta> impuestos;
-    double descuento = 0, retencion = 0, total = 0;
-    double umbralRetencion = 0;   // sum of bases from which the withholding row shows
+    Dinero descuento, retencion, total;
+    Dinero umbralRetencion;       // sum of bases from which the withholding row shows
     QString pie;
     QString logo;                 // picture file; empty or unreadable: no picture
 };
@@ -75,8 +77,8 @@ struct DocumentoFacturaVenta {
 struct LineaDocumentoCompra {
     QString codigo, nombre;
     double cantidad = 0;
-    double total = 0;             // with its tax
-    double base = 0;
+    Dinero total;                 // with its tax
+    Dinero base;
     QString tipoImpuesto;         // lines group by it, exactly
     QString nombreImpuesto;       // as shown: a rate or a fixed value
 };

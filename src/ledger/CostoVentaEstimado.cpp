@@ -1,4 +1,5 @@
 #include "ledger/CostoVentaEstimado.h"
+#include "data/Dinero.h"
 #include "data/TablaCruzada.h"
 #include "data/clsConnAdmin.h"
 
@@ -15,9 +16,10 @@ Recordset CostoVentaEstimado(const QDate& primero, const QDate& ultimo)
     QVector<QVariantList> filas;
     for (; !rs.Eof(); rs.MoveNext()) {
         const double unidades = rs.Doble(QStringLiteral("UNIDADES")), costo = rs.Doble(QStringLiteral("COSTO"));
-        const double neto = rs.Doble(QStringLiteral("NETO"));
-        filas << QVariantList{rs.Field(QStringLiteral("Codigo")), rs.Field(QStringLiteral("NombreProducto")), unidades, costo,
-                              costo * unidades, neto, neto - costo * unidades};
+        const Dinero neto = Dinero::DeCampo(rs.Field(QStringLiteral("NETO")));
+        const Dinero total = Dinero::DeValor(costo * unidades, 2, Dinero::Redondeo::MitadPar);
+        filas << QVariantList{rs.Field(QStringLiteral("Codigo")), rs.Field(QStringLiteral("NombreProducto")), unidades, costo, total.Campo(),
+                              neto.Campo(), (neto - total).Campo()};
     }
     return RecordsetMemoria({QStringLiteral("CODIGO"), QStringLiteral("Producto"), QStringLiteral("CANTIDAD VENTA"), QStringLiteral("Costo Unitario"),
                              QStringLiteral("TOTAL COSTO"), QStringLiteral("VENTA NETA"), QStringLiteral("UTILIDAD")},

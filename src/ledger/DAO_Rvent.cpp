@@ -27,8 +27,8 @@ struct Grupo {
     QVariant nombre;
     QString impuesto;
     double lineas = 0;   // lines, or units
-    double valor = 0;
-    double base = 0;
+    Dinero valor;
+    Dinero base;
 };
 
 class Agrupador {
@@ -41,7 +41,7 @@ public:
         if (it != m_indice.constEnd())
             return m_grupos[*it];
         m_indice.insert(clave, int(m_grupos.size()));
-        m_grupos.push_back(Grupo{nombre, impuesto});
+        m_grupos.push_back(Grupo{nombre, impuesto, 0, {}, {}});
         return m_grupos.back();
     }
     const QVector<Grupo>& grupos() const { return m_grupos; }
@@ -121,7 +121,8 @@ void DAO_Rvent::setVentasAreaCategoria()
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
              "SELECT Negocio, CodigoAB, SUM(Valor) AS VALOR, SUM(Cantidad) AS CANT FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Negocio, CodigoAB"));
          !rs.Eof(); rs.MoveNext()) {
-        const double valor = rs.Doble(QStringLiteral("VALOR")), cantidad = rs.Doble(QStringLiteral("CANT"));
+        const Dinero valor = Dinero::DeCampo(rs.Field(QStringLiteral("VALOR")));
+        const double cantidad = rs.Doble(QStringLiteral("CANT"));
         const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
         for (dao_rvent::Grupo* g : {&areas.de(rs.Field(QStringLiteral("Negocio"))), categoria ? &grupos.de(*categoria) : nullptr})
             if (g) {
@@ -129,7 +130,7 @@ void DAO_Rvent::setVentasAreaCategoria()
                 g->lineas += cantidad;
             }
     }
-    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.valor, x.lineas}; };
+    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.valor.Campo(), x.lineas}; };
     dao_rvent::insertar(areas, QStringLiteral("Ventas por Area de Preparacion"), QStringLiteral("Valor, Cantidad"), 202, valores);
     dao_rvent::insertar(grupos, QStringLiteral("Ventas por Categoria"), QStringLiteral("Valor, Cantidad"), 203, valores);
 }
@@ -138,25 +139,56 @@ void DAO_Rvent::setDescuentosAreaCategoria()
 {
     // A line takes part once when its invoice carries a sales discount row, whatever else the
     // outflow table holds under the same number. Its discount is what its value has beyond its
-    // base and tax; the sums are rounded to 3 decimals.
+    // base and tax. A discounted base keeps fractions of a centavo, so the invoice's discount is
+    // taken to the centavo (whatever the currency's decimals: 2.399,60 stays so with whole pesos)
+    // and shared over its lines in proportion: the areas' and categories' discounts then add up
+    // to the invoices' to the centavo, and each line's net sale is its value less its share.
     const dao_rvent::Categorias categorias;
     dao_rvent::Agrupador areas, grupos;
+    struct Linea {
+        QVariant negocio, codigo;
+        Dinero valor;
+        double descuento;
+    };
+    QVector<Linea> factura;
+    const auto repartir = [&] {
+        double exacto = 0;
+        QVector<double> pesos;
+        for (const Linea& l : std::as_const(factura)) {
+            exacto += l.descuento;
+            pesos << l.descuento;
+        }
+        const QVector<Dinero> partes = Dinero::DeCampo(exacto).Repartir(pesos);
+        for (qsizetype i = 0; i < factura.size(); ++i) {
+            const Linea& l = factura[i];
+            const QVariant* categoria = categorias.de(l.codigo);
+            for (dao_rvent::Grupo* g : {&areas.de(l.negocio), categoria ? &grupos.de(*categoria) : nullptr})
+                if (g) {
+                    g->lineas += 1;
+                    g->valor += partes[i];
+                    g->base += l.valor - partes[i];
+                }
+        }
+        factura.clear();
+    };
+    QVariant numero;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT C.Negocio, C.CodigoAB, COUNT(*) AS LINEAS, SUM(C.Valor - C.BImp - COALESCE(C.ImpVr, 0)) AS DESCUENTO, "
-             "SUM(C.BImp + COALESCE(C.ImpVr, 0)) AS NETO FROM COMANDAS C WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL AND C.Fecha = ? "
+             "SELECT C.IdFactura, C.Negocio, C.CodigoAB, C.Valor, C.Valor - C.BImp - COALESCE(C.ImpVr, 0) AS DESCUENTO FROM COMANDAS C "
+             "WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL AND C.Fecha = ? "
              "AND EXISTS (SELECT 1 FROM COMANCYG G WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS CITEXT)) "
-             "GROUP BY C.Negocio, C.CodigoAB"),
+             "ORDER BY C.IdFactura, C.IDCOMANDA"),
                                          {FechaTrabajoTexto()});
          !rs.Eof(); rs.MoveNext()) {
-        const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
-        for (dao_rvent::Grupo* g : {&areas.de(rs.Field(QStringLiteral("Negocio"))), categoria ? &grupos.de(*categoria) : nullptr})
-            if (g) {
-                g->lineas += rs.Doble(QStringLiteral("LINEAS"));
-                g->valor += rs.Doble(QStringLiteral("DESCUENTO"));
-                g->base += rs.Doble(QStringLiteral("NETO"));
-            }
+        const QVariant n = rs.Field(QStringLiteral("IdFactura"));
+        if (!factura.isEmpty() && n != numero)
+            repartir();
+        numero = n;
+        factura << Linea{rs.Field(QStringLiteral("Negocio")), rs.Field(QStringLiteral("CodigoAB")), Dinero::DeCampo(rs.Field(QStringLiteral("Valor"))),
+                         rs.Doble(QStringLiteral("DESCUENTO"))};
     }
-    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, Dinero::RedondearCifra(x.valor, 3), x.base}; };
+    if (!factura.isEmpty())
+        repartir();
+    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, x.valor.Campo(), x.base.Campo()}; };
     dao_rvent::insertar(areas, QStringLiteral("Descuento por Area"), QStringLiteral("Cantidad, Valor, SubTotal"), 67, valores);
     dao_rvent::insertar(grupos, QStringLiteral("Descuento por Categoria"), QStringLiteral("Cantidad, Valor, SubTotal"), 68, valores);
 }
@@ -178,11 +210,11 @@ void DAO_Rvent::setImpuestosAreaCategoria()
                                     categoria ? &grupos.de(*categoria, impuesto) : nullptr})
             if (g) {
                 g->lineas += double(n);
-                g->valor += rs.Doble(QStringLiteral("IMP"));
-                g->base += double(n) * Dinero::DeValor(rs.Doble(QStringLiteral("BImp")), 0, Dinero::Redondeo::MitadPar).Valor();
+                g->valor += Dinero::DeCampo(rs.Field(QStringLiteral("IMP")));
+                g->base += Dinero::DeCentavos(n * Dinero::DeValor(rs.Doble(QStringLiteral("BImp")), 0, Dinero::Redondeo::MitadPar).Centavos());
             }
     }
-    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, x.valor, x.base}; };
+    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, x.valor.Campo(), x.base.Campo()}; };
     dao_rvent::insertar(areas, QStringLiteral("Impuestos por Area "), QStringLiteral("Cantidad, Valor, SubTotal"), 67, valores);
     dao_rvent::insertar(grupos, QStringLiteral("Impuesto por Categoria "), QStringLiteral("Cantidad, Valor, SubTotal"), 68, valores);
 }

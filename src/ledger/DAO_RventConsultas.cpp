@@ -172,15 +172,17 @@ Recordset DAO_Rvent::TablaCostoUtilidad(const QDate& fechaInicial, const QDate& 
     QVector<QVariantList> filas;
     const QVariant nulo(QMetaType::fromType<double>());
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double u = rs.Doble(QStringLiteral("UNIDADES")), costo = rs.Doble(QStringLiteral("COSTO")), neto = rs.Doble(QStringLiteral("NETO"));
-        const double totalCosto = costo * u;
+        // The unit cost keeps the decimals it was stored with; the costs and sales it gives are money.
+        const double u = rs.Doble(QStringLiteral("UNIDADES")), costo = rs.Doble(QStringLiteral("COSTO"));
+        const Dinero neto = Dinero::DeCampo(rs.Field(QStringLiteral("NETO")));
+        const Dinero totalCosto = Dinero::DeValor(costo * u, 2, Dinero::Redondeo::MitadPar), utilidad = neto - totalCosto;
         // Units that add up to nothing leave the price, the sale and the profit undefined.
-        const QVariant precio = u != 0 ? QVariant(neto / u) : nulo;
-        const QVariant venta = u != 0 ? QVariant(neto) : nulo;
-        const QVariant utilidad = u != 0 ? QVariant(neto - totalCosto) : nulo;
-        const QVariant porcentaje = u != 0 && neto != 0 ? QVariant((neto - totalCosto) / neto) : nulo;
-        filas << QVariantList{rs.Field(QStringLiteral("Codigo")), rs.Field(QStringLiteral("NombreProducto")), u, costo, precio, totalCosto,
-                              venta, utilidad, porcentaje};
+        const QVariant precio = u != 0 ? QVariant(neto.Valor() / u) : nulo;
+        const QVariant venta = u != 0 ? neto.Campo() : nulo;
+        const QVariant ganancia = u != 0 ? utilidad.Campo() : nulo;
+        const QVariant porcentaje = u != 0 && !neto.EsCero() ? QVariant(utilidad.Valor() / neto.Valor()) : nulo;
+        filas << QVariantList{rs.Field(QStringLiteral("Codigo")), rs.Field(QStringLiteral("NombreProducto")), u, costo, precio, totalCosto.Campo(),
+                              venta, ganancia, porcentaje};
     }
     return RecordsetMemoria({QStringLiteral("CODIGO"), QStringLiteral("Producto"), QStringLiteral("CANTIDAD VENTA"), QStringLiteral("Costo Unitario"),
                              QStringLiteral("VALOR"), QStringLiteral("TOTAL COSTO"), QStringLiteral("TOTAL VENTA"), QStringLiteral("UTILIDAD"),

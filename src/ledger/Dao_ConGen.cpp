@@ -331,7 +331,7 @@ QVector<RegistroPago> dao_congen::PagosFactura(Recordset& rs)
         RegistroPago x;
         x.Concepto = rs.Texto(QStringLiteral("NombreProducto"));
         x.Etiqueta = x.Concepto.mid(14) + QLatin1Char(' ') + rs.Texto(QStringLiteral("Detalle"));
-        x.Valor = rs.Doble(QStringLiteral("VAL"));
+        x.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("VAL")));
         x.Hora = rs.Texto(QStringLiteral("hora"));
         r << x;
     }

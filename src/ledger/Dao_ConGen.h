@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "data/Recordset.h"
 #include "orders/RegistroComanda.h"
 #include "orders/RegistroFactura.h"
@@ -114,5 +115,5 @@ public:
     // Taxes of the range's paid sales lines by tax code (ascending); one blank row when none.
     QVector<RegistroImpuesto> getImpuestosVentasFechas(const QDate& desde, const QDate& hasta);
     // Gross sales of the range: the absolute values of its sales lines.
-    double totalVentasFechas(const QDate& desde, const QDate& hasta);
+    Dinero totalVentasFechas(const QDate& desde, const QDate& hasta);
 };

@@ -23,9 +23,9 @@ QVector<RegistroImpuesto> Dao_ConGen::getImpuestosVentasFechas(const QDate& desd
     return DAO_Comandas::LeerImpuestos(rs);
 }
 
-double Dao_ConGen::totalVentasFechas(const QDate& desde, const QDate& hasta)
+Dinero Dao_ConGen::totalVentasFechas(const QDate& desde, const QDate& hasta)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT SUM(ABS(Valor)) AS precio FROM CONGEN WHERE concepto = 'Ventas' AND fecha >= ? AND fecha <= ?"), {desde, hasta});
-    return rs.Eof() ? 0 : rs.Doble(QStringLiteral("precio"));
+    return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
 }

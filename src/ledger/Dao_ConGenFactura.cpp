@@ -266,24 +266,24 @@ RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& m
     }
     for (const QVariantList& r : filas)
         if (F::es(r.at(F::Nombre), u"Descuentos en Ventas") && F::cumple(r, {}, fecha)) {
-            f.DescuentoGlobal = std::abs(ValorNumerico(r.at(F::Valor)));
+            f.DescuentoGlobal = Dinero::DeCampo(r.at(F::Valor)).Abs();
             break;
         }
     for (const RegistroComanda& l : f.Lineas)
         if (EsNumerico(l.Descuento))
-            f.DescuentoLineas += ValorNumerico(l.Descuento);
+            f.DescuentoLineas += Dinero::DeCampo(l.Descuento);
     {
         bool alguno = false;
         for (const QVariantList& r : filas)
             if (F::es(r.at(F::Concepto), u"Caja Recibido") && F::cumple(r, m, {})) {
-                const double v = EsNumerico(r.at(F::Detalle2)) ? ValorNumerico(r.at(F::Detalle2)) : 0;
+                const Dinero v = EsNumerico(r.at(F::Detalle2)) ? Dinero::DeCampo(r.at(F::Detalle2)) : Dinero();
                 f.PagoRegistrado = alguno ? std::max(f.PagoRegistrado, v) : v;
                 alguno = true;
             }
     }
     if (f.Lineas.size() > 1) {
         for (int i = 1; i < f.Lineas.size(); ++i)
-            f.Subtotal += f.Lineas[i].Valor;
+            f.Subtotal += Dinero::DeCampo(f.Lineas[i].Valor);
         f.PorPagar = f.Subtotal - f.DescuentoGlobal;
     }
     f.ConPagos = true;
@@ -313,7 +313,7 @@ RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& m
             if (F::es(r.at(F::Detalle), u"Efectivo") && F::es(r.at(F::Concepto), u"Caja Recibido")
                 && (F::es(r.at(F::Nombre), u"Valor recibido ventas") || F::es(r.at(F::Nombre), u"Valor recibido propinas"))
                 && EsNumerico(r.at(F::Detalle2))) {
-                f.Cambio = EsNumerico(r.at(F::Detalle1)) ? ValorNumerico(r.at(F::Detalle1)) : 0;
+                f.Cambio = EsNumerico(r.at(F::Detalle1)) ? Dinero::DeCampo(r.at(F::Detalle1)) : Dinero();
                 break;
             }
         f.EfectivoRecibido += f.Cambio;
@@ -346,10 +346,10 @@ RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& m
         }
     if (f.Lineas.size() > 1) {
         // The reprint suggests the tip the bill suggested: the service on the value before taxes.
-        Dinero antesDeImpuestos = Dinero::DeCampo(f.PorPagar);
+        Dinero antesDeImpuestos = f.PorPagar;
         for (const RegistroImpuesto& i : f.Impuestos)
             antesDeImpuestos -= Dinero::DeCampo(i.Valor);
-        f.PropinaSugerida = ClaseVentaMesa(mesa) == ClaseVenta::Mostrador ? 0 : ReglasFactura::PropinaServicio(PorcentajeServicio, antesDeImpuestos).Valor();
+        f.PropinaSugerida = ClaseVentaMesa(mesa) == ClaseVenta::Mostrador ? Dinero() : ReglasFactura::PropinaServicio(PorcentajeServicio, antesDeImpuestos);
     }
     // MAX(Tercero): the greatest text, regardless of case.
     QVariant tercero;

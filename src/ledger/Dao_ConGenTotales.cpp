@@ -38,7 +38,7 @@ RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString
          !rs.Eof(); rs.MoveNext()) {
         RegistroPago pago;
         pago.Etiqueta = rs.Texto(QStringLiteral("Especie"));
-        pago.Valor = rs.Doble(QStringLiteral("TOTAL"));
+        pago.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("TOTAL")));
         r.Pagos << pago;
     }
     // The tax's number is the digit its settings row ends in ("Impuesto2" is 2).

@@ -1,4 +1,5 @@
 #include "ledger/EstadisticasVentas.h"
+#include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
@@ -17,6 +18,7 @@ std::pair<QDate, QDate> mes(int m, int anio)
 }
 
 // "Total" and "Promedio": per column, the sum of its numeric cells and that sum over their count.
+// A money column adds exact centavos.
 void totales(TablaEstadistica& t)
 {
     const int n = int(t.Titulos.size());
@@ -25,24 +27,29 @@ void totales(TablaEstadistica& t)
     t.Total[0] = QStringLiteral("Total");
     t.Promedio[0] = QStringLiteral("Promedio");
     for (int c = 1; c < n; ++c) {
+        const bool dinero = t.Dinero.value(c);
         double suma = 0;
+        ::Dinero monto;
         int cuenta = 0;
         for (const QVariantList& f : t.Filas)
             if (EsNumerico(f.value(c))) {
-                suma += ValorNumerico(f.value(c));
+                if (dinero)
+                    monto += ::Dinero::DeCampo(f.value(c));
+                else
+                    suma += ValorNumerico(f.value(c));
                 ++cuenta;
             }
         if (cuenta > 0) {
-            t.Total[c] = suma;
-            t.Promedio[c] = suma / cuenta;
+            t.Total[c] = dinero ? monto.Campo() : QVariant(suma);
+            t.Promedio[c] = (dinero ? monto.Valor() : suma) / cuenta;
         }
     }
 }
 
 // A money sum of 0 shows nothing.
-QVariant dinero(double x)
+QVariant dinero(::Dinero x)
 {
-    return x == 0 ? QVariant() : QVariant(x);
+    return x.EsCero() ? QVariant() : x.Campo();
 }
 
 } // namespace estadisticas_ventas
@@ -94,13 +101,17 @@ TablaEstadistica EstadisticasVentas::VentasMediosPago(int m, int anio)
         "WHERE (Concepto LIKE 'Valor recibido%' OR Concepto = 'Ocupacion' OR Concepto = 'Descuentos en Ventas Diario' OR Concepto = 'Venta Diaria') "
         "AND Fecha >= ? AND Fecha < ? GROUP BY Fecha, Concepto, NombreProducto ORDER BY Fecha"),
                                     {desde, hasta});
-    struct Dia { double bruta = 0, neta = 0, ocupacion = 0, propinas = 0, descuentos = 0; QMap<QString, double> medios; };
+    struct Dia {
+        ::Dinero bruta, neta, propinas, descuentos;
+        double ocupacion = 0;
+        QMap<QString, ::Dinero> medios;
+    };
     QMap<QString, Dia> dias;
     QMap<QString, QString> pivotes;   // folded -> as first written
     for (; !rs.Eof(); rs.MoveNext()) {
         Dia& d = dias[rs.Texto(QStringLiteral("Fecha"))];
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
-        const double valor = rs.Doble(QStringLiteral("VALOR"));
+        const ::Dinero valor = ::Dinero::DeCampo(rs.Field(QStringLiteral("VALOR")));
         const auto es = [&](const char* c) { return concepto.compare(QLatin1String(c), Qt::CaseInsensitive) == 0; };
         if (es("Venta Diaria"))
             d.bruta += valor;
@@ -171,7 +182,7 @@ std::optional<TablaEstadistica> EstadisticasVentas::ConceptoPorDia(const QString
     for (QVariantList f : rs.Filas()) {
         for (int c = 1; c < f.size(); ++c)
             if (!f.at(c).isNull())
-                f[c] = ev::dinero(f.at(c).toDouble());
+                f[c] = ev::dinero(::Dinero::DeCampo(f.at(c)));
         t.Filas << f;
     }
     t.Dinero = QVector<bool>(t.Titulos.size(), true);

@@ -14,13 +14,13 @@ QStringList ResumenVentas::Fila::Celdas() const
         return {igual, igual, igual};
     }
     case TipoFila::Total:
-        return {Nombre, QString(), FormatoDecimales(Valor, 0)};
+        return {Nombre, QString(), Valor.Texto(0)};
     case TipoFila::Titulo:
         return {Nombre, QString(), QString()};
     case TipoFila::Detalle:
         break;
     }
-    return {Nombre, TextoNumero(std::abs(Cantidad)), FormatoValor(Valor, QStringLiteral("##,###,###"))};
+    return {Nombre, TextoNumero(std::abs(Cantidad)), FormatoValor(Valor.Valor(), QStringLiteral("##,###,###"))};
 }
 
 QStringList ResumenVentas::Titulos()
@@ -37,7 +37,7 @@ QVector<ResumenVentas::Fila> ResumenVentas::Filas(const Recordset& datos)
 {
     QVector<Fila> r;
     QString actual;
-    double total = 0;
+    Dinero total;
     const auto separador = [] {
         Fila s;
         s.Tipo = TipoFila::Separador;
@@ -55,7 +55,7 @@ QVector<ResumenVentas::Fila> ResumenVentas::Filas(const Recordset& datos)
                 r << separador() << t << separador();
             }
             actual = concepto;
-            total = 0;
+            total = Dinero();
             Fila t;
             t.Tipo = TipoFila::Titulo;
             t.Nombre = concepto.toUpper();
@@ -64,7 +64,7 @@ QVector<ResumenVentas::Fila> ResumenVentas::Filas(const Recordset& datos)
         Fila d;
         d.Nombre = f.value(0).toString();
         d.Cantidad = ValorNumerico(f.value(1));
-        d.Valor = ValorNumerico(f.value(3));
+        d.Valor = Dinero::DeCampo(f.value(3));   // older discount rows keep 3 decimals
         total += d.Valor;
         r << d;
     }

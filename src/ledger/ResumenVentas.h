@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "data/Recordset.h"
 #include <QDate>
 #include <QString>
@@ -17,7 +18,7 @@ struct Fila {
     TipoFila Tipo = TipoFila::Detalle;
     QString Nombre;
     double Cantidad = 0;   // shown without its sign
-    double Valor = 0;      // with its sign
+    Dinero Valor;          // with its sign
     // The three cells: name, quantity, value ("##,###,###", empty for 0; a total with grouping
     // and no decimals, "0" for 0); a separator is 57 "=" in each.
     QStringList Celdas() const;

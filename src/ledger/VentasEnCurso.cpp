@@ -4,6 +4,20 @@
 
 #include <QHash>
 
+namespace ventas_en_curso {
+
+// A line's value as the order record holds it, to the centavo.
+Dinero centavos(double v)
+{
+    return Dinero::DeValor(v, 2, Dinero::Redondeo::MitadPar);
+}
+[[maybe_unused]] Dinero centavos(Dinero v)
+{
+    return v;
+}
+
+} // namespace ventas_en_curso
+
 QVector<VentasEnCurso::PagoNoEfectivo> VentasEnCurso::PagosNoEfectivo()
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
@@ -21,13 +35,13 @@ QVector<VentasEnCurso::PagoNoEfectivo> VentasEnCurso::PagosNoEfectivo()
             r << p;
         }
         PagoNoEfectivo& p = r[*it];
-        p.Valor -= rs.Doble(QStringLiteral("Valor"));
+        p.Valor -= Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         p.Hora = rs.Texto(QStringLiteral("Hora"));
         p.Cajero = rs.Texto(QStringLiteral("Mesero"));
     }
     QVector<PagoNoEfectivo> conValor;
     for (const PagoNoEfectivo& p : r)
-        if (p.Valor != 0)
+        if (!p.Valor.EsCero())
             conValor << p;
     return conValor;
 }
@@ -44,7 +58,7 @@ QVector<VentasEnCurso::GrupoMedio> VentasEnCurso::MediosDePago()
         }
         Pago p;
         p.Factura = rs.Texto(QStringLiteral("IdFactura"));
-        p.Valor = -rs.Doble(QStringLiteral("Valor"));
+        p.Valor = -Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         p.Hora = rs.Texto(QStringLiteral("Hora"));
         p.Medio = medio;
         p.Cajero = rs.Texto(QStringLiteral("Mesero"));
@@ -59,6 +73,6 @@ QVector<VentasEnCurso::Producto> VentasEnCurso::Productos()
     QVector<Producto> r;
     const QVector<RegistroComanda> v = DAO_Comandas().getVentasProductos();
     for (int i = 1; i < v.size(); ++i)
-        r << Producto{v[i].Cantidad, v[i].NombreProducto, v[i].Valor};
+        r << Producto{v[i].Cantidad, v[i].NombreProducto, ventas_en_curso::centavos(v[i].Valor)};
     return r;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QString>
 #include <QVector>
 
@@ -8,7 +10,7 @@ namespace VentasEnCurso {
 // An invoice paid by other means than cash: what those means took for its sale and its tip.
 struct PagoNoEfectivo {
     QString Factura;
-    double Valor = 0;     // positive
+    Dinero Valor;         // positive
     QString Hora;         // of its last such payment
     QString Cajero;
 };
@@ -18,7 +20,7 @@ QVector<PagoNoEfectivo> PagosNoEfectivo();
 
 struct Pago {
     QString Factura;
-    double Valor = 0;     // positive
+    Dinero Valor;         // positive
     QString Hora;
     QString Medio;
     QString Cajero;
@@ -26,7 +28,7 @@ struct Pago {
 struct GrupoMedio {
     QString Medio;
     QVector<Pago> Pagos;
-    double Total = 0;
+    Dinero Total;
 };
 // Every payment received by payment means, the means in order of name, its payments by invoice.
 QVector<GrupoMedio> MediosDePago();
@@ -34,7 +36,7 @@ QVector<GrupoMedio> MediosDePago();
 struct Producto {
     double Cantidad = 0;
     QString Nombre;
-    double Valor = 0;
+    Dinero Valor;
 };
 // The products sold (by name, or by category and name when sales by line are grouped); empty
 // when nothing was sold.

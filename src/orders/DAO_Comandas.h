@@ -100,7 +100,10 @@ public:
     // The withholding of a pending account for a customer: the one computation the summary,
     // the payment screen and the settlement share (base after the discounts as the settlement
     // stores them).
-    double RetencionCuenta(const QString& mesa, double descuentoGlobal, double descuentoLineas, const RegistroTercero& cliente);
+    Dinero RetencionCuenta(const QString& mesa, Dinero descuentoGlobal, Dinero descuentoLineas, const RegistroTercero& cliente);
+    // The taxes of lines not stored yet (a counter's order), as the settlement will store them
+    // once they are: per tax, each line after its own discount, each tax rounded once.
+    static QVector<RegistroImpuesto> ImpuestosPedido(const QVector<clsComandas>& lineas);
     int setClienteFactura(int idTercero, int idFactura, const QString& mesa);
     int setRecomendadorFactura(int idTercero, int idFactura, const QString& mesa);
     void setPrePagoFactura(int idFactura, const QString& idPrePago);

@@ -293,8 +293,8 @@ QVector<RegistroFactura> DAO_Comandas::getListaFacturas()
         RegistroFactura f;
         f.Mesa = rs.Texto(QStringLiteral("IdMesa"));
         f.IdFactura = int(rs.Entero(QStringLiteral("IdFactura")));
-        f.Subtotal = rs.Doble(QStringLiteral("total"));
-        f.Pagado = rs.Doble(QStringLiteral("Pago"));
+        f.Subtotal = Dinero::DeCampo(rs.Field(QStringLiteral("total")));
+        f.Pagado = Dinero::DeCampo(rs.Field(QStringLiteral("Pago")));
         r << f;
     }
     if (r.isEmpty())
@@ -303,7 +303,7 @@ QVector<RegistroFactura> DAO_Comandas::getListaFacturas()
         const int factura = int(NumerosComanda::LeerO(d.Field(QStringLiteral("IDFACTURA"))));
         for (RegistroFactura& f : r)
             if (f.IdFactura == factura) {
-                f.DescuentoGlobal = d.Doble(QStringLiteral("DESCUENTO"));
+                f.DescuentoGlobal = Dinero::DeCampo(d.Field(QStringLiteral("DESCUENTO")));
                 break;
             }
     }

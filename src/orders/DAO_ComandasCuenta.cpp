@@ -149,11 +149,11 @@ QVector<LineaGravada> lineasPendientes(const QString& mesa)
 }
 
 // The account's value after every discount, from its lines.
-double valorCuentaLineas(const QString& mesa, double descuento)
+Dinero valorCuentaLineas(const QString& mesa, Dinero descuento)
 {
-    double v = -descuento;
+    Dinero v = -descuento;
     for (const LineaGravada& l : lineasPendientes(mesa))
-        v += l.valor - l.descuento;
+        v += Dinero::DeCampo(l.valor) - Dinero::DeCampo(l.descuento);
     return v;
 }
 
@@ -256,9 +256,9 @@ QString medioFila(const RegistroPago& p)
 struct FilaPago {
     QString nombre;
     RegistroPago pago;
-    double monto = 0;
+    Dinero monto;
     bool ventas = false;
-    double cambio = 0, porPagar = 0;
+    Dinero cambio, porPagar;
 };
 
 // The payment rows, in their order, in one statement.
@@ -277,10 +277,10 @@ void insertarPagos(const QString& mesa, int n, const QVector<FilaPago>& filas)
             sql += QLatin1Char(',');
         sql += QStringLiteral("(0, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?, ?, ?, ?, 'X', 'Y', 'O')");
         // A tip's row leaves the change and the amount due empty.
-        v << -f.monto << f.nombre << mesa << fecha << hora << medioFila(f.pago) << EntornoComandas::NombreUsuario()
+        v << (-f.monto).Campo() << f.nombre << mesa << fecha << hora << medioFila(f.pago) << EntornoComandas::NombreUsuario()
           << EntornoComandas::NickUsuario() << n << f.pago.Etiqueta
-          << (f.ventas ? QVariant(NumerosComanda::Texto(f.cambio)) : QVariant())
-          << (f.ventas ? QVariant(NumerosComanda::Texto(f.porPagar)) : QVariant()) << QString::number(f.pago.CodigoMedio);
+          << (f.ventas ? QVariant(NumerosComanda::Texto(f.cambio.Valor())) : QVariant())
+          << (f.ventas ? QVariant(NumerosComanda::Texto(f.porPagar.Valor())) : QVariant()) << QString::number(f.pago.CodigoMedio);
     }
     ConnAdmin->comando(sql, v);
 }
@@ -293,24 +293,24 @@ bool igual(const QVariant& v, QLatin1String texto)
 
 // The rows of the discounts and the withholding the settlement books for invoice n, in one
 // statement; they come back for the outbox.
-Recordset insertarSalidas(int n, const QString& especie, int ok, const QString& detalle, double descuento, const Retencion& retencion)
+Recordset insertarSalidas(int n, const QString& especie, int ok, const QString& detalle, Dinero descuento, const Retencion& retencion)
 {
     QString sql = QStringLiteral(
         "INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Concepto, Detalle, "
         "IdProducto, IdFactura, ok, CodigoC) VALUES ");
     Parametros p;
-    const auto fila = [&](const QString& nombre, double valor, const QString& cuenta) {
+    const auto fila = [&](const QString& nombre, Dinero valor, const QString& cuenta) {
         if (!p.isEmpty())
             sql += QLatin1Char(',');
         sql += QStringLiteral("(?, 1, ?, '87', ?, ?, 'Cancelado', ?, ?, 'Descuentos en Ventas', ?, '12', ?, ?, ?)");
-        p << nombre << valor << FechaTrabajoTexto() << EntornoComandas::HoraActual() << especie
+        p << nombre << valor.Campo() << FechaTrabajoTexto() << EntornoComandas::HoraActual() << especie
           << EntornoComandas::NombreUsuario() << QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle) << QString::number(n)
           << QString::number(ok) << cuenta;
     };
-    if (descuento > 0)
+    if (descuento > Dinero())
         fila(QStringLiteral("Descuentos en Ventas"), descuento, QStringLiteral("417501001"));
     if (!retencion.Cuenta.isEmpty())
-        fila(QStringLiteral("Retencion Fuente"), retencion.Valor.Valor(), retencion.Cuenta);
+        fila(QStringLiteral("Retencion Fuente"), retencion.Valor, retencion.Cuenta);
     return p.isEmpty() ? Recordset() : ConnAdmin->Query(sql + QStringLiteral(" RETURNING *"), p);
 }
 
@@ -337,7 +337,7 @@ void anotarDomicilio(QString& texto, const QVariant& detalle2)
 // table, and a tip other than the one suggested. The tip's row comes back for the outbox.
 Recordset registrarCorrecciones(bool numeroNuevo, int n, const QString& mesa, const RegistroFactura& factura, const QString& autorizaPropina)
 {
-    const bool propina = !Dinero::MismoMonto(factura.Propina, factura.PropinaSugerida);
+    const bool propina = factura.Propina.Redondeado() != factura.PropinaSugerida.Redondeado();
     if (!numeroNuevo && !propina)
         return {};
     QStringList filas;
@@ -349,7 +349,7 @@ Recordset registrarCorrecciones(bool numeroNuevo, int n, const QString& mesa, co
     }
     if (propina) {
         filas << QStringLiteral("(?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, ?, ?)");
-        p << hora << fecha << (Dinero::DeValor(factura.Propina) - Dinero::DeValor(factura.PropinaSugerida)).Campo() << autorizaPropina << n << factura.Mesa
+        p << hora << fecha << (factura.Propina.Redondeado() - factura.PropinaSugerida.Redondeado()).Campo() << autorizaPropina << n << factura.Mesa
           << EntornoComandas::NombreUsuario();
     }
     Recordset rs = ConnAdmin->Query(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, "
@@ -377,7 +377,7 @@ RegistroPago pagoDeFila(const QVariant& nombre, const QVariant& detalle, const Q
     RegistroPago pago;
     pago.Concepto = texto(nombre);
     pago.Etiqueta = pago.Concepto.mid(14) + QLatin1Char(' ') + texto(detalle);
-    pago.Valor = std::abs(valor.toDouble());
+    pago.Valor = Dinero::DeCampo(valor).Abs();
     pago.Hora = texto(hora);
     return pago;
 }
@@ -664,14 +664,14 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
     f.IdFactura = idFactura;
     f.Lineas = !leida ? dao.getLineasCuenta(mesa, idFactura, agrupar) : agrupar ? lineas_cuenta::Agrupar(leida->lineas) : leida->lineas;
     DAO_SalidasFactura salidas;
-    f.DescuentoGlobal = descuento != 0                 ? descuento
-                        : leida && leida->descuento ? *leida->descuento
-                                                    : salidas.getDescuentoFactura(idFactura);
+    f.DescuentoGlobal = Dinero::DeCampo(descuento != 0                 ? descuento
+                                        : leida && leida->descuento ? *leida->descuento
+                                                                    : salidas.getDescuentoFactura(idFactura));
     for (int i = 0; i < f.Lineas.size(); ++i)
-        f.DescuentoLineas += NumerosComanda::LeerO(f.Lineas[i].Descuento);
-    f.PagoRegistrado = leida ? leida->pagoRegistrado : dao.getPagoRegistrado(idFactura, mesa);
+        f.DescuentoLineas += Dinero::DeCampo(NumerosComanda::LeerO(f.Lineas[i].Descuento));
+    f.PagoRegistrado = Dinero::DeCampo(leida ? leida->pagoRegistrado : dao.getPagoRegistrado(idFactura, mesa));
     for (int i = 1; i < f.Lineas.size(); ++i)
-        f.Subtotal += f.Lineas[i].Valor;
+        f.Subtotal += Dinero::DeCampo(f.Lineas[i].Valor);
     f.PorPagar = f.Subtotal - f.DescuentoGlobal;
     f.Pagos = leida ? leida->pagos : dao.getPagosFactura(idFactura, mesa);
     f.ConPagos = !f.Pagos.value(0).Etiqueta.isEmpty();
@@ -691,16 +691,16 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
                 f.Pagado += p.Valor;
         }
         const bool numerada = leida && idFactura >= 1;
-        f.Cambio = numerada ? leida->cambio : dao.getDetalleEfectivoFactura(idFactura);
+        f.Cambio = Dinero::DeCampo(numerada ? leida->cambio : dao.getDetalleEfectivoFactura(idFactura));
         f.EfectivoRecibido += f.Cambio;
         f.Impuestos = numerada ? leida->impuestos : dao.getImpuestosFactura(idFactura, mesa, 0);
     } else {
         // Until the settlement books them in the discount row, the line discounts are owed; the
         // taxes are those the settlement will store, after both discounts.
         f.PorPagar -= f.DescuentoLineas;
-        const double factor = FactorDescuento(Dinero::DeCampo(f.DescuentoGlobal), Dinero::DeCampo(f.PorPagar));
-        f.Impuestos = idFactura == 0 && leida ? impuestosLineas(leida->gravadas, f.DescuentoLineas > 0, factor)
-                                              : impuestosCuenta(idFactura, mesa, f.DescuentoLineas > 0, factor);
+        const double factor = FactorDescuento(f.DescuentoGlobal, f.PorPagar);
+        f.Impuestos = idFactura == 0 && leida ? impuestosLineas(leida->gravadas, f.DescuentoLineas > Dinero(), factor)
+                                              : impuestosCuenta(idFactura, mesa, f.DescuentoLineas > Dinero(), factor);
     }
     f.NombreMesero = leida ? leida->mesero : idFactura != 0 ? dao.getMeseroFactura(idFactura) : dao.getMeseroMesaPendiente(mesa);
     if (leida) {
@@ -717,10 +717,10 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
     f.ClaseMesa = mesa.isEmpty() ? 1 : TipoMesa(mesa);
     if (f.Lineas.size() > 1) {
         // The service is on the value before taxes, as the order screen shows it.
-        Dinero antesDeImpuestos = Dinero::DeCampo(f.PorPagar);
+        Dinero antesDeImpuestos = f.PorPagar;
         for (const RegistroImpuesto& i : f.Impuestos)
             antesDeImpuestos -= Dinero::DeCampo(i.Valor);
-        f.PropinaSugerida = PropinaSugerida(f.ClaseMesa, antesDeImpuestos).Valor();
+        f.PropinaSugerida = PropinaSugerida(f.ClaseMesa, antesDeImpuestos);
     }
     // No customer has an id below 1: an account without one asks nothing more.
     if (const int cliente = leida ? leida->cliente : dao.getClienteFactura(idFactura, mesa); cliente > 0)
@@ -728,9 +728,8 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
     f.DatosDomicilio = leida && leida->conDomicilio ? leida->domicilio : dao.getDetalleDomicilio(mesa);
     if (AplicaRetencion(f.Cliente)) {
         f.Retencion = !(idFactura > 0 && f.ConPagos) ? dao.RetencionCuenta(mesa, f.DescuentoGlobal, f.DescuentoLineas, f.Cliente)
-                      : leida && leida->retencion   ? *leida->retencion
-                                                    : salidas.getRteFteFactura(idFactura);
-        f.PorPagar = ReglasFactura::PorPagar(Dinero::DeCampo(f.PorPagar), Dinero::DeCampo(f.Retencion)).Valor();
+                      : Dinero::DeCampo(leida && leida->retencion ? *leida->retencion : salidas.getRteFteFactura(idFactura));
+        f.PorPagar = ReglasFactura::PorPagar(f.PorPagar, f.Retencion);
     }
     f.FechaLimitePago = leida && leida->fechaLimite ? *leida->fechaLimite
                                                     : DAO_CxPg().getFechaLimitePago(idFactura, QDate::fromString(f.FechaFactura, Qt::ISODate));
@@ -840,7 +839,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
     // A payment that is no amount (infinite, not a number, beyond any bill) is refused before
     // anything is written, naming the means to correct.
     for (const RegistroPago& p : factura.Pagos)
-        if (const QString falta = FaltaNumero(p.Valor, ClaseNumero::MontoOCero); !falta.isEmpty()) {
+        if (const QString falta = FaltaNumero(p.Valor.Valor(), ClaseNumero::MontoOCero); !falta.isEmpty()) {
             const QString texto = QStringLiteral("El pago en %1 no es válido: %2 Corríjalo y grabe de nuevo; no se guardó nada.")
                                       .arg(p.Etiqueta.isEmpty() ? QStringLiteral("efectivo") : p.Etiqueta, falta);
             if (!propia)
@@ -924,15 +923,15 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                                                                                        : QStringLiteral("Efectivo");
         const QString E = K == QLatin1String("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
         const int Q = K == QLatin1String("Efectivo") ? 0 : 99;
-        const double D = factura.DescuentoGlobal, DL = factura.DescuentoLineas;
-        const bool porLinea = DL > 0;
+        const Dinero D = factura.DescuentoGlobal, DL = factura.DescuentoLineas;
+        const bool porLinea = DL > Dinero();
         // The record's value V (after every discount) and taxes (after the line discounts) give
         // the factor and the withholding base.
-        Dinero valorLineas = -Dinero::DeCampo(D);
+        Dinero valorLineas = -D;
         for (const LineaGravada& l : lineas)
             valorLineas += Dinero::DeCampo(l.valor) - Dinero::DeCampo(l.descuento);
-        const Dinero descuento = Dinero::DeCampo(D);
-        const Dinero valor = factura.Subtotal > 0 ? Dinero::DeCampo(factura.Subtotal) : valorLineas;
+        const Dinero descuento = D;
+        const Dinero valor = factura.Subtotal > Dinero() ? factura.Subtotal : valorLineas;
         const double f = FactorDescuento(descuento, valor);
         const Retencion retencion = ReglasFactura::RetencionCuenta(factura.Impuestos, descuento, valor, factura.Cliente);
 
@@ -945,7 +944,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             Parametros pb, pi, pids;
             for (const LineaGravada& l : lineas) {
                 const auto it = repartidos.constFind(l.id);
-                if (it == repartidos.cend() && ((!(porLinea && l.conDescuento) && f <= 0) || D + DL <= 0))
+                if (it == repartidos.cend() && ((!(porLinea && l.conDescuento) && f <= 0) || D + DL <= Dinero()))
                     continue;
                 const auto [base, impuesto] = it != repartidos.cend() ? std::pair{it->base, it->impuesto.Valor()} : escalar(l, f, porLinea);
                 bases += QStringLiteral(" WHEN ? THEN ?");
@@ -983,22 +982,22 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         }
 
         // The tip comes out of the payments in order; what exceeds them is not recorded.
-        Dinero T = Dinero::DeCampo(factura.Propina);
+        Dinero T = factura.Propina;
         const QString nombrePropina = factura.ClaseMesa == 2 ? QStringLiteral("Valor recibido domicilio") : QStringLiteral("Valor recibido propinas");
         QVector<FilaPago> pagos;
         for (RegistroPago& p : factura.Pagos) {
             if (T <= Dinero())
                 break;
-            const Dinero pago = Dinero::DeCampo(p.Valor), parte = std::min(pago, T);
-            p.Valor = (pago - parte).Valor();
+            const Dinero pago = p.Valor, parte = std::min(pago, T);
+            p.Valor = pago - parte;
             T -= parte;
-            pagos << FilaPago{nombrePropina, p, parte.Valor(), false, 0, 0};
+            pagos << FilaPago{nombrePropina, p, parte, false, {}, {}};
         }
         for (RegistroPago& p : factura.Pagos) {
-            if (p.Etiqueta.isEmpty() || p.Valor <= 0)
+            if (p.Etiqueta.isEmpty() || p.Valor <= Dinero())
                 continue;
             pagos << FilaPago{QStringLiteral("Valor recibido ventas"), p, p.Valor, true, factura.Cambio, factura.PorPagar};
-            factura.Cambio = 0;
+            factura.Cambio = Dinero();
         }
         insertarPagos(mesa, w, pagos);
 
@@ -1018,7 +1017,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             LecturaFactura leida = leerFilasFactura(filas, mesa, [&productos](const Recordset& rs) {
                 return productos.value(rs.Entero(QStringLiteral("IDCOMANDA")));
             });
-            leida.descuento = D + DL > 0 ? std::abs(D + DL) : 0;
+            leida.descuento = D + DL > Dinero() ? (D + DL).Valor() : 0;
             leida.retencion = retencion.Cuenta.isEmpty() ? 0 : retencion.Valor.Abs().Valor();
             leida.fechaLimite = QString();   // a number just given has no credit yet
             leida.domicilio = domicilio;
@@ -1029,18 +1028,18 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             QString m = mesa;
             factura = getResumenFactura(numero, m, 0);
         }
-        if (!Dinero::MismoMonto(factura.PorPagar, factura.Pagado)) {
+        if (factura.PorPagar.Redondeado() != factura.Pagado.Redondeado()) {
             // Lines another terminal added, moved or deleted since this one loaded the table: the
             // value of the lines settled is none that the bill in hand can stand for, before or
             // after its discounts.
-            const double D = cuenta.DescuentoGlobal, DL = cuenta.DescuentoLineas, S = cuenta.Subtotal;
-            const double vistos[] = {S, S + D, S + DL, S + D + DL};
-            const bool cambiada =
-                std::none_of(std::begin(vistos), std::end(vistos), [&](double v) { return Dinero::MismoMonto(v, factura.Subtotal); });
+            const Dinero D = cuenta.DescuentoGlobal, DL = cuenta.DescuentoLineas, S = cuenta.Subtotal;
+            const Dinero vistos[] = {S, S + D, S + DL, S + D + DL};
+            const bool cambiada = std::none_of(std::begin(vistos), std::end(vistos),
+                                               [&](Dinero v) { return v.Redondeado() == factura.Subtotal.Redondeado(); });
             if (cambiada)
                 throw CuentaCambiada(QStringLiteral("La mesa %1 cambió en otra terminal mientras se cobraba: su cuenta ahora es de %2 "
                                                     "(se estaba cobrando %3). No se guardó nada; cobre de nuevo la cuenta actualizada.")
-                                         .arg(mesa, FormatoMoneda(factura.PorPagar), FormatoMoneda(cuenta.PorPagar)),
+                                         .arg(mesa, FormatoMoneda(factura.PorPagar.Valor()), FormatoMoneda(cuenta.PorPagar.Valor())),
                                      factura.PorPagar);
             throw ErrorComanda(QStringLiteral("Lo pagado no coincide con el valor de la factura."));
         }
@@ -1089,17 +1088,38 @@ QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& f, const std:
     const auto* bd = dynamic_cast<const ErrorBD*>(&e);
     const QString causa = comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what());
     QString t = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
-                               "Por pagar = %1 - Pagado %2").arg((Dinero::DeValor(f.PorPagar) + Dinero::DeValor(f.Propina)).Texto(), Dinero::DeValor(f.Pagado).Texto());
+                               "Por pagar = %1 - Pagado %2").arg((f.PorPagar.Redondeado() + f.Propina.Redondeado()).Texto(), f.Pagado.Texto());
     if (!causa.isEmpty())
         t += QStringLiteral("\r\n") + causa;
     return t;
 }
 
-double DAO_Comandas::RetencionCuenta(const QString& mesa, double descuentoGlobal, double descuentoLineas, const RegistroTercero& cliente)
+Dinero DAO_Comandas::RetencionCuenta(const QString& mesa, Dinero descuentoGlobal, Dinero descuentoLineas, const RegistroTercero& cliente)
 {
-    return ReglasFactura::RetencionCuenta(impuestosCuenta(0, mesa, descuentoLineas > 0, 0), Dinero::DeCampo(descuentoGlobal),
-                                          Dinero::DeCampo(valorCuentaLineas(mesa, descuentoGlobal)), cliente)
-        .Valor.Valor();
+    return ReglasFactura::RetencionCuenta(impuestosCuenta(0, mesa, descuentoLineas > Dinero(), 0), descuentoGlobal,
+                                          valorCuentaLineas(mesa, descuentoGlobal), cliente)
+        .Valor;
+}
+
+QVector<RegistroImpuesto> DAO_Comandas::ImpuestosPedido(const QVector<clsComandas>& pedido)
+{
+    // The lines as they will be read back: the tax column of an untaxed line is stored blank.
+    QVector<LineaGravada> lineas;
+    Dinero descuentos;
+    for (const clsComandas& c : pedido) {
+        LineaGravada l;
+        l.id = lineas.size() + 1;
+        l.impx = c.ImpX.isEmpty() ? QStringLiteral(" ") : c.ImpX;
+        l.valor = c.valor;
+        l.base = c.BImp;
+        l.impuesto = c.ImpVr;
+        l.descuento = c.descuento;
+        l.conDescuento = c.descuento != 0;
+        descuentos += Dinero::DeCampo(c.descuento);
+        if (gravada(l.impx))
+            lineas << l;
+    }
+    return impuestosLineas(lineas, descuentos > Dinero(), 0);
 }
 
 int DAO_Comandas::setClienteFactura(int idTercero, int idFactura, const QString& mesa)
@@ -1314,7 +1334,7 @@ QVector<RegistroPago> DAO_Comandas::getPagosFactura(int idFactura, const QString
         RegistroPago pago;
         pago.Concepto = rs.Texto(QStringLiteral("NombreProducto"));
         pago.Etiqueta = pago.Concepto.mid(14) + QLatin1Char(' ') + rs.Texto(QStringLiteral("Detalle"));
-        pago.Valor = rs.Doble(QStringLiteral("VAL"));
+        pago.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("VAL")));
         pago.Hora = rs.Texto(QStringLiteral("Hora"));
         r << pago;
     }

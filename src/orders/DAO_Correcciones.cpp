@@ -150,7 +150,7 @@ RegistroFactura DAO_Correcciones::getCorreccionesFactura(int idFactura, bool anu
     f.Pagos.resize(1);
     for (; !rs.Eof(); rs.MoveNext()) {
         f.Lineas << lineaCorreccion(rs);
-        f.Subtotal += rs.Doble(QStringLiteral("Valor"));
+        f.Subtotal += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         f.Mesa = rs.Texto(QStringLiteral("idMesa"));
     }
     return f;
@@ -177,7 +177,7 @@ RegistroFactura DAO_Correcciones::getDetalleCortesia(int idCortesia, const QDate
     f.NombreMesero = rs.Texto(QStringLiteral("Responsable"));
     for (; !rs.Eof(); rs.MoveNext()) {
         f.Lineas << lineaCorreccion(rs);
-        f.Subtotal += rs.Doble(QStringLiteral("Valor"));
+        f.Subtotal += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
     }
     return f;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include <QString>
 #include <stdexcept>
 
@@ -16,8 +17,8 @@ private:
 // the account now comes to Total.
 class CuentaCambiada : public ErrorComanda {
 public:
-    CuentaCambiada(const QString& mensaje, double total) : ErrorComanda(mensaje), m_total(total) {}
-    double Total() const { return m_total; }
+    CuentaCambiada(const QString& mensaje, Dinero total) : ErrorComanda(mensaje), m_total(total) {}
+    Dinero Total() const { return m_total; }
 private:
-    double m_total = 0;
+    Dinero m_total;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "orders/RegistroComanda.h"
 #include "parties/RegistroTercero.h"
 #include <QString>
@@ -17,7 +18,7 @@ struct RegistroImpuesto {
 struct RegistroPago {
     int CodigoMedio = 0;
     QString Etiqueta;
-    double Valor = 0;   // positive
+    Dinero Valor;   // positive
     QString Hora;
     QString Concepto;
 };
@@ -31,25 +32,25 @@ struct RegistroFactura {
     QVector<RegistroComanda> Lineas;
     QVector<RegistroImpuesto> Impuestos;
     QVector<RegistroPago> Pagos;
-    double DescuentoGlobal = 0;
+    Dinero DescuentoGlobal;
     double PorcentajeDescuento = 0;
-    double DescuentoLineas = 0;
-    double Retencion = 0;
+    Dinero DescuentoLineas;
+    Dinero Retencion;
     int IdReserva = 0;
     QString DetalleDescuento;
     int MinutosMesa = 0;
     QString NombreMesero;
     int NumeroPersonas = 0;
-    double PorPagar = 0;
-    double Propina = 0;
-    double Subtotal = 0;
-    double Pagado = 0;
-    double PropinaSugerida = 0;
+    Dinero PorPagar;
+    Dinero Propina;
+    Dinero Subtotal;
+    Dinero Pagado;
+    Dinero PropinaSugerida;
     QString FechaFactura;
     QString HoraUltima;
-    double EfectivoRecibido = 0;
-    double PagoRegistrado = 0;
-    double Cambio = 0;
+    Dinero EfectivoRecibido;
+    Dinero PagoRegistrado;
+    Dinero Cambio;
     RegistroTercero Cliente;
     QString DatosDomicilio;
     QString FechaLimitePago;

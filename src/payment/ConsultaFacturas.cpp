@@ -58,7 +58,7 @@ QVector<FilaFacturaDia> ConsultaFacturas::ListaFacturas() const
         fila.Numero = f.IdFactura;
         fila.Mesa = f.Mesa;
         fila.Recibido = f.Pagado;
-        fila.Descuadrada = !(Dinero::DeValor(f.Subtotal) - Dinero::DeValor(f.Pagado) - Dinero::DeValor(f.DescuentoGlobal)).EsCero();
+        fila.Descuadrada = !(f.Subtotal.Redondeado() - f.Pagado.Redondeado() - f.DescuentoGlobal.Redondeado()).EsCero();
         r << fila;
     }
     return r;
@@ -87,23 +87,23 @@ void ConsultaFacturas::MostrarFactura()
         const RegistroComanda& l = f.Lineas[i];
         d.Lineas << QStringList{l.NombreProducto, TextoNumero(-l.Cantidad), FormatoMoneda(l.Valor), l.Hora, l.Mesero, l.ImpX, TextoNumero(l.ImpVr)};
     }
-    if (f.DescuentoGlobal > 0)
-        d.Totales << QStringList{QStringLiteral("Descuento en Ventas"), FormatoMoneda(f.DescuentoGlobal)};
+    if (f.DescuentoGlobal > Dinero())
+        d.Totales << QStringList{QStringLiteral("Descuento en Ventas"), FormatoMoneda(f.DescuentoGlobal.Valor())};
     if (!f.Impuestos.value(0).Impuesto.isEmpty())
         for (const RegistroImpuesto& i : f.Impuestos) {
             d.Totales << QStringList{QStringLiteral("Base Impuesto ") + i.Impuesto, FormatoMoneda(i.Base)};
             d.Totales << QStringList{QStringLiteral("Impuesto ") + i.Impuesto, FormatoMoneda(i.Valor)};
         }
-    if (f.Retencion > 0)
-        d.Totales << QStringList{QStringLiteral("Rte. Fuente"), QStringLiteral("(") + FormatoMoneda(f.Retencion) + QStringLiteral(")")};
-    d.Totales << QStringList{QStringLiteral("Valor a Pagar"), FormatoMoneda(f.PorPagar)};
+    if (f.Retencion > Dinero())
+        d.Totales << QStringList{QStringLiteral("Rte. Fuente"), QStringLiteral("(") + FormatoMoneda(f.Retencion.Valor()) + QStringLiteral(")")};
+    d.Totales << QStringList{QStringLiteral("Valor a Pagar"), FormatoMoneda(f.PorPagar.Valor())};
     if (!f.Pagos.value(0).Etiqueta.isEmpty())
         for (const RegistroPago& p : f.Pagos)
-            d.Adicionales << QStringList{p.Concepto, FormatoMoneda(p.Valor), p.Etiqueta};
-    if (f.Cambio > 0) {
+            d.Adicionales << QStringList{p.Concepto, FormatoMoneda(p.Valor.Valor()), p.Etiqueta};
+    if (f.Cambio > Dinero()) {
         d.Adicionales << QStringList{QString(), QString(), QString()};
-        d.Adicionales << QStringList{QStringLiteral("Recibido en Efectivo "), Dinero::DeCampo(f.EfectivoRecibido).Texto(), QString()};
-        d.Adicionales << QStringList{QStringLiteral("Cambio en Efectivo "), Dinero::DeCampo(f.Cambio).Texto(), QString()};
+        d.Adicionales << QStringList{QStringLiteral("Recibido en Efectivo "), f.EfectivoRecibido.Texto(), QString()};
+        d.Adicionales << QStringList{QStringLiteral("Cambio en Efectivo "), f.Cambio.Texto(), QString()};
     }
     m_detalle = d;
     balance();
@@ -126,7 +126,7 @@ void ConsultaFacturas::MostrarFactura()
 void ConsultaFacturas::balance()
 {
     const RegistroFactura& f = m_resumen;
-    if (!f.ConPagos || Dinero::MismoMonto(f.PorPagar, f.Pagado))
+    if (!f.ConPagos || f.PorPagar.Redondeado() == f.Pagado.Redondeado())
         return;
     m_detalle.BalanceInconsistente = true;
     // One audit row per invoice and day, however often it is looked at.

@@ -9,7 +9,7 @@
 struct FilaFacturaDia {
     int Numero = 0;
     QString Mesa;
-    double Recibido = 0;
+    Dinero Recibido;
     bool Descuadrada = false;   // sales total less received less discount is not zero
 };
 

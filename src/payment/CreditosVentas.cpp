@@ -75,12 +75,12 @@ QVector<QStringList> CreditosVentas::FilasFactura(const RegistroFactura& f)
     for (int i = 1; i < f.Lineas.size(); ++i)
         r << QStringList{f.Lineas[i].NombreProducto, TextoNumero(std::abs(f.Lineas[i].Cantidad)), valor(f.Lineas[i].Valor)};
     r << QStringList{QString(), QString(), QString()};
-    if (f.Propina > 0) {
-        r << QStringList{QStringLiteral("Sub Total"), QString(), valor(f.Subtotal)};
-        r << QStringList{QStringLiteral("Propina"), QString(), valor(f.Propina)};
-        r << QStringList{QStringLiteral("Total Cuenta"), QString(), valor(f.Subtotal + f.Propina)};
+    if (f.Propina > Dinero()) {
+        r << QStringList{QStringLiteral("Sub Total"), QString(), valor(f.Subtotal.Valor())};
+        r << QStringList{QStringLiteral("Propina"), QString(), valor(f.Propina.Valor())};
+        r << QStringList{QStringLiteral("Total Cuenta"), QString(), valor((f.Subtotal + f.Propina).Valor())};
     } else {
-        r << QStringList{QStringLiteral("Total Cuenta"), QString(), valor(f.Subtotal)};
+        r << QStringList{QStringLiteral("Total Cuenta"), QString(), valor(f.Subtotal.Valor())};
     }
     return r;
 }

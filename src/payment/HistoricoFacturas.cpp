@@ -173,7 +173,7 @@ DetalleHistorico ContenidoDetalle(const RegistroFactura& r)
     // Invoice records keep a blank element 0 of lines, and one blank tax and payment when none.
     d.Lineas = r.Lineas.mid(1);
     for (const RegistroPago& p : r.Pagos)
-        if (!p.Etiqueta.isEmpty() || p.Valor != 0)
+        if (!p.Etiqueta.isEmpty() || !p.Valor.EsCero())
             d.Pagos << p;
     for (const RegistroImpuesto& i : r.Impuestos)
         if (!i.Impuesto.isEmpty() || i.Valor != 0)
@@ -181,30 +181,30 @@ DetalleHistorico ContenidoDetalle(const RegistroFactura& r)
 
     for (const RegistroComanda& l : d.Lineas)
         d.FilasLineas << QStringList{l.NombreProducto, TextoNumero(std::abs(l.Cantidad)), FormatoMoneda(l.Valor)};
-    if (r.DescuentoGlobal > 0)
-        d.FilasLineas << QStringList{QStringLiteral("Descuento en ventas"), QString(), FormatoMoneda(r.DescuentoGlobal)};
+    if (r.DescuentoGlobal > Dinero())
+        d.FilasLineas << QStringList{QStringLiteral("Descuento en ventas"), QString(), FormatoMoneda(r.DescuentoGlobal.Valor())};
 
-    if (r.PropinaSugerida > 0) {
-        d.FilasPagos << QStringList{QStringLiteral("SubTotal"), FormatoMoneda(r.PorPagar)};
-        d.FilasPagos << QStringList{QStringLiteral("Propina Sugerida"), FormatoMoneda(r.PropinaSugerida)};
+    if (r.PropinaSugerida > Dinero()) {
+        d.FilasPagos << QStringList{QStringLiteral("SubTotal"), FormatoMoneda(r.PorPagar.Valor())};
+        d.FilasPagos << QStringList{QStringLiteral("Propina Sugerida"), FormatoMoneda(r.PropinaSugerida.Valor())};
     }
-    d.FilasPagos << QStringList{QStringLiteral("Total a Pagar"), FormatoMoneda(r.PorPagar + r.PropinaSugerida)};
+    d.FilasPagos << QStringList{QStringLiteral("Total a Pagar"), FormatoMoneda((r.PorPagar + r.PropinaSugerida).Valor())};
     d.FilasPagos << QStringList{QString(), QString()};
-    if (r.Pagado != 0)
+    if (!r.Pagado.EsCero())
         for (const RegistroPago& p : d.Pagos)
-            d.FilasPagos << QStringList{p.Etiqueta, FormatoMoneda(p.Valor)};
+            d.FilasPagos << QStringList{p.Etiqueta, FormatoMoneda(p.Valor.Valor())};
 
     // Rates only for an invoice paid with something besides tips.
-    d.ImpuestosVisibles = r.Pagado != 0 && !r.Impuestos.value(0).Impuesto.isEmpty();
+    d.ImpuestosVisibles = !r.Pagado.EsCero() && !r.Impuestos.value(0).Impuesto.isEmpty();
     if (d.ImpuestosVisibles)
         for (const RegistroImpuesto& i : r.Impuestos) {
             d.FilasImpuestos << QStringList{QStringLiteral("Base ") + i.Impuesto, FormatoMoneda(i.Base)};
             d.FilasImpuestos << QStringList{i.Impuesto, FormatoMoneda(i.Valor)};
         }
 
-    if (r.EfectivoRecibido > 0) {
-        d.FilasDetalles << QStringList{QStringLiteral("Efectivo Recibido"), FormatoMoneda(r.EfectivoRecibido)};
-        d.FilasDetalles << QStringList{QStringLiteral("Cambio Efectivo"), FormatoMoneda(r.Cambio)};
+    if (r.EfectivoRecibido > Dinero()) {
+        d.FilasDetalles << QStringList{QStringLiteral("Efectivo Recibido"), FormatoMoneda(r.EfectivoRecibido.Valor())};
+        d.FilasDetalles << QStringList{QStringLiteral("Cambio Efectivo"), FormatoMoneda(r.Cambio.Valor())};
         d.FilasDetalles << QStringList{QString(), QString()};
     }
     d.FilasDetalles << QStringList{QStringLiteral("Numero personas"), QString::number(r.NumeroPersonas)};
@@ -222,7 +222,7 @@ void HistoricoFacturas::MostrarFactura()
     MesaFactura = mesa;
     // Lines that add up to nothing here: the invoice was reversed or its lines deleted, and the
     // corrections log keeps them.
-    if (r.Subtotal == 0)
+    if (r.Subtotal.EsCero())
         r = DAO_Correcciones().getCorreccionesFactura(n, true);
     if (r.Mesa.isEmpty())
         return;     // nothing of that number: the detail stays

@@ -31,7 +31,7 @@ struct DetalleHistorico {
     RegistroFactura Resumen;
     int Personas = 0;
     int Permanencia = 0;    // minutes
-    double Cambio = 0;
+    Dinero Cambio;
     QString NombreCliente, DocumentoCliente;
     // What the detail shows, each row as its cells: the lines with one row of the invoice's
     // discount; the totals then the payments; the base and tax of each rate; cash and persons.

@@ -174,20 +174,14 @@ QVector<RegistroImpuesto> SesionPago::impuestosCuenta() const
 {
     if (m_conResumen)
         return m_factura.Impuestos;
-    // The host's lines: their taxed bases after each line's own discount, as the settlement stores them.
-    RegistroImpuesto i;
-    for (const clsComandas& l : m_pedido) {
-        if (l.ImpX.isEmpty() || l.ImpX == QLatin1String("0"))
-            continue;
-        i.Base += l.descuento != 0 ? ReglasFactura::BaseConDescuentoLinea(l.BImp, l.valor, l.descuento) : l.BImp;
-    }
-    return {i};
+    // The host's lines, as the settlement will store them once they are saved.
+    return DAO_Comandas::ImpuestosPedido(m_pedido);
 }
 
 Dinero SesionPago::descuentoLineas() const
 {
     if (m_pedido.isEmpty())
-        return Dinero::DeCampo(m_factura.DescuentoLineas);
+        return m_factura.DescuentoLineas;
     Dinero d;
     for (const clsComandas& l : m_pedido)
         d += Dinero::DeCampo(l.descuento);
@@ -606,22 +600,22 @@ RegistroFactura SesionPago::registroLiquidacion() const
         RegistroPago p;
         p.CodigoMedio = l.Indice;
         p.Etiqueta = l.Medio;
-        p.Valor = v.Valor();
+        p.Valor = v;
         r.Pagos << p;
     }
     if (efectivo)
-        r.Cambio = m_cambio.Valor();
-    r.Propina = m_propina.Valor();
-    r.PropinaSugerida = m_propinaSugerida.Valor();
-    r.DescuentoGlobal = m_valorDescuento.Valor();
+        r.Cambio = m_cambio;
+    r.Propina = m_propina;
+    r.PropinaSugerida = m_propinaSugerida;
+    r.DescuentoGlobal = m_valorDescuento;
     r.PorcentajeDescuento = m_porcentajeDescuento;
-    r.DescuentoLineas = descuentoLineas().Valor();
+    r.DescuentoLineas = descuentoLineas();
     r.IdReserva = m_idReserva;
     r.Cliente = m_cliente.idTercero > 0 ? m_cliente : m_idTercero > 0 ? DAO_Terceros().CargarTercero(m_idTercero) : r.Cliente;
     r.Impuestos = impuestosCuenta();
-    r.Subtotal = m_valorOrigen.Valor();
-    r.PorPagar = m_valorCuenta.Valor();
-    r.Retencion = m_retencion.Valor();
+    r.Subtotal = m_valorOrigen;
+    r.PorPagar = m_valorCuenta;
+    r.Retencion = m_retencion;
     try {
         r.ClaseMesa = TipoMesa(m_mesa);
     } catch (const std::exception&) {

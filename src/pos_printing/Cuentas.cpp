@@ -68,7 +68,7 @@ void cierreCortesia(DocumentoPos& d, const RegistroFactura& f)
 bool aCredito(const RegistroFactura& f)
 {
     for (const RegistroPago& p : f.Pagos)
-        if (p.Valor != 0 && p.Etiqueta.contains(QLatin1String("Credito"), Qt::CaseInsensitive))
+        if (!p.Valor.EsCero() && p.Etiqueta.contains(QLatin1String("Credito"), Qt::CaseInsensitive))
             return true;
     return false;
 }
@@ -117,18 +117,18 @@ DocumentoPos PreFactura(RegistroFactura& f, const OpcionesPreFactura& o, const C
         d.Fila(TituloVendedor + QStringLiteral("  ") + f.NombreMesero);
     ImprimirLineasProductos(d, f.Lineas);
     if (o.descuento != 0) {
-        d.FilaMonto(QStringLiteral("SUB TOTAL"), Entero(f.Subtotal));
+        d.FilaMonto(QStringLiteral("SUB TOTAL"), Entero(f.Subtotal.Valor()));
         d.FilaMonto(QStringLiteral("Descuento en Ventas"), Entero(-o.descuento));
     }
     if (!o.conPropina)
-        f.PropinaSugerida = 0;
+        f.PropinaSugerida = Dinero();
     ImprimirTotales(d, f, o.groupones);
     if (!o.medioPago.isEmpty()) {
         if (o.conPropina)
-            d.FilaMonto(QStringLiteral("propinas ") + o.medioPago, Moneda(f.PropinaSugerida));
-        d.FilaMonto(QStringLiteral("ventas ") + o.medioPago, Moneda(f.PorPagar));
+            d.FilaMonto(QStringLiteral("propinas ") + o.medioPago, Moneda(f.PropinaSugerida.Valor()));
+        d.FilaMonto(QStringLiteral("ventas ") + o.medioPago, Moneda(f.PorPagar.Valor()));
         d.Vacia();
-        d.FilaMonto(QStringLiteral("TOTAL PAGADO"), Moneda(f.PorPagar + (o.conPropina ? f.PropinaSugerida : 0)));
+        d.FilaMonto(QStringLiteral("TOTAL PAGADO"), Moneda((f.PorPagar + (o.conPropina ? f.PropinaSugerida : Dinero())).Valor()));
     }
     if (!f.Cliente.Nombre.isEmpty()) {
         if (!numerica || mesa < 2000) {
@@ -196,21 +196,21 @@ DocumentoPos Factura(RegistroFactura f, const OpcionesFactura& o, const Contexto
         d.Fila(ImprimirTurno ? f.NombreMesero : TituloVendedor + QStringLiteral("  ") + f.NombreMesero);
     ImprimirLineasProductos(d, f.Lineas);
     if (f.DescuentoGlobal != f.DescuentoLineas) {
-        d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda(f.Subtotal - f.DescuentoLineas));
-        d.FilaMonto(QStringLiteral("Descuento en Ventas "), Moneda(-std::abs(f.DescuentoGlobal - f.DescuentoLineas)));
+        d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda((f.Subtotal - f.DescuentoLineas).Valor()));
+        d.FilaMonto(QStringLiteral("Descuento en Ventas "), Moneda((-(f.DescuentoGlobal - f.DescuentoLineas).Abs()).Valor()));
     }
     ImprimirTotales(d, f, Groupones(f.Lineas));
     const bool domicilio = mesa > 2000;
     for (const RegistroPago& p : f.Pagos)
         LineaPago(d, p, domicilio);
-    if (f.Pagado != 0) {
+    if (!f.Pagado.EsCero()) {
         d.Vacia();
-        d.FilaMonto(QStringLiteral("TOTAL PAGADO"), Moneda(f.Propina + f.Pagado));
+        d.FilaMonto(QStringLiteral("TOTAL PAGADO"), Moneda((f.Propina + f.Pagado).Valor()));
     }
-    if (f.EfectivoRecibido > 0) {
+    if (f.EfectivoRecibido > Dinero()) {
         d.Fila(Regla());
-        d.FilaMonto(QStringLiteral("Efectivo Recibido"), Moneda(f.EfectivoRecibido));
-        d.FilaMonto(QStringLiteral("Cambio Entregado"), Moneda(f.Cambio));
+        d.FilaMonto(QStringLiteral("Efectivo Recibido"), Moneda(f.EfectivoRecibido.Valor()));
+        d.FilaMonto(QStringLiteral("Cambio Entregado"), Moneda(f.Cambio.Valor()));
     }
     if (f.Cliente.idTercero > 0) {
         d.Fila(Regla());
@@ -266,10 +266,10 @@ DocumentoPos Recibo(RegistroFactura f, int idFactura, const QString& mesa, const
     const bool domicilio = EsNumero(mesa) && ValorMesa(mesa) > 2000;
     for (const RegistroPago& p : f.Pagos)
         LineaPago(d, p, domicilio);
-    if (f.EfectivoRecibido > 0) {
+    if (f.EfectivoRecibido > Dinero()) {
         d.Fila(QStringLiteral(" "));
-        d.FilaMonto(QStringLiteral("Efectivo Recibido"), Moneda(f.EfectivoRecibido));
-        d.FilaMonto(QStringLiteral("Cambio Entregado"), Moneda(f.Cambio));
+        d.FilaMonto(QStringLiteral("Efectivo Recibido"), Moneda(f.EfectivoRecibido.Valor()));
+        d.FilaMonto(QStringLiteral("Cambio Entregado"), Moneda(f.Cambio.Valor()));
     }
     if (f.Cliente.idTercero > 0) {
         d.Fila(Regla());
@@ -299,7 +299,7 @@ DocumentoPos ReciboVentaCredito(const RegistroFactura& f, const QString& idFactu
     d.Fila(Regla());
     d.Fila(QStringLiteral("FACTURA No. ") + idFactura);
     d.Fila(QStringLiteral("FECHA FACTURA ") + fecha);
-    d.Fila(QStringLiteral("Valor: ") + FormatoDecimales(f.PorPagar, 0));
+    d.Fila(QStringLiteral("Valor: ") + FormatoDecimales(f.PorPagar.Valor(), 0));
     d.Fila(QStringLiteral("A NOMBRE DE:"));
     ImprimeLineas(d, f.Cliente.Nombre, 40, 0, 0);
     d.Fila(Regla());
@@ -324,7 +324,7 @@ DocumentoPos ValeCortesia(const RegistroFactura& f, const QString& titulo, int n
     d.Fila(cuentas_pos::fechaHora(f.FechaFactura, f.HoraUltima));
     ImprimirLineasProductos(d, f.Lineas);
     if (!f.Cliente.Nombre.isEmpty())
-        d.FilaMonto(QStringLiteral("TOTAL CUENTA"), Moneda(f.PorPagar));
+        d.FilaMonto(QStringLiteral("TOTAL CUENTA"), Moneda(f.PorPagar.Valor()));
     else
         ImprimeLineas(d, QStringLiteral("Cortesia Especial"), 40, 2, 0);
     if (f.Cliente.idTercero > 0) {
@@ -351,7 +351,7 @@ DocumentoPos CuentaCortesia(const RegistroFactura& f, int id, const QString& fec
     d.Fila(QStringLiteral(" "));
     d.Fila(QStringLiteral("Cajero: ") + f.NombreMesero);
     ImprimirLineasProductos(d, f.Lineas);
-    d.FilaMonto(QStringLiteral("TOTAL CUENTA"), Moneda(f.Subtotal));
+    d.FilaMonto(QStringLiteral("TOTAL CUENTA"), Moneda(f.Subtotal.Valor()));
     if (f.Cliente.idTercero > 0) {
         LineasCliente(d, f.Cliente);
         FirmaCliente(d);
@@ -378,10 +378,10 @@ DocumentoPos Reserva(const DatosReserva& r, const ContextoImpresion& c)
     if (!cuentas_pos::valor(r.detalles).isEmpty())
         d.Fila(cuentas_pos::valor(r.detalles));
     d.Fila(puntos);
-    const double abono = ValorNumerico(r.abono);
-    if (abono > 0) {
+    const Dinero abono = Dinero::DeCampo(r.abono);
+    if (abono > Dinero()) {
         d.Tamano(17);
-        d.Fila(QStringLiteral("Abono: ") + Dinero::DeValor(abono).TextoSimbolo());
+        d.Fila(QStringLiteral("Abono: ") + abono.TextoSimbolo());
         d.Fila(cuentas_pos::valor(r.especie));
         d.Tamano(14);
         d.Fila(puntos);

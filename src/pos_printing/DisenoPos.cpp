@@ -81,13 +81,23 @@ QString Numero(double x)
 
 QString Moneda(double x)
 {
-    return FormatoMoneda(x, FacturacionDecimales);
+    return Dinero::DeValor(x).Texto();
+}
+
+QString Moneda(Dinero x)
+{
+    return x.Texto();
 }
 
 QString Entero(double x)
 {
-    const Dinero r = Dinero::DeValor(x, 0, Dinero::Redondeo::MitadArriba);
-    return r.EsCero() ? QString() : r.Texto(0);
+    return Entero(Dinero::DeValor(x, 0, Dinero::Redondeo::MitadArriba));
+}
+
+QString Entero(Dinero x)
+{
+    const Dinero pesos = x.RedondeadoA(100, Dinero::Redondeo::MitadArriba);
+    return pesos.EsCero() ? QString() : pesos.Texto(0);
 }
 
 QString Fecha(const QString& texto)
@@ -283,7 +293,7 @@ void ImprimirLineasProductos(DocumentoPos& d, const QVector<RegistroComanda>& li
 
 void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
 {
-    const double propinaGroupon = groupones * diseno_pos::kPropinaGroupon;
+    const Dinero propinaGroupon = Dinero::DeValor(groupones * diseno_pos::kPropinaGroupon);
     const auto resaltado = [&d](const QString& texto) {
         d.Tamano(15);
         d.Negrita(true);
@@ -291,50 +301,50 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
         d.Tamano(10);
         d.Negrita(false);
     };
-    const bool bloquePropina = (f.PropinaSugerida > 0 || f.Propina > 0 || groupones >= 1) && PropinaActiva && PorcentajeServicio >= 1;
+    const bool bloquePropina = (f.PropinaSugerida > Dinero() || f.Propina > Dinero() || groupones >= 1) && PropinaActiva && PorcentajeServicio >= 1;
     if (!bloquePropina) {
         if (ResaltarTotalCuenta)
-            resaltado(QStringLiteral(" ** TOTAL ") + Moneda(f.PorPagar) + QStringLiteral(" **"));
+            resaltado(QStringLiteral(" ** TOTAL ") + Moneda(f.PorPagar.Valor()) + QStringLiteral(" **"));
         else
-            d.FilaMonto(QStringLiteral("TOTAL "), Moneda(f.PorPagar));
+            d.FilaMonto(QStringLiteral("TOTAL "), Moneda(f.PorPagar.Valor()));
     } else {
         if (f.ConPagos) {
             // Measured against what was due after the discount: against the subtotal before it,
             // a discount larger than the tip hid the tip, and the paper did not add up to its total.
-            if (f.Pagado + f.Propina - f.PorPagar > 0) {
-                d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda(f.PorPagar));
+            if (f.Pagado + f.Propina - f.PorPagar > Dinero()) {
+                d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda(f.PorPagar.Valor()));
                 if (ClaseMesa(f.Mesa) == 2 || f.ClaseMesa == 2) {
-                    d.FilaMonto(ConceptoDomicilio.toUpper(), Moneda(f.Propina));
+                    d.FilaMonto(ConceptoDomicilio.toUpper(), Moneda(f.Propina.Valor()));
                 } else if (groupones >= 1) {
-                    d.FilaMonto(QStringLiteral("PROPINA GROUPON "), Moneda(propinaGroupon));
-                    d.FilaMonto(QStringLiteral("PROPINA  "), Moneda(f.Propina - propinaGroupon));
+                    d.FilaMonto(QStringLiteral("PROPINA GROUPON "), Moneda(propinaGroupon.Valor()));
+                    d.FilaMonto(QStringLiteral("PROPINA  "), Moneda((f.Propina - propinaGroupon).Valor()));
                 } else {
-                    d.FilaMonto(QStringLiteral("PROPINA"), Moneda(f.Propina));
+                    d.FilaMonto(QStringLiteral("PROPINA"), Moneda(f.Propina.Valor()));
                 }
             }
         } else {
-            d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda(f.PorPagar));
+            d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda(f.PorPagar.Valor()));
             if (EsNumero(f.Mesa) && ValorMesa(f.Mesa) > 2000) {
                 d.FilaMonto(ConceptoDomicilio.toUpper() + QLatin1Char(' '), Moneda(ValorDomicilio));
-                f.PropinaSugerida = ValorDomicilio;
+                f.PropinaSugerida = Dinero::DeValor(ValorDomicilio);
             } else if (OpcionPropinaCincoDiez) {
-                d.FilaMonto(QStringLiteral("__ APRUEBA PROPINA 10% "), Moneda(f.PropinaSugerida));
-                d.FilaMonto(QStringLiteral("__ APRUEBA PROPINA 5% "), Moneda(f.PropinaSugerida / 2));
+                d.FilaMonto(QStringLiteral("__ APRUEBA PROPINA 10% "), Moneda(f.PropinaSugerida.Valor()));
+                d.FilaMonto(QStringLiteral("__ APRUEBA PROPINA 5% "), Moneda(f.PropinaSugerida.Por(0.5).Valor()));
                 d.FilaMonto(QStringLiteral("__ OTRO VALOR "), QString(13, u'_'));
             } else if (groupones >= 1) {
-                d.FilaMonto(QStringLiteral("PROPINA SUGERIDA "), Moneda(f.PropinaSugerida));
-                d.FilaMonto(QStringLiteral("PROPINA GROUPON "), Moneda(propinaGroupon));
+                d.FilaMonto(QStringLiteral("PROPINA SUGERIDA "), Moneda(f.PropinaSugerida.Valor()));
+                d.FilaMonto(QStringLiteral("PROPINA GROUPON "), Moneda(propinaGroupon.Valor()));
             } else {
-                d.FilaMonto(QStringLiteral("PROPINA SUGERIDA "), Moneda(f.PropinaSugerida));
+                d.FilaMonto(QStringLiteral("PROPINA SUGERIDA "), Moneda(f.PropinaSugerida.Valor()));
             }
         }
-        const double total = f.PorPagar + (f.ConPagos ? f.Propina : f.PropinaSugerida + propinaGroupon);
+        const Dinero total = f.PorPagar + (f.ConPagos ? f.Propina : f.PropinaSugerida + propinaGroupon);
         if (OpcionPropinaCincoDiez) {
             // the cashier writes the total in by hand
         } else if (ResaltarTotalCuenta) {
-            resaltado(QStringLiteral("** TOTAL ") + Moneda(total) + QStringLiteral(" **"));
+            resaltado(QStringLiteral("** TOTAL ") + Moneda(total.Valor()) + QStringLiteral(" **"));
         } else {
-            d.FilaMonto(QStringLiteral("TOTAL"), Moneda(total));
+            d.FilaMonto(QStringLiteral("TOTAL"), Moneda(total.Valor()));
         }
     }
     if (RegimenEstablecimiento == QLatin1String("Comun") && !f.Impuestos.isEmpty() && !f.Impuestos[0].Impuesto.isEmpty()) {
@@ -414,7 +424,7 @@ void LineaPago(DocumentoPos& d, const RegistroPago& p, bool domicilio)
     QString etiqueta = p.Etiqueta;
     if (domicilio && etiqueta.contains(QLatin1String("propina"), Qt::CaseInsensitive))
         etiqueta.replace(QLatin1String("propina"), QLatin1String("domicilio"));   // lower case only, as written
-    d.FilaMonto(etiqueta, Moneda(p.Valor));
+    d.FilaMonto(etiqueta, Moneda(p.Valor.Valor()));
 }
 
 } // namespace DisenoPos

@@ -3,6 +3,7 @@
 // amounts, the establishment's header, the invoicing resolution, the closing footer, the item
 // lines of a bill, its totals, taxes and tip, and the customer blocks. They write rows into a
 // DocumentoPos; the point-of-sale documents and the report printouts compose with them.
+#include "data/Dinero.h"
 #include "orders/RegistroFactura.h"
 #include "pos_printing/DocumentoPos.h"
 
@@ -38,8 +39,10 @@ QString Regla();
 QString Numero(double x);
 // An amount in the money format of the bills (2 decimals with "Facturacion Decimales", else 0).
 QString Moneda(double x);
-// An amount as "##,###,###": grouped, no decimals, nothing for 0.
+QString Moneda(Dinero x);
+// An amount as "##,###,###": grouped, no decimals (a half away from zero), nothing for 0.
 QString Entero(double x);
+QString Entero(Dinero x);
 // A date text as the printouts show it (dd/MM/yyyy); a text that is no date, unchanged.
 QString Fecha(const QString& texto);
 // The table id as a number, and whether it is one.

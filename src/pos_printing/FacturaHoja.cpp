@@ -199,8 +199,8 @@ private:
             bool negrita;
         };
         QVector<Renglon> renglones;
-        if (m_f.DescuentoGlobal > 0)
-            renglones.append({QStringLiteral("Descuento en ventas "), -m_f.DescuentoGlobal, false});
+        if (m_f.DescuentoGlobal > Dinero())
+            renglones.append({QStringLiteral("Descuento en ventas "), (-m_f.DescuentoGlobal).Valor(), false});
         const bool impuestos = RegimenEstablecimiento == QLatin1String("Comun") && !m_f.Impuestos.isEmpty() && !m_f.Impuestos[0].Impuesto.isEmpty();
         if (impuestos) {
             double bases = 0;
@@ -210,9 +210,9 @@ private:
                 bases += i.Base;
             }
             if (bases >= 803331 && m_f.Cliente.regimen.toUpper() == QLatin1String("COMUN"))
-                renglones.append({QStringLiteral("Rte. Fuente"), -m_f.Retencion, false});
+                renglones.append({QStringLiteral("Rte. Fuente"), (-m_f.Retencion).Valor(), false});
         }
-        renglones.append({QStringLiteral("TOTAL FACTURA"), m_f.PorPagar, true});
+        renglones.append({QStringLiteral("TOTAL FACTURA"), m_f.PorPagar.Valor(), true});
 
         const QStringList pie = partir(PieFactura, caracteresEn(m_ancho, m_tamano - 2));
         const double alto = kFila + (renglones.size() + 6) * kFilaTotal + std::max<qsizetype>(pie.size(), 5) * kFilaTotal;
@@ -266,7 +266,12 @@ QString Fuente()
 
 QString Monto(double x)
 {
-    const Dinero r = Dinero::DeValor(x, 0, Dinero::Redondeo::MitadArriba);
+    return Monto(Dinero::DeValor(x, 0, Dinero::Redondeo::MitadArriba));
+}
+
+QString Monto(Dinero x)
+{
+    const Dinero r = x.RedondeadoA(100, Dinero::Redondeo::MitadArriba);
     if (r.EsCero())
         return QStringLiteral("-");
     const QString t = r.Abs().Texto(0);

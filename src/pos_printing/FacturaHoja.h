@@ -4,6 +4,7 @@
 // description, quantity, unit value, tax and total, the discount, bases and taxes, withholding,
 // the total, the signatures and the footer text. Long invoices go on over several pages, each
 // with the header and the column titles again.
+#include "data/Dinero.h"
 #include "orders/RegistroFactura.h"
 #include "printing/Impresora.h"
 
@@ -38,6 +39,7 @@ namespace FacturaHoja {
 QString Fuente();
 // An amount as the sheet shows it: grouped, no decimals, negatives in brackets, 0 as "-".
 QString Monto(double x);
+QString Monto(Dinero x);
 // The sheet of an invoice; reversed adds the mark "Factura Reversada" above the header.
 HojaPos Componer(const RegistroFactura& f, qlonglong numero, bool reversada, Papel papel);
 // Draws the sheet on the printer's document; the caller ends the job.

@@ -295,7 +295,7 @@ bool imprimir::PreFactura(const QString& idmesa, double descuento, int, double, 
     int numero = 0;
     QString mesa = idmesa;
     RegistroFactura f = comandas.getResumenFactura(numero, mesa, descuento);
-    if (f.Subtotal == 0)
+    if (f.Subtotal.EsCero())
         return false;
     const ContextoImpresion c = ContextoImpresion::Actual();
     // The bill is marked as printed only if it prints: a failure undoes the mark.

@@ -129,7 +129,7 @@ void ComprobantesCuenta::ReciboCxPg(qlonglong idRegistro, const QString& titulo)
     const QString tipo = rs.Texto(QStringLiteral("IdProducto"));
     comprobantes_cuenta::imprimirComprobante({titulo.isEmpty() ? rs.Texto(QStringLiteral("NombreProducto")) : titulo,
                                               comprobantes_cuenta::fecha(rs.Field(QStringLiteral("Fecha"))), rs.Texto(QStringLiteral("Nombre")),
-                                              FormatoMoneda(rs.Doble(QStringLiteral("Valor"))), rs.Texto(QStringLiteral("Concepto")),
+                                              Dinero::DeCampo(rs.Field(QStringLiteral("Valor"))).Texto(), rs.Texto(QStringLiteral("Concepto")),
                                               tipo == QLatin1String("ND")   ? QStringLiteral("Nota Debito")
                                               : tipo == QLatin1String("NC") ? QStringLiteral("Nota Credito")
                                                                             : tipo,
@@ -146,7 +146,7 @@ void ComprobantesCuenta::RegistroCompra(qlonglong idRegistro, const QString& tit
     const QVariant usuario = rs.Field(QStringLiteral("usuario"));
     comprobantes_cuenta::imprimirComprobante({titulo.isEmpty() ? rs.Texto(QStringLiteral("NombreProducto")) : titulo,
                                               comprobantes_cuenta::fecha(rs.Field(QStringLiteral("Fecha"))), rs.Texto(QStringLiteral("Mesero")),
-                                              FormatoMoneda(std::abs(rs.Doble(QStringLiteral("Valor")))), rs.Texto(QStringLiteral("Concepto")),
+                                              Dinero::DeCampo(rs.Field(QStringLiteral("Valor"))).Abs().Texto(), rs.Texto(QStringLiteral("Concepto")),
                                               rs.Texto(QStringLiteral("Especie")),
                                               usuario.isNull() ? UsuarioActual().Nombre() : usuario.toString()});
 }
@@ -187,14 +187,14 @@ void ComprobantesCuenta::CuentaTercero(int idTercero, const QString& nombre, con
         p->EndDoc();
         return;
     }
-    double total = 0;
+    Dinero total;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double valor = rs.Doble(QStringLiteral("valor"));
+        const Dinero valor = Dinero::DeCampo(rs.Field(QStringLiteral("valor")));
         const QString concepto = rs.Texto(QStringLiteral("concepto"));
         p->PrintSeguido(comprobantes_cuenta::fecha(rs.Field(QStringLiteral("fecha"))).left(5));
         p->Tab(7);
         p->PrintSeguido(concepto.left(25));
-        alaDerecha(*p, FormatoMoneda(valor));
+        alaDerecha(*p, valor.Texto());
         if (concepto.size() > 25) {
             p->Tab(7);
             p->Print(concepto.mid(25));
@@ -202,7 +202,7 @@ void ComprobantesCuenta::CuentaTercero(int idTercero, const QString& nombre, con
         total += valor;
     }
     p->Print(QStringLiteral(" "));
-    const QString totalTexto = FormatoMoneda(-total);
+    const QString totalTexto = (-total).Texto();
     p->PrintSeguido(QStringLiteral(" Total Cuenta    "));
     alaDerecha(*p, totalTexto);
     p->Print(QString(42, QLatin1Char('.')) + QLatin1Char(' '));

@@ -36,7 +36,7 @@ void InformesCajaImpresos::VentaDiariaConAcompanamientos(const QString& fecha)
     InformesCierre().VentaDiariaConAcompanamientos(fecha, fecha);
 }
 
-void InformesCajaImpresos::CierreParcial(const QString& hora, double monto)
+void InformesCajaImpresos::CierreParcial(const QString& hora, Dinero monto)
 {
     InformesCierre().CierreParcial(hora, monto);
 }
@@ -51,7 +51,7 @@ void InformesCajaImpresos::Anulaciones(const QString& fecha)
     InformesCierre().Anulaciones(fecha);
 }
 
-void InformesCajaImpresos::Traslado(const QString& tipo, const QString& motivo, double valor)
+void InformesCajaImpresos::Traslado(const QString& tipo, const QString& motivo, Dinero valor)
 {
     InformesCierre().traslados(tipo, motivo, valor);
 }

@@ -8,10 +8,10 @@ public:
     void RelacionFacturas(bool agruparMesa, const QString& fecha) override;
     void VentaDiaria(const QString& fecha) override;
     void VentaDiariaConAcompanamientos(const QString& fecha) override;
-    void CierreParcial(const QString& hora, double monto) override;
+    void CierreParcial(const QString& hora, Dinero monto) override;
     void ComprobanteCierre(const QString& fecha) override;
     void Anulaciones(const QString& fecha) override;
-    void Traslado(const QString& tipo, const QString& motivo, double valor) override;
+    void Traslado(const QString& tipo, const QString& motivo, Dinero valor) override;
 };
 
 // Puts them in place of the notes (the program does it at start).

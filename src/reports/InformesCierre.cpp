@@ -122,7 +122,7 @@ DocumentoPos ComponerCuadre(const DatosCuadre& x)
 
 struct FilaFactura {
     double numero = 0;
-    double total = 0, base = 0, impuesto = 0;
+    ::Dinero total, base, impuesto;
     QString clase, especie;
 };
 
@@ -132,10 +132,10 @@ QVector<FilaFactura> LeerFacturas(Recordset rs, bool comun)
     for (; !rs.Eof(); rs.MoveNext()) {
         FilaFactura f;
         f.numero = Valor(rs.Field(QStringLiteral("IDFACTURA")));
-        f.total = Valor(rs.Field(QStringLiteral("TOTAL")));
+        f.total = Importe(rs.Field(QStringLiteral("TOTAL")));
         if (comun) {
-            f.base = Valor(rs.Field(QStringLiteral("BASE")));
-            f.impuesto = Valor(rs.Field(QStringLiteral("IMPUESTO")));
+            f.base = Importe(rs.Field(QStringLiteral("BASE")));
+            f.impuesto = Importe(rs.Field(QStringLiteral("IMPUESTO")));
         }
         f.clase = rs.Texto(QStringLiteral("MESA"));
         f.especie = rs.Texto(QStringLiteral("ESPECIE"));
@@ -145,7 +145,7 @@ QVector<FilaFactura> LeerFacturas(Recordset rs, bool comun)
 }
 
 struct Totales {
-    double total = 0, base = 0, impuesto = 0;
+    ::Dinero total, base, impuesto;
     void Sumar(const FilaFactura& f)
     {
         total += f.total;
@@ -162,9 +162,9 @@ bool EsCortesia(const FilaFactura& f, bool comun)
 void LineaDatos(DocumentoPos& d, const QString& numero, const FilaFactura& f, bool comun)
 {
     if (comun)
-        d.Fila({ItemPos{numero, 1}, ADerecha(Cifra(f.base), 17), ADerecha(Cifra(f.impuesto), 28), ADerecha(Cifra(f.total), 40)});
+        d.Fila({ItemPos{numero, 1}, ADerecha(Monto(f.base), 17), ADerecha(Monto(f.impuesto), 28), ADerecha(Monto(f.total), 40)});
     else
-        d.Fila({ItemPos{numero, 1}, ADerecha(Cifra(f.total), 40)});
+        d.Fila({ItemPos{numero, 1}, ADerecha(Monto(f.total), 40)});
 }
 
 void LineaCortesia(DocumentoPos& d, const QString& numero)
@@ -186,21 +186,21 @@ void LineaCero(DocumentoPos& d, double numero, bool comun)
 void ListadoAgrupado(DocumentoPos& d, const QVector<FilaFactura>& filas, bool comun, Totales& t)
 {
     QString clave = filas.first().clase;
-    double grupo = 0;
+    ::Dinero grupo;
     auto titulo = [&] {
         TituloSeccion(d, clave);
         Regla(d);
     };
     auto cierre = [&] {
         d.Vacia();
-        LineaMonto(d, QStringLiteral("Total ") + clave, Cifra(grupo));
+        LineaMonto(d, QStringLiteral("Total ") + clave, Monto(grupo));
     };
     titulo();
     for (const FilaFactura& f : filas) {
         if (f.clase != clave) {
             cierre();
             clave = f.clase;
-            grupo = 0;
+            grupo = ::Dinero();
             Regla(d);
             titulo();
         }
@@ -387,9 +387,9 @@ DocumentoPos InformesCierre::DocumentoRelacionFacturas(bool agrupa, const QStrin
     d.Fila(QStringLiteral(" "));
     Regla(d);
     if (comun)
-        d.Fila({ItemPos{QStringLiteral("TOTAL"), 1}, ADerecha(Cifra(t.base), 18), ADerecha(Cifra(t.impuesto), 27), ADerecha(Cifra(t.total), 40)});
+        d.Fila({ItemPos{QStringLiteral("TOTAL"), 1}, ADerecha(Monto(t.base), 18), ADerecha(Monto(t.impuesto), 27), ADerecha(Monto(t.total), 40)});
     else
-        LineaMonto(d, QStringLiteral("TOTAL"), Cifra(t.total));
+        LineaMonto(d, QStringLiteral("TOTAL"), Monto(t.total));
 
     Regla(d);
     d.Vacia();
@@ -397,17 +397,17 @@ DocumentoPos InformesCierre::DocumentoRelacionFacturas(bool agrupa, const QStrin
     Regla(d);
     LineaMonto(d, QStringLiteral("FACT. Nro"), QStringLiteral("DESCUENTO"));
     Regla(d);
-    double totalDescuentos = 0;
+    ::Dinero totalDescuentos;
     for (; !descuentos.Eof(); descuentos.MoveNext()) {
-        const double descuento = Valor(descuentos.Field(QStringLiteral("DESCUENTO")));
-        if (!(descuento > 0))
+        const ::Dinero descuento = Importe(descuentos.Field(QStringLiteral("DESCUENTO")));
+        if (descuento <= ::Dinero())
             continue;
-        LineaMonto(d, NumeroFactura(Valor(descuentos.Field(QStringLiteral("IDFACTURA")))), Cifra(descuento));
+        LineaMonto(d, NumeroFactura(Valor(descuentos.Field(QStringLiteral("IDFACTURA")))), Monto(descuento));
         totalDescuentos += descuento;
     }
     d.Vacia();
     Regla(d);
-    LineaMonto(d, QStringLiteral("TOTAL DESCUENTOS"), Cifra(totalDescuentos));
+    LineaMonto(d, QStringLiteral("TOTAL DESCUENTOS"), Monto(totalDescuentos));
     Regla(d);
     d.Vacia();
     DisenoPos::InfoPelmar(d);
@@ -427,11 +427,11 @@ DocumentoPos InformesCierre::DocumentoVentaDiaria(const QString& fechaInicial, c
 {
     using namespace informes_cierre;
     QVector<RegistroComanda> lista;
-    double bruta = 0;
+    ::Dinero bruta;
     if (fechaFinal.trimmed().isEmpty()) {
         DAO_Comandas comandas;
         lista = comandas.getVentasProductos();
-        bruta = comandas.totalVentas();
+        bruta = Importe(comandas.totalVentas());
     } else {
         const auto [inicio, fin] = Rango(fechaInicial, fechaFinal);
         Dao_ConGen congen;
@@ -456,13 +456,13 @@ DocumentoPos InformesCierre::DocumentoVentaDiaria(const QString& fechaInicial, c
     d.Fila({ItemPos{QStringLiteral("DESCRIPCION"), 1}, ItemPos{QStringLiteral("CANT"), 26}, ADerecha(QStringLiteral("TOTAL"), 40)});
     if (AgrupaVentasLinea) {
         QString categoria;
-        double total = 0;
+        ::Dinero total;
         for (const RegistroComanda& r : lista) {
             if (r.Categoria != categoria) {
-                if (total != 0) {
+                if (!total.EsCero()) {
                     Regla(d);
-                    d.Fila(QStringLiteral("Total ") + Cifra(total));
-                    total = 0;
+                    d.Fila(QStringLiteral("Total ") + Monto(total));
+                    total = ::Dinero();
                 }
                 categoria = r.Categoria;
                 Regla(d);
@@ -470,11 +470,11 @@ DocumentoPos InformesCierre::DocumentoVentaDiaria(const QString& fechaInicial, c
                 Regla(d);
             }
             LineasProducto(d, r);
-            total += r.Valor;
+            total += Importe(r.Valor);
         }
-        if (total != 0) {
+        if (!total.EsCero()) {
             Regla(d);
-            LineaMonto(d, QStringLiteral("Total "), Cifra(total));
+            LineaMonto(d, QStringLiteral("Total "), Monto(total));
         }
     } else {
         Regla(d);
@@ -484,7 +484,7 @@ DocumentoPos InformesCierre::DocumentoVentaDiaria(const QString& fechaInicial, c
     Vacias(d, 2);
     const QString cierre(19, QLatin1Char('='));
     d.Fila({ItemPos{cierre, 21}});
-    d.Fila({ADerecha(QStringLiteral("TOTAL VENTA BRUTA     ") + Cifra(bruta), 39)});
+    d.Fila({ADerecha(QStringLiteral("TOTAL VENTA BRUTA     ") + Monto(bruta), 39)});
     d.Fila({ItemPos{cierre, 21}});
     Vacias(d, 2);
     DisenoPos::InfoPelmar(d);
@@ -552,7 +552,7 @@ QVector<FilaCierre> LeerCierre(const QString& fecha, const QString& fecha1, QDat
     Recordset rs = DAO_Rvent().DatosCierre(desde, hasta);
     for (; !rs.Eof(); rs.MoveNext())
         r << FilaCierre{rs.Texto(QStringLiteral("NOMBREPRODUCTO")), rs.Texto(QStringLiteral("Concepto")),
-                        Valor(rs.Field(QStringLiteral("CANT"))), Valor(rs.Field(QStringLiteral("VAL")))};
+                        Valor(rs.Field(QStringLiteral("CANT"))), Importe(rs.Field(QStringLiteral("VAL")))};
     return r;
 }
 
@@ -576,16 +576,16 @@ DocumentoPos InformesCierre::DocumentoCierreDiario(const QString& fecha, const Q
     DisenoPos::ImprimeLineas(d, QStringLiteral("COMPROBANTE DE INFORME DIARIO CAJA ") + CodigoSucursal.right(3), 40, 2, 0);
     Regla(d);
     QString concepto;
-    double total = 0;
+    ::Dinero total;
     for (const FilaCierre& f : filas) {
         if (f.concepto != concepto) {
             if (!concepto.isEmpty()) {
-                LineaMonto(d, QStringLiteral("TOTAL ") + concepto, FormatoDecimales(total, 0));
+                LineaMonto(d, QStringLiteral("TOTAL ") + concepto, total.Texto(0));
                 Regla(d);
             }
             concepto = f.concepto;
             d.Fila(concepto.toUpper());
-            total = 0;
+            total = ::Dinero();
         }
         if (f.concepto == QLatin1String("Cortesias")) {
             const auto [nombre, resto] = Cortar(f.nombre, 33);
@@ -594,7 +594,7 @@ DocumentoPos InformesCierre::DocumentoCierreDiario(const QString& fecha, const Q
                 d.Fila(resto);
         } else {
             const auto [nombre, resto] = Cortar(f.nombre, 17);
-            d.Fila({ItemPos{nombre, 1}, CantidadHasta(std::abs(f.cantidad), 28), ADerecha(FormatoDecimales(f.valor, 0), 40)});
+            d.Fila({ItemPos{nombre, 1}, CantidadHasta(std::abs(f.cantidad), 28), ADerecha(f.valor.Texto(0), 40)});
             if (!resto.isEmpty())
                 d.Fila(resto);
         }
@@ -644,14 +644,14 @@ void InformesCierre::FilasCierreDiario3(DocumentoPos& d, const QVector<FilaCierr
         if (f.concepto == QLatin1String("Ventas Tarjeta") || f.concepto == QLatin1String("Ventas Efectivo") ||
             f.nombre == QLatin1String("Descuentos en Ventas"))
             marca = true;
-        const double v = std::abs(f.valor);
+        const ::Dinero v = f.valor.Abs();
         const auto conSufijo = [&](double cantidad, const QString& sufijo) {
             ItemPos c = CantidadHasta(cantidad, 30);
             c.texto += sufijo;
             fila(f.nombre, 16, {c});
         };
         if (f.concepto.startsWith(QLatin1String("Valor Recibido"), Qt::CaseInsensitive) || f.concepto == QLatin1String("Efectivo")) {
-            if (v > 0)
+            if (!v.EsCero())
                 d.Fila({ItemPos{f.concepto.mid(15) + QLatin1Char(' ') + f.nombre, 1}, ADerecha(Entero(v), 40)});
         } else if (f.nombre == QLatin1String("Total Ventas") || f.nombre == QLatin1String("Compras y Gastos")) {
             Regla(d);
@@ -689,7 +689,7 @@ bool InformesCierre::CierreDiario3(const QString& fecha, const QString& fecha1)
 
 // ==================================================================== partial close
 
-DocumentoPos InformesCierre::DocumentoCierreParcial(const QString& hora, double monto)
+DocumentoPos InformesCierre::DocumentoCierreParcial(const QString& hora, ::Dinero monto)
 {
     using namespace informes_cierre;
     DAO_Comandas comandas;
@@ -697,21 +697,20 @@ DocumentoPos InformesCierre::DocumentoCierreParcial(const QString& hora, double 
     QVector<RegistroComanda> ventas = comandas.getVentasProductos();
     QVector<RegistroComanCyG> compras = cyg.getListaComprasGastos(hora);
     // Each figure is a sum of stored amounts: to the centavo once, then added exactly.
-    const auto centavos = [](double v) { return ::Dinero::DeCampo(v); };
-    const ::Dinero saldoInicial = centavos(comandas.saldoInicial());
-    const ::Dinero ventasEfectivo = centavos(comandas.totalEfectivo(hora));
-    const ::Dinero ventasTarjeta = centavos(comandas.totalTarjeta(hora));
-    const ::Dinero porFacturar = centavos(comandas.VentasPorFacturar());
+    const ::Dinero saldoInicial = Importe(comandas.saldoInicial());
+    const ::Dinero ventasEfectivo = Importe(comandas.totalEfectivo(hora));
+    const ::Dinero ventasTarjeta = Importe(comandas.totalTarjeta(hora));
+    const ::Dinero porFacturar = Importe(comandas.VentasPorFacturar());
     const TotalPropinas propinas = comandas.totalPropinas(hora);
-    const ::Dinero propinasEfectivo = centavos(propinas.Efectivo);
-    const ::Dinero comprasEfectivo = centavos(cyg.totalEfectivo(hora));
+    const ::Dinero propinasEfectivo = Importe(propinas.Efectivo);
+    const ::Dinero comprasEfectivo = Importe(cyg.totalEfectivo(hora));
     // The card and the credit purchases each as they are, not all purchases less the cash ones.
-    const ::Dinero comprasTarjeta = centavos(cyg.totalTarjeta(hora));
+    const ::Dinero comprasTarjeta = Importe(cyg.totalTarjeta(hora));
     const ::Dinero comprasCredito = cyg.totalComprasGastos().Credito;
-    const ::Dinero traslados = centavos(cyg.totalTraslados(hora));
+    const ::Dinero traslados = Importe(cyg.totalTraslados(hora));
     const TotalesMedioPago proveedores = cyg.totalPagoProveedores({});
     const ::Dinero saldoActual = ventasEfectivo + saldoInicial - comprasEfectivo + traslados + proveedores.Efectivo + propinasEfectivo;
-    const ::Dinero registrado = centavos(monto);
+    const ::Dinero registrado = monto;
 
     const auto monedaFija = [](::Dinero x) { return x.Texto(2); };
     DocumentoPos d;
@@ -724,7 +723,7 @@ DocumentoPos InformesCierre::DocumentoCierreParcial(const QString& hora, double 
         for (int i = 1; i < lista.size(); ++i) {
             d.Fila({ItemPos{Numero(lista[i].Cantidad) + QLatin1Char(' ') + lista[i].NombreProducto.left(15), 1},
                     ItemPos{DisenoPos::Entero(lista[i].Valor), 32}});
-            total += centavos(lista[i].Valor);
+            total += Importe(lista[i].Valor);
         }
         d.Vacia();
         LineaMonto(d, etiqueta, monedaFija(total));
@@ -739,7 +738,7 @@ DocumentoPos InformesCierre::DocumentoCierreParcial(const QString& hora, double 
     LineaMonto(d, QStringLiteral("Ventas Tarjeta"), monedaFija(ventasTarjeta));
     LineaMonto(d, QStringLiteral("Ventas por Facturar"), monedaFija(porFacturar));
     LineaMonto(d, QStringLiteral("Propina Efectivo"), monedaFija(propinasEfectivo));
-    LineaMonto(d, QStringLiteral("Propina Tarjeta"), monedaFija(centavos(propinas.Tarjeta)));
+    LineaMonto(d, QStringLiteral("Propina Tarjeta"), monedaFija(Importe(propinas.Tarjeta)));
     d.Vacia();
     LineaMonto(d, QStringLiteral("Total Compras Efectivo"), monedaFija(comprasEfectivo));
     LineaMonto(d, QStringLiteral("Total Compras Tarjeta"), monedaFija(comprasTarjeta));
@@ -762,7 +761,7 @@ DocumentoPos InformesCierre::DocumentoCierreParcial(const QString& hora, double 
     return d;
 }
 
-bool InformesCierre::CierreParcial(const QString& hora, double monto)
+bool InformesCierre::CierreParcial(const QString& hora, ::Dinero monto)
 {
     using namespace informes_cierre;
     return Imprimir(QStringLiteral("CIERRE PARCIAL"), [&] { return DocumentoCierreParcial(hora, monto); });
@@ -782,14 +781,14 @@ DocumentoPos InformesCierre::DocumentoAnulaciones(const QString& fecha)
     Regla(d);
     d.Fila(QStringLiteral("Fecha Consulta ") + FechaSqlTexto(dia));
     d.Vacia();
-    double total = 0;
+    ::Dinero total;
     if (!lineas.isEmpty() && !lineas.first().NombreProducto.isEmpty())
         for (const RegistroComanda& l : lineas) {
             const auto [nombre, resto] = Cortar(l.NombreProducto, 20);
-            d.Fila({ItemPos{nombre, 1}, CantidadHasta(l.Cantidad, 30), ADerecha(Cifra(l.Valor), 40)});
+            d.Fila({ItemPos{nombre, 1}, CantidadHasta(l.Cantidad, 30), ADerecha(Monto(Importe(l.Valor)), 40)});
             if (!resto.isEmpty())
                 DisenoPos::ImprimeLineas(d, resto, 25, 0, 0);
-            total += l.Valor;
+            total += Importe(l.Valor);
         }
     // The invoices reversed that day, each with the lines it held: a reversal undoes a sale
     // as a deletion does, and the owner checks both on this list.
@@ -805,14 +804,14 @@ DocumentoPos InformesCierre::DocumentoAnulaciones(const QString& fecha)
                 d.Fila(QStringLiteral("Factura ") + NumeroFactura(factura.toDouble()).trimmed());
             }
             const auto [nombre, resto] = Cortar(l.NombreProducto, 20);
-            d.Fila({ItemPos{nombre, 1}, CantidadHasta(l.Cantidad, 30), ADerecha(Cifra(l.Valor), 40)});
+            d.Fila({ItemPos{nombre, 1}, CantidadHasta(l.Cantidad, 30), ADerecha(Monto(Importe(l.Valor)), 40)});
             if (!resto.isEmpty())
                 DisenoPos::ImprimeLineas(d, resto, 25, 0, 0);
-            total += l.Valor;
+            total += Importe(l.Valor);
         }
     }
     d.Vacia();
-    LineaMonto(d, QStringLiteral("TOTAL"), Cifra(total));
+    LineaMonto(d, QStringLiteral("TOTAL"), Monto(total));
     DisenoPos::InfoPelmar(d);
     return d;
 }
@@ -823,7 +822,7 @@ bool InformesCierre::Anulaciones(const QString& fecha)
     return Imprimir(QStringLiteral("LISTA DE ANULACIONES"), [&] { return DocumentoAnulaciones(fecha); });
 }
 
-DocumentoPos InformesCierre::DocumentoTraslados(const QString& concepto, const QString& detalle, double monto)
+DocumentoPos InformesCierre::DocumentoTraslados(const QString& concepto, const QString& detalle, ::Dinero monto)
 {
     using namespace informes_cierre;
     DocumentoPos d;
@@ -833,7 +832,7 @@ DocumentoPos InformesCierre::DocumentoTraslados(const QString& concepto, const Q
     Regla(d);
     DisenoPos::ImprimeLineas(d, detalle, 40, 0, 0);
     d.Vacia();
-    d.Fila(FormatoMoneda(monto, false));
+    d.Fila(monto.Texto(0));   // whole pesos, whatever the currency's decimals
     Regla(d);
     Vacias(d, 5);
     Regla(d);
@@ -844,7 +843,7 @@ DocumentoPos InformesCierre::DocumentoTraslados(const QString& concepto, const Q
     return d;
 }
 
-bool InformesCierre::traslados(const QString& concepto, const QString& detalle, double monto)
+bool InformesCierre::traslados(const QString& concepto, const QString& detalle, ::Dinero monto)
 {
     using namespace informes_cierre;
     return Imprimir(concepto, [&] { return DocumentoTraslados(concepto, detalle, monto); });

@@ -6,6 +6,7 @@
 // printer in its own face. Without a printer nothing is read or printed and the answer is
 // false; a date text that is not a date tells the person "Fecha no válida" and prints nothing.
 // Dates: empty for the open day; ISO, "yyyy/MM/dd" or "dd/MM/yyyy".
+#include "data/Dinero.h"
 #include "pos_printing/DocumentoPos.h"
 
 #include <QString>
@@ -39,21 +40,22 @@ public:
     // One figure of the close as both vouchers read it.
     struct FilaCierre {
         QString nombre, concepto;
-        double cantidad = 0, valor = 0;
+        double cantidad = 0;
+        Dinero valor;
     };
     // The plain list's lines of those figures, each row laid out by its kind.
     static void FilasCierreDiario3(DocumentoPos& d, const QVector<FilaCierre>& filas);
 
     // The cash position in the middle of the day, from a time ("HH:mm:ss"), with the counted
     // cash and its difference when a count was made (monto above 0).
-    bool CierreParcial(const QString& hora, double monto);
-    DocumentoPos DocumentoCierreParcial(const QString& hora, double monto);
+    bool CierreParcial(const QString& hora, Dinero monto);
+    DocumentoPos DocumentoCierreParcial(const QString& hora, Dinero monto);
 
     // The order lines deleted on a day, by product.
     bool Anulaciones(const QString& fecha);
     DocumentoPos DocumentoAnulaciones(const QString& fecha);
 
     // The voucher of a cash delivery or receipt.
-    bool traslados(const QString& concepto, const QString& detalle, double monto);
-    DocumentoPos DocumentoTraslados(const QString& concepto, const QString& detalle, double monto);
+    bool traslados(const QString& concepto, const QString& detalle, Dinero monto);
+    DocumentoPos DocumentoTraslados(const QString& concepto, const QString& detalle, Dinero monto);
 };

@@ -37,7 +37,7 @@ DocumentoPos Encabezado(const QString& lineaFecha)
 
 struct FacturaDia {
     QString numero;
-    double base = 0, impuesto = 0, total = 0;
+    ::Dinero base, impuesto, total;
 };
 
 // The day's invoices, their rows summed into one per number. Under the common regime a
@@ -50,32 +50,35 @@ QVector<FacturaDia> Facturas(const QDate& dia)
     QVector<FacturaDia> r;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString numero = TextoNumero(Valor(rs.Field(QStringLiteral("IDFACTURA"))));
-        if (r.isEmpty() || r.last().numero != numero)
-            r << FacturaDia{numero};
+        if (r.isEmpty() || r.last().numero != numero) {
+            FacturaDia f;
+            f.numero = numero;
+            r << f;
+        }
         if (comun && rs.Texto(QStringLiteral("ESPECIE")) == QLatin1String("Cortesia"))
             continue;
         FacturaDia& f = r.last();
-        const double total = Valor(rs.Field(QStringLiteral("TOTAL")));
+        const ::Dinero total = Importe(rs.Field(QStringLiteral("TOTAL")));
         f.total += total;
-        f.base += comun ? Valor(rs.Field(QStringLiteral("BASE"))) : total;
-        f.impuesto += comun ? Valor(rs.Field(QStringLiteral("IMPUESTO"))) : 0;
+        f.base += comun ? Importe(rs.Field(QStringLiteral("BASE"))) : total;
+        f.impuesto += comun ? Importe(rs.Field(QStringLiteral("IMPUESTO"))) : ::Dinero();
     }
     return r;
 }
 
 // Whole-peso sums: each addition rounded, a half to the even neighbour.
 struct Sumas {
-    Dinero base, impuesto, total;
+    ::Dinero base, impuesto, total;
     void Sumar(const FacturaDia& f)
     {
-        const auto mas = [](Dinero suma, double valor) { return Dinero::DeValor(suma.Valor() + valor, 0, Dinero::Redondeo::MitadPar); };
-        base = mas(base, f.base);
-        impuesto = mas(impuesto, f.impuesto);
-        total = mas(total, f.total);
+        const auto sumar = [](::Dinero& suma, ::Dinero x) { suma = (suma + x).RedondeadoA(100, ::Dinero::Redondeo::MitadPar); };
+        sumar(base, f.base);
+        sumar(impuesto, f.impuesto);
+        sumar(total, f.total);
     }
 };
 
-QString Patron(double x)
+QString Patron(::Dinero x)
 {
     return DisenoPos::Entero(x);
 }
@@ -107,8 +110,7 @@ DocumentoPos InformesHistorico::DocumentoRelacionFacturasHistorico(const QString
         s.Sumar(f);
     }
     Regla(d);
-    d.Fila({ItemPos{QStringLiteral("Totales"), 1}, ItemPos{Patron(s.base.Valor()), 15}, ItemPos{Patron(s.impuesto.Valor()), 25},
-            ItemPos{Patron(s.total.Valor()), 35}});
+    d.Fila({ItemPos{QStringLiteral("Totales"), 1}, ItemPos{Patron(s.base), 15}, ItemPos{Patron(s.impuesto), 25}, ItemPos{Patron(s.total), 35}});
     Regla(d);
     Vacias(d, 2);
     DisenoPos::InfoPelmar(d);
@@ -149,8 +151,7 @@ HojaInforme InformesHistorico::HojaRelacionFacturasHistorico2(const QString& fec
     }
     y += 600;
     h.Renglon(y - 250, {{ReglaCorta(), 1000}});
-    h.Renglon(y, {{QStringLiteral("Totales"), 0}, {Patron(s.base.Valor()), 1500, true}, {Patron(s.impuesto.Valor()), 2600, true},
-                  {Patron(s.total.Valor()), 3400, true}});
+    h.Renglon(y, {{QStringLiteral("Totales"), 0}, {Patron(s.base), 1500, true}, {Patron(s.impuesto), 2600, true}, {Patron(s.total), 3400, true}});
     h.Renglon(y + 250, {{ReglaCorta(), 1000}});
     DocumentoPos pie;
     Vacias(pie, 2);
@@ -177,7 +178,7 @@ HojaInforme InformesHistorico::HojaVentaDiariaHistorico(const QString& fecha)
     if (!ventas.isEmpty())
         ventas.removeFirst();   // element 0 carries no line
     // The day's own gross sales, not the open day's.
-    const double bruta = congen.totalVentasFechas(dia, dia);
+    const ::Dinero bruta = congen.totalVentasFechas(dia, dia);
 
     HojaInforme h;
     // The day consulted, not the working date: the lines below are that day's.
@@ -204,7 +205,7 @@ HojaInforme InformesHistorico::HojaVentaDiariaHistorico(const QString& fecha)
     Vacias(cierre, 2);
     const QString iguales(14, QLatin1Char('='));
     cierre.Fila({ItemPos{iguales, 26}});
-    const QString monto = FormatoDecimales(bruta, 2);
+    const QString monto = bruta.Texto(2);
     const int largo = int(QStringLiteral("TOTAL      ").size() + monto.size());
     cierre.Fila({ItemPos{QStringLiteral("TOTAL     ") + monto, 40 - largo}});
     cierre.Fila({ItemPos{iguales, 26}});

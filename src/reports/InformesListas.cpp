@@ -41,23 +41,23 @@ DocumentoPos InformesListas::DocumentoListaCxPg()
     Regla(d);
     d.Fila({ItemPos{QStringLiteral("PROVEEDOR"), 1}, ADerecha(QStringLiteral("VALOR"), 35)});
     d.Vacia();
-    double total = 0;
+    ::Dinero total;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString nombre = rs.Texto(QStringLiteral("NOMBRE"));
         // The closing row of the list is its grand total, not a third party.
         if (nombre == QLatin1String("TOTAL") && rs.Texto(QStringLiteral("IDEMPLEADO")) == QLatin1String("0"))
             continue;
-        const double valor = Valor(rs.Field(QStringLiteral("TOTAL")));
+        const ::Dinero valor = Importe(rs.Field(QStringLiteral("TOTAL")));
         total += valor;
-        if (valor == 0)
+        if (valor.EsCero())
             continue;
         const int c = DisenoPos::AjustarTexto(nombre, 20);
-        LineaMonto(d, nombre.left(c), Cifra(valor));
+        LineaMonto(d, nombre.left(c), Monto(valor));
         if (nombre.size() > c)
             DisenoPos::ImprimeLineas(d, nombre.mid(c), 25, 0, 0);
     }
     d.Vacia();
-    LineaMonto(d, QStringLiteral("TOTAL"), Cifra(total));
+    LineaMonto(d, QStringLiteral("TOTAL"), Monto(total));
     DisenoPos::InfoPelmar(d);
     return d;
 }

@@ -60,6 +60,11 @@ double Valor(const QVariant& v)
     return t.toDouble();
 }
 
+::Dinero Importe(const QVariant& v)
+{
+    return ::Dinero::DeValor(Valor(v), 2, ::Dinero::Redondeo::MitadPar);
+}
+
 ItemPos ADerecha(const QString& texto, int ancho)
 {
     return ItemPos{texto.trimmed(), std::max(1, int(ancho - texto.trimmed().size()))};

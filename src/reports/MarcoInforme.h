@@ -30,6 +30,9 @@ QString Cantidad(double x);
 QString Numero(double x);
 // A figure given as a number or as a formatted text ("$1.234,50"); empty is 0.
 double Valor(const QVariant& v);
+// The same figure as money, to the centavo (a record's amount given as a number, too).
+::Dinero Importe(const QVariant& v);
+inline ::Dinero Importe(::Dinero x) { return x; }
 // The label from column 1 and the amount ending just before column ancho.
 void LineaMonto(DocumentoPos& d, const QString& etiqueta, const QString& monto, int ancho = 40);
 // A text whose last character falls just before column ancho, after the items given.

@@ -22,22 +22,22 @@ DocumentoPos ReciboCompra::Documento(const QString& idFactura, int idTercero)
     d.Fila(QStringLiteral("Fecha ") + FechaTrabajoTexto());
     Regla(d);
     d.Fila({ItemPos{QStringLiteral("PRODUCTO"), 1}, ItemPos{QStringLiteral("CANT"), 25}, ItemPos{QStringLiteral("VALOR"), 35}});
-    double total = 0;
+    ::Dinero total;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString codigo = rs.Texto(QStringLiteral("CODIGOAB")).trimmed();
         if (!codigo.isEmpty() && codigo != QLatin1String("0"))
             d.Fila(codigo);
         const QString nombre = rs.Texto(QStringLiteral("NOMBREPRODUCTO"));
-        const double linea = Valor(rs.Field(6));
+        const ::Dinero linea = Importe(rs.Field(6));
         const QString cantidad = FormatoDecimales(Valor(rs.Field(QStringLiteral("CANTIDADREGISTRO"))), 0);
-        const QString valor = FormatoDecimales(linea, 0);
+        const QString valor = linea.Texto(0);
         if (nombre.size() > 18)
             d.Fila(nombre.left(18));
         d.Fila({ItemPos{nombre.size() > 18 ? nombre.mid(18) : nombre, 1}, ItemPos{cantidad, 23}, ADerecha(valor, 40)});
         total += linea;
     }
     Regla(d);
-    LineaMonto(d, QStringLiteral("Total Compra "), FormatoDecimales(total, 0));
+    LineaMonto(d, QStringLiteral("Total Compra "), total.Texto(0));
     Regla(d);
     d.Fila(QStringLiteral("Fact No ") + idFactura);
     d.Fila(QStringLiteral("Cliente: ") + proveedor.Nombre);

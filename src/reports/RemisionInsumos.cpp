@@ -56,9 +56,9 @@ DocumentoPos RemisionInsumos::Documento(int numero, const RegistroTercero& terce
     d.Fila({ItemPos{QStringLiteral("CODIGO"), 1}, ADerecha(QStringLiteral("COSTO"), 40)});
     d.Fila({ItemPos{QStringLiteral("NOMBRE"), 1}, ItemPos{QStringLiteral("CNT"), 27}, ItemPos{QStringLiteral("MEDIDA"), 34}});
     Regla(d);
-    double total = 0;
+    ::Dinero total;
     for (const RegistroMovimiento& m : lineas) {
-        const double costo = std::abs(m.Costo);
+        const ::Dinero costo = Importe(m.Costo).Abs();
         total += costo;
         d.Fila({ItemPos{Numero(m.Codigo.toDouble()), 1}, ADerecha(Monto(costo), 40)});
         // Quantities keep the decimals they have (1.5 prints 1,5).

@@ -15,24 +15,24 @@ QVector<QDate> Ventana(const QDate& fechaTrabajo)
     return r;
 }
 
-std::optional<double> Leer(const QDate& fecha)
+std::optional<Dinero> Leer(const QDate& fecha)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Comision FROM Program WHERE Nombre = ? AND Fecha = ?"),
                                     {QString::fromLatin1(NombreMeta), fecha});
     if (rs.Eof() || rs.Field(QStringLiteral("Comision")).isNull())
         return std::nullopt;
-    return rs.Doble(QStringLiteral("Comision"));
+    return Dinero::DeCampo(rs.Field(QStringLiteral("Comision")));
 }
 
 QVector<Meta> Cargar(const QDate& fechaTrabajo)
 {
     const QVector<QDate> fechas = Ventana(fechaTrabajo);
-    QHash<QDate, double> guardadas;
+    QHash<QDate, Dinero> guardadas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Fecha, Comision FROM Program WHERE Nombre = ? AND Fecha >= ? AND Fecha <= ? "
                                                         "AND Comision IS NOT NULL"),
                                          {QString::fromLatin1(NombreMeta), fechas.first(), fechas.last()});
          !rs.Eof(); rs.MoveNext())
-        guardadas.insert(QDate::fromString(rs.Texto(QStringLiteral("Fecha")), Qt::ISODate), rs.Doble(QStringLiteral("Comision")));
+        guardadas.insert(QDate::fromString(rs.Texto(QStringLiteral("Fecha")), Qt::ISODate), Dinero::DeCampo(rs.Field(QStringLiteral("Comision"))));
     QVector<Meta> r;
     for (const QDate& f : fechas) {
         Meta m{f, std::nullopt, DAO_Program::NombreDiaSemana(f)};
@@ -50,17 +50,17 @@ void Guardar(const QVector<Meta>& metas)
             if (!m.valor || !m.fecha.isValid())
                 continue;
             const int cambiadas = ConnAdmin->comando(QStringLiteral("UPDATE Program SET Comision = ? WHERE Nombre = ? AND Fecha = ?"),
-                                                     {*m.valor, QString::fromLatin1(NombreMeta), m.fecha});
+                                                     {m.valor->Campo(), QString::fromLatin1(NombreMeta), m.fecha});
             if (cambiadas == 0)
                 ConnAdmin->comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, Comision) VALUES (?, ?, ?)"),
-                                   {QString::fromLatin1(NombreMeta), m.fecha, *m.valor});
+                                   {QString::fromLatin1(NombreMeta), m.fecha, m.valor->Campo()});
         }
     });
 }
 
-QString Texto(const std::optional<double>& valor, bool conDecimales)
+QString Texto(const std::optional<Dinero>& valor)
 {
-    return valor ? FormatoDecimales(*valor, conDecimales ? 2 : 0) : QStringLiteral("Sin Asignar");
+    return valor ? valor->Texto() : QStringLiteral("Sin Asignar");
 }
 
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -12,7 +14,7 @@ inline const char* const NombreMeta = "Meta Asignada";
 
 struct Meta {
     QDate fecha;
-    std::optional<double> valor;   // none: "Sin Asignar"
+    std::optional<Dinero> valor;   // none: "Sin Asignar"
     QString dia;                   // weekday name
 };
 
@@ -20,11 +22,10 @@ struct Meta {
 QVector<QDate> Ventana(const QDate& fechaTrabajo);
 // The goal of each date of the window.
 QVector<Meta> Cargar(const QDate& fechaTrabajo);
-std::optional<double> Leer(const QDate& fecha);
+std::optional<Dinero> Leer(const QDate& fecha);
 // Writes every date that has a goal, as one transaction; a date without one keeps what is stored.
 void Guardar(const QVector<Meta>& metas);
-// The goal as the grid shows it: grouped, with 2 decimals under decimal billing, else none;
-// "Sin Asignar" for none.
-QString Texto(const std::optional<double>& valor, bool conDecimales);
+// The goal as the grid shows it: grouped, at the currency's decimals; "Sin Asignar" for none.
+QString Texto(const std::optional<Dinero>& valor);
 
 }

@@ -18,9 +18,9 @@ QStringList TitulosHistorico()
     return {QStringLiteral("Nombre"), QStringLiteral("Valor"), QStringLiteral("Descuento"), QStringLiteral("Comision"), QStringLiteral("Total")};
 }
 
-QString Dinero(double valor, bool conDecimales)
+QString Monto(Dinero valor)
 {
-    return FormatoMonedaSimbolo(valor, conDecimales ? 2 : 0);
+    return valor.TextoSimbolo();
 }
 
 QString Porcentaje(double fraccion)
@@ -29,6 +29,16 @@ QString Porcentaje(double fraccion)
 }
 
 namespace {
+
+// A stored figure or a record's amount, to the centavo.
+Dinero centavos(double v)
+{
+    return Dinero::DeValor(v, 2, Dinero::Redondeo::MitadPar);
+}
+[[maybe_unused]] Dinero centavos(Dinero v)
+{
+    return v;
+}
 
 // Rows grouped per person: the name row when the person changes, after the previous person's
 // total and an empty row.
@@ -62,28 +72,26 @@ private:
 
 } // namespace
 
-QVector<FilaReporte> FilasHoy(const Recordset& rs, bool conDecimales)
+QVector<FilaReporte> FilasHoy(const Recordset& rs)
 {
     QVector<FilaReporte> r;
     Recordset filas = rs;
     if (!filas.IsOpen() || filas.RecordCount() == 0)
         return r;
-    double efectivo = 0, tarjeta = 0, descuento = 0, turno = 0;
+    Dinero efectivo, tarjeta, descuento, turno;
     auto total = [&] {
-        r << FilaReporte{TipoFila::Total, {QString(), QStringLiteral("Total Empleado"), QString(), Dinero(efectivo + tarjeta, conDecimales),
-                                           Dinero(efectivo, conDecimales), Dinero(tarjeta, conDecimales), Dinero(descuento, conDecimales),
-                                           QString(), Dinero(turno, conDecimales)}};
-        efectivo = tarjeta = descuento = turno = 0;
+        r << FilaReporte{TipoFila::Total, {QString(), QStringLiteral("Total Empleado"), QString(), Monto(efectivo + tarjeta), Monto(efectivo),
+                                           Monto(tarjeta), Monto(descuento), QString(), Monto(turno)}};
+        efectivo = tarjeta = descuento = turno = Dinero();
     };
     Agrupador grupos(r, 9, 1);
     for (filas.MoveFirst(); !filas.Eof(); filas.MoveNext()) {
         grupos.persona(filas.Texto(QStringLiteral("MESERO")), total);
-        const double e = filas.Doble(QStringLiteral("EFECTIVO")), t = filas.Doble(QStringLiteral("TARJETA"));
-        const double d = filas.Doble(QStringLiteral("DESCUENTOS")), f = filas.Doble(QStringLiteral("TURNO"));
+        const Dinero e = Dinero::DeCampo(filas.Field(QStringLiteral("EFECTIVO"))), t = Dinero::DeCampo(filas.Field(QStringLiteral("TARJETA")));
+        const Dinero d = Dinero::DeCampo(filas.Field(QStringLiteral("DESCUENTOS"))), f = Dinero::DeCampo(filas.Field(QStringLiteral("TURNO")));
         r << FilaReporte{TipoFila::Linea, {QString::number(filas.Entero(QStringLiteral("IDCOMANDA"))), filas.Texto(QStringLiteral("NOMBREPRODUCTO")),
-                                           TextoNumero(std::abs(filas.Doble(QStringLiteral("CNT")))), Dinero(e + t, conDecimales),
-                                           Dinero(e, conDecimales), Dinero(t, conDecimales), Dinero(d, conDecimales),
-                                           Porcentaje(filas.Doble(QStringLiteral("COMISION"))), Dinero(f, conDecimales)}};
+                                           TextoNumero(std::abs(filas.Doble(QStringLiteral("CNT")))), Monto(e + t), Monto(e), Monto(t), Monto(d),
+                                           Porcentaje(filas.Doble(QStringLiteral("COMISION"))), Monto(f)}};
         efectivo += e;
         tarjeta += t;
         descuento += d;
@@ -93,31 +101,31 @@ QVector<FilaReporte> FilasHoy(const Recordset& rs, bool conDecimales)
     return r;
 }
 
-QVector<FilaReporte> FilasHistorico(const Recordset& rs, bool conDecimales)
+QVector<FilaReporte> FilasHistorico(const Recordset& rs)
 {
     QVector<FilaReporte> r;
     Recordset filas = rs;
     if (!filas.IsOpen() || filas.RecordCount() == 0)
         return r;
-    double honorarios = 0;
+    Dinero honorarios;
     auto total = [&] {
-        r << FilaReporte{TipoFila::Total, {QStringLiteral("Total Empleado"), QString(), QString(), QString(), Dinero(honorarios, conDecimales)}};
-        honorarios = 0;
+        r << FilaReporte{TipoFila::Total, {QStringLiteral("Total Empleado"), QString(), QString(), QString(), Monto(honorarios)}};
+        honorarios = Dinero();
     };
     Agrupador grupos(r, 5, 0);
     for (filas.MoveFirst(); !filas.Eof(); filas.MoveNext()) {
         grupos.persona(filas.Texto(QStringLiteral("EMPLEADO")), total);
-        const double h = filas.Doble(QStringLiteral("HONORARIOS"));
-        r << FilaReporte{TipoFila::Linea, {filas.Texto(QStringLiteral("CONCEPTO")), Dinero(filas.Doble(QStringLiteral("VENDIDO")), conDecimales),
-                                           Dinero(filas.Doble(QStringLiteral("DESCUENTO")), conDecimales),
-                                           Porcentaje(filas.Doble(QStringLiteral("COMISION"))), Dinero(h, conDecimales)}};
+        const Dinero h = Dinero::DeCampo(filas.Field(QStringLiteral("HONORARIOS")));
+        r << FilaReporte{TipoFila::Linea, {filas.Texto(QStringLiteral("CONCEPTO")), Monto(Dinero::DeCampo(filas.Field(QStringLiteral("VENDIDO")))),
+                                           Monto(Dinero::DeCampo(filas.Field(QStringLiteral("DESCUENTO")))),
+                                           Porcentaje(filas.Doble(QStringLiteral("COMISION"))), Monto(h)}};
         honorarios += h;
     }
     total();
     return r;
 }
 
-QVector<QStringList> DetalleCostos(const QString& idComanda, bool conDecimales)
+QVector<QStringList> DetalleCostos(const QString& idComanda)
 {
     QVector<QStringList> r;
     bool numero = false;
@@ -128,13 +136,14 @@ QVector<QStringList> DetalleCostos(const QString& idComanda, bool conDecimales)
     if (lista.isEmpty() || lista.first().insumo.isEmpty())
         return r;
     const RegistroProducto producto = DAO_Productos().getProducto(lista.first().CodigoProducto);
-    double queda = producto.PrecioUnidad;
-    r << QStringList{producto.NombreProducto, QStringLiteral("1"), Dinero(producto.PrecioUnidad, conDecimales)};
+    Dinero queda = centavos(producto.PrecioUnidad);
+    r << QStringList{producto.NombreProducto, QStringLiteral("1"), Monto(queda)};
     for (const RegistroAcompanamiento& a : lista) {
-        r << QStringList{a.insumo, TextoNumero(a.cantidad), Dinero(-a.Costo, conDecimales)};
-        queda -= a.Costo;
+        const Dinero costo = centavos(a.Costo);
+        r << QStringList{a.insumo, TextoNumero(a.cantidad), Monto(-costo)};
+        queda -= costo;
     }
-    r << QStringList{QStringLiteral("TOTAL"), QString(), Dinero(queda, conDecimales)};
+    r << QStringList{QStringLiteral("TOTAL"), QString(), Monto(queda)};
     return r;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "data/Recordset.h"
 
 #include <QStringList>
@@ -18,19 +19,19 @@ struct FilaReporte {
 QStringList TitulosHoy();        // "ID", "Nombre", "Cnt", "Valor", "Efectivo", "Tarjeta", "Descuento", "Comision", "Total"
 QStringList TitulosHistorico();  // "Nombre", "Valor", "Descuento", "Comision", "Total"
 
-// Money as the report grids show it: currency, 2 decimals under decimal billing, else none.
-QString Dinero(double valor, bool conDecimales);
+// Money as the report grids show it: with the symbol, at the currency's decimals.
+QString Monto(Dinero valor);
 // A rate as a fraction, shown in percent: 0.125 gives "12,5%".
 QString Porcentaje(double fraccion);
 
 // The open day's rows (IDCOMANDA, MESERO, NOMBREPRODUCTO, CNT, EFECTIVO, TARJETA, DESCUENTOS,
 // COMISION, TURNO, by MESERO). No rows give no rows.
-QVector<FilaReporte> FilasHoy(const Recordset& rs, bool conDecimales);
+QVector<FilaReporte> FilasHoy(const Recordset& rs);
 // The history's rows (EMPLEADO, CONCEPTO, VENDIDO, DESCUENTO, COMISION, HONORARIOS).
-QVector<FilaReporte> FilasHistorico(const Recordset& rs, bool conDecimales);
+QVector<FilaReporte> FilasHistorico(const Recordset& rs);
 
 // The supplies of one order line: the product at its catalogue price, each add-on at its cost
 // taken off, and "TOTAL" what is left. Empty when the line has no add-on or the id is no number.
-QVector<QStringList> DetalleCostos(const QString& idComanda, bool conDecimales);
+QVector<QStringList> DetalleCostos(const QString& idComanda);
 
 }

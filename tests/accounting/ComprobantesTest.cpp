@@ -19,7 +19,7 @@ RegistroPago pagoDe(const char* texto, double valor)
 {
     RegistroPago p;
     p.Etiqueta = QString::fromUtf8(texto);
-    p.Valor = valor;
+    p.Valor = Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar);
     return p;
 }
 RegistroImpuesto impuestoDe(const char* texto, double valor, int numero = 0)
@@ -61,11 +61,11 @@ TEST(Comprobantes, CadaDocumentoMueveSusCuentas)
     l.Valor = 10000.6;
     l.ImpVr = 0;
     venta.Lineas << l;
-    venta.Propina = 6000;
+    venta.Propina = Dinero::DePesos(6000);
     venta.Impuestos = {impuestoDe("IVA 19%", 9500), impuestoDe("Impoconsumo", 0)};
     venta.Pagos = {pagoDe("ventas Efectivo", 69500.6), pagoDe("propinas Efectivo", 6000)};
     RegistroFactura sinExtras = venta;
-    sinExtras.Propina = 0;
+    sinExtras.Propina = Dinero::DePesos(0);
     sinExtras.Impuestos = {RegistroImpuesto()};
     sinExtras.Pagos = {RegistroPago()};
 
@@ -118,7 +118,7 @@ TEST(Comprobantes, CadaComprobanteCuadraAlCentavo)
         l.ImpVr = 159.7183;   // three of them: 479,1549, a centavo less than three 159,72
         venta.Lineas << l;
     }
-    venta.Propina = 300.01;
+    venta.Propina = Dinero::DeValor(300.01, 2, Dinero::Redondeo::MitadPar);
     venta.Impuestos = {impuestoDe("IVA 19%", 479.1549)};
     venta.Pagos = {pagoDe("ventas Efectivo", 3000.99), pagoDe("propinas Tarjeta Visa", 300.01)};
 

@@ -246,7 +246,7 @@ TEST_P(PruebaEntrega, ElRegistroFinalApruebaElMismoYNoTocaElSaldoInicial)
 // The partial-close slip as it would print, composed at the moment the count asks for it.
 class SlipCapturado : public InformesAnotados {
 public:
-    void CierreParcial(const QString& hora, double monto) override
+    void CierreParcial(const QString& hora, Dinero monto) override
     {
         slip = InformesCierre().DocumentoCierreParcial(hora, monto).Lineas();
     }

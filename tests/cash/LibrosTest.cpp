@@ -87,17 +87,17 @@ protected:
             lineas << linea(codigo, unidades);
         guardar(mesa, lineas, 1);
         RegistroFactura f = cuenta(mesa, pagos, propina);
-        f.DescuentoGlobal = descuento;
+        f.DescuentoGlobal = Dinero::DeValor(descuento, 2, Dinero::Redondeo::MitadPar);
         int n = 0;
         EnTransaccion(Conn(), [&] {
             n = dao.CancelarCuenta(f, QStringLiteral("GERENTE"));
             if (cargoA != 0) {
-                double cargo = 0;
+                Dinero cargo;
                 for (const RegistroPago& p : pagos)
                     if (p.Etiqueta != QLatin1String("Efectivo") && p.Etiqueta != QLatin1String("Tarjeta Visa"))
                         cargo += p.Valor;
                 const QString texto = QString::number(n);
-                if (!ServiciosPago::CargarCuenta(cargoA, cargo, concepto + texto, texto, QString()))
+                if (!ServiciosPago::CargarCuenta(cargoA, cargo.Valor(), concepto + texto, texto, QString()))
                     throw ErrorBD(-1, QStringLiteral("cargo"));
             }
         });

@@ -35,7 +35,7 @@ protected:
     {
         guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 2), linea(QStringLiteral("102"), 1)}, 2);
         RegistroFactura f = cuenta(QStringLiteral("5"), descuento > 0 ? QVector<RegistroPago>{} : QVector<RegistroPago>{pago(QStringLiteral("Efectivo"), 48000)});
-        f.DescuentoGlobal = descuento;
+        f.DescuentoGlobal = Dinero::DeValor(descuento, 2, Dinero::Redondeo::MitadPar);
         const int n = dao.CancelarCuenta(f, {});
         EXPECT_GT(n, 0) << persona.Ultimo().toStdString();
         return n;

@@ -18,6 +18,12 @@ namespace {
 
 const QString Monto = QStringLiteral("_(* #,##0_);_(* (#,##0);_(* \"-\"??_);_(@_)");
 
+// An amount of the documents, in pesos and centavos.
+Dinero P(double pesos)
+{
+    return Dinero::DeValor(pesos, 2, Dinero::Redondeo::MitadPar);
+}
+
 class DocumentosExcelPrueba : public ::testing::Test {
 protected:
     void SetUp() override
@@ -49,14 +55,14 @@ protected:
         d.cliente = {57, QStringLiteral("800555111"), QStringLiteral("Eventos Andinos"), QStringLiteral("Cra 7 # 1-1"),
                      QStringLiteral("3105550000"), QStringLiteral("Comun"), TerceroDocumento::Sucursal::Ninguna, {}, {}, {}};
         d.nombreCliente = QStringLiteral("Eventos Andinos SAS");
-        d.lineas = {{QStringLiteral("101"), QStringLiteral("Bandeja paisa"), 20, 500000, QStringLiteral("IVA 19%")},
-                    {QStringLiteral("102"), QStringLiteral("Limonada"), 40, 200000, QStringLiteral("IVA 19%")},
-                    {QStringLiteral("103"), QStringLiteral("Postre"), 10, 371000, QStringLiteral("INC 8%")}};
-        d.impuestos = {{QStringLiteral("IVA 19%"), 600000, 100000}, {QStringLiteral("INC 8%"), 300000, 71000}};
-        d.descuento = 5000;
-        d.retencion = 22500;
-        d.total = 1043500;
-        d.umbralRetencion = 803331;
+        d.lineas = {{QStringLiteral("101"), QStringLiteral("Bandeja paisa"), 20, P(500000), QStringLiteral("IVA 19%")},
+                    {QStringLiteral("102"), QStringLiteral("Limonada"), 40, P(200000), QStringLiteral("IVA 19%")},
+                    {QStringLiteral("103"), QStringLiteral("Postre"), 10, P(371000), QStringLiteral("INC 8%")}};
+        d.impuestos = {{QStringLiteral("IVA 19%"), P(600000), P(100000)}, {QStringLiteral("INC 8%"), P(300000), P(71000)}};
+        d.descuento = P(5000);
+        d.retencion = P(22500);
+        d.total = P(1043500);
+        d.umbralRetencion = P(803331);
         d.pie = QStringLiteral("Resolución DIAN 18760000001 del 2026-01-01");
         d.logo = logo;
         return d;
@@ -71,11 +77,11 @@ protected:
         d.fecha = QDate(2026, 12, 1);
         d.proveedor = {61, QStringLiteral("811000222"), QStringLiteral("Distribuidora Sur"), QStringLiteral("Av 3 # 4-5"),
                        QStringLiteral("6045550000"), QStringLiteral("COMUN"), TerceroDocumento::Sucursal::Ninguna, {}, {}, {}};
-        d.lineas = {{QStringLiteral("201"), QStringLiteral("Arroz"), 10, 119000, 100000, QStringLiteral("IVA 19%"), QStringLiteral("19,00%")},
-                    {QStringLiteral("202"), QStringLiteral("Frijol"), -4, 47600, 40000, QStringLiteral("IVA 19%"), QStringLiteral("19,00%")},
-                    {QStringLiteral("203"), QStringLiteral("Sal"), 2, 23800, 20000, QStringLiteral("IVA 19%"), QStringLiteral("19,00%")},
-                    {{}, QStringLiteral("RETENCION FUENTE"), 0, 4000, 0, {}, {}},
-                    {{}, QStringLiteral("Retencion ICA"), 0, 1000, 0, {}, {}}};
+        d.lineas = {{QStringLiteral("201"), QStringLiteral("Arroz"), 10, P(119000), P(100000), QStringLiteral("IVA 19%"), QStringLiteral("19,00%")},
+                    {QStringLiteral("202"), QStringLiteral("Frijol"), -4, P(47600), P(40000), QStringLiteral("IVA 19%"), QStringLiteral("19,00%")},
+                    {QStringLiteral("203"), QStringLiteral("Sal"), 2, P(23800), P(20000), QStringLiteral("IVA 19%"), QStringLiteral("19,00%")},
+                    {{}, QStringLiteral("RETENCION FUENTE"), 0, P(4000), P(0), {}, {}},
+                    {{}, QStringLiteral("Retencion ICA"), 0, P(1000), P(0), {}, {}}};
         d.pie = QStringLiteral("Gracias por su compra");
         d.logo = logo;
         return d;
@@ -262,10 +268,10 @@ TEST_F(DocumentosExcelPrueba, SalesInvoiceReversedZeroTotalAndWithoutCustomer)
     d.cliente = {};
     d.prefijo.clear();
     d.impuestos = {{}};
-    d.descuento = 0;
-    d.retencion = 0;
-    d.total = 0;
-    d.lineas = {{{}, QStringLiteral("Bandeja paisa"), -2, -50000, {}}, {{}, QStringLiteral("Cortesía"), 0, 0, {}}};
+    d.descuento = P(0);
+    d.retencion = P(0);
+    d.total = P(0);
+    d.lineas = {{{}, QStringLiteral("Bandeja paisa"), -2, P(-50000), {}}, {{}, QStringLiteral("Cortesía"), 0, P(0), {}}};
     const XlsxPrueba x = escribir(HojaFacturaVenta(d));
     ASSERT_TRUE(x.Valido());
     EXPECT_EQ(x.Texto(QStringLiteral("B1")), QStringLiteral("Factura Reversada"));
@@ -306,10 +312,10 @@ TEST_F(DocumentosExcelPrueba, SalesInvoiceRegimesAndWithholdingThreshold)
     };
     for (const Caso& c : casos) {
         DocumentoFacturaVenta d = facturaEjemplo();
-        d.descuento = 0;
+        d.descuento = P(0);
         d.regimenEmisor = QLatin1String(c.establecimiento);
         d.cliente.regimen = QLatin1String(c.cliente);
-        d.impuestos = {{QStringLiteral("IVA 19%"), c.bases, c.bases * 0.19}};
+        d.impuestos = {{QStringLiteral("IVA 19%"), P(c.bases), P(c.bases * 0.19)}};
         const XlsxPrueba x = escribir(HojaFacturaVenta(d));
         const std::string que = std::string(c.establecimiento) + " / " + c.cliente + " / " + std::to_string(c.bases);
         int total = 15;
@@ -412,9 +418,9 @@ TEST_F(DocumentosExcelPrueba, PurchaseTaxTypesGroupOnlyWhenExactlyEqual)
 {
     DocumentoFacturaCompra d = compraEjemplo();
     d.proveedor.nombre.clear();
-    d.lineas = {{QStringLiteral("1"), QStringLiteral("A"), 1, 1190, 1000, QStringLiteral("IVA"), {}},
-                {QStringLiteral("2"), QStringLiteral("B"), 1, 2380, 2000, QStringLiteral("IVA"), {}},
-                {QStringLiteral("3"), QStringLiteral("C"), 0, 1080, 1000, QStringLiteral("iva"), {}}};
+    d.lineas = {{QStringLiteral("1"), QStringLiteral("A"), 1, P(1190), P(1000), QStringLiteral("IVA"), {}},
+                {QStringLiteral("2"), QStringLiteral("B"), 1, P(2380), P(2000), QStringLiteral("IVA"), {}},
+                {QStringLiteral("3"), QStringLiteral("C"), 0, P(1080), P(1000), QStringLiteral("iva"), {}}};
     const XlsxPrueba x = escribir(HojaFacturaCompra(d));
     // no supplier block: titles on row 7, lines 8 to 10, the rows below from 12
     EXPECT_EQ(x.TitulosImpresion(), QStringLiteral("Sheet1!$1:$7"));
@@ -573,7 +579,7 @@ TEST_F(DocumentosExcelPrueba, LayingOutAgainReplacesTheFileAndAnUnwritableFolder
 {
     DocumentoFacturaVenta d = facturaEjemplo();
     const QString primera = GuardarDocumento(HojaFacturaVenta(d), QStringLiteral("Factura 815.xlsx"));
-    d.total = 7;
+    d.total = P(7);
     const QString segunda = GuardarDocumento(HojaFacturaVenta(d), QStringLiteral("Factura 815.xlsx"));
     EXPECT_EQ(primera, segunda);
     EXPECT_DOUBLE_EQ(XlsxPrueba(segunda).Numero(QStringLiteral("F21")), 7);

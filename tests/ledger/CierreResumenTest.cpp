@@ -162,6 +162,51 @@ TEST_P(CierreResumen, TwoClosesOfADayAddTheirOwnRows)
     EXPECT_EQ(ultimoId(), antes + 6);
 }
 
+// An invoice's discount shared over lines of three areas leaves each line's share with a third
+// of a centavo: the areas' and categories' discounts are whole money that adds up to the invoice's
+// discount (whole pesos when the currency has no decimals), and each net sale is the line's value
+// less its share.
+TEST_P(CierreResumen, TheAreasDiscountsAddUpToTheInvoicesDiscount)
+{
+    struct Caso {
+        bool decimales;
+        const char* cocina;
+        const char* bar;
+        const char* sinArea;
+    };
+    const Caso casos[] = {
+        {false, "334|9666", "333|9667", "333|9667"},
+        {true, "333.34|9666.66", "333.33|9666.67", "333.33|9666.67"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.decimales ? "con decimales" : "sin decimales");
+        FacturacionDecimales = c.decimales;
+        Conn().comando(QStringLiteral("DELETE FROM RVENT"));
+        vaciarDia();
+        const double neto = 10000.0 * 29 / 30;   // 1.000 off 30.000
+        const struct {
+            const char* codigo;
+            const char* nombre;
+            QVariant negocio;
+        } lineas[] = {{"101", "HAMBURGUESA", QStringLiteral("COCINA")}, {"102", "CERVEZA", QStringLiteral("BAR")}, {"103", "AGUA", QString()}};
+        for (const auto& l : lineas)
+            comanda({.mesa = QStringLiteral("5"), .factura = 7, .codigo = QString::fromLatin1(l.codigo), .nombre = QString::fromLatin1(l.nombre),
+                .valor = 10000, .base = neto, .impuesto = 0.0, .impx = QStringLiteral("Excento"), .negocio = l.negocio});
+        salida({.nombre = QStringLiteral("Descuentos en Ventas"), .concepto = QStringLiteral("Descuentos en Ventas"),
+            .factura = QStringLiteral("7"), .valor = 1000});
+        EnTransaccion(Conn(), [] { DAO_Rvent().setDescuentosAreaCategoria(); });
+        const auto fila = [](const char* concepto, const char* nombre, const char* cifras) {
+            return QStringLiteral("%1|%2|1|%3").arg(QLatin1String(concepto), QLatin1String(nombre), QLatin1String(cifras));
+        };
+        EXPECT_EQ(ordenadas(filas(QStringLiteral("SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal FROM RVENT"))),
+                  ordenadas({fila("Descuento por Area", "COCINA", c.cocina), fila("Descuento por Area", "BAR", c.bar),
+                             fila("Descuento por Area", "NULL", c.sinArea), fila("Descuento por Categoria", "COMIDAS", c.cocina),
+                             fila("Descuento por Categoria", "BEBIDAS", c.bar), fila("Descuento por Categoria", "NULL", c.sinArea)}));
+        EXPECT_EQ(filas(QStringLiteral("SELECT SUM(Valor), SUM(Valor + SubTotal) FROM RVENT WHERE Concepto = 'Descuento por Area'")),
+                  QStringList{QStringLiteral("1000|30000")});
+    }
+}
+
 TEST_P(CierreResumen, OneRowStoresTheWorkingDateAndAnEmptyNameAsABlank)
 {
     RegistroRVent r;

@@ -61,28 +61,28 @@ TEST_P(FacturaHistorica, APastInvoiceComesBackWhole)
     EXPECT_EQ(f.Impuestos[0].Impuesto, QStringLiteral("IVA 8%"));
     EXPECT_DOUBLE_EQ(f.Impuestos[0].Base, 16500 + 7408 + 16500);   // each base whole, half to even
     EXPECT_DOUBLE_EQ(f.Impuestos[0].Valor, 3232.5);
-    EXPECT_DOUBLE_EQ(f.DescuentoGlobal, 3000);
-    EXPECT_DOUBLE_EQ(f.DescuentoLineas, 1000);
-    EXPECT_DOUBLE_EQ(f.Subtotal, 48000);
-    EXPECT_DOUBLE_EQ(f.PorPagar, 45000);
-    EXPECT_DOUBLE_EQ(f.PagoRegistrado, 50000);
+    EXPECT_EQ(f.DescuentoGlobal, Dinero::DePesos(3000));
+    EXPECT_EQ(f.DescuentoLineas, Dinero::DePesos(1000));
+    EXPECT_EQ(f.Subtotal, Dinero::DePesos(48000));
+    EXPECT_EQ(f.PorPagar, Dinero::DePesos(45000));
+    EXPECT_EQ(f.PagoRegistrado, Dinero::DePesos(50000));
     EXPECT_TRUE(f.ConPagos);
     ASSERT_EQ(f.Pagos.size(), 3);
     EXPECT_EQ(f.Pagos[0].Etiqueta, QStringLiteral(" ventas Credito Casa"));
     EXPECT_EQ(f.TextoCredito, QStringLiteral("Credito Casa"));
-    EXPECT_DOUBLE_EQ(f.Propina, 5000);
-    EXPECT_DOUBLE_EQ(f.Pagado, 45000);
-    EXPECT_DOUBLE_EQ(f.Cambio, 35000);
-    EXPECT_DOUBLE_EQ(f.EfectivoRecibido, 15000 + 5000 + 35000);
+    EXPECT_EQ(f.Propina, Dinero::DePesos(5000));
+    EXPECT_EQ(f.Pagado, Dinero::DePesos(45000));
+    EXPECT_EQ(f.Cambio, Dinero::DePesos(35000));
+    EXPECT_EQ(f.EfectivoRecibido, Dinero::DePesos(15000 + 5000 + 35000));
     EXPECT_EQ(f.NumeroPersonas, 4);
     EXPECT_EQ(f.NombreMesero, QStringLiteral("LUIS"));
     EXPECT_EQ(f.MinutosMesa, 30);   // 23:50 to 00:20
     EXPECT_EQ(f.HoraUltima, QStringLiteral("00:21:00"));
     EXPECT_TRUE(f.FechaFactura.isEmpty());
-    EXPECT_DOUBLE_EQ(f.PropinaSugerida, 4150);   // 10 % of the value before taxes, as the bill suggested it
+    EXPECT_EQ(f.PropinaSugerida, Dinero::DePesos(4150));   // 10 % of the value before taxes, as the bill suggested it
     EXPECT_EQ(f.Cliente.idTercero, 42);
     EXPECT_EQ(f.Cliente.Nombre, QStringLiteral("CLIENTE UNO"));
-    EXPECT_EQ(f.Retencion, 0);
+    EXPECT_EQ(f.Retencion, Dinero());
     EXPECT_EQ(dao.getResumenFacturaHistorico(120, mesa, QDate(2024, 3, 9)).FechaFactura, QStringLiteral("2024-03-09"));
     EXPECT_EQ(dao.getResumenFacturaHistorico(120, mesa, QDate(2024, 3, 8)).Lineas.size(), 1);   // another date holds none of it
 
@@ -109,7 +109,7 @@ TEST_P(FacturaHistorica, AnInvoiceHistoryLacksGetsNeutralAnswers)
     EXPECT_EQ(f.MinutosMesa, 0);
     EXPECT_EQ(f.NombreMesero, QStringLiteral("NN"));
     EXPECT_EQ(f.Cliente.idTercero, 0);
-    EXPECT_DOUBLE_EQ(f.PropinaSugerida, 0);
+    EXPECT_EQ(f.PropinaSugerida, Dinero::DePesos(0));
     EXPECT_EQ(f.HoraUltima, QStringLiteral("00:00:00"));
     EXPECT_EQ(dao.getFechaCuenta(999), QDate(2000, 1, 1));
     EXPECT_EQ(dao.getFechaCuenta(0), QDate(2000, 1, 1));
@@ -151,7 +151,7 @@ TEST_P(FacturaHistorica, MinutesAtTheTableAndTheSuggestedService)
                     .valor = c.descuento});
         QString mesa;
         const RegistroFactura f = dao.getResumenFacturaHistorico(n, mesa);
-        EXPECT_DOUBLE_EQ(f.PropinaSugerida, c.servicio) << c.mesa << " " << c.regimen;
+        EXPECT_EQ(f.PropinaSugerida, Dinero::DeCampo(c.servicio)) << c.mesa << " " << c.regimen;
         EXPECT_EQ(f.MinutosMesa, c.minutos) << c.mesa;
     }
 }
@@ -205,12 +205,12 @@ TEST_P(FacturaHistorica, TheSummaryReadAtOnceAgreesWithEachPartReadAlone)
                 EXPECT_EQ(f.Pagos[i].Etiqueta, pagos[i].Etiqueta);
                 EXPECT_EQ(f.Pagos[i].Concepto, pagos[i].Concepto);
                 EXPECT_EQ(f.Pagos[i].Hora, pagos[i].Hora);
-                EXPECT_DOUBLE_EQ(f.Pagos[i].Valor, pagos[i].Valor);
+                EXPECT_EQ(f.Pagos[i].Valor, pagos[i].Valor);
             }
-            EXPECT_DOUBLE_EQ(f.DescuentoGlobal, dao.getDescuentoFactura(120, mesa, fecha));
-            EXPECT_DOUBLE_EQ(f.PagoRegistrado, dao.getPagoFacturaHistorico(120, mesa));
+            EXPECT_EQ(f.DescuentoGlobal, Dinero::DeCampo(dao.getDescuentoFactura(120, mesa, fecha)));
+            EXPECT_EQ(f.PagoRegistrado, Dinero::DeCampo(dao.getPagoFacturaHistorico(120, mesa)));
             if (!pagos.value(0).Etiqueta.isEmpty()) {
-                EXPECT_DOUBLE_EQ(f.Cambio, dao.getCambioFacturaHistorico(120));
+                EXPECT_EQ(f.Cambio, Dinero::DeCampo(dao.getCambioFacturaHistorico(120)));
             }
             EXPECT_EQ(f.NumeroPersonas, dao.getPersonasFacturaHistorico(120, fecha));
             EXPECT_EQ(f.NombreMesero, dao.getMeseroFacturaHistorico(120, fecha));

@@ -142,8 +142,8 @@ TEST_P(Historia, APastSupplierInvoiceForTheVoucher)
     EXPECT_EQ(f.Impuestos[0].Cantidad, 2);
     ASSERT_EQ(f.Pagos.size(), 2);   // every payment kind, each with its total
     EXPECT_EQ(f.Pagos[0].Etiqueta, QStringLiteral("Crédito"));
-    EXPECT_DOUBLE_EQ(f.Pagos[0].Valor, 8950);
-    EXPECT_DOUBLE_EQ(f.Pagos[1].Valor, 11900);
+    EXPECT_EQ(f.Pagos[0].Valor, Dinero::DePesos(8950));
+    EXPECT_EQ(f.Pagos[1].Valor, Dinero::DePesos(11900));
 
     // A one-line invoice is found; one that history lacks is not.
     const RegistroFacturaCompra una = dao.getDetalleFacturaCompraHistorico(QStringLiteral("77"), 10);

@@ -214,22 +214,28 @@ TEST_P(VistasVentas, LiveSalesOfTheOpenDay)
 
     QStringList noEfectivo;
     for (const VentasEnCurso::PagoNoEfectivo& p : VentasEnCurso::PagosNoEfectivo())
-        noEfectivo << p.Factura + '|' + FormatoValor(p.Valor, QStringLiteral("##,###,###")) + '|' + p.Hora + '|' + p.Cajero;
+        noEfectivo << p.Factura + '|' + FormatoValor(p.Valor.Valor(), QStringLiteral("##,###,###")) + '|' + p.Hora + '|' + p.Cajero;
     EXPECT_EQ(noEfectivo, (QStringList{"1|41.000|12:02:00|ANA", "2|500|13:01:00|ANA"}));
 
     const QVector<VentasEnCurso::GrupoMedio> medios = VentasEnCurso::MediosDePago();
     ASSERT_EQ(medios.size(), 2);
     EXPECT_EQ(medios[0].Medio, QStringLiteral("Efectivo"));
     EXPECT_EQ(medios[0].Pagos.size(), 2);
-    EXPECT_DOUBLE_EQ(medios[0].Total, 17000);
+    EXPECT_EQ(medios[0].Total, Dinero::DePesos(17000));
     EXPECT_EQ(medios[1].Medio, QStringLiteral("Visa"));
     EXPECT_EQ(medios[1].Pagos.size(), 5);
-    EXPECT_DOUBLE_EQ(medios[1].Total, 44500);
+    EXPECT_EQ(medios[1].Total, Dinero::DePesos(44500));
 
     const QVector<VentasEnCurso::Producto> productos = VentasEnCurso::Productos();
     ASSERT_EQ(productos.size(), 2);
     EXPECT_EQ(productos[0].Nombre, QStringLiteral("CERVEZA"));
-    EXPECT_DOUBLE_EQ(productos[1].Valor, 40000);
+    EXPECT_EQ(productos[1].Valor, Dinero::DePesos(40000));
+
+    // Card payments of an invoice that cancel out to the centavo leave it off the non-cash list.
+    pago(4, "Valor recibido ventas", "Tarjeta", "Visa", "1", -0.1, "15:00:00");
+    pago(4, "Valor recibido ventas", "Tarjeta", "Visa", "1", -0.2, "15:01:00");
+    pago(4, "Valor recibido ventas", "Tarjeta", "Visa", "1", 0.3, "15:02:00");
+    EXPECT_EQ(VentasEnCurso::PagosNoEfectivo().size(), 2);
 
     Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
     EXPECT_TRUE(VentasEnCurso::PagosNoEfectivo().isEmpty());

@@ -197,13 +197,13 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
         int n = 0;
         QString m = mesa;
         RegistroFactura f = dao.getResumenFactura(n, m, r.ValorDescuentoCuenta.Valor());
-        ASSERT_EQ(Dinero::DeCampo(f.PorPagar), r.ValorCuenta) << "cuenta " << i;
+        ASSERT_EQ(f.PorPagar, r.ValorCuenta) << "cuenta " << i;
         const QMap<QString, Dinero> enPantalla = impuestosPantalla(r);
         EXPECT_EQ(impuestosResumen(f), enPantalla) << "cuenta " << i << ", antes de cobrar";
         f.Subtotal = f.PorPagar;   // the account's value as the payment control hands it
-        f.Propina = r.ValorPropina.Valor();
-        f.PropinaSugerida = r.ValorPropina.Valor();
-        f.Pagos = {pago(QStringLiteral("Efectivo"), (r.ValorCuenta + r.ValorPropina).Valor())};
+        f.Propina = r.ValorPropina;
+        f.PropinaSugerida = r.ValorPropina;
+        f.Pagos = {pago(QStringLiteral("Efectivo"), r.ValorCuenta + r.ValorPropina)};
         const int factura = dao.CancelarCuenta(f, {});
         ASSERT_GT(factura, 0) << "cuenta " << i;
         const double lineasGuardadas = Conn().Query(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdFactura = ? AND Concepto = 'Ventas'"), {factura}).Field(0).toDouble();

@@ -47,10 +47,10 @@ void mismaFactura(const RegistroFactura& a, const RegistroFactura& b)
     for (int i = 0; i < a.Pagos.size(); ++i) {
         EXPECT_EQ(a.Pagos[i].Concepto, b.Pagos[i].Concepto);
         EXPECT_EQ(a.Pagos[i].Etiqueta, b.Pagos[i].Etiqueta);
-        EXPECT_DOUBLE_EQ(a.Pagos[i].Valor, b.Pagos[i].Valor);
+        EXPECT_EQ(a.Pagos[i].Valor, b.Pagos[i].Valor);
         EXPECT_EQ(a.Pagos[i].Hora, b.Pagos[i].Hora);
     }
-    const std::pair<const char*, double> montos[] = {
+    const std::pair<const char*, Dinero> montos[] = {
         {"DescuentoGlobal", a.DescuentoGlobal - b.DescuentoGlobal}, {"DescuentoLineas", a.DescuentoLineas - b.DescuentoLineas},
         {"Retencion", a.Retencion - b.Retencion},                   {"PorPagar", a.PorPagar - b.PorPagar},
         {"Propina", a.Propina - b.Propina},                         {"Subtotal", a.Subtotal - b.Subtotal},
@@ -59,7 +59,7 @@ void mismaFactura(const RegistroFactura& a, const RegistroFactura& b)
         {"Cambio", a.Cambio - b.Cambio},
     };
     for (const auto& [nombre, diferencia] : montos)
-        EXPECT_NEAR(diferencia, 0, 1e-9) << nombre;
+        EXPECT_EQ(diferencia, Dinero()) << nombre;
     EXPECT_EQ(a.ConPagos, b.ConPagos);
     EXPECT_EQ(a.TextoCredito, b.TextoCredito);
     EXPECT_EQ(a.NombreMesero, b.NombreMesero);
@@ -98,8 +98,8 @@ TEST_P(Cancelacion, ACashAccountBecomesTheNextInvoice)
 {
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
     RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 28000)});
-    f.Cambio = 2000;
-    EXPECT_DOUBLE_EQ(f.PorPagar, 28000);
+    f.Cambio = Dinero::DePesos(2000);
+    EXPECT_EQ(f.PorPagar, Dinero::DePesos(28000));
     EXPECT_EQ(dao.CancelarCuenta(f, {}), 1);
     EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.Ultimo().toStdString();
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '5' AND Estado = 'Cancelado' AND IdFactura = 1 "
@@ -115,9 +115,9 @@ TEST_P(Cancelacion, ACashAccountBecomesTheNextInvoice)
     EXPECT_EQ(control(QStringLiteral("IdFactura")).toInt(), 2);
     // The record now holds the invoice as recorded.
     EXPECT_EQ(f.IdFactura, 1);
-    EXPECT_DOUBLE_EQ(f.Pagado, 28000);
-    EXPECT_DOUBLE_EQ(f.Cambio, 2000);
-    EXPECT_DOUBLE_EQ(f.EfectivoRecibido, 30000);
+    EXPECT_EQ(f.Pagado, Dinero::DePesos(28000));
+    EXPECT_EQ(f.Cambio, Dinero::DePesos(2000));
+    EXPECT_EQ(f.EfectivoRecibido, Dinero::DePesos(30000));
     EXPECT_EQ(dao.getPagoRegistrado(1, QStringLiteral("5")), 28000);
 }
 
@@ -145,7 +145,7 @@ TEST_P(Cancelacion, TheTipComesOutOfThePaymentsInOrder)
         p.MoveNext();
         EXPECT_EQ(p.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Valor recibido ventas"));
         EXPECT_DOUBLE_EQ(p.Doble(QStringLiteral("Valor")), -18000);
-        EXPECT_DOUBLE_EQ(f.Propina, 5000);
+        EXPECT_EQ(f.Propina, Dinero::DePesos(5000));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdFactura = ? AND Especie = 'Mixto'"), {factura}), 1);
     }
     EXPECT_EQ(dao.getClienteDomicilio(2).idTercero, 0);   // the delivery had no customer
@@ -165,8 +165,8 @@ TEST_P(Cancelacion, DiscountsAreBookedAndTheLinesScaled)
     int n = 0;
     QString mesa = QStringLiteral("9");
     RegistroFactura f = dao.getResumenFactura(n, mesa, 2000);
-    EXPECT_DOUBLE_EQ(f.DescuentoLineas, 1000);
-    EXPECT_DOUBLE_EQ(f.PorPagar, 28000 - 2000 - 1000);
+    EXPECT_EQ(f.DescuentoLineas, Dinero::DePesos(1000));
+    EXPECT_EQ(f.PorPagar, Dinero::DePesos(28000 - 2000 - 1000));
     f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
     f.Subtotal = f.PorPagar;    // the account's value as the payment control hands it
     ASSERT_EQ(dao.CancelarCuenta(f, {}), 1) << persona.Ultimo().toStdString();
@@ -179,8 +179,8 @@ TEST_P(Cancelacion, DiscountsAreBookedAndTheLinesScaled)
     EXPECT_EQ(d.Texto(QStringLiteral("Detalle")), QStringLiteral("Fact N° 1 "));
     const double baseDespues = Conn().Query(QStringLiteral("SELECT SUM(BImp) FROM COMANDAS WHERE IdMesa = '9' AND Concepto = 'Ventas'")).Field(0).toDouble();
     EXPECT_LT(baseDespues, baseAntes);
-    EXPECT_DOUBLE_EQ(f.DescuentoGlobal, 3000);
-    EXPECT_DOUBLE_EQ(f.PorPagar, 25000);
+    EXPECT_EQ(f.DescuentoGlobal, Dinero::DePesos(3000));
+    EXPECT_EQ(f.PorPagar, Dinero::DePesos(25000));
 }
 
 struct CasoRetencion {
@@ -206,8 +206,8 @@ TEST_P(Cancelacion, TheWithholdingOfTheSummaryIsTheOneTheSettlementBooks)
         f.Cliente.ReteFuentePorcentaje = c.fuente;
         f.Cliente.ReteIcaPorcentaje = c.ica;
         // The payment screen asks the same computation the settlement makes.
-        f.Retencion = dao.RetencionCuenta(mesa, 0, 0, f.Cliente);
-        f.PorPagar = std::trunc(f.Subtotal - f.Retencion);
+        f.Retencion = dao.RetencionCuenta(mesa, Dinero(), Dinero(), f.Cliente);
+        f.PorPagar = (f.Subtotal - f.Retencion).RedondeadoA(100, Dinero::Redondeo::Truncar);
         f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
         ASSERT_EQ(dao.CancelarCuenta(f, {}), ++factura) << persona.Ultimo().toStdString();
         Recordset r = Conn().Query(QStringLiteral("SELECT * FROM COMANCYG WHERE NombreProducto = 'Retencion Fuente' AND IdFactura = ?"),
@@ -220,7 +220,7 @@ TEST_P(Cancelacion, TheWithholdingOfTheSummaryIsTheOneTheSettlementBooks)
         EXPECT_EQ(r.Texto(QStringLiteral("CodigoC")), QString::fromLatin1(c.cuenta));
         const double base = c.unidades * 20000 - std::round(c.unidades * 20000 * 8 / 108);
         EXPECT_DOUBLE_EQ(r.Doble(QStringLiteral("Valor")), std::nearbyint(base * (c.fuente > 0 ? c.fuente : c.ica)));
-        EXPECT_DOUBLE_EQ(f.Retencion, r.Doble(QStringLiteral("Valor")));
+        EXPECT_EQ(f.Retencion, Dinero::DeCampo(r.Doble(QStringLiteral("Valor"))));
     }
 }
 
@@ -235,8 +235,8 @@ TEST_P(Cancelacion, EveryRowAndItsOutboxCopyCarryTheInvoiceNumber)
     int n = 0;
     QString mesa = QStringLiteral("9");
     RegistroFactura f = dao.getResumenFactura(n, mesa, 2000);
-    f.Pagos = {pago(QStringLiteral("Efectivo"), 5000), pago(QStringLiteral("Tarjeta Visa"), f.PorPagar + 1000, 2)};
-    f.Propina = 6000;   // not the one suggested: a note is written
+    f.Pagos = {pago(QStringLiteral("Efectivo"), 5000), pago(QStringLiteral("Tarjeta Visa"), f.PorPagar + Dinero::DePesos(1000), 2)};
+    f.Propina = Dinero::DePesos(6000);   // not the one suggested: a note is written
     f.Subtotal = f.PorPagar;
     const qlonglong buzonAntes = contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES"));
     ASSERT_EQ(dao.CancelarCuenta(f, QStringLiteral("GERENTE")), 2) << persona.Ultimo().toStdString();
@@ -269,7 +269,7 @@ TEST_P(Cancelacion, PaymentsThatDoNotBalanceLeaveNothingBehind)
 {
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
     RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 27000)});
-    f.DescuentoGlobal = 500;
+    f.DescuentoGlobal = Dinero::DePesos(500);
     EXPECT_EQ(dao.CancelarCuenta(f, {}), 0);
     ASSERT_EQ(persona.mostrados.size(), 1);
     EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral(
@@ -281,18 +281,18 @@ TEST_P(Cancelacion, PaymentsThatDoNotBalanceLeaveNothingBehind)
     EXPECT_EQ(dao.CancelarCuenta(f, {}), 1);
     // What was due is told as the person was asked for it: the tip included.
     RegistroFactura conPropina;
-    conPropina.PorPagar = 4500;
-    conPropina.Propina = 625;
+    conPropina.PorPagar = Dinero::DePesos(4500);
+    conPropina.Propina = Dinero::DePesos(625);
     const QString texto = DAO_Comandas::TextoFalloCancelacion(conPropina, std::runtime_error("x"));
     EXPECT_TRUE(texto.contains(QStringLiteral("Por pagar = ") + FormatoMoneda(5125) + QStringLiteral(" - Pagado"))) << texto.toStdString();
 }
 
 // A payment that is no amount is named and refused before anything is written; the box never
-// shows "inf" or "nan".
+// shows "inf" or "nan". (A payment is money now: infinite or not-a-number ones cannot be held.)
 TEST_P(Cancelacion, APaymentThatIsNoAmountIsRefusedByName)
 {
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
-    for (const double valor : {HUGE_VAL, -HUGE_VAL, std::nan(""), 5e12}) {
+    for (const double valor : {5e12, -5e12, -0.01}) {
         persona.mostrados.clear();
         RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 28000)});
         f.Pagos.append(pago(QStringLiteral("Tarjeta"), valor));
@@ -310,8 +310,8 @@ TEST_P(Cancelacion, ASettlementThatFailsHalfWayLeavesNothingBehind)
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
     Conn().comando(QStringLiteral("DROP TABLE RESERVAS"));
     RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 27000)});
-    f.DescuentoGlobal = 1000;
-    f.Propina = 500;
+    f.DescuentoGlobal = Dinero::DePesos(1000);
+    f.Propina = Dinero::DePesos(500);
     f.Pagos = {pago(QStringLiteral("Efectivo"), 27500)};
     f.IdReserva = 3;    // the reservation step fails after lines, discount and payments were written
     EXPECT_EQ(dao.CancelarCuenta(f, {}), 0);
@@ -319,8 +319,8 @@ TEST_P(Cancelacion, ASettlementThatFailsHalfWayLeavesNothingBehind)
     nadaQuedo(QStringLiteral("5"), 1);
     // The bill in hand is as it was: the tip was not taken out of its payment.
     ASSERT_EQ(f.Pagos.size(), 1);
-    EXPECT_DOUBLE_EQ(f.Pagos[0].Valor, 27500);
-    EXPECT_DOUBLE_EQ(f.Propina, 500);
+    EXPECT_EQ(f.Pagos[0].Valor, Dinero::DePesos(27500));
+    EXPECT_EQ(f.Propina, Dinero::DePesos(500));
     EXPECT_EQ(f.IdReserva, 3);
 }
 
@@ -445,18 +445,18 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
         const RegistroFactura f = dao.getResumenFactura(n, m, 0);
         EXPECT_EQ(f.NumeroPersonas, dao.getPersonasMesa(mesa, 0));
         EXPECT_EQ(f.MinutosMesa, dao.getMinutosMesa(mesa, 0));
-        EXPECT_DOUBLE_EQ(f.PagoRegistrado, dao.getPagoRegistrado(0, mesa));
+        EXPECT_EQ(f.PagoRegistrado, Dinero::DeCampo(dao.getPagoRegistrado(0, mesa)));
         const QVector<RegistroPago> pagos = dao.getPagosFactura(0, mesa);
         ASSERT_EQ(f.Pagos.size(), pagos.size());
         for (int i = 0; i < pagos.size(); ++i) {
             EXPECT_EQ(f.Pagos[i].Etiqueta, pagos[i].Etiqueta);
-            EXPECT_DOUBLE_EQ(f.Pagos[i].Valor, pagos[i].Valor);
+            EXPECT_EQ(f.Pagos[i].Valor, pagos[i].Valor);
             EXPECT_EQ(f.Pagos[i].Hora, pagos[i].Hora);
         }
         EXPECT_EQ(f.Cliente.idTercero, dao.getClienteFactura(0, mesa) > 0 ? dao.getClienteFactura(0, mesa) : 0);
         EXPECT_EQ(f.DatosDomicilio, dao.getDetalleDomicilio(mesa));
         EXPECT_EQ(f.NombreMesero, dao.getMeseroMesaPendiente(mesa));
-        EXPECT_DOUBLE_EQ(f.DescuentoGlobal, DAO_SalidasFactura().getDescuentoFactura(0));
+        EXPECT_EQ(f.DescuentoGlobal, Dinero::DeCampo(DAO_SalidasFactura().getDescuentoFactura(0)));
         EXPECT_EQ(f.FechaLimitePago, DAO_CxPg().getFechaLimitePago(0, QDate::fromString(f.FechaFactura, Qt::ISODate)));
         for (const bool agrupar : {false, true}) {
             const RegistroFactura g = dao.getResumenFactura(n, m, 0, agrupar);
@@ -473,7 +473,7 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
         if (!f.ConPagos) {
             const QVector<RegistroImpuesto> impuestos = dao.getImpuestosFactura(0, mesa, 0);
             ASSERT_EQ(f.Impuestos.size(), impuestos.size());
-            if (f.DescuentoLineas == 0)
+            if (f.DescuentoLineas.EsCero())
                 for (int i = 0; i < impuestos.size(); ++i) {
                     EXPECT_EQ(f.Impuestos[i].Impuesto, impuestos[i].Impuesto);
                     EXPECT_NEAR(f.Impuestos[i].Base, impuestos[i].Base, 1e-6);
@@ -492,13 +492,13 @@ TEST_P(Cancelacion, TheSummaryOfAnOpenAccount)
     RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
     ASSERT_EQ(f.Lineas.size(), 3);
     EXPECT_TRUE(f.Lineas[0].NombreProducto.isEmpty());
-    EXPECT_DOUBLE_EQ(f.Subtotal, 48000);
-    EXPECT_DOUBLE_EQ(f.PorPagar, 48000);
+    EXPECT_EQ(f.Subtotal, Dinero::DePesos(48000));
+    EXPECT_EQ(f.PorPagar, Dinero::DePesos(48000));
     EXPECT_FALSE(f.ConPagos);
     EXPECT_EQ(f.NumeroPersonas, 3);
     EXPECT_EQ(f.ClaseMesa, 1);
     EXPECT_EQ(f.FechaFactura, FechaTrabajoTexto());
-    EXPECT_DOUBLE_EQ(f.PropinaSugerida, 4444);   // 10 % of 48.000 less its 3.556 of tax
+    EXPECT_EQ(f.PropinaSugerida, Dinero::DePesos(4444));   // 10 % of 48.000 less its 3.556 of tax
     EXPECT_EQ(f.NombreMesero, QStringLiteral("LUIS MESERO"));
     ASSERT_EQ(f.Impuestos.size(), 1);
     EXPECT_EQ(f.Impuestos[0].Impuesto, QStringLiteral("IMPOCONSUMO"));
@@ -506,9 +506,9 @@ TEST_P(Cancelacion, TheSummaryOfAnOpenAccount)
     guardar(QStringLiteral("1500"), {linea(QStringLiteral("102"), 1)});
     guardar(QStringLiteral("2300"), {linea(QStringLiteral("102"), 1)});
     mesa = QStringLiteral("1500");
-    EXPECT_DOUBLE_EQ(dao.getResumenFactura(n, mesa, 0).PropinaSugerida, 0);
+    EXPECT_EQ(dao.getResumenFactura(n, mesa, 0).PropinaSugerida, Dinero::DePesos(0));
     mesa = QStringLiteral("2300");
-    EXPECT_DOUBLE_EQ(dao.getResumenFactura(n, mesa, 0).PropinaSugerida, 3000);
+    EXPECT_EQ(dao.getResumenFactura(n, mesa, 0).PropinaSugerida, Dinero::DePesos(3000));
     // An invoice looked up by number alone finds its table.
     RegistroFactura p = cuenta(QStringLiteral("7"), {pago(QStringLiteral("Efectivo"), 48000)});
     ASSERT_EQ(dao.CancelarCuenta(p, {}), 1);
@@ -517,7 +517,7 @@ TEST_P(Cancelacion, TheSummaryOfAnOpenAccount)
     const RegistroFactura g = dao.getResumenFactura(numero, vacia, 0);
     EXPECT_EQ(vacia, QStringLiteral("7"));
     EXPECT_TRUE(g.ConPagos);
-    EXPECT_DOUBLE_EQ(g.Pagado, 48000);
+    EXPECT_EQ(g.Pagado, Dinero::DePesos(48000));
     EXPECT_EQ(g.NumeroPersonas, 3);
 }
 
@@ -540,7 +540,7 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
              otra.Mesero = QStringLiteral("ZOE MESERA");
              guardar(mesa, {linea(QStringLiteral("101"), 1), otra, linea(QStringLiteral("102"), 2)}, 4);
              RegistroFactura f = cuenta(mesa, {pago(QStringLiteral("Efectivo"), 56000)});
-             f.Cambio = 4000;
+             f.Cambio = Dinero::DePesos(4000);
              return f;
          }},
         {"discounts on the bill and on a line, a card and a tip not suggested", "12", false,
@@ -549,8 +549,8 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
              int n = 0;
              QString m = mesa;
              RegistroFactura f = dao.getResumenFactura(n, m, 2000);
-             f.Pagos = {pago(QStringLiteral("Efectivo"), 5000), pago(QStringLiteral("Tarjeta Visa"), f.PorPagar + 1000, 2)};
-             f.Propina = 6000;
+             f.Pagos = {pago(QStringLiteral("Efectivo"), 5000), pago(QStringLiteral("Tarjeta Visa"), f.PorPagar + Dinero::DePesos(1000), 2)};
+             f.Propina = Dinero::DePesos(6000);
              f.Subtotal = f.PorPagar;
              return f;
          }},
@@ -562,8 +562,8 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
              f.Cliente.idTercero = 40;
              f.Cliente.regimen = QStringLiteral("Comun");
              f.Cliente.ReteFuentePorcentaje = 0.015;
-             f.Retencion = dao.RetencionCuenta(mesa, 0, 0, f.Cliente);
-             f.PorPagar = std::trunc(f.Subtotal - f.Retencion);
+             f.Retencion = dao.RetencionCuenta(mesa, Dinero(), Dinero(), f.Cliente);
+             f.PorPagar = (f.Subtotal - f.Retencion).RedondeadoA(100, Dinero::Redondeo::Truncar);
              f.Pagos = {pago(QStringLiteral("Credito Casa"), f.PorPagar, 5)};
              return f;
          }},
@@ -596,7 +596,7 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
         const RegistroFactura leida = dao.getResumenFactura(numero, m, 0);
         mismaFactura(f, leida);
         EXPECT_TRUE(leida.ConPagos);
-        EXPECT_DOUBLE_EQ(leida.PorPagar, leida.Pagado);
+        EXPECT_EQ(leida.PorPagar, leida.Pagado);
         const QVector<RegistroComanda> lineas = dao.getLineasCuenta(mesa, n, c.agrupar);
         ASSERT_EQ(leida.Lineas.size(), lineas.size());
         for (int i = 0; i < lineas.size(); ++i) {
@@ -611,9 +611,9 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
             EXPECT_NEAR(leida.Impuestos[i].Base, impuestos[i].Base, 1e-6);
             EXPECT_NEAR(leida.Impuestos[i].Valor, impuestos[i].Valor, 1e-6);
         }
-        EXPECT_DOUBLE_EQ(leida.Cambio, dao.getDetalleEfectivoFactura(n));
+        EXPECT_EQ(leida.Cambio, Dinero::DeCampo(dao.getDetalleEfectivoFactura(n)));
         EXPECT_EQ(leida.NombreMesero, dao.getMeseroFactura(n));
-        EXPECT_DOUBLE_EQ(leida.DescuentoGlobal, DAO_SalidasFactura().getDescuentoFactura(n));
+        EXPECT_EQ(leida.DescuentoGlobal, Dinero::DeCampo(DAO_SalidasFactura().getDescuentoFactura(n)));
         EXPECT_EQ(leida.NumeroPersonas, dao.getPersonasMesa(mesa, n));
         EXPECT_EQ(leida.MinutosMesa, dao.getMinutosMesa(mesa, n));
         EXPECT_EQ(leida.HoraUltima, dao.getHoraUltima(n, mesa));

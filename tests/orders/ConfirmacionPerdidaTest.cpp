@@ -131,7 +131,7 @@ TEST_P(ConfirmacionPerdida, ASaleKeptDuringAnOutageClosesWithItsInvoiceAndIsNeve
     ConnAdmin = &Conn();
     EXPECT_EQ(n, numero);
     EXPECT_EQ(g.IdFactura, numero);
-    EXPECT_DOUBLE_EQ(g.Pagado, 20000);
+    EXPECT_EQ(g.Pagado, Dinero::DePesos(20000));
     const QString dicho = persona.mostrados.join(u'|');
     EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("SÍ quedó guardado con la factura %1").arg(numero))) << dicho.toStdString();
     EXPECT_FALSE(dicho.contains(QStringLiteral("no tiene una cuenta pendiente")) || dicho.contains(QStringLiteral("volver a cancelarla")))

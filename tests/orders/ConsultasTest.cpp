@@ -91,8 +91,8 @@ TEST_P(Consultas, TheOpenDaysFiguresCountEveryMinute)
 
     const QVector<RegistroFactura> lista = dao.getListaFacturas();
     ASSERT_EQ(lista.size(), 2);
-    EXPECT_DOUBLE_EQ(lista[0].Subtotal, 28000);
-    EXPECT_DOUBLE_EQ(lista[0].Pagado, 28000);
+    EXPECT_EQ(lista[0].Subtotal, Dinero::DePesos(28000));
+    EXPECT_EQ(lista[0].Pagado, Dinero::DePesos(28000));
 }
 
 TEST_P(Consultas, TipsAreSharedByWhatEachWaiterSold)

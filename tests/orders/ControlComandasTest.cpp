@@ -193,7 +193,7 @@ TEST_P(Correcciones, ReprintReadersFillLinesFromElementOne)
     EXPECT_TRUE(f.Lineas[0].NombreProducto.isEmpty());
     EXPECT_EQ(f.Lineas[1].NombreProducto, QStringLiteral("SOPA"));
     EXPECT_DOUBLE_EQ(f.Lineas[2].Cantidad, 2);
-    EXPECT_DOUBLE_EQ(f.Subtotal, 10000);
+    EXPECT_EQ(f.Subtotal, Dinero::DePesos(10000));
     EXPECT_EQ(f.NombreMesero, QStringLiteral("ANA"));
     EXPECT_EQ(c.getDetalleCortesia(4, hoy, QStringLiteral("Cortesia Gerencia"), QStringLiteral("12:00:00")).Lineas.size(), 1);
 

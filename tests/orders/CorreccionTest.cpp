@@ -74,8 +74,8 @@ TEST_P(Correccion, AnAnnulledInvoiceLeavesTheDayIntoTheLog)
 {
     mesaConAcompanamientos(QStringLiteral("3"));
     RegistroFactura f = cuenta(QStringLiteral("3"), {});
-    f.DescuentoGlobal = 1000;
-    f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar - 1000)};
+    f.DescuentoGlobal = Dinero::DePesos(1000);
+    f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar - Dinero::DePesos(1000))};
     ASSERT_EQ(dao.CancelarCuenta(f, {}), 1) << persona.Ultimo().toStdString();
     Conn().comando(QStringLiteral("INSERT INTO RESERVAS (IdCodigo, Estado, IdTercero, IdFactura) VALUES (9, 'Cumplida', 1, 1)"));
     dao.AnularFactura(1, QStringLiteral("Cliente no pagó"));

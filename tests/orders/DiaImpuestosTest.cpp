@@ -40,8 +40,8 @@ TEST_P(DiaImpuestos, StoredRowsAndPapersOfADay)
         QString m = QString::fromUtf8(c.mesa);
         RegistroFactura f = dao.getResumenFactura(n, m, c.descuentoCuenta);
         f.Subtotal = f.PorPagar;
-        f.Propina = c.propina;
-        f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar + c.propina)};
+        f.Propina = Dinero::DeValor(c.propina, 2, Dinero::Redondeo::MitadPar);
+        f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar + f.Propina)};
         ASSERT_GT(dao.CancelarCuenta(f, {}), 0) << c.mesa;
     }
     // Each sale row as stored. Before, a discounted line kept its tax rounded to the peso and an

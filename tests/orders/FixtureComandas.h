@@ -134,13 +134,17 @@ protected:
         QVector<clsAcompanamientos> ninguno;
         dao.setCuentaMesa(lineas, mesa, ninguno, 0, personas, 0, false);
     }
-    static RegistroPago pago(const QString& etiqueta, double valor, int codigo = 0)
+    static RegistroPago pago(const QString& etiqueta, Dinero valor, int codigo = 0)
     {
         RegistroPago p;
         p.Etiqueta = etiqueta;
         p.Valor = valor;
         p.CodigoMedio = codigo;
         return p;
+    }
+    static RegistroPago pago(const QString& etiqueta, double valor, int codigo = 0)
+    {
+        return pago(etiqueta, Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar), codigo);
     }
     // The account of a table as the payment screen loads it, paid with these payments.
     RegistroFactura cuenta(const QString& mesa, const QVector<RegistroPago>& pagos, double propina = 0)
@@ -149,7 +153,7 @@ protected:
         QString m = mesa;
         RegistroFactura f = dao.getResumenFactura(n, m, 0);
         f.Pagos = pagos;
-        f.Propina = propina;
+        f.Propina = Dinero::DeValor(propina, 2, Dinero::Redondeo::MitadPar);
         return f;
     }
     qlonglong contar(const QString& sql, const Parametros& p = {})

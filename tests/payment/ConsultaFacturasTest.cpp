@@ -35,7 +35,7 @@ TEST_P(ConsultaFacturasTest, TheListMarksInvoicesWhosePaymentDoesNotBalanceTheSa
     const QVector<FilaFacturaDia> lista = consulta.ListaFacturas();
     ASSERT_EQ(lista.size(), 3);
     EXPECT_EQ(lista[1].Mesa, QStringLiteral("6"));
-    EXPECT_DOUBLE_EQ(lista[1].Recibido, 14000);
+    EXPECT_EQ(lista[1].Recibido, Dinero::DePesos(14000));
     EXPECT_FALSE(lista[0].Descuadrada);
     EXPECT_FALSE(lista[1].Descuadrada);     // the discount makes up the difference
     EXPECT_TRUE(lista[2].Descuadrada);

@@ -21,7 +21,7 @@ TEST(FilasFacturaCredito, TheBillShowsItsTipApart)
     f.Lineas << l;
     f.Mesa = QStringLiteral("5");
     f.HoraUltima = QStringLiteral("13:05:00");
-    f.Subtotal = 40000;
+    f.Subtotal = Dinero::DePesos(40000);
     FacturacionDecimales = false;
     struct Caso {
         double propina;
@@ -35,7 +35,7 @@ TEST(FilasFacturaCredito, TheBillShowsItsTipApart)
           {QStringLiteral("Total Cuenta"), QString(), QStringLiteral("44.000")}}},
     };
     for (const Caso& c : casos) {
-        f.Propina = c.propina;
+        f.Propina = Dinero::DeValor(c.propina, 2, Dinero::Redondeo::MitadPar);
         const QVector<QStringList> filas = CreditosVentas::FilasFactura(f);
         ASSERT_EQ(filas.size(), 6 + c.cola.size());
         EXPECT_EQ(filas[0], (QStringList{QStringLiteral("Mesa:"), QStringLiteral("5"), QString()}));

@@ -79,9 +79,44 @@ TEST_P(LiquidacionTest, LineDiscountsAGlobalDiscountAndWithholdingFigureByFigure
     EXPECT_EQ(p.Texto(QStringLiteral("Detalle2")), QString::number(1010000 - retencion, 'f', 0));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Tercero = 40 AND Concepto = 'Ventas'")), 2);
     // The invoice as recorded: what was due is what was paid.
-    EXPECT_DOUBLE_EQ(sesion->Factura().PorPagar, 1010000 - retencion);
-    EXPECT_DOUBLE_EQ(sesion->Factura().Retencion, retencion);
-    EXPECT_DOUBLE_EQ(sesion->Factura().DescuentoGlobal, 150000);
+    EXPECT_EQ(sesion->Factura().PorPagar, Dinero::DeCampo(1010000 - retencion));
+    EXPECT_EQ(sesion->Factura().Retencion, Dinero::DeCampo(retencion));
+    EXPECT_EQ(sesion->Factura().DescuentoGlobal, Dinero::DePesos(150000));
+}
+
+// A counter sale is paid before its lines are stored: its withholding base must be the one the
+// settlement stores (each tax rounded once), not the lines' raw bases, or right at the threshold
+// the customer is charged without the withholding the invoice then shows.
+TEST_P(LiquidacionTest, ACounterSaleAtTheWithholdingThresholdIsWithheldAsItsInvoiceShows)
+{
+    RegimenEstablecimiento = QStringLiteral("Comun");
+    struct Caso {
+        double impuesto;        // the line's tax at four decimals; its value is 955.977
+        double retencion;       // 2,5 % of the base from 803.331 up
+    };
+    const Caso casos[] = {
+        {152646.4, 20083},      // lines' bases 803.330,6; the tax rounded once leaves 803.331
+        {152646.5, 20083},      // a half to even: 152.646
+        {152646.6, 0},          // 803.330 under the threshold either way
+    };
+    int factura = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.impuesto);
+        clsComandas l = lineaGravada(955977, c.impuesto, QStringLiteral("IVA 19%"));
+        sesion->CargaCuenta(QStringLiteral("MOSTRADOR"), 40, 0, Dinero(), 0, {l}, {}, Dinero::DePesos(955977), Dinero());
+        RegistroTercero cliente = DAO_Terceros().CargarTercero(40);
+        cliente.ReteFuentePorcentaje = 0.025;
+        sesion->AsignarCliente(cliente);
+        EXPECT_EQ(sesion->Retencion(), Dinero::DeValor(c.retencion));
+        const Dinero debido = Dinero::DePesos(955977) - sesion->Retencion();
+        pagar(QStringLiteral("Efectivo"), QString::number(debido.Valor(), 'f', 0));
+        ASSERT_EQ(sesion->NumeroFactura(), ++factura) << persona.Ultimo().toStdString();
+        EXPECT_DOUBLE_EQ(suma(QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM COMANCYG WHERE NombreProducto = 'Retencion Fuente' "
+                                             "AND IdFactura = ?"), {QString::number(factura)}),
+                         c.retencion);
+        EXPECT_EQ(sesion->Factura().Retencion, Dinero::DeValor(c.retencion));
+        EXPECT_EQ(sesion->Factura().PorPagar, sesion->Factura().Pagado);
+    }
 }
 
 TEST_P(LiquidacionTest, AScriptedTillSettlesEveryKindOfPayment)
@@ -132,8 +167,8 @@ TEST_P(LiquidacionTest, AScriptedTillSettlesEveryKindOfPayment)
                               {QString::number(factura)}),
                          c.descuentoRegistrado);
         // The invoice as the store reads it back balances.
-        EXPECT_TRUE(Dinero::MismoMonto(sesion->Factura().PorPagar, sesion->Factura().Pagado));
-        EXPECT_DOUBLE_EQ(sesion->Factura().Propina, c.propina);
+        EXPECT_EQ(sesion->Factura().PorPagar.Redondeado(), sesion->Factura().Pagado.Redondeado());
+        EXPECT_EQ(sesion->Factura().Propina, Dinero::DeCampo(c.propina));
     }
     EXPECT_EQ(finales, QVector<bool>(factura, true));
 }
@@ -278,7 +313,7 @@ TEST_P(LiquidacionTest, TheTipProposedIsTheTipSuggestedSoPayingItNotesNoChange)
         EXPECT_EQ(r.ValorPropina, Dinero::DeValor(c.propina)) << c.nombre;
         int n = 0;
         QString mm = m;
-        EXPECT_EQ(Dinero::DeValor(dao.getResumenFactura(n, mm, 0).PropinaSugerida), r.ValorPropina) << c.nombre;
+        EXPECT_EQ(dao.getResumenFactura(n, mm, 0).PropinaSugerida.Redondeado(), r.ValorPropina) << c.nombre;
 
         sesion->CargaCuenta(m, 0, 0, Dinero(), 0, {}, {}, r.ValorCuenta, r.ValorPropina);
         sesion->SeleccionarMedioPago(medio(QStringLiteral("Efectivo")));

@@ -234,7 +234,7 @@ TEST_P(SesionPagoTest, PayingTheRestWithOrWithoutTheTip)
         EXPECT_FALSE(sesion->BotonesPagoHabilitados());
         ASSERT_EQ(sesion->NumeroFactura(), ++factura) << persona.Ultimo().toStdString();
         EXPECT_EQ(pagos(factura), c.filas);
-        EXPECT_DOUBLE_EQ(sesion->Factura().Propina, c.propinaRegistrada);
+        EXPECT_EQ(sesion->Factura().Propina, Dinero::DeCampo(c.propinaRegistrada));
     }
     EXPECT_EQ(finales, QVector<bool>(4, true));
 }

@@ -23,8 +23,8 @@ protected:
         l.Valor = 25000;
         l.Descuento = QStringLiteral("0");
         f.Lineas = {RegistroComanda(), l};
-        f.Subtotal = f.PorPagar = 25000;
-        f.PropinaSugerida = 2500;
+        f.Subtotal = f.PorPagar = Dinero::DePesos(25000);
+        f.PropinaSugerida = Dinero::DePesos(2500);
         f.Impuestos.resize(1);
         f.Pagos.resize(1);
         f.ClaseMesa = DisenoPos::ClaseMesa(mesa);
@@ -117,7 +117,7 @@ TEST_F(CuentasPosTest, ThePreBillsDiscountTipAndPayment)
     };
     for (const Caso& c : casos) {
         RegistroFactura f = cuenta(QStringLiteral("5"));
-        f.PorPagar -= c.descuento;
+        f.PorPagar -= Dinero::DeValor(c.descuento, 2, Dinero::Redondeo::MitadPar);
         CuentasPos::OpcionesPreFactura o;
         o.idmesa = f.Mesa;
         o.descuento = c.descuento;
@@ -129,7 +129,7 @@ TEST_F(CuentasPosTest, ThePreBillsDiscountTipAndPayment)
         for (const QString& a : c.ausentes)
             EXPECT_FALSE(t.contains(a)) << a.toStdString();
         if (!c.conPropina) {
-            EXPECT_DOUBLE_EQ(f.PropinaSugerida, 0);   // the totals saw no tip either
+            EXPECT_EQ(f.PropinaSugerida, Dinero::DePesos(0));   // the totals saw no tip either
         }
     }
     FacturaPrefijo = QStringLiteral("A");
@@ -175,13 +175,13 @@ TEST_F(CuentasPosTest, InvoiceDiscountsPaymentsAndCustomer)
 {
     RegistroFactura f = cuenta(QStringLiteral("2005"));
     f.ConPagos = true;
-    f.DescuentoGlobal = 3000;
-    f.DescuentoLineas = 1000;
-    f.PorPagar = 22000;
-    f.Pagado = 22000;
-    f.Propina = 3000;
-    f.Pagos = {RegistroPago{0, QStringLiteral(" propinas Efectivo"), 3000, {}, {}}, RegistroPago{0, QStringLiteral("PROPINA Tarjeta"), 0, {}, {}},
-               RegistroPago{0, QStringLiteral(" ventas Efectivo"), 22000, {}, {}}};
+    f.DescuentoGlobal = Dinero::DePesos(3000);
+    f.DescuentoLineas = Dinero::DePesos(1000);
+    f.PorPagar = Dinero::DePesos(22000);
+    f.Pagado = Dinero::DePesos(22000);
+    f.Propina = Dinero::DePesos(3000);
+    f.Pagos = {RegistroPago{0, QStringLiteral(" propinas Efectivo"), Dinero::DePesos(3000), {}, {}}, RegistroPago{0, QStringLiteral("PROPINA Tarjeta"), Dinero(), {}, {}},
+               RegistroPago{0, QStringLiteral(" ventas Efectivo"), Dinero::DePesos(22000), {}, {}}};
     f.Cliente = cliente();
     ImprimeLeyendaPropinaCuenta = true;
     CuentasPos::OpcionesFactura o;
@@ -197,10 +197,10 @@ TEST_F(CuentasPosTest, InvoiceDiscountsPaymentsAndCustomer)
     EXPECT_FALSE(l.contains(QStringLiteral("FIRMA: _____________________________")));
     EXPECT_FALSE(l.contains(QStringLiteral("omiso del mismo.")));   // never on a delivery
     // Equal discounts print no discount lines.
-    f.DescuentoGlobal = 1000;
+    f.DescuentoGlobal = Dinero::DePesos(1000);
     EXPECT_FALSE(CuentasPos::Factura(f, o, ContextoDePrueba()).Texto().contains(QStringLiteral("Descuento en Ventas")));
     // Without sales payments, no "TOTAL PAGADO".
-    f.Pagado = 0;
+    f.Pagado = Dinero::DePesos(0);
     EXPECT_FALSE(CuentasPos::Factura(f, o, ContextoDePrueba()).Texto().contains(QStringLiteral("TOTAL PAGADO")));
 }
 
@@ -255,8 +255,8 @@ TEST_F(CuentasPosTest, AnInvoiceOnCreditNamesItsBuyerWithoutTheCustomerSwitches)
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(c.pago)).arg(c.valor).toStdString());
         RegistroFactura f = cuenta(QStringLiteral("1003"));
         f.ConPagos = true;
-        f.Pagado = c.valor;
-        f.Pagos = {RegistroPago{0, QString::fromUtf8(c.pago), c.valor, {}, {}}};
+        f.Pagado = Dinero::DeValor(c.valor, 2, Dinero::Redondeo::MitadPar);
+        f.Pagos = {RegistroPago{0, QString::fromUtf8(c.pago), f.Pagado, {}, {}}};
         f.Cliente = cliente();
         f.Cliente.empleado = c.empleado;
         CuentasPos::OpcionesFactura o;

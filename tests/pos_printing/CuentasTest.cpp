@@ -16,7 +16,7 @@ protected:
     int cobrar(const QString& mesa, const QVector<RegistroPago>& pagos, double propina = 0, double descuento = 0)
     {
         RegistroFactura f = cuenta(mesa, pagos, propina);
-        f.DescuentoGlobal = descuento;
+        f.DescuentoGlobal = Dinero::DeValor(descuento, 2, Dinero::Redondeo::MitadPar);
         const int n = dao.CancelarCuenta(f, {});
         EXPECT_GT(n, 0) << persona.Ultimo().toStdString();
         return n;
@@ -127,7 +127,7 @@ TEST_P(Cuentas, TheInvoiceOfTheOpenDayAsLaidOut)
     mesa5();
     HoraFactura = false;   // the invoice's time is the settlement's own
     RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 52444)}, 4444);
-    f.Cambio = 7556;
+    f.Cambio = Dinero::DePesos(7556);
     const int n = dao.CancelarCuenta(f, {});
     ASSERT_GT(n, 0) << persona.Ultimo().toStdString();
     const QString mesa;

@@ -1,6 +1,8 @@
 #include "AjustesPos.h"
 #include "Impresion.h"
 #include "pos_printing/DisenoPos.h"
+#include "data/Utilidades.h"
+#include "pos_printing/FacturaHoja.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +89,43 @@ TEST_F(DisenoPosTest, FittingNamesAndAligningAmounts)
     EXPECT_EQ(Moneda(1500), QStringLiteral("1.500"));
     FacturacionDecimales = true;
     EXPECT_EQ(Moneda(1500), QStringLiteral("1.500,00"));
+}
+
+// The papers' amounts: the bills' money rounds a half to the even neighbour at the currency's
+// decimals; the whole-peso figures of the vouchers and of the invoice sheet round a half away
+// from zero. An amount given as Dinero prints as the same amount given as a number.
+TEST_F(DisenoPosTest, AmountsRoundAsEachPaperRounds)
+{
+    struct Caso {
+        bool decimales;
+        double x;
+        const char* moneda;
+        const char* entero;
+        const char* hoja;
+    };
+    const Caso casos[] = {
+        {false, 2.5, "2", "3", "3"},
+        {false, 3.5, "4", "4", "4"},
+        {false, -2.5, "-2", "-3", "(3)"},
+        {false, 0.4, "0", "", "-"},
+        {false, 1234567.5, "1.234.568", "1.234.568", "1.234.568"},
+        {true, 2.675, "2,68", "3", "3"},
+        {true, 2.665, "2,66", "3", "3"},
+        {true, -1500.5, "-1.500,50", "-1.501", "(1.501)"},
+        {true, 0, "0,00", "", "-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.x);
+        FacturacionDecimales = c.decimales;
+        const Dinero centavos = Dinero::DeValor(c.x, 2, Dinero::Redondeo::MitadPar);
+        EXPECT_EQ(Moneda(c.x), QString::fromUtf8(c.moneda));
+        EXPECT_EQ(Moneda(centavos), QString::fromUtf8(c.moneda));
+        EXPECT_EQ(FormatoMoneda(c.x), QString::fromUtf8(c.moneda));
+        EXPECT_EQ(Entero(c.x), QString::fromUtf8(c.entero));
+        EXPECT_EQ(Entero(centavos), QString::fromUtf8(c.entero));
+        EXPECT_EQ(FacturaHoja::Monto(c.x), QString::fromUtf8(c.hoja));
+        EXPECT_EQ(FacturaHoja::Monto(centavos), QString::fromUtf8(c.hoja));
+    }
 }
 
 TEST_F(DisenoPosTest, HeaderAndResolutionPrintTheVisibleRows)
@@ -183,9 +222,9 @@ RegistroFactura cuentaDe(double subtotal, double propinaSugerida, const QString&
 {
     RegistroFactura f;
     f.Mesa = mesa;
-    f.Subtotal = subtotal;
-    f.PorPagar = subtotal;
-    f.PropinaSugerida = propinaSugerida;
+    f.Subtotal = Dinero::DeValor(subtotal, 2, Dinero::Redondeo::MitadPar);
+    f.PorPagar = f.Subtotal;
+    f.PropinaSugerida = Dinero::DeValor(propinaSugerida, 2, Dinero::Redondeo::MitadPar);
     f.Impuestos.resize(1);
     return f;
 }
@@ -209,24 +248,24 @@ TEST_F(DisenoPosTest, TotalsShowTheTipTheirWay)
         {"5% and 10%: three lines to tick, no total", [](RegistroFactura&) { OpcionPropinaCincoDiez = true; },
          {"SUB TOTAL                        50.000", "__ APRUEBA PROPINA 10%            5.000", "__ APRUEBA PROPINA 5%             2.500",
           "__ OTRO VALOR             _____________", regla}},
-        {"paid with a tip", [](RegistroFactura& f) { f.ConPagos = true; f.Propina = 5000; f.Pagado = 50000; f.PropinaSugerida = 5000; },
+        {"paid with a tip", [](RegistroFactura& f) { f.ConPagos = true; f.Propina = Dinero::DePesos(5000); f.Pagado = Dinero::DePesos(50000); f.PropinaSugerida = Dinero::DePesos(5000); },
          {"SUB TOTAL                        50.000", "PROPINA                           5.000", "TOTAL                            55.000", regla}},
         {"paid with a tip after a discount larger than it: the tip shown, the paper adds up",
          [](RegistroFactura& f) {
              f.ConPagos = true;
-             f.Subtotal = 65000;
-             f.DescuentoGlobal = 6500;
-             f.PorPagar = 58500;
-             f.Propina = 5350;
-             f.Pagado = 58500;
-             f.PropinaSugerida = 5350;
+             f.Subtotal = Dinero::DePesos(65000);
+             f.DescuentoGlobal = Dinero::DePesos(6500);
+             f.PorPagar = Dinero::DePesos(58500);
+             f.Propina = Dinero::DePesos(5350);
+             f.Pagado = Dinero::DePesos(58500);
+             f.PropinaSugerida = Dinero::DePesos(5350);
          },
          {"SUB TOTAL                        58.500", "PROPINA                           5.350", "TOTAL                            63.850", regla}},
         {"paid without overpayment: no tip line, total only",
-         [](RegistroFactura& f) { f.ConPagos = true; f.Propina = 0; f.Pagado = 50000; f.PropinaSugerida = 5000; },
+         [](RegistroFactura& f) { f.ConPagos = true; f.Propina = Dinero::DePesos(0); f.Pagado = Dinero::DePesos(50000); f.PropinaSugerida = Dinero::DePesos(5000); },
          {"TOTAL                            50.000", regla}},
         {"paid delivery: the delivery paid",
-         [](RegistroFactura& f) { f.ConPagos = true; f.Mesa = QStringLiteral("2003"); f.Propina = 4000; f.Pagado = 50000; },
+         [](RegistroFactura& f) { f.ConPagos = true; f.Mesa = QStringLiteral("2003"); f.Propina = Dinero::DePesos(4000); f.Pagado = Dinero::DePesos(50000); },
          {"SUB TOTAL                        50.000", "DOMICILIO                         4.000", "TOTAL                            54.000", regla}},
         {"highlighted tip total", [](RegistroFactura&) { ResaltarTotalCuenta = true; },
          {"SUB TOTAL                        50.000", "PROPINA SUGERIDA                  5.000", "** TOTAL 55.000 **", regla}},
@@ -257,7 +296,7 @@ TEST_F(DisenoPosTest, TotalsShowTheTipTheirWay)
     RegistroFactura domicilio = cuentaDe(50000, 5000, QStringLiteral("2005"));
     DocumentoPos d;
     ImprimirTotales(d, domicilio, 0);
-    EXPECT_DOUBLE_EQ(domicilio.PropinaSugerida, 3000);
+    EXPECT_EQ(domicilio.PropinaSugerida, Dinero::DePesos(3000));
     // The highlighted totals print large and bold.
     ResaltarTotalCuenta = true;
     DocumentoPos r;

@@ -45,10 +45,10 @@ protected:
         for (int i = 0; i < lineas; ++i)
             f.Lineas << carta[i % carta.size()];
         for (int i = 1; i < f.Lineas.size(); ++i)
-            f.Subtotal += f.Lineas[i].Valor;
+            f.Subtotal += Dinero::DeCampo(f.Lineas[i].Valor);
         f.PorPagar = f.Subtotal;
-        f.PropinaSugerida = std::round(f.Subtotal / 108 * 100 * 0.1 / 100) * 100;
-        f.Impuestos = {RegistroImpuesto{QStringLiteral("Impoconsumo"), std::round(f.Subtotal * 8 / 108), std::round(f.Subtotal * 100 / 108), 0, 0}};
+        f.PropinaSugerida = Dinero::DePesos(qint64(std::round(f.Subtotal.Valor() / 108 * 100 * 0.1 / 100) * 100));
+        f.Impuestos = {RegistroImpuesto{QStringLiteral("Impoconsumo"), std::round(f.Subtotal.Valor() * 8 / 108), std::round(f.Subtotal.Valor() * 100 / 108), 0, 0}};
         f.NombreMesero = QStringLiteral("LUIS MESERO");
         f.MinutosMesa = 74;
         f.NumeroPersonas = 4;
@@ -63,8 +63,8 @@ protected:
         f.Pagado = f.PorPagar;
         f.Pagos = {RegistroPago{0, QStringLiteral(" propinas Efectivo"), f.Propina, {}, {}},
                    RegistroPago{0, QStringLiteral(" ventas Efectivo"), f.PorPagar, {}, {}}};
-        f.EfectivoRecibido = 150000;
-        f.Cambio = 150000 - f.PorPagar - f.Propina;
+        f.EfectivoRecibido = Dinero::DePesos(150000);
+        f.Cambio = Dinero::DePesos(150000) - f.PorPagar - f.Propina;
         f.Cliente.idTercero = 31;
         f.Cliente.Nombre = QStringLiteral("Pedro Núñez");
         f.Cliente.Direccion = QStringLiteral("Carrera 45 # 26-85");
@@ -132,8 +132,8 @@ TEST_F(Renderizado, TheInvoiceOnLetterAndHalfLetterSheets)
 {
     RegistroFactura f = pagada(cuenta(4));
     f.Cliente.regimen = QStringLiteral("Comun");
-    f.DescuentoGlobal = 5000;
-    f.PorPagar -= 5000;
+    f.DescuentoGlobal = Dinero::DePesos(5000);
+    f.PorPagar -= Dinero::DePesos(5000);
     const HojaPos carta = FacturaHoja::Componer(f, 1520, false, Papel::Carta);
     EXPECT_EQ(CapturarHoja(carta, QStringLiteral("factura_carta")), 1);
     // the buyer by his name and NIT, never by the register's inner number

@@ -108,7 +108,7 @@ protected:
         int n = 0;
         QString m = mesa;
         const RegistroFactura f = dao.getResumenFactura(n, m, 0);
-        sesion->CargaCuenta(mesa, 0, 0, Dinero::DePesos(3000), 10, {}, {}, Dinero::DeValor(f.PorPagar - 3000), Dinero::DeValor(propina));
+        sesion->CargaCuenta(mesa, 0, 0, Dinero::DePesos(3000), 10, {}, {}, (f.PorPagar - Dinero::DePesos(3000)).Redondeado(), Dinero::DeValor(propina));
     }
     // The final close, as the cash panel starts it.
     void cerrar()

@@ -322,18 +322,18 @@ TEST_P(InformesCierrePrueba, ElCierreParcialSeparaTarjetaYCredito)
                                   "Concepto) VALUES ('87', 'QUESO', 1, 3000, ?, '10:00:00', 'ANA', 'Tarjeta', 'Cancelado', '78', 'Compras y Gastos'), "
                                   "('87', 'CARNE', 1, 4000, ?, '10:00:00', 'ANA', 'Crédito', 'Pendiente', '79', 'Compras y Gastos')"),
                    {FechaTrabajo(), FechaTrabajo()});
-    const QStringList l = desde(informes.DocumentoCierreParcial(QStringLiteral("00:00:00"), 70000), QStringLiteral("Total Compras Efectivo         8.000,00"), 3);
+    const QStringList l = desde(informes.DocumentoCierreParcial(QStringLiteral("00:00:00"), Dinero::DePesos(70000)), QStringLiteral("Total Compras Efectivo         8.000,00"), 3);
     EXPECT_EQ(l, (QStringList{QStringLiteral("Total Compras Efectivo         8.000,00"), QStringLiteral("Total Compras Tarjeta          3.000,00"),
                               QStringLiteral("Total Compras Credito          4.000,00")}));
-    const QStringList fin = desde(informes.DocumentoCierreParcial(QStringLiteral("00:00:00"), 70000), QStringLiteral("Saldo Actual                  73.000,00"), 3);
+    const QStringList fin = desde(informes.DocumentoCierreParcial(QStringLiteral("00:00:00"), Dinero::DePesos(70000)), QStringLiteral("Saldo Actual                  73.000,00"), 3);
     EXPECT_EQ(fin.value(2), QStringLiteral("Diferencia                    -3.000,00"));
     // No count: neither the counted cash nor the difference.
-    EXPECT_FALSE(informes.DocumentoCierreParcial(QStringLiteral("00:00:00"), 0).Texto().contains(QStringLiteral("Diferencia")));
+    EXPECT_FALSE(informes.DocumentoCierreParcial(QStringLiteral("00:00:00"), Dinero()).Texto().contains(QStringLiteral("Diferencia")));
 }
 
 TEST_P(InformesCierrePrueba, ElComprobanteDeTrasladoEnvuelveElDetalle)
 {
-    EXPECT_EQ(desde(informes.DocumentoTraslados(QStringLiteral("Entregar efectivo"), QStringLiteral("consignacion   banco\r\nsucursal norte"), 1500.7),
+    EXPECT_EQ(desde(informes.DocumentoTraslados(QStringLiteral("Entregar efectivo"), QStringLiteral("consignacion   banco\r\nsucursal norte"), Dinero::DeCentavos(150070)),
                     QStringLiteral("ENTREGAR EFECTIVO"), 14),
               (QStringList{QStringLiteral("ENTREGAR EFECTIVO"), QStringLiteral("==================================="), QStringLiteral("CONSIGNACION BANCO"),
                            QStringLiteral("SUCURSAL NORTE"), QString(), QStringLiteral("1.501"), QStringLiteral("==================================="),
@@ -351,9 +351,9 @@ TEST_P(InformesCierrePrueba, SinImpresoraOConFalloNadaQuedaAMediasYNadaSeLanza)
         {"ventas", [&] { return informes.VentaDiaria(); }},
         {"salidas", [&] { return informes.VentaDiariaConAcompanamientos(); }},
         {"comprobante", [&] { return informes.cierreDiario(); }},
-        {"parcial", [&] { return informes.CierreParcial(QStringLiteral("00:00:00"), 0); }},
+        {"parcial", [&] { return informes.CierreParcial(QStringLiteral("00:00:00"), Dinero()); }},
         {"anulaciones", [&] { return informes.Anulaciones(FechaTrabajoTexto()); }},
-        {"traslado", [&] { return informes.traslados(QStringLiteral("RECIBIR EFECTIVO"), QStringLiteral("base"), 100); }},
+        {"traslado", [&] { return informes.traslados(QStringLiteral("RECIBIR EFECTIVO"), QStringLiteral("base"), Dinero::DePesos(100)); }},
     };
     {
         ImpresorasPrueba ninguna(QStringList{});
@@ -472,23 +472,23 @@ TEST(CierreDiarioPlano, CadaFilaSegunSuClase)
 {
     using F = InformesCierre::FilaCierre;
     const QVector<F> filas{
-        {QStringLiteral("Efectivo"), QStringLiteral("Valor recibido ventas"), 3, 36000},
-        {QStringLiteral("Tarjeta Visa"), QStringLiteral("VALOR RECIBIDO propinas"), 1, 0},
-        {QStringLiteral("Total Ventas"), QStringLiteral("Venta Diaria"), 0, 54000},
-        {QStringLiteral("Compras y Gastos"), QStringLiteral("Compras y Gastos Diaria"), 1, -8000},
-        {QStringLiteral("ALMUERZO EJECUTIVO ESPECIAL"), QStringLiteral("CONSUMO ADIMINISTRATIVO"), -2, 30000},
-        {QStringLiteral("SOPA"), QStringLiteral("CONSUMO EMPLEADOS"), 1, 5000},
-        {QStringLiteral("POSTRE"), QStringLiteral("CORTESIA"), -1, 4000},
-        {QStringLiteral("HARINA"), QStringLiteral("Inventario Insumos"), 5, 0},
-        {QStringLiteral("Valor recibido domicilio"), QStringLiteral("Inventario Insumos"), 1, 3000},
-        {QStringLiteral("SALSA"), QStringLiteral("Preparacion de salsas"), 1, 1000},
-        {QStringLiteral("Valor recibido ventas"), QStringLiteral("Ventas"), 1, 1000},
-        {QStringLiteral("CERVEZA"), QStringLiteral("Ventas"), 1, 8000},
-        {QStringLiteral("HAMBURGUESA DOBLE CON QUESO"), QStringLiteral("Ventas"), -2, -24000},
-        {QStringLiteral("Efectivo"), QStringLiteral("Ventas Efectivo"), 1, 36000},
-        {QStringLiteral(" Comensales Hoy"), QStringLiteral("Ocupacion"), 7, 0},
-        {QStringLiteral("Descuentos en Ventas"), QStringLiteral("Descuentos"), 1, -2000},
-        {QStringLiteral("CERVEZA"), QStringLiteral("Ventas"), 1, 8000},
+        {QStringLiteral("Efectivo"), QStringLiteral("Valor recibido ventas"), 3, Dinero::DePesos(36000)},
+        {QStringLiteral("Tarjeta Visa"), QStringLiteral("VALOR RECIBIDO propinas"), 1, Dinero::DePesos(0)},
+        {QStringLiteral("Total Ventas"), QStringLiteral("Venta Diaria"), 0, Dinero::DePesos(54000)},
+        {QStringLiteral("Compras y Gastos"), QStringLiteral("Compras y Gastos Diaria"), 1, Dinero::DePesos(-8000)},
+        {QStringLiteral("ALMUERZO EJECUTIVO ESPECIAL"), QStringLiteral("CONSUMO ADIMINISTRATIVO"), -2, Dinero::DePesos(30000)},
+        {QStringLiteral("SOPA"), QStringLiteral("CONSUMO EMPLEADOS"), 1, Dinero::DePesos(5000)},
+        {QStringLiteral("POSTRE"), QStringLiteral("CORTESIA"), -1, Dinero::DePesos(4000)},
+        {QStringLiteral("HARINA"), QStringLiteral("Inventario Insumos"), 5, Dinero::DePesos(0)},
+        {QStringLiteral("Valor recibido domicilio"), QStringLiteral("Inventario Insumos"), 1, Dinero::DePesos(3000)},
+        {QStringLiteral("SALSA"), QStringLiteral("Preparacion de salsas"), 1, Dinero::DePesos(1000)},
+        {QStringLiteral("Valor recibido ventas"), QStringLiteral("Ventas"), 1, Dinero::DePesos(1000)},
+        {QStringLiteral("CERVEZA"), QStringLiteral("Ventas"), 1, Dinero::DePesos(8000)},
+        {QStringLiteral("HAMBURGUESA DOBLE CON QUESO"), QStringLiteral("Ventas"), -2, Dinero::DePesos(-24000)},
+        {QStringLiteral("Efectivo"), QStringLiteral("Ventas Efectivo"), 1, Dinero::DePesos(36000)},
+        {QStringLiteral(" Comensales Hoy"), QStringLiteral("Ocupacion"), 7, Dinero::DePesos(0)},
+        {QStringLiteral("Descuentos en Ventas"), QStringLiteral("Descuentos"), 1, Dinero::DePesos(-2000)},
+        {QStringLiteral("CERVEZA"), QStringLiteral("Ventas"), 1, Dinero::DePesos(8000)},
     };
     const QString regla(35, u'=');
     const QStringList esperado{
@@ -537,9 +537,9 @@ TEST_P(InformesCierrePrueba, CadaInformeEnPapel)
         {QStringLiteral("relacion_facturas"), informes.DocumentoRelacionFacturas(true)},
         {QStringLiteral("ventas_linea"), informes.DocumentoVentaDiaria()},
         {QStringLiteral("salidas_ventas"), informes.DocumentoVentaDiariaConAcompanamientos()},
-        {QStringLiteral("cierre_parcial"), informes.DocumentoCierreParcial(QStringLiteral("00:00:00"), 70000)},
+        {QStringLiteral("cierre_parcial"), informes.DocumentoCierreParcial(QStringLiteral("00:00:00"), Dinero::DePesos(70000))},
         {QStringLiteral("anulaciones"), informes.DocumentoAnulaciones(FechaTrabajoTexto())},
-        {QStringLiteral("traslado"), informes.DocumentoTraslados(QStringLiteral("ENTREGAR EFECTIVO"), QStringLiteral("Consignacion banco"), 50000)},
+        {QStringLiteral("traslado"), informes.DocumentoTraslados(QStringLiteral("ENTREGAR EFECTIVO"), QStringLiteral("Consignacion banco"), Dinero::DePesos(50000))},
     };
     for (const auto& [nombre, d] : documentos)
         capturar(d, nombre);

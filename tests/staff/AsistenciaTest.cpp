@@ -92,7 +92,7 @@ TEST_P(Asistencia, ElMesDeUnaPersonaEsDeEseAnoYEnOrden)
     EXPECT_EQ(objetos[0].dia, QStringLiteral("Sabado"));
     EXPECT_EQ(objetos[2].Accesos, 3);
 
-    MetasDiarias::Guardar({MetasDiarias::Meta{QDate(2024, 3, 20), 700000, {}}});
+    MetasDiarias::Guardar({MetasDiarias::Meta{QDate(2024, 3, 20), Dinero::DePesos(700000), {}}});
     Recordset dia20 = AsistenciaIndividual::PersonasDelDia(QDate(2024, 3, 20));
     EXPECT_EQ(filas(dia20), (QStringList{QStringLiteral("ANA O'NEIL|ESTILISTA"), QStringLiteral("LUIS|MESERO")}));
 

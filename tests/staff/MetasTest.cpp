@@ -13,12 +13,18 @@ TEST(MetasDiarias, VentanaDeDiecinueveFechas)
     const auto fin = MetasDiarias::Ventana(QDate(2024, 12, 30));
     EXPECT_EQ(fin.last(), QDate(2025, 1, 12));   // the window runs into the next year
 
-    struct Caso { std::optional<double> meta; bool decimales; const char* texto; } casos[] = {
-        {150000, true, "150.000,00"}, {150000, false, "150.000"}, {1234.56, false, "1.235"}, {1234.56, true, "1.234,56"},
-        {0, false, "0"}, {std::nullopt, false, "Sin Asignar"},
+    // The goal's text is at the currency's decimals.
+    const bool antes = FacturacionDecimales;
+    struct Caso { std::optional<Dinero> meta; bool decimales; const char* texto; } casos[] = {
+        {Dinero::DePesos(150000), true, "150.000,00"}, {Dinero::DePesos(150000), false, "150.000"},
+        {Dinero::DeCentavos(123456), false, "1.235"}, {Dinero::DeCentavos(123456), true, "1.234,56"},
+        {Dinero(), false, "0"}, {std::nullopt, false, "Sin Asignar"},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(MetasDiarias::Texto(c.meta, c.decimales), QString::fromLatin1(c.texto));
+    for (const auto& c : casos) {
+        FacturacionDecimales = c.decimales;
+        EXPECT_EQ(MetasDiarias::Texto(c.meta), QString::fromLatin1(c.texto));
+    }
+    FacturacionDecimales = antes;
 }
 
 namespace {
@@ -36,16 +42,18 @@ TEST_P(Metas, LasMetasSeGuardanComoNumerosYLasVaciasNoTocanNada)
     EXPECT_EQ(metas[0].fecha, QDate(2024, 3, 4));
     EXPECT_EQ(metas[0].dia, QStringLiteral("Lunes"));
     EXPECT_FALSE(metas[0].valor.has_value());
-    EXPECT_EQ(metas[6].valor, 500000);
-    EXPECT_EQ(metas[8].valor, 300000);
+    EXPECT_EQ(metas[6].valor, Dinero::DePesos(500000));
+    EXPECT_EQ(metas[8].valor, Dinero::DePesos(300000));
 
-    metas[0].valor = 125000.75;   // a new goal keeps its decimals
-    metas[6].valor = 480000.5;    // a changed one too
-    metas[8].valor.reset();       // emptied: the stored goal stays
+    metas[0].valor = Dinero::DeCentavos(12500075);   // a new goal keeps its decimals
+    metas[6].valor = Dinero::DeCentavos(48000050);   // a changed one too
+    metas[8].valor.reset();                          // emptied: the stored goal stays
     MetasDiarias::Guardar(metas);
-    EXPECT_EQ(MetasDiarias::Leer(QDate(2024, 3, 4)), 125000.75);
-    EXPECT_EQ(MetasDiarias::Leer(QDate(2024, 3, 10)), 480000.5);
-    EXPECT_EQ(MetasDiarias::Leer(QDate(2024, 3, 12)), 300000);
+    EXPECT_EQ(MetasDiarias::Leer(QDate(2024, 3, 4)), Dinero::DeCentavos(12500075));
+    EXPECT_EQ(MetasDiarias::Leer(QDate(2024, 3, 10)), Dinero::DeCentavos(48000050));
+    EXPECT_EQ(MetasDiarias::Leer(QDate(2024, 3, 12)), Dinero::DePesos(300000));
+    EXPECT_EQ(filas(QStringLiteral("SELECT Comision FROM Program WHERE Nombre = 'Meta Asignada' AND Fecha = '2024-03-04'")),
+              QStringList{QStringLiteral("125000.75")});
     EXPECT_FALSE(MetasDiarias::Leer(QDate(2024, 3, 5)).has_value());
     // One goal row per date; the person's row of that date is not a goal.
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM Program WHERE Nombre = 'Meta Asignada'")), QStringList{QStringLiteral("4")});

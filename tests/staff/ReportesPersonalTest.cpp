@@ -23,8 +23,11 @@ TEST(RendimientoEstilista, PersonasConSusLineasYTotales)
     using namespace RendimientoEstilista;
     EXPECT_EQ(Porcentaje(0.125), QStringLiteral("12,5%"));
     EXPECT_EQ(Porcentaje(0.1), QStringLiteral("10%"));
-    EXPECT_EQ(Dinero(1500, false), QStringLiteral("$1.500"));
-    EXPECT_EQ(Dinero(1500.5, true), QStringLiteral("$1.500,50"));
+    const bool antes = FacturacionDecimales;
+    FacturacionDecimales = true;
+    EXPECT_EQ(Monto(Dinero::DeCentavos(150050)), QStringLiteral("$1.500,50"));
+    FacturacionDecimales = false;
+    EXPECT_EQ(Monto(Dinero::DeCentavos(150050)), QStringLiteral("$1.500"));
 
     const QStringList campos{QStringLiteral("IDCOMANDA"), QStringLiteral("MESERO"), QStringLiteral("NOMBREPRODUCTO"), QStringLiteral("CNT"),
                              QStringLiteral("EFECTIVO"), QStringLiteral("TARJETA"), QStringLiteral("DESCUENTOS"), QStringLiteral("COMISION"),
@@ -34,7 +37,7 @@ TEST(RendimientoEstilista, PersonasConSusLineasYTotales)
         {11, QStringLiteral("ANA"), QStringLiteral("CORTE"), -2, 30000, 20000, 0, 0.1, 5000},
         {12, QStringLiteral("LUIS"), QStringLiteral("TINTE"), 1, 0, 80000, 1000, 0.125, 10000},
     });
-    EXPECT_EQ(vista(FilasHoy(hoy, false)), (QStringList{
+    EXPECT_EQ(vista(FilasHoy(hoy)), (QStringList{
         QStringLiteral("|ANA|||||||"),
         QStringLiteral("0|Anticipo|0|$0|$0|$0|$0|0%|$-20.000"),
         QStringLiteral("11|CORTE|2|$50.000|$30.000|$20.000|$0|10%|$5.000"),   // a returned quantity shows as its size
@@ -44,12 +47,14 @@ TEST(RendimientoEstilista, PersonasConSusLineasYTotales)
         QStringLiteral("12|TINTE|1|$80.000|$0|$80.000|$1.000|12,5%|$10.000"),
         QStringLiteral("|Total Empleado||$80.000|$0|$80.000|$1.000||$10.000"),
     }));
-    EXPECT_TRUE(FilasHoy(RecordsetMemoria(campos, {}), false).isEmpty());
+    EXPECT_TRUE(FilasHoy(RecordsetMemoria(campos, {})).isEmpty());
 
     Recordset historia = RecordsetMemoria({QStringLiteral("EMPLEADO"), QStringLiteral("CONCEPTO"), QStringLiteral("VENDIDO"), QStringLiteral("DESCUENTO"),
                                            QStringLiteral("COMISION"), QStringLiteral("HONORARIOS")},
                                           {{QStringLiteral("ANA"), QStringLiteral("CORTE"), 90000, 0, 0.1, 9000}});
-    const auto h = FilasHistorico(historia, true);
+    FacturacionDecimales = true;
+    const auto h = FilasHistorico(historia);
+    FacturacionDecimales = antes;
     EXPECT_EQ(vista(h), (QStringList{QStringLiteral("ANA||||"), QStringLiteral("CORTE|$90.000,00|$0,00|10%|$9.000,00"),
                                      QStringLiteral("Total Empleado||||$9.000,00")}));
     EXPECT_EQ(h.last().tipo, TipoFila::Total);
@@ -176,12 +181,12 @@ TEST_P(ReportesPersonal, LosInsumosDeUnServicio)
                                       "VALUES (?, 'TINTE COMPLETO', '501', ?, '9', ?, ?)"),
                        {id, QString::fromLatin1(insumo), cantidad, costo});
     QStringList vistas;
-    for (const QStringList& f : RendimientoEstilista::DetalleCostos(QString::number(id), false))
+    for (const QStringList& f : RendimientoEstilista::DetalleCostos(QString::number(id)))
         vistas << f.join(QLatin1Char('|'));
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("TINTE COMPLETO|1|$90.000"), QStringLiteral("TINTE 7.1|1,5|$-12.000"),
                                    QStringLiteral("OXIGENTA|2|$-3.500"), QStringLiteral("TOTAL||$74.500")}));
-    EXPECT_TRUE(RendimientoEstilista::DetalleCostos(QStringLiteral("999999"), false).isEmpty());   // no add-ons
-    EXPECT_TRUE(RendimientoEstilista::DetalleCostos(QString(), false).isEmpty());                  // a name or total row
+    EXPECT_TRUE(RendimientoEstilista::DetalleCostos(QStringLiteral("999999")).isEmpty());   // no add-ons
+    EXPECT_TRUE(RendimientoEstilista::DetalleCostos(QString()).isEmpty());                  // a name or total row
 }
 
 INSTANCIAR_MOTORES(ReportesPersonal);

@@ -91,7 +91,7 @@ void FrmHistorialEntregas::CargarHistorialEntregas(const QDate& fecha)
         // A shortage shows red, a surplus green, an exact count magenta.
         QColor fondo = Qt::white;
         if (f.Diferencia())
-            fondo = f.valor < 0 ? QColor(255, 0, 0) : f.valor > 0 ? QColor(0, 255, 0) : QColor(255, 0, 255);
+            fondo = f.valor.EsNegativo() ? QColor(255, 0, 0) : !f.valor.EsCero() ? QColor(0, 255, 0) : QColor(255, 0, 255);
         for (int c = 0; c < 5; ++c) {
             auto* it = new QTableWidgetItem(f.celdas.value(c));
             it->setBackground(fondo);

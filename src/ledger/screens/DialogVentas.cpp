@@ -97,7 +97,7 @@ void DialogVentas::cargarNoEfectivo()
     dv::preparar(MSFlexGrid1, {QStringLiteral("Factura"), QStringLiteral("Valor"), QStringLiteral("hora"), QStringLiteral("Cajero")},
                  {900, 1100, 1100, 1500});
     for (const VentasEnCurso::PagoNoEfectivo& p : VentasEnCurso::PagosNoEfectivo())
-        MSFlexGrid1->AddItem(QStringList{p.Factura, FormatoValor(p.Valor, QStringLiteral("##,###,###")), p.Hora, p.Cajero}.join(QLatin1Char('\t')));
+        MSFlexGrid1->AddItem(QStringList{p.Factura, FormatoValor(p.Valor.Valor(), QStringLiteral("##,###,###")), p.Hora, p.Cajero}.join(QLatin1Char('\t')));
     EstiloTabla(MSFlexGrid1, 8);
 }
 
@@ -109,13 +109,13 @@ void DialogVentas::cargarMediosPago()
     bool azul = true;
     for (const VentasEnCurso::GrupoMedio& g : VentasEnCurso::MediosDePago()) {
         for (const VentasEnCurso::Pago& p : g.Pagos) {
-            FlexMediosdePago->AddItem(QStringList{p.Factura, FormatoMoneda(p.Valor), p.Hora, p.Medio, p.Cajero}.join(QLatin1Char('\t')));
+            FlexMediosdePago->AddItem(QStringList{p.Factura, p.Valor.Texto(), p.Hora, p.Medio, p.Cajero}.join(QLatin1Char('\t')));
             const int fila = FlexMediosdePago->Rows() - 1;
             ColorearFilaTabla(FlexMediosdePago, azul ? dv::Azul : dv::Cian, fila);
             azul = !azul;
             FlexMediosdePago->setRowHidden(fila - FlexMediosdePago->FixedRows(), true);
         }
-        FlexMediosdePago->AddItem(QStringList{QStringLiteral("Total"), FormatoMoneda(g.Total), QStringLiteral("******"), g.Medio, QString()}
+        FlexMediosdePago->AddItem(QStringList{QStringLiteral("Total"), g.Total.Texto(), QStringLiteral("******"), g.Medio, QString()}
                                       .join(QLatin1Char('\t')));
         dv::negrita(FlexMediosdePago, FlexMediosdePago->Rows() - 1);
     }
@@ -129,12 +129,12 @@ void DialogVentas::cargarProductos()
     if (productos.isEmpty())
         return;
     dv::preparar(msgProductos, {QStringLiteral("Cant"), QStringLiteral("Producto"), QStringLiteral("Valor")}, {650, 2500, 1500});
-    double total = 0;
+    Dinero total;
     for (const VentasEnCurso::Producto& p : productos) {
-        msgProductos->AddItem(QStringList{TextoNumero(p.Cantidad), p.Nombre, FormatoValor(p.Valor, QStringLiteral("Currency"))}.join(QLatin1Char('\t')));
+        msgProductos->AddItem(QStringList{TextoNumero(p.Cantidad), p.Nombre, FormatoValor(p.Valor.Valor(), QStringLiteral("Currency"))}.join(QLatin1Char('\t')));
         total += p.Valor;
     }
-    msgProductos->AddItem(QStringList{QString(), QStringLiteral("Total Ventas"), FormatoValor(total, QStringLiteral("Currency"))}.join(QLatin1Char('\t')));
+    msgProductos->AddItem(QStringList{QString(), QStringLiteral("Total Ventas"), FormatoValor(total.Valor(), QStringLiteral("Currency"))}.join(QLatin1Char('\t')));
     dv::negrita(msgProductos, msgProductos->Rows() - 1);
     EstiloTabla(msgProductos, 8);
     msgProductos->clearSelection();

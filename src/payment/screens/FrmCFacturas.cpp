@@ -201,7 +201,7 @@ void FrmCFacturas::Lista()
     msgListaFacturas->setRowCount(filas.size());
     for (int f = 0; f < filas.size(); ++f) {
         const FilaFacturaDia& r = filas[f];
-        const QStringList celdas{QString::number(r.Numero), r.Mesa, FormatoMoneda(r.Recibido)};
+        const QStringList celdas{QString::number(r.Numero), r.Mesa, FormatoMoneda(r.Recibido.Valor())};
         for (int c = 0; c < 3; ++c) {
             auto* i = new QTableWidgetItem(celdas[c]);
             if (r.Descuadrada)

@@ -1,4 +1,5 @@
 #include "reports/html/VbReport.h"
+#include "data/Dinero.h"
 #include "data/DAO_XX0100.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -20,9 +21,14 @@ const QString kDescuento = QStringLiteral(
     "CASE WHEN Valor - COALESCE(ImpVr, 0) - COALESCE(BImp, 0) < 10 THEN 0 ELSE Valor - COALESCE(ImpVr, 0) - COALESCE(BImp, 0) END");
 const QString kCantDescuento = QStringLiteral("CASE WHEN Valor - COALESCE(ImpVr, 0) - COALESCE(BImp, 0) < 10 THEN 0 ELSE Cantidad END");
 
+// A figure grouped in whole units: a quantity, a margin, or an amount of money.
 QString Monto(double x)
 {
     return FormatoDecimales(x, 0);
+}
+QString Monto(::Dinero x)
+{
+    return x.Texto(0);
 }
 
 QString Texto(const QVariant& v)
@@ -33,6 +39,11 @@ QString Texto(const QVariant& v)
 double Numero(const QVariant& v)
 {
     return v.isNull() ? 0 : v.toDouble();
+}
+// A stored sum of money, to the centavo; null is nothing.
+::Dinero Importe(const QVariant& v)
+{
+    return ::Dinero::DeCampo(v);
 }
 
 QString Centrado(double x)
@@ -96,10 +107,12 @@ QString Ventas(const QDate& fecha, bool porArea)
     if (!porArea)
         columnas << Columna{200, QStringLiteral("Area")};
     QString h = Inicio(porArea ? QStringLiteral("Ventas por Area de Preparacion") : QStringLiteral("Ventas"), columnas);
-    double cant = 0, imp = 0, base = 0, val = 0;
+    double cant = 0;
+    ::Dinero imp, base, val;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double c = Numero(rs.Field(QStringLiteral("Cant"))), i = Numero(rs.Field(QStringLiteral("Imp"))),
-                     b = Numero(rs.Field(QStringLiteral("Base"))), v = Numero(rs.Field(QStringLiteral("Val")));
+        const double c = Numero(rs.Field(QStringLiteral("Cant")));
+        const ::Dinero i = Importe(rs.Field(QStringLiteral("Imp"))), b = Importe(rs.Field(QStringLiteral("Base"))),
+                       v = Importe(rs.Field(QStringLiteral("Val")));
         h += QStringLiteral("<tr>") + Celda(kA, Texto(rs.Field(0))) +
              Celda(kA, QStringLiteral("<center>") + TextoNumero(c) + QStringLiteral(" </center>")) + Celda(kA, Monto(i)) +
              Celda(kA, Monto(b) + QLatin1Char(' ')) + Celda(kA, Monto(v));
@@ -120,9 +133,9 @@ QString Cajeros(const QDate& fecha)
                                            "AND fecha = ? GROUP BY Mesero ORDER BY Mesero"),
                             fecha);
     QString h = Inicio(QStringLiteral("Ventas por Cajero"), {{300, QStringLiteral("Cajero")}, {100, QStringLiteral("Valor")}});
-    double val = 0;
+    ::Dinero val;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double v = Numero(rs.Field(QStringLiteral("Val")));
+        const ::Dinero v = Importe(rs.Field(QStringLiteral("Val")));
         h += QStringLiteral("<tr>") + Celda(kA, Texto(rs.Field(QStringLiteral("Mesero")))) + Celda(kA, Monto(v)) + QStringLiteral("</tr>");
         val += v;
     }
@@ -142,15 +155,15 @@ QString Cruzada(const QString& titulo, const QString& primera, const QString& sq
     for (int i = 1; i < campos.size(); ++i)
         h += QStringLiteral("<th style='border: #000 solid 1px; width: 100px;'>") + campos[i].toHtmlEscaped() + QStringLiteral("</th>");
     h += QStringLiteral("</tr>");
-    QVector<double> totales(campos.size(), 0);
+    QVector<::Dinero> totales(campos.size());
     for (; !rs.Eof(); rs.MoveNext()) {
         h += QStringLiteral("<tr>") + Celda(kA, Texto(rs.Field(0)));
         for (int i = 1; i < campos.size(); ++i) {
             const QVariant v = rs.Field(i);
             // A label that sold nothing of an area leaves its cell empty.
-            h += QStringLiteral("<td style='border: #000 solid 1px; width: 100px;'>") + (v.isNull() ? QString() : Monto(v.toDouble())) +
+            h += QStringLiteral("<td style='border: #000 solid 1px; width: 100px;'>") + (v.isNull() ? QString() : Monto(Importe(v))) +
                  QStringLiteral("</td>");
-            totales[i] += Numero(v);
+            totales[i] += Importe(v);
         }
         h += QStringLiteral("</tr>");
     }
@@ -167,10 +180,12 @@ QString Descuentos(const QDate& fecha)
                                 .arg(kDescuento, kCantDescuento),
                             fecha);
     QString h = Inicio(QStringLiteral("Descuentos"), {{300, QStringLiteral("Nombre")}, {100, QStringLiteral("Cantidad")}, {100, QStringLiteral("Descuento")}});
-    double cant = 0, desc = 0;
+    double cant = 0;
+    ::Dinero desc;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double d = Numero(rs.Field(QStringLiteral("Descuento"))), c = Numero(rs.Field(QStringLiteral("cDesc")));
-        if (!(d > 0))
+        const ::Dinero d = Importe(rs.Field(QStringLiteral("Descuento")));
+        const double c = Numero(rs.Field(QStringLiteral("cDesc")));
+        if (d <= ::Dinero())
             continue;
         h += QStringLiteral("<tr>") + Celda(kA, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kA, Monto(c)) + Celda(kA, Monto(d)) +
              QStringLiteral("</tr>");
@@ -188,10 +203,12 @@ QString Compras(const QDate& fecha)
                             fecha);
     QString h = Inicio(QStringLiteral("Compras y Gastos"), {{300, QStringLiteral("Nombre")}, {50, QStringLiteral("Cantidad")}, {50, QStringLiteral("Impuesto")},
                                                             {50, QStringLiteral("Base Impuesto")}, {50, QStringLiteral("Total")}});
-    double cant = 0, imp = 0, base = 0, val = 0;
+    double cant = 0;
+    ::Dinero imp, base, val;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double c = Numero(rs.Field(QStringLiteral("Cantidad"))), i = Numero(rs.Field(QStringLiteral("ImpVr"))),
-                     b = Numero(rs.Field(QStringLiteral("BImp"))), v = Numero(rs.Field(QStringLiteral("Valor")));
+        const double c = Numero(rs.Field(QStringLiteral("Cantidad")));
+        const ::Dinero i = Importe(rs.Field(QStringLiteral("ImpVr"))), b = Importe(rs.Field(QStringLiteral("BImp"))),
+                       v = Importe(rs.Field(QStringLiteral("Valor")));
         h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kC, Centrado(c)) + Celda(kC, Monto(i)) +
              Celda(kC, Monto(b)) + Celda(kC, Monto(v)) + QStringLiteral("</tr>");
         cant += c;
@@ -209,9 +226,11 @@ QString Cortesias(const QDate& fecha)
                             fecha);
     QString h = Inicio(QStringLiteral("Cortesias"), {{300, QStringLiteral("Nombre")}, {50, QStringLiteral("Cantidad")}, {50, QStringLiteral("Valor")},
                                                      {50, QStringLiteral("Concepto")}});
-    double cant = 0, val = 0;
+    double cant = 0;
+    ::Dinero val;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double c = Numero(rs.Field(QStringLiteral("Cant"))), v = Numero(rs.Field(QStringLiteral("Val")));
+        const double c = Numero(rs.Field(QStringLiteral("Cant")));
+        const ::Dinero v = Importe(rs.Field(QStringLiteral("Val")));
         h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kC, Centrado(c)) + Celda(kC, Monto(v)) +
              Celda(kC, Texto(rs.Field(QStringLiteral("Concepto")))) + QStringLiteral("</tr>");
         cant += c;
@@ -229,9 +248,11 @@ QString Anulaciones(const QDate& fecha)
                        {{300, QStringLiteral("Nombre")}, {50, QStringLiteral("Cantidad")}, {50, QStringLiteral("Valor")}, {50, QStringLiteral("Factura No")},
                         {50, QStringLiteral("Hora Registro")}, {50, QStringLiteral("Mesero")}, {50, QStringLiteral("Hora Eliminacion")},
                         {50, QStringLiteral("Responsable Eliminacion")}});
-    double cant = 0, val = 0;
+    double cant = 0;
+    ::Dinero val;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double c = Numero(rs.Field(1)), v = Numero(rs.Field(2));
+        const double c = Numero(rs.Field(1));
+        const ::Dinero v = Importe(rs.Field(2));
         h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(0))) + Celda(kD, Monto(c)) + Celda(kD, Monto(v));
         for (int i = 3; i < 8; ++i)
             h += Celda(kD, Texto(rs.Field(i)));
@@ -253,10 +274,10 @@ QString CostoVenta(const QDate& fecha)
                                     {fecha, fecha});
     QString h = Inicio(QStringLiteral("Costo de Venta"), {{300, QStringLiteral("Nombre")}, {50, QStringLiteral("Cantidad")}, {50, QStringLiteral("Valor Venta")},
                                                           {50, QStringLiteral("Costo")}, {50, QStringLiteral("Utilidad")}});
-    double val = 0, costo = 0;
+    ::Dinero val, costo;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double v = Numero(rs.Field(QStringLiteral("Val"))), c = Numero(rs.Field(QStringLiteral("CostoP")));
-        const QString margen = v != 0 ? Monto(100 * (1 - c / v)) + QStringLiteral("% ") : QString();
+        const ::Dinero v = Importe(rs.Field(QStringLiteral("Val"))), c = Importe(rs.Field(QStringLiteral("CostoP")));
+        const QString margen = !v.EsCero() ? Monto(100 * (1 - c.Valor() / v.Valor())) + QStringLiteral("% ") : QString();
         h += QStringLiteral("<tr>") + Celda(kB, Texto(rs.Field(QStringLiteral("NombreProducto")))) + Celda(kC, Monto(Numero(rs.Field(QStringLiteral("Cant"))))) +
              Celda(kC, Monto(v)) + Celda(kC, Monto(c)) + Celda(kC, margen) + QStringLiteral("</tr>");
         val += v;

@@ -86,7 +86,7 @@ void FrmAsigMetas::CargarMetas()
 void FrmAsigMetas::mostrarFila(int i)
 {
     const MetasDiarias::Meta& m = m_metas[i];
-    const QStringList textos{m.fecha.toString(QStringLiteral("dd/MM/yyyy")), MetasDiarias::Texto(m.valor, FacturacionDecimales), m.dia};
+    const QStringList textos{m.fecha.toString(QStringLiteral("dd/MM/yyyy")), MetasDiarias::Texto(m.valor), m.dia};
     for (int c = 0; c < 3; ++c) {
         auto* item = new QTableWidgetItem(textos[c]);
         if (c == 1)
@@ -104,7 +104,7 @@ void FrmAsigMetas::EditarCelda(int fila)
     const QRect r = msgMetas->visualRect(msgMetas->model()->index(fila - 1, 1));
     txtMeta->setGeometry(r);
     const auto& v = m_metas[fila - 1].valor;
-    txtMeta->setText(v ? TextoNumero(*v) : QString());
+    txtMeta->setText(v ? TextoNumero(v->Valor()) : QString());
     txtMeta->show();
     txtMeta->raise();
     txtMeta->Entrada()->setFocus();
@@ -115,7 +115,8 @@ void FrmAsigMetas::AceptarMeta()
 {
     if (m_filaEdicion < 1 || !EsNumerico(txtMeta->Text()))
         return;
-    m_metas[m_filaEdicion - 1].valor = NumeroDeTexto(txtMeta->Text());
+    // A goal keeps the centavos typed, whatever the currency's decimals.
+    m_metas[m_filaEdicion - 1].valor = Dinero::DeValor(NumeroDeTexto(txtMeta->Text()).value_or(0), 2, Dinero::Redondeo::MitadPar);
     mostrarFila(m_filaEdicion - 1);
     txtMeta->hide();
     msgMetas->setFocus();

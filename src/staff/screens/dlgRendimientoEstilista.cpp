@@ -113,7 +113,7 @@ dlgRendimientoEstilista::dlgRendimientoEstilista(QWidget* parent) : QWidget(pare
 
 void dlgRendimientoEstilista::CargarRendimientoHoy()
 {
-    dre::llenar(fgrRendimiento, RendimientoEstilista::TitulosHoy(), RendimientoEstilista::FilasHoy(Dao_Pw().getValorTurnosRs(), FacturacionDecimales),
+    dre::llenar(fgrRendimiento, RendimientoEstilista::TitulosHoy(), RendimientoEstilista::FilasHoy(Dao_Pw().getValorTurnosRs()),
                 1);
     if (fgrRendimiento->rows() > 1) {
         fgrRendimiento->setColWidth(QStringLiteral("Nombre"), 3800);
@@ -125,7 +125,7 @@ void dlgRendimientoEstilista::CargarRendimientoHoy()
 void dlgRendimientoEstilista::ConsultarHistorico()
 {
     Recordset rs = DAO_Comisiones().getComisionesHistoricasRs(dtpFechaInicial->date(), dtpFechaFinal->date());
-    dre::llenar(fgrHistorico, RendimientoEstilista::TitulosHistorico(), RendimientoEstilista::FilasHistorico(rs, FacturacionDecimales), 0);
+    dre::llenar(fgrHistorico, RendimientoEstilista::TitulosHistorico(), RendimientoEstilista::FilasHistorico(rs), 0);
     if (fgrHistorico->rows() > 1)
         fgrHistorico->setColWidth(QStringLiteral("Nombre"), 3800);
 }
@@ -133,7 +133,7 @@ void dlgRendimientoEstilista::ConsultarHistorico()
 void dlgRendimientoEstilista::MostrarDetalle(int fila)
 {
     const QString id = fila >= 1 && fila < fgrRendimiento->rows() ? fgrRendimiento->TextMatrix(fila, QStringLiteral("ID")) : QString();
-    const QVector<QStringList> detalle = RendimientoEstilista::DetalleCostos(id, FacturacionDecimales);
+    const QVector<QStringList> detalle = RendimientoEstilista::DetalleCostos(id);
     ControlesPersonal::LlenarTabla(msgDetalleCostos, detalle);
     pcxDetalleCuenta->setVisible(!detalle.isEmpty());
 }

@@ -273,10 +273,11 @@ TEST_P(PantallaPago, BadAmountsAreToldAndATipBelowZeroIsRefused)
     w.cargaMediosPago();
     int n = 0, tercero = 0, recomendado = 0;
     QString mesa = QStringLiteral("5");
-    double descuento = 0, porcentaje = 0, valor = dao.getResumenFactura(n, mesa, 0).PorPagar, propina = 0;
+    double descuento = 0, porcentaje = 0, propina = 0;
+    const Dinero valor = dao.getResumenFactura(n, mesa, 0).PorPagar;
     QVector<clsComandas> lineas;
     QVector<clsAcompanamientos> adicionales;
-    w.CargaCuenta(mesa, tercero, recomendado, Dinero::DeValor(descuento), porcentaje, lineas, adicionales, Dinero::DeValor(valor), Dinero::DeValor(propina));
+    w.CargaCuenta(mesa, tercero, recomendado, Dinero::DeValor(descuento), porcentaje, lineas, adicionales, valor.Redondeado(), Dinero::DeValor(propina));
     w.TxtPago->setText(QStringLiteral("abc"));
     w.RegistrarValor();
     EXPECT_EQ(w.FlexMultipago->rowCount(), 0);

@@ -72,7 +72,7 @@ TEST_P(PantallasPersonal, MetasDelDiaSeEditanYSeGuardanAlCerrar)
         QTest::mouseClick(w.Teclado->Tecla(QStringLiteral("Enter")), Qt::LeftButton);
         EXPECT_FALSE(w.txtMeta->isVisible());
         EXPECT_EQ(celda(w.msgMetas, 1, 1), QStringLiteral("850.000"));   // shown whole; kept with its decimals
-        EXPECT_EQ(w.Metas()[1].valor, 850000.5);
+        EXPECT_EQ(w.Metas()[1].valor, Dinero::DeCentavos(85000050));
 
         // Text that is no number never reaches the grid.
         w.EditarCelda(3);
@@ -89,8 +89,8 @@ TEST_P(PantallasPersonal, MetasDelDiaSeEditanYSeGuardanAlCerrar)
         GuardarCaptura(&w, QStringLiteral("personal"), QStringLiteral("metas"));
         w.close();   // the window's close box saves as the button does
     }
-    EXPECT_EQ(MetasDiarias::Leer(QDate(2024, 3, 5)), 850000.5);
-    EXPECT_EQ(MetasDiarias::Leer(QDate(2024, 3, 9)), 1500000);   // emptied in the grid, kept in the book
+    EXPECT_EQ(MetasDiarias::Leer(QDate(2024, 3, 5)), Dinero::DeCentavos(85000050));
+    EXPECT_EQ(MetasDiarias::Leer(QDate(2024, 3, 9)), Dinero::DePesos(1500000));   // emptied in the grid, kept in the book
 }
 
 TEST_P(PantallasPersonal, MiAsistenciaConElCalendarioDelMes)
@@ -105,7 +105,7 @@ TEST_P(PantallasPersonal, MiAsistenciaConElCalendarioDelMes)
     dia(QStringLiteral("LUIS PEREZ"), primero.addDays(2), QStringLiteral("10:00:00"), {}, 1, QStringLiteral("MESERO"));
     dia(QStringLiteral("ANA MARIA"), primero.addYears(-1), QStringLiteral("08:00:00"), QStringLiteral("09:00:00"), 2);   // a year before
     // The day's sales goal lives in the same book and is nobody.
-    MetasDiarias::Guardar({MetasDiarias::Meta{primero.addDays(2), 900000, {}}, MetasDiarias::Meta{primero.addDays(4), 500000, {}}});
+    MetasDiarias::Guardar({MetasDiarias::Meta{primero.addDays(2), Dinero::DePesos(900000), {}}, MetasDiarias::Meta{primero.addDays(4), Dinero::DePesos(500000), {}}});
 
     DialogAsistIndividual w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Asistencia Individual"));

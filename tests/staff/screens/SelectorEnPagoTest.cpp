@@ -58,7 +58,8 @@ TEST_P(SelectorEnPago, ElMedioDeEmpleadosCargaLaCuentaAQuienSeEligeEnElSelector)
         w.cargaMediosPago();
         int n = 0, tercero = 0, recomendado = 0;
         QString mesa = QString::fromLatin1(c.mesa);
-        double descuento = 0, porcentaje = 0, valor = dao.getResumenFactura(n, mesa, 0).PorPagar, propina = 0;
+        double descuento = 0, porcentaje = 0, propina = 0;
+        const double valor = dao.getResumenFactura(n, mesa, 0).PorPagar.Valor();
         QVector<clsComandas> lineas;
         QVector<clsAcompanamientos> adicionales;
         const double total = valor;
