@@ -38,7 +38,7 @@ public:
     CreditoElegido ClienteCredito() override { return {}; }
     int Empleado(const QString&) override { return 0; }
     QString ConceptoCortesia() override { return {}; }
-    PrePagoElegido PrePago(double) override { return {}; }
+    PrePagoElegido PrePago(Dinero) override { return {}; }
 };
 
 void sembrar(clsConnAdmin& c)

@@ -15,7 +15,7 @@ bool CuentaPrePago::Buscar(const QString& documento)
     // A new lookup: nothing of the last holder stays on screen, whatever this one finds.
     m_encontrado = false;
     m_nombre.clear();
-    m_saldo = 0;
+    m_saldo = Dinero();
     m_idTercero = 0;
     m_documento.clear();
     // A document is digits (some carry a check digit after a dash); kept as text so that a
@@ -36,7 +36,7 @@ bool CuentaPrePago::Buscar(const QString& documento)
         }
         if (!t.Nombre.isEmpty()) {
             m_nombre = t.Nombre;
-            m_saldo = t.Cupo;
+            m_saldo = Dinero::DeCampo(t.Cupo);
             m_documento = d;
             m_idTercero = 0;
             m_encontrado = true;
@@ -45,7 +45,7 @@ bool CuentaPrePago::Buscar(const QString& documento)
         const RegistroTercero t = DAO_Terceros().IdTerceroPorDocumento(d);
         if (t.idTercero != 0) {
             m_nombre = t.Nombre;
-            m_saldo = -DAO_CxPg().getSaldoTercero(t.idTercero).Valor();
+            m_saldo = -DAO_CxPg().getSaldoTercero(t.idTercero);
             m_idTercero = t.idTercero;
             m_documento = d;
             m_encontrado = true;
@@ -58,7 +58,7 @@ bool CuentaPrePago::Buscar(const QString& documento)
 
 bool CuentaPrePago::Suficiente() const
 {
-    return m_encontrado && Dinero::DeValor(Diferencia()) > Dinero();
+    return m_encontrado && Diferencia().Redondeado() > Dinero();
 }
 
 PrePagoElegido CuentaPrePago::Aceptar(const QString& fechaPago) const

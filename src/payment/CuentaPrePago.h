@@ -8,24 +8,24 @@
 // only when the balance exceeds it. Writes nothing: the payment books the charge.
 class CuentaPrePago {
 public:
-    explicit CuentaPrePago(double valorVenta) : m_valor(valorVenta) {}
+    explicit CuentaPrePago(Dinero valorVenta) : m_valor(valorVenta) {}
 
     // Enter in the document box. False (the person told "Cliente no encontrado", why the text is
     // no document, or why the central server gave no holder) when nobody was found; nothing of
     // the last holder stays, so no figure of another person is ever shown.
     bool Buscar(const QString& documento);
     QString Nombre() const { return m_nombre; }
-    double Saldo() const { return m_saldo; }
-    double ValorVenta() const { return m_valor; }
-    double Diferencia() const { return m_saldo - m_valor; }
+    Dinero Saldo() const { return m_saldo; }
+    Dinero ValorVenta() const { return m_valor; }
+    Dinero Diferencia() const { return m_saldo - m_valor; }
     // The balance is enough for the amount (strictly more) and the holder is the one shown.
     bool Suficiente() const;
     // "Aceptar": the account when it can pay, else nothing accepted.
     PrePagoElegido Aceptar(const QString& fechaPago) const;
 
 private:
-    double m_valor = 0;
-    double m_saldo = 0;
+    Dinero m_valor;
+    Dinero m_saldo;
     QString m_nombre;
     int m_idTercero = 0;
     QString m_documento;

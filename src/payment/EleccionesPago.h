@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include <QString>
 
 // The customer of a credit sale, with the due date chosen ("" none).
@@ -29,5 +30,5 @@ public:
     // A courtesy concept; empty: none.
     virtual QString ConceptoCortesia() = 0;
     // The prepaid account that pays valor, after its balance was checked.
-    virtual PrePagoElegido PrePago(double valor) = 0;
+    virtual PrePagoElegido PrePago(Dinero valor) = 0;
 };

@@ -313,7 +313,7 @@ void SesionPago::pagoPrePago()
 {
     if (!m_cargada || m_finalizada)
         return;
-    const PrePagoElegido p = e.PrePago((m_total - m_pagado).Valor());
+    const PrePagoElegido p = e.PrePago(m_total - m_pagado);
     m_fechaPagoCredito = FechaPagoCreditoVentas ? p.FechaPago : QString();
     const bool colegio = ModoTerminal == QLatin1String("CAJACOLEGIO");
     if (!p.Aceptado || (colegio ? p.Documento.trimmed().isEmpty() : p.IdTercero < 1)) {

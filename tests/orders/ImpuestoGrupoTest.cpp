@@ -110,6 +110,32 @@ TEST_P(ImpuestoGrupo, EachGroupTaxIsTheExactTaxRoundedOnceEverywhere)
     }
 }
 
+// A pending line keeps the four decimals of its tax as written, on either engine; only the
+// settlement replaces it, by its share of its group's tax in whole centavos.
+TEST_P(ImpuestoGrupo, APendingLineKeepsItsTaxAsWrittenUntilTheSettlementSharesIt)
+{
+    FacturacionDecimales = true;
+    const auto leer = [this](const QString& filtro, const Parametros& p) {
+        Recordset rs = Conn().Query(QStringLiteral("SELECT ImpVr, BImp FROM COMANDAS WHERE Concepto = 'Ventas' AND ") + filtro, p);
+        return std::pair{rs.Field(0).toDouble(), rs.Field(1).toDouble()};
+    };
+    guardar(QStringLiteral("30"), {lineaGravada(1190.50, 190.0798, QStringLiteral("IVA 19%"))});
+    const auto [impuesto, base] = leer(QStringLiteral("IdMesa = ?"), {QStringLiteral("30")});
+    EXPECT_DOUBLE_EQ(impuesto, 190.0798);
+    EXPECT_DOUBLE_EQ(base, 1190.50 - 190.0798);
+    int n = 0;
+    QString mesa = QStringLiteral("30");
+    RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
+    EXPECT_DOUBLE_EQ(f.Lineas[1].ImpVr, 190.0798);
+    f.Subtotal = f.PorPagar;
+    f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
+    const int factura = dao.CancelarCuenta(f, {});
+    ASSERT_GT(factura, 0);
+    const auto [compartido, resto] = leer(QStringLiteral("IdFactura = ?"), {factura});
+    EXPECT_DOUBLE_EQ(compartido, 190.08);
+    EXPECT_DOUBLE_EQ(resto, 1000.42);
+}
+
 INSTANCIAR_MOTORES(ImpuestoGrupo);
 
 } // namespace

@@ -38,7 +38,7 @@ TEST_P(CuentaPrePagoTest, TheBalanceMustExceedTheAmountAndBadDocumentsAreRefused
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.documento);
         persona.mostrados.clear();
-        CuentaPrePago cuenta(c.valor);
+        CuentaPrePago cuenta(Dinero::DeValor(c.valor));
         EXPECT_EQ(cuenta.Buscar(QString::fromUtf8(c.documento)), c.encontrado);
         const PrePagoElegido p = cuenta.Aceptar(QStringLiteral("2024-05-01"));
         EXPECT_EQ(p.Aceptado, c.aceptado);
@@ -48,12 +48,12 @@ TEST_P(CuentaPrePagoTest, TheBalanceMustExceedTheAmountAndBadDocumentsAreRefused
             EXPECT_EQ(p.FechaPago, QStringLiteral("2024-05-01"));
         }
         if (c.encontrado) {
-            EXPECT_DOUBLE_EQ(cuenta.Saldo(), 22000);
+            EXPECT_EQ(cuenta.Saldo(), Dinero::DePesos(22000));
         }
         EXPECT_EQ(persona.mostrados, c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{});
     }
     // Accepting without a lookup accepts nothing.
-    EXPECT_FALSE(CuentaPrePago(100).Aceptar({}).Aceptado);
+    EXPECT_FALSE(CuentaPrePago(Dinero::DePesos(100)).Aceptar({}).Aceptado);
 }
 
 INSTANCIAR_MOTORES(CuentaPrePagoTest);

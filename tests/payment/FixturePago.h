@@ -36,7 +36,7 @@ public:
     QString cortesia;
     PrePagoElegido prepago;
     QStringList pedidos;        // what was asked, in order
-    double valorPrePago = 0;    // the amount the prepaid dialog was given
+    Dinero valorPrePago;        // the amount the prepaid dialog was given
 
     CreditoElegido ClienteCredito() override
     {
@@ -53,7 +53,7 @@ public:
         pedidos << QStringLiteral("cortesia");
         return cortesia;
     }
-    PrePagoElegido PrePago(double valor) override
+    PrePagoElegido PrePago(Dinero valor) override
     {
         pedidos << QStringLiteral("prepago");
         valorPrePago = valor;

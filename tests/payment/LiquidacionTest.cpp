@@ -215,7 +215,7 @@ TEST_P(LiquidacionTest, APrepaidBalancePaysWhatIsStillOwed)
     cargarMesa(QStringLiteral("5"), 2000);
     pagar(QStringLiteral("Efectivo"), QStringLiteral("10000"));
     sesion->SeleccionarMedioPago(medio(QStringLiteral("Cupo Credito")));
-    EXPECT_DOUBLE_EQ(elecciones.valorPrePago, 20000);
+    EXPECT_EQ(elecciones.valorPrePago, Dinero::DePesos(20000));
     ASSERT_EQ(sesion->NumeroFactura(), 1) << persona.Ultimo().toStdString();
     Recordset c = filas(QStringLiteral("CXPG"), QStringLiteral("IdEmpleado = 41"));
     ASSERT_EQ(c.RecordCount(), 1);

@@ -512,7 +512,7 @@ TEST_P(SesionPagoTest, APrepaidAccountNotAcceptedLeavesThePaymentOpen)
     cargarMesa(QStringLiteral("5"), 2000);
     pagar(QStringLiteral("Efectivo"), QStringLiteral("10000"));
     sesion->SeleccionarMedioPago(medio(QStringLiteral("Cupo Credito")));
-    EXPECT_DOUBLE_EQ(elecciones.valorPrePago, 20000);   // what is still owed
+    EXPECT_EQ(elecciones.valorPrePago, Dinero::DePesos(20000));   // what is still owed
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Registro no realizado"));
     EXPECT_EQ(persona.titulos.last(), NombreEstablecimiento);
     EXPECT_TRUE(finales.isEmpty());

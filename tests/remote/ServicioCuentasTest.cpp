@@ -63,14 +63,14 @@ TEST_F(CuentaColegio, OnlyAWholeAnswerIsTakenForAHolder)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        CuentaPrePago cuenta(10000);
+        CuentaPrePago cuenta(Dinero::DePesos(10000));
         servidor.setRespuesta([](const QByteArray&) { return respuestaTercero(R"({"nombre":"PEDRO","documento":"77","saldo":-90000})"); });
         ASSERT_TRUE(cuenta.Buscar(QStringLiteral("77")));
         servidor.setRespuesta([&](const QByteArray&) { return c.respuesta; });
         persona.mostrados.clear();
         EXPECT_EQ(cuenta.Buscar(QStringLiteral("0043")), c.encontrado);
         EXPECT_EQ(cuenta.Nombre(), c.encontrado ? QStringLiteral("MARIA") : QString());
-        EXPECT_DOUBLE_EQ(cuenta.Saldo(), c.saldo);
+        EXPECT_EQ(cuenta.Saldo(), Dinero::DeValor(c.saldo));
         EXPECT_EQ(cuenta.Aceptar(QStringLiteral("2024-05-01")).Aceptado, c.encontrado && c.saldo > 10000);
         if (c.mensaje.isEmpty()) {
             EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.mostrados.join(u'|').toStdString();

@@ -23,7 +23,7 @@ QString EleccionesPagoPantalla::ConceptoCortesia()
     return d.Cortesia;
 }
 
-PrePagoElegido EleccionesPagoPantalla::PrePago(double valor)
+PrePagoElegido EleccionesPagoPantalla::PrePago(Dinero valor)
 {
     frmPrePago d(valor, m_padre);
     d.exec();

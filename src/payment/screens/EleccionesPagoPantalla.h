@@ -11,7 +11,7 @@ public:
     CreditoElegido ClienteCredito() override;
     int Empleado(const QString& accesos) override;
     QString ConceptoCortesia() override;
-    PrePagoElegido PrePago(double valor) override;
+    PrePagoElegido PrePago(Dinero valor) override;
 
 private:
     QWidget* m_padre;

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-frmPrePago::frmPrePago(double valorVenta, QWidget* parent) : QDialog(parent), cuenta(valorVenta)
+frmPrePago::frmPrePago(Dinero valorVenta, QWidget* parent) : QDialog(parent), cuenta(valorVenta)
 {
     setWindowTitle(QStringLiteral("Cliente satelite"));
     QFont grande = font();
@@ -88,10 +88,10 @@ bool frmPrePago::eventFilter(QObject* o, QEvent* e)
 void frmPrePago::mostrar()
 {
     lblNombreCliente->setText(cuenta.Nombre());
-    lblSaldoValor->setText(FormatoMoneda(cuenta.Saldo()));
-    lblValor->setText(FormatoMoneda(cuenta.ValorVenta()));
-    lblDiferencia->setText(FormatoMoneda(cuenta.Diferencia()));
-    lblDiferencia->setStyleSheet(cuenta.Diferencia() > 0 ? QStringLiteral("color: black") : QStringLiteral("color: red"));
+    lblSaldoValor->setText(FormatoMoneda(cuenta.Saldo().Valor()));
+    lblValor->setText(FormatoMoneda(cuenta.ValorVenta().Valor()));
+    lblDiferencia->setText(FormatoMoneda(cuenta.Diferencia().Valor()));
+    lblDiferencia->setStyleSheet(cuenta.Diferencia().Redondeado() > Dinero() ? QStringLiteral("color: black") : QStringLiteral("color: red"));
 }
 
 void frmPrePago::Buscar()

@@ -13,7 +13,7 @@ class xcKeypadMedio;
 class frmPrePago : public QDialog {
     Q_OBJECT
 public:
-    frmPrePago(double valorVenta, QWidget* parent = nullptr);
+    frmPrePago(Dinero valorVenta, QWidget* parent = nullptr);
 
     CuentaPrePago cuenta;
     PrePagoElegido Resultado;

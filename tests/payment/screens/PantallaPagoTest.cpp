@@ -301,7 +301,7 @@ TEST_P(PantallaPago, ThePrepaidDialogShowsTheBalanceAgainstTheAmount)
 {
     Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, cliente) VALUES (60, 'LAURA ABONADA', '0043111', 1)"));
     Conn().comando(QStringLiteral("INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Estado) VALUES (60, 'Abono', -30000, 'Pendiente')"));
-    frmPrePago d(12000);
+    frmPrePago d(Dinero::DePesos(12000));
     d.resize(700, 500);
     d.txtIdCliente->setText(QStringLiteral("0043111"));
     QTest::keyClick(d.txtIdCliente, Qt::Key_Return);
@@ -341,7 +341,7 @@ TEST_P(PantallaPago, ThePrepaidDocumentBoxOpensAKeypad)
 {
     Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, cliente) VALUES (60, 'LAURA ABONADA', '0043111', 1)"));
     Conn().comando(QStringLiteral("INSERT INTO CXPG (IdEmpleado, NombreProducto, Valor, Estado) VALUES (60, 'Abono', -30000, 'Pendiente')"));
-    frmPrePago d(12000);
+    frmPrePago d(Dinero::DePesos(12000));
     d.show();
     QApplication::processEvents();
     EXPECT_FALSE(d.tecladoDocumento->isVisible());
