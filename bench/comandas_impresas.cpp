@@ -119,10 +119,8 @@ int main(int argc, char** argv)
     const motores_bench::ArranqueBench arranque(argc, argv);
     const int pedidos = argc > 2 && QString::fromLocal8Bit(argv[2]).toInt() > 0 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
     int r = medir(arranque.dir, {}, pedidos);
-    // Another first argument (scripts/bench passes its own) names no server.
-    const QByteArray servidor =
-        argc > 1 && DireccionServidor::Es(QString::fromLocal8Bit(argv[1])) ? QByteArray(argv[1]) : qgetenv("PELMAR_PG_TEST");
+    const QString servidor = motores_bench::ServidorBench(argc, argv);
     if (!servidor.isEmpty())
-        r |= medir(arranque.dir, QString::fromLocal8Bit(servidor), pedidos);
+        r |= medir(arranque.dir, servidor, pedidos);
     return r;
 }
