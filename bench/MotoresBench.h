@@ -190,3 +190,17 @@ bool Preparado(const char* motor, Preparar&& preparar)
 }
 
 } // namespace motores_bench
+
+#include "data/clsConnAdmin.h"
+
+namespace motores_bench {
+
+// The server a benchmark measures besides SQLite: its first argument when that is a server's
+// address (scripts/bench passes other arguments), else PELMAR_PG_TEST; empty for none.
+inline QString ServidorBench(int argc, char** argv)
+{
+    const QString primero = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    return DireccionServidor::Es(primero) ? primero : qEnvironmentVariable("PELMAR_PG_TEST");
+}
+
+} // namespace motores_bench

@@ -2,7 +2,9 @@
 // beside the same rows written with bare statements (the number and its note, the lines, the tip
 // and payments, the tip's correction and the outbox rows; the program prints both sides' counts);
 // then the invoice history of a year (600,000 invoices in the history ledger) searched by number
-// and listed for one day, beside the bare statements that read the same rows.
+// (beside the bare engine reading the same invoice's rows on its own connection, each side on
+// invoices it has not read before) and listed for one day (beside the one statement that reads
+// the day's rows).
 // SQLite always; PostgreSQL when PELMAR_PG_TEST (or the first argument) names a server.
 // Run: build-bench/bin/bench_pago [postgresql://…|-] [invoices]
 #include "ArranqueBench.h"
@@ -17,9 +19,12 @@
 #include "shell/clsUsuario.h"
 
 #include <QElapsedTimer>
+#include <QUrl>
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -111,6 +116,69 @@ void historia(clsConnAdmin& c, int facturas)
 } // namespace
 
 namespace {
+
+// One statement through the engine's own library, prepared once and run with one text value;
+// every row read to the end, each value as text. "?1" is written "$1" for the server.
+class LecturaBare {
+public:
+    LecturaBare(const QString& ruta, const QString& esquema, std::string sql)
+    {
+        if (esquema.isEmpty()) {
+            sqlite3_open(ruta.toUtf8().constData(), &m_db);
+            sqlite3_prepare_v2(m_db, sql.c_str(), -1, &m_stmt, nullptr);
+            return;
+        }
+        QUrl u(ruta);
+        u.setQuery(QString());
+        m_pg = PQconnectdb(u.toString().toUtf8().constData());
+        PQclear(PQexec(m_pg, ("SET search_path TO " + esquema.toStdString() + ", public").c_str()));
+        for (size_t i = sql.find("?1"); i != std::string::npos; i = sql.find("?1"))
+            sql[i] = '$';
+        PQclear(PQprepare(m_pg, "lectura", sql.c_str(), 1, nullptr));
+    }
+    ~LecturaBare()
+    {
+        sqlite3_finalize(m_stmt);
+        sqlite3_close(m_db);
+        if (m_pg)
+            PQfinish(m_pg);
+    }
+    LecturaBare(const LecturaBare&) = delete;
+    LecturaBare& operator=(const LecturaBare&) = delete;
+
+    std::vector<motores_bench::Textos> operator()(const std::string& valor)
+    {
+        std::vector<motores_bench::Textos> filas;
+        if (m_pg) {
+            const char* v[] = {valor.c_str()};
+            PGresult* r = PQexecPrepared(m_pg, "lectura", 1, v, nullptr, nullptr, 0);
+            for (int k = 0; k < PQntuples(r); ++k) {
+                motores_bench::Textos f;
+                for (int i = 0; i < PQnfields(r); ++i)
+                    f.emplace_back(PQgetvalue(r, k, i), size_t(PQgetlength(r, k, i)));
+                filas.push_back(std::move(f));
+            }
+            PQclear(r);
+            return filas;
+        }
+        sqlite3_bind_text(m_stmt, 1, valor.c_str(), int(valor.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(m_stmt) == SQLITE_ROW) {
+            motores_bench::Textos f;
+            for (int i = 0; i < sqlite3_column_count(m_stmt); ++i) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+                f.emplace_back(t ? t : "");
+            }
+            filas.push_back(std::move(f));
+        }
+        sqlite3_reset(m_stmt);
+        return filas;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    PGconn* m_pg = nullptr;
+};
 
 // One engine: an SQLite file in the folder, or a schema of its own on the server named.
 int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
@@ -215,9 +283,16 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
         historia(conn, facturas);
         std::printf("historia de %d facturas llenada en %.1f s\n", facturas, llenar.elapsed() / 1000.0);
         HistoricoFacturas h;
-        std::vector<double> porNumero, porFecha, porNumeroBare, porFechaBare;
-        for (int i = 0; i < 50; ++i) {
+        // The invoice's rows on the last day history holds its number, one statement prepared once.
+        LecturaBare leerBare(servidor.isEmpty() ? ruta : servidor, esquema,
+                             "SELECT * FROM CONGEN WHERE idfactura = ?1 AND fecha = "
+                             "(SELECT fecha FROM CONGEN WHERE idfactura = ?1 ORDER BY IDCOMANDA DESC LIMIT 1)");
+        std::vector<double> porNumero, porFecha, porNumeroBare, porFechaBare, otraVez, otraVezBare;
+        for (int i = 0; i < 200; ++i) {
+            // Each side first reads an invoice neither has read before, so neither finds it in its
+            // cache; then reads it again, from the cache.
             const int n = 1 + (i * 12347) % facturas;
+            const std::string otra = std::to_string(1 + (i * 12347 + facturas / 2) % facturas);
             t.start();
             h.Buscar(QString::number(n));
             porNumero.push_back(t.nsecsElapsed() / 1e6);
@@ -226,9 +301,20 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
                 return 1;
             }
             t.start();
-            Recordset f = conn.Query(QStringLiteral("SELECT fecha FROM CONGEN WHERE idfactura = ? ORDER BY IDCOMANDA DESC LIMIT 1"), {QString::number(n)});
-            Recordset l = conn.Query(QStringLiteral("SELECT * FROM CONGEN WHERE idfactura = ? AND fecha = ?"), {QString::number(n), f.Field(0)});
+            const auto filas = leerBare(otra);
             porNumeroBare.push_back(t.nsecsElapsed() / 1e6);
+            if (filas.empty()) {
+                std::fprintf(stderr, "la factura %s no se encontró a mano\n", otra.c_str());
+                return 1;
+            }
+            t.start();
+            h.Buscar(QString::number(n));
+            otraVez.push_back(t.nsecsElapsed() / 1e6);
+            t.start();
+            leerBare(otra);
+            otraVezBare.push_back(t.nsecsElapsed() / 1e6);
+            if (i >= 50)
+                continue;
             const QDate dia = QDate(2024, 1, 1).addDays((n / 1650) % 360);
             t.start();
             h.Cargar(dia, dia);
@@ -243,7 +329,10 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
                                      {dia.toString(Qt::ISODate), dia.toString(Qt::ISODate)});
             porFechaBare.push_back(t.nsecsElapsed() / 1e6);
         }
-        std::printf("mediana buscar una factura por número: %8.3f ms (sentencias a mano %8.3f ms)\n", mediana(porNumero), mediana(porNumeroBare));
+        std::printf("mediana buscar una factura por número: %8.3f ms (motor solo %8.3f ms, %.1f×)\n", mediana(porNumero), mediana(porNumeroBare),
+                    mediana(porNumero) / mediana(porNumeroBare));
+        std::printf("mediana la misma otra vez:             %8.3f ms (motor solo %8.3f ms, %.1f×)\n", mediana(otraVez), mediana(otraVezBare),
+                    mediana(otraVez) / mediana(otraVezBare));
         std::printf("mediana listar las facturas de un día: %8.3f ms (sentencia a mano %8.3f ms, %d filas)\n", mediana(porFecha),
                     mediana(porFechaBare), int(h.Filas().size()));
         ConnAdmin = nullptr;
@@ -260,10 +349,8 @@ int main(int argc, char** argv)
     const motores_bench::ArranqueBench arranque(argc, argv);
     const int facturas = argc > 2 && QString::fromLocal8Bit(argv[2]).toInt() > 0 ? QString::fromLocal8Bit(argv[2]).toInt() : 600000;
     int r = medir(arranque.dir, {}, facturas);
-    // Another first argument (scripts/bench passes its own) names no server.
-    const QByteArray servidor =
-        argc > 1 && DireccionServidor::Es(QString::fromLocal8Bit(argv[1])) ? QByteArray(argv[1]) : qgetenv("PELMAR_PG_TEST");
+    const QString servidor = motores_bench::ServidorBench(argc, argv);
     if (!servidor.isEmpty())
-        r |= medir(arranque.dir, QString::fromLocal8Bit(servidor), facturas);
+        r |= medir(arranque.dir, servidor, facturas);
     return r;
 }

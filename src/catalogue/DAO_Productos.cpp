@@ -468,8 +468,15 @@ QStringList DAO_Productos::getGrupos()
 QStringList DAO_Productos::getCategorias(const QString& grupo)
 {
     return atrapar(QStringLiteral("Error dao_productos lista categoria"), [&] {
-        QString sql = QStringLiteral("SELECT Categoria FROM PRODUCTOS WHERE NombreProducto <> '*' AND Categoria <> '' "
-                                     "AND Categoria <> 'NN' ");
+        // On the server the case-blind type lowers both texts at every comparison and every
+        // hash: the products are first grouped by their exact text, and the few categories
+        // left are then filtered, grouped and sorted as the case-blind type does. SQLite reads
+        // its index of categories.
+        const QString origen = ConnAdmin->motor() == Motor::PostgreSQL
+            ? QStringLiteral("(SELECT CAST(CAST(Categoria AS TEXT) AS CITEXT) AS Categoria FROM PRODUCTOS "
+                             "WHERE CAST(NombreProducto AS TEXT) <> '*' GROUP BY CAST(Categoria AS TEXT)) c WHERE ")
+            : QStringLiteral("PRODUCTOS WHERE NombreProducto <> '*' AND ");
+        QString sql = QStringLiteral("SELECT Categoria FROM ") + origen + QStringLiteral("Categoria <> '' AND Categoria <> 'NN' ");
         Parametros p;
         if (grupo == QLatin1String("OTROS")) {
             sql += QStringLiteral("AND Categoria NOT LIKE '%>%' ");

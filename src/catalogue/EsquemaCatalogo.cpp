@@ -55,6 +55,11 @@ const RegistroEsquema registroEsquemaCatalogo(QStringLiteral("catalogo"), 50, {
             "CREATE TABLE PORCIONES (Id {ID}, nombre {TEXTO}, fecha {FECHA}, CostoPorcion {DOBLE}, cantidad {DOBLE}, "
             "pesounidad {DOBLE})"));
     },
+    [](clsConnAdmin& c) {
+        // The list of categories is read from the index alone, without visiting each product.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_PRODUCTOS_CategoriaNombre ON PRODUCTOS (Categoria, NombreProducto)"));
+        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IX_PRODUCTOS_Categoria"));
+    },
 });
 
 }

@@ -335,10 +335,12 @@ void ModeloConfiguracion::cargarRutas()
     DAO_XX0100 dao;
     // A table without ticket printer rows gets one per business line, at once; with no printer
     // installed they say "Ninguna" until one is chosen.
-    if (dao.listaImpresorasVacia())
-        dao.InicializarImpresoras(primeraOninguna(sistema));
-    m_rutas.clear();
     Recordset rs = dao.RsListaImpresoras();
+    if (rs.Eof()) {
+        dao.InicializarImpresoras(primeraOninguna(sistema));
+        rs = dao.RsListaImpresoras();
+    }
+    m_rutas.clear();
     for (const QVariantList& f : rs.Filas())
         m_rutas.append({f.at(0).toString(), f.at(1).toString(), f.at(2).toString().trimmed()});
     m_rutasCargadas = m_rutas;

@@ -66,6 +66,9 @@ public:
     // The record of a past invoice, as the open day's summary gives it. An empty table id is
     // filled with the table of its first sale line (written back).
     RegistroFactura getResumenFacturaHistorico(int idFactura, QString& mesa, const QDate& fecha = {});
+    // The same on the last date history holds the number, read at once: fecha gets that date
+    // (getFechaCuenta's).
+    RegistroFactura getResumenFacturaUltimoDia(int idFactura, QString& mesa, QDate& fecha);
     QString getMesaFacturaHistorico(int idFactura, const QDate& fecha = {});
     QString getMeseroFacturaHistorico(int idFactura, const QDate& fecha = {});
     int getPersonasFacturaHistorico(int idFactura, const QDate& fecha = {});

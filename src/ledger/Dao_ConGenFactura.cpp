@@ -95,6 +95,8 @@ private:
 
 // Minutes from the first sale to the last payment of the rows (concepto, hora) of an invoice.
 int permanencia(Recordset& rs);
+// The summary of the invoice whose rows were read, on that table and date (any when empty).
+RegistroFactura resumen(const FilasFactura& todas, int idFactura, QString& mesa, const QDate& fecha);
 
 } // namespace dao_congen_factura
 
@@ -235,9 +237,23 @@ QString Dao_ConGen::getHoraFacturaHistorico(int idFactura, const QDate& fecha)
 
 RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& mesa, const QDate& fecha)
 {
+    return dcgfa::resumen(dcgfa::FilasFactura(idFactura), idFactura, mesa, fecha);
+}
+
+RegistroFactura Dao_ConGen::getResumenFacturaUltimoDia(int idFactura, QString& mesa, QDate& fecha)
+{
+    const dcgfa::FilasFactura todas(idFactura);
+    // The date of its last row, as getFechaCuenta reads it.
+    const auto& filas = todas.filas();
+    const auto f = filas.isEmpty() ? std::nullopt : FechaDeValor(filas.last().at(dcgfa::FilasFactura::Fecha));
+    fecha = f ? *f : QDate(2000, 1, 1);
+    return dcgfa::resumen(todas, idFactura, mesa, fecha);
+}
+
+RegistroFactura dao_congen_factura::resumen(const FilasFactura& todas, int idFactura, QString& mesa, const QDate& fecha)
+{
     using F = dcgfa::FilasFactura;
-    const F todas(idFactura);
-    const auto filas = todas.filas();
+    const auto& filas = todas.filas();
     RegistroFactura f;
     f.IdFactura = idFactura;
     if (mesa.isEmpty()) {
@@ -357,6 +373,9 @@ RegistroFactura Dao_ConGen::getResumenFacturaHistorico(int idFactura, QString& m
         if (!r.at(F::Tercero).isNull() && F::cumple(r, {}, fecha)
             && (tercero.isNull() || r.at(F::Tercero).toString().compare(tercero.toString(), Qt::CaseInsensitive) > 0))
             tercero = r.at(F::Tercero);
-    f.Cliente = DAO_Terceros().CargarTercero(EsNumerico(tercero) ? int(Dinero::RedondearCifra(ValorNumerico(tercero))) : 0);
+    // 0 is the sale without a customer: no party carries that number.
+    const int cliente = EsNumerico(tercero) ? int(Dinero::RedondearCifra(ValorNumerico(tercero))) : 0;
+    if (cliente != 0)
+        f.Cliente = DAO_Terceros().CargarTercero(cliente);
     return f;
 }

@@ -2,6 +2,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "orders/FilasPorArea.h"
 #include "inventory/DAO_MovInv.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Encolar.h"
@@ -221,6 +222,22 @@ QVector<RegistroComanda> DAO_Acompanamientos::getAcompanamientosReclamados(const
         "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
         "WHERE C.ImprM = ? AND P.Negocio = ? AND P.Negocio <> C.Negocio ORDER BY A.ID"),
                                                   {reclamo, negocio}));
+}
+
+QVector<QVector<RegistroComanda>> DAO_Acompanamientos::getAcompanamientosReclamados(const QStringList& negocios, const QString& reclamo)
+{
+    Parametros p;
+    const QString enArea = filas_por_area::Columnas(QStringLiteral("P.Negocio"), negocios, p);
+    p << reclamo;
+    const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT A.NOMBREPRODUCTO, A.ACOMPANAMIENTO, A.CANTIDAD, A.IDCOMANDA") + enArea
+                                              + QStringLiteral(" FROM COMANDAS C INNER JOIN ACOMPANAMIENTOS A ON A.IDCOMANDA = C.IDCOMANDA "
+                                                               "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
+                                                               "WHERE C.ImprM = ? AND P.Negocio <> C.Negocio ORDER BY A.ID"),
+                                          p);
+    QVector<QVector<RegistroComanda>> r;
+    for (const Recordset& area : filas_por_area::Repartir(rs, int(negocios.size())))
+        r << acompanamientosTicket(area);
+    return r;
 }
 
 QVector<RegistroComanda> DAO_Acompanamientos::acompanamientosTicket(Recordset rs)

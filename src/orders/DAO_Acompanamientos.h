@@ -36,6 +36,8 @@ public:
                                                       bool tableta);
     // The same, for the lines under a ticket run's claim (DAO_Comandas::ReclamarImpresion).
     QVector<RegistroComanda> getAcompanamientosReclamados(const QString& negocio, const QString& reclamo);
+    // The same for several areas in one statement: element i holds area i's side dishes.
+    QVector<QVector<RegistroComanda>> getAcompanamientosReclamados(const QStringList& negocios, const QString& reclamo);
     QVector<RegistroAcompanamiento> getListaAcompanamientos(int idcomanda);
     QVector<RegistroComanda> getUnidadesVendidasHoy();
     QVector<RegistroComanda> getUnidadesVendidasFechas(const QDate& desde, const QDate& hasta);

@@ -1,6 +1,7 @@
 // Control row, counters and invoice numbering.
 #include "orders/DAO_Comandas.h"
 #include "data/Interlocutor.h"
+#include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
 #include "orders/ErrorComanda.h"
@@ -22,6 +23,21 @@ Recordset control(const QString& columnas)
 int DAO_Comandas::consecutivo()
 {
     return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("Cantidad"), kControl));
+}
+
+int DAO_Comandas::consecutivos(int n)
+{
+    // On SQLite an UPDATE ... RETURNING builds and drops a temporary table at every run, which
+    // costs more than reading the counter back in the same transaction; the server returns it.
+    if (ConnAdmin->motor() == Motor::PostgreSQL)
+        return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("Cantidad"), kControl, {}, n)) - n + 1;
+    return EnTransaccion(*ConnAdmin, [&] {
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = COALESCE(Cantidad, 0) + ? WHERE ") + kControl, {n});
+        const Recordset rs = control(QStringLiteral("Cantidad"));
+        if (rs.Eof())
+            throw ErrorBD(-6, QStringLiteral("No se encontró el registro del contador COMANDAS.Cantidad"));
+        return int(rs.Entero(QStringLiteral("Cantidad"))) - n + 1;
+    });
 }
 
 void DAO_Comandas::ReiniciarConsecutivo()

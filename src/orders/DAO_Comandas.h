@@ -32,6 +32,8 @@ public:
     // --- Control row (RegistroControl): counters and the opening cash that outlive the day ---
     // The next order-ticket number, taken atomically.
     int consecutivo();
+    // n ticket numbers taken at once, in one statement: the first of them (the others follow it).
+    int consecutivos(int n);
     void ReiniciarConsecutivo();
     // Opening cash; 0 (with a message) when it cannot be read.
     double saldoInicial();
@@ -144,11 +146,18 @@ public:
     QString ReclamarImpresion(const QString& mesa, int idFactura, bool tableta);
     // The lines of one area under a claim, with their waiter; and the areas of those lines.
     QVector<RegistroComanda> getLineasReclamadas(const QString& area, const QString& reclamo);
+    // The same for several areas in one statement: element i holds area i's lines.
+    QVector<QVector<RegistroComanda>> getLineasReclamadas(const QStringList& areas, const QString& reclamo);
     QStringList AreasReclamadas(const QString& reclamo);
     // The lines still under the claim (their ticket did not print) wait again with their mark.
     void SoltarImpresion(const QString& reclamo, bool tableta);
     QVector<RegistroComanda> getLineasEliminadasArea(const QString& area, const QString& mesa, int idFactura, bool tableta = false);
     void DesmarcarImpresionComanda(int idComanda);
+    // The same for the lines of a run whose tickets printed, in one statement.
+    void DesmarcarImpresion(const QVector<int>& idComandas);
+    // Ends a ticket run: the lines whose ticket printed lose their mark and the rest of the
+    // claim waits again with its mark, at once.
+    void TerminarImpresion(const QString& reclamo, const QVector<int>& impresas, bool tableta);
     // Records one bill print of the table; its invoice number when open accounts are numbered.
     // Opens no transaction; errors reach the caller.
     int MarcarImpresion(const QString& mesa);

@@ -3,6 +3,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
+#include "orders/FilasPorArea.h"
 #include "shell/EntornoComandas.h"
 #include "orders/Numeros.h"
 #include "orders/LineasCuenta.h"
@@ -110,6 +111,20 @@ QVector<RegistroComanda> DAO_Comandas::getLineasReclamadas(const QString& area, 
         "INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ? AND P.Negocio = ? ORDER BY C.IDCOMANDA"), {reclamo, area}));
 }
 
+QVector<QVector<RegistroComanda>> DAO_Comandas::getLineasReclamadas(const QStringList& areas, const QString& reclamo)
+{
+    Parametros p;
+    const QString enArea = filas_por_area::Columnas(QStringLiteral("P.Negocio"), areas, p);
+    p << reclamo;
+    const Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT C.IDCOMANDA, C.Cantidad, P.NombreProducto AS NombreCatalogo, C.Detalle, C.Mesero, C.Nick") + enArea + QStringLiteral(
+        " FROM COMANDAS C INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ? ORDER BY C.IDCOMANDA"), p);
+    QVector<QVector<RegistroComanda>> r;
+    for (const Recordset& area : filas_por_area::Repartir(rs, int(areas.size())))
+        r << lineasTicket(area);
+    return r;
+}
+
 QStringList DAO_Comandas::AreasReclamadas(const QString& reclamo)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
@@ -145,6 +160,41 @@ QVector<RegistroComanda> DAO_Comandas::getLineasEliminadasArea(const QString& ar
 void DAO_Comandas::DesmarcarImpresionComanda(int idComanda)
 {
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IDCOMANDA = ?"), {idComanda});
+}
+
+void DAO_Comandas::DesmarcarImpresion(const QVector<int>& idComandas)
+{
+    // In parts, well within the engines' limit of values in one statement.
+    constexpr int Parte = 500;
+    for (int desde = 0; desde < idComandas.size(); desde += Parte) {
+        const QVector<int> parte = idComandas.mid(desde, Parte);
+        QString marcas;
+        Parametros p;
+        for (int id : parte) {
+            marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            p << id;
+        }
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IDCOMANDA IN (") + marcas + QStringLiteral(")"), p);
+    }
+}
+
+void DAO_Comandas::TerminarImpresion(const QString& reclamo, const QVector<int>& impresas, bool tableta)
+{
+    const QString marca = tableta ? QStringLiteral("C") : QStringLiteral("X");
+    if (impresas.isEmpty() || impresas.size() > 500) {
+        DesmarcarImpresion(impresas);
+        SoltarImpresion(reclamo, tableta);
+        return;
+    }
+    QString marcas;
+    Parametros p;
+    for (int id : impresas) {
+        marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        p << id;
+    }
+    p << marca << reclamo;
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = CASE WHEN IDCOMANDA IN (") + marcas
+                           + QStringLiteral(") THEN ' ' ELSE ? END WHERE ImprM = ?"), p);
 }
 
 int DAO_Comandas::MarcarImpresion(const QString& mesa)

@@ -137,9 +137,15 @@ bool HistoricoFacturas::Buscar(const QString& texto)
     if (!n || !historico_facturas::numero(*n))
         return false;
     NumeroFactura = *historico_facturas::numero(*n);
-    FechaFactura = Dao_ConGen().getFechaCuenta(Numero());
     MesaFactura.clear();
-    MostrarFactura();
+    const int numero = Numero();
+    if (numero <= 0) {
+        FechaFactura = Dao_ConGen().getFechaCuenta(numero);
+        return true;
+    }
+    // The date and the invoice from one reading of its rows.
+    QString mesa;
+    mostrar(numero, Dao_ConGen().getResumenFacturaUltimoDia(numero, mesa, FechaFactura), mesa);
     return true;
 }
 
@@ -218,7 +224,11 @@ void HistoricoFacturas::MostrarFactura()
     if (n <= 0)
         return;
     QString mesa = MesaFactura;
-    RegistroFactura r = Dao_ConGen().getResumenFacturaHistorico(n, mesa, FechaFactura);
+    mostrar(n, Dao_ConGen().getResumenFacturaHistorico(n, mesa, FechaFactura), mesa);
+}
+
+void HistoricoFacturas::mostrar(int n, RegistroFactura r, const QString& mesa)
+{
     MesaFactura = mesa;
     // Lines that add up to nothing here: the invoice was reversed or its lines deleted, and the
     // corrections log keeps them.

@@ -108,4 +108,6 @@ private:
     QHash<int, Credito> m_creditos;   // the range's invoices with an entry in the accounts ledger
     DetalleHistorico m_detalle;
     QDate m_desde, m_hasta;
+    // The detail of invoice n as read, on its table mesa.
+    void mostrar(int n, RegistroFactura r, const QString& mesa);
 };

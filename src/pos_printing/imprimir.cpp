@@ -52,26 +52,22 @@ bool rutaUtil(const RegistroRutaImpresion& r)
     return !r.Descripcion.trimmed().isEmpty();
 }
 
-// The ticket numbers of the areas with lines, drawn together (one write to the database).
+// The ticket numbers of the areas with lines, drawn together (one statement).
 QVector<int> numerosDeTicket(DAO_Comandas& comandas, const QVector<QVector<RegistroComanda>>& lineasRuta)
 {
     QVector<int> numeros(lineasRuta.size());
-    EnTransaccion(*ConnAdmin, [&] {
-        for (int r = 0; r < lineasRuta.size(); ++r)
-            if (lineasRuta[r].size() > 1)
-                numeros[r] = comandas.consecutivo();
-    });
+    const int n = int(std::count_if(lineasRuta.begin(), lineasRuta.end(), [](const QVector<RegistroComanda>& l) { return l.size() > 1; }));
+    int siguiente = n > 0 ? comandas.consecutivos(n) : 0;
+    for (int r = 0; r < lineasRuta.size(); ++r)
+        if (lineasRuta[r].size() > 1)
+            numeros[r] = siguiente++;
     return numeros;
 }
 
 void desmarcar(DAO_Comandas& comandas, const QVector<int>& lineas)
 {
-    if (lineas.isEmpty())
-        return;
-    EnTransaccion(*ConnAdmin, [&] {
-        for (int id : lineas)
-            comandas.DesmarcarImpresionComanda(id);
-    });
+    if (!lineas.isEmpty())
+        comandas.DesmarcarImpresion(lineas);
 }
 
 // An area without a first printer keeps its lines waiting, and the run says so.
@@ -124,9 +120,13 @@ QString meseroDe(const RegistroComanda& l, const QString& mesero)
 QVector<TicketArea> ticketsArea(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& reclamo,
                                 const QString& mesero, QStringList& problemas)
 {
+    QStringList areas;
+    for (const RegistroRutaImpresion& ruta : rutas)
+        areas << ruta.Nom;
+    const QVector<QVector<RegistroComanda>> lineasRuta = comandas.getLineasReclamadas(areas, reclamo);
     QVector<TicketArea> r;
     for (int i = 0; i < rutas.size(); ++i) {
-        const QVector<RegistroComanda> lineas = comandas.getLineasReclamadas(rutas[i].Nom, reclamo);
+        const QVector<RegistroComanda>& lineas = lineasRuta[i];
         if (!rutaUtil(rutas[i])) {
             sinImpresora(rutas[i], lineas, problemas);
             continue;
@@ -145,29 +145,53 @@ QVector<TicketArea> ticketsArea(DAO_Comandas& comandas, const QVector<RegistroRu
     return r;
 }
 
-// Prints what a run claimed; the lines whose ticket printed lose their mark, the rest keep the
-// claim for the caller to give back.
-int comandasReclamadas(DAO_Comandas& comandas, const QString& reclamo, const QString& mesa, const QString& mesero, QStringList& problemas)
-{
-    const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
-    const ContextoImpresion c = ContextoImpresion::Actual(false);
-    DAO_Acompanamientos acompanamientos;
-    // Everything is read first: the side dishes are found through their main lines' claim.
-    QVector<QVector<RegistroComanda>> acompanamientosRuta(rutas.size());
-    for (int r = 0; r < rutas.size(); ++r)
-        if (rutaUtil(rutas[r]))
-            acompanamientosRuta[r] = acompanamientos.getAcompanamientosReclamados(rutas[r].Nom, reclamo);
-    QVector<TicketArea> tickets = ticketsArea(comandas, rutas, reclamo, mesero, problemas);
-    // The ticket numbers, drawn together (one write to the database).
-    EnTransaccion(*ConnAdmin, [&] {
-        for (TicketArea& t : tickets)
-            t.numero = comandas.consecutivo();
-    });
+// What one run claimed, read with its tickets numbered.
+struct Reclamo {
+    QString marca;   // empty: nothing was waiting, or another run took it
+    QVector<TicketArea> tickets;
+    QVector<QVector<RegistroComanda>> acompanamientosRuta;
+    QStringList areasSinRuta;   // areas of claimed lines that no route takes
+};
 
+// Claims the lines waiting for their ticket, reads them and their side dishes and draws the
+// tickets' numbers, all in one transaction: what another terminal's run took is its to print.
+Reclamo reclamar(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& mesa, int idFactura, bool tableta,
+                 const QString& mesero, QStringList& problemas)
+{
+    Reclamo r;
+    EnTransaccion(*ConnAdmin, [&] {
+        r.marca = comandas.ReclamarImpresion(mesa, idFactura, tableta);
+        if (r.marca.isEmpty())
+            return;
+        // The side dishes are found through their main lines' claim.
+        QStringList areas;
+        for (const RegistroRutaImpresion& ruta : rutas)
+            areas << ruta.Nom;
+        r.acompanamientosRuta = DAO_Acompanamientos().getAcompanamientosReclamados(areas, r.marca);
+        for (int i = 0; i < rutas.size(); ++i)
+            if (!rutaUtil(rutas[i]))
+                r.acompanamientosRuta[i].clear();   // an area without a printer gets no side dishes' ticket
+        r.tickets = ticketsArea(comandas, rutas, r.marca, mesero, problemas);
+        // Lines of an area no route takes never reach a ticket: they wait for the area's printer.
+        for (const QString& area : comandas.AreasReclamadas(r.marca))
+            if (std::none_of(rutas.begin(), rutas.end(),
+                             [&area](const RegistroRutaImpresion& x) { return x.Nom.compare(area, Qt::CaseInsensitive) == 0; }))
+                r.areasSinRuta << area;
+        const int primero = r.tickets.isEmpty() ? 0 : comandas.consecutivos(int(r.tickets.size()));
+        for (int k = 0; k < r.tickets.size(); ++k)
+            r.tickets[k].numero = primero + k;
+    });
+    return r;
+}
+
+// Prints what a run claimed; the lines whose ticket printed are added to impresas as they print.
+int imprimirReclamo(const Reclamo& r, const QVector<RegistroRutaImpresion>& rutas, const QString& mesa, const QString& mesero,
+                    QVector<int>& impresas, QStringList& problemas)
+{
+    const ContextoImpresion c = ContextoImpresion::Actual(false);
     int ultimo = 0;
-    QVector<int> impresas;
     QHash<int, const TicketArea*> ticketDeLinea;   // line id -> the ticket that carried it
-    for (const TicketArea& t : std::as_const(tickets)) {
+    for (const TicketArea& t : r.tickets) {
         const RegistroRutaImpresion& ruta = rutas[t.ruta];
         ultimo = t.numero;
         const DocumentoPos ticket = TicketsPos::Area(mesa, t.mesero, t.numero, t.lineas, c);
@@ -180,24 +204,15 @@ int comandasReclamadas(DAO_Comandas& comandas, const QString& reclamo, const QSt
             ticketDeLinea.insert(t.lineas[i].IdComanda, &t);
         }
     }
-    // A line loses its mark only once its ticket printed.
-    desmarcar(comandas, impresas);
-
-    for (int r = 0; r < rutas.size(); ++r) {
-        const QVector<RegistroComanda>& a = acompanamientosRuta[r];
+    for (int i = 0; i < rutas.size(); ++i) {
+        const QVector<RegistroComanda>& a = r.acompanamientosRuta.value(i);
         if (a.isEmpty() || a[0].NombreProducto.isEmpty())
             continue;
         const TicketArea* principal = ticketDeLinea.value(a[0].IdComanda);
         const DocumentoPos ticket =
             TicketsPos::Acompanamientos(mesa, principal ? principal->mesero : mesero, principal ? principal->numero : 0, a, c);
-        imprimirPases(rutas[r], ticket, QStringLiteral("los acompañamientos de ") + rutas[r].Nom,
-                      QStringLiteral("Acompañamientos ") + rutas[r].Nom, problemas);
-    }
-    // Areas with lines that no route takes: told, their lines wait for when the area has a printer.
-    for (const QString& area : comandas.AreasReclamadas(reclamo)) {
-        const bool conRuta = std::any_of(rutas.begin(), rutas.end(), [&area](const RegistroRutaImpresion& r) { return r.Nom == area; });
-        if (!conRuta)
-            sinImpresora(area, problemas);
+        imprimirPases(rutas[i], ticket, QStringLiteral("los acompañamientos de ") + rutas[i].Nom,
+                      QStringLiteral("Acompañamientos ") + rutas[i].Nom, problemas);
     }
     return ultimo;
 }
@@ -213,24 +228,28 @@ QString imprimir::NombreImpresora(const QString& valor)
 int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idFactura, bool tableta)
 {
     DAO_Comandas comandas;
-    // The lines are claimed first: what another terminal's run took is its to print.
-    const QString reclamo = comandas.ReclamarImpresion(mesa, idFactura, tableta);
-    if (reclamo.isEmpty())
-        return 0;
+    const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
     QStringList problemas;
+    const imprimir_pos::Reclamo reclamo = imprimir_pos::reclamar(comandas, rutas, mesa, idFactura, tableta, mesero, problemas);
+    if (reclamo.marca.isEmpty())
+        return 0;
+    QVector<int> impresas;
     int ultimo = 0;
     try {
-        ultimo = imprimir_pos::comandasReclamadas(comandas, reclamo, mesa, mesero, problemas);
+        ultimo = imprimir_pos::imprimirReclamo(reclamo, rutas, mesa, mesero, impresas, problemas);
     } catch (...) {
-        // What did not print waits for the next run, whatever stopped this one.
+        // What did not print waits for the next run, whatever stopped this one; what printed
+        // does not print again.
         try {
-            comandas.SoltarImpresion(reclamo, tableta);
+            comandas.TerminarImpresion(reclamo.marca, impresas, tableta);
         } catch (const std::exception& e) {
             qWarning("%s", e.what());
         }
         throw;
     }
-    comandas.SoltarImpresion(reclamo, tableta);
+    comandas.TerminarImpresion(reclamo.marca, impresas, tableta);
+    for (const QString& area : reclamo.areasSinRuta)
+        imprimir_pos::sinImpresora(area, problemas);
     imprimir_pos::informar(problemas);
     return ultimo;
 }

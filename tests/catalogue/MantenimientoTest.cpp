@@ -162,6 +162,40 @@ TEST_P(Mantenimiento, ListsLeaveOutThePlaceholderAndNN)
     EXPECT_EQ(busca.Doble(QStringLiteral("Precio")), 5000);
 }
 
+// A category spelt in several cases is one category, listed in case-blind order; the
+// placeholder product, "NN", empty and missing categories stay out.
+TEST_P(Mantenimiento, CategoriesAreListedOnceWhateverTheirCase)
+{
+    Producto(QStringLiteral("11110001"), QStringLiteral("*"), 1, QStringLiteral("ENTRADAS"));
+    Producto(QStringLiteral("11110002"), QStringLiteral("FLAN"), 3000, QStringLiteral("Postres"));
+    Producto(QStringLiteral("11110003"), QStringLiteral("TORTA"), 3000, QStringLiteral("POSTRES"));
+    Producto(QStringLiteral("11110004"), QStringLiteral("AGUA"), 2000, QStringLiteral("bebidas"));
+    Producto(QStringLiteral("11110005"), QStringLiteral("JUGO"), 4000, QStringLiteral("Bebidas > Frias"));
+    Producto(QStringLiteral("11110006"), QStringLiteral("LIMONADA"), 4000, QStringLiteral("BEBIDAS > FRIAS"));
+    Producto(QStringLiteral("11110007"), QStringLiteral("BOLSA"), 100, QStringLiteral("nn"));
+    Producto(QStringLiteral("11110008"), QStringLiteral("VACIA"), 100, QStringLiteral(""));
+    Conn().comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria) VALUES ('11110009', 'SIN CATEGORIA', NULL)"));
+    DAO_Productos dao;
+    const auto enMinusculas = [](const QStringList& l) {
+        QStringList r;
+        for (const QString& x : l)
+            r << x.toLower();
+        return r;
+    };
+    const struct {
+        const char* grupo;
+        QStringList esperadas;
+    } casos[] = {
+        {"", {QStringLiteral("bebidas"), QStringLiteral("bebidas > frias"), QStringLiteral("postres")}},
+        {"bebidas", {QStringLiteral("bebidas > frias")}},
+        {"OTROS", {QStringLiteral("bebidas"), QStringLiteral("postres")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.grupo);
+        EXPECT_EQ(enMinusculas(dao.getCategorias(QString::fromUtf8(c.grupo))), c.esperadas);
+    }
+}
+
 TEST_P(Mantenimiento, EmptyTableAnswersZeroAndEmptyLists)
 {
     DAO_Productos dao;

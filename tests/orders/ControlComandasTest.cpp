@@ -129,18 +129,24 @@ TEST_P(ControlComandas, TwoTerminalsNeverShareATicketOrInvoiceNumber)
         DAO_Comandas d;
         for (int i = 0; i < porTerminal; ++i) {
             tickets[t] << d.consecutivo();
+            // the numbers of one run's two tickets, taken together
+            const int primero = d.consecutivos(2);
+            tickets[t] << primero << primero + 1;
             facturas[t] << d.SiguienteFactura();
         }
     });
     ASSERT_TRUE(fallos[0].isEmpty() && fallos[1].isEmpty()) << (fallos[0] + fallos[1]).toStdString();
     for (auto* lista : {tickets, facturas}) {
         QSet<int> todos;
+        int tomados = 0;
         for (int t = 0; t < 2; ++t)
-            for (int n : lista[t])
+            for (int n : lista[t]) {
                 todos.insert(n);
-        EXPECT_EQ(todos.size(), 2 * porTerminal);
+                ++tomados;
+            }
+        EXPECT_EQ(todos.size(), tomados);
         EXPECT_EQ(*std::min_element(todos.begin(), todos.end()), 1);
-        EXPECT_EQ(*std::max_element(todos.begin(), todos.end()), 2 * porTerminal);
+        EXPECT_EQ(*std::max_element(todos.begin(), todos.end()), tomados);
     }
 }
 
