@@ -4,7 +4,10 @@
 // when PELMAR_PG_TEST names a server (scripts/bench starts one).
 //
 // The bare side does the same work the layer does: it keeps every row in memory (the layer's
-// result is fully fetched), each value by its type, texts as strings.
+// result is fully fetched), each value by its type, texts as strings. Its SQLite connection is
+// opened as the layer's driver opens its own (no mutex: one thread uses it), and both sides run
+// under one allocator setting that keeps freed memory in the process (see main). With
+// --benchmark_repetitions the summary takes each figure's median.
 #include "FechaBench.h"
 #include "MotoresBench.h"
 #include "data/clsConnAdmin.h"
@@ -17,6 +20,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <malloc.h>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -54,7 +58,7 @@ struct BaseSqlite {
 
     BaseSqlite()
     {
-        sqlite3_open(ruta.toUtf8().constData(), &db);
+        sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_exec(db, (std::string("CREATE TABLE Filas ") + Tabla).c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(db, (std::string("CREATE TABLE Altas ") + Tabla).c_str(), nullptr, nullptr, nullptr);
         sqlite3_exec(db, "WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g WHERE i < 100000) "
@@ -293,8 +297,27 @@ void IdaVueltaPgPuro(benchmark::State& st)
 
 // ---- the figures, side by side ----------------------------------------------------------
 
-// Keeps each benchmark's time per iteration, for the table printed at the end.
-using motores_bench::Recolector;
+// Keeps each benchmark's time per iteration, for the table printed at the end: the median of
+// the repetitions when there are several, else the one run.
+class Recolector : public motores_bench::Recolector {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        motores_bench::Recolector::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medianas[r.run_name.function_name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+    }
+    void Finalize() override
+    {
+        motores_bench::Recolector::Finalize();
+        for (const auto& [nombre, s] : medianas)
+            segundos[nombre] = s;
+    }
+
+private:
+    std::map<std::string, double> medianas;
+};
 
 void imprimir(const Recolector& r, bool conServidor)
 {
@@ -334,6 +357,11 @@ void imprimir(const Recolector& r, bool conServidor)
 
 int main(int argc, char** argv)
 {
+    // Freed memory stays in the process for both sides alike. Left to itself, glibc moves its
+    // thresholds as large blocks come and go and hands a result's pages back to the system, to
+    // fault them in again on the next read, by amounts that depend on which side ran before.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     // The working date read as the program reads it.
     DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);

@@ -1,4 +1,5 @@
 #include "data/MotorPostgres.h"
+#include "data/TextoColumna.h"
 
 #include <QRegularExpression>
 
@@ -19,12 +20,15 @@ constexpr Oid TipoBool = 16, TipoBytea = 17, TipoInt8 = 20, TipoInt2 = 21, TipoI
 
 using Resultado = MotorPostgres::Resultado;
 
-QVariant valorColumna(const PGresult* res, int fila, int col, Oid tipo)
+// One value of a row, made in its place at the row's end.
+void anadirValor(QVariantList& fila, const PGresult* res, int f, int col, Oid tipo, TextoColumna& texto)
 {
-    if (PQgetisnull(res, fila, col))
-        return QVariant();
-    const char* t = PQgetvalue(res, fila, col);
-    const int n = PQgetlength(res, fila, col);
+    if (PQgetisnull(res, f, col)) {
+        fila.emplaceBack();
+        return;
+    }
+    const char* t = PQgetvalue(res, f, col);
+    const int n = PQgetlength(res, f, col);
     switch (tipo) {
     case TipoInt2:
     case TipoInt4:
@@ -32,10 +36,12 @@ QVariant valorColumna(const PGresult* res, int fila, int col, Oid tipo)
     case TipoOid: {
         qlonglong x = 0;
         std::from_chars(t, t + n, x);
-        return QVariant(x);
+        fila.emplaceBack(x);
+        return;
     }
     case TipoBool:
-        return QVariant(qlonglong(t[0] == 't' ? 1 : 0));
+        fila.emplaceBack(qlonglong(t[0] == 't' ? 1 : 0));
+        return;
     case TipoFloat4:
     case TipoFloat8:
     case TipoNumeric: {
@@ -47,17 +53,18 @@ QVariant valorColumna(const PGresult* res, int fila, int col, Oid tipo)
             else if (s.contains("inf"))
                 x = s.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
         }
-        return QVariant(x);
+        fila.emplaceBack(x);
+        return;
     }
     case TipoBytea: {
         size_t largo = 0;
         unsigned char* b = PQunescapeBytea(reinterpret_cast<const unsigned char*>(t), &largo);
-        QByteArray r(reinterpret_cast<const char*>(b), qsizetype(largo));
+        fila.emplaceBack(QByteArray(reinterpret_cast<const char*>(b), qsizetype(largo)));
         PQfreemem(b);
-        return QVariant(r);
+        return;
     }
     default:
-        return QVariant(QString::fromUtf8(t, n));
+        fila.emplaceBack(texto.Leer(t, n));
     }
 }
 
@@ -354,11 +361,12 @@ std::optional<FalloSentencia> MotorPostgres::Ejecutar(const QString& sSql, const
         tiposColumna[c] = PQftype(res.get(), c);
     }
     r.filas.reserve(filas);
+    std::vector<TextoColumna> textos(static_cast<size_t>(columnas));
     for (int f = 0; f < filas; ++f) {
         QVariantList fila;
         fila.reserve(columnas);
         for (int c = 0; c < columnas; ++c)
-            fila.append(valorColumna(res.get(), f, c, tiposColumna[c]));
+            anadirValor(fila, res.get(), f, c, tiposColumna[c], textos[size_t(c)]);
         r.filas.push_back(std::move(fila));
         if (progreso && r.filas.size() % FilasPorAviso == 0 && !progreso(int(r.filas.size())))
             break;

@@ -1,4 +1,5 @@
 #include "data/MotorSqlite.h"
+#include "data/TextoColumna.h"
 
 #include <QChar>
 #include <QDateTime>
@@ -402,31 +403,33 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
     if (leer)
         for (int i = 0; i < n; ++i)
             r.campos << QString::fromUtf8(sqlite3_column_name(st, i));
+    std::vector<TextoColumna> textos(leer ? size_t(n) : 0);
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (!leer)
             continue;
         QVariantList fila;
         fila.reserve(n);
         for (int i = 0; i < n; ++i) {
+            // Each value is made in its place in the row, not made and then moved there.
             switch (sqlite3_column_type(st, i)) {
             case SQLITE_INTEGER:
-                fila.append(QVariant(qlonglong(sqlite3_column_int64(st, i))));
+                fila.emplaceBack(qlonglong(sqlite3_column_int64(st, i)));
                 break;
             case SQLITE_FLOAT:
-                fila.append(QVariant(sqlite3_column_double(st, i)));
+                fila.emplaceBack(sqlite3_column_double(st, i));
                 break;
             case SQLITE_TEXT: {
                 const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                fila.append(QVariant(QString::fromUtf8(t, sqlite3_column_bytes(st, i))));
+                fila.emplaceBack(textos[size_t(i)].Leer(t, sqlite3_column_bytes(st, i)));
                 break;
             }
             case SQLITE_BLOB: {
                 const auto* b = static_cast<const char*>(sqlite3_column_blob(st, i));
-                fila.append(QVariant(QByteArray(b, sqlite3_column_bytes(st, i))));
+                fila.emplaceBack(QByteArray(b, sqlite3_column_bytes(st, i)));
                 break;
             }
             default:
-                fila.append(QVariant());
+                fila.emplaceBack();
             }
         }
         r.filas.push_back(std::move(fila));

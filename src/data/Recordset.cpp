@@ -105,6 +105,19 @@ constexpr qsizetype ColumnasSinIndice = 16;
 
 int Recordset::FieldIndex(const QString& nombre) const
 {
+    // The hint is only trusted once the column's name is seen to match: a name found there is
+    // found there first, however the text that asked came to lie at that address.
+    auto& pista = d->pistas[(quintptr(nombre.constData()) / alignof(QChar)) % d->pistas.size()];
+    if (pista.first == nombre.constData() && pista.second < d->campos.size() && mismoNombre(d->campos.at(pista.second), nombre))
+        return pista.second;
+    const int i = buscarCampo(nombre);
+    if (i >= 0)
+        pista = {nombre.constData(), i};
+    return i;
+}
+
+int Recordset::buscarCampo(const QString& nombre) const
+{
     // Most results have a few columns and are read by name once or a few times: looking along
     // them costs less than building an index.
     if (d->campos.size() <= ColumnasSinIndice) {
@@ -134,7 +147,7 @@ void Recordset::exigirFila() const
         throw ErrorBD(3021, QStringLiteral("No hay registro actual"));
 }
 
-QVariant Recordset::Field(int i) const
+const QVariant& Recordset::campoFueraDeFila(int i) const
 {
     exigirFila();
     if (i < 0 || i >= d->campos.size())
@@ -144,7 +157,7 @@ QVariant Recordset::Field(int i) const
     return d->filas.at(d->pos).at(i);
 }
 
-QVariant Recordset::Field(const QString& nombre) const
+const QVariant& Recordset::Field(const QString& nombre) const
 {
     const int i = FieldIndex(nombre);
     if (i < 0)
@@ -156,15 +169,15 @@ QVariant Recordset::Field(const QString& nombre) const
     return Field(i);
 }
 
-QString Recordset::Texto(const QString& nombre) const
+namespace {
+
+QString textoDe(const QVariant& v)
 {
-    const QVariant v = Field(nombre);
     return v.isNull() ? QString() : v.toString();
 }
 
-double Recordset::Doble(const QString& nombre) const
+double dobleDe(const QVariant& v)
 {
-    const QVariant v = Field(nombre);
     if (v.isNull())
         return 0;
     if (v.typeId() == QMetaType::QString) {
@@ -177,21 +190,19 @@ double Recordset::Doble(const QString& nombre) const
     return v.toDouble();
 }
 
-qlonglong Recordset::Entero(const QString& nombre) const
+qlonglong enteroDe(const QVariant& v)
 {
-    const QVariant v = Field(nombre);
     if (v.isNull())
         return 0;
     if (v.typeId() == QMetaType::Double)
         return qRound64(v.toDouble());
     if (v.typeId() == QMetaType::QString)
-        return qRound64(Doble(nombre));
+        return qRound64(dobleDe(v));
     return v.toLongLong();
 }
 
-bool Recordset::Bool(const QString& nombre) const
+bool boolDe(const QVariant& v)
 {
-    const QVariant v = Field(nombre);
     if (v.isNull())
         return false;
     if (v.typeId() == QMetaType::QString) {
@@ -204,6 +215,17 @@ bool Recordset::Bool(const QString& nombre) const
     }
     return v.toDouble() != 0;
 }
+
+} // namespace
+
+QString Recordset::Texto(const QString& nombre) const { return textoDe(Field(nombre)); }
+double Recordset::Doble(const QString& nombre) const { return dobleDe(Field(nombre)); }
+qlonglong Recordset::Entero(const QString& nombre) const { return enteroDe(Field(nombre)); }
+bool Recordset::Bool(const QString& nombre) const { return boolDe(Field(nombre)); }
+QString Recordset::Texto(int i) const { return textoDe(Field(i)); }
+double Recordset::Doble(int i) const { return dobleDe(Field(i)); }
+qlonglong Recordset::Entero(int i) const { return enteroDe(Field(i)); }
+bool Recordset::Bool(int i) const { return boolDe(Field(i)); }
 
 const QVector<QVariantList>& Recordset::Filas() const { return d->filas; }
 QStringList Recordset::Campos() const { return d->campos; }

@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <array>
 #include <functional>
+#include <utility>
 
 class clsConnAdmin;
 
@@ -32,15 +34,22 @@ public:
     int FieldIndex(const QString& nombre) const;   // -1 when absent; case-insensitive
     bool HasField(const QString& nombre) const { return FieldIndex(nombre) >= 0; }
 
-    // Value of the current row. Unknown names raise ErrorBD, as a missing field did.
-    QVariant operator[](const QString& nombre) const { return Field(nombre); }
-    QVariant Field(const QString& nombre) const;
-    QVariant Field(int i) const;
-    // Null-safe readers (Nz): null gives "", 0 or false.
+    // Value of the current row. Unknown names raise ErrorBD, as a missing field did. The value is
+    // the recordset's own: a reference to it holds while the recordset lives and no row is added
+    // or removed (copy it to keep it longer).
+    const QVariant& operator[](const QString& nombre) const { return Field(nombre); }
+    const QVariant& Field(const QString& nombre) const;
+    const QVariant& Field(int i) const;
+    // Null-safe readers (Nz): null gives "", 0 or false. By position, for a loop that finds its
+    // columns once.
     QString Texto(const QString& nombre) const;
     double Doble(const QString& nombre) const;
     qlonglong Entero(const QString& nombre) const;
     bool Bool(const QString& nombre) const;
+    QString Texto(int i) const;
+    double Doble(int i) const;
+    qlonglong Entero(int i) const;
+    bool Bool(int i) const;
 
     // The whole data, for grids and exports.
     const QVector<QVariantList>& Filas() const;
@@ -62,6 +71,8 @@ public:
 private:
     QSharedPointer<Datos> d;
     void exigirFila() const;
+    const QVariant& campoFueraDeFila(int i) const;
+    int buscarCampo(const QString& nombre) const;
 };
 
 struct Recordset::Datos {
@@ -79,4 +90,16 @@ struct Recordset::Datos {
     QVariantList bufer;     // row being edited
     QVector<bool> cambiado;
     mutable QHash<QString, int> indice;   // lower-case name -> position
+    // Where each name asked for was last found, by the address of the name's text: a loop asking
+    // with the same literal every row checks that one column's name instead of looking for it.
+    mutable std::array<std::pair<const QChar*, int>, 16> pistas{};
 };
+
+// Every loop over a result reads its fields here: a plain row is read in place.
+inline const QVariant& Recordset::Field(int i) const
+{
+    const Datos& x = *d;
+    if (x.abierto && !x.editando && !x.borrada && x.pos >= 0 && x.pos < x.filas.size() && i >= 0 && i < x.campos.size())
+        return x.filas.at(x.pos).at(i);
+    return campoFueraDeFila(i);
+}

@@ -403,14 +403,18 @@ public:
         if (mesero.isNull() || mesero.toString().trimmed().isEmpty())
             return;
         const QString nombre = mesero.toString();
-        const QString clave = nombre.toCaseFolded();
-        auto it = m_indice.constFind(clave);
-        if (it == m_indice.constEnd()) {
-            it = m_indice.insert(clave, int(m_meseros.size()));
-            m_meseros.push_back({nombre, 0});
+        // A table's rows mostly come one waiter after another: the one before is tried first.
+        if (m_ultimo < 0 || nombre != m_meseros[m_ultimo].first) {
+            const QString clave = nombre.toCaseFolded();
+            auto it = m_indice.constFind(clave);
+            if (it == m_indice.constEnd()) {
+                it = m_indice.insert(clave, int(m_meseros.size()));
+                m_meseros.push_back({nombre, 0});
+            }
+            m_ultimo = *it;
         }
         if (!valor.isNull())
-            m_meseros[*it].second += valor.toDouble();
+            m_meseros[m_ultimo].second += valor.toDouble();
     }
     QString Elegido() const
     {
@@ -425,6 +429,7 @@ public:
 private:
     QHash<QString, int> m_indice;
     QVector<std::pair<QString, double>> m_meseros;
+    int m_ultimo = -1;   // the waiter of the row before
 };
 
 // getImpuestosFactura's taxes (no factor) from the taxed sale rows of an account, each as (tax,

@@ -1,6 +1,30 @@
 #include "orders/Numeros.h"
 #include "data/Runtime.h"
 
+#include <cmath>
+
+namespace {
+
+// A plain whole number ("0", "1500", "-3"), most of what the text columns hold, read without the
+// general parser: the same value it gives. Nothing for any other text.
+std::optional<double> enteroSimple(QStringView t)
+{
+    const bool negativo = !t.isEmpty() && t.front() == u'-';
+    const qsizetype desde = negativo ? 1 : 0;
+    if (t.size() == desde || t.size() - desde > 15)
+        return std::nullopt;
+    qlonglong x = 0;
+    for (qsizetype i = desde; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        x = x * 10 + (c - u'0');
+    }
+    return negativo ? -double(x) : double(x);
+}
+
+} // namespace
+
 std::optional<double> NumerosComanda::Leer(const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
@@ -14,6 +38,8 @@ std::optional<double> NumerosComanda::Leer(const QVariant& v)
     const QString t = v.toString().trimmed();
     if (t.isEmpty())
         return std::nullopt;
+    if (const auto n = enteroSimple(t))
+        return n;
     bool ok = false;
     const double d = t.toDouble(&ok);     // the form this store writes
     if (ok)
@@ -34,7 +60,10 @@ double NumerosComanda::Mesa(const QString& idMesa)
 QString NumerosComanda::Texto(double x)
 {
     // Every line read and every payment written goes through here: trailing zeros are cut by
-    // hand (a pattern built per call was most of the time of a settlement).
+    // hand (a pattern built per call was most of the time of a settlement), and a whole amount,
+    // most of them, is written as the whole number it is.
+    if (std::abs(x) < 1e15 && x == std::trunc(x))
+        return QString::number(qlonglong(x));
     QString t = QString::number(x, 'f', 10);
     if (!t.contains(QLatin1Char('.')))
         return t;   // "inf", "nan"

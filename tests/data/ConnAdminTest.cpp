@@ -287,6 +287,40 @@ TEST_P(ConnAdminTest, ValuesComeBackWithTheSameTypesOnBothEngines)
     EXPECT_EQ(a.Texto(QStringLiteral("Eco")), QStringLiteral("eco"));
 }
 
+// A text equal to the row before's is kept once: every row still reads its own value exactly,
+// however close to the one before (case, accents, a blank, empty against null, a run of values
+// that never repeat and then do), and changing one row's text leaves the others as they were.
+TEST_P(ConnAdminTest, RepeatedTextsReadBackExactly)
+{
+    auto& c = Conn();
+    QVariantList textos{QStringLiteral("Pendiente"), QStringLiteral("Pendiente"), QStringLiteral("PENDIENTE"), QStringLiteral("Pendiente "),
+                        QStringLiteral("Añejo"), QStringLiteral("Añejo"), QStringLiteral("Anejo"), QStringLiteral("Añejo"), QString(""),
+                        QVariant(), QString(""), QVariant(), QVariant(), QStringLiteral("ü€𝄞"), QStringLiteral("ü€𝄞")};
+    for (int i = 0; i < 100; ++i)
+        textos << QStringLiteral("Producto %1").arg(i);
+    textos << QStringLiteral("Producto 99") << QStringLiteral("Producto 99") << QStringLiteral("Pendiente");
+    c.BeginTrans();
+    for (int i = 0; i < textos.size(); ++i)
+        c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Cantidad) VALUES (?, ?)"), {textos[i], i});
+    c.CommitTrans();
+
+    Recordset rs = c.Query(QStringLiteral("SELECT Nombre FROM Prueba ORDER BY Cantidad"));
+    ASSERT_EQ(rs.RecordCount(), textos.size());
+    for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
+        const QVariant& v = rs.Field(0);
+        EXPECT_EQ(v.isNull(), textos[i].isNull()) << i;
+        if (!textos[i].isNull()) {
+            EXPECT_EQ(v.typeId(), QMetaType::QString) << i;
+            EXPECT_EQ(v.toString(), textos[i].toString()) << i;
+        }
+    }
+    QVariantList fila = rs.Filas().at(0);
+    QString primero = fila[0].toString();
+    primero[0] = u'X';
+    EXPECT_EQ(rs.Filas().at(0).at(0).toString(), QStringLiteral("Pendiente"));
+    EXPECT_EQ(rs.Filas().at(1).at(0).toString(), QStringLiteral("Pendiente"));
+}
+
 // A question mark inside a literal, a quoted name or a comment is not a parameter.
 TEST_P(ConnAdminTest, QuestionMarksInLiteralsAreNotParameters)
 {
