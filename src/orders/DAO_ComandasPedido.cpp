@@ -7,6 +7,7 @@
 #include "data/clsConnAdmin.h"
 #include "orders/Contadores.h"
 #include "orders/DAO_Acompanamientos.h"
+#include "orders/DiaTrabajo.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Encolar.h"
 #include "shell/EntornoComandas.h"
@@ -115,8 +116,12 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
     QString nick;
     {
         Transaccion t;
-        const int f = IdFacturaCuenta(Mesa, false);
-        const QString fecha = FechaTrabajoTexto();
+        // The number the table's account already has, and the working date, in one reading.
+        Recordset cuenta = ConnAdmin->Query(QStringLiteral("SELECT MAX(IdFactura) AS ID, %1 AS FechaTrabajo FROM COMANDAS WHERE IdMesa = ? "
+                                                           "AND Estado = 'Pendiente'").arg(DiaTrabajo::Subconsulta()),
+                                            {Mesa});
+        const int f = int(cuenta.Entero(QStringLiteral("ID")));
+        const QString fecha = DiaTrabajo::DeLectura(cuenta.Field(QStringLiteral("FechaTrabajo"))).toString(Qt::ISODate);
         DAO_Acompanamientos acompanamientos;
         QVector<std::pair<QString, QString>> pares;
         for (const clsAcompanamientos& a : Acompanamientos)
