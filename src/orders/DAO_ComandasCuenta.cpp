@@ -947,13 +947,19 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         const double f = FactorDescuento(descuento, valor);
         const Retencion retencion = ReglasFactura::RetencionCuenta(factura.Impuestos, descuento, valor, factura.Cliente);
 
-        // The lines keep their discounted base and their share of their tax's amount, all in one
-        // statement.
+        // The rows settled are those read, in one statement that also gives each its discounted
+        // base and its share of its tax's amount: a line another terminal adds meanwhile stays
+        // pending, and one it moves or deletes leaves the invoice short of the bill (told below).
         {
+            QString sql = QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ?");
+            Parametros p{w, K};
+            if (factura.Cliente.idTercero > 0) {
+                sql += QStringLiteral(", Tercero = ?");
+                p << factura.Cliente.idTercero;
+            }
             const QHash<qlonglong, ImpuestoLinea> repartidos = impuestosPorLinea(lineas, porLinea, f);
             QString bases, impuestos;
-            QStringList marcas;
-            Parametros pb, pi, pids;
+            Parametros pi;
             for (const LineaGravada& l : lineas) {
                 const auto it = repartidos.constFind(l.id);
                 if (it == repartidos.cend() && ((!(porLinea && l.conDescuento) && f <= 0) || D + DL <= 0))
@@ -961,26 +967,13 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                 const auto [base, impuesto] = it != repartidos.cend() ? std::pair{it->base, it->impuesto.Valor()} : escalar(l, f, porLinea);
                 bases += QStringLiteral(" WHEN ? THEN ?");
                 impuestos += QStringLiteral(" WHEN ? THEN ?");
-                pb << l.id << base;
+                p << l.id << base;
                 pi << l.id << impuesto;
-                marcas << QStringLiteral("?");
-                pids << l.id;
             }
-            if (!marcas.isEmpty())
-                ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET BImp = CASE IDCOMANDA") + bases + QStringLiteral(" END, ImpVr = CASE IDCOMANDA")
-                                       + impuestos + QStringLiteral(" END WHERE IDCOMANDA IN (") + marcas.join(QStringLiteral(", "))
-                                       + QLatin1Char(')'),
-                                   pb + pi + pids);
-        }
-
-        // The rows settled are those read: a line another terminal adds meanwhile stays pending,
-        // and one it moves or deletes leaves the invoice short of the bill (told below).
-        {
-            QString sql = QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ?");
-            Parametros p{w, K};
-            if (factura.Cliente.idTercero > 0) {
-                sql += QStringLiteral(", Tercero = ?");
-                p << factura.Cliente.idTercero;
+            if (!bases.isEmpty()) {
+                sql += QStringLiteral(", BImp = CASE IDCOMANDA") + bases + QStringLiteral(" ELSE BImp END, ImpVr = CASE IDCOMANDA") + impuestos
+                       + QStringLiteral(" ELSE ImpVr END");
+                p << pi;
             }
             QStringList marcas;
             p << mesa;
