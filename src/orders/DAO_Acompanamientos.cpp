@@ -121,8 +121,15 @@ void DAO_Acompanamientos::registrar(int idcomanda, const QString& codigoProducto
 
 void DAO_Acompanamientos::Guardar()
 {
+    Recordset rs = Escribir();
+    if (rs.IsOpen())
+        DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Acompanamientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+}
+
+Recordset DAO_Acompanamientos::Escribir()
+{
     if (m_anotados.isEmpty())
-        return;
+        return {};
     QStringList filas;
     Parametros p;
     for (const QVariantList& f : std::as_const(m_anotados)) {
@@ -139,7 +146,7 @@ void DAO_Acompanamientos::Guardar()
     QVector<QVariantList>& leidas = rs.datos()->filas;
     std::sort(leidas.begin(), leidas.end(), [clave](const QVariantList& a, const QVariantList& b) { return a.at(clave).toLongLong() < b.at(clave).toLongLong(); });
     rs.MoveFirst();
-    DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Acompanamientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    return rs;
 }
 
 Recordset DAO_Acompanamientos::getAcompanamientosRs(int idcomanda)
