@@ -465,7 +465,6 @@ QVector<clsComandas> CuentaPedido::LeerLineasPedido(int vendedor) const
     const clsUsuario& u = UsuarioActual();
     const QString hora = Ahora();
     const int minuto = int(MinutosJornadaHora());
-    const QDate fecha = FechaTrabajo();   // asked once: outside a transaction each asking reads it
     QVector<clsComandas> r;
     r.reserve(Lineas.size());
     for (const LineaPedido& l : Lineas) {
@@ -479,7 +478,6 @@ QVector<clsComandas> CuentaPedido::LeerLineasPedido(int vendedor) const
         c.ImpVr = RedondearPar(l.ImpuestoValor, 4);
         c.BImp = l.Valor - c.ImpVr;
         c.idmesa = IdMesaActual;
-        c.Fecha = fecha;
         c.Hora = hora;
         c.estado = QStringLiteral("Pendiente");
         c.detalle = CortarCaracteres(l.Detalle, 250);
