@@ -22,6 +22,10 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <mutex>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 thread_local clsConnAdmin* ConnAdmin = nullptr;
 
@@ -341,12 +345,31 @@ static bool SoloEnEspanol(const QString& estado)
     return estados.contains(estado);
 }
 
+namespace {
+// Every statement's rows and texts are allocated and freed at once. The C library handed the
+// freed top of a thread's heap back to the kernel each time, and each such return stops every
+// thread of the program to flush its address tables: with terminals' connections on several
+// threads that cost more than the statements themselves. Freed memory up to these sizes is kept
+// for the next statement instead.
+void conservarMemoriaLiberada()
+{
+#ifdef __GLIBC__
+    static std::once_flag una;
+    std::call_once(una, [] {
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
+    });
+#endif
+}
+} // namespace
+
 clsConnAdmin::clsConnAdmin(const QString& ruta, bool crear)
     : m_nombre(QStringLiteral("pelmar-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       m_ruta(ruta),
       m_motor(DireccionServidor::Es(ruta) ? Motor::PostgreSQL : Motor::SQLite),
       m_limites(LimitesPorDefecto())
 {
+    conservarMemoriaLiberada();
     if (m_motor == Motor::PostgreSQL)
         abrirServidor();
     else

@@ -479,7 +479,6 @@ QVector<clsComandas> CuentaPedido::LeerLineasPedido(int vendedor) const
         c.ImpVr = Dinero::RedondearCifra(l.ImpuestoValor, 4);
         c.BImp = l.Valor - c.ImpVr;
         c.idmesa = IdMesaActual;
-        c.Fecha = FechaTrabajo();
         c.Hora = hora;
         c.estado = QStringLiteral("Pendiente");
         c.detalle = CortarCaracteres(l.Detalle, 250);

@@ -77,19 +77,26 @@ void DAO_Acompanamientos::Precargar(const QVector<std::pair<QString, QString>>& 
     }
     codigos.removeDuplicates();
     productos.removeDuplicates();
-    leerInsumos(codigos);
-    QStringList marcas;
+    const auto marcas = [](const QStringList& valores, Parametros& p) {
+        p << QVariantList(valores.cbegin(), valores.cend());
+        return QStringList(valores.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    };
     Parametros p;
-    for (const QString& c : productos) {
-        marcas << QStringLiteral("?");
-        p << c;
-    }
-    // A VARIABLE line is the add-on's own quantity; another kind only when there is none.
+    const QString insumos = marcas(codigos, p), recetas = marcas(productos, p);
+    // The supplies and the recipe lines in one reading: class 0 a supply (code, name, cost,
+    // estimated cost), 1 and 2 a recipe line (product, add-on, quantity). A VARIABLE line (class 2)
+    // comes last: it is the add-on's own quantity, another kind only when there is none.
     Recordset r = ConnAdmin->Query(QStringLiteral(
-        "SELECT IdProducto, IdInsumo, Cantidad FROM RZS WHERE IdProducto IN (%1) ORDER BY CASE WHEN Tipo LIKE 'VARIABLE%' THEN 1 ELSE 0 END")
-                                       .arg(marcas.join(',')), p);
-    for (; !r.Eof(); r.MoveNext())
-        m_recetas.insert(r.Texto(QStringLiteral("IdProducto")) + QChar(1) + r.Texto(QStringLiteral("IdInsumo")), r.Doble(QStringLiteral("Cantidad")));
+        "SELECT 0 AS Clase, Codigo AS Clave, Nombre AS Texto, Costo AS Valor, CostoEstimado AS Otro FROM INSUMOS WHERE Codigo IN (%1) "
+        "UNION ALL SELECT CASE WHEN Tipo LIKE 'VARIABLE%' THEN 2 ELSE 1 END, IdProducto, IdInsumo, Cantidad, 0 FROM RZS "
+        "WHERE IdProducto IN (%2) ORDER BY 1").arg(insumos, recetas), p);
+    for (const QVariantList& f : r.Filas()) {
+        const QString clave = f.at(1).toString(), texto = f.at(2).isNull() ? QString() : f.at(2).toString();
+        if (f.at(0).toInt() == 0)
+            m_insumos.insert(clave, {texto, f.at(3).toDouble(), f.at(4).toDouble()});
+        else
+            m_recetas.insert(clave + QChar(1) + texto, f.at(3).toDouble());
+    }
     m_precargado = true;
 }
 
@@ -122,8 +129,15 @@ void DAO_Acompanamientos::registrar(int idcomanda, const QString& codigoProducto
 
 void DAO_Acompanamientos::Guardar()
 {
+    Recordset rs = Escribir();
+    if (rs.IsOpen())
+        DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Acompanamientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+}
+
+Recordset DAO_Acompanamientos::Escribir()
+{
     if (m_anotados.isEmpty())
-        return;
+        return {};
     QStringList filas;
     Parametros p;
     for (const QVariantList& f : std::as_const(m_anotados)) {
@@ -140,7 +154,7 @@ void DAO_Acompanamientos::Guardar()
     QVector<QVariantList>& leidas = rs.datos()->filas;
     std::sort(leidas.begin(), leidas.end(), [clave](const QVariantList& a, const QVariantList& b) { return a.at(clave).toLongLong() < b.at(clave).toLongLong(); });
     rs.MoveFirst();
-    DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Acompanamientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    return rs;
 }
 
 Recordset DAO_Acompanamientos::getAcompanamientosRs(int idcomanda)

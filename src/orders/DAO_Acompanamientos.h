@@ -20,6 +20,9 @@ public:
     // them in one more (an order's side dishes).
     void Anotar(int idcomanda, const QString& codigoProducto, const QString& codigoInsumo, double unidades);
     void Guardar();
+    // Guardar's write alone: the kept lines in one statement, handed back in the order they
+    // were kept, for the caller to queue with rows of its own (none kept: a closed recordset).
+    Recordset Escribir();
     // Reads at once the supplies and recipe quantities that the next registrar calls of these
     // (product, add-on) pairs need.
     void Precargar(const QVector<std::pair<QString, QString>>& pares);

@@ -7,6 +7,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
+#include "orders/DiaTrabajo.h"
 #include "data/Encolar.h"
 #include "shell/EntornoComandas.h"
 #include "orders/ErrorComanda.h"
@@ -505,15 +506,16 @@ const QString SubconsultaDescuento = QStringLiteral(
 // pending rows and of its rows without a number: opening a table asked for each apart.
 LecturaFactura leerCuentaAbierta(const QString& mesa)
 {
-    const QString fecha = FechaTrabajoTexto();
+    // The working date comes with the rows, and the credit's due day is looked up on it.
+    const QString dia = DiaTrabajo::Subconsulta();
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT C.Concepto, C.Hora, C.Estado, C.IdFactura, C.Detalle2, C.NombreProducto, C.Detalle, C.Valor, C.Tercero, C.IDCOMANDA, "
         "C.BImp, C.ImpVr, C.Detalle1, C.ImpX, C.CodigoAB, C.Cantidad, C.Mesero, P.Categoria, P.CodigoAB AS CodigoCatalogo, ")
                                         + SubconsultaDescuento + QStringLiteral(
-        ", (SELECT FechaPago FROM CXPG WHERE IdFactura = '0' AND Concepto LIKE 'Consumo Factura N°%' AND Fecha = ? ORDER BY IDCOMANDA "
-        "LIMIT 1) AS FechaLimite FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND "
-        "(C.Estado = 'Pendiente' OR C.IdFactura = 0 OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA"),
-                                    {QStringLiteral("0"), QDate::fromString(fecha, Qt::ISODate).toString(Qt::ISODate), mesa});
+        ", (SELECT FechaPago FROM CXPG WHERE IdFactura = '0' AND Concepto LIKE 'Consumo Factura N°%' AND Fecha = %1 ORDER BY IDCOMANDA "
+        "LIMIT 1) AS FechaLimite, %1 AS FechaTrabajo FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND "
+        "(C.Estado = 'Pendiente' OR C.IdFactura = 0 OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA").arg(dia),
+                                    {QStringLiteral("0"), mesa});
     const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
     LecturaFactura r;
     EleccionMesero mesero;
@@ -560,13 +562,17 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
     }
     r.mesero = mesero.Elegido();
     r.conDomicilio = true;
-    r.fecha = fecha;
     r.hora = EntornoComandas::HoraActual();
-    // A table without rows reads no discount row nor due day: they are asked apart.
-    if (!rs.Filas().isEmpty()) {
+    // A table without rows reads no discount row, due day nor date: they are asked apart. So is
+    // the due day when the stored date is no plain date (the day worked on is then another).
+    if (rs.Filas().isEmpty()) {
+        r.fecha = FechaTrabajoTexto();
+    } else {
         const QVariantList& f = rs.Filas().first();
+        r.fecha = DiaTrabajo::DeLectura(f.at(21)).toString(Qt::ISODate);
         r.descuento = f.at(19).isNull() ? 0 : f.at(19).toDouble();
-        r.fechaLimite = f.at(20).isNull() ? QString() : f.at(20).toString();
+        if (!f.at(21).isNull() && f.at(21).toString() == r.fecha)
+            r.fechaLimite = f.at(20).isNull() ? QString() : f.at(20).toString();
     }
     return r;
 }
@@ -890,12 +896,17 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         // An account numbered at its pre-bill keeps that number; any other takes its number from
         // the counter as the last step before the commit, so that a settlement that fails takes
         // none and terminals settling at once wait on the counter only for that step.
-        // The table's pending rows with their products, and the texts of a delivery, read once:
-        // all the settlement needs to know before it writes.
+        // The table's pending rows with their products, the texts of a delivery and the working
+        // date, read once: all the settlement needs to know before it writes.
         Recordset leidas = ConnAdmin->Query(QStringLiteral(
             "SELECT C.IDCOMANDA, C.Concepto, C.Estado, C.IdFactura, C.Valor, C.BImp, C.ImpVr, C.Detalle1, C.ImpX, C.Detalle2, P.Categoria, "
-            "P.CodigoAB AS CodigoCatalogo FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND "
-            "(C.Estado = 'Pendiente' OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA"), {mesa});
+            "P.CodigoAB AS CodigoCatalogo, %1 AS FechaTrabajo FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+            "WHERE C.IdMesa = ? AND (C.Estado = 'Pendiente' OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA")
+                                                .arg(DiaTrabajo::Subconsulta()),
+                                            {mesa});
+        // The rows the settlement writes belong to that day (the transaction's one reading).
+        if (!leidas.Filas().isEmpty())
+            DiaTrabajo::DeLectura(leidas.Filas().first().at(12));
         const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
         QVector<LineaGravada> lineas;   // the pending rows
         QHash<qlonglong, std::optional<QString>> productos;
@@ -940,13 +951,19 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         const double f = FactorDescuento(descuento, valor);
         const Retencion retencion = ReglasFactura::RetencionCuenta(factura.Impuestos, descuento, valor, factura.Cliente);
 
-        // The lines keep their discounted base and their share of their tax's amount, all in one
-        // statement.
+        // The rows settled are those read, in one statement that also gives each its discounted
+        // base and its share of its tax's amount: a line another terminal adds meanwhile stays
+        // pending, and one it moves or deletes leaves the invoice short of the bill (told below).
         {
+            QString sql = QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ?");
+            Parametros p{w, K};
+            if (factura.Cliente.idTercero > 0) {
+                sql += QStringLiteral(", Tercero = ?");
+                p << factura.Cliente.idTercero;
+            }
             const QHash<qlonglong, ImpuestoLinea> repartidos = impuestosPorLinea(lineas, porLinea, f);
             QString bases, impuestos;
-            QStringList marcas;
-            Parametros pb, pi, pids;
+            Parametros pi;
             for (const LineaGravada& l : lineas) {
                 const auto it = repartidos.constFind(l.id);
                 if (it == repartidos.cend() && ((!(porLinea && l.conDescuento) && f <= 0) || D + DL <= Dinero()))
@@ -954,26 +971,13 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                 const auto [base, impuesto] = it != repartidos.cend() ? std::pair{it->base, it->impuesto.Valor()} : escalar(l, f, porLinea);
                 bases += QStringLiteral(" WHEN ? THEN ?");
                 impuestos += QStringLiteral(" WHEN ? THEN ?");
-                pb << l.id << base;
+                p << l.id << base;
                 pi << l.id << impuesto;
-                marcas << QStringLiteral("?");
-                pids << l.id;
             }
-            if (!marcas.isEmpty())
-                ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET BImp = CASE IDCOMANDA") + bases + QStringLiteral(" END, ImpVr = CASE IDCOMANDA")
-                                       + impuestos + QStringLiteral(" END WHERE IDCOMANDA IN (") + marcas.join(QStringLiteral(", "))
-                                       + QLatin1Char(')'),
-                                   pb + pi + pids);
-        }
-
-        // The rows settled are those read: a line another terminal adds meanwhile stays pending,
-        // and one it moves or deletes leaves the invoice short of the bill (told below).
-        {
-            QString sql = QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ?");
-            Parametros p{w, K};
-            if (factura.Cliente.idTercero > 0) {
-                sql += QStringLiteral(", Tercero = ?");
-                p << factura.Cliente.idTercero;
+            if (!bases.isEmpty()) {
+                sql += QStringLiteral(", BImp = CASE IDCOMANDA") + bases + QStringLiteral(" ELSE BImp END, ImpVr = CASE IDCOMANDA") + impuestos
+                       + QStringLiteral(" ELSE ImpVr END");
+                p << pi;
             }
             QStringList marcas;
             p << mesa;

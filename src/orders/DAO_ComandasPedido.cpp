@@ -7,6 +7,7 @@
 #include "data/clsConnAdmin.h"
 #include "orders/Contadores.h"
 #include "orders/DAO_Acompanamientos.h"
+#include "orders/DiaTrabajo.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Encolar.h"
 #include "shell/EntornoComandas.h"
@@ -115,16 +116,20 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
     QString nick;
     {
         Transaccion t;
-        const int f = IdFacturaCuenta(Mesa, false);
-        const QString fecha = FechaTrabajoTexto();
+        // The number the table's account already has, and the working date, in one reading.
+        Recordset cuenta = ConnAdmin->Query(QStringLiteral("SELECT MAX(IdFactura) AS ID, %1 AS FechaTrabajo FROM COMANDAS WHERE IdMesa = ? "
+                                                           "AND Estado = 'Pendiente'").arg(DiaTrabajo::Subconsulta()),
+                                            {Mesa});
+        const int f = int(cuenta.Entero(QStringLiteral("ID")));
+        const QString fecha = DiaTrabajo::DeLectura(cuenta.Field(QStringLiteral("FechaTrabajo"))).toString(Qt::ISODate);
         DAO_Acompanamientos acompanamientos;
         QVector<std::pair<QString, QString>> pares;
         for (const clsAcompanamientos& a : Acompanamientos)
             pares << std::make_pair(a.CodigoProducto, a.CodigoAcompanamiento);
         if (ModoFuncionamiento != 3)
             acompanamientos.Precargar(pares);
-        // Every line in one statement, the rows coming back for the outbox; then their copies in
-        // one more.
+        // Every line in one statement, the rows coming back for the outbox; then their side
+        // dishes in one more, and the copies of both in a third.
         QString sql = QStringLiteral(
             "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, "
             "DespCoc, Desp, Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, "
@@ -149,7 +154,6 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
                       [clave](const QVariantList& a, const QVariantList& b) { return a.at(clave).toLongLong() < b.at(clave).toLongLong(); });
             if (filas.size() != pedido.size())
                 throw ErrorComanda(QStringLiteral("El pedido no se grabó entero: no se grabó nada."));
-            DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Comandas, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
             for (int i = 0; i < pedido.size(); ++i) {
                 const clsComandas& l = pedido[i];
                 const qlonglong id = filas.at(i).at(clave).toLongLong();
@@ -165,7 +169,11 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
                 }
                 nick = l.nick;
             }
-            acompanamientos.Guardar();
+            // The lines and their side dishes reach the outbox in one statement, in that order.
+            Recordset escritos = acompanamientos.Escribir();
+            const QString a = QStringLiteral("A");
+            DAO_Comunicaciones().EncolarLotes({{&rs, CodigoTabla::Comandas, a, false}, {&escritos, CodigoTabla::Acompanamientos, a, false}},
+                                              DAO_Comunicaciones::Servidor);
         }
         t.Confirmar();
     }

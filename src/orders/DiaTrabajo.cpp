@@ -4,6 +4,8 @@
 #include "data/clsConnAdmin.h"
 #include "orders/RegistroControl.h"
 
+#include <functional>
+
 const QString& RegistroControl::Nombre()
 {
     static const QString nombre = QStringLiteral("Registro de Control");
@@ -28,13 +30,25 @@ struct LecturaEnTransaccion {
 };
 thread_local LecturaEnTransaccion enTransaccion;
 
+std::optional<QDate> fechaDe(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    const QDate d = QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
 std::optional<QDate> leerFila()
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE ") + RegistroControl::Condicion());
-    if (rs.Eof())
-        return std::nullopt;
-    const QDate d = QDate::fromString(rs.Texto(QStringLiteral("Fecha")).left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    return fechaDe(ConnAdmin->Query(QStringLiteral("SELECT ") + DiaTrabajo::Subconsulta() + QStringLiteral(" AS Fecha")).Field(0));
+}
+
+// The date of the caller's open transaction: the first reading in it stands for all of it.
+std::optional<QDate> deLaTransaccion(const clsConnAdmin* c, const std::function<std::optional<QDate>()>& leer)
+{
+    if (enTransaccion.conexion != c || enTransaccion.serie != c->SerieTransaccion())
+        enTransaccion = {c, c->SerieTransaccion(), leer()};
+    return enTransaccion.fecha;
 }
 }
 
@@ -55,11 +69,25 @@ std::optional<QDate> DiaTrabajo::Leer()
     if (!ConnAdmin)
         return std::nullopt;
     const clsConnAdmin* c = &*ConnAdmin;
-    if (!c->EnTransaccion())
-        return leerFila();
-    if (enTransaccion.conexion != c || enTransaccion.serie != c->SerieTransaccion())
-        enTransaccion = {c, c->SerieTransaccion(), leerFila()};
-    return enTransaccion.fecha;
+    return c->EnTransaccion() ? deLaTransaccion(c, leerFila) : leerFila();
+}
+
+QString DiaTrabajo::Subconsulta()
+{
+    // One control row; LIMIT keeps a stray second one from failing the statement that asks.
+    static const QString sql = QStringLiteral("(SELECT Fecha FROM COMANDAS WHERE %1 LIMIT 1)").arg(RegistroControl::Condicion());
+    return sql;
+}
+
+QDate DiaTrabajo::DeLectura(const QVariant& leida)
+{
+    std::optional<QDate> f = diaCerrandose;
+    if (!f && ConnAdmin && ConnAdmin->EnTransaccion())
+        f = deLaTransaccion(&*ConnAdmin, [&leida] { return fechaDe(leida); });
+    else if (!f)
+        f = fechaDe(leida);
+    // As FechaTrabajo(): a database without a date works on today's.
+    return f.value_or(QDate::currentDate());
 }
 
 bool DiaTrabajo::Tomar(const QDate& fecha)

@@ -1,5 +1,7 @@
 #pragma once
 #include <QDate>
+#include <QString>
+#include <QVariant>
 #include <optional>
 
 // The working date's one owner. It lives in the control row and is read from there whenever it
@@ -9,6 +11,12 @@ class DiaTrabajo {
 public:
     // The stored date; none without a connection on this thread, a control row or a readable date.
     static std::optional<QDate> Leer();
+    // The control row's date as one value of the caller's statement ("… AS FechaTrabajo"):
+    // work that runs a statement anyway reads the date with it instead of asking apart.
+    static QString Subconsulta();
+    // The working date from what such a statement read, as FechaTrabajo() gives it. Inside a
+    // transaction it becomes that transaction's one reading, so FechaTrabajo() asks no more.
+    static QDate DeLectura(const QVariant& leida);
     // Holds the control row for the caller's transaction while it still keeps fecha: false when
     // another terminal's close moved the date meanwhile.
     static bool Tomar(const QDate& fecha);

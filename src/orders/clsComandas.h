@@ -13,7 +13,6 @@ struct clsComandas {
     int id = 0;                 // IDCOMANDA of a stored line
     QString NombreProducto;
     double valor = 0;
-    QDate Fecha;
     QString Hora;
     QString Mesero;
     QString nick;

@@ -1,6 +1,7 @@
 #include "FixtureComandas.h"
 #include "DosTerminales.h"
 #include "data/Encolar.h"
+#include "data/FechaTrabajo.h"
 #include "orders/DAO_Correcciones.h"
 #include "orders/DAO_SalidasFactura.h"
 #include "parties/DAO_CxPg.h"
@@ -620,6 +621,62 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
         EXPECT_EQ(leida.FechaFactura, dao.getFechaFactura(n, mesa));
         RegimenEstablecimiento = QStringLiteral("Simplificado");
     }
+}
+
+// Each step of a sale works on the date the control row holds when it runs (another terminal's
+// close may have moved it since the step before), and reads it with the statements the step runs
+// anyway: the date's owner never has to ask with a statement of its own.
+TEST_P(Cancelacion, EachStepOfASaleWorksOnTheStoredDateReadWithItsOwnStatements)
+{
+    auto& lector = LectorFechaTrabajo::Ranura();
+    const auto propio = lector;
+    int aparte = 0;
+    lector = [&] {
+        const qulonglong antes = Conn().Sentencias();
+        const std::optional<QDate> f = propio();
+        aparte += Conn().Sentencias() != antes;
+        return f;
+    };
+    const QString mesa = QStringLiteral("9");
+    // A credit due on the day the bill is opened, and one of the day before.
+    for (const char* dia : {"2025-03-08", "2025-03-09"})
+        Conn().comando(QStringLiteral("INSERT INTO CXPG (IdFactura, Concepto, Fecha, FechaPago) VALUES ('0', 'Consumo Factura N° 0', ?, ?)"),
+                       {QString::fromLatin1(dia), QDate::fromString(QString::fromLatin1(dia), Qt::ISODate).addDays(30).toString(Qt::ISODate)});
+    RegistroFactura f;
+    struct Paso {
+        const char* nombre;
+        QDate dia;
+        std::function<QStringList()> fechas;   // runs the step; the dates of what it wrote or shows
+    };
+    const Paso pasos[] = {
+        {"saving the order", QDate(2025, 3, 8),
+         [&] {
+             guardar(mesa, {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+             const Recordset rs = Conn().Query(QStringLiteral("SELECT MIN(Fecha), MAX(Fecha) FROM COMANDAS WHERE IdMesa = ?"), {mesa});
+             return QStringList{rs.Field(0).toString(), rs.Field(1).toString()};
+         }},
+        {"opening the bill", QDate(2025, 3, 9),
+         [&] {
+             f = cuenta(mesa, {pago(QStringLiteral("Efectivo"), 28000)});
+             return QStringList{f.FechaFactura, QDate::fromString(f.FechaLimitePago.left(10), Qt::ISODate).addDays(-30).toString(Qt::ISODate)};
+         }},
+        {"settling it", QDate(2025, 3, 10),
+         [&] {
+             EXPECT_EQ(dao.CancelarCuenta(f, {}), 1) << persona.Ultimo().toStdString();
+             return QStringList{
+                 Conn().Query(QStringLiteral("SELECT MIN(Fecha) FROM COMANDAS WHERE Concepto = 'Caja Recibido'")).Field(0).toString(),
+                 Conn().Query(QStringLiteral("SELECT MAX(Fecha) FROM CORRECCIONES WHERE Concepto = 'Asignacion idFactura'")).Field(0).toString()};
+         }},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'"), {p.dia});
+        aparte = 0;
+        for (const QString& fecha : p.fechas())
+            EXPECT_EQ(fecha.left(10), p.dia.toString(Qt::ISODate));
+        EXPECT_EQ(aparte, 0) << "the date was asked apart";
+    }
+    lector = propio;
 }
 
 INSTANCIAR_MOTORES(Cancelacion);

@@ -1,4 +1,5 @@
 #include "FixtureComandas.h"
+#include "data/Encolar.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/ErrorComanda.h"
 #include "pos_printing/imprimir.h"
@@ -49,6 +50,46 @@ TEST_P(Pedido, SideDishesAreStoredWithTheirLineOnce)
     // A second save of the same screen does not store them again.
     dao.setCuentaMesa({}, QStringLiteral("5"), acomp, 0, 0, 0, false);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), 2);
+}
+
+// The server learns of a saved order from the outbox: a copy of every line, then of every side
+// dish, each naming its own row; a save without side dishes queues its lines alone.
+TEST_P(Pedido, TheOutboxGetsTheLinesThenTheirSideDishes)
+{
+    ImprimirComanda.clear();
+    struct Caso {
+        const char* mesa;
+        QVector<clsAcompanamientos> acompanamientos;
+        int lineas, platos;
+    };
+    const Caso casos[] = {
+        {"5", {acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 1), acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1)}, 2, 2},
+        {"6", {}, 2, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mesa);
+        const QString mesa = QString::fromLatin1(c.mesa);
+        QVector<clsAcompanamientos> acomp = c.acompanamientos;
+        const qlonglong antes = contar(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM COMUNICACIONES"));
+        dao.setCuentaMesa({linea(QStringLiteral("101"), 1, 1), linea(QStringLiteral("102"), 1, 2)}, mesa, acomp, 0, 0, 0, false);
+        // The key a copy names is its first field; the row it names must be the one written.
+        Recordset buzon = Conn().Query(QStringLiteral("SELECT Tabla, Campo1 FROM COMUNICACIONES WHERE ID > ? ORDER BY ID"), {antes});
+        QVector<int> tablas;
+        QStringList claves;
+        for (; !buzon.Eof(); buzon.MoveNext()) {
+            tablas << int(buzon.Entero(QStringLiteral("Tabla")));
+            claves << buzon.Texto(QStringLiteral("Campo1"));
+        }
+        QVector<int> esperadas(c.lineas, CodigoTabla::Comandas);
+        esperadas += QVector<int>(c.platos, CodigoTabla::Acompanamientos);
+        ASSERT_EQ(tablas, esperadas);
+        QStringList escritas;
+        for (const char* sql : {"SELECT IDCOMANDA FROM COMANDAS WHERE IdMesa = ? ORDER BY IDCOMANDA",
+                                "SELECT A.ID FROM ACOMPANAMIENTOS A JOIN COMANDAS C ON C.IDCOMANDA = A.IDCOMANDA WHERE C.IdMesa = ? ORDER BY A.ID"})
+            for (Recordset rs = Conn().Query(QString::fromLatin1(sql), {mesa}); !rs.Eof(); rs.MoveNext())
+                escritas << QString::number(rs.Field(0).toLongLong());
+        EXPECT_EQ(claves, escritas);
+    }
 }
 
 TEST_P(Pedido, InModeThreeTheLineWaitsForItsRecipeInstead)
