@@ -23,15 +23,6 @@ QString fechaVista(const QString& iso)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : iso;
 }
 
-// An amount of a record, to the centavo.
-Dinero centavos(double v)
-{
-    return Dinero::DeValor(v, 2, Dinero::Redondeo::MitadPar);
-}
-[[maybe_unused]] Dinero centavos(Dinero v)
-{
-    return v;
-}
 
 // Brings the postings' side to the total the document's own figures give, by putting what each
 // posting's rounding took on the largest one (the first of equals): the voucher then balances
@@ -95,24 +86,24 @@ QVector<Asiento> ComprobanteVenta(const RegistroFactura& f)
     Dinero impuestos, ventas;
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            impuestos += cp::centavos(i.Valor);
+            impuestos += Dinero::AlCentavo(i.Valor);
     for (int i = 1; i < f.Lineas.size(); ++i) {
-        r << Asiento{QStringLiteral("414015001"), f.Lineas[i].NombreProducto, {}, cp::centavos(f.Lineas[i].Valor - f.Lineas[i].ImpVr), fecha};
-        ventas += cp::centavos(f.Lineas[i].Valor);
+        r << Asiento{QStringLiteral("414015001"), f.Lineas[i].NombreProducto, {}, Dinero::AlCentavo(f.Lineas[i].Valor - f.Lineas[i].ImpVr), fecha};
+        ventas += Dinero::AlCentavo(f.Lineas[i].Valor);
     }
     // The lines less the taxes shown come to the sale's value: what each line's rounding took goes
     // to one line. Without the taxes the lines keep their own figures.
     if (conImpuestos)
         cp::cuadrar(r, &Asiento::credito, ventas - impuestos);
-    const Dinero propina = cp::centavos(f.Propina);
+    const Dinero propina = Dinero::AlCentavo(f.Propina);
     if (propina > Dinero())
         r << Asiento{QStringLiteral("237095001"), QStringLiteral("Propina"), {}, propina, fecha};
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            r << Asiento{QStringLiteral("240801001"), i.Impuesto, {}, cp::centavos(i.Valor), fecha};
+            r << Asiento{QStringLiteral("240801001"), i.Impuesto, {}, Dinero::AlCentavo(i.Valor), fecha};
     if (!f.Pagos.value(0).Etiqueta.isEmpty())
         for (const RegistroPago& p : f.Pagos)
-            r << Asiento{CuentaPago(p.Etiqueta, false), p.Etiqueta, cp::centavos(p.Valor), {}, fecha};
+            r << Asiento{CuentaPago(p.Etiqueta, false), p.Etiqueta, Dinero::AlCentavo(p.Valor), {}, fecha};
     return r;
 }
 
@@ -122,7 +113,7 @@ QVector<Asiento> ComprobanteCompra(const RegistroFacturaCompra& f)
     QVector<Asiento> r;
     Dinero bases;
     for (const RegistroComanCyG& l : f.Lineas) {
-        r << Asiento{QStringLiteral("140505001"), l.NombreProducto, cp::centavos(l.Base), {}, QString()};
+        r << Asiento{QStringLiteral("140505001"), l.NombreProducto, Dinero::AlCentavo(l.Base), {}, QString()};
         bases += r.back().debito;
     }
     const bool conImpuestos = !f.Impuestos.value(0).Impuesto.isEmpty();
@@ -130,25 +121,25 @@ QVector<Asiento> ComprobanteCompra(const RegistroFacturaCompra& f)
     Dinero impuestos, pagado;
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            impuestos += cp::centavos(i.Valor);
+            impuestos += Dinero::AlCentavo(i.Valor);
     if (conPagos)
         for (const RegistroPago& p : f.Pagos)
-            pagado += cp::centavos(p.Valor);
+            pagado += Dinero::AlCentavo(p.Valor);
     // The goods cost what was paid less the taxes shown: the payments are the sums of the same
     // lines, so this moves the bases only by what rounding each one took.
     cp::cuadrar(r, &Asiento::debito, conPagos ? pagado - impuestos : bases);
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            r << Asiento{QStringLiteral("24080100") + QString::number(i.Cantidad), i.Impuesto, cp::centavos(i.Valor), {}, QString()};
+            r << Asiento{QStringLiteral("24080100") + QString::number(i.Cantidad), i.Impuesto, Dinero::AlCentavo(i.Valor), {}, QString()};
     if (conPagos)
         for (const RegistroPago& p : f.Pagos)
-            r << Asiento{CuentaPago(p.Etiqueta, true), p.Etiqueta, {}, cp::centavos(p.Valor), QString()};
+            r << Asiento{CuentaPago(p.Etiqueta, true), p.Etiqueta, {}, Dinero::AlCentavo(p.Valor), QString()};
     return r;
 }
 
 QVector<Asiento> ComprobanteEgreso(const RegistroCxPg& pago, const QString& proveedor)
 {
-    const Dinero v = cp::centavos(pago.Valor).Abs();
+    const Dinero v = Dinero::AlCentavo(pago.Valor).Abs();
     Asiento caja = cp::contrapartida(pago);
     caja.credito = v;
     return {Asiento{cp::Proveedores, proveedor, v, {}, cp::fechaVista(pago.Fecha)}, caja};
@@ -156,7 +147,7 @@ QVector<Asiento> ComprobanteEgreso(const RegistroCxPg& pago, const QString& prov
 
 QVector<Asiento> ReciboCaja(const RegistroCxPg& pago)
 {
-    const Dinero v = cp::centavos(pago.Valor).Abs();
+    const Dinero v = Dinero::AlCentavo(pago.Valor).Abs();
     Asiento caja = cp::contrapartida(pago);
     caja.debito = v;
     return {Asiento{cp::Proveedores, pago.Nombre, {}, v, cp::fechaVista(pago.Fecha)}, caja};
@@ -206,7 +197,7 @@ Resultado Buscar(Tipo tipo, const QString& numero, const RegistroTercero& provee
         }
         r.nombreArchivo = QStringLiteral("Comprobante de Egreso Factura No. %1 de %2").arg(numero, proveedor.Nombre);
         const RegistroCxPg pago = DAO_CxPg().getPagosProveedor(proveedor.idTercero, numero);
-        if (cp::centavos(pago.Valor).EsCero()) {
+        if (Dinero::AlCentavo(pago.Valor).EsCero()) {
             cp::avisar(QStringLiteral("No se encontro la factura"));
             return r;
         }
@@ -225,7 +216,7 @@ Resultado Buscar(Tipo tipo, const QString& numero, const RegistroTercero& provee
         return r;
     }
     const RegistroCxPg pago = DAO_CxPg().getPagosCreditoFactura(*n);
-    if (cp::centavos(pago.Valor).EsCero()) {
+    if (Dinero::AlCentavo(pago.Valor).EsCero()) {
         cp::avisar(QStringLiteral("No se encontro el comprobante"));
         return r;
     }

@@ -97,6 +97,10 @@ public:
     static QString TextoEnEdicion(const QString& texto);
     // Two amounts kept as doubles (stored columns) are the same money at the currency's decimals.
     static bool MismoMonto(double a, double b) { return DeValor(a) == DeValor(b); }
+    // A figure of a record to the centavo, whatever the currency's decimals; an amount already
+    // held as money stands as it is (records still moving from doubles read through either).
+    static Dinero AlCentavo(double v) { return DeValor(v, 2, Redondeo::MitadPar); }
+    static constexpr Dinero AlCentavo(Dinero v) { return v; }
 
 private:
     constexpr explicit Dinero(qint64 c) : m_c(c) {}

@@ -4,20 +4,6 @@
 
 #include <QHash>
 
-namespace ventas_en_curso {
-
-// A line's value as the order record holds it, to the centavo.
-Dinero centavos(double v)
-{
-    return Dinero::DeValor(v, 2, Dinero::Redondeo::MitadPar);
-}
-[[maybe_unused]] Dinero centavos(Dinero v)
-{
-    return v;
-}
-
-} // namespace ventas_en_curso
-
 QVector<VentasEnCurso::PagoNoEfectivo> VentasEnCurso::PagosNoEfectivo()
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
@@ -73,6 +59,6 @@ QVector<VentasEnCurso::Producto> VentasEnCurso::Productos()
     QVector<Producto> r;
     const QVector<RegistroComanda> v = DAO_Comandas().getVentasProductos();
     for (int i = 1; i < v.size(); ++i)
-        r << Producto{v[i].Cantidad, v[i].NombreProducto, ventas_en_curso::centavos(v[i].Valor)};
+        r << Producto{v[i].Cantidad, v[i].NombreProducto, Dinero::AlCentavo(v[i].Valor)};
     return r;
 }

@@ -6,24 +6,9 @@
 #include "orders/DAO_Correcciones.h"
 #include "orders/ReglasFactura.h"
 
-namespace factura_venta_excel {
-
-// An amount of the invoice's record, to the centavo.
-Dinero centavos(double v)
-{
-    return Dinero::DeValor(v, 2, Dinero::Redondeo::MitadPar);
-}
-[[maybe_unused]] Dinero centavos(Dinero v)
-{
-    return v;
-}
-
-} // namespace factura_venta_excel
-
 DocumentoFacturaVenta DocumentoDeFactura(const RegistroFactura& f, int idFactura, const QDate& fecha, bool reversada,
                                          const QString& nombreCliente)
 {
-    using factura_venta_excel::centavos;
     DocumentoFacturaVenta d;
     d.emisor = EmisorEstablecimiento();
     d.regimenEmisor = RegimenEstablecimiento;
@@ -43,13 +28,13 @@ DocumentoFacturaVenta DocumentoDeFactura(const RegistroFactura& f, int idFactura
     for (qsizetype i = 1; i < f.Lineas.size(); ++i) {
         const RegistroComanda& l = f.Lineas[i];
         const QString codigo = !l.CodigoABTexto.isEmpty() ? l.CodigoABTexto : l.CodigoAB != 0 ? QString::number(l.CodigoAB) : QString();
-        d.lineas.append({codigo, l.NombreProducto, l.Cantidad, centavos(l.Valor), l.ImpX});
+        d.lineas.append({codigo, l.NombreProducto, l.Cantidad, Dinero::AlCentavo(l.Valor), l.ImpX});
     }
     for (const RegistroImpuesto& i : f.Impuestos)
-        d.impuestos.append({i.Impuesto, centavos(i.Base), centavos(i.Valor)});
-    d.descuento = centavos(f.DescuentoGlobal);
-    d.retencion = centavos(f.Retencion);
-    d.total = centavos(f.PorPagar);
+        d.impuestos.append({i.Impuesto, Dinero::AlCentavo(i.Base), Dinero::AlCentavo(i.Valor)});
+    d.descuento = Dinero::AlCentavo(f.DescuentoGlobal);
+    d.retencion = Dinero::AlCentavo(f.Retencion);
+    d.total = Dinero::AlCentavo(f.PorPagar);
     d.umbralRetencion = Dinero::DePesos(qint64(ReglasFactura::UmbralRetencion));
     d.pie = PieFactura;
     d.logo = LogoDocumentos();

@@ -30,15 +30,6 @@ QString Porcentaje(double fraccion)
 
 namespace {
 
-// A stored figure or a record's amount, to the centavo.
-Dinero centavos(double v)
-{
-    return Dinero::DeValor(v, 2, Dinero::Redondeo::MitadPar);
-}
-[[maybe_unused]] Dinero centavos(Dinero v)
-{
-    return v;
-}
 
 // Rows grouped per person: the name row when the person changes, after the previous person's
 // total and an empty row.
@@ -136,10 +127,10 @@ QVector<QStringList> DetalleCostos(const QString& idComanda)
     if (lista.isEmpty() || lista.first().insumo.isEmpty())
         return r;
     const RegistroProducto producto = DAO_Productos().getProducto(lista.first().CodigoProducto);
-    Dinero queda = centavos(producto.PrecioUnidad);
+    Dinero queda = Dinero::AlCentavo(producto.PrecioUnidad);
     r << QStringList{producto.NombreProducto, QStringLiteral("1"), Monto(queda)};
     for (const RegistroAcompanamiento& a : lista) {
-        const Dinero costo = centavos(a.Costo);
+        const Dinero costo = Dinero::AlCentavo(a.Costo);
         r << QStringList{a.insumo, TextoNumero(a.cantidad), Monto(-costo)};
         queda -= costo;
     }

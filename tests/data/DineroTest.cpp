@@ -173,6 +173,19 @@ TEST_F(DineroTest, TheCurrencyDecimalsRuleIsTheSetting)
     EXPECT_EQ(Dinero::DePesos(10000).Porcentaje(19), Dinero::DePesos(1900));
 }
 
+// A record's figure keeps its centavos whatever the setting; a fraction of a centavo goes half to
+// even.
+TEST_F(DineroTest, ARecordsFigureIsReadToTheCentavoWhateverTheDecimals)
+{
+    for (const bool decimales : {false, true}) {
+        FacturacionDecimales = decimales;
+        EXPECT_EQ(Dinero::AlCentavo(1500.5).Centavos(), 150050);
+        EXPECT_EQ(Dinero::AlCentavo(0.125).Centavos(), 12);
+        EXPECT_EQ(Dinero::AlCentavo(-190.0798).Centavos(), -19008);
+        EXPECT_EQ(Dinero::AlCentavo(Dinero::DeCentavos(7)), Dinero::DeCentavos(7));
+    }
+}
+
 TEST_F(DineroTest, ColombianTextBothWays)
 {
     FacturacionDecimales = true;
