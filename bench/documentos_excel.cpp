@@ -30,11 +30,11 @@ DocumentoFacturaVenta factura()
     d.nombreCliente = d.cliente.nombre;
     for (int i = 0; i < Lineas; ++i)
         d.lineas.append({QString::number(100 + i), QStringLiteral("Producto de la carta %1").arg(i), double(1 + i % 5),
-                         double(1 + i % 5) * 12500, QStringLiteral("IVA 19%")});
-    d.impuestos = {{QStringLiteral("IVA 19%"), 900000, 171000}};
-    d.descuento = 5000;
-    d.total = 1066000;
-    d.umbralRetencion = 803331;
+                         Dinero::DePesos(qint64(1 + i % 5) * 12500), QStringLiteral("IVA 19%")});
+    d.impuestos = {{QStringLiteral("IVA 19%"), Dinero::DePesos(900000), Dinero::DePesos(171000)}};
+    d.descuento = Dinero::DePesos(5000);
+    d.total = Dinero::DePesos(1066000);
+    d.umbralRetencion = Dinero::DePesos(803331);
     d.pie = QStringLiteral("Resolución DIAN 18760000001");
     return d;
 }
@@ -99,9 +99,9 @@ void BM_LibxlsxwriterDirecto(benchmark::State& s)
             worksheet_write_string(ws, lxw_row_t(r), 0, l.codigo.toUtf8().constData(), izq);
             worksheet_write_string(ws, lxw_row_t(r), 1, l.nombre.toUtf8().constData(), izq);
             worksheet_write_string(ws, lxw_row_t(r), 2, QString::number(l.cantidad, 'f', 2).toUtf8().constData(), centro);
-            worksheet_write_number(ws, lxw_row_t(r), 3, std::abs(l.valor / l.cantidad), centro);
+            worksheet_write_number(ws, lxw_row_t(r), 3, std::abs(l.valor.Valor() / l.cantidad), centro);
             worksheet_write_string(ws, lxw_row_t(r), 4, l.impuesto.toUtf8().constData(), centro);
-            worksheet_write_number(ws, lxw_row_t(r), 5, std::abs(l.valor), der);
+            worksheet_write_number(ws, lxw_row_t(r), 5, l.valor.Abs().Valor(), der);
             ++r;
         }
         r += 1;
