@@ -204,3 +204,51 @@ inline QString ServidorBench(int argc, char** argv)
 }
 
 } // namespace motores_bench
+
+#include <QTemporaryDir>
+#include <QUuid>
+
+namespace motores_bench {
+
+// The database one engine is measured on: an SQLite file in the folder, or a schema of its own on
+// the server named, dropped when the measure ends (after its connections are closed).
+class BaseMedida {
+public:
+    BaseMedida(const QTemporaryDir& dir, const QString& servidor) : m_servidor(servidor)
+    {
+        if (servidor.isEmpty()) {
+            m_ruta = dir.filePath(QStringLiteral("Pelmar.db"));
+            return;
+        }
+        m_esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
+        clsConnAdmin(servidor).comando(QStringLiteral("CREATE SCHEMA ") + m_esquema);
+        m_ruta = ConEsquema(servidor, m_esquema);
+    }
+    ~BaseMedida()
+    {
+        if (!m_esquema.isEmpty())
+            clsConnAdmin(m_servidor).comando(QStringLiteral("DROP SCHEMA ") + m_esquema + QStringLiteral(" CASCADE"));
+    }
+    BaseMedida(const BaseMedida&) = delete;
+    BaseMedida& operator=(const BaseMedida&) = delete;
+    const QString& Ruta() const { return m_ruta; }
+    const QString& Esquema() const { return m_esquema; }
+private:
+    QString m_servidor, m_ruta, m_esquema;
+};
+
+// Measures SQLite, then the server when there is one; the count of rows is the program's second
+// argument, or the default. The status is nonzero when either measure failed.
+template <class Medir>
+int EnCadaMotor(int argc, char** argv, const QTemporaryDir& dir, int porDefecto, Medir&& medir)
+{
+    const int pedida = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    const int n = pedida > 0 ? pedida : porDefecto;
+    int r = medir(dir, QString(), n);
+    const QString servidor = ServidorBench(argc, argv);
+    if (!servidor.isEmpty())
+        r |= medir(dir, servidor, n);
+    return r;
+}
+
+} // namespace motores_bench

@@ -12,7 +12,6 @@
 #include "shell/clsUsuario.h"
 
 #include <QElapsedTimer>
-#include <QUuid>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -44,13 +43,8 @@ namespace {
 // One engine: an SQLite file in the folder, or a schema of its own on the server named.
 int medir(const QTemporaryDir& dir, const QString& servidor)
 {
-    QString ruta = servidor.isEmpty() ? dir.filePath(QStringLiteral("Pelmar.db")) : servidor;
-    QString esquema;
-    if (!servidor.isEmpty()) {
-        esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
-        clsConnAdmin(ruta).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
-        ruta = motores_bench::ConEsquema(ruta, esquema);
-    }
+    const motores_bench::BaseMedida base(dir, servidor);
+    const QString& ruta = base.Ruta();
     {
         clsConnAdmin conn(ruta);
         ConnAdmin = &conn;
@@ -120,8 +114,6 @@ int medir(const QTemporaryDir& dir, const QString& servidor)
         std::printf("mediana mismas filas a mano:   %8.3f ms\n", mediana(bare));
         ConnAdmin = nullptr;
     }
-    if (!esquema.isEmpty())
-        clsConnAdmin(servidor).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
     return 0;
 }
 

@@ -17,7 +17,6 @@
 #include "shell/clsUsuario.h"
 
 #include <QElapsedTimer>
-#include <QUuid>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -51,13 +50,8 @@ void rutas(CupsFalso& cups)
 // One engine: an SQLite file in the folder, or a schema of its own on the server named.
 int medir(const QTemporaryDir& dir, const QString& servidor, int pedidos)
 {
-    QString ruta = servidor.isEmpty() ? dir.filePath(QStringLiteral("Pelmar.db")) : servidor;
-    QString esquema;
-    if (!servidor.isEmpty()) {
-        esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
-        clsConnAdmin(ruta).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
-        ruta = motores_bench::ConEsquema(ruta, esquema);
-    }
+    const motores_bench::BaseMedida base(dir, servidor);
+    const QString& ruta = base.Ruta();
     int r = 0;
     {
         clsConnAdmin conn(ruta);
@@ -107,8 +101,6 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int pedidos)
         }
         ConnAdmin = nullptr;
     }
-    if (!esquema.isEmpty())
-        clsConnAdmin(servidor).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
     return r;
 }
 
@@ -117,10 +109,5 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int pedidos)
 int main(int argc, char** argv)
 {
     const motores_bench::ArranqueBench arranque(argc, argv);
-    const int pedidos = argc > 2 && QString::fromLocal8Bit(argv[2]).toInt() > 0 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
-    int r = medir(arranque.dir, {}, pedidos);
-    const QString servidor = motores_bench::ServidorBench(argc, argv);
-    if (!servidor.isEmpty())
-        r |= medir(arranque.dir, servidor, pedidos);
-    return r;
+    return motores_bench::EnCadaMotor(argc, argv, arranque.dir, 500, medir);
 }

@@ -20,7 +20,6 @@
 
 #include <QElapsedTimer>
 #include <QUrl>
-#include <QUuid>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -183,13 +182,8 @@ private:
 // One engine: an SQLite file in the folder, or a schema of its own on the server named.
 int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
 {
-    QString ruta = servidor.isEmpty() ? dir.filePath(QStringLiteral("Pelmar.db")) : servidor;
-    QString esquema;
-    if (!servidor.isEmpty()) {
-        esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
-        clsConnAdmin(ruta).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
-        ruta = motores_bench::ConEsquema(ruta, esquema);
-    }
+    const motores_bench::BaseMedida base(dir, servidor);
+    const QString& ruta = base.Ruta();
     {
         clsConnAdmin conn(ruta);
         ConnAdmin = &conn;
@@ -284,7 +278,7 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
         std::printf("historia de %d facturas llenada en %.1f s\n", facturas, llenar.elapsed() / 1000.0);
         HistoricoFacturas h;
         // The invoice's rows on the last day history holds its number, one statement prepared once.
-        LecturaBare leerBare(servidor.isEmpty() ? ruta : servidor, esquema,
+        LecturaBare leerBare(servidor.isEmpty() ? ruta : servidor, base.Esquema(),
                              "SELECT * FROM CONGEN WHERE idfactura = ?1 AND fecha = "
                              "(SELECT fecha FROM CONGEN WHERE idfactura = ?1 ORDER BY IDCOMANDA DESC LIMIT 1)");
         std::vector<double> porNumero, porFecha, porNumeroBare, porFechaBare, otraVez, otraVezBare;
@@ -337,8 +331,6 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
                     mediana(porFechaBare), int(h.Filas().size()));
         ConnAdmin = nullptr;
     }
-    if (!esquema.isEmpty())
-        clsConnAdmin(servidor).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
     return 0;
 }
 
@@ -347,10 +339,5 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
 int main(int argc, char** argv)
 {
     const motores_bench::ArranqueBench arranque(argc, argv);
-    const int facturas = argc > 2 && QString::fromLocal8Bit(argv[2]).toInt() > 0 ? QString::fromLocal8Bit(argv[2]).toInt() : 600000;
-    int r = medir(arranque.dir, {}, facturas);
-    const QString servidor = motores_bench::ServidorBench(argc, argv);
-    if (!servidor.isEmpty())
-        r |= medir(arranque.dir, servidor, facturas);
-    return r;
+    return motores_bench::EnCadaMotor(argc, argv, arranque.dir, 600000, medir);
 }
