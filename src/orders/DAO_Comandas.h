@@ -6,11 +6,14 @@
 #include "orders/RegistroFactura.h"
 #include "orders/clsAcompanamientos.h"
 #include "orders/clsComandas.h"
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 #include <QVector>
 #include <exception>
+#include <functional>
+#include <optional>
 
 // Three texts of a status list (table, state, detail).
 struct RegistroEstadoMesa {
@@ -83,6 +86,9 @@ public:
     // taken on the taxes' bases times f. Settled, the record becomes the invoice as recorded;
     // rolled back, it stays as it was.
     int CancelarCuenta(RegistroFactura& factura, const QString& autorizaPropina);
+    // Runs after the settlement has read the table and before it takes the write lock (tests
+    // stand another terminal there).
+    static std::function<void()>& SondaCobro();
     // What the cashier is told when a settlement was rolled back: settle again, with the amounts
     // the record held and the cause.
     static QString TextoFalloCancelacion(const RegistroFactura& factura, const std::exception& causa);
@@ -250,7 +256,8 @@ public:
     QVector<int> getPendienteEliminar();
 
 private:
-    int tomarFactura();
+    // dia, when asked, gets the working date the control row held as it gave the number.
+    int tomarFactura(std::optional<QDate>* dia = nullptr);
     // TomarFacturaCuenta without its line in the audit log (the settlement writes it with its own).
-    int numeroFacturaCuenta(const QString& Mesa);
+    int numeroFacturaCuenta(const QString& Mesa, std::optional<QDate>* dia = nullptr);
 };
