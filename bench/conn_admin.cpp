@@ -1,7 +1,8 @@
 // What the connection administrator costs over each engine's own library, on the same work in
-// the same run: a Query of 100,000 rows of 10 columns read to the end, 10,000 parameterised
-// inserts through comando in one transaction, and one round trip. SQLite always; PostgreSQL
-// when PELMAR_PG_TEST names a server (scripts/bench starts one).
+// the same run: a Query of 100,000 rows of 10 columns read to the end (value by value, and whole
+// as a grid asks for them), 10,000 parameterised inserts through comando in one transaction, and
+// one round trip. SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench
+// starts one).
 //
 // The bare side does the same work the layer does: it keeps every row in memory (the layer's
 // result is fully fetched), each value by its type, texts as strings. Its SQLite connection is
@@ -98,6 +99,21 @@ void leerCapa(benchmark::State& st, clsConnAdmin& c)
     }
 }
 
+// The same rows asked for whole, as a grid or an export asks (every value made at once).
+void leerFilasCapa(benchmark::State& st, clsConnAdmin& c)
+{
+    for (auto _ : st) {
+        Recordset rs = c.Query(QString::fromLatin1(Leer));
+        const QVector<QVariantList>& filas = rs.Filas();
+        qlonglong suma = 0;
+        for (const QVariantList& f : filas)
+            suma += f.at(0).toLongLong();
+        if (filas.size() != FilasLeidas)
+            st.SkipWithError("faltan filas");
+        benchmark::DoNotOptimize(suma);
+    }
+}
+
 void insertarCapa(benchmark::State& st, clsConnAdmin& c, const std::function<void()>& vaciar)
 {
     for (auto _ : st) {
@@ -112,6 +128,7 @@ void insertarCapa(benchmark::State& st, clsConnAdmin& c, const std::function<voi
 }
 
 void LeerSqliteCapa(benchmark::State& st) { leerCapa(st, *sqlite().capa); }
+void LeerSqliteFilas(benchmark::State& st) { leerFilasCapa(st, *sqlite().capa); }
 
 void LeerSqlitePuro(benchmark::State& st)
 {
@@ -220,6 +237,7 @@ struct BasePg {
 std::unique_ptr<BasePg> servidor;
 
 void LeerPgCapa(benchmark::State& st) { leerCapa(st, *servidor->capa); }
+void LeerPgFilas(benchmark::State& st) { leerFilasCapa(st, *servidor->capa); }
 
 void LeerPgPuro(benchmark::State& st)
 {
@@ -328,8 +346,10 @@ void imprimir(const Recolector& r, bool conServidor)
     std::printf("\n%-40s %12s %12s %8s\n", "", "capa", "motor solo", "razón");
     const struct { const char* nombre; const char* capa; const char* puro; double unidad; const char* u; } filas[] = {
         {"SQLite: leer 100.000 filas x 10", "LeerSqliteCapa", "LeerSqlitePuro", 1e3, "ms"},
+        {"SQLite: las mismas, enteras (Filas)", "LeerSqliteFilas", "LeerSqlitePuro", 1e3, "ms"},
         {"SQLite: 10.000 inserciones", "InsertarSqliteCapa", "InsertarSqlitePuro", 1e3, "ms"},
         {"PostgreSQL: leer 100.000 filas x 10", "LeerPgCapa", "LeerPgPuro", 1e3, "ms"},
+        {"PostgreSQL: las mismas, enteras (Filas)", "LeerPgFilas", "LeerPgPuro", 1e3, "ms"},
         {"PostgreSQL: 10.000 inserciones", "InsertarPgCapa", "InsertarPgPuro", 1e3, "ms"},
         {"PostgreSQL: ida y vuelta (SELECT 1)", "IdaVueltaPgCapa", "IdaVueltaPgPuro", 1e6, "µs"},
     };
@@ -370,6 +390,7 @@ int main(int argc, char** argv)
     using benchmark::kMicrosecond;
     benchmark::RegisterBenchmark("LeerSqliteCapa", LeerSqliteCapa)->Unit(kMillisecond)->MinTime(1.0);
     benchmark::RegisterBenchmark("LeerSqlitePuro", LeerSqlitePuro)->Unit(kMillisecond)->MinTime(1.0);
+    benchmark::RegisterBenchmark("LeerSqliteFilas", LeerSqliteFilas)->Unit(kMillisecond)->MinTime(1.0);
     benchmark::RegisterBenchmark("InsertarSqliteCapa", InsertarSqliteCapa)->Unit(kMillisecond)->MinTime(1.0);
     benchmark::RegisterBenchmark("InsertarSqlitePuro", InsertarSqlitePuro)->Unit(kMillisecond)->MinTime(1.0);
     benchmark::RegisterBenchmark("IdaVueltaSqliteCapa", IdaVueltaSqliteCapa)->Unit(kMicrosecond);
@@ -378,6 +399,7 @@ int main(int argc, char** argv)
         servidor = std::make_unique<BasePg>(direccion);
         benchmark::RegisterBenchmark("LeerPgCapa", LeerPgCapa)->Unit(kMillisecond)->MinTime(1.0);
         benchmark::RegisterBenchmark("LeerPgPuro", LeerPgPuro)->Unit(kMillisecond)->MinTime(1.0);
+        benchmark::RegisterBenchmark("LeerPgFilas", LeerPgFilas)->Unit(kMillisecond)->MinTime(1.0);
         benchmark::RegisterBenchmark("InsertarPgCapa", InsertarPgCapa)->Unit(kMillisecond)->Iterations(3);
         benchmark::RegisterBenchmark("InsertarPgPuro", InsertarPgPuro)->Unit(kMillisecond)->Iterations(3);
         benchmark::RegisterBenchmark("IdaVueltaPgCapa", IdaVueltaPgCapa)->Unit(kMicrosecond);

@@ -1,5 +1,4 @@
 #include "data/MotorPostgres.h"
-#include "data/TextoColumna.h"
 
 #include <QRegularExpression>
 
@@ -20,53 +19,76 @@ constexpr Oid TipoBool = 16, TipoBytea = 17, TipoInt8 = 20, TipoInt2 = 21, TipoI
 
 using Resultado = MotorPostgres::Resultado;
 
-// One value of a row, made in its place at the row's end.
-void anadirValor(QVariantList& fila, const PGresult* res, int f, int col, Oid tipo, TextoColumna& texto)
-{
-    if (PQgetisnull(res, f, col)) {
-        fila.emplaceBack();
-        return;
+// A read's rows kept in the server's own result: a value is parsed only when it is asked for.
+class FilasPostgres final : public FilasCrudas {
+public:
+    FilasPostgres(Resultado res, int filas) : m_res(std::move(res))
+    {
+        m_filas = filas;
+        m_columnas = PQnfields(m_res.get());
+        m_tipos.resize(size_t(m_columnas));
+        for (int c = 0; c < m_columnas; ++c)
+            m_tipos[size_t(c)] = PQftype(m_res.get(), c);
     }
-    const char* t = PQgetvalue(res, f, col);
-    const int n = PQgetlength(res, f, col);
-    switch (tipo) {
-    case TipoInt2:
-    case TipoInt4:
-    case TipoInt8:
-    case TipoOid: {
-        qlonglong x = 0;
-        std::from_chars(t, t + n, x);
-        fila.emplaceBack(x);
-        return;
-    }
-    case TipoBool:
-        fila.emplaceBack(qlonglong(t[0] == 't' ? 1 : 0));
-        return;
-    case TipoFloat4:
-    case TipoFloat8:
-    case TipoNumeric: {
-        double x = 0;
-        if (std::from_chars(t, t + n, x).ec != std::errc()) {
-            const QByteArray s = QByteArray(t, n).toLower();
-            if (s.contains("nan"))
-                x = std::numeric_limits<double>::quiet_NaN();
-            else if (s.contains("inf"))
-                x = s.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+
+    Valor Leer(int f, int col) const override
+    {
+        const PGresult* res = m_res.get();
+        Valor v;
+        if (PQgetisnull(res, f, col))
+            return v;
+        const char* t = PQgetvalue(res, f, col);
+        const int n = PQgetlength(res, f, col);
+        switch (m_tipos[size_t(col)]) {
+        case TipoInt2:
+        case TipoInt4:
+        case TipoInt8:
+        case TipoOid:
+            v.tipo = Valor::Entero;
+            std::from_chars(t, t + n, v.entero);
+            break;
+        case TipoBool:
+            v.tipo = Valor::Entero;
+            v.entero = t[0] == 't' ? 1 : 0;
+            break;
+        case TipoFloat4:
+        case TipoFloat8:
+        case TipoNumeric:
+            v.tipo = Valor::Doble;
+            if (std::from_chars(t, t + n, v.doble).ec != std::errc()) {
+                const QByteArray s = QByteArray(t, n).toLower();
+                v.doble = 0;
+                if (s.contains("nan"))
+                    v.doble = std::numeric_limits<double>::quiet_NaN();
+                else if (s.contains("inf"))
+                    v.doble = s.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+            }
+            break;
+        case TipoBytea:
+            v.tipo = Valor::Otro;
+            break;
+        default:
+            v.tipo = Valor::Texto;
+            v.bytes = t;
+            v.largo = n;
         }
-        fila.emplaceBack(x);
-        return;
+        return v;
     }
-    case TipoBytea: {
+
+protected:
+    QVariant Convertir(int f, int col) const override
+    {
         size_t largo = 0;
-        unsigned char* b = PQunescapeBytea(reinterpret_cast<const unsigned char*>(t), &largo);
-        fila.emplaceBack(QByteArray(reinterpret_cast<const char*>(b), qsizetype(largo)));
+        unsigned char* b = PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(m_res.get(), f, col)), &largo);
+        QVariant v(QByteArray(reinterpret_cast<const char*>(b), qsizetype(largo)));
         PQfreemem(b);
-        return;
+        return v;
     }
-    default:
-        fila.emplaceBack(texto.Leer(t, n));
-    }
-}
+
+private:
+    Resultado m_res;
+    std::vector<Oid> m_tipos;
+};
 
 } // namespace
 
@@ -354,22 +376,15 @@ std::optional<FalloSentencia> MotorPostgres::Ejecutar(const QString& sSql, const
     if (!leer || estado != PGRES_TUPLES_OK)
         return std::nullopt;
     const int columnas = PQnfields(res.get());
-    const int filas = PQntuples(res.get());
-    std::vector<Oid> tiposColumna(static_cast<size_t>(columnas));
-    for (int c = 0; c < columnas; ++c) {
+    int filas = PQntuples(res.get());
+    for (int c = 0; c < columnas; ++c)
         r.campos << QString::fromUtf8(PQfname(res.get(), c));
-        tiposColumna[c] = PQftype(res.get(), c);
-    }
-    r.filas.reserve(filas);
-    std::vector<TextoColumna> textos(static_cast<size_t>(columnas));
-    for (int f = 0; f < filas; ++f) {
-        QVariantList fila;
-        fila.reserve(columnas);
-        for (int c = 0; c < columnas; ++c)
-            anadirValor(fila, res.get(), f, c, tiposColumna[c], textos[size_t(c)]);
-        r.filas.push_back(std::move(fila));
-        if (progreso && r.filas.size() % FilasPorAviso == 0 && !progreso(int(r.filas.size())))
-            break;
-    }
+    if (progreso)
+        for (int k = FilasPorAviso; k <= filas; k += FilasPorAviso)
+            if (!progreso(k)) {
+                filas = k;
+                break;
+            }
+    r.crudas = std::make_shared<FilasPostgres>(std::move(res), filas);
     return std::nullopt;
 }

@@ -1,5 +1,4 @@
 #include "data/MotorSqlite.h"
-#include "data/TextoColumna.h"
 
 #include <QChar>
 #include <QDateTime>
@@ -10,6 +9,8 @@
 #include <chrono>
 #include <unistd.h>
 #include <sqlite3.h>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,150 @@ void funcionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int(ctx, si ? 1 : 0);
 }
 
+
+// A read's rows as SQLite gave them: each value in a cell of 16 bytes, texts and binary values
+// copied into large blocks. Nothing is allocated per row or per value.
+class FilasSqlite final : public FilasCrudas {
+public:
+    explicit FilasSqlite(int columnas) { m_columnas = columnas; }
+
+    void Anadir(sqlite3_stmt* st)
+    {
+        for (int i = 0; i < m_columnas; ++i) {
+            Celda& c = nueva();
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                c.tipo = Valor::Entero;
+                c.entero = sqlite3_column_int64(st, i);
+                break;
+            case SQLITE_FLOAT:
+                c.tipo = Valor::Doble;
+                c.doble = sqlite3_column_double(st, i);
+                break;
+            case SQLITE_TEXT: {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                const int n = sqlite3_column_bytes(st, i);
+                c.tipo = Valor::Texto;
+                c.bytes = copiar(t, size_t(n));
+                c.largo = quint32(n);
+                break;
+            }
+            case SQLITE_BLOB: {
+                // A value of no bytes comes without an address: it reads back as an empty value.
+                const auto* b = static_cast<const char*>(sqlite3_column_blob(st, i));
+                const int n = sqlite3_column_bytes(st, i);
+                c.tipo = Valor::Binario;
+                c.bytes = b ? copiar(b, size_t(n)) : nullptr;
+                c.largo = quint32(n);
+                break;
+            }
+            default:
+                c.tipo = Valor::Nulo;
+            }
+        }
+        ++m_filas;
+    }
+
+    // The cell read straight into the variant: one look at its type.
+    void Poner(int fila, int columna, QVariant& v) const override
+    {
+        const Celda& c = celda(fila, columna);
+        switch (c.tipo) {
+        case Valor::Entero:
+            PonerEntero(v, c.entero);
+            return;
+        case Valor::Doble:
+            PonerDoble(v, c.doble);
+            return;
+        case Valor::Texto:
+            PonerTexto(v, c.bytes, c.largo);
+            return;
+        case Valor::Binario:
+            v = QVariant(QByteArray(c.bytes, c.largo));
+            return;
+        default:
+            v = QVariant();
+        }
+    }
+
+    Valor Leer(int fila, int columna) const override
+    {
+        const Celda& c = celda(fila, columna);
+        Valor v;
+        v.tipo = Valor::Tipo(c.tipo);
+        switch (c.tipo) {
+        case Valor::Entero:
+            v.entero = c.entero;
+            break;
+        case Valor::Doble:
+            v.doble = c.doble;
+            break;
+        case Valor::Texto:
+        case Valor::Binario:
+            v.bytes = c.bytes;
+            v.largo = c.largo;
+            break;
+        default:
+            break;
+        }
+        return v;
+    }
+
+private:
+    struct Celda {
+        union {
+            qint64 entero;
+            double doble;
+            const char* bytes;
+        };
+        quint32 largo;
+        quint8 tipo;
+    };
+    static constexpr size_t PorBloque = 4096;
+    static constexpr size_t Trozo = 64 * 1024;
+    std::vector<std::unique_ptr<Celda[]>> m_bloques;
+    size_t m_celdas = 0;
+    std::vector<std::unique_ptr<char[]>> m_trozos;
+    char* m_libre = nullptr;
+    size_t m_resta = 0;
+
+    const Celda& celda(int fila, int columna) const
+    {
+        const size_t k = size_t(fila) * size_t(m_columnas) + size_t(columna);
+        return m_bloques[k / PorBloque][k % PorBloque];
+    }
+
+    Celda& nueva()
+    {
+        if (m_celdas % PorBloque == 0)
+            m_bloques.emplace_back(new Celda[PorBloque]);
+        return m_bloques.back()[m_celdas++ % PorBloque];
+    }
+
+    const char* copiar(const char* p, size_t n)
+    {
+        if (n == 0)
+            return "";
+        char* destino;
+        if (n > Trozo / 4) {
+            // A long value gets a block of its own; the one being filled goes on.
+            m_trozos.emplace_back(new char[n]);
+            destino = m_trozos.back().get();
+        } else {
+            if (n > m_resta) {
+                m_trozos.emplace_back(new char[Trozo]);
+                m_libre = m_trozos.back().get();
+                m_resta = Trozo;
+            }
+            destino = m_libre;
+            m_libre += n;
+            m_resta -= n;
+        }
+        std::memcpy(destino, p, n);
+        return destino;
+    }
+};
+
 } // namespace
 
 MotorSqlite::MotorSqlite(sqlite3* db) : m_db(db)
@@ -404,39 +549,15 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
     if (leer)
         for (int i = 0; i < n; ++i)
             r.campos << QString::fromUtf8(sqlite3_column_name(st, i));
-    std::vector<TextoColumna> textos(leer ? size_t(n) : 0);
+    auto filas = leer ? std::make_shared<FilasSqlite>(n) : nullptr;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (!leer)
             continue;
-        QVariantList fila;
-        fila.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            // Each value is made in its place in the row, not made and then moved there.
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER:
-                fila.emplaceBack(qlonglong(sqlite3_column_int64(st, i)));
-                break;
-            case SQLITE_FLOAT:
-                fila.emplaceBack(sqlite3_column_double(st, i));
-                break;
-            case SQLITE_TEXT: {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                fila.emplaceBack(textos[size_t(i)].Leer(t, sqlite3_column_bytes(st, i)));
-                break;
-            }
-            case SQLITE_BLOB: {
-                const auto* b = static_cast<const char*>(sqlite3_column_blob(st, i));
-                fila.emplaceBack(QByteArray(b, sqlite3_column_bytes(st, i)));
-                break;
-            }
-            default:
-                fila.emplaceBack();
-            }
-        }
-        r.filas.push_back(std::move(fila));
-        if (progreso && r.filas.size() % FilasPorAviso == 0 && !progreso(int(r.filas.size())))
+        filas->Anadir(st);
+        if (progreso && filas->Filas() % FilasPorAviso == 0 && !progreso(filas->Filas()))
             break;
     }
+    r.crudas = std::move(filas);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         return fallo(rc);
     if (sqlite3_total_changes64(m_db) != antes) {

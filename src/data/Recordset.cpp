@@ -1,8 +1,40 @@
 #include "data/Recordset.h"
+#include "data/FilasCrudas.h"
 #include "data/clsConnAdmin.h"
 
 Recordset::Recordset() : d(QSharedPointer<Datos>::create()) {}
 Recordset::Recordset(QSharedPointer<Datos> datos) : d(std::move(datos)) {}
+
+void Recordset::Datos::PonerCrudas(std::shared_ptr<const FilasCrudas> c)
+{
+    filas.clear();
+    filasCrudas = c ? c->Filas() : 0;
+    crudas = c && c->Filas() > 0 ? std::move(c) : nullptr;
+    actual.assign(size_t(campos.size()), QVariant());
+    actualDe.assign(size_t(campos.size()), -1);
+}
+
+void Recordset::Datos::Convertir() const
+{
+    if (!crudas)
+        return;
+    filas = crudas->Todas();
+    crudas.reset();
+}
+
+const QVariant& Recordset::Datos::LeerCrudo(int i) const
+{
+    QVariant& v = actual[size_t(i)];
+    crudas->Poner(pos, i, v);
+    actualDe[size_t(i)] = pos;
+    return v;
+}
+
+QSharedPointer<Recordset::Datos> Recordset::datos() const
+{
+    d->Convertir();
+    return d;
+}
 
 bool Recordset::IsOpen() const { return d && d->abierto; }
 
@@ -12,6 +44,7 @@ void Recordset::Close()
         return;
     d->abierto = false;
     d->filas.clear();
+    d->crudas.reset();
     d->campos.clear();
     d->indice.clear();
     d->editando = false;
@@ -26,14 +59,14 @@ static void exigirAbierto(const Recordset::Datos& d)
 bool Recordset::Eof() const
 {
     exigirAbierto(*d);
-    return d->pos >= d->filas.size() || d->filas.isEmpty();
+    return d->pos >= d->Cuantas() || d->Cuantas() == 0;
 }
 
 
 bool Recordset::Bof() const
 {
     exigirAbierto(*d);
-    return d->pos < 0 || d->filas.isEmpty();
+    return d->pos < 0 || d->Cuantas() == 0;
 }
 
 void Recordset::MoveNext()
@@ -43,7 +76,7 @@ void Recordset::MoveNext()
         d->borrada = false;
         return;
     }
-    if (d->pos >= d->filas.size())
+    if (d->pos >= d->Cuantas())
         throw ErrorBD(3021, QStringLiteral("No hay registro actual: ya se llegó al final"));
     ++d->pos;
 }
@@ -58,21 +91,21 @@ void Recordset::MovePrevious()
 }
 
 void Recordset::MoveFirst() { exigirAbierto(*d); d->pos = 0; d->borrada = false; }
-void Recordset::MoveLast() { exigirAbierto(*d); d->borrada = false; d->pos = int(d->filas.size()) - 1; if (d->filas.isEmpty()) d->pos = 0; }
+void Recordset::MoveLast() { exigirAbierto(*d); d->borrada = false; d->pos = d->Cuantas() - 1; if (d->Cuantas() == 0) d->pos = 0; }
 
 void Recordset::Move(int fila)
 {
     exigirAbierto(*d);
     d->borrada = false;
-    d->pos = std::clamp(fila, -1, int(d->filas.size()));
+    d->pos = std::clamp(fila, -1, d->Cuantas());
 }
 
 int Recordset::AbsolutePosition() const
 {
-    return (d->pos >= 0 && d->pos < d->filas.size()) ? d->pos : -1;
+    return (d->pos >= 0 && d->pos < d->Cuantas()) ? d->pos : -1;
 }
 
-int Recordset::RecordCount() const { return d->abierto ? int(d->filas.size()) : 0; }
+int Recordset::RecordCount() const { return d->abierto ? d->Cuantas() : 0; }
 int Recordset::FieldCount() const { return int(d->campos.size()); }
 QString Recordset::FieldName(int i) const { return d->campos.value(i); }
 
@@ -143,7 +176,7 @@ int Recordset::buscarCampo(const QString& nombre) const
 void Recordset::exigirFila() const
 {
     exigirAbierto(*d);
-    if (d->pos < 0 || d->pos >= d->filas.size() || d->borrada)
+    if (d->pos < 0 || d->pos >= d->Cuantas() || d->borrada)
         throw ErrorBD(3021, QStringLiteral("No hay registro actual"));
 }
 
@@ -154,6 +187,8 @@ const QVariant& Recordset::campoFueraDeFila(int i) const
         throw ErrorBD(3265, QStringLiteral("No existe el campo número %1").arg(i));
     if (d->editando)
         return d->bufer.at(i);
+    if (d->crudas)
+        return d->LeerCrudo(i);
     return d->filas.at(d->pos).at(i);
 }
 
@@ -227,7 +262,11 @@ double Recordset::Doble(int i) const { return dobleDe(Field(i)); }
 qlonglong Recordset::Entero(int i) const { return enteroDe(Field(i)); }
 bool Recordset::Bool(int i) const { return boolDe(Field(i)); }
 
-const QVector<QVariantList>& Recordset::Filas() const { return d->filas; }
+const QVector<QVariantList>& Recordset::Filas() const
+{
+    d->Convertir();
+    return d->filas;
+}
 QStringList Recordset::Campos() const { return d->campos; }
 
 bool Recordset::Actualizable() const { return d->conn && !d->tabla.isEmpty(); }
@@ -249,6 +288,7 @@ void Recordset::setField(const QString& nombre, const QVariant& valor)
         throw ErrorBD(3265, QStringLiteral("No existe el campo %1 en el resultado").arg(nombre));
     if (!d->editando) {
         exigirFila();
+        d->Convertir();
         d->bufer = d->filas.at(d->pos);
         d->cambiado = QVector<bool>(d->campos.size(), false);
         d->editando = true;
@@ -264,6 +304,7 @@ void Recordset::AddNew()
     exigirActualizable(*d);
     if (d->editando)
         Update();
+    d->Convertir();
     d->bufer = QVariantList();
     for (int i = 0; i < d->campos.size(); ++i)
         d->bufer << QVariant();
@@ -334,6 +375,7 @@ void Recordset::Delete()
 {
     exigirFila();
     exigirActualizable(*d);
+    d->Convertir();
     if (d->editando) {
         const bool nueva = d->nueva;
         CancelUpdate();

@@ -6,7 +6,11 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
+
+class FilasCrudas;
 
 class clsConnAdmin;
 
@@ -35,8 +39,8 @@ public:
     bool HasField(const QString& nombre) const { return FieldIndex(nombre) >= 0; }
 
     // Value of the current row. Unknown names raise ErrorBD, as a missing field did. The value is
-    // the recordset's own: a reference to it holds while the recordset lives and no row is added
-    // or removed (copy it to keep it longer).
+    // the recordset's own: a reference to it holds while the recordset stays on that row (copy it
+    // to keep it longer). Values are made from the engine's rows as they are asked for.
     const QVariant& operator[](const QString& nombre) const { return Field(nombre); }
     const QVariant& Field(const QString& nombre) const;
     const QVariant& Field(int i) const;
@@ -51,7 +55,8 @@ public:
     qlonglong Entero(int i) const;
     bool Bool(int i) const;
 
-    // The whole data, for grids and exports.
+    // The whole data, for grids and exports: every value is made then, once. A reference into it
+    // holds while the recordset lives and no row is added or removed.
     const QVector<QVariantList>& Filas() const;
     QStringList Campos() const;
 
@@ -66,7 +71,7 @@ public:
     // Used by the connection administrator.
     struct Datos;
     explicit Recordset(QSharedPointer<Datos> d);
-    QSharedPointer<Datos> datos() const { return d; }
+    QSharedPointer<Datos> datos() const;   // every row made, to be changed in place
 
 private:
     QSharedPointer<Datos> d;
@@ -78,8 +83,12 @@ private:
 struct Recordset::Datos {
     bool abierto = false;
     QStringList campos;
-    QVector<QVariantList> filas;
-    int pos = 0;            // current row; == filas.size() is EOF; -1 is BOF
+    // The rows: as the engine gave them (crudas) until someone wants them whole, then as
+    // variants (filas).
+    mutable QVector<QVariantList> filas;
+    mutable std::shared_ptr<const FilasCrudas> crudas;
+    int filasCrudas = 0;
+    int pos = 0;            // current row; == Cuantas() is EOF; -1 is BOF
     // updatable form
     clsConnAdmin* conn = nullptr;
     QString tabla;
@@ -93,13 +102,30 @@ struct Recordset::Datos {
     // Where each name asked for was last found, by the address of the name's text: a loop asking
     // with the same literal every row checks that one column's name instead of looking for it.
     mutable std::array<std::pair<const QChar*, int>, 16> pistas{};
+    // The current row's values made from crudas, and the row each column's was made for.
+    mutable std::vector<QVariant> actual;
+    mutable std::vector<int> actualDe;
+
+    int Cuantas() const { return crudas ? filasCrudas : int(filas.size()); }
+    void PonerCrudas(std::shared_ptr<const FilasCrudas> c);
+    // Makes filas from crudas (once); the values already read stay where they are.
+    void Convertir() const;
+    const QVariant& LeerCrudo(int i) const;
 };
 
 // Every loop over a result reads its fields here: a plain row is read in place.
 inline const QVariant& Recordset::Field(int i) const
 {
     const Datos& x = *d;
-    if (x.abierto && !x.editando && !x.borrada && x.pos >= 0 && x.pos < x.filas.size() && i >= 0 && i < x.campos.size())
-        return x.filas.at(x.pos).at(i);
+    if (x.abierto && !x.editando && !x.borrada && x.pos >= 0 && i >= 0 && i < x.campos.size()) {
+        if (!x.crudas) {
+            if (x.pos < x.filas.size())
+                return x.filas.at(x.pos).at(i);
+        } else if (x.pos < x.filasCrudas) {
+            if (x.actualDe[size_t(i)] == x.pos)
+                return x.actual[size_t(i)];
+            return x.LeerCrudo(i);
+        }
+    }
     return campoFueraDeFila(i);
 }

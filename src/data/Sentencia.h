@@ -4,14 +4,20 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
+
+#include "data/FilasCrudas.h"
 
 // What one statement gave back, whatever the engine: the columns and rows of a read, the rows
 // a change touched and the key an insert generated.
 struct ResultadoSentencia {
     QStringList campos;
-    QVector<QVariantList> filas;
+    std::shared_ptr<const FilasCrudas> crudas;   // the rows read, as the engine gave them
     int afectadas = 0;
     qlonglong ultimaClave = -1;
+
+    int CuantasFilas() const { return crudas ? crudas->Filas() : 0; }
+    QVector<QVariantList> Filas() const { return crudas ? crudas->Todas() : QVector<QVariantList>(); }
 };
 
 // How a statement failed, for the connection administrator to raise.

@@ -569,9 +569,9 @@ clsConnAdmin::Desenlace clsConnAdmin::desenlace(const TransaccionServidor& t)
     bool terminada = false;
     for (;;) {
         ResultadoSentencia r;
-        if (m_pg->Ejecutar(QStringLiteral("SELECT txid_status(?)"), {t.id}, true, r) || r.filas.isEmpty())
+        if (m_pg->Ejecutar(QStringLiteral("SELECT txid_status(?)"), {t.id}, true, r) || r.CuantasFilas() == 0)
             return Desenlace::Desconocido;
-        const QString estado = r.filas.first().value(0).toString();
+        const QString estado = r.Filas().first().value(0).toString();
         if (estado == QLatin1String("committed"))
             return Desenlace::Guardada;
         if (estado == QLatin1String("aborted"))
@@ -673,7 +673,7 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
     if (f)
         fallar(*f, sSql);
     if (progreso)
-        progreso(int(r.filas.size()));
+        progreso(r.CuantasFilas());
     return r;
 }
 
@@ -731,7 +731,7 @@ Recordset clsConnAdmin::leer(const QString& sSql, const Parametros& p, const std
     d->campos.reserve(r.campos.size());
     for (const QString& c : r.campos)
         d->campos << nombreOriginal(sSql, c);
-    d->filas = std::move(r.filas);
+    d->PonerCrudas(std::move(r.crudas));
     d->pos = 0;
     return Recordset(d);
 }
@@ -782,10 +782,12 @@ qlonglong clsConnAdmin::Insert(const QString& sSql, const Parametros& p)
     while (sql.endsWith(QLatin1Char(';')))
         sql = sql.chopped(1).trimmed();
     const auto ultima = [](const ResultadoSentencia& r) -> qlonglong {
-        if (r.filas.isEmpty() || r.filas.last().isEmpty())
+        if (r.CuantasFilas() == 0 || r.crudas->Columnas() == 0)
             return -1;
+        QVariant v;
+        r.crudas->Poner(r.CuantasFilas() - 1, 0, v);
         bool ok = false;
-        const qlonglong id = r.filas.last().first().toLongLong(&ok);
+        const qlonglong id = v.toLongLong(&ok);
         return ok ? id : -1;
     };
     if (sql.contains(devuelve))
@@ -1033,9 +1035,11 @@ qlonglong clsConnAdmin::Incrementar(const QString& tabla, const QString& columna
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + %3 WHERE %4 RETURNING %2")
                             .arg(tabla, columna).arg(paso).arg(condicion);
     const ResultadoSentencia r = correr(sql, p, true);
-    if (r.filas.isEmpty())
+    if (r.CuantasFilas() == 0)
         throw ErrorBD(-6, QStringLiteral("No se encontró el registro del contador %1.%2").arg(tabla, columna));
-    return r.filas.first().first().toLongLong();
+    QVariant v;
+    r.crudas->Poner(0, 0, v);
+    return v.toLongLong();
 }
 
 void clsConnAdmin::setMaxlocksperfile(int sizeeBuffeer)

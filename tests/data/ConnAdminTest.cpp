@@ -321,6 +321,97 @@ TEST_P(ConnAdminTest, RepeatedTextsReadBackExactly)
     EXPECT_EQ(rs.Filas().at(1).at(0).toString(), QStringLiteral("Pendiente"));
 }
 
+// Values are made as they are read, row after row, in the recordset's own storage: what a caller
+// copied from one row keeps that row's value after the cursor moves on (a text shorter, longer or
+// with accents after it, a null, another type in the same column), a row read again or out of
+// order reads the same, and the whole rows asked for halfway agree with what was read.
+TEST_P(ConnAdminTest, ValuesCopiedFromARowKeepItsValueAfterTheCursorMoves)
+{
+    auto& c = Conn();
+    const QVariantList nombres{QStringLiteral("Añejo de la casa"), QStringLiteral("Ron"), QString(""), QVariant(),
+                               QStringLiteral("CERVEZA NACIONAL 330"), QStringLiteral("ü€𝄞"), QStringLiteral("Té"), QStringLiteral("Pan"),
+                               QStringLiteral("Pan"), QStringLiteral("Sopa del día con arroz")};
+    c.BeginTrans();
+    for (int i = 0; i < nombres.size(); ++i)
+        c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Valor, Cantidad) VALUES (?, ?, ?)"),
+                  {nombres[i], i % 4 == 3 ? QVariant() : QVariant(i * 1.5), i});
+    c.CommitTrans();
+
+    Recordset rs = c.Query(QStringLiteral("SELECT Nombre, Valor, Cantidad FROM Prueba ORDER BY Cantidad"));
+    QVariantList copias, valores;
+    QStringList textos;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        copias << rs.Field(0);
+        textos << rs.Texto(QStringLiteral("Nombre"));
+        valores << rs.Field(1);
+        EXPECT_EQ(rs.Field(0), rs.Field(QStringLiteral("nombre")));   // read twice, the same
+    }
+    ASSERT_EQ(copias.size(), nombres.size());
+    for (int i = 0; i < nombres.size(); ++i) {
+        EXPECT_EQ(copias[i].isNull(), nombres[i].isNull()) << i;
+        EXPECT_EQ(copias[i].toString(), nombres[i].toString()) << i;
+        EXPECT_EQ(textos[i], nombres[i].toString()) << i;
+        EXPECT_EQ(textos[i].isEmpty(), nombres[i].toString().isEmpty()) << i;
+        if (i % 4 == 3)
+            EXPECT_TRUE(valores[i].isNull()) << i;
+        else
+            EXPECT_EQ(valores[i], QVariant(i * 1.5)) << i;
+    }
+
+    // Back and forth, then the whole rows, then on by the cursor again.
+    rs.Move(5);
+    const QVariant& quinto = rs.Field(0);
+    EXPECT_EQ(quinto.toString(), QStringLiteral("ü€𝄞"));
+    rs.Move(1);
+    EXPECT_EQ(rs.Texto(0), QStringLiteral("Ron"));
+    EXPECT_EQ(rs.Entero(2), 1);
+    const QVector<QVariantList>& filas = rs.Filas();
+    ASSERT_EQ(filas.size(), nombres.size());
+    for (int i = 0; i < nombres.size(); ++i) {
+        EXPECT_EQ(filas[i][0].isNull(), nombres[i].isNull()) << i;
+        EXPECT_EQ(filas[i][0].toString(), nombres[i].toString()) << i;
+        EXPECT_EQ(filas[i][2], QVariant(qlonglong(i))) << i;
+    }
+    rs.MoveNext();
+    EXPECT_EQ(rs.Texto(0), QString());
+    EXPECT_FALSE(rs.Field(0).isNull());
+    EXPECT_EQ(&rs.Field(0), &filas[2][0]);
+    rs.MoveLast();
+    EXPECT_EQ(rs.Texto(0), QStringLiteral("Sopa del día con arroz"));
+
+    if (c.motor() == Motor::SQLite) {
+        // One column whose rows hold a number, a text, nothing and a decimal, one after another.
+        Recordset mezcla = c.Query(QStringLiteral(
+            "SELECT CASE Cantidad % 4 WHEN 0 THEN Cantidad WHEN 1 THEN Nombre WHEN 2 THEN NULL ELSE Cantidad + 0.5 END "
+            "FROM Prueba ORDER BY Cantidad"));
+        QVariantList vistos;
+        for (; !mezcla.Eof(); mezcla.MoveNext())
+            vistos << mezcla.Field(0);
+        ASSERT_EQ(vistos.size(), nombres.size());
+        for (int i = 0; i < nombres.size(); ++i) {
+            const QVariant esperado = i % 4 == 0 ? QVariant(qlonglong(i))
+                                      : i % 4 == 1 ? QVariant(nombres[i].toString())
+                                      : i % 4 == 2 ? QVariant()
+                                                   : QVariant(i + 0.5);
+            EXPECT_EQ(vistos[i].typeId(), esperado.typeId()) << i;
+            EXPECT_EQ(vistos[i], esperado) << i;
+        }
+
+        // Bytes that are not plain UTF-8 read as Qt reads them, after a text that was.
+        const QList<QByteArray> bytes{"A\xc3\xb1""ejo a\xc3\xb1""ejo", "\xc3", "\xef\xbb\xbf""A", "\xc0\xaf", "\xf0\x9d\x84\x9e",
+                                      "\xed\xa0\x80", "x\xe2\x82", "\xf4\x90\x80\x80"};
+        QStringList partes;
+        for (const QByteArray& b : bytes)
+            partes << QStringLiteral("SELECT CAST(X'%1' AS TEXT)").arg(QString::fromLatin1(b.toHex()));
+        Recordset raros = c.Query(partes.join(QStringLiteral(" UNION ALL ")));
+        for (const QByteArray& b : bytes) {
+            ASSERT_FALSE(raros.Eof());
+            EXPECT_EQ(raros.Texto(0), QString::fromUtf8(b)) << b.toHex().constData();
+            raros.MoveNext();
+        }
+    }
+}
+
 // A question mark inside a literal, a quoted name or a comment is not a parameter.
 TEST_P(ConnAdminTest, QuestionMarksInLiteralsAreNotParameters)
 {
