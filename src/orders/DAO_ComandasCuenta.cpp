@@ -506,49 +506,50 @@ const QString SubconsultaDescuento = QStringLiteral(
 // pending rows and of its rows without a number: opening a table asked for each apart.
 LecturaFactura leerCuentaAbierta(const QString& mesa)
 {
-    // The working date comes with the rows, and the credit's due day is looked up on it.
-    const QString dia = DiaTrabajo::Subconsulta();
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
+    // The working date comes with the rows, and the credit's due day is looked up on it. The
+    // statement is the same on every opening: it is written once.
+    static const QString sql = QStringLiteral(
         "SELECT C.Concepto, C.Hora, C.Estado, C.IdFactura, C.Detalle2, C.NombreProducto, C.Detalle, C.Valor, C.Tercero, C.IDCOMANDA, "
         "C.BImp, C.ImpVr, C.Detalle1, C.ImpX, C.CodigoAB, C.Cantidad, C.Mesero, P.Categoria, P.CodigoAB AS CodigoCatalogo, ")
-                                        + SubconsultaDescuento + QStringLiteral(
+                               + SubconsultaDescuento + QStringLiteral(
         ", (SELECT FechaPago FROM CXPG WHERE IdFactura = '0' AND Concepto LIKE 'Consumo Factura N°%' AND Fecha = %1 ORDER BY IDCOMANDA "
         "LIMIT 1) AS FechaLimite, %1 AS FechaTrabajo FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND "
-        "(C.Estado = 'Pendiente' OR C.IdFactura = 0 OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA").arg(dia),
-                                    {QStringLiteral("0"), mesa});
+        "(C.Estado = 'Pendiente' OR C.IdFactura = 0 OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA").arg(DiaTrabajo::Subconsulta());
+    Recordset rs = ConnAdmin->Query(sql, {QStringLiteral("0"), mesa});
     const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
     LecturaFactura r;
     EleccionMesero mesero;
     double personas = 0;
     std::optional<QString> primeraVenta, ultimaVenta;
+    // Each value is made as it is read: a row reads only the columns its kind needs.
+    const auto f = [&rs](int i) -> const QVariant& { return rs.Field(i); };
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        const QVariantList& f = rs.Filas().at(rs.AbsolutePosition());
-        const bool ventas = igual(f.at(0), QLatin1String("Ventas")), pendiente = igual(f.at(2), QLatin1String("Pendiente"));
-        const bool sinNumero = !f.at(3).isNull() && f.at(3).toLongLong() == 0;
+        const bool ventas = igual(f(0), QLatin1String("Ventas")), pendiente = igual(f(2), QLatin1String("Pendiente"));
+        const bool sinNumero = !f(3).isNull() && f(3).toLongLong() == 0;
         if (ventas)
-            anotarDomicilio(r.domicilio, f.at(4));
+            anotarDomicilio(r.domicilio, f(4));
         // The bill's lines: every pending row with a value whose product the catalogue has.
-        if (pendiente && !f.at(7).isNull() && f.at(7).toDouble() != 0)
+        if (pendiente && !f(7).isNull() && f(7).toDouble() != 0)
             if (const std::optional<QString> categoria = productoUnido(rs))
                 r.lineas << lineas_cuenta::Linea(rs, *categoria, precios);
         if (ventas && pendiente) {
             if (!primeraVenta)
-                primeraVenta = f.at(1).toString();
-            ultimaVenta = f.at(1).toString();
-            if (gravada(f.at(13)))
-                r.gravadas << lineaGravada(f.at(9), f.at(7), f.at(10), f.at(11), f.at(12), f.at(13), precios);
-            mesero.Anotar(f.at(16), f.at(7));
+                primeraVenta = f(1).toString();
+            ultimaVenta = f(1).toString();
+            if (gravada(f(13)))
+                r.gravadas << lineaGravada(f(9), f(7), f(10), f(11), f(12), f(13), precios);
+            mesero.Anotar(f(16), f(7));
         }
         if (!sinNumero)
             continue;
         if (pendiente) {
             if (ventas)
-                personas += NumerosComanda::LeerO(f.at(4));
-            if (!f.at(8).isNull())
-                r.cliente = std::max(r.cliente, int(f.at(8).toLongLong()));
+                personas += NumerosComanda::LeerO(f(4));
+            if (!f(8).isNull())
+                r.cliente = std::max(r.cliente, int(f(8).toLongLong()));
         }
-        if (igual(f.at(0), QLatin1String("Caja Recibido")))
-            r.anotarPago(f.at(5), f.at(4), f.at(6), f.at(7), f.at(1));
+        if (igual(f(0), QLatin1String("Caja Recibido")))
+            r.anotarPago(f(5), f(4), f(6), f(7), f(1));
     }
     if (r.pagos.isEmpty())
         r.pagos.resize(1);
@@ -565,14 +566,14 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
     r.hora = EntornoComandas::HoraActual();
     // A table without rows reads no discount row, due day nor date: they are asked apart. So is
     // the due day when the stored date is no plain date (the day worked on is then another).
-    if (rs.Filas().isEmpty()) {
+    if (rs.RecordCount() == 0) {
         r.fecha = FechaTrabajoTexto();
     } else {
-        const QVariantList& f = rs.Filas().first();
-        r.fecha = DiaTrabajo::DeLectura(f.at(21)).toString(Qt::ISODate);
-        r.descuento = f.at(19).isNull() ? 0 : f.at(19).toDouble();
-        if (!f.at(21).isNull() && f.at(21).toString() == r.fecha)
-            r.fechaLimite = f.at(20).isNull() ? QString() : f.at(20).toString();
+        rs.MoveFirst();
+        r.fecha = DiaTrabajo::DeLectura(f(21)).toString(Qt::ISODate);
+        r.descuento = f(19).isNull() ? 0 : f(19).toDouble();
+        if (!f(21).isNull() && f(21).toString() == r.fecha)
+            r.fechaLimite = f(20).isNull() ? QString() : f(20).toString();
     }
     return r;
 }
