@@ -173,6 +173,17 @@ TEST(ImpresoraCruda, TheTicketsOfAnOrderAskCupsForItsQueuesOnce)
     EXPECT_EQ(cups.Trabajos(QStringLiteral("Caja")).size(), 1);
 }
 
+// A job after the scheduler closed the connection the last one left open goes out, once.
+TEST(ImpresoraCruda, AJobAfterTheSchedulerClosedAnIdleConnectionGoesOutOnce)
+{
+    CupsFalso cups;
+    cups.ColaCruda(QStringLiteral("Cocina"));
+    Impresoras::EnviarCrudo(QStringLiteral("Cocina"), QByteArray("uno"));
+    cups.CerrarConexiones();
+    Impresoras::EnviarCrudo(QStringLiteral("Cocina"), QByteArray("dos"));
+    EXPECT_EQ(cups.Trabajos(QStringLiteral("Cocina")), (QList<QByteArray>{QByteArray("uno"), QByteArray("dos")}));
+}
+
 // A machine whose print scheduler is not running: no printers, said at once, and a job to a queue
 // fails with the reason instead of waiting.
 TEST(ImpresoraCruda, WithoutASchedulerThereAreNoPrintersAndJobsFail)

@@ -283,3 +283,11 @@ int CupsFalso::Preguntas() const
     QMutexLocker l(&m_estado->cerrojo);
     return m_estado->preguntas;
 }
+
+void CupsFalso::CerrarConexiones()
+{
+    QMutexLocker l(&m_estado->cerrojo);
+    for (int fd : m_estado->conexiones)
+        ::shutdown(fd, SHUT_RDWR);
+    m_estado->conexiones.clear();
+}

@@ -33,6 +33,8 @@ public:
     QList<QByteArray> Trabajos(const QString& cola) const;
     // How many times the list of queues was asked for.
     int Preguntas() const;
+    // Closes the clients' connections, as a scheduler does with those left idle.
+    void CerrarConexiones();
 
     struct Estado;
 
