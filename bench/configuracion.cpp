@@ -166,7 +166,9 @@ void aplicar(benchmark::State& st, clsConnAdmin& c)
 
 // ---- the bare engines, the same rows -------------------------------------------------------------
 
-const char* const LeerAjustes = "SELECT Nombre, Descripcion, Vr, Vr2, visible FROM XX0100 ORDER BY Id";
+// The panel's one read: every setting, and the printer, payment-means and agreement rows among them.
+const char* const LeerAjustes = "SELECT Nombre, Descripcion, Vr, Vr2, visible, Usuario, acceso, Imagen FROM XX0100 ORDER BY Id";
+constexpr int ColumnasAjustes = 8;
 const char* const LeerTodo = "SELECT * FROM XX0100 ORDER BY Id";
 
 void abrirSqlitePuro(benchmark::State& st)
@@ -177,8 +179,9 @@ void abrirSqlitePuro(benchmark::State& st)
         sqlite3_prepare_v2(db, LeerAjustes, -1, &s, nullptr);
         int filas = 0;
         while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < ColumnasAjustes - 1; ++i)
                 benchmark::DoNotOptimize(sqlite3_column_text(s, i));
+            benchmark::DoNotOptimize(sqlite3_column_blob(s, ColumnasAjustes - 1));
             ++filas;
         }
         sqlite3_finalize(s);
@@ -226,7 +229,7 @@ void abrirPgPuro(benchmark::State& st)
         PGresult* r = PQexecParams(pgBase->pg, LeerAjustes, 0, nullptr, nullptr, nullptr, nullptr, 0);
         const int n = PQntuples(r);
         for (int k = 0; k < n; ++k)
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < ColumnasAjustes; ++i)
                 benchmark::DoNotOptimize(PQgetvalue(r, k, i));
         PQclear(r);
         if (n < kFilasAjustes)
