@@ -2,6 +2,7 @@
 // filter that keeps about 1 % of them, beside the bare read of the same query into memory.
 // Build with -DPELMAR_BENCH=ON; run build/bin/bench_flex_grid.
 #include "FechaBench.h"
+#include "MotoresBench.h"
 #include "data/clsConnAdmin.h"
 #include "ui/grids/FlexGridReport.h"
 
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -95,71 +95,19 @@ BENCHMARK(BM_LecturaConsulta)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CargarGrilla)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FiltrarGrilla)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-double Mediana(std::vector<double> t)
-{
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
-double CpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Wall-clock and processor time of one run, in ms. Everything runs on this thread (the engine,
-// the grid, the painting), so its processor time is the work itself, whatever else the machine
-// is running.
-struct Tiempo {
-    double pared, cpu;
-};
-Tiempo Medir(const std::function<void()>& trabajo)
-{
-    QElapsedTimer reloj;
-    const double cpu = CpuMs();
-    reloj.start();
-    trabajo();
-    return {reloj.nsecsElapsed() / 1e6, CpuMs() - cpu};
-}
-
 // The median of a few runs, for the summary line.
 double Mediana(int veces, const std::function<void()>& trabajo, const std::function<void()>& despues = {})
 {
     std::vector<double> t;
     for (int i = 0; i < veces; ++i) {
-        t.push_back(Medir(trabajo).pared);
+        QElapsedTimer reloj;
+        reloj.start();
+        trabajo();
+        t.push_back(reloj.nsecsElapsed() / 1e6);
         if (despues)
             despues();
     }
-    return Mediana(t);
-}
-
-// The read and the load taken in pairs, one right after the other (in turn which goes first),
-// so that both meet the same machine; the ratio is the median of the pairs' ratios.
-struct Par {
-    double lectura, carga, veces;
-};
-std::pair<Par, Par> Pares(int pares, const std::function<void()>& lectura, const std::function<void()>& carga)
-{
-    std::vector<double> lp, cp, rp, lc, cc, rc;
-    for (int i = 0; i < pares; ++i) {
-        Tiempo l{}, c{};
-        if (i % 2 == 0) {
-            l = Medir(lectura);
-            c = Medir(carga);
-        } else {
-            c = Medir(carga);
-            l = Medir(lectura);
-        }
-        lp.push_back(l.pared);
-        cp.push_back(c.pared);
-        rp.push_back(c.pared / l.pared);
-        lc.push_back(l.cpu);
-        cc.push_back(c.cpu);
-        rc.push_back(c.cpu / l.cpu);
-    }
-    return {{Mediana(lp), Mediana(cp), Mediana(rp)}, {Mediana(lc), Mediana(cc), Mediana(rc)}};
+    return motores_bench::Mediana(t);
 }
 
 } // namespace
@@ -175,12 +123,13 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
 
     constexpr int NumeroPares = 9;
-    const auto [pared, cpu] = Pares(
-        NumeroPares, [] { benchmark::DoNotOptimize(ConnAdmin->Query(Consulta).RecordCount()); },
+    const motores_bench::Pareo par = motores_bench::Parear(
+        NumeroPares,
         [] {
             grilla->CargarTablaSql(Consulta, {});
             QApplication::processEvents();
-        });
+        },
+        [] { benchmark::DoNotOptimize(ConnAdmin->Query(Consulta).RecordCount()); });
     int quedan = 0;
     const double filtro = Mediana(
         9,
@@ -195,9 +144,9 @@ int main(int argc, char** argv)
         });
     std::printf("\n%d filas x 8 columnas\n", Filas);
     std::printf("  mediana de %d pares lectura / carga, medidas una tras otra   reloj        procesador\n", NumeroPares);
-    std::printf("  lectura de la consulta a memoria   : %8.1f ms  %8.1f ms\n", pared.lectura, cpu.lectura);
-    std::printf("  carga de la grilla (CargarTablaSql): %8.1f ms  %8.1f ms\n", pared.carga, cpu.carga);
-    std::printf("  carga / lectura                    : %8.2f     %8.2f     (meta: 1,5 o menos)\n", pared.veces, cpu.veces);
+    std::printf("  lectura de la consulta a memoria   : %8.1f ms  %8.1f ms\n", par.motor, par.motorCpu);
+    std::printf("  carga de la grilla (CargarTablaSql): %8.1f ms  %8.1f ms\n", par.programa, par.programaCpu);
+    std::printf("  carga / lectura                    : %8.2f     %8.2f     (meta: 1,5 o menos)\n", par.veces, par.vecesCpu);
     std::printf("  filtro tecleado (%d filas quedan) : %8.1f ms  (meta: muy por debajo de 100 ms)\n", quedan, filtro);
 
     grilla.reset();
