@@ -122,7 +122,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    constexpr int NumeroPares = 9;
+    constexpr int NumeroPares = 15;
     const motores_bench::Pareo par = motores_bench::Parear(
         NumeroPares,
         [] {
