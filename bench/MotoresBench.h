@@ -252,3 +252,57 @@ int EnCadaMotor(int argc, char** argv, const QTemporaryDir& dir, int porDefecto,
 }
 
 } // namespace motores_bench
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <ctime>
+#include <functional>
+
+namespace motores_bench {
+
+// The program's work and the bare engine's taken in pairs, one right after the other (in turn
+// which goes first), so that both meet the same load of the machine; each figure is the median
+// of the pairs'. The processor time is this thread's: the engine's own work where it runs in the
+// program (SQLite), the client's alone where it runs in a server.
+struct Pareo {
+    double programa = 0, motor = 0, veces = 0;        // wall clock, ms
+    double programaCpu = 0, motorCpu = 0, vecesCpu = 0;   // this thread's processor time, ms
+};
+
+inline double Mediana(std::vector<double> t)
+{
+    std::sort(t.begin(), t.end());
+    return t.empty() ? 0 : t[t.size() / 2];
+}
+
+inline Pareo Parear(int pares, const std::function<void()>& programa, const std::function<void()>& motor)
+{
+    auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
+    auto medir = [&](const std::function<void()>& trabajo, std::vector<double>& pared, std::vector<double>& proc) {
+        QElapsedTimer reloj;
+        const double c = cpu();
+        reloj.start();
+        trabajo();
+        pared.push_back(reloj.nsecsElapsed() / 1e6);
+        proc.push_back(cpu() - c);
+    };
+    std::vector<double> p, m, pc, mc, r, rc;
+    for (int i = 0; i < pares; ++i) {
+        if (i % 2 == 0) {
+            medir(programa, p, pc);
+            medir(motor, m, mc);
+        } else {
+            medir(motor, m, mc);
+            medir(programa, p, pc);
+        }
+        r.push_back(p.back() / m.back());
+        rc.push_back(pc.back() / mc.back());
+    }
+    return {Mediana(p), Mediana(m), Mediana(r), Mediana(pc), Mediana(mc), Mediana(rc)};
+}
+
+} // namespace motores_bench

@@ -166,25 +166,32 @@ void aplicar(benchmark::State& st, clsConnAdmin& c)
 
 // ---- the bare engines, the same rows -------------------------------------------------------------
 
-const char* const LeerAjustes = "SELECT Nombre, Descripcion, Vr, Vr2, visible FROM XX0100 ORDER BY Id";
+// The panel's one read: every setting, and the printer, payment-means and agreement rows among them.
+const char* const LeerAjustes = "SELECT Nombre, Descripcion, Vr, Vr2, visible, Usuario, acceso, Imagen FROM XX0100 ORDER BY Id";
+constexpr int ColumnasAjustes = 8;
 const char* const LeerTodo = "SELECT * FROM XX0100 ORDER BY Id";
+
+int leerSqlitePuro()
+{
+    sqlite3* db = sqliteBase->db;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, LeerAjustes, -1, &s, nullptr);
+    int filas = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int i = 0; i < ColumnasAjustes - 1; ++i)
+            benchmark::DoNotOptimize(sqlite3_column_text(s, i));
+        benchmark::DoNotOptimize(sqlite3_column_blob(s, ColumnasAjustes - 1));
+        ++filas;
+    }
+    sqlite3_finalize(s);
+    return filas;
+}
 
 void abrirSqlitePuro(benchmark::State& st)
 {
-    sqlite3* db = sqliteBase->db;
-    for (auto _ : st) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, LeerAjustes, -1, &s, nullptr);
-        int filas = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int i = 0; i < 5; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, i));
-            ++filas;
-        }
-        sqlite3_finalize(s);
-        if (filas < kFilasAjustes)
+    for (auto _ : st)
+        if (leerSqlitePuro() < kFilasAjustes)
             st.SkipWithError("faltan filas");
-    }
 }
 
 // The changed rows updated and every settings row copied into the outbox, in one transaction.
@@ -220,18 +227,22 @@ void aplicarSqlitePuro(benchmark::State& st)
     }
 }
 
+int leerPgPuro()
+{
+    PGresult* r = PQexecParams(pgBase->pg, LeerAjustes, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    const int n = PQntuples(r);
+    for (int k = 0; k < n; ++k)
+        for (int i = 0; i < ColumnasAjustes; ++i)
+            benchmark::DoNotOptimize(PQgetvalue(r, k, i));
+    PQclear(r);
+    return n;
+}
+
 void abrirPgPuro(benchmark::State& st)
 {
-    for (auto _ : st) {
-        PGresult* r = PQexecParams(pgBase->pg, LeerAjustes, 0, nullptr, nullptr, nullptr, nullptr, 0);
-        const int n = PQntuples(r);
-        for (int k = 0; k < n; ++k)
-            for (int i = 0; i < 5; ++i)
-                benchmark::DoNotOptimize(PQgetvalue(r, k, i));
-        PQclear(r);
-        if (n < kFilasAjustes)
+    for (auto _ : st)
+        if (leerPgPuro() < kFilasAjustes)
             st.SkipWithError("faltan filas");
-    }
 }
 
 void aplicarPgPuro(benchmark::State& st)
@@ -264,6 +275,21 @@ void aplicarPgPuro(benchmark::State& st)
 
 using motores_bench::Recolector;
 
+// Opening the panel beside the bare read, in pairs (see Parear): the ratio machine load moves least.
+constexpr int ParesApertura = 15;
+motores_bench::Pareo parearApertura(clsConnAdmin& c, int (*puro)())
+{
+    ConnAdmin = &c;
+    return motores_bench::Parear(
+        ParesApertura,
+        [] {
+            ModeloConfiguracion m;
+            m.Cargar();
+            benchmark::DoNotOptimize(m.Texto(QStringLiteral("Nombre Establecimiento")));
+        },
+        [puro] { benchmark::DoNotOptimize(puro()); });
+}
+
 void imprimir(const Recolector& r)
 {
     auto t = [&](const std::string& n) {
@@ -276,6 +302,14 @@ void imprimir(const Recolector& r)
         if (t("AbrirModelo" + s) <= 0)
             continue;
         std::printf("%-52s %9.1f ms %9.1f ms\n", (s + ": abrir (leer los ajustes)").c_str(), t("AbrirModelo" + s), t("AbrirPuro" + s));
+        if (const bool pg = s == "PostgreSQL"; pg ? pgBase != nullptr : sqliteBase != nullptr) {
+            const motores_bench::Pareo a = pg ? parearApertura(*pgBase->capa, leerPgPuro) : parearApertura(*sqliteBase->capa, leerSqlitePuro);
+            std::printf("%-52s %9.1f ms %9.1f ms  = %.2f veces (mediana de %d pares; meta: 5 o menos)\n",
+                        (s + ": abrir, en pares").c_str(), a.programa, a.motor, a.veces, ParesApertura);
+            if (!pg)   // the engine runs in the program: its processor time is the whole work
+                std::printf("%-52s %9.1f ms %9.1f ms  = %.2f veces\n", (s + ": abrir, en pares, tiempo de procesador").c_str(),
+                            a.programaCpu, a.motorCpu, a.vecesCpu);
+        }
         std::printf("%-52s %9.1f ms\n", (s + ": abrir la pantalla con sus 15 paginas").c_str(), t("AbrirPantalla" + s));
         std::printf("%-52s %9.1f ms\n", (s + ": cargar los 5.000 productos de impuestos").c_str(), t("ProductosImpuesto" + s));
         std::printf("%-52s %9.1f ms %9.1f ms\n", (s + ": aplicar (cambios y 3.000 filas a la bandeja)").c_str(), t("Aplicar" + s),

@@ -2,6 +2,7 @@
 // filter that keeps about 1 % of them, beside the bare read of the same query into memory.
 // Build with -DPELMAR_BENCH=ON; run build/bin/bench_flex_grid.
 #include "FechaBench.h"
+#include "MotoresBench.h"
 #include "data/clsConnAdmin.h"
 #include "ui/grids/FlexGridReport.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -105,8 +107,7 @@ double Mediana(int veces, const std::function<void()>& trabajo, const std::funct
         if (despues)
             despues();
     }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    return motores_bench::Mediana(t);
 }
 
 } // namespace
@@ -121,11 +122,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    const double lectura = Mediana(5, [] { benchmark::DoNotOptimize(ConnAdmin->Query(Consulta).RecordCount()); });
-    const double carga = Mediana(5, [] {
-        grilla->CargarTablaSql(Consulta, {});
-        QApplication::processEvents();
-    });
+    constexpr int NumeroPares = 15;
+    const motores_bench::Pareo par = motores_bench::Parear(
+        NumeroPares,
+        [] {
+            grilla->CargarTablaSql(Consulta, {});
+            QApplication::processEvents();
+        },
+        [] { benchmark::DoNotOptimize(ConnAdmin->Query(Consulta).RecordCount()); });
     int quedan = 0;
     const double filtro = Mediana(
         9,
@@ -139,9 +143,10 @@ int main(int argc, char** argv)
             QApplication::processEvents();
         });
     std::printf("\n%d filas x 8 columnas\n", Filas);
-    std::printf("  lectura de la consulta a memoria : %8.1f ms\n", lectura);
-    std::printf("  carga de la grilla (CargarTablaSql): %6.1f ms  = %.2f veces la lectura (meta: 3 o menos)\n", carga,
-                carga / lectura);
+    std::printf("  mediana de %d pares lectura / carga, medidas una tras otra   reloj        procesador\n", NumeroPares);
+    std::printf("  lectura de la consulta a memoria   : %8.1f ms  %8.1f ms\n", par.motor, par.motorCpu);
+    std::printf("  carga de la grilla (CargarTablaSql): %8.1f ms  %8.1f ms\n", par.programa, par.programaCpu);
+    std::printf("  carga / lectura                    : %8.2f     %8.2f     (meta: 1,5 o menos)\n", par.veces, par.vecesCpu);
     std::printf("  filtro tecleado (%d filas quedan) : %8.1f ms  (meta: muy por debajo de 100 ms)\n", quedan, filtro);
 
     grilla.reset();

@@ -56,6 +56,8 @@ struct ModeloConfiguracion::Lectura {
         QString nombre, descripcion, vr;
         double vr2 = 0;
         bool visible = false;
+        QString usuario, acceso;
+        QByteArray imagen;
         QString clave;        // the name folded, when it is plain ASCII
     };
     QVector<Fila> filas;
@@ -84,11 +86,13 @@ struct ModeloConfiguracion::Lectura {
 
     Lectura()
     {
-        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion, Vr, Vr2, visible FROM XX0100 ORDER BY Id"));
+        Recordset rs = ConnAdmin->Query(
+            QStringLiteral("SELECT Nombre, Descripcion, Vr, Vr2, visible, Usuario, acceso, Imagen FROM XX0100 ORDER BY Id"));
         filas.reserve(rs.RecordCount());
         primera.reserve(rs.RecordCount());
         for (const QVariantList& f : rs.Filas()) {
-            Fila x{f.at(0).toString(), f.at(1).toString(), f.at(2).toString(), ValorNumerico(f.at(3)), ValorNumerico(f.at(4)) != 0, {}};
+            Fila x{f.at(0).toString(), f.at(1).toString(), f.at(2).toString(), ValorNumerico(f.at(3)), ValorNumerico(f.at(4)) != 0,
+                   f.at(5).toString(), f.at(6).toString(), f.at(7).toByteArray(), {}};
             x.clave = claveAscii(x.nombre);
             const QString k = x.clave.isNull() ? x.nombre.toCaseFolded() : x.clave;
             if (!primera.contains(k))
@@ -106,15 +110,24 @@ struct ModeloConfiguracion::Lectura {
         const Fila* f = fila(nombre);
         return f ? f->descripcion : QString();
     }
-    QVector<const Fila*> conPrefijo(const QString& prefijo) const
+    // The rows whose name starts with any of the prefixes, whatever its letter case (as LIKE
+    // 'prefix%' reads the table on both engines), in the order they were written.
+    QVector<const Fila*> conPrefijo(const QStringList& prefijos) const
     {
         QVector<const Fila*> r;
-        const QString p = claveAscii(prefijo);
+        QStringList ascii;
+        for (const QString& p : prefijos)
+            ascii << claveAscii(p);
         for (const Fila& f : filas)
-            if (!p.isNull() && !f.clave.isNull() ? f.clave.startsWith(p) : f.nombre.startsWith(prefijo, Qt::CaseInsensitive))
-                r.append(&f);
+            for (qsizetype k = 0; k < prefijos.size(); ++k)
+                if (!ascii.at(k).isNull() && !f.clave.isNull() ? f.clave.startsWith(ascii.at(k))
+                                                               : f.nombre.startsWith(prefijos.at(k), Qt::CaseInsensitive)) {
+                    r.append(&f);
+                    break;
+                }
         return r;
     }
+    QVector<const Fila*> conPrefijo(const QString& prefijo) const { return conPrefijo(QStringList{prefijo}); }
     QString largo(const QString& nombre) const
     {
         QVector<QPair<QString, QString>> partes;
@@ -145,13 +158,15 @@ void ModeloConfiguracion::Cargar()
     m_rechazo.reset();
     m_omitidos.clear();
     m_productos.clear();
-    // The ticket printer rows are made first (at once), so that the read below holds them.
-    cargarRutas();
-    const Lectura l;
-    cargarAjustes(l);
-    cargarFamilias(l);
-    cargarMedios();
-    cargarConvenios();
+    // The printers, payment means and agreements come from the same read as every setting.
+    // A table without ticket printer rows gets them at once, and is read again.
+    std::optional<Lectura> l(std::in_place);
+    if (!cargarRutas(*l))
+        l.emplace();
+    cargarAjustes(*l);
+    cargarFamilias(*l);
+    cargarMedios(*l);
+    cargarConvenios(*l);
 }
 
 void ModeloConfiguracion::cargarAjustes(const Lectura& l)
@@ -330,20 +345,31 @@ using modelo_configuracion_rutas::primeraOninguna;
 
 void ModeloConfiguracion::cargarRutas()
 {
-    const ImpresorasSistema sistema = ListaImpresorasSistema();
-    m_impresoras = QStringList{QStringLiteral("Ninguna")} + sistema.nombres;
-    DAO_XX0100 dao;
-    // A table without ticket printer rows gets one per business line, at once; with no printer
-    // installed they say "Ninguna" until one is chosen.
-    Recordset rs = dao.RsListaImpresoras();
-    if (rs.Eof()) {
-        dao.InicializarImpresoras(primeraOninguna(sistema));
-        rs = dao.RsListaImpresoras();
-    }
+    const Recordset rs = DAO_XX0100().RsListaImpresoras();
     m_rutas.clear();
     for (const QVariantList& f : rs.Filas())
         m_rutas.append({f.at(0).toString(), f.at(1).toString(), f.at(2).toString().trimmed()});
     m_rutasCargadas = m_rutas;
+}
+
+bool ModeloConfiguracion::cargarRutas(const Lectura& l)
+{
+    const ImpresorasSistema sistema = ListaImpresorasSistema();
+    m_impresoras = QStringList{QStringLiteral("Ninguna")} + sistema.nombres;
+    // The rows "IMPRIME <business line>": the line, the first printer and the second.
+    const QVector<const Lectura::Fila*> filas = l.conPrefijo(QStringLiteral("IMPRIME"));
+    if (filas.isEmpty()) {
+        // One per business line, at once; with no printer installed they say "Ninguna" until
+        // one is chosen.
+        DAO_XX0100().InicializarImpresoras(primeraOninguna(sistema));
+        cargarRutas();
+        return false;
+    }
+    m_rutas.clear();
+    for (const Lectura::Fila* f : filas)
+        m_rutas.append({f->nombre.mid(8), f->descripcion, f->vr.trimmed()});
+    m_rutasCargadas = m_rutas;
+    return true;
 }
 
 QStringList ModeloConfiguracion::DestinoComandas() const
@@ -378,11 +404,24 @@ void ModeloConfiguracion::ReiniciarImpresoras()
     cargarRutas();
 }
 
-void ModeloConfiguracion::cargarMedios()
+void ModeloConfiguracion::cargarMedios(const Lectura& l)
 {
+    QVector<RegistroMedioPago> filas;
+    for (const Lectura::Fila* f : l.conPrefijo(QStringLiteral("Medios de Pago"))) {
+        RegistroMedioPago r;
+        r.Nombre = f->nombre;
+        r.Descripcion = f->descripcion;
+        r.Visible = f->visible;
+        r.Vr = f->vr;
+        r.Vr2 = f->vr2;
+        r.Usuario = f->usuario;
+        r.Imagen = f->imagen;
+        r.Acceso = f->acceso;
+        filas.append(std::move(r));
+    }
     medios.clear();
     m_visiblesMedios.clear();
-    for (const RegistroMedioPago& r : DAO_XX0100().getMediosPago(false)) {
+    for (const RegistroMedioPago& r : DAO_XX0100::MediosPagoDe(filas)) {
         if (r.Nombre.isEmpty())
             continue;   // the empty element of a table without means
         MedioPagoPanel m;
@@ -406,9 +445,12 @@ void ModeloConfiguracion::cargarMedios()
             m_usuariosPosibles << labor;
 }
 
-void ModeloConfiguracion::cargarConvenios()
+void ModeloConfiguracion::cargarConvenios(const Lectura& l)
 {
-    recargarConvenios();
+    QStringList nombres;
+    for (const Lectura::Fila* f : l.conPrefijo(QStringList{QStringLiteral("DtoCD "), QStringLiteral("DtoCC ")}))
+        nombres << f->nombre;
+    ponerConvenios(DAO_XX0100::NombresConvenioDe(nombres));
     convenioDias = SemanaDescuento();
     convenioCategorias.clear();
     for (const QString& c : m_categorias)
@@ -748,8 +790,13 @@ void ModeloConfiguracion::EliminarConvenio(const QString& nombre)
 
 void ModeloConfiguracion::recargarConvenios()
 {
+    ponerConvenios(DAO_XX0100().getDtoConvenioNombres(false));
+}
+
+void ModeloConfiguracion::ponerConvenios(const QStringList& nombres)
+{
     m_convenios.clear();
-    for (const QString& x : DAO_XX0100().getDtoConvenioNombres(false))
+    for (const QString& x : nombres)
         if (!x.trimmed().isEmpty())
             m_convenios << x.trimmed();
 }

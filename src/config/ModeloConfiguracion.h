@@ -252,9 +252,11 @@ private:
     void cargarAjustes(const Lectura& l);
     void cargarFamilias(const Lectura& l);
     void cargarRutas();
-    void cargarMedios();
-    void cargarConvenios();
+    bool cargarRutas(const Lectura& l);   // false when it had to make the rows
+    void cargarMedios(const Lectura& l);
+    void cargarConvenios(const Lectura& l);
     void recargarConvenios();
+    void ponerConvenios(const QStringList& nombres);
     QSet<QString> m_existentes;                     // names of the rows when the apply began
     bool falta(const QString& nombre, bool existia) const;
     bool cambio(const QString& clave) const;

@@ -462,8 +462,7 @@ QVector<RegistroMedioPago> DAO_XX0100::getMediosPago(bool soloVisibles)
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM XX0100 WHERE Nombre LIKE 'Medios de Pago%'")
                                     + (soloVisibles ? QStringLiteral(" AND visible <> 0") : QString())
                                     + QStringLiteral(" ORDER BY Id"));
-    struct Fila { double codigo; RegistroMedioPago r; };
-    QVector<Fila> filas;
+    QVector<RegistroMedioPago> filas;
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroMedioPago r;
         r.Nombre = rs.Texto(QStringLiteral("Nombre"));
@@ -474,16 +473,28 @@ QVector<RegistroMedioPago> DAO_XX0100::getMediosPago(bool soloVisibles)
         r.Usuario = rs.Texto(QStringLiteral("Usuario"));
         r.Imagen = rs.Field(QStringLiteral("Imagen")).toByteArray();
         r.Acceso = rs.Texto(QStringLiteral("acceso"));
-        double codigo = 0;
-        numeroDe(r.Vr, codigo);
-        filas.append({codigo, r});
+        filas.append(std::move(r));
     }
     CerrarRs(rs);
+    return MediosPagoDe(filas);
+}
+
+QVector<RegistroMedioPago> DAO_XX0100::MediosPagoDe(const QVector<RegistroMedioPago>& filas)
+{
+    struct Fila { double codigo; const RegistroMedioPago* r; };
+    QVector<Fila> orden;
+    orden.reserve(filas.size());
+    for (const RegistroMedioPago& r : filas) {
+        double codigo = 0;
+        numeroDe(r.Vr, codigo);
+        orden.append({codigo, &r});
+    }
     // By the code's numeric value (2 before 10); rows of one code keep their order.
-    std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.codigo < b.codigo; });
+    std::stable_sort(orden.begin(), orden.end(), [](const Fila& a, const Fila& b) { return a.codigo < b.codigo; });
     QVector<RegistroMedioPago> medios;
-    for (const auto& f : filas)
-        medios.append(f.r);
+    medios.reserve(orden.size());
+    for (const auto& f : orden)
+        medios.append(*f.r);
     if (medios.isEmpty())
         medios.append(RegistroMedioPago());
     return medios;
@@ -608,8 +619,13 @@ QStringList DAO_XX0100::getDtoConvenioNombres(bool soloHoy)
         filas = columnaTexto(QStringLiteral("SELECT Nombre FROM XX0100 WHERE Nombre LIKE 'DtoCD %' OR Nombre LIKE 'DtoCC %' ORDER BY Id"), {},
                              QStringLiteral("Nombre"));
     }
+    return NombresConvenioDe(filas);
+}
+
+QStringList DAO_XX0100::NombresConvenioDe(const QStringList& nombresFilas)
+{
     QMap<QString, QString> nombres;   // one each, ascending, whatever the letter case
-    for (const QString& f : filas) {
+    for (const QString& f : nombresFilas) {
         const QString n = f.mid(6).trimmed();
         if (!nombres.contains(n.toCaseFolded()))
             nombres.insert(n.toCaseFolded(), n);

@@ -92,4 +92,10 @@ public:
     static QString UnirValorLargo(const QString& nombre, const QVector<QPair<QString, QString>>& filas);
     // The six price-list names from the "Precio" rows in the order they were written.
     static QStringList ListaPreciosDe(const QStringList& descripciones);
+    // The payment means from their rows in the order they were written: by code's numeric value,
+    // the empty element when there is none.
+    static QVector<RegistroMedioPago> MediosPagoDe(const QVector<RegistroMedioPago>& filas);
+    // The agreements from the names of their "DtoCD " / "DtoCC " rows: once each whatever the
+    // letter case, ascending, one empty name when there is none.
+    static QStringList NombresConvenioDe(const QStringList& nombresFilas);
 };

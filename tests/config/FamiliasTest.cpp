@@ -330,6 +330,20 @@ TEST_P(Familias, RowsAreFoundByTheirNameWhateverItsLetterCase)
     for (const auto& f : filas)
         Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES (?, ?, ' ')"),
                        {QString::fromUtf8(f.nombre), QString::fromUtf8(f.descripcion)});
+    // Printers, payment means and agreements in any case, beside names that only look alike.
+    const struct { const char* nombre; const char* descripcion; const char* vr; } familias[] = {
+        {"imprime Terraza", "Caja", " Barra "},
+        {"Imprimir Precuenta", "no es una impresora", " "},
+        {"MEDIOS DE PAGO BONO", "Bono", "10"},
+        {"medios de pago Crédito", "Crédito", "2"},
+        {"Medios de Pag", "no es un medio", "3"},
+        {"dtocd socios", "2", "17**19"},
+        {"DTOCC Socios", "BEBIDAS CÁLIDAS", "Aplica"},
+        {"DtoCDX Otro", "no es un convenio", " "},
+    };
+    for (const auto& f : familias)
+        Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES (?, ?, ?)"),
+                       {QString::fromUtf8(f.nombre), QString::fromUtf8(f.descripcion), QString::fromUtf8(f.vr)});
     ModeloConfiguracion m;
     m.Cargar();
     EXPECT_EQ(m.NombrePrecio(1), QStringLiteral("Mayorista"));
@@ -339,6 +353,26 @@ TEST_P(Familias, RowsAreFoundByTheirNameWhateverItsLetterCase)
     ASSERT_EQ(m.horaFeliz.categorias.size(), 2);
     for (const auto& c : m.horaFeliz.categorias)
         EXPECT_TRUE(c.marcada) << c.categoria.toStdString();
+
+    // The panel picks these families out of its one read as the table's own queries pick them.
+    EXPECT_EQ(m.Rutas(), (QVector<RutaPanel>{{QStringLiteral("Terraza"), QStringLiteral("Caja"), QStringLiteral("Barra")}}))
+        << "a printer row in any case is a printer row: none is made";
+    QVector<RutaPanel> rutas;
+    Recordset rs = dao.RsListaImpresoras();
+    for (const QVariantList& f : rs.Filas())
+        rutas.append({f.at(0).toString(), f.at(1).toString(), f.at(2).toString().trimmed()});
+    EXPECT_EQ(m.Rutas(), rutas);
+    QStringList medios, guardados;
+    for (const MedioPagoPanel& x : m.medios)
+        medios << x.fila + QLatin1Char('|') + x.nombre + QLatin1Char('|') + x.codigo;
+    for (const RegistroMedioPago& r : dao.getMediosPago(false))
+        guardados << r.Nombre + QLatin1Char('|') + r.Descripcion + QLatin1Char('|') + r.Vr;
+    EXPECT_EQ(medios, guardados);
+    ASSERT_EQ(medios.size(), 12);
+    EXPECT_EQ(medios.at(3), QStringLiteral("medios de pago Crédito|Crédito|2")) << "after the other code 2, written before it";
+    EXPECT_EQ(medios.last(), QStringLiteral("MEDIOS DE PAGO BONO|Bono|10")) << "10 after 9";
+    EXPECT_EQ(m.Convenios(), QStringList{QStringLiteral("socios")});
+    EXPECT_EQ(m.Convenios(), dao.getDtoConvenioNombres(false));
 }
 
 TEST_P(Familias, AgreementsAreStoredAtOnceByTheirExactName)

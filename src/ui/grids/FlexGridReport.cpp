@@ -83,6 +83,20 @@ protected:
     }
 };
 
+// A value for the bar that paints with the next turn of the message loop. QProgressBar repaints
+// at once on nearly every new value of a bar that paints itself, and a load of 100.000 records
+// sets a thousand values: painted one by one, they cost nearly as much as the grid's own work.
+void AvanzarBarra(QProgressBar* barra, int valor)
+{
+    if (!barra->updatesEnabled()) {   // a window that paints nothing now: nothing to spare
+        barra->setValue(valor);
+        return;
+    }
+    barra->setUpdatesEnabled(false);
+    barra->setValue(valor);
+    barra->setUpdatesEnabled(true);   // schedules one paint
+}
+
 } // namespace
 
 ColumnaGrilla::ColumnaGrilla(const QString& texto) : m_titulo(texto)
@@ -767,7 +781,7 @@ void FlexGridReport::LlenarGrilla(const Recordset& rs)
     reloj.start();
     const MedidorTexto medidor(m_modelo->Fuente());
     m_modelo->Cargar(rs, medidor, [&](int valor, int maximo) {
-        m_barra->setValue(std::min(valor, maximo));
+        AvanzarBarra(m_barra, std::min(valor, maximo));
         // the screen repaints now and then; clicks and keys wait for the end of the load
         if (reloj.elapsed() >= 40) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -129,6 +129,16 @@ TEST_F(FlexGridReportTest, ALoadMovesTheBarEveryHundredRecordsAndHidesIt)
     EXPECT_EQ(valores, (QList<int>{100, 200}));
     EXPECT_FALSE(g.ProgressBar()->isVisible());
     EXPECT_EQ(g.rows(), 251);
+    EXPECT_TRUE(g.ProgressBar()->updatesEnabled()) << "the bar paints again at the next load";
+
+    // Loaded while its window paints nothing, the bar still paints once the window does.
+    valores.clear();
+    Recordset otra = RsDe({QStringLiteral("N"), QStringLiteral("T")}, filas);
+    g.setUpdatesEnabled(false);
+    g.CargarTabla(otra);
+    g.setUpdatesEnabled(true);
+    EXPECT_EQ(valores, (QList<int>{100, 200}));
+    EXPECT_TRUE(g.ProgressBar()->updatesEnabled());
 }
 
 TEST_F(FlexGridReportTest, MoreRowsThanASixteenBitCounterHoldsAllLoad)
