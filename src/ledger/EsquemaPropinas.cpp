@@ -11,4 +11,13 @@ static const RegistroEsquema registroEsquemaPropinas(QStringLiteral("propinas"),
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_PROPINAS ON CONGEN (fecha, idfactura, Valor, concepto, NombreProducto) "
                                             "WHERE concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido propinas'"));
     },
+    [](clsConnAdmin& c) {
+        // The server compares the case-blind type by lowering both texts each time: it groups a
+        // month of sales by their exact texts, kept in this index in that order, instead.
+        if (c.motor() != Motor::PostgreSQL)
+            return;
+        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_VENTAS"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_VENTAS_TEXTO ON CONGEN ((CAST(fecha AS TEXT)), (CAST(idfactura AS TEXT)), "
+                                            "(CAST(mesero AS TEXT)), (CAST(CODIGOC AS TEXT))) WHERE concepto = 'Ventas'"));
+    },
 });
