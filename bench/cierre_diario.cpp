@@ -22,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -129,13 +130,24 @@ void cierre(benchmark::State& st, const std::string& motor)
         b.capa->comando(QStringLiteral("DELETE FROM CONTADORES WHERE Nombre = 'Cierres'"));
         st.ResumeTiming();
         CierreDiario cierre(false);
-        // PELMAR_PASOS_CIERRE=1 prints how long each step of the close took.
+        // PELMAR_PASOS_CIERRE=1 prints how long each step of the close took, and the program's own
+        // processor time in it: on a loaded machine the first says little.
         QElapsedTimer reloj;
         QString anterior;
+        double procesador = 0;
+        const auto tiempoProcesador = [] {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+        };
         if (qEnvironmentVariableIsSet("PELMAR_PASOS_CIERRE")) {
             reloj.start();
+            procesador = tiempoProcesador();
             cierre.Progreso = [&](const QString& paso) {
-                std::fprintf(stderr, "%-10s %7lld ms  %s\n", motor.c_str(), reloj.restart(), qPrintable(anterior));
+                const double ahora = tiempoProcesador();
+                std::fprintf(stderr, "%-10s %7lld ms %7.1f ms cpu  %s\n", motor.c_str(), reloj.restart(), ahora - procesador,
+                             qPrintable(anterior));
+                procesador = ahora;
                 anterior = paso;
             };
         }

@@ -91,9 +91,9 @@ void llenar(clsConnAdmin& c)
     QElapsedTimer t;
     t.start();
     const bool pg = c.motor() == Motor::PostgreSQL;
-    c.comando(QStringLiteral("DROP INDEX IX_KONTA_FECHA"));
+    c.comando(QStringLiteral("DROP INDEX IX_KONTA_SALDOS"));
     c.comando(journal(pg));
-    c.comando(QStringLiteral("CREATE INDEX IX_KONTA_FECHA ON Konta (Fecha, Codigo)"));
+    c.comando(QStringLiteral("CREATE INDEX IX_KONTA_SALDOS ON Konta (Fecha, Codigo, Concepto, Debito, Credito, CentroCosto)"));
     c.comando(diario(pg));
     // The open day: the person has logged in once already.
     c.comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Accesos, Dia) VALUES ('ANA', '2024-03-09', 'SEDE', '08:00:00', 1, 'Abierto')"));

@@ -248,10 +248,14 @@ const char* const LeerProductos = "SELECT NombreProducto, Fecha, Valor FROM RVEN
                                   "AND SUBSTR(Codigo, 1, 3) IN ('131', '151')";
 const char* const LeerMes = "SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Codigo FROM RVENT WHERE Fecha >= ? AND Fecha < ?";
 const char* const LeerFactura = "SELECT * FROM CONGEN WHERE idfactura = ?";
-// The split's own two reads: each invoice's sales by waiter and line, summed by the engine, and
-// the tips.
-const char* const LeerVentasPropinas = "SELECT idfactura, mesero, CODIGOC, SUM(Valor) AS VENTA FROM CONGEN WHERE concepto = 'Ventas' "
+// The split's own two reads: each invoice's sales by waiter and line, summed by the engine (on
+// the server by their exact texts, as the split groups them there), and the tips.
+const char* const LeerVentasPropinas = "SELECT fecha, idfactura, mesero, CODIGOC, SUM(Valor) AS VENTA FROM CONGEN WHERE concepto = 'Ventas' "
                                        "AND fecha >= ? AND fecha <= ? GROUP BY fecha, idfactura, mesero, CODIGOC";
+const char* const LeerVentasPropinasServidor =
+    "SELECT CAST(fecha AS TEXT) AS fecha, CAST(idfactura AS TEXT) AS idfactura, CAST(mesero AS TEXT) AS mesero, "
+    "CAST(CODIGOC AS TEXT) AS CODIGOC, SUM(Valor) AS VENTA FROM CONGEN WHERE concepto = 'Ventas' AND CAST(fecha AS TEXT) >= ? "
+    "AND CAST(fecha AS TEXT) <= ? GROUP BY CAST(fecha AS TEXT), CAST(idfactura AS TEXT), CAST(mesero AS TEXT), CAST(CODIGOC AS TEXT)";
 const char* const LeerPropinas = "SELECT idfactura, Valor FROM CONGEN WHERE concepto = 'Caja Recibido' "
                                  "AND NombreProducto = 'Valor recibido propinas' AND fecha >= ? AND fecha <= ?";
 const char* const LeerDia = "SELECT IdMesa, Negocio, CodigoAB, Cantidad, Valor, BImp, ImpVr, ImpX, Hora, IdFactura FROM COMANDAS";
@@ -318,7 +322,7 @@ void Propinas(benchmark::State& st, const std::string& m)
 void PropinasPuro(benchmark::State& st, const std::string& m)
 {
     for (auto _ : st) {
-        base(m).leer(LeerVentasPropinas, {"2023-06-01", "2023-06-30"});
+        base(m).leer(m == "PostgreSQL" ? LeerVentasPropinasServidor : LeerVentasPropinas, {"2023-06-01", "2023-06-30"});
         base(m).leer(LeerPropinas, {"2023-06-01", "2023-06-30"});
     }
 }

@@ -40,6 +40,8 @@ public:
 
 const QString& Control = RegistroControl::Condicion();
 const QString ContadorCierres = QStringLiteral("Cierres");
+// 64 MB of pages of 4 KB.
+constexpr int PaginasCache = 16384;
 
 qlonglong cierresHechos(const QDate& fecha)
 {
@@ -164,6 +166,9 @@ bool CierreDiario::Ejecutar()
 void CierreDiario::transaccion()
 {
     const QDate f = m_fecha;
+    // The close goes over the day's rows and their indexes many times, in the order of one index
+    // or another: SQLite's cache of 2 MB would read most pages from the file again each time.
+    ConnAdmin->setMaxlocksperfile(cierre_diario::PaginasCache);
     // The server's notices of the period go with it.
     DAO_Mensaje().LimpiarListaServidor();
     // Rows of an account left open over midnight belong to the period being closed: they take

@@ -2,9 +2,11 @@
 #include "data/Dinero.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // The daily close, partial or final, without the panel: one transaction that closes the period
 // whole (history, summary ledger, journal, stock consumption, commissions, counters, outbox,
@@ -88,5 +90,9 @@ public:
     void Proveedores();
     void CostoVentas();
 private:
+    // The identity document of each party the date's history names: read once, for every posting
+    // of this object that needs one.
+    const QHash<QString, QString>& documentos();
     QDate m_fecha;
+    std::optional<QHash<QString, QString>> m_documentos;
 };

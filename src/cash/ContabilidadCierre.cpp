@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <cmath>
+#include <functional>
 
 namespace contabilidad_cierre {
 
@@ -36,15 +37,9 @@ struct Asiento {
 
 class Diario {
 public:
-    explicit Diario(const QDate& fecha) : m_fecha(fecha)
-    {
-        Recordset rs = ConnAdmin->Query(QStringLiteral(
-            "SELECT T.IdTercero, T.IdDocumento FROM TERCEROS T WHERE CAST(T.IdTercero AS TEXT) IN "
-            "(SELECT Tercero FROM CONGEN WHERE Fecha = ?)"), {fecha});
-        for (; !rs.Eof(); rs.MoveNext())
-            m_documentos.insert(rs.Texto(QStringLiteral("IdTercero")), rs.Texto(QStringLiteral("IdDocumento")));
-    }
-    QString documento(const QString& tercero) const { return m_documentos.value(tercero.trimmed()); }
+    using Documentos = std::function<const QHash<QString, QString>&()>;
+    Diario(const QDate& fecha, Documentos documentos) : m_fecha(fecha), m_documentos(std::move(documentos)) {}
+    QString documento(const QString& tercero) const { return m_documentos().value(tercero.trimmed()); }
     void agregar(Asiento a) { m_asientos.push_back(std::move(a)); }
     // A signed amount on its side: positive is a debit, negative a credit.
     void mover(const QString& codigo, const QString& nombre, const QString& tercero, Dinero valor, const QString& concepto,
@@ -76,7 +71,7 @@ public:
     }
 private:
     QDate m_fecha;
-    QHash<QString, QString> m_documentos;
+    Documentos m_documentos;
     QVector<Asiento> m_asientos;
 };
 
@@ -181,13 +176,26 @@ int terceroDePago(const QString& tercero, const QString& mesero)
 
 using namespace contabilidad_cierre;
 
+const QHash<QString, QString>& ContabilidadCierre::documentos()
+{
+    if (!m_documentos) {
+        m_documentos.emplace();
+        Recordset rs = ConnAdmin->Query(QStringLiteral(
+            "SELECT T.IdTercero, T.IdDocumento FROM TERCEROS T WHERE CAST(T.IdTercero AS TEXT) IN "
+            "(SELECT Tercero FROM CONGEN WHERE Fecha = ?)"), {m_fecha});
+        for (; !rs.Eof(); rs.MoveNext())
+            m_documentos->insert(rs.Texto(QStringLiteral("IdTercero")), rs.Texto(QStringLiteral("IdDocumento")));
+    }
+    return *m_documentos;
+}
+
 void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
 {
     const auto avisar = [&](const char* texto) {
         if (paso)
             paso(QString::fromUtf8(texto));
     };
-    Diario d(m_fecha);
+    Diario d(m_fecha, [this]() -> const QHash<QString, QString>& { return documentos(); });
     Grupos impuestos;
     // The tax goes to its own account only where it is booked (the common regime); elsewhere the
     // line's whole value is income, so that the day's entries balance.
@@ -295,7 +303,7 @@ void ContabilidadCierre::Compras(const std::function<void(const QString&)>& paso
         if (paso)
             paso(QString::fromUtf8(texto));
     };
-    Diario d(m_fecha);
+    Diario d(m_fecha, [this]() -> const QHash<QString, QString>& { return documentos(); });
     Grupos pagos, impuestos;
     Recordset rs = historia(m_fecha, QStringLiteral("(Concepto = 'Traslado Efectivo' OR Concepto = 'Compras y Gastos') "
                                                     "AND (NombreProducto IS NULL OR NombreProducto <> 'Descuentos en Ventas')"));
@@ -340,7 +348,7 @@ void ContabilidadCierre::Compras(const std::function<void(const QString&)>& paso
 
 void ContabilidadCierre::Proveedores()
 {
-    Diario d(m_fecha);
+    Diario d(m_fecha, [this]() -> const QHash<QString, QString>& { return documentos(); });
     CuentasTerceros terceros;
     // The money that moved with a third party: every payment row of the day's outflows, which is
     // what the till counts. Cash or bank moves by the row's amount; the party's account the
@@ -384,7 +392,7 @@ void ContabilidadCierre::CostoVentas()
         return;
     // Cost times quantity, summed by the engine: the total's one rounding to the centavo.
     const Dinero costo = monto(rs, QStringLiteral("costo")).Abs();
-    Diario d(m_fecha);
+    Diario d(m_fecha, [this]() -> const QHash<QString, QString>& { return documentos(); });
     d.agregar({QStringLiteral("613575001"), QStringLiteral("Preparación de alimentos"), QString(), costo, Dinero(),
                QStringLiteral("Alimentos preparados"), QStringLiteral("0")});
     d.agregar({QStringLiteral("143010001"), QStringLiteral("Productos Alimenticios"), QString(), Dinero(), costo,

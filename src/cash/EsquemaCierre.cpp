@@ -37,4 +37,11 @@ static const RegistroEsquema registroEsquemaCierre(QStringLiteral("cierre"), 110
             "IdTercero {TEXTO}, SyA {TEXTO}, NumeroRR {TEXTO}, Control {TEXTO}, COSTO {DOBLE} DEFAULT 0, "
             "Antecedente {TEXTO}, Confirmado {BOOL} DEFAULT 0)"));
     },
+    [](clsConnAdmin& c) {
+        // Each close writes a day's rows into every index of history and the journal: these two
+        // are the first columns of wider ones, (idfactura, fecha) and the balances' index of the
+        // journal, which answer the same look-ups.
+        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_FACTURA"));
+        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_KONTA_FECHA"));
+    },
 });

@@ -23,6 +23,18 @@ struct Propina {
     double valor = 0;
 };
 
+// A row of sales grouped by its exact texts, with the day it was closed on.
+struct VentaDia {
+    QString dia;
+    Venta venta;
+};
+
+// The rows whose day and invoice are the same and whose waiter and business line differ only
+// in case put together, as a case-blind grouping does (a null line stays apart from an empty
+// one): the first spelling read stays and the amounts add up. Invoices come in the order of
+// their first row, each one's rows by waiter and line without regard to case.
+QVector<Venta> JuntarSinMayusculas(const QVector<VentaDia>& filas);
+
 // MESERO, "TOTAL PROPINA", then one column per business line (sorted, without regard to case);
 // one row per waiter, by name. Amounts are numbers, or what formato makes of them; a line
 // where the waiter has no share stays null.

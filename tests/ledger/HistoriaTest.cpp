@@ -119,6 +119,24 @@ TEST_P(Historia, TheTipsOfARangeAreSharedByWhatEachWaiterSold)
     EXPECT_EQ(dao.RepartoPropinas(QDate(2024, 3, 10), QDate(2024, 3, 31)).RecordCount(), 0);
 }
 
+TEST_P(Historia, AWaiterTypedInTwoCasesOnOneInvoiceTakesOneShare)
+{
+    venta("130", "PLATO", 30000, "5", "Ana", QStringLiteral("L1"));
+    venta("130", "SOPA", 10000, "5", "ANA", QStringLiteral("l1"));
+    venta("130", "JUGO", 10000, "5", "B", QStringLiteral("L1"));
+    pago("130", "Valor recibido propinas", "Efectivo", -5000);
+    // Which spelling names the waiter and the line is the engine's pick.
+    const auto bajas = [](const QStringList& l) {
+        QStringList r;
+        for (const QString& t : l)
+            r << t.toLower();
+        return r;
+    };
+    const Recordset r = dao.RepartoPropinas(QDate(2024, 3, 9), QDate(2024, 3, 9));
+    EXPECT_EQ(bajas(campos(r)), (QStringList{"mesero", "total propina", "l1"}));
+    EXPECT_EQ(bajas(filas(r)), (QStringList{"ana|4000|4000", "b|1000|1000"}));
+}
+
 TEST_P(Historia, APastSupplierInvoiceForTheVoucher)
 {
     Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('Impuesto2', 'IVA 19%', '19')"));

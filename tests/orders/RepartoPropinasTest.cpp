@@ -85,4 +85,47 @@ TEST(RepartoPropinas, AddingTheSharesUpAsTheyComeGivesTheTableOfEveryShare)
     }
 }
 
+// Rows grouped by their exact texts come back as a case-blind grouping gives them.
+TEST(RepartoPropinas, SpellingsThatDifferOnlyInCaseAreOneGroup)
+{
+    using RepartoPropinas::Venta;
+    using RepartoPropinas::VentaDia;
+    const QString dia = QStringLiteral("2024-03-09"), otroDia = QStringLiteral("2024-03-10");
+    const auto texto = [](const QVector<Venta>& ventas) {
+        QStringList t;
+        for (const Venta& v : ventas)
+            t << QStringLiteral("%1|%2|%3|%4").arg(v.factura, v.mesero, v.negocio.isNull() ? QStringLiteral("null") : v.negocio.toString())
+                     .arg(v.venta);
+        return t;
+    };
+    struct Caso {
+        const char* nombre;
+        QVector<VentaDia> filas;
+        QStringList esperado;
+    };
+    const QVector<Caso> casos{
+        {"waiter and line in two cases on one invoice: one row, the first spelling, the sum",
+         {{dia, {"7", "ANA", QStringLiteral("COCINA"), 100}}, {dia, {"7", "Ana", QStringLiteral("cocina"), 50}},
+          {dia, {"7", "ana", QStringLiteral("Cocina"), 25}}},
+         {"7|ANA|COCINA|175"}},
+        {"accented capitals fold too",
+         {{dia, {"7", "ÑANDÚ", QStringLiteral("BAR"), 10}}, {dia, {"7", "ñandú", QStringLiteral("bar"), 5}}},
+         {"7|ÑANDÚ|BAR|15"}},
+        {"another invoice, another day or another line stays apart; a null line apart from an empty one",
+         {{dia, {"7", "ANA", QStringLiteral("BAR"), 1}}, {dia, {"8", "ana", QStringLiteral("BAR"), 2}},
+          {otroDia, {"7", "ana", QStringLiteral("bar"), 4}}, {dia, {"7", "ana", QStringLiteral(""), 8}},
+          {dia, {"7", "ANA", QVariant(), 16}}},
+         {"7|ANA|null|16", "7|ana||8", "7|ANA|BAR|1", "8|ana|BAR|2", "7|ana|bar|4"}},
+        {"invoices in the order of their first row, each one's rows by waiter and line whatever their case, "
+         "wherever its rows came",
+         {{dia, {"8", "beto", QStringLiteral("BAR"), 1}}, {dia, {"7", "LUIS", QStringLiteral("BAR"), 2}},
+          {dia, {"8", "ANA", QStringLiteral("BAR"), 5}}, {dia, {"7", "ana", QStringLiteral("COCINA"), 3}},
+          {dia, {"7", "ana", QStringLiteral("Bar"), 4}}},
+         {"8|ANA|BAR|5", "8|beto|BAR|1", "7|ana|Bar|4", "7|ana|COCINA|3", "7|LUIS|BAR|2"}},
+        {"nothing read", {}, {}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(texto(RepartoPropinas::JuntarSinMayusculas(c.filas)), c.esperado) << c.nombre;
+}
+
 } // namespace
