@@ -15,7 +15,7 @@ bool AplicaRetencion(const RegistroTercero& cliente)
 
 Retencion CalcularRetencion(Dinero base, const RegistroTercero& cliente)
 {
-    if (!AplicaRetencion(cliente) || base < Dinero::DePesos(qint64(UmbralRetencion)))
+    if (!AplicaRetencion(cliente) || base < UmbralRetencion)
         return {};
     auto igual = [](double a, double b) { return std::abs(a - b) < 1e-9; };
     Retencion r;
@@ -87,11 +87,12 @@ Dinero PropinaSugerida(int claseMesa, Dinero antesDeImpuestos)
     return CargoSugerido(clase, antesDeImpuestos, a).Valor;
 }
 
-double BaseConDescuentoLinea(double base, double valor, double descuento)
+Dinero BaseConDescuentoLinea(double base, Dinero valor, Dinero descuento)
 {
-    if (valor == 0)
-        return base;
-    return Dinero::DeValor(base * (1 - descuento / valor), 0, R::MitadPar).Valor();
+    // No value: nothing to share the discount by; the base stands to the centavo.
+    if (valor.EsCero())
+        return Dinero::AlCentavo(base);
+    return Dinero::DeValor(base * (1 - descuento.Valor() / valor.Valor()), 0, R::MitadPar);
 }
 
 double FactorDescuento(Dinero descuento, Dinero valorCuenta)

@@ -10,7 +10,7 @@
 // payment screen: each is written here once.
 namespace ReglasFactura {
 
-constexpr double UmbralRetencion = 803331;   // withholding base, inclusive
+constexpr Dinero UmbralRetencion = Dinero::DePesos(803331);   // withholding base, inclusive
 
 struct Retencion {
     Dinero Valor;
@@ -54,9 +54,10 @@ CargoCuenta CargoSugerido(ClaseVenta clase, Dinero antesDeImpuestos, const Ajust
 // it: nothing at the counter (0), the delivery fee on a delivery (2), else the service, whether or
 // not tips are on.
 Dinero PropinaSugerida(int claseMesa, Dinero antesDeImpuestos);
-// The taxable base of a line after its own discount, as the settlement stores it: a whole
-// number, a half to the even neighbour as every amount billed.
-double BaseConDescuentoLinea(double base, double valor, double descuento);
+// The taxable base (or the tax, kept to 4 decimals) of a line after its own discount of a line
+// worth valor, as the settlement stores it: whole pesos, a half to the even neighbour as every
+// amount billed.
+Dinero BaseConDescuentoLinea(double base, Dinero valor, Dinero descuento);
 // The share f = 1 - D / (D + V) that the account's discount D leaves of each line, V being the
 // account's value after every discount; 0 when there is no discount.
 double FactorDescuento(Dinero descuento, Dinero valorCuenta);
