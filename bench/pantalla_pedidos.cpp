@@ -10,10 +10,12 @@
 #include "data/clsConnAdmin.h"
 #include "order_screen/CuentaPedido.h"
 #include "orders/DAO_Comandas.h"
+#include "data/DAO_Comunicaciones.h"
 #include "data/Encolar.h"
 #include "shell/clsUsuario.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
@@ -138,27 +140,60 @@ void medir(const QString& ruta)
         cuenta.GrabarComanda();
         grabar.push_back(t.nsecsElapsed() / 1e6);
 
-        // The same rows bare: 10 lines in one insert read back for the outbox, their copies in
-        // one more, 2 side dishes, one transaction.
+        // The same rows by hand, as a program written for them alone would store them, in one
+        // transaction: the table's account number and the working date; the side dishes'
+        // supplies and recipe lines; the 10 lines in one insert read back for the outbox; their 2
+        // side dishes the same way; the copies of both in one statement.
         const QVector<clsComandas> lineas = cuenta.LeerLineasPedido(0);
         const QString otra = QStringLiteral("B") + mesa;
+        t.start();
+        conn.BeginTrans();
+        Recordset previa = conn.Query(QStringLiteral(
+            "SELECT MAX(IdFactura) AS ID, (SELECT Fecha FROM COMANDAS WHERE NombreProducto = 'Registro de Control' LIMIT 1) AS Fecha "
+            "FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente'"), {otra});
+        const QString fecha = previa.Texto(QStringLiteral("Fecha")).left(10);
+        const Recordset insumos = conn.Query(QStringLiteral(
+            "SELECT 0 AS Clase, Codigo, Nombre, Costo FROM INSUMOS WHERE Codigo IN (?, ?, ?) "
+            "UNION ALL SELECT 1, IdInsumo, IdProducto, Cantidad FROM RZS WHERE IdProducto = ?"),
+                                             {conGrupos.CodigoAB, QStringLiteral("15110001"), QStringLiteral("15110002"), conGrupos.CodigoAB});
+        QHash<QString, std::pair<QString, double>> insumo;   // code -> name, cost
+        QHash<QString, double> receta;                       // add-on -> quantity
+        for (const QVariantList& f : insumos.Filas())
+            if (f.at(0).toInt() == 0)
+                insumo.insert(f.at(1).toString(), {f.at(2).toString(), f.at(3).toDouble()});
+            else
+                receta.insert(f.at(1).toString(), f.at(3).toDouble());
         QString sql = QStringLiteral(
             "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, DespCoc, Desp, "
-            "Negocio, IdProducto, Hora, Valor, Detalle, ImprM, BImp, ImpX, ImpVr) VALUES ");
+            "Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, IdFactura, Tercero, Detalle2, "
+            "Detalle1) VALUES ");
         Parametros p;
         for (int i = 0; i < lineas.size(); ++i) {
             const clsComandas& l = lineas[i];
-            sql += QStringLiteral("%1(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', ?, ?, ?, ?, ?, 'X', ?, ?, ?)")
+            sql += QStringLiteral("%1(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, 0, ?, ?)")
                        .arg(i ? QStringLiteral(", ") : QString());
-            p << l.CodigoAB << otra << l.NombreProducto << l.cantidad << FechaTrabajoTexto() << l.Mesero << l.nick << l.Negocio << l.IdProducto
-              << l.Hora << l.valor << l.detalle << l.BImp << l.ImpX << l.ImpVr;
+            p << l.CodigoAB << otra << l.NombreProducto << l.cantidad << fecha << l.Mesero << l.nick << l.Negocio << l.IdProducto
+              << l.Hora << l.valor << l.detalle << l.BImp << l.ImpX << l.ImpVr << previa.Entero(QStringLiteral("ID")) << QString()
+              << QString::number(l.descuento);
         }
-        t.start();
-        conn.BeginTrans();
         Recordset filas = conn.Query(sql + QStringLiteral(" RETURNING *"), p);
-        EncolarTodas(filas, CodigoTabla::Comandas, QStringLiteral("A"));
-        for (int a = 0; a < 2; ++a)
-            conn.comando(QStringLiteral("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD) VALUES (1, '15110001', 1)"));
+        qlonglong idConGrupos = 0;
+        for (const QVariantList& f : filas.Filas())
+            if (f.at(filas.FieldIndex(QStringLiteral("CodigoAB"))).toString() == conGrupos.CodigoAB)
+                idConGrupos = f.at(filas.FieldIndex(QStringLiteral("IDCOMANDA"))).toLongLong();
+        Parametros pa;
+        for (const char* codigoInsumo : {"15110001", "15110002"}) {
+            const QString c = QString::fromLatin1(codigoInsumo);
+            const double cantidad = receta.value(c, 1);
+            pa << idConGrupos << insumo.value(conGrupos.CodigoAB).first << conGrupos.CodigoAB << insumo.value(c).first << c << cantidad
+               << cantidad * insumo.value(c).second;
+        }
+        Recordset acompanamientos = conn.Query(QStringLiteral(
+            "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?), (?, ?, ?, ?, ?, ?, ?) RETURNING *"), pa);
+        DAO_Comunicaciones().EncolarLotes({{&filas, CodigoTabla::Comandas, QStringLiteral("A"), false},
+                                           {&acompanamientos, CodigoTabla::Acompanamientos, QStringLiteral("A"), false}},
+                                          DAO_Comunicaciones::Servidor);
         conn.CommitTrans();
         grabarBare.push_back(t.nsecsElapsed() / 1e6);
     }

@@ -2,7 +2,6 @@
 #include "catalogue/DAO_Productos.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
-#include "orders/FilasPorArea.h"
 #include "inventory/DAO_MovInv.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Encolar.h"
@@ -225,12 +224,12 @@ QVector<RegistroComanda> DAO_Acompanamientos::getAcompanamientosComanda(const QS
               "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
               "WHERE C.IdMesa = ? AND C.ImprM = ? AND P.Negocio = ? AND P.Negocio <> C.Negocio ORDER BY A.ID"),
                            {mesa, marca, negocio});
-    return acompanamientosTicket(rs);
+    return AcompanamientosTicket(rs);
 }
 
 QVector<RegistroComanda> DAO_Acompanamientos::getAcompanamientosReclamados(const QString& negocio, const QString& reclamo)
 {
-    return acompanamientosTicket(ConnAdmin->Query(QStringLiteral(
+    return AcompanamientosTicket(ConnAdmin->Query(QStringLiteral(
         "SELECT A.NOMBREPRODUCTO, A.ACOMPANAMIENTO, A.CANTIDAD, A.IDCOMANDA FROM COMANDAS C "
         "INNER JOIN ACOMPANAMIENTOS A ON A.IDCOMANDA = C.IDCOMANDA "
         "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
@@ -238,23 +237,7 @@ QVector<RegistroComanda> DAO_Acompanamientos::getAcompanamientosReclamados(const
                                                   {reclamo, negocio}));
 }
 
-QVector<QVector<RegistroComanda>> DAO_Acompanamientos::getAcompanamientosReclamados(const QStringList& negocios, const QString& reclamo)
-{
-    Parametros p;
-    const QString enArea = filas_por_area::Columnas(QStringLiteral("P.Negocio"), negocios, p);
-    p << reclamo;
-    const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT A.NOMBREPRODUCTO, A.ACOMPANAMIENTO, A.CANTIDAD, A.IDCOMANDA") + enArea
-                                              + QStringLiteral(" FROM COMANDAS C INNER JOIN ACOMPANAMIENTOS A ON A.IDCOMANDA = C.IDCOMANDA "
-                                                               "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
-                                                               "WHERE C.ImprM = ? AND P.Negocio <> C.Negocio ORDER BY A.ID"),
-                                          p);
-    QVector<QVector<RegistroComanda>> r;
-    for (const Recordset& area : filas_por_area::Repartir(rs, int(negocios.size())))
-        r << acompanamientosTicket(area);
-    return r;
-}
-
-QVector<RegistroComanda> DAO_Acompanamientos::acompanamientosTicket(Recordset rs)
+QVector<RegistroComanda> DAO_Acompanamientos::AcompanamientosTicket(Recordset rs)
 {
     QVector<RegistroComanda> r;
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -39,16 +39,15 @@ public:
                                                       bool tableta);
     // The same, for the lines under a ticket run's claim (DAO_Comandas::ReclamarImpresion).
     QVector<RegistroComanda> getAcompanamientosReclamados(const QString& negocio, const QString& reclamo);
-    // The same for several areas in one statement: element i holds area i's side dishes.
-    QVector<QVector<RegistroComanda>> getAcompanamientosReclamados(const QStringList& negocios, const QString& reclamo);
+    // Side dishes of a ticket from rows of IDCOMANDA, ACOMPANAMIENTO, CANTIDAD and NOMBREPRODUCTO
+    // (the main dish), from element 0.
+    static QVector<RegistroComanda> AcompanamientosTicket(Recordset rs);
     QVector<RegistroAcompanamiento> getListaAcompanamientos(int idcomanda);
     QVector<RegistroComanda> getUnidadesVendidasHoy();
     QVector<RegistroComanda> getUnidadesVendidasFechas(const QDate& desde, const QDate& hasta);
 
 private:
     QVector<QVariantList> m_anotados;   // rows kept by Anotar, in ACOMPANAMIENTOS's insert order
-    // Side dishes of a ticket as the two queries above list them, from element 0.
-    static QVector<RegistroComanda> acompanamientosTicket(Recordset rs);
     struct Insumo {
         QString nombre;
         double costo = 0, costoEstimado = 0;

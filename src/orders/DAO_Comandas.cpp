@@ -4,6 +4,7 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
+#include "orders/DiaTrabajo.h"
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
 #include "orders/RegistroControl.h"
@@ -95,7 +96,7 @@ int DAO_Comandas::getIdFacturaActual()
     return int(rs.Entero(QStringLiteral("IdFactura")));
 }
 
-int DAO_Comandas::tomarFactura()
+int DAO_Comandas::tomarFactura(std::optional<QDate>* dia)
 {
     // Only numbers inside the authorised range ("Factura Inicial" .. "Factura Final") are given.
     const qlonglong inicial = qlonglong(NumerosComanda::LeerO(FacturaInicial));
@@ -125,16 +126,27 @@ int DAO_Comandas::tomarFactura()
         condicion += QStringLiteral(" AND IdFactura >= ?");
         p << inicial;
     }
+    // The working date comes back with the number: a close that moved it first shows here.
+    Recordset rs;
     try {
-        return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("IdFactura"), condicion, p) - 1);
+        rs = ConnAdmin->Query(QStringLiteral("UPDATE COMANDAS SET IdFactura = COALESCE(IdFactura, 0) + 1 WHERE %1 RETURNING IdFactura, Fecha")
+                                  .arg(condicion),
+                              p);
     } catch (const ErrorBD& e) {
         // A refusal of the engine (a lock waited for too long, a lost server) spoils the open
-        // transaction and is itself the reason: nothing more is run in it. No row matched: say why,
-        // or another terminal took the last number of the range.
+        // transaction and is itself the reason: nothing more is run in it.
         if (!ConnAdmin->TransaccionAnulada() && !dynamic_cast<const ErrorConexion*>(&e))
             comprobar();
         throw;
     }
+    if (rs.Eof()) {
+        // No row matched: say why, or another terminal took the last number of the range.
+        comprobar();
+        throw ErrorBD(-6, QStringLiteral("No se encontró el registro del contador COMANDAS.IdFactura"));
+    }
+    if (dia)
+        *dia = DiaTrabajo::Guardada(rs.Field(1));
+    return int(rs.Field(0).toLongLong() - 1);
 }
 
 int DAO_Comandas::SiguienteFactura()
@@ -177,13 +189,13 @@ int DAO_Comandas::TomarFacturaCuenta(const QString& Mesa)
     return n;
 }
 
-int DAO_Comandas::numeroFacturaCuenta(const QString& Mesa)
+int DAO_Comandas::numeroFacturaCuenta(const QString& Mesa, std::optional<QDate>* dia)
 {
     int n = 0;
     // The counter is taken atomically; a retry only covers a passing failure of the engine.
     for (int intento = 1;; ++intento) {
         try {
-            n = tomarFactura();
+            n = tomarFactura(dia);
             break;
         } catch (const ErrorComanda&) {
             throw;

@@ -6,11 +6,14 @@
 #include "orders/RegistroFactura.h"
 #include "orders/clsAcompanamientos.h"
 #include "orders/clsComandas.h"
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 #include <QVector>
 #include <exception>
+#include <functional>
+#include <optional>
 
 // Three texts of a status list (table, state, detail).
 struct RegistroEstadoMesa {
@@ -83,6 +86,9 @@ public:
     // taken on the taxes' bases times f. Settled, the record becomes the invoice as recorded;
     // rolled back, it stays as it was.
     int CancelarCuenta(RegistroFactura& factura, const QString& autorizaPropina);
+    // Runs after the settlement has read the table and before it takes the write lock (tests
+    // stand another terminal there).
+    static std::function<void()>& SondaCobro();
     // What the cashier is told when a settlement was rolled back: settle again, with the amounts
     // the record held and the cause.
     static QString TextoFalloCancelacion(const RegistroFactura& factura, const std::exception& causa);
@@ -144,11 +150,24 @@ public:
     // a line. Gives the claim, empty when nothing was waiting (or another run took it). A claim
     // whose run never ended (its terminal went down) is taken again after ten minutes.
     QString ReclamarImpresion(const QString& mesa, int idFactura, bool tableta);
-    // The lines of one area under a claim, with their waiter; and the areas of those lines.
+    // The same under a claim made beforehand (NuevoReclamo); the lines it took.
+    int ReclamarImpresion(const QString& mesa, int idFactura, bool tableta, const QString& reclamo);
+    // A claim of its own for one ticket run, stamped with the second it was taken.
+    static QString NuevoReclamo(bool tableta);
+    // The condition, on COMANDAS's own columns, of a line waiting for a ticket run: its mark, or
+    // a claim whose run never ended; its values go to p.
+    static QString EsperaTicket(bool tableta, QVariantList& p);
+    // The lines of one area under a claim, with their waiter.
     QVector<RegistroComanda> getLineasReclamadas(const QString& area, const QString& reclamo);
-    // The same for several areas in one statement: element i holds area i's lines.
-    QVector<QVector<RegistroComanda>> getLineasReclamadas(const QStringList& areas, const QString& reclamo);
-    QStringList AreasReclamadas(const QString& reclamo);
+    // What a claim holds for the tickets of several areas, read in one statement: element i of
+    // lineas holds area i's lines (from element 1) and of acompanamientos the side dishes that
+    // area prepares for lines of another (from element 0); sinArea the areas of claimed lines
+    // that none of them names.
+    struct LecturaReclamo {
+        QVector<QVector<RegistroComanda>> lineas, acompanamientos;
+        QStringList sinArea;
+    };
+    LecturaReclamo LeerReclamo(const QStringList& areas, const QString& reclamo);
     // The lines still under the claim (their ticket did not print) wait again with their mark.
     void SoltarImpresion(const QString& reclamo, bool tableta);
     QVector<RegistroComanda> getLineasEliminadasArea(const QString& area, const QString& mesa, int idFactura, bool tableta = false);
@@ -250,7 +269,8 @@ public:
     QVector<int> getPendienteEliminar();
 
 private:
-    int tomarFactura();
+    // dia, when asked, gets the working date the control row held as it gave the number.
+    int tomarFactura(std::optional<QDate>* dia = nullptr);
     // TomarFacturaCuenta without its line in the audit log (the settlement writes it with its own).
-    int numeroFacturaCuenta(const QString& Mesa);
+    int numeroFacturaCuenta(const QString& Mesa, std::optional<QDate>* dia = nullptr);
 };

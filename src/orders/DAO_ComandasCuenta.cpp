@@ -768,6 +768,29 @@ struct CobroConocido {
 };
 std::optional<CobroConocido> cobroConocido;
 
+// How many times a settlement reads the table before it reads it under the write lock.
+constexpr int LecturasCobro = 4;
+
+// A pending line as the settlement read it: what another terminal changes when it reprices it,
+// discounts it or changes its tax.
+struct MarcasLinea {
+    QVariant valor, descuento, impuesto;
+};
+
+// The rows the settlement's UPDATE gave back (IDCOMANDA, Valor, Detalle1, ImpX) are the lines
+// read, every one, as they were.
+bool mismasMarcas(const Recordset& cobradas, const QHash<qlonglong, MarcasLinea>& leidas)
+{
+    if (cobradas.Filas().size() != leidas.size())
+        return false;
+    for (const QVariantList& f : cobradas.Filas()) {
+        const auto it = leidas.constFind(f.at(0).toLongLong());
+        if (it == leidas.cend() || f.at(1) != it->valor || f.at(2) != it->descuento || f.at(3) != it->impuesto)
+            return false;
+    }
+    return true;
+}
+
 // The outcome is told here once, however it became known.
 void conocerCobro(const CobroEnDuda& d, bool guardado)
 {
@@ -840,6 +863,12 @@ DAO_Comandas::DesenlaceCobro DAO_Comandas::ConsultarCobroEnDuda(const QString& m
     return tomar().value_or(DesenlaceCobro::EnDuda);
 }
 
+std::function<void()>& DAO_Comandas::SondaCobro()
+{
+    static std::function<void()> sonda;
+    return sonda;
+}
+
 int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autorizaPropina)
 {
     // Worked on a copy (the tip comes out of the payments, the change is spent): a settlement
@@ -893,74 +922,86 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
         }
     }
     try {
-        Transaccion t;
-        // An account numbered at its pre-bill keeps that number; any other takes its number from
-        // the counter as the last step before the commit, so that a settlement that fails takes
-        // none and terminals settling at once wait on the counter only for that step.
-        // The table's pending rows with their products, the texts of a delivery and the working
-        // date, read once: all the settlement needs to know before it writes.
-        Recordset leidas = ConnAdmin->Query(QStringLiteral(
-            "SELECT C.IDCOMANDA, C.Concepto, C.Estado, C.IdFactura, C.Valor, C.BImp, C.ImpVr, C.Detalle1, C.ImpX, C.Detalle2, P.Categoria, "
-            "P.CodigoAB AS CodigoCatalogo, %1 AS FechaTrabajo FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-            "WHERE C.IdMesa = ? AND (C.Estado = 'Pendiente' OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA")
-                                                .arg(DiaTrabajo::Subconsulta()),
-                                            {mesa});
-        // The rows the settlement writes belong to that day (the transaction's one reading).
-        if (!leidas.Filas().isEmpty())
-            DiaTrabajo::DeLectura(leidas.Filas().first().at(12));
-        const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
-        QVector<LineaGravada> lineas;   // the pending rows
-        QHash<qlonglong, std::optional<QString>> productos;
-        QString domicilio;
-        int ventas = 0, numerada = 0;
-        for (leidas.MoveFirst(); !leidas.Eof(); leidas.MoveNext()) {
-            const QVariantList& f = leidas.Filas().at(leidas.AbsolutePosition());
-            const bool venta = igual(f.at(1), QLatin1String("Ventas"));
-            if (venta)
-                anotarDomicilio(domicilio, f.at(9));
-            if (!igual(f.at(2), QLatin1String("Pendiente")))
-                continue;
-            lineas << lineaGravada(f.at(0), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8), precios);
-            lineas.last().venta = venta;
-            productos.insert(lineas.last().id, productoUnido(leidas));
-            ventas += venta;
-            if (!f.at(3).isNull())
-                numerada = std::max(numerada, int(f.at(3).toLongLong()));
-        }
-        if (ventas == 0)
-            throw ErrorComanda(QStringLiteral("La mesa %1 no tiene una cuenta pendiente.").arg(mesa));
-        if (numerada > 0)
-            n = numerada;
-        // The number the rows are written with.
-        const int w = numerada > 0 ? numerada : NumeroProvisional;
+        for (int intento = 1;; ++intento) {
+            factura = cuenta;
+            n = 0;
+            // Read before the write lock is taken, so that other terminals write meanwhile: the
+            // rows settled must still be the ones read once it is held, or the table is read
+            // again. The last reading is made under the lock, as is one inside a caller's
+            // transaction.
+            const bool bajoBloqueo = !propia || intento >= LecturasCobro;
+            std::optional<Transaccion> t;
+            if (bajoBloqueo)
+                t.emplace();
+            // An account numbered at its pre-bill keeps that number; any other takes its number from
+            // the counter as the last step before the commit, so that a settlement that fails takes
+            // none and terminals settling at once wait on the counter only for that step.
+            // The table's pending rows with their products, the texts of a delivery and the working
+            // date, read once: all the settlement needs to know before it writes.
+            Recordset leidas = ConnAdmin->Query(QStringLiteral(
+                "SELECT C.IDCOMANDA, C.Concepto, C.Estado, C.IdFactura, C.Valor, C.BImp, C.ImpVr, C.Detalle1, C.ImpX, C.Detalle2, P.Categoria, "
+                "P.CodigoAB AS CodigoCatalogo, %1 AS FechaTrabajo FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+                "WHERE C.IdMesa = ? AND (C.Estado = 'Pendiente' OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA")
+                                                    .arg(DiaTrabajo::Subconsulta()),
+                                                {mesa});
+            // The rows the settlement writes belong to that day (the transaction's one reading).
+            const QVariant diaLeido = leidas.Filas().isEmpty() ? QVariant() : leidas.Filas().first().at(12);
+            if (!leidas.Filas().isEmpty())
+                DiaTrabajo::DeLectura(diaLeido);
+            const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
+            QVector<LineaGravada> lineas;   // the pending rows
+            QHash<qlonglong, std::optional<QString>> productos;
+            QHash<qlonglong, MarcasLinea> marcas;   // what another terminal would change in a line
+            QString domicilio;
+            int ventas = 0, numerada = 0;
+            for (leidas.MoveFirst(); !leidas.Eof(); leidas.MoveNext()) {
+                const QVariantList& f = leidas.Filas().at(leidas.AbsolutePosition());
+                const bool venta = igual(f.at(1), QLatin1String("Ventas"));
+                if (venta)
+                    anotarDomicilio(domicilio, f.at(9));
+                if (!igual(f.at(2), QLatin1String("Pendiente")))
+                    continue;
+                lineas << lineaGravada(f.at(0), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8), precios);
+                lineas.last().venta = venta;
+                productos.insert(lineas.last().id, productoUnido(leidas));
+                marcas.insert(lineas.last().id, MarcasLinea{f.at(4), f.at(7), f.at(8)});
+                ventas += venta;
+                if (!f.at(3).isNull())
+                    numerada = std::max(numerada, int(f.at(3).toLongLong()));
+            }
+            if (ventas == 0)
+                throw ErrorComanda(QStringLiteral("La mesa %1 no tiene una cuenta pendiente.").arg(mesa));
+            if (numerada > 0)
+                n = numerada;
+            // The number the rows are written with.
+            const int w = numerada > 0 ? numerada : NumeroProvisional;
 
-        // Cash is the means captioned "Efectivo", wherever it stands in the list.
-        const QString K = medioFila(factura.Pagos.value(0)) != QLatin1String("Efectivo") ? QStringLiteral("Tarjeta")
-                          : factura.Pagos.size() > 1                                   ? QStringLiteral("Mixto")
-                                                                                       : QStringLiteral("Efectivo");
-        const QString E = K == QLatin1String("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
-        const int Q = K == QLatin1String("Efectivo") ? 0 : 99;
-        const Dinero D = factura.DescuentoGlobal, DL = factura.DescuentoLineas;
-        const bool porLinea = DL > Dinero();
-        // The record's value V (after every discount) and taxes (after the line discounts) give
-        // the factor and the withholding base.
-        Dinero valorLineas = -D;
-        for (const LineaGravada& l : lineas)
-            valorLineas += Dinero::DeCampo(l.valor) - Dinero::DeCampo(l.descuento);
-        const Dinero descuento = D;
-        const Dinero valor = factura.Subtotal > Dinero() ? factura.Subtotal : valorLineas;
-        const double f = FactorDescuento(descuento, valor);
-        const Retencion retencion = ReglasFactura::RetencionCuenta(factura.Impuestos, descuento, valor, factura.Cliente);
+            // Cash is the means captioned "Efectivo", wherever it stands in the list.
+            const QString K = medioFila(factura.Pagos.value(0)) != QLatin1String("Efectivo") ? QStringLiteral("Tarjeta")
+                              : factura.Pagos.size() > 1                                   ? QStringLiteral("Mixto")
+                                                                                           : QStringLiteral("Efectivo");
+            const QString E = K == QLatin1String("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
+            const int Q = K == QLatin1String("Efectivo") ? 0 : 99;
+            const Dinero D = factura.DescuentoGlobal, DL = factura.DescuentoLineas;
+            const bool porLinea = DL > Dinero();
+            // The record's value V (after every discount) and taxes (after the line discounts) give
+            // the factor and the withholding base.
+            Dinero valorLineas = -D;
+            for (const LineaGravada& l : lineas)
+                valorLineas += Dinero::DeCampo(l.valor) - Dinero::DeCampo(l.descuento);
+            const Dinero descuento = D;
+            const Dinero valor = factura.Subtotal > Dinero() ? factura.Subtotal : valorLineas;
+            const double f = FactorDescuento(descuento, valor);
+            const Retencion retencion = ReglasFactura::RetencionCuenta(factura.Impuestos, descuento, valor, factura.Cliente);
 
-        // The rows settled are those read, in one statement that also gives each its discounted
-        // base and its share of its tax's amount: a line another terminal adds meanwhile stays
-        // pending, and one it moves or deletes leaves the invoice short of the bill (told below).
-        {
-            QString sql = QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ?");
-            Parametros p{w, K};
+            // The rows settled are those read, in one statement that also gives each its discounted
+            // base and its share of its tax's amount: a line another terminal adds meanwhile stays
+            // pending. Made before the write lock, as are the payment rows.
+            QString cobro = QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ?");
+            Parametros pc{w, K};
             if (factura.Cliente.idTercero > 0) {
-                sql += QStringLiteral(", Tercero = ?");
-                p << factura.Cliente.idTercero;
+                cobro += QStringLiteral(", Tercero = ?");
+                pc << factura.Cliente.idTercero;
             }
             const QHash<qlonglong, ImpuestoLinea> repartidos = impuestosPorLinea(lineas, porLinea, f);
             QString bases, impuestos;
@@ -972,109 +1013,138 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                 const auto [base, impuesto] = it != repartidos.cend() ? std::pair{it->base, it->impuesto.Valor()} : escalar(l, f, porLinea);
                 bases += QStringLiteral(" WHEN ? THEN ?");
                 impuestos += QStringLiteral(" WHEN ? THEN ?");
-                p << l.id << base;
+                pc << l.id << base;
                 pi << l.id << impuesto;
             }
             if (!bases.isEmpty()) {
-                sql += QStringLiteral(", BImp = CASE IDCOMANDA") + bases + QStringLiteral(" ELSE BImp END, ImpVr = CASE IDCOMANDA") + impuestos
+                cobro += QStringLiteral(", BImp = CASE IDCOMANDA") + bases + QStringLiteral(" ELSE BImp END, ImpVr = CASE IDCOMANDA") + impuestos
                        + QStringLiteral(" ELSE ImpVr END");
-                p << pi;
+                pc << pi;
             }
-            QStringList marcas;
-            p << mesa;
+            QStringList ids;
+            pc << mesa << numerada;
             for (const LineaGravada& l : lineas) {
-                marcas << QStringLiteral("?");
-                p << l.id;
+                ids << QStringLiteral("?");
+                pc << l.id;
             }
-            ConnAdmin->comando(sql + QStringLiteral(" WHERE Estado = 'Pendiente' AND IdMesa = ? AND IDCOMANDA IN (") + marcas.join(QStringLiteral(", "))
-                                   + QLatin1Char(')'),
-                               p);
-        }
 
-        // The tip comes out of the payments in order; what exceeds them is not recorded.
-        Dinero T = factura.Propina;
-        const QString nombrePropina = factura.ClaseMesa == 2 ? QStringLiteral("Valor recibido domicilio") : QStringLiteral("Valor recibido propinas");
-        QVector<FilaPago> pagos;
-        for (RegistroPago& p : factura.Pagos) {
-            if (T <= Dinero())
-                break;
-            const Dinero pago = p.Valor, parte = std::min(pago, T);
-            p.Valor = pago - parte;
-            T -= parte;
-            pagos << FilaPago{nombrePropina, p, parte, false, {}, {}};
-        }
-        for (RegistroPago& p : factura.Pagos) {
-            if (p.Etiqueta.isEmpty() || p.Valor <= Dinero())
+            // The tip comes out of the payments in order; what exceeds them is not recorded.
+            Dinero T = factura.Propina;
+            const QString nombrePropina = factura.ClaseMesa == 2 ? QStringLiteral("Valor recibido domicilio") : QStringLiteral("Valor recibido propinas");
+            QVector<FilaPago> pagos;
+            for (RegistroPago& p : factura.Pagos) {
+                if (T <= Dinero())
+                    break;
+                const Dinero pago = p.Valor, parte = std::min(pago, T);
+                p.Valor = pago - parte;
+                T -= parte;
+                pagos << FilaPago{nombrePropina, p, parte, false, {}, {}};
+            }
+            for (RegistroPago& p : factura.Pagos) {
+                if (p.Etiqueta.isEmpty() || p.Valor <= Dinero())
+                    continue;
+                pagos << FilaPago{QStringLiteral("Valor recibido ventas"), p, p.Valor, true, factura.Cambio, factura.PorPagar};
+                factura.Cambio = Dinero();
+            }
+
+            if (!t) {
+                if (const std::function<void()>& sonda = SondaCobro())
+                    sonda();
+                t.emplace();
+                DiaTrabajo::DeLectura(diaLeido);
+            }
+
+            // A row another terminal numbered at a pre-bill, or changed, since the reading comes
+            // back other than read, or not at all.
+            Recordset cobradas = ConnAdmin->Query(cobro + QStringLiteral(" WHERE Estado = 'Pendiente' AND IdMesa = ? AND COALESCE(IdFactura, 0) <= ? "
+                                                                      "AND IDCOMANDA IN (") + ids.join(QStringLiteral(", "))
+                                                      + QStringLiteral(") RETURNING IDCOMANDA, Valor, Detalle1, ImpX"),
+                                                  pc);
+            if (!bajoBloqueo && !mismasMarcas(cobradas, marcas))
                 continue;
-            pagos << FilaPago{QStringLiteral("Valor recibido ventas"), p, p.Valor, true, factura.Cambio, factura.PorPagar};
-            factura.Cambio = Dinero();
+            insertarPagos(mesa, w, pagos);
+
+            // The number, last: the rows written so far take it, and come back as the invoice's rows.
+            Recordset filas;
+            // The day is the one the control row holds as the number is taken: a close that moved
+            // it since the reading has the table read again, on the new day.
+            bool mismoDia = true;
+            if (numerada == 0) {
+                std::optional<QDate> dia;
+                n = numeroFacturaCuenta(mesa, &dia);
+                mismoDia = dia == DiaTrabajo::Guardada(diaLeido);
+            } else if (const std::optional<QDate> dia = DiaTrabajo::Guardada(diaLeido)) {
+                mismoDia = DiaTrabajo::Tomar(*dia);
+            }
+            if (!mismoDia) {
+                n = 0;
+                if (!propia || intento > LecturasCobro)
+                    throw ErrorComanda(QStringLiteral("Otra terminal cerró el día mientras se cobraba la mesa %1: no se guardó nada. "
+                                                      "Cobre de nuevo la cuenta.").arg(mesa));
+                continue;
+            }
+            if (numerada == 0) {
+                filas = ConnAdmin->Query(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdFactura = ? RETURNING *"), {n, w});
+                ordenarPorClave(filas);
+            }
+            Recordset salidas = insertarSalidas(n, E, Q, factura.DetalleDescuento, D + DL, retencion);
+
+            // The invoice as recorded must balance: read back from what was written (an account
+            // numbered before keeps rows written before, so it is read again).
+            const int reserva = factura.IdReserva;
+            if (numerada == 0) {
+                LecturaFactura leida = leerFilasFactura(filas, mesa, [&productos](const Recordset& rs) {
+                    return productos.value(rs.Entero(QStringLiteral("IDCOMANDA")));
+                });
+                leida.descuento = D + DL > Dinero() ? (D + DL).Valor() : 0;
+                leida.retencion = retencion.Cuenta.isEmpty() ? 0 : retencion.Valor.Abs().Valor();
+                leida.fechaLimite = QString();   // a number just given has no credit yet
+                leida.domicilio = domicilio;
+                leida.conDomicilio = true;
+                factura = resumirCuenta(*this, n, mesa, 0, AgruparProductosCuenta, leida);
+            } else {
+                int numero = n;
+                QString m = mesa;
+                factura = getResumenFactura(numero, m, 0);
+            }
+            if (factura.PorPagar.Redondeado() != factura.Pagado.Redondeado()) {
+                // Lines another terminal added, moved or deleted since this one loaded the table: the
+                // value of the lines settled is none that the bill in hand can stand for, before or
+                // after its discounts.
+                const Dinero D = cuenta.DescuentoGlobal, DL = cuenta.DescuentoLineas, S = cuenta.Subtotal;
+                const Dinero vistos[] = {S, S + D, S + DL, S + D + DL};
+                const bool cambiada = std::none_of(std::begin(vistos), std::end(vistos),
+                                                   [&](Dinero v) { return v.Redondeado() == factura.Subtotal.Redondeado(); });
+                if (cambiada)
+                    throw CuentaCambiada(QStringLiteral("La mesa %1 cambió en otra terminal mientras se cobraba: su cuenta ahora es de %2 "
+                                                        "(se estaba cobrando %3). No se guardó nada; cobre de nuevo la cuenta actualizada.")
+                                             .arg(mesa, FormatoMoneda(factura.PorPagar.Valor()), FormatoMoneda(cuenta.PorPagar.Valor())),
+                                         factura.PorPagar);
+                throw ErrorComanda(QStringLiteral("Lo pagado no coincide con el valor de la factura."));
+            }
+            factura.IdFactura = n;
+
+            // The reservation whose deposit pays is fulfilled by this invoice; one that is no longer
+            // pending (fulfilled on another terminal) cannot pay twice.
+            if (reserva > 0 && !DAO_Reservas().Cumplir(reserva, n))
+                throw ErrorComanda(QStringLiteral("El abono de la reserva %1 no se pudo aplicar a la cuenta.").arg(reserva));
+
+            // The log: the number given to the table, and a tip other than the one suggested, whose
+            // note comes back for the outbox.
+            Recordset correccion = registrarCorrecciones(numerada == 0, n, mesa, factura, autorizaPropina);
+
+            // The outbox learns of the invoice in the same transaction.
+            if (numerada > 0)
+                filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {n});
+            const QString a = QStringLiteral("A");
+            DAO_Comunicaciones().EncolarLotes({{&salidas, CodigoTabla::ComanCyG, a, false},
+                                               {&filas, CodigoTabla::Comandas, a, true},
+                                               {&correccion, CodigoTabla::Correcciones, a, false}},
+                                              DAO_Comunicaciones::Servidor);
+            t->Confirmar();
+            cuenta = factura;
+            return n;
         }
-        insertarPagos(mesa, w, pagos);
-
-        // The number, last: the rows written so far take it, and come back as the invoice's rows.
-        Recordset filas;
-        if (numerada == 0) {
-            n = numeroFacturaCuenta(mesa);
-            filas = ConnAdmin->Query(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdFactura = ? RETURNING *"), {n, w});
-            ordenarPorClave(filas);
-        }
-        Recordset salidas = insertarSalidas(n, E, Q, factura.DetalleDescuento, D + DL, retencion);
-
-        // The invoice as recorded must balance: read back from what was written (an account
-        // numbered before keeps rows written before, so it is read again).
-        const int reserva = factura.IdReserva;
-        if (numerada == 0) {
-            LecturaFactura leida = leerFilasFactura(filas, mesa, [&productos](const Recordset& rs) {
-                return productos.value(rs.Entero(QStringLiteral("IDCOMANDA")));
-            });
-            leida.descuento = D + DL > Dinero() ? (D + DL).Valor() : 0;
-            leida.retencion = retencion.Cuenta.isEmpty() ? 0 : retencion.Valor.Abs().Valor();
-            leida.fechaLimite = QString();   // a number just given has no credit yet
-            leida.domicilio = domicilio;
-            leida.conDomicilio = true;
-            factura = resumirCuenta(*this, n, mesa, 0, AgruparProductosCuenta, leida);
-        } else {
-            int numero = n;
-            QString m = mesa;
-            factura = getResumenFactura(numero, m, 0);
-        }
-        if (factura.PorPagar.Redondeado() != factura.Pagado.Redondeado()) {
-            // Lines another terminal added, moved or deleted since this one loaded the table: the
-            // value of the lines settled is none that the bill in hand can stand for, before or
-            // after its discounts.
-            const Dinero D = cuenta.DescuentoGlobal, DL = cuenta.DescuentoLineas, S = cuenta.Subtotal;
-            const Dinero vistos[] = {S, S + D, S + DL, S + D + DL};
-            const bool cambiada = std::none_of(std::begin(vistos), std::end(vistos),
-                                               [&](Dinero v) { return v.Redondeado() == factura.Subtotal.Redondeado(); });
-            if (cambiada)
-                throw CuentaCambiada(QStringLiteral("La mesa %1 cambió en otra terminal mientras se cobraba: su cuenta ahora es de %2 "
-                                                    "(se estaba cobrando %3). No se guardó nada; cobre de nuevo la cuenta actualizada.")
-                                         .arg(mesa, FormatoMoneda(factura.PorPagar.Valor()), FormatoMoneda(cuenta.PorPagar.Valor())),
-                                     factura.PorPagar);
-            throw ErrorComanda(QStringLiteral("Lo pagado no coincide con el valor de la factura."));
-        }
-        factura.IdFactura = n;
-
-        // The reservation whose deposit pays is fulfilled by this invoice; one that is no longer
-        // pending (fulfilled on another terminal) cannot pay twice.
-        if (reserva > 0 && !DAO_Reservas().Cumplir(reserva, n))
-            throw ErrorComanda(QStringLiteral("El abono de la reserva %1 no se pudo aplicar a la cuenta.").arg(reserva));
-
-        // The log: the number given to the table, and a tip other than the one suggested, whose
-        // note comes back for the outbox.
-        Recordset correccion = registrarCorrecciones(numerada == 0, n, mesa, factura, autorizaPropina);
-
-        // The outbox learns of the invoice in the same transaction.
-        if (numerada > 0)
-            filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {n});
-        const QString a = QStringLiteral("A");
-        DAO_Comunicaciones().EncolarLotes({{&salidas, CodigoTabla::ComanCyG, a, false},
-                                           {&filas, CodigoTabla::Comandas, a, true},
-                                           {&correccion, CodigoTabla::Correcciones, a, false}},
-                                          DAO_Comunicaciones::Servidor);
-        t.Confirmar();
-        cuenta = factura;
-        return n;
     } catch (const std::exception& e) {
         if (!propia)
             throw;

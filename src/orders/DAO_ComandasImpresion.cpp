@@ -2,7 +2,9 @@
 #include "orders/DAO_Comandas.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Correcciones.h"
+#include "data/TablaCruzada.h"
 #include "orders/FilasPorArea.h"
 #include "shell/EntornoComandas.h"
 #include "orders/Numeros.h"
@@ -12,6 +14,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QUuid>
+#include <algorithm>
 
 namespace {
 
@@ -80,28 +83,55 @@ QVector<RegistroComanda> DAO_Comandas::getLineasComandaArea(const QString& area,
                                          {idFactura, marca, area}));
 }
 
+namespace {
+
+QString marcaTicket(bool tableta)
+{
+    return tableta ? QStringLiteral("C") : QStringLiteral("X");
+}
+
+// "P", the mark a claim replaces and the second it was taken (ten digits, so that claims compare
+// as text in time order).
+QString sello(bool tableta, qint64 segundo)
+{
+    return QStringLiteral("P") + marcaTicket(tableta) + QStringLiteral("%1").arg(segundo, 10, 10, QChar(u'0'));
+}
+
+} // namespace
+
+QString DAO_Comandas::NuevoReclamo(bool tableta)
+{
+    // The stamp and a part of its own.
+    return sello(tableta, QDateTime::currentSecsSinceEpoch()) + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
+QString DAO_Comandas::EsperaTicket(bool tableta, QVariantList& p)
+{
+    p << marcaTicket(tableta) << QStringLiteral("P") + marcaTicket(tableta) + u'%' << sello(tableta, QDateTime::currentSecsSinceEpoch() - 600);
+    return QStringLiteral("(ImprM = ? OR (ImprM LIKE ? AND ImprM < ?))");
+}
+
 QString DAO_Comandas::ReclamarImpresion(const QString& mesa, int idFactura, bool tableta)
 {
-    const QString marca = tableta ? QStringLiteral("C") : QStringLiteral("X");
-    // "P", the mark it replaces, the second it was taken (ten digits, so that claims compare as
-    // text in time order) and a part of its own.
-    const qint64 ahora = QDateTime::currentSecsSinceEpoch();
-    const auto sello = [&marca](qint64 s) { return QStringLiteral("P") + marca + QStringLiteral("%1").arg(s, 10, 10, QChar(u'0')); };
-    const QString reclamo = sello(ahora) + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    const QString olvidado = sello(ahora - 600);
-    const QString propio = QStringLiteral("P") + marca + u'%';
-    const int n = idFactura == 0
+    const QString reclamo = NuevoReclamo(tableta);
+    return ReclamarImpresion(mesa, idFactura, tableta, reclamo) > 0 ? reclamo : QString();
+}
+
+int DAO_Comandas::ReclamarImpresion(const QString& mesa, int idFactura, bool tableta, const QString& reclamo)
+{
+    Parametros p{reclamo};
+    if (idFactura == 0) {
         // Only the account still open: a line of a paid account that never printed (its area had
         // no printer then) is no ticket for the kitchen any more.
-        ? ConnAdmin->comando(QStringLiteral(
-              "UPDATE COMANDAS SET ImprM = ? WHERE IdMesa = ? AND Estado = 'Pendiente' AND NOT Valor = 0 "
-              "AND (ImprM = ? OR (ImprM LIKE ? AND ImprM < ?))"),
-                             {reclamo, mesa, marca, propio, olvidado})
-        : ConnAdmin->comando(QStringLiteral(
-              "UPDATE COMANDAS SET ImprM = ? WHERE IdFactura = ? AND Estado = 'Pendiente' AND Concepto = 'Ventas' "
-              "AND (ImprM = ? OR (ImprM LIKE ? AND ImprM < ?))"),
-                             {reclamo, idFactura, marca, propio, olvidado});
-    return n > 0 ? reclamo : QString();
+        p << mesa;
+        const QString espera = EsperaTicket(tableta, p);
+        return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ? WHERE IdMesa = ? AND Estado = 'Pendiente' AND NOT Valor = 0 AND ")
+                                      + espera, p);
+    }
+    p << idFactura;
+    const QString espera = EsperaTicket(tableta, p);
+    return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ? WHERE IdFactura = ? AND Estado = 'Pendiente' AND Concepto = 'Ventas' AND ")
+                                  + espera, p);
 }
 
 QVector<RegistroComanda> DAO_Comandas::getLineasReclamadas(const QString& area, const QString& reclamo)
@@ -111,28 +141,51 @@ QVector<RegistroComanda> DAO_Comandas::getLineasReclamadas(const QString& area, 
         "INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ? AND P.Negocio = ? ORDER BY C.IDCOMANDA"), {reclamo, area}));
 }
 
-QVector<QVector<RegistroComanda>> DAO_Comandas::getLineasReclamadas(const QStringList& areas, const QString& reclamo)
+DAO_Comandas::LecturaReclamo DAO_Comandas::LeerReclamo(const QStringList& areas, const QString& reclamo)
 {
+    // The claimed lines with their catalogue name and area, then the side dishes that a product
+    // of another area makes (found by name), each with a column per area saying whether it goes
+    // there, compared as the database compares texts.
     Parametros p;
-    const QString enArea = filas_por_area::Columnas(QStringLiteral("P.Negocio"), areas, p);
+    const QString enLinea = filas_por_area::Columnas(QStringLiteral("P.Negocio"), areas, p);
+    p << reclamo;
+    const QString enAcompanamiento = filas_por_area::Columnas(QStringLiteral("P.Negocio"), areas, p);
     p << reclamo;
     const Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT C.IDCOMANDA, C.Cantidad, P.NombreProducto AS NombreCatalogo, C.Detalle, C.Mesero, C.Nick") + enArea + QStringLiteral(
-        " FROM COMANDAS C INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ? ORDER BY C.IDCOMANDA"), p);
-    QVector<QVector<RegistroComanda>> r;
-    for (const Recordset& area : filas_por_area::Repartir(rs, int(areas.size())))
-        r << lineasTicket(area);
-    return r;
-}
-
-QStringList DAO_Comandas::AreasReclamadas(const QString& reclamo)
-{
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT DISTINCT P.Negocio FROM COMANDAS C INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ? ORDER BY P.Negocio"),
-                                    {reclamo});
-    QStringList r;
-    for (; !rs.Eof(); rs.MoveNext())
-        r << rs.Texto(QStringLiteral("Negocio"));
+        "SELECT 0 AS Clase, C.IDCOMANDA, C.Cantidad, P.NombreProducto AS NombreCatalogo, C.Detalle, C.Mesero, C.Nick, P.Negocio, "
+        "C.IDCOMANDA AS Orden") + enLinea + QStringLiteral(
+        " FROM COMANDAS C INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ? "
+        "UNION ALL SELECT 1, A.IDCOMANDA, A.CANTIDAD, A.ACOMPANAMIENTO, A.NOMBREPRODUCTO, NULL, NULL, P.Negocio, A.ID") + enAcompanamiento
+        + QStringLiteral(" FROM COMANDAS C INNER JOIN ACOMPANAMIENTOS A ON A.IDCOMANDA = C.IDCOMANDA "
+                         "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
+                         "WHERE C.ImprM = ? AND P.Negocio <> C.Negocio ORDER BY 1, 9"),
+                                          p);
+    const int n = int(areas.size());
+    QVector<QVector<QVariantList>> lineas(n), acompanamientos(n);
+    LecturaReclamo r;
+    for (const QVariantList& f : rs.Filas()) {
+        const bool acompanamiento = f.at(0).toInt() == 1;
+        bool enAlguna = false;
+        for (int i = 0; i < n; ++i)
+            if (f.at(9 + i).toBool()) {
+                (acompanamiento ? acompanamientos : lineas)[i] << f.mid(1, 6);
+                enAlguna = true;
+            }
+        const QString area = f.at(7).toString();
+        if (!enAlguna && !acompanamiento
+            && std::none_of(r.sinArea.cbegin(), r.sinArea.cend(), [&area](const QString& a) { return a.compare(area, Qt::CaseInsensitive) == 0; }))
+            r.sinArea << area;
+    }
+    std::sort(r.sinArea.begin(), r.sinArea.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    const QStringList campos{QStringLiteral("IDCOMANDA"), QStringLiteral("Cantidad"), QStringLiteral("NombreCatalogo"),
+                             QStringLiteral("Detalle"), QStringLiteral("Mesero"), QStringLiteral("Nick")};
+    // A side dish's columns under the names its ticket reads: the add-on, then its main dish.
+    const QStringList camposAcompanamiento{QStringLiteral("IDCOMANDA"), QStringLiteral("CANTIDAD"), QStringLiteral("ACOMPANAMIENTO"),
+                                           QStringLiteral("NOMBREPRODUCTO"), QStringLiteral("Mesero"), QStringLiteral("Nick")};
+    for (int i = 0; i < n; ++i) {
+        r.lineas << lineasTicket(RecordsetMemoria(campos, lineas[i]));
+        r.acompanamientos << DAO_Acompanamientos::AcompanamientosTicket(RecordsetMemoria(camposAcompanamiento, acompanamientos[i]));
+    }
     return r;
 }
 
@@ -178,12 +231,39 @@ void DAO_Comandas::DesmarcarImpresion(const QVector<int>& idComandas)
     }
 }
 
+namespace {
+
+// A write whose loss to a power cut costs no more than a reprint: on SQLite it does not wait for
+// the disk (the next commit that does takes it there with its own). Were it lost, its lines would
+// keep their claim and print again once it is ten minutes old, as after a run that never ended.
+template <class Escribir>
+void sinEsperarDisco(Escribir&& escribir)
+{
+    if (ConnAdmin->motor() != Motor::SQLite || ConnAdmin->EnTransaccion()) {
+        escribir();
+        return;
+    }
+    const qlonglong antes = ConnAdmin->Query(QStringLiteral("PRAGMA synchronous")).Entero(QStringLiteral("synchronous"));
+    const auto volver = [antes] { ConnAdmin->comando(QStringLiteral("PRAGMA synchronous = %1").arg(antes)); };
+    ConnAdmin->comando(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    try {
+        escribir();
+    } catch (...) {
+        volver();
+        throw;
+    }
+    volver();
+}
+
+} // namespace
+
 void DAO_Comandas::TerminarImpresion(const QString& reclamo, const QVector<int>& impresas, bool tableta)
 {
-    const QString marca = tableta ? QStringLiteral("C") : QStringLiteral("X");
     if (impresas.isEmpty() || impresas.size() > 500) {
-        DesmarcarImpresion(impresas);
-        SoltarImpresion(reclamo, tableta);
+        sinEsperarDisco([&] {
+            DesmarcarImpresion(impresas);
+            SoltarImpresion(reclamo, tableta);
+        });
         return;
     }
     QString marcas;
@@ -192,9 +272,11 @@ void DAO_Comandas::TerminarImpresion(const QString& reclamo, const QVector<int>&
         marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
         p << id;
     }
-    p << marca << reclamo;
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = CASE WHEN IDCOMANDA IN (") + marcas
-                           + QStringLiteral(") THEN ' ' ELSE ? END WHERE ImprM = ?"), p);
+    p << marcaTicket(tableta) << reclamo;
+    sinEsperarDisco([&] {
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = CASE WHEN IDCOMANDA IN (") + marcas
+                               + QStringLiteral(") THEN ' ' ELSE ? END WHERE ImprM = ?"), p);
+    });
 }
 
 int DAO_Comandas::MarcarImpresion(const QString& mesa)

@@ -19,6 +19,7 @@
 #include "data/Utilidades.h"
 
 #include <QSet>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -114,12 +115,26 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
     validarPedido(pedido, Mesa, Acompanamientos);
     QVector<int> guardados;   // side dishes stored, marked only once the save committed
     QString nick;
-    {
+    // An order that prints claims its tickets in its own transaction: its lines are stored under
+    // the run's claim, the table's older lines still waiting join it, and the tickets are read
+    // and numbered before the commit; they print once it is committed.
+    bool enReclamo = false;   // reading the tickets, which failed the save
+    const auto grabar = [&](bool imprime) {
+        guardados.clear();
+        nick.clear();
+        const QString reclamo = imprime ? NuevoReclamo(false) : QString();
+        std::function<int()> comandas;
         Transaccion t;
-        // The number the table's account already has, and the working date, in one reading.
-        Recordset cuenta = ConnAdmin->Query(QStringLiteral("SELECT MAX(IdFactura) AS ID, %1 AS FechaTrabajo FROM COMANDAS WHERE IdMesa = ? "
-                                                           "AND Estado = 'Pendiente'").arg(DiaTrabajo::Subconsulta()),
-                                            {Mesa});
+        // The number the table's account already has, whether older lines wait for their ticket,
+        // and the working date, in one reading.
+        Parametros pc;
+        const QString esperan =
+            imprime ? QStringLiteral("MAX(CASE WHEN NOT Valor = 0 AND %1 THEN 1 ELSE 0 END)").arg(EsperaTicket(false, pc)) : QStringLiteral("0");
+        pc << Mesa;
+        Recordset cuenta = ConnAdmin->Query(QStringLiteral("SELECT MAX(IdFactura) AS ID, %1 AS Esperan, %2 AS FechaTrabajo FROM COMANDAS "
+                                                           "WHERE IdMesa = ? AND Estado = 'Pendiente'").arg(esperan, DiaTrabajo::Subconsulta()),
+                                            pc);
+        bool reclamadas = cuenta.Entero(QStringLiteral("Esperan")) > 0;
         const int f = int(cuenta.Entero(QStringLiteral("ID")));
         const QString fecha = DiaTrabajo::DeLectura(cuenta.Field(QStringLiteral("FechaTrabajo"))).toString(Qt::ISODate);
         DAO_Acompanamientos acompanamientos;
@@ -140,9 +155,12 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
             const clsComandas& l = pedido[i];
             if (i > 0)
                 sql += QLatin1Char(',');
-            sql += QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?, ?)");
+            sql += QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', ?, ?, ?, ?, ?, ?, ?, ?)");
+            // A line of no value never goes on a ticket: it keeps the plain mark.
+            const bool enTicket = imprime && l.valor != 0;
+            reclamadas = reclamadas || enTicket;
             p << l.CodigoAB << Mesa << l.NombreProducto << l.cantidad << fecha << l.Mesero << l.nick << l.Negocio << l.IdProducto << hora
-              << l.valor << l.detalle << l.BImp << (l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX) << l.ImpVr << f << idTercero
+              << l.valor << l.detalle << (enTicket ? reclamo : QStringLiteral("X")) << l.BImp << (l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX) << l.ImpVr << f << idTercero
               << (i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString()) << NumerosComanda::Texto(l.descuento);
         }
         if (!pedido.isEmpty()) {
@@ -169,22 +187,52 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
                 }
                 nick = l.nick;
             }
+            // The copies carry the mark of a line waiting for its ticket, as the lines had before
+            // any run claimed them: a claim is this terminal's own business.
+            if (imprime) {
+                const int marca = rs.FieldIndex(QStringLiteral("ImprM"));
+                for (QVariantList& fila : filas)
+                    fila[marca] = QStringLiteral("X");
+            }
             // The lines and their side dishes reach the outbox in one statement, in that order.
             Recordset escritos = acompanamientos.Escribir();
             const QString a = QStringLiteral("A");
             DAO_Comunicaciones().EncolarLotes({{&rs, CodigoTabla::Comandas, a, false}, {&escritos, CodigoTabla::Acompanamientos, a, false}},
                                               DAO_Comunicaciones::Servidor);
         }
+        if (imprime && cuenta.Entero(QStringLiteral("Esperan")) > 0)
+            ReclamarImpresion(Mesa, 0, false, reclamo);
+        if (reclamadas) {
+            enReclamo = true;
+            comandas = Enlaces::Usar(ImpresionComandas::Instancia().ComandasReclamadas, "ImpresionComandas::ComandasReclamadas")(
+                Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, reclamo);
+            enReclamo = false;
+        }
         t.Confirmar();
+        return comandas;
+    };
+    std::function<int()> comandas;
+    try {
+        comandas = grabar(!remoto && imprimirAhora(Mesa));
+    } catch (const std::exception&) {
+        // Tickets that cannot be read never cost the order: it is saved again alone and the usual
+        // run after it says what failed. Inside a caller's transaction, now spoilt, the save fails.
+        if (!enReclamo || ConnAdmin->EnTransaccion())
+            throw;
+        enReclamo = false;
+        grabar(false);
+        comandas = [&] {
+            return Enlaces::Usar(ImpresionComandas::Instancia().ComandaFactura, "ImpresionComandas::ComandaFactura")(
+                Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, 0, false);
+        };
     }
     for (int a : guardados)
         Acompanamientos[a].fila = -1;
-    if (!remoto && imprimirAhora(Mesa)) {
+    if (comandas) {
         // The order is saved by now: a ticket that fails is told, not raised as a failed save
         // (its lines keep their mark for the next ticket run).
         try {
-            Enlaces::Usar(ImpresionComandas::Instancia().ComandaFactura, "ImpresionComandas::ComandaFactura")(
-                Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, 0, false);
+            comandas();
         } catch (const std::exception& e) {
             MsgInformacion(QStringLiteral("El pedido quedó grabado, pero sus comandas no se imprimieron: ") + QString::fromUtf8(e.what()));
         }

@@ -90,6 +90,11 @@ QDate DiaTrabajo::DeLectura(const QVariant& leida)
     return f.value_or(QDate::currentDate());
 }
 
+std::optional<QDate> DiaTrabajo::Guardada(const QVariant& leida)
+{
+    return fechaDe(leida);
+}
+
 bool DiaTrabajo::Tomar(const QDate& fecha)
 {
     return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad WHERE %1 AND Fecha = ?").arg(RegistroControl::Condicion()),

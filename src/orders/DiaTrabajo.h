@@ -17,6 +17,8 @@ public:
     // The working date from what such a statement read, as FechaTrabajo() gives it. Inside a
     // transaction it becomes that transaction's one reading, so FechaTrabajo() asks no more.
     static QDate DeLectura(const QVariant& leida);
+    // A stored date as it reads, whatever the transaction read before; none when it is no date.
+    static std::optional<QDate> Guardada(const QVariant& leida);
     // Holds the control row for the caller's transaction while it still keeps fecha: false when
     // another terminal's close moved the date meanwhile.
     static bool Tomar(const QDate& fecha);

@@ -9,6 +9,10 @@
 struct ImpresionComandas {
     // The kitchen tickets of a table's lines still waiting for theirs; the last ticket number.
     std::function<int(const QString& mesa, const QString& mesero, int idFactura, bool tableta)> ComandaFactura;
+    // Inside the caller's transaction, the tickets of the table's lines it claimed under
+    // `reclamo` (DAO_Comandas::NuevoReclamo): read and numbered now. What it gives prints them,
+    // once that transaction is committed, as ComandaFactura does; the last ticket number.
+    std::function<std::function<int()>(const QString& mesa, const QString& mesero, const QString& reclamo)> ComandasReclamadas;
     // The cancellation tickets of a table's deleted lines.
     std::function<int(const QString& mesa, const QString& justificacion, int idFactura, bool tableta)> EliminaComandaFactura;
     // The pre-bill of an open account.

@@ -19,8 +19,11 @@ struct ContextoImpresion {
     QDateTime ahora;
     QString usuario;
     QSet<QString> visibles;   // settings rows ("Nombre Establecimiento", "Regimen"...) shown
+    QString fechaTrabajo;     // the working date as printed, when read beforehand
 
     QString Hora() const { return ahora.time().toString(QStringLiteral("HH:mm:ss")); }
+    // The working date read beforehand, else now.
+    QString FechaImpresa() const { return fechaTrabajo.isEmpty() ? FechaTrabajoImpresa() : fechaTrabajo; }
     // The working date as the printouts show it (dd/MM/yyyy).
     static QString FechaTrabajoImpresa();
     // Now, the signed-in user and (for the documents with the establishment's header) the

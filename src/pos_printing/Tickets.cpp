@@ -42,7 +42,7 @@ void pie(DocumentoPos& d, const QStringList& filas, const ContextoImpresion& c)
     for (const QString& f : filas)
         d.Fila(f);
     d.Fila(QStringLiteral("Fecha\\Hora: "));
-    d.Fila(ContextoImpresion::FechaTrabajoImpresa() + QLatin1Char(' ') + c.Hora());
+    d.Fila(c.FechaImpresa() + QLatin1Char(' ') + c.Hora());
     for (int i = 0; i < 8; ++i)
         d.Fila(QStringLiteral(" "));
 }

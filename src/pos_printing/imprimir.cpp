@@ -16,6 +16,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace imprimir_pos {
@@ -116,14 +117,11 @@ QString meseroDe(const RegistroComanda& l, const QString& mesero)
     return l.Nick.isEmpty() ? l.Mesero : l.Nick;
 }
 
-// The tickets of the claimed lines, for every route in table order, one per waiter.
-QVector<TicketArea> ticketsArea(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& reclamo,
+// The tickets of the claimed lines (element i of lineasRuta: route i's), for every route in table
+// order, one per waiter.
+QVector<TicketArea> ticketsArea(const QVector<QVector<RegistroComanda>>& lineasRuta, const QVector<RegistroRutaImpresion>& rutas,
                                 const QString& mesero, QStringList& problemas)
 {
-    QStringList areas;
-    for (const RegistroRutaImpresion& ruta : rutas)
-        areas << ruta.Nom;
-    const QVector<QVector<RegistroComanda>> lineasRuta = comandas.getLineasReclamadas(areas, reclamo);
     QVector<TicketArea> r;
     for (int i = 0; i < rutas.size(); ++i) {
         const QVector<RegistroComanda>& lineas = lineasRuta[i];
@@ -151,36 +149,36 @@ struct Reclamo {
     QVector<TicketArea> tickets;
     QVector<QVector<RegistroComanda>> acompanamientosRuta;
     QStringList areasSinRuta;   // areas of claimed lines that no route takes
+    QStringList problemas;      // found while reading: routes without a printer
+    ContextoImpresion contexto;   // with the working date read in the claim's transaction
 };
 
-// Claims the lines waiting for their ticket, reads them and their side dishes and draws the
-// tickets' numbers, all in one transaction: what another terminal's run took is its to print.
-Reclamo reclamar(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& mesa, int idFactura, bool tableta,
-                 const QString& mesero, QStringList& problemas)
+// Reads the lines and side dishes a claim took and draws the tickets' numbers, inside the claim's
+// transaction: what another terminal's run took is its to print.
+Reclamo leerReclamo(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& marca, const QString& mesero)
 {
     Reclamo r;
-    EnTransaccion(*ConnAdmin, [&] {
-        r.marca = comandas.ReclamarImpresion(mesa, idFactura, tableta);
-        if (r.marca.isEmpty())
-            return;
-        // The side dishes are found through their main lines' claim.
-        QStringList areas;
-        for (const RegistroRutaImpresion& ruta : rutas)
-            areas << ruta.Nom;
-        r.acompanamientosRuta = DAO_Acompanamientos().getAcompanamientosReclamados(areas, r.marca);
-        for (int i = 0; i < rutas.size(); ++i)
-            if (!rutaUtil(rutas[i]))
-                r.acompanamientosRuta[i].clear();   // an area without a printer gets no side dishes' ticket
-        r.tickets = ticketsArea(comandas, rutas, r.marca, mesero, problemas);
-        // Lines of an area no route takes never reach a ticket: they wait for the area's printer.
-        for (const QString& area : comandas.AreasReclamadas(r.marca))
-            if (std::none_of(rutas.begin(), rutas.end(),
-                             [&area](const RegistroRutaImpresion& x) { return x.Nom.compare(area, Qt::CaseInsensitive) == 0; }))
-                r.areasSinRuta << area;
-        const int primero = r.tickets.isEmpty() ? 0 : comandas.consecutivos(int(r.tickets.size()));
-        for (int k = 0; k < r.tickets.size(); ++k)
-            r.tickets[k].numero = primero + k;
-    });
+    r.marca = marca;
+    QStringList areas;
+    for (const RegistroRutaImpresion& ruta : rutas)
+        areas << ruta.Nom;
+    // The side dishes are found through their main lines' claim.
+    const DAO_Comandas::LecturaReclamo leido = comandas.LeerReclamo(areas, marca);
+    r.acompanamientosRuta = leido.acompanamientos;
+    for (int i = 0; i < rutas.size(); ++i)
+        if (!rutaUtil(rutas[i]))
+            r.acompanamientosRuta[i].clear();   // an area without a printer gets no side dishes' ticket
+    r.tickets = ticketsArea(leido.lineas, rutas, mesero, r.problemas);
+    // Lines of an area no route takes never reach a ticket: they wait for the area's printer.
+    for (const QString& area : leido.sinArea)
+        if (std::none_of(rutas.begin(), rutas.end(),
+                         [&area](const RegistroRutaImpresion& x) { return x.Nom.compare(area, Qt::CaseInsensitive) == 0; }))
+            r.areasSinRuta << area;
+    const int primero = r.tickets.isEmpty() ? 0 : comandas.consecutivos(int(r.tickets.size()));
+    for (int k = 0; k < r.tickets.size(); ++k)
+        r.tickets[k].numero = primero + k;
+    r.contexto = ContextoImpresion::Actual(false);
+    r.contexto.fechaTrabajo = ContextoImpresion::FechaTrabajoImpresa();
     return r;
 }
 
@@ -188,7 +186,7 @@ Reclamo reclamar(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& r
 int imprimirReclamo(const Reclamo& r, const QVector<RegistroRutaImpresion>& rutas, const QString& mesa, const QString& mesero,
                     QVector<int>& impresas, QStringList& problemas)
 {
-    const ContextoImpresion c = ContextoImpresion::Actual(false);
+    const ContextoImpresion& c = r.contexto;
     int ultimo = 0;
     QHash<int, const TicketArea*> ticketDeLinea;   // line id -> the ticket that carried it
     for (const TicketArea& t : r.tickets) {
@@ -217,6 +215,33 @@ int imprimirReclamo(const Reclamo& r, const QVector<RegistroRutaImpresion>& ruta
     return ultimo;
 }
 
+// Prints what a run claimed and ends the run: the lines whose ticket printed lose their mark, the
+// rest wait for the next run, whatever stopped this one. What went wrong is raised at the end.
+int imprimirYTerminar(const Reclamo& reclamo, const QVector<RegistroRutaImpresion>& rutas, const QString& mesa, const QString& mesero,
+                      bool tableta)
+{
+    DAO_Comandas comandas;
+    QStringList problemas = reclamo.problemas;
+    QVector<int> impresas;
+    int ultimo = 0;
+    try {
+        ultimo = imprimirReclamo(reclamo, rutas, mesa, mesero, impresas, problemas);
+    } catch (...) {
+        // What printed does not print again.
+        try {
+            comandas.TerminarImpresion(reclamo.marca, impresas, tableta);
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
+        }
+        throw;
+    }
+    comandas.TerminarImpresion(reclamo.marca, impresas, tableta);
+    for (const QString& area : reclamo.areasSinRuta)
+        sinImpresora(area, problemas);
+    informar(problemas);
+    return ultimo;
+}
+
 } // namespace imprimir_pos
 
 QString imprimir::NombreImpresora(const QString& valor)
@@ -229,29 +254,22 @@ int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idF
 {
     DAO_Comandas comandas;
     const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
-    QStringList problemas;
-    const imprimir_pos::Reclamo reclamo = imprimir_pos::reclamar(comandas, rutas, mesa, idFactura, tableta, mesero, problemas);
+    // The claim, its lines and its numbers in one transaction.
+    const imprimir_pos::Reclamo reclamo = EnTransaccion(*ConnAdmin, [&] {
+        const QString marca = comandas.ReclamarImpresion(mesa, idFactura, tableta);
+        return marca.isEmpty() ? imprimir_pos::Reclamo() : imprimir_pos::leerReclamo(comandas, rutas, marca, mesero);
+    });
     if (reclamo.marca.isEmpty())
         return 0;
-    QVector<int> impresas;
-    int ultimo = 0;
-    try {
-        ultimo = imprimir_pos::imprimirReclamo(reclamo, rutas, mesa, mesero, impresas, problemas);
-    } catch (...) {
-        // What did not print waits for the next run, whatever stopped this one; what printed
-        // does not print again.
-        try {
-            comandas.TerminarImpresion(reclamo.marca, impresas, tableta);
-        } catch (const std::exception& e) {
-            qWarning("%s", e.what());
-        }
-        throw;
-    }
-    comandas.TerminarImpresion(reclamo.marca, impresas, tableta);
-    for (const QString& area : reclamo.areasSinRuta)
-        imprimir_pos::sinImpresora(area, problemas);
-    imprimir_pos::informar(problemas);
-    return ultimo;
+    return imprimir_pos::imprimirYTerminar(reclamo, rutas, mesa, mesero, tableta);
+}
+
+std::function<int()> imprimir::ComandasReclamadas(const QString& mesa, const QString& mesero, const QString& reclamo)
+{
+    DAO_Comandas comandas;
+    const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
+    auto leido = std::make_shared<const imprimir_pos::Reclamo>(imprimir_pos::leerReclamo(comandas, rutas, reclamo, mesero));
+    return [leido, rutas, mesa, mesero] { return imprimir_pos::imprimirYTerminar(*leido, rutas, mesa, mesero, false); };
 }
 
 int imprimir::EliminaComandaFactura(const QString& mesa, const QString&, int idFactura, bool tableta)

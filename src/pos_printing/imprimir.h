@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 // The point-of-sale documents: kitchen and bar tickets per preparation area, cancellation
 // tickets and the voided-line voucher, the pre-bill, the invoice (receipt roll, letter or
@@ -18,6 +19,9 @@ public:
     // mark only once its ticket printed; a line whose ticket failed goes on the next run.
     // The last ticket number drawn, 0 when no area ticket was printed.
     int ComandaFactura(const QString& mesa, const QString& mesero, int idFactura, bool tableta);
+    // The same run in two steps, for lines a save claimed in its own transaction: reads and
+    // numbers their tickets now, inside it; what it gives prints them once it is committed.
+    std::function<int()> ComandasReclamadas(const QString& mesa, const QString& mesero, const QString& reclamo);
     // One cancellation ticket per area with the deleted lines waiting for it.
     int EliminaComandaFactura(const QString& mesa, const QString& justificacion, int idFactura, bool tableta);
     // The pre-bill of an open account; unless a courtesy, the account is marked as printed, in

@@ -594,6 +594,69 @@ bool Impresoras::EnMemoria()
     return estado().enMemoria;
 }
 
+namespace {
+
+// This thread's own connection to the scheduler for raw jobs, kept open between them. The
+// library's requests wait for the scheduler's "go on" before they send a job's bytes, one more
+// exchange per job; here the bytes follow the request at once.
+struct ConexionTrabajos {
+    http_t* http = nullptr;
+    QByteArray servidor;
+    int puerto = 0;
+    ~ConexionTrabajos()
+    {
+        if (http)
+            httpClose(http);
+    }
+};
+
+http_t* conexionTrabajos()
+{
+    thread_local ConexionTrabajos c;
+    const QByteArray servidor(cupsServer());
+    const int puerto = ippPort();
+    if (c.http && (c.servidor != servidor || c.puerto != puerto)) {
+        httpClose(c.http);
+        c.http = nullptr;
+    }
+    if (!c.http) {
+        c.http = httpConnect2(servidor.constData(), puerto, nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+        c.servidor = servidor;
+        c.puerto = puerto;
+    }
+    return c.http;
+}
+
+// A job sent in one exchange; its answer, or null when it must go the library's way (no
+// connection, or the scheduler asked for more than a plain request: a password, encryption). A
+// connection the scheduler closed while idle is opened again once.
+ipp_t* enviarDirecto(ipp_t* pedido, const QByteArray& recurso, const QByteArray& datos)
+{
+    http_t* http = conexionTrabajos();
+    for (int intento = 0; http && intento < 2; ++intento) {
+        if (intento > 0 && httpReconnect2(http, 30000, nullptr) != 0)
+            return nullptr;
+        httpClearFields(http);
+        httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+        httpSetLength(http, ippLength(pedido) + size_t(datos.size()));
+        if (httpPost(http, recurso.constData()) != 0)
+            continue;
+        ippSetState(pedido, IPP_STATE_IDLE);
+        ipp_state_t e;
+        while ((e = ippWrite(http, pedido)) != IPP_STATE_DATA && e != IPP_STATE_ERROR)
+            ;
+        if (e == IPP_STATE_ERROR || (!datos.isEmpty() && httpWrite2(http, datos.constData(), size_t(datos.size())) < 0))
+            continue;
+        if (ipp_t* respuesta = cupsGetResponse(http, recurso.constData()))
+            return respuesta;
+        if (httpGetStatus(http) != HTTP_STATUS_ERROR)
+            return nullptr;   // the scheduler answered, and wants more
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void Impresoras::EnviarCrudo(const QString& cola, const QByteArray& datos)
 {
     // One Print-Job to the local scheduler, the bytes as they are (a raw document).
@@ -606,11 +669,17 @@ void Impresoras::EnviarCrudo(const QString& cola, const QByteArray& datos)
     ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Pelmar");
     ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_RAW);
     const QByteArray recurso = QByteArray("/printers/") + cola.toUtf8();
-    // the length of the whole body: the request and the bytes after it
-    http_status_t estado = cupsSendRequest(CUPS_HTTP_DEFAULT, pedido, recurso.constData(), ippLength(pedido) + size_t(datos.size()));
-    if (estado == HTTP_STATUS_CONTINUE && !datos.isEmpty())
-        estado = cupsWriteRequestData(CUPS_HTTP_DEFAULT, datos.constData(), size_t(datos.size()));
-    ipp_t* respuesta = estado == HTTP_STATUS_CONTINUE ? cupsGetResponse(CUPS_HTTP_DEFAULT, recurso.constData()) : nullptr;
+    ipp_t* respuesta = enviarDirecto(pedido, recurso, datos);
+    http_status_t estado = HTTP_STATUS_CONTINUE;
+    if (!respuesta) {
+        // The library's way, which also deals with passwords and encryption.
+        ippSetState(pedido, IPP_STATE_IDLE);
+        // the length of the whole body: the request and the bytes after it
+        estado = cupsSendRequest(CUPS_HTTP_DEFAULT, pedido, recurso.constData(), ippLength(pedido) + size_t(datos.size()));
+        if (estado == HTTP_STATUS_CONTINUE && !datos.isEmpty())
+            estado = cupsWriteRequestData(CUPS_HTTP_DEFAULT, datos.constData(), size_t(datos.size()));
+        respuesta = estado == HTTP_STATUS_CONTINUE ? cupsGetResponse(CUPS_HTTP_DEFAULT, recurso.constData()) : nullptr;
+    }
     ippDelete(pedido);
     ippDelete(respuesta);
     if (estado != HTTP_STATUS_CONTINUE)

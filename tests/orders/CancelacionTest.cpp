@@ -3,6 +3,8 @@
 #include "data/Encolar.h"
 #include "data/FechaTrabajo.h"
 #include "orders/DAO_Correcciones.h"
+#include "orders/DiaTrabajo.h"
+#include "data/Transaccion.h"
 #include "orders/DAO_SalidasFactura.h"
 #include "parties/DAO_CxPg.h"
 #include "orders/ReglasFactura.h"
@@ -677,6 +679,73 @@ TEST_P(Cancelacion, EachStepOfASaleWorksOnTheStoredDateReadWithItsOwnStatements)
         EXPECT_EQ(aparte, 0) << "the date was asked apart";
     }
     lector = propio;
+}
+
+// The settlement reads the table before it takes the write lock. What another terminal does in
+// between is seen before anything is kept: the table is read again, the invoice is made on what
+// holds now, and no number is lost or taken twice.
+TEST_P(Cancelacion, WhatAnotherTerminalDoesBetweenTheReadingAndTheWritingIsSeen)
+{
+    const QDate dia(2025, 3, 8);
+    struct Caso {
+        const char* nombre;
+        std::function<void(const QString& mesa)> enLaOtra;
+        int numero;           // what the settlement gives back
+        qlonglong contador;   // the counter after it, from 1
+        QDate fecha;          // the day of the rows it writes
+    };
+    const Caso casos[] = {
+        // The bill printed there takes number 1 for the table: the invoice keeps it.
+        {"a pre-bill with a number", [](const QString& mesa) { EXPECT_EQ(DAO_Comandas().MarcarImpresion(mesa), 1); }, 1, 2, dia},
+        // Its close moves the working date: the invoice belongs to the new day.
+        {"the day closed",
+         [&](const QString&) {
+             ASSERT_TRUE(DiaTrabajo::Tomar(dia));
+             DiaTrabajo::Avanzar(dia);
+         },
+         1, 2, dia.addDays(1)},
+        // Settled there first: nothing is settled twice.
+        {"the table settled",
+         [this](const QString& mesa) {
+             RegistroFactura g = cuenta(mesa, {pago(QStringLiteral("Efectivo"), 20000)});
+             EXPECT_EQ(DAO_Comandas().CancelarCuenta(g, {}), 1);
+         },
+         0, 2, dia},
+    };
+    NumeracionCuentasAbiertas = true;
+    auto otra = bd->OtraConexion();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        persona.mostrados.clear();
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, IdFactura = 1 WHERE NombreProducto = 'Registro de Control'"), {dia});
+        const QString mesa = QStringLiteral("5");
+        guardar(mesa, {linea(QStringLiteral("101"), 1)});
+        RegistroFactura f = cuenta(mesa, {pago(QStringLiteral("Efectivo"), 20000)});
+        int lecturas = 0;
+        DAO_Comandas::SondaCobro() = [&] {
+            if (lecturas++ > 0)
+                return;
+            clsConnAdmin* propia = std::exchange(ConnAdmin, otra.get());
+            EnTransaccion(*ConnAdmin, [&] { c.enLaOtra(mesa); });
+            ConnAdmin = propia;
+        };
+        const int n = dao.CancelarCuenta(f, {});
+        DAO_Comandas::SondaCobro() = nullptr;
+        EXPECT_EQ(n, c.numero) << persona.Ultimo().toStdString();
+        EXPECT_EQ(control(QStringLiteral("IdFactura")).toLongLong(), c.contador);
+        if (n == 0) {
+            EXPECT_TRUE(persona.Ultimo().endsWith(QStringLiteral("La mesa 5 no tiene una cuenta pendiente."))) << persona.Ultimo().toStdString();
+            continue;
+        }
+        EXPECT_EQ(lecturas, 2) << "the table was read again";
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Cancelado' AND IdFactura = ?"), {mesa, n}),
+                  2);
+        EXPECT_EQ(Conn().Query(QStringLiteral("SELECT MIN(Fecha) FROM COMANDAS WHERE Concepto = 'Caja Recibido'")).Field(0).toString().left(10),
+                  c.fecha.toString(Qt::ISODate));
+        EXPECT_EQ(Conn().Query(QStringLiteral("SELECT MAX(Fecha) FROM COMANDAS WHERE Concepto = 'Caja Recibido'")).Field(0).toString().left(10),
+                  c.fecha.toString(Qt::ISODate));
+    }
 }
 
 INSTANCIAR_MOTORES(Cancelacion);

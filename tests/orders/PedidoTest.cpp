@@ -92,6 +92,47 @@ TEST_P(Pedido, TheOutboxGetsTheLinesThenTheirSideDishes)
     }
 }
 
+// An order that prints claims its tickets in its own save: the copies for the server show its
+// lines as waiting for their ticket, whatever the run did with them; a line of no value stays out
+// of every ticket; and tickets that cannot be read never cost the order: it is saved, its lines
+// wait, no number is drawn and the person is told.
+TEST_P(Pedido, AnOrderThatPrintsIsSavedAndClaimedAsOne)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
+    const qlonglong sincronia = Conn().motor() == Motor::SQLite ? contar(QStringLiteral("PRAGMA synchronous")) : 0;
+    const int campoMarca = Conn().Query(QStringLiteral("SELECT * FROM COMANDAS WHERE 1 = 0")).FieldIndex(QStringLiteral("ImprM")) + 1;
+    const qlonglong antes = contar(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM COMUNICACIONES"));
+    clsComandas sinValor = linea(QStringLiteral("102"), 1, 2);
+    sinValor.valor = sinValor.BImp = sinValor.ImpVr = 0;
+    const int ticket = int(control(QStringLiteral("Cantidad")).toInt());
+    guardar(QStringLiteral("14"), {linea(QStringLiteral("101"), 1, 1), sinValor});
+    ASSERT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
+    EXPECT_TRUE(impresoras.De(QStringLiteral("Bar")).isEmpty());
+    EXPECT_EQ(control(QStringLiteral("Cantidad")).toInt(), ticket + 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '14' AND ImprM = ' '")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '14' AND ImprM = 'X' AND Valor = 0")), 1);
+    Recordset buzon = Conn().Query(QStringLiteral("SELECT * FROM COMUNICACIONES WHERE ID > ? AND Tabla = ? ORDER BY ID"),
+                                   {antes, CodigoTabla::Comandas});
+    ASSERT_EQ(buzon.RecordCount(), 2);
+    for (; !buzon.Eof(); buzon.MoveNext())
+        EXPECT_EQ(buzon.Texto(QStringLiteral("Campo%1").arg(campoMarca)), QStringLiteral("X"));
+    // Ending the run does not leave the engine's care of the disk changed.
+    if (Conn().motor() == Motor::SQLite) {
+        EXPECT_EQ(contar(QStringLiteral("PRAGMA synchronous")), sincronia);
+    }
+
+    ImpresoraMemoria::Limpiar();
+    PersonaGuionada persona;
+    Conn().comando(QStringLiteral("DROP TABLE ACOMPANAMIENTOS"));   // the tickets' reading fails
+    guardar(QStringLiteral("15"), {linea(QStringLiteral("101"), 1, 1)});
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '15' AND ImprM = 'X'")), 1);
+    EXPECT_EQ(control(QStringLiteral("Cantidad")).toInt(), ticket + 1);
+    EXPECT_TRUE(impresoras.Documentos().isEmpty());
+    ASSERT_EQ(persona.mostrados.size(), 1);
+    EXPECT_TRUE(persona.mostrados[0].startsWith(QStringLiteral("El pedido quedó grabado, pero sus comandas no se imprimieron: ")));
+    EXPECT_FALSE(Conn().EnTransaccion());
+}
+
 TEST_P(Pedido, InModeThreeTheLineWaitsForItsRecipeInstead)
 {
     ModoFuncionamiento = 3;
