@@ -59,7 +59,7 @@ void CierreDiario::LiquidarComisionesDia()
     Recordset d = ConnAdmin->Query(QStringLiteral(
         "SELECT SUM(Valor) AS total FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND IdFactura <> '0' "
         "AND (Especie = 'Efectivo' OR Especie = 'Tarjeta')"));
-    const Dinero base = Dinero::DeValor(DAO_Comandas().totalVentas({}), 2, Dinero::Redondeo::MitadPar)
+    const Dinero base = DAO_Comandas().totalVentas({})
                         + (d.Eof() ? Dinero() : Dinero::DeCampo(d.Field(QStringLiteral("total"))));
     // Each share is booked in whole centavos: the ledger takes money, not a division's tail.
     const Dinero parte = Dinero::DeValor(base.Valor() / double(personas.size()) * tasa / 100, 2, Dinero::Redondeo::MitadPar);

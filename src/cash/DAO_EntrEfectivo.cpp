@@ -27,13 +27,13 @@ FigurasEntrega FigurasEntrega::Leer()
     // Each figure is a sum of stored amounts: to the centavo once, then added exactly.
     const auto d = [](double v) { return Dinero::DeCampo(v); };
     FigurasEntrega f;
-    f.SaldoInicial = d(c.saldoInicial());
-    f.VentasEfectivo = d(c.totalEfectivo(dia));
-    f.VentasTarjeta = d(c.totalTarjeta(dia));
-    f.PorFacturar = d(c.VentasPorFacturar());
+    f.SaldoInicial = c.saldoInicial();
+    f.VentasEfectivo = c.totalEfectivo(dia);
+    f.VentasTarjeta = c.totalTarjeta(dia);
+    f.PorFacturar = c.VentasPorFacturar();
     const TotalPropinas p = c.totalPropinas(dia);
-    f.PropinasEfectivo = d(p.Efectivo);
-    f.PropinasTarjeta = d(p.Tarjeta);
+    f.PropinasEfectivo = p.Efectivo;
+    f.PropinasTarjeta = p.Tarjeta;
     f.ComprasEfectivo = d(s.totalEfectivo(dia));
     f.ComprasTotal = d(s.totalCyG(dia));
     f.Traslados = d(s.totalTraslados(dia));
@@ -99,7 +99,7 @@ void DAO_EntrEfectivo::registrarEntregaTotal(Dinero total, const QString& aprueb
         {"Saldo Inicial", f.SaldoInicial},
         {"Total Ventas Efectivo", f.VentasEfectivo},
         {"Total Ventas Tarjeta", f.VentasTarjeta},
-        {"Ventas por Facturar", Dinero::DeCampo(c.VentasPorFacturar())},
+        {"Ventas por Facturar", c.VentasPorFacturar()},
         {"Propinas Efectivo", f.PropinasEfectivo},
         {"Propinas Tarjeta", f.PropinasTarjeta},
         {"Compras y Gastos Efectivo", f.ComprasEfectivo},
@@ -140,5 +140,5 @@ Dinero DAO_EntrEfectivo::saldoHora(const QString& hora)
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT Valor FROM EntrEfectivo WHERE Concepto = 'Saldo Registrado' AND Fecha = ? AND Hora = ? ORDER BY ID"),
         {FechaTrabajo(), hora});
-    return Dinero::DeCampo(rs.Eof() ? QVariant(DAO_Comandas().saldoInicial()) : rs.Field(QStringLiteral("Valor")));
+    return rs.Eof() ? DAO_Comandas().saldoInicial() : Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
 }

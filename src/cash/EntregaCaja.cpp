@@ -118,7 +118,7 @@ bool EntregaCaja::RegistrarEntregaCaja(const ConteoEfectivo& conteo, const QStri
     if (hecho && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Entrega Efectivo")))
         Informes().CierreParcial(QStringLiteral("00:00:00"), conteo.Total());
     if (hecho && reemplazar)
-        DAO_Comandas().CambiarSaldoInicial(conteo.Total().Valor());
+        DAO_Comandas().CambiarSaldoInicial(conteo.Total());
     m_saldoReemplazado = hecho && reemplazar;
     return hecho;
 }
@@ -147,7 +147,7 @@ ResultadoEntrega EntregaCaja::Registrar(const ConteoEfectivo& conteo, const QStr
         }
         // Cash moved between the question and the recording: the person was promised otherwise.
         if (ActualizarSaldoEntrega && !movido && !m_saldoReemplazado)
-            MsgInformacion(TextoSaldoSeConserva(Dinero::DeCampo(DAO_Comandas().saldoInicial())).trimmed());
+            MsgInformacion(TextoSaldoSeConserva(DAO_Comandas().saldoInicial()).trimmed());
         return ResultadoEntrega::PrimerConteo;
     }
     const std::optional<QString> clave = pedirClave ? pedirClave() : PedirTexto(QStringLiteral(" Ingrese el Password "));

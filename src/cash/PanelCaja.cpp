@@ -105,7 +105,7 @@ FigurasCaja CalcularFiguras(bool soloCajeroAux)
             f.PendienteEnCurso = true;
         if (nombre == RegistroControl::Nombre()) {
             f.HayControl = true;
-            f.SaldoInicial = soloCajeroAux ? Dinero::DeCampo(DAO_Comandas().saldoInicial()) : valor;
+            f.SaldoInicial = soloCajeroAux ? DAO_Comandas().saldoInicial() : valor;
             f.UltimaFactura = static_cast<int>(c.Entero(QStringLiteral("IdFactura"))) - 1;
         }
     }

@@ -143,7 +143,7 @@ void ResumenCierre::Efectivo(Dinero saldoFinal)
         Dinero valor;
         double item;
     } filas[] = {
-        {"Saldo Inicial", Dinero::DeCampo(DAO_Comandas().saldoInicial()), 49},
+        {"Saldo Inicial", DAO_Comandas().saldoInicial(), 49},
         {"Ingresos Efectivo", caja.getIngresosEfectivo(), 50},
         {"Egresos Efectivo", caja.getEgresosEfectivo(), 51},
         {"Pagos Efectivo", caja.getPagos(), 52},

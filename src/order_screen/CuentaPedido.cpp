@@ -368,7 +368,7 @@ bool CuentaPedido::DescuentoLinea(int fila)
     descuento = Dinero::DeValor(descuento).Valor();
     l.Descuento = descuento;
     if (ModoPedido == 1 && l.Guardada())
-        DAO_Comandas().setDescuentoComanda(l.IdComanda, descuento);
+        DAO_Comandas().setDescuentoComanda(l.IdComanda, Dinero::DeValor(descuento));
     CalculoTotalesCuenta();
     return true;
 }

@@ -46,20 +46,20 @@ void DAO_Comandas::ReiniciarConsecutivo()
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = 1 WHERE ") + kControl);
 }
 
-double DAO_Comandas::saldoInicial()
+Dinero DAO_Comandas::saldoInicial()
 {
     try {
         Recordset rs = control(QStringLiteral("Valor"));
-        return rs.Eof() ? 0 : rs.Doble(QStringLiteral("Valor"));
+        return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
     } catch (const ErrorBD& e) {
         MsgInformacion(e.Descripcion(), QStringLiteral("Error Saldo Inicial"));
-        return 0;
+        return {};
     }
 }
 
-void DAO_Comandas::CambiarSaldoInicial(double saldo)
+void DAO_Comandas::CambiarSaldoInicial(Dinero saldo)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ? WHERE ") + kControl, {saldo});
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ? WHERE ") + kControl, {saldo.Campo()});
 }
 
 QVector<int> DAO_Comandas::LimiteFacturas()

@@ -24,8 +24,8 @@ struct RegistroEstadoMesa {
 
 // Cash and card amounts of the tips.
 struct TotalPropinas {
-    double Efectivo = 0;
-    double Tarjeta = 0;
+    Dinero Efectivo;
+    Dinero Tarjeta;
 };
 
 // The order table COMANDAS through the whole life of an account. Stateless: every operation
@@ -39,8 +39,8 @@ public:
     int consecutivos(int n);
     void ReiniciarConsecutivo();
     // Opening cash; 0 (with a message) when it cannot be read.
-    double saldoInicial();
-    void CambiarSaldoInicial(double saldo);
+    Dinero saldoInicial();
+    void CambiarSaldoInicial(Dinero saldo);
     // {next invoice number, first invoice number of the day}.
     QVector<int> LimiteFacturas();
     double getFacturaInicial();
@@ -115,7 +115,7 @@ public:
     int setClienteFactura(int idTercero, int idFactura, const QString& mesa);
     int setRecomendadorFactura(int idTercero, int idFactura, const QString& mesa);
     void setPrePagoFactura(int idFactura, const QString& idPrePago);
-    void setDescuentoComanda(int idcomanda, double descuento);
+    void setDescuentoComanda(int idcomanda, Dinero descuento);
     void setCambioPreciosComanda(const QString& idmesa, const QVector<clsComandas>& pedido, bool rooback = false);
 
     // --- Invoice summary ---
@@ -125,7 +125,7 @@ public:
     RegistroFactura getResumenFactura(int& idFactura, QString& mesa, double descuento, bool agrupar);
     int getMinutosMesa(const QString& mesa, int idFactura);
     QString getHoraUltima(int idFactura, const QString& mesa);
-    double getPagoRegistrado(int idFactura, const QString& mesa);
+    Dinero getPagoRegistrado(int idFactura, const QString& mesa);
     QString getFechaFactura(int idFactura, const QString& mesa);
     int getClienteFactura(int idFactura, const QString& mesa);
     int getPersonasMesa(const QString& mesa, int idFactura);
@@ -203,10 +203,10 @@ public:
     void TransladarMesa(const QString& mesaOrigen, const QString& mesaDestino);
 
     // --- Open-day figures (a time "HH:mm:ss" counts rows after it; "" or "00:00:00" the whole day) ---
-    double totalVentas(const QString& Hora = {});
-    double VentasPorFacturar();
-    double totalEfectivo(const QString& Hora);
-    double totalTarjeta(const QString& Hora);
+    Dinero totalVentas(const QString& Hora = {});
+    Dinero VentasPorFacturar();
+    Dinero totalEfectivo(const QString& Hora);
+    Dinero totalTarjeta(const QString& Hora);
     TotalPropinas totalPropinas(const QString& Hora);
     QString MensajePropinas();
     QVector<RegistroComanda> getValoresRecibidos();
@@ -233,8 +233,8 @@ public:
     Recordset getListaMediosPagoRs();
     Recordset ListaFacturasCredito();
     Recordset getRendimientoEstilistaRs(const QDate& fInicial, const QDate& fFinal);
-    double getDescuentoHoraFeliz(const QString& idmesa);
-    double getDescuentoConvenio(const QString& idmesa, const QString& DtoConvenio);
+    Dinero getDescuentoHoraFeliz(const QString& idmesa);
+    Dinero getDescuentoConvenio(const QString& idmesa, const QString& DtoConvenio);
     QVector<RegistroEstadoMesa> getEstadoPendientes();
 
     // --- Table numbers, boards and dispatch ---
@@ -256,7 +256,7 @@ public:
     void setDetalleDomicilio(const QString& domicilio, const QString& detalle);
     QString getDetalleDomicilio(const QString& domicilio);
     void setMarcaParaEliminar(int idcomanda);
-    double getDetalleEfectivoFactura(int idFactura);
+    Dinero getDetalleEfectivoFactura(int idFactura);
     // The first free table number up to 50 among the pending accounts.
     int BuscarMesaDomicilio();
 

@@ -34,6 +34,13 @@ double suma(const QString& sql, const Parametros& p = {})
     return rs.Eof() ? 0 : rs.Doble(QStringLiteral("precio"));
 }
 
+// A sum of stored amounts as money, whatever its sign: to the centavo once.
+Dinero montoSumado(const QString& sql, const Parametros& p = {})
+{
+    Recordset rs = ConnAdmin->Query(sql, p);
+    return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio"))).Abs();
+}
+
 QString moneda(double x)
 {
     return FormatoMonedaSimbolo(x, 2);
@@ -77,34 +84,34 @@ QString horaCompleta(const QString& h)
 
 } // namespace
 
-double DAO_Comandas::totalVentas(const QString& Hora)
+Dinero DAO_Comandas::totalVentas(const QString& Hora)
 {
     Parametros p;
     const QString f = despuesDe(Hora, p);
-    return std::abs(suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE Concepto = 'Ventas'") + f, p));
+    return montoSumado(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE Concepto = 'Ventas'") + f, p);
 }
 
-double DAO_Comandas::VentasPorFacturar()
+Dinero DAO_Comandas::VentasPorFacturar()
 {
-    return std::abs(suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = 'Pendiente'")));
+    return montoSumado(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = 'Pendiente'"));
 }
 
-double DAO_Comandas::totalEfectivo(const QString& Hora)
+Dinero DAO_Comandas::totalEfectivo(const QString& Hora)
 {
     if (Hora.isEmpty())
-        return std::abs(suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE Concepto = 'Ventas' AND Especie = 'Efectivo'")));
+        return montoSumado(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE Concepto = 'Ventas' AND Especie = 'Efectivo'"));
     Parametros p;
     const QString f = despuesDe(Hora, p);
-    return std::abs(suma(QStringLiteral(
-        "SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE NombreProducto = 'Valor recibido ventas' AND Especie = 'Efectivo'") + f, p));
+    return montoSumado(QStringLiteral(
+        "SELECT SUM(ABS(Valor)) AS precio FROM COMANDAS WHERE NombreProducto = 'Valor recibido ventas' AND Especie = 'Efectivo'") + f, p);
 }
 
-double DAO_Comandas::totalTarjeta(const QString& Hora)
+Dinero DAO_Comandas::totalTarjeta(const QString& Hora)
 {
     Parametros p;
     const QString f = despuesDe(Hora, p);
-    return std::abs(suma(QStringLiteral(
-        "SELECT SUM(Valor) AS precio FROM COMANDAS WHERE Especie = 'Tarjeta' AND NombreProducto = 'Valor recibido ventas'") + f, p));
+    return montoSumado(QStringLiteral(
+        "SELECT SUM(Valor) AS precio FROM COMANDAS WHERE Especie = 'Tarjeta' AND NombreProducto = 'Valor recibido ventas'") + f, p);
 }
 
 TotalPropinas DAO_Comandas::totalPropinas(const QString& Hora)
@@ -118,9 +125,9 @@ TotalPropinas DAO_Comandas::totalPropinas(const QString& Hora)
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString e = rs.Texto(QStringLiteral("Especie"));
         if (e.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0)
-            t.Efectivo = std::abs(rs.Doble(QStringLiteral("precio")));
+            t.Efectivo = Dinero::DeCampo(rs.Field(QStringLiteral("precio"))).Abs();
         else if (e.compare(QLatin1String("Tarjeta"), Qt::CaseInsensitive) == 0)
-            t.Tarjeta = std::abs(rs.Doble(QStringLiteral("precio")));
+            t.Tarjeta = Dinero::DeCampo(rs.Field(QStringLiteral("precio"))).Abs();
     }
     return t;
 }
@@ -470,7 +477,7 @@ Recordset DAO_Comandas::getRendimientoEstilistaRs(const QDate& fInicial, const Q
     return ConnAdmin->Query(sql + QStringLiteral(" ORDER BY 2, 1"), p);
 }
 
-double DAO_Comandas::getDescuentoHoraFeliz(const QString& idmesa)
+Dinero DAO_Comandas::getDescuentoHoraFeliz(const QString& idmesa)
 {
     Parametros p{idmesa};
     const QString w = ventana(HoraFelizInicio, HoraFelizFin, p);
@@ -479,11 +486,11 @@ double DAO_Comandas::getDescuentoHoraFeliz(const QString& idmesa)
         "INNER JOIN XX0100 X ON X.Nombre = 'HFC ' || P.Categoria "
         "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND C.Valor <> 0 AND ") + w, p);
     if (rs.Eof())
-        return 0;
-    return Dinero::RedondeoValores(rs.Doble(QStringLiteral("TOTAL")) * HoraFelizDescuento / 100, true).Valor();
+        return {};
+    return Dinero::RedondeoValores(rs.Doble(QStringLiteral("TOTAL")) * HoraFelizDescuento / 100, true);
 }
 
-double DAO_Comandas::getDescuentoConvenio(const QString& idmesa, const QString& DtoConvenio)
+Dinero DAO_Comandas::getDescuentoConvenio(const QString& idmesa, const QString& DtoConvenio)
 {
     DAO_XX0100 ajustes;
     const QString dia = QString::number(DiaSemana(FechaTrabajo()));
@@ -496,8 +503,8 @@ double DAO_Comandas::getDescuentoConvenio(const QString& idmesa, const QString& 
         "INNER JOIN XX0100 X ON P.Categoria = X.Descripcion "
         "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND C.Valor <> 0 AND X.Nombre = ? AND ") + w, p);
     if (rs.Eof())
-        return 0;
-    return Dinero::RedondeoValores(rs.Doble(QStringLiteral("TOTAL")) * porcentaje / 100, true).Valor();
+        return {};
+    return Dinero::RedondeoValores(rs.Doble(QStringLiteral("TOTAL")) * porcentaje / 100, true);
 }
 
 QVector<RegistroEstadoMesa> DAO_Comandas::getEstadoPendientes()

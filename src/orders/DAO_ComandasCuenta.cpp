@@ -164,8 +164,9 @@ std::pair<double, double> escalar(const LineaGravada& l, double f, bool porLinea
 {
     double base = l.base, impuesto = l.impuesto;
     if (porLinea && l.conDescuento && l.valor != 0) {
-        base = BaseConDescuentoLinea(l.base, l.valor, l.descuento);
-        impuesto = l.impuesto > 0 ? BaseConDescuentoLinea(l.impuesto, l.valor, l.descuento) : 0;
+        const Dinero valor = Dinero::AlCentavo(l.valor), descuento = Dinero::AlCentavo(l.descuento);
+        base = BaseConDescuentoLinea(l.base, valor, descuento).Valor();
+        impuesto = l.impuesto > 0 ? BaseConDescuentoLinea(l.impuesto, valor, descuento).Valor() : 0;
     }
     if (f > 0) {
         base *= f;
@@ -681,7 +682,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
                                                                     : salidas.getDescuentoFactura(idFactura));
     for (int i = 0; i < f.Lineas.size(); ++i)
         f.DescuentoLineas += Dinero::DeCampo(NumerosComanda::LeerO(f.Lineas[i].Descuento));
-    f.PagoRegistrado = Dinero::DeCampo(leida ? leida->pagoRegistrado : dao.getPagoRegistrado(idFactura, mesa));
+    f.PagoRegistrado = leida ? Dinero::DeCampo(leida->pagoRegistrado) : dao.getPagoRegistrado(idFactura, mesa);
     for (int i = 1; i < f.Lineas.size(); ++i)
         f.Subtotal += Dinero::DeCampo(f.Lineas[i].Valor);
     f.PorPagar = f.Subtotal - f.DescuentoGlobal;
@@ -703,7 +704,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
                 f.Pagado += p.Valor;
         }
         const bool numerada = leida && idFactura >= 1;
-        f.Cambio = Dinero::DeCampo(numerada ? leida->cambio : dao.getDetalleEfectivoFactura(idFactura));
+        f.Cambio = numerada ? Dinero::DeCampo(leida->cambio) : dao.getDetalleEfectivoFactura(idFactura);
         f.EfectivoRecibido += f.Cambio;
         f.Impuestos = numerada ? leida->impuestos : dao.getImpuestosFactura(idFactura, mesa, 0);
     } else {
@@ -1227,9 +1228,9 @@ void DAO_Comandas::setPrePagoFactura(int idFactura, const QString& idPrePago)
                        {QStringLiteral("P") + idPrePago, idFactura});
 }
 
-void DAO_Comandas::setDescuentoComanda(int idcomanda, double descuento)
+void DAO_Comandas::setDescuentoComanda(int idcomanda, Dinero descuento)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle1 = ? WHERE IDCOMANDA = ?"), {NumerosComanda::Texto(descuento), idcomanda});
+    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle1 = ? WHERE IDCOMANDA = ?"), {NumerosComanda::Texto(descuento.Valor()), idcomanda});
 }
 
 void DAO_Comandas::setCambioPreciosComanda(const QString&, const QVector<clsComandas>& pedido, bool)
@@ -1293,20 +1294,17 @@ QString DAO_Comandas::getHoraUltima(int idFactura, const QString& mesa)
     return rs.Eof() || rs.Field(QStringLiteral("Hora")).isNull() ? QStringLiteral("00:00:00") : rs.Texto(QStringLiteral("Hora"));
 }
 
-double DAO_Comandas::getPagoRegistrado(int idFactura, const QString& mesa)
+Dinero DAO_Comandas::getPagoRegistrado(int idFactura, const QString& mesa)
 {
     Parametros p{idFactura};
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT Detalle2 FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido ventas' AND IdFactura = ?")
                                         + piezaMesa(mesa, p), p);
-    double mayor = 0;
-    bool alguno = false;
+    std::optional<Dinero> mayor;
     for (const auto& fila : rs.Filas())
-        if (const auto v = NumerosComanda::Leer(fila.at(0))) {
-            mayor = alguno ? std::max(mayor, *v) : *v;
-            alguno = true;
-        }
-    return mayor;
+        if (const auto v = NumerosComanda::Leer(fila.at(0)))
+            mayor = std::max(mayor.value_or(Dinero::AlCentavo(*v)), Dinero::AlCentavo(*v));
+    return mayor.value_or(Dinero());
 }
 
 QString DAO_Comandas::getFechaFactura(int idFactura, const QString& mesa)

@@ -455,7 +455,7 @@ void DAO_Comandas::setMarcaParaEliminar(int idcomanda)
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = 'E' WHERE IDCOMANDA = ?"), {idcomanda});
 }
 
-double DAO_Comandas::getDetalleEfectivoFactura(int idFactura)
+Dinero DAO_Comandas::getDetalleEfectivoFactura(int idFactura)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT Detalle2, Detalle1 FROM COMANDAS WHERE Detalle = 'Efectivo' AND Concepto = 'Caja Recibido' "
@@ -463,8 +463,8 @@ double DAO_Comandas::getDetalleEfectivoFactura(int idFactura)
                                     {idFactura});
     for (; !rs.Eof(); rs.MoveNext())
         if (NumerosComanda::Leer(rs.Field(QStringLiteral("Detalle2"))))
-            return NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1")));
-    return 0;
+            return Dinero::AlCentavo(NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1"))));
+    return {};
 }
 
 int DAO_Comandas::BuscarMesaDomicilio()

@@ -15,7 +15,7 @@ bool AplicaRetencion(const RegistroTercero& cliente)
 
 Retencion CalcularRetencion(Dinero base, const RegistroTercero& cliente)
 {
-    if (!AplicaRetencion(cliente) || base < Dinero::DePesos(qint64(UmbralRetencion)))
+    if (!AplicaRetencion(cliente) || base < UmbralRetencion)
         return {};
     auto igual = [](double a, double b) { return std::abs(a - b) < 1e-9; };
     Retencion r;
@@ -57,20 +57,42 @@ Dinero PropinaServicio(double porcentaje, Dinero antesDeImpuestos)
     return Dinero::RedondeoValores(antesDeImpuestos.Valor() * porcentaje / 100);
 }
 
-Dinero PropinaSugerida(int claseMesa, Dinero antesDeImpuestos)
+AjustesCargo AjustesCargo::Actuales()
 {
-    if (claseMesa == 0)
-        return {};
-    if (claseMesa == 2)
-        return Dinero::DeValor(ValorDomicilio);
-    return PropinaServicio(PorcentajeServicio, antesDeImpuestos);
+    AjustesCargo a;
+    a.PropinaActiva = ::PropinaActiva;
+    a.PorcentajeServicio = ::PorcentajeServicio;
+    a.PropinaMostrador = ::PropinaMostrador.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || ::PropinaMostrador == QLatin1String("1");
+    a.ValorDomicilio = Dinero::DeValor(::ValorDomicilio);
+    return a;
 }
 
-double BaseConDescuentoLinea(double base, double valor, double descuento)
+CargoCuenta CargoSugerido(ClaseVenta clase, Dinero antesDeImpuestos, const AjustesCargo& ajustes)
 {
-    if (valor == 0)
-        return base;
-    return Dinero::DeValor(base * (1 - descuento / valor), 0, R::MitadPar).Valor();
+    if (clase == ClaseVenta::Domicilio)
+        return {Cargo::Domicilio, ajustes.ValorDomicilio};
+    if (!ajustes.PropinaActiva || (clase == ClaseVenta::Mostrador && !ajustes.PropinaMostrador))
+        return {};
+    return {Cargo::Propina, PropinaServicio(ajustes.PorcentajeServicio, antesDeImpuestos)};
+}
+
+Dinero PropinaSugerida(int claseMesa, Dinero antesDeImpuestos)
+{
+    // The summary suggests the service even with tips off: the settlement measures the tip paid
+    // against it.
+    AjustesCargo a = AjustesCargo::Actuales();
+    a.PropinaActiva = true;
+    a.PropinaMostrador = false;
+    const ClaseVenta clase = claseMesa == 0 ? ClaseVenta::Mostrador : claseMesa == 2 ? ClaseVenta::Domicilio : ClaseVenta::Mesa;
+    return CargoSugerido(clase, antesDeImpuestos, a).Valor;
+}
+
+Dinero BaseConDescuentoLinea(double base, Dinero valor, Dinero descuento)
+{
+    // No value: nothing to share the discount by; the base stands to the centavo.
+    if (valor.EsCero())
+        return Dinero::AlCentavo(base);
+    return Dinero::DeValor(base * (1 - descuento.Valor() / valor.Valor()), 0, R::MitadPar);
 }
 
 double FactorDescuento(Dinero descuento, Dinero valorCuenta)

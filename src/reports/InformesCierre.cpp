@@ -285,7 +285,7 @@ DocumentoPos InformesCierre::DocumentoCuadreCaja()
     if (Comun())
         x.impuestos = comandas.getImpuestosVentas();
     x.conSaldos = true;
-    x.saldoInicial = ::Dinero::DeCampo(comandas.saldoInicial());
+    x.saldoInicial = comandas.saldoInicial();
     x.saldoActual = Dao_Caja().saldoActual();
     return ComponerCuadre(x);
 }

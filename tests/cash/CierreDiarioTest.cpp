@@ -352,7 +352,7 @@ TEST_P(PruebaCierre, LaParteIgualDeComisionLlegaAlLibroEnCentavosEnteros)
                        {nombre, FechaSql(Dia.toString(Qt::ISODate))});
     }
     vender();
-    const double base = DAO_Comandas().totalVentas({}) + uno(QStringLiteral(
+    const double base = DAO_Comandas().totalVentas({}).Valor() + uno(QStringLiteral(
         "SELECT COALESCE(SUM(Valor), 0) FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND IdFactura <> '0' "
         "AND (Especie = 'Efectivo' OR Especie = 'Tarjeta')"));
     const double exacta = base / personas / 100;

@@ -45,7 +45,7 @@ protected:
             "INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, proveedor, cliente) VALUES (1, '1', 'CENTRAL RESERVAS', 0, 0), "
             "(10, '800100', 'DISTRIBUIDORA ANDINA', 1, 0), (11, '800200', 'LACTEOS DEL VALLE 2', 1, 0), "
             "(20, '71000', 'CLIENTE UNO', 0, 1), (21, '72000', 'CLIENTE DOS', 0, 1), (30, '800300', 'SUCURSAL SUR', 0, 0)"));
-        inicioDia = DAO_Comandas().saldoInicial();
+        inicioDia = DAO_Comandas().saldoInicial().Valor();
     }
     void TearDown() override
     {
@@ -146,7 +146,7 @@ protected:
         if (!parcial) {
             cajaDia = antes - inicioDia;
             EXPECT_EQ(FechaTrabajo(), dia.addDays(1)) << "the close moves the working date";
-            inicioDia = DAO_Comandas().saldoInicial();
+            inicioDia = DAO_Comandas().saldoInicial().Valor();
         }
         return hecho;
     }
@@ -393,13 +393,13 @@ TEST_P(PruebaLibros, DiasAlAzarCuadran)
             case 14: {   // the day's first cash count: it becomes the opening cash only while no cash has
                          // moved since the opening (a partial close carries the cash so far into it)
                 ActualizarSaldoEntrega = true;
-                const double abre = DAO_Comandas().saldoInicial();
+                const double abre = DAO_Comandas().saldoInicial().Valor();
                 const bool movido = std::abs(Dao_Caja().saldoActual().Valor() - abre) >= 0.005;
                 ConteoEfectivo c;
                 c.Agregar(entre(0, 4), QString::number(entre(1, 3)));
                 persona.respuestas = {true, true};
                 if (EntregaCaja().Registrar(c, {}, [] { return std::optional<QString>(); }) == ResultadoEntrega::PrimerConteo) {
-                    const double ahora = DAO_Comandas().saldoInicial();
+                    const double ahora = DAO_Comandas().saldoInicial().Valor();
                     if (movido) {
                         EXPECT_DOUBLE_EQ(ahora, abre) << "the cash moved so far would count twice";
                     } else {

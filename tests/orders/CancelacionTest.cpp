@@ -121,7 +121,7 @@ TEST_P(Cancelacion, ACashAccountBecomesTheNextInvoice)
     EXPECT_EQ(f.Pagado, Dinero::DePesos(28000));
     EXPECT_EQ(f.Cambio, Dinero::DePesos(2000));
     EXPECT_EQ(f.EfectivoRecibido, Dinero::DePesos(30000));
-    EXPECT_EQ(dao.getPagoRegistrado(1, QStringLiteral("5")), 28000);
+    EXPECT_EQ(dao.getPagoRegistrado(1, QStringLiteral("5")), Dinero::DePesos(28000));
 }
 
 TEST_P(Cancelacion, TheTipComesOutOfThePaymentsInOrder)
@@ -448,7 +448,7 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
         const RegistroFactura f = dao.getResumenFactura(n, m, 0);
         EXPECT_EQ(f.NumeroPersonas, dao.getPersonasMesa(mesa, 0));
         EXPECT_EQ(f.MinutosMesa, dao.getMinutosMesa(mesa, 0));
-        EXPECT_EQ(f.PagoRegistrado, Dinero::DeCampo(dao.getPagoRegistrado(0, mesa)));
+        EXPECT_EQ(f.PagoRegistrado, dao.getPagoRegistrado(0, mesa));
         const QVector<RegistroPago> pagos = dao.getPagosFactura(0, mesa);
         ASSERT_EQ(f.Pagos.size(), pagos.size());
         for (int i = 0; i < pagos.size(); ++i) {
@@ -614,7 +614,7 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
             EXPECT_NEAR(leida.Impuestos[i].Base, impuestos[i].Base, 1e-6);
             EXPECT_NEAR(leida.Impuestos[i].Valor, impuestos[i].Valor, 1e-6);
         }
-        EXPECT_EQ(leida.Cambio, Dinero::DeCampo(dao.getDetalleEfectivoFactura(n)));
+        EXPECT_EQ(leida.Cambio, dao.getDetalleEfectivoFactura(n));
         EXPECT_EQ(leida.NombreMesero, dao.getMeseroFactura(n));
         EXPECT_EQ(leida.DescuentoGlobal, Dinero::DeCampo(DAO_SalidasFactura().getDescuentoFactura(n)));
         EXPECT_EQ(leida.NumeroPersonas, dao.getPersonasMesa(mesa, n));

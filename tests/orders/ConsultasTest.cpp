@@ -25,10 +25,10 @@ protected:
 
 TEST_P(Consultas, ADayWithoutSalesHasEmptyFigures)
 {
-    EXPECT_DOUBLE_EQ(dao.totalVentas(), 0);
-    EXPECT_DOUBLE_EQ(dao.VentasPorFacturar(), 0);
-    EXPECT_DOUBLE_EQ(dao.totalEfectivo(QStringLiteral("00:00:00")), 0);
-    EXPECT_DOUBLE_EQ(dao.totalTarjeta(QStringLiteral("00:00:00")), 0);
+    EXPECT_EQ(dao.totalVentas(), Dinero::DePesos(0));
+    EXPECT_EQ(dao.VentasPorFacturar(), Dinero::DePesos(0));
+    EXPECT_EQ(dao.totalEfectivo(QStringLiteral("00:00:00")), Dinero::DePesos(0));
+    EXPECT_EQ(dao.totalTarjeta(QStringLiteral("00:00:00")), Dinero::DePesos(0));
     EXPECT_EQ(dao.MensajePropinas(), QStringLiteral("No hay propinas registradas"));
     EXPECT_EQ(dao.getValoresRecibidos().size(), 1);
     EXPECT_EQ(dao.getVentasProductos().size(), 1);
@@ -41,7 +41,7 @@ TEST_P(Consultas, ADayWithoutSalesHasEmptyFigures)
 
 TEST_P(Consultas, TheOpenDaysFiguresCountEveryMinute)
 {
-    dao.CambiarSaldoInicial(100000);
+    dao.CambiarSaldoInicial(Dinero::DePesos(100000));
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});   // 28000
     guardar(QStringLiteral("1500"), {linea(QStringLiteral("103"), 2)});                                // 12000
     guardar(QStringLiteral("9"), {linea(QStringLiteral("102"), 1)});                                   // pending
@@ -51,17 +51,17 @@ TEST_P(Consultas, TheOpenDaysFiguresCountEveryMinute)
     Conn().comando(QStringLiteral("UPDATE COMANDAS SET Hora = '00:00:30' WHERE IdFactura = 1 AND Concepto = 'Caja Recibido'"));
     Conn().comando(QStringLiteral("UPDATE COMANDAS SET Hora = '22:00:00' WHERE IdFactura = 2 AND Concepto = 'Caja Recibido'"));
 
-    EXPECT_DOUBLE_EQ(dao.totalVentas(), 48000);
-    EXPECT_DOUBLE_EQ(dao.VentasPorFacturar(), 8000);
-    EXPECT_DOUBLE_EQ(dao.totalEfectivo(QStringLiteral("00:00:00")), 28000);
-    EXPECT_DOUBLE_EQ(dao.totalEfectivo(QStringLiteral("23:00:00")), 28000);   // after midnight is later in the business day
-    EXPECT_DOUBLE_EQ(dao.totalEfectivo(QStringLiteral("00:10:00")), 0);
-    EXPECT_DOUBLE_EQ(dao.totalEfectivo(QString()), 28000);                    // the lines of accounts paid in cash
-    EXPECT_DOUBLE_EQ(dao.totalTarjeta(QStringLiteral("00:00:00")), 12000);
-    EXPECT_DOUBLE_EQ(dao.totalTarjeta(QStringLiteral("23:00:00")), 0);
+    EXPECT_EQ(dao.totalVentas(), Dinero::DePesos(48000));
+    EXPECT_EQ(dao.VentasPorFacturar(), Dinero::DePesos(8000));
+    EXPECT_EQ(dao.totalEfectivo(QStringLiteral("00:00:00")), Dinero::DePesos(28000));
+    EXPECT_EQ(dao.totalEfectivo(QStringLiteral("23:00:00")), Dinero::DePesos(28000));   // after midnight is later in the business day
+    EXPECT_EQ(dao.totalEfectivo(QStringLiteral("00:10:00")), Dinero::DePesos(0));
+    EXPECT_EQ(dao.totalEfectivo(QString()), Dinero::DePesos(28000));                    // the lines of accounts paid in cash
+    EXPECT_EQ(dao.totalTarjeta(QStringLiteral("00:00:00")), Dinero::DePesos(12000));
+    EXPECT_EQ(dao.totalTarjeta(QStringLiteral("23:00:00")), Dinero::DePesos(0));
     const TotalPropinas propinas = dao.totalPropinas(QStringLiteral("00:00:00"));
-    EXPECT_DOUBLE_EQ(propinas.Efectivo, 1500.5);
-    EXPECT_DOUBLE_EQ(propinas.Tarjeta, 500);
+    EXPECT_EQ(propinas.Efectivo, Dinero::DeCentavos(150050));
+    EXPECT_EQ(propinas.Tarjeta, Dinero::DePesos(500));
     EXPECT_EQ(dao.MensajePropinas().count(QStringLiteral("\r\n")), 2);
 
     const QVector<RegistroComanda> recibido = dao.getValoresRecibidos();
@@ -224,13 +224,13 @@ TEST_P(Consultas, TheHappyHourDiscountGoesDownToFiftyPesos)
     Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('HFC COMIDAS', 'COMIDAS', '0')"));
     // 26.000 of food and a beer the happy hour leaves out.
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("103"), 1), linea(QStringLiteral("102"), 1)});
-    struct Caso { double porcentaje; double esperado; };
+    struct Caso { double porcentaje; qint64 esperado; };
     const Caso casos[] = {{7, 1800}, {12.5, 3250}, {10.1, 2600}, {0.1, 0}};   // 1.820, 3.250, 2.626, 26
     for (const Caso& c : casos) {
         HoraFelizDescuento = c.porcentaje;
-        EXPECT_DOUBLE_EQ(dao.getDescuentoHoraFeliz(QStringLiteral("5")), c.esperado) << c.porcentaje;
+        EXPECT_EQ(dao.getDescuentoHoraFeliz(QStringLiteral("5")), Dinero::DePesos(c.esperado)) << c.porcentaje;
     }
-    EXPECT_DOUBLE_EQ(dao.getDescuentoHoraFeliz(QStringLiteral("6")), 0);   // a free table
+    EXPECT_EQ(dao.getDescuentoHoraFeliz(QStringLiteral("6")), Dinero());   // a free table
     HoraFelizDescuento = descuento;
     HoraFelizInicio = inicio;
     HoraFelizFin = fin;

@@ -62,8 +62,8 @@ TEST_P(ControlComandas, CountersAdvanceFromTheStoredValue)
     EXPECT_EQ(dao.LimiteFacturas(), (QVector<int>{1501, 1501}));
     EXPECT_DOUBLE_EQ(dao.getFacturaInicial(), 1501);
 
-    dao.CambiarSaldoInicial(250000.5);
-    EXPECT_DOUBLE_EQ(dao.saldoInicial(), 250000.5);
+    dao.CambiarSaldoInicial(Dinero::DeCentavos(25000050));
+    EXPECT_EQ(dao.saldoInicial(), Dinero::DeCentavos(25000050));
 }
 
 TEST_P(ControlComandas, AnInvalidInvoiceCounterIsNeitherAdvancedNorUsed)

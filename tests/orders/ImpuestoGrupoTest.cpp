@@ -3,8 +3,10 @@
 #include "FixtureComandas.h"
 #include "data/Runtime.h"
 #include "order_screen/TotalesCuenta.h"
+#include "orders/ReglasFactura.h"
 
 #include <QMap>
+#include <tuple>
 
 namespace {
 
@@ -134,6 +136,63 @@ TEST_P(ImpuestoGrupo, APendingLineKeepsItsTaxAsWrittenUntilTheSettlementSharesIt
     const auto [compartido, resto] = leer(QStringLiteral("IdFactura = ?"), {factura});
     EXPECT_DOUBLE_EQ(compartido, 190.08);
     EXPECT_DOUBLE_EQ(resto, 1000.42);
+}
+
+// The tax lines of discounted accounts (several rates, a discount that leaves centavos) as the
+// summary shows them before and after the settlement, the pending account's taxes scaled by the
+// discount's factor and the withholding base drawn from them: figures that stay as they are.
+TEST_P(ImpuestoGrupo, TheTaxLinesOfADiscountedAccountKeepTheirFigures)
+{
+    FacturacionDecimales = true;
+    const QString iva = QStringLiteral("IVA 19%"), iva5 = QStringLiteral("IVA 5%"), inc = QStringLiteral("IMPOCONSUMO");
+    using Filas = QVector<std::tuple<QString, qint64, qint64>>;   // tax, base and tax in centavos
+    const auto centavos = [](const QVector<RegistroImpuesto>& impuestos) {
+        Filas r;
+        for (const RegistroImpuesto& i : impuestos)
+            r << std::tuple{i.Impuesto, Dinero::AlCentavo(i.Base).Centavos(), Dinero::AlCentavo(i.Valor).Centavos()};
+        return r;
+    };
+    struct Caso {
+        const char* nombre;
+        double descuentoCuenta;
+        Filas resumen, pendiente, numerada;
+        qint64 baseRetencion;
+    };
+    const Caso casos[] = {
+        {"3.333,33 off", 3333.33,
+         {{inc, 1415966, 113277}, {iva, 2681127, 509414}, {iva5, 849538, 42478}},
+         {{inc, 1415965, 113277}, {iva, 2681127, 509414}, {iva5, 943962, 47198}},
+         {{inc, 1415966, 113277}, {iva, 2681127, 509414}, {iva5, 849538, 42478}}, 4758412},
+        {"10.000,07 off", 10000.07,
+         {{inc, 1247752, 99820}, {iva, 2362614, 448897}, {iva5, 748614, 37432}},
+         {{inc, 1247752, 99820}, {iva, 2362615, 448897}, {iva5, 831821, 41591}},
+         {{inc, 1247752, 99820}, {iva, 2362614, 448897}, {iva5, 748614, 37432}}, 3694989},
+    };
+    int k = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString mesa = QString::number(40 + k++);
+        guardar(mesa, {lineaGravada(23800.55, 3800.0878, iva), lineaGravada(10500.33, 500.0157, iva5, 1050.03),
+                       lineaGravada(16200.77, 1200.0570, inc), lineaGravada(9999.99, 1596.6371, iva)});
+        int n = 0;
+        QString m = mesa;
+        RegistroFactura f = dao.getResumenFactura(n, m, c.descuentoCuenta);
+        const double factor = ReglasFactura::FactorDescuento(f.DescuentoGlobal, f.PorPagar);
+        // The stored rows' sums scaled by the factor: the line's own discount is not in them.
+        const QVector<RegistroImpuesto> pendiente = dao.getImpuestosFactura(0, mesa, factor);
+        const Dinero base = ReglasFactura::BaseRetencion(pendiente, factor);
+        EXPECT_EQ(centavos(f.Impuestos), c.resumen) << "resumen";
+        EXPECT_EQ(centavos(pendiente), c.pendiente) << "factor " << factor;
+        EXPECT_EQ(base.Centavos(), c.baseRetencion);
+        f.Subtotal = f.PorPagar;
+        f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
+        const int factura = dao.CancelarCuenta(f, {});
+        ASSERT_GT(factura, 0);
+        n = factura;
+        m = mesa;
+        const Filas numerada = centavos(dao.getResumenFactura(n, m, 0).Impuestos);
+        EXPECT_EQ(numerada, c.numerada) << "factura numerada";
+    }
 }
 
 INSTANCIAR_MOTORES(ImpuestoGrupo);
