@@ -24,8 +24,6 @@ FigurasEntrega FigurasEntrega::Leer()
     const QString dia = QStringLiteral("00:00:00");
     DAO_Comandas c;
     DAO_ComanCyG s;
-    // Each figure is a sum of stored amounts: to the centavo once, then added exactly.
-    const auto d = [](double v) { return Dinero::DeCampo(v); };
     FigurasEntrega f;
     f.SaldoInicial = c.saldoInicial();
     f.VentasEfectivo = c.totalEfectivo(dia);
@@ -34,9 +32,9 @@ FigurasEntrega FigurasEntrega::Leer()
     const TotalPropinas p = c.totalPropinas(dia);
     f.PropinasEfectivo = p.Efectivo;
     f.PropinasTarjeta = p.Tarjeta;
-    f.ComprasEfectivo = d(s.totalEfectivo(dia));
-    f.ComprasTotal = d(s.totalCyG(dia));
-    f.Traslados = d(s.totalTraslados(dia));
+    f.ComprasEfectivo = s.totalEfectivo(dia);
+    f.ComprasTotal = s.totalCyG(dia);
+    f.Traslados = s.totalTraslados(dia);
     const TotalesMedioPago pp = s.totalPagoProveedores({});
     f.PagoProveedoresEfectivo = pp.Efectivo;
     f.PagoProveedoresTarjeta = pp.Tarjeta;
@@ -91,7 +89,7 @@ void DAO_EntrEfectivo::registrarEntregaTotal(Dinero total, const QString& aprueb
     DAO_Comandas c;
     DAO_ComanCyG s;
     const Dinero esperado = f.Esperado();
-    const Dinero compras = Dinero::DeCampo(s.totalCyG(QStringLiteral("00:00:00")));
+    const Dinero compras = s.totalCyG(QStringLiteral("00:00:00"));
     const struct {
         const char* concepto;
         Dinero valor;

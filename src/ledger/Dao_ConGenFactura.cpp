@@ -197,7 +197,7 @@ int Dao_ConGen::getTerceroFacturaHistorico(int idFactura, const QDate& fecha)
     return EsNumerico(id) ? int(Dinero::RedondearCifra(ValorNumerico(id))) : 0;
 }
 
-double Dao_ConGen::getCambioFacturaHistorico(int idFactura)
+Dinero Dao_ConGen::getCambioFacturaHistorico(int idFactura)
 {
     const Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT detalle2, detalle1 FROM CONGEN WHERE Detalle = 'Efectivo' AND concepto = 'Caja Recibido' "
@@ -205,20 +205,20 @@ double Dao_ConGen::getCambioFacturaHistorico(int idFactura)
                                           {QString::number(idFactura)});
     for (const QVariantList& f : rs.Filas())
         if (EsNumerico(f.at(0)))
-            return EsNumerico(f.at(1)) ? ValorNumerico(f.at(1)) : 0;
-    return 0;
+            return EsNumerico(f.at(1)) ? Dinero::DeCampo(f.at(1)) : Dinero();
+    return {};
 }
 
-double Dao_ConGen::getPagoFacturaHistorico(int idFactura, const QString& mesa)
+Dinero Dao_ConGen::getPagoFacturaHistorico(int idFactura, const QString& mesa)
 {
     Parametros p{QString::number(idFactura)};
     const QString condiciones = dcgf::Condiciones(mesa, {}, p);
-    double mayor = 0;
+    Dinero mayor;
     bool alguno = false;
     const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ?")
                                               + condiciones, p);
     for (const QVariantList& f : rs.Filas()) {
-        const double v = EsNumerico(f.at(0)) ? ValorNumerico(f.at(0)) : 0;
+        const Dinero v = EsNumerico(f.at(0)) ? Dinero::DeCampo(f.at(0)) : Dinero();
         mayor = alguno ? std::max(mayor, v) : v;
         alguno = true;
     }
@@ -361,11 +361,14 @@ RegistroFactura dao_congen_factura::resumen(const FilasFactura& todas, int idFac
             break;
         }
     if (f.Lineas.size() > 1) {
-        // The reprint suggests the tip the bill suggested: the service on the value before taxes.
+        // The reprint suggests what the bill suggested, by the one rule of the invoice's summary:
+        // nothing at the counter, the delivery fee on a delivery, else the service on the value
+        // before taxes.
         Dinero antesDeImpuestos = f.PorPagar;
         for (const RegistroImpuesto& i : f.Impuestos)
             antesDeImpuestos -= Dinero::DeCampo(i.Valor);
-        f.PropinaSugerida = ClaseVentaMesa(mesa) == ClaseVenta::Mostrador ? Dinero() : ReglasFactura::PropinaServicio(PorcentajeServicio, antesDeImpuestos);
+        const ClaseVenta clase = ClaseVentaMesa(mesa);
+        f.PropinaSugerida = ReglasFactura::PropinaSugerida(clase == ClaseVenta::Mostrador ? 0 : clase == ClaseVenta::Domicilio ? 2 : 1, antesDeImpuestos);
     }
     // MAX(Tercero): the greatest text, regardless of case.
     QVariant tercero;
