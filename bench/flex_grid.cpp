@@ -56,12 +56,20 @@ void Preparar()
     QApplication::processEvents();
 }
 
+// The rows read to memory with every value built, as the grid shows them all: the layer builds a
+// value only when it is asked for.
+void LeerConsulta()
+{
+    Recordset rs = ConnAdmin->Query(Consulta);
+    for (; !rs.Eof(); rs.MoveNext())
+        for (int c = 0; c < rs.FieldCount(); ++c)
+            benchmark::DoNotOptimize(rs.Field(c));
+}
+
 void BM_LecturaConsulta(benchmark::State& s)
 {
-    for (auto _ : s) {
-        Recordset rs = ConnAdmin->Query(Consulta);
-        benchmark::DoNotOptimize(rs.RecordCount());
-    }
+    for (auto _ : s)
+        LeerConsulta();
     s.SetLabel("la consulta leída a memoria, sin grilla");
 }
 
@@ -129,7 +137,7 @@ int main(int argc, char** argv)
             grilla->CargarTablaSql(Consulta, {});
             QApplication::processEvents();
         },
-        [] { benchmark::DoNotOptimize(ConnAdmin->Query(Consulta).RecordCount()); });
+        [] { LeerConsulta(); });
     int quedan = 0;
     const double filtro = Mediana(
         9,

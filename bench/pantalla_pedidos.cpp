@@ -118,6 +118,10 @@ void medir(const QString& ruta)
             "SELECT C.IDCOMANDA, C.ImpX, C.ImpVr, C.CodigoAB, C.Cantidad, C.Valor, C.NombreProducto, C.Detalle, C.Hora, P.Categoria, C.Mesero, "
             "C.Detalle1, P.Precio1, P.Precio2, P.Precio3 FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
             "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND NOT C.Valor = 0 ORDER BY C.IDCOMANDA"), {QStringLiteral("5")});
+        // Every value is read, as the screen needs them: the layer builds a value only when asked.
+        for (; !rs.Eof(); rs.MoveNext())
+            for (int c = 0; c < rs.FieldCount(); ++c)
+                benchmark::DoNotOptimize(rs.Field(c));
         abrirBare.push_back(t.nsecsElapsed() / 1e6);
 
         cuenta.Reinicio();
