@@ -38,10 +38,11 @@ TotalesCuenta::Entrada TotalesCuenta::EntradaActual(const QString& idMesa, doubl
     e.PorcentajeDescuento = porcentajeDescuento;
     e.CantidadGroupon = cantidadGroupon;
     e.Propina = propina;
-    e.PropinaActiva = PropinaActiva;
-    e.PorcentajeServicio = PorcentajeServicio;
-    e.PropinaMostrador = PropinaMostrador.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || PropinaMostrador == QLatin1String("1");
-    e.ValorDomicilio = Dinero::DeValor(ValorDomicilio);
+    const ReglasFactura::AjustesCargo a = ReglasFactura::AjustesCargo::Actuales();
+    e.PropinaActiva = a.PropinaActiva;
+    e.PorcentajeServicio = a.PorcentajeServicio;
+    e.PropinaMostrador = a.PropinaMostrador;
+    e.ValorDomicilio = a.ValorDomicilio;
     return e;
 }
 
@@ -114,14 +115,20 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
         }
     fila(QStringLiteral("Total Cuenta"), total);
 
+    const ReglasFactura::AjustesCargo ajustes{e.PropinaActiva, e.PorcentajeServicio, e.PropinaMostrador, e.ValorDomicilio};
+    // The table's label only matters where it decides: tips on and none at the counter.
+    const ClaseVenta clase = EsDomicilio(e.IdMesa) ? ClaseVenta::Domicilio
+                             : e.PropinaActiva && !e.PropinaMostrador && Like(EtiquetaNombreMesa(e.IdMesa).toUpper(), QStringLiteral("*MOSTRADO*"))
+                                 ? ClaseVenta::Mostrador
+                                 : ClaseVenta::Mesa;
+    const ReglasFactura::CargoCuenta cargo = ReglasFactura::CargoSugerido(clase, total - impuestos, ajustes);
     Dinero propina;
-    if (EsDomicilio(e.IdMesa)) {
-        propina = e.ValorDomicilio;
+    if (cargo.Tipo == ReglasFactura::Cargo::Domicilio) {
+        propina = cargo.Valor;
         fila(QStringLiteral("Valor Domiciio"), propina);
         fila(QStringLiteral("Valor Cuenta mas Domicilio"), propina + total);
-    } else if (e.PropinaActiva && (e.PropinaMostrador || !Like(EtiquetaNombreMesa(e.IdMesa).toUpper(), QStringLiteral("*MOSTRADO*")))) {
-        // A counter sale carries a tip only where the counter charges tips.
-        propina = e.Propina ? *e.Propina : ReglasFactura::PropinaServicio(e.PorcentajeServicio, total - impuestos);
+    } else if (cargo.Tipo == ReglasFactura::Cargo::Propina) {
+        propina = e.Propina ? *e.Propina : cargo.Valor;
         const Dinero groupon = Dinero::DeCentavos(e.CantidadGroupon * e.PropinaGroupon.Centavos());
         propina += groupon;
         if (propina > Dinero()) {

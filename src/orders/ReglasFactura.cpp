@@ -67,13 +67,34 @@ Dinero PropinaServicio(double porcentaje, Dinero antesDeImpuestos)
     return Dinero::RedondeoValores(antesDeImpuestos.Valor() * porcentaje / 100);
 }
 
+AjustesCargo AjustesCargo::Actuales()
+{
+    AjustesCargo a;
+    a.PropinaActiva = ::PropinaActiva;
+    a.PorcentajeServicio = ::PorcentajeServicio;
+    a.PropinaMostrador = ::PropinaMostrador.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || ::PropinaMostrador == QLatin1String("1");
+    a.ValorDomicilio = Dinero::DeValor(::ValorDomicilio);
+    return a;
+}
+
+CargoCuenta CargoSugerido(ClaseVenta clase, Dinero antesDeImpuestos, const AjustesCargo& ajustes)
+{
+    if (clase == ClaseVenta::Domicilio)
+        return {Cargo::Domicilio, ajustes.ValorDomicilio};
+    if (!ajustes.PropinaActiva || (clase == ClaseVenta::Mostrador && !ajustes.PropinaMostrador))
+        return {};
+    return {Cargo::Propina, PropinaServicio(ajustes.PorcentajeServicio, antesDeImpuestos)};
+}
+
 Dinero PropinaSugerida(int claseMesa, Dinero antesDeImpuestos)
 {
-    if (claseMesa == 0)
-        return {};
-    if (claseMesa == 2)
-        return Dinero::DeValor(ValorDomicilio);
-    return PropinaServicio(PorcentajeServicio, antesDeImpuestos);
+    // The summary suggests the service even with tips off: the settlement measures the tip paid
+    // against it.
+    AjustesCargo a = AjustesCargo::Actuales();
+    a.PropinaActiva = true;
+    a.PropinaMostrador = false;
+    const ClaseVenta clase = claseMesa == 0 ? ClaseVenta::Mostrador : claseMesa == 2 ? ClaseVenta::Domicilio : ClaseVenta::Mesa;
+    return CargoSugerido(clase, antesDeImpuestos, a).Valor;
 }
 
 double BaseConDescuentoLinea(double base, double valor, double descuento)

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/Dinero.h"
+#include "orders/ClaseVenta.h"
 #include "orders/RegistroFactura.h"
 #include "parties/RegistroTercero.h"
 #include <QString>
@@ -34,8 +35,27 @@ Dinero PorPagar(Dinero valor, Dinero retencion);
 // The service: the percentage ("Servicio") of the account's value before taxes and after every
 // discount, through Dinero::RedondeoValores.
 Dinero PropinaServicio(double porcentaje, Dinero antesDeImpuestos);
-// The tip suggested for an account of a table of the given class: nothing at the counter (0),
-// the delivery fee on a delivery (2), else the service.
+// What a bill carries beside its total: nothing, the tip (the service) or the delivery fee.
+enum class Cargo { Ninguno, Propina, Domicilio };
+struct CargoCuenta {
+    Cargo Tipo = Cargo::Ninguno;
+    Dinero Valor;       // the suggested tip or the delivery fee
+};
+// The settings that decide it.
+struct AjustesCargo {
+    bool PropinaActiva = false;         // "Propina" on "Aplica"
+    int PorcentajeServicio = 0;         // "Servicio"
+    bool PropinaMostrador = false;      // "Propina Mostrador": counter sales carry the tip too
+    Dinero ValorDomicilio;              // "Valor Domicilio"
+    // As the run's settings hold them.
+    static AjustesCargo Actuales();
+};
+// A delivery carries the delivery fee whatever the tips; any other account the service on its
+// value before taxes when tips are on, except a counter sale where the counter charges none.
+CargoCuenta CargoSugerido(ClaseVenta clase, Dinero antesDeImpuestos, const AjustesCargo& ajustes);
+// The tip suggested for an account of a table of the given class, as the invoice's summary keeps
+// it: nothing at the counter (0), the delivery fee on a delivery (2), else the service, whether or
+// not tips are on.
 Dinero PropinaSugerida(int claseMesa, Dinero antesDeImpuestos);
 // The taxable base of a line after its own discount, as the settlement stores it: a whole
 // number, a half to the even neighbour as every amount billed.

@@ -36,6 +36,58 @@ TEST_F(ReglasFacturaTest, TheServiceIsAShareOfTheValueBeforeTaxesAndNeverBelowZe
         EXPECT_EQ(ReglasFactura::PropinaServicio(10, Dinero::DePesos(c.antes)), Dinero::DePesos(c.pesos)) << c.antes;
 }
 
+// A delivery carries its fee whatever the tips; tips off carry nothing else; a counter sale
+// carries the service only where the counter charges tips. The summary's suggestion does not
+// look at the tip settings.
+TEST_F(ReglasFacturaTest, ABillCarriesTheDeliveryFeeOrTheServiceOrNothing)
+{
+    RedondearValores = false;
+    using ReglasFactura::Cargo;
+    ReglasFactura::AjustesCargo activa{true, 10, false, Dinero::DePesos(3500)};
+    ReglasFactura::AjustesCargo inactiva = activa;
+    inactiva.PropinaActiva = false;
+    ReglasFactura::AjustesCargo mostrador = activa;
+    mostrador.PropinaMostrador = true;
+    struct Caso {
+        const char* nombre;
+        ClaseVenta clase;
+        ReglasFactura::AjustesCargo ajustes;
+        Cargo tipo;
+        qint64 pesos;
+    };
+    const Caso casos[] = {
+        {"a table with tips on", ClaseVenta::Mesa, activa, Cargo::Propina, 4568},
+        {"a table with tips off", ClaseVenta::Mesa, inactiva, Cargo::Ninguno, 0},
+        {"a delivery with tips on", ClaseVenta::Domicilio, activa, Cargo::Domicilio, 3500},
+        {"a delivery with tips off", ClaseVenta::Domicilio, inactiva, Cargo::Domicilio, 3500},
+        {"a counter sale", ClaseVenta::Mostrador, activa, Cargo::Ninguno, 0},
+        {"a counter sale where the counter charges tips", ClaseVenta::Mostrador, mostrador, Cargo::Propina, 4568},
+        {"a counter sale charging tips with tips off", ClaseVenta::Mostrador, [&] { auto a = mostrador; a.PropinaActiva = false; return a; }(),
+         Cargo::Ninguno, 0},
+    };
+    for (const Caso& c : casos) {
+        const ReglasFactura::CargoCuenta r = ReglasFactura::CargoSugerido(c.clase, Dinero::DePesos(45678), c.ajustes);
+        EXPECT_EQ(r.Tipo, c.tipo) << c.nombre;
+        EXPECT_EQ(r.Valor, Dinero::DePesos(c.pesos)) << c.nombre;
+    }
+    // A table discounted to nothing suggests no service, never a negative one.
+    EXPECT_EQ(ReglasFactura::CargoSugerido(ClaseVenta::Mesa, Dinero::DePesos(-1778), activa).Valor, Dinero());
+
+    const qint16 servicio = PorcentajeServicio;
+    const bool propinaActiva = PropinaActiva;
+    const double domicilio = ValorDomicilio;
+    PorcentajeServicio = 10;
+    PropinaActiva = false;
+    ValorDomicilio = 2500;
+    EXPECT_EQ(ReglasFactura::PropinaSugerida(1, Dinero::DePesos(45678)), Dinero::DePesos(4568));
+    EXPECT_EQ(ReglasFactura::PropinaSugerida(0, Dinero::DePesos(45678)), Dinero());
+    EXPECT_EQ(ReglasFactura::PropinaSugerida(2, Dinero::DePesos(45678)), Dinero::DePesos(2500));
+    EXPECT_EQ(ReglasFactura::PropinaSugerida(3, Dinero::DePesos(45678)), Dinero::DePesos(4568));
+    PorcentajeServicio = servicio;
+    PropinaActiva = propinaActiva;
+    ValorDomicilio = domicilio;
+}
+
 TEST_F(ReglasFacturaTest, TheWithholdingStartsAtItsThresholdAndTheAmountDueDropsTheCentavos)
 {
     RegimenEstablecimiento = QStringLiteral("Comun");
