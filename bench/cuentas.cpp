@@ -179,7 +179,7 @@ void DebitoCapa(benchmark::State& st, Base* b)
     DAO_CxPg cxpg;
     int i = 0;
     for (auto _ : st)
-        cxpg.RegistrarDebito(cuenta(i++), QStringLiteral("ANA"), 15000, QStringLiteral("Ajuste"), QStringLiteral("Efectivo"),
+        cxpg.RegistrarDebito(cuenta(i++), QStringLiteral("ANA"), Dinero::DePesos(15000), QStringLiteral("Ajuste"), QStringLiteral("Efectivo"),
                              QStringLiteral("7"), 0, QString());
 }
 

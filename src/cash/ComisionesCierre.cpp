@@ -18,7 +18,7 @@
 namespace comisiones_cierre {
 void credito(int idTercero, Dinero valor)
 {
-    DAO_CxPg().RegistrarCredito(idTercero, UsuarioActual().Nombre(), valor.Valor(), QStringLiteral("COMISION"), QStringLiteral("NC"),
+    DAO_CxPg().RegistrarCredito(idTercero, UsuarioActual().Nombre(), valor, QStringLiteral("COMISION"), QStringLiteral("NC"),
                                 QStringLiteral("1"), 0, QString());
 }
 

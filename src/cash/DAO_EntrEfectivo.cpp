@@ -34,9 +34,9 @@ FigurasEntrega FigurasEntrega::Leer()
     const TotalPropinas p = c.totalPropinas(dia);
     f.PropinasEfectivo = d(p.Efectivo);
     f.PropinasTarjeta = d(p.Tarjeta);
-    f.ComprasEfectivo = d(s.totalEfectivo(dia));
-    f.ComprasTotal = d(s.totalCyG(dia));
-    f.Traslados = d(s.totalTraslados(dia));
+    f.ComprasEfectivo = s.totalEfectivo(dia);
+    f.ComprasTotal = s.totalCyG(dia);
+    f.Traslados = s.totalTraslados(dia);
     const TotalesMedioPago pp = s.totalPagoProveedores({});
     f.PagoProveedoresEfectivo = pp.Efectivo;
     f.PagoProveedoresTarjeta = pp.Tarjeta;
@@ -91,7 +91,7 @@ void DAO_EntrEfectivo::registrarEntregaTotal(Dinero total, const QString& aprueb
     DAO_Comandas c;
     DAO_ComanCyG s;
     const Dinero esperado = f.Esperado();
-    const Dinero compras = Dinero::DeCampo(s.totalCyG(QStringLiteral("00:00:00")));
+    const Dinero compras = s.totalCyG(QStringLiteral("00:00:00"));
     const struct {
         const char* concepto;
         Dinero valor;

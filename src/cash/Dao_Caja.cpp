@@ -43,6 +43,6 @@ Dinero Dao_Caja::saldoActual()
         if (e.Detalle == QLatin1String("Efectivo"))
             recibido += Dinero::DeCampo(e.Valor);
     DAO_ComanCyG salidas;
-    return Dinero::DeCampo(comandas.saldoInicial()) - salidas.totalComprasGastos().Efectivo + Dinero::DeCampo(salidas.totalTraslados({})) +
+    return Dinero::DeCampo(comandas.saldoInicial()) - salidas.totalComprasGastos().Efectivo + salidas.totalTraslados({}) +
            recibido + salidas.totalPagoProveedores({}).Efectivo;
 }

@@ -155,7 +155,7 @@ void ResumenCierre::Efectivo(Dinero saldoFinal)
         r.Concepto = QStringLiteral("Efectivo");
         r.NombreProducto = QString::fromUtf8(f.nombre);
         r.Cantidad = 1;
-        r.Valor = f.valor.Valor();
+        r.Valor = f.valor;
         rvent.InsertarRegistro(r, f.item);
     }
 }

@@ -36,7 +36,7 @@ TrasladoEfectivo::Resultado TrasladoEfectivo::Grabar(Tipo tipo, const QString& v
         return Resultado::SinDetalle;
     }
     const QString t = TextoTipo(tipo);
-    if (!DAO_ComanCyG().RegistrarTraslado(t, monto, detalle)) {
+    if (!DAO_ComanCyG().RegistrarTraslado(t, Dinero::AlCentavo(monto), detalle)) {
         MsgInformacion(QStringLiteral("Error en el registro, vuelva a registrarlo"));
         return Resultado::FalloRegistro;
     }

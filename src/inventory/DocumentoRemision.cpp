@@ -351,9 +351,9 @@ DocumentoRemision::Resultado DocumentoRemision::grabarCreacion()
         const QString referencia = c == Clase::Remision ? numero : NumeroRemision.trimmed();
         // Goods sent make the branch owe us; goods received make us owe it.
         DAO_CxPg cuentas;
-        if (!(c == Clase::Remision ? cuentas.RegistrarDebito(Tercero.idTercero, EntornoComandas::NombreUsuario(), total.Valor(),
+        if (!(c == Clase::Remision ? cuentas.RegistrarDebito(Tercero.idTercero, EntornoComandas::NombreUsuario(), total,
                                                              documento_remision::Remision, QStringLiteral("ND"), referencia, 0, QString())
-                                   : cuentas.RegistrarCredito(Tercero.idTercero, EntornoComandas::NombreUsuario(), total.Valor(),
+                                   : cuentas.RegistrarCredito(Tercero.idTercero, EntornoComandas::NombreUsuario(), total,
                                                               documento_remision::Remision, QStringLiteral("NC"), referencia, 0, QString())))
             throw ErrorInventario(QStringLiteral("La cuenta del tercero no admite el documento: no se registró"));
     });

@@ -13,6 +13,9 @@ struct RegistroMovimiento {
     QString Detalle;
     QString Usuario;        // empty: the signed-in user
     QString Control;
+    // A purchase's unit cost (finer than the centavo), any other movement's total cost, as the
+    // COSTO column keeps them: not money of its own. Documents that total it hold their lines'
+    // costs as money and bring them here at the edge.
     double Costo = 0;
     QString Unidad;         // empty: "Unidad"
     QString Antecedente;

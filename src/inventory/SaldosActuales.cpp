@@ -73,7 +73,7 @@ QVector<FilaMercado> SaldosActuales::ListaMercado() const
         if (saldo > f.Insumo.Stock)
             continue;
         const double sugerida = f.Insumo.StockMx - saldo;
-        l.append({f.Insumo.Nombre, saldo, f.Insumo.Stock, f.Insumo.StockMx, sugerida, sugerida * f.Insumo.Costo});
+        l.append({f.Insumo.Nombre, saldo, f.Insumo.Stock, f.Insumo.StockMx, sugerida, Dinero::DeValor(sugerida * f.Insumo.Costo)});
     }
     return l;
 }
@@ -133,6 +133,6 @@ QStringList CeldasMercado(const FilaMercado& m)
             FormatoCantidadSaldo(m.StockMinimo),
             FormatoCantidadSaldo(m.StockMaximo),
             FormatoCantidadSaldo(m.Sugerida),
-            Dinero::DeValor(m.Valor).TextoSimbolo()};
+            m.Valor.TextoSimbolo()};
 }
 } // namespace SaldosPantalla

@@ -1,5 +1,6 @@
 #pragma once
 #include "catalogue/RegistroInsumo.h"
+#include "data/Dinero.h"
 
 #include <QDate>
 #include <QString>
@@ -26,7 +27,7 @@ struct FilaMercado {
     double StockMinimo = 0;
     double StockMaximo = 0;
     double Sugerida = 0;
-    double Valor = 0;
+    Dinero Valor;   // the suggestion at the supply's unit cost
 };
 
 // Current balances of one inventory (0: the supplies kept in none). The open day's activity is

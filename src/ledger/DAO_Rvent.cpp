@@ -89,7 +89,7 @@ int DAO_Rvent::InsertarRegistro(const RegistroRVent& r, double item)
 {
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO RVENT (NombreProducto, Valor, SubTotal, Concepto, Fecha, Cantidad, Hora, Item, Codigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {r.NombreProducto.isEmpty() ? QStringLiteral(" ") : r.NombreProducto, r.Valor, r.SubTotal, r.Concepto,
+                       {r.NombreProducto.isEmpty() ? QStringLiteral(" ") : r.NombreProducto, r.Valor.Campo(), r.SubTotal.Campo(), r.Concepto,
                         FechaTrabajoTexto(), r.Cantidad, Ahora(), item, r.Codigo});
     return 0;
 }

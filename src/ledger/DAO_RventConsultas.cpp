@@ -54,7 +54,9 @@ Recordset ventasProductoMes(int mes, int ano, const QString& negocio, const char
     if (!negocio.isEmpty())
         sql += QStringLiteral("AND P.Negocio = ? ");
     sql += QStringLiteral("GROUP BY R.NombreProducto, %1 ORDER BY R.NombreProducto").arg(pivote);
-    return CruzadaConTotal(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"), porMes ? MesesCortos() : QStringList());
+    return CruzadaConTotal(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"),
+                           QLatin1String(medida) == QLatin1String("Cantidad") ? ValoresCruzada::Cifras : ValoresCruzada::Dinero,
+                           porMes ? MesesCortos() : QStringList());
 }
 
 enum class Cuenta { Gastos, Compras, Ambas };
@@ -90,7 +92,9 @@ Recordset comprasGastos(int ano, int mes, int filtro, const char* medida, Cuenta
         grupo += QStringLiteral(", ") + tipo;
     }
     sql += QStringLiteral("GROUP BY ") + grupo + QStringLiteral(", ") + pivote + QStringLiteral(" ORDER BY ") + grupo;
-    return CruzadaConTotal(sql, p, filas, QStringLiteral("total"), porMes ? MesesCortos() : QStringList());
+    return CruzadaConTotal(sql, p, filas, QStringLiteral("total"),
+                           QLatin1String(medida) == QLatin1String("Cantidad") ? ValoresCruzada::Cifras : ValoresCruzada::Dinero,
+                           porMes ? MesesCortos() : QStringList());
 }
 
 } // namespace dao_rvent_consultas
@@ -153,7 +157,7 @@ Recordset DAO_Rvent::UnidadesVendidasProductoDia(const QDate& fecha, const QStri
         p << negocio;
     }
     sql += QStringLiteral("GROUP BY C.NombreProducto, SUBSTR(C.hora, 1, 2) ORDER BY C.NombreProducto");
-    return CruzadaConTotal(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"));
+    return CruzadaConTotal(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"), ValoresCruzada::Cifras);
 }
 
 Recordset DAO_Rvent::getUnidadesGastosMes(int ano, int mes, int filtro) { return drc::comprasGastos(ano, mes, filtro, "Cantidad", drc::Cuenta::Gastos); }

@@ -162,7 +162,7 @@ Recordset Dao_ConGen::VentasMeseroMes(int mes, int anio)
             "SELECT mesero AS MESERO, SUBSTR(fecha, 9, 2) AS PIVOTE, SUM(Valor) AS VALOR FROM CONGEN "
             "WHERE concepto = 'Ventas' AND fecha >= ? AND fecha < ? AND NOT mesero = '' "
             "GROUP BY mesero, SUBSTR(fecha, 9, 2) ORDER BY mesero"),
-                               {primero, primero.addMonths(1)}, {QStringLiteral("MESERO")}, QStringLiteral("TOTAL"), {},
+                               {primero, primero.addMonths(1)}, {QStringLiteral("MESERO")}, QStringLiteral("TOTAL"), ValoresCruzada::Dinero, {},
                                [](double x) { return QVariant(FormatoValor(x, QStringLiteral("$###,###,###"))); });
     } catch (const ErrorBD& e) {
         dcg::AvisarError(e, QStringLiteral("Error ConGen ventas mesero mes"));
@@ -182,7 +182,7 @@ Recordset Dao_ConGen::ventasProductoMesero(const QDate& desde, const QDate& hast
         p << negocio;
     }
     sql += QStringLiteral("GROUP BY C.NombreProducto, C.mesero ORDER BY C.NombreProducto");
-    return CruzadaConTotal(sql, p, {QStringLiteral("NOMBREPRODUCTO")}, QStringLiteral("TOTAL"));
+    return CruzadaConTotal(sql, p, {QStringLiteral("NOMBREPRODUCTO")}, QStringLiteral("TOTAL"), ValoresCruzada::Cifras);
 }
 
 Recordset Dao_ConGen::ListaFacturasCredito(const QDate& desde, const QDate& hasta)
@@ -194,7 +194,7 @@ Recordset Dao_ConGen::ListaFacturasCredito(const QDate& desde, const QDate& hast
                             {desde, dcg::Fin(desde, hasta)});
 }
 
-double Dao_ConGen::getDescuentoFactura(int idFactura, const QString& /*mesa*/, const QDate& fecha)
+Dinero Dao_ConGen::getDescuentoFactura(int idFactura, const QString& /*mesa*/, const QDate& fecha)
 {
     try {
         Parametros p{QString::number(idFactura)};
@@ -204,10 +204,10 @@ double Dao_ConGen::getDescuentoFactura(int idFactura, const QString& /*mesa*/, c
             p << fecha;
         }
         Recordset rs = ConnAdmin->Query(sql + QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"), p);
-        return rs.Eof() ? 0 : std::abs(ValorNumerico(rs.Field(QStringLiteral("precio"))));
+        return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio"))).Abs();
     } catch (const ErrorBD& e) {
         dcg::AvisarError(e, QStringLiteral("Error DescuentoFactura Compras y Gastos"));
-        return 0;
+        return {};
     }
 }
 

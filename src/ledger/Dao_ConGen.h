@@ -44,7 +44,7 @@ public:
     // Invoices of the range with an entry in the accounts ledger: IDFACTURA, IDTERCERO, NOMBRE, EMPLEADO.
     Recordset ListaFacturasCredito(const QDate& desde, const QDate& hasta = {});
     // The discount of a past invoice (its first "Descuentos en Ventas" row), positive; 0 when none.
-    double getDescuentoFactura(int idFactura, const QString& mesa = {}, const QDate& fecha = {});
+    Dinero getDescuentoFactura(int idFactura, const QString& mesa = {}, const QDate& fecha = {});
     // Units and value per product and category of the summary ledger, with the day's discount
     // total as a product "Descuentos en Ventas"; from element 1.
     QVector<RegistroComanda> getVentasProductosFechas(const QDate& desde, const QDate& hasta);
@@ -73,8 +73,9 @@ public:
     QString getMeseroFacturaHistorico(int idFactura, const QDate& fecha = {});
     int getPersonasFacturaHistorico(int idFactura, const QDate& fecha = {});
     int getTerceroFacturaHistorico(int idFactura, const QDate& fecha = {});
-    double getCambioFacturaHistorico(int idFactura);
-    double getPagoFacturaHistorico(int idFactura, const QString& mesa = {});
+    // The change given in cash, and the largest amount tendered, as the payment rows keep them.
+    Dinero getCambioFacturaHistorico(int idFactura);
+    Dinero getPagoFacturaHistorico(int idFactura, const QString& mesa = {});
     // The time of its last row; now for invoice 0; "00:00:00" when history holds none.
     QString getHoraFacturaHistorico(int idFactura, const QDate& fecha = {});
 

@@ -197,7 +197,7 @@ int Dao_ConGen::getTerceroFacturaHistorico(int idFactura, const QDate& fecha)
     return EsNumerico(id) ? int(Dinero::RedondearCifra(ValorNumerico(id))) : 0;
 }
 
-double Dao_ConGen::getCambioFacturaHistorico(int idFactura)
+Dinero Dao_ConGen::getCambioFacturaHistorico(int idFactura)
 {
     const Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT detalle2, detalle1 FROM CONGEN WHERE Detalle = 'Efectivo' AND concepto = 'Caja Recibido' "
@@ -205,20 +205,20 @@ double Dao_ConGen::getCambioFacturaHistorico(int idFactura)
                                           {QString::number(idFactura)});
     for (const QVariantList& f : rs.Filas())
         if (EsNumerico(f.at(0)))
-            return EsNumerico(f.at(1)) ? ValorNumerico(f.at(1)) : 0;
-    return 0;
+            return EsNumerico(f.at(1)) ? Dinero::DeCampo(f.at(1)) : Dinero();
+    return {};
 }
 
-double Dao_ConGen::getPagoFacturaHistorico(int idFactura, const QString& mesa)
+Dinero Dao_ConGen::getPagoFacturaHistorico(int idFactura, const QString& mesa)
 {
     Parametros p{QString::number(idFactura)};
     const QString condiciones = dcgf::Condiciones(mesa, {}, p);
-    double mayor = 0;
+    Dinero mayor;
     bool alguno = false;
     const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT detalle2 FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ?")
                                               + condiciones, p);
     for (const QVariantList& f : rs.Filas()) {
-        const double v = EsNumerico(f.at(0)) ? ValorNumerico(f.at(0)) : 0;
+        const Dinero v = EsNumerico(f.at(0)) ? Dinero::DeCampo(f.at(0)) : Dinero();
         mayor = alguno ? std::max(mayor, v) : v;
         alguno = true;
     }

@@ -24,9 +24,9 @@ RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString
         RegistroComanCyG l;
         l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
         l.Cantidad = rs.Doble(QStringLiteral("cantidad"));
-        l.Valor = rs.Doble(QStringLiteral("Valor"));
-        l.Base = rs.Doble(QStringLiteral("BIMP"));
-        l.ImpVr = rs.Doble(QStringLiteral("ImpVr"));
+        l.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
+        l.ImpVr = Dinero::DeCampo(rs.Field(QStringLiteral("ImpVr")));
+        l.Base = l.Valor - l.ImpVr;
         r.Lineas << l;
         if (!r.Fecha.isValid())
             r.Fecha = FechaDeValor(rs.Field(QStringLiteral("fecha"))).value_or(QDate());

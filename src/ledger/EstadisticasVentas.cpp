@@ -176,7 +176,7 @@ std::optional<TablaEstadistica> EstadisticasVentas::ConceptoPorDia(const QString
     const Recordset rs = CruzadaConTotal(QStringLiteral(
         "SELECT NombreProducto, SUBSTR(Fecha, 9, 2) AS PIVOTE, SUM(ABS(Valor)) AS VALOR FROM RVENT WHERE Concepto = ? AND Fecha >= ? AND Fecha < ? ") +
                                              filtro + QStringLiteral("GROUP BY NombreProducto, SUBSTR(Fecha, 9, 2) ORDER BY NombreProducto"),
-                                         p, {QStringLiteral("NombreProducto")}, QStringLiteral("Total Ventas"));
+                                         p, {QStringLiteral("NombreProducto")}, QStringLiteral("Total Ventas"), ValoresCruzada::Dinero);
     t.Titulos = rs.Campos();
     t.Titulos[0] = QStringLiteral("NombreProducto");
     for (QVariantList f : rs.Filas()) {

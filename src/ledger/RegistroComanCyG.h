@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QString>
 
 // One outflow line (a purchase or expense line, a withholding, a transfer) as the lists of the
@@ -7,15 +9,15 @@ struct RegistroComanCyG {
     QString NombreProducto;
     QString Medida;            // "Unidad" when the row has none
     double Cantidad = 0;
-    double Valor = 0;          // the line's total
+    Dinero Valor;              // the line's total
     QString Especie;           // payment means
     QString IdFactura;
     QString CodigoAB;
     QString CodigoC;           // account
-    double Costo = 0;          // unit cost: base over quantity
+    double Costo = 0;          // unit cost, base over quantity: a figure finer than the centavo
     QString NombreImpuesto;    // the fixed tax value or the rate in percent, as shown
     QString ImpX;              // tax description
-    double Base = 0;           // value before tax
-    double ImpVr = 0;          // tax amount
+    Dinero Base;               // value before tax
+    Dinero ImpVr;              // tax amount
     bool Tasa = false;         // the tax is a rate (its settings row's Vr is not "0"), not a fixed value
 };

@@ -268,8 +268,8 @@ QVector<RegistroRVent> DAO_Comandas::getClasificacionVentas()
         }
         RegistroRVent& g = r.last();
         g.Cantidad += 1;
-        g.Valor += rs.Doble(QStringLiteral("TOTAL"));
-        g.SubTotal += comun ? rs.Doble(QStringLiteral("BASE")) : rs.Doble(QStringLiteral("TOTAL"));
+        g.Valor += Dinero::DeCampo(rs.Field(QStringLiteral("TOTAL")));
+        g.SubTotal += Dinero::DeCampo(rs.Field(comun ? QStringLiteral("BASE") : QStringLiteral("TOTAL")));
     }
     if (r.isEmpty())
         r.resize(1);

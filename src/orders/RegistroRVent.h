@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QDate>
 #include <QString>
 
@@ -9,11 +11,11 @@ struct RegistroRVent {
     QString Concepto;
     QString NombreProducto;
     int Cantidad = 0;
-    double Valor = 0;
+    Dinero Valor;
     QString Hora;
     QDate Fecha;
-    double Costo = 0;
-    double SubTotal = 0;
+    double Costo = 0;       // a unit cost, finer than the centavo; InsertarRegistro does not write it
+    Dinero SubTotal;
     QString Tercero;
     QString Codigo;
 };

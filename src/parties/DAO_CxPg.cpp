@@ -36,24 +36,24 @@ bool esCaja(const QString& tipo)
 
 } // namespace dao_cxpg
 
-bool DAO_CxPg::RegistrarCredito(int idTercero, const QString& supervisor, double valor, const QString& concepto,
+bool DAO_CxPg::RegistrarCredito(int idTercero, const QString& supervisor, Dinero valor, const QString& concepto,
                                 const QString& tipo, const QVariant& documento, double codigo, const QString& fechaPago)
 {
     return registrar(true, idTercero, supervisor, valor, concepto, tipo, documento.isNull() ? QString() : documento.toString(),
                      codigo, fechaPago);
 }
 
-bool DAO_CxPg::RegistrarDebito(int idTercero, const QString& supervisor, double valor, const QString& concepto,
+bool DAO_CxPg::RegistrarDebito(int idTercero, const QString& supervisor, Dinero valor, const QString& concepto,
                                const QString& tipo, const QString& documento, double codigo, const QString& fechaPago)
 {
     return registrar(false, idTercero, supervisor, valor, concepto, tipo, documento, codigo, fechaPago);
 }
 
-bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor, double valor, const QString& concepto,
+bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor, Dinero valor, const QString& concepto,
                          const QString& tipo, const QString& documento, double codigo, const QString& fechaPago)
 {
     // The sign is the kind's; what reaches the ledger keeps the bounds of money.
-    if (const QString falta = FaltaNumero(std::abs(valor), ClaseNumero::MontoOCero); !falta.isEmpty()) {
+    if (const QString falta = FaltaNumero(valor.Abs().Valor(), ClaseNumero::MontoOCero); !falta.isEmpty()) {
         MsgInformacion(falta);
         return false;
     }
@@ -62,10 +62,10 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
         if (!cuentaDisponible(idTercero))
             return;
         const RegistroTercero t = DAO_Terceros().CargarTercero(idTercero);
-        const double monto = std::abs(valor);
+        const Dinero monto = valor.Abs();
         const QString hora = Ahora();
         const QString nombre = credito ? QStringLiteral("Cuenta Por Pagar") : QStringLiteral("Cuenta Por Cobrar");
-        insertarEntrada({idTercero, nombre, t.Nombre, credito ? -monto : monto, FechaTrabajoTexto(), hora, concepto, tipo, supervisor,
+        insertarEntrada({idTercero, nombre, t.Nombre, (credito ? -monto : monto).Campo(), FechaTrabajoTexto(), hora, concepto, tipo, supervisor,
                          documento.isEmpty() ? QStringLiteral("0") : documento, codigo,
                          t.IdDocumento.isEmpty() ? QStringLiteral("0") : t.IdDocumento, dao_cxpg::fechaPago(fechaPago)});
         if (dao_cxpg::esCaja(tipo)) {
@@ -78,7 +78,7 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
                           QStringLiteral("Especie"), QStringLiteral("Mesero"), QStringLiteral("Estado"), QStringLiteral("Hora"),
                           QStringLiteral("ok"), QStringLiteral("Concepto"), QStringLiteral("usuario"), QStringLiteral("Detalle"),
                           QStringLiteral("IdFactura")},
-                         {nombre, 1, credito ? monto : -monto, FechaTrabajoTexto(), tipo, titular + QLatin1Char(' ') + QString::number(id),
+                         {nombre, 1, (credito ? monto : -monto).Campo(), FechaTrabajoTexto(), tipo, titular + QLatin1Char(' ') + QString::number(id),
                           QStringLiteral("Cancelado"), hora, documento, QStringLiteral("Pago Proveedores"), UsuarioActual().Nombre(),
                           concepto, documento});
         }

@@ -31,11 +31,11 @@ public:
     // as "0"; the due date is kept only while "Fecha Pago Credito Ventas" is on and it reads
     // as a date. False (nothing written, the person told why) when the account is a reserved
     // one that a real party holds.
-    bool RegistrarCredito(int idTercero, const QString& supervisor, double valor, const QString& concepto,
+    bool RegistrarCredito(int idTercero, const QString& supervisor, Dinero valor, const QString& concepto,
                           const QString& tipo, const QVariant& documento, double codigo, const QString& fechaPago);
     // An amount the third party owes the business: "Cuenta Por Cobrar" of plus |valor|; cash
     // or card paid out is booked as a negative outflow row.
-    bool RegistrarDebito(int idTercero, const QString& supervisor, double valor, const QString& concepto,
+    bool RegistrarDebito(int idTercero, const QString& supervisor, Dinero valor, const QString& concepto,
                          const QString& tipo, const QString& documento, double codigo, const QString& fechaPago);
     // The number after "0" of the IdFactura of the first entry whose Ok is 0 (16-bit); 0 and
     // the error told when there is none.
@@ -126,10 +126,10 @@ public:
     // One instalment toward a supplier invoice: a debit entry, the cash that left, and when
     // the invoice reaches zero every one of its entries settled. Refused, nothing written,
     // for an amount of 0 or less, above what is owed, or on an invoice with nothing owed.
-    bool abonarCuentaProveedor(const QString& factura, const QString& especie, const RegistroTercero& proveedor, double valor);
+    bool abonarCuentaProveedor(const QString& factura, const QString& especie, const RegistroTercero& proveedor, Dinero valor);
 
 private:
-    bool registrar(bool credito, int idTercero, const QString& supervisor, double valor, const QString& concepto,
+    bool registrar(bool credito, int idTercero, const QString& supervisor, Dinero valor, const QString& concepto,
                    const QString& tipo, const QString& documento, double codigo, const QString& fechaPago);
     // The reserved account may take the entry; tells the person when not.
     bool cuentaDisponible(int idTercero);

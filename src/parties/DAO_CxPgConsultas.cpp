@@ -270,7 +270,7 @@ RegistroCxPg pagoDe(const QString& filtro, const Parametros& p)
     RegistroCxPg r;
     if (rs.Eof())
         return r;
-    r.Valor = rs.Doble(QStringLiteral("Valor"));
+    r.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
     r.Fecha = rs.Texto(QStringLiteral("Fecha"));
     r.Nombre = rs.Texto(QStringLiteral("Nombre"));
     r.Especie = rs.Texto(QStringLiteral("Especie"));
@@ -300,7 +300,7 @@ QVector<RegistroCxPg> DAO_CxPg::getCarteraPorEdades()
         RegistroCxPg c;
         c.IdEmpleado = d.id;
         c.Nombre = d.nombre;
-        c.Valor = valor.Valor();
+        c.Valor = valor;
         c.Documento = d.documento;
         c.FechaPago = LibroCuentas::FechaIso(d.fechaPago);
         r.append(c);

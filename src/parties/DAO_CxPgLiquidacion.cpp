@@ -210,18 +210,11 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& factura, const QString& espe
     return true;
 }
 
-bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& especie, const RegistroTercero& proveedor, double valor)
+bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& especie, const RegistroTercero& proveedor, Dinero monto)
 {
     const Parametros clave{factura, proveedor.idTercero};
     const QString filtro = QStringLiteral(" WHERE IdFactura = ? AND IdEmpleado = ? AND Estado = 'Pendiente'");
     const QString pendientes = QStringLiteral(" FROM CXPG") + filtro;
-    // NaN passes every comparison below and would reach the ledger.
-    if (!std::isfinite(valor)) {
-        MsgInformacion(FaltaNumero(valor, ClaseNumero::Monto));
-        return false;
-    }
-    // What is checked against the balance is what is booked: the amount at the billing decimals.
-    const Dinero monto = Dinero::DeValor(valor);
     if (monto <= Dinero()) {
         MsgInformacion(QStringLiteral("El valor a pagar debe ser mayor que cero"));
         return false;

@@ -69,17 +69,19 @@ bool DAO_CxPg::aplicarMovimiento(qlonglong id, const QString& documento, const Q
             cxpg_remoto::rechazar(doc, texto, QStringLiteral("Valor no valido"));
             return;
         }
-        if (*monto == 0)
+        // The central server's amount is booked as it sent it, to the centavo.
+        const Dinero cargo = Dinero::AlCentavo(*monto);
+        if (cargo.EsCero())
             return;
         const RegistroTercero t = DAO_Terceros().IdTerceroPorDocumento(doc);
         if (t.idTercero == 0) {
             cxpg_remoto::rechazar(doc, texto, QStringLiteral("Documento desconocido"));
             return;
         }
-        if (*monto > 0)
-            RegistrarDebito(t.idTercero, QStringLiteral("REGISTRO REMOTO"), *monto, concepto, QStringLiteral("ND"), QStringLiteral("1"), 0, QString());
+        if (cargo > Dinero())
+            RegistrarDebito(t.idTercero, QStringLiteral("REGISTRO REMOTO"), cargo, concepto, QStringLiteral("ND"), QStringLiteral("1"), 0, QString());
         else
-            RegistrarCredito(t.idTercero, QStringLiteral("REGISTRO REMOTO"), *monto, QStringLiteral("Abono de servidor"), QStringLiteral("NC"),
+            RegistrarCredito(t.idTercero, QStringLiteral("REGISTRO REMOTO"), cargo, QStringLiteral("Abono de servidor"), QStringLiteral("NC"),
                              QStringLiteral("1"), 0, QString());
     });
     return tomado;

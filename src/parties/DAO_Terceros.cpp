@@ -68,7 +68,7 @@ int DAO_Terceros::InsertarTercero(const RegistroTercero& t)
                  t.Sangre,
                  oDefinido(t.Comentarios),
                  t.idCliente,
-                 t.Cupo,
+                 t.Cupo.Campo(),
                  dao_terceros::fecha(t.FNacimiento),
                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                  dao_terceros::fecha(t.FRetiro),
@@ -125,7 +125,7 @@ bool DAO_Terceros::ActualizarTercero(const RegistroTercero& t)
     siempre("Sangre", t.Sangre);
     siempre("idCliente", t.idCliente);
     siempre("SyA", int(t.SyA));
-    siempre("Cupo", t.Cupo);
+    siempre("Cupo", t.Cupo.Campo());
     // The tax flags too: a supplier ticked as large taxpayer on its dialog must keep it.
     siempre("GranContribuyente", int(t.GranContribuyente));
     siempre("Autorretenedor", int(t.Autorretenedor));
@@ -164,7 +164,7 @@ RegistroTercero DAO_Terceros::CargarTercero(int idTercero)
     t.Comentarios = rs.Texto(QStringLiteral("Comentarios"));
     t.idCliente = rs.Texto(QStringLiteral("idCliente"));
     t.Sangre = rs.Doble(QStringLiteral("Sangre"));
-    t.Cupo = rs.Doble(QStringLiteral("Cupo"));
+    t.Cupo = Dinero::DeCampo(rs.Field(QStringLiteral("Cupo")));
     t.FNacimiento = dao_terceros::fechaDe(rs, "FNacimiento");
     t.FIngreso = dao_terceros::fechaDe(rs, "FIngreso");
     t.FRetiro = dao_terceros::fechaDe(rs, "FRetiro");

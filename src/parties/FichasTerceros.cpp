@@ -151,7 +151,7 @@ DatosCliente FichaCliente::Mostrar() const
     if (registro.Nombre.isEmpty())
         return d;
     fichas_terceros::mostrar(registro, d);
-    d.cupo = TextoNumero(registro.Cupo);
+    d.cupo = TextoNumero(registro.Cupo.Valor());
     return d;
 }
 
@@ -177,7 +177,7 @@ ResultadoFicha FichaCliente::Grabar(const DatosCliente& d)
         return {false, CampoFicha::Cupo};
     }
     fichas_terceros::copiar(d, registro);
-    registro.Cupo = cupo.valor.value_or(0);
+    registro.Cupo = Dinero::AlCentavo(cupo.valor.value_or(0));
     registro.idTercero = idTerceroEdicion;
     const ResultadoFicha r = fichas_terceros::guardar(m_terceros, registro, false);
     idTerceroEdicion = registro.idTercero;

@@ -56,7 +56,7 @@ ListaCuentasTerceros::Tabla ListaCuentasTerceros::CargarListaTerceros(bool verDe
             return t;
         for (const RegistroCxPg& d : deudores) {
             const auto fecha = FechaDeValor(d.FechaPago);
-            t.filas.append({QString::number(d.IdEmpleado), d.Nombre, d.Documento, FormatoMoneda(d.Valor),
+            t.filas.append({QString::number(d.IdEmpleado), d.Nombre, d.Documento, d.Valor.Texto(),
                             fecha ? fecha->toString(QStringLiteral("dd/MM/yyyy")) : d.FechaPago,
                             QString::number(DiasMora(d.FechaPago, fechaTrabajo))});
             t.colores.append(Color::Ninguno);

@@ -131,20 +131,22 @@ RegistroCuentaTercero::Resultado RegistroCuentaTercero::Grabar(const QString& va
         MsgInformacion(QStringLiteral("Debe elegir el tercero, el tipo de movimiento y la forma de pago"));
         return r;
     }
+    // Booked as typed, to the centavo.
+    const Dinero monto = Dinero::AlCentavo(*valor);
     const double firmado = m_lado == Lado::Credito ? -*valor : *valor;
     if (-Dinero::DeValor(firmado) != m_estado.saldo)
-        return validarConcepto(*valor, concepto);
+        return validarConcepto(monto, concepto);
     const bool conservar = MsgPregunta(QStringLiteral("       El Saldo de este tercero sera CERO despues de esta accion       \n"
                                                       "       Oprima Si  y conservara  todos los registros  historicos? \n"
                                                       "De lo contrario realice esta operacion por consulta de Terceros Gracias "),
                                        QStringLiteral("Interrogante"));
     if (conservar)
-        return validarConcepto(*valor, concepto);
+        return validarConcepto(monto, concepto);
     r.cerrar = true;
     return r;
 }
 
-RegistroCuentaTercero::Resultado RegistroCuentaTercero::validarConcepto(double valor, const QString& concepto)
+RegistroCuentaTercero::Resultado RegistroCuentaTercero::validarConcepto(Dinero valor, const QString& concepto)
 {
     Resultado r;
     r.cerrar = true;
@@ -157,7 +159,7 @@ RegistroCuentaTercero::Resultado RegistroCuentaTercero::validarConcepto(double v
     return r;
 }
 
-bool RegistroCuentaTercero::grabarMovimientoTercero(double valor, const QString& concepto)
+bool RegistroCuentaTercero::grabarMovimientoTercero(Dinero valor, const QString& concepto)
 {
     const Plan p = PlanDe(m_lado, m_medio);
     // Only a note carries a ledger code.

@@ -61,8 +61,8 @@ public:
     Resultado Grabar(const QString& valorTexto, const QString& concepto, const QString& textoBusqueda);
 
 private:
-    Resultado validarConcepto(double valor, const QString& concepto);
-    bool grabarMovimientoTercero(double valor, const QString& concepto);
+    Resultado validarConcepto(Dinero valor, const QString& concepto);
+    bool grabarMovimientoTercero(Dinero valor, const QString& concepto);
 
     int m_id = 0;
     QString m_nombre;

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "parties/RegistroSucursal.h"
 
 #include <QDate>
@@ -21,14 +22,14 @@ struct RegistroTercero {
     QString Telefono1;
     QString Telefono2;
     QString Mail;
-    double Sangre = 0;
+    double Sangre = 0;          // the supplier's CREE rate (0.1 is 10 %)
     QString Comentarios;
     QDate FNacimiento;
     QDate FIngreso;
     QDate FRetiro;
     bool SyA = false;
     QString idCliente;
-    double Cupo = 0;
+    Dinero Cupo;                // credit limit; of a remote holder, the balance available
     bool proveedor = false;
     bool cliente = false;
     bool empleado = false;

@@ -14,16 +14,15 @@ namespace abono_prepago {
 constexpr int TitularPrePago = 2;
 
 // A top-up amount: the Colombian reading, zero allowed as a zero entry; negative or unreadable: nothing.
-std::optional<double> valor(const QString& texto)
+std::optional<Dinero> valor(const QString& texto)
 {
     const QString t = texto.trimmed();
     if (t.startsWith(QLatin1Char('-')) || t.endsWith(QLatin1Char('-')))
         return std::nullopt;
     static const QRegularExpression cero(QStringLiteral("^\\$?\\s*0+([.,]0*)?$"));
     if (cero.match(t).hasMatch())
-        return 0.0;
-    const std::optional<Dinero> v = Dinero::Leer(t).Valor;
-    return v ? std::optional(v->Valor()) : std::nullopt;
+        return Dinero();
+    return Dinero::Leer(t).Valor;
 }
 }
 
@@ -71,10 +70,8 @@ AbonoPrePago::Estado AbonoPrePago::Consultar(int tipo, const QString& numero)
 {
     Estado e;
     e.Filas = DAO_CxPg().getCuentaPrePago(CodigoTipo(tipo), numero);
-    Dinero total;
     for (const QVariantList& f : e.Filas.Filas())
-        total += Dinero::DeValor(NumeroDeTexto(f.at(0).toString()).value_or(0));
-    e.Total = total.Valor();
-    e.TotalTexto = QStringLiteral("Saldo Total ") + FormatoMoneda(e.Total);
+        e.Total += Dinero::DeValor(NumeroDeTexto(f.at(0).toString()).value_or(0));
+    e.TotalTexto = QStringLiteral("Saldo Total ") + e.Total.Texto();
     return e;
 }

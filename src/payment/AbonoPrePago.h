@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "data/Recordset.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ public:
     // The statement of a card (VAL, DETALLE, FECHA) and its total, the sum of its VAL column.
     struct Estado {
         Recordset Filas;
-        double Total = 0;
+        Dinero Total;
         QString TotalTexto;     // "Saldo Total " and the total as currency
     };
     Estado Consultar(int tipo, const QString& numero);

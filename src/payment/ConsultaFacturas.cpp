@@ -34,20 +34,20 @@ std::optional<int> numero(double n)
 void ConsultaFacturas::Cargar()
 {
     DAO_Comandas dao;
-    UltimaFacturaDia = dao.getFacturaUltima();
-    PrimeraFacturaDia = dao.getFacturaInicial();
+    UltimaFacturaDia = consulta_facturas::numero(dao.getFacturaUltima()).value_or(0);
+    PrimeraFacturaDia = consulta_facturas::numero(dao.getFacturaInicial()).value_or(0);
     FacturaActual = UltimaFacturaDia;
     MostrarFactura();
 }
 
 QString ConsultaFacturas::Rango() const
 {
-    return QStringLiteral("Desde ") + TextoNumero(PrimeraFacturaDia) + QStringLiteral(" Hasta ") + TextoNumero(UltimaFacturaDia);
+    return QStringLiteral("Desde ") + QString::number(PrimeraFacturaDia) + QStringLiteral(" Hasta ") + QString::number(UltimaFacturaDia);
 }
 
 int ConsultaFacturas::Numero() const
 {
-    return consulta_facturas::numero(FacturaActual).value_or(0);
+    return FacturaActual;
 }
 
 QVector<FilaFacturaDia> ConsultaFacturas::ListaFacturas() const
@@ -146,10 +146,10 @@ void ConsultaFacturas::Primera()
     const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT DISTINCT IdFactura FROM COMANDAS WHERE IdFactura > 0"));
     for (const QVariantList& f : rs.Filas())
         conFilas.insert(f.at(0).toLongLong());
-    qlonglong n = qlonglong(PrimeraFacturaDia);
+    qlonglong n = PrimeraFacturaDia;
     while (n > 0 && conFilas.contains(n))
         --n;
-    FacturaActual = double(n + 1);
+    FacturaActual = int(n + 1);
     MostrarFactura();
 }
 
@@ -182,9 +182,10 @@ bool ConsultaFacturas::Buscar(QString& texto)
     while (texto.startsWith(u'0') && texto.trimmed().size() > 1)
         texto = texto.trimmed().mid(1);
     const std::optional<double> v = NumeroDeTexto(texto);
-    if (!v || !consulta_facturas::numero(*v))
+    const std::optional<int> n = v ? consulta_facturas::numero(*v) : std::nullopt;
+    if (!n)
         return false;
-    FacturaActual = *v;
+    FacturaActual = *n;
     if (FacturaActual < PrimeraFacturaDia)
         FacturaActual = UltimaFacturaDia;
     MostrarFactura();

@@ -29,9 +29,9 @@ class ConsultaFacturas {
 public:
     // The day's range, the last invoice shown and the list.
     void Cargar();
-    double FacturaActual = 0;
-    double PrimeraFacturaDia = 0;
-    double UltimaFacturaDia = 0;
+    int FacturaActual = 0;
+    int PrimeraFacturaDia = 0;
+    int UltimaFacturaDia = 0;
     QString Rango() const;      // "Desde 1 Hasta 9"
 
     QVector<FilaFacturaDia> ListaFacturas() const;

@@ -9,13 +9,12 @@
 void CuentaPersonal::Cargar(int idTercero, const QString& fecha)
 {
     m_filas = DAO_CxPg().CuentaTercero(idTercero, fecha);
-    Dinero total;
+    m_total = {};
     const int col = m_filas.FieldIndex(QStringLiteral("valor"));
     if (col >= 0)
         for (const QVariantList& f : m_filas.Filas())
             if (EsNumerico(f.at(col)))
-                total += Dinero::DeValor(ValorNumerico(f.at(col)));
-    m_total = total.Valor();
+                m_total += Dinero::DeValor(ValorNumerico(f.at(col)));
 }
 
 void CuentaPersonal::CargarUsuario()
@@ -34,8 +33,7 @@ QString CuentaPersonal::ValorMostrado(int fila) const
 
 int CuentaPersonal::Signo() const
 {
-    const Dinero t = Dinero::DeValor(m_total);
-    return t.EsNegativo() ? -1 : t.EsCero() ? 0 : 1;
+    return m_total.EsNegativo() ? -1 : m_total.EsCero() ? 0 : 1;
 }
 
 QString CuentaPersonal::ConceptoCierre() const
@@ -49,5 +47,5 @@ QString CuentaPersonal::ConceptoCierre() const
 
 QString CuentaPersonal::ValorCierre() const
 {
-    return Signo() == 0 ? QString() : FormatoMoneda(m_total);
+    return Signo() == 0 ? QString() : m_total.Texto();
 }

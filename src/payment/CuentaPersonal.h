@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "data/Recordset.h"
 
 #include <QString>
@@ -14,14 +15,14 @@ public:
     void CargarUsuario();
 
     const Recordset& Filas() const { return m_filas; }
-    double Total() const { return m_total; }
+    Dinero Total() const { return m_total; }
     // The valor cell of a row as shown: grouped number; a cell that is no number as it stands.
     QString ValorMostrado(int fila) const;
     // The closing row's concept: "Saldo en contra del Proveedor" (owes), "Saldo a Favor del
     // Proveedor" (is owed), empty when the total is 0 (no closing row).
     QString ConceptoCierre() const;
     QString ValorCierre() const;
-    // -1, 0, 1 as the total is below, at or above zero, in minor units.
+    // -1, 0, 1 as the total is below, at or above zero.
     int Signo() const;
 
     static QString Titulo(const QString& nombre) { return QStringLiteral("Estado de Cuenta - ") + nombre; }
@@ -29,5 +30,5 @@ public:
 
 private:
     Recordset m_filas;
-    double m_total = 0;
+    Dinero m_total;
 };

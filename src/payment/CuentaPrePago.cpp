@@ -36,7 +36,7 @@ bool CuentaPrePago::Buscar(const QString& documento)
         }
         if (!t.Nombre.isEmpty()) {
             m_nombre = t.Nombre;
-            m_saldo = Dinero::DeCampo(t.Cupo);
+            m_saldo = t.Cupo;
             m_documento = d;
             m_idTercero = 0;
             m_encontrado = true;

@@ -35,7 +35,7 @@ QDate fecha(const QVariant& v)
 
 int HistoricoFacturas::Numero() const
 {
-    return historico_facturas::numero(NumeroFactura).value_or(0);
+    return std::max(NumeroFactura, 0);
 }
 
 void HistoricoFacturas::Cargar(const QDate& desde, const QDate& hasta)
@@ -48,9 +48,10 @@ void HistoricoFacturas::Cargar(const QDate& desde, const QDate& hasta)
         FilaHistorico f;
         f.Id = static_cast<int>(rs.Entero(QStringLiteral("id")));
         f.Mesa = rs.Texto(QStringLiteral("Mesa"));
-        f.Base = rs.Doble(QStringLiteral("SubTotal"));
-        f.Impuesto = rs.Doble(QStringLiteral("Impuesto"));
-        f.Total = rs.Doble(QStringLiteral("Total"));
+        // Sums of lines kept with four decimals: the invoice's figures at the currency's.
+        f.Base = Dinero::DeValor(rs.Doble(QStringLiteral("SubTotal")));
+        f.Impuesto = Dinero::DeValor(rs.Doble(QStringLiteral("Impuesto")));
+        f.Total = Dinero::DeValor(rs.Doble(QStringLiteral("Total")));
         f.Hora = rs.Texto(QStringLiteral("Hrs"));
         f.Fecha = historico_facturas::fecha(rs.Field(QStringLiteral("FECHA")));
         f.Nombre = rs.Texto(QStringLiteral("Nombre"));
@@ -85,7 +86,7 @@ void HistoricoFacturas::Cargar(const QDate& desde, const QDate& hasta)
 
 QString HistoricoFacturas::DesdeHasta() const
 {
-    return QStringLiteral("Desde ") + TextoNumero(PrimeraFactura) + QStringLiteral(" Hasta ") + TextoNumero(UltimaFactura);
+    return QStringLiteral("Desde ") + QString::number(PrimeraFactura) + QStringLiteral(" Hasta ") + QString::number(UltimaFactura);
 }
 
 void HistoricoFacturas::Seleccionar(int fila)
@@ -320,9 +321,9 @@ public:
         switch (col) {
         case 0: return QString::number(r.Id);
         case 1: return r.Mesa;
-        case 2: return TextoNumero(r.Base);
-        case 3: return TextoNumero(r.Impuesto);
-        case 4: return TextoNumero(r.Total);
+        case 2: return TextoNumero(r.Base.Valor());
+        case 3: return TextoNumero(r.Impuesto.Valor());
+        case 4: return TextoNumero(r.Total.Valor());
         case 5: return r.Hora;
         case 6: return r.Fecha.toString(QStringLiteral("dd/MM/yyyy"));
         case 7: return r.Nombre;

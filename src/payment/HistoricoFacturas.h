@@ -12,7 +12,7 @@
 struct FilaHistorico {
     int Id = 0;
     QString Mesa;
-    double Base = 0, Impuesto = 0, Total = 0;
+    Dinero Base, Impuesto, Total;   // at the currency's decimals, as the list shows them
     QString Hora;
     QDate Fecha;
     QString Nombre, Documento, Direccion, Telefono, Especie;
@@ -61,9 +61,9 @@ public:
     QDate Hasta() const { return m_hasta; }
     QString DesdeHasta() const;
 
-    double NumeroFactura = 0;
-    double PrimeraFactura = 0;
-    double UltimaFactura = 0;
+    int NumeroFactura = 0;
+    int PrimeraFactura = 0;
+    int UltimaFactura = 0;
     QString MesaFactura;
     QDate FechaFactura;
 

@@ -44,23 +44,24 @@ bool conJustificacion()
 
 namespace ReversionFactura {
 
-Impuesto ImpuestoLinea(const QString& nombreProducto, double valor)
+Impuesto ImpuestoLinea(const QString& nombreProducto, Dinero valor)
 {
     if (RegimenEstablecimiento != QLatin1String("Comun"))
-        return {QStringLiteral("0"), valor, 0};
+        return {QStringLiteral("0"), valor, {}};
     Recordset p = ConnAdmin->Query(QStringLiteral("SELECT ImpX FROM PRODUCTOS WHERE NombreProducto = ? ORDER BY CodigoAB"), {nombreProducto});
     if (p.Eof())
-        return {QStringLiteral("0"), 0, 0};
+        return {QStringLiteral("0"), {}, {}};
     const QString codigo = p.Texto(QStringLiteral("ImpX")).trimmed().right(1);
     Recordset t = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion, Vr FROM XX0100 WHERE Nombre LIKE 'Impuesto%' ORDER BY Nombre"));
     for (; !codigo.isEmpty() && !t.Eof(); t.MoveNext()) {
         if (!t.Texto(QStringLiteral("Nombre")).trimmed().endsWith(codigo))
             continue;
         const double tasa = ValorNumerico(t.Field(QStringLiteral("Vr")));
-        const double base = Dinero::DeValor(valor / ((tasa + 100) / 100), 0, Dinero::Redondeo::MitadPar).Valor();
+        // The base goes to the peso whatever the currency's decimals; the tax is what is left.
+        const Dinero base = Dinero::DeValor(valor.Valor() / ((tasa + 100) / 100), 0, Dinero::Redondeo::MitadPar);
         return {t.Texto(QStringLiteral("Descripcion")), base, valor - base};
     }
-    return {QStringLiteral("0"), valor, 0};
+    return {QStringLiteral("0"), valor, {}};
 }
 
 bool Reversar(int idFactura, const RegistroFactura& resumen)
@@ -98,7 +99,7 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
     }
     const QString hora = reversion_factura::ahora();
     QVector<qlonglong> copias;
-    double total = 0;
+    Dinero total;
     QStringList correo;
     try {
         EnTransaccion(*ConnAdmin, [&] {
@@ -112,24 +113,25 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
                                        {nombre + QStringLiteral("..") + TextoNumero(valor), id});
                 } else if (filas.Texto(QStringLiteral("Concepto")) == QLatin1String("Ventas")) {
                     copias << reversion_factura::copiar(filas);
-                    total += valor;
-                    const Impuesto i = ImpuestoLinea(nombre, valor);
+                    const Dinero monto = Dinero::AlCentavo(valor);
+                    total += monto;
+                    const Impuesto i = ImpuestoLinea(nombre, monto);
                     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Pendiente', Especie = '', Ok = '0', ImpX = ?, BImp = ?, "
                                                       "ImpVr = ? WHERE IDCOMANDA = ?"),
-                                       {i.ImpX, i.BImp, i.ImpVr, id});
+                                       {i.ImpX, i.BImp.Campo(), i.ImpVr.Campo(), id});
                 }
             }
             if (reversion_factura::conJustificacion()) {
                 filas.MoveLast();
                 correo = {QStringLiteral("Factura Reversada"), filas.Texto(QStringLiteral("IdMesa")), justificacion, QStringLiteral("0"),
-                          TextoNumero(total), hora, filas.Texto(QStringLiteral("Mesero")), QString::number(idFactura),
+                          TextoNumero(total.Valor()), hora, filas.Texto(QStringLiteral("Mesero")), QString::number(idFactura),
                           UsuarioActual().Nombre(), QStringLiteral("Justificacion - Factura Reversada")};
                 copias << ConnAdmin->Insert(QStringLiteral(
                     "INSERT INTO CORRECCIONES (idMesa, Fecha, Mesero, IdFactura, NombreProducto, Cantidad, Valor, Hora, HoraCorrec, Estado, "
                     "Concepto, Responsable, IdProducto) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, 'Justificacion - Factura Reversada', "
                     "'Justificacion', ?, 0)"),
                                             {filas.Field(QStringLiteral("IdMesa")), filas.Field(QStringLiteral("Fecha")),
-                                             filas.Field(QStringLiteral("Mesero")), idFactura, justificacion, total, hora, hora,
+                                             filas.Field(QStringLiteral("Mesero")), idFactura, justificacion, total.Campo(), hora, hora,
                                              UsuarioActual().Nombre()});
             }
             DAO_SalidasFactura salidas;

@@ -15,10 +15,10 @@ namespace ReversionFactura {
 // under the "Comun" regime ("0", the value, 0 otherwise).
 struct Impuesto {
     QString ImpX;
-    double BImp = 0;
-    double ImpVr = 0;
+    Dinero BImp;
+    Dinero ImpVr;
 };
-Impuesto ImpuestoLinea(const QString& nombreProducto, double valor);
+Impuesto ImpuestoLinea(const QString& nombreProducto, Dinero valor);
 
 // Asks, refuses while the table has another open account, asks the justification when the
 // settings want one, and reverses. True when the invoice was reversed.

@@ -9,14 +9,14 @@
 
 namespace ServiciosPago {
 
-bool CargarCuenta(int idTercero, double valor, const QString& concepto, const QString& documento, const QString& fechaPago)
+bool CargarCuenta(int idTercero, Dinero valor, const QString& concepto, const QString& documento, const QString& fechaPago)
 {
     return DAO_CxPg().RegistrarDebito(idTercero, UsuarioActual().Nombre(), valor, concepto, QStringLiteral("ND"), documento, 0, fechaPago);
 }
 
-bool CargarCuentaRemota(const QString& documento, double valor)
+bool CargarCuentaRemota(const QString& documento, Dinero valor)
 {
-    if (DAO_CxPg().setDebitoRemoto(documento, Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar)))
+    if (DAO_CxPg().setDebitoRemoto(documento, valor))
         return true;
     MsgInformacion(QStringLiteral("Error en la conexion con el servidor local"));
     return false;

@@ -637,7 +637,7 @@ bool SesionPago::liquidar(RegistroFactura& r)
 {
     DAO_Comandas dao;
     const Cargo cargo = m_cargo;
-    const double valorCargo = valorCargoLineas(cargo.Medio).Valor();   // the charge's stored column
+    const Dinero valorCargo = valorCargoLineas(cargo.Medio);
     int tomado = 0;   // the invoice number, once the settlement took it
     try {
         const int n = EnTransaccion(*ConnAdmin, [&] {

@@ -45,10 +45,10 @@ qlonglong insertar(const QStringList& columnas, const Parametros& valores)
 }
 
 // A transfer or a return of goods: one row of quantity 1 paid in cash.
-bool registrarMovimiento(const char* procedimiento, const QString& nombre, double monto, const QString& detalle, const QString& idFactura,
+bool registrarMovimiento(const char* procedimiento, const QString& nombre, Dinero monto, const QString& detalle, const QString& idFactura,
                          const QString& cuenta)
 {
-    if (const QString falta = FaltaNumero(std::abs(monto), ClaseNumero::MontoOCero); !falta.isEmpty()) {
+    if (const QString falta = FaltaNumero(monto.Abs().Valor(), ClaseNumero::MontoOCero); !falta.isEmpty()) {
         MsgInformacion(falta);
         return false;
     }
@@ -58,7 +58,7 @@ bool registrarMovimiento(const char* procedimiento, const QString& nombre, doubl
                   QStringLiteral("IdFactura"), QStringLiteral("Concepto"), QStringLiteral("ok"), QStringLiteral("IdProducto"),
                   QStringLiteral("Detalle"), QStringLiteral("Imp"), QStringLiteral("Codigo"), QStringLiteral("ImpX"), QStringLiteral("ImpVr"),
                   QStringLiteral("CantidadRegistro"), QStringLiteral("CodigoC"), QStringLiteral("CodigoAB"), QStringLiteral("Tercero")},
-                 {QStringLiteral("87"), nombre, 1.0, monto, FechaTrabajoTexto(), Ahora(), UsuarioActual().Nombre(), QStringLiteral("Efectivo"),
+                 {QStringLiteral("87"), nombre, 1.0, monto.Campo(), FechaTrabajoTexto(), Ahora(), UsuarioActual().Nombre(), QStringLiteral("Efectivo"),
                   QStringLiteral("Cancelado"), idFactura, QStringLiteral("Traslado Efectivo"), QStringLiteral("0"), QStringLiteral("0"), detalle,
                   0.0, 0, QStringLiteral("0"), 0.0, 1.0, cuenta, QStringLiteral("0"), QStringLiteral("0")});
         return true;
@@ -72,8 +72,8 @@ bool registrarMovimiento(const char* procedimiento, const QString& nombre, doubl
 
 } // namespace dao_comancyg
 
-int DAO_ComanCyG::RegistrarCompraGasto(const RegistroTercero& tercero, const QString& codigoAB, const QString& nombre, double base,
-                                       double valor, double cantidad, const QString& especie, const QString& detalle,
+int DAO_ComanCyG::RegistrarCompraGasto(const RegistroTercero& tercero, const QString& codigoAB, const QString& nombre, Dinero base,
+                                       Dinero valor, double cantidad, const QString& especie, const QString& detalle,
                                        const QString& idFactura, const QString& impX, const QString& medida, const QString& codigoC)
 {
     namespace d = dao_comancyg;
@@ -85,9 +85,9 @@ int DAO_ComanCyG::RegistrarCompraGasto(const RegistroTercero& tercero, const QSt
     const bool entregar = d::es(nombre, d::Entregar);
     const bool traslado = entregar || d::es(nombre, d::Recibir);
     // The supplier's CREE share is kept out of the value paid, to the centavo.
-    const Dinero monto = Dinero::DeValor(entregar ? -valor : valor, 2, Dinero::Redondeo::MitadPar);
+    const Dinero monto = entregar ? -valor : valor;
     const Dinero pagado = tercero.Sangre == 0 ? monto : Dinero::DeValor((1 - tercero.Sangre) * monto.Valor(), 2, Dinero::Redondeo::MitadPar);
-    const Dinero impuesto = monto - Dinero::DeValor(base, 2, Dinero::Redondeo::MitadPar);
+    const Dinero impuesto = monto - base;
     d::insertar({QStringLiteral("Valor"), QStringLiteral("IdMesa"), QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"),
                  QStringLiteral("Medida"), QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("IdProducto"), QStringLiteral("Especie"),
                  QStringLiteral("IdFactura"), QStringLiteral("Estado"), QStringLiteral("Mesero"), QStringLiteral("Imp"), QStringLiteral("CodigoC"),
@@ -102,20 +102,20 @@ int DAO_ComanCyG::RegistrarCompraGasto(const RegistroTercero& tercero, const QSt
     return 0;
 }
 
-bool DAO_ComanCyG::RegistrarTraslado(const QString& nombre, double valor, const QString& detalle)
+bool DAO_ComanCyG::RegistrarTraslado(const QString& nombre, Dinero valor, const QString& detalle)
 {
     namespace d = dao_comancyg;
     const bool entregar = d::es(nombre, d::Entregar);
     if (!entregar && !d::es(nombre, d::Recibir))
         return false;
-    const double monto = std::abs(valor);
+    const Dinero monto = valor.Abs();
     return d::registrarMovimiento("RegistrarTraslado", entregar ? d::Entregar : d::Recibir, entregar ? -monto : monto, CortarCaracteres(detalle, 50),
                                   QStringLiteral("0"), CuentaTraslados);
 }
 
-bool DAO_ComanCyG::RegistrarDevolucion(double valor, const QString& detalle, const QString& idFactura)
+bool DAO_ComanCyG::RegistrarDevolucion(Dinero valor, const QString& detalle, const QString& idFactura)
 {
-    return dao_comancyg::registrarMovimiento("RegistrarDevolucion", QStringLiteral("Devolucion Mercancia"), std::abs(valor), detalle,
+    return dao_comancyg::registrarMovimiento("RegistrarDevolucion", QStringLiteral("Devolucion Mercancia"), valor.Abs(), detalle,
                                              idFactura, QStringLiteral("143010001"));
 }
 

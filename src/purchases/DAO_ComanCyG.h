@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "data/Recordset.h"
 #include "parties/RegistroTercero.h"
 #include "ledger/RegistroComanCyG.h"
@@ -19,14 +20,15 @@
 class DAO_ComanCyG {
 public:
     // ---- totals of the open day
+    // Each a sum of stored amounts, to the centavo; a failing query is told and gives 0.
     // Purchases and expenses, withholdings included, each as its absolute value.
-    double totalCyG(const QString& hora);
+    Dinero totalCyG(const QString& hora);
     // Cash transfers, signed: money into the till adds, money taken out subtracts.
-    double totalTraslados(const QString& hora);
+    Dinero totalTraslados(const QString& hora);
     // Paid cash purchases and expenses, signed (net of their withholdings).
-    double totalEfectivo(const QString& hora);
+    Dinero totalEfectivo(const QString& hora);
     // Paid card purchases and expenses, as absolute values.
-    double totalTarjeta(const QString& hora);
+    Dinero totalTarjeta(const QString& hora);
     // Units bought of an item.
     double cantidadCompra(const QString& nombre);
     // The working date as yyyyMMdd.
@@ -72,13 +74,13 @@ public:
     // an invoice of that supplier whose payable is already settled. The item is stored in upper
     // case, its value reduced by the supplier's CREE rate (Sangre); "ENTREGAR EFECTIVO" and
     // "RECIBIR EFECTIVO" are cash transfers.
-    int RegistrarCompraGasto(const RegistroTercero& tercero, const QString& codigoAB, const QString& nombre, double base, double valor,
+    int RegistrarCompraGasto(const RegistroTercero& tercero, const QString& codigoAB, const QString& nombre, Dinero base, Dinero valor,
                              double cantidad, const QString& especie, const QString& detalle, const QString& idFactura,
                              const QString& impX, const QString& medida, const QString& codigoC);
     // A cash transfer, "ENTREGAR EFECTIVO" (out) or "RECIBIR EFECTIVO" (in), of the absolute
     // amount; the detail is cut to 50 characters. False, with the error shown, when it failed.
-    bool RegistrarTraslado(const QString& nombre, double valor, const QString& detalle);
-    bool RegistrarDevolucion(double valor, const QString& detalle, const QString& idFactura);
+    bool RegistrarTraslado(const QString& nombre, Dinero valor, const QString& detalle);
+    bool RegistrarDevolucion(Dinero valor, const QString& detalle, const QString& idFactura);
 
     // ---- deletions (a sales invoice's settlement rows are the order store's: DAO_SalidasFactura)
     // Every line of one supplier invoice (of that supplier only).

@@ -41,11 +41,12 @@ double suma(const QString& sql, const Parametros& p, const QString& titulo)
     }
 }
 
-double sumaDespuesDe(const QString& sql, const QString& hora, const QString& titulo)
+// A sum of stored amounts after the time given, to the centavo.
+Dinero montoDespuesDe(const QString& sql, const QString& hora, const QString& titulo)
 {
     Parametros p;
     const QString filtro = despuesDe(hora, p);
-    return suma(sql + filtro, p, titulo);
+    return Dinero::AlCentavo(suma(sql + filtro, p, titulo));
 }
 
 // Purchase lines with the settings row of their tax: the rate in Vr, "0" for a fixed value, null
@@ -70,17 +71,17 @@ RegistroComanCyG linea(const Recordset& rs, bool comun)
     const QVariant registrada = rs.Field(QStringLiteral("CantidadRegistro"));
     l.Cantidad = registrada.isNull() ? rs.Doble(QStringLiteral("Cantidad")) : ValorNumerico(registrada);
     l.ImpX = rs.Texto(QStringLiteral("ImpX"));
-    const double imp = rs.Doble(QStringLiteral("Imp"));
-    l.ImpVr = rs.Doble(QStringLiteral("ImpVr"));
-    l.Base = std::abs(imp - l.ImpVr);
-    l.Valor = std::abs(imp);
-    l.Costo = l.Cantidad != 0 ? l.Base / l.Cantidad : 0;
+    const Dinero imp = Dinero::DeCampo(rs.Field(QStringLiteral("Imp")));
+    l.ImpVr = Dinero::DeCampo(rs.Field(QStringLiteral("ImpVr")));
+    l.Base = (imp - l.ImpVr).Abs();
+    l.Valor = imp.Abs();
+    l.Costo = l.Cantidad != 0 ? l.Base.Valor() / l.Cantidad : 0;
     const QVariant vr = rs.Field(QStringLiteral("Vr"));
     l.Tasa = comun && !vr.isNull() && ValorNumerico(vr) != 0;
     if (!comun)
         l.NombreImpuesto = QStringLiteral("0");
     else
-        l.NombreImpuesto = l.Tasa ? FormatoValor(ValorNumerico(vr) / 100, QStringLiteral("Percent")) : FormatoValor(l.ImpVr, QStringLiteral("Currency"));
+        l.NombreImpuesto = l.Tasa ? FormatoValor(ValorNumerico(vr) / 100, QStringLiteral("Percent")) : FormatoValor(l.ImpVr.Valor(), QStringLiteral("Currency"));
     l.CodigoAB = rs.Texto(QStringLiteral("CodigoAB"));
     l.CodigoC = rs.Texto(QStringLiteral("CodigoC"));
     l.Especie = rs.Texto(QStringLiteral("Especie"));
@@ -109,7 +110,7 @@ QVector<RegistroComanCyG> lineasYRetenciones(const QString& tabla, const QString
             continue;
         RegistroComanCyG l;
         l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
-        l.Valor = std::abs(rs.Doble(QStringLiteral("Valor")));
+        l.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor"))).Abs();
         r << l;
     }
     return r;
@@ -308,29 +309,28 @@ Recordset conResumenes(const Recordset& rs)
 
 namespace dcc = dao_comancyg_consultas;
 
-double DAO_ComanCyG::totalCyG(const QString& hora)
+Dinero DAO_ComanCyG::totalCyG(const QString& hora)
 {
-    return dcc::sumaDespuesDe(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANCYG WHERE Concepto = 'Compras y Gastos'"), hora,
+    return dcc::montoDespuesDe(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANCYG WHERE Concepto = 'Compras y Gastos'"), hora,
                               QStringLiteral("Error Total Compras y Gastos"));
 }
 
-double DAO_ComanCyG::totalTraslados(const QString& hora)
+Dinero DAO_ComanCyG::totalTraslados(const QString& hora)
 {
-    return Dinero::RedondearCifra(dcc::sumaDespuesDe(QStringLiteral("SELECT SUM(Valor) AS precio FROM COMANCYG WHERE Concepto = 'Traslado Efectivo'"),
-                                           hora, QStringLiteral("Error Total Traslados")),
-                        4);
+    return dcc::montoDespuesDe(QStringLiteral("SELECT SUM(Valor) AS precio FROM COMANCYG WHERE Concepto = 'Traslado Efectivo'"), hora,
+                               QStringLiteral("Error Total Traslados"));
 }
 
-double DAO_ComanCyG::totalEfectivo(const QString& hora)
+Dinero DAO_ComanCyG::totalEfectivo(const QString& hora)
 {
-    return dcc::sumaDespuesDe(QStringLiteral("SELECT SUM(Valor) AS precio FROM COMANCYG WHERE Concepto = 'Compras y Gastos' "
+    return dcc::montoDespuesDe(QStringLiteral("SELECT SUM(Valor) AS precio FROM COMANCYG WHERE Concepto = 'Compras y Gastos' "
                                              "AND Especie = 'Efectivo' AND Estado = 'Cancelado'"),
                               hora, QStringLiteral("Error Compras y Gastos Efectivo "));
 }
 
-double DAO_ComanCyG::totalTarjeta(const QString& hora)
+Dinero DAO_ComanCyG::totalTarjeta(const QString& hora)
 {
-    return dcc::sumaDespuesDe(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANCYG WHERE Concepto = 'Compras y Gastos' "
+    return dcc::montoDespuesDe(QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM COMANCYG WHERE Concepto = 'Compras y Gastos' "
                                              "AND Especie = 'Tarjeta' AND Estado = 'Cancelado'"),
                               hora, QStringLiteral("Error Compras y Gastos Tarjeta"));
 }
@@ -393,7 +393,7 @@ QVector<RegistroComanCyG> DAO_ComanCyG::getListaComprasGastos(const QString& hor
         RegistroComanCyG l;
         l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
         l.Cantidad = rs.Doble(QStringLiteral("numero"));
-        l.Valor = rs.Doble(QStringLiteral("Valor"));
+        l.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         l.CodigoAB = rs.Texto(QStringLiteral("CodigoAB"));
         r << l;
     }
@@ -426,7 +426,7 @@ Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString& idFactura, i
                                          {idFactura.trimmed(), QString::number(proveedor)});
          !rs.Eof(); rs.MoveNext()) {
         const RegistroComanCyG l = dcc::linea(rs, true);
-        filas << QVariantList{l.NombreProducto, l.Medida, l.Cantidad, l.ImpX, l.NombreImpuesto, moneda(l.Base), moneda(l.Valor), l.Tasa,
+        filas << QVariantList{l.NombreProducto, l.Medida, l.Cantidad, l.ImpX, l.NombreImpuesto, moneda(l.Base.Valor()), moneda(l.Valor.Valor()), l.Tasa,
                               moneda(l.Costo), l.CodigoAB, l.CodigoC, l.Especie};
     }
     return RecordsetMemoria({QStringLiteral("NOMBREPRODUCTO"), QStringLiteral("MEDIDAREGISTRO"), QStringLiteral("CANTIDADREGISTRO"),

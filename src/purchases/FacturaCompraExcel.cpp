@@ -19,9 +19,8 @@ DocumentoFacturaCompra DocumentoDeFacturaCompra(const QVector<RegistroComanCyG>&
     d.proveedor.direccion = proveedor.Direccion;
     d.proveedor.telefono = proveedor.Telefono1;
     d.proveedor.regimen = proveedor.regimen;
-    const auto centavos = [](double v) { return Dinero::DeValor(v, 2, Dinero::Redondeo::MitadPar); };
     for (const RegistroComanCyG& l : lineas)
-        d.lineas.append({l.CodigoAB, l.NombreProducto, l.Cantidad, centavos(l.Valor), centavos(l.Base), l.ImpX, l.NombreImpuesto});
+        d.lineas.append({l.CodigoAB, l.NombreProducto, l.Cantidad, l.Valor, l.Base, l.ImpX, l.NombreImpuesto});
     d.pie = PieFactura;
     d.logo = LogoDocumentos();
     return d;

@@ -27,7 +27,8 @@ GastosRapidos::Resultado GastosRapidos::Grabar(const GastoRapido& g)
     int r = -1;
     QString causa;
     try {
-        r = DAO_ComanCyG().RegistrarCompraGasto(RegistroTercero(), QStringLiteral("0"), g.Concepto.trimmed(), *valor.valor, *valor.valor, *cantidad.valor,
+        const Dinero monto = Dinero::AlCentavo(*valor.valor);
+        r = DAO_ComanCyG().RegistrarCompraGasto(RegistroTercero(), QStringLiteral("0"), g.Concepto.trimmed(), monto, monto, *cantidad.valor,
                                                 g.Cheque ? QStringLiteral("Tarjeta") : QStringLiteral("Efectivo"), g.Detalle, QStringLiteral("0"),
                                                 QStringLiteral("0"), QStringLiteral("Unidad"), g.CodigoC);
     } catch (const ErrorBD& e) {

@@ -119,7 +119,7 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
             const auto registrar = [&](const QString& codigo, const QString& nombre, Dinero base, Dinero valor, double cantidad,
                                        const QString& impuesto, const QString& medida, const QString& cuenta) {
                 const int resultado = salidas.RegistrarCompraGasto(proveedor, codigo.trimmed().isEmpty() ? QStringLiteral("0") : codigo, nombre,
-                                                                   base.Valor(), valor.Valor(), cantidad, f.Especie, proveedor.Nombre, numero,
+                                                                   base, valor, cantidad, f.Especie, proveedor.Nombre, numero,
                                                                    impuesto.trimmed().isEmpty() ? QStringLiteral("0") : impuesto, medida, cuenta);
                 if (resultado != 0)
                     throw g::Rechazo{QStringLiteral("La línea \"%1\" fue rechazada (%2): la compra no se grabó.")
@@ -134,7 +134,7 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
             if (fuente > Dinero())
                 registrar(QStringLiteral("0"), QStringLiteral("Retencion Fuente"), fuente, -fuente, 1, QStringLiteral("0"), QString(),
                           cuentaRetencion);
-            if (credito && !cuentas.RegistrarCredito(proveedor.idTercero, UsuarioActual().Nombre(), total.Valor(), QStringLiteral("Compras y Gastos"),
+            if (credito && !cuentas.RegistrarCredito(proveedor.idTercero, UsuarioActual().Nombre(), total, QStringLiteral("Compras y Gastos"),
                                                      QStringLiteral("ND"), numero, 0, QString()))
                 throw g::Rechazo{QStringLiteral("La cuenta por pagar de la factura %1 no se registró: la compra no se grabó.").arg(numero)};
             return total;
@@ -166,11 +166,11 @@ FacturaCompraCargada GrabacionFacturaCompra::Cargar(const QString& numero, int p
             continue;
         c.Encontrada = true;
         if (nombre.compare(QLatin1String("RETENCION FUENTE"), Qt::CaseInsensitive) == 0) {
-            c.ReteFuente = Dinero::DeValor(e.Valor, 2, Dinero::Redondeo::MitadPar);
+            c.ReteFuente = e.Valor;
             continue;
         }
         if (nombre.compare(QLatin1String("RETENCION ICA"), Qt::CaseInsensitive) == 0) {
-            c.ReteIca = Dinero::DeValor(e.Valor, 2, Dinero::Redondeo::MitadPar);
+            c.ReteIca = e.Valor;
             continue;
         }
         LineaFacturaCompra l;
@@ -179,8 +179,8 @@ FacturaCompraCargada GrabacionFacturaCompra::Cargar(const QString& numero, int p
         l.Cantidad = TextoNumero(e.Cantidad);
         l.Impuesto = e.ImpX;
         l.VrImp = e.NombreImpuesto;
-        l.Base = TextoNumero(e.Base);
-        l.Total = TextoNumero(e.Valor);
+        l.Base = TextoNumero(e.Base.Valor());
+        l.Total = TextoNumero(e.Valor.Valor());
         l.Tasa = e.Tasa;
         l.VrUnitario = TextoNumero(e.Costo);
         l.Codigo = e.CodigoAB;

@@ -82,7 +82,7 @@ RegistroTercero ServicioCuentas::Tercero(const QString& documento)
         throw fallo(Incompleta);
     t.Nombre = nombre.Texto();
     t.IdDocumento = doc.Texto();
-    t.Cupo = -*saldo;
+    t.Cupo = -Dinero::AlCentavo(*saldo);
     return t;
 }
 

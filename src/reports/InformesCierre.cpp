@@ -281,7 +281,7 @@ DocumentoPos InformesCierre::DocumentoCuadreCaja()
     x.compras = cyg.totalComprasGastos();
     x.proveedores = cyg.totalAbonosTerceros(false);
     x.abonos = cyg.totalAbonosTerceros(true);
-    x.traslados = ::Dinero::DeCampo(cyg.totalTraslados({}));
+    x.traslados = cyg.totalTraslados({});
     if (Comun())
         x.impuestos = comandas.getImpuestosVentas();
     x.conSaldos = true;

@@ -98,7 +98,7 @@ void DAO_Reservas::abonar(int idReserva, const QDate& fechaReserva, double efect
     for (size_t i = 0; i < montos.size(); ++i) {
         if (!(montos[i] > Dinero()))
             continue;
-        if (!DAO_CxPg().RegistrarCredito(DAO_CxPg::CuentaReservas, UsuarioActual().Nombre(), montos[i].Valor(),
+        if (!DAO_CxPg().RegistrarCredito(DAO_CxPg::CuentaReservas, UsuarioActual().Nombre(), montos[i],
                                          QStringLiteral("Abono Reserva ") + dao_reservas_abonos::fechaCorta(fechaReserva),
                                          dao_reservas_abonos::Medios[i], QString::number(idReserva), 0, {}))
             throw ErrorBD(-1, QStringLiteral("El abono de la reserva %1 no se pudo registrar").arg(idReserva));

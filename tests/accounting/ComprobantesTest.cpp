@@ -72,13 +72,13 @@ TEST(Comprobantes, CadaDocumentoMueveSusCuentas)
     RegistroFacturaCompra compra;
     RegistroComanCyG c;
     c.NombreProducto = QStringLiteral("CARNE DE RES");
-    c.Base = 84033.6;
+    c.Base = Dinero::AlCentavo(84033.6);
     compra.Lineas << c;
     compra.Impuestos = {impuestoDe("IVA 19%", 15966.4, 3)};
     compra.Pagos = {pagoDe("Crédito", 100000)};
 
     RegistroCxPg pagado;
-    pagado.Valor = -100000;   // stored with its sign: the voucher shows its size
+    pagado.Valor = Dinero::DePesos(-100000);   // stored with its sign: the voucher shows its size
     pagado.Fecha = QStringLiteral("2024-03-01");
     pagado.FechaPago = QStringLiteral("2024-03-20");
     pagado.Nombre = QStringLiteral("CLIENTE CREDITO");
@@ -126,7 +126,7 @@ TEST(Comprobantes, CadaComprobanteCuadraAlCentavo)
     for (double base : {33.6134, 33.6134, 32.7731}) {   // 40, 40 and 39 paid, taxes of 19,0001
         RegistroComanCyG c;
         c.NombreProducto = QStringLiteral("SAL");
-        c.Base = base;
+        c.Base = Dinero::AlCentavo(base);
         compra.Lineas << c;
     }
     compra.Impuestos = {impuestoDe("IVA 19%", 19.0001, 3)};

@@ -413,7 +413,7 @@ TEST_P(PruebaCierre, ElComprobanteMuestraElMovimientoDeTercerosDelDia)
     vender();
     EXPECT_EQ(AbonoPrePago().Grabar(QStringLiteral("4455"), 0, 0, QStringLiteral("10000")), AbonoPrePago::Campo::Ninguno);
     Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, proveedor) VALUES (70, '800555777', 'CARNES DEL SUR', ?)"), {true});
-    ASSERT_TRUE(DAO_CxPg().RegistrarDebito(70, QStringLiteral("ANA"), 4000, QStringLiteral("Abono"), QStringLiteral("Efectivo"), QStringLiteral("1"), 0, QString()));
+    ASSERT_TRUE(DAO_CxPg().RegistrarDebito(70, QStringLiteral("ANA"), Dinero::DePesos(4000), QStringLiteral("Abono"), QStringLiteral("Efectivo"), QStringLiteral("1"), 0, QString()));
     CierreDiario c(false);
     const bool hecho = c.Ejecutar();
     ImprimirConsolidadoCierreTerceros = terceros;

@@ -97,7 +97,7 @@ protected:
                     if (p.Etiqueta != QLatin1String("Efectivo") && p.Etiqueta != QLatin1String("Tarjeta Visa"))
                         cargo += p.Valor;
                 const QString texto = QString::number(n);
-                if (!ServiciosPago::CargarCuenta(cargoA, cargo.Valor(), concepto + texto, texto, QString()))
+                if (!ServiciosPago::CargarCuenta(cargoA, cargo, concepto + texto, texto, QString()))
                     throw ErrorBD(-1, QStringLiteral("cargo"));
             }
         });
@@ -204,7 +204,7 @@ TEST_P(PruebaLibros, DiasConocidos)
          [&] {
              comprar(Proveedor1, QStringLiteral("F-101"), QStringLiteral("Crédito"), 200000, 0);
              ASSERT_TRUE(DAO_CxPg().abonarCuentaProveedor(QStringLiteral("F-101"), QStringLiteral("Efectivo"),
-                                                          DAO_Terceros().CargarTercero(Proveedor1), 100000));
+                                                          DAO_Terceros().CargarTercero(Proveedor1), Dinero::DePesos(100000)));
          },
          [&] {
              EXPECT_DOUBLE_EQ(credito("110505001"), 100000);
@@ -225,9 +225,9 @@ TEST_P(PruebaLibros, DiasConocidos)
          }},
         {"recarga de prepago y abono de reserva en efectivo",
          [&] {
-             ASSERT_TRUE(DAO_CxPg().RegistrarCredito(Prepago, QStringLiteral("ANA"), 10000, QStringLiteral("TP - 55"), QStringLiteral("Efectivo"),
+             ASSERT_TRUE(DAO_CxPg().RegistrarCredito(Prepago, QStringLiteral("ANA"), Dinero::DePesos(10000), QStringLiteral("TP - 55"), QStringLiteral("Efectivo"),
                                                      QStringLiteral("1"), 0, QString()));
-             ASSERT_TRUE(DAO_CxPg().RegistrarCredito(Reservas, QStringLiteral("ANA"), 15000, QStringLiteral("Abono Reserva 20/01"),
+             ASSERT_TRUE(DAO_CxPg().RegistrarCredito(Reservas, QStringLiteral("ANA"), Dinero::DePesos(15000), QStringLiteral("Abono Reserva 20/01"),
                                                      QStringLiteral("Efectivo"), QStringLiteral("9"), 0, QString()));
          },
          [&] {
@@ -236,9 +236,9 @@ TEST_P(PruebaLibros, DiasConocidos)
          }},
         {"remision y recibo de una sucursal",
          [&] {
-             ASSERT_TRUE(DAO_CxPg().RegistrarDebito(Sucursal, QStringLiteral("ANA"), 15000, QStringLiteral("Remision"), QStringLiteral("ND"),
+             ASSERT_TRUE(DAO_CxPg().RegistrarDebito(Sucursal, QStringLiteral("ANA"), Dinero::DePesos(15000), QStringLiteral("Remision"), QStringLiteral("ND"),
                                                     QStringLiteral("1"), 0, QString()));
-             ASSERT_TRUE(DAO_CxPg().RegistrarCredito(Sucursal, QStringLiteral("ANA"), 15000, QStringLiteral("Remision"), QStringLiteral("NC"),
+             ASSERT_TRUE(DAO_CxPg().RegistrarCredito(Sucursal, QStringLiteral("ANA"), Dinero::DePesos(15000), QStringLiteral("Remision"), QStringLiteral("NC"),
                                                      QStringLiteral("7"), 0, QString()));
          },
          [&] {
@@ -351,7 +351,7 @@ TEST_P(PruebaLibros, DiasAlAzarCuadran)
                     const double debe = -DAO_CxPg().getValorFactura(f, p).Valor();
                     const QString especie = entre(0, 1) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
                     if (debe > 1000 && entre(0, 1))
-                        DAO_CxPg().abonarCuentaProveedor(f, especie, t, std::floor(debe / 2));
+                        DAO_CxPg().abonarCuentaProveedor(f, especie, t, Dinero::DeValor(std::floor(debe / 2)));
                     else if (debe > 0)
                         DAO_CxPg().cerrarCuentaProveedor(f, especie, t);
                 }
@@ -362,25 +362,25 @@ TEST_P(PruebaLibros, DiasAlAzarCuadran)
                 break;
             case 8:   // cash taken to or brought from the bank
                 DAO_ComanCyG().RegistrarTraslado(entre(0, 1) ? QStringLiteral("ENTREGAR EFECTIVO") : QStringLiteral("RECIBIR EFECTIVO"),
-                                                 1000.0 * entre(1, 30), QStringLiteral("Banco"));
+                                                 Dinero::DePesos(1000 * entre(1, 30)), QStringLiteral("Banco"));
                 break;
             case 9:   // a reservation's deposit
-                DAO_CxPg().RegistrarCredito(Reservas, QStringLiteral("ANA"), 1000.0 * entre(5, 20), QStringLiteral("Abono Reserva"),
+                DAO_CxPg().RegistrarCredito(Reservas, QStringLiteral("ANA"), Dinero::DePesos(1000 * entre(5, 20)), QStringLiteral("Abono Reserva"),
                                             entre(0, 1) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta"), QString::number(entre(1, 99)), 0,
                                             QString());
                 break;
             case 10:   // a prepaid top-up, and a sale paid from the prepaid balance
-                DAO_CxPg().RegistrarCredito(Prepago, QStringLiteral("ANA"), 1000.0 * entre(5, 20), QStringLiteral("TP - 1"),
+                DAO_CxPg().RegistrarCredito(Prepago, QStringLiteral("ANA"), Dinero::DePesos(1000 * entre(5, 20)), QStringLiteral("TP - 1"),
                                             entre(0, 1) ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta"), QStringLiteral("1"), 0, QString());
                 vender({{QStringLiteral("103"), 1}}, {pago(QStringLiteral("Cupo Credito"), 6000, 4)}, 0, 0, Prepago,
                        QStringLiteral("Pago por abono Factura "));
                 break;
             case 11:   // goods sent to the branch, or received from it
                 if (entre(0, 1))
-                    DAO_CxPg().RegistrarDebito(Sucursal, QStringLiteral("ANA"), 1000.0 * entre(1, 50), QStringLiteral("Remision"),
+                    DAO_CxPg().RegistrarDebito(Sucursal, QStringLiteral("ANA"), Dinero::DePesos(1000 * entre(1, 50)), QStringLiteral("Remision"),
                                                QStringLiteral("ND"), QString::number(++numero), 0, QString());
                 else
-                    DAO_CxPg().RegistrarCredito(Sucursal, QStringLiteral("ANA"), 1000.0 * entre(1, 50), QStringLiteral("Remision"),
+                    DAO_CxPg().RegistrarCredito(Sucursal, QStringLiteral("ANA"), Dinero::DePesos(1000 * entre(1, 50)), QStringLiteral("Remision"),
                                                 QStringLiteral("NC"), QString::number(++numero), 0, QString());
                 break;
             case 12:   // a courtesy

@@ -96,7 +96,7 @@ TEST_P(SaldosActualesPrueba, SoldOutAndShoppingList)
     EXPECT_EQ(nombres(saldos.HastaLimite(3)), (QStringList{QStringLiteral("AZUCAR"), QStringLiteral("SAL"), QStringLiteral("TOMATE")}));
     QStringList lista;
     for (const FilaMercado& m : saldos.ListaMercado())
-        lista << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(m.Nombre).arg(m.Saldo).arg(m.StockMinimo).arg(m.StockMaximo).arg(m.Sugerida).arg(m.Valor);
+        lista << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(m.Nombre).arg(m.Saldo).arg(m.StockMinimo).arg(m.StockMaximo).arg(m.Sugerida).arg(m.Valor.Valor());
     // HARINA sits on its minimum; SAL is below a minimum above its maximum and gets a negative suggestion.
     EXPECT_EQ(lista, (QStringList{QStringLiteral("HARINA 8 8 20 12 1200"), QStringLiteral("SAL 3 5 0 -3 -30"),
                                   QStringLiteral("TOMATE 0 0 0 0 0")}));

@@ -33,7 +33,7 @@ protected:
                 e.Concepto = QStringLiteral("Efectivo");
                 e.NombreProducto = QString::fromLatin1(nombre);
                 e.Cantidad = 1;
-                e.Valor = valor;
+                e.Valor = Dinero::DeValor(valor, 2, Dinero::Redondeo::MitadPar);
                 r.InsertarRegistro(e, item);
             };
             efectivo("Saldo Inicial", saldoInicial, 49);
@@ -212,7 +212,7 @@ TEST_P(CierreResumen, OneRowStoresTheWorkingDateAndAnEmptyNameAsABlank)
     RegistroRVent r;
     r.Concepto = QStringLiteral("Efectivo");
     r.Cantidad = 1;
-    r.Valor = 16777217.5;   // beyond single precision
+    r.Valor = Dinero::DeCentavos(1677721750);   // beyond single precision
     r.Codigo = QStringLiteral("77");
     EXPECT_EQ(DAO_Rvent().InsertarRegistro(r, 51), 0);
     Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM RVENT"));

@@ -112,6 +112,13 @@ TEST_P(ConsultasResumen, PurchasesAndExpensesGoByTheirAccount)
     inventar("GAS", 4);
     EXPECT_EQ(filas(r.getUnidadesComprasGastosMes(2024, 0, 3)), QStringList{"ARRIENDO|Gasto|1|-|-|1|-|-|-|-|-|-|-|-|-"});
     EXPECT_EQ(filas(r.getValorComprasMes(2024, 3, 4)), QStringList{});
+
+    // Amounts with centavos add up to their exact total (as doubles, 10,1 + 20,2 is 30,2999…).
+    compra("COMISION BANCO", 1, 10.1, QDate(2025, 6, 3), QStringLiteral("530505001"));
+    compra("COMISION BANCO", 1, 20.2, QDate(2025, 6, 17), QStringLiteral("530505001"));
+    const Recordset centavos = r.getValorGastosMes(2025, 6, 0);
+    EXPECT_EQ(filas(centavos), QStringList{"COMISION BANCO|30.3|10.1|20.2"});
+    EXPECT_EQ(centavos.Field(QStringLiteral("total")).toDouble(), 30.3);
 }
 
 TEST_P(ConsultasResumen, CostAndProfitPerProduct)

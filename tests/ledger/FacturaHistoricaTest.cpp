@@ -115,7 +115,7 @@ TEST_P(FacturaHistorica, AnInvoiceHistoryLacksGetsNeutralAnswers)
     EXPECT_EQ(dao.getFechaCuenta(0), QDate(2000, 1, 1));
     EXPECT_EQ(dao.getHoraFacturaHistorico(0).size(), 8);
     EXPECT_EQ(dao.IdCLienteFactura(999), 0);
-    EXPECT_DOUBLE_EQ(dao.getDescuentoFactura(999), 0);
+    EXPECT_EQ(dao.getDescuentoFactura(999), Dinero());
 }
 
 TEST_P(FacturaHistorica, MinutesAtTheTableAndTheSuggestedService)
@@ -207,10 +207,10 @@ TEST_P(FacturaHistorica, TheSummaryReadAtOnceAgreesWithEachPartReadAlone)
                 EXPECT_EQ(f.Pagos[i].Hora, pagos[i].Hora);
                 EXPECT_EQ(f.Pagos[i].Valor, pagos[i].Valor);
             }
-            EXPECT_EQ(f.DescuentoGlobal, Dinero::DeCampo(dao.getDescuentoFactura(120, mesa, fecha)));
-            EXPECT_EQ(f.PagoRegistrado, Dinero::DeCampo(dao.getPagoFacturaHistorico(120, mesa)));
+            EXPECT_EQ(f.DescuentoGlobal, dao.getDescuentoFactura(120, mesa, fecha));
+            EXPECT_EQ(f.PagoRegistrado, dao.getPagoFacturaHistorico(120, mesa));
             if (!pagos.value(0).Etiqueta.isEmpty()) {
-                EXPECT_EQ(f.Cambio, Dinero::DeCampo(dao.getCambioFacturaHistorico(120)));
+                EXPECT_EQ(f.Cambio, dao.getCambioFacturaHistorico(120));
             }
             EXPECT_EQ(f.NumeroPersonas, dao.getPersonasFacturaHistorico(120, fecha));
             EXPECT_EQ(f.NombreMesero, dao.getMeseroFacturaHistorico(120, fecha));

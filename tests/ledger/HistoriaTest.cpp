@@ -132,8 +132,8 @@ TEST_P(Historia, APastSupplierInvoiceForTheVoucher)
     ASSERT_TRUE(f.Encontrada());
     ASSERT_EQ(f.Lineas.size(), 3);
     EXPECT_EQ(f.Lineas[0].NombreProducto, QStringLiteral("CARNE"));
-    EXPECT_DOUBLE_EQ(f.Lineas[0].Base, 10000);
-    EXPECT_DOUBLE_EQ(f.Lineas[1].ImpVr, 950);
+    EXPECT_EQ(f.Lineas[0].Base, Dinero::DePesos(10000));
+    EXPECT_EQ(f.Lineas[1].ImpVr, Dinero::DePesos(950));
     EXPECT_EQ(f.Fecha, QDate(2024, 3, 9));
     ASSERT_EQ(f.Impuestos.size(), 1);
     EXPECT_EQ(f.Impuestos[0].Impuesto, QStringLiteral("IVA 19%"));
@@ -257,9 +257,9 @@ TEST_P(Historia, DiscountsProductsAndCreditInvoicesOfARange)
         .nombre = QStringLiteral("Descuentos en Ventas"),
             .valor = 0});
     Conn().comando(QStringLiteral("UPDATE CONGEN SET Valor = NULL WHERE idfactura = '6'"));
-    EXPECT_DOUBLE_EQ(dao.getDescuentoFactura(5), 2500);   // the first row, positive
-    EXPECT_DOUBLE_EQ(dao.getDescuentoFactura(5, {}, QDate(2024, 3, 8)), 0);
-    EXPECT_DOUBLE_EQ(dao.getDescuentoFactura(6), 0);
+    EXPECT_EQ(dao.getDescuentoFactura(5), Dinero::DePesos(2500));   // the first row, positive
+    EXPECT_EQ(dao.getDescuentoFactura(5, {}, QDate(2024, 3, 8)), Dinero());
+    EXPECT_EQ(dao.getDescuentoFactura(6), Dinero());
     EXPECT_EQ(filas(dao.RelacionFaturasDescuentos(QDate(2024, 3, 9))), (QStringList{"5|-2500", "5|100", "6|-"}));
 
     // Products only: the day's discount is no line of sale, however many summary rows carry it.

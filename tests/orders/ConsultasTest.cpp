@@ -87,7 +87,7 @@ TEST_P(Consultas, TheOpenDaysFiguresCountEveryMinute)
     const QVector<RegistroRVent> clases = dao.getClasificacionVentas();
     ASSERT_EQ(clases.size(), 2);
     EXPECT_EQ(clases[1].NombreProducto, QStringLiteral("Ventas Mostrador"));
-    EXPECT_DOUBLE_EQ(clases[1].SubTotal, 12000);
+    EXPECT_EQ(clases[1].SubTotal, Dinero::DePesos(12000));
 
     const QVector<RegistroFactura> lista = dao.getListaFacturas();
     ASSERT_EQ(lista.size(), 2);

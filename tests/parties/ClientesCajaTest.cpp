@@ -237,7 +237,7 @@ TEST_P(ClientesCaja, TheCreditCustomerNeedsItsDocumentAndName)
     const RegistroTercero t = terceros.CargarTercero(prov);
     EXPECT_EQ(t.IdDocumento, QStringLiteral("1020"));
     EXPECT_EQ(t.Telefono1, QStringLiteral("320 111 2222"));
-    EXPECT_DOUBLE_EQ(t.Cupo, 500000);
+    EXPECT_EQ(t.Cupo, Dinero::DePesos(500000));
     EXPECT_TRUE(t.cliente && t.proveedor);
 
     ClienteCredito nuevo;

@@ -71,7 +71,7 @@ TEST_P(ConsultasCuenta, DebtorsByRoleWithTheirTotal)
     entrada(beto, 250.5, QStringLiteral("Consumo Factura N° 3"), QStringLiteral("3"));
     entrada(prov, -4000, QStringLiteral("Compras y Gastos"), QStringLiteral("F1"));
     entrada(987, 77, QStringLiteral("sin tercero"), QStringLiteral("1"));   // no party: not listed
-    ASSERT_TRUE(cxpg.RegistrarCredito(DAO_CxPg::CuentaReservas, QStringLiteral("LUIS"), 600, QStringLiteral("Abono Reserva 1"),
+    ASSERT_TRUE(cxpg.RegistrarCredito(DAO_CxPg::CuentaReservas, QStringLiteral("LUIS"), Dinero::DePesos(600), QStringLiteral("Abono Reserva 1"),
                                       QStringLiteral("Consignacion"), QStringLiteral("4"), 0, {}));
 
     EXPECT_EQ(filas(cxpg.ListaDeudas(false, false, false, false)),
@@ -113,11 +113,11 @@ TEST_P(ConsultasCuenta, SupplierPayablesByInvoice)
 TEST_P(ConsultasCuenta, PrepaidAccountAndItsStatement)
 {
     const int ana = tercero(QStringLiteral("Ana"), QStringLiteral("1"));
-    ASSERT_TRUE(cxpg.RegistrarCredito(DAO_CxPg::CuentaPrepago, QStringLiteral("LUIS"), 50000, QStringLiteral("01 - 55"),
+    ASSERT_TRUE(cxpg.RegistrarCredito(DAO_CxPg::CuentaPrepago, QStringLiteral("LUIS"), Dinero::DePesos(50000), QStringLiteral("01 - 55"),
                                       QStringLiteral("Efectivo"), QStringLiteral("1"), 0, {}));
-    ASSERT_TRUE(cxpg.RegistrarDebito(DAO_CxPg::CuentaPrepago, QStringLiteral("LUIS"), 12000, QStringLiteral("01 - 55"), QStringLiteral("ND"),
+    ASSERT_TRUE(cxpg.RegistrarDebito(DAO_CxPg::CuentaPrepago, QStringLiteral("LUIS"), Dinero::DePesos(12000), QStringLiteral("01 - 55"), QStringLiteral("ND"),
                                      QStringLiteral("7"), 0, {}));
-    ASSERT_TRUE(cxpg.RegistrarCredito(ana, QStringLiteral("LUIS"), 999, QStringLiteral("01 - 56"), QStringLiteral("Efectivo"), QStringLiteral("1"), 0, {}));
+    ASSERT_TRUE(cxpg.RegistrarCredito(ana, QStringLiteral("LUIS"), Dinero::DePesos(999), QStringLiteral("01 - 56"), QStringLiteral("Efectivo"), QStringLiteral("1"), 0, {}));
     EXPECT_DOUBLE_EQ(cxpg.getSaldoPrePago(QStringLiteral("01"), QStringLiteral("55")).Valor(), -38000);
     EXPECT_EQ(cxpg.getSaldoPrePago(QStringLiteral("02"), QStringLiteral("55")).Valor(), 0);
     EXPECT_EQ(filas(cxpg.getCuentaPrePago(QStringLiteral("01"), QStringLiteral("55"))),
@@ -147,11 +147,11 @@ TEST_P(ConsultasCuenta, CreditSalesClosedEntriesAndDueDates)
     EXPECT_EQ(cxpg.getCuentaCerradaTerceroRs(ana, QString(), QStringLiteral("2024-03-31")).RecordCount(), 2);
 
     const RegistroCxPg pago = cxpg.getPagosCreditoFactura(29);
-    EXPECT_DOUBLE_EQ(pago.Valor, 5000);
+    EXPECT_EQ(pago.Valor, Dinero::DePesos(5000));
     EXPECT_EQ(pago.Fecha, QStringLiteral("2024-03-01"));
     EXPECT_EQ(pago.FechaPago, QStringLiteral("2024-03-05"));
     EXPECT_EQ(pago.Nombre, QStringLiteral("ANA"));
-    EXPECT_EQ(cxpg.getPagosCreditoFactura(31).Valor, 0);   // still open
+    EXPECT_EQ(cxpg.getPagosCreditoFactura(31).Valor, Dinero());   // still open
 }
 
 TEST_P(ConsultasCuenta, DebtorsByAgeNeedABalanceAndADueDate)
@@ -178,7 +178,7 @@ TEST_P(ConsultasCuenta, DebtorsByAgeNeedABalanceAndADueDate)
     EXPECT_EQ(cartera[0].FechaPago, QStringLiteral("2024-02-05"));
     EXPECT_EQ(cartera[1].Nombre, QStringLiteral("ZOE"));
     EXPECT_EQ(cartera[1].Documento, QStringLiteral("10"));
-    EXPECT_DOUBLE_EQ(cartera[1].Valor, 1000.13);
+    EXPECT_EQ(cartera[1].Valor, Dinero::DeCentavos(100013));
 }
 
 INSTANCIAR_MOTORES(ConsultasCuenta);

@@ -50,7 +50,7 @@ TEST_F(CuentasRemotasServicio, AHoldersDataAndBalance)
         servir([&](const QByteArray&) { return respuestaCxPg("getTercero", valor); }, barra = !barra);
         const RegistroTercero t = cxpg.getTerceroRemoto(QStringLiteral("9"));
         EXPECT_EQ(t.Nombre, QString::fromLatin1(c.nombre));
-        EXPECT_DOUBLE_EQ(t.Cupo, c.cupo);
+        EXPECT_EQ(t.Cupo, Dinero::DeValor(c.cupo));
         EXPECT_EQ(t.idTercero, 0);
         // One "/" before the service's path, whether the base ends with one or not.
         EXPECT_TRUE(servidor.Peticiones().last().startsWith("POST /colegio/ws/index.php ")) << servidor.Peticiones().last().left(60).toStdString();

@@ -56,9 +56,9 @@ TEST_P(EntradasCuenta, EachCreatorsEntryAndItsCashRow)
         FechaPagoCreditoVentas = c.conFechasPago;
         const int cuenta = c.cuenta == 0 ? cliente : c.cuenta;
         const qlonglong antes11 = encolados(11), antes9 = encolados(9);
-        const bool ok = c.credito ? cxpg.RegistrarCredito(cuenta, QStringLiteral("LUIS"), c.valor, QString::fromUtf8(c.concepto),
+        const bool ok = c.credito ? cxpg.RegistrarCredito(cuenta, QStringLiteral("LUIS"), Dinero::DeValor(c.valor), QString::fromUtf8(c.concepto),
                                                           QString::fromLatin1(c.tipo), QString::fromLatin1(c.documento), 0, QString::fromLatin1(c.fechaPago))
-                                  : cxpg.RegistrarDebito(cuenta, QStringLiteral("LUIS"), c.valor, QString::fromUtf8(c.concepto),
+                                  : cxpg.RegistrarDebito(cuenta, QStringLiteral("LUIS"), Dinero::DeValor(c.valor), QString::fromUtf8(c.concepto),
                                                          QString::fromLatin1(c.tipo), QString::fromLatin1(c.documento), 0, QString::fromLatin1(c.fechaPago));
         ASSERT_TRUE(ok) << persona.Ultimo().toStdString();
         Recordset e = entradas(QStringLiteral("IDCOMANDA > ?"), {vistos});
@@ -108,7 +108,7 @@ TEST_P(EntradasCuenta, EachCreatorsEntryAndItsCashRow)
 TEST_P(EntradasCuenta, TheOutboxCarriesTheSavedRowWithItsKey)
 {
     const int cliente = tercero(QStringLiteral("Pedro"), QStringLiteral("77"));
-    ASSERT_TRUE(cxpg.RegistrarDebito(cliente, QStringLiteral("LUIS"), 1500.5, QStringLiteral("Ajuste"), QStringLiteral("Tarjeta"), QStringLiteral("9"), 3, {}));
+    ASSERT_TRUE(cxpg.RegistrarDebito(cliente, QStringLiteral("LUIS"), Dinero::DeCentavos(150050), QStringLiteral("Ajuste"), QStringLiteral("Tarjeta"), QStringLiteral("9"), 3, {}));
     Recordset e = entradas();
     Recordset o = Conn().Query(QStringLiteral("SELECT * FROM COMUNICACIONES WHERE Tabla = 11"));
     ASSERT_EQ(o.RecordCount(), 1);
@@ -127,7 +127,7 @@ TEST_P(EntradasCuenta, ACashRowThatFailsTakesItsEntryWithIt)
 {
     const int cliente = tercero(QStringLiteral("Pedro"), QStringLiteral("77"));
     Conn().comando(QStringLiteral("ALTER TABLE COMANCYG RENAME TO COMANCYG_FUERA"));
-    EXPECT_THROW(cxpg.RegistrarCredito(cliente, QStringLiteral("LUIS"), 5000, QStringLiteral("Abono"), QStringLiteral("Efectivo"), QString(), 0, {}),
+    EXPECT_THROW(cxpg.RegistrarCredito(cliente, QStringLiteral("LUIS"), Dinero::DePesos(5000), QStringLiteral("Abono"), QStringLiteral("Efectivo"), QString(), 0, {}),
                  ErrorBD);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG")), 0);
     EXPECT_EQ(encolados(11), 0);
@@ -165,7 +165,7 @@ TEST_P(EntradasCuenta, AnOlderDatabaseRefusesEntriesOnARealParty)
         SCOPED_TRACE(c.cuenta);
         Conn().comando(QStringLiteral("DELETE FROM TERCEROS WHERE idTercero = ?"), {c.cuenta});
         Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre) VALUES (?, ?)"), {c.cuenta, QString::fromLatin1(c.nombre)});
-        EXPECT_FALSE(cxpg.RegistrarCredito(c.cuenta, QStringLiteral("LUIS"), 100, QStringLiteral("Abono Reserva 1"),
+        EXPECT_FALSE(cxpg.RegistrarCredito(c.cuenta, QStringLiteral("LUIS"), Dinero::DePesos(100), QStringLiteral("Abono Reserva 1"),
                                            QStringLiteral("Efectivo"), QStringLiteral("3"), 0, {}));
         EXPECT_TRUE(persona.Ultimo().startsWith(QString::fromUtf8(c.aviso))) << persona.Ultimo().toStdString();
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG")), 0);
@@ -174,23 +174,23 @@ TEST_P(EntradasCuenta, AnOlderDatabaseRefusesEntriesOnARealParty)
     }
 }
 
-TEST_P(EntradasCuenta, AnAmountThatIsNoNumberLeavesNoEntry)
+TEST_P(EntradasCuenta, AnAmountPastTheBoundsOfMoneyLeavesNoEntry)
 {
+    // Money holds no "not a number" nor fractions of a centavo; what it can hold past the bound
+    // is refused, whatever its sign.
     const struct {
-        double valor;
+        Dinero valor;
         const char* aviso;
     } casos[] = {
-        {std::nan(""), "El valor no es un número."},
-        {1e300, "El valor no puede ser mayor que 1.000.000.000."},
-        {-HUGE_VAL, "El valor no puede ser mayor que 1.000.000.000."},
-        {-5e11, "El valor no puede ser mayor que 1.000.000.000."},
-        {0.001, "El valor debe ser 0 o al menos 0,01."},
-        {-0.004, "El valor debe ser 0 o al menos 0,01."},
+        {Dinero::DeValor(1e300), "El valor no puede ser mayor que 1.000.000.000."},
+        {Dinero::DeValor(-1e300), "El valor no puede ser mayor que 1.000.000.000."},
+        {Dinero::DePesos(-500'000'000'000), "El valor no puede ser mayor que 1.000.000.000."},
+        {Dinero::DePesos(1'000'000'000) + Dinero::DeCentavos(1), "El valor no puede ser mayor que 1.000.000.000."},
     };
     for (const auto& c : casos) {
         EXPECT_FALSE(cxpg.RegistrarDebito(987, QStringLiteral("LUIS"), c.valor, QStringLiteral("Ajuste"), QStringLiteral("Efectivo"),
-                                          QStringLiteral("1"), 0, {})) << c.valor;
-        EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(c.aviso)) << c.valor;
+                                          QStringLiteral("1"), 0, {})) << c.valor.Centavos();
+        EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(c.aviso)) << c.valor.Centavos();
     }
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG")), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")), 0);
@@ -198,7 +198,7 @@ TEST_P(EntradasCuenta, AnAmountThatIsNoNumberLeavesNoEntry)
 
 TEST_P(EntradasCuenta, AnAccountNobodyHoldsIsNoError)
 {
-    ASSERT_TRUE(cxpg.RegistrarDebito(987, QStringLiteral("LUIS"), 100, QStringLiteral("Ajuste"), QStringLiteral("Efectivo"), QStringLiteral("1"), 0, {}));
+    ASSERT_TRUE(cxpg.RegistrarDebito(987, QStringLiteral("LUIS"), Dinero::DePesos(100), QStringLiteral("Ajuste"), QStringLiteral("Efectivo"), QStringLiteral("1"), 0, {}));
     Recordset e = entradas();
     EXPECT_EQ(e.Texto(QStringLiteral("Nombre")), QString());
     EXPECT_EQ(e.Texto(QStringLiteral("Tercero")), QStringLiteral("0"));

@@ -102,7 +102,7 @@ TEST_P(FichasTerceros, AnExistingPartyBecomesASupplierAndKeepsTheRest)
     c.Nombre = QStringLiteral("Cliente Grande");
     c.IdDocumento = QStringLiteral("800");
     c.cliente = true;
-    c.Cupo = 100000;
+    c.Cupo = Dinero::DePesos(100000);
     const int id = terceros.InsertarTercero(c);
 
     // Chosen in the name box of a dialog opened for a new supplier.
@@ -120,7 +120,7 @@ TEST_P(FichasTerceros, AnExistingPartyBecomesASupplierAndKeepsTheRest)
     EXPECT_TRUE(t.proveedor);
     EXPECT_TRUE(t.cliente);
     EXPECT_TRUE(t.Autorretenedor);
-    EXPECT_DOUBLE_EQ(t.Cupo, 100000);
+    EXPECT_EQ(t.Cupo, Dinero::DePesos(100000));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = '800'")), 1);
 
     // Deleting asks first.
@@ -173,7 +173,7 @@ TEST_P(FichasTerceros, ACustomerNeedsThreeWordsAndADocument)
     ASSERT_TRUE(f.Grabar(d).cerrar);
     const RegistroTercero t = terceros.IdTerceroPorDocumento(QStringLiteral("1020"));
     EXPECT_TRUE(t.cliente);
-    EXPECT_EQ(t.Cupo, 0);
+    EXPECT_EQ(t.Cupo, Dinero());
     // Its outbox rows carry it as a customer.
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12 AND Campo2 = '1020'")), 1);
 }
@@ -185,7 +185,7 @@ TEST_P(FichasTerceros, EditingASupplierHereKeepsItsRoleAndLimit)
     p.Nombre = QStringLiteral("Ana Maria Rojas");
     p.IdDocumento = QStringLiteral("700");
     p.proveedor = true;
-    p.Cupo = 250000;
+    p.Cupo = Dinero::DePesos(250000);
     FichaCliente f;
     f.idTerceroEdicion = terceros.InsertarTercero(p);
     ASSERT_TRUE(f.Cargar());
@@ -196,7 +196,7 @@ TEST_P(FichasTerceros, EditingASupplierHereKeepsItsRoleAndLimit)
     const RegistroTercero t = terceros.CargarTercero(f.idTerceroEdicion);
     EXPECT_TRUE(t.proveedor);
     EXPECT_TRUE(t.cliente);
-    EXPECT_DOUBLE_EQ(t.Cupo, 250000);
+    EXPECT_EQ(t.Cupo, Dinero::DePesos(250000));
     EXPECT_EQ(t.Telefono1, QStringLiteral("3200"));
 
     persona.respuestas = {true};
@@ -212,7 +212,7 @@ TEST_P(FichasTerceros, ACreditCustomerChosenOrTyped)
     e.Nombre = QStringLiteral("Empresa Sas");
     e.IdDocumento = QStringLiteral("901");
     e.proveedor = true;
-    e.Cupo = 90000;
+    e.Cupo = Dinero::DePesos(90000);
     e.regimen = QStringLiteral("Comun");
     const int id = terceros.InsertarTercero(e);
 
@@ -245,7 +245,7 @@ TEST_P(FichasTerceros, ACreditCustomerChosenOrTyped)
     EXPECT_EQ(t.regimen, QStringLiteral("Simplificado"));
     EXPECT_TRUE(t.cliente);
     EXPECT_TRUE(t.proveedor);
-    EXPECT_DOUBLE_EQ(t.Cupo, 90000);
+    EXPECT_EQ(t.Cupo, Dinero::DePesos(90000));
 
     // A new dialog: typed without choosing, a new customer.
     FichaClienteCredito nuevo;

@@ -144,7 +144,7 @@ protected:
     }
     bool abonar(double valor, const QString& factura = QStringLiteral("F-100"))
     {
-        return cxpg.abonarCuentaProveedor(factura, QStringLiteral("Efectivo"), acme, valor);
+        return cxpg.abonarCuentaProveedor(factura, QStringLiteral("Efectivo"), acme, Dinero::DeValor(valor));
     }
     RegistroTercero acme;
 };
@@ -177,14 +177,14 @@ TEST_P(AbonosProveedor, InstalmentsToZeroSettleTheInvoice)
     ASSERT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1);
     EXPECT_TRUE(impresoras.De(QStringLiteral("Caja")).first().lineas.contains(QStringLiteral("VALOR: 30.000")));
 
-    // Refused, with nothing written: more than is owed, nothing, less than nothing.
+    // Refused, with nothing written: more than is owed, nothing, less than nothing. (A typed
+    // text that is no number stops before the ledger: Abonos.BadAmountsBookNothing.)
     const struct {
         double valor;
         const char* aviso;
     } rechazos[] = {{70001, "El valor ingresado supera el saldo de la factura"},
                     {0, "El valor a pagar debe ser mayor que cero"},
-                    {-5, "El valor a pagar debe ser mayor que cero"},
-                    {std::nan(""), "El valor no es un número."}};
+                    {-5, "El valor a pagar debe ser mayor que cero"}};
     for (const auto& r : rechazos) {
         EXPECT_FALSE(abonar(r.valor));
         EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(r.aviso));

@@ -80,7 +80,7 @@ TEST_P(RegistroTerceros, AnUpdateWritesWhatTheRecordSupplies)
     t.Nombre = QStringLiteral("Proveedora");
     t.IdDocumento = QStringLiteral("900");
     t.proveedor = true;
-    t.Cupo = 500000;
+    t.Cupo = Dinero::DePesos(500000);
     t.FNacimiento = QDate(1980, 5, 1);
     const int id = terceros.InsertarTercero(t);
 
@@ -99,7 +99,7 @@ TEST_P(RegistroTerceros, AnUpdateWritesWhatTheRecordSupplies)
     EXPECT_TRUE(l.Autorretenedor);
     EXPECT_TRUE(l.proveedor);
     EXPECT_TRUE(l.cliente);
-    EXPECT_DOUBLE_EQ(l.Cupo, 500000);
+    EXPECT_EQ(l.Cupo, Dinero::DePesos(500000));
     EXPECT_EQ(l.FNacimiento, QDate(1980, 5, 1));
     EXPECT_EQ(encolados(12), 2);
 
@@ -126,7 +126,7 @@ TEST_P(RegistroTerceros, ACustomerWhoBecomesStaffKeepsWhatItWas)
     t.Nombre = QStringLiteral("Carla Ruiz");
     t.IdDocumento = QStringLiteral("52");
     t.cliente = true;
-    t.Cupo = 200000;
+    t.Cupo = Dinero::DePesos(200000);
     t.FNacimiento = QDate(1990, 1, 2);
     const int id = terceros.InsertarTercero(t);
     RegistroUsuario u;
@@ -142,7 +142,7 @@ TEST_P(RegistroTerceros, ACustomerWhoBecomesStaffKeepsWhatItWas)
     const RegistroTercero l = terceros.CargarTercero(id);
     EXPECT_TRUE(l.empleado);
     EXPECT_TRUE(l.cliente);
-    EXPECT_DOUBLE_EQ(l.Cupo, 200000);
+    EXPECT_EQ(l.Cupo, Dinero::DePesos(200000));
     EXPECT_EQ(l.FNacimiento, QDate(1990, 1, 2));
     EXPECT_EQ(l.Telefono1, QStringLiteral("3109"));
 }

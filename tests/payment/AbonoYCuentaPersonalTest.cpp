@@ -91,13 +91,13 @@ TEST_P(AbonoYCuentaPersonalTest, TheCardStatementListsEveryEntryOfItsKeyAndTotal
     EXPECT_EQ(e.Filas.Texto(QStringLiteral("DETALLE")), QStringLiteral("ABONO Efectivo"));
     e.Filas.MoveNext();
     EXPECT_EQ(e.Filas.Texto(QStringLiteral("DETALLE")), QStringLiteral("CONSUMO FACTURA N° 31"));
-    EXPECT_DOUBLE_EQ(e.Total, 42000);
+    EXPECT_EQ(e.Total, Dinero::DePesos(42000));
     EXPECT_EQ(e.TotalTexto, QStringLiteral("Saldo Total ") + FormatoMoneda(42000));
 
     // Nothing picked reads as the second type; a number without entries totals 0.
     EXPECT_EQ(AbonoPrePago().Consultar(-1, QStringLiteral("345")).Filas.RecordCount(), 0);
     ASSERT_EQ(AbonoPrePago().Grabar(QStringLiteral("345"), 1, 1, QStringLiteral("7000")), AbonoPrePago::Campo::Ninguno);
-    EXPECT_DOUBLE_EQ(AbonoPrePago().Consultar(-1, QStringLiteral("345")).Total, 7000);
+    EXPECT_EQ(AbonoPrePago().Consultar(-1, QStringLiteral("345")).Total, Dinero::DePesos(7000));
     const AbonoPrePago::Estado nadie = AbonoPrePago().Consultar(0, QStringLiteral("999"));
     EXPECT_EQ(nadie.Filas.RecordCount(), 0);
     EXPECT_EQ(nadie.TotalTexto, QStringLiteral("Saldo Total ") + FormatoMoneda(0));
@@ -130,7 +130,7 @@ TEST_P(AbonoYCuentaPersonalTest, ThePersonalStatementTakesPendingEntriesUpToTheW
         CuentaPersonal cuenta;
         cuenta.CargarUsuario();
         EXPECT_EQ(cuenta.Filas().RecordCount(), c.valores.size());
-        EXPECT_DOUBLE_EQ(cuenta.Total(), c.total);
+        EXPECT_EQ(cuenta.Total(), Dinero::DeValor(c.total));
         EXPECT_EQ(cuenta.ConceptoCierre(), QString::fromUtf8(c.cierre));
         EXPECT_EQ(cuenta.ValorCierre(), c.total == 0 ? QString() : FormatoMoneda(c.total));
     }

@@ -277,15 +277,15 @@ TEST_P(ReversionTest, BaseAndTaxOfAReversedLine)
     };
     for (const Caso& c : casos) {
         RegimenEstablecimiento = QString::fromUtf8(c.regimen);
-        const ReversionFactura::Impuesto i = ReversionFactura::ImpuestoLinea(QString::fromUtf8(c.producto), c.valor);
+        const ReversionFactura::Impuesto i = ReversionFactura::ImpuestoLinea(QString::fromUtf8(c.producto), Dinero::DeValor(c.valor));
         SCOPED_TRACE(c.producto);
         EXPECT_EQ(i.ImpX, QString::fromUtf8(c.impx));
-        EXPECT_DOUBLE_EQ(i.BImp, c.base);
-        EXPECT_DOUBLE_EQ(i.ImpVr, c.impuesto);
+        EXPECT_EQ(i.BImp, Dinero::DeValor(c.base));
+        EXPECT_EQ(i.ImpVr, Dinero::DeValor(c.impuesto));
     }
     Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET ImpX = '7' WHERE NombreProducto = 'HAMBURGUESA'"));
     RegimenEstablecimiento = QStringLiteral("Comun");
-    EXPECT_DOUBLE_EQ(ReversionFactura::ImpuestoLinea(QStringLiteral("HAMBURGUESA"), 5000).BImp, 5000);   // no tax row of its code
+    EXPECT_EQ(ReversionFactura::ImpuestoLinea(QStringLiteral("HAMBURGUESA"), Dinero::DePesos(5000)).BImp, Dinero::DePesos(5000));   // no tax row of its code
 }
 
 TEST_P(ReversionTest, AReversalThatFailsHalfWayLeavesTheInvoicePaid)

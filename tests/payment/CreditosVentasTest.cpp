@@ -86,7 +86,7 @@ protected:
         guardar(mesa, {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
         RegistroFactura f = cuenta(mesa, {pago(QStringLiteral("Credito"), 28000)});
         const int n = dao.CancelarCuenta(f, {});
-        DAO_CxPg().RegistrarDebito(marta, UsuarioActual().Nombre(), 28000, QStringLiteral("Consumo Factura N° %1").arg(n),
+        DAO_CxPg().RegistrarDebito(marta, UsuarioActual().Nombre(), Dinero::DePesos(28000), QStringLiteral("Consumo Factura N° %1").arg(n),
                                    QStringLiteral("ND"), QString::number(n), 0, QString());
         return n;
     }

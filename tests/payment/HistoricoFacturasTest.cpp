@@ -85,6 +85,11 @@ TEST_P(HistoricoFacturasTest, ACustomerIsGivenOnTheInvoicesDateAndTheExportNameI
     ASSERT_EQ(hoja.RecordCount(), 2);
     EXPECT_EQ(hoja.Field(QStringLiteral("Mesa")).toString(), QStringLiteral("4"));
     EXPECT_EQ(hoja.Field(QStringLiteral("Nombre Cliente")).toString(), QStringLiteral("CONSTRUCTORA \"ANDES\""));
+    // History keeps each line's base and tax with fractions of a peso: the workbook writes the
+    // invoice's figures as the list shows them, and they add up.
+    EXPECT_DOUBLE_EQ(hoja.Field(QStringLiteral("Base")).toDouble(), 18519);
+    EXPECT_DOUBLE_EQ(hoja.Field(QStringLiteral("Impuesto")).toDouble(), 1481);
+    EXPECT_DOUBLE_EQ(hoja.Field(QStringLiteral("Total")).toDouble(), 20000);
     hoja.MoveNext();
     EXPECT_EQ(hoja.Field(QStringLiteral("Mesa")).toString(), QStringLiteral("9"));
     // A second export of the same range keeps the first one.

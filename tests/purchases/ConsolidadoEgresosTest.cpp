@@ -44,8 +44,8 @@ protected:
                                       "'25', 'Descuentos en Ventas', 'ANA')"),
                        {FechaTrabajoTexto()});
         DAO_ComanCyG dao;
-        ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("ENTREGAR EFECTIVO"), 100000, QStringLiteral("Banco")));
-        ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), 30000, QStringLiteral("Base")));
+        ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("ENTREGAR EFECTIVO"), Dinero::DePesos(100000), QStringLiteral("Banco")));
+        ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), Dinero::DePesos(30000), QStringLiteral("Base")));
         for (const auto& [nombre, valor] : {std::pair{"Pago Proveedores", -60000.0}, std::pair{"Cuenta Por Cobrar", 15000.0}})
             Conn().comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Especie, Estado, IdFactura, "
                                           "Concepto, Mesero, Detalle) VALUES ('88', ?, 1, ?, ?, '14:00:00', 'Efectivo', 'Cancelado', '0', "

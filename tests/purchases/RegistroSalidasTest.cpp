@@ -36,7 +36,7 @@ TEST_P(RegistroSalidas, EachLineIsStoredWithItsSignConceptAndMeans)
     };
     for (const Caso& c : casos) {
         const RegistroTercero t = c.cree ? conCree : RegistroTercero();
-        ASSERT_EQ(dao.RegistrarCompraGasto(t, QStringLiteral("0"), QString::fromUtf8(c.nombre), c.base, c.valor, 1, QString::fromUtf8(c.especie),
+        ASSERT_EQ(dao.RegistrarCompraGasto(t, QStringLiteral("0"), QString::fromUtf8(c.nombre), Dinero::DeValor(c.base), Dinero::DeValor(c.valor), 1, QString::fromUtf8(c.especie),
                                            QString(), QStringLiteral("F-1"), QStringLiteral("IVA 19%"), QStringLiteral("Kilo"), QStringLiteral("5105")),
                   0)
             << c.nombre;
@@ -62,7 +62,7 @@ TEST_P(RegistroSalidas, EachLineIsStoredWithItsSignConceptAndMeans)
 TEST_P(RegistroSalidas, RefusedLinesWriteAndQueueNothing)
 {
     const RegistroTercero p = proveedor(QStringLiteral("LACTEOS DEL VALLE"), QStringLiteral("800555"));
-    ASSERT_TRUE(DAO_CxPg().RegistrarCredito(p.idTercero, QStringLiteral("ANA"), 5000, QStringLiteral("Compras y Gastos"), QStringLiteral("ND"),
+    ASSERT_TRUE(DAO_CxPg().RegistrarCredito(p.idTercero, QStringLiteral("ANA"), Dinero::DePesos(5000), QStringLiteral("Compras y Gastos"), QStringLiteral("ND"),
                                             QStringLiteral("77"), 0, QString()));
     ASSERT_TRUE(DAO_CxPg().cerrarCuentaProveedor(QStringLiteral("77"), QStringLiteral("Efectivo"), p));
     const int antes = filas(), colaAntes = enCola(QStringLiteral("A"));
@@ -83,7 +83,7 @@ TEST_P(RegistroSalidas, RefusedLinesWriteAndQueueNothing)
     };
     int escritas = 0;
     for (const Caso& c : casos) {
-        EXPECT_EQ(dao.RegistrarCompraGasto(*c.tercero, QStringLiteral("0"), QStringLiteral("LECHE"), 1000, 1000, c.cantidad,
+        EXPECT_EQ(dao.RegistrarCompraGasto(*c.tercero, QStringLiteral("0"), QStringLiteral("LECHE"), Dinero::DePesos(1000), Dinero::DePesos(1000), c.cantidad,
                                            QString::fromUtf8(c.especie), QStringLiteral("x"), QString::fromLatin1(c.factura), QStringLiteral("0"),
                                            QStringLiteral("Unidad"), QString()),
                   c.resultado)
@@ -97,32 +97,35 @@ TEST_P(RegistroSalidas, RefusedLinesWriteAndQueueNothing)
 TEST_P(RegistroSalidas, TransfersTakeTheAbsoluteAmountAndCutTheDetail)
 {
     const QString largo = QStringLiteral("Consignación del día 'banco' ") + QString(40, QLatin1Char('x'));
-    ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), -20000, largo));
+    ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), Dinero::DePesos(-20000), largo));
     Recordset r = ultima();
     EXPECT_DOUBLE_EQ(r.Doble(QStringLiteral("Valor")), 20000);
     EXPECT_EQ(r.Texto(QStringLiteral("Detalle")), largo.left(50));
     EXPECT_EQ(r.Texto(QStringLiteral("CodigoC")), QStringLiteral("132505001"));
-    ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("ENTREGAR EFECTIVO"), 20000, QStringLiteral("Caja fuerte")));
+    ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("ENTREGAR EFECTIVO"), Dinero::DePesos(20000), QStringLiteral("Caja fuerte")));
     EXPECT_DOUBLE_EQ(ultima().Doble(QStringLiteral("Valor")), -20000);
-    ASSERT_TRUE(dao.RegistrarDevolucion(-3500, QStringLiteral("Devuelto al proveedor"), QStringLiteral("F-9")));
+    ASSERT_TRUE(dao.RegistrarDevolucion(Dinero::DePesos(-3500), QStringLiteral("Devuelto al proveedor"), QStringLiteral("F-9")));
     r = ultima();
     EXPECT_EQ(r.Texto(QStringLiteral("NombreProducto")), QStringLiteral("Devolucion Mercancia"));
     EXPECT_DOUBLE_EQ(r.Doble(QStringLiteral("Valor")), 3500);
     EXPECT_EQ(r.Texto(QStringLiteral("Concepto")), QStringLiteral("Traslado Efectivo"));
     EXPECT_EQ(enCola(QStringLiteral("A")), 3);
-    EXPECT_DOUBLE_EQ(dao.totalTraslados(QString()), 3500);
+    EXPECT_EQ(dao.totalTraslados(QString()), Dinero::DePesos(3500));
 }
 
-TEST_P(RegistroSalidas, AnAmountThatIsNoNumberIsNeverWritten)
+TEST_P(RegistroSalidas, AnAmountPastTheBoundsOfMoneyIsNeverWritten)
 {
-    for (const double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, 5e11, 0.001, -0.001}) {
-        EXPECT_FALSE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), v, QStringLiteral("x"))) << v;
-        EXPECT_FALSE(dao.RegistrarDevolucion(v, QStringLiteral("x"), QStringLiteral("F-9"))) << v;
+    // Money holds no "not a number" nor fractions of a centavo (the typed text is refused before
+    // it gets here); what it can hold past the bound is refused, whatever its sign.
+    for (const Dinero v : {Dinero::DeValor(1e300), Dinero::DeValor(-1e300), Dinero::DePesos(500'000'000'000),
+                           Dinero::DePesos(-1'000'000'000) - Dinero::DeCentavos(1)}) {
+        EXPECT_FALSE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), v, QStringLiteral("x"))) << v.Centavos();
+        EXPECT_FALSE(dao.RegistrarDevolucion(v, QStringLiteral("x"), QStringLiteral("F-9"))) << v.Centavos();
         EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("El valor"))) << persona.Ultimo().toStdString();
     }
     EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM COMANCYG")).Field(0).toInt(), 0);
-    ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), 20000, QStringLiteral("x")));
-    EXPECT_DOUBLE_EQ(dao.totalTraslados(QString()), 20000);
+    ASSERT_TRUE(dao.RegistrarTraslado(QStringLiteral("RECIBIR EFECTIVO"), Dinero::DePesos(20000), QStringLiteral("x")));
+    EXPECT_EQ(dao.totalTraslados(QString()), Dinero::DePesos(20000));
 }
 
 TEST_P(RegistroSalidas, DeletionsQueueWhatTheyRemoveAndNothingElse)
@@ -130,7 +133,7 @@ TEST_P(RegistroSalidas, DeletionsQueueWhatTheyRemoveAndNothingElse)
     const RegistroTercero a = proveedor(QStringLiteral("PROVEEDOR A"), QStringLiteral("1001"));
     const RegistroTercero b = proveedor(QStringLiteral("PROVEEDOR B"), QStringLiteral("1002"));
     for (const RegistroTercero* t : {&a, &a, &b})
-        dao.RegistrarCompraGasto(*t, QStringLiteral("0"), QStringLiteral("ARROZ"), 100, 100, 1, QStringLiteral("Efectivo"), QString(),
+        dao.RegistrarCompraGasto(*t, QStringLiteral("0"), QStringLiteral("ARROZ"), Dinero::DePesos(100), Dinero::DePesos(100), 1, QStringLiteral("Efectivo"), QString(),
                                  QStringLiteral("500"), QStringLiteral("0"), QStringLiteral("Unidad"), QString());
     const auto descuento = [&](double v) {
         Conn().comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Especie, Estado, IdFactura, "
@@ -167,7 +170,7 @@ TEST_P(RegistroSalidas, DeletionsQueueWhatTheyRemoveAndNothingElse)
 TEST_P(RegistroSalidas, ConceptDeletionIsOneStepWithItsAuditRowAndItsOutboxEntry)
 {
     clsUsuario u = UsuarioActual();
-    dao.RegistrarCompraGasto(RegistroTercero(), QStringLiteral("0"), QStringLiteral("Gas"), 42000, 42000, 1, QStringLiteral("Efectivo"),
+    dao.RegistrarCompraGasto(RegistroTercero(), QStringLiteral("0"), QStringLiteral("Gas"), Dinero::DePesos(42000), Dinero::DePesos(42000), 1, QStringLiteral("Efectivo"),
                              QStringLiteral("Pipeta"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Unidad"), QString());
     const qlonglong id = ultima().Entero(QStringLiteral("IDCOMANDA"));
     u.setNombre(QStringLiteral("SUPERVISORA"));
@@ -191,7 +194,7 @@ TEST_P(RegistroSalidas, ConceptDeletionIsOneStepWithItsAuditRowAndItsOutboxEntry
 
 TEST_P(RegistroSalidas, AFailedDeletionLeavesNeitherAuditRowNorOutboxEntry)
 {
-    dao.RegistrarCompraGasto(RegistroTercero(), QStringLiteral("0"), QStringLiteral("Gas"), 42000, 42000, 1, QStringLiteral("Efectivo"),
+    dao.RegistrarCompraGasto(RegistroTercero(), QStringLiteral("0"), QStringLiteral("Gas"), Dinero::DePesos(42000), Dinero::DePesos(42000), 1, QStringLiteral("Efectivo"),
                              QString(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Unidad"), QString());
     const qlonglong id = ultima().Entero(QStringLiteral("IDCOMANDA"));
     Conn().comando(QStringLiteral("DROP TABLE CORRECCIONES"));

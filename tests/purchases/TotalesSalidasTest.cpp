@@ -32,7 +32,7 @@ TEST_P(TotalesSalidas, TimeFiltersFollowTheBusinessDay)
     // After 18:00 the rows past midnight are still ahead; "00:00:00" and "" keep the whole day.
     const Caso casos[] = {{"", 847}, {"00:00:00", 847}, {"18:00:00", 100 + 7 - 300}, {"01:00:00", 7}, {"02:00:00", 0}, {"08:59:00", 847}};
     for (const Caso& c : casos)
-        EXPECT_DOUBLE_EQ(dao.totalTraslados(QString::fromLatin1(c.hora)), c.total) << c.hora;
+        EXPECT_EQ(dao.totalTraslados(QString::fromLatin1(c.hora)), Dinero::DeValor(c.total)) << c.hora;
 }
 
 TEST_P(TotalesSalidas, PurchaseTotalsByMeansAndWithholdings)
@@ -50,9 +50,9 @@ TEST_P(TotalesSalidas, PurchaseTotalsByMeansAndWithholdings)
     fila(QStringLiteral("Pago Proveedores"), QStringLiteral("Pago Proveedores"), -800, QStringLiteral("19:00:00"));
     fila(QStringLiteral("Pago Proveedores"), QStringLiteral("Cuenta Por Cobrar"), 200, QStringLiteral("09:00:00"), QStringLiteral("Tarjeta"));
 
-    EXPECT_DOUBLE_EQ(dao.totalCyG(QString()), 1000 + 25 + 400 + 300 + 90);
-    EXPECT_DOUBLE_EQ(dao.totalEfectivo(QString()), 1000 - 25 + 90);
-    EXPECT_DOUBLE_EQ(dao.totalTarjeta(QString()), 400);
+    EXPECT_EQ(dao.totalCyG(QString()), Dinero::DePesos(1000 + 25 + 400 + 300 + 90));
+    EXPECT_EQ(dao.totalEfectivo(QString()), Dinero::DePesos(1000 - 25 + 90));
+    EXPECT_EQ(dao.totalTarjeta(QString()), Dinero::DePesos(400));
     const TotalesMedioPago compras = dao.totalComprasGastos();
     EXPECT_EQ(compras.Efectivo, Dinero::DePesos(975));
     EXPECT_EQ(compras.Tarjeta, Dinero::DePesos(400));
@@ -105,7 +105,7 @@ TEST_P(TotalesSalidas, ListsKeepTheirBlankPositions)
     ASSERT_EQ(d.size(), 2);
     EXPECT_TRUE(d[0].NombreProducto.isEmpty());
     EXPECT_EQ(d[1].NombreProducto, QStringLiteral("RETENCION FUENTE"));
-    EXPECT_DOUBLE_EQ(d[1].Valor, 250);
+    EXPECT_EQ(d[1].Valor, Dinero::DePesos(250));
     EXPECT_EQ(dao.IdfacturaLocal(), QStringLiteral("20240309"));
 }
 

@@ -260,7 +260,7 @@ void DialogHistoricoFacturas::lista()
     for (int i = 0; i < filas.size(); ++i) {
         const FilaHistorico& r = filas[i];
         fila(mfgFacturas, i,
-             {QString::number(r.Id), r.Mesa, FormatoMoneda(r.Base), FormatoMoneda(r.Impuesto), FormatoMoneda(r.Total), r.Hora,
+             {QString::number(r.Id), r.Mesa, r.Base.Texto(), r.Impuesto.Texto(), r.Total.Texto(), r.Hora,
               r.Fecha.toString(QStringLiteral("dd/MM/yyyy")), r.Nombre, r.Documento, r.Direccion, r.Telefono, r.Especie},
              r.Cortesia() ? QColor(255, 255, 0) : QColor());
     }

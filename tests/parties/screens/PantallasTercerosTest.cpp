@@ -151,7 +151,7 @@ TEST_P(PantallasTerceros, TheCustomerDialog)
     e.txtCupo->setText(QStringLiteral("300000"));
     GuardarCaptura(&e, QStringLiteral("parties"), QStringLiteral("dlgRegistroCliente-editar"));
     e.Grabar();
-    EXPECT_DOUBLE_EQ(terceros.CargarTercero(t.idTercero).Cupo, 300000);
+    EXPECT_EQ(terceros.CargarTercero(t.idTercero).Cupo, Dinero::DePesos(300000));
 }
 
 // The very first customer: the name box offers the parties already registered as the name is

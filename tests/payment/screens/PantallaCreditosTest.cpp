@@ -36,7 +36,7 @@ TEST_P(PantallaCreditos, ACreditSaleIsListedShownAndPaidByCard)
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
     RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Credito"), 28000)});
     const int n = dao.CancelarCuenta(f, {});
-    DAO_CxPg().RegistrarDebito(marta, UsuarioActual().Nombre(), 28000, QStringLiteral("Consumo Factura N° %1").arg(n),
+    DAO_CxPg().RegistrarDebito(marta, UsuarioActual().Nombre(), Dinero::DePesos(28000), QStringLiteral("Consumo Factura N° %1").arg(n),
                                QStringLiteral("ND"), QString::number(n), 0, QString());
 
     frmCreditos w;

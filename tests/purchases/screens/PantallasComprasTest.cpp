@@ -225,12 +225,12 @@ TEST_P(PantallasCompras, QuickExpenses)
 TEST_P(PantallasCompras, TheDaysOutflowsDeleteAndPrint)
 {
     DAO_ComanCyG dao;
-    dao.RegistrarCompraGasto(RegistroTercero(), QStringLiteral("0"), QStringLiteral("GAS NATURAL"), 85000, 85000, 1, QStringLiteral("Efectivo"),
+    dao.RegistrarCompraGasto(RegistroTercero(), QStringLiteral("0"), QStringLiteral("GAS NATURAL"), Dinero::DePesos(85000), Dinero::DePesos(85000), 1, QStringLiteral("Efectivo"),
                              QStringLiteral("Pipeta"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Unidad"), QStringLiteral("513535"));
-    dao.RegistrarTraslado(QStringLiteral("ENTREGAR EFECTIVO"), 200000, QStringLiteral("Consignación"));
+    dao.RegistrarTraslado(QStringLiteral("ENTREGAR EFECTIVO"), Dinero::DePesos(200000), QStringLiteral("Consignación"));
     const RegistroTercero p = proveedor(QStringLiteral("AVICOLA SANTA FE"), QStringLiteral("900777"));
     for (const char* n : {"PECHUGA", "MUSLOS"})
-        dao.RegistrarCompraGasto(p, QStringLiteral("1511"), QString::fromLatin1(n), 100000, 119000, 5, QStringLiteral("Efectivo"), p.Nombre,
+        dao.RegistrarCompraGasto(p, QStringLiteral("1511"), QString::fromLatin1(n), Dinero::DePesos(100000), Dinero::DePesos(119000), 5, QStringLiteral("Efectivo"), p.Nombre,
                                  QStringLiteral("FV-9"), QStringLiteral("IVA 19%"), QStringLiteral("Kilo"), QStringLiteral("143010001"));
     conDerechos({QStringLiteral("Eliminar Egresos")});
     ImprimirFacturaEn = QStringLiteral("Caja");
