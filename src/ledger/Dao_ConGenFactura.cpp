@@ -361,11 +361,14 @@ RegistroFactura dao_congen_factura::resumen(const FilasFactura& todas, int idFac
             break;
         }
     if (f.Lineas.size() > 1) {
-        // The reprint suggests the tip the bill suggested: the service on the value before taxes.
+        // The reprint suggests what the bill suggested, by the one rule of the invoice's summary:
+        // nothing at the counter, the delivery fee on a delivery, else the service on the value
+        // before taxes.
         Dinero antesDeImpuestos = f.PorPagar;
         for (const RegistroImpuesto& i : f.Impuestos)
             antesDeImpuestos -= Dinero::DeCampo(i.Valor);
-        f.PropinaSugerida = ClaseVentaMesa(mesa) == ClaseVenta::Mostrador ? Dinero() : ReglasFactura::PropinaServicio(PorcentajeServicio, antesDeImpuestos);
+        const ClaseVenta clase = ClaseVentaMesa(mesa);
+        f.PropinaSugerida = ReglasFactura::PropinaSugerida(clase == ClaseVenta::Mostrador ? 0 : clase == ClaseVenta::Domicilio ? 2 : 1, antesDeImpuestos);
     }
     // MAX(Tercero): the greatest text, regardless of case.
     QVariant tercero;

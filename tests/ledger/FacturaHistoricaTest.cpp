@@ -135,7 +135,10 @@ TEST_P(FacturaHistorica, MinutesAtTheTableAndTheSuggestedService)
         {"ESPERA 2", "COMUN", 45678, 45678, 0, "23:50:00", "00:20:00", 4550, 30},
         {"7", "Simplificado", 50000, 0, 5000, "04:50:00", "05:10:00", 4500, 20},   // the total less the discount
         {"7", "Simplificado", 45678, 0, 0, "12:00:00", "", 4550, 0},              // no payment: no minutes
+        {"2005", "Comun", 45678, 45678, 0, "12:00:00", "12:40:00", 3500, 40},    // a delivery: its fee, as its bill and paper
     };
+    const double domicilio = ValorDomicilio;
+    ValorDomicilio = 3500;
     int n = 300;
     for (const Caso& c : casos) {
         RegimenEstablecimiento = QString::fromLatin1(c.regimen);
@@ -154,6 +157,7 @@ TEST_P(FacturaHistorica, MinutesAtTheTableAndTheSuggestedService)
         EXPECT_EQ(f.PropinaSugerida, Dinero::DeCampo(c.servicio)) << c.mesa << " " << c.regimen;
         EXPECT_EQ(f.MinutosMesa, c.minutos) << c.mesa;
     }
+    ValorDomicilio = domicilio;
 }
 
 // The summary reads the invoice's rows once: each part must come out as its own statement

@@ -230,7 +230,7 @@ TEST_P(DiaConocido, StatisticsAndListsOfTheMenusAddUpToTheDay)
     for (const FilaHistorico& f : h.Filas())
         facturas.insert(f.Id, f);
     ASSERT_TRUE(facturas.contains(2) && facturas.contains(3));
-    EXPECT_DOUBLE_EQ(facturas[2].Total, 27000);
+    EXPECT_EQ(facturas[2].Total, Dinero::DePesos(27000));
     EXPECT_EQ(facturas[2].Especie, QStringLiteral("Efectivo"));
     EXPECT_NE(facturas[2].Hora, QStringLiteral("12:00:00"));
     EXPECT_EQ(facturas[3].Especie, QStringLiteral("Tarjeta Visa"));
