@@ -34,7 +34,7 @@ DocumentoFacturaVenta factura()
     d.impuestos = {{QStringLiteral("IVA 19%"), Dinero::DePesos(900000), Dinero::DePesos(171000)}};
     d.descuento = Dinero::DePesos(5000);
     d.total = Dinero::DePesos(1066000);
-    d.umbralRetencion = Dinero::DePesos(803331);
+    d.conRetencion = true;
     d.pie = QStringLiteral("Resolución DIAN 18760000001");
     return d;
 }

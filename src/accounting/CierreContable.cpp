@@ -1,4 +1,5 @@
 #include "accounting/CierreContable.h"
+#include "accounting/CentavosDiario.h"
 #include "accounting/SaldosCierre.h"
 #include "data/Interlocutor.h"
 #include "data/Transaccion.h"
@@ -99,10 +100,12 @@ Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& prog
         QMap<QString, int> primerMes;
         for (Recordset rs = ConnAdmin->Query(QStringLiteral(
                  "SELECT Codigo, substr(Fecha, 6, 2) AS Mes, SUM(Saldo) AS Saldo FROM (SELECT Fecha, Codigo, "
-                 "SUM(COALESCE(Debito, 0) - COALESCE(Credito, 0) + CASE WHEN Concepto = ? THEN COALESCE(CentroCosto, 0) ELSE 0 END) AS Saldo "
+                 "SUM(%1 - %2 + CASE WHEN Concepto = ? THEN %3 ELSE 0 END) AS Saldo "
                  "FROM Konta WHERE Fecha >= ? AND Fecha < ? AND (Concepto IS NULL OR Concepto <> ? OR Fecha = ?) "
                  "AND NOT (Codigo = ? AND COALESCE(Concepto, '') = ?) GROUP BY Fecha, Codigo) AS d "
-                 "GROUP BY Codigo, substr(Fecha, 6, 2)"),
+                 "GROUP BY Codigo, substr(Fecha, 6, 2)")
+                                                 .arg(CentavosDiario::Sql(QStringLiteral("Debito")), CentavosDiario::Sql(QStringLiteral("Credito")),
+                                                      CentavosDiario::Sql(QStringLiteral("CentroCosto"))),
                                              {concepto, enero, cc::apertura(anio, mes), concepto, enero, QString::fromLatin1(CuentaResultado),
                                               QString::fromLatin1(ConceptoResultado)});
              !rs.Eof(); rs.MoveNext()) {
@@ -112,7 +115,7 @@ Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& prog
                 continue;
             QVector<Dinero>& v = movimiento[codigo];
             v.resize(12);
-            v[m - 1] += Dinero::DeCampo(rs.Field(QStringLiteral("Saldo")));
+            v[m - 1] += CentavosDiario::Leer(rs.Field(QStringLiteral("Saldo")));
             primerMes[codigo] = primerMes.contains(codigo) ? qMin(primerMes.value(codigo), m) : m;
         }
 

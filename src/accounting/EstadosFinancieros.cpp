@@ -1,4 +1,5 @@
 #include "accounting/EstadosFinancieros.h"
+#include "accounting/CentavosDiario.h"
 #include "data/Periodo.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -49,7 +50,8 @@ QString clasesTotal(Estado e, const Definicion& d)
     return e == Estado::BalanceGeneral ? QStringLiteral("substr(k.Codigo, 1, 1) >= '2' AND substr(k.Codigo, 1, 1) <= '3'") : d.clases;
 }
 
-QString textoCelda(const QVariant& v)
+// The code and the name as they read; the amounts, summed in centavos, as whole pesos.
+QString textoCelda(const QVariant& v, qsizetype columna)
 {
     if (v.isNull())
         return {};
@@ -60,7 +62,7 @@ QString textoCelda(const QVariant& v)
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
-        return TextoNumero(v.toDouble());
+        return columna >= 2 ? CentavosDiario::Leer(v).Texto(0) : TextoNumero(v.toDouble());
     default:
         return v.toString();
     }
@@ -117,9 +119,13 @@ Informe Consultar(Estado estado, const QDate& mes)
     // index holds them, without sorting them all by account.
     // The income statement also reads the year before the month, for its accumulated column.
     const QDate desde = estado == Estado::EstadoResultados ? QDate(mes.year(), 1, 1) : mes;
-    Recordset rs = ConnAdmin->Query(QStringLiteral("WITH d AS (SELECT Fecha, Codigo, SUM(COALESCE(CentroCosto, 0)) AS CentroCosto, "
-                                                   "SUM(COALESCE(Debito, 0)) AS Debito, SUM(COALESCE(Credito, 0)) AS Credito FROM Konta "
-                                                   "WHERE Fecha >= ? AND Fecha < ? GROUP BY Fecha, Codigo), "
+    // Every amount is summed in centavos from the journal's rows up.
+    Recordset rs = ConnAdmin->Query(QStringLiteral("WITH d AS (SELECT Fecha, Codigo, SUM(%1) AS CentroCosto, "
+                                                   "SUM(%2) AS Debito, SUM(%3) AS Credito FROM Konta "
+                                                   "WHERE Fecha >= ? AND Fecha < ? GROUP BY Fecha, Codigo), ")
+                                        .arg(CentavosDiario::Sql(QStringLiteral("CentroCosto")), CentavosDiario::Sql(QStringLiteral("Debito")),
+                                             CentavosDiario::Sql(QStringLiteral("Credito")))
+                                        + QStringLiteral(
                                                    "k AS (SELECT Codigo, SUM(CASE WHEN Fecha >= ? THEN CentroCosto ELSE 0 END) AS CentroCosto, "
                                                    "SUM(CASE WHEN Fecha >= ? THEN Debito ELSE 0 END) AS Debito, "
                                                    "SUM(CASE WHEN Fecha >= ? THEN Credito ELSE 0 END) AS Credito, "
@@ -131,8 +137,8 @@ Informe Consultar(Estado estado, const QDate& mes)
     r.titulos = rs.Campos();
     for (const QVariantList& fila : rs.Filas()) {
         QStringList celdas;
-        for (const QVariant& v : fila)
-            celdas << ef::textoCelda(v);
+        for (qsizetype c = 0; c < fila.size(); ++c)
+            celdas << ef::textoCelda(fila[c], c);
         r.filas << celdas;
     }
     r.anchos = d.anchos;

@@ -6,6 +6,8 @@
 
 // The price a product sells at, from its stored prices, the tax regime, the operating mode and
 // the working date. Pure rules, shared by the product lookup and its tests.
+// A unit price and the tax inside it are figures (stored to 4 decimals), not money: a line's value,
+// a total or a tax made from them by a quantity is money (Dinero) from that step on.
 struct EntradaPrecio {
     double PrecioUnidad = 0;
     std::array<double, 9> Precio{};   // Precio1..Precio9, NULL as 0

@@ -344,13 +344,11 @@ HojaExcel HojaFacturaVenta(const DocumentoFacturaVenta& d)
         dx::filaMonto(h, fila++, QStringLiteral("Descuento en ventas "), -d.descuento);
     const bool impuestos = d.regimenEmisor == QLatin1String("Comun") && !d.impuestos.isEmpty() && !d.impuestos.first().etiqueta.isEmpty();
     if (impuestos) {
-        Dinero bases;
         for (const ImpuestoFacturaVenta& i : d.impuestos) {
             dx::filaMonto(h, fila++, QStringLiteral("Base ") + i.etiqueta, i.base);
             dx::filaMonto(h, fila++, i.etiqueta, i.valor);
-            bases += i.base;
         }
-        if (bases >= d.umbralRetencion && d.cliente.regimen.toUpper() == QLatin1String("COMUN"))
+        if (d.conRetencion)
             dx::filaMonto(h, fila++, QStringLiteral("Rte. Fuente"), -d.retencion);
     }
     dx::filaMonto(h, fila, QStringLiteral("TOTAL FACTURA"), d.total, true);

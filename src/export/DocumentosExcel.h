@@ -69,7 +69,7 @@ struct DocumentoFacturaVenta {
     QVector<LineaFacturaVenta> lineas;
     QVector<ImpuestoFacturaVenta> impuestos;
     Dinero descuento, retencion, total;
-    Dinero umbralRetencion;       // sum of bases from which the withholding row shows
+    bool conRetencion = false;    // the withholding row shows (with the taxes), as the invoice's rule says
     QString pie;
     QString logo;                 // picture file; empty or unreadable: no picture
 };

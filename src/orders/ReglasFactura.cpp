@@ -13,9 +13,14 @@ bool AplicaRetencion(const RegistroTercero& cliente)
     return RegimenEstablecimiento == QLatin1String("Comun") && cliente.regimen.toUpper() == QLatin1String("COMUN");
 }
 
+static bool alcanzaUmbral(Dinero base)
+{
+    return base >= UmbralRetencion;
+}
+
 Retencion CalcularRetencion(Dinero base, const RegistroTercero& cliente)
 {
-    if (!AplicaRetencion(cliente) || base < UmbralRetencion)
+    if (!AplicaRetencion(cliente) || !alcanzaUmbral(base))
         return {};
     auto igual = [](double a, double b) { return std::abs(a - b) < 1e-9; };
     Retencion r;
@@ -40,6 +45,11 @@ Retencion RetencionCuenta(const QVector<RegistroImpuesto>& impuestos, Dinero des
     if (!AplicaRetencion(cliente))
         return {};
     return CalcularRetencion(BaseRetencion(impuestos, FactorDescuento(descuento, valorCuenta)), cliente);
+}
+
+bool MuestraRetencion(const QVector<RegistroImpuesto>& impuestos, const RegistroTercero& cliente)
+{
+    return AplicaRetencion(cliente) && alcanzaUmbral(BaseRetencion(impuestos, 0));
 }
 
 Dinero PorPagar(Dinero valor, Dinero retencion)

@@ -26,6 +26,9 @@ Retencion CalcularRetencion(Dinero base, const RegistroTercero& cliente);
 // the share its discount leaves of the value after every discount.
 Retencion RetencionCuenta(const QVector<RegistroImpuesto>& impuestos, Dinero descuento, Dinero valorCuenta,
                           const RegistroTercero& cliente);
+// Whether an invoice's papers show its withholding row: the customer is withheld and the bases of
+// its taxes, before the account's discount scales them, reach the threshold.
+bool MuestraRetencion(const QVector<RegistroImpuesto>& impuestos, const RegistroTercero& cliente);
 // What the customer owes for an account of the given value: the value less the withholding,
 // down to the peso when there is one.
 Dinero PorPagar(Dinero valor, Dinero retencion);

@@ -35,7 +35,7 @@ DocumentoFacturaVenta DocumentoDeFactura(const RegistroFactura& f, int idFactura
     d.descuento = Dinero::AlCentavo(f.DescuentoGlobal);
     d.retencion = Dinero::AlCentavo(f.Retencion);
     d.total = Dinero::AlCentavo(f.PorPagar);
-    d.umbralRetencion = ReglasFactura::UmbralRetencion;
+    d.conRetencion = ReglasFactura::MuestraRetencion(f.Impuestos, f.Cliente);
     d.pie = PieFactura;
     d.logo = LogoDocumentos();
     return d;

@@ -116,8 +116,8 @@ DocumentoPos PreFactura(RegistroFactura& f, const OpcionesPreFactura& o, const C
     if (NombreMeseroFactura)
         d.Fila(TituloVendedor + QStringLiteral("  ") + f.NombreMesero);
     ImprimirLineasProductos(d, f.Lineas);
-    if (o.descuento != 0) {
-        d.FilaMonto(QStringLiteral("SUB TOTAL"), Entero(f.Subtotal.Valor()));
+    if (!o.descuento.EsCero()) {
+        d.FilaMonto(QStringLiteral("SUB TOTAL"), Entero(f.Subtotal));
         d.FilaMonto(QStringLiteral("Descuento en Ventas"), Entero(-o.descuento));
     }
     if (!o.conPropina)

@@ -16,7 +16,7 @@ int Groupones(const QVector<RegistroComanda>& lineas);
 
 struct OpcionesPreFactura {
     QString idmesa;          // the table as the caller gave it
-    double descuento = 0;
+    Dinero descuento;        // the account's discount
     bool conPropina = true;
     QString medioPago;
     int groupones = 0;

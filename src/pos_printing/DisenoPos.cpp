@@ -5,6 +5,7 @@
 #include "data/VariablesEntorno.h"
 #include "shell/EntornoComandas.h"
 #include "data/Utilidades.h"
+#include "orders/ReglasFactura.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -302,6 +303,11 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
         d.Negrita(false);
     };
     const bool bloquePropina = (f.PropinaSugerida > Dinero() || f.Propina > Dinero() || groupones >= 1) && PropinaActiva && PorcentajeServicio >= 1;
+    // The bill's own rule says whether it carries the delivery fee or the tip (and what the fee
+    // is); the tip shown is the one paid or the one the summary suggested.
+    const ClaseVenta clase = ClaseMesa(f.Mesa) == 2 || f.ClaseMesa == 2 ? ClaseVenta::Domicilio : ClaseVentaMesa(f.Mesa);
+    const ReglasFactura::CargoCuenta cargo = ReglasFactura::CargoSugerido(clase, Dinero(), ReglasFactura::AjustesCargo::Actuales());
+    const bool domicilio = cargo.Tipo == ReglasFactura::Cargo::Domicilio;
     if (!bloquePropina) {
         if (ResaltarTotalCuenta)
             resaltado(QStringLiteral(" ** TOTAL ") + Moneda(f.PorPagar.Valor()) + QStringLiteral(" **"));
@@ -313,7 +319,7 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
             // a discount larger than the tip hid the tip, and the paper did not add up to its total.
             if (f.Pagado + f.Propina - f.PorPagar > Dinero()) {
                 d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda(f.PorPagar.Valor()));
-                if (ClaseMesa(f.Mesa) == 2 || f.ClaseMesa == 2) {
+                if (domicilio) {
                     d.FilaMonto(ConceptoDomicilio.toUpper(), Moneda(f.Propina.Valor()));
                 } else if (groupones >= 1) {
                     d.FilaMonto(QStringLiteral("PROPINA GROUPON "), Moneda(propinaGroupon.Valor()));
@@ -324,9 +330,9 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
             }
         } else {
             d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda(f.PorPagar.Valor()));
-            if (EsNumero(f.Mesa) && ValorMesa(f.Mesa) > 2000) {
-                d.FilaMonto(ConceptoDomicilio.toUpper() + QLatin1Char(' '), Moneda(ValorDomicilio));
-                f.PropinaSugerida = Dinero::DeValor(ValorDomicilio);
+            if (domicilio) {
+                d.FilaMonto(ConceptoDomicilio.toUpper() + QLatin1Char(' '), Moneda(cargo.Valor));
+                f.PropinaSugerida = cargo.Valor;
             } else if (OpcionPropinaCincoDiez) {
                 d.FilaMonto(QStringLiteral("__ APRUEBA PROPINA 10% "), Moneda(f.PropinaSugerida.Valor()));
                 d.FilaMonto(QStringLiteral("__ APRUEBA PROPINA 5% "), Moneda(f.PropinaSugerida.Por(0.5).Valor()));

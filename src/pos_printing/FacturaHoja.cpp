@@ -1,4 +1,5 @@
 #include "pos_printing/FacturaHoja.h"
+#include "orders/ReglasFactura.h"
 #include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -203,13 +204,11 @@ private:
             renglones.append({QStringLiteral("Descuento en ventas "), (-m_f.DescuentoGlobal).Valor(), false});
         const bool impuestos = RegimenEstablecimiento == QLatin1String("Comun") && !m_f.Impuestos.isEmpty() && !m_f.Impuestos[0].Impuesto.isEmpty();
         if (impuestos) {
-            double bases = 0;
             for (const RegistroImpuesto& i : m_f.Impuestos) {
                 renglones.append({QStringLiteral("Base ") + i.Impuesto, i.Base, false});
                 renglones.append({i.Impuesto, i.Valor, false});
-                bases += i.Base;
             }
-            if (bases >= 803331 && m_f.Cliente.regimen.toUpper() == QLatin1String("COMUN"))
+            if (ReglasFactura::MuestraRetencion(m_f.Impuestos, m_f.Cliente))
                 renglones.append({QStringLiteral("Rte. Fuente"), (-m_f.Retencion).Valor(), false});
         }
         renglones.append({QStringLiteral("TOTAL FACTURA"), m_f.PorPagar.Valor(), true});

@@ -341,7 +341,7 @@ bool imprimir::PreFactura(const QString& idmesa, double descuento, int, double, 
             numero = comandas.MarcarImpresion(idmesa);
         CuentasPos::OpcionesPreFactura o;
         o.idmesa = idmesa;
-        o.descuento = descuento;
+        o.descuento = Dinero::AlCentavo(descuento);
         o.conPropina = conPropina;
         o.medioPago = medioPago;
         o.groupones = cntGroupones;

@@ -150,4 +150,30 @@ TEST_P(CierreMensual, UnCierreQueFallaNoCambiaNadaYElDelCierreDiarioSeUneASuTran
     EXPECT_EQ(saldos(), antes);
 }
 
+// Rows with centavos, many of them: the carry-forward is summed in whole centavos, so the balances
+// it opens with are the journal's to the centavo and a balanced month adds nothing to what does
+// not balance.
+TEST_P(CierreMensual, LosCentavosSeArrastranExactos)
+{
+    trabajo(QDate(2024, 3, 15));
+    for (int i = 0; i < 37; ++i) {
+        asiento(QDate(2024, 3, 3), "110505001", 0.1, 0);
+        asiento(QDate(2024, 3, 3), "414015001", 0, 0.1);
+    }
+    asiento(QDate(2024, 3, 4), "513505001", 1234.57, 0, "Aseo");
+    asiento(QDate(2024, 3, 4), "110505001", 0, 1234.57, "Aseo");
+    asiento(QDate(2024, 3, 5), "110505001", 0.07, 0);
+    asiento(QDate(2024, 3, 5), "240801001", 0, 0.07);
+    persona.respuestas << true;
+    ASSERT_TRUE(CierreContable::CierreMensualContable());
+    EXPECT_EQ(filas(QStringLiteral("SELECT Codigo, CentroCosto FROM Konta WHERE Concepto = 'Saldo al cierre ***' AND Fecha = '2024-04-01' "
+                                   "ORDER BY Codigo")),
+              (QStringList{QStringLiteral("110505001|-71.8"), QStringLiteral("220101001|0"), QStringLiteral("240801001|-0.07"),
+                           QStringLiteral("360501001|1130.87")}));
+    // 1159 + 3,70 + 0,07 - 1.234,57 in cash; the year's result -100 - 3,70 + 1.234,57.
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proceso completo\r\n4 cuentas abren el 01/04/2024; pérdida del ejercicio a la fecha: ")
+                                    + Dinero::DeCentavos(113087).Texto() + QStringLiteral("\r\nEl diario del año no cuadra: los débitos superan a los créditos en ")
+                                    + Dinero::DePesos(60).Texto() + QLatin1Char('.'));
+}
+
 INSTANCIAR_MOTORES(CierreMensual);

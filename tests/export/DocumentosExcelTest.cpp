@@ -6,6 +6,8 @@
 #include "data/VariablesEntorno.h"
 #include "export/ImpresionHoja.h"
 #include "export/DocumentosExcel.h"
+#include "payment/FacturaVentaExcel.h"
+#include "pos_printing/FacturaHoja.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +64,7 @@ protected:
         d.descuento = P(5000);
         d.retencion = P(22500);
         d.total = P(1043500);
-        d.umbralRetencion = P(803331);
+        d.conRetencion = true;
         d.pie = QStringLiteral("Resolución DIAN 18760000001 del 2026-01-01");
         d.logo = logo;
         return d;
@@ -293,31 +295,27 @@ TEST_F(DocumentosExcelPrueba, SalesInvoiceReversedZeroTotalAndWithoutCustomer)
     revisarCierre(x, 11, d.pie, true);
 }
 
-// Establishment × customer regime: the tax rows need exactly "Comun"; the withholding row the
-// customer's regime in any case and a sum of bases from the threshold up.
-TEST_F(DocumentosExcelPrueba, SalesInvoiceRegimesAndWithholdingThreshold)
+// The establishment's regime: the tax rows need exactly "Comun"; the withholding row shows with
+// them when the invoice's rule says so.
+TEST_F(DocumentosExcelPrueba, SalesInvoiceRegimesAndWithholdingRow)
 {
     struct Caso {
         const char* establecimiento;
-        const char* cliente;
-        double bases;
+        bool conRetencion;
         bool impuestos, retencion;
     };
     const Caso casos[] = {
-        {"Comun", "Comun", 900000, true, true},          {"Comun", "COMUN", 900000, true, true},
-        {"Comun", "comun", 900000, true, true},          {"Comun", "Simplificado", 900000, true, false},
-        {"COMUN", "Comun", 900000, false, false},        {"comun", "COMUN", 900000, false, false},
-        {"Simplificado", "Comun", 900000, false, false}, {"Comun", "Comun", 803331, true, true},
-        {"Comun", "Comun", 803330.99, true, false},
+        {"Comun", true, true, true},    {"Comun", false, true, false},        {"COMUN", true, false, false},
+        {"comun", true, false, false}, {"Simplificado", true, false, false},
     };
     for (const Caso& c : casos) {
         DocumentoFacturaVenta d = facturaEjemplo();
         d.descuento = P(0);
         d.regimenEmisor = QLatin1String(c.establecimiento);
-        d.cliente.regimen = QLatin1String(c.cliente);
-        d.impuestos = {{QStringLiteral("IVA 19%"), P(c.bases), P(c.bases * 0.19)}};
+        d.conRetencion = c.conRetencion;
+        d.impuestos = {{QStringLiteral("IVA 19%"), P(900000), P(171000)}};
         const XlsxPrueba x = escribir(HojaFacturaVenta(d));
-        const std::string que = std::string(c.establecimiento) + " / " + c.cliente + " / " + std::to_string(c.bases);
+        const std::string que = std::string(c.establecimiento) + (c.conRetencion ? " / con retencion" : " / sin retencion");
         int total = 15;
         if (c.impuestos) {
             EXPECT_EQ(x.Texto(QStringLiteral("E15")), QStringLiteral("Base IVA 19%")) << que;
@@ -329,6 +327,58 @@ TEST_F(DocumentosExcelPrueba, SalesInvoiceRegimesAndWithholdingThreshold)
         }
         EXPECT_EQ(x.Texto(QStringLiteral("E%1").arg(total)), QStringLiteral("TOTAL FACTURA")) << que;
     }
+}
+
+// The sheet and the workbook of one invoice show the withholding row in the same cases: a
+// withheld customer ("Comun" in any case, the establishment "Comun") whose bases, added over the
+// tax groups and before the account's discount, reach the threshold.
+TEST_F(DocumentosExcelPrueba, TheSheetAndTheWorkbookShowTheWithholdingRowAlike)
+{
+    const QString regimen = RegimenEstablecimiento;
+    struct Caso {
+        const char* establecimiento;
+        const char* cliente;
+        QVector<double> bases;
+        qint64 descuento;
+        bool retencion;
+    };
+    const Caso casos[] = {
+        {"Comun", "Comun", {900000}, 0, true},
+        {"Comun", "COMUN", {500000, 303331}, 0, true},
+        {"Comun", "comun", {803331}, 0, true},
+        {"Comun", "Comun", {803330.99}, 0, false},
+        {"Comun", "Comun", {500000, 303330.99}, 0, false},
+        {"Comun", "Comun", {803331}, 100000, true},   // the discount scales the withholding, not the row
+        {"Comun", "Simplificado", {900000}, 0, false},
+        {"Comun", "", {900000}, 0, false},
+        {"Simplificado", "Comun", {900000}, 0, false},
+    };
+    for (const Caso& c : casos) {
+        RegimenEstablecimiento = QLatin1String(c.establecimiento);
+        RegistroFactura f;
+        RegistroComanda l;
+        l.NombreProducto = QStringLiteral("Banquete");
+        l.Cantidad = -1;
+        l.Valor = 1000000;
+        f.Lineas = {RegistroComanda(), l};
+        for (double b : c.bases)
+            f.Impuestos.append(RegistroImpuesto{QStringLiteral("IVA 19%"), b * 0.19, b, 0, 0});
+        f.Cliente.Nombre = QStringLiteral("Eventos Andinos");
+        f.Cliente.regimen = QLatin1String(c.cliente);
+        f.DescuentoGlobal = Dinero::DePesos(c.descuento);
+        f.Retencion = Dinero::DePesos(20000);
+        f.PorPagar = Dinero::DePesos(980000);
+        const std::string que = std::string(c.establecimiento) + " / " + c.cliente + " / " + std::to_string(c.bases.value(0)) + " / "
+                                + std::to_string(c.descuento);
+        const QStringList hoja = FacturaHoja::Componer(f, 815, false, Papel::Carta).Textos(1);
+        EXPECT_EQ(hoja.contains(QStringLiteral("Rte. Fuente")), c.retencion) << que;
+        const XlsxPrueba x = escribir(HojaFacturaVenta(DocumentoDeFactura(f, 815, QDate(2026, 11, 30), false, f.Cliente.Nombre)));
+        bool libro = false;
+        for (int fila = 14; fila < 30; ++fila)
+            libro = libro || x.Texto(QStringLiteral("E%1").arg(fila)) == QStringLiteral("Rte. Fuente");
+        EXPECT_EQ(libro, c.retencion) << que;
+    }
+    RegimenEstablecimiento = regimen;
 }
 
 TEST_F(DocumentosExcelPrueba, PurchaseInvoiceWorkedExampleCellByCell)

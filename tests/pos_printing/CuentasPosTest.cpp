@@ -117,10 +117,10 @@ TEST_F(CuentasPosTest, ThePreBillsDiscountTipAndPayment)
     };
     for (const Caso& c : casos) {
         RegistroFactura f = cuenta(QStringLiteral("5"));
-        f.PorPagar -= Dinero::DeValor(c.descuento, 2, Dinero::Redondeo::MitadPar);
         CuentasPos::OpcionesPreFactura o;
+        o.descuento = Dinero::DeValor(c.descuento, 2, Dinero::Redondeo::MitadPar);
+        f.PorPagar -= o.descuento;
         o.idmesa = f.Mesa;
-        o.descuento = c.descuento;
         o.conPropina = c.conPropina;
         o.medioPago = QString::fromLatin1(c.medio);
         const QString t = CuentasPos::PreFactura(f, o, ContextoDePrueba()).Texto();

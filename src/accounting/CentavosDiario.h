@@ -1,0 +1,26 @@
+#pragma once
+#include "data/Dinero.h"
+#include "data/Runtime.h"
+
+#include <QString>
+#include <QVariant>
+#include <cmath>
+
+// The engine sums the journal's amounts in whole centavos: each row's column is taken to its
+// centavo first, so that a sum of any number of rows is exact (whole numbers held as doubles
+// add exactly up to 2^53), not binary fractions added up and rounded at the end.
+namespace CentavosDiario {
+
+// The SQL of a column's amount in centavos; NULL counts as 0.
+inline QString Sql(const QString& columna)
+{
+    return QStringLiteral("ROUND(COALESCE(%1, 0) * 100)").arg(columna);
+}
+
+// A sum the engine gave in centavos; NULL (no rows) is nothing.
+inline Dinero Leer(const QVariant& v)
+{
+    return Dinero::DeCentavos(qint64(std::llround(ValorNumerico(v))));
+}
+
+}
