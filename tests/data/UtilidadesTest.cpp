@@ -4,6 +4,7 @@
 #include "data/Dinero.h"
 #include "data/Utilidades.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -259,6 +260,9 @@ TEST(Utilidades, AProgramIsFoundAndEndedByItsOwnFileOnly)
         EXPECT_TRUE(ProgramaActivo(propio));
         EXPECT_TRUE(TerminarPrograma(propio));
         EXPECT_TRUE(nuestro.waitForFinished(5000));
+        // A copy the script forked for its child may outlive the script by a moment.
+        for (QDeadlineTimer plazo(5000); ProgramaActivo(propio) && !plazo.hasExpired();)
+            QThread::msleep(20);
         EXPECT_FALSE(ProgramaActivo(propio));
         EXPECT_EQ(delOtro.state(), QProcess::Running);
         EXPECT_TRUE(ProgramaActivo(ajeno));
