@@ -388,12 +388,11 @@ int MotorSqlite::esperar(void* datos, int veces)
         e.desde = ahora;
     if (ahora - e.desde >= e.maxima)
         return 0;
-    // 0,1 to 0,5 ms, never growing: every waiter keeps trying as often as the others. A write
-    // lock is held a millisecond or two, so a longer nap leaves it free while every waiter sleeps.
+    // 1 to 4 ms, never growing: every waiter keeps trying as often as the others.
     e.azar ^= e.azar << 13;
     e.azar ^= e.azar >> 17;
     e.azar ^= e.azar << 5;
-    ::usleep(100 + e.azar % 400);
+    sqlite3_sleep(1 + int(e.azar % 4));
     return 1;
 }
 
