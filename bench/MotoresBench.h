@@ -30,6 +30,19 @@ public:
     virtual long long Insertar(const std::string& sql, const Textos& p, const char* clave) = 0;
 };
 
+// A statement's rows to its end, each as its texts, added to r.
+inline void LeerFilas(sqlite3_stmt* s, std::vector<Textos>& r)
+{
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        Textos f;
+        for (int i = 0; i < sqlite3_column_count(s); ++i) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+            f.emplace_back(t ? t : "");
+        }
+        r.push_back(std::move(f));
+    }
+}
+
 class MotorSqlite : public Motor {
 public:
     explicit MotorSqlite(const QString& ruta) { sqlite3_open(ruta.toUtf8().constData(), &m_db); }
@@ -39,14 +52,7 @@ public:
     {
         std::vector<Textos> r;
         sqlite3_stmt* s = preparar(sql, p);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            Textos f;
-            for (int i = 0; i < sqlite3_column_count(s); ++i) {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-                f.emplace_back(t ? t : "");
-            }
-            r.push_back(std::move(f));
-        }
+        LeerFilas(s, r);
         sqlite3_finalize(s);
         return r;
     }

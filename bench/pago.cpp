@@ -161,14 +161,7 @@ public:
             return filas;
         }
         sqlite3_bind_text(m_stmt, 1, valor.c_str(), int(valor.size()), SQLITE_TRANSIENT);
-        while (sqlite3_step(m_stmt) == SQLITE_ROW) {
-            motores_bench::Textos f;
-            for (int i = 0; i < sqlite3_column_count(m_stmt); ++i) {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
-                f.emplace_back(t ? t : "");
-            }
-            filas.push_back(std::move(f));
-        }
+        motores_bench::LeerFilas(m_stmt, filas);
         sqlite3_reset(m_stmt);
         return filas;
     }
