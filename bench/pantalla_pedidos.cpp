@@ -16,7 +16,6 @@
 
 #include <QElapsedTimer>
 #include <QHash>
-#include <QUuid>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -215,15 +214,9 @@ void medir(const QString& ruta)
 int main(int argc, char** argv)
 {
     const motores_bench::ArranqueBench arranque(argc, argv);
-    const QTemporaryDir& dir = arranque.dir;
-    medir(dir.filePath(QStringLiteral("Pelmar.db")));
-    const QByteArray servidor = argc > 1 ? QByteArray(argv[1]) : qgetenv("PELMAR_PG_TEST");
-    if (servidor.isEmpty())
+    return motores_bench::EnCadaMotor(argc, argv, arranque.dir, 0, [](const QTemporaryDir& dir, const QString& servidor, int) {
+        const motores_bench::BaseMedida base(dir, servidor);
+        medir(base.Ruta());
         return 0;
-    const QString base = QString::fromLocal8Bit(servidor);
-    const QString esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
-    clsConnAdmin(base).comando(QStringLiteral("CREATE SCHEMA ") + esquema);
-    medir(motores_bench::ConEsquema(base, esquema));
-    clsConnAdmin(base).comando(QStringLiteral("DROP SCHEMA ") + esquema + QStringLiteral(" CASCADE"));
-    return 0;
+    });
 }
