@@ -474,10 +474,10 @@ QVector<clsComandas> CuentaPedido::LeerLineasPedido(int vendedor) const
         c.id = l.Guardada() ? l.IdComanda : 0;
         c.NombreProducto = l.Nombre;
         c.cantidad = -l.Cnt;
-        c.valor = l.Valor;
+        c.valor = Dinero::AlCentavo(l.Valor);
         c.ImpX = l.ImpuestoNombre.isEmpty() ? QStringLiteral("0") : l.ImpuestoNombre;
         c.ImpVr = Dinero::RedondearCifra(l.ImpuestoValor, 4);
-        c.BImp = l.Valor - c.ImpVr;
+        c.BImp = c.valor.Valor() - c.ImpVr;
         c.idmesa = IdMesaActual;
         c.Hora = hora;
         c.estado = QStringLiteral("Pendiente");
@@ -500,7 +500,7 @@ QVector<clsComandas> CuentaPedido::LeerLineasPedido(int vendedor) const
         c.ok = QStringLiteral("0");
         c.desp = QStringLiteral("X");
         c.despCoc = QStringLiteral("Y");
-        c.descuento = l.DescuentoValor();
+        c.descuento = Dinero::AlCentavo(l.DescuentoValor());
         r << c;
     }
     return r;

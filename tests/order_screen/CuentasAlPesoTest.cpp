@@ -186,11 +186,11 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
         QVector<clsComandas> pedido;
         for (const LineaPedido& l : lineas) {
             clsComandas x = linea(QStringLiteral("103"), l.Cnt);
-            x.valor = l.Valor;
+            x.valor = Dinero::AlCentavo(l.Valor);
             x.ImpX = l.ImpuestoNombre.isEmpty() ? QStringLiteral("0") : l.ImpuestoNombre;
             x.ImpVr = Dinero::RedondearCifra(l.ImpuestoValor, 4);
-            x.BImp = l.Valor - x.ImpVr;
-            x.descuento = l.DescuentoValor();
+            x.BImp = x.valor.Valor() - x.ImpVr;
+            x.descuento = Dinero::AlCentavo(l.DescuentoValor());
             pedido << x;
         }
         guardar(mesa, pedido);

@@ -293,14 +293,14 @@ TEST_P(LiquidacionTest, TheTipProposedIsTheTipSuggestedSoPayingItNotesNoChange)
             clsComandas l = linea(QStringLiteral("103"), 1);
             l.ImpX = QStringLiteral("0");
             l.ImpVr = 0;
-            l.BImp = l.valor;
+            l.BImp = l.valor.Valor();
             pedido << l;
         }
         guardar(m, pedido);
         QVector<LineaPedido> lineas;
         for (const clsComandas& x : pedido) {
             LineaPedido l;
-            l.Valor = x.valor;
+            l.Valor = x.valor.Valor();
             l.ImpuestoValor = x.ImpVr;
             l.ImpuestoNombre = x.ImpX == QLatin1String("0") ? QString() : x.ImpX;
             lineas << l;
