@@ -78,11 +78,11 @@ QVector<LineaPedido> lineasPedido(const CuentaAzar& c)
         LineaPedido l;
         const double precio = double(a.centavos) / 100, cantidad = double(a.milesimas) / 1000;
         l.Cnt = cantidad;
-        l.Valor = Dinero::DeValor(precio * cantidad, 0, Dinero::Redondeo::MitadPar).Valor();
+        l.Valor = Dinero::DeValor(precio * cantidad, 0, Dinero::Redondeo::MitadPar);
         l.ImpuestoNombre = nombreTasa(a.tasa);
         l.ImpuestoValor = cantidad * (precio * a.tasa / (100 + a.tasa));
         if (a.descuento > 0)
-            l.Descuento = double(a.descuento);
+            l.Descuento = Dinero::DePesos(a.descuento);
         r << l;
     }
     return r;
@@ -186,11 +186,11 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
         QVector<clsComandas> pedido;
         for (const LineaPedido& l : lineas) {
             clsComandas x = linea(QStringLiteral("103"), l.Cnt);
-            x.valor = Dinero::AlCentavo(l.Valor);
+            x.valor = l.Valor;
             x.ImpX = l.ImpuestoNombre.isEmpty() ? QStringLiteral("0") : l.ImpuestoNombre;
             x.ImpVr = Dinero::RedondearCifra(l.ImpuestoValor, 4);
             x.BImp = x.valor.Valor() - x.ImpVr;
-            x.descuento = Dinero::AlCentavo(l.DescuentoValor());
+            x.descuento = l.DescuentoValor();
             pedido << x;
         }
         guardar(mesa, pedido);

@@ -300,7 +300,7 @@ TEST_P(LiquidacionTest, TheTipProposedIsTheTipSuggestedSoPayingItNotesNoChange)
         QVector<LineaPedido> lineas;
         for (const clsComandas& x : pedido) {
             LineaPedido l;
-            l.Valor = x.valor.Valor();
+            l.Valor = x.valor;
             l.ImpuestoValor = x.ImpVr;
             l.ImpuestoNombre = x.ImpX == QLatin1String("0") ? QString() : x.ImpX;
             lineas << l;
