@@ -8,10 +8,11 @@ namespace {
 LineaPedido lineaTotales(double valor, double impuesto, const QString& nombreImpuesto, std::optional<double> descuento = std::nullopt)
 {
     LineaPedido l;
-    l.Valor = valor;
+    l.Valor = Dinero::AlCentavo(valor);
     l.ImpuestoValor = impuesto;
     l.ImpuestoNombre = nombreImpuesto;
-    l.Descuento = descuento;
+    if (descuento)
+        l.Descuento = Dinero::AlCentavo(*descuento);
     return l;
 }
 
