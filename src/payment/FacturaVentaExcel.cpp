@@ -61,7 +61,7 @@ QString FacturaVentaExcel(int idFactura, bool historico, const QString& nombreCl
                 f = DAO_Correcciones().getCorreccionesFactura(idFactura, true);
             } else {
                 int n = idFactura;
-                f = DAO_Comandas().getResumenFactura(n, mesa, 0);
+                f = DAO_Comandas().getResumenFactura(n, mesa, {});
             }
         }
     } catch (const ErrorBD& e) {
