@@ -149,7 +149,7 @@ TEST_P(ImpuestoGrupo, TheTaxLinesOfADiscountedAccountKeepTheirFigures)
     const auto centavos = [](const QVector<RegistroImpuesto>& impuestos) {
         Filas r;
         for (const RegistroImpuesto& i : impuestos)
-            r << std::tuple{i.Impuesto, Dinero::AlCentavo(i.Base).Centavos(), Dinero::AlCentavo(i.Valor).Centavos()};
+            r << std::tuple{i.Impuesto, i.Base.Centavos(), i.Valor.Centavos()};
         return r;
     };
     struct Caso {
