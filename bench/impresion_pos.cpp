@@ -94,14 +94,14 @@ void Preparar()
     dao.setCuentaMesa(pedido(LineasFactura), QStringLiteral("20"), ninguno, 0, 4, 0, false);
     int n = 0;
     QString mesa = QStringLiteral("20");
-    RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
+    RegistroFactura f = dao.getResumenFactura(n, mesa, {});
     RegistroPago efectivo;
     efectivo.Etiqueta = QStringLiteral("Efectivo");
     efectivo.Valor = f.PorPagar;
     f.Pagos = {efectivo};
     factura = dao.CancelarCuenta(f, {});
     mesa.clear();
-    resumen = dao.getResumenFactura(factura, mesa, 0);
+    resumen = dao.getResumenFactura(factura, mesa, {});
     for (int a = 0; a < Areas; ++a)
         lineasArea << dao.getLineasComandaArea(area(a), QStringLiteral("12"), 0, false);
 }
@@ -192,7 +192,7 @@ void BM_FacturaTextoDesnudo(benchmark::State& s)
                       QString(35, u'='), QStringLiteral("CANT    PRODUCTO                  TOTAL")};
         for (int i = 1; i < resumen.Lineas.size(); ++i) {
             const RegistroComanda& l = resumen.Lineas[i];
-            t << monto(QStringLiteral(" %1    %2").arg(std::abs(l.Cantidad)).arg(l.NombreProducto.left(18)), l.Valor);
+            t << monto(QStringLiteral(" %1    %2").arg(std::abs(l.Cantidad)).arg(l.NombreProducto.left(18)), l.Valor.Valor());
             if (l.NombreProducto.size() > 18)
                 t << QStringLiteral("    ") + l.NombreProducto.mid(18).toUpper();
         }

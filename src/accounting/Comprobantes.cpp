@@ -86,10 +86,11 @@ QVector<Asiento> ComprobanteVenta(const RegistroFactura& f)
     Dinero impuestos, ventas;
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            impuestos += Dinero::AlCentavo(i.Valor);
+            impuestos += i.Valor;
     for (int i = 1; i < f.Lineas.size(); ++i) {
-        r << Asiento{QStringLiteral("414015001"), f.Lineas[i].NombreProducto, {}, Dinero::AlCentavo(f.Lineas[i].Valor - f.Lineas[i].ImpVr), fecha};
-        ventas += Dinero::AlCentavo(f.Lineas[i].Valor);
+        // A line's tax may be kept to 4 decimals: it is taken to the centavo before it is subtracted.
+        r << Asiento{QStringLiteral("414015001"), f.Lineas[i].NombreProducto, {}, f.Lineas[i].Valor - Dinero::AlCentavo(f.Lineas[i].ImpVr), fecha};
+        ventas += f.Lineas[i].Valor;
     }
     // The lines less the taxes shown come to the sale's value: what each line's rounding took goes
     // to one line. Without the taxes the lines keep their own figures.
@@ -100,7 +101,7 @@ QVector<Asiento> ComprobanteVenta(const RegistroFactura& f)
         r << Asiento{QStringLiteral("237095001"), QStringLiteral("Propina"), {}, propina, fecha};
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            r << Asiento{QStringLiteral("240801001"), i.Impuesto, {}, Dinero::AlCentavo(i.Valor), fecha};
+            r << Asiento{QStringLiteral("240801001"), i.Impuesto, {}, i.Valor, fecha};
     if (!f.Pagos.value(0).Etiqueta.isEmpty())
         for (const RegistroPago& p : f.Pagos)
             r << Asiento{CuentaPago(p.Etiqueta, false), p.Etiqueta, Dinero::AlCentavo(p.Valor), {}, fecha};
@@ -113,7 +114,7 @@ QVector<Asiento> ComprobanteCompra(const RegistroFacturaCompra& f)
     QVector<Asiento> r;
     Dinero bases;
     for (const RegistroComanCyG& l : f.Lineas) {
-        r << Asiento{QStringLiteral("140505001"), l.NombreProducto, Dinero::AlCentavo(l.Base), {}, QString()};
+        r << Asiento{QStringLiteral("140505001"), l.NombreProducto, l.Base, {}, QString()};
         bases += r.back().debito;
     }
     const bool conImpuestos = !f.Impuestos.value(0).Impuesto.isEmpty();
@@ -121,7 +122,7 @@ QVector<Asiento> ComprobanteCompra(const RegistroFacturaCompra& f)
     Dinero impuestos, pagado;
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            impuestos += Dinero::AlCentavo(i.Valor);
+            impuestos += i.Valor;
     if (conPagos)
         for (const RegistroPago& p : f.Pagos)
             pagado += Dinero::AlCentavo(p.Valor);
@@ -130,7 +131,7 @@ QVector<Asiento> ComprobanteCompra(const RegistroFacturaCompra& f)
     cp::cuadrar(r, &Asiento::debito, conPagos ? pagado - impuestos : bases);
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            r << Asiento{QStringLiteral("24080100") + QString::number(i.Cantidad), i.Impuesto, Dinero::AlCentavo(i.Valor), {}, QString()};
+            r << Asiento{QStringLiteral("24080100") + QString::number(i.Cantidad), i.Impuesto, i.Valor, {}, QString()};
     if (conPagos)
         for (const RegistroPago& p : f.Pagos)
             r << Asiento{CuentaPago(p.Etiqueta, true), p.Etiqueta, {}, Dinero::AlCentavo(p.Valor), QString()};

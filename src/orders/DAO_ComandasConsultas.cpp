@@ -158,13 +158,13 @@ QVector<RegistroComanda> DAO_Comandas::getValoresRecibidos()
         const QString concepto = detalle.isEmpty() ? rs.Texto(QStringLiteral("Especie")) : detalle;
         const QString clave = nombre.toCaseFolded() + QChar(1) + concepto.toCaseFolded();
         if (posicion.contains(clave)) {
-            r[posicion.value(clave)].Valor += rs.Doble(QStringLiteral("VAL"));
+            r[posicion.value(clave)].Valor += Dinero::DeCampo(rs.Field(QStringLiteral("VAL")));
             continue;
         }
         RegistroComanda e;
         e.NombreProducto = nombre.mid(15);
         e.Detalle = concepto;
-        e.Valor = rs.Doble(QStringLiteral("VAL"));
+        e.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("VAL")));
         posicion.insert(clave, int(r.size()));
         r << e;
     }
@@ -187,7 +187,7 @@ QVector<RegistroComanda> DAO_Comandas::getVentasProductos(const QString&)
         e.CodigoAB = e.CodigoABTexto.toLongLong();
         e.Cantidad = rs.Doble(QStringLiteral("numero"));
         e.NombreProducto = rs.Texto(QStringLiteral("nombre"));
-        e.Valor = rs.Doble(QStringLiteral("precio"));
+        e.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
         e.Categoria = rs.Texto(QStringLiteral("Categoria"));
         r << e;
     }
@@ -208,9 +208,10 @@ QVector<RegistroImpuesto> DAO_Comandas::LeerImpuestos(Recordset& rs)
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroImpuesto i;
         i.Impuesto = rs.Texto(QStringLiteral("IMPUESTO"));
-        i.Base = rs.Doble(QStringLiteral("BASE"));
-        i.Iva = rs.Doble(QStringLiteral("IVA"));
-        i.Valor = i.Base + i.Iva;
+        const double base = rs.Doble(QStringLiteral("BASE")), iva = rs.Doble(QStringLiteral("IVA"));
+        i.Base = Dinero::AlCentavo(base);
+        i.Iva = Dinero::AlCentavo(iva);
+        i.Valor = Dinero::AlCentavo(base + iva);   // bases scaled by a discount keep their fractions: one rounding
         i.Cantidad = int(rs.Entero(QStringLiteral("CANTIDAD")));
         r << i;
     }
@@ -226,7 +227,7 @@ Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
         "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, SUM(Valor - ImpVr) AS BASE, SUM(ImpVr) AS IMPUESTO FROM COMANDAS "
         "WHERE NOT IdFactura = 0 AND Estado = 'Cancelado' AND Concepto = 'Ventas' GROUP BY IdFactura, IdMesa, Especie"));
     // One row per invoice, table number and payment kind.
-    struct Grupo { qlonglong factura; double mesa; QString especie; QString clase; double total = 0, base = 0, impuesto = 0; };
+    struct Grupo { qlonglong factura; double mesa; QString especie; QString clase; Dinero total, base, impuesto; };
     std::map<std::tuple<qlonglong, double, QString>, Grupo> grupos;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString idMesa = rs.Texto(QStringLiteral("IdMesa"));
@@ -237,9 +238,9 @@ Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
         g.mesa = std::get<1>(clave);
         g.especie = std::get<2>(clave);
         g.clase = claseVenta(idMesa);
-        g.total += rs.Doble(QStringLiteral("TOTAL"));
-        g.base += rs.Doble(QStringLiteral("BASE"));
-        g.impuesto += rs.Doble(QStringLiteral("IMPUESTO"));
+        g.total += Dinero::DeCampo(rs.Field(QStringLiteral("TOTAL")));
+        g.base += Dinero::DeCampo(rs.Field(QStringLiteral("BASE")));
+        g.impuesto += Dinero::DeCampo(rs.Field(QStringLiteral("IMPUESTO")));
     }
     std::vector<Grupo> lista;
     for (const auto& [c, g] : grupos)
@@ -251,8 +252,8 @@ Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
     });
     QVector<QVariantList> filas;
     for (const Grupo& g : lista)
-        filas << (comun ? QVariantList{g.factura, g.total, g.base, g.impuesto, g.clase, g.especie}
-                        : QVariantList{g.factura, std::abs(g.total), g.clase, g.especie});
+        filas << (comun ? QVariantList{g.factura, g.total.Campo(), g.base.Campo(), g.impuesto.Campo(), g.clase, g.especie}
+                        : QVariantList{g.factura, g.total.Abs().Campo(), g.clase, g.especie});
     return comun ? RecordsetMemoria({QStringLiteral("IDFACTURA"), QStringLiteral("TOTAL"), QStringLiteral("BASE"), QStringLiteral("IMPUESTO"),
                                      QStringLiteral("MESA"), QStringLiteral("ESPECIE")}, filas)
                  : RecordsetMemoria({QStringLiteral("IDFACTURA"), QStringLiteral("TOTAL"), QStringLiteral("MESA"), QStringLiteral("ESPECIE")}, filas);
@@ -399,12 +400,12 @@ Recordset DAO_Comandas::getTiemposMesaRs()
 
 Recordset DAO_Comandas::getTiemposMesaRs(const QTime& ahora)
 {
-    struct Mesa { double consumo = 0; QString llegada, ultimo; double personas = 0; };
+    struct Mesa { Dinero consumo; QString llegada, ultimo; double personas = 0; };
     QMap<QString, Mesa> mesas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdMesa, Valor, Hora, Detalle2 FROM PENDIENTES ORDER BY IDCOMANDA"));
          !rs.Eof(); rs.MoveNext()) {
         Mesa& m = mesas[rs.Texto(QStringLiteral("IdMesa"))];
-        m.consumo += rs.Doble(QStringLiteral("Valor"));
+        m.consumo += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         if (m.llegada.isEmpty())
             m.llegada = rs.Texto(QStringLiteral("Hora"));
         m.ultimo = rs.Texto(QStringLiteral("Hora"));
@@ -412,7 +413,7 @@ Recordset DAO_Comandas::getTiemposMesaRs(const QTime& ahora)
     }
     QVector<QVariantList> filas;
     for (auto it = mesas.cbegin(); it != mesas.cend(); ++it)
-        filas << QVariantList{it.key(), it->consumo, it->ultimo, it->llegada, it->personas, minutosDesde(it->llegada, ahora),
+        filas << QVariantList{it.key(), it->consumo.Campo(), it->ultimo, it->llegada, it->personas, minutosDesde(it->llegada, ahora),
                               minutosDesde(it->ultimo, ahora)};
     return RecordsetMemoria({QStringLiteral("IdMesa"), QStringLiteral("CONSUMO"), QStringLiteral("ULTIMO"), QStringLiteral("LLEGADA"),
                              QStringLiteral("personas"), QStringLiteral("PERMANENCIA"), QStringLiteral("PEDIDO")},

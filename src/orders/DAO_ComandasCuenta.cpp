@@ -56,6 +56,18 @@ QString filtroCuenta(int idFactura, const QString& mesa, Parametros& p)
     return f + piezaMesa(mesa, p);
 }
 
+// A tax's line from the exact sums of its rows (taxes kept to 4 decimals), scaled by the
+// account's discount factor and rounded once to the centavo: rounding the sums before scaling
+// would move some taxes by a centavo.
+RegistroImpuesto impuestoDeSumas(const QString& nombre, double base, double iva, double factor)
+{
+    const double f = factor > 0 ? factor : 1;
+    RegistroImpuesto i{nombre};
+    i.Base = Dinero::AlCentavo(base * f);
+    i.Valor = Dinero::AlCentavo(iva * f);
+    return i;
+}
+
 // The tax lines of an open account whose prices are replaced in memory, line by line.
 QVector<RegistroImpuesto> impuestosEnMemoria(const PreciosEnMemoria& precios, int idFactura, const QString& mesa, double factor)
 {
@@ -63,7 +75,11 @@ QVector<RegistroImpuesto> impuestosEnMemoria(const PreciosEnMemoria& precios, in
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT IDCOMANDA, ImpX, BImp, ImpVr FROM COMANDAS WHERE ImpX <> '' AND ImpX <> '0' AND Concepto = 'Ventas' AND ")
                                         + filtroCuenta(idFactura, mesa, p) + QStringLiteral(" ORDER BY ImpX, IDCOMANDA"), p);
-    QVector<RegistroImpuesto> r;
+    struct Suma {
+        QString nombre;
+        double base = 0, iva = 0;
+    };
+    QVector<Suma> sumas;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString nombre = rs.Texto(QStringLiteral("ImpX"));
         double base = rs.Doble(QStringLiteral("BImp")), iva = rs.Doble(QStringLiteral("ImpVr"));
@@ -71,16 +87,14 @@ QVector<RegistroImpuesto> impuestosEnMemoria(const PreciosEnMemoria& precios, in
             base = pr->BImp;
             iva = pr->ImpVr;
         }
-        if (r.isEmpty() || r.last().Impuesto != nombre)
-            r << RegistroImpuesto{nombre};
-        r.last().Base += base;
-        r.last().Valor += iva;
+        if (sumas.isEmpty() || sumas.last().nombre != nombre)
+            sumas << Suma{nombre};
+        sumas.last().base += base;
+        sumas.last().iva += iva;
     }
-    for (RegistroImpuesto& i : r)
-        if (factor > 0) {
-            i.Base *= factor;
-            i.Valor *= factor;
-        }
+    QVector<RegistroImpuesto> r;
+    for (const Suma& x : sumas)
+        r << impuestoDeSumas(x.nombre, x.base, x.iva, factor);
     if (r.isEmpty())
         r.resize(1);
     return r;
@@ -96,7 +110,8 @@ int minutoDelDia(const QString& hora)
 struct LineaGravada {
     qlonglong id = 0;
     QString impx;
-    double valor = 0, base = 0, impuesto = 0, descuento = 0;
+    Dinero valor, descuento;      // the line's value and its own discount
+    double base = 0, impuesto = 0;   // figures: a pending line's tax is kept to 4 decimals
     bool conDescuento = false;
     bool venta = true;   // a sale row ('Ventas'): only those carry a tax
 };
@@ -109,7 +124,7 @@ LineaGravada lineaGravada(const QVariant& id, const QVariant& valor, const QVari
     LineaGravada l;
     l.id = id.toLongLong();
     l.impx = impx.isNull() ? QString() : impx.toString();
-    l.valor = valor.toDouble();
+    l.valor = Dinero::DeCampo(valor);
     l.base = base.toDouble();
     l.impuesto = impuesto.toDouble();
     if (const PreciosEnMemoria::Precio* pr = precios ? precios->Linea(int(l.id)) : nullptr) {
@@ -117,8 +132,8 @@ LineaGravada lineaGravada(const QVariant& id, const QVariant& valor, const QVari
         l.base = pr->BImp;
         l.impuesto = pr->ImpVr;
     }
-    l.descuento = NumerosComanda::LeerO(descuento);
-    l.conDescuento = l.descuento != 0;
+    l.descuento = Dinero::AlCentavo(NumerosComanda::LeerO(descuento));
+    l.conDescuento = !l.descuento.EsCero();
     return l;
 }
 
@@ -154,7 +169,7 @@ Dinero valorCuentaLineas(const QString& mesa, Dinero descuento)
 {
     Dinero v = -descuento;
     for (const LineaGravada& l : lineasPendientes(mesa))
-        v += Dinero::DeCampo(l.valor) - Dinero::DeCampo(l.descuento);
+        v += l.valor - l.descuento;
     return v;
 }
 
@@ -163,10 +178,9 @@ Dinero valorCuentaLineas(const QString& mesa, Dinero descuento)
 std::pair<double, double> escalar(const LineaGravada& l, double f, bool porLinea)
 {
     double base = l.base, impuesto = l.impuesto;
-    if (porLinea && l.conDescuento && l.valor != 0) {
-        const Dinero valor = Dinero::AlCentavo(l.valor), descuento = Dinero::AlCentavo(l.descuento);
-        base = BaseConDescuentoLinea(l.base, valor, descuento).Valor();
-        impuesto = l.impuesto > 0 ? BaseConDescuentoLinea(l.impuesto, valor, descuento).Valor() : 0;
+    if (porLinea && l.conDescuento && !l.valor.EsCero()) {
+        base = BaseConDescuentoLinea(l.base, l.valor, l.descuento).Valor();
+        impuesto = l.impuesto > 0 ? BaseConDescuentoLinea(l.impuesto, l.valor, l.descuento).Valor() : 0;
     }
     if (f > 0) {
         base *= f;
@@ -183,8 +197,8 @@ double impuestoExacto(const LineaGravada& l, double f, bool porLinea)
     if (l.impuesto <= 0)
         return 0;
     double impuesto = l.impuesto;
-    if (porLinea && l.conDescuento && l.valor != 0)
-        impuesto *= 1 - l.descuento / l.valor;
+    if (porLinea && l.conDescuento && !l.valor.EsCero())
+        impuesto *= 1 - l.descuento.Valor() / l.valor.Valor();   // the share the discount leaves: a rate
     return f > 0 ? impuesto * f : impuesto;
 }
 
@@ -228,16 +242,31 @@ QVector<RegistroImpuesto> impuestosLineas(QVector<LineaGravada> lineas, bool por
     std::stable_sort(lineas.begin(), lineas.end(), [](const LineaGravada& a, const LineaGravada& b) { return a.impx < b.impx; });
     const QHash<qlonglong, ImpuestoLinea> repartidos = impuestosPorLinea(lineas, porLinea, f);
     QVector<RegistroImpuesto> r;
+    // A tax's shares add up as money; a base keeps the fractions its line's scaling gave it
+    // (as the settlement stores it) and is rounded once.
+    double base = 0, sinReparto = 0;
+    const auto cerrar = [&] {
+        if (r.isEmpty())
+            return;
+        r.last().Base = Dinero::AlCentavo(base);
+        r.last().Valor += Dinero::DeValor(sinReparto);
+    };
     for (const LineaGravada& l : lineas) {
-        if (r.isEmpty() || r.last().Impuesto != l.impx)
+        if (r.isEmpty() || r.last().Impuesto != l.impx) {
+            cerrar();
             r << RegistroImpuesto{l.impx};
-        const auto it = repartidos.constFind(l.id);
-        const auto [base, impuesto] = it != repartidos.cend() ? std::pair{it->base, it->impuesto.Valor()} : escalar(l, f, porLinea);
-        r.last().Base += base;
-        r.last().Valor += impuesto;
+            base = sinReparto = 0;
+        }
+        if (const auto it = repartidos.constFind(l.id); it != repartidos.cend()) {
+            base += it->base;
+            r.last().Valor += it->impuesto;
+        } else {
+            const auto [b, i] = escalar(l, f, porLinea);
+            base += b;
+            sinReparto += i;
+        }
     }
-    for (RegistroImpuesto& i : r)
-        i.Valor = Dinero::DeValor(i.Valor).Valor();   // shares of one rounded amount: no double noise
+    cerrar();
     if (r.isEmpty())
         r.resize(1);
     return r;
@@ -411,16 +440,16 @@ public:
             auto it = m_indice.constFind(clave);
             if (it == m_indice.constEnd()) {
                 it = m_indice.insert(clave, int(m_meseros.size()));
-                m_meseros.push_back({nombre, 0});
+                m_meseros.push_back({nombre, Dinero()});
             }
             m_ultimo = *it;
         }
         if (!valor.isNull())
-            m_meseros[m_ultimo].second += valor.toDouble();
+            m_meseros[m_ultimo].second += Dinero::DeCampo(valor);
     }
     QString Elegido() const
     {
-        const std::pair<QString, double>* r = nullptr;
+        const std::pair<QString, Dinero>* r = nullptr;
         for (const auto& m : m_meseros)
             if (!r || m.second < r->second
                 || (m.second == r->second && m.first.compare(r->first, Qt::CaseInsensitive) < 0))
@@ -430,26 +459,35 @@ public:
 
 private:
     QHash<QString, int> m_indice;
-    QVector<std::pair<QString, double>> m_meseros;
+    QVector<std::pair<QString, Dinero>> m_meseros;
     int m_ultimo = -1;   // the waiter of the row before
 };
 
-// getImpuestosFactura's taxes (no factor) from the taxed sale rows of an account, each as (tax,
-// base, value): with prices in memory in the order of the rows, by tax name, as it reads them;
-// otherwise summed per tax and ordered by its name, as the engine groups them.
-QVector<RegistroImpuesto> impuestosDeFilas(QVector<RegistroImpuesto> filas, bool enMemoria)
+// A taxed sale row's tax, base and tax as stored (or replaced in memory).
+struct FilaImpuesto {
+    QString impuesto;
+    double base = 0, valor = 0;
+};
+
+// getImpuestosFactura's taxes (no factor) from the taxed sale rows of an account: with prices in
+// memory in the order of the rows, by tax name, as it reads them; otherwise summed per tax and
+// ordered by its name, as the engine groups them.
+QVector<RegistroImpuesto> impuestosDeFilas(QVector<FilaImpuesto> filas, bool enMemoria)
 {
     std::stable_sort(filas.begin(), filas.end(),
-                     [](const RegistroImpuesto& a, const RegistroImpuesto& b) { return a.Impuesto.compare(b.Impuesto, Qt::CaseInsensitive) < 0; });
-    QVector<RegistroImpuesto> r;
-    for (const RegistroImpuesto& i : filas) {
-        const bool otro = r.isEmpty() || (enMemoria ? r.last().Impuesto != i.Impuesto
-                                                    : r.last().Impuesto.compare(i.Impuesto, Qt::CaseInsensitive) != 0);
+                     [](const FilaImpuesto& a, const FilaImpuesto& b) { return a.impuesto.compare(b.impuesto, Qt::CaseInsensitive) < 0; });
+    QVector<FilaImpuesto> sumas;
+    for (const FilaImpuesto& i : filas) {
+        const bool otro = sumas.isEmpty() || (enMemoria ? sumas.last().impuesto != i.impuesto
+                                                        : sumas.last().impuesto.compare(i.impuesto, Qt::CaseInsensitive) != 0);
         if (otro)
-            r << RegistroImpuesto{i.Impuesto};
-        r.last().Base += i.Base;
-        r.last().Valor += i.Valor;
+            sumas << FilaImpuesto{i.impuesto};
+        sumas.last().base += i.base;
+        sumas.last().valor += i.valor;
     }
+    QVector<RegistroImpuesto> r;
+    for (const FilaImpuesto& x : sumas)
+        r << impuestoDeSumas(x.impuesto, x.base, x.valor, 0);
     if (r.isEmpty())
         r.resize(1);
     return r;
@@ -461,7 +499,7 @@ bool gravada(const QVariant& impx)
 }
 
 struct LecturaFactura {
-    double pagoRegistrado = 0;
+    Dinero pagoRegistrado;
     QVector<RegistroPago> pagos;
     int personas = 0, minutos = 0;
     QString fecha, hora;
@@ -476,24 +514,25 @@ struct LecturaFactura {
     QVector<RegistroComanda> lineas = QVector<RegistroComanda>(1);
     QString mesero;
     // A numbered account's: getDetalleEfectivoFactura's change and getImpuestosFactura's taxes.
-    double cambio = 0;
+    Dinero cambio;
     QVector<RegistroImpuesto> impuestos;
     // What was read with the rows, when it was: the invoice's discount row and the day its
     // credit is due.
-    std::optional<double> descuento;
+    std::optional<Dinero> descuento;
     std::optional<QString> fechaLimite;
     // The withholding the settlement booked.
-    std::optional<double> retencion;
+    std::optional<Dinero> retencion;
 
     // A "Caja Recibido" row: the amount due it recorded, and the payment when it has a value.
     void anotarPago(const QVariant& nombre, const QVariant& registrado, const QVariant& detalle, const QVariant& valor, const QVariant& hora)
     {
         if (igual(nombre, QLatin1String("Valor recibido ventas")))
             if (const auto v = NumerosComanda::Leer(registrado)) {
-                pagoRegistrado = conPagoRegistrado ? std::max(pagoRegistrado, *v) : *v;
+                const Dinero d = Dinero::AlCentavo(*v);
+                pagoRegistrado = conPagoRegistrado ? std::max(pagoRegistrado, d) : d;
                 conPagoRegistrado = true;
             }
-        if (!valor.isNull() && valor.toDouble() != 0)
+        if (!Dinero::DeCampo(valor).EsCero())
             pagos << pagoDeFila(nombre, detalle, valor, hora);
     }
 };
@@ -572,7 +611,7 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
     } else {
         rs.MoveFirst();
         r.fecha = DiaTrabajo::DeLectura(f(21)).toString(Qt::ISODate);
-        r.descuento = f(19).isNull() ? 0 : f(19).toDouble();
+        r.descuento = Dinero::DeCampo(f(19));
         if (!f(21).isNull() && f(21).toString() == r.fecha)
             r.fechaLimite = f(20).isNull() ? QString() : f(20).toString();
     }
@@ -586,7 +625,7 @@ LecturaFactura leerFilasFactura(Recordset& rs, const QString& mesa, const Produc
     const PreciosEnMemoria* precios = mesa.isEmpty() ? nullptr : PreciosEnMemoria::De(mesa);
     LecturaFactura r;
     EleccionMesero mesero;
-    QVector<RegistroImpuesto> impuestos;
+    QVector<FilaImpuesto> impuestos;
     double personas = 0;
     bool conCambio = false;
     std::optional<QString> primeraVenta, ultimoPago;
@@ -604,7 +643,7 @@ LecturaFactura leerFilasFactura(Recordset& rs, const QString& mesa, const Produc
         if (recibido && !conCambio && igual(f.at(cDetalle), QLatin1String("Efectivo"))
             && (igual(f.at(cNombre), QLatin1String("Valor recibido ventas")) || igual(f.at(cNombre), QLatin1String("Valor recibido propinas")))
             && NumerosComanda::Leer(f.at(cDetalle2))) {
-            r.cambio = NumerosComanda::LeerO(f.at(cDetalle1));
+            r.cambio = Dinero::AlCentavo(NumerosComanda::LeerO(f.at(cDetalle1)));
             conCambio = true;
         }
         if (f.at(cMesa).isNull() || f.at(cMesa).toString().compare(mesa, Qt::CaseInsensitive) != 0)
@@ -621,12 +660,10 @@ LecturaFactura leerFilasFactura(Recordset& rs, const QString& mesa, const Produc
             if (const std::optional<QString> categoria = producto(rs))
                 r.lineas << lineas_cuenta::Linea(rs, *categoria, precios);
             if (gravada(f.at(cImpX))) {
-                RegistroImpuesto i{f.at(cImpX).toString()};
-                i.Base = f.at(cBImp).toDouble();
-                i.Valor = f.at(cImpVr).toDouble();
+                FilaImpuesto i{f.at(cImpX).toString(), f.at(cBImp).toDouble(), f.at(cImpVr).toDouble()};
                 if (const PreciosEnMemoria::Precio* pr = precios ? precios->Linea(int(f.at(cId).toLongLong())) : nullptr) {
-                    i.Base = pr->BImp;
-                    i.Valor = pr->ImpVr;
+                    i.base = pr->BImp;
+                    i.valor = pr->ImpVr;
                 }
                 impuestos << i;
             }
@@ -663,13 +700,13 @@ LecturaFactura leerFactura(int idFactura, const QString& mesa)
                                     {QString::number(idFactura), idFactura});
     LecturaFactura r = leerFilasFactura(rs, mesa, productoUnido);
     if (!rs.Eof())
-        r.descuento = rs.Doble(QStringLiteral("DescuentoFactura"));
+        r.descuento = Dinero::DeCampo(rs.Field(QStringLiteral("DescuentoFactura")));
     return r;
 }
 
 // The summary of an account, from a reading of its rows when there is one (what it does not
 // hold is asked apart), or from a query per part.
-RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& mesa, double descuento, bool agrupar,
+RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& mesa, Dinero descuento, bool agrupar,
                               const std::optional<LecturaFactura>& leida)
 {
     RegistroFactura f;
@@ -677,14 +714,14 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
     f.IdFactura = idFactura;
     f.Lineas = !leida ? dao.getLineasCuenta(mesa, idFactura, agrupar) : agrupar ? lineas_cuenta::Agrupar(leida->lineas) : leida->lineas;
     DAO_SalidasFactura salidas;
-    f.DescuentoGlobal = Dinero::DeCampo(descuento != 0                 ? descuento
-                                        : leida && leida->descuento ? *leida->descuento
-                                                                    : salidas.getDescuentoFactura(idFactura));
+    f.DescuentoGlobal = !descuento.EsCero()          ? descuento
+                        : leida && leida->descuento ? *leida->descuento
+                                                    : Dinero::DeCampo(salidas.getDescuentoFactura(idFactura));
     for (int i = 0; i < f.Lineas.size(); ++i)
         f.DescuentoLineas += Dinero::DeCampo(NumerosComanda::LeerO(f.Lineas[i].Descuento));
-    f.PagoRegistrado = leida ? Dinero::DeCampo(leida->pagoRegistrado) : dao.getPagoRegistrado(idFactura, mesa);
+    f.PagoRegistrado = leida ? leida->pagoRegistrado : dao.getPagoRegistrado(idFactura, mesa);
     for (int i = 1; i < f.Lineas.size(); ++i)
-        f.Subtotal += Dinero::DeCampo(f.Lineas[i].Valor);
+        f.Subtotal += f.Lineas[i].Valor;
     f.PorPagar = f.Subtotal - f.DescuentoGlobal;
     f.Pagos = leida ? leida->pagos : dao.getPagosFactura(idFactura, mesa);
     f.ConPagos = !f.Pagos.value(0).Etiqueta.isEmpty();
@@ -704,7 +741,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
                 f.Pagado += p.Valor;
         }
         const bool numerada = leida && idFactura >= 1;
-        f.Cambio = numerada ? Dinero::DeCampo(leida->cambio) : dao.getDetalleEfectivoFactura(idFactura);
+        f.Cambio = numerada ? leida->cambio : dao.getDetalleEfectivoFactura(idFactura);
         f.EfectivoRecibido += f.Cambio;
         f.Impuestos = numerada ? leida->impuestos : dao.getImpuestosFactura(idFactura, mesa, 0);
     } else {
@@ -732,7 +769,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
         // The service is on the value before taxes, as the order screen shows it.
         Dinero antesDeImpuestos = f.PorPagar;
         for (const RegistroImpuesto& i : f.Impuestos)
-            antesDeImpuestos -= Dinero::DeCampo(i.Valor);
+            antesDeImpuestos -= i.Valor;
         f.PropinaSugerida = PropinaSugerida(f.ClaseMesa, antesDeImpuestos);
     }
     // No customer has an id below 1: an account without one asks nothing more.
@@ -741,7 +778,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
     f.DatosDomicilio = leida && leida->conDomicilio ? leida->domicilio : dao.getDetalleDomicilio(mesa);
     if (AplicaRetencion(f.Cliente)) {
         f.Retencion = !(idFactura > 0 && f.ConPagos) ? dao.RetencionCuenta(mesa, f.DescuentoGlobal, f.DescuentoLineas, f.Cliente)
-                      : Dinero::DeCampo(leida && leida->retencion ? *leida->retencion : salidas.getRteFteFactura(idFactura));
+                      : leida && leida->retencion ? *leida->retencion : Dinero::DeCampo(salidas.getRteFteFactura(idFactura));
         f.PorPagar = ReglasFactura::PorPagar(f.PorPagar, f.Retencion);
     }
     f.FechaLimitePago = leida && leida->fechaLimite ? *leida->fechaLimite
@@ -913,7 +950,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                 // Kept: the table is closed with that invoice, as any paid table is.
                 int numero = enDuda;
                 QString m = mesa;
-                cuenta = getResumenFactura(numero, m, 0);
+                cuenta = getResumenFactura(numero, m, {});
             } catch (const ErrorBD&) {
                 // the bill in hand stands for it
             }
@@ -989,7 +1026,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             // the factor and the withholding base.
             Dinero valorLineas = -D;
             for (const LineaGravada& l : lineas)
-                valorLineas += Dinero::DeCampo(l.valor) - Dinero::DeCampo(l.descuento);
+                valorLineas += l.valor - l.descuento;
             const Dinero descuento = D;
             const Dinero valor = factura.Subtotal > Dinero() ? factura.Subtotal : valorLineas;
             const double f = FactorDescuento(descuento, valor);
@@ -1097,16 +1134,16 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                 LecturaFactura leida = leerFilasFactura(filas, mesa, [&productos](const Recordset& rs) {
                     return productos.value(rs.Entero(QStringLiteral("IDCOMANDA")));
                 });
-                leida.descuento = D + DL > Dinero() ? (D + DL).Valor() : 0;
-                leida.retencion = retencion.Cuenta.isEmpty() ? 0 : retencion.Valor.Abs().Valor();
+                leida.descuento = D + DL > Dinero() ? D + DL : Dinero();
+                leida.retencion = retencion.Cuenta.isEmpty() ? Dinero() : retencion.Valor.Abs();
                 leida.fechaLimite = QString();   // a number just given has no credit yet
                 leida.domicilio = domicilio;
                 leida.conDomicilio = true;
-                factura = resumirCuenta(*this, n, mesa, 0, AgruparProductosCuenta, leida);
+                factura = resumirCuenta(*this, n, mesa, Dinero(), AgruparProductosCuenta, leida);
             } else {
                 int numero = n;
                 QString m = mesa;
-                factura = getResumenFactura(numero, m, 0);
+                factura = getResumenFactura(numero, m, {});
             }
             if (factura.PorPagar.Redondeado() != factura.Pagado.Redondeado()) {
                 // Lines another terminal added, moved or deleted since this one loaded the table: the
@@ -1191,10 +1228,10 @@ QVector<RegistroImpuesto> DAO_Comandas::ImpuestosPedido(const QVector<clsComanda
         LineaGravada l;
         l.id = lineas.size() + 1;
         l.impx = c.ImpX.isEmpty() ? QStringLiteral(" ") : c.ImpX;
-        l.valor = c.valor.Valor();
+        l.valor = c.valor;
         l.base = c.BImp;
         l.impuesto = c.ImpVr;
-        l.descuento = c.descuento.Valor();
+        l.descuento = c.descuento;
         l.conDescuento = !c.descuento.EsCero();
         descuentos += c.descuento;
         if (gravada(l.impx))
@@ -1241,12 +1278,12 @@ void DAO_Comandas::setCambioPreciosComanda(const QString&, const QVector<clsComa
 
 // ---- Invoice summary ----
 
-RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, double descuento)
+RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, Dinero descuento)
 {
     return getResumenFactura(idFactura, mesa, descuento, AgruparProductosCuenta);
 }
 
-RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, double descuento, bool agrupar)
+RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, Dinero descuento, bool agrupar)
 {
     if (mesa.isEmpty())
         mesa = getMesaFactura(idFactura);
@@ -1366,7 +1403,7 @@ QVector<RegistroComanda> DAO_Comandas::getLineasFactura(int idFactura)
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroComanda l;
         l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
-        l.Valor = rs.Doble(QStringLiteral("Valor"));
+        l.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
         l.IdMesa = rs.Texto(QStringLiteral("IdMesa"));
         l.Especie = rs.Texto(QStringLiteral("Especie"));
@@ -1386,15 +1423,7 @@ QVector<RegistroImpuesto> DAO_Comandas::getImpuestosFactura(int idFactura, const
         "AND Concepto = 'Ventas' AND ") + filtroCuenta(idFactura, mesa, p) + QStringLiteral(" GROUP BY ImpX ORDER BY ImpX"), p);
     QVector<RegistroImpuesto> r;
     for (; !rs.Eof(); rs.MoveNext()) {
-        RegistroImpuesto i;
-        i.Impuesto = rs.Texto(QStringLiteral("IMPUESTO"));
-        i.Base = rs.Doble(QStringLiteral("BASE"));
-        i.Valor = rs.Doble(QStringLiteral("IVA"));
-        if (factor > 0) {
-            i.Base *= factor;
-            i.Valor *= factor;
-        }
-        r << i;
+        r << impuestoDeSumas(rs.Texto(QStringLiteral("IMPUESTO")), rs.Doble(QStringLiteral("BASE")), rs.Doble(QStringLiteral("IVA")), factor);
     }
     if (r.isEmpty())
         r.resize(1);
