@@ -226,9 +226,37 @@ const QVariant* ModeloGrillaReporte::valorCompleto(int fila, int col) const
 {
     if (fila < 0 || fila >= int(m_comp.size()) || col < desplazamiento() || col >= m_colsComp)
         return nullptr;
-    const QVariantList& v = m_comp[fila].v;
+    const FilaCompleta& f = m_comp[fila];
     const int k = col - desplazamiento();
-    return k < v.size() ? &v[k] : nullptr;
+    if (f.registro < 0)
+        return k < f.v.size() ? &f.v[k] : nullptr;
+    if (k >= m_colsResultado || !m_resultado.IsOpen() || f.registro >= m_resultado.RecordCount())
+        return nullptr;
+    m_resultado.Move(f.registro);
+    return &m_resultado.Field(k);
+}
+
+void ModeloGrillaReporte::valoresPropios(FilaCompleta& f) const
+{
+    if (f.registro < 0)
+        return;
+    f.v.clear();
+    if (m_resultado.IsOpen() && f.registro < m_resultado.RecordCount()) {
+        m_resultado.Move(f.registro);
+        f.v.reserve(m_colsResultado);
+        for (int k = 0; k < m_colsResultado; ++k)
+            f.v << m_resultado.Field(k);
+    }
+    f.registro = -1;
+}
+
+void ModeloGrillaReporte::tomarResultado(const Recordset& rs)
+{
+    // Rows still reading the result before keep their values.
+    for (FilaCompleta& f : m_comp)
+        valoresPropios(f);
+    m_resultado = rs;
+    m_colsResultado = rs.FieldCount();
 }
 
 void ModeloGrillaReporte::ponerCompleto(int fila, int col, const QString& texto)
@@ -239,6 +267,7 @@ void ModeloGrillaReporte::ponerCompleto(int fila, int col, const QString& texto)
             m_tituloIndice = texto;
         return;
     }
+    valoresPropios(m_comp[fila]);
     QVariantList& v = m_comp[fila].v;
     const int k = col - desplazamiento();
     while (v.size() <= k)
@@ -318,6 +347,7 @@ void ModeloGrillaReporte::setCols(int n)
     for (auto& f : m_comp)
         if (f.v.size() > guardadas)
             f.v.resize(guardadas);
+    m_colsResultado = std::min(m_colsResultado, guardadas);
     const int antesComp = int(m_anchosComp.size()), antesVis = int(m_anchosVis.size());
     m_colsComp = m_colsVis = n;
     m_anchosComp.resize(n);
@@ -485,6 +515,8 @@ void ModeloGrillaReporte::Vaciar()
     beginResetModel();
     m_comp.resize(1);
     m_comp[0] = FilaCompleta{};
+    m_resultado = Recordset();
+    m_colsResultado = 0;
     m_tituloIndice.clear();
     m_vis.resize(1);
     m_vis[0] = FilaVisible{};
@@ -507,7 +539,6 @@ void ModeloGrillaReporte::mostrarTodo()
 void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medidor,
                                  const std::function<void(int, int)>& avance)
 {
-    const QVector<QVariantList>& filas = rs.Filas();
     const QStringList campos = rs.Campos();
     const int n = int(campos.size());
 
@@ -516,7 +547,9 @@ void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medido
     m_tituloIndice.clear();
     m_colsComp = m_colsVis = n + 1;
     m_comp.clear();
-    m_comp.reserve(filas.size() + 1);
+    tomarResultado(rs);
+    const int total = m_resultado.RecordCount();
+    m_comp.reserve(total + 1);
     QVector<double> anchos(n + 1, 0.0);
     FilaCompleta titulos;
     for (int k = 0; k < n; ++k) {
@@ -525,20 +558,19 @@ void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medido
     }
     m_comp.push_back(std::move(titulos));
 
-    // the rows keep the result's own values; every cell is measured once
-    const int total = int(filas.size());
+    // the rows read the result's own values; every cell is measured once
     int contador = 1;
     for (int r = 0; r < total; ++r) {
-        const QVariantList& valores = filas[r];
-        for (int j = 0; j < n && j < valores.size(); ++j) {
-            const QVariant& v = valores[j];
+        m_resultado.Move(r);
+        for (int j = 0; j < n; ++j) {
+            const QVariant& v = m_resultado.Field(j);
             if (v.isNull())
                 continue;
             const double w = AnchoValor(medidor, v);
             if (w > anchos[j + 1])
                 anchos[j + 1] = w;
         }
-        m_comp.push_back(FilaCompleta{valores, {}});
+        m_comp.push_back(FilaCompleta{{}, {}, r});
         ++contador;
         if (avance && contador % 100 == 0)
             avance(std::min(contador, total), total);
@@ -581,13 +613,14 @@ void ModeloGrillaReporte::CargarCompletaPlana(const Recordset& rs, const Medidor
 {
     // the visible grid stays as it is: it keeps its own copy of what it shows
     materializarVisible();
-    const QVector<QVariantList>& filas = rs.Filas();
     const QStringList campos = rs.Campos();
     const int n = int(campos.size());
     m_indexada = false;
     m_colsComp = n;
     m_comp.clear();
-    m_comp.reserve(filas.size() + 1);
+    tomarResultado(rs);
+    const int total = m_resultado.RecordCount();
+    m_comp.reserve(total + 1);
     QVector<double> anchos(n, 0.0);
     FilaCompleta titulos;
     for (int k = 0; k < n; ++k) {
@@ -595,13 +628,15 @@ void ModeloGrillaReporte::CargarCompletaPlana(const Recordset& rs, const Medidor
         anchos[k] = medidor.Twips(campos[k]);
     }
     m_comp.push_back(std::move(titulos));
-    for (const QVariantList& valores : filas) {
-        FilaCompleta f{valores, {}};
-        for (int j = 0; j < n && j < valores.size(); ++j) {
-            if (valores[j].isNull())
+    for (int r = 0; r < total; ++r) {
+        FilaCompleta f{{}, {}, r};
+        m_resultado.Move(r);
+        for (int j = 0; j < n; ++j) {
+            const QVariant& v = m_resultado.Field(j);
+            if (v.isNull())
                 continue;
-            anchos[j] = std::max(anchos[j], AnchoValor(medidor, valores[j]));
-            if (!EsNumerico(valores[j]))
+            anchos[j] = std::max(anchos[j], AnchoValor(medidor, v));
+            if (!EsNumerico(v))
                 f.e[j].alineacion = 1;
         }
         m_comp.push_back(std::move(f));
