@@ -31,12 +31,86 @@ ModeloGrillaReporte::ModeloGrillaReporte(QObject* padre) : QAbstractTableModel(p
 
 namespace {
 
+// %.15g of a double whose shortest exact digits are 15 or fewer: those same digits (no double is
+// nearer to them, so rounding it to 15 digits gives them back), laid out as %g lays them out.
+// False when the shortest form needs more digits; the caller then rounds.
+bool generalQuince(double d, char* buf, int largo, int& n)
+{
+    char sci[40];
+    const auto r = std::to_chars(sci, sci + sizeof sci, d, std::chars_format::scientific);
+    if (r.ec != std::errc())
+        return false;
+    const char* p = sci;
+    const bool negativo = *p == '-';
+    if (negativo)
+        ++p;
+    char cifras[20];
+    int nc = 0;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.') {
+            if (nc == 15)
+                return false;
+            cifras[nc++] = *p;
+        }
+    if (p == r.ptr)
+        return false;
+    int exponente = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, exponente);
+    if (largo < 32)
+        return false;
+    char* o = buf;
+    if (negativo)
+        *o++ = '-';
+    if (exponente < -4 || exponente >= 15) {
+        *o++ = cifras[0];
+        if (nc > 1) {
+            *o++ = '.';
+            for (int i = 1; i < nc; ++i)
+                *o++ = cifras[i];
+        }
+        *o++ = 'e';
+        *o++ = exponente < 0 ? '-' : '+';
+        const int e = std::abs(exponente);
+        if (e < 10)
+            *o++ = '0';
+        o = std::to_chars(o, buf + largo, e).ptr;
+    } else if (exponente >= 0) {
+        for (int i = 0; i <= exponente; ++i)
+            *o++ = i < nc ? cifras[i] : '0';
+        if (nc > exponente + 1) {
+            *o++ = '.';
+            for (int i = exponente + 1; i < nc; ++i)
+                *o++ = cifras[i];
+        }
+    } else {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = -1; i > exponente; --i)
+            *o++ = '0';
+        for (int i = 0; i < nc; ++i)
+            *o++ = cifras[i];
+    }
+    n = int(o - buf);
+    return true;
+}
+
 // A double as the regional text writes it: 15 significant digits, decimal comma, "E" exponent.
 int textoDoble(double d, char* buf, int largo)
 {
     if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) {
         const auto r = std::to_chars(buf, buf + largo, qlonglong(d));
         return int(r.ptr - buf);
+    }
+    int rapido = 0;
+    // (A subnormal double has fewer digits of its own than 15: it is rounded the long way.)
+    if (std::fpclassify(d) == FP_NORMAL && generalQuince(d, buf, largo, rapido)) {
+        for (int i = 0; i < rapido; ++i) {
+            if (buf[i] == '.')
+                buf[i] = ',';
+            else if (buf[i] == 'e')
+                buf[i] = 'E';
+        }
+        return rapido;
     }
     const auto r = std::to_chars(buf, buf + largo, d, std::chars_format::general, 15);
     const int n = r.ec == std::errc() ? int(r.ptr - buf) : 0;
@@ -57,15 +131,18 @@ double AnchoValor(const MedidorTexto& medidor, const QVariant& v)
     switch (v.metaType().id()) {
     case QMetaType::QString:
         return medidor.Twips(*static_cast<const QString*>(v.constData()));
+    case QMetaType::LongLong: {
+        const auto r = std::to_chars(buf, buf + sizeof buf, *static_cast<const qlonglong*>(v.constData()));
+        return medidor.Twips(QLatin1StringView(buf, r.ptr - buf));
+    }
     case QMetaType::Int:
-    case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong: {
         const auto r = std::to_chars(buf, buf + sizeof buf, v.toLongLong());
         return medidor.Twips(QLatin1StringView(buf, r.ptr - buf));
     }
     case QMetaType::Double: {
-        const int n = textoDoble(v.toDouble(), buf, int(sizeof buf));
+        const int n = textoDoble(*static_cast<const double*>(v.constData()), buf, int(sizeof buf));
         return medidor.Twips(QLatin1StringView(buf, n));
     }
     default:
@@ -536,6 +613,24 @@ void ModeloGrillaReporte::mostrarTodo()
     m_visibleDeSucio = true;
 }
 
+namespace {
+
+// What a loaded cell adds to its column's width: nothing when it is null. A text held null is
+// empty and measures nothing, so only numbers are asked whether they are null.
+double anchoCelda(const MedidorTexto& medidor, const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::UnknownType:
+        return 0;
+    case QMetaType::QString:
+        return medidor.Twips(*static_cast<const QString*>(v.constData()));
+    default:
+        return v.isNull() ? 0 : AnchoValor(medidor, v);
+    }
+}
+
+} // namespace
+
 void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medidor,
                                  const std::function<void(int, int)>& avance)
 {
@@ -563,10 +658,7 @@ void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medido
     for (int r = 0; r < total; ++r) {
         m_resultado.Move(r);
         for (int j = 0; j < n; ++j) {
-            const QVariant& v = m_resultado.Field(j);
-            if (v.isNull())
-                continue;
-            const double w = AnchoValor(medidor, v);
+            const double w = anchoCelda(medidor, m_resultado.Field(j));
             if (w > anchos[j + 1])
                 anchos[j + 1] = w;
         }
