@@ -101,19 +101,12 @@ int textoDoble(double d, char* buf, int largo)
         const auto r = std::to_chars(buf, buf + largo, qlonglong(d));
         return int(r.ptr - buf);
     }
-    int rapido = 0;
+    int n = 0;
     // (A subnormal double has fewer digits of its own than 15: it is rounded the long way.)
-    if (std::fpclassify(d) == FP_NORMAL && generalQuince(d, buf, largo, rapido)) {
-        for (int i = 0; i < rapido; ++i) {
-            if (buf[i] == '.')
-                buf[i] = ',';
-            else if (buf[i] == 'e')
-                buf[i] = 'E';
-        }
-        return rapido;
+    if (std::fpclassify(d) != FP_NORMAL || !generalQuince(d, buf, largo, n)) {
+        const auto r = std::to_chars(buf, buf + largo, d, std::chars_format::general, 15);
+        n = r.ec == std::errc() ? int(r.ptr - buf) : 0;
     }
-    const auto r = std::to_chars(buf, buf + largo, d, std::chars_format::general, 15);
-    const int n = r.ec == std::errc() ? int(r.ptr - buf) : 0;
     for (int i = 0; i < n; ++i) {
         if (buf[i] == '.')
             buf[i] = ',';
