@@ -111,12 +111,14 @@ void medir(const QString& ruta)
         cuenta.CargarCuentaMesa();
         abrir.push_back(t.nsecsElapsed() / 1e6);
 
-        // The same lines read with their products, bare.
+        // What the screen shows of the table, read bare: its pending lines with their products,
+        // and from every pending row (of any value) its customer and its delivery details.
         t.start();
         Recordset rs = conn.Query(QStringLiteral(
             "SELECT C.IDCOMANDA, C.ImpX, C.ImpVr, C.CodigoAB, C.Cantidad, C.Valor, C.NombreProducto, C.Detalle, C.Hora, P.Categoria, C.Mesero, "
-            "C.Detalle1, P.Precio1, P.Precio2, P.Precio3 FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-            "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND NOT C.Valor = 0 ORDER BY C.IDCOMANDA"), {QStringLiteral("5")});
+            "C.Detalle1, P.Precio1, P.Precio2, P.Precio3, C.Concepto, C.Detalle2, C.Tercero FROM COMANDAS C "
+            "LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' ORDER BY C.IDCOMANDA"),
+                                  {QStringLiteral("5")});
         // Every value is read, as the screen needs them: the layer builds a value only when asked.
         for (; !rs.Eof(); rs.MoveNext())
             for (int c = 0; c < rs.FieldCount(); ++c)

@@ -60,7 +60,8 @@ bool textoEnSuSitio(QString& s, const char* bytes, qsizetype largo)
     const auto* u = reinterpret_cast<const unsigned char*>(bytes);
     if (largo >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF)
         return false;
-    s.resize(largo);
+    if (s.size() != largo)
+        s.resize(largo);
     char16_t* d = reinterpret_cast<char16_t*>(s.data());
     const auto sigue = [u](qsizetype i) { return (u[i] & 0xC0) == 0x80; };
     qsizetype k = 0;
@@ -92,7 +93,8 @@ bool textoEnSuSitio(QString& s, const char* bytes, qsizetype largo)
             return false;
         }
     }
-    s.resize(k);
+    if (k != largo)
+        s.resize(k);
     return true;
 }
 

@@ -35,17 +35,16 @@ public:
     {
         const PGresult* res = m_res.get();
         Valor v;
-        if (PQgetisnull(res, f, col))
-            return v;
         const char* t = PQgetvalue(res, f, col);
-        const int n = PQgetlength(res, f, col);
+        if (esNulo(t, f, col))
+            return v;
         switch (m_tipos[size_t(col)]) {
         case TipoInt2:
         case TipoInt4:
         case TipoInt8:
         case TipoOid:
             v.tipo = Valor::Entero;
-            std::from_chars(t, t + n, v.entero);
+            v.entero = entero(t);
             break;
         case TipoBool:
             v.tipo = Valor::Entero;
@@ -55,14 +54,7 @@ public:
         case TipoFloat8:
         case TipoNumeric:
             v.tipo = Valor::Doble;
-            if (std::from_chars(t, t + n, v.doble).ec != std::errc()) {
-                const QByteArray s = QByteArray(t, n).toLower();
-                v.doble = 0;
-                if (s.contains("nan"))
-                    v.doble = std::numeric_limits<double>::quiet_NaN();
-                else if (s.contains("inf"))
-                    v.doble = s.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
-            }
+            v.doble = doble(t, PQgetlength(res, f, col));
             break;
         case TipoBytea:
             v.tipo = Valor::Otro;
@@ -70,9 +62,42 @@ public:
         default:
             v.tipo = Valor::Texto;
             v.bytes = t;
-            v.largo = n;
+            v.largo = PQgetlength(res, f, col);
         }
         return v;
+    }
+
+    // The value straight into the variant, by the column's type: a loop reading row after row
+    // makes nothing but the value itself.
+    void Poner(int f, int col, QVariant& v) const override
+    {
+        const PGresult* res = m_res.get();
+        const char* t = PQgetvalue(res, f, col);
+        if (esNulo(t, f, col)) {
+            v = QVariant();
+            return;
+        }
+        switch (m_tipos[size_t(col)]) {
+        case TipoInt2:
+        case TipoInt4:
+        case TipoInt8:
+        case TipoOid:
+            PonerEntero(v, entero(t));
+            return;
+        case TipoBool:
+            PonerEntero(v, t[0] == 't' ? 1 : 0);
+            return;
+        case TipoFloat4:
+        case TipoFloat8:
+        case TipoNumeric:
+            PonerDoble(v, doble(t, PQgetlength(res, f, col)));
+            return;
+        case TipoBytea:
+            v = Convertir(f, col);
+            return;
+        default:
+            PonerTexto(v, t, PQgetlength(res, f, col));
+        }
     }
 
 protected:
@@ -88,6 +113,34 @@ protected:
 private:
     Resultado m_res;
     std::vector<Oid> m_tipos;
+
+    // A null reads as an empty text: only an empty one is asked whether it is null.
+    bool esNulo(const char* t, int f, int col) const { return *t == '\0' && PQgetisnull(m_res.get(), f, col); }
+
+    // The server writes whole numbers as an optional sign and digits, ended by the text's end.
+    static qint64 entero(const char* t)
+    {
+        const bool negativo = *t == '-';
+        if (negativo)
+            ++t;
+        quint64 x = 0;
+        for (; *t >= '0' && *t <= '9'; ++t)
+            x = x * 10 + quint64(*t - '0');
+        return negativo ? qint64(0 - x) : qint64(x);
+    }
+
+    static double doble(const char* t, int n)
+    {
+        double x = 0;
+        if (std::from_chars(t, t + n, x).ec == std::errc())
+            return x;
+        const QByteArray s = QByteArray(t, n).toLower();
+        if (s.contains("nan"))
+            return std::numeric_limits<double>::quiet_NaN();
+        if (s.contains("inf"))
+            return s.startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+        return 0;
+    }
 };
 
 } // namespace

@@ -421,6 +421,27 @@ bool MotorSqlite::Parecido(const QString& texto, const QString& patron)
                         reinterpret_cast<const unsigned char*>(p.constData()), int(p.size()), EscapePorDefecto);
 }
 
+// A kept statement's column names are made once, and read again while it gives the same ones.
+QStringList MotorSqlite::nombresColumnas(sqlite3_stmt* st, int n, Guardada* guardada)
+{
+    bool iguales = guardada && guardada->nombres.size() == n;
+    for (int i = 0; iguales && i < n; ++i)
+        iguales = qstrcmp(guardada->nombres.at(i), sqlite3_column_name(st, i)) == 0;
+    if (iguales)
+        return guardada->campos;
+    QStringList campos;
+    QList<QByteArray> nombres;
+    for (int i = 0; i < n; ++i) {
+        nombres << QByteArray(sqlite3_column_name(st, i));
+        campos << QString::fromUtf8(nombres.last());
+    }
+    if (guardada) {
+        guardada->nombres = nombres;
+        guardada->campos = campos;
+    }
+    return campos;
+}
+
 FalloSentencia MotorSqlite::fallo(int rc) const
 {
     FalloSentencia f;
@@ -454,10 +475,12 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
 {
     sqlite3_stmt* st = nullptr;
     bool guardada = false;
+    Guardada* guardadaEn = nullptr;
     if (auto it = m_guardadas.find(sSql); it != m_guardadas.end() && !it->enUso) {
         st = it->stmt;
         it->enUso = true;
         guardada = true;
+        guardadaEn = &*it;
     } else {
         const bool nueva = it == m_guardadas.end();
         const QByteArray u = sSql.toUtf8();
@@ -484,11 +507,12 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
                         g = m_guardadas.erase(g);
                     }
             }
-            m_guardadas.insert(sSql, {st, true});
+            guardadaEn = &*m_guardadas.insert(sSql, {st, true, {}, {}});
             guardada = true;
         }
     }
     // The statement goes back to the store (or away) however this call ends.
+    // (Found again by its text: a progress callback may have run other statements meanwhile.)
     struct Devolver {
         MotorSqlite* m;
         const QString& sql;
@@ -546,8 +570,7 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
     int rc = sqlite3_step(st);
     const int n = sqlite3_column_count(st);
     if (leer)
-        for (int i = 0; i < n; ++i)
-            r.campos << QString::fromUtf8(sqlite3_column_name(st, i));
+        r.campos = nombresColumnas(st, n, guardada ? guardadaEn : nullptr);   // no callback has run yet
     auto filas = leer ? std::make_shared<FilasSqlite>(n) : nullptr;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (!leer)

@@ -39,6 +39,9 @@ private:
     struct Guardada {
         sqlite3_stmt* stmt = nullptr;
         bool enUso = false;
+        // The names of its columns as last read, kept while the statement gives the same ones.
+        QList<QByteArray> nombres;
+        QStringList campos;
     };
     QHash<QString, Guardada> m_guardadas;
     struct Espera {
@@ -48,4 +51,5 @@ private:
     } m_espera;
     static int esperar(void* espera, int veces);
     FalloSentencia fallo(int rc) const;
+    static QStringList nombresColumnas(sqlite3_stmt* st, int n, Guardada* guardada);
 };

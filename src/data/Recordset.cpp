@@ -138,14 +138,25 @@ constexpr qsizetype ColumnasSinIndice = 16;
 
 int Recordset::FieldIndex(const QString& nombre) const
 {
-    // The hint is only trusted once the column's name is seen to match: a name found there is
-    // found there first, however the text that asked came to lie at that address.
-    auto& pista = d->pistas[(quintptr(nombre.constData()) / alignof(QChar)) % d->pistas.size()];
-    if (pista.first == nombre.constData() && pista.second < d->campos.size() && mismoNombre(d->campos.at(pista.second), nombre))
-        return pista.second;
+    // A name is hinted at two neighbouring places: loops that ask for more names than there are
+    // places still find most of them. A hint is trusted once the column's name is seen to match:
+    // a name found there is found there first, however the text that asked came to lie at that
+    // address. A literal's text never moves nor changes, so its length is enough there.
+    const quintptr direccion = quintptr(nombre.constData());
+    const size_t n = d->pistas.size();
+    const size_t h = size_t((quint64(direccion) >> 1) * 0x9E3779B97F4A7C15ull >> 58) % n;
+    auto& primera = d->pistas[h];
+    auto& segunda = d->pistas[(h + 1) % n];
+    const bool literal = !nombre.data_ptr().isMutable();
+    for (const auto* pista : {&primera, &segunda})
+        if (pista->first == nombre.constData() && pista->second < d->campos.size()) {
+            const QString& campo = d->campos.at(pista->second);
+            if (literal ? campo.size() == nombre.size() : mismoNombre(campo, nombre))
+                return pista->second;
+        }
     const int i = buscarCampo(nombre);
     if (i >= 0)
-        pista = {nombre.constData(), i};
+        (primera.first == nullptr ? primera : segunda) = {nombre.constData(), i};
     return i;
 }
 

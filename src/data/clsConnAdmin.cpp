@@ -728,9 +728,13 @@ Recordset clsConnAdmin::leer(const QString& sSql, const Parametros& p, const std
     ResultadoSentencia r = correr(sSql, p, true, progreso);
     auto d = QSharedPointer<Recordset::Datos>::create();
     d->abierto = true;
-    d->campos.reserve(r.campos.size());
-    for (const QString& c : r.campos)
-        d->campos << nombreOriginal(sSql, c);
+    if (m_motor == Motor::SQLite) {
+        d->campos = r.campos;   // spelled as the statement spells them
+    } else {
+        d->campos.reserve(r.campos.size());
+        for (const QString& c : r.campos)
+            d->campos << nombreOriginal(sSql, c);
+    }
     d->PonerCrudas(std::move(r.crudas));
     d->pos = 0;
     return Recordset(d);

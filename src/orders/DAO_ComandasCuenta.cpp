@@ -30,6 +30,7 @@
 #include <QTime>
 #include <cmath>
 #include <limits>
+#include <vector>
 #include <optional>
 
 using namespace ReglasFactura;
@@ -102,6 +103,12 @@ QVector<RegistroImpuesto> impuestosEnMemoria(const PreciosEnMemoria& precios, in
 
 int minutoDelDia(const QString& hora)
 {
+    // A stored time is "HH:mm:ss": read at once when it is one; anything else as Qt reads it.
+    const auto cifra = [&hora](int i) { return hora.size() > i && hora.at(i) >= u'0' && hora.at(i) <= u'9' ? hora.at(i).unicode() - u'0' : -1; };
+    const int h1 = cifra(0), h2 = cifra(1), m1 = cifra(3), m2 = cifra(4), s1 = cifra(6), s2 = cifra(7);
+    if (h1 >= 0 && h2 >= 0 && m1 >= 0 && m2 >= 0 && s1 >= 0 && s2 >= 0 && hora.at(2) == u':' && hora.at(5) == u':'
+        && h1 * 10 + h2 < 24 && m1 < 6 && s1 < 6)
+        return (h1 * 10 + h2) * 60 + m1 * 10 + m2;
     const QTime t = QTime::fromString(hora.left(8), QStringLiteral("HH:mm:ss"));
     return t.isValid() ? t.hour() * 60 + t.minute() : 0;
 }
@@ -554,24 +561,35 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
                                + SubconsultaDescuento + QStringLiteral(
         ", (SELECT FechaPago FROM CXPG WHERE IdFactura = '0' AND Concepto LIKE 'Consumo Factura N°%' AND Fecha = %1 ORDER BY IDCOMANDA "
         "LIMIT 1) AS FechaLimite, %1 AS FechaTrabajo FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND "
-        "(C.Estado = 'Pendiente' OR C.IdFactura = 0 OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA").arg(DiaTrabajo::Subconsulta());
+        "(C.Estado = 'Pendiente' OR C.IdFactura = 0 OR (C.Concepto = 'Ventas' AND C.Detalle2 <> ''))").arg(DiaTrabajo::Subconsulta());
     Recordset rs = ConnAdmin->Query(sql, {QStringLiteral("0"), mesa});
+    // The rows are read in the order they were written. They are put in that order here, by
+    // their numbers alone: sorted by the engine, every row would be copied whole into its sorter.
+    std::vector<std::pair<qlonglong, int>> orden;
+    orden.reserve(size_t(rs.RecordCount()));
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        rs.Move(i);
+        orden.emplace_back(rs.Field(9).toLongLong(), i);
+    }
+    std::sort(orden.begin(), orden.end());
     const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
     LecturaFactura r;
+    r.lineas.reserve(int(orden.size()) + 1);
     EleccionMesero mesero;
     double personas = 0;
     std::optional<QString> primeraVenta, ultimaVenta;
     // Each value is made as it is read: a row reads only the columns its kind needs.
     const auto f = [&rs](int i) -> const QVariant& { return rs.Field(i); };
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+    for (const auto& [id, fila] : orden) {
+        rs.Move(fila);
         const bool ventas = igual(f(0), QLatin1String("Ventas")), pendiente = igual(f(2), QLatin1String("Pendiente"));
         const bool sinNumero = !f(3).isNull() && f(3).toLongLong() == 0;
         if (ventas)
             anotarDomicilio(r.domicilio, f(4));
         // The bill's lines: every pending row with a value whose product the catalogue has.
-        if (pendiente && !f(7).isNull() && f(7).toDouble() != 0)
-            if (const std::optional<QString> categoria = productoUnido(rs))
-                r.lineas << lineas_cuenta::Linea(rs, *categoria, precios);
+        // (productoUnido's test, by the columns' places)
+        if (pendiente && !f(7).isNull() && f(7).toDouble() != 0 && !f(18).isNull())
+            r.lineas << lineas_cuenta::Linea(rs, f(17).isNull() ? QString() : f(17).toString(), precios);
         if (ventas && pendiente) {
             if (!primeraVenta)
                 primeraVenta = f(1).toString();

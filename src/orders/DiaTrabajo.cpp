@@ -86,8 +86,8 @@ QDate DiaTrabajo::DeLectura(const QVariant& leida)
         f = deLaTransaccion(&*ConnAdmin, [&leida] { return fechaDe(leida); });
     else if (!f)
         f = fechaDe(leida);
-    // As FechaTrabajo(): a database without a date works on today's.
-    return f.value_or(QDate::currentDate());
+    // As FechaTrabajo(): a database without a date works on today's (asked only then).
+    return f ? *f : QDate::currentDate();
 }
 
 std::optional<QDate> DiaTrabajo::Guardada(const QVariant& leida)

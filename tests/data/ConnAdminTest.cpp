@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -287,15 +288,90 @@ TEST_P(ConnAdminTest, ValuesComeBackWithTheSameTypesOnBothEngines)
     EXPECT_EQ(a.Texto(QStringLiteral("Eco")), QStringLiteral("eco"));
 }
 
-// A text equal to the row before's is kept once: every row still reads its own value exactly,
-// however close to the one before (case, accents, a blank, empty against null, a run of values
-// that never repeat and then do), and changing one row's text leaves the others as they were.
+// Numbers at their limits read the same by the cursor as in the whole rows, with the same types.
+TEST_P(ConnAdminTest, NumbersAtTheirLimitsReadAlikeByTheCursorAndWhole)
+{
+    auto& c = Conn();
+    const bool servidor = c.motor() == Motor::PostgreSQL;
+    const QString sql = QStringLiteral(
+        "SELECT CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS DOUBLE PRECISION), "
+        "CAST(? AS DOUBLE PRECISION), CAST(? AS DOUBLE PRECISION), CAST(? AS TEXT), CAST(? AS TEXT)%1")
+                            .arg(servidor ? QStringLiteral(", CAST('NaN' AS DOUBLE PRECISION), CAST('-Infinity' AS DOUBLE PRECISION), "
+                                                           "CAST('Infinity' AS NUMERIC), CAST(-12.5 AS NUMERIC), TRUE, FALSE")
+                                          : QString());
+    const qlonglong minimo = std::numeric_limits<qlonglong>::min(), maximo = std::numeric_limits<qlonglong>::max();
+    const QVariantList esperados{minimo, maximo, -7, 0, -0.5, 1e300, 2.5e-300, QStringLiteral(""), QStringLiteral("-12")};
+    Recordset rs = c.Query(sql, {minimo, maximo, -7, 0, -0.5, 1e300, 2.5e-300, QStringLiteral(""), QStringLiteral("-12")});
+    QVariantList cursor;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        cursor << rs.Field(i);
+    const QVariantList entera = rs.Filas().at(0);
+    ASSERT_EQ(cursor.size(), entera.size());
+    for (int i = 0; i < esperados.size(); ++i) {
+        const QVariant e = esperados[i].typeId() == QMetaType::Int ? QVariant(qlonglong(esperados[i].toInt())) : esperados[i];
+        EXPECT_EQ(cursor[i].typeId(), e.typeId()) << i;
+        EXPECT_EQ(cursor[i], e) << i;
+        EXPECT_FALSE(cursor[i].isNull()) << i;
+        EXPECT_EQ(entera[i], cursor[i]) << i;
+        EXPECT_EQ(entera[i].typeId(), cursor[i].typeId()) << i;
+    }
+    if (servidor) {
+        EXPECT_TRUE(std::isnan(cursor[9].toDouble()));
+        EXPECT_TRUE(std::isnan(entera[9].toDouble()));
+        for (const QVariantList* fila : {static_cast<const QVariantList*>(&cursor), &entera}) {
+            EXPECT_EQ((*fila)[10].toDouble(), -HUGE_VAL);
+            EXPECT_EQ((*fila)[11].toDouble(), HUGE_VAL);
+            EXPECT_EQ((*fila)[12], QVariant(-12.5));
+            EXPECT_EQ((*fila)[13], QVariant(qlonglong(1)));
+            EXPECT_EQ((*fila)[14], QVariant(qlonglong(0)));
+        }
+    }
+}
+
+// Columns are found by name in any letter case, every row, in a result wider than the names a
+// recordset remembers where it found: by literal names, by names built at run time (one of them
+// made where another, freed, lay before) and not at all by a name that is not there.
+TEST_P(ConnAdminTest, EveryColumnOfAWideResultIsFoundByItsNameEveryRow)
+{
+    auto& c = Conn();
+    QStringList columnas;
+    for (int i = 1; i <= 24; ++i)
+        columnas << QStringLiteral("%1 * Cantidad AS Col%2").arg(i).arg(i, 2, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 3; ++i)
+        c.comando(QStringLiteral("INSERT INTO Prueba (Cantidad) VALUES (?)"), {i});
+    Recordset rs = c.Query(QStringLiteral("SELECT %1 FROM Prueba ORDER BY Cantidad").arg(columnas.join(QStringLiteral(", "))));
+    static const QString literales[] = {
+        QStringLiteral("COL01"), QStringLiteral("col02"), QStringLiteral("Col03"), QStringLiteral("cOL04"), QStringLiteral("Col05"),
+        QStringLiteral("Col06"), QStringLiteral("Col07"), QStringLiteral("Col08"), QStringLiteral("Col09"), QStringLiteral("Col10"),
+        QStringLiteral("Col11"), QStringLiteral("Col12"), QStringLiteral("Col13"), QStringLiteral("Col14"), QStringLiteral("Col15"),
+        QStringLiteral("Col16"), QStringLiteral("Col17"), QStringLiteral("Col18"), QStringLiteral("Col19"), QStringLiteral("COL20")};
+    for (int fila = 1; !rs.Eof(); rs.MoveNext(), ++fila) {
+        for (int k = 0; k < 20; ++k)
+            EXPECT_EQ(rs.Entero(literales[k]), (k + 1) * fila) << k;
+        for (int k = 21; k <= 24; ++k) {
+            const QString nombre = QStringLiteral("col%1").arg(k);
+            EXPECT_EQ(rs.FieldIndex(nombre), k - 1);
+            EXPECT_EQ(rs.Entero(nombre), k * fila);
+        }
+        EXPECT_EQ(rs.FieldIndex(QStringLiteral("Col25")), -1);
+        EXPECT_THROW(rs.Field(QStringLiteral("Cantidad")), ErrorBD);
+    }
+}
+
+// A text equal to one read a little before in its column is kept once: every row still reads its
+// own value exactly, by the cursor and whole, however close to the one before (case, accents, a
+// blank, empty against null, values that differ only in their middle, repeats that are not next to
+// each other, a run of values that never repeat and then do), and changing one row's text leaves
+// the others as they were.
 TEST_P(ConnAdminTest, RepeatedTextsReadBackExactly)
 {
     auto& c = Conn();
     QVariantList textos{QStringLiteral("Pendiente"), QStringLiteral("Pendiente"), QStringLiteral("PENDIENTE"), QStringLiteral("Pendiente "),
                         QStringLiteral("Añejo"), QStringLiteral("Añejo"), QStringLiteral("Anejo"), QStringLiteral("Añejo"), QString(""),
                         QVariant(), QString(""), QVariant(), QVariant(), QStringLiteral("ü€𝄞"), QStringLiteral("ü€𝄞")};
+    for (int i = 0; i < 12; ++i)
+        textos << QStringLiteral("Mesa %1 de la terraza norte, turno de Ana").arg(i % 3)
+               << QStringLiteral("Mesa 1 de la terraza sur, turno de Ana") << QStringLiteral("Mesa 1 de la terraza norte, turno de Ana");
     for (int i = 0; i < 100; ++i)
         textos << QStringLiteral("Producto %1").arg(i);
     textos << QStringLiteral("Producto 99") << QStringLiteral("Producto 99") << QStringLiteral("Pendiente");
@@ -313,6 +389,12 @@ TEST_P(ConnAdminTest, RepeatedTextsReadBackExactly)
             EXPECT_EQ(v.typeId(), QMetaType::QString) << i;
             EXPECT_EQ(v.toString(), textos[i].toString()) << i;
         }
+    }
+    const QVector<QVariantList>& filas = rs.Filas();
+    ASSERT_EQ(filas.size(), textos.size());
+    for (int i = 0; i < textos.size(); ++i) {
+        EXPECT_EQ(filas[i][0].isNull(), textos[i].isNull()) << i;
+        EXPECT_EQ(filas[i][0].toString(), textos[i].toString()) << i;
     }
     QVariantList fila = rs.Filas().at(0);
     QString primero = fila[0].toString();

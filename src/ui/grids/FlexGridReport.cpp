@@ -800,7 +800,9 @@ void FlexGridReport::CargarTabla(Recordset& rs)
     try {
         if (!RsVacio(rs)) {
             LlenarGrilla(rs);
-            CerrarRs(rs);
+            // The grid reads its rows from the result from now on: the caller's copy is let go,
+            // not closed (closing it would close the grid's).
+            rs = Recordset();
         }
     } catch (...) {
         m_barra->hide();
@@ -820,10 +822,8 @@ void FlexGridReport::CargarTablaSql(const QString& sql, const Parametros& parame
         Recordset rs;
         ConnAdmin->QueryProgres(sql, rs, parametros);
         Limpiar();
-        if (!RsVacio(rs)) {
+        if (!RsVacio(rs))
             LlenarGrilla(rs);
-            CerrarRs(rs);
-        }
     } catch (...) {
         m_barra->hide();
         setRedraw(true);
@@ -836,7 +836,7 @@ void FlexGridReport::CargarTablaAuxiliar(Recordset& rs)
 {
     const MedidorTexto medidor(m_modelo->Fuente());
     m_modelo->CargarCompletaPlana(rs, medidor);
-    CerrarRs(rs);
+    rs = Recordset();   // let go, not closed: the full grid reads it
 }
 
 void FlexGridReport::AddItem(const QString& filaTabulada)

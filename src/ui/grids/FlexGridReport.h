@@ -125,7 +125,8 @@ public:
 
     // ---- loading
     void CargarTablaSql(const QString& sql, const Parametros& parametros);
-    // Loads the recordset and closes it (an empty one is left open and untouched).
+    // Loads the recordset and lets the caller's copy go (it reads closed after); the grid reads
+    // its rows from the result from then on. An empty one is left open and untouched.
     void CargarTabla(Recordset& rs);
     void CargarTablaAuxiliar(Recordset& rs);
     void Limpiar();

@@ -31,6 +31,69 @@ ModeloGrillaReporte::ModeloGrillaReporte(QObject* padre) : QAbstractTableModel(p
 
 namespace {
 
+// %.15g of a double whose shortest exact digits are 15 or fewer: those same digits (no double is
+// nearer to them, so rounding it to 15 digits gives them back), laid out as %g lays them out.
+// False when the shortest form needs more digits; the caller then rounds.
+bool generalQuince(double d, char* buf, int largo, int& n)
+{
+    char sci[40];
+    const auto r = std::to_chars(sci, sci + sizeof sci, d, std::chars_format::scientific);
+    if (r.ec != std::errc())
+        return false;
+    const char* p = sci;
+    const bool negativo = *p == '-';
+    if (negativo)
+        ++p;
+    char cifras[20];
+    int nc = 0;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.') {
+            if (nc == 15)
+                return false;
+            cifras[nc++] = *p;
+        }
+    if (p == r.ptr)
+        return false;
+    int exponente = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, exponente);
+    if (largo < 32)
+        return false;
+    char* o = buf;
+    if (negativo)
+        *o++ = '-';
+    if (exponente < -4 || exponente >= 15) {
+        *o++ = cifras[0];
+        if (nc > 1) {
+            *o++ = '.';
+            for (int i = 1; i < nc; ++i)
+                *o++ = cifras[i];
+        }
+        *o++ = 'e';
+        *o++ = exponente < 0 ? '-' : '+';
+        const int e = std::abs(exponente);
+        if (e < 10)
+            *o++ = '0';
+        o = std::to_chars(o, buf + largo, e).ptr;
+    } else if (exponente >= 0) {
+        for (int i = 0; i <= exponente; ++i)
+            *o++ = i < nc ? cifras[i] : '0';
+        if (nc > exponente + 1) {
+            *o++ = '.';
+            for (int i = exponente + 1; i < nc; ++i)
+                *o++ = cifras[i];
+        }
+    } else {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = -1; i > exponente; --i)
+            *o++ = '0';
+        for (int i = 0; i < nc; ++i)
+            *o++ = cifras[i];
+    }
+    n = int(o - buf);
+    return true;
+}
+
 // A double as the regional text writes it: 15 significant digits, decimal comma, "E" exponent.
 int textoDoble(double d, char* buf, int largo)
 {
@@ -38,8 +101,12 @@ int textoDoble(double d, char* buf, int largo)
         const auto r = std::to_chars(buf, buf + largo, qlonglong(d));
         return int(r.ptr - buf);
     }
-    const auto r = std::to_chars(buf, buf + largo, d, std::chars_format::general, 15);
-    const int n = r.ec == std::errc() ? int(r.ptr - buf) : 0;
+    int n = 0;
+    // (A subnormal double has fewer digits of its own than 15: it is rounded the long way.)
+    if (std::fpclassify(d) != FP_NORMAL || !generalQuince(d, buf, largo, n)) {
+        const auto r = std::to_chars(buf, buf + largo, d, std::chars_format::general, 15);
+        n = r.ec == std::errc() ? int(r.ptr - buf) : 0;
+    }
     for (int i = 0; i < n; ++i) {
         if (buf[i] == '.')
             buf[i] = ',';
@@ -57,15 +124,18 @@ double AnchoValor(const MedidorTexto& medidor, const QVariant& v)
     switch (v.metaType().id()) {
     case QMetaType::QString:
         return medidor.Twips(*static_cast<const QString*>(v.constData()));
+    case QMetaType::LongLong: {
+        const auto r = std::to_chars(buf, buf + sizeof buf, *static_cast<const qlonglong*>(v.constData()));
+        return medidor.Twips(QLatin1StringView(buf, r.ptr - buf));
+    }
     case QMetaType::Int:
-    case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong: {
         const auto r = std::to_chars(buf, buf + sizeof buf, v.toLongLong());
         return medidor.Twips(QLatin1StringView(buf, r.ptr - buf));
     }
     case QMetaType::Double: {
-        const int n = textoDoble(v.toDouble(), buf, int(sizeof buf));
+        const int n = textoDoble(*static_cast<const double*>(v.constData()), buf, int(sizeof buf));
         return medidor.Twips(QLatin1StringView(buf, n));
     }
     default:
@@ -226,9 +296,37 @@ const QVariant* ModeloGrillaReporte::valorCompleto(int fila, int col) const
 {
     if (fila < 0 || fila >= int(m_comp.size()) || col < desplazamiento() || col >= m_colsComp)
         return nullptr;
-    const QVariantList& v = m_comp[fila].v;
+    const FilaCompleta& f = m_comp[fila];
     const int k = col - desplazamiento();
-    return k < v.size() ? &v[k] : nullptr;
+    if (f.registro < 0)
+        return k < f.v.size() ? &f.v[k] : nullptr;
+    if (k >= m_colsResultado || !m_resultado.IsOpen() || f.registro >= m_resultado.RecordCount())
+        return nullptr;
+    m_resultado.Move(f.registro);
+    return &m_resultado.Field(k);
+}
+
+void ModeloGrillaReporte::valoresPropios(FilaCompleta& f) const
+{
+    if (f.registro < 0)
+        return;
+    f.v.clear();
+    if (m_resultado.IsOpen() && f.registro < m_resultado.RecordCount()) {
+        m_resultado.Move(f.registro);
+        f.v.reserve(m_colsResultado);
+        for (int k = 0; k < m_colsResultado; ++k)
+            f.v << m_resultado.Field(k);
+    }
+    f.registro = -1;
+}
+
+void ModeloGrillaReporte::tomarResultado(const Recordset& rs)
+{
+    // Rows still reading the result before keep their values.
+    for (FilaCompleta& f : m_comp)
+        valoresPropios(f);
+    m_resultado = rs;
+    m_colsResultado = rs.FieldCount();
 }
 
 void ModeloGrillaReporte::ponerCompleto(int fila, int col, const QString& texto)
@@ -239,6 +337,7 @@ void ModeloGrillaReporte::ponerCompleto(int fila, int col, const QString& texto)
             m_tituloIndice = texto;
         return;
     }
+    valoresPropios(m_comp[fila]);
     QVariantList& v = m_comp[fila].v;
     const int k = col - desplazamiento();
     while (v.size() <= k)
@@ -318,6 +417,7 @@ void ModeloGrillaReporte::setCols(int n)
     for (auto& f : m_comp)
         if (f.v.size() > guardadas)
             f.v.resize(guardadas);
+    m_colsResultado = std::min(m_colsResultado, guardadas);
     const int antesComp = int(m_anchosComp.size()), antesVis = int(m_anchosVis.size());
     m_colsComp = m_colsVis = n;
     m_anchosComp.resize(n);
@@ -485,6 +585,8 @@ void ModeloGrillaReporte::Vaciar()
     beginResetModel();
     m_comp.resize(1);
     m_comp[0] = FilaCompleta{};
+    m_resultado = Recordset();
+    m_colsResultado = 0;
     m_tituloIndice.clear();
     m_vis.resize(1);
     m_vis[0] = FilaVisible{};
@@ -504,10 +606,27 @@ void ModeloGrillaReporte::mostrarTodo()
     m_visibleDeSucio = true;
 }
 
+namespace {
+
+// What a loaded cell adds to its column's width: nothing when it is null. A text held null is
+// empty and measures nothing, so only numbers are asked whether they are null.
+double anchoCelda(const MedidorTexto& medidor, const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::UnknownType:
+        return 0;
+    case QMetaType::QString:
+        return medidor.Twips(*static_cast<const QString*>(v.constData()));
+    default:
+        return v.isNull() ? 0 : AnchoValor(medidor, v);
+    }
+}
+
+} // namespace
+
 void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medidor,
                                  const std::function<void(int, int)>& avance)
 {
-    const QVector<QVariantList>& filas = rs.Filas();
     const QStringList campos = rs.Campos();
     const int n = int(campos.size());
 
@@ -516,7 +635,9 @@ void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medido
     m_tituloIndice.clear();
     m_colsComp = m_colsVis = n + 1;
     m_comp.clear();
-    m_comp.reserve(filas.size() + 1);
+    tomarResultado(rs);
+    const int total = m_resultado.RecordCount();
+    m_comp.reserve(total + 1);
     QVector<double> anchos(n + 1, 0.0);
     FilaCompleta titulos;
     for (int k = 0; k < n; ++k) {
@@ -525,20 +646,16 @@ void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medido
     }
     m_comp.push_back(std::move(titulos));
 
-    // the rows keep the result's own values; every cell is measured once
-    const int total = int(filas.size());
+    // the rows read the result's own values; every cell is measured once
     int contador = 1;
     for (int r = 0; r < total; ++r) {
-        const QVariantList& valores = filas[r];
-        for (int j = 0; j < n && j < valores.size(); ++j) {
-            const QVariant& v = valores[j];
-            if (v.isNull())
-                continue;
-            const double w = AnchoValor(medidor, v);
+        m_resultado.Move(r);
+        for (int j = 0; j < n; ++j) {
+            const double w = anchoCelda(medidor, m_resultado.Field(j));
             if (w > anchos[j + 1])
                 anchos[j + 1] = w;
         }
-        m_comp.push_back(FilaCompleta{valores, {}});
+        m_comp.push_back(FilaCompleta{{}, {}, r});
         ++contador;
         if (avance && contador % 100 == 0)
             avance(std::min(contador, total), total);
@@ -581,13 +698,14 @@ void ModeloGrillaReporte::CargarCompletaPlana(const Recordset& rs, const Medidor
 {
     // the visible grid stays as it is: it keeps its own copy of what it shows
     materializarVisible();
-    const QVector<QVariantList>& filas = rs.Filas();
     const QStringList campos = rs.Campos();
     const int n = int(campos.size());
     m_indexada = false;
     m_colsComp = n;
     m_comp.clear();
-    m_comp.reserve(filas.size() + 1);
+    tomarResultado(rs);
+    const int total = m_resultado.RecordCount();
+    m_comp.reserve(total + 1);
     QVector<double> anchos(n, 0.0);
     FilaCompleta titulos;
     for (int k = 0; k < n; ++k) {
@@ -595,13 +713,15 @@ void ModeloGrillaReporte::CargarCompletaPlana(const Recordset& rs, const Medidor
         anchos[k] = medidor.Twips(campos[k]);
     }
     m_comp.push_back(std::move(titulos));
-    for (const QVariantList& valores : filas) {
-        FilaCompleta f{valores, {}};
-        for (int j = 0; j < n && j < valores.size(); ++j) {
-            if (valores[j].isNull())
+    for (int r = 0; r < total; ++r) {
+        FilaCompleta f{{}, {}, r};
+        m_resultado.Move(r);
+        for (int j = 0; j < n; ++j) {
+            const QVariant& v = m_resultado.Field(j);
+            if (v.isNull())
                 continue;
-            anchos[j] = std::max(anchos[j], AnchoValor(medidor, valores[j]));
-            if (!EsNumerico(valores[j]))
+            anchos[j] = std::max(anchos[j], AnchoValor(medidor, v));
+            if (!EsNumerico(v))
                 f.e[j].alineacion = 1;
         }
         m_comp.push_back(std::move(f));

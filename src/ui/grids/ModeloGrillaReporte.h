@@ -130,12 +130,14 @@ signals:
     void alturasCambiadas();
 
 private:
-    // A full row keeps the values of its record as the query gave them (shared with the result,
-    // not copied), turned into text when read; the index column is not stored but is the row's
-    // own number, so it stays right through deletions and sorts.
+    // A full row reads the values of its record from the loaded result, as the engine gave them,
+    // when they are asked for: a load keeps no value of its own per cell. A row written to (or
+    // added, or the title row) holds its values itself. The index column is not stored but is the
+    // row's own number, so it stays right through deletions and sorts.
     struct FilaCompleta {
         QVariantList v;
         QMap<int, EstiloCelda> e;
+        int registro = -1;   // its record in m_resultado; -1: v holds its values
     };
     struct FilaVisible {
         int origen = -1;
@@ -143,6 +145,10 @@ private:
         QMap<int, EstiloCelda> e;    // looks of this grid's own
     };
     QVector<FilaCompleta> m_comp;
+    // The last loaded result and how many of its columns the full grid still has. Read through
+    // its cursor; a value read is good until the next one is.
+    mutable Recordset m_resultado;
+    int m_colsResultado = 0;
     QVector<FilaVisible> m_vis;
     QString m_tituloIndice;          // title of the index column
     int m_colsComp = 2;
@@ -158,6 +164,11 @@ private:
     int desplazamiento() const { return m_indexada ? 1 : 0; }
     // The value of a full cell (null for the index column and cells never written).
     const QVariant* valorCompleto(int fila, int col) const;
+    // The row's values copied from its record, before the row is written to.
+    void valoresPropios(FilaCompleta& f) const;
+    // Takes the result the full grid reads its rows from (the caller's copy is let go by the
+    // grid, not closed: closing it would close this one).
+    void tomarResultado(const Recordset& rs);
     void ponerCompleto(int fila, int col, const QString& texto);
     void cambiado(int filaVisible, int col);
     void filaCambiada(int filaVisible);

@@ -25,6 +25,12 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+
 namespace {
 
 Recordset Muestra()
@@ -59,6 +65,44 @@ protected:
     PersonaGuionada persona;
     FlexGridReport g;
 };
+
+// A number is written as printf's "%.15g" writes it, with a decimal comma and "E": whole numbers,
+// decimals, numbers near the limits of the fixed form, very large and very small ones, negatives,
+// and many drawn at random from every range.
+TEST(TextoDeValorTest, ADoubleReadsAsFifteenSignificantDigits)
+{
+    const auto esperado = [](double d) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", d);
+        return QString::fromLatin1(buf).replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('e'), QLatin1Char('E'));
+    };
+    QList<double> casos{1012.5, -0.5, 0.1, 1.0 / 3, 2.0 / 3, 1e-4, 1.5e-5, 0.000123, 123456789012345.6, 99999999999999.95,
+                        999999999999999.9, 1.5e15, 1e15 + 0.5, 1e20, 1.25e300, -7.5e-300, 5e-324, 2.2250738585072014e-308,
+                        std::numeric_limits<double>::max(), 1234567.125, 33333.333333333336, 0.30000000000000004};
+    std::mt19937_64 azar(53);
+    for (int i = 0; i < 20000; ++i) {
+        const int tipo = i % 3;
+        double d;
+        if (tipo == 0) {
+            const quint64 bits = azar();
+            std::memcpy(&d, &bits, sizeof d);
+            if (!std::isfinite(d))
+                continue;
+        } else if (tipo == 1) {
+            d = double(qint64(azar() % 2000000) - 1000000) / double(1 << (azar() % 12));
+        } else {
+            d = double(qint64(azar() % 100000000)) * std::pow(10.0, int(azar() % 40) - 20);
+        }
+        if (d != 0)
+            casos << d;
+    }
+    for (double d : casos) {
+        if (d != std::trunc(d) || std::fabs(d) >= 1e15) {
+            ASSERT_EQ(ModeloGrillaReporte::TextoDeValor(QVariant(d)), esperado(d)) << d;
+        }
+    }
+    EXPECT_EQ(ModeloGrillaReporte::TextoDeValor(QVariant(-4500.0)), QStringLiteral("-4500"));
+}
 
 TEST_F(FlexGridReportTest, LoadsTitlesRowsAndTheIndexColumn)
 {
