@@ -23,6 +23,12 @@ static const RegistroEsquema registroComunicaciones(QStringLiteral("comunicacion
         // The synchroniser looks for the rows not yet sent.
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX COMUNICACIONES_ENVIADO ON COMUNICACIONES (Enviado)"));
     },
+    [](clsConnAdmin& c) {
+        // The close deletes the rows already sent, which "Enviado <> 0" finds in no index: only
+        // those rows are in this one, so the deletion never reads the unsent copies of the day
+        // (tens of thousands, queued by the close itself) and queuing a row costs it nothing.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX COMUNICACIONES_ENVIADAS ON COMUNICACIONES (Destino, Origen) WHERE Enviado <> 0"));
+    },
 });
 
 const QString DAO_Comunicaciones::Servidor = QStringLiteral("000000000000000");
@@ -348,6 +354,7 @@ void DAO_Comunicaciones::setSolicitud(qint16 codigo, const QString& funcion, con
 
 void DAO_Comunicaciones::limpiarComunicaciones()
 {
+    // Both read the index of sent rows, whose condition they repeat word for word.
     ConnAdmin->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Enviado <> 0 AND Destino = ?"), {Servidor});
     ConnAdmin->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Enviado <> 0 AND Origen = ? AND Funcion = 'X'"), {Servidor});
 }
