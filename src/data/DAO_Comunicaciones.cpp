@@ -154,24 +154,39 @@ QString textoColumnaPostgres(const QString& c, int tipo)
         .arg(c, d);
 }
 
-// INSERT ... SELECT of the rows of `tabla` meeting `condicion`, each column as its queued text.
-QString sentenciaTabla(const QString& tabla, const QString& condicion)
+// INSERT ... SELECT of the rows of `tabla` (or view) meeting `condicion`, each column as its
+// queued text: every column in table order, or those named in `columnas`, in their order.
+QString sentenciaTabla(const QString& tabla, const QString& condicion, const QStringList& columnas = {})
 {
-    QStringList textos;
+    QVector<std::pair<QString, QString>> todas;   // name, its text
     if (ConnAdmin->motor() == Motor::PostgreSQL) {
         Recordset rs = ConnAdmin->Query(QStringLiteral(
             "SELECT attname, CAST(atttypid AS INTEGER) AS tipo FROM pg_attribute WHERE attrelid = CAST(to_regclass(?) AS OID) "
             "AND attnum > 0 AND NOT attisdropped ORDER BY attnum"), {tabla});
-        for (; !rs.Eof(); rs.MoveNext())
-            textos << textoColumnaPostgres(QLatin1Char('"') + rs.Texto(QStringLiteral("attname")) + QLatin1Char('"'),
-                                           int(rs.Entero(QStringLiteral("tipo"))));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString nombre = rs.Texto(QStringLiteral("attname"));
+            todas.append({nombre, textoColumnaPostgres(QLatin1Char('"') + nombre + QLatin1Char('"'), int(rs.Entero(QStringLiteral("tipo"))))});
+        }
     } else {
         Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {tabla});
-        for (; !rs.Eof(); rs.MoveNext())
-            textos << textoColumnaSqlite(QLatin1Char('"') + rs.Texto(QStringLiteral("name")) + QLatin1Char('"'));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString nombre = rs.Texto(QStringLiteral("name"));
+            todas.append({nombre, textoColumnaSqlite(QLatin1Char('"') + nombre + QLatin1Char('"'))});
+        }
     }
-    if (textos.isEmpty())
+    if (todas.isEmpty())
         throw ErrorBD(-20, QStringLiteral("No existe la tabla %1: no se encoló nada").arg(tabla));
+    QStringList textos;
+    for (const auto& c : todas)
+        if (columnas.isEmpty())
+            textos << c.second;
+    for (const QString& nombre : columnas) {
+        const auto it = std::find_if(todas.cbegin(), todas.cend(),
+                                     [&nombre](const std::pair<QString, QString>& c) { return c.first.compare(nombre, Qt::CaseInsensitive) == 0; });
+        if (it == todas.cend())
+            throw ErrorBD(-20, QStringLiteral("La tabla %1 no tiene la columna %2: no se encoló nada").arg(tabla, nombre));
+        textos << it->second;
+    }
     return QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion") + listaCampos(int(textos.size()))
         + QStringLiteral(") SELECT 2, ?, ?, ?, ?, ") + textos.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla
         + QStringLiteral(" WHERE ") + condicion;
@@ -359,21 +374,34 @@ void DAO_Comunicaciones::limpiarComunicaciones()
     ConnAdmin->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Enviado <> 0 AND Origen = ? AND Funcion = 'X'"), {Servidor});
 }
 
+namespace {
+
+// The columns of the rows of a table (or view) that meet a condition, to one destination, written
+// by the engine in one statement, each value as EncolarFilas would queue it: the close queues the
+// balance and the cost of every supply.
+void encolarColumnas(const QString& tabla, const QStringList& columnas, const QString& condicion, const Parametros& valores,
+                     qint16 codigo, const QString& funcion, const QString& destino)
+{
+    ConnAdmin->comando(sentenciaTabla(tabla, condicion, columnas),
+                       Parametros{int(codigo), DAO_Comunicaciones::CodigoEstacion(), destino, funcion} + valores);
+}
+
+} // namespace
+
 void DAO_Comunicaciones::setSaldoInusmos()
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Codigo, Nombre, Medida, Cantidad_Movimientos, Cantidad_Inicial, Saldo, UINVF FROM SaldoInsumosUltimoCierre"));
-    EncolarFilas(rs, 19, QStringLiteral("A"), Servidor);
-    CerrarRs(rs);
+    encolarColumnas(QStringLiteral("SaldoInsumosUltimoCierre"),
+                    {QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Medida"), QStringLiteral("Cantidad_Movimientos"),
+                     QStringLiteral("Cantidad_Inicial"), QStringLiteral("Saldo"), QStringLiteral("UINVF")},
+                    QStringLiteral("1 = 1"), {}, 19, QStringLiteral("A"), Servidor);
 }
 
 void DAO_Comunicaciones::setAllCostos()
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT IdRegistro, Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS FROM COSTOS WHERE Fecha = ?"),
-                                    {FechaTrabajoTexto()});
-    EncolarFilas(rs, 17, QStringLiteral("A"), Servidor);
-    CerrarRs(rs);
+    encolarColumnas(QStringLiteral("COSTOS"),
+                    {QStringLiteral("IdRegistro"), QStringLiteral("Fecha"), QStringLiteral("Codigo"), QStringLiteral("Nombre"),
+                     QStringLiteral("Medida"), QStringLiteral("CostoP"), QStringLiteral("CostoUEPS"), QStringLiteral("CostoPEPS")},
+                    QStringLiteral("Fecha = ?"), {FechaTrabajoTexto()}, 17, QStringLiteral("A"), Servidor);
 }
 
 void DAO_Comunicaciones::setListaInusmos()
