@@ -154,8 +154,11 @@ QString textoColumnaPostgres(const QString& c, int tipo)
         .arg(c, d);
 }
 
-// INSERT ... SELECT of the rows of `tabla` (or view) meeting `condicion`, each column as its
-// queued text: every column in table order, or those named in `columnas`, in their order.
+// INSERT ... SELECT of the rows of `tabla` meeting `condicion`, each column as its queued text:
+// every column in table order, or those named in `columnas`, in their order. Named columns are
+// read once into a materialised set first: a view's column that a subquery computes would be
+// computed again for every time the text of its value mentions it. Its values then come before
+// the four of the row's header.
 QString sentenciaTabla(const QString& tabla, const QString& condicion, const QStringList& columnas = {})
 {
     QVector<std::pair<QString, QString>> todas;   // name, its text
@@ -176,20 +179,26 @@ QString sentenciaTabla(const QString& tabla, const QString& condicion, const QSt
     }
     if (todas.isEmpty())
         throw ErrorBD(-20, QStringLiteral("No existe la tabla %1: no se encoló nada").arg(tabla));
-    QStringList textos;
-    for (const auto& c : todas)
-        if (columnas.isEmpty())
+    const QString insertar = QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion");
+    if (columnas.isEmpty()) {
+        QStringList textos;
+        for (const auto& c : todas)
             textos << c.second;
+        return insertar + listaCampos(int(textos.size())) + QStringLiteral(") SELECT 2, ?, ?, ?, ?, ") + textos.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM ") + tabla + QStringLiteral(" WHERE ") + condicion;
+    }
+    QStringList leidas, textos;
     for (const QString& nombre : columnas) {
         const auto it = std::find_if(todas.cbegin(), todas.cend(),
                                      [&nombre](const std::pair<QString, QString>& c) { return c.first.compare(nombre, Qt::CaseInsensitive) == 0; });
         if (it == todas.cend())
             throw ErrorBD(-20, QStringLiteral("La tabla %1 no tiene la columna %2: no se encoló nada").arg(tabla, nombre));
+        leidas << QLatin1Char('"') + it->first + QLatin1Char('"');
         textos << it->second;
     }
-    return QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion") + listaCampos(int(textos.size()))
-        + QStringLiteral(") SELECT 2, ?, ?, ?, ?, ") + textos.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla
-        + QStringLiteral(" WHERE ") + condicion;
+    return QStringLiteral("WITH F AS MATERIALIZED (SELECT ") + leidas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla
+        + QStringLiteral(" WHERE ") + condicion + QStringLiteral(") ") + insertar + listaCampos(int(textos.size()))
+        + QStringLiteral(") SELECT 2, ?, ?, ?, ?, ") + textos.join(QStringLiteral(", ")) + QStringLiteral(" FROM F");
 }
 
 // Rows of a recordset for some destinations, queued together with others.
@@ -383,7 +392,7 @@ void encolarColumnas(const QString& tabla, const QStringList& columnas, const QS
                      qint16 codigo, const QString& funcion, const QString& destino)
 {
     ConnAdmin->comando(sentenciaTabla(tabla, condicion, columnas),
-                       Parametros{int(codigo), DAO_Comunicaciones::CodigoEstacion(), destino, funcion} + valores);
+                       valores + Parametros{int(codigo), DAO_Comunicaciones::CodigoEstacion(), destino, funcion});
 }
 
 } // namespace
