@@ -12,6 +12,18 @@ namespace {
 class DAO_ComunicacionesTest : public PruebaBD {
 protected:
     DAO_Comunicaciones dao;
+    // The tables of later subsystems, with the columns the outbox copies, when not there yet.
+    void tablasDelDia()
+    {
+        if (!Conn().TableExists(QStringLiteral("COSTOS")))
+            Esquema::Ejecutar(Conn(), QStringLiteral(
+                "CREATE TABLE COSTOS (IdRegistro {ID}, Fecha {FECHA}, Codigo {TEXTO}, Nombre {TEXTO}, Medida {TEXTO}, "
+                "CostoP {DOBLE}, CostoUEPS {DOBLE}, CostoPEPS {DOBLE})"));
+        if (!Conn().TableExists(QStringLiteral("SaldoInsumosUltimoCierre")))
+            Esquema::Vista(Conn(), QStringLiteral("SaldoInsumosUltimoCierre"),
+                           QStringLiteral("SELECT Codigo, Nombre, Medida, 1.5 AS Cantidad_Movimientos, 2 AS Cantidad_Inicial, "
+                                          "3.5 AS Saldo, 'x' AS UINVF FROM COSTOS"));
+    }
     void SetUp() override
     {
         PruebaBD::SetUp();
@@ -350,15 +362,7 @@ TEST_P(DAO_ComunicacionesTest, NoticesAndCleaning)
 
 TEST_P(DAO_ComunicacionesTest, DaySnapshotsGoToTheCentralServer)
 {
-    // The tables of later subsystems, with the columns the outbox copies, when not there yet.
-    if (!Conn().TableExists(QStringLiteral("COSTOS")))
-        Esquema::Ejecutar(Conn(), QStringLiteral(
-            "CREATE TABLE COSTOS (IdRegistro {ID}, Fecha {FECHA}, Codigo {TEXTO}, Nombre {TEXTO}, Medida {TEXTO}, "
-            "CostoP {DOBLE}, CostoUEPS {DOBLE}, CostoPEPS {DOBLE})"));
-    if (!Conn().TableExists(QStringLiteral("SaldoInsumosUltimoCierre")))
-        Esquema::Vista(Conn(), QStringLiteral("SaldoInsumosUltimoCierre"),
-                       QStringLiteral("SELECT Codigo, Nombre, Medida, 1.5 AS Cantidad_Movimientos, 2 AS Cantidad_Inicial, "
-                                      "3.5 AS Saldo, 'x' AS UINVF FROM COSTOS"));
+    tablasDelDia();
     PonerFechaTrabajo(QDate(2024, 3, 16));
     for (const QString& f : {QStringLiteral("2024-03-16"), QStringLiteral("2024-03-15")})
         Conn().comando(QStringLiteral("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -382,14 +386,7 @@ TEST_P(DAO_ComunicacionesTest, DaySnapshotsGoToTheCentralServer)
 // and largest numbers, nulls, Spanish letters).
 TEST_P(DAO_ComunicacionesTest, DaySnapshotsQueueTheTextsOfTheirRowsAsReadOneByOne)
 {
-    if (!Conn().TableExists(QStringLiteral("COSTOS")))
-        Esquema::Ejecutar(Conn(), QStringLiteral(
-            "CREATE TABLE COSTOS (IdRegistro {ID}, Fecha {FECHA}, Codigo {TEXTO}, Nombre {TEXTO}, Medida {TEXTO}, "
-            "CostoP {DOBLE}, CostoUEPS {DOBLE}, CostoPEPS {DOBLE})"));
-    if (!Conn().TableExists(QStringLiteral("SaldoInsumosUltimoCierre")))
-        Esquema::Vista(Conn(), QStringLiteral("SaldoInsumosUltimoCierre"),
-                       QStringLiteral("SELECT Codigo, Nombre, Medida, 1.5 AS Cantidad_Movimientos, 2 AS Cantidad_Inicial, "
-                                      "CostoP AS Saldo, 'x' AS UINVF FROM COSTOS"));
+    tablasDelDia();
     PonerFechaTrabajo(QDate(2024, 3, 16));
     struct Fila {
         const char* nombre;
