@@ -1,7 +1,7 @@
 // The final daily close of a day of 2,000 invoices and 20,000 order lines with side dishes,
 // 200 purchases and 50 expenses, and 3,000 stock movements on 1,500 supplies, beside the bare
 // copy of the same rows into history with plain statements through each engine's own library,
-// in the same run. SQLite always; PostgreSQL when PELMAR_PG_TEST names a server.
+// taken in pairs in the same run. SQLite always; PostgreSQL when PELMAR_PG_TEST names a server.
 #include "FechaBench.h"
 #include "BaseBench.h"
 #include "MotoresBench.h"
@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,40 +121,49 @@ void catalogo(clsConnAdmin& c)
         "CAST(10000000 + i AS TEXT), 'INSUMO ' || CAST(i AS TEXT), 'PRODUCTO', 0.25, 'FIJO' FROM g"));
 }
 
-void cierre(benchmark::State& st, const std::string& motor)
+// The same day to close again, from the same history. On the server the rows the last run
+// deleted are vacuumed away, as its background vacuuming would have done in a day: the test
+// server has none, and the dead rows of earlier runs slowed each later one.
+void prepararDia(Base& b)
 {
-    Base& b = *bases[motor];
-    for (auto _ : st) {
-        st.PauseTiming();
-        limpiarHistoria(*b.capa);
-        llenarDia(*b.capa);
-        b.capa->comando(QStringLiteral("DELETE FROM CONTADORES WHERE Nombre = 'Cierres'"));
-        st.ResumeTiming();
-        CierreDiario cierre(false);
-        // PELMAR_PASOS_CIERRE=1 prints how long each step of the close took, and the program's own
-        // processor time in it: on a loaded machine the first says little.
-        QElapsedTimer reloj;
-        QString anterior;
-        double procesador = 0;
-        const auto tiempoProcesador = [] {
-            timespec t{};
-            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-            return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    limpiarHistoria(*b.capa);
+    llenarDia(*b.capa);
+    if (b.capa->motor() == Motor::PostgreSQL)
+        b.capa->comando(QStringLiteral("VACUUM"));
+}
+
+// One close of the day, its wall time in ms; negative when it failed.
+double cerrar(Base& b, const std::string& motor)
+{
+    prepararDia(b);
+    b.capa->comando(QStringLiteral("DELETE FROM CONTADORES WHERE Nombre = 'Cierres'"));
+    CierreDiario cierre(false);
+    // PELMAR_PASOS_CIERRE=1 prints how long each step of the close took, and the program's own
+    // processor time in it: on a loaded machine the first says little.
+    QElapsedTimer reloj;
+    QString anterior;
+    double procesador = 0;
+    const auto tiempoProcesador = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    if (qEnvironmentVariableIsSet("PELMAR_PASOS_CIERRE")) {
+        procesador = tiempoProcesador();
+        cierre.Progreso = [&](const QString& paso) {
+            const double ahora = tiempoProcesador();
+            std::fprintf(stderr, "%-10s %7lld ms %7.1f ms cpu  %s\n", motor.c_str(), reloj.restart(), ahora - procesador,
+                         qPrintable(anterior));
+            procesador = ahora;
+            anterior = paso;
         };
-        if (qEnvironmentVariableIsSet("PELMAR_PASOS_CIERRE")) {
-            reloj.start();
-            procesador = tiempoProcesador();
-            cierre.Progreso = [&](const QString& paso) {
-                const double ahora = tiempoProcesador();
-                std::fprintf(stderr, "%-10s %7lld ms %7.1f ms cpu  %s\n", motor.c_str(), reloj.restart(), ahora - procesador,
-                             qPrintable(anterior));
-                procesador = ahora;
-                anterior = paso;
-            };
-        }
-        if (!cierre.Ejecutar())
-            st.SkipWithError("the close failed");
     }
+    QElapsedTimer total;
+    total.start();
+    reloj.start();
+    const bool hecho = cierre.Ejecutar();
+    const double ms = total.nsecsElapsed() / 1e6;
+    return hecho ? ms : -1;
 }
 
 // What the close writes, as plain statements that the engine runs over its own rows: the day
@@ -186,19 +196,18 @@ const char* const Diario = "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codi
 
 } // namespace cierre_diario_bench
 
-void copia(benchmark::State& st, const std::string& motor)
+// The bare copy of the same day, its wall time in ms.
+double copiar(Base& b)
 {
     using namespace cierre_diario_bench;
-    Base& b = *bases[motor];
     // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
     std::string dia(1, '\'');
     dia += Dia.toString(Qt::ISODate).toStdString();
     dia += '\'';
-    for (auto _ : st) {
-        st.PauseTiming();
-        limpiarHistoria(*b.capa);
-        llenarDia(*b.capa);
-        st.ResumeTiming();
+    prepararDia(b);
+    QElapsedTimer reloj;
+    reloj.start();
+    {
         b.bare("BEGIN");
         b.bare("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, "
                "ok, idproducto, Detalle, detalle1, detalle2, CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, CODIGOC) SELECT IdMesa, "
@@ -236,9 +245,41 @@ void copia(benchmark::State& st, const std::string& motor)
         b.bare("DELETE FROM movinvhoy");
         b.bare("COMMIT");
     }
+    return reloj.nsecsElapsed() / 1e6;
 }
 
-using motores_bench::Recolector;
+// The close and the bare copy in pairs, one right after the other (in turn which goes first), so
+// that both meet the same load of the machine: a loaded machine made single runs of each differ
+// by half. Each figure is the median of the pairs'.
+constexpr int Pares = 5;
+struct Medida {
+    std::vector<double> cierre, copia, veces;
+};
+std::map<std::string, Medida> medidas;
+
+void pares(benchmark::State& st, const std::string& motor)
+{
+    Base& b = *bases[motor];
+    Medida& m = medidas[motor];
+    for (auto _ : st)
+        for (int i = 0; i < Pares; ++i) {
+            double c = 0, p = 0;
+            if (i % 2 == 0) {
+                c = cerrar(b, motor);
+                p = copiar(b);
+            } else {
+                p = copiar(b);
+                c = cerrar(b, motor);
+            }
+            if (c < 0) {
+                st.SkipWithError("the close failed");
+                return;
+            }
+            m.cierre.push_back(c);
+            m.copia.push_back(p);
+            m.veces.push_back(c / p);
+        }
+}
 
 } // namespace
 
@@ -275,22 +316,19 @@ int main(int argc, char** argv)
     for (const auto& [motor, b] : bases) {
         Q_UNUSED(b);
         const std::string m = motor;
-        benchmark::RegisterBenchmark((m + "/cierre").c_str(), [m](benchmark::State& st) {
+        benchmark::RegisterBenchmark((m + "/cierre_y_copia_pura").c_str(), [m](benchmark::State& st) {
             ConnAdmin = bases[m]->capa.get();
-            motores_bench::Protegido(st, [&] { cierre(st, m); });
-        })->Unit(benchmark::kMillisecond)->Iterations(2);
-        benchmark::RegisterBenchmark((m + "/copia_pura").c_str(), [m](benchmark::State& st) {
-            ConnAdmin = bases[m]->capa.get();
-            motores_bench::Protegido(st, [&] { copia(st, m); });
-        })->Unit(benchmark::kMillisecond)->Iterations(2);
+            motores_bench::Protegido(st, [&] { pares(st, m); });
+        })->Unit(benchmark::kMillisecond)->Iterations(1);
     }
-    Recolector r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    std::printf("\n%-12s %14s %14s %8s\n", "motor", "cierre", "copia pura", "veces");
-    for (const auto& [motor, b] : bases) {
-        Q_UNUSED(b);
-        const double c = r.segundos[motor + "/cierre"], p = r.segundos[motor + "/copia_pura"];
-        std::printf("%-12s %11.1f ms %11.1f ms %8.1f\n", motor.c_str(), c * 1e3, p * 1e3, p > 0 ? c / p : 0.0);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("\nmedianas de %d pares\n%-12s %14s %14s %8s\n", Pares, "motor", "cierre", "copia pura", "veces");
+    for (const auto& [motor, m] : medidas) {
+        std::printf("%-12s %11.1f ms %11.1f ms %8.2f   pares:", motor.c_str(), motores_bench::Mediana(m.cierre),
+                    motores_bench::Mediana(m.copia), motores_bench::Mediana(m.veces));
+        for (size_t i = 0; i < m.veces.size(); ++i)
+            std::printf(" %.0f/%.0f", m.cierre[i], m.copia[i]);
+        std::printf("\n");
     }
     ConnAdmin = nullptr;
     for (auto& [motor, b] : bases) {

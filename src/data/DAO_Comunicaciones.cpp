@@ -23,6 +23,12 @@ static const RegistroEsquema registroComunicaciones(QStringLiteral("comunicacion
         // The synchroniser looks for the rows not yet sent.
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX COMUNICACIONES_ENVIADO ON COMUNICACIONES (Enviado)"));
     },
+    [](clsConnAdmin& c) {
+        // The close deletes the rows already sent, which "Enviado <> 0" finds in no index: only
+        // those rows are in this one, so the deletion never reads the unsent copies of the day
+        // (tens of thousands, queued by the close itself) and queuing a row costs it nothing.
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX COMUNICACIONES_ENVIADAS ON COMUNICACIONES (Destino, Origen) WHERE Enviado <> 0"));
+    },
 });
 
 const QString DAO_Comunicaciones::Servidor = QStringLiteral("000000000000000");
@@ -148,27 +154,51 @@ QString textoColumnaPostgres(const QString& c, int tipo)
         .arg(c, d);
 }
 
-// INSERT ... SELECT of the rows of `tabla` meeting `condicion`, each column as its queued text.
-QString sentenciaTabla(const QString& tabla, const QString& condicion)
+// INSERT ... SELECT of the rows of `tabla` meeting `condicion`, each column as its queued text:
+// every column in table order, or those named in `columnas`, in their order. Named columns are
+// read once into a materialised set first: a view's column that a subquery computes would be
+// computed again for every time the text of its value mentions it. Its values then come before
+// the four of the row's header.
+QString sentenciaTabla(const QString& tabla, const QString& condicion, const QStringList& columnas = {})
 {
-    QStringList textos;
+    QVector<std::pair<QString, QString>> todas;   // name, its text
     if (ConnAdmin->motor() == Motor::PostgreSQL) {
         Recordset rs = ConnAdmin->Query(QStringLiteral(
             "SELECT attname, CAST(atttypid AS INTEGER) AS tipo FROM pg_attribute WHERE attrelid = CAST(to_regclass(?) AS OID) "
             "AND attnum > 0 AND NOT attisdropped ORDER BY attnum"), {tabla});
-        for (; !rs.Eof(); rs.MoveNext())
-            textos << textoColumnaPostgres(QLatin1Char('"') + rs.Texto(QStringLiteral("attname")) + QLatin1Char('"'),
-                                           int(rs.Entero(QStringLiteral("tipo"))));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString nombre = rs.Texto(QStringLiteral("attname"));
+            todas.append({nombre, textoColumnaPostgres(QLatin1Char('"') + nombre + QLatin1Char('"'), int(rs.Entero(QStringLiteral("tipo"))))});
+        }
     } else {
         Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {tabla});
-        for (; !rs.Eof(); rs.MoveNext())
-            textos << textoColumnaSqlite(QLatin1Char('"') + rs.Texto(QStringLiteral("name")) + QLatin1Char('"'));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString nombre = rs.Texto(QStringLiteral("name"));
+            todas.append({nombre, textoColumnaSqlite(QLatin1Char('"') + nombre + QLatin1Char('"'))});
+        }
     }
-    if (textos.isEmpty())
+    if (todas.isEmpty())
         throw ErrorBD(-20, QStringLiteral("No existe la tabla %1: no se encoló nada").arg(tabla));
-    return QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion") + listaCampos(int(textos.size()))
-        + QStringLiteral(") SELECT 2, ?, ?, ?, ?, ") + textos.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla
-        + QStringLiteral(" WHERE ") + condicion;
+    const QString insertar = QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion");
+    if (columnas.isEmpty()) {
+        QStringList textos;
+        for (const auto& c : todas)
+            textos << c.second;
+        return insertar + listaCampos(int(textos.size())) + QStringLiteral(") SELECT 2, ?, ?, ?, ?, ") + textos.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM ") + tabla + QStringLiteral(" WHERE ") + condicion;
+    }
+    QStringList leidas, textos;
+    for (const QString& nombre : columnas) {
+        const auto it = std::find_if(todas.cbegin(), todas.cend(),
+                                     [&nombre](const std::pair<QString, QString>& c) { return c.first.compare(nombre, Qt::CaseInsensitive) == 0; });
+        if (it == todas.cend())
+            throw ErrorBD(-20, QStringLiteral("La tabla %1 no tiene la columna %2: no se encoló nada").arg(tabla, nombre));
+        leidas << QLatin1Char('"') + it->first + QLatin1Char('"');
+        textos << it->second;
+    }
+    return QStringLiteral("WITH F AS MATERIALIZED (SELECT ") + leidas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla
+        + QStringLiteral(" WHERE ") + condicion + QStringLiteral(") ") + insertar + listaCampos(int(textos.size()))
+        + QStringLiteral(") SELECT 2, ?, ?, ?, ?, ") + textos.join(QStringLiteral(", ")) + QStringLiteral(" FROM F");
 }
 
 // Rows of a recordset for some destinations, queued together with others.
@@ -348,25 +378,39 @@ void DAO_Comunicaciones::setSolicitud(qint16 codigo, const QString& funcion, con
 
 void DAO_Comunicaciones::limpiarComunicaciones()
 {
+    // Both read the index of sent rows, whose condition they repeat word for word.
     ConnAdmin->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Enviado <> 0 AND Destino = ?"), {Servidor});
     ConnAdmin->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Enviado <> 0 AND Origen = ? AND Funcion = 'X'"), {Servidor});
 }
 
+namespace {
+
+// The columns of the rows of a table (or view) that meet a condition, to one destination, written
+// by the engine in one statement, each value as EncolarFilas would queue it: the close queues the
+// balance and the cost of every supply.
+void encolarColumnas(const QString& tabla, const QStringList& columnas, const QString& condicion, const Parametros& valores,
+                     qint16 codigo, const QString& funcion, const QString& destino)
+{
+    ConnAdmin->comando(sentenciaTabla(tabla, condicion, columnas),
+                       valores + Parametros{int(codigo), DAO_Comunicaciones::CodigoEstacion(), destino, funcion});
+}
+
+} // namespace
+
 void DAO_Comunicaciones::setSaldoInusmos()
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Codigo, Nombre, Medida, Cantidad_Movimientos, Cantidad_Inicial, Saldo, UINVF FROM SaldoInsumosUltimoCierre"));
-    EncolarFilas(rs, 19, QStringLiteral("A"), Servidor);
-    CerrarRs(rs);
+    encolarColumnas(QStringLiteral("SaldoInsumosUltimoCierre"),
+                    {QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Medida"), QStringLiteral("Cantidad_Movimientos"),
+                     QStringLiteral("Cantidad_Inicial"), QStringLiteral("Saldo"), QStringLiteral("UINVF")},
+                    QStringLiteral("1 = 1"), {}, 19, QStringLiteral("A"), Servidor);
 }
 
 void DAO_Comunicaciones::setAllCostos()
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT IdRegistro, Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS FROM COSTOS WHERE Fecha = ?"),
-                                    {FechaTrabajoTexto()});
-    EncolarFilas(rs, 17, QStringLiteral("A"), Servidor);
-    CerrarRs(rs);
+    encolarColumnas(QStringLiteral("COSTOS"),
+                    {QStringLiteral("IdRegistro"), QStringLiteral("Fecha"), QStringLiteral("Codigo"), QStringLiteral("Nombre"),
+                     QStringLiteral("Medida"), QStringLiteral("CostoP"), QStringLiteral("CostoUEPS"), QStringLiteral("CostoPEPS")},
+                    QStringLiteral("Fecha = ?"), {FechaTrabajoTexto()}, 17, QStringLiteral("A"), Servidor);
 }
 
 void DAO_Comunicaciones::setListaInusmos()

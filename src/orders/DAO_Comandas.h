@@ -166,8 +166,20 @@ public:
     struct LecturaReclamo {
         QVector<QVector<RegistroComanda>> lineas, acompanamientos;
         QStringList sinArea;
+        int tomados = -1;   // ticket numbers drawn with the reading (-1: none asked for)
+        int ultimo = 0;     // the last of them
     };
-    LecturaReclamo LeerReclamo(const QStringList& areas, const QString& reclamo);
+    // The tickets a reading is expected to make, so that the same statement draws their numbers
+    // where the engine allows it: one per waiter of each area that has a printer (conImpresora,
+    // by area) with the lines of another waiter than `mesero` under their own.
+    struct TicketsEsperados {
+        QVector<bool> conImpresora;
+        QString mesero;
+    };
+    LecturaReclamo LeerReclamo(const QStringList& areas, const QString& reclamo, const TicketsEsperados* esperados = nullptr);
+    // The first of n consecutive ticket numbers for what the reading found: those it drew, with
+    // the missing ones drawn or the extra ones given back while the counter is still held.
+    int NumerosReclamo(const LecturaReclamo& leido, int n);
     // The lines still under the claim (their ticket did not print) wait again with their mark.
     void SoltarImpresion(const QString& reclamo, bool tableta);
     QVector<RegistroComanda> getLineasEliminadasArea(const QString& area, const QString& mesa, int idFactura, bool tableta = false);

@@ -10,6 +10,7 @@
 #include "orders/Numeros.h"
 #include "orders/LineasCuenta.h"
 #include "orders/PreciosEnMemoria.h"
+#include "orders/RegistroControl.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -141,7 +142,31 @@ QVector<RegistroComanda> DAO_Comandas::getLineasReclamadas(const QString& area, 
         "INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ? AND P.Negocio = ? ORDER BY C.IDCOMANDA"), {reclamo, area}));
 }
 
-DAO_Comandas::LecturaReclamo DAO_Comandas::LeerReclamo(const QStringList& areas, const QString& reclamo)
+namespace {
+
+// The tickets the claimed lines of `lectura` make, each column as the database compares it
+// exactly: per area with a printer, one per waiter, the lines of `mesero` or of nobody under
+// `mesero`, anyone else's under their nick, else their name.
+QString ticketsDe(const QString& lectura, const DAO_Comandas::TicketsEsperados& e, Parametros& p)
+{
+    QStringList sumas;
+    for (int i = 0; i < e.conImpresora.size(); ++i)
+        if (e.conImpresora[i])
+            sumas << QStringLiteral("COUNT(DISTINCT CASE WHEN EnArea%1 THEN Quien END)").arg(i);
+    if (sumas.isEmpty())
+        return QStringLiteral("SELECT 0 AS N");
+    p << e.mesero << e.mesero << e.mesero;
+    return QStringLiteral(
+               "SELECT %1 AS N FROM (SELECT *, CASE WHEN (COALESCE(CAST(Nick AS TEXT), '') = '' AND COALESCE(CAST(Mesero AS TEXT), '') = '') "
+               "OR CAST(Nick AS TEXT) = CAST(? AS TEXT) OR CAST(Mesero AS TEXT) = CAST(? AS TEXT) THEN CAST(? AS TEXT) "
+               "WHEN COALESCE(CAST(Nick AS TEXT), '') <> '' THEN CAST(Nick AS TEXT) ELSE CAST(Mesero AS TEXT) END AS Quien "
+               "FROM %2 WHERE Clase = 0) Q")
+        .arg(sumas.join(QStringLiteral(" + ")), lectura);
+}
+
+} // namespace
+
+DAO_Comandas::LecturaReclamo DAO_Comandas::LeerReclamo(const QStringList& areas, const QString& reclamo, const TicketsEsperados* esperados)
 {
     // The claimed lines with their catalogue name and area, then the side dishes that a product
     // of another area makes (found by name), each with a column per area saying whether it goes
@@ -151,18 +176,34 @@ DAO_Comandas::LecturaReclamo DAO_Comandas::LeerReclamo(const QStringList& areas,
     p << reclamo;
     const QString enAcompanamiento = filas_por_area::Columnas(QStringLiteral("P.Negocio"), areas, p);
     p << reclamo;
-    const Recordset rs = ConnAdmin->Query(QStringLiteral(
+    const QString lectura = QStringLiteral(
         "SELECT 0 AS Clase, C.IDCOMANDA, C.Cantidad, P.NombreProducto AS NombreCatalogo, C.Detalle, C.Mesero, C.Nick, P.Negocio, "
         "C.IDCOMANDA AS Orden") + enLinea + QStringLiteral(
         " FROM COMANDAS C INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ? "
         "UNION ALL SELECT 1, A.IDCOMANDA, A.CANTIDAD, A.ACOMPANAMIENTO, A.NOMBREPRODUCTO, NULL, NULL, P.Negocio, A.ID") + enAcompanamiento
         + QStringLiteral(" FROM COMANDAS C INNER JOIN ACOMPANAMIENTOS A ON A.IDCOMANDA = C.IDCOMANDA "
                          "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
-                         "WHERE C.ImprM = ? AND P.Negocio <> C.Negocio ORDER BY 1, 9"),
-                                          p);
+                         "WHERE C.ImprM = ? AND P.Negocio <> C.Negocio");
+    // On the server the ticket counter moves in the same statement, by the tickets the lines
+    // make: one exchange fewer while the counter is held. SQLite cannot write inside a reading.
+    const bool numerar = esperados && ConnAdmin->motor() == Motor::PostgreSQL;
     const int n = int(areas.size());
+    const Recordset rs = numerar
+        ? ConnAdmin->Query(QStringLiteral("WITH L AS (%1), K AS (%2), T AS (UPDATE COMANDAS SET Cantidad = COALESCE(Cantidad, 0) + K.N "
+                                          "FROM K WHERE %3 AND K.N > 0 RETURNING COMANDAS.Cantidad AS Ultimo, K.N AS Tomados) "
+                                          "SELECT L.*, T.Ultimo, T.Tomados FROM L LEFT JOIN T ON TRUE ORDER BY 1, 9")
+                               .arg(lectura, ticketsDe(QStringLiteral("L"), *esperados, p), RegistroControl::Condicion()),
+                           p)
+        : ConnAdmin->Query(lectura + QStringLiteral(" ORDER BY 1, 9"), p);
     QVector<QVector<QVariantList>> lineas(n), acompanamientos(n);
     LecturaReclamo r;
+    if (numerar) {
+        r.tomados = 0;
+        if (!rs.Eof() && !rs.Field(9 + n).isNull()) {
+            r.ultimo = int(rs.Entero(9 + n));
+            r.tomados = int(rs.Entero(10 + n));
+        }
+    }
     for (const QVariantList& f : rs.Filas()) {
         const bool acompanamiento = f.at(0).toInt() == 1;
         bool enAlguna = false;
@@ -187,6 +228,21 @@ DAO_Comandas::LecturaReclamo DAO_Comandas::LeerReclamo(const QStringList& areas,
         r.acompanamientos << DAO_Acompanamientos::AcompanamientosTicket(RecordsetMemoria(camposAcompanamiento, acompanamientos[i]));
     }
     return r;
+}
+
+int DAO_Comandas::NumerosReclamo(const LecturaReclamo& leido, int n)
+{
+    if (leido.tomados <= 0)
+        return n > 0 ? consecutivos(n) : 0;
+    // The reading holds the counter until the commit: what is drawn or given back now keeps the
+    // numbers consecutive, with no other terminal's in between.
+    const int primero = leido.ultimo - leido.tomados + 1;
+    if (n > leido.tomados)
+        consecutivos(n - leido.tomados);
+    else if (n < leido.tomados)
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad - ? WHERE ") + RegistroControl::Condicion(),
+                           {leido.tomados - n});
+    return n > 0 ? primero : 0;
 }
 
 void DAO_Comandas::SoltarImpresion(const QString& reclamo, bool tableta)

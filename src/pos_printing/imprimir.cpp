@@ -109,7 +109,8 @@ struct TicketArea {
 
 // The waiter a ticket names: the one who asked for the run when the lines are theirs (or carry no
 // waiter), else the lines' own: lines another terminal saved at the same moment are not credited
-// to whoever printed them.
+// to whoever printed them. The reading of a claim counts the tickets the same way
+// (DAO_Comandas::LeerReclamo).
 QString meseroDe(const RegistroComanda& l, const QString& mesero)
 {
     if ((l.Nick.isEmpty() && l.Mesero.isEmpty()) || l.Nick == mesero || l.Mesero == mesero)
@@ -160,10 +161,13 @@ Reclamo leerReclamo(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>
     Reclamo r;
     r.marca = marca;
     QStringList areas;
-    for (const RegistroRutaImpresion& ruta : rutas)
+    DAO_Comandas::TicketsEsperados esperados{{}, mesero};
+    for (const RegistroRutaImpresion& ruta : rutas) {
         areas << ruta.Nom;
+        esperados.conImpresora << rutaUtil(ruta);
+    }
     // The side dishes are found through their main lines' claim.
-    const DAO_Comandas::LecturaReclamo leido = comandas.LeerReclamo(areas, marca);
+    const DAO_Comandas::LecturaReclamo leido = comandas.LeerReclamo(areas, marca, &esperados);
     r.acompanamientosRuta = leido.acompanamientos;
     for (int i = 0; i < rutas.size(); ++i)
         if (!rutaUtil(rutas[i]))
@@ -174,7 +178,7 @@ Reclamo leerReclamo(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>
         if (std::none_of(rutas.begin(), rutas.end(),
                          [&area](const RegistroRutaImpresion& x) { return x.Nom.compare(area, Qt::CaseInsensitive) == 0; }))
             r.areasSinRuta << area;
-    const int primero = r.tickets.isEmpty() ? 0 : comandas.consecutivos(int(r.tickets.size()));
+    const int primero = comandas.NumerosReclamo(leido, int(r.tickets.size()));
     for (int k = 0; k < r.tickets.size(); ++k)
         r.tickets[k].numero = primero + k;
     r.contexto = ContextoImpresion::Actual(false);

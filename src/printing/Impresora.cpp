@@ -62,16 +62,24 @@ bool Impresora::EsRollo() const
 
 int Impresora::CaracteresPorPulgada(const QString& fuente)
 {
+    // Asked for every text a document places, of the same few faces: each is worked out once.
+    thread_local QHash<QString, int> vistas;
+    if (const auto it = vistas.constFind(fuente); it != vistas.constEnd())
+        return *it;
     static const QRegularExpression cpi(QStringLiteral(R"((\d+)\s*cpi\b)"), QRegularExpression::CaseInsensitiveOption);
     const auto m = cpi.match(fuente);
+    int r = 0;
     if (m.hasMatch())
-        return m.captured(1).toInt();
+        r = m.captured(1).toInt();
     // The receipt printers' own fonts A (12 dots of 203 to the inch) and B (9 dots).
-    if (fuente.startsWith(QLatin1String("FontA"), Qt::CaseInsensitive))
-        return 17;
-    if (fuente.startsWith(QLatin1String("FontB"), Qt::CaseInsensitive))
-        return 22;
-    return 0;
+    else if (fuente.startsWith(QLatin1String("FontA"), Qt::CaseInsensitive))
+        r = 17;
+    else if (fuente.startsWith(QLatin1String("FontB"), Qt::CaseInsensitive))
+        r = 22;
+    if (vistas.size() >= 64)
+        vistas.clear();
+    vistas.insert(fuente, r);
+    return r;
 }
 
 bool Impresora::EsFuenteControl(const QString& fuente)

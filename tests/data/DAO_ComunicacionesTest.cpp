@@ -12,6 +12,18 @@ namespace {
 class DAO_ComunicacionesTest : public PruebaBD {
 protected:
     DAO_Comunicaciones dao;
+    // The tables of later subsystems, with the columns the outbox copies, when not there yet.
+    void tablasDelDia()
+    {
+        if (!Conn().TableExists(QStringLiteral("COSTOS")))
+            Esquema::Ejecutar(Conn(), QStringLiteral(
+                "CREATE TABLE COSTOS (IdRegistro {ID}, Fecha {FECHA}, Codigo {TEXTO}, Nombre {TEXTO}, Medida {TEXTO}, "
+                "CostoP {DOBLE}, CostoUEPS {DOBLE}, CostoPEPS {DOBLE})"));
+        if (!Conn().TableExists(QStringLiteral("SaldoInsumosUltimoCierre")))
+            Esquema::Vista(Conn(), QStringLiteral("SaldoInsumosUltimoCierre"),
+                           QStringLiteral("SELECT Codigo, Nombre, Medida, 1.5 AS Cantidad_Movimientos, 2 AS Cantidad_Inicial, "
+                                          "3.5 AS Saldo, 'x' AS UINVF FROM COSTOS"));
+    }
     void SetUp() override
     {
         PruebaBD::SetUp();
@@ -350,15 +362,7 @@ TEST_P(DAO_ComunicacionesTest, NoticesAndCleaning)
 
 TEST_P(DAO_ComunicacionesTest, DaySnapshotsGoToTheCentralServer)
 {
-    // The tables of later subsystems, with the columns the outbox copies, when not there yet.
-    if (!Conn().TableExists(QStringLiteral("COSTOS")))
-        Esquema::Ejecutar(Conn(), QStringLiteral(
-            "CREATE TABLE COSTOS (IdRegistro {ID}, Fecha {FECHA}, Codigo {TEXTO}, Nombre {TEXTO}, Medida {TEXTO}, "
-            "CostoP {DOBLE}, CostoUEPS {DOBLE}, CostoPEPS {DOBLE})"));
-    if (!Conn().TableExists(QStringLiteral("SaldoInsumosUltimoCierre")))
-        Esquema::Vista(Conn(), QStringLiteral("SaldoInsumosUltimoCierre"),
-                       QStringLiteral("SELECT Codigo, Nombre, Medida, 1.5 AS Cantidad_Movimientos, 2 AS Cantidad_Inicial, "
-                                      "3.5 AS Saldo, 'x' AS UINVF FROM COSTOS"));
+    tablasDelDia();
     PonerFechaTrabajo(QDate(2024, 3, 16));
     for (const QString& f : {QStringLiteral("2024-03-16"), QStringLiteral("2024-03-15")})
         Conn().comando(QStringLiteral("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -375,6 +379,60 @@ TEST_P(DAO_ComunicacionesTest, DaySnapshotsGoToTheCentralServer)
                        {QString::fromLatin1(codigo)});
     dao.setSaldoInusmos();
     EXPECT_EQ(Conn().Query(QStringLiteral("SELECT ID FROM COMUNICACIONES WHERE Tabla = 19 AND Funcion = 'A'")).RecordCount(), 2);
+}
+
+// The day's snapshots are written by the engine itself: each row carries the texts it would have
+// carried read and queued one by one (decimal comma, whole numbers without decimals, the smallest
+// and largest numbers, nulls, Spanish letters).
+TEST_P(DAO_ComunicacionesTest, DaySnapshotsQueueTheTextsOfTheirRowsAsReadOneByOne)
+{
+    tablasDelDia();
+    PonerFechaTrabajo(QDate(2024, 3, 16));
+    struct Fila {
+        const char* nombre;
+        QVariant medida, p, ueps, peps;
+    };
+    const Fila filas[] = {
+        {"Harina", QStringLiteral("GRAMOS"), 1.25, 1.0, 1.5},
+        {"Ñame dulce", QVariant(), 1e-05, 1e15, -2.5},
+        {"Azúcar", QStringLiteral(""), QVariant(), 0.0, 123456.789},
+        {"Café", QStringLiteral("LIBRA"), 1.0 / 3, 2.5e-7, 1234567890123.5},
+    };
+    int n = 0;
+    for (const Fila& f : filas)
+        Conn().comando(QStringLiteral("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                       {QStringLiteral("2024-03-16"), QStringLiteral("0101000%1").arg(++n), QString::fromUtf8(f.nombre), f.medida, f.p, f.ueps, f.peps});
+    for (int i = 1; i <= 3; ++i)
+        Conn().comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, medida, Costo) VALUES (?, ?, 'GRAMOS', ?)"),
+                       {QStringLiteral("0101000%1").arg(i), QString::fromUtf8(filas[i - 1].nombre), 0.1 * i});
+    dao.setAllCostos();
+    dao.setSaldoInusmos();
+    // The same rows read and queued one by one, to a destination of their own.
+    const QString referencia = QStringLiteral("REFERENCIA");
+    Recordset costos = Conn().Query(QStringLiteral(
+        "SELECT IdRegistro, Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS FROM COSTOS WHERE Fecha = ?"), {FechaTrabajoTexto()});
+    dao.EncolarFilas(costos, 17, QStringLiteral("A"), referencia);
+    Recordset saldos = Conn().Query(QStringLiteral(
+        "SELECT Codigo, Nombre, Medida, Cantidad_Movimientos, Cantidad_Inicial, Saldo, UINVF FROM SaldoInsumosUltimoCierre"));
+    dao.EncolarFilas(saldos, 19, QStringLiteral("A"), referencia);
+    const auto filasA = [&](const QString& destino) {
+        QStringList r;
+        Recordset rs = Conn().Query(QStringLiteral(
+            "SELECT Servicio, Tabla, Origen, Funcion, Campo1, Campo2, Campo3, Campo4, Campo5, Campo6, Campo7, Campo8, Campo9 "
+            "FROM COMUNICACIONES WHERE Destino = ? AND Tabla IN (17, 19)"), {destino});
+        for (const QVariantList& f : rs.Filas()) {
+            QStringList textos;
+            for (const QVariant& v : f)
+                textos << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            r << textos.join(u'|');
+        }
+        r.sort();
+        return r;
+    };
+    const QStringList escritas = filasA(DAO_Comunicaciones::Servidor);
+    EXPECT_GT(saldos.RecordCount(), 0);
+    EXPECT_EQ(escritas.size(), 4 + int(saldos.RecordCount()));
+    EXPECT_EQ(escritas, filasA(referencia));
 }
 
 class DAO_MensajeTest : public PruebaBD {};

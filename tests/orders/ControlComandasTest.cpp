@@ -4,6 +4,7 @@
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
 #include "orders/ErrorComanda.h"
+#include "data/Transaccion.h"
 
 #include <QDate>
 #include <QSet>
@@ -147,6 +148,29 @@ TEST_P(ControlComandas, TwoTerminalsNeverShareATicketOrInvoiceNumber)
         EXPECT_EQ(todos.size(), tomados);
         EXPECT_EQ(*std::min_element(todos.begin(), todos.end()), 1);
         EXPECT_EQ(*std::max_element(todos.begin(), todos.end()), tomados);
+    }
+}
+
+// The tickets a reading of a claim drew numbers for (the server draws them in the reading itself)
+// may differ from the tickets the run makes of its lines: the missing numbers are drawn and the
+// extra ones given back, so that the run's numbers still follow each other and none is lost.
+TEST_P(ControlComandas, TicketNumbersDrawnWithAReadingAreMadeUpToTheTicketsOfTheRun)
+{
+    struct Caso {
+        int tomados;   // -1: the reading drew none
+        int tickets;
+    };
+    for (const Caso c : {Caso{2, 2}, Caso{2, 3}, Caso{3, 1}, Caso{2, 0}, Caso{0, 2}, Caso{-1, 2}, Caso{-1, 0}}) {
+        fijarControl(QStringLiteral("Cantidad"), 40);
+        Transaccion t;
+        DAO_Comandas::LecturaReclamo leido;
+        leido.tomados = c.tomados;
+        if (c.tomados > 0)
+            leido.ultimo = dao.consecutivos(c.tomados) + c.tomados - 1;
+        const int primero = dao.NumerosReclamo(leido, c.tickets);
+        t.Confirmar();
+        EXPECT_EQ(primero, c.tickets > 0 ? 41 : 0) << c.tomados << " " << c.tickets;
+        EXPECT_EQ(leerControl(QStringLiteral("Cantidad")).toInt(), 40 + c.tickets) << c.tomados << " " << c.tickets;
     }
 }
 

@@ -187,6 +187,57 @@ TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
     }
 }
 
+// A run makes one ticket per waiter of each area with a printer: the lines of the waiter who runs
+// it, or of nobody, under that waiter; anyone else's under their nick, else their name, written
+// exactly (a name in other letter case is another waiter). The tickets take consecutive numbers
+// and the counter stops at the last of them.
+TEST_P(Tickets, EachTicketOfARunTakesTheNextNumber)
+{
+    struct Linea {
+        const char* codigo;
+        const char* mesero;
+        const char* nick;
+    };
+    struct Caso {
+        QVector<Linea> lineas;
+        bool cocinaConImpresora;
+        QStringList atiende;   // of the tickets, in their order
+    };
+    const QVector<Linea> variados{{"101", "LUIS MESERO", "LUIS"}, {"101", "ANA CAJERA", "ANA"}, {"101", "", ""},
+                                  {"102", "luis", "luis"},         {"102", "LUIS MESERO", ""},   {"102", "PEDRO", "LUIS"}};
+    const Caso casos[] = {
+        {{{"101", "LUIS MESERO", "LUIS"}, {"102", "LUIS MESERO", "LUIS"}}, true, {"LUIS", "LUIS"}},
+        {variados, true, {"LUIS", "ANA", "luis", "LUIS MESERO", "LUIS"}},
+        {variados, false, {"luis", "LUIS MESERO", "LUIS"}},
+    };
+    for (const Caso& c : casos) {
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+        ImpresoraMemoria::Limpiar();
+        ImpresorasNegocio = {ruta(QStringLiteral("COCINA"), c.cocinaConImpresora ? QStringLiteral("Cocina") : QString()),
+                             ruta(QStringLiteral("BAR"), QStringLiteral("Bar"))};
+        QVector<clsComandas> lineas;
+        for (const Linea& l : c.lineas) {
+            lineas << linea(QString::fromLatin1(l.codigo), 1);
+            lineas.last().Mesero = QString::fromLatin1(l.mesero);
+            lineas.last().nick = QString::fromLatin1(l.nick);
+        }
+        QVector<clsAcompanamientos> ninguno;
+        dao.setCuentaMesa(lineas, QStringLiteral("9"), ninguno, 0, 0, 0, true);   // stored; the run comes below
+        const int antes = control(QStringLiteral("Cantidad")).toInt();
+        errorDe([&] { imprimir().ComandaFactura(QStringLiteral("9"), QStringLiteral("LUIS"), 0, false); });
+        QStringList atiende, pedidos, esperados;
+        for (const DocumentoImpreso& d : impresoras.Documentos()) {
+            atiende << d.lineas.filter(QStringLiteral("Atiende: ")).value(0).mid(9);
+            pedidos << d.lineas.filter(QStringLiteral("Pedido ")).value(0);
+        }
+        for (int i = 1; i <= c.atiende.size(); ++i)
+            esperados << QStringLiteral("Pedido %1").arg(antes + i);
+        EXPECT_EQ(atiende, c.atiende);
+        EXPECT_EQ(pedidos, esperados);
+        EXPECT_EQ(control(QStringLiteral("Cantidad")).toInt(), antes + c.atiende.size());
+    }
+}
+
 // Two terminals save lines on table 5 at the same moment: the cashier's ticket run starts while
 // the waiter's is still printing (its kitchen printer failed over to the till, the box on screen).
 // Each line prints once, on the ticket of the run that claimed it, under its own waiter.
