@@ -79,7 +79,7 @@ Recordset Dao_ConGen::RepartoPropinas(const QDate& desde, const QDate& hasta)
          !rs.Eof(); rs.MoveNext())
         filas << ::RepartoPropinas::VentaDia{rs.Texto(QStringLiteral("fecha")),
                                              {rs.Texto(QStringLiteral("idfactura")), rs.Texto(QStringLiteral("mesero")),
-                                              rs.Field(QStringLiteral("CODIGOC")), rs.Doble(QStringLiteral("VENTA"))}};
+                                              rs.Field(QStringLiteral("CODIGOC")), Dinero::DeCampo(rs.Field(QStringLiteral("VENTA")))}};
     const QVector<::RepartoPropinas::Venta> ventas = ::RepartoPropinas::JuntarSinMayusculas(filas);
     QVector<::RepartoPropinas::Propina> propinas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
@@ -87,7 +87,7 @@ Recordset Dao_ConGen::RepartoPropinas(const QDate& desde, const QDate& hasta)
              "AND fecha >= ? AND fecha <= ?"),
                                          {desde, hasta});
          !rs.Eof(); rs.MoveNext())
-        propinas << ::RepartoPropinas::Propina{rs.Texto(QStringLiteral("idfactura")), rs.Doble(QStringLiteral("Valor"))};
+        propinas << ::RepartoPropinas::Propina{rs.Texto(QStringLiteral("idfactura")), Dinero::DeCampo(rs.Field(QStringLiteral("Valor")))};
     return ::RepartoPropinas::Repartir(ventas, propinas);
 }
 
