@@ -245,9 +245,9 @@ QVector<RegistroComanda> Dao_ConGen::getLineasFacturaHistorico(int idFactura, co
 QVector<RegistroComanda> dao_congen::LineasFactura(Recordset& rs)
 {
     // Grouped by name as the database groups texts; the discount is a text that counts when it
-    // holds a number.
+    // holds a number, added up as money.
     QVector<RegistroComanda> lineas;
-    QVector<double> descuentos;
+    QVector<Dinero> descuentos;
     QHash<QString, int> posicion;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
@@ -259,17 +259,17 @@ QVector<RegistroComanda> dao_congen::LineasFactura(Recordset& rs)
             RegistroComanda l;
             l.NombreProducto = nombre;
             lineas << l;
-            descuentos << 0;
+            descuentos << Dinero();
         }
         lineas[i].Cantidad += ValorNumerico(rs.Field(QStringLiteral("cantidad")));
         lineas[i].Valor += ValorNumerico(rs.Field(QStringLiteral("Valor")));
         lineas[i].ImpVr += ValorNumerico(rs.Field(QStringLiteral("ImpVr")));
         const QVariant d = rs.Field(QStringLiteral("detalle1"));
         if (EsNumerico(d))
-            descuentos[i] += ValorNumerico(d);
+            descuentos[i] += Dinero::DeCampo(d);
     }
     for (int i = 0; i < lineas.size(); ++i)
-        lineas[i].Descuento = NumerosComanda::Texto(descuentos[i]);
+        lineas[i].Descuento = NumerosComanda::Texto(descuentos[i].Valor());
     std::stable_sort(lineas.begin(), lineas.end(), [](const RegistroComanda& a, const RegistroComanda& b) {
         return a.NombreProducto.compare(b.NombreProducto, Qt::CaseInsensitive) < 0;
     });
