@@ -4,6 +4,7 @@
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
 #include "orders/ClaseVenta.h"
+#include "ledger/CentavosDiario.h"
 #include "ledger/DaoConGenComun.h"
 #include "ledger/Dao_ConGen.h"
 #include "orders/RepartoPropinas.h"
@@ -73,8 +74,9 @@ Recordset Dao_ConGen::RepartoPropinas(const QDate& desde, const QDate& hasta)
                   mesero = texto(QStringLiteral("mesero")), negocio = texto(QStringLiteral("CODIGOC"));
     QVector<::RepartoPropinas::VentaDia> filas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT %1 AS fecha, %2 AS idfactura, %3 AS mesero, %4 AS CODIGOC, SUM(Valor) AS VENTA FROM CONGEN "
-             "WHERE concepto = 'Ventas' AND %1 >= ? AND %1 <= ? GROUP BY %1, %2, %3, %4").arg(fecha, factura, mesero, negocio),
+             "SELECT %1 AS fecha, %2 AS idfactura, %3 AS mesero, %4 AS CODIGOC, %5 AS VENTA FROM CONGEN "
+             "WHERE concepto = 'Ventas' AND %1 >= ? AND %1 <= ? GROUP BY %1, %2, %3, %4")
+                                             .arg(fecha, factura, mesero, negocio, CentavosDiario::SumaPesos(QStringLiteral("Valor"))),
                                          {desde, hasta});
          !rs.Eof(); rs.MoveNext())
         filas << ::RepartoPropinas::VentaDia{rs.Texto(QStringLiteral("fecha")),
@@ -224,9 +226,10 @@ Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate
 QVector<RegistroComanda> Dao_ConGen::getValoresRecibidosFechas(const QDate& desde, const QDate& hasta)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END AS CONCEPTO, SUM(ABS(Valor)) AS VAL "
+        "SELECT NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END AS CONCEPTO, %1 AS VAL "
         "FROM CONGEN WHERE concepto = 'Caja Recibido' AND Valor < 0 AND fecha >= ? AND fecha <= ? "
-        "GROUP BY NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END ORDER BY NombreProducto DESC"),
+        "GROUP BY NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END ORDER BY NombreProducto DESC")
+                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)"))),
                                     {desde, hasta});
     QVector<RegistroComanda> r;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -244,8 +247,8 @@ QVector<RegistroComanda> Dao_ConGen::getValoresRecibidosFechas(const QDate& desd
 TotalesMedioPago Dao_ConGen::totalDescuentosVentasFechas(const QDate& desde, const QDate& hasta)
 {
     return SumarPorMedioPago(QStringLiteral(
-                                "SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura <> '0' "
-                                "AND fecha >= ? AND fecha <= ? GROUP BY Especie"),
+                                "SELECT Especie, %1 AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura <> '0' "
+                                "AND fecha >= ? AND fecha <= ? GROUP BY Especie").arg(CentavosDiario::SumaPesos(QStringLiteral("Valor"))),
                             {desde, hasta}, false);
 }
 
@@ -253,22 +256,25 @@ TotalesMedioPago Dao_ConGen::totalComprasGastosFechas(const QDate& desde, const 
 {
     // Quick expenses carry no invoice number and count, as they do in the open day.
     return SumarPorMedioPago(QStringLiteral(
-                                "SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Compras y Gastos' "
-                                "AND NombreProducto <> 'Descuentos en Ventas' AND fecha >= ? AND fecha <= ? GROUP BY Especie"),
+                                "SELECT Especie, %1 AS precio FROM CONGEN WHERE concepto = 'Compras y Gastos' "
+                                "AND NombreProducto <> 'Descuentos en Ventas' AND fecha >= ? AND fecha <= ? GROUP BY Especie")
+                                .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor"))),
                             {desde, hasta}, true);
 }
 
 TotalesMedioPago Dao_ConGen::totalAbonosTercerosFechas(const QDate& desde, const QDate& hasta, bool entradas)
 {
-    return SumarPorMedioPago(QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND Valor %1 0 "
-                                            "AND fecha >= ? AND fecha <= ? GROUP BY Especie").arg(entradas ? QLatin1Char('>') : QLatin1Char('<')),
+    return SumarPorMedioPago(QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND Valor %2 0 "
+                                            "AND fecha >= ? AND fecha <= ? GROUP BY Especie")
+                                 .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), entradas ? QStringLiteral(">") : QStringLiteral("<")),
                              {desde, hasta}, false);
 }
 
 TotalesMedioPago Dao_ConGen::totalPagoProveedoresFechas(const QDate& desde, const QDate& hasta, const QString& hora)
 {
     Parametros p{desde, hasta};
-    QString sql = QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND fecha >= ? AND fecha <= ?");
+    QString sql = QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND fecha >= ? AND fecha <= ?")
+                      .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")));
     // After a time of the business day: hours before 05:00 come after the evening.
     if (!hora.isEmpty() && hora != QLatin1String("00:00:00")) {
         sql += QStringLiteral(" AND (CASE WHEN hora < '05:00:00' THEN '2' ELSE '1' END || hora) > ?");
