@@ -192,7 +192,7 @@ void BM_FacturaTextoDesnudo(benchmark::State& s)
                       QString(35, u'='), QStringLiteral("CANT    PRODUCTO                  TOTAL")};
         for (int i = 1; i < resumen.Lineas.size(); ++i) {
             const RegistroComanda& l = resumen.Lineas[i];
-            t << monto(QStringLiteral(" %1    %2").arg(std::abs(l.Cantidad)).arg(l.NombreProducto.left(18)), l.Valor);
+            t << monto(QStringLiteral(" %1    %2").arg(std::abs(l.Cantidad)).arg(l.NombreProducto.left(18)), l.Valor.Valor());
             if (l.NombreProducto.size() > 18)
                 t << QStringLiteral("    ") + l.NombreProducto.mid(18).toUpper();
         }

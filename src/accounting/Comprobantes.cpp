@@ -86,10 +86,11 @@ QVector<Asiento> ComprobanteVenta(const RegistroFactura& f)
     Dinero impuestos, ventas;
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            impuestos += Dinero::AlCentavo(i.Valor);
+            impuestos += i.Valor;
     for (int i = 1; i < f.Lineas.size(); ++i) {
-        r << Asiento{QStringLiteral("414015001"), f.Lineas[i].NombreProducto, {}, Dinero::AlCentavo(f.Lineas[i].Valor - f.Lineas[i].ImpVr), fecha};
-        ventas += Dinero::AlCentavo(f.Lineas[i].Valor);
+        // A line's tax may be kept to 4 decimals: it is taken to the centavo before it is subtracted.
+        r << Asiento{QStringLiteral("414015001"), f.Lineas[i].NombreProducto, {}, f.Lineas[i].Valor - Dinero::AlCentavo(f.Lineas[i].ImpVr), fecha};
+        ventas += f.Lineas[i].Valor;
     }
     // The lines less the taxes shown come to the sale's value: what each line's rounding took goes
     // to one line. Without the taxes the lines keep their own figures.
@@ -100,7 +101,7 @@ QVector<Asiento> ComprobanteVenta(const RegistroFactura& f)
         r << Asiento{QStringLiteral("237095001"), QStringLiteral("Propina"), {}, propina, fecha};
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            r << Asiento{QStringLiteral("240801001"), i.Impuesto, {}, Dinero::AlCentavo(i.Valor), fecha};
+            r << Asiento{QStringLiteral("240801001"), i.Impuesto, {}, i.Valor, fecha};
     if (!f.Pagos.value(0).Etiqueta.isEmpty())
         for (const RegistroPago& p : f.Pagos)
             r << Asiento{CuentaPago(p.Etiqueta, false), p.Etiqueta, Dinero::AlCentavo(p.Valor), {}, fecha};

@@ -41,7 +41,7 @@ Dinero Dao_Caja::saldoActual()
     Dinero recibido;
     for (const RegistroComanda& e : comandas.getValoresRecibidos())
         if (e.Detalle == QLatin1String("Efectivo"))
-            recibido += Dinero::DeCampo(e.Valor);
+            recibido += e.Valor;
     DAO_ComanCyG salidas;
     return comandas.saldoInicial() - salidas.totalComprasGastos().Efectivo + salidas.totalTraslados({}) +
            recibido + salidas.totalPagoProveedores({}).Efectivo;

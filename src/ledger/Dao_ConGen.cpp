@@ -227,7 +227,7 @@ QVector<RegistroComanda> Dao_ConGen::getVentasProductosFechas(const QDate& desde
         RegistroComanda c;
         c.NombreProducto = rs.Texto(QStringLiteral("nombre"));
         c.Cantidad = rs.Doble(QStringLiteral("numero"));
-        c.Valor = rs.Doble(QStringLiteral("precio"));
+        c.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
         c.Categoria = rs.Texto(QStringLiteral("Categoria"));
         r << c;
     }
@@ -264,7 +264,7 @@ QVector<RegistroComanda> dao_congen::LineasFactura(Recordset& rs)
             descuentos << Dinero();
         }
         lineas[i].Cantidad += ValorNumerico(rs.Field(QStringLiteral("cantidad")));
-        lineas[i].Valor += ValorNumerico(rs.Field(QStringLiteral("Valor")));
+        lineas[i].Valor += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         lineas[i].ImpVr += ValorNumerico(rs.Field(QStringLiteral("ImpVr")));
         const QVariant d = rs.Field(QStringLiteral("detalle1"));
         if (EsNumerico(d))
@@ -292,6 +292,7 @@ QVector<RegistroImpuesto> Dao_ConGen::getImpuestosFacturaHistorico(int idFactura
 QVector<RegistroImpuesto> dao_congen::ImpuestosFactura(Recordset& rs)
 {
     QVector<RegistroImpuesto> r;
+    QVector<double> impuestos;   // the lines' taxes as stored, rounded once per tax
     QHash<QString, int> posicion;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString impuesto = rs.Texto(QStringLiteral("Impx"));
@@ -303,11 +304,14 @@ QVector<RegistroImpuesto> dao_congen::ImpuestosFactura(Recordset& rs)
             RegistroImpuesto x;
             x.Impuesto = impuesto;
             r << x;
+            impuestos << 0;
         }
         // Each line's base is whole before it is added.
-        r[i].Base += Dinero::DeValor(rs.Doble(QStringLiteral("BImp")), 0, Dinero::Redondeo::MitadPar).Valor();
-        r[i].Valor += rs.Doble(QStringLiteral("ImpVr"));
+        r[i].Base += Dinero::DeValor(rs.Doble(QStringLiteral("BImp")), 0, Dinero::Redondeo::MitadPar);
+        impuestos[i] += rs.Doble(QStringLiteral("ImpVr"));
     }
+    for (int i = 0; i < r.size(); ++i)
+        r[i].Valor = Dinero::AlCentavo(impuestos[i]);
     std::stable_sort(r.begin(), r.end(), [](const RegistroImpuesto& a, const RegistroImpuesto& b) {
         return a.Impuesto.compare(b.Impuesto, Qt::CaseInsensitive) < 0;
     });

@@ -299,7 +299,7 @@ RegistroFactura dao_congen_factura::resumen(const FilasFactura& todas, int idFac
     }
     if (f.Lineas.size() > 1) {
         for (int i = 1; i < f.Lineas.size(); ++i)
-            f.Subtotal += Dinero::DeCampo(f.Lineas[i].Valor);
+            f.Subtotal += f.Lineas[i].Valor;
         f.PorPagar = f.Subtotal - f.DescuentoGlobal;
     }
     f.ConPagos = true;
@@ -366,7 +366,7 @@ RegistroFactura dao_congen_factura::resumen(const FilasFactura& todas, int idFac
         // before taxes.
         Dinero antesDeImpuestos = f.PorPagar;
         for (const RegistroImpuesto& i : f.Impuestos)
-            antesDeImpuestos -= Dinero::DeCampo(i.Valor);
+            antesDeImpuestos -= i.Valor;
         const ClaseVenta clase = ClaseVentaMesa(mesa);
         f.PropinaSugerida = ReglasFactura::PropinaSugerida(clase == ClaseVenta::Mostrador ? 0 : clase == ClaseVenta::Domicilio ? 2 : 1, antesDeImpuestos);
     }

@@ -51,8 +51,8 @@ RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString
          !rs.Eof(); rs.MoveNext()) {
         RegistroImpuesto i;
         i.Impuesto = rs.Texto(QStringLiteral("Descripcion"));
-        i.Valor = rs.Doble(QStringLiteral("VALORIMPUESTO"));
-        i.Base = rs.Doble(QStringLiteral("BIMP"));
+        i.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("VALORIMPUESTO")));
+        i.Base = Dinero::DeCampo(rs.Field(QStringLiteral("BIMP")));
         i.Cantidad = rs.Texto(QStringLiteral("Nombre")).right(1).toInt();
         r.Impuestos << i;
     }
@@ -236,7 +236,7 @@ QVector<RegistroComanda> Dao_ConGen::getValoresRecibidosFechas(const QDate& desd
         RegistroComanda e;
         e.NombreProducto = rs.Texto(QStringLiteral("NombreProducto")).mid(15);
         e.Detalle = rs.Texto(QStringLiteral("CONCEPTO"));
-        e.Valor = rs.Doble(QStringLiteral("VAL"));
+        e.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("VAL")));
         r << e;
     }
     if (r.isEmpty())

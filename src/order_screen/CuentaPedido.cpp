@@ -141,7 +141,7 @@ bool CuentaPedido::CargarCuentaMesa()
         l.Codigo = c.CodigoABTexto;
         l.Nombre = c.NombreProducto;
         l.Cnt = std::abs(c.Cantidad);
-        l.Valor = c.Valor;
+        l.Valor = c.Valor.Valor();
         l.ImpuestoNombre = c.ImpX;
         l.ImpuestoValor = c.ImpVr;
         l.Mesero = c.Mesero;

@@ -158,13 +158,13 @@ QVector<RegistroComanda> DAO_Comandas::getValoresRecibidos()
         const QString concepto = detalle.isEmpty() ? rs.Texto(QStringLiteral("Especie")) : detalle;
         const QString clave = nombre.toCaseFolded() + QChar(1) + concepto.toCaseFolded();
         if (posicion.contains(clave)) {
-            r[posicion.value(clave)].Valor += rs.Doble(QStringLiteral("VAL"));
+            r[posicion.value(clave)].Valor += Dinero::DeCampo(rs.Field(QStringLiteral("VAL")));
             continue;
         }
         RegistroComanda e;
         e.NombreProducto = nombre.mid(15);
         e.Detalle = concepto;
-        e.Valor = rs.Doble(QStringLiteral("VAL"));
+        e.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("VAL")));
         posicion.insert(clave, int(r.size()));
         r << e;
     }
@@ -187,7 +187,7 @@ QVector<RegistroComanda> DAO_Comandas::getVentasProductos(const QString&)
         e.CodigoAB = e.CodigoABTexto.toLongLong();
         e.Cantidad = rs.Doble(QStringLiteral("numero"));
         e.NombreProducto = rs.Texto(QStringLiteral("nombre"));
-        e.Valor = rs.Doble(QStringLiteral("precio"));
+        e.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
         e.Categoria = rs.Texto(QStringLiteral("Categoria"));
         r << e;
     }
@@ -208,9 +208,10 @@ QVector<RegistroImpuesto> DAO_Comandas::LeerImpuestos(Recordset& rs)
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroImpuesto i;
         i.Impuesto = rs.Texto(QStringLiteral("IMPUESTO"));
-        i.Base = rs.Doble(QStringLiteral("BASE"));
-        i.Iva = rs.Doble(QStringLiteral("IVA"));
-        i.Valor = i.Base + i.Iva;
+        const double base = rs.Doble(QStringLiteral("BASE")), iva = rs.Doble(QStringLiteral("IVA"));
+        i.Base = Dinero::AlCentavo(base);
+        i.Iva = Dinero::AlCentavo(iva);
+        i.Valor = Dinero::AlCentavo(base + iva);   // bases scaled by a discount keep their fractions: one rounding
         i.Cantidad = int(rs.Entero(QStringLiteral("CANTIDAD")));
         r << i;
     }

@@ -56,6 +56,18 @@ QString filtroCuenta(int idFactura, const QString& mesa, Parametros& p)
     return f + piezaMesa(mesa, p);
 }
 
+// A tax's line from the exact sums of its rows (taxes kept to 4 decimals), scaled by the
+// account's discount factor and rounded once to the centavo: rounding the sums before scaling
+// would move some taxes by a centavo.
+RegistroImpuesto impuestoDeSumas(const QString& nombre, double base, double iva, double factor)
+{
+    const double f = factor > 0 ? factor : 1;
+    RegistroImpuesto i{nombre};
+    i.Base = Dinero::AlCentavo(base * f);
+    i.Valor = Dinero::AlCentavo(iva * f);
+    return i;
+}
+
 // The tax lines of an open account whose prices are replaced in memory, line by line.
 QVector<RegistroImpuesto> impuestosEnMemoria(const PreciosEnMemoria& precios, int idFactura, const QString& mesa, double factor)
 {
@@ -63,7 +75,11 @@ QVector<RegistroImpuesto> impuestosEnMemoria(const PreciosEnMemoria& precios, in
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT IDCOMANDA, ImpX, BImp, ImpVr FROM COMANDAS WHERE ImpX <> '' AND ImpX <> '0' AND Concepto = 'Ventas' AND ")
                                         + filtroCuenta(idFactura, mesa, p) + QStringLiteral(" ORDER BY ImpX, IDCOMANDA"), p);
-    QVector<RegistroImpuesto> r;
+    struct Suma {
+        QString nombre;
+        double base = 0, iva = 0;
+    };
+    QVector<Suma> sumas;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString nombre = rs.Texto(QStringLiteral("ImpX"));
         double base = rs.Doble(QStringLiteral("BImp")), iva = rs.Doble(QStringLiteral("ImpVr"));
@@ -71,16 +87,14 @@ QVector<RegistroImpuesto> impuestosEnMemoria(const PreciosEnMemoria& precios, in
             base = pr->BImp;
             iva = pr->ImpVr;
         }
-        if (r.isEmpty() || r.last().Impuesto != nombre)
-            r << RegistroImpuesto{nombre};
-        r.last().Base += base;
-        r.last().Valor += iva;
+        if (sumas.isEmpty() || sumas.last().nombre != nombre)
+            sumas << Suma{nombre};
+        sumas.last().base += base;
+        sumas.last().iva += iva;
     }
-    for (RegistroImpuesto& i : r)
-        if (factor > 0) {
-            i.Base *= factor;
-            i.Valor *= factor;
-        }
+    QVector<RegistroImpuesto> r;
+    for (const Suma& x : sumas)
+        r << impuestoDeSumas(x.nombre, x.base, x.iva, factor);
     if (r.isEmpty())
         r.resize(1);
     return r;
@@ -228,16 +242,25 @@ QVector<RegistroImpuesto> impuestosLineas(QVector<LineaGravada> lineas, bool por
     std::stable_sort(lineas.begin(), lineas.end(), [](const LineaGravada& a, const LineaGravada& b) { return a.impx < b.impx; });
     const QHash<qlonglong, ImpuestoLinea> repartidos = impuestosPorLinea(lineas, porLinea, f);
     QVector<RegistroImpuesto> r;
+    double base = 0, impuesto = 0;
+    const auto cerrar = [&] {
+        if (r.isEmpty())
+            return;
+        r.last().Base = Dinero::AlCentavo(base);
+        r.last().Valor = Dinero::DeValor(impuesto);   // shares of one rounded amount: no double noise
+    };
     for (const LineaGravada& l : lineas) {
-        if (r.isEmpty() || r.last().Impuesto != l.impx)
+        if (r.isEmpty() || r.last().Impuesto != l.impx) {
+            cerrar();
             r << RegistroImpuesto{l.impx};
+            base = impuesto = 0;
+        }
         const auto it = repartidos.constFind(l.id);
-        const auto [base, impuesto] = it != repartidos.cend() ? std::pair{it->base, it->impuesto.Valor()} : escalar(l, f, porLinea);
-        r.last().Base += base;
-        r.last().Valor += impuesto;
+        const auto [b, i] = it != repartidos.cend() ? std::pair{it->base, it->impuesto.Valor()} : escalar(l, f, porLinea);
+        base += b;
+        impuesto += i;
     }
-    for (RegistroImpuesto& i : r)
-        i.Valor = Dinero::DeValor(i.Valor).Valor();   // shares of one rounded amount: no double noise
+    cerrar();
     if (r.isEmpty())
         r.resize(1);
     return r;
@@ -434,22 +457,31 @@ private:
     int m_ultimo = -1;   // the waiter of the row before
 };
 
-// getImpuestosFactura's taxes (no factor) from the taxed sale rows of an account, each as (tax,
-// base, value): with prices in memory in the order of the rows, by tax name, as it reads them;
-// otherwise summed per tax and ordered by its name, as the engine groups them.
-QVector<RegistroImpuesto> impuestosDeFilas(QVector<RegistroImpuesto> filas, bool enMemoria)
+// A taxed sale row's tax, base and tax as stored (or replaced in memory).
+struct FilaImpuesto {
+    QString impuesto;
+    double base = 0, valor = 0;
+};
+
+// getImpuestosFactura's taxes (no factor) from the taxed sale rows of an account: with prices in
+// memory in the order of the rows, by tax name, as it reads them; otherwise summed per tax and
+// ordered by its name, as the engine groups them.
+QVector<RegistroImpuesto> impuestosDeFilas(QVector<FilaImpuesto> filas, bool enMemoria)
 {
     std::stable_sort(filas.begin(), filas.end(),
-                     [](const RegistroImpuesto& a, const RegistroImpuesto& b) { return a.Impuesto.compare(b.Impuesto, Qt::CaseInsensitive) < 0; });
-    QVector<RegistroImpuesto> r;
-    for (const RegistroImpuesto& i : filas) {
-        const bool otro = r.isEmpty() || (enMemoria ? r.last().Impuesto != i.Impuesto
-                                                    : r.last().Impuesto.compare(i.Impuesto, Qt::CaseInsensitive) != 0);
+                     [](const FilaImpuesto& a, const FilaImpuesto& b) { return a.impuesto.compare(b.impuesto, Qt::CaseInsensitive) < 0; });
+    QVector<FilaImpuesto> sumas;
+    for (const FilaImpuesto& i : filas) {
+        const bool otro = sumas.isEmpty() || (enMemoria ? sumas.last().impuesto != i.impuesto
+                                                        : sumas.last().impuesto.compare(i.impuesto, Qt::CaseInsensitive) != 0);
         if (otro)
-            r << RegistroImpuesto{i.Impuesto};
-        r.last().Base += i.Base;
-        r.last().Valor += i.Valor;
+            sumas << FilaImpuesto{i.impuesto};
+        sumas.last().base += i.base;
+        sumas.last().valor += i.valor;
     }
+    QVector<RegistroImpuesto> r;
+    for (const FilaImpuesto& x : sumas)
+        r << impuestoDeSumas(x.impuesto, x.base, x.valor, 0);
     if (r.isEmpty())
         r.resize(1);
     return r;
@@ -586,7 +618,7 @@ LecturaFactura leerFilasFactura(Recordset& rs, const QString& mesa, const Produc
     const PreciosEnMemoria* precios = mesa.isEmpty() ? nullptr : PreciosEnMemoria::De(mesa);
     LecturaFactura r;
     EleccionMesero mesero;
-    QVector<RegistroImpuesto> impuestos;
+    QVector<FilaImpuesto> impuestos;
     double personas = 0;
     bool conCambio = false;
     std::optional<QString> primeraVenta, ultimoPago;
@@ -621,12 +653,10 @@ LecturaFactura leerFilasFactura(Recordset& rs, const QString& mesa, const Produc
             if (const std::optional<QString> categoria = producto(rs))
                 r.lineas << lineas_cuenta::Linea(rs, *categoria, precios);
             if (gravada(f.at(cImpX))) {
-                RegistroImpuesto i{f.at(cImpX).toString()};
-                i.Base = f.at(cBImp).toDouble();
-                i.Valor = f.at(cImpVr).toDouble();
+                FilaImpuesto i{f.at(cImpX).toString(), f.at(cBImp).toDouble(), f.at(cImpVr).toDouble()};
                 if (const PreciosEnMemoria::Precio* pr = precios ? precios->Linea(int(f.at(cId).toLongLong())) : nullptr) {
-                    i.Base = pr->BImp;
-                    i.Valor = pr->ImpVr;
+                    i.base = pr->BImp;
+                    i.valor = pr->ImpVr;
                 }
                 impuestos << i;
             }
@@ -684,7 +714,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
         f.DescuentoLineas += Dinero::DeCampo(NumerosComanda::LeerO(f.Lineas[i].Descuento));
     f.PagoRegistrado = leida ? Dinero::DeCampo(leida->pagoRegistrado) : dao.getPagoRegistrado(idFactura, mesa);
     for (int i = 1; i < f.Lineas.size(); ++i)
-        f.Subtotal += Dinero::DeCampo(f.Lineas[i].Valor);
+        f.Subtotal += f.Lineas[i].Valor;
     f.PorPagar = f.Subtotal - f.DescuentoGlobal;
     f.Pagos = leida ? leida->pagos : dao.getPagosFactura(idFactura, mesa);
     f.ConPagos = !f.Pagos.value(0).Etiqueta.isEmpty();
@@ -732,7 +762,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
         // The service is on the value before taxes, as the order screen shows it.
         Dinero antesDeImpuestos = f.PorPagar;
         for (const RegistroImpuesto& i : f.Impuestos)
-            antesDeImpuestos -= Dinero::DeCampo(i.Valor);
+            antesDeImpuestos -= i.Valor;
         f.PropinaSugerida = PropinaSugerida(f.ClaseMesa, antesDeImpuestos);
     }
     // No customer has an id below 1: an account without one asks nothing more.
@@ -1366,7 +1396,7 @@ QVector<RegistroComanda> DAO_Comandas::getLineasFactura(int idFactura)
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroComanda l;
         l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
-        l.Valor = rs.Doble(QStringLiteral("Valor"));
+        l.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
         l.IdMesa = rs.Texto(QStringLiteral("IdMesa"));
         l.Especie = rs.Texto(QStringLiteral("Especie"));
@@ -1386,15 +1416,7 @@ QVector<RegistroImpuesto> DAO_Comandas::getImpuestosFactura(int idFactura, const
         "AND Concepto = 'Ventas' AND ") + filtroCuenta(idFactura, mesa, p) + QStringLiteral(" GROUP BY ImpX ORDER BY ImpX"), p);
     QVector<RegistroImpuesto> r;
     for (; !rs.Eof(); rs.MoveNext()) {
-        RegistroImpuesto i;
-        i.Impuesto = rs.Texto(QStringLiteral("IMPUESTO"));
-        i.Base = rs.Doble(QStringLiteral("BASE"));
-        i.Valor = rs.Doble(QStringLiteral("IVA"));
-        if (factor > 0) {
-            i.Base *= factor;
-            i.Valor *= factor;
-        }
-        r << i;
+        r << impuestoDeSumas(rs.Texto(QStringLiteral("IMPUESTO")), rs.Doble(QStringLiteral("BASE")), rs.Doble(QStringLiteral("IVA")), factor);
     }
     if (r.isEmpty())
         r.resize(1);

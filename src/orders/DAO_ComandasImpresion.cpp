@@ -362,7 +362,7 @@ RegistroComanda Linea(const Recordset& rs, const QString& categoria, const Preci
     l.CodigoABTexto = rs.Texto(QStringLiteral("CodigoAB"));
     l.CodigoAB = l.CodigoABTexto.toLongLong();
     l.Cantidad = rs.Doble(QStringLiteral("Cantidad"));
-    l.Valor = rs.Doble(QStringLiteral("Valor"));
+    l.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
     l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
     const QString impx = rs.Texto(QStringLiteral("ImpX"));
     l.ImpX = impx.size() > 1 ? impx : QString();
@@ -371,7 +371,7 @@ RegistroComanda Linea(const Recordset& rs, const QString& categoria, const Preci
     l.Descuento = NumerosComanda::Texto(NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1"))));
     l.Categoria = categoria;
     if (const PreciosEnMemoria::Precio* p = precios ? precios->Linea(l.IdComanda) : nullptr) {
-        l.Valor = p->Valor;
+        l.Valor = Dinero::AlCentavo(p->Valor);
         l.ImpVr = p->ImpVr;
     }
     return l;

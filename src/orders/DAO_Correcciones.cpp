@@ -34,7 +34,7 @@ RegistroComanda lineaCorreccion(const Recordset& rs)
     RegistroComanda l;
     l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
     l.Cantidad = std::abs(rs.Doble(QStringLiteral("Cantidad")));
-    l.Valor = std::abs(rs.Doble(QStringLiteral("Valor")));
+    l.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor"))).Abs();
     return l;
 }
 
@@ -193,7 +193,7 @@ QVector<RegistroComanda> DAO_Correcciones::getComandasBorradas(const QDate& fech
         RegistroComanda l;
         l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
         l.Cantidad = rs.Doble(QStringLiteral("cnt"));
-        l.Valor = rs.Doble(QStringLiteral("total"));
+        l.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("total")));
         r << l;
     }
     if (r.isEmpty())
@@ -214,7 +214,7 @@ QVector<RegistroComanda> DAO_Correcciones::getFacturasReversadas(const QDate& fe
         l.IdMesa = QString::number(rs.Entero(QStringLiteral("idFactura")));
         l.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
         l.Cantidad = rs.Doble(QStringLiteral("cnt"));
-        l.Valor = rs.Doble(QStringLiteral("total"));
+        l.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("total")));
         r << l;
     }
     return r;

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QString>
 
 // One order line (or one summary line) as the order-line store hands it to printouts and
@@ -9,7 +11,7 @@ struct RegistroComanda {
     QString NombreProducto;
     qlonglong CodigoAB = 0;
     double Cantidad = 0;
-    double Valor = 0;
+    Dinero Valor{};
     QString Hora;
     QString Mesero;
     QString Nick;   // the waiter's short name, on the lines of a ticket
@@ -22,5 +24,5 @@ struct RegistroComanda {
     QString Categoria;
     QString CodigoABTexto;
     QString ImpX;
-    double ImpVr = 0;
+    double ImpVr = 0;   // a figure: a pending line keeps its tax to 4 decimals until the settlement shares its group's tax
 };

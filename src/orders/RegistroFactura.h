@@ -8,9 +8,9 @@
 // One tax line of an invoice, or of the open day's tax summary.
 struct RegistroImpuesto {
     QString Impuesto;
-    double Valor = 0;   // invoice tax lines: the tax; the day's summary: base plus tax
-    double Base = 0;
-    double Iva = 0;     // the day's summary only
+    Dinero Valor{};   // invoice tax lines: the tax; the day's summary: base plus tax
+    Dinero Base{};
+    Dinero Iva{};     // the day's summary only
     int Cantidad = 0;   // the day's summary only
 };
 

@@ -116,7 +116,7 @@ Dinero BaseRetencion(const QVector<RegistroImpuesto>& impuestos, double factor)
 {
     Dinero b;
     for (const RegistroImpuesto& i : impuestos)
-        b += Dinero::DeValor(i.Base, 2, R::MitadPar);
+        b += i.Base;
     return factor > 0 ? Dinero::DeValor(b.Valor() * factor, 2, R::MitadPar) : b;
 }
 

@@ -85,14 +85,14 @@ void ConsultaFacturas::MostrarFactura()
     m_mesa = f.Mesa;
     for (int i = 1; i < f.Lineas.size(); ++i) {
         const RegistroComanda& l = f.Lineas[i];
-        d.Lineas << QStringList{l.NombreProducto, TextoNumero(-l.Cantidad), FormatoMoneda(l.Valor), l.Hora, l.Mesero, l.ImpX, TextoNumero(l.ImpVr)};
+        d.Lineas << QStringList{l.NombreProducto, TextoNumero(-l.Cantidad), l.Valor.Texto(), l.Hora, l.Mesero, l.ImpX, TextoNumero(l.ImpVr)};
     }
     if (f.DescuentoGlobal > Dinero())
         d.Totales << QStringList{QStringLiteral("Descuento en Ventas"), FormatoMoneda(f.DescuentoGlobal.Valor())};
     if (!f.Impuestos.value(0).Impuesto.isEmpty())
         for (const RegistroImpuesto& i : f.Impuestos) {
-            d.Totales << QStringList{QStringLiteral("Base Impuesto ") + i.Impuesto, FormatoMoneda(i.Base)};
-            d.Totales << QStringList{QStringLiteral("Impuesto ") + i.Impuesto, FormatoMoneda(i.Valor)};
+            d.Totales << QStringList{QStringLiteral("Base Impuesto ") + i.Impuesto, i.Base.Texto()};
+            d.Totales << QStringList{QStringLiteral("Impuesto ") + i.Impuesto, i.Valor.Texto()};
         }
     if (f.Retencion > Dinero())
         d.Totales << QStringList{QStringLiteral("Rte. Fuente"), QStringLiteral("(") + FormatoMoneda(f.Retencion.Valor()) + QStringLiteral(")")};

@@ -73,7 +73,7 @@ QVector<QStringList> CreditosVentas::FilasFactura(const RegistroFactura& f)
     r << QStringList{QStringLiteral("Nombre"), QStringLiteral("Cantidad"), QStringLiteral("Valor")};
     // Sold lines are stored with a negative quantity; the bill shows what was served.
     for (int i = 1; i < f.Lineas.size(); ++i)
-        r << QStringList{f.Lineas[i].NombreProducto, TextoNumero(std::abs(f.Lineas[i].Cantidad)), valor(f.Lineas[i].Valor)};
+        r << QStringList{f.Lineas[i].NombreProducto, TextoNumero(std::abs(f.Lineas[i].Cantidad)), valor(f.Lineas[i].Valor.Valor())};
     r << QStringList{QString(), QString(), QString()};
     if (f.Propina > Dinero()) {
         r << QStringList{QStringLiteral("Sub Total"), QString(), valor(f.Subtotal.Valor())};

@@ -183,11 +183,11 @@ DetalleHistorico ContenidoDetalle(const RegistroFactura& r)
         if (!p.Etiqueta.isEmpty() || !p.Valor.EsCero())
             d.Pagos << p;
     for (const RegistroImpuesto& i : r.Impuestos)
-        if (!i.Impuesto.isEmpty() || i.Valor != 0)
+        if (!i.Impuesto.isEmpty() || !i.Valor.EsCero())
             d.Impuestos << i;
 
     for (const RegistroComanda& l : d.Lineas)
-        d.FilasLineas << QStringList{l.NombreProducto, TextoNumero(std::abs(l.Cantidad)), FormatoMoneda(l.Valor)};
+        d.FilasLineas << QStringList{l.NombreProducto, TextoNumero(std::abs(l.Cantidad)), l.Valor.Texto()};
     if (r.DescuentoGlobal > Dinero())
         d.FilasLineas << QStringList{QStringLiteral("Descuento en ventas"), QString(), FormatoMoneda(r.DescuentoGlobal.Valor())};
 
@@ -205,8 +205,8 @@ DetalleHistorico ContenidoDetalle(const RegistroFactura& r)
     d.ImpuestosVisibles = !r.Pagado.EsCero() && !r.Impuestos.value(0).Impuesto.isEmpty();
     if (d.ImpuestosVisibles)
         for (const RegistroImpuesto& i : r.Impuestos) {
-            d.FilasImpuestos << QStringList{QStringLiteral("Base ") + i.Impuesto, FormatoMoneda(i.Base)};
-            d.FilasImpuestos << QStringList{i.Impuesto, FormatoMoneda(i.Valor)};
+            d.FilasImpuestos << QStringList{QStringLiteral("Base ") + i.Impuesto, i.Base.Texto()};
+            d.FilasImpuestos << QStringList{i.Impuesto, i.Valor.Texto()};
         }
 
     if (r.EfectivoRecibido > Dinero()) {

@@ -267,12 +267,12 @@ void ImprimirLineasProductos(DocumentoPos& d, const QVector<RegistroComanda>& li
     for (int i = 1; i < lineas.size(); ++i) {
         const RegistroComanda& l = lineas[i];
         const int n = AjustarTexto(l.NombreProducto, ancho);
-        if (!(l.Valor > 0))
+        if (!(l.Valor > Dinero()))
             continue;
         const double unidades = std::abs(l.Cantidad);
         const QString total = Moneda(l.Valor);
         if (compuesto) {
-            const QString unitario = Moneda(unidades != 0 ? l.Valor / unidades : 0);
+            const QString unitario = Moneda(unidades != 0 ? l.Valor.Valor() / unidades : 0);
             d.Fila({{l.NombreProducto.left(n), 1},
                     {Numero(unidades), 20 - int(TextoNumero(unidades).size())},
                     {unitario, ColumnaDerecha(unitario, 30)},

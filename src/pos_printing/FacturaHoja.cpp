@@ -185,9 +185,9 @@ private:
             for (int k = 0; k < descripcion.size(); ++k)
                 celda(1, m_y + k * kFila, descripcion[k], Alin::Izquierda);
             celda(2, m_y, FormatoNumero(unidades), Alin::Centro);
-            celda(3, m_y, FacturaHoja::Monto(unidades != 0 ? std::abs(l.Valor / unidades) : 0), Alin::Centro);
+            celda(3, m_y, FacturaHoja::Monto(unidades != 0 ? std::abs(l.Valor.Valor() / unidades) : 0), Alin::Centro);
             celda(4, m_y, l.ImpX, Alin::Centro);
-            celda(5, m_y, FacturaHoja::Monto(std::abs(l.Valor)), Alin::Derecha);
+            celda(5, m_y, FacturaHoja::Monto(l.Valor.Abs()), Alin::Derecha);
             m_y += alto;
         }
     }
@@ -196,12 +196,12 @@ private:
     {
         struct Renglon {
             QString etiqueta;
-            double monto;
+            Dinero monto;
             bool negrita;
         };
         QVector<Renglon> renglones;
         if (m_f.DescuentoGlobal > Dinero())
-            renglones.append({QStringLiteral("Descuento en ventas "), (-m_f.DescuentoGlobal).Valor(), false});
+            renglones.append({QStringLiteral("Descuento en ventas "), -m_f.DescuentoGlobal, false});
         const bool impuestos = RegimenEstablecimiento == QLatin1String("Comun") && !m_f.Impuestos.isEmpty() && !m_f.Impuestos[0].Impuesto.isEmpty();
         if (impuestos) {
             for (const RegistroImpuesto& i : m_f.Impuestos) {
@@ -209,9 +209,9 @@ private:
                 renglones.append({i.Impuesto, i.Valor, false});
             }
             if (ReglasFactura::MuestraRetencion(m_f.Impuestos, m_f.Cliente))
-                renglones.append({QStringLiteral("Rte. Fuente"), (-m_f.Retencion).Valor(), false});
+                renglones.append({QStringLiteral("Rte. Fuente"), -m_f.Retencion, false});
         }
-        renglones.append({QStringLiteral("TOTAL FACTURA"), m_f.PorPagar.Valor(), true});
+        renglones.append({QStringLiteral("TOTAL FACTURA"), m_f.PorPagar, true});
 
         const QStringList pie = partir(PieFactura, caracteresEn(m_ancho, m_tamano - 2));
         const double alto = kFila + (renglones.size() + 6) * kFilaTotal + std::max<qsizetype>(pie.size(), 5) * kFilaTotal;

@@ -79,7 +79,7 @@ DocumentoPos ComponerCuadre(const DatosCuadre& x)
         Regla(d);
         ::Dinero total;
         for (; i < x.recibidos.size() && x.recibidos[i].NombreProducto == clase; ++i) {
-            const ::Dinero v = ::Dinero::DeCampo(x.recibidos[i].Valor);
+            const ::Dinero v = x.recibidos[i].Valor;
             LineaMonto(d, clase + QLatin1Char(' ') + x.recibidos[i].Detalle, Monto(v));
             total += v;
         }
@@ -260,7 +260,7 @@ ItemPos CantidadHasta(double cantidad, int ultima)
 void LineasProducto(DocumentoPos& d, const RegistroComanda& r)
 {
     const auto [nombre, resto] = Cortar(r.NombreProducto, 20);
-    d.Fila({ItemPos{nombre, 1}, CantidadHasta(r.Cantidad, 28), ADerecha(Cifra(r.Valor), 40)});
+    d.Fila({ItemPos{nombre, 1}, CantidadHasta(r.Cantidad, 28), ADerecha(Cifra(r.Valor.Valor()), 40)});
     if (!resto.isEmpty())
         DisenoPos::ImprimeLineas(d, resto, 20, 0, 0);
 }

@@ -197,8 +197,8 @@ HojaInforme InformesHistorico::HojaVentaDiariaHistorico(const QString& fecha)
     h.Lineas(regla);
     double y = 3000;
     for (const RegistroComanda& r : ventas) {
-        const QString marca = r.Valor == 0 ? QStringLiteral("I ") : QStringLiteral("C ");
-        h.Renglon(y, {{marca + r.NombreProducto.left(14), 0}, {Numero(r.Cantidad), 2000}, {FormatoDecimales(r.Valor, 2), 3200, true}});
+        const QString marca = r.Valor.EsCero() ? QStringLiteral("I ") : QStringLiteral("C ");
+        h.Renglon(y, {{marca + r.NombreProducto.left(14), 0}, {Numero(r.Cantidad), 2000}, {FormatoDecimales(r.Valor.Valor(), 2), 3200, true}});
         y += 250;
     }
     DocumentoPos cierre;

@@ -26,7 +26,7 @@ RegistroImpuesto impuestoDe(const char* texto, double valor, int numero = 0)
 {
     RegistroImpuesto i;
     i.Impuesto = QString::fromUtf8(texto);
-    i.Valor = valor;
+    i.Valor = Dinero::AlCentavo(valor);
     i.Cantidad = numero;
     return i;
 }
@@ -54,11 +54,11 @@ TEST(Comprobantes, CadaDocumentoMueveSusCuentas)
     venta.Lineas.resize(1);   // lines from element 1
     RegistroComanda l;
     l.NombreProducto = QStringLiteral("AJIACO");
-    l.Valor = 59500;
+    l.Valor = Dinero::DePesos(59500);
     l.ImpVr = 9500;
     venta.Lineas << l;
     l.NombreProducto = QStringLiteral("LIMONADA");
-    l.Valor = 10000.6;
+    l.Valor = Dinero::AlCentavo(10000.6);
     l.ImpVr = 0;
     venta.Lineas << l;
     venta.Propina = Dinero::DePesos(6000);
@@ -114,7 +114,7 @@ TEST(Comprobantes, CadaComprobanteCuadraAlCentavo)
     for (const char* nombre : {"CAFE", "TINTO", "AROMATICA"}) {
         RegistroComanda l;
         l.NombreProducto = QString::fromLatin1(nombre);
-        l.Valor = 1000.33;
+        l.Valor = Dinero::AlCentavo(1000.33);
         l.ImpVr = 159.7183;   // three of them: 479,1549, a centavo less than three 159,72
         venta.Lineas << l;
     }

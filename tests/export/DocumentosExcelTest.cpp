@@ -359,10 +359,10 @@ TEST_F(DocumentosExcelPrueba, TheSheetAndTheWorkbookShowTheWithholdingRowAlike)
         RegistroComanda l;
         l.NombreProducto = QStringLiteral("Banquete");
         l.Cantidad = -1;
-        l.Valor = 1000000;
+        l.Valor = Dinero::DePesos(1000000);
         f.Lineas = {RegistroComanda(), l};
         for (double b : c.bases)
-            f.Impuestos.append(RegistroImpuesto{QStringLiteral("IVA 19%"), b * 0.19, b, 0, 0});
+            f.Impuestos.append(RegistroImpuesto{QStringLiteral("IVA 19%"), Dinero::AlCentavo(b * 0.19), Dinero::AlCentavo(b), {}, 0});
         f.Cliente.Nombre = QStringLiteral("Eventos Andinos");
         f.Cliente.regimen = QLatin1String(c.cliente);
         f.DescuentoGlobal = Dinero::DePesos(c.descuento);

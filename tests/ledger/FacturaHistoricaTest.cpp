@@ -54,13 +54,13 @@ TEST_P(FacturaHistorica, APastInvoiceComesBackWhole)
     EXPECT_EQ(f.Lineas[1].NombreProducto, QStringLiteral("CERVEZA"));
     EXPECT_EQ(f.Lineas[2].NombreProducto, QStringLiteral("HAMBURGUESA"));
     EXPECT_DOUBLE_EQ(f.Lineas[2].Cantidad, 2);
-    EXPECT_DOUBLE_EQ(f.Lineas[2].Valor, 40000);
+    EXPECT_EQ(f.Lineas[2].Valor, Dinero::DePesos(40000));
     EXPECT_DOUBLE_EQ(f.Lineas[2].ImpVr, 2640);
     EXPECT_EQ(f.Lineas[1].Descuento, QStringLiteral("0"));   // not a number
     ASSERT_EQ(f.Impuestos.size(), 1);
     EXPECT_EQ(f.Impuestos[0].Impuesto, QStringLiteral("IVA 8%"));
-    EXPECT_DOUBLE_EQ(f.Impuestos[0].Base, 16500 + 7408 + 16500);   // each base whole, half to even
-    EXPECT_DOUBLE_EQ(f.Impuestos[0].Valor, 3232.5);
+    EXPECT_EQ(f.Impuestos[0].Base, Dinero::DePesos(16500 + 7408 + 16500));   // each base whole, half to even
+    EXPECT_EQ(f.Impuestos[0].Valor, Dinero::DeCentavos(323250));
     EXPECT_EQ(f.DescuentoGlobal, Dinero::DePesos(3000));
     EXPECT_EQ(f.DescuentoLineas, Dinero::DePesos(1000));
     EXPECT_EQ(f.Subtotal, Dinero::DePesos(48000));
@@ -205,7 +205,7 @@ TEST_P(FacturaHistorica, TheSummaryReadAtOnceAgreesWithEachPartReadAlone)
             for (int i = 0; i < lineas.size(); ++i) {
                 EXPECT_EQ(f.Lineas[i].NombreProducto, lineas[i].NombreProducto);
                 EXPECT_DOUBLE_EQ(f.Lineas[i].Cantidad, lineas[i].Cantidad);
-                EXPECT_DOUBLE_EQ(f.Lineas[i].Valor, lineas[i].Valor);
+                EXPECT_EQ(f.Lineas[i].Valor, lineas[i].Valor);
                 EXPECT_DOUBLE_EQ(f.Lineas[i].ImpVr, lineas[i].ImpVr);
                 EXPECT_EQ(f.Lineas[i].Descuento, lineas[i].Descuento);
             }
@@ -213,8 +213,8 @@ TEST_P(FacturaHistorica, TheSummaryReadAtOnceAgreesWithEachPartReadAlone)
             ASSERT_EQ(f.Impuestos.size(), impuestos.size());
             for (int i = 0; i < impuestos.size(); ++i) {
                 EXPECT_EQ(f.Impuestos[i].Impuesto, impuestos[i].Impuesto);
-                EXPECT_DOUBLE_EQ(f.Impuestos[i].Base, impuestos[i].Base);
-                EXPECT_DOUBLE_EQ(f.Impuestos[i].Valor, impuestos[i].Valor);
+                EXPECT_EQ(f.Impuestos[i].Base, impuestos[i].Base);
+                EXPECT_EQ(f.Impuestos[i].Valor, impuestos[i].Valor);
             }
             const auto pagos = dao.getPagosFacturaHistorico(120, mesa, fecha);
             ASSERT_EQ(f.Pagos.size(), pagos.size());

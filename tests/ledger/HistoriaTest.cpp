@@ -155,8 +155,8 @@ TEST_P(Historia, APastSupplierInvoiceForTheVoucher)
     EXPECT_EQ(f.Fecha, QDate(2024, 3, 9));
     ASSERT_EQ(f.Impuestos.size(), 1);
     EXPECT_EQ(f.Impuestos[0].Impuesto, QStringLiteral("IVA 19%"));
-    EXPECT_DOUBLE_EQ(f.Impuestos[0].Valor, 2850);
-    EXPECT_DOUBLE_EQ(f.Impuestos[0].Base, 15000);
+    EXPECT_EQ(f.Impuestos[0].Valor, Dinero::DePesos(2850));
+    EXPECT_EQ(f.Impuestos[0].Base, Dinero::DePesos(15000));
     EXPECT_EQ(f.Impuestos[0].Cantidad, 2);
     ASSERT_EQ(f.Pagos.size(), 2);   // every payment kind, each with its total
     EXPECT_EQ(f.Pagos[0].Etiqueta, QStringLiteral("Crédito"));

@@ -149,7 +149,7 @@ QMap<QString, Dinero> impuestosResumen(const RegistroFactura& f)
     QMap<QString, Dinero> m;
     for (const RegistroImpuesto& i : f.Impuestos)
         if (!i.Impuesto.isEmpty() && i.Impuesto != QLatin1String("0"))
-            if (const Dinero d = Dinero::DeValor(i.Valor); !d.EsCero())
+            if (const Dinero d = i.Valor.Redondeado(); !d.EsCero())
                 m[i.Impuesto] = d;
     return m;
 }

@@ -37,14 +37,14 @@ void mismaFactura(const RegistroFactura& a, const RegistroFactura& b)
         EXPECT_EQ(x.Detalle, y.Detalle);
         EXPECT_EQ(x.Descuento, y.Descuento);
         EXPECT_DOUBLE_EQ(x.Cantidad, y.Cantidad);
-        EXPECT_DOUBLE_EQ(x.Valor, y.Valor);
+        EXPECT_EQ(x.Valor, y.Valor);
         EXPECT_DOUBLE_EQ(x.ImpVr, y.ImpVr);
     }
     ASSERT_EQ(a.Impuestos.size(), b.Impuestos.size());
     for (int i = 0; i < a.Impuestos.size(); ++i) {
         EXPECT_EQ(a.Impuestos[i].Impuesto, b.Impuestos[i].Impuesto);
-        EXPECT_NEAR(a.Impuestos[i].Base, b.Impuestos[i].Base, 1e-6);
-        EXPECT_NEAR(a.Impuestos[i].Valor, b.Impuestos[i].Valor, 1e-6);
+        EXPECT_EQ(a.Impuestos[i].Base, b.Impuestos[i].Base);
+        EXPECT_EQ(a.Impuestos[i].Valor, b.Impuestos[i].Valor);
     }
     ASSERT_EQ(a.Pagos.size(), b.Pagos.size());
     for (int i = 0; i < a.Pagos.size(); ++i) {
@@ -469,7 +469,7 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
                 EXPECT_EQ(g.Lineas[i].IdComanda, lineas[i].IdComanda);
                 EXPECT_EQ(g.Lineas[i].Categoria, lineas[i].Categoria);
                 EXPECT_DOUBLE_EQ(g.Lineas[i].Cantidad, lineas[i].Cantidad);
-                EXPECT_DOUBLE_EQ(g.Lineas[i].Valor, lineas[i].Valor);
+                EXPECT_EQ(g.Lineas[i].Valor, lineas[i].Valor);
                 EXPECT_EQ(g.Lineas[i].Mesero, lineas[i].Mesero);
             }
         }
@@ -479,8 +479,8 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
             if (f.DescuentoLineas.EsCero())
                 for (int i = 0; i < impuestos.size(); ++i) {
                     EXPECT_EQ(f.Impuestos[i].Impuesto, impuestos[i].Impuesto);
-                    EXPECT_NEAR(f.Impuestos[i].Base, impuestos[i].Base, 1e-6);
-                    EXPECT_NEAR(f.Impuestos[i].Valor, impuestos[i].Valor, 1e-6);
+                    EXPECT_EQ(f.Impuestos[i].Base, impuestos[i].Base);
+                    EXPECT_EQ(f.Impuestos[i].Valor, impuestos[i].Valor);
                 }
         }
     }
@@ -604,15 +604,15 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
         ASSERT_EQ(leida.Lineas.size(), lineas.size());
         for (int i = 0; i < lineas.size(); ++i) {
             EXPECT_EQ(leida.Lineas[i].IdComanda, lineas[i].IdComanda);
-            EXPECT_DOUBLE_EQ(leida.Lineas[i].Valor, lineas[i].Valor);
+            EXPECT_EQ(leida.Lineas[i].Valor, lineas[i].Valor);
             EXPECT_EQ(leida.Lineas[i].Categoria, lineas[i].Categoria);
         }
         const QVector<RegistroImpuesto> impuestos = dao.getImpuestosFactura(n, mesa, 0);
         ASSERT_EQ(leida.Impuestos.size(), impuestos.size());
         for (int i = 0; i < impuestos.size(); ++i) {
             EXPECT_EQ(leida.Impuestos[i].Impuesto, impuestos[i].Impuesto);
-            EXPECT_NEAR(leida.Impuestos[i].Base, impuestos[i].Base, 1e-6);
-            EXPECT_NEAR(leida.Impuestos[i].Valor, impuestos[i].Valor, 1e-6);
+            EXPECT_EQ(leida.Impuestos[i].Base, impuestos[i].Base);
+            EXPECT_EQ(leida.Impuestos[i].Valor, impuestos[i].Valor);
         }
         EXPECT_EQ(leida.Cambio, dao.getDetalleEfectivoFactura(n));
         EXPECT_EQ(leida.NombreMesero, dao.getMeseroFactura(n));

@@ -78,7 +78,7 @@ TEST_P(Consultas, TheOpenDaysFiguresCountEveryMinute)
     const QVector<RegistroImpuesto> impuestos = dao.getImpuestosVentas();
     ASSERT_EQ(impuestos.size(), 1);
     EXPECT_EQ(impuestos[0].Cantidad, 3);
-    EXPECT_DOUBLE_EQ(impuestos[0].Valor, 40000);
+    EXPECT_EQ(impuestos[0].Valor, Dinero::DePesos(40000));
 
     Recordset relacion = dao.RelacionFaturas(true);
     EXPECT_EQ(relacion.FieldCount(), 4);

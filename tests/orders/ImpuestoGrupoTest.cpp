@@ -41,7 +41,7 @@ protected:
         QMap<QString, Dinero> r;
         for (const RegistroImpuesto& i : f.Impuestos)
             if (!i.Impuesto.isEmpty())
-                r[i.Impuesto] += Dinero::DeValor(i.Valor, 2, Dinero::Redondeo::MitadPar);
+                r[i.Impuesto] += i.Valor;
         return r;
     }
 };

@@ -97,9 +97,9 @@ TEST_F(ReglasFacturaTest, TheWithholdingStartsAtItsThresholdAndTheAmountDueDrops
     cliente.regimen = QStringLiteral("comun");
     cliente.ReteFuentePorcentaje = 0.025;
     RegistroImpuesto i;
-    i.Base = 803330.99;
+    i.Base = Dinero::DeCentavos(80333099);
     EXPECT_EQ(ReglasFactura::RetencionCuenta({i}, Dinero(), Dinero::DePesos(900000), cliente).Valor, Dinero());
-    i.Base = 803331;
+    i.Base = Dinero::DePesos(803331);
     const ReglasFactura::Retencion r = ReglasFactura::RetencionCuenta({i}, Dinero(), Dinero::DePesos(900000), cliente);
     EXPECT_EQ(r.Valor, Dinero::DePesos(20083));   // 20.083,275
     EXPECT_EQ(r.Cuenta, QStringLiteral("236540003"));

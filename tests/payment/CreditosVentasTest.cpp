@@ -17,7 +17,7 @@ TEST(FilasFacturaCredito, TheBillShowsItsTipApart)
     RegistroComanda l;
     l.NombreProducto = QStringLiteral("HAMBURGUESA");
     l.Cantidad = 2;
-    l.Valor = 40000;
+    l.Valor = Dinero::DePesos(40000);
     f.Lineas << l;
     f.Mesa = QStringLiteral("5");
     f.HoraUltima = QStringLiteral("13:05:00");

@@ -20,7 +20,7 @@ protected:
         RegistroComanda l;
         l.NombreProducto = QStringLiteral("AJIACO");
         l.Cantidad = -1;
-        l.Valor = 25000;
+        l.Valor = Dinero::DePesos(25000);
         l.Descuento = QStringLiteral("0");
         f.Lineas = {RegistroComanda(), l};
         f.Subtotal = f.PorPagar = Dinero::DePesos(25000);

@@ -164,7 +164,7 @@ RegistroComanda lineaDe(const QString& nombre, double cantidad, double valor, co
     RegistroComanda l;
     l.NombreProducto = nombre;
     l.Cantidad = cantidad;
-    l.Valor = valor;
+    l.Valor = Dinero::AlCentavo(valor);
     l.Descuento = descuento;
     return l;
 }
@@ -272,14 +272,14 @@ TEST_F(DisenoPosTest, TotalsShowTheTipTheirWay)
         {"common regime: the tax table",
          [](RegistroFactura& f) {
              PropinaActiva = false;
-             f.Impuestos = {RegistroImpuesto{QStringLiteral("Iva 19%"), 7983, 42017, 0, 0}, RegistroImpuesto{QStringLiteral("Impoconsumo"), 593, 7407, 0, 0}};
+             f.Impuestos = {RegistroImpuesto{QStringLiteral("Iva 19%"), Dinero::DePesos(7983), Dinero::DePesos(42017), {}, 0}, RegistroImpuesto{QStringLiteral("Impoconsumo"), Dinero::DePesos(593), Dinero::DePesos(7407), {}, 0}};
          },
          {"TOTAL                            50.000", " ", regla, "IMPUESTO            BASE          VALOR", "IVA 19%           42.017          7.983",
           "IMPOCONSUMO        7.407            593", regla}},
         {"an unnamed first tax line: no tax table",
          [](RegistroFactura& f) {
              PropinaActiva = false;
-             f.Impuestos = {RegistroImpuesto{}, RegistroImpuesto{QStringLiteral("Iva 19%"), 7983, 42017, 0, 0}};
+             f.Impuestos = {RegistroImpuesto{}, RegistroImpuesto{QStringLiteral("Iva 19%"), Dinero::DePesos(7983), Dinero::DePesos(42017), {}, 0}};
          },
          {"TOTAL                            50.000", regla}},
     };

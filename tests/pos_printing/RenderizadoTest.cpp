@@ -26,7 +26,7 @@ protected:
         RegistroComanda l;
         l.NombreProducto = nombre;
         l.Cantidad = cantidad;
-        l.Valor = valor;
+        l.Valor = Dinero::AlCentavo(valor);
         l.Detalle = detalle;
         l.Descuento = QStringLiteral("0");
         l.CodigoABTexto = QString::number(100 + int(valor) % 97);
@@ -45,10 +45,10 @@ protected:
         for (int i = 0; i < lineas; ++i)
             f.Lineas << carta[i % carta.size()];
         for (int i = 1; i < f.Lineas.size(); ++i)
-            f.Subtotal += Dinero::DeCampo(f.Lineas[i].Valor);
+            f.Subtotal += f.Lineas[i].Valor;
         f.PorPagar = f.Subtotal;
         f.PropinaSugerida = Dinero::DePesos(qint64(std::round(f.Subtotal.Valor() / 108 * 100 * 0.1 / 100) * 100));
-        f.Impuestos = {RegistroImpuesto{QStringLiteral("Impoconsumo"), std::round(f.Subtotal.Valor() * 8 / 108), std::round(f.Subtotal.Valor() * 100 / 108), 0, 0}};
+        f.Impuestos = {RegistroImpuesto{QStringLiteral("Impoconsumo"), Dinero::DePesos(qint64(std::round(f.Subtotal.Valor() * 8 / 108))), Dinero::DePesos(qint64(std::round(f.Subtotal.Valor() * 100 / 108))), {}, 0}};
         f.NombreMesero = QStringLiteral("LUIS MESERO");
         f.MinutosMesa = 74;
         f.NumeroPersonas = 4;
