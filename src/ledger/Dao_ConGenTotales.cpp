@@ -32,10 +32,11 @@ RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString
         if (!r.Fecha.isValid())
             r.Fecha = FechaDeValor(rs.Field(QStringLiteral("fecha"))).value_or(QDate());
     }
-    // One credit line per payment kind the invoice's lines carry.
+    // One credit line per payment kind the invoice's lines carry. The sums add the lines' amounts
+    // to the centavo, as the lines above are read.
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT Especie, SUM(Valor) AS TOTAL FROM CONGEN WHERE idfactura = ? AND Tercero = ? AND concepto = 'Compras y Gastos' "
-             "GROUP BY Especie ORDER BY Especie"), p);
+             "SELECT Especie, %1 AS TOTAL FROM CONGEN WHERE idfactura = ? AND Tercero = ? AND concepto = 'Compras y Gastos' "
+             "GROUP BY Especie ORDER BY Especie").arg(CentavosDiario::SumaPesos(QStringLiteral("Valor"))), p);
          !rs.Eof(); rs.MoveNext()) {
         RegistroPago pago;
         pago.Etiqueta = rs.Texto(QStringLiteral("Especie"));
@@ -44,9 +45,10 @@ RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString
     }
     // The tax's number is the digit its settings row ends in ("Impuesto2" is 2).
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT X.Descripcion, X.Nombre, SUM(C.ImpVr) AS VALORIMPUESTO, SUM(C.Valor - COALESCE(C.ImpVr, 0)) AS BIMP "
+             "SELECT X.Descripcion, X.Nombre, %1 AS VALORIMPUESTO, %2 - %1 AS BIMP "
              "FROM CONGEN C INNER JOIN XX0100 X ON X.Descripcion = C.Impx AND X.Nombre LIKE 'Impuesto%' "
-             "WHERE C.idfactura = ? AND C.Tercero = ? AND C.concepto = 'Compras y Gastos' GROUP BY X.Descripcion, X.Nombre ORDER BY X.Nombre"),
+             "WHERE C.idfactura = ? AND C.Tercero = ? AND C.concepto = 'Compras y Gastos' GROUP BY X.Descripcion, X.Nombre ORDER BY X.Nombre")
+                                             .arg(CentavosDiario::SumaPesos(QStringLiteral("C.ImpVr")), CentavosDiario::SumaPesos(QStringLiteral("C.Valor"))),
                                          p);
          !rs.Eof(); rs.MoveNext()) {
         RegistroImpuesto i;
