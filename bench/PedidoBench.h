@@ -21,9 +21,9 @@ inline clsComandas LineaPedido(const QString& codigo, const QString& nombre, con
     l.NombreProducto = nombre;
     l.Negocio = negocio;
     l.cantidad = cantidad;
-    l.valor = valor;
-    l.ImpVr = std::round(l.valor * 8 / 108);
-    l.BImp = l.valor - l.ImpVr;
+    l.valor = Dinero::AlCentavo(valor);
+    l.ImpVr = std::round(valor * 8 / 108);
+    l.BImp = valor - l.ImpVr;
     l.ImpX = QStringLiteral("IMPOCONSUMO");
     l.Mesero = QStringLiteral("LUIS");
     l.nick = QStringLiteral("LUIS");

@@ -98,7 +98,7 @@ int medir(const QTemporaryDir& dir, const QString& servidor)
             for (const clsComandas& l : lineas)
                 conn.comando(QStringLiteral("INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Valor, Estado, Concepto) "
                                             "VALUES (?, ?, ?, ?, ?, 'Cancelado', 'Ventas')"),
-                             {l.CodigoAB, mesa, l.NombreProducto, l.cantidad, l.valor});
+                             {l.CodigoAB, mesa, l.NombreProducto, l.cantidad, l.valor.Campo()});
             const qlonglong id = conn.Insert(QStringLiteral("INSERT INTO COMANDAS (IdMesa, NombreProducto) VALUES (?, 'x')"), {mesa});
             for (int a = 0; a < 5; ++a)
                 conn.comando(QStringLiteral("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, CODINSUMO, CANTIDAD) VALUES (?, '900', 0.5)"), {id});

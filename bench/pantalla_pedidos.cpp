@@ -177,8 +177,8 @@ void medir(const QString& ruta)
             sql += QStringLiteral("%1(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, 0, ?, ?)")
                        .arg(i ? QStringLiteral(", ") : QString());
             p << l.CodigoAB << otra << l.NombreProducto << l.cantidad << fecha << l.Mesero << l.nick << l.Negocio << l.IdProducto
-              << l.Hora << l.valor << l.detalle << l.BImp << l.ImpX << l.ImpVr << previa.Entero(QStringLiteral("ID")) << QString()
-              << QString::number(l.descuento);
+              << l.Hora << l.valor.Campo() << l.detalle << l.BImp << l.ImpX << l.ImpVr << previa.Entero(QStringLiteral("ID")) << QString()
+              << QString::number(l.descuento.Valor());
         }
         Recordset filas = conn.Query(sql + QStringLiteral(" RETURNING *"), p);
         qlonglong idConGrupos = 0;

@@ -43,9 +43,16 @@ using namespace cuenta_pedido;
 // The tax inside a line's value: the unit tax in the proportion of the value charged to the
 // unit price, so that a price rounded to the peso carries the tax of what is charged (as the
 // reversal computes it again), not of the cents dropped.
-static double ImpuestoDeValor(double valor, double precio, double impuestoUnidad)
+static double ImpuestoDeValor(Dinero valor, double precio, double impuestoUnidad)
 {
-    return precio != 0 ? impuestoUnidad * valor / precio : 0;
+    return precio != 0 ? impuestoUnidad * valor.Valor() / precio : 0;
+}
+
+// A line's value: the unit price (a figure) times the quantity is money from there on, at the
+// currency's decimals, a half to the even neighbour.
+static Dinero ValorLinea(double precio, double cantidad)
+{
+    return Dinero::DeValor(precio * cantidad, Dinero::Redondeo::MitadPar);
 }
 
 CuentaPedido::CuentaPedido(Elecciones& elecciones) : e(elecciones)
@@ -141,7 +148,7 @@ bool CuentaPedido::CargarCuentaMesa()
         l.Codigo = c.CodigoABTexto;
         l.Nombre = c.NombreProducto;
         l.Cnt = std::abs(c.Cantidad);
-        l.Valor = c.Valor.Valor();
+        l.Valor = c.Valor;
         l.ImpuestoNombre = c.ImpX;
         l.ImpuestoValor = c.ImpVr;
         l.Mesero = c.Mesero;
@@ -149,13 +156,14 @@ bool CuentaPedido::CargarCuentaMesa()
         l.Detalle = c.Detalle;
         l.Area = c.Negocio;
         l.Fila = i;
-        l.Descuento = NumerosComanda::Leer(c.Descuento);
-        if (l.DescuentoValor() > 0 && l.Valor != 0)
-            l.pDescuento = 1 - l.DescuentoValor() / l.Valor;
+        if (const std::optional<double> d = NumerosComanda::Leer(c.Descuento))
+            l.Descuento = Dinero::AlCentavo(*d);
+        if (l.DescuentoValor() > Dinero() && !l.Valor.EsCero())
+            l.pDescuento = 1 - l.DescuentoValor().Valor() / l.Valor.Valor();
         l.Categoria = c.Categoria;
         // A line without quantity counts as one unit.
         const double unidades = l.Cnt != 0 ? l.Cnt : 1;
-        l.PrecioBase = std::abs(l.Valor / unidades);
+        l.PrecioBase = std::abs(l.Valor.Valor() / unidades);
         l.ImpuestoBase = std::abs(l.ImpuestoValor / unidades);
         for (int k = 0; k < 9; ++k) {
             l.PrecioLista[size_t(k)] = p.Precio[size_t(k)];
@@ -236,7 +244,7 @@ bool CuentaPedido::agregar(const RegistroProducto& p, bool delPanel)
     l.Area = p.Negocio;
     l.Categoria = p.Categoria;
     const double precio = p.PrecioVenta != 0 ? p.PrecioVenta : p.PrecioUnidad;
-    l.Valor = Dinero::DeValor(precio).Valor();
+    l.Valor = ValorLinea(precio, 1);
     l.ImpuestoValor = ImpuestoDeValor(l.Valor, precio, p.ImpVr);
     l.ImpuestoNombre = p.Descripcion;
     l.PrecioBase = precio;
@@ -277,7 +285,7 @@ bool CuentaPedido::agregar(const RegistroProducto& p, bool delPanel)
             if (!otra.Guardada() && otra.Codigo == l.Codigo && otra.Detalle.isEmpty() && !otra.Descuento && otra.Cnt >= 1
                 && otra.Cnt == std::floor(otra.Cnt) && otra.PrecioBase == l.PrecioBase && sinAdicionales(otra.Fila)) {
                 otra.Cnt += 1;
-                otra.Valor = Dinero::DeValor(otra.PrecioBase * otra.Cnt).Valor();
+                otra.Valor = ValorLinea(otra.PrecioBase, otra.Cnt);
                 otra.ImpuestoValor = ImpuestoDeValor(otra.Valor, otra.PrecioBase, otra.ImpuestoBase);
                 contarGroupon();
                 CalculoTotalesCuenta();
@@ -332,7 +340,7 @@ bool CuentaPedido::CambiarCantidadProducto(double cantidad, int fila)
     }
     LineaPedido& l = Lineas[fila];
     l.Cnt = cantidad;
-    l.Valor = Dinero::DeValor(l.PrecioBase * cantidad).Valor();
+    l.Valor = ValorLinea(l.PrecioBase, cantidad);
     l.ImpuestoValor = ImpuestoDeValor(l.Valor, l.PrecioBase, l.ImpuestoBase);
     CalculoTotalesCuenta();
     return true;
@@ -356,19 +364,20 @@ bool CuentaPedido::DescuentoLinea(int fila)
     if (d.Cancelado)
         return false;
     LineaPedido& l = Lineas[fila];
-    double descuento = 0;
+    // A typed amount is compared as typed (to the centavo), then taken to the currency's decimals.
+    Dinero descuento;
     if (d.Porcentaje > 0)
-        descuento = l.Valor * d.Porcentaje / 100;
-    else if (d.Valor > 0)
+        descuento = Dinero::DeValor(l.Valor.Valor() * d.Porcentaje / 100, Dinero::Redondeo::MitadPar);
+    else if (d.Valor > Dinero())
         descuento = d.Valor;
     if (descuento > l.Valor) {
         MsgInformacion(QStringLiteral("Esta haciendo un descuento por un valor mayor al del producto "));
         return false;
     }
-    descuento = Dinero::DeValor(descuento).Valor();
+    descuento = descuento.Redondeado(Dinero::Redondeo::MitadPar);
     l.Descuento = descuento;
     if (ModoPedido == 1 && l.Guardada())
-        DAO_Comandas().setDescuentoComanda(l.IdComanda, Dinero::DeValor(descuento));
+        DAO_Comandas().setDescuentoComanda(l.IdComanda, descuento);
     CalculoTotalesCuenta();
     return true;
 }
@@ -380,18 +389,18 @@ bool CuentaPedido::DescuentoCuenta()
         return false;
     if (d.Porcentaje > 0) {
         PorcentajeDescuentoCuenta = d.Porcentaje;
-    } else if (d.Valor > 0) {
+    } else if (d.Valor > Dinero()) {
         // The percentage of the account before any account discount.
         const Dinero total = TotalesCuenta::Calcular(Lineas, TotalesCuenta::EntradaActual(IdMesaActual, 0, CantidadGroupon, {})).ValorCuenta;
         if (total <= Dinero()) {
             MsgInformacion(QStringLiteral("La cuenta no tiene valor: no se le puede hacer un descuento por valor"));
             return false;
         }
-        if (Dinero::DeValor(d.Valor, 2, Dinero::Redondeo::MitadPar) > total) {
+        if (d.Valor > total) {
             MsgInformacion(QStringLiteral("El descuento es mayor que el valor de la cuenta"));
             return false;
         }
-        PorcentajeDescuentoCuenta = d.Valor * 100 / total.Valor();
+        PorcentajeDescuentoCuenta = d.Valor.Valor() * 100 / total.Valor();
     } else {
         PorcentajeDescuentoCuenta = 0;
     }
@@ -440,7 +449,7 @@ void CuentaPedido::AplicarListaPrecio(int lista)
         } else if (l.PrecioBase <= 0) {
             continue;
         }
-        l.Valor = Dinero::DeValor(precio * l.Cnt).Valor();
+        l.Valor = ValorLinea(precio, l.Cnt);
         l.ImpuestoValor = ImpuestoDeValor(l.Valor, precio, impuesto);
     }
     CalculoTotalesCuenta();
@@ -477,7 +486,7 @@ QVector<clsComandas> CuentaPedido::LeerLineasPedido(int vendedor) const
         c.valor = l.Valor;
         c.ImpX = l.ImpuestoNombre.isEmpty() ? QStringLiteral("0") : l.ImpuestoNombre;
         c.ImpVr = Dinero::RedondearCifra(l.ImpuestoValor, 4);
-        c.BImp = l.Valor - c.ImpVr;
+        c.BImp = c.valor.Valor() - c.ImpVr;
         c.idmesa = IdMesaActual;
         c.Hora = hora;
         c.estado = QStringLiteral("Pendiente");

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "parties/TerceroElegido.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ struct OpcionElegida {
 // A discount: a percentage from a button, or an amount typed.
 struct DescuentoElegido {
     int Porcentaje = 0;
-    double Valor = 0;
+    Dinero Valor;             // an amount typed, to the centavo
     bool Cancelado = false;   // the person left without choosing: nothing changes
 };
 

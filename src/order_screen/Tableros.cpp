@@ -76,7 +76,7 @@ TableroPendientes::Lista TableroPendientes::Leer(int minutoAhora)
     Lista r;
     r.HayLineas = !lineas.isEmpty();
     for (const clsComandas& c : lineas) {
-        if (c.valor <= 0 && !r.Inconsistentes.contains(c.idmesa))
+        if (c.valor <= Dinero() && !r.Inconsistentes.contains(c.idmesa))
             r.Inconsistentes << c.idmesa;
         const QString estado = Estado(c.despCoc, c.desp);
         if (estado.isEmpty())

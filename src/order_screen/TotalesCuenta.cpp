@@ -59,46 +59,47 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
     std::iota(orden.begin(), orden.end(), 0);
     std::stable_sort(orden.begin(), orden.end(),
                      [&](int a, int b) { return AntesImpuesto(lineas[a].ImpuestoNombre, lineas[b].ImpuestoNombre); });
-    // A group's tax and value are exact (products of the lines' amounts by their discounts'
-    // shares) until each is rounded once, below.
+    // A group's tax is exact (the lines' taxes, figures, by their discounts' shares) until it is
+    // rounded once, below; its value is money: its lines' values less their discounts.
     struct Grupo {
         QString nombre;
         double impuesto = 0;
-        double valor = 0;
+        Dinero neto = Dinero();
     };
     QVector<Grupo> grupos;
     // The account's value after the line discounts; the account's discount is an amount of money
     // (rounded once) and each line keeps the share k of its value that the discount leaves.
     Dinero neto;
     for (const LineaPedido& l : lineas)
-        if (l.Valor != 0)
-            neto += Dinero::DeCampo(l.Valor) - Dinero::DeCampo(l.DescuentoValor());
+        if (!l.Valor.EsCero())
+            neto += l.Valor - l.DescuentoValor();
     const double p = e.PorcentajeDescuento;
     if (p > 0)
-        r.ValorDescuentoCuenta = Dinero::DeValor(neto.Valor() * p / 100);
+        r.ValorDescuentoCuenta = Dinero::DeValor(neto.Valor() * p / 100, Dinero::Redondeo::MitadPar);
     const double k = p > 0 && !neto.EsCero() ? 1 - r.ValorDescuentoCuenta.Valor() / neto.Valor() : 1;
     for (int i : orden) {
         const LineaPedido& l = lineas[i];
         if (grupos.isEmpty() || grupos.last().nombre != l.ImpuestoNombre)
             grupos << Grupo{l.ImpuestoNombre};
-        const double v = l.Valor, t = l.ImpuestoValor, d = l.DescuentoValor();
+        const Dinero v = l.Valor, d = l.DescuentoValor();
         // A line without value has nothing to discount.
-        const double f = v != 0 ? 1 - d / v : 1;
-        if (l.Descuento && v != 0)
-            r.DescuentoProductos += Dinero::DeCampo(d);
-        grupos.last().impuesto += t * f * k;
-        grupos.last().valor += v * f * k;
+        const double f = v.EsCero() ? 1 : 1 - d.Valor() / v.Valor();
+        if (!v.EsCero()) {
+            if (l.Descuento)
+                r.DescuentoProductos += d;
+            grupos.last().neto += v - d;
+        }
+        grupos.last().impuesto += l.ImpuestoValor * f * k;
     }
     // Each tax is rounded once, on its group's exact amount; the groups' values are rounded on
     // their running sum so that bases and taxes add up to the total to the peso.
     const Dinero total = (neto - r.ValorDescuentoCuenta).Redondeado();
-    Dinero impuestos, redondeadoAntes;
-    double acumulado = 0;
+    Dinero impuestos, redondeadoAntes, acumulado;
     for (int g = 0; g < grupos.size(); ++g) {
         const Grupo& x = grupos[g];
-        acumulado += x.valor;
-        const Dinero redondeado = g + 1 == grupos.size() ? total : Dinero::DeValor(acumulado);
-        const Dinero impuesto = Dinero::DeValor(x.impuesto);
+        acumulado += x.neto;
+        const Dinero redondeado = g + 1 == grupos.size() ? total : acumulado.Por(k, Dinero::Redondeo::MitadPar);
+        const Dinero impuesto = Dinero::DeValor(x.impuesto, Dinero::Redondeo::MitadPar);
         r.Impuestos << GrupoImpuesto{x.nombre, redondeado - redondeadoAntes - impuesto, impuesto};
         redondeadoAntes = redondeado;
         impuestos += impuesto;

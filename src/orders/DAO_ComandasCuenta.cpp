@@ -1221,12 +1221,12 @@ QVector<RegistroImpuesto> DAO_Comandas::ImpuestosPedido(const QVector<clsComanda
         LineaGravada l;
         l.id = lineas.size() + 1;
         l.impx = c.ImpX.isEmpty() ? QStringLiteral(" ") : c.ImpX;
-        l.valor = c.valor;
+        l.valor = c.valor.Valor();
         l.base = c.BImp;
         l.impuesto = c.ImpVr;
-        l.descuento = c.descuento;
-        l.conDescuento = c.descuento != 0;
-        descuentos += Dinero::DeCampo(c.descuento);
+        l.descuento = c.descuento.Valor();
+        l.conDescuento = !c.descuento.EsCero();
+        descuentos += c.descuento;
         if (gravada(l.impx))
             lineas << l;
     }
@@ -1266,7 +1266,7 @@ void DAO_Comandas::setDescuentoComanda(int idcomanda, Dinero descuento)
 void DAO_Comandas::setCambioPreciosComanda(const QString&, const QVector<clsComandas>& pedido, bool)
 {
     for (const clsComandas& l : pedido)
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, ImpVr = ?, BImp = ? WHERE IDCOMANDA = ?"), {l.valor, l.ImpVr, l.BImp, l.id});
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, ImpVr = ?, BImp = ? WHERE IDCOMANDA = ?"), {l.valor.Campo(), l.ImpVr, l.BImp, l.id});
 }
 
 // ---- Invoice summary ----

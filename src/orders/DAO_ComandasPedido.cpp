@@ -34,7 +34,7 @@ void validarPedido(const QVector<clsComandas>& pedido, const QString& mesa, cons
     for (const clsComandas& l : pedido) {
         if (l.CodigoAB.trimmed().isEmpty() || l.NombreProducto.trimmed().isEmpty())
             throw ErrorComanda(QStringLiteral("Una línea del pedido no tiene producto: no se grabó nada."));
-        if (!std::isfinite(l.cantidad) || l.cantidad == 0 || !std::isfinite(l.valor) || !std::isfinite(l.BImp) || !std::isfinite(l.ImpVr))
+        if (!std::isfinite(l.cantidad) || l.cantidad == 0 || !std::isfinite(l.BImp) || !std::isfinite(l.ImpVr))
             throw ErrorComanda(QStringLiteral("La línea de %1 no tiene una cantidad o un valor válido: no se grabó nada.").arg(l.NombreProducto));
         filas.insert(l.idComandServer);
     }
@@ -71,7 +71,7 @@ clsComandas lineaPendiente(const Recordset& rs)
     c.id = int(rs.Entero(QStringLiteral("IDCOMANDA")));
     c.NombreProducto = rs.Texto(QStringLiteral("NombreProducto"));
     c.idmesa = rs.Texto(QStringLiteral("IdMesa"));
-    c.valor = rs.Doble(QStringLiteral("Valor"));
+    c.valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
     c.desp = rs.Texto(QStringLiteral("Desp"));
     c.despCoc = rs.Texto(QStringLiteral("DespCoc"));
     c.IdProducto = int(rs.Entero(QStringLiteral("IdProducto")));
@@ -157,11 +157,11 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
                 sql += QLatin1Char(',');
             sql += QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', ?, ?, ?, ?, ?, ?, ?, ?)");
             // A line of no value never goes on a ticket: it keeps the plain mark.
-            const bool enTicket = imprime && l.valor != 0;
+            const bool enTicket = imprime && !l.valor.EsCero();
             reclamadas = reclamadas || enTicket;
             p << l.CodigoAB << Mesa << l.NombreProducto << l.cantidad << fecha << l.Mesero << l.nick << l.Negocio << l.IdProducto << hora
-              << l.valor << l.detalle << (enTicket ? reclamo : QStringLiteral("X")) << l.BImp << (l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX) << l.ImpVr << f << idTercero
-              << (i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString()) << NumerosComanda::Texto(l.descuento);
+              << l.valor.Campo() << l.detalle << (enTicket ? reclamo : QStringLiteral("X")) << l.BImp << (l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX) << l.ImpVr << f << idTercero
+              << (i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString()) << NumerosComanda::Texto(l.descuento.Valor());
         }
         if (!pedido.isEmpty()) {
             Recordset rs = ConnAdmin->Query(sql + QStringLiteral(" RETURNING *"), p);

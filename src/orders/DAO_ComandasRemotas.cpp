@@ -47,10 +47,11 @@ void guardarProducto(const Recordset& rs, const QString& mesa)
     l.idmesa = mesa;
     l.NombreProducto = producto.NombreProducto;
     l.cantidad = cantidad;
-    l.valor = std::abs(producto.PrecioUnidad * cantidad);
+    // Valued as the order screen values a line: price times quantity at the currency's decimals.
+    l.valor = Dinero::DeValor(std::abs(producto.PrecioUnidad * cantidad));
     l.ImpX = producto.Descripcion.isEmpty() ? QStringLiteral("0") : producto.Descripcion;
     l.ImpVr = std::abs(producto.ImpVr * cantidad);
-    l.BImp = l.valor - l.ImpVr;
+    l.BImp = l.valor.Valor() - l.ImpVr;
     l.Hora = EntornoComandas::HoraActual();
     l.estado = QStringLiteral("Pendiente");
     const QString nota = rs.Field(QStringLiteral("Campo6")).isNull() ? QStringLiteral(" ") : campo(rs, 6);

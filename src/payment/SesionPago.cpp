@@ -184,7 +184,7 @@ Dinero SesionPago::descuentoLineas() const
         return m_factura.DescuentoLineas;
     Dinero d;
     for (const clsComandas& l : m_pedido)
-        d += Dinero::DeCampo(l.descuento);
+        d += l.descuento;
     return d;
 }
 

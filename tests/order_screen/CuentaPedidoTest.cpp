@@ -39,7 +39,7 @@ TEST_P(CuentaPedidoTest, AProductBecomesOneLineWithItsOptionsAndPreferences)
     ASSERT_EQ(c.Lineas.size(), 1);
     const LineaPedido& l = c.Lineas[0];
     EXPECT_EQ(l.Cnt, 1);
-    EXPECT_EQ(l.Valor, 23800);
+    EXPECT_EQ(l.Valor, Dinero::DePesos(23800));
     EXPECT_NEAR(l.ImpuestoValor, 3800, 1e-6);
     EXPECT_EQ(l.ImpuestoNombre, QStringLiteral("IVA 19%"));
     EXPECT_EQ(l.Area, QStringLiteral("COCINA"));
@@ -79,7 +79,7 @@ TEST_P(CuentaPedidoTest, EqualPlainProductsGroupOnTheirNewLineWhenTheSettingSays
         {"grouped", true, {}, 1, 2},
         {"not grouped", false, {}, 2, 1},
         {"a note on the first", true, [](CuentaPedido& c) { c.Lineas[0].Detalle = QStringLiteral("Bien fría"); }, 2, 1},
-        {"a discount on the first", true, [](CuentaPedido& c) { c.Lineas[0].Descuento = 500; }, 2, 1},
+        {"a discount on the first", true, [](CuentaPedido& c) { c.Lineas[0].Descuento = Dinero::DePesos(500); }, 2, 1},
         {"a weighed first", true, [](CuentaPedido& c) { c.Lineas[0].Cnt = 0.75; }, 2, 0.75},
         {"the first stored", true, [](CuentaPedido& c) { ASSERT_TRUE(c.GrabarComanda()); c.CargarCuentaMesa(); }, 2, 1},
     };
@@ -95,7 +95,7 @@ TEST_P(CuentaPedidoTest, EqualPlainProductsGroupOnTheirNewLineWhenTheSettingSays
         ASSERT_EQ(c.Lineas.size(), k.lineas) << k.que;
         EXPECT_EQ(c.Lineas[0].Cnt, k.cantidad) << k.que;
         if (k.lineas == 1) {
-            EXPECT_EQ(c.Lineas[0].Valor, 2 * 5950) << k.que;
+            EXPECT_EQ(c.Lineas[0].Valor, Dinero::DePesos(2 * 5950)) << k.que;
             EXPECT_NEAR(c.Lineas[0].ImpuestoValor, 2 * 950, 1e-6) << k.que;
         }
     }
@@ -114,13 +114,13 @@ TEST_P(CuentaPedidoTest, APriceRoundedToThePesoCarriesTheTaxOfWhatIsCharged)
     CuentaPedido& c = tomar(QStringLiteral("5"));
     ASSERT_TRUE(c.AgregarProducto(p));
     ASSERT_EQ(c.Lineas.size(), 1);
-    EXPECT_EQ(c.Lineas[0].Valor, 4500);
+    EXPECT_EQ(c.Lineas[0].Valor, Dinero::DePesos(4500));
     const double base = Dinero::DeValor(4500 / 1.19, 0, Dinero::Redondeo::MitadPar).Valor();
     EXPECT_EQ(Dinero::DeValor(c.Lineas[0].ImpuestoValor, 0, Dinero::Redondeo::MitadPar).Valor(), 4500 - base);   // 718, not the 719 of the cents
     // Three of them: the tax of the value charged for the three.
     ASSERT_TRUE(c.CambiarCantidadProducto(3, 0));
-    EXPECT_NEAR(c.Lineas[0].Valor, 13501.5, 0.5);
-    EXPECT_NEAR(c.Lineas[0].ImpuestoValor, p.ImpVr * c.Lineas[0].Valor / 4500.5, 1e-6);
+    EXPECT_EQ(c.Lineas[0].Valor, Dinero::DePesos(13502));   // 13501,5: a half to the even peso
+    EXPECT_NEAR(c.Lineas[0].ImpuestoValor, p.ImpVr * 13502 / 4500.5, 1e-6);
 }
 
 TEST_P(CuentaPedidoTest, BlockedProductsAreKeptOffThePadButTakenByCodeAndName)
@@ -187,27 +187,28 @@ TEST_P(CuentaPedidoTest, QuantitiesDiscountsAndDeletionsOfTheLines)
     }
     EXPECT_FALSE(c.CambiarCantidadProducto(3, 7));
     ASSERT_TRUE(c.CambiarCantidadProducto(3, 1));
-    EXPECT_EQ(c.Lineas[1].Valor, 17850);
+    EXPECT_EQ(c.Lineas[1].Valor, Dinero::DePesos(17850));
     EXPECT_NEAR(c.Lineas[1].ImpuestoValor, 2850, 1e-6);
 
     // A line discount by percentage wins over an amount, and never above the line.
-    elecciones.descuentos << DescuentoElegido{10, 999} << DescuentoElegido{0, 17851} << DescuentoElegido{0, 17850};
+    elecciones.descuentos << DescuentoElegido{10, Dinero::DePesos(999)} << DescuentoElegido{0, Dinero::DePesos(17851)}
+                        << DescuentoElegido{0, Dinero::DePesos(17850)};
     EXPECT_TRUE(c.DescuentoLinea(1));
-    EXPECT_EQ(c.Lineas[1].Descuento, 1785);
+    EXPECT_EQ(c.Lineas[1].Descuento, Dinero::DePesos(1785));
     EXPECT_FALSE(c.DescuentoLinea(1));
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Esta haciendo un descuento por un valor mayor al del producto "));
     EXPECT_TRUE(c.DescuentoLinea(1));
     EXPECT_EQ(c.DescuentoProductos, Dinero::DePesos(17850));
     // Left without a choice ("Cancelar"), the discounts stay as they were.
-    elecciones.descuentos << DescuentoElegido{0, 0, true} << DescuentoElegido{0, 0, true};
+    elecciones.descuentos << DescuentoElegido{0, {}, true} << DescuentoElegido{0, {}, true};
     EXPECT_FALSE(c.DescuentoLinea(1));
-    EXPECT_EQ(c.Lineas[1].Descuento, 17850);
+    EXPECT_EQ(c.Lineas[1].Descuento, Dinero::DePesos(17850));
     const double porcentajeAntes = c.PorcentajeDescuentoCuenta;
     EXPECT_FALSE(c.DescuentoCuenta());
     EXPECT_EQ(c.PorcentajeDescuentoCuenta, porcentajeAntes);
 
     // The account discount by amount is the percentage of the account before any account discount.
-    elecciones.descuentos << DescuentoElegido{0, 5950} << DescuentoElegido{0, 5950};
+    elecciones.descuentos << DescuentoElegido{0, Dinero::DePesos(5950)} << DescuentoElegido{0, Dinero::DePesos(5950)};
     ASSERT_TRUE(c.DescuentoCuenta());
     EXPECT_NEAR(c.PorcentajeDescuentoCuenta, 25, 1e-9);
     ASSERT_TRUE(c.DescuentoCuenta());
@@ -221,7 +222,7 @@ TEST_P(CuentaPedidoTest, QuantitiesDiscountsAndDeletionsOfTheLines)
 
     // On an empty account a discount by amount is refused, never divided by zero.
     CuentaPedido& vacia = tomar(QStringLiteral("6"));
-    elecciones.descuentos << DescuentoElegido{0, 1000};
+    elecciones.descuentos << DescuentoElegido{0, Dinero::DePesos(1000)};
     EXPECT_FALSE(vacia.DescuentoCuenta());
     EXPECT_EQ(vacia.PorcentajeDescuentoCuenta, 0);
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("La cuenta no tiene valor: no se le puede hacer un descuento por valor"));
@@ -236,12 +237,12 @@ TEST_P(CuentaPedidoTest, RepricingFollowsEachListsPrices)
     c.CambiarCantidadProducto(2, 1);
     struct Caso {
         int lista;
-        double hamburguesa, sancocho;
+        qint64 hamburguesa, sancocho;
     };
     for (const Caso k : {Caso{1, 20000, 43200}, Caso{2, 25000, 38880}, Caso{0, 23800, 43200}, Caso{3, 23800, 43200}}) {
         c.AplicarListaPrecio(k.lista);
-        EXPECT_EQ(c.Lineas[0].Valor, k.hamburguesa) << k.lista;
-        EXPECT_EQ(c.Lineas[1].Valor, k.sancocho) << k.lista;
+        EXPECT_EQ(c.Lineas[0].Valor, Dinero::DePesos(k.hamburguesa)) << k.lista;
+        EXPECT_EQ(c.Lineas[1].Valor, Dinero::DePesos(k.sancocho)) << k.lista;
     }
 }
 
@@ -259,7 +260,7 @@ TEST_P(CuentaPedidoTest, AStoredAccountLoadsEveryLineOnItsOwnRow)
     EXPECT_TRUE(AgruparProductosCuenta);
     ASSERT_EQ(c.Lineas.size(), 2);
     EXPECT_NE(c.Lineas[0].IdComanda, c.Lineas[1].IdComanda);
-    EXPECT_EQ(c.Lineas[0].Descuento, 1000);
+    EXPECT_EQ(c.Lineas[0].Descuento, Dinero::DePesos(1000));
     EXPECT_NEAR(*c.Lineas[0].pDescuento, 1 - 1000.0 / 5950, 1e-12);
     EXPECT_FALSE(c.Lineas[1].pDescuento.has_value());
     EXPECT_EQ(c.Mesero, QStringLiteral("LUIS MESERO"));
@@ -271,7 +272,7 @@ TEST_P(CuentaPedidoTest, AStoredAccountLoadsEveryLineOnItsOwnRow)
     c.CargarCuentaMesa();
     EXPECT_EQ(c.Lineas[1].Cnt, 2);
     EXPECT_EQ(c.Lineas[1].PrecioBase, 5950);
-    EXPECT_EQ(c.Lineas[1].Valor, -11900);
+    EXPECT_EQ(c.Lineas[1].Valor, Dinero::DePesos(-11900));
 
     c.IdMesaActual = QStringLiteral("9");
     EXPECT_FALSE(c.CargarCuentaMesa());

@@ -78,11 +78,11 @@ QVector<LineaPedido> lineasPedido(const CuentaAzar& c)
         LineaPedido l;
         const double precio = double(a.centavos) / 100, cantidad = double(a.milesimas) / 1000;
         l.Cnt = cantidad;
-        l.Valor = Dinero::DeValor(precio * cantidad, 0, Dinero::Redondeo::MitadPar).Valor();
+        l.Valor = Dinero::DeValor(precio * cantidad, 0, Dinero::Redondeo::MitadPar);
         l.ImpuestoNombre = nombreTasa(a.tasa);
         l.ImpuestoValor = cantidad * (precio * a.tasa / (100 + a.tasa));
         if (a.descuento > 0)
-            l.Descuento = double(a.descuento);
+            l.Descuento = Dinero::DePesos(a.descuento);
         r << l;
     }
     return r;
@@ -189,7 +189,7 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
             x.valor = l.Valor;
             x.ImpX = l.ImpuestoNombre.isEmpty() ? QStringLiteral("0") : l.ImpuestoNombre;
             x.ImpVr = Dinero::RedondearCifra(l.ImpuestoValor, 4);
-            x.BImp = l.Valor - x.ImpVr;
+            x.BImp = x.valor.Valor() - x.ImpVr;
             x.descuento = l.DescuentoValor();
             pedido << x;
         }

@@ -170,11 +170,11 @@ TEST_P(GrabarPedido, ThePreBillAtAnotherListRepricesInMemoryOnly)
     EXPECT_FALSE(bill.contains(QStringLiteral("23.800"))) << bill.toStdString();
     EXPECT_FALSE(Conn().EnTransaccion());
     // The grid keeps the repriced values; the stored account keeps its prices and shows printed.
-    EXPECT_EQ(c.Lineas[0].Valor, 25000);
+    EXPECT_EQ(c.Lineas[0].Valor, Dinero::DePesos(25000));
     EXPECT_EQ(contar(QStringLiteral("SELECT SUM(Valor) FROM COMANDAS WHERE IdMesa = '5' AND Concepto = 'Ventas'")), 23800 + 5950);
     EXPECT_TRUE(dao.estaImpresa(QStringLiteral("5")));
     c.CargarCuentaMesa();
-    EXPECT_EQ(c.Lineas[0].Valor, 23800);
+    EXPECT_EQ(c.Lineas[0].Valor, Dinero::DePesos(23800));
 
     // The tip question is asked only when the setting says so, never for a delivery.
     PropinaAntesImprimir = QStringLiteral("True");

@@ -8,10 +8,11 @@ namespace {
 LineaPedido lineaTotales(double valor, double impuesto, const QString& nombreImpuesto, std::optional<double> descuento = std::nullopt)
 {
     LineaPedido l;
-    l.Valor = valor;
+    l.Valor = Dinero::AlCentavo(valor);
     l.ImpuestoValor = impuesto;
     l.ImpuestoNombre = nombreImpuesto;
-    l.Descuento = descuento;
+    if (descuento)
+        l.Descuento = Dinero::AlCentavo(*descuento);
     return l;
 }
 
@@ -65,6 +66,8 @@ TEST_F(TotalesCuentaTest, RowsFollowTheAccountKindDiscountsAndTaxes)
     domicilio.IdMesa = QStringLiteral("2003");
     TotalesCuenta::Entrada groupon = entradaTotales(QStringLiteral("5"));
     groupon.CantidadGroupon = 2;
+    TotalesCuenta::Entrada mostradorCuarto = mostrador;
+    mostradorCuarto.PorcentajeDescuento = 25;
     const Caso casos[] = {
         {"the worked example", {a, b}, entradaTotales(QStringLiteral("5")),
          "Base E: 10.000 | Base X: 10.000 | X: 1.900 | Total Cuenta: 21.900 | Valor Propina: 2.000 | Valor Cuenta mas Propina: 23.900", 21900, 2000},
@@ -90,6 +93,13 @@ TEST_F(TotalesCuentaTest, RowsFollowTheAccountKindDiscountsAndTaxes)
          "Base E: 10.000 | Total Cuenta: 10.000 | Valor Propina: 5.000 | Valor Cuenta mas Propina: 15.000", 10000, 5000},
         {"groupon units show their zero tip first", {b}, groupon,
          "Base E: 10.000 | Total Cuenta: 10.000 | Valor Propina Groupon: 0 | Valor Propina: 1.000 | Valor Cuenta mas Propina: 11.000", 10000, 1000},
+        // A's net 918 keeps 688,5 after the account's 25 %: to the even peso, not to 689 by the
+        // binary noise of taking each line's discount as a share of its value.
+        {"a group's share of the account discount is rounded half to even",
+         {lineaTotales(5100, 0, QStringLiteral("A"), 4182), lineaTotales(400, 0, QStringLiteral("B")), lineaTotales(300, 0, QStringLiteral("B"), 137),
+          lineaTotales(7500, 0, QStringLiteral("B"), 5989), lineaTotales(3500, 0, QStringLiteral("C"))},
+         mostradorCuarto,
+         "Descuento por producto: 10.308 | Descuento 25%: 1.623 | Base A: 688 | Base B: 1.556 | Base C: 2.625 | Total Cuenta: 4.869", 4869, 0},
         {"a line without value counts nothing and divides nothing", {b, lineaTotales(0, 0, QStringLiteral("E"), 500)}, entradaTotales(QStringLiteral("5")),
          "Base E: 10.000 | Total Cuenta: 10.000 | Valor Propina: 1.000 | Valor Cuenta mas Propina: 11.000", 10000, 1000},
     };

@@ -104,7 +104,8 @@ TEST_P(Consultas, TipsAreSharedByWhatEachWaiterSold)
     ASSERT_EQ(cobrar(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 110000)}, 10000), 1) << persona.Ultimo().toStdString();
     // An invoice whose sales add up to nothing keeps its tip undistributed.
     clsComandas gratis = linea(QStringLiteral("103"), 1);
-    gratis.valor = gratis.BImp = gratis.ImpVr = 0;
+    gratis.valor = {};
+    gratis.BImp = gratis.ImpVr = 0;
     guardar(QStringLiteral("6"), {gratis});
     ASSERT_EQ(cobrar(QStringLiteral("6"), {pago(QStringLiteral("Efectivo"), 2000)}, 2000), 2) << persona.Ultimo().toStdString();
 

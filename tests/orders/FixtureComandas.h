@@ -99,26 +99,27 @@ protected:
         l.NombreProducto = p.Texto(QStringLiteral("NombreProducto"));
         l.Negocio = p.Texto(QStringLiteral("Negocio"));
         l.cantidad = -unidades;
-        l.valor = p.Doble(QStringLiteral("PrecioUnidad")) * unidades;
-        l.ImpVr = std::round(l.valor * 8 / 108);
-        l.BImp = l.valor - l.ImpVr;
+        const double valor = p.Doble(QStringLiteral("PrecioUnidad")) * unidades;
+        l.valor = Dinero::AlCentavo(valor);
+        l.ImpVr = std::round(valor * 8 / 108);
+        l.BImp = valor - l.ImpVr;
         l.ImpX = QStringLiteral("IMPOCONSUMO");
         l.Mesero = QStringLiteral("LUIS MESERO");
         l.nick = QStringLiteral("LUIS");
         l.IdProducto = 700;
         l.idComandServer = fila;
-        l.descuento = descuento;
+        l.descuento = Dinero::AlCentavo(descuento);
         return l;
     }
     // A line of a salad at any value, with its tax inside (as the order screen stores it).
     clsComandas lineaGravada(double valor, double impuesto, const QString& impx, double descuento = 0)
     {
         clsComandas x = linea(QStringLiteral("103"), 1);
-        x.valor = valor;
+        x.valor = Dinero::AlCentavo(valor);
         x.ImpVr = impuesto;
         x.BImp = valor - impuesto;
         x.ImpX = impx;
-        x.descuento = descuento;
+        x.descuento = Dinero::AlCentavo(descuento);
         return x;
     }
     static clsAcompanamientos acompanamiento(const QString& producto, const QString& insumo, int fila)

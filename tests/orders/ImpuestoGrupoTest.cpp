@@ -71,11 +71,11 @@ TEST_P(ImpuestoGrupo, EachGroupTaxIsTheExactTaxRoundedOnceEverywhere)
         for (const LineaCaso& l : c.lineas) {
             pedido << lineaGravada(l.valor, l.impuesto, l.impx, l.descuento);
             LineaPedido p;
-            p.Valor = l.valor;
+            p.Valor = Dinero::AlCentavo(l.valor);
             p.ImpuestoValor = l.impuesto;
             p.ImpuestoNombre = l.impx;
             if (l.descuento > 0)
-                p.Descuento = l.descuento;
+                p.Descuento = Dinero::AlCentavo(l.descuento);
             pantalla << p;
         }
         guardar(mesa, pedido);

@@ -103,7 +103,8 @@ TEST_P(Pedido, AnOrderThatPrintsIsSavedAndClaimedAsOne)
     const int campoMarca = Conn().Query(QStringLiteral("SELECT * FROM COMANDAS WHERE 1 = 0")).FieldIndex(QStringLiteral("ImprM")) + 1;
     const qlonglong antes = contar(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM COMUNICACIONES"));
     clsComandas sinValor = linea(QStringLiteral("102"), 1, 2);
-    sinValor.valor = sinValor.BImp = sinValor.ImpVr = 0;
+    sinValor.valor = {};
+    sinValor.BImp = sinValor.ImpVr = 0;
     const int ticket = int(control(QStringLiteral("Cantidad")).toInt());
     guardar(QStringLiteral("14"), {linea(QStringLiteral("101"), 1, 1), sinValor});
     ASSERT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);

@@ -105,6 +105,35 @@ TEST_P(Remotas, AProductThatCannotBeSoldNeverReachesAnAccount)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '9'")), 0);
 }
 
+// A tablet's line is valued as the order screen values it: price times quantity at the currency's
+// decimals, half to even; base and tax still make the value.
+TEST_P(Remotas, ATabletLineIsValuedAtTheCurrencysDecimals)
+{
+    ImprimirComanda.clear();
+    Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET PrecioUnidad = 4500.5 WHERE CodigoAB = '101'"));
+    const struct {
+        bool decimales;
+        const char* cantidad;
+        double valor;
+    } casos[] = {
+        {false, "3", 13502},        // 13501,5: to the even peso
+        {false, "1.5", 6751},       // 6750,75
+        {true, "3", 13501.5},
+        {true, "1.5", 6750.75},
+    };
+    int mesa = 30;
+    for (const auto& c : casos) {
+        FacturacionDecimales = c.decimales;
+        const QString m = QString::number(++mesa);
+        pedido(QStringLiteral("A"), {m, QStringLiteral("101"), QString::fromLatin1(c.cantidad), QStringLiteral("51")});
+        EXPECT_EQ(dao.getComandasRemotas(), QStringList{m}) << c.cantidad;
+        Recordset l = Conn().Query(QStringLiteral("SELECT Valor, BImp, ImpVr FROM COMANDAS WHERE IdMesa = ?"), {m});
+        ASSERT_FALSE(l.Eof()) << c.cantidad;
+        EXPECT_DOUBLE_EQ(l.Doble(QStringLiteral("Valor")), c.valor) << c.decimales << " " << c.cantidad;
+        EXPECT_NEAR(l.Doble(QStringLiteral("BImp")) + l.Doble(QStringLiteral("ImpVr")), c.valor, 1e-9) << c.cantidad;
+    }
+}
+
 TEST_P(Remotas, ABillAskedForStaysUntilItsPreBillPrints)
 {
     ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});

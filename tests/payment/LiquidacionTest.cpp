@@ -293,7 +293,7 @@ TEST_P(LiquidacionTest, TheTipProposedIsTheTipSuggestedSoPayingItNotesNoChange)
             clsComandas l = linea(QStringLiteral("103"), 1);
             l.ImpX = QStringLiteral("0");
             l.ImpVr = 0;
-            l.BImp = l.valor;
+            l.BImp = l.valor.Valor();
             pedido << l;
         }
         guardar(m, pedido);

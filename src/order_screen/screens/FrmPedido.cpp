@@ -546,9 +546,9 @@ void FrmPedido::pintarPedido()
         const int f = i + 1;
         msgPedido->setTextMatrix(f, Cnt, TextoNumero(l.Cnt));
         msgPedido->setTextMatrix(f, Nombre, l.Nombre);
-        msgPedido->setTextMatrix(f, Valor, FormatoMoneda(l.Valor));
+        msgPedido->setTextMatrix(f, Valor, l.Valor.Texto());
         msgPedido->setTextMatrix(f, Detalle, l.Detalle);
-        msgPedido->setTextMatrix(f, Descuento, l.Descuento ? FormatoMoneda(*l.Descuento) : QString());
+        msgPedido->setTextMatrix(f, Descuento, l.Descuento ? l.Descuento->Texto() : QString());
         msgPedido->Celda(f, Cnt)->setTextAlignment(Qt::AlignCenter);
         msgPedido->Celda(f, Valor)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const QColor fondo = c.Elegida(i) ? kElegida : kBlanco;

@@ -149,7 +149,7 @@ void FrmCorr::Cargar(bool avisar)
     for (const clsComandas& l : m_lineas) {
         const int f = msgListaPendientes->Rows();
         msgListaPendientes->setRows(f + 1);
-        const QStringList celdas{l.idmesa, QString::number(-l.cantidad), l.NombreProducto, FormatoMoneda(l.valor), l.Mesero,
+        const QStringList celdas{l.idmesa, QString::number(-l.cantidad), l.NombreProducto, l.valor.Texto(), l.Mesero,
                                  l.Hora, QString::number(l.Tdc), QString::number(l.Tdm), QString::number(l.id), l.Negocio};
         for (int c = 0; c < celdas.size(); ++c)
             msgListaPendientes->setTextMatrix(f, c, celdas[c]);
@@ -249,7 +249,7 @@ void FrmCorr::mostrar(int i)
     Label9->setText(l.idmesa);
     lblMesero->setText(l.Mesero);
     Label11->setText(l.Hora);
-    Label12->setText(FormatoMoneda(l.valor));
+    Label12->setText(l.valor.Texto());
     const bool cocina = l.despCoc == QLatin1String("S"), mesa = l.desp == QLatin1String("S");
     Label13->setText(cocina ? QStringLiteral("Despacho Cocina %1 Minutos Despues").arg(l.Tdc) : QStringLiteral("Pendiente Cocina "));
     Label13->setStyleSheet(cocina ? QStringLiteral("color: red;") : QString());

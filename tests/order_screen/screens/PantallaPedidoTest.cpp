@@ -255,7 +255,7 @@ TEST_P(PantallaPedido, AnOrderOfThirtyLinesAtBothScreenSizes)
         EXPECT_EQ(w->size(), tamano);   // nothing asks for more than the screen
         // Two taxes, an account discount and the tip: eight rows of totals, and still five whole
         // lines of the order in view, in the detail view too.
-        elecciones.descuentos << DescuentoElegido{10, 0};
+        elecciones.descuentos << DescuentoElegido{10, {}};
         ASSERT_TRUE(w->Cuenta().DescuentoCuenta());
         w->Refrescar();
         QApplication::processEvents();
