@@ -65,7 +65,7 @@ inline RegistroFactura CuentaPagada(DAO_Comandas& dao, const QString& mesa)
 {
     int n = 0;
     QString m = mesa;
-    RegistroFactura f = dao.getResumenFactura(n, m, 0);
+    RegistroFactura f = dao.getResumenFactura(n, m, {});
     const Dinero propina = Dinero::DePesos(5000);
     RegistroPago efectivo, tarjeta;
     efectivo.Etiqueta = QStringLiteral("Efectivo");

@@ -94,14 +94,14 @@ void Preparar()
     dao.setCuentaMesa(pedido(LineasFactura), QStringLiteral("20"), ninguno, 0, 4, 0, false);
     int n = 0;
     QString mesa = QStringLiteral("20");
-    RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
+    RegistroFactura f = dao.getResumenFactura(n, mesa, {});
     RegistroPago efectivo;
     efectivo.Etiqueta = QStringLiteral("Efectivo");
     efectivo.Valor = f.PorPagar;
     f.Pagos = {efectivo};
     factura = dao.CancelarCuenta(f, {});
     mesa.clear();
-    resumen = dao.getResumenFactura(factura, mesa, 0);
+    resumen = dao.getResumenFactura(factura, mesa, {});
     for (int a = 0; a < Areas; ++a)
         lineasArea << dao.getLineasComandaArea(area(a), QStringLiteral("12"), 0, false);
 }

@@ -204,7 +204,7 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
             dao.setCuentaMesa(lineas, mesa, ninguno, 0, 2, 0, false);
             int n = 0;
             QString m = mesa;
-            const Dinero valor = dao.getResumenFactura(n, m, 0).PorPagar;
+            const Dinero valor = dao.getResumenFactura(n, m, {}).PorPagar;
             SesionPago s(elecciones);
             bool ok = false;
             s.Finalizar = [&](bool r) { ok = r; };

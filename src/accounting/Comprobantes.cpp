@@ -114,7 +114,7 @@ QVector<Asiento> ComprobanteCompra(const RegistroFacturaCompra& f)
     QVector<Asiento> r;
     Dinero bases;
     for (const RegistroComanCyG& l : f.Lineas) {
-        r << Asiento{QStringLiteral("140505001"), l.NombreProducto, Dinero::AlCentavo(l.Base), {}, QString()};
+        r << Asiento{QStringLiteral("140505001"), l.NombreProducto, l.Base, {}, QString()};
         bases += r.back().debito;
     }
     const bool conImpuestos = !f.Impuestos.value(0).Impuesto.isEmpty();
@@ -122,7 +122,7 @@ QVector<Asiento> ComprobanteCompra(const RegistroFacturaCompra& f)
     Dinero impuestos, pagado;
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            impuestos += Dinero::AlCentavo(i.Valor);
+            impuestos += i.Valor;
     if (conPagos)
         for (const RegistroPago& p : f.Pagos)
             pagado += Dinero::AlCentavo(p.Valor);
@@ -131,7 +131,7 @@ QVector<Asiento> ComprobanteCompra(const RegistroFacturaCompra& f)
     cp::cuadrar(r, &Asiento::debito, conPagos ? pagado - impuestos : bases);
     if (conImpuestos)
         for (const RegistroImpuesto& i : f.Impuestos)
-            r << Asiento{QStringLiteral("24080100") + QString::number(i.Cantidad), i.Impuesto, Dinero::AlCentavo(i.Valor), {}, QString()};
+            r << Asiento{QStringLiteral("24080100") + QString::number(i.Cantidad), i.Impuesto, i.Valor, {}, QString()};
     if (conPagos)
         for (const RegistroPago& p : f.Pagos)
             r << Asiento{CuentaPago(p.Etiqueta, true), p.Etiqueta, {}, Dinero::AlCentavo(p.Valor), QString()};

@@ -121,7 +121,7 @@ bool CuentaPedido::CargarCuentaMesa()
     int numero = 0;
     QString mesa = IdMesaActual;
     // Every stored line on its own row, whatever the bills group.
-    const RegistroFactura f = DAO_Comandas().getResumenFactura(numero, mesa, 0, false);
+    const RegistroFactura f = DAO_Comandas().getResumenFactura(numero, mesa, {}, false);
     // The delivery data belong to the delivery they came with: a table shows none of them.
     if (!TotalesCuenta::EsDomicilio(IdMesaActual)) {
         Domicilio = {};

@@ -121,8 +121,8 @@ public:
     // --- Invoice summary ---
     // The account (idFactura 0) or the invoice; fills in whichever of the two is missing. Equal
     // products are merged into one line when "Agrupar Productos Cuenta" is on, or as asked.
-    RegistroFactura getResumenFactura(int& idFactura, QString& mesa, double descuento);
-    RegistroFactura getResumenFactura(int& idFactura, QString& mesa, double descuento, bool agrupar);
+    RegistroFactura getResumenFactura(int& idFactura, QString& mesa, Dinero descuento);
+    RegistroFactura getResumenFactura(int& idFactura, QString& mesa, Dinero descuento, bool agrupar);
     int getMinutosMesa(const QString& mesa, int idFactura);
     QString getHoraUltima(int idFactura, const QString& mesa);
     Dinero getPagoRegistrado(int idFactura, const QString& mesa);

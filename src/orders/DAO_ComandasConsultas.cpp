@@ -227,7 +227,7 @@ Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
         "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, SUM(Valor - ImpVr) AS BASE, SUM(ImpVr) AS IMPUESTO FROM COMANDAS "
         "WHERE NOT IdFactura = 0 AND Estado = 'Cancelado' AND Concepto = 'Ventas' GROUP BY IdFactura, IdMesa, Especie"));
     // One row per invoice, table number and payment kind.
-    struct Grupo { qlonglong factura; double mesa; QString especie; QString clase; double total = 0, base = 0, impuesto = 0; };
+    struct Grupo { qlonglong factura; double mesa; QString especie; QString clase; Dinero total, base, impuesto; };
     std::map<std::tuple<qlonglong, double, QString>, Grupo> grupos;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString idMesa = rs.Texto(QStringLiteral("IdMesa"));
@@ -238,9 +238,9 @@ Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
         g.mesa = std::get<1>(clave);
         g.especie = std::get<2>(clave);
         g.clase = claseVenta(idMesa);
-        g.total += rs.Doble(QStringLiteral("TOTAL"));
-        g.base += rs.Doble(QStringLiteral("BASE"));
-        g.impuesto += rs.Doble(QStringLiteral("IMPUESTO"));
+        g.total += Dinero::DeCampo(rs.Field(QStringLiteral("TOTAL")));
+        g.base += Dinero::DeCampo(rs.Field(QStringLiteral("BASE")));
+        g.impuesto += Dinero::DeCampo(rs.Field(QStringLiteral("IMPUESTO")));
     }
     std::vector<Grupo> lista;
     for (const auto& [c, g] : grupos)
@@ -252,8 +252,8 @@ Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
     });
     QVector<QVariantList> filas;
     for (const Grupo& g : lista)
-        filas << (comun ? QVariantList{g.factura, g.total, g.base, g.impuesto, g.clase, g.especie}
-                        : QVariantList{g.factura, std::abs(g.total), g.clase, g.especie});
+        filas << (comun ? QVariantList{g.factura, g.total.Campo(), g.base.Campo(), g.impuesto.Campo(), g.clase, g.especie}
+                        : QVariantList{g.factura, g.total.Abs().Campo(), g.clase, g.especie});
     return comun ? RecordsetMemoria({QStringLiteral("IDFACTURA"), QStringLiteral("TOTAL"), QStringLiteral("BASE"), QStringLiteral("IMPUESTO"),
                                      QStringLiteral("MESA"), QStringLiteral("ESPECIE")}, filas)
                  : RecordsetMemoria({QStringLiteral("IDFACTURA"), QStringLiteral("TOTAL"), QStringLiteral("MESA"), QStringLiteral("ESPECIE")}, filas);
@@ -400,12 +400,12 @@ Recordset DAO_Comandas::getTiemposMesaRs()
 
 Recordset DAO_Comandas::getTiemposMesaRs(const QTime& ahora)
 {
-    struct Mesa { double consumo = 0; QString llegada, ultimo; double personas = 0; };
+    struct Mesa { Dinero consumo; QString llegada, ultimo; double personas = 0; };
     QMap<QString, Mesa> mesas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdMesa, Valor, Hora, Detalle2 FROM PENDIENTES ORDER BY IDCOMANDA"));
          !rs.Eof(); rs.MoveNext()) {
         Mesa& m = mesas[rs.Texto(QStringLiteral("IdMesa"))];
-        m.consumo += rs.Doble(QStringLiteral("Valor"));
+        m.consumo += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         if (m.llegada.isEmpty())
             m.llegada = rs.Texto(QStringLiteral("Hora"));
         m.ultimo = rs.Texto(QStringLiteral("Hora"));
@@ -413,7 +413,7 @@ Recordset DAO_Comandas::getTiemposMesaRs(const QTime& ahora)
     }
     QVector<QVariantList> filas;
     for (auto it = mesas.cbegin(); it != mesas.cend(); ++it)
-        filas << QVariantList{it.key(), it->consumo, it->ultimo, it->llegada, it->personas, minutosDesde(it->llegada, ahora),
+        filas << QVariantList{it.key(), it->consumo.Campo(), it->ultimo, it->llegada, it->personas, minutosDesde(it->llegada, ahora),
                               minutosDesde(it->ultimo, ahora)};
     return RecordsetMemoria({QStringLiteral("IdMesa"), QStringLiteral("CONSUMO"), QStringLiteral("ULTIMO"), QStringLiteral("LLEGADA"),
                              QStringLiteral("personas"), QStringLiteral("PERMANENCIA"), QStringLiteral("PEDIDO")},

@@ -110,7 +110,8 @@ int minutoDelDia(const QString& hora)
 struct LineaGravada {
     qlonglong id = 0;
     QString impx;
-    double valor = 0, base = 0, impuesto = 0, descuento = 0;
+    Dinero valor, descuento;      // the line's value and its own discount
+    double base = 0, impuesto = 0;   // figures: a pending line's tax is kept to 4 decimals
     bool conDescuento = false;
     bool venta = true;   // a sale row ('Ventas'): only those carry a tax
 };
@@ -123,7 +124,7 @@ LineaGravada lineaGravada(const QVariant& id, const QVariant& valor, const QVari
     LineaGravada l;
     l.id = id.toLongLong();
     l.impx = impx.isNull() ? QString() : impx.toString();
-    l.valor = valor.toDouble();
+    l.valor = Dinero::DeCampo(valor);
     l.base = base.toDouble();
     l.impuesto = impuesto.toDouble();
     if (const PreciosEnMemoria::Precio* pr = precios ? precios->Linea(int(l.id)) : nullptr) {
@@ -131,8 +132,8 @@ LineaGravada lineaGravada(const QVariant& id, const QVariant& valor, const QVari
         l.base = pr->BImp;
         l.impuesto = pr->ImpVr;
     }
-    l.descuento = NumerosComanda::LeerO(descuento);
-    l.conDescuento = l.descuento != 0;
+    l.descuento = Dinero::AlCentavo(NumerosComanda::LeerO(descuento));
+    l.conDescuento = !l.descuento.EsCero();
     return l;
 }
 
@@ -168,7 +169,7 @@ Dinero valorCuentaLineas(const QString& mesa, Dinero descuento)
 {
     Dinero v = -descuento;
     for (const LineaGravada& l : lineasPendientes(mesa))
-        v += Dinero::DeCampo(l.valor) - Dinero::DeCampo(l.descuento);
+        v += l.valor - l.descuento;
     return v;
 }
 
@@ -177,10 +178,9 @@ Dinero valorCuentaLineas(const QString& mesa, Dinero descuento)
 std::pair<double, double> escalar(const LineaGravada& l, double f, bool porLinea)
 {
     double base = l.base, impuesto = l.impuesto;
-    if (porLinea && l.conDescuento && l.valor != 0) {
-        const Dinero valor = Dinero::AlCentavo(l.valor), descuento = Dinero::AlCentavo(l.descuento);
-        base = BaseConDescuentoLinea(l.base, valor, descuento).Valor();
-        impuesto = l.impuesto > 0 ? BaseConDescuentoLinea(l.impuesto, valor, descuento).Valor() : 0;
+    if (porLinea && l.conDescuento && !l.valor.EsCero()) {
+        base = BaseConDescuentoLinea(l.base, l.valor, l.descuento).Valor();
+        impuesto = l.impuesto > 0 ? BaseConDescuentoLinea(l.impuesto, l.valor, l.descuento).Valor() : 0;
     }
     if (f > 0) {
         base *= f;
@@ -197,8 +197,8 @@ double impuestoExacto(const LineaGravada& l, double f, bool porLinea)
     if (l.impuesto <= 0)
         return 0;
     double impuesto = l.impuesto;
-    if (porLinea && l.conDescuento && l.valor != 0)
-        impuesto *= 1 - l.descuento / l.valor;
+    if (porLinea && l.conDescuento && !l.valor.EsCero())
+        impuesto *= 1 - l.descuento.Valor() / l.valor.Valor();   // the share the discount leaves: a rate
     return f > 0 ? impuesto * f : impuesto;
 }
 
@@ -242,23 +242,29 @@ QVector<RegistroImpuesto> impuestosLineas(QVector<LineaGravada> lineas, bool por
     std::stable_sort(lineas.begin(), lineas.end(), [](const LineaGravada& a, const LineaGravada& b) { return a.impx < b.impx; });
     const QHash<qlonglong, ImpuestoLinea> repartidos = impuestosPorLinea(lineas, porLinea, f);
     QVector<RegistroImpuesto> r;
-    double base = 0, impuesto = 0;
+    // A tax's shares add up as money; a base keeps the fractions its line's scaling gave it
+    // (as the settlement stores it) and is rounded once.
+    double base = 0, sinReparto = 0;
     const auto cerrar = [&] {
         if (r.isEmpty())
             return;
         r.last().Base = Dinero::AlCentavo(base);
-        r.last().Valor = Dinero::DeValor(impuesto);   // shares of one rounded amount: no double noise
+        r.last().Valor += Dinero::DeValor(sinReparto);
     };
     for (const LineaGravada& l : lineas) {
         if (r.isEmpty() || r.last().Impuesto != l.impx) {
             cerrar();
             r << RegistroImpuesto{l.impx};
-            base = impuesto = 0;
+            base = sinReparto = 0;
         }
-        const auto it = repartidos.constFind(l.id);
-        const auto [b, i] = it != repartidos.cend() ? std::pair{it->base, it->impuesto.Valor()} : escalar(l, f, porLinea);
-        base += b;
-        impuesto += i;
+        if (const auto it = repartidos.constFind(l.id); it != repartidos.cend()) {
+            base += it->base;
+            r.last().Valor += it->impuesto;
+        } else {
+            const auto [b, i] = escalar(l, f, porLinea);
+            base += b;
+            sinReparto += i;
+        }
     }
     cerrar();
     if (r.isEmpty())
@@ -434,16 +440,16 @@ public:
             auto it = m_indice.constFind(clave);
             if (it == m_indice.constEnd()) {
                 it = m_indice.insert(clave, int(m_meseros.size()));
-                m_meseros.push_back({nombre, 0});
+                m_meseros.push_back({nombre, Dinero()});
             }
             m_ultimo = *it;
         }
         if (!valor.isNull())
-            m_meseros[m_ultimo].second += valor.toDouble();
+            m_meseros[m_ultimo].second += Dinero::DeCampo(valor);
     }
     QString Elegido() const
     {
-        const std::pair<QString, double>* r = nullptr;
+        const std::pair<QString, Dinero>* r = nullptr;
         for (const auto& m : m_meseros)
             if (!r || m.second < r->second
                 || (m.second == r->second && m.first.compare(r->first, Qt::CaseInsensitive) < 0))
@@ -453,7 +459,7 @@ public:
 
 private:
     QHash<QString, int> m_indice;
-    QVector<std::pair<QString, double>> m_meseros;
+    QVector<std::pair<QString, Dinero>> m_meseros;
     int m_ultimo = -1;   // the waiter of the row before
 };
 
@@ -493,7 +499,7 @@ bool gravada(const QVariant& impx)
 }
 
 struct LecturaFactura {
-    double pagoRegistrado = 0;
+    Dinero pagoRegistrado;
     QVector<RegistroPago> pagos;
     int personas = 0, minutos = 0;
     QString fecha, hora;
@@ -508,24 +514,25 @@ struct LecturaFactura {
     QVector<RegistroComanda> lineas = QVector<RegistroComanda>(1);
     QString mesero;
     // A numbered account's: getDetalleEfectivoFactura's change and getImpuestosFactura's taxes.
-    double cambio = 0;
+    Dinero cambio;
     QVector<RegistroImpuesto> impuestos;
     // What was read with the rows, when it was: the invoice's discount row and the day its
     // credit is due.
-    std::optional<double> descuento;
+    std::optional<Dinero> descuento;
     std::optional<QString> fechaLimite;
     // The withholding the settlement booked.
-    std::optional<double> retencion;
+    std::optional<Dinero> retencion;
 
     // A "Caja Recibido" row: the amount due it recorded, and the payment when it has a value.
     void anotarPago(const QVariant& nombre, const QVariant& registrado, const QVariant& detalle, const QVariant& valor, const QVariant& hora)
     {
         if (igual(nombre, QLatin1String("Valor recibido ventas")))
             if (const auto v = NumerosComanda::Leer(registrado)) {
-                pagoRegistrado = conPagoRegistrado ? std::max(pagoRegistrado, *v) : *v;
+                const Dinero d = Dinero::AlCentavo(*v);
+                pagoRegistrado = conPagoRegistrado ? std::max(pagoRegistrado, d) : d;
                 conPagoRegistrado = true;
             }
-        if (!valor.isNull() && valor.toDouble() != 0)
+        if (!Dinero::DeCampo(valor).EsCero())
             pagos << pagoDeFila(nombre, detalle, valor, hora);
     }
 };
@@ -604,7 +611,7 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
     } else {
         rs.MoveFirst();
         r.fecha = DiaTrabajo::DeLectura(f(21)).toString(Qt::ISODate);
-        r.descuento = f(19).isNull() ? 0 : f(19).toDouble();
+        r.descuento = Dinero::DeCampo(f(19));
         if (!f(21).isNull() && f(21).toString() == r.fecha)
             r.fechaLimite = f(20).isNull() ? QString() : f(20).toString();
     }
@@ -636,7 +643,7 @@ LecturaFactura leerFilasFactura(Recordset& rs, const QString& mesa, const Produc
         if (recibido && !conCambio && igual(f.at(cDetalle), QLatin1String("Efectivo"))
             && (igual(f.at(cNombre), QLatin1String("Valor recibido ventas")) || igual(f.at(cNombre), QLatin1String("Valor recibido propinas")))
             && NumerosComanda::Leer(f.at(cDetalle2))) {
-            r.cambio = NumerosComanda::LeerO(f.at(cDetalle1));
+            r.cambio = Dinero::AlCentavo(NumerosComanda::LeerO(f.at(cDetalle1)));
             conCambio = true;
         }
         if (f.at(cMesa).isNull() || f.at(cMesa).toString().compare(mesa, Qt::CaseInsensitive) != 0)
@@ -693,13 +700,13 @@ LecturaFactura leerFactura(int idFactura, const QString& mesa)
                                     {QString::number(idFactura), idFactura});
     LecturaFactura r = leerFilasFactura(rs, mesa, productoUnido);
     if (!rs.Eof())
-        r.descuento = rs.Doble(QStringLiteral("DescuentoFactura"));
+        r.descuento = Dinero::DeCampo(rs.Field(QStringLiteral("DescuentoFactura")));
     return r;
 }
 
 // The summary of an account, from a reading of its rows when there is one (what it does not
 // hold is asked apart), or from a query per part.
-RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& mesa, double descuento, bool agrupar,
+RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& mesa, Dinero descuento, bool agrupar,
                               const std::optional<LecturaFactura>& leida)
 {
     RegistroFactura f;
@@ -707,12 +714,12 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
     f.IdFactura = idFactura;
     f.Lineas = !leida ? dao.getLineasCuenta(mesa, idFactura, agrupar) : agrupar ? lineas_cuenta::Agrupar(leida->lineas) : leida->lineas;
     DAO_SalidasFactura salidas;
-    f.DescuentoGlobal = Dinero::DeCampo(descuento != 0                 ? descuento
-                                        : leida && leida->descuento ? *leida->descuento
-                                                                    : salidas.getDescuentoFactura(idFactura));
+    f.DescuentoGlobal = !descuento.EsCero()          ? descuento
+                        : leida && leida->descuento ? *leida->descuento
+                                                    : Dinero::DeCampo(salidas.getDescuentoFactura(idFactura));
     for (int i = 0; i < f.Lineas.size(); ++i)
         f.DescuentoLineas += Dinero::DeCampo(NumerosComanda::LeerO(f.Lineas[i].Descuento));
-    f.PagoRegistrado = leida ? Dinero::DeCampo(leida->pagoRegistrado) : dao.getPagoRegistrado(idFactura, mesa);
+    f.PagoRegistrado = leida ? leida->pagoRegistrado : dao.getPagoRegistrado(idFactura, mesa);
     for (int i = 1; i < f.Lineas.size(); ++i)
         f.Subtotal += f.Lineas[i].Valor;
     f.PorPagar = f.Subtotal - f.DescuentoGlobal;
@@ -734,7 +741,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
                 f.Pagado += p.Valor;
         }
         const bool numerada = leida && idFactura >= 1;
-        f.Cambio = numerada ? Dinero::DeCampo(leida->cambio) : dao.getDetalleEfectivoFactura(idFactura);
+        f.Cambio = numerada ? leida->cambio : dao.getDetalleEfectivoFactura(idFactura);
         f.EfectivoRecibido += f.Cambio;
         f.Impuestos = numerada ? leida->impuestos : dao.getImpuestosFactura(idFactura, mesa, 0);
     } else {
@@ -771,7 +778,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
     f.DatosDomicilio = leida && leida->conDomicilio ? leida->domicilio : dao.getDetalleDomicilio(mesa);
     if (AplicaRetencion(f.Cliente)) {
         f.Retencion = !(idFactura > 0 && f.ConPagos) ? dao.RetencionCuenta(mesa, f.DescuentoGlobal, f.DescuentoLineas, f.Cliente)
-                      : Dinero::DeCampo(leida && leida->retencion ? *leida->retencion : salidas.getRteFteFactura(idFactura));
+                      : leida && leida->retencion ? *leida->retencion : Dinero::DeCampo(salidas.getRteFteFactura(idFactura));
         f.PorPagar = ReglasFactura::PorPagar(f.PorPagar, f.Retencion);
     }
     f.FechaLimitePago = leida && leida->fechaLimite ? *leida->fechaLimite
@@ -943,7 +950,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                 // Kept: the table is closed with that invoice, as any paid table is.
                 int numero = enDuda;
                 QString m = mesa;
-                cuenta = getResumenFactura(numero, m, 0);
+                cuenta = getResumenFactura(numero, m, {});
             } catch (const ErrorBD&) {
                 // the bill in hand stands for it
             }
@@ -1019,7 +1026,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             // the factor and the withholding base.
             Dinero valorLineas = -D;
             for (const LineaGravada& l : lineas)
-                valorLineas += Dinero::DeCampo(l.valor) - Dinero::DeCampo(l.descuento);
+                valorLineas += l.valor - l.descuento;
             const Dinero descuento = D;
             const Dinero valor = factura.Subtotal > Dinero() ? factura.Subtotal : valorLineas;
             const double f = FactorDescuento(descuento, valor);
@@ -1127,16 +1134,16 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                 LecturaFactura leida = leerFilasFactura(filas, mesa, [&productos](const Recordset& rs) {
                     return productos.value(rs.Entero(QStringLiteral("IDCOMANDA")));
                 });
-                leida.descuento = D + DL > Dinero() ? (D + DL).Valor() : 0;
-                leida.retencion = retencion.Cuenta.isEmpty() ? 0 : retencion.Valor.Abs().Valor();
+                leida.descuento = D + DL > Dinero() ? D + DL : Dinero();
+                leida.retencion = retencion.Cuenta.isEmpty() ? Dinero() : retencion.Valor.Abs();
                 leida.fechaLimite = QString();   // a number just given has no credit yet
                 leida.domicilio = domicilio;
                 leida.conDomicilio = true;
-                factura = resumirCuenta(*this, n, mesa, 0, AgruparProductosCuenta, leida);
+                factura = resumirCuenta(*this, n, mesa, Dinero(), AgruparProductosCuenta, leida);
             } else {
                 int numero = n;
                 QString m = mesa;
-                factura = getResumenFactura(numero, m, 0);
+                factura = getResumenFactura(numero, m, {});
             }
             if (factura.PorPagar.Redondeado() != factura.Pagado.Redondeado()) {
                 // Lines another terminal added, moved or deleted since this one loaded the table: the
@@ -1221,10 +1228,10 @@ QVector<RegistroImpuesto> DAO_Comandas::ImpuestosPedido(const QVector<clsComanda
         LineaGravada l;
         l.id = lineas.size() + 1;
         l.impx = c.ImpX.isEmpty() ? QStringLiteral(" ") : c.ImpX;
-        l.valor = c.valor.Valor();
+        l.valor = c.valor;
         l.base = c.BImp;
         l.impuesto = c.ImpVr;
-        l.descuento = c.descuento.Valor();
+        l.descuento = c.descuento;
         l.conDescuento = !c.descuento.EsCero();
         descuentos += c.descuento;
         if (gravada(l.impx))
@@ -1271,12 +1278,12 @@ void DAO_Comandas::setCambioPreciosComanda(const QString&, const QVector<clsComa
 
 // ---- Invoice summary ----
 
-RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, double descuento)
+RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, Dinero descuento)
 {
     return getResumenFactura(idFactura, mesa, descuento, AgruparProductosCuenta);
 }
 
-RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, double descuento, bool agrupar)
+RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, Dinero descuento, bool agrupar)
 {
     if (mesa.isEmpty())
         mesa = getMesaFactura(idFactura);

@@ -371,7 +371,7 @@ RegistroComanda Linea(const Recordset& rs, const QString& categoria, const Preci
     l.Descuento = NumerosComanda::Texto(NumerosComanda::LeerO(rs.Field(QStringLiteral("Detalle1"))));
     l.Categoria = categoria;
     if (const PreciosEnMemoria::Precio* p = precios ? precios->Linea(l.IdComanda) : nullptr) {
-        l.Valor = Dinero::AlCentavo(p->Valor);
+        l.Valor = p->Valor;
         l.ImpVr = p->ImpVr;
     }
     return l;

@@ -9,7 +9,7 @@ PreciosEnMemoria::PreciosEnMemoria(const QString& mesa, const QVector<clsComanda
 {
     for (const clsComandas& l : lineas)
         if (l.id > 0)
-            m_precios.insert(l.id, Precio{l.valor.Valor(), l.ImpVr, l.BImp});
+            m_precios.insert(l.id, Precio{l.valor, l.ImpVr, l.BImp});
     precios_en_memoria::vigentes = this;
 }
 

@@ -17,9 +17,9 @@ public:
     PreciosEnMemoria& operator=(const PreciosEnMemoria&) = delete;
 
     struct Precio {
-        double Valor = 0;
-        double ImpVr = 0;
-        double BImp = 0;
+        Dinero Valor{};
+        double ImpVr = 0;   // the line's tax to 4 decimals, as the order keeps it: a figure
+        double BImp = 0;    // Valor less ImpVr: a figure too
     };
     // The prices in force for the open account of that table on this thread, if any.
     static const PreciosEnMemoria* De(const QString& mesa);

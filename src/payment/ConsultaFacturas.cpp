@@ -71,7 +71,7 @@ void ConsultaFacturas::MostrarFactura()
     QString mesa;
     m_resumen = {};
     if (n > 0)
-        m_resumen = DAO_Comandas().getResumenFactura(n, mesa, 0);
+        m_resumen = DAO_Comandas().getResumenFactura(n, mesa, {});
     const RegistroFactura& f = m_resumen;
     d.Fecha = f.FechaFactura;
     d.Factura = QString::number(f.IdFactura);

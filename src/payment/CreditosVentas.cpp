@@ -58,7 +58,7 @@ RegistroFactura CreditosVentas::FacturaDe(const Credito& c, const QDate& fechaTr
     case Origen::Dia:
         break;
     }
-    return DAO_Comandas().getResumenFactura(numero, mesa, 0);
+    return DAO_Comandas().getResumenFactura(numero, mesa, {});
 }
 
 QVector<QStringList> CreditosVentas::FilasFactura(const RegistroFactura& f)

@@ -28,13 +28,13 @@ DocumentoFacturaVenta DocumentoDeFactura(const RegistroFactura& f, int idFactura
     for (qsizetype i = 1; i < f.Lineas.size(); ++i) {
         const RegistroComanda& l = f.Lineas[i];
         const QString codigo = !l.CodigoABTexto.isEmpty() ? l.CodigoABTexto : l.CodigoAB != 0 ? QString::number(l.CodigoAB) : QString();
-        d.lineas.append({codigo, l.NombreProducto, l.Cantidad, Dinero::AlCentavo(l.Valor), l.ImpX});
+        d.lineas.append({codigo, l.NombreProducto, l.Cantidad, l.Valor, l.ImpX});
     }
     for (const RegistroImpuesto& i : f.Impuestos)
-        d.impuestos.append({i.Impuesto, Dinero::AlCentavo(i.Base), Dinero::AlCentavo(i.Valor)});
-    d.descuento = Dinero::AlCentavo(f.DescuentoGlobal);
-    d.retencion = Dinero::AlCentavo(f.Retencion);
-    d.total = Dinero::AlCentavo(f.PorPagar);
+        d.impuestos.append({i.Impuesto, i.Base, i.Valor});
+    d.descuento = f.DescuentoGlobal;
+    d.retencion = f.Retencion;
+    d.total = f.PorPagar;
     d.conRetencion = ReglasFactura::MuestraRetencion(f.Impuestos, f.Cliente);
     d.pie = PieFactura;
     d.logo = LogoDocumentos();
@@ -61,7 +61,7 @@ QString FacturaVentaExcel(int idFactura, bool historico, const QString& nombreCl
                 f = DAO_Correcciones().getCorreccionesFactura(idFactura, true);
             } else {
                 int n = idFactura;
-                f = DAO_Comandas().getResumenFactura(n, mesa, 0);
+                f = DAO_Comandas().getResumenFactura(n, mesa, {});
             }
         }
     } catch (const ErrorBD& e) {

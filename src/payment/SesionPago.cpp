@@ -166,7 +166,7 @@ void SesionPago::resumen()
 {
     int n = 0;
     QString m = m_mesa;
-    m_factura = DAO_Comandas().getResumenFactura(n, m, 0);
+    m_factura = DAO_Comandas().getResumenFactura(n, m, {});
     m_conResumen = true;
 }
 
@@ -781,7 +781,7 @@ void SesionPago::cerrarConFactura(int numero)
     try {
         int n = numero;
         QString mesa = m_mesa;
-        m_factura = DAO_Comandas().getResumenFactura(n, mesa, 0);
+        m_factura = DAO_Comandas().getResumenFactura(n, mesa, {});
     } catch (const std::exception&) {
         m_factura = registroLiquidacion();   // what was settled, as it stood here
         m_factura.IdFactura = numero;

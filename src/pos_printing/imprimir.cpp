@@ -331,7 +331,7 @@ bool imprimir::PreFactura(const QString& idmesa, double descuento, int, double, 
     DAO_Comandas comandas;
     int numero = 0;
     QString mesa = idmesa;
-    RegistroFactura f = comandas.getResumenFactura(numero, mesa, descuento);
+    RegistroFactura f = comandas.getResumenFactura(numero, mesa, Dinero::AlCentavo(descuento));
     if (f.Subtotal.EsCero())
         return false;
     const ContextoImpresion c = ContextoImpresion::Actual();
@@ -379,7 +379,7 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
         reversada = true;
     } else {
         int n = idFactura;
-        f = DAO_Comandas().getResumenFactura(n, m, 0);
+        f = DAO_Comandas().getResumenFactura(n, m, {});
     }
     if (f.Mesa.isEmpty())
         return false;
@@ -413,7 +413,7 @@ bool imprimir::Recibo(int idFactura, const QString& mesa, const QString& fecha, 
         return false;   // the payment receipt exists on the receipt printer only
     QString m = mesa;
     int n = idFactura;
-    const RegistroFactura f = fecha.isEmpty() ? DAO_Comandas().getResumenFactura(n, m, 0)
+    const RegistroFactura f = fecha.isEmpty() ? DAO_Comandas().getResumenFactura(n, m, {})
                                               : Dao_ConGen().getResumenFacturaHistorico(idFactura, m, imprimir_pos::fechaHistorica(fecha));
     if (f.Lineas.size() <= 1)
         return false;
@@ -436,7 +436,7 @@ bool imprimir::ReciboVentaCredito(const QString& idFactura, const QString& fecha
         f = Dao_ConGen().getResumenFacturaHistorico(id, mesa, imprimir_pos::fechaHistorica(fecha));
     } else {
         int n = id;
-        f = DAO_Comandas().getResumenFactura(n, mesa, 0);
+        f = DAO_Comandas().getResumenFactura(n, mesa, {});
     }
     if (!EnvioPos::HayImpresoras())
         return false;
@@ -451,7 +451,7 @@ bool imprimir::ValeCortesia(const QString& mesa, const QString& concepto, int nu
         return false;
     int factura = 0;
     QString m = mesa;
-    const RegistroFactura f = DAO_Comandas().getResumenFactura(factura, m, 0);
+    const RegistroFactura f = DAO_Comandas().getResumenFactura(factura, m, {});
     if (f.Lineas.size() <= 1)
         return false;
     EnvioPos::ImprimirCuenta(CuentasPos::ValeCortesia(f, concepto, numero, ContextoImpresion::Actual()),

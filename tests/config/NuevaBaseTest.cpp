@@ -91,7 +91,7 @@ TEST_P(NuevaBase, OnceTheOwnerTypesHisBusinessTheInvoiceIsComplete)
     ASSERT_EQ(id, 1000) << persona.Ultimo().toStdString();
     int n = id;
     QString mesa = QStringLiteral("5");
-    const RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
+    const RegistroFactura f = dao.getResumenFactura(n, mesa, {});
     CuentasPos::OpcionesFactura o;
     o.numero = id;
     const QStringList lineas = CuentasPos::Factura(f, o, ContextoImpresion::Actual()).Lineas();
@@ -127,7 +127,7 @@ TEST_P(NuevaBase, TheCloseReportsAreOnAndACreditInvoiceNamesItsCredit)
     ASSERT_GT(id, 0) << persona.Ultimo().toStdString();
     int n = id;
     QString mesa = QStringLiteral("7");
-    const RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
+    const RegistroFactura f = dao.getResumenFactura(n, mesa, {});
     EXPECT_EQ(f.TextoCredito, QStringLiteral("Credito Casa"));
     EXPECT_TRUE(CuentasPos::Factura(f, CuentasPos::OpcionesFactura{}, ContextoImpresion::Actual()).Texto().contains(QStringLiteral("CREDITO CASA")));
 }

@@ -196,7 +196,7 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
         guardar(mesa, pedido);
         int n = 0;
         QString m = mesa;
-        RegistroFactura f = dao.getResumenFactura(n, m, r.ValorDescuentoCuenta.Valor());
+        RegistroFactura f = dao.getResumenFactura(n, m, r.ValorDescuentoCuenta);
         ASSERT_EQ(f.PorPagar, r.ValorCuenta) << "cuenta " << i;
         const QMap<QString, Dinero> enPantalla = impuestosPantalla(r);
         EXPECT_EQ(impuestosResumen(f), enPantalla) << "cuenta " << i << ", antes de cobrar";
@@ -230,7 +230,7 @@ TEST_P(CuentasAlPeso, LinesInvoiceAndPaymentsAgreeAndEachTaxIsRoundedOnce)
         EXPECT_EQ(guardados, enPantalla) << "cuenta " << i << ", filas guardadas";
         n = factura;
         m = mesa;
-        EXPECT_EQ(impuestosResumen(dao.getResumenFactura(n, m, 0)), enPantalla) << "cuenta " << i << ", factura numerada";
+        EXPECT_EQ(impuestosResumen(dao.getResumenFactura(n, m, {})), enPantalla) << "cuenta " << i << ", factura numerada";
     }
 }
 

@@ -167,7 +167,7 @@ TEST_P(Cancelacion, DiscountsAreBookedAndTheLinesScaled)
     const double baseAntes = Conn().Query(QStringLiteral("SELECT SUM(BImp) FROM COMANDAS WHERE IdMesa = '9'")).Field(0).toDouble();
     int n = 0;
     QString mesa = QStringLiteral("9");
-    RegistroFactura f = dao.getResumenFactura(n, mesa, 2000);
+    RegistroFactura f = dao.getResumenFactura(n, mesa, Dinero::DePesos(2000));
     EXPECT_EQ(f.DescuentoLineas, Dinero::DePesos(1000));
     EXPECT_EQ(f.PorPagar, Dinero::DePesos(28000 - 2000 - 1000));
     f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
@@ -237,7 +237,7 @@ TEST_P(Cancelacion, EveryRowAndItsOutboxCopyCarryTheInvoiceNumber)
     guardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1, 0, 1000)});
     int n = 0;
     QString mesa = QStringLiteral("9");
-    RegistroFactura f = dao.getResumenFactura(n, mesa, 2000);
+    RegistroFactura f = dao.getResumenFactura(n, mesa, Dinero::DePesos(2000));
     f.Pagos = {pago(QStringLiteral("Efectivo"), 5000), pago(QStringLiteral("Tarjeta Visa"), f.PorPagar + Dinero::DePesos(1000), 2)};
     f.Propina = Dinero::DePesos(6000);   // not the one suggested: a note is written
     f.Subtotal = f.PorPagar;
@@ -381,7 +381,7 @@ TEST_P(Cancelacion, TwoTerminalsSettleAtOnceWithoutSharingOrLosingANumber)
             d.setCuentaMesa({hamburguesa}, mesa, acomp, 0, 2, 0, false);
             int n = 0;
             QString m = mesa;
-            RegistroFactura f = d.getResumenFactura(n, m, 0);
+            RegistroFactura f = d.getResumenFactura(n, m, {});
             f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
             numeros[t] << d.CancelarCuenta(f, {});
         }
@@ -445,7 +445,7 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
         c.preparar(mesa);
         int n = 0;
         QString m = mesa;
-        const RegistroFactura f = dao.getResumenFactura(n, m, 0);
+        const RegistroFactura f = dao.getResumenFactura(n, m, {});
         EXPECT_EQ(f.NumeroPersonas, dao.getPersonasMesa(mesa, 0));
         EXPECT_EQ(f.MinutosMesa, dao.getMinutosMesa(mesa, 0));
         EXPECT_EQ(f.PagoRegistrado, dao.getPagoRegistrado(0, mesa));
@@ -462,7 +462,7 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
         EXPECT_EQ(f.DescuentoGlobal, Dinero::DeCampo(DAO_SalidasFactura().getDescuentoFactura(0)));
         EXPECT_EQ(f.FechaLimitePago, DAO_CxPg().getFechaLimitePago(0, QDate::fromString(f.FechaFactura, Qt::ISODate)));
         for (const bool agrupar : {false, true}) {
-            const RegistroFactura g = dao.getResumenFactura(n, m, 0, agrupar);
+            const RegistroFactura g = dao.getResumenFactura(n, m, {}, agrupar);
             const QVector<RegistroComanda> lineas = dao.getLineasCuenta(mesa, 0, agrupar);
             ASSERT_EQ(g.Lineas.size(), lineas.size()) << agrupar;
             for (int i = 0; i < lineas.size(); ++i) {
@@ -492,7 +492,7 @@ TEST_P(Cancelacion, TheSummaryOfAnOpenAccount)
     guardar(QStringLiteral("7"), {linea(QStringLiteral("101"), 2), linea(QStringLiteral("102"), 1)}, 3);
     int n = 0;
     QString mesa = QStringLiteral("7");
-    RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
+    RegistroFactura f = dao.getResumenFactura(n, mesa, {});
     ASSERT_EQ(f.Lineas.size(), 3);
     EXPECT_TRUE(f.Lineas[0].NombreProducto.isEmpty());
     EXPECT_EQ(f.Subtotal, Dinero::DePesos(48000));
@@ -509,15 +509,15 @@ TEST_P(Cancelacion, TheSummaryOfAnOpenAccount)
     guardar(QStringLiteral("1500"), {linea(QStringLiteral("102"), 1)});
     guardar(QStringLiteral("2300"), {linea(QStringLiteral("102"), 1)});
     mesa = QStringLiteral("1500");
-    EXPECT_EQ(dao.getResumenFactura(n, mesa, 0).PropinaSugerida, Dinero::DePesos(0));
+    EXPECT_EQ(dao.getResumenFactura(n, mesa, {}).PropinaSugerida, Dinero::DePesos(0));
     mesa = QStringLiteral("2300");
-    EXPECT_EQ(dao.getResumenFactura(n, mesa, 0).PropinaSugerida, Dinero::DePesos(3000));
+    EXPECT_EQ(dao.getResumenFactura(n, mesa, {}).PropinaSugerida, Dinero::DePesos(3000));
     // An invoice looked up by number alone finds its table.
     RegistroFactura p = cuenta(QStringLiteral("7"), {pago(QStringLiteral("Efectivo"), 48000)});
     ASSERT_EQ(dao.CancelarCuenta(p, {}), 1);
     int numero = 1;
     QString vacia;
-    const RegistroFactura g = dao.getResumenFactura(numero, vacia, 0);
+    const RegistroFactura g = dao.getResumenFactura(numero, vacia, {});
     EXPECT_EQ(vacia, QStringLiteral("7"));
     EXPECT_TRUE(g.ConPagos);
     EXPECT_EQ(g.Pagado, Dinero::DePesos(48000));
@@ -551,7 +551,7 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
              guardar(mesa, {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1, 0, 1000), linea(QStringLiteral("103"), 2)});
              int n = 0;
              QString m = mesa;
-             RegistroFactura f = dao.getResumenFactura(n, m, 2000);
+             RegistroFactura f = dao.getResumenFactura(n, m, Dinero::DePesos(2000));
              f.Pagos = {pago(QStringLiteral("Efectivo"), 5000), pago(QStringLiteral("Tarjeta Visa"), f.PorPagar + Dinero::DePesos(1000), 2)};
              f.Propina = Dinero::DePesos(6000);
              f.Subtotal = f.PorPagar;
@@ -596,7 +596,7 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
         ASSERT_GT(n, 0) << persona.Ultimo().toStdString();
         int numero = n;
         QString m = mesa;
-        const RegistroFactura leida = dao.getResumenFactura(numero, m, 0);
+        const RegistroFactura leida = dao.getResumenFactura(numero, m, {});
         mismaFactura(f, leida);
         EXPECT_TRUE(leida.ConPagos);
         EXPECT_EQ(leida.PorPagar, leida.Pagado);

@@ -38,7 +38,7 @@ TEST_P(DiaImpuestos, StoredRowsAndPapersOfADay)
         guardar(QString::fromUtf8(c.mesa), pedido);
         int n = 0;
         QString m = QString::fromUtf8(c.mesa);
-        RegistroFactura f = dao.getResumenFactura(n, m, c.descuentoCuenta);
+        RegistroFactura f = dao.getResumenFactura(n, m, Dinero::AlCentavo(c.descuentoCuenta));
         f.Subtotal = f.PorPagar;
         f.Propina = Dinero::DeValor(c.propina, 2, Dinero::Redondeo::MitadPar);
         f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar + f.Propina)};
@@ -88,7 +88,7 @@ TEST_P(DiaImpuestos, StoredRowsAndPapersOfADay)
         SCOPED_TRACE(factura);
         int n = factura;
         QString m;
-        const RegistroFactura f = dao.getResumenFactura(n, m, 0);
+        const RegistroFactura f = dao.getResumenFactura(n, m, {});
         CuentasPos::OpcionesFactura o;
         o.numero = factura;
         const QStringList l = CuentasPos::Factura(f, o, ContextoDePrueba()).Lineas();

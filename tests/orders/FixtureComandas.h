@@ -152,7 +152,7 @@ protected:
     {
         int n = 0;
         QString m = mesa;
-        RegistroFactura f = dao.getResumenFactura(n, m, 0);
+        RegistroFactura f = dao.getResumenFactura(n, m, {});
         f.Pagos = pagos;
         f.Propina = Dinero::DeValor(propina, 2, Dinero::Redondeo::MitadPar);
         return f;

@@ -99,7 +99,7 @@ TEST_P(ImpuestoGrupo, EachGroupTaxIsTheExactTaxRoundedOnceEverywhere)
 
         int n = 0;
         QString m = mesa;
-        RegistroFactura f = dao.getResumenFactura(n, m, c.descuentoCuenta);
+        RegistroFactura f = dao.getResumenFactura(n, m, Dinero::AlCentavo(c.descuentoCuenta));
         EXPECT_EQ(delResumen(f), esperado) << "antes de cobrar";
         f.Subtotal = f.PorPagar;
         f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
@@ -108,7 +108,7 @@ TEST_P(ImpuestoGrupo, EachGroupTaxIsTheExactTaxRoundedOnceEverywhere)
         EXPECT_EQ(guardados(factura), esperado) << "filas guardadas";
         n = factura;
         m = mesa;
-        EXPECT_EQ(delResumen(dao.getResumenFactura(n, m, 0)), esperado) << "factura numerada";
+        EXPECT_EQ(delResumen(dao.getResumenFactura(n, m, {})), esperado) << "factura numerada";
     }
 }
 
@@ -127,7 +127,7 @@ TEST_P(ImpuestoGrupo, APendingLineKeepsItsTaxAsWrittenUntilTheSettlementSharesIt
     EXPECT_DOUBLE_EQ(base, 1190.50 - 190.0798);
     int n = 0;
     QString mesa = QStringLiteral("30");
-    RegistroFactura f = dao.getResumenFactura(n, mesa, 0);
+    RegistroFactura f = dao.getResumenFactura(n, mesa, {});
     EXPECT_DOUBLE_EQ(f.Lineas[1].ImpVr, 190.0798);
     f.Subtotal = f.PorPagar;
     f.Pagos = {pago(QStringLiteral("Efectivo"), f.PorPagar)};
@@ -149,7 +149,7 @@ TEST_P(ImpuestoGrupo, TheTaxLinesOfADiscountedAccountKeepTheirFigures)
     const auto centavos = [](const QVector<RegistroImpuesto>& impuestos) {
         Filas r;
         for (const RegistroImpuesto& i : impuestos)
-            r << std::tuple{i.Impuesto, Dinero::AlCentavo(i.Base).Centavos(), Dinero::AlCentavo(i.Valor).Centavos()};
+            r << std::tuple{i.Impuesto, i.Base.Centavos(), i.Valor.Centavos()};
         return r;
     };
     struct Caso {
@@ -176,7 +176,7 @@ TEST_P(ImpuestoGrupo, TheTaxLinesOfADiscountedAccountKeepTheirFigures)
                        lineaGravada(16200.77, 1200.0570, inc), lineaGravada(9999.99, 1596.6371, iva)});
         int n = 0;
         QString m = mesa;
-        RegistroFactura f = dao.getResumenFactura(n, m, c.descuentoCuenta);
+        RegistroFactura f = dao.getResumenFactura(n, m, Dinero::AlCentavo(c.descuentoCuenta));
         const double factor = ReglasFactura::FactorDescuento(f.DescuentoGlobal, f.PorPagar);
         // The stored rows' sums scaled by the factor: the line's own discount is not in them.
         const QVector<RegistroImpuesto> pendiente = dao.getImpuestosFactura(0, mesa, factor);
@@ -190,7 +190,7 @@ TEST_P(ImpuestoGrupo, TheTaxLinesOfADiscountedAccountKeepTheirFigures)
         ASSERT_GT(factura, 0);
         n = factura;
         m = mesa;
-        const Filas numerada = centavos(dao.getResumenFactura(n, m, 0).Impuestos);
+        const Filas numerada = centavos(dao.getResumenFactura(n, m, {}).Impuestos);
         EXPECT_EQ(numerada, c.numerada) << "factura numerada";
     }
 }

@@ -121,7 +121,7 @@ protected:
     {
         int n = 0;
         QString m = mesa;
-        const RegistroFactura f = dao.getResumenFactura(n, m, 0);
+        const RegistroFactura f = dao.getResumenFactura(n, m, {});
         sesion->CargaCuenta(mesa, idTercero, 0, Dinero::DeValor(descuento), 0, {}, {}, (f.PorPagar - Dinero::DeValor(descuento, 2, Dinero::Redondeo::MitadPar)).Redondeado(), Dinero::DeValor(propina));
     }
     // Amounts typed for a means, each followed by Enter.

@@ -313,7 +313,7 @@ TEST_P(LiquidacionTest, TheTipProposedIsTheTipSuggestedSoPayingItNotesNoChange)
         EXPECT_EQ(r.ValorPropina, Dinero::DeValor(c.propina)) << c.nombre;
         int n = 0;
         QString mm = m;
-        EXPECT_EQ(dao.getResumenFactura(n, mm, 0).PropinaSugerida.Redondeado(), r.ValorPropina) << c.nombre;
+        EXPECT_EQ(dao.getResumenFactura(n, mm, {}).PropinaSugerida.Redondeado(), r.ValorPropina) << c.nombre;
 
         sesion->CargaCuenta(m, 0, 0, Dinero(), 0, {}, {}, r.ValorCuenta, r.ValorPropina);
         sesion->SeleccionarMedioPago(medio(QStringLiteral("Efectivo")));

@@ -297,7 +297,7 @@ TEST_P(DiaConocido, ACourtesyGivenAnyWayStaysOutOfTheSalesByCategory)
              pagarMesa(QStringLiteral("4"), 0, QStringLiteral("Efectivo"), 2);
              int n = 2;
              QString mesa;
-             const RegistroFactura pagada = dao.getResumenFactura(n, mesa, 0);
+             const RegistroFactura pagada = dao.getResumenFactura(n, mesa, {});
              persona.respuestas = {true};
              ASSERT_TRUE(ReversionFactura::Reversar(2, pagada)) << persona.Ultimo().toStdString();
              cortesiaMesa(QStringLiteral("4"));

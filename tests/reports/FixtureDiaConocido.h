@@ -74,7 +74,7 @@ protected:
         ASSERT_EQ(sesion->NumeroFactura(), 2) << persona.Ultimo().toStdString();
         int n = 2;
         QString mesa;
-        const RegistroFactura pagada = dao.getResumenFactura(n, mesa, 0);
+        const RegistroFactura pagada = dao.getResumenFactura(n, mesa, {});
         persona.respuestas = {true};
         ASSERT_TRUE(ReversionFactura::Reversar(2, pagada)) << persona.Ultimo().toStdString();
         cargarConDescuento(QStringLiteral("2"), 2700);
@@ -107,7 +107,7 @@ protected:
     {
         int n = 0;
         QString m = mesa;
-        const RegistroFactura f = dao.getResumenFactura(n, m, 0);
+        const RegistroFactura f = dao.getResumenFactura(n, m, {});
         sesion->CargaCuenta(mesa, 0, 0, Dinero::DePesos(3000), 10, {}, {}, (f.PorPagar - Dinero::DePesos(3000)).Redondeado(), Dinero::DeValor(propina));
     }
     // The final close, as the cash panel starts it.

@@ -274,7 +274,7 @@ TEST_P(PantallaPago, BadAmountsAreToldAndATipBelowZeroIsRefused)
     int n = 0, tercero = 0, recomendado = 0;
     QString mesa = QStringLiteral("5");
     double descuento = 0, porcentaje = 0, propina = 0;
-    const Dinero valor = dao.getResumenFactura(n, mesa, 0).PorPagar;
+    const Dinero valor = dao.getResumenFactura(n, mesa, {}).PorPagar;
     QVector<clsComandas> lineas;
     QVector<clsAcompanamientos> adicionales;
     w.CargaCuenta(mesa, tercero, recomendado, Dinero::DeValor(descuento), porcentaje, lineas, adicionales, valor.Redondeado(), Dinero::DeValor(propina));

@@ -59,7 +59,7 @@ TEST_P(SelectorEnPago, ElMedioDeEmpleadosCargaLaCuentaAQuienSeEligeEnElSelector)
         int n = 0, tercero = 0, recomendado = 0;
         QString mesa = QString::fromLatin1(c.mesa);
         double descuento = 0, porcentaje = 0, propina = 0;
-        const double valor = dao.getResumenFactura(n, mesa, 0).PorPagar.Valor();
+        const double valor = dao.getResumenFactura(n, mesa, {}).PorPagar.Valor();
         QVector<clsComandas> lineas;
         QVector<clsAcompanamientos> adicionales;
         const double total = valor;
