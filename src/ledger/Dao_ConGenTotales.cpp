@@ -181,9 +181,9 @@ Recordset Dao_ConGen::getProveedorInsumoRs(int idProveedor, const QDate& desde, 
 Recordset Dao_ConGen::getVentaCajeroRs(const QDate& fecha)
 {
     return TablaCruzada(ConnAdmin->Query(QStringLiteral(
-                            "SELECT NombreProducto AS nombreProducto, mesero, Detalle, SUM(ABS(Valor)) AS VALOR FROM CONGEN "
+                            "SELECT NombreProducto AS nombreProducto, mesero, Detalle, %1 AS VALOR FROM CONGEN "
                             "WHERE concepto = 'Caja Recibido' AND Valor <> 0 AND fecha = ? GROUP BY mesero, NombreProducto, Detalle "
-                            "ORDER BY mesero, NombreProducto"),
+                            "ORDER BY mesero, NombreProducto").arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)"))),
                                          {fecha}),
                         {QStringLiteral("nombreProducto"), QStringLiteral("mesero")}, QStringLiteral("Detalle"), QStringLiteral("VALOR"));
 }
@@ -191,15 +191,15 @@ Recordset Dao_ConGen::getVentaCajeroRs(const QDate& fecha)
 Recordset Dao_ConGen::getVentaAreaRs(const QDate& fecha)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Z.Nombre AS Nombre, C.NombreProducto AS NombreProducto, C.Detalle AS Detalle, ABS(SUM(C.Valor)) AS Valor FROM CONGEN C "
+        "SELECT Z.Nombre AS Nombre, C.NombreProducto AS NombreProducto, C.Detalle AS Detalle, ABS(%1) AS Valor FROM CONGEN C "
         "INNER JOIN MESAS M ON M.idmesa = C.idmesa INNER JOIN ZONAS Z ON Z.id = M.Zona "
         "WHERE C.concepto = 'Caja Recibido' AND C.Valor <> 0 AND C.fecha = ? GROUP BY Z.Nombre, C.NombreProducto, C.Detalle "
-        "ORDER BY Z.Nombre, C.NombreProducto, C.Detalle"),
+        "ORDER BY Z.Nombre, C.NombreProducto, C.Detalle").arg(CentavosDiario::SumaPesos(QStringLiteral("C.Valor"))),
                                     {fecha});
     // The amounts as money, as the open day's report gives them.
     QVector<QVariantList> filas = rs.Filas();
     for (QVariantList& f : filas)
-        f[3] = FormatoMonedaSimbolo(f.at(3).toDouble(), 2);
+        f[3] = Dinero::DeCampo(f.at(3)).TextoSimbolo(2);
     return RecordsetMemoria(rs.Campos(), filas);
 }
 
