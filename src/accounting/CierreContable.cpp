@@ -1,5 +1,5 @@
 #include "accounting/CierreContable.h"
-#include "accounting/CentavosDiario.h"
+#include "ledger/CentavosDiario.h"
 #include "accounting/SaldosCierre.h"
 #include "data/Interlocutor.h"
 #include "data/Transaccion.h"

@@ -1,5 +1,5 @@
 #include "accounting/EstadosFinancieros.h"
-#include "accounting/CentavosDiario.h"
+#include "ledger/CentavosDiario.h"
 #include "data/Periodo.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"

@@ -1,5 +1,5 @@
 #include "accounting/SaldosCierre.h"
-#include "accounting/CentavosDiario.h"
+#include "ledger/CentavosDiario.h"
 #include "accounting/CierreContable.h"
 #include "data/Runtime.h"
 #include "data/clsConnAdmin.h"

@@ -1,6 +1,8 @@
 #include "ledger/DAO_Konta.h"
 #include "data/Busqueda.h"
+#include "data/TablaCruzada.h"
 #include "data/clsConnAdmin.h"
+#include "ledger/CentavosDiario.h"
 
 Recordset DAO_Konta::CuentasArbolPuc(const QString& prefijo)
 {
@@ -11,8 +13,14 @@ Recordset DAO_Konta::CuentasArbolPuc(const QString& prefijo)
 
 Recordset DAO_Konta::getComprobante(const QDate& fecha)
 {
-    return ConnAdmin->Query(QStringLiteral(
-        "SELECT Fecha AS FECHA, Codigo AS CODIGO, Concepto AS CONCEPTO, SUM(Debito) AS \"Débito\", SUM(Credito) AS \"Crédito\" FROM Konta "
-        "WHERE Fecha = ? GROUP BY Concepto, Codigo, Fecha ORDER BY Codigo, Concepto"),
-                            {fecha});
+    const Recordset rs = ConnAdmin->Query(QStringLiteral(
+        "SELECT Fecha AS FECHA, Codigo AS CODIGO, Concepto AS CONCEPTO, SUM(%1) AS \"Débito\", SUM(%2) AS \"Crédito\" FROM Konta "
+        "WHERE Fecha = ? GROUP BY Concepto, Codigo, Fecha ORDER BY Codigo, Concepto")
+                                              .arg(CentavosDiario::Sql(QStringLiteral("Debito")), CentavosDiario::Sql(QStringLiteral("Credito"))),
+                                          {fecha});
+    QVector<QVariantList> filas = rs.Filas();
+    for (QVariantList& f : filas)
+        for (int i : {3, 4})
+            f[i] = CentavosDiario::Leer(f.at(i)).Campo();
+    return RecordsetMemoria(rs.Campos(), filas);
 }

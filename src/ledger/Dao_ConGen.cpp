@@ -8,6 +8,7 @@
 #include "data/TablaCruzada.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "ledger/CentavosDiario.h"
 #include "ledger/CruzadaTotal.h"
 #include "ledger/DaoConGenComun.h"
 #include "orders/Numeros.h"
@@ -159,9 +160,9 @@ Recordset Dao_ConGen::VentasMeseroMes(int mes, int anio)
         if (!primero.isValid())
             return RecordsetMemoria({QStringLiteral("MESERO"), QStringLiteral("TOTAL")}, {});
         return CruzadaConTotal(QStringLiteral(
-            "SELECT mesero AS MESERO, SUBSTR(fecha, 9, 2) AS PIVOTE, SUM(Valor) AS VALOR FROM CONGEN "
+            "SELECT mesero AS MESERO, SUBSTR(fecha, 9, 2) AS PIVOTE, %1 AS VALOR FROM CONGEN "
             "WHERE concepto = 'Ventas' AND fecha >= ? AND fecha < ? AND NOT mesero = '' "
-            "GROUP BY mesero, SUBSTR(fecha, 9, 2) ORDER BY mesero"),
+            "GROUP BY mesero, SUBSTR(fecha, 9, 2) ORDER BY mesero").arg(CentavosDiario::SumaPesos(QStringLiteral("Valor"))),
                                {primero, primero.addMonths(1)}, {QStringLiteral("MESERO")}, QStringLiteral("TOTAL"), ValoresCruzada::Dinero, {},
                                [](double x) { return QVariant(FormatoValor(x, QStringLiteral("$###,###,###"))); });
     } catch (const ErrorBD& e) {
@@ -216,9 +217,10 @@ QVector<RegistroComanda> Dao_ConGen::getVentasProductosFechas(const QDate& desde
     // Products only, as the close prints them: the discount is no line of sale, and with it the
     // lines would not add up to the gross sales printed under them.
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT NombreProducto AS nombre, SUM(ABS(Cantidad)) AS numero, SUM(ABS(Valor)) AS precio, CATEGORIA AS Categoria FROM RVENT "
+        "SELECT NombreProducto AS nombre, SUM(ABS(Cantidad)) AS numero, %1 AS precio, CATEGORIA AS Categoria FROM RVENT "
         "WHERE Concepto = 'Ventas' "
-        "AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto, CATEGORIA ORDER BY CATEGORIA, NombreProducto"),
+        "AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto, CATEGORIA ORDER BY CATEGORIA, NombreProducto")
+                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)"))),
                                     {desde, hasta});
     QVector<RegistroComanda> r(1);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -245,9 +247,9 @@ QVector<RegistroComanda> Dao_ConGen::getLineasFacturaHistorico(int idFactura, co
 QVector<RegistroComanda> dao_congen::LineasFactura(Recordset& rs)
 {
     // Grouped by name as the database groups texts; the discount is a text that counts when it
-    // holds a number.
+    // holds a number, added up as money.
     QVector<RegistroComanda> lineas;
-    QVector<double> descuentos;
+    QVector<Dinero> descuentos;
     QHash<QString, int> posicion;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
@@ -259,17 +261,17 @@ QVector<RegistroComanda> dao_congen::LineasFactura(Recordset& rs)
             RegistroComanda l;
             l.NombreProducto = nombre;
             lineas << l;
-            descuentos << 0;
+            descuentos << Dinero();
         }
         lineas[i].Cantidad += ValorNumerico(rs.Field(QStringLiteral("cantidad")));
         lineas[i].Valor += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         lineas[i].ImpVr += ValorNumerico(rs.Field(QStringLiteral("ImpVr")));
         const QVariant d = rs.Field(QStringLiteral("detalle1"));
         if (EsNumerico(d))
-            descuentos[i] += ValorNumerico(d);
+            descuentos[i] += Dinero::DeCampo(d);
     }
     for (int i = 0; i < lineas.size(); ++i)
-        lineas[i].Descuento = NumerosComanda::Texto(descuentos[i]);
+        lineas[i].Descuento = NumerosComanda::Texto(descuentos[i].Valor());
     std::stable_sort(lineas.begin(), lineas.end(), [](const RegistroComanda& a, const RegistroComanda& b) {
         return a.NombreProducto.compare(b.NombreProducto, Qt::CaseInsensitive) < 0;
     });

@@ -1,6 +1,7 @@
 #include "ledger/Dao_ConGen.h"
 #include "data/Dinero.h"
 #include "data/clsConnAdmin.h"
+#include "ledger/CentavosDiario.h"
 #include "orders/DAO_Comandas.h"
 
 // Range twins of the open day's cash figures, read from the history ledger.
@@ -8,7 +9,8 @@
 Dinero Dao_ConGen::totalTrasladosFechas(const QDate& desde, const QDate& hasta)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Traslado Efectivo' AND fecha >= ? AND fecha <= ?"),
+        "SELECT %1 AS precio FROM CONGEN WHERE concepto = 'Traslado Efectivo' AND fecha >= ? AND fecha <= ?")
+                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor"))),
                                     {desde, hasta});
     return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
 }
@@ -26,6 +28,8 @@ QVector<RegistroImpuesto> Dao_ConGen::getImpuestosVentasFechas(const QDate& desd
 Dinero Dao_ConGen::totalVentasFechas(const QDate& desde, const QDate& hasta)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT SUM(ABS(Valor)) AS precio FROM CONGEN WHERE concepto = 'Ventas' AND fecha >= ? AND fecha <= ?"), {desde, hasta});
+        "SELECT %1 AS precio FROM CONGEN WHERE concepto = 'Ventas' AND fecha >= ? AND fecha <= ?")
+                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)"))),
+                                    {desde, hasta});
     return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
 }

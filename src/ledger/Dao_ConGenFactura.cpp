@@ -307,7 +307,7 @@ RegistroFactura dao_congen_factura::resumen(const FilasFactura& todas, int idFac
         QVector<QVariantList> pagos;
         for (const QVariantList& r : filas)
             if (F::es(r.at(F::Concepto), u"Caja Recibido") && !r.at(F::Valor).isNull() && r.at(F::Valor).toDouble() != 0 && F::cumple(r, m, fecha))
-                pagos << QVariantList{r.at(F::Nombre), r.at(F::Detalle), std::abs(r.at(F::Valor).toDouble()), r.at(F::Hora)};
+                pagos << QVariantList{r.at(F::Nombre), r.at(F::Detalle), Dinero::DeCampo(r.at(F::Valor)).Abs().Campo(), r.at(F::Hora)};
         Recordset rs = RecordsetMemoria({QStringLiteral("NombreProducto"), QStringLiteral("Detalle"), QStringLiteral("VAL"), QStringLiteral("hora")}, pagos);
         f.Pagos = dcgf::PagosFactura(rs);
     }

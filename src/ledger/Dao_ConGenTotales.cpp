@@ -4,6 +4,7 @@
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
 #include "orders/ClaseVenta.h"
+#include "ledger/CentavosDiario.h"
 #include "ledger/DaoConGenComun.h"
 #include "ledger/Dao_ConGen.h"
 #include "orders/RepartoPropinas.h"
@@ -31,10 +32,11 @@ RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString
         if (!r.Fecha.isValid())
             r.Fecha = FechaDeValor(rs.Field(QStringLiteral("fecha"))).value_or(QDate());
     }
-    // One credit line per payment kind the invoice's lines carry.
+    // One credit line per payment kind the invoice's lines carry. The sums add the lines' amounts
+    // to the centavo, as the lines above are read.
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT Especie, SUM(Valor) AS TOTAL FROM CONGEN WHERE idfactura = ? AND Tercero = ? AND concepto = 'Compras y Gastos' "
-             "GROUP BY Especie ORDER BY Especie"), p);
+             "SELECT Especie, %1 AS TOTAL FROM CONGEN WHERE idfactura = ? AND Tercero = ? AND concepto = 'Compras y Gastos' "
+             "GROUP BY Especie ORDER BY Especie").arg(CentavosDiario::SumaPesos(QStringLiteral("Valor"))), p);
          !rs.Eof(); rs.MoveNext()) {
         RegistroPago pago;
         pago.Etiqueta = rs.Texto(QStringLiteral("Especie"));
@@ -43,9 +45,10 @@ RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString
     }
     // The tax's number is the digit its settings row ends in ("Impuesto2" is 2).
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT X.Descripcion, X.Nombre, SUM(C.ImpVr) AS VALORIMPUESTO, SUM(C.Valor - COALESCE(C.ImpVr, 0)) AS BIMP "
+             "SELECT X.Descripcion, X.Nombre, %1 AS VALORIMPUESTO, %2 - %1 AS BIMP "
              "FROM CONGEN C INNER JOIN XX0100 X ON X.Descripcion = C.Impx AND X.Nombre LIKE 'Impuesto%' "
-             "WHERE C.idfactura = ? AND C.Tercero = ? AND C.concepto = 'Compras y Gastos' GROUP BY X.Descripcion, X.Nombre ORDER BY X.Nombre"),
+             "WHERE C.idfactura = ? AND C.Tercero = ? AND C.concepto = 'Compras y Gastos' GROUP BY X.Descripcion, X.Nombre ORDER BY X.Nombre")
+                                             .arg(CentavosDiario::SumaPesos(QStringLiteral("C.ImpVr")), CentavosDiario::SumaPesos(QStringLiteral("C.Valor"))),
                                          p);
          !rs.Eof(); rs.MoveNext()) {
         RegistroImpuesto i;
@@ -73,13 +76,14 @@ Recordset Dao_ConGen::RepartoPropinas(const QDate& desde, const QDate& hasta)
                   mesero = texto(QStringLiteral("mesero")), negocio = texto(QStringLiteral("CODIGOC"));
     QVector<::RepartoPropinas::VentaDia> filas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT %1 AS fecha, %2 AS idfactura, %3 AS mesero, %4 AS CODIGOC, SUM(Valor) AS VENTA FROM CONGEN "
-             "WHERE concepto = 'Ventas' AND %1 >= ? AND %1 <= ? GROUP BY %1, %2, %3, %4").arg(fecha, factura, mesero, negocio),
+             "SELECT %1 AS fecha, %2 AS idfactura, %3 AS mesero, %4 AS CODIGOC, %5 AS VENTA FROM CONGEN "
+             "WHERE concepto = 'Ventas' AND %1 >= ? AND %1 <= ? GROUP BY %1, %2, %3, %4")
+                                             .arg(fecha, factura, mesero, negocio, CentavosDiario::SumaPesos(QStringLiteral("Valor"))),
                                          {desde, hasta});
          !rs.Eof(); rs.MoveNext())
         filas << ::RepartoPropinas::VentaDia{rs.Texto(QStringLiteral("fecha")),
                                              {rs.Texto(QStringLiteral("idfactura")), rs.Texto(QStringLiteral("mesero")),
-                                              rs.Field(QStringLiteral("CODIGOC")), rs.Doble(QStringLiteral("VENTA"))}};
+                                              rs.Field(QStringLiteral("CODIGOC")), Dinero::DeCampo(rs.Field(QStringLiteral("VENTA")))}};
     const QVector<::RepartoPropinas::Venta> ventas = ::RepartoPropinas::JuntarSinMayusculas(filas);
     QVector<::RepartoPropinas::Propina> propinas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
@@ -87,7 +91,7 @@ Recordset Dao_ConGen::RepartoPropinas(const QDate& desde, const QDate& hasta)
              "AND fecha >= ? AND fecha <= ?"),
                                          {desde, hasta});
          !rs.Eof(); rs.MoveNext())
-        propinas << ::RepartoPropinas::Propina{rs.Texto(QStringLiteral("idfactura")), rs.Doble(QStringLiteral("Valor"))};
+        propinas << ::RepartoPropinas::Propina{rs.Texto(QStringLiteral("idfactura")), Dinero::DeCampo(rs.Field(QStringLiteral("Valor")))};
     return ::RepartoPropinas::Repartir(ventas, propinas);
 }
 
@@ -177,9 +181,9 @@ Recordset Dao_ConGen::getProveedorInsumoRs(int idProveedor, const QDate& desde, 
 Recordset Dao_ConGen::getVentaCajeroRs(const QDate& fecha)
 {
     return TablaCruzada(ConnAdmin->Query(QStringLiteral(
-                            "SELECT NombreProducto AS nombreProducto, mesero, Detalle, SUM(ABS(Valor)) AS VALOR FROM CONGEN "
+                            "SELECT NombreProducto AS nombreProducto, mesero, Detalle, %1 AS VALOR FROM CONGEN "
                             "WHERE concepto = 'Caja Recibido' AND Valor <> 0 AND fecha = ? GROUP BY mesero, NombreProducto, Detalle "
-                            "ORDER BY mesero, NombreProducto"),
+                            "ORDER BY mesero, NombreProducto").arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)"))),
                                          {fecha}),
                         {QStringLiteral("nombreProducto"), QStringLiteral("mesero")}, QStringLiteral("Detalle"), QStringLiteral("VALOR"));
 }
@@ -187,15 +191,15 @@ Recordset Dao_ConGen::getVentaCajeroRs(const QDate& fecha)
 Recordset Dao_ConGen::getVentaAreaRs(const QDate& fecha)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Z.Nombre AS Nombre, C.NombreProducto AS NombreProducto, C.Detalle AS Detalle, ABS(SUM(C.Valor)) AS Valor FROM CONGEN C "
+        "SELECT Z.Nombre AS Nombre, C.NombreProducto AS NombreProducto, C.Detalle AS Detalle, ABS(%1) AS Valor FROM CONGEN C "
         "INNER JOIN MESAS M ON M.idmesa = C.idmesa INNER JOIN ZONAS Z ON Z.id = M.Zona "
         "WHERE C.concepto = 'Caja Recibido' AND C.Valor <> 0 AND C.fecha = ? GROUP BY Z.Nombre, C.NombreProducto, C.Detalle "
-        "ORDER BY Z.Nombre, C.NombreProducto, C.Detalle"),
+        "ORDER BY Z.Nombre, C.NombreProducto, C.Detalle").arg(CentavosDiario::SumaPesos(QStringLiteral("C.Valor"))),
                                     {fecha});
     // The amounts as money, as the open day's report gives them.
     QVector<QVariantList> filas = rs.Filas();
     for (QVariantList& f : filas)
-        f[3] = FormatoMonedaSimbolo(f.at(3).toDouble(), 2);
+        f[3] = Dinero::DeCampo(f.at(3)).TextoSimbolo(2);
     return RecordsetMemoria(rs.Campos(), filas);
 }
 
@@ -224,9 +228,10 @@ Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate
 QVector<RegistroComanda> Dao_ConGen::getValoresRecibidosFechas(const QDate& desde, const QDate& hasta)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END AS CONCEPTO, SUM(ABS(Valor)) AS VAL "
+        "SELECT NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END AS CONCEPTO, %1 AS VAL "
         "FROM CONGEN WHERE concepto = 'Caja Recibido' AND Valor < 0 AND fecha >= ? AND fecha <= ? "
-        "GROUP BY NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END ORDER BY NombreProducto DESC"),
+        "GROUP BY NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END ORDER BY NombreProducto DESC")
+                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)"))),
                                     {desde, hasta});
     QVector<RegistroComanda> r;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -244,8 +249,8 @@ QVector<RegistroComanda> Dao_ConGen::getValoresRecibidosFechas(const QDate& desd
 TotalesMedioPago Dao_ConGen::totalDescuentosVentasFechas(const QDate& desde, const QDate& hasta)
 {
     return SumarPorMedioPago(QStringLiteral(
-                                "SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura <> '0' "
-                                "AND fecha >= ? AND fecha <= ? GROUP BY Especie"),
+                                "SELECT Especie, %1 AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura <> '0' "
+                                "AND fecha >= ? AND fecha <= ? GROUP BY Especie").arg(CentavosDiario::SumaPesos(QStringLiteral("Valor"))),
                             {desde, hasta}, false);
 }
 
@@ -253,22 +258,25 @@ TotalesMedioPago Dao_ConGen::totalComprasGastosFechas(const QDate& desde, const 
 {
     // Quick expenses carry no invoice number and count, as they do in the open day.
     return SumarPorMedioPago(QStringLiteral(
-                                "SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Compras y Gastos' "
-                                "AND NombreProducto <> 'Descuentos en Ventas' AND fecha >= ? AND fecha <= ? GROUP BY Especie"),
+                                "SELECT Especie, %1 AS precio FROM CONGEN WHERE concepto = 'Compras y Gastos' "
+                                "AND NombreProducto <> 'Descuentos en Ventas' AND fecha >= ? AND fecha <= ? GROUP BY Especie")
+                                .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor"))),
                             {desde, hasta}, true);
 }
 
 TotalesMedioPago Dao_ConGen::totalAbonosTercerosFechas(const QDate& desde, const QDate& hasta, bool entradas)
 {
-    return SumarPorMedioPago(QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND Valor %1 0 "
-                                            "AND fecha >= ? AND fecha <= ? GROUP BY Especie").arg(entradas ? QLatin1Char('>') : QLatin1Char('<')),
+    return SumarPorMedioPago(QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND Valor %2 0 "
+                                            "AND fecha >= ? AND fecha <= ? GROUP BY Especie")
+                                 .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), entradas ? QStringLiteral(">") : QStringLiteral("<")),
                              {desde, hasta}, false);
 }
 
 TotalesMedioPago Dao_ConGen::totalPagoProveedoresFechas(const QDate& desde, const QDate& hasta, const QString& hora)
 {
     Parametros p{desde, hasta};
-    QString sql = QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND fecha >= ? AND fecha <= ?");
+    QString sql = QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND fecha >= ? AND fecha <= ?")
+                      .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")));
     // After a time of the business day: hours before 05:00 come after the evening.
     if (!hora.isEmpty() && hora != QLatin1String("00:00:00")) {
         sql += QStringLiteral(" AND (CASE WHEN hora < '05:00:00' THEN '2' ELSE '1' END || hora) > ?");

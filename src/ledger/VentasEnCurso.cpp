@@ -59,6 +59,6 @@ QVector<VentasEnCurso::Producto> VentasEnCurso::Productos()
     QVector<Producto> r;
     const QVector<RegistroComanda> v = DAO_Comandas().getVentasProductos();
     for (int i = 1; i < v.size(); ++i)
-        r << Producto{v[i].Cantidad, v[i].NombreProducto, Dinero::AlCentavo(v[i].Valor)};
+        r << Producto{v[i].Cantidad, v[i].NombreProducto, v[i].Valor};
     return r;
 }

@@ -374,13 +374,13 @@ Recordset DAO_Comandas::RepartoPropinasHoy()
              "GROUP BY IdFactura, Mesero, Negocio ORDER BY IdFactura, Mesero, Negocio"));
          !rs.Eof(); rs.MoveNext())
         ventas << RepartoPropinas::Venta{QString::number(rs.Entero(QStringLiteral("IdFactura"))), rs.Texto(QStringLiteral("Mesero")),
-                                         rs.Field(QStringLiteral("Negocio")), rs.Doble(QStringLiteral("VENTA"))};
+                                         rs.Field(QStringLiteral("Negocio")), Dinero::DeCampo(rs.Field(QStringLiteral("VENTA")))};
     QVector<RepartoPropinas::Propina> propinas;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
              "SELECT IdFactura, Valor FROM COMANDAS WHERE NombreProducto = 'Valor recibido propinas' ORDER BY IDCOMANDA"));
          !rs.Eof(); rs.MoveNext())
-        propinas << RepartoPropinas::Propina{QString::number(rs.Entero(QStringLiteral("IdFactura"))), rs.Doble(QStringLiteral("Valor"))};
-    return RepartoPropinas::Repartir(ventas, propinas, [](double x) { return QVariant(moneda(x)); });
+        propinas << RepartoPropinas::Propina{QString::number(rs.Entero(QStringLiteral("IdFactura"))), Dinero::DeCampo(rs.Field(QStringLiteral("Valor")))};
+    return RepartoPropinas::Repartir(ventas, propinas, [](Dinero x) { return QVariant(x.TextoSimbolo(2)); });
 }
 
 Recordset DAO_Comandas::getTiemposServicioRs()

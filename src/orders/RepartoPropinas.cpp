@@ -3,7 +3,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <cmath>
 
 QVector<RepartoPropinas::Venta> RepartoPropinas::JuntarSinMayusculas(const QVector<VentaDia>& filas)
 {
@@ -61,28 +60,39 @@ QVector<RepartoPropinas::Venta> RepartoPropinas::JuntarSinMayusculas(const QVect
 }
 
 Recordset RepartoPropinas::Repartir(const QVector<Venta>& ventas, const QVector<Propina>& propinas,
-                                    const std::function<QVariant(double)>& formato)
+                                    const std::function<QVariant(Dinero)>& formato)
 {
     QHash<QString, QVector<const Venta*>> porFactura;
-    QHash<QString, double> totalFactura;
+    QHash<QString, Dinero> totalFactura;
     for (const Venta& v : ventas) {
         porFactura[v.factura] << &v;
         totalFactura[v.factura] += v.venta;
     }
-    // Each share added up at once into its waiter and line (a month holds tens of thousands),
-    // in the order and with the spellings the crosstab would take them: the sums come out the same.
+    // Each share, |tip × what the pair sold / the invoice's sales|, is a fraction of a centavo:
+    // it is added up at once into its waiter and line (a month holds tens of thousands), in the
+    // order and with the spellings the crosstab would take them. Those sums are only weights: the
+    // money is the tips shared, split once over the table below.
     struct Parte {
         QString mesero, negocio;
-        double propina = 0;
+        double centavos = 0;
     };
     QVector<Parte> sumas;
     QHash<std::pair<QString, QString>, int> indice;
     QHash<QString, QString> plegados;   // each line's text folded once, not once per share
+    Dinero repartido;
     for (const Propina& p : propinas) {
-        const double total = totalFactura.value(p.factura);
-        if (total == 0)
+        const Dinero total = totalFactura.value(p.factura);
+        if (total.EsCero())
             continue;
-        for (const Venta* v : porFactura.value(p.factura)) {
+        const QVector<const Venta*> deFactura = porFactura.value(p.factura);
+        // With sales of one sign the shares make up the tip; a pair whose sales there add up below
+        // zero takes its share's absolute value too, so then they come to more than the tip.
+        Dinero vendido;
+        for (const Venta* v : deFactura)
+            vendido += v->venta.Abs();
+        const double propina = double(p.valor.Abs().Centavos()), ventaFactura = double(total.Abs().Centavos());
+        repartido += vendido == total.Abs() ? p.valor.Abs() : p.valor.Abs().Por(double(vendido.Centavos()) / ventaFactura);
+        for (const Venta* v : deFactura) {
             QString negocio = v->negocio.toString();
             if (negocio.isEmpty())
                 negocio = QStringLiteral("OTROS");
@@ -95,31 +105,39 @@ Recordset RepartoPropinas::Repartir(const QVector<Venta>& ventas, const QVector<
                 it = indice.insert(clave, int(sumas.size()));
                 sumas << Parte{v->mesero, negocio};
             }
-            sumas[*it].propina += std::abs(p.valor * v->venta / total);
+            sumas[*it].centavos += propina * double(v->venta.Abs().Centavos()) / ventaFactura;
         }
     }
     QVector<QVariantList> partes;
     for (const Parte& s : std::as_const(sumas))
-        partes << QVariantList{s.mesero, s.negocio, s.propina};
+        partes << QVariantList{s.mesero, s.negocio, s.centavos};
     std::stable_sort(partes.begin(), partes.end(), [](const QVariantList& a, const QVariantList& b) {
         return a.at(0).toString().compare(b.at(0).toString(), Qt::CaseInsensitive) < 0;
     });
     const Recordset cruzada = TablaCruzada(RecordsetMemoria({QStringLiteral("MESERO"), QStringLiteral("NEGOCIO"), QStringLiteral("PROPINA")}, partes),
                                            {QStringLiteral("MESERO")}, QStringLiteral("NEGOCIO"), QStringLiteral("PROPINA"));
+    // The tips are shared over the cells by their weights, row by row: every cell is its exact
+    // share rounded down or up to the currency's unit, and the cells add up to the tips.
+    QVector<QVariantList> filas = cruzada.Filas();
+    QVector<double> pesos;
+    for (const QVariantList& f : std::as_const(filas))
+        for (int i = 1; i < f.size(); ++i)
+            if (!f.at(i).isNull())
+                pesos << f.at(i).toDouble();
+    const QVector<Dinero> cuotas = repartido.Repartir(pesos);
     QStringList campos = cruzada.Campos();
     campos.insert(1, QStringLiteral("TOTAL PROPINA"));
-    QVector<QVariantList> filas;
-    for (QVariantList f : cruzada.Filas()) {
-        double total = 0;
+    qsizetype k = 0;
+    for (QVariantList& f : filas) {
+        Dinero total;
         for (int i = 1; i < f.size(); ++i) {
             if (f.at(i).isNull())
                 continue;
-            total += f.at(i).toDouble();
-            if (formato)
-                f[i] = formato(f.at(i).toDouble());
+            const Dinero cuota = cuotas[k++];
+            total += cuota;
+            f[i] = formato ? formato(cuota) : cuota.Campo();
         }
-        f.insert(1, formato ? formato(total) : QVariant(total));
-        filas << f;
+        f.insert(1, formato ? formato(total) : total.Campo());
     }
     return RecordsetMemoria(campos, filas);
 }

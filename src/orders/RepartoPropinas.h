@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "data/Recordset.h"
 #include <QString>
 #include <QVariant>
@@ -7,20 +8,22 @@
 
 // The tip split, done in memory (no work tables, so two splits never collide): each tip row of
 // an invoice is shared among the waiter and business line pairs that sold on that invoice, in
-// proportion to what each sold; a share is positive although tips are stored negative. An
-// invoice whose sales add up to 0, or that has no sales at all, keeps its tip unshared.
+// proportion to what each sold; a share is positive although tips are stored negative. Each
+// figure of the table is money at the currency's decimals, its exact share rounded down or up,
+// and they add up to the tips shared exactly. An invoice whose sales add up to 0, or that has no
+// sales at all, keeps its tip unshared.
 namespace RepartoPropinas {
 
 struct Venta {
     QString factura;
     QString mesero;
     QVariant negocio;   // null or empty: "OTROS"
-    double venta = 0;
+    Dinero venta;
 };
 
 struct Propina {
     QString factura;
-    double valor = 0;
+    Dinero valor;
 };
 
 // A row of sales grouped by its exact texts, with the day it was closed on.
@@ -39,6 +42,6 @@ QVector<Venta> JuntarSinMayusculas(const QVector<VentaDia>& filas);
 // one row per waiter, by name. Amounts are numbers, or what formato makes of them; a line
 // where the waiter has no share stays null.
 Recordset Repartir(const QVector<Venta>& ventas, const QVector<Propina>& propinas,
-                   const std::function<QVariant(double)>& formato = {});
+                   const std::function<QVariant(Dinero)>& formato = {});
 
 }

@@ -95,6 +95,19 @@ TEST_P(FacturaHistorica, APastInvoiceComesBackWhole)
     EXPECT_EQ(filas(QStringLiteral("SELECT DISTINCT Detalle FROM CONGEN WHERE concepto = 'Ventas'")), QStringList{"Imprimir"});
 }
 
+// A product's line discounts, texts that hold numbers, are added up as money: as doubles,
+// 120000.10 and 333333.33 came to "453333.4300000001".
+TEST_P(FacturaHistorica, TheDiscountsOfAProductsLinesAddUpAsMoney)
+{
+    for (const char* descuento : {"120000.10", "333333.33"})
+        congen({.factura = QStringLiteral("130"), .nombre = QStringLiteral("BANQUETE"), .valor = 2000000, .detalle1 = QString::fromLatin1(descuento)});
+    const QVector<RegistroComanda> lineas = dao.getLineasFacturaHistorico(130);
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas[1].Descuento, QStringLiteral("453333.43"));
+    QString mesa;
+    EXPECT_EQ(dao.getResumenFacturaHistorico(130, mesa).DescuentoLineas, Dinero::DeCentavos(45333343));
+}
+
 TEST_P(FacturaHistorica, AnInvoiceHistoryLacksGetsNeutralAnswers)
 {
     factura120();

@@ -320,10 +320,17 @@ TEST_P(Historia, ChartOfAccountsAndTheDaysJournal)
                                   "('Aut', 'Diario', '2024-03-09', '110505001', 'Ventas', 1000, 0), "
                                   "('Aut', 'Diario', '2024-03-09', '110505001', 'Ventas', 500.5, 0), "
                                   "('Aut', 'Diario', '2024-03-09', '110505001', 'Compras', 0, 300), "
-                                  "('Aut', 'Diario', '2024-03-08', '110505001', 'Ventas', 9, 0)"));
+                                  "('Aut', 'Diario', '2024-03-08', '110505001', 'Ventas', 9, 0), "
+                                  // Centavos a double cannot hold: added as doubles they come to 0,6000000000000001.
+                                  "('Aut', 'Diario', '2024-03-09', '240801001', 'IVA', 0, 0.1), "
+                                  "('Aut', 'Diario', '2024-03-09', '240801001', 'IVA', 0, 0.2), "
+                                  "('Aut', 'Diario', '2024-03-09', '240801001', 'IVA', 0, 0.3)"));
     const Recordset c = k.getComprobante(QDate(2024, 3, 9));
     EXPECT_EQ(campos(c), campos(QStringList{"FECHA", "CODIGO", "CONCEPTO", "Débito", "Crédito"}));
-    EXPECT_EQ(filas(c), (QStringList{"2024-03-09|110505001|Compras|0|300", "2024-03-09|110505001|Ventas|1500.5|0"}));
+    EXPECT_EQ(filas(c), (QStringList{"2024-03-09|110505001|Compras|0|300", "2024-03-09|110505001|Ventas|1500.5|0",
+                                     "2024-03-09|240801001|IVA|0|0.6"}));
+    ASSERT_EQ(c.Filas().size(), 3);
+    EXPECT_EQ(c.Filas()[2][4].toDouble(), 0.6);
     EXPECT_EQ(k.getComprobante(QDate(2024, 3, 1)).RecordCount(), 0);
     EXPECT_DOUBLE_EQ(Conn().Query(QStringLiteral("SELECT CentroCosto FROM Konta")).Doble(QStringLiteral("CentroCosto")), 0);
 }
