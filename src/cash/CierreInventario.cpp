@@ -93,7 +93,6 @@ void Dao_Caja::Actuainventarios()
 {
     using namespace cierre_inventario;
     DAO_MovInv mov;
-    DAO_Productos productos;
     const QString dia = corta(FechaTrabajo());
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT R.Codigo, R.NombreProducto, R.Cantidad, R.Concepto, I.Inventario, I.Categoria FROM RVENT R "
@@ -101,6 +100,7 @@ void Dao_Caja::Actuainventarios()
         "AND LENGTH(R.Codigo) > 0 AND R.Fecha = ? ORDER BY R.Codigo, R.Id"), {FechaTrabajo()});
     // The day's consumption is booked at once, in the order worked out here.
     QVector<DAO_MovInv::Movimiento> movimientos;
+    const DAO_Productos::Recetas recetas;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString item = codigo(rs.Texto(QStringLiteral("Codigo")));
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
@@ -117,7 +117,7 @@ void Dao_Caja::Actuainventarios()
         movimientos << DAO_MovInv::Movimiento{m, 3};
         if (rs.Entero(QStringLiteral("Inventario")) != 0 && rs.Texto(QStringLiteral("Categoria")) != QLatin1String("Producto Terminado"))
             continue;
-        for (const RegistroInsumo& c : productos.getComponentesProducto(item)) {
+        for (const RegistroInsumo& c : recetas.Componentes(item)) {
             if (c.Codigo.isEmpty() || codigo(c.Codigo) == item)
                 continue;
             RegistroMovimiento s;

@@ -547,8 +547,61 @@ Recordset DAO_Productos::RecordSet()
 
 namespace {
 
+const QString ColumnasReceta = QStringLiteral(
+    "SELECT I.Codigo, R.Cantidad AS CantidadReceta, I.Costo, I.Inventario, I.cantidad, I.medida, I.Nombre, R.IdProducto "
+    "FROM INSUMOS AS I INNER JOIN RZS AS R ON I.Codigo = R.IdInsumo ");
+
+// One fixed line of a recipe with what the explosion needs of its supply.
+struct LineaReceta {
+    QString codigo;
+    double cantidadReceta = 0;
+    double costo = 0;
+    qlonglong inventario = 0;
+    double contenido = 0;
+    QVariant medida;
+    QString nombre;
+
+    static LineaReceta De(const Recordset& rs)
+    {
+        return {CodigoCatalogo::Normalizar(rs.Field(0)), rs.Doble(QStringLiteral("CantidadReceta")), rs.Doble(QStringLiteral("Costo")),
+                rs.Entero(QStringLiteral("Inventario")), rs.Doble(QStringLiteral("cantidad")), rs.Field(QStringLiteral("medida")),
+                rs.Texto(QStringLiteral("Nombre"))};
+    }
+};
+
+} // namespace
+
+// Codes compare as the text columns do on both engines: letter case aside.
+struct DAO_Productos::Recetas::Datos {
+    QHash<QString, QVector<LineaReceta>> fijas;   // by product, in recipe order
+    QSet<QString> conReceta;                      // products with a line of any kind
+    static QString clave(const QString& codigo) { return codigo.toLower(); }
+};
+
+namespace {
+
 struct Explosion {
     DAO_Insumos inv;
+    const DAO_Productos::Recetas::Datos* leidas = nullptr;
+
+    QVector<LineaReceta> lineas(const QString& codigo) const
+    {
+        if (leidas)
+            return leidas->fijas.value(DAO_Productos::Recetas::Datos::clave(codigo));
+        QVector<LineaReceta> r;
+        for (Recordset rs = ConnAdmin->Query(ColumnasReceta + QStringLiteral("WHERE R.IdProducto = ? AND R.Tipo = 'FIJO' ORDER BY R.IdRzs"),
+                                             {codigo});
+             !rs.Eof(); rs.MoveNext())
+            r << LineaReceta::De(rs);
+        return r;
+    }
+
+    bool tieneReceta(const QString& codigo) const
+    {
+        if (leidas)
+            return leidas->conReceta.contains(DAO_Productos::Recetas::Datos::clave(codigo));
+        return !ConnAdmin->Query(QStringLiteral("SELECT 1 FROM RZS WHERE IdProducto = ? LIMIT 1"), {codigo}).Eof();
+    }
 
     QVector<RegistroInsumo> componentes(const QString& codigo, double cantidadPadre, QStringList cadena)
     {
@@ -560,11 +613,8 @@ struct Explosion {
             return {r};
         }
         cadena << codigo;
-        Recordset rs = ConnAdmin->Query(QStringLiteral(
-            "SELECT I.Codigo, R.Cantidad AS CantidadReceta, I.Costo, I.Inventario, I.cantidad, I.medida, I.Nombre "
-            "FROM INSUMOS AS I INNER JOIN RZS AS R ON I.Codigo = R.IdInsumo "
-            "WHERE R.IdProducto = ? AND R.Tipo = 'FIJO' ORDER BY R.IdRzs"), {codigo});
-        if (rs.Eof()) {
+        const QVector<LineaReceta> receta = lineas(codigo);
+        if (receta.isEmpty()) {
             const RegistroInsumo s = inv.getInsumo(codigo);
             RegistroInsumo r;
             if (!s.Codigo.isEmpty()) {
@@ -576,19 +626,17 @@ struct Explosion {
             return {r};
         }
         QVector<RegistroInsumo> r;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QString cod = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo")));
-            const double contenido = rs.Doble(QStringLiteral("cantidad"));
+        for (const LineaReceta& l : receta) {
+            const QString& cod = l.codigo;
+            const double contenido = l.contenido;
             if (contenido == 0)
                 throw ErrorBD(-1, QStringLiteral("El insumo %1 (%2) tiene contenido 0: no se puede calcular la receta de %3")
-                                      .arg(rs.Texto(QStringLiteral("Nombre")), cod, codigo));
+                                      .arg(l.nombre, cod, codigo));
             // The fraction of one unit of the supply (one bottle, one package) the line takes.
-            const double num = rs.Doble(QStringLiteral("CantidadReceta")) / contenido;
-            if (rs.Entero(QStringLiteral("Inventario")) == 0) {
+            const double num = l.cantidadReceta / contenido;
+            if (l.inventario == 0) {
                 const RegistroInsumo hijo = inv.getInsumoHijo(cod);
-                const bool conReceta = !ConnAdmin->Query(QStringLiteral("SELECT 1 FROM RZS WHERE IdProducto = ? LIMIT 1"),
-                                                         {hijo.Codigo}).Eof();
-                if (conReceta) {
+                if (tieneReceta(hijo.Codigo)) {
                     if (hijo.cantidad == 0)
                         throw ErrorBD(-1, QStringLiteral("La presentación %1 tiene contenido 0: no se puede calcular la receta de %2")
                                               .arg(hijo.Codigo, codigo));
@@ -610,10 +658,9 @@ struct Explosion {
             if (!cod.isEmpty()) {
                 e.Codigo = cod;
                 e.cantidad = contenido * num;
-                e.Costo = rs.Doble(QStringLiteral("Costo")) * contenido * num;
-                e.Nombre = rs.Texto(QStringLiteral("Nombre"));
-                const QVariant medida = rs.Field(QStringLiteral("medida"));
-                e.medida = medida.isNull() ? QStringLiteral("Unidad") : medida.toString();
+                e.Costo = l.costo * contenido * num;
+                e.Nombre = l.nombre;
+                e.medida = l.medida.isNull() ? QStringLiteral("Unidad") : l.medida.toString();
             }
             r.append(e);
         }
@@ -635,6 +682,24 @@ QVector<RegistroInsumo> DAO_Productos::getComponentesProducto(const QVariant& co
     if (!raiz.isEmpty())
         cadena << raiz;
     return Explosion().componentes(c, cantidadPadre, cadena);
+}
+
+DAO_Productos::Recetas::Recetas() : d(std::make_unique<Datos>())
+{
+    for (Recordset rs = ConnAdmin->Query(ColumnasReceta + QStringLiteral("WHERE R.Tipo = 'FIJO' ORDER BY R.IdRzs")); !rs.Eof(); rs.MoveNext())
+        d->fijas[Datos::clave(rs.Texto(QStringLiteral("IdProducto")))] << LineaReceta::De(rs);
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT DISTINCT IdProducto FROM RZS WHERE IdProducto IS NOT NULL")); !rs.Eof();
+         rs.MoveNext())
+        d->conReceta.insert(Datos::clave(rs.Texto(0)));
+}
+
+DAO_Productos::Recetas::~Recetas() = default;
+
+QVector<RegistroInsumo> DAO_Productos::Recetas::Componentes(const QVariant& codigo) const
+{
+    Explosion e;
+    e.leidas = d.get();
+    return e.componentes(CodigoCatalogo::Normalizar(codigo), 0, {});
 }
 
 // ---- Sale catalogue, availability and order notes -------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
 // The product store PRODUCTOS: lookups, maintenance with the product's own supply, the lists
 // the screens fill from, the recipe explosion, the sale catalogue's reads, sold-out and blocked
@@ -78,6 +79,20 @@ public:
     // their cost; intermediate supplies not stocked are replaced by their first child's recipe.
     QVector<RegistroInsumo> getComponentesProducto(const QVariant& codigo, bool anidado = false,
                                                    double cantidadPadre = 0, const QString& codigoRaiz = {});
+    // The same for many products, with every fixed recipe line read once (the close explodes
+    // each product sold): only supplies without a recipe of their own still ask the database.
+    class Recetas {
+    public:
+        Recetas();
+        ~Recetas();
+        Recetas(const Recetas&) = delete;
+        Recetas& operator=(const Recetas&) = delete;
+        QVector<RegistroInsumo> Componentes(const QVariant& codigo) const;
+        struct Datos;
+
+    private:
+        std::unique_ptr<Datos> d;
+    };
 
     // ---- Sale catalogue, availability and order notes
     void CargarListaProductosVenta();

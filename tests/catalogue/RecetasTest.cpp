@@ -93,6 +93,43 @@ TEST_P(Recetas, ExplosionWithoutRecipeCyclesAndEmptySupplies)
     }
 }
 
+// The close explodes every product sold with the recipes read once: each explosion must give
+// what the one-by-one walk gives, nesting, presentations, cycles and missing recipes included.
+TEST_P(Recetas, RecipesReadOnceExplodeAsTheOneByOneWalk)
+{
+    Producto(QStringLiteral("13110001"), QStringLiteral("COCTEL"), 15000);
+    Supply(QStringLiteral("15110001"), QStringLiteral("RON"), 750, 40, 1, QStringLiteral("ml"));
+    Supply(QStringLiteral("15110002"), QStringLiteral("ALMIBAR"), 1, 0, 0);
+    Supply(QStringLiteral("15110003"), QStringLiteral("ALMIBAR JARRA"), 2, 0, 0, QStringLiteral("Unidad"), QStringLiteral("15110002"));
+    Supply(QStringLiteral("15110004"), QStringLiteral("AZUCAR"), 1000, 4, 1, QStringLiteral("g"));
+    Supply(QStringLiteral("15110005"), QStringLiteral("LIMON"), 1, 300, 1);
+    Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 250);
+    Linea(QStringLiteral("13110001"), QStringLiteral("15110002"), 1);
+    Linea(QStringLiteral("13110001"), QStringLiteral("15110005"), 1, QStringLiteral("VARIABLE 1"));
+    Linea(QStringLiteral("13110001"), QStringLiteral("15110005"), 0.5);
+    Linea(QStringLiteral("15110003"), QStringLiteral("15110004"), 500);
+    Supply(QStringLiteral("12110001"), QStringLiteral("CERVEZA"), 1, 2500, 1);
+    Supply(QStringLiteral("16110001"), QStringLiteral("A"), 1, 0, 0);
+    Supply(QStringLiteral("16110002"), QStringLiteral("B"), 1, 0, 0);
+    Linea(QStringLiteral("16110001"), QStringLiteral("16110002"), 2);
+    Linea(QStringLiteral("16110002"), QStringLiteral("16110001"), 3);
+
+    const DAO_Productos::Recetas leidas;
+    for (const char* codigo : {"13110001", "0013110001", "15110003", "12110001", "16110001", "99990001", ""}) {
+        const QString c = QString::fromLatin1(codigo);
+        const QVector<RegistroInsumo> uno = DAO_Productos().getComponentesProducto(c), todos = leidas.Componentes(c);
+        ASSERT_EQ(todos.size(), uno.size()) << codigo;
+        for (int i = 0; i < uno.size(); ++i) {
+            EXPECT_EQ(todos[i].Codigo, uno[i].Codigo) << codigo << " " << i;
+            EXPECT_EQ(todos[i].Nombre, uno[i].Nombre) << codigo << " " << i;
+            EXPECT_EQ(todos[i].medida, uno[i].medida) << codigo << " " << i;
+            EXPECT_EQ(todos[i].cantidad, uno[i].cantidad) << codigo << " " << i;
+            EXPECT_EQ(todos[i].Costo, uno[i].Costo) << codigo << " " << i;
+        }
+    }
+    EXPECT_EQ(leidas.Componentes(QStringLiteral("13110001")).size(), 3);
+}
+
 TEST_P(Recetas, FixedRecipeIsReplacedWholeWithItsAuditRows)
 {
     Supply(QStringLiteral("15110001"), QStringLiteral("HARINA"), 1, 10, 1);
