@@ -69,7 +69,7 @@ void RegistrarEnlaces()
 
     // What starting a session shows and stamps: the day's sales on the menu, then the attendance.
     auto& sesion = ServiciosSesion::Instancia();
-    Enlaces::Poner(sesion.VentasDelDia, [] { return DAO_Comandas().totalVentas().Valor(); }, "ServiciosSesion::VentasDelDia");
+    Enlaces::Poner(sesion.VentasDelDia, [] { return DAO_Comandas().totalVentas(); }, "ServiciosSesion::VentasDelDia");
     Enlaces::Poner(sesion.MarcarIngreso, [] { DAO_Program().setIngreso(); }, "ServiciosSesion::MarcarIngreso");
 
     // The printouts that the cores ask for.

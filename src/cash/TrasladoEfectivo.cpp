@@ -22,11 +22,12 @@ TrasladoEfectivo::Resultado TrasladoEfectivo::Grabar(Tipo tipo, const QString& v
     }
     // The kind gives the sign; a typed sign is dropped as it always was, but nothing moves 0
     // or an amount no register holds.
-    const double monto = std::abs(*v);
-    if (const QString falta = FaltaNumero(monto, ClaseNumero::Monto); !falta.isEmpty()) {
+    const double tecleado = std::abs(*v);
+    if (const QString falta = FaltaNumero(tecleado, ClaseNumero::Monto); !falta.isEmpty()) {
         MsgInformacion(falta + QStringLiteral(" Corrija el valor del traslado."), QStringLiteral("Error en Registro"));
         return Resultado::ValorInvalido;
     }
+    const Dinero monto = Dinero::AlCentavo(tecleado);
     if (tipo == Tipo::Ninguno) {
         MsgInformacion(QStringLiteral("Debe elegir un tipo de traslado, Entrgar o Recibir Efectivo"), QStringLiteral("Error en Registro"));
         return Resultado::SinTipo;
@@ -36,7 +37,7 @@ TrasladoEfectivo::Resultado TrasladoEfectivo::Grabar(Tipo tipo, const QString& v
         return Resultado::SinDetalle;
     }
     const QString t = TextoTipo(tipo);
-    if (!DAO_ComanCyG().RegistrarTraslado(t, Dinero::AlCentavo(monto), detalle)) {
+    if (!DAO_ComanCyG().RegistrarTraslado(t, monto, detalle)) {
         MsgInformacion(QStringLiteral("Error en el registro, vuelva a registrarlo"));
         return Resultado::FalloRegistro;
     }
@@ -44,6 +45,6 @@ TrasladoEfectivo::Resultado TrasladoEfectivo::Grabar(Tipo tipo, const QString& v
         EncolarCorreo(CodigoTabla::ComanCyG, {t, valor, detalle, UsuarioActual().Nombre()});
     MsgInformacion(QStringLiteral("Traslado registrado correctamente"), QStringLiteral("Registro de Traslados"));
     if (ImprimirNotificacionesEgresos)
-        Informes().Traslado(t, detalle, Dinero::DeValor(monto, 2, Dinero::Redondeo::MitadPar));
+        Informes().Traslado(t, detalle, monto);
     return Resultado::Registrado;
 }

@@ -571,7 +571,7 @@ void CuentaPedido::ImprimirPreCuenta()
         || MsgPregunta(QStringLiteral("¿Desea incluir la propina en la cuenta?"));
     const QString medioPago = MedioPagoPreCuenta ? e.MedioPago() : QString();
     auto prefactura = [&] {
-        imprimir().PreFactura(IdMesaActual, ValorDescuentoCuenta.Valor(), 0, 0, conPropina, medioPago, false, CantidadGroupon, 0);
+        imprimir().PreFactura(IdMesaActual, ValorDescuentoCuenta, 0, 0, conPropina, medioPago, false, CantidadGroupon, 0);
     };
     if (CuantasListasPrecio <= 0) {
         prefactura();

@@ -41,9 +41,10 @@ Dinero montoSumado(const QString& sql, const Parametros& p = {})
     return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio"))).Abs();
 }
 
-QString moneda(double x)
+// A stored amount as the cash papers show it, with its centavos.
+QString moneda(const QVariant& campo)
 {
-    return FormatoMonedaSimbolo(x, 2);
+    return Dinero::DeCampo(campo).TextoSimbolo(2);
 }
 
 QString claseVenta(const QString& idMesa)
@@ -141,7 +142,7 @@ QString DAO_Comandas::MensajePropinas()
         return QStringLiteral("No hay propinas registradas");
     QString t;
     for (; !rs.Eof(); rs.MoveNext())
-        t += rs.Texto(QStringLiteral("Especie")) + QStringLiteral("  ") + moneda(rs.Doble(QStringLiteral("VAL"))) + QStringLiteral("\r\n");
+        t += rs.Texto(QStringLiteral("Especie")) + QStringLiteral("  ") + moneda(rs.Field(QStringLiteral("VAL"))) + QStringLiteral("\r\n");
     return t;
 }
 
@@ -362,7 +363,7 @@ Recordset DAO_Comandas::getVentaAreaRs()
         "ORDER BY Z.Nombre, C.NombreProducto, C.Detalle"));
     QVector<QVariantList> filas = rs.Filas();
     for (QVariantList& f : filas)
-        f[3] = moneda(f.at(3).toDouble());
+        f[3] = moneda(f.at(3));
     return RecordsetMemoria(rs.Campos(), filas);
 }
 

@@ -170,14 +170,14 @@ void DAO_Comandas::RegistrarCortesia(int idFactura)
         const int id = int(rs.Entero(QStringLiteral("IDCOMANDA")));
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
         const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
-        const double valor = rs.Doble(QStringLiteral("Valor"));
+        const Dinero valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         if (concepto == QLatin1String("Ventas"))
             ConnAdmin->comando(QStringLiteral(
                 "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha) VALUES ('Inventario Cortesia', ?, ?, 0, ?, ?)"),
                                {nombre, rs.Field(QStringLiteral("Cantidad")), EntornoComandas::HoraActual(), dia});
-        if (nombre == QLatin1String("Valor recibido ventas") || (nombre == QLatin1String("Valor recibido propinas") && valor != 0))
+        if (nombre == QLatin1String("Valor recibido ventas") || (nombre == QLatin1String("Valor recibido propinas") && !valor.EsCero()))
             ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET NombreProducto = ?, Valor = 0, Cantidad = 0 WHERE IDCOMANDA = ?"),
-                               {nombre + QStringLiteral("..") + NumerosComanda::Texto(valor), id});
+                               {nombre + QStringLiteral("..") + NumerosComanda::Texto(valor.Valor()), id});
         else if (concepto == QLatin1String("Ventas"))
             ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = 0, Cantidad = 0, Tdc = 0, Especie = '' WHERE IDCOMANDA = ?"), {id});
     }
@@ -206,8 +206,10 @@ void DAO_Comandas::TrasladarProducto(int idcomanda, const QString& Mesa, double 
         // The destination takes its share rounded to the currency; the source keeps the rest,
         // so that the two lines add up to the line as it was.
         const double parte = cantidad / -Q;
-        const double valor = rs.Doble(QStringLiteral("Valor")), base = rs.Doble(QStringLiteral("BImp")), impuesto = rs.Doble(QStringLiteral("ImpVr"));
-        const double valorDestino = Dinero::DeValor(valor * parte).Valor();
+        // Base and tax are four-decimal figures until the settlement shares the group's tax.
+        const Dinero valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
+        const double base = rs.Doble(QStringLiteral("BImp")), impuesto = rs.Doble(QStringLiteral("ImpVr"));
+        const Dinero valorDestino = valor.Por(parte);
         const double baseDestino = Dinero::DeValor(base * parte).Valor();
         const double impuestoDestino = Dinero::DeValor(impuesto * parte).Valor();
         nueva = ConnAdmin->Insert(QStringLiteral(
@@ -216,11 +218,11 @@ void DAO_Comandas::TrasladarProducto(int idcomanda, const QString& Mesa, double 
             "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?)"),
                                   {rs.Field(QStringLiteral("CodigoAB")), Mesa, producto, -cantidad, FechaTrabajoTexto(),
                                    rs.Field(QStringLiteral("Mesero")), rs.Field(QStringLiteral("Nick")), rs.Field(QStringLiteral("Negocio")),
-                                   rs.Field(QStringLiteral("IdProducto")), rs.Field(QStringLiteral("Hora")), valorDestino,
+                                   rs.Field(QStringLiteral("IdProducto")), rs.Field(QStringLiteral("Hora")), valorDestino.Campo(),
                                    rs.Field(QStringLiteral("Detalle")), baseDestino, rs.Field(QStringLiteral("ImpX")), impuestoDestino, n,
                                    rs.Entero(QStringLiteral("Tercero"))});
         ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = ?, Valor = ?, BImp = ?, ImpVr = ? WHERE IDCOMANDA = ?"),
-                           {Q + cantidad, valor - valorDestino, base - baseDestino, impuesto - impuestoDestino, idcomanda});
+                           {Q + cantidad, (valor - valorDestino).Campo(), base - baseDestino, impuesto - impuestoDestino, idcomanda});
     } else {
         ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ?, IdMesa = ? WHERE IDCOMANDA = ?"), {n, Mesa, idcomanda});
     }

@@ -734,7 +734,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
     DAO_SalidasFactura salidas;
     f.DescuentoGlobal = !descuento.EsCero()          ? descuento
                         : leida && leida->descuento ? *leida->descuento
-                                                    : Dinero::DeCampo(salidas.getDescuentoFactura(idFactura));
+                                                    : salidas.getDescuentoFactura(idFactura);
     for (int i = 0; i < f.Lineas.size(); ++i)
         f.DescuentoLineas += Dinero::DeCampo(NumerosComanda::LeerO(f.Lineas[i].Descuento));
     f.PagoRegistrado = leida ? leida->pagoRegistrado : dao.getPagoRegistrado(idFactura, mesa);
@@ -796,7 +796,7 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
     f.DatosDomicilio = leida && leida->conDomicilio ? leida->domicilio : dao.getDetalleDomicilio(mesa);
     if (AplicaRetencion(f.Cliente)) {
         f.Retencion = !(idFactura > 0 && f.ConPagos) ? dao.RetencionCuenta(mesa, f.DescuentoGlobal, f.DescuentoLineas, f.Cliente)
-                      : leida && leida->retencion ? *leida->retencion : Dinero::DeCampo(salidas.getRteFteFactura(idFactura));
+                      : leida && leida->retencion ? *leida->retencion : salidas.getRteFteFactura(idFactura);
         f.PorPagar = ReglasFactura::PorPagar(f.PorPagar, f.Retencion);
     }
     f.FechaLimitePago = leida && leida->fechaLimite ? *leida->fechaLimite

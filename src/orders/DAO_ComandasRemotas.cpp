@@ -130,7 +130,7 @@ QStringList DAO_Comandas::getComandasRemotas(QStringList* fallos)
                     return;
                 if (cuenta)
                     Enlaces::Usar(ImpresionComandas::Instancia().PreFactura, "ImpresionComandas::PreFactura")(
-                        mesa, 0, 0, 0, true, QString(), false, 0, 0);
+                        mesa, Dinero(), 0, 0, true, QString(), false, 0, 0);
                 else if (funcion == QLatin1String("A"))
                     guardarProducto(rs, mesa);
                 tomada = true;

@@ -12,10 +12,10 @@ const QString FilaLiquidacion = QStringLiteral(
     "SELECT ABS(Valor) AS precio FROM COMANCYG WHERE NombreProducto = ? AND Concepto = 'Descuentos en Ventas' AND IdFactura = ? "
     "ORDER BY IDCOMANDA LIMIT 1");
 
-double fila(const QString& nombre, int idFactura)
+Dinero fila(const QString& nombre, int idFactura)
 {
     Recordset rs = ConnAdmin->Query(FilaLiquidacion, {nombre, QString::number(idFactura)});
-    return rs.Eof() ? 0 : rs.Doble(QStringLiteral("precio"));
+    return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
 }
 
 void eliminarFilasFactura(const QString& nombre, int idFactura)
@@ -25,23 +25,23 @@ void eliminarFilasFactura(const QString& nombre, int idFactura)
 
 } // namespace dao_salidas_factura
 
-double DAO_SalidasFactura::getDescuentoFactura(int idFactura)
+Dinero DAO_SalidasFactura::getDescuentoFactura(int idFactura)
 {
     try {
         return dao_salidas_factura::fila(QStringLiteral("Descuentos en Ventas"), idFactura);
     } catch (const ErrorBD& e) {
         MsgInformacion(e.Descripcion(), QStringLiteral("Error DescuentoFactura Compras y Gastos"));
-        return 0;
+        return {};
     }
 }
 
-double DAO_SalidasFactura::getRteFteFactura(int idFactura)
+Dinero DAO_SalidasFactura::getRteFteFactura(int idFactura)
 {
     try {
         return dao_salidas_factura::fila(QStringLiteral("Retencion Fuente"), idFactura);
     } catch (const ErrorBD& e) {
         MsgInformacion(QStringLiteral("Error %1 (%2) in procedure getRteFteFactura of Módulo de clase DAO_ComanCyG").arg(e.Numero()).arg(e.Descripcion()));
-        return 0;
+        return {};
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "data/clsConnAdmin.h"
 
 #include <QString>
@@ -14,8 +15,8 @@ class DAO_SalidasFactura {
 public:
     // The discount and the customer's withholding at source booked against a sales invoice
     // (0 when none).
-    double getDescuentoFactura(int idFactura);
-    double getRteFteFactura(int idFactura);
+    Dinero getDescuentoFactura(int idFactura);
+    Dinero getRteFteFactura(int idFactura);
     // Every sales-discount row of an invoice (an annulled invoice keeps no discount).
     void EliminarDescuentoFactura(int idFactura);
     // The same for its "Retencion Fuente" rows (a reversed invoice settles again with its own).

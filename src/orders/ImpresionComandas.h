@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include <QString>
 #include <functional>
 
@@ -16,7 +17,7 @@ struct ImpresionComandas {
     // The cancellation tickets of a table's deleted lines.
     std::function<int(const QString& mesa, const QString& justificacion, int idFactura, bool tableta)> EliminaComandaFactura;
     // The pre-bill of an open account.
-    std::function<bool(const QString& idmesa, double descuento, int idTercero, double domicilio, bool conPropina,
+    std::function<bool(const QString& idmesa, Dinero descuento, int idTercero, double domicilio, bool conPropina,
                        const QString& medioPago, bool esCortesia, int cntGroupones, int listaPrecio)> PreFactura;
     // The special-courtesy voucher of a table's open account.
     std::function<bool(const QString& mesa, const QString& concepto, int numero)> ValeCortesia;

@@ -106,11 +106,11 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
             for (; !filas.Eof(); filas.MoveNext()) {
                 const qlonglong id = filas.Entero(QStringLiteral("IDCOMANDA"));
                 const QString nombre = filas.Texto(QStringLiteral("NombreProducto"));
-                const double valor = filas.Doble(QStringLiteral("Valor"));
-                if (nombre.startsWith(QLatin1String("Valor recibido")) && valor != 0) {
+                const Dinero valor = Dinero::DeCampo(filas.Field(QStringLiteral("Valor")));
+                if (nombre.startsWith(QLatin1String("Valor recibido")) && !valor.EsCero()) {
                     copias << reversion_factura::copiar(filas);
                     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET NombreProducto = ?, Valor = 0 WHERE IDCOMANDA = ?"),
-                                       {nombre + QStringLiteral("..") + TextoNumero(valor), id});
+                                       {nombre + QStringLiteral("..") + TextoNumero(valor.Valor()), id});
                 } else if (filas.Texto(QStringLiteral("Concepto")) == QLatin1String("Ventas")) {
                     copias << reversion_factura::copiar(filas);
                     const Dinero monto = Dinero::AlCentavo(valor);

@@ -16,7 +16,7 @@ void RegistrarImpresionComandas()
     Enlaces::Poner(i.EliminaComandaFactura, [](const QString& mesa, const QString& justificacion, int idFactura, bool tableta) {
         return imprimir().EliminaComandaFactura(mesa, justificacion, idFactura, tableta);
     }, "ImpresionComandas::EliminaComandaFactura");
-    Enlaces::Poner(i.PreFactura, [](const QString& idmesa, double descuento, int idTercero, double domicilio, bool conPropina,
+    Enlaces::Poner(i.PreFactura, [](const QString& idmesa, Dinero descuento, int idTercero, double domicilio, bool conPropina,
                                     const QString& medioPago, bool esCortesia, int cntGroupones, int listaPrecio) {
         return imprimir().PreFactura(idmesa, descuento, idTercero, domicilio, conPropina, medioPago, esCortesia, cntGroupones,
                                      listaPrecio);

@@ -329,13 +329,13 @@ bool imprimir::valeAnulacion(double cantidad, const QString& producto, const QSt
     return true;
 }
 
-bool imprimir::PreFactura(const QString& idmesa, double descuento, int, double, bool conPropina, const QString& medioPago, bool esCortesia,
+bool imprimir::PreFactura(const QString& idmesa, Dinero descuento, int, double, bool conPropina, const QString& medioPago, bool esCortesia,
                           int cntGroupones, int)
 {
     DAO_Comandas comandas;
     int numero = 0;
     QString mesa = idmesa;
-    RegistroFactura f = comandas.getResumenFactura(numero, mesa, Dinero::AlCentavo(descuento));
+    RegistroFactura f = comandas.getResumenFactura(numero, mesa, descuento);
     if (f.Subtotal.EsCero())
         return false;
     const ContextoImpresion c = ContextoImpresion::Actual();

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include <QString>
 #include <functional>
 
@@ -27,7 +28,7 @@ public:
     // The pre-bill of an open account; unless a courtesy, the account is marked as printed, in
     // one transaction with the printout (or the caller's): a pre-bill that fails marks nothing.
     // idTercero, domicilio and listaPrecio are not read.
-    bool PreFactura(const QString& idmesa, double descuento, int idTercero, double domicilio, bool conPropina, const QString& medioPago,
+    bool PreFactura(const QString& idmesa, Dinero descuento, int idTercero, double domicilio, bool conPropina, const QString& medioPago,
                     bool esCortesia, int cntGroupones, int listaPrecio);
     // A settled invoice: of the open day when fecha is empty, else of that past day. On the
     // receipt printer, or on a letter or half-letter sheet as "Tamaño de Factura" says.

@@ -138,7 +138,7 @@ void MonitorTabletas::cuentasDomicilio(QStringList& fallos)
                     return;
                 m_comandas.MarcarImpresion(mesa);
                 for (int copia = 0; copia < 2; ++copia)
-                    m_impresion.PreFactura(mesa, 0, 0, true, true, QString(), true, 0, 0);
+                    m_impresion.PreFactura(mesa, Dinero(), 0, true, true, QString(), true, 0, 0);
             });
         });
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -37,7 +38,7 @@ class ImpresionMonitor {
 public:
     virtual ~ImpresionMonitor() = default;
     virtual void ComandaFactura(const QString& mesa, const QString& mesero, int idFactura, bool remoto) = 0;
-    virtual void PreFactura(const QString& idmesa, double descuento, int idTercero, bool domicilio, bool conPropina,
+    virtual void PreFactura(const QString& idmesa, Dinero descuento, int idTercero, bool domicilio, bool conPropina,
                             const QString& medioPago, bool esCortesia, int cntGroupones, int listaPrecio) = 0;
 };
 

@@ -30,7 +30,7 @@ void ImpresionMonitorBD::ComandaFactura(const QString& mesa, const QString& mese
     imprimir().ComandaFactura(mesa, mesero, idFactura, remoto);
 }
 
-void ImpresionMonitorBD::PreFactura(const QString& idmesa, double descuento, int idTercero, bool domicilio, bool conPropina,
+void ImpresionMonitorBD::PreFactura(const QString& idmesa, Dinero descuento, int idTercero, bool domicilio, bool conPropina,
                                     const QString& medioPago, bool esCortesia, int cntGroupones, int listaPrecio)
 {
     imprimir().PreFactura(idmesa, descuento, idTercero, domicilio ? 1 : 0, conPropina, medioPago, esCortesia, cntGroupones, listaPrecio);

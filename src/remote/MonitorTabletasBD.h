@@ -22,7 +22,7 @@ public:
 class ImpresionMonitorBD : public ImpresionMonitor {
 public:
     void ComandaFactura(const QString& mesa, const QString& mesero, int idFactura, bool remoto) override;
-    void PreFactura(const QString& idmesa, double descuento, int idTercero, bool domicilio, bool conPropina, const QString& medioPago,
+    void PreFactura(const QString& idmesa, Dinero descuento, int idTercero, bool domicilio, bool conPropina, const QString& medioPago,
                     bool esCortesia, int cntGroupones, int listaPrecio) override;
 };
 

@@ -32,7 +32,7 @@ public:
 };
 }
 
-MenuUsuario CargarMenu(const clsUsuario& usuario, int modoFuncionamiento, double ventasDelDia)
+MenuUsuario CargarMenu(const clsUsuario& usuario, int modoFuncionamiento, Dinero ventasDelDia)
 {
     const Constructor c(usuario);
     MenuUsuario m;
@@ -57,7 +57,7 @@ MenuUsuario CargarMenu(const clsUsuario& usuario, int modoFuncionamiento, double
         agregar(g, c.E("Productos"), QStringLiteral("Productos"), 23);
         agregar(g, c.E("Inventarios"), QStringLiteral("Inventarios"), 12);
         auto& i = s[QStringLiteral("Inventarios")];
-        agregar(i, c.F("Registrar Saldo Insumos") && (c.F("Registrar Saldo despues de la primera venta") || ventasDelDia == 0),
+        agregar(i, c.F("Registrar Saldo Insumos") && (c.F("Registrar Saldo despues de la primera venta") || ventasDelDia.EsCero()),
                 QStringLiteral("Registrar Saldo"), 12);
         agregar(i, c.F("Registrar Remisiones"), QStringLiteral("Remisiones"), 12);
         agregar(i, c.F("Trasladar Productos Insumos"), QStringLiteral("Trasladar Productos"), 12);
@@ -214,11 +214,11 @@ AccionMenu AccionOpcion(const QString& caption)
     return PantallaOpcion(caption).isEmpty() ? AccionMenu::Ninguna : AccionMenu::Pantalla;
 }
 
-QString RechazoOpcion(const QString& caption, const clsUsuario& usuario, int productosRegistrados, double ventasDelDia)
+QString RechazoOpcion(const QString& caption, const clsUsuario& usuario, int productosRegistrados, Dinero ventasDelDia)
 {
     if (caption == QLatin1String("Vender") && productosRegistrados == 0)
         return QStringLiteral("No hay productos registrados");
-    if (caption == QLatin1String("Registrar Saldo") && ventasDelDia > 0
+    if (caption == QLatin1String("Registrar Saldo") && ventasDelDia > Dinero()
         && !usuario.FuncionActiva(QStringLiteral("Registrar Saldo despues de la primera venta")))
         return QStringLiteral("Funcion no Habilidata");
     return {};

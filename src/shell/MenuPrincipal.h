@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include "shell/clsUsuario.h"
 
 #include <QHash>
@@ -23,7 +24,7 @@ struct MenuUsuario {
 
 // The menu that the user's rights allow. The rights are asked once; ventasDelDia (the open day's
 // sales total) decides whether the count of supplies is still offered.
-MenuUsuario CargarMenu(const clsUsuario& usuario, int modoFuncionamiento, double ventasDelDia);
+MenuUsuario CargarMenu(const clsUsuario& usuario, int modoFuncionamiento, Dinero ventasDelDia);
 
 // What a menu caption does. Captions compare exactly, letter case included.
 enum class AccionMenu { Ninguna, SubMenu, Salir, Pantalla };
@@ -34,4 +35,4 @@ QString PantallaOpcion(const QString& caption);
 QStringList CaptionsConPantalla();
 // Why a caption may not open now ("" when it may): "Vender" needs products, "Registrar Saldo"
 // after the day's first sale needs its own right.
-QString RechazoOpcion(const QString& caption, const clsUsuario& usuario, int productosRegistrados, double ventasDelDia);
+QString RechazoOpcion(const QString& caption, const clsUsuario& usuario, int productosRegistrados, Dinero ventasDelDia);

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Dinero.h"
 #include <functional>
 
 // What starting a session asks of the subsystems above the session: the day's sales, which the
@@ -7,7 +8,7 @@
 // slot used while empty stops the program (Enlaces::Usar).
 struct ServiciosSesion {
     // The sales of the working day so far.
-    std::function<double()> VentasDelDia;
+    std::function<Dinero()> VentasDelDia;
     // Records that the signed-in user came in (the attendance of the working day).
     std::function<void()> MarcarIngreso;
 

@@ -158,7 +158,7 @@ protected:
     // Every caption of the user's menu that opens a screen.
     static QStringList opcionesDelMenu()
     {
-        const MenuUsuario m = CargarMenu(UsuarioActual(), ModoFuncionamiento, 0);
+        const MenuUsuario m = CargarMenu(UsuarioActual(), ModoFuncionamiento, Dinero());
         QStringList r;
         QStringList todas = m.Captions();
         for (const ListaMenu& l : m.SubMenus)

@@ -459,7 +459,7 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
         EXPECT_EQ(f.Cliente.idTercero, dao.getClienteFactura(0, mesa) > 0 ? dao.getClienteFactura(0, mesa) : 0);
         EXPECT_EQ(f.DatosDomicilio, dao.getDetalleDomicilio(mesa));
         EXPECT_EQ(f.NombreMesero, dao.getMeseroMesaPendiente(mesa));
-        EXPECT_EQ(f.DescuentoGlobal, Dinero::DeCampo(DAO_SalidasFactura().getDescuentoFactura(0)));
+        EXPECT_EQ(f.DescuentoGlobal, DAO_SalidasFactura().getDescuentoFactura(0));
         EXPECT_EQ(f.FechaLimitePago, DAO_CxPg().getFechaLimitePago(0, QDate::fromString(f.FechaFactura, Qt::ISODate)));
         for (const bool agrupar : {false, true}) {
             const RegistroFactura g = dao.getResumenFactura(n, m, {}, agrupar);
@@ -616,7 +616,7 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
         }
         EXPECT_EQ(leida.Cambio, dao.getDetalleEfectivoFactura(n));
         EXPECT_EQ(leida.NombreMesero, dao.getMeseroFactura(n));
-        EXPECT_EQ(leida.DescuentoGlobal, Dinero::DeCampo(DAO_SalidasFactura().getDescuentoFactura(n)));
+        EXPECT_EQ(leida.DescuentoGlobal, DAO_SalidasFactura().getDescuentoFactura(n));
         EXPECT_EQ(leida.NumeroPersonas, dao.getPersonasMesa(mesa, n));
         EXPECT_EQ(leida.MinutosMesa, dao.getMinutosMesa(mesa, n));
         EXPECT_EQ(leida.HoraUltima, dao.getHoraUltima(n, mesa));

@@ -57,7 +57,7 @@ TEST_P(Cuentas, ThePreBillOfATableAsLaidOut)
     ImprimeLeyendaPropinaCuentaNoCerrada = true;
     PermanenciaFactura = true;
     PersonasFactura = true;
-    EXPECT_TRUE(imprimir().PreFactura(QStringLiteral("5"), 0, 0, 0, true, QStringLiteral("Efectivo"), false, 0, 0));
+    EXPECT_TRUE(imprimir().PreFactura(QStringLiteral("5"), Dinero(), 0, 0, true, QStringLiteral("Efectivo"), false, 0, 0));
     const QStringList esperadas =
         encabezado()
         // The number the invoice will take: the day's first, as no invoice was made yet.
@@ -107,7 +107,7 @@ TEST_P(Cuentas, APreBillThatDoesNotPrintMarksNothing)
             ImpresoraMemoria::MarcarFallida(f);
         bool impreso = false;
         const QString error =
-            errorDe([&] { impreso = imprimir().PreFactura(QString::fromLatin1(c.mesa), 0, 0, 0, true, QString(), c.cortesia, 0, 0); });
+            errorDe([&] { impreso = imprimir().PreFactura(QString::fromLatin1(c.mesa), Dinero(), 0, 0, true, QString(), c.cortesia, 0, 0); });
         EXPECT_EQ(impreso, c.imprime) << c.nombre;
         for (const QString& f : c.fallan)
             ImpresoraMemoria::MarcarFallida(f, false);

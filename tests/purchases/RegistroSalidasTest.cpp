@@ -154,10 +154,10 @@ TEST_P(RegistroSalidas, DeletionsQueueWhatTheyRemoveAndNothingElse)
     factura.EliminarDescuentoFactura(16);   // none: nothing happens
     EXPECT_EQ(enCola(QStringLiteral("E")), 2);
     // An annulled invoice keeps no discount in the day's figures, however many it had.
-    EXPECT_DOUBLE_EQ(factura.getDescuentoFactura(15), 500);
+    EXPECT_EQ(factura.getDescuentoFactura(15), Dinero::DePesos(500));
     factura.EliminarDescuentoFactura(15);
     EXPECT_EQ(filas(QStringLiteral("NombreProducto = 'Descuentos en Ventas'")), 0);
-    EXPECT_DOUBLE_EQ(factura.getDescuentoFactura(15), 0);
+    EXPECT_EQ(factura.getDescuentoFactura(15), Dinero());
     EXPECT_EQ(enCola(QStringLiteral("E")), 4);
 
     const int cola = contar(QStringLiteral("SELECT COUNT(*) AS n FROM COMUNICACIONES"));

@@ -75,11 +75,11 @@ TEST_P(TotalesSalidas, SettlementLookupsReadOnlyTheSettlementsRows)
     // withholding of that sale.
     fila(QStringLiteral("Compras y Gastos"), QStringLiteral("Retencion Fuente"), -900, QStringLiteral("10:00:00"), QStringLiteral("Efectivo"),
          QStringLiteral("41"));
-    EXPECT_DOUBLE_EQ(factura.getRteFteFactura(41), 0);
+    EXPECT_EQ(factura.getRteFteFactura(41), Dinero());
     fila(QStringLiteral("Descuentos en Ventas"), QStringLiteral("Retencion Fuente"), 350, QStringLiteral("10:00:00"), QStringLiteral("Efectivo"),
          QStringLiteral("41"));
-    EXPECT_DOUBLE_EQ(factura.getRteFteFactura(41), 350);
-    EXPECT_DOUBLE_EQ(factura.getDescuentoFactura(41), 0);
+    EXPECT_EQ(factura.getRteFteFactura(41), Dinero::DePesos(350));
+    EXPECT_EQ(factura.getDescuentoFactura(41), Dinero());
 }
 
 TEST_P(TotalesSalidas, ListsKeepTheirBlankPositions)

@@ -106,12 +106,12 @@ struct ImpresionFalsa : ImpresionMonitor {
         if (falla)
             throw ErrorImpresora(QStringLiteral("La impresora Cocina no responde"));
     }
-    void PreFactura(const QString& idmesa, double descuento, int idTercero, bool domicilio, bool conPropina, const QString& medioPago,
+    void PreFactura(const QString& idmesa, Dinero descuento, int idTercero, bool domicilio, bool conPropina, const QString& medioPago,
                     bool esCortesia, int cntGroupones, int listaPrecio) override
     {
         auto si = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
         log << QStringLiteral("PreFactura %1 %2 %3 %4 %5 '%6' %7 %8 %9")
-                   .arg(idmesa).arg(descuento).arg(idTercero).arg(si(domicilio), si(conPropina), medioPago, si(esCortesia))
+                   .arg(idmesa).arg(descuento.Valor()).arg(idTercero).arg(si(domicilio), si(conPropina), medioPago, si(esCortesia))
                    .arg(cntGroupones).arg(listaPrecio);
         if (falla)
             throw ErrorImpresora(QStringLiteral("La impresora Caja no responde"));

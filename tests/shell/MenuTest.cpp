@@ -53,20 +53,20 @@ TEST(Menu, CadaPerfilVeSoloSusEntradas)
           "Configuracion", "Salir"}},
     };
     for (const auto& c : casos) {
-        const MenuUsuario m = CargarMenu(conDerechos(c.funciones, c.entidades), 0, 0);
+        const MenuUsuario m = CargarMenu(conDerechos(c.funciones, c.entidades), 0, Dinero());
         EXPECT_EQ(m.Captions(), c.principal) << c.nombre;
         EXPECT_EQ(m.Captions(QStringLiteral("Configuracion")).last(), QStringLiteral("Cambio de Contraseña")) << c.nombre;
     }
 
-    const MenuUsuario nada = CargarMenu(conDerechos({}, {}), 0, 0);
+    const MenuUsuario nada = CargarMenu(conDerechos({}, {}), 0, Dinero());
     EXPECT_EQ(nada.Captions(QStringLiteral("Configuracion")), (QStringList{"Consultar Cuenta Personal", "Cambio de Contraseña"}));
     EXPECT_FALSE(nada.SubMenus.contains(QStringLiteral("Caja")));
     // A group whose rights give it no entry is still a group, with an empty list.
-    const MenuUsuario egresos = CargarMenu(conDerechos({}, {"Egresos"}), 0, 0);
+    const MenuUsuario egresos = CargarMenu(conDerechos({}, {"Egresos"}), 0, Dinero());
     EXPECT_TRUE(egresos.SubMenus.contains(QStringLiteral("Caja")));
     EXPECT_TRUE(egresos.Captions(QStringLiteral("Caja")).isEmpty());
 
-    const MenuUsuario todo = CargarMenu(conDerechos(TodasFunciones, Todo), 0, 0);
+    const MenuUsuario todo = CargarMenu(conDerechos(TodasFunciones, Todo), 0, Dinero());
     EXPECT_EQ(todo.Captions(QStringLiteral("Caja")), (QStringList{"Movimiento de Caja", "Traslado de Efectivo", "Abono Pre-Pago"}));
     EXPECT_EQ(todo.Captions(QStringLiteral("Bodega")), (QStringList{"Productos", "Inventarios"}));
     EXPECT_EQ(todo.Captions(QStringLiteral("Estadisticas")),
@@ -83,21 +83,21 @@ TEST(Menu, ModoYVentasDelDiaCambianEntradas)
 {
     const QStringList f{"Rendimiento Mesero", "Registrar Saldo Insumos"};
     const QStringList e{"Estadisticas", "Inventarios"};
-    EXPECT_TRUE(CargarMenu(conDerechos(f, e), 0, 0).Captions(QStringLiteral("Estadistica de Ventas")).contains(QStringLiteral("Rendimiento Mesero")));
-    const QStringList estilista = CargarMenu(conDerechos(f, e), 3, 0).Captions(QStringLiteral("Estadistica de Ventas"));
+    EXPECT_TRUE(CargarMenu(conDerechos(f, e), 0, Dinero()).Captions(QStringLiteral("Estadistica de Ventas")).contains(QStringLiteral("Rendimiento Mesero")));
+    const QStringList estilista = CargarMenu(conDerechos(f, e), 3, Dinero()).Captions(QStringLiteral("Estadistica de Ventas"));
     EXPECT_TRUE(estilista.contains(QStringLiteral("Rendimiento Estilista")));
     EXPECT_FALSE(estilista.contains(QStringLiteral("Rendimiento Mesero")));
 
-    struct Caso { bool despues; double ventas; bool ofrecido; } casos[] = {
-        {false, 0, true}, {false, 1500, false}, {true, 1500, true}, {true, 0, true}};
+    struct Caso { bool despues; Dinero ventas; bool ofrecido; } casos[] = {
+        {false, Dinero(), true}, {false, Dinero::DePesos(1500), false}, {true, Dinero::DePesos(1500), true}, {true, Dinero(), true}};
     for (const auto& c : casos) {
         QStringList fs = f;
         if (c.despues)
             fs << QStringLiteral("Registrar Saldo despues de la primera venta");
         const bool ofrecido = CargarMenu(conDerechos(fs, e), 0, c.ventas).Captions(QStringLiteral("Inventarios")).contains(QStringLiteral("Registrar Saldo"));
-        EXPECT_EQ(ofrecido, c.ofrecido) << c.despues << " " << c.ventas;
+        EXPECT_EQ(ofrecido, c.ofrecido) << c.despues << " " << c.ventas.Texto().toStdString();
         const QString rechazo = RechazoOpcion(QStringLiteral("Registrar Saldo"), conDerechos(fs, e), 1, c.ventas);
-        EXPECT_EQ(rechazo.isEmpty(), c.despues || c.ventas == 0);
+        EXPECT_EQ(rechazo.isEmpty(), c.despues || c.ventas.EsCero());
     }
 }
 
@@ -121,7 +121,7 @@ TEST(Menu, CadaCaptionTieneSuAccion)
         EXPECT_EQ(PantallaOpcion(QString::fromUtf8(c.caption)), QString::fromUtf8(c.pantalla)) << c.caption;
     }
     // Every entry the menu can offer has something to do, except the one left open.
-    const MenuUsuario todo = CargarMenu(conDerechos(TodasFunciones, Todo), 0, 0);
+    const MenuUsuario todo = CargarMenu(conDerechos(TodasFunciones, Todo), 0, Dinero());
     QStringList captions = todo.Captions();
     for (const auto& l : todo.SubMenus)
         for (const auto& e : l)
@@ -132,6 +132,6 @@ TEST(Menu, CadaCaptionTieneSuAccion)
         }
     }
 
-    EXPECT_EQ(RechazoOpcion(QStringLiteral("Vender"), clsUsuario(), 0, 0), QStringLiteral("No hay productos registrados"));
-    EXPECT_EQ(RechazoOpcion(QStringLiteral("Vender"), clsUsuario(), 3, 0), QString());
+    EXPECT_EQ(RechazoOpcion(QStringLiteral("Vender"), clsUsuario(), 0, Dinero()), QStringLiteral("No hay productos registrados"));
+    EXPECT_EQ(RechazoOpcion(QStringLiteral("Vender"), clsUsuario(), 3, Dinero()), QString());
 }

@@ -53,7 +53,7 @@ DescuentoElegido EleccionesPantalla::Descuento()
 {
     dlgDescuento d(m_padre);
     const bool elegido = d.exec() == QDialog::Accepted;
-    return {d.descuentoPorcentaje, Dinero::AlCentavo(d.descuentoValor), !elegido};
+    return {d.descuentoPorcentaje, d.descuentoValor, !elegido};
 }
 
 TerceroElegido EleccionesPantalla::ClienteDomicilio()

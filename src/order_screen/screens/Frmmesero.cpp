@@ -398,7 +398,7 @@ void Frmmesero::EntrarOpcion(const QString& caption)
         break;
     }
     const int productos = caption == QLatin1String("Vender") ? DAO_Productos().cantidadProductosRegistrados() : 1;
-    const double ventas = caption == QLatin1String("Registrar Saldo") ? DAO_Comandas().totalVentas().Valor() : 0;
+    const Dinero ventas = caption == QLatin1String("Registrar Saldo") ? DAO_Comandas().totalVentas() : Dinero();
     const QString rechazo = RechazoOpcion(caption, UsuarioActual(), productos, ventas);
     if (!rechazo.isEmpty()) {
         MsgInformacion(rechazo, NombreEstablecimiento);

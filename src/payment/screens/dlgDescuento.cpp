@@ -75,7 +75,7 @@ void dlgDescuento::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     descuentoPorcentaje = 0;
-    descuentoValor = 0;
+    descuentoValor = Dinero();
     mtzDescuentos->setFilas(2);
     mtzDescuentos->setNumeroElementos(10);
     mtzDescuentos->Distribuir();
@@ -96,7 +96,7 @@ void dlgDescuento::Porcentaje(int indice)
     if (indice < 0 || indice > 9)
         return;
     descuentoPorcentaje = 5 * (indice + 1);
-    descuentoValor = 0;
+    descuentoValor = Dinero();
     accept();
 }
 
@@ -104,6 +104,6 @@ void dlgDescuento::AceptarValor()
 {
     const auto n = NumeroDeTexto(TextValidador1->Text());
     descuentoPorcentaje = 0;
-    descuentoValor = n && *n > 0 ? *n : 0;
+    descuentoValor = n && *n > 0 ? Dinero::AlCentavo(*n) : Dinero();
     accept();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/Dinero.h"
+
 #include <QDialog>
 
 class BotonTactil;
@@ -17,7 +19,7 @@ public:
     explicit dlgDescuento(QWidget* parent = nullptr);
 
     int descuentoPorcentaje = 0;
-    double descuentoValor = 0;
+    Dinero descuentoValor;
 
     // A percentage button (0 to 9).
     void Porcentaje(int indice);

@@ -82,7 +82,7 @@ bool Opciones::Permitida(const QString& caption)
         return true;
     // The day's sales only decide whether the count of supplies is offered; the menu's own
     // refusal covers that case.
-    const MenuUsuario m = CargarMenu(UsuarioActual(), ModoFuncionamiento, 0);
+    const MenuUsuario m = CargarMenu(UsuarioActual(), ModoFuncionamiento, Dinero());
     return registro_opcion::enMenu(m, caption);
 }
 

@@ -140,12 +140,12 @@ TEST_P(DialogosPedido, TheDiscountAndPaymentMeansChoosers)
     EXPECT_EQ(d.mtzDescuentos->Caption(9), QStringLiteral("50%"));
     d.Porcentaje(2);
     EXPECT_EQ(d.descuentoPorcentaje, 15);
-    EXPECT_EQ(d.descuentoValor, 0);
+    EXPECT_EQ(d.descuentoValor, Dinero());
     struct Caso {
         const char* texto;
-        double valor;
+        Dinero valor;
     };
-    for (const Caso c : {Caso{"2500", 2500}, Caso{"abc", 0}, Caso{"-100", 0}}) {
+    for (const Caso c : {Caso{"2500", Dinero::DePesos(2500)}, Caso{"abc", Dinero()}, Caso{"-100", Dinero()}}) {
         d.TextValidador1->setText(QString::fromLatin1(c.texto));
         d.AceptarValor();
         EXPECT_EQ(d.descuentoPorcentaje, 0) << c.texto;
