@@ -695,6 +695,15 @@ DAO_Productos::Recetas::Recetas() : d(std::make_unique<Datos>())
 
 DAO_Productos::Recetas::~Recetas() = default;
 
+void DAO_Productos::Recetas::CambiarCosto(const QVariant& insumo, double costo)
+{
+    const QString clave = Datos::clave(CodigoCatalogo::Normalizar(insumo));
+    for (QVector<LineaReceta>& receta : d->fijas)
+        for (LineaReceta& l : receta)
+            if (Datos::clave(l.codigo) == clave)
+                l.costo = costo;
+}
+
 QVector<RegistroInsumo> DAO_Productos::Recetas::Componentes(const QVariant& codigo) const
 {
     Explosion e;

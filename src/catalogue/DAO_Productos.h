@@ -88,6 +88,8 @@ public:
         Recetas(const Recetas&) = delete;
         Recetas& operator=(const Recetas&) = delete;
         QVector<RegistroInsumo> Componentes(const QVariant& codigo) const;
+        // A supply's cost written meanwhile: later explosions read it, as they would the table.
+        void CambiarCosto(const QVariant& insumo, double costo);
         struct Datos;
 
     private:

@@ -195,9 +195,11 @@ QVector<RegistroGrupoAcompanamiento> DAO_Rzs::getProductosConAcompanamientos()
     return r;
 }
 
-double DAO_Rzs::ValorReceta(const QVariant& codigo)
+namespace {
+
+// The components' cost; the supply's own when the item has no recipe.
+double valorReceta(const QVariant& codigo, const QVector<RegistroInsumo>& c)
 {
-    const QVector<RegistroInsumo> c = DAO_Productos().getComponentesProducto(codigo, false, 0, QString());
     if (!c.isEmpty() && !c.first().Nombre.isEmpty()) {
         double total = 0;
         for (const RegistroInsumo& i : c)
@@ -205,6 +207,18 @@ double DAO_Rzs::ValorReceta(const QVariant& codigo)
         return total;
     }
     return DAO_Insumos().getInsumo(codigo).Costo;
+}
+
+} // namespace
+
+double DAO_Rzs::ValorReceta(const QVariant& codigo)
+{
+    return valorReceta(codigo, DAO_Productos().getComponentesProducto(codigo, false, 0, QString()));
+}
+
+double DAO_Rzs::ValorReceta(const QVariant& codigo, const DAO_Productos::Recetas& recetas)
+{
+    return valorReceta(codigo, recetas.Componentes(codigo));
 }
 
 void DAO_Rzs::GuardarRecetaFija(const QVector<RegistroReceta>& lineas)

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/DAO_Productos.h"
 #include "catalogue/RegistroReceta.h"
 #include "data/Recordset.h"
 
@@ -28,6 +29,8 @@ public:
     // Cost of one unit of the item from its recipe components; the supply's own cost when it
     // has none.
     double ValorReceta(const QVariant& codigo);
+    // The same from recipes read once (the close costs every recipe in a row).
+    double ValorReceta(const QVariant& codigo, const DAO_Productos::Recetas& recetas);
 
     // Replaces the item's fixed recipe (element 0 names the item; one element without a supply
     // only deletes). Elements without a supply name are skipped.

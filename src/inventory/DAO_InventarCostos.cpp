@@ -67,11 +67,15 @@ void DAO_Inventar::ActualizaCostos()
             ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Costo = CASE%1 END WHERE Codigo IN (%2)").arg(casos, lista), p + codigos);
         }
         // Then what a recipe makes costs its recipe, purchases or not.
+        // A recipe costed here may be a stocked ingredient of one costed after it.
         DAO_Rzs rzs;
+        DAO_Productos::Recetas recetas;
         for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdProducto FROM RZS GROUP BY IdProducto ORDER BY IdProducto"));
              !rs.Eof(); rs.MoveNext()) {
             const QString codigo = rs.Texto(QStringLiteral("IdProducto"));
-            ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"), {rzs.ValorReceta(codigo), codigo});
+            const double costo = rzs.ValorReceta(codigo, recetas);
+            ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"), {costo, codigo});
+            recetas.CambiarCosto(codigo, costo);
         }
     });
 }

@@ -70,6 +70,25 @@ TEST_P(CostosInsumos, ADaysMovementsAreCostedThroughTheClosesSteps)
     EXPECT_EQ(inv.getInsumo(QStringLiteral("15110002")).CantKal, 0);
 }
 
+// Recipes are costed in code order, each from the costs written before it: a sauce made in the
+// house and stocked lends its new cost to the dish made with it.
+TEST_P(CostosInsumos, ADishTakesTheNewCostOfTheSauceCostedBeforeIt)
+{
+    cocina();
+    Supply(QStringLiteral("13110002"), QStringLiteral("SALSA"), 1, 100, 1);
+    Supply(QStringLiteral("13110003"), QStringLiteral("PLATO"), 1, 0, 0, QStringLiteral("Unidad"), QString(), QStringLiteral("Producto Terminado"));
+    Linea(QStringLiteral("13110002"), QStringLiteral("15110001"), 0.5);
+    Linea(QStringLiteral("13110003"), QStringLiteral("13110002"), 1);
+    Linea(QStringLiteral("13110003"), QStringLiteral("15110002"), 0.1);
+    mov.setCompra(QStringLiteral("15110001"), 10, 15000);
+    Conn().BeginTrans();
+    mov.setHistoricos();
+    inv.ActualizaCostos();
+    Conn().CommitTrans();
+    EXPECT_DOUBLE_EQ(costo(QStringLiteral("13110002")), 0.5 * 1500);
+    EXPECT_DOUBLE_EQ(costo(QStringLiteral("13110003")), 0.5 * 1500 + 0.1 * 3000);
+}
+
 // The close writes the purchased costs many supplies to a statement: past the first statement's
 // share every supply still takes its own latest purchase, and one never bought keeps its cost.
 TEST_P(CostosInsumos, EverySupplyTakesItsLatestPurchaseHoweverManyWereBought)
