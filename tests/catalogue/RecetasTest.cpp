@@ -5,7 +5,25 @@
 
 namespace {
 
-class Recetas : public PruebaCatalogo {};
+class Recetas : public PruebaCatalogo {
+protected:
+    // A cocktail: 250 ml of rum bottled in 750 ml at 40 a ml, and syrup that is made in house
+    // (not stocked) from sugar and water, whose first presentation holds 2 units of it; a lime
+    // to choose, never counted.
+    void coctel()
+    {
+        Producto(QStringLiteral("13110001"), QStringLiteral("COCTEL"), 15000);
+        Supply(QStringLiteral("15110001"), QStringLiteral("RON"), 750, 40, 1, QStringLiteral("ml"));
+        Supply(QStringLiteral("15110002"), QStringLiteral("ALMIBAR"), 1, 0, 0);
+        Supply(QStringLiteral("15110003"), QStringLiteral("ALMIBAR JARRA"), 2, 0, 0, QStringLiteral("Unidad"), QStringLiteral("15110002"));
+        Supply(QStringLiteral("15110004"), QStringLiteral("AZUCAR"), 1000, 4, 1, QStringLiteral("g"));
+        Supply(QStringLiteral("15110005"), QStringLiteral("LIMON"), 1, 300, 1);
+        Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 250);
+        Linea(QStringLiteral("13110001"), QStringLiteral("15110002"), 1);
+        Linea(QStringLiteral("13110001"), QStringLiteral("15110005"), 1, QStringLiteral("VARIABLE 1"));
+        Linea(QStringLiteral("15110003"), QStringLiteral("15110004"), 500);
+    }
+};
 
 RegistroReceta linea(const QString& producto, const QString& insumo, const QString& nombre, double cantidad,
                      const QString& tipo = QStringLiteral("FIJO"), const QString& grupo = QString())
@@ -24,18 +42,7 @@ RegistroReceta linea(const QString& producto, const QString& insumo, const QStri
 
 TEST_P(Recetas, ExplosionFollowsFixedLinesInEachSupplysMeasure)
 {
-    // A cocktail: 250 ml of rum bottled in 750 ml at 40 a ml, and syrup that is made in house
-    // (not stocked) from sugar and water, whose first presentation holds 2 units of it.
-    Producto(QStringLiteral("13110001"), QStringLiteral("COCTEL"), 15000);
-    Supply(QStringLiteral("15110001"), QStringLiteral("RON"), 750, 40, 1, QStringLiteral("ml"));
-    Supply(QStringLiteral("15110002"), QStringLiteral("ALMIBAR"), 1, 0, 0);
-    Supply(QStringLiteral("15110003"), QStringLiteral("ALMIBAR JARRA"), 2, 0, 0, QStringLiteral("Unidad"), QStringLiteral("15110002"));
-    Supply(QStringLiteral("15110004"), QStringLiteral("AZUCAR"), 1000, 4, 1, QStringLiteral("g"));
-    Supply(QStringLiteral("15110005"), QStringLiteral("LIMON"), 1, 300, 1);
-    Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 250);
-    Linea(QStringLiteral("13110001"), QStringLiteral("15110002"), 1);
-    Linea(QStringLiteral("13110001"), QStringLiteral("15110005"), 1, QStringLiteral("VARIABLE 1"));   // a choice, never counted
-    Linea(QStringLiteral("15110003"), QStringLiteral("15110004"), 500);
+    coctel();
 
     const QVector<RegistroInsumo> c = DAO_Productos().getComponentesProducto(QStringLiteral("13110001"));
     ASSERT_EQ(c.size(), 2);
@@ -97,17 +104,8 @@ TEST_P(Recetas, ExplosionWithoutRecipeCyclesAndEmptySupplies)
 // what the one-by-one walk gives, nesting, presentations, cycles and missing recipes included.
 TEST_P(Recetas, RecipesReadOnceExplodeAsTheOneByOneWalk)
 {
-    Producto(QStringLiteral("13110001"), QStringLiteral("COCTEL"), 15000);
-    Supply(QStringLiteral("15110001"), QStringLiteral("RON"), 750, 40, 1, QStringLiteral("ml"));
-    Supply(QStringLiteral("15110002"), QStringLiteral("ALMIBAR"), 1, 0, 0);
-    Supply(QStringLiteral("15110003"), QStringLiteral("ALMIBAR JARRA"), 2, 0, 0, QStringLiteral("Unidad"), QStringLiteral("15110002"));
-    Supply(QStringLiteral("15110004"), QStringLiteral("AZUCAR"), 1000, 4, 1, QStringLiteral("g"));
-    Supply(QStringLiteral("15110005"), QStringLiteral("LIMON"), 1, 300, 1);
-    Linea(QStringLiteral("13110001"), QStringLiteral("15110001"), 250);
-    Linea(QStringLiteral("13110001"), QStringLiteral("15110002"), 1);
-    Linea(QStringLiteral("13110001"), QStringLiteral("15110005"), 1, QStringLiteral("VARIABLE 1"));
+    coctel();
     Linea(QStringLiteral("13110001"), QStringLiteral("15110005"), 0.5);
-    Linea(QStringLiteral("15110003"), QStringLiteral("15110004"), 500);
     Supply(QStringLiteral("12110001"), QStringLiteral("CERVEZA"), 1, 2500, 1);
     Supply(QStringLiteral("16110001"), QStringLiteral("A"), 1, 0, 0);
     Supply(QStringLiteral("16110002"), QStringLiteral("B"), 1, 0, 0);
