@@ -5,6 +5,7 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "ledger/CentavosDiario.h"
 #include "ledger/DAO_Rvent.h"
 #include "orders/DAO_Comandas.h"
 
@@ -14,6 +15,10 @@ namespace resumen_cierre {
 
 const QString Trece = QStringLiteral(
     "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, Area, CATEGORIA) ");
+// Money is summed in whole centavos, so that a summary row holds its lines' exact total.
+const QString SumaValor = CentavosDiario::SumaPesos(QStringLiteral("Valor"));
+const QString SumaValorC = CentavosDiario::SumaPesos(QStringLiteral("C.Valor"));
+
 const QString Once = QStringLiteral(
     "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, CodigoC) ");
 
@@ -32,7 +37,8 @@ void ResumenCierre::Anulaciones()
     // that a date with partial closes holds each annulment once.
     ConnAdmin->comando(QStringLiteral("DELETE FROM RVENT WHERE Concepto = 'Anulacion' AND Fecha = ?"), {m_fecha});
     correr(Trece + QStringLiteral(
-        "SELECT 'Anulacion', C.NombreProducto, SUM(C.Cantidad), SUM(C.Valor), MAX(C.Hora), C.Fecha, 100, 0, SUM(C.Valor), "
+        "SELECT 'Anulacion', C.NombreProducto, SUM(C.Cantidad), ") + SumaValorC + QStringLiteral(", MAX(C.Hora), C.Fecha, 100, 0, ") +
+            SumaValorC + QStringLiteral(", "
         "P.CodigoAB, '', P.Negocio, P.Categoria "
         "FROM CORRECCIONES C INNER JOIN PRODUCTOS P ON P.NombreProducto = C.NombreProducto "
         "WHERE C.Fecha = ? AND C.Concepto = 'Comanda Borrada' "
@@ -42,7 +48,8 @@ void ResumenCierre::Anulaciones()
 void ResumenCierre::Cortesias()
 {
     correr(Trece + QStringLiteral(
-        "SELECT 'Cortesia - ' || C.Concepto, C.NombreProducto, SUM(C.Cantidad), 0, MAX(C.Hora), C.Fecha, 1, 0, SUM(C.Valor), "
+        "SELECT 'Cortesia - ' || C.Concepto, C.NombreProducto, SUM(C.Cantidad), 0, MAX(C.Hora), C.Fecha, 1, 0, ") +
+            SumaValorC + QStringLiteral(", "
         "C.CodigoAB, '', C.Negocio, P.Categoria "
         "FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.Fecha = ? AND C.Especie = 'Cortesia' "
         "GROUP BY C.Fecha, C.NombreProducto, C.CodigoAB, C.Negocio, P.Categoria, C.Concepto"), m_fecha);
@@ -51,13 +58,14 @@ void ResumenCierre::Cortesias()
 void ResumenCierre::Ventas()
 {
     correr(Trece + QStringLiteral(
-        "SELECT 'Ventas', C.NombreProducto, SUM(C.Cantidad), SUM(C.Valor), MAX(C.Hora), C.Fecha, 1, 0, "
+        "SELECT 'Ventas', C.NombreProducto, SUM(C.Cantidad), ") + SumaValorC + QStringLiteral(", MAX(C.Hora), C.Fecha, 1, 0, "
         "SUM(COALESCE(C.ImpVr, 0) + COALESCE(C.BImp, 0)), C.CodigoAB, '', C.Negocio, P.Categoria "
         "FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.Fecha = ? AND C.Concepto = 'Ventas' "
         "GROUP BY C.Fecha, C.NombreProducto, C.CodigoAB, C.Negocio, P.Categoria"), m_fecha);
     correr(QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal) "
-        "SELECT 'Venta Diaria', 'Total Ventas', SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 1, 0, SUM(Valor) "
+        "SELECT 'Venta Diaria', 'Total Ventas', SUM(Cantidad), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 1, 0, ") +
+            SumaValor + QStringLiteral(" "
         "FROM COMANDAS WHERE Fecha = ? AND Concepto = 'Ventas' GROUP BY Fecha"), m_fecha);
 }
 
@@ -65,30 +73,33 @@ void ResumenCierre::Compras()
 {
     // Each row carries its lines' account, so that the purchase cross-tabs find it.
     correr(Once + QStringLiteral(
-        "SELECT 'Compras y Gastos', NombreProducto, SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 1, 0, SUM(Valor), CodigoAB, '', "
+        "SELECT 'Compras y Gastos', NombreProducto, SUM(Cantidad), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 1, 0, ") +
+            SumaValor + QStringLiteral(", CodigoAB, '', "
         "MAX(CodigoC) FROM COMANCYG WHERE Fecha = ? AND Concepto = 'Compras y Gastos' "
         "GROUP BY Fecha, NombreProducto, CodigoAB, CodigoC"), m_fecha);
     correr(QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal) "
-        "SELECT 'Compras y Gastos Diaria', 'Total Ventas', SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 1, 0, SUM(Valor) "
+        "SELECT 'Compras y Gastos Diaria', 'Total Ventas', SUM(Cantidad), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 1, 0, ") +
+            SumaValor + QStringLiteral(" "
         "FROM COMANCYG WHERE Fecha = ? AND Concepto = 'Compras y Gastos' GROUP BY Fecha"), m_fecha);
 }
 
 void ResumenCierre::Descuentos()
 {
     const QString desde = QStringLiteral("FROM COMANCYG WHERE Fecha = ? AND Concepto = 'Descuentos en Ventas' ");
-    correr(Once + QStringLiteral("SELECT 'Descuentos en Ventas', Especie, SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 2, 0, SUM(Valor), '', '', '' ") +
-               desde + QStringLiteral("GROUP BY Fecha, Especie"), m_fecha);
+    correr(Once + QStringLiteral("SELECT 'Descuentos en Ventas', Especie, SUM(Cantidad), ") +
+        SumaValor + QStringLiteral(", MAX(Hora), Fecha, 2, 0, ") +
+               SumaValor + QStringLiteral(", '', '', '' ") + desde + QStringLiteral("GROUP BY Fecha, Especie"), m_fecha);
     for (const char* concepto : {"Descuentos en Ventas", "Descuentos en Ventas Diario"})
-        correr(Once + QStringLiteral("SELECT '%1', 'Descuentos en Ventas', SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 2, 0, SUM(Valor), '', '', '' ")
-                          .arg(QLatin1String(concepto)) +
-                   desde + QStringLiteral("GROUP BY Fecha"), m_fecha);
+        correr(Once + QStringLiteral("SELECT '%1', 'Descuentos en Ventas', SUM(Cantidad), ").arg(QLatin1String(concepto)) + SumaValor +
+                   QStringLiteral(", MAX(Hora), Fecha, 2, 0, ") + SumaValor + QStringLiteral(", '', '', '' ") + desde +
+                   QStringLiteral("GROUP BY Fecha"), m_fecha);
 }
 
 void ResumenCierre::MediosPago()
 {
     correr(Once + QStringLiteral(
-        "SELECT NombreProducto, Detalle, SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 2, 0, 0, '', '', '' "
+        "SELECT NombreProducto, Detalle, SUM(Cantidad), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 2, 0, 0, '', '', '' "
         "FROM COMANDAS WHERE Fecha = ? AND Concepto = 'Caja Recibido' GROUP BY Fecha, NombreProducto, Detalle"), m_fecha);
 }
 
@@ -102,14 +113,14 @@ void ResumenCierre::Impuestos()
 void ResumenCierre::PagoProveedores()
 {
     correr(Once + QStringLiteral(
-        "SELECT 'Pago Proveedores', Mesero, COUNT(*), SUM(Valor), MAX(Hora), Fecha, 48, 0, 0, '', '', '' "
+        "SELECT 'Pago Proveedores', Mesero, COUNT(*), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 48, 0, 0, '', '', '' "
         "FROM COMANCYG WHERE Fecha = ? AND Concepto = 'Pago Proveedores' GROUP BY Mesero, Fecha"), m_fecha);
 }
 
 void ResumenCierre::Traslados()
 {
     correr(Once + QStringLiteral(
-        "SELECT NombreProducto, Detalle, COUNT(*), SUM(Valor), MAX(Hora), Fecha, 49, 0, 0, '', '', '' "
+        "SELECT NombreProducto, Detalle, COUNT(*), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 49, 0, 0, '', '', '' "
         "FROM COMANCYG WHERE Fecha = ? AND Concepto = 'Traslado Efectivo' GROUP BY Detalle, NombreProducto, Fecha"), m_fecha);
 }
 

@@ -167,6 +167,25 @@ TEST_P(PruebaCierre, UnDiaDeVentasQuedaCerradoCifraPorCifra)
     EXPECT_EQ(TomarInformesAnotados(), QStringList{});   // no report switched on
 }
 
+// A summary row holds its lines' exact total: 0,10 + 0,20 + 0,40 added as binary fractions give
+// 0,7000000000000001 on PostgreSQL.
+TEST_P(PruebaCierre, LosResumenesDelCierreGuardanElTotalExactoDeSusLineas)
+{
+    for (const char* valor : {"0.1", "0.2", "0.4"})
+        Conn().comando(QStringLiteral(
+            "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, "
+            "ImpVr, CodigoC, CodigoAB, Tercero, Detalle) VALUES ('87', 'SERVILLETAS', 1, %1, ?, '10:00:00', 'ANA', 'Efectivo', 'Cancelado', "
+            "'77', 'Compras y Gastos', 0, '143505001', '0', '0', 'Contado')").arg(QLatin1String(valor)), {Dia});
+    ResumenCierre(Dia).Compras();
+    for (const char* concepto : {"Compras y Gastos", "Compras y Gastos Diaria"}) {
+        Recordset rs = Conn().Query(QStringLiteral("SELECT Valor, SubTotal FROM RVENT WHERE Concepto = ? AND Fecha = ?"),
+                                    {QString::fromLatin1(concepto), Dia});
+        ASSERT_FALSE(rs.Eof()) << concepto;
+        EXPECT_EQ(rs.Doble(QStringLiteral("Valor")), 0.7) << concepto;
+        EXPECT_EQ(rs.Doble(QStringLiteral("SubTotal")), 0.7) << concepto;
+    }
+}
+
 TEST_P(PruebaCierre, UnCierreParcialYLuegoElFinalLlevanAmbosPeriodosAlDiario)
 {
     vender();
