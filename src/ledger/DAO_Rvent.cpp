@@ -1,5 +1,6 @@
 // The close-time writers of the summary ledger and the month close.
 #include "ledger/DAO_Rvent.h"
+#include "ledger/CentavosDiario.h"
 #include "data/Dinero.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
@@ -225,11 +226,13 @@ void DAO_Rvent::setVentasHora()
     // The hour as a plain number ("9"), as the ledger has always named it.
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
-        "SELECT 'Ventas Hora', CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), SUM(Valor), Fecha, 200 FROM COMANDAS "
+        "SELECT 'Ventas Hora', CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), ") + CentavosDiario::SumaPesos(QStringLiteral("Valor")) +
+        QStringLiteral(", Fecha, 200 FROM COMANDAS "
         "WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), Fecha"), {d});
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
-        "SELECT 'Ventas Mesa', IdMesa, SUM(Valor), Fecha, 201 FROM COMANDAS WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY IdMesa, Fecha"),
+        "SELECT 'Ventas Mesa', IdMesa, ") + CentavosDiario::SumaPesos(QStringLiteral("Valor")) +
+        QStringLiteral(", Fecha, 201 FROM COMANDAS WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY IdMesa, Fecha"),
                        {d});
 }
 
@@ -237,7 +240,8 @@ void DAO_Rvent::setComprasProveedor()
 {
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item, Tercero, SubTotal, Cantidad) "
-        "SELECT 'Egresos Terceros', Detalle, SUM(Valor), Fecha, 201, Tercero, SUM(Valor - COALESCE(ImpVr, 0)), 1 FROM COMANCYG "
+        "SELECT 'Egresos Terceros', Detalle, ") + CentavosDiario::SumaPesos(QStringLiteral("Valor")) +
+        QStringLiteral(", Fecha, 201, Tercero, SUM(Valor - COALESCE(ImpVr, 0)), 1 FROM COMANCYG "
         "WHERE Concepto = 'Compras y Gastos' GROUP BY Detalle, Especie, Fecha, Tercero"));
 }
 
