@@ -15,7 +15,9 @@
 #include <csignal>
 #include <cstdio>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 // Several terminals on one database: one that stops answering cannot hold the others for
@@ -212,6 +214,49 @@ TEST_P(VariasTerminalesArchivo, FourProcessesSettleOnOneFileWhileTheDiskIsLoaded
     ASSERT_EQ(numeros.size(), size_t(4 * PorTerminal));
     EXPECT_EQ(*numeros.rbegin(), 4 * PorTerminal);
     EXPECT_EQ(Conn().Query(QStringLiteral("PRAGMA journal_mode")).Field(0).toString(), QStringLiteral("wal"));
+}
+
+// Four connections of one program (the till and its tablets' service) settle on one file, each
+// in its thread, while a fifth holds the write lock for a while at the start: they wait for it,
+// are woken by each other's commits, and none fails within a wait limit far shorter than the
+// program's; no number is given twice or skipped.
+TEST_P(VariasTerminalesArchivo, FourConnectionsOfOneProgramTakeTurnsAtTheFile)
+{
+    constexpr int PorTerminal = 150;
+    clsConnAdmin::setLimitesPorDefecto(LimitesSesion{1500, 15000, 120000});
+    const QString ruta = bd->Ruta();
+    clsConnAdmin dueno(ruta, false);
+    dueno.BeginTrans();
+    liquidar(dueno, QStringLiteral("D"));
+    std::atomic<int> listas{0};
+    std::vector<std::vector<qlonglong>> tomados(4);
+    std::vector<std::string> fallos(4);
+    std::vector<std::thread> hilos;
+    for (int t = 0; t < 4; ++t)
+        hilos.emplace_back([&, t] {
+            try {
+                clsConnAdmin c(ruta, false);
+                ++listas;
+                for (int i = 0; i < PorTerminal; ++i)
+                    tomados[size_t(t)].push_back(liquidar(c, QStringLiteral("T%1").arg(t)));
+            } catch (const std::exception& e) {
+                fallos[size_t(t)] = e.what();
+            }
+        });
+    while (listas < 4)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    dueno.CommitTrans();
+    for (std::thread& h : hilos)
+        h.join();
+    std::set<qlonglong> numeros{1};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(fallos[size_t(t)], "") << "terminal " << t;
+        numeros.insert(tomados[size_t(t)].begin(), tomados[size_t(t)].end());
+    }
+    EXPECT_EQ(numeros.size(), size_t(4 * PorTerminal + 1));
+    EXPECT_EQ(*numeros.rbegin(), 4 * PorTerminal + 1);
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM Facturas")).Field(0).toLongLong(), 4 * PorTerminal + 1);
 }
 
 // A terminal killed in the middle of its settlements leaves the file whole: every number it was
