@@ -326,7 +326,12 @@ void insertarPagos(const QString& mesa, int n, const QVector<FilaPago>& filas)
 // A text column equal to a text, as the engine compares them (without regard to case).
 bool igual(const QVariant& v, QLatin1String texto)
 {
-    return !v.isNull() && v.toString().compare(texto, Qt::CaseInsensitive) == 0;
+    if (v.isNull())
+        return false;
+    // A text is compared where it lies: every row of a table asks this of several columns.
+    if (v.typeId() == QMetaType::QString)
+        return static_cast<const QString*>(v.constData())->compare(texto, Qt::CaseInsensitive) == 0;
+    return v.toString().compare(texto, Qt::CaseInsensitive) == 0;
 }
 
 // The rows of the discounts and the withholding the settlement books for invoice n, in one
