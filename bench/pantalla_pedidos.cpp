@@ -101,29 +101,41 @@ void medir(const QString& ruta)
         cuenta.AgregarProducto(*ProductoVenta(codigo(1 + i * 71)));
     cuenta.GrabarComanda();
 
-    std::vector<double> abrir, abrirBare, agregar, agregarBare, grabar, grabarBare;
+    std::vector<double> abrir, abrirLeido, agregar, agregarBare, grabar, grabarBare;
     QElapsedTimer t;
     const RegistroProducto& conGrupos = *ProductoVenta(codigo(0));
     for (int v = 0; v < Vueltas; ++v) {
-        cuenta.Reinicio();
-        cuenta.IdMesaActual = QStringLiteral("5");
-        t.start();
-        cuenta.CargarCuentaMesa();
-        abrir.push_back(t.nsecsElapsed() / 1e6);
-
-        // What the screen shows of the table, read bare: its pending lines with their products,
-        // and from every pending row (of any value) its customer and its delivery details.
-        t.start();
-        Recordset rs = conn.Query(QStringLiteral(
-            "SELECT C.IDCOMANDA, C.ImpX, C.ImpVr, C.CodigoAB, C.Cantidad, C.Valor, C.NombreProducto, C.Detalle, C.Hora, P.Categoria, C.Mesero, "
-            "C.Detalle1, P.Precio1, P.Precio2, P.Precio3, C.Concepto, C.Detalle2, C.Tercero FROM COMANDAS C "
-            "LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' ORDER BY C.IDCOMANDA"),
-                                  {QStringLiteral("5")});
-        // Every value is read, as the screen needs them: the layer builds a value only when asked.
-        for (; !rs.Eof(); rs.MoveNext())
-            for (int c = 0; c < rs.FieldCount(); ++c)
-                benchmark::DoNotOptimize(rs.Field(c));
-        abrirBare.push_back(t.nsecsElapsed() / 1e6);
+        const auto abrirMesa = [&] {
+            cuenta.Reinicio();
+            cuenta.IdMesaActual = QStringLiteral("5");
+            t.start();
+            cuenta.CargarCuentaMesa();
+            abrir.push_back(t.nsecsElapsed() / 1e6);
+        };
+        const auto abrirBare = [&] {
+            // What the screen shows of the table, read bare: its pending lines with their products,
+            // and from every pending row (of any value) its customer and its delivery details.
+            t.start();
+            Recordset rs = conn.Query(QStringLiteral(
+                "SELECT C.IDCOMANDA, C.ImpX, C.ImpVr, C.CodigoAB, C.Cantidad, C.Valor, C.NombreProducto, C.Detalle, C.Hora, P.Categoria, C.Mesero, "
+                "C.Detalle1, P.Precio1, P.Precio2, P.Precio3, C.Concepto, C.Detalle2, C.Tercero FROM COMANDAS C "
+                "LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' ORDER BY C.IDCOMANDA"),
+                                      {QStringLiteral("5")});
+            // Every value is read, as the screen needs them: the layer builds a value only when asked.
+            for (; !rs.Eof(); rs.MoveNext())
+                for (int c = 0; c < rs.FieldCount(); ++c)
+                    benchmark::DoNotOptimize(rs.Field(c));
+            abrirLeido.push_back(t.nsecsElapsed() / 1e6);
+        };
+        // The first read after the round before's writes meets the engine's caches cold, and the
+        // second reads the same rows warm: the two sides take turns at going first.
+        if (v % 2 == 0) {
+            abrirMesa();
+            abrirBare();
+        } else {
+            abrirBare();
+            abrirMesa();
+        }
 
         cuenta.Reinicio();
         cuenta.IdMesaActual = QStringLiteral("700");
@@ -203,8 +215,8 @@ void medir(const QString& ruta)
         grabarBare.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("motor: %s, catálogo de %d productos, %d vueltas\n", conn.motor() == Motor::SQLite ? "SQLite" : "PostgreSQL", Productos, Vueltas);
-    std::printf("abrir mesa de %d líneas:          %8.3f ms   (filas a mano %8.3f ms, %.2f×)\n", LineasMesa, mediana(abrir), mediana(abrirBare),
-                mediana(abrir) / std::max(1e-9, mediana(abrirBare)));
+    std::printf("abrir mesa de %d líneas:          %8.3f ms   (filas a mano %8.3f ms, %.2f×)\n", LineasMesa, mediana(abrir), mediana(abrirLeido),
+                mediana(abrir) / std::max(1e-9, mediana(abrirLeido)));
     std::printf("agregar producto con 2 grupos:    %8.3f ms   (filas a mano %8.3f ms)\n", mediana(agregar), mediana(agregarBare));
     std::printf("Grabar %d líneas nuevas:          %8.3f ms   (filas a mano %8.3f ms, %.2f×)\n", LineasGrabar, mediana(grabar),
                 mediana(grabarBare), mediana(grabar) / std::max(1e-9, mediana(grabarBare)));

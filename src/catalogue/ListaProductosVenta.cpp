@@ -4,6 +4,7 @@
 #include "catalogue/DAO_Rzs.h"
 
 #include <QHash>
+#include <algorithm>
 
 QVector<RegistroProducto> ListaProductosVenta;
 qint16 CuantasListasPrecio = 0;
@@ -38,9 +39,20 @@ void CargarListaProductosVenta()
     CuantasListasPrecio = qint16(listas);
 }
 
+namespace {
+// Digits without a leading zero: what Normalizar gives back unchanged (a stored line's code),
+// so it need not be made again for every line of an account.
+bool enFormaGuardada(const QString& codigo)
+{
+    if (codigo.isEmpty() || (codigo.size() > 1 && codigo.front() == u'0'))
+        return false;
+    return std::all_of(codigo.cbegin(), codigo.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+} // namespace
+
 const RegistroProducto* ProductoVenta(const QString& codigo)
 {
-    const QString c = CodigoCatalogo::Normalizar(codigo);
+    const QString c = enFormaGuardada(codigo) ? codigo : CodigoCatalogo::Normalizar(codigo);
     const auto it = indice.constFind(c);
     // The catalogue may have been replaced or emptied without this index.
     if (it == indice.constEnd() || *it >= ListaProductosVenta.size() || ListaProductosVenta.at(*it).CodigoAB != c)

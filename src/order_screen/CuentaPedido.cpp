@@ -135,15 +135,20 @@ bool CuentaPedido::CargarCuentaMesa()
     Lineas.clear();
     AdicionalesCuenta.clear();
     Mesero = f.NombreMesero;
-    QHash<QString, RegistroProducto> productos;
+    // Each line's prices come from the sale catalogue as it stands (no copy of it); a product
+    // not in it is read from the store once.
+    QHash<QString, RegistroProducto> fueraDelCatalogo;
+    Lineas.reserve(f.Lineas.size() - 1);
     for (int i = 1; i < f.Lineas.size(); ++i) {
         const RegistroComanda& c = f.Lineas[i];
-        auto it = productos.find(c.CodigoABTexto);
-        if (it == productos.end()) {
-            const RegistroProducto* v = ProductoVenta(c.CodigoABTexto);
-            it = productos.insert(c.CodigoABTexto, v ? *v : DAO_Productos().getProducto(c.CodigoABTexto));
+        const RegistroProducto* producto = ProductoVenta(c.CodigoABTexto);
+        if (!producto) {
+            auto it = fueraDelCatalogo.find(c.CodigoABTexto);
+            if (it == fueraDelCatalogo.end())
+                it = fueraDelCatalogo.insert(c.CodigoABTexto, DAO_Productos().getProducto(c.CodigoABTexto));
+            producto = &*it;
         }
-        const RegistroProducto& p = *it;
+        const RegistroProducto& p = *producto;
         LineaPedido l;
         l.Codigo = c.CodigoABTexto;
         l.Nombre = c.NombreProducto;
@@ -197,7 +202,7 @@ void CuentaPedido::contarGroupon()
 {
     double n = 0;
     for (const LineaPedido& l : Lineas)
-        if (l.Nombre.trimmed().toUpper() == QLatin1String("GROUPON"))
+        if (QStringView(l.Nombre).trimmed().compare(QLatin1String("GROUPON"), Qt::CaseInsensitive) == 0)
             n += l.Cnt;
     CantidadGroupon = int(n);
 }

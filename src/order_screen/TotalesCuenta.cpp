@@ -54,11 +54,26 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
     r.Calculado = true;
     auto fila = [&r](const QString& etiqueta, Dinero valor) { r.Filas << Fila{etiqueta, valor, valor.Texto()}; };
 
-    // Lines of one tax are taken together, in the order of their descriptions.
+    // Lines of one tax are taken together, in the order of their descriptions. An account has a
+    // few descriptions: they are ordered once, and each line is sorted by its description's place
+    // (descriptions the order holds as equal share it, so their lines keep their order).
+    QVector<QString> nombres;
+    QVector<int> deLinea(lineas.size());
+    for (int i = 0; i < lineas.size(); ++i) {
+        const qsizetype n = nombres.indexOf(lineas[i].ImpuestoNombre);
+        deLinea[i] = int(n >= 0 ? n : nombres.size());
+        if (n < 0)
+            nombres << lineas[i].ImpuestoNombre;
+    }
+    QVector<int> porNombre(nombres.size());
+    std::iota(porNombre.begin(), porNombre.end(), 0);
+    std::sort(porNombre.begin(), porNombre.end(), [&](int a, int b) { return AntesImpuesto(nombres[a], nombres[b]); });
+    QVector<int> lugar(nombres.size());
+    for (int k = 0; k < porNombre.size(); ++k)
+        lugar[porNombre[k]] = k > 0 && !AntesImpuesto(nombres[porNombre[k - 1]], nombres[porNombre[k]]) ? lugar[porNombre[k - 1]] : k;
     QVector<int> orden(lineas.size());
     std::iota(orden.begin(), orden.end(), 0);
-    std::stable_sort(orden.begin(), orden.end(),
-                     [&](int a, int b) { return AntesImpuesto(lineas[a].ImpuestoNombre, lineas[b].ImpuestoNombre); });
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return lugar[deLinea[a]] < lugar[deLinea[b]]; });
     // A group's tax is exact (the lines' taxes, figures, by their discounts' shares) until it is
     // rounded once, below; its value is money: its lines' values less their discounts.
     struct Grupo {

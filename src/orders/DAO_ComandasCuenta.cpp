@@ -326,7 +326,12 @@ void insertarPagos(const QString& mesa, int n, const QVector<FilaPago>& filas)
 // A text column equal to a text, as the engine compares them (without regard to case).
 bool igual(const QVariant& v, QLatin1String texto)
 {
-    return !v.isNull() && v.toString().compare(texto, Qt::CaseInsensitive) == 0;
+    if (v.isNull())
+        return false;
+    // A text is compared where it lies: every row of a table asks this of several columns.
+    if (v.typeId() == QMetaType::QString)
+        return static_cast<const QString*>(v.constData())->compare(texto, Qt::CaseInsensitive) == 0;
+    return v.toString().compare(texto, Qt::CaseInsensitive) == 0;
 }
 
 // The rows of the discounts and the withholding the settlement books for invoice n, in one
@@ -580,6 +585,9 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
     std::optional<QString> primeraVenta, ultimaVenta;
     // Each value is made as it is read: a row reads only the columns its kind needs.
     const auto f = [&rs](int i) -> const QVariant& { return rs.Field(i); };
+    // The line's columns by their places in the statement above.
+    const lineas_cuenta::Columnas columnas{.IdComanda = 9, .Hora = 1, .Mesero = 16, .CodigoAB = 14, .Cantidad = 15, .Valor = 7,
+                                            .NombreProducto = 5, .ImpX = 13, .ImpVr = 11, .Detalle = 6, .Detalle1 = 12, .Falta = {}};
     for (const auto& [id, fila] : orden) {
         rs.Move(fila);
         const bool ventas = igual(f(0), QLatin1String("Ventas")), pendiente = igual(f(2), QLatin1String("Pendiente"));
@@ -589,7 +597,7 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
         // The bill's lines: every pending row with a value whose product the catalogue has.
         // (productoUnido's test, by the columns' places)
         if (pendiente && !f(7).isNull() && f(7).toDouble() != 0 && !f(18).isNull())
-            r.lineas << lineas_cuenta::Linea(rs, f(17).isNull() ? QString() : f(17).toString(), precios);
+            r.lineas << lineas_cuenta::Linea(rs, columnas, f(17).isNull() ? QString() : f(17).toString(), precios);
         if (ventas && pendiente) {
             if (!primeraVenta)
                 primeraVenta = f(1).toString();
@@ -653,6 +661,7 @@ LecturaFactura leerFilasFactura(Recordset& rs, const QString& mesa, const Produc
     const int cMesa = col("IdMesa"), cConcepto = col("Concepto"), cHora = col("Hora"), cTercero = col("Tercero"), cDetalle = col("Detalle"),
               cDetalle1 = col("Detalle1"), cDetalle2 = col("Detalle2"), cNombre = col("NombreProducto"), cValor = col("Valor"),
               cMesero = col("Mesero"), cImpX = col("ImpX"), cBImp = col("BImp"), cImpVr = col("ImpVr"), cId = col("IDCOMANDA");
+    const lineas_cuenta::Columnas columnas = lineas_cuenta::Columnas::De(rs);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         const QVariantList& f = rs.Filas().at(rs.AbsolutePosition());
         const bool ventas = igual(f.at(cConcepto), QLatin1String("Ventas")), recibido = igual(f.at(cConcepto), QLatin1String("Caja Recibido"));
@@ -676,7 +685,7 @@ LecturaFactura leerFilasFactura(Recordset& rs, const QString& mesa, const Produc
             if (!primeraVenta)
                 primeraVenta = f.at(cHora).toString();
             if (const std::optional<QString> categoria = producto(rs))
-                r.lineas << lineas_cuenta::Linea(rs, *categoria, precios);
+                r.lineas << lineas_cuenta::Linea(rs, columnas, *categoria, precios);
             if (gravada(f.at(cImpX))) {
                 FilaImpuesto i{f.at(cImpX).toString(), f.at(cBImp).toDouble(), f.at(cImpVr).toDouble()};
                 if (const PreciosEnMemoria::Precio* pr = precios ? precios->Linea(int(f.at(cId).toLongLong())) : nullptr) {
@@ -735,11 +744,13 @@ RegistroFactura resumirCuenta(DAO_Comandas& dao, int idFactura, const QString& m
     f.DescuentoGlobal = !descuento.EsCero()          ? descuento
                         : leida && leida->descuento ? *leida->descuento
                                                     : salidas.getDescuentoFactura(idFactura);
-    for (int i = 0; i < f.Lineas.size(); ++i)
-        f.DescuentoLineas += Dinero::DeCampo(NumerosComanda::LeerO(f.Lineas[i].Descuento));
+    // Read without a copy: the lines are shared with the reading.
+    const QVector<RegistroComanda>& lineas = f.Lineas;
+    for (const RegistroComanda& l : lineas)
+        f.DescuentoLineas += Dinero::DeCampo(NumerosComanda::LeerO(l.Descuento));
     f.PagoRegistrado = leida ? leida->pagoRegistrado : dao.getPagoRegistrado(idFactura, mesa);
-    for (int i = 1; i < f.Lineas.size(); ++i)
-        f.Subtotal += f.Lineas[i].Valor;
+    for (int i = 1; i < lineas.size(); ++i)
+        f.Subtotal += lineas[i].Valor;
     f.PorPagar = f.Subtotal - f.DescuentoGlobal;
     f.Pagos = leida ? leida->pagos : dao.getPagosFactura(idFactura, mesa);
     f.ConPagos = !f.Pagos.value(0).Etiqueta.isEmpty();

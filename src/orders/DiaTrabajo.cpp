@@ -34,7 +34,21 @@ std::optional<QDate> fechaDe(const QVariant& v)
 {
     if (v.isNull())
         return std::nullopt;
-    const QDate d = QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QString t = v.toString().left(10);
+    // The stored form is read by hand: Qt's format parser costs more than the statement that read it.
+    const auto digito = [&t](int i) { return t.at(i) >= u'0' && t.at(i) <= u'9'; };
+    const auto numero = [&t](int desde, int cuantos) {
+        int n = 0;
+        for (int i = desde; i < desde + cuantos; ++i)
+            n = n * 10 + (t.at(i).unicode() - u'0');
+        return n;
+    };
+    QDate d;
+    if (t.size() == 10 && t.at(4) == u'-' && t.at(7) == u'-' && digito(0) && digito(1) && digito(2) && digito(3) && digito(5) && digito(6)
+        && digito(8) && digito(9))
+        d = QDate(numero(0, 4), numero(5, 2), numero(8, 2));
+    else
+        d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 

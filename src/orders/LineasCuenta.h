@@ -10,8 +10,20 @@
 // bill's own query and the summaries built from rows already in hand.
 namespace lineas_cuenta {
 
+// Where a result holds the COMANDAS columns a line is made of, found once for all its rows: a
+// table's lines are read on every opening, and a name looked up per row and column costs more
+// than the value. A missing column is the same error as reading it by name, when a line is read.
+struct Columnas {
+    int IdComanda = -1, Hora = -1, Mesero = -1, CodigoAB = -1, Cantidad = -1, Valor = -1, NombreProducto = -1, ImpX = -1, ImpVr = -1,
+        Detalle = -1, Detalle1 = -1;
+    QString Falta;   // the first column the result lacks
+    // Looked up by name (a statement that gives its own places fills them in).
+    static Columnas De(const Recordset& rs);
+};
+
 // The bill line of the recordset's current COMANDAS row, its product's category given; a price
 // replaced in memory takes the place of the stored one.
+RegistroComanda Linea(const Recordset& rs, const Columnas& columnas, const QString& categoria, const PreciosEnMemoria* precios);
 RegistroComanda Linea(const Recordset& rs, const QString& categoria, const PreciosEnMemoria* precios);
 
 // One line per product name, code, tax and category, in the order they first appear; the

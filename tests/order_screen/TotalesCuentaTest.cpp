@@ -130,4 +130,16 @@ TEST_F(TotalesCuentaTest, TaxGroupsGoInTheirDescriptionsOrder)
     }
 }
 
+// Descriptions the order holds equal ("iva", "IVA") stay in the lines' order and each
+// spelling starts a group of its own; numbers go by their value.
+TEST_F(TotalesCuentaTest, LinesGoToTheirGroupsInTheDescriptionsOrderWhateverTheirOwnOrder)
+{
+    const QVector<LineaPedido> lineas{lineaTotales(1000, 0, QStringLiteral("iva")), lineaTotales(2000, 0, QStringLiteral("19")),
+                                      lineaTotales(3000, 0, QStringLiteral("IVA")), lineaTotales(4000, 0, QStringLiteral("5")),
+                                      lineaTotales(5000, 0, QStringLiteral("iva")), lineaTotales(6000, 0, QStringLiteral("19"))};
+    const TotalesCuenta::Resultado r = TotalesCuenta::Calcular(lineas, entradaTotales(QStringLiteral("MOSTRADOR")));
+    EXPECT_EQ(filasTexto(r), QStringLiteral("Base 5: 4.000 | Base 19: 8.000 | Base iva: 1.000 | Base IVA: 3.000 | Base iva: 5.000 | "
+                                            "Total Cuenta: 21.000"));
+}
+
 } // namespace
