@@ -1,7 +1,7 @@
 #pragma once
 #include "data/Sentencia.h"
-#include <QHash>
 #include <optional>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -43,7 +43,13 @@ private:
         QList<QByteArray> nombres;
         QStringList campos;
     };
-    QHash<QString, Guardada> m_guardadas;
+    // Kept statements by their text. Nodes stay where they are: a statement in use is held by its
+    // address while a progress callback runs others.
+    using Guardadas = std::unordered_map<QString, Guardada>;
+    Guardadas m_guardadas;
+    // The statement run last: a loop that runs it again finds it by its text's address, without
+    // hashing the text.
+    Guardadas::value_type* m_ultima = nullptr;
     struct Espera {
         int maxima = 0;
         qint64 desde = 0;        // when this wait began (ms of a steady clock)
