@@ -543,7 +543,10 @@ void clsConnAdmin::asegurarServidor()
 {
     if (m_transaccionPerdida)
         throw ErrorConexion(-3, AvisoPerdidaEnTransaccion);
-    if (m_pg->Viva())
+    // Inside a transaction a server found gone loses the transaction whether it is found now or
+    // by the statement's own failure, which says so as well: the socket is not asked before each
+    // statement of a loop. Outside one it is, so that nothing is sent to a closed connection.
+    if (m_nivel > 0 || m_pg->Viva())
         return;
     // Gone while idle. Inside a transaction its changes are lost with it; outside one nothing
     // was sent yet, so opening again and carrying on loses nothing.
