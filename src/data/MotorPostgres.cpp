@@ -309,21 +309,23 @@ void MotorPostgres::olvidarPreparadas()
 
 MotorPostgres::Conocida& MotorPostgres::conocida(const QString& sSql)
 {
-    if (m_ultima && m_ultima->first.constData() == sSql.constData() && m_ultima->first.size() == sSql.size())
-        return m_ultima->second;
+    if (m_ultima && m_textoUltima.constData() == sSql.constData() && m_textoUltima.size() == sSql.size())
+        return *m_ultima;
     auto it = m_conocidas.find(sSql);
     if (it == m_conocidas.end()) {
         if (m_conocidas.size() > 2000) {
             // the names of the ones prepared go with them
             olvidarPreparadas();
             m_conocidas.clear();
+            m_ultima = nullptr;
         }
         Conocida c;
         c.sql = Numerados(sSql, &c.parametros).toUtf8();
         c.clase = int(motor_postgres::clase(c.sql));
         it = m_conocidas.emplace(sSql, std::move(c)).first;
     }
-    m_ultima = &*it;
+    m_ultima = &it->second;
+    m_textoUltima = sSql;
     return it->second;
 }
 

@@ -53,11 +53,12 @@ private:
         int clase = 0;    // motor_postgres::ClaseSentencia
         std::vector<Variante> variantes;
     };
-    // Nodes stay where they are; the statement run last is found again by its text's address,
-    // without hashing the text.
+    // Nodes stay where they are; the statement run last is found again by the address of the
+    // caller's text it came with, without hashing the text (the copy kept holds its characters).
     using Conocidas = std::unordered_map<QString, Conocida>;
     Conocidas m_conocidas;
-    Conocidas::value_type* m_ultima = nullptr;
+    Conocida* m_ultima = nullptr;
+    QString m_textoUltima;
     quint64 m_generacion = 1;
     int m_siguiente = 0;
     int m_enServidor = 0;

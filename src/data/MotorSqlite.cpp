@@ -476,12 +476,11 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
 {
     sqlite3_stmt* st = nullptr;
     Guardada* guardada = nullptr;
-    if (m_ultima && !m_ultima->second.enUso && m_ultima->first.constData() == sSql.constData()
-        && m_ultima->first.size() == sSql.size()) {
-        guardada = &m_ultima->second;
+    if (m_ultima && !m_ultima->enUso && m_textoUltima.constData() == sSql.constData() && m_textoUltima.size() == sSql.size()) {
+        guardada = m_ultima;
     } else if (auto it = m_guardadas.find(sSql); it != m_guardadas.end() && !it->second.enUso) {
-        guardada = &it->second;
-        m_ultima = &*it;
+        guardada = m_ultima = &it->second;
+        m_textoUltima = sSql;
     } else {
         const bool nueva = it == m_guardadas.end();
         const QByteArray u = sSql.toUtf8();
@@ -509,8 +508,8 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
                         g = m_guardadas.erase(g);
                     }
             }
-            m_ultima = &*m_guardadas.emplace(sSql, Guardada{st, false, {}, {}}).first;
-            guardada = &m_ultima->second;
+            guardada = m_ultima = &m_guardadas.emplace(sSql, Guardada{st, false, {}, {}}).first->second;
+            m_textoUltima = sSql;
         }
     }
     if (guardada) {

@@ -47,9 +47,11 @@ private:
     // address while a progress callback runs others.
     using Guardadas = std::unordered_map<QString, Guardada>;
     Guardadas m_guardadas;
-    // The statement run last: a loop that runs it again finds it by its text's address, without
-    // hashing the text.
-    Guardadas::value_type* m_ultima = nullptr;
+    // The statement run last and the caller's text it came with: a loop that runs it again finds
+    // it by the text's address, without hashing the text. (The copy kept holds its characters, so
+    // the same address and length are the same text.)
+    Guardada* m_ultima = nullptr;
+    QString m_textoUltima;
     struct Espera {
         int maxima = 0;
         qint64 desde = 0;        // when this wait began (ms of a steady clock)
