@@ -5,7 +5,9 @@
 // starts one).
 //
 // The bare side does the same work the layer does: it keeps every row in memory (the layer's
-// result is fully fetched), each value by its type, texts as strings. Its SQLite connection is
+// result is fully fetched), each value by its type, texts as strings. The layer keeps a statement
+// it runs again prepared (on both engines), so the bare side prepares each statement once too; and
+// the insert's text is made once, as a caller's literal is. Its SQLite connection is
 // opened as the layer's driver opens its own (no mutex: one thread uses it), and both sides run
 // under one allocator setting that keeps freed memory in the process (see main). With
 // --benchmark_repetitions the summary takes each figure's median.
@@ -116,13 +118,14 @@ void leerFilasCapa(benchmark::State& st, clsConnAdmin& c)
 
 void insertarCapa(benchmark::State& st, clsConnAdmin& c, const std::function<void()>& vaciar)
 {
+    const QString sql = QString::fromLatin1(Insertar);
     for (auto _ : st) {
         st.PauseTiming();
         vaciar();
         st.ResumeTiming();
         c.BeginTrans();
         for (int i = 0; i < FilasInsertadas; ++i)
-            c.comando(QString::fromLatin1(Insertar), valoresFila(i));
+            c.comando(sql, valoresFila(i));
         c.CommitTrans();
     }
 }
@@ -232,6 +235,12 @@ struct BasePg {
         PQfinish(pg);
     }
     void ejecutar(const std::string& sql) { PQclear(PQexec(pg, sql.c_str())); }
+    // Once per benchmark, before its timed loop: the layer prepares a statement run again.
+    void preparar(const char* nombre, const char* sql, int parametros)
+    {
+        ejecutar(std::string("DEALLOCATE ALL"));
+        PQclear(PQprepare(pg, nombre, sql, parametros, nullptr));
+    }
 };
 
 std::unique_ptr<BasePg> servidor;
@@ -241,9 +250,10 @@ void LeerPgFilas(benchmark::State& st) { leerFilasCapa(st, *servidor->capa); }
 
 void LeerPgPuro(benchmark::State& st)
 {
+    servidor->preparar("leer", Leer, 0);
     for (auto _ : st) {
         std::vector<Fila> filas;
-        PGresult* r = PQexecParams(servidor->pg, Leer, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        PGresult* r = PQexecPrepared(servidor->pg, "leer", 0, nullptr, nullptr, nullptr, 0);
         const int n = PQntuples(r);
         filas.reserve(size_t(n));
         std::vector<Oid> tipos(Columnas);
@@ -282,6 +292,7 @@ void InsertarPgCapa(benchmark::State& st) { insertarCapa(st, *servidor->capa, []
 
 void InsertarPgPuro(benchmark::State& st)
 {
+    servidor->preparar("insertar", InsertarPg, Columnas);
     for (auto _ : st) {
         st.PauseTiming();
         servidor->ejecutar("TRUNCATE Altas");
@@ -295,7 +306,7 @@ void InsertarPgPuro(benchmark::State& st)
                 textos[k] = p[k].toString().toUtf8();
                 valores[k] = textos[k].constData();
             }
-            PQclear(PQexecParams(servidor->pg, InsertarPg, Columnas, nullptr, valores, nullptr, nullptr, 0));
+            PQclear(PQexecPrepared(servidor->pg, "insertar", Columnas, valores, nullptr, nullptr, 0));
         }
         servidor->ejecutar("COMMIT");
     }
@@ -309,8 +320,9 @@ void IdaVueltaPgCapa(benchmark::State& st)
 
 void IdaVueltaPgPuro(benchmark::State& st)
 {
+    servidor->preparar("uno", "SELECT 1", 0);
     for (auto _ : st)
-        PQclear(PQexecParams(servidor->pg, "SELECT 1", 0, nullptr, nullptr, nullptr, nullptr, 0));
+        PQclear(PQexecPrepared(servidor->pg, "uno", 0, nullptr, nullptr, nullptr, 0));
 }
 
 // ---- the figures, side by side ----------------------------------------------------------

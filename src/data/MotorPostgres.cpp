@@ -201,7 +201,7 @@ void MotorPostgres::setConexion(pg_conn* conn)
     m_conn = conn;
     m_despedida = false;
     // A new session holds no prepared statement.
-    m_preparadas.clear();
+    ++m_generacion;
     m_enServidor = 0;
     m_descartar = false;
     // Notices are not printed; a farewell marks the connection as gone.
@@ -303,44 +303,75 @@ void MotorPostgres::olvidarPreparadas()
 {
     if (m_enServidor > 0)
         m_descartar = true;
-    m_preparadas.clear();
+    ++m_generacion;
     m_enServidor = 0;
+}
+
+MotorPostgres::Conocida& MotorPostgres::conocida(const QString& sSql)
+{
+    if (m_ultima && m_textoUltima.constData() == sSql.constData() && m_textoUltima.size() == sSql.size())
+        return *m_ultima;
+    auto it = m_conocidas.find(sSql);
+    if (it == m_conocidas.end()) {
+        if (m_conocidas.size() > 2000) {
+            // the names of the ones prepared go with them
+            olvidarPreparadas();
+            m_conocidas.clear();
+            m_ultima = nullptr;
+        }
+        Conocida c;
+        c.sql = Numerados(sSql, &c.parametros).toUtf8();
+        c.clase = int(motor_postgres::clase(c.sql));
+        it = m_conocidas.emplace(sSql, std::move(c)).first;
+    }
+    m_ultima = &it->second;
+    m_textoUltima = sSql;
+    return it->second;
 }
 
 // The name a statement is prepared under on the server: none the first time it is seen (most
 // statements run once), nor while stale ones wait to be sent away.
-QByteArray MotorPostgres::nombrePreparada(const QByteArray& sql, const std::vector<unsigned>& tipos, Resultado& fallida)
+QByteArray MotorPostgres::nombrePreparada(Conocida& c, const unsigned* tipos, int n, Resultado& fallida)
 {
     if (m_descartar && PQtransactionStatus(m_conn) != PQTRANS_INERROR) {
         Resultado r(PQexec(m_conn, "DEALLOCATE ALL"));
         if (r && PQresultStatus(r.get()) == PGRES_COMMAND_OK)
             m_descartar = false;
     }
-    if (m_descartar || motor_postgres::clase(sql) != motor_postgres::ClaseSentencia::Datos)
+    if (m_descartar || c.clase != int(motor_postgres::ClaseSentencia::Datos))
         return {};
-    QByteArray clave = sql;
-    clave.reserve(sql.size() + qsizetype(tipos.size() * 5) + 1);
-    clave += '\0';
-    for (unsigned t : tipos)
-        clave += QByteArray::number(t) + ',';
-    if (m_preparadas.size() > 4 * motor_postgres::MaximoPreparadas)
-        m_preparadas.removeIf([](const auto& e) { return e.value().nombre.isEmpty(); });
-    Preparada& p = m_preparadas[clave];
-    if (!p.nombre.isEmpty() || ++p.usos < 2)
-        return p.nombre;
+    Variante* v = nullptr;
+    for (Variante& x : c.variantes)
+        if (std::equal(x.tipos.begin(), x.tipos.end(), tipos, tipos + n)) {
+            v = &x;
+            break;
+        }
+    if (!v) {
+        if (c.variantes.size() >= 16)
+            return {};
+        v = &c.variantes.emplace_back();
+        v->tipos.assign(tipos, tipos + n);
+    }
+    if (v->generacion != m_generacion) {
+        v->generacion = m_generacion;
+        v->nombre.clear();
+        v->usos = 0;
+    }
+    if (!v->nombre.isEmpty() || ++v->usos < 2)
+        return v->nombre;
     if (m_enServidor >= motor_postgres::MaximoPreparadas) {
         olvidarPreparadas();
         return {};
     }
     const QByteArray nombre = "pelmar_" + QByteArray::number(++m_siguiente);
-    Resultado r(PQprepare(m_conn, nombre.constData(), sql.constData(), int(tipos.size()), tipos.data()));
+    Resultado r(PQprepare(m_conn, nombre.constData(), c.sql.constData(), n, tipos));
     if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
         // The caller reports the server's own refusal.
         fallida = std::move(r);
         return {};
     }
     ++m_enServidor;
-    m_preparadas[clave].nombre = nombre;
+    v->nombre = nombre;
     return nombre;
 }
 
@@ -352,64 +383,82 @@ int MotorPostgres::ProcesoServidor() const
 std::optional<FalloSentencia> MotorPostgres::Ejecutar(const QString& sSql, const QVariantList& valores, bool leer,
                                                       ResultadoSentencia& r, const ProgresoLectura& progreso)
 {
-    auto it = m_numerados.find(sSql);
-    if (it == m_numerados.end()) {
-        if (m_numerados.size() > 2000)
-            m_numerados.clear();
-        int cuantos = 0;
-        const QByteArray numerada = Numerados(sSql, &cuantos).toUtf8();
-        it = m_numerados.insert(sSql, {numerada, cuantos});
-    }
-    const QByteArray sql = it->sql;
+    Conocida& c = conocida(sSql);
+    const QByteArray sql = c.sql;
+    const int clase = c.clase;
     const int n = int(valores.size());
     // The server would take a value too many as a parameter nobody uses.
-    if (it->parametros != n) {
+    if (c.parametros != n) {
         FalloSentencia f;
-        f.texto = QStringLiteral("La sentencia espera %1 parámetros y recibió %2").arg(it->parametros).arg(n);
+        f.texto = QStringLiteral("La sentencia espera %1 parámetros y recibió %2").arg(c.parametros).arg(n);
         return f;
     }
 
-    std::vector<QByteArray> datos(static_cast<size_t>(n));
-    std::vector<const char*> punteros(size_t(n), nullptr);
-    std::vector<int> largos(size_t(n), 0), formatos(size_t(n), 0);
-    std::vector<Oid> tipos(size_t(n), 0);
+    // Every value's text one after another in one buffer, each ended by a NUL (libpq reads a
+    // text value to its end); bytes go as they are, in binary.
+    using namespace valores_sentencia;
+    Bytes datos;
+    QVarLengthArray<const char*, 16> punteros(n);
+    QVarLengthArray<qsizetype, 16> desde(n);
+    QVarLengthArray<int, 16> largos(n), formatos(n);
+    QVarLengthArray<Oid, 16> tipos(n);
+    const auto numero = [&datos](auto x) {
+        char t[32];
+        const auto fin = std::to_chars(t, t + sizeof t, x).ptr;
+        datos.append(t, fin - t);
+    };
     for (int i = 0; i < n; ++i) {
         const QVariant& v = valores.at(i);
-        if (v.isNull() && v.typeId() != QMetaType::QByteArray)
+        const int tipo = v.typeId();
+        punteros[i] = nullptr;
+        desde[i] = -1;
+        largos[i] = formatos[i] = 0;
+        tipos[i] = 0;
+        if (Nulo(v) && tipo != QMetaType::QByteArray)
             continue;
-        switch (v.typeId()) {
-        case QMetaType::QString:
-            // No type given: the server takes the column's (citext keeps comparing without case).
-            datos[i] = v.toString().toUtf8();
-            break;
-        case QMetaType::QByteArray:
-            if (v.toByteArray().isNull())
+        if (tipo == QMetaType::QByteArray) {
+            const QByteArray& b = Como<QByteArray>(v);
+            if (b.isNull())
                 continue;
-            datos[i] = v.toByteArray();
+            punteros[i] = b.constData();
+            largos[i] = int(b.size());
             tipos[i] = TipoBytea;
             formatos[i] = 1;
+            continue;
+        }
+        desde[i] = datos.size();
+        switch (tipo) {
+        case QMetaType::QString:
+            // No type given: the server takes the column's (citext keeps comparing without case).
+            AnadirUtf8(datos, Como<QString>(v));
             break;
-        case QMetaType::Double:
+        case QMetaType::Double: {
             // As a decimal constant would be: round(?, 2) and the like keep working.
-            datos[i] = QByteArray::number(v.toDouble(), 'g', 17);
+            char t[40];
+            const auto fin = std::to_chars(t, t + sizeof t, Como<double>(v), std::chars_format::general, 17).ptr;
+            datos.append(t, fin - t);
             tipos[i] = TipoNumeric;
             break;
+        }
         default: {
-            const qlonglong x = v.toLongLong();
-            datos[i] = QByteArray::number(x);
+            const qlonglong x = tipo == QMetaType::Int ? Como<int>(v) : tipo == QMetaType::LongLong ? Como<qlonglong>(v) : v.toLongLong();
+            numero(x);
             tipos[i] = (x >= std::numeric_limits<int>::min() && x <= std::numeric_limits<int>::max()) ? TipoInt4 : TipoInt8;
         }
         }
-        punteros[i] = datos[i].constData();
-        largos[i] = int(datos[i].size());
+        largos[i] = int(datos.size() - desde[i]);
+        datos.append('\0');
     }
+    for (int i = 0; i < n; ++i)
+        if (desde[i] >= 0)
+            punteros[i] = datos.constData() + desde[i];
 
     Resultado res;
-    const QByteArray nombre = nombrePreparada(sql, tipos, res);
+    const QByteArray nombre = nombrePreparada(c, tipos.constData(), n, res);
     if (!res)
         res.reset(nombre.isEmpty()
-                      ? PQexecParams(m_conn, sql.constData(), n, tipos.data(), punteros.data(), largos.data(), formatos.data(), 0)
-                      : PQexecPrepared(m_conn, nombre.constData(), n, punteros.data(), largos.data(), formatos.data(), 0));
+                      ? PQexecParams(m_conn, sql.constData(), n, tipos.constData(), punteros.constData(), largos.constData(), formatos.constData(), 0)
+                      : PQexecPrepared(m_conn, nombre.constData(), n, punteros.constData(), largos.constData(), formatos.constData(), 0));
     ExecStatusType estado = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
     if (!nombre.isEmpty() && estado == PGRES_FATAL_ERROR
         && qstrcmp(PQresultErrorField(res.get(), PG_DIAG_SQLSTATE), "0A000") == 0) {
@@ -417,15 +466,16 @@ std::optional<FalloSentencia> MotorPostgres::Ejecutar(const QString& sSql, const
         // result type"). Outside a transaction nothing was lost: run it afresh.
         olvidarPreparadas();
         if (PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
-            res.reset(PQexecParams(m_conn, sql.constData(), n, tipos.data(), punteros.data(), largos.data(), formatos.data(), 0));
+            res.reset(PQexecParams(m_conn, sql.constData(), n, tipos.constData(), punteros.constData(), largos.constData(), formatos.constData(), 0));
             estado = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
         }
     }
     if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK)
         return fallo(res.get());
-    if (nombre.isEmpty() && motor_postgres::clase(sql) == motor_postgres::ClaseSentencia::Otra)
+    if (nombre.isEmpty() && clase == int(motor_postgres::ClaseSentencia::Otra))
         olvidarPreparadas();
-    r.afectadas = QByteArray(PQcmdTuples(res.get())).toInt();
+    const char* afectadas = PQcmdTuples(res.get());
+    std::from_chars(afectadas, afectadas + qstrlen(afectadas), r.afectadas);
     if (!leer || estado != PGRES_TUPLES_OK)
         return std::nullopt;
     const int columnas = PQnfields(res.get());

@@ -1,9 +1,9 @@
 #pragma once
 #include "data/Sentencia.h"
-#include <QHash>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 struct pg_conn;
 
@@ -39,20 +39,31 @@ private:
     bool m_despedida = false;
     static void recibirAviso(void* yo, const struct pg_result* res);
     FalloSentencia fallo(const struct pg_result* res) const;
-    struct Numerada {
-        QByteArray sql;
-        int parametros;
-    };
-    QHash<QString, Numerada> m_numerados;
-    // Statements seen, by text and parameter types: how often, and the server's name once prepared.
-    struct Preparada {
+    // A statement text seen on this connection: numbered once, and each set of parameter types it
+    // ran with, with how often and the server's name once prepared.
+    struct Variante {
+        std::vector<unsigned> tipos;
         QByteArray nombre;
         int usos = 0;
+        quint64 generacion = 0;   // of the names: an older one's name is gone from the server
     };
-    QHash<QByteArray, Preparada> m_preparadas;
+    struct Conocida {
+        QByteArray sql;   // "?" numbered, in UTF-8
+        int parametros = 0;
+        int clase = 0;    // motor_postgres::ClaseSentencia
+        std::vector<Variante> variantes;
+    };
+    // Nodes stay where they are; the statement run last is found again by the address of the
+    // caller's text it came with, without hashing the text (the copy kept holds its characters).
+    using Conocidas = std::unordered_map<QString, Conocida>;
+    Conocidas m_conocidas;
+    Conocida* m_ultima = nullptr;
+    QString m_textoUltima;
+    quint64 m_generacion = 1;
     int m_siguiente = 0;
     int m_enServidor = 0;
     bool m_descartar = false;   // the server still holds statements the table changes made stale
-    QByteArray nombrePreparada(const QByteArray& sql, const std::vector<unsigned>& tipos, Resultado& fallida);
+    Conocida& conocida(const QString& sSql);
+    QByteArray nombrePreparada(Conocida& c, const unsigned* tipos, int n, Resultado& fallida);
     void olvidarPreparadas();
 };

@@ -456,9 +456,10 @@ MotorSqlite::~MotorSqlite()
 
 void MotorSqlite::Liberar()
 {
-    for (auto& g : m_guardadas)
+    for (auto& [texto, g] : m_guardadas)
         sqlite3_finalize(g.stmt);
     m_guardadas.clear();
+    m_ultima = nullptr;
 }
 
 int MotorSqlite::CompararSinCaso(const QString& a, const QString& b)
@@ -527,13 +528,12 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
                                                     ResultadoSentencia& r, const ProgresoLectura& progreso)
 {
     sqlite3_stmt* st = nullptr;
-    bool guardada = false;
-    Guardada* guardadaEn = nullptr;
-    if (auto it = m_guardadas.find(sSql); it != m_guardadas.end() && !it->enUso) {
-        st = it->stmt;
-        it->enUso = true;
-        guardada = true;
-        guardadaEn = &*it;
+    Guardada* guardada = nullptr;
+    if (m_ultima && !m_ultima->enUso && m_textoUltima.constData() == sSql.constData() && m_textoUltima.size() == sSql.size()) {
+        guardada = m_ultima;
+    } else if (auto it = m_guardadas.find(sSql); it != m_guardadas.end() && !it->second.enUso) {
+        guardada = m_ultima = &it->second;
+        m_textoUltima = sSql;
     } else {
         const bool nueva = it == m_guardadas.end();
         const QByteArray u = sSql.toUtf8();
@@ -552,17 +552,22 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
             }
         if (nueva) {
             if (m_guardadas.size() >= MaximoGuardadas) {
+                m_ultima = nullptr;
                 for (auto g = m_guardadas.begin(); g != m_guardadas.end();)
-                    if (g->enUso) {
+                    if (g->second.enUso) {
                         ++g;
                     } else {
-                        sqlite3_finalize(g->stmt);
+                        sqlite3_finalize(g->second.stmt);
                         g = m_guardadas.erase(g);
                     }
             }
-            guardadaEn = &*m_guardadas.insert(sSql, {st, true, {}, {}});
-            guardada = true;
+            guardada = m_ultima = &m_guardadas.emplace(sSql, Guardada{st, false, {}, {}}).first->second;
+            m_textoUltima = sSql;
         }
+    }
+    if (guardada) {
+        st = guardada->stmt;
+        guardada->enUso = true;
     }
     // Whoever waits for this file is woken when this statement ends a write: a transaction's
     // end, or a write outside one. The count is taken first, so a release meanwhile is not missed.
@@ -578,23 +583,25 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
     } avisar{m_db, m_espera.turno.get(), m_espera.turno && (!sqlite3_get_autocommit(m_db) || !sqlite3_stmt_readonly(st))};
     if (m_espera.turno)
         m_espera.visto = m_espera.turno->cuenta();
-    // The statement goes back to the store (or away) however this call ends.
-    // (Found again by its text: a progress callback may have run other statements meanwhile.)
+    // The statement goes back to the store (or away) however this call ends. Every parameter is
+    // bound again before its next run, so the values stay bound, unless they are large enough
+    // to be worth letting go of now.
     struct Devolver {
-        MotorSqlite* m;
-        const QString& sql;
         sqlite3_stmt* st;
-        bool guardada;
+        Guardada* guardada;
+        bool soltar = false;
         ~Devolver()
         {
             sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-            if (guardada)
-                m->m_guardadas[sql].enUso = false;
-            else
+            if (!guardada) {
                 sqlite3_finalize(st);
+                return;
+            }
+            if (soltar)
+                sqlite3_clear_bindings(st);
+            guardada->enUso = false;
         }
-    } devolver{this, sSql, st, guardada};
+    } devolver{st, guardada};
 
     if (sqlite3_bind_parameter_count(st) != valores.size()) {
         FalloSentencia f;
@@ -602,26 +609,38 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
                       .arg(sqlite3_bind_parameter_count(st)).arg(valores.size());
         return f;
     }
+    using namespace valores_sentencia;
+    constexpr qsizetype Grande = 4096;
+    Bytes texto;
     for (int i = 0; i < valores.size(); ++i) {
         const QVariant& v = valores.at(i);
+        const int tipo = v.typeId();
         int rc;
-        if (v.isNull() && v.typeId() != QMetaType::QByteArray) {
+        if (Nulo(v) && tipo != QMetaType::QByteArray) {
             rc = sqlite3_bind_null(st, i + 1);
         } else {
-            switch (v.typeId()) {
-            case QMetaType::QString: {
-                const QByteArray u = v.toString().toUtf8();
-                rc = sqlite3_bind_text(st, i + 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            switch (tipo) {
+            case QMetaType::QString:
+                texto.clear();
+                AnadirUtf8(texto, Como<QString>(v));
+                rc = sqlite3_bind_text(st, i + 1, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+                devolver.soltar = devolver.soltar || texto.size() > Grande;
                 break;
-            }
             case QMetaType::QByteArray: {
-                const QByteArray b = v.toByteArray();
+                const QByteArray& b = Como<QByteArray>(v);
                 rc = b.isNull() ? sqlite3_bind_null(st, i + 1)
                                 : sqlite3_bind_blob(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                devolver.soltar = devolver.soltar || b.size() > Grande;
                 break;
             }
             case QMetaType::Double:
-                rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+                rc = sqlite3_bind_double(st, i + 1, Como<double>(v));
+                break;
+            case QMetaType::Int:
+                rc = sqlite3_bind_int64(st, i + 1, Como<int>(v));
+                break;
+            case QMetaType::LongLong:
+                rc = sqlite3_bind_int64(st, i + 1, Como<qlonglong>(v));
                 break;
             default:
                 rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
@@ -637,7 +656,7 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
     int rc = sqlite3_step(st);
     const int n = sqlite3_column_count(st);
     if (leer)
-        r.campos = nombresColumnas(st, n, guardada ? guardadaEn : nullptr);   // no callback has run yet
+        r.campos = nombresColumnas(st, n, guardada);   // no callback has run yet
     auto filas = leer ? std::make_shared<FilasSqlite>(n) : nullptr;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         if (!leer)

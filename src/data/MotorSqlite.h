@@ -1,8 +1,8 @@
 #pragma once
 #include "data/Sentencia.h"
-#include <QHash>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -45,7 +45,15 @@ private:
         QList<QByteArray> nombres;
         QStringList campos;
     };
-    QHash<QString, Guardada> m_guardadas;
+    // Kept statements by their text. Nodes stay where they are: a statement in use is held by its
+    // address while a progress callback runs others.
+    using Guardadas = std::unordered_map<QString, Guardada>;
+    Guardadas m_guardadas;
+    // The statement run last and the caller's text it came with: a loop that runs it again finds
+    // it by the text's address, without hashing the text. (The copy kept holds its characters, so
+    // the same address and length are the same text.)
+    Guardada* m_ultima = nullptr;
+    QString m_textoUltima;
     // What the connections of this process to one file share: a count of the times one of them
     // let the write lock go, and a way to wake those waiting for it.
     struct Turno;

@@ -193,6 +193,17 @@ QVariant valorParametro(const QVariant& v, int posicion)
     }
 }
 
+// SQLite would store NULL or ±Inf and the server "nan" or "-Infinity", after which every sum is
+// nan or infinite: no amount, stock or ledger row is written with a value that is not a finite
+// number.
+void exigirFinito(double x, int posicion)
+{
+    if (!std::isfinite(x))
+        throw ErrorBD(-2, QStringLiteral("El valor del parámetro %1 no es un número finito (%2): no se puede guardar ni buscar así.")
+                              .arg(posicion + 1).arg(std::isnan(x) ? QStringLiteral("no es un número")
+                                                     : x > 0 ? QStringLiteral("infinito") : QStringLiteral("menos infinito")));
+}
+
 // The driver's own handle of the connection (sqlite3* or PGconn*).
 template <typename T>
 T* manejador(const QSqlDatabase& db, std::initializer_list<const char*> tipos)
@@ -532,7 +543,10 @@ void clsConnAdmin::asegurarServidor()
 {
     if (m_transaccionPerdida)
         throw ErrorConexion(-3, AvisoPerdidaEnTransaccion);
-    if (m_pg->Viva())
+    // Inside a transaction a server found gone loses the transaction whether it is found now or
+    // by the statement's own failure, which says so as well: the socket is not asked before each
+    // statement of a loop. Outside one it is, so that nothing is sent to a closed connection.
+    if (m_nivel > 0 || m_pg->Viva())
         return;
     // Gone while idle. Inside a transaction its changes are lost with it; outside one nothing
     // was sent yet, so opening again and carrying on loses nothing.
@@ -635,31 +649,36 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
         throw ErrorBD(-7, m_primerError.isEmpty() ? TextoTransaccionAnulada + QStringLiteral(" [%1]").arg(sSql.simplified().left(300))
                                                   : anulada(),
                       QStringLiteral("25P02"));
-    if (sSql.contains(QChar(u'\0')))
-        throw ErrorBD(-2, QStringLiteral("La sentencia lleva un carácter nulo [%1]").arg(sSql.left(sSql.indexOf(QChar(u'\0')))));
+    // A loop runs one text row after row: the text checked last is not read again. (The copy
+    // kept holds its characters, so the same address and length are the same text.)
+    if (sSql.constData() != m_textoRevisado.constData() || sSql.size() != m_textoRevisado.size()) {
+        if (sSql.contains(QChar(u'\0')))
+            throw ErrorBD(-2, QStringLiteral("La sentencia lleva un carácter nulo [%1]").arg(sSql.left(sSql.indexOf(QChar(u'\0')))));
+        m_textoRevisado = sSql;
+    }
     // Texts and numbers go as they are (shared, not copied); a text is only checked, and other
     // kinds are converted.
+    using valores_sentencia::Como;
     QVariantList valores = p;
     for (int i = 0; i < p.size(); ++i) {
-        switch (p.at(i).typeId()) {
+        const QVariant& v = p.at(i);
+        switch (v.typeId()) {
         case QMetaType::QString:
-            valorParametro(p.at(i), i);
+            if (Como<QString>(v).contains(QChar(u'\0')))
+                valorParametro(v, i);   // refuses it, in its words
             break;
         case QMetaType::Int:
         case QMetaType::LongLong:
             break;
         case QMetaType::Double:
+            // (a double made empty of its value holds 0)
+            exigirFinito(Como<double>(v), i);
             break;
         default:
-            valores[i] = valorParametro(p.at(i), i);
+            valores[i] = valorParametro(v, i);
+            if (valores.at(i).typeId() == QMetaType::Double)
+                exigirFinito(Como<double>(valores.at(i)), i);
         }
-        // SQLite would store NULL or ±Inf and the server "nan" or "-Infinity", after which every
-        // sum is nan or infinite: no amount, stock or ledger row is written with a value that is
-        // not a finite number.
-        if (valores.at(i).typeId() == QMetaType::Double && !valores.at(i).isNull() && !std::isfinite(valores.at(i).toDouble()))
-            throw ErrorBD(-2, QStringLiteral("El valor del parámetro %1 no es un número finito (%2): no se puede guardar ni buscar así.")
-                                  .arg(i + 1).arg(std::isnan(valores.at(i).toDouble()) ? QStringLiteral("no es un número")
-                                                  : valores.at(i).toDouble() > 0 ? QStringLiteral("infinito") : QStringLiteral("menos infinito")));
     }
     ResultadoSentencia r;
     std::optional<FalloSentencia> f;

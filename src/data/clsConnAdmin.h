@@ -146,6 +146,7 @@ private:
     QList<std::function<void()>> m_diferidos;
     QList<std::function<void()>> m_avisos;   // boxes asked for inside the open transaction
     QHash<QString, QString> m_claves;
+    QString m_textoRevisado;   // the statement text last found without a NUL
     QHash<QString, QStringList> m_nombresSql;
     QString anulada() const;
     void abrirServidor();

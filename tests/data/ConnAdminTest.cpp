@@ -403,6 +403,62 @@ TEST_P(ConnAdminTest, RepeatedTextsReadBackExactly)
     EXPECT_EQ(rs.Filas().at(1).at(0).toString(), QStringLiteral("Pendiente"));
 }
 
+// One statement run row after row keeps no value of the row before: each row is stored as it
+// was given, whichever of its values are null, shorter or longer than the last, or large.
+TEST_P(ConnAdminTest, AStatementRunRowAfterRowStoresEachRowAsGiven)
+{
+    auto& c = Conn();
+    Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE Filas (Orden {ENTERO}, Texto {TEXTO}, Monto {DOBLE}, Grande {LARGO}, Datos {BINARIO})"));
+    const QString largo = QString(5000, u'ñ') + QStringLiteral("fin");
+    const QByteArray bytes("\x00\x01\xff\0 sigue", 10);
+    const struct { QVariant texto, monto, grande, datos; } filas[] = {
+        {QStringLiteral("Sopa del día con arroz"), 12500.5, qlonglong(9000000000), bytes},
+        {QStringLiteral("Té"), QVariant(), QVariant(), QVariant()},
+        {largo, 0.1 + 0.2, -qlonglong(9000000000), QByteArray(6000, 'x')},
+        {QVariant(), -0.0, 7, QByteArray("")},
+        {QStringLiteral("Ñandú 🍲 €"), 1e-7, std::numeric_limits<qlonglong>::max(), QVariant()},
+        {QString(""), 123456789.12345678, std::numeric_limits<qlonglong>::min(), bytes},
+    };
+    c.BeginTrans();
+    for (int i = 0; i < int(std::size(filas)); ++i)
+        c.comando(QStringLiteral("INSERT INTO Filas (Orden, Texto, Monto, Grande, Datos) VALUES (?, ?, ?, ?, ?)"),
+                  {i, filas[i].texto, filas[i].monto, filas[i].grande, filas[i].datos});
+    c.CommitTrans();
+    Recordset rs = c.Query(QStringLiteral("SELECT Texto, Monto, Grande, Datos FROM Filas ORDER BY Orden"));
+    ASSERT_EQ(rs.RecordCount(), int(std::size(filas)));
+    for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
+        const auto& f = filas[i];
+        EXPECT_EQ(rs.Field(0).isNull(), f.texto.isNull()) << i;
+        EXPECT_EQ(rs.Field(0).toString(), f.texto.toString()) << i;
+        EXPECT_EQ(rs.Field(1).isNull(), f.monto.isNull()) << i;
+        EXPECT_EQ(rs.Field(1).toDouble(), f.monto.toDouble()) << i;
+        EXPECT_EQ(rs.Field(2).isNull(), f.grande.isNull()) << i;
+        EXPECT_EQ(rs.Field(2).toLongLong(), f.grande.toLongLong()) << i;
+        EXPECT_EQ(rs.Field(3).isNull(), f.datos.isNull()) << i;
+        EXPECT_EQ(rs.Field(3).toByteArray(), f.datos.toByteArray()) << i;
+    }
+}
+
+// The engines write a text's UTF-8 themselves: every character, and texts holding surrogates
+// (whole or alone), come out byte for byte as Qt's own conversion, after what is already there.
+TEST(ValoresSentencia, TextsAreWrittenInUtf8ByteForByteAsQtWritesThem)
+{
+    QString bmp;
+    for (int c = 1; c < 0x10000; ++c)
+        if (c < 0xD800 || c >= 0xE000)
+            bmp += QChar(char16_t(c));
+    const QString casos[] = {QString(), QStringLiteral("Añejo, café y ñandú"), bmp, QStringLiteral("sopa 🍲 y 𝄞"),
+                             QStringLiteral("a") + QChar(char16_t(0xD800)) + QStringLiteral("b"),
+                             QChar(char16_t(0xDFFF)) + QStringLiteral("ñ"), QStringLiteral("é") + QChar(char16_t(0xDBFF))};
+    for (const QString& t : casos) {
+        valores_sentencia::Bytes b;
+        b.append("ya", 2);
+        valores_sentencia::AnadirUtf8(b, t);
+        EXPECT_EQ(QByteArray(b.constData() + 2, b.size() - 2), t.toUtf8()) << qPrintable(t.left(20));
+        EXPECT_EQ(QByteArray(b.constData(), 2), QByteArray("ya"));
+    }
+}
+
 // Values are made as they are read, row after row, in the recordset's own storage: what a caller
 // copied from one row keeps that row's value after the cursor moves on (a text shorter, longer or
 // with accents after it, a null, another type in the same column), a row read again or out of
