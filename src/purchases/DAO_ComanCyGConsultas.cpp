@@ -438,12 +438,17 @@ Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString& idFactura, i
 
 Recordset DAO_ComanCyG::getConsultaCCyGGRs(QString& fecha)
 {
+    return getConsultaCCyGGRs(fecha, FechaTrabajo());
+}
+
+Recordset DAO_ComanCyG::getConsultaCCyGGRs(QString& fecha, const QDate& fechaTrabajo)
+{
     if (fecha.trimmed().isEmpty())
-        fecha = FechaTrabajoTexto();
+        fecha = fechaTrabajo.toString(Qt::ISODate);
     const auto dia = FechaDeValor(fecha.trimmed());
     if (!dia)
         throw std::invalid_argument(QStringLiteral("La fecha %1 no es válida").arg(fecha).toStdString());
-    if (*dia == FechaTrabajo())
+    if (*dia == fechaTrabajo)
         return dcc::conResumenes(ConnAdmin->Query(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1"))
                                                   + QStringLiteral(" ORDER BY IDCOMANDA")));
     // A closed day: its outflows as the close copied them, and the ledger entries paid that day.
