@@ -448,9 +448,15 @@ Recordset DAO_ComanCyG::getConsultaCCyGGRs(QString& fecha, const QDate& fechaTra
     const auto dia = FechaDeValor(fecha.trimmed());
     if (!dia)
         throw std::invalid_argument(QStringLiteral("La fecha %1 no es válida").arg(fecha).toStdString());
-    if (*dia == fechaTrabajo)
-        return dcc::conResumenes(ConnAdmin->Query(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1"))
-                                                  + QStringLiteral(" ORDER BY IDCOMANDA")));
+    if (*dia == fechaTrabajo) {
+        // The rows come by key, put in order here rather than by the engine.
+        Recordset rs = ConnAdmin->Query(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1")));
+        const int clave = rs.FieldIndex(QStringLiteral("IDCOMANDA"));
+        QVector<QVariantList>& filas = rs.datos()->filas;
+        std::sort(filas.begin(), filas.end(),
+                  [clave](const QVariantList& a, const QVariantList& b) { return a.at(clave).toLongLong() < b.at(clave).toLongLong(); });
+        return dcc::conResumenes(rs);
+    }
     // A closed day: its outflows as the close copied them, and the ledger entries paid that day.
     const QString delDia = QStringLiteral("Fecha = ?");
     return ConnAdmin->Query(
