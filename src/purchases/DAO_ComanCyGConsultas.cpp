@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QTime>
 #include <algorithm>
+#include <vector>
 #include <numeric>
 #include <stdexcept>
 
@@ -453,8 +454,21 @@ Recordset DAO_ComanCyG::getConsultaCCyGGRs(QString& fecha, const QDate& fechaTra
         Recordset rs = ConnAdmin->Query(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1")));
         const int clave = rs.FieldIndex(QStringLiteral("IDCOMANDA"));
         QVector<QVariantList>& filas = rs.datos()->filas;
-        std::sort(filas.begin(), filas.end(),
-                  [clave](const QVariantList& a, const QVariantList& b) { return a.at(clave).toLongLong() < b.at(clave).toLongLong(); });
+        std::vector<std::pair<qlonglong, int>> orden;
+        orden.reserve(size_t(filas.size()));
+        bool ordenadas = true;
+        for (int i = 0; i < filas.size(); ++i) {
+            orden.emplace_back(filas[i].at(clave).toLongLong(), i);
+            ordenadas = ordenadas && (i == 0 || orden[size_t(i) - 1].first <= orden[size_t(i)].first);
+        }
+        if (!ordenadas) {
+            std::sort(orden.begin(), orden.end());
+            QVector<QVariantList> enOrden;
+            enOrden.reserve(filas.size());
+            for (const auto& [k, i] : orden)
+                enOrden << std::move(filas[i]);
+            filas = std::move(enOrden);
+        }
         return dcc::conResumenes(rs);
     }
     // A closed day: its outflows as the close copied them, and the ledger entries paid that day.
