@@ -212,7 +212,7 @@ struct Envio {
 // Every row of each recordset to each of its destinations in turn (the rows' order kept within
 // each), in batches of FilasPorLote rows per statement and one statement for the rest; a batch
 // is as wide as its widest row, the others' last fields left null.
-void encolarEnvios(const QVector<Envio>& envios)
+QVector<DAO_Comunicaciones::Sentencia> sentenciasEnvios(const QVector<Envio>& envios)
 {
     QVector<const Envio*> llenos;
     int ancho = 0;
@@ -221,31 +221,42 @@ void encolarEnvios(const QVector<Envio>& envios)
             llenos << &e;
             ancho = std::max(ancho, e.rs->FieldCount());
         }
+    QVector<DAO_Comunicaciones::Sentencia> r;
     if (llenos.isEmpty())
-        return;
+        return r;
     listaCampos(ancho);   // too wide a row is refused before anything is written
-    EnTransaccion(*ConnAdmin, [&] {
-        Parametros p;
-        int enLote = 0;
-        const auto enviar = [&] {
-            if (enLote > 0)
-                ConnAdmin->comando(sentenciaLote(ancho, enLote), p);
-            p.clear();
-            enLote = 0;
-        };
-        for (const Envio* e : llenos)
-            for (const QString& d : e->destinos)
-                for (e->rs->MoveFirst(); !e->rs->Eof(); e->rs->MoveNext()) {
-                    agregarFila(p, *e->rs, e->codigo, e->funcion, d);
-                    for (int i = e->rs->FieldCount(); i < ancho; ++i)
-                        p << QVariant();
-                    if (++enLote == FilasPorLote)
-                        enviar();
-                }
-        enviar();
-    });
+    Parametros p;
+    int enLote = 0;
+    const auto cerrar = [&] {
+        if (enLote > 0)
+            r.append({sentenciaLote(ancho, enLote), p});
+        p.clear();
+        enLote = 0;
+    };
+    for (const Envio* e : llenos)
+        for (const QString& d : e->destinos)
+            for (e->rs->MoveFirst(); !e->rs->Eof(); e->rs->MoveNext()) {
+                agregarFila(p, *e->rs, e->codigo, e->funcion, d);
+                for (int i = e->rs->FieldCount(); i < ancho; ++i)
+                    p << QVariant();
+                if (++enLote == FilasPorLote)
+                    cerrar();
+            }
+    cerrar();
     for (const Envio* e : llenos)
         e->rs->MoveFirst();
+    return r;
+}
+
+void encolarEnvios(const QVector<Envio>& envios)
+{
+    const QVector<DAO_Comunicaciones::Sentencia> sentencias = sentenciasEnvios(envios);
+    if (sentencias.isEmpty())
+        return;
+    EnTransaccion(*ConnAdmin, [&] {
+        for (const DAO_Comunicaciones::Sentencia& s : sentencias)
+            ConnAdmin->comando(s.sql, s.valores);
+    });
 }
 
 void encolarLotes(Recordset& rs, qint16 codigo, const QString& funcion, const QStringList& destinos)
@@ -447,17 +458,30 @@ void DAO_Comunicaciones::setEMailSoporte(const QString& cliente, const QString& 
     setEmail(20, {cliente, mensaje, NombreEstablecimiento, telefono});
 }
 
-void DAO_Comunicaciones::EncolarLotes(const QVector<Lote>& lotes, const QString& destino)
+namespace {
+
+QVector<Envio> enviosLotes(const QVector<DAO_Comunicaciones::Lote>& lotes, const QString& destino)
 {
-    if (destino.isEmpty())
-        return;
     QVector<Envio> envios;
-    for (const Lote& l : lotes) {
+    for (const DAO_Comunicaciones::Lote& l : lotes) {
         QStringList destinos;
         if (l.copias && !destinoCopia(l.codigo).isEmpty())
             destinos << destinoCopia(l.codigo);
         destinos << destino;
         envios << Envio{l.rs, l.codigo, l.funcion, destinos};
     }
-    encolarEnvios(envios);
+    return envios;
+}
+
+} // namespace
+
+void DAO_Comunicaciones::EncolarLotes(const QVector<Lote>& lotes, const QString& destino)
+{
+    if (!destino.isEmpty())
+        encolarEnvios(enviosLotes(lotes, destino));
+}
+
+QVector<DAO_Comunicaciones::Sentencia> DAO_Comunicaciones::SentenciasLotes(const QVector<Lote>& lotes, const QString& destino)
+{
+    return destino.isEmpty() ? QVector<Sentencia>() : sentenciasEnvios(enviosLotes(lotes, destino));
 }

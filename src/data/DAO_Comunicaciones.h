@@ -65,4 +65,11 @@ public:
         bool copias = false;
     };
     void EncolarLotes(const QVector<Lote>& lotes, const QString& destino);
+    // The statements EncolarLotes runs, in order, for a caller that runs them itself inside its
+    // transaction (on the server, as part of a statement of its own); none when nothing is queued.
+    struct Sentencia {
+        QString sql;
+        QVariantList valores;
+    };
+    static QVector<Sentencia> SentenciasLotes(const QVector<Lote>& lotes, const QString& destino);
 };

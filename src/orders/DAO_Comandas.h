@@ -1,4 +1,5 @@
 #pragma once
+#include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 #include "orders/RegistroRVent.h"
 #include "orders/clsMesa.h"
@@ -176,7 +177,10 @@ public:
         QVector<bool> conImpresora;
         QString mesero;
     };
-    LecturaReclamo LeerReclamo(const QStringList& areas, const QString& reclamo, const TicketsEsperados* esperados = nullptr);
+    // `previas` are statements of the caller's transaction still to run (the order's outbox rows):
+    // on the server, one of them goes in the reading's own statement, one exchange fewer.
+    LecturaReclamo LeerReclamo(const QStringList& areas, const QString& reclamo, const TicketsEsperados* esperados = nullptr,
+                               const QVector<DAO_Comunicaciones::Sentencia>& previas = {});
     // The first of n consecutive ticket numbers for what the reading found: those it drew, with
     // the missing ones drawn or the extra ones given back while the counter is still held.
     int NumerosReclamo(const LecturaReclamo& leido, int n);

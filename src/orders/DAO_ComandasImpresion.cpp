@@ -166,7 +166,8 @@ QString ticketsDe(const QString& lectura, const DAO_Comandas::TicketsEsperados& 
 
 } // namespace
 
-DAO_Comandas::LecturaReclamo DAO_Comandas::LeerReclamo(const QStringList& areas, const QString& reclamo, const TicketsEsperados* esperados)
+DAO_Comandas::LecturaReclamo DAO_Comandas::LeerReclamo(const QStringList& areas, const QString& reclamo, const TicketsEsperados* esperados,
+                                                       const QVector<DAO_Comunicaciones::Sentencia>& previas)
 {
     // The claimed lines with their catalogue name and area, then the side dishes that a product
     // of another area makes (found by name), each with a column per area saying whether it goes
@@ -187,14 +188,24 @@ DAO_Comandas::LecturaReclamo DAO_Comandas::LeerReclamo(const QStringList& areas,
     // On the server the ticket counter moves in the same statement, by the tickets the lines
     // make: one exchange fewer while the counter is held. SQLite cannot write inside a reading.
     const bool numerar = esperados && ConnAdmin->motor() == Motor::PostgreSQL;
+    // A write in a WITH runs whether or not the rest reads it; the reading does not see its rows.
+    const bool unaPrevia = numerar && previas.size() == 1;
+    if (!unaPrevia)
+        for (const DAO_Comunicaciones::Sentencia& s : previas)
+            ConnAdmin->comando(s.sql, s.valores);
     const int n = int(areas.size());
-    const Recordset rs = numerar
-        ? ConnAdmin->Query(QStringLiteral("WITH L AS (%1), K AS (%2), T AS (UPDATE COMANDAS SET Cantidad = COALESCE(Cantidad, 0) + K.N "
-                                          "FROM K WHERE %3 AND K.N > 0 RETURNING COMANDAS.Cantidad AS Ultimo, K.N AS Tomados) "
-                                          "SELECT L.*, T.Ultimo, T.Tomados FROM L LEFT JOIN T ON TRUE ORDER BY 1, 9")
-                               .arg(lectura, ticketsDe(QStringLiteral("L"), *esperados, p), RegistroControl::Condicion()),
-                           p)
-        : ConnAdmin->Query(lectura + QStringLiteral(" ORDER BY 1, 9"), p);
+    Recordset rs;
+    if (numerar) {
+        const QString numerada = QStringLiteral("L AS (%1), K AS (%2), T AS (UPDATE COMANDAS SET Cantidad = COALESCE(Cantidad, 0) + K.N "
+                                                "FROM K WHERE %3 AND K.N > 0 RETURNING COMANDAS.Cantidad AS Ultimo, K.N AS Tomados) "
+                                                "SELECT L.*, T.Ultimo, T.Tomados FROM L LEFT JOIN T ON TRUE ORDER BY 1, 9")
+                                     .arg(lectura, ticketsDe(QStringLiteral("L"), *esperados, p), RegistroControl::Condicion());
+        rs = unaPrevia ? ConnAdmin->Query(QStringLiteral("WITH E AS (") + previas[0].sql + QStringLiteral("), ") + numerada,
+                                          previas[0].valores + p)
+                       : ConnAdmin->Query(QStringLiteral("WITH ") + numerada, p);
+    } else {
+        rs = ConnAdmin->Query(lectura + QStringLiteral(" ORDER BY 1, 9"), p);
+    }
     QVector<QVector<QVariantList>> lineas(n), acompanamientos(n);
     LecturaReclamo r;
     if (numerar) {

@@ -138,6 +138,7 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
         const int f = int(cuenta.Entero(QStringLiteral("ID")));
         const QString fecha = DiaTrabajo::DeLectura(cuenta.Field(QStringLiteral("FechaTrabajo"))).toString(Qt::ISODate);
         DAO_Acompanamientos acompanamientos;
+        QVector<DAO_Comunicaciones::Sentencia> colaServidor;   // the order's outbox rows, still to queue
         QVector<std::pair<QString, QString>> pares;
         for (const clsAcompanamientos& a : Acompanamientos)
             pares << std::make_pair(a.CodigoProducto, a.CodigoAcompanamiento);
@@ -194,18 +195,22 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
                 for (QVariantList& fila : filas)
                     fila[marca] = QStringLiteral("X");
             }
-            // The lines and their side dishes reach the outbox in one statement, in that order.
+            // The lines and their side dishes reach the outbox in one statement, in that order: when
+            // the order prints, with the reading of its tickets.
             Recordset escritos = acompanamientos.Escribir();
             const QString a = QStringLiteral("A");
-            DAO_Comunicaciones().EncolarLotes({{&rs, CodigoTabla::Comandas, a, false}, {&escritos, CodigoTabla::Acompanamientos, a, false}},
-                                              DAO_Comunicaciones::Servidor);
+            colaServidor = DAO_Comunicaciones::SentenciasLotes(
+                {{&rs, CodigoTabla::Comandas, a, false}, {&escritos, CodigoTabla::Acompanamientos, a, false}}, DAO_Comunicaciones::Servidor);
         }
+        if (!reclamadas)
+            for (const DAO_Comunicaciones::Sentencia& s : std::as_const(colaServidor))
+                ConnAdmin->comando(s.sql, s.valores);
         if (imprime && cuenta.Entero(QStringLiteral("Esperan")) > 0)
             ReclamarImpresion(Mesa, 0, false, reclamo);
         if (reclamadas) {
             enReclamo = true;
             comandas = Enlaces::Usar(ImpresionComandas::Instancia().ComandasReclamadas, "ImpresionComandas::ComandasReclamadas")(
-                Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, reclamo);
+                Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, reclamo, colaServidor);
             enReclamo = false;
         }
         t.Confirmar();

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/DAO_Comunicaciones.h"
 #include "data/Dinero.h"
 #include <QString>
 #include <functional>
@@ -13,7 +14,10 @@ struct ImpresionComandas {
     // Inside the caller's transaction, the tickets of the table's lines it claimed under
     // `reclamo` (DAO_Comandas::NuevoReclamo): read and numbered now. What it gives prints them,
     // once that transaction is committed, as ComandaFactura does; the last ticket number.
-    std::function<std::function<int()>(const QString& mesa, const QString& mesero, const QString& reclamo)> ComandasReclamadas;
+    // `previas`: statements of that transaction still to run before the reading.
+    std::function<std::function<int()>(const QString& mesa, const QString& mesero, const QString& reclamo,
+                                       const QVector<DAO_Comunicaciones::Sentencia>& previas)>
+        ComandasReclamadas;
     // The cancellation tickets of a table's deleted lines.
     std::function<int(const QString& mesa, const QString& justificacion, int idFactura, bool tableta)> EliminaComandaFactura;
     // The pre-bill of an open account.

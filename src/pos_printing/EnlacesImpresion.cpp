@@ -10,8 +10,9 @@ void RegistrarImpresionComandas()
     Enlaces::Poner(i.ComandaFactura, [](const QString& mesa, const QString& mesero, int idFactura, bool tableta) {
         return imprimir().ComandaFactura(mesa, mesero, idFactura, tableta);
     }, "ImpresionComandas::ComandaFactura");
-    Enlaces::Poner(i.ComandasReclamadas, [](const QString& mesa, const QString& mesero, const QString& reclamo) {
-        return imprimir().ComandasReclamadas(mesa, mesero, reclamo);
+    Enlaces::Poner(i.ComandasReclamadas, [](const QString& mesa, const QString& mesero, const QString& reclamo,
+                                            const QVector<DAO_Comunicaciones::Sentencia>& previas) {
+        return imprimir().ComandasReclamadas(mesa, mesero, reclamo, previas);
     }, "ImpresionComandas::ComandasReclamadas");
     Enlaces::Poner(i.EliminaComandaFactura, [](const QString& mesa, const QString& justificacion, int idFactura, bool tableta) {
         return imprimir().EliminaComandaFactura(mesa, justificacion, idFactura, tableta);

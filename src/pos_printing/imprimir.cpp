@@ -156,7 +156,8 @@ struct Reclamo {
 
 // Reads the lines and side dishes a claim took and draws the tickets' numbers, inside the claim's
 // transaction: what another terminal's run took is its to print.
-Reclamo leerReclamo(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& marca, const QString& mesero)
+Reclamo leerReclamo(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& marca, const QString& mesero,
+                    const QVector<DAO_Comunicaciones::Sentencia>& previas = {})
 {
     Reclamo r;
     r.marca = marca;
@@ -167,7 +168,7 @@ Reclamo leerReclamo(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>
         esperados.conImpresora << rutaUtil(ruta);
     }
     // The side dishes are found through their main lines' claim.
-    const DAO_Comandas::LecturaReclamo leido = comandas.LeerReclamo(areas, marca, &esperados);
+    const DAO_Comandas::LecturaReclamo leido = comandas.LeerReclamo(areas, marca, &esperados, previas);
     r.acompanamientosRuta = leido.acompanamientos;
     for (int i = 0; i < rutas.size(); ++i)
         if (!rutaUtil(rutas[i]))
@@ -268,11 +269,12 @@ int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idF
     return imprimir_pos::imprimirYTerminar(reclamo, rutas, mesa, mesero, tableta);
 }
 
-std::function<int()> imprimir::ComandasReclamadas(const QString& mesa, const QString& mesero, const QString& reclamo)
+std::function<int()> imprimir::ComandasReclamadas(const QString& mesa, const QString& mesero, const QString& reclamo,
+                                                  const QVector<DAO_Comunicaciones::Sentencia>& previas)
 {
     DAO_Comandas comandas;
     const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
-    auto leido = std::make_shared<const imprimir_pos::Reclamo>(imprimir_pos::leerReclamo(comandas, rutas, reclamo, mesero));
+    auto leido = std::make_shared<const imprimir_pos::Reclamo>(imprimir_pos::leerReclamo(comandas, rutas, reclamo, mesero, previas));
     return [leido, rutas, mesa, mesero] { return imprimir_pos::imprimirYTerminar(*leido, rutas, mesa, mesero, false); };
 }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <cups/cups.h>
 
 namespace impresora {
@@ -635,6 +636,45 @@ http_t* conexionTrabajos()
     return c.http;
 }
 
+// The scheduler's answer to a job, its body read at once and then parsed in memory: the
+// library's own reading asks the socket for each field of the answer, a score of reads a job.
+// Null when the scheduler did not answer "OK" (its status stays in the connection).
+ipp_t* leerRespuesta(http_t* http)
+{
+    http_status_t estado;
+    while ((estado = httpUpdate(http)) == HTTP_STATUS_CONTINUE)
+        ;
+    if (estado != HTTP_STATUS_OK) {
+        httpFlush(http);
+        return nullptr;
+    }
+    QByteArray cuerpo;
+    char parte[4096];
+    ssize_t n;
+    while ((n = httpRead2(http, parte, sizeof parte)) > 0)
+        cuerpo.append(parte, qsizetype(n));
+    struct Lector {
+        const QByteArray* datos;
+        qsizetype leidos = 0;
+    } lector{&cuerpo};
+    const auto leer = [](void* contexto, ipp_uchar_t* destino, size_t cuantos) -> ssize_t {
+        Lector& l = *static_cast<Lector*>(contexto);
+        const qsizetype k = std::min<qsizetype>(qsizetype(cuantos), l.datos->size() - l.leidos);
+        std::memcpy(destino, l.datos->constData() + l.leidos, size_t(k));
+        l.leidos += k;
+        return ssize_t(k);
+    };
+    ipp_t* respuesta = ippNew();
+    ipp_state_t e;
+    while ((e = ippReadIO(&lector, leer, 1, nullptr, respuesta)) != IPP_STATE_DATA && e != IPP_STATE_ERROR)
+        ;
+    if (e == IPP_STATE_ERROR) {
+        ippDelete(respuesta);
+        return nullptr;
+    }
+    return respuesta;
+}
+
 // A job sent in one exchange; its answer, or null when it must go the library's way (no
 // connection, or the scheduler asked for more than a plain request: a password, encryption). A
 // connection the scheduler closed while idle is opened again once.
@@ -655,7 +695,7 @@ ipp_t* enviarDirecto(ipp_t* pedido, const QByteArray& recurso, const QByteArray&
             ;
         if (e == IPP_STATE_ERROR || (!datos.isEmpty() && httpWrite2(http, datos.constData(), size_t(datos.size())) < 0))
             continue;
-        if (ipp_t* respuesta = cupsGetResponse(http, recurso.constData()))
+        if (ipp_t* respuesta = leerRespuesta(http))
             return respuesta;
         if (httpGetStatus(http) != HTTP_STATUS_ERROR)
             return nullptr;   // the scheduler answered, and wants more
@@ -679,7 +719,14 @@ void Impresoras::EnviarCrudo(const QString& cola, const QByteArray& datos)
     const QByteArray recurso = QByteArray("/printers/") + cola.toUtf8();
     ipp_t* respuesta = enviarDirecto(pedido, recurso, datos);
     http_status_t estado = HTTP_STATUS_CONTINUE;
-    if (!respuesta) {
+    // The answer read here says how the job went; the library's way leaves it as its last error.
+    ipp_status_t error = IPP_STATUS_OK;
+    QString mensaje;
+    if (respuesta) {
+        error = ippGetStatusCode(respuesta);
+        ipp_attribute_t* texto = ippFindAttribute(respuesta, "status-message", IPP_TAG_TEXT);
+        mensaje = QString::fromUtf8(texto ? ippGetString(texto, 0, nullptr) : ippErrorString(error));
+    } else {
         // The library's way, which also deals with passwords and encryption.
         ippSetState(pedido, IPP_STATE_IDLE);
         // the length of the whole body: the request and the bytes after it
@@ -687,13 +734,15 @@ void Impresoras::EnviarCrudo(const QString& cola, const QByteArray& datos)
         if (estado == HTTP_STATUS_CONTINUE && !datos.isEmpty())
             estado = cupsWriteRequestData(CUPS_HTTP_DEFAULT, datos.constData(), size_t(datos.size()));
         respuesta = estado == HTTP_STATUS_CONTINUE ? cupsGetResponse(CUPS_HTTP_DEFAULT, recurso.constData()) : nullptr;
+        error = cupsLastError();
+        mensaje = QString::fromUtf8(cupsLastErrorString());
     }
     ippDelete(pedido);
     ippDelete(respuesta);
     if (estado != HTTP_STATUS_CONTINUE)
         throw ErrorImpresora(QStringLiteral("No se pudo enviar a la impresora %1: el servicio de impresión no responde").arg(cola));
-    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING)
-        throw ErrorImpresora(QStringLiteral("No se pudo enviar a la impresora %1: %2").arg(cola, QString::fromUtf8(cupsLastErrorString())));
+    if (error > IPP_STATUS_OK_CONFLICTING)
+        throw ErrorImpresora(QStringLiteral("No se pudo enviar a la impresora %1: %2").arg(cola, mensaje));
 }
 
 // ---------------------------------------------------------------- the current printer

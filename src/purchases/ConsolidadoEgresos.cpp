@@ -154,7 +154,7 @@ class Memoria {
 public:
     int bloque(const Origen& o)
     {
-        const QString clave = o.concepto + QChar(1) + o.nombre;
+        const std::pair<QString, QString> clave{o.concepto, o.nombre};
         auto it = m_bloques.constFind(clave);
         if (it == m_bloques.constEnd())
             it = m_bloques.insert(clave, bloqueDia(o));
@@ -170,7 +170,7 @@ public:
         return *it;
     }
 private:
-    QHash<QString, int> m_bloques;
+    QHash<std::pair<QString, QString>, int> m_bloques;
     QHash<qint64, QString> m_moneda, m_miles;
 };
 
@@ -245,6 +245,11 @@ QString ConsolidadoEgresos::TituloExportacion()
 
 Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDate& fechaCalendario)
 {
+    return Dia(rs, fecha, fechaCalendario, FechaTrabajo());
+}
+
+Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDate& fechaCalendario, const QDate& fechaTrabajo)
+{
     Consolidado c;
     c.Diario = true;
     c.Fecha = fecha;
@@ -254,7 +259,7 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
                  QStringLiteral("Imprimir")};
     // Wide enough that a time or an amount is never cut.
     c.Anchos = {450, 3000, 1150, 950, 2200, 800, 0, 0, 2500, 0, 1000};
-    const bool abierto = fecha == FechaTrabajo();
+    const bool abierto = fecha == fechaTrabajo;
     // Each row of the day read once, with its block; then the blocks in order, each row in the
     // order it came.
     QVector<ceg::Origen> filas;
@@ -310,8 +315,10 @@ Consolidado ConsolidadoEgresos::Dia(Recordset& rs, const QDate& fecha, const QDa
 Consolidado ConsolidadoEgresos::LeerDia(const QDate& fecha, const QDate& fechaCalendario)
 {
     QString texto = fecha.isValid() ? fecha.toString(Qt::ISODate) : QString();
-    Recordset rs = DAO_ComanCyG().getConsultaCCyGGRs(texto);
-    return Dia(rs, FechaDeValor(texto).value_or(fecha), fechaCalendario);
+    // The working date read once: it decides both which table is read and which rows can go.
+    const QDate hoy = FechaTrabajo();
+    Recordset rs = DAO_ComanCyG().getConsultaCCyGGRs(texto, hoy);
+    return Dia(rs, FechaDeValor(texto).value_or(fecha), fechaCalendario, hoy);
 }
 
 Consolidado ConsolidadoEgresos::Mes(Recordset& historia, Recordset& pagos, const QDate& diaDelMes)

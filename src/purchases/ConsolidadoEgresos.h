@@ -50,6 +50,8 @@ QVector<quint32> ColoresLeyenda();
 
 // The daily view of the rows getConsultaCCyGGRs gives for that date.
 Consolidado Dia(Recordset& rs, const QDate& fecha, const QDate& fechaCalendario);
+// The same, with the working date as the caller read it (the open day's rows can be deleted).
+Consolidado Dia(Recordset& rs, const QDate& fecha, const QDate& fechaCalendario, const QDate& fechaTrabajo);
 // Reads the day and builds its view. A failing query raises.
 Consolidado LeerDia(const QDate& fecha, const QDate& fechaCalendario);
 // The monthly view of closed days: the month's history rows and its supplier payments of the

@@ -68,6 +68,8 @@ public:
     // CONCEPTO, idfactura, OK, ORIGEN (the table the row is of: COMANCYG, CONGEN or CXPG). A text
     // that is no date, or a failing query, raises.
     Recordset getConsultaCCyGGRs(QString& fecha);
+    // The same, with the working date as the caller read it.
+    Recordset getConsultaCCyGGRs(QString& fecha, const QDate& fechaTrabajo);
 
     // ---- writers
     // One line: 0 written, 1 nothing written for a quantity of 0, 2 refused: a "Crédito" line of

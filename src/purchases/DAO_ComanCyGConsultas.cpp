@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QTime>
 #include <algorithm>
+#include <vector>
 #include <numeric>
 #include <stdexcept>
 
@@ -438,14 +439,38 @@ Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString& idFactura, i
 
 Recordset DAO_ComanCyG::getConsultaCCyGGRs(QString& fecha)
 {
+    return getConsultaCCyGGRs(fecha, FechaTrabajo());
+}
+
+Recordset DAO_ComanCyG::getConsultaCCyGGRs(QString& fecha, const QDate& fechaTrabajo)
+{
     if (fecha.trimmed().isEmpty())
-        fecha = FechaTrabajoTexto();
+        fecha = fechaTrabajo.toString(Qt::ISODate);
     const auto dia = FechaDeValor(fecha.trimmed());
     if (!dia)
         throw std::invalid_argument(QStringLiteral("La fecha %1 no es válida").arg(fecha).toStdString());
-    if (*dia == FechaTrabajo())
-        return dcc::conResumenes(ConnAdmin->Query(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1"))
-                                                  + QStringLiteral(" ORDER BY IDCOMANDA")));
+    if (*dia == fechaTrabajo) {
+        // The rows come by key, put in order here rather than by the engine.
+        Recordset rs = ConnAdmin->Query(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1")));
+        const int clave = rs.FieldIndex(QStringLiteral("IDCOMANDA"));
+        QVector<QVariantList>& filas = rs.datos()->filas;
+        std::vector<std::pair<qlonglong, int>> orden;
+        orden.reserve(size_t(filas.size()));
+        bool ordenadas = true;
+        for (int i = 0; i < filas.size(); ++i) {
+            orden.emplace_back(filas[i].at(clave).toLongLong(), i);
+            ordenadas = ordenadas && (i == 0 || orden[size_t(i) - 1].first <= orden[size_t(i)].first);
+        }
+        if (!ordenadas) {
+            std::sort(orden.begin(), orden.end());
+            QVector<QVariantList> enOrden;
+            enOrden.reserve(filas.size());
+            for (const auto& [k, i] : orden)
+                enOrden << std::move(filas[i]);
+            filas = std::move(enOrden);
+        }
+        return dcc::conResumenes(rs);
+    }
     // A closed day: its outflows as the close copied them, and the ledger entries paid that day.
     const QString delDia = QStringLiteral("Fecha = ?");
     return ConnAdmin->Query(

@@ -53,21 +53,29 @@ TEST_P(Pedido, SideDishesAreStoredWithTheirLineOnce)
 }
 
 // The server learns of a saved order from the outbox: a copy of every line, then of every side
-// dish, each naming its own row; a save without side dishes queues its lines alone.
+// dish, each naming its own row, once; a save without side dishes queues its lines alone. An
+// order that prints queues the same, in the statement that reads its tickets where the engine
+// allows it.
 TEST_P(Pedido, TheOutboxGetsTheLinesThenTheirSideDishes)
 {
-    ImprimirComanda.clear();
+    const QString imprimir = ImprimirComanda;
+    ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
     struct Caso {
         const char* mesa;
         QVector<clsAcompanamientos> acompanamientos;
         int lineas, platos;
+        bool imprime;
     };
     const Caso casos[] = {
-        {"5", {acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 1), acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1)}, 2, 2},
-        {"6", {}, 2, 0},
+        {"5", {acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 1), acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1)}, 2, 2, false},
+        {"6", {}, 2, 0, false},
+        {"7", {acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 1), acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1)}, 2, 2, true},
+        {"8", {}, 2, 0, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mesa);
+        ImprimirComanda = c.imprime ? imprimir : QString();
+        ImpresoraMemoria::Limpiar();
         const QString mesa = QString::fromLatin1(c.mesa);
         QVector<clsAcompanamientos> acomp = c.acompanamientos;
         const qlonglong antes = contar(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM COMUNICACIONES"));
@@ -89,6 +97,7 @@ TEST_P(Pedido, TheOutboxGetsTheLinesThenTheirSideDishes)
             for (Recordset rs = Conn().Query(QString::fromLatin1(sql), {mesa}); !rs.Eof(); rs.MoveNext())
                 escritas << QString::number(rs.Field(0).toLongLong());
         EXPECT_EQ(claves, escritas);
+        EXPECT_EQ(!impresoras.De(QStringLiteral("Cocina")).isEmpty(), c.imprime);
     }
 }
 

@@ -143,7 +143,8 @@ TEST(ImpresoraCruda, AJobTheQueueRefusesIsReportedAndNothingIsHalfSent)
         t.Terminar();
         ADD_FAILURE() << "the refusal went unnoticed";
     } catch (const ErrorImpresora& e) {
-        EXPECT_TRUE(e.Descripcion().startsWith(QStringLiteral("No se pudo enviar a la impresora Caja"))) << e.Descripcion().toStdString();
+        // The scheduler's own reason, read from its answer to this job.
+        EXPECT_EQ(e.Descripcion(), QStringLiteral("No se pudo enviar a la impresora Caja: The printer or class does not exist."));
     }
     EXPECT_FALSE(t->DocumentoAbierto());
 }
