@@ -212,7 +212,7 @@ TEST_P(PruebaCierre, CadaLineaVendidaLlegaAlDiarioConSuValorAlCentavoMenosSuImpu
          {"7", 10800.5, 0.5, nullptr, 10800.5, ""},
          {"8", 100.0, 2.5, nullptr, 98, ""},
          {"9", 100.0, 3.5, nullptr, 96, ""},
-         {"10", QVariant(), QVariant(), nullptr, 0, ""}},
+         {"10", QVariant(), QVariant(), nullptr, 0, ""}},   // a line with nothing in it, not even its name
         {{"11", 1.015, 0.0, "71", 1.02, "900100200"},
          {"12", 2.675, 0.0, nullptr, 2.68, ""},
          {"13", 1.005, 0.0, nullptr, 1.00, ""},
@@ -224,18 +224,19 @@ TEST_P(PruebaCierre, CadaLineaVendidaLlegaAlDiarioConSuValorAlCentavoMenosSuImpu
             Conn().comando(QStringLiteral(
                 "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, Especie, estado, idfactura, concepto, Impx, "
                 "ImpVr, Tercero) VALUES ('5', ?, 1, ?, ?, '12:00:00', 'Efectivo', 'Cancelado', ?, 'Ventas', 'IVA 8', ?, ?)"),
-                {QStringLiteral("PLATO ") + QLatin1String(c.factura), c.valor, fecha, QString::fromLatin1(c.factura), c.iva,
+                {c.valor.isNull() ? QVariant() : QVariant(QStringLiteral("PLATO ") + QLatin1String(c.factura)), c.valor, fecha,
+                 QString::fromLatin1(c.factura), c.iva,
                  c.tercero ? QVariant(QString::fromLatin1(c.tercero)) : QVariant()});
         ContabilidadCierre(fecha).Ventas();
         for (const Caso& c : dia) {
             Recordset rs = Conn().Query(QStringLiteral(
-                "SELECT NumeroComp, Nombre, COALESCE(Tercero, 'nulo') AS Tercero, Debito, Credito, Concepto FROM Konta "
+                "SELECT NumeroComp, COALESCE(Nombre, 'nulo') AS Nombre, COALESCE(Tercero, 'nulo') AS Tercero, Debito, Credito, Concepto FROM Konta "
                 "WHERE Codigo = '414015001' AND Fecha = ? AND \"Or\" = ?"), {fecha, QString::fromLatin1(c.factura)});
             ASSERT_FALSE(rs.Eof()) << c.factura;
             EXPECT_EQ(rs.Doble(QStringLiteral("Credito")), c.credito) << c.factura;
             EXPECT_EQ(rs.Doble(QStringLiteral("Debito")), 0) << c.factura;
             EXPECT_EQ(rs.Texto(QStringLiteral("Tercero")), QString::fromLatin1(c.documento)) << c.factura;
-            EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")), QStringLiteral("PLATO ") + QLatin1String(c.factura));
+            EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")), c.valor.isNull() ? QString() : QStringLiteral("PLATO ") + QLatin1String(c.factura));
             EXPECT_EQ(rs.Texto(QStringLiteral("Concepto")), QStringLiteral("Venta Diaria"));
             EXPECT_EQ(rs.Texto(QStringLiteral("NumeroComp")), QStringLiteral("Aut") + fecha.toString(Qt::ISODate));
             rs.MoveNext();
