@@ -140,13 +140,15 @@ QString creditoVentaSql(bool comun)
 
 // The sale lines of the date with the party's document each journal row carries, found as
 // ContabilidadCierre::documentos() finds it: a party the date's history names, by its trimmed
-// number.
-QString ventasSql(const QString& columnas)
+// number. Those few parties are gathered first, so that no engine looks through every party for
+// each line. cabeza goes before the SELECT (an INSERT's, say).
+QString ventasSql(const QString& columnas, const QString& cabeza = {})
 {
     return QStringLiteral(
-        "SELECT %1 FROM CONGEN C LEFT JOIN (SELECT CAST(T.IdTercero AS TEXT) AS Clave, T.IdDocumento FROM TERCEROS T "
-        "WHERE CAST(T.IdTercero AS TEXT) IN (SELECT Tercero FROM CONGEN WHERE Fecha = ?)) D ON D.Clave = TRIM(C.Tercero) "
-        "WHERE C.Fecha = ? AND C.Concepto = 'Ventas' ORDER BY C.IDCOMANDA").arg(columnas);
+        "WITH D AS MATERIALIZED (SELECT CAST(T.IdTercero AS TEXT) AS Clave, T.IdDocumento FROM TERCEROS T "
+        "WHERE CAST(T.IdTercero AS TEXT) IN (SELECT Tercero FROM CONGEN WHERE Fecha = ?)) "
+        "%1SELECT %2 FROM CONGEN C LEFT JOIN D ON D.Clave = TRIM(C.Tercero) "
+        "WHERE C.Fecha = ? AND C.Concepto = 'Ventas' ORDER BY C.IDCOMANDA").arg(cabeza, columnas);
 }
 
 // Sums of a group of rows, keyed by the texts that make the group.
@@ -252,11 +254,12 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     }
     if (igual) {
         // The rows just added, written by the engine from history in the same order.
-        ConnAdmin->comando(QStringLiteral(
-            "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"Or\") ") +
-                ventasSql(QStringLiteral("?, 'Diario', ?, '414015001', COALESCE(C.NombreProducto, ''), COALESCE(D.IdDocumento, ''), 0, "
-                                         "%1 / 100.0, 'Venta Diaria', COALESCE(C.IdFactura, '')").arg(credito)),
-            {d.comprobante(), m_fecha, m_fecha, m_fecha});
+        ConnAdmin->comando(
+            ventasSql(QStringLiteral("?, 'Diario', ?, '414015001', COALESCE(C.NombreProducto, ''), COALESCE(D.IdDocumento, ''), 0, "
+                                     "%1 / 100.0, 'Venta Diaria', COALESCE(C.IdFactura, '')").arg(credito),
+                      QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, "
+                                     "\"Or\") ")),
+            {m_fecha, d.comprobante(), m_fecha, m_fecha});
         d.olvidar();
     }
     // The invoice's discount and the withholding its customer made, each to its own account.
