@@ -2,8 +2,8 @@
 // every period of the date lies once the close has copied the last one, so partial closes
 // lose nothing. Amounts are worked out here in exact centavos (a sale line's tax rounded half
 // to even to the peso), so that every voucher balances to the centavo, and written in batches.
-// The sale lines, most of a day's rows, are copied by the engine when its figures for them are
-// the program's to the centavo, as checked on the read.
+// On the server, the sale lines, most of a day's rows, are copied by the engine when its figures
+// for them are the program's to the centavo, as checked on the read.
 #include "cash/CierreDiario.h"
 #include "data/Dinero.h"
 #include "data/Runtime.h"
@@ -237,11 +237,15 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     // The tax goes to its own account only where it is booked (the common regime); elsewhere the
     // line's whole value is income, so that the day's entries balance.
     const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
+    // On the server each batch of rows is a round trip and a statement to parse, and the engine's
+    // copy saves them; SQLite, in this process, writes the batches as fast as it copies.
+    const bool copiaMotor = ConnAdmin->motor() == Motor::PostgreSQL;
     const QString credito = creditoVentaSql(comun);
-    Recordset rs = ConnAdmin->Query(ventasSql(QStringLiteral(
-        "C.NombreProducto, C.Valor, C.ImpVr, C.ImpX, C.IdFactura, C.Tercero, %1 AS CreditoSql, "
-        "COALESCE(D.IdDocumento, '') AS DocumentoSql").arg(credito)), {m_fecha, m_fecha});
-    bool igual = true;
+    Recordset rs = copiaMotor ? ConnAdmin->Query(ventasSql(QStringLiteral(
+                                    "C.NombreProducto, C.Valor, C.ImpVr, C.ImpX, C.IdFactura, C.Tercero, %1 AS CreditoSql, "
+                                    "COALESCE(D.IdDocumento, '') AS DocumentoSql").arg(credito)), {m_fecha, m_fecha})
+                              : historia(m_fecha, QStringLiteral("Concepto = 'Ventas'"));
+    bool igual = copiaMotor;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString tercero = rs.Texto(QStringLiteral("Tercero"));
         const Dinero iva = comun ? Dinero::DeValor(rs.Doble(QStringLiteral("ImpVr")), 0, Dinero::Redondeo::MitadPar) : Dinero();
