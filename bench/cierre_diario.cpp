@@ -23,6 +23,9 @@
 
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +40,8 @@ struct Base {
     sqlite3* sq = nullptr;
     PGconn* pg = nullptr;
     QString esquema;
+    // The server's processes behind the layer's connection and the bare one; 0 on SQLite.
+    int procesoCapa = 0, procesoPuro = 0;
     // A plain statement through the engine's own library; a failure is shown, since a bare
     // side that silently does less would flatter the close.
     void bare(const char* sql)
@@ -60,6 +65,36 @@ std::map<std::string, std::unique_ptr<Base>> bases;
 QString serie(int n)
 {
     return QStringLiteral("WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM g WHERE i < %1) ").arg(n);
+}
+
+// Processor time in ms of this process, and of a server process when the server runs on this
+// machine (0 when it cannot be read). A loaded machine makes the wall time of one pair differ from
+// the next by half; the processor time each side spends, much less.
+double procesadorPropio()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+double procesadorServidor(int proceso)
+{
+    if (proceso <= 0)
+        return 0;
+    std::ifstream f("/proc/" + std::to_string(proceso) + "/stat");
+    std::string linea;
+    if (!std::getline(f, linea) || linea.rfind(')') == std::string::npos)
+        return 0;
+    // After the name: state is the third field; user and system time the 14th and 15th.
+    std::istringstream campos(linea.substr(linea.rfind(')') + 2));
+    std::string c;
+    double usuario = 0, sistema = 0;
+    for (int i = 3; i <= 15 && campos >> c; ++i) {
+        if (i == 14)
+            usuario = std::stod(c);
+        if (i == 15)
+            sistema = std::stod(c);
+    }
+    return (usuario + sistema) * 1e3 / double(sysconf(_SC_CLK_TCK));
 }
 
 // The open day, as the till leaves it before the close.
@@ -132,8 +167,9 @@ void prepararDia(Base& b)
         b.capa->comando(QStringLiteral("VACUUM"));
 }
 
-// One close of the day, its wall time in ms; negative when it failed.
-double cerrar(Base& b, const std::string& motor)
+// One close of the day, its wall time in ms; negative when it failed. procesador takes the
+// processor time of the program and its server process.
+double cerrar(Base& b, const std::string& motor, double& procesador)
 {
     prepararDia(b);
     b.capa->comando(QStringLiteral("DELETE FROM CONTADORES WHERE Nombre = 'Cierres'"));
@@ -142,27 +178,24 @@ double cerrar(Base& b, const std::string& motor)
     // processor time in it: on a loaded machine the first says little.
     QElapsedTimer reloj;
     QString anterior;
-    double procesador = 0;
-    const auto tiempoProcesador = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-    };
+    double paso = 0;
     if (qEnvironmentVariableIsSet("PELMAR_PASOS_CIERRE")) {
-        procesador = tiempoProcesador();
-        cierre.Progreso = [&](const QString& paso) {
-            const double ahora = tiempoProcesador();
-            std::fprintf(stderr, "%-10s %7lld ms %7.1f ms cpu  %s\n", motor.c_str(), reloj.restart(), ahora - procesador,
+        paso = procesadorPropio();
+        cierre.Progreso = [&](const QString& texto) {
+            const double ahora = procesadorPropio();
+            std::fprintf(stderr, "%-10s %7lld ms %7.1f ms cpu  %s\n", motor.c_str(), reloj.restart(), ahora - paso,
                          qPrintable(anterior));
-            procesador = ahora;
-            anterior = paso;
+            paso = ahora;
+            anterior = texto;
         };
     }
+    const double antes = procesadorPropio() + procesadorServidor(b.procesoCapa);
     QElapsedTimer total;
     total.start();
     reloj.start();
     const bool hecho = cierre.Ejecutar();
     const double ms = total.nsecsElapsed() / 1e6;
+    procesador = procesadorPropio() + procesadorServidor(b.procesoCapa) - antes;
     return hecho ? ms : -1;
 }
 
@@ -196,8 +229,8 @@ const char* const Diario = "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codi
 
 } // namespace cierre_diario_bench
 
-// The bare copy of the same day, its wall time in ms.
-double copiar(Base& b)
+// The bare copy of the same day, its wall time in ms; procesador as for the close.
+double copiar(Base& b, double& procesador)
 {
     using namespace cierre_diario_bench;
     // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
@@ -205,6 +238,7 @@ double copiar(Base& b)
     dia += Dia.toString(Qt::ISODate).toStdString();
     dia += '\'';
     prepararDia(b);
+    const double antes = procesadorPropio() + procesadorServidor(b.procesoPuro);
     QElapsedTimer reloj;
     reloj.start();
     {
@@ -245,7 +279,9 @@ double copiar(Base& b)
         b.bare("DELETE FROM movinvhoy");
         b.bare("COMMIT");
     }
-    return reloj.nsecsElapsed() / 1e6;
+    const double ms = reloj.nsecsElapsed() / 1e6;
+    procesador = procesadorPropio() + procesadorServidor(b.procesoPuro) - antes;
+    return ms;
 }
 
 // The close and the bare copy in pairs, one right after the other (in turn which goes first), so
@@ -253,7 +289,7 @@ double copiar(Base& b)
 // by half. Each figure is the median of the pairs'.
 constexpr int Pares = 5;
 struct Medida {
-    std::vector<double> cierre, copia, veces;
+    std::vector<double> cierre, copia, veces, procesadorCierre, procesadorCopia, vecesProcesador;
 };
 std::map<std::string, Medida> medidas;
 
@@ -263,13 +299,13 @@ void pares(benchmark::State& st, const std::string& motor)
     Medida& m = medidas[motor];
     for (auto _ : st)
         for (int i = 0; i < Pares; ++i) {
-            double c = 0, p = 0;
+            double c = 0, p = 0, pc = 0, pp = 0;
             if (i % 2 == 0) {
-                c = cerrar(b, motor);
-                p = copiar(b);
+                c = cerrar(b, motor, pc);
+                p = copiar(b, pp);
             } else {
-                p = copiar(b);
-                c = cerrar(b, motor);
+                p = copiar(b, pp);
+                c = cerrar(b, motor, pc);
             }
             if (c < 0) {
                 st.SkipWithError("the close failed");
@@ -278,6 +314,10 @@ void pares(benchmark::State& st, const std::string& motor)
             m.cierre.push_back(c);
             m.copia.push_back(p);
             m.veces.push_back(c / p);
+            m.procesadorCierre.push_back(pc);
+            m.procesadorCopia.push_back(pp);
+            if (pp > 0)
+                m.vecesProcesador.push_back(pc / pp);
         }
 }
 
@@ -310,8 +350,11 @@ int main(int argc, char** argv)
         auto pg = std::make_unique<Base>();
         pg->esquema = QStringLiteral("bench_") + QUuid::createUuid().toString(QUuid::Id128);
         // A server that cannot be prepared is reported and left out; SQLite's figures still print.
-        if (motores_bench::PrepararServidor(direccion, *pg, [](clsConnAdmin& c) { catalogo(c); }))
+        if (motores_bench::PrepararServidor(direccion, *pg, [](clsConnAdmin& c) { catalogo(c); })) {
+            pg->procesoCapa = int(pg->capa->Query(QStringLiteral("SELECT pg_backend_pid() AS p")).Entero(QStringLiteral("p")));
+            pg->procesoPuro = PQbackendPID(pg->pg);
             bases["PostgreSQL"] = std::move(pg);
+        }
     }
     for (const auto& [motor, b] : bases) {
         Q_UNUSED(b);
@@ -328,6 +371,18 @@ int main(int argc, char** argv)
                     motores_bench::Mediana(m.copia), motores_bench::Mediana(m.veces));
         for (size_t i = 0; i < m.veces.size(); ++i)
             std::printf(" %.0f/%.0f", m.cierre[i], m.copia[i]);
+        std::printf("\n");
+    }
+    // The same pairs by processor time: the program's and, on a server of this machine, its
+    // server process's; each side's work, whatever else the machine was doing.
+    std::printf("procesador (programa y servidor)\n");
+    for (const auto& [motor, m] : medidas) {
+        if (m.vecesProcesador.empty())
+            continue;
+        std::printf("%-12s %11.1f ms %11.1f ms %8.2f   pares:", motor.c_str(), motores_bench::Mediana(m.procesadorCierre),
+                    motores_bench::Mediana(m.procesadorCopia), motores_bench::Mediana(m.vecesProcesador));
+        for (size_t i = 0; i < m.procesadorCierre.size(); ++i)
+            std::printf(" %.0f/%.0f", m.procesadorCierre[i], m.procesadorCopia[i]);
         std::printf("\n");
     }
     ConnAdmin = nullptr;

@@ -52,11 +52,15 @@ qlonglong cierresHechos(const QDate& fecha)
 
 // On the server, tables filled since their last statistics (a busy day, rows a close has just
 // written) are planned as if nearly empty, and a join over them can take seconds; sampling them
-// takes milliseconds. SQLite plans without them.
+// takes milliseconds. A small sample is enough for the close's plans, which need the day's size
+// and its few concepts, and takes a tenth of the default one. SQLite plans without them.
 void estadisticas(const QStringList& tablas)
 {
-    if (ConnAdmin->motor() == Motor::PostgreSQL)
-        ConnAdmin->comando(QStringLiteral("ANALYZE ") + tablas.join(QStringLiteral(", ")));
+    if (ConnAdmin->motor() != Motor::PostgreSQL)
+        return;
+    ConnAdmin->comando(QStringLiteral("SET LOCAL default_statistics_target = 10"));
+    ConnAdmin->comando(QStringLiteral("ANALYZE ") + tablas.join(QStringLiteral(", ")));
+    ConnAdmin->comando(QStringLiteral("SET LOCAL default_statistics_target TO DEFAULT"));
 }
 
 bool maestro()

@@ -2,6 +2,8 @@
 // every period of the date lies once the close has copied the last one, so partial closes
 // lose nothing. Amounts are worked out here in exact centavos (a sale line's tax rounded half
 // to even to the peso), so that every voucher balances to the centavo, and written in batches.
+// On the server, the sale lines, most of a day's rows, are copied by the engine when its figures
+// for them are the program's to the centavo, as checked on the read.
 #include "cash/CierreDiario.h"
 #include "data/Dinero.h"
 #include "data/Runtime.h"
@@ -41,6 +43,8 @@ public:
     Diario(const QDate& fecha, Documentos documentos) : m_fecha(fecha), m_documentos(std::move(documentos)) {}
     QString documento(const QString& tercero) const { return m_documentos().value(tercero.trimmed()); }
     void agregar(Asiento a) { m_asientos.push_back(std::move(a)); }
+    // Drops what was added and not written: the engine wrote it.
+    void olvidar() { m_asientos.clear(); }
     // A signed amount on its side: positive is a debit, negative a credit.
     void mover(const QString& codigo, const QString& nombre, const QString& tercero, Dinero valor, const QString& concepto,
                const QString& origen)
@@ -49,12 +53,13 @@ public:
             return;
         agregar({codigo, nombre, tercero, valor.EsNegativo() ? Dinero() : valor, valor.EsNegativo() ? -valor : Dinero(), concepto, origen});
     }
+    QString comprobante() const { return QStringLiteral("Aut") + m_fecha.toString(Qt::ISODate); }
     // Writes what was added, a few hundred rows per statement.
     void escribir()
     {
         const QString cabeza = QStringLiteral(
             "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"Or\") VALUES ");
-        const QString comprobante = QStringLiteral("Aut") + m_fecha.toString(Qt::ISODate);
+        const QString comprobante = this->comprobante();
         constexpr int Lote = 200;
         for (int i = 0; i < m_asientos.size(); i += Lote) {
             QStringList filas;
@@ -112,6 +117,38 @@ Recordset historia(const QDate& fecha, const QString& donde)
     return ConnAdmin->Query(QStringLiteral(
         "SELECT IDCOMANDA, NombreProducto, Valor, ImpVr, ImpX, IdFactura, Tercero, Concepto, Detalle, Especie, CodigoC, Mesero, IdMesa "
         "FROM CONGEN WHERE Fecha = ? AND (%1) ORDER BY IDCOMANDA").arg(donde), {fecha});
+}
+
+// An amount rounded to a whole number, a half to the even neighbour, in SQL both engines run
+// alike: at an exact half the two round apart (PostgreSQL to even, SQLite away from zero), and
+// half of a half is never one.
+QString mitadPar(const QString& e)
+{
+    return QStringLiteral("(CASE WHEN ABS(%1 - ROUND(%1)) = 0.5 THEN 2 * ROUND(%1 / 2) ELSE ROUND(%1) END)").arg(e);
+}
+
+// A sale line's credit in centavos as the engine works it out: the value at the centavo less the
+// tax at the peso, both a half to even. The tax's half is the same on the double as on the
+// decimal it stands for; the value's is not always (1,015 is a little under it as a double), so
+// each row's figure is checked against the program's before the engine writes it.
+QString creditoVentaSql(bool comun)
+{
+    const QString valor = mitadPar(QStringLiteral("(COALESCE(C.Valor, 0) * 100)"));
+    const QString iva = comun ? mitadPar(QStringLiteral("COALESCE(C.ImpVr, 0)")) : QStringLiteral("0");
+    return QStringLiteral("ABS(%1 - 100 * %2)").arg(valor, iva);
+}
+
+// The sale lines of the date with the party's document each journal row carries, found as
+// ContabilidadCierre::documentos() finds it: a party the date's history names, by its trimmed
+// number. Those few parties are gathered first, so that no engine looks through every party for
+// each line. cabeza goes before the SELECT (an INSERT's, say).
+QString ventasSql(const QString& columnas, const QString& cabeza = {})
+{
+    return QStringLiteral(
+        "WITH D AS MATERIALIZED (SELECT CAST(T.IdTercero AS TEXT) AS Clave, T.IdDocumento FROM TERCEROS T "
+        "WHERE CAST(T.IdTercero AS TEXT) IN (SELECT Tercero FROM CONGEN WHERE Fecha = ?)) "
+        "%1SELECT %2 FROM CONGEN C LEFT JOIN D ON D.Clave = TRIM(C.Tercero) "
+        "WHERE C.Fecha = ? AND C.Concepto = 'Ventas' ORDER BY C.IDCOMANDA").arg(cabeza, columnas);
 }
 
 // Sums of a group of rows, keyed by the texts that make the group.
@@ -200,13 +237,34 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     // The tax goes to its own account only where it is booked (the common regime); elsewhere the
     // line's whole value is income, so that the day's entries balance.
     const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
-    Recordset rs = historia(m_fecha, QStringLiteral("Concepto = 'Ventas'"));
+    // On the server each batch of rows is a round trip and a statement to parse, and the engine's
+    // copy saves them; SQLite, in this process, writes the batches as fast as it copies.
+    const bool copiaMotor = ConnAdmin->motor() == Motor::PostgreSQL;
+    const QString credito = creditoVentaSql(comun);
+    Recordset rs = copiaMotor ? ConnAdmin->Query(ventasSql(QStringLiteral(
+                                    "C.NombreProducto, C.Valor, C.ImpVr, C.ImpX, C.IdFactura, C.Tercero, %1 AS CreditoSql, "
+                                    "COALESCE(D.IdDocumento, '') AS DocumentoSql").arg(credito)), {m_fecha, m_fecha})
+                              : historia(m_fecha, QStringLiteral("Concepto = 'Ventas'"));
+    bool igual = copiaMotor;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString tercero = rs.Texto(QStringLiteral("Tercero"));
         const Dinero iva = comun ? Dinero::DeValor(rs.Doble(QStringLiteral("ImpVr")), 0, Dinero::Redondeo::MitadPar) : Dinero();
-        d.agregar({QStringLiteral("414015001"), rs.Texto(QStringLiteral("NombreProducto")), d.documento(tercero), Dinero(),
-                   (monto(rs, QStringLiteral("Valor")) - iva).Abs(), QStringLiteral("Venta Diaria"), rs.Texto(QStringLiteral("IdFactura"))});
+        Asiento a{QStringLiteral("414015001"), rs.Texto(QStringLiteral("NombreProducto")), d.documento(tercero), Dinero(),
+                  (monto(rs, QStringLiteral("Valor")) - iva).Abs(), QStringLiteral("Venta Diaria"), rs.Texto(QStringLiteral("IdFactura"))};
+        igual = igual && rs.Doble(QStringLiteral("CreditoSql")) == double(a.credito.Centavos()) &&
+                rs.Texto(QStringLiteral("DocumentoSql")) == a.tercero;
+        d.agregar(std::move(a));
         impuestos.de({rs.Texto(QStringLiteral("ImpX")), rs.Texto(QStringLiteral("IdFactura")), tercero}).valor += iva;
+    }
+    if (igual) {
+        // The rows just added, written by the engine from history in the same order.
+        ConnAdmin->comando(
+            ventasSql(QStringLiteral("?, 'Diario', ?, '414015001', COALESCE(C.NombreProducto, ''), COALESCE(D.IdDocumento, ''), 0, "
+                                     "%1 / 100.0, 'Venta Diaria', COALESCE(C.IdFactura, '')").arg(credito),
+                      QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, "
+                                     "\"Or\") ")),
+            {m_fecha, d.comprobante(), m_fecha, m_fecha});
+        d.olvidar();
     }
     // The invoice's discount and the withholding its customer made, each to its own account.
     avisar("Registrando Contabilidad descuentos");

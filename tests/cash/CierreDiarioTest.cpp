@@ -186,6 +186,66 @@ TEST_P(PruebaCierre, LosResumenesDelCierreGuardanElTotalExactoDeSusLineas)
     }
 }
 
+// Each sale line's credit in the journal is its value at the centavo less its tax at the peso,
+// a half to the even neighbour on the decimal the amount stands for, whether the engine or the
+// program writes the rows. The first day has only amounts whose halves a double holds exactly;
+// the second adds values whose decimal half a double falls short of (1,015 is
+// 1,01499999999999990230 as a double), which the engine would round down.
+TEST_P(PruebaCierre, CadaLineaVendidaLlegaAlDiarioConSuValorAlCentavoMenosSuImpuestoAlPeso)
+{
+    struct Caso {
+        const char* factura;
+        QVariant valor, iva;
+        const char* tercero;
+        double credito;
+        const char* documento;
+    };
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES (71, '900100200', 'CLIENTE'), "
+                                  "(72, NULL, 'SIN DOCUMENTO')"));
+    const QVector<QVector<Caso>> dias{
+        {{"1", 10800.0, 800.0, "71", 10000, "900100200"},
+         {"2", 10800.0, 740.5, " 71 ", 10060, "900100200"},   // 740,5 goes down to 740; the party by its trimmed number
+         {"3", 10800.0, 741.5, "72", 10058, ""},              // 741,5 goes up to 742
+         {"4", -10800.0, -740.5, nullptr, 10060, ""},
+         {"5", 0.125, 0.0, "999", 0.12, ""},
+         {"6", 0.375, 0.0, nullptr, 0.38, ""},
+         {"7", 10800.5, 0.5, nullptr, 10800.5, ""},
+         {"8", 100.0, 2.5, nullptr, 98, ""},
+         {"9", 100.0, 3.5, nullptr, 96, ""},
+         {"10", QVariant(), QVariant(), nullptr, 0, ""}},   // a line with nothing in it, not even its name
+        {{"11", 1.015, 0.0, "71", 1.02, "900100200"},
+         {"12", 2.675, 0.0, nullptr, 2.68, ""},
+         {"13", 1.005, 0.0, nullptr, 1.00, ""},
+         {"14", 10800.0, 740.5, nullptr, 10060, ""}},
+    };
+    QDate fecha = Dia;
+    for (const QVector<Caso>& dia : dias) {
+        for (const Caso& c : dia)
+            Conn().comando(QStringLiteral(
+                "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, Especie, estado, idfactura, concepto, Impx, "
+                "ImpVr, Tercero) VALUES ('5', ?, 1, ?, ?, '12:00:00', 'Efectivo', 'Cancelado', ?, 'Ventas', 'IVA 8', ?, ?)"),
+                {c.valor.isNull() ? QVariant() : QVariant(QStringLiteral("PLATO ") + QLatin1String(c.factura)), c.valor, fecha,
+                 QString::fromLatin1(c.factura), c.iva,
+                 c.tercero ? QVariant(QString::fromLatin1(c.tercero)) : QVariant()});
+        ContabilidadCierre(fecha).Ventas();
+        for (const Caso& c : dia) {
+            Recordset rs = Conn().Query(QStringLiteral(
+                "SELECT NumeroComp, COALESCE(Nombre, 'nulo') AS Nombre, COALESCE(Tercero, 'nulo') AS Tercero, Debito, Credito, Concepto FROM Konta "
+                "WHERE Codigo = '414015001' AND Fecha = ? AND \"Or\" = ?"), {fecha, QString::fromLatin1(c.factura)});
+            ASSERT_FALSE(rs.Eof()) << c.factura;
+            EXPECT_EQ(rs.Doble(QStringLiteral("Credito")), c.credito) << c.factura;
+            EXPECT_EQ(rs.Doble(QStringLiteral("Debito")), 0) << c.factura;
+            EXPECT_EQ(rs.Texto(QStringLiteral("Tercero")), QString::fromLatin1(c.documento)) << c.factura;
+            EXPECT_EQ(rs.Texto(QStringLiteral("Nombre")), c.valor.isNull() ? QString() : QStringLiteral("PLATO ") + QLatin1String(c.factura));
+            EXPECT_EQ(rs.Texto(QStringLiteral("Concepto")), QStringLiteral("Venta Diaria"));
+            EXPECT_EQ(rs.Texto(QStringLiteral("NumeroComp")), QStringLiteral("Aut") + fecha.toString(Qt::ISODate));
+            rs.MoveNext();
+            EXPECT_TRUE(rs.Eof()) << c.factura;
+        }
+        fecha = fecha.addDays(1);
+    }
+}
+
 TEST_P(PruebaCierre, UnCierreParcialYLuegoElFinalLlevanAmbosPeriodosAlDiario)
 {
     vender();
