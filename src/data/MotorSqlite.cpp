@@ -7,9 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <chrono>
-#include <condition_variable>
-#include <map>
-#include <mutex>
 #include <unistd.h>
 #include <sqlite3.h>
 #include <cstring>
@@ -366,49 +363,8 @@ private:
 
 } // namespace
 
-struct MotorSqlite::Turno {
-    std::mutex m;
-    std::condition_variable cv;
-    quint64 liberaciones = 0;
-
-    void liberado()
-    {
-        {
-            const std::lock_guard<std::mutex> l(m);
-            ++liberaciones;
-        }
-        cv.notify_all();
-    }
-
-    quint64 cuenta()
-    {
-        const std::lock_guard<std::mutex> l(m);
-        return liberaciones;
-    }
-
-    // The turno of the file at ruta, shared by every connection of this process to it.
-    static std::shared_ptr<Turno> DeArchivo(const char* ruta)
-    {
-        if (!ruta || !*ruta)
-            return nullptr;
-        static std::mutex m;
-        static std::map<std::string, std::weak_ptr<Turno>> turnos;
-        const std::lock_guard<std::mutex> l(m);
-        // files no connection holds any more are forgotten (a day's tests open many)
-        std::erase_if(turnos, [](const auto& par) { return par.second.expired(); });
-        std::weak_ptr<Turno>& w = turnos[ruta];
-        std::shared_ptr<Turno> t = w.lock();
-        if (!t) {
-            t = std::make_shared<Turno>();
-            w = t;
-        }
-        return t;
-    }
-};
-
 MotorSqlite::MotorSqlite(sqlite3* db) : m_db(db)
 {
-    m_espera.turno = Turno::DeArchivo(sqlite3_db_filename(m_db, "main"));
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_create_collation_v2(m_db, "NOCASE", SQLITE_UTF8, nullptr, compararUtf8, nullptr);
     const int banderas = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
@@ -436,16 +392,7 @@ int MotorSqlite::esperar(void* datos, int veces)
     e.azar ^= e.azar << 13;
     e.azar ^= e.azar >> 17;
     e.azar ^= e.azar << 5;
-    const int siesta = 1 + int(e.azar % 4);
-    if (!e.turno) {
-        sqlite3_sleep(siesta);
-        return 1;
-    }
-    // Another terminal of this process that lets the file go wakes the waiters at once: a nap
-    // alone leaves the lock idle for the rest of it. One of another process still takes a nap.
-    std::unique_lock<std::mutex> l(e.turno->m);
-    e.turno->cv.wait_for(l, std::chrono::milliseconds(siesta), [&] { return e.turno->liberaciones != e.visto; });
-    e.visto = e.turno->liberaciones;
+    sqlite3_sleep(1 + int(e.azar % 4));
     return 1;
 }
 
@@ -569,20 +516,6 @@ std::optional<FalloSentencia> MotorSqlite::Ejecutar(const QString& sSql, const Q
         st = guardada->stmt;
         guardada->enUso = true;
     }
-    // Whoever waits for this file is woken when this statement ends a write: a transaction's
-    // end, or a write outside one. The count is taken first, so a release meanwhile is not missed.
-    struct Avisar {
-        sqlite3* db;
-        Turno* turno;
-        bool libera;
-        ~Avisar()
-        {
-            if (libera && sqlite3_get_autocommit(db))
-                turno->liberado();
-        }
-    } avisar{m_db, m_espera.turno.get(), m_espera.turno && (!sqlite3_get_autocommit(m_db) || !sqlite3_stmt_readonly(st))};
-    if (m_espera.turno)
-        m_espera.visto = m_espera.turno->cuenta();
     // The statement goes back to the store (or away) however this call ends. Every parameter is
     // bound again before its next run, so the values stay bound, unless they are large enough
     // to be worth letting go of now.

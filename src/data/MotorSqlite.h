@@ -1,6 +1,5 @@
 #pragma once
 #include "data/Sentencia.h"
-#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -28,8 +27,7 @@ public:
     void Liberar();
     // How long a statement waits for another connection's lock before it fails (0: not at all).
     // The wait tries again every few milliseconds, however long it has waited already, so that a
-    // terminal that has waited long stands the same chance as one that just came; a connection of
-    // this same process that lets the file go wakes it at once.
+    // terminal that has waited long stands the same chance as one that just came.
     void setEsperaMaxima(int milisegundos);
 
     // The two comparisons registered on the connection, for tests.
@@ -54,15 +52,10 @@ private:
     // the same address and length are the same text.)
     Guardada* m_ultima = nullptr;
     QString m_textoUltima;
-    // What the connections of this process to one file share: a count of the times one of them
-    // let the write lock go, and a way to wake those waiting for it.
-    struct Turno;
     struct Espera {
         int maxima = 0;
         qint64 desde = 0;        // when this wait began (ms of a steady clock)
         quint32 azar = 0;
-        std::shared_ptr<Turno> turno;   // none for a database in memory
-        quint64 visto = 0;       // the turno's count when the statement began
     } m_espera;
     static int esperar(void* espera, int veces);
     FalloSentencia fallo(int rc) const;
