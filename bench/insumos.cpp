@@ -42,6 +42,8 @@ struct Base : motores_bench::BaseBench {
     explicit Base(const QString& servidor) : BaseBench(servidor, QStringLiteral("insumos"))
     {
         conn->BeginTrans();
+        // a new database already names its stores
+        conn->comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'Inventario%'"));
         for (int n = 1; n <= 3; ++n)
             conn->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES (?, ?)"),
                           {QStringLiteral("Inventario%1").arg(n), QStringLiteral("INVENTARIO %1").arg(n)});
