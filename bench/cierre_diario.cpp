@@ -21,6 +21,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -45,6 +46,16 @@ struct Base {
     // A plain statement through the engine's own library; a failure is shown, since a bare
     // side that silently does less would flatter the close.
     void bare(const char* sql)
+    {
+        // PELMAR_PASOS_CIERRE=1 prints each statement's time, as the close's steps.
+        static const bool pasos = qEnvironmentVariableIsSet("PELMAR_PASOS_CIERRE");
+        QElapsedTimer reloj;
+        reloj.start();
+        ejecutar(sql);
+        if (pasos)
+            std::fprintf(stderr, "%-10s %7.1f ms  %.70s\n", sq ? "SQLite" : "PostgreSQL", reloj.nsecsElapsed() / 1e6, sql);
+    }
+    void ejecutar(const char* sql)
     {
         if (sq) {
             char* error = nullptr;
@@ -95,6 +106,37 @@ double procesadorServidor(int proceso)
             sistema = std::stod(c);
     }
     return (usuario + sistema) * 1e3 / double(sysconf(_SC_CLK_TCK));
+}
+
+// PELMAR_FILAS_CIERRE=1 prints, on the server, the rows each side inserted, updated and deleted
+// per table in each run: the bare side must write the rows the close writes.
+using Filas = std::map<std::string, std::array<long long, 3>>;
+Filas filasServidor(Base& b)
+{
+    Filas r;
+    if (!b.pg || !qEnvironmentVariableIsSet("PELMAR_FILAS_CIERRE"))
+        return r;
+    // Each backend hands its counts over when it next waits for a statement.
+    b.capa->Query(QStringLiteral("SELECT pg_stat_force_next_flush() AS x"));
+    PQclear(PQexec(b.pg, "SELECT pg_stat_force_next_flush()"));
+    PQclear(PQexec(b.pg, "SELECT pg_stat_clear_snapshot()"));
+    PGresult* q = PQexec(b.pg, "SELECT relname, n_tup_ins, n_tup_upd, n_tup_del FROM pg_stat_user_tables "
+                               "WHERE schemaname = current_schema()");
+    for (int i = 0; i < PQntuples(q); ++i)
+        r[PQgetvalue(q, i, 0)] = {std::atoll(PQgetvalue(q, i, 1)), std::atoll(PQgetvalue(q, i, 2)), std::atoll(PQgetvalue(q, i, 3))};
+    PQclear(q);
+    return r;
+}
+void mostrarFilas(const char* lado, const Filas& antes, const Filas& despues)
+{
+    if (despues.empty())
+        return;
+    std::fprintf(stderr, "%s: tabla insertadas actualizadas borradas\n", lado);
+    for (const auto& [tabla, n] : despues) {
+        const auto a = antes.count(tabla) ? antes.at(tabla) : std::array<long long, 3>{};
+        if (n != a)
+            std::fprintf(stderr, "  %-24s %8lld %8lld %8lld\n", tabla.c_str(), n[0] - a[0], n[1] - a[1], n[2] - a[2]);
+    }
 }
 
 // The open day, as the till leaves it before the close.
@@ -189,6 +231,7 @@ double cerrar(Base& b, const std::string& motor, double& procesador)
             anterior = texto;
         };
     }
+    const Filas filasAntes = filasServidor(b);
     const double antes = procesadorPropio() + procesadorServidor(b.procesoCapa);
     QElapsedTimer total;
     total.start();
@@ -196,14 +239,16 @@ double cerrar(Base& b, const std::string& motor, double& procesador)
     const bool hecho = cierre.Ejecutar();
     const double ms = total.nsecsElapsed() / 1e6;
     procesador = procesadorPropio() + procesadorServidor(b.procesoCapa) - antes;
+    mostrarFilas("cierre", filasAntes, filasServidor(b));
     return hecho ? ms : -1;
 }
 
 // What the close writes, as plain statements that the engine runs over its own rows: the day
 // into history, one journal row per sale line, payment and purchase and one per invoice's tax,
-// the day's stock movements, the outbox copy of every history and journal row (each column as
-// text), and the day's tables emptied. It leaves out what the close computes besides: the
-// summary ledger, costs, balances and commissions.
+// the summary ledger, the stock the day moved with its costs, the supplies' costs and balances,
+// the carry-forward, the day's stock movements, the outbox copy of every history, journal,
+// ledger, movement and balance row (each column as text), and the day's tables emptied: the
+// same tables and about as many rows as the close (PELMAR_FILAS_CIERRE=1 lists both).
 namespace cierre_diario_bench {
 
 const char* const ColumnasCongen[] = {"IDCOMANDA", "idmesa", "NombreProducto", "cantidad", "Valor", "fecha", "hora", "mesero",
@@ -226,6 +271,16 @@ std::string aLaCola(int tabla, const char* origen, const char* const (&columnas)
 }
 
 const char* const Diario = "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"Or\") ";
+const char* const ColumnasRvent[] = {"Id", "Concepto", "NombreProducto", "Cantidad", "Valor", "Hora", "Fecha", "Item", "Costo",
+                                     "SubTotal", "Codigo", "Tercero"};
+const char* const ColumnasMovinv[] = {"ID", "Codigo", "Nombre", "Concepto", "Item", "Hora", "Fecha", "Cantidad", "Detalle", "Usuario",
+                                      "Unidad", "IdTercero", "SyA", "NumeroRR", "Control", "COSTO", "Antecedente", "Confirmado"};
+const char* const ColumnasSaldo[] = {"codigo", "nombre", "medida", "cantidad_movimientos", "cantidad_inicial", "saldo", "uinvf"};
+
+const char* const Resumen = "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, Area, "
+                            "CATEGORIA) ";
+const char* const Movimiento = "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
+                               "SyA, NumeroRR, COSTO) ";
 
 } // namespace cierre_diario_bench
 
@@ -238,6 +293,7 @@ double copiar(Base& b, double& procesador)
     dia += Dia.toString(Qt::ISODate).toStdString();
     dia += '\'';
     prepararDia(b);
+    const Filas filasAntes = filasServidor(b);
     const double antes = procesadorPropio() + procesadorServidor(b.procesoPuro);
     QElapsedTimer reloj;
     reloj.start();
@@ -266,14 +322,86 @@ double copiar(Base& b, double& procesador)
         b.bare((std::string(Diario) + "SELECT 'Aut', 'Diario', fecha, CASE WHEN Especie = 'Efectivo' THEN '110505001' ELSE '111005001' END, "
                 "concepto, MAX(Tercero), 0, ABS(SUM(Valor)), concepto, idfactura FROM CONGEN WHERE fecha = " + dia
                 + " AND concepto = 'Compras y Gastos' GROUP BY idfactura, concepto, Detalle, Especie, Tercero, fecha").c_str());
+        // The summary ledger, one statement per source table: per product, the day, the hour, the
+        // table, the tax, the payment means, the area and category, the cash rows and the diners;
+        // then per purchase, the purchases' day and the suppliers.
+        b.bare((std::string(Resumen) + "SELECT 'Ventas', C.NombreProducto, SUM(C.Cantidad), SUM(C.Valor), MAX(C.Hora), C.Fecha, 1, 0, "
+                "SUM(C.ImpVr + C.BImp), C.CodigoAB, '', C.Negocio, P.Categoria FROM COMANDAS C INNER JOIN PRODUCTOS P ON "
+                "P.CodigoAB = C.CodigoAB WHERE C.Concepto = 'Ventas' GROUP BY C.Fecha, C.NombreProducto, C.CodigoAB, C.Negocio, P.Categoria "
+                "UNION ALL SELECT 'Venta Diaria', 'Total Ventas', SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 1, 0, SUM(Valor), '', '', '', '' "
+                "FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Fecha "
+                "UNION ALL SELECT 'Ventas Hora', SUBSTR(Hora, 1, 2), 0, SUM(Valor), '', Fecha, 200, 0, 0, '', '', '', '' FROM COMANDAS "
+                "WHERE Concepto = 'Ventas' GROUP BY SUBSTR(Hora, 1, 2), Fecha "
+                "UNION ALL SELECT 'Ventas Mesa', CAST(IdMesa AS TEXT), 0, SUM(Valor), '', Fecha, 201, 0, 0, '', '', '', '' FROM COMANDAS "
+                "WHERE Concepto = 'Ventas' GROUP BY IdMesa, Fecha "
+                "UNION ALL SELECT 'Impuestos Recibidos', CAST(ImpX AS TEXT), COUNT(*), SUM(ImpVr), MAX(Hora), Fecha, 47, 0, SUM(BImp), '', '', "
+                "'', '' FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Fecha, ImpX "
+                "UNION ALL SELECT 'Ventas por Area de Preparacion', CAST(Negocio AS TEXT), SUM(Cantidad), SUM(Valor), '', Fecha, 202, 0, 0, '', "
+                "'', '', '' FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Negocio, Fecha "
+                "UNION ALL SELECT 'Impuestos por Area ', CAST(Negocio AS TEXT), COUNT(*), SUM(ImpVr), '', Fecha, 67, 0, SUM(BImp), '', '', '', '' "
+                "FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Negocio, Fecha "
+                "UNION ALL SELECT 'Ventas por Categoria', CAST(P.Categoria AS TEXT), SUM(C.Cantidad), SUM(C.Valor), '', C.Fecha, 203, 0, 0, '', "
+                "'', '', '' FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.Concepto = 'Ventas' "
+                "GROUP BY P.Categoria, C.Fecha "
+                "UNION ALL SELECT 'Impuesto por Categoria ', CAST(P.Categoria AS TEXT), COUNT(*), SUM(C.ImpVr), '', C.Fecha, 68, 0, SUM(C.BImp), "
+                "'', '', '', '' FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.BImp IS NOT NULL "
+                "GROUP BY P.Categoria, C.Fecha "
+                "UNION ALL SELECT CAST(NombreProducto AS TEXT), CAST(Detalle AS TEXT), SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 2, 0, 0, "
+                "'', '', '', '' FROM COMANDAS WHERE Concepto = 'Caja Recibido' GROUP BY Fecha, NombreProducto, Detalle "
+                "UNION ALL SELECT 'Efectivo', CAST(Especie AS TEXT), 1, SUM(Valor), '', MAX(Fecha), 49, 0, 0, '', '', '', '' FROM COMANDAS "
+                "WHERE Concepto = 'Caja Recibido' GROUP BY Especie "
+                "UNION ALL SELECT 'Efectivo', CAST(Especie AS TEXT), 1, SUM(Valor), '', MAX(Fecha), 50, 0, 0, '', '', '', '' FROM COMANCYG "
+                "GROUP BY Especie "
+                "UNION ALL SELECT 'Efectivo', 'Saldo Inicial', 1, Valor, '', Fecha, 49, 0, 0, '', '', '', '' FROM COMANDAS "
+                "WHERE NombreProducto = 'Registro de Control' "
+                "UNION ALL SELECT 'Ocupacion', 'Comensales Hoy', SUM(CAST(Detalle2 AS INTEGER)), 0, MAX(Hora), Fecha, 50, 0, 0, '', '', '', '' "
+                "FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Fecha").c_str());
+        b.bare("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, CodigoC) "
+               "SELECT 'Compras y Gastos', NombreProducto, SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 1, 0, SUM(Valor), CodigoAB, '', "
+               "MAX(CodigoC) FROM COMANCYG WHERE Concepto = 'Compras y Gastos' GROUP BY Fecha, NombreProducto, CodigoAB, CodigoC "
+               "UNION ALL SELECT 'Compras y Gastos Diaria', 'Total Ventas', SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 1, 0, SUM(Valor), '', "
+               "'', '' FROM COMANCYG WHERE Concepto = 'Compras y Gastos' GROUP BY Fecha "
+               "UNION ALL SELECT 'Egresos Terceros', CAST(Detalle AS TEXT), 1, SUM(Valor), '', Fecha, 201, 0, SUM(Valor - ImpVr), '', "
+               "CAST(Tercero AS TEXT), '' FROM COMANCYG WHERE Concepto = 'Compras y Gastos' GROUP BY Detalle, Especie, Fecha, Tercero");
+        // The stock the day moved: each product sold, its recipe's supplies, the side dishes and
+        // the purchases; then every movement's cost, the supplies' costs and their balances.
+        b.bare((std::string(Movimiento) + "SELECT Codigo, NombreProducto, 'Producto Vendido', 3, Hora, Fecha, Cantidad, 'Producto Vendido', "
+                "'CAJA', 'Unidad', '0', '0', 0 FROM RVENT WHERE Concepto = 'Ventas' AND Fecha = " + dia
+                + " UNION ALL SELECT Z.IdInsumo, Z.Insumo, 'Producto Preparado para la Venta', 4, R.Hora, R.Fecha, R.Cantidad * Z.Cantidad, "
+                "'Insumo', 'CAJA', 'Unidad', '0', '0', 0 FROM RVENT R INNER JOIN RZS Z ON Z.IdProducto = R.Codigo WHERE R.Concepto = 'Ventas' "
+                "AND R.Fecha = " + dia + " AND Z.Tipo = 'FIJO' "
+                "UNION ALL SELECT A.CODINSUMO, A.ACOMPANAMIENTO, 'Consumo Acompañamiento', 0, '', " + dia + ", -SUM(A.CANTIDAD), "
+                "'Acompañamiento', 'CAJA', 'Unidad', '0', '0', 0 FROM ACOMPANAMIENTOS A INNER JOIN INSUMOS I ON I.Codigo = A.CODINSUMO "
+                "GROUP BY A.CODPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO "
+                "UNION ALL SELECT CodigoAB, MAX(NombreProducto), 'Compra', 2, '', " + dia + ", SUM(Cantidad), 'Compra Insumos', 'CAJA', "
+                "'Unidad', '0', '0', SUM(Valor - ImpVr) / SUM(Cantidad) FROM COMANCYG WHERE Concepto = 'Compras y Gastos' "
+                "AND LENGTH(CodigoAB) = 8 GROUP BY CodigoAB, NombreProducto, CodigoC").c_str());
+        b.bare(("UPDATE movinvhoy SET COSTO = ABS((SELECT C.Costo FROM INSUMOS C WHERE C.Codigo = movinvhoy.Codigo) * Cantidad) WHERE "
+                "Fecha = " + dia + " AND COALESCE(COSTO, 0) = 0 AND EXISTS (SELECT 1 FROM INSUMOS C WHERE C.Codigo = movinvhoy.Codigo)").c_str());
+        b.bare("UPDATE INSUMOS SET Costo = (SELECT SUM(G.Valor - G.ImpVr) / SUM(G.Cantidad) FROM COMANCYG G WHERE G.CodigoAB = INSUMOS.Codigo "
+               "AND G.Concepto = 'Compras y Gastos') WHERE Codigo IN (SELECT CodigoAB FROM COMANCYG WHERE Concepto = 'Compras y Gastos')");
+        b.bare("UPDATE INSUMOS SET Costo = (SELECT SUM(Z.Cantidad * I.Costo) FROM RZS Z INNER JOIN INSUMOS I ON I.Codigo = Z.IdInsumo "
+               "WHERE Z.IdProducto = INSUMOS.Codigo) WHERE Codigo IN (SELECT IdProducto FROM RZS)");
+        b.bare(("UPDATE RVENT SET Costo = (SELECT I.Costo FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo) WHERE Concepto = 'Ventas' "
+                "AND Fecha = " + dia).c_str());
+        // The carry-forward: each balance account's month.
+        b.bare("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, Concepto) SELECT 'Saldo', 'Saldo', "
+               "'2024-04-01', Codigo, MAX(Nombre), SUM(Debito), SUM(Credito), 'Saldo al cierre' FROM Konta WHERE Fecha >= '2024-03-01' "
+               "AND Fecha < '2024-04-01' GROUP BY Codigo");
         b.bare("INSERT INTO movinv2 (ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
                "NumeroRR, Control, COSTO, Antecedente, Confirmado) SELECT ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, "
                "Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Antecedente, Confirmado FROM movinvhoy ORDER BY ID");
         b.bare("INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Control, COSTO, Unidad, "
-               "Antecedente, Confirmado, IdTercero, SyA, NumeroRR) SELECT Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, "
-               "Usuario, Control, COSTO, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM movinvhoy");
+               "Antecedente, Confirmado, IdTercero, SyA, NumeroRR) SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, SUM(Cantidad), "
+               "Concepto, Usuario, Control, SUM(COSTO), Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM movinvhoy GROUP BY "
+               "Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR");
+        b.bare("UPDATE INSUMOS SET CantKal = COALESCE((SELECT S.Saldo FROM SaldoInsumosUltimoCierre S WHERE S.Codigo = INSUMOS.Codigo), "
+               "UInvC, 0)");
         b.bare(aLaCola(24, "CONGEN", ColumnasCongen, ("fecha = " + dia).c_str()).c_str());
         b.bare(aLaCola(27, "Konta", ColumnasKonta, ("Fecha = " + dia).c_str()).c_str());
+        b.bare(aLaCola(30, "RVENT", ColumnasRvent, ("Fecha = " + dia).c_str()).c_str());
+        b.bare(aLaCola(16, "movinvhoy", ColumnasMovinv, "Concepto <> 'De Baja'").c_str());
+        b.bare(aLaCola(52, "SaldoInsumosUltimoCierre", ColumnasSaldo, "1 = 1").c_str());
         b.bare("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'");
         b.bare("DELETE FROM COMANCYG");
         b.bare("DELETE FROM movinvhoy");
@@ -281,13 +409,16 @@ double copiar(Base& b, double& procesador)
     }
     const double ms = reloj.nsecsElapsed() / 1e6;
     procesador = procesadorPropio() + procesadorServidor(b.procesoPuro) - antes;
+    mostrarFilas("copia pura", filasAntes, filasServidor(b));
     return ms;
 }
 
 // The close and the bare copy in pairs, one right after the other (in turn which goes first), so
 // that both meet the same load of the machine: a loaded machine made single runs of each differ
-// by half. Each figure is the median of the pairs'.
-constexpr int Pares = 5;
+// by half. Each figure is the median of the pairs'. A first pair is not counted: the bare
+// connection's server process has not yet read the tables' definitions nor planned anything,
+// while the program's has filled the day; that pair swung from 1× to 2,7×.
+constexpr int Pares = 10;
 struct Medida {
     std::vector<double> cierre, copia, veces, procesadorCierre, procesadorCopia, vecesProcesador;
 };
@@ -297,7 +428,13 @@ void pares(benchmark::State& st, const std::string& motor)
 {
     Base& b = *bases[motor];
     Medida& m = medidas[motor];
-    for (auto _ : st)
+    for (auto _ : st) {
+        double pc = 0, pp = 0;
+        if (cerrar(b, motor, pc) < 0) {
+            st.SkipWithError("the close failed");
+            return;
+        }
+        copiar(b, pp);
         for (int i = 0; i < Pares; ++i) {
             double c = 0, p = 0, pc = 0, pp = 0;
             if (i % 2 == 0) {
@@ -319,6 +456,7 @@ void pares(benchmark::State& st, const std::string& motor)
             if (pp > 0)
                 m.vecesProcesador.push_back(pc / pp);
         }
+    }
 }
 
 } // namespace
