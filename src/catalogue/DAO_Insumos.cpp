@@ -164,7 +164,7 @@ RegistroInsumo DAO_Insumos::getInsumo(const QVariant& codigo, bool conDetalles)
     return dao_insumos::buscar(QStringLiteral("Codigo = ?"), c, conDetalles);
 }
 
-QHash<QString, RegistroInsumo> DAO_Insumos::getInsumos(const QStringList& codigos)
+QHash<QString, RegistroInsumo> DAO_Insumos::getInsumos(const QStringList& codigos, bool comoEscritos)
 {
     QHash<QString, RegistroInsumo> r;
     constexpr int porLectura = 500;
@@ -178,7 +178,7 @@ QHash<QString, RegistroInsumo> DAO_Insumos::getInsumos(const QStringList& codigo
             RegistroInsumo s = dao_insumos::leerInsumo(rs);
             s.Hijos = {RegistroInsumoBasico()};
             s.Relaciones = {RegistroReceta()};
-            r.insert(s.Codigo, s);
+            r.insert(comoEscritos ? rs.Field(QStringLiteral("Codigo")).toString() : s.Codigo, s);
         }
     }
     return r;

@@ -26,8 +26,9 @@ public:
     // none. With details also its classification, children, relation lines and first own line.
     RegistroInsumo getInsumo(const QVariant& codigo, bool detalles = false);
     // Many supplies in a few reads, by normalised code, as getInsumo gives them without details;
-    // codes that are no supply are not in the answer.
-    QHash<QString, RegistroInsumo> getInsumos(const QStringList& codigos);
+    // codes that are no supply are not in the answer. comoEscritos keys them by the code as
+    // stored instead: the one getInsumo finds by that very text.
+    QHash<QString, RegistroInsumo> getInsumos(const QStringList& codigos, bool comoEscritos = false);
     // The supply whose name equals the given one without regard to case; the name is replaced
     // by its upper-case form.
     RegistroInsumo getInsumoNombre(QString& nombre, bool detalles = false);

@@ -31,52 +31,78 @@ QVector<clsInsumos> DAO_Inventar::getListaCostos()
     return r;
 }
 
+namespace dao_inventar_costos {
+
+// Unit costs written a few hundred supplies to a statement, in the order given; a code listed
+// twice takes its last cost, as one update after the other would leave it.
+class Costos {
+public:
+    bool contiene(const QString& codigo) const { return m_posicion.contains(codigo.toCaseFolded()); }
+    void poner(const QString& codigo, double costo)
+    {
+        const QString clave = codigo.toCaseFolded();
+        const auto it = m_posicion.constFind(clave);
+        if (it == m_posicion.constEnd()) {
+            m_posicion.insert(clave, int(m_costos.size()));
+            m_costos.push_back({codigo, costo});
+        } else {
+            m_costos[*it].second = costo;
+        }
+    }
+    void escribir()
+    {
+        constexpr int Lote = 200;
+        for (int i = 0; i < m_costos.size(); i += Lote) {
+            QString casos, lista;
+            Parametros p, codigos;
+            for (int k = i; k < std::min<int>(i + Lote, int(m_costos.size())); ++k) {
+                casos += QStringLiteral(" WHEN Codigo = ? THEN ?");
+                lista += k > i ? QStringLiteral(", ?") : QStringLiteral("?");
+                p << m_costos[k].first << m_costos[k].second;
+                codigos << m_costos[k].first;
+            }
+            ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Costo = CASE%1 END WHERE Codigo IN (%2)").arg(casos, lista), p + codigos);
+        }
+        m_costos.clear();
+        m_posicion.clear();
+    }
+
+private:
+    QVector<std::pair<QString, double>> m_costos;
+    QHash<QString, int> m_posicion;
+};
+
+} // namespace dao_inventar_costos
+
 void DAO_Inventar::ActualizaCostos()
 {
     EnTransaccion(*ConnAdmin, [&] {
         // A purchase booked without a cost leaves the supply's cost as it was: a cost of 0 would
         // give its sales no cost.
-        // Written a few hundred supplies to a statement; a code listed twice takes its last cost,
-        // as one update after the other would leave it.
-        QVector<std::pair<QString, double>> costos;
-        QHash<QString, int> posicion;
+        dao_inventar_costos::Costos comprados;
         for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo, cVAlor FROM COSTOFINALINSUMOS")); !rs.Eof(); rs.MoveNext()) {
             const QVariant v = rs.Field(QStringLiteral("cVAlor"));
-            if (!EsNumerico(v))
-                continue;
-            const QString codigo = rs.Field(QStringLiteral("Codigo")).toString();
-            const QString clave = codigo.toCaseFolded();
-            const auto it = posicion.constFind(clave);
-            if (it == posicion.constEnd()) {
-                posicion.insert(clave, int(costos.size()));
-                costos.push_back({codigo, ValorNumerico(v)});
-            } else {
-                costos[*it].second = ValorNumerico(v);
-            }
+            if (EsNumerico(v))
+                comprados.poner(rs.Field(QStringLiteral("Codigo")).toString(), ValorNumerico(v));
         }
-        constexpr int Lote = 200;
-        for (int i = 0; i < costos.size(); i += Lote) {
-            QString casos, lista;
-            Parametros p, codigos;
-            for (int k = i; k < std::min<int>(i + Lote, int(costos.size())); ++k) {
-                casos += QStringLiteral(" WHEN Codigo = ? THEN ?");
-                lista += k > i ? QStringLiteral(", ?") : QStringLiteral("?");
-                p << costos[k].first << costos[k].second;
-                codigos << costos[k].first;
-            }
-            ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Costo = CASE%1 END WHERE Codigo IN (%2)").arg(casos, lista), p + codigos);
-        }
+        comprados.escribir();
         // Then what a recipe makes costs its recipe, purchases or not.
-        // A recipe costed here may be a stocked ingredient of one costed after it.
+        // A recipe costed here may be a stocked ingredient of one costed after it: the chain is
+        // followed in memory and written at the end. A recipe without components takes the
+        // supply's stored cost, so a code met again is read after the costs before it are written.
         DAO_Rzs rzs;
         DAO_Productos::Recetas recetas;
+        dao_inventar_costos::Costos hechos;
         for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT IdProducto FROM RZS GROUP BY IdProducto ORDER BY IdProducto"));
              !rs.Eof(); rs.MoveNext()) {
             const QString codigo = rs.Texto(QStringLiteral("IdProducto"));
+            if (hechos.contiene(codigo))
+                hechos.escribir();
             const double costo = rzs.ValorReceta(codigo, recetas);
-            ConnAdmin->comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"), {costo, codigo});
+            hechos.poner(codigo, costo);
             recetas.CambiarCosto(codigo, costo);
         }
+        hechos.escribir();
     });
 }
 

@@ -18,6 +18,7 @@
 #include "shell/EntornoComandas.h"
 
 #include <QDate>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -186,15 +187,56 @@ bool DAO_MovInv::RegistrarDocumento(const RegistroMovimiento& m, const QString& 
 
 namespace dao_movinv {
 
+// The supplies of a day's purchases and their parents, read a few hundred to a statement. A code
+// not read back as written (in another case, with leading zeros) is looked up alone, as the
+// engine compares it; once a supply is changed, every later look-up reads the table again.
+class InsumosCompras {
+public:
+    explicit InsumosCompras(const QVector<DAO_MovInv::Compra>& compras)
+    {
+        QStringList codigos;
+        for (const DAO_MovInv::Compra& c : compras)
+            if (c.cantidad != 0 && std::isfinite(c.cantidad))
+                codigos << c.codigo;
+        leer(codigos);
+        QStringList padres;
+        for (const RegistroInsumo& s : std::as_const(m_filas))
+            if (s.Padre != s.Codigo && s.Inventario == 0 && !m_filas.contains(s.Padre))
+                padres << s.Padre;
+        leer(padres);
+    }
+    RegistroInsumo de(const QString& codigo)
+    {
+        const QString c = CodigoCatalogo::Normalizar(codigo);
+        const auto it = m_filas.constFind(c);
+        return it != m_filas.constEnd() ? *it : m_inv.getInsumo(c);
+    }
+    void modificar(const RegistroInsumo& s)
+    {
+        m_inv.ModificarInsumo(s);
+        m_filas.clear();
+    }
+
+private:
+    void leer(QStringList codigos)
+    {
+        codigos.removeAll(QString());
+        codigos.removeDuplicates();
+        if (!codigos.isEmpty())
+            m_filas.insert(m_inv.getInsumos(codigos, true));
+    }
+    DAO_Inventar m_inv;
+    QHash<QString, RegistroInsumo> m_filas;
+};
+
 // The movements of a purchase of `cantidad` units worth `valor` in all, added to `salida`; a
 // presentation kept in no inventory whose parent is gone becomes its own parent here.
-void compra(const QString& codigo, double cantidad, double valor, QVector<DAO_MovInv::Movimiento>& salida)
+void compra(InsumosCompras& inv, const QString& codigo, double cantidad, double valor, QVector<DAO_MovInv::Movimiento>& salida)
 {
     // A purchase without quantity has no unit cost: nothing to book, and the close goes on.
     if (cantidad == 0 || !std::isfinite(cantidad))
         return;
-    DAO_Inventar inv;
-    RegistroInsumo s = inv.getInsumo(codigo);
+    RegistroInsumo s = inv.de(codigo);
     if (s.Codigo.isEmpty() || s.Nombre.isEmpty())
         return;
     const QDate hoy = FechasInventario::Trabajo();
@@ -212,10 +254,10 @@ void compra(const QString& codigo, double cantidad, double valor, QVector<DAO_Mo
         return;
     // A presentation kept in no inventory is stock of its parent: the parent receives the
     // units it holds, at the price paid spread over them.
-    const RegistroInsumo padre = inv.getInsumo(s.Padre);
+    const RegistroInsumo padre = inv.de(s.Padre);
     if (padre.Nombre.isEmpty()) {
         s.Padre = s.Codigo;
-        inv.ModificarInsumo(s);
+        inv.modificar(s);
         return;
     }
     RegistroMovimiento p;
@@ -239,8 +281,9 @@ void DAO_MovInv::setCompras(const QVector<Compra>& compras)
 {
     EnTransaccion(*ConnAdmin, [&] {
         QVector<Movimiento> movimientos;
+        dao_movinv::InsumosCompras insumos(compras);
         for (const Compra& c : compras)
-            dao_movinv::compra(c.codigo, c.cantidad, c.valor, movimientos);
+            dao_movinv::compra(insumos, c.codigo, c.cantidad, c.valor, movimientos);
         RegistrarMovimientos(movimientos);
     });
 }

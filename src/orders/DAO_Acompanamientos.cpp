@@ -170,15 +170,17 @@ void DAO_Acompanamientos::ConsolidarCierre()
         "WHERE C.Especie IS NULL OR C.Especie <> 'Cortesia' "
         "GROUP BY A.CODPRODUCTO, A.NOMBREPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO, I.Inventario, I.Categoria "
         "ORDER BY A.CODPRODUCTO, A.CODINSUMO"));
-    DAO_MovInv mov;
+    // Booked together, in the order they are worked out here.
+    QVector<DAO_MovInv::Movimiento> movimientos;
     DAO_Productos productos;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString codigo = rs.Texto(QStringLiteral("CODINSUMO"));
         const QString nombre = rs.Texto(QStringLiteral("ACOMPANAMIENTO"));
         const double num = rs.Doble(QStringLiteral("NUM"));
-        mov.RegistrarMovimiento(movimiento(codigo, nombre, QStringLiteral("Consumo Acompañamiento"),
-                                           QStringLiteral("Acompañamiento de ") + rs.Texto(QStringLiteral("NOMBREPRODUCTO")), -std::abs(num)),
-                                0);
+        movimientos << DAO_MovInv::Movimiento{movimiento(codigo, nombre, QStringLiteral("Consumo Acompañamiento"),
+                                                         QStringLiteral("Acompañamiento de ") + rs.Texto(QStringLiteral("NOMBREPRODUCTO")),
+                                                         -std::abs(num)),
+                                              0};
         if (rs.Entero(QStringLiteral("Inventario")) != 0 && rs.Texto(QStringLiteral("Categoria")) != QLatin1String("Producto Terminado"))
             continue;
         // An add-on without stock of its own consumes its recipe.
@@ -189,9 +191,10 @@ void DAO_Acompanamientos::ConsolidarCierre()
                                               QStringLiteral("Insumo de ") + nombre + QLatin1Char(' ') + FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy")),
                                               c.cantidad * num * -1);
             m.Usuario = EntornoComandas::NombreUsuario();
-            mov.RegistrarMovimiento(m, 4);
+            movimientos << DAO_MovInv::Movimiento{m, 4};
         }
     }
+    DAO_MovInv().RegistrarMovimientos(movimientos);
 }
 
 void DAO_Acompanamientos::ConsolidaComanda(int idcomanda, const QString& concepto)

@@ -89,6 +89,40 @@ TEST_P(CostosInsumos, ADishTakesTheNewCostOfTheSauceCostedBeforeIt)
     EXPECT_DOUBLE_EQ(costo(QStringLiteral("13110003")), 0.5 * 1500 + 0.1 * 3000);
 }
 
+// Recipe costs are worked out link by link and written together: past one statement's share each
+// dish still takes the new cost of the one costed before it; a dish whose code comes before its
+// sauce's takes the sauce's cost as it stood.
+TEST_P(CostosInsumos, AChainOfRecipesLongerThanOneStatementIsCostedLinkByLink)
+{
+    constexpr int Eslabones = 250;
+    EnTransaccion(Conn(), [&] {
+        cocina();
+        for (int i = 0; i < Eslabones; ++i) {
+            const QString codigo = QString::number(13120000 + i);
+            Supply(codigo, QStringLiteral("SALSA %1").arg(i), 1, 42, 1);
+            Linea(codigo, QStringLiteral("15110001"), 0.5);
+            if (i > 0)
+                Linea(codigo, QString::number(13120000 + i - 1), 1);
+        }
+        Supply(QStringLiteral("13110005"), QStringLiteral("ANTES"), 1, 0, 0, QStringLiteral("Unidad"), QString(), QStringLiteral("Producto Terminado"));
+        Linea(QStringLiteral("13110005"), QStringLiteral("13120005"), 1);
+        Linea(QStringLiteral("13110005"), QStringLiteral("15110002"), 0.25);
+    });
+    mov.setCompra(QStringLiteral("15110001"), 3, 4500.3);
+    Conn().BeginTrans();
+    mov.setHistoricos();
+    inv.ActualizaCostos();
+    Conn().CommitTrans();
+    const double harina = costo(QStringLiteral("15110001"));
+    EXPECT_DOUBLE_EQ(harina, 4500.3 / 3);
+    double salsa = 0;
+    for (int i = 0; i < Eslabones; ++i) {
+        salsa = (i > 0 ? salsa : 0.0) + 0.5 * harina;
+        ASSERT_EQ(costo(QString::number(13120000 + i)), salsa) << i;
+    }
+    EXPECT_EQ(costo(QStringLiteral("13110005")), 42 + 0.25 * 3000);
+}
+
 // The close writes the purchased costs many supplies to a statement: past the first statement's
 // share every supply still takes its own latest purchase, and one never bought keeps its cost.
 TEST_P(CostosInsumos, EverySupplyTakesItsLatestPurchaseHoweverManyWereBought)

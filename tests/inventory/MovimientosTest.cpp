@@ -208,11 +208,19 @@ TEST_P(Movimientos, PurchasesBookTheirPresentationsParent)
 
 // The close books a day's consumption and purchases together: it must leave what booking them
 // one at a time leaves, the rows in their order and each one's outbox copies (a client
-// terminal's own server without the branch's own concepts), and a refused one leaves nothing.
+// terminal's own server without the branch's own concepts), the supplies as they were changed,
+// and a refused one leaves nothing. Purchases read their supplies together: one bought several
+// times in odd quantities, codes written with zeros or spaces, a presentation whose parent is gone
+// (it becomes its own parent, its name in capitals, before it is bought again).
 TEST_P(Movimientos, MovementsBookedTogetherLeaveWhatOneAtATimeLeaves)
 {
     Supply(QStringLiteral("15110001"), QStringLiteral("GASEOSA"), 1, 50);
     Supply(QStringLiteral("15110002"), QStringLiteral("GASEOSA CAJA"), 12, 0, 0, QStringLiteral("Unidad"), QStringLiteral("15110001"));
+    const auto huerfana = [&] {
+        Conn().comando(QStringLiteral("DELETE FROM INSUMOS WHERE Codigo = '15110003'"));
+        Supply(QStringLiteral("15110003"), QStringLiteral("huérfana d'oro"), 6, 0, 0, QStringLiteral("Unidad"), QStringLiteral("15119999"));
+    };
+    huerfana();
     TerminalCliente = true;
     QVector<DAO_MovInv::Movimiento> lista;
     const struct {
@@ -230,8 +238,12 @@ TEST_P(Movimientos, MovementsBookedTogetherLeaveWhatOneAtATimeLeaves)
         lista << DAO_MovInv::Movimiento{movimiento(QString::fromUtf8(c.concepto), c.cantidad, QString::fromLatin1(c.codigo)), c.item};
     lista[1].m.Unidad = QStringLiteral("GRAMOS");
     lista[1].m.Control = QStringLiteral("General");
-    const QVector<DAO_MovInv::Compra> compras{{QStringLiteral("15110002"), 4, 100}, {QStringLiteral("15110001"), 0, 10},
-                                              {QStringLiteral("15110001"), 2, 30}};
+    const QVector<DAO_MovInv::Compra> compras{
+        {QStringLiteral("15110002"), 4, 100},       {QStringLiteral("15110001"), 0, 10},      {QStringLiteral("15110001"), 2, 30},
+        {QStringLiteral("15110003"), 2, 10},        {QStringLiteral("15110001"), 0.333, 10},  {QStringLiteral("15110003"), 3, 7},
+        {QStringLiteral("15110001"), -2, 30},       {QStringLiteral("0015110001"), 1, 1},     {QStringLiteral(" 15110001 "), 1e-7, 1},
+        {QStringLiteral("15110002"), 0.5, 7.77},    {QStringLiteral("99990001"), 1, 10},      {QStringLiteral("15110001"), 3, 0.1},
+    };
     // Everything but the key and the time of day, which differ from one booking to the other.
     const auto filas = [&](const QString& sql, QStringList& r) {
         for (Recordset rs = Conn().Query(sql); !rs.Eof(); rs.MoveNext()) {
@@ -254,6 +266,7 @@ TEST_P(Movimientos, MovementsBookedTogetherLeaveWhatOneAtATimeLeaves)
                              "AS Orden FROM COMUNICACIONES C WHERE C.Tabla = 8 ORDER BY C.Destino, C.ID")
                   .arg(campos),
               r);
+        filas(QStringLiteral("SELECT Codigo, Nombre, Padre, Inventario, cantidad, Costo FROM INSUMOS ORDER BY Codigo"), r);
         return r;
     };
     EnTransaccion(Conn(), [&] {
@@ -263,9 +276,11 @@ TEST_P(Movimientos, MovementsBookedTogetherLeaveWhatOneAtATimeLeaves)
             mov.setCompra(c.codigo, c.cantidad, c.valor);
     });
     const QStringList unoAUno = estado();
-    ASSERT_EQ(unoAUno.size(), 8 + 8 + 6);   // rows, their server copies, the client's own copies
+    ASSERT_EQ(unoAUno.size(), 17 + 17 + 15 + 3);   // rows, their server copies, the client's own copies, the supplies
+    EXPECT_TRUE(unoAUno.contains(QStringLiteral("15110003|HUÉRFANA D'ORO|15110003|0|6|0")));
     Conn().comando(QStringLiteral("DELETE FROM movinvhoy"));
     Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
+    huerfana();
     EnTransaccion(Conn(), [&] {
         mov.RegistrarMovimientos(lista);
         mov.setCompras(compras);
