@@ -176,8 +176,11 @@ void llenarDia(clsConnAdmin& c)
 // from the same history: the close reads the history and journal of its date back.
 void limpiarHistoria(clsConnAdmin& c)
 {
-    for (const char* tabla : {"CONGEN", "Konta", "RVENT", "COSTOS", "movinv"})
+    for (const char* tabla : {"CONGEN", "RVENT", "COSTOS", "movinv"})
         c.comando(QStringLiteral("DELETE FROM %1 WHERE Fecha = ?").arg(QLatin1String(tabla)), {Dia});
+    // With the balances carried to the next month's first day: left there, each run's close
+    // would queue more journal rows than the last.
+    c.comando(QStringLiteral("DELETE FROM Konta WHERE Fecha >= ?"), {Dia});
     c.comando(QStringLiteral("DELETE FROM movinv2"));
     c.comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
 }
