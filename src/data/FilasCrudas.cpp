@@ -12,6 +12,12 @@ QVariant FilasCrudas::Convertir(int, int) const
     return {};
 }
 
+void FilasCrudas::LeerFila(int fila, Valor* destino) const
+{
+    for (int c = 0; c < m_columnas; ++c)
+        destino[c] = Leer(fila, c);
+}
+
 QVector<QVariantList> FilasCrudas::Todas() const
 {
     QVector<QVariantList> r;

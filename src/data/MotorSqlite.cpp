@@ -310,6 +310,13 @@ public:
         return v;
     }
 
+    // (Leer is this class's own here, and made inline: no call per value.)
+    void LeerFila(int fila, Valor* destino) const override
+    {
+        for (int c = 0; c < m_columnas; ++c)
+            destino[c] = Leer(fila, c);
+    }
+
 private:
     struct Celda {
         union {
