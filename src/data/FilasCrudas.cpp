@@ -12,6 +12,12 @@ QVariant FilasCrudas::Convertir(int, int) const
     return {};
 }
 
+void FilasCrudas::LeerFila(int fila, Valor* destino) const
+{
+    for (int c = 0; c < m_columnas; ++c)
+        destino[c] = Leer(fila, c);
+}
+
 QVector<QVariantList> FilasCrudas::Todas() const
 {
     QVector<QVariantList> r;
@@ -63,6 +69,16 @@ bool textoEnSuSitio(QString& s, const char* bytes, qsizetype largo)
     if (s.size() != largo)
         s.resize(largo);
     char16_t* d = reinterpret_cast<char16_t*>(s.data());
+    // Most texts are plain ASCII: asked as a whole and widened in one pass, without a branch
+    // per byte.
+    unsigned char alto = 0;
+    for (qsizetype i = 0; i < largo; ++i)
+        alto |= u[i];
+    if (alto < 0x80) {
+        for (qsizetype i = 0; i < largo; ++i)
+            d[i] = char16_t(u[i]);
+        return true;
+    }
     const auto sigue = [u](qsizetype i) { return (u[i] & 0xC0) == 0x80; };
     qsizetype k = 0;
     for (qsizetype i = 0; i < largo;) {

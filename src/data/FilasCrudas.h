@@ -19,6 +19,8 @@ public:
     int Filas() const { return m_filas; }
     int Columnas() const { return m_columnas; }
     virtual Valor Leer(int fila, int columna) const = 0;
+    // Every value of a row into destino (Columnas() of them), for a loop that looks at each.
+    virtual void LeerFila(int fila, Valor* destino) const;
 
     // Every row as variants, for whoever wants the result whole. A text equal to the one above it
     // in its column is shared, not decoded again.

@@ -224,22 +224,26 @@ class FilasSqlite final : public FilasCrudas {
 public:
     explicit FilasSqlite(int columnas) { m_columnas = columnas; }
 
+    // One look at each value gives its type and contents: every sqlite3_column_* call checks the
+    // statement and its row again, and they were most of a long read's own time. (The value is
+    // the statement's own, read at once; a connection is used by one thread at a time.)
     void Anadir(sqlite3_stmt* st)
     {
         for (int i = 0; i < m_columnas; ++i) {
             Celda& c = nueva();
-            switch (sqlite3_column_type(st, i)) {
+            sqlite3_value* v = sqlite3_column_value(st, i);
+            switch (sqlite3_value_type(v)) {
             case SQLITE_INTEGER:
                 c.tipo = Valor::Entero;
-                c.entero = sqlite3_column_int64(st, i);
+                c.entero = sqlite3_value_int64(v);
                 break;
             case SQLITE_FLOAT:
                 c.tipo = Valor::Doble;
-                c.doble = sqlite3_column_double(st, i);
+                c.doble = sqlite3_value_double(v);
                 break;
             case SQLITE_TEXT: {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                const int n = sqlite3_column_bytes(st, i);
+                const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                const int n = sqlite3_value_bytes(v);
                 c.tipo = Valor::Texto;
                 c.bytes = copiar(t, size_t(n));
                 c.largo = quint32(n);
@@ -247,8 +251,8 @@ public:
             }
             case SQLITE_BLOB: {
                 // A value of no bytes comes without an address: it reads back as an empty value.
-                const auto* b = static_cast<const char*>(sqlite3_column_blob(st, i));
-                const int n = sqlite3_column_bytes(st, i);
+                const auto* b = static_cast<const char*>(sqlite3_value_blob(v));
+                const int n = sqlite3_value_bytes(v);
                 c.tipo = Valor::Binario;
                 c.bytes = b ? copiar(b, size_t(n)) : nullptr;
                 c.largo = quint32(n);
@@ -306,6 +310,13 @@ public:
         return v;
     }
 
+    // (Leer is this class's own here, and made inline: no call per value.)
+    void LeerFila(int fila, Valor* destino) const override
+    {
+        for (int c = 0; c < m_columnas; ++c)
+            destino[c] = Leer(fila, c);
+    }
+
 private:
     struct Celda {
         union {
@@ -319,7 +330,8 @@ private:
     static constexpr size_t PorBloque = 4096;
     static constexpr size_t Trozo = 64 * 1024;
     std::vector<std::unique_ptr<Celda[]>> m_bloques;
-    size_t m_celdas = 0;
+    Celda* m_siguiente = nullptr;   // the next free cell of the last block
+    size_t m_libres = 0;
     std::vector<std::unique_ptr<char[]>> m_trozos;
     char* m_libre = nullptr;
     size_t m_resta = 0;
@@ -332,9 +344,13 @@ private:
 
     Celda& nueva()
     {
-        if (m_celdas % PorBloque == 0)
+        if (m_libres == 0) {
             m_bloques.emplace_back(new Celda[PorBloque]);
-        return m_bloques.back()[m_celdas++ % PorBloque];
+            m_siguiente = m_bloques.back().get();
+            m_libres = PorBloque;
+        }
+        --m_libres;
+        return *m_siguiente++;
     }
 
     const char* copiar(const char* p, size_t n)

@@ -273,6 +273,11 @@ double Recordset::Doble(int i) const { return dobleDe(Field(i)); }
 qlonglong Recordset::Entero(int i) const { return enteroDe(Field(i)); }
 bool Recordset::Bool(int i) const { return boolDe(Field(i)); }
 
+std::shared_ptr<const FilasCrudas> Recordset::Crudas() const
+{
+    return d->abierto ? d->crudas : nullptr;
+}
+
 const QVector<QVariantList>& Recordset::Filas() const
 {
     d->Convertir();

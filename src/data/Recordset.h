@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-class FilasCrudas;
+#include "data/FilasCrudas.h"
 
 class clsConnAdmin;
 
@@ -54,6 +54,12 @@ public:
     double Doble(int i) const;
     qlonglong Entero(int i) const;
     bool Bool(int i) const;
+
+    // The rows as the engine gave them, for a loop that only looks at the values (a grid
+    // measuring its columns) and makes no variant of them: null when the result is no longer read
+    // from them (its rows were made whole, to be changed or read whole), and the loop then reads
+    // Field. Row r of it is the result's row r.
+    std::shared_ptr<const FilasCrudas> Crudas() const;
 
     // The whole data, for grids and exports: every value is made then, once. A reference into it
     // holds while the recordset lives and no row is added or removed.

@@ -622,6 +622,31 @@ double anchoCelda(const MedidorTexto& medidor, const QVariant& v)
     }
 }
 
+// The same width from the value as the engine gave it, when it is one the grid writes without a
+// variant (a number, a text or nothing). False for any other.
+bool anchoCrudo(const MedidorTexto& medidor, const FilasCrudas::Valor& v, double& ancho)
+{
+    char buf[40];
+    switch (v.tipo) {
+    case FilasCrudas::Valor::Nulo:
+        ancho = 0;
+        return true;
+    case FilasCrudas::Valor::Texto:
+        ancho = medidor.TwipsUtf8(v.bytes, v.largo);
+        return true;
+    case FilasCrudas::Valor::Entero: {
+        const auto r = std::to_chars(buf, buf + sizeof buf, qlonglong(v.entero));
+        ancho = medidor.Twips(QLatin1StringView(buf, r.ptr - buf));
+        return true;
+    }
+    case FilasCrudas::Valor::Doble:
+        ancho = medidor.Twips(QLatin1StringView(buf, textoDoble(v.doble, buf, int(sizeof buf))));
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medidor,
@@ -646,18 +671,27 @@ void ModeloGrillaReporte::Cargar(const Recordset& rs, const MedidorTexto& medido
     }
     m_comp.push_back(std::move(titulos));
 
-    // the rows read the result's own values; every cell is measured once
+    // the rows read the result's own values; every cell is measured once, from the value as the
+    // engine gave it (a value is made only for a cell shown)
+    const int paso = std::max(100, total / 200);
+    const auto todas = m_resultado.Crudas();
+    const auto crudas = todas && todas->Columnas() == n ? todas : nullptr;
+    std::vector<FilasCrudas::Valor> crudos(size_t(crudas ? n : 0));
     int contador = 1;
     for (int r = 0; r < total; ++r) {
         m_resultado.Move(r);
+        if (crudas)
+            crudas->LeerFila(r, crudos.data());
         for (int j = 0; j < n; ++j) {
-            const double w = anchoCelda(medidor, m_resultado.Field(j));
+            double w;
+            if (!crudas || !anchoCrudo(medidor, crudos[size_t(j)], w))
+                w = anchoCelda(medidor, m_resultado.Field(j));
             if (w > anchos[j + 1])
                 anchos[j + 1] = w;
         }
         m_comp.push_back(FilaCompleta{{}, {}, r});
         ++contador;
-        if (avance && contador % 100 == 0)
+        if (avance && contador % paso == 0)
             avance(std::min(contador, total), total);
     }
     mostrarTodo();

@@ -100,7 +100,8 @@ public:
     // Both grids emptied down to their title row, texts and looks cleared, columns kept.
     void Vaciar();
     // Builds the full grid from the result (title row of field names, one row per record, the
-    // index column), shows all of it and fits the columns. `avance` is told every 100 records.
+    // index column), shows all of it and fits the columns. `avance` is told every 100 records, or
+    // every two hundredth of them when there are more than 20.000.
     void Cargar(const Recordset& rs, const MedidorTexto& medidor, const std::function<void(int valor, int maximo)>& avance);
     // Replaces the full grid by the result laid out as a plain grid (no index column); the
     // visible grid keeps what it shows.

@@ -7,6 +7,7 @@
 #include "data/RutaPrograma.h"
 #include "export/CarpetaExportacion.h"
 #include "ui/grids/FlexGridReport.h"
+#include "ui/grids/MedidorTexto.h"
 #include "ui/grids/TextValidador.h"
 
 #include <QApplication>
@@ -102,6 +103,29 @@ TEST(TextoDeValorTest, ADoubleReadsAsFifteenSignificantDigits)
         }
     }
     EXPECT_EQ(ModeloGrillaReporte::TextoDeValor(QVariant(-4500.0)), QStringLiteral("-4500"));
+}
+
+// A text's width from its UTF-8 bytes, as an engine gives them, is its width decoded as the
+// program decodes it: plain letters, accents, signs past the measured table, four-byte signs, and
+// bytes that are not plain UTF-8 (a lone or cut sequence, an overlong form, a surrogate, a
+// byte-order mark, a sign past the last one).
+TEST(MedidorTextoTest, ATextMeasuresTheSameFromItsBytesAsDecoded)
+{
+    QFont negrita = QApplication::font();
+    negrita.setBold(true);
+    negrita.setPointSizeF(13.5);
+    for (const QFont& fuente : {QApplication::font(), negrita}) {
+        const MedidorTexto medidor(fuente);
+        const QList<QByteArray> textos{"", "Pollo entero asado 1.250", QStringLiteral("Ñame, ají, café y pingüino").toUtf8(),
+                                       QStringLiteral("ÿĀāŉɏ").toUtf8(), QStringLiteral("€ 4.500 ☕").toUtf8(),
+                                       QStringLiteral("𝄞 y más").toUtf8(), "A\xc3", "\xc3\xb1\xc3", "\xc0\xaf",
+                                       "\xc1\xbf", "\xed\xa0\x80", "\xef\xbb\xbf" "A", "x\xe2\x82", "\xf4\x90\x80\x80",
+                                       "\xff\xfe", "a\x80" "b"};
+        for (const QByteArray& t : textos)
+            EXPECT_EQ(medidor.TwipsUtf8(t.constData(), t.size()), medidor.Twips(QString::fromUtf8(t))) << t.toHex().constData();
+        EXPECT_GT(medidor.TwipsUtf8("WW", 2), medidor.TwipsUtf8("ii", 2));
+        EXPECT_EQ(medidor.Twips(QLatin1StringView("12345,5")), medidor.Twips(QStringLiteral("12345,5")));
+    }
 }
 
 TEST_F(FlexGridReportTest, LoadsTitlesRowsAndTheIndexColumn)

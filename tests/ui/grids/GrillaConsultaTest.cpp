@@ -132,6 +132,43 @@ TEST_P(GrillaConsultaTest, ALoadedRecordsetIsLetGoAndItsRowsOutliveTheNextLoadOf
     EXPECT_EQ(g.TextMatrix(4, 1), QStringLiteral("2500,25"));
 }
 
+// A grid loaded from a query measures each cell from the row as the engine gave it; loaded from
+// the same values in memory it measures the values: the columns come out as wide either way.
+// Texts of plain letters, accents, signs beyond the Latin letters and four-byte ones, a long one,
+// empty and null texts, whole numbers at their column's limits, decimals small and large; on
+// SQLite also bytes that are not plain UTF-8 and a binary value in a column of decimals.
+TEST_P(GrillaConsultaTest, ColumnsLoadedFromAQueryAreAsWideAsFromTheSameValues)
+{
+    const QVariantList filas[] = {
+        {QStringLiteral("€ 4.500 ☕ con 𝄞 y Ñ"), -0.1, 2147483647, QStringLiteral("x")},
+        {QStringLiteral("Sopa del día con arroz, aguacate, plátano maduro y ají de la casa"), 1e-7, qlonglong(-2147483648LL), QString("")},
+        {QStringLiteral("WWWWWWWWWW"), 123456789012.75, 0, QStringLiteral("ÀÉÍÓÚ àéíóú ÑÜ ÿ")},
+        {QVariant(), 1.5e300, -7, QVariant()},
+    };
+    for (const QVariantList& f : filas)
+        Conn().comando(QStringLiteral("INSERT INTO GrillaPrueba (Nombre, Precio, Cantidad, Nota) VALUES (?, ?, ?, ?)"), f);
+    QString sql = QStringLiteral("SELECT Nombre, Precio, Cantidad, Nota FROM GrillaPrueba");
+    if (GetParam() == Motor::SQLite)
+        for (const char* bytes : {"c3", "c0af", "efbbbf41", "eda080", "78e282", "f48f8080"})
+            sql += QStringLiteral(" UNION ALL SELECT CAST(X'%1' AS TEXT), X'00ff41', 7, 'ok'").arg(QLatin1String(bytes));
+
+    const auto anchos = [&] {
+        QList<int> r;
+        for (int c = 1; c < g.Modelo()->ColsVisibles(); ++c)
+            r << g.Modelo()->AnchoVisible(c);
+        return r;
+    };
+    g.CargarTablaSql(sql, {});   // the grid's own font is set at its first load
+    g.CargarTablaSql(sql, {});
+    const QList<int> deLaConsulta = anchos();
+    const Recordset rs = Conn().Query(sql);
+    Recordset enMemoria = RsDe(rs.Campos(), rs.Filas());
+    g.CargarTabla(enMemoria);
+    EXPECT_EQ(deLaConsulta, anchos());
+    ASSERT_EQ(deLaConsulta.size(), 4);
+    EXPECT_GT(deLaConsulta[0], deLaConsulta[3] * 3) << "the long name sets its column";
+}
+
 INSTANCIAR_MOTORES(GrillaConsultaTest);
 
 } // namespace
