@@ -174,7 +174,7 @@ bool CuentaPedido::CargarCuentaMesa()
             l.PrecioLista[size_t(k)] = p.Precio[size_t(k)];
             l.ImpuestoLista[size_t(k)] = p.ImpVrPrecio[size_t(k)];
         }
-        Lineas << l;
+        Lineas << std::move(l);
     }
     contarGroupon();
     CalculoTotalesCuenta();

@@ -419,6 +419,10 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
              producto(QStringLiteral("104"), QStringLiteral("SOPA"), QStringLiteral("COCINA"), 5000, QStringLiteral("COMIDAS"));
              guardar(mesa, {linea(QStringLiteral("101"), 1), otra, linea(QStringLiteral("102"), 3), linea(QStringLiteral("104"), 1)});
              Conn().comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = '104'"));
+             // Her line was ordered at another time, and has a note and a discount of its own.
+             Conn().comando(QStringLiteral("UPDATE COMANDAS SET Hora = '12:34:56', Detalle = 'SIN HIELO', Detalle1 = '250.5' "
+                                           "WHERE IdMesa = ? AND Mesero = 'ZOE MESERA'"),
+                            {mesa});
          }},
         {"after an invoice settled on the same table",
          [&](const QString& mesa) {
@@ -471,6 +475,14 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
                 EXPECT_DOUBLE_EQ(g.Lineas[i].Cantidad, lineas[i].Cantidad);
                 EXPECT_EQ(g.Lineas[i].Valor, lineas[i].Valor);
                 EXPECT_EQ(g.Lineas[i].Mesero, lineas[i].Mesero);
+                EXPECT_EQ(g.Lineas[i].Hora, lineas[i].Hora);
+                EXPECT_EQ(g.Lineas[i].NombreProducto, lineas[i].NombreProducto);
+                EXPECT_EQ(g.Lineas[i].CodigoABTexto, lineas[i].CodigoABTexto);
+                EXPECT_EQ(g.Lineas[i].CodigoAB, lineas[i].CodigoAB);
+                EXPECT_EQ(g.Lineas[i].Detalle, lineas[i].Detalle);
+                EXPECT_EQ(g.Lineas[i].Descuento, lineas[i].Descuento);
+                EXPECT_EQ(g.Lineas[i].ImpX, lineas[i].ImpX);
+                EXPECT_DOUBLE_EQ(g.Lineas[i].ImpVr, lineas[i].ImpVr);
             }
         }
         if (!f.ConPagos) {
