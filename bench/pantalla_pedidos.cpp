@@ -232,8 +232,11 @@ void medir(const QString& ruta)
     std::printf("motor: %s, catálogo de %d productos, %d vueltas\n", conn.motor() == Motor::SQLite ? "SQLite" : "PostgreSQL", Productos, Vueltas);
     std::printf("abrir mesa de %d líneas:          %8.3f ms   (filas a mano %8.3f ms, %.2f×; mediana de los pares %.2f×)\n", LineasMesa,
                 mediana(abrir), mediana(abrirLeido), mediana(abrir) / std::max(1e-9, mediana(abrirLeido)), mediana(veces));
-    std::printf("  tiempo de procesador:           %8.3f ms   (filas a mano %8.3f ms, %.2f×; mediana de los pares %.2f×)\n",
-                mediana(abrirCpu), mediana(abrirLeidoCpu), mediana(abrirCpu) / std::max(1e-9, mediana(abrirLeidoCpu)), mediana(vecesCpu));
+    // On a server the engine's work runs in another process: this thread's time says nothing of it.
+    if (conn.motor() == Motor::SQLite)
+        std::printf("  tiempo de procesador:           %8.3f ms   (filas a mano %8.3f ms, %.2f×; mediana de los pares %.2f×)\n",
+                    mediana(abrirCpu), mediana(abrirLeidoCpu), mediana(abrirCpu) / std::max(1e-9, mediana(abrirLeidoCpu)),
+                    mediana(vecesCpu));
     std::printf("agregar producto con 2 grupos:    %8.3f ms   (filas a mano %8.3f ms)\n", mediana(agregar), mediana(agregarBare));
     std::printf("Grabar %d líneas nuevas:          %8.3f ms   (filas a mano %8.3f ms, %.2f×)\n", LineasGrabar, mediana(grabar),
                 mediana(grabarBare), mediana(grabar) / std::max(1e-9, mediana(grabarBare)));
