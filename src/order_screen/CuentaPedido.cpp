@@ -21,6 +21,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cuenta_pedido {
 
@@ -139,10 +140,15 @@ bool CuentaPedido::CargarCuentaMesa()
     // not in it is read from the store once.
     QHash<QString, RegistroProducto> fueraDelCatalogo;
     Lineas.reserve(f.Lineas.size() - 1);
+    // The products are looked up first, one after the other: each look-up waits on memory, and
+    // in a row of them the waits overlap.
+    std::vector<const RegistroProducto*> productos(size_t(f.Lineas.size()));
+    for (int i = 1; i < f.Lineas.size(); ++i)
+        productos[size_t(i)] = ProductoVenta(f.Lineas.at(i).CodigoABTexto);
     // The bill's lines are not used after this: their texts move into the grid's.
     for (int i = 1; i < f.Lineas.size(); ++i) {
         RegistroComanda& c = f.Lineas[i];
-        const RegistroProducto* producto = ProductoVenta(c.CodigoABTexto);
+        const RegistroProducto* producto = productos[size_t(i)];
         if (!producto) {
             auto it = fueraDelCatalogo.find(c.CodigoABTexto);
             if (it == fueraDelCatalogo.end())
