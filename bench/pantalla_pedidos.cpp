@@ -18,6 +18,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -102,19 +103,30 @@ void medir(const QString& ruta)
     cuenta.GrabarComanda();
 
     std::vector<double> abrir, abrirLeido, agregar, agregarBare, grabar, grabarBare;
+    // Opening, in pairs: each pair's ratio, and this thread's processor time beside the wall
+    // clock (a pause of the thread on a busy machine falls on the longer side more often).
+    std::vector<double> abrirCpu, abrirLeidoCpu, veces, vecesCpu;
+    const auto cpu = [] {
+        timespec x{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &x);
+        return x.tv_sec * 1e3 + x.tv_nsec / 1e6;
+    };
     QElapsedTimer t;
     const RegistroProducto& conGrupos = *ProductoVenta(codigo(0));
     for (int v = 0; v < Vueltas; ++v) {
         const auto abrirMesa = [&] {
             cuenta.Reinicio();
             cuenta.IdMesaActual = QStringLiteral("5");
+            const double c = cpu();
             t.start();
             cuenta.CargarCuentaMesa();
             abrir.push_back(t.nsecsElapsed() / 1e6);
+            abrirCpu.push_back(cpu() - c);
         };
         const auto abrirBare = [&] {
             // What the screen shows of the table, read bare: its pending lines with their products,
             // and from every pending row (of any value) its customer and its delivery details.
+            const double c = cpu();
             t.start();
             Recordset rs = conn.Query(QStringLiteral(
                 "SELECT C.IDCOMANDA, C.ImpX, C.ImpVr, C.CodigoAB, C.Cantidad, C.Valor, C.NombreProducto, C.Detalle, C.Hora, P.Categoria, C.Mesero, "
@@ -126,6 +138,7 @@ void medir(const QString& ruta)
                 for (int c = 0; c < rs.FieldCount(); ++c)
                     benchmark::DoNotOptimize(rs.Field(c));
             abrirLeido.push_back(t.nsecsElapsed() / 1e6);
+            abrirLeidoCpu.push_back(cpu() - c);
         };
         // The first read after the round before's writes meets the engine's caches cold, and the
         // second reads the same rows warm: the two sides take turns at going first.
@@ -136,6 +149,8 @@ void medir(const QString& ruta)
             abrirBare();
             abrirMesa();
         }
+        veces.push_back(abrir.back() / std::max(1e-9, abrirLeido.back()));
+        vecesCpu.push_back(abrirCpu.back() / std::max(1e-9, abrirLeidoCpu.back()));
 
         cuenta.Reinicio();
         cuenta.IdMesaActual = QStringLiteral("700");
@@ -215,8 +230,13 @@ void medir(const QString& ruta)
         grabarBare.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("motor: %s, catálogo de %d productos, %d vueltas\n", conn.motor() == Motor::SQLite ? "SQLite" : "PostgreSQL", Productos, Vueltas);
-    std::printf("abrir mesa de %d líneas:          %8.3f ms   (filas a mano %8.3f ms, %.2f×)\n", LineasMesa, mediana(abrir), mediana(abrirLeido),
-                mediana(abrir) / std::max(1e-9, mediana(abrirLeido)));
+    std::printf("abrir mesa de %d líneas:          %8.3f ms   (filas a mano %8.3f ms, %.2f×; mediana de los pares %.2f×)\n", LineasMesa,
+                mediana(abrir), mediana(abrirLeido), mediana(abrir) / std::max(1e-9, mediana(abrirLeido)), mediana(veces));
+    // On a server the engine's work runs in another process: this thread's time says nothing of it.
+    if (conn.motor() == Motor::SQLite)
+        std::printf("  tiempo de procesador:           %8.3f ms   (filas a mano %8.3f ms, %.2f×; mediana de los pares %.2f×)\n",
+                    mediana(abrirCpu), mediana(abrirLeidoCpu), mediana(abrirCpu) / std::max(1e-9, mediana(abrirLeidoCpu)),
+                    mediana(vecesCpu));
     std::printf("agregar producto con 2 grupos:    %8.3f ms   (filas a mano %8.3f ms)\n", mediana(agregar), mediana(agregarBare));
     std::printf("Grabar %d líneas nuevas:          %8.3f ms   (filas a mano %8.3f ms, %.2f×)\n", LineasGrabar, mediana(grabar),
                 mediana(grabarBare), mediana(grabar) / std::max(1e-9, mediana(grabarBare)));

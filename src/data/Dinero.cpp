@@ -81,6 +81,9 @@ double redondear(double x, int decimales, bool par)
     if (!std::isfinite(x) || x == 0)
         return x == 0 ? 0.0 : x;
     const double m = std::fabs(x);
+    // A whole amount below 2^53, as most are, is its own shortest form: nothing to round.
+    if (decimales >= 0 && m < 9007199254740992.0 && m == std::trunc(m))
+        return x;
     Decimal d = decimalMasCorto(m);
     const int limpio = -(decimales + digitosDeRuido);
     if (d.exponente < limpio) {
@@ -209,6 +212,9 @@ Dinero Dinero::RedondeoValores(double monto, bool aCincuenta)
 
 Dinero Dinero::DeCampo(const QVariant& v)
 {
+    // A figure column's value, most of those read, is taken as it is.
+    if (v.typeId() == QMetaType::Double)
+        return DeValor(*static_cast<const double*>(v.constData()), 2, Redondeo::MitadPar);
     if (v.isNull() || !v.isValid())
         return {};
     return DeValor(ValorNumerico(v), 2, Redondeo::MitadPar);

@@ -21,6 +21,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cuenta_pedido {
 
@@ -121,7 +122,7 @@ bool CuentaPedido::CargarCuentaMesa()
     int numero = 0;
     QString mesa = IdMesaActual;
     // Every stored line on its own row, whatever the bills group.
-    const RegistroFactura f = DAO_Comandas().getResumenFactura(numero, mesa, {}, false);
+    RegistroFactura f = DAO_Comandas().getResumenFactura(numero, mesa, {}, false);
     // The delivery data belong to the delivery they came with: a table shows none of them.
     if (!TotalesCuenta::EsDomicilio(IdMesaActual)) {
         Domicilio = {};
@@ -139,9 +140,15 @@ bool CuentaPedido::CargarCuentaMesa()
     // not in it is read from the store once.
     QHash<QString, RegistroProducto> fueraDelCatalogo;
     Lineas.reserve(f.Lineas.size() - 1);
+    // The products are looked up first, one after the other: each look-up waits on memory, and
+    // in a row of them the waits overlap.
+    std::vector<const RegistroProducto*> productos(size_t(f.Lineas.size()));
+    for (int i = 1; i < f.Lineas.size(); ++i)
+        productos[size_t(i)] = ProductoVenta(f.Lineas.at(i).CodigoABTexto);
+    // The bill's lines are not used after this: their texts move into the grid's.
     for (int i = 1; i < f.Lineas.size(); ++i) {
-        const RegistroComanda& c = f.Lineas[i];
-        const RegistroProducto* producto = ProductoVenta(c.CodigoABTexto);
+        RegistroComanda& c = f.Lineas[i];
+        const RegistroProducto* producto = productos[size_t(i)];
         if (!producto) {
             auto it = fueraDelCatalogo.find(c.CodigoABTexto);
             if (it == fueraDelCatalogo.end())
@@ -150,22 +157,22 @@ bool CuentaPedido::CargarCuentaMesa()
         }
         const RegistroProducto& p = *producto;
         LineaPedido l;
-        l.Codigo = c.CodigoABTexto;
-        l.Nombre = c.NombreProducto;
+        l.Codigo = std::move(c.CodigoABTexto);
+        l.Nombre = std::move(c.NombreProducto);
         l.Cnt = std::abs(c.Cantidad);
         l.Valor = c.Valor;
-        l.ImpuestoNombre = c.ImpX;
+        l.ImpuestoNombre = std::move(c.ImpX);
         l.ImpuestoValor = c.ImpVr;
-        l.Mesero = c.Mesero;
+        l.Mesero = std::move(c.Mesero);
         l.IdComanda = c.IdComanda;
-        l.Detalle = c.Detalle;
-        l.Area = c.Negocio;
+        l.Detalle = std::move(c.Detalle);
+        l.Area = std::move(c.Negocio);
         l.Fila = i;
         if (const std::optional<double> d = NumerosComanda::Leer(c.Descuento))
             l.Descuento = Dinero::AlCentavo(*d);
         if (l.DescuentoValor() > Dinero() && !l.Valor.EsCero())
             l.pDescuento = 1 - l.DescuentoValor().Valor() / l.Valor.Valor();
-        l.Categoria = c.Categoria;
+        l.Categoria = std::move(c.Categoria);
         // A line without quantity counts as one unit.
         const double unidades = l.Cnt != 0 ? l.Cnt : 1;
         l.PrecioBase = std::abs(l.Valor.Valor() / unidades);
@@ -174,7 +181,7 @@ bool CuentaPedido::CargarCuentaMesa()
             l.PrecioLista[size_t(k)] = p.Precio[size_t(k)];
             l.ImpuestoLista[size_t(k)] = p.ImpVrPrecio[size_t(k)];
         }
-        Lineas << l;
+        Lineas << std::move(l);
     }
     contarGroupon();
     CalculoTotalesCuenta();

@@ -73,7 +73,8 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
         lugar[porNombre[k]] = k > 0 && !AntesImpuesto(nombres[porNombre[k - 1]], nombres[porNombre[k]]) ? lugar[porNombre[k - 1]] : k;
     QVector<int> orden(lineas.size());
     std::iota(orden.begin(), orden.end(), 0);
-    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return lugar[deLinea[a]] < lugar[deLinea[b]]; });
+    if (nombres.size() > 1)
+        std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return lugar[deLinea[a]] < lugar[deLinea[b]]; });
     // A group's tax is exact (the lines' taxes, figures, by their discounts' shares) until it is
     // rounded once, below; its value is money: its lines' values less their discounts.
     struct Grupo {

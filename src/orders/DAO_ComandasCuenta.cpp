@@ -125,13 +125,13 @@ struct LineaGravada {
 
 // A line from its IDCOMANDA, Valor, BImp, ImpVr, Detalle1 and ImpX, with its price replaced
 // in memory if it is.
-LineaGravada lineaGravada(const QVariant& id, const QVariant& valor, const QVariant& base, const QVariant& impuesto,
-                          const QVariant& descuento, const QVariant& impx, const PreciosEnMemoria* precios)
+LineaGravada lineaGravada(const QVariant& id, Dinero valor, const QVariant& base, const QVariant& impuesto, double descuento,
+                          const QVariant& impx, const PreciosEnMemoria* precios)
 {
     LineaGravada l;
     l.id = id.toLongLong();
     l.impx = impx.isNull() ? QString() : impx.toString();
-    l.valor = Dinero::DeCampo(valor);
+    l.valor = valor;
     l.base = base.toDouble();
     l.impuesto = impuesto.toDouble();
     if (const PreciosEnMemoria::Precio* pr = precios ? precios->Linea(int(l.id)) : nullptr) {
@@ -139,9 +139,15 @@ LineaGravada lineaGravada(const QVariant& id, const QVariant& valor, const QVari
         l.base = pr->BImp;
         l.impuesto = pr->ImpVr;
     }
-    l.descuento = Dinero::AlCentavo(NumerosComanda::LeerO(descuento));
+    l.descuento = Dinero::AlCentavo(descuento);
     l.conDescuento = !l.descuento.EsCero();
     return l;
+}
+
+LineaGravada lineaGravada(const QVariant& id, const QVariant& valor, const QVariant& base, const QVariant& impuesto,
+                          const QVariant& descuento, const QVariant& impx, const PreciosEnMemoria* precios)
+{
+    return lineaGravada(id, Dinero::DeCampo(valor), base, impuesto, NumerosComanda::LeerO(descuento), impx, precios);
 }
 
 // The pending lines of a table, or the lines of a numbered account not paid yet; prices
@@ -328,9 +334,13 @@ bool igual(const QVariant& v, QLatin1String texto)
 {
     if (v.isNull())
         return false;
-    // A text is compared where it lies: every row of a table asks this of several columns.
-    if (v.typeId() == QMetaType::QString)
-        return static_cast<const QString*>(v.constData())->compare(texto, Qt::CaseInsensitive) == 0;
+    // A text is compared where it lies: every row of a table asks this of several columns. Case
+    // folds one character into one, so texts of other lengths differ, and most are written as
+    // the program writes them.
+    if (v.typeId() == QMetaType::QString) {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        return s.size() == texto.size() && (s == texto || s.compare(texto, Qt::CaseInsensitive) == 0);
+    }
     return v.toString().compare(texto, Qt::CaseInsensitive) == 0;
 }
 
@@ -443,9 +453,16 @@ class EleccionMesero {
 public:
     void Anotar(const QVariant& mesero, const QVariant& valor)
     {
-        if (mesero.isNull() || mesero.toString().trimmed().isEmpty())
+        Anotar(mesero, Dinero::DeCampo(valor));
+    }
+    // The row's value already turned into money (null is none).
+    void Anotar(const QVariant& mesero, Dinero valor)
+    {
+        if (mesero.isNull())
             return;
         const QString nombre = mesero.toString();
+        if (QStringView(nombre).trimmed().isEmpty())
+            return;
         // A table's rows mostly come one waiter after another: the one before is tried first.
         if (m_ultimo < 0 || nombre != m_meseros[m_ultimo].first) {
             const QString clave = nombre.toCaseFolded();
@@ -456,8 +473,7 @@ public:
             }
             m_ultimo = *it;
         }
-        if (!valor.isNull())
-            m_meseros[m_ultimo].second += Dinero::DeCampo(valor);
+        m_meseros[m_ultimo].second += valor;
     }
     QString Elegido() const
     {
@@ -507,7 +523,10 @@ QVector<RegistroImpuesto> impuestosDeFilas(QVector<FilaImpuesto> filas, bool enM
 
 bool gravada(const QVariant& impx)
 {
-    return !impx.isNull() && !impx.toString().isEmpty() && impx.toString() != QLatin1String("0");
+    if (impx.isNull())
+        return false;
+    const QString t = impx.toString();
+    return !t.isEmpty() && t != QLatin1String("0");
 }
 
 struct LecturaFactura {
@@ -558,23 +577,31 @@ const QString SubconsultaDescuento = QStringLiteral(
 // pending rows and of its rows without a number: opening a table asked for each apart.
 LecturaFactura leerCuentaAbierta(const QString& mesa)
 {
-    // The working date comes with the rows, and the credit's due day is looked up on it. The
-    // statement is the same on every opening: it is written once.
+    // The working date comes with the rows, and the credit's due day is looked up on it: in a row
+    // of their own ahead of the table's (no IDCOMANDA), so that they are not copied into each.
+    // The statement is the same on every opening: it is written once.
     static const QString sql = QStringLiteral(
-        "SELECT C.Concepto, C.Hora, C.Estado, C.IdFactura, C.Detalle2, C.NombreProducto, C.Detalle, C.Valor, C.Tercero, C.IDCOMANDA, "
-        "C.BImp, C.ImpVr, C.Detalle1, C.ImpX, C.CodigoAB, C.Cantidad, C.Mesero, P.Categoria, P.CodigoAB AS CodigoCatalogo, ")
+        "SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, ")
                                + SubconsultaDescuento + QStringLiteral(
         ", (SELECT FechaPago FROM CXPG WHERE IdFactura = '0' AND Concepto LIKE 'Consumo Factura N°%' AND Fecha = %1 ORDER BY IDCOMANDA "
-        "LIMIT 1) AS FechaLimite, %1 AS FechaTrabajo FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND "
+        "LIMIT 1) AS FechaLimite, %1 AS FechaTrabajo UNION ALL "
+        "SELECT C.Concepto, C.Hora, C.Estado, C.IdFactura, C.Detalle2, C.NombreProducto, C.Detalle, C.Valor, C.Tercero, C.IDCOMANDA, "
+        "C.BImp, C.ImpVr, C.Detalle1, C.ImpX, C.CodigoAB, C.Cantidad, C.Mesero, P.Categoria, "
+        "CASE WHEN P.CodigoAB IS NULL THEN NULL ELSE 1 END, NULL, NULL, NULL "
+        "FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.IdMesa = ? AND "
         "(C.Estado = 'Pendiente' OR C.IdFactura = 0 OR (C.Concepto = 'Ventas' AND C.Detalle2 <> ''))").arg(DiaTrabajo::Subconsulta());
     Recordset rs = ConnAdmin->Query(sql, {QStringLiteral("0"), mesa});
     // The rows are read in the order they were written. They are put in that order here, by
     // their numbers alone: sorted by the engine, every row would be copied whole into its sorter.
     std::vector<std::pair<qlonglong, int>> orden;
     orden.reserve(size_t(rs.RecordCount()));
+    int constantes = -1;   // the row of the date, due day and discount
     for (int i = 0; i < rs.RecordCount(); ++i) {
         rs.Move(i);
-        orden.emplace_back(rs.Field(9).toLongLong(), i);
+        if (rs.Field(9).isNull())
+            constantes = i;
+        else
+            orden.emplace_back(rs.Field(9).toLongLong(), i);
     }
     std::sort(orden.begin(), orden.end());
     const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
@@ -588,23 +615,32 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
     // The line's columns by their places in the statement above.
     const lineas_cuenta::Columnas columnas{.IdComanda = 9, .Hora = 1, .Mesero = 16, .CodigoAB = 14, .Cantidad = 15, .Valor = 7,
                                             .NombreProducto = 5, .ImpX = 13, .ImpVr = 11, .Detalle = 6, .Detalle1 = 12, .Falta = {}};
+    lineas_cuenta::Repetidos repetidos;
+    QString categoria;
     for (const auto& [id, fila] : orden) {
         rs.Move(fila);
         const bool ventas = igual(f(0), QLatin1String("Ventas")), pendiente = igual(f(2), QLatin1String("Pendiente"));
         const bool sinNumero = !f(3).isNull() && f(3).toLongLong() == 0;
         if (ventas)
             anotarDomicilio(r.domicilio, f(4));
-        // The bill's lines: every pending row with a value whose product the catalogue has.
-        // (productoUnido's test, by the columns' places)
-        if (pendiente && !f(7).isNull() && f(7).toDouble() != 0 && !f(18).isNull())
-            r.lineas << lineas_cuenta::Linea(rs, columnas, f(17).isNull() ? QString() : f(17).toString(), precios);
-        if (ventas && pendiente) {
-            if (!primeraVenta)
-                primeraVenta = f(1).toString();
-            ultimaVenta = f(1).toString();
-            if (gravada(f(13)))
-                r.gravadas << lineaGravada(f(9), f(7), f(10), f(11), f(12), f(13), precios);
-            mesero.Anotar(f(16), f(7));
+        if (pendiente) {
+            // A pending row's value and discount, each turned once for all that use them.
+            const Dinero valor = Dinero::DeCampo(f(7));
+            const double descuento = NumerosComanda::LeerO(f(12));
+            // The bill's lines: every pending row with a value whose product the catalogue has.
+            // (productoUnido's test, by the columns' places)
+            if (!f(7).isNull() && f(7).toDouble() != 0 && !f(18).isNull())
+                r.lineas << lineas_cuenta::Linea(rs, columnas, lineas_cuenta::TextoRepetido(f(17), categoria), precios, valor, descuento,
+                                                 &repetidos);
+            if (ventas) {
+                const QString hora = lineas_cuenta::TextoRepetido(f(1), repetidos.hora);
+                if (!primeraVenta)
+                    primeraVenta = hora;
+                ultimaVenta = hora;
+                if (gravada(f(13)))
+                    r.gravadas << lineaGravada(f(9), valor, f(10), f(11), descuento, f(13), precios);
+                mesero.Anotar(f(16), valor);
+            }
         }
         if (!sinNumero)
             continue;
@@ -632,10 +668,10 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
     r.hora = EntornoComandas::HoraActual();
     // A table without rows reads no discount row, due day nor date: they are asked apart. So is
     // the due day when the stored date is no plain date (the day worked on is then another).
-    if (rs.RecordCount() == 0) {
+    if (orden.empty() || constantes < 0) {
         r.fecha = FechaTrabajoTexto();
     } else {
-        rs.MoveFirst();
+        rs.Move(constantes);
         r.fecha = DiaTrabajo::DeLectura(f(21)).toString(Qt::ISODate);
         r.descuento = Dinero::DeCampo(f(19));
         if (!f(21).isNull() && f(21).toString() == r.fecha)

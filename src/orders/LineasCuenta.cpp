@@ -30,24 +30,75 @@ Columnas Columnas::De(const Recordset& rs)
     return c;
 }
 
-RegistroComanda Linea(const Recordset& rs, const Columnas& c, const QString& categoria, const PreciosEnMemoria* precios)
+namespace {
+// A product code as a number: most are plain digits, read at once; anything else as Qt reads it.
+qlonglong codigoNumerico(const QString& codigo)
+{
+    if (codigo.isEmpty() || codigo.size() > 18)
+        return codigo.toLongLong();
+    qlonglong n = 0;
+    for (const QChar c : codigo) {
+        if (c < u'0' || c > u'9')
+            return codigo.toLongLong();
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+void exigirColumnas(const Columnas& c)
 {
     if (!c.Falta.isEmpty())
         throw ErrorBD(3265, QStringLiteral("No existe el campo %1 en el resultado").arg(c.Falta));
+}
+} // namespace
+
+RegistroComanda Linea(const Recordset& rs, const Columnas& c, const QString& categoria, const PreciosEnMemoria* precios)
+{
+    exigirColumnas(c);
+    return Linea(rs, c, categoria, precios, Dinero::DeCampo(rs.Field(c.Valor)), NumerosComanda::LeerO(rs.Field(c.Detalle1)));
+}
+
+QString TextoRepetido(const QVariant& v, QString& anterior)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        if (s.isNull() == anterior.isNull() && s == anterior)
+            return anterior;
+        return anterior = s;
+    }
+    return anterior = v.isNull() ? QString() : v.toString();
+}
+
+RegistroComanda Linea(const Recordset& rs, const Columnas& c, const QString& categoria, const PreciosEnMemoria* precios, Dinero valor,
+                      double descuento, Repetidos* repetidos)
+{
+    exigirColumnas(c);
+    // Most lines carry no discount: its text is shared rather than written for each.
+    static const QString sinDescuento = QStringLiteral("0");
     RegistroComanda l;
     l.IdComanda = int(rs.Entero(c.IdComanda));
-    l.Hora = rs.Texto(c.Hora);
-    l.Mesero = rs.Texto(c.Mesero);
+    if (repetidos) {
+        l.Hora = TextoRepetido(rs.Field(c.Hora), repetidos->hora);
+        l.Mesero = TextoRepetido(rs.Field(c.Mesero), repetidos->mesero);
+    } else {
+        l.Hora = rs.Texto(c.Hora);
+        l.Mesero = rs.Texto(c.Mesero);
+    }
     l.CodigoABTexto = rs.Texto(c.CodigoAB);
-    l.CodigoAB = l.CodigoABTexto.toLongLong();
+    l.CodigoAB = codigoNumerico(l.CodigoABTexto);
     l.Cantidad = rs.Doble(c.Cantidad);
-    l.Valor = Dinero::DeCampo(rs.Field(c.Valor));
+    l.Valor = valor;
     l.NombreProducto = rs.Texto(c.NombreProducto);
-    const QString impx = rs.Texto(c.ImpX);
-    l.ImpX = impx.size() > 1 ? impx : QString();
+    const QVariant& impx = rs.Field(c.ImpX);
+    // A tax's name is longer than one character ("", "0" and the like are none): only then is it kept.
+    if (!impx.isNull() && (impx.typeId() != QMetaType::QString || static_cast<const QString*>(impx.constData())->size() > 1)) {
+        const QString t = impx.toString();
+        if (t.size() > 1)
+            l.ImpX = t;
+    }
     l.ImpVr = rs.Doble(c.ImpVr);
     l.Detalle = rs.Texto(c.Detalle);
-    l.Descuento = NumerosComanda::Texto(NumerosComanda::LeerO(rs.Field(c.Detalle1)));
+    l.Descuento = descuento == 0 ? sinDescuento : NumerosComanda::Texto(descuento);
     l.Categoria = categoria;
     if (const PreciosEnMemoria::Precio* p = precios ? precios->Linea(l.IdComanda) : nullptr) {
         l.Valor = p->Valor;

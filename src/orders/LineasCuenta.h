@@ -24,6 +24,21 @@ struct Columnas {
 // The bill line of the recordset's current COMANDAS row, its product's category given; a price
 // replaced in memory takes the place of the stored one.
 RegistroComanda Linea(const Recordset& rs, const Columnas& columnas, const QString& categoria, const PreciosEnMemoria* precios);
+// A text column's value, or the equal text kept from the row before: the row's own text is then
+// not held, and the layer decodes the next row's into it in place instead of making a new one.
+QString TextoRepetido(const QVariant& v, QString& anterior);
+
+// The texts one line of a bill mostly shares with the one before: the time of its order and its
+// waiter.
+struct Repetidos {
+    QString hora, mesero;
+};
+
+// The same, with the row's value (Valor as money) and discount (Detalle1 as a number) already
+// read: a reader that needs them for more than the line turns them once. A reader of many rows
+// passes what the row before left in repetidos.
+RegistroComanda Linea(const Recordset& rs, const Columnas& columnas, const QString& categoria, const PreciosEnMemoria* precios,
+                      Dinero valor, double descuento, Repetidos* repetidos = nullptr);
 RegistroComanda Linea(const Recordset& rs, const QString& categoria, const PreciosEnMemoria* precios);
 
 // One line per product name, code, tax and category, in the order they first appear; the

@@ -35,6 +35,14 @@ std::optional<double> NumerosComanda::Leer(const QVariant& v)
         if (ok)
             return d;
     }
+    // A text is read where it lies; only one that is no plain whole number is copied.
+    if (v.typeId() == QMetaType::QString) {
+        const QStringView t = QStringView(*static_cast<const QString*>(v.constData())).trimmed();
+        if (t.isEmpty())
+            return std::nullopt;
+        if (const auto n = enteroSimple(t))
+            return n;
+    }
     const QString t = v.toString().trimmed();
     if (t.isEmpty())
         return std::nullopt;

@@ -186,6 +186,32 @@ TEST_F(DineroTest, ARecordsFigureIsReadToTheCentavoWhateverTheDecimals)
     }
 }
 
+// A stored figure is the same money whether the engine hands it over as a number, as a whole
+// number or as text; whole amounts of any size stay as they are.
+TEST_F(DineroTest, AFieldIsTheSameMoneyWhateverKindTheEngineGivesIt)
+{
+    struct Caso { double valor; qint64 centavos; };
+    const Caso casos[] = {
+        {0, 0}, {-0.0, 0}, {1500, 150000}, {-1500, -150000}, {2.675, 268}, {1.005, 100}, {0.125, 12}, {-0.125, -12},
+        {1234.565, 123456}, {999999999999.0, 99999999999900}, {123456789012345.0, 12345678901234500},
+    };
+    for (const Caso& c : casos) {
+        const QVariant numero(c.valor), texto(QString::number(c.valor, 'g', 17));
+        EXPECT_EQ(Dinero::DeCampo(numero).Centavos(), c.centavos) << std::setprecision(17) << c.valor;
+        EXPECT_EQ(Dinero::DeCampo(texto).Centavos(), c.centavos) << texto.toString().toStdString();
+        if (c.valor == std::trunc(c.valor)) {
+            EXPECT_EQ(Dinero::DeCampo(QVariant(qlonglong(c.valor))).Centavos(), c.centavos) << std::setprecision(17) << c.valor;
+        }
+    }
+    for (const double entero : {9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 1e17, -1e17})
+        for (const int decimales : {0, 2, 4}) {
+            EXPECT_EQ(Dinero::RedondearCifra(entero, decimales), entero) << std::setprecision(17) << entero;
+            EXPECT_EQ(Dinero::RedondearCifra(entero, decimales, R::MitadArriba), entero) << std::setprecision(17) << entero;
+        }
+    EXPECT_EQ(Dinero::DeCampo(QVariant(std::numeric_limits<double>::quiet_NaN())), Dinero());
+    EXPECT_EQ(Dinero::DeCampo(QVariant()), Dinero());
+}
+
 TEST_F(DineroTest, ColombianTextBothWays)
 {
     FacturacionDecimales = true;

@@ -19,26 +19,31 @@
 namespace {
 
 // Two summaries of one account agree in every figure a bill or an invoice prints.
+void mismaLinea(const RegistroComanda& x, const RegistroComanda& y)
+{
+    EXPECT_EQ(x.IdComanda, y.IdComanda);
+    EXPECT_EQ(x.NombreProducto, y.NombreProducto);
+    EXPECT_EQ(x.CodigoABTexto, y.CodigoABTexto);
+    EXPECT_EQ(x.CodigoAB, y.CodigoAB);
+    EXPECT_EQ(x.Categoria, y.Categoria);
+    EXPECT_EQ(x.ImpX, y.ImpX);
+    EXPECT_EQ(x.Mesero, y.Mesero);
+    EXPECT_EQ(x.Hora, y.Hora);
+    EXPECT_EQ(x.Detalle, y.Detalle);
+    EXPECT_EQ(x.Descuento, y.Descuento);
+    EXPECT_DOUBLE_EQ(x.Cantidad, y.Cantidad);
+    EXPECT_EQ(x.Valor, y.Valor);
+    EXPECT_DOUBLE_EQ(x.ImpVr, y.ImpVr);
+}
+
 void mismaFactura(const RegistroFactura& a, const RegistroFactura& b)
 {
     EXPECT_EQ(a.IdFactura, b.IdFactura);
     EXPECT_EQ(a.Mesa, b.Mesa);
     ASSERT_EQ(a.Lineas.size(), b.Lineas.size());
     for (int i = 0; i < a.Lineas.size(); ++i) {
-        const RegistroComanda &x = a.Lineas[i], &y = b.Lineas[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(x.IdComanda, y.IdComanda);
-        EXPECT_EQ(x.NombreProducto, y.NombreProducto);
-        EXPECT_EQ(x.CodigoABTexto, y.CodigoABTexto);
-        EXPECT_EQ(x.Categoria, y.Categoria);
-        EXPECT_EQ(x.ImpX, y.ImpX);
-        EXPECT_EQ(x.Mesero, y.Mesero);
-        EXPECT_EQ(x.Hora, y.Hora);
-        EXPECT_EQ(x.Detalle, y.Detalle);
-        EXPECT_EQ(x.Descuento, y.Descuento);
-        EXPECT_DOUBLE_EQ(x.Cantidad, y.Cantidad);
-        EXPECT_EQ(x.Valor, y.Valor);
-        EXPECT_DOUBLE_EQ(x.ImpVr, y.ImpVr);
+        mismaLinea(a.Lineas[i], b.Lineas[i]);
     }
     ASSERT_EQ(a.Impuestos.size(), b.Impuestos.size());
     for (int i = 0; i < a.Impuestos.size(); ++i) {
@@ -419,6 +424,10 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
              producto(QStringLiteral("104"), QStringLiteral("SOPA"), QStringLiteral("COCINA"), 5000, QStringLiteral("COMIDAS"));
              guardar(mesa, {linea(QStringLiteral("101"), 1), otra, linea(QStringLiteral("102"), 3), linea(QStringLiteral("104"), 1)});
              Conn().comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = '104'"));
+             // Her line was ordered at another time, and has a note and a discount of its own.
+             Conn().comando(QStringLiteral("UPDATE COMANDAS SET Hora = '12:34:56', Detalle = 'SIN HIELO', Detalle1 = '250.5' "
+                                           "WHERE IdMesa = ? AND Mesero = 'ZOE MESERA'"),
+                            {mesa});
          }},
         {"after an invoice settled on the same table",
          [&](const QString& mesa) {
@@ -466,11 +475,8 @@ TEST_P(Cancelacion, TheSummaryReadAtOnceAgreesWithEachFigureReadApart)
             const QVector<RegistroComanda> lineas = dao.getLineasCuenta(mesa, 0, agrupar);
             ASSERT_EQ(g.Lineas.size(), lineas.size()) << agrupar;
             for (int i = 0; i < lineas.size(); ++i) {
-                EXPECT_EQ(g.Lineas[i].IdComanda, lineas[i].IdComanda);
-                EXPECT_EQ(g.Lineas[i].Categoria, lineas[i].Categoria);
-                EXPECT_DOUBLE_EQ(g.Lineas[i].Cantidad, lineas[i].Cantidad);
-                EXPECT_EQ(g.Lineas[i].Valor, lineas[i].Valor);
-                EXPECT_EQ(g.Lineas[i].Mesero, lineas[i].Mesero);
+                SCOPED_TRACE(i);
+                mismaLinea(g.Lineas[i], lineas[i]);
             }
         }
         if (!f.ConPagos) {
