@@ -189,7 +189,7 @@ public:
             r.reserve(m_crudas->Filas());
             for (m_fila = 0; m_fila < m_crudas->Filas(); ++m_fila)
                 fila(r.emplaceBack());
-        } else {
+        } else if (rs.IsOpen()) {
             r.reserve(rs.RecordCount());
             m_rs = &rs;
             for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
