@@ -1,7 +1,9 @@
 // The day's outflows and a year of closed days: the daily consolidation of an open day of 3,000
 // outflow lines in 400 invoices, the save of an invoice of 60 lines over its earlier copy, and
 // the monthly consolidation over a year of history (7 million CONGEN rows). Each figure stands
-// beside the bare engine reading or writing the same rows, in the same run.
+// beside the bare engine reading or writing the same rows, in the same run; for the day, the bare
+// side also groups and orders the rows by hand as the view shows them, and a second row gives
+// the bare read alone.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the year smaller.
 #include "FechaBench.h"
@@ -25,7 +27,15 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+#include <tuple>
+#include <unordered_map>
 #include <map>
 #include <memory>
 #include <string>
@@ -117,6 +127,12 @@ struct Base {
     // Every row of the statement kept in memory, as the layer keeps it.
     size_t leer(const char* sql, const std::vector<std::string>& p)
     {
+        const auto f = filas(sql, p);
+        benchmark::DoNotOptimize(f);
+        return f.size();
+    }
+    std::vector<std::vector<std::string>> filas(const char* sql, const std::vector<std::string>& p)
+    {
         std::vector<std::vector<std::string>> filas;
         if (sq) {
             sqlite3_stmt* s = nullptr;
@@ -143,8 +159,7 @@ struct Base {
             }
             PQclear(r);
         }
-        benchmark::DoNotOptimize(filas);
-        return filas.size();
+        return filas;
     }
     // The statements one after another, in one transaction.
     void escribir(const std::vector<std::pair<const char*, std::vector<std::string>>>& sentencias)
@@ -197,10 +212,114 @@ void Dia(benchmark::State& st, const std::string& m)
         benchmark::DoNotOptimize(ConsolidadoEgresos::LeerDia(Hoy, Hoy));
 }
 
+// Texts compared regardless of case, without copies.
+bool igual(const std::string& a, const char* b)
+{
+    const size_t n = std::strlen(b);
+    return a.size() == n && strncasecmp(a.c_str(), b, n) == 0;
+}
+
+void anadirMinusculas(std::string& k, const std::string& t)
+{
+    for (const char c : t)
+        k += char(std::tolower(static_cast<unsigned char>(c)));
+}
+
+// 1234567 as "1.234.567".
+std::string miles(double v)
+{
+    char b[32];
+    const int n = std::snprintf(b, sizeof b, "%.0f", std::abs(v));
+    std::string r = v < 0 ? "-" : "";
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            r += '.';
+        r += b[i];
+    }
+    return r;
+}
+
+// The open day as the program shows it, by hand: the columns the program reads, every row; one
+// summary per purchase invoice (detail, number, payment means and date regardless of case) with
+// the sum of its lines; the rows by invoice number regardless of case, the summary before its
+// lines, then the key; each row's block, and its cells as text.
 void DiaPuro(benchmark::State& st, const std::string& m)
 {
+    enum { Cantidad, Nombre, Valor, Hora, Detalle, Especie, Clave, Mesero, Fecha, Concepto, Factura };
+    for (auto _ : st) {
+        std::vector<std::vector<std::string>> filas =
+            base(m).filas("SELECT Cantidad, NombreProducto, Valor, Hora, Detalle, Especie, IDCOMANDA, Mesero, Fecha, Concepto, IdFactura "
+                          "FROM COMANCYG",
+                          {});
+        const size_t lineas = filas.size();
+        std::unordered_map<std::string, size_t> grupos;
+        std::vector<double> sumas;
+        std::string k;
+        for (size_t i = 0; i < lineas; ++i) {
+            const std::vector<std::string>& f = filas[i];
+            if (!igual(f[Concepto], "Compras y Gastos") || igual(f[Nombre], "Descuentos en Ventas") || igual(f[Nombre], "Cuenta Por Cobrar")
+                || igual(f[Nombre], "Cuenta Por Pagar"))
+                continue;
+            k.clear();
+            anadirMinusculas(k, f[Detalle]);
+            k += '\1';
+            anadirMinusculas(k, f[Factura]);
+            k += '\1';
+            anadirMinusculas(k, f[Especie]);
+            k += '\1';
+            k += f[Fecha];
+            auto g = grupos.find(k);
+            if (g == grupos.end()) {
+                g = grupos.emplace(k, sumas.size()).first;
+                std::vector<std::string> s{"1", f[Detalle], "", "", "Factura N° " + f[Factura], f[Especie], "", "", f[Fecha], "Compras y Gastos", f[Factura]};
+                filas.push_back(std::move(s));
+                sumas.push_back(0);
+            }
+            sumas[g->second] += std::strtod(filas[i][Valor].c_str(), nullptr);
+        }
+        struct Orden {
+            std::string factura;
+            bool linea;
+            long long clave;
+            size_t fila;
+        };
+        std::vector<Orden> orden;
+        orden.reserve(filas.size());
+        for (size_t i = 0; i < filas.size(); ++i) {
+            Orden o{{}, i < lineas, i < lineas ? std::atoll(filas[i][Clave].c_str()) : 0, i};
+            anadirMinusculas(o.factura, filas[i][Factura]);
+            orden.push_back(std::move(o));
+        }
+        std::sort(orden.begin(), orden.end(), [](const Orden& a, const Orden& b) {
+            return std::tie(a.factura, a.linea, a.clave, a.fila) < std::tie(b.factura, b.linea, b.clave, b.fila);
+        });
+        std::vector<std::vector<std::string>> vista[6];
+        for (const Orden& o : orden) {
+            std::vector<std::string>& f = filas[o.fila];
+            const bool cuenta = f[Nombre].size() >= 10 && strncasecmp(f[Nombre].c_str(), "Cuenta Por", 10) == 0;
+            const bool descuento = igual(f[Nombre], "Descuentos en Ventas");
+            const int b = !o.linea || (igual(f[Concepto], "Compras y Gastos") && !descuento && !cuenta) ? 1
+                : descuento ? 2
+                : igual(f[Concepto], "Traslado Efectivo") ? 3
+                : cuenta ? 5
+                : 4;
+            const double valor = o.linea ? std::strtod(f[Valor].c_str(), nullptr) : sumas[o.fila - lineas];
+            char cantidad[32];
+            std::snprintf(cantidad, sizeof cantidad, "%.0f", std::strtod(f[Cantidad].c_str(), nullptr));
+            vista[b].push_back({cantidad, std::move(f[Nombre]), miles(valor), std::move(f[Hora]), std::move(f[Detalle]), std::move(f[Especie]),
+                                std::move(f[Clave]), std::to_string(b), std::move(f[Mesero]), std::move(f[Factura]), ""});
+        }
+        benchmark::DoNotOptimize(vista);
+    }
+}
+
+// The same rows and columns read, not grouped: what reading alone costs beside the whole view.
+void DiaLectura(benchmark::State& st, const std::string& m)
+{
     for (auto _ : st)
-        base(m).leer("SELECT * FROM COMANCYG", {});
+        base(m).leer("SELECT Cantidad, NombreProducto, Valor, Hora, Detalle, Especie, IDCOMANDA, Mesero, Fecha, Concepto, IdFactura "
+                     "FROM COMANCYG",
+                     {});
 }
 
 FacturaCompraGrabar factura()
@@ -276,6 +395,7 @@ struct Trabajo {
 
 const Trabajo Trabajos[] = {
     {"consolidado del día, 3.000 líneas", Dia, DiaPuro, 0.2, 20},
+    {"el mismo día, el motor solo lee", Dia, DiaLectura, 0.2, 20},
     {"grabar una factura de 60 líneas", Grabar, GrabarPuro, 0.1, 30},
     {"consolidado de un mes del año", Mes, MesPuro, 1.0, 5},
 };

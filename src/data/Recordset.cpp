@@ -36,6 +36,8 @@ QSharedPointer<Recordset::Datos> Recordset::datos() const
     return d;
 }
 
+std::shared_ptr<const FilasCrudas> Recordset::Crudas() const { return d ? d->crudas : nullptr; }
+
 bool Recordset::IsOpen() const { return d && d->abierto; }
 
 void Recordset::Close()

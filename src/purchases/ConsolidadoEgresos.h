@@ -48,7 +48,8 @@ constexpr quint32 Verde = 0x00FF00, Blanco = 0xFFFFFF, Cian = 0xFFFF00, Magenta 
 QStringList Leyendas();
 QVector<quint32> ColoresLeyenda();
 
-// The daily view of the rows getConsultaCCyGGRs gives for that date.
+// The daily view of the rows getConsultaCCyGGRs gives for that date: on the open day its lines,
+// to which the view adds one summary per purchase invoice and the engine's order.
 Consolidado Dia(Recordset& rs, const QDate& fecha, const QDate& fechaCalendario);
 // The same, with the working date as the caller read it (the open day's rows can be deleted).
 Consolidado Dia(Recordset& rs, const QDate& fecha, const QDate& fechaCalendario, const QDate& fechaTrabajo);

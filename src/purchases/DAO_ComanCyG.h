@@ -61,12 +61,14 @@ public:
     // NOMBREPRODUCTO, MEDIDAREGISTRO, CANTIDADREGISTRO, IMPX, NombreImpuesto, Base, Total, x
     // (the tax is a rate), Costo, CODIGOAB, CodigoC, Especie; money as currency texts.
     Recordset ConsultarFacturaRegistradaRs(const QString& idFactura, int proveedor);
-    // The outflows of a day with one summary row per purchase invoice (OK 0, before its lines,
-    // OK 1): the open day's table for the working date, else that date's history and the ledger
-    // entries paid that day. An empty text stands for the working date and is written back.
-    // Columns: CANTIDAD, NOMBREPRODUCTO, VALOR, HORA, DETALLE, ESPECIE, IDCOMANDA, MESERO, FECHA,
-    // CONCEPTO, idfactura, OK, ORIGEN (the table the row is of: COMANCYG, CONGEN or CXPG). A text
-    // that is no date, or a failing query, raises.
+    // The outflows of a day. A closed day: that date's history and the ledger entries paid that
+    // day, with one summary row per purchase invoice (OK 0, before its lines, OK 1), in order.
+    // The working date: the open day's table, its lines only, in no order and without OK and
+    // ORIGEN (ConsolidadoEgresos::Dia adds the summaries and the order, which the engine's
+    // case-blind grouping made several times slower than the read). An empty text stands for the
+    // working date and is written back. Columns: CANTIDAD, NOMBREPRODUCTO, VALOR, HORA, DETALLE,
+    // ESPECIE, IDCOMANDA, MESERO, FECHA, CONCEPTO, idfactura, OK, ORIGEN (the table the row is
+    // of: CONGEN or CXPG). A text that is no date, or a failing query, raises.
     Recordset getConsultaCCyGGRs(QString& fecha);
     // The same, with the working date as the caller read it.
     Recordset getConsultaCCyGGRs(QString& fecha, const QDate& fechaTrabajo);

@@ -10,11 +10,7 @@
 #include "orders/ClaseVenta.h"
 #include "purchases/DAO_ComanCyG.h"
 
-#include <QHash>
 #include <QTime>
-#include <algorithm>
-#include <vector>
-#include <numeric>
 #include <stdexcept>
 
 namespace dao_comancyg_consultas {
@@ -145,165 +141,6 @@ QString Ordenado(const QString& sql)
     if (ConnAdmin->motor() == Motor::PostgreSQL)
         return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") d ORDER BY lower(CAST(d.idfactura AS TEXT)), d.OK, d.IDCOMANDA");
     return sql + QStringLiteral(" ORDER BY idfactura, OK, IDCOMANDA");
-}
-
-// Texts of a row as it spells them, each with whether it is null (an empty text is another
-// value): a day's rows repeat a few invoices, concepts and names, so what depends on them is
-// worked out once per spelling, not once per row.
-template <int N>
-struct Textos {
-    QString textos[N];
-    int nulos = 0;
-    Textos(const QVariantList& f, const int (&columnas)[N])
-    {
-        for (int i = 0; i < N; ++i) {
-            const QVariant& v = f.at(columnas[i]);
-            textos[i] = v.toString();
-            nulos |= v.isNull() ? 1 << i : 0;
-        }
-    }
-    friend bool operator==(const Textos& a, const Textos& b)
-    {
-        if (a.nulos != b.nulos)
-            return false;
-        for (int i = 0; i < N; ++i)
-            if (a.textos[i] != b.textos[i])
-                return false;
-        return true;
-    }
-    friend size_t qHash(const Textos& k, size_t semilla = 0)
-    {
-        size_t h = qHash(k.nulos, semilla);
-        for (int i = 0; i < N; ++i)
-            h = qHashMulti(h, k.textos[i]);
-        return h;
-    }
-};
-
-// The open day's rows with their invoice summaries, grouped and put in order here: the same rows
-// and order as resumenes() and Ordenado() give, but the server's case-blind grouping and sorting
-// cost several times the read of a busy day's table itself. The rows come in the columns of
-// detalle(), by IDCOMANDA.
-Recordset conResumenes(const Recordset& rs)
-{
-    enum { Cantidad, Nombre, Valor, Hora, Detalle, Especie, Clave, Mesero, Fecha, Concepto, Factura, Ok, Origen };
-    const auto igual = [](const QVariant& v, QLatin1StringView texto) {
-        return !v.isNull() && QStringView(v.toString()).compare(texto, Qt::CaseInsensitive) == 0;
-    };
-    // The lines a summary adds up: purchases and expenses, but discounts and account movements.
-    const auto resumida = [&](const QVariantList& f) {
-        const QVariant& nombre = f.at(Nombre);
-        return igual(f.at(Concepto), QLatin1StringView("Compras y Gastos")) && !nombre.isNull()
-               && !igual(nombre, QLatin1StringView("Descuentos en Ventas")) && !igual(nombre, QLatin1StringView("Cuenta Por Cobrar"))
-               && !igual(nombre, QLatin1StringView("Cuenta Por Pagar"));
-    };
-    // What the engines group by: case-blind texts, the date as it is, null a value of its own.
-    const auto clave = [](const QVariant& v) { return v.isNull() ? QString() : QLatin1Char('=') + v.toString().toCaseFolded(); };
-    const QVector<QVariantList>& lineas = rs.Filas();
-    QHash<Textos<2>, bool> resumidas;
-    QHash<QString, int> grupos;
-    QHash<Textos<4>, int> deGrupo;   // each spelling of a summary's key, to its summary
-    QVector<QVariantList> resumenes;
-    QVector<bool> conValor;
-    const auto sumar = [&](int g, const QVariantList& f) {
-        if (f.at(Valor).isNull())
-            return;
-        QVariant& suma = resumenes[g][Valor];
-        suma = (conValor[g] ? suma.toDouble() : 0.0) + f.at(Valor).toDouble();
-        conValor[g] = true;
-    };
-    for (const QVariantList& f : lineas) {
-        const Textos<2> cn(f, {Concepto, Nombre});
-        auto r = resumidas.constFind(cn);
-        if (r == resumidas.constEnd())
-            r = resumidas.insert(cn, resumida(f));
-        if (!*r)
-            continue;
-        const Textos<4> exacta(f, {Detalle, Factura, Especie, Fecha});
-        auto e = deGrupo.constFind(exacta);
-        if (e == deGrupo.constEnd()) {
-            const QString k = clave(f.at(Detalle)) + QChar(1) + clave(f.at(Factura)) + QChar(1) + clave(f.at(Especie)) + QChar(1)
-                              + (f.at(Fecha).isNull() ? QString() : QLatin1Char('=') + f.at(Fecha).toString());
-            auto it = grupos.constFind(k);
-            if (it == grupos.constEnd()) {
-                it = grupos.insert(k, int(resumenes.size()));
-                const QVariant& factura = f.at(Factura);
-                resumenes << QVariantList{1, f.at(Detalle), QVariant(), QString(), QStringLiteral("Factura N° ") + factura.toString(), f.at(Especie),
-                                          QVariant(), QString(), f.at(Fecha), QStringLiteral("Compras y Gastos"), factura, 0, f.at(Origen)};
-                conValor << false;
-            }
-            e = deGrupo.insert(exacta, *it);
-        }
-        sumar(*e, f);
-    }
-    // By invoice number regardless of case, the summary before its lines, then the key. Each
-    // engine puts nulls where it does (SQLite first, the server last). The invoice numbers are
-    // put in order once each; the rows then by that rank.
-    const bool nulosPrimero = ConnAdmin->motor() == Motor::SQLite;
-    const auto fila = [&](int i) -> const QVariantList& { return i < lineas.size() ? lineas[i] : resumenes[i - lineas.size()]; };
-    const int total = int(lineas.size() + resumenes.size());
-    struct Numero {
-        bool sinFactura;
-        QString factura;
-    };
-    QVector<Numero> numeros;
-    QHash<Textos<1>, int> deNumero;
-    QVector<int> numeroDe(total);
-    for (int i = 0; i < total; ++i) {
-        const Textos<1> escrito(fila(i), {Factura});
-        auto n = deNumero.constFind(escrito);
-        if (n == deNumero.constEnd()) {
-            n = deNumero.insert(escrito, int(numeros.size()));
-            numeros << Numero{fila(i).at(Factura).isNull() == nulosPrimero, escrito.textos[0].toCaseFolded()};
-        }
-        numeroDe[i] = *n;
-    }
-    QVector<int> porNumero(numeros.size());
-    std::iota(porNumero.begin(), porNumero.end(), 0);
-    std::sort(porNumero.begin(), porNumero.end(), [&](int a, int b) {
-        if (numeros[a].sinFactura != numeros[b].sinFactura)
-            return numeros[a].sinFactura;
-        return numeros[a].factura.compare(numeros[b].factura) < 0;
-    });
-    // Spellings that fold to one number share its rank.
-    QVector<int> rango(numeros.size());
-    for (int k = 0, r = 0; k < porNumero.size(); ++k) {
-        if (k > 0) {
-            const Numero &a = numeros[porNumero[k - 1]], &b = numeros[porNumero[k]];
-            if (a.sinFactura != b.sinFactura || a.factura != b.factura)
-                ++r;
-        }
-        rango[porNumero[k]] = r;
-    }
-    struct Orden {
-        int rango;
-        int ok;
-        bool sinClave;
-        qlonglong clave;
-        int fila;
-    };
-    QVector<Orden> orden;
-    orden.reserve(total);
-    for (int i = 0; i < total; ++i) {
-        const QVariantList& f = fila(i);
-        orden << Orden{rango[numeroDe[i]], f.at(Ok).toInt(), f.at(Clave).isNull() == nulosPrimero, f.at(Clave).toLongLong(), i};
-    }
-    std::sort(orden.begin(), orden.end(), [](const Orden& a, const Orden& b) {
-        if (a.rango != b.rango)
-            return a.rango < b.rango;
-        if (a.ok != b.ok)
-            return a.ok < b.ok;
-        if (a.sinClave != b.sinClave)
-            return a.sinClave;
-        if (a.clave != b.clave)
-            return a.clave < b.clave;
-        return a.fila < b.fila;
-    });
-    QVector<QVariantList> ordenadas;
-    ordenadas.reserve(total);
-    for (const Orden& o : std::as_const(orden))
-        ordenadas << fila(o.fila);
-    return RecordsetMemoria(rs.Campos(), ordenadas);
 }
 
 } // namespace dao_comancyg_consultas
@@ -449,28 +286,11 @@ Recordset DAO_ComanCyG::getConsultaCCyGGRs(QString& fecha, const QDate& fechaTra
     const auto dia = FechaDeValor(fecha.trimmed());
     if (!dia)
         throw std::invalid_argument(QStringLiteral("La fecha %1 no es válida").arg(fecha).toStdString());
-    if (*dia == fechaTrabajo) {
-        // The rows come by key, put in order here rather than by the engine.
-        Recordset rs = ConnAdmin->Query(dcc::detalle(QStringLiteral("COMANCYG"), QStringLiteral("1 = 1")));
-        const int clave = rs.FieldIndex(QStringLiteral("IDCOMANDA"));
-        QVector<QVariantList>& filas = rs.datos()->filas;
-        std::vector<std::pair<qlonglong, int>> orden;
-        orden.reserve(size_t(filas.size()));
-        bool ordenadas = true;
-        for (int i = 0; i < filas.size(); ++i) {
-            orden.emplace_back(filas[i].at(clave).toLongLong(), i);
-            ordenadas = ordenadas && (i == 0 || orden[size_t(i) - 1].first <= orden[size_t(i)].first);
-        }
-        if (!ordenadas) {
-            std::sort(orden.begin(), orden.end());
-            QVector<QVariantList> enOrden;
-            enOrden.reserve(filas.size());
-            for (const auto& [k, i] : orden)
-                enOrden << std::move(filas[i]);
-            filas = std::move(enOrden);
-        }
-        return dcc::conResumenes(rs);
-    }
+    if (*dia == fechaTrabajo)
+        // Lines only, in no order: the view groups and orders them itself (see the header).
+        return ConnAdmin->Query(QStringLiteral("SELECT Cantidad AS CANTIDAD, NombreProducto AS NOMBREPRODUCTO, Valor AS VALOR, Hora AS HORA, "
+                                               "Detalle AS DETALLE, Especie AS ESPECIE, IDCOMANDA, Mesero AS MESERO, Fecha AS FECHA, "
+                                               "Concepto AS CONCEPTO, IdFactura AS idfactura FROM COMANCYG"));
     // A closed day: its outflows as the close copied them, and the ledger entries paid that day.
     const QString delDia = QStringLiteral("Fecha = ?");
     return ConnAdmin->Query(
