@@ -36,7 +36,7 @@ QSharedPointer<Recordset::Datos> Recordset::datos() const
     return d;
 }
 
-std::shared_ptr<const FilasCrudas> Recordset::Crudas() const { return d ? d->crudas : nullptr; }
+std::shared_ptr<const FilasCrudas> Recordset::Crudas() const { return d && d->abierto ? d->crudas : nullptr; }
 
 bool Recordset::IsOpen() const { return d && d->abierto; }
 
@@ -274,11 +274,6 @@ QString Recordset::Texto(int i) const { return textoDe(Field(i)); }
 double Recordset::Doble(int i) const { return dobleDe(Field(i)); }
 qlonglong Recordset::Entero(int i) const { return enteroDe(Field(i)); }
 bool Recordset::Bool(int i) const { return boolDe(Field(i)); }
-
-std::shared_ptr<const FilasCrudas> Recordset::Crudas() const
-{
-    return d->abierto ? d->crudas : nullptr;
-}
 
 const QVector<QVariantList>& Recordset::Filas() const
 {

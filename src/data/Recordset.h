@@ -84,11 +84,6 @@ private:
     void exigirFila() const;
     const QVariant& campoFueraDeFila(int i) const;
     int buscarCampo(const QString& nombre) const;
-
-public:
-    // The rows as the engine gave them; null once they were made whole. A loop over thousands of
-    // rows reads them in place, with no variant per value.
-    std::shared_ptr<const FilasCrudas> Crudas() const;
 };
 
 struct Recordset::Datos {
