@@ -259,6 +259,50 @@ TEST_P(VariasTerminalesArchivo, FourConnectionsOfOneProgramTakeTurnsAtTheFile)
     EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM Facturas")).Field(0).toLongLong(), 4 * PorTerminal + 1);
 }
 
+// The program's connections that wait for the file while another writes go on one after the
+// other and reach the disk together: a part that fails there (a number already taken) is undone
+// alone, and each of the others is kept, the first one's included, which waited for them.
+TEST_P(VariasTerminalesArchivo, APartThatFailsAmongOthersWaitingForTheFileIsUndoneAlone)
+{
+    clsConnAdmin::setLimitesPorDefecto(LimitesSesion{5000, 15000, 120000});
+    const QString ruta = bd->Ruta();
+    clsConnAdmin dueno(ruta, false);
+    dueno.BeginTrans();
+    dueno.comando(QStringLiteral("INSERT INTO Facturas (Numero, Terminal) VALUES (1, 'D')"));
+    std::atomic<int> listas{0};
+    std::vector<std::string> fallos(4);
+    std::vector<std::thread> hilos;
+    for (int t = 0; t < 4; ++t)
+        hilos.emplace_back([&, t] {
+            try {
+                clsConnAdmin c(ruta, false);
+                ++listas;
+                EnTransaccion(c, [&] {
+                    c.comando(QStringLiteral("INSERT INTO Facturas (Numero, Terminal) VALUES (?, 'T')"), {10 + t});
+                    if (t % 2)
+                        c.comando(QStringLiteral("INSERT INTO Facturas (Numero, Terminal) VALUES (1, 'T')"));
+                });
+            } catch (const ErrorBD& e) {
+                fallos[size_t(t)] = e.Estado().toStdString();
+            }
+        });
+    while (listas < 4)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    dueno.CommitTrans();
+    for (std::thread& h : hilos)
+        h.join();
+    EXPECT_EQ(fallos, (std::vector<std::string>{"", "23505", "", "23505"}));
+    QStringList guardadas;
+    for (Recordset rs = Conn().Query(QStringLiteral("SELECT Numero, Terminal FROM Facturas ORDER BY Numero")); !rs.Eof(); rs.MoveNext())
+        guardadas << QStringLiteral("%1%2").arg(rs.Field(0).toLongLong()).arg(rs.Field(1).toString());
+    EXPECT_EQ(guardadas, (QStringList{QStringLiteral("1D"), QStringLiteral("10T"), QStringLiteral("12T")}));
+    // the file is free again, for each connection
+    EnTransaccion(dueno, [&] { dueno.comando(QStringLiteral("INSERT INTO Facturas (Numero, Terminal) VALUES (20, 'D')")); });
+    EnTransaccion(Conn(), [&] { Conn().comando(QStringLiteral("INSERT INTO Facturas (Numero, Terminal) VALUES (21, 'D')")); });
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM Facturas")).Field(0).toLongLong(), 5);
+}
+
 // A terminal killed in the middle of its settlements leaves the file whole: every number it was
 // told it had is kept, nothing of the settlement it was writing is, and the next numbers on.
 TEST_P(VariasTerminalesArchivo, ATerminalKilledWhileSettlingLeavesTheFileWhole)
