@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <unistd.h>
 #include <sqlite3.h>
 #include <cstring>
@@ -379,8 +382,60 @@ private:
 
 } // namespace
 
+// A transaction of the program's writing connection to a file: how many parts it holds, and its
+// outcome (none: committed), which the parts that ended wait for.
+struct GrupoSqlite {
+    int partes = 0;
+    bool cerrado = false;
+    std::optional<FalloSentencia> fallo;
+    std::condition_variable cv;
+};
+
+// The program's connections to one file: the turn to write, first come first served, and the
+// connection the writing goes through.
+struct MotorSqlite::Archivo {
+    struct Espera {
+        std::condition_variable cv;
+        bool dado = false;
+    };
+    std::string ruta;
+    mutable std::mutex m;
+    bool ocupado = false;
+    std::deque<Espera*> cola;
+    std::shared_ptr<GrupoSqlite> grupo;   // the open transaction of the writing connection
+    sqlite3* db = nullptr;
+    std::unique_ptr<MotorSqlite> escritor;
+
+    ~Archivo()
+    {
+        escritor.reset();
+        if (db)
+            sqlite3_close_v2(db);
+    }
+
+    static std::shared_ptr<Archivo> De(const std::string& ruta)
+    {
+        static std::mutex m;
+        static std::unordered_map<std::string, std::weak_ptr<Archivo>> archivos;
+        const std::lock_guard l(m);
+        std::erase_if(archivos, [](const auto& a) { return a.second.expired(); });
+        std::weak_ptr<Archivo>& w = archivos[ruta];
+        std::shared_ptr<Archivo> a = w.lock();
+        if (!a) {
+            w = a = std::make_shared<Archivo>();
+            a->ruta = ruta;
+        }
+        return a;
+    }
+};
+
+// Parts of one transaction at most: the first waits for the others' work before its commit.
+constexpr int PartesPorGrupo = 8;
+
 MotorSqlite::MotorSqlite(sqlite3* db) : m_db(db)
 {
+    if (const char* archivo = sqlite3_db_filename(m_db, "main"); archivo && *archivo)
+        m_archivo = Archivo::De(archivo);
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_create_collation_v2(m_db, "NOCASE", SQLITE_UTF8, nullptr, compararUtf8, nullptr);
     const int banderas = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
@@ -414,7 +469,210 @@ int MotorSqlite::esperar(void* datos, int veces)
 
 MotorSqlite::~MotorSqlite()
 {
+    if (m_escritor) {
+        qulonglong sentencias = 0;
+        Deshacer(sentencias);
+    }
+    SoltarTurno();
     Liberar();
+}
+
+bool MotorSqlite::TomarTurno()
+{
+    if (!m_archivo || m_conTurno)
+        return true;
+    Archivo& a = *m_archivo;
+    std::unique_lock l(a.m);
+    if (!a.ocupado && a.cola.empty()) {
+        a.ocupado = m_conTurno = true;
+        return true;
+    }
+    if (m_espera.maxima <= 0)
+        return false;
+    Archivo::Espera e;
+    a.cola.push_back(&e);
+    if (!e.cv.wait_for(l, std::chrono::milliseconds(m_espera.maxima), [&e] { return e.dado; })) {
+        a.cola.erase(std::find(a.cola.begin(), a.cola.end(), &e));
+        return false;
+    }
+    m_conTurno = true;
+    return true;
+}
+
+void MotorSqlite::SoltarTurno()
+{
+    if (!m_conTurno)
+        return;
+    m_conTurno = false;
+    Archivo& a = *m_archivo;
+    const std::lock_guard l(a.m);
+    if (a.cola.empty()) {
+        a.ocupado = false;
+        return;
+    }
+    Archivo::Espera* siguiente = a.cola.front();
+    a.cola.pop_front();
+    siguiente->dado = true;
+    siguiente->cv.notify_one();
+}
+
+MotorSqlite* MotorSqlite::Escribir(QString& error, QString& apertura)
+{
+    if (!m_archivo) {
+        m_escritor = this;
+        m_grupo.reset();
+    } else {
+        Archivo& a = *m_archivo;   // only the turn's holder gets here
+        if (!a.escritor) {
+            sqlite3* db = nullptr;
+            const int rc = sqlite3_open_v2(a.ruta.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+            if (rc != SQLITE_OK) {
+                error = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+                sqlite3_close_v2(db);
+                SoltarTurno();
+                return nullptr;
+            }
+            a.db = db;
+            a.escritor = std::make_unique<MotorSqlite>(db);
+            a.escritor->m_archivo.reset();   // it is the file's, not a terminal's
+            // Every commit reaches the disk before it returns, as on the program's own connections.
+            sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        }
+        m_escritor = a.escritor.get();
+        m_grupo = a.grupo;
+    }
+    if (m_escritor->m_espera.maxima != m_espera.maxima)
+        m_escritor->setEsperaMaxima(m_espera.maxima);
+    apertura = m_grupo ? QStringLiteral("SAVEPOINT parte") : QStringLiteral("BEGIN IMMEDIATE");
+    return m_escritor;
+}
+
+void MotorSqlite::Abierta()
+{
+    m_parte = bool(m_grupo);
+    if (!m_grupo) {
+        m_grupo = std::make_shared<GrupoSqlite>();
+        if (m_archivo)
+            m_archivo->grupo = m_grupo;
+    }
+    ++m_grupo->partes;
+}
+
+void MotorSqlite::NoAbierta()
+{
+    qulonglong sentencias = 0;
+    if (m_grupo)
+        cerrarGrupo(sentencias);   // the parts before are done: they are committed
+    m_escritor = nullptr;
+    m_grupo.reset();
+    SoltarTurno();
+}
+
+std::optional<FalloSentencia> MotorSqlite::Confirmar(qulonglong& sentencias)
+{
+    if (m_parte) {
+        ResultadoSentencia r;
+        ++sentencias;
+        if (auto f = m_escritor->Ejecutar(QStringLiteral("RELEASE parte"), {}, false, r)) {
+            Deshacer(sentencias);
+            return f;
+        }
+    }
+    std::optional<FalloSentencia> f;
+    if (m_escritor->EnTransaccion() && ceder()) {
+        const std::shared_ptr<GrupoSqlite> g = std::exchange(m_grupo, nullptr);
+        m_escritor = nullptr;
+        std::unique_lock l(m_archivo->m);
+        g->cv.wait(l, [&g] { return g->cerrado; });
+        return g->fallo;
+    }
+    f = cerrarGrupo(sentencias);
+    m_escritor = nullptr;
+    m_grupo.reset();
+    SoltarTurno();
+    return f;
+}
+
+void MotorSqlite::Deshacer(qulonglong& sentencias)
+{
+    ResultadoSentencia r;
+    if (!m_parte) {
+        if (m_escritor->EnTransaccion()) {
+            ++sentencias;
+            m_escritor->Ejecutar(QStringLiteral("ROLLBACK"), {}, false, r);
+        }
+        if (m_archivo)
+            m_archivo->grupo.reset();
+    } else if (m_escritor->EnTransaccion()) {
+        // Only this part is undone: the parts before it stay for the commit.
+        sentencias += 2;
+        m_escritor->Ejecutar(QStringLiteral("ROLLBACK TO parte"), {}, false, r);
+        m_escritor->Ejecutar(QStringLiteral("RELEASE parte"), {}, false, r);
+        --m_grupo->partes;
+        if (ceder()) {
+            m_escritor = nullptr;
+            m_grupo.reset();
+            return;
+        }
+        cerrarGrupo(sentencias);
+    } else {
+        // The engine undid the whole transaction with this part's failure: the parts before hear it.
+        cerrarGrupo(sentencias);
+    }
+    m_escritor = nullptr;
+    m_grupo.reset();
+    SoltarTurno();
+}
+
+// Hands the turn to the connection waiting first, the transaction left open for its part; false,
+// the turn still held, when none waits or the transaction has parts enough.
+bool MotorSqlite::ceder()
+{
+    if (!m_archivo || !m_conTurno || m_grupo->partes >= PartesPorGrupo)
+        return false;
+    Archivo& a = *m_archivo;
+    const std::lock_guard l(a.m);
+    if (a.cola.empty())
+        return false;
+    m_conTurno = false;
+    Archivo::Espera* siguiente = a.cola.front();
+    a.cola.pop_front();
+    siguiente->dado = true;
+    siguiente->cv.notify_one();
+    return true;
+}
+
+// The holder of the turn ends the writing connection's transaction and tells its parts.
+std::optional<FalloSentencia> MotorSqlite::cerrarGrupo(qulonglong& sentencias)
+{
+    std::optional<FalloSentencia> f;
+    ResultadoSentencia r;
+    if (m_escritor->EnTransaccion()) {
+        ++sentencias;
+        f = m_escritor->Ejecutar(QStringLiteral("COMMIT"), {}, false, r);
+        if (f && m_escritor->EnTransaccion()) {
+            ++sentencias;
+            m_escritor->Ejecutar(QStringLiteral("ROLLBACK"), {}, false, r);
+        }
+    } else {
+        f = FalloSentencia{};
+        f->numero = -7;
+        f->estado = QStringLiteral("25P02");
+        f->texto = QStringLiteral("cannot commit - no transaction is active");
+    }
+    if (m_archivo) {
+        m_archivo->grupo.reset();
+        const std::lock_guard l(m_archivo->m);
+        m_grupo->cerrado = true;
+        m_grupo->fallo = f;
+        m_grupo->cv.notify_all();
+    }
+    return f;
+}
+
+bool MotorSqlite::EnTransaccion() const
+{
+    return !sqlite3_get_autocommit(m_db);
 }
 
 void MotorSqlite::Liberar()
