@@ -1,12 +1,10 @@
 #pragma once
 #include "data/Sentencia.h"
-#include <memory>
 #include <optional>
 #include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
-struct GrupoSqlite;
 
 // Runs statements on an SQLite connection through the engine's own interface: the prepared
 // statements are kept for the next call with the same text, values are bound by type and rows
@@ -31,38 +29,6 @@ public:
     // The wait tries again every few milliseconds, however long it has waited already, so that a
     // terminal that has waited long stands the same chance as one that just came.
     void setEsperaMaxima(int milisegundos);
-
-    // The program's writing of the file. Its connections take turns at it, in the order they
-    // came, and write through one connection of the program's to the file: a transaction that
-    // ends while others wait for their turn leaves its part open for them (each next part in a
-    // savepoint of its own, undone alone if it fails), and the last part commits them all at once,
-    // so that several terminals' sales reach the disk with one wait for it and one copy of the
-    // log. A part that ended waits for that commit (a few parts at most) and hears its outcome.
-    // The writing connection keeps the pages it read, which another connection's write would make
-    // it read again. Other programs on the file still meet the wait above. A setting a connection
-    // gives itself (PRAGMA) outside a transaction does not reach its transactions. A database in
-    // memory writes on its own connection.
-    //
-    // Takes the file's turn: false when the wait for it passed the limit (at once when there is none).
-    bool TomarTurno();
-    // With the turn: the connection the transaction runs on (null, with the engine's words in
-    // error, when it cannot be opened; the turn is then given back) and the statement that opens
-    // this part on it.
-    MotorSqlite* Escribir(QString& error, QString& apertura);
-    // The part opened, or it could not be (the turn is given back).
-    void Abierta();
-    void NoAbierta();
-    // Where statements run now: the writing connection during a part, else this one.
-    MotorSqlite* Actual() { return m_escritor ? m_escritor : this; }
-    bool EnParte() const { return m_escritor != nullptr; }
-    // Ends the part well and gives back its outcome, once its transaction is committed (none:
-    // kept). Ends it undone. Each counts the statements it sends.
-    std::optional<FalloSentencia> Confirmar(qulonglong& sentencias);
-    void Deshacer(qulonglong& sentencias);
-    // Gives the turn back (no part open).
-    void SoltarTurno();
-    // The engine has a transaction open on this connection.
-    bool EnTransaccion() const;
 
     // The two comparisons registered on the connection, for tests.
     static int CompararSinCaso(const QString& a, const QString& b);
@@ -92,14 +58,6 @@ private:
         quint32 azar = 0;
     } m_espera;
     static int esperar(void* espera, int veces);
-    struct Archivo;
-    std::shared_ptr<Archivo> m_archivo;   // none for a database in memory
-    bool m_conTurno = false;
-    MotorSqlite* m_escritor = nullptr;   // during a part
-    std::shared_ptr<GrupoSqlite> m_grupo;
-    bool m_parte = false;                 // a savepoint after other parts
-    bool ceder();
-    std::optional<FalloSentencia> cerrarGrupo(qulonglong& sentencias);
     FalloSentencia fallo(int rc) const;
     static QStringList nombresColumnas(sqlite3_stmt* st, int n, Guardada* guardada);
 };

@@ -504,9 +504,7 @@ void clsConnAdmin::Cerrar()
         return;
     if (m_nivel > 0 && !m_transaccionPerdida) {
         ResultadoSentencia r;
-        if (m_sqlite && m_sqlite->EnParte())
-            m_sqlite->Deshacer(m_sentencias);
-        else if (m_sqlite)
+        if (m_sqlite)
             m_sqlite->Ejecutar(QStringLiteral("ROLLBACK"), {}, false, r);
         else if (m_pg && m_pg->Viva())
             m_pg->Ejecutar(QStringLiteral("ROLLBACK"), {}, false, r);
@@ -686,7 +684,7 @@ ResultadoSentencia clsConnAdmin::correr(const QString& sSql, const Parametros& p
     std::optional<FalloSentencia> f;
     ++m_sentencias;
     if (m_sqlite) {
-        f = m_sqlite->Actual()->Ejecutar(sSql, valores, leer, r, progreso);
+        f = m_sqlite->Ejecutar(sSql, valores, leer, r, progreso);
     } else {
         asegurarServidor();
         f = m_pg->Ejecutar(sSql, valores, leer, r, progreso);
@@ -873,29 +871,9 @@ int clsConnAdmin::BeginTrans()
         return ++m_nivel;
     if (m_pg) {
         comenzarServidor();
-    } else if (m_sqlite) {
-        // On SQLite the transaction runs in the file's turn, on the program's writing connection
-        // to it (see MotorSqlite). Two terminals never both read then write: the engine's write
-        // lock is taken at once, or the transaction the parts before left open is joined.
-        if (!m_sqlite->TomarTurno()) {
-            FalloSentencia f;
-            f.numero = 5;   // the engine's own "busy"
-            f.estado = QStringLiteral("55P03");
-            f.texto = QStringLiteral("database is locked");
-            fallar(f, QStringLiteral("BEGIN IMMEDIATE"));
-        }
-        QString error, apertura;
-        if (!m_sqlite->Escribir(error, apertura))
-            throw ErrorBD(-1, QStringLiteral("No se pudo abrir la base de datos %1: %2").arg(m_ruta, error));
-        try {
-            correr(apertura, {}, false);
-        } catch (...) {
-            m_sqlite->NoAbierta();
-            throw;
-        }
-        m_sqlite->Abierta();
     } else {
-        correr(QStringLiteral("BEGIN IMMEDIATE"), {}, false);   // closed: tells so
+        // On SQLite take the write lock at once, so that two terminals never both read then write.
+        correr(QStringLiteral("BEGIN IMMEDIATE"), {}, false);
     }
     m_nivel = 1;
     // Numbered across every connection: a new connection at a freed one's address never repeats one.
@@ -944,14 +922,11 @@ void clsConnAdmin::CommitTrans()
         confirmarServidor();
         return;
     }
-    // The part waits for the commit of the parts it shares a transaction with.
-    if (const std::optional<FalloSentencia> f = m_sqlite->Confirmar(m_sentencias)) {
-        try {
-            fallar(*f, QStringLiteral("COMMIT"));
-        } catch (...) {
-            terminado();
-            throw;
-        }
+    try {
+        correr(QStringLiteral("COMMIT"), {}, false);
+    } catch (const ErrorBD&) {
+        terminarTransaccion("ROLLBACK");
+        throw;
     }
     terminado();
 }
@@ -1012,11 +987,6 @@ void clsConnAdmin::RollbackTrans()
 // Ends the transaction quietly, whatever state the engine is in.
 void clsConnAdmin::terminarTransaccion(const char* sentencia)
 {
-    if (m_sqlite && m_sqlite->EnParte()) {   // only ever a rollback
-        m_sqlite->Deshacer(m_sentencias);
-        terminado();
-        return;
-    }
     ResultadoSentencia r;
     ++m_sentencias;
     if (m_sqlite)

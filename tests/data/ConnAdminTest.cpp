@@ -126,9 +126,7 @@ TEST_P(ConnAdminTest, AFullDiskIsToldInSpanishAndKeepsNothing)
     auto& c = Conn();
     c.comando(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES ('antes')"));
     QString lleno;
-    c.BeginTrans();
     if (c.motor() == Motor::SQLite) {
-        // the limit of the connection the transaction is written on
         const int paginas = c.Query(QStringLiteral("PRAGMA page_count")).Field(0).toInt();
         c.Query(QStringLiteral("PRAGMA max_page_count = %1").arg(paginas + 1));
         lleno = QStringLiteral("INSERT INTO Prueba (Nombre) VALUES (?)");
@@ -136,6 +134,7 @@ TEST_P(ConnAdminTest, AFullDiskIsToldInSpanishAndKeepsNothing)
         lleno = QStringLiteral("DO $$ BEGIN RAISE EXCEPTION 'could not extend file: No space left on device' "
                                "USING ERRCODE = 'disk_full'; END $$");
     }
+    c.BeginTrans();
     c.comando(QStringLiteral("INSERT INTO Prueba (Nombre) VALUES ('en la misma')"));
     try {
         c.comando(lleno, c.motor() == Motor::SQLite ? Parametros{QString(200000, u'x')} : Parametros{});
@@ -150,7 +149,7 @@ TEST_P(ConnAdminTest, AFullDiskIsToldInSpanishAndKeepsNothing)
     }
     c.RollbackTrans();
     if (c.motor() == Motor::SQLite)
-        EnTransaccion(c, [&] { c.Query(QStringLiteral("PRAGMA max_page_count = 1073741823")); });
+        c.Query(QStringLiteral("PRAGMA max_page_count = 1073741823"));
     EXPECT_EQ(c.Query(QStringLiteral("SELECT COUNT(*) FROM Prueba")).Field(0).toInt(), 1);
 }
 
