@@ -14,6 +14,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -216,6 +217,33 @@ TEST_P(VariasTerminalesArchivo, FourProcessesSettleOnOneFileWhileTheDiskIsLoaded
     EXPECT_EQ(Conn().Query(QStringLiteral("PRAGMA journal_mode")).Field(0).toString(), QStringLiteral("wal"));
 }
 
+// Four connections of the program, each in its thread, start their work while `dueno` holds the
+// file in a transaction, which it commits once they all have their connection and have had time
+// to wait for it. What each one raised ("" when nothing).
+std::vector<std::string> mientrasOtraEscribe(clsConnAdmin& dueno, const QString& ruta, const std::function<void(clsConnAdmin&, int)>& trabajo)
+{
+    std::atomic<int> listas{0};
+    std::vector<std::string> fallos(4);
+    std::vector<std::thread> hilos;
+    for (int t = 0; t < 4; ++t)
+        hilos.emplace_back([&, t] {
+            try {
+                clsConnAdmin c(ruta, false);
+                ++listas;
+                trabajo(c, t);
+            } catch (const std::exception& e) {
+                fallos[size_t(t)] = e.what();
+            }
+        });
+    while (listas < 4)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    dueno.CommitTrans();
+    for (std::thread& h : hilos)
+        h.join();
+    return fallos;
+}
+
 // Four connections of one program (the till and its tablets' service) settle on one file, each
 // in its thread, while a fifth holds the write lock for a while at the start: they wait for it,
 // are woken by each other's commits, and none fails within a wait limit far shorter than the
@@ -228,27 +256,11 @@ TEST_P(VariasTerminalesArchivo, FourConnectionsOfOneProgramTakeTurnsAtTheFile)
     clsConnAdmin dueno(ruta, false);
     dueno.BeginTrans();
     liquidar(dueno, QStringLiteral("D"));
-    std::atomic<int> listas{0};
     std::vector<std::vector<qlonglong>> tomados(4);
-    std::vector<std::string> fallos(4);
-    std::vector<std::thread> hilos;
-    for (int t = 0; t < 4; ++t)
-        hilos.emplace_back([&, t] {
-            try {
-                clsConnAdmin c(ruta, false);
-                ++listas;
-                for (int i = 0; i < PorTerminal; ++i)
-                    tomados[size_t(t)].push_back(liquidar(c, QStringLiteral("T%1").arg(t)));
-            } catch (const std::exception& e) {
-                fallos[size_t(t)] = e.what();
-            }
-        });
-    while (listas < 4)
-        std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    dueno.CommitTrans();
-    for (std::thread& h : hilos)
-        h.join();
+    const std::vector<std::string> fallos = mientrasOtraEscribe(dueno, ruta, [&](clsConnAdmin& c, int t) {
+        for (int i = 0; i < PorTerminal; ++i)
+            tomados[size_t(t)].push_back(liquidar(c, QStringLiteral("T%1").arg(t)));
+    });
     std::set<qlonglong> numeros{1};
     for (int t = 0; t < 4; ++t) {
         EXPECT_EQ(fallos[size_t(t)], "") << "terminal " << t;
@@ -257,6 +269,36 @@ TEST_P(VariasTerminalesArchivo, FourConnectionsOfOneProgramTakeTurnsAtTheFile)
     EXPECT_EQ(numeros.size(), size_t(4 * PorTerminal + 1));
     EXPECT_EQ(*numeros.rbegin(), 4 * PorTerminal + 1);
     EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM Facturas")).Field(0).toLongLong(), 4 * PorTerminal + 1);
+}
+
+// The program's connections that wait for the file while another writes go on one after the
+// other: one whose transaction fails there (a number already taken) is undone alone, and each of
+// the others is kept.
+TEST_P(VariasTerminalesArchivo, APartThatFailsAmongOthersWaitingForTheFileIsUndoneAlone)
+{
+    clsConnAdmin::setLimitesPorDefecto(LimitesSesion{5000, 15000, 120000});
+    const QString ruta = bd->Ruta();
+    clsConnAdmin dueno(ruta, false);
+    dueno.BeginTrans();
+    dueno.comando(QStringLiteral("INSERT INTO Facturas (Numero, Terminal) VALUES (1, 'D')"));
+    const std::vector<std::string> fallos = mientrasOtraEscribe(dueno, ruta, [](clsConnAdmin& c, int t) {
+        EnTransaccion(c, [&] {
+            c.comando(QStringLiteral("INSERT INTO Facturas (Numero, Terminal) VALUES (?, 'T')"), {10 + t});
+            if (t % 2)
+                c.comando(QStringLiteral("INSERT INTO Facturas (Numero, Terminal) VALUES (1, 'T')"));
+        });
+    });
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(fallos[size_t(t)].empty(), t % 2 == 0) << "terminal " << t << ": " << fallos[size_t(t)];
+    EXPECT_NE(fallos[1].find("Ya existe un registro con el mismo valor en la clave"), std::string::npos) << fallos[1];
+    QStringList guardadas;
+    for (Recordset rs = Conn().Query(QStringLiteral("SELECT Numero, Terminal FROM Facturas ORDER BY Numero")); !rs.Eof(); rs.MoveNext())
+        guardadas << QStringLiteral("%1%2").arg(rs.Field(0).toLongLong()).arg(rs.Field(1).toString());
+    EXPECT_EQ(guardadas, (QStringList{QStringLiteral("1D"), QStringLiteral("10T"), QStringLiteral("12T")}));
+    // the file is free again, for each connection
+    EnTransaccion(dueno, [&] { dueno.comando(QStringLiteral("INSERT INTO Facturas (Numero, Terminal) VALUES (20, 'D')")); });
+    EnTransaccion(Conn(), [&] { Conn().comando(QStringLiteral("INSERT INTO Facturas (Numero, Terminal) VALUES (21, 'D')")); });
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM Facturas")).Field(0).toLongLong(), 5);
 }
 
 // A terminal killed in the middle of its settlements leaves the file whole: every number it was
