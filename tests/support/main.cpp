@@ -1,5 +1,6 @@
 #include "ProcesoHijo.h"
 #include "app/Registros.h"
+#include "data/RutaPrograma.h"
 #include "shell/FinPrograma.h"
 #include "ui/touch/Tactil.h"
 #include <QApplication>
@@ -25,6 +26,11 @@ int main(int argc, char** argv)
             qputenv("PELMAR_TEMPORAL_PRUEBA", "1");
         }
     }
+    // A test without a database of its own keeps the program's files (exports, documents) in this
+    // run's folder: in the build's one, two test processes exporting in the same second wrote one file.
+    const QString programa = QDir::temp().filePath(QStringLiteral("programa"));
+    QDir().mkpath(programa);
+    setRutaPrograma(programa);
     QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
     if (plataforma.isEmpty())
         plataforma = "offscreen";
