@@ -25,6 +25,14 @@ protected:
                                       "VALUES ('15110003', 'SAL', 'Compra', ?, 4, NULL)"), {Dia(-3)});
         Conn().comando(QStringLiteral("UPDATE INSUMOS SET UInvC = 2, UInvF = ? WHERE Codigo = '15110001'"), {Dia(-1)});
     }
+    // The day to the history and the supplies costed, in one transaction as the close does.
+    void costearDia()
+    {
+        EnTransaccion(Conn(), [&] {
+            mov.setHistoricos();
+            inv.ActualizaCostos();
+        });
+    }
     double costo(const QString& codigo) { return inv.getInsumo(codigo).Costo; }
     double costoMovimiento(const QString& concepto)
     {
@@ -81,10 +89,7 @@ TEST_P(CostosInsumos, ADishTakesTheNewCostOfTheSauceCostedBeforeIt)
     Linea(QStringLiteral("13110003"), QStringLiteral("13110002"), 1);
     Linea(QStringLiteral("13110003"), QStringLiteral("15110002"), 0.1);
     mov.setCompra(QStringLiteral("15110001"), 10, 15000);
-    Conn().BeginTrans();
-    mov.setHistoricos();
-    inv.ActualizaCostos();
-    Conn().CommitTrans();
+    costearDia();
     EXPECT_DOUBLE_EQ(costo(QStringLiteral("13110002")), 0.5 * 1500);
     EXPECT_DOUBLE_EQ(costo(QStringLiteral("13110003")), 0.5 * 1500 + 0.1 * 3000);
 }
@@ -109,10 +114,7 @@ TEST_P(CostosInsumos, AChainOfRecipesLongerThanOneStatementIsCostedLinkByLink)
         Linea(QStringLiteral("13110005"), QStringLiteral("15110002"), 0.25);
     });
     mov.setCompra(QStringLiteral("15110001"), 3, 4500.3);
-    Conn().BeginTrans();
-    mov.setHistoricos();
-    inv.ActualizaCostos();
-    Conn().CommitTrans();
+    costearDia();
     const double harina = costo(QStringLiteral("15110001"));
     EXPECT_DOUBLE_EQ(harina, 4500.3 / 3);
     double salsa = 0;
