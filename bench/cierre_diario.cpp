@@ -201,15 +201,23 @@ void catalogo(clsConnAdmin& c)
         "CAST(10000000 + i AS TEXT), 'INSUMO ' || CAST(i AS TEXT), 'PRODUCTO', 0.25, 'FIJO' FROM g"));
 }
 
-// The same day to close again, from the same history. On the server the rows the last run
-// deleted are vacuumed away, as its background vacuuming would have done in a day: the test
-// server has none, and the dead rows of earlier runs slowed each later one.
+// The same day to close again, from the same history, and the engine's files in the same state
+// before each side. On the server the rows the last run deleted are vacuumed away, as its
+// background vacuuming would have done in a day (the test server has none, and the dead rows of
+// earlier runs slowed each later one), and its log is checkpointed: otherwise the checkpoint the
+// log's size calls for fell inside whichever side came next. On SQLite the write-ahead file is
+// emptied into the database for the same reason: the filling and the last side left frames there,
+// which the next side's commit would copy back.
 void prepararDia(Base& b)
 {
     limpiarHistoria(*b.capa);
     llenarDia(*b.capa);
-    if (b.capa->motor() == Motor::PostgreSQL)
+    if (b.pg) {
         b.capa->comando(QStringLiteral("VACUUM"));
+        b.ejecutar("CHECKPOINT");
+    } else {
+        b.ejecutar("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
 }
 
 // One close of the day, its wall time in ms; negative when it failed. procesador takes the
@@ -421,7 +429,7 @@ double copiar(Base& b, double& procesador)
 // by half. Each figure is the median of the pairs'. A first pair is not counted: the bare
 // connection's server process has not yet read the tables' definitions nor planned anything,
 // while the program's has filled the day; that pair swung from 1× to 2,7×.
-constexpr int Pares = 10;
+constexpr int Pares = 15;
 struct Medida {
     std::vector<double> cierre, copia, veces, procesadorCierre, procesadorCopia, vecesProcesador;
 };
@@ -497,19 +505,24 @@ int main(int argc, char** argv)
             bases["PostgreSQL"] = std::move(pg);
         }
     }
-    for (const auto& [motor, b] : bases) {
-        Q_UNUSED(b);
-        const std::string m = motor;
+    // SQLite first: the server's own background writing after its side would otherwise fall on
+    // SQLite's pairs, and never the other way round.
+    for (const std::string m : {"SQLite", "PostgreSQL"}) {
+        if (!bases.count(m))
+            continue;
         benchmark::RegisterBenchmark((m + "/cierre_y_copia_pura").c_str(), [m](benchmark::State& st) {
             ConnAdmin = bases[m]->capa.get();
             motores_bench::Protegido(st, [&] { pares(st, m); });
         })->Unit(benchmark::kMillisecond)->Iterations(1);
     }
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\nmedianas de %d pares\n%-12s %14s %14s %8s\n", Pares, "motor", "cierre", "copia pura", "veces");
+    // Both ratios: of the two sides' medians, and the median of each pair's own ratio.
+    std::printf("\nmedianas de %d pares\n%-12s %14s %14s %8s %8s\n", Pares, "motor", "cierre", "copia pura", "veces",
+                "pares");
     for (const auto& [motor, m] : medidas) {
-        std::printf("%-12s %11.1f ms %11.1f ms %8.2f   pares:", motor.c_str(), motores_bench::Mediana(m.cierre),
-                    motores_bench::Mediana(m.copia), motores_bench::Mediana(m.veces));
+        std::printf("%-12s %11.1f ms %11.1f ms %8.2f %8.2f   pares:", motor.c_str(), motores_bench::Mediana(m.cierre),
+                    motores_bench::Mediana(m.copia), motores_bench::Mediana(m.cierre) / motores_bench::Mediana(m.copia),
+                    motores_bench::Mediana(m.veces));
         for (size_t i = 0; i < m.veces.size(); ++i)
             std::printf(" %.0f/%.0f", m.cierre[i], m.copia[i]);
         std::printf("\n");
@@ -520,8 +533,10 @@ int main(int argc, char** argv)
     for (const auto& [motor, m] : medidas) {
         if (m.vecesProcesador.empty())
             continue;
-        std::printf("%-12s %11.1f ms %11.1f ms %8.2f   pares:", motor.c_str(), motores_bench::Mediana(m.procesadorCierre),
-                    motores_bench::Mediana(m.procesadorCopia), motores_bench::Mediana(m.vecesProcesador));
+        std::printf("%-12s %11.1f ms %11.1f ms %8.2f %8.2f   pares:", motor.c_str(), motores_bench::Mediana(m.procesadorCierre),
+                    motores_bench::Mediana(m.procesadorCopia),
+                    motores_bench::Mediana(m.procesadorCierre) / motores_bench::Mediana(m.procesadorCopia),
+                    motores_bench::Mediana(m.vecesProcesador));
         for (size_t i = 0; i < m.procesadorCierre.size(); ++i)
             std::printf(" %.0f/%.0f", m.procesadorCierre[i], m.procesadorCopia[i]);
         std::printf("\n");
