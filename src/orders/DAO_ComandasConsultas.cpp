@@ -11,10 +11,14 @@
 #include "orders/Numeros.h"
 #include "data/Utilidades.h"
 
+#include <QHash>
 #include <QMap>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -221,38 +225,63 @@ QVector<RegistroImpuesto> DAO_Comandas::LeerImpuestos(Recordset& rs)
     return r;
 }
 
-Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
+namespace {
+
+// One row per invoice, table number and payment kind of the open day's sales, in the list's
+// order: by invoice, within each class of sale when grouped.
+struct GrupoFactura {
+    qlonglong factura;
+    double mesa;
+    QString especie;
+    QString clase;
+    Dinero total, base, impuesto;
+};
+
+std::vector<GrupoFactura> gruposFacturas(bool agrupa)
 {
-    const bool comun = RegimenComun();
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, SUM(Valor - ImpVr) AS BASE, SUM(ImpVr) AS IMPUESTO FROM COMANDAS "
         "WHERE NOT IdFactura = 0 AND Estado = 'Cancelado' AND Concepto = 'Ventas' GROUP BY IdFactura, IdMesa, Especie"));
-    // One row per invoice, table number and payment kind.
-    struct Grupo { qlonglong factura; double mesa; QString especie; QString clase; Dinero total, base, impuesto; };
-    std::map<std::tuple<qlonglong, double, QString>, Grupo> grupos;
+    const int cFactura = rs.FieldIndex(QStringLiteral("IdFactura")), cMesa = rs.FieldIndex(QStringLiteral("IdMesa")),
+              cEspecie = rs.FieldIndex(QStringLiteral("Especie")), cTotal = rs.FieldIndex(QStringLiteral("TOTAL")),
+              cBase = rs.FieldIndex(QStringLiteral("BASE")), cImpuesto = rs.FieldIndex(QStringLiteral("IMPUESTO"));
+    // A day has a few tables and thousands of invoices: each table's number and class are
+    // worked out once.
+    QHash<QString, std::pair<double, QString>> mesas;
+    std::map<std::tuple<qlonglong, double, QString>, GrupoFactura> grupos;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString idMesa = rs.Texto(QStringLiteral("IdMesa"));
-        const auto clave = std::make_tuple(rs.Entero(QStringLiteral("IdFactura")), NumerosComanda::Mesa(idMesa),
-                                           rs.Texto(QStringLiteral("Especie")));
-        Grupo& g = grupos[clave];
-        g.factura = std::get<0>(clave);
-        g.mesa = std::get<1>(clave);
-        g.especie = std::get<2>(clave);
-        g.clase = claseVenta(idMesa);
-        g.total += Dinero::DeCampo(rs.Field(QStringLiteral("TOTAL")));
-        g.base += Dinero::DeCampo(rs.Field(QStringLiteral("BASE")));
-        g.impuesto += Dinero::DeCampo(rs.Field(QStringLiteral("IMPUESTO")));
+        const QString idMesa = rs.Texto(cMesa);
+        auto m = mesas.constFind(idMesa);
+        if (m == mesas.constEnd())
+            m = mesas.insert(idMesa, {NumerosComanda::Mesa(idMesa), claseVenta(idMesa)});
+        auto clave = std::make_tuple(rs.Entero(cFactura), m->first, rs.Texto(cEspecie));
+        auto g = grupos.find(clave);
+        if (g == grupos.end())
+            g = grupos.emplace(clave, GrupoFactura{std::get<0>(clave), m->first, std::get<2>(clave), {}, {}, {}, {}}).first;
+        g->second.clase = m->second;
+        g->second.total += Dinero::DeCampo(rs.Field(cTotal));
+        g->second.base += Dinero::DeCampo(rs.Field(cBase));
+        g->second.impuesto += Dinero::DeCampo(rs.Field(cImpuesto));
     }
-    std::vector<Grupo> lista;
-    for (const auto& [c, g] : grupos)
-        lista.push_back(g);
-    std::stable_sort(lista.begin(), lista.end(), [agrupa](const Grupo& a, const Grupo& b) {
+    std::vector<GrupoFactura> lista;
+    lista.reserve(grupos.size());
+    for (auto& [c, g] : grupos)
+        lista.push_back(std::move(g));
+    std::stable_sort(lista.begin(), lista.end(), [agrupa](const GrupoFactura& a, const GrupoFactura& b) {
         if (agrupa && a.clase != b.clase)
             return a.clase < b.clase;
         return a.factura < b.factura;
     });
+    return lista;
+}
+
+} // namespace
+
+Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
+{
+    const bool comun = RegimenComun();
     QVector<QVariantList> filas;
-    for (const Grupo& g : lista)
+    for (const GrupoFactura& g : gruposFacturas(agrupa))
         filas << (comun ? QVariantList{g.factura, g.total.Campo(), g.base.Campo(), g.impuesto.Campo(), g.clase, g.especie}
                         : QVariantList{g.factura, g.total.Abs().Campo(), g.clase, g.especie});
     return comun ? RecordsetMemoria({QStringLiteral("IDFACTURA"), QStringLiteral("TOTAL"), QStringLiteral("BASE"), QStringLiteral("IMPUESTO"),
@@ -263,22 +292,21 @@ Recordset DAO_Comandas::RelacionFaturas(bool agrupa)
 QVector<RegistroRVent> DAO_Comandas::getClasificacionVentas()
 {
     const bool comun = RegimenComun();
-    Recordset rs = RelacionFaturas(true);
     QVector<RegistroRVent> r;
     const QDate fecha = FechaTrabajo();
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString clase = rs.Texto(QStringLiteral("MESA"));
-        if (r.isEmpty() || r.last().NombreProducto != clase) {
+    // The invoice list's rows, class by class, without making the list itself.
+    for (const GrupoFactura& f : gruposFacturas(true)) {
+        if (r.isEmpty() || r.last().NombreProducto != f.clase) {
             RegistroRVent g;
             g.Concepto = QStringLiteral("Clasificacion Ventas");
-            g.NombreProducto = clase;
+            g.NombreProducto = f.clase;
             g.Fecha = fecha;
             r << g;
         }
         RegistroRVent& g = r.last();
         g.Cantidad += 1;
-        g.Valor += Dinero::DeCampo(rs.Field(QStringLiteral("TOTAL")));
-        g.SubTotal += Dinero::DeCampo(rs.Field(comun ? QStringLiteral("BASE") : QStringLiteral("TOTAL")));
+        g.Valor += comun ? f.total : f.total.Abs();
+        g.SubTotal += comun ? f.base : f.total.Abs();
     }
     if (r.isEmpty())
         r.resize(1);
