@@ -198,10 +198,12 @@ void CierreDiario::transaccion()
         "SELECT IdMesa, NombreProducto, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, IdFactura, Concepto, Ok, IdProducto, "
         "Detalle, Detalle1, Detalle2, CodigoAB, BImp, Tdc, Tdm, ImpX, ImpVr, Tercero, Negocio FROM COMANDAS "
         "WHERE NOT (%1) ORDER BY IDCOMANDA").arg(cierre_diario::Control), {f});
+    // The few parties the date's lines name are found first: looked up line by line, each of the
+    // day's thousands of lines went through every party.
     ConnAdmin->comando(QStringLiteral(
-        "UPDATE CONGEN SET usuario = (SELECT T.IdDocumento FROM TERCEROS T WHERE CAST(T.IdTercero AS TEXT) = CONGEN.Tercero) "
-        "WHERE fecha = ? AND Tercero IS NOT NULL AND EXISTS "
-        "(SELECT 1 FROM TERCEROS T WHERE CAST(T.IdTercero AS TEXT) = CONGEN.Tercero)"), {f});
+        "WITH D AS MATERIALIZED (SELECT CAST(T.IdTercero AS TEXT) AS Clave, T.IdDocumento FROM TERCEROS T "
+        "WHERE CAST(T.IdTercero AS TEXT) IN (SELECT Tercero FROM CONGEN WHERE fecha = ?)) "
+        "UPDATE CONGEN SET usuario = D.IdDocumento FROM D WHERE CONGEN.fecha = ? AND D.Clave = CONGEN.Tercero"), {f, f});
     paso(QStringLiteral("Trasladando datos al historial compras y gastos"));
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, ok, "

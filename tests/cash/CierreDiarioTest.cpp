@@ -246,6 +246,39 @@ TEST_P(PruebaCierre, CadaLineaVendidaLlegaAlDiarioConSuValorAlCentavoMenosSuImpu
     }
 }
 
+// Each sale line in history carries its party's document, found by the party's exact number:
+// a party without a document leaves it empty, and a number no party has leaves the line as it
+// was.
+TEST_P(PruebaCierre, CadaLineaLlevaAlHistorialElDocumentoDeSuTercero)
+{
+    vender();
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES (71, '900100200', 'CLIENTE'), "
+                                  "(72, NULL, 'SIN DOCUMENTO'), (73, '800300400', 'OTRO CLIENTE')"));
+    const struct {
+        const char* producto;
+        QVariant tercero;
+        QVariant documento;
+    } casos[] = {
+        {"101", 71, QStringLiteral("900100200")},
+        {"102", 72, QVariant()},
+        {"103", 999, QVariant()},
+    };
+    for (const auto& c : casos)
+        Conn().comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE CodigoAB = ? AND Concepto = 'Ventas'"),
+                       {c.tercero, QString::fromLatin1(c.producto)});
+    ASSERT_TRUE(CierreDiario(false).Ejecutar()) << persona.Ultimo().toStdString();
+    for (const auto& c : casos) {
+        Recordset rs = Conn().Query(QStringLiteral("SELECT usuario FROM CONGEN WHERE CodigoAB = ? AND concepto = 'Ventas'"),
+                                    {QString::fromLatin1(c.producto)});
+        ASSERT_FALSE(rs.Eof()) << c.producto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            EXPECT_EQ(rs.Field(QStringLiteral("usuario")).isNull(), c.documento.isNull()) << c.producto;
+            EXPECT_EQ(rs.Texto(QStringLiteral("usuario")), c.documento.toString()) << c.producto;
+        }
+    }
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE usuario = '800300400'")), 0);
+}
+
 TEST_P(PruebaCierre, UnCierreParcialYLuegoElFinalLlevanAmbosPeriodosAlDiario)
 {
     vender();
