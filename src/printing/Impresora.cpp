@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -18,6 +19,9 @@
 #include <utility>
 #include <vector>
 #include <cups/cups.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace impresora {
 constexpr double twipsMm = Impresora::TwipsPorPulgada / 25.4;
@@ -716,6 +720,14 @@ ipp_t* leerRespuesta(http_t* http)
 // The request and the job's bytes written on the connection, nothing read yet.
 bool escribirDirecto(http_t* http, ipp_t* pedido, const QByteArray& recurso, const QByteArray& datos)
 {
+    // The headers, the request and the bytes leave in one segment: the scheduler is woken once.
+    const int fd = httpGetFd(http);
+    int si = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_CORK, &si, sizeof si);
+    const auto soltar = qScopeGuard([fd] {
+        int no = 0;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_CORK, &no, sizeof no);
+    });
     httpClearFields(http);
     httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
     httpSetLength(http, ippLength(pedido) + size_t(datos.size()));
