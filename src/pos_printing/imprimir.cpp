@@ -177,7 +177,7 @@ struct Reclamo {
 // Reads the lines and side dishes a claim took and draws the tickets' numbers, inside the claim's
 // transaction: what another terminal's run took is its to print.
 Reclamo leerReclamo(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& marca, const QString& mesero,
-                    const QVector<DAO_Comunicaciones::Sentencia>& previas = {})
+                    const QVector<DAO_Comunicaciones::Sentencia>& previas = {}, bool acompanamientos = true)
 {
     Reclamo r;
     r.marca = marca;
@@ -188,7 +188,7 @@ Reclamo leerReclamo(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>
         esperados.conImpresora << rutaUtil(ruta);
     }
     // The side dishes are found through their main lines' claim.
-    const DAO_Comandas::LecturaReclamo leido = comandas.LeerReclamo(areas, marca, &esperados, previas);
+    const DAO_Comandas::LecturaReclamo leido = comandas.LeerReclamo(areas, marca, &esperados, previas, acompanamientos);
     r.acompanamientosRuta = leido.acompanamientos;
     for (int i = 0; i < rutas.size(); ++i)
         if (!rutaUtil(rutas[i]))
@@ -309,11 +309,11 @@ int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idF
 }
 
 std::function<int()> imprimir::ComandasReclamadas(const QString& mesa, const QString& mesero, const QString& reclamo,
-                                                  const QVector<DAO_Comunicaciones::Sentencia>& previas)
+                                                  const QVector<DAO_Comunicaciones::Sentencia>& previas, bool acompanamientos)
 {
     DAO_Comandas comandas;
     const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
-    auto leido = std::make_shared<const imprimir_pos::Reclamo>(imprimir_pos::leerReclamo(comandas, rutas, reclamo, mesero, previas));
+    auto leido = std::make_shared<const imprimir_pos::Reclamo>(imprimir_pos::leerReclamo(comandas, rutas, reclamo, mesero, previas, acompanamientos));
     return [leido, rutas, mesa, mesero] { return imprimir_pos::imprimirYTerminar(*leido, rutas, mesa, mesero, false); };
 }
 

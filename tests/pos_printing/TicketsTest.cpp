@@ -187,6 +187,22 @@ TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
     }
 }
 
+// A burger whose ticket waited (its order was stored without a run) keeps its salad: the table's
+// next order, with no side dish of its own, prints both the burger and the salad the bar prepares.
+TEST_P(Tickets, AWaitingLinesSideDishPrintsWithTheTablesNextOrder)
+{
+    ImprimirComanda.clear();
+    pedidoMesa12();
+    ASSERT_TRUE(ImpresoraMemoria::Documentos().isEmpty());
+    ImprimirComanda = QStringLiteral("Impresora");
+    guardar(QStringLiteral("12"), {linea(QStringLiteral("102"), 1)});
+    EXPECT_TRUE(unico(QStringLiteral("Cocina")).contains(QStringLiteral("2 HAMBURGUESA")));
+    const QList<DocumentoImpreso> bar = impresoras.De(QStringLiteral("Bar"));
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_TRUE(bar[1].Texto().contains(QStringLiteral("2 ENSALADA"))) << bar[1].Texto().toStdString();
+    EXPECT_EQ(marcadas(), 0);
+}
+
 // The first tickets of a run to different printers go out together, yet every printer gets the
 // run's tickets in the run's order: a ticket handed on to another area's printer, or its backup
 // copy there, comes before that area's own ticket, as when they went one after another.
