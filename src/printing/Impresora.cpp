@@ -263,15 +263,7 @@ void Impresora::NewPage()
 
 void Impresora::EndDoc()
 {
-    if (!m_abierto)
-        return;
-    if (!m_linea.isEmpty())
-        lineaTerminada(m_linea);
-    m_linea.clear();
-    m_abierto = false;
-    m_x = 0;
-    m_y = 0;
-    terminarDocumento();
+    EndDocAparte().Esperar();
 }
 
 Impresoras::EnvioEnCurso Impresora::EndDocAparte()
