@@ -178,9 +178,10 @@ public:
         QString mesero;
     };
     // `previas` are statements of the caller's transaction still to run (the order's outbox rows):
-    // on the server, one of them goes in the reading's own statement, one exchange fewer.
+    // on the server, one of them goes in the reading's own statement, one exchange fewer. Without
+    // `acompanamientos` the caller knows no claimed line has side dishes: none are looked for.
     LecturaReclamo LeerReclamo(const QStringList& areas, const QString& reclamo, const TicketsEsperados* esperados = nullptr,
-                               const QVector<DAO_Comunicaciones::Sentencia>& previas = {});
+                               const QVector<DAO_Comunicaciones::Sentencia>& previas = {}, bool acompanamientos = true);
     // The first of n consecutive ticket numbers for what the reading found: those it drew, with
     // the missing ones drawn or the extra ones given back while the counter is still held.
     int NumerosReclamo(const LecturaReclamo& leido, int n);

@@ -167,7 +167,7 @@ QString ticketsDe(const QString& lectura, const DAO_Comandas::TicketsEsperados& 
 } // namespace
 
 DAO_Comandas::LecturaReclamo DAO_Comandas::LeerReclamo(const QStringList& areas, const QString& reclamo, const TicketsEsperados* esperados,
-                                                       const QVector<DAO_Comunicaciones::Sentencia>& previas)
+                                                       const QVector<DAO_Comunicaciones::Sentencia>& previas, bool buscarAcompanamientos)
 {
     // The claimed lines with their catalogue name and area, then the side dishes that a product
     // of another area makes (found by name), each with a column per area saying whether it goes
@@ -175,16 +175,19 @@ DAO_Comandas::LecturaReclamo DAO_Comandas::LeerReclamo(const QStringList& areas,
     Parametros p;
     const QString enLinea = filas_por_area::Columnas(QStringLiteral("P.Negocio"), areas, p);
     p << reclamo;
-    const QString enAcompanamiento = filas_por_area::Columnas(QStringLiteral("P.Negocio"), areas, p);
-    p << reclamo;
-    const QString lectura = QStringLiteral(
+    QString lectura = QStringLiteral(
         "SELECT 0 AS Clase, C.IDCOMANDA, C.Cantidad, P.NombreProducto AS NombreCatalogo, C.Detalle, C.Mesero, C.Nick, P.Negocio, "
         "C.IDCOMANDA AS Orden") + enLinea + QStringLiteral(
-        " FROM COMANDAS C INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ? "
-        "UNION ALL SELECT 1, A.IDCOMANDA, A.CANTIDAD, A.ACOMPANAMIENTO, A.NOMBREPRODUCTO, NULL, NULL, P.Negocio, A.ID") + enAcompanamiento
-        + QStringLiteral(" FROM COMANDAS C INNER JOIN ACOMPANAMIENTOS A ON A.IDCOMANDA = C.IDCOMANDA "
-                         "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
-                         "WHERE C.ImprM = ? AND P.Negocio <> C.Negocio");
+        " FROM COMANDAS C INNER JOIN PRODUCTOS P ON C.CodigoAB = P.CodigoAB WHERE C.ImprM = ?");
+    if (buscarAcompanamientos) {
+        const QString enAcompanamiento = filas_por_area::Columnas(QStringLiteral("P.Negocio"), areas, p);
+        p << reclamo;
+        lectura += QStringLiteral(" UNION ALL SELECT 1, A.IDCOMANDA, A.CANTIDAD, A.ACOMPANAMIENTO, A.NOMBREPRODUCTO, NULL, NULL, P.Negocio, A.ID")
+                   + enAcompanamiento
+                   + QStringLiteral(" FROM COMANDAS C INNER JOIN ACOMPANAMIENTOS A ON A.IDCOMANDA = C.IDCOMANDA "
+                                    "INNER JOIN PRODUCTOS P ON P.NombreProducto = A.ACOMPANAMIENTO "
+                                    "WHERE C.ImprM = ? AND P.Negocio <> C.Negocio");
+    }
     // On the server the ticket counter moves in the same statement, by the tickets the lines
     // make: one exchange fewer while the counter is held. SQLite cannot write inside a reading.
     const bool numerar = esperados && ConnAdmin->motor() == Motor::PostgreSQL;

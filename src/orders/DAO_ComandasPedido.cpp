@@ -210,7 +210,8 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
         if (reclamadas) {
             enReclamo = true;
             comandas = Enlaces::Usar(ImpresionComandas::Instancia().ComandasReclamadas, "ImpresionComandas::ComandasReclamadas")(
-                Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, reclamo, colaServidor);
+                Mesa, nick.isEmpty() ? EntornoComandas::NombreUsuario() : nick, reclamo, colaServidor,
+                !guardados.isEmpty() || cuenta.Entero(QStringLiteral("Esperan")) > 0);
             enReclamo = false;
         }
         t.Confirmar();

@@ -14,9 +14,10 @@ struct ImpresionComandas {
     // Inside the caller's transaction, the tickets of the table's lines it claimed under
     // `reclamo` (DAO_Comandas::NuevoReclamo): read and numbered now. What it gives prints them,
     // once that transaction is committed, as ComandaFactura does; the last ticket number.
-    // `previas`: statements of that transaction still to run before the reading.
+    // `previas`: statements of that transaction still to run before the reading; without
+    // `acompanamientos` no claimed line has side dishes, and none are looked for.
     std::function<std::function<int()>(const QString& mesa, const QString& mesero, const QString& reclamo,
-                                       const QVector<DAO_Comunicaciones::Sentencia>& previas)>
+                                       const QVector<DAO_Comunicaciones::Sentencia>& previas, bool acompanamientos)>
         ComandasReclamadas;
     // The cancellation tickets of a table's deleted lines.
     std::function<int(const QString& mesa, const QString& justificacion, int idFactura, bool tableta)> EliminaComandaFactura;

@@ -11,8 +11,8 @@ void RegistrarImpresionComandas()
         return imprimir().ComandaFactura(mesa, mesero, idFactura, tableta);
     }, "ImpresionComandas::ComandaFactura");
     Enlaces::Poner(i.ComandasReclamadas, [](const QString& mesa, const QString& mesero, const QString& reclamo,
-                                            const QVector<DAO_Comunicaciones::Sentencia>& previas) {
-        return imprimir().ComandasReclamadas(mesa, mesero, reclamo, previas);
+                                            const QVector<DAO_Comunicaciones::Sentencia>& previas, bool acompanamientos) {
+        return imprimir().ComandasReclamadas(mesa, mesero, reclamo, previas, acompanamientos);
     }, "ImpresionComandas::ComandasReclamadas");
     Enlaces::Poner(i.EliminaComandaFactura, [](const QString& mesa, const QString& justificacion, int idFactura, bool tableta) {
         return imprimir().EliminaComandaFactura(mesa, justificacion, idFactura, tableta);

@@ -63,41 +63,74 @@ void ImprimirCuenta(const DocumentoPos& documento, const QString& que, const QSt
     }
 }
 
-bool PaseTicket(const QString& impresora, const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, int copias, const QString& que,
-                const QString& tipo, QStringList& problemas)
+Pase::Pase(const QString& impresora, const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, int copias, const QString& que,
+           const QString& tipo)
+    : m_ticket(ticket), m_copias(copias), m_que(que), m_tipo(tipo)
 {
-    struct Intento {
-        QString impresora;
-        QString lineaError;   // printed above the ticket when it is not where it belongs
-        bool aviso = false;
-    };
-    QVector<Intento> intentos;
-    auto agregar = [&intentos](const QString& nombre, bool error, bool aviso) {
+    auto agregar = [this](const QString& nombre, bool error, bool aviso) {
         if (!EsImpresora(nombre))
             return;
-        for (const Intento& i : intentos)
+        for (const Intento& i : m_intentos)
             if (i.impresora == nombre)
                 return;
-        intentos.append({nombre, error ? QStringLiteral("Error en Impresora ") + nombre : QString(), aviso});
+        m_intentos.append({nombre, error ? QStringLiteral("Error en Impresora ") + nombre : QString(), aviso});
     };
     agregar(impresora, false, false);
     agregar(ruta.Vr, true, false);
     agregar(ImpresoraFactura(), true, true);
+}
 
-    QStringList errores;
-    for (const Intento& i : intentos) {
-        DocumentoPos primera;
-        primera.Estilo(kFuenteTicket, 10);
-        if (i.aviso) {
+QString Pase::Primera() const
+{
+    return m_intentos.isEmpty() ? QString() : m_intentos.first().impresora;
+}
+
+QStringList Pase::Impresoras() const
+{
+    QStringList r;
+    for (const Intento& i : m_intentos)
+        r << i.impresora;
+    return r;
+}
+
+DocumentoPos Pase::primeraCopia(const Intento& i) const
+{
+    DocumentoPos primera;
+    primera.Estilo(kFuenteTicket, 10);
+    if (i.aviso) {
+        primera.Fila(i.lineaError);
+    } else {
+        primera.Vacia();
+        if (!i.lineaError.isEmpty())
             primera.Fila(i.lineaError);
-        } else {
-            primera.Vacia();
-            if (!i.lineaError.isEmpty())
-                primera.Fila(i.lineaError);
-        }
-        primera.Agregar(ticket);
+    }
+    primera.Agregar(m_ticket);
+    return primera;
+}
+
+void Pase::Empezar()
+{
+    if (m_intentos.isEmpty() || m_primero)
+        return;
+    try {
+        TrabajoImpresion trabajo(m_intentos.first().impresora, Papel::Predeterminado, m_tipo);
+        EnviarDocumento(primeraCopia(m_intentos.first()), *trabajo);
+        m_primero = trabajo.Empezar();
+    } catch (const ErrorImpresora& e) {
+        m_primero = Impresoras::EnvioEnCurso(e.Descripcion());
+    }
+}
+
+bool Pase::Terminar(QStringList& problemas)
+{
+    QStringList errores;
+    for (int k = 0; k < m_intentos.size(); ++k) {
+        const Intento& i = m_intentos[k];
         try {
-            Imprimir(i.impresora, primera, 1, tipo);
+            if (k == 0 && m_primero)
+                std::exchange(m_primero, std::nullopt)->Esperar();
+            else
+                Imprimir(i.impresora, primeraCopia(i), 1, m_tipo);
         } catch (const ErrorImpresora& e) {
             errores << e.Descripcion();
             continue;
@@ -105,15 +138,21 @@ bool PaseTicket(const QString& impresora, const RegistroRutaImpresion& ruta, con
         if (i.aviso)
             MsgInformacion(QStringLiteral("Error al imprimir, La impresora no esta disponible"));
         try {
-            Imprimir(i.impresora, ticket, copias - 1, tipo);
+            Imprimir(i.impresora, m_ticket, m_copias - 1, m_tipo);
         } catch (const ErrorImpresora& e) {
-            problemas << QStringLiteral("No se imprimieron todas las copias de %1 en %2: %3.").arg(que, i.impresora, e.Descripcion());
+            problemas << QStringLiteral("No se imprimieron todas las copias de %1 en %2: %3.").arg(m_que, i.impresora, e.Descripcion());
         }
         return true;
     }
     problemas << QStringLiteral("No se pudo imprimir %1: %2.")
-                     .arg(que, errores.isEmpty() ? QStringLiteral("no hay impresora para el área") : errores.join(QStringLiteral("; ")));
+                     .arg(m_que, errores.isEmpty() ? QStringLiteral("no hay impresora para el área") : errores.join(QStringLiteral("; ")));
     return false;
+}
+
+bool PaseTicket(const QString& impresora, const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, int copias, const QString& que,
+                const QString& tipo, QStringList& problemas)
+{
+    return Pase(impresora, ruta, ticket, copias, que, tipo).Terminar(problemas);
 }
 
 } // namespace EnvioPos

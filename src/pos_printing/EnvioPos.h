@@ -7,6 +7,7 @@
 #include "pos_printing/RegistroRutaImpresion.h"
 
 #include <functional>
+#include <optional>
 
 namespace EnvioPos {
 
@@ -39,5 +40,33 @@ void ImprimirCuenta(const DocumentoPos& documento, const QString& que, const QSt
 // or copies that did not print) is added to problemas in words for the person.
 bool PaseTicket(const QString& impresora, const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, int copias, const QString& que,
                 const QString& tipo, QStringList& problemas);
+
+// The same pass, its first job sent by Empezar before its outcome is looked at, so that the
+// tickets of a run to different printers go out together; Terminar then goes on as PaseTicket
+// does, in the run's order: the copies, and the next printers when the first one failed.
+class Pase {
+public:
+    Pase(const QString& impresora, const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, int copias, const QString& que,
+         const QString& tipo);
+    // The printer the first job goes to; "" when there is none.
+    QString Primera() const;
+    // Every printer the pass may send to, in the order it tries them.
+    QStringList Impresoras() const;
+    void Empezar();
+    bool Terminar(QStringList& problemas);
+
+private:
+    struct Intento {
+        QString impresora;
+        QString lineaError;   // printed above the ticket when it is not where it belongs
+        bool aviso = false;
+    };
+    QVector<Intento> m_intentos;
+    DocumentoPos m_ticket;
+    int m_copias;
+    QString m_que, m_tipo;
+    std::optional<Impresoras::EnvioEnCurso> m_primero;
+    DocumentoPos primeraCopia(const Intento& i) const;
+};
 
 } // namespace EnvioPos

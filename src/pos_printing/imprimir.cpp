@@ -18,6 +18,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace imprimir_pos {
 
@@ -28,16 +29,35 @@ QString primeraDe(const RegistroRutaImpresion& r)
     return r.Descripcion == QLatin1String("Ninguna") ? r.Vr : r.Descripcion;
 }
 
-// The passes of one ticket: its route's first printer, then its second one when backup copies
-// are asked for. True when the first pass printed (the area has its ticket).
+bool copiaEnRespaldo(const RegistroRutaImpresion& ruta)
+{
+    return ImprimirCopiaComandaRespaldo && EnvioPos::EsImpresora(ruta.Vr) && ruta.Descripcion != QLatin1String("Ninguna");
+}
+
+// The first pass of a ticket, on its route's first printer.
+EnvioPos::Pase primerPase(const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, const QString& que, const QString& tipo)
+{
+    return EnvioPos::Pase(primeraDe(ruta), ruta, ticket, EnvioPos::CopiasComanda(), que, tipo);
+}
+
+// The passes of one ticket: the first one (perhaps already sent), then one on the route's second
+// printer when backup copies are asked for. True when the first pass printed (the area has its
+// ticket).
+bool imprimirPases(const RegistroRutaImpresion& ruta, EnvioPos::Pase& primero, const DocumentoPos& ticket, const QString& que,
+                   const QString& tipo, QStringList& problemas)
+{
+    const bool impreso = primero.Terminar(problemas);
+    if (copiaEnRespaldo(ruta))
+        EnvioPos::PaseTicket(ruta.Vr, ruta, ticket, EnvioPos::CopiasComanda(), que + QStringLiteral(" (copia)"), tipo + QStringLiteral(" copia"),
+                             problemas);
+    return impreso;
+}
+
 bool imprimirPases(const RegistroRutaImpresion& ruta, const DocumentoPos& ticket, const QString& que, const QString& tipo,
                    QStringList& problemas)
 {
-    const int copias = EnvioPos::CopiasComanda();
-    const bool impreso = EnvioPos::PaseTicket(primeraDe(ruta), ruta, ticket, copias, que, tipo, problemas);
-    if (ImprimirCopiaComandaRespaldo && EnvioPos::EsImpresora(ruta.Vr) && ruta.Descripcion != QLatin1String("Ninguna"))
-        EnvioPos::PaseTicket(ruta.Vr, ruta, ticket, copias, que + QStringLiteral(" (copia)"), tipo + QStringLiteral(" copia"), problemas);
-    return impreso;
+    EnvioPos::Pase primero = primerPase(ruta, ticket, que, tipo);
+    return imprimirPases(ruta, primero, ticket, que, tipo, problemas);
 }
 
 // What went wrong in a run, raised once at its end, when every area has had its turn.
@@ -157,7 +177,7 @@ struct Reclamo {
 // Reads the lines and side dishes a claim took and draws the tickets' numbers, inside the claim's
 // transaction: what another terminal's run took is its to print.
 Reclamo leerReclamo(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>& rutas, const QString& marca, const QString& mesero,
-                    const QVector<DAO_Comunicaciones::Sentencia>& previas = {})
+                    const QVector<DAO_Comunicaciones::Sentencia>& previas = {}, bool acompanamientos = true)
 {
     Reclamo r;
     r.marca = marca;
@@ -168,7 +188,7 @@ Reclamo leerReclamo(DAO_Comandas& comandas, const QVector<RegistroRutaImpresion>
         esperados.conImpresora << rutaUtil(ruta);
     }
     // The side dishes are found through their main lines' claim.
-    const DAO_Comandas::LecturaReclamo leido = comandas.LeerReclamo(areas, marca, &esperados, previas);
+    const DAO_Comandas::LecturaReclamo leido = comandas.LeerReclamo(areas, marca, &esperados, previas, acompanamientos);
     r.acompanamientosRuta = leido.acompanamientos;
     for (int i = 0; i < rutas.size(); ++i)
         if (!rutaUtil(rutas[i]))
@@ -194,11 +214,30 @@ int imprimirReclamo(const Reclamo& r, const QVector<RegistroRutaImpresion>& ruta
     const ContextoImpresion& c = r.contexto;
     int ultimo = 0;
     QHash<int, const TicketArea*> ticketDeLinea;   // line id -> the ticket that carried it
+    // Each ticket's first job goes out at once when no ticket before it could send anything to
+    // that printer: every printer still gets its jobs in the run's order, and the outcomes are
+    // taken in that order below, as if the jobs had gone one after another.
+    QVector<DocumentoPos> documentos;
+    std::vector<EnvioPos::Pase> pases;
+    pases.reserve(size_t(r.tickets.size()));
+    QStringList ocupadas;   // printers a ticket before may send to
     for (const TicketArea& t : r.tickets) {
         const RegistroRutaImpresion& ruta = rutas[t.ruta];
+        documentos << TicketsPos::Area(mesa, t.mesero, t.numero, t.lineas, c);
+        EnvioPos::Pase& pase = pases.emplace_back(primerPase(ruta, documentos.last(), QStringLiteral("la comanda de ") + ruta.Nom,
+                                                             QStringLiteral("Comanda ") + ruta.Nom));
+        if (!pase.Primera().isEmpty() && !ocupadas.contains(pase.Primera()))
+            pase.Empezar();
+        ocupadas << pase.Impresoras();
+        if (copiaEnRespaldo(ruta))
+            ocupadas << EnvioPos::Pase(ruta.Vr, ruta, {}, 1, {}, {}).Impresoras();
+    }
+    for (int k = 0; k < r.tickets.size(); ++k) {
+        const TicketArea& t = r.tickets[k];
+        const RegistroRutaImpresion& ruta = rutas[t.ruta];
         ultimo = t.numero;
-        const DocumentoPos ticket = TicketsPos::Area(mesa, t.mesero, t.numero, t.lineas, c);
-        if (!imprimirPases(ruta, ticket, QStringLiteral("la comanda de ") + ruta.Nom, QStringLiteral("Comanda ") + ruta.Nom, problemas)) {
+        if (!imprimirPases(ruta, pases[size_t(k)], documentos[k], QStringLiteral("la comanda de ") + ruta.Nom,
+                           QStringLiteral("Comanda ") + ruta.Nom, problemas)) {
             problemas.last() += QStringLiteral(" Sus productos siguen pendientes y saldrán con la próxima comanda.");
             continue;
         }
@@ -270,11 +309,11 @@ int imprimir::ComandaFactura(const QString& mesa, const QString& mesero, int idF
 }
 
 std::function<int()> imprimir::ComandasReclamadas(const QString& mesa, const QString& mesero, const QString& reclamo,
-                                                  const QVector<DAO_Comunicaciones::Sentencia>& previas)
+                                                  const QVector<DAO_Comunicaciones::Sentencia>& previas, bool acompanamientos)
 {
     DAO_Comandas comandas;
     const QVector<RegistroRutaImpresion> rutas = ImpresorasNegocio;
-    auto leido = std::make_shared<const imprimir_pos::Reclamo>(imprimir_pos::leerReclamo(comandas, rutas, reclamo, mesero, previas));
+    auto leido = std::make_shared<const imprimir_pos::Reclamo>(imprimir_pos::leerReclamo(comandas, rutas, reclamo, mesero, previas, acompanamientos));
     return [leido, rutas, mesa, mesero] { return imprimir_pos::imprimirYTerminar(*leido, rutas, mesa, mesero, false); };
 }
 

@@ -23,9 +23,10 @@ public:
     int ComandaFactura(const QString& mesa, const QString& mesero, int idFactura, bool tableta);
     // The same run in two steps, for lines a save claimed in its own transaction: reads and
     // numbers their tickets now, inside it; what it gives prints them once it is committed.
-    // `previas` (the save's outbox rows) run first, where the engine allows in the same statement.
+    // `previas` (the save's outbox rows) run first, where the engine allows in the same statement;
+    // without `acompanamientos` the claimed lines have no side dishes to look for.
     std::function<int()> ComandasReclamadas(const QString& mesa, const QString& mesero, const QString& reclamo,
-                                            const QVector<DAO_Comunicaciones::Sentencia>& previas = {});
+                                            const QVector<DAO_Comunicaciones::Sentencia>& previas = {}, bool acompanamientos = true);
     // One cancellation ticket per area with the deleted lines waiting for it.
     int EliminaComandaFactura(const QString& mesa, const QString& justificacion, int idFactura, bool tableta);
     // The pre-bill of an open account; unless a courtesy, the account is marked as printed, in

@@ -11,11 +11,17 @@
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 #include <cups/cups.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace impresora {
 constexpr double twipsMm = Impresora::TwipsPorPulgada / 25.4;
@@ -257,15 +263,26 @@ void Impresora::NewPage()
 
 void Impresora::EndDoc()
 {
+    EndDocAparte().Esperar();
+}
+
+Impresoras::EnvioEnCurso Impresora::EndDocAparte()
+{
     if (!m_abierto)
-        return;
+        return {};
     if (!m_linea.isEmpty())
         lineaTerminada(m_linea);
     m_linea.clear();
     m_abierto = false;
     m_x = 0;
     m_y = 0;
+    return terminarDocumentoAparte();
+}
+
+Impresoras::EnvioEnCurso Impresora::terminarDocumentoAparte()
+{
     terminarDocumento();
+    return {};
 }
 
 void Impresora::KillDoc()
@@ -605,13 +622,18 @@ bool Impresoras::EnMemoria()
 
 namespace {
 
-// This thread's own connection to the scheduler for raw jobs, kept open between them. The
-// library's requests wait for the scheduler's "go on" before they send a job's bytes, one more
-// exchange per job; here the bytes follow the request at once.
+// This thread's own connections to the scheduler for raw jobs, kept open between them: one per
+// job waiting for its answer at the same time. The library's requests wait for the scheduler's
+// "go on" before they send a job's bytes, one more exchange per job; here the bytes follow the
+// request at once.
 struct ConexionTrabajos {
     http_t* http = nullptr;
     QByteArray servidor;
     int puerto = 0;
+    bool ocupada = false;   // a job's answer is still to be read from it
+    ConexionTrabajos() = default;
+    ConexionTrabajos(const ConexionTrabajos&) = delete;
+    ConexionTrabajos& operator=(const ConexionTrabajos&) = delete;
     ~ConexionTrabajos()
     {
         if (http)
@@ -619,21 +641,33 @@ struct ConexionTrabajos {
     }
 };
 
-http_t* conexionTrabajos()
+// A connection no job is waiting on, taken for one; null when the scheduler cannot be reached.
+ConexionTrabajos* tomarConexion()
 {
-    thread_local ConexionTrabajos c;
+    thread_local std::vector<std::unique_ptr<ConexionTrabajos>> conexiones;
+    ConexionTrabajos* c = nullptr;
+    for (const auto& x : conexiones)
+        if (!x->ocupada) {
+            c = x.get();
+            break;
+        }
+    if (!c)
+        c = conexiones.emplace_back(std::make_unique<ConexionTrabajos>()).get();
     const QByteArray servidor(cupsServer());
     const int puerto = ippPort();
-    if (c.http && (c.servidor != servidor || c.puerto != puerto)) {
-        httpClose(c.http);
-        c.http = nullptr;
+    if (c->http && (c->servidor != servidor || c->puerto != puerto)) {
+        httpClose(c->http);
+        c->http = nullptr;
     }
-    if (!c.http) {
-        c.http = httpConnect2(servidor.constData(), puerto, nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
-        c.servidor = servidor;
-        c.puerto = puerto;
+    if (!c->http) {
+        c->http = httpConnect2(servidor.constData(), puerto, nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+        c->servidor = servidor;
+        c->puerto = puerto;
     }
-    return c.http;
+    if (!c->http)
+        return nullptr;
+    c->ocupada = true;
+    return c;
 }
 
 // The scheduler's answer to a job, its body read at once and then parsed in memory: the
@@ -675,74 +709,161 @@ ipp_t* leerRespuesta(http_t* http)
     return respuesta;
 }
 
-// A job sent in one exchange; its answer, or null when it must go the library's way (no
-// connection, or the scheduler asked for more than a plain request: a password, encryption). A
-// connection the scheduler closed while idle is opened again once.
-ipp_t* enviarDirecto(ipp_t* pedido, const QByteArray& recurso, const QByteArray& datos)
+// The request and the job's bytes written on the connection, nothing read yet.
+bool escribirDirecto(http_t* http, ipp_t* pedido, const QByteArray& recurso, const QByteArray& datos)
 {
-    http_t* http = conexionTrabajos();
-    for (int intento = 0; http && intento < 2; ++intento) {
-        if (intento > 0 && httpReconnect2(http, 30000, nullptr) != 0)
-            return nullptr;
-        httpClearFields(http);
-        httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-        httpSetLength(http, ippLength(pedido) + size_t(datos.size()));
-        if (httpPost(http, recurso.constData()) != 0)
-            continue;
-        ippSetState(pedido, IPP_STATE_IDLE);
-        ipp_state_t e;
-        while ((e = ippWrite(http, pedido)) != IPP_STATE_DATA && e != IPP_STATE_ERROR)
-            ;
-        if (e == IPP_STATE_ERROR || (!datos.isEmpty() && httpWrite2(http, datos.constData(), size_t(datos.size())) < 0))
-            continue;
-        if (ipp_t* respuesta = leerRespuesta(http))
-            return respuesta;
-        if (httpGetStatus(http) != HTTP_STATUS_ERROR)
-            return nullptr;   // the scheduler answered, and wants more
-    }
-    return nullptr;
+    // The headers, the request and the bytes leave in one segment: the scheduler is woken once.
+    const int fd = httpGetFd(http);
+    int si = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_CORK, &si, sizeof si);
+    const auto soltar = qScopeGuard([fd] {
+        int no = 0;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_CORK, &no, sizeof no);
+    });
+    httpClearFields(http);
+    httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    httpSetLength(http, ippLength(pedido) + size_t(datos.size()));
+    if (httpPost(http, recurso.constData()) != 0)
+        return false;
+    ippSetState(pedido, IPP_STATE_IDLE);
+    ipp_state_t e;
+    while ((e = ippWrite(http, pedido)) != IPP_STATE_DATA && e != IPP_STATE_ERROR)
+        ;
+    if (e == IPP_STATE_ERROR || (!datos.isEmpty() && httpWrite2(http, datos.constData(), size_t(datos.size())) < 0))
+        return false;
+    // Out now, not when the answer is asked for: the scheduler works on it meanwhile.
+    return httpFlushWrite(http) >= 0;
 }
 
 } // namespace
 
-void Impresoras::EnviarCrudo(const QString& cola, const QByteArray& datos)
+// A raw job in one exchange on a connection of its own; or, when there is none or the scheduler
+// asks for more than a plain request (a password, encryption), the library's way.
+struct Impresoras::EnvioEnCurso::Crudo {
+    QString cola;
+    QByteArray recurso, datos;
+    ipp_t* pedido = nullptr;
+    ConexionTrabajos* conexion = nullptr;
+    bool escrito = false;   // written on the connection at the first try
+    ~Crudo()
+    {
+        if (conexion)
+            conexion->ocupada = false;
+        ippDelete(pedido);
+    }
+
+    // The answer; null when the job must go the library's way. A connection the scheduler
+    // closed while idle is opened again once.
+    ipp_t* respuestaDirecta()
+    {
+        http_t* http = conexion ? conexion->http : nullptr;
+        for (int intento = escrito ? 0 : 1; http && intento < 2; ++intento) {
+            if (intento > 0 && (httpReconnect2(http, 30000, nullptr) != 0 || !escribirDirecto(http, pedido, recurso, datos)))
+                return nullptr;
+            if (ipp_t* respuesta = leerRespuesta(http))
+                return respuesta;
+            if (httpGetStatus(http) != HTTP_STATUS_ERROR)
+                return nullptr;   // the scheduler answered, and wants more
+        }
+        return nullptr;
+    }
+
+    void terminar()
+    {
+        ipp_t* respuesta = respuestaDirecta();
+        if (conexion) {
+            conexion->ocupada = false;
+            conexion = nullptr;
+        }
+        http_status_t estado = HTTP_STATUS_CONTINUE;
+        // The answer read here says how the job went; the library's way leaves it as its last error.
+        ipp_status_t error = IPP_STATUS_OK;
+        QString mensaje;
+        if (respuesta) {
+            error = ippGetStatusCode(respuesta);
+            ipp_attribute_t* texto = ippFindAttribute(respuesta, "status-message", IPP_TAG_TEXT);
+            mensaje = QString::fromUtf8(texto ? ippGetString(texto, 0, nullptr) : ippErrorString(error));
+        } else {
+            // The library's way, which also deals with passwords and encryption.
+            ippSetState(pedido, IPP_STATE_IDLE);
+            // the length of the whole body: the request and the bytes after it
+            estado = cupsSendRequest(CUPS_HTTP_DEFAULT, pedido, recurso.constData(), ippLength(pedido) + size_t(datos.size()));
+            if (estado == HTTP_STATUS_CONTINUE && !datos.isEmpty())
+                estado = cupsWriteRequestData(CUPS_HTTP_DEFAULT, datos.constData(), size_t(datos.size()));
+            respuesta = estado == HTTP_STATUS_CONTINUE ? cupsGetResponse(CUPS_HTTP_DEFAULT, recurso.constData()) : nullptr;
+            error = cupsLastError();
+            mensaje = QString::fromUtf8(cupsLastErrorString());
+        }
+        ippDelete(respuesta);
+        if (estado != HTTP_STATUS_CONTINUE)
+            throw ErrorImpresora(QStringLiteral("No se pudo enviar a la impresora %1: el servicio de impresión no responde").arg(cola));
+        if (error > IPP_STATUS_OK_CONFLICTING)
+            throw ErrorImpresora(QStringLiteral("No se pudo enviar a la impresora %1: %2").arg(cola, mensaje));
+    }
+};
+
+Impresoras::EnvioEnCurso::EnvioEnCurso() = default;
+
+Impresoras::EnvioEnCurso::EnvioEnCurso(const QString& error) : m_error(error.isEmpty() ? QStringLiteral("Error de impresión") : error) {}
+
+Impresoras::EnvioEnCurso::EnvioEnCurso(EnvioEnCurso&& otro) noexcept = default;
+
+Impresoras::EnvioEnCurso& Impresoras::EnvioEnCurso::operator=(EnvioEnCurso&& otro) noexcept
+{
+    if (this != &otro) {
+        try {
+            if (m_crudo)
+                m_crudo->terminar();   // its connection's answer is read before it is reused
+        } catch (const ErrorImpresora&) {
+        }
+        m_crudo = std::move(otro.m_crudo);
+        m_error = std::move(otro.m_error);
+    }
+    return *this;
+}
+
+Impresoras::EnvioEnCurso::~EnvioEnCurso()
+{
+    try {
+        Esperar();
+    } catch (const ErrorImpresora&) {
+        // nobody waited for it: its failure goes with it
+    }
+}
+
+void Impresoras::EnvioEnCurso::Esperar()
+{
+    if (!m_error.isEmpty())
+        throw ErrorImpresora(std::exchange(m_error, QString()));
+    if (const std::unique_ptr<Crudo> c = std::move(m_crudo))
+        c->terminar();
+}
+
+Impresoras::EnvioEnCurso Impresoras::EmpezarCrudo(const QString& cola, const QByteArray& datos)
 {
     // One Print-Job to the local scheduler, the bytes as they are (a raw document).
+    auto c = std::make_unique<EnvioEnCurso::Crudo>();
+    c->cola = cola;
+    c->datos = datos;
+    const QByteArray nombre = cola.toUtf8();
+    c->recurso = QByteArray("/printers/") + nombre;
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     cola.toUtf8().constData());
-    ipp_t* pedido = ippNewRequest(IPP_OP_PRINT_JOB);
-    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Pelmar");
-    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_RAW);
-    const QByteArray recurso = QByteArray("/printers/") + cola.toUtf8();
-    ipp_t* respuesta = enviarDirecto(pedido, recurso, datos);
-    http_status_t estado = HTTP_STATUS_CONTINUE;
-    // The answer read here says how the job went; the library's way leaves it as its last error.
-    ipp_status_t error = IPP_STATUS_OK;
-    QString mensaje;
-    if (respuesta) {
-        error = ippGetStatusCode(respuesta);
-        ipp_attribute_t* texto = ippFindAttribute(respuesta, "status-message", IPP_TAG_TEXT);
-        mensaje = QString::fromUtf8(texto ? ippGetString(texto, 0, nullptr) : ippErrorString(error));
-    } else {
-        // The library's way, which also deals with passwords and encryption.
-        ippSetState(pedido, IPP_STATE_IDLE);
-        // the length of the whole body: the request and the bytes after it
-        estado = cupsSendRequest(CUPS_HTTP_DEFAULT, pedido, recurso.constData(), ippLength(pedido) + size_t(datos.size()));
-        if (estado == HTTP_STATUS_CONTINUE && !datos.isEmpty())
-            estado = cupsWriteRequestData(CUPS_HTTP_DEFAULT, datos.constData(), size_t(datos.size()));
-        respuesta = estado == HTTP_STATUS_CONTINUE ? cupsGetResponse(CUPS_HTTP_DEFAULT, recurso.constData()) : nullptr;
-        error = cupsLastError();
-        mensaje = QString::fromUtf8(cupsLastErrorString());
-    }
-    ippDelete(pedido);
-    ippDelete(respuesta);
-    if (estado != HTTP_STATUS_CONTINUE)
-        throw ErrorImpresora(QStringLiteral("No se pudo enviar a la impresora %1: el servicio de impresión no responde").arg(cola));
-    if (error > IPP_STATUS_OK_CONFLICTING)
-        throw ErrorImpresora(QStringLiteral("No se pudo enviar a la impresora %1: %2").arg(cola, mensaje));
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s", nombre.constData());
+    c->pedido = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(c->pedido, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(c->pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(c->pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Pelmar");
+    ippAddString(c->pedido, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_RAW);
+    c->conexion = tomarConexion();
+    c->escrito = c->conexion && escribirDirecto(c->conexion->http, c->pedido, c->recurso, c->datos);
+    EnvioEnCurso r;
+    r.m_crudo = std::move(c);
+    return r;
+}
+
+void Impresoras::EnviarCrudo(const QString& cola, const QByteArray& datos)
+{
+    EmpezarCrudo(cola, datos).Esperar();
 }
 
 // ---------------------------------------------------------------- the current printer
@@ -819,4 +940,14 @@ void TrabajoImpresion::Terminar()
 {
     m_terminado = true;
     m_p->EndDoc();
+}
+
+Impresoras::EnvioEnCurso TrabajoImpresion::Empezar()
+{
+    m_terminado = true;
+    try {
+        return m_p->EndDocAparte();
+    } catch (const ErrorImpresora& e) {
+        return Impresoras::EnvioEnCurso(e.Descripcion());
+    }
 }

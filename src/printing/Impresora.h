@@ -49,6 +49,28 @@ struct TextoImpreso {
     double anchoCaracter = 0;   // twips of one character of its font
 };
 
+namespace Impresoras {
+// A job whose document is out, its printer's answer still to come: jobs to different printers go
+// out together and their answers are read after, each raw job on a connection of its own.
+// Esperar raises ErrorImpresora as sending the job at once would have; an answer never waited
+// for is read when the job is dropped, and its failure with it.
+class EnvioEnCurso {
+public:
+    EnvioEnCurso();
+    explicit EnvioEnCurso(const QString& error);   // a job that failed before it went out
+    EnvioEnCurso(EnvioEnCurso&& otro) noexcept;
+    EnvioEnCurso& operator=(EnvioEnCurso&& otro) noexcept;
+    ~EnvioEnCurso();
+    void Esperar();
+    struct Crudo;
+
+private:
+    friend EnvioEnCurso EmpezarCrudo(const QString& cola, const QByteArray& datos);
+    std::unique_ptr<Crudo> m_crudo;
+    QString m_error;
+};
+}
+
 class Impresora {
 public:
     static constexpr double TwipsPorPulgada = 1440;
@@ -110,6 +132,9 @@ public:
     void NewPage();
     // Ends the document and sends it to the printer; nothing happens when none was started.
     void EndDoc();
+    // Ends the document as EndDoc does, without waiting for the printer's answer where it can
+    // (a raw queue): see Impresoras::EnvioEnCurso. Other printers take it at once.
+    Impresoras::EnvioEnCurso EndDocAparte();
     // Drops the document being printed.
     void KillDoc();
     bool DocumentoAbierto() const { return m_abierto; }
@@ -133,6 +158,7 @@ protected:
     virtual void iniciarDocumento() {}
     virtual void pasarPagina() = 0;
     virtual void terminarDocumento() = 0;
+    virtual Impresoras::EnvioEnCurso terminarDocumentoAparte();
     virtual void cancelarDocumento() {}
     // A line has been finished (its characters placed by column), for the text view of tests.
     virtual void lineaTerminada(const QString& linea) { (void)linea; }
@@ -201,6 +227,9 @@ void UsarSistema();
 bool EnMemoria();
 // Sends bytes untouched to a CUPS queue (a raw job). Raises ErrorImpresora when CUPS refuses it.
 void EnviarCrudo(const QString& cola, const QByteArray& datos);
+// The same job, its answer read by Esperar: on a kept-open connection to the scheduler that no
+// other job of this thread is waiting on.
+EnvioEnCurso EmpezarCrudo(const QString& cola, const QByteArray& datos);
 }
 
 // The current printer (the printouts' "Printer"). Before any choice it is the default printer,
@@ -226,6 +255,9 @@ public:
     Impresora* operator->() { return m_p.get(); }
     // Ends the document and sends it; raises ErrorImpresora when it cannot be sent.
     void Terminar();
+    // Ends the document and sends it without waiting for the printer's answer where it can;
+    // what went wrong is raised by Esperar on what it gives.
+    Impresoras::EnvioEnCurso Empezar();
 private:
     std::unique_ptr<Impresora> m_p;
     bool m_terminado = false;

@@ -135,9 +135,14 @@ void ImpresoraCruda::pasarPagina()
 
 void ImpresoraCruda::terminarDocumento()
 {
+    terminarDocumentoAparte().Esperar();
+}
+
+Impresoras::EnvioEnCurso ImpresoraCruda::terminarDocumentoAparte()
+{
     // Feed the last lines past the cutter and cut.
     m_bytes += impresora_cruda::orden({impresora_cruda::GS, 'V', 'B', '\x00'});
-    Impresoras::EnviarCrudo(DeviceName(), m_bytes);
+    return Impresoras::EmpezarCrudo(DeviceName(), m_bytes);
 }
 
 void ImpresoraCruda::cancelarDocumento()

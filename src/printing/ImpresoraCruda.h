@@ -22,6 +22,7 @@ protected:
     void iniciarDocumento() override;
     void pasarPagina() override;
     void terminarDocumento() override;
+    Impresoras::EnvioEnCurso terminarDocumentoAparte() override;
     void cancelarDocumento() override;
     void lineaTerminada(const QString& linea) override;
 

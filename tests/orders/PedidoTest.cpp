@@ -133,9 +133,14 @@ TEST_P(Pedido, AnOrderThatPrintsIsSavedAndClaimedAsOne)
 
     ImpresoraMemoria::Limpiar();
     PersonaGuionada persona;
+    // A line of the table already waits for its ticket, so the reading looks for side dishes.
+    const QString imprime = ImprimirComanda;
+    ImprimirComanda.clear();
+    guardar(QStringLiteral("15"), {linea(QStringLiteral("101"), 1, 1)});
+    ImprimirComanda = imprime;
     Conn().comando(QStringLiteral("DROP TABLE ACOMPANAMIENTOS"));   // the tickets' reading fails
     guardar(QStringLiteral("15"), {linea(QStringLiteral("101"), 1, 1)});
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '15' AND ImprM = 'X'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '15' AND ImprM = 'X'")), 2);
     EXPECT_EQ(control(QStringLiteral("Cantidad")).toInt(), ticket + 1);
     EXPECT_TRUE(impresoras.Documentos().isEmpty());
     ASSERT_EQ(persona.mostrados.size(), 1);

@@ -187,6 +187,71 @@ TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
     }
 }
 
+// A burger whose ticket waited (its order was stored without a run) keeps its salad: the table's
+// next order, with no side dish of its own, prints both the burger and the salad the bar prepares.
+TEST_P(Tickets, AWaitingLinesSideDishPrintsWithTheTablesNextOrder)
+{
+    ImprimirComanda.clear();
+    pedidoMesa12();
+    ASSERT_TRUE(ImpresoraMemoria::Documentos().isEmpty());
+    ImprimirComanda = QStringLiteral("Impresora");
+    guardar(QStringLiteral("12"), {linea(QStringLiteral("102"), 1)});
+    EXPECT_TRUE(unico(QStringLiteral("Cocina")).contains(QStringLiteral("2 HAMBURGUESA")));
+    const QList<DocumentoImpreso> bar = impresoras.De(QStringLiteral("Bar"));
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_TRUE(bar[1].Texto().contains(QStringLiteral("2 ENSALADA"))) << bar[1].Texto().toStdString();
+    EXPECT_EQ(marcadas(), 0);
+}
+
+// The first tickets of a run to different printers go out together, yet every printer gets the
+// run's tickets in the run's order: a ticket handed on to another area's printer, or its backup
+// copy there, comes before that area's own ticket, as when they went one after another.
+TEST_P(Tickets, EveryPrinterGetsARunsTicketsInTheRunsOrderWhateverFailed)
+{
+    struct Caso {
+        const char* nombre;
+        QStringList fallan;
+        const char* segundaCocina;
+        const char* segundaBar;
+        bool respaldo;
+        QStringList cocina, bar, caja;   // each document: "(error) " when under an error line, then its product
+    };
+    const Caso casos[] = {
+        {"all print", {}, "Ninguna", "Ninguna", false, {"1 HAMBURGUESA"}, {"1 CERVEZA"}, {}},
+        {"the kitchen's goes to the bar first", {"Cocina"}, "Bar", "Ninguna", false, {}, {"(error) 1 HAMBURGUESA", "1 CERVEZA"}, {}},
+        {"the bar's goes to the kitchen after its own", {"Bar"}, "Ninguna", "Cocina", false, {"1 HAMBURGUESA", "(error) 1 CERVEZA"}, {}, {}},
+        {"the kitchen's goes to the till", {"Cocina"}, "Ninguna", "Ninguna", false, {}, {"1 CERVEZA"}, {"(error) 1 HAMBURGUESA"}},
+        {"a backup copy on the bar", {}, "Bar", "Ninguna", true, {"1 HAMBURGUESA"}, {"1 HAMBURGUESA", "1 CERVEZA"}, {}},
+    };
+    const auto resumen = [](const QString& impresora) {
+        QStringList r;
+        for (const DocumentoImpreso& d : ImpresoraMemoria::Documentos())
+            if (d.impresora == impresora && !d.cancelado)
+                r << (d.lineas.filter(QStringLiteral("Error en Impresora")).isEmpty() ? QString() : QStringLiteral("(error) "))
+                         + (d.lineas.filter(QStringLiteral("HAMBURGUESA")) + d.lineas.filter(QStringLiteral("CERVEZA"))).value(0);
+        return r;
+    };
+    for (const Caso& c : casos) {
+        ImpresoraMemoria::Limpiar();
+        for (const QString& f : c.fallan)
+            ImpresoraMemoria::MarcarFallida(f);
+        ImprimirCopiaComandaRespaldo = c.respaldo;
+        RegistroRutaImpresion cocina = ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina")), bar = ruta(QStringLiteral("BAR"), QStringLiteral("Bar"));
+        cocina.Vr = QString::fromLatin1(c.segundaCocina);
+        bar.Vr = QString::fromLatin1(c.segundaBar);
+        ImpresorasNegocio = {cocina, bar};
+        avisosAlGuardar(QStringLiteral("8"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+        for (const QString& f : c.fallan)
+            ImpresoraMemoria::MarcarFallida(f, false);
+        ImprimirCopiaComandaRespaldo = false;
+        EXPECT_EQ(resumen(QStringLiteral("Cocina")), c.cocina) << c.nombre;
+        EXPECT_EQ(resumen(QStringLiteral("Bar")), c.bar) << c.nombre;
+        EXPECT_EQ(resumen(QStringLiteral("Caja")), c.caja) << c.nombre;
+        EXPECT_EQ(marcadas(), 0) << c.nombre;
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
+    }
+}
+
 // A run makes one ticket per waiter of each area with a printer: the lines of the waiter who runs
 // it, or of nobody, under that waiter; anyone else's under their nick, else their name, written
 // exactly (a name in other letter case is another waiter). The tickets take consecutive numbers
@@ -226,7 +291,9 @@ TEST_P(Tickets, EachTicketOfARunTakesTheNextNumber)
         const int antes = control(QStringLiteral("Cantidad")).toInt();
         errorDe([&] { imprimir().ComandaFactura(QStringLiteral("9"), QStringLiteral("LUIS"), 0, false); });
         QStringList atiende, pedidos, esperados;
-        for (const DocumentoImpreso& d : impresoras.Documentos()) {
+        // The kitchen's tickets, then the bar's: each printer's come in the run's order (the
+        // first ticket of each printer goes out together with the other printer's).
+        for (const DocumentoImpreso& d : impresoras.De(QStringLiteral("Cocina")) + impresoras.De(QStringLiteral("Bar"))) {
             atiende << d.lineas.filter(QStringLiteral("Atiende: ")).value(0).mid(9);
             pedidos << d.lineas.filter(QStringLiteral("Pedido ")).value(0);
         }

@@ -6,6 +6,7 @@
 #include "printing/ImpresoraCruda.h"
 
 #include <QTcpServer>
+#include <algorithm>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
@@ -183,6 +184,39 @@ TEST(ImpresoraCruda, AJobAfterTheSchedulerClosedAnIdleConnectionGoesOutOnce)
     cups.CerrarConexiones();
     Impresoras::EnviarCrudo(QStringLiteral("Cocina"), QByteArray("dos"));
     EXPECT_EQ(cups.Trabajos(QStringLiteral("Cocina")), (QList<QByteArray>{QByteArray("uno"), QByteArray("dos")}));
+}
+
+// Jobs to several queues go out before any answer is read, each on a connection of its own; each
+// wait gives its own job's outcome, a job dropped unwaited leaves its connection fit for the next,
+// and connections the scheduler closed while idle are opened again.
+TEST(ImpresoraCruda, JobsSentTogetherAreEachAnsweredOnTheirOwn)
+{
+    CupsFalso cups;
+    cups.ColaCruda(QStringLiteral("Cocina"));
+    cups.ColaCruda(QStringLiteral("Bar"));
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        Impresoras::EnvioEnCurso cocina = Impresoras::EmpezarCrudo(QStringLiteral("Cocina"), QByteArray("uno"));
+        Impresoras::EnvioEnCurso bar = Impresoras::EmpezarCrudo(QStringLiteral("Bar"), QByteArray("dos"));
+        Impresoras::EnvioEnCurso vieja = Impresoras::EmpezarCrudo(QStringLiteral("Vieja"), QByteArray("tres"));
+        {
+            Impresoras::EnvioEnCurso sinEsperar = Impresoras::EmpezarCrudo(QStringLiteral("Bar"), QByteArray("cuatro"));
+        }
+        Impresoras::EnviarCrudo(QStringLiteral("Bar"), QByteArray("cinco"));
+        bar.Esperar();
+        try {
+            vieja.Esperar();
+            ADD_FAILURE() << "the refusal went unnoticed";
+        } catch (const ErrorImpresora& e) {
+            EXPECT_EQ(e.Descripcion(), QStringLiteral("No se pudo enviar a la impresora Vieja: The printer or class does not exist."));
+        }
+        EXPECT_NO_THROW(vieja.Esperar());   // told once
+        cocina.Esperar();
+        EXPECT_EQ(cups.Trabajos(QStringLiteral("Cocina")).size(), 1 + vuelta) << vuelta;
+        QList<QByteArray> enBar = cups.Trabajos(QStringLiteral("Bar")).mid(3 * vuelta);
+        std::sort(enBar.begin(), enBar.end());
+        EXPECT_EQ(enBar, (QList<QByteArray>{QByteArray("cinco"), QByteArray("cuatro"), QByteArray("dos")})) << vuelta;
+        cups.CerrarConexiones();
+    }
 }
 
 // A machine whose print scheduler is not running: no printers, said at once, and a job to a queue
