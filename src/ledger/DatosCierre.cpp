@@ -4,6 +4,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/DAO_Rvent.h"
+#include "ledger/TextoSinMayusculas.h"
 
 #include <QSet>
 #include <algorithm>
@@ -93,10 +94,12 @@ QString condicionConceptos(const SeccionesCierre& s, QStringList& iguales)
     if (s.Traslados)
         for (const char* c : Traslados)
             iguales << QString::fromLatin1(c);
-    QString sql = QStringLiteral("(Concepto IN (") + QStringList(iguales.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+    namespace t = texto_sin_mayusculas;
+    const QString concepto = t::Clave(QStringLiteral("Concepto"));
+    QString sql = QLatin1Char('(') + concepto + QStringLiteral(" IN (") + QStringList(iguales.size(), t::Parametro()).join(QStringLiteral(", "))
                   + QLatin1Char(')');
     for (const QString& p : prefijos) {
-        sql += QStringLiteral(" OR Concepto LIKE ?");
+        sql += QStringLiteral(" OR ") + concepto + QStringLiteral(" LIKE ") + t::Parametro();
         iguales << p;
     }
     return sql + QLatin1Char(')');
@@ -176,13 +179,19 @@ Recordset DAO_Rvent::DatosCierre(const QDate& desde, const QDate& hasta, const S
         for (const QString& c : conceptos)
             p << c;
         p << desde << desde << fin << fin;
+        // A code is empty whatever its case: on the server it is read as plain text.
+        namespace t = texto_sin_mayusculas;
+        const QString columnas = t::Muestra(QStringLiteral("Concepto")) + QStringLiteral(" AS Concepto, ")
+                                 + t::Muestra(QStringLiteral("NombreProducto")) + QStringLiteral(" AS NombreProducto");
+        const QString conCodigo = t::EnServidor() ? QStringLiteral("CAST(Codigo AS TEXT) <> ''") : QStringLiteral("Codigo <> ''");
         Recordset rs = ConnAdmin->Query(QStringLiteral(
-            "SELECT 0 AS PARTE, Concepto, NombreProducto, SUM(Cantidad) AS CANT, SUM(Valor) AS VAL, SUM(SubTotal) AS SUB, "
-            "SUM(ABS(Valor)) AS ABSVAL, SUM(CASE WHEN Codigo <> '' THEN Cantidad END) AS CANTC, "
-            "SUM(CASE WHEN Codigo <> '' THEN Valor END) AS VALC, SUM(CASE WHEN Codigo <> '' THEN SubTotal END) AS SUBC, "
-            "SUM(CASE WHEN Codigo <> '' THEN 1 ELSE 0 END) AS NC FROM RVENT WHERE Fecha >= ? AND Fecha <= ? AND ")
-                                            + condicion + QStringLiteral(
-            " GROUP BY Concepto, NombreProducto "
+            "SELECT 0 AS PARTE, %1, SUM(Cantidad) AS CANT, SUM(Valor) AS VAL, SUM(SubTotal) AS SUB, "
+            "SUM(ABS(Valor)) AS ABSVAL, SUM(CASE WHEN %2 THEN Cantidad END) AS CANTC, "
+            "SUM(CASE WHEN %2 THEN Valor END) AS VALC, SUM(CASE WHEN %2 THEN SubTotal END) AS SUBC, "
+            "SUM(CASE WHEN %2 THEN 1 ELSE 0 END) AS NC FROM RVENT WHERE Fecha >= ? AND Fecha <= ? AND ").arg(columnas, conCodigo)
+                                            + condicion
+                                            + QStringLiteral(" GROUP BY %1, %2 ").arg(t::Clave(QStringLiteral("Concepto")), t::Clave(QStringLiteral("NombreProducto")))
+                                            + QStringLiteral(
             // The day's cash opened with its first close and closed with its last: partial closes
             // write a balance each.
             "UNION ALL SELECT 1, 'Efectivo', NombreProducto, 1, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Saldo Inicial' "
