@@ -178,17 +178,14 @@ void DAO_Rvent::setDescuentosAreaCategoria()
         factura.clear();
     };
     namespace t = texto_sin_mayusculas;
-    // An invoice number has no case: the outflow row's number is lowered alone.
-    const QString mismaFactura = t::EnServidor() ? QStringLiteral("lower(CAST(G.IdFactura AS TEXT)) = CAST(C.IdFactura AS TEXT)")
-                                                 : QStringLiteral("G.IdFactura = CAST(C.IdFactura AS CITEXT)");
     QVariant numero;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
              "SELECT C.IdFactura, C.Negocio, C.CodigoAB, C.Valor, C.Valor - C.BImp - COALESCE(C.ImpVr, 0) AS DESCUENTO FROM COMANDAS C "
              "WHERE %1 AND C.BImp IS NOT NULL AND C.Fecha = ? "
-             "AND EXISTS (SELECT 1 FROM COMANCYG G WHERE %2 AND %3) "
+             // The outflow table is small, and its number's index finds an invoice's rows.
+             "AND EXISTS (SELECT 1 FROM COMANCYG G WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS CITEXT)) "
              "ORDER BY C.IdFactura, C.IDCOMANDA")
-                                             .arg(t::Igual(QStringLiteral("C.Concepto"), QStringLiteral("Ventas")),
-                                                  t::Igual(QStringLiteral("G.Concepto"), QStringLiteral("Descuentos en Ventas")), mismaFactura),
+                                             .arg(t::Igual(QStringLiteral("C.Concepto"), QStringLiteral("Ventas"))),
                                          {FechaTrabajoTexto()});
          !rs.Eof(); rs.MoveNext()) {
         const QVariant n = rs.Field(QStringLiteral("IdFactura"));

@@ -96,12 +96,14 @@ QString condicionConceptos(const SeccionesCierre& s, QStringList& iguales)
             iguales << QString::fromLatin1(c);
     namespace t = texto_sin_mayusculas;
     const QString concepto = t::Clave(QStringLiteral("Concepto"));
-    QString sql = QLatin1Char('(') + concepto + QStringLiteral(" IN (") + QStringList(iguales.size(), t::Parametro()).join(QStringLiteral(", "))
+    QString sql = QLatin1Char('(') + concepto + QStringLiteral(" IN (") + QStringList(iguales.size(), QStringLiteral("?")).join(QStringLiteral(", "))
                   + QLatin1Char(')');
     for (const QString& p : prefijos) {
-        sql += QStringLiteral(" OR ") + concepto + QStringLiteral(" LIKE ") + t::Parametro();
+        sql += QStringLiteral(" OR ") + concepto + QStringLiteral(" LIKE ?");
         iguales << p;
     }
+    for (QString& c : iguales)
+        c = t::Constante(c);
     return sql + QLatin1Char(')');
 }
 

@@ -14,23 +14,24 @@ inline bool EnServidor()
     return ConnAdmin->motor() == Motor::PostgreSQL;
 }
 
-// The key a text column is compared and grouped by.
+// The key a text column is compared and grouped by: on the server compared byte by byte (the
+// lowered text is the same bytes whatever the collation; sorting it so is much quicker).
 inline QString Clave(const QString& columna)
 {
-    return EnServidor() ? QStringLiteral("lower(CAST(%1 AS TEXT))").arg(columna) : columna;
+    return EnServidor() ? QStringLiteral("lower(CAST(%1 AS TEXT)) COLLATE \"C\"").arg(columna) : columna;
 }
 
-// A parameter compared with a Clave.
-inline QString Parametro()
+// A constant of the program (plain ASCII) as a parameter compared with a Clave: lowered here, so
+// that the server does not lower it again for every row.
+inline QString Constante(const QString& texto)
 {
-    return EnServidor() ? QStringLiteral("lower(CAST(? AS TEXT))") : QStringLiteral("?");
+    return EnServidor() ? texto.toLower() : texto;
 }
 
-// The column equal to a constant of the program (no quote in it).
+// The column equal to a constant of the program (plain ASCII, no quote in it).
 inline QString Igual(const QString& columna, const QString& constante)
 {
-    return EnServidor() ? QStringLiteral("lower(CAST(%1 AS TEXT)) = lower('%2')").arg(columna, constante)
-                        : QStringLiteral("%1 = '%2'").arg(columna, constante);
+    return QStringLiteral("%1 = '%2'").arg(Clave(columna), Constante(constante));
 }
 
 // The spelling a group by Clave(columna) shows: on the server the first in byte order (each
