@@ -328,20 +328,30 @@ void PropinasPuro(benchmark::State& st, const std::string& m)
         base(m).leer(LeerPropinas, {"2023-06-01", "2023-06-30"});
     }
 }
-void Escritores(benchmark::State& st, const std::string& m)
+// The open day on b's connection.
+void abrirDia(Base& b)
 {
-    usar(base(m));
+    usar(b);
     motores_bench::FijarFechaTrabajo(*ConnAdmin, QDate(2024, 1, 10));
     RegimenEstablecimiento = QStringLiteral("Comun");
+}
+// The writers of the day's close, in a transaction the caller ends.
+void escribirDia()
+{
+    ConnAdmin->BeginTrans();
+    DAO_Rvent r;
+    r.setVentasAreaCategoria();
+    r.setDescuentosAreaCategoria();
+    r.setImpuestosAreaCategoria();
+    r.setVentasHora();
+    r.setComprasProveedor();
+}
+void Escritores(benchmark::State& st, const std::string& m)
+{
+    abrirDia(base(m));
     for (auto _ : st) {
         // Each close runs on the same open day: its rows go away with the rollback.
-        ConnAdmin->BeginTrans();
-        DAO_Rvent r;
-        r.setVentasAreaCategoria();
-        r.setDescuentosAreaCategoria();
-        r.setImpuestosAreaCategoria();
-        r.setVentasHora();
-        r.setComprasProveedor();
+        escribirDia();
         st.PauseTiming();
         ConnAdmin->RollbackTrans();
         st.ResumeTiming();
@@ -354,17 +364,9 @@ const char* const EscribirResumen = "INSERT INTO RVENT (Concepto, NombreProducto
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
 std::vector<FilaTexto> filasEscritores(Base& b)
 {
-    usar(b);
-    motores_bench::FijarFechaTrabajo(*ConnAdmin, QDate(2024, 1, 10));
-    RegimenEstablecimiento = QStringLiteral("Comun");
     std::vector<FilaTexto> filas;
-    ConnAdmin->BeginTrans();
-    DAO_Rvent r;
-    r.setVentasAreaCategoria();
-    r.setDescuentosAreaCategoria();
-    r.setImpuestosAreaCategoria();
-    r.setVentasHora();
-    r.setComprasProveedor();
+    abrirDia(b);
+    escribirDia();
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
              "SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item, Tercero FROM RVENT WHERE Fecha = '2024-01-10' ORDER BY Id"));
          !rs.Eof(); rs.MoveNext()) {
