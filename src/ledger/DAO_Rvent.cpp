@@ -244,10 +244,11 @@ void DAO_Rvent::setVentasHora()
         "SELECT 'Ventas Hora', CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), ") + CentavosDiario::SumaPesos(QStringLiteral("Valor")) +
         QStringLiteral(", Fecha, 200 FROM COMANDAS "
         "WHERE %1 AND Fecha = ? GROUP BY CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), Fecha").arg(ventas), {d});
+    // By table as the tables' index orders them (some tens of groups).
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
-        "SELECT 'Ventas Mesa', %1, ").arg(t::Muestra(QStringLiteral("IdMesa"))) + CentavosDiario::SumaPesos(QStringLiteral("Valor")) +
-        QStringLiteral(", Fecha, 201 FROM COMANDAS WHERE %1 AND Fecha = ? GROUP BY %2, Fecha").arg(ventas, t::Clave(QStringLiteral("IdMesa"))),
+        "SELECT 'Ventas Mesa', IdMesa, ") + CentavosDiario::SumaPesos(QStringLiteral("Valor")) +
+        QStringLiteral(", Fecha, 201 FROM COMANDAS WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY IdMesa, Fecha"),
                        {d});
 }
 
