@@ -1,7 +1,8 @@
 // The sales ledger over a year of history: 5 million summary-ledger rows and 7 million history
 // rows. Each figure stands beside the bare engine reading the rows that work reads, in the same
 // run: both statistics tables of a month, the close summary of a month, one past invoice, the tip
-// split of a month, and the five close-time writers over an open day of 20,000 lines.
+// split of a month, and the five close-time writers over an open day of 20,000 lines (there the
+// bare engine also writes the summary rows the writers write).
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the year smaller.
 #include "FechaBench.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -326,29 +328,104 @@ void PropinasPuro(benchmark::State& st, const std::string& m)
         base(m).leer(LeerPropinas, {"2023-06-01", "2023-06-30"});
     }
 }
-void Escritores(benchmark::State& st, const std::string& m)
+// The open day on b's connection.
+void abrirDia(Base& b)
 {
-    usar(base(m));
+    usar(b);
     motores_bench::FijarFechaTrabajo(*ConnAdmin, QDate(2024, 1, 10));
     RegimenEstablecimiento = QStringLiteral("Comun");
+}
+// The writers of the day's close, in a transaction the caller ends.
+void escribirDia()
+{
+    ConnAdmin->BeginTrans();
+    DAO_Rvent r;
+    r.setVentasAreaCategoria();
+    r.setDescuentosAreaCategoria();
+    r.setImpuestosAreaCategoria();
+    r.setVentasHora();
+    r.setComprasProveedor();
+}
+void Escritores(benchmark::State& st, const std::string& m)
+{
+    abrirDia(base(m));
     for (auto _ : st) {
         // Each close runs on the same open day: its rows go away with the rollback.
-        ConnAdmin->BeginTrans();
-        DAO_Rvent r;
-        r.setVentasAreaCategoria();
-        r.setDescuentosAreaCategoria();
-        r.setImpuestosAreaCategoria();
-        r.setVentasHora();
-        r.setComprasProveedor();
+        escribirDia();
         st.PauseTiming();
         ConnAdmin->RollbackTrans();
         st.ResumeTiming();
     }
 }
+// The rows the five writers leave in the summary ledger for the open day, each value as its
+// text (null as nullopt), made once by the program itself and rolled back.
+using FilaTexto = std::vector<std::optional<std::string>>;
+const char* const EscribirResumen = "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item, Tercero) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+std::vector<FilaTexto> filasEscritores(Base& b)
+{
+    std::vector<FilaTexto> filas;
+    abrirDia(b);
+    escribirDia();
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item, Tercero FROM RVENT WHERE Fecha = '2024-01-10' ORDER BY Id"));
+         !rs.Eof(); rs.MoveNext()) {
+        FilaTexto f;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            f.push_back(rs.Field(i).isNull() ? std::nullopt : std::optional<std::string>(rs.Field(i).toString().toStdString()));
+        filas.push_back(std::move(f));
+    }
+    ConnAdmin->RollbackTrans();
+    return filas;
+}
+
+// The bare engine reads the day's lines once and writes the rows the writers write, one
+// statement a row, in a transaction rolled back as the program's is.
 void EscritoresPuro(benchmark::State& st, const std::string& m)
 {
-    for (auto _ : st)
-        base(m).leer(LeerDia, {});
+    Base& b = base(m);
+    const std::vector<FilaTexto> filas = filasEscritores(b);
+    st.counters["filas escritas"] = double(filas.size());
+    sqlite3_stmt* s = nullptr;
+    if (b.sq)
+        sqlite3_prepare_v2(b.sq, EscribirResumen, -1, &s, nullptr);
+    else
+        PQclear(PQprepare(b.pg, "resumen", "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item, Tercero) "
+                                            "VALUES ($1, $2, $3, $4, $5, $6, $7, $8)", 8, nullptr));
+    for (auto _ : st) {
+        if (b.sq) {
+            sqlite3_exec(b.sq, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            b.leer(LeerDia, {});
+            for (const FilaTexto& f : filas) {
+                for (size_t i = 0; i < f.size(); ++i)
+                    if (f[i])
+                        sqlite3_bind_text(s, int(i) + 1, f[i]->c_str(), int(f[i]->size()), SQLITE_TRANSIENT);
+                    else
+                        sqlite3_bind_null(s, int(i) + 1);
+                sqlite3_step(s);
+                sqlite3_reset(s);
+            }
+            st.PauseTiming();
+            sqlite3_exec(b.sq, "ROLLBACK", nullptr, nullptr, nullptr);
+            st.ResumeTiming();
+        } else {
+            PQclear(PQexec(b.pg, "BEGIN"));
+            b.leer(LeerDia, {});
+            for (const FilaTexto& f : filas) {
+                std::vector<const char*> v;
+                for (const auto& x : f)
+                    v.push_back(x ? x->c_str() : nullptr);
+                PQclear(PQexecPrepared(b.pg, "resumen", int(v.size()), v.data(), nullptr, nullptr, 0));
+            }
+            st.PauseTiming();
+            PQclear(PQexec(b.pg, "ROLLBACK"));
+            st.ResumeTiming();
+        }
+    }
+    if (s)
+        sqlite3_finalize(s);
+    else
+        PQclear(PQexec(b.pg, "DEALLOCATE resumen"));
 }
 
 // ---- the figures, side by side ----------------------------------------------------------

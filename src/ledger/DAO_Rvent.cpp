@@ -1,6 +1,7 @@
 // The close-time writers of the summary ledger and the month close.
 #include "ledger/DAO_Rvent.h"
 #include "ledger/CentavosDiario.h"
+#include "ledger/TextoSinMayusculas.h"
 #include "data/Dinero.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
@@ -117,10 +118,14 @@ void DAO_Rvent::ActualizarCostoVentas()
 
 void DAO_Rvent::setVentasAreaCategoria()
 {
+    namespace t = texto_sin_mayusculas;
     const dao_rvent::Categorias categorias;
     dao_rvent::Agrupador areas, grupos;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT Negocio, CodigoAB, SUM(Valor) AS VALOR, SUM(Cantidad) AS CANT FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Negocio, CodigoAB"));
+             "SELECT %1 AS Negocio, %2 AS CodigoAB, SUM(Valor) AS VALOR, SUM(Cantidad) AS CANT FROM COMANDAS WHERE %3 GROUP BY %4, %5")
+                                             .arg(t::Muestra(QStringLiteral("Negocio")), t::Muestra(QStringLiteral("CodigoAB")),
+                                                  t::Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas")), t::Clave(QStringLiteral("Negocio")),
+                                                  t::Clave(QStringLiteral("CodigoAB"))));
          !rs.Eof(); rs.MoveNext()) {
         const Dinero valor = Dinero::DeCampo(rs.Field(QStringLiteral("VALOR")));
         const double cantidad = rs.Doble(QStringLiteral("CANT"));
@@ -172,12 +177,15 @@ void DAO_Rvent::setDescuentosAreaCategoria()
         }
         factura.clear();
     };
+    namespace t = texto_sin_mayusculas;
     QVariant numero;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
              "SELECT C.IdFactura, C.Negocio, C.CodigoAB, C.Valor, C.Valor - C.BImp - COALESCE(C.ImpVr, 0) AS DESCUENTO FROM COMANDAS C "
-             "WHERE C.Concepto = 'Ventas' AND C.BImp IS NOT NULL AND C.Fecha = ? "
+             "WHERE %1 AND C.BImp IS NOT NULL AND C.Fecha = ? "
+             // The outflow table is small, and its number's index finds an invoice's rows.
              "AND EXISTS (SELECT 1 FROM COMANCYG G WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS CITEXT)) "
-             "ORDER BY C.IdFactura, C.IDCOMANDA"),
+             "ORDER BY C.IdFactura, C.IDCOMANDA")
+                                             .arg(t::Igual(QStringLiteral("C.Concepto"), QStringLiteral("Ventas"))),
                                          {FechaTrabajoTexto()});
          !rs.Eof(); rs.MoveNext()) {
         const QVariant n = rs.Field(QStringLiteral("IdFactura"));
@@ -198,11 +206,16 @@ void DAO_Rvent::setImpuestosAreaCategoria()
 {
     // The area rows count the sale lines, the category rows every line with a base. Lines come
     // grouped by their base too, so that each base is made whole, half to even, before it is added.
+    namespace t = texto_sin_mayusculas;
     const dao_rvent::Categorias categorias;
     dao_rvent::Agrupador areas, grupos;
+    const QString venta = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(t::Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas")));
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS VENTA, Negocio, CodigoAB, ImpX, BImp, COUNT(*) AS N, SUM(ImpVr) AS IMP "
-             "FROM COMANDAS WHERE BImp IS NOT NULL GROUP BY CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END, Negocio, CodigoAB, ImpX, BImp"));
+             "SELECT %1 AS VENTA, %2 AS Negocio, %3 AS CodigoAB, %4 AS ImpX, BImp, COUNT(*) AS N, SUM(ImpVr) AS IMP "
+             "FROM COMANDAS WHERE BImp IS NOT NULL GROUP BY %1, %5, %6, %7, BImp")
+                                             .arg(venta, t::Muestra(QStringLiteral("Negocio")), t::Muestra(QStringLiteral("CodigoAB")),
+                                                  t::Muestra(QStringLiteral("ImpX")), t::Clave(QStringLiteral("Negocio")),
+                                                  t::Clave(QStringLiteral("CodigoAB")), t::Clave(QStringLiteral("ImpX"))));
          !rs.Eof(); rs.MoveNext()) {
         const QString impuesto = rs.Texto(QStringLiteral("ImpX"));
         const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
@@ -222,13 +235,16 @@ void DAO_Rvent::setImpuestosAreaCategoria()
 
 void DAO_Rvent::setVentasHora()
 {
+    namespace t = texto_sin_mayusculas;
     const QString d = FechaTrabajoTexto();
+    const QString ventas = t::Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas"));
     // The hour as a plain number ("9"), as the ledger has always named it.
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
         "SELECT 'Ventas Hora', CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), ") + CentavosDiario::SumaPesos(QStringLiteral("Valor")) +
         QStringLiteral(", Fecha, 200 FROM COMANDAS "
-        "WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), Fecha"), {d});
+        "WHERE %1 AND Fecha = ? GROUP BY CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), Fecha").arg(ventas), {d});
+    // By table as the tables' index orders them (some tens of groups).
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
         "SELECT 'Ventas Mesa', IdMesa, ") + CentavosDiario::SumaPesos(QStringLiteral("Valor")) +

@@ -4,9 +4,11 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/DAO_Rvent.h"
+#include "ledger/TextoSinMayusculas.h"
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 SeccionesCierre SeccionesCierre::DesdeAjustes()
 {
@@ -93,12 +95,16 @@ QString condicionConceptos(const SeccionesCierre& s, QStringList& iguales)
     if (s.Traslados)
         for (const char* c : Traslados)
             iguales << QString::fromLatin1(c);
-    QString sql = QStringLiteral("(Concepto IN (") + QStringList(iguales.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+    namespace t = texto_sin_mayusculas;
+    const QString concepto = t::Clave(QStringLiteral("Concepto"));
+    QString sql = QLatin1Char('(') + concepto + QStringLiteral(" IN (") + QStringList(iguales.size(), QStringLiteral("?")).join(QStringLiteral(", "))
                   + QLatin1Char(')');
     for (const QString& p : prefijos) {
-        sql += QStringLiteral(" OR Concepto LIKE ?");
+        sql += QStringLiteral(" OR ") + concepto + QStringLiteral(" LIKE ?");
         iguales << p;
     }
+    for (QString& c : iguales)
+        c = t::Constante(c);
     return sql + QLatin1Char(')');
 }
 
@@ -175,33 +181,49 @@ Recordset DAO_Rvent::DatosCierre(const QDate& desde, const QDate& hasta, const S
         Parametros p{desde, fin};
         for (const QString& c : conceptos)
             p << c;
-        p << desde << desde << fin << fin;
+        p << desde << fin;
+        // A code is empty whatever its case: on the server it is read as plain text.
+        namespace t = texto_sin_mayusculas;
+        const QString columnas = t::Muestra(QStringLiteral("Concepto")) + QStringLiteral(" AS Concepto, ")
+                                 + t::Muestra(QStringLiteral("NombreProducto")) + QStringLiteral(" AS NombreProducto");
+        const QString conCodigo = t::EnServidor() ? QStringLiteral("CAST(Codigo AS TEXT) <> ''") : QStringLiteral("Codigo <> ''");
         Recordset rs = ConnAdmin->Query(QStringLiteral(
-            "SELECT 0 AS PARTE, Concepto, NombreProducto, SUM(Cantidad) AS CANT, SUM(Valor) AS VAL, SUM(SubTotal) AS SUB, "
-            "SUM(ABS(Valor)) AS ABSVAL, SUM(CASE WHEN Codigo <> '' THEN Cantidad END) AS CANTC, "
-            "SUM(CASE WHEN Codigo <> '' THEN Valor END) AS VALC, SUM(CASE WHEN Codigo <> '' THEN SubTotal END) AS SUBC, "
-            "SUM(CASE WHEN Codigo <> '' THEN 1 ELSE 0 END) AS NC FROM RVENT WHERE Fecha >= ? AND Fecha <= ? AND ")
-                                            + condicion + QStringLiteral(
-            " GROUP BY Concepto, NombreProducto "
+            "SELECT 0 AS PARTE, %1, SUM(Cantidad) AS CANT, SUM(Valor) AS VAL, SUM(SubTotal) AS SUB, "
+            "SUM(ABS(Valor)) AS ABSVAL, SUM(CASE WHEN %2 THEN Cantidad END) AS CANTC, "
+            "SUM(CASE WHEN %2 THEN Valor END) AS VALC, SUM(CASE WHEN %2 THEN SubTotal END) AS SUBC, "
+            "SUM(CASE WHEN %2 THEN 1 ELSE 0 END) AS NC FROM RVENT WHERE Fecha >= ? AND Fecha <= ? AND ").arg(columnas, conCodigo)
+                                            + condicion
+                                            + QStringLiteral(" GROUP BY %1, %2 ").arg(t::Clave(QStringLiteral("Concepto")), t::Clave(QStringLiteral("NombreProducto")))
+                                            + QStringLiteral(
             // The day's cash opened with its first close and closed with its last: partial closes
-            // write a balance each.
-            "UNION ALL SELECT 1, 'Efectivo', NombreProducto, 1, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Saldo Inicial' "
-            "AND Id = (SELECT MIN(Id) FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Saldo Inicial') "
-            "UNION ALL SELECT 2, 'Efectivo', NombreProducto, 1, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Nuevo Saldo' "
-            "AND Id = (SELECT MAX(Id) FROM RVENT WHERE Fecha = ? AND NombreProducto = 'Nuevo Saldo')"),
+            // write a balance each. Every balance of the two days comes (its key as CANT) and the
+            // first and the last are picked here: the first key looked up inside the statement
+            // was planned, once the statement was kept for any dates, as a walk of the table.
+            "UNION ALL SELECT 1, 'Efectivo', NombreProducto, Id, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND %1 "
+            "UNION ALL SELECT 2, 'Efectivo', NombreProducto, Id, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND %2")
+                                            .arg(t::Igual(QStringLiteral("NombreProducto"), QStringLiteral("Saldo Inicial")),
+                                                 t::Igual(QStringLiteral("NombreProducto"), QStringLiteral("Nuevo Saldo"))),
                                         p);
+        struct Saldo {
+            qlonglong id;
+            QVariant nombre, valor;
+        };
+        std::optional<Saldo> primero, ultimo;
         for (; !rs.Eof(); rs.MoveNext()) {
-            switch (rs.Entero(QStringLiteral("PARTE"))) {
-            case 1:
-                lineas << Linea{rs.Field(QStringLiteral("NombreProducto")), 1, QStringLiteral("Efectivo"), rs.Field(QStringLiteral("VAL")), 12};
-                break;
-            case 2:
-                lineas << Linea{QStringLiteral("Saldo al Cierre"), 1, QStringLiteral("Efectivo"), rs.Field(QStringLiteral("VAL")), 13};
-                break;
-            default:
+            const int parte = int(rs.Entero(QStringLiteral("PARTE")));
+            if (parte == 0) {
                 lineasDeGrupo(rs, s, lineas);
+                continue;
             }
+            const qlonglong id = rs.Entero(QStringLiteral("CANT"));
+            auto& saldo = parte == 1 ? primero : ultimo;
+            if (!saldo || (parte == 1 ? id < saldo->id : id > saldo->id))
+                saldo = Saldo{id, rs.Field(QStringLiteral("NombreProducto")), rs.Field(QStringLiteral("VAL"))};
         }
+        if (primero)
+            lineas << Linea{primero->nombre, 1, QStringLiteral("Efectivo"), primero->valor, 12};
+        if (ultimo)
+            lineas << Linea{QStringLiteral("Saldo al Cierre"), 1, QStringLiteral("Efectivo"), ultimo->valor, 13};
     }
     // One union: equal lines once, then by section and concept.
     QSet<QString> vistas;

@@ -14,6 +14,7 @@
 #include "orders/RegistroControl.h"
 
 #include <cmath>
+#include <utility>
 
 const QString DAO_ComanCyG::CuentaTraslados = QStringLiteral("132505001");
 
@@ -32,14 +33,18 @@ void encolar(const Recordset& rs, const QString& funcion)
     DAO_Comunicaciones().EncolarCambio(rs, DAO_ComanCyG::CodigoTabla, funcion, DAO_Comunicaciones::Servidor);
 }
 
-// Inserts one row and queues it by its own key, both or neither.
-qlonglong insertar(const QStringList& columnas, const Parametros& valores)
+// Inserts one row and queues it by its own key, both or neither; with pendientes, the key is
+// kept there for the caller to queue later, in the same transaction.
+qlonglong insertar(const QStringList& columnas, const Parametros& valores, QVector<qlonglong>* pendientes = nullptr)
 {
     return EnTransaccion(*ConnAdmin, [&] {
         const QString marcas = QStringLiteral("?, ").repeated(int(columnas.size())).chopped(2);
         const qlonglong id = ConnAdmin->Insert(QStringLiteral("INSERT INTO COMANCYG (%1) VALUES (%2)").arg(columnas.join(QStringLiteral(", ")), marcas),
                                                valores);
-        encolar(ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {id}), QStringLiteral("A"));
+        if (pendientes)
+            pendientes->append(id);
+        else
+            encolar(ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {id}), QStringLiteral("A"));
         return id;
     });
 }
@@ -98,8 +103,30 @@ int DAO_ComanCyG::RegistrarCompraGasto(const RegistroTercero& tercero, const QSt
                  QStringLiteral("0"), traslado ? QStringLiteral("Efectivo") : especie, factura, QStringLiteral("Cancelado"),
                  UsuarioActual().Nombre(), entregar ? QVariant(0.0) : monto.Campo(), codigoC, codigoAB, QString::number(tercero.idTercero), impX,
                  entregar ? QVariant(0.0) : impuesto.Campo(), cantidad, medida, detalle.trimmed().isEmpty() ? QStringLiteral("Sin Detalle") : detalle,
-                 QStringLiteral("0"), traslado ? QStringLiteral("Traslado Efectivo") : QStringLiteral("Compras y Gastos")});
+                 QStringLiteral("0"), traslado ? QStringLiteral("Traslado Efectivo") : QStringLiteral("Compras y Gastos")},
+                m_pendientes ? &*m_pendientes : nullptr);
     return 0;
+}
+
+void DAO_ComanCyG::EncolarAlFinal()
+{
+    m_pendientes.emplace();
+}
+
+void DAO_ComanCyG::EncolarPendientes()
+{
+    if (!m_pendientes)
+        return;
+    const QVector<qlonglong> ids = std::exchange(m_pendientes, std::nullopt).value();
+    if (ids.isEmpty())
+        return;
+    Parametros p;
+    for (qlonglong id : ids)
+        p << id;
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA IN (%1) ORDER BY IDCOMANDA")
+                                        .arg(QStringLiteral("?, ").repeated(int(ids.size())).chopped(2)),
+                                    p);
+    DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
 }
 
 bool DAO_ComanCyG::RegistrarTraslado(const QString& nombre, Dinero valor, const QString& detalle)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 // The open day's outflows, COMANCYG: purchase and expense lines with their withholdings, cash
 // transfers, supplier payments and the sales discounts and withholdings of the settlement. The
 // close copies the table into history and empties it. Every row written or deleted is queued for
@@ -81,6 +83,11 @@ public:
     int RegistrarCompraGasto(const RegistroTercero& tercero, const QString& codigoAB, const QString& nombre, Dinero base, Dinero valor,
                              double cantidad, const QString& especie, const QString& detalle, const QString& idFactura,
                              const QString& impX, const QString& medida, const QString& codigoC);
+    // The lines of one invoice: after EncolarAlFinal, RegistrarCompraGasto writes its row and
+    // EncolarPendientes queues every row written since, in the order written, in a few statements
+    // (one per row costs the invoice a round trip a line). Both inside the caller's transaction.
+    void EncolarAlFinal();
+    void EncolarPendientes();
     // A cash transfer, "ENTREGAR EFECTIVO" (out) or "RECIBIR EFECTIVO" (in), of the absolute
     // amount; the detail is cut to 50 characters. False, with the error shown, when it failed.
     bool RegistrarTraslado(const QString& nombre, Dinero valor, const QString& detalle);
@@ -98,4 +105,7 @@ public:
 
     static constexpr int CodigoTabla = 9;
     static const QString CuentaTraslados;   // "132505001"
+
+private:
+    std::optional<QVector<qlonglong>> m_pendientes;
 };

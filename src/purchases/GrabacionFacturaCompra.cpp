@@ -114,6 +114,7 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
             DAO_Terceros().ActualizarTercero(proveedor);
             DAO_ComanCyG salidas;
             salidas.EliminarFacturaProveedor(numero, proveedor.idTercero);
+            salidas.EncolarAlFinal();
             cuentas.EliminarCompra(numero, proveedor.idTercero);
             Dinero total;
             const auto registrar = [&](const QString& codigo, const QString& nombre, Dinero base, Dinero valor, double cantidad,
@@ -134,6 +135,7 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
             if (fuente > Dinero())
                 registrar(QStringLiteral("0"), QStringLiteral("Retencion Fuente"), fuente, -fuente, 1, QStringLiteral("0"), QString(),
                           cuentaRetencion);
+            salidas.EncolarPendientes();
             if (credito && !cuentas.RegistrarCredito(proveedor.idTercero, UsuarioActual().Nombre(), total, QStringLiteral("Compras y Gastos"),
                                                      QStringLiteral("ND"), numero, 0, QString()))
                 throw g::Rechazo{QStringLiteral("La cuenta por pagar de la factura %1 no se registró: la compra no se grabó.").arg(numero)};

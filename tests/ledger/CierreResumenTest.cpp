@@ -279,6 +279,50 @@ TEST_P(CierreResumen, TheMonthCloseStoresTheMonthJustEndedOnce)
     EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("no es válido"))) << persona.Ultimo().toStdString();
 }
 
+// Spellings that differ only in case are one group, as the engines compare texts: concepts,
+// areas, codes, taxes, tables and invoice numbers. Each group's tax is rounded once, so that
+// thirds of a centavo spread over spellings still add up to the same whole money.
+TEST_P(CierreResumen, SpellingsThatDifferOnlyInCaseAreOneGroup)
+{
+    producto(QStringLiteral("pz-1"), QStringLiteral("PIZZA"), QStringLiteral("Comidas"), QStringLiteral("COCINA"));
+    const struct {
+        const char* concepto;
+        const char* mesa;
+        const char* codigo;
+        const char* negocio;
+        const char* impx;
+        int factura;
+    } lineas[] = {
+        {"Ventas", "t1", "PZ-1", "Cocina", "IVA 8%", 7},
+        {"VENTAS", "T1", "pz-1", "COCINA", "iva 8%", 7},
+        {"ventas", "T1", "Pz-1", "cocina", "Iva 8%", 8},
+        {"Ventas", "Ñ2", "PZ-1", "Cocina", "IVA 8%", 8},
+        {"Ventas", "ñ2", "PZ-1", "Cocina", "IVA 8%", 9},
+    };
+    for (const auto& l : lineas)
+        comanda({.mesa = QString::fromUtf8(l.mesa), .factura = l.factura, .codigo = QString::fromLatin1(l.codigo), .nombre = QStringLiteral("PIZZA"),
+            .valor = 10801, .base = 10000.3333, .impuesto = 800.3333, .impx = QString::fromLatin1(l.impx), .negocio = QString::fromLatin1(l.negocio),
+            .concepto = QString::fromLatin1(l.concepto)});
+    salida({.nombre = QStringLiteral("Descuentos en Ventas"), .concepto = QStringLiteral("DESCUENTOS EN VENTAS"), .factura = QStringLiteral("7"),
+        .valor = 1000});
+    cerrar(0, 0, 0);
+    QStringList r = filas(QStringLiteral("SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item, Tercero FROM RVENT "
+                                         "WHERE Concepto <> 'Efectivo' AND Concepto <> 'Clasificacion Ventas'"));
+    for (QString& f : r)
+        f = f.toCaseFolded();
+    EXPECT_EQ(ordenadas(r), ordenadas({
+        "ventas por area de preparacion|cocina|5|54005|-|2024-03-09|202|-",
+        "ventas por categoria|comidas|5|54005|-|2024-03-09|203|-",
+        "descuento por area|cocina|2|0.67|21601.33|2024-03-09|67|-",
+        "descuento por categoria|comidas|2|0.67|21601.33|2024-03-09|68|-",
+        "impuestos por area iva 8%|cocina|5|4001.67|50000|2024-03-09|67|-",
+        "impuesto por categoria iva 8%|comidas|5|4001.67|50000|2024-03-09|68|-",
+        "ventas hora|12|-|54005|-|2024-03-09|200|-",
+        QString::fromUtf8("ventas mesa|t1|-|32403|-|2024-03-09|201|-"),
+        QString::fromUtf8("ventas mesa|ñ2|-|21602|-|2024-03-09|201|-"),
+    }));
+}
+
 INSTANCIAR_MOTORES(CierreResumen);
 
 } // namespace

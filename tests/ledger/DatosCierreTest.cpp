@@ -129,6 +129,42 @@ TEST_P(ResumenCierre, ARangeOpensWithItsFirstBalanceAndClosesWithItsLast)
     }
 }
 
+TEST_P(ResumenCierre, SpellingsThatDifferOnlyInCaseAreOneGroup)
+{
+    // A day of its own: concepts, names and prefixes written in several cases, letters beyond
+    // ASCII, codes empty, missing or set, and a concept no section reads.
+    const QDate d(2024, 3, 20);
+    const auto r = [&](const char* concepto, const char* nombre, double cant, double valor, double sub, const QVariant& codigo) {
+        rvent({.concepto = QString::fromUtf8(concepto), .nombre = QString::fromUtf8(nombre), .cantidad = cant, .valor = valor, .fecha = d,
+            .subtotal = sub, .codigo = codigo});
+    };
+    const QVariant nulo;
+    r("Ventas", "Ñandú asado", 2, 10000, 0, QStringLiteral("1"));
+    r("VENTAS", "ÑANDÚ ASADO", 1, 5000, 0, QStringLiteral("1"));
+    r("ventas", "ñandú Asado", 1, 2500.5, 0, QString());
+    r("Anulacion", "arroz", 1, 999, 0, QString());
+    r("ANULACION", "ARROZ", 1, 5000, 0, QStringLiteral("X"));
+    r("CORTESIA - Ventas", "Jugo", 2, 0, 6000, QStringLiteral("1"));
+    r("cortesia - ventas", "JUGO", 1, 0, 3000, nulo);
+    r("Valor recibido VENTAS", "efectivo", 1, -1000, 0, QStringLiteral("1"));
+    r("Valor recibido ventas", "Efectivo", 2, -2000, 0, QStringLiteral("1"));
+    r("Impuesto por Categoria IVA 8%", "Comidas", 1, 800, 10000, QStringLiteral("1"));
+    r("IMPUESTO POR CATEGORIA IVA 8%", "COMIDAS", 1, 400, 5000, QStringLiteral("1"));
+    r("Compras y Gastos", "Carne", 1, 11900, 0, QStringLiteral("1"));
+    r("compras y gastos", "CARNE", 1, 100, 0, nulo);
+    r("Ventas Hora", "12", 1, 999999, 0, QStringLiteral("1"));
+    SeccionesCierre s;
+    s.Productos = s.Categorias = s.CategoriasImpuestos = s.Compras = s.Medios = true;
+    // Which spelling of a group shows is the engine's choice: the lines are compared without case.
+    QStringList lineas = filas(DAO_Rvent().DatosCierre(d, {}, s));
+    for (QString& l : lineas)
+        l = l.toCaseFolded();
+    EXPECT_EQ(lineas, (QStringList{QString::fromUtf8("arroz|1|anulacion|5000|-1"), QString::fromUtf8("jugo|2| ventas|6000|0"),
+                                   QString::fromUtf8("ñandú asado|4|ventas|17500.5|1"), QString::fromUtf8("-base iva 8%|2|comidas|15000|3"),
+                                   QString::fromUtf8("-valor iva 8%|2|comidas|1200|3"), QString::fromUtf8("carne|1|compras y gastos|11900|5"),
+                                   QString::fromUtf8("efectivo|3|valor recibido ventas|3000|9")}));
+}
+
 INSTANCIAR_MOTORES(ResumenCierre);
 
 } // namespace

@@ -1,5 +1,6 @@
 // Saving a supplier invoice over the open day, reloading it and saving it again.
 #include "purchases/FixtureCompras.h"
+#include "data/DAO_Comunicaciones.h"
 #include "parties/DAO_CxPg.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "purchases/GrabacionFacturaCompra.h"
@@ -203,6 +204,41 @@ TEST_P(GrabacionCompra, ACashInvoiceOffersItsReceiptWhenTheSettingAsks)
     EXPECT_EQ(impresos, QStringList{QStringLiteral("FV-1020/%1/0").arg(p.idTercero)});
     ImprimirNotificacionesCompras = false;
     RegistrarReciboCompra({});
+}
+
+TEST_P(GrabacionCompra, TheSavedLinesAreQueuedAsEachLineAloneWouldQueueIt)
+{
+    // Fractions of a centavo from the CREE rate, letters beyond ASCII, a line without a code,
+    // and both withholdings: every field goes to the outbox as its text.
+    const RegistroTercero p = proveedor(QStringLiteral("PESCADERÍA ÑUÑOA"), QStringLiteral("900779"), QStringLiteral("Comun"), 0.025, 0.004);
+    FacturaCompraGrabar f = factura(p, QStringLiteral("Efectivo"));
+    f.Lineas.insert(2, linea("limón tahití", "IVA 19%", "19%", true, "2,5", "1234,57", "1469,14"));
+    f.Lineas[2].Codigo.clear();
+    f.ReteFuente = QStringLiteral("25000");
+    const ResultadoGrabacionCompra r = GrabacionFacturaCompra::Grabar(f);
+    ASSERT_TRUE(r.Grabada) << r.Mensaje.toStdString();
+    const auto cola = [&] {
+        QStringList filas;
+        for (Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM COMUNICACIONES WHERE Tabla = 9 AND Funcion = 'A' ORDER BY ID")); !rs.Eof();
+             rs.MoveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                if (rs.FieldName(i).compare(QLatin1String("ID"), Qt::CaseInsensitive) != 0)
+                    campos << DAO_Comunicaciones::TextoCampo(rs.Field(i));
+            filas << campos.join(QLatin1Char('|'));
+        }
+        return filas;
+    };
+    const QStringList juntas = cola();
+    ASSERT_EQ(juntas.size(), filas(QStringLiteral("IdFactura = 'FV-1020'")));
+    ASSERT_GE(filas(QStringLiteral("IdFactura = 'FV-1020' AND NombreProducto LIKE 'RETENCION%'")), 1);
+    // Each line queued alone, in the order written, gives the same entries.
+    Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Tabla = 9 AND Funcion = 'A'"));
+    for (Recordset ids = Conn().Query(QStringLiteral("SELECT IDCOMANDA FROM COMANCYG WHERE IdFactura = 'FV-1020' ORDER BY IDCOMANDA")); !ids.Eof();
+         ids.MoveNext())
+        DAO_Comunicaciones().EncolarCambio(Conn().Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {ids.Field(0)}),
+                                           DAO_ComanCyG::CodigoTabla, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
+    EXPECT_EQ(cola(), juntas);
 }
 
 INSTANCIAR_MOTORES(GrabacionCompra);

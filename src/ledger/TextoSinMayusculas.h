@@ -1,0 +1,44 @@
+#pragma once
+#include "data/clsConnAdmin.h"
+
+#include <QString>
+
+// Texts compared and grouped without regard to case, in SQL. On the server the case-blind type
+// lowers both texts at every comparison and hash, millions of times over a month of the ledger or
+// a busy day: there a row's text is lowered once, as that type lowers it, and compared as plain
+// text. On SQLite the columns' own collation already does it, and the SQL stays as written.
+namespace texto_sin_mayusculas {
+
+inline bool EnServidor()
+{
+    return ConnAdmin->motor() == Motor::PostgreSQL;
+}
+
+// The key a text column is compared and grouped by: on the server compared byte by byte (the
+// lowered text is the same bytes whatever the collation; sorting it so is much quicker).
+inline QString Clave(const QString& columna)
+{
+    return EnServidor() ? QStringLiteral("lower(CAST(%1 AS TEXT)) COLLATE \"C\"").arg(columna) : columna;
+}
+
+// A constant of the program (plain ASCII) as a parameter compared with a Clave: lowered here, so
+// that the server does not lower it again for every row.
+inline QString Constante(const QString& texto)
+{
+    return EnServidor() ? texto.toLower() : texto;
+}
+
+// The column equal to a constant of the program (plain ASCII, no quote in it).
+inline QString Igual(const QString& columna, const QString& constante)
+{
+    return QStringLiteral("%1 = '%2'").arg(Clave(columna), Constante(constante));
+}
+
+// The spelling a group by Clave(columna) shows: on the server the first in byte order (each
+// engine showed any one of a group's spellings).
+inline QString Muestra(const QString& columna)
+{
+    return EnServidor() ? QStringLiteral("MIN(CAST(%1 AS TEXT) COLLATE \"C\")").arg(columna) : columna;
+}
+
+} // namespace texto_sin_mayusculas
