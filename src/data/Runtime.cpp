@@ -204,6 +204,21 @@ bool Like(const QString& texto, const QString& patron, Qt::CaseSensitivity cs)
 
 std::optional<double> NumeroDeTexto(const QString& texto)
 {
+    // Plain digits (a table's number, a stored count), the most read, are read at once: up to 15
+    // of them are the same double the general reading below gives.
+    if (texto.size() > 0 && texto.size() <= 15) {
+        qint64 n = 0;
+        bool digitos = true;
+        for (const QChar c : texto) {
+            if (c < u'0' || c > u'9') {
+                digitos = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (digitos)
+            return double(n);
+    }
     QString s = texto;
     s.replace(QChar(0xA0), u' ');
     s = s.trimmed();

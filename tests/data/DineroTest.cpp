@@ -223,6 +223,16 @@ TEST_F(DineroTest, ColombianTextBothWays)
     EXPECT_EQ(Dinero::DeCentavos(-50).Texto(), QStringLiteral("-0,50"));
     EXPECT_EQ(Dinero::DeCentavos(246850).Texto(0), QStringLiteral("2.468"));   // half to even
     EXPECT_EQ(Dinero::DeCentavos(246950).Texto(0), QStringLiteral("2.470"));
+    // Grouped by thousands at each count of digits, the sign before them.
+    struct Caso { qint64 centavos; int decimales; const char* texto; };
+    const Caso casos[] = {
+        {0, 0, "0"},              {0, 2, "0,00"},                 {5, 1, "0,0"},                  {99, 2, "0,99"},
+        {99999, 0, "1.000"},      {-99999, 2, "-999,99"},         {100000, 2, "1.000,00"},        {-12345678, 1, "-123.456,8"},
+        {-49, 0, "0"},            {-150, 0, "-2"},                {1234567, 0, "12.346"},         {-100000000, 0, "-1.000.000"},
+        {99999999999999, 2, "999.999.999.999,99"},                {-99999999999950, 0, "-1.000.000.000.000"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Dinero::DeCentavos(c.centavos).Texto(c.decimales), QString::fromLatin1(c.texto)) << c.centavos << " a " << c.decimales;
     EXPECT_EQ(Dinero::DeCampo(QVariant(QStringLiteral("1.234,5"))), Dinero::DeCentavos(123450));
     EXPECT_EQ(Dinero::DeCampo(QVariant()), Dinero());
     EXPECT_EQ(Dinero::DeCentavos(123450).Campo().toDouble(), 1234.5);

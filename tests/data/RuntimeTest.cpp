@@ -67,6 +67,10 @@ TEST(Runtime, NumericTextFollowsColombianRulesAndReadsTypedDecimalPoints)
     struct Caso { const char* texto; bool numerico; double valor; };
     const Caso casos[] = {
         {"12", true, 12},
+        {"007", true, 7},
+        {"0", true, 0},
+        {"123456789012345", true, 123456789012345.0},      // the longest read as plain digits
+        {"1234567890123456789", true, 1234567890123456789.0},
         {" 12 ", true, 12},
         {"1,5", true, 1.5},
         {"1.5", true, 1.5},          // a typed decimal point
