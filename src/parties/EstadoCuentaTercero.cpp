@@ -10,6 +10,7 @@
 #include "data/clsConnAdmin.h"
 
 #include <cmath>
+#include <optional>
 
 namespace estado_cuenta_tercero {
 
@@ -17,6 +18,44 @@ QString fecha(const QVariant& v)
 {
     const auto f = FechaDeValor(v);
     return f ? TextoFechaDia(*f) : v.toString();
+}
+
+QString texto(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// A date column as the lists show it. The entries come in date order, so a day's text is made
+// once for its run of entries and shared by them.
+class FechaColumna {
+public:
+    QString Texto(const QVariant& v)
+    {
+        if (v.typeId() != QMetaType::QString)
+            return fecha(v);
+        const QString& leida = *static_cast<const QString*>(v.constData());
+        if (!m_leida || leida != *m_leida) {
+            m_leida = leida;
+            m_texto = fecha(v);
+        }
+        return m_texto;
+    }
+
+private:
+    std::optional<QString> m_leida;
+    QString m_texto;
+};
+
+// An amount as the "###,###,###" format writes it (whole pesos, a half to the even one, nothing
+// for zero), from its centavos: the same text, without going back through a figure.
+QString pesos(Dinero v)
+{
+    // Past 15 digits a figure no longer holds every centavo: the format itself decides.
+    constexpr qint64 exactos = 1'000'000'000'000'000;
+    if (v.Centavos() >= exactos || v.Centavos() <= -exactos)
+        return FormatoValor(v.Valor(), QStringLiteral("###,###,###"));
+    const Dinero r = v.RedondeadoA(100, Dinero::Redondeo::MitadPar);
+    return r.EsCero() ? QString() : r.Texto(0);
 }
 
 // Hour and minutes of a day-book time ("9:00:00" has a one-digit hour); nullopt when unreadable.
@@ -68,13 +107,19 @@ EstadoCuentaTercero::Estado EstadoCuentaTercero::CargarEstadoCuenta(int idTercer
                  QStringLiteral("valor")};
     e.anchos = {0, 0, 1500, 4000, 1800};
     // Columns by place, as CuentaTercero selects them: idcomanda, idempleado, fecha, concepto, valor.
-    const Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
-    for (const QVariantList& f : rs.Filas()) {
-        const double v = ValorNumerico(f.at(4));
-        e.saldo += Dinero::DeCampo(f.at(4));
-        e.entradas << qRound64(ValorNumerico(f.at(0)));
-        e.filas << QStringList{f.at(0).isNull() ? QString() : f.at(0).toString(), f.at(1).isNull() ? QString() : f.at(1).toString(),
-                               estado_cuenta_tercero::fecha(f.at(2)), f.at(3).isNull() ? QString() : f.at(3).toString(), TextoValor(v)};
+    // Read where the engine left them: only the five shown are made, each once.
+    Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
+    using estado_cuenta_tercero::texto;
+    estado_cuenta_tercero::FechaColumna fechas;
+    e.entradas.reserve(rs.RecordCount());
+    e.filas.reserve(rs.RecordCount() + 1);
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        rs.Move(i);
+        const QVariant& valor = rs.Field(4);
+        e.saldo += Dinero::DeCampo(valor);
+        e.entradas << qRound64(ValorNumerico(rs.Field(0)));
+        e.filas << QStringList{texto(rs.Field(0)), texto(rs.Field(1)), fechas.Texto(rs.Field(2)), texto(rs.Field(3)),
+                               TextoValor(ValorNumerico(valor))};
     }
     e.saldo = e.saldo.Redondeado();
     e.etiqueta = EtiquetaSaldo(e.saldo);
@@ -88,11 +133,11 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     UltimosPagos u;
     u.titulos = {QStringLiteral("Fecha"), QStringLiteral("Concepto"), QStringLiteral("Valor"), QStringLiteral("Fecha Pago")};
     u.anchos = {900, 2500};   // "dd/MM" whole at the touch font
-    // The stored values, read once: a settled account runs to thousands of entries.
-    const auto rs = DAO_CxPg().CuentaCerradaTercero(idTercero, QString(), QString());
+    // The stored values, each read once where the engine left it: a settled account runs to
+    // thousands of entries. Columns by place: Fecha, Concepto, Valor, IdProducto, FechaPago.
+    auto rs = DAO_CxPg().CuentaCerradaTercero(idTercero, QString(), QString());
     if (!rs)
         return u;
-    const QVector<QVariantList>& filas = rs->Filas();
     // From the latest entry back: one run per settlement day, each closed by its total.
     Tono tono = Tono::Verde;
     Dinero subtotal;
@@ -100,24 +145,24 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     bool abierto = false;
     auto cerrar = [&] {
         const QString dia = grupo.isValid() ? TextoFechaDia(grupo) : QString();
-        u.filas << FilaPago{{dia.left(5), QStringLiteral("Valor Total  "), FormatoValor(subtotal.Valor(), QStringLiteral("###,###,###")), dia},
-                            Tono::Ninguno, true};
+        u.filas << FilaPago{{dia.left(5), QStringLiteral("Valor Total  "), estado_cuenta_tercero::pesos(subtotal), dia}, Tono::Ninguno, true};
         tono = tono == Tono::Verde ? Tono::Gris : Tono::Verde;
         subtotal = {};
     };
-    for (int i = int(filas.size()) - 1; i >= 0; --i) {
-        const QVariantList& f = filas[i];
-        const auto diaPago = FechaDeValor(f.at(4));
+    u.filas.reserve(2 * rs->RecordCount());
+    for (int i = rs->RecordCount() - 1; i >= 0; --i) {
+        rs->Move(i);
+        const auto diaPago = FechaDeValor(rs->Field(4));
         const QDate pago = diaPago.value_or(QDate());
         if (abierto && pago != grupo)
             cerrar();
         grupo = pago;
         abierto = true;
-        const Dinero v = Dinero::DeCampo(f.at(2));
+        const Dinero v = Dinero::DeCampo(rs->Field(2));
         subtotal += v;
-        const auto dia = FechaDeValor(f.at(0));
+        const auto dia = FechaDeValor(rs->Field(0));
         const QString fechaDia = dia ? TextoFechaDia(*dia) : QString();
-        u.filas << FilaPago{{fechaDia.left(5), f.at(1).toString(), FormatoValor(v.Valor(), QStringLiteral("###,###,###")),
+        u.filas << FilaPago{{fechaDia.left(5), rs->Field(1).toString(), estado_cuenta_tercero::pesos(v),
                              diaPago ? TextoFechaDia(*diaPago) : QString()},
                             tono, false};
     }
