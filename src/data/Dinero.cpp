@@ -91,6 +91,20 @@ double redondear(double x, int decimales, bool par)
     // A whole amount below 2^53, as most are, is its own shortest form: nothing to round.
     if (decimales >= 0 && m < 9007199254740992.0 && m == std::trunc(m))
         return x;
+    // Nor is an amount of whole centavos, as stored figures are: its centavos, k, read back as it
+    // (at most 15 digits, no other decimal that short does), are its shortest form.
+    if (decimales >= 0 && m < 1e13) {
+        const double k = std::nearbyint(m * 100);
+        if (k / 100 == m) {
+            if (decimales >= 2)
+                return x;
+            const std::uint64_t q = quitarDigitos(std::uint64_t(k), 2 - decimales, par);
+            if (q == 0)
+                return 0.0;
+            const double r = leer(q, -decimales);
+            return x < 0 ? -r : r;
+        }
+    }
     Decimal d = decimalMasCorto(m);
     const int limpio = -(decimales + digitosDeRuido);
     if (d.exponente < limpio) {
