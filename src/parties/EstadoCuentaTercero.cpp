@@ -14,36 +14,41 @@
 
 namespace estado_cuenta_tercero {
 
-QString fecha(const QVariant& v)
-{
-    const auto f = FechaDeValor(v);
-    return f ? TextoFechaDia(*f) : v.toString();
-}
-
 QString texto(const QVariant& v)
 {
+    // A key or a text, as most columns are, straight; anything else through the variant.
+    if (v.typeId() == QMetaType::LongLong)
+        return QString::number(*static_cast<const qlonglong*>(v.constData()));
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
     return v.isNull() ? QString() : v.toString();
 }
 
-// A date column as the lists show it. The entries come in date order, so a day's text is made
-// once for its run of entries and shared by them.
+// A date column's value: the day, and its text as the lists show it ("dd/MM/yyyy", or the value
+// as it is when it is no date).
+struct DiaLeido {
+    std::optional<QDate> fecha;
+    QString texto;
+};
+
+// A date column read row after row. Its entries come in date order, so a day is read and
+// written once for its run of entries, its text shared by them.
 class FechaColumna {
 public:
-    QString Texto(const QVariant& v)
+    const DiaLeido& Leer(const QVariant& v)
     {
-        if (v.typeId() != QMetaType::QString)
-            return fecha(v);
-        const QString& leida = *static_cast<const QString*>(v.constData());
-        if (!m_leida || leida != *m_leida) {
-            m_leida = leida;
-            m_texto = fecha(v);
+        const bool esTexto = v.typeId() == QMetaType::QString;
+        if (!esTexto || !m_leida || *static_cast<const QString*>(v.constData()) != *m_leida) {
+            m_leida = esTexto ? std::optional<QString>(*static_cast<const QString*>(v.constData())) : std::nullopt;
+            m_dia.fecha = FechaDeValor(v);
+            m_dia.texto = m_dia.fecha ? TextoFechaDia(*m_dia.fecha) : v.toString();
         }
-        return m_texto;
+        return m_dia;
     }
 
 private:
     std::optional<QString> m_leida;
-    QString m_texto;
+    DiaLeido m_dia;
 };
 
 // An amount as the "###,###,###" format writes it (whole pesos, a half to the even one, nothing
@@ -118,7 +123,7 @@ EstadoCuentaTercero::Estado EstadoCuentaTercero::CargarEstadoCuenta(int idTercer
         const QVariant& valor = rs.Field(4);
         e.saldo += Dinero::DeCampo(valor);
         e.entradas << qRound64(ValorNumerico(rs.Field(0)));
-        e.filas << QStringList{texto(rs.Field(0)), texto(rs.Field(1)), fechas.Texto(rs.Field(2)), texto(rs.Field(3)),
+        e.filas << QStringList{texto(rs.Field(0)), texto(rs.Field(1)), fechas.Leer(rs.Field(2)).texto, texto(rs.Field(3)),
                                TextoValor(ValorNumerico(valor))};
     }
     e.saldo = e.saldo.Redondeado();
@@ -149,21 +154,21 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
         tono = tono == Tono::Verde ? Tono::Gris : Tono::Verde;
         subtotal = {};
     };
+    estado_cuenta_tercero::FechaColumna fechas, fechasPago;
     u.filas.reserve(2 * rs->RecordCount());
     for (int i = rs->RecordCount() - 1; i >= 0; --i) {
         rs->Move(i);
-        const auto diaPago = FechaDeValor(rs->Field(4));
-        const QDate pago = diaPago.value_or(QDate());
+        const estado_cuenta_tercero::DiaLeido& diaPago = fechasPago.Leer(rs->Field(4));
+        const QDate pago = diaPago.fecha.value_or(QDate());
         if (abierto && pago != grupo)
             cerrar();
         grupo = pago;
         abierto = true;
         const Dinero v = Dinero::DeCampo(rs->Field(2));
         subtotal += v;
-        const auto dia = FechaDeValor(rs->Field(0));
-        const QString fechaDia = dia ? TextoFechaDia(*dia) : QString();
-        u.filas << FilaPago{{fechaDia.left(5), rs->Field(1).toString(), estado_cuenta_tercero::pesos(v),
-                             diaPago ? TextoFechaDia(*diaPago) : QString()},
+        const estado_cuenta_tercero::DiaLeido& dia = fechas.Leer(rs->Field(0));
+        u.filas << FilaPago{{dia.fecha ? dia.texto.left(5) : QString(), rs->Field(1).toString(), estado_cuenta_tercero::pesos(v),
+                             diaPago.fecha ? diaPago.texto : QString()},
                             tono, false};
     }
     if (abierto)
