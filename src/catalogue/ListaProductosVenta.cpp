@@ -111,3 +111,43 @@ const RegistroProducto* ProductoVenta(const QString& codigo)
         return nullptr;
     return &ListaProductosVenta.at(*it);
 }
+
+std::vector<const RegistroProducto*> ProductosVenta(const QList<QString>& codigos)
+{
+    const qsizetype n = codigos.size();
+    std::vector<const RegistroProducto*> r(size_t(n), nullptr);
+    // Each step's reads are asked of memory for every code before any is waited on: the slot, then
+    // the product, then its code's text (and the prices its lines copy next).
+    std::vector<int> pos(size_t(n), -2);   // -2: not a number's code, looked up alone
+    if (!numerico.empty()) {
+        std::vector<qint64> numeros(static_cast<size_t>(n));
+        const size_t mascara = numerico.size() - 1;
+        for (qsizetype i = 0; i < n; ++i)
+            if (const std::optional<qint64> k = numeroCodigo(codigos[i])) {
+                numeros[size_t(i)] = *k;
+                pos[size_t(i)] = -1;
+                __builtin_prefetch(&numerico[casillaDe(*k, mascara)]);
+            }
+        for (qsizetype i = 0; i < n; ++i)
+            if (int& p = pos[size_t(i)]; p == -1) {
+                p = buscarCasilla(numerico, numeros[size_t(i)]).pos;
+                if (p >= 0 && p < ListaProductosVenta.size()) {
+                    const RegistroProducto& x = ListaProductosVenta.at(p);
+                    __builtin_prefetch(&x.CodigoAB);
+                    __builtin_prefetch(&x.Precio);
+                    __builtin_prefetch(&x.ImpVrPrecio);
+                }
+            }
+        for (qsizetype i = 0; i < n; ++i)
+            if (const int p = pos[size_t(i)]; p >= 0 && p < ListaProductosVenta.size())
+                __builtin_prefetch(ListaProductosVenta.at(p).CodigoAB.constData());
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const int p = pos[size_t(i)];
+        if (p == -2)
+            r[size_t(i)] = ProductoVenta(codigos[i]);
+        else if (p >= 0 && p < ListaProductosVenta.size() && ListaProductosVenta.at(p).CodigoAB == codigos[i])
+            r[size_t(i)] = &ListaProductosVenta.at(p);
+    }
+    return r;
+}

@@ -98,8 +98,15 @@ TEST_P(CatalogoVenta, EveryCodeFindsItsOwnProductAmongMany)
     EXPECT_EQ(ProductoVenta(QStringLiteral("007"))->CodigoAB, QStringLiteral("7"));   // as the store normalises it
     for (const char* fuera : {"13110001", "8", "0", "CAFE2"})
         EXPECT_EQ(ProductoVenta(QString::fromLatin1(fuera)), nullptr) << fuera;
+    // Looked up together, the same as one by one.
+    const QStringList juntos = codigos + QStringList{QStringLiteral("007"), QStringLiteral("13110001"), QString(), QStringLiteral("CAFE2")};
+    const std::vector<const RegistroProducto*> hallados = ProductosVenta(juntos);
+    ASSERT_EQ(hallados.size(), size_t(juntos.size()));
+    for (qsizetype i = 0; i < juntos.size(); ++i)
+        EXPECT_EQ(hallados[size_t(i)], ProductoVenta(juntos[i])) << juntos[i].toStdString();
     ListaProductosVenta.clear();
     EXPECT_EQ(ProductoVenta(codigos.first()), nullptr);
+    EXPECT_EQ(ProductosVenta(codigos), std::vector<const RegistroProducto*>(size_t(codigos.size()), nullptr));
 }
 
 TEST_P(CatalogoVenta, NothingForSaleLeavesOneEmptyElement)
