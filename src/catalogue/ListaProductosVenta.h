@@ -2,6 +2,7 @@
 #include "catalogue/RegistroProducto.h"
 
 #include <QVector>
+#include <vector>
 
 // The in-memory sale catalogue the order screens draw their product buttons from: every
 // product for sale, in name order, with its price lists and add-on groups. Loaded at start-up
@@ -14,3 +15,5 @@ extern qint16 CuantasListasPrecio;
 void CargarListaProductosVenta();
 // The product of a code in the catalogue, in constant time; null when it is not for sale.
 const RegistroProducto* ProductoVenta(const QString& codigo);
+// The same for many codes at once, in their order: a table's lines are looked up together.
+std::vector<const RegistroProducto*> ProductosVenta(const QList<QString>& codigos);

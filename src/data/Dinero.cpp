@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 // The decimal rounding every figure goes through, money or not.
 namespace dinero_redondeo {
@@ -44,6 +45,12 @@ Decimal decimalMasCorto(double magnitud)
 
 double leer(std::uint64_t digitos, int exponente)
 {
+    // Digits and power both exact doubles: the one product or quotient, correctly rounded, is the
+    // double the text reads as, with no text made.
+    static constexpr double potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digitos <= (std::uint64_t(1) << 53) && exponente >= -22 && exponente <= 22)
+        return exponente >= 0 ? double(digitos) * potencias[exponente] : double(digitos) / potencias[-exponente];
     char buf[48];
     const int n = std::snprintf(buf, sizeof buf, "%llue%d", static_cast<unsigned long long>(digitos), exponente);
     double v = 0;
@@ -84,6 +91,20 @@ double redondear(double x, int decimales, bool par)
     // A whole amount below 2^53, as most are, is its own shortest form: nothing to round.
     if (decimales >= 0 && m < 9007199254740992.0 && m == std::trunc(m))
         return x;
+    // Nor is an amount of whole centavos, as stored figures are: its centavos, k, read back as it
+    // (at most 15 digits, no other decimal that short does), are its shortest form.
+    if (decimales >= 0 && m < 1e13) {
+        const double k = std::nearbyint(m * 100);
+        if (k / 100 == m) {
+            if (decimales >= 2)
+                return x;
+            const std::uint64_t q = quitarDigitos(std::uint64_t(k), 2 - decimales, par);
+            if (q == 0)
+                return 0.0;
+            const double r = leer(q, -decimales);
+            return x < 0 ? -r : r;
+        }
+    }
     Decimal d = decimalMasCorto(m);
     const int limpio = -(decimales + digitosDeRuido);
     if (d.exponente < limpio) {
@@ -141,13 +162,6 @@ qint64 potencia10(int k)
     return p;
 }
 
-QString agrupado(qint64 entero)
-{
-    QString t = QString::number(entero);
-    for (qsizetype i = t.size() - 3; i > 0; i -= 3)
-        t.insert(i, u'.');
-    return t;
-}
 
 }
 
@@ -284,12 +298,25 @@ QString Dinero::Texto(int decimales) const
     decimales = qBound(0, decimales, 2);
     const qint64 c = RedondeadoA(decimalesAMultiplo(decimales), Redondeo::MitadPar).m_c;
     const qint64 a = c < 0 ? -c : c;
-    QString t = (c < 0 ? QStringLiteral("-") : QString()) + agrupado(a / 100);
+    // Written from the right into a buffer: a register shows one a row, and this makes one text.
+    char16_t buf[40];
+    char16_t* const fin = buf + std::size(buf);
+    char16_t* p = fin;
     if (decimales > 0) {
-        const qint64 fraccion = (a % 100) / (decimales == 1 ? 10 : 1);
-        t += u',' + QString::number(fraccion).rightJustified(decimales, u'0');
+        qint64 fraccion = (a % 100) / (decimales == 1 ? 10 : 1);
+        for (int i = 0; i < decimales; ++i, fraccion /= 10)
+            *--p = char16_t(u'0' + fraccion % 10);
+        *--p = u',';
     }
-    return t;
+    qint64 entero = a / 100;
+    for (int n = 0; n == 0 || entero > 0; ++n, entero /= 10) {
+        if (n > 0 && n % 3 == 0)
+            *--p = u'.';
+        *--p = char16_t(u'0' + entero % 10);
+    }
+    if (c < 0)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), fin - p);
 }
 
 QString Dinero::TextoSimbolo(int decimales) const

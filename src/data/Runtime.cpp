@@ -204,6 +204,21 @@ bool Like(const QString& texto, const QString& patron, Qt::CaseSensitivity cs)
 
 std::optional<double> NumeroDeTexto(const QString& texto)
 {
+    // Plain digits (a table's number, a stored count), the most read, are read at once: up to 15
+    // of them are the same double the general reading below gives.
+    if (texto.size() > 0 && texto.size() <= 15) {
+        qint64 n = 0;
+        bool digitos = true;
+        for (const QChar c : texto) {
+            if (c < u'0' || c > u'9') {
+                digitos = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (digitos)
+            return double(n);
+    }
     QString s = texto;
     s.replace(QChar(0xA0), u' ');
     s = s.trimmed();
@@ -321,18 +336,44 @@ int DiaSemana(const QDate& d)
     return d.dayOfWeek() % 7 + 1;
 }
 
-QString TextoFechaDia(const QDate& d)
+namespace {
+// The day written from its numbers, the year first ("yyyy-MM-dd") or last ("dd/MM/yyyy"): the
+// calendar worked out once, not once a part. Nothing for a day Qt's formats write otherwise.
+std::optional<QString> fechaEscrita(const QDate& d, bool anioPrimero)
 {
     int anio = 0, mes = 0, dia = 0;
-    d.getDate(&anio, &mes, &dia);   // the calendar worked out once, not once a part
+    d.getDate(&anio, &mes, &dia);
     if (!d.isValid() || anio < 1 || anio > 9999)
-        return d.toString(QStringLiteral("dd/MM/yyyy"));
-    const int n[] = {dia / 10, dia % 10, mes / 10, mes % 10, anio / 1000, anio / 100 % 10, anio / 10 % 10, anio % 10};
+        return std::nullopt;
     QString r(10, Qt::Uninitialized);
     QChar* c = r.data();
-    for (int i = 0, k = 0; i < 10; ++i)
-        c[i] = (i == 2 || i == 5) ? QChar(u'/') : QChar(char16_t(u'0' + n[k++]));
+    const auto digitos = [&c](int n, int cuantos) {
+        for (int i = cuantos - 1; i >= 0; --i, n /= 10)
+            c[i] = QChar(char16_t(u'0' + n % 10));
+        c += cuantos;
+    };
+    const QChar separador = anioPrimero ? u'-' : u'/';
+    digitos(anioPrimero ? anio : dia, anioPrimero ? 4 : 2);
+    *c++ = separador;
+    digitos(mes, 2);
+    *c++ = separador;
+    digitos(anioPrimero ? dia : anio, anioPrimero ? 2 : 4);
     return r;
+}
+} // namespace
+
+QString TextoFechaDia(const QDate& d)
+{
+    if (std::optional<QString> t = fechaEscrita(d, false))
+        return *std::move(t);
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString TextoFechaIso(const QDate& d)
+{
+    if (std::optional<QString> t = fechaEscrita(d, true))
+        return *std::move(t);
+    return d.toString(Qt::ISODate);
 }
 
 QString FormatoDecimales(double x, int decimales)

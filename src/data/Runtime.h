@@ -60,6 +60,8 @@ int DiaSemana(const QDate& d);
 // The day as lists show it, "09/03/2024" (as QDate::toString("dd/MM/yyyy"), "" when invalid),
 // written from its numbers: a statement shows thousands.
 QString TextoFechaDia(const QDate& d);
+// "yyyy-MM-dd", as Qt::ISODate writes it, without going through a format.
+QString TextoFechaIso(const QDate& d);
 
 // Grouped number with fixed decimals ("1.234.567,89"); a half goes to the even neighbour, as
 // billing rounds, so a shown amount is the amount billed (2468.5 shows "2.468").

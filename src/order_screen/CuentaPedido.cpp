@@ -140,11 +140,13 @@ bool CuentaPedido::CargarCuentaMesa()
     // not in it is read from the store once.
     QHash<QString, RegistroProducto> fueraDelCatalogo;
     Lineas.reserve(f.Lineas.size() - 1);
-    // The products are looked up first, one after the other: each look-up waits on memory, and
-    // in a row of them the waits overlap.
-    std::vector<const RegistroProducto*> productos(size_t(f.Lineas.size()));
-    for (int i = 1; i < f.Lineas.size(); ++i)
-        productos[size_t(i)] = ProductoVenta(f.Lineas.at(i).CodigoABTexto);
+    // The products are looked up together first: each look-up waits on memory, and together
+    // the waits overlap.
+    QList<QString> codigos;
+    codigos.reserve(f.Lineas.size());
+    for (const RegistroComanda& c : std::as_const(f.Lineas))
+        codigos << c.CodigoABTexto;
+    const std::vector<const RegistroProducto*> productos = ProductosVenta(codigos);
     // The bill's lines are not used after this: their texts move into the grid's.
     for (int i = 1; i < f.Lineas.size(); ++i) {
         RegistroComanda& c = f.Lineas[i];

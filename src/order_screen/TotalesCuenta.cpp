@@ -135,7 +135,7 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
     const ReglasFactura::AjustesCargo ajustes{e.PropinaActiva, e.PorcentajeServicio, e.PropinaMostrador, e.ValorDomicilio};
     // The table's label only matters where it decides: tips on and none at the counter.
     const ClaseVenta clase = EsDomicilio(e.IdMesa) ? ClaseVenta::Domicilio
-                             : e.PropinaActiva && !e.PropinaMostrador && Like(EtiquetaNombreMesa(e.IdMesa).toUpper(), QStringLiteral("*MOSTRADO*"))
+                             : e.PropinaActiva && !e.PropinaMostrador && EtiquetaNombreMesa(e.IdMesa).toUpper().contains(QLatin1String("MOSTRADO"))
                                  ? ClaseVenta::Mostrador
                                  : ClaseVenta::Mesa;
     const ReglasFactura::CargoCuenta cargo = ReglasFactura::CargoSugerido(clase, total - impuestos, ajustes);

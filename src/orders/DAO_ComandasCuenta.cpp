@@ -463,15 +463,16 @@ public:
         const QString nombre = mesero.toString();
         if (QStringView(nombre).trimmed().isEmpty())
             return;
-        // A table's rows mostly come one waiter after another: the one before is tried first.
+        // A table's rows mostly come one waiter after another: the one before is tried first. An
+        // account has a few waiters, looked for one after the other.
         if (m_ultimo < 0 || nombre != m_meseros[m_ultimo].first) {
             const QString clave = nombre.toCaseFolded();
-            auto it = m_indice.constFind(clave);
-            if (it == m_indice.constEnd()) {
-                it = m_indice.insert(clave, int(m_meseros.size()));
+            const auto it = std::find(m_claves.cbegin(), m_claves.cend(), clave);
+            m_ultimo = int(it - m_claves.cbegin());
+            if (it == m_claves.cend()) {
+                m_claves.push_back(clave);
                 m_meseros.push_back({nombre, Dinero()});
             }
-            m_ultimo = *it;
         }
         m_meseros[m_ultimo].second += valor;
     }
@@ -486,7 +487,7 @@ public:
     }
 
 private:
-    QHash<QString, int> m_indice;
+    QVector<QString> m_claves;   // the waiters' names case-folded, in m_meseros's order
     QVector<std::pair<QString, Dinero>> m_meseros;
     int m_ultimo = -1;   // the waiter of the row before
 };
@@ -672,7 +673,7 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
         r.fecha = FechaTrabajoTexto();
     } else {
         rs.Move(constantes);
-        r.fecha = DiaTrabajo::DeLectura(f(21)).toString(Qt::ISODate);
+        r.fecha = TextoFechaIso(DiaTrabajo::DeLectura(f(21)));
         r.descuento = Dinero::DeCampo(f(19));
         if (!f(21).isNull() && f(21).toString() == r.fecha)
             r.fechaLimite = f(20).isNull() ? QString() : f(20).toString();

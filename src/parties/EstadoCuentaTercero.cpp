@@ -10,13 +10,57 @@
 #include "data/clsConnAdmin.h"
 
 #include <cmath>
+#include <optional>
 
 namespace estado_cuenta_tercero {
 
-QString fecha(const QVariant& v)
+QString texto(const QVariant& v)
 {
-    const auto f = FechaDeValor(v);
-    return f ? TextoFechaDia(*f) : v.toString();
+    // A key or a text, as most columns are, straight; anything else through the variant.
+    if (v.typeId() == QMetaType::LongLong)
+        return QString::number(*static_cast<const qlonglong*>(v.constData()));
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
+    return v.isNull() ? QString() : v.toString();
+}
+
+// A date column's value: the day, and its text as the lists show it ("dd/MM/yyyy", or the value
+// as it is when it is no date).
+struct DiaLeido {
+    std::optional<QDate> fecha;
+    QString texto;
+};
+
+// A date column read row after row. Its entries come in date order, so a day is read and
+// written once for its run of entries, its text shared by them.
+class FechaColumna {
+public:
+    const DiaLeido& Leer(const QVariant& v)
+    {
+        const bool esTexto = v.typeId() == QMetaType::QString;
+        if (!esTexto || !m_leida || *static_cast<const QString*>(v.constData()) != *m_leida) {
+            m_leida = esTexto ? std::optional<QString>(*static_cast<const QString*>(v.constData())) : std::nullopt;
+            m_dia.fecha = FechaDeValor(v);
+            m_dia.texto = m_dia.fecha ? TextoFechaDia(*m_dia.fecha) : v.toString();
+        }
+        return m_dia;
+    }
+
+private:
+    std::optional<QString> m_leida;
+    DiaLeido m_dia;
+};
+
+// An amount as the "###,###,###" format writes it (whole pesos, a half to the even one, nothing
+// for zero), from its centavos: the same text, without going back through a figure.
+QString pesos(Dinero v)
+{
+    // Past 15 digits a figure no longer holds every centavo: the format itself decides.
+    constexpr qint64 exactos = 1'000'000'000'000'000;
+    if (v.Centavos() >= exactos || v.Centavos() <= -exactos)
+        return FormatoValor(v.Valor(), QStringLiteral("###,###,###"));
+    const Dinero r = v.RedondeadoA(100, Dinero::Redondeo::MitadPar);
+    return r.EsCero() ? QString() : r.Texto(0);
 }
 
 // Hour and minutes of a day-book time ("9:00:00" has a one-digit hour); nullopt when unreadable.
@@ -68,13 +112,19 @@ EstadoCuentaTercero::Estado EstadoCuentaTercero::CargarEstadoCuenta(int idTercer
                  QStringLiteral("valor")};
     e.anchos = {0, 0, 1500, 4000, 1800};
     // Columns by place, as CuentaTercero selects them: idcomanda, idempleado, fecha, concepto, valor.
-    const Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
-    for (const QVariantList& f : rs.Filas()) {
-        const double v = ValorNumerico(f.at(4));
-        e.saldo += Dinero::DeCampo(f.at(4));
-        e.entradas << qRound64(ValorNumerico(f.at(0)));
-        e.filas << QStringList{f.at(0).isNull() ? QString() : f.at(0).toString(), f.at(1).isNull() ? QString() : f.at(1).toString(),
-                               estado_cuenta_tercero::fecha(f.at(2)), f.at(3).isNull() ? QString() : f.at(3).toString(), TextoValor(v)};
+    // Read where the engine left them: only the five shown are made, each once.
+    Recordset rs = DAO_CxPg().CuentaTercero(idTercero, QString());
+    using estado_cuenta_tercero::texto;
+    estado_cuenta_tercero::FechaColumna fechas;
+    e.entradas.reserve(rs.RecordCount());
+    e.filas.reserve(rs.RecordCount() + 1);
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+        rs.Move(i);
+        const QVariant& valor = rs.Field(4);
+        e.saldo += Dinero::DeCampo(valor);
+        e.entradas << qRound64(ValorNumerico(rs.Field(0)));
+        e.filas << QStringList{texto(rs.Field(0)), texto(rs.Field(1)), fechas.Leer(rs.Field(2)).texto, texto(rs.Field(3)),
+                               TextoValor(ValorNumerico(valor))};
     }
     e.saldo = e.saldo.Redondeado();
     e.etiqueta = EtiquetaSaldo(e.saldo);
@@ -88,11 +138,11 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     UltimosPagos u;
     u.titulos = {QStringLiteral("Fecha"), QStringLiteral("Concepto"), QStringLiteral("Valor"), QStringLiteral("Fecha Pago")};
     u.anchos = {900, 2500};   // "dd/MM" whole at the touch font
-    // The stored values, read once: a settled account runs to thousands of entries.
-    const auto rs = DAO_CxPg().CuentaCerradaTercero(idTercero, QString(), QString());
+    // The stored values, each read once where the engine left it: a settled account runs to
+    // thousands of entries. Columns by place: Fecha, Concepto, Valor, IdProducto, FechaPago.
+    auto rs = DAO_CxPg().CuentaCerradaTercero(idTercero, QString(), QString());
     if (!rs)
         return u;
-    const QVector<QVariantList>& filas = rs->Filas();
     // From the latest entry back: one run per settlement day, each closed by its total.
     Tono tono = Tono::Verde;
     Dinero subtotal;
@@ -100,25 +150,25 @@ EstadoCuentaTercero::UltimosPagos EstadoCuentaTercero::CargarUltimosPagos(int id
     bool abierto = false;
     auto cerrar = [&] {
         const QString dia = grupo.isValid() ? TextoFechaDia(grupo) : QString();
-        u.filas << FilaPago{{dia.left(5), QStringLiteral("Valor Total  "), FormatoValor(subtotal.Valor(), QStringLiteral("###,###,###")), dia},
-                            Tono::Ninguno, true};
+        u.filas << FilaPago{{dia.left(5), QStringLiteral("Valor Total  "), estado_cuenta_tercero::pesos(subtotal), dia}, Tono::Ninguno, true};
         tono = tono == Tono::Verde ? Tono::Gris : Tono::Verde;
         subtotal = {};
     };
-    for (int i = int(filas.size()) - 1; i >= 0; --i) {
-        const QVariantList& f = filas[i];
-        const auto diaPago = FechaDeValor(f.at(4));
-        const QDate pago = diaPago.value_or(QDate());
+    estado_cuenta_tercero::FechaColumna fechas, fechasPago;
+    u.filas.reserve(2 * rs->RecordCount());
+    for (int i = rs->RecordCount() - 1; i >= 0; --i) {
+        rs->Move(i);
+        const estado_cuenta_tercero::DiaLeido& diaPago = fechasPago.Leer(rs->Field(4));
+        const QDate pago = diaPago.fecha.value_or(QDate());
         if (abierto && pago != grupo)
             cerrar();
         grupo = pago;
         abierto = true;
-        const Dinero v = Dinero::DeCampo(f.at(2));
+        const Dinero v = Dinero::DeCampo(rs->Field(2));
         subtotal += v;
-        const auto dia = FechaDeValor(f.at(0));
-        const QString fechaDia = dia ? TextoFechaDia(*dia) : QString();
-        u.filas << FilaPago{{fechaDia.left(5), f.at(1).toString(), FormatoValor(v.Valor(), QStringLiteral("###,###,###")),
-                             diaPago ? TextoFechaDia(*diaPago) : QString()},
+        const estado_cuenta_tercero::DiaLeido& dia = fechas.Leer(rs->Field(0));
+        u.filas << FilaPago{{dia.fecha ? dia.texto.left(5) : QString(), rs->Field(1).toString(), estado_cuenta_tercero::pesos(v),
+                             diaPago.fecha ? diaPago.texto : QString()},
                             tono, false};
     }
     if (abierto)

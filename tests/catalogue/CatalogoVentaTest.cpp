@@ -77,6 +77,38 @@ TEST_P(CatalogoVenta, LoadsWhatIsForSaleWithListsGroupsAndTaxes)
     EXPECT_EQ(nuloBuscado.Descripcion, nulo->Descripcion);
 }
 
+// Codes spaced so that many meet in the index's slots, among codes that are no number, each finds
+// its own product; a catalogue emptied since it was indexed finds none.
+TEST_P(CatalogoVenta, EveryCodeFindsItsOwnProductAmongMany)
+{
+    QStringList codigos;
+    for (int i = 0; i < 150; ++i)
+        codigos << QString::number(13110000 + i * 4096);
+    codigos << QStringLiteral("7") << QStringLiteral("CAFE1") << QStringLiteral("1234567890123456789012");   // past a number's digits
+    Conn().BeginTrans();
+    for (const QString& c : codigos)
+        Producto(c, QStringLiteral("P ") + c, 1000);
+    Conn().CommitTrans();
+    CargarListaProductosVenta();
+    for (const QString& c : codigos) {
+        const RegistroProducto* p = ProductoVenta(c);
+        ASSERT_NE(p, nullptr) << c.toStdString();
+        EXPECT_EQ(p->NombreProducto, QStringLiteral("P ") + c);
+    }
+    EXPECT_EQ(ProductoVenta(QStringLiteral("007"))->CodigoAB, QStringLiteral("7"));   // as the store normalises it
+    for (const char* fuera : {"13110001", "8", "0", "CAFE2"})
+        EXPECT_EQ(ProductoVenta(QString::fromLatin1(fuera)), nullptr) << fuera;
+    // Looked up together, the same as one by one.
+    const QStringList juntos = codigos + QStringList{QStringLiteral("007"), QStringLiteral("13110001"), QString(), QStringLiteral("CAFE2")};
+    const std::vector<const RegistroProducto*> hallados = ProductosVenta(juntos);
+    ASSERT_EQ(hallados.size(), size_t(juntos.size()));
+    for (qsizetype i = 0; i < juntos.size(); ++i)
+        EXPECT_EQ(hallados[size_t(i)], ProductoVenta(juntos[i])) << juntos[i].toStdString();
+    ListaProductosVenta.clear();
+    EXPECT_EQ(ProductoVenta(codigos.first()), nullptr);
+    EXPECT_EQ(ProductosVenta(codigos), std::vector<const RegistroProducto*>(size_t(codigos.size()), nullptr));
+}
+
 TEST_P(CatalogoVenta, NothingForSaleLeavesOneEmptyElement)
 {
     Producto(QStringLiteral("13110004"), QStringLiteral("CORTESIA"), 0);

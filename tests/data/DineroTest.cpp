@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <random>
 
 void PrintTo(const Dinero& d, std::ostream* os) { *os << d.Centavos() << " centavos"; }
 
@@ -29,6 +30,14 @@ protected:
 };
 
 using R = Dinero::Redondeo;
+
+qint64 potencia(int k)
+{
+    qint64 p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
+}
 
 TEST_F(DineroTest, ValuesBecomeCentavosAsEachRoundingSays)
 {
@@ -111,6 +120,29 @@ TEST_F(DineroTest, FigureRoundingIsExactForEveryAmountHeld)
     }
     EXPECT_EQ(FormatoDecimales(100001.29493, 2), QStringLiteral("100.001,29"));
     EXPECT_EQ(Dinero::RedondearCifra(1000001.4995), 1000001);
+}
+
+// A figure of whole centavos, as every stored amount is, rounds as its centavos do, from a centavo
+// to a billion pesos, halves above all.
+TEST_F(DineroTest, AFigureOfWholeCentavosRoundsAsItsCentavos)
+{
+    std::mt19937_64 azar(53);
+    for (int i = 0; i < 20000; ++i) {
+        qint64 c = qint64(azar() % potencia(1 + int(azar() % 14)));
+        if (i % 4 == 0)
+            c = c / 100 * 100 + 50;   // a half peso
+        else if (i % 4 == 1)
+            c = c / 10 * 10 + 5;      // a half ten-centavo
+        if (azar() % 2)
+            c = -c;
+        const double x = double(c) / 100;
+        for (const int dec : {0, 1, 2}) {
+            const qint64 multiplo = dec == 0 ? 100 : dec == 1 ? 10 : 1;
+            for (const R r : {R::MitadPar, R::MitadArriba})
+                ASSERT_EQ(Dinero::RedondearCifra(x, dec, r), double(Dinero::DeCentavos(c).RedondeadoA(multiplo, r).Centavos()) / 100)
+                    << c << " centavos a " << dec << (r == R::MitadPar ? " mitad par" : " mitad arriba");
+        }
+    }
 }
 
 // Cutting and rounding up judge the decimal value as well, at any decimals a figure asks for.
@@ -223,6 +255,16 @@ TEST_F(DineroTest, ColombianTextBothWays)
     EXPECT_EQ(Dinero::DeCentavos(-50).Texto(), QStringLiteral("-0,50"));
     EXPECT_EQ(Dinero::DeCentavos(246850).Texto(0), QStringLiteral("2.468"));   // half to even
     EXPECT_EQ(Dinero::DeCentavos(246950).Texto(0), QStringLiteral("2.470"));
+    // Grouped by thousands at each count of digits, the sign before them.
+    struct Caso { qint64 centavos; int decimales; const char* texto; };
+    const Caso casos[] = {
+        {0, 0, "0"},              {0, 2, "0,00"},                 {5, 1, "0,0"},                  {99, 2, "0,99"},
+        {99999, 0, "1.000"},      {-99999, 2, "-999,99"},         {100000, 2, "1.000,00"},        {-12345678, 1, "-123.456,8"},
+        {-49, 0, "0"},            {-150, 0, "-2"},                {1234567, 0, "12.346"},         {-100000000, 0, "-1.000.000"},
+        {99999999999999, 2, "999.999.999.999,99"},                {-99999999999950, 0, "-1.000.000.000.000"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Dinero::DeCentavos(c.centavos).Texto(c.decimales), QString::fromLatin1(c.texto)) << c.centavos << " a " << c.decimales;
     EXPECT_EQ(Dinero::DeCampo(QVariant(QStringLiteral("1.234,5"))), Dinero::DeCentavos(123450));
     EXPECT_EQ(Dinero::DeCampo(QVariant()), Dinero());
     EXPECT_EQ(Dinero::DeCentavos(123450).Campo().toDouble(), 1234.5);

@@ -67,6 +67,10 @@ TEST(Runtime, NumericTextFollowsColombianRulesAndReadsTypedDecimalPoints)
     struct Caso { const char* texto; bool numerico; double valor; };
     const Caso casos[] = {
         {"12", true, 12},
+        {"007", true, 7},
+        {"0", true, 0},
+        {"123456789012345", true, 123456789012345.0},      // the longest read as plain digits
+        {"1234567890123456789", true, 1234567890123456789.0},
         {" 12 ", true, 12},
         {"1,5", true, 1.5},
         {"1.5", true, 1.5},          // a typed decimal point
@@ -169,10 +173,12 @@ TEST(Runtime, DatesAndTimesAreRecognised)
         const auto f = FechaDeValor(QString::fromUtf8(c.texto));
         EXPECT_EQ(f.value_or(QDate()), c.fecha) << c.texto;
     }
-    // The day as lists write it, the same text Qt's own format gives.
+    // The day as lists and statements write it, the same texts Qt's own formats give.
     for (const QDate& d : {QDate(2024, 3, 9), QDate(1999, 12, 31), QDate(2024, 10, 1), QDate(5, 1, 1), QDate(9999, 12, 31), QDate(10000, 1, 1),
-                           QDate(-44, 3, 15), QDate()})
+                           QDate(-44, 3, 15), QDate()}) {
         EXPECT_EQ(TextoFechaDia(d), d.toString(QStringLiteral("dd/MM/yyyy"))) << d.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(TextoFechaIso(d), d.toString(Qt::ISODate)) << d.toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    }
     EXPECT_EQ(FechaDeValor(QDate(2024, 1, 2)).value(), QDate(2024, 1, 2));
     EXPECT_FALSE(FechaDeValor(QVariant(45000)).has_value());
 

@@ -1,5 +1,8 @@
 #include "FixtureTerceros.h"
+#include "data/FormatoValor.h"
 #include "parties/EstadoCuentaTercero.h"
+
+#include <iterator>
 
 namespace {
 
@@ -94,6 +97,38 @@ TEST_P(EstadoCuenta, SettledEntriesGoInRunsOfTheirSettlementDay)
     EXPECT_EQ(u.filas[3].tono, Tono::Gris);
     EXPECT_EQ(u.filas[4].celdas[2], QStringLiteral("-1.000"));
     EXPECT_EQ(u.filas[4].celdas[0], QStringLiteral("02/03"));
+}
+
+// Each amount and each total as the grouped format writes its figure: whole pesos, a half to the
+// even peso, nothing for zero.
+TEST_P(EstadoCuenta, SettledAmountsReadAsTheGroupedFormatWritesThem)
+{
+    struct Caso {
+        double valor;
+        const char* texto;
+    };
+    const Caso casos[] = {{1000.5, "1.000"}, {1001.5, "1.002"}, {-0.4, ""}, {-2500.75, "-2.501"}, {1234567.49, "1.234.567"}, {-999999.5, "-1.000.000"}};
+    const int n = int(std::size(casos));
+    for (int i = 0; i < n; ++i)
+        cancelada(casos[i].valor, QStringLiteral("abono"), QStringLiteral("2024-03-0%1").arg(i + 1), QStringLiteral("2024-03-1%1").arg(i));
+    const UltimosPagos u = CargarUltimosPagos(luis);
+    ASSERT_EQ(u.filas.size(), 2 * n);
+    for (int i = 0; i < n; ++i) {
+        const Caso& c = casos[n - 1 - i];   // the latest first, each followed by its day's total
+        EXPECT_EQ(FormatoValor(c.valor, QStringLiteral("###,###,###")), QString::fromLatin1(c.texto)) << c.valor;
+        EXPECT_EQ(u.filas[2 * i].celdas[2], QString::fromLatin1(c.texto)) << c.valor;
+        EXPECT_EQ(u.filas[2 * i + 1].celdas[2], QString::fromLatin1(c.texto)) << c.valor;
+    }
+
+    // Two halves settled the same day: nothing each, a peso together.
+    Conn().comando(QStringLiteral("DELETE FROM CXPG"));
+    cancelada(0.5, QStringLiteral("media"), QStringLiteral("2024-03-01"), QStringLiteral("2024-03-05"));
+    cancelada(0.5, QStringLiteral("media"), QStringLiteral("2024-03-02"), QStringLiteral("2024-03-05"));
+    const UltimosPagos medias = CargarUltimosPagos(luis);
+    ASSERT_EQ(medias.filas.size(), 3);
+    EXPECT_EQ(medias.filas[0].celdas[2], QString());
+    EXPECT_EQ(medias.filas[1].celdas[2], QString());
+    EXPECT_EQ(medias.filas[2].celdas[2], QStringLiteral("1"));
 }
 
 TEST_P(EstadoCuenta, AttendanceIsTheWorkingMonthOfThisYear)
