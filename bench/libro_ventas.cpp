@@ -339,12 +339,7 @@ void abrirDia(Base& b)
 void escribirDia()
 {
     ConnAdmin->BeginTrans();
-    DAO_Rvent r;
-    r.setVentasAreaCategoria();
-    r.setDescuentosAreaCategoria();
-    r.setImpuestosAreaCategoria();
-    r.setVentasHora();
-    r.setComprasProveedor();
+    DAO_Rvent().EscribirDia();
 }
 void Escritores(benchmark::State& st, const std::string& m)
 {

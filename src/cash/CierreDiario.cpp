@@ -314,17 +314,7 @@ void CierreDiario::resumen()
     r.Traslados();
     paso(QStringLiteral("Consolidando informacion de ocupación"));
     r.Ocupacion();
-    DAO_Rvent rvent;
-    paso(QStringLiteral("Consolidando informacion de ventas por area de preparación y categoria"));
-    rvent.setVentasAreaCategoria();
-    paso(QStringLiteral("Consolidando informacion de descuentos por area de preparación y categoria"));
-    rvent.setDescuentosAreaCategoria();
-    paso(QStringLiteral("Consolidando informacion de impuestos por area de preparación y categoria"));
-    rvent.setImpuestosAreaCategoria();
-    paso(QStringLiteral("Consolidando informacion de ventas por hora"));
-    rvent.setVentasHora();
-    paso(QStringLiteral("Consolidando informacion de compras por proveedor"));
-    rvent.setComprasProveedor();
+    DAO_Rvent().EscribirDia([this](const QString& texto) { paso(texto); });
 }
 
 void CierreDiario::contabilidad()

@@ -252,6 +252,24 @@ void DAO_Rvent::setVentasHora()
                        {d});
 }
 
+void DAO_Rvent::EscribirDia(const std::function<void(const QString&)>& paso)
+{
+    const auto avisar = [&paso](const QString& texto) {
+        if (paso)
+            paso(texto);
+    };
+    avisar(QStringLiteral("Consolidando informacion de ventas por area de preparación y categoria"));
+    setVentasAreaCategoria();
+    avisar(QStringLiteral("Consolidando informacion de descuentos por area de preparación y categoria"));
+    setDescuentosAreaCategoria();
+    avisar(QStringLiteral("Consolidando informacion de impuestos por area de preparación y categoria"));
+    setImpuestosAreaCategoria();
+    avisar(QStringLiteral("Consolidando informacion de ventas por hora"));
+    setVentasHora();
+    avisar(QStringLiteral("Consolidando informacion de compras por proveedor"));
+    setComprasProveedor();
+}
+
 void DAO_Rvent::setComprasProveedor()
 {
     ConnAdmin->comando(QStringLiteral(

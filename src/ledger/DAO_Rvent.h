@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -48,6 +49,8 @@ public:
     // The cost of the working date's "Ventas" rows from the supply of the same code; rows of
     // no supply keep 0.
     void ActualizarCostoVentas();
+    // The five writers below, in the close's order; each step's caption goes to paso first.
+    void EscribirDia(const std::function<void(const QString&)>& paso = {});
     // "Ventas Hora" per hour of the day and "Ventas Mesa" per table.
     void setVentasHora();
     // "Egresos Terceros": the day's purchase and expense lines per detail, payment kind and supplier.

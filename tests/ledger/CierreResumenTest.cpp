@@ -23,11 +23,7 @@ protected:
     {
         EnTransaccion(Conn(), [&] {
             DAO_Rvent r;
-            r.setVentasAreaCategoria();
-            r.setDescuentosAreaCategoria();
-            r.setImpuestosAreaCategoria();
-            r.setVentasHora();
-            r.setComprasProveedor();
+            r.EscribirDia();
             const auto efectivo = [&](const char* nombre, double valor, double item) {
                 RegistroRVent e;
                 e.Concepto = QStringLiteral("Efectivo");
