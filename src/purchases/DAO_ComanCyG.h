@@ -84,7 +84,7 @@ public:
                              double cantidad, const QString& especie, const QString& detalle, const QString& idFactura,
                              const QString& impX, const QString& medida, const QString& codigoC);
     // The lines of one invoice: after EncolarAlFinal, RegistrarCompraGasto writes its row and
-    // EncolarPendientes queues every row written since, in the order written, in a few statements
+    // EncolarPendientes queues every row written since, in the order written, in one statement
     // (one per row costs the invoice a round trip a line). Both inside the caller's transaction.
     void EncolarAlFinal();
     void EncolarPendientes();
