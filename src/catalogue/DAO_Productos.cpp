@@ -470,11 +470,12 @@ QStringList DAO_Productos::getCategorias(const QString& grupo)
     return atrapar(QStringLiteral("Error dao_productos lista categoria"), [&] {
         // On the server the case-blind type lowers both texts at every comparison and every
         // hash: the products are first grouped by their exact text, and the few categories
-        // left are then filtered, grouped and sorted as the case-blind type does. SQLite reads
-        // its index of categories.
+        // left are then filtered, grouped and sorted as the case-blind type does (OFFSET 0 keeps
+        // the planner from moving those filters back into the scan of every product, where they
+        // cost three times the rest). SQLite reads its index of categories.
         const QString origen = ConnAdmin->motor() == Motor::PostgreSQL
             ? QStringLiteral("(SELECT CAST(CAST(Categoria AS TEXT) AS CITEXT) AS Categoria FROM PRODUCTOS "
-                             "WHERE CAST(NombreProducto AS TEXT) <> '*' GROUP BY CAST(Categoria AS TEXT)) c WHERE ")
+                             "WHERE CAST(NombreProducto AS TEXT) <> '*' GROUP BY CAST(Categoria AS TEXT) OFFSET 0) c WHERE ")
             : QStringLiteral("PRODUCTOS WHERE NombreProducto <> '*' AND ");
         QString sql = QStringLiteral("SELECT Categoria FROM ") + origen + QStringLiteral("Categoria <> '' AND Categoria <> 'NN' ");
         Parametros p;

@@ -271,16 +271,17 @@ void ModeloConfiguracion::cargarFamilias(const Lectura& l)
     for (int n = 1; n <= 101; ++n)
         if (!m_inventarios.at(n - 1).trimmed().isEmpty())
             m_elegibles.append({n, m_inventarios.at(n - 1)});
-    // The numbering of remissions and receipts keeps its own counters.
-    auto ultimo = [](int (DAO_MovInv::*siguiente)(), const QString& guardado) {
+    // The numbering of remissions and receipts keeps its own counters, in rows of this reading.
+    auto ultimo = [&l](const QString& contador) {
+        const QString guardado = l.texto(contador);
         try {
-            return QString::number((DAO_MovInv().*siguiente)() - 1);
+            return QString::number(DAO_MovInv::NumeroContador(contador, guardado));
         } catch (const ErrorBD&) {
             return guardado;   // shown as stored: the numbering itself will say what is wrong
         }
     };
-    m_ultimaRemision = ultimo(&DAO_MovInv::NuevoNumeroRemision, l.texto(QStringLiteral("Numero de Remision")));
-    m_ultimoRecibo = ultimo(&DAO_MovInv::NuevoNumeroRecibo, l.texto(QStringLiteral("Numero de Recibo Productos y/o Insumos")));
+    m_ultimaRemision = ultimo(DAO_MovInv::ContadorRemision());
+    m_ultimoRecibo = ultimo(DAO_MovInv::ContadorRecibo());
     NumeroRemision = m_ultimaRemision;
     NumeroRecibo = m_ultimoRecibo;
 

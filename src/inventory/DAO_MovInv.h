@@ -65,6 +65,12 @@ public:
     // exists. A stored value that is not a number raises ErrorBD.
     int NuevoNumeroRemision();
     int NuevoNumeroRecibo();
+    // The counters' names in the settings table, and the number a counter's stored text holds
+    // (an empty one is 0) as the two above read it: for a screen that has read the settings
+    // already. A text that is not a number raises ErrorBD.
+    static QString ContadorRemision();
+    static QString ContadorRecibo();
+    static int NumeroContador(const QString& contador, const QString& guardado);
     // Takes the next number atomically and returns it: two terminals never get the same. Called
     // in the transaction that writes the document's lines, so a failed document takes none.
     // A missing counter starts at 1. Errors rise.

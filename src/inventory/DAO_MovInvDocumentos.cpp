@@ -84,6 +84,21 @@ int DAO_MovInv::NuevoNumeroRecibo()
     return dao_movinv_documentos::siguiente(dao_movinv_documentos::Recibo);
 }
 
+QString DAO_MovInv::ContadorRemision()
+{
+    return dao_movinv_documentos::Remision;
+}
+
+QString DAO_MovInv::ContadorRecibo()
+{
+    return dao_movinv_documentos::Recibo;
+}
+
+int DAO_MovInv::NumeroContador(const QString& contador, const QString& guardado)
+{
+    return dao_movinv_documentos::numero(guardado, contador);
+}
+
 int DAO_MovInv::SecuenciaNumeroRemision()
 {
     return dao_movinv_documentos::tomar(dao_movinv_documentos::Remision);

@@ -1,4 +1,5 @@
 #include "FixtureConfiguracion.h"
+#include "data/ErrorBD.h"
 #include "data/Runtime.h"
 #include "inventory/DAO_MovInv.h"
 #include "pos_printing/RutasImpresion.h"
@@ -188,6 +189,36 @@ TEST_P(Familias, EveryPaymentMeansRowIsWrittenByItsOwnNameAndCode)
     m.CambiarEstadoMedio(0);
     ASSERT_TRUE(m.Aplicar());
     EXPECT_EQ(ValorNumerico(Valor(QStringLiteral("SELECT visible FROM XX0100 WHERE Descripcion = 'Efectivo'"))), 0);
+}
+
+// The panel reads the counters with every setting: it shows what the numbering itself would
+// take as the last number, and a stored text that is no number as it stands.
+TEST_P(Familias, DocumentCountersShowTheNumberingsLastNumber)
+{
+    const struct {
+        const char* nombre;
+        const char* guardado;
+        const char* mostrado;
+        bool numero;   // the numbering takes the next one; otherwise it refuses
+    } casos[] = {
+        {"Numero de Remision", "41", "41", true},
+        {"NUMERO DE REMISION", " 7 ", "7", true},   // found whatever its letter case, as the numbering finds it
+        {"Numero de Remision", "", "0", true},
+        {"Numero de Remision", "doce", "doce", false},
+    };
+    for (const auto& c : casos) {
+        Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = 'Numero de Remision'"));
+        Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES (?, ?)"),
+                       {QString::fromUtf8(c.nombre), QString::fromUtf8(c.guardado)});
+        ModeloConfiguracion m;
+        m.Cargar();
+        EXPECT_EQ(m.UltimaRemision(), QString::fromUtf8(c.mostrado)) << c.nombre << " = " << c.guardado;
+        EXPECT_EQ(m.UltimoRecibo(), QStringLiteral("0"));
+        if (c.numero)
+            EXPECT_EQ(DAO_MovInv().NuevoNumeroRemision(), QString::fromUtf8(c.mostrado).toInt() + 1) << c.guardado;
+        else
+            EXPECT_THROW(DAO_MovInv().NuevoNumeroRemision(), ErrorBD);
+    }
 }
 
 TEST_P(Familias, InventoriesKeepTheirNumbersAndSuppliesStoreThem)
