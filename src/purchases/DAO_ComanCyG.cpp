@@ -108,15 +108,15 @@ int DAO_ComanCyG::RegistrarCompraGasto(const RegistroTercero& tercero, const QSt
     return 0;
 }
 
-void DAO_ComanCyG::EncolarAlFinal()
+void DAO_ComanCyG::RegistrarJuntas(const std::function<void()>& escribir)
 {
     m_pendientes.emplace();
-}
-
-void DAO_ComanCyG::EncolarPendientes()
-{
-    if (!m_pendientes)
-        return;
+    try {
+        escribir();
+    } catch (...) {
+        m_pendientes.reset();
+        throw;
+    }
     const QVector<qlonglong> ids = std::exchange(m_pendientes, std::nullopt).value();
     if (ids.isEmpty())
         return;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 // The open day's outflows, COMANCYG: purchase and expense lines with their withholdings, cash
@@ -83,11 +84,10 @@ public:
     int RegistrarCompraGasto(const RegistroTercero& tercero, const QString& codigoAB, const QString& nombre, Dinero base, Dinero valor,
                              double cantidad, const QString& especie, const QString& detalle, const QString& idFactura,
                              const QString& impX, const QString& medida, const QString& codigoC);
-    // The lines of one invoice: after EncolarAlFinal, RegistrarCompraGasto writes its row and
-    // EncolarPendientes queues every row written since, in the order written, in one statement
-    // (one per row costs the invoice a round trip a line). Both inside the caller's transaction.
-    void EncolarAlFinal();
-    void EncolarPendientes();
+    // The lines of one invoice: the rows escribir writes through RegistrarCompraGasto are queued
+    // once it returns, in the order written, in one statement (one per row costs the invoice a
+    // round trip a line). Inside the caller's transaction; nothing is queued when escribir throws.
+    void RegistrarJuntas(const std::function<void()>& escribir);
     // A cash transfer, "ENTREGAR EFECTIVO" (out) or "RECIBIR EFECTIVO" (in), of the absolute
     // amount; the detail is cut to 50 characters. False, with the error shown, when it failed.
     bool RegistrarTraslado(const QString& nombre, Dinero valor, const QString& detalle);

@@ -114,7 +114,6 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
             DAO_Terceros().ActualizarTercero(proveedor);
             DAO_ComanCyG salidas;
             salidas.EliminarFacturaProveedor(numero, proveedor.idTercero);
-            salidas.EncolarAlFinal();
             cuentas.EliminarCompra(numero, proveedor.idTercero);
             Dinero total;
             const auto registrar = [&](const QString& codigo, const QString& nombre, Dinero base, Dinero valor, double cantidad,
@@ -128,14 +127,15 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
                                                                                : QStringLiteral("la factura ya fue pagada"))};
                 total += valor;
             };
-            for (const g::LineaNumerica& l : lineas)
-                registrar(l.linea.Codigo, l.linea.Nombre, l.base, l.total, l.cantidad, l.linea.Impuesto, l.linea.Medida, l.linea.CodigoC);
-            if (ica > Dinero())
-                registrar(QStringLiteral("0"), QStringLiteral("Retencion ICA"), ica, -ica, 1, QStringLiteral("0"), QString(), cuentaRetencion);
-            if (fuente > Dinero())
-                registrar(QStringLiteral("0"), QStringLiteral("Retencion Fuente"), fuente, -fuente, 1, QStringLiteral("0"), QString(),
-                          cuentaRetencion);
-            salidas.EncolarPendientes();
+            salidas.RegistrarJuntas([&] {
+                for (const g::LineaNumerica& l : lineas)
+                    registrar(l.linea.Codigo, l.linea.Nombre, l.base, l.total, l.cantidad, l.linea.Impuesto, l.linea.Medida, l.linea.CodigoC);
+                if (ica > Dinero())
+                    registrar(QStringLiteral("0"), QStringLiteral("Retencion ICA"), ica, -ica, 1, QStringLiteral("0"), QString(), cuentaRetencion);
+                if (fuente > Dinero())
+                    registrar(QStringLiteral("0"), QStringLiteral("Retencion Fuente"), fuente, -fuente, 1, QStringLiteral("0"), QString(),
+                              cuentaRetencion);
+            });
             if (credito && !cuentas.RegistrarCredito(proveedor.idTercero, UsuarioActual().Nombre(), total, QStringLiteral("Compras y Gastos"),
                                                      QStringLiteral("ND"), numero, 0, QString()))
                 throw g::Rechazo{QStringLiteral("La cuenta por pagar de la factura %1 no se registró: la compra no se grabó.").arg(numero)};
