@@ -13,6 +13,8 @@
 #include "shell/Dao_Pw.h"
 
 #include <QFile>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace modelo_configuracion {
@@ -62,6 +64,10 @@ struct ModeloConfiguracion::Lectura {
     };
     QVector<Fila> filas;
     QHash<QString, int> primera;
+    // For the prefix searches: the rows whose name is plain ASCII by the first letter of their
+    // key, and the few others apart, each in written order.
+    std::array<QVector<int>, 128> porInicial;
+    QVector<int> sinClave;
 
     // The name in lower case when it is plain ASCII (nearly every name is), folded here at once;
     // a null string otherwise.
@@ -90,13 +96,18 @@ struct ModeloConfiguracion::Lectura {
             QStringLiteral("SELECT Nombre, Descripcion, Vr, Vr2, visible, Usuario, acceso, Imagen FROM XX0100 ORDER BY Id"));
         filas.reserve(rs.RecordCount());
         primera.reserve(rs.RecordCount());
-        for (const QVariantList& f : rs.Filas()) {
-            Fila x{f.at(0).toString(), f.at(1).toString(), f.at(2).toString(), ValorNumerico(f.at(3)), ValorNumerico(f.at(4)) != 0,
-                   f.at(5).toString(), f.at(6).toString(), f.at(7).toByteArray(), {}};
+        // Row by row, each value made as it is read: nothing of the result is kept twice.
+        for (; !rs.Eof(); rs.MoveNext()) {
+            Fila x{rs.Field(0).toString(), rs.Field(1).toString(), rs.Field(2).toString(), ValorNumerico(rs.Field(3)),
+                   ValorNumerico(rs.Field(4)) != 0, rs.Field(5).toString(), rs.Field(6).toString(), rs.Field(7).toByteArray(), {}};
             x.clave = claveAscii(x.nombre);
             const QString k = x.clave.isNull() ? x.nombre.toCaseFolded() : x.clave;
             if (!primera.contains(k))
                 primera.insert(k, int(filas.size()));
+            if (x.clave.isNull())
+                sinClave << int(filas.size());
+            else if (!x.clave.isEmpty())
+                porInicial[x.clave.at(0).unicode()] << int(filas.size());
             filas.append(std::move(x));
         }
     }
@@ -114,17 +125,31 @@ struct ModeloConfiguracion::Lectura {
     // 'prefix%' reads the table on both engines), in the order they were written.
     QVector<const Fila*> conPrefijo(const QStringList& prefijos) const
     {
+        QVector<int> halladas;
+        const auto sinDistinguir = [&](const QString& prefijo) {
+            for (qsizetype i = 0; i < filas.size(); ++i)
+                if (filas.at(i).nombre.startsWith(prefijo, Qt::CaseInsensitive))
+                    halladas << int(i);
+        };
+        for (const QString& p : prefijos) {
+            const QString ascii = claveAscii(p);
+            if (ascii.isNull() || ascii.isEmpty()) {
+                sinDistinguir(p);
+                continue;
+            }
+            for (int i : porInicial[ascii.at(0).unicode()])
+                if (filas.at(i).clave.startsWith(ascii))
+                    halladas << i;
+            for (int i : sinClave)
+                if (filas.at(i).nombre.startsWith(p, Qt::CaseInsensitive))
+                    halladas << i;
+        }
+        std::sort(halladas.begin(), halladas.end());
+        halladas.erase(std::unique(halladas.begin(), halladas.end()), halladas.end());
         QVector<const Fila*> r;
-        QStringList ascii;
-        for (const QString& p : prefijos)
-            ascii << claveAscii(p);
-        for (const Fila& f : filas)
-            for (qsizetype k = 0; k < prefijos.size(); ++k)
-                if (!ascii.at(k).isNull() && !f.clave.isNull() ? f.clave.startsWith(ascii.at(k))
-                                                               : f.nombre.startsWith(prefijos.at(k), Qt::CaseInsensitive)) {
-                    r.append(&f);
-                    break;
-                }
+        r.reserve(halladas.size());
+        for (int i : halladas)
+            r << &filas.at(i);
         return r;
     }
     QVector<const Fila*> conPrefijo(const QString& prefijo) const { return conPrefijo(QStringList{prefijo}); }

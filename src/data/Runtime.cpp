@@ -310,6 +310,10 @@ double ValorNumerico(const QVariant& v, double siNo)
     if (v.isNull())
         return siNo;
     switch (v.metaType().id()) {
+    case QMetaType::Double:
+        return v.toDouble();
+    case QMetaType::LongLong:
+        return double(v.toLongLong());
     case QMetaType::Bool:
         return v.toBool() ? 1 : 0;
     case QMetaType::QString: case QMetaType::QByteArray: case QMetaType::QChar:

@@ -169,7 +169,7 @@ void ImprimeLineas(DocumentoPos& d, const QString& texto, int ancho, int alineac
     if (texto.isEmpty())
         return;
     for (QString linea : texto.toUpper().split(QStringLiteral("\r\n"))) {
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 6 && linea.contains(QLatin1String("  ")); ++i)
             linea.replace(QStringLiteral("  "), QStringLiteral(" "));
         if (linea.isEmpty())
             continue;

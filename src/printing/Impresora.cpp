@@ -101,22 +101,34 @@ QByteArray Impresora::PulsoCajon()
     return QByteArray("\x1B\x70\x00\x19\xFA", 5);
 }
 
+const Impresora::Letra& Impresora::letra() const
+{
+    if (m_letra.tamano != m_tamano || m_letra.fuente != m_fuente) {
+        m_letra.fuente = m_fuente;
+        m_letra.tamano = m_tamano;
+        m_letra.dispositivo = MapearFuenteDispositivo(m_fuente, m_tamano);
+        m_letra.cpi = CaracteresPorPulgada(m_fuente);
+        m_letra.control = EsFuenteControl(m_fuente);
+    }
+    return m_letra;
+}
+
 double Impresora::AnchoCaracter() const
 {
-    const FuenteDispositivo f = MapearFuenteDispositivo(m_fuente, m_tamano);
+    const Letra& l = letra();
+    const FuenteDispositivo& f = l.dispositivo;
     if (!f.EsDispositivo())
         return TextWidth(QStringLiteral("0"));
     // On a roll the face is scaled so that the printer's columns fill it; on a sheet it keeps
     // its characters per inch.
     if (EsRollo())
         return f.ancho * ScaleWidth() / RejillaDeRollo(f.letra).columnas;
-    const int cpi = CaracteresPorPulgada(m_fuente);
-    return f.ancho * TwipsPorPulgada / (cpi > 0 ? cpi : f.letra == 'A' ? 14 : 17);
+    return f.ancho * TwipsPorPulgada / (l.cpi > 0 ? l.cpi : f.letra == 'A' ? 14 : 17);
 }
 
 double Impresora::TextWidth(const QString& texto) const
 {
-    if (MapearFuenteDispositivo(m_fuente, m_tamano).EsDispositivo())
+    if (Dispositivo().EsDispositivo())
         return AnchoCaracter() * texto.size();
     // Without the glyphs at hand (the UI back ends measure them), a fixed-pitch estimate.
     return m_tamano * 20 * 0.6 * texto.size();
@@ -124,7 +136,7 @@ double Impresora::TextWidth(const QString& texto) const
 
 double Impresora::TextHeight(const QString&) const
 {
-    const FuenteDispositivo f = MapearFuenteDispositivo(m_fuente, m_tamano);
+    const FuenteDispositivo& f = Dispositivo();
     if (f.EsDispositivo())
         return f.alto * impresora::AltoLineaDispositivo;
     return m_tamano * 20 * 1.2;
@@ -148,7 +160,7 @@ void Impresora::abrir()
 
 void Impresora::escribir(const QString& texto)
 {
-    if (EsFuenteControl(m_fuente)) {
+    if (letra().control) {
         if (!texto.isEmpty())
             abrirCajon();
         return;
@@ -159,7 +171,7 @@ void Impresora::escribir(const QString& texto)
     // On a roll a device font goes on at the start of the next line when it reaches the edge,
     // as the receipt printers do: nothing falls off the paper.
     QString resto = texto;
-    if (EsRollo() && MapearFuenteDispositivo(m_fuente, m_tamano).EsDispositivo()) {
+    if (EsRollo() && Dispositivo().EsDispositivo()) {
         const double ancho = AnchoCaracter();
         for (;;) {
             int caben = int(std::floor((ScaleWidth() - m_x) / ancho + 1e-6));
@@ -197,6 +209,7 @@ void Impresora::colocar(const QString& texto)
     t.y = m_y;
     t.pagina = m_pagina;
     t.anchoCaracter = AnchoCaracter();
+    t.dispositivo = Dispositivo();
     dibujar(t);
 
     const int col = int(std::lround(m_x / t.anchoCaracter));
@@ -218,7 +231,7 @@ void Impresora::saltoLinea()
 void Impresora::Print(const QString& texto)
 {
     escribir(texto);
-    if (!EsFuenteControl(m_fuente))
+    if (!letra().control)
         saltoLinea();
 }
 

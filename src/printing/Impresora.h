@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include "printing/FuenteDispositivo.h"
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -47,6 +48,7 @@ struct TextoImpreso {
     double y = 0;          // twips from the top of the page
     int pagina = 1;
     double anchoCaracter = 0;   // twips of one character of its font
+    FuenteDispositivo dispositivo;   // the receipt printer's font behind it
 };
 
 namespace Impresoras {
@@ -122,6 +124,8 @@ public:
     int Columna() const;
     // Width of one character of the current font (fixed-pitch layouts count in characters).
     double AnchoCaracter() const;
+    // The receipt printer's font behind the current one (none for an ordinary face).
+    const FuenteDispositivo& Dispositivo() const { return letra().dispositivo; }
     virtual double TextWidth(const QString& texto) const;
     virtual double TextHeight(const QString& texto = QStringLiteral("A")) const;
 
@@ -179,6 +183,17 @@ private:
     QString m_impedimento;
     bool m_abierto = false;
     QString m_linea;   // characters of the current line, by column
+    // What the current face and size come to, worked out once per change of them: every text
+    // placed asks for it several times.
+    struct Letra {
+        QString fuente;
+        double tamano = -1;
+        FuenteDispositivo dispositivo;
+        int cpi = 0;
+        bool control = false;
+    };
+    mutable Letra m_letra;
+    const Letra& letra() const;
     void abrir();
     void escribir(const QString& texto);
     void colocar(const QString& texto);

@@ -49,22 +49,29 @@ ImpresoraCruda::~ImpresoraCruda()
 
 QByteArray ImpresoraCruda::CodigoPagina850(const QString& texto)
 {
-    QByteArray r;
-    for (const char32_t c : texto.toUcs4()) {
-        if (c == u'\t') {
-            r += ' ';
-        } else if (c < 0x20 || c == 0x7F) {
-            r += '?';   // a control character would be taken for a printer command
-        } else if (c < 0x80) {
-            r += char(c);
-        } else if (const auto it = impresora_cruda::tabla850().constFind(c); it != impresora_cruda::tabla850().constEnd()) {
-            r += *it;
+    // One byte per character: a pair of surrogates is one character.
+    QByteArray r(texto.size(), Qt::Uninitialized);
+    char* salida = r.data();
+    const auto* c = reinterpret_cast<const char16_t*>(texto.constData());
+    const char16_t* const fin = c + texto.size();
+    while (c < fin) {
+        char32_t u = *c++;
+        if (u < 0x80) {
+            // a control character would be taken for a printer command
+            *salida++ = u == u'\t' ? ' ' : u < 0x20 || u == 0x7F ? '?' : char(u);
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && c < fin && QChar::isLowSurrogate(*c))
+            u = QChar::surrogateToUcs4(char16_t(u), *c++);
+        if (const auto it = impresora_cruda::tabla850().constFind(u); it != impresora_cruda::tabla850().constEnd()) {
+            *salida++ = *it;
         } else {
             // A letter the page lacks prints without its accent.
-            const QString base = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D);
-            r += !base.isEmpty() && base[0].unicode() < 0x80 && base[0].isLetter() ? char(base[0].unicode()) : '?';
+            const QString base = QString::fromUcs4(&u, 1).normalized(QString::NormalizationForm_D);
+            *salida++ = !base.isEmpty() && base[0].unicode() < 0x80 && base[0].isLetter() ? char(base[0].unicode()) : '?';
         }
     }
+    r.truncate(salida - r.constData());
     return r;
 }
 
@@ -82,7 +89,7 @@ void ImpresoraCruda::iniciarDocumento()
 void ImpresoraCruda::estilo(const TextoImpreso& t)
 {
     using namespace impresora_cruda;
-    FuenteDispositivo f = MapearFuenteDispositivo(t.fuente, t.tamano);
+    const FuenteDispositivo& f = t.dispositivo;
     const char letra = RejillaDeRollo(f.EsDispositivo() ? f.letra : 'A').letra;
     if (letra != m_letra) {
         m_bytes += orden({ESC, 'M', char(letra == 'B' ? 1 : 0)});
@@ -116,8 +123,9 @@ void ImpresoraCruda::dibujar(const TextoImpreso& t)
         m_bytes += orden({ESC, '-', char(t.subrayado ? 1 : 0)});
         m_subrayado = t.subrayado;
     }
-    m_bytes += CodigoPagina850(t.texto);
-    m_x = t.x + t.anchoCaracter * t.texto.toUcs4().size();
+    const QByteArray bytes = CodigoPagina850(t.texto);
+    m_bytes += bytes;
+    m_x = t.x + t.anchoCaracter * bytes.size();   // a byte per character
 }
 
 void ImpresoraCruda::lineaTerminada(const QString&)

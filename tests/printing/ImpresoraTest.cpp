@@ -69,6 +69,39 @@ TEST(Impresora, LineModelPlacesTextsByColumn)
     EXPECT_EQ(impresoras.Documentos().size(), 1);
 }
 
+TEST(Impresora, EveryChangeOfFaceOrSizeTakesEffectAtTheNextText)
+{
+    ImpresorasPrueba impresoras;
+    Impresora& p = Printer();
+    // On the roll: font A in 42 columns, font B in 57; 20 points and more print twice as wide.
+    const double a = p.ScaleWidth() / 42, b = p.ScaleWidth() / 57;
+    const struct {
+        const char* fuente;
+        double tamano;
+        char letra;
+        double ancho;
+    } pasos[] = {
+        {"Courier 14 CPI", 10, 'A', a},     {"Courier 17 CPI", 10, 'B', b}, {"Courier 17 CPI", 20, 'B', 2 * b},
+        {"Courier 14 CPI", 20, 'A', 2 * a}, {"Courier 14 CPI", 10, 'A', a}, {"Arial", 10, 0, 10 * 20 * 0.6},
+        {"Courier 14 CPI", 10, 'A', a},
+    };
+    for (const auto& x : pasos) {
+        p.setFontName(QString::fromUtf8(x.fuente));
+        p.setFontSize(x.tamano);
+        EXPECT_EQ(p.Dispositivo().letra, x.letra) << x.fuente << " " << x.tamano;
+        EXPECT_DOUBLE_EQ(p.AnchoCaracter(), x.ancho) << x.fuente << " " << x.tamano;
+        p.Print(QStringLiteral("x"));
+    }
+    p.EndDoc();
+    const auto docs = impresoras.Documentos();
+    ASSERT_EQ(docs.size(), 1);
+    ASSERT_EQ(docs[0].textos.size(), qsizetype(std::size(pasos)));
+    for (qsizetype i = 0; i < docs[0].textos.size(); ++i) {
+        EXPECT_EQ(docs[0].textos[i].dispositivo.letra, pasos[i].letra) << i;
+        EXPECT_DOUBLE_EQ(docs[0].textos[i].anchoCaracter, pasos[i].ancho) << i;
+    }
+}
+
 TEST(Impresora, ChoosingPrintersByNumberAndDefault)
 {
     {

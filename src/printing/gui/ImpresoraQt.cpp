@@ -120,14 +120,14 @@ double ImpresoraQt::estiramiento(const QFont& f, double anchoCaracter) const
 
 double ImpresoraQt::EstiramientoActual() const
 {
-    if (!MapearFuenteDispositivo(FontName(), FontSize()).EsDispositivo())
+    if (!Dispositivo().EsDispositivo())
         return 1;
     return estiramiento(FuenteActual(), AnchoCaracter());
 }
 
 double ImpresoraQt::TextWidth(const QString& texto) const
 {
-    if (MapearFuenteDispositivo(FontName(), FontSize()).EsDispositivo())
+    if (Dispositivo().EsDispositivo())
         return Impresora::TextWidth(texto);
     const QFont f = fuente(FontName(), FontSize(), FontBold(), FontItalic(), FontUnderline());
     return QFontMetricsF(f, &m_printer).horizontalAdvance(texto) / pixelesPorTwip();
@@ -163,7 +163,7 @@ void ImpresoraQt::pintarTexto(const TextoImpreso& t)
     m_painter.setFont(f);
     m_painter.setPen(Qt::black);
     m_painter.translate(t.x * k, t.y * k + fm.ascent());
-    if (MapearFuenteDispositivo(t.fuente, t.tamano).EsDispositivo())
+    if (t.dispositivo.EsDispositivo())
         m_painter.scale(estiramiento(f, t.anchoCaracter), 1);
     m_painter.drawText(QPointF(0, 0), t.texto);
     m_painter.restore();
@@ -226,7 +226,7 @@ void ImpresoraQt::terminarDocumento()
         // A strip as long as what was printed on it.
         double fondo = TwipsPorPulgada / 2;
         for (const TextoImpreso& t : m_textos)
-            fondo = std::max(fondo, t.y + MapearFuenteDispositivo(t.fuente, t.tamano).alto * TwipsPorPulgada / 6 + t.tamano * 4);
+            fondo = std::max(fondo, t.y + t.dispositivo.alto * TwipsPorPulgada / 6 + t.tamano * 4);
         for (const TrazoImpreso& t : m_trazos)
             fondo = std::max({fondo, t.y1, t.y2});
         for (const ImagenImpresa& i : m_imagenes)
