@@ -389,6 +389,9 @@ QString TextoNumero(double x)
 {
     if (x == 0)
         return QStringLiteral("0");
+    // Whole quantities, the usual case, as their digits.
+    if (std::abs(x) < 1e15 && x == std::trunc(x))
+        return QString::number(qint64(x));
     QString t = QString::number(x, 'g', 15);
     if (t.contains(u'e')) {   // plain digits, never an exponent
         t = QString::number(x, 'f', 15);

@@ -120,6 +120,21 @@ TEST(Runtime, NumericTextFollowsColombianRulesAndReadsTypedDecimalPoints)
     EXPECT_DOUBLE_EQ(ValorNumerico(QVariant(true)), 1);
 }
 
+TEST(Runtime, NumbersAreWrittenWithTheirDigitsAndADecimalComma)
+{
+    const struct {
+        double valor;
+        const char* texto;
+    } casos[] = {
+        {0, "0"},          {-0.0, "0"},      {1, "1"},         {-3, "-3"},
+        {2.5, "2,5"},      {-0.25, "-0,25"}, {1e-7, "0,0000001"}, {123456.789, "123456,789"},
+        {999999999999999, "999999999999999"}, {-999999999999999, "-999999999999999"},
+        {1e15, "1000000000000000"},           {4.5e16, "45000000000000000"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoNumero(c.valor), QString::fromLatin1(c.texto)) << c.valor;
+}
+
 TEST(Runtime, WeekdayStartsOnSunday)
 {
     EXPECT_EQ(DiaSemana(QDate(2024, 3, 3)), 1);   // Sunday
