@@ -114,10 +114,25 @@ bool textoEnSuSitio(QString& s, const char* bytes, qsizetype largo)
     return true;
 }
 
+// Whether s holds exactly these bytes, when they are plain ASCII (any other text is decoded).
+bool mismoTextoAscii(const QString& s, const char* bytes, qsizetype largo)
+{
+    if (s.size() != largo)
+        return false;
+    const char16_t* d = reinterpret_cast<const char16_t*>(s.constData());
+    for (qsizetype i = 0; i < largo; ++i)
+        if (d[i] != char16_t(static_cast<unsigned char>(bytes[i])) || static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void FilasCrudas::PonerTexto(QVariant& v, const char* bytes, qsizetype largo)
 {
+    // The text of the row above, as a column often repeats it: kept as it is, not made again.
+    if (v.typeId() == QMetaType::QString && largo > 0 && mismoTextoAscii(*static_cast<const QString*>(v.constData()), bytes, largo))
+        return;
     if (v.typeId() == QMetaType::QString && v.isDetached()) {
         // The variant holds its text in place and alone: that text is written over.
         auto& s = *const_cast<QString*>(static_cast<const QString*>(v.constData()));

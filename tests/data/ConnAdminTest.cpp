@@ -461,14 +461,16 @@ TEST(ValoresSentencia, TextsAreWrittenInUtf8ByteForByteAsQtWritesThem)
 
 // Values are made as they are read, row after row, in the recordset's own storage: what a caller
 // copied from one row keeps that row's value after the cursor moves on (a text shorter, longer or
-// with accents after it, a null, another type in the same column), a row read again or out of
-// order reads the same, and the whole rows asked for halfway agree with what was read.
+// with accents after it, the same text again, one as long or differing only in case, a null,
+// another type in the same column), a row read again or out of order reads the same, and the
+// whole rows asked for halfway agree with what was read.
 TEST_P(ConnAdminTest, ValuesCopiedFromARowKeepItsValueAfterTheCursorMoves)
 {
     auto& c = Conn();
     const QVariantList nombres{QStringLiteral("Añejo de la casa"), QStringLiteral("Ron"), QString(""), QVariant(),
                                QStringLiteral("CERVEZA NACIONAL 330"), QStringLiteral("ü€𝄞"), QStringLiteral("Té"), QStringLiteral("Pan"),
-                               QStringLiteral("Pan"), QStringLiteral("Sopa del día con arroz")};
+                               QStringLiteral("Pan"), QStringLiteral("Paz"), QStringLiteral("PAZ"), QStringLiteral("PAZ"),
+                               QStringLiteral("Sopa del día con arroz")};
     c.BeginTrans();
     for (int i = 0; i < nombres.size(); ++i)
         c.comando(QStringLiteral("INSERT INTO Prueba (Nombre, Valor, Cantidad) VALUES (?, ?, ?)"),
