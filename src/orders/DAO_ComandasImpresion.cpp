@@ -336,16 +336,21 @@ void DAO_Comandas::TerminarImpresion(const QString& reclamo, const QVector<int>&
         });
         return;
     }
-    QString marcas;
+    // A run's few lines are compared one by one: for a list the engine first builds a table.
+    const bool pocas = impresas.size() <= 16;
+    QString impresa;
     Parametros p;
     for (int id : impresas) {
-        marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        impresa += impresa.isEmpty() ? QString() : pocas ? QStringLiteral(" OR ") : QStringLiteral(", ");
+        impresa += pocas ? QStringLiteral("IDCOMANDA = ?") : QStringLiteral("?");
         p << id;
     }
+    if (!pocas)
+        impresa = QStringLiteral("IDCOMANDA IN (") + impresa + QLatin1Char(')');
     p << marcaTicket(tableta) << reclamo;
     sinEsperarDisco([&] {
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = CASE WHEN IDCOMANDA IN (") + marcas
-                               + QStringLiteral(") THEN ' ' ELSE ? END WHERE ImprM = ?"), p);
+        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = CASE WHEN ") + impresa
+                               + QStringLiteral(" THEN ' ' ELSE ? END WHERE ImprM = ?"), p);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "orders/ReglasFactura.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -168,27 +169,47 @@ void ImprimeLineas(DocumentoPos& d, const QString& texto, int ancho, int alineac
 {
     if (texto.isEmpty())
         return;
-    for (QString linea : texto.toUpper().split(QStringLiteral("\r\n"))) {
-        for (int i = 0; i < 6 && linea.contains(QLatin1String("  ")); ++i)
-            linea.replace(QStringLiteral("  "), QStringLiteral(" "));
+    const QString mayusculas = texto.toUpper();
+    for (const QStringView tramo : QStringView(mayusculas).split(u"\r\n")) {
+        // Six passes halving every run of blanks leave a run of n as n / 64, rounded up.
+        QString linea;
+        linea.reserve(tramo.size());
+        for (qsizetype i = 0; i < tramo.size();) {
+            if (tramo[i] != u' ') {
+                linea += tramo[i++];
+                continue;
+            }
+            qsizetype n = 0;
+            while (i < tramo.size() && tramo[i] == u' ')
+                ++n, ++i;
+            linea += QString((n + 63) / 64, u' ');
+        }
         if (linea.isEmpty())
             continue;
-        const QStringList palabras = linea.split(u' ');
-        for (int i = 0; i < palabras.size();) {
-            QStringList grupo{palabras[i]};
-            int cuenta = palabras[i].size() >= ancho ? 0 : int(palabras[i].size()) + 1;
+        // The words between single blanks, empty ones included: where each starts and how long.
+        QVarLengthArray<std::pair<qsizetype, int>, 32> palabras;
+        for (qsizetype desde = 0;;) {
+            const qsizetype blanco = linea.indexOf(u' ', desde);
+            const qsizetype hasta = blanco < 0 ? linea.size() : blanco;
+            palabras.append({desde, int(hasta - desde)});
+            if (blanco < 0)
+                break;
+            desde = blanco + 1;
+        }
+        for (qsizetype i = 0; i < palabras.size();) {
+            const qsizetype inicio = palabras[i].first;
+            int cuenta = palabras[i].second >= ancho ? 0 : palabras[i].second + 1;
             for (++i; i < palabras.size(); ++i) {
-                const int largo = int(palabras[i].size());
-                if (largo >= ancho) {
-                    grupo << palabras[i];
-                } else if (cuenta + largo <= ancho) {
-                    grupo << palabras[i];
-                    cuenta += largo + 1;
-                } else {
+                const int largo = palabras[i].second;
+                if (largo >= ancho)
+                    continue;
+                if (cuenta + largo > ancho)
                     break;
-                }
+                cuenta += largo + 1;
             }
-            const QString impreso = grupo.join(u' ').trimmed();
+            // The group's words as the line holds them, each after a single blank.
+            const qsizetype fin = palabras[i - 1].first + palabras[i - 1].second;
+            const QString impreso = linea.mid(inicio, fin - inicio).trimmed();
             int columna = 1;
             if (alineacion == 2)
                 columna = ColumnaCentrada(ancho, impreso.size());

@@ -38,6 +38,9 @@ TEST_F(DisenoPosTest, WrappedTextFollowsTheWordRules)
         // A leading blank prints nothing but still counts one character of the first line.
         {"ABCDEFGH I", 10, 0, 0, {"ABCDEFGH I"}},
         {" ABCDEFGH I", 10, 0, 0, {"ABCDEFGH", "I"}},
+        // A trailing blank is an empty word that fits; a long word joins the line it meets.
+        {"UNO DOS ", 4, 0, 0, {"UNO", "DOS"}},
+        {"A BCDEFGHIJKLM C D", 4, 0, 0, {"A BCDEFGHIJKLM C", "D"}},
         // Lines split at CR LF; an empty line prints nothing, a line of blanks an empty line.
         {"uno\r\n\r\ndos", 40, 0, 0, {"UNO", "DOS"}},
         {"   ", 40, 0, 0, {""}},

@@ -131,6 +131,24 @@ TEST_P(Tickets, AnAreaWithoutAFirstPrinterIsLeftOutAlone)
     EXPECT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 2);
 }
 
+// However many lines a run printed, those lose their mark and the one whose area has no printer
+// keeps it for the next run.
+TEST_P(Tickets, PrintedLinesLoseTheirMarkAndTheOthersKeepItWhateverTheirNumber)
+{
+    ImpresorasNegocio = {ruta(QStringLiteral("COCINA"), QString()), ruta(QStringLiteral("BAR"), QStringLiteral("Bar"))};
+    for (const int bebidas : {1, 16, 17, 40}) {
+        const QString mesa = QString::number(100 + bebidas);
+        QVector<clsComandas> lineas{linea(QStringLiteral("101"), 1)};
+        for (int i = 0; i < bebidas; ++i)
+            lineas << linea(QStringLiteral("102"), 1);
+        EXPECT_EQ(avisosAlGuardar(mesa, lineas).size(), 1) << bebidas;
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND ImprM = ' '"), {mesa}), bebidas) << bebidas;
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND ImprM = 'X' AND CodigoAB = '101'"), {mesa}), 1)
+            << bebidas;
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = ? AND ImprM LIKE 'P%'"), {mesa}), 0) << bebidas;
+    }
+}
+
 TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
 {
     struct Caso {
