@@ -133,7 +133,7 @@ struct ModeloConfiguracion::Lectura {
         };
         for (const QString& p : prefijos) {
             const QString ascii = claveAscii(p);
-            if (ascii.isNull() || ascii.isEmpty()) {
+            if (ascii.isEmpty()) {   // not plain ASCII (null), or no prefix at all
                 sinDistinguir(p);
                 continue;
             }

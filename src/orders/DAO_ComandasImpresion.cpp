@@ -337,16 +337,12 @@ void DAO_Comandas::TerminarImpresion(const QString& reclamo, const QVector<int>&
         return;
     }
     // A run's few lines are compared one by one: for a list the engine first builds a table.
-    const bool pocas = impresas.size() <= 16;
-    QString impresa;
+    const qsizetype n = impresas.size();
+    const QString impresa = n <= 16 ? QStringList(n, QStringLiteral("IDCOMANDA = ?")).join(QStringLiteral(" OR "))
+                                    : QStringLiteral("IDCOMANDA IN (") + QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
     Parametros p;
-    for (int id : impresas) {
-        impresa += impresa.isEmpty() ? QString() : pocas ? QStringLiteral(" OR ") : QStringLiteral(", ");
-        impresa += pocas ? QStringLiteral("IDCOMANDA = ?") : QStringLiteral("?");
+    for (int id : impresas)
         p << id;
-    }
-    if (!pocas)
-        impresa = QStringLiteral("IDCOMANDA IN (") + impresa + QLatin1Char(')');
     p << marcaTicket(tableta) << reclamo;
     sinEsperarDisco([&] {
         ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = CASE WHEN ") + impresa

@@ -182,7 +182,7 @@ void ImprimeLineas(DocumentoPos& d, const QString& texto, int ancho, int alineac
             qsizetype n = 0;
             while (i < tramo.size() && tramo[i] == u' ')
                 ++n, ++i;
-            linea += QString((n + 63) / 64, u' ');
+            linea.resize(linea.size() + (n + 63) / 64, u' ');
         }
         if (linea.isEmpty())
             continue;

@@ -2,11 +2,12 @@
 // The printer layer: what the printouts ask of a printer (font, position, print a line, new
 // page, end of document), with back ends for a CUPS queue and a PDF file (UI library) and an
 // in-memory one for tests. Positions are in twips (1440 to the inch), as the layouts give them.
+#include "printing/FuenteDispositivo.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include "printing/FuenteDispositivo.h"
 #include <functional>
 #include <memory>
 #include <stdexcept>
