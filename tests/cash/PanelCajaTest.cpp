@@ -236,23 +236,24 @@ INSTANCIAR_MOTORES(PanelCajaTest);
 TEST(MarcaAsistencia, TheClockInRuleAndAnEarlierConfirmation)
 {
     struct Caso {
-        const char *entrada, *salida, *lugar;
+        const char *entrada, *salida, *lugar;   // the exit plays no part
         int accesos;
         const char *confirmacion, *marca;
     } casos[] = {
+        // whoever signed in that day came, however long the day was
         {"09:30:00", "17:20:00", "CENTRO", 2, "", "Si"},
-        {"09:00:00", "16:59:00", "CENTRO", 2, "", "No"},
+        {"09:00:00", "11:59:00", "CENTRO", 2, "", "Si"},
         {"18:00:00", "02:00:00", "CENTRO", 2, "", "Si"},     // after midnight
-        {"9:00:00", "17:00:00", "CENTRO", 2, "", "Si"},      // one-digit hour
-        {"09:00:00", "18:00:00", "CENTRO", 1, "", "No"},
-        {"09:00:00", "18:00:00", "XX", 2, "", "No"},
-        {"09:00:00", "18:00:00", "CENTRO", 2, "No", "No"},
+        {"9:00:00", "", "CENTRO", 1, "", "Si"},              // one sign-in, one-digit hour
+        {"", "", "CENTRO", 0, "", "No"},                     // scheduled, never signed in
+        {"09:00:00", "18:00:00", "XX", 2, "", "No"},         // the next day's placeholder
+        {"09:00:00", "18:00:00", "CENTRO", 2, "No", "No"},   // an earlier confirmation wins
         {"", "", "CENTRO", 0, "Si", "Si"},
         {"", "", "CENTRO", 3, "", "No"},
         {"nueve", "diez y ocho", "CENTRO", 3, "", "No"},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(AsistenciaPersonal::Marca(QString::fromUtf8(c.entrada), QString::fromUtf8(c.salida), QString::fromUtf8(c.lugar), c.accesos,
+        EXPECT_EQ(AsistenciaPersonal::Marca(QString::fromUtf8(c.entrada), QString::fromUtf8(c.lugar), c.accesos,
                                             QString::fromUtf8(c.confirmacion)),
                   QString::fromUtf8(c.marca))
             << c.entrada << " " << c.salida << " " << c.lugar;
@@ -276,8 +277,8 @@ TEST_P(AsistenciaTest, ConfirmingWritesMarksNotesAndTheNextDaysRow)
     const QString hoy = FechaTrabajoTexto();
     const QString manana = QDate::fromString(hoy, Qt::ISODate).addDays(1).toString(Qt::ISODate);
     persona_(QStringLiteral("ANA CAJERA"), QStringLiteral("08:00:00"), QStringLiteral("17:00:00"), 2);
-    persona_(QStringLiteral("LUIS MESERO"), QStringLiteral("08:00:00"), QStringLiteral("12:00:00"), 2);
-    persona_(QStringLiteral("PEDRO COCINA"), QStringLiteral("08:00:00"), QStringLiteral(""), 1);
+    persona_(QStringLiteral("LUIS MESERO"), QString(), QString(), 0);
+    persona_(QStringLiteral("PEDRO COCINA"), QString(), QString(), 0);
     persona_(QStringLiteral("Meta Asignada"), {}, {}, 0, QStringLiteral("500000"));
     QVector<LineaAsistencia> l = AsistenciaPersonal::Cargar();
     ASSERT_EQ(l.size(), 3);     // the goal row is no person

@@ -1,4 +1,5 @@
 #include "Toque.h"
+#include "ui/touch/TecladoEnPantalla.h"
 #include "Capturas.h"
 #include "ui/touch/Tactil.h"
 #include "ui/touch/dglMsgBox.h"
@@ -132,7 +133,8 @@ protected:
     {
         if (e->type() == QEvent::Show && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) {
+            // The touch keyboard floats over the window being typed in: that window stays on top.
+            if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip && !TecladoEnPantalla::EsTeclado(w)) {
                 m_orden.removeAll(w);
                 m_orden.append(w);
             }
@@ -178,7 +180,8 @@ void candidatos(QWidget* raiz, const QString& caption, QList<Objetivo>& encontra
 {
     const QList<QWidget*> todos = raiz->findChildren<QWidget*>() << raiz;
     for (QWidget* w : todos) {
-        if (!w->isVisible())
+        // The touch keyboard floating over a window is not part of it.
+        if (!w->isVisible() || (w->window() != raiz->window() && TecladoEnPantalla::EsTeclado(w->window())))
             continue;
         if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
             const QAbstractItemModel* m = v->model();

@@ -1,4 +1,5 @@
 #include "VerificacionTactil.h"
+#include "ui/touch/TecladoEnPantalla.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/BriselButton.h"
 #include "ui/touch/DialogTeclado.h"
@@ -371,7 +372,7 @@ QList<Falta> Revisar(QWidget* ventana)
         }
     const QList<QWidget*> todos = ventana->findChildren<QWidget*>();
     for (QWidget* w : todos) {
-        if (!w->isVisibleTo(ventana) || w->isWindow())
+        if (!w->isVisibleTo(ventana) || w->isWindow() || TecladoEnPantalla::EsTeclado(w->window()))
             continue;
         if (auto* h = qobject_cast<QHeaderView*>(w)) {
             if (!EsInterno(h->parentWidget(), ventana))

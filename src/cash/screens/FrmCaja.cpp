@@ -211,9 +211,13 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
         mostrar();
     });
     panel.AbrirAsistencia = [this] { CargarAsistencia(); };
+    // A touch on the mark or the name turns the mark; on the note, it opens the note to write
+    // (the touch keyboard comes with it).
     connect(msgAsistencia, &QTableWidget::cellClicked, this, [this](int fila, int columna) {
         if (columna < 2)
             MarcarLinea(fila);
+        else if (QTableWidgetItem* nota = msgAsistencia->item(fila, 2))
+            msgAsistencia->editItem(nota);
     });
     connect(Command2, &QAbstractButton::clicked, this, [this] { ConfirmarAsistencia(); });
 }

@@ -27,7 +27,7 @@ dlgRegistroCliente::dlgRegistroCliente(QWidget* parent) : QDialog(parent)
     TextDireccion = Caja(this, "TextDireccion", QStringLiteral("Direccion"), 180, y, 4500);
     TextMail = Caja(this, "TextMail", QStringLiteral("Mail"), 4860, y, 4560);
     y += fila;
-    Etiqueta(this, QStringLiteral("Cupo creditos"), 180, y, 4500);
+    lblCupo = Etiqueta(this, QStringLiteral("Cupo creditos"), 180, y, 4500);
     txtCupo = new TextValidador(this);
     txtCupo->setObjectName(QStringLiteral("txtCupo"));
     txtCupo->setTipo(3);
@@ -85,7 +85,11 @@ void dlgRegistroCliente::Cargar()
         TextMail->setText(d.mail);
         txtCupo->setText(d.cupo);
     }
-    txtCupo->setEnabled(CupoCrediticioClientes);
+    // Without credit limits the box is not offered at all: a box shown but closed to the finger
+    // left the cursor where it was, and what was meant for it went into the address.
+    lblCupo->setVisible(CupoCrediticioClientes);
+    txtCupo->setVisible(CupoCrediticioClientes);
+    txtCupo->setEnabled(true);
 }
 
 void dlgRegistroCliente::Grabar()

@@ -6,6 +6,7 @@
 class BtnGeneral;
 class QLineEdit;
 class TextSearch;
+class QLabel;
 class TextValidador;
 
 // "Registro Cliente": creates, edits or deletes a customer. The opener sets idTerceroEdicion
@@ -24,6 +25,7 @@ public:
     QLineEdit* TextDireccion;
     QLineEdit* TextMail;
     TextValidador* txtCupo;
+    QLabel* lblCupo;
     BtnGeneral* cmdGrabar;
     BtnGeneral* cmdEliminar;
     BtnGeneral* cmdSalir;

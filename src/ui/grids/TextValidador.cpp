@@ -1,6 +1,7 @@
 #include "ui/grids/TextValidador.h"
 
 #include <algorithm>
+#include <cmath>
 #include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -54,6 +55,8 @@ void TextValidador::setCaption(const QString& c)
 
 void TextValidador::setText(const QString& t)
 {
+    m_mostrado.clear();
+    m_tecleado.clear();
     if (m_entrada->text() == t) {
         alCambiar(t);
         return;
@@ -94,9 +97,11 @@ void TextValidador::ReglaNumerica(int& tecla, const QString& texto)
 {
     if (DocumentoValido(texto))
         return;
-    if (tecla == '.')
-        tecla = ',';
-    if (!esDigito(tecla) && tecla != 8 && tecla != ',' && tecla != 13)
+    // A "." stays as typed: it groups thousands ("1.234.567") or, alone and not before three
+    // digits, is read as the decimal point; after the decimal comma it has no place.
+    if (tecla == '.' && texto.contains(QLatin1Char(',')))
+        tecla = 0;
+    if (!esDigito(tecla) && tecla != 8 && tecla != ',' && tecla != '.' && tecla != 13)
         tecla = 0;
 }
 
@@ -115,9 +120,29 @@ void TextValidador::ReglaDocumento(int& tecla, const QString& texto)
         tecla = 0;
 }
 
+namespace {
+// Digits after the last "." of a text without a decimal comma; -1 when it has no ".".
+int digitosTrasPunto(const QString& texto)
+{
+    if (texto.contains(QLatin1Char(',')))
+        return -1;
+    const qsizetype p = texto.lastIndexOf(QLatin1Char('.'));
+    if (p < 0)
+        return -1;
+    int n = 0;
+    for (qsizetype i = p + 1; i < texto.size() && texto.at(i).isDigit(); ++i)
+        ++n;
+    return n;
+}
+} // namespace
+
 QString TextValidador::FormaMostrada(const QString& texto, int tipo)
 {
     if ((tipo != 1 && tipo != 4) || !EsNumerico(texto))
+        return {};
+    // A "." still being typed (fewer than three digits after it) may be a group or the decimal
+    // point: the text waits as typed.
+    if (const int n = digitosTrasPunto(texto); n >= 0 && n < 3)
         return {};
     // the box writes its own group separators: every "." in it groups
     QString sinGrupos = texto;
@@ -140,9 +165,29 @@ QString TextValidador::FormaMostrada(const QString& texto, int tipo)
     return tipo == 1 ? FormatoDecimales(*v, 0) : FormatoMonedaSimbolo(*v, 2);
 }
 
+QString TextValidador::FormaAlSalir(const QString& texto, int tipo)
+{
+    if (tipo != 1 && tipo != 4)
+        return {};
+    const auto v = NumeroDeTexto(texto.trimmed());
+    if (!v || !std::isfinite(*v))
+        return {};
+    if (tipo == 4)
+        return FormatoMonedaSimbolo(*v, 2);
+    // A whole-number box left with a decimal point typed as "." shows it as the decimal comma.
+    if (const int n = digitosTrasPunto(texto); n > 0 && n < 3 && texto.count(QLatin1Char('.')) == 1) {
+        QString t = texto.trimmed();
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+        return FormaMostrada(t, 1);
+    }
+    return {};
+}
+
 void TextValidador::alCambiar(const QString& t)
 {
-    if (!t.isEmpty()) {
+    // An amount is shown as currency once the box is left, never while it is typed: a rewrite
+    // in the middle would take the next digit for a decimal.
+    if (!t.isEmpty() && m_tipo != 4) {
         const QString forma = FormaMostrada(t, m_tipo);
         if (!forma.isEmpty() && forma != t) {
             // the rewrite is itself a change: it is stored and told first
@@ -156,6 +201,12 @@ void TextValidador::alCambiar(const QString& t)
 
 void TextValidador::alSalir()
 {
+    if (const QString forma = FormaAlSalir(m_entrada->text(), m_tipo); !forma.isEmpty() && forma != m_entrada->text()) {
+        const QString tecleado = m_entrada->text();
+        m_entrada->setText(forma);
+        m_tecleado = m_tipo == 4 ? tecleado : QString();
+        m_mostrado = m_tipo == 4 ? forma : QString();
+    }
     if (m_tipo != 2 || m_entrada->text().isEmpty() || DocumentoValido(m_entrada->text()))
         return;
     QPointer<QLineEdit> entrada = m_entrada;
@@ -172,6 +223,11 @@ bool TextValidador::eventFilter(QObject* o, QEvent* e)
         return QWidget::eventFilter(o, e);
     switch (e->type()) {
     case QEvent::FocusIn: {
+        // An amount shown as currency goes back to what was typed, to go on typing it.
+        if (m_tipo == 4 && !m_mostrado.isEmpty() && m_entrada->text() == m_mostrado)
+            m_entrada->setText(m_tecleado);
+        m_mostrado.clear();
+        m_tecleado.clear();
         // from the caret to the end selected: all of it with the caret at the start
         QPointer<QLineEdit> entrada = m_entrada;
         QTimer::singleShot(0, this, [entrada] {
@@ -191,6 +247,9 @@ bool TextValidador::eventFilter(QObject* o, QEvent* e)
         if (original < 0)
             return false;
         int tecla = original;
+        // The keypad's decimal key is the decimal comma.
+        if (tecla == '.' && (k->modifiers() & Qt::KeypadModifier) && m_tipo != 0 && m_tipo != 2 && m_tipo != 5)
+            tecla = ',';
         if (m_tipo == 1 || m_tipo == 3 || m_tipo == 4)
             ReglaNumerica(tecla, m_entrada->text());
         else if (m_tipo == 2)

@@ -6,7 +6,8 @@ class QLineEdit;
 // The box where screens take a short value: a grey prompt (Caption) while it is empty, and by its
 // type a key filter, a display form for numbers or a document-number check on leaving:
 //   0 any text; 1 whole numbers shown grouped; 2 a document number "digits-digit";
-//   3 numbers as typed (one decimal comma); 4 amounts shown as currency; 5 a password.
+//   3 numbers as typed (one decimal comma); 4 amounts shown as currency once the box is left
+//   (typed as any number box; back as typed when it is touched again); 5 a password.
 class TextValidador : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText)
@@ -38,6 +39,9 @@ public:
     static bool DocumentoValido(const QString& texto);
     // The display form of a numeric text for types 1 and 4 ("" when it is not rewritten).
     static QString FormaMostrada(const QString& texto, int tipo);
+    // The form a number box shows once it is left ("" when it stays as it is): an amount as
+    // currency; a whole-number box's lone "." decimal point as the comma.
+    static QString FormaAlSalir(const QString& texto, int tipo);
 
 signals:
     // After every change of the text, once rewritten.
@@ -54,6 +58,8 @@ private:
     QLineEdit* m_entrada;
     QString m_texto;
     QString m_caption;
+    QString m_tecleado;   // an amount as typed, while it shows as currency
+    QString m_mostrado;
     int m_tipo = 0;
     bool m_reenviando = false;
     void alCambiar(const QString& t);

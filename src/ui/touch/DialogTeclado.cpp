@@ -63,8 +63,9 @@ const DefTecla kTeclas[] = {
     { "Z", 960, 795, 795, 2 }, { "X", 1800, 795, 795, 2 }, { "C", 2640, 795, 795, 2 }, { "V", 3480, 795, 795, 2 },
     { "B", 4320, 795, 795, 2 }, { "N", 5160, 795, 795, 2 }, { "M", 6000, 795, 795, 2 }, { "ENTER", 6840, 2025, 795, 2 },
     { "1", 9360, 795, 795, 2 }, { "2", 10200, 795, 795, 2 }, { "3", 11040, 795, 795, 2 },
-    { "ESPACIO", 1080, 4545, 800, 3 }, { ".", 5760, 795, 795, 3 }, { ",", 6600, 795, 795, 3 },
-    { "Borrar", 7440, 795, 795, 3 }, { "0", 9360, 1755, 795, 3 }, { ".", 11160, 795, 795, 3 },
+    { "ESPACIO", 1080, 2025, 800, 3 }, { "#", 3240, 795, 795, 3 }, { "@", 4080, 795, 795, 3 }, { "-", 4920, 795, 795, 3 },
+    { ".", 5760, 795, 795, 3 }, { ",", 6600, 795, 795, 3 },
+    { "Borrar", 7440, 795, 795, 3 }, { "/", 8280, 795, 795, 3 }, { "0", 9360, 1755, 795, 3 }, { ".", 11160, 795, 795, 3 },
     // The accents, in the free places left of Z and of the space bar.
     { "\xC2\xB4", 120, 795, 795, 2 }, { "\xC2\xA8", 120, 795, 795, 3 },
 };
@@ -192,8 +193,8 @@ void DialogTeclado::pulsar(const QString& c)
             enviar(int(ch.unicode()), QString(ch));
             return;
         }
-        const int tecla = ch.isLetterOrNumber() ? int(ch.toUpper().unicode()) : (ch == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key_Period);
-        enviar(ch == QChar(0xD1) ? Qt::Key_Ntilde : tecla, c);
+        // A key's code is its capital letter's or its sign's, as a keyboard sends them.
+        enviar(int(ch.toUpper().unicode()), c);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/touch/Tactil.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/TecladoEnPantalla.h"
 #include "data/Runtime.h"
 
 #include <QAbstractItemView>
@@ -537,6 +538,7 @@ void InstalarEnAplicacion()
         return;
     filtro = new tactil_detalle::FiltroAplicacion(qApp);
     qApp->installEventFilter(filtro);
+    TecladoEnPantalla::Instalar();
     QApplication::setStyle(new tactil_detalle::EstiloTactil);
 }
 

@@ -79,13 +79,17 @@ xcKeyboard::xcKeyboard(QWidget* parent)
     signo(cmdComma, QStringLiteral(","), QStringLiteral("cmdComma"), 7440, 2160);
     signo(cmdDot, QStringLiteral("."), QStringLiteral("cmdDot"), 8400, 2160);
     signo(cmdApost, QStringLiteral("'"), QStringLiteral("cmdApost"), 9360, 2160);
+    // An address ("Calle 10 # 20-30"), an e-mail and a date need these.
+    signo(cmdNumeral, QStringLiteral("#"), QStringLiteral("cmdNumeral"), 1440, 2880);
+    signo(cmdArroba, QStringLiteral("@"), QStringLiteral("cmdArroba"), 2400, 2880);
+    signo(cmdBarra, QStringLiteral("/"), QStringLiteral("cmdBarra"), 7680, 2880);
 
-    cmdShift[0] = crear(QStringLiteral("Shift"), QStringLiteral("cmdShift0"), 480, 2880, 1815, kAltoTecla, &chica);
-    cmdShift[1] = crear(QStringLiteral("Shift"), QStringLiteral("cmdShift1"), 7680, 2880, 1815, kAltoTecla, &chica);
+    cmdShift[0] = crear(QStringLiteral("Shift"), QStringLiteral("cmdShift0"), 480, 2880, 855, kAltoTecla, &chica);
+    cmdShift[1] = crear(QStringLiteral("Shift"), QStringLiteral("cmdShift1"), 8640, 2880, 1215, kAltoTecla, &chica);
     for (auto* s : cmdShift)
         connect(s, &QAbstractButton::clicked, this, &xcKeyboard::pulsarShift);
-    // The space bar gives up room for the hyphen and the two accents.
-    cmdSpace = crear(QString(), QStringLiteral("cmdSpace"), 2400, 2880, 2295);
+    // The space bar gives up room for the signs and the two accents.
+    cmdSpace = crear(QString(), QStringLiteral("cmdSpace"), 3360, 2880, 1335);
     connect(cmdSpace, &QAbstractButton::clicked, this, [this] { emit TeclaPulsada(QStringLiteral(" ")); });
     cmdCapsLock = crear(QStringLiteral("Caps"), QStringLiteral("cmdCapsLock"), 9960, 2880, 855, kAltoTecla, &chica);
     connect(cmdCapsLock, &QAbstractButton::clicked, this, &xcKeyboard::pulsarCaps);
@@ -95,6 +99,16 @@ xcKeyboard::xcKeyboard(QWidget* parent)
     connect(cmdDieresis, &QAbstractButton::clicked, this, [this] { pulsarAcento(kDieresis); });
 
     resize(Twips::aPx(10875, 3615));
+    rotular();
+}
+
+void xcKeyboard::rotular()
+{
+    // Each letter key shows the letter it types now: capitals with Caps or Shift, else small.
+    const bool mayusculas = m_caps != m_shift;
+    for (int i = 1; i <= 26; ++i)
+        cmdAlpha[i]->setText(mayusculas ? QString(QChar(u'A' + i - 1)) : QString(QChar(u'a' + i - 1)));
+    cmdEnie->setText(mayusculas ? QString::fromUtf8("Ñ") : QString::fromUtf8("ñ"));
 }
 
 void xcKeyboard::setCapsLock(bool v)
@@ -102,6 +116,7 @@ void xcKeyboard::setCapsLock(bool v)
     if (v == m_caps)
         return;
     m_caps = v;
+    rotular();
     emit PropiedadCambiada(QStringLiteral("CapsLock"));
 }
 
@@ -110,6 +125,7 @@ void xcKeyboard::setShift(bool v)
     if (v == m_shift)
         return;
     m_shift = v;
+    rotular();
     emit PropiedadCambiada(QStringLiteral("Shift"));
 }
 
@@ -118,6 +134,7 @@ void xcKeyboard::LeerPropiedades(const QVariantMap& bolsa)
     m_caps = bolsa.value(QStringLiteral("CapsLock"), false).toBool();
     m_numLock = bolsa.value(QStringLiteral("NumLock"), false).toBool();
     m_shift = bolsa.value(QStringLiteral("Shift"), false).toBool();
+    rotular();
 }
 
 QVariantMap xcKeyboard::GuardarPropiedades() const
@@ -154,6 +171,7 @@ void xcKeyboard::pulsarShift()
     for (auto* s : cmdShift)
         ponerIndicador(s, m_shift ? 1 : 4);
     m_shift = !m_shift;
+    rotular();
 }
 
 void xcKeyboard::pulsarAcento(QChar acento)
@@ -171,4 +189,5 @@ void xcKeyboard::pulsarCaps()
 {
     ponerIndicador(cmdCapsLock, m_caps ? 1 : 2);
     m_caps = !m_caps;
+    rotular();
 }

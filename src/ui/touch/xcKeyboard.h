@@ -5,8 +5,8 @@
 
 // Full touch keyboard that inserts nothing itself: every key touched but Shift, Caps and the two
 // accents raises TeclaPulsada with its text ("a".."z", "ñ" or capitals, digits, " ", ",", ".",
-// "-", "'", "BS" for back-space, "CR" for Enter). Caps lock holds capitals; Shift gives the other
-// case to one letter. The accent keys ("´" and "¨") mark the next vowel: "´" then "o" is "ó",
+// "-", "'", "#", "@", "/", "BS" for back-space, "CR" for Enter). Caps lock holds capitals; Shift
+// gives the other case to one letter; a letter key shows the case it types. The accent keys ("´" and "¨") mark the next vowel: "´" then "o" is "ó",
 // "¨" then "u" is "ü"; a letter that takes no such mark comes out plain, and the accent touched
 // again is dropped.
 class xcKeyboard : public QWidget {
@@ -36,6 +36,9 @@ public:
     BotonTactil* cmdDot;
     BotonTactil* cmdHyphen;
     BotonTactil* cmdApost;
+    BotonTactil* cmdNumeral;    // "#"
+    BotonTactil* cmdArroba;     // "@"
+    BotonTactil* cmdBarra;      // "/"
     BotonTactil* cmdCapsLock;
     BotonTactil* cmdEnie;       // "Ñ"
     BotonTactil* cmdAgudo;      // "´"
@@ -50,6 +53,7 @@ signals:
 
 private:
     void letra(const QString& caption);
+    void rotular();
     void pulsarShift();
     void pulsarCaps();
     void pulsarAcento(QChar acento);

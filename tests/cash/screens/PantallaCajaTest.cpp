@@ -4,6 +4,9 @@
 #include "shell/screens/RegistroOpcion.h"
 #include "data/Utilidades.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/Tactil.h"
+#include "ui/touch/TecladoEnPantalla.h"
+#include "ui/touch/xcKeyboard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,7 +43,7 @@ TEST_P(PantallaCaja, ThePanelShowsTheDayAndConfirmsTheAttendance)
     ASSERT_EQ(sesion->NumeroFactura(), 1);
     guardar(QStringLiteral("6"), {linea(QStringLiteral("102"), 3)}, 4);
     Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Salida, Accesos, Dia) VALUES "
-                                  "('LUIS MESERO', ?, 'CENTRO', '08:00:00', '12:00:00', 2, 'Abierto')"),
+                                  "('LUIS MESERO', ?, 'CENTRO', NULL, NULL, 0, 'Abierto')"),
                    {FechaTrabajoTexto()});
     persona.mostrados.clear();
 
@@ -123,7 +126,7 @@ std::string teclas(FrmCaja& w)
 TEST_P(PantallaCaja, TheKeysStayInPlaceWhileTheAttendanceListComesAndGoes)
 {
     Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Salida, Accesos, Dia) VALUES "
-                                  "('LUIS MESERO', ?, 'CENTRO', '08:00:00', '12:00:00', 2, 'Abierto')"),
+                                  "('LUIS MESERO', ?, 'CENTRO', NULL, NULL, 0, 'Abierto')"),
                    {FechaTrabajoTexto()});
     FrmCaja w;
     w.show();
@@ -143,6 +146,44 @@ TEST_P(PantallaCaja, TheKeysStayInPlaceWhileTheAttendanceListComesAndGoes)
     EXPECT_FALSE(w.areaAsistencia->isVisible());
     EXPECT_EQ(w.size(), tamano);
     EXPECT_EQ(teclas(w), antes) << "the next touch lands on the key that was there";
+}
+
+// The attendance list defaults to what the sign-ins say, and an absence's note is written by
+// touch: the note opens with the keyboard, and what the keys type is the note stored.
+TEST_P(PantallaCaja, TheAttendanceFollowsTheSignInsAndTakesANoteByTouch)
+{
+    Tactil::InstalarEnAplicacion();
+    Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Salida, Accesos, Dia) VALUES "
+                                  "('ANA CAJERA', ?, 'CENTRO', '09:00:00', NULL, 1, 'Abierto'), "
+                                  "('LUIS MESERO', ?, 'CENTRO', NULL, NULL, 0, 'Abierto')"),
+                   {FechaTrabajoTexto(), FechaTrabajoTexto()});
+    FrmCaja w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.Actualizar();
+    QApplication::setActiveWindow(&w);
+    QTest::mouseClick(w.CmdCierre, Qt::LeftButton);
+    ASSERT_TRUE(w.areaAsistencia->isVisible());
+    ASSERT_EQ(w.msgAsistencia->rowCount(), 2);
+    // Ana signed in this morning, once: she came. Luis never signed in.
+    EXPECT_EQ(w.msgAsistencia->item(0, 0)->text(), QStringLiteral("Si"));
+    EXPECT_EQ(w.msgAsistencia->item(1, 0)->text(), QStringLiteral("No"));
+    // A touch on Luis's note opens it with the keyboard.
+    const QRect nota = w.msgAsistencia->visualItemRect(w.msgAsistencia->item(1, 2));
+    QTest::mouseClick(w.msgAsistencia->viewport(), Qt::LeftButton, Qt::NoModifier, nota.center());
+    QApplication::processEvents();
+    ASSERT_TRUE(TecladoEnPantalla::Visible()) << "the note opens with no keyboard";
+    xcKeyboard* k = TecladoEnPantalla::Teclas();
+    for (QAbstractButton* b : {k->cmdShift[0], k->cmdAlpha[3], k->cmdAlpha[9], k->cmdAlpha[20], k->cmdAlpha[1], k->cmdSpace, k->cmdNumeric[9],
+                               k->cmdDot, k->cmdNumeric[3], k->cmdNumeric[0], k->cmdEnter})
+        QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(w.msgAsistencia->item(1, 2)->text(), QStringLiteral("Cita 9.30"));
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    EXPECT_TRUE(w.panel.AsistenciaConfirmada) << persona.Ultimo().toStdString();
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT Detalle FROM Program WHERE Nombre = 'LUIS MESERO' AND Fecha = ?"), {FechaTrabajoTexto()})
+                  .Texto(QStringLiteral("Detalle")),
+              QStringLiteral("xCita 9.30"));
 }
 
 INSTANCIAR_MOTORES(PantallaCaja);

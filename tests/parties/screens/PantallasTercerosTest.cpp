@@ -129,7 +129,9 @@ TEST_P(PantallasTerceros, TheCustomerDialog)
     CupoCrediticioClientes = false;
     dlgRegistroCliente d;
     d.Cargar();
-    EXPECT_FALSE(d.txtCupo->isEnabled());
+    // Without credit limits the box is not offered (a disabled one left the cursor in the address).
+    EXPECT_TRUE(d.txtCupo->isHidden());
+    EXPECT_TRUE(d.lblCupo->isHidden());
     d.TextNombre->setText(QStringLiteral("Juan  Perez"));
     d.TextDocumento->setText(QStringLiteral("1020"));
     d.Grabar();
@@ -147,6 +149,7 @@ TEST_P(PantallasTerceros, TheCustomerDialog)
     e.idTerceroEdicion = t.idTercero;
     e.Cargar();
     EXPECT_TRUE(e.txtCupo->isEnabled());
+    EXPECT_FALSE(e.txtCupo->isHidden());
     EXPECT_EQ(e.TextTelefono1->text(), QStringLiteral("3001234567"));
     e.txtCupo->setText(QStringLiteral("300000"));
     GuardarCaptura(&e, QStringLiteral("parties"), QStringLiteral("dlgRegistroCliente-editar"));

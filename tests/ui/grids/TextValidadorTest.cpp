@@ -16,9 +16,11 @@ TEST(TextValidadorReglas, NumericAndDocumentKeyRules)
 {
     struct Caso { int tipo; const char* texto; int tecla; int esperado; };
     const Caso casos[] = {
-        // numbers: digits, Backspace, the decimal comma (a point becomes one) and Enter
+        // numbers: digits, Backspace, the decimal comma, a point as typed (it groups or is the
+        // decimal point, as it is read) unless a comma came first, and Enter
         {1, "12", '5', '5'},
-        {1, "12", '.', ','},
+        {1, "12", '.', '.'},
+        {3, "12,5", '.', 0},
         {1, "12", ',', ','},
         {1, "12", 'a', 0},
         {1, "12", '-', 0},
@@ -63,8 +65,12 @@ TEST(TextValidadorReglas, DisplayFormsOfNumbers)
         {1, "-0,5", "-0,5"},
         {1, "1234567", "1.234.567"},
         {1, "5-", "-5"},
+        {1, "1.23", ""},               // a point still being typed waits
+        {1, "1.234.5", ""},
+        {1, "1.234.567", "1.234.567"},
         {1, "abc", ""},
         {4, "1500", "$1.500,00"},
+        {4, "1.2", ""},
         {4, "$1.500,00", "$1.500,00"},
         {3, "12,5", ""},
         {0, "1234", ""},
@@ -99,17 +105,49 @@ TEST_F(TextValidadorTest, TypeOneGroupsDigitsAsTheyAreTypedAndTellsEveryChange)
     EXPECT_EQ(cambios.mid(cambios.size() - 2), (QStringList{"1.234", "1.234"}));
     QTest::keyClicks(caja.Entrada(), QStringLiteral("5"));
     EXPECT_EQ(caja.Text(), QStringLiteral("12.345"));
-    // "." typed is the decimal comma; the digits after it stay decimals
-    QTest::keyClicks(caja.Entrada(), QStringLiteral(".5"));
+    // the keypad's "." is the decimal comma; the digits after it stay decimals
+    QTest::keyClick(caja.Entrada(), Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(caja.Entrada(), QStringLiteral("5"));
     EXPECT_EQ(caja.Text(), QStringLiteral("12.345,5"));
     EXPECT_EQ(NumeroDeTexto(caja.Text()), 12345.5);
 }
 
-TEST_F(TextValidadorTest, TypeThreeKeepsADecimalCommaAsTyped)
+// What is typed, key by key, is what the box holds once it is left, and what it is read as.
+TEST_F(TextValidadorTest, EveryNumberBoxKeepsWhatWasTyped)
 {
-    caja.setTipo(3);
-    QTest::keyClicks(caja.Entrada(), QStringLiteral("12.5x"));
-    EXPECT_EQ(caja.Text(), QStringLiteral("12,5"));
+    struct Caso { int tipo; const char* teclas; const char* mientras; const char* dejada; double valor; };
+    const Caso casos[] = {
+        {1, "1.234.567", "1.234.567", "1.234.567", 1234567},
+        {1, "12.5", "12.5", "12,5", 12.5},
+        {1, "0,5", "0,5", "0,5", 0.5},
+        {3, "12.5x", "12.5", "12.5", 12.5},
+        {3, "1.234.567", "1.234.567", "1.234.567", 1234567},
+        {3, "0,125", "0,125", "0,125", 0.125},
+        {4, "10000", "10000", "$10.000,00", 10000},
+        {4, "1.234.567", "1.234.567", "$1.234.567,00", 1234567},
+        {4, "1234,5", "1234,5", "$1.234,50", 1234.5},
+        {4, "0,5", "0,5", "$0,50", 0.5},
+    };
+    for (const Caso& c : casos) {
+        const std::string quien = std::to_string(c.tipo) + " " + c.teclas;
+        caja.setTipo(c.tipo);
+        caja.setText(QString());
+        caja.setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(caja.Entrada(), QString::fromUtf8(c.teclas));
+        EXPECT_EQ(caja.Text(), QString::fromUtf8(c.mientras)) << quien;
+        caja.Entrada()->clearFocus();   // left for another box
+        QApplication::processEvents();
+        EXPECT_EQ(caja.Text(), QString::fromUtf8(c.dejada)) << quien;
+        EXPECT_EQ(NumeroDeTexto(caja.Text()), c.valor) << quien;
+    }
+    // Touched again, an amount is back as typed, to go on typing it.
+    caja.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(caja.Text(), QStringLiteral("0,5"));
+    QTest::keyClick(caja.Entrada(), Qt::Key_End);
+    QTest::keyClicks(caja.Entrada(), QStringLiteral("5"));
+    EXPECT_EQ(NumeroDeTexto(caja.Text()), 0.55);
 }
 
 // An amount box groups whole pesos without decimal billing and keeps the decimals as typed with it.

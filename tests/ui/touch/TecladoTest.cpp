@@ -35,6 +35,11 @@ TEST_F(Teclado, LasTeclasEscribenDondeEstaElFoco)
         tocar(QString::fromUtf8(k));
     EXPECT_EQ(d.TxtTeclado->text(), QStringLiteral("AB CÑ7,"));
     ayudas::Captura(&d, QStringLiteral("DialogTeclado"));
+    // An address, an e-mail and a date: each sign as it is on its key.
+    d.TxtTeclado->clear();
+    for (const char* k : { "C", "ESPACIO", "#", "1", "-", "2", "ESPACIO", "A", "@", "B", ".", "C", "O", "ESPACIO", "1", "/", "3" })
+        tocar(QString::fromUtf8(k));
+    EXPECT_EQ(d.TxtTeclado->text(), QStringLiteral("C #1-2 A@B.CO 1/3"));
 }
 
 TEST_F(Teclado, LosAcentosMarcanLaVocalSiguiente)
@@ -158,6 +163,34 @@ TEST(XcKeyboardTest, MayusculasYShift)
     EXPECT_EQ(cambio.count(), 1);
     k.show();
     ayudas::Captura(&k, QStringLiteral("xcKeyboard"));
+}
+
+// A key types what it shows: its caption follows Caps and Shift, and the signs of an address,
+// an e-mail and a date have keys of their own.
+TEST(XcKeyboardTest, EachKeyTypesWhatItShows)
+{
+    xcKeyboard k;
+    QString escrito;
+    QObject::connect(&k, &xcKeyboard::TeclaPulsada, [&](const QString& t) { escrito += t; });
+    auto tocar = [&](QAbstractButton* b) {
+        const QString muestra = b->text();
+        const qsizetype antes = escrito.size();
+        QTest::mouseClick(b, Qt::LeftButton);
+        return muestra.isEmpty() || escrito.mid(antes) == muestra;
+    };
+    EXPECT_TRUE(tocar(k.cmdAlpha[7]));     // g
+    EXPECT_TRUE(tocar(k.cmdEnie));         // ñ
+    QTest::mouseClick(k.cmdCapsLock, Qt::LeftButton);
+    EXPECT_EQ(k.cmdAlpha[7]->text(), QStringLiteral("G"));
+    EXPECT_TRUE(tocar(k.cmdAlpha[7]));     // G
+    EXPECT_TRUE(tocar(k.cmdEnie));         // Ñ
+    QTest::mouseClick(k.cmdShift[0], Qt::LeftButton);
+    EXPECT_EQ(k.cmdAlpha[1]->text(), QStringLiteral("a"));
+    EXPECT_TRUE(tocar(k.cmdAlpha[1]));     // a, and Shift goes off
+    EXPECT_EQ(k.cmdAlpha[1]->text(), QStringLiteral("A"));
+    for (BotonTactil* b : {k.cmdNumeral, k.cmdArroba, k.cmdHyphen, k.cmdBarra, k.cmdDot})
+        EXPECT_TRUE(tocar(b)) << b->text().toStdString();
+    EXPECT_EQ(escrito, QStringLiteral("gñGÑa#@-/."));
 }
 
 TEST(XcKeyboardTest, EscribeLasLetrasDelCastellano)
