@@ -189,12 +189,14 @@ bool CierreMensualContable(const std::function<void(int, int)>& progreso)
                         .arg(hecho.fecha.toString(QStringLiteral("dd/MM/yyyy")),
                              hecho.utilidad.EsNegativo() ? QStringLiteral("pérdida") : QStringLiteral("utilidad"),
                              hecho.utilidad.Abs().Texto());
+    MsgAviso(texto, titulo);
     // A journal that does not balance carries that difference into every opening: the
-    // accountant must hear of it.
+    // accountant must hear of it in a box that waits, not in the notice that closes itself.
     const Dinero descuadre = SaldosCierre::Descuadre(QDate(hoy.year(), 1, 1), hecho.fecha.addDays(-1));
     if (!descuadre.EsCero())
-        texto += QStringLiteral("\r\nEl diario del año no cuadra: los débitos superan a los créditos en %1.").arg(descuadre.Texto());
-    MsgAviso(texto, titulo);
+        MsgInformacion(QStringLiteral("El diario del año no cuadra: los débitos superan a los créditos en %1. Los saldos que abren cada mes "
+                                      "llevan esa diferencia.").arg(descuadre.Texto()),
+                       titulo);
     return true;
 }
 

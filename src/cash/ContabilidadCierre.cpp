@@ -420,8 +420,12 @@ void ContabilidadCierre::Proveedores()
         const int id = terceroDePago(rs.Texto(QStringLiteral("Tercero")), rs.Texto(QStringLiteral("Mesero")));
         const QString documento = d.documento(QString::number(id));
         const QString cuenta = id > 0 ? terceros.de(id) : (v.EsNegativo() ? contabilidad_cierre::Proveedores : Clientes);
-        d.mover(cuenta, nombre, documento, -v, QStringLiteral("Pago Proveedores"), QStringLiteral("1"));
-        d.mover(cuentaMedio(rs.Texto(QStringLiteral("Especie"))), nombre, documento, v, QStringLiteral("Pago Proveedores"), QStringLiteral("1"));
+        // The till files every party's payment under one concept; the journal names the party's role.
+        const QString concepto = cuenta == contabilidad_cierre::Proveedores ? QStringLiteral("Pago Proveedores")
+                                 : cuenta == Anticipos                     ? QStringLiteral("Anticipos Clientes")
+                                                                           : QStringLiteral("Pago Clientes");
+        d.mover(cuenta, nombre, documento, -v, concepto, QStringLiteral("1"));
+        d.mover(cuentaMedio(rs.Texto(QStringLiteral("Especie"))), nombre, documento, v, concepto, QStringLiteral("1"));
     }
     // Entries of the ledger of accounts that moved no money and whose other side no row of the day
     // carries: goods sent to or received from a branch, commissions owed to the staff.

@@ -120,7 +120,7 @@ FigurasCaja CalcularFiguras(bool soloCajeroAux)
         else if (concepto == QLatin1String("Traslado Efectivo"))
             f.Traslados += valor;
         else if (concepto == QLatin1String("Pago Proveedores") && especie != QLatin1String("Tarjeta"))
-            f.PagoProveedores += valor;
+            (valor.EsNegativo() ? f.PagosProveedores : f.AbonosClientes) += valor;
     }
     f.SaldoActual = Dao_Caja().saldoActual();
     return f;
@@ -144,8 +144,8 @@ void PanelCaja::Activar()
     const clsUsuario& u = UsuarioActual();
     const bool saldo = u.FuncionActiva(QStringLiteral("Consultar Saldo Caja"));
     if (saldo) {
-        for (Celda c : {Facturar, Saldo, SaldoI, Ventas, VentasEfectivo, VentasOtros, CyG, CyGEfectivo, CyGOtros, Traslados,
-                        DomiciliosEfectivo, DomiciliosOtros, Domicilios, DescuentosEfectivo, DescuentosOtros, Descuentos})
+        for (Celda c : {Facturar, Saldo, SaldoI, Ventas, VentasEfectivo, VentasOtros, CyG, CyGEfectivo, CyGOtros, Traslados, AbonosClientes,
+                        PagosProveedores, DomiciliosEfectivo, DomiciliosOtros, Domicilios, DescuentosEfectivo, DescuentosOtros, Descuentos})
             m_celdas[c].Visible = true;
         if (u.FuncionActiva(QStringLiteral("Consultar Valor Propinas")))
             for (Celda c : {Propinas, PropinasOtros, PropinasEfectivo})
@@ -189,7 +189,9 @@ void PanelCaja::Activar()
         escribir(Domicilios, -(f.DomiciliosEfectivo + f.DomiciliosTarjeta));
     }
     m_ocupacion = QStringLiteral("Ocupacion  %1  Personas").arg(f.Personas);
-    escribir(Traslados, f.Traslados + f.PagoProveedores);
+    escribir(Traslados, f.Traslados);
+    escribir(AbonosClientes, f.AbonosClientes);
+    escribir(PagosProveedores, f.PagosProveedores);
     escribir(Facturas, -f.PagosVentas);
     escribir(Saldo, f.SaldoActual);
     escribir(CyGEfectivo, f.ComprasEfectivo);

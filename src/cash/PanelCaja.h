@@ -20,7 +20,10 @@ struct FigurasCaja {
     Dinero DomiciliosEfectivo, DomiciliosTarjeta;
     Dinero DescuentosEfectivo, DescuentosOtros;
     Dinero ComprasEfectivo, ComprasOtros;
-    Dinero Traslados, PagoProveedores;
+    Dinero Traslados;
+    // Money the parties' accounts moved through the till (not by card): what came in from
+    // customers and deposits, and what went out to suppliers (negative).
+    Dinero AbonosClientes, PagosProveedores;
     Dinero SaldoActual;
 
     Dinero Descuentos() const { return DescuentosEfectivo + DescuentosOtros; }
@@ -51,7 +54,7 @@ public:
     enum Celda {
         SaldoI, VentasEfectivo, VentasOtros, Facturas, CyGEfectivo, CyGOtros, CyG, Traslados,
         PropinasEfectivo, PropinasOtros, Propinas, DomiciliosEfectivo, DomiciliosOtros, Domicilios, Saldo,
-        DescuentosEfectivo, DescuentosOtros, Descuentos, Facturar, Ventas, NumeroCeldas
+        DescuentosEfectivo, DescuentosOtros, Descuentos, Facturar, Ventas, AbonosClientes, PagosProveedores, NumeroCeldas
     };
 
     // Each activation (a box or screen closing over the panel included): every figure is read

@@ -199,13 +199,13 @@ Dinero Dao_ConGen::getDescuentoFactura(int idFactura, const QString& /*mesa*/, c
 {
     try {
         Parametros p{QString::number(idFactura)};
-        QString sql = QStringLiteral("SELECT ABS(Valor) AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura = ?");
+        QString sql = QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura = ?");
         if (fecha.isValid()) {
             sql += QStringLiteral(" AND fecha = ?");
             p << fecha;
         }
-        Recordset rs = ConnAdmin->Query(sql + QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"), p);
-        return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio"))).Abs();
+        Recordset rs = ConnAdmin->Query(sql, p);
+        return rs.Eof() || rs.Field(QStringLiteral("precio")).isNull() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio"))).Abs();
     } catch (const ErrorBD& e) {
         dcg::AvisarError(e, QStringLiteral("Error DescuentoFactura Compras y Gastos"));
         return {};

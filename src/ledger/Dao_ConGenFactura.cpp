@@ -281,10 +281,8 @@ RegistroFactura dao_congen_factura::resumen(const FilasFactura& todas, int idFac
         f.Impuestos = dcgf::ImpuestosFactura(rs);
     }
     for (const QVariantList& r : filas)
-        if (F::es(r.at(F::Nombre), u"Descuentos en Ventas") && F::cumple(r, {}, fecha)) {
-            f.DescuentoGlobal = Dinero::DeCampo(r.at(F::Valor)).Abs();
-            break;
-        }
+        if (F::es(r.at(F::Nombre), u"Descuentos en Ventas") && F::cumple(r, {}, fecha))
+            f.DescuentoGlobal += Dinero::DeCampo(r.at(F::Valor)).Abs();
     for (const RegistroComanda& l : f.Lineas)
         if (EsNumerico(l.Descuento))
             f.DescuentoLineas += Dinero::DeCampo(l.Descuento);

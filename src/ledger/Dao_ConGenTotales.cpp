@@ -140,8 +140,8 @@ Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, bool agrupa, const QDa
 Recordset Dao_ConGen::RelacionFaturasDescuentos(const QDate& desde, const QDate& hasta)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT idfactura AS IDFACTURA, Valor AS DESCUENTO FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND fecha >= ? AND fecha <= ? "
-        "ORDER BY IDCOMANDA"),
+        "SELECT idfactura AS IDFACTURA, SUM(Valor) AS DESCUENTO FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND fecha >= ? "
+        "AND fecha <= ? GROUP BY idfactura, fecha ORDER BY MIN(IDCOMANDA)"),
                                     {desde, dcgt::Fin(desde, hasta)});
     QVector<QVariantList> filas = rs.Filas();
     for (QVariantList& f : filas)

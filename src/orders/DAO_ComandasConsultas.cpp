@@ -316,7 +316,8 @@ QVector<RegistroRVent> DAO_Comandas::getClasificacionVentas()
 Recordset DAO_Comandas::RelacionFaturasDescuentos()
 {
     return ConnAdmin->Query(QStringLiteral(
-        "SELECT IdFactura AS IDFACTURA, Valor AS DESCUENTO FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' ORDER BY IDCOMANDA"));
+        "SELECT IdFactura AS IDFACTURA, SUM(Valor) AS DESCUENTO FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' "
+        "GROUP BY IdFactura ORDER BY MIN(IDCOMANDA)"));
 }
 
 QVector<RegistroFactura> DAO_Comandas::getListaFacturas()

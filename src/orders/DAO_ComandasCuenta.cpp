@@ -344,26 +344,64 @@ bool igual(const QVariant& v, QLatin1String texto)
     return v.toString().compare(texto, Qt::CaseInsensitive) == 0;
 }
 
+// One means that paid the sale, with what it paid of it: the discount is shared among them.
+struct ParteMedio {
+    QString especie;
+    int ok = 0;
+    Dinero pagado;
+};
+
+// The means that paid the sale, in the order of their payments, each once.
+QVector<ParteMedio> partesMedios(const QVector<FilaPago>& pagos)
+{
+    QVector<ParteMedio> r;
+    QVector<int> codigos;
+    for (const FilaPago& f : pagos) {
+        if (!f.ventas)
+            continue;
+        const int i = int(codigos.indexOf(f.pago.CodigoMedio));
+        if (i >= 0) {
+            r[i].pagado += f.monto;
+            continue;
+        }
+        const QString especie = medioFila(f.pago);
+        codigos << f.pago.CodigoMedio;
+        r << ParteMedio{especie, especie == QLatin1String("Efectivo") ? 0 : 99, f.monto};
+    }
+    return r;
+}
+
 // The rows of the discounts and the withholding the settlement books for invoice n, in one
-// statement; they come back for the outbox.
-Recordset insertarSalidas(int n, const QString& especie, int ok, const QString& detalle, Dinero descuento, const Retencion& retencion)
+// statement; they come back for the outbox. The discount is shared among the means that paid
+// the sale in proportion to what each paid (to the centavo, the shares adding up to it), so that
+// each means' figures show its own part; the withholding goes with the first means.
+Recordset insertarSalidas(int n, const QString& especie, int ok, const QString& detalle, Dinero descuento, const Retencion& retencion,
+                          const QVector<ParteMedio>& medios)
 {
     QString sql = QStringLiteral(
         "INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Concepto, Detalle, "
         "IdProducto, IdFactura, ok, CodigoC) VALUES ");
     Parametros p;
-    const auto fila = [&](const QString& nombre, Dinero valor, const QString& cuenta) {
+    const auto fila = [&](const QString& nombre, Dinero valor, const QString& cuenta, const QString& especieFila, int okFila) {
         if (!p.isEmpty())
             sql += QLatin1Char(',');
         sql += QStringLiteral("(?, 1, ?, '87', ?, ?, 'Cancelado', ?, ?, 'Descuentos en Ventas', ?, '12', ?, ?, ?)");
-        p << nombre << valor.Campo() << FechaTrabajoTexto() << EntornoComandas::HoraActual() << especie
+        p << nombre << valor.Campo() << FechaTrabajoTexto() << EntornoComandas::HoraActual() << especieFila
           << EntornoComandas::NombreUsuario() << QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle) << QString::number(n)
-          << QString::number(ok) << cuenta;
+          << QString::number(okFila) << cuenta;
     };
-    if (descuento > Dinero())
-        fila(QStringLiteral("Descuentos en Ventas"), descuento, QStringLiteral("417501001"));
+    if (descuento > Dinero()) {
+        QVector<double> pesos;
+        for (const ParteMedio& m : medios)
+            pesos << double(m.pagado.Centavos());
+        const QVector<Dinero> partes = medios.size() > 1 ? descuento.Repartir(pesos) : QVector<Dinero>{descuento};
+        for (qsizetype i = 0; i < partes.size(); ++i)
+            if (!partes[i].EsCero() || partes.size() == 1)
+                fila(QStringLiteral("Descuentos en Ventas"), partes[i], QStringLiteral("417501001"),
+                     medios.size() > 1 ? medios[i].especie : especie, medios.size() > 1 ? medios[i].ok : ok);
+    }
     if (!retencion.Cuenta.isEmpty())
-        fila(QStringLiteral("Retencion Fuente"), retencion.Valor, retencion.Cuenta);
+        fila(QStringLiteral("Retencion Fuente"), retencion.Valor, retencion.Cuenta, especie, ok);
     return p.isEmpty() ? Recordset() : ConnAdmin->Query(sql + QStringLiteral(" RETURNING *"), p);
 }
 
@@ -569,10 +607,10 @@ struct LecturaFactura {
     }
 };
 
-// The discount row of an invoice, as DAO_SalidasFactura reads it, for a reading's rows.
+// The discount of an invoice, its rows as DAO_SalidasFactura adds them, for a reading's rows.
 const QString SubconsultaDescuento = QStringLiteral(
-    "(SELECT ABS(Valor) FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND Concepto = 'Descuentos en Ventas' "
-    "AND IdFactura = ? ORDER BY IDCOMANDA LIMIT 1) AS DescuentoFactura");
+    "(SELECT SUM(ABS(Valor)) FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' AND Concepto = 'Descuentos en Ventas' "
+    "AND IdFactura = ?) AS DescuentoFactura");
 
 // The same for the open account of a table (no number yet), from one reading of the table's
 // pending rows and of its rows without a number: opening a table asked for each apart.
@@ -1191,7 +1229,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                 filas = ConnAdmin->Query(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdFactura = ? RETURNING *"), {n, w});
                 ordenarPorClave(filas);
             }
-            Recordset salidas = insertarSalidas(n, E, Q, factura.DetalleDescuento, D + DL, retencion);
+            Recordset salidas = insertarSalidas(n, E, Q, factura.DetalleDescuento, D + DL, retencion, partesMedios(pagos));
 
             // The invoice as recorded must balance: read back from what was written (an account
             // numbered before keeps rows written before, so it is read again).

@@ -6,16 +6,15 @@
 
 namespace dao_salidas_factura {
 
-// The settlement row of that name of a sales invoice; a purchase line of the same name and number
-// is no settlement row.
+// The settlement rows of that name of a sales invoice (a discount comes shared among the means
+// that paid it); a purchase line of the same name and number is no settlement row.
 const QString FilaLiquidacion = QStringLiteral(
-    "SELECT ABS(Valor) AS precio FROM COMANCYG WHERE NombreProducto = ? AND Concepto = 'Descuentos en Ventas' AND IdFactura = ? "
-    "ORDER BY IDCOMANDA LIMIT 1");
+    "SELECT SUM(ABS(Valor)) AS precio FROM COMANCYG WHERE NombreProducto = ? AND Concepto = 'Descuentos en Ventas' AND IdFactura = ?");
 
 Dinero fila(const QString& nombre, int idFactura)
 {
     Recordset rs = ConnAdmin->Query(FilaLiquidacion, {nombre, QString::number(idFactura)});
-    return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
+    return rs.Eof() || rs.Field(QStringLiteral("precio")).isNull() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
 }
 
 void eliminarFilasFactura(const QString& nombre, int idFactura)

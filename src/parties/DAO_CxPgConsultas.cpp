@@ -84,14 +84,28 @@ Recordset DAO_CxPg::CuentaTercero(int idTercero, const QString& fecha)
 Recordset DAO_CxPg::ListaDeudas(bool clientes, bool proveedores, bool empleados, bool)
 {
     QVector<QVariantList> filas;
-    Dinero total;
+    // What parties owe the business and what it owes them are two totals: netted, a customer's
+    // debt would hide as much of a supplier's bill.
+    Dinero porCobrar, porPagar;
+    bool hayCobrar = false, hayPagar = false;
     const auto deudas = cxpg_consultas::deudas(clientes, proveedores, empleados);
     for (const auto& d : deudas) {
-        total += d.total;
+        if (d.total.EsNegativo()) {
+            porPagar += d.total;
+            hayPagar = true;
+        } else if (!d.total.EsCero()) {
+            porCobrar += d.total;
+            hayCobrar = true;
+        }
         filas.append({d.id, d.nombre, d.documento, LibroCuentas::Moneda(d.total), cxpg_consultas::fechaDe(d.fechaPago), 0});
     }
-    filas.append({0, QStringLiteral("TOTAL"), QStringLiteral("0"), deudas.isEmpty() ? QString() : LibroCuentas::Moneda(total),
-                  QStringLiteral(" "), 1});
+    if (hayCobrar)
+        filas.append({0, QStringLiteral("TOTAL POR COBRAR"), QStringLiteral("0"), LibroCuentas::Moneda(porCobrar), QStringLiteral(" "), 1});
+    if (hayPagar)
+        filas.append({0, QStringLiteral("TOTAL POR PAGAR"), QStringLiteral("0"), LibroCuentas::Moneda(porPagar), QStringLiteral(" "), 1});
+    if (!hayCobrar && !hayPagar)
+        filas.append({0, QStringLiteral("TOTAL"), QStringLiteral("0"), deudas.isEmpty() ? QString() : LibroCuentas::Moneda(Dinero()),
+                      QStringLiteral(" "), 1});
     return RecordsetMemoria({QStringLiteral("IDEMPLEADO"), QStringLiteral("NOMBRE"), QStringLiteral("Documento"), QStringLiteral("TOTAL"),
                              QStringLiteral("Fecha Pago"), QStringLiteral("i")},
                             filas);

@@ -43,7 +43,13 @@ bool PagoCuentaTercero::PuedePagar(const clsUsuario& usuario)
 void PagoCuentaTercero::Cargar(int idTercero, const QDate& fechaLimite)
 {
     m_id = idTercero;
-    m_nombre = DAO_Terceros().CargarTercero(idTercero).Nombre;
+    const RegistroTercero t = DAO_Terceros().CargarTercero(idTercero);
+    m_nombre = t.Nombre;
+    // The window names the party by its role: a customer is no supplier.
+    m_rol = t.proveedor && !t.cliente ? QStringLiteral("Proveedor")
+            : t.cliente && !t.proveedor ? QStringLiteral("Cliente")
+            : t.empleado && !t.cliente && !t.proveedor ? QStringLiteral("Empleado")
+                                                        : QStringLiteral("Tercero");
     CargarCuentaTercero(fechaLimite);
 }
 
@@ -73,7 +79,7 @@ void PagoCuentaTercero::CargarCuentaTercero(const QDate& fechaLimite)
 
 QString PagoCuentaTercero::Caption() const
 {
-    return QStringLiteral("Poveedor --> ") + m_nombre;
+    return m_rol + QStringLiteral(" --> ") + m_nombre;
 }
 
 QString PagoCuentaTercero::EtiquetaTotal() const

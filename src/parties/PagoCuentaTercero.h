@@ -51,6 +51,7 @@ public:
 private:
     int m_id = 0;
     QString m_nombre;
+    QString m_rol = QStringLiteral("Tercero");
     QDate m_fecha;
     Dinero m_saldo;
     QVector<QStringList> m_filas;

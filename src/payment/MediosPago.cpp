@@ -1,4 +1,5 @@
 #include "payment/MediosPago.h"
+#include "data/NombreMedioPago.h"
 #include "data/VariablesEntorno.h"
 
 namespace MediosPago {
@@ -7,14 +8,20 @@ Clase Clasificar(const RegistroMedioPago& medio)
 {
     if (!medio.Usuario.trimmed().isEmpty())
         return Clase::Credito;
-    const QString& c = medio.Descripcion;
-    if (c == QLatin1String("Cortesia"))
+    return ClaseDeNombre(medio.Descripcion);
+}
+
+Clase ClaseDeNombre(const QString& nombre)
+{
+    using NombreMedioPago::Es;
+    if (Es(nombre, QLatin1String("Cortesia")))
         return Clase::Cortesia;
-    if (c == QLatin1String("Cupo Credito"))
+    if (Es(nombre, QLatin1String("Cupo Credito")))
         return Clase::CupoCredito;
-    if (c == QLatin1String("Reservas"))
+    if (Es(nombre, QLatin1String("Reservas")))
         return Clase::Reservas;
-    if (c == QLatin1String("Ninguno"))
+    // A free slot of the panel, as the panel writes it.
+    if (nombre == QLatin1String("Ninguno"))
         return Clase::Ninguno;
     return Clase::Ordinario;
 }
@@ -26,7 +33,7 @@ bool EsEfectivo(const QString& caption)
 
 bool CreditoCliente(const RegistroMedioPago& medio)
 {
-    return medio.Usuario.split(u',').value(0).trimmed() == QLatin1String("CLIENTE");
+    return NombreMedioPago::CreditoCliente(medio.Usuario);
 }
 
 const QVector<RegistroMedioPago>& Lista()

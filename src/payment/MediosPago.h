@@ -18,8 +18,11 @@ enum class Clase {
 };
 
 // In this order, the first that applies: a "Usuario" list (whatever the caption), then the
-// captions with a fixed meaning, compared exactly.
+// captions with a fixed meaning, whatever their capitals and accents.
 Clase Clasificar(const RegistroMedioPago& medio);
+
+// What a caption alone means, without a "Usuario" list.
+Clase ClaseDeNombre(const QString& nombre);
 
 // The cash means: the one captioned "Efectivo", wherever it stands in the list. It alone gives
 // change, shows the bank notes, opens the drawer, and the settlement books it as cash.

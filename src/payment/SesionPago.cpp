@@ -374,7 +374,7 @@ void SesionPago::SeleccionReserva(int idReserva, Dinero deposito)
         return;
     // The deposit is taken once: the rest goes on the first means.
     for (BotonMedio& b : m_botones)
-        if (b.Caption == QLatin1String("Reservas"))
+        if (MediosPago::ClaseDeNombre(b.Caption) == MediosPago::Clase::Reservas)
             b.Habilitado = false;
     SeleccionarMedioPago(0);
 }
@@ -399,6 +399,16 @@ void SesionPago::recalcularPagado()
         m_pagado += l.Valor;
 }
 
+bool SesionPago::sinReservaElegida() const
+{
+    const auto& lista = MediosPago::Lista();
+    if (m_indice < 0 || m_indice >= lista.size() || MediosPago::Clasificar(lista.at(m_indice)) != MediosPago::Clase::Reservas)
+        return false;
+    MsgInformacion(QStringLiteral("Escoja en la lista la reserva cuyo abono paga la cuenta, o escoja otro medio de pago."),
+                   NombreEstablecimiento);
+    return true;
+}
+
 bool SesionPago::RegistrarValorRecibido(const QString& texto)
 {
     if (!m_cargada || m_finalizada)
@@ -407,6 +417,8 @@ bool SesionPago::RegistrarValorRecibido(const QString& texto)
         MsgInformacion(QStringLiteral("Antes Escoja un Medio de Pago "), NombreEstablecimiento);
         return false;
     }
+    if (sinReservaElegida())
+        return false;
     const LecturaDinero l = Dinero::Leer(texto);
     if (!l.Valor) {
         MsgInformacion(l.Error, NombreEstablecimiento);
@@ -436,6 +448,8 @@ void SesionPago::PagoTotal()
     }
     if (!m_cargada || m_finalizada || !m_botonesPago)
         return;
+    if (sinReservaElegida())
+        return;
     if (FacturacionLocalizador) {
         if (!sesion_pago::localizadorValido(m_localizador)) {
             MsgInformacion(QStringLiteral("Escriba un numero de localizador valido"));
@@ -453,6 +467,8 @@ void SesionPago::PagoTotal()
 void SesionPago::PagoParcial()
 {
     if (!m_cargada || m_finalizada || !m_botonesPago)
+        return;
+    if (sinReservaElegida())
         return;
     m_botonesPago = false;
     if (const Dinero resto = m_total - m_pagado - m_propina; resto > Dinero())
@@ -657,7 +673,7 @@ bool SesionPago::liquidar(RegistroFactura& r)
             case Cargo::Ninguno:
                 break;
             case Cargo::Credito: {
-                const bool cortesia = cargo.Medio == QLatin1String("Cortesia");
+                const bool cortesia = MediosPago::ClaseDeNombre(cargo.Medio) == MediosPago::Clase::Cortesia;
                 const QString concepto = (cortesia ? QStringLiteral("Cortesia Factura N° ") : QStringLiteral("Consumo Factura N° ")) + texto;
                 if (!ServiciosPago::CargarCuenta(cargo.IdTercero, valorCargo, concepto, texto, cortesia ? QString() : m_fechaPagoCredito))
                     throw ErrorComanda(QStringLiteral("El crédito no se pudo cargar a la cuenta del tercero."));
@@ -811,7 +827,7 @@ void SesionPago::imprimirDocumentos()
     try {
         if (hayEfectivo() && AbrirCajonPagoEfectivo)
             AbrirCajon();
-        if (m_medio == QLatin1String("Cortesia") || ImprimirAlGrabar == QLatin1String("Aplica"))
+        if (MediosPago::ClaseDeNombre(m_medio) == MediosPago::Clase::Cortesia || ImprimirAlGrabar == QLatin1String("Aplica"))
             for (int i = 0; i < NumeroCopiasFacturas; ++i)
                 ServiciosPago::Factura(m_numeroFactura, m_mesa, {}, {}, {}, m_fechaPagoCredito);
         if (PreguntarCopiaFactura && MsgPregunta(QStringLiteral("Desea Imprimir una copia de la Factura"), NombreEstablecimiento))

@@ -162,6 +162,9 @@ private:
     QVector<RegistroImpuesto> impuestosCuenta() const;
     Dinero descuentoLineas() const;
     void recalcularPagado();
+    // With the reservations' means chosen, an amount is a deposit only through the list: typed
+    // or paid in full it would book a deposit no reservation gives up. Says so when it refuses.
+    bool sinReservaElegida() const;
     void recalcularDebido();
     void agregarLinea(Dinero valor, bool sumarAlMedio);
     void confirmarPago();

@@ -51,15 +51,15 @@ void pie(DocumentoPos& d, const QStringList& filas, const ContextoImpresion& c)
 
 namespace TicketsPos {
 
-QString LineaMesa(const QString& mesa, bool conLocalizador, bool acompanamiento)
+QString LineaMesa(const QString& mesa, bool conLocalizador)
 {
     if (conLocalizador && FacturacionLocalizador)
         return QStringLiteral("LOCALIZADOR Nº: ") + mesa;
     if (DisenoPos::EsNumero(mesa)) {
         const double n = DisenoPos::ValorMesa(mesa);
         if (ImprimirTurno && DisenoPos::ClaseMesa(mesa) == 0)
-            // The turn the invoice prints; a side dish's ticket counts from 1000.
-            return QStringLiteral("TURNO Nº: ") + DisenoPos::Numero(n - (acompanamiento ? 1000 : 1001));
+            // The turn the invoice prints.
+            return QStringLiteral("TURNO Nº: ") + DisenoPos::Numero(n - 1001);
         if (n > 2000)
             return QStringLiteral("Domicilio Nº: ") + DisenoPos::Numero(n - 2000);
     }
@@ -87,7 +87,7 @@ DocumentoPos Acompanamientos(const QString& mesa, const QString& mesero, int ped
     tickets_pos::cabecera(d);
     d.Tamano(16);
     d.Fila(QStringLiteral("Acompañamiento"));
-    d.Fila(LineaMesa(mesa, true, true));
+    d.Fila(LineaMesa(mesa, true));
     d.Tamano(10);
     d.Fila(tickets_pos::barras);
     for (const RegistroComanda& a : acompanamientos) {

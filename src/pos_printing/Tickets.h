@@ -9,9 +9,9 @@
 namespace TicketsPos {
 
 // The table line of a ticket: the locator when asked for (never on cancellations), the turn of
-// a counter sale (id − 1001, as its invoice prints it; id − 1000 on a side dish's ticket), the
+// a counter sale (id − 1001, as its invoice and every ticket of the order print it), the
 // delivery number, or the table.
-QString LineaMesa(const QString& mesa, bool conLocalizador, bool acompanamiento = false);
+QString LineaMesa(const QString& mesa, bool conLocalizador);
 
 // The ticket of one area: its lines from element 1 with their notes.
 DocumentoPos Area(const QString& mesa, const QString& mesero, int numero, const QVector<RegistroComanda>& lineas,

@@ -62,11 +62,15 @@ TEST_P(CierreMensual, MarzoDosVecesUnSoloJuegoYEneroSeQueda)
     EXPECT_EQ(persona.mostrados.value(0), QStringLiteral("Cierre contable de Marzo de 2024: los saldos de enero a marzo de 2024 abrirán el "
                                                          "01/04/2024, con los ingresos, costos y gastos cerrados en la utilidad del ejercicio."
                                                          "\r\n¿Desea hacer el cierre?"));
-    // What it did, and that this journal does not balance (cash moved in February and March with no other side).
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proceso completo\r\n3 cuentas abren el 01/04/2024; utilidad del ejercicio a la fecha: ")
-                                    + FormatoMoneda(100) + QStringLiteral("\r\nEl diario del año no cuadra: los débitos superan a los créditos en ")
-                                    + FormatoMoneda(60) + QLatin1Char('.'));
-    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Aviso);
+    // What it did, in the notice that closes itself; then that this journal does not balance (cash
+    // moved in February and March with no other side), in a box that waits.
+    ASSERT_GE(persona.mostrados.size(), 3);
+    EXPECT_EQ(persona.mostrados.value(persona.mostrados.size() - 2),
+              QStringLiteral("Proceso completo\r\n3 cuentas abren el 01/04/2024; utilidad del ejercicio a la fecha: ") + FormatoMoneda(100));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("El diario del año no cuadra: los débitos superan a los créditos en ") + FormatoMoneda(60)
+                                    + QStringLiteral(". Los saldos que abren cada mes llevan esa diferencia."));
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);
+    EXPECT_EQ(persona.titulos.last(), QStringLiteral("Cierre Contabilidad"));
     EXPECT_TRUE(CierreContable::CierreMensualContable());
     EXPECT_EQ(saldos(), esperados);
     // The rows carry nothing in debits and credits.

@@ -22,7 +22,7 @@ TEST_P(PagoCuenta, TheAccountUpToItsDateWithItsBalance)
     entrada(acme, -5000, QStringLiteral("Despues del corte"), QStringLiteral("0"), QStringLiteral("2024-03-12"));
     PagoCuentaTercero p;
     p.Cargar(acme, QDate(2024, 3, 9));
-    EXPECT_EQ(p.Caption(), QStringLiteral("Poveedor --> SERVICIOS ACME"));
+    EXPECT_EQ(p.Caption(), QStringLiteral("Proveedor --> SERVICIOS ACME"));
     ASSERT_EQ(p.filas().size(), 2);
     EXPECT_EQ(p.filas()[0].size(), PagoCuentaTercero::Titulos().size());
     EXPECT_EQ(p.filas()[1][2], QStringLiteral("09/03/2024"));
@@ -61,6 +61,26 @@ TEST(PagoCuentaDerecho, PayingIsForTheEntitledProfile)
         u.setNombre(QStringLiteral("JEFE"));
         u.setAcceso(acceso);
         EXPECT_EQ(PagoCuentaTercero::PuedePagar(u), c.puede) << (c.funcion ? c.funcion : "-") << c.habilitado;
+    }
+}
+
+// The account's window names the party by its role: a customer's is no supplier's.
+TEST_P(PagoCuenta, TheWindowNamesThePartyByItsRole)
+{
+    const struct {
+        const char* nombre;
+        bool cliente, proveedor;
+        const char* titulo;
+    } casos[] = {{"Ana Cliente", true, false, "Cliente --> ANA CLIENTE"},
+                 {"Lacteos Sur", false, true, "Proveedor --> LACTEOS SUR"},
+                 {"Ambos Roles", true, true, "Tercero --> AMBOS ROLES"},
+                 {"Sin Rol", false, false, "Tercero --> SIN ROL"}};
+    int documento = 500;
+    for (const auto& c : casos) {
+        const int id = tercero(QString::fromLatin1(c.nombre), QString::number(++documento), c.cliente, c.proveedor);
+        PagoCuentaTercero p;
+        p.Cargar(id, QDate(2024, 3, 9));
+        EXPECT_EQ(p.Caption(), QString::fromLatin1(c.titulo));
     }
 }
 

@@ -80,6 +80,22 @@ TEST_P(Tickets, SavingAnOrderPrintsOneTicketPerAreaAsLaidOut)
     EXPECT_EQ(control(QStringLiteral("Cantidad")).toInt(), antes + 2);
 }
 
+TEST_P(Tickets, EveryTicketOfACounterOrderCallsTheTurnItsInvoicePrints)
+{
+    // Counter sale 1005 is turn 4 on its invoice: the kitchen's burger, the bar's beer and the
+    // salad the bar prepares for the burger all call turn 4.
+    ImprimirTurno = true;
+    QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1)};
+    dao.setCuentaMesa({linea(QStringLiteral("101"), 1, 1), linea(QStringLiteral("102"), 1, 2)}, QStringLiteral("1005"), acomp, 0, 0, 0,
+                      false);
+    ImprimirTurno = false;
+    ASSERT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 2);
+    for (const QStringList& ticket : {lineasDe(QStringLiteral("Cocina")), lineasDe(QStringLiteral("Bar"), 0), lineasDe(QStringLiteral("Bar"), 1)}) {
+        EXPECT_TRUE(ticket.contains(QStringLiteral("TURNO Nº:  4 "))) << ticket.join(u'|').toStdString();
+        EXPECT_FALSE(ticket.contains(QStringLiteral("TURNO Nº:  5 "))) << ticket.join(u'|').toStdString();
+    }
+}
+
 TEST_P(Tickets, CopiesGoToEveryPassWithOneNumber)
 {
     struct Caso {
@@ -488,10 +504,6 @@ TEST(LineaDeMesa, OneTurnFormulaForCounterSalesOnly)
         FacturacionLocalizador = c.localizador;
         EXPECT_EQ(TicketsPos::LineaMesa(QString::fromLatin1(c.mesa), c.conLocalizador), QString::fromUtf8(c.linea)) << c.mesa;
     }
-    // A side dish's ticket counts the turn from 1000.
-    ImprimirTurno = true;
-    FacturacionLocalizador = false;
-    EXPECT_EQ(TicketsPos::LineaMesa(QStringLiteral("1005"), true, true), QStringLiteral("TURNO Nº:  5 "));
     ImprimirTurno = false;
     FacturacionLocalizador = false;
 }

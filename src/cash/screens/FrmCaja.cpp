@@ -111,6 +111,13 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     g->addWidget(celdas[PanelCaja::Facturar], 1, 4);
     g->addWidget(etiquetas[7], 2, 4);
     g->addWidget(celdas[PanelCaja::Ventas], 3, 4);
+    // The parties' money apart from the transfers: a customer's payment is no supplier's.
+    lblAbonosClientes = etiqueta(QStringLiteral("Abonos Clientes"), Qt::AlignCenter);
+    lblPagosProveedores = etiqueta(QStringLiteral("Pagos Proveedores"), Qt::AlignCenter);
+    g->addWidget(lblAbonosClientes, 4, 4);
+    g->addWidget(celdas[PanelCaja::AbonosClientes], 5, 4);
+    g->addWidget(lblPagosProveedores, 6, 4);
+    g->addWidget(celdas[PanelCaja::PagosProveedores], 7, 4);
 
     Label12 = etiqueta(QStringLiteral("Ocupacion"), Qt::AlignLeft | Qt::AlignVCenter);
     Label12->setStyleSheet(QStringLiteral("color: navy"));
@@ -265,6 +272,8 @@ void FrmCaja::mostrar()
         celdas[i]->setText(c.Texto);
         celdas[i]->setVisible(c.Visible);
     }
+    lblAbonosClientes->setVisible(celdas[PanelCaja::AbonosClientes]->isVisibleTo(this));
+    lblPagosProveedores->setVisible(celdas[PanelCaja::PagosProveedores]->isVisibleTo(this));
     Label12->setText(panel.Ocupacion());
     Lblfact->setText(panel.UltimaFactura());
     CmdCierre->setVisible(panel.CierreVisible());

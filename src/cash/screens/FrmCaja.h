@@ -19,6 +19,8 @@ public:
     PanelCaja panel;
     BotonTactil* celdas[PanelCaja::NumeroCeldas] = {};
     QLabel* etiquetas[9] = {};     // the row and column captions the partial close hides
+    QLabel* lblAbonosClientes = nullptr;    // shown with their cells
+    QLabel* lblPagosProveedores = nullptr;
     QLabel* Label12 = nullptr;     // "Ocupacion  n  Personas"
     QLabel* Lblfact = nullptr;
     QLabel* lblSinCierre = nullptr;   // why the final close is not offered

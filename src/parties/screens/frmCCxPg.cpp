@@ -51,7 +51,7 @@ void frmCCxPg::RegistrarCuentaTercero(AbridorCuenta abrir)
 frmCCxPg::frmCCxPg(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmCCxPg"));
-    setWindowTitle(QStringLiteral("Lista Cuentas por Pagar"));
+    setWindowTitle(QStringLiteral("Lista Cuentas por Cobrar y por Pagar"));
     setWindowIcon(QApplication::windowIcon());
 
     frmOpcionesTerceros = new QFrame;
@@ -162,7 +162,7 @@ void frmCCxPg::SeleccionarFila(int fila)
     if (fila < 1 || fila >= mfgListaTerceros->rows())
         return;
     const int id = ListaCuentasTerceros::IdDeFila(mfgListaTerceros->TextMatrix(fila, 0));
-    // The heading and the "TOTAL" row belong to nobody.
+    // The heading and the total rows belong to nobody.
     if (id <= 0 || !frm_ccxpg::abridor())
         return;
     frm_ccxpg::abridor()(id);

@@ -10,7 +10,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// "Lista Cuentas por Pagar": the pending balance of every third party by role, or the debtors
+// "Lista Cuentas por Cobrar y por Pagar": the pending balance of every third party by role, or the debtors
 // with their days overdue. Touching a party opens its account; "Nuevo" the manual entry screen.
 class frmCCxPg : public QWidget {
     Q_OBJECT

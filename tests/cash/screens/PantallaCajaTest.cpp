@@ -45,12 +45,23 @@ TEST_P(PantallaCaja, ThePanelShowsTheDayAndConfirmsTheAttendance)
     Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Salida, Accesos, Dia) VALUES "
                                   "('LUIS MESERO', ?, 'CENTRO', NULL, NULL, 0, 'Abierto')"),
                    {FechaTrabajoTexto()});
+    // A customer's payment, a supplier's and cash taken to the bank: each under its own caption.
+    Conn().comando(QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, "
+                                  "Concepto) VALUES ('88', 'CLIENTE UNO', 1, 6000, ?1, '10:00:00', 'ANA', 'Efectivo', 'Cancelado', '0', "
+                                  "'Pago Proveedores'), ('88', 'DISTRIBUIDORA ANDINA', 1, -40000, ?1, '10:05:00', 'ANA', 'Efectivo', 'Cancelado', "
+                                  "'F-1', 'Pago Proveedores'), ('87', 'ENTREGAR EFECTIVO', 1, -5000, ?1, '10:10:00', 'ANA', 'Efectivo', "
+                                  "'Cancelado', '0', 'Traslado Efectivo')").replace(QStringLiteral("?1"), QStringLiteral("?")),
+                   {FechaTrabajo(), FechaTrabajo(), FechaTrabajo()});
     persona.mostrados.clear();
 
     FrmCaja w;
     w.resize(1366, 768);
     w.show();
     w.Actualizar();
+    EXPECT_EQ(w.celdas[PanelCaja::Traslados]->text(), FormatoMoneda(-5000));
+    EXPECT_EQ(w.celdas[PanelCaja::AbonosClientes]->text(), FormatoMoneda(6000));
+    EXPECT_EQ(w.celdas[PanelCaja::PagosProveedores]->text(), FormatoMoneda(-40000));
+    EXPECT_TRUE(w.lblAbonosClientes->isVisible());
     EXPECT_EQ(w.celdas[PanelCaja::VentasEfectivo]->text(), FormatoMoneda(40000));
     EXPECT_EQ(w.celdas[PanelCaja::Facturar]->text(), FormatoMoneda(24000));
     EXPECT_TRUE(w.celdas[PanelCaja::Propinas]->isVisible());

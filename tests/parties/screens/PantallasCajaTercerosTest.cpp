@@ -144,7 +144,7 @@ TEST_P(PantallasCaja, AnAccountIsSettledByAnEntitledUser)
     conDerechoPagar();
     FrmCProvee w(acme);
     mostrar(&w);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Poveedor --> DISTRIBUIDORA ACME"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Proveedor --> DISTRIBUIDORA ACME"));
     ASSERT_EQ(w.msgDetalleCuenta->rowCount(), 1);   // the later entry is past the cut-off date
     EXPECT_EQ(w.lblTotal->text(), QStringLiteral("Por Pagar -$250.000"));
     captura(&w, QStringLiteral("FrmCProvee"));

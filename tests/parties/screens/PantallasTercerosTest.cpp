@@ -51,18 +51,20 @@ TEST_P(PantallasTerceros, TheListOfAccountsByRoleAndByAge)
     frmCCxPg::RegistrarCuentaTercero([&](int id) { abiertas << id; });
     frmCCxPg w;
     w.resize(1366, 720);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Lista Cuentas por Pagar"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Lista Cuentas por Cobrar y por Pagar"));
     EXPECT_TRUE(w.Opt3[4]->isChecked());   // "Todos"
     FlexGridReport* g = w.mfgListaTerceros;
-    ASSERT_EQ(g->rows(), 5);                // heading, three parties, TOTAL
+    ASSERT_EQ(g->rows(), 6);                // heading, three parties, what is owed either way
     EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("ALBERTO GÓMEZ"));
-    EXPECT_EQ(g->TextMatrix(4, 1), QStringLiteral("TOTAL"));
+    EXPECT_EQ(g->TextMatrix(4, 1), QStringLiteral("TOTAL POR COBRAR"));
+    EXPECT_EQ(g->TextMatrix(5, 1), QStringLiteral("TOTAL POR PAGAR"));
     EXPECT_LE(g->ColWidth(0), 10);   // the id is there, practically hidden
     GuardarCaptura(&w, QStringLiteral("parties"), QStringLiteral("frmCCxPg-saldos"));
 
     // A touch on a party opens its account; on the heading or the total, nothing.
     w.SeleccionarFila(2);
     w.SeleccionarFila(4);
+    w.SeleccionarFila(5);
     w.SeleccionarFila(0);
     EXPECT_EQ(abiertas, QList<int>{acme});
 
