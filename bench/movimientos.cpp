@@ -275,6 +275,48 @@ void SaldoCierre(benchmark::State& st)
 }
 BENCHMARK(SaldoCierre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The close's stock balances beside the bare engine running the same statement on its own
+// connection, in pairs. On the server, twice: with the JIT compiler off, as the program's sessions
+// run, and with it on (the server's default, as they ran before), both sides alike.
+void SaldoCierreFrenteMotor(benchmark::State& st)
+{
+    if (!preparar(st))
+        return;
+    const bool servidor = st.range(0) == 1;
+    const auto motor = bases[st.range(0)]->Bruto();
+    const auto programa = [] { DAO_Inventar().setSaldoCierre(); };
+    const auto puro = [&] {
+        motor->Ejecutar("BEGIN");
+        motor->Ejecutar("UPDATE INSUMOS SET CantKal = COALESCE((SELECT S.Saldo FROM SaldoInsumosUltimoCierre S "
+                        "WHERE S.Codigo = INSUMOS.Codigo), UInvC, 0)");
+        motor->Ejecutar("COMMIT");
+    };
+    const auto jit = [&](const char* valor) {
+        if (!servidor)
+            return;
+        ConnAdmin->comando(QStringLiteral("SET jit = ") + QLatin1String(valor));
+        motor->Ejecutar(std::string("SET jit = ") + valor);
+    };
+    motores_bench::Pareo sin, con;
+    for (auto _ : st) {
+        jit("off");
+        sin = motores_bench::Parear(7, programa, puro);
+        if (servidor) {
+            jit("on");
+            con = motores_bench::Parear(3, programa, puro);
+            jit("off");
+        }
+    }
+    st.counters["programa_ms"] = sin.programa;
+    st.counters["motor_ms"] = sin.motor;
+    st.counters["veces"] = sin.veces;
+    if (servidor) {
+        st.counters["programa_jit_ms"] = con.programa;
+        st.counters["motor_jit_ms"] = con.motor;
+    }
+}
+BENCHMARK(SaldoCierreFrenteMotor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv)

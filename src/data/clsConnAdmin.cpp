@@ -246,7 +246,9 @@ QString nombreAplicacion = QStringLiteral("Pelmar");
 QMutex mutexLimites;
 
 // Keepalives on both ends and a limit on unanswered data: a terminal or a server that vanished
-// from the network is noticed in about half a minute, by the other side too.
+// from the network is noticed in about half a minute, by the other side too. The server's JIT
+// compiler stays off: the program's statements run in milliseconds, and the planner's cost
+// guesses over a year of history made it compile for hundreds of them.
 constexpr int EsperaKeepalive = 10, IntervaloKeepalive = 5, CuentaKeepalive = 3, EsperaAcuse = 30000;
 
 QString opcionesConexion(const LimitesSesion& l)
@@ -254,7 +256,7 @@ QString opcionesConexion(const LimitesSesion& l)
     return QStringLiteral("connect_timeout=5;keepalives=1;keepalives_idle=%1;keepalives_interval=%2;keepalives_count=%3;"
                           "tcp_user_timeout=%4;options='-c lock_timeout=%5 -c idle_in_transaction_session_timeout=%6 "
                           "-c statement_timeout=%7 -c tcp_keepalives_idle=%1 -c tcp_keepalives_interval=%2 "
-                          "-c tcp_keepalives_count=%3 -c tcp_user_timeout=%4'")
+                          "-c tcp_keepalives_count=%3 -c tcp_user_timeout=%4 -c jit=off'")
         .arg(EsperaKeepalive).arg(IntervaloKeepalive).arg(CuentaKeepalive).arg(EsperaAcuse)
         .arg(l.esperaBloqueo).arg(l.transaccionInactiva).arg(l.sentencia);
 }

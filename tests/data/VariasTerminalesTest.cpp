@@ -350,15 +350,15 @@ TEST_P(VariasTerminalesServidor, EverySessionTakesTheLimitsOfTheProgramOrOfItsAd
     const auto ajustes = [](clsConnAdmin& c) {
         QStringList r;
         for (const char* n : {"lock_timeout", "idle_in_transaction_session_timeout", "statement_timeout", "tcp_keepalives_idle",
-                              "tcp_keepalives_count", "tcp_user_timeout"})
+                              "tcp_keepalives_count", "tcp_user_timeout", "jit"})
             r << c.Query(QStringLiteral("SELECT current_setting(?) AS V"), {QString::fromLatin1(n)}).Texto(QStringLiteral("V"));
         return r.join(u' ');
     };
-    EXPECT_EQ(ajustes(Conn()), QStringLiteral("20s 15s 2min 10 3 30000"));
+    EXPECT_EQ(ajustes(Conn()), QStringLiteral("20s 15s 2min 10 3 30000 off"));
     clsConnAdmin propia(conLimites(bd->Ruta(), {{QStringLiteral("lock_timeout"), QStringLiteral("2s")},
                                                 {QStringLiteral("idle_in_transaction_session_timeout"), QStringLiteral("1500")},
                                                 {QStringLiteral("statement_timeout"), QStringLiteral("3min")}}));
-    EXPECT_EQ(ajustes(propia), QStringLiteral("2s 1500ms 3min 10 3 30000"));
+    EXPECT_EQ(ajustes(propia), QStringLiteral("2s 1500ms 3min 10 3 30000 off"));
     EXPECT_EQ(propia.Limites().transaccionInactiva, 1500);
 }
 
