@@ -7,6 +7,8 @@
 #include "data/Transaccion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
+#include "data/TextoEntrada.h"
 #include "data/Runtime.h"
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
@@ -21,6 +23,26 @@
 
 namespace {
 
+// A product row holds what a person may type: its prices within the one rule for money (0 for a
+// list unused) and its texts without control characters. Raises before anything is written.
+// Only the list prices the statement writes are looked at (listas of them).
+void exigirEntradas(const RegistroProducto& p, size_t listas)
+{
+    const auto falla = [&](const QString& falta) {
+        throw ErrorBD(-1, QStringLiteral("No se guardó el producto %1: %2").arg(p.NombreProducto.simplified(), falta));
+    };
+    if (const QString f = FaltaNumero(p.PrecioUnidad, ClaseNumero::MontoOCero); !f.isEmpty())
+        falla(QStringLiteral("precio de venta: ") + f);
+    for (size_t i = 0; i < listas && i < p.Precio.size(); ++i)
+        if (const QString f = FaltaNumero(p.Precio[i], ClaseNumero::MontoOCero); !f.isEmpty())
+            falla(QStringLiteral("precio %1: ").arg(i + 1) + f);
+    for (const auto& [campo, texto] : {std::pair{QStringLiteral("El nombre"), p.NombreProducto},
+                                       std::pair{QStringLiteral("La categoría"), p.Categoria},
+                                       std::pair{QStringLiteral("El área de preparación"), p.Negocio},
+                                       std::pair{QStringLiteral("El código de barras"), p.CodigoBarras}})
+        if (const QString f = FaltaTexto(texto, campo); !f.isEmpty())
+            falla(f);
+}
 
 QString nombreImpuesto(int impx)
 {
@@ -262,6 +284,7 @@ RegistroProducto DAO_Productos::getProductoNombre(QString& nombre)
 
 QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaImagen)
 {
+    exigirEntradas(p, p.Precio.size());
     Transaccion t;
     DAO_Insumos inv;
     QString codigo = CodigoCatalogo::Normalizar(p.CodigoAB);
@@ -329,6 +352,7 @@ bool DAO_Productos::ModificarProducto(const RegistroProducto& p, const QString& 
     const QString codigo = CodigoCatalogo::Normalizar(p.CodigoAB);
     if (!CodigoCatalogo::EsCodigo(codigo))
         return false;
+    exigirEntradas(p, 3);
     Transaccion t;
     DAO_Insumos inv;
     RegistroInsumo s;

@@ -35,7 +35,9 @@ public:
     // ---- Maintenance: each one transaction with its supply, audit row and outbox entries
     // Inserts the product (and its supply, or brings the existing supply up to date). A code as
     // long as the classification prefix is first replaced by the next free code under it; the
-    // record carries the code given. Returns the code.
+    // record carries the code given. Returns the code. A price outside the one rule for money, or
+    // a text with a control character, raises ErrorBD with its reason and writes nothing; so
+    // does ModificarProducto.
     QString NuevoProducto(RegistroProducto& producto, const QString& rutaImagen = {});
     // Rewrites the product's row (not Precio4..9); false, with nothing written, when the product
     // or its supply does not exist. An empty category or business line is stored empty.

@@ -6,6 +6,8 @@
 #include "catalogue/ReglasPrecio.h"
 #include "data/Transaccion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/NumeroEntrada.h"
+#include "data/TextoEntrada.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
@@ -28,6 +30,7 @@ int largoPrefijo()
 }
 
 // The product record the editor writes from what it shows.
+// (the prices were checked: what is not empty is a number within the money rule)
 void llenarVenta(const DatosArticulo& d, RegistroProducto& p)
 {
     p.PrecioUnidad = numeroO0(d.Precio);
@@ -52,6 +55,52 @@ void llenarInsumo(const DatosArticulo& d, RegistroInsumo& s)
         s.StockMx = numeroO0(d.StockMaximo);
         s.Stock = numeroO0(d.StockMinimo);
     }
+}
+
+const QString TituloRegistro = QStringLiteral("Registro de producto");
+
+// The sale prices as typed, held to the money rule. A product for sale needs its unit price above
+// 0, or 0 with a list price above 0 that sells it (a product priced only through its lists); an
+// empty list price is an unused list.
+std::optional<EditorProducto::Aviso> faltaPrecios(const DatosArticulo& d)
+{
+    if (!d.LoVendo)
+        return std::nullopt;
+    bool conLista = false;
+    for (size_t i = 0; i < d.PreciosLista.size(); ++i) {
+        const QString t = d.PreciosLista[i].trimmed();
+        if (t.isEmpty())
+            continue;
+        const LecturaNumero l = LeerNumero(t, ClaseNumero::MontoOCero);
+        if (!l)
+            return EditorProducto::Aviso{QStringLiteral("Precio %1 \"%2\": %3").arg(i + 1).arg(t, l.falta), TituloRegistro};
+        conLista = conLista || *l.valor > 0;
+    }
+    const QString t = d.Precio.trimmed();
+    if (t.isEmpty())
+        return EditorProducto::Aviso{QStringLiteral("Escriba el precio de venta: un producto que se vende (Lo vendo) necesita un precio."),
+                                     TituloRegistro};
+    const LecturaNumero l = LeerNumero(t, conLista ? ClaseNumero::MontoOCero : ClaseNumero::Monto);
+    if (!l)
+        return EditorProducto::Aviso{QStringLiteral("Precio de venta \"%1\": %2").arg(t, l.falta), TituloRegistro};
+    return std::nullopt;
+}
+
+// The texts of the item as typed: one line each, no control character.
+std::optional<EditorProducto::Aviso> faltaTextos(const DatosArticulo& d)
+{
+    QList<std::pair<QString, QString>> campos{{QStringLiteral("El nombre"), d.Nombre},
+                                             {QStringLiteral("El código de barras"), d.CodigoBarras},
+                                             {QStringLiteral("La categoría"), d.Categoria},
+                                             {QStringLiteral("El área de preparación"), d.Area}};
+    for (const FilaPresentacion& f : d.Presentaciones)
+        campos.append({QStringLiteral("El nombre de la presentación"), f.Nombre});
+    for (const FilaAdicional& f : d.Adicionales)
+        campos.append({QStringLiteral("El grupo de adicionales"), f.Grupo});
+    for (const auto& [campo, texto] : campos)
+        if (const QString falta = FaltaTexto(texto, campo); !falta.isEmpty())
+            return EditorProducto::Aviso{falta, TituloRegistro};
+    return std::nullopt;
 }
 
 } // namespace
@@ -131,14 +180,23 @@ DatosArticulo Cargar(const QString& codigo)
     return d;
 }
 
+std::optional<Aviso> RevisarEntradas(const DatosArticulo& d)
+{
+    if (auto a = faltaTextos(d))
+        return a;
+    return faltaPrecios(d);
+}
+
 std::optional<Aviso> Validar(const DatosArticulo& d)
 {
-    const QString titulo = QStringLiteral("Registro de producto");
+    const QString titulo = TituloRegistro;
     if (d.Nombre.trimmed().isEmpty())
         return Aviso{QStringLiteral("Debe escribir un nombr de producto"), titulo};
     if (!d.LoVendo && !d.LoCompro && !d.LoCuento && !d.LoPreparo)
         return Aviso{QStringLiteral("Debe seleccionar una caracteristica para el insumo (Lo compro, Lo vendo , Lo cuento o Lo preparo)"),
                      QString()};
+    if (auto a = RevisarEntradas(d))
+        return a;
     if (EsExistente(d.Codigo))
         return std::nullopt;
     // A new item is numbered under its classification: without one it cannot be stored.
@@ -164,13 +222,13 @@ QString PreguntaCentavos(const DatosArticulo& d)
 
 QString Guardar(DatosArticulo& d)
 {
-    if (!EsNumerico(d.Precio))
-        d.Precio = QStringLiteral("0");
+    // Refused before anything is written: never a supply saved without the product it was to be.
+    if (const auto a = RevisarEntradas(d))
+        throw ErrorBD(-1, a->texto);
     Transaccion t;
     DAO_Insumos inv;
     DAO_Productos productos;
     DAO_Rzs rzs;
-    const double precio = ValorNumerico(d.Precio);
     QString codigo;
 
     if (!EsExistente(d.Codigo)) {
@@ -188,7 +246,7 @@ QString Guardar(DatosArticulo& d)
         codigo = inv.NuevoInsumo(s);
         d.Codigo = codigo;
         p.CodigoAB = codigo;
-        if (d.LoVendo && precio > 0) {
+        if (d.LoVendo) {
             productos.NuevoProducto(p, d.RutaImagen);
             d.TieneProducto = true;
         }
@@ -205,12 +263,10 @@ QString Guardar(DatosArticulo& d)
         inv.ModificarInsumo(s);
         if (d.LoVendo) {
             if (!d.TieneProducto) {
-                if (precio > 0) {
-                    p.CodigoAB = codigo;
-                    p.NombreProducto = s.Nombre;
-                    productos.NuevoProducto(p, d.RutaImagen);
-                    d.TieneProducto = true;
-                }
+                p.CodigoAB = codigo;
+                p.NombreProducto = s.Nombre;
+                productos.NuevoProducto(p, d.RutaImagen);
+                d.TieneProducto = true;
             } else {
                 productos.ModificarProducto(p, d.RutaImagen);
             }

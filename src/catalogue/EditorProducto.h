@@ -64,10 +64,15 @@ struct Aviso {
 };
 // The first check that fails, none when the item may be saved.
 std::optional<Aviso> Validar(const DatosArticulo& d);
+// The checks of what was typed, which the save itself repeats: texts without control characters,
+// and for an item for sale a price within the money rule (above 0, or 0 when a list price above 0
+// sells it) and list prices empty or within it.
+std::optional<Aviso> RevisarEntradas(const DatosArticulo& d);
 // Invoices without decimals sell a price with cents rounded to the peso: the question that
 // says so before saving, "" when the price sells as typed.
 QString PreguntaCentavos(const DatosArticulo& d);
-// Saves the item; returns its code (a new item's is given here). All or nothing.
+// Saves the item; returns its code (a new item's is given here). All or nothing: what
+// RevisarEntradas refuses raises ErrorBD with its message before anything is written.
 QString Guardar(DatosArticulo& d);
 
 // Why an item cannot be deleted ("" when it can): in use today, or used in other recipes.

@@ -1,4 +1,5 @@
 #include "data/Dinero.h"
+#include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 
@@ -333,18 +334,16 @@ LecturaDinero Dinero::Leer(const QString& texto)
         l.Error = QStringLiteral("Escriba el valor recibido");
         return l;
     }
-    const std::optional<double> n = NumeroDeTexto(texto);
-    if (!n || !std::isfinite(*n)) {
-        l.Error = QStringLiteral("El valor \"%1\" no es un número").arg(texto.trimmed());
+    // The one rule for an amount a person types, whatever box it is typed in.
+    const LecturaNumero n = LeerNumero(texto, ClaseNumero::Monto);
+    if (!n) {
+        l.Error = n.falta;
         return l;
     }
-    const Dinero v = DeValor(*n);
-    if (v >= DePesos(MaximoPesos + 1)) {   // a trillion and up
-        l.Error = QStringLiteral("El valor %1 es demasiado grande").arg(texto.trimmed());
-        return l;
-    }
+    // A fraction of a centavo, or of a peso when the currency has no decimals, is no payment.
+    const Dinero v = DeValor(*n.valor);
     if (v <= Dinero()) {
-        l.Error = QStringLiteral("El valor debe ser mayor que cero");
+        l.Error = FaltaNumero(0, ClaseNumero::Monto);
         return l;
     }
     l.Valor = v;

@@ -18,8 +18,9 @@ public:
     // zero, as number formats round. Truncar: toward zero. Arriba: away from zero, any fraction.
     enum class Redondeo { MitadPar, MitadArriba, Truncar, Arriba };
 
-    // The largest amount a cashier may type or the system keeps in one figure (a peso short of a
-    // trillion).
+    // The largest amount the system keeps in one figure (a peso short of a trillion). What a
+    // person types is held to the lower LimiteMonto of the one rule for typed amounts
+    // (NumeroEntrada.h), so that every amount typed is kept whole.
     static constexpr qint64 MaximoPesos = 999'999'999'999;
 
     constexpr Dinero() = default;
@@ -90,7 +91,8 @@ public:
     constexpr auto operator<=>(const Dinero&) const = default;
 
     // An amount typed at the till ("1.000,50", "1000.5", "$ 25.000"), at the currency's decimals.
-    // Empty, letters, zero, negative and amounts past MaximoPesos are refused with a message.
+    // Empty, letters, zero, negative and amounts past the rule's LimiteMonto are refused with the
+    // rule's message.
     static LecturaDinero Leer(const QString& texto);
     // The text of an amount box while it is typed: the whole part grouped by thousands, the
     // decimal comma and at most the currency's decimals kept as typed. Anything else is dropped.

@@ -1,8 +1,12 @@
 #include "data/NumeroEntrada.h"
+#include "data/Dinero.h"
 #include "data/Runtime.h"
 
 #include <QRegularExpression>
 #include <cmath>
+
+// Every amount the rule lets in is kept whole as money.
+static_assert(LimiteMonto <= double(Dinero::MaximoPesos));
 
 namespace numero_entrada {
 

@@ -2,8 +2,11 @@
 #include "data/Interlocutor.h"
 #include "data/NumeroEntrada.h"
 #include "data/Runtime.h"
+#include "data/TextoEntrada.h"
 
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace fichas_terceros {
 
@@ -39,6 +42,30 @@ void copiar(const DatosContacto& d, RegistroTercero& r)
     r.Telefono2 = d.telefono2;
     r.Direccion = d.direccion;
     r.Mail = d.mail;
+}
+
+// The first text of the boxes that breaks the text rule (one line, no control character),
+// told to the person; the box to go back to with it.
+std::optional<CampoFicha> rechazarTextos(const QList<std::tuple<QString, QString, CampoFicha>>& campos)
+{
+    for (const auto& [nombre, texto, campo] : campos) {
+        if (const QString falta = FaltaTexto(texto, nombre); !falta.isEmpty()) {
+            MsgInformacion(falta);
+            return campo;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CampoFicha> rechazarContacto(const DatosContacto& d, QList<std::tuple<QString, QString, CampoFicha>> otros = {})
+{
+    otros.prepend({QStringLiteral("El correo"), d.mail, CampoFicha::Ninguno});
+    otros.prepend({QStringLiteral("La dirección"), d.direccion, CampoFicha::Ninguno});
+    otros.prepend({QStringLiteral("El teléfono 2"), d.telefono2, CampoFicha::Ninguno});
+    otros.prepend({QStringLiteral("El teléfono"), d.telefono1, CampoFicha::Ninguno});
+    otros.prepend({QStringLiteral("El documento"), d.documento, CampoFicha::Documento});
+    otros.prepend({QStringLiteral("El nombre"), d.nombre, CampoFicha::Nombre});
+    return rechazarTextos(otros);
 }
 
 // Saves the record: an update of the party it holds, or a new party. The role the dialog
@@ -112,6 +139,9 @@ ResultadoFicha FichaProveedor::Aceptar(const DatosProveedor& d)
         MsgInformacion(QStringLiteral("El valor del documento no puede ser nulo"));
         return {false, CampoFicha::Documento};
     }
+    if (const auto campo = fichas_terceros::rechazarContacto(d, {{QStringLiteral("El representante"), d.representante, CampoFicha::Ninguno},
+                                                                  {QStringLiteral("La ciudad"), d.ciudad, CampoFicha::Ninguno}}))
+        return {false, *campo};
     fichas_terceros::copiar(d, registro);
     registro.regimen = d.regimen;
     registro.Persona = d.persona;
@@ -170,6 +200,8 @@ ResultadoFicha FichaCliente::Grabar(const DatosCliente& d)
         MsgInformacion(QStringLiteral("El valor del documento no puede ser nulo"));
         return {false, CampoFicha::Documento};
     }
+    if (const auto campo = fichas_terceros::rechazarContacto(d))
+        return {false, *campo};
     // A limit that is no number at all is 0, as it always was; a number must keep the rule.
     const LecturaNumero cupo = LeerNumero(d.cupo, ClaseNumero::MontoOCero);
     if (!cupo && cupo.falta != FaltaNumero(std::nan(""), ClaseNumero::MontoOCero)) {
@@ -225,6 +257,11 @@ bool FichaClienteCredito::Aceptar(const DatosClienteCredito& d)
         MsgInformacion(QStringLiteral("Debe escribir un documento para el cliente"));
         return false;
     }
+    if (fichas_terceros::rechazarTextos({{QStringLiteral("El documento"), d.documento, CampoFicha::Documento},
+                                         {QStringLiteral("El nombre"), d.nombre, CampoFicha::Nombre},
+                                         {QStringLiteral("El teléfono"), d.telefono, CampoFicha::Ninguno},
+                                         {QStringLiteral("La dirección"), d.direccion, CampoFicha::Ninguno}}))
+        return false;
     // The chosen party as loaded, so that its other roles, limit and dates stay.
     RegistroTercero r = idCliente != 0 ? m_terceros.CargarTercero(idCliente) : RegistroTercero();
     r.idTercero = idCliente;

@@ -12,8 +12,13 @@ QString leer(QXmlStreamReader& x, const QString& metodo, QString* fallo)
     x.setNamespaceProcessing(false);
     const QStringList ruta{QStringLiteral("SOAP-ENV:Envelope"), QStringLiteral("SOAP-ENV:Body"),
                            QStringLiteral("ns1:") + metodo + QStringLiteral("Response"), QStringLiteral("return")};
+    // Only the levels of the path are named; below them the depth is counted. The return element's
+    // text is every text inside it, its children's included.
     QStringList camino;
+    int profundidad = 0;
+    int nivelTexto = 0;   // the return element's depth while inside it, else 0
     bool hallado = false;
+    bool demasiadoProfunda = false;
     QString texto;
     while (!x.atEnd()) {
         switch (x.readNext()) {
@@ -25,16 +30,31 @@ QString leer(QXmlStreamReader& x, const QString& metodo, QString* fallo)
             x.raiseError(QStringLiteral("entidad desconocida"));
             break;
         case QXmlStreamReader::StartElement:
-            camino << x.qualifiedName().toString();
-            if (!hallado && camino == ruta) {
-                hallado = true;
-                texto = x.readElementText(QXmlStreamReader::IncludeChildElements);
-                camino.removeLast();
+            // A reader walking thousands of nested elements holds the caller for seconds: an
+            // answer nested deeper than any the service writes is refused at once.
+            if (++profundidad > XML::ProfundidadMaxima) {
+                demasiadoProfunda = true;
+                x.raiseError(QStringLiteral("más de %1 niveles de elementos anidados").arg(XML::ProfundidadMaxima));
+                break;
+            }
+            if (profundidad <= ruta.size() && camino.size() == profundidad - 1) {
+                camino << x.qualifiedName().toString();
+                if (!hallado && camino == ruta) {
+                    hallado = true;
+                    nivelTexto = profundidad;
+                }
             }
             break;
+        case QXmlStreamReader::Characters:
+            if (nivelTexto > 0)
+                texto += x.text();
+            break;
         case QXmlStreamReader::EndElement:
-            if (!camino.isEmpty())
+            if (profundidad == nivelTexto)
+                nivelTexto = 0;
+            if (camino.size() == profundidad)
                 camino.removeLast();
+            --profundidad;
             break;
         default:
             break;
@@ -42,10 +62,11 @@ QString leer(QXmlStreamReader& x, const QString& metodo, QString* fallo)
     }
     if (x.hasError()) {
         qWarning("Respuesta SOAP no valida: %s (linea %lld)", qPrintable(x.errorString()), x.lineNumber());
+        const QString mensaje = demasiadoProfunda ? XML::RespuestaDemasiadoProfunda() : XML::RespuestaNoValida;
         if (fallo)
-            *fallo = XML::RespuestaNoValida;
+            *fallo = mensaje;
         else
-            MsgInformacion(XML::RespuestaNoValida);
+            MsgInformacion(mensaje);
         return {};
     }
     if (!hallado)
@@ -71,4 +92,9 @@ QString XML::LeerRespuestaSoap(const QString& respuesta, const QString& metodo)
 {
     QXmlStreamReader x(respuesta);
     return soap_xml::leer(x, metodo, nullptr);
+}
+
+QString XML::RespuestaDemasiadoProfunda()
+{
+    return QStringLiteral("La respuesta del servidor no es válida: anida más de %1 niveles de elementos").arg(ProfundidadMaxima);
 }

@@ -2,6 +2,7 @@
 #include "data/Runtime.h"
 #include "data/clsConnAdmin.h"
 #include "data/RutaPrograma.h"
+#include "data/TextoEntrada.h"
 #include "data/Utilidades.h"
 
 #include <QDir>
@@ -37,6 +38,15 @@ DatosAcceso InterpretarAcceso(const QStringList& lineas, const QString& carpetaP
     const QString l2 = lineas.value(1);
     DatosAcceso d;
     const QString archivo = carpetaPrograma + QStringLiteral("/acceso");
+    // A NUL or another control character would make a path that names no file, or a mode nobody
+    // knows: the line is named, not a missing database. (A tab is a blank here, as it always was.)
+    for (int i = 0; i < 3; ++i) {
+        const QString falta = FaltaTexto(lineas.value(i), QStringLiteral("La línea %1 del archivo %2").arg(i + 1).arg(archivo), ClaseTexto::Nota);
+        if (!falta.isEmpty()) {
+            d.problema = falta + QStringLiteral(" Corríjala y vuelva a abrir el programa.");
+            return d;
+        }
+    }
     // A first line without a second would quietly sell into a database of its own beside the
     // program (invoice numbers from 1 again): refused, never the default in its place.
     if (!l1.isEmpty() && l2.trimmed().isEmpty()) {

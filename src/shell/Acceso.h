@@ -24,8 +24,9 @@ QString NombreBaseDatosPorDefecto();   // "Pelmar.db"
 // What the lines of an acceso file say. Both lines empty, or line 1 empty: the default database
 // with no mode and no web address. A line 1 without line 2, a line 2 shorter than the label or a
 // mode none of MAESTRO, TERMINAL, CAJERO, SOPORTE, CAJACOLEGIO: a problema naming the file and
-// quoting the line (a 13-character line 2 alone gives no mode). Backslashes become "/"; a
-// relative path is taken from the program folder.
+// quoting the line (a 13-character line 2 alone gives no mode); a line with a control character
+// other than a tab: a problema naming the line. Backslashes become "/"; a relative path is taken
+// from the program folder.
 DatosAcceso InterpretarAcceso(const QStringList& lineas, const QString& carpetaPrograma);
 // Reads the program folder's acceso file into the globals. A missing or unreadable file is a
 // file of empty lines. Returns why the program must not start (the globals then untouched), or "".

@@ -61,7 +61,7 @@ TEST_P(Editor, NewSoldAndCountedItemGetsItsProductRowUnderTheSameCode)
     d.LoVendo = true;
     d.LoCuento = true;
     d.Precio = QStringLiteral("12000");
-    d.PreciosLista = {QStringLiteral("11000"), QStringLiteral("x"), QString()};
+    d.PreciosLista = {QStringLiteral("11000"), QString(), QString()};
     d.Categoria = QStringLiteral("PLATOS");
     d.Area = QStringLiteral("COCINA");
     d.IndiceImpuesto = 0;
@@ -235,6 +235,117 @@ TEST_P(Editor, AFailedSaveLeavesTheItemAsItWas)
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM RZS")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), 0);
+}
+
+// An item for sale is saved with its product row and the price as typed, or refused with the
+// money rule's reason before anything is written: never a supply alone that was meant to sell.
+TEST_P(Editor, AnItemForSaleNeedsAPriceWithinTheMoneyRule)
+{
+    const QString sinPrecio = QStringLiteral("Escriba el precio de venta: un producto que se vende (Lo vendo) necesita un precio.");
+    const struct {
+        const char* precio;
+        std::array<const char*, 3> listas;
+        const char* aviso;   // nullptr: saved
+        double guardado;
+    } casos[] = {
+        {"abc", {}, "Precio de venta \"abc\": El valor no es un número.", 0},
+        {"-1", {}, "Precio de venta \"-1\": El valor no puede ser negativo.", 0},
+        {"0", {}, "Precio de venta \"0\": El valor debe ser mayor que 0.", 0},
+        {"NaN", {}, "Precio de venta \"NaN\": El valor no es un número.", 0},
+        {"", {}, "", 0},
+        {"   ", {}, "", 0},
+        {"999.999.999.999.999", {}, "Precio de venta \"999.999.999.999.999\": El valor no puede ser mayor que 1.000.000.000.", 0},
+        {"1.000.000.000,01", {}, "Precio de venta \"1.000.000.000,01\": El valor no puede ser mayor que 1.000.000.000.", 0},
+        {"0,004", {}, "Precio de venta \"0,004\": El valor debe ser al menos 0,01.", 0},
+        {"12000", {"x"}, "Precio 1 \"x\": El valor no es un número.", 0},
+        {"12000", {"", "-5"}, "Precio 2 \"-5\": El valor no puede ser negativo.", 0},
+        {"12000", {"", "", "5000000000"}, "Precio 3 \"5000000000\": El valor no puede ser mayor que 1.000.000.000.", 0},
+        {"0", {"0"}, "Precio de venta \"0\": El valor debe ser mayor que 0.", 0},
+        {"1.000.000.000", {}, nullptr, 1e9},   // the limit itself
+        {"12.500", {}, nullptr, 12500},
+        {"0", {"9000"}, nullptr, 0},   // sold through its list
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.precio);
+        DatosArticulo d = nuevo(QStringLiteral("PLATO %1").arg(++n));
+        d.LoVendo = true;
+        d.Precio = QString::fromUtf8(c.precio);
+        for (size_t i = 0; i < 3; ++i)
+            d.PreciosLista[i] = QString::fromUtf8(c.listas[i]);
+        d.Categoria = QStringLiteral("PLATOS");
+        d.Area = QStringLiteral("COCINA");
+        const int insumos = Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS"));
+        const int productos = Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS"));
+        if (c.aviso) {
+            const QString aviso = *c.aviso ? QString::fromUtf8(c.aviso) : sinPrecio;
+            const auto a = EditorProducto::Validar(d);
+            ASSERT_TRUE(a.has_value());
+            EXPECT_EQ(a->texto, aviso);
+            try {
+                EditorProducto::Guardar(d);
+                ADD_FAILURE() << "saved";
+            } catch (const ErrorBD& e) {
+                EXPECT_EQ(e.Descripcion(), aviso);
+            }
+            EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS")), insumos);
+            EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), productos);
+        } else {
+            EXPECT_FALSE(EditorProducto::Validar(d).has_value());
+            const QString codigo = EditorProducto::Guardar(d);
+            EXPECT_EQ(DAO_Productos().getProducto(codigo).PrecioUnidad, c.guardado);
+            EXPECT_TRUE(EditorProducto::Cargar(codigo).LoVendo);
+        }
+    }
+
+    // A stored supply put on sale is refused the same way and stays as it was.
+    Supply(QStringLiteral("15110001"), QStringLiteral("GASEOSA"), 1, 900, 1);
+    DatosArticulo d = EditorProducto::Cargar(QStringLiteral("15110001"));
+    d.LoVendo = true;
+    d.Nombre = QStringLiteral("GASEOSA LITRO");
+    d.Precio = QStringLiteral("abc");
+    EXPECT_THROW(EditorProducto::Guardar(d), ErrorBD);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT Nombre FROM INSUMOS WHERE Codigo = '15110001'")), QStringLiteral("GASEOSA"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS WHERE CodigoAB = '15110001'")), 0);
+}
+
+// A NUL or another control character in a text of the item is refused with a message naming
+// the box, before anything is written.
+TEST_P(Editor, AControlCharacterInATextIsRefusedBeforeAnythingIsWritten)
+{
+    const auto con = [](const char* antes, char16_t c) { return QString::fromUtf8(antes) + QChar(c); };
+    const struct {
+        void (*poner)(DatosArticulo&, const QString&);
+        QString texto;
+        const char* aviso;
+    } casos[] = {
+        {[](DatosArticulo& d, const QString& t) { d.Nombre = t; }, con("HAMBURGUESA", u'\0'),
+         "El nombre lleva un carácter de control invisible (código 0, posición 12), que no se admite: quítelo."},
+        {[](DatosArticulo& d, const QString& t) { d.Nombre = t; }, con("HAMBURGUESA", u'\t'),
+         "El nombre no puede llevar tabuladores: quite el de la posición 12."},
+        {[](DatosArticulo& d, const QString& t) { d.CodigoBarras = t; }, con("0107702", u'\x1d'),
+         "El código de barras lleva un carácter de control invisible (código 29, posición 8), que no se admite: quítelo."},
+        {[](DatosArticulo& d, const QString& t) { d.Area = t; }, con("COCINA", u'\n'),
+         "El área de preparación debe ser de una sola línea: quite el salto de línea (posición 7)."},
+        {[](DatosArticulo& d, const QString& t) {
+             d.Presentacion = true;
+             d.Presentaciones = {{QString(), t, QStringLiteral("1"), QStringLiteral("Unidad")}};
+         },
+         con("MEDIA", u'\x7f'), "El nombre de la presentación lleva un carácter de control invisible (código 127, posición 6), que no se admite: quítelo."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        DatosArticulo d = nuevo(QStringLiteral("HAMBURGUESA"));
+        d.LoVendo = true;
+        d.Precio = QStringLiteral("12000");
+        c.poner(d, c.texto);
+        const auto a = EditorProducto::Validar(d);
+        ASSERT_TRUE(a.has_value());
+        EXPECT_EQ(a->texto, QString::fromUtf8(c.aviso));
+        EXPECT_THROW(EditorProducto::Guardar(d), ErrorBD);
+    }
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), 0);
 }
 
 INSTANCIAR_MOTORES(Editor);

@@ -4,6 +4,7 @@
 #include "inventory/DAO_Inventar.h"
 
 #include <QFile>
+#include <cmath>
 
 namespace {
 
@@ -64,6 +65,46 @@ TEST_P(Mantenimiento, NewProductOverAnExistingSupplyRenamesItInsteadOfAddingOne)
     EXPECT_EQ(s.Costo, 500);
     EXPECT_EQ(s.Inventario, 2);
     EXPECT_EQ(Valor(QStringLiteral("SELECT ImpX FROM PRODUCTOS")).toInt(), 0);   // not "Comun": stays 0
+}
+
+// Whoever writes a product row, a screen or an import, its prices keep the one rule for money and
+// its texts carry no control character; one that does not is refused whole, with the reason.
+TEST_P(Mantenimiento, APriceOutsideTheMoneyRuleOrAControlCharacterIsRefusedWhole)
+{
+    Producto(QStringLiteral("13110001"), QStringLiteral("PIZZA"), 20000);
+    const struct {
+        void (*poner)(RegistroProducto&);
+        const char* aviso;
+    } casos[] = {
+        {[](RegistroProducto& p) { p.PrecioUnidad = 999'999'999'999'999.0; },
+         "precio de venta: El valor no puede ser mayor que 1.000.000.000."},
+        {[](RegistroProducto& p) { p.PrecioUnidad = -1; }, "precio de venta: El valor no puede ser negativo."},
+        {[](RegistroProducto& p) { p.PrecioUnidad = std::nan(""); }, "precio de venta: El valor no es un número."},
+        {[](RegistroProducto& p) { p.Precio[2] = 1e10; }, "precio 3: El valor no puede ser mayor que 1.000.000.000."},
+        {[](RegistroProducto& p) { p.CodigoBarras = QStringLiteral("77") + QChar(u'\0'); },
+         "El código de barras lleva un carácter de control invisible (código 0, posición 3), que no se admite: quítelo."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        RegistroProducto nuevo;
+        nuevo.CodigoAB = QStringLiteral("1311");
+        nuevo.NombreProducto = QStringLiteral("LASAGNA");
+        nuevo.PrecioUnidad = 15000;
+        c.poner(nuevo);
+        try {
+            DAO_Productos().NuevoProducto(nuevo);
+            ADD_FAILURE() << "saved";
+        } catch (const ErrorBD& e) {
+            EXPECT_EQ(e.Descripcion(), QStringLiteral("No se guardó el producto LASAGNA: ") + QString::fromUtf8(c.aviso));
+        }
+        RegistroProducto cambio = DAO_Productos().getProducto(QStringLiteral("13110001"));
+        c.poner(cambio);
+        EXPECT_THROW(DAO_Productos().ModificarProducto(cambio), ErrorBD);
+    }
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT PrecioUnidad FROM PRODUCTOS")).toDouble(), 20000);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), 0);
 }
 
 TEST_P(Mantenimiento, AFailedNewProductLeavesNeitherSupplyNorProduct)

@@ -321,15 +321,19 @@ TEST_F(DineroTest, TypedAmountsAreReadOrRefusedWithTheirReason)
         {true, "$ 25.000", 2500000, ""},
         {false, "1.000,50", 100000, ""},                          // half to even, to the peso
         {false, "1.001,50", 100200, ""},
-        {true, "999.999.999.999,99", 99999999999999, ""},
+        {true, "1.000.000.000", 100000000000, ""},                 // the rule's limit itself
         {true, "", 0, "Escriba el valor recibido"},
         {true, "   ", 0, "Escriba el valor recibido"},
-        {true, "mil", 0, "El valor \"mil\" no es un número"},
-        {true, "0", 0, "El valor debe ser mayor que cero"},
-        {true, "0,004", 0, "El valor debe ser mayor que cero"},   // nothing once at the centavo
-        {true, "-5", 0, "El valor debe ser mayor que cero"},
-        {true, "1.000.000.000.000", 0, "El valor 1.000.000.000.000 es demasiado grande"},
-        {false, "999.999.999.999,5", 0, "El valor 999.999.999.999,5 es demasiado grande"},   // a trillion once rounded
+        // Past that, the one rule for typed amounts, in its words.
+        {true, "mil", 0, "El valor no es un número."},
+        {true, "0", 0, "El valor debe ser mayor que 0."},
+        {true, "0,004", 0, "El valor debe ser al menos 0,01."},
+        {false, "0,4", 0, "El valor debe ser mayor que 0."},       // nothing once at the peso
+        {true, "-5", 0, "El valor no puede ser negativo."},
+        {true, "1.000.000.000,01", 0, "El valor no puede ser mayor que 1.000.000.000."},
+        {true, "999.999.999.999,99", 0, "El valor no puede ser mayor que 1.000.000.000."},
+        {true, "999.999.999.999.999", 0, "El valor no puede ser mayor que 1.000.000.000."},
+        {false, "99999999999999999999999", 0, "El valor no puede ser mayor que 1.000.000.000."},
     };
     for (const Caso& c : casos) {
         FacturacionDecimales = c.decimales;

@@ -178,6 +178,70 @@ TEST_P(FichasTerceros, ACustomerNeedsThreeWordsAndADocument)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 12 AND Campo2 = '1020'")), 1);
 }
 
+// A control character typed or pasted into any box of a party is refused with a message that
+// names the box; nothing of the party is written.
+TEST_P(FichasTerceros, AControlCharacterInAnyBoxIsRefusedAndNothingIsWritten)
+{
+    const auto con = [](const char* antes, char16_t c, const char* despues) {
+        return QString::fromUtf8(antes) + QChar(c) + QString::fromUtf8(despues);
+    };
+    const qlonglong terceros = contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS"));
+    const qlonglong encolados = contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES"));
+    const struct {
+        QString DatosContacto::*campo;
+        QString texto;
+        CampoFicha foco;
+        const char* aviso;
+    } casos[] = {
+        {&DatosContacto::documento, con("10", u'\0', "20"), CampoFicha::Documento,
+         "El documento lleva un carácter de control invisible (código 0, posición 3), que no se admite: quítelo."},
+        {&DatosContacto::nombre, con("Juan Perez Gil", u'\0', ""), CampoFicha::Nombre,
+         "El nombre lleva un carácter de control invisible (código 0, posición 15), que no se admite: quítelo."},
+        {&DatosContacto::nombre, con("Juan Perez", u'\x1b', " Gil"), CampoFicha::Nombre,
+         "El nombre lleva un carácter de control invisible (código 27, posición 11), que no se admite: quítelo."},
+        {&DatosContacto::direccion, con("Calle 10 # 20-30", u'\n', "Apto 2"), CampoFicha::Ninguno,
+         "La dirección debe ser de una sola línea: quite el salto de línea (posición 17)."},
+        {&DatosContacto::mail, con("ana@", u'\t', "x.co"), CampoFicha::Ninguno,
+         "El correo no puede llevar tabuladores: quite el de la posición 5."},
+        {&DatosContacto::telefono1, con("300", u'\x85', "1"), CampoFicha::Ninguno,
+         "El teléfono lleva un carácter de control invisible (código 133, posición 4), que no se admite: quítelo."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        DatosCliente cliente;
+        cliente.nombre = QStringLiteral("Juan Perez Gil");
+        cliente.documento = QStringLiteral("1020");
+        cliente.*c.campo = c.texto;
+        FichaCliente f;
+        const ResultadoFicha r = f.Grabar(cliente);
+        EXPECT_FALSE(r.cerrar);
+        EXPECT_EQ(r.foco, c.foco);
+        EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(c.aviso));
+
+        DatosProveedor proveedor;
+        proveedor.nombre = QStringLiteral("Acme");
+        proveedor.documento = QStringLiteral("900");
+        proveedor.*c.campo = c.texto;
+        FichaProveedor p;
+        EXPECT_EQ(p.Aceptar(proveedor).foco, c.foco);
+        EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(c.aviso));
+    }
+    DatosProveedor proveedor;
+    proveedor.nombre = QStringLiteral("Acme");
+    proveedor.documento = QStringLiteral("900");
+    proveedor.ciudad = con("Cali", u'\0', "");
+    EXPECT_FALSE(FichaProveedor().Aceptar(proveedor).cerrar);
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("La ciudad lleva un carácter de control"))) << persona.Ultimo().toStdString();
+
+    DatosClienteCredito credito;
+    credito.nombre = QStringLiteral("Otro Cliente");
+    credito.documento = con("555", u'\0', "");
+    EXPECT_FALSE(FichaClienteCredito().Aceptar(credito));
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("El documento lleva un carácter de control"))) << persona.Ultimo().toStdString();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM TERCEROS")), terceros);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), encolados);
+}
+
 TEST_P(FichasTerceros, EditingASupplierHereKeepsItsRoleAndLimit)
 {
     CupoCrediticioClientes = false;

@@ -54,6 +54,38 @@ TEST(WebService, EnvelopesAreWrittenPieceByPieceWithTheirValuesEscaped)
     EXPECT_EQ(WebService::TextoNumero(1234567.1), QStringLiteral("1234567.1"));
 }
 
+// The return element's text takes its children's; an answer nested deeper than the JSON reader
+// reads is refused at once, wherever the nesting is.
+TEST(WebService, AnswersNestedPastTheBoundAreRefusedWithTheirReason)
+{
+    const auto anidado = [](int niveles, const QByteArray& dentro) {
+        return QByteArray("<a>").repeated(niveles) + dentro + QByteArray("</a>").repeated(niveles);
+    };
+    const int enRuta = 4;   // Envelope, Body, the method's answer, return
+    struct Caso {
+        const char* nombre;
+        QByteArray respuesta;
+        QString texto, fallo;
+    } casos[] = {
+        {"flat", respuestaSoap("getTercero", "Ana <b>Ruiz</b> 9"), QStringLiteral("Ana Ruiz 9"), QString()},
+        {"at the bound", respuestaSoap("getTercero", anidado(XML::ProfundidadMaxima - enRuta, "x")), QStringLiteral("x"), QString()},
+        {"one past", respuestaSoap("getTercero", anidado(XML::ProfundidadMaxima - enRuta + 1, "x")), QString(),
+         XML::RespuestaDemasiadoProfunda()},
+        {"100000 in return", respuestaSoap("getTercero", anidado(100000, "x")), QString(), XML::RespuestaDemasiadoProfunda()},
+        {"800000 in return", respuestaSoap("getTercero", anidado(800000, "x")), QString(), XML::RespuestaDemasiadoProfunda()},
+        {"800000 beside it", respuestaSoap("getTercero", "1").replace("<SOAP-ENV:Body>", anidado(800000, "") + "<SOAP-ENV:Body>"),
+         QString(), XML::RespuestaDemasiadoProfunda()},
+        {"unclosed 800000", QByteArray("<a>").repeated(800000), QString(), XML::RespuestaDemasiadoProfunda()},
+    };
+    for (const Caso& c : casos) {
+        QString fallo;
+        EXPECT_EQ(XML::LeerRespuestaSoap(c.respuesta, QStringLiteral("getTercero"), fallo), c.texto) << c.nombre;
+        EXPECT_EQ(fallo, c.fallo) << c.nombre;
+    }
+    EXPECT_EQ(XML::RespuestaDemasiadoProfunda(),
+              QStringLiteral("La respuesta del servidor no es válida: anida más de 512 niveles de elementos"));
+}
+
 class ServicioSoap : public ::testing::Test {
 protected:
     void TearDown() override

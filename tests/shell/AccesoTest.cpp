@@ -90,6 +90,48 @@ TEST(Acceso, LeerAccesoReadsTheProgramFoldersFile)
     UrlServicioWeb.clear();
 }
 
+// A control character in the file is told as what it is, on the line it stands, never as a
+// database that cannot be found; a tab stays a blank, as it always was.
+TEST(Acceso, AControlCharacterInALineIsToldOnItsLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile(dir.filePath(QStringLiteral("Negocio.db"))).open(QIODevice::WriteOnly));
+    const QString archivo = dir.path() + QStringLiteral("/acceso");
+    const struct {
+        QByteArray contenido;
+        const char* problema;   // "" when the file is fine
+    } casos[] = {
+        {QByteArray("Negocio.db") + '\0' + "\nTerminal No 1 maestro\n", "La línea 1 del archivo %1 lleva un carácter de control invisible (código 0, posición 11)"},
+        {QByteArray("Nego") + '\0' + "cio.db\nTerminal No 1 maestro\n", "La línea 1 del archivo %1 lleva un carácter de control invisible (código 0, posición 5)"},
+        {"Negocio.db\nTerminal No 1 \x1bmaestro\n", "La línea 2 del archivo %1 lleva un carácter de control invisible (código 27, posición 15)"},
+        {"Negocio.db\nTerminal No 1 maestro\nhttp://serv\x01icio\n", "La línea 3 del archivo %1 lleva un carácter de control invisible (código 1, posición 12)"},
+        {"Negocio.db\t\nTerminal No 1\tmaestro\n", ""},
+    };
+    setRutaPrograma(dir.path());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.problema);
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.contenido);
+        f.close();
+        RutaBaseDatos = QStringLiteral("sin tocar");
+        const QString problema = LeerAcceso();
+        if (*c.problema) {
+            EXPECT_TRUE(problema.startsWith(QString::fromUtf8(c.problema).arg(archivo))) << problema.toStdString();
+            EXPECT_TRUE(problema.endsWith(QStringLiteral("Corríjala y vuelva a abrir el programa."))) << problema.toStdString();
+            EXPECT_EQ(RutaBaseDatos, QStringLiteral("sin tocar"));
+        } else {
+            EXPECT_TRUE(problema.isEmpty()) << problema.toStdString();
+            EXPECT_EQ(RutaBaseDatos, dir.filePath(QStringLiteral("Negocio.db")));
+            EXPECT_EQ(ModoTerminal, QStringLiteral("MAESTRO"));
+        }
+    }
+    clsConnAdmin::setNombreAplicacion(QStringLiteral("Pelmar"));
+    RutaBaseDatos.clear();
+    ModoTerminal.clear();
+    UrlServicioWeb.clear();
+}
+
 TEST(Acceso, SizeRuleRoundsHalfToEven)
 {
     EXPECT_FALSE(ExcedeTamanoBaseDatos(600'500'000));

@@ -3,6 +3,8 @@
 #include "catalogue/DAO_Productos.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
+#include "data/NumeroEntrada.h"
+#include "data/TextoEntrada.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "catalogue/DAO_PUCAB.h"
@@ -104,13 +106,18 @@ void frmAdProductoMercado::ElegirGrupo(int i)
 void frmAdProductoMercado::Grabar()
 {
     const QString precio = txtPrecio->Text();
+    const LecturaNumero leido = LeerNumero(precio, ClaseNumero::Monto);
     QString aviso;
     if (txtNombreProducto->text().trimmed().isEmpty())
         aviso = QStringLiteral("Debe escribir un nombre de producto");
+    else if (const QString falta = FaltaTexto(txtNombreProducto->text(), QStringLiteral("El nombre")); !falta.isEmpty())
+        aviso = falta;
     else if (m_codigo.isEmpty())
         aviso = QStringLiteral("Debe seleccionar un codigo de producto");
-    else if (precio.isEmpty() || !EsNumerico(precio) || ValorNumerico(precio) == 0)
+    else if (precio.isEmpty())
         aviso = QStringLiteral("Debe escribir un precio de producto");
+    else if (!leido)
+        aviso = QStringLiteral("Precio \"%1\": %2").arg(precio, leido.falta);
     if (!aviso.isEmpty()) {
         MsgInformacion(aviso, NombreEstablecimiento);
         return;
@@ -119,7 +126,7 @@ void frmAdProductoMercado::Grabar()
     p.NombreProducto = txtNombreProducto->text().trimmed().toUpper();
     p.Negocio = QStringLiteral("NN");
     p.Categoria = QStringLiteral("NN");
-    p.PrecioUnidad = ValorNumerico(precio);
+    p.PrecioUnidad = *leido.valor;
     p.CodigoAB = m_codigo;
     p.CodigoClasificacion = qint32(CodigoCatalogo::Numero(m_codigo));
     p.CodigoBarras = txtCodigoBarras->Text();

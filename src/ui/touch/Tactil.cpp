@@ -1,5 +1,6 @@
 #include "ui/touch/Tactil.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/CajaSinControl.h"
 #include "ui/touch/TecladoEnPantalla.h"
 #include "data/Runtime.h"
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -87,6 +89,8 @@ public:
         }
         if (e->type() != QEvent::Polish || !o->isWidgetType())
             return false;
+        if (auto* caja = qobject_cast<QLineEdit*>(o))
+            RechazarCaracteresControl(caja);
         if (qobject_cast<QTextEdit*>(o) || qobject_cast<QPlainTextEdit*>(o))
             return false;   // a finger there selects text
         if (qobject_cast<QComboBox*>(o) || qobject_cast<QDateTimeEdit*>(o))

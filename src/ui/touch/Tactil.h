@@ -63,8 +63,9 @@ void PantallaCompleta(QWidget* ventana);
 
 // From now on every list, grid and scrolling panel the application shows is draggable, those
 // of screens that never asked for it included, every drop-down opens under a fingertip, and
-// every date box and calendar is sized and read as CalendarioTactil and FechaTactil say, and a
-// box touched to write in brings up the touch keyboard (TecladoEnPantalla).
+// every date box and calendar is sized and read as CalendarioTactil and FechaTactil say, every
+// line box refuses control characters (RechazarCaracteresControl), and a box touched to write in
+// brings up the touch keyboard (TecladoEnPantalla).
 void InstalarEnAplicacion();
 
 }

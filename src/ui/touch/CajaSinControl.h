@@ -1,0 +1,9 @@
+#pragma once
+
+class QLineEdit;
+
+// A line box that refuses a control character (a NUL, an escape, a tab or a line break) pasted,
+// scanned or inserted into it: the edit is undone, what the box held stays, and the person is
+// told why once the event loop is free. A box with a validator of its own (numbers, dates) keeps
+// it; those already refuse such characters.
+void RechazarCaracteresControl(QLineEdit* caja);
