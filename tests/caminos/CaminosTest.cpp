@@ -69,7 +69,16 @@ protected:
     std::unique_ptr<PersonaGuionada> persona;
     std::unique_ptr<ImpresorasPrueba> impresoras;
     QTimer vigia;
+    int vueltas = 0;   // how many times the watch has looked
     QStringList modales;
+
+    // Lets what was set going show, until the watch has looked twice since: a window shown
+    // modal without a loop of its own is then among `modales`, however loaded the machine.
+    void mirar()
+    {
+        const int desde = vueltas;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vueltas >= desde + 2; }, 60000));
+    }
 
     void SetUp() override
     {
@@ -81,6 +90,7 @@ protected:
         impresoras = std::make_unique<ImpresorasPrueba>(QStringList{QStringLiteral("Caja")}, QStringLiteral("Caja"));
         vigia.setInterval(15);
         QObject::connect(&vigia, &QTimer::timeout, &vigia, [this] {
+            ++vueltas;
             if (QWidget* w = QApplication::activeModalWidget()) {
                 modales << Nombre(w);
                 if (auto* d = qobject_cast<QDialog*>(w))
@@ -122,7 +132,7 @@ protected:
         modales.clear();
         const qsizetype n = persona->mostrados.size();
         accion();
-        QTest::qWait(40);
+        mirar();
         Resultado r;
         r.ventanas = modales;
         r.modales = modales;
@@ -214,7 +224,7 @@ TEST_P(Caminos, EveryCellAndButtonOfTheCashPanelArrivesWhereItShould)
             continue;
         QPointer<FrmCaja> caja = qobject_cast<FrmCaja*>(Opciones::Abrir(QStringLiteral("Movimiento de Caja")));
         ASSERT_TRUE(caja) << perfil.toStdString();
-        QTest::qWait(20);
+        mirar();
         const bool consulta = UsuarioActual().FuncionActiva(QStringLiteral("Consultar Facturas"));
         // What each button leads to: a window's class, or the start of a text; the value cells
         // not named here do nothing.
@@ -401,7 +411,7 @@ TEST_P(Caminos, ButtonsOfOtherScreensOpenTheirDialogs)
     for (const Caso& c : casos) {
         std::unique_ptr<QWidget> w(c.crear());
         w->show();
-        QTest::qWait(20);
+        mirar();
         const Resultado r = hacer([&] { c.tocar(w.get()); }, {w.get(), Frmmesero::Instancia()});
         EXPECT_TRUE(r.Muestra(QString::fromLatin1(c.ventana))) << c.nombre << ": " << r.Texto();
     }

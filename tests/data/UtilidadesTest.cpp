@@ -221,8 +221,8 @@ TEST(Utilidades, ProcessesAreFoundByName)
 
     a.kill();
     b.kill();
-    EXPECT_TRUE(a.waitForFinished(5000));
-    EXPECT_TRUE(b.waitForFinished(5000));
+    EXPECT_TRUE(a.waitForFinished(60000));
+    EXPECT_TRUE(b.waitForFinished(60000));
     EXPECT_FALSE(ProcesoActivo(QStringLiteral("SincronizadorPrueba.exe")));
 }
 
@@ -259,15 +259,15 @@ TEST(Utilidades, AProgramIsFoundAndEndedByItsOwnFileOnly)
         ASSERT_TRUE(nuestro.waitForStarted());
         EXPECT_TRUE(ProgramaActivo(propio));
         EXPECT_TRUE(TerminarPrograma(propio));
-        EXPECT_TRUE(nuestro.waitForFinished(5000));
+        EXPECT_TRUE(nuestro.waitForFinished(60000));
         // A copy the script forked for its child may outlive the script by a moment.
-        for (QDeadlineTimer plazo(5000); ProgramaActivo(propio) && !plazo.hasExpired();)
+        for (QDeadlineTimer plazo(60000); ProgramaActivo(propio) && !plazo.hasExpired();)
             QThread::msleep(20);
         EXPECT_FALSE(ProgramaActivo(propio));
         EXPECT_EQ(delOtro.state(), QProcess::Running);
         EXPECT_TRUE(ProgramaActivo(ajeno));
         delOtro.kill();
-        delOtro.waitForFinished(5000);
+        delOtro.waitForFinished(60000);
     }
 }
 

@@ -3,6 +3,7 @@
 // program started and ended as main.cpp does it, numbered screenshots with what a finger finds
 // wrong on them, and a look at the stored rows.
 #include "BaseDatosPrueba.h"
+#include "Capturas.h"
 #include "Toque.h"
 #include "VerificacionTactil.h"
 #include "app/Registros.h"
@@ -44,7 +45,7 @@ protected:
 
     Motor motor() const { return GetParam(); }
 
-    // Where this journey's screenshots go, beside the build's programs.
+    // The folder of this journey's screenshots among the run's (CarpetaDeCapturas).
     virtual QString carpeta() const = 0;
     // What a finger finds wrong on a screenshot: each journey says what it makes of it.
     virtual void revisar(QWidget* w, const QString& nombre) = 0;
@@ -107,6 +108,10 @@ protected:
         QApplication::processEvents();
     }
 
+    // How long a journey run in a process of its own may take: a day or a month of screens on a
+    // machine loaded to three times its cores. It ends as soon as the process does.
+    static constexpr int EsperaOtraPantalla = 20 * 60 * 1000;
+
     // A screen of another width is another machine: the same test runs in a process of its own
     // whose screen has that width, given `espera` ms to finish. True when it ran there; false
     // when this process already has that screen.
@@ -132,8 +137,7 @@ protected:
     // The day's screenshots are numbered in the order they are taken.
     QString archivoCaptura(const QString& nombre)
     {
-        const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta()).absolutePath();
-        QDir().mkpath(d);
+        const QString d = CarpetaDeCapturas(carpeta());
         if (m_capturas == 0)   // a run starts its folder afresh
             for (const QString& viejo : QDir(d).entryList({QStringLiteral("*.png")}, QDir::Files))
                 QFile::remove(d + u'/' + viejo);
@@ -162,7 +166,7 @@ protected:
     }
     void anotarFaltas()
     {
-        QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta() + QStringLiteral("/faltas-tactiles.txt"));
+        QFile f(CarpetaDeCapturas(carpeta()) + QStringLiteral("/faltas-tactiles.txt"));
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.write(m_faltas.join(u'\n').toUtf8() + "\n");
     }

@@ -65,7 +65,7 @@ protected:
 
     // A screen of another width is another till: the same test runs in a process of its own
     // whose screen has that width. True when it ran there.
-    bool enOtroProceso() { return enProcesoDePantalla(ancho(), 240000); }
+    bool enOtroProceso() { return enProcesoDePantalla(ancho(), EsperaOtraPantalla); }
 
     // The program starts as main.cpp starts it, filling the till's screen.
     void arrancar(QList<Respuesta> respuestas = {})

@@ -93,7 +93,7 @@ protected:
 
     // The office PC of another screen: the same month in a process of its own whose screen has
     // that width. True when it ran there.
-    bool enPantallaDe(int pantalla) { return enProcesoDePantalla(pantalla, 300000); }
+    bool enPantallaDe(int pantalla) { return enProcesoDePantalla(pantalla, EsperaOtraPantalla); }
 
     // The PDF files of the built-in printer whose name starts so, oldest first.
     static QStringList pdfs(const QString& inicio)

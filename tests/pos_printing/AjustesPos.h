@@ -1,7 +1,7 @@
 #pragma once
 // Settings of a restaurant as the printing tests start from, and the captures of their
 // documents: each composed layout is printed to a PDF strip of receipt paper (or a sheet) and the
-// PDF rendered to a picture under build/capturas/printing_pos/.
+// PDF rendered to a picture under printing_pos/ among the run's screenshots.
 #include "CapturaPdf.h"
 #include "FechaTrabajoFija.h"
 #include "data/VariablesEntorno.h"

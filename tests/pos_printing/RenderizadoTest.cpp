@@ -8,7 +8,7 @@
 namespace {
 
 // Every document printed through the PDF back end and rendered for a person to look at
-// (build/capturas/printing_pos/).
+// (printing_pos/ among the run's screenshots).
 class Renderizado : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,11 +1,17 @@
 #include "CupsFalso.h"
 #include "ImpresorasPrueba.h"
+#include "ProcesoHijo.h"
 #include "Impresion.h"
 #include "data/VariablesEntorno.h"
 #include "printing/FuenteDispositivo.h"
 #include "printing/ImpresoraCruda.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
 #include <algorithm>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -217,6 +223,65 @@ TEST(ImpresoraCruda, JobsSentTogetherAreEachAnsweredOnTheirOwn)
         EXPECT_EQ(enBar, (QList<QByteArray>{QByteArray("cinco"), QByteArray("cuatro"), QByteArray("dos")})) << vuelta;
         cups.CerrarConexiones();
     }
+}
+
+// --proceso-hijo imprimirEnCaja: a test run started afresh lists its printers, prints a ticket on
+// "Caja" and sends it the drawer's pulse; one line each: the printers, then what each job came to.
+const RegistroHijo imprimirEnCaja("imprimirEnCaja", [](const QStringList&) {
+    Impresoras::UsarSistema();
+    std::printf("%s\n", Impresoras::Instaladas().join(u',').toUtf8().constData());
+    const auto intentar = [](const std::function<void()>& trabajo) {
+        try {
+            trabajo();
+            std::printf("impreso\n");
+        } catch (const ErrorImpresora& e) {
+            std::printf("%s\n", e.Descripcion().toUtf8().constData());
+        }
+    };
+    intentar([] {
+        TrabajoImpresion t(QStringLiteral("Caja"));
+        t->Print(QStringLiteral("Factura de prueba"));
+        t.Terminar();
+    });
+    intentar([] { Impresoras::EnviarCrudo(QStringLiteral("Caja"), QByteArray("\x1Bp\x00\x19\xFA", 5)); });
+    return 0;
+});
+
+// However the machine names its scheduler (the environment, the user's client.conf), a test run
+// never reaches it: one with a receipt queue "Caja" is asked nothing and gets no job.
+TEST(ImpresoraCruda, ATestRunNeverReachesTheMachinesScheduler)
+{
+    CupsFalso maquina;
+    maquina.ColaCruda(QStringLiteral("Caja"));
+    const int preguntas = maquina.Preguntas();
+    const QString servidor = qEnvironmentVariable("CUPS_SERVER");
+    QTemporaryDir casa;
+    ASSERT_TRUE(casa.isValid() && QDir(casa.path()).mkpath(QStringLiteral(".cups")));
+    QFile conf(casa.filePath(QStringLiteral(".cups/client.conf")));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("ServerName " + servidor.toUtf8() + "\n");
+    conf.close();
+    for (const bool porEntorno : {true, false}) {
+        SCOPED_TRACE(porEntorno ? "CUPS_SERVER" : "client.conf");
+        // a run started by hand or by ctest, not a child of this one
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.remove(QStringLiteral("PELMAR_TEMPORAL_PRUEBA"));
+        if (porEntorno) {
+            entorno.insert(QStringLiteral("CUPS_SERVER"), servidor);
+        } else {
+            entorno.remove(QStringLiteral("CUPS_SERVER"));
+            entorno.insert(QStringLiteral("HOME"), casa.path());
+        }
+        auto hijo = LanzarHijo(QStringLiteral("imprimirEnCaja"), {}, entorno);
+        ASSERT_TRUE(hijo->waitForFinished(120000));
+        EXPECT_EQ(hijo->exitCode(), 0) << hijo->readAllStandardError().toStdString();
+        const QList<QByteArray> lineas = hijo->readAllStandardOutput().split('\n');
+        EXPECT_EQ(lineas.value(0), QByteArray()) << "the run saw the machine's printers";
+        EXPECT_EQ(QString::fromUtf8(lineas.value(1)), QStringLiteral("La impresora Caja no está instalada"));
+        EXPECT_EQ(QString::fromUtf8(lineas.value(2)), QStringLiteral("No se pudo enviar a la impresora Caja: el servicio de impresión no responde"));
+    }
+    EXPECT_EQ(maquina.Preguntas(), preguntas);
+    EXPECT_TRUE(maquina.Trabajos(QStringLiteral("Caja")).isEmpty());
 }
 
 // A machine whose print scheduler is not running: no printers, said at once, and a job to a queue

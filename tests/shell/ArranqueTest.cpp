@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -261,7 +262,7 @@ TEST_F(Arranque, CompanionProgramsStartOnlyOnTheMasterTerminal)
     IniciarProgramasCompania();
     QElapsedTimer reloj;
     reloj.start();
-    while (!QFile::exists(marca) && reloj.elapsed() < 5000)
+    while (!QFile::exists(marca) && reloj.elapsed() < 60000)
         QThread::msleep(20);
     ASSERT_TRUE(QFile::exists(marca));
     EXPECT_TRUE(ProgramasCompania().isEmpty());
@@ -302,13 +303,15 @@ TEST_F(Arranque, ASecondCopyFindsTheLockOfTheFirst)
     ASSERT_TRUE(primera.waitForStarted());
     QElapsedTimer reloj;
     reloj.start();
-    while (!QFile::exists(programa.filePath(QStringLiteral("PelmarPOS.lock"))) && reloj.elapsed() < 10000)
+    // Until the lock says whose it is: the file shows before the copy has written its number in it.
+    const QLockFile candado(programa.filePath(QStringLiteral("PelmarPOS.lock")));
+    qint64 duena = 0;
+    while (!(candado.getLockInfo(&duena, nullptr, nullptr) && duena == primera.processId()) && reloj.elapsed() < 60000)
         QThread::msleep(20);
-    QThread::msleep(200);
     EXPECT_FALSE(InstanciaUnica());
     // What the running program wrote (its lock, its new database) is its owner's alone.
     const QString base = programa.filePath(QStringLiteral("Pelmar.db"));
-    while (!QFile::exists(base) && reloj.elapsed() < 10000)
+    while (!QFile::exists(base) && reloj.elapsed() < 60000)
         QThread::msleep(20);
     for (const QString& f : {programa.filePath(QStringLiteral("PelmarPOS.lock")), base}) {
         ASSERT_TRUE(QFile::exists(f)) << f.toStdString();

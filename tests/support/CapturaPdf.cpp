@@ -1,4 +1,5 @@
 #include "CapturaPdf.h"
+#include "Capturas.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +13,7 @@ int GuardarPdfComoImagen(const QString& pdf, const QString& carpeta, const QStri
     QPdfDocument documento;
     if (documento.load(pdf) != QPdfDocument::Error::None)
         return 0;
-    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/") + carpeta).absolutePath();
-    QDir().mkpath(d);
+    const QString d = CarpetaDeCapturas(carpeta);
     for (int i = 0; i < documento.pageCount(); ++i) {
         const QSizeF puntos = documento.pagePointSize(i);
         const QSize tamano = (puntos * puntosPorPulgada / 72).toSize();

@@ -22,9 +22,10 @@ RegistroHijo::RegistroHijo(const char* nombre, RutinaHijo rutina)
     rutinas().insert(QString::fromUtf8(nombre), std::move(rutina));
 }
 
-std::unique_ptr<QProcess> LanzarHijo(const QString& nombre, const QStringList& argumentos)
+std::unique_ptr<QProcess> LanzarHijo(const QString& nombre, const QStringList& argumentos, const QProcessEnvironment& entorno)
 {
     auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(entorno);
     p->setProgram(QCoreApplication::applicationFilePath());
     p->setArguments(QStringList{QString::fromLatin1(Marca), nombre} + argumentos);
     p->start();
@@ -39,7 +40,7 @@ std::vector<std::unique_ptr<QProcess>> LanzarJuntos(const QString& nombre, const
         hijos.push_back(LanzarHijo(nombre, a + QStringList{archivoSalida}));
     for (auto& h : hijos) {
         while (!h->canReadLine() && (h->state() != QProcess::NotRunning || h->waitForStarted(10000)))
-            if (!h->waitForReadyRead(20000))
+            if (!h->waitForReadyRead(300000))   // a process starting on a loaded machine
                 break;
         if (h->readLine().trimmed() != QByteArray("listo"))
             ADD_FAILURE() << "the process did not start: " << h->readAllStandardError().toStdString();

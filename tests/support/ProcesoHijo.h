@@ -14,8 +14,10 @@ struct RegistroHijo {
     RegistroHijo(const char* nombre, RutinaHijo rutina);
 };
 
-// Starts the routine in a new process (stdout and stderr kept apart).
-std::unique_ptr<QProcess> LanzarHijo(const QString& nombre, const QStringList& argumentos);
+// Starts the routine in a new process (stdout and stderr kept apart), with this process's
+// environment or the one given.
+std::unique_ptr<QProcess> LanzarHijo(const QString& nombre, const QStringList& argumentos,
+                                     const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment());
 
 // Several processes that start their work at the same moment: each is started with its own
 // arguments followed by a start file; when every one has said it is ready, the file is made.

@@ -127,14 +127,27 @@ public:
                 return *it;
         return nullptr;
     }
+    // How long the list (a drop-down's, a calendar) has been open, in ms; one shown before this
+    // watch began counts from its first sight here.
+    qint64 abiertaHace(QWidget* lista)
+    {
+        if (m_lista != lista) {
+            m_lista = lista;
+            m_listaDesde.start();
+        }
+        return m_listaDesde.elapsed();
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Show && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            // The touch keyboard floats over the window being typed in: that window stays on top.
-            if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip && !TecladoEnPantalla::EsTeclado(w)) {
+            if (w->isWindow() && w->windowType() == Qt::Popup) {
+                m_lista = w;
+                m_listaDesde.start();
+            } else if (w->isWindow() && w->windowType() != Qt::ToolTip && !TecladoEnPantalla::EsTeclado(w)) {
+                // The touch keyboard floats over the window being typed in: that window stays on top.
                 m_orden.removeAll(w);
                 m_orden.append(w);
             }
@@ -144,6 +157,8 @@ protected:
 
 private:
     QList<QPointer<QWidget>> m_orden;
+    QPointer<QWidget> m_lista;
+    QElapsedTimer m_listaDesde;
 };
 
 QWidget* raizPorDefecto()
@@ -322,7 +337,7 @@ private:
             if (a.caja != m)
                 continue;
             // An answer that never closes its box would hang the run.
-            if (QDateTime::currentMSecsSinceEpoch() - a.desde > 20000) {
+            if (QDateTime::currentMSecsSinceEpoch() - a.desde > Toque::EsperaLarga) {
                 ADD_FAILURE() << "Una caja sigue abierta tras su respuesta: " << Toque::Textos(m).toStdString();
                 cerrar(m);
             }
@@ -378,11 +393,12 @@ bool conRespuestas(const QString& que, QList<Toque::Respuesta> respuestas, const
     // A window shown modal without a loop of its own (a screen over the cash panel) is answered
     // after the touch returns: its answers are waited for here.
     if (c.cola.size() < antes + size_t(respuestas.size()) || c.enCurso > enCurso)
-        if (!QTest::qWaitFor([&] { return c.cola.size() <= antes && c.enCurso <= enCurso; }, 30000))
+        if (!QTest::qWaitFor([&] { return c.cola.size() <= antes && c.enCurso <= enCurso; }, Toque::EsperaLarga))
             ADD_FAILURE() << "Tras " << que.toStdString() << " las respuestas no terminaron";
     // Such a window may also show after that one pass of the loop, before the watcher's next look.
-    if (c.cola.size() > antes && QTest::qWaitFor([&] { return c.cola.size() < antes + size_t(respuestas.size()) || c.enCurso > enCurso; }, 2000))
-        if (!QTest::qWaitFor([&] { return c.cola.size() <= antes && c.enCurso <= enCurso; }, 30000))
+    if (c.cola.size() > antes
+        && QTest::qWaitFor([&] { return c.cola.size() < antes + size_t(respuestas.size()) || c.enCurso > enCurso; }, Toque::EsperaLarga))
+        if (!QTest::qWaitFor([&] { return c.cola.size() <= antes && c.enCurso <= enCurso; }, Toque::EsperaLarga))
             ADD_FAILURE() << "Tras " << que.toStdString() << " las respuestas no terminaron";
     if (c.cola.size() > antes) {
         const size_t sobran = c.cola.size() - antes;
@@ -397,15 +413,17 @@ bool conRespuestas(const QString& que, QList<Toque::Respuesta> respuestas, const
 // Touches what was found, with the answers for the boxes it opens.
 bool tocar(const Objetivo& o, QList<Toque::Respuesta> respuestas)
 {
-    // A finger comes back to a list that has just dropped down no sooner than a double click
-    // would; a drop-down takes a quicker release for the end of the touch that opened it.
-    static QElapsedTimer ultimo;
-    if (ultimo.isValid() && QApplication::activePopupWidget()) {
-        const qint64 falta = QApplication::doubleClickInterval() - ultimo.elapsed();
-        if (falta > 0)
-            QTest::qWait(int(falta) + 100);   // a coarse timer fires up to 5 % late
+    // A list that has just dropped down takes no touch yet: for a double click's time from the
+    // touch that opened it, a release is taken for the end of that touch and the list stays open.
+    // That time runs on the list's own coarse timer (up to 5 % late), started before the list
+    // showed; the touch waits until the list has been up that long and its timer has fired, however
+    // slowly a loaded machine got there.
+    if (QWidget* lista = QApplication::activePopupWidget()) {
+        const qint64 umbral = QApplication::doubleClickInterval() * 11 / 10 + 20;
+        if (!QTest::qWaitFor([lista, umbral] { return Apiladas::una().abiertaHace(lista) >= umbral; }, Toque::EsperaLarga))
+            ADD_FAILURE() << "La lista no llegó a estar lista para " << o.que.toStdString();
+        QApplication::processEvents();   // the list's timer, due by now
     }
-    ultimo.start();
     return conRespuestas(QStringLiteral("tocar ") + o.que, respuestas, [&o] {
         QWidget* ventana = o.w->window();
         const QPoint centro = enVentana(o.w, o.rect).center();
@@ -589,7 +607,7 @@ bool Desplegar(QWidget* caja)
         return false;
     }
     toque::tocar(objetivo, {});
-    if (!Esperar([] { return QApplication::activePopupWidget() != nullptr; }, 1000)) {
+    if (!Esperar([] { return QApplication::activePopupWidget() != nullptr; })) {
         ADD_FAILURE() << "Tocar la " << que.toStdString() << " no abre su lista";
         return false;
     }

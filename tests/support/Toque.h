@@ -69,7 +69,11 @@ Respuesta Marcar(const QString& cifras);
 // Runs what is not a touch (the program's start, a key) with answers for the boxes it opens.
 bool Hacer(const QString& que, const std::function<void()>& accion, QList<Respuesta> respuestas = {});
 
+// The longest a touch waits for what it leads to (a box, a list, a row): long enough for a
+// machine loaded to three times its cores. A wait ends as soon as what it waits for holds.
+constexpr int EsperaLarga = 60000;
+
 // Runs the event loop until `listo` holds or the time is up (ms); whether it held.
-bool Esperar(const std::function<bool()>& listo, int ms = 3000);
+bool Esperar(const std::function<bool()>& listo, int ms = EsperaLarga);
 
 } // namespace Toque

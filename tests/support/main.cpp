@@ -25,6 +25,14 @@ int main(int argc, char** argv)
             qputenv("TMPDIR", QFile::encodeName(temporal->path()));
             qputenv("PELMAR_TEMPORAL_PRUEBA", "1");
         }
+        // No test reaches the machine's print scheduler, whatever it has (a queue named as the
+        // tests name theirs would print their invoices): the run's scheduler is a socket in its
+        // own folder where nothing answers, unless a test starts one there (CupsFalso). It is
+        // set before anything asks the printing library, and child processes inherit it.
+        qputenv("CUPS_SERVER", QFile::encodeName(QDir::temp().filePath(QStringLiteral("cups-%1.sock").arg(QCoreApplication::applicationPid()))));
+        // nor takes the machine's default printer
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
     }
     // A test without a database of its own keeps the program's files (exports, documents) in this
     // run's folder: in the build's one, two test processes exporting in the same second wrote one file.

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QWidget>
 
-// Saves what a catalogue screen shows as capturas/catalogue/<nombre>.png in the build folder.
+// Saves what a catalogue screen shows as catalogue/<nombre>.png among the run's screenshots.
 inline void CapturaCatalogo(QWidget* w, const QString& nombre)
 {
     GuardarCaptura(w, QStringLiteral("catalogue"), nombre);

@@ -220,10 +220,12 @@ TEST_P(PantallaPedido, AFingerHeldOnATableMovesTheShownAccountThereAsTheRightBut
     ASSERT_EQ(w->Cuenta().IdMesaActual, QStringLiteral("5"));
     BotonTactil* seis = w->cmdMesa[boton(*w, QStringLiteral("6"))];
     ASSERT_TRUE(seis->isVisible());
-    // A finger resting there by mistake: the move is asked first, and "Cerrar" leaves it.
-    auto sostener = [seis] {
+    // A finger resting there by mistake: the move is asked first, and "Cerrar" leaves it. The
+    // finger is held until the question is up.
+    auto sostener = [seis, this] {
+        const qsizetype antes = persona.mostrados.size();
         QTest::mousePress(seis, Qt::LeftButton);
-        QTest::qWait(Tactil::MsPulsacionLarga + 200);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return persona.mostrados.size() > antes; }, 60000)) << "a long press asks nothing";
         QTest::mouseRelease(seis, Qt::LeftButton);
     };
     persona.respuestas = {false};

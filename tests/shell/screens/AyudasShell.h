@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-// Saves what the widget shows as capturas/shell/<nombre>.png in the build folder.
+// Saves what the widget shows as shell/<nombre>.png among the run's screenshots.
 inline void captura(QWidget* w, const QString& nombre) { GuardarCaptura(w, QStringLiteral("shell"), nombre); }
 
 // Runs `paso` on the modal dialog of type T as soon as it is up.

@@ -12,9 +12,9 @@ inline Recordset RsDe(const QStringList& campos, const QVector<QVariantList>& fi
     return RecordsetMemoria(campos, filas);
 }
 
-// Saves a picture of the widget into capturas/grids in the build folder, for a person to look at.
+// Saves a picture of the widget among the run's screenshots (grids/), for a person to look at.
 inline QString Capturar(QWidget* w, const QString& nombre)
 {
     GuardarCaptura(w, QStringLiteral("grids"), nombre);
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/grids/") + nombre + QStringLiteral(".png");
+    return CarpetaDeCapturas(QStringLiteral("grids")) + u'/' + nombre + QStringLiteral(".png");
 }

@@ -27,15 +27,13 @@ void AlAbrir(std::function<void(T*)> accion)
     t->start();
 }
 
-// Folder of the screenshots: capturas/touch in the build folder.
+// Folder of the screenshots: the run's "touch" folder (CarpetaDeCapturas).
 inline QString CarpetaCapturas()
 {
-    const QString d = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../capturas/touch")).absolutePath();
-    QDir().mkpath(d);
-    return d;
+    return CarpetaDeCapturas(QStringLiteral("touch"));
 }
 
-// Saves what the widget shows as capturas/touch/<nombre>.png.
+// Saves what the widget shows as touch/<nombre>.png among the run's screenshots.
 inline void Captura(QWidget* w, const QString& nombre)
 {
     GuardarCaptura(w, QStringLiteral("touch"), nombre);

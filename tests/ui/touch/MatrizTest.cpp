@@ -151,7 +151,7 @@ TEST_F(Matriz, ClicDerechoSoloSobreElElemento)
     EXPECT_EQ(derechos.size(), 1);
     // A finger held on an element is its right button, and chooses nothing.
     QTest::mousePress(m.Elemento(3), Qt::LeftButton);
-    QTest::qWait(Tactil::MsPulsacionLarga + 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return derechos.size() > 1; }, 60000));   // held until it is the right button
     QTest::mouseRelease(m.Elemento(3), Qt::LeftButton);
     EXPECT_EQ(derechos, (QVector<int>{ 2, 3 }));
     EXPECT_TRUE(clics.isEmpty());

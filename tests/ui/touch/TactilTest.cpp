@@ -292,7 +292,7 @@ TEST(Tactil, ALongPressIsTheRightButtonAndClicksNothing)
 
     const QPoint centro = b->rect().center();
     QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, centro);
-    QTest::qWait(Tactil::MsPulsacionLarga + 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return derechos > 0; }, 60000));   // held until it is the right button
     QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, centro);
     EXPECT_EQ(derechos, 1);
     EXPECT_EQ(clics.count(), 0);
