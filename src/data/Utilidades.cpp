@@ -67,6 +67,16 @@ bool SoloNumeros(int& tecla, bool modo)
     return pasa;
 }
 
+bool SoloNumeros(int& tecla, bool modo, const QString& texto)
+{
+    if (!modo && tecla == '.') {
+        if (texto.contains(u','))
+            tecla = 0;
+        return tecla != 0;
+    }
+    return SoloNumeros(tecla, modo);
+}
+
 bool RangoValido(const QVariant& valor)
 {
     const QString texto = valor.toString();

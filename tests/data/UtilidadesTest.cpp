@@ -2,6 +2,7 @@
 #include "PersonaGuionada.h"
 #include "data/RutaPrograma.h"
 #include "data/Dinero.h"
+#include "data/Runtime.h"
 #include "data/Utilidades.h"
 
 #include <QDeadlineTimer>
@@ -70,6 +71,18 @@ TEST(Utilidades, SoloNumerosFiltersKeys)
         EXPECT_EQ(SoloNumeros(t, c.modo), c.pasa) << c.tecla;
         EXPECT_EQ(t, c.queda) << c.tecla;
     }
+    // Knowing the box's text, a "." stays as typed ("1.234.567" is read as typed) until a
+    // decimal comma came; the other keys as above.
+    struct ConTexto { const char* texto; int tecla; bool pasa; int queda; };
+    const ConTexto conTexto[] = {
+        {"1", '.', true, '.'}, {"1.234", '.', true, '.'}, {"12,5", '.', false, 0}, {"12", ',', true, ','}, {"12", 'a', false, 0},
+    };
+    for (const auto& c : conTexto) {
+        int t = c.tecla;
+        EXPECT_EQ(SoloNumeros(t, false, QString::fromLatin1(c.texto)), c.pasa) << c.texto;
+        EXPECT_EQ(t, c.queda) << c.texto;
+    }
+    EXPECT_EQ(NumeroDeTexto(QStringLiteral("1.234.567")), 1234567.0);
 }
 
 TEST(Utilidades, RangoValido)

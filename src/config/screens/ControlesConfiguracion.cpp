@@ -32,7 +32,8 @@ protected:
             return false;   // caret moves, erasing, Enter and shortcuts act as usual
         int tecla = t[0].unicode();
         const int tecleada = tecla;
-        if (!SoloNumeros(tecla, false))
+        auto* caja = qobject_cast<QLineEdit*>(o);
+        if (!SoloNumeros(tecla, false, caja ? caja->text() : QString()))
             return true;
         if (tecla != tecleada) {
             if (auto* l = qobject_cast<QLineEdit*>(o))

@@ -576,7 +576,7 @@ bool DialogConfigMesas::eventFilter(QObject* o, QEvent* e)
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Backspace || k->text().isEmpty())
             return false;
         int tecla = k->text().at(0).unicode();
-        SoloNumeros(tecla, false);
+        SoloNumeros(tecla, false, static_cast<QLineEdit*>(o)->text());
         if (tecla == 0)
             return true;
         if (QChar(tecla) != k->text().at(0)) {

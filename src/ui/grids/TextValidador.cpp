@@ -72,6 +72,8 @@ int TextValidador::TipoMonto()
 void TextValidador::setTipo(int t)
 {
     m_tipo = t;
+    // A number box: a keypad of its window is enough to type in it.
+    m_entrada->setProperty("pelmar_numero", t == 1 || t == 3 || t == 4);
     if (t == 5) {
         auto* estilo = new EstiloClave;
         estilo->setParent(this);

@@ -67,8 +67,11 @@ bool escribible(QWidget* e)
     for (const xcKeyboard* k : ventana->findChildren<xcKeyboard*>())
         if (k->isVisible() && !TecladoEnPantalla::EsTeclado(k->window()))
             return false;
+    // A keypad of the window serves its number boxes; a box that takes letters gets the keyboard.
+    auto* linea = qobject_cast<QLineEdit*>(e);
+    const bool numero = linea && (linea->validator() || linea->property("pelmar_numero").toBool());
     for (const TecladoNumerico* k : ventana->findChildren<TecladoNumerico*>())
-        if (k->isVisible())
+        if (k->isVisible() && numero)
             return false;
     return true;
 }
