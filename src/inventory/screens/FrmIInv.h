@@ -24,6 +24,7 @@ public:
     BtnGeneral* ButtonFiltro;
     BtnGeneral* ButtonConfiguracion;
     QLabel* lblConfigurando;
+    QLabel* lblDia;
     GrillaFlex* mshTablaAsignacionLista;
     GrillaFlex* mshTablaRegistro;
     QLineEdit* txtPivote;

@@ -27,8 +27,8 @@ protected:
         Supply(QStringLiteral("15110003"), QStringLiteral("SAL"), 1, 0, 2);
         Conn().comando(QStringLiteral("UPDATE INSUMOS SET UInvC = 3, UInvF = ? WHERE Codigo = '15110001'"), {Dia(-45)});
         Historia(QStringLiteral("15110001"), QStringLiteral("Registro Inventario"), 3, Dia(-45));
-        Conn().comando(QStringLiteral("UPDATE INSUMOS SET UInvC = 8, UInvF = ? WHERE Codigo = '15110002'"), {Dia(-1)});
-        Historia(QStringLiteral("15110002"), QStringLiteral("Registro Inventario"), 8, Dia(-1));
+        Conn().comando(QStringLiteral("UPDATE INSUMOS SET UInvC = 8, UInvF = ? WHERE Codigo = '15110002'"), {Dia(0)});
+        Historia(QStringLiteral("15110002"), QStringLiteral("Registro Inventario"), 8, Dia(0));
         f = new FrmIInv;
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
@@ -92,7 +92,7 @@ TEST_P(ConteoPantalla, CountsTypedRowByRowAreSaved)
     EXPECT_FALSE(f->isVisible());
     auto conteos = [this](const QString& codigo) {
         return Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = ? AND Concepto = 'Registro Inventario' AND Fecha = ?"),
-                      {codigo, Dia(-1)});
+                      {codigo, Dia(0)});
     };
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = '15110001' AND Concepto = 'Sobrante' AND Cantidad = 0.5")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = '15110001' AND Concepto = 'Faltante' AND Cantidad = 0.5")), 1);
