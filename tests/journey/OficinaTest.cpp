@@ -579,7 +579,7 @@ protected:
         EXPECT_TRUE(Buscar(QStringLiteral("Conteo del ") + FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy")), w));
         for (int f = 1; f < g->Rows(); ++f)
             if (g->TextMatrix(f, 1) == QLatin1String("CARNE RES")) {
-                EXPECT_EQ(g->TextMatrix(f, 5), QStringLiteral("20000")) << "the balance expected";
+                EXPECT_EQ(g->TextMatrix(f, 5), QStringLiteral("20.000")) << "the balance expected";
                 EXPECT_EQ(g->TextMatrix(f, 6), QStringLiteral("-500")) << "the difference";
             }
         const QStringList antes = pdfs(QString());

@@ -6,7 +6,9 @@
 #include "ui/grids/GrillaFlex.h"
 #include "ui/touch/BtnGeneral.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
@@ -70,6 +72,16 @@ TEST_P(ConteoPantalla, CountsTypedRowByRowAreSaved)
     EXPECT_EQ(f->txtPivote->text(), QStringLiteral("2,5"));
     QTest::keyClick(f->txtPivote, Qt::Key_Return);
     EXPECT_EQ(f->mshTablaRegistro->TextMatrix(1, 4), QStringLiteral("2,5"));
+    // Before it is saved, the count shows the balance it is held against and what it finds.
+    EXPECT_EQ(f->mshTablaRegistro->TextMatrix(1, 5), QStringLiteral("3"));
+    EXPECT_EQ(f->mshTablaRegistro->TextMatrix(1, 6), QStringLiteral("-0,50"));
+    EXPECT_EQ(f->lblDia->text(), QStringLiteral("Conteo del ") + Dia(0).toString(QStringLiteral("dd/MM/yyyy")));
+    if (GetParam() == Motor::SQLite)
+        for (const int ancho : {1366, 1024}) {
+            f->resize(ancho, 768);
+            QApplication::processEvents();
+            GuardarCaptura(f, QStringLiteral("inventory"), QStringLiteral("conteo_diferencia_%1").arg(ancho));
+        }
     EXPECT_EQ(fondo(1), QColor(255, 128, 128));
     EXPECT_EQ(f->mshTablaRegistro->Row(), 2);
     QTest::keyClick(f->txtPivote, Qt::Key_Down);   // an empty editor just moves down
