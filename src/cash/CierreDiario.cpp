@@ -242,13 +242,18 @@ void CierreDiario::transaccion()
     CostearMovimientos();
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO movinv2 (ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
-        "NumeroRR, Control, COSTO, Antecedente, Confirmado) SELECT ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, "
-        "Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Antecedente, Confirmado FROM movinvhoy ORDER BY ID"));
+        "NumeroRR, Control, COSTO, Antecedente, Confirmado, CantidadRegistro) SELECT ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, "
+        "Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Antecedente, Confirmado, CantidadRegistro "
+        "FROM movinvhoy ORDER BY ID"));
+    // A purchase's COSTO is its unit cost: two purchases of a supply in one row cost what they
+    // cost together per unit, not the sum of two unit costs. Any other COSTO is a total.
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Control, COSTO, Unidad, "
-        "Antecedente, Confirmado, IdTercero, SyA, NumeroRR) "
-        "SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, SUM(Cantidad), Concepto, Usuario, Control, SUM(COSTO), Unidad, "
-        "Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM movinvhoy "
+        "Antecedente, Confirmado, IdTercero, SyA, NumeroRR, CantidadRegistro) "
+        "SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, SUM(Cantidad), Concepto, Usuario, Control, "
+        "CASE WHEN Concepto = 'Compra' AND COUNT(*) > 1 AND SUM(ABS(Cantidad)) <> 0 THEN SUM(ABS(COSTO * Cantidad)) / SUM(ABS(Cantidad)) "
+        "ELSE SUM(COSTO) END, Unidad, "
+        "Antecedente, Confirmado, IdTercero, SyA, NumeroRR, SUM(CantidadRegistro) FROM movinvhoy "
         "GROUP BY Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR "
         "ORDER BY MIN(ID)"));
     ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy"));

@@ -44,4 +44,6 @@ static const RegistroEsquema registroEsquemaCierre(QStringLiteral("cierre"), 110
         Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_FACTURA"));
         Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_KONTA_FECHA"));
     },
+    // The raw copy keeps the quantity as typed beside the one in the supply's unit.
+    [](clsConnAdmin& c) { Esquema::Ejecutar(c, QStringLiteral("ALTER TABLE movinv2 ADD COLUMN CantidadRegistro {DOBLE}")); },
 });

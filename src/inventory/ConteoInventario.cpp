@@ -1,4 +1,5 @@
 #include "inventory/ConteoInventario.h"
+#include "catalogue/CodigoCatalogo.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -15,7 +16,15 @@
 
 QDate ConteoInventario::DiaRegistro()
 {
-    return FechaTrabajo().addDays(-1);
+    return FechaTrabajo();
+}
+
+std::optional<double> FilaConteo::Diferencia() const
+{
+    const auto n = NumeroDeTexto(Conteo);
+    if (!n)
+        return std::nullopt;
+    return *n - Esperado;
 }
 
 void ConteoInventario::Cargar(int inventario, const Progreso& progreso)
@@ -25,7 +34,7 @@ void ConteoInventario::Cargar(int inventario, const Progreso& progreso)
     m_trabajo = FechaTrabajo();
     Recordset rs = DAO_Inventar().getListaUltimoRegistroRs(qint16(inventario));
     const int total = rs.RecordCount();
-    const QDate dia = m_trabajo.addDays(-1);
+    const QDate dia = m_trabajo;
     for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
         FilaConteo f;
         f.Codigo = rs.Texto(QStringLiteral("CODIGO"));
@@ -41,12 +50,18 @@ void ConteoInventario::Cargar(int inventario, const Progreso& progreso)
         if (progreso)
             progreso(i + 1, total);
     }
+    QStringList codigos;
+    for (const FilaConteo& f : std::as_const(m_filas))
+        codigos << f.Codigo;
+    const QHash<QString, double> esperado = DAO_MovInv().SaldosEsperados(codigos);
+    for (FilaConteo& f : m_filas)
+        f.Esperado = esperado.value(CodigoCatalogo::Normalizar(f.Codigo));
 }
 
 ColorConteo ConteoInventario::ColorAlCargar(int fila) const
 {
     const FilaConteo& f = m_filas.at(fila);
-    if (f.UltimoInventario == m_trabajo.addDays(-1))
+    if (f.UltimoInventario == m_trabajo)
         return ColorConteo::Registrado;
     if (f.UltimoInventario && f.UltimoInventario->addDays(30) < m_trabajo)
         return ColorConteo::Vencido;
@@ -115,8 +130,10 @@ void ConteoInventario::Ordenar(int columna, bool descendente)
         case 2: return f.Medida;
         case 3: return ValorNumerico(f.UltimoRegistro);
         case 4: return ValorNumerico(f.Conteo);
-        case 6: return f.Codigo;
-        case 7: return f.Padre;
+        case 5: return f.Esperado;
+        case 6: return f.Diferencia().value_or(0);
+        case 8: return f.Codigo;
+        case 9: return f.Padre;
         default: return f.Nombre;
         }
     };

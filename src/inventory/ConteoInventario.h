@@ -23,10 +23,13 @@ struct FilaConteo {
     QString UltimoRegistro;                  // quantity of that count, as stored
     QString Conteo;                          // the count typed now
     bool ContadoDia = false;                 // already counted for the day, or a count typed
+    double Esperado = 0;                     // the balance the count is held against
+    // What the typed count finds over (above 0) or under the balance expected; none untyped.
+    std::optional<double> Diferencia() const;
 };
 
-// The physical count of one inventory, without a screen. Counts are the stock at the end of
-// the day before the working date; saving registers each typed count (and, with "Registro
+// The physical count of one inventory, without a screen. A count is dated the working date the
+// screen shows and is the stock found as that day stands; saving registers each typed count (and, with "Registro
 // Completo Inventario", a zero for every supply not counted for that day) and queues the
 // balances of the last close.
 class ConteoInventario {
@@ -36,7 +39,7 @@ public:
     void Cargar(int inventario, const Progreso& progreso = {});
     const QVector<FilaConteo>& Filas() const { return m_filas; }
     int Inventario() const { return m_inventario; }
-    // The day a count registered now stands for.
+    // The day a count registered now is dated: the working date.
     static QDate DiaRegistro();
 
     ColorConteo ColorAlCargar(int fila) const;

@@ -10,6 +10,7 @@
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "inventory/DAO_Conversion.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/FechasInventario.h"
 #include "data/TablaCruzada.h"
@@ -47,24 +48,46 @@ QVariant textoONulo(const QString& t)
 // The columns of a movement row and their values, in order.
 const QString ColumnasMovimiento = QStringLiteral(
     "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
-    "NumeroRR, Control, COSTO, Confirmado) VALUES ");
-const QString MarcasMovimiento = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    "NumeroRR, Control, COSTO, Confirmado, CantidadRegistro) VALUES ");
+const QString MarcasMovimiento = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-Parametros valores(const RegistroMovimiento& m, double item, const QString& fecha, double cantidad, const QVariant& confirmado,
-                   const QVariant& numeroRR)
+// A movement's quantity in its supply's unit, met once per supply and unit typed: the close
+// books a day's consumption, thousands of rows of a few supplies, without a unit.
+class Unidades {
+public:
+    DAO_Conversion::CantidadInsumo de(const RegistroMovimiento& m, double cantidad)
+    {
+        if (m.Unidad.trimmed().isEmpty())
+            return {cantidad, {}, cantidad, {}};
+        const QString clave = CodigoCatalogo::Normalizar(m.Codigo) + QLatin1Char('\n') + m.Unidad.trimmed().toUpper();
+        auto it = m_factores.constFind(clave);
+        if (it == m_factores.constEnd()) {
+            const DAO_Conversion::CantidadInsumo uno = DAO_Conversion::AlInsumo(m.Codigo, m.Unidad, 1);
+            it = m_factores.insert(clave, uno.cantidad);
+        }
+        return {cantidad * *it, {}, cantidad, m.Unidad};
+    }
+
+private:
+    QHash<QString, double> m_factores;
+};
+
+// The quantity is stored in the supply's unit, and beside it as typed with the unit typed.
+Parametros valores(const RegistroMovimiento& m, double item, const QString& fecha, const DAO_Conversion::CantidadInsumo& q,
+                   const QVariant& confirmado, const QVariant& numeroRR)
 {
     return {CodigoCatalogo::Normalizar(m.Codigo), m.Nombre, m.Concepto, item > 0 ? item : 0.0, EntornoComandas::HoraActual(),
-            fechaTexto(fecha), cantidad, m.Detalle, m.Usuario.isEmpty() ? EntornoComandas::NombreUsuario() : m.Usuario,
+            fechaTexto(fecha), q.cantidad, m.Detalle, m.Usuario.isEmpty() ? EntornoComandas::NombreUsuario() : m.Usuario,
             m.Unidad.isEmpty() ? QStringLiteral("Unidad") : m.Unidad, m.IdTercero, m.SyA.isEmpty() ? QStringLiteral("0") : m.SyA,
-            numeroRR, textoONulo(m.Control), m.Costo, confirmado};
+            numeroRR, textoONulo(m.Control), m.Costo, confirmado, q.registrada};
 }
 
 // One movement row into movinvhoy, read back by its key.
-Recordset insertar(const RegistroMovimiento& m, double item, const QString& fecha, double cantidad, const QVariant& confirmado,
-                   const QVariant& numeroRR)
+Recordset insertar(const RegistroMovimiento& m, double item, const QString& fecha, const DAO_Conversion::CantidadInsumo& q,
+                   const QVariant& confirmado, const QVariant& numeroRR)
 {
     return ConnAdmin->Query(ColumnasMovimiento + MarcasMovimiento + QStringLiteral(" RETURNING *"),
-                            valores(m, item, fecha, cantidad, confirmado, numeroRR));
+                            valores(m, item, fecha, q, confirmado, numeroRR));
 }
 
 // A movement's quantity and code, as the register takes them; ErrorBD with nothing written.
@@ -95,8 +118,9 @@ void encolar(Recordset& rs, int tabla, const QString& funcion, const QString& de
 bool DAO_MovInv::RegistrarMovimiento(const RegistroMovimiento& m, double item, const QString& fecha)
 {
     dao_movinv::validar(m);
+    const DAO_Conversion::CantidadInsumo q = dao_movinv::Unidades().de(m, m.Cantidad);
     EnTransaccion(*ConnAdmin, [&] {
-        Recordset rs = dao_movinv::insertar(m, item, fecha, m.Cantidad, false, dao_movinv::numeroRR(m));
+        Recordset rs = dao_movinv::insertar(m, item, fecha, q, false, dao_movinv::numeroRR(m));
         dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
         // A client terminal also tells its own server, but for what only concerns this branch.
         if (TerminalCliente && !ConceptosLocales.contains(m.Concepto))
@@ -111,6 +135,10 @@ void DAO_MovInv::RegistrarMovimientos(const QVector<Movimiento>& lista)
         dao_movinv::validar(x.m);
     if (lista.isEmpty())
         return;
+    dao_movinv::Unidades unidades;
+    QVector<DAO_Conversion::CantidadInsumo> cantidades;
+    for (const Movimiento& x : lista)
+        cantidades << unidades.de(x.m, x.m.Cantidad);
     constexpr int Lote = 100;
     EnTransaccion(*ConnAdmin, [&] {
         QStringList campos;
@@ -122,7 +150,7 @@ void DAO_MovInv::RegistrarMovimientos(const QVector<Movimiento>& lista)
             for (int k = i; k < std::min<int>(i + Lote, int(lista.size())); ++k) {
                 const Movimiento& x = lista[k];
                 marcas << dao_movinv::MarcasMovimiento;
-                p << dao_movinv::valores(x.m, x.item, {}, x.m.Cantidad, false, dao_movinv::numeroRR(x.m));
+                p << dao_movinv::valores(x.m, x.item, {}, cantidades[k], false, dao_movinv::numeroRR(x.m));
             }
             const Recordset rs = ConnAdmin->Query(dao_movinv::ColumnasMovimiento + marcas.join(QLatin1Char(',')) + QStringLiteral(" RETURNING *"), p);
             campos = rs.Campos();
@@ -167,10 +195,12 @@ bool DAO_MovInv::RegistrarDocumento(const RegistroMovimiento& m, const QString& 
         EnTransaccion(*ConnAdmin, [&] {
             // A remission takes goods out, a receipt brings them in, whatever sign was typed.
             const double cantidad = m.Concepto == QLatin1String("Remision") ? -std::abs(m.Cantidad) : std::abs(m.Cantidad);
-            Recordset rs = dao_movinv::insertar(m, item, fecha, cantidad, m.Confirmado, dao_movinv::textoONulo(m.NumeroRR));
-            // The line's cost is its total: the supply's unit cost follows a real purchase only.
+            const DAO_Conversion::CantidadInsumo q = dao_movinv::Unidades().de(m, cantidad);
+            Recordset rs = dao_movinv::insertar(m, item, fecha, q, m.Confirmado, dao_movinv::textoONulo(m.NumeroRR));
+            // The line's cost is its total: the supply's unit cost follows a real purchase only,
+            // per unit of the supply.
             if (m.Costo > 0 && m.Cantidad > 0)
-                DAO_Inventar().setCostoUEPS(std::abs(m.Costo / m.Cantidad), codigo);
+                DAO_Inventar().setCostoUEPS(std::abs(m.Costo / q.cantidad), codigo);
             if (!destino.isEmpty())
                 dao_movinv::encolar(rs, 16, QStringLiteral("A"), destino);
             dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
@@ -343,7 +373,7 @@ void DAO_MovInv::setHistoricos()
 {
     const QString columnas = QStringLiteral(
         "Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, "
-        "Antecedente, Confirmado");
+        "Antecedente, Confirmado, CantidadRegistro");
     EnTransaccion(*ConnAdmin, [&] {
         ConnAdmin->comando(QStringLiteral("INSERT INTO movinv (%1) SELECT %1 FROM movinvhoy ORDER BY ID").arg(columnas));
         ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy"));

@@ -4,6 +4,7 @@
 #include "inventory/RegistroMovimiento.h"
 #include "parties/RegistroTercero.h"
 
+#include <QHash>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -104,9 +105,9 @@ public:
     QStringList FechasMovimiento(qint16 mes, qint16 anio);
 
     // ---- Physical counts
-    // Replaces today's count of the supply with the quantity found, books the shortage or
-    // surplus against the expected balance and stores the count in the supply, in one
-    // transaction. Refuses (ErrorInventario) no supply or a quantity below 0.
+    // Replaces today's count of the supply with the quantity found, dated the working date,
+    // books the shortage or surplus against the expected balance (SaldosEsperados) and stores
+    // the count in the supply, in one transaction. Refuses (ErrorInventario) no supply or a quantity below 0.
     bool RegistrarConteo(const QString& codigo, double cantidad, bool noUsado = false);
     // A whole count sheet as RegistrarConteo would leave it supply after supply, with the
     // supplies, their last counts and what moved since read for many at a time and the new rows
@@ -114,8 +115,12 @@ public:
     // follows the supplies stored. Refuses the first supply RegistrarConteo would refuse,
     // having written nothing.
     void RegistrarConteos(const QVector<QPair<QString, double>>& conteos, const std::function<void(int, int)>& avance = {});
-    // Deletes the latest count and difference of the supply dated the day before the working
-    // date, and restores the supply's last count from what remains.
+    // The balance each supply should have as the working day stands: its last count before
+    // the day, the history after it, and the open day's purchases, sales and movements so far.
+    // What a count of the supply is held against.
+    QHash<QString, double> SaldosEsperados(const QStringList& codigos);
+    // Deletes the latest count and difference of the supply dated the working date, and
+    // restores the supply's last count from what remains.
     void EliminarConteoDia(const QString& codigo);
     // Rewrites the supply's differences between consecutive counts since its start date,
     // queuing what it deletes and writes.

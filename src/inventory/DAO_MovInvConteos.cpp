@@ -1,5 +1,7 @@
 // Physical counts and the shortages and surpluses they find. Counts and differences are rows of
-// the history dated the day before the working date (the stock found before the day's sales).
+// the history dated the working date the person sees: a count is the stock found as the day
+// stands, its purchases, sales and movements so far in it; what the close books of that day
+// is in the count already, and the balance goes on from the movements after it.
 #include "catalogue/CodigoCatalogo.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Runtime.h"
@@ -9,6 +11,7 @@
 #include "inventory/DAO_MovInv.h"
 #include "catalogue/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
+#include "inventory/SaldosActuales.h"
 #include "data/Encolar.h"
 #include "shell/EntornoComandas.h"
 
@@ -74,7 +77,7 @@ std::optional<FilaNueva> filaDiferencia(const QString& codigo, const QString& no
     if (std::abs(d) < 1e-9)
         return std::nullopt;
     return FilaNueva{codigo, nombre, d > 0 ? QStringLiteral("Faltante") : QStringLiteral("Sobrante"), std::abs(d),
-                     QStringLiteral("Diferencias Inventario ") + FechasInventario::Corta(FechasInventario::Trabajo().addDays(-1)), inventario,
+                     QStringLiteral("Diferencias Inventario ") + FechasInventario::Corta(FechasInventario::Trabajo()), inventario,
                      unidad};
 }
 
@@ -83,17 +86,6 @@ void diferencia(const QString& codigo, const QString& nombre, const QDate& fecha
 {
     if (const auto f = filaDiferencia(codigo, nombre, esperado, hallado, inventario, unidad))
         insertar({*f}, fecha);
-}
-
-// The balance a supply should have: its last count and what moved after it (corrections and
-// other counts apart); from 1 January when it was never counted.
-double saldoEsperado(const QString& codigo)
-{
-    const RegistroInsumo ultimo = DAO_MovInv().getUltimoConteo(codigo);
-    Recordset m = ConnAdmin->Query(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Codigo = ? AND Fecha > ? AND Concepto <> "
-                                                  "'Registro Inventario' AND Concepto <> 'Faltante' AND Concepto <> 'Sobrante'"),
-                                   {codigo, ultimo.UInvF.isValid() ? ultimo.UInvF : QDate(2001, 1, 1)});
-    return ultimo.UInvC + (m.Eof() ? 0 : ValorNumerico(m.Field(0)));
 }
 
 // Deletes the rows a query selects, each queued "E" before it goes.
@@ -149,7 +141,7 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
             codigos << c;
         ultimo.insert(c, i);
     }
-    const QDate ayer = FechasInventario::Trabajo().addDays(-1);
+    const QDate hoy = FechasInventario::Trabajo();
     DAO_Inventar inv;
     EnTransaccion(*ConnAdmin, [&] {
         const QHash<QString, RegistroInsumo> insumos = inv.getInsumos(codigos);
@@ -160,10 +152,7 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
                 throw ErrorInventario(QStringLiteral("No existe el insumo %1: no se registró el conteo").arg(codigoDado.trimmed()));
         }
         // Counting again on the same business day replaces the earlier count; the balance
-        // expected is the one the last close left: the count before and the movements since
-        // (what SaldoInsumosUltimoCierre gives once the supply's count dates are restored),
-        // read for many supplies at a time.
-        QHash<QString, double> esperado;
+        // expected is the one SaldosEsperados gives once today's counts are gone.
         constexpr int porLectura = 500;
         for (int i = 0; i < codigos.size(); i += porLectura) {
             const QStringList parte = codigos.mid(i, porLectura);
@@ -172,44 +161,34 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
             for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo FROM movinv WHERE Codigo IN (%1) AND Fecha = ? AND Concepto IN "
                                                                 "('Registro Inventario', 'Faltante', 'Sobrante')")
                                                      .arg(marcas),
-                                                 Parametros(parte.begin(), parte.end()) << ayer);
+                                                 Parametros(parte.begin(), parte.end()) << hoy);
                  !rs.Eof(); rs.MoveNext())
                 contadosDia.insert(CodigoCatalogo::Normalizar(rs.Field(0)));
             for (const QString& c : parte)
                 if (contadosDia.contains(c))
-                    borrarConteoDia(c, ayer);
-            Recordset rs = ConnAdmin->Query(QStringLiteral(
-                "SELECT u.Codigo, u.Fecha, u.Cantidad, (SELECT SUM(m.Cantidad) FROM movinv m WHERE m.Codigo = u.Codigo AND m.Fecha > u.Fecha "
-                "AND m.Concepto <> 'Registro Inventario' AND m.Concepto <> 'Faltante' AND m.Concepto <> 'Sobrante') AS Movido "
-                "FROM (SELECT Codigo, Fecha, Cantidad, ROW_NUMBER() OVER (PARTITION BY Codigo ORDER BY Fecha DESC, ID DESC) AS Orden "
-                "FROM movinv WHERE Concepto = 'Registro Inventario' AND Codigo IN (%1)) u WHERE u.Orden = 1")
-                                                .arg(marcas),
-                                            Parametros(parte.begin(), parte.end()));
-            for (; !rs.Eof(); rs.MoveNext())
-                if (FechaDeValor(rs.Field(1)))
-                    esperado.insert(CodigoCatalogo::Normalizar(rs.Field(0)), ValorNumerico(rs.Field(2)) + ValorNumerico(rs.Field(3)));
+                    borrarConteoDia(c, hoy);
         }
+        const QHash<QString, double> esperado = SaldosEsperados(codigos);
         QVector<FilaNueva> filasConteo, filasDiferencia;
         QVector<RegistroInsumo> cambiados;
         for (const QString& codigo : codigos) {
             const double cantidad = conteos.at(ultimo.value(codigo)).second;
             RegistroInsumo s = insumos.value(codigo);
-            // Never counted, or a count without a date: its own reads.
-            const double e = esperado.contains(codigo) ? esperado.value(codigo) : saldoEsperado(codigo);
+            const double e = esperado.value(codigo);
             filasConteo.append(filaConteo(s, cantidad));
             if (const auto d = filaDiferencia(s.Codigo, s.Nombre, e, cantidad, s.Inventario, s.medida))
                 filasDiferencia.append(*d);
             s.UInvC = cantidad;
-            s.UInvF = ayer;
+            s.UInvF = hoy;
             cambiados.append(s);
         }
-        insertar(filasConteo, ayer);
+        insertar(filasConteo, hoy);
         for (int i = 0; i < cambiados.size(); ++i) {
             inv.ModificarInsumo(cambiados.at(i));
             if (avance)
                 avance(i + 1, int(cambiados.size()));
         }
-        insertar(filasDiferencia, ayer);
+        insertar(filasDiferencia, hoy);
     });
 }
 
@@ -217,7 +196,7 @@ void DAO_MovInv::EliminarConteoDia(const QString& codigoDado)
 {
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
     EnTransaccion(*ConnAdmin, [&] {
-        dao_movinv_conteos::borrarConteoDia(codigo, FechasInventario::Trabajo().addDays(-1));
+        dao_movinv_conteos::borrarConteoDia(codigo, FechasInventario::Trabajo());
         RegistroInsumo ultimo = getUltimoConteo(codigo);
         ultimo.Codigo = codigo;
         DAO_Inventar().setFechasConteo(ultimo);
@@ -335,4 +314,36 @@ double DAO_MovInv::getSaldoInsumoUltimoCierre(const QString& codigo, const QStri
 Recordset DAO_MovInv::getAllSaldoInsumoUltimoCierreRs()
 {
     return SaldoInsumosUltimoCierre(QString());
+}
+
+QHash<QString, double> DAO_MovInv::SaldosEsperados(const QStringList& codigosDados)
+{
+    QStringList codigos;
+    for (const QString& c : codigosDados)
+        codigos << CodigoCatalogo::Normalizar(c);
+    codigos.removeDuplicates();
+    const QDate hoy = FechasInventario::Trabajo();
+    const QHash<QString, double> delDia = SaldosActuales::MovimientosHoy();
+    QHash<QString, double> r;
+    constexpr int porLectura = 500;
+    for (int i = 0; i < codigos.size(); i += porLectura) {
+        const QStringList parte = codigos.mid(i, porLectura);
+        const QString marcas = QStringLiteral("?, ").repeated(int(parte.size())).chopped(2);
+        // The last count before the day (today's is being replaced), else nothing counted since
+        // the first movement; and what the history moved after it.
+        Recordset rs = ConnAdmin->Query(QStringLiteral(
+            "SELECT k.Codigo, COALESCE(u.Cantidad, 0) + COALESCE((SELECT SUM(m.Cantidad) FROM movinv m WHERE m.Codigo = k.Codigo "
+            "AND m.Fecha > COALESCE(u.Fecha, '2001-01-01') AND m.Concepto <> 'Registro Inventario' AND m.Concepto <> 'Faltante' "
+            "AND m.Concepto <> 'Sobrante'), 0) AS Esperado "
+            "FROM INSUMOS k LEFT JOIN (SELECT Codigo, Fecha, Cantidad, ROW_NUMBER() OVER (PARTITION BY Codigo ORDER BY Fecha DESC, ID DESC) AS Orden "
+            "FROM movinv WHERE Concepto = 'Registro Inventario' AND Fecha < ? AND Codigo IN (%1)) u ON u.Codigo = k.Codigo AND u.Orden = 1 "
+            "WHERE k.Codigo IN (%1)")
+                                            .arg(marcas),
+                                        Parametros{hoy} << Parametros(parte.begin(), parte.end()) << Parametros(parte.begin(), parte.end()));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString c = CodigoCatalogo::Normalizar(rs.Field(0));
+            r.insert(c, ValorNumerico(rs.Field(1)) + delDia.value(c));
+        }
+    }
+    return r;
 }

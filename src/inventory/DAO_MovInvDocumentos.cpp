@@ -135,7 +135,7 @@ QVector<RegistroMovimiento> DAO_MovInv::getDocumento(const QVariant& numero, boo
         p << QStringLiteral("%") + tercero.CodigoSucursal;
     }
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT ID AS id, Codigo AS CODIGO, Nombre AS NOMBRE, Concepto AS CONCEPTO, Fecha AS FECHA, ABS(Cantidad) AS cnt, "
+        "SELECT ID AS id, Codigo AS CODIGO, Nombre AS NOMBRE, Concepto AS CONCEPTO, Fecha AS FECHA, ABS(COALESCE(CantidadRegistro, Cantidad)) AS cnt, "
         "Unidad AS UNIDAD, IdTercero AS IDTERCERO, NumeroRR, Control AS CONTROL, Confirmado AS confirmado, COSTO AS Costo "
         "FROM %1 WHERE NumeroRR = ? AND Concepto = ? AND IdTercero = ?%2 ORDER BY ID")
                                         .arg(hoy ? QStringLiteral("movinvhoy") : QStringLiteral("movinv"), sucursal),

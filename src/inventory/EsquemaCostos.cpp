@@ -3,6 +3,7 @@
 // list; and the table of cost snapshots. After the tables they read (purchases, summary ledger).
 #include "data/Esquema.h"
 #include "data/clsConnAdmin.h"
+#include "inventory/DAO_Conversion.h"
 
 namespace esquema_costos {
 
@@ -79,6 +80,29 @@ void costosConComprasDelDia(clsConnAdmin& c)
         "WHERE LENGTH(I.Codigo) > 4").arg(promedio, ultimaHoy));
 }
 
+// Movements of old held the quantity as typed: it stays as typed beside the quantity in the
+// supply's unit. The close booked old purchases with the quantity of the invoice as typed: a
+// day's purchase row of a supply takes the quantity its purchases hold in the supply's unit (once
+// the purchases' module has turned them) and their cost per unit of it.
+void movimientosEnUnidadInsumo(clsConnAdmin& c)
+{
+    for (const QString& tabla : {QStringLiteral("movinvhoy"), QStringLiteral("movinv")}) {
+        c.comando(QStringLiteral("UPDATE %1 SET CantidadRegistro = Cantidad WHERE CantidadRegistro IS NULL").arg(tabla));
+        DAO_Conversion::ConvertirGuardadas(c, {tabla, QStringLiteral("Codigo"), QStringLiteral("Unidad"), QStringLiteral("CantidadRegistro"),
+                                               QStringLiteral("Cantidad"), QString()});
+    }
+    const QString compras = QStringLiteral(
+        "FROM CONGEN G WHERE G.CodigoAB = movinv.Codigo AND G.fecha = movinv.Fecha AND G.Concepto = 'Compras y Gastos'");
+    c.comando(QStringLiteral(
+        "UPDATE movinv SET Cantidad = (SELECT SUM(G.cantidad) %1), CantidadRegistro = (SELECT SUM(G.cantidad) %1), "
+        "COSTO = ABS((SELECT SUM(G.Valor - COALESCE(G.ImpVr, 0)) %1) / (SELECT SUM(G.cantidad) %1)) "
+        "WHERE Concepto = 'Compra' "
+        "AND EXISTS (SELECT 1 %1 AND G.CantidadRegistro IS NOT NULL AND G.cantidad <> G.CantidadRegistro) "
+        "AND (SELECT SUM(G.cantidad) %1) <> 0 "
+        "AND (SELECT COUNT(*) FROM movinv M WHERE M.Concepto = 'Compra' AND M.Codigo = movinv.Codigo AND M.Fecha = movinv.Fecha) = 1")
+                  .arg(compras));
+}
+
 } // namespace esquema_costos
 
 static const RegistroEsquema registroEsquemaCostos(QStringLiteral("costos"), 170, {
@@ -91,4 +115,5 @@ static const RegistroEsquema registroEsquemaCostos(QStringLiteral("costos"), 170
         esquema_costos::vistas(c);
     },
     esquema_costos::costosConComprasDelDia,
+    esquema_costos::movimientosEnUnidadInsumo,
 });

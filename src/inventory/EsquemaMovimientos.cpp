@@ -29,4 +29,10 @@ static const RegistroEsquema registroEsquemaMovimientos(QStringLiteral("movimien
         Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IX_movinv_CONCEPTO"));
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_movinv_CONCEPTO_CODIGO ON movinv (Concepto, Codigo, Fecha)"));
     },
+    [](clsConnAdmin& c) {
+        // Cantidad is in the supply's own unit; the quantity as typed, in Unidad, stays beside
+        // it for the papers. The rows of old are turned by the costs' module, after the rules.
+        for (const char* tabla : {"movinvhoy", "movinv"})
+            Esquema::Ejecutar(c, QStringLiteral("ALTER TABLE %1 ADD COLUMN CantidadRegistro {DOBLE}").arg(QString::fromLatin1(tabla)));
+    },
 });

@@ -22,7 +22,21 @@ QHash<QString, double> porCodigo(const QVector<RegistroInsumo>& lista, bool como
 
 double SaldosActuales::Base(const RegistroInsumo& s, const QDate& fechaTrabajo)
 {
-    return s.UInvF == fechaTrabajo.addDays(-1) ? s.UInvC : s.CantKal;
+    // A count of the working date, or one of the day before (as they were dated once), is the
+    // stock since; else what the last close left.
+    return s.UInvF == fechaTrabajo || s.UInvF == fechaTrabajo.addDays(-1) ? s.UInvC : s.CantKal;
+}
+
+QHash<QString, double> SaldosActuales::MovimientosHoy()
+{
+    using saldos_actuales::porCodigo;
+    DAO_Inventar inv;
+    QHash<QString, double> r = porCodigo(inv.getUsoInsumosHoy(), true);
+    for (const auto& parte : {porCodigo(inv.getComprasHoy(), false), porCodigo(DAO_MovInv().getMovimientosDia(), false),
+                              porCodigo(inv.getInsumosProduccion(), false)})
+        for (auto it = parte.constBegin(); it != parte.constEnd(); ++it)
+            r[it.key()] += it.value();
+    return r;
 }
 
 void SaldosActuales::Cargar(int inventario, const Progreso& progreso)
@@ -45,6 +59,7 @@ void SaldosActuales::Cargar(int inventario, const Progreso& progreso)
             if (f.Insumo.medida.isEmpty())
                 f.Insumo.medida = QStringLiteral("Unidad");
             f.Base = Base(s, dia);
+            f.ContadoHoy = s.UInvF == dia;
             f.Uso = uso.value(s.Codigo);
             f.Compras = compras.value(s.Codigo);
             f.Movimientos = movimientos.value(s.Codigo);

@@ -3,6 +3,7 @@
 #include "data/Dinero.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -16,7 +17,8 @@ struct FilaSaldo {
     double Compras = 0;
     double Movimientos = 0;   // manual movements of the open day
     double Produccion = 0;    // open production runs
-    double Saldo() const { return Base + Uso + Compras + Movimientos + Produccion; }
+    bool ContadoHoy = false;  // counted on the working date: the count holds the day so far
+    double Saldo() const { return ContadoHoy ? Base : Base + Uso + Compras + Movimientos + Produccion; }
 };
 
 // A supply to buy: it is at or below its minimum stock, and buying the difference to the
@@ -42,6 +44,9 @@ public:
     QVector<FilaSaldo> HastaLimite(double limite) const;
     QVector<FilaMercado> ListaMercado() const;
     static double Base(const RegistroInsumo& s, const QDate& fechaTrabajo);
+    // Per supply code, what the open day did to it so far: sold or used, bought (in the
+    // supply's unit), moved by hand and produced.
+    static QHash<QString, double> MovimientosHoy();
 
 private:
     QVector<FilaSaldo> m_filas;

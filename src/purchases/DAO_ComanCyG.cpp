@@ -8,6 +8,7 @@
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
+#include "inventory/DAO_Conversion.h"
 #include "orders/DAO_SalidasFactura.h"
 #include "parties/DAO_CxPg.h"
 #include "shell/clsUsuario.h"
@@ -93,13 +94,15 @@ int DAO_ComanCyG::RegistrarCompraGasto(const RegistroTercero& tercero, const QSt
     const Dinero monto = entregar ? -valor : valor;
     const Dinero pagado = tercero.Sangre == 0 ? monto : Dinero::DeValor((1 - tercero.Sangre) * monto.Valor(), 2, Dinero::Redondeo::MitadPar);
     const Dinero impuesto = monto - base;
+    // Stock and costs read Cantidad in the supply's own unit; the invoice keeps what was typed.
+    const DAO_Conversion::CantidadInsumo q = DAO_Conversion::AlInsumo(codigoAB, medida, cantidad);
     d::insertar({QStringLiteral("Valor"), QStringLiteral("IdMesa"), QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"),
                  QStringLiteral("Medida"), QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("IdProducto"), QStringLiteral("Especie"),
                  QStringLiteral("IdFactura"), QStringLiteral("Estado"), QStringLiteral("Mesero"), QStringLiteral("Imp"), QStringLiteral("CodigoC"),
                  QStringLiteral("CodigoAB"), QStringLiteral("Tercero"), QStringLiteral("ImpX"), QStringLiteral("ImpVr"),
                  QStringLiteral("CantidadRegistro"), QStringLiteral("MedidaRegistro"), QStringLiteral("Detalle"), QStringLiteral("ok"),
                  QStringLiteral("Concepto")},
-                {pagado.Campo(), QStringLiteral("87"), nombre.trimmed().toUpper(), cantidad, medida, FechaTrabajoTexto(), Ahora(),
+                {pagado.Campo(), QStringLiteral("87"), nombre.trimmed().toUpper(), q.cantidad, q.medida, FechaTrabajoTexto(), Ahora(),
                  QStringLiteral("0"), traslado ? QStringLiteral("Efectivo") : especie, factura, QStringLiteral("Cancelado"),
                  UsuarioActual().Nombre(), entregar ? QVariant(0.0) : monto.Campo(), codigoC, codigoAB, QString::number(tercero.idTercero), impX,
                  entregar ? QVariant(0.0) : impuesto.Campo(), cantidad, medida, detalle.trimmed().isEmpty() ? QStringLiteral("Sin Detalle") : detalle,

@@ -80,7 +80,9 @@ public:
     // One line: 0 written, 1 nothing written for a quantity of 0, 2 refused: a "Crédito" line of
     // an invoice of that supplier whose payable is already settled. The item is stored in upper
     // case, its value reduced by the supplier's CREE rate (Sangre); "ENTREGAR EFECTIVO" and
-    // "RECIBIR EFECTIVO" are cash transfers.
+    // "RECIBIR EFECTIVO" are cash transfers. A supply's quantity is stored in its own unit
+    // (Cantidad, Medida) beside the quantity and unit typed (CantidadRegistro, MedidaRegistro);
+    // a unit with no conversion to the supply's rises as ErrorBD, nothing written.
     int RegistrarCompraGasto(const RegistroTercero& tercero, const QString& codigoAB, const QString& nombre, Dinero base, Dinero valor,
                              double cantidad, const QString& especie, const QString& detalle, const QString& idFactura,
                              const QString& impX, const QString& medida, const QString& codigoC);

@@ -22,7 +22,7 @@ protected:
     }
     int filas(const QString& condicion)
     {
-        return Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = '15110001' AND Fecha = ? AND ") + condicion, {Dia(-1)});
+        return Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = '15110001' AND Fecha = ? AND ") + condicion, {Dia(0)});
     }
     void sinCola() { Conn().comando(QStringLiteral("ALTER TABLE COMUNICACIONES RENAME TO COMUNICACIONES_FUERA")); }
     void conCola() { Conn().comando(QStringLiteral("ALTER TABLE COMUNICACIONES_FUERA RENAME TO COMUNICACIONES")); }
@@ -47,7 +47,7 @@ TEST_P(Conteos, ACountBooksItsDifferenceAndARecountReplacesIt)
         SCOPED_TRACE(c.hallado);
         ASSERT_TRUE(mov.RegistrarConteo(QStringLiteral("15110001"), c.hallado));
         EXPECT_EQ(filas(QStringLiteral("Concepto = 'Registro Inventario'")), 1);
-        Recordset conteo = Conn().Query(QStringLiteral("SELECT * FROM movinv WHERE Concepto = 'Registro Inventario' AND Fecha = ?"), {Dia(-1)});
+        Recordset conteo = Conn().Query(QStringLiteral("SELECT * FROM movinv WHERE Concepto = 'Registro Inventario' AND Fecha = ?"), {Dia(0)});
         EXPECT_EQ(conteo.Doble(QStringLiteral("Cantidad")), c.hallado);
         EXPECT_EQ(conteo.Texto(QStringLiteral("Control")), QStringLiteral("1"));
         EXPECT_EQ(conteo.Texto(QStringLiteral("Unidad")), QStringLiteral("GRAMOS"));
@@ -55,13 +55,13 @@ TEST_P(Conteos, ACountBooksItsDifferenceAndARecountReplacesIt)
         EXPECT_EQ(Cola(8, QStringLiteral("A"), conteo.Texto(QStringLiteral("ID"))), 1);
         const RegistroInsumo s = DAO_Inventar().getInsumo(QStringLiteral("15110001"));
         EXPECT_EQ(s.UInvC, c.hallado);
-        EXPECT_EQ(s.UInvF, Dia(-1));
+        EXPECT_EQ(s.UInvF, Dia(0));
         EXPECT_EQ(filas(QStringLiteral("(Concepto = 'Faltante' OR Concepto = 'Sobrante')")), c.concepto.isEmpty() ? 0 : 1);
         if (!c.concepto.isEmpty()) {
-            Recordset d = Conn().Query(QStringLiteral("SELECT * FROM movinv WHERE Concepto = ? AND Fecha = ?"), {c.concepto, Dia(-1)});
+            Recordset d = Conn().Query(QStringLiteral("SELECT * FROM movinv WHERE Concepto = ? AND Fecha = ?"), {c.concepto, Dia(0)});
             ASSERT_FALSE(d.Eof());
             EXPECT_EQ(d.Doble(QStringLiteral("Cantidad")), c.diferencia);
-            EXPECT_EQ(d.Texto(QStringLiteral("Detalle")), QStringLiteral("Diferencias Inventario 03/03/2024"));
+            EXPECT_EQ(d.Texto(QStringLiteral("Detalle")), QStringLiteral("Diferencias Inventario 04/03/2024"));
         }
     }
     // Each recount queued the deletion of the count it replaced.
@@ -201,7 +201,7 @@ TEST_P(Conteos, ASheetSavedAtOnceIsTheSameAsSupplyBySupply)
         QStringList r;
         for (Recordset rs = Conn().Query(QStringLiteral("SELECT Codigo, Concepto, Cantidad, Detalle, Control, Unidad FROM movinv WHERE Fecha = ? "
                                                         "ORDER BY Codigo, Concepto"),
-                                         {Dia(-1)});
+                                         {Dia(0)});
              !rs.Eof(); rs.MoveNext())
             r << QStringLiteral("%1 %2 %3 %4 %5 %6")
                      .arg(rs.Texto(QStringLiteral("Codigo")), rs.Texto(QStringLiteral("Concepto")), QString::number(rs.Doble(QStringLiteral("Cantidad"))),
@@ -234,14 +234,15 @@ TEST_P(Conteos, ASheetSavedAtOnceIsTheSameAsSupplyBySupply)
     const QStringList deUnaVez = estado();
     EXPECT_EQ(deUnaVez, unoPorUno);
     EXPECT_EQ(avance, (QVector<int>{1, 2, 3, 4}));
-    // Expected 12, found 9; never counted, only this year's movements count (the purchase is of
-    // an earlier year), so the 7 found are over; SAL recounted against the 20 before the day's
-    // first count; ACEITE 3 against 2.5.
-    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110001 Faltante 3 Diferencias Inventario 03/03/2024 1 GRAMOS")));
-    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110003 Faltante 2 Diferencias Inventario 03/03/2024 1 KILO")));
-    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110004 Faltante 0.5 Diferencias Inventario 03/03/2024 1 LITRO")))
+    // Expected 12, found 9; never counted, every movement counts, as in the close's balance,
+    // so the 7 found are what was bought; SAL recounted against the 20 before the day's first
+    // count; ACEITE 3 against 2.5.
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110001 Faltante 3 Diferencias Inventario 04/03/2024 1 GRAMOS")));
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110003 Faltante 2 Diferencias Inventario 04/03/2024 1 KILO")));
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110004 Faltante 0.5 Diferencias Inventario 04/03/2024 1 LITRO")))
         << deUnaVez.join(u'\n').toStdString();
-    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110002 Sobrante 7 Diferencias Inventario 03/03/2024 1 KILO")));
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110002 Registro Inventario 7 Realizado 04/03/2024 1 KILO")));
+    EXPECT_FALSE(deUnaVez.join(u'\n').contains(QStringLiteral("15110002 Sobrante")));
 }
 
 INSTANCIAR_MOTORES(Conteos);

@@ -236,7 +236,7 @@ TEST_P(Movimientos, MovementsBookedTogetherLeaveWhatOneAtATimeLeaves)
     };
     for (const auto& c : casos)
         lista << DAO_MovInv::Movimiento{movimiento(QString::fromUtf8(c.concepto), c.cantidad, QString::fromLatin1(c.codigo)), c.item};
-    lista[1].m.Unidad = QStringLiteral("GRAMOS");
+    lista[1].m.Unidad = QStringLiteral("UNIDAD");
     lista[1].m.Control = QStringLiteral("General");
     const QVector<DAO_MovInv::Compra> compras{
         {QStringLiteral("15110002"), 4, 100},       {QStringLiteral("15110001"), 0, 10},      {QStringLiteral("15110001"), 2, 30},

@@ -94,6 +94,41 @@ TEST_P(GrabacionCompra, ACreditInvoiceSavedReloadedEditedAndSavedAgain)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS n FROM CXPG WHERE IdFactura = 'FV-1020'")), 1);
 }
 
+// A supply kept in grams bought in kilos: stock and costs read grams, the invoice what was typed.
+TEST_P(GrabacionCompra, ASuppliesLineIsStoredInItsUnitBesideWhatWasTyped)
+{
+    Conn().comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, medida, Inventario, cantidad) VALUES ('15110001', 'CARNE', 'GRAMOS', 1, 1)"));
+    const RegistroTercero p = proveedor(QStringLiteral("CARNES DEL SUR"), QStringLiteral("900888"), QStringLiteral("Comun"), 0);
+    FacturaCompraGrabar f = factura(p, QStringLiteral("Efectivo"));
+    f.Lineas = {linea("carne", "Excento", "0", true, "2", "40000", "40000")};
+    f.Lineas[0].Codigo = QStringLiteral("15110001");
+    f.Lineas[0].Medida = QStringLiteral("KILO");
+    f.ReteIca.clear();
+    for (int vez = 0; vez < 2; ++vez) {   // saved, then reloaded and saved again: never turned twice
+        const ResultadoGrabacionCompra r = GrabacionFacturaCompra::Grabar(f);
+        ASSERT_TRUE(r.Grabada) << r.Mensaje.toStdString();
+        Recordset rs = Conn().Query(QStringLiteral("SELECT Cantidad, Medida, CantidadRegistro, MedidaRegistro FROM COMANCYG WHERE CodigoAB = '15110001'"));
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_DOUBLE_EQ(rs.Doble(QStringLiteral("Cantidad")), 2000);
+        EXPECT_EQ(rs.Texto(QStringLiteral("Medida")), QStringLiteral("GRAMOS"));
+        EXPECT_DOUBLE_EQ(rs.Doble(QStringLiteral("CantidadRegistro")), 2);
+        EXPECT_EQ(rs.Texto(QStringLiteral("MedidaRegistro")), QStringLiteral("KILO"));
+        EXPECT_DOUBLE_EQ(Conn().Query(QStringLiteral("SELECT Compra FROM COMPRASHOY WHERE Codigo = '15110001'")).Field(0).toDouble(), 2000);
+        const FacturaCompraCargada c = GrabacionFacturaCompra::Cargar(f.Numero, p.idTercero);
+        ASSERT_EQ(c.Lineas.size(), 1);
+        EXPECT_EQ(NumeroDeTexto(c.Lineas[0].Cantidad).value_or(0), 2);
+        EXPECT_EQ(c.Lineas[0].Medida, QStringLiteral("KILO"));
+        f.Lineas = c.Lineas;
+    }
+    // A unit no rule turns into grams: the invoice is not saved, and the person is told why.
+    f.Numero = QStringLiteral("FV-1021");
+    f.Lineas[0].Medida = QStringLiteral("LITRO");
+    const ResultadoGrabacionCompra r = GrabacionFacturaCompra::Grabar(f);
+    EXPECT_FALSE(r.Grabada);
+    EXPECT_TRUE(r.Mensaje.contains(QStringLiteral("No hay conversión de LITRO a GRAMOS para CARNE"))) << r.Mensaje.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("IdFactura = 'FV-1021'")), 0);
+}
+
 TEST_P(GrabacionCompra, ASettledCreditInvoiceIsRefusedAndStaysWhole)
 {
     const RegistroTercero p = proveedor(QStringLiteral("AVICOLA SANTA FE"), QStringLiteral("900777"));

@@ -1,5 +1,6 @@
 #include "inventory/screens/FrmIInv.h"
 #include "data/Interlocutor.h"
+#include "data/Runtime.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "inventory/InventariosDefinidos.h"
@@ -17,9 +18,22 @@
 #include <QScrollBar>
 #include <QScroller>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace frm_iinv {
-enum Columna { colUltimoInventario, colProducto, colMedida, colUltimoRegistro, colConteo, colFecha, colCodigo, colPadre, colVacia, nColumnas };
+enum Columna {
+    colUltimoInventario, colProducto, colMedida, colUltimoRegistro, colConteo, colEsperado, colDiferencia, colFecha, colCodigo, colPadre,
+    colVacia, nColumnas
+};
+QString cantidad(double x)
+{
+    return FormatoDecimales(x, std::abs(x - std::round(x)) < 1e-9 ? 0 : 2);
+}
+QString diferencia(const FilaConteo& f)
+{
+    const auto d = f.Diferencia();
+    return d ? (*d > 0 ? QStringLiteral("+") : QString()) + cantidad(*d) : QString();
+}
 QString fechaCorta(const std::optional<QDate>& d)
 {
     return d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QString();
@@ -43,10 +57,14 @@ FrmIInv::FrmIInv(QWidget* parent) : QWidget(parent)
     ButtonConfiguracion = new BtnGeneral;
     ButtonConfiguracion->setTipo(4);
     ButtonConfiguracion->setCaption(QStringLiteral("Lista inventario"));
+    // The day the count is dated, in words on the screen: it is the stock as that day stands.
+    lblDia = new QLabel(QStringLiteral("Conteo del %1").arg(ConteoInventario::DiaRegistro().toString(QStringLiteral("dd/MM/yyyy"))));
+    lblDia->setToolTip(QStringLiteral("El conteo queda con la fecha de trabajo: lo comprado, vendido y movido hoy ya está en él"));
     lblConfigurando = new QLabel(QStringLiteral("Configurando Inventarios"));
     QFont negrita = f;
     negrita.setBold(true);
     lblConfigurando->setFont(negrita);
+    lblDia->setFont(negrita);
     lblConfigurando->hide();
     mshTablaAsignacionLista = new GrillaFlex;
     mshTablaAsignacionLista->hide();
@@ -71,6 +89,8 @@ FrmIInv::FrmIInv(QWidget* parent) : QWidget(parent)
     arriba->addWidget(LabelCategoria);
     arriba->addWidget(cmbCategorias);
     arriba->addWidget(ButtonFiltro);
+    arriba->addSpacing(20);
+    arriba->addWidget(lblDia);
     arriba->addSpacing(20);
     arriba->addWidget(lblConfigurando);
     arriba->addStretch(1);
@@ -219,19 +239,19 @@ void FrmIInv::llenarGrilla()
     g->setRows(1);
     g->setCols(nColumnas);
     const QStringList titulos = {QStringLiteral("Ultimo Inventario"), QStringLiteral("Producto"), QStringLiteral("Medida"),
-                                 QStringLiteral("Ultimo\r\nRegistro"), QStringLiteral("Registro\r\nInventario"), QStringLiteral("Fecha"),
-                                 QStringLiteral("Codigo"), QStringLiteral("Padre"), QString()};
+                                 QStringLiteral("Ultimo\r\nRegistro"), QStringLiteral("Registro\r\nInventario"), QStringLiteral("Saldo\r\nEsperado"),
+                                 QStringLiteral("Diferencia"), QStringLiteral("Fecha"), QStringLiteral("Codigo"), QStringLiteral("Padre"), QString()};
     for (int c = 0; c < titulos.size(); ++c)
         g->setTextMatrix(0, c, titulos.at(c));
     const QString dia = ConteoInventario::DiaRegistro().toString(QStringLiteral("dd/MM/yyyy"));
     for (const FilaConteo& f : m_conteo.Filas())
-        g->AddItem(QStringList{fechaCorta(f.UltimoInventario), f.Nombre, f.Medida, f.UltimoRegistro, f.Conteo,
-                               f.ContadoDia ? dia : QString(), f.Codigo, f.Padre, QString()}
+        g->AddItem(QStringList{fechaCorta(f.UltimoInventario), f.Nombre, f.Medida, f.UltimoRegistro, f.Conteo, cantidad(f.Esperado),
+                               diferencia(f), f.ContadoDia ? dia : QString(), f.Codigo, f.Padre, QString()}
                        .join(u'\t'));
     EstiloTabla(g, 10);
     g->setFixedCols(2);
     g->setColWidth(colProducto, 4200);
-    for (int c : {colMedida, colUltimoRegistro, colConteo})
+    for (int c : {colMedida, colUltimoRegistro, colConteo, colEsperado, colDiferencia})
         g->setColWidth(c, 1400);
     for (int c : {colFecha, colCodigo, colVacia})
         g->setColWidth(c, 0);
@@ -283,6 +303,7 @@ bool FrmIInv::teclaEditor(int tecla)
         if (!m_conteo.Confirmar(fila - 1, t))
             return true;
         mshTablaRegistro->setTextMatrix(fila, colConteo, m_conteo.Filas().at(fila - 1).Conteo);
+        mshTablaRegistro->setTextMatrix(fila, colDiferencia, diferencia(m_conteo.Filas().at(fila - 1)));
         mshTablaRegistro->setTextMatrix(fila, colFecha, ConteoInventario::DiaRegistro().toString(QStringLiteral("dd/MM/yyyy")));
         txtPivote->clear();
         pintar(fila, ColorConteo::Registrado);

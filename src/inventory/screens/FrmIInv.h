@@ -11,9 +11,9 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 
-// The physical count of one inventory: its supplies with their last count, a typed count per
-// row (Enter or Down commits and moves on), saved as the stock at the end of the day before the
-// working date.
+// The physical count of one inventory: its supplies with their last count, the balance each
+// should have and the difference a typed count finds, a typed count per row (Enter or Down
+// commits and moves on), saved dated the working date the screen shows.
 class FrmIInv : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +24,7 @@ public:
     BtnGeneral* ButtonFiltro;
     BtnGeneral* ButtonConfiguracion;
     QLabel* lblConfigurando;
+    QLabel* lblDia;
     GrillaFlex* mshTablaAsignacionLista;
     GrillaFlex* mshTablaRegistro;
     QLineEdit* txtPivote;

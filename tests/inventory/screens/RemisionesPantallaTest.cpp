@@ -59,8 +59,9 @@ protected:
     {
         Conn().comando(QStringLiteral("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
                                       "IdTercero, SyA, NumeroRR, Control, COSTO, Confirmado) "
-                                      "VALUES (?, ?, 'Recibo', 0, '09:00:00', ?, ?, 'ENVIO', 'PRUEBA', 'Kilo', ?, ?, ?, ?, 0, 0)"),
-                       {codigo, nombre, Dia(0), cantidad, documento, sucursal, numero, numero});
+                                      "VALUES (?, ?, 'Recibo', 0, '09:00:00', ?, ?, 'ENVIO', 'PRUEBA', (SELECT medida FROM INSUMOS WHERE Codigo = ?), "
+                                      "?, ?, ?, ?, 0, 0)"),
+                       {codigo, nombre, Dia(0), cantidad, codigo, documento, sucursal, numero, numero});
     }
     void Teclear(QLineEdit* caja, const QString& texto)
     {
