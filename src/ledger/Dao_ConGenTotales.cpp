@@ -101,7 +101,7 @@ Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, bool agrupa, const QDa
     const bool comun = RegimenComun();
     Recordset rs = ConnAdmin->Query(
         comun ? QStringLiteral(
-                    "SELECT idfactura AS IDFACTURA, SUM(Valor) AS TOTAL, SUM(Valor - COALESCE(ImpVr, 0)) AS BASE, SUM(ImpVr) AS IMPUESTO, "
+                    "SELECT idfactura AS IDFACTURA, SUM(Valor) AS TOTAL, SUM(COALESCE(BImp, Valor - COALESCE(ImpVr, 0))) AS BASE, SUM(ImpVr) AS IMPUESTO, "
                     "idmesa, Especie FROM CONGEN WHERE idfactura <> '0' AND (concepto = 'Ventas' OR Especie = 'Cortesia') AND Valor <> 0 "
                     "AND fecha >= ? AND fecha <= ? GROUP BY idfactura, idmesa, Especie")
               : QStringLiteral(

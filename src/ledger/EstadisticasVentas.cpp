@@ -173,9 +173,12 @@ std::optional<TablaEstadistica> EstadisticasVentas::ConceptoPorDia(const QString
                                                                 : QStringLiteral("AND SUBSTR(Codigo, 1, 3) IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(") ");
     if (filtro.isEmpty())
         p = Parametros{concepto, desde, hasta};
-    const Recordset rs = CruzadaConTotal(QStringLiteral(
-        "SELECT NombreProducto, SUBSTR(Fecha, 9, 2) AS PIVOTE, SUM(ABS(Valor)) AS VALOR FROM RVENT WHERE Concepto = ? AND Fecha >= ? AND Fecha < ? ") +
-                                             filtro + QStringLiteral("GROUP BY NombreProducto, SUBSTR(Fecha, 9, 2) ORDER BY NombreProducto"),
+    // A purchase's withholding (and a discount line) is a negative row: what it takes off what was
+    // bought, as the books and the cash panel take it, never added to it.
+    const QString valor = concepto == QLatin1String("Compras y Gastos") ? QStringLiteral("SUM(Valor)") : QStringLiteral("SUM(ABS(Valor))");
+    const Recordset rs = CruzadaConTotal(QStringLiteral("SELECT NombreProducto, SUBSTR(Fecha, 9, 2) AS PIVOTE, ") + valor +
+                                             QStringLiteral(" AS VALOR FROM RVENT WHERE Concepto = ? AND Fecha >= ? AND Fecha < ? ") + filtro +
+                                             QStringLiteral("GROUP BY NombreProducto, SUBSTR(Fecha, 9, 2) ORDER BY NombreProducto"),
                                          p, {QStringLiteral("NombreProducto")}, QStringLiteral("Total Ventas"), ValoresCruzada::Dinero);
     t.Titulos = rs.Campos();
     t.Titulos[0] = QStringLiteral("NombreProducto");

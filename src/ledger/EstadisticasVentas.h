@@ -41,6 +41,8 @@ TablaEstadistica VentasMediosPago(int mes, int anio);
 // One concept ("Ventas" or "Compras y Gastos") per item and day of a month: NombreProducto,
 // "Total Ventas", "01".."31" for the days with rows; only items whose code begins with one of
 // the groups, every item when the groups hold "*" (the complete list). No group: no table.
+// Purchases keep their signs: a withholding is a negative row and the total is what the day's
+// purchases came to after it, as the cash panel shows it.
 std::optional<TablaEstadistica> ConceptoPorDia(const QString& concepto, int mes, int anio, const QStringList& grupos);
 
 // The classification groups of the filter, "code - name"; the code is the first three characters.

@@ -499,7 +499,9 @@ QVector<clsComandas> CuentaPedido::LeerLineasPedido(int vendedor) const
         c.cantidad = -l.Cnt;
         c.valor = l.Valor;
         c.ImpX = l.ImpuestoNombre.isEmpty() ? QStringLiteral("0") : l.ImpuestoNombre;
-        c.ImpVr = Dinero::RedondearCifra(l.ImpuestoValor, 4);
+        // Stored exact: its group's tax is rounded once, from the exact taxes of its lines; a line
+        // rounded first (to 4 decimals, say) would put some groups on a half centavo.
+        c.ImpVr = l.ImpuestoValor;
         c.BImp = c.valor.Valor() - c.ImpVr;
         c.idmesa = IdMesaActual;
         c.Hora = hora;

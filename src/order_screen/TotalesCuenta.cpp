@@ -115,7 +115,7 @@ TotalesCuenta::Resultado TotalesCuenta::Calcular(const QVector<LineaPedido>& lin
         const Grupo& x = grupos[g];
         acumulado += x.neto;
         const Dinero redondeado = g + 1 == grupos.size() ? total : acumulado.Por(k, Dinero::Redondeo::MitadPar);
-        const Dinero impuesto = Dinero::DeValor(x.impuesto, Dinero::Redondeo::MitadPar);
+        const Dinero impuesto = ReglasFactura::ImpuestoGrupo(x.impuesto);
         r.Impuestos << GrupoImpuesto{x.nombre, redondeado - redondeadoAntes - impuesto, impuesto};
         redondeadoAntes = redondeado;
         impuestos += impuesto;

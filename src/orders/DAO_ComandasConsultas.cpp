@@ -228,7 +228,9 @@ QVector<RegistroImpuesto> DAO_Comandas::LeerImpuestos(Recordset& rs)
 namespace {
 
 // One row per invoice, table number and payment kind of the open day's sales, in the list's
-// order: by invoice, within each class of sale when grouped.
+// order: by invoice, within each class of sale when grouped. The base is the lines' stored base,
+// after the invoice's discount, as the invoice prints it; the total is before the discount, which
+// the list shows apart.
 struct GrupoFactura {
     qlonglong factura;
     double mesa;
@@ -240,7 +242,7 @@ struct GrupoFactura {
 std::vector<GrupoFactura> gruposFacturas(bool agrupa)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, SUM(Valor - ImpVr) AS BASE, SUM(ImpVr) AS IMPUESTO FROM COMANDAS "
+        "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, SUM(COALESCE(BImp, Valor - COALESCE(ImpVr, 0))) AS BASE, SUM(ImpVr) AS IMPUESTO FROM COMANDAS "
         "WHERE NOT IdFactura = 0 AND Estado = 'Cancelado' AND Concepto = 'Ventas' GROUP BY IdFactura, IdMesa, Especie"));
     const int cFactura = rs.FieldIndex(QStringLiteral("IdFactura")), cMesa = rs.FieldIndex(QStringLiteral("IdMesa")),
               cEspecie = rs.FieldIndex(QStringLiteral("Especie")), cTotal = rs.FieldIndex(QStringLiteral("TOTAL")),

@@ -238,7 +238,7 @@ QHash<qlonglong, ImpuestoLinea> impuestosPorLinea(const QVector<LineaGravada>& l
             pesos << impuestoExacto(lineas[i], f, porLinea);
             exacto += pesos.last();
         }
-        const QVector<Dinero> partes = Dinero::DeValor(exacto).Repartir(pesos);
+        const QVector<Dinero> partes = ReglasFactura::ImpuestoGrupo(exacto).Repartir(pesos);
         for (int k = 0; k < grupo.size(); ++k) {
             const LineaGravada& l = lineas[grupo[k]];
             const auto [base, impuesto] = escalar(l, f, porLinea);

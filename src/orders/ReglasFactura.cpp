@@ -97,6 +97,11 @@ Dinero PropinaSugerida(int claseMesa, Dinero antesDeImpuestos)
     return CargoSugerido(clase, antesDeImpuestos, a).Valor;
 }
 
+Dinero ImpuestoGrupo(double exacto)
+{
+    return Dinero::DeValor(exacto, Dinero::Redondeo::MitadPar);
+}
+
 Dinero BaseConDescuentoLinea(double base, Dinero valor, Dinero descuento)
 {
     // No value: nothing to share the discount by; the base stands to the centavo.

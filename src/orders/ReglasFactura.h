@@ -57,6 +57,10 @@ CargoCuenta CargoSugerido(ClaseVenta clase, Dinero antesDeImpuestos, const Ajust
 // it: nothing at the counter (0), the delivery fee on a delivery (2), else the service, whether or
 // not tips are on.
 Dinero PropinaSugerida(int claseMesa, Dinero antesDeImpuestos);
+// The tax of a group of lines of one tax from the sum of their exact taxes (each after the
+// shares its discounts leave, no step rounded): rounded once, at the currency's decimals, a half
+// to the even neighbour.
+Dinero ImpuestoGrupo(double exacto);
 // The taxable base (or the tax, kept to 4 decimals) of a line after its own discount of a line
 // worth valor, as the settlement stores it: whole pesos, a half to the even neighbour as every
 // amount billed.
