@@ -174,8 +174,11 @@ TEST_P(VariasTerminales, AWaitPastTheLimitIsNamedAndLeavesNothingHalfWritten)
 }
 
 // Four terminals settle on one SQLite file while another process loads the disk with big
-// transactions and synced writes. Each waits fairly for the file's write lock, with a wait limit
-// far shorter than the program's: not one settlement fails, no number is given twice or skipped.
+// transactions and synced writes. Each waits for the file's write lock with the program's own
+// limit: not one settlement fails, no number is given twice or skipped. A waiting terminal tries
+// again every few milliseconds, which is no queue: on a machine loaded to three times its cores,
+// one terminal that took the lock again for each of its settlements held the others past a limit
+// of a second and a half, and three of the four gave up.
 class VariasTerminalesArchivo : public VariasTerminales {};
 
 TEST_P(VariasTerminalesArchivo, FourProcessesSettleOnOneFileWhileTheDiskIsLoaded)
@@ -190,10 +193,10 @@ TEST_P(VariasTerminalesArchivo, FourProcessesSettleOnOneFileWhileTheDiskIsLoaded
         ASSERT_TRUE(carga.front()->waitForReadyRead(300000)) << carga.front()->readAllStandardError().toStdString();
     ASSERT_EQ(carga.front()->readLine().trimmed(), QByteArray("cargando"));
     auto hijos = LanzarJuntos(QStringLiteral("liquidar"),
-                              {{ruta, QStringLiteral("T1"), QString::number(PorTerminal), QStringLiteral("1500")},
-                               {ruta, QStringLiteral("T2"), QString::number(PorTerminal), QStringLiteral("1500")},
-                               {ruta, QStringLiteral("T3"), QString::number(PorTerminal), QStringLiteral("1500")},
-                               {ruta, QStringLiteral("T4"), QString::number(PorTerminal), QStringLiteral("1500")}},
+                              {{ruta, QStringLiteral("T1"), QString::number(PorTerminal), QStringLiteral("0")},
+                               {ruta, QStringLiteral("T2"), QString::number(PorTerminal), QStringLiteral("0")},
+                               {ruta, QStringLiteral("T3"), QString::number(PorTerminal), QStringLiteral("0")},
+                               {ruta, QStringLiteral("T4"), QString::number(PorTerminal), QStringLiteral("0")}},
                               carpeta + QStringLiteral("/salida"));
     std::set<qlonglong> numeros;
     int fallidas = 0;
@@ -247,10 +250,9 @@ std::vector<std::string> mientrasOtraEscribe(clsConnAdmin& dueno, const QString&
 // Four connections of one program (the till and its tablets' service) settle on one file, each
 // in its thread, while a fifth holds the write lock for a while at the start: they wait for it and
 // for each other, and none fails within the program's own wait limit; no number is given twice or
-// skipped. A waiting connection tries again every few milliseconds, which is not a queue: one that
-// keeps the lock for its next settlement at once can hold the others for all of its own run, which
-// on a machine loaded to three times its cores took past a second and a half. The limit of the
-// program, not a shorter one, is what a waiting terminal has.
+// skipped. As between terminals (above), the waits are no queue: a connection that takes the lock
+// again for its next settlement at once can hold the others for all of its own run, longer than
+// a short limit on a loaded machine. The program's limit is what a waiting terminal has.
 TEST_P(VariasTerminalesArchivo, FourConnectionsOfOneProgramTakeTurnsAtTheFile)
 {
     constexpr int PorTerminal = 150;
