@@ -249,7 +249,7 @@ TEST_P(Editor, AnItemForSaleNeedsAPriceWithinTheMoneyRule)
         double guardado;
     } casos[] = {
         {"abc", {}, "Precio de venta \"abc\": El valor no es un número.", 0},
-        {"-1", {}, "Precio de venta \"-1\": El valor no puede ser negativo.", 0},
+        {"-1", {}, "Precio de venta \"-1\": El valor debe ser mayor que 0.", 0},
         {"0", {}, "Precio de venta \"0\": El valor debe ser mayor que 0.", 0},
         {"NaN", {}, "Precio de venta \"NaN\": El valor no es un número.", 0},
         {"", {}, "", 0},

@@ -329,7 +329,7 @@ TEST_F(DineroTest, TypedAmountsAreReadOrRefusedWithTheirReason)
         {true, "0", 0, "El valor debe ser mayor que 0."},
         {true, "0,004", 0, "El valor debe ser al menos 0,01."},
         {false, "0,4", 0, "El valor debe ser mayor que 0."},       // nothing once at the peso
-        {true, "-5", 0, "El valor no puede ser negativo."},
+        {true, "-5", 0, "El valor debe ser mayor que 0."},
         {true, "1.000.000.000,01", 0, "El valor no puede ser mayor que 1.000.000.000."},
         {true, "999.999.999.999,99", 0, "El valor no puede ser mayor que 1.000.000.000."},
         {true, "999.999.999.999.999", 0, "El valor no puede ser mayor que 1.000.000.000."},

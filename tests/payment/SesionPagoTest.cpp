@@ -46,7 +46,7 @@ TEST_P(SesionPagoTest, AmountsAreReadTheColombianWayOrRefusedWithAMessage)
         {false, "1.000,50", 1000, nullptr},       // pesos only: half to even
         {false, "", 0, "Escriba el valor recibido"},
         {false, "abc", 0, "no es un número"},
-        {false, "-500", 0, "no puede ser negativo"},
+        {false, "-500", 0, "mayor que 0"},
         {false, "0", 0, "mayor que 0"},
         {false, "1000000000000", 0, "no puede ser mayor que 1.000.000.000"},
         {false, "999999999999,99", 0, "no puede ser mayor que 1.000.000.000"},

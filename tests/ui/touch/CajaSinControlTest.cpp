@@ -38,7 +38,7 @@ TEST(CajaSinControl, EveryLineBoxRefusesControlCharactersAndSaysWhy)
         QString pegado;
         const char* aviso;   // nullptr: taken as pasted
     } casos[] = {
-        {con(" x", u'\0', "y"), "El texto lleva un carácter de control invisible (código 0, posición 5), que no se admite: quítelo."},
+        {con(" x", u'\0', "y"), "El texto lleva un carácter de control invisible (código 0, posición 6), que no se admite: quítelo."},
         {con(" ", u'\x1b', ""), "El texto lleva un carácter de control invisible (código 27, posición 5), que no se admite: quítelo."},
         {con(" ", u'\t', "B"), "El texto no puede llevar tabuladores: quite el de la posición 5."},
         {con(" Calle 1", u'\n', ""), "El texto debe ser de una sola línea: quite el salto de línea (posición 12)."},
@@ -54,7 +54,7 @@ TEST(CajaSinControl, EveryLineBoxRefusesControlCharactersAndSaysWhy)
             if (c.aviso) {
                 EXPECT_EQ(caja->text(), QStringLiteral("Ana"));
                 ASSERT_TRUE(QTest::qWaitFor([&] { return !persona.mostrados.isEmpty(); }));
-                EXPECT_EQ(persona.mostrados, QStringList{QString::fromUtf8(c.aviso)});
+                EXPECT_EQ(persona.mostrados.join(u'|').toStdString(), c.aviso);
             } else {
                 EXPECT_EQ(caja->text(), QStringLiteral("Ana") + c.pegado);
                 QCoreApplication::processEvents();
