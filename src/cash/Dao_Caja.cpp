@@ -21,7 +21,9 @@ Dinero Dao_Caja::getIngresosEfectivo()
 
 Dinero Dao_Caja::getEgresosEfectivo()
 {
-    return dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 "
+    // A cash purchase pays its lines less what it withholds: the withholding stays in the till
+    // until it is paid to the tax office.
+    return dao_caja::suma(QStringLiteral("SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' "
                                          "AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas'")) +
            dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor < 0 "
                                          "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')"));
@@ -29,10 +31,11 @@ Dinero Dao_Caja::getEgresosEfectivo()
 
 Dinero Dao_Caja::getPagos()
 {
-    // A sales discount or withholding is money the customer did not pay, not cash paid out.
+    // A sales discount is money the customer did not pay, not cash paid out; a purchase's
+    // withholding is cash its supplier was not paid.
     return dao_caja::suma(QStringLiteral(
-        "SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 AND COALESCE(Concepto, '') <> 'Descuentos en Ventas' "
-        "AND COALESCE(NombreProducto, '') <> 'Descuentos en Ventas'"));
+        "SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND (Valor > 0 OR Concepto = 'Compras y Gastos') "
+        "AND COALESCE(Concepto, '') <> 'Descuentos en Ventas' AND COALESCE(NombreProducto, '') <> 'Descuentos en Ventas'"));
 }
 
 Dinero Dao_Caja::saldoActual()

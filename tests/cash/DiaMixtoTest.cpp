@@ -149,6 +149,17 @@ TEST_P(DiaMixto, StatisticsAndPapersEqualTheJournalAndTheCashPanel)
     EXPECT_EQ(::Dinero::DeCampo(porItem->Total.value(1)), compras);
     EXPECT_DOUBLE_EQ(movimiento("Credito", "110505"), compras.Valor());
 
+    // The close summary's day rows of purchases: the day's total and the purchases by supplier.
+    const auto resumen = [&](const char* concepto) {
+        return uno(QStringLiteral("SELECT SUM(Valor) FROM RVENT WHERE Concepto = ? AND Fecha = ?"), {QString::fromLatin1(concepto), Dia});
+    };
+    EXPECT_DOUBLE_EQ(resumen("Compras y Gastos Diaria"), compras.Valor());
+    EXPECT_DOUBLE_EQ(resumen("Egresos Terceros"), compras.Valor());
+
+    // Sales by hour and by table, as the close summary keeps them.
+    EXPECT_DOUBLE_EQ(resumen("Ventas Hora"), bruto.Valor());
+    EXPECT_DOUBLE_EQ(resumen("Ventas Mesa"), bruto.Valor());
+
     // Sales by product, by means and by waiter.
     const auto ventas = EstadisticasVentas::ConceptoPorDia(QStringLiteral("Ventas"), 3, 2024, {QStringLiteral("*")});
     ASSERT_TRUE(ventas.has_value());
@@ -190,7 +201,14 @@ TEST_P(DiaMixto, StatisticsAndPapersEqualTheJournalAndTheCashPanel)
     EXPECT_EQ(ultima(comprobante, "TOTAL Ventas"), bruto.Valor()) << comprobante.toStdString();
     EXPECT_EQ(ultima(comprobante, "TOTAL Ventas por Categoria"), bruto.Valor()) << comprobante.toStdString();
     EXPECT_EQ(ultima(comprobante, "TOTAL Valor recibido ventas"), (bruto - descuento).Valor()) << comprobante.toStdString();
+    EXPECT_EQ(ultima(comprobante, "TOTAL Compras y Gastos"), compras.Valor()) << comprobante.toStdString();
+    EXPECT_EQ(ultima(comprobante, "TOTAL Impuestos Recibidos"), impuestos.Valor()) << comprobante.toStdString();
+    // Its cash: what the purchase paid, not what it withheld, and a closing cash that follows.
+    EXPECT_EQ(ultima(comprobante, "Egresos Efectivo", "EFECTIVO"), compras.Valor()) << comprobante.toStdString();
+    EXPECT_EQ(ultima(comprobante, "Pagos Efectivo", "EFECTIVO"), compras.Valor()) << comprobante.toStdString();
     EXPECT_EQ(ultima(comprobante, "Saldo al Cierre", "EFECTIVO"), panel.SaldoActual.Valor()) << comprobante.toStdString();
+    EXPECT_EQ(ultima(cuadre, "Compras Gastos Efectivo"), compras.Valor()) << cuadre.toStdString();
+    EXPECT_EQ(ultima(cuadre, "Base IMPOCONSUMO"), bases.Valor()) << cuadre.toStdString();
 }
 
 INSTANCIAR_MOTORES(DiaMixto);
