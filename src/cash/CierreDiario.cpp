@@ -153,7 +153,7 @@ bool CierreDiario::Ejecutar()
     if (Progreso)
         Progreso(QStringLiteral("Hasta Mañana y Muchas Gracias!"));
     // The program ends next: the person learns that the close was done, not just that it ended.
-    MsgInformacion(QStringLiteral("%1 del %2 terminado.\nEl programa se cerrará; al ingresar de nuevo se trabaja con fecha %3.\n\n"
+    MsgExito(QStringLiteral("%1 del %2 terminado.\nEl programa se cerrará; al ingresar de nuevo se trabaja con fecha %3.\n\n"
                                   "Hasta Mañana y Muchas Gracias!")
                        .arg(m_parcial ? QStringLiteral("Cierre Parcial") : QStringLiteral("Cierre Final"),
                             m_fecha.toString(QStringLiteral("dd/MM/yyyy")), FechaSiguiente().toString(QStringLiteral("dd/MM/yyyy"))),

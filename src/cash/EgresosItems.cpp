@@ -85,7 +85,7 @@ bool EgresosItems::Grabar()
         r.Nombre = m_nombre.toUpper();
         if (!DAO_Inventar().RegistrarEgreso(r))
             return false;
-        MsgInformacion(QStringLiteral("Regsitro de Inventario Correcto"), QStringLiteral("Confirmacion de Registro"));
+        MsgExito(QStringLiteral("Regsitro de Inventario Correcto"), QStringLiteral("Confirmacion de Registro"));
     } else if (m_modo == Modo::Modificando) {
         r.Nombre = m_nombre;
         r.Porcion = QStringLiteral("UNIDAD");

@@ -227,7 +227,7 @@ void ProcedimientosMes::ConsolidarRVMesHistorico()
         }
     });
     m_rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM CONGEN WHERE ok = ? ORDER BY Concepto, NombreProducto, IDCOMANDA"), {procedimientos_mes::Marca});
-    MsgInformacion(QStringLiteral("Consolidación mensual del historial terminada"));
+    MsgExito(QStringLiteral("Consolidación mensual del historial terminada"));
 }
 
 void ProcedimientosMes::TotalizarComprasRVMes()

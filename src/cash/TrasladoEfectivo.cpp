@@ -43,7 +43,7 @@ TrasladoEfectivo::Resultado TrasladoEfectivo::Grabar(Tipo tipo, const QString& v
     }
     if (EmailEntregaCaja)
         EncolarCorreo(CodigoTabla::ComanCyG, {t, valor, detalle, UsuarioActual().Nombre()});
-    MsgInformacion(QStringLiteral("Traslado registrado correctamente"), QStringLiteral("Registro de Traslados"));
+    MsgExito(QStringLiteral("Traslado registrado correctamente"), QStringLiteral("Registro de Traslados"));
     if (ImprimirNotificacionesEgresos)
         Informes().Traslado(t, detalle, monto);
     return Resultado::Registrado;

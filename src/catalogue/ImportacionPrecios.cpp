@@ -167,7 +167,7 @@ void ContarResultado(const Resultado& r, const QString& titulo)
 {
     const QString terminada = QStringLiteral("Importacion terminada");
     if (r.NoTomadas.isEmpty()) {
-        MsgInformacion(terminada, titulo);
+        MsgExito(terminada, titulo);
         return;
     }
     auto d = QSharedPointer<Recordset::Datos>::create();

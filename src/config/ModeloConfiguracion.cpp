@@ -802,7 +802,7 @@ bool ModeloConfiguracion::ModificarConvenio(const QString& nombre)
 {
     if (nombre.trimmed().isEmpty() || !GuardarConvenio(nombre))
         return false;
-    MsgInformacion(QStringLiteral("Convenio ") + nombre.trimmed().toUpper() + QStringLiteral(" Modificado correctamente"));
+    MsgExito(QStringLiteral("Convenio ") + nombre.trimmed().toUpper() + QStringLiteral(" Modificado correctamente"));
     return true;
 }
 

@@ -20,6 +20,7 @@ Interlocutor* actual = nullptr;
 namespace interlocutor {
 thread_local bool perdidaContada = false;
 thread_local int trabajoFondo = 0;
+thread_local int perdidaPropia = 0;
 thread_local QMetaObject::Connection esperaLazo;
 
 // A handler's own wording of a loss already told, or of one met in the background.
@@ -64,11 +65,15 @@ void PerdidaConexion::Contar(const QString& aviso)
     // Marked before the box opens: what its own event loop runs meanwhile stays quiet too.
     interlocutor::perdidaContada = true;
     QObject::disconnect(interlocutor::esperaLazo);
-    interlocutor::mostrar([aviso] { Persona().Informar(aviso, {}); });
+    if (interlocutor::perdidaPropia == 0)
+        interlocutor::mostrar([aviso] { Persona().Informar(aviso, {}); });
     // The action ends when the event loop waits for the person again.
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QThread::currentThread()))
         interlocutor::esperaLazo = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] { Olvidar(); }, Qt::DirectConnection);
 }
+
+PerdidaConexion::Propia::Propia() { ++interlocutor::perdidaPropia; }
+PerdidaConexion::Propia::~Propia() { --interlocutor::perdidaPropia; }
 
 PerdidaConexion::Fondo::Fondo() { ++interlocutor::trabajoFondo; }
 PerdidaConexion::Fondo::~Fondo() { --interlocutor::trabajoFondo; }
@@ -77,6 +82,14 @@ void MsgInformacion(const QString& texto, const QString& titulo)
 {
     if (!interlocutor::repitePerdida(texto))
         interlocutor::mostrar([texto, titulo] { Persona().Informar(texto, titulo); });
+}
+void MsgExito(const QString& texto, const QString& titulo)
+{
+    interlocutor::mostrar([texto, titulo] { Persona().Celebrar(texto, titulo); });
+}
+void MsgDesenlace(const QString& texto, const QString& titulo)
+{
+    interlocutor::mostrar([texto, titulo] { Persona().Informar(texto, titulo); });
 }
 void MsgAviso(const QString& texto, const QString& titulo)
 {

@@ -11,6 +11,8 @@ public:
     virtual ~Interlocutor() = default;
     virtual void Informar(const QString& texto, const QString& titulo) = 0;          // MsgInformacion
     virtual void Avisar(const QString& texto, const QString& titulo) = 0;            // MsgAviso
+    // Good news or a plain fact (MsgExito): told as information, not as a refusal.
+    virtual void Celebrar(const QString& texto, const QString& titulo) { Informar(texto, titulo); }
     virtual bool Preguntar(const QString& texto, const QString& titulo) = 0;         // MsgPregunta: true for yes
     virtual std::optional<double> PedirNumero(const QString& texto, const QString& titulo, double inicial) = 0;
     virtual std::optional<QString> PedirTexto(const QString& texto, const QString& titulo, const QString& inicial) = 0;
@@ -33,6 +35,16 @@ void Contar(const QString& aviso);
 // The loss told is forgotten when the event loop next waits, or when a person is installed; or
 // at once, so that the next loss is told within this action (a commit whose outcome is news).
 void Olvidar();
+// While one lives, a loss is not told by the connection's notice (which would say the action
+// did not complete): the caller tells what did happen, in a message of its own that carries the
+// sentence. Later repeats of the loss in this action stay quiet, as after the notice.
+class Propia {
+public:
+    Propia();
+    ~Propia();
+    Propia(const Propia&) = delete;
+    Propia& operator=(const Propia&) = delete;
+};
 // While one lives, this thread's work is in the background.
 class Fondo {
 public:
@@ -43,8 +55,13 @@ public:
 };
 }
 
-// The message procedures every subsystem calls.
+// The message procedures every subsystem calls. MsgInformacion tells a refusal or an error;
+// MsgExito a success or a plain fact (the welcome, a process finished).
 void MsgInformacion(const QString& texto, const QString& titulo = {});
+void MsgExito(const QString& texto, const QString& titulo = {});
+// What an action left standing (an invoice kept and its number, money taken): told even when it
+// speaks of a loss of the connection already told.
+void MsgDesenlace(const QString& texto, const QString& titulo = {});
 void MsgAviso(const QString& texto, const QString& titulo = {});
 bool MsgPregunta(const QString& texto, const QString& titulo = {});
 std::optional<double> PedirNumero(const QString& texto, const QString& titulo = {}, double inicial = 0);

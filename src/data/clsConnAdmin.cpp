@@ -622,7 +622,10 @@ void clsConnAdmin::resolverPendiente()
         aviso(d == Desenlace::Guardada);
         return;
     }
-    MsgInformacion(d == Desenlace::Guardada ? AvisoGuardadaAlVolver : AvisoNoGuardadaAlVolver);
+    if (d == Desenlace::Guardada)
+        MsgExito(AvisoGuardadaAlVolver);
+    else
+        MsgDesenlace(AvisoNoGuardadaAlVolver);
 }
 
 void clsConnAdmin::AlConocerDesenlace(std::function<void(bool guardada)> aviso)

@@ -68,7 +68,7 @@ bool ProduccionDia::Registrar(const QVector<Fila>& filas)
                                            : fallas + QStringLiteral("\n") + rehusadas.join(QLatin1Char('\n')));
         return false;
     }
-    MsgInformacion(QStringLiteral("Registro completo"));
+    MsgExito(QStringLiteral("Registro completo"));
     return true;
 }
 

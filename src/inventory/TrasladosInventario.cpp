@@ -165,7 +165,7 @@ bool TrasladosInventario::Registrar(Tipo tipo, const QString& codigo, const QStr
         return false;
     }
     if (tipo == Tipo::Abierto)
-        MsgInformacion(QStringLiteral("Registro de movimiento correcto"));
+        MsgExito(QStringLiteral("Registro de movimiento correcto"));
     return true;
 }
 

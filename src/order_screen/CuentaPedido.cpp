@@ -269,7 +269,7 @@ bool CuentaPedido::agregar(const RegistroProducto& p, bool delPanel)
     }
     if (!p.GruposAcompanamiento.isEmpty() && !p.GruposAcompanamiento.first().isEmpty())
         for (const QString& grupo : p.GruposAcompanamiento) {
-            const OpcionElegida o = e.OpcionGrupo(p.CodigoAB, grupo);
+            const OpcionElegida o = e.OpcionGrupo(p.CodigoAB, grupo, p.NombreProducto);
             if (!o.Elegida())
                 continue;
             clsAcompanamientos a;
@@ -729,15 +729,21 @@ bool CuentaPedido::ElegirLineaTraslado(int fila, const QString& textoCelda)
     return true;
 }
 
+QString CuentaPedido::AyudaTraslado()
+{
+    return QStringLiteral("Traslado de mesa: con la cuenta abierta, mantenga el dedo sobre la mesa de destino");
+}
+
 QString CuentaPedido::TextoTraslado() const
 {
     if (ComandasTraslado.isEmpty())
-        return QStringLiteral("Click Derecho Traslado de Mesa");
-    QString t = QStringLiteral("Trasladando ");
+        return AyudaTraslado();
+    // The lines by their names, as the account lists them.
+    QString t = QStringLiteral("Trasladando:");
     for (const LineaTraslado& c : ComandasTraslado)
         for (const LineaPedido& l : Lineas)
             if (l.Fila == c.Fila)
-                t += QStringLiteral("\r\n") + TextoNumero(l.Cnt) + QLatin1Char('\t') + l.Codigo;
+                t += QStringLiteral("\r\n") + TextoNumero(l.Cnt) + QLatin1Char(' ') + l.Nombre;
     return t;
 }
 

@@ -145,6 +145,8 @@ public:
     bool TrasladarProductosA(const QString& destino);
     // The text of the hint while lines are chosen.
     QString TextoTraslado() const;
+    // How a touch screen moves an account to another table (a long press on it).
+    static QString AyudaTraslado();
 
 private:
     Elecciones& e;

@@ -26,8 +26,9 @@ struct DescuentoElegido {
 class Elecciones {
 public:
     virtual ~Elecciones() = default;
-    // One option of a product's accompaniment group ("Opciones de Pedido").
-    virtual OpcionElegida OpcionGrupo(const QString& producto, const QString& grupo) = 0;
+    // One option of a product's accompaniment group ("Opciones de Pedido"): the product by its
+    // code, and by its name for the person.
+    virtual OpcionElegida OpcionGrupo(const QString& producto, const QString& grupo, const QString& nombre) = 0;
     // A note made of the preparation preferences ("Detalles Pedido"); empty: none.
     virtual QString DetallePedido(const QString& nombreProducto, const QString& categoria) = 0;
     // The employee who sold, by photo; 0: nobody.

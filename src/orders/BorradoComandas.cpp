@@ -70,7 +70,7 @@ bool EliminarConClaveMesero(int idComanda, const QString& clave)
     const std::optional<QString> justificacion = PedirJustificacion();
     if (!justificacion || !DAO_Correcciones().EliminacionComanda(idComanda, *justificacion))
         return false;
-    MsgInformacion(QStringLiteral("Reversion Realizada"), QStringLiteral("Correcto"));
+    MsgExito(QStringLiteral("Reversion Realizada"), QStringLiteral("Correcto"));
     return true;
 }
 

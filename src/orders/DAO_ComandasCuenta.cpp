@@ -940,13 +940,18 @@ void conocerCobro(const CobroEnDuda& d, bool guardado)
         return;
     cobroEnDuda.reset();
     cobroConocido = CobroConocido{d, guardado};
-    MsgInformacion(guardado ? QStringLiteral("Volvió la conexión con el servidor: el pago de la mesa %1 SÍ quedó guardado con la factura %2. "
-                                             "No la cobre de nuevo: la mesa queda cerrada con esa factura.")
-                                  .arg(d.mesa).arg(d.numero)
-                            : QStringLiteral("Volvió la conexión con el servidor: el pago de la mesa %1 NO quedó guardado. La mesa sigue "
-                                             "pendiente: cóbrela de nuevo.")
-                                  .arg(d.mesa),
-                   NombreEstablecimiento);
+    // What the server kept is told whatever was told before: a cashier who misses it charges twice.
+    if (guardado)
+        MsgExito(QStringLiteral("Volvió la conexión con el servidor: el pago de la mesa %1 SÍ quedó guardado con la factura %2. "
+                                "No la cobre de nuevo: la mesa queda cerrada con esa factura.")
+                     .arg(d.mesa)
+                     .arg(d.numero),
+                 NombreEstablecimiento);
+    else
+        MsgDesenlace(QStringLiteral("Volvió la conexión con el servidor: el pago de la mesa %1 NO quedó guardado. La mesa sigue "
+                                    "pendiente: cóbrela de nuevo.")
+                         .arg(d.mesa),
+                     NombreEstablecimiento);
 }
 } // namespace
 

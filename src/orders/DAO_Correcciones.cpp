@@ -8,6 +8,8 @@
 #include "data/Transaccion.h"
 #include "orders/Contadores.h"
 #include "shell/EntornoComandas.h"
+
+#include <algorithm>
 #include "orders/ErrorComanda.h"
 
 #include <cmath>
@@ -152,7 +154,13 @@ RegistroFactura DAO_Correcciones::getCorreccionesFactura(int idFactura, bool anu
         f.Lineas << lineaCorreccion(rs);
         f.Subtotal += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         f.Mesa = rs.Texto(QStringLiteral("idMesa"));
+        // The invoice's own date and last hour, as its rows carried them: its copy prints them.
+        if (const auto dia = FechaDeValor(rs.Field(QStringLiteral("Fecha"))); dia && f.FechaFactura.isEmpty())
+            f.FechaFactura = iso(*dia);
+        f.HoraUltima = std::max(f.HoraUltima, rs.Texto(QStringLiteral("Hora")));
     }
+    if (!f.Mesa.isEmpty())
+        f.IdFactura = idFactura;
     return f;
 }
 

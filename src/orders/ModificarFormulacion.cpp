@@ -59,6 +59,6 @@ bool ModificarFormulacion::Grabar(const QString& idComanda, const QString& codig
         MsgInformacion(QStringLiteral("No se almacenó la formulación: %1").arg(e.Descripcion()), NombreEstablecimiento);
         return false;
     }
-    MsgInformacion(QStringLiteral("Datos almacenados correctamente"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("Datos almacenados correctamente"), NombreEstablecimiento);
     return true;
 }

@@ -49,6 +49,9 @@ bool AbonosProveedores::RegistrarAbono(const QString& montoTexto, const QString&
     // The ledger refuses what cannot be paid (nothing owed, more than owed, 0 or less) and says why.
     // What is checked against the balance is what is booked: the amount at the billing decimals.
     const bool hecho = DAO_CxPg().abonarCuentaProveedor(m_factura, especie, m_proveedor, Dinero::DeValor(*monto));
-    MsgInformacion(hecho ? QStringLiteral("Proceso completo") : QStringLiteral("Error en el Proceso"));
+    if (hecho)
+        MsgExito(QStringLiteral("Proceso completo"));
+    else
+        MsgInformacion(QStringLiteral("Error en el Proceso"));
     return hecho;
 }

@@ -80,7 +80,7 @@ void AsignacionCliente::ReiniciarConsumo()
     if (idTercero == 0)
         return;
     DAO_Terceros().setReiniciarConsumoCliente(idTercero);
-    MsgInformacion(QStringLiteral("Proceso de reinicio terminado"));
+    MsgExito(QStringLiteral("Proceso de reinicio terminado"));
 }
 
 bool AsignacionCliente::Aceptar(const DatosClienteCuenta& d)

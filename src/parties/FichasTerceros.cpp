@@ -78,7 +78,7 @@ ResultadoFicha guardar(DAO_Terceros& terceros, RegistroTercero& r, bool proveedo
             MsgInformacion(QStringLiteral("Modificacion de informacion fallida"));
             return {};
         }
-        MsgInformacion(QStringLiteral("Modificacion de informacion correcta"));
+        MsgExito(QStringLiteral("Modificacion de informacion correcta"));
         terceros.ActualizarRolesTercero(r);
         return {true, CampoFicha::Ninguno};
     }
@@ -87,7 +87,7 @@ ResultadoFicha guardar(DAO_Terceros& terceros, RegistroTercero& r, bool proveedo
         MsgInformacion(QStringLiteral("Modificacion de informacion fallida"));
         return {};
     }
-    MsgInformacion(QStringLiteral("Registro de informacion correcta"));
+    MsgExito(QStringLiteral("Registro de informacion correcta"));
     return {true, CampoFicha::Ninguno};
 }
 

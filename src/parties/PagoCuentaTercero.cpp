@@ -100,7 +100,7 @@ bool PagoCuentaTercero::PagarCuentaTercero(const QString& especie)
 {
     const bool hecho = !m_entradas.isEmpty() && DAO_CxPg().cerrarEntradas(m_id, m_entradas, especie);
     if (hecho)
-        MsgInformacion(QStringLiteral("Proceso completo"));
+        MsgExito(QStringLiteral("Proceso completo"));
     else
         MsgInformacion(QStringLiteral("Error en el Proceso"));
     return hecho;

@@ -62,7 +62,7 @@ AbonoPrePago::Campo AbonoPrePago::Grabar(const QString& numero, int especie, int
     }
     DAO_CxPg().RegistrarCredito(abono_prepago::TitularPrePago, UsuarioActual().Nombre(), *monto, Clave(CodigoTipo(tipo), numero),
                                 especie == 0 ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta"), QStringLiteral("1"), 0, QString());
-    MsgInformacion(QStringLiteral("Registro Completo"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("Registro Completo"), NombreEstablecimiento);
     return Campo::Ninguno;
 }
 

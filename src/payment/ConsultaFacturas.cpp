@@ -16,6 +16,7 @@
 #include "shell/clsUsuario.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,12 +37,22 @@ void ConsultaFacturas::Cargar()
     DAO_Comandas dao;
     UltimaFacturaDia = consulta_facturas::numero(dao.getFacturaUltima()).value_or(0);
     PrimeraFacturaDia = consulta_facturas::numero(dao.getFacturaInicial()).value_or(0);
+    // A day without invoices yet (a close just done): its range would read backwards.
+    if (UltimaFacturaDia < PrimeraFacturaDia || UltimaFacturaDia <= 0)
+        PrimeraFacturaDia = UltimaFacturaDia = 0;
     FacturaActual = UltimaFacturaDia;
     MostrarFactura();
 }
 
+bool ConsultaFacturas::HayFacturas() const
+{
+    return UltimaFacturaDia > 0;
+}
+
 QString ConsultaFacturas::Rango() const
 {
+    if (!HayFacturas())
+        return QStringLiteral("Sin facturas en el día");
     return QStringLiteral("Desde ") + QString::number(PrimeraFacturaDia) + QStringLiteral(" Hasta ") + QString::number(UltimaFacturaDia);
 }
 
@@ -54,6 +65,8 @@ QVector<FilaFacturaDia> ConsultaFacturas::ListaFacturas() const
 {
     QVector<FilaFacturaDia> r;
     for (const RegistroFactura& f : DAO_Comandas().getListaFacturas()) {
+        if (f.IdFactura <= 0)
+            continue;   // the empty row that stands for none
         FilaFacturaDia fila;
         fila.Numero = f.IdFactura;
         fila.Mesa = f.Mesa;
@@ -70,8 +83,14 @@ void ConsultaFacturas::MostrarFactura()
     int n = Numero();
     QString mesa;
     m_resumen = {};
-    if (n > 0)
-        m_resumen = DAO_Comandas().getResumenFactura(n, mesa, {});
+    // A key that cannot act on what is shown is off.
+    m_reversar = m_gasto = m_cliente = false;
+    if (n <= 0) {
+        d.Aviso = QStringLiteral("No hay facturas en el día");
+        m_detalle = d;
+        return;
+    }
+    m_resumen = DAO_Comandas().getResumenFactura(n, mesa, {});
     const RegistroFactura& f = m_resumen;
     d.Fecha = f.FechaFactura;
     d.Factura = QString::number(f.IdFactura);
@@ -119,7 +138,6 @@ void ConsultaFacturas::MostrarFactura()
         m_documentoCliente = conCliente ? f.Cliente.IdDocumento : QStringLiteral("Identificación Cliente");
     } else {
         m_detalle.Aviso = QStringLiteral("Cuenta Abierta");
-        m_cliente = false;
     }
 }
 
@@ -155,6 +173,8 @@ void ConsultaFacturas::Primera()
 
 void ConsultaFacturas::Anterior()
 {
+    if (!HayFacturas())
+        return;
     FacturaActual -= 1;
     if (FacturaActual < PrimeraFacturaDia)
         FacturaActual = UltimaFacturaDia;
@@ -163,6 +183,8 @@ void ConsultaFacturas::Anterior()
 
 void ConsultaFacturas::Siguiente()
 {
+    if (!HayFacturas())
+        return;
     FacturaActual += 1;
     if (FacturaActual > UltimaFacturaDia)
         FacturaActual = PrimeraFacturaDia;
@@ -206,7 +228,7 @@ void ConsultaFacturas::AsignarCliente(int idTercero)
         MsgInformacion(QStringLiteral("Hubo un error en el registro de cliente"), NombreEstablecimiento);
         return;
     }
-    MsgInformacion(QStringLiteral("Registro de cliente correcto"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("Registro de cliente correcto"), NombreEstablecimiento);
     MostrarFactura();
 }
 
@@ -233,8 +255,21 @@ void ConsultaFacturas::GastoPersonal()
 
 void ConsultaFacturas::Reversar()
 {
-    if (ReversionFactura::Reversar(Numero(), m_resumen))
-        FacturaActual -= 1;
+    const int reversada = Numero();
+    if (ReversionFactura::Reversar(reversada, m_resumen)) {
+        // The reversed invoice is an open account again: the nearest paid one below it is
+        // shown, else the nearest above, else none.
+        int abajo = 0, arriba = 0;
+        for (const FilaFacturaDia& f : ListaFacturas()) {
+            if (f.Numero < reversada)
+                abajo = std::max(abajo, f.Numero);
+            else if (f.Numero > reversada && arriba == 0)
+                arriba = f.Numero;
+        }
+        FacturaActual = abajo > 0 ? abajo : arriba;
+        if (FacturaActual == 0)
+            PrimeraFacturaDia = UltimaFacturaDia = 0;
+    }
     MostrarFactura();
 }
 

@@ -16,7 +16,7 @@ struct FilaFacturaDia {
 // The detail of the invoice shown, as its three grids and labels show it.
 struct DetalleFactura {
     QString Fecha, Factura, Mesa, TipoMesa;
-    QString Aviso;                          // "No hay Registro", "Cuenta Abierta" or ""
+    QString Aviso;                          // "No hay Registro", "Cuenta Abierta", "No hay facturas en el día" or ""
     bool BalanceInconsistente = false;
     QVector<QStringList> Lineas;            // name, quantity, value, hour, waiter, tax, tax value
     QVector<QStringList> Totales;           // label, amount
@@ -32,7 +32,8 @@ public:
     int FacturaActual = 0;
     int PrimeraFacturaDia = 0;
     int UltimaFacturaDia = 0;
-    QString Rango() const;      // "Desde 1 Hasta 9"
+    QString Rango() const;      // "Desde 1 Hasta 9", "Sin facturas en el día"
+    bool HayFacturas() const;
 
     QVector<FilaFacturaDia> ListaFacturas() const;
 

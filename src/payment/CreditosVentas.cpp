@@ -96,6 +96,6 @@ CreditosVentas::Pago CreditosVentas::Pagar(const Credito& c, const QString& espe
         MsgInformacion(QStringLiteral("La cuenta de la factura %1 ya no está pendiente").arg(c.factura.trimmed()));
         return Pago::NoPendiente;
     }
-    MsgInformacion(QStringLiteral("Factura ") + c.factura + QStringLiteral(" correctamente legalizada"));
+    MsgExito(QStringLiteral("Factura ") + c.factura + QStringLiteral(" correctamente legalizada"));
     return Pago::Pagado;
 }

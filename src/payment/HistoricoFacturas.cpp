@@ -78,7 +78,7 @@ void HistoricoFacturas::Cargar(const QDate& desde, const QDate& hasta)
     }
     NumeroFactura = PrimeraFactura = m_filas.first().Id;
     UltimaFactura = m_filas.last().Id;
-    MsgInformacion(QStringLiteral("proceso terminado: %1 %2, %3")
+    MsgExito(QStringLiteral("proceso terminado: %1 %2, %3")
                        .arg(m_filas.size())
                        .arg(m_filas.size() == 1 ? QStringLiteral("factura") : QStringLiteral("facturas"), DesdeHasta().toLower()),
                    NombreEstablecimiento);
@@ -285,7 +285,7 @@ void HistoricoFacturas::AsignarCliente(int idTercero)
         MsgInformacion(QStringLiteral("Hubo un error en el registro de cliente"), NombreEstablecimiento);
         return;
     }
-    MsgInformacion(QStringLiteral("Registro de cliente correcto"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("Registro de cliente correcto"), NombreEstablecimiento);
     MostrarFactura();
 }
 

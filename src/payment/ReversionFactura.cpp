@@ -157,7 +157,7 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
 
     try {
         ServiciosPago::Factura(idFactura, {}, {}, QStringLiteral("Factura Reversada "),
-                               justificacion + QStringLiteral("\r\nhora anulación") + reversion_factura::ahora());
+                               justificacion + QStringLiteral("\r\nHora de anulación: ") + reversion_factura::ahora());
     } catch (const std::exception& e) {
         MsgInformacion(QStringLiteral("La factura %1 quedó reversada, pero su copia no se pudo imprimir: %2").arg(idFactura).arg(QString::fromUtf8(e.what())),
                        NombreEstablecimiento);

@@ -8,16 +8,19 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "orders/ClaseVenta.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/ErrorComanda.h"
 #include "orders/ReglasFactura.h"
 #include "parties/DAO_Terceros.h"
+#include "payment/ImpresionesPendientes.h"
 #include "payment/MediosPago.h"
 #include "payment/ServiciosPago.h"
 #include "shell/Acceso.h"
 #include "shell/Dao_Pw.h"
 #include "shell/Utilidades.h"
 #include "shell/clsUsuario.h"
+#include "printing/Impresora.h"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -206,7 +209,8 @@ void SesionPago::mostrarEstado()
     if (ModoFuncionamiento == 4) {
         m_filas << FilaMonto{QStringLiteral("Total a Pagar "), m_total, false};
     } else {
-        m_filas << FilaMonto{QStringLiteral("Valor Propina"), m_propina, true};
+        // On a delivery the amount added to the account is the delivery fee, as its invoice says.
+        m_filas << FilaMonto{esDomicilio() ? QStringLiteral("Valor Domicilio") : QStringLiteral("Valor Propina"), m_propina, true};
         m_filas << FilaMonto{QStringLiteral("Total a Pagar "), m_total, true};
     }
 }
@@ -226,9 +230,15 @@ QString SesionPago::TextoPagoTotal() const
 QString SesionPago::TextoPagoParcial() const
 {
     const Dinero resto = m_total - m_propina - m_pagado;
+    const QString sin = esDomicilio() ? QStringLiteral("\r\nSin domicilio") : QStringLiteral("\r\nSin propina");
     if (resto > Dinero())
-        return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QLatin1Char(' ') + resto.Texto() + QStringLiteral("\r\nSin propina");
-    return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QStringLiteral(" \r\nSin propina");
+        return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QLatin1Char(' ') + resto.Texto() + sin;
+    return QStringLiteral("Grabar el Saldo\r\n") + m_medio + QLatin1Char(' ') + sin;
+}
+
+bool SesionPago::esDomicilio() const
+{
+    return ClaseVentaMesa(m_mesa) == ClaseVenta::Domicilio;
 }
 
 QString SesionPago::TextoPorPagar() const
@@ -823,23 +833,65 @@ void SesionPago::reiniciarPago()
 
 void SesionPago::imprimirDocumentos()
 {
-    // The sale is committed: a printer that fails is told, the payment still ends.
-    try {
-        if (hayEfectivo() && AbrirCajonPagoEfectivo)
-            AbrirCajon();
-        if (MediosPago::ClaseDeNombre(m_medio) == MediosPago::Clase::Cortesia || ImprimirAlGrabar == QLatin1String("Aplica"))
-            for (int i = 0; i < NumeroCopiasFacturas; ++i)
-                ServiciosPago::Factura(m_numeroFactura, m_mesa, {}, {}, {}, m_fechaPagoCredito);
-        if (PreguntarCopiaFactura && MsgPregunta(QStringLiteral("Desea Imprimir una copia de la Factura"), NombreEstablecimiento))
-            ServiciosPago::Factura(m_numeroFactura, m_mesa, {}, {}, {}, m_fechaPagoCredito);
-        if (ImprimirReciboPago.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-            ServiciosPago::Recibo(m_numeroFactura, m_mesa);
-    } catch (const std::exception& ex) {
-        MsgInformacion(QStringLiteral("La factura %1 quedó registrada, pero no se pudo imprimir: %2")
-                           .arg(m_numeroFactura)
-                           .arg(QString::fromUtf8(ex.what())),
-                       NombreEstablecimiento);
+    // The sale is committed: whatever fails now is told once, with the invoice's number, and the
+    // payment still ends. A server lost on the way leaves the papers for when it answers again;
+    // its notice (that the action did not complete) would be untrue here, so this tells it.
+    PerdidaConexion::Propia perdida;
+    QStringList causas;
+    bool sinServidor = false;
+    auto intentar = [&](const std::function<void()>& paso) {
+        if (sinServidor)
+            return false;
+        try {
+            paso();
+            return true;
+        } catch (const ErrorConexion&) {
+            sinServidor = true;
+        } catch (const ErrorImpresora& e) {
+            causas << e.Causa().remove(QRegularExpression(QStringLiteral("[.\\s]+$")));
+        } catch (const std::exception& e) {
+            causas << QString::fromUtf8(e.what()).remove(QRegularExpression(QStringLiteral("[.\\s]+$")));
+        }
+        return false;
+    };
+    QString cajon;
+    if (hayEfectivo() && AbrirCajonPagoEfectivo && !intentar([] { AbrirCajon(); }) && !causas.isEmpty())
+        cajon = causas.takeLast();
+    ImpresionesPendientes::Impresion resto{m_numeroFactura, m_mesa, 0, false, m_fechaPagoCredito};
+    auto factura = [this] { ServiciosPago::Factura(m_numeroFactura, m_mesa, {}, {}, {}, m_fechaPagoCredito); };
+    int copias = MediosPago::ClaseDeNombre(m_medio) == MediosPago::Clase::Cortesia || ImprimirAlGrabar == QLatin1String("Aplica") ? NumeroCopiasFacturas : 0;
+    // A copy that failed is not tried again now: the next one would fail the same way.
+    for (int i = 0; i < copias; ++i)
+        if (!intentar(factura)) {
+            resto.Copias = sinServidor ? copias - i : 0;
+            break;
+        }
+    const bool impreso = causas.isEmpty() && !sinServidor;
+    if (impreso && PreguntarCopiaFactura && MsgPregunta(QStringLiteral("Desea Imprimir una copia de la Factura"), NombreEstablecimiento))
+        intentar(factura);
+    if (ImprimirReciboPago.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 && causas.isEmpty()) {
+        if (sinServidor)
+            resto.Recibo = true;
+        else
+            intentar([this] { ServiciosPago::Recibo(m_numeroFactura, m_mesa); });
     }
+    causas.removeDuplicates();
+    QString texto = QStringLiteral("La factura %1 quedó registrada").arg(m_numeroFactura);
+    if (sinServidor) {
+        ImpresionesPendientes::Agregar(resto);
+        texto += QStringLiteral(" y la cuenta quedó pagada: no la cobre otra vez. %1 antes de imprimirla: se imprimirá sola cuando vuelva "
+                                "la conexión.")
+                     .arg(PerdidaConexion::Frase());
+    } else if (!causas.isEmpty()) {
+        texto += QStringLiteral(", pero no se pudo imprimir: %1.").arg(causas.join(QStringLiteral("; ")));
+    } else if (cajon.isEmpty()) {
+        return;
+    } else {
+        texto += QLatin1Char('.');
+    }
+    if (!cajon.isEmpty() && !causas.contains(cajon))
+        texto += QStringLiteral(" El cajón no se abrió: %1.").arg(cajon);
+    MsgDesenlace(texto, NombreEstablecimiento);
 }
 
 bool SesionPago::ClaveCambioPropina(const std::optional<QString>& texto)

@@ -182,6 +182,7 @@ private:
     void imprimirDocumentos();
     Dinero valorCargoLineas(const QString& medio) const;
     bool hayEfectivo() const;
+    bool esDomicilio() const;
     Dinero totalEfectivo() const;
 
     EleccionesPago& e;

@@ -59,7 +59,7 @@ void ImprimirCuenta(const DocumentoPos& documento, const QString& que, const QSt
             throw ErrorImpresora(QStringLiteral("No hay impresoras instaladas"));
         Imprimir(impresora, documento, 1, tipo);
     } catch (const ErrorImpresora& e) {
-        throw ErrorImpresora(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()));
+        throw ErrorImpresora(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()), e.Causa());
     }
 }
 

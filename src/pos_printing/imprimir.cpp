@@ -440,7 +440,7 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
             EnvioPos::Dibujar(impresora, papel, [&hoja](Impresora& p) { FacturaHoja::Enviar(hoja, p); }, tipo);
             return true;
         } catch (const ErrorImpresora& e) {
-            throw ErrorImpresora(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()));
+            throw ErrorImpresora(QStringLiteral("No se pudo imprimir %1: %2.").arg(que, e.Descripcion()), e.Causa());
         }
     }
     CuentasPos::OpcionesFactura o;

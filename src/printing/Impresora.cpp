@@ -161,7 +161,7 @@ void Impresora::abrir()
 void Impresora::escribir(const QString& texto)
 {
     if (letra().control) {
-        if (!texto.isEmpty())
+        if (!texto.isEmpty() && tomaCrudo())
             abrirCajon();
         return;
     }

@@ -16,9 +16,15 @@ class ErrorImpresora : public std::runtime_error {
 public:
     explicit ErrorImpresora(const QString& descripcion)
         : std::runtime_error(descripcion.toStdString()), m_descripcion(descripcion) {}
+    // A description that names what did not print, over the cause it wraps.
+    ErrorImpresora(const QString& descripcion, const QString& causa)
+        : std::runtime_error(descripcion.toStdString()), m_descripcion(descripcion), m_causa(causa) {}
     QString Descripcion() const { return m_descripcion; }
+    // Why it did not print, without naming the document: for a caller that names it itself.
+    QString Causa() const { return m_causa.isEmpty() ? m_descripcion : m_causa; }
 private:
     QString m_descripcion;
+    QString m_causa;
 };
 
 // The paper a document asks for. Predeterminado is the printer's own: the roll of a receipt
@@ -169,6 +175,9 @@ protected:
     virtual void lineaTerminada(const QString& linea) { (void)linea; }
     // Default: the raw pulse to this printer's CUPS queue.
     virtual void abrirCajon();
+    // Whether the queue passes bytes to the device as they come. The drawer's pulse goes only
+    // to one that does: a queue with a driver (a PDF one among them) would print it as a page.
+    virtual bool tomaCrudo() const { return true; }
     // For the back ends' destructors: an open document is sent, not lost.
     void terminarAlDestruir();
 

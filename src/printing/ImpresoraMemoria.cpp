@@ -8,6 +8,7 @@ struct Registro {
     QList<DocumentoImpreso> documentos;
     QStringList pulsos;
     QSet<QString> fallidas;
+    QSet<QString> conControlador;
 };
 Registro& registro()
 {
@@ -120,6 +121,21 @@ void ImpresoraMemoria::cancelarDocumento()
     m_doc.cancelado = true;
     registro().documentos << m_doc;
     m_doc = DocumentoImpreso();
+}
+
+void ImpresoraMemoria::MarcarConControlador(const QString& nombre, bool conControlador)
+{
+    const QMutexLocker l(&cerrojo);
+    if (conControlador)
+        registro().conControlador.insert(nombre);
+    else
+        registro().conControlador.remove(nombre);
+}
+
+bool ImpresoraMemoria::tomaCrudo() const
+{
+    const QMutexLocker l(&cerrojo);
+    return !registro().conControlador.contains(DeviceName());
 }
 
 void ImpresoraMemoria::abrirCajon()

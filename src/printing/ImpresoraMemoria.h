@@ -33,6 +33,8 @@ public:
     static void Limpiar();
     // A printer marked so raises ErrorImpresora at every line, as a printer that went away.
     static void MarcarFallida(const QString& nombre, bool falla = true);
+    // A printer marked so stands for a queue with a driver (a PDF queue): it takes no raw bytes.
+    static void MarcarConControlador(const QString& nombre, bool conControlador = true);
 
 protected:
     void dibujar(const TextoImpreso& t) override;
@@ -44,6 +46,7 @@ protected:
     void cancelarDocumento() override;
     void lineaTerminada(const QString& linea) override;
     void abrirCajon() override;
+    bool tomaCrudo() const override;
 
 private:
     double m_alto;

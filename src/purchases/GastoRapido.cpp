@@ -38,6 +38,6 @@ GastosRapidos::Resultado GastosRapidos::Grabar(const GastoRapido& g)
         MsgInformacion(QStringLiteral("El gasto no se registró") + causa, NombreEstablecimiento);
         return Resultado::Rechazado;
     }
-    MsgInformacion(QStringLiteral("Registro Completo"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("Registro Completo"), NombreEstablecimiento);
     return Resultado::Grabado;
 }

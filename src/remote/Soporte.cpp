@@ -9,6 +9,6 @@ bool EnviarMensajeSoporte(const QString& nombre, const QString& mensaje, const Q
         return false;
     }
     DAO_Comunicaciones().setEMailSoporte(nombre, mensaje, telefono);
-    MsgInformacion(QStringLiteral("Tu mensaje ha sido enviado"));
+    MsgExito(QStringLiteral("Tu mensaje ha sido enviado"));
     return true;
 }

@@ -54,7 +54,7 @@ void DAO_Program::setIngreso(const QDate& fechaTrabajo, const QTime& ahora)
         DAO_Comunicaciones().EncolarCambio(fila, 15, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
     });
     if (bienvenida)
-        MsgInformacion(QStringLiteral("    Hoy sera una jornada muy productiva \r\n  Contagiare a todos con mi buena energia \r\n"
+        MsgExito(QStringLiteral("    Hoy sera una jornada muy productiva \r\n  Contagiare a todos con mi buena energia \r\n"
                                       "Mi alegria y entusiasmo solo generaran Calidad \r\n\r\n      ")
                            + nombre,
                        QStringLiteral("Bienvenida!"));

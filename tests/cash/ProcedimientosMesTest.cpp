@@ -111,7 +111,7 @@ TEST_P(PruebaMes, ElHistorialDaFilasMensualesYSusTotalesDeCompras)
     historia(QStringLiteral("Ventas"), QStringLiteral("CERVEZA"), QStringLiteral("2024-08-05"), 9, 36000);   // August: left alone
     ProcedimientosMes p;
     p.ConsolidarRVMesHistorico();
-    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Informacion);
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Exito);   // a success, not a refusal
 
     const auto rvmes = [&](const char* concepto, const char* nombre, const char* mes) {
         Recordset rs = Conn().Query(QStringLiteral("SELECT CANTIDAD, VALOR FROM RVMES WHERE CONCEPTO = ? AND NOMBREPRODUCTO = ? AND CODIGO = ?"),

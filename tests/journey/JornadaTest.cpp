@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -702,7 +703,7 @@ protected:
         QWidget* saldo = nullptr;
         for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
             if (b->isVisible() && b->text().simplified().startsWith(QStringLiteral("Grabar el Saldo Efectivo"))
-                && !b->text().contains(QStringLiteral("Sin propina")))
+                && !b->text().contains(QRegularExpression(QStringLiteral("Sin (propina|domicilio)"))))
                 saldo = b;
         TocarWidget(saldo);
         EXPECT_TRUE(pendientes(QStringLiteral("2")).isEmpty());
@@ -943,7 +944,7 @@ protected:
         QWidget* saldo = nullptr;
         for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
             if (b->isVisible() && b->text().simplified().startsWith(QStringLiteral("Grabar el Saldo Efectivo"))
-                && !b->text().contains(QStringLiteral("Sin propina")))
+                && !b->text().contains(QRegularExpression(QStringLiteral("Sin (propina|domicilio)"))))
                 saldo = b;
         TocarWidget(saldo);
         EXPECT_EQ(facturas(), antes + 1);
@@ -1044,7 +1045,7 @@ protected:
     {
         for (QAbstractButton* b : Arriba()->findChildren<QAbstractButton*>())
             if (b->isVisible() && b->text().simplified().startsWith(QStringLiteral("Grabar el Saldo Efectivo"))
-                && !b->text().contains(QStringLiteral("Sin propina")))
+                && !b->text().contains(QRegularExpression(QStringLiteral("Sin (propina|domicilio)"))))
                 return b;
         ADD_FAILURE() << "No hay \"Grabar el Saldo Efectivo\" con propina";
         return nullptr;

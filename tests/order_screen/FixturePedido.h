@@ -25,7 +25,7 @@ public:
     QQueue<TerceroElegido> clientes;
     QStringList preguntas;   // "grupo <producto> <grupo>", "detalle <producto>", ...
 
-    OpcionElegida OpcionGrupo(const QString& producto, const QString& grupo) override
+    OpcionElegida OpcionGrupo(const QString& producto, const QString& grupo, const QString&) override
     {
         preguntas << QStringLiteral("grupo ") + producto + u' ' + grupo;
         return opciones.isEmpty() ? OpcionElegida{} : opciones.dequeue();

@@ -197,7 +197,9 @@ TEST_P(GrabarPedido, LinesMoveToAnotherTableAsChosen)
     EXPECT_TRUE(c.ComandasTraslado.isEmpty());
     EXPECT_TRUE(c.ElegirLineaTraslado(1, QString()));
     EXPECT_TRUE(c.ElegirLineaTraslado(0, QString()));
-    EXPECT_TRUE(c.TextoTraslado().startsWith(QStringLiteral("Trasladando \r\n3\t13110003")));
+    // The lines by their names: a code means nothing to the person.
+    EXPECT_TRUE(c.TextoTraslado().startsWith(QStringLiteral("Trasladando:\r\n3 CERVEZA"))) << qPrintable(c.TextoTraslado());
+    EXPECT_FALSE(c.TextoTraslado().contains(QStringLiteral("13110003")));
     // The same table is refused; quantities above the line, 0 or negative are asked again.
     EXPECT_FALSE(c.TrasladarProductosA(QStringLiteral("5")));
     persona.respuestas = {4.0, 0.0, -1.0, 2.0};

@@ -1,5 +1,7 @@
 #include "FixturePago.h"
+#include "ImpresorasPrueba.h"
 #include "Relevo.h"
+#include "payment/ImpresionesPendientes.h"
 
 #include <QUrl>
 
@@ -60,6 +62,7 @@ TEST_P(CobroEnDuda, AKeptSaleClosesTheScreenWithItsInvoiceTheMomentTheServerAnsw
     sesion->ConsultarCobroEnDuda();
     ASSERT_EQ(persona.mostrados.size(), 1) << qPrintable(persona.mostrados.join(u'|'));
     EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("SÍ quedó guardado con la factura %1").arg(numero))) << qPrintable(persona.Ultimo());
+    EXPECT_EQ(persona.UltimaCaja(), PersonaGuionada::Caja::Exito);   // good news wears no frown
     EXPECT_EQ(finales, QVector<bool>{true});
     EXPECT_EQ(sesion->NumeroFactura(), numero);
     EXPECT_EQ(sesion->Factura().IdFactura, numero);
@@ -97,6 +100,57 @@ TEST_P(CobroEnDuda, ASaleNotKeptIsOfferedAgainAndChargedOnce)
     ConnAdmin = &Conn();
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(DISTINCT IdFactura) FROM COMANDAS WHERE IdMesa = '4' AND Concepto = 'Ventas'")), 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '4' AND Estado = 'Pendiente'")), 0);
+}
+
+// The commit and its answer get through; the connection drops as the invoice is read back for
+// printing. The sale is kept: the cashier is told so once, with its number, and the invoice
+// prints by itself when the server answers again.
+TEST_P(CobroEnDuda, ASaleKeptBeforeTheConnectionDropsIsToldWithItsNumberAndPrintsWhenTheServerIsBack)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Caja")});
+    ImprimirFacturaEn = QStringLiteral("Caja");
+    ImprimirAlGrabar = QStringLiteral("Aplica");
+    ImprimirReciboPago = QStringLiteral("True");
+    Relevo relevo(QUrl(bd->Ruta()).port());
+    clsConnAdmin caja(relevo.Ruta(bd->Ruta()));
+    guardar(QStringLiteral("4"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
+    cargarMesa(QStringLiteral("4"));
+    const int numero = control(QStringLiteral("IdFactura")).toInt();
+    relevo.CortarEn("Estado = 'Factura Reversada'", Relevo::Modo::Rechazar);
+    ConnAdmin = &caja;
+    persona.mostrados.clear();
+    pagar(QStringLiteral("Efectivo"), QStringLiteral("28.000"));
+    ASSERT_EQ(relevo.Cortes(), 1);
+
+    EXPECT_EQ(finales, QVector<bool>{true});
+    EXPECT_EQ(sesion->NumeroFactura(), numero);
+    ASSERT_EQ(persona.mostrados.size(), 1) << qPrintable(persona.mostrados.join(u'|'));
+    const QString dicho = persona.Ultimo();
+    EXPECT_TRUE(dicho.startsWith(QStringLiteral("La factura %1 quedó registrada").arg(numero))) << qPrintable(dicho);
+    EXPECT_TRUE(dicho.contains(QStringLiteral("no la cobre otra vez"))) << qPrintable(dicho);
+    EXPECT_TRUE(dicho.contains(QStringLiteral("se imprimirá sola cuando vuelva la conexión"))) << qPrintable(dicho);
+    EXPECT_FALSE(dicho.contains(QStringLiteral("no se completó"))) << qPrintable(dicho);
+    EXPECT_TRUE(impresoras.Documentos().isEmpty());
+
+    // Still away: nothing prints and nothing more is said.
+    persona.mostrados.clear();
+    ImpresionesPendientes::Reintentar();
+    EXPECT_TRUE(persona.mostrados.isEmpty()) << qPrintable(persona.mostrados.join(u'|'));
+    EXPECT_TRUE(impresoras.Documentos().isEmpty());
+    ASSERT_EQ(ImpresionesPendientes::Pendientes().size(), 1);
+
+    relevo.setModo(Relevo::Modo::Normal);
+    ImpresionesPendientes::Reintentar();
+    EXPECT_TRUE(ImpresionesPendientes::Pendientes().isEmpty());
+    QStringList impresos;
+    for (const DocumentoImpreso& d : impresoras.De(QStringLiteral("Caja")))
+        impresos << d.documento;
+    EXPECT_EQ(impresos, (QStringList{QStringLiteral("Factura %1").arg(numero), QStringLiteral("Recibo factura %1").arg(numero)}));
+    ASSERT_EQ(persona.mostrados.size(), 1) << qPrintable(persona.mostrados.join(u'|'));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Volvió la conexión con el servidor: se imprimió la factura %1.").arg(numero));
+    ConnAdmin = &Conn();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '4' AND Estado = 'Pendiente'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(DISTINCT IdFactura) FROM COMANDAS WHERE IdMesa = '4' AND Concepto = 'Ventas'")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servidor, CobroEnDuda, ::testing::Values(Motor::PostgreSQL),

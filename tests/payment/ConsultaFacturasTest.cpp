@@ -1,6 +1,10 @@
 #include "FixturePago.h"
 #include "payment/ConsultaFacturas.h"
 #include "payment/ReversionFactura.h"
+#include "ImpresorasPrueba.h"
+#include "data/Runtime.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -25,9 +29,7 @@ protected:
 
 TEST_P(ConsultaFacturasTest, TheListMarksInvoicesWhosePaymentDoesNotBalanceTheSale)
 {
-    ASSERT_EQ(consulta.ListaFacturas().size(), 1);
-    EXPECT_EQ(consulta.ListaFacturas()[0].Numero, 0);
-    EXPECT_FALSE(consulta.ListaFacturas()[0].Descuadrada);
+    EXPECT_TRUE(consulta.ListaFacturas().isEmpty());   // no row that is not an invoice
     ASSERT_EQ(vender(QStringLiteral("5"), {linea(QStringLiteral("101"), 1)}, QStringLiteral("20000")), 1);
     ASSERT_EQ(vender(QStringLiteral("6"), {linea(QStringLiteral("102"), 2)}, QStringLiteral("14000"), 2000), 2);
     ASSERT_EQ(vender(QStringLiteral("7"), {linea(QStringLiteral("103"), 1)}, QStringLiteral("6000")), 3);
@@ -178,7 +180,50 @@ TEST_P(ConsultaFacturasTest, PersonalExpenseBooksTheConsumptionThenRemovesTheInv
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RVENT WHERE Concepto = 'Gasto Personal' AND NombreProducto = 'HAMBURGUESA'")), 1);
     EXPECT_EQ(correcciones(QStringLiteral("Estado = 'Enviado Cortesia' AND Concepto = 'Gasto Personal'")), 1);
     EXPECT_EQ(consulta.Detalle().Aviso, QStringLiteral("No hay Registro"));
-    EXPECT_EQ(consulta.ListaFacturas()[0].Numero, 0);
+    EXPECT_TRUE(consulta.ListaFacturas().isEmpty());
+}
+
+// After a close the day starts at the next number with no invoice yet: the screen shows that,
+// and once invoices come and are reversed it shows the paid ones left, never an empty number,
+// with no key that could not act.
+TEST_P(ConsultaFacturasTest, ADayWithoutInvoicesShowsNoneAndOffersNoKeyThatCannotAct)
+{
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET IdProducto = 5, IdFactura = 5 WHERE NombreProducto = 'Registro de Control'"));
+    UsuarioActual() = UsuarioPago(QStringLiteral("Ana Caja"), {QStringLiteral("Reversar Facturas"), QStringLiteral("Registrar Cortesias")});
+    auto sinTeclas = [this](const char* cuando) {
+        SCOPED_TRACE(cuando);
+        EXPECT_FALSE(consulta.HayFacturas());
+        EXPECT_EQ(consulta.Rango(), QStringLiteral("Sin facturas en el día"));
+        EXPECT_EQ(consulta.Numero(), 0);
+        EXPECT_EQ(consulta.Detalle().Aviso, QStringLiteral("No hay facturas en el día"));
+        EXPECT_TRUE(consulta.ListaFacturas().isEmpty());
+        EXPECT_FALSE(consulta.ReversarVisible());
+        EXPECT_FALSE(consulta.GastoPersonalVisible());
+        EXPECT_FALSE(consulta.DatosClienteVisible());
+        EXPECT_FALSE(consulta.ImprimirVisible());
+    };
+    consulta.Cargar();
+    sinTeclas("after the close");
+    consulta.Siguiente();
+    consulta.Anterior();
+    sinTeclas("stepping");
+
+    ASSERT_EQ(vender(QStringLiteral("5"), {linea(QStringLiteral("101"), 1)}, QStringLiteral("20000")), 5);
+    ASSERT_EQ(vender(QStringLiteral("6"), {linea(QStringLiteral("102"), 1)}, QStringLiteral("8000")), 6);
+    consulta.Cargar();
+    EXPECT_EQ(consulta.Rango(), QStringLiteral("Desde 5 Hasta 6"));
+    EXPECT_EQ(consulta.Numero(), 6);
+    EXPECT_TRUE(consulta.ReversarVisible());
+    // Reversing the first leaves the second in sight; reversing that one leaves none.
+    consulta.Seleccionar(5);
+    persona.respuestas = {true};
+    consulta.Reversar();
+    EXPECT_EQ(consulta.Numero(), 6);
+    EXPECT_TRUE(consulta.Detalle().Aviso.isEmpty()) << qPrintable(consulta.Detalle().Aviso);
+    persona.respuestas = {true};
+    consulta.Reversar();
+    sinTeclas("after reversing both");
+    UsuarioActual() = clsUsuario();
 }
 
 class ReversionTest : public ConsultaFacturasTest {};
@@ -259,6 +304,27 @@ TEST_P(ReversionTest, TheJustificationIsAskedWhateverTheAnswer)
     EXPECT_EQ(j.Texto(QStringLiteral("Concepto")), QStringLiteral("Justificacion"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Servicio = 4 AND Tabla = 6")), 1);
     JustificacionReversiones = false;
+}
+
+// The reversal's copy reads as a person expects: the invoice's date, and the hour of the
+// reversal apart from its label.
+TEST_P(ReversionTest, TheReversalCopyCarriesTheInvoiceDateAndAReadableHour)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Caja")});
+    ImprimirFacturaEn = QStringLiteral("Caja");
+    ASSERT_EQ(vender(QStringLiteral("5"), {linea(QStringLiteral("101"), 1)}, QStringLiteral("20000")), 1);
+    const std::optional<QDate> dia = FechaDeValor(Conn().Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE IdFactura = 1")).Field(QStringLiteral("Fecha")));
+    ASSERT_TRUE(dia.has_value());
+    consulta.Cargar();
+    persona.respuestas = {true};
+    consulta.Reversar();
+    const QList<DocumentoImpreso> copias = impresoras.De(QStringLiteral("Caja"));
+    ASSERT_EQ(copias.size(), 1);
+    const QString texto = copias.first().Texto();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Fecha ") + dia->toString(QStringLiteral("dd/MM/yyyy")))) << qPrintable(texto);
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("hora de anulación: \\d\\d:\\d\\d:\\d\\d"), QRegularExpression::CaseInsensitiveOption)))
+        << qPrintable(texto);
+    ImprimirFacturaEn.clear();
 }
 
 TEST_P(ReversionTest, BaseAndTaxOfAReversedLine)

@@ -239,6 +239,27 @@ TEST_P(SesionPagoTest, PayingTheRestWithOrWithoutTheTip)
     EXPECT_EQ(finales, QVector<bool>(4, true));
 }
 
+// What is added to a delivery is its fee, and the payment says so as its invoice does.
+TEST_P(SesionPagoTest, TheAmountAddedIsCalledATipAtATableAndTheDeliveryFeeOnADelivery)
+{
+    struct Caso {
+        const char* mesa;
+        const char* fila;
+        const char* parcial;
+    } casos[] = {
+        {"5", "Valor Propina", "Grabar el Saldo\r\nEfectivo 20.000\r\nSin propina"},
+        {"2003", "Valor Domicilio", "Grabar el Saldo\r\nEfectivo 20.000\r\nSin domicilio"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mesa);
+        guardar(QString::fromUtf8(c.mesa), {linea(QStringLiteral("101"), 1)});
+        cargarMesa(QString::fromUtf8(c.mesa), 3000);
+        ASSERT_EQ(sesion->FilasMontos().size(), 3);
+        EXPECT_EQ(sesion->FilasMontos()[1].Titulo, QString::fromUtf8(c.fila));
+        EXPECT_EQ(sesion->TextoPagoParcial(), QString::fromUtf8(c.parcial));
+    }
+}
+
 TEST_P(SesionPagoTest, TheTipAndTheTotalAreEditedWithinTheirBounds)
 {
     cargarMesa(QStringLiteral("5"), 2800);
@@ -418,8 +439,10 @@ TEST_P(SesionPagoTest, AnInvoiceThatCannotPrintIsToldOnceWithItsNumber)
         ASSERT_EQ(persona.mostrados.size(), 1) << c.nombre;
         EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("La factura %1 quedó registrada, pero no se pudo imprimir: ").arg(n)))
             << persona.Ultimo().toStdString();
+        // Each cause once: the invoice is not named again by the printer's own words.
+        EXPECT_FALSE(persona.Ultimo().contains(QStringLiteral("No se pudo imprimir"))) << persona.Ultimo().toStdString();
         if (c.instaladas.isEmpty()) {
-            EXPECT_TRUE(persona.Ultimo().endsWith(QStringLiteral("No hay impresoras instaladas."))) << persona.Ultimo().toStdString();
+            EXPECT_EQ(persona.Ultimo(), QStringLiteral("La factura %1 quedó registrada, pero no se pudo imprimir: No hay impresoras instaladas.").arg(n));
         }
         for (const QString& i : c.instaladas)
             ImpresoraMemoria::MarcarFallida(i, false);

@@ -32,6 +32,25 @@ TEST(AbrirCajon, PulsesTheInvoicePrinterWhateverTheBrand)
     MarcaImpresora.clear();
 }
 
+// A queue with a driver (a PDF queue) would print the pulse as a blank page: it gets nothing.
+TEST(AbrirCajon, SendsThePulseOnlyToAPrinterThatTakesRawBytes)
+{
+    ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("PDF-Caja")});
+    ImpresoraMemoria::MarcarConControlador(QStringLiteral("PDF-Caja"));
+    for (const QString& marca : {QStringLiteral("Bixolon"), QStringLiteral("Epson")}) {
+        MarcaImpresora = marca;
+        ImprimirFacturaEn = QStringLiteral("PDF-Caja");
+        EXPECT_NO_THROW(AbrirCajon());
+        ImprimirFacturaEn = QStringLiteral("Caja");
+        AbrirCajon();
+    }
+    EXPECT_EQ(impresoras.Pulsos(), QStringList(2, QStringLiteral("Caja")));
+    EXPECT_TRUE(impresoras.Documentos().isEmpty());
+    ImpresoraMemoria::MarcarConControlador(QStringLiteral("PDF-Caja"), false);
+    ImprimirFacturaEn.clear();
+    MarcaImpresora.clear();
+}
+
 TEST(AbrirCajon, RaisesWithoutPrinters)
 {
     ImpresorasPrueba ninguna(QStringList{});

@@ -30,6 +30,7 @@ std::optional<PersonaGuionada::Caja> PersonaGuionada::CajaDe(const QString& text
 
 void PersonaGuionada::Informar(const QString& t, const QString& ti) { anotar(t, ti, Caja::Informacion); }
 void PersonaGuionada::Avisar(const QString& t, const QString& ti) { anotar(t, ti, Caja::Aviso); }
+void PersonaGuionada::Celebrar(const QString& t, const QString& ti) { anotar(t, ti, Caja::Exito); }
 
 bool PersonaGuionada::Preguntar(const QString& t, const QString& ti)
 {

@@ -12,8 +12,8 @@
 // the test.
 class PersonaGuionada : public Interlocutor {
 public:
-    // Informacion and Pregunta wait for the person; Aviso closes by itself.
-    enum class Caja { Informacion, Aviso, Pregunta, Numero, Texto };
+    // Informacion, Exito and Pregunta wait for the person; Aviso closes by itself.
+    enum class Caja { Informacion, Exito, Aviso, Pregunta, Numero, Texto };
 
     PersonaGuionada() { InstalarPersona(this); }
     ~PersonaGuionada() override { InstalarPersona(nullptr); }
@@ -24,6 +24,7 @@ public:
 
     void Informar(const QString& t, const QString& ti) override;
     void Avisar(const QString& t, const QString& ti) override;
+    void Celebrar(const QString& t, const QString& ti) override;
     bool Preguntar(const QString& t, const QString& ti) override;
     std::optional<double> PedirNumero(const QString& t, const QString& ti, double inicial) override;
     std::optional<QString> PedirTexto(const QString& t, const QString& ti, const QString& inicial) override;

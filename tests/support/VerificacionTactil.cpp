@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -38,6 +39,9 @@ const QString kPequeno = QStringLiteral("pequeño");
 const QString kTexto = QStringLiteral("texto cortado");
 const QString kPadre = QStringLiteral("cortado por su padre");
 const QString kPantalla = QStringLiteral("cortado por la pantalla");
+const QString kTapado = QStringLiteral("tapado");
+const QString kClicDerecho = QStringLiteral("pide clic derecho");
+
 
 // Targets smaller than a fingertip, or texts that may look cut, on purpose. Each entry names
 // the widget by class and/or object name, optionally the widget it lies in, the fault it may
@@ -329,6 +333,65 @@ QRect ParteVisible(QWidget* w, QWidget* ventana, QWidget*& quien)
     return visible;
 }
 
+// What of w a finger can reach now: inside every ancestor, a scrolled list's viewport too.
+QRect ParteAlcanzable(QWidget* w, QWidget* ventana)
+{
+    QRect r(w->mapTo(ventana, QPoint(0, 0)), w->size());
+    for (QWidget* a = w->parentWidget(); a; a = a == ventana ? nullptr : a->parentWidget())
+        r &= QRect(a == ventana ? QPoint(0, 0) : a->mapTo(ventana, QPoint(0, 0)), a->size());
+    return r;
+}
+
+// A target laid exactly over another one stands for it (a matrix's highlighted element): the
+// finger meets the same key.
+bool Sustituto(QWidget* tocado, QWidget* w, QWidget* ventana)
+{
+    const QRect suyo(w->mapTo(ventana, QPoint(0, 0)), w->size());
+    for (QWidget* a = tocado; a && a != ventana; a = a->parentWidget())
+        if (EsObjetivo(a))
+            return QRect(a->mapTo(ventana, QPoint(0, 0)), a->size()) == suyo;
+    return false;
+}
+
+// A caption that asks a touch screen for a mouse's right button.
+bool PideClicDerecho(const QString& t)
+{
+    static const QRegularExpression derecho(QStringLiteral("cli(c|ck)\\s+derech|bot[oó]n\\s+derech"), QRegularExpression::CaseInsensitiveOption);
+    return t.contains(derecho);
+}
+
+// The scroll bar of a scroll area (a list, a grid, a panel) as a finger meets it: its thickness.
+void BarrasPequenas(QAbstractScrollArea* area, QWidget* ventana, QList<Falta>& faltas)
+{
+    for (QScrollBar* b : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+        if (!b || !b->isVisibleTo(ventana) || b->width() == 0 || b->height() == 0)
+            continue;
+        const int grosor = b->orientation() == Qt::Vertical ? b->width() : b->height();
+        if (grosor < Tactil::AltoDedo && !Permitido(b, kPequeno, ventana))
+            faltas.append({ kPequeno, area->objectName(), QStringLiteral("QScrollBar"),
+                            b->orientation() == Qt::Vertical ? QStringLiteral("barra vertical") : QStringLiteral("barra horizontal"),
+                            b->size(), Dentro(area, ventana) });
+    }
+}
+
+// A menu's or a menu bar's entries, as tall as a fingertip.
+template <class Menu>
+void EntradasMenu(Menu* m, QWidget* ventana, QList<Falta>& faltas)
+{
+    for (QAction* a : m->actions()) {
+        if (!a->isVisible() || a->isSeparator())
+            continue;
+        const QRect r = m->actionGeometry(a);
+        if (r.isEmpty())
+            continue;   // not laid out: a bar's entry past its edge, behind its extension
+        if (r.height() < Tactil::AltoDedo && !Permitido(m, kPequeno, ventana)) {
+            faltas.append({ kPequeno, m->objectName(), QString::fromLatin1(Menu::staticMetaObject.className()), SinAtajos(a->text()), r.size(),
+                            Dentro(m, ventana) });
+            return;
+        }
+    }
+}
+
 } // namespace verificacion_tactil
 
 namespace VerificacionTactil {
@@ -370,10 +433,16 @@ QList<Falta> Revisar(QWidget* ventana)
             if (t != ventana && suya && t->isVisible() && t->windowType() == Qt::Popup)
                 faltas += Revisar(t);
         }
+    if (auto* m = qobject_cast<QMenu*>(ventana))
+        EntradasMenu(m, ventana, faltas);
     const QList<QWidget*> todos = ventana->findChildren<QWidget*>();
     for (QWidget* w : todos) {
         if (!w->isVisibleTo(ventana) || w->isWindow() || TecladoEnPantalla::EsTeclado(w->window()))
             continue;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && !EsInterno(area, ventana))
+            BarrasPequenas(area, ventana, faltas);
+        if (auto* barra = qobject_cast<QMenuBar*>(w))
+            EntradasMenu(barra, ventana, faltas);
         if (auto* h = qobject_cast<QHeaderView*>(w)) {
             if (!EsInterno(h->parentWidget(), ventana))
                 Encabezados(h, ventana, faltas);
@@ -403,11 +472,21 @@ QList<Falta> Revisar(QWidget* ventana)
         }
         if (!TextoCabe(w))
             falta(w, kTexto, w->size());
+        if (PideClicDerecho(TextoDe(w)) || PideClicDerecho(w->toolTip()))
+            falta(w, kClicDerecho, w->size());
         if (objetivo || !TextoDe(w).isEmpty()) {
             QWidget* quien = nullptr;
             const QRect visible = ParteVisible(w, ventana, quien);
             if (visible.width() < w->width() - 3 || visible.height() < w->height() - 3)
                 falta(w, kPadre, w->size());
+            // A finger on the middle of what shows of a target reaches that target, not a
+            // panel laid over it.
+            const QRect alcance = ParteAlcanzable(w, ventana);
+            if (objetivo && w->isEnabled() && !alcance.isEmpty() && ventana->isVisible()) {
+                QWidget* tocado = ventana->childAt(alcance.center());
+                if (tocado && tocado != w && !w->isAncestorOf(tocado) && !Sustituto(tocado, w, ventana))
+                    falta(w, kTapado, w->size());
+            }
         }
     }
     return faltas;

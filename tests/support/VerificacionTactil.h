@@ -5,13 +5,15 @@
 
 class QWidget;
 
-// What a finger finds wrong on a window as it is shown: a button, box, list row, check box or
-// key smaller than a fingertip (Tactil::AltoDedo either way), a text wider or taller than its
-// widget, a widget cut by its parent or by the screen.
+// What a finger finds wrong on a window as it is shown: a button, box, list row, menu entry,
+// scroll bar, check box or key smaller than a fingertip (Tactil::AltoDedo either way), a text
+// wider or taller than its widget, a widget cut by its parent or by the screen, a target covered
+// by a panel laid over it, a caption that asks for a mouse's right button.
 namespace VerificacionTactil {
 
 struct Falta {
-    QString que;      // "pequeño", "texto cortado", "cortado por su padre", "cortado por la pantalla"
+    QString que;      // "pequeño", "texto cortado", "cortado por su padre", "cortado por la pantalla", "tapado",
+                      // "pide clic derecho"
     QString objeto;   // object name
     QString clase;
     QString texto;    // caption or header, as shown

@@ -74,7 +74,7 @@ FrmHistorialEntregas::FrmHistorialEntregas(QWidget* parent) : QWidget(parent)
             return;
         const QString ruta = HistorialEntregas::Exportar(dtpFecha->date(), carpeta);
         if (!ruta.isEmpty()) {
-            MsgInformacion(CarpetaExportacion::Aviso(ruta), QStringLiteral("Proceso completo"));
+            MsgExito(CarpetaExportacion::Aviso(ruta), QStringLiteral("Proceso completo"));
             AbrirArchivo(ruta);
         }
     });

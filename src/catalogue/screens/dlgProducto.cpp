@@ -252,7 +252,6 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     frmContenedor = new QScrollArea(this);
     frmContenedor->setWidget(opciones);
     frmContenedor->setWidgetResizable(true);
-    Tactil::BarrasAnchas(frmContenedor);
 
     // ---- buttons
     cmdGrabar = new BtnGeneral(this);
@@ -382,7 +381,8 @@ void dlgProducto::CargarProducto(const QString& codigo)
 {
     const DatosArticulo d = EditorProducto::Cargar(codigo);
     CodigoEdicion = d.Codigo;
-    lblCodigo->setText(QStringLiteral("Producto Codigo") + d.Codigo);
+    // The product by its name; its code apart, for whoever looks it up in a list.
+    lblCodigo->setText(QStringLiteral("Producto: %1 (código %2)").arg(d.Nombre.trimmed(), d.Codigo));
     txtNombre->setText(d.Nombre);
     cboUnidadMedidida->setEditText(d.Unidad);
     chkPresentacion->setVisible(!d.EsPresentacion);
@@ -622,7 +622,7 @@ void dlgProducto::Eliminar()
     if (MsgPregunta(QStringLiteral("Esta seguro de eliminar el insumo ") + txtNombre->text(), QStringLiteral("Eliminacion de Insumo"))) {
         try {
             EditorProducto::Eliminar(CodigoEdicion);
-            MsgInformacion(QStringLiteral("El insumo se ha eliminado correctamente"), QStringLiteral("Confirmación de eliminación"));
+            MsgExito(QStringLiteral("El insumo se ha eliminado correctamente"), QStringLiteral("Confirmación de eliminación"));
         } catch (const ErrorBD& e) {
             MsgInformacion(e.Descripcion(), NombreEstablecimiento);
             return;

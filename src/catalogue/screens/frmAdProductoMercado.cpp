@@ -143,7 +143,7 @@ void frmAdProductoMercado::Grabar()
         MsgInformacion(QStringLiteral("Error en el registro"), NombreEstablecimiento);
         return;
     }
-    MsgInformacion(QStringLiteral("El Registro se Hizo Correctamente"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("El Registro se Hizo Correctamente"), NombreEstablecimiento);
     accept();
 }
 
@@ -162,7 +162,7 @@ void frmAdProductoMercado::EliminarProductoMercado()
         QString nombre = txtNombreProducto->text().trimmed();
         const RegistroProducto p = DAO_Productos().getProductoNombre(nombre);
         if (DAO_Productos().Eliminar(p.CodigoAB, total))
-            MsgInformacion(QStringLiteral("La Eliminacion se Hizo Correctamente"), NombreEstablecimiento);
+            MsgExito(QStringLiteral("La Eliminacion se Hizo Correctamente"), NombreEstablecimiento);
         else
             MsgInformacion(QStringLiteral("Error en el proceso"), NombreEstablecimiento);
     }

@@ -853,9 +853,15 @@ QWidget* DialogConfiguracion::paginaMediosPago()
                            QStringLiteral("Acceso Cajero"), QStringLiteral("Estado")});
     FlexMediosDP->verticalHeader()->setDefaultSectionSize(54);
     FlexMediosDP->setIconSize(QSize(46, 46));
-    const int anchos[] = {200, 230, 130, 90, 140, 140};
+    // Every column in sight on either screen: the fixed ones as wide as their titles ask, the
+    // users' list takes what is left, so that "Estado" never hides behind a scroll bar.
+    const int anchos[] = {180, 0, 130, 80, 140, 120};
     for (int c = 0; c < 6; ++c)
-        FlexMediosDP->setColumnWidth(c, anchos[c]);
+        if (anchos[c] > 0) {
+            FlexMediosDP->setColumnWidth(c, std::max(anchos[c], FlexMediosDP->horizontalHeader()->sectionSizeHint(c)));
+            FlexMediosDP->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        }
+    FlexMediosDP->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     connect(FlexMediosDP, &QTableWidget::cellClicked, this, &DialogConfiguracion::FlexMediosDP_Click);
     l->addWidget(FlexMediosDP, 1);
     llenarMedios();

@@ -512,7 +512,7 @@ bool DialogConfigMesas::Grabar()
         return false;
     }
     ListaZonas = DAO_Zonas().getZonas();
-    MsgInformacion(QStringLiteral("El mapa se ha guardado correctamente"), QStringLiteral("Confirmacion de Registro"));
+    MsgExito(QStringLiteral("El mapa se ha guardado correctamente"), QStringLiteral("Confirmacion de Registro"));
     return true;
 }
 

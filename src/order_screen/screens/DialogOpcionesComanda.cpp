@@ -53,7 +53,7 @@ bool DialogOpcionesComanda::Cargar()
             m_opciones << r;
     if (m_opciones.isEmpty())
         return false;
-    setWindowTitle(QStringLiteral("OPCIONES DE ") + producto);
+    setWindowTitle(QStringLiteral("OPCIONES DE ") + (NombreProducto.trimmed().isEmpty() ? producto : NombreProducto));
     LabelTitulo->setText(m_opciones.first().NombreGrupo);
     QFont f = font();
     f.setPointSize(16);

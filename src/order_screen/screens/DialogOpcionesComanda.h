@@ -17,6 +17,7 @@ public:
     explicit DialogOpcionesComanda(QWidget* parent = nullptr);
 
     QString producto;
+    QString NombreProducto;   // what the title shows; the code when none is given
     QString Variable;
     QString CodigoAcompanamiento;
     QString NombreAcompanamiento;

@@ -9,10 +9,11 @@
 #include "payment/screens/dlgDescuento.h"
 #include "payment/screens/dlgMediosPago.h"
 
-OpcionElegida EleccionesPantalla::OpcionGrupo(const QString& producto, const QString& grupo)
+OpcionElegida EleccionesPantalla::OpcionGrupo(const QString& producto, const QString& grupo, const QString& nombre)
 {
     DialogOpcionesComanda d(m_padre);
     d.producto = producto;
+    d.NombreProducto = nombre;
     d.Variable = grupo;
     if (!d.Cargar())
         return {};

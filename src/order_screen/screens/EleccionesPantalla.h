@@ -8,7 +8,7 @@ class QWidget;
 class EleccionesPantalla : public Elecciones {
 public:
     explicit EleccionesPantalla(QWidget* padre) : m_padre(padre) {}
-    OpcionElegida OpcionGrupo(const QString& producto, const QString& grupo) override;
+    OpcionElegida OpcionGrupo(const QString& producto, const QString& grupo, const QString& nombre) override;
     QString DetallePedido(const QString& nombreProducto, const QString& categoria) override;
     int Empleado(const QString& accesos) override;
     QString MedioPago() override;

@@ -23,6 +23,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+
 namespace frm_pedido_mapa {
 
 QColor colorMesa(MapaMesas::Estado e)
@@ -66,7 +69,7 @@ void FrmPedido::construirMapa()
     pctZona->setObjectName(QStringLiteral("pctZona"));
     pctZona->setAttribute(Qt::WA_StyledBackground);
     pctZona->installEventFilter(this);
-    Txtoo = new QLabel(QStringLiteral("Click Derecho Traslado de Mesa"), mapa);
+    Txtoo = new QLabel(CuentaPedido::AyudaTraslado(), mapa);
     Txtoo->setFont(fuenteMapa(10, false));
     Txtoo->setWordWrap(true);
     auto* l = new QVBoxLayout(mapa);
@@ -166,7 +169,7 @@ void FrmPedido::CargarMapaMesas()
             auto* b = new BotonTactil(pctZona);
             b->setFont(fuenteMapa(16));
             b->installEventFilter(this);
-            // "Click Derecho Traslado de Mesa": a long press is the right button on a touch screen.
+            // A long press moves the account shown to this table: the right button of a mouse.
             Tactil::PulsacionLarga(b);
             connect(b, &QAbstractButton::clicked, this, [this, k] {
                 ErroresPedido::Atrapar(QStringLiteral("Mesas"), [&] { ClickMesa(k); });
@@ -341,11 +344,37 @@ void FrmPedido::ubicarMostrador()
     const int titulo = lblMostrador->sizeHint().height();
     const int cabecera = std::max(msgMostrador->horizontalHeader()->sizeHint().height(), Tactil::AltoDedo);
     const int porFila = msgMostrador->verticalHeader()->defaultSectionSize();
-    const int alto = std::min(pctZona->height() / 2 - titulo, porFila * int(filas.size()) + cabecera + 2 * msgMostrador->frameWidth());
-    const int x = pctZona->width() - ancho - 8;
-    const int y = pctZona->height() - alto - 8;
-    lblMostrador->setGeometry(x, y - titulo, ancho, titulo);
-    msgMostrador->setGeometry(x, y, ancho, alto);
+    const int marco = 2 * msgMostrador->frameWidth();
+    const int alto = std::min(pctZona->height() / 2 - titulo, porFila * int(filas.size()) + cabecera + marco);
+    // It covers no table: the first place free of them, from the lower right along the bottom
+    // and up the right side, then the other corners; shorter (it scrolls) when none is free at
+    // its height, down to one row.
+    QVector<QRect> mesas;
+    for (const BotonTactil* b : cmdMesa)
+        if (b->isVisibleTo(pctZona))
+            mesas << b->geometry();
+    auto libre = [&](const QRect& r) {
+        return std::none_of(mesas.cbegin(), mesas.cend(), [&](const QRect& m) { return m.intersects(r); });
+    };
+    std::optional<QRect> lugar;
+    const int paso = std::max(8, Tactil::AltoDedo / 2);
+    for (int h = alto; !lugar && h >= std::min(alto, cabecera + porFila + marco); h -= porFila) {
+        const int total = h + titulo;
+        QVector<QPoint> esquinas;
+        for (int x = pctZona->width() - ancho - 8; x >= 8; x -= paso)
+            esquinas << QPoint(x, pctZona->height() - total - 8);
+        for (int y = pctZona->height() - total - 8; y >= 8; y -= paso)
+            esquinas << QPoint(pctZona->width() - ancho - 8, y) << QPoint(8, y);
+        for (const QPoint& p : esquinas)
+            if (libre(QRect(p, QSize(ancho, total)))) {
+                lugar = QRect(p, QSize(ancho, total));
+                break;
+            }
+    }
+    // A plan with no room left: the lower right, as high as its rows need.
+    const QRect r = lugar.value_or(QRect(pctZona->width() - ancho - 8, pctZona->height() - alto - titulo - 8, ancho, alto + titulo));
+    lblMostrador->setGeometry(r.x(), r.y(), ancho, titulo);
+    msgMostrador->setGeometry(r.x(), r.y() + titulo, ancho, r.height() - titulo);
     lblMostrador->show();
     lblMostrador->raise();
     msgMostrador->show();

@@ -232,7 +232,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
             return;
         const QString ruta = historico.Exportar(carpeta);
         if (!ruta.isEmpty()) {
-            MsgInformacion(CarpetaExportacion::Aviso(ruta), QStringLiteral("Proceso completo"));
+            MsgExito(CarpetaExportacion::Aviso(ruta), QStringLiteral("Proceso completo"));
             AbrirArchivo(ruta);
         }
     });

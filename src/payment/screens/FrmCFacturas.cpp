@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -211,6 +212,14 @@ void FrmCFacturas::Lista()
             msgListaFacturas->setItem(f, c, i);
         }
     }
+    // As wide as its columns need: a name (a waiting-list account's) is read whole.
+    msgListaFacturas->resizeColumnsToContents();
+    int ancho = 2 * msgListaFacturas->frameWidth() + msgListaFacturas->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < msgListaFacturas->columnCount(); ++c)
+        ancho += msgListaFacturas->horizontalHeader()->sectionSizeHint(c) > msgListaFacturas->columnWidth(c)
+                     ? msgListaFacturas->horizontalHeader()->sectionSizeHint(c)
+                     : msgListaFacturas->columnWidth(c);
+    msgListaFacturas->setMinimumWidth(ancho);
 }
 
 void FrmCFacturas::SeleccionarFila(int fila)
@@ -225,18 +234,13 @@ void FrmCFacturas::Mostrar()
 {
     const DetalleFactura& d = consulta.Detalle();
     Label8->setText(consulta.Rango());
-    lblFactura->setText(QStringLiteral("Factura N° ") + d.Factura);
+    lblFactura->setText(consulta.HayFacturas() ? QStringLiteral("Factura N° ") + QString::number(consulta.Numero()) : QString());
     lblFecha->setText(d.Fecha);
     lblNMesa->setText(d.Mesa);
     LbLTipoMesa->setText(d.TipoMesa);
-    lblNoHayRegistro->setVisible(d.Aviso == QLatin1String("No hay Registro"));
     lblBalanceInconsistente->setVisible(d.BalanceInconsistente);
-    if (d.Aviso == QLatin1String("Cuenta Abierta")) {
-        lblNoHayRegistro->setText(d.Aviso);
-        lblNoHayRegistro->setVisible(true);
-    } else {
-        lblNoHayRegistro->setText(QStringLiteral("No hay Registro"));
-    }
+    lblNoHayRegistro->setText(d.Aviso);
+    lblNoHayRegistro->setVisible(!d.Aviso.isEmpty());
     frm_c_facturas::llenar(msgProductosCuenta, d.Lineas);
     frm_c_facturas::llenar(msgImpuestos, d.Totales);
     frm_c_facturas::llenar(msgDatosAdicionales, d.Adicionales);

@@ -266,12 +266,6 @@ void ImpresoraQt::cancelarDocumento()
     m_archivo.clear();
 }
 
-void ImpresoraQt::abrirCajon()
-{
-    if (!m_pdf)
-        Impresora::abrirCajon();
-}
-
 namespace {
 // The UI library makes Qt's printers the ones the core opens.
 const bool registradaImpresoraQt = [] {

@@ -32,8 +32,8 @@ protected:
     void pasarPagina() override;
     void terminarDocumento() override;
     void cancelarDocumento() override;
-    // A PDF file has no drawer: the pulse goes nowhere, silently.
-    void abrirCajon() override;
+    // A PDF file, or a queue drawn through its driver, takes no raw bytes: no drawer pulse.
+    bool tomaCrudo() const override { return false; }
 
 private:
     mutable QPrinter m_printer;

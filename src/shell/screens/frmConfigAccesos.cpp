@@ -151,7 +151,7 @@ void frmConfigAccesos::LlenarLista()
 void frmConfigAccesos::terminarGuardado(bool ok)
 {
     if (ok)
-        MsgInformacion(QStringLiteral("Registro Correcto"), NombreEstablecimiento);
+        MsgExito(QStringLiteral("Registro Correcto"), NombreEstablecimiento);
     else
         MsgInformacion(QStringLiteral("Error en el Registro"), NombreEstablecimiento);
     reiniciar();

@@ -1199,7 +1199,7 @@ void FlexGridReport::ExportarExcel(QString& url)
         const bool escrito = ExportarConIdentidad ? ExportarTablaExcel(url, fuente, NombreArchivo)
                                                   : ExportarTablaFormatoExcel(url, fuente, NombreArchivo, false, &barra);
         if (escrito) {
-            MsgInformacion(CarpetaExportacion::Aviso(url), QStringLiteral("Proceso completo"));
+            MsgExito(CarpetaExportacion::Aviso(url), QStringLiteral("Proceso completo"));
             AbrirArchivo(url);
         }
     } catch (const ErrorExcel& e) {

@@ -98,6 +98,27 @@ QPixmap CaraGafas(int lado)
     return pm;
 }
 
+QPixmap CaraSonriente(int lado)
+{
+    QPixmap pm = lienzo(lado, lado);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = lado;
+    cabeza(p, s, QColor(255, 226, 110));
+    p.setPen(QPen(Qt::black, s * 0.045, Qt::SolidLine, Qt::RoundCap));
+    // Relaxed brows, open eyes, a gentle upturned mouth.
+    p.drawLine(QPointF(s * 0.28, s * 0.30), QPointF(s * 0.42, s * 0.28));
+    p.drawLine(QPointF(s * 0.72, s * 0.30), QPointF(s * 0.58, s * 0.28));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(s * 0.31, s * 0.38, s * 0.09, s * 0.11));
+    p.drawEllipse(QRectF(s * 0.60, s * 0.38, s * 0.09, s * 0.11));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath boca(QPointF(s * 0.30, s * 0.62));
+    boca.quadTo(QPointF(s * 0.50, s * 0.80), QPointF(s * 0.70, s * 0.62));
+    p.drawPath(boca);
+    return pm;
+}
+
 QPixmap Accion(int tipo, int lado)
 {
     if (tipo < 0 || tipo > 9)

@@ -9,6 +9,7 @@ namespace Dibujos {
 QPixmap CaraPregunta(int lado = 128);   // puzzled, with question marks
 QPixmap CaraMolesta(int lado = 128);    // annoyed
 QPixmap CaraGafas(int lado = 128);      // grinning, with sunglasses
+QPixmap CaraSonriente(int lado = 128);  // calm, smiling: a success or a plain fact
 
 // Command button pictures, by preset (0 delete, 1 save, 2 accept, 3 exit, 4 look up, 5 print,
 // 6 refresh, 7 spreadsheet, 8 change, 9 new); a null pixmap for any other value.

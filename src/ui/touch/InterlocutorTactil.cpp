@@ -3,6 +3,7 @@
 
 void InterlocutorTactil::Informar(const QString& texto, const QString& titulo) { ModuleMsg::MsgInformacion(texto, titulo); }
 void InterlocutorTactil::Avisar(const QString& texto, const QString& titulo) { ModuleMsg::MsgAviso(texto, titulo); }
+void InterlocutorTactil::Celebrar(const QString& texto, const QString& titulo) { ModuleMsg::MsgExito(texto, titulo); }
 bool InterlocutorTactil::Preguntar(const QString& texto, const QString& titulo) { return ModuleMsg::MsgPregunta(texto, titulo); }
 
 std::optional<double> InterlocutorTactil::PedirNumero(const QString& texto, const QString& titulo, double inicial)

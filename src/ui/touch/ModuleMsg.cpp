@@ -24,6 +24,7 @@ namespace ModuleMsg {
 
 bool MsgPregunta(const QString& texto, const QString& caption) { return caja(dglMsgBox::Pregunta, texto, caption); }
 void MsgInformacion(const QString& texto, const QString& caption) { caja(dglMsgBox::Informacion, texto, caption); }
+void MsgExito(const QString& texto, const QString& caption) { caja(dglMsgBox::Exito, texto, caption); }
 void MsgAviso(const QString& texto, const QString& caption) { caja(dglMsgBox::Aviso, texto, caption); }
 
 void MostrarFormularioDatos(const QString& texto, const Recordset& rows, const QString& caption)

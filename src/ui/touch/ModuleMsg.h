@@ -13,6 +13,7 @@ namespace ModuleMsg {
 
 bool MsgPregunta(const QString& texto, const QString& caption = {});
 void MsgInformacion(const QString& texto, const QString& caption = {});
+void MsgExito(const QString& texto, const QString& caption = {});
 void MsgAviso(const QString& texto, const QString& caption = {});
 void MostrarFormularioDatos(const QString& texto, const Recordset& rows, const QString& caption = {});
 // Nothing when the box is closed with its close box.

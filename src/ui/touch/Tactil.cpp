@@ -306,15 +306,18 @@ public:
     {
         if (m == PM_IndicatorWidth || m == PM_IndicatorHeight || m == PM_ExclusiveIndicatorWidth || m == PM_ExclusiveIndicatorHeight)
             return LadoCasilla;
-        // The arrows that bring hidden tabs into view: a fingertip wide each.
-        if (m == PM_TabBarScrollButtonWidth)
+        // The arrows that bring hidden tabs into view: a fingertip wide each; scroll bars a
+        // fingertip thick, for whoever drags the bar rather than the list.
+        if (m == PM_TabBarScrollButtonWidth || m == PM_ScrollBarExtent)
+            return Tactil::AltoDedo;
+        if (m == PM_ScrollBarSliderMin)
             return Tactil::AltoDedo;
         return QProxyStyle::pixelMetric(m, o, w);
     }
     QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override
     {
         QSize r = QProxyStyle::sizeFromContents(t, o, s, w);
-        if (t == CT_CheckBox || t == CT_RadioButton)
+        if (t == CT_CheckBox || t == CT_RadioButton || t == CT_MenuItem || t == CT_MenuBarItem)
             r.setHeight(qMax(r.height(), Tactil::AltoDedo));
         // A date box with a calendar is drawn as a drop-down: its text needs room beside the
         // wide arrow, not beside a spin box's narrow buttons.
@@ -368,13 +371,6 @@ void ListaTactil(QAbstractItemView* vista)
         // Views that draw their items their own way (a combo's list) keep them as they are.
         vista->setItemDelegate(new tactil_detalle::DelegadoDedo(vista));
     }
-}
-
-void BarrasAnchas(QAbstractScrollArea* area)
-{
-    const QString estilo = QStringLiteral("QScrollBar:vertical { width: %1px; } QScrollBar:horizontal { height: %1px; }").arg(AltoDedo);
-    area->verticalScrollBar()->setStyleSheet(estilo);
-    area->horizontalScrollBar()->setStyleSheet(estilo);
 }
 
 void TablaDeLectura(QTableView* tabla, int altoFila)

@@ -22,10 +22,6 @@ bool EsArrastrable(QAbstractScrollArea* area);
 // A list or grid for the finger: draggable, scrolled by pixels, rows at least AltoDedo tall.
 void ListaTactil(QAbstractItemView* vista);
 
-// The scroll bars of a long form a fingertip wide, for whoever moves it by its bar rather than
-// by dragging its content.
-void BarrasAnchas(QAbstractScrollArea* area);
-
 // A grid that is only read (totals, figures), never touched: no selection, no focus, and rows
 // as low as altoFila, so that the list beside it keeps the room. ListaTactil leaves it so.
 void TablaDeLectura(QTableView* tabla, int altoFila);

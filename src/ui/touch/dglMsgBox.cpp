@@ -53,8 +53,8 @@ dglMsgBox::dglMsgBox(QWidget* parent)
     lblText->setAlignment(Qt::AlignCenter);
     lblText->setWordWrap(true);
 
-    const QPixmap caras[3] = { Dibujos::CaraPregunta(), Dibujos::CaraMolesta(), Dibujos::CaraGafas() };
-    for (int i = 0; i < 3; ++i) {
+    const QPixmap caras[kTipos] = { Dibujos::CaraPregunta(), Dibujos::CaraMolesta(), Dibujos::CaraGafas(), Dibujos::CaraSonriente() };
+    for (int i = 0; i < kTipos; ++i) {
         imgIcono[i] = new QLabel(this);
         imgIcono[i]->setObjectName(QStringLiteral("imgIcono%1").arg(i));
         imgIcono[i]->setGeometry(Twips::aPx(4320, 120, 1920, 1920));
@@ -87,7 +87,7 @@ void dglMsgBox::Cargar(const QString& texto, const QString& titulo)
 {
     setWindowIcon(QApplication::windowIcon());
     seleccion = false;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kTipos; ++i)
         imgIcono[i]->setVisible(i == TipoMsgbox);
     frmBtn[0]->setVisible(TipoMsgbox == Pregunta);
     frmBtn[1]->setVisible(TipoMsgbox != Pregunta);

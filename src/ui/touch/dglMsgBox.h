@@ -6,12 +6,14 @@ class QLabel;
 class QTimer;
 
 // The system's message box: borderless, white, a face that tells the kind of message and large
-// buttons. Kind 0 asks (Aceptar / Cerrar), 1 informs (Aceptar), 2 is a notice that closes by
-// itself after 800 ms. Each call of the message procedures opens a fresh box.
+// buttons. Kind 0 asks (Aceptar / Cerrar), 1 tells a refusal or an error (Aceptar), 2 is a notice
+// that closes by itself after 800 ms, 3 tells a success or a plain fact (Aceptar). Each call of
+// the message procedures opens a fresh box.
 class dglMsgBox : public QDialog {
     Q_OBJECT
 public:
-    enum Tipo { Pregunta = 0, Informacion = 1, Aviso = 2 };
+    enum Tipo { Pregunta = 0, Informacion = 1, Aviso = 2, Exito = 3 };
+    static constexpr int kTipos = 4;
 
     explicit dglMsgBox(QWidget* parent = nullptr);
 
@@ -25,7 +27,7 @@ public:
     void Ajustar(const QSize& pantalla);
 
     QLabel* lblText;
-    QLabel* imgIcono[3];
+    QLabel* imgIcono[kTipos];
     QWidget* frmBtn[2];
     BotonTactil* OKButton;
     BotonTactil* CancelButton;

@@ -3,6 +3,7 @@
 #include "Capturas.h"
 #include "accounting/FixtureContable.h"
 #include "accounting/screens/FrmRMes.h"
+#include "ui/touch/Tactil.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
@@ -69,6 +70,23 @@ TEST_P(VentanaContable, LosTresEstadosDelMesElegido)
     ASSERT_TRUE(w.Menu->actions().value(1)->menu());
     EXPECT_EQ(w.Menu->actions().value(1)->menu()->actions().size(), 1);
     mostrar(w);
+    // Each menu's entries, open, a fingertip tall on either till (the check looks inside it).
+    for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        w.resize(tamano);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 2; ++i) {
+            QAction* a = w.Menu->actions().value(i);
+            ASSERT_TRUE(a && a->menu());
+            EXPECT_GE(w.Menu->actionGeometry(a).height(), Tactil::AltoDedo);
+            a->menu()->popup(w.Menu->mapToGlobal(w.Menu->actionGeometry(a).bottomLeft()));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(a->menu()->isVisible());
+            GuardarCaptura(&w, QStringLiteral("contabilidad"), QStringLiteral("menu-%1-%2").arg(i).arg(tamano.width()));
+            a->menu()->hide();
+        }
+    }
+    w.resize(1366, 768);
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.cboMes->currentText(), QStringLiteral("Marzo"));
     EXPECT_EQ(w.txtAnio->Text(), QStringLiteral("2024"));
     EXPECT_EQ(w.FechaCierreMes, QDate(2024, 2, 29));

@@ -1,6 +1,7 @@
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
 #include "catalogue/screens/DialogCategoriasInsumos.h"
+#include "ui/touch/BotonTactil.h"
 #include "ui/touch/MatrizBotones.h"
 
 #include <QLabel>
@@ -57,6 +58,31 @@ TEST_P(CategoriasPantalla, WalksDownToACategoryAndBackUp)
     EXPECT_EQ(Botones(), 8);
     QTest::mouseClick(d.cmdCancelar, Qt::LeftButton);
     EXPECT_TRUE(d.Codigo.isEmpty());
+}
+
+// By finger: each touch on a button of a level acts at once, the first on a new level too.
+TEST_P(CategoriasPantalla, EveryTouchOnALevelActsTheFirstOneToo)
+{
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    auto tocarBoton = [this](int i) {
+        BotonTactil* b = d.mtzCategorias->Elemento(i);
+        ASSERT_NE(b, nullptr) << i;
+        ASSERT_TRUE(b->isVisible()) << i;
+        // Where the finger lands, whatever lies on top there.
+        const QPoint centro = b->geometry().center();
+        QWidget* tocado = d.mtzCategorias->childAt(centro);
+        ASSERT_NE(tocado, nullptr) << i;
+        QTest::mouseClick(tocado, Qt::LeftButton, {}, tocado->mapFrom(d.mtzCategorias, centro));
+    };
+    tocarBoton(1);   // BEBIDAS
+    ASSERT_EQ(Botones(), 2);
+    EXPECT_EQ(d.lblNivel->text(), QStringLiteral("BEBIDAS"));
+    tocarBoton(0);   // 121, one touch
+    EXPECT_EQ(d.Nivel().Entradas().first().Codigo, QStringLiteral("1211"));
+    tocarBoton(0);   // 1211, one touch
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.Codigo, QStringLiteral("1211"));
 }
 
 INSTANCIAR_MOTORES(CategoriasPantalla);

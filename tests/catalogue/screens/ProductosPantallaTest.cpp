@@ -167,7 +167,7 @@ TEST_P(PantallaProductos, EditorLoadsAProductWithRecipeAddOnsAndItsSale)
     dlgProducto w;
     w.CodigoEdicion = QStringLiteral("13110001");
     w.show();
-    EXPECT_EQ(w.lblCodigo->text(), QStringLiteral("Producto Codigo13110001"));
+    EXPECT_EQ(w.lblCodigo->text(), QStringLiteral("Producto: HAMBURGUESA (código 13110001)"));   // named, its code apart
     EXPECT_TRUE(w.chkVendo->isChecked());   // priced only by its lists, and still sold
     EXPECT_TRUE(w.chkPreparo->isChecked());
     EXPECT_TRUE(w.chkCombo->isChecked());

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -370,6 +371,17 @@ TEST_P(PantallaConfiguracion, PaymentMeansAreEditedCellByCell)
     DialogConfiguracion w;
     mostrar(w);
     w.IrAPagina(PaginaConfiguracion::MediosPago);
+    // Every column in sight on either till, "Estado" too: nothing behind a scroll bar.
+    for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
+        w.resize(tamano);
+        QApplication::processEvents();
+        QTableWidget* g = w.FlexMediosDP;
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << tamano.width();
+        EXPECT_LE(g->columnViewportPosition(5) + g->columnWidth(5), g->viewport()->width()) << tamano.width();
+        EXPECT_GE(g->columnWidth(5), g->horizontalHeader()->sectionSizeHint(5)) << tamano.width();
+    }
+    w.resize(1366, 768);
+    QApplication::processEvents();
     // Row 0 cash (permanent), row 1 the card, row 2 a free slot.
     ASSERT_GE(w.FlexMediosDP->rowCount(), 3);
     EXPECT_EQ(w.FlexMediosDP->item(0, 5)->text(), QStringLiteral("Permanente"));

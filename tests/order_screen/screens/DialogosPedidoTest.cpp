@@ -43,11 +43,12 @@ TEST_P(DialogosPedido, TheOptionPickerOffersTheGroupsOptionsAndReturnsTheOneTouc
 {
     DialogOpcionesComanda d;
     d.producto = QString::fromLatin1(kHamburguesa);
+    d.NombreProducto = QStringLiteral("HAMBURGUESA");
     d.Variable = QStringLiteral("VARIABLE 1");
     ASSERT_TRUE(d.Cargar());
     ASSERT_EQ(d.CommandFoto.size(), 2);
     EXPECT_EQ(d.LabelTitulo->text(), QStringLiteral("ACOMPAÑANTE"));
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("OPCIONES DE 13110001"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("OPCIONES DE HAMBURGUESA"));   // the product by its name
     EXPECT_EQ(d.CommandFoto[0]->text(), QStringLiteral("PAPA COCIDA"));   // by name
     EXPECT_FALSE(d.CommandFoto[0]->isEnabled());   // blocked
     captura(&d, QStringLiteral("opciones"));

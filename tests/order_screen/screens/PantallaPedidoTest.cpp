@@ -210,7 +210,7 @@ TEST_P(PantallaPedido, AWaiterTakesSavesAndMovesTheOrderOfARoomTable)
 
 TEST_P(PantallaPedido, AFingerHeldOnATableMovesTheShownAccountThereAsTheRightButtonDoes)
 {
-    // "Click Derecho Traslado de Mesa": on a touch screen the finger held on the table.
+    // On a touch screen the finger held on the table, as the map's hint says.
     auto w = pantalla();
     const int cinco = boton(*w, QStringLiteral("5"));
     w->ClickMesa(cinco);
@@ -306,6 +306,24 @@ TEST_P(PantallaPedido, ACounterSaleGoesToThePaymentAndAPendingOneTakesMoreLines)
     ASSERT_FALSE(w->msgMostrador->isHidden());
     EXPECT_EQ(w->msgMostrador->TextMatrix(1, 1), QStringLiteral("Mostrador 4"));
     EXPECT_FALSE(w->lblMostrador->isHidden()) << "the list says what it holds";
+    // The list lies over the plan where it covers no table, at either screen size; the hint
+    // under the plan asks for no mouse.
+    for (const QSize& t : {QSize(1366, 768), QSize(1024, 768)}) {
+        w->resize(t);
+        QApplication::processEvents();
+        w->Reinicio();
+        QApplication::processEvents();
+        const QRect panel = w->lblMostrador->geometry().united(w->msgMostrador->geometry());
+        for (const BotonTactil* m : w->cmdMesa) {
+            if (m->isVisible()) {
+                EXPECT_FALSE(m->geometry().intersects(panel)) << "table " << m->text().toStdString() << " at " << t.width();
+            }
+        }
+        EXPECT_FALSE(w->Txtoo->text().contains(QStringLiteral("Click"), Qt::CaseInsensitive));
+        GuardarCaptura(w.get(), QStringLiteral("order_screen"), QStringLiteral("mapa_mostrador_pendiente_%1").arg(t.width()));
+    }
+    w->resize(1366, 768);
+    QApplication::processEvents();
     w->ClickMostrador(0);
     EXPECT_EQ(w->Cuenta().IdMesaActual, QStringLiteral("1004"));
     w->OpcionMenuPedido(QStringLiteral("Cargar Productos"));

@@ -116,15 +116,16 @@ TEST(MensajesTest, UnMensajeLargoSeMuestraEnteroEnLaPantalla)
 
 TEST(MensajesTest, CadaTipoMuestraSuCaraYSusBotones)
 {
-    const char* nombres[] = { "msg_pregunta", "msg_informacion", "msg_aviso" };
-    for (int tipo = 0; tipo < 3; ++tipo) {
+    const char* nombres[] = { "msg_pregunta", "msg_informacion", "msg_aviso", "msg_exito" };
+    const QString textos[] = { QStringLiteral("¿Desea anular la factura 1234?"),
+                               QStringLiteral("La mesa 12 tiene una cuenta abierta por otro mesero, no se puede trasladar"),
+                               QStringLiteral("Datos almacenados"), QStringLiteral("Cierre Final del 14/12/2026 terminado.") };
+    for (int tipo = 0; tipo < dglMsgBox::kTipos; ++tipo) {
         dglMsgBox b;
         b.TipoMsgbox = tipo;
-        b.Cargar(tipo == 0 ? QStringLiteral("¿Desea anular la factura 1234?")
-                           : QStringLiteral("La mesa 12 tiene una cuenta abierta por otro mesero, no se puede trasladar"),
-                 QStringLiteral("Restaurante"));
+        b.Cargar(textos[tipo], QStringLiteral("Restaurante"));
         b.show();
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < dglMsgBox::kTipos; ++i)
             EXPECT_EQ(b.imgIcono[i]->isVisible(), i == tipo);
         EXPECT_EQ(b.OKButton->isVisible(), tipo == 0);
         EXPECT_EQ(b.CancelButton->isVisible(), tipo == 0);
@@ -133,6 +134,29 @@ TEST(MensajesTest, CadaTipoMuestraSuCaraYSusBotones)
         Captura(&b, QString::fromLatin1(nombres[tipo]));
         b.close();
     }
+}
+
+// A success never wears the face of a refusal: each kind its own picture.
+TEST(MensajesTest, ElExitoYElRechazoTienenCarasDistintas)
+{
+    dglMsgBox b;
+    for (int i = 0; i < dglMsgBox::kTipos; ++i)
+        for (int j = i + 1; j < dglMsgBox::kTipos; ++j)
+            EXPECT_NE(b.imgIcono[i]->pixmap().toImage(), b.imgIcono[j]->pixmap().toImage()) << i << " " << j;
+    // Through the core's procedure a success opens the success box, which waits for Aceptar.
+    InterlocutorTactil tactil;
+    InstalarPersona(&tactil);
+    int tipo = -1;
+    bool esperaAceptar = false;
+    AlAbrir<dglMsgBox>([&](dglMsgBox* m) {
+        tipo = m->TipoMsgbox;
+        esperaAceptar = m->cmdAceptar->isVisible() && !m->trmClose->isActive();
+        m->cmdAceptar->click();
+    });
+    MsgExito(QStringLiteral("Proceso completo"));
+    InstalarPersona(nullptr);
+    EXPECT_EQ(tipo, dglMsgBox::Exito);
+    EXPECT_TRUE(esperaAceptar);
 }
 
 TEST(MensajesTest, PreguntaDevuelveVerdaderoSoloConAceptar)

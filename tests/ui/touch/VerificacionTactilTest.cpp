@@ -10,6 +10,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -81,6 +84,18 @@ QTabBar* pestanas(QWidget* v, const QString& estilo)
     return t;
 }
 
+// A list longer than its box: its scroll bar shows.
+QTableWidget* lista(QWidget* v, const QString& estiloBarra)
+{
+    QTableWidget* t = tabla(v, Tactil::AltoDedo, "Mesa", 100);
+    t->setObjectName(QStringLiteral("objeto"));
+    t->setRowCount(40);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (!estiloBarra.isEmpty())
+        t->verticalScrollBar()->setStyleSheet(estiloBarra);
+    return t;
+}
+
 TEST(VerificacionTactil, FindsWhatAFingerCannotTouchOrReadAndNothingElse)
 {
     const CasoDedo casos[] = {
@@ -146,6 +161,22 @@ TEST(VerificacionTactil, FindsWhatAFingerCannotTouchOrReadAndNothingElse)
         { "tabs wider than their bar, with arrows narrower than a finger", [](QWidget* v) {
               pestanas(v, QStringLiteral("QTabBar::scroller { width: 40px; }"));
           }, "pequeño" },
+        { "a list's scroll bar as the touch style draws it", [](QWidget* v) { lista(v, QString()); }, "" },
+        { "a list's scroll bar 16 px wide", [](QWidget* v) { lista(v, QStringLiteral("QScrollBar:vertical { width: 16px; }")); }, "pequeño" },
+        { "a panel laid over a button", [](QWidget* v) {
+              boton(v, "Mesa 5", { 10, 10, 120, 60 });
+              auto* panel = new QLabel(QStringLiteral("Pendientes"), v);
+              panel->setGeometry(60, 20, 200, 100);
+          }, "tapado" },
+        { "a panel beside a button", [](QWidget* v) {
+              boton(v, "Mesa 5", { 10, 10, 120, 60 });
+              auto* panel = new QLabel(QStringLiteral("Pendientes"), v);
+              panel->setGeometry(140, 20, 200, 100);
+          }, "" },
+        { "a caption that asks for the right button", [](QWidget* v) { etiqueta(v, "Click Derecho Traslado", { 10, 10, 300, 30 }); }, "pide clic derecho" },
+        { "a caption that says how to move a table by finger", [](QWidget* v) {
+              etiqueta(v, "Mantenga el dedo sobre la mesa", { 10, 10, 300, 30 });
+          }, "" },
     };
     for (const CasoDedo& c : casos) {
         auto ventana = std::make_unique<QWidget>();
@@ -219,6 +250,35 @@ TEST(VerificacionTactil, LooksInsideAnOpenDropDownList)
             return f.que == QStringLiteral("pequeño") && f.tamano.height() < Tactil::AltoDedo;
         });
         EXPECT_EQ(pequenas, alto < Tactil::AltoDedo) << alto << ": " << dichas.join(u'\n').toStdString();
+    }
+}
+
+// An open menu is looked at with its window: entries lower than a fingertip are found there.
+TEST(VerificacionTactil, LooksInsideAnOpenMenu)
+{
+    // The plain desktop style's entries, and the touch style's.
+    static QStyle* escritorio = QStyleFactory::create(QStringLiteral("Fusion"));
+    for (const bool tactil : {false, true}) {
+        QWidget ventana;
+        ventana.resize(400, 300);
+        ventana.show();
+        auto* menu = new QMenu(&ventana);
+        menu->setObjectName(QStringLiteral("objeto"));
+        if (!tactil)
+            menu->setStyle(escritorio);
+        menu->addAction(QStringLiteral("Informe del mes"));
+        menu->addAction(QStringLiteral("Generar tabla"));
+        menu->popup(ventana.mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::processEvents();
+        const QList<VerificacionTactil::Falta> faltas = VerificacionTactil::Revisar(&ventana);
+        menu->hide();
+        QStringList dichas;
+        for (const auto& f : faltas)
+            dichas << f.Describir();
+        const bool pequenas = std::any_of(faltas.begin(), faltas.end(), [](const VerificacionTactil::Falta& f) {
+            return f.que == QStringLiteral("pequeño") && f.clase == QStringLiteral("QMenu");
+        });
+        EXPECT_EQ(pequenas, !tactil) << tactil << ": " << dichas.join(u'\n').toStdString();
     }
 }
 
