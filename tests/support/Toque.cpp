@@ -410,20 +410,27 @@ bool conRespuestas(const QString& que, QList<Toque::Respuesta> respuestas, const
     return true;
 }
 
-// Touches what was found, with the answers for the boxes it opens.
-bool tocar(const Objetivo& o, QList<Toque::Respuesta> respuestas)
+// A list that has just dropped down takes no touch yet: for a double click's time from the
+// touch that opened it, a release is taken for the end of that touch and the list stays open.
+// That time runs on the list's own coarse timer (up to 5 % late), started before the list showed;
+// this waits until the list has been up that long and its timer has fired, however slowly a loaded
+// machine got there. Called before what is touched is looked for in the list: by then the list
+// has ended its opening (its place, its scrolling to the current entry).
+void esperarLista()
 {
-    // A list that has just dropped down takes no touch yet: for a double click's time from the
-    // touch that opened it, a release is taken for the end of that touch and the list stays open.
-    // That time runs on the list's own coarse timer (up to 5 % late), started before the list
-    // showed; the touch waits until the list has been up that long and its timer has fired, however
-    // slowly a loaded machine got there.
+    Apiladas::una();
     if (QWidget* lista = QApplication::activePopupWidget()) {
         const qint64 umbral = QApplication::doubleClickInterval() * 11 / 10 + 20;
         if (!QTest::qWaitFor([lista, umbral] { return Apiladas::una().abiertaHace(lista) >= umbral; }, Toque::EsperaLarga))
-            ADD_FAILURE() << "La lista no llegó a estar lista para " << o.que.toStdString();
+            ADD_FAILURE() << "La lista abierta no llegó a tomar el toque";
         QApplication::processEvents();   // the list's timer, due by now
     }
+}
+
+// Touches what was found, with the answers for the boxes it opens.
+bool tocar(const Objetivo& o, QList<Toque::Respuesta> respuestas)
+{
+    esperarLista();
     return conRespuestas(QStringLiteral("tocar ") + o.que, respuestas, [&o] {
         QWidget* ventana = o.w->window();
         const QPoint centro = enVentana(o.w, o.rect).center();
@@ -449,6 +456,7 @@ namespace toque {
 // The first target of the caption a finger can reach; a test failure naming what is seen, if none.
 std::optional<Objetivo> alcanzable(const QString& caption, QWidget* dentro)
 {
+    esperarLista();
     QWidget* raiz = dentro ? dentro : Toque::Arriba();
     if (!raiz) {
         ADD_FAILURE() << "No hay ninguna ventana donde tocar \"" << caption.toStdString() << "\"";
@@ -511,6 +519,7 @@ bool Arrastrar(const QString& caption, QPoint desplazamiento, QWidget* dentro)
 
 bool TocarWidget(QWidget* w, QList<Respuesta> respuestas)
 {
+    toque::esperarLista();
     if (!w) {
         ADD_FAILURE() << "Nada que tocar";
         return false;
@@ -526,6 +535,7 @@ bool TocarWidget(QWidget* w, QList<Respuesta> respuestas)
 
 bool TocarCelda(const QString& fila, const QString& columna, QList<Respuesta> respuestas, QWidget* dentro)
 {
+    toque::esperarLista();
     QWidget* raiz = dentro ? dentro : Arriba();
     if (!raiz) {
         ADD_FAILURE() << "No hay ninguna ventana donde tocar la celda \"" << columna.toStdString() << "\"";
