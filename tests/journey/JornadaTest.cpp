@@ -812,7 +812,8 @@ protected:
             }
             if (letra.isLetter() && letra.isUpper() != mayusculas)
                 Tocar(QStringLiteral("Shift"), {}, caja);
-            Tocar(c == u'ñ' || c == u'Ñ' ? QStringLiteral("Ñ") : QString(letra.toUpper()), {}, caja);
+            // The key shows the case it types, after Shift too.
+            Tocar(QString(letra), {}, caja);
         }
     }
 

@@ -1,3 +1,4 @@
+#include "data/Runtime.h"
 #include "Capturas.h"
 #include "Toque.h"
 #include "config/FixtureConfiguracion.h"
@@ -158,12 +159,17 @@ TEST_P(PantallaConfiguracion, ControlsShowTheModelAndItsRules)
     EXPECT_TRUE(w.Control(QStringLiteral("Numero De Comandas"))->isEnabled());
     comanda->click();
     EXPECT_FALSE(w.Control(QStringLiteral("Numero De Comandas"))->isEnabled());
-    // A point typed in a numeric box arrives as a comma; a letter does not arrive.
+    // A point typed in a numeric box stays as typed and is read as the number it writes; a
+    // letter does not arrive, nor a point after the decimal comma.
     servicio->clear();
     w.IrAPagina(PaginaConfiguracion::Facturacion);
     QTest::keyClicks(servicio, QStringLiteral("12.5x"));
-    EXPECT_EQ(servicio->text(), QStringLiteral("12,5"));
-    EXPECT_EQ(w.modelo.Texto(QStringLiteral("Servicio")), QStringLiteral("12,5"));
+    EXPECT_EQ(servicio->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(w.modelo.Texto(QStringLiteral("Servicio")), QStringLiteral("12.5"));
+    EXPECT_EQ(NumeroDeTexto(w.modelo.Texto(QStringLiteral("Servicio"))), 12.5);
+    servicio->clear();
+    QTest::keyClicks(servicio, QStringLiteral("1.234,5."));
+    EXPECT_EQ(NumeroDeTexto(servicio->text()), 1234.5);
     // The samples choose the layout of the products; the frame marks the choice.
     w.TablaPresentacion_Click(true);
     EXPECT_EQ(w.modelo.Texto(QStringLiteral("Presentacion Productos Cuenta")), QStringLiteral("Compuesto"));

@@ -1,3 +1,4 @@
+#include "Ayudas.h"
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/Tactil.h"
 #include "ui/touch/TecladoEnPantalla.h"
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -74,6 +76,10 @@ TEST_F(TecladoEnPantallaTest, ATouchedBoxBringsUpKeysThatTypeInItWithoutTakingTh
              k->cmdSpace, k->cmdNumeric[2], k->cmdHyphen, k->cmdNumeric[3], k->cmdSpace, k->cmdEnie, k->cmdArroba, k->cmdBarra, k->cmdBackSpace});
     EXPECT_EQ(caja->text(), QStringLiteral("Ca 10 # 2-3 ñ@"));
     EXPECT_EQ(QApplication::focusWidget(), caja);
+    // On the smallest till screen, whole.
+    EXPECT_LE(arriba->width(), 1024);
+    EXPECT_TRUE(arriba->screen()->availableGeometry().contains(arriba->geometry()));
+    ayudas::Captura(arriba, QStringLiteral("TecladoEnPantalla"));
     // Enter is typed and puts it away.
     bool enter = false;
     QObject::connect(caja, &QLineEdit::returnPressed, [&] { enter = true; });
