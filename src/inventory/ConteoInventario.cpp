@@ -16,7 +16,7 @@
 
 QDate ConteoInventario::DiaRegistro()
 {
-    return FechaTrabajo();
+    return FechaTrabajo().addDays(-1);
 }
 
 std::optional<double> FilaConteo::Diferencia() const
@@ -34,7 +34,7 @@ void ConteoInventario::Cargar(int inventario, const Progreso& progreso)
     m_trabajo = FechaTrabajo();
     Recordset rs = DAO_Inventar().getListaUltimoRegistroRs(qint16(inventario));
     const int total = rs.RecordCount();
-    const QDate dia = m_trabajo;
+    const QDate dia = m_trabajo.addDays(-1);
     for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
         FilaConteo f;
         f.Codigo = rs.Texto(QStringLiteral("CODIGO"));
@@ -61,7 +61,7 @@ void ConteoInventario::Cargar(int inventario, const Progreso& progreso)
 ColorConteo ConteoInventario::ColorAlCargar(int fila) const
 {
     const FilaConteo& f = m_filas.at(fila);
-    if (f.UltimoInventario == m_trabajo)
+    if (f.UltimoInventario == m_trabajo.addDays(-1))
         return ColorConteo::Registrado;
     if (f.UltimoInventario && f.UltimoInventario->addDays(30) < m_trabajo)
         return ColorConteo::Vencido;

@@ -28,8 +28,10 @@ struct FilaConteo {
     std::optional<double> Diferencia() const;
 };
 
-// The physical count of one inventory, without a screen. A count is dated the working date the
-// screen shows and is the stock found as that day stands; saving registers each typed count (and, with "Registro
+// The physical count of one inventory, without a screen. A count is the stock found as the
+// working day stands, held against the balance expected then; it is dated, as the screen says,
+// the day before the working date, at whose close it puts the stock found less what the open
+// day moved so far. Saving registers each typed count (and, with "Registro
 // Completo Inventario", a zero for every supply not counted for that day) and queues the
 // balances of the last close.
 class ConteoInventario {
@@ -39,7 +41,7 @@ public:
     void Cargar(int inventario, const Progreso& progreso = {});
     const QVector<FilaConteo>& Filas() const { return m_filas; }
     int Inventario() const { return m_inventario; }
-    // The day a count registered now is dated: the working date.
+    // The day a count registered now is dated: the day before the working date.
     static QDate DiaRegistro();
 
     ColorConteo ColorAlCargar(int fila) const;

@@ -29,10 +29,10 @@ Recordset DAO_Inventar::InventarioRegistrado(qint16 filtro)
 {
     const QString d = getFechaUltimoRegistroSaldo(filtro);
     if (filtro < 1)
-        return ConnAdmin->Query(QStringLiteral("SELECT Nombre AS NOMBRE, Cantidad AS CNT, Unidad AS PORCION FROM movinv "
+        return ConnAdmin->Query(QStringLiteral("SELECT Nombre AS NOMBRE, COALESCE(CantidadRegistro, Cantidad) AS CNT, Unidad AS PORCION FROM movinv "
                                                "WHERE Fecha = ? AND Concepto = 'Registro Inventario' ORDER BY Nombre"),
                                 {d});
-    return ConnAdmin->Query(QStringLiteral("SELECT M.Nombre AS NOMBRE, M.Cantidad AS CNT, I.medida AS PORCION FROM movinv M "
+    return ConnAdmin->Query(QStringLiteral("SELECT M.Nombre AS NOMBRE, COALESCE(M.CantidadRegistro, M.Cantidad) AS CNT, I.medida AS PORCION FROM movinv M "
                                            "INNER JOIN INSUMOS I ON I.Codigo = M.Codigo WHERE M.Fecha = ? "
                                            "AND M.Concepto = 'Registro Inventario' AND I.Inventario = ? ORDER BY M.Nombre"),
                             {d, int(filtro)});

@@ -105,9 +105,11 @@ public:
     QStringList FechasMovimiento(qint16 mes, qint16 anio);
 
     // ---- Physical counts
-    // Replaces today's count of the supply with the quantity found, dated the working date,
-    // books the shortage or surplus against the expected balance (SaldosEsperados) and stores
-    // the count in the supply, in one transaction. Refuses (ErrorInventario) no supply or a quantity below 0.
+    // Replaces today's count of the supply with the quantity found, books the shortage or
+    // surplus against the expected balance (SaldosEsperados) and stores the count in the
+    // supply, in one transaction. The count is dated the day before the working date and stands
+    // for the stock at that close: found less what the open day moved so far, which keeps the
+    // found quantity in CantidadRegistro. Refuses (ErrorInventario) no supply or a quantity below 0.
     bool RegistrarConteo(const QString& codigo, double cantidad, bool noUsado = false);
     // A whole count sheet as RegistrarConteo would leave it supply after supply, with the
     // supplies, their last counts and what moved since read for many at a time and the new rows
@@ -116,11 +118,12 @@ public:
     // having written nothing.
     void RegistrarConteos(const QVector<QPair<QString, double>>& conteos, const std::function<void(int, int)>& avance = {});
     // The balance each supply should have as the working day stands: its last count before
-    // the day, the history after it, and the open day's purchases, sales and movements so far.
+    // the one of the day before (which a new count replaces), the history after it, and the
+    // open day's purchases, sales and movements so far.
     // What a count of the supply is held against.
     QHash<QString, double> SaldosEsperados(const QStringList& codigos);
-    // Deletes the latest count and difference of the supply dated the working date, and
-    // restores the supply's last count from what remains.
+    // Deletes the latest count and difference of the supply dated the day before the working
+    // date, and restores the supply's last count from what remains.
     void EliminarConteoDia(const QString& codigo);
     // Rewrites the supply's differences between consecutive counts since its start date,
     // queuing what it deletes and writes.

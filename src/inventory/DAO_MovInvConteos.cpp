@@ -1,7 +1,9 @@
 // Physical counts and the shortages and surpluses they find. Counts and differences are rows of
-// the history dated the working date the person sees: a count is the stock found as the day
-// stands, its purchases, sales and movements so far in it; what the close books of that day
-// is in the count already, and the balance goes on from the movements after it.
+// the history dated the day before the working date, as the count screen says: a count is the
+// stock found as the working day stands, and what the open day moved so far is in it. The row
+// keeps what was found (CantidadRegistro) and, in Cantidad, the stock at that close it implies:
+// found less what the open day moved, which the close books after it. Counted before the day's
+// first sale or after its last, the balance goes on right.
 #include "catalogue/CodigoCatalogo.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Runtime.h"
@@ -29,13 +31,14 @@ void encolar(Recordset& rs, const QString& funcion)
     DAO_Comunicaciones().EncolarCambio(rs, CodigoTabla::Movimientos, funcion, DAO_Comunicaciones::Servidor);
 }
 
-// A history row to write: a count or a difference.
+// A history row to write: a count or a difference. A count's `registrada` is what was found.
 struct FilaNueva {
     QString codigo, nombre, concepto;
     double cantidad = 0;
     QString detalle;
     qint16 inventario = 0;
     QVariant unidad;
+    std::optional<double> registrada;
 };
 
 // Rows into the history, many to a statement, read back by their keys and queued.
@@ -49,23 +52,23 @@ void insertar(const QVector<FilaNueva>& filas, const QDate& fecha)
         for (int k = i; k < i + n; ++k) {
             const FilaNueva& f = filas.at(k);
             p << f.codigo << f.nombre << f.concepto << fecha << f.cantidad << f.detalle << usuario << EntornoComandas::HoraActual()
-              << QString::number(f.inventario) << f.unidad;
+              << QString::number(f.inventario) << f.unidad << f.registrada.value_or(f.cantidad);
         }
         Recordset rs = ConnAdmin->Query(
-            QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control, Unidad) VALUES %1 "
-                           "RETURNING *")
-                .arg(QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?), ").repeated(n).chopped(2)),
+            QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control, Unidad, "
+                           "CantidadRegistro) VALUES %1 RETURNING *")
+                .arg(QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?), ").repeated(n).chopped(2)),
             p);
         DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
     }
 }
 
-// The count row of a supply.
-FilaNueva filaConteo(const RegistroInsumo& s, double cantidad)
+// The count row of a supply: the stock at the close it stands at, and what was found.
+FilaNueva filaConteo(const RegistroInsumo& s, double hallado, double alCierre)
 {
-    return {s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), cantidad,
+    return {s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), alCierre,
             QStringLiteral("Realizado %1 a las  %2").arg(FechasInventario::Corta(FechasInventario::Trabajo()), EntornoComandas::HoraActual()),
-            s.Inventario, s.medida};
+            s.Inventario, s.medida, hallado};
 }
 
 // The shortage (found less) or surplus (found more) of a count against what was expected;
@@ -77,8 +80,8 @@ std::optional<FilaNueva> filaDiferencia(const QString& codigo, const QString& no
     if (std::abs(d) < 1e-9)
         return std::nullopt;
     return FilaNueva{codigo, nombre, d > 0 ? QStringLiteral("Faltante") : QStringLiteral("Sobrante"), std::abs(d),
-                     QStringLiteral("Diferencias Inventario ") + FechasInventario::Corta(FechasInventario::Trabajo()), inventario,
-                     unidad};
+                     QStringLiteral("Diferencias Inventario ") + FechasInventario::Corta(FechasInventario::Trabajo().addDays(-1)), inventario,
+                     unidad, std::nullopt};
 }
 
 void diferencia(const QString& codigo, const QString& nombre, const QDate& fecha, double esperado, double hallado, qint16 inventario,
@@ -141,7 +144,7 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
             codigos << c;
         ultimo.insert(c, i);
     }
-    const QDate hoy = FechasInventario::Trabajo();
+    const QDate dia = FechasInventario::Trabajo().addDays(-1);
     DAO_Inventar inv;
     EnTransaccion(*ConnAdmin, [&] {
         const QHash<QString, RegistroInsumo> insumos = inv.getInsumos(codigos);
@@ -161,34 +164,35 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
             for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo FROM movinv WHERE Codigo IN (%1) AND Fecha = ? AND Concepto IN "
                                                                 "('Registro Inventario', 'Faltante', 'Sobrante')")
                                                      .arg(marcas),
-                                                 Parametros(parte.begin(), parte.end()) << hoy);
+                                                 Parametros(parte.begin(), parte.end()) << dia);
                  !rs.Eof(); rs.MoveNext())
                 contadosDia.insert(CodigoCatalogo::Normalizar(rs.Field(0)));
             for (const QString& c : parte)
                 if (contadosDia.contains(c))
-                    borrarConteoDia(c, hoy);
+                    borrarConteoDia(c, dia);
         }
         const QHash<QString, double> esperado = SaldosEsperados(codigos);
+        const QHash<QString, double> delDia = SaldosActuales::MovimientosHoy();
         QVector<FilaNueva> filasConteo, filasDiferencia;
         QVector<RegistroInsumo> cambiados;
         for (const QString& codigo : codigos) {
             const double cantidad = conteos.at(ultimo.value(codigo)).second;
             RegistroInsumo s = insumos.value(codigo);
             const double e = esperado.value(codigo);
-            filasConteo.append(filaConteo(s, cantidad));
+            filasConteo.append(filaConteo(s, cantidad, cantidad - delDia.value(codigo)));
             if (const auto d = filaDiferencia(s.Codigo, s.Nombre, e, cantidad, s.Inventario, s.medida))
                 filasDiferencia.append(*d);
-            s.UInvC = cantidad;
-            s.UInvF = hoy;
+            s.UInvC = cantidad - delDia.value(codigo);
+            s.UInvF = dia;
             cambiados.append(s);
         }
-        insertar(filasConteo, hoy);
+        insertar(filasConteo, dia);
         for (int i = 0; i < cambiados.size(); ++i) {
             inv.ModificarInsumo(cambiados.at(i));
             if (avance)
                 avance(i + 1, int(cambiados.size()));
         }
-        insertar(filasDiferencia, hoy);
+        insertar(filasDiferencia, dia);
     });
 }
 
@@ -196,7 +200,7 @@ void DAO_MovInv::EliminarConteoDia(const QString& codigoDado)
 {
     const QString codigo = CodigoCatalogo::Normalizar(codigoDado);
     EnTransaccion(*ConnAdmin, [&] {
-        dao_movinv_conteos::borrarConteoDia(codigo, FechasInventario::Trabajo());
+        dao_movinv_conteos::borrarConteoDia(codigo, FechasInventario::Trabajo().addDays(-1));
         RegistroInsumo ultimo = getUltimoConteo(codigo);
         ultimo.Codigo = codigo;
         DAO_Inventar().setFechasConteo(ultimo);
@@ -322,15 +326,15 @@ QHash<QString, double> DAO_MovInv::SaldosEsperados(const QStringList& codigosDad
     for (const QString& c : codigosDados)
         codigos << CodigoCatalogo::Normalizar(c);
     codigos.removeDuplicates();
-    const QDate hoy = FechasInventario::Trabajo();
+    const QDate dia = FechasInventario::Trabajo().addDays(-1);
     const QHash<QString, double> delDia = SaldosActuales::MovimientosHoy();
     QHash<QString, double> r;
     constexpr int porLectura = 500;
     for (int i = 0; i < codigos.size(); i += porLectura) {
         const QStringList parte = codigos.mid(i, porLectura);
         const QString marcas = QStringLiteral("?, ").repeated(int(parte.size())).chopped(2);
-        // The last count before the day (today's is being replaced), else nothing counted since
-        // the first movement; and what the history moved after it.
+        // The last count before the day's (which a new count replaces), else nothing counted
+        // since the first movement; and what the history moved after it.
         Recordset rs = ConnAdmin->Query(QStringLiteral(
             "SELECT k.Codigo, COALESCE(u.Cantidad, 0) + COALESCE((SELECT SUM(m.Cantidad) FROM movinv m WHERE m.Codigo = k.Codigo "
             "AND m.Fecha > COALESCE(u.Fecha, '2001-01-01') AND m.Concepto <> 'Registro Inventario' AND m.Concepto <> 'Faltante' "
@@ -339,7 +343,7 @@ QHash<QString, double> DAO_MovInv::SaldosEsperados(const QStringList& codigosDad
             "FROM movinv WHERE Concepto = 'Registro Inventario' AND Fecha < ? AND Codigo IN (%1)) u ON u.Codigo = k.Codigo AND u.Orden = 1 "
             "WHERE k.Codigo IN (%1)")
                                             .arg(marcas),
-                                        Parametros{hoy} << Parametros(parte.begin(), parte.end()) << Parametros(parte.begin(), parte.end()));
+                                        Parametros{dia} << Parametros(parte.begin(), parte.end()) << Parametros(parte.begin(), parte.end()));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString c = CodigoCatalogo::Normalizar(rs.Field(0));
             r.insert(c, ValorNumerico(rs.Field(1)) + delDia.value(c));

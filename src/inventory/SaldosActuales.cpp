@@ -22,9 +22,7 @@ QHash<QString, double> porCodigo(const QVector<RegistroInsumo>& lista, bool como
 
 double SaldosActuales::Base(const RegistroInsumo& s, const QDate& fechaTrabajo)
 {
-    // A count of the working date, or one of the day before (as they were dated once), is the
-    // stock since; else what the last close left.
-    return s.UInvF == fechaTrabajo || s.UInvF == fechaTrabajo.addDays(-1) ? s.UInvC : s.CantKal;
+    return s.UInvF == fechaTrabajo.addDays(-1) ? s.UInvC : s.CantKal;
 }
 
 QHash<QString, double> SaldosActuales::MovimientosHoy()
@@ -59,7 +57,6 @@ void SaldosActuales::Cargar(int inventario, const Progreso& progreso)
             if (f.Insumo.medida.isEmpty())
                 f.Insumo.medida = QStringLiteral("Unidad");
             f.Base = Base(s, dia);
-            f.ContadoHoy = s.UInvF == dia;
             f.Uso = uso.value(s.Codigo);
             f.Compras = compras.value(s.Codigo);
             f.Movimientos = movimientos.value(s.Codigo);

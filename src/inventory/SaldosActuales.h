@@ -17,8 +17,7 @@ struct FilaSaldo {
     double Compras = 0;
     double Movimientos = 0;   // manual movements of the open day
     double Produccion = 0;    // open production runs
-    bool ContadoHoy = false;  // counted on the working date: the count holds the day so far
-    double Saldo() const { return ContadoHoy ? Base : Base + Uso + Compras + Movimientos + Produccion; }
+    double Saldo() const { return Base + Uso + Compras + Movimientos + Produccion; }
 };
 
 // A supply to buy: it is at or below its minimum stock, and buying the difference to the

@@ -91,9 +91,9 @@ DocumentoPos InformesInventario::DocumentoInconsistenciasInventario(int filtro, 
     DocumentoPos d;
     if (rs.Eof())
         return d;
-    // The count is dated the working date it was made on.
+    const QDate ayer = FechaTrabajo().addDays(-1);
     Encabezado(d, {QStringLiteral("Inconsistencias de Inventario "), tipoInventario,
-                   QStringLiteral("Dia ") + FechaTrabajo().toString(QStringLiteral("dd/MM/yyyy"))});
+                   QStringLiteral("Dia ") + ayer.toString(QStringLiteral("dd/MM/yyyy"))});
     QString concepto;
     bool primera = true;
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -23,7 +23,7 @@ protected:
         Supply(QStringLiteral("15110006"), QStringLiteral("LECHE"), 1, 0, 2);
         contado(QStringLiteral("15110001"), 10, -10);
         contado(QStringLiteral("15110002"), 4, -40);
-        contado(QStringLiteral("15110003"), 7, 0);
+        contado(QStringLiteral("15110003"), 7, -1);
         contado(QStringLiteral("15110005"), 2, -30);
         Historia(QStringLiteral("15110001"), QStringLiteral("Compra"), 5, Dia(-5));
         Historia(QStringLiteral("15110001"), QStringLiteral("Producto Vendido"), -3, Dia(-3));
@@ -37,7 +37,7 @@ protected:
     int movimientos(const QString& codigo, const QString& concepto, double cantidad)
     {
         return Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = ? AND Concepto = ? AND Cantidad = ? AND Fecha = ?"),
-                      {codigo, concepto, cantidad, Dia(0)});
+                      {codigo, concepto, cantidad, Dia(-1)});
     }
     PersonaGuionada persona;
     ConteoInventario conteo;
@@ -140,7 +140,7 @@ TEST_P(ConteoInventarioPrueba, SavingBooksShortageAndSurplusWithAndWithoutTheCom
         EXPECT_EQ(movimientos(QStringLiteral("15110005"), QStringLiteral("Faltante"), 2), completo ? 1 : 0);
         EXPECT_EQ(movimientos(QStringLiteral("15110006"), QStringLiteral("Registro Inventario"), 0), 0);
         // Saved once: one count row per supply, the balances of the last close queued.
-        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Registro Inventario' AND Fecha = ?"), {Dia(0)}),
+        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Registro Inventario' AND Fecha = ?"), {Dia(-1)}),
                   completo ? 5 : 3);
         EXPECT_GT(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 19")), 0);
     }

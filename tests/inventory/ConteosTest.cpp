@@ -22,7 +22,7 @@ protected:
     }
     int filas(const QString& condicion)
     {
-        return Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = '15110001' AND Fecha = ? AND ") + condicion, {Dia(0)});
+        return Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = '15110001' AND Fecha = ? AND ") + condicion, {Dia(-1)});
     }
     void sinCola() { Conn().comando(QStringLiteral("ALTER TABLE COMUNICACIONES RENAME TO COMUNICACIONES_FUERA")); }
     void conCola() { Conn().comando(QStringLiteral("ALTER TABLE COMUNICACIONES_FUERA RENAME TO COMUNICACIONES")); }
@@ -47,7 +47,7 @@ TEST_P(Conteos, ACountBooksItsDifferenceAndARecountReplacesIt)
         SCOPED_TRACE(c.hallado);
         ASSERT_TRUE(mov.RegistrarConteo(QStringLiteral("15110001"), c.hallado));
         EXPECT_EQ(filas(QStringLiteral("Concepto = 'Registro Inventario'")), 1);
-        Recordset conteo = Conn().Query(QStringLiteral("SELECT * FROM movinv WHERE Concepto = 'Registro Inventario' AND Fecha = ?"), {Dia(0)});
+        Recordset conteo = Conn().Query(QStringLiteral("SELECT * FROM movinv WHERE Concepto = 'Registro Inventario' AND Fecha = ?"), {Dia(-1)});
         EXPECT_EQ(conteo.Doble(QStringLiteral("Cantidad")), c.hallado);
         EXPECT_EQ(conteo.Texto(QStringLiteral("Control")), QStringLiteral("1"));
         EXPECT_EQ(conteo.Texto(QStringLiteral("Unidad")), QStringLiteral("GRAMOS"));
@@ -55,13 +55,13 @@ TEST_P(Conteos, ACountBooksItsDifferenceAndARecountReplacesIt)
         EXPECT_EQ(Cola(8, QStringLiteral("A"), conteo.Texto(QStringLiteral("ID"))), 1);
         const RegistroInsumo s = DAO_Inventar().getInsumo(QStringLiteral("15110001"));
         EXPECT_EQ(s.UInvC, c.hallado);
-        EXPECT_EQ(s.UInvF, Dia(0));
+        EXPECT_EQ(s.UInvF, Dia(-1));
         EXPECT_EQ(filas(QStringLiteral("(Concepto = 'Faltante' OR Concepto = 'Sobrante')")), c.concepto.isEmpty() ? 0 : 1);
         if (!c.concepto.isEmpty()) {
-            Recordset d = Conn().Query(QStringLiteral("SELECT * FROM movinv WHERE Concepto = ? AND Fecha = ?"), {c.concepto, Dia(0)});
+            Recordset d = Conn().Query(QStringLiteral("SELECT * FROM movinv WHERE Concepto = ? AND Fecha = ?"), {c.concepto, Dia(-1)});
             ASSERT_FALSE(d.Eof());
             EXPECT_EQ(d.Doble(QStringLiteral("Cantidad")), c.diferencia);
-            EXPECT_EQ(d.Texto(QStringLiteral("Detalle")), QStringLiteral("Diferencias Inventario 04/03/2024"));
+            EXPECT_EQ(d.Texto(QStringLiteral("Detalle")), QStringLiteral("Diferencias Inventario 03/03/2024"));
         }
     }
     // Each recount queued the deletion of the count it replaced.
@@ -181,6 +181,27 @@ TEST_P(Conteos, TheExpectedBalanceOfEverySupply)
     EXPECT_EQ(mov.getSaldoInsumoUltimoCierre(QStringLiteral("99990001")), 0);
 }
 
+// A count made as the day stands holds what the open day bought and sold so far: it is no
+// surplus of the day's purchase, and the close adds the purchase to it only once.
+TEST_P(Conteos, ACountAfterTheDaysPurchaseHoldsItOnce)
+{
+    harina();
+    Conn().comando(QStringLiteral("INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, Fecha, Concepto, CodigoAB) "
+                                  "VALUES ('HARINA', 4, 400, ?, 'Compras y Gastos', '15110001')"),
+                   {Dia(0)});
+    EXPECT_DOUBLE_EQ(mov.SaldosEsperados({QStringLiteral("15110001")}).value(QStringLiteral("15110001")), 12 + 4);
+    ASSERT_TRUE(mov.RegistrarConteo(QStringLiteral("15110001"), 16));
+    EXPECT_EQ(filas(QStringLiteral("(Concepto = 'Faltante' OR Concepto = 'Sobrante')")), 0);
+    Recordset conteo = Conn().Query(QStringLiteral("SELECT Cantidad, CantidadRegistro FROM movinv WHERE Concepto = 'Registro Inventario' AND Fecha = ?"),
+                                    {Dia(-1)});
+    EXPECT_DOUBLE_EQ(conteo.Doble(QStringLiteral("CantidadRegistro")), 16);   // what was found
+    EXPECT_DOUBLE_EQ(conteo.Doble(QStringLiteral("Cantidad")), 12);           // the stock at the close it stands at
+    // The close books the day's purchase: the balance is what was found, not 20.
+    Conn().comando(QStringLiteral("DELETE FROM COMANCYG"));
+    Historia(QStringLiteral("15110001"), QStringLiteral("Compra"), 4, Dia(0));
+    EXPECT_DOUBLE_EQ(mov.getSaldoInsumoUltimoCierre(QStringLiteral("15110001")), 16);
+}
+
 // A sheet saved at once leaves the history, the supplies, the log and the outbox as the same
 // counts saved one by one: a supply counted before, one never counted, one counted again the
 // same day, and one listed twice, whose last quantity holds.
@@ -201,7 +222,7 @@ TEST_P(Conteos, ASheetSavedAtOnceIsTheSameAsSupplyBySupply)
         QStringList r;
         for (Recordset rs = Conn().Query(QStringLiteral("SELECT Codigo, Concepto, Cantidad, Detalle, Control, Unidad FROM movinv WHERE Fecha = ? "
                                                         "ORDER BY Codigo, Concepto"),
-                                         {Dia(0)});
+                                         {Dia(-1)});
              !rs.Eof(); rs.MoveNext())
             r << QStringLiteral("%1 %2 %3 %4 %5 %6")
                      .arg(rs.Texto(QStringLiteral("Codigo")), rs.Texto(QStringLiteral("Concepto")), QString::number(rs.Doble(QStringLiteral("Cantidad"))),
@@ -237,9 +258,9 @@ TEST_P(Conteos, ASheetSavedAtOnceIsTheSameAsSupplyBySupply)
     // Expected 12, found 9; never counted, every movement counts, as in the close's balance,
     // so the 7 found are what was bought; SAL recounted against the 20 before the day's first
     // count; ACEITE 3 against 2.5.
-    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110001 Faltante 3 Diferencias Inventario 04/03/2024 1 GRAMOS")));
-    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110003 Faltante 2 Diferencias Inventario 04/03/2024 1 KILO")));
-    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110004 Faltante 0.5 Diferencias Inventario 04/03/2024 1 LITRO")))
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110001 Faltante 3 Diferencias Inventario 03/03/2024 1 GRAMOS")));
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110003 Faltante 2 Diferencias Inventario 03/03/2024 1 KILO")));
+    EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110004 Faltante 0.5 Diferencias Inventario 03/03/2024 1 LITRO")))
         << deUnaVez.join(u'\n').toStdString();
     EXPECT_TRUE(deUnaVez.contains(QStringLiteral("15110002 Registro Inventario 7 Realizado 04/03/2024 1 KILO")));
     EXPECT_FALSE(deUnaVez.join(u'\n').contains(QStringLiteral("15110002 Sobrante")));

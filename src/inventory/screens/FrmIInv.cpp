@@ -57,9 +57,9 @@ FrmIInv::FrmIInv(QWidget* parent) : QWidget(parent)
     ButtonConfiguracion = new BtnGeneral;
     ButtonConfiguracion->setTipo(4);
     ButtonConfiguracion->setCaption(QStringLiteral("Lista inventario"));
-    // The day the count is dated, in words on the screen: it is the stock as that day stands.
-    lblDia = new QLabel(QStringLiteral("Conteo del %1").arg(ConteoInventario::DiaRegistro().toString(QStringLiteral("dd/MM/yyyy"))));
-    lblDia->setToolTip(QStringLiteral("El conteo queda con la fecha de trabajo: lo comprado, vendido y movido hoy ya está en él"));
+    // The day the count is dated, in words on the screen.
+    lblDia = new QLabel(QStringLiteral("Conteo al cierre del %1").arg(ConteoInventario::DiaRegistro().toString(QStringLiteral("dd/MM/yyyy"))));
+    lblDia->setToolTip(QStringLiteral("Cuente lo que hay ahora: lo comprado, vendido y movido hoy se descuenta del conteo"));
     lblConfigurando = new QLabel(QStringLiteral("Configurando Inventarios"));
     QFont negrita = f;
     negrita.setBold(true);

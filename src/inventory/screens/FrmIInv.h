@@ -13,7 +13,7 @@ class QProgressBar;
 
 // The physical count of one inventory: its supplies with their last count, the balance each
 // should have and the difference a typed count finds, a typed count per row (Enter or Down
-// commits and moves on), saved dated the working date the screen shows.
+// commits and moves on), saved dated the day the screen shows, the close before the working date.
 class FrmIInv : public QWidget {
     Q_OBJECT
 public:

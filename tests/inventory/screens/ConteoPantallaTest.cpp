@@ -29,8 +29,8 @@ protected:
         Supply(QStringLiteral("15110003"), QStringLiteral("SAL"), 1, 0, 2);
         Conn().comando(QStringLiteral("UPDATE INSUMOS SET UInvC = 3, UInvF = ? WHERE Codigo = '15110001'"), {Dia(-45)});
         Historia(QStringLiteral("15110001"), QStringLiteral("Registro Inventario"), 3, Dia(-45));
-        Conn().comando(QStringLiteral("UPDATE INSUMOS SET UInvC = 8, UInvF = ? WHERE Codigo = '15110002'"), {Dia(0)});
-        Historia(QStringLiteral("15110002"), QStringLiteral("Registro Inventario"), 8, Dia(0));
+        Conn().comando(QStringLiteral("UPDATE INSUMOS SET UInvC = 8, UInvF = ? WHERE Codigo = '15110002'"), {Dia(-1)});
+        Historia(QStringLiteral("15110002"), QStringLiteral("Registro Inventario"), 8, Dia(-1));
         f = new FrmIInv;
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
@@ -72,10 +72,11 @@ TEST_P(ConteoPantalla, CountsTypedRowByRowAreSaved)
     EXPECT_EQ(f->txtPivote->text(), QStringLiteral("2,5"));
     QTest::keyClick(f->txtPivote, Qt::Key_Return);
     EXPECT_EQ(f->mshTablaRegistro->TextMatrix(1, 4), QStringLiteral("2,5"));
-    // Before it is saved, the count shows the balance it is held against and what it finds.
+    // Before it is saved, the count shows the balance it is held against and what it finds,
+    // under the day it will be dated.
     EXPECT_EQ(f->mshTablaRegistro->TextMatrix(1, 5), QStringLiteral("3"));
     EXPECT_EQ(f->mshTablaRegistro->TextMatrix(1, 6), QStringLiteral("-0,50"));
-    EXPECT_EQ(f->lblDia->text(), QStringLiteral("Conteo del ") + Dia(0).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(f->lblDia->text(), QStringLiteral("Conteo al cierre del ") + Dia(-1).toString(QStringLiteral("dd/MM/yyyy")));
     if (GetParam() == Motor::SQLite)
         for (const int ancho : {1366, 1024}) {
             f->resize(ancho, 768);
@@ -104,7 +105,7 @@ TEST_P(ConteoPantalla, CountsTypedRowByRowAreSaved)
     EXPECT_FALSE(f->isVisible());
     auto conteos = [this](const QString& codigo) {
         return Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = ? AND Concepto = 'Registro Inventario' AND Fecha = ?"),
-                      {codigo, Dia(0)});
+                      {codigo, Dia(-1)});
     };
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = '15110001' AND Concepto = 'Sobrante' AND Cantidad = 0.5")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = '15110001' AND Concepto = 'Faltante' AND Cantidad = 0.5")), 1);
