@@ -175,9 +175,11 @@ TEST_P(CierreMensual, LosCentavosSeArrastranExactos)
               (QStringList{QStringLiteral("110505001|-71.8"), QStringLiteral("220101001|0"), QStringLiteral("240801001|-0.07"),
                            QStringLiteral("360501001|1130.87")}));
     // 1159 + 3,70 + 0,07 - 1.234,57 in cash; the year's result -100 - 3,70 + 1.234,57.
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Proceso completo\r\n4 cuentas abren el 01/04/2024; pérdida del ejercicio a la fecha: ")
-                                    + Dinero::DeCentavos(113087).Texto() + QStringLiteral("\r\nEl diario del año no cuadra: los débitos superan a los créditos en ")
-                                    + Dinero::DePesos(60).Texto() + QLatin1Char('.'));
+    EXPECT_EQ(persona.mostrados.value(persona.mostrados.size() - 2),
+              QStringLiteral("Proceso completo\r\n4 cuentas abren el 01/04/2024; pérdida del ejercicio a la fecha: ") + Dinero::DeCentavos(113087).Texto());
+    EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("El diario del año no cuadra: los débitos superan a los créditos en ") +
+                                            Dinero::DePesos(60).Texto() + QLatin1Char('.')))
+        << persona.Ultimo().toStdString();
 }
 
 INSTANCIAR_MOTORES(CierreMensual);

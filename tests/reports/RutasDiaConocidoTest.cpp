@@ -7,6 +7,7 @@
 #include "ledger/Dao_ConGen.h"
 #include "orders/DAO_SalidasFactura.h"
 #include "parties/DAO_CxPg.h"
+#include "parties/DAO_Terceros.h"
 #include "parties/PagoCuentaTercero.h"
 #include "payment/CreditosVentas.h"
 #include "purchases/DAO_ComanCyG.h"
