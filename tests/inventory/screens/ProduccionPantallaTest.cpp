@@ -1,3 +1,4 @@
+#include "data/Runtime.h"
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
 #include "inventory/screens/DialogProduccion.h"
@@ -57,7 +58,9 @@ TEST_P(ProduccionPantalla, EnterRowsAndRegister)
     EXPECT_TRUE(p->TextCantidad->isVisible());
     QTest::keyClicks(p->TextCantidad->Entrada(), QStringLiteral("2.5"));
     QTest::keyClick(p->TextCantidad->Entrada(), Qt::Key_Return);
-    EXPECT_EQ(p->MSFlexGrid->TextMatrix(1, 2), QStringLiteral("2,5"));
+    // The quantity as typed, read as the number it writes.
+    EXPECT_EQ(p->MSFlexGrid->TextMatrix(1, 2), QStringLiteral("2.5"));
+    EXPECT_EQ(NumeroDeTexto(p->MSFlexGrid->TextMatrix(1, 2)), 2.5);
     EXPECT_EQ(p->MSFlexGrid->Rows(), 3);
     // A second row left without its quantity confirmed is named and nothing is stored.
     p->MSFlexGrid_Click(2);

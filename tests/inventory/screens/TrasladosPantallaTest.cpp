@@ -81,7 +81,7 @@ TEST_P(TrasladosPantalla, SendingThenOpeningThroughTheScreen)
     EXPECT_EQ(p->txtCantidad->Text(), QString());
     persona.mostrados.clear();
     escribir(p->txtCantidad->Entrada(), QStringLiteral("2.5"));
-    EXPECT_EQ(p->txtCantidad->Text(), QStringLiteral("2,5"));
+    EXPECT_EQ(p->txtCantidad->Text(), QStringLiteral("2.5"));   // as typed, read as 2,5
     escribir(p->TxtDetalle, QStringLiteral("barra"));
     EXPECT_TRUE(p->cmdAceptar->isVisible());
     if (GetParam() == Motor::SQLite)
