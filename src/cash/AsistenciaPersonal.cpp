@@ -27,14 +27,17 @@ std::optional<int> hora(const QString& t)
 
 namespace AsistenciaPersonal {
 
-QString Marca(const QString& entrada, const QString& lugar, int accesos, const QString& confirmacion)
+QString Marca(const QString& entrada, const QString& salida, const QString& lugar, int accesos, const QString& confirmacion)
 {
     if (confirmacion.size() == 2)
         return confirmacion;
-    // The sign-ins say who came: a person whose day has a sign-in time is present, however
-    // short the day.
-    const bool firmo = asistencia_personal::hora(entrada).has_value() && accesos >= 1;
-    return firmo && lugar != QLatin1String("XX") ? QStringLiteral("Si") : QStringLiteral("No");
+    const auto e = asistencia_personal::hora(entrada);
+    auto s = asistencia_personal::hora(salida);
+    if (!e || !s)
+        return QStringLiteral("No");
+    if (*s < 5)
+        *s += 24;
+    return *s - *e >= 8 && lugar != QLatin1String("XX") && accesos >= 2 ? QStringLiteral("Si") : QStringLiteral("No");
 }
 
 QVector<LineaAsistencia> Cargar()
@@ -45,7 +48,7 @@ QVector<LineaAsistencia> Cargar()
     for (; !rs.Eof(); rs.MoveNext()) {
         LineaAsistencia l;
         l.Nombre = rs.Texto(QStringLiteral("Nombre"));
-        l.Marca = Marca(rs.Texto(QStringLiteral("Entrada")), rs.Texto(QStringLiteral("lugar")),
+        l.Marca = Marca(rs.Texto(QStringLiteral("Entrada")), rs.Texto(QStringLiteral("Salida")), rs.Texto(QStringLiteral("lugar")),
                         static_cast<int>(rs.Entero(QStringLiteral("Accesos"))), rs.Texto(QStringLiteral("Confirmacion")));
         // The stored note carries the confirmation's "x" in front: shown without it, so that
         // confirming again does not pile them up.

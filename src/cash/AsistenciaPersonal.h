@@ -15,10 +15,10 @@ struct LineaAsistencia {
 // by the cashier, and written back; the next date gets its open schedule row.
 namespace AsistenciaPersonal {
 
-// The mark the sign-ins give: present when the person signed in that day (a sign-in time and
-// one access or more) at a real place; absent otherwise. A two-character confirmation stored
-// earlier wins.
-QString Marca(const QString& entrada, const QString& lugar, int accesos, const QString& confirmacion);
+// The clock-in rule: present when the person worked 8 hours or more (whole hours; an exit
+// before 5 in the morning is after midnight), at a real place and with two accesses or more.
+// A two-character confirmation stored earlier wins.
+QString Marca(const QString& entrada, const QString& salida, const QString& lugar, int accesos, const QString& confirmacion);
 
 // The persons of the working date's schedule (the day's goal row is not a person).
 QVector<LineaAsistencia> Cargar();

@@ -236,24 +236,23 @@ INSTANCIAR_MOTORES(PanelCajaTest);
 TEST(MarcaAsistencia, TheClockInRuleAndAnEarlierConfirmation)
 {
     struct Caso {
-        const char *entrada, *salida, *lugar;   // the exit plays no part
+        const char *entrada, *salida, *lugar;
         int accesos;
         const char *confirmacion, *marca;
     } casos[] = {
-        // whoever signed in that day came, however long the day was
         {"09:30:00", "17:20:00", "CENTRO", 2, "", "Si"},
-        {"09:00:00", "11:59:00", "CENTRO", 2, "", "Si"},
+        {"09:00:00", "16:59:00", "CENTRO", 2, "", "No"},
         {"18:00:00", "02:00:00", "CENTRO", 2, "", "Si"},     // after midnight
-        {"9:00:00", "", "CENTRO", 1, "", "Si"},              // one sign-in, one-digit hour
-        {"", "", "CENTRO", 0, "", "No"},                     // scheduled, never signed in
-        {"09:00:00", "18:00:00", "XX", 2, "", "No"},         // the next day's placeholder
-        {"09:00:00", "18:00:00", "CENTRO", 2, "No", "No"},   // an earlier confirmation wins
+        {"9:00:00", "17:00:00", "CENTRO", 2, "", "Si"},      // one-digit hour
+        {"09:00:00", "18:00:00", "CENTRO", 1, "", "No"},
+        {"09:00:00", "18:00:00", "XX", 2, "", "No"},
+        {"09:00:00", "18:00:00", "CENTRO", 2, "No", "No"},
         {"", "", "CENTRO", 0, "Si", "Si"},
         {"", "", "CENTRO", 3, "", "No"},
         {"nueve", "diez y ocho", "CENTRO", 3, "", "No"},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(AsistenciaPersonal::Marca(QString::fromUtf8(c.entrada), QString::fromUtf8(c.lugar), c.accesos,
+        EXPECT_EQ(AsistenciaPersonal::Marca(QString::fromUtf8(c.entrada), QString::fromUtf8(c.salida), QString::fromUtf8(c.lugar), c.accesos,
                                             QString::fromUtf8(c.confirmacion)),
                   QString::fromUtf8(c.marca))
             << c.entrada << " " << c.salida << " " << c.lugar;

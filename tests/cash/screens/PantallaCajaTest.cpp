@@ -159,13 +159,13 @@ TEST_P(PantallaCaja, TheKeysStayInPlaceWhileTheAttendanceListComesAndGoes)
     EXPECT_EQ(teclas(w), antes) << "the next touch lands on the key that was there";
 }
 
-// The attendance list defaults to what the sign-ins say, and an absence's note is written by
+// The attendance list defaults to what the clock-ins say, and an absence's note is written by
 // touch: the note opens with the keyboard, and what the keys type is the note stored.
-TEST_P(PantallaCaja, TheAttendanceFollowsTheSignInsAndTakesANoteByTouch)
+TEST_P(PantallaCaja, TheAttendanceFollowsTheClockInsAndTakesANoteByTouch)
 {
     Tactil::InstalarEnAplicacion();
     Conn().comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Salida, Accesos, Dia) VALUES "
-                                  "('ANA CAJERA', ?, 'CENTRO', '09:00:00', NULL, 1, 'Abierto'), "
+                                  "('ANA CAJERA', ?, 'CENTRO', '09:00:00', '17:30:00', 2, 'Abierto'), "
                                   "('LUIS MESERO', ?, 'CENTRO', NULL, NULL, 0, 'Abierto')"),
                    {FechaTrabajoTexto(), FechaTrabajoTexto()});
     FrmCaja w;
@@ -176,7 +176,7 @@ TEST_P(PantallaCaja, TheAttendanceFollowsTheSignInsAndTakesANoteByTouch)
     QTest::mouseClick(w.CmdCierre, Qt::LeftButton);
     ASSERT_TRUE(w.areaAsistencia->isVisible());
     ASSERT_EQ(w.msgAsistencia->rowCount(), 2);
-    // Ana signed in this morning, once: she came. Luis never signed in.
+    // Ana worked her eight hours: she came. Luis never signed in.
     EXPECT_EQ(w.msgAsistencia->item(0, 0)->text(), QStringLiteral("Si"));
     EXPECT_EQ(w.msgAsistencia->item(1, 0)->text(), QStringLiteral("No"));
     // A touch on Luis's note opens it with the keyboard.
