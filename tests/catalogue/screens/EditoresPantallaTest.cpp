@@ -188,19 +188,20 @@ TEST_P(Editores, QuickProductFromAGroupAndAPrice)
     w.ElegirGrupo(1);   // the last box clicked decides
     EXPECT_EQ(w.CodigoElegido(), QStringLiteral("1211"));
     // The price keeps the one rule for money, told in its words.
+    const int productos = Conn().Query(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")).Field(0).toInt();
     const struct {
         const char* precio;
         const char* aviso;
     } precios[] = {{"", "Debe escribir un precio de producto"},
                    {"0", "Precio \"0\": El valor debe ser mayor que 0."},
                    {"abc", "Precio \"abc\": El valor no es un número."},
-                   {"999999999999999", "Precio \"999999999999999\": El valor no puede ser mayor que 1.000.000.000."}};
+                   {"999.999.999.999.999", "Precio \"999.999.999.999.999\": El valor no puede ser mayor que 1.000.000.000."}};
     for (const auto& p : precios) {
         w.txtPrecio->setText(QString::fromUtf8(p.precio));
         w.Grabar();
         EXPECT_EQ(persona.Ultimo(), QString::fromUtf8(p.aviso)) << p.precio;
     }
-    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")).Field(0).toInt(), 0);
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM PRODUCTOS")).Field(0).toInt(), productos);
     w.txtPrecio->setText(QStringLiteral("2500"));
     QApplication::processEvents();   // the group boxes, laid out as they show
     CapturaCatalogo(&w, QStringLiteral("producto_rapido"));
