@@ -78,75 +78,8 @@ void sembrarListaInventario(clsConnAdmin& c)
         c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2) VALUES ('Inventario1', 'GENERAL', ' ', 0)"));
 }
 
-// A new database sells under the Colombian taxes and with the means the program's own flows look
-// for: credit to customers, a reservation's deposit and a courtesy, active, and payment from a
-// prepaid balance, ready to switch on. They take the last free slots, so that the owner's own
-// means (cards, transfers) come first at the till. Only a database that never sold and whose
-// slots are as a new one leaves them gets them: any other keeps its rows.
-bool sinVentas(clsConnAdmin& c)
-{
-    return c.Query(QStringLiteral("SELECT IDCOMANDA FROM COMANDAS WHERE Concepto = 'Ventas' LIMIT 1")).Eof()
-        && c.Query(QStringLiteral("SELECT IdFactura FROM CONGEN LIMIT 1")).Eof();
-}
-
-void sembrarImpuestosColombia(clsConnAdmin& c)
-{
-    if (!sinVentas(c))
-        return;
-    Recordset rs = c.Query(QStringLiteral("SELECT Nombre, Descripcion, Vr FROM XX0100 WHERE Nombre LIKE 'Impuesto%'"));
-    int libres = 0, filas = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        ++filas;
-        const QString nombre = rs.Texto(QStringLiteral("Nombre")), descripcion = rs.Texto(QStringLiteral("Descripcion"));
-        if (nombre == QLatin1String("Impuesto1") && descripcion == QLatin1String("Excento"))
-            continue;
-        if (descripcion != QLatin1String("Ninguno"))
-            return;
-        ++libres;
-    }
-    if (filas != 8 || libres != 7)
-        return;
-    const struct {
-        const char* nombre;
-        const char* descripcion;
-        const char* tasa;
-    } impuestos[] = {{"Impuesto2", "IVA 19%", "19"}, {"Impuesto3", "IVA 5%", "5"}, {"Impuesto4", "Impoconsumo 8%", "8"}};
-    for (const auto& i : impuestos)
-        c.comando(QStringLiteral("UPDATE XX0100 SET Descripcion = ?, Vr = ? WHERE Nombre = ?"),
-                  {QString::fromLatin1(i.descripcion), QString::fromLatin1(i.tasa), QString::fromLatin1(i.nombre)});
-}
-
-void sembrarMediosPropios(clsConnAdmin& c)
-{
-    if (!sinVentas(c))
-        return;
-    Recordset rs = c.Query(QStringLiteral("SELECT Nombre, Descripcion, Vr, visible, Usuario FROM XX0100 WHERE Nombre LIKE 'Medios de Pago%'"));
-    int libres = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString nombre = rs.Texto(QStringLiteral("Nombre"));
-        if (nombre == QLatin1String("Medios de Pago Efectivo"))
-            continue;
-        if (nombre != QLatin1String("Medios de Pago Tarjeta") || rs.Texto(QStringLiteral("Descripcion")) != QLatin1String("Ninguno")
-            || rs.Bool(QStringLiteral("visible")) || !rs.Texto(QStringLiteral("Usuario")).trimmed().isEmpty())
-            return;
-        ++libres;
-    }
-    if (libres != 9)
-        return;
-    const struct {
-        int codigo;
-        const char* descripcion;
-        const char* usuario;
-        bool activo;
-    } medios[] = {{6, "Credito", "CLIENTE, ", true}, {7, "Reservas", "", true}, {8, "Cortesia", "", true}, {9, "Cupo Credito", "", false}};
-    for (const auto& m : medios)
-        c.comando(QStringLiteral("UPDATE XX0100 SET Descripcion = ?, Usuario = ?, visible = ? WHERE Nombre = 'Medios de Pago Tarjeta' AND Vr = ?"),
-                  {QString::fromLatin1(m.descripcion), QString::fromLatin1(m.usuario), m.activo, QString::number(m.codigo)});
-}
-
 const RegistroEsquema registroEsquemaConfiguracion(QStringLiteral("configuracion"), 230,
                                                    {sembrarImpuestos, sembrarSeccionesResumen, sembrarComandaMesa,
-                                                    sembrarIdentidadVisible, sembrarInformesCierre, sembrarListaInventario,
-                                                    sembrarImpuestosColombia, sembrarMediosPropios});
+                                                    sembrarIdentidadVisible, sembrarInformesCierre, sembrarListaInventario});
 
 } // namespace esquema_configuracion

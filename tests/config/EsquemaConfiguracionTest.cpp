@@ -2,8 +2,6 @@
 #include "data/DAO_XX0100.h"
 #include "data/Esquema.h"
 
-#include <algorithm>
-
 namespace {
 
 class EsquemaConfiguracion : public PruebaBD {
@@ -29,9 +27,8 @@ protected:
 
 TEST_P(EsquemaConfiguracion, ANewDatabaseHoldsTheEightTaxSlotsAndAnOlderOneKeepsItsOwn)
 {
-    // The Colombian taxes a new restaurant sells under, ready in the slots after the exempt one.
-    EXPECT_EQ(impuestos(Conn()), (QStringList{QStringLiteral("Impuesto1=Excento/0"), QStringLiteral("Impuesto2=IVA 19%/19"),
-                                              QStringLiteral("Impuesto3=IVA 5%/5"), QStringLiteral("Impuesto4=Impoconsumo 8%/8"),
+    EXPECT_EQ(impuestos(Conn()), (QStringList{QStringLiteral("Impuesto1=Excento/0"), QStringLiteral("Impuesto2=Ninguno/0"),
+                                              QStringLiteral("Impuesto3=Ninguno/0"), QStringLiteral("Impuesto4=Ninguno/0"),
                                               QStringLiteral("Impuesto5=Ninguno/0"), QStringLiteral("Impuesto6=Ninguno/0"),
                                               QStringLiteral("Impuesto7=Ninguno/0"), QStringLiteral("Impuesto8=Ninguno/0")}));
     // A database that already names a tax is left alone when the step runs on it.
@@ -40,44 +37,6 @@ TEST_P(EsquemaConfiguracion, ANewDatabaseHoldsTheEightTaxSlotsAndAnOlderOneKeeps
     Conn().comando(QStringLiteral("DELETE FROM VERSION_ESQUEMA WHERE Modulo = 'configuracion'"));
     Esquema::CrearOActualizar(Conn());
     EXPECT_EQ(impuestos(Conn()), QStringList{QStringLiteral("Impuesto2=IVA 19/19")});
-}
-
-// A new database offers the means the till's own flows look for: customer credit, a
-// reservation's deposit and a courtesy, active after the owner's free slots, and the prepaid
-// balance ready to switch on. A database that sold, or whose owner named a slot, keeps its rows.
-TEST_P(EsquemaConfiguracion, ANewDatabaseOffersTheFlowsMeansAndAnOlderOneKeepsItsOwn)
-{
-    const auto mediosPago = [this] {
-        QStringList r;
-        Recordset rs = Conn().Query(QStringLiteral("SELECT Vr, Descripcion, Usuario, visible FROM XX0100 WHERE Nombre LIKE 'Medios de Pago%' "
-                                                   "AND Descripcion <> 'Ninguno' ORDER BY Id"));
-        for (; !rs.Eof(); rs.MoveNext())
-            r << QStringLiteral("%1=%2/%3/%4")
-                     .arg(rs.Texto(QStringLiteral("Vr")), rs.Texto(QStringLiteral("Descripcion")), rs.Texto(QStringLiteral("Usuario")))
-                     .arg(rs.Bool(QStringLiteral("visible")) ? 1 : 0);
-        return r;
-    };
-    const QStringList nuevos{QStringLiteral("0=Efectivo//1"), QStringLiteral("6=Credito/CLIENTE, /1"), QStringLiteral("7=Reservas//1"),
-                             QStringLiteral("8=Cortesia//1"), QStringLiteral("9=Cupo Credito//0")};
-    EXPECT_EQ(mediosPago(), nuevos);
-    // The credit and deposit notices have nothing to ask for.
-    const auto activos = DAO_XX0100().getMediosPago(true);
-    EXPECT_EQ(std::count_if(activos.cbegin(), activos.cend(), [](const RegistroMedioPago& m) { return m.Usuario.startsWith(QStringLiteral("CLIENTE")); }), 1);
-
-    const auto deNuevo = [this](const char* antes) {
-        Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = 'Ninguno', Usuario = NULL, visible = 0 WHERE Nombre = 'Medios de Pago Tarjeta'"));
-        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE Concepto = 'Ventas'"));
-        if (antes)
-            Conn().comando(QString::fromLatin1(antes));
-        Conn().comando(QStringLiteral("DELETE FROM VERSION_ESQUEMA WHERE Modulo = 'configuracion'"));
-        Esquema::CrearOActualizar(Conn());
-    };
-    deNuevo(nullptr);
-    EXPECT_EQ(mediosPago(), nuevos);
-    deNuevo("INSERT INTO COMANDAS (IdMesa, NombreProducto, Concepto, Valor) VALUES ('1', 'CERVEZA', 'Ventas', 5950)");
-    EXPECT_EQ(mediosPago(), QStringList{QStringLiteral("0=Efectivo//1")});
-    deNuevo("UPDATE XX0100 SET Descripcion = 'Datafono', visible = 1 WHERE Nombre = 'Medios de Pago Tarjeta' AND Vr = '1'");
-    EXPECT_EQ(mediosPago(), (QStringList{QStringLiteral("0=Efectivo//1"), QStringLiteral("1=Datafono//1")}));
 }
 
 // A till that never sold prints the tickets of its room's tables; one that sold keeps the

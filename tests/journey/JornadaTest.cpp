@@ -156,14 +156,13 @@ protected:
         Llenar(QStringLiteral("Porcentaje Servicio"), QStringLiteral("10"));
         capturaArriba(QStringLiteral("configuracion-facturacion"));
 
-        // The Colombian taxes come with a new database: the consumption tax is there at 8 %.
+        // The consumption tax in the second slot.
         Tocar(QStringLiteral("Impuestos"));
+        TocarWidget(enesimo(QStringLiteral("% Editar"), 1));
+        Escribir(QStringLiteral("IMPOCONSUMO"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Escribir(QStringLiteral("8"));
         capturaArriba(QStringLiteral("configuracion-impuestos"));
-        // The bag tax, a fixed value per line, in the first free slot ("Ninguno" typed over).
-        TocarWidget(enesimo(QStringLiteral("% Editar"), 4));
-        if (auto* nombre = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-            nombre->selectAll();
-        Escribir(QStringLiteral("IMPUESTO BOLSAS"));
 
         // Escape meant for a drop-down does not throw the taxes away: the panel asks first.
         Hacer(QStringLiteral("Escape"), [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
@@ -196,9 +195,7 @@ protected:
         // A new till prints the tickets of its tables as soon as an area has a printer.
         EXPECT_EQ(ajuste(QStringLiteral("Imprimir Comanda")), QStringLiteral("Impresora"));
         EXPECT_EQ(ajuste(QStringLiteral("Resolucion Dian Fecha")), QStringLiteral("20/03/2026"));
-        EXPECT_EQ(valor(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = 'Impuesto4'")).toString().trimmed(), QStringLiteral("8"));
-        EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = 'Impuesto4'")).toString(), QStringLiteral("Impoconsumo 8%"));
-        EXPECT_EQ(valor(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = 'Impuesto5'")).toString(), QStringLiteral("IMPUESTO BOLSAS"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT Vr FROM XX0100 WHERE Nombre = 'Impuesto2'")).toString().trimmed(), QStringLiteral("8"));
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Tarjeta' AND visible = ?"), {true}), 1);
         captura(QStringLiteral("configurado"));
     }

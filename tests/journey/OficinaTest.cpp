@@ -151,8 +151,15 @@ protected:
         TocarWidget(fecha);
         Escribir(QStringLiteral("15032026"));
         EXPECT_EQ(fecha->date(), QDate(2026, 3, 15));
-        // The purchases' IVA comes with a new database, in the second tax slot.
+        // The purchases' IVA in the second tax slot.
         Tocar(QStringLiteral("Impuestos"));
+        TocarWidget(enesimo(QStringLiteral("% Editar"), 1));
+        // "Ninguno" typed over, as a person selects it first
+        if (auto* nombre = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            nombre->selectAll();
+        Escribir(QStringLiteral("IVA 19%"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Escribir(QStringLiteral("19"));
         capturaArriba(QStringLiteral("negocio-impuestos"));
         ASSERT_NO_FATAL_FAILURE(impresoraPdf());
         capturaArriba(QStringLiteral("negocio-impresoras"));
@@ -594,15 +601,33 @@ protected:
         Tocar(QStringLiteral("Salir"));
     }
 
-    // The configuration panel opened, what is given done in it, applied.
-    void panel(const std::function<void()>& hacer)
+    // A payment means switched on from the configuration panel: the first free slot named so,
+    // charged to CLIENTE when `cliente`, made active, applied.
+    void medioDePago(const QString& nombre, bool cliente, const std::function<void()>& ademas = {})
     {
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
-        QPointer<QWidget> w = Arriba();
-        ASSERT_TRUE(w);
-        hacer();
+        QPointer<QWidget> panel = Arriba();
+        ASSERT_TRUE(panel);
+        Tocar(QStringLiteral("Medios de Pago Facturacion"));
+        Tocar(QStringLiteral("Ninguno"), {En([nombre](QWidget* caja) {
+                  Escribir(nombre);
+                  Tocar(QStringLiteral("Aceptar"), {}, caja);
+              })});
+        if (cliente)
+            TocarCelda(nombre, QStringLiteral("Usuarios"), {En([](QWidget* caja) {
+                           Tocar(QStringLiteral("CLIENTE"), {}, caja);
+                           Tocar(QStringLiteral("Aceptar"), {}, caja);
+                       })});
+        TocarCelda(nombre, QStringLiteral("Estado"));
+        capturaArriba(QStringLiteral("medio-") + nombre.toLower());
+        if (ademas)
+            ademas();
         Tocar(QStringLiteral("Aplicar"));
-        EXPECT_FALSE(w && w->isVisible());
+        EXPECT_FALSE(panel && panel->isVisible());
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = ? AND visible = ?"), {nombre, true}), 1);
+        if (cliente) {
+            EXPECT_TRUE(valor(QStringLiteral("SELECT Usuario FROM XX0100 WHERE Descripcion = ?"), {nombre}).toString().startsWith(QStringLiteral("CLIENTE")));
+        }
     }
 
     // What the customer owes on his ledger: his sales on credit not yet paid.
@@ -618,17 +643,18 @@ protected:
     // cash from "Ventas a Credito": what he owes goes to the bill's amount and back to zero.
     void ventaCredito()
     {
-        // a new database sells on credit from the start: its means is there, charged to CLIENTE,
-        // and the credits' screen has nothing to ask for
+        // before the means exists, the credits' screen says which one to switch on and where
         abrirMenu(QStringLiteral("Creditos"), QStringLiteral("Ventas a Credito"));
         auto* creditos = qobject_cast<frmCreditos*>(Arriba());
         ASSERT_TRUE(creditos);
-        EXPECT_TRUE(creditos->lblAvisoCredito->isHidden()) << creditos->lblAvisoCredito->text().toStdString();
+        EXPECT_TRUE(creditos->lblAvisoCredito->isVisible());
+        EXPECT_TRUE(creditos->lblAvisoCredito->text().contains(QStringLiteral("\"Medios de Pago Facturacion\"")))
+            << creditos->lblAvisoCredito->text().toStdString();
+        capturaArriba(QStringLiteral("ventas-credito-aviso"));
         Tocar(QStringLiteral("Salir"));
-        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Credito' AND Usuario LIKE 'CLIENTE%' AND visible = ?"), {true}), 1);
         // the bills are printed as they are paid, on the PDF printer set up with the business,
         // and name the customer of a credit sale with his document
-        panel([this] {
+        medioDePago(QStringLiteral("Credito"), true, [this] {
             Tocar(QStringLiteral("Manejo de Impresoras"));
             Tocar(QStringLiteral("Imprimir factura al cerrarla cuenta"));
             Tocar(QStringLiteral("Estructura de Factura"));
@@ -694,8 +720,7 @@ protected:
     // deposit and the rest is paid in cash: the reservation is fulfilled with the bill's number.
     void reservaConAbono()
     {
-        // the means for deposits comes with a new database
-        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = 'Reservas' AND visible = ?"), {true}), 1);
+        medioDePago(QStringLiteral("Reservas"), false);
         Tocar(QStringLiteral("Vender"));
         Tocar(QStringLiteral("Reservas"));
         auto* w = qobject_cast<FrmReservas*>(Arriba());

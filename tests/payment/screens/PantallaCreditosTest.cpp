@@ -73,23 +73,10 @@ TEST_P(PantallaCreditos, ACreditSaleIsListedShownAndPaidByCard)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Cancelado' AND Especie = 'Tarjeta'")), 1);
 }
 
-// A new database sells on credit at once. With no means charged to CLIENTE the screen says which
-// one to name and activate; with one that was switched off, to activate it; nothing once one is active.
+// A new database has no means for credit sales: the screen says which one to activate, and says
+// nothing once a means charged to CLIENTE is active.
 TEST_P(PantallaCreditos, ItTellsWhichMeansCreditSalesNeed)
 {
-    {
-        frmCreditos w;
-        w.setAttribute(Qt::WA_DeleteOnClose, false);
-        EXPECT_TRUE(w.lblAvisoCredito->isHidden()) << w.lblAvisoCredito->text().toStdString();
-    }
-    Conn().comando(QStringLiteral("UPDATE XX0100 SET visible = 0 WHERE Usuario LIKE 'CLIENTE%'"));
-    {
-        frmCreditos w;
-        w.setAttribute(Qt::WA_DeleteOnClose, false);
-        EXPECT_TRUE(w.lblAvisoCredito->text().contains(QStringLiteral("active el medio de pago marcado CLIENTE")))
-            << w.lblAvisoCredito->text().toStdString();
-    }
-    Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = 'Ninguno', Usuario = NULL WHERE Usuario LIKE 'CLIENTE%'"));
     for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
         frmCreditos w;
         w.setAttribute(Qt::WA_DeleteOnClose, false);
