@@ -242,7 +242,7 @@ struct GrupoFactura {
 std::vector<GrupoFactura> gruposFacturas(bool agrupa)
 {
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, SUM(COALESCE(BImp, Valor - COALESCE(ImpVr, 0))) AS BASE, SUM(ImpVr) AS IMPUESTO FROM COMANDAS "
+        "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, SUM(COALESCE(BImp, Valor - ImpVr)) AS BASE, SUM(ImpVr) AS IMPUESTO FROM COMANDAS "
         "WHERE NOT IdFactura = 0 AND Estado = 'Cancelado' AND Concepto = 'Ventas' GROUP BY IdFactura, IdMesa, Especie"));
     const int cFactura = rs.FieldIndex(QStringLiteral("IdFactura")), cMesa = rs.FieldIndex(QStringLiteral("IdMesa")),
               cEspecie = rs.FieldIndex(QStringLiteral("Especie")), cTotal = rs.FieldIndex(QStringLiteral("TOTAL")),

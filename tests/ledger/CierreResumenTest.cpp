@@ -121,8 +121,9 @@ TEST_P(CierreResumen, TwoClosesOfADayAddTheirOwnRows)
         "Efectivo|Egresos Efectivo|1|-14900|0|2024-03-09|51|-",
         "Efectivo|Pagos Efectivo|1|0|0|2024-03-09|52|-",
         "Efectivo|Nuevo Saldo|1|123456789.25|0|2024-03-09|51|-",
-        "Clasificacion Ventas|Ventas A La Mesa|1|64000|59760|2024-03-09|47.2|-",
-        "Clasificacion Ventas|Ventas Mostrador|1|5000|5000|2024-03-09|47.2|-",
+        // The bases the lines store, after the account's discount.
+        "Clasificacion Ventas|Ventas A La Mesa|1|64000|53000.4|2024-03-09|47.2|-",
+        "Clasificacion Ventas|Ventas Mostrador|1|5000|4999.5|2024-03-09|47.2|-",
         "Clasificacion Ventas|Ventas Domicilios|1|10000|0|2024-03-09|47.2|-",   // no taxable base
     });
     EXPECT_EQ(primero, esperado);
