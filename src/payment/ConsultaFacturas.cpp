@@ -65,8 +65,10 @@ QVector<FilaFacturaDia> ConsultaFacturas::ListaFacturas() const
 {
     QVector<FilaFacturaDia> r;
     for (const RegistroFactura& f : DAO_Comandas().getListaFacturas()) {
-        if (f.IdFactura <= 0)
-            continue;   // the empty row that stands for none
+        // The empty row that stands for none, and a reversed invoice's leftovers (no sale, nothing
+        // received: an open account again) are no invoices.
+        if (f.IdFactura <= 0 || (f.Subtotal.EsCero() && f.Pagado.EsCero()))
+            continue;
         FilaFacturaDia fila;
         fila.Numero = f.IdFactura;
         fila.Mesa = f.Mesa;

@@ -124,7 +124,7 @@ TEST_P(ConsultaFacturasTest, TheDetailOfAPaidInvoiceFigureByFigure)
     consulta.MostrarFactura();
     EXPECT_EQ(consulta.Detalle().Aviso, QStringLiteral("Cuenta Abierta"));
     EXPECT_FALSE(consulta.DatosClienteVisible());
-    EXPECT_TRUE(consulta.ReversarVisible());          // kept from before
+    EXPECT_FALSE(consulta.ReversarVisible());         // an open account has nothing to reverse: the key is off
 }
 
 TEST_P(ConsultaFacturasTest, AnInvoiceThatDoesNotBalanceIsLoggedOnceADay)

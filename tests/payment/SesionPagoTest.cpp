@@ -247,7 +247,7 @@ TEST_P(SesionPagoTest, TheAmountAddedIsCalledATipAtATableAndTheDeliveryFeeOnADel
         const char* fila;
         const char* parcial;
     } casos[] = {
-        {"5", "Valor Propina", "Grabar el Saldo\r\nEfectivo 20.000\r\nSin propina"},
+        {"31", "Valor Propina", "Grabar el Saldo\r\nEfectivo 20.000\r\nSin propina"},
         {"2003", "Valor Domicilio", "Grabar el Saldo\r\nEfectivo 20.000\r\nSin domicilio"},
     };
     for (const Caso& c : casos) {

@@ -58,6 +58,9 @@ const Permiso kPermisos[] = {
     // A text box of a grid cell being edited is the cell's size: the row is the target.
     { "QLineEdit", nullptr, "QAbstractItemView", nullptr, "editor inside a grid cell, sized by the row" },
     { "QLineEdit", "Text1", "TextOptionTouch", "pequeño", "a control that no screen hosts, kept as laid out" },
+    { "BriselButton", nullptr, "Almanaque", "tapado", "the year list, opened by a touch, lies over the days until a year is chosen" },
+    { "QScrollBar", nullptr, "DialogConfiguracion", "pequeño",
+      "the settings panel's pages are laid out for a 22 px bar on a 1024 screen and are moved by dragging" },
 };
 
 bool Hereda(const QObject* o, const char* clase) { return clase && o->inherits(clase); }

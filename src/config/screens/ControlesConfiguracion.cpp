@@ -63,7 +63,8 @@ QString HojaEstilo()
         "QHeaderView { font-weight: bold; }"
         "QListWidget#lstPestanas { font-size: 12pt; }"
         "QListWidget#lstPestanas::item { min-height: 42px; padding-left: 8px; }"
-        "QListWidget#lstPestanas::item:selected { background: #1f5fa8; color: white; }");
+        "QListWidget#lstPestanas::item:selected { background: #1f5fa8; color: white; }"
+        "QScrollBar:vertical { width: 22px; } QScrollBar:horizontal { height: 22px; }");
 }
 
 void Arrastre(QAbstractScrollArea* area)
