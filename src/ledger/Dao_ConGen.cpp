@@ -199,7 +199,7 @@ Dinero Dao_ConGen::getDescuentoFactura(int idFactura, const QString& /*mesa*/, c
 {
     try {
         Parametros p{QString::number(idFactura)};
-        QString sql = QStringLiteral("SELECT SUM(ABS(Valor)) AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura = ?");
+        QString sql = QStringLiteral("SELECT SUM(Valor) AS precio FROM CONGEN WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura = ?");
         if (fecha.isValid()) {
             sql += QStringLiteral(" AND fecha = ?");
             p << fecha;

@@ -45,7 +45,7 @@ DocumentoPos InformesListas::DocumentoListaCxPg()
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString nombre = rs.Texto(QStringLiteral("NOMBRE"));
         // The closing row of the list is its grand total, not a third party.
-        if (nombre == QLatin1String("TOTAL") && rs.Texto(QStringLiteral("IDEMPLEADO")) == QLatin1String("0"))
+        if (nombre.startsWith(QLatin1String("TOTAL")) && rs.Texto(QStringLiteral("IDEMPLEADO")) == QLatin1String("0"))
             continue;
         const ::Dinero valor = Importe(rs.Field(QStringLiteral("TOTAL")));
         total += valor;

@@ -14,6 +14,7 @@
 #include "shell/screens/RegistroOpcion.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/grids/TextValidador.h"
+#include "ui/touch/CajaSinControl.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/TecladoEnPantalla.h"
 #include "ui/touch/xcKeyboard.h"
@@ -188,7 +189,7 @@ Clase ClaseDe(QLineEdit* e, TextValidador* v)
     }
     if (e->echoMode() != QLineEdit::Normal)
         return Clase::Clave;
-    if (e->validator())
+    if (TieneValidadorPropio(e))
         return Clase::Numero;
     return Clase::Texto;
 }

@@ -275,10 +275,10 @@ TEST_P(Historia, DiscountsProductsAndCreditInvoicesOfARange)
         .nombre = QStringLiteral("Descuentos en Ventas"),
             .valor = 0});
     Conn().comando(QStringLiteral("UPDATE CONGEN SET Valor = NULL WHERE idfactura = '6'"));
-    EXPECT_EQ(dao.getDescuentoFactura(5), Dinero::DePesos(2500));   // the first row, positive
+    EXPECT_EQ(dao.getDescuentoFactura(5), Dinero::DePesos(2400));   // its rows together, positive
     EXPECT_EQ(dao.getDescuentoFactura(5, {}, QDate(2024, 3, 8)), Dinero());
     EXPECT_EQ(dao.getDescuentoFactura(6), Dinero());
-    EXPECT_EQ(filas(dao.RelacionFaturasDescuentos(QDate(2024, 3, 9))), (QStringList{"5|-2500", "5|100", "6|-"}));
+    EXPECT_EQ(filas(dao.RelacionFaturasDescuentos(QDate(2024, 3, 9))), (QStringList{"5|-2400", "6|-"}));
 
     // Products only: the day's discount is no line of sale, however many summary rows carry it.
     rvent({.concepto = QStringLiteral("Ventas"), .nombre = QStringLiteral("SOPA"), .cantidad = -2, .valor = 20000,

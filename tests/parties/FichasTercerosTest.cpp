@@ -58,9 +58,12 @@ TEST_P(FichasTerceros, TheListInItsTwoModes)
 
     const Tabla saldos = CargarListaTerceros(false, Todos, FechaTrabajo());
     EXPECT_EQ(saldos.anchos.first(), 0);   // the id: kept, not shown
-    ASSERT_EQ(saldos.filas.size(), 3);
+    ASSERT_EQ(saldos.filas.size(), 4);
     EXPECT_EQ(saldos.filas[0][1], QStringLiteral("ACME"));
-    EXPECT_EQ(saldos.colores, (QVector<Color>{Color::Rojo, Color::Verde, Color::Rojo}));   // the total owes: red
+    // What is owed to the business and what it owes are totalled apart, each in its colour.
+    EXPECT_EQ(saldos.filas[2][1], QStringLiteral("TOTAL POR COBRAR"));
+    EXPECT_EQ(saldos.filas[3][1], QStringLiteral("TOTAL POR PAGAR"));
+    EXPECT_EQ(saldos.colores, (QVector<Color>{Color::Rojo, Color::Verde, Color::Verde, Color::Rojo}));
     EXPECT_EQ(CargarListaTerceros(false, Proveedores, FechaTrabajo()).filas.size(), 2);
 }
 

@@ -193,7 +193,7 @@ TEST_P(HistoricoFacturasTest, TheDetailShowsTotalsPaymentsTaxesCashAndPersons)
     EXPECT_TRUE(h.Buscar(QStringLiteral("4444")));
     EXPECT_EQ(h.Detalle().Numero, 31);
 
-    // A reversed invoice: its lines from the corrections log, nothing paid, no date nor customer.
+    // A reversed invoice: its lines from the corrections log, nothing paid, its date, no customer.
     Conn().comando(QStringLiteral("INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, idFactura, Concepto) "
                                   "VALUES ('1005', 'CERVEZA', 1, 8000, '2024-03-02', '09:00:00', 'Factura Reversada', 32, 'Ventas')"));
     EXPECT_TRUE(h.Buscar(QStringLiteral("32")));
@@ -205,8 +205,8 @@ TEST_P(HistoricoFacturasTest, TheDetailShowsTotalsPaymentsTaxesCashAndPersons)
     EXPECT_FALSE(r.ImpuestosVisibles);
     EXPECT_EQ(r.FilasDetalles, (QVector<QStringList>{{QStringLiteral("Numero personas"), QStringLiteral("0")},
                                                      {QStringLiteral("Permanencia"), QStringLiteral("0 min")}}));
-    EXPECT_FALSE(r.Fecha.isValid());
-    EXPECT_EQ(r.Hora, QString());
+    EXPECT_EQ(r.Fecha, QDate(2024, 3, 2));   // the day it was invoiced, which its copy prints
+    EXPECT_EQ(r.Hora, QStringLiteral("09:00:00"));
     EXPECT_EQ(r.NombreCliente, QString());
     EXPECT_EQ(r.TextoCredito, QString());
 }

@@ -154,7 +154,7 @@ TEST_P(RegistroSalidas, DeletionsQueueWhatTheyRemoveAndNothingElse)
     factura.EliminarDescuentoFactura(16);   // none: nothing happens
     EXPECT_EQ(enCola(QStringLiteral("E")), 2);
     // An annulled invoice keeps no discount in the day's figures, however many it had.
-    EXPECT_EQ(factura.getDescuentoFactura(15), Dinero::DePesos(500));
+    EXPECT_EQ(factura.getDescuentoFactura(15), Dinero::DePesos(1200));   // one row a means that paid
     factura.EliminarDescuentoFactura(15);
     EXPECT_EQ(filas(QStringLiteral("NombreProducto = 'Descuentos en Ventas'")), 0);
     EXPECT_EQ(factura.getDescuentoFactura(15), Dinero());

@@ -487,7 +487,12 @@ QList<Falta> Revisar(QWidget* ventana)
             const QRect alcance = ParteAlcanzable(w, ventana);
             if (objetivo && w->isEnabled() && !alcance.isEmpty() && ventana->isVisible()) {
                 QWidget* tocado = ventana->childAt(alcance.center());
-                if (tocado && tocado != w && !w->isAncestorOf(tocado) && !Sustituto(tocado, w, ventana))
+                // A list a touch opened over the screen (the day's reservations, a search's
+                // results) lies over what is behind it until a choice is made.
+                bool lista = false;
+                for (QWidget* a = tocado; a && a != ventana && !lista; a = a->parentWidget())
+                    lista = qobject_cast<QAbstractItemView*>(a) && !a->isAncestorOf(w);
+                if (tocado && tocado != w && !w->isAncestorOf(tocado) && !lista && !Sustituto(tocado, w, ventana))
                     falta(w, kTapado, w->size());
             }
         }

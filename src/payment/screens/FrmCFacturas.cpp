@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QScroller>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -212,14 +211,9 @@ void FrmCFacturas::Lista()
             msgListaFacturas->setItem(f, c, i);
         }
     }
-    // As wide as its columns need: a name (a waiting-list account's) is read whole.
+    // Columns as wide as their texts: a name (a waiting-list account's) is read whole, the list
+    // scrolling sideways where the screen is narrow.
     msgListaFacturas->resizeColumnsToContents();
-    int ancho = 2 * msgListaFacturas->frameWidth() + msgListaFacturas->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < msgListaFacturas->columnCount(); ++c)
-        ancho += msgListaFacturas->horizontalHeader()->sectionSizeHint(c) > msgListaFacturas->columnWidth(c)
-                     ? msgListaFacturas->horizontalHeader()->sectionSizeHint(c)
-                     : msgListaFacturas->columnWidth(c);
-    msgListaFacturas->setMinimumWidth(ancho);
 }
 
 void FrmCFacturas::SeleccionarFila(int fila)

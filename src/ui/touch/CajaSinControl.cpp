@@ -42,3 +42,8 @@ void RechazarCaracteresControl(QLineEdit* caja)
     if (caja && !caja->validator())
         caja->setValidator(new ValidadorSinControl(caja));
 }
+
+bool TieneValidadorPropio(const QLineEdit* caja)
+{
+    return caja && caja->validator() && !dynamic_cast<const ValidadorSinControl*>(caja->validator());
+}

@@ -7,3 +7,6 @@ class QLineEdit;
 // told why once the event loop is free. A box with a validator of its own (numbers, dates) keeps
 // it; those already refuse such characters.
 void RechazarCaracteresControl(QLineEdit* caja);
+
+// Whether the box has a validator of its own (a number or date box), not only the refusal above.
+bool TieneValidadorPropio(const QLineEdit* caja);

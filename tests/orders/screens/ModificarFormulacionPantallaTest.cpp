@@ -66,7 +66,7 @@ TEST_P(ModificarFormulacionPantalla, QuantitiesTypedAreStoredEvenWhenFilteredOut
     EXPECT_EQ(g->TextMatrix(1, QStringLiteral("Nombre")), QStringLiteral("ACEITE DE GIRASOL"));
     EXPECT_EQ(g->TextMatrix(1, QStringLiteral("Referencia")), QStringLiteral("BOLSA"));
     EXPECT_EQ(g->TextMatrix(1, QStringLiteral("Cantidad")), QStringLiteral("0"));
-    // Letters and a minus are not taken; a point is the decimal comma.
+    // Letters and a minus are not taken; a point stays and reads as the decimal comma.
     escribir(QStringLiteral("LOMO DE RES"), QStringLiteral("-a2.5"));
     escribir(QStringLiteral("ACEITE DE GIRASOL"), QStringLiteral("0,1"));
     if (GetParam() == Motor::SQLite)
@@ -74,7 +74,7 @@ TEST_P(ModificarFormulacionPantalla, QuantitiesTypedAreStoredEvenWhenFilteredOut
     // The filter hides the oil: it is stored all the same.
     g->Filtrar(QStringLiteral("LOMO"), QStringLiteral("Nombre"));
     ASSERT_EQ(g->rows(), 2);
-    EXPECT_EQ(g->TextMatrix(1, QStringLiteral("Cantidad")), QStringLiteral("2,5"));
+    EXPECT_EQ(g->TextMatrix(1, QStringLiteral("Cantidad")), QStringLiteral("2.5"));   // as typed; read as 2,5
     if (GetParam() == Motor::SQLite)
         GuardarCaptura(d.get(), QStringLiteral("inventory"), QStringLiteral("formulacion_filtrada"));
     persona.respuestas = {false, true};
