@@ -479,7 +479,9 @@ protected:
         donde = camino;
         const QList<QWidget*> antes = visibles();
         abrir();
-        QTest::qWait(40);
+        // What the path showed is laid out once its posted events are through.
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
         for (QWidget* w : visibles()) {
             if (antes.contains(w))
                 continue;

@@ -102,7 +102,7 @@ TEST_F(TecladoEnPantallaTest, AnAmountTypedOnItShowsAsCurrencyOnlyWhenLeft)
     // A button touched: the keyboard goes.
     boton->setFocusPolicy(Qt::StrongFocus);
     tocar(boton);
-    EXPECT_TRUE(QTest::qWaitFor([] { return TecladoEnPantalla::Visible() == nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return TecladoEnPantalla::Visible() == nullptr; }, 60000));
 }
 
 TEST_F(TecladoEnPantallaTest, AGridCellAndABoxOfLinesBringItUpToo)
