@@ -43,10 +43,12 @@ RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString
         pago.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("TOTAL")));
         r.Pagos << pago;
     }
-    // The tax's number is the digit its settings row ends in ("Impuesto2" is 2).
+    // The tax's number is the digit its settings row ends in ("Impuesto2" is 2). Two slots may
+    // carry the same name: the tax is booked once, to the first of them.
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
              "SELECT X.Descripcion, X.Nombre, %1 AS VALORIMPUESTO, %2 - %1 AS BIMP "
-             "FROM CONGEN C INNER JOIN XX0100 X ON X.Descripcion = C.Impx AND X.Nombre LIKE 'Impuesto%' "
+             "FROM CONGEN C INNER JOIN (SELECT Descripcion, MIN(Nombre) AS Nombre FROM XX0100 WHERE Nombre LIKE 'Impuesto%' "
+             "GROUP BY Descripcion) X ON X.Descripcion = C.Impx "
              "WHERE C.idfactura = ? AND C.Tercero = ? AND C.concepto = 'Compras y Gastos' GROUP BY X.Descripcion, X.Nombre ORDER BY X.Nombre")
                                              .arg(CentavosDiario::SumaPesos(QStringLiteral("C.ImpVr")), CentavosDiario::SumaPesos(QStringLiteral("C.Valor"))),
                                          p);

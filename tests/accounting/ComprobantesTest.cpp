@@ -161,7 +161,6 @@ protected:
                 .impuesto = 9500, .impx = QStringLiteral("IVA 19%")});
         congen({.factura = QStringLiteral("15"), .concepto = QStringLiteral("Caja Recibido"), .nombre = QStringLiteral("Valor recibido ventas"),
                 .cantidad = 0, .valor = -59500, .fecha = QDate(2024, 3, 8), .detalle = QStringLiteral("Efectivo")});
-        Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = 'IVA 19%' WHERE Nombre = 'Impuesto3'"));
         congen({.factura = QStringLiteral("A-77"), .concepto = QStringLiteral("Compras y Gastos"), .nombre = QStringLiteral("CARNE DE RES"),
                 .valor = 119000, .fecha = QDate(2024, 3, 8), .especie = QStringLiteral("Crédito"), .impuesto = 19000,
                 .impx = QStringLiteral("IVA 19%"), .tercero = QStringLiteral("70")});
@@ -207,7 +206,7 @@ TEST_P(Vouchers, LoQueSeTecleaYLoQueSeEncuentra)
     ASSERT_EQ(venta.size(), 3);
     EXPECT_EQ(venta.mid(0, 2), (QStringList{QStringLiteral("414015001|AJIACO|0|50.000|"), QStringLiteral("240801001|IVA 19%|0|9.500|")}));
     EXPECT_TRUE(venta[2].startsWith(QStringLiteral("110505001|")) && venta[2].endsWith(QStringLiteral("|59.500|0|"))) << venta[2].toStdString();
-    EXPECT_EQ(buscar(T::FacturaCompra, "A-77"), (QStringList{QStringLiteral("140505001|CARNE DE RES|100.000|0|"), QStringLiteral("240801003|IVA 19%|19.000|0|"),
+    EXPECT_EQ(buscar(T::FacturaCompra, "A-77"), (QStringList{QStringLiteral("140505001|CARNE DE RES|100.000|0|"), QStringLiteral("240801002|IVA 19%|19.000|0|"),
                                                              QStringLiteral("220101001|Crédito|0|119.000|")}));
     EXPECT_EQ(buscar(T::ReciboCaja, "15"), (QStringList{QStringLiteral("220101001|JUAN PEREZ|0|59.500|08/03/2024"),
                                                         QStringLiteral("111005001|Bancos|59.500|0|22/03/2024")}));
@@ -217,3 +216,13 @@ TEST_P(Vouchers, LoQueSeTecleaYLoQueSeEncuentra)
 }
 
 INSTANCIAR_MOTORES(Vouchers);
+
+// Two tax slots named alike: the purchase's tax is booked once, to the first of them, and the
+// voucher still balances.
+TEST_P(Vouchers, UnImpuestoConDosCasillasSeAsientaUnaVez)
+{
+    Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = 'IVA 19%', Vr = '19' WHERE Nombre IN ('Impuesto2', 'Impuesto3')"));
+    EXPECT_EQ(buscar(Comprobantes::Tipo::FacturaCompra, "A-77"),
+              (QStringList{QStringLiteral("140505001|CARNE DE RES|100.000|0|"), QStringLiteral("240801002|IVA 19%|19.000|0|"),
+                           QStringLiteral("220101001|Crédito|0|119.000|")}));
+}
