@@ -1,6 +1,7 @@
 // Reference rows the configuration panel edits but never creates on its own.
 #include "data/Esquema.h"
 #include "data/clsConnAdmin.h"
+#include "orders/RegistroControl.h"
 
 namespace esquema_configuracion {
 
@@ -78,8 +79,41 @@ void sembrarListaInventario(clsConnAdmin& c)
         c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2) VALUES ('Inventario1', 'GENERAL', ' ', 0)"));
 }
 
+// A database never used: nothing sold, bought, paid or closed, and every tax and payment means
+// still as the first steps left them (slot 1 "Excento", cash, the rest "Ninguno" and inactive).
+bool nuncaUsada(clsConnAdmin& c)
+{
+    // the control rows of the orders' and the purchases' tables are there from the start
+    for (const char* tabla : {"COMANDAS", "COMANCYG", "CONGEN", "CXPG"})
+        if (!c.Query(QStringLiteral("SELECT 1 FROM %1 WHERE NOT (%2) LIMIT 1").arg(QString::fromLatin1(tabla), RegistroControl::Condicion())).Eof())
+            return false;
+    return c.Query(QStringLiteral("SELECT Nombre FROM XX0100 WHERE Nombre LIKE 'Impuesto%' AND Descripcion <> 'Ninguno' "
+                                  "AND NOT (Nombre = 'Impuesto1' AND Descripcion = 'Excento') LIMIT 1")).Eof()
+        && c.Query(QStringLiteral("SELECT Nombre FROM XX0100 WHERE Nombre LIKE 'Medios de Pago%' AND Vr <> '0' "
+                                  "AND (Descripcion <> 'Ninguno' OR visible <> 0 OR COALESCE(Usuario, '') <> '') LIMIT 1")).Eof();
+}
+
+// A new owner sells on credit, against a reservation's deposit and as a courtesy, and charges
+// the Colombian taxes, without guessing the names the program's own flows look for. The prepaid
+// account means is there to be switched on. Over an owner's data nothing is touched.
+void sembrarMediosEImpuestos(clsConnAdmin& c)
+{
+    if (!nuncaUsada(c))
+        return;
+    struct Impuesto { int casilla; const char* nombre; const char* tasa; };
+    for (const Impuesto& i : {Impuesto{2, "IVA 19%", "19"}, Impuesto{3, "IVA 5%", "5"}, Impuesto{4, "Impoconsumo 8%", "8"}})
+        c.comando(QStringLiteral("UPDATE XX0100 SET Descripcion = ?, Vr = ? WHERE Nombre = ?"),
+                  {QString::fromUtf8(i.nombre), QString::fromLatin1(i.tasa), QStringLiteral("Impuesto%1").arg(i.casilla)});
+    struct Medio { int codigo; const char* nombre; const char* usuario; bool activo; };
+    for (const Medio& m : {Medio{6, "Credito", "CLIENTE, ", true}, Medio{7, "Reservas", "", true}, Medio{8, "Cortesia", "", true},
+                           Medio{9, "Cupo Credito", "", false}})
+        c.comando(QStringLiteral("UPDATE XX0100 SET Descripcion = ?, Usuario = ?, visible = ? WHERE Nombre = 'Medios de Pago Tarjeta' AND Vr = ?"),
+                  {QString::fromUtf8(m.nombre), QString::fromUtf8(m.usuario), m.activo ? 1 : 0, QString::number(m.codigo)});
+}
+
 const RegistroEsquema registroEsquemaConfiguracion(QStringLiteral("configuracion"), 230,
                                                    {sembrarImpuestos, sembrarSeccionesResumen, sembrarComandaMesa,
-                                                    sembrarIdentidadVisible, sembrarInformesCierre, sembrarListaInventario});
+                                                    sembrarIdentidadVisible, sembrarInformesCierre, sembrarListaInventario,
+                                                    sembrarMediosEImpuestos});
 
 } // namespace esquema_configuracion

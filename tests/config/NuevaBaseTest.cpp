@@ -23,9 +23,12 @@ TEST_P(NuevaBase, SetToComunItSellsAndItsFirstInvoiceIsTheStartOfTheRange)
     ModoFuncionamiento = 0;
     ModeloConfiguracion m;
     m.Cargar();
-    // The tax slots a new database holds.
+    // The tax slots a new database holds: exempt, the Colombian taxes, the rest free.
     EXPECT_EQ(m.Impuesto(1), (ImpuestoPanel{QStringLiteral("Excento"), QStringLiteral("0")}));
-    for (int n = 2; n <= 8; ++n)
+    EXPECT_EQ(m.Impuesto(2), (ImpuestoPanel{QStringLiteral("IVA 19%"), QStringLiteral("19")}));
+    EXPECT_EQ(m.Impuesto(3), (ImpuestoPanel{QStringLiteral("IVA 5%"), QStringLiteral("5")}));
+    EXPECT_EQ(m.Impuesto(4), (ImpuestoPanel{QStringLiteral("Impoconsumo 8%"), QStringLiteral("8")}));
+    for (int n = 5; n <= 8; ++n)
         EXPECT_EQ(m.Impuesto(n).nombre, QStringLiteral("Ninguno"));
     m.PonerTexto(QStringLiteral("Regimen"), QStringLiteral("Comun"));
     m.PonerTexto(QStringLiteral("Factura Inicial"), QStringLiteral("1000"));
