@@ -112,11 +112,6 @@ QString TrasladosInventario::DetalleInicial(Tipo tipo, const RegistroInsumo& ins
     return padre.Codigo.isEmpty() ? QString() : QStringLiteral("Abierto para ") + padre.Nombre;
 }
 
-bool TrasladosInventario::TeclaCantidadValida(const QString& texto, QChar tecla)
-{
-    return NumeroDeTexto(QLatin1Char('0') + texto + tecla).has_value();
-}
-
 bool TrasladosInventario::Registrar(Tipo tipo, const QString& codigo, const QString& cantidad, const QString& detalle)
 {
     const QString titulo = QStringLiteral("Error");

@@ -44,9 +44,6 @@ public:
     // item is its own parent.
     static QString DetalleInicial(Tipo tipo, const RegistroInsumo& insumo);
 
-    // Whether a key typed at the end of the quantity keeps it a number ("0" + text + key).
-    static bool TeclaCantidadValida(const QString& texto, QChar tecla);
-
     // Reads the item and its recipe, checks the entry, and writes the rows in one transaction.
     // False, after telling the person why, when nothing was written. An opening says so on
     // success; the other kinds are silent.

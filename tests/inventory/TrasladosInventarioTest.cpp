@@ -119,18 +119,6 @@ TEST(PlanTraslados, KindInventoryAndParentGiveTheRows)
     }
 }
 
-TEST(PlanTraslados, QuantityKeysKeepANumber)
-{
-    const struct {
-        const char* texto;
-        char tecla;
-        bool valida;
-    } casos[] = {{"", '5', true}, {"1", ',', true}, {"1,5", ',', false}, {"", 'a', false}, {"12", '0', true}, {"", ',', true}};
-    for (const auto& c : casos)
-        EXPECT_EQ(TrasladosInventario::TeclaCantidadValida(QString::fromUtf8(c.texto), QChar::fromLatin1(c.tecla)), c.valida)
-            << c.texto << " + " << c.tecla;
-}
-
 // RON and LIMON in inventory 1, a box of 24 beers opening into CERVEZA, and a sandwich kept in
 // no inventory whose recipe takes half a kilo of PAN and 3 slices of QUESO.
 class Traslados : public PruebaInventario {

@@ -58,10 +58,6 @@ frmAdProductoMercado::frmAdProductoMercado(QWidget* parent) : QDialog(parent)
     l->addLayout(botones);
     resize(640, 520);
 
-    connect(txtPrecio, &TextValidador::KeyPress, this, [](int& tecla) {
-        if (tecla == '.')
-            tecla = ',';   // the decimal comma, whatever key was typed
-    });
     connect(cmdGrabar, &BtnGeneral::Click, this, &frmAdProductoMercado::Grabar);
     connect(cmdCerrar, &BtnGeneral::Click, this, &QDialog::reject);
 }

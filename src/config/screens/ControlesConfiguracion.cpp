@@ -16,36 +16,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace controles_configuracion {
-
-class FiltroNumerico : public QObject {
-public:
-    using QObject::QObject;
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
-        if (t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() == 127 || (k->modifiers() & Qt::ControlModifier))
-            return false;   // caret moves, erasing, Enter and shortcuts act as usual
-        int tecla = t[0].unicode();
-        const int tecleada = tecla;
-        auto* caja = qobject_cast<QLineEdit*>(o);
-        if (!SoloNumeros(tecla, false, caja ? caja->text() : QString()))
-            return true;
-        if (tecla != tecleada) {
-            if (auto* l = qobject_cast<QLineEdit*>(o))
-                l->insert(QString(QChar(tecla)));
-            return true;
-        }
-        return false;
-    }
-};
-
-} // namespace controles_configuracion
-
 namespace ControlesConfiguracion {
 
 QString HojaEstilo()
@@ -97,11 +67,6 @@ QWidget* Rotulado(const QString& rotulo, QWidget* control)
     l->addWidget(new QLabel(rotulo));
     l->addWidget(control);
     return w;
-}
-
-QObject* FiltroNumeros(QObject* padre)
-{
-    return new controles_configuracion::FiltroNumerico(padre);
 }
 
 QTableWidget* Grilla(const QStringList& titulos, QWidget* padre)

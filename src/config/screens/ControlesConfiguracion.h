@@ -22,8 +22,6 @@ QWidget* Desplazable(QWidget* pagina);
 QGroupBox* Marco(const QString& titulo);
 // A caption above its control.
 QWidget* Rotulado(const QString& rotulo, QWidget* control);
-// Digits, backspace and the decimal comma (a typed "." is taken as ","); other keys dropped.
-QObject* FiltroNumeros(QObject* padre);
 // A grid of read-only cells with a title row, rows a finger can hit.
 QTableWidget* Grilla(const QStringList& titulos, QWidget* padre = nullptr);
 // Asks which entries of a list to take (one, or several when varias); nothing when cancelled.

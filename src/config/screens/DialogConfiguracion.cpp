@@ -8,6 +8,7 @@
 #include "pos_printing/RutasImpresion.h"
 #include "remote/screens/dlgActualizacionServidor.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/grids/ReglaCifra.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -277,7 +278,7 @@ QLineEdit* DialogConfiguracion::texto(const QString& clave, bool numerico)
 {
     auto* t = new QLineEdit;
     if (numerico)
-        t->installEventFilter(FiltroNumeros(t));
+        ReglaCifra::Instalar(t, ReglaCifra::Clase::Decimal);
     connect(t, &QLineEdit::textChanged, this, [this, clave](const QString& v) {
         if (!m_cargando)
             modelo.PonerTexto(clave, v);

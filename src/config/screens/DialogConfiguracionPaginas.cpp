@@ -4,6 +4,7 @@
 #include "config/screens/DialogConfiguracion.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
+#include "ui/grids/ReglaCifra.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -396,7 +397,7 @@ QWidget* DialogConfiguracion::paginaDescuentos()
         avisarOrden();
     });
     TxtHFDcto = new QLineEdit(modelo.horaFeliz.descuento);
-    TxtHFDcto->installEventFilter(FiltroNumeros(TxtHFDcto));
+    ReglaCifra::Instalar(TxtHFDcto, ReglaCifra::Clase::Decimal);
     TxtHFDcto->setMaximumWidth(100);
     connect(TxtHFDcto, &QLineEdit::textChanged, this, [this](const QString& t) { modelo.horaFeliz.descuento = t; });
     TxtDetalleHoraFeliz = new QLineEdit(modelo.horaFeliz.detalle);
@@ -711,7 +712,7 @@ QWidget* DialogConfiguracion::paginaImpuestos()
         const ImpuestoPanel i = modelo.Impuesto(k + 1);
         TxtImpuesto[k] = new QLineEdit(i.nombre);
         TxTax[k] = new QLineEdit(i.tasa);
-        TxTax[k]->installEventFilter(FiltroNumeros(TxTax[k]));
+        ReglaCifra::Instalar(TxTax[k], ReglaCifra::Clase::Decimal);
         TxTax[k]->setMaximumWidth(90);
         Lblxc[k] = new QPushButton(QStringLiteral("% Editar"));
         for (QLineEdit* t : {TxtImpuesto[k], TxTax[k]}) {

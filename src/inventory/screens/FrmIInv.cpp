@@ -5,6 +5,7 @@
 #include "data/VariablesEntorno.h"
 #include "inventory/InventariosDefinidos.h"
 #include "ui/grids/GrillaFlex.h"
+#include "ui/grids/ReglaCifra.h"
 #include "ui/grids/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -349,13 +350,8 @@ bool FrmIInv::eventFilter(QObject* o, QEvent* e)
         return true;
     if (k->text().isEmpty())
         return false;   // arrows and the like reach the editor
-    int tecla = k->key() == Qt::Key_Backspace ? 8 : k->text().at(0).unicode();
-    if (!SoloNumeros(tecla, false))
-        return true;
-    if (tecla == 8)
-        return false;
-    txtPivote->insert(QString(QChar(tecla)));
-    return true;
+    const int tecla = k->key() == Qt::Key_Backspace ? 8 : k->text().at(0).unicode();
+    return !ReglaCifra::Admite(txtPivote, tecla, ReglaCifra::Clase::Decimal);
 }
 
 void FrmIInv::Grabar()

@@ -150,7 +150,6 @@ FrmMInventarios::FrmMInventarios(QWidget* parent) : QWidget(parent)
     connect(txtNombreInsumo, &TextSearch::SelectOption, this, [this](QStringList& v) { txtNombreInsumo_SelectOption(v); });
     connect(txtCantidad, &TextValidador::KeyPress, this, &FrmMInventarios::txtCantidad_KeyPress);
     // Installed after the box's own filter, so it runs first.
-    txtCantidad->Entrada()->installEventFilter(this);
     connect(TxtDetalle, &QLineEdit::textChanged, this, [this] {
         if (!m_limpiando)
             cmdAceptar->show();
@@ -280,36 +279,12 @@ void FrmMInventarios::txtNombreInsumo_SelectOption(const QStringList& fila)
     txtCantidad->Entrada()->setFocus();
 }
 
-bool FrmMInventarios::eventFilter(QObject* o, QEvent* e)
-{
-    if (o != txtCantidad->Entrada() || e->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(o, e);
-    int tecla = CodigoTecla(static_cast<QKeyEvent*>(e));
-    if (tecla < 32)
-        return false;   // Enter, Backspace and keys that type nothing go on to the box
-    // The box turns a point into the decimal comma; anything else that leaves no number is told.
-    if (tecla == '.')
-        tecla = ',';
-    int sinCambio = tecla;
-    txtCantidad_KeyPress(sinCambio);
-    return sinCambio == 0;
-}
-
 void FrmMInventarios::txtCantidad_KeyPress(int& tecla)
 {
     if (tecla == 13) {
         tecla = 0;
         focusNextChild();
         return;
-    }
-    if (tecla == 0 || tecla == 8)
-        return;
-    if (!TrasladosInventario::TeclaCantidadValida(txtCantidad->Text(), QChar(tecla))) {
-        tecla = 0;
-        MsgInformacion(QStringLiteral("Escriba Solamente Numeros"));
-        txtCantidad->setText(QString());
-        txtCantidad->Entrada()->setFocus();
-        QApplication::beep();
     }
 }
 

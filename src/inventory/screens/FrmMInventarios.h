@@ -48,8 +48,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    // Sees the quantity's keys before the box's own numeric rule drops them.
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void ReiniciarPantalla();

@@ -11,6 +11,7 @@
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Twips.h"
+#include "ui/grids/ReglaCifra.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -138,7 +139,7 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     TextCantidad->setMinimumSize(200, 52);
     TextCantidad->setPlaceholderText(QStringLiteral("Cantidad"));
     // Decimal entry: digits and one comma (a point becomes the comma).
-    TextCantidad->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,12}([,.][0-9]{0,6})?")), TextCantidad));
+    ReglaCifra::Instalar(TextCantidad, ReglaCifra::Clase::Decimal);
     TextCantidad->installEventFilter(new TeclaEnter(TextCantidad, [this] { TextCantidad_Enter(); }));
     auto* ll = new QHBoxLayout(FrameLinea);
     ll->addWidget(m_hueco, 3);
@@ -471,7 +472,7 @@ void frmRemision::TextCantidad_Enter()
     const int fila = TablaRemisiones->currentRow();
     if (fila < 0 || fila >= documento.Lineas.size() || documento.Lineas[fila].Codigo.isEmpty())
         return;
-    const QString texto = TextCantidad->text().replace(QLatin1Char('.'), QLatin1Char(','));
+    const QString texto = TextCantidad->text().trimmed();
     if (!EsNumerico(texto))
         return;    // the box stays open
     if (m_columnaEditada == frm_remision::Costo)

@@ -6,13 +6,13 @@
 #include "shell/screens/UtilidadesPantalla.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/grids/ReglaCifra.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScroller>
@@ -41,7 +41,7 @@ QComboBox* combo(const QString& texto)
 QLineEdit* ano()
 {
     auto* t = new QLineEdit(QString::number(FechaTrabajo().year()));
-    t->setValidator(new QIntValidator(0, 9999, t));
+    ReglaCifra::Instalar(t, ReglaCifra::Clase::Entera, 9999);
     t->setMinimumSize(100, 52);
     return t;
 }

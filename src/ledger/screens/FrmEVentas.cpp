@@ -9,6 +9,7 @@
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
+#include "ui/grids/ReglaCifra.h"
 
 #include <algorithm>
 
@@ -23,7 +24,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,7 +84,7 @@ FrmEVentas::FrmEVentas(QWidget* parent) : QWidget(parent)
     filaMeses->addSpacing(8);
     filaMeses->addWidget(etiquetaAnio);
     txtYear = new QLineEdit(QString::number(FechaTrabajo().year()));
-    txtYear->setValidator(new QIntValidator(0, 9999, txtYear));
+    ReglaCifra::Instalar(txtYear, ReglaCifra::Clase::Entera, 9999);
     txtYear->setMaxLength(4);
     txtYear->setAlignment(Qt::AlignCenter);
     txtYear->setFixedWidth(90);

@@ -8,6 +8,7 @@
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/Tactil.h"
 #include "ui/touch/TecladoDialogo.h"
+#include "ui/grids/ReglaCifra.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -575,14 +576,7 @@ bool DialogConfigMesas::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Backspace || k->text().isEmpty())
             return false;
-        int tecla = k->text().at(0).unicode();
-        SoloNumeros(tecla, false, static_cast<QLineEdit*>(o)->text());
-        if (tecla == 0)
-            return true;
-        if (QChar(tecla) != k->text().at(0)) {
-            static_cast<QLineEdit*>(o)->insert(QString(QChar(tecla)));
-            return true;
-        }
+        return !ReglaCifra::Admite(static_cast<QLineEdit*>(o), k->text().at(0).unicode(), ReglaCifra::Clase::Decimal);
     }
     return QWidget::eventFilter(o, e);
 }

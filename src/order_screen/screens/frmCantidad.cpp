@@ -2,6 +2,7 @@
 #include "data/Interlocutor.h"
 #include "order_screen/CantidadPesada.h"
 #include "shell/Utilidades.h"
+#include "ui/grids/ReglaCifra.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/xcKeypad.h"
 
@@ -129,16 +130,7 @@ bool frmCantidad::eventFilter(QObject* o, QEvent* e)
     }
     if (o != txtManual || k->text().isEmpty())
         return QDialog::eventFilter(o, e);
-    // Digits, backspace and the decimal comma; a typed "." is the comma.
-    int tecla = k->text().at(0).unicode();
     if (k->key() == Qt::Key_Backspace)
         return false;
-    SoloNumeros(tecla, false);
-    if (tecla == 0)
-        return true;
-    if (QChar(tecla) != k->text().at(0)) {
-        txtManual->insert(QString(QChar(tecla)));
-        return true;
-    }
-    return false;
+    return !ReglaCifra::Admite(txtManual, k->text().at(0).unicode(), ReglaCifra::Clase::Decimal);
 }

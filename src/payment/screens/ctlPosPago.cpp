@@ -8,6 +8,7 @@
 #include "payment/screens/EleccionesPagoPantalla.h"
 #include "reservations/screens/ControlListaReservas.h"
 #include "shell/screens/EntradaEnmascarada.h"
+#include "ui/grids/ReglaCifra.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/Tactil.h"
 #include "ui/touch/xcKeypad.h"
@@ -390,14 +391,7 @@ bool ctlPosPago::eventFilter(QObject* o, QEvent* e)
             }
         return true;
     }
-    int tecla = t.at(0).unicode();
-    if (!SoloNumeros(tecla, false))
-        return true;
-    if (tecla != t.at(0).unicode()) {
-        TxtPago->insert(QString(QChar(tecla)));
-        return true;
-    }
-    return false;
+    return !ReglaCifra::Admite(TxtPago, t.at(0).unicode(), ReglaCifra::Clase::Decimal);
 }
 
 void ctlPosPago::resizeEvent(QResizeEvent* e)

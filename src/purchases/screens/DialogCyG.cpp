@@ -244,9 +244,7 @@ DialogCyG::DialogCyG(QWidget* parent) : QWidget(parent)
     });
     connect(txtInsumo, &TextSearch::SelectOption, this, [this](QStringList& fila) { ElegirInsumo(fila); });
     connect(TextPivote, &TextValidador::KeyPress, this, [this](int& tecla) {
-        if (tecla == '.')
-            tecla = ',';
-        else if (tecla == d::Enter)
+        if (tecla == d::Enter)
             AceptarEditor();
     });
     connect(ComboImpuesto, &QComboBox::activated, this, [this] { AceptarEditor(); });

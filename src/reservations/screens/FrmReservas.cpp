@@ -5,6 +5,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/ControlPanelXP.h"
 #include "ui/touch/Twips.h"
+#include "ui/grids/ReglaCifra.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,7 +135,7 @@ FrmReservas::FrmReservas(QWidget* parent) : QWidget(parent)
     lblDiaSemana->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));
     dtpHora = hora("dtpHora");
     TextPersonas = caja("TextPersonas");
-    TextPersonas->setValidator(new QIntValidator(0, 32767, TextPersonas));
+    ReglaCifra::Instalar(TextPersonas, ReglaCifra::Clase::Entera, 32767);
     TextMesa = caja("TextMesa");
     TextDetalles = caja("TextDetalles");
     auto* datos = new QGridLayout(Frame);
@@ -206,7 +206,7 @@ FrmReservas::FrmReservas(QWidget* parent) : QWidget(parent)
     dtpFechaConsulta = fecha("dtpFechaConsulta");
     dtpHoraConsulta = hora("dtpHoraConsulta");
     txtPersonasConsulta = caja("txtPersonasConsulta");
-    txtPersonasConsulta->setValidator(new QIntValidator(0, 32767, txtPersonasConsulta));
+    ReglaCifra::Instalar(txtPersonasConsulta, ReglaCifra::Clase::Entera, 32767);
     txtMesaConsulta = caja("txtMesaConsulta");
     txtDetalleConsulta = caja("txtDetalleConsulta");
     auto* datosConsulta = new QGridLayout(frmConsultaReserva);

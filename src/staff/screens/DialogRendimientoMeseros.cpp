@@ -7,12 +7,12 @@
 #include "staff/screens/ControlesPersonal.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/grids/ReglaCifra.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -77,7 +77,7 @@ DialogRendimientoMeseros::DialogRendimientoMeseros(QWidget* parent) : QWidget(pa
     ComboMes->setCurrentIndex(hoy.month() - 1);
     ComboMes->setMinimumHeight(44);
     TextAno = new QLineEdit(QString::number(hoy.year()));
-    TextAno->setValidator(new QIntValidator(0, 9999, TextAno));
+    ReglaCifra::Instalar(TextAno, ReglaCifra::Clase::Entera, 9999);
     TextAno->setMaxLength(4);
     TextAno->setMinimumHeight(44);
     TextAno->setFixedWidth(100);

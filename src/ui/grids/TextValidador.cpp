@@ -5,6 +5,7 @@
 #include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
+#include "ui/grids/ReglaCifra.h"
 #include "ui/grids/Teclas.h"
 
 #include <QCoreApplication>
@@ -101,9 +102,7 @@ void TextValidador::ReglaNumerica(int& tecla, const QString& texto)
         return;
     // A "." stays as typed: it groups thousands ("1.234.567") or, alone and not before three
     // digits, is read as the decimal point; after the decimal comma it has no place.
-    if (tecla == '.' && texto.contains(QLatin1Char(',')))
-        tecla = 0;
-    if (!esDigito(tecla) && tecla != 8 && tecla != ',' && tecla != '.' && tecla != 13)
+    if (!ReglaCifra::Rechazo(tecla, texto, ReglaCifra::Clase::Decimal).isEmpty())
         tecla = 0;
 }
 
@@ -252,9 +251,17 @@ bool TextValidador::eventFilter(QObject* o, QEvent* e)
         // The keypad's decimal key is the decimal comma.
         if (tecla == '.' && (k->modifiers() & Qt::KeypadModifier) && m_tipo != 0 && m_tipo != 2 && m_tipo != 5)
             tecla = ',';
-        if (m_tipo == 1 || m_tipo == 3 || m_tipo == 4)
-            ReglaNumerica(tecla, m_entrada->text());
-        else if (m_tipo == 2)
+        if (m_tipo == 1 || m_tipo == 3 || m_tipo == 4) {
+            // typing replaces what is chosen: the rule reads the text the key lands in
+            QString antes = m_entrada->text();
+            if (m_entrada->hasSelectedText())
+                antes.remove(m_entrada->selectionStart(), m_entrada->selectedText().size());
+            if (!DocumentoValido(antes))
+                if (const QString rechazo = ReglaCifra::Rechazo(tecla, antes, ReglaCifra::Clase::Decimal); !rechazo.isEmpty()) {
+                    tecla = 0;
+                    ReglaCifra::Contar(rechazo);
+                }
+        } else if (m_tipo == 2)
             ReglaDocumento(tecla, m_entrada->text());
         emit KeyPress(tecla);
         if (tecla == original)

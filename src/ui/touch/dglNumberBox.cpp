@@ -1,6 +1,7 @@
 #include "ui/touch/dglNumberBox.h"
 #include "data/Runtime.h"
 #include "data/Utilidades.h"
+#include "ui/grids/ReglaCifra.h"
 #include "ui/touch/Twips.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -122,14 +123,7 @@ bool dglNumberBox::eventFilter(QObject* o, QEvent* e)
         const QString t = k->text();
         if (t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() == 127 || (k->modifiers() & Qt::ControlModifier))
             return false;   // caret moves, erasing, Tab and shortcuts act as usual
-        int tecla = t[0].unicode();
-        const int tecleada = tecla;
-        if (!SoloNumeros(tecla, false))
-            return true;
-        if (tecla == tecleada)
-            return false;
-        txtCantidad->insert(QString(QChar(tecla)));   // "." typed is taken as ","
-        return true;
+        return !ReglaCifra::Admite(txtCantidad, t[0].unicode(), ReglaCifra::Clase::Decimal);
     }
     return QDialog::eventFilter(o, e);
 }

@@ -65,13 +65,15 @@ TEST_P(ConteoPantalla, CountsTypedRowByRowAreSaved)
     if (GetParam() == Motor::SQLite)
         GuardarCaptura(f, QStringLiteral("inventory"), QStringLiteral("conteo_cargado"));
 
-    // Typing: the point becomes the decimal comma, letters are dropped, Enter commits and moves on.
+    // Typing: what is typed stays as typed (a lone point read as the decimal one), a letter is
+    // refused with the rule of number boxes, Enter commits and moves on.
     f->EditarFila(1);
     ASSERT_TRUE(f->txtPivote->isVisible());
     QTest::keyClicks(f->txtPivote, QStringLiteral("2x.5"));
-    EXPECT_EQ(f->txtPivote->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(f->txtPivote->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Aquí van solo cifras: los dígitos, el punto de los miles y la coma decimal."));
     QTest::keyClick(f->txtPivote, Qt::Key_Return);
-    EXPECT_EQ(f->mshTablaRegistro->TextMatrix(1, 4), QStringLiteral("2,5"));
+    EXPECT_EQ(f->mshTablaRegistro->TextMatrix(1, 4), QStringLiteral("2.5"));
     // Before it is saved, the count shows the balance it is held against and what it finds,
     // under the day it will be dated.
     EXPECT_EQ(f->mshTablaRegistro->TextMatrix(1, 5), QStringLiteral("3"));

@@ -102,7 +102,7 @@ TEST_P(RemisionesPantalla, ARemissionIsTypedLineByLineAndRegistered)
     Teclear(p->TextCantidad, QStringLiteral("1"));
     ASSERT_EQ(p->TablaRemisiones->rowCount(), 4);   // three lines and the empty one
     EXPECT_EQ(celda(p->TablaRemisiones, 0, 1), QStringLiteral("HARINA DE TRIGO"));
-    EXPECT_EQ(celda(p->TablaRemisiones, 1, 2), QStringLiteral("2,5"));
+    EXPECT_EQ(celda(p->TablaRemisiones, 1, 2), QStringLiteral("2.5"));   // as typed, read as 2,5
     EXPECT_EQ(celda(p->TablaRemisiones, 2, 3), QStringLiteral("Libra"));
     EXPECT_DOUBLE_EQ(p->documento.Lineas[1].Costo.Valor(), 45000);
     // The cost cell typed over, then the third line deleted.

@@ -75,10 +75,11 @@ TEST_P(TrasladosPantalla, SendingThenOpeningThroughTheScreen)
     EXPECT_EQ(p->txtNombreInsumo->Text(), QStringLiteral("RON"));
     EXPECT_EQ(p->LabelMedia->text(), QStringLiteral("BOTELLA"));
     EXPECT_FALSE(p->cmdAceptar->isVisible());
-    // A letter leaves no number: it is told and the box starts again.
+    // A letter is refused with the rule of number boxes; what was typed before it stays.
     escribir(p->txtCantidad->Entrada(), QStringLiteral("1a"));
-    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Escriba Solamente Numeros"));
-    EXPECT_EQ(p->txtCantidad->Text(), QString());
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Aquí van solo cifras: los dígitos, el punto de los miles y la coma decimal."));
+    EXPECT_EQ(p->txtCantidad->Text(), QStringLiteral("1"));
+    p->txtCantidad->setText(QString());
     persona.mostrados.clear();
     escribir(p->txtCantidad->Entrada(), QStringLiteral("2.5"));
     EXPECT_EQ(p->txtCantidad->Text(), QStringLiteral("2.5"));   // as typed, read as 2,5

@@ -1,3 +1,4 @@
+#include "PersonaGuionada.h"
 #include "Ayudas.h"
 #include "ui/touch/ModuleMsg.h"
 #include "ui/touch/dglNumberBox.h"
@@ -127,12 +128,16 @@ TEST(NumeroTest, ElLimiteRechazaLoQueLoSupera)
 
 TEST(NumeroTest, LaCajaDeTextoSoloAdmiteNumeros)
 {
+    // What is typed stays as typed; each key that is no figure is refused with the rule.
+    PersonaGuionada persona;
     dglNumberBox b;
     b.cantidad = 1;
     b.Cargar(QStringLiteral("Número de personas"), QStringLiteral("Mesa 4"));
     b.show();
     QTest::keyClicks(b.txtCantidad, QStringLiteral("1a.5-x"));
-    EXPECT_EQ(b.txtCantidad->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(b.txtCantidad->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(persona.mostrados.size(), 3);
+    EXPECT_EQ(persona.Ultimo(), QStringLiteral("Aquí van solo cifras: los dígitos, el punto de los miles y la coma decimal."));
     Captura(&b, QStringLiteral("dglNumberBox"));
 }
 
