@@ -1,7 +1,4 @@
-#include "BaseDatosPrueba.h"
-#include "ImpresorasPrueba.h"
-#include "PersonaGuionada.h"
-#include "app/Registros.h"
+#include "ProgramaAbierto.h"
 #include "cash/screens/FrmCaja.h"
 #include "config/screens/DialogConfiguracion.h"
 #include "data/Enlaces.h"
@@ -56,19 +53,12 @@ struct Resultado {
     std::string Texto() const { return ("ventanas: " + ventanas.join(", ") + " | mensajes: " + mensajes.join(" / ")).toStdString(); }
 };
 
-QString Nombre(const QWidget* w)
-{
-    const QString clase = QString::fromLatin1(w->metaObject()->className());
-    return w->objectName().isEmpty() ? clase : clase + QLatin1Char('/') + w->objectName();
-}
+using programa_abierto::Nombre;
 
 const QStringList Perfiles{QStringLiteral("ADMINISTRADOR"), QStringLiteral("CAJERO"), QStringLiteral("MESERO")};
 
-class Caminos : public PruebaBD {
+class Caminos : public programa_abierto::ProgramaAbierto {
 protected:
-    std::unique_ptr<PersonaGuionada> persona;
-    std::unique_ptr<ImpresorasPrueba> impresoras;
-    QTimer vigia;
     int vueltas = 0;   // how many times the watch has looked
     QStringList modales;
 
@@ -80,40 +70,16 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return vueltas >= desde + 2; }, 60000));
     }
 
-    void SetUp() override
+    void vigilar() override
     {
-        PruebaBD::SetUp();
-        RegistrarPrograma();
-        // The texts go to the script, not to boxes on the screen.
-        persona = std::make_unique<PersonaGuionada>();
-        VariablesEntorno();
-        impresoras = std::make_unique<ImpresorasPrueba>(QStringList{QStringLiteral("Caja")}, QStringLiteral("Caja"));
-        vigia.setInterval(15);
-        QObject::connect(&vigia, &QTimer::timeout, &vigia, [this] {
-            ++vueltas;
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                modales << Nombre(w);
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->reject();
-                else
-                    w->close();
-            }
-        });
-        vigia.start();
-    }
-    void TearDown() override
-    {
-        vigia.stop();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
+        ++vueltas;
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            modales << Nombre(w);
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
                 w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete Frmmesero::Instancia();
-        Sesion::CerrarSesion();
-        ModoFuncionamiento = 0;
-        impresoras.reset();
-        persona.reset();
-        PruebaBD::TearDown();
+        }
     }
 
     QList<QWidget*> visibles(const QList<QWidget*>& quedan = {}) const

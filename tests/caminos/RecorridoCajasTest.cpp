@@ -1,13 +1,12 @@
-#include "BaseDatosPrueba.h"
-#include "ImpresorasPrueba.h"
-#include "PersonaGuionada.h"
-#include "app/Registros.h"
+#include "ProgramaAbierto.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
+#include "inventory/screens/FrmMInventarios.h"
 #include "order_screen/screens/Frmmesero.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/FrmRCxP.h"
 #include "parties/screens/dlgRegistroCliente.h"
+#include "reservations/screens/FrmReservas.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/Sesion.h"
 #include "shell/clsUsuario.h"
@@ -21,16 +20,19 @@
 #include "ui/touch/xcKeypad.h"
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QTableView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cmath>
@@ -43,11 +45,7 @@
 // what it holds must read as what was typed. Where the screen saves, what is stored is read back.
 namespace recorrido_cajas {
 
-QString Nombre(const QWidget* w)
-{
-    const QString clase = QString::fromLatin1(w->metaObject()->className());
-    return w->objectName().isEmpty() ? clase : clase + QLatin1Char('/') + w->objectName();
-}
+using programa_abierto::Nombre;
 
 // What a box takes, and so what is typed into it.
 enum class Clase { Numero, Documento, Clave, Texto };
@@ -189,7 +187,7 @@ Clase ClaseDe(QLineEdit* e, TextValidador* v)
     }
     if (e->echoMode() != QLineEdit::Normal)
         return Clase::Clave;
-    if (TieneValidadorPropio(e))
+    if (e->property("pelmar_numero").toBool() || TieneValidadorPropio(e))
         return Clase::Numero;
     return Clase::Texto;
 }
@@ -232,11 +230,8 @@ bool MismoTexto(const QString& visto, const QString& tecleado)
     return visto == tecleado || visto == tecleado.toUpper();
 }
 
-class RecorridoCajas : public PruebaBD {
+class RecorridoCajas : public programa_abierto::ProgramaAbierto {
 protected:
-    std::unique_ptr<PersonaGuionada> persona;
-    std::unique_ptr<ImpresorasPrueba> impresoras;
-    QTimer vigia;
     QList<QPointer<QWidget>> recorriendo;   // the windows walked now: their boxes are not closed
     QStringList cerradas;                    // the boxes a touch opened, closed by the watcher
     QStringList faltas;                      // every box that did not keep what was typed
@@ -244,52 +239,66 @@ protected:
     QString donde;                           // the path of the screen opened now
     QString caminando;                       // the modal window walked now
 
-    void SetUp() override
+    // A box that waits in its own loop over the screen walked is closed, so that the walk goes
+    // on; the screens walked stay.
+    void vigilar() override
     {
-        PruebaBD::SetUp();
-        RegistrarPrograma();
-        persona = std::make_unique<PersonaGuionada>();
-        VariablesEntorno();
-        impresoras = std::make_unique<ImpresorasPrueba>(QStringList{QStringLiteral("Caja")}, QStringLiteral("Caja"));
-        // A box that waits in its own loop over the screen walked is closed, so that the walk
-        // goes on; the screens walked stay.
-        vigia.setInterval(15);
-        QObject::connect(&vigia, &QTimer::timeout, &vigia, [this] {
-            QPointer<QWidget> w = QApplication::activeModalWidget();
-            if (!w)
+        QPointer<QWidget> w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        for (const QPointer<QWidget>& r : recorriendo)
+            if (r == w)
                 return;
-            for (const QPointer<QWidget>& r : recorriendo)
-                if (r == w)
-                    return;
-            // A window that waits over the screen opened is walked in its own loop, then closed;
-            // one that opens while a window is walked is only closed.
-            if (caminando.isEmpty())
-                recorrer(w, caminando = donde + QStringLiteral(" > ") + Nombre(w));
-            else
-                cerradas << Nombre(w);
-            caminando.clear();
-            if (!w)
-                return;
-            if (auto* d = qobject_cast<QDialog*>(w.data()))
-                d->reject();
-            else
-                w->close();
-        });
-        vigia.start();
+        // A window that waits over the screen opened is walked in its own loop, then closed;
+        // one that opens while a window is walked is only closed.
+        if (caminando.isEmpty())
+            recorrer(w, caminando = donde + QStringLiteral(" > ") + Nombre(w));
+        else
+            cerradas << Nombre(w);
+        caminando.clear();
+        if (!w)
+            return;
+        if (auto* d = qobject_cast<QDialog*>(w.data()))
+            d->reject();
+        else
+            w->close();
     }
-    void TearDown() override
+
+    // Touches the box and types the text on the keys it brought up.
+    void teclearPorToque(QWidget* caja, const QString& texto)
     {
-        vigia.stop();
-        TecladoEnPantalla::Ocultar();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete Frmmesero::Instancia();
-        Sesion::CerrarSesion();
-        impresoras.reset();
-        persona.reset();
-        PruebaBD::TearDown();
+        ASSERT_TRUE(caja->isVisible() && caja->isEnabled()) << texto.toStdString();
+        QTest::mouseClick(caja, Qt::LeftButton, Qt::NoModifier, caja->rect().center());
+        QApplication::processEvents();
+        QWidget* teclas = Dedo::Teclas(caja);
+        ASSERT_TRUE(teclas) << "tocar la caja trae el teclado: " << texto.toStdString();
+        QString falta;
+        ASSERT_TRUE(Dedo::Teclear(teclas, texto, falta)) << falta.toStdString();
+        if (QWidget* p = QApplication::activePopupWidget())
+            p->close();
+    }
+
+    // A date box set by touch: its arrow opens the month, the next-month key turns the page, a
+    // touch on the 15th picks it. The day chosen.
+    QDate elegirDiaPorToque(QDateTimeEdit* f)
+    {
+        QTest::mouseClick(f, Qt::LeftButton, Qt::NoModifier, QPoint(f->width() - 6, f->height() / 2));
+        QCalendarWidget* almanaque = f->calendarWidget();
+        if (!almanaque || !almanaque->isVisible())
+            return {};
+        if (auto* siguiente = almanaque->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+            QTest::mouseClick(siguiente, Qt::LeftButton);
+        auto* vista = almanaque->findChild<QTableView*>();
+        for (int fila = 0; vista && fila < vista->model()->rowCount(); ++fila)
+            for (int col = 0; col < vista->model()->columnCount(); ++col)
+                if (vista->model()->index(fila, col).data().toString() == QLatin1String("15")) {
+                    const QDate dia(almanaque->yearShown(), almanaque->monthShown(), 15);
+                    const QPoint punto = vista->visualRect(vista->model()->index(fila, col)).center();
+                    QTest::mousePress(vista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+                    QTest::mouseRelease(vista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+                    return dia;
+                }
+        return {};
     }
 
     void entrarAdministrador()
@@ -317,9 +326,10 @@ protected:
         switch (c.clase) {
         case Clase::Numero:
             // A box of whole numbers takes whole numbers within its range; the rest every figure.
-            if (auto* entero = qobject_cast<const QIntValidator*>(c.texto->validator())) {
+            if (c.texto->property("pelmar_entera").toBool()) {
+                const QVariant tope = c.texto->property("pelmar_maximo");
                 for (const Valor& v : Enteros)
-                    if (*v.numero >= entero->bottom() && *v.numero <= entero->top())
+                    if (!tope.isValid() || *v.numero <= tope.toDouble())
                         valores << v;
             } else {
                 valores = Numeros;
@@ -453,11 +463,61 @@ protected:
         }
     }
 
+    // Each date box as a finger sets it: a touch on its arrow opens the month, a touch on a day
+    // picks it; the box must then hold that day.
+    void recorrerFechas(QWidget* ventana, const QString& donde)
+    {
+        for (QPointer<QDateTimeEdit> f : ventana->findChildren<QDateTimeEdit*>()) {
+            if (!f->isVisible() || !f->isEnabled() || f->isReadOnly() || f->window() != ventana
+                || !(f->displayedSections() & QDateTimeEdit::DaySection))
+                continue;
+            const QString quien = donde + QStringLiteral(" / ") + Nombre(f);
+            recorridas << quien;
+            if (!f->calendarPopup()) {
+                faltas << quien + QStringLiteral(": no abre el almanaque, un dedo no elige la fecha");
+                continue;
+            }
+            f->window()->activateWindow();
+            QTest::mouseClick(f, Qt::LeftButton, Qt::NoModifier, QPoint(f->width() - 6, f->height() / 2));
+            QApplication::processEvents();
+            QCalendarWidget* almanaque = f->calendarWidget();
+            if (!almanaque || !almanaque->isVisible()) {
+                faltas << quien + QStringLiteral(": tocar la flecha no abre el almanaque");
+                continue;
+            }
+            const QDate dia(almanaque->yearShown(), almanaque->monthShown(), 15);
+            auto* vista = almanaque->findChild<QTableView*>();
+            QModelIndex celda;
+            for (int fila = 0; vista && fila < vista->model()->rowCount() && !celda.isValid(); ++fila)
+                for (int col = 0; col < vista->model()->columnCount(); ++col)
+                    if (vista->model()->index(fila, col).data().toString() == QLatin1String("15")) {
+                        celda = vista->model()->index(fila, col);
+                        break;
+                    }
+            if (!celda.isValid() || dia < f->minimumDate() || dia > f->maximumDate()) {
+                if (QWidget* p = QApplication::activePopupWidget())
+                    p->close();
+                continue;   // the day is not one it may take
+            }
+            const QPoint punto = vista->visualRect(celda).center();
+            QTest::mousePress(vista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+            QTest::mouseRelease(vista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+            QApplication::processEvents();
+            if (QWidget* p = QApplication::activePopupWidget())
+                p->close();
+            if (f && f->date() != dia)
+                faltas << QStringLiteral("%1: elegido %2, queda %3").arg(quien, dia.toString(QStringLiteral("dd/MM/yyyy")),
+                                                                         f->date().toString(QStringLiteral("dd/MM/yyyy")));
+        }
+    }
+
     void recorrer(QWidget* ventana, const QString& donde)
     {
         recorriendo << ventana;
         for (const Caja& c : Cajas(ventana))
             recorrerCaja(c, donde);
+        if (ventana)
+            recorrerFechas(ventana, donde);
         if (ventana)
             recorrerGrillas(ventana, donde);
         TecladoEnPantalla::Ocultar();
@@ -624,6 +684,69 @@ TEST_P(RecorridoCajas, TheCustomerFormTypedByTouchIsStoredAsTyped)
     EXPECT_EQ(g.Mail.toLower(), QStringLiteral("ana@correo.co"));
     EXPECT_EQ(g.Telefono1, QStringLiteral("3001234567"));
     EXPECT_EQ(g.Cupo, Dinero::DePesos(1234567));
+    recorriendo.clear();
+}
+
+// A reservation typed by touch, its day chosen on the month by touch: the name with Ñ, the
+// guests, the cash deposit of each value of the table; each comes back from the table as typed.
+TEST_P(RecorridoCajas, AReservationTypedByTouchIsStoredAsTyped)
+{
+    entrarAdministrador();
+    FacturacionDecimales = true;
+    FrmReservas w;
+    recorriendo << &w;
+    w.resize(1340, 700);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    int n = 0;
+    for (const Valor& v : Numeros) {
+        const QString nombre = QStringLiteral("Peña %1").arg(++n);
+        Dedo::TocarEn(w.cmdNuevo);
+        teclearPorToque(w.TextNombreCliente, nombre);
+        teclearPorToque(w.TextPersonas, QStringLiteral("12"));
+        teclearPorToque(w.TextMesa, QStringLiteral("3"));
+        teclearPorToque(w.txtAbonoEfectivo->Entrada(), v.teclas);
+        TecladoEnPantalla::Ocultar();
+        const QDate dia = elegirDiaPorToque(w.dtpFecha);
+        ASSERT_TRUE(dia.isValid()) << "tocar la flecha abre el mes";
+        ASSERT_EQ(w.dtpFecha->date(), dia);
+        Dedo::TocarEn(w.BtnRegistrar);
+        QApplication::processEvents();
+        // by the name as typed (the engine's own capitals know no Ñ)
+        Recordset r = Conn().Query(QStringLiteral("SELECT Nombre, Abono, Personas, FechaReserva FROM RESERVAS ORDER BY IdCodigo DESC"));
+        ASSERT_FALSE(r.Eof()) << "no se guardó la reserva de " << v.teclas.toStdString() << ": " << persona->Ultimo().toStdString();
+        EXPECT_TRUE(MismoTexto(r.Texto(QStringLiteral("Nombre")), nombre)) << r.Texto(QStringLiteral("Nombre")).toStdString();
+        EXPECT_DOUBLE_EQ(r.Doble(QStringLiteral("Abono")), *v.numero) << v.teclas.toStdString();
+        EXPECT_EQ(r.Doble(QStringLiteral("Personas")), 12);
+        EXPECT_EQ(FechaDeValor(r.Field(QStringLiteral("FechaReserva"))).value_or(QDate()), dia);
+    }
+    recorriendo.clear();
+}
+
+// A manual inventory movement typed by touch: the quantity of each value of the table, grams of
+// a kilo among them, is the quantity booked (sent out: negative).
+TEST_P(RecorridoCajas, AnInventoryMovementTypedByTouchIsStoredAsTyped)
+{
+    entrarAdministrador();
+    Conn().comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, tipo, cantidad, Categoria, medida, Inventario, Padre, Costo) "
+                                  "VALUES ('15110001', 'ARROZ', 'PEPS', 1, 'Materia Prima', 'KILO', 1, '15110001', 0)"));
+    FrmMInventarios w;
+    recorriendo << &w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const Valor& v : Numeros) {
+        Conn().comando(QStringLiteral("DELETE FROM movinvhoy"));
+        Dedo::TocarEn(w.optTraslado[1]);   // Enviado
+        w.txtNombreInsumo_SelectOption({QStringLiteral("15110001"), QStringLiteral("ARROZ")});
+        teclearPorToque(w.txtCantidad->Entrada(), v.teclas);
+        teclearPorToque(w.TxtDetalle, QStringLiteral("barra"));
+        TecladoEnPantalla::Ocultar();
+        Dedo::TocarEn(w.cmdAceptar);
+        QApplication::processEvents();
+        Recordset r = Conn().Query(QStringLiteral("SELECT Cantidad FROM movinvhoy"));
+        ASSERT_FALSE(r.Eof()) << "no se guardó el movimiento de " << v.teclas.toStdString() << ": " << persona->Ultimo().toStdString();
+        EXPECT_DOUBLE_EQ(std::abs(r.Doble(QStringLiteral("Cantidad"))), *v.numero) << v.teclas.toStdString();
+    }
     recorriendo.clear();
 }
 
