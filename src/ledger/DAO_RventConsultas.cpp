@@ -67,7 +67,11 @@ Recordset comprasGastos(int ano, int mes, int filtro, const char* medida, Cuenta
     const auto [desde, hasta] = periodo(ano, mes);
     const bool porMes = mes < 1 || mes > 12;
     const QString pivote = porMes ? QStringLiteral("SUBSTR(R.Fecha, 6, 2)") : QStringLiteral("SUBSTR(R.Fecha, 9, 2)");
-    const QString tipo = QStringLiteral("CASE WHEN R.CodigoC <> '143010001' THEN 'Gasto' ELSE 'Compra' END");
+    // A withholding row is what the supplier was not paid, neither bought nor spent: shown apart
+    // beside both, left out of each alone.
+    const QString retencion = QStringLiteral("UPPER(TRIM(COALESCE(R.NombreProducto, ''))) IN ('RETENCION FUENTE', 'RETENCION ICA')");
+    const QString tipo =
+        QStringLiteral("CASE WHEN %1 THEN 'Retencion' WHEN R.CodigoC <> '143010001' THEN 'Gasto' ELSE 'Compra' END").arg(retencion);
     QString sql = QStringLiteral("SELECT R.NombreProducto, ");
     if (cuenta == Cuenta::Ambas)
         sql += tipo + QStringLiteral(" AS Tipo, ");
@@ -75,6 +79,8 @@ Recordset comprasGastos(int ano, int mes, int filtro, const char* medida, Cuenta
     if (filtro > 0)
         sql += QStringLiteral("INNER JOIN INVENTAR I ON I.Nombre = R.NombreProducto ");
     sql += QStringLiteral("WHERE R.Concepto = 'Compras y Gastos' ");
+    if (cuenta != Cuenta::Ambas)
+        sql += QStringLiteral("AND NOT (%1) ").arg(retencion);
     if (cuenta == Cuenta::Gastos)
         sql += QStringLiteral("AND R.CodigoC <> '143010001' ");
     else if (cuenta == Cuenta::Compras)

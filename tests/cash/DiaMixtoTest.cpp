@@ -3,6 +3,7 @@
 // statistic the menus offer and every column total of the close papers must equal what the
 // journal posted and what the cash panel showed before the close.
 #include "reports/FixtureDiaConocido.h"
+#include "ComprasPrueba.h"
 #include "cash/PanelCaja.h"
 #include "ledger/DAO_Rvent.h"
 #include "ledger/EstadisticasVentas.h"
@@ -53,12 +54,9 @@ protected:
         guardar(QStringLiteral("2"), {linea(QStringLiteral("105"), 1)}, 1);
         pagarMesa(QStringLiteral("2"), 0, QStringLiteral("Efectivo"), 2);
 
-        FacturaCompraGrabar f;
-        f.Numero = QStringLiteral("F-77");
-        f.Especie = QStringLiteral("Efectivo");
-        f.Proveedor = DAO_Terceros().CargarTercero(Proveedor);
-        f.Lineas = {lineaCompra(QStringLiteral("CARNE"), 240000, 45600, QStringLiteral("143010001")),
-                    lineaCompra(QStringLiteral("TRANSPORTE"), 18120, 0, QStringLiteral("513505001"))};
+        FacturaCompraGrabar f = compras_prueba::Factura(Proveedor, QStringLiteral("F-77"), QStringLiteral("Efectivo"),
+                                                        {compras_prueba::Linea(QStringLiteral("CARNE"), 240000, 45600, QStringLiteral("143010001")),
+                                                         compras_prueba::Linea(QStringLiteral("TRANSPORTE"), 18120, 0, QStringLiteral("513505001"))});
         f.ReteFuente = QStringLiteral("1200");
         const ResultadoGrabacionCompra r = GrabacionFacturaCompra::Grabar(f);
         ASSERT_TRUE(r.Grabada) << r.Mensaje.toStdString();
@@ -68,22 +66,6 @@ protected:
         sesion->SeleccionarMedioPago(medio(medioPago));
         return sesion->RegistrarValorRecibido(monto);
     }
-    static LineaFacturaCompra lineaCompra(const QString& nombre, double base, double iva, const QString& cuenta)
-    {
-        LineaFacturaCompra l;
-        l.Nombre = nombre;
-        l.Medida = QStringLiteral("Unidad");
-        l.Cantidad = QStringLiteral("1");
-        l.Impuesto = iva > 0 ? QStringLiteral("Iva 19") : QStringLiteral("0");
-        l.VrImp = iva > 0 ? QStringLiteral("19,00%") : QStringLiteral("0");
-        l.Base = TextoNumero(base);
-        l.Total = TextoNumero(base + iva);
-        l.Tasa = iva > 0;
-        l.Codigo = QStringLiteral("0");
-        l.CodigoC = cuenta;
-        return l;
-    }
-
     double uno(const QString& sql, const Parametros& p = {}) { return Conn().Query(sql, p).Field(0).toDouble(); }
     double movimiento(const char* columna, const char* prefijo)
     {

@@ -3,6 +3,7 @@
 // the program's own writers (sales, purchases, payments, transfers, deposits) and closed
 // through the real daily close.
 #include "reports/InformesCajaImpresos.h"
+#include "ComprasPrueba.h"
 #include "cash/CierreDiario.h"
 #include "cash/Dao_Caja.h"
 #include "cash/EntregaCaja.h"
@@ -113,22 +114,8 @@ protected:
     void comprar(int proveedor, const QString& numero, const QString& especie, double base, double iva, double retencion = 0,
                  const QString& codigoC = QStringLiteral("143010001"), const QString& codigo = QStringLiteral("0"))
     {
-        FacturaCompraGrabar f;
-        f.Numero = numero;
-        f.Especie = especie;
-        f.Proveedor = DAO_Terceros().CargarTercero(proveedor);
-        LineaFacturaCompra l;
-        l.Nombre = QStringLiteral("MERCANCIA");
-        l.Medida = QStringLiteral("Unidad");
-        l.Cantidad = QStringLiteral("1");
-        l.Impuesto = iva > 0 ? QStringLiteral("Iva 19") : QStringLiteral("0");
-        l.VrImp = iva > 0 ? QStringLiteral("19,00%") : QStringLiteral("0");
-        l.Base = TextoNumero(base);
-        l.Total = TextoNumero(base + iva);
-        l.Tasa = iva > 0;
-        l.Codigo = codigo;
-        l.CodigoC = codigoC;
-        f.Lineas = {l};
+        FacturaCompraGrabar f =
+            compras_prueba::Factura(proveedor, numero, especie, {compras_prueba::Linea(QStringLiteral("MERCANCIA"), base, iva, codigoC, codigo)});
         if (retencion > 0)
             f.ReteIca = TextoNumero(retencion);
         const ResultadoGrabacionCompra r = GrabacionFacturaCompra::Grabar(f);

@@ -19,6 +19,7 @@
 #include "catalogue/screens/dlgProducto.h"
 #include "inventory/screens/DialogKardex.h"
 #include "inventory/screens/FrmIInv.h"
+#include "inventory/screens/FrmVerInvt.h"
 #include "inventory/screens/frmRemision.h"
 #include "parties/screens/DialogCxPProveedores.h"
 #include "payment/screens/frmCreditos.h"
@@ -46,6 +47,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +56,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -463,6 +466,26 @@ protected:
         EXPECT_FALSE(g->TextMatrix(g->rows() - 1, debito).isEmpty());
         EXPECT_EQ(g->TextMatrix(g->rows() - 1, debito), g->TextMatrix(g->rows() - 1, credito)) << "the trial balance balances";
         EXPECT_NEAR(valor(QStringLiteral("SELECT SUM(Debito) - SUM(Credito) FROM Konta")).toDouble(), 0, 0.5) << "every voucher balances";
+        // the inventory account beside the stock the balances screen valued
+        int nuevo = -1;
+        for (int c = 0; c < g->Cols(); ++c)
+            if (g->TextMatrix(0, c).toUpper() == QLatin1String("NUEVO SALDO"))
+                nuevo = c;
+        ASSERT_GE(nuevo, 0);
+        QStringList filas;
+        double inventario = std::nan("");
+        for (int f = 1; f < g->rows(); ++f) {
+            filas << g->TextMatrix(f, 0) + u'=' + g->TextMatrix(f, nuevo);
+            if (g->TextMatrix(f, 0) == QLatin1String("1430"))
+                inventario = cifra(g->TextMatrix(f, nuevo));
+        }
+        // The books hold the two purchases less the dishes' cost: 200.000 + 40.000 − 10.000. The
+        // goods receipt and the count's shortage moved stock at cost without a voucher of their
+        // own, so the stock valued stands that far from it.
+        EXPECT_DOUBLE_EQ(inventario, 230000) << filas.join(u'|').toStdString();
+        const double recibido = valor(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Nombre = 'CARNE RES' AND Concepto = 'Recibo'")).toDouble();
+        const double faltante = valor(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Nombre = 'CARNE RES' AND Concepto = 'Faltante'")).toDouble();
+        EXPECT_DOUBLE_EQ(inventario + (recibido - faltante) * 20, m_valorado) << recibido << " " << faltante;
         Tocar(QStringLiteral("Salir"));
     }
 
@@ -497,13 +520,142 @@ protected:
         // the day's purchase went to history, and the journal has the day's voucher
         EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE IdFactura = '1020'")), 0);
         EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM Konta")), 0);
+        diaSiguiente(dia);
+        captura(QStringLiteral("dia-siguiente"));
+    }
+
+    // The program started again after a close: a new day's first sign-in, the greeting, then
+    // the machine's other date.
+    void diaSiguiente(const QDate& cerrado)
+    {
         const QString otraFecha = QStringLiteral("La fecha de trabajo no coincide con la del PC");
         arrancar({Responder(QStringLiteral("Aceptar"), otraFecha)});
-        // a new day's first sign-in: the greeting, then the machine's other date
         Teclear(QStringLiteral("1012468"), nullptr,
                 {Responder(QStringLiteral("Aceptar"), QStringLiteral("jornada muy productiva")), Responder(QStringLiteral("Aceptar"), otraFecha)});
-        EXPECT_EQ(FechaTrabajo(), dia.addDays(1));
-        captura(QStringLiteral("dia-siguiente"));
+        EXPECT_EQ(FechaTrabajo(), cerrado.addDays(1));
+    }
+
+    // Two kilos of the meat kept in grams, bought in cash by the purchase screen with the line's
+    // unit changed to KILO: 40.000 without tax.
+    void compraKilo()
+    {
+        Tocar(QStringLiteral("Comprar"));
+        QPointer<DialogCyG> w = qobject_cast<DialogCyG*>(Arriba());
+        ASSERT_TRUE(w);
+        TocarWidget(w->OptionEspecie[0]);
+        ASSERT_TRUE(w->OptionEspecie[0]->isChecked()) << w->OptionEspecie[0]->text().toStdString();
+        buscar(w->txtProveedor, QStringLiteral("CARNES"));
+        Tocar(QStringLiteral("CARNES DEL SUR SAS"));
+        TocarWidget(w->TextIdFactura->Entrada());
+        Escribir(QStringLiteral("1021"));
+        enter();
+        ASSERT_TRUE(w->txtInsumo->isVisible());
+        buscar(w->txtInsumo, QStringLiteral("CARNE"));
+        Tocar(QStringLiteral("CARNE RES"));
+        ASSERT_TRUE(w->TextPivote->isVisible());
+        // the line's unit: its cell, then KILO from the units the meat can be bought in (the
+        // office's mouse on the list's arrow)
+        ASSERT_TRUE(TocarCelda(QStringLiteral("CARNE RES"), QStringLiteral("Medida"), {}, w));
+        ASSERT_TRUE(w->ComboImpuesto->isVisible());
+        QTest::mouseClick(w->ComboImpuesto, Qt::LeftButton, {}, QPoint(w->ComboImpuesto->width() - 8, w->ComboImpuesto->height() / 2));
+        ASSERT_TRUE(Esperar([] { return QApplication::activePopupWidget() != nullptr; }));
+        capturaArriba(QStringLiteral("compra-kilo-medida"));
+        Tocar(QStringLiteral("KILO"));
+        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        ASSERT_TRUE(w->TextPivote->isVisible());
+        TocarWidget(w->TextPivote->Entrada());
+        Escribir(QStringLiteral("2"));
+        enter();
+        ASSERT_TRUE(w->ComboImpuesto->isVisible()) << w->TablaFactura->rowCount();
+        QTest::mouseClick(w->ComboImpuesto, Qt::LeftButton, {}, QPoint(w->ComboImpuesto->width() - 8, w->ComboImpuesto->height() / 2));
+        ASSERT_TRUE(Esperar([] { return QApplication::activePopupWidget() != nullptr; }));
+        Tocar(QStringLiteral("Excento"));
+        EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        ASSERT_TRUE(w->TextPivote->isVisible());
+        TocarWidget(w->TextPivote->Entrada());
+        Escribir(QStringLiteral("40000"));
+        enter();
+        // no withholding on so small a purchase
+        TocarWidget(w->txtReteFuente->Entrada());
+        w->txtReteFuente->Entrada()->selectAll();
+        Escribir(QStringLiteral("0"));
+        enter();
+        EXPECT_TRUE(w->LabelTotal->text().contains(QStringLiteral("40.000"))) << w->LabelTotal->text().toStdString();
+        capturaArriba(QStringLiteral("compra-kilo"));
+        Tocar(QStringLiteral("Grabar y Salir"));
+        EXPECT_FALSE(w && w->isVisible()) << Mostrados().join(u'|').toStdString();
+        // stored in grams, with what was typed beside it for the papers
+        Recordset rs = bd->Conn().Query(QStringLiteral("SELECT Cantidad, CantidadRegistro, MedidaRegistro, Valor FROM COMANCYG "
+                                                       "WHERE IdFactura = '1021' AND NombreProducto = 'CARNE RES'"));
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_DOUBLE_EQ(rs.Doble(QStringLiteral("Cantidad")), 2000);
+        EXPECT_DOUBLE_EQ(rs.Doble(QStringLiteral("CantidadRegistro")), 2);
+        EXPECT_EQ(rs.Texto(QStringLiteral("MedidaRegistro")).toUpper(), QStringLiteral("KILO"));
+        EXPECT_DOUBLE_EQ(rs.Doble(QStringLiteral("Valor")), 40000);
+    }
+
+    // The second day closed: the dishes sold after the purchase in KILO.
+    void cierreConVentas()
+    {
+        m_segundoDia = cierreFinal(false);
+        diaSiguiente(m_segundoDia);
+    }
+
+    // What the closed day left, read back where the owner reads it: the card in the kardex with
+    // the 2.000 g in, the gram at 20, the cost of sales of the two dishes at recipe × cost, and
+    // the stock valued by the balances screen.
+    void kilosLeidos()
+    {
+        const QStringList celdas = tarjetaKardex(QStringLiteral("kardex-kilo"));
+        const QString dia = m_segundoDia.toString(QStringLiteral("dd/MM/yyyy"));
+        // the day's purchase row: date, detail, grams in, and the gram's cost
+        QStringList compra;
+        for (int i = 0; i + 8 < celdas.size(); ++i)
+            if (celdas.value(i) == dia && celdas.value(i + 1) == QLatin1String("Compra"))
+                compra = celdas.mid(i, 9);
+        EXPECT_EQ(compra.value(2), QStringLiteral("2000")) << celdas.join(u'|').toStdString();
+        EXPECT_EQ(compra.value(8), QStringLiteral("$20,00")) << celdas.join(u'|').toStdString();
+        Tocar(QStringLiteral("Salir"));
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT Costo FROM INSUMOS WHERE Nombre = 'CARNE RES'")).toDouble(), 20);
+        // two dishes: the recipe's grams at each supply's cost
+        const double receta = valor(QStringLiteral("SELECT SUM(r.Cantidad * i.Costo) FROM RZS r JOIN INSUMOS i ON i.Nombre = r.Insumo "
+                                                   "WHERE r.Producto = 'CARNE ASADA'")).toDouble();
+        EXPECT_DOUBLE_EQ(receta, 250 * 20);
+        EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT SUM(Debito) FROM Konta WHERE TipoComp = 'Diario' AND Codigo = '613575001' AND Fecha = ?"),
+                               {m_segundoDia})
+                             .toDouble(),
+                         2 * receta);
+        // the balances screen values what is on hand
+        abrirMenu(QStringLiteral("Estadisticas"), QStringLiteral("Estadistica de Inventarios"));
+        Tocar(QStringLiteral("Consultar Saldo"));
+        auto* v = qobject_cast<FrmVerInvt*>(Arriba());
+        ASSERT_TRUE(v);
+        ASSERT_GE(v->ComboTipo->count(), 1);
+        ASSERT_NO_FATAL_FAILURE(elegir(v->ComboTipo, v->ComboTipo->itemText(0)));
+        Tocar(QStringLiteral("Ver saldos"));
+        capturaArriba(QStringLiteral("saldos-valorados"));
+        FlexGridReport* g = v->FlexGridReport1;
+        int costo = -1;
+        for (int c = 0; c < g->Cols(); ++c)
+            if (g->TextMatrix(0, c) == QLatin1String("Costo"))
+                costo = c;
+        ASSERT_GE(costo, 0);
+        m_valorado = 0;
+        QStringList filas;
+        for (int f = 1; f < g->rows(); ++f) {
+            m_valorado += cifra(g->TextMatrix(f, costo));
+            filas << g->TextMatrix(f, 1) + u'=' + g->TextMatrix(f, costo);
+        }
+        EXPECT_DOUBLE_EQ(m_valorado, valor(QStringLiteral("SELECT CantKal * Costo FROM INSUMOS WHERE Nombre = 'CARNE RES'")).toDouble())
+            << filas.join(u'|').toStdString();
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // A figure as the grids show money: "$ 420.000,00".
+    static double cifra(QString t)
+    {
+        t.remove(QRegularExpression(QStringLiteral("[^0-9,-]")));
+        return t.replace(u',', u'.').toDouble();
     }
 
 
@@ -780,11 +932,15 @@ protected:
             GuardarPdfComoImagen(p.last(), carpeta(), QStringLiteral("factura-abono"));
     }
 
+    QDate m_segundoDia;
+    double m_valorado = 0;
+
     void mes()
     {
         for (void (Oficina::*paso)() : {&Oficina::primerIngreso, &Oficina::negocio, &Oficina::clienteCredito, &Oficina::insumos, &Oficina::proveedor, &Oficina::compraCredito,
                                         &Oficina::comprasACredito, &Oficina::recepcion, &Oficina::exportarEstadisticas, &Oficina::cierre,
-                                        &Oficina::kardex, &Oficina::conteo, &Oficina::ventaCredito, &Oficina::reservaConAbono, &Oficina::balance}) {
+                                        &Oficina::kardex, &Oficina::conteo, &Oficina::compraKilo, &Oficina::ventaCredito,
+                                        &Oficina::reservaConAbono, &Oficina::cierreConVentas, &Oficina::kilosLeidos, &Oficina::balance}) {
             (this->*paso)();
             if (HasFailure())
                 return;

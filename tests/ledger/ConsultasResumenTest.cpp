@@ -113,6 +113,18 @@ TEST_P(ConsultasResumen, PurchasesAndExpensesGoByTheirAccount)
     EXPECT_EQ(filas(r.getUnidadesComprasGastosMes(2024, 0, 3)), QStringList{"ARRIENDO|Gasto|1|-|-|1|-|-|-|-|-|-|-|-|-"});
     EXPECT_EQ(filas(r.getValorComprasMes(2024, 3, 4)), QStringList{});
 
+    // A purchase's withholding is not an expense: apart in the list of both, out of each alone.
+    compra("CARNE", 2, 40000, QDate(2025, 7, 4), QStringLiteral("143010001"));
+    compra("RETENCION FUENTE", 1, -1000, QDate(2025, 7, 4), QStringLiteral("236540003"));
+    compra("Retencion ICA", 1, -200, QDate(2025, 7, 4), QStringLiteral("236540003"));
+    compra("ARRIENDO", 1, 500000, QDate(2025, 7, 9), QStringLiteral("512010001"));
+    EXPECT_EQ(filas(r.getValorGastosMes(2025, 7, 0)), QStringList{"ARRIENDO|500000|500000"});
+    EXPECT_EQ(filas(r.getUnidadesGastosMes(2025, 7, 0)), QStringList{"ARRIENDO|1|1"});
+    EXPECT_EQ(filas(r.getValorComprasMes(2025, 7, 0)), QStringList{"CARNE|40000|40000"});
+    EXPECT_EQ(filas(r.getValorCompraGastosMes(2025, 7, 0)),
+              (QStringList{"ARRIENDO|Gasto|500000|-|500000", "CARNE|Compra|40000|40000|-", "RETENCION FUENTE|Retencion|-1000|-1000|-",
+                           "Retencion ICA|Retencion|-200|-200|-"}));
+
     // Amounts with centavos add up to their exact total (as doubles, 10,1 + 20,2 is 30,2999…).
     compra("COMISION BANCO", 1, 10.1, QDate(2025, 6, 3), QStringLiteral("530505001"));
     compra("COMISION BANCO", 1, 20.2, QDate(2025, 6, 17), QStringLiteral("530505001"));
