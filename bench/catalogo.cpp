@@ -1,7 +1,10 @@
 // Loading the sale catalogue from a database of 5,000 products, 20,000 recipe lines and three
 // price lists, and looking products up in it by code; beside them, the bare time to read the
-// same rows straight from SQLite, in the same run.
+// same rows straight from the engine, in the same run. SQLite always; then the server
+// PELMAR_PG_TEST names, in a schema of its own.
+#include "BaseBench.h"
 #include "FechaBench.h"
+#include "MotoresBench.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ListaProductosVenta.h"
 #include "data/Esquema.h"
@@ -28,17 +31,10 @@ QString codigoProducto(int i)
     return QString::number(1311 + i / 9999) + QStringLiteral("%1").arg(i % 9999 + 1, 4, 10, QLatin1Char('0'));
 }
 
-struct Base {
-    QTemporaryDir dir;
-    QString ruta;
-    std::unique_ptr<clsConnAdmin> conn;
-
-    Base()
+struct Base : motores_bench::BaseBench {
+    // direccion: the server's, empty for SQLite.
+    explicit Base(const QString& direccion) : BaseBench(direccion, QStringLiteral("catalogo"))
     {
-        ruta = dir.filePath(QStringLiteral("catalogo.db"));
-        conn = std::make_unique<clsConnAdmin>(ruta);
-        ConnAdmin = conn.get();
-        Esquema::CrearOActualizar(*conn);
         RegimenEstablecimiento = QStringLiteral("Comun");
         conn->BeginTrans();
         conn->comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'Impuesto%'"));   // in place of the slots a new database holds
@@ -67,17 +63,14 @@ struct Base {
             }
         }
         conn->CommitTrans();
+        if (servidor)
+            conn->comando(QStringLiteral("ANALYZE"));
     }
 };
 
 std::unique_ptr<Base> laBase;
 
-Base& base()
-{
-    if (!laBase)
-        laBase = std::make_unique<Base>();
-    return *laBase;
-}
+Base& base() { return *laBase; }
 
 void CargarCatalogo(benchmark::State& st)
 {
@@ -89,15 +82,10 @@ void CargarCatalogo(benchmark::State& st)
     st.counters["productos"] = double(ListaProductosVenta.size());
     st.counters["listas"] = double(CuantasListasPrecio);
 }
-BENCHMARK(CargarCatalogo)->Unit(benchmark::kMillisecond);
 
-// The same rows read straight from SQLite: the products with their prices, the add-on groups
+// The same rows read straight from the engine: the products with their prices, the add-on groups
 // and the sums of the list prices, every column fetched.
-void LecturaDirectaSQLite(benchmark::State& st)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(base().ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const char* consultas[] = {
+const char* const Consultas[] = {
         "SELECT PrecioUnidad, NombreProducto, CodigoAB, Negocio, Categoria, Imagen, Bloquear, ImpX, ImpVr, "
         "Precio1, Precio2, Precio3, Precio4, Precio5, Precio6, Precio7, Precio8, Precio9 FROM PRODUCTOS "
         "WHERE Categoria <> 'NN' AND Categoria <> '' AND Negocio <> '' AND NombreProducto <> '*' AND PrecioUnidad > 0 "
@@ -105,10 +93,24 @@ void LecturaDirectaSQLite(benchmark::State& st)
         "SELECT Nombre, Descripcion, Vr FROM XX0100 WHERE Nombre LIKE 'Impuesto%'",
         "SELECT SUM(Precio1), SUM(Precio2), SUM(Precio3) FROM PRODUCTOS",
         "SELECT IdProducto, Tipo FROM RZS WHERE Tipo LIKE 'VARIABLE%' GROUP BY IdProducto, Tipo ORDER BY IdProducto, Tipo",
-    };
+};
+void LecturaDirecta(benchmark::State& st)
+{
+    if (base().servidor) {
+        const auto motor = base().Bruto();
+        for (auto _ : st) {
+            size_t filas = 0;
+            for (const char* sql : Consultas)
+                filas += motor->Filas(sql).size();
+            benchmark::DoNotOptimize(filas);
+        }
+        return;
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(base().ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     for (auto _ : st) {
         qint64 filas = 0;
-        for (const char* sql : consultas) {
+        for (const char* sql : Consultas) {
             sqlite3_stmt* s = nullptr;
             sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
             while (sqlite3_step(s) == SQLITE_ROW) {
@@ -122,7 +124,6 @@ void LecturaDirectaSQLite(benchmark::State& st)
     }
     sqlite3_close(db);
 }
-BENCHMARK(LecturaDirectaSQLite)->Unit(benchmark::kMillisecond);
 
 void BuscarPorCodigo(benchmark::State& st)
 {
@@ -140,9 +141,8 @@ void BuscarPorCodigo(benchmark::State& st)
     }
     st.SetItemsProcessed(st.iterations() * codigos.size());
 }
-BENCHMARK(BuscarPorCodigo)->Unit(benchmark::kMillisecond);
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -150,10 +150,25 @@ int main(int argc, char** argv)
     DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const QString servidor = motores_bench::ServidorBench(argc, argv);
+    const std::pair<std::string, QString> motores[] = {{"SQLite", QString()}, {"PostgreSQL", servidor}};
+    int estado = 0;
+    for (const auto& [motor, direccion] : motores) {
+        if (motor == "PostgreSQL" && direccion.isEmpty())
+            continue;
+        if (motores_bench::Preparado(motor.c_str(), [&] { laBase = std::make_unique<Base>(direccion); })) {
+            benchmark::RegisterBenchmark((motor + "/CargarCatalogo").c_str(), CargarCatalogo)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((motor + "/LecturaDirecta").c_str(), LecturaDirecta)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((motor + "/BuscarPorCodigo").c_str(), BuscarPorCodigo)->Unit(benchmark::kMillisecond);
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::ClearRegisteredBenchmarks();
+        } else {
+            estado = 1;
+        }
+        ListaProductosVenta.clear();
+        ConnAdmin = nullptr;
+        laBase.reset();
+    }
     benchmark::Shutdown();
-    ListaProductosVenta.clear();
-    ConnAdmin = nullptr;
-    laBase.reset();
-    return 0;
+    return estado;
 }

@@ -1,8 +1,9 @@
 // Point-of-sale printouts to the in-memory printer: the kitchen tickets of an order of 40 lines
-// over 6 preparation areas and an invoice of 60 lines, read from the order-line store (SQLite),
-// composed and printed; the composing and printing alone; and beside them the same texts built
+// over 6 preparation areas and an invoice of 60 lines, read from the order-line store (SQLite,
+// then the server PELMAR_PG_TEST names, in a schema of its own), composed and printed; the composing and printing alone; and beside them the same texts built
 // bare, string by string.
 // Build with -DPELMAR_BENCH=ON (scripts/bench); run build-bench/bin/bench_impresion_pos.
+#include "BaseBench.h"
 #include "FechaBench.h"
 #include "PedidoBench.h"
 #include "data/Esquema.h"
@@ -33,8 +34,7 @@ constexpr int LineasPedido = 40;
 constexpr int Areas = 6;
 constexpr int LineasFactura = 60;
 
-std::unique_ptr<QTemporaryDir> carpeta;
-std::unique_ptr<clsConnAdmin> conexion;
+std::unique_ptr<motores_bench::BaseBench> base;
 int factura = 0;
 QVector<QVector<RegistroComanda>> lineasArea;   // the order's lines per area, as the store reads them
 RegistroFactura resumen;                        // the invoice, as the store reads it
@@ -56,13 +56,13 @@ QVector<clsComandas> pedido(int lineas)
     return r;
 }
 
-void Preparar()
+// direccion: the server's, empty for SQLite.
+void Preparar(const QString& direccion)
 {
-    carpeta = std::make_unique<QTemporaryDir>();
-    setRutaPrograma(carpeta->path());
-    conexion = std::make_unique<clsConnAdmin>(carpeta->filePath(QStringLiteral("Pelmar.db")));
-    ConnAdmin = conexion.get();
-    Esquema::CrearOActualizar(*conexion);
+    base = std::make_unique<motores_bench::BaseBench>(direccion, QStringLiteral("impresion_pos"));
+    setRutaPrograma(base->dir.path());
+    clsConnAdmin* conexion = base->conn.get();
+    lineasArea.clear();
     for (int p = 0; p < LineasFactura; ++p)
         conexion->comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX) "
                                          "VALUES (?, ?, 'COMIDAS', ?, 1000, 1)"),
@@ -205,12 +205,14 @@ void BM_FacturaTextoDesnudo(benchmark::State& s)
 
 } // namespace
 
-BENCHMARK(BM_ComandasDesdeLaBase)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComandasComponerEImprimir)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComandasTextoDesnudo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FacturaDesdeLaBase)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FacturaComponerEImprimir)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FacturaTextoDesnudo)->Unit(benchmark::kMillisecond);
+const std::pair<const char*, void (*)(benchmark::State&)> Medidas[] = {
+    {"BM_ComandasDesdeLaBase", BM_ComandasDesdeLaBase},
+    {"BM_ComandasComponerEImprimir", BM_ComandasComponerEImprimir},
+    {"BM_ComandasTextoDesnudo", BM_ComandasTextoDesnudo},
+    {"BM_FacturaDesdeLaBase", BM_FacturaDesdeLaBase},
+    {"BM_FacturaComponerEImprimir", BM_FacturaComponerEImprimir},
+    {"BM_FacturaTextoDesnudo", BM_FacturaTextoDesnudo},
+};
 
 int main(int argc, char** argv)
 {
@@ -221,13 +223,27 @@ int main(int argc, char** argv)
     RegistrarImpresionInformes();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Preparar();
-    std::printf("%d líneas en %d áreas; factura %d de %d líneas\n", LineasPedido, Areas, factura, LineasFactura);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    // The database and its folder go while the application still stands.
-    ConnAdmin = nullptr;
-    conexion.reset();
-    carpeta.reset();
-    return 0;
+    const QString servidor = motores_bench::ServidorBench(argc, argv);
+    const std::pair<std::string, QString> motores[] = {{"SQLite", QString()}, {"PostgreSQL", servidor}};
+    int estado = 0;
+    for (const auto& [motor, direccion] : motores) {
+        if (motor == "PostgreSQL" && direccion.isEmpty())
+            continue;
+        if (motores_bench::Preparado(motor.c_str(), [&] { Preparar(direccion); })) {
+            std::printf("%s: %d líneas en %d áreas; factura %d de %d líneas\n", motor.c_str(), LineasPedido, Areas, factura, LineasFactura);
+            std::fflush(stdout);
+            for (const auto& [nombre, medida] : Medidas)
+                benchmark::RegisterBenchmark((motor + "/" + nombre).c_str(), medida)->Unit(benchmark::kMillisecond);
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::ClearRegisteredBenchmarks();
+        } else {
+            estado = 1;
+        }
+        // The database and its folder go while the application still stands.
+        ConnAdmin = nullptr;
+        base.reset();
+    }
+    benchmark::Shutdown();
+    return estado;
 }

@@ -1,8 +1,11 @@
 // The sales ledger over a year of history: 5 million summary-ledger rows and 7 million history
 // rows. Each figure stands beside the bare engine reading the rows that work reads, in the same
 // run: both statistics tables of a month, the close summary of a month, one past invoice, the tip
-// split of a month, and the five close-time writers over an open day of 20,000 lines (there the
-// bare engine also writes the summary rows the writers write).
+// split of a month, the five close-time writers over an open day of 20,000 lines (there the
+// bare engine also writes the summary rows the writers write), and the year's reports: the tip
+// split, units by product and month, purchases by supply and month, cost and profit, the close
+// summary and the payment means of each month. PELMAR_BENCH_ESCALA=0.17 is a year of about 308
+// invoices a day of 10 lines.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the year smaller.
 #include "FechaBench.h"
@@ -328,6 +331,92 @@ void PropinasPuro(benchmark::State& st, const std::string& m)
         base(m).leer(LeerPropinas, {"2023-06-01", "2023-06-30"});
     }
 }
+// ---- over the whole year ----------------------------------------------------------------
+// The year's reports a menu offers, each beside the bare engine's best way of reading its answer
+// (the grouping asked of the engine where the report's figures are sums).
+const std::vector<std::string> Anio{"2023-01-01", "2024-01-01"};
+const char* const LeerUnidadesMes = "SELECT NombreProducto, SUBSTR(Fecha, 6, 2) AS PIVOTE, -SUM(Cantidad) AS VALOR FROM RVENT "
+                                    "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha < ? GROUP BY NombreProducto, SUBSTR(Fecha, 6, 2) "
+                                    "ORDER BY NombreProducto";
+const char* const LeerComprasMes = "SELECT NombreProducto, SUBSTR(Fecha, 6, 2) AS PIVOTE, SUM(Valor) AS VALOR FROM RVENT "
+                                   "WHERE Concepto = 'Compras y Gastos' AND CodigoC = '143010001' AND Fecha >= ? AND Fecha < ? "
+                                   "GROUP BY NombreProducto, SUBSTR(Fecha, 6, 2) ORDER BY NombreProducto";
+const char* const LeerCostoUtilidad = "SELECT Codigo, NombreProducto, SUM(ABS(Cantidad)), MAX(Costo), SUM(SubTotal) FROM RVENT "
+                                      "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? GROUP BY Codigo, NombreProducto "
+                                      "ORDER BY Codigo, NombreProducto";
+void PropinasAnio(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(Dao_ConGen().RepartoPropinas(QDate(2023, 1, 1), QDate(2023, 12, 31)));
+}
+void PropinasAnioPuro(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st) {
+        base(m).leer(m == "PostgreSQL" ? LeerVentasPropinasServidor : LeerVentasPropinas, {"2023-01-01", "2023-12-31"});
+        base(m).leer(LeerPropinas, {"2023-01-01", "2023-12-31"});
+    }
+}
+void UnidadesAnio(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(DAO_Rvent().UnidadesVendidasProductoMes(0, 2023, QString()));
+}
+void UnidadesAnioPuro(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).leer(LeerUnidadesMes, Anio);
+}
+void ComprasAnio(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(DAO_Rvent().getValorComprasMes(2023, 0, 0));
+}
+void ComprasAnioPuro(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).leer(LeerComprasMes, Anio);
+}
+void CostoUtilidadAnio(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(DAO_Rvent().TablaCostoUtilidad(QDate(2023, 1, 1), QDate(2023, 12, 31)));
+}
+void CostoUtilidadAnioPuro(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).leer(LeerCostoUtilidad, {"2023-01-01", "2023-12-31"});
+}
+void CierreAnio(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    SeccionesCierre s;
+    s.Productos = s.Mesa = s.Categorias = s.CategoriasImpuestos = s.CategoriasDescuentos = s.Negocio = s.Compras = s.ComprasProveedores =
+        s.Terceros = s.Medios = s.Traslados = true;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(DAO_Rvent().DatosCierre(QDate(2023, 1, 1), QDate(2023, 12, 31), s));
+}
+void CierreAnioPuro(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).leer(LeerMes, Anio);
+}
+void MediosAnio(benchmark::State& st, const std::string& m)
+{
+    usar(base(m));
+    for (auto _ : st)
+        for (int mes = 1; mes <= 12; ++mes)
+            benchmark::DoNotOptimize(EstadisticasVentas::VentasMediosPago(mes, 2023));
+}
+void MediosAnioPuro(benchmark::State& st, const std::string& m)
+{
+    for (auto _ : st)
+        base(m).leer(LeerMedios, Anio);
+}
+
 // The open day on b's connection.
 void abrirDia(Base& b)
 {
@@ -442,6 +531,12 @@ const Trabajo Trabajos[] = {
     {"una factura pasada", Factura, FacturaPuro, 0.02, 200},
     {"reparto de propinas de un mes", Propinas, PropinasPuro, 1.0, 5},
     {"los cinco escritores, día de 20.000 líneas", Escritores, EscritoresPuro, 0.2, 10},
+    {"reparto de propinas del año", PropinasAnio, PropinasAnioPuro, 1.0, 3},
+    {"unidades por producto y mes del año", UnidadesAnio, UnidadesAnioPuro, 1.0, 3},
+    {"compras por insumo y mes del año", ComprasAnio, ComprasAnioPuro, 1.0, 3},
+    {"costo y utilidad del año", CostoUtilidadAnio, CostoUtilidadAnioPuro, 1.0, 3},
+    {"resumen de cierre del año", CierreAnio, CierreAnioPuro, 1.0, 3},
+    {"medios de pago, los doce meses", MediosAnio, MediosAnioPuro, 1.0, 3},
 };
 
 void imprimir(const Recolector& r)

@@ -192,18 +192,15 @@ void CierreDiario::transaccion()
         LiquidarComisionesDia();
 
     paso(QStringLiteral("Trasladando datos al historial comandas"));
+    // Each line takes its party's document as it is copied, found by the party's number: a second
+    // pass over the copied rows to write it cost as much as the copy.
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, ok, "
-        "idproducto, Detalle, detalle1, detalle2, CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, CODIGOC) "
-        "SELECT IdMesa, NombreProducto, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, IdFactura, Concepto, Ok, IdProducto, "
-        "Detalle, Detalle1, Detalle2, CodigoAB, BImp, Tdc, Tdm, ImpX, ImpVr, Tercero, Negocio FROM COMANDAS "
-        "WHERE NOT (%1) ORDER BY IDCOMANDA").arg(cierre_diario::Control), {f});
-    // The few parties the date's lines name are found first: looked up line by line, each of the
-    // day's thousands of lines went through every party.
-    ConnAdmin->comando(QStringLiteral(
-        "WITH D AS MATERIALIZED (SELECT CAST(T.IdTercero AS TEXT) AS Clave, T.IdDocumento FROM TERCEROS T "
-        "WHERE CAST(T.IdTercero AS TEXT) IN (SELECT Tercero FROM CONGEN WHERE fecha = ?)) "
-        "UPDATE CONGEN SET usuario = D.IdDocumento FROM D WHERE CONGEN.fecha = ? AND D.Clave = CONGEN.Tercero"), {f, f});
+        "idproducto, Detalle, detalle1, detalle2, CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, CODIGOC, usuario) "
+        "SELECT C.IdMesa, C.NombreProducto, C.Cantidad, C.Valor, ?, C.Hora, C.Mesero, C.Especie, C.Estado, C.IdFactura, C.Concepto, "
+        "C.Ok, C.IdProducto, C.Detalle, C.Detalle1, C.Detalle2, C.CodigoAB, C.BImp, C.Tdc, C.Tdm, C.ImpX, C.ImpVr, C.Tercero, "
+        "C.Negocio, T.IdDocumento FROM COMANDAS C LEFT JOIN TERCEROS T ON T.IdTercero = C.Tercero "
+        "WHERE NOT (C.%1) ORDER BY C.IDCOMANDA").arg(cierre_diario::Control), {f});
     paso(QStringLiteral("Trasladando datos al historial compras y gastos"));
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, ok, "

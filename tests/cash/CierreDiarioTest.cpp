@@ -279,6 +279,27 @@ TEST_P(PruebaCierre, CadaLineaLlevaAlHistorialElDocumentoDeSuTercero)
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE usuario = '800300400'")), 0);
 }
 
+// The final close after a partial one gives the party's document to its own period's lines only:
+// a purchase the partial close already moved keeps the person who recorded it.
+TEST_P(PruebaCierre, ElCierreFinalNoCambiaLoQueElParcialYaLlevoAlHistorial)
+{
+    vender();
+    Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre) VALUES (71, '900100200', 'PROVEEDOR')"));
+    Conn().comando(QStringLiteral("UPDATE COMANCYG SET Tercero = '71', usuario = 'ANA' WHERE NombreProducto = 'TOMATE'"));
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Tercero = '71' WHERE CodigoAB = '101' AND Concepto = 'Ventas'"));
+    ASSERT_TRUE(CierreDiario(true).Ejecutar()) << persona.Ultimo().toStdString();
+    guardar(QStringLiteral("7"), {linea(QStringLiteral("102"), 1)}, 1);
+    RegistroFactura f = cuenta(QStringLiteral("7"), {pago(QStringLiteral("Efectivo"), 8000)});
+    ASSERT_GT(dao.CancelarCuenta(f, {}), 0);
+    Conn().comando(QStringLiteral("UPDATE COMANDAS SET Tercero = '71' WHERE CodigoAB = '102' AND Concepto = 'Ventas'"));
+    ASSERT_TRUE(CierreDiario(false).Ejecutar()) << persona.Ultimo().toStdString();
+    const auto texto = [this](const QString& sql) { return Conn().Query(sql).Texto(QStringLiteral("x")); };
+    EXPECT_EQ(texto(QStringLiteral("SELECT usuario AS x FROM CONGEN WHERE NombreProducto = 'TOMATE'")), QStringLiteral("ANA"));
+    EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE concepto = 'Ventas' AND Tercero = '71' AND usuario = '900100200'")),
+              uno(QStringLiteral("SELECT COUNT(*) FROM CONGEN WHERE concepto = 'Ventas' AND Tercero = '71'")));
+    EXPECT_GE(uno(QStringLiteral("SELECT COUNT(DISTINCT CodigoAB) FROM CONGEN WHERE concepto = 'Ventas' AND Tercero = '71'")), 2);
+}
+
 TEST_P(PruebaCierre, UnCierreParcialYLuegoElFinalLlevanAmbosPeriodosAlDiario)
 {
     vender();
