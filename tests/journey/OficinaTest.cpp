@@ -562,6 +562,7 @@ protected:
         capturaArriba(QStringLiteral("compra-kilo-medida"));
         Tocar(QStringLiteral("KILO"));
         EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_EQ(w->LabelMedidaHistorico->text(), QStringLiteral("La cantidad mostrada en la tabla esta en KILO"));
         ASSERT_TRUE(w->TextPivote->isVisible());
         TocarWidget(w->TextPivote->Entrada());
         Escribir(QStringLiteral("2"));
