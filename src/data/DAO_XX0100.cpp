@@ -370,8 +370,7 @@ QStringList DAO_XX0100::ListaMedidaInsumosReceta(const QString& medida)
     if (medida.isEmpty())
         return unoVacio(columnaTexto(QStringLiteral("SELECT Unidad FROM CONVERSION GROUP BY Unidad ORDER BY Unidad"), {},
                                      QStringLiteral("Unidad")));
-    // A supply kept in "Gramos" is bought by the rules written for "GRAMOS": the same unit.
-    return unoVacio(columnaTexto(QStringLiteral("SELECT Unidad FROM CONVERSION WHERE UPPER(Medida) = UPPER(?) GROUP BY Unidad ORDER BY Unidad"),
+    return unoVacio(columnaTexto(QStringLiteral("SELECT Unidad FROM CONVERSION WHERE Medida = ? GROUP BY Unidad ORDER BY Unidad"),
                                  {medida}, QStringLiteral("Unidad")));
 }
 

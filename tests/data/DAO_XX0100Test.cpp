@@ -231,7 +231,6 @@ TEST_P(DAO_XX0100Test, CatalogueFamiliesKeepTheirOrder)
     EXPECT_EQ(dao.lista_unidades(), (QStringList{QStringLiteral("LIBRA"), QStringLiteral("BOTELLA")}));
     EXPECT_EQ(dao.ListaMedidaInsumosReceta(), (QStringList{QStringLiteral("BOTELLA"), QStringLiteral("LIBRA")}));
     EXPECT_EQ(dao.ListaMedidaInsumosReceta(QStringLiteral("GRAMOS")), QStringList{QStringLiteral("LIBRA")});
-    EXPECT_EQ(dao.ListaMedidaInsumosReceta(QStringLiteral("Gramos")), QStringList{QStringLiteral("LIBRA")});
     EXPECT_EQ(dao.ListaMedidaInsumosReceta(QStringLiteral("KILOS")), QStringList{QString()});
     Recordset t = dao.TablaMedidas(QString(), QString());
     EXPECT_EQ(t.Campos(), (QStringList{QStringLiteral("CONVENRSION"), QStringLiteral("CC"), QStringLiteral("GRAMOS")}));

@@ -284,23 +284,43 @@ protected:
     }
 
 
-    // The supplier's invoice on credit: 10.000 g of meat at 19 % IVA, his withholding at source.
-    void compraCredito()
+    // The purchase screen on the supplier's invoice of that number, paid by the means of that
+    // place ("Efectivo", "Tarjeta", "Crédito"), its first line on the meat and waiting for its
+    // quantity; null when it does not get there.
+    DialogCyG* compraDeCarne(int especie, const QString& numero)
     {
         Tocar(QStringLiteral("Comprar"));
         QPointer<DialogCyG> w = qobject_cast<DialogCyG*>(Arriba());
-        ASSERT_TRUE(w);
-        Tocar(QStringLiteral("Crédito"));
+        if (!w) {
+            ADD_FAILURE() << "no purchase screen";
+            return nullptr;
+        }
+        TocarWidget(w->OptionEspecie[especie]);
+        EXPECT_TRUE(w->OptionEspecie[especie]->isChecked()) << w->OptionEspecie[especie]->text().toStdString();
         buscar(w->txtProveedor, QStringLiteral("CARNES"));
         Tocar(QStringLiteral("CARNES DEL SUR SAS"));
         TocarWidget(w->TextIdFactura->Entrada());
-        Escribir(QStringLiteral("1020"));
+        Escribir(numero);
         enter();
-        ASSERT_TRUE(w->txtInsumo->isVisible());
+        if (!w->txtInsumo->isVisible()) {
+            ADD_FAILURE() << "no line to fill";
+            return nullptr;
+        }
         buscar(w->txtInsumo, QStringLiteral("CARNE"));
-        capturaArriba(QStringLiteral("compra-insumo"));
+        capturaArriba(QStringLiteral("compra-insumo-") + numero);
         Tocar(QStringLiteral("CARNE RES"));
-        ASSERT_TRUE(w->TextPivote->isVisible());
+        if (!w->TextPivote->isVisible()) {
+            ADD_FAILURE() << "no quantity asked";
+            return nullptr;
+        }
+        return w;
+    }
+
+    // The supplier's invoice on credit: 10.000 g of meat at 19 % IVA, his withholding at source.
+    void compraCredito()
+    {
+        QPointer<DialogCyG> w = compraDeCarne(2, QStringLiteral("1020"));
+        ASSERT_TRUE(w);
         TocarWidget(w->TextPivote->Entrada());
         Escribir(QStringLiteral("10000"));
         enter();
@@ -539,20 +559,8 @@ protected:
     // unit changed to KILO: 40.000 without tax.
     void compraKilo()
     {
-        Tocar(QStringLiteral("Comprar"));
-        QPointer<DialogCyG> w = qobject_cast<DialogCyG*>(Arriba());
+        QPointer<DialogCyG> w = compraDeCarne(0, QStringLiteral("1021"));
         ASSERT_TRUE(w);
-        TocarWidget(w->OptionEspecie[0]);
-        ASSERT_TRUE(w->OptionEspecie[0]->isChecked()) << w->OptionEspecie[0]->text().toStdString();
-        buscar(w->txtProveedor, QStringLiteral("CARNES"));
-        Tocar(QStringLiteral("CARNES DEL SUR SAS"));
-        TocarWidget(w->TextIdFactura->Entrada());
-        Escribir(QStringLiteral("1021"));
-        enter();
-        ASSERT_TRUE(w->txtInsumo->isVisible());
-        buscar(w->txtInsumo, QStringLiteral("CARNE"));
-        Tocar(QStringLiteral("CARNE RES"));
-        ASSERT_TRUE(w->TextPivote->isVisible());
         // the line's unit: its cell, then KILO from the units the meat can be bought in (the
         // office's mouse on the list's arrow)
         ASSERT_TRUE(TocarCelda(QStringLiteral("CARNE RES"), QStringLiteral("Medida"), {}, w));
@@ -562,6 +570,7 @@ protected:
         capturaArriba(QStringLiteral("compra-kilo-medida"));
         Tocar(QStringLiteral("KILO"));
         EXPECT_TRUE(Esperar([] { return QApplication::activePopupWidget() == nullptr; }));
+        EXPECT_EQ(w->LabelMedidaHistorico->text(), QStringLiteral("La cantidad mostrada en la tabla esta en KILO"));
         ASSERT_TRUE(w->TextPivote->isVisible());
         TocarWidget(w->TextPivote->Entrada());
         Escribir(QStringLiteral("2"));

@@ -606,6 +606,8 @@ void DialogCyG::AceptarEditor()
     if (!p.Aviso.isEmpty())
         MsgInformacion(p.Aviso, NombreEstablecimiento);
     setLinea(m_fila, l);
+    if (m_columna == efc::Medida)
+        LabelMedidaHistorico->setText(efc::TextoMedida(l.Medida));
     if (p.Completa) {
         nuevaFilaSiUltima(m_fila);
         CalcularTotalesFactura();
