@@ -160,7 +160,9 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((motor + "/CargarCatalogo").c_str(), CargarCatalogo)->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((motor + "/LecturaDirecta").c_str(), LecturaDirecta)->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((motor + "/BuscarPorCodigo").c_str(), BuscarPorCodigo)->Unit(benchmark::kMillisecond);
-            benchmark::RunSpecifiedBenchmarks();
+            // A reporter of its own each run: the library's default one does not survive a second run.
+            benchmark::ConsoleReporter informe(benchmark::ConsoleReporter::OO_Tabular);
+            benchmark::RunSpecifiedBenchmarks(&informe);
             benchmark::ClearRegisteredBenchmarks();
         } else {
             estado = 1;

@@ -125,7 +125,9 @@ void Medir(const std::string& motor)
     benchmark::RegisterBenchmark((motor + "/BM_LecturaConsulta").c_str(), BM_LecturaConsulta)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark((motor + "/BM_CargarGrilla").c_str(), BM_CargarGrilla)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark((motor + "/BM_FiltrarGrilla").c_str(), BM_FiltrarGrilla)->Unit(benchmark::kMillisecond)->Iterations(10);
-    benchmark::RunSpecifiedBenchmarks();
+    // A reporter of its own each run: the library's default one does not survive a second run.
+    benchmark::ConsoleReporter informe(benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&informe);
     benchmark::ClearRegisteredBenchmarks();
 
     constexpr int NumeroPares = 15;

@@ -235,7 +235,9 @@ int main(int argc, char** argv)
             std::fflush(stdout);
             for (const auto& [nombre, medida] : Medidas)
                 benchmark::RegisterBenchmark((motor + "/" + nombre).c_str(), medida)->Unit(benchmark::kMillisecond);
-            benchmark::RunSpecifiedBenchmarks();
+            // A reporter of its own each run: the library's default one does not survive a second run.
+            benchmark::ConsoleReporter informe(benchmark::ConsoleReporter::OO_Tabular);
+            benchmark::RunSpecifiedBenchmarks(&informe);
             benchmark::ClearRegisteredBenchmarks();
         } else {
             estado = 1;
