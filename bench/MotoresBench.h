@@ -312,3 +312,34 @@ inline Pareo Parear(int pares, const std::function<void()>& programa, const std:
 }
 
 } // namespace motores_bench
+
+namespace motores_bench {
+
+// SQLite, then the server ServidorBench names: each engine's data prepared, its benchmarks
+// registered and run, despues(motor) for what it prints after them, and deshacer() before the
+// next. Each run has a reporter of its own: the library's default one does not survive a second
+// run. The status is nonzero when an engine could not be prepared.
+template <class Preparar, class Registrar, class Despues, class Deshacer>
+int PorMotor(int argc, char** argv, Preparar&& preparar, Registrar&& registrar, Despues&& despues, Deshacer&& deshacer)
+{
+    const QString servidor = ServidorBench(argc, argv);
+    const std::pair<std::string, QString> motores[] = {{"SQLite", QString()}, {"PostgreSQL", servidor}};
+    int estado = 0;
+    for (const auto& [motor, direccion] : motores) {
+        if (motor == "PostgreSQL" && direccion.isEmpty())
+            continue;
+        if (Preparado(motor.c_str(), [&] { preparar(direccion); })) {
+            registrar(motor);
+            benchmark::ConsoleReporter informe(benchmark::ConsoleReporter::OO_Tabular);
+            benchmark::RunSpecifiedBenchmarks(&informe);
+            benchmark::ClearRegisteredBenchmarks();
+            despues(motor);
+        } else {
+            estado = 1;
+        }
+        deshacer();
+    }
+    return estado;
+}
+
+} // namespace motores_bench

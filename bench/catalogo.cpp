@@ -150,25 +150,19 @@ int main(int argc, char** argv)
     DiaTrabajo::Registrar();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const QString servidor = motores_bench::ServidorBench(argc, argv);
-    const std::pair<std::string, QString> motores[] = {{"SQLite", QString()}, {"PostgreSQL", servidor}};
-    int estado = 0;
-    for (const auto& [motor, direccion] : motores) {
-        if (motor == "PostgreSQL" && direccion.isEmpty())
-            continue;
-        if (motores_bench::Preparado(motor.c_str(), [&] { laBase = std::make_unique<Base>(direccion); })) {
+    const int estado = motores_bench::PorMotor(
+        argc, argv, [](const QString& direccion) { laBase = std::make_unique<Base>(direccion); },
+        [](const std::string& motor) {
             benchmark::RegisterBenchmark((motor + "/CargarCatalogo").c_str(), CargarCatalogo)->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((motor + "/LecturaDirecta").c_str(), LecturaDirecta)->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((motor + "/BuscarPorCodigo").c_str(), BuscarPorCodigo)->Unit(benchmark::kMillisecond);
-            benchmark::RunSpecifiedBenchmarks();
-            benchmark::ClearRegisteredBenchmarks();
-        } else {
-            estado = 1;
-        }
-        ListaProductosVenta.clear();
-        ConnAdmin = nullptr;
-        laBase.reset();
-    }
+        },
+        [](const std::string&) {},
+        [] {
+            ListaProductosVenta.clear();
+            ConnAdmin = nullptr;
+            laBase.reset();
+        });
     benchmark::Shutdown();
     return estado;
 }

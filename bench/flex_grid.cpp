@@ -119,15 +119,16 @@ double Mediana(int veces, const std::function<void()>& trabajo, const std::funct
     return motores_bench::Mediana(t);
 }
 
-// One engine's rows and summary.
-void Medir(const std::string& motor)
+void Registrar(const std::string& motor)
 {
     benchmark::RegisterBenchmark((motor + "/BM_LecturaConsulta").c_str(), BM_LecturaConsulta)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark((motor + "/BM_CargarGrilla").c_str(), BM_CargarGrilla)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark((motor + "/BM_FiltrarGrilla").c_str(), BM_FiltrarGrilla)->Unit(benchmark::kMillisecond)->Iterations(10);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::ClearRegisteredBenchmarks();
+}
 
+// One engine's summary, after its rows.
+void Medir(const std::string& motor)
+{
     constexpr int NumeroPares = 15;
     const motores_bench::Pareo par = motores_bench::Parear(
         NumeroPares,
@@ -166,21 +167,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const QString servidor = motores_bench::ServidorBench(argc, argv);
-    int estado = 0;
-    const std::pair<std::string, QString> motores[] = {{"SQLite", QString()}, {"PostgreSQL", servidor}};
-    for (const auto& [motor, direccion] : motores) {
-        if (motor == "PostgreSQL" && direccion.isEmpty())
-            continue;
-        if (!motores_bench::Preparado(motor.c_str(), [&] { Preparar(direccion); })) {
-            estado = 1;
-        } else {
-            Medir(motor);
-        }
+    const int estado = motores_bench::PorMotor(argc, argv, Preparar, Registrar, Medir, [] {
         grilla.reset();
         ConnAdmin = nullptr;
         base.reset();
-    }
+    });
     benchmark::Shutdown();
     return estado;
 }

@@ -224,26 +224,20 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const QString servidor = motores_bench::ServidorBench(argc, argv);
-    const std::pair<std::string, QString> motores[] = {{"SQLite", QString()}, {"PostgreSQL", servidor}};
-    int estado = 0;
-    for (const auto& [motor, direccion] : motores) {
-        if (motor == "PostgreSQL" && direccion.isEmpty())
-            continue;
-        if (motores_bench::Preparado(motor.c_str(), [&] { Preparar(direccion); })) {
+    const int estado = motores_bench::PorMotor(
+        argc, argv, [](const QString& direccion) { Preparar(direccion); },
+        [](const std::string& motor) {
             std::printf("%s: %d líneas en %d áreas; factura %d de %d líneas\n", motor.c_str(), LineasPedido, Areas, factura, LineasFactura);
             std::fflush(stdout);
             for (const auto& [nombre, medida] : Medidas)
                 benchmark::RegisterBenchmark((motor + "/" + nombre).c_str(), medida)->Unit(benchmark::kMillisecond);
-            benchmark::RunSpecifiedBenchmarks();
-            benchmark::ClearRegisteredBenchmarks();
-        } else {
-            estado = 1;
-        }
-        // The database and its folder go while the application still stands.
-        ConnAdmin = nullptr;
-        base.reset();
-    }
+        },
+        [](const std::string&) {},
+        [] {
+            // The database and its folder go while the application still stands.
+            ConnAdmin = nullptr;
+            base.reset();
+        });
     benchmark::Shutdown();
     return estado;
 }

@@ -227,8 +227,12 @@ struct Base {
             PGresult* r = PQexecParams(pg, texto.c_str(), int(p.size()), nullptr, valores.data(), nullptr, nullptr, 0);
             for (int k = 0; k < PQntuples(r); ++k) {
                 std::vector<Valor> f;
-                for (int i = 0; i < PQnfields(r); ++i)
-                    f.emplace_back(PQgetisnull(r, k, i) ? Valor{} : Valor{std::string(PQgetvalue(r, k, i))});
+                for (int i = 0; i < PQnfields(r); ++i) {
+                    if (PQgetisnull(r, k, i))
+                        f.emplace_back(std::monostate{});
+                    else
+                        f.emplace_back(std::in_place_type<std::string>, PQgetvalue(r, k, i));
+                }
                 filas.push_back(std::move(f));
             }
             PQclear(r);

@@ -42,7 +42,7 @@ QString codigo(int i)
 // Options of every product's two groups: the first product's recipe holds them.
 class EleccionesBanco : public Elecciones {
 public:
-    OpcionElegida OpcionGrupo(const QString&, const QString& grupo) override
+    OpcionElegida OpcionGrupo(const QString&, const QString& grupo, const QString&) override
     {
         return grupo.endsWith(u'1') ? OpcionElegida{QStringLiteral("15110001"), QStringLiteral("PAPAS"), 1}
                                     : OpcionElegida{QStringLiteral("15110002"), QStringLiteral("ENSALADA"), 1};
