@@ -53,6 +53,7 @@ enum class Clase { Numero, Documento, Clave, Texto };
 struct Valor {
     QString teclas;
     std::optional<double> numero;   // how a number box must read it
+    QString rechazo;                 // or the rule the box must tell instead
 };
 
 // An amount, a grouped figure, a decimal, a fraction, a quantity in kilograms (250 grams).
@@ -331,6 +332,8 @@ protected:
                 for (const Valor& v : Enteros)
                     if (!tope.isValid() || *v.numero <= tope.toDouble())
                         valores << v;
+                // a decimal typed there is refused with the rule, never taken for another figure
+                valores << Valor{QStringLiteral("12,5"), std::nullopt, QStringLiteral("Aquí va un número entero: no lleva coma decimal.")};
             } else {
                 valores = Numeros;
             }
@@ -373,12 +376,18 @@ protected:
             if (v.teclas.size() > c.texto->maxLength())
                 continue;   // the box holds fewer characters
             QString falta;
+            const qsizetype dichos = persona->mostrados.size();
             if (!Dedo::Teclear(teclas, v.teclas, falta)) {
                 faltas << quien + QStringLiteral(": ") + falta;
                 return;
             }
             if (QWidget* p = QApplication::activePopupWidget())
                 p->close();
+            if (!v.rechazo.isEmpty()) {
+                if (!persona->mostrados.mid(dichos).contains(v.rechazo))
+                    faltas << QStringLiteral("%1: tecleado \"%2\", queda \"%3\" sin decir la regla").arg(quien, v.teclas, c.texto ? c.texto->text() : QString());
+                continue;
+            }
             // Left, as a finger leaves it for the next box.
             if (c.texto)
                 c.texto->clearFocus();

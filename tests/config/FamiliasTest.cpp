@@ -176,11 +176,13 @@ TEST_P(Familias, EveryPaymentMeansRowIsWrittenByItsOwnNameAndCode)
     EXPECT_EQ(filas.value(1), QStringLiteral("Medios de Pago Tarjeta|Datáfono|2,5||1||15"));
     EXPECT_EQ(filas.value(2), QStringLiteral("Medios de Pago Tarjeta|Ninguno|0||0||0")) << "an untouched row is not written";
     EXPECT_EQ(filas.last(), QStringLiteral("Medios de Pago Bono|Bono|0|CLIENTE, |0||0"));
-    // The till offers the active means.
+    // The till offers the active means, by code: those a new database holds for the program's
+    // own flows after the one named here.
     QStringList activos;
     for (const RegistroMedioPago& r : ListaMediosPago)
         activos << r.Descripcion;
-    EXPECT_EQ(activos, (QStringList{QStringLiteral("Efectivo"), QStringLiteral("Datáfono")}));
+    EXPECT_EQ(activos, (QStringList{QStringLiteral("Efectivo"), QStringLiteral("Datáfono"), QStringLiteral("Credito"), QStringLiteral("Reservas"),
+                                    QStringLiteral("Cortesia")}));
 
     // A click on a permanent means turns it on, the next one off.
     m.Cargar();

@@ -130,10 +130,11 @@ TEST_P(DAO_XX0100Test, LongValueLeavesSettingsThatOnlyBeginWithItsName)
 
 TEST_P(DAO_XX0100Test, NewDatabaseHoldsTheCashMeansAndFreeSlots)
 {
-    const auto visibles = dao.getMediosPago(true);
-    ASSERT_EQ(visibles.size(), 1);
-    EXPECT_EQ(visibles[0].Descripcion, QStringLiteral("Efectivo"));
-    EXPECT_EQ(visibles[0].Vr, QStringLiteral("0"));
+    // Cash first, then the means of the program's own flows, by their codes.
+    QStringList visibles;
+    for (const RegistroMedioPago& m : dao.getMediosPago(true))
+        visibles << m.Vr + QLatin1Char('=') + m.Descripcion;
+    EXPECT_EQ(visibles, (QStringList{QStringLiteral("0=Efectivo"), QStringLiteral("6=Credito"), QStringLiteral("7=Reservas"), QStringLiteral("8=Cortesia")}));
     const auto todos = dao.getMediosPago(false);
     ASSERT_GE(todos.size(), 2);
     EXPECT_EQ(todos[1].Nombre, QStringLiteral("Medios de Pago Tarjeta"));

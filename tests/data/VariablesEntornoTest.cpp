@@ -247,11 +247,13 @@ TEST_P(VariablesEntornoTest, EmptyTableGivesEveryMissingRowValue)
 
 TEST_P(VariablesEntornoTest, NewDatabaseLoadsBothBatches)
 {
-    // A new database: the control row's working date and the cash means.
+    // A new database: the control row's working date, cash and the means of the program's flows.
     cargar();
     EXPECT_EQ(FechaTrabajoTexto(), Conn().Query(QStringLiteral("SELECT Fecha FROM RegistroControl")).Texto(QStringLiteral("Fecha")).left(10));
-    ASSERT_EQ(ListaMediosPago.size(), 1);
-    EXPECT_EQ(ListaMediosPago[0].Descripcion, QStringLiteral("Efectivo"));
+    QStringList medios;
+    for (const RegistroMedioPago& m : ListaMediosPago)
+        medios << m.Descripcion;
+    EXPECT_EQ(medios, (QStringList{QStringLiteral("Efectivo"), QStringLiteral("Credito"), QStringLiteral("Reservas"), QStringLiteral("Cortesia")}));
     ASSERT_EQ(ImpresorasNegocio.size(), 1);
     EXPECT_EQ(ImpresorasNegocio[0].Nom, QString());
 }

@@ -762,24 +762,27 @@ protected:
         Tocar(QStringLiteral("Salir"));
     }
 
-    // A payment means switched on from the configuration panel: the first free slot named so,
-    // charged to CLIENTE when `cliente`, made active, applied.
+    // A payment means seen in the configuration panel: a new database already holds it active
+    // (charged to CLIENTE when `cliente`); else the first free slot is named so, charged, made
+    // active. Then applied.
     void medioDePago(const QString& nombre, bool cliente, const std::function<void()>& ademas = {})
     {
         abrirMenu(QStringLiteral("Configuracion"), QStringLiteral("Configuracion General"));
         QPointer<QWidget> panel = Arriba();
         ASSERT_TRUE(panel);
         Tocar(QStringLiteral("Medios de Pago Facturacion"));
-        Tocar(QStringLiteral("Ninguno"), {En([nombre](QWidget* caja) {
-                  Escribir(nombre);
-                  Tocar(QStringLiteral("Aceptar"), {}, caja);
-              })});
-        if (cliente)
-            TocarCelda(nombre, QStringLiteral("Usuarios"), {En([](QWidget* caja) {
-                           Tocar(QStringLiteral("CLIENTE"), {}, caja);
-                           Tocar(QStringLiteral("Aceptar"), {}, caja);
-                       })});
-        TocarCelda(nombre, QStringLiteral("Estado"));
+        if (contar(QStringLiteral("SELECT COUNT(*) FROM XX0100 WHERE Descripcion = ? AND visible = ?"), {nombre, true}) == 0) {
+            Tocar(QStringLiteral("Ninguno"), {En([nombre](QWidget* caja) {
+                      Escribir(nombre);
+                      Tocar(QStringLiteral("Aceptar"), {}, caja);
+                  })});
+            if (cliente)
+                TocarCelda(nombre, QStringLiteral("Usuarios"), {En([](QWidget* caja) {
+                               Tocar(QStringLiteral("CLIENTE"), {}, caja);
+                               Tocar(QStringLiteral("Aceptar"), {}, caja);
+                           })});
+            TocarCelda(nombre, QStringLiteral("Estado"));
+        }
         capturaArriba(QStringLiteral("medio-") + nombre.toLower());
         if (ademas)
             ademas();
@@ -804,13 +807,11 @@ protected:
     // cash from "Ventas a Credito": what he owes goes to the bill's amount and back to zero.
     void ventaCredito()
     {
-        // before the means exists, the credits' screen says which one to switch on and where
+        // a new database holds the credit means: the credits' screen asks for nothing
         abrirMenu(QStringLiteral("Creditos"), QStringLiteral("Ventas a Credito"));
         auto* creditos = qobject_cast<frmCreditos*>(Arriba());
         ASSERT_TRUE(creditos);
-        EXPECT_TRUE(creditos->lblAvisoCredito->isVisible());
-        EXPECT_TRUE(creditos->lblAvisoCredito->text().contains(QStringLiteral("\"Medios de Pago Facturacion\"")))
-            << creditos->lblAvisoCredito->text().toStdString();
+        EXPECT_FALSE(creditos->lblAvisoCredito->isVisible()) << creditos->lblAvisoCredito->text().toStdString();
         capturaArriba(QStringLiteral("ventas-credito-aviso"));
         Tocar(QStringLiteral("Salir"));
         // the bills are printed as they are paid, on the PDF printer set up with the business,

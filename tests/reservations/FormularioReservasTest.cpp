@@ -113,6 +113,8 @@ TEST_P(FormularioReservasPrueba, ADepositTellsWhichMeansTakesItOffTheBill)
         bool medioActivo;
         int avisos;
     } casos[] = {{"sin abono", "0", false, 0}, {"abono sin medio", "10.000", false, 1}, {"abono con el medio activo", "10.000", true, 0}};
+    // an owner who gave the slot of the means a new database holds to something else
+    Conn().comando(QStringLiteral("UPDATE XX0100 SET Descripcion = 'Ninguno', visible = 0 WHERE Nombre = 'Medios de Pago Tarjeta' AND Descripcion = 'Reservas'"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         if (c.medioActivo)

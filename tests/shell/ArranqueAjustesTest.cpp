@@ -47,8 +47,11 @@ TEST_F(ArranqueAjustes, BothBatchesLoadOnANewDatabaseAndOnAFilledOne)
     EXPECT_EQ(NombreEstablecimiento, QString());
     EXPECT_EQ(FechaTrabajoTexto(), FechaTrabajoTexto());
     EXPECT_EQ(TituloVendedor, QStringLiteral("Mesero"));
-    ASSERT_EQ(ListaMediosPago.size(), 1);
-    EXPECT_EQ(ListaMediosPago[0].Descripcion, QStringLiteral("Efectivo"));
+    // cash, then the means of the program's own flows a new database holds active
+    QStringList medios;
+    for (const RegistroMedioPago& m : ListaMediosPago)
+        medios << m.Descripcion;
+    EXPECT_EQ(medios, (QStringList{QStringLiteral("Efectivo"), QStringLiteral("Credito"), QStringLiteral("Reservas"), QStringLiteral("Cortesia")}));
     ASSERT_EQ(ImpresorasNegocio.size(), 1);
 
     DAO_XX0100 dao;

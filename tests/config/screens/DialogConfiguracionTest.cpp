@@ -188,10 +188,12 @@ TEST_P(PantallaConfiguracion, ControlsShowTheModelAndItsRules)
     // Each touch on a product moves it one slot on; the button moves the last one touched.
     w.Frame3_Click();
     ASSERT_EQ(w.msgListaProductoImpuesto->rowCount(), 3);
+    // A new database holds slots 1 to 4: from the exempt one to IVA 19 %, then to slot 3 under
+    // the name just typed for it.
     w.msgListaProductoImpuesto_Click(0);
-    EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("Excento"));
+    EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("IVA 19%"));
     w.cmdCambiaImpuesto_Click();
-    EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("Excento")) << "slot 2 is Ninguno: one slot in use";
+    EXPECT_EQ(w.msgListaProductoImpuesto->item(0, 4)->text(), QStringLiteral("IVA 5"));
 }
 
 // The close page fits the width of either till without a sideways scroll, and it sets the rate

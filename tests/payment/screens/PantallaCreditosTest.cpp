@@ -73,10 +73,11 @@ TEST_P(PantallaCreditos, ACreditSaleIsListedShownAndPaidByCard)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Cancelado' AND Especie = 'Tarjeta'")), 1);
 }
 
-// A new database has no means for credit sales: the screen says which one to activate, and says
-// nothing once a means charged to CLIENTE is active.
+// A database whose means for credit sales was switched off (a new one holds it active): the
+// screen says which one to activate, and says nothing once a means charged to CLIENTE is active.
 TEST_P(PantallaCreditos, ItTellsWhichMeansCreditSalesNeed)
 {
+    Conn().comando(QStringLiteral("UPDATE XX0100 SET visible = 0 WHERE Nombre LIKE 'Medios de Pago%' AND Usuario LIKE 'CLIENTE%'"));
     for (const QSize tamano : {QSize(1366, 768), QSize(1024, 768)}) {
         frmCreditos w;
         w.setAttribute(Qt::WA_DeleteOnClose, false);
