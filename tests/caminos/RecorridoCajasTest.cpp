@@ -189,7 +189,7 @@ Clase ClaseDe(QLineEdit* e, TextValidador* v)
     }
     if (e->echoMode() != QLineEdit::Normal)
         return Clase::Clave;
-    if (TieneValidadorPropio(e))
+    if (EsCajaNumero(e))
         return Clase::Numero;
     return Clase::Texto;
 }

@@ -11,6 +11,7 @@
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/Twips.h"
+#include "ui/touch/CajaSinControl.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -105,6 +106,7 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     TextNRemision->setMinimumSize(260, 52);
     // Only a whole number: the invoice printer prints it as one.
     TextNRemision->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,18}")), TextNRemision));
+    MarcarCajaNumero(TextNRemision);
     TextNRemision->installEventFilter(new TeclaEnter(TextNRemision, [this] { TextNRemision_Enter(); }));
     // The till has no Enter key at hand: a finger loads the sender's lines here.
     BtnBuscarRemision = boton(QStringLiteral("Buscar"));
@@ -139,6 +141,7 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     TextCantidad->setPlaceholderText(QStringLiteral("Cantidad"));
     // Decimal entry: digits and one comma (a point becomes the comma).
     TextCantidad->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,12}([,.][0-9]{0,6})?")), TextCantidad));
+    MarcarCajaNumero(TextCantidad);
     TextCantidad->installEventFilter(new TeclaEnter(TextCantidad, [this] { TextCantidad_Enter(); }));
     auto* ll = new QHBoxLayout(FrameLinea);
     ll->addWidget(m_hueco, 3);

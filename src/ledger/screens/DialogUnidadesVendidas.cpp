@@ -6,6 +6,7 @@
 #include "shell/screens/UtilidadesPantalla.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/CajaSinControl.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -42,6 +43,7 @@ QLineEdit* ano()
 {
     auto* t = new QLineEdit(QString::number(FechaTrabajo().year()));
     t->setValidator(new QIntValidator(0, 9999, t));
+    MarcarCajaNumero(t);
     t->setMinimumSize(100, 52);
     return t;
 }

@@ -9,6 +9,7 @@
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
+#include "ui/touch/CajaSinControl.h"
 
 #include <algorithm>
 
@@ -85,6 +86,7 @@ FrmEVentas::FrmEVentas(QWidget* parent) : QWidget(parent)
     filaMeses->addWidget(etiquetaAnio);
     txtYear = new QLineEdit(QString::number(FechaTrabajo().year()));
     txtYear->setValidator(new QIntValidator(0, 9999, txtYear));
+    MarcarCajaNumero(txtYear);
     txtYear->setMaxLength(4);
     txtYear->setAlignment(Qt::AlignCenter);
     txtYear->setFixedWidth(90);

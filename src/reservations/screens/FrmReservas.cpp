@@ -5,6 +5,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/ControlPanelXP.h"
 #include "ui/touch/Twips.h"
+#include "ui/touch/CajaSinControl.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -136,6 +137,7 @@ FrmReservas::FrmReservas(QWidget* parent) : QWidget(parent)
     dtpHora = hora("dtpHora");
     TextPersonas = caja("TextPersonas");
     TextPersonas->setValidator(new QIntValidator(0, 32767, TextPersonas));
+    MarcarCajaNumero(TextPersonas);
     TextMesa = caja("TextMesa");
     TextDetalles = caja("TextDetalles");
     auto* datos = new QGridLayout(Frame);
@@ -207,6 +209,7 @@ FrmReservas::FrmReservas(QWidget* parent) : QWidget(parent)
     dtpHoraConsulta = hora("dtpHoraConsulta");
     txtPersonasConsulta = caja("txtPersonasConsulta");
     txtPersonasConsulta->setValidator(new QIntValidator(0, 32767, txtPersonasConsulta));
+    MarcarCajaNumero(txtPersonasConsulta);
     txtMesaConsulta = caja("txtMesaConsulta");
     txtDetalleConsulta = caja("txtDetalleConsulta");
     auto* datosConsulta = new QGridLayout(frmConsultaReserva);

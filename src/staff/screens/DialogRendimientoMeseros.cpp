@@ -7,6 +7,7 @@
 #include "staff/screens/ControlesPersonal.h"
 #include "ui/grids/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/CajaSinControl.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -78,6 +79,7 @@ DialogRendimientoMeseros::DialogRendimientoMeseros(QWidget* parent) : QWidget(pa
     ComboMes->setMinimumHeight(44);
     TextAno = new QLineEdit(QString::number(hoy.year()));
     TextAno->setValidator(new QIntValidator(0, 9999, TextAno));
+    MarcarCajaNumero(TextAno);
     TextAno->setMaxLength(4);
     TextAno->setMinimumHeight(44);
     TextAno->setFixedWidth(100);
