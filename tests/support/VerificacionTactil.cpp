@@ -490,7 +490,8 @@ QList<Falta> Revisar(QWidget* ventana)
         }
         // A list a touch opened (a search's results) shows whole: rows past its window's edge
         // could not be reached.
-        if (Tactil::EsSobrepuesta(w)) {
+        auto* abierta = qobject_cast<QAbstractItemView*>(w);
+        if (Tactil::EsSobrepuesta(w) && (!abierta || (abierta->model() && abierta->model()->rowCount(abierta->rootIndex()) > 0))) {
             QWidget* quien = nullptr;
             const QRect visible = ParteVisible(w, ventana, quien);
             if (visible.width() < w->width() - 3 || visible.height() < w->height() - 3)

@@ -346,7 +346,7 @@ void FrmPedido::ubicarMostrador()
         msgMostrador->hide();
         lblMostrador->hide();
         if (!m_franjaMostrador.isNull()) {
-            m_franjaMostrador = QSize();
+            m_franjaMostrador = QSize(0, 0);
             recargarPlano();
         }
         return;
@@ -404,7 +404,7 @@ void FrmPedido::ubicarMostrador()
     // (as wide as the title, up to half the map's height), whichever leaves the tables larger
     // for a finger.
     QRect r;
-    QSize franja;
+    QSize franja(0, 0);
     if (lugar) {
         r = *lugar;
     } else {
