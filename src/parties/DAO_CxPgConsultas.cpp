@@ -99,12 +99,13 @@ Recordset DAO_CxPg::ListaDeudas(bool clientes, bool proveedores, bool empleados,
         }
         filas.append({d.id, d.nombre, d.documento, LibroCuentas::Moneda(d.total), cxpg_consultas::fechaDe(d.fechaPago), 0});
     }
+    // A total is no party: its document is left empty.
     if (hayCobrar)
-        filas.append({0, QStringLiteral("TOTAL POR COBRAR"), QStringLiteral("0"), LibroCuentas::Moneda(porCobrar), QStringLiteral(" "), 1});
+        filas.append({0, QStringLiteral("TOTAL POR COBRAR"), QString(), LibroCuentas::Moneda(porCobrar), QStringLiteral(" "), 1});
     if (hayPagar)
-        filas.append({0, QStringLiteral("TOTAL POR PAGAR"), QStringLiteral("0"), LibroCuentas::Moneda(porPagar), QStringLiteral(" "), 1});
+        filas.append({0, QStringLiteral("TOTAL POR PAGAR"), QString(), LibroCuentas::Moneda(porPagar), QStringLiteral(" "), 1});
     if (!hayCobrar && !hayPagar)
-        filas.append({0, QStringLiteral("TOTAL"), QStringLiteral("0"), deudas.isEmpty() ? QString() : LibroCuentas::Moneda(Dinero()),
+        filas.append({0, QStringLiteral("TOTAL"), QString(), deudas.isEmpty() ? QString() : LibroCuentas::Moneda(Dinero()),
                       QStringLiteral(" "), 1});
     return RecordsetMemoria({QStringLiteral("IDEMPLEADO"), QStringLiteral("NOMBRE"), QStringLiteral("Documento"), QStringLiteral("TOTAL"),
                              QStringLiteral("Fecha Pago"), QStringLiteral("i")},

@@ -188,7 +188,7 @@ Clase ClaseDe(QLineEdit* e, TextValidador* v)
     }
     if (e->echoMode() != QLineEdit::Normal)
         return Clase::Clave;
-    if (e->property("pelmar_numero").toBool() || TieneValidadorPropio(e))
+    if (EsCajaNumero(e))
         return Clase::Numero;
     return Clase::Texto;
 }

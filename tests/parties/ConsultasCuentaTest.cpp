@@ -59,7 +59,7 @@ TEST_P(ConsultasCuenta, AStatementRunsUpToItsDate)
 TEST_P(ConsultasCuenta, DebtorsByRoleWithTheirTotal)
 {
     // An empty ledger: only the total row, with no amount.
-    EXPECT_EQ(filas(cxpg.ListaDeudas(false, false, false, false)), QStringList{"0|TOTAL|0|| |1"});
+    EXPECT_EQ(filas(cxpg.ListaDeudas(false, false, false, false)), QStringList{"0|TOTAL||| |1"});
 
     const int zoe = tercero(QStringLiteral("Zoe"), QStringLiteral("10"));
     const int beto = tercero(QStringLiteral("Beto"), QStringLiteral("20"));
@@ -79,14 +79,14 @@ TEST_P(ConsultasCuenta, DebtorsByRoleWithTheirTotal)
                            QStringLiteral("1|CENTRAL RESERVAS||-$600,00||0"),
                            QStringLiteral("%1|ZOE|10|$1.500,00|2024-03-20|0").arg(zoe),
                            // what is owed to the business and what it owes, never netted
-                           QStringLiteral("0|TOTAL POR COBRAR|0|$1.750,50| |1"), QStringLiteral("0|TOTAL POR PAGAR|0|-$4.600,00| |1")}));
+                           QStringLiteral("0|TOTAL POR COBRAR||$1.750,50| |1"), QStringLiteral("0|TOTAL POR PAGAR||-$4.600,00| |1")}));
     // The first role that is on decides; the fourth flag changes nothing.
     const QStringList clientes{QStringLiteral("%1|BETO|20|$250,50||0").arg(beto), QStringLiteral("%1|ZOE|10|$1.500,00|2024-03-20|0").arg(zoe),
-                               QStringLiteral("0|TOTAL POR COBRAR|0|$1.750,50| |1")};
+                               QStringLiteral("0|TOTAL POR COBRAR||$1.750,50| |1")};
     EXPECT_EQ(filas(cxpg.ListaDeudas(true, true, false, false)), clientes);
     EXPECT_EQ(filas(cxpg.ListaDeudas(true, false, false, true)), clientes);
     EXPECT_EQ(filas(cxpg.ListaDeudas(false, true, true, false)),
-              (QStringList{QStringLiteral("%1|ACME|30|-$4.000,00||0").arg(prov), QStringLiteral("0|TOTAL POR PAGAR|0|-$4.000,00| |1")}));
+              (QStringList{QStringLiteral("%1|ACME|30|-$4.000,00||0").arg(prov), QStringLiteral("0|TOTAL POR PAGAR||-$4.000,00| |1")}));
 }
 
 TEST_P(ConsultasCuenta, SupplierPayablesByInvoice)

@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -436,8 +437,22 @@ QList<Falta> Revisar(QWidget* ventana)
             if (t != ventana && suya && t->isVisible() && t->windowType() == Qt::Popup)
                 faltas += Revisar(t);
         }
+    // A completion's list opens as a window of no parent: it is its box's.
+    if (ventana->windowType() != Qt::Popup)
+        for (QLineEdit* e : ventana->findChildren<QLineEdit*>()) {
+            QCompleter* c = e->completer();
+            if (c && c->completionMode() != QCompleter::InlineCompletion && e->isVisibleTo(ventana) && c->popup()->isVisible())
+                faltas += Revisar(c->popup());
+        }
     if (auto* m = qobject_cast<QMenu*>(ventana))
         EntradasMenu(m, ventana, faltas);
+    // A list that is a pop-up window by itself: its rows and bars.
+    if (auto* v = qobject_cast<QAbstractItemView*>(ventana)) {
+        BarrasPequenas(v, ventana, faltas);
+        QSize fila;
+        if (FilaPequena(v, fila) && !Permitido(v, kPequeno, ventana))
+            faltas.append({ kPequeno, v->objectName(), QString::fromLatin1(v->metaObject()->className()), QString(), fila, QStringLiteral("ventana emergente") });
+    }
     const QList<QWidget*> todos = ventana->findChildren<QWidget*>();
     for (QWidget* w : todos) {
         if (!w->isVisibleTo(ventana) || w->isWindow() || TecladoEnPantalla::EsTeclado(w->window()))
@@ -473,6 +488,15 @@ QList<Falta> Revisar(QWidget* ventana)
             if (FilaPequena(v, fila))
                 falta(w, kPequeno, fila);
         }
+        // A list a touch opened (a search's results) shows whole: rows past its window's edge
+        // could not be reached.
+        auto* abierta = qobject_cast<QAbstractItemView*>(w);
+        if (Tactil::EsSobrepuesta(w) && (!abierta || (abierta->model() && abierta->model()->rowCount(abierta->rootIndex()) > 0))) {
+            QWidget* quien = nullptr;
+            const QRect visible = ParteVisible(w, ventana, quien);
+            if (visible.width() < w->width() - 3 || visible.height() < w->height() - 3)
+                falta(w, kPadre, w->size());
+        }
         if (!TextoCabe(w))
             falta(w, kTexto, w->size());
         if (PideClicDerecho(TextoDe(w)) || PideClicDerecho(w->toolTip()))
@@ -488,10 +512,11 @@ QList<Falta> Revisar(QWidget* ventana)
             if (objetivo && w->isEnabled() && !alcance.isEmpty() && ventana->isVisible()) {
                 QWidget* tocado = ventana->childAt(alcance.center());
                 // A list a touch opened over the screen (the day's reservations, a search's
-                // results) lies over what is behind it until a choice is made.
+                // results) lies over what is behind it until a choice is made; a list that stays
+                // (the pending counter sales on the floor plan) covers what is under it.
                 bool lista = false;
                 for (QWidget* a = tocado; a && a != ventana && !lista; a = a->parentWidget())
-                    lista = qobject_cast<QAbstractItemView*>(a) && !a->isAncestorOf(w);
+                    lista = Tactil::EsSobrepuesta(a) && !a->isAncestorOf(w);
                 if (tocado && tocado != w && !w->isAncestorOf(tocado) && !lista && !Sustituto(tocado, w, ventana))
                     falta(w, kTapado, w->size());
             }

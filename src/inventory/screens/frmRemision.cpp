@@ -10,6 +10,7 @@
 #include "ui/grids/GrillaFlex.h"
 #include "ui/grids/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/CajaSinControl.h"
 #include "ui/touch/Twips.h"
 #include "ui/grids/ReglaCifra.h"
 
@@ -106,6 +107,7 @@ frmRemision::frmRemision(QWidget* parent) : QWidget(parent)
     TextNRemision->setMinimumSize(260, 52);
     // Only a whole number: the invoice printer prints it as one.
     TextNRemision->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,18}")), TextNRemision));
+    MarcarCajaNumero(TextNRemision);
     TextNRemision->installEventFilter(new TeclaEnter(TextNRemision, [this] { TextNRemision_Enter(); }));
     // The till has no Enter key at hand: a finger loads the sender's lines here.
     BtnBuscarRemision = boton(QStringLiteral("Buscar"));

@@ -180,5 +180,10 @@ private:
     void ajustarCuenta();
     void mostrarDatosCliente();
     void ubicarMostrador();
+    // The strip kept at the map's right or bottom for the pending counter sales when the plan
+    // leaves them no free place: the plan fits in what is left.
+    QSize m_franjaMostrador{0, 0};   // width at the right, height at the bottom
+    QVector<QRect> rectangulosPlano(int ancho, int alto) const;
+    void recargarPlano();
     void editarNota(int fila);
 };

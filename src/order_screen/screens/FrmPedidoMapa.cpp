@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace frm_pedido_mapa {
@@ -83,6 +84,7 @@ void FrmPedido::construirMapa()
     lblMostrador->setObjectName(QStringLiteral("lblMostrador"));
     lblMostrador->setFont(fuenteMapa(12));
     lblMostrador->setAlignment(Qt::AlignCenter);
+    lblMostrador->setWordWrap(true);   // in a narrow strip beside the plan it takes two lines
     lblMostrador->setStyleSheet(QStringLiteral("background: #FFE0B0; border: 1px solid #C08040; padding: 4px;"));
     lblMostrador->hide();
     msgMostrador = new GrillaFlex(pctZona);
@@ -137,19 +139,20 @@ void FrmPedido::construirMapa()
 void FrmPedido::CargarMapaMesas()
 {
     ListaZonas = DAO_Zonas().getZonas();
-    QVector<MapaMesas::BotonMesa> botones;
     QStringList zonas;
     if (ComandaMesaVariable) {
         ListaMesas = DAO_Mesas().getMesasOcupadas();
         zonas << QStringLiteral("Agregar Mesa");
-        botones = MapaMesas::Ocupadas(ListaMesas, pctZona->width(), pctZona->height());
     } else {
         ListaMesas = DAO_Mesas().getMesas();
         if (!PlanoMesas::Vacia(ListaZonas))
             for (const RegistroZona& z : ListaZonas)
                 zonas << z.Nombre;
-        botones = MapaMesas::Plano(ListaZonas, ListaMesas, pctZona->width(), pctZona->height());
     }
+    const int anchoPlano = std::max(0, pctZona->width() - m_franjaMostrador.width());
+    const int altoPlano = std::max(0, pctZona->height() - m_franjaMostrador.height());
+    const QVector<MapaMesas::BotonMesa> botones = ComandaMesaVariable ? MapaMesas::Ocupadas(ListaMesas, anchoPlano, altoPlano)
+                                                                      : MapaMesas::Plano(ListaZonas, ListaMesas, anchoPlano, altoPlano);
     qDeleteAll(cmdZona);
     cmdZona.clear();
     const int anchoZona = zonas.isEmpty() ? 0 : (frmZonas->width() - 16) / int(zonas.size());
@@ -318,12 +321,34 @@ void FrmPedido::ClickZona(int indice)
     IndiceZona = indice;
 }
 
+// The tables' buttons as CargarMapaMesas lays them in a plan of that width.
+QVector<QRect> FrmPedido::rectangulosPlano(int ancho, int alto) const
+{
+    const QVector<MapaMesas::BotonMesa> botones =
+        ComandaMesaVariable ? MapaMesas::Ocupadas(ListaMesas, ancho, alto) : MapaMesas::Plano(ListaZonas, ListaMesas, ancho, alto);
+    QVector<QRect> r;
+    for (const MapaMesas::BotonMesa& b : botones)
+        r << b.Rectangulo.toRect().adjusted(2, 2, -2, -2);
+    return r;
+}
+
+void FrmPedido::recargarPlano()
+{
+    CargarMapaMesas();
+    colorearMesas(true);
+    MostrarImagenZona(IndiceZona);
+}
+
 void FrmPedido::ubicarMostrador()
 {
     const QVector<ListasPedido::FilaMostrador> filas = ListasPedido::Mostradores();
     if (filas.isEmpty()) {
         msgMostrador->hide();
         lblMostrador->hide();
+        if (!m_franjaMostrador.isNull()) {
+            m_franjaMostrador = QSize(0, 0);
+            recargarPlano();
+        }
         return;
     }
     msgMostrador->setCols(2);
@@ -338,21 +363,24 @@ void FrmPedido::ubicarMostrador()
             msgMostrador->Celda(i + 1, c)->setTextAlignment(Qt::AlignCenter);
     }
     msgMostrador->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // Wide enough for its title and its rows whatever the screen; as high as its rows, up to
-    // half the map, beyond which it scrolls by dragging.
-    const int ancho = std::min(pctZona->width() - 16, std::max(Twips::aPx(3200), lblMostrador->sizeHint().width() + 16));
-    const int titulo = lblMostrador->sizeHint().height();
+    // Wide enough for its title on one line and its rows whatever the screen; as high as its
+    // rows, up to half the map, beyond which it scrolls by dragging.
+    lblMostrador->ensurePolished();   // its sheet's padding is in its margins once polished
+    const QMargins margenTitulo = lblMostrador->contentsMargins();
+    const int bordeTitulo = margenTitulo.left() + margenTitulo.right() + 2 * lblMostrador->margin() + 16;
+    const QFontMetrics fmTitulo(lblMostrador->font());
+    const int ancho = std::min(pctZona->width() - 16,
+                               std::max(Twips::aPx(3200), fmTitulo.horizontalAdvance(lblMostrador->text()) + bordeTitulo));
+    const int titulo = lblMostrador->heightForWidth(ancho);
     const int cabecera = std::max(msgMostrador->horizontalHeader()->sizeHint().height(), Tactil::AltoDedo);
     const int porFila = msgMostrador->verticalHeader()->defaultSectionSize();
     const int marco = 2 * msgMostrador->frameWidth();
-    const int alto = std::min(pctZona->height() / 2 - titulo, porFila * int(filas.size()) + cabecera + marco);
-    // It covers no table: the first place free of them, from the lower right along the bottom
-    // and up the right side, then the other corners; shorter (it scrolls) when none is free at
-    // its height, down to one row.
-    QVector<QRect> mesas;
-    for (const BotonTactil* b : cmdMesa)
-        if (b->isVisibleTo(pctZona))
-            mesas << b->geometry();
+    const int filasAlto = porFila * int(filas.size()) + cabecera + marco;
+    const int alto = std::min(pctZona->height() / 2 - titulo, filasAlto);
+    // It covers no table of any zone: the first place free of them in the whole plan, from the
+    // lower right along the bottom and up the right side, then the other corners; shorter (it
+    // scrolls) when none is free at its height, down to one row.
+    const QVector<QRect> mesas = rectangulosPlano(pctZona->width(), pctZona->height());
     auto libre = [&](const QRect& r) {
         return std::none_of(mesas.cbegin(), mesas.cend(), [&](const QRect& m) { return m.intersects(r); });
     };
@@ -371,10 +399,47 @@ void FrmPedido::ubicarMostrador()
                 break;
             }
     }
-    // A plan with no room left: the lower right, as high as its rows need.
-    const QRect r = lugar.value_or(QRect(pctZona->width() - ancho - 8, pctZona->height() - alto - titulo - 8, ancho, alto + titulo));
-    lblMostrador->setGeometry(r.x(), r.y(), ancho, titulo);
-    msgMostrador->setGeometry(r.x(), r.y() + titulo, ancho, r.height() - titulo);
+    // A plan with no room left: the plan gives the list a strip, at its right (as narrow as the
+    // rows and the title's longest word allow, as high as the rows need) or along its bottom
+    // (as wide as the title, up to half the map's height), whichever leaves the tables larger
+    // for a finger.
+    QRect r;
+    QSize franja(0, 0);
+    if (lugar) {
+        r = *lugar;
+    } else {
+        const QFontMetrics fm(msgMostrador->font());
+        int hora = fm.horizontalAdvance(QStringLiteral("Hora")), nombre = fm.horizontalAdvance(QStringLiteral("Mostrador"));
+        for (const ListasPedido::FilaMostrador& f : filas) {
+            hora = std::max(hora, fm.horizontalAdvance(f.Hora));
+            nombre = std::max(nombre, fm.horizontalAdvance(QStringLiteral("Mostrador ") + f.Numero));
+        }
+        int palabra = 0;
+        for (const QString& p : lblMostrador->text().split(u' '))
+            palabra = std::max(palabra, fmTitulo.horizontalAdvance(p));
+        const int angosto = std::min(ancho, std::max(hora + nombre + 4 * 12 + marco, palabra + bordeTitulo));
+        const QRect derecha(pctZona->width() - angosto - 8, 8, angosto,
+                            std::min(pctZona->height() - 16, filasAlto + lblMostrador->heightForWidth(angosto)));
+        const int bajo = alto + titulo;
+        const QRect abajo(pctZona->width() - ancho - 8, pctZona->height() - bajo - 8, ancho, bajo);
+        auto menor = [](const QVector<QRect>& mesas) {
+            int m = std::numeric_limits<int>::max();
+            for (const QRect& q : mesas)
+                m = std::min({m, q.width(), q.height()});
+            return m;
+        };
+        const bool aLaDerecha = menor(rectangulosPlano(pctZona->width() - angosto - 16, pctZona->height()))
+                                >= menor(rectangulosPlano(pctZona->width(), pctZona->height() - bajo - 16));
+        r = aLaDerecha ? derecha : abajo;
+        franja = aLaDerecha ? QSize(angosto + 16, 0) : QSize(0, bajo + 16);
+    }
+    if (franja != m_franjaMostrador) {
+        m_franjaMostrador = franja;
+        recargarPlano();
+    }
+    const int alturaTitulo = lblMostrador->heightForWidth(r.width());
+    lblMostrador->setGeometry(r.x(), r.y(), r.width(), alturaTitulo);
+    msgMostrador->setGeometry(r.x(), r.y() + alturaTitulo, r.width(), r.height() - alturaTitulo);
     lblMostrador->show();
     lblMostrador->raise();
     msgMostrador->show();

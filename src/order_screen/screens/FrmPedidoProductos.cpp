@@ -105,6 +105,9 @@ void FrmPedido::construirCodigos()
     txtNombreProducto = new TextSearch(frmCodigos);
     txtNombreProducto->setCaption(QStringLiteral("Nombre producto"));
     txtNombreProducto->TextBuscar()->setFont(fuenteProductos(16, false));
+    // Laid out among the counter's boxes: its list opens on the window, whole or scrolling, and
+    // leaves the boxes under it free.
+    txtNombreProducto->setListaFlotante(true);
     txtCantidad = new TextValidador(frmCodigos);
     txtCantidad->setTipo(3);
     txtCantidad->Entrada()->setFont(fuenteProductos(18, false));
@@ -284,7 +287,7 @@ void FrmPedido::CargarListaMostrador()
     txtNombreProducto->setNumeroResultados(20);
     txtNombreProducto->setColumnaFiltro(1);
     txtNombreProducto->setColumnaFiltro(3);
-    txtNombreProducto->setColWidth(0, 900);
+    txtNombreProducto->setColWidth(0, 1400);   // a code of eight digits whole
     txtNombreProducto->setColWidth(1, std::max(2000, int(Twips::aTwips(txtNombreProducto->width())) - 5000));
     txtNombreProducto->setColWidth(2, 1500);
     txtNombreProducto->setColWidth(3, 1000);

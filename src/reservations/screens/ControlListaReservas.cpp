@@ -1,5 +1,6 @@
 #include "reservations/screens/ControlListaReservas.h"
 #include "ui/touch/ControlPanelXP.h"
+#include "ui/touch/Tactil.h"
 #include "ui/touch/Twips.h"
 
 #include <QHeaderView>
@@ -25,6 +26,8 @@ ControlListaReservas::ControlListaReservas(QWidget* parent) : QWidget(parent)
 {
     using namespace control_lista_reservas;
     setObjectName(QStringLiteral("ControlListaReservas"));
+    // Opened over the payment by choosing the reservations' means, until one is chosen.
+    Tactil::Sobrepuesta(this);
     PanelXP = new ControlPanelXP(this);
     PanelXP->setObjectName(QStringLiteral("ControlPanelXP"));
     PanelXP->setCaption(QStringLiteral("Lista reservas pendiente hoy"));

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTimer>
 #include <cmath>
 
@@ -80,6 +81,7 @@ TextSearch::TextSearch(QWidget* padre)
 {
     prepararGrilla(m_tabla1);
     prepararGrilla(m_tabla2);
+    Tactil::Sobrepuesta(m_tabla1);
     m_tabla1->hide();
     m_tabla2->hide();
     m_timer->setInterval(400);
@@ -639,7 +641,9 @@ void TextSearch::mostrarFlotante(int ancho, int alto)
     const int marco = 2 * m_tabla1->frameWidth();
     const int fila = std::max(1, altoFila());
     const int h = std::min(alto, std::max(fila, (espacio - marco) / fila * fila) + marco);
-    const int w = std::min(ancho, ventana->width() - caja.x());
+    // A list that scrolls is wider by its bar: the bar never lies over the last column.
+    const int barra = h < alto ? m_tabla1->verticalScrollBar()->sizeHint().width() : 0;
+    const int w = std::min(ancho + barra, ventana->width() - caja.x());
     m_tabla1->setVerticalScrollBarPolicy(h < alto ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_tabla1->setGeometry(caja.x(), abajo ? caja.y() + altoTexto() : caja.y() - h, w, h);
     m_tabla1->show();

@@ -7,6 +7,7 @@
 #include "data/Runtime.h"
 #include "ui/grids/ReglaCifra.h"
 #include "ui/grids/Teclas.h"
+#include "ui/touch/CajaSinControl.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -74,7 +75,7 @@ void TextValidador::setTipo(int t)
 {
     m_tipo = t;
     // A number box: a keypad of its window is enough to type in it.
-    m_entrada->setProperty("pelmar_numero", t == 1 || t == 3 || t == 4);
+    MarcarCajaNumero(m_entrada, t == 1 || t == 3 || t == 4);
     if (t == 5) {
         auto* estilo = new EstiloClave;
         estilo->setParent(this);

@@ -2,6 +2,7 @@
 #include "data/Interlocutor.h"
 #include "data/TextoEntrada.h"
 
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -43,7 +44,13 @@ void RechazarCaracteresControl(QLineEdit* caja)
         caja->setValidator(new ValidadorSinControl(caja));
 }
 
-bool TieneValidadorPropio(const QLineEdit* caja)
+void MarcarCajaNumero(QLineEdit* caja, bool numero)
 {
-    return caja && caja->validator() && !dynamic_cast<const ValidadorSinControl*>(caja->validator());
+    if (caja)
+        caja->setProperty("pelmar_numero", numero);
+}
+
+bool EsCajaNumero(const QLineEdit* caja)
+{
+    return caja && (caja->property("pelmar_numero").toBool() || qobject_cast<const QAbstractSpinBox*>(caja->parentWidget()));
 }

@@ -8,5 +8,7 @@ class QLineEdit;
 // it; those already refuse such characters.
 void RechazarCaracteresControl(QLineEdit* caja);
 
-// Whether the box has a validator of its own (a number or date box), not only the refusal above.
-bool TieneValidadorPropio(const QLineEdit* caja);
+// A box that takes a number says so itself (and may stop saying so), so that a window's keypad
+// serves it instead of the letter keys; a spin box's own box is one without being told.
+void MarcarCajaNumero(QLineEdit* caja, bool numero = true);
+bool EsCajaNumero(const QLineEdit* caja);

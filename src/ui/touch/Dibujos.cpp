@@ -1,6 +1,7 @@
 #include "ui/touch/Dibujos.h"
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 namespace {
 
@@ -16,6 +17,36 @@ void cabeza(QPainter& p, double s, const QColor& piel)
     p.setPen(QPen(QColor(120, 80, 0), s * 0.03));
     p.setBrush(piel);
     p.drawEllipse(QRectF(s * 0.08, s * 0.08, s * 0.84, s * 0.84));
+}
+
+// A face of brows, eyes and a curved mouth; what it tells is in their places, given as parts of
+// the side.
+struct Gesto {
+    QColor piel;
+    QLineF cejas[2];
+    QRectF ojos[2];
+    QPointF boca[3];   // from, bent towards, to
+};
+
+QPixmap caraSencilla(int lado, const Gesto& g)
+{
+    QPixmap pm = lienzo(lado, lado);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = lado;
+    const QTransform escala = QTransform::fromScale(s, s);
+    cabeza(p, s, g.piel);
+    p.setPen(QPen(Qt::black, s * 0.045, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& c : g.cejas)
+        p.drawLine(escala.map(c));
+    p.setBrush(Qt::black);
+    for (const QRectF& o : g.ojos)
+        p.drawEllipse(escala.mapRect(o));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath boca(escala.map(g.boca[0]));
+    boca.quadTo(escala.map(g.boca[1]), escala.map(g.boca[2]));
+    p.drawPath(boca);
+    return pm;
 }
 
 }
@@ -54,23 +85,11 @@ QPixmap CaraPregunta(int lado)
 
 QPixmap CaraMolesta(int lado)
 {
-    QPixmap pm = lienzo(lado, lado);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double s = lado;
-    cabeza(p, s, QColor(255, 150, 70));
-    p.setPen(QPen(Qt::black, s * 0.045, Qt::SolidLine, Qt::RoundCap));
     // Frowning brows down to the nose, small eyes, a flat downturned mouth.
-    p.drawLine(QPointF(s * 0.26, s * 0.30), QPointF(s * 0.44, s * 0.38));
-    p.drawLine(QPointF(s * 0.74, s * 0.30), QPointF(s * 0.56, s * 0.38));
-    p.setBrush(Qt::black);
-    p.drawEllipse(QRectF(s * 0.32, s * 0.42, s * 0.07, s * 0.07));
-    p.drawEllipse(QRectF(s * 0.61, s * 0.42, s * 0.07, s * 0.07));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath boca(QPointF(s * 0.34, s * 0.72));
-    boca.quadTo(QPointF(s * 0.50, s * 0.62), QPointF(s * 0.66, s * 0.72));
-    p.drawPath(boca);
-    return pm;
+    return caraSencilla(lado, {QColor(255, 150, 70),
+                               {QLineF(0.26, 0.30, 0.44, 0.38), QLineF(0.74, 0.30, 0.56, 0.38)},
+                               {QRectF(0.32, 0.42, 0.07, 0.07), QRectF(0.61, 0.42, 0.07, 0.07)},
+                               {QPointF(0.34, 0.72), QPointF(0.50, 0.62), QPointF(0.66, 0.72)}});
 }
 
 QPixmap CaraGafas(int lado)
@@ -100,23 +119,11 @@ QPixmap CaraGafas(int lado)
 
 QPixmap CaraSonriente(int lado)
 {
-    QPixmap pm = lienzo(lado, lado);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double s = lado;
-    cabeza(p, s, QColor(255, 226, 110));
-    p.setPen(QPen(Qt::black, s * 0.045, Qt::SolidLine, Qt::RoundCap));
     // Relaxed brows, open eyes, a gentle upturned mouth.
-    p.drawLine(QPointF(s * 0.28, s * 0.30), QPointF(s * 0.42, s * 0.28));
-    p.drawLine(QPointF(s * 0.72, s * 0.30), QPointF(s * 0.58, s * 0.28));
-    p.setBrush(Qt::black);
-    p.drawEllipse(QRectF(s * 0.31, s * 0.38, s * 0.09, s * 0.11));
-    p.drawEllipse(QRectF(s * 0.60, s * 0.38, s * 0.09, s * 0.11));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath boca(QPointF(s * 0.30, s * 0.62));
-    boca.quadTo(QPointF(s * 0.50, s * 0.80), QPointF(s * 0.70, s * 0.62));
-    p.drawPath(boca);
-    return pm;
+    return caraSencilla(lado, {QColor(255, 226, 110),
+                               {QLineF(0.28, 0.30, 0.42, 0.28), QLineF(0.72, 0.30, 0.58, 0.28)},
+                               {QRectF(0.31, 0.38, 0.09, 0.11), QRectF(0.60, 0.38, 0.09, 0.11)},
+                               {QPointF(0.30, 0.62), QPointF(0.50, 0.80), QPointF(0.70, 0.62)}});
 }
 
 QPixmap Accion(int tipo, int lado)

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
@@ -47,6 +48,33 @@ public:
         s.setHeight(qMax(s.height(), Tactil::AltoDedo));
         return s;
     }
+};
+
+// A completion pop-up's rows no lower than a fingertip, drawn as Qt's own completion delegate
+// draws them: the row under the finger or the keys shows as current.
+class DelegadoCompletar : public QItemDelegate {
+public:
+    explicit DelegadoCompletar(QAbstractItemView* vista)
+        : QItemDelegate(vista), m_vista(vista)
+    {
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QStyleOptionViewItem copia = o;
+        copia.showDecorationSelected = true;
+        if (m_vista->currentIndex() == i)
+            copia.state |= QStyle::State_HasFocus;
+        QItemDelegate::paint(p, copia, i);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QSize s = QItemDelegate::sizeHint(o, i);
+        s.setHeight(qMax(s.height(), Tactil::AltoDedo));
+        return s;
+    }
+
+private:
+    QAbstractItemView* m_vista;
 };
 
 // A drop-down under a style sheet has its arrow sized by the sheet (16 px unless it says), not by
@@ -370,6 +398,9 @@ void ListaTactil(QAbstractItemView* vista)
     } else if (vista->itemDelegate() && qstrcmp(vista->itemDelegate()->metaObject()->className(), "QStyledItemDelegate") == 0) {
         // Views that draw their items their own way (a combo's list) keep them as they are.
         vista->setItemDelegate(new tactil_detalle::DelegadoDedo(vista));
+    } else if (vista->itemDelegate() && qstrcmp(vista->itemDelegate()->metaObject()->className(), "QCompleterItemDelegate") == 0) {
+        // A completion pop-up's rows are as low as their text otherwise.
+        vista->setItemDelegate(new tactil_detalle::DelegadoCompletar(vista));
     }
 }
 
@@ -387,6 +418,16 @@ void TablaDeLectura(QTableView* tabla, int altoFila)
 bool EsTablaDeLectura(const QWidget* w)
 {
     return w && w->property("tactilLectura").toBool();
+}
+
+void Sobrepuesta(QWidget* lista)
+{
+    lista->setProperty("tactilSobrepuesta", true);
+}
+
+bool EsSobrepuesta(const QWidget* w)
+{
+    return w && w->property("tactilSobrepuesta").toBool();
 }
 
 void BotonesTactiles(QWidget* raiz)

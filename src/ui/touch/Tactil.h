@@ -27,6 +27,12 @@ void ListaTactil(QAbstractItemView* vista);
 void TablaDeLectura(QTableView* tabla, int altoFila);
 bool EsTablaDeLectura(const QWidget* w);
 
+// A list a touch opens over the screen (a search's results, the day's reservations), there until
+// a choice is made: what lies under it waits for that choice. A panel that stays on a screen is
+// never one: it must leave the targets under it free.
+void Sobrepuesta(QWidget* lista);
+bool EsSobrepuesta(const QWidget* w);
+
 // The push buttons, tool buttons and check boxes under raiz grown to a fingertip: at least
 // AltoDedo tall and wide enough for their caption, check boxes with a large box.
 void BotonesTactiles(QWidget* raiz);

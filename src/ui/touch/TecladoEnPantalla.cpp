@@ -70,7 +70,7 @@ bool escribible(QWidget* e)
             return false;
     // A keypad of the window serves its number boxes; a box that takes letters gets the keyboard.
     auto* linea = qobject_cast<QLineEdit*>(e);
-    const bool numero = linea && (TieneValidadorPropio(linea) || linea->property("pelmar_numero").toBool());
+    const bool numero = EsCajaNumero(linea);
     for (const TecladoNumerico* k : ventana->findChildren<TecladoNumerico*>())
         if (k->isVisible() && numero)
             return false;

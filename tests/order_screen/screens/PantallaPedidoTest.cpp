@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -306,13 +307,21 @@ TEST_P(PantallaPedido, ACounterSaleGoesToThePaymentAndAPendingOneTakesMoreLines)
     ASSERT_FALSE(w->msgMostrador->isHidden());
     EXPECT_EQ(w->msgMostrador->TextMatrix(1, 1), QStringLiteral("Mostrador 4"));
     EXPECT_FALSE(w->lblMostrador->isHidden()) << "the list says what it holds";
-    // The list over the plan at either screen size (the touch check looks at what it covers);
-    // the hint under the plan asks for no mouse.
+    // The list covers no table of any zone at either screen size, every table still a finger's
+    // size (the touch check of the screenshot looks at what it covers too); the hint under the
+    // plan asks for no mouse.
     for (const QSize& t : {QSize(1366, 768), QSize(1024, 768)}) {
         w->resize(t);
         QApplication::processEvents();
         w->Reinicio();
         QApplication::processEvents();
+        const QRect panel = w->lblMostrador->geometry().united(w->msgMostrador->geometry());
+        EXPECT_TRUE(w->pctZona->rect().contains(panel)) << t.width();
+        ASSERT_FALSE(w->cmdMesa.isEmpty());
+        for (const BotonTactil* m : w->cmdMesa) {
+            EXPECT_FALSE(m->geometry().intersects(panel)) << "table " << m->text().toStdString() << " at " << t.width();
+            EXPECT_GE(std::min(m->width(), m->height()), Tactil::AltoDedo) << "table " << m->text().toStdString() << " at " << t.width();
+        }
         EXPECT_FALSE(w->Txtoo->text().contains(QStringLiteral("Click"), Qt::CaseInsensitive));
         GuardarCaptura(w.get(), QStringLiteral("order_screen"), QStringLiteral("mapa_mostrador_pendiente_%1").arg(t.width()));
     }
@@ -331,6 +340,36 @@ TEST_P(PantallaPedido, ACounterSaleGoesToThePaymentAndAPendingOneTakesMoreLines)
     w->ClickMesa(boton(*w, QStringLiteral("9")));
     EXPECT_EQ(pendientes(QStringLiteral("9")), (QStringList{QStringLiteral("1 CERVEZA"), QStringLiteral("1 SANCOCHO DE GALLINA")}));
     EXPECT_TRUE(pendientes(QStringLiteral("1004")).isEmpty());
+}
+
+// The counter's search by name opens its list on the screen, whole or scrolling by dragging, in
+// finger-tall rows, at either screen size; a touch on a row takes that product.
+TEST_P(PantallaPedido, TheCounterSearchOpensFingerRowsWholeOnTheScreen)
+{
+    for (int i = 1; i <= 20; ++i)
+        Producto(QString::number(91100000 + i), QStringLiteral("ARROZ ESPECIAL %1").arg(i), 1000 * i);
+    for (const QSize& t : {QSize(1366, 768), QSize(1024, 768)}) {
+        auto w = pantalla(t.width(), t.height());
+        w->CargarListaMostrador();   // the counter by code and name
+        QApplication::processEvents();
+        w->txtNombreProducto->setText(QStringLiteral("ARROZ"));
+        w->txtNombreProducto->Buscar();
+        QApplication::processEvents();
+        GrillaFlex* lista = w->txtNombreProducto->Tabla1();
+        ASSERT_TRUE(lista->isVisible()) << w->txtNombreProducto->NumeroResultados() << " " << w->txtNombreProducto->isVisible() << " "
+                                        << w->frmCodigos->isVisible();
+        ASSERT_EQ(lista->rowCount(), 20);
+        EXPECT_GE(lista->rowHeight(0), Tactil::AltoDedo);
+        EXPECT_TRUE(w->rect().contains(QRect(lista->mapTo(w.get(), QPoint(0, 0)), lista->size()))) << t.width();
+        const bool todas = lista->viewport()->height() >= 20 * lista->rowHeight(0);
+        EXPECT_TRUE(todas || lista->verticalScrollBar()->isVisible()) << "the rows out of sight are reached by scrolling";
+        captura(w.get(), QStringLiteral("mostrador-busqueda-%1").arg(t.width()));
+        const QString elegido = w->txtNombreProducto->valor(1).value(1);
+        ASSERT_TRUE(elegido.startsWith(QStringLiteral("ARROZ ESPECIAL"))) << elegido.toStdString();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(1, 1)).center());
+        EXPECT_FALSE(lista->isVisible()) << "chosen, it goes away";
+        EXPECT_EQ(w->txtNombreProducto->Text().trimmed(), elegido);
+    }
 }
 
 TEST_P(PantallaPedido, ADeliveryIsTakenSavedListedAndDispatched)

@@ -10,6 +10,7 @@
 #include "reservations/DAO_Reservas.h"
 #include "reservations/screens/ControlListaReservas.h"
 #include "ui/grids/GrillaFlex.h"
+#include "ui/touch/Ayudas.h"
 #include "ui/touch/Tactil.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/dglTextBox.h"
@@ -249,9 +250,7 @@ TEST_P(PantallaPago, AChangeOfTipIsAuthorizedByTheMaskedCodeOfAUserAllowedToChan
         persona.mostrados.clear();
         QString pregunta;
         QLineEdit::EchoMode eco = QLineEdit::Normal;
-        QTimer::singleShot(50, [&] {
-            auto* d = qobject_cast<dglTextBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
+        ayudas::AlAbrir<dglTextBox>([&](dglTextBox* d) {
             pregunta = d->lblCaption->text();
             eco = d->txtTexto->echoMode();
             QTest::keyClicks(d->txtTexto, QString::fromLatin1(c.tecleado));
@@ -425,13 +424,15 @@ TEST_P(PantallaConsulta, TheDaysInvoicesAreListedShownAndReversed)
 {
     ASSERT_EQ(vender(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 2)}, QStringLiteral("36000")), 1);
     ASSERT_EQ(vender(QStringLiteral("6"), {linea(QStringLiteral("103"), 1)}, QStringLiteral("6000")), 2);
+    // A waiting-list account's name stands for its table.
+    ASSERT_EQ(vender(QStringLiteral("LUIS MESA RODRÍGUEZ"), {linea(QStringLiteral("103"), 1)}, QStringLiteral("6000")), 3);
     setUsuarioActual(UsuarioPago(QStringLiteral("ANA CAJERA"), {QStringLiteral("Reversar Facturas")}));
     FrmCFacturas w;
     w.resize(1366, 768);
     w.show();
-    ASSERT_EQ(w.msgListaFacturas->rowCount(), 2);
+    ASSERT_EQ(w.msgListaFacturas->rowCount(), 3);
     EXPECT_EQ(w.msgListaFacturas->item(0, 2)->text(), FormatoMoneda(36000));
-    EXPECT_EQ(w.Label8->text(), QStringLiteral("Desde 1 Hasta 2"));
+    EXPECT_EQ(w.Label8->text(), QStringLiteral("Desde 1 Hasta 3"));
     w.SeleccionarFila(0);
     EXPECT_EQ(w.lblFactura->text(), QStringLiteral("Factura N° 1"));
     EXPECT_EQ(w.msgProductosCuenta->rowCount(), 2);
@@ -440,6 +441,15 @@ TEST_P(PantallaConsulta, TheDaysInvoicesAreListedShownAndReversed)
     for (const QSize& t : kTamanos) {
         w.resize(t);
         QApplication::processEvents();
+        // Every name and figure of the list whole in its column, at either size.
+        QTableWidget* lista = w.msgListaFacturas;
+        const QFontMetrics fm(lista->font());
+        for (int f = 0; f < lista->rowCount(); ++f)
+            for (int c = 0; c < lista->columnCount(); ++c)
+                if (const QTableWidgetItem* i = lista->item(f, c)) {
+                    EXPECT_LE(fm.horizontalAdvance(i->text()), lista->visualItemRect(i).width() - 6)
+                        << i->text().toStdString() << " at " << t.width();
+                }
         GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("FrmCFacturas-") + QString::number(t.width()));
     }
 

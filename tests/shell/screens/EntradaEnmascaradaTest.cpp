@@ -1,4 +1,5 @@
 #include "shell/screens/EntradaEnmascarada.h"
+#include "ui/touch/Ayudas.h"
 #include "ui/touch/dglTextBox.h"
 
 #include <QApplication>
@@ -24,9 +25,7 @@ TEST(EntradaEnmascarada, SoloLaSiguienteCajaSeEnmascara)
     int mascara = 0;
     int n = 0;
     auto responder = [&] {
-        QTimer::singleShot(50, [&] {
-            auto* d = qobject_cast<dglTextBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
+        ayudas::AlAbrir<dglTextBox>([&](dglTextBox* d) {
             if (n == 0)
                 mascara = d->txtTexto->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, d->txtTexto);
             modos[n++] = d->txtTexto->echoMode();

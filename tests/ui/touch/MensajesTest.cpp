@@ -184,8 +184,9 @@ TEST(MensajesTest, EscapeNoCierraYLaPreguntaNoSeCierraSola)
     bool seguiaAbierta = false;
     AlAbrir<dglMsgBox>([&](dglMsgBox* b) {
         QTest::keyClick(b, Qt::Key_Escape);
-        QTest::qWait(1100);
-        seguiaAbierta = b->isVisible();
+        QCoreApplication::processEvents();
+        // A box closes by itself only on its timer, which a question never arms.
+        seguiaAbierta = b->isVisible() && !b->trmClose->isActive();
         b->OKButton->click();
     });
     EXPECT_TRUE(ModuleMsg::MsgPregunta(QStringLiteral("¿Imprimir la cuenta?")));

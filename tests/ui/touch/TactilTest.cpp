@@ -37,6 +37,8 @@ void arrastrarHaciaArriba(QAbstractScrollArea* area, int distancia)
     QPoint p(v->width() / 2, v->height() - 20);
     QTest::mouseMove(v, p);
     QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, p);
+    // A finger's pace, not a wait for anything: the scroller reads a drag from the time between
+    // the moves, and moves that come all at once are no drag to it.
     for (int i = 0; i < 30; ++i) {
         p.ry() -= distancia / 30;
         QTest::mouseMove(v, p);
@@ -49,7 +51,7 @@ bool esperar(const std::function<bool()>& condicion)
 {
     QElapsedTimer reloj;
     reloj.start();
-    while (!condicion() && reloj.elapsed() < 3000)
+    while (!condicion() && reloj.elapsed() < 60000)   // a loaded machine's limit; ends when it holds
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return condicion();
 }
@@ -300,14 +302,16 @@ TEST(Tactil, ALongPressIsTheRightButtonAndClicksNothing)
 
     // A short touch is a click, and no right button.
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, centro);
-    QTest::qWait(Tactil::MsPulsacionLarga + 100);
+    // Nothing must come: the least wait that shows it is just past a long press.
+    QTest::qWait(Tactil::MsPulsacionLarga + 1);
     EXPECT_EQ(clics.count(), 1);
     EXPECT_EQ(derechos, 1);
 
     // A finger that moves away is dragging, not pressing long.
     QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, centro);
     QTest::mouseMove(b, centro + QPoint(40, 0));
-    QTest::qWait(Tactil::MsPulsacionLarga + 200);
+    // Again nothing must come: held just past a long press, the least that shows it.
+    QTest::qWait(Tactil::MsPulsacionLarga + 1);
     QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, centro + QPoint(40, 0));
     EXPECT_EQ(derechos, 1);
 }

@@ -2,9 +2,13 @@
 #include "ui/grids/TextValidador.h"
 #include "ui/touch/Tactil.h"
 #include "ui/touch/TecladoEnPantalla.h"
+#include "ui/touch/CajaSinControl.h"
 #include "ui/touch/xcKeyboard.h"
+#include "ui/touch/xcKeypad.h"
 
 #include <QApplication>
+#include <QIntValidator>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -145,6 +149,43 @@ TEST_F(TecladoEnPantallaTest, AWindowWithKeysOfItsOwnKeepsThem)
     caja->setReadOnly(true);
     tocar(caja);
     EXPECT_EQ(TecladoEnPantalla::Visible(), nullptr);
+}
+
+// A window with a keypad of its own keeps it for the boxes that say they take a number, and for
+// a spin box; a box for letters still brings up the keyboard, whatever validator it has.
+TEST_F(TecladoEnPantallaTest, AWindowsKeypadServesTheBoxesThatSayTheyTakeANumber)
+{
+    QWidget propia;
+    auto* l = new QVBoxLayout(&propia);
+    auto* numero = new QLineEdit;
+    numero->setValidator(new QIntValidator(0, 9999, numero));
+    MarcarCajaNumero(numero);
+    auto* cantidad = new TextValidador;
+    cantidad->setTipo(3);
+    auto* personas = new QSpinBox;
+    auto* nombre = new QLineEdit;
+    auto* codigo = new QLineEdit;
+    codigo->setValidator(new QIntValidator(0, 9999, codigo));   // checks, but never said it takes a number
+    for (QWidget* w : {static_cast<QWidget*>(numero), static_cast<QWidget*>(cantidad), static_cast<QWidget*>(personas),
+                       static_cast<QWidget*>(nombre), static_cast<QWidget*>(codigo)}) {
+        w->setMinimumHeight(Tactil::AltoDedo);
+        l->addWidget(w);
+    }
+    l->addWidget(new xcKeypad);
+    propia.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&propia));
+    QApplication::setActiveWindow(&propia);
+    const struct {
+        QWidget* tocada;
+        bool teclado;
+    } casos[] = {
+        {numero, false}, {cantidad->Entrada(), false}, {personas, false}, {nombre, true}, {codigo, true},
+    };
+    for (const auto& c : casos) {
+        TecladoEnPantalla::Ocultar();
+        tocar(c.tocada);
+        EXPECT_EQ(TecladoEnPantalla::Visible() != nullptr, c.teclado) << c.tocada->metaObject()->className();
+    }
 }
 
 } // namespace

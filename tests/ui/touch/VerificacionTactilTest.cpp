@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QStyledItemDelegate>
 #include <QDateEdit>
@@ -17,6 +18,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest-spi.h>
@@ -173,6 +175,24 @@ TEST(VerificacionTactil, FindsWhatAFingerCannotTouchOrReadAndNothingElse)
               auto* panel = new QLabel(QStringLiteral("Pendientes"), v);
               panel->setGeometry(140, 20, 200, 100);
           }, "" },
+        { "a list that stays laid over a button", [](QWidget* v) {
+              boton(v, "Mesa 5", { 10, 10, 120, 60 });
+              QTableWidget* t = tabla(v, Tactil::AltoDedo, "Mostrador", 100);
+              t->setObjectName(QStringLiteral("pendientes"));
+              t->setGeometry(60, 20, 200, 200);
+          }, "tapado" },
+        { "a list a touch opened over a button, until a choice is made", [](QWidget* v) {
+              boton(v, "Mesa 5", { 10, 10, 120, 60 });
+              QTableWidget* t = tabla(v, Tactil::AltoDedo, "Resultados", 100);
+              t->setObjectName(QStringLiteral("resultados"));
+              t->setGeometry(60, 20, 200, 200);
+              Tactil::Sobrepuesta(t);
+          }, "" },
+        { "a list a touch opened that runs past its window's edge", [](QWidget* v) {
+              QTableWidget* t = tabla(v, Tactil::AltoDedo, "Resultados", 100);
+              t->setGeometry(10, 100, 380, 300);
+              Tactil::Sobrepuesta(t);
+          }, "cortado por su padre" },
         { "a caption that asks for the right button", [](QWidget* v) { etiqueta(v, "Click Derecho Traslado", { 10, 10, 300, 30 }); }, "pide clic derecho" },
         { "a caption that says how to move a table by finger", [](QWidget* v) {
               etiqueta(v, "Mantenga el dedo sobre la mesa", { 10, 10, 300, 30 });
@@ -250,6 +270,45 @@ TEST(VerificacionTactil, LooksInsideAnOpenDropDownList)
             return f.que == QStringLiteral("pequeño") && f.tamano.height() < Tactil::AltoDedo;
         });
         EXPECT_EQ(pequenas, alto < Tactil::AltoDedo) << alto << ": " << dichas.join(u'\n').toStdString();
+    }
+}
+
+// A completion's open list, a window of no parent, is looked at with the box's window: its rows
+// are a fingertip tall under the touch style, and rows lower than that are found.
+TEST(VerificacionTactil, LooksInsideAnOpenCompletionList)
+{
+    struct Entradas : QStyledItemDelegate {
+        using QStyledItemDelegate::QStyledItemDelegate;
+        QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {120, 18}; }
+    };
+    for (const bool bajas : {false, true}) {
+        QWidget ventana;
+        ventana.resize(400, 300);
+        auto* caja = new QLineEdit(&ventana);
+        caja->setGeometry(10, 10, 220, Tactil::AltoDedo);
+        auto* completar = new QCompleter(QStringList{QStringLiteral("LUIS MESA"), QStringLiteral("LUCIA PEREZ"), QStringLiteral("MARIA")}, caja);
+        completar->setCaseSensitivity(Qt::CaseInsensitive);
+        caja->setCompleter(completar);
+        ventana.show();
+        completar->setCompletionPrefix(QStringLiteral("LU"));
+        completar->complete();
+        QAbstractItemView* lista = completar->popup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lista->isVisible(); }));
+        if (bajas) {
+            lista->setItemDelegate(new Entradas(lista));
+            lista->doItemsLayout();
+        } else {
+            EXPECT_GE(lista->sizeHintForRow(0), Tactil::AltoDedo) << "the touch style's rows";
+        }
+        const QList<VerificacionTactil::Falta> faltas = VerificacionTactil::Revisar(&ventana);
+        lista->hide();
+        QStringList dichas;
+        for (const auto& f : faltas)
+            dichas << f.Describir();
+        const bool pequenas = std::any_of(faltas.begin(), faltas.end(), [](const VerificacionTactil::Falta& f) {
+            return f.que == QStringLiteral("pequeño") && f.tamano.height() < Tactil::AltoDedo;
+        });
+        EXPECT_EQ(pequenas, bajas) << dichas.join(u'\n').toStdString();
     }
 }
 
