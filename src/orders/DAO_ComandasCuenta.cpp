@@ -431,22 +431,38 @@ Recordset registrarCorrecciones(bool numeroNuevo, int n, const QString& mesa, co
     const bool propina = factura.Propina.Redondeado() != factura.PropinaSugerida.Redondeado();
     if (!numeroNuevo && !propina)
         return {};
-    QStringList filas;
-    Parametros p;
+    QVector<FilaCorreccion> filas;
     const QString hora = EntornoComandas::HoraActual(), fecha = FechaTrabajoTexto();
     if (numeroNuevo) {
-        filas << QStringLiteral("(?, ?, 0, ?, 1, 'Asignacion idFactura', ?, 'Comandas', ?, ?, NULL)");
-        p << hora << fecha << DAO_Comandas::TextoAsignacionFactura + mesa << EntornoComandas::NombreUsuario() << qlonglong(n) << mesa;
+        FilaCorreccion fila;
+        fila.Hora = hora;
+        fila.Fecha = fecha;
+        fila.Valor = 0;
+        fila.NombreProducto = DAO_Comandas::TextoAsignacionFactura + mesa;
+        fila.Cantidad = 1;
+        fila.Concepto = QStringLiteral("Asignacion idFactura");
+        fila.Responsable = EntornoComandas::NombreUsuario();
+        fila.Estado = QStringLiteral("Comandas");
+        fila.idFactura = qlonglong(n);
+        fila.idMesa = mesa;
+        filas << fila;
     }
     if (propina) {
-        filas << QStringLiteral("(?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, ?, ?)");
-        p << hora << fecha << (factura.Propina.Redondeado() - factura.PropinaSugerida.Redondeado()).Campo() << autorizaPropina << n << factura.Mesa
-          << EntornoComandas::NombreUsuario();
+        FilaCorreccion fila;
+        fila.Hora = hora;
+        fila.Fecha = fecha;
+        fila.Valor = (factura.Propina.Redondeado() - factura.PropinaSugerida.Redondeado()).Campo();
+        fila.NombreProducto = QStringLiteral("Modificacion Propina");
+        fila.Cantidad = 1;
+        fila.Concepto = QStringLiteral("Modificacion Propina");
+        fila.Responsable = autorizaPropina;
+        fila.Estado = QStringLiteral("Propinas");
+        fila.idFactura = n;
+        fila.idMesa = factura.Mesa;
+        fila.Mesero = EntornoComandas::NombreUsuario();
+        filas << fila;
     }
-    Recordset rs = ConnAdmin->Query(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, "
-                                                   "Responsable, Estado, idFactura, idMesa, Mesero) VALUES ")
-                                        + filas.join(QLatin1Char(',')) + QStringLiteral(" RETURNING *"),
-                                    p);
+    Recordset rs = BitacoraCorrecciones::AnotarVarias(filas);
     QVector<QVariantList>& leidas = rs.datos()->filas;
     const int concepto = rs.FieldIndex(QStringLiteral("Concepto"));
     leidas.erase(std::remove_if(leidas.begin(), leidas.end(),
