@@ -14,6 +14,7 @@
 #include "orders/Numeros.h"
 #include "orders/LineasCuenta.h"
 #include "orders/LiquidacionCuenta.h"
+#include "orders/PagosFactura.h"
 #include "orders/PreciosEnMemoria.h"
 #include "orders/ReglasFactura.h"
 #include "data/Transaccion.h"
@@ -365,18 +366,6 @@ Recordset registrarCorrecciones(bool numeroNuevo, int n, const QString& mesa, co
 // and the rows of a transaction not committed are seen by no other terminal.
 constexpr int NumeroProvisional = std::numeric_limits<int>::max();
 
-// A payment row as getPagosFactura gives it (NombreProducto, Detalle, Valor, Hora).
-RegistroPago pagoDeFila(const QVariant& nombre, const QVariant& detalle, const QVariant& valor, const QVariant& hora)
-{
-    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
-    RegistroPago pago;
-    pago.Concepto = texto(nombre);
-    pago.Etiqueta = pago.Concepto.mid(14) + QLatin1Char(' ') + texto(detalle);
-    pago.Valor = Dinero::DeCampo(valor).Abs();
-    pago.Hora = texto(hora);
-    return pago;
-}
-
 // A product of a line as the bill joins it: its category, or nothing when the catalogue lacks it
 // (the bill leaves such a line out).
 using ProductoDe = std::function<std::optional<QString>(const Recordset&)>;
@@ -499,7 +488,7 @@ struct LecturaFactura {
                 conPagoRegistrado = true;
             }
         if (!Dinero::DeCampo(valor).EsCero())
-            pagos << pagoDeFila(nombre, detalle, valor, hora);
+            pagos << PagosFactura::DeFila(nombre, detalle, valor, hora);
     }
 };
 
@@ -1428,22 +1417,9 @@ QVector<RegistroImpuesto> DAO_Comandas::getImpuestosFactura(int idFactura, const
 
 QVector<RegistroPago> DAO_Comandas::getPagosFactura(int idFactura, const QString& mesa)
 {
-    Parametros p{idFactura};
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT NombreProducto, Hora, Detalle, ABS(Valor) AS VAL FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND IdFactura = ?")
-                                        + piezaMesa(mesa, p) + QStringLiteral(" ORDER BY IDCOMANDA"), p);
-    QVector<RegistroPago> r;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        RegistroPago pago;
-        pago.Concepto = rs.Texto(QStringLiteral("NombreProducto"));
-        pago.Etiqueta = pago.Concepto.mid(14) + QLatin1Char(' ') + rs.Texto(QStringLiteral("Detalle"));
-        pago.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("VAL")));
-        pago.Hora = rs.Texto(QStringLiteral("Hora"));
-        r << pago;
-    }
-    if (r.isEmpty())
-        r.resize(1);
-    return r;
+    Parametros p;
+    const QString condiciones = piezaMesa(mesa, p);
+    return PagosFactura::Leer(QStringLiteral("COMANDAS"), idFactura, condiciones, p);
 }
 
 RegistroComanda DAO_Comandas::getMesaHoraFactura(int idFactura, const QString& mesa)
