@@ -25,15 +25,8 @@ namespace {
 // Copies an order line into the audit log in the group "Enviado Cortesia"; its new key.
 qlonglong copiarACorrecciones(const Recordset& rs, const QString& concepto, qlonglong idProducto, const QString& detalle)
 {
-    FilaCorreccion fila;
-    fila.idMesa = rs.Field(QStringLiteral("IdMesa"));
-    fila.NombreProducto = rs.Field(QStringLiteral("NombreProducto"));
-    fila.Cantidad = rs.Field(QStringLiteral("Cantidad"));
-    fila.Valor = rs.Field(QStringLiteral("Valor"));
-    fila.Fecha = rs.Field(QStringLiteral("Fecha"));
-    fila.Hora = rs.Field(QStringLiteral("Hora"));
+    FilaCorreccion fila = FilaCorreccion::DeLinea(rs);
     fila.Especie = rs.Field(QStringLiteral("Especie"));
-    fila.Mesero = rs.Field(QStringLiteral("Mesero"));
     fila.Estado = QStringLiteral("Enviado Cortesia");
     fila.Responsable = EntornoComandas::NombreUsuario();
     fila.Concepto = concepto;

@@ -109,15 +109,9 @@ bool DAO_Correcciones::EliminacionComanda(int idComanda, const QString& justific
                                               linea.Texto(QStringLiteral("Valor")), linea.Texto(QStringLiteral("Hora")),
                                               linea.Texto(QStringLiteral("Mesero")), linea.Texto(QStringLiteral("IdFactura")), usuario});
     const QString ok = linea.Texto(QStringLiteral("Ok"));
-    FilaCorreccion fila;
-    fila.idMesa = linea.Field(QStringLiteral("IdMesa"));
-    fila.NombreProducto = linea.Field(QStringLiteral("NombreProducto"));
-    fila.Cantidad = linea.Field(QStringLiteral("Cantidad"));
-    fila.Valor = linea.Field(QStringLiteral("Valor"));
-    fila.Fecha = FechaTrabajoTexto();
-    fila.Hora = linea.Field(QStringLiteral("Hora"));
+    FilaCorreccion fila = FilaCorreccion::DeLinea(linea);
+    fila.Fecha = FechaTrabajoTexto();   // the day it was deleted
     fila.Estado = QStringLiteral("Comandas");
-    fila.Mesero = linea.Field(QStringLiteral("Mesero"));
     fila.Responsable = usuario;
     fila.Concepto = QStringLiteral("Comanda Borrada");
     fila.IdProducto = 12;

@@ -27,14 +27,7 @@ QString ahora()
 // The audit copy of a row as it was before the reversal; its key.
 qlonglong copiar(const Recordset& rs)
 {
-    FilaCorreccion fila;
-    fila.idMesa = rs.Field(QStringLiteral("IdMesa"));
-    fila.NombreProducto = rs.Field(QStringLiteral("NombreProducto"));
-    fila.Cantidad = rs.Field(QStringLiteral("Cantidad"));
-    fila.Valor = rs.Field(QStringLiteral("Valor"));
-    fila.Fecha = rs.Field(QStringLiteral("Fecha"));
-    fila.Hora = rs.Field(QStringLiteral("Hora"));
-    fila.Mesero = rs.Field(QStringLiteral("Mesero"));
+    FilaCorreccion fila = FilaCorreccion::DeLinea(rs);
     fila.idFactura = rs.Field(QStringLiteral("IdFactura"));
     fila.Concepto = rs.Field(QStringLiteral("Concepto"));
     fila.IdProducto = rs.Field(QStringLiteral("IdProducto"));

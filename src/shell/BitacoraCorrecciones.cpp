@@ -68,6 +68,19 @@ QString insercion(const QVector<FilaCorreccion>& filas, Parametros& p)
 
 } // namespace bitacora_correcciones
 
+FilaCorreccion FilaCorreccion::DeLinea(const Recordset& linea)
+{
+    FilaCorreccion fila;
+    fila.idMesa = linea.Field(QStringLiteral("IdMesa"));
+    fila.NombreProducto = linea.Field(QStringLiteral("NombreProducto"));
+    fila.Cantidad = linea.Field(QStringLiteral("Cantidad"));
+    fila.Valor = linea.Field(QStringLiteral("Valor"));
+    fila.Fecha = linea.Field(QStringLiteral("Fecha"));
+    fila.Hora = linea.Field(QStringLiteral("Hora"));
+    fila.Mesero = linea.Field(QStringLiteral("Mesero"));
+    return fila;
+}
+
 qlonglong BitacoraCorrecciones::Anotar(const FilaCorreccion& fila)
 {
     Parametros p;

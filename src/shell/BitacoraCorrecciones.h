@@ -10,6 +10,10 @@
 struct FilaCorreccion {
     QVariant idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, Mesero, Responsable, Concepto, IdProducto,
         idFactura, HoraCorrec, Especie, Detalle, idgenerado;
+
+    // The columns an order line and its copy in the log share: table, product, quantity, value,
+    // date, time and waiter, as the line holds them.
+    static FilaCorreccion DeLinea(const Recordset& linea);
 };
 
 // The audit log CORRECCIONES, the one writer of it: rows are only ever added. The order
