@@ -1,4 +1,5 @@
 #include "cash/ProcedimientosMes.h"
+#include "shell/BitacoraCorrecciones.h"
 #include "data/Dinero.h"
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
@@ -78,11 +79,17 @@ void ProcedimientosMes::ContabilizarNotasCxPg()
             procedimientos_mes::sumarPesos(creditos, Dinero::DeCampo(diario.Field(QStringLiteral("Credito"))));
         }
         const QString usuario = UsuarioActual().Nombre();
-        ConnAdmin->comando(QStringLiteral(
-            "INSERT INTO CORRECCIONES (Fecha, NombreProducto, Cantidad, Valor, Hora, Mesero, Responsable, Especie, Concepto) "
-            "VALUES (?, 'Diferencia en Saldos al Cierre', 1, ?, ?, ?, ?, 'Contabilidad', 'Auditoria')"),
-                           {FechaTrabajo(), (debitos - creditos).Campo(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), usuario,
-                            usuario});
+        FilaCorreccion fila;
+        fila.Fecha = FechaTrabajo();
+        fila.NombreProducto = QStringLiteral("Diferencia en Saldos al Cierre");
+        fila.Cantidad = 1;
+        fila.Valor = (debitos - creditos).Campo();
+        fila.Hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        fila.Mesero = usuario;
+        fila.Responsable = usuario;
+        fila.Especie = QStringLiteral("Contabilidad");
+        fila.Concepto = QStringLiteral("Auditoria");
+        BitacoraCorrecciones::Anotar(fila);
     });
 }
 

@@ -23,10 +23,9 @@ QVariant ValorFactura(const QVariant& v);
 QHash<QString, QVariantList> ClientesPorTercero(const QStringList& terceros);
 // The parts of one past invoice from the rows its statement selected, by IDCOMANDA: the lines
 // (NombreProducto, cantidad, Valor, ImpVr, detalle1), the taxes (Impx, BImp, ImpVr) and the
-// payments (NombreProducto, Detalle, VAL as the absolute value, hora).
+// payments (PagosFactura::DeFilas).
 QVector<RegistroComanda> LineasFactura(Recordset& rs);
 QVector<RegistroImpuesto> ImpuestosFactura(Recordset& rs);
-QVector<RegistroPago> PagosFactura(Recordset& rs);
 // A query that traps its failure shows it in a box with that title.
 void AvisarError(const ErrorBD& e, const QString& titulo);
 }

@@ -12,6 +12,7 @@
 #include "ledger/CruzadaTotal.h"
 #include "ledger/DaoConGenComun.h"
 #include "orders/Numeros.h"
+#include "orders/PagosFactura.h"
 
 #include <QHash>
 #include <QSet>
@@ -322,27 +323,8 @@ QVector<RegistroImpuesto> dao_congen::ImpuestosFactura(Recordset& rs)
 
 QVector<RegistroPago> Dao_ConGen::getPagosFacturaHistorico(int idFactura, const QString& mesa, const QDate& fecha)
 {
-    Parametros p{QString::number(idFactura)};
+    Parametros p;
     const QString condiciones = dcg::Condiciones(mesa, fecha, p);
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT NombreProducto, Detalle, ABS(Valor) AS VAL, hora FROM CONGEN WHERE concepto = 'Caja Recibido' AND idfactura = ? AND Valor <> 0")
-                                        + condiciones + QStringLiteral(" ORDER BY IDCOMANDA"), p);
-    return dcg::PagosFactura(rs);
-}
-
-QVector<RegistroPago> dao_congen::PagosFactura(Recordset& rs)
-{
-    QVector<RegistroPago> r;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        RegistroPago x;
-        x.Concepto = rs.Texto(QStringLiteral("NombreProducto"));
-        x.Etiqueta = x.Concepto.mid(14) + QLatin1Char(' ') + rs.Texto(QStringLiteral("Detalle"));
-        x.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("VAL")));
-        x.Hora = rs.Texto(QStringLiteral("hora"));
-        r << x;
-    }
-    if (r.isEmpty())
-        r.resize(1);
-    return r;
+    return PagosFactura::Leer(QStringLiteral("CONGEN"), QString::number(idFactura), condiciones, p);
 }
 

@@ -5,6 +5,7 @@
 #include "orders/ClaseVenta.h"
 #include "orders/ReglasFactura.h"
 #include "data/Dinero.h"
+#include "orders/PagosFactura.h"
 #include "ledger/DaoConGenComun.h"
 #include "ledger/Dao_ConGen.h"
 #include "parties/DAO_Terceros.h"
@@ -307,7 +308,7 @@ RegistroFactura dao_congen_factura::resumen(const FilasFactura& todas, int idFac
             if (F::es(r.at(F::Concepto), u"Caja Recibido") && !r.at(F::Valor).isNull() && r.at(F::Valor).toDouble() != 0 && F::cumple(r, m, fecha))
                 pagos << QVariantList{r.at(F::Nombre), r.at(F::Detalle), Dinero::DeCampo(r.at(F::Valor)).Abs().Campo(), r.at(F::Hora)};
         Recordset rs = RecordsetMemoria({QStringLiteral("NombreProducto"), QStringLiteral("Detalle"), QStringLiteral("VAL"), QStringLiteral("hora")}, pagos);
-        f.Pagos = dcgf::PagosFactura(rs);
+        f.Pagos = PagosFactura::DeFilas(rs);
     }
     if (!f.Pagos.value(0).Etiqueta.isEmpty()) {
         for (const RegistroPago& p : f.Pagos)

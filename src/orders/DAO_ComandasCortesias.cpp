@@ -1,5 +1,6 @@
 // Courtesies, staff consumption, annulment and transfers of lines and tables.
 #include "orders/DAO_Comandas.h"
+#include "shell/BitacoraCorrecciones.h"
 #include "catalogue/DAO_Rzs.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -24,14 +25,16 @@ namespace {
 // Copies an order line into the audit log in the group "Enviado Cortesia"; its new key.
 qlonglong copiarACorrecciones(const Recordset& rs, const QString& concepto, qlonglong idProducto, const QString& detalle)
 {
-    return ConnAdmin->Insert(QStringLiteral(
-        "INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Especie, Mesero, Estado, Responsable, Concepto, "
-        "Detalle, IdProducto, idFactura, HoraCorrec) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Enviado Cortesia', ?, ?, ?, ?, ?, ?)"),
-                             {rs.Field(QStringLiteral("IdMesa")), rs.Field(QStringLiteral("NombreProducto")), rs.Field(QStringLiteral("Cantidad")),
-                              rs.Field(QStringLiteral("Valor")), rs.Field(QStringLiteral("Fecha")), rs.Field(QStringLiteral("Hora")),
-                              rs.Field(QStringLiteral("Especie")), rs.Field(QStringLiteral("Mesero")), EntornoComandas::NombreUsuario(), concepto,
-                              detalle.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(detalle), idProducto,
-                              rs.Entero(QStringLiteral("IdFactura")), EntornoComandas::HoraActual()});
+    FilaCorreccion fila = FilaCorreccion::DeLinea(rs);
+    fila.Especie = rs.Field(QStringLiteral("Especie"));
+    fila.Estado = QStringLiteral("Enviado Cortesia");
+    fila.Responsable = EntornoComandas::NombreUsuario();
+    fila.Concepto = concepto;
+    fila.Detalle = detalle.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(detalle);
+    fila.IdProducto = idProducto;
+    fila.idFactura = rs.Entero(QStringLiteral("IdFactura"));
+    fila.HoraCorrec = EntornoComandas::HoraActual();
+    return BitacoraCorrecciones::Anotar(fila);
 }
 
 Recordset filasFactura(int idFactura)

@@ -13,6 +13,8 @@
 #include "orders/ErrorComanda.h"
 #include "orders/Numeros.h"
 #include "orders/LineasCuenta.h"
+#include "orders/LiquidacionCuenta.h"
+#include "orders/PagosFactura.h"
 #include "orders/PreciosEnMemoria.h"
 #include "orders/ReglasFactura.h"
 #include "data/Transaccion.h"
@@ -34,6 +36,7 @@
 #include <optional>
 
 using namespace ReglasFactura;
+using namespace LiquidacionCuenta;
 
 namespace {
 
@@ -113,16 +116,6 @@ int minutoDelDia(const QString& hora)
     return t.isValid() ? t.hour() * 60 + t.minute() : 0;
 }
 
-// A pending taxed line of the account as the settlement scales it.
-struct LineaGravada {
-    qlonglong id = 0;
-    QString impx;
-    Dinero valor, descuento;      // the line's value and its own discount
-    double base = 0, impuesto = 0;   // figures: a pending line's tax is kept to 4 decimals
-    bool conDescuento = false;
-    bool venta = true;   // a sale row ('Ventas'): only those carry a tax
-};
-
 // A line from its IDCOMANDA, Valor, BImp, ImpVr, Detalle1 and ImpX, with its price replaced
 // in memory if it is.
 LineaGravada lineaGravada(const QVariant& id, Dinero valor, const QVariant& base, const QVariant& impuesto, double descuento,
@@ -186,68 +179,6 @@ Dinero valorCuentaLineas(const QString& mesa, Dinero descuento)
     return v;
 }
 
-// Base and tax of a line after its own discount (when line discounts apply) and the
-// account's factor.
-std::pair<double, double> escalar(const LineaGravada& l, double f, bool porLinea)
-{
-    double base = l.base, impuesto = l.impuesto;
-    if (porLinea && l.conDescuento && !l.valor.EsCero()) {
-        base = BaseConDescuentoLinea(l.base, l.valor, l.descuento).Valor();
-        impuesto = l.impuesto > 0 ? BaseConDescuentoLinea(l.impuesto, l.valor, l.descuento).Valor() : 0;
-    }
-    if (f > 0) {
-        base *= f;
-        impuesto = impuesto > 0 ? impuesto * f : 0;
-    }
-    return {base, impuesto};
-}
-
-bool gravada(const QVariant& impx);
-
-// The tax of a line after its own discount and the account's factor, unrounded.
-double impuestoExacto(const LineaGravada& l, double f, bool porLinea)
-{
-    if (l.impuesto <= 0)
-        return 0;
-    double impuesto = l.impuesto;
-    if (porLinea && l.conDescuento && !l.valor.EsCero())
-        impuesto *= 1 - l.descuento.Valor() / l.valor.Valor();   // the share the discount leaves: a rate
-    return f > 0 ? impuesto * f : impuesto;
-}
-
-// A taxed line's base and tax as the settlement stores them.
-struct ImpuestoLinea {
-    double base = 0;
-    Dinero impuesto;
-};
-
-// Each tax's amount is rounded once from its lines' exact taxes and shared over them in
-// proportion, so the stored lines add up to it to the centavo; a line's base takes what its tax
-// gives up or gains, so base and tax still make its value.
-QHash<qlonglong, ImpuestoLinea> impuestosPorLinea(const QVector<LineaGravada>& lineas, bool porLinea, double f)
-{
-    QHash<qlonglong, ImpuestoLinea> r;
-    QMap<QString, QVector<int>> grupos;
-    for (int i = 0; i < lineas.size(); ++i)
-        if (lineas[i].venta && gravada(lineas[i].impx))
-            grupos[lineas[i].impx] << i;
-    for (const QVector<int>& grupo : std::as_const(grupos)) {
-        QVector<double> pesos;
-        double exacto = 0;
-        for (int i : grupo) {
-            pesos << impuestoExacto(lineas[i], f, porLinea);
-            exacto += pesos.last();
-        }
-        const QVector<Dinero> partes = ReglasFactura::ImpuestoGrupo(exacto).Repartir(pesos);
-        for (int k = 0; k < grupo.size(); ++k) {
-            const LineaGravada& l = lineas[grupo[k]];
-            const auto [base, impuesto] = escalar(l, f, porLinea);
-            r.insert(l.id, ImpuestoLinea{base + impuesto - partes[k].Valor(), partes[k]});
-        }
-    }
-    return r;
-}
-
 // The taxes of an account not paid yet, per tax, with each line after its own discount and the
 // account's factor: the bases and taxes the settlement will store.
 QVector<RegistroImpuesto> impuestosLineas(QVector<LineaGravada> lineas, bool porLinea, double f)
@@ -290,21 +221,6 @@ QVector<RegistroImpuesto> impuestosCuenta(int idFactura, const QString& mesa, bo
     return impuestosLineas(lineasCuenta(idFactura, mesa, true), porLinea, f);
 }
 
-QString medioFila(const RegistroPago& p)
-{
-    return p.Etiqueta == QLatin1String("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
-}
-
-// A payment row of the settlement: a tip's part, or a payment of the sale with the change and
-// the amount due.
-struct FilaPago {
-    QString nombre;
-    RegistroPago pago;
-    Dinero monto;
-    bool ventas = false;
-    Dinero cambio, porPagar;
-};
-
 // The payment rows, in their order, in one statement.
 void insertarPagos(const QString& mesa, int n, const QVector<FilaPago>& filas)
 {
@@ -342,33 +258,6 @@ bool igual(const QVariant& v, QLatin1String texto)
         return s.size() == texto.size() && (s == texto || s.compare(texto, Qt::CaseInsensitive) == 0);
     }
     return v.toString().compare(texto, Qt::CaseInsensitive) == 0;
-}
-
-// One means that paid the sale, with what it paid of it: the discount is shared among them.
-struct ParteMedio {
-    QString especie;
-    int ok = 0;
-    Dinero pagado;
-};
-
-// The means that paid the sale, in the order of their payments, each once.
-QVector<ParteMedio> partesMedios(const QVector<FilaPago>& pagos)
-{
-    QVector<ParteMedio> r;
-    QVector<int> codigos;
-    for (const FilaPago& f : pagos) {
-        if (!f.ventas)
-            continue;
-        const int i = int(codigos.indexOf(f.pago.CodigoMedio));
-        if (i >= 0) {
-            r[i].pagado += f.monto;
-            continue;
-        }
-        const QString especie = medioFila(f.pago);
-        codigos << f.pago.CodigoMedio;
-        r << ParteMedio{especie, especie == QLatin1String("Efectivo") ? 0 : 99, f.monto};
-    }
-    return r;
 }
 
 // The rows of the discounts and the withholding the settlement books for invoice n, in one
@@ -431,22 +320,38 @@ Recordset registrarCorrecciones(bool numeroNuevo, int n, const QString& mesa, co
     const bool propina = factura.Propina.Redondeado() != factura.PropinaSugerida.Redondeado();
     if (!numeroNuevo && !propina)
         return {};
-    QStringList filas;
-    Parametros p;
+    QVector<FilaCorreccion> filas;
     const QString hora = EntornoComandas::HoraActual(), fecha = FechaTrabajoTexto();
     if (numeroNuevo) {
-        filas << QStringLiteral("(?, ?, 0, ?, 1, 'Asignacion idFactura', ?, 'Comandas', ?, ?, NULL)");
-        p << hora << fecha << DAO_Comandas::TextoAsignacionFactura + mesa << EntornoComandas::NombreUsuario() << qlonglong(n) << mesa;
+        FilaCorreccion fila;
+        fila.Hora = hora;
+        fila.Fecha = fecha;
+        fila.Valor = 0;
+        fila.NombreProducto = DAO_Comandas::TextoAsignacionFactura + mesa;
+        fila.Cantidad = 1;
+        fila.Concepto = QStringLiteral("Asignacion idFactura");
+        fila.Responsable = EntornoComandas::NombreUsuario();
+        fila.Estado = QStringLiteral("Comandas");
+        fila.idFactura = qlonglong(n);
+        fila.idMesa = mesa;
+        filas << fila;
     }
     if (propina) {
-        filas << QStringLiteral("(?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, ?, ?)");
-        p << hora << fecha << (factura.Propina.Redondeado() - factura.PropinaSugerida.Redondeado()).Campo() << autorizaPropina << n << factura.Mesa
-          << EntornoComandas::NombreUsuario();
+        FilaCorreccion fila;
+        fila.Hora = hora;
+        fila.Fecha = fecha;
+        fila.Valor = (factura.Propina.Redondeado() - factura.PropinaSugerida.Redondeado()).Campo();
+        fila.NombreProducto = QStringLiteral("Modificacion Propina");
+        fila.Cantidad = 1;
+        fila.Concepto = QStringLiteral("Modificacion Propina");
+        fila.Responsable = autorizaPropina;
+        fila.Estado = QStringLiteral("Propinas");
+        fila.idFactura = n;
+        fila.idMesa = factura.Mesa;
+        fila.Mesero = EntornoComandas::NombreUsuario();
+        filas << fila;
     }
-    Recordset rs = ConnAdmin->Query(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, "
-                                                   "Responsable, Estado, idFactura, idMesa, Mesero) VALUES ")
-                                        + filas.join(QLatin1Char(',')) + QStringLiteral(" RETURNING *"),
-                                    p);
+    Recordset rs = BitacoraCorrecciones::AnotarVarias(filas);
     QVector<QVariantList>& leidas = rs.datos()->filas;
     const int concepto = rs.FieldIndex(QStringLiteral("Concepto"));
     leidas.erase(std::remove_if(leidas.begin(), leidas.end(),
@@ -460,18 +365,6 @@ Recordset registrarCorrecciones(bool numeroNuevo, int n, const QString& mesa, co
 // reaches: the counter's row is then locked only for the last statements of the settlement,
 // and the rows of a transaction not committed are seen by no other terminal.
 constexpr int NumeroProvisional = std::numeric_limits<int>::max();
-
-// A payment row as getPagosFactura gives it (NombreProducto, Detalle, Valor, Hora).
-RegistroPago pagoDeFila(const QVariant& nombre, const QVariant& detalle, const QVariant& valor, const QVariant& hora)
-{
-    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
-    RegistroPago pago;
-    pago.Concepto = texto(nombre);
-    pago.Etiqueta = pago.Concepto.mid(14) + QLatin1Char(' ') + texto(detalle);
-    pago.Valor = Dinero::DeCampo(valor).Abs();
-    pago.Hora = texto(hora);
-    return pago;
-}
 
 // A product of a line as the bill joins it: its category, or nothing when the catalogue lacks it
 // (the bill leaves such a line out).
@@ -560,14 +453,6 @@ QVector<RegistroImpuesto> impuestosDeFilas(QVector<FilaImpuesto> filas, bool enM
     return r;
 }
 
-bool gravada(const QVariant& impx)
-{
-    if (impx.isNull())
-        return false;
-    const QString t = impx.toString();
-    return !t.isEmpty() && t != QLatin1String("0");
-}
-
 struct LecturaFactura {
     Dinero pagoRegistrado;
     QVector<RegistroPago> pagos;
@@ -603,7 +488,7 @@ struct LecturaFactura {
                 conPagoRegistrado = true;
             }
         if (!Dinero::DeCampo(valor).EsCero())
-            pagos << pagoDeFila(nombre, detalle, valor, hora);
+            pagos << PagosFactura::DeFila(nombre, detalle, valor, hora);
     }
 };
 
@@ -1016,17 +901,152 @@ std::function<void()>& DAO_Comandas::SondaCobro()
     return sonda;
 }
 
-int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autorizaPropina)
+namespace {
+
+// What the settlement reads of the table before it writes: its pending rows with their products,
+// the texts of a delivery and the working date, in one statement.
+struct CuentaLeida {
+    QVector<LineaGravada> lineas;                          // the pending rows
+    QHash<qlonglong, std::optional<QString>> productos;    // each one's product, for the invoice's lines
+    QHash<qlonglong, MarcasLinea> marcas;                  // what another terminal would change in a line
+    QString domicilio;
+    int numerada = 0;   // the number a pre-bill gave the account, 0 when none
+    QVariant dia;       // the working date as the statement read it
+};
+
+CuentaLeida leerCuentaPendiente(const QString& mesa)
 {
-    // Worked on a copy (the tip comes out of the payments, the change is spent): a settlement
-    // that fails leaves the caller's bill as it was, ready to be settled again.
-    RegistroFactura factura = cuenta;
-    const QString mesa = factura.Mesa;
-    const bool propia = !ConnAdmin->EnTransaccion();
-    int n = 0;
-    // A payment that is no amount (infinite, not a number, beyond any bill) is refused before
-    // anything is written, naming the means to correct.
-    for (const RegistroPago& p : factura.Pagos)
+    Recordset leidas = ConnAdmin->Query(QStringLiteral(
+        "SELECT C.IDCOMANDA, C.Concepto, C.Estado, C.IdFactura, C.Valor, C.BImp, C.ImpVr, C.Detalle1, C.ImpX, C.Detalle2, P.Categoria, "
+        "P.CodigoAB AS CodigoCatalogo, %1 AS FechaTrabajo FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+        "WHERE C.IdMesa = ? AND (C.Estado = 'Pendiente' OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA")
+                                            .arg(DiaTrabajo::Subconsulta()),
+                                        {mesa});
+    CuentaLeida r;
+    // The rows the settlement writes belong to that day (the transaction's one reading).
+    if (!leidas.Filas().isEmpty()) {
+        r.dia = leidas.Filas().first().at(12);
+        DiaTrabajo::DeLectura(r.dia);
+    }
+    const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
+    int ventas = 0;
+    for (leidas.MoveFirst(); !leidas.Eof(); leidas.MoveNext()) {
+        const QVariantList& f = leidas.Filas().at(leidas.AbsolutePosition());
+        const bool venta = igual(f.at(1), QLatin1String("Ventas"));
+        if (venta)
+            anotarDomicilio(r.domicilio, f.at(9));
+        if (!igual(f.at(2), QLatin1String("Pendiente")))
+            continue;
+        r.lineas << lineaGravada(f.at(0), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8), precios);
+        r.lineas.last().venta = venta;
+        r.productos.insert(r.lineas.last().id, productoUnido(leidas));
+        r.marcas.insert(r.lineas.last().id, MarcasLinea{f.at(4), f.at(7), f.at(8)});
+        ventas += venta;
+        if (!f.at(3).isNull())
+            r.numerada = std::max(r.numerada, int(f.at(3).toLongLong()));
+    }
+    if (ventas == 0)
+        throw ErrorComanda(QStringLiteral("La mesa %1 no tiene una cuenta pendiente.").arg(mesa));
+    return r;
+}
+
+// Settles the rows read, in one statement that also stores each one's discounted base and its
+// share of its tax: a line another terminal added meanwhile stays pending, and one it numbered
+// at a pre-bill, or changed, comes back other than read, or not at all.
+Recordset marcarCobradas(const QString& mesa, int numeroFilas, const CuentaLeida& leida, const Liquidacion& liquidacion, int idTercero)
+{
+    QString sql = QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ?");
+    Parametros p{numeroFilas, liquidacion.especie};
+    if (idTercero > 0) {
+        sql += QStringLiteral(", Tercero = ?");
+        p << idTercero;
+    }
+    if (!liquidacion.bases.isEmpty()) {
+        QString bases, impuestos;
+        Parametros pImpuestos;
+        for (const BaseLinea& b : liquidacion.bases) {
+            bases += QStringLiteral(" WHEN ? THEN ?");
+            impuestos += QStringLiteral(" WHEN ? THEN ?");
+            p << b.id << b.base;
+            pImpuestos << b.id << b.impuesto;
+        }
+        sql += QStringLiteral(", BImp = CASE IDCOMANDA") + bases + QStringLiteral(" ELSE BImp END, ImpVr = CASE IDCOMANDA") + impuestos
+             + QStringLiteral(" ELSE ImpVr END");
+        p << pImpuestos;
+    }
+    QStringList ids;
+    p << mesa << leida.numerada;
+    for (const LineaGravada& l : leida.lineas) {
+        ids << QStringLiteral("?");
+        p << l.id;
+    }
+    return ConnAdmin->Query(sql + QStringLiteral(" WHERE Estado = 'Pendiente' AND IdMesa = ? AND COALESCE(IdFactura, 0) <= ? AND IDCOMANDA IN (")
+                                + ids.join(QStringLiteral(", ")) + QStringLiteral(") RETURNING IDCOMANDA, Valor, Detalle1, ImpX"),
+                            p);
+}
+
+// The invoice's number, last: an account numbered at its pre-bill keeps it, any other takes it
+// from the counter. The day is the one the control row holds as the number is taken: false when
+// a close moved it since the reading.
+bool numerarCuenta(const CuentaLeida& leida, const std::function<int(std::optional<QDate>*)>& delContador, int& numero)
+{
+    if (leida.numerada == 0) {
+        std::optional<QDate> dia;
+        numero = delContador(&dia);
+        return dia == DiaTrabajo::Guardada(leida.dia);
+    }
+    if (const std::optional<QDate> dia = DiaTrabajo::Guardada(leida.dia))
+        return DiaTrabajo::Tomar(*dia);
+    return true;
+}
+
+// The invoice as recorded, read back from what was written (an account numbered before keeps
+// rows written before, so it is read again).
+RegistroFactura facturaGuardada(DAO_Comandas& dao, int numero, const QString& mesa, const CuentaLeida& leida,
+                                const Liquidacion& liquidacion, Recordset& filas)
+{
+    if (leida.numerada > 0) {
+        int n = numero;
+        QString m = mesa;
+        return dao.getResumenFactura(n, m, {});
+    }
+    LecturaFactura escrita = leerFilasFactura(filas, mesa, [&leida](const Recordset& rs) {
+        return leida.productos.value(rs.Entero(QStringLiteral("IDCOMANDA")));
+    });
+    escrita.descuento = liquidacion.descuento > Dinero() ? liquidacion.descuento : Dinero();
+    escrita.retencion = liquidacion.retencion.Cuenta.isEmpty() ? Dinero() : liquidacion.retencion.Valor.Abs();
+    escrita.fechaLimite = QString();   // a number just given has no credit yet
+    escrita.domicilio = leida.domicilio;
+    escrita.conDomicilio = true;
+    return resumirCuenta(dao, numero, mesa, Dinero(), AgruparProductosCuenta, escrita);
+}
+
+// The invoice as recorded must balance. When it does not, lines another terminal added, moved or
+// deleted since this one loaded the table leave a value that the bill in hand cannot stand for,
+// before or after its discounts.
+void comprobarCuadre(const RegistroFactura& cuenta, const RegistroFactura& factura, const QString& mesa)
+{
+    if (factura.PorPagar.Redondeado() == factura.Pagado.Redondeado())
+        return;
+    const Dinero global = cuenta.DescuentoGlobal, lineas = cuenta.DescuentoLineas, subtotal = cuenta.Subtotal;
+    const Dinero vistos[] = {subtotal, subtotal + global, subtotal + lineas, subtotal + global + lineas};
+    const bool cambiada =
+        std::none_of(std::begin(vistos), std::end(vistos), [&](Dinero v) { return v.Redondeado() == factura.Subtotal.Redondeado(); });
+    if (cambiada)
+        throw CuentaCambiada(QStringLiteral("La mesa %1 cambió en otra terminal mientras se cobraba: su cuenta ahora es de %2 "
+                                            "(se estaba cobrando %3). No se guardó nada; cobre de nuevo la cuenta actualizada.")
+                                 .arg(mesa, FormatoMoneda(factura.PorPagar.Valor()), FormatoMoneda(cuenta.PorPagar.Valor())),
+                             factura.PorPagar);
+    throw ErrorComanda(QStringLiteral("Lo pagado no coincide con el valor de la factura."));
+}
+
+// Before anything is written: a payment that is no amount is refused, naming the means to correct,
+// and a settlement of the table left in doubt is asked about first. The number to give back
+// when the settlement ends here; none when it goes on.
+std::optional<int> antesDeCobrar(DAO_Comandas& dao, RegistroFactura& cuenta, bool propia)
+{
+    const QString mesa = cuenta.Mesa;
+    for (const RegistroPago& p : cuenta.Pagos)
         if (const QString falta = FaltaNumero(p.Valor.Valor(), ClaseNumero::MontoOCero); !falta.isEmpty()) {
             const QString texto = QStringLiteral("El pago en %1 no es válido: %2 Corríjalo y grabe de nuevo; no se guardó nada.")
                                       .arg(p.Etiqueta.isEmpty() ? QStringLiteral("efectivo") : p.Etiqueta, falta);
@@ -1041,37 +1061,52 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                                                                             : 0;
     // Inside a caller's transaction the server cannot be asked: while unknown, it is not charged.
     if (!propia && cobroEnDuda && cobroEnDuda->mesa == mesa)
-        throw ErrorComanda(TextoCobroEnDuda(mesa, cobroEnDuda->numero));
-    if (propia && enDuda > 0) {
-        switch (ConsultarCobroEnDuda(mesa, enDuda)) {
-        case DesenlaceCobro::EnDuda:
-            MsgInformacion(TextoCobroEnDuda(mesa, enDuda), NombreEstablecimiento);
-            return 0;
-        case DesenlaceCobro::Guardado:
-            try {
-                // Lines pending again are a new account of the table, settled as any.
-                if (ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) AS n FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? "
-                                                    "AND Concepto = 'Ventas'"),
-                                     {mesa})
-                        .Entero(QStringLiteral("n"))
-                    > 0)
-                    break;
-                // Kept: the table is closed with that invoice, as any paid table is.
-                int numero = enDuda;
-                QString m = mesa;
-                cuenta = getResumenFactura(numero, m, {});
-            } catch (const ErrorBD&) {
-                // the bill in hand stands for it
-            }
-            return enDuda;
-        case DesenlaceCobro::NoGuardado:
-            break;   // settled now as any table
+        throw ErrorComanda(DAO_Comandas::TextoCobroEnDuda(mesa, cobroEnDuda->numero));
+    if (!propia || enDuda == 0)
+        return std::nullopt;
+    switch (DAO_Comandas::ConsultarCobroEnDuda(mesa, enDuda)) {
+    case DAO_Comandas::DesenlaceCobro::EnDuda:
+        MsgInformacion(DAO_Comandas::TextoCobroEnDuda(mesa, enDuda), NombreEstablecimiento);
+        return 0;
+    case DAO_Comandas::DesenlaceCobro::Guardado:
+        try {
+            // Lines pending again are a new account of the table, settled as any.
+            if (ConnAdmin->Query(QStringLiteral("SELECT COUNT(*) AS n FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? "
+                                                "AND Concepto = 'Ventas'"),
+                                 {mesa})
+                    .Entero(QStringLiteral("n"))
+                > 0)
+                return std::nullopt;
+            // Kept: the table is closed with that invoice, as any paid table is.
+            int numero = enDuda;
+            QString m = mesa;
+            cuenta = dao.getResumenFactura(numero, m, {});
+        } catch (const ErrorBD&) {
+            // the bill in hand stands for it
         }
+        return enDuda;
+    case DAO_Comandas::DesenlaceCobro::NoGuardado:
+        break;   // settled now as any table
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autorizaPropina)
+{
+    const QString mesa = cuenta.Mesa;
+    const bool propia = !ConnAdmin->EnTransaccion();
+    if (const std::optional<int> fin = antesDeCobrar(*this, cuenta, propia))
+        return *fin;
+    // Worked on a copy (the bill becomes the invoice as recorded only at the commit): a settlement
+    // that fails leaves the caller's bill as it was, ready to be settled again.
+    RegistroFactura factura = cuenta;
+    int numero = 0;
     try {
         for (int intento = 1;; ++intento) {
             factura = cuenta;
-            n = 0;
+            numero = 0;
             // Read before the write lock is taken, so that other terminals write meanwhile: the
             // rows settled must still be the ones read once it is held, or the table is read
             // again. The last reading is made under the lock, as is one inside a caller's
@@ -1080,209 +1115,50 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             std::optional<Transaccion> t;
             if (bajoBloqueo)
                 t.emplace();
-            // An account numbered at its pre-bill keeps that number; any other takes its number from
-            // the counter as the last step before the commit, so that a settlement that fails takes
-            // none and terminals settling at once wait on the counter only for that step.
-            // The table's pending rows with their products, the texts of a delivery and the working
-            // date, read once: all the settlement needs to know before it writes.
-            Recordset leidas = ConnAdmin->Query(QStringLiteral(
-                "SELECT C.IDCOMANDA, C.Concepto, C.Estado, C.IdFactura, C.Valor, C.BImp, C.ImpVr, C.Detalle1, C.ImpX, C.Detalle2, P.Categoria, "
-                "P.CodigoAB AS CodigoCatalogo, %1 AS FechaTrabajo FROM COMANDAS C LEFT JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-                "WHERE C.IdMesa = ? AND (C.Estado = 'Pendiente' OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA")
-                                                    .arg(DiaTrabajo::Subconsulta()),
-                                                {mesa});
-            // The rows the settlement writes belong to that day (the transaction's one reading).
-            const QVariant diaLeido = leidas.Filas().isEmpty() ? QVariant() : leidas.Filas().first().at(12);
-            if (!leidas.Filas().isEmpty())
-                DiaTrabajo::DeLectura(diaLeido);
-            const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
-            QVector<LineaGravada> lineas;   // the pending rows
-            QHash<qlonglong, std::optional<QString>> productos;
-            QHash<qlonglong, MarcasLinea> marcas;   // what another terminal would change in a line
-            QString domicilio;
-            int ventas = 0, numerada = 0;
-            for (leidas.MoveFirst(); !leidas.Eof(); leidas.MoveNext()) {
-                const QVariantList& f = leidas.Filas().at(leidas.AbsolutePosition());
-                const bool venta = igual(f.at(1), QLatin1String("Ventas"));
-                if (venta)
-                    anotarDomicilio(domicilio, f.at(9));
-                if (!igual(f.at(2), QLatin1String("Pendiente")))
-                    continue;
-                lineas << lineaGravada(f.at(0), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8), precios);
-                lineas.last().venta = venta;
-                productos.insert(lineas.last().id, productoUnido(leidas));
-                marcas.insert(lineas.last().id, MarcasLinea{f.at(4), f.at(7), f.at(8)});
-                ventas += venta;
-                if (!f.at(3).isNull())
-                    numerada = std::max(numerada, int(f.at(3).toLongLong()));
-            }
-            if (ventas == 0)
-                throw ErrorComanda(QStringLiteral("La mesa %1 no tiene una cuenta pendiente.").arg(mesa));
-            if (numerada > 0)
-                n = numerada;
-            // The number the rows are written with.
-            const int w = numerada > 0 ? numerada : NumeroProvisional;
-
-            // Cash is the means captioned "Efectivo", wherever it stands in the list.
-            const QString K = medioFila(factura.Pagos.value(0)) != QLatin1String("Efectivo") ? QStringLiteral("Tarjeta")
-                              : factura.Pagos.size() > 1                                   ? QStringLiteral("Mixto")
-                                                                                           : QStringLiteral("Efectivo");
-            const QString E = K == QLatin1String("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
-            const int Q = K == QLatin1String("Efectivo") ? 0 : 99;
-            const Dinero D = factura.DescuentoGlobal, DL = factura.DescuentoLineas;
-            const bool porLinea = DL > Dinero();
-            // The record's value V (after every discount) and taxes (after the line discounts) give
-            // the factor and the withholding base.
-            Dinero valorLineas = -D;
-            for (const LineaGravada& l : lineas)
-                valorLineas += l.valor - l.descuento;
-            const Dinero descuento = D;
-            const Dinero valor = factura.Subtotal > Dinero() ? factura.Subtotal : valorLineas;
-            const double f = FactorDescuento(descuento, valor);
-            const Retencion retencion = ReglasFactura::RetencionCuenta(factura.Impuestos, descuento, valor, factura.Cliente);
-
-            // The rows settled are those read, in one statement that also gives each its discounted
-            // base and its share of its tax's amount: a line another terminal adds meanwhile stays
-            // pending. Made before the write lock, as are the payment rows.
-            QString cobro = QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ?");
-            Parametros pc{w, K};
-            if (factura.Cliente.idTercero > 0) {
-                cobro += QStringLiteral(", Tercero = ?");
-                pc << factura.Cliente.idTercero;
-            }
-            const QHash<qlonglong, ImpuestoLinea> repartidos = impuestosPorLinea(lineas, porLinea, f);
-            QString bases, impuestos;
-            Parametros pi;
-            for (const LineaGravada& l : lineas) {
-                const auto it = repartidos.constFind(l.id);
-                if (it == repartidos.cend() && ((!(porLinea && l.conDescuento) && f <= 0) || D + DL <= Dinero()))
-                    continue;
-                const auto [base, impuesto] = it != repartidos.cend() ? std::pair{it->base, it->impuesto.Valor()} : escalar(l, f, porLinea);
-                bases += QStringLiteral(" WHEN ? THEN ?");
-                impuestos += QStringLiteral(" WHEN ? THEN ?");
-                pc << l.id << base;
-                pi << l.id << impuesto;
-            }
-            if (!bases.isEmpty()) {
-                cobro += QStringLiteral(", BImp = CASE IDCOMANDA") + bases + QStringLiteral(" ELSE BImp END, ImpVr = CASE IDCOMANDA") + impuestos
-                       + QStringLiteral(" ELSE ImpVr END");
-                pc << pi;
-            }
-            QStringList ids;
-            pc << mesa << numerada;
-            for (const LineaGravada& l : lineas) {
-                ids << QStringLiteral("?");
-                pc << l.id;
-            }
-
-            // The tip comes out of the payments in order; what exceeds them is not recorded.
-            Dinero T = factura.Propina;
-            const QString nombrePropina = factura.ClaseMesa == 2 ? QStringLiteral("Valor recibido domicilio") : QStringLiteral("Valor recibido propinas");
-            QVector<FilaPago> pagos;
-            for (RegistroPago& p : factura.Pagos) {
-                if (T <= Dinero())
-                    break;
-                const Dinero pago = p.Valor, parte = std::min(pago, T);
-                p.Valor = pago - parte;
-                T -= parte;
-                pagos << FilaPago{nombrePropina, p, parte, false, {}, {}};
-            }
-            for (RegistroPago& p : factura.Pagos) {
-                if (p.Etiqueta.isEmpty() || p.Valor <= Dinero())
-                    continue;
-                pagos << FilaPago{QStringLiteral("Valor recibido ventas"), p, p.Valor, true, factura.Cambio, factura.PorPagar};
-                factura.Cambio = Dinero();
-            }
-
+            const CuentaLeida leida = leerCuentaPendiente(mesa);
+            numero = leida.numerada;
+            const int numeroFilas = leida.numerada > 0 ? leida.numerada : NumeroProvisional;
+            const Liquidacion liquidacion = LiquidacionCuenta::Calcular(factura, leida.lineas);
             if (!t) {
                 if (const std::function<void()>& sonda = SondaCobro())
                     sonda();
                 t.emplace();
-                DiaTrabajo::DeLectura(diaLeido);
+                DiaTrabajo::DeLectura(leida.dia);
             }
-
-            // A row another terminal numbered at a pre-bill, or changed, since the reading comes
-            // back other than read, or not at all.
-            Recordset cobradas = ConnAdmin->Query(cobro + QStringLiteral(" WHERE Estado = 'Pendiente' AND IdMesa = ? AND COALESCE(IdFactura, 0) <= ? "
-                                                                      "AND IDCOMANDA IN (") + ids.join(QStringLiteral(", "))
-                                                      + QStringLiteral(") RETURNING IDCOMANDA, Valor, Detalle1, ImpX"),
-                                                  pc);
-            if (!bajoBloqueo && !mismasMarcas(cobradas, marcas))
+            const Recordset cobradas = marcarCobradas(mesa, numeroFilas, leida, liquidacion, factura.Cliente.idTercero);
+            if (!bajoBloqueo && !mismasMarcas(cobradas, leida.marcas))
                 continue;
-            insertarPagos(mesa, w, pagos);
-
-            // The number, last: the rows written so far take it, and come back as the invoice's rows.
-            Recordset filas;
-            // The day is the one the control row holds as the number is taken: a close that moved
-            // it since the reading has the table read again, on the new day.
-            bool mismoDia = true;
-            if (numerada == 0) {
-                std::optional<QDate> dia;
-                n = numeroFacturaCuenta(mesa, &dia);
-                mismoDia = dia == DiaTrabajo::Guardada(diaLeido);
-            } else if (const std::optional<QDate> dia = DiaTrabajo::Guardada(diaLeido)) {
-                mismoDia = DiaTrabajo::Tomar(*dia);
-            }
-            if (!mismoDia) {
-                n = 0;
+            insertarPagos(mesa, numeroFilas, liquidacion.pagos);
+            // The number is taken as the last step before the commit, so that a settlement that
+            // fails takes none and terminals settling at once wait on the counter only for it.
+            if (!numerarCuenta(leida, [&](std::optional<QDate>* dia) { return numeroFacturaCuenta(mesa, dia); }, numero)) {
+                numero = 0;
                 if (!propia || intento > LecturasCobro)
                     throw ErrorComanda(QStringLiteral("Otra terminal cerró el día mientras se cobraba la mesa %1: no se guardó nada. "
                                                       "Cobre de nuevo la cuenta.").arg(mesa));
                 continue;
             }
-            if (numerada == 0) {
-                filas = ConnAdmin->Query(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdFactura = ? RETURNING *"), {n, w});
+            // The rows written so far take the number, and come back as the invoice's rows.
+            Recordset filas;
+            if (leida.numerada == 0) {
+                filas = ConnAdmin->Query(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdFactura = ? RETURNING *"), {numero, numeroFilas});
                 ordenarPorClave(filas);
             }
-            Recordset salidas = insertarSalidas(n, E, Q, factura.DetalleDescuento, D + DL, retencion, partesMedios(pagos));
-
-            // The invoice as recorded must balance: read back from what was written (an account
-            // numbered before keeps rows written before, so it is read again).
-            const int reserva = factura.IdReserva;
-            if (numerada == 0) {
-                LecturaFactura leida = leerFilasFactura(filas, mesa, [&productos](const Recordset& rs) {
-                    return productos.value(rs.Entero(QStringLiteral("IDCOMANDA")));
-                });
-                leida.descuento = D + DL > Dinero() ? D + DL : Dinero();
-                leida.retencion = retencion.Cuenta.isEmpty() ? Dinero() : retencion.Valor.Abs();
-                leida.fechaLimite = QString();   // a number just given has no credit yet
-                leida.domicilio = domicilio;
-                leida.conDomicilio = true;
-                factura = resumirCuenta(*this, n, mesa, Dinero(), AgruparProductosCuenta, leida);
-            } else {
-                int numero = n;
-                QString m = mesa;
-                factura = getResumenFactura(numero, m, {});
-            }
-            if (factura.PorPagar.Redondeado() != factura.Pagado.Redondeado()) {
-                // Lines another terminal added, moved or deleted since this one loaded the table: the
-                // value of the lines settled is none that the bill in hand can stand for, before or
-                // after its discounts.
-                const Dinero D = cuenta.DescuentoGlobal, DL = cuenta.DescuentoLineas, S = cuenta.Subtotal;
-                const Dinero vistos[] = {S, S + D, S + DL, S + D + DL};
-                const bool cambiada = std::none_of(std::begin(vistos), std::end(vistos),
-                                                   [&](Dinero v) { return v.Redondeado() == factura.Subtotal.Redondeado(); });
-                if (cambiada)
-                    throw CuentaCambiada(QStringLiteral("La mesa %1 cambió en otra terminal mientras se cobraba: su cuenta ahora es de %2 "
-                                                        "(se estaba cobrando %3). No se guardó nada; cobre de nuevo la cuenta actualizada.")
-                                             .arg(mesa, FormatoMoneda(factura.PorPagar.Valor()), FormatoMoneda(cuenta.PorPagar.Valor())),
-                                         factura.PorPagar);
-                throw ErrorComanda(QStringLiteral("Lo pagado no coincide con el valor de la factura."));
-            }
-            factura.IdFactura = n;
+            Recordset salidas = insertarSalidas(numero, liquidacion.especieSalidas, liquidacion.okSalidas, factura.DetalleDescuento,
+                                                liquidacion.descuento, liquidacion.retencion, liquidacion.medios);
+            factura = facturaGuardada(*this, numero, mesa, leida, liquidacion, filas);
+            comprobarCuadre(cuenta, factura, mesa);
+            factura.IdFactura = numero;
 
             // The reservation whose deposit pays is fulfilled by this invoice; one that is no longer
             // pending (fulfilled on another terminal) cannot pay twice.
-            if (reserva > 0 && !DAO_Reservas().Cumplir(reserva, n))
-                throw ErrorComanda(QStringLiteral("El abono de la reserva %1 no se pudo aplicar a la cuenta.").arg(reserva));
-
-            // The log: the number given to the table, and a tip other than the one suggested, whose
-            // note comes back for the outbox.
-            Recordset correccion = registrarCorrecciones(numerada == 0, n, mesa, factura, autorizaPropina);
-
+            if (cuenta.IdReserva > 0 && !DAO_Reservas().Cumplir(cuenta.IdReserva, numero))
+                throw ErrorComanda(QStringLiteral("El abono de la reserva %1 no se pudo aplicar a la cuenta.").arg(cuenta.IdReserva));
+            // The log: the number given to the table, and a tip other than the one suggested.
+            Recordset correccion = registrarCorrecciones(leida.numerada == 0, numero, mesa, factura, autorizaPropina);
             // The outbox learns of the invoice in the same transaction.
-            if (numerada > 0)
-                filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {n});
+            if (leida.numerada > 0)
+                filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {numero});
             const QString a = QStringLiteral("A");
             DAO_Comunicaciones().EncolarLotes({{&salidas, CodigoTabla::ComanCyG, a, false},
                                                {&filas, CodigoTabla::Comandas, a, true},
@@ -1290,14 +1166,14 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
                                               DAO_Comunicaciones::Servidor);
             t->Confirmar();
             cuenta = factura;
-            return n;
+            return numero;
         }
     } catch (const std::exception& e) {
         if (!propia)
             throw;
-        if (n > 0 && dynamic_cast<const ErrorConexion*>(&e) && ConnAdmin->DesenlacePendiente()) {
+        if (numero > 0 && dynamic_cast<const ErrorConexion*>(&e) && ConnAdmin->DesenlacePendiente()) {
             // Charging again could bill the table twice.
-            DejarCobroEnDuda(mesa, n);
+            DejarCobroEnDuda(mesa, numero);
             return 0;
         }
         MsgInformacion(TextoFalloCancelacion(factura, e), NombreEstablecimiento);
@@ -1541,22 +1417,9 @@ QVector<RegistroImpuesto> DAO_Comandas::getImpuestosFactura(int idFactura, const
 
 QVector<RegistroPago> DAO_Comandas::getPagosFactura(int idFactura, const QString& mesa)
 {
-    Parametros p{idFactura};
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT NombreProducto, Hora, Detalle, ABS(Valor) AS VAL FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND IdFactura = ?")
-                                        + piezaMesa(mesa, p) + QStringLiteral(" ORDER BY IDCOMANDA"), p);
-    QVector<RegistroPago> r;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        RegistroPago pago;
-        pago.Concepto = rs.Texto(QStringLiteral("NombreProducto"));
-        pago.Etiqueta = pago.Concepto.mid(14) + QLatin1Char(' ') + rs.Texto(QStringLiteral("Detalle"));
-        pago.Valor = Dinero::DeCampo(rs.Field(QStringLiteral("VAL")));
-        pago.Hora = rs.Texto(QStringLiteral("Hora"));
-        r << pago;
-    }
-    if (r.isEmpty())
-        r.resize(1);
-    return r;
+    Parametros p;
+    const QString condiciones = piezaMesa(mesa, p);
+    return PagosFactura::Leer(QStringLiteral("COMANDAS"), idFactura, condiciones, p);
 }
 
 RegistroComanda DAO_Comandas::getMesaHoraFactura(int idFactura, const QString& mesa)

@@ -109,15 +109,17 @@ bool DAO_Correcciones::EliminacionComanda(int idComanda, const QString& justific
                                               linea.Texto(QStringLiteral("Valor")), linea.Texto(QStringLiteral("Hora")),
                                               linea.Texto(QStringLiteral("Mesero")), linea.Texto(QStringLiteral("IdFactura")), usuario});
     const QString ok = linea.Texto(QStringLiteral("Ok"));
-    const qlonglong id = ConnAdmin->Insert(QStringLiteral(
-        "INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, Mesero, Responsable, Concepto, "
-        "IdProducto, idFactura, HoraCorrec, Especie, Detalle) VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?, ?)"),
-                                           {linea.Field(QStringLiteral("IdMesa")), linea.Field(QStringLiteral("NombreProducto")),
-                                            linea.Field(QStringLiteral("Cantidad")), linea.Field(QStringLiteral("Valor")),
-                                            FechaTrabajoTexto(), linea.Field(QStringLiteral("Hora")),
-                                            linea.Field(QStringLiteral("Mesero")), usuario, linea.Entero(QStringLiteral("IdFactura")),
-                                            EntornoComandas::HoraActual(),
-                                            !ok.isEmpty() && ok != QLatin1String("0") ? QStringLiteral("Impreso") : QString(), justificacion});
+    FilaCorreccion fila = FilaCorreccion::DeLinea(linea);
+    fila.Fecha = FechaTrabajoTexto();   // the day it was deleted
+    fila.Estado = QStringLiteral("Comandas");
+    fila.Responsable = usuario;
+    fila.Concepto = QStringLiteral("Comanda Borrada");
+    fila.IdProducto = 12;
+    fila.idFactura = linea.Entero(QStringLiteral("IdFactura"));
+    fila.HoraCorrec = EntornoComandas::HoraActual();
+    fila.Especie = !ok.isEmpty() && ok != QLatin1String("0") ? QStringLiteral("Impreso") : QString();
+    fila.Detalle = justificacion;
+    const qlonglong id = Anotar(fila);
     Recordset registro = ConnAdmin->Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE idComanda = ?"), {id});
     Encolar(registro, CodigoTabla::Correcciones, QStringLiteral("A"));
     ConnAdmin->comando(QStringLiteral("DELETE FROM COMANDAS WHERE IDCOMANDA = ?"), {idComanda});

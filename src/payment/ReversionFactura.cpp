@@ -1,4 +1,5 @@
 #include "payment/ReversionFactura.h"
+#include "shell/BitacoraCorrecciones.h"
 #include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -26,13 +27,14 @@ QString ahora()
 // The audit copy of a row as it was before the reversal; its key.
 qlonglong copiar(const Recordset& rs)
 {
-    return ConnAdmin->Insert(QStringLiteral(
-        "INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, IdFactura, Concepto, IdProducto, "
-        "Estado, HoraCorrec, Responsable) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Factura Reversada', ?, ?)"),
-                             {rs.Field(QStringLiteral("IdMesa")), rs.Field(QStringLiteral("NombreProducto")), rs.Field(QStringLiteral("Cantidad")),
-                              rs.Field(QStringLiteral("Valor")), rs.Field(QStringLiteral("Fecha")), rs.Field(QStringLiteral("Hora")),
-                              rs.Field(QStringLiteral("Mesero")), rs.Field(QStringLiteral("IdFactura")), rs.Field(QStringLiteral("Concepto")),
-                              rs.Field(QStringLiteral("IdProducto")), ahora(), UsuarioActual().Nombre()});
+    FilaCorreccion fila = FilaCorreccion::DeLinea(rs);
+    fila.idFactura = rs.Field(QStringLiteral("IdFactura"));
+    fila.Concepto = rs.Field(QStringLiteral("Concepto"));
+    fila.IdProducto = rs.Field(QStringLiteral("IdProducto"));
+    fila.Estado = QStringLiteral("Factura Reversada");
+    fila.HoraCorrec = ahora();
+    fila.Responsable = UsuarioActual().Nombre();
+    return BitacoraCorrecciones::Anotar(fila);
 }
 
 bool conJustificacion()
@@ -126,13 +128,21 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
                 correo = {QStringLiteral("Factura Reversada"), filas.Texto(QStringLiteral("IdMesa")), justificacion, QStringLiteral("0"),
                           TextoNumero(total.Valor()), hora, filas.Texto(QStringLiteral("Mesero")), QString::number(idFactura),
                           UsuarioActual().Nombre(), QStringLiteral("Justificacion - Factura Reversada")};
-                copias << ConnAdmin->Insert(QStringLiteral(
-                    "INSERT INTO CORRECCIONES (idMesa, Fecha, Mesero, IdFactura, NombreProducto, Cantidad, Valor, Hora, HoraCorrec, Estado, "
-                    "Concepto, Responsable, IdProducto) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, 'Justificacion - Factura Reversada', "
-                    "'Justificacion', ?, 0)"),
-                                            {filas.Field(QStringLiteral("IdMesa")), filas.Field(QStringLiteral("Fecha")),
-                                             filas.Field(QStringLiteral("Mesero")), idFactura, justificacion, total.Campo(), hora, hora,
-                                             UsuarioActual().Nombre()});
+                FilaCorreccion fila;
+                fila.idMesa = filas.Field(QStringLiteral("IdMesa"));
+                fila.Fecha = filas.Field(QStringLiteral("Fecha"));
+                fila.Mesero = filas.Field(QStringLiteral("Mesero"));
+                fila.idFactura = idFactura;
+                fila.NombreProducto = justificacion;
+                fila.Cantidad = 0;
+                fila.Valor = total.Campo();
+                fila.Hora = hora;
+                fila.HoraCorrec = hora;
+                fila.Estado = QStringLiteral("Justificacion - Factura Reversada");
+                fila.Concepto = QStringLiteral("Justificacion");
+                fila.Responsable = UsuarioActual().Nombre();
+                fila.IdProducto = 0;
+                copias << BitacoraCorrecciones::Anotar(fila);
             }
             DAO_SalidasFactura salidas;
             salidas.EliminarDescuentoFactura(idFactura);

@@ -1,4 +1,5 @@
 #include "purchases/DAO_ComanCyG.h"
+#include "shell/BitacoraCorrecciones.h"
 #include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/NumeroEntrada.h"
@@ -164,12 +165,22 @@ bool DAO_ComanCyG::EliminarConcepto(qlonglong idComanda)
         if (ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA = ?"), {idComanda}) == 0)
             return false;
         const QVariant concepto = rs.Field(QStringLiteral("Concepto"));
-        ConnAdmin->comando(QStringLiteral(
-            "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, fecha, hora, estado, mesero, responsable, Concepto, "
-            "IdProducto, idfactura, horacorrec, especie) VALUES ('87', ?, ?, ?, ?, ?, ?, ?, ?, ?, 12, ?, ?, ?)"),
-                           {rs.Field(QStringLiteral("NombreProducto")), rs.Field(QStringLiteral("Cantidad")), rs.Field(QStringLiteral("Valor")),
-                            FechaTrabajoTexto(), rs.Field(QStringLiteral("Hora")), concepto, rs.Field(QStringLiteral("Mesero")),
-                            UsuarioActual().Nombre(), concepto, idComanda, Ahora(), rs.Field(QStringLiteral("Especie"))});
+        FilaCorreccion fila;
+        fila.idMesa = QStringLiteral("87");
+        fila.NombreProducto = rs.Field(QStringLiteral("NombreProducto"));
+        fila.Cantidad = rs.Field(QStringLiteral("Cantidad"));
+        fila.Valor = rs.Field(QStringLiteral("Valor"));
+        fila.Fecha = FechaTrabajoTexto();
+        fila.Hora = rs.Field(QStringLiteral("Hora"));
+        fila.Estado = concepto;
+        fila.Mesero = rs.Field(QStringLiteral("Mesero"));
+        fila.Responsable = UsuarioActual().Nombre();
+        fila.Concepto = concepto;
+        fila.IdProducto = 12;
+        fila.idFactura = idComanda;
+        fila.HoraCorrec = Ahora();
+        fila.Especie = rs.Field(QStringLiteral("Especie"));
+        BitacoraCorrecciones::Anotar(fila);
         dao_comancyg::encolar(rs, QStringLiteral("E"));
         return true;
     });

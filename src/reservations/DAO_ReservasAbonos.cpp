@@ -1,4 +1,5 @@
 #include "data/DAO_Comunicaciones.h"
+#include "shell/BitacoraCorrecciones.h"
 #include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/NumeroEntrada.h"
@@ -158,11 +159,20 @@ bool DAO_Reservas::ModificarReserva(int idReserva, const RegistroTercero& client
         const QString concepto = QStringLiteral("Cambio Reserva - ")
             + fechaCorta(FechaDeValor(rs.Field(QStringLiteral("FechaReserva"))).value_or(QDate()));
         // The audit log numbers its own row; the reservation's number goes in idgenerado.
-        ConnAdmin->comando(QStringLiteral("INSERT INTO CORRECCIONES (idgenerado, NombreProducto, Cantidad, Valor, Hora, Mesero, Responsable, "
-                                          "Especie, Estado, Concepto, HoraCorrec, Fecha) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {idReserva, rs.Texto(QStringLiteral("Nombre")) + QStringLiteral(" - ") + QString::number(idReserva), abonoAntes.Campo(),
-                            HoraCompleta(rs.Texto(QStringLiteral("Hora"))), usuario, usuario, especieAntes, concepto, concepto, Ahora(),
-                            FechaTrabajoTexto()});
+        FilaCorreccion fila;
+        fila.idgenerado = idReserva;
+        fila.NombreProducto = rs.Texto(QStringLiteral("Nombre")) + QStringLiteral(" - ") + QString::number(idReserva);
+        fila.Cantidad = 1;
+        fila.Valor = abonoAntes.Campo();
+        fila.Hora = HoraCompleta(rs.Texto(QStringLiteral("Hora")));
+        fila.Mesero = usuario;
+        fila.Responsable = usuario;
+        fila.Especie = especieAntes;
+        fila.Estado = concepto;
+        fila.Concepto = concepto;
+        fila.HoraCorrec = Ahora();
+        fila.Fecha = FechaTrabajoTexto();
+        BitacoraCorrecciones::Anotar(fila);
 
         std::array<Dinero, 3> partes = tecleados;
         Dinero abono = abonoAntes + nuevo;
