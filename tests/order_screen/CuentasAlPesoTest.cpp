@@ -3,6 +3,7 @@
 // and the payments agree to the peso, and each tax is its base's tax rounded once, the same on the
 // screen, in the stored lines and on the invoice.
 #include "../orders/FixtureComandas.h"
+#include "CentavosPrueba.h"
 #include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "order_screen/TotalesCuenta.h"
@@ -15,17 +16,8 @@
 
 namespace {
 
-// Half to even of num / den, den > 0, in integers.
-std::int64_t divisionPar(std::int64_t num, std::int64_t den)
-{
-    const bool negativo = num < 0;
-    const std::int64_t a = negativo ? -num : num;
-    std::int64_t q = a / den;
-    const std::int64_t r2 = (a % den) * 2;
-    if (r2 > den || (r2 == den && q % 2 == 1))
-        ++q;
-    return negativo ? -q : q;
-}
+using centavos_prueba::divisionPar;
+using centavos_prueba::nombreTasa;
 
 struct LineaAzar {
     std::int64_t centavos = 0;    // unit price in cents
@@ -40,11 +32,6 @@ struct CuentaAzar {
     int porcentajeDecimas = 0;    // account discount, tenths of a percent
     double propina = -1;          // below 0: the service percentage
 };
-
-QString nombreTasa(int tasa)
-{
-    return tasa == 19 ? QStringLiteral("IVA 19%") : tasa == 8 ? QStringLiteral("IMPOCONSUMO") : QString();
-}
 
 CuentaAzar cuentaAzar(std::mt19937_64& g)
 {

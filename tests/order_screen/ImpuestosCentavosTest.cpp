@@ -3,6 +3,7 @@
 // summed by the screen and by the settlement. Each tax must be its lines' exact tax rounded once,
 // a half to the even neighbour, against a reference computed apart in integers and long doubles.
 #include "../orders/FixtureComandas.h"
+#include "CentavosPrueba.h"
 #include "FixturePedido.h"
 #include "data/Dinero.h"
 #include "order_screen/CuentaPedido.h"
@@ -15,17 +16,8 @@
 
 namespace impuestos_centavos {
 
-// Half to even of num / den, den > 0, in integers.
-std::int64_t divisionPar(std::int64_t num, std::int64_t den)
-{
-    const bool negativo = num < 0;
-    const std::int64_t a = negativo ? -num : num;
-    std::int64_t q = a / den;
-    const std::int64_t r2 = (a % den) * 2;
-    if (r2 > den || (r2 == den && q % 2 == 1))
-        ++q;
-    return negativo ? -q : q;
-}
+using centavos_prueba::divisionPar;
+using centavos_prueba::nombreTasa;
 
 struct LineaAzar {
     std::int64_t centavos = 0;    // unit price
@@ -39,11 +31,6 @@ struct CuentaAzar {
     QVector<LineaAzar> lineas;
     int porcentajeDecimas = 0;    // account discount, tenths of a percent
 };
-
-QString nombreTasa(int tasa)
-{
-    return tasa == 19 ? QStringLiteral("IVA 19%") : tasa == 8 ? QStringLiteral("IMPOCONSUMO") : QString();
-}
 
 CuentaAzar cuentaAzar(std::mt19937_64& g)
 {
