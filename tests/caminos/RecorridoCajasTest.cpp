@@ -57,15 +57,15 @@ struct Valor {
 };
 
 // An amount, a grouped figure, a decimal, a fraction, a quantity in kilograms (250 grams).
-const QList<Valor> Numeros{{QStringLiteral("10000"), 10000},
-                           {QStringLiteral("1.234.567"), 1234567},
-                           {QStringLiteral("1234,5"), 1234.5},
-                           {QStringLiteral("0,5"), 0.5},
-                           {QStringLiteral("0,250"), 0.25}};
+const QList<Valor> Numeros{{QStringLiteral("10000"), 10000, {}},
+                           {QStringLiteral("1.234.567"), 1234567, {}},
+                           {QStringLiteral("1234,5"), 1234.5, {}},
+                           {QStringLiteral("0,5"), 0.5, {}},
+                           {QStringLiteral("0,250"), 0.25, {}}};
 // What a box of whole numbers takes: a figure, a year, a count.
-const QList<Valor> Enteros{{QStringLiteral("10000"), 10000}, {QStringLiteral("2026"), 2026}, {QStringLiteral("12"), 12}};
+const QList<Valor> Enteros{{QStringLiteral("10000"), 10000, {}}, {QStringLiteral("2026"), 2026, {}}, {QStringLiteral("12"), 12, {}}};
 // A name with Ñ, an address's "#", an e-mail's "@" and a date's "/".
-const QList<Valor> Textos{{QStringLiteral("Peña #7 ana@x.co"), std::nullopt}, {QStringLiteral("15/03/2026"), std::nullopt}};
+const QList<Valor> Textos{{QStringLiteral("Peña #7 ana@x.co"), std::nullopt, {}}, {QStringLiteral("15/03/2026"), std::nullopt, {}}};
 
 // The finger on a touch keyboard: each character by its key, capitals by Shift, accents by their key.
 class Dedo {
