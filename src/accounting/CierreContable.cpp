@@ -1,5 +1,6 @@
 #include "accounting/CierreContable.h"
 #include "ledger/CentavosDiario.h"
+#include "ledger/DiarioKonta.h"
 #include "accounting/SaldosCierre.h"
 #include "data/Interlocutor.h"
 #include "data/Transaccion.h"
@@ -46,28 +47,16 @@ QDate apertura(int anio, int mes)
     return mes == 12 ? QDate(anio + 1, 1, 1) : QDate(anio, mes + 1, 1);
 }
 
-// The rows go in blocks of one constant statement, prepared once, and the few left over one by
-// one through another: no statement text is built per row or per count of rows.
-void insertar(const QVector<QVariantList>& filas)
+FilaKonta saldoInicial(const QDate& fecha, const QVariant& codigo, const QVariant& saldo, const QString& concepto)
 {
-    constexpr int porLote = 64;
-    static const QString lote = [] {
-        QStringList marcas;
-        for (int i = 0; i < porLote; ++i)
-            marcas << QStringLiteral("('99', ?, ?, 'Saldo Inicial', ?, ?)");
-        return QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, CentroCosto, Concepto) VALUES ") + marcas.join(u',');
-    }();
-    int i = 0;
-    for (; i + porLote <= filas.size(); i += porLote) {
-        Parametros p;
-        for (int j = i; j < i + porLote; ++j)
-            p << filas[j];
-        ConnAdmin->comando(lote, p);
-    }
-    for (; i < filas.size(); ++i)
-        ConnAdmin->comando(QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, CentroCosto, Concepto) "
-                                          "VALUES ('99', ?, ?, 'Saldo Inicial', ?, ?)"),
-                           Parametros(filas[i].cbegin(), filas[i].cend()));
+    FilaKonta f;
+    f.Id = QStringLiteral("99");
+    f.Fecha = fecha;
+    f.Codigo = codigo;
+    f.Nombre = QStringLiteral("Saldo Inicial");
+    f.CentroCosto = saldo;
+    f.Concepto = concepto;
+    return f;
 }
 
 } // namespace cierre_contable
@@ -85,10 +74,10 @@ Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& prog
         const QString concepto = QString::fromLatin1(ConceptoSaldo);
         // The rows of the twelve dates it rebuilds, 1 February to the next 1 January: each date
         // is a seek in the journal's index, not a pass over the year.
-        Parametros aperturas{concepto};
+        QVector<QDate> aperturas;
         for (int i = 1; i <= 12; ++i)
             aperturas << cc::apertura(anio, i);
-        ConnAdmin->comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = ? AND Fecha IN (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), aperturas);
+        DiarioKonta::Borrar(concepto, aperturas);
 
         // Each account's movement per month of the year, up to the last month closed, with the
         // balances that opened the year (1 January) counted in January. The other carry-forward
@@ -124,7 +113,7 @@ Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& prog
         // So the rows of a month add up to what the journal does: nothing, when it balances.
         const QString resultado = QString::fromLatin1(CuentaResultado);
         for (int i = 1; i <= mes; ++i) {
-            QVector<QVariantList> filas;
+            QVector<FilaKonta> filas;
             const QDate fecha = cc::apertura(anio, i);
             Dinero utilidad;
             bool conResultado = false;
@@ -139,11 +128,13 @@ Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& prog
                     conResultado = true;
                     continue;
                 }
-                filas << QVariantList{fecha, it.key(), saldo.Campo(), concepto};
+                filas << cc::saldoInicial(fecha, it.key(), saldo.Campo(), concepto);
             }
             if (conResultado)
-                filas << QVariantList{fecha, resultado, utilidad.Campo(), concepto};
-            cc::insertar(filas);
+                filas << cc::saldoInicial(fecha, resultado, utilidad.Campo(), concepto);
+            // Blocks of one constant statement and the few left over one by one: no statement
+            // text is built per count of rows.
+            DiarioKonta::Anotar(filas, 64, true);
             hecho = {fecha, int(filas.size()), -utilidad};
             if (progreso)
                 progreso(i);

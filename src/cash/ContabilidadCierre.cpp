@@ -9,6 +9,7 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "ledger/DiarioKonta.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -57,21 +58,24 @@ public:
     // Writes what was added, a few hundred rows per statement.
     void escribir()
     {
-        const QString cabeza = QStringLiteral(
-            "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"Or\") VALUES ");
         const QString comprobante = this->comprobante();
-        constexpr int Lote = 200;
-        for (int i = 0; i < m_asientos.size(); i += Lote) {
-            QStringList filas;
-            Parametros p;
-            for (int k = i; k < std::min<int>(i + Lote, int(m_asientos.size())); ++k) {
-                const Asiento& a = m_asientos[k];
-                filas << QStringLiteral("(?, 'Diario', ?, ?, ?, ?, ?, ?, ?, ?)");
-                p << comprobante << m_fecha << a.codigo << a.nombre << a.tercero << a.debito.Campo() << a.credito.Campo()
-                  << a.concepto << a.origen;
-            }
-            ConnAdmin->comando(cabeza + filas.join(QLatin1Char(',')), p);
+        QVector<FilaKonta> filas;
+        filas.reserve(m_asientos.size());
+        for (const Asiento& a : m_asientos) {
+            FilaKonta f;
+            f.NumeroComp = comprobante;
+            f.TipoComp = QStringLiteral("Diario");
+            f.Fecha = m_fecha;
+            f.Codigo = a.codigo;
+            f.Nombre = a.nombre;
+            f.Tercero = a.tercero;
+            f.Debito = a.debito.Campo();
+            f.Credito = a.credito.Campo();
+            f.Concepto = a.concepto;
+            f.Or = a.origen;
+            filas << f;
         }
+        DiarioKonta::Anotar(filas, 200);
         m_asientos.clear();
     }
 private:
@@ -258,11 +262,12 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     }
     if (igual) {
         // The rows just added, written by the engine from history in the same order.
-        ConnAdmin->comando(
-            ventasSql(QStringLiteral("?, 'Diario', ?, '414015001', COALESCE(C.NombreProducto, ''), COALESCE(D.IdDocumento, ''), 0, "
-                                     "%1 / 100.0, 'Venta Diaria', COALESCE(C.IdFactura, '')").arg(credito),
-                      QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, "
-                                     "\"Or\") ")),
+        DiarioKonta::Copiar(
+            [&](const QString& cabeza) {
+                return ventasSql(QStringLiteral("?, 'Diario', ?, '414015001', COALESCE(C.NombreProducto, ''), COALESCE(D.IdDocumento, ''), 0, "
+                                                "%1 / 100.0, 'Venta Diaria', COALESCE(C.IdFactura, '')").arg(credito),
+                                 cabeza);
+            },
             {m_fecha, d.comprobante(), m_fecha, m_fecha});
         d.olvidar();
     }

@@ -7,6 +7,7 @@
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "ledger/DiarioKonta.h"
 #include "shell/clsUsuario.h"
 
 #include <QHash>
@@ -45,9 +46,19 @@ void ProcedimientosMes::ContabilizarNotasCxPg()
             "SELECT IDCOMANDA, Hora, IdProducto, Concepto, Nombre, Codigo, Valor, Fecha FROM CXPG "
             "WHERE IdProducto = 'NC' OR IdProducto = 'ND' ORDER BY Concepto, NombreProducto, IDCOMANDA"));
         const QString comprobante = QStringLiteral("Aut") + FechaTrabajo().toString(Qt::ISODate);
-        const QString insertar = QStringLiteral(
-            "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, Concepto) "
-            "VALUES (?, 'Diario', ?, ?, ?, ?, ?, ?)");
+        const auto asiento = [&](const QString& codigo, const QString& nombre, const QVariant& debito, const QVariant& credito,
+                                 const QString& concepto) {
+            FilaKonta f;
+            f.NumeroComp = comprobante;
+            f.TipoComp = QStringLiteral("Diario");
+            f.Fecha = FechaTrabajo();
+            f.Codigo = codigo;
+            f.Nombre = nombre;
+            f.Debito = debito;
+            f.Credito = credito;
+            f.Concepto = concepto;
+            return f;
+        };
         for (; !notas.Eof(); notas.MoveNext()) {
             const QString hora = notas.Texto(QStringLiteral("Hora"));
             if (!hora.endsWith(QLatin1String("%%")))
@@ -60,10 +71,9 @@ void ProcedimientosMes::ContabilizarNotasCxPg()
             const QString concepto = notas.Texto(QStringLiteral("IdProducto")) + QLatin1Char(' ') + notas.Texto(QStringLiteral("Concepto")) +
                                      QLatin1Char(' ') + fechaNota.toString(QStringLiteral("dd/MM/yyyy"));
             // The supplier account takes one side, the note's own account the other.
-            ConnAdmin->comando(insertar, {comprobante, FechaTrabajo(), QStringLiteral("220101001"), nombre, negativa ? importe : cero,
-                                          negativa ? cero : importe, concepto});
-            ConnAdmin->comando(insertar, {comprobante, FechaTrabajo(), TextoNumero(notas.Doble(QStringLiteral("Codigo"))), nombre,
-                                          negativa ? cero : importe, negativa ? importe : cero, concepto});
+            DiarioKonta::Anotar({asiento(QStringLiteral("220101001"), nombre, negativa ? importe : cero, negativa ? cero : importe, concepto)});
+            DiarioKonta::Anotar({asiento(TextoNumero(notas.Doble(QStringLiteral("Codigo"))), nombre, negativa ? cero : importe,
+                                         negativa ? importe : cero, concepto)});
             const QString sinMarca = hora.trimmed().chopped(2);
             ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IDCOMANDA = ?"),
                                {sinMarca, notas.Entero(QStringLiteral("IDCOMANDA"))});
