@@ -68,6 +68,17 @@ FrmCFacturas::FrmCFacturas(QWidget* parent) : QDialog(parent)
     Label1->setFont(titulo);
 
     msgListaFacturas = grilla({QStringLiteral("N° Factura"), QStringLiteral("Mesa"), QStringLiteral("Valor")});
+    // Number and value as wide as their texts; the name takes what is left and, where the screen
+    // is narrow, goes on in a taller row rather than off the side of the list.
+    {
+        QHeaderView* h = msgListaFacturas->horizontalHeader();
+        h->setStretchLastSection(false);
+        h->setSectionResizeMode(1, QHeaderView::Stretch);
+        msgListaFacturas->setWordWrap(true);
+        msgListaFacturas->setTextElideMode(Qt::ElideNone);
+        msgListaFacturas->verticalHeader()->setMinimumSectionSize(Tactil::AltoDedo);
+        msgListaFacturas->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
     Text3 = new QLineEdit;
     Text3->setPlaceholderText(QStringLiteral("Buscar"));
     Text3->setMinimumHeight(52);
@@ -211,9 +222,6 @@ void FrmCFacturas::Lista()
             msgListaFacturas->setItem(f, c, i);
         }
     }
-    // Columns as wide as their texts: a name (a waiting-list account's) is read whole, the list
-    // scrolling sideways where the screen is narrow.
-    msgListaFacturas->resizeColumnsToContents();
 }
 
 void FrmCFacturas::SeleccionarFila(int fila)
