@@ -339,10 +339,10 @@ protected:
             }
             break;
         case Clase::Documento:
-            valores = {{QStringLiteral("900123456-7"), std::nullopt}};
+            valores = {{QStringLiteral("900123456-7"), std::nullopt, {}}};
             break;
         case Clase::Clave:
-            valores = {{QStringLiteral("2468"), std::nullopt}};
+            valores = {{QStringLiteral("2468"), std::nullopt, {}}};
             break;
         case Clase::Texto:
             valores = Textos;
