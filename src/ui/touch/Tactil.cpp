@@ -289,6 +289,8 @@ public:
         }
     }
 
+    bool enCurso() const { return m_reloj.isActive(); }
+
 private:
     void cumplida()
     {
@@ -535,6 +537,11 @@ void PulsacionLarga(QWidget* w)
     w->setProperty("pelmar_pulsacion_larga", true);
     // Ahead of the widget's other filters, so that it sees the finger before they act on it.
     w->installEventFilter(tactil_detalle::FiltroPulsacionLarga::Unico());
+}
+
+bool PulsacionLargaEnCurso()
+{
+    return tactil_detalle::FiltroPulsacionLarga::Unico()->enCurso();
 }
 
 BotonTactil* BotonSalir(QWidget* ventana)

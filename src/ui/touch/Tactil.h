@@ -54,6 +54,10 @@ constexpr int MsPulsacionLarga = 600;
 // at that point, and lifting the finger then clicks nothing.
 void PulsacionLarga(QWidget* w);
 
+// True while a finger is down and still on its way to a long press: once false, nothing comes
+// of the touch but what has come.
+bool PulsacionLargaEnCurso();
+
 // The way out of a window that fills the screen, where no title bar may be: a "Salir" key a
 // fingertip can hit, for the window to place, that closes it; Escape closes it too.
 BotonTactil* BotonSalir(QWidget* ventana);

@@ -302,16 +302,19 @@ TEST(Tactil, ALongPressIsTheRightButtonAndClicksNothing)
 
     // A short touch is a click, and no right button.
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, centro);
-    // Nothing must come: the least wait that shows it is just past a long press.
-    QTest::qWait(Tactil::MsPulsacionLarga + 1);
+    // Nothing more can come: the finger is up and no long press is on its way.
+    EXPECT_FALSE(Tactil::PulsacionLargaEnCurso());
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(clics.count(), 1);
     EXPECT_EQ(derechos, 1);
 
     // A finger that moves away is dragging, not pressing long.
     QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, centro);
+    EXPECT_TRUE(Tactil::PulsacionLargaEnCurso());
     QTest::mouseMove(b, centro + QPoint(40, 0));
-    // Again nothing must come: held just past a long press, the least that shows it.
-    QTest::qWait(Tactil::MsPulsacionLarga + 1);
+    // The finger still down, the move has already called the long press off.
+    EXPECT_FALSE(Tactil::PulsacionLargaEnCurso());
+    QCoreApplication::sendPostedEvents();
     QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, centro + QPoint(40, 0));
     EXPECT_EQ(derechos, 1);
 }
