@@ -711,6 +711,9 @@ QWidget* DialogConfiguracion::paginaImpuestos()
     for (int k = 0; k < 8; ++k) {
         const ImpuestoPanel i = modelo.Impuesto(k + 1);
         TxtImpuesto[k] = new QLineEdit(i.nombre);
+        // Room for a tax's whole name ("Impoconsumo 8%"), read from its start.
+        TxtImpuesto[k]->setMinimumWidth(TxtImpuesto[k]->fontMetrics().horizontalAdvance(QStringLiteral("Impoconsumo 19%")) + 36);
+        TxtImpuesto[k]->setCursorPosition(0);
         TxTax[k] = new QLineEdit(i.tasa);
         ReglaCifra::Instalar(TxTax[k], ReglaCifra::Clase::Decimal);
         TxTax[k]->setMaximumWidth(90);
