@@ -56,27 +56,6 @@ QString FormatoNumero(double numero)
     return FormatoDecimales(numero, 0);
 }
 
-bool SoloNumeros(int& tecla, bool modo)
-{
-    if (!modo && tecla == '.')
-        tecla = ',';
-    const bool digito = tecla >= '0' && tecla <= '9';
-    const bool pasa = digito || tecla == 8 || (modo ? tecla == '-' : tecla == ',');
-    if (!pasa)
-        tecla = 0;
-    return pasa;
-}
-
-bool SoloNumeros(int& tecla, bool modo, const QString& texto)
-{
-    if (!modo && tecla == '.') {
-        if (texto.contains(u','))
-            tecla = 0;
-        return tecla != 0;
-    }
-    return SoloNumeros(tecla, modo);
-}
-
 bool RangoValido(const QVariant& valor)
 {
     const QString texto = valor.toString();

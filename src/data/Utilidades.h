@@ -18,13 +18,6 @@ QString FormatoMoneda(double monto, const QVariant& ignorado = {});
 QString FormatoMoneda(double monto, bool conDecimales);
 // 4 decimals strictly between -1 and 1, 2 with a fractional part, else none.
 QString FormatoNumero(double numero);
-// Key filter of numeric boxes: modo true lets digits, backspace and "-" pass; modo false turns
-// "." into "," and lets digits, backspace and "," pass. A refused key is set to 0.
-bool SoloNumeros(int& tecla, bool modo);
-// The same for a box whose text is read as a Colombian number (NumeroDeTexto): with modo false a
-// "." stays as typed, a group mark or the decimal point as it is read ("1.234.567", "0.5"), and
-// is refused after the decimal comma; the box keeps what was typed.
-bool SoloNumeros(int& tecla, bool modo, const QString& texto);
 // A quantity, or two quantities joined by one "-".
 bool RangoValido(const QVariant& valor);
 // Percent-decoding of texts from the tablets (UTF-8 bytes; "+" stays "+").

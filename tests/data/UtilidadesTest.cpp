@@ -58,30 +58,8 @@ TEST(Utilidades, MoneyAndNumberFormats)
         EXPECT_EQ(FormatoNumero(c.n), QString::fromUtf8(c.texto)) << c.n;
 }
 
-TEST(Utilidades, SoloNumerosFiltersKeys)
+TEST(Utilidades, AGroupedFigureIsReadAsTyped)
 {
-    struct Caso { int tecla; bool modo; bool pasa; int queda; };
-    const Caso casos[] = {
-        {'5', true, true, '5'},  {'-', true, true, '-'}, {'.', true, false, 0}, {',', true, false, 0},
-        {8, true, true, 8},      {13, true, false, 0},   {9, false, false, 0},  {'a', false, false, 0},
-        {'.', false, true, ','}, {',', false, true, ','}, {'-', false, false, 0}, {'0', false, true, '0'},
-    };
-    for (const auto& c : casos) {
-        int t = c.tecla;
-        EXPECT_EQ(SoloNumeros(t, c.modo), c.pasa) << c.tecla;
-        EXPECT_EQ(t, c.queda) << c.tecla;
-    }
-    // Knowing the box's text, a "." stays as typed ("1.234.567" is read as typed) until a
-    // decimal comma came; the other keys as above.
-    struct ConTexto { const char* texto; int tecla; bool pasa; int queda; };
-    const ConTexto conTexto[] = {
-        {"1", '.', true, '.'}, {"1.234", '.', true, '.'}, {"12,5", '.', false, 0}, {"12", ',', true, ','}, {"12", 'a', false, 0},
-    };
-    for (const auto& c : conTexto) {
-        int t = c.tecla;
-        EXPECT_EQ(SoloNumeros(t, false, QString::fromLatin1(c.texto)), c.pasa) << c.texto;
-        EXPECT_EQ(t, c.queda) << c.texto;
-    }
     EXPECT_EQ(NumeroDeTexto(QStringLiteral("1.234.567")), 1234567.0);
 }
 
