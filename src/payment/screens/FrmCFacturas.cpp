@@ -3,6 +3,7 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "parties/screens/DialogClienteFactura.h"
+#include "ui/grids/RepartoColumnas.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/Tactil.h"
 
@@ -70,15 +71,8 @@ FrmCFacturas::FrmCFacturas(QWidget* parent) : QDialog(parent)
     msgListaFacturas = grilla({QStringLiteral("N° Factura"), QStringLiteral("Mesa"), QStringLiteral("Valor")});
     // Number and value as wide as their texts; the name takes what is left and, where the screen
     // is narrow, goes on in a taller row rather than off the side of the list.
-    {
-        QHeaderView* h = msgListaFacturas->horizontalHeader();
-        h->setStretchLastSection(false);
-        h->setSectionResizeMode(1, QHeaderView::Stretch);
-        msgListaFacturas->setWordWrap(true);
-        msgListaFacturas->setTextElideMode(Qt::ElideNone);
-        msgListaFacturas->verticalHeader()->setMinimumSectionSize(Tactil::AltoDedo);
-        msgListaFacturas->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    }
+    new RepartoColumnas(msgListaFacturas, {1});
+    msgListaFacturas->verticalHeader()->setMinimumSectionSize(Tactil::AltoDedo);
     Text3 = new QLineEdit;
     Text3->setPlaceholderText(QStringLiteral("Buscar"));
     Text3->setMinimumHeight(52);
@@ -123,6 +117,9 @@ FrmCFacturas::FrmCFacturas(QWidget* parent) : QDialog(parent)
     cabecera->addWidget(lblBalanceInconsistente, 2, 1);
     msgProductosCuenta = grilla({QStringLiteral("Producto"), QStringLiteral("Cant."), QStringLiteral("Valor"), QStringLiteral("Hora"),
                                  QStringLiteral("Mesero"), QStringLiteral("Imp."), QStringLiteral("Vr. Imp.")});
+    // Product, waiter and tax names go on to a second line where the screen is narrow.
+    new RepartoColumnas(msgProductosCuenta, {0, 4, 5});
+    msgProductosCuenta->verticalHeader()->setMinimumSectionSize(Tactil::AltoDedo);
     msgImpuestos = grilla({QString(), QString()});
     msgDatosAdicionales = grilla({QString(), QString(), QString()});
     msgImpuestos->horizontalHeader()->hide();
@@ -164,7 +161,7 @@ FrmCFacturas::FrmCFacturas(QWidget* parent) : QDialog(parent)
 
     auto* cuerpo = new QHBoxLayout;
     cuerpo->addLayout(izquierda, 3);
-    cuerpo->addLayout(centro, 6);
+    cuerpo->addLayout(centro, 9);
     cuerpo->addLayout(derecha, 2);
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(Label1);

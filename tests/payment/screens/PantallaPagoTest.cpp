@@ -442,24 +442,26 @@ TEST_P(PantallaConsulta, TheDaysInvoicesAreListedShownAndReversed)
     for (const QSize& t : kTamanos) {
         w.resize(t);
         QApplication::processEvents();
-        // Every name and figure of the list whole in its cell, at either size: a name may go on
-        // to a second line, but the columns fit the list, which never has to be scrolled sideways.
-        QTableWidget* lista = w.msgListaFacturas;
-        const QFontMetrics fm(lista->font());
-        for (int f = 0; f < lista->rowCount(); ++f) {
-            EXPECT_GE(lista->rowHeight(f), Tactil::AltoDedo);
-            for (int c = 0; c < lista->columnCount(); ++c)
-                if (const QTableWidgetItem* i = lista->item(f, c)) {
-                    const QRect celda = lista->visualItemRect(i);
-                    const QRect texto = fm.boundingRect(QRect(0, 0, celda.width() - 6, 10000), Qt::TextWordWrap, i->text());
-                    EXPECT_LE(texto.width(), celda.width() - 6) << i->text().toStdString() << " at " << t.width();
-                    EXPECT_LE(texto.height(), celda.height()) << i->text().toStdString() << " at " << t.width();
-                    for (const QString& palabra : i->text().split(u' '))
-                        EXPECT_LE(fm.horizontalAdvance(palabra), celda.width() - 6) << palabra.toStdString() << " at " << t.width();
-                }
+        // Every name and figure of the invoices and of the chosen one's products whole in its cell,
+        // at either size: a name may go on to a second line, but the columns fit the list, which
+        // never has to be scrolled sideways.
+        for (QTableWidget* lista : {w.msgListaFacturas, w.msgProductosCuenta}) {
+            const QFontMetrics fm(lista->font());
+            for (int f = 0; f < lista->rowCount(); ++f) {
+                EXPECT_GE(lista->rowHeight(f), Tactil::AltoDedo);
+                for (int c = 0; c < lista->columnCount(); ++c)
+                    if (const QTableWidgetItem* i = lista->item(f, c)) {
+                        const QRect celda = lista->visualItemRect(i);
+                        const QRect texto = fm.boundingRect(QRect(0, 0, celda.width() - 6, 10000), Qt::TextWordWrap, i->text());
+                        EXPECT_LE(texto.width(), celda.width() - 6) << i->text().toStdString() << " at " << t.width();
+                        EXPECT_LE(texto.height(), celda.height()) << i->text().toStdString() << " at " << t.width();
+                        for (const QString& palabra : i->text().split(u' '))
+                            EXPECT_LE(fm.horizontalAdvance(palabra), celda.width() - 6) << palabra.toStdString() << " at " << t.width();
+                    }
+            }
+            EXPECT_LE(lista->horizontalHeader()->length(), lista->viewport()->width()) << "at " << t.width();
+            EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0) << "at " << t.width();
         }
-        EXPECT_LE(lista->horizontalHeader()->length(), lista->viewport()->width()) << "at " << t.width();
-        EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0) << "at " << t.width();
         GuardarCaptura(&w, QStringLiteral("payment"), QStringLiteral("FrmCFacturas-") + QString::number(t.width()));
     }
 
