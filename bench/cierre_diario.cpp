@@ -387,8 +387,18 @@ double copiar(Base& b, double& procesador)
                 "UNION ALL SELECT CodigoAB, MAX(NombreProducto), 'Compra', 2, '', " + dia + ", SUM(Cantidad), 'Compra Insumos', 'CAJA', "
                 "'Unidad', '0', '0', SUM(Valor - ImpVr) / SUM(Cantidad) FROM COMANCYG WHERE Concepto = 'Compras y Gastos' "
                 "AND LENGTH(CodigoAB) = 8 GROUP BY CodigoAB, NombreProducto, CodigoC").c_str());
-        b.bare(("UPDATE movinvhoy SET COSTO = ABS((SELECT C.Costo FROM INSUMOS C WHERE C.Codigo = movinvhoy.Codigo) * Cantidad) WHERE "
-                "Fecha = " + dia + " AND COALESCE(COSTO, 0) = 0 AND EXISTS (SELECT 1 FROM INSUMOS C WHERE C.Codigo = movinvhoy.Codigo)").c_str());
+        // The day's movements costed as they are copied to history, not updated first.
+        const std::string costo = "CASE WHEN H.Fecha = " + dia + " AND COALESCE(H.COSTO, 0) = 0 AND I.Costo IS NOT NULL "
+                                  "THEN ABS(I.Costo * H.Cantidad) ELSE H.COSTO END";
+        b.bare(("INSERT INTO movinv2 (ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
+                "NumeroRR, Control, COSTO, Antecedente, Confirmado) SELECT H.ID, H.Codigo, H.Nombre, H.Concepto, H.Item, H.Hora, H.Fecha, "
+                "H.Cantidad, H.Detalle, H.Usuario, H.Unidad, H.IdTercero, H.SyA, H.NumeroRR, H.Control, " + costo + ", H.Antecedente, "
+                "H.Confirmado FROM movinvhoy H LEFT JOIN INSUMOS I ON I.Codigo = H.Codigo ORDER BY H.ID").c_str());
+        b.bare(("INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Control, COSTO, Unidad, "
+                "Antecedente, Confirmado, IdTercero, SyA, NumeroRR) SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, SUM(Cantidad), "
+                "Concepto, Usuario, Control, SUM(Costeado), Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM (SELECT H.*, " + costo
+                + " AS Costeado FROM movinvhoy H LEFT JOIN INSUMOS I ON I.Codigo = H.Codigo) D GROUP BY "
+                "Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR").c_str());
         b.bare("UPDATE INSUMOS SET Costo = (SELECT SUM(G.Valor - G.ImpVr) / SUM(G.Cantidad) FROM COMANCYG G WHERE G.CodigoAB = INSUMOS.Codigo "
                "AND G.Concepto = 'Compras y Gastos') WHERE Codigo IN (SELECT CodigoAB FROM COMANCYG WHERE Concepto = 'Compras y Gastos')");
         b.bare("UPDATE INSUMOS SET Costo = (SELECT SUM(Z.Cantidad * I.Costo) FROM RZS Z INNER JOIN INSUMOS I ON I.Codigo = Z.IdInsumo "
@@ -399,13 +409,6 @@ double copiar(Base& b, double& procesador)
         b.bare("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, Concepto) SELECT 'Saldo', 'Saldo', "
                "'2024-04-01', Codigo, MAX(Nombre), SUM(Debito), SUM(Credito), 'Saldo al cierre' FROM Konta WHERE Fecha >= '2024-03-01' "
                "AND Fecha < '2024-04-01' GROUP BY Codigo");
-        b.bare("INSERT INTO movinv2 (ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
-               "NumeroRR, Control, COSTO, Antecedente, Confirmado) SELECT ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, "
-               "Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Antecedente, Confirmado FROM movinvhoy ORDER BY ID");
-        b.bare("INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Control, COSTO, Unidad, "
-               "Antecedente, Confirmado, IdTercero, SyA, NumeroRR) SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, SUM(Cantidad), "
-               "Concepto, Usuario, Control, SUM(COSTO), Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM movinvhoy GROUP BY "
-               "Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR");
         b.bare("UPDATE INSUMOS SET CantKal = COALESCE((SELECT S.Saldo FROM SaldoInsumosUltimoCierre S WHERE S.Codigo = INSUMOS.Codigo), "
                "UInvC, 0)");
         b.bare(aLaCola(24, "CONGEN", ColumnasCongen, ("fecha = " + dia).c_str()).c_str());

@@ -6,12 +6,14 @@
 #include "data/DAO_Mensaje.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/ErrorBD.h"
+#include "data/FechaTrabajo.h"
 #include "data/Interlocutor.h"
 #include "data/RutaPrograma.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "inventory/DAO_MovInv.h"
 #include "ledger/DAO_Rvent.h"
 #include "orders/Contadores.h"
 #include "orders/DAO_Acompanamientos.h"
@@ -234,14 +236,16 @@ void CierreDiario::transaccion()
     comandas.InicializarTabla();
     DAO_ComanCyG().InicializarTabla();
 
-    // The day's movements are costed before they move to history.
+    // The day's movements are costed as they move to history: written once, not updated first.
     paso(QStringLiteral("Calculando Costos movimientos de inventario"));
     CostearMovimientos();
+    const QString costo = DAO_MovInv::CostoDelDia(QStringLiteral("H"), QStringLiteral("I"));
     ConnAdmin->comando(QStringLiteral(
         "INSERT INTO movinv2 (ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
-        "NumeroRR, Control, COSTO, Antecedente, Confirmado, CantidadRegistro) SELECT ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, "
-        "Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Antecedente, Confirmado, CantidadRegistro "
-        "FROM movinvhoy ORDER BY ID"));
+        "NumeroRR, Control, COSTO, Antecedente, Confirmado, CantidadRegistro) SELECT H.ID, H.Codigo, H.Nombre, H.Concepto, H.Item, "
+        "H.Hora, H.Fecha, H.Cantidad, H.Detalle, H.Usuario, H.Unidad, H.IdTercero, H.SyA, H.NumeroRR, H.Control, %1, H.Antecedente, "
+        "H.Confirmado, H.CantidadRegistro FROM movinvhoy H LEFT JOIN INSUMOS I ON I.Codigo = H.Codigo ORDER BY H.ID").arg(costo),
+                       {FechaTrabajoTexto()});
     // A purchase's COSTO is its unit cost: two purchases of a supply in one row cost what they
     // cost together per unit, not the sum of two unit costs. Any other COSTO is a total.
     ConnAdmin->comando(QStringLiteral(
@@ -250,9 +254,11 @@ void CierreDiario::transaccion()
         "SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, SUM(Cantidad), Concepto, Usuario, Control, "
         "CASE WHEN Concepto = 'Compra' AND COUNT(*) > 1 AND SUM(ABS(Cantidad)) <> 0 THEN SUM(ABS(COSTO * Cantidad)) / SUM(ABS(Cantidad)) "
         "ELSE SUM(COSTO) END, Unidad, "
-        "Antecedente, Confirmado, IdTercero, SyA, NumeroRR, SUM(CantidadRegistro) FROM movinvhoy "
+        "Antecedente, Confirmado, IdTercero, SyA, NumeroRR, SUM(CantidadRegistro) FROM (SELECT H.ID, H.Codigo, H.Nombre, "
+        "H.Concepto, H.Item, H.Hora, H.Fecha, H.Cantidad, H.Usuario, H.Control, %1 AS COSTO, H.Unidad, H.Antecedente, H.Confirmado, "
+        "H.IdTercero, H.SyA, H.NumeroRR, H.CantidadRegistro FROM movinvhoy H LEFT JOIN INSUMOS I ON I.Codigo = H.Codigo) AS D "
         "GROUP BY Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR "
-        "ORDER BY MIN(ID)"));
+        "ORDER BY MIN(ID)").arg(costo), {FechaTrabajoTexto()});
     ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy"));
 
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, IdProducto = IdFactura WHERE %1").arg(cierre_diario::Control),

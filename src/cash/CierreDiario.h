@@ -48,8 +48,8 @@ private:
     void imprimirDespues();
     // The day's commissions as credits of the ledger, once, inside the close.
     void LiquidarComisionesDia();
-    // Stock: the day's movements costed before they move; supply costs; balances at the close;
-    // balances and cost snapshots to the outbox.
+    // Stock: the day's movements already in history costed (the open day's are costed as they
+    // move); supply costs; balances at the close; balances and cost snapshots to the outbox.
     void CostearMovimientos();
     void CostosFinales();
     void SaldosDeCierre();

@@ -145,7 +145,7 @@ void Dao_Caja::Actuainventarios()
 
 void CierreDiario::CostearMovimientos()
 {
-    DAO_MovInv().ActualizaCostos();
+    DAO_MovInv().ActualizaCostosHistoria();
 }
 
 void CierreDiario::CostosFinales()

@@ -318,19 +318,39 @@ void DAO_MovInv::setCompras(const QVector<Compra>& compras)
     });
 }
 
+namespace dao_movinv {
+
+// The working date's rows of `tabla` without a cost take |the supply's unit cost × quantity|.
+void costear(const QString& tabla)
+{
+    ConnAdmin->comando(QStringLiteral(
+        "UPDATE %1 SET COSTO = ABS((SELECT C.Costo FROM INSUMOS C WHERE C.Codigo = %1.Codigo) * Cantidad) "
+        "WHERE Fecha = ? AND COALESCE(COSTO, 0) = 0 "
+        "AND EXISTS (SELECT 1 FROM INSUMOS C WHERE C.Codigo = %1.Codigo AND C.Costo IS NOT NULL)").arg(tabla),
+                       {FechaTrabajoTexto()});
+}
+
+} // namespace dao_movinv
+
+QString DAO_MovInv::CostoDelDia(const QString& fila, const QString& insumo)
+{
+    // A supply's code is its key: the join finds what the update's subqueries find, once per row.
+    return QStringLiteral("CASE WHEN %1.Fecha = ? AND COALESCE(%1.COSTO, 0) = 0 AND %2.Costo IS NOT NULL THEN ABS(%2.Costo * %1.Cantidad) "
+                          "ELSE %1.COSTO END").arg(fila, insumo);
+}
+
 void DAO_MovInv::ActualizaCostos()
 {
     // Wherever the close's order left the day's movements, they get their cost.
-    const QString fecha = FechaTrabajoTexto();
     EnTransaccion(*ConnAdmin, [&] {
-        for (const char* tabla : {"movinvhoy", "movinv"})
-            ConnAdmin->comando(QStringLiteral(
-                "UPDATE %1 SET COSTO = ABS((SELECT C.Costo FROM INSUMOS C WHERE C.Codigo = %1.Codigo) * Cantidad) "
-                "WHERE Fecha = ? AND COALESCE(COSTO, 0) = 0 "
-                "AND EXISTS (SELECT 1 FROM INSUMOS C WHERE C.Codigo = %1.Codigo AND C.Costo IS NOT NULL)")
-                                   .arg(QString::fromLatin1(tabla)),
-                               {fecha});
+        dao_movinv::costear(QStringLiteral("movinvhoy"));
+        dao_movinv::costear(QStringLiteral("movinv"));
     });
+}
+
+void DAO_MovInv::ActualizaCostosHistoria()
+{
+    dao_movinv::costear(QStringLiteral("movinv"));
 }
 
 void DAO_MovInv::EliminarRegistro(int id)

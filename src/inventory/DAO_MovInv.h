@@ -50,6 +50,11 @@ public:
     // Costs the working date's movements that have none (in movinvhoy, and in movinv once the
     // close has moved them): |the supply's unit cost × quantity|.
     void ActualizaCostos();
+    // The same for movinv alone: the close costs the open day's rows as it copies them.
+    void ActualizaCostosHistoria();
+    // A movement row's COSTO as ActualizaCostos leaves it, for a row named `fila` of either
+    // table joined (LEFT JOIN) to its supply named `insumo`; one parameter, the working date as text.
+    static QString CostoDelDia(const QString& fila, const QString& insumo);
     // Deletes one open-day movement with its outbox entry and audit row; nothing when missing.
     void EliminarRegistro(int id);
     void ConfirmarRegistro(int idMov, int nRemision);

@@ -157,6 +157,8 @@ TEST_P(PruebaCierre, UnDiaDeVentasQuedaCerradoCifraPorCifra)
     // Sold units leave stock with the sign the order lines carry.
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Concepto = 'Producto Vendido' AND Codigo = '102'")), -2);
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT Costo FROM movinv WHERE Concepto = 'De Baja'")), 1400);
+    // The open day's copy carries the same cost.
+    EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(COSTO) FROM movinv2 WHERE Concepto = 'De Baja'")), 1400);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM movinv2")), uno(QStringLiteral("SELECT COUNT(*) FROM movinv2 WHERE Fecha = ?"), {Dia}));
 
     // Outbox: the control row, the history and the summary.

@@ -1,5 +1,6 @@
 #include "inventory/FixtureInventario.h"
 #include "data/ErrorBD.h"
+#include "data/FechaTrabajo.h"
 #include "data/Transaccion.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
@@ -313,6 +314,51 @@ TEST_P(Movimientos, TheDaysMovementsAreCostedWhereverTheyAre)
     EXPECT_EQ(Valor(QStringLiteral("SELECT COSTO FROM movinvhoy WHERE Concepto = 'Devolucion'")).toDouble(), 0);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COSTO FROM movinv WHERE Fecha = ?"), {Dia(0)}).toDouble(), 15);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COSTO FROM movinv WHERE Fecha = ?"), {Dia(-1)}).toDouble(), 0);
+}
+
+// The close costs the open day's movements as it copies them to history instead of updating
+// them first: each row's cost read through CostoDelDia is the one ActualizaCostos writes.
+TEST_P(Movimientos, TheCostGivenAsTheDayIsCopiedIsTheOneTheUpdateWrites)
+{
+    Supply(QStringLiteral("15110001"), QStringLiteral("HARINA"), 1, 5);
+    Supply(QStringLiteral("15110002"), QStringLiteral("SAL"), 1, 3);
+    Conn().comando(QStringLiteral("UPDATE INSUMOS SET Costo = NULL WHERE Codigo = '15110002'"));
+    struct Caso {
+        const char* concepto;
+        const char* codigo;
+        double cantidad, costo;
+        int dia;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {"Producto Vendido", "15110001", -2, 0, 0, 10},
+        {"Devolucion", "15110001", 1.5, 0, 0, 7.5},
+        {"Compra", "15110001", 4, 7, 0, 7},             // a cost of its own is kept
+        {"Producto Vendido", "15110001", -2, 0, -1, 0}, // another day's row is not costed
+        {"Producto Vendido", "15110002", -2, 0, 0, 0},  // the supply has no cost
+        {"Producto Vendido", "15119999", -2, 0, 0, 0},  // no such supply
+    };
+    for (const Caso& c : casos) {
+        RegistroMovimiento m = movimiento(QString::fromLatin1(c.concepto), c.cantidad, QString::fromLatin1(c.codigo));
+        m.Costo = c.costo;
+        mov.RegistrarMovimiento(m, 0, Dia(c.dia).toString(Qt::ISODate));
+    }
+    Conn().comando(QStringLiteral("UPDATE movinvhoy SET COSTO = NULL WHERE Concepto = 'Devolucion'"));
+    const QString leer = QStringLiteral("SELECT H.ID, %1 AS Costo FROM movinvhoy H LEFT JOIN INSUMOS I ON I.Codigo = H.Codigo ORDER BY H.ID")
+                             .arg(DAO_MovInv::CostoDelDia(QStringLiteral("H"), QStringLiteral("I")));
+    QVector<double> alCopiar;
+    for (Recordset rs = Conn().Query(leer, {FechaTrabajoTexto()}); !rs.Eof(); rs.MoveNext())
+        alCopiar << rs.Doble(QStringLiteral("Costo"));
+    mov.ActualizaCostos();
+    QVector<double> escritos;
+    for (Recordset rs = Conn().Query(QStringLiteral("SELECT COSTO FROM movinvhoy ORDER BY ID")); !rs.Eof(); rs.MoveNext())
+        escritos << rs.Doble(QStringLiteral("COSTO"));
+    ASSERT_EQ(escritos.size(), std::size(casos));
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(alCopiar[int(i)], escritos[int(i)]);
+        EXPECT_DOUBLE_EQ(escritos[int(i)], casos[i].esperado);
+    }
 }
 
 TEST_P(Movimientos, DeletingConfirmingAndLegalising)
