@@ -13,6 +13,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/DAO_Rvent.h"
+#include "ledger/ResumenDiaVentas.h"
 #include "orders/Contadores.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
@@ -271,6 +272,7 @@ void CierreDiario::transaccion()
         comandas.ReiniciarConsecutivo();
     }
     SaldosDeCierre();
+    ResumenDiaVentas::Escribir(f);
 
     paso(QStringLiteral("Cierre contable del mes"));
     if (f.day() == 1)
