@@ -78,5 +78,5 @@ QString ResumenDiaVentas::Filas(const QString& concepto, const QDate& desde, con
         rangos << QStringLiteral("(Fecha >= ? AND Fecha < ?)");
         p << a << b;
     }
-    return sql + QStringLiteral("(") + rangos.join(QStringLiteral(" OR ")) + QStringLiteral(")))");
+    return sql + QStringLiteral("(") + rangos.join(QStringLiteral(" OR ")) + QStringLiteral("))");
 }

@@ -363,6 +363,7 @@ TEST_P(PruebaCierre, LosResumenesDelDiaDanLoMismoQueLasFilasDelLibro)
 {
     // Each report as the ledger's rows alone give it, with no day summarised.
     const auto sinResumen = [this](const QDate& dia) {
+        Conn().comando(QStringLiteral("DELETE FROM RVDIA"));
         Conn().comando(QStringLiteral("DELETE FROM RVDIAS"));
         return informesDelResumen(dia);
     };
@@ -383,14 +384,14 @@ TEST_P(PruebaCierre, LosResumenesDelDiaDanLoMismoQueLasFilasDelLibro)
     const int n = dao.CancelarCuenta(f, {});
     ASSERT_GT(n, 0) << persona.Ultimo().toStdString();
     guardar(QStringLiteral("8"), {linea(QStringLiteral("101"), 2)}, 2);
-    RegistroFactura g = cuenta(QStringLiteral("8"), {pago(QStringLiteral("Efectivo"), 20000)});
+    RegistroFactura g = cuenta(QStringLiteral("8"), {pago(QStringLiteral("Efectivo"), 40000)});
     const int m = dao.CancelarCuenta(g, {});
     ASSERT_GT(m, 0) << persona.Ultimo().toStdString();
     RegistroFactura r;
-    r.Mesa = QStringLiteral("9");
+    r.Mesa = QStringLiteral("8");
     persona.respuestas << true;
     ASSERT_TRUE(ReversionFactura::Reversar(m, r)) << persona.Ultimo().toStdString();
-    RegistroFactura h = cuenta(QStringLiteral("9"), {pago(QStringLiteral("Tarjeta Visa"), 20000, 2)});
+    RegistroFactura h = cuenta(QStringLiteral("8"), {pago(QStringLiteral("Tarjeta Visa"), 40000, 2)});
     ASSERT_GT(dao.CancelarCuenta(h, {}), 0)
         << persona.Ultimo().toStdString();
     Conn().comando(QStringLiteral(
