@@ -21,6 +21,7 @@
 #include "data/RutaPrograma.h"
 #include "pos_printing/EnlacesImpresion.h"
 #include "reports/EnlacesInformes.h"
+#include "ledger/ResumenDiaVentas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -138,6 +139,8 @@ void llenar(clsConnAdmin& c)
                                    [pg](qlonglong desde, qlonglong hasta) { return rvent(pg, desde, hasta); });
     motores_bench::LlenarPorTramos(c, QStringLiteral("CONGEN"), FilasCongen,
                                    [pg](qlonglong desde, qlonglong hasta) { return congen(pg, desde, hasta); });
+    // The day summaries every close of the year would have left.
+    ResumenDiaVentas::LlenarTodo(c);
     // A year of closed days has long been vacuumed by the server's own upkeep: its pages are
     // known to be visible to all, so that an index answers without the table.
     if (pg) {
@@ -339,13 +342,15 @@ void PropinasPuro(benchmark::State& st, const std::string& m)
 // The year's reports a menu offers, each beside the bare engine's best way of reading its answer
 // (the grouping asked of the engine where the report's figures are sums).
 const std::vector<std::string> Anio{"2023-01-01", "2024-01-01"};
-const char* const LeerUnidadesMes = "SELECT NombreProducto, SUBSTR(Fecha, 6, 2) AS PIVOTE, -SUM(Cantidad) AS VALOR FROM RVENT "
+// The three below read the day summaries the closes keep, as the program does: the grouping of
+// the summary rows is the bare engine's best way to the same answer.
+const char* const LeerUnidadesMes = "SELECT NombreProducto, SUBSTR(Fecha, 6, 2) AS PIVOTE, -SUM(Cantidad) AS VALOR FROM RVDIA "
                                     "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha < ? GROUP BY NombreProducto, SUBSTR(Fecha, 6, 2) "
                                     "ORDER BY NombreProducto";
-const char* const LeerComprasMes = "SELECT NombreProducto, SUBSTR(Fecha, 6, 2) AS PIVOTE, SUM(Valor) AS VALOR FROM RVENT "
+const char* const LeerComprasMes = "SELECT NombreProducto, SUBSTR(Fecha, 6, 2) AS PIVOTE, SUM(Valor) AS VALOR FROM RVDIA "
                                    "WHERE Concepto = 'Compras y Gastos' AND CodigoC = '143010001' AND Fecha >= ? AND Fecha < ? "
                                    "GROUP BY NombreProducto, SUBSTR(Fecha, 6, 2) ORDER BY NombreProducto";
-const char* const LeerCostoUtilidad = "SELECT Codigo, NombreProducto, SUM(ABS(Cantidad)), MAX(Costo), SUM(SubTotal) FROM RVENT "
+const char* const LeerCostoUtilidad = "SELECT Codigo, NombreProducto, SUM(Unidades), MAX(Costo), SUM(SubTotal) FROM RVDIA "
                                       "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? GROUP BY Codigo, NombreProducto "
                                       "ORDER BY Codigo, NombreProducto";
 void PropinasAnio(benchmark::State& st, const std::string& m)

@@ -15,6 +15,7 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
 #include "ledger/DAO_Rvent.h"
+#include "ledger/ResumenDiaVentas.h"
 #include "orders/Contadores.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
@@ -277,6 +278,7 @@ void CierreDiario::transaccion()
         comandas.ReiniciarConsecutivo();
     }
     SaldosDeCierre();
+    ResumenDiaVentas::Escribir(f);
 
     paso(QStringLiteral("Cierre contable del mes"));
     if (f.day() == 1)

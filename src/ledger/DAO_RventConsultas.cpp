@@ -4,6 +4,7 @@
 #include "ledger/CostoVentaEstimado.h"
 #include "ledger/CruzadaTotal.h"
 #include "ledger/DAO_Rvent.h"
+#include "ledger/ResumenDiaVentas.h"
 
 namespace dao_rvent_consultas {
 
@@ -39,20 +40,18 @@ double suma(const QString& sql, const Parametros& p)
 Recordset ventasProductoMes(int mes, int ano, const QString& negocio, const char* medida)
 {
     const auto [desde, hasta] = periodo(ano, mes);
-    Parametros p{desde, hasta};
+    Parametros p;
     // A month outside 1..12 is the whole year, one column per month, as purchases give it.
     const bool porMes = mes < 1 || mes > 12;
     const QString pivote = porMes ? QStringLiteral("SUBSTR(R.Fecha, 6, 2)") : QStringLiteral("SUBSTR(R.Fecha, 9, 2)");
     // Sold lines carry their units negative: units sold are shown positive.
     const QString suma = QLatin1String(medida) == QLatin1String("Cantidad") ? QStringLiteral("-SUM(R.Cantidad)") : QStringLiteral("SUM(R.Valor)");
-    QString sql = QStringLiteral("SELECT R.NombreProducto, %2 AS PIVOTE, %1 AS VALOR FROM RVENT R ").arg(suma, pivote);
+    QString sql = QStringLiteral("SELECT R.NombreProducto, %2 AS PIVOTE, %1 AS VALOR FROM ").arg(suma, pivote) +
+                  ResumenDiaVentas::Filas(QStringLiteral("Ventas"), desde, hasta, p) + QStringLiteral(" R ");
     if (!negocio.isEmpty()) {
-        sql += QStringLiteral("INNER JOIN PRODUCTOS P ON P.NombreProducto = R.NombreProducto ");
+        sql += QStringLiteral("INNER JOIN PRODUCTOS P ON P.NombreProducto = R.NombreProducto WHERE P.Negocio = ? ");
         p << negocio;
     }
-    sql += QStringLiteral("WHERE R.Concepto = 'Ventas' AND R.Fecha >= ? AND R.Fecha < ? ");
-    if (!negocio.isEmpty())
-        sql += QStringLiteral("AND P.Negocio = ? ");
     sql += QStringLiteral("GROUP BY R.NombreProducto, %1 ORDER BY R.NombreProducto").arg(pivote);
     return CruzadaConTotal(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"),
                            QLatin1String(medida) == QLatin1String("Cantidad") ? ValoresCruzada::Cifras : ValoresCruzada::Dinero,
@@ -75,18 +74,18 @@ Recordset comprasGastos(int ano, int mes, int filtro, const char* medida, Cuenta
     QString sql = QStringLiteral("SELECT R.NombreProducto, ");
     if (cuenta == Cuenta::Ambas)
         sql += tipo + QStringLiteral(" AS Tipo, ");
-    sql += pivote + QStringLiteral(" AS PIVOTE, SUM(R.%1) AS VALOR FROM RVENT R ").arg(QLatin1String(medida));
+    Parametros p;
+    sql += pivote + QStringLiteral(" AS PIVOTE, SUM(R.%1) AS VALOR FROM ").arg(QLatin1String(medida)) +
+           ResumenDiaVentas::Filas(QStringLiteral("Compras y Gastos"), desde, hasta, p) + QStringLiteral(" R ");
     if (filtro > 0)
         sql += QStringLiteral("INNER JOIN INVENTAR I ON I.Nombre = R.NombreProducto ");
-    sql += QStringLiteral("WHERE R.Concepto = 'Compras y Gastos' ");
+    sql += QStringLiteral("WHERE 1 = 1 ");
     if (cuenta != Cuenta::Ambas)
         sql += QStringLiteral("AND NOT (%1) ").arg(retencion);
     if (cuenta == Cuenta::Gastos)
         sql += QStringLiteral("AND R.CodigoC <> '143010001' ");
     else if (cuenta == Cuenta::Compras)
         sql += QStringLiteral("AND R.CodigoC = '143010001' ");
-    sql += QStringLiteral("AND R.Fecha >= ? AND R.Fecha < ? ");
-    Parametros p{desde, hasta};
     if (filtro > 0) {
         sql += QStringLiteral("AND I.filtro = ? ");
         p << filtro;
@@ -175,10 +174,12 @@ Recordset DAO_Rvent::getValorCompraGastosMes(int ano, int mes, int filtro) { ret
 
 Recordset DAO_Rvent::TablaCostoUtilidad(const QDate& fechaInicial, const QDate& fechaFinal)
 {
+    Parametros p;
+    const QString origen = ResumenDiaVentas::Filas(QStringLiteral("Ventas"), fechaInicial, fechaFinal.addDays(1), p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Codigo, NombreProducto, SUM(ABS(Cantidad)) AS UNIDADES, MAX(Costo) AS COSTO, SUM(SubTotal) AS NETO FROM RVENT "
-        "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? GROUP BY Codigo, NombreProducto ORDER BY Codigo, NombreProducto"),
-                                    {fechaInicial, fechaFinal});
+        "SELECT Codigo, NombreProducto, SUM(Unidades) AS UNIDADES, MAX(Costo) AS COSTO, SUM(SubTotal) AS NETO FROM %1 R "
+        "GROUP BY Codigo, NombreProducto ORDER BY Codigo, NombreProducto").arg(origen),
+                                    p);
     QVector<QVariantList> filas;
     const QVariant nulo(QMetaType::fromType<double>());
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -1,5 +1,6 @@
 #include "data/Esquema.h"
 #include "data/clsConnAdmin.h"
+#include "ledger/ResumenDiaVentas.h"
 
 // The daily summary ledger. Columns in the order the outbox copies them.
 static const RegistroEsquema registroEsquemaVentas(QStringLiteral("ventas"), 160, {
@@ -19,5 +20,16 @@ static const RegistroEsquema registroEsquemaVentas(QStringLiteral("ventas"), 160
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVMES_FECHA ON RVMES (FECHA, CONCEPTO)"));
         // Readers select by concept over a range of dates.
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVENT_CONCEPTO ON RVENT (Concepto, Fecha)"));
+    },
+    [](clsConnAdmin& c) {
+        // The sales and purchase rows summed per day x name, code and account, and the days
+        // summarised; filled from the rows an existing database already holds.
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE RVDIA (Fecha {FECHA}, Concepto {TEXTO}, NombreProducto {TEXTO}, Codigo {TEXTO}, CodigoC {TEXTO}, "
+            "Cantidad {DOBLE}, Unidades {DOBLE}, Valor {DOBLE}, SubTotal {DOBLE}, Costo {DOBLE})"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVDIA_CONCEPTO ON RVDIA (Concepto, Fecha)"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVDIA_FECHA ON RVDIA (Fecha)"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE RVDIAS (Fecha {FECHA} PRIMARY KEY)"));
+        ResumenDiaVentas::LlenarTodo(c);
     },
 });

@@ -5,6 +5,8 @@
 #include "payment/AbonoPrePago.h"
 #include "reports/InformesCierre.h"
 #include "inventory/DAO_MovInv.h"
+#include "ledger/DAO_Rvent.h"
+#include "payment/ReversionFactura.h"
 #include "orders/FixtureComandas.h"
 #include "shell/Acceso.h"
 #include "shell/FinPrograma.h"
@@ -327,6 +329,90 @@ TEST_P(PruebaCierre, UnCierreParcialYLuegoElFinalLlevanAmbosPeriodosAlDiario)
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Concepto = 'Producto Vendido' AND Codigo = '102'")), -3);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'")), 0);
     EXPECT_DOUBLE_EQ(uno(QStringLiteral("SELECT Valor FROM RVENT WHERE NombreProducto = 'Nuevo Saldo' ORDER BY Id DESC LIMIT 1")), 81000);
+}
+
+// Every report that reads the day summaries, as text: the same whether a day is read from its
+// summary or from the ledger's own rows.
+static QStringList informesDelResumen(const QDate& dia)
+{
+    DAO_Rvent r;
+    const int mes = dia.month(), ano = dia.year();
+    const std::pair<const char*, Recordset> informes[] = {
+        {"unidades del mes", r.UnidadesVendidasProductoMes(mes, ano)},
+        {"unidades del año", r.UnidadesVendidasProductoMes(0, ano)},
+        {"valor del mes, cocina", r.ValorVendidasProductoMes(mes, ano, QStringLiteral("COCINA"))},
+        {"compras del año", r.getValorComprasMes(ano, 0, 0)},
+        {"gastos del mes", r.getUnidadesGastosMes(ano, mes, 0)},
+        {"compras y gastos del año", r.getValorCompraGastosMes(ano, 0, 0)},
+        {"costo y utilidad", r.TablaCostoUtilidad(dia.addDays(-40), dia)},
+        {"costo estimado", r.TablaCostoUtilidadEstiado(QDate(ano, 1, 1), QDate(ano, 12, 31))},
+    };
+    QStringList texto;
+    for (const auto& [nombre, rs] : informes) {
+        Recordset x = rs;
+        texto << QString::fromUtf8(nombre);
+        for (; !x.Eof(); x.MoveNext()) {
+            QStringList fila;
+            for (int i = 0; i < x.FieldCount(); ++i)
+                fila << x.Field(i).toString();
+            texto << fila.join(QLatin1Char('|'));
+        }
+    }
+    return texto;
+}
+
+TEST_P(PruebaCierre, LosResumenesDelDiaDanLoMismoQueLasFilasDelLibro)
+{
+    // Each report as the ledger's rows alone give it, with no day summarised.
+    const auto sinResumen = [this](const QDate& dia) {
+        Conn().comando(QStringLiteral("DELETE FROM RVDIA"));
+        Conn().comando(QStringLiteral("DELETE FROM RVDIAS"));
+        return informesDelResumen(dia);
+    };
+    const auto resumidos = [this] { return uno(QStringLiteral("SELECT COUNT(*) FROM RVDIA WHERE Fecha = ?"), {Dia}); };
+    vender();
+    ASSERT_TRUE(CierreDiario(true).Ejecutar()) << persona.Ultimo().toStdString();
+    EXPECT_GT(resumidos(), 0);
+    {
+        const QStringList conResumen = informesDelResumen(Dia);
+        Transaccion t(Conn());
+        EXPECT_EQ(conResumen, sinResumen(Dia)) << "tras el cierre parcial";
+    }
+
+    // The second period: a sale, an invoice of the first period reversed and paid again, and
+    // one more purchase of the same supply.
+    guardar(QStringLiteral("7"), {linea(QStringLiteral("102"), 1)}, 1);
+    RegistroFactura f = cuenta(QStringLiteral("7"), {pago(QStringLiteral("Efectivo"), 8000)});
+    const int n = dao.CancelarCuenta(f, {});
+    ASSERT_GT(n, 0) << persona.Ultimo().toStdString();
+    guardar(QStringLiteral("8"), {linea(QStringLiteral("101"), 2)}, 2);
+    RegistroFactura g = cuenta(QStringLiteral("8"), {pago(QStringLiteral("Efectivo"), 40000)});
+    const int m = dao.CancelarCuenta(g, {});
+    ASSERT_GT(m, 0) << persona.Ultimo().toStdString();
+    RegistroFactura r;
+    r.Mesa = QStringLiteral("8");
+    persona.respuestas << true;
+    ASSERT_TRUE(ReversionFactura::Reversar(m, r)) << persona.Ultimo().toStdString();
+    RegistroFactura h = cuenta(QStringLiteral("8"), {pago(QStringLiteral("Tarjeta Visa"), 40000, 2)});
+    ASSERT_GT(dao.CancelarCuenta(h, {}), 0)
+        << persona.Ultimo().toStdString();
+    Conn().comando(QStringLiteral(
+        "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, "
+        "ImpVr, CodigoC, CodigoAB, Tercero, Detalle) VALUES ('87', 'TOMATE', 3, 12000, ?, '16:00:00', 'ANA', 'Efectivo', 'Cancelado', "
+        "'78', 'Compras y Gastos', 0, '143010001', '0', '0', 'Contado')"), {Dia});
+    ASSERT_TRUE(CierreDiario(false).Ejecutar()) << persona.Ultimo().toStdString();
+    // The final close rewrote the day's summary: one row per product, code and account.
+    EXPECT_EQ(resumidos(), uno(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Concepto, NombreProducto, Codigo, CodigoC FROM RVENT "
+                                              "WHERE Fecha = ? AND Concepto IN ('Ventas', 'Compras y Gastos')) d"), {Dia}));
+    // A day an older version wrote, never summarised, is read from the ledger beside the summaries.
+    Conn().comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, Item, Costo, SubTotal, Codigo, CodigoC) "
+                                  "VALUES ('Ventas', 'CERVEZA', -4, 32000, ?, 1, 2500, 29630, '102', NULL), "
+                                  "('Compras y Gastos', 'TOMATE', 5, 20000, ?, 1, 0, 20000, '0', '143010001')"),
+                   {Dia.addDays(-3), Dia.addDays(-3)});
+    const QStringList conResumen = informesDelResumen(Dia);
+    EXPECT_TRUE(conResumen.contains(QStringLiteral("unidades del mes"))) << conResumen.join(QLatin1Char('\n')).toStdString();
+    Transaccion t(Conn());
+    EXPECT_EQ(conResumen, sinResumen(Dia)) << "tras el cierre final";
 }
 
 TEST_P(PruebaCierre, UnFalloEnCualquierPasoDejaElDiaComoEstaba)

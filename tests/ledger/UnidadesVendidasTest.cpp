@@ -1,4 +1,5 @@
 #include "inventory/FixtureInventario.h"
+#include "ledger/ResumenDiaVentas.h"
 #include "ledger/UnidadesVendidas.h"
 
 namespace unidades_vendidas_test {
@@ -58,6 +59,28 @@ TEST_P(UnidadesVendidasPrueba, PurchasesAndExpensesByKind)
     ASSERT_EQ(ambas.Filas.size(), 2);
     EXPECT_EQ(ambas.Filas[0].mid(0, 2), (QStringList{"ASEO", "Gasto"}));
     EXPECT_TRUE(UnidadesVendidas::ComprasGastos(QStringLiteral("Seleccione Uno"), 2027, 2, false).Titulos.isEmpty());
+}
+
+// A database that held these rows before the day summaries existed gets them from its rows, and
+// every table reads the same from them, also with one day left to the ledger.
+TEST_P(UnidadesVendidasPrueba, TheSummariesFilledFromAnOlderDatabaseGiveTheSameTables)
+{
+    const auto tablas = [] {
+        QStringList t;
+        for (bool valores : {false, true}) {
+            t << plana(UnidadesVendidas::Ventas(2, 2027, QString(), valores)) << plana(UnidadesVendidas::Ventas(0, 2027, QString(), valores));
+            for (const char* filtro : {"Compras", "Gastos", "Compras y Gastos"})
+                t << plana(UnidadesVendidas::ComprasGastos(QString::fromLatin1(filtro), 2027, 0, valores));
+        }
+        return t;
+    };
+    const QStringList delLibro = tablas();
+    ResumenDiaVentas::LlenarTodo(Conn());
+    EXPECT_EQ(Conn().Query(QStringLiteral("SELECT COUNT(*) FROM RVDIAS")).Field(0).toInt(), 6);
+    EXPECT_EQ(tablas(), delLibro);
+    Conn().comando(QStringLiteral("DELETE FROM RVDIA WHERE Fecha = '2027-02-14'"));
+    Conn().comando(QStringLiteral("DELETE FROM RVDIAS WHERE Fecha = '2027-02-14'"));
+    EXPECT_EQ(tablas(), delLibro);
 }
 
 TEST_P(UnidadesVendidasPrueba, AYearThatIsNoYearIsRefused)

@@ -1,0 +1,23 @@
+#pragma once
+#include "data/clsConnAdmin.h"
+
+#include <QDate>
+#include <QString>
+
+// The summary ledger's sales and purchase rows kept per day x product, code and account, so
+// that a year's reports read a few rows a day instead of every row the closes wrote. The close
+// rewrites a day's summary from that day's rows; a day no close summarised is read from the
+// ledger itself.
+namespace ResumenDiaVentas {
+
+// Rewrites the day's summary from the day's ledger rows (the day's rows only).
+void Escribir(const QDate& dia);
+// The summary of every date the ledger holds, rewritten whole (an existing database).
+void LlenarTodo(clsConnAdmin& c);
+// A FROM source of the concept's rows ("Ventas" or "Compras y Gastos") dated desde up to, not
+// including, hasta, with the columns Fecha, Concepto, NombreProducto, Codigo, CodigoC, Cantidad,
+// Unidades (the sum of the units without sign), Valor, SubTotal and Costo (the highest): the
+// summary where the day was summarised, the ledger's rows elsewhere. Its values go onto p.
+QString Filas(const QString& concepto, const QDate& desde, const QDate& hasta, Parametros& p);
+
+} // namespace ResumenDiaVentas
