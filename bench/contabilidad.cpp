@@ -1,9 +1,10 @@
 // The accounting window and the staff day book at the size of several years of a busy business:
 // a journal of 1,000,000 rows over 2023 and a day book of 200,000 rows. A month's trial balance
-// beside the bare grouped sum of that month, the December month close (the whole year's
-// carry-forward) beside the bare grouped sum of the year per account and month, and the clock-in
-// at log-in beside the bare update of the person's row. The sums are also run bare grouped by
-// day and account first, the shape the window's queries take.
+// beside the bare grouped sum of that month from the journal's monthly sums, the December month
+// close (the whole year's carry-forward) beside the bare grouped sum of the year per account and
+// month from those sums, and the clock-in at log-in beside the bare update of the person's row.
+// The sums are also run bare from the journal's own rows, grouped by day and account first: the
+// way they were read before the monthly sums were kept.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the journal and the day book smaller.
 #include "FechaBench.h"
@@ -14,6 +15,7 @@
 #include "data/RutaPrograma.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "ledger/DiarioKonta.h"
 #include "shell/clsUsuario.h"
 #include "staff/DAO_Program.h"
 
@@ -94,6 +96,8 @@ void llenar(clsConnAdmin& c)
     c.comando(QStringLiteral("DROP INDEX IX_KONTA_SALDOS"));
     c.comando(journal(pg));
     c.comando(QStringLiteral("CREATE INDEX IX_KONTA_SALDOS ON Konta (Fecha, Codigo, Concepto, Debito, Credito, CentroCosto)"));
+    // Written bare, the journal gets its monthly sums as an existing database does.
+    DiarioKonta::RehacerSaldosMes(c);
     c.comando(diario(pg));
     // The open day: the person has logged in once already.
     c.comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Accesos, Dia) VALUES ('ANA', '2024-03-09', 'SEDE', '08:00:00', 1, 'Abierto')"));
@@ -163,10 +167,10 @@ void usar(Base& b) { ConnAdmin = b.capa.get(); }
 
 // ---- the work and its bare twin ------------------------------------------------------------
 
-const char* const SumaMes = "SELECT Codigo, SUM(CentroCosto), SUM(Debito), SUM(Credito) FROM Konta WHERE Fecha >= ? AND Fecha < ? GROUP BY Codigo";
-const char* const SumaAnio = "SELECT Codigo, substr(Fecha, 6, 2), SUM(Debito - Credito) FROM Konta WHERE Fecha >= ? AND Fecha < ? "
-                             "GROUP BY Codigo, substr(Fecha, 6, 2)";
-// The same sums grouped first by day and account, the order the journal's index holds.
+const char* const SumaMes = "SELECT Codigo, SUM(CentroCosto), SUM(Debito), SUM(Credito) FROM KontaMes WHERE Mes >= ? AND Mes <= ? GROUP BY Codigo";
+const char* const SumaAnio = "SELECT Codigo, substr(Mes, 6, 2), SUM(Debito - Credito) FROM KontaMes WHERE Mes >= ? AND Mes <= ? "
+                             "GROUP BY Codigo, substr(Mes, 6, 2)";
+// The same sums from the journal's rows, grouped first by day and account, the order its index holds.
 const char* const SumaMesDia = "SELECT Codigo, SUM(c), SUM(d), SUM(k) FROM (SELECT Fecha, Codigo, SUM(CentroCosto) AS c, SUM(Debito) AS d, "
                                "SUM(Credito) AS k FROM Konta WHERE Fecha >= ? AND Fecha < ? GROUP BY Fecha, Codigo) AS t GROUP BY Codigo";
 const char* const SumaAnioDia = "SELECT Codigo, substr(Fecha, 6, 2), SUM(s) FROM (SELECT Fecha, Codigo, SUM(Debito - Credito) AS s FROM Konta "
@@ -182,7 +186,7 @@ void Balance(benchmark::State& st, const std::string& m)
 void BalancePuro(benchmark::State& st, const std::string& m)
 {
     for (auto _ : st)
-        base(m).ejecutar(SumaMes, {"2023-06-01", "2023-07-01"});
+        base(m).ejecutar(SumaMes, {"2023-06", "2023-06"});
 }
 void BalancePuroDia(benchmark::State& st, const std::string& m)
 {
@@ -198,7 +202,7 @@ void Cierre(benchmark::State& st, const std::string& m)
 void CierrePuro(benchmark::State& st, const std::string& m)
 {
     for (auto _ : st)
-        base(m).ejecutar(SumaAnio, {"2023-01-01", "2024-01-01"});
+        base(m).ejecutar(SumaAnio, {"2023-01", "2023-12"});
 }
 void CierrePuroDia(benchmark::State& st, const std::string& m)
 {
@@ -240,7 +244,7 @@ const Trabajo Trabajos[] = {
 void imprimir(const Recolector& r)
 {
     std::printf("\nDiario de %lld filas; libro de personal de %lld\n", FilasDiario, FilasProgram);
-    std::printf("%-12s %-32s %12s %12s %8s %16s %10s\n", "motor", "trabajo", "capa", "motor solo", "razón", "motor por día", "límite");
+    std::printf("%-12s %-32s %12s %12s %8s %16s %10s\n", "motor", "trabajo", "capa", "motor solo", "razón", "diario por día", "límite");
     for (const auto& [motor, b] : bases) {
         Q_UNUSED(b);
         for (const Trabajo& t : Trabajos) {

@@ -81,22 +81,16 @@ Arrastre ArrastrarSaldos(int anio, int mes, const std::function<void(int)>& prog
 
         // Each account's movement per month of the year, up to the last month closed, with the
         // balances that opened the year (1 January) counted in January. The other carry-forward
-        // rows add nothing, nor do the one-sided result rows older closes wrote per day. Summed
-        // per day and account first, the year is read in the order of the journal's index, with
-        // no sort of all its rows.
-        const QDate enero(anio, 1, 1);
+        // rows add nothing, nor do the one-sided result rows older closes wrote per day. Read
+        // from the journal's monthly sums its writer keeps, a year is a few hundred rows.
         QMap<QString, QVector<Dinero>> movimiento;   // by code; months 1..12 at 0..11
         QMap<QString, int> primerMes;
         for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-                 "SELECT Codigo, substr(Fecha, 6, 2) AS Mes, SUM(Saldo) AS Saldo FROM (SELECT Fecha, Codigo, "
-                 "SUM(%1 - %2 + CASE WHEN Concepto = ? THEN %3 ELSE 0 END) AS Saldo "
-                 "FROM Konta WHERE Fecha >= ? AND Fecha < ? AND (Concepto IS NULL OR Concepto <> ? OR Fecha = ?) "
-                 "AND NOT (Codigo = ? AND COALESCE(Concepto, '') = ?) GROUP BY Fecha, Codigo) AS d "
-                 "GROUP BY Codigo, substr(Fecha, 6, 2)")
-                                                 .arg(CentavosDiario::Sql(QStringLiteral("Debito")), CentavosDiario::Sql(QStringLiteral("Credito")),
-                                                      CentavosDiario::Sql(QStringLiteral("CentroCosto"))),
-                                             {concepto, enero, cc::apertura(anio, mes), concepto, enero, QString::fromLatin1(CuentaResultado),
-                                              QString::fromLatin1(ConceptoResultado)});
+                 "SELECT Codigo, substr(Mes, 6, 2) AS Mes, SUM(Debito - Credito + CASE WHEN Tipo = ? THEN CentroCosto ELSE 0 END) AS Saldo "
+                 "FROM KontaMes WHERE Mes >= ? AND Mes <= ? AND Tipo IN (?, ?) GROUP BY Codigo, substr(Mes, 6, 2)"),
+                                             {QString::fromLatin1(DiarioKonta::Apertura), QStringLiteral("%1-01").arg(anio, 4, 10, QLatin1Char('0')),
+                                              QStringLiteral("%1-%2").arg(anio, 4, 10, QLatin1Char('0')).arg(mes, 2, 10, QLatin1Char('0')),
+                                              QString::fromLatin1(DiarioKonta::Movimiento), QString::fromLatin1(DiarioKonta::Apertura)});
              !rs.Eof(); rs.MoveNext()) {
             const QString codigo = rs.Texto(QStringLiteral("Codigo"));
             const int m = rs.Texto(QStringLiteral("Mes")).toInt();

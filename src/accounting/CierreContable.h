@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Dinero.h"
 #include "data/ErrorBD.h"
+#include "ledger/DiarioKonta.h"
 
 #include <QDate>
 #include <functional>
@@ -10,10 +11,10 @@
 // account's debits minus credits of the year up to the month before.
 namespace CierreContable {
 
-inline const char* const ConceptoSaldo = "Saldo al cierre ***";
+inline const char* const ConceptoSaldo = DiarioKonta::ConceptoSaldo;
 // The year's result, where the carry-forward closes income, costs and expenses.
-inline const char* const CuentaResultado = "360501001";
-inline const char* const ConceptoResultado = "UTILIDAD DEL EJERCICIO";
+inline const char* const CuentaResultado = DiarioKonta::CuentaResultado;
+inline const char* const ConceptoResultado = DiarioKonta::ConceptoResultado;
 
 // Classes 1 to 3 (assets, liabilities, equity) carry their balance from month to month.
 inline bool DeBalance(const QString& codigo)

@@ -115,23 +115,32 @@ Informe Consultar(Estado estado, const QDate& mes)
                       .arg(d.columnas).arg(n).arg(d.clases);
     partes << QStringLiteral("SELECT '9' AS Codigo, '%1' AS Nombre, %2 FROM k INNER JOIN PUC p ON substr(k.Codigo, 1, 1) = p.Codigo WHERE %3")
                   .arg(d.nombreTotal, d.total, ef::clasesTotal(estado, d));
-    // Grouped by day and account first, the month's rows are summed in the order the journal's
-    // index holds them, without sorting them all by account.
     // The income statement also reads the year before the month, for its accumulated column.
     const QDate desde = estado == Estado::EstadoResultados ? QDate(mes.year(), 1, 1) : mes;
-    // Every amount is summed in centavos from the journal's rows up.
-    Recordset rs = ConnAdmin->Query(QStringLiteral("WITH d AS (SELECT Fecha, Codigo, SUM(%1) AS CentroCosto, "
+    // A calendar month is read from the journal's monthly sums its writer keeps, a few rows per
+    // account; a period from another day from the journal's rows, grouped by day and account
+    // first, in the order the journal's index holds them. Every amount is summed in centavos
+    // from the journal's rows up.
+    const bool porMes = mes.day() == 1;
+    const auto textoMes = [](const QDate& f) { return f.toString(QStringLiteral("yyyy-MM")); };
+    const QString diario = porMes ? QStringLiteral("WITH d AS (SELECT Mes AS Fecha, Codigo, SUM(CentroCosto) AS CentroCosto, "
+                                                   "SUM(Debito) AS Debito, SUM(Credito) AS Credito FROM KontaMes "
+                                                   "WHERE Mes >= ? AND Mes <= ? GROUP BY Mes, Codigo), ")
+                                  : QStringLiteral("WITH d AS (SELECT Fecha, Codigo, SUM(%1) AS CentroCosto, "
                                                    "SUM(%2) AS Debito, SUM(%3) AS Credito FROM Konta "
                                                    "WHERE Fecha >= ? AND Fecha < ? GROUP BY Fecha, Codigo), ")
                                         .arg(CentavosDiario::Sql(QStringLiteral("CentroCosto")), CentavosDiario::Sql(QStringLiteral("Debito")),
-                                             CentavosDiario::Sql(QStringLiteral("Credito")))
+                                             CentavosDiario::Sql(QStringLiteral("Credito")));
+    const Parametros p = porMes ? Parametros{textoMes(desde), textoMes(mes), textoMes(mes), textoMes(mes), textoMes(mes)}
+                                : Parametros{desde, mes.addMonths(1), mes, mes, mes};
+    Recordset rs = ConnAdmin->Query(diario
                                         + QStringLiteral(
                                                    "k AS (SELECT Codigo, SUM(CASE WHEN Fecha >= ? THEN CentroCosto ELSE 0 END) AS CentroCosto, "
                                                    "SUM(CASE WHEN Fecha >= ? THEN Debito ELSE 0 END) AS Debito, "
                                                    "SUM(CASE WHEN Fecha >= ? THEN Credito ELSE 0 END) AS Credito, "
                                                    "SUM(Debito) AS DebitoAnio, SUM(Credito) AS CreditoAnio FROM d GROUP BY Codigo) ")
                                         + partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY Codigo"),
-                                    {desde, mes.addMonths(1), mes, mes, mes});
+                                    p);
 
     Informe r;
     r.titulos = rs.Campos();

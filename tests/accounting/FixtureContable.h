@@ -1,6 +1,7 @@
 #pragma once
 #include "ledger/FixtureLibro.h"
 #include "data/Esquema.h"
+#include "ledger/DiarioKonta.h"
 
 #include <utility>
 
@@ -18,18 +19,31 @@ protected:
             Conn().comando(QStringLiteral("INSERT INTO PUC (Codigo, Nombre) VALUES (?, ?)"), {QString::fromLatin1(codigo), QString::fromUtf8(nombre)});
         }
     }
+    // Written as the program writes the journal: through its one writer.
     void asiento(const QDate& fecha, const char* codigo, double debito, double credito, const char* nombre = "Venta")
     {
-        Conn().comando(QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, Concepto) "
-                                      "VALUES ('Aut', 'Diario', ?, ?, ?, ?, ?, ?)"),
-                       {fecha, QString::fromLatin1(codigo), QString::fromUtf8(nombre), debito, credito, QString::fromUtf8(nombre)});
+        FilaKonta f;
+        f.NumeroComp = QStringLiteral("Aut");
+        f.TipoComp = QStringLiteral("Diario");
+        f.Fecha = fecha;
+        f.Codigo = QString::fromLatin1(codigo);
+        f.Nombre = QString::fromUtf8(nombre);
+        f.Debito = debito;
+        f.Credito = credito;
+        f.Concepto = QString::fromUtf8(nombre);
+        DiarioKonta::Anotar({f});
     }
     // A carry-forward row as a close writes it.
     void saldo(const QDate& fecha, const char* codigo, double centro)
     {
-        Conn().comando(QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, CentroCosto, Concepto) "
-                                      "VALUES ('99', ?, ?, 'Saldo Inicial', ?, 'Saldo al cierre ***')"),
-                       {fecha, QString::fromLatin1(codigo), centro});
+        FilaKonta f;
+        f.Id = QStringLiteral("99");
+        f.Fecha = fecha;
+        f.Codigo = QString::fromLatin1(codigo);
+        f.Nombre = QStringLiteral("Saldo Inicial");
+        f.CentroCosto = centro;
+        f.Concepto = QStringLiteral("Saldo al cierre ***");
+        DiarioKonta::Anotar({f});
     }
     // The carry-forward rows as "date|code|balance", by date and code.
     QStringList saldos()
