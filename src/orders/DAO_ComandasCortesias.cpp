@@ -5,6 +5,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/LibroRvent.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Correcciones.h"
 #include "data/Encolar.h"
@@ -125,9 +126,15 @@ void DAO_Comandas::ConvertirGastoPersonal(int idFactura, const QString& concepto
             const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
             const double cantidad = rs.Doble(QStringLiteral("Cantidad"));
             if (!codigo.isEmpty()) {
-                const qlonglong id = ConnAdmin->Insert(QStringLiteral(
-                    "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Codigo) VALUES (?, ?, ?, 0, ?, ?, ?)"),
-                                                       {concepto, nombre, cantidad, EntornoComandas::HoraActual(), dia, codigo});
+                FilaRvent consumo;
+                consumo.Concepto = concepto;
+                consumo.NombreProducto = nombre;
+                consumo.Cantidad = cantidad;
+                consumo.Valor = 0;
+                consumo.Hora = EntornoComandas::HoraActual();
+                consumo.Fecha = dia;
+                consumo.Codigo = codigo;
+                const qlonglong id = LibroRvent::Anotar(consumo);
                 Recordset rv = ConnAdmin->Query(QStringLiteral("SELECT * FROM RVENT WHERE Id = ?"), {id});
                 Encolar(rv, CodigoTabla::Rvent, QStringLiteral("A"));
                 copiarACorrecciones(rs, concepto, 12, QString());
@@ -174,10 +181,16 @@ void DAO_Comandas::RegistrarCortesia(int idFactura)
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
         const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
         const Dinero valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
-        if (concepto == QLatin1String("Ventas"))
-            ConnAdmin->comando(QStringLiteral(
-                "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha) VALUES ('Inventario Cortesia', ?, ?, 0, ?, ?)"),
-                               {nombre, rs.Field(QStringLiteral("Cantidad")), EntornoComandas::HoraActual(), dia});
+        if (concepto == QLatin1String("Ventas")) {
+            FilaRvent cortesia;
+            cortesia.Concepto = QStringLiteral("Inventario Cortesia");
+            cortesia.NombreProducto = nombre;
+            cortesia.Cantidad = rs.Field(QStringLiteral("Cantidad"));
+            cortesia.Valor = 0;
+            cortesia.Hora = EntornoComandas::HoraActual();
+            cortesia.Fecha = dia;
+            LibroRvent::Anotar(cortesia);
+        }
         if (nombre == QLatin1String("Valor recibido ventas") || (nombre == QLatin1String("Valor recibido propinas") && !valor.EsCero()))
             ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET NombreProducto = ?, Valor = 0, Cantidad = 0 WHERE IDCOMANDA = ?"),
                                {nombre + QStringLiteral("..") + NumerosComanda::Texto(valor.Valor()), id});

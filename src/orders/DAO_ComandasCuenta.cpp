@@ -34,6 +34,7 @@
 #include <limits>
 #include <vector>
 #include <optional>
+#include "parties/LibroComanCyG.h"
 
 using namespace ReglasFactura;
 using namespace LiquidacionCuenta;
@@ -267,17 +268,25 @@ bool igual(const QVariant& v, QLatin1String texto)
 Recordset insertarSalidas(int n, const QString& especie, int ok, const QString& detalle, Dinero descuento, const Retencion& retencion,
                           const QVector<ParteMedio>& medios)
 {
-    QString sql = QStringLiteral(
-        "INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Concepto, Detalle, "
-        "IdProducto, IdFactura, ok, CodigoC) VALUES ");
-    Parametros p;
+    QVector<FilaComanCyG> filas;
     const auto fila = [&](const QString& nombre, Dinero valor, const QString& cuenta, const QString& especieFila, int okFila) {
-        if (!p.isEmpty())
-            sql += QLatin1Char(',');
-        sql += QStringLiteral("(?, 1, ?, '87', ?, ?, 'Cancelado', ?, ?, 'Descuentos en Ventas', ?, '12', ?, ?, ?)");
-        p << nombre << valor.Campo() << FechaTrabajoTexto() << EntornoComandas::HoraActual() << especieFila
-          << EntornoComandas::NombreUsuario() << QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle) << QString::number(n)
-          << QString::number(okFila) << cuenta;
+        FilaComanCyG f;
+        f.NombreProducto = nombre;
+        f.Cantidad = 1;
+        f.Valor = valor.Campo();
+        f.IdMesa = QStringLiteral("87");
+        f.Fecha = FechaTrabajoTexto();
+        f.Hora = EntornoComandas::HoraActual();
+        f.Estado = QStringLiteral("Cancelado");
+        f.Especie = especieFila;
+        f.Mesero = EntornoComandas::NombreUsuario();
+        f.Concepto = QStringLiteral("Descuentos en Ventas");
+        f.Detalle = QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle);
+        f.IdProducto = QStringLiteral("12");
+        f.IdFactura = QString::number(n);
+        f.ok = QString::number(okFila);
+        f.CodigoC = cuenta;
+        filas << f;
     };
     if (descuento > Dinero()) {
         QVector<double> pesos;
@@ -291,7 +300,7 @@ Recordset insertarSalidas(int n, const QString& especie, int ok, const QString& 
     }
     if (!retencion.Cuenta.isEmpty())
         fila(QStringLiteral("Retencion Fuente"), retencion.Valor, retencion.Cuenta, especie, ok);
-    return p.isEmpty() ? Recordset() : ConnAdmin->Query(sql + QStringLiteral(" RETURNING *"), p);
+    return LibroComanCyG::AnotarVarias(filas);
 }
 
 // The rows in the order of their keys (what a statement's RETURNING does not promise).
