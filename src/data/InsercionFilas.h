@@ -41,3 +41,27 @@ QString InsercionFilas(const QString& tabla, const Columnas& columnas, const QVe
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabla, nombres.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
 }
+
+// One row added; its key.
+template <class Fila, class Columnas>
+qlonglong InsertarFila(const QString& tabla, const Columnas& columnas, const Fila& fila)
+{
+    Parametros p;
+    const QString sql = InsercionFilas(tabla, columnas, QVector<Fila>{fila}, p);
+    return ConnAdmin->Insert(sql, p);
+}
+
+// The rows added in one statement (nothing when there are none); with `leer` they come back as
+// stored, in no promised order.
+template <class Fila, class Columnas>
+Recordset InsertarFilas(const QString& tabla, const Columnas& columnas, const QVector<Fila>& filas, bool leer)
+{
+    if (filas.isEmpty())
+        return Recordset();
+    Parametros p;
+    const QString sql = InsercionFilas(tabla, columnas, filas, p);
+    if (leer)
+        return ConnAdmin->Query(sql + QStringLiteral(" RETURNING *"), p);
+    ConnAdmin->comando(sql, p);
+    return Recordset();
+}

@@ -18,18 +18,12 @@ const std::array<C, 14> Columnas{{
 
 qlonglong LibroRvent::Anotar(const FilaRvent& fila)
 {
-    Parametros p;
-    const QString sql = InsercionFilas(QStringLiteral("RVENT"), libro_rvent::Columnas, QVector<FilaRvent>{fila}, p);
-    return ConnAdmin->Insert(sql, p);
+    return InsertarFila(QStringLiteral("RVENT"), libro_rvent::Columnas, fila);
 }
 
 void LibroRvent::AnotarVarias(const QVector<FilaRvent>& filas)
 {
-    if (filas.isEmpty())
-        return;
-    Parametros p;
-    const QString sql = InsercionFilas(QStringLiteral("RVENT"), libro_rvent::Columnas, filas, p);
-    ConnAdmin->comando(sql, p);
+    InsertarFilas(QStringLiteral("RVENT"), libro_rvent::Columnas, filas, false);
 }
 
 void LibroRvent::Copiar(const QString& columnas, const QString& seleccion, const Parametros& p)

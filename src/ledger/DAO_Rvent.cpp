@@ -87,6 +87,14 @@ void insertar(const Agrupador& g, const QString& concepto, int item, const std::
     }
 }
 
+// The sums of a discount or tax family: lines, value and base.
+void conBase(FilaRvent& f, const Grupo& x)
+{
+    f.Cantidad = x.lineas;
+    f.Valor = x.valor.Campo();
+    f.SubTotal = x.base.Campo();
+}
+
 } // namespace dao_rvent
 
 int DAO_Rvent::InsertarRegistro(const RegistroRVent& r, double item)
@@ -206,13 +214,8 @@ void DAO_Rvent::setDescuentosAreaCategoria()
     }
     if (!factura.isEmpty())
         repartir();
-    const auto valores = [](FilaRvent& f, const dao_rvent::Grupo& x) {
-        f.Cantidad = x.lineas;
-        f.Valor = x.valor.Campo();
-        f.SubTotal = x.base.Campo();
-    };
-    dao_rvent::insertar(areas, QStringLiteral("Descuento por Area"), 67, valores);
-    dao_rvent::insertar(grupos, QStringLiteral("Descuento por Categoria"), 68, valores);
+    dao_rvent::insertar(areas, QStringLiteral("Descuento por Area"), 67, dao_rvent::conBase);
+    dao_rvent::insertar(grupos, QStringLiteral("Descuento por Categoria"), 68, dao_rvent::conBase);
 }
 
 void DAO_Rvent::setImpuestosAreaCategoria()
@@ -241,13 +244,8 @@ void DAO_Rvent::setImpuestosAreaCategoria()
                 g->base += Dinero::DeCentavos(n * Dinero::DeValor(rs.Doble(QStringLiteral("BImp")), 0, Dinero::Redondeo::MitadPar).Centavos());
             }
     }
-    const auto valores = [](FilaRvent& f, const dao_rvent::Grupo& x) {
-        f.Cantidad = x.lineas;
-        f.Valor = x.valor.Campo();
-        f.SubTotal = x.base.Campo();
-    };
-    dao_rvent::insertar(areas, QStringLiteral("Impuestos por Area "), 67, valores);
-    dao_rvent::insertar(grupos, QStringLiteral("Impuesto por Categoria "), 68, valores);
+    dao_rvent::insertar(areas, QStringLiteral("Impuestos por Area "), 67, dao_rvent::conBase);
+    dao_rvent::insertar(grupos, QStringLiteral("Impuesto por Categoria "), 68, dao_rvent::conBase);
 }
 
 void DAO_Rvent::setVentasHora()

@@ -12,9 +12,9 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/LibroCuentas.h"
 #include "shell/clsUsuario.h"
+#include "parties/LibroComanCyG.h"
 
 #include <cmath>
-#include "parties/LibroComanCyG.h"
 
 const QString DAO_CxPg::NombreCuentaReservas = QStringLiteral("CENTRAL RESERVAS");
 

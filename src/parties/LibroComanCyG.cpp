@@ -41,18 +41,12 @@ FilaComanCyG FilaComanCyG::DeColumnas(const QStringList& columnas, const Paramet
 
 qlonglong LibroComanCyG::Anotar(const FilaComanCyG& fila)
 {
-    Parametros p;
-    const QString sql = InsercionFilas(QStringLiteral("COMANCYG"), libro_comancyg::Columnas, QVector<FilaComanCyG>{fila}, p);
-    return ConnAdmin->Insert(sql, p);
+    return InsertarFila(QStringLiteral("COMANCYG"), libro_comancyg::Columnas, fila);
 }
 
 Recordset LibroComanCyG::AnotarVarias(const QVector<FilaComanCyG>& filas)
 {
-    if (filas.isEmpty())
-        return Recordset();
-    Parametros p;
-    const QString sql = InsercionFilas(QStringLiteral("COMANCYG"), libro_comancyg::Columnas, filas, p);
-    return ConnAdmin->Query(sql + QStringLiteral(" RETURNING *"), p);
+    return InsertarFilas(QStringLiteral("COMANCYG"), libro_comancyg::Columnas, filas, true);
 }
 
 int LibroComanCyG::Eliminar(qlonglong idComanda)

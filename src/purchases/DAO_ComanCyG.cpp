@@ -14,10 +14,10 @@
 #include "parties/DAO_CxPg.h"
 #include "shell/clsUsuario.h"
 #include "orders/RegistroControl.h"
+#include "parties/LibroComanCyG.h"
 
 #include <cmath>
 #include <utility>
-#include "parties/LibroComanCyG.h"
 
 const QString DAO_ComanCyG::CuentaTraslados = QStringLiteral("132505001");
 

@@ -10,9 +10,9 @@
 #include "parties/DAO_CxPg.h"
 #include "reservations/DAO_Reservas.h"
 #include "shell/clsUsuario.h"
+#include "parties/LibroComanCyG.h"
 
 #include <array>
-#include "parties/LibroComanCyG.h"
 
 namespace dao_reservas_abonos {
 
