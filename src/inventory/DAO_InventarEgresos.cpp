@@ -12,6 +12,7 @@
 #include "inventory/DAO_Inventar.h"
 #include "catalogue/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
+#include "inventory/LibroRvent.h"
 #include "shell/EntornoComandas.h"
 
 #include <QDate>
@@ -207,14 +208,18 @@ void DAO_Inventar::RegistrarConteoConcepto(const RegistroConcepto& item, double 
                                {dia, cantidad, nombre})
             == 0)
             throw ErrorInventario(QStringLiteral("No existe el egreso %1").arg(nombre));
-        const Parametros fila{nombre, dia};
-        const QString donde = QStringLiteral(" WHERE Concepto = 'Registro Inventario' AND NombreProducto = ? AND Fecha = ?");
-        if (ConnAdmin->comando(QStringLiteral("UPDATE RVENT SET Cantidad = ?, Costo = ?, SubTotal = ?") + donde,
-                               Parametros{cantidad, valor.Campo(), valor.Campo()} << fila)
-            == 0)
-            ConnAdmin->comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, Hora, Costo, SubTotal) "
-                                              "VALUES ('Registro Inventario', ?, ?, 0, ?, ?, ?, ?)"),
-                               {nombre, cantidad, dia, EntornoComandas::HoraActual(), valor.Campo(), valor.Campo()});
+        if (LibroRvent::CorregirConteo(nombre, dia, cantidad, valor.Campo()) == 0) {
+            FilaRvent conteo;
+            conteo.Concepto = QStringLiteral("Registro Inventario");
+            conteo.NombreProducto = nombre;
+            conteo.Cantidad = cantidad;
+            conteo.Valor = 0;
+            conteo.Fecha = dia;
+            conteo.Hora = EntornoComandas::HoraActual();
+            conteo.Costo = valor.Campo();
+            conteo.SubTotal = valor.Campo();
+            LibroRvent::Anotar(conteo);
+        }
     });
 }
 

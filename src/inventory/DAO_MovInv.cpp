@@ -11,6 +11,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Conversion.h"
+#include "inventory/LibroRvent.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/FechasInventario.h"
 #include "data/TablaCruzada.h"
@@ -406,9 +407,7 @@ void DAO_MovInv::correccionCortesias()
     const QString conceptos = QStringLiteral(
         "Concepto IN ('Inventario Cortesia', 'Cortesia', 'Consumo Empleados', 'Consumo Adiministrativo')");
     EnTransaccion(*ConnAdmin, [&] {
-        ConnAdmin->comando(QStringLiteral(
-            "UPDATE RVENT SET Codigo = (SELECT MIN(I.Codigo) FROM INSUMOS I WHERE I.Nombre = RVENT.NombreProducto) "
-            "WHERE %1 AND EXISTS (SELECT 1 FROM INSUMOS I WHERE I.Nombre = RVENT.NombreProducto)").arg(conceptos));
+        LibroRvent::CodificarPorNombre(conceptos);
         Recordset rs = ConnAdmin->Query(QStringLiteral(
             "SELECT Codigo, NombreProducto, Concepto, Cantidad, Fecha FROM RVENT WHERE %1 AND COALESCE(Codigo, '') <> '' ORDER BY Id")
                                             .arg(conceptos));

@@ -2,6 +2,7 @@
 #include "ledger/DAO_Rvent.h"
 #include "ledger/CentavosDiario.h"
 #include "ledger/TextoSinMayusculas.h"
+#include "inventory/LibroRvent.h"
 #include "data/Dinero.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
@@ -71,28 +72,44 @@ private:
     QHash<QString, QVariant> m_de;
 };
 
-// One row per group, the sums as the family wants them.
-void insertar(const Agrupador& g, const QString& concepto, const QString& columnas, int item,
-              const std::function<Parametros(const Grupo&)>& valores)
+// One row per group, the sums as the family wants them (`sumas` fills them in).
+void insertar(const Agrupador& g, const QString& concepto, int item, const std::function<void(FilaRvent&, const Grupo&)>& sumas)
 {
     const QString dia = FechaTrabajoTexto();
     for (const Grupo& x : g.grupos()) {
-        Parametros p{concepto + x.impuesto, nombreGrupo(x.nombre)};
-        p << valores(x) << dia << item;
-        ConnAdmin->comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, %1, Fecha, Item) VALUES (?, ?, %2?, ?)")
-                               .arg(columnas, QStringLiteral("?, ").repeated(int(columnas.count(QLatin1Char(','))) + 1)),
-                           p);
+        FilaRvent f;
+        f.Concepto = concepto + x.impuesto;
+        f.NombreProducto = nombreGrupo(x.nombre);
+        sumas(f, x);
+        f.Fecha = dia;
+        f.Item = item;
+        LibroRvent::Anotar(f);
     }
+}
+
+// The sums of a discount or tax family: lines, value and base.
+void conBase(FilaRvent& f, const Grupo& x)
+{
+    f.Cantidad = x.lineas;
+    f.Valor = x.valor.Campo();
+    f.SubTotal = x.base.Campo();
 }
 
 } // namespace dao_rvent
 
 int DAO_Rvent::InsertarRegistro(const RegistroRVent& r, double item)
 {
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO RVENT (NombreProducto, Valor, SubTotal, Concepto, Fecha, Cantidad, Hora, Item, Codigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {r.NombreProducto.isEmpty() ? QStringLiteral(" ") : r.NombreProducto, r.Valor.Campo(), r.SubTotal.Campo(), r.Concepto,
-                        FechaTrabajoTexto(), r.Cantidad, Ahora(), item, r.Codigo});
+    FilaRvent f;
+    f.NombreProducto = r.NombreProducto.isEmpty() ? QStringLiteral(" ") : r.NombreProducto;
+    f.Valor = r.Valor.Campo();
+    f.SubTotal = r.SubTotal.Campo();
+    f.Concepto = r.Concepto;
+    f.Fecha = FechaTrabajoTexto();
+    f.Cantidad = r.Cantidad;
+    f.Hora = Ahora();
+    f.Item = item;
+    f.Codigo = r.Codigo;
+    LibroRvent::Anotar(f);
     return 0;
 }
 
@@ -110,10 +127,7 @@ std::optional<std::pair<Dinero, Dinero>> DAO_Rvent::SaldosCaja(const QDate& desd
 
 void DAO_Rvent::ActualizarCostoVentas()
 {
-    ConnAdmin->comando(QStringLiteral(
-        "UPDATE RVENT SET Costo = (SELECT I.Costo FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo) "
-        "WHERE Concepto = 'Ventas' AND Fecha = ? AND EXISTS (SELECT 1 FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo)"),
-                       {FechaTrabajoTexto()});
+    LibroRvent::CostearVentas(FechaTrabajoTexto());
 }
 
 void DAO_Rvent::setVentasAreaCategoria()
@@ -136,9 +150,12 @@ void DAO_Rvent::setVentasAreaCategoria()
                 g->lineas += cantidad;
             }
     }
-    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.valor.Campo(), x.lineas}; };
-    dao_rvent::insertar(areas, QStringLiteral("Ventas por Area de Preparacion"), QStringLiteral("Valor, Cantidad"), 202, valores);
-    dao_rvent::insertar(grupos, QStringLiteral("Ventas por Categoria"), QStringLiteral("Valor, Cantidad"), 203, valores);
+    const auto valores = [](FilaRvent& f, const dao_rvent::Grupo& x) {
+        f.Valor = x.valor.Campo();
+        f.Cantidad = x.lineas;
+    };
+    dao_rvent::insertar(areas, QStringLiteral("Ventas por Area de Preparacion"), 202, valores);
+    dao_rvent::insertar(grupos, QStringLiteral("Ventas por Categoria"), 203, valores);
 }
 
 void DAO_Rvent::setDescuentosAreaCategoria()
@@ -197,9 +214,8 @@ void DAO_Rvent::setDescuentosAreaCategoria()
     }
     if (!factura.isEmpty())
         repartir();
-    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, x.valor.Campo(), x.base.Campo()}; };
-    dao_rvent::insertar(areas, QStringLiteral("Descuento por Area"), QStringLiteral("Cantidad, Valor, SubTotal"), 67, valores);
-    dao_rvent::insertar(grupos, QStringLiteral("Descuento por Categoria"), QStringLiteral("Cantidad, Valor, SubTotal"), 68, valores);
+    dao_rvent::insertar(areas, QStringLiteral("Descuento por Area"), 67, dao_rvent::conBase);
+    dao_rvent::insertar(grupos, QStringLiteral("Descuento por Categoria"), 68, dao_rvent::conBase);
 }
 
 void DAO_Rvent::setImpuestosAreaCategoria()
@@ -228,9 +244,8 @@ void DAO_Rvent::setImpuestosAreaCategoria()
                 g->base += Dinero::DeCentavos(n * Dinero::DeValor(rs.Doble(QStringLiteral("BImp")), 0, Dinero::Redondeo::MitadPar).Centavos());
             }
     }
-    const auto valores = [](const dao_rvent::Grupo& x) { return Parametros{x.lineas, x.valor.Campo(), x.base.Campo()}; };
-    dao_rvent::insertar(areas, QStringLiteral("Impuestos por Area "), QStringLiteral("Cantidad, Valor, SubTotal"), 67, valores);
-    dao_rvent::insertar(grupos, QStringLiteral("Impuesto por Categoria "), QStringLiteral("Cantidad, Valor, SubTotal"), 68, valores);
+    dao_rvent::insertar(areas, QStringLiteral("Impuestos por Area "), 67, dao_rvent::conBase);
+    dao_rvent::insertar(grupos, QStringLiteral("Impuesto por Categoria "), 68, dao_rvent::conBase);
 }
 
 void DAO_Rvent::setVentasHora()
@@ -239,14 +254,13 @@ void DAO_Rvent::setVentasHora()
     const QString d = FechaTrabajoTexto();
     const QString ventas = t::Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas"));
     // The hour as a plain number ("9"), as the ledger has always named it.
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
+    const QString columnas = QStringLiteral("Concepto, NombreProducto, Valor, Fecha, Item");
+    LibroRvent::Copiar(columnas, QStringLiteral(
         "SELECT 'Ventas Hora', CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), ") + CentavosDiario::SumaPesos(QStringLiteral("Valor")) +
         QStringLiteral(", Fecha, 200 FROM COMANDAS "
         "WHERE %1 AND Fecha = ? GROUP BY CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), Fecha").arg(ventas), {d});
     // By table as the tables' index orders them (some tens of groups).
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
+    LibroRvent::Copiar(columnas, QStringLiteral(
         "SELECT 'Ventas Mesa', IdMesa, ") + CentavosDiario::SumaPesos(QStringLiteral("Valor")) +
         QStringLiteral(", Fecha, 201 FROM COMANDAS WHERE Concepto = 'Ventas' AND Fecha = ? GROUP BY IdMesa, Fecha"),
                        {d});
@@ -272,8 +286,7 @@ void DAO_Rvent::EscribirDia(const std::function<void(const QString&)>& paso)
 
 void DAO_Rvent::setComprasProveedor()
 {
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item, Tercero, SubTotal, Cantidad) "
+    LibroRvent::Copiar(QStringLiteral("Concepto, NombreProducto, Valor, Fecha, Item, Tercero, SubTotal, Cantidad"), QStringLiteral(
         "SELECT 'Egresos Terceros', Detalle, ") + CentavosDiario::SumaPesos(QStringLiteral("Valor")) +
         QStringLiteral(", Fecha, 201, Tercero, SUM(Valor - COALESCE(ImpVr, 0)), 1 FROM COMANCYG "
         "WHERE Concepto = 'Compras y Gastos' GROUP BY Detalle, Especie, Fecha, Tercero"));

@@ -7,6 +7,7 @@
 #include "orders/ImpresionComandas.h"
 #include "shell/Dao_Pw.h"
 #include "shell/clsUsuario.h"
+#include "orders/LibroComandas.h"
 
 namespace BorradoComandas {
 
@@ -40,7 +41,7 @@ int EliminarMarcadas(const QVector<LineaMarcada>& marcadas)
         // A mark of its own, so that no tablet poll takes these lines for its deletions.
         QStringList mesas;
         for (const LineaMarcada& l : marcadas) {
-            ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = 'B' WHERE IDCOMANDA = ?"), {l.IdComanda});
+            LibroComandas::MarcarImpresion(l.IdComanda, QStringLiteral("B"));
             if (mesas.isEmpty() || mesas.last() != l.Mesa)
                 mesas << l.Mesa;
         }

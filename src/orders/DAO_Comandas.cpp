@@ -9,6 +9,7 @@
 #include "orders/Numeros.h"
 #include "orders/RegistroControl.h"
 #include "data/VariablesEntorno.h"
+#include "orders/LibroComandas.h"
 
 #include <QDate>
 
@@ -33,7 +34,7 @@ int DAO_Comandas::consecutivos(int n)
     if (ConnAdmin->motor() == Motor::PostgreSQL)
         return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("Cantidad"), kControl, {}, n)) - n + 1;
     return EnTransaccion(*ConnAdmin, [&] {
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = COALESCE(Cantidad, 0) + ? WHERE ") + kControl, {n});
+        LibroComandas::SumarAlContador(n);
         const Recordset rs = control(QStringLiteral("Cantidad"));
         if (rs.Eof())
             throw ErrorBD(-6, QStringLiteral("No se encontró el registro del contador COMANDAS.Cantidad"));
@@ -43,7 +44,7 @@ int DAO_Comandas::consecutivos(int n)
 
 void DAO_Comandas::ReiniciarConsecutivo()
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = 1 WHERE ") + kControl);
+    LibroComandas::ReiniciarContador();
 }
 
 Dinero DAO_Comandas::saldoInicial()
@@ -59,7 +60,7 @@ Dinero DAO_Comandas::saldoInicial()
 
 void DAO_Comandas::CambiarSaldoInicial(Dinero saldo)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ? WHERE ") + kControl, {saldo.Campo()});
+    LibroComandas::FijarSaldoInicial(saldo.Campo());
 }
 
 QVector<int> DAO_Comandas::LimiteFacturas()
@@ -129,9 +130,7 @@ int DAO_Comandas::tomarFactura(std::optional<QDate>* dia)
     // The working date comes back with the number: a close that moved it first shows here.
     Recordset rs;
     try {
-        rs = ConnAdmin->Query(QStringLiteral("UPDATE COMANDAS SET IdFactura = COALESCE(IdFactura, 0) + 1 WHERE %1 RETURNING IdFactura, Fecha")
-                                  .arg(condicion),
-                              p);
+        rs = LibroComandas::TomarFactura(condicion, p);
     } catch (const ErrorBD& e) {
         // A refusal of the engine (a lock waited for too long, a lost server) spoils the open
         // transaction and is itself the reason: nothing more is run in it.
@@ -163,12 +162,7 @@ int DAO_Comandas::SiguienteFactura()
 
 bool DAO_Comandas::SubirSiguienteFactura(qlonglong facturaInicial)
 {
-    // One statement: another terminal taking a number at the same moment cannot be moved back.
-    return ConnAdmin->comando(QStringLiteral(
-               "UPDATE COMANDAS SET IdProducto = CASE WHEN IdProducto = IdFactura THEN ? ELSE IdProducto END, IdFactura = ? "
-               "WHERE %1 AND IdFactura < ?").arg(kControl),
-                              {facturaInicial, facturaInicial, facturaInicial})
-        > 0;
+    return LibroComandas::SubirFactura(facturaInicial);
 }
 
 int DAO_Comandas::IdFacturaCuenta(const QString& Mesa, bool modificacion)
@@ -218,8 +212,7 @@ int DAO_Comandas::SetIdComandServer(int idFactura)
     if (const int s = int(rs.Entero(QStringLiteral("s"))); s != 0)
         return s;
     const int s = int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("idComandServer"), kControl) - 1);
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = ? WHERE IdFactura = ? AND idComandServer = 0"),
-                       {s, idFactura});
+    LibroComandas::NumerarServidor(s, idFactura);
     // Another terminal may have numbered the invoice at the same moment: its number stands.
     Recordset otra = ConnAdmin->Query(QStringLiteral("SELECT MAX(idComandServer) AS s FROM COMANDAS WHERE IdFactura = ?"), {idFactura});
     return otra.Eof() ? s : int(otra.Entero(QStringLiteral("s")));
@@ -239,7 +232,5 @@ int DAO_Comandas::getIdComandServer(int idFactura)
 
 void DAO_Comandas::InicializarTabla()
 {
-    // Side-dish lines leave with their order lines.
-    ConnAdmin->comando(QStringLiteral(
-        "DELETE FROM COMANDAS WHERE NombreProducto IS NULL OR NOT (%1)").arg(kControl));
+    LibroComandas::EliminarSalvoControl();
 }

@@ -5,6 +5,7 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/LibroRvent.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Correcciones.h"
 #include "data/Encolar.h"
@@ -19,6 +20,7 @@
 #include "orders/DAO_SalidasFactura.h"
 #include "reservations/DAO_Reservas.h"
 #include "orders/RegistroControl.h"
+#include "orders/LibroComandas.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ Recordset filasFactura(int idFactura)
 void eliminarFila(Recordset& rs)
 {
     Encolar(rs, CodigoTabla::Comandas, QStringLiteral("E"));
-    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANDAS WHERE IDCOMANDA = ?"), {rs.Entero(QStringLiteral("IDCOMANDA"))});
+    LibroComandas::Eliminar(rs.Entero(QStringLiteral("IDCOMANDA")));
 }
 
 QString fechaCorta()
@@ -80,8 +82,7 @@ int DAO_Comandas::ConvertirCortesia(const QString& idmesa, const QString& concep
             copiarACorrecciones(rs, concepto, numero, QString());
             acompanamientos.ConsolidaComanda(id, concepto);
         }
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Concepto = ?, Especie = 'Cortesia', Estado = 'Cancelado' WHERE IDCOMANDA = ?"),
-                           {concepto, id});
+        LibroComandas::MarcarCortesia(id, concepto);
         Recordset fila = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {id});
         Encolar(fila, CodigoTabla::Comandas, QStringLiteral("A"));
     }
@@ -125,9 +126,15 @@ void DAO_Comandas::ConvertirGastoPersonal(int idFactura, const QString& concepto
             const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
             const double cantidad = rs.Doble(QStringLiteral("Cantidad"));
             if (!codigo.isEmpty()) {
-                const qlonglong id = ConnAdmin->Insert(QStringLiteral(
-                    "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Codigo) VALUES (?, ?, ?, 0, ?, ?, ?)"),
-                                                       {concepto, nombre, cantidad, EntornoComandas::HoraActual(), dia, codigo});
+                FilaRvent consumo;
+                consumo.Concepto = concepto;
+                consumo.NombreProducto = nombre;
+                consumo.Cantidad = cantidad;
+                consumo.Valor = 0;
+                consumo.Hora = EntornoComandas::HoraActual();
+                consumo.Fecha = dia;
+                consumo.Codigo = codigo;
+                const qlonglong id = LibroRvent::Anotar(consumo);
                 Recordset rv = ConnAdmin->Query(QStringLiteral("SELECT * FROM RVENT WHERE Id = ?"), {id});
                 Encolar(rv, CodigoTabla::Rvent, QStringLiteral("A"));
                 copiarACorrecciones(rs, concepto, 12, QString());
@@ -158,9 +165,7 @@ void DAO_Comandas::ConvertirGastoPersonal(int idFactura, const QString& concepto
     }
     // The invoice number goes back to the counter only when it was the last one drawn.
     if (recuperaNumeracion && idFactura >= 0)
-        ConnAdmin->comando(QStringLiteral(
-            "UPDATE COMANDAS SET IdFactura = ? WHERE %1 AND IdFactura = ? AND IdFactura > 0").arg(RegistroControl::Condicion()),
-                           {idFactura, idFactura + 1});
+        LibroComandas::DevolverFactura(idFactura);
     t.Confirmar();
 }
 
@@ -174,15 +179,20 @@ void DAO_Comandas::RegistrarCortesia(int idFactura)
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
         const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
         const Dinero valor = Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
-        if (concepto == QLatin1String("Ventas"))
-            ConnAdmin->comando(QStringLiteral(
-                "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha) VALUES ('Inventario Cortesia', ?, ?, 0, ?, ?)"),
-                               {nombre, rs.Field(QStringLiteral("Cantidad")), EntornoComandas::HoraActual(), dia});
+        if (concepto == QLatin1String("Ventas")) {
+            FilaRvent cortesia;
+            cortesia.Concepto = QStringLiteral("Inventario Cortesia");
+            cortesia.NombreProducto = nombre;
+            cortesia.Cantidad = rs.Field(QStringLiteral("Cantidad"));
+            cortesia.Valor = 0;
+            cortesia.Hora = EntornoComandas::HoraActual();
+            cortesia.Fecha = dia;
+            LibroRvent::Anotar(cortesia);
+        }
         if (nombre == QLatin1String("Valor recibido ventas") || (nombre == QLatin1String("Valor recibido propinas") && !valor.EsCero()))
-            ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET NombreProducto = ?, Valor = 0, Cantidad = 0 WHERE IDCOMANDA = ?"),
-                               {nombre + QStringLiteral("..") + NumerosComanda::Texto(valor.Valor()), id});
+            LibroComandas::AnularRecibido(id, nombre + QStringLiteral("..") + NumerosComanda::Texto(valor.Valor()), true);
         else if (concepto == QLatin1String("Ventas"))
-            ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = 0, Cantidad = 0, Tdc = 0, Especie = '' WHERE IDCOMANDA = ?"), {id});
+            LibroComandas::AnularVenta(id);
     }
     t.Confirmar();
 }
@@ -215,19 +225,29 @@ void DAO_Comandas::TrasladarProducto(int idcomanda, const QString& Mesa, double 
         const Dinero valorDestino = valor.Por(parte);
         const double baseDestino = Dinero::DeValor(base * parte).Valor();
         const double impuestoDestino = Dinero::DeValor(impuesto * parte).Valor();
-        nueva = ConnAdmin->Insert(QStringLiteral(
-            "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, DespCoc, Desp, "
-            "Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, IdFactura, Tercero) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?)"),
-                                  {rs.Field(QStringLiteral("CodigoAB")), Mesa, producto, -cantidad, FechaTrabajoTexto(),
-                                   rs.Field(QStringLiteral("Mesero")), rs.Field(QStringLiteral("Nick")), rs.Field(QStringLiteral("Negocio")),
-                                   rs.Field(QStringLiteral("IdProducto")), rs.Field(QStringLiteral("Hora")), valorDestino.Campo(),
-                                   rs.Field(QStringLiteral("Detalle")), baseDestino, rs.Field(QStringLiteral("ImpX")), impuestoDestino, n,
-                                   rs.Entero(QStringLiteral("Tercero"))});
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = ?, Valor = ?, BImp = ?, ImpVr = ? WHERE IDCOMANDA = ?"),
-                           {Q + cantidad, (valor - valorDestino).Campo(), base - baseDestino, impuesto - impuestoDestino, idcomanda});
+        FilaComanda trasladada = FilaComanda::VentaPendiente();
+        trasladada.CodigoAB = rs.Field(QStringLiteral("CodigoAB"));
+        trasladada.IdMesa = Mesa;
+        trasladada.NombreProducto = producto;
+        trasladada.Cantidad = -cantidad;
+        trasladada.Fecha = FechaTrabajoTexto();
+        trasladada.Mesero = rs.Field(QStringLiteral("Mesero"));
+        trasladada.Nick = rs.Field(QStringLiteral("Nick"));
+        trasladada.Negocio = rs.Field(QStringLiteral("Negocio"));
+        trasladada.IdProducto = rs.Field(QStringLiteral("IdProducto"));
+        trasladada.Hora = rs.Field(QStringLiteral("Hora"));
+        trasladada.Valor = valorDestino.Campo();
+        trasladada.Detalle = rs.Field(QStringLiteral("Detalle"));
+        trasladada.ImprM = QStringLiteral("X");
+        trasladada.BImp = baseDestino;
+        trasladada.ImpX = rs.Field(QStringLiteral("ImpX"));
+        trasladada.ImpVr = impuestoDestino;
+        trasladada.IdFactura = n;
+        trasladada.Tercero = rs.Entero(QStringLiteral("Tercero"));
+        nueva = LibroComandas::Anotar(trasladada);
+        LibroComandas::Partir(idcomanda, Q + cantidad, (valor - valorDestino).Campo(), base - baseDestino, impuesto - impuestoDestino);
     } else {
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ?, IdMesa = ? WHERE IDCOMANDA = ?"), {n, Mesa, idcomanda});
+        LibroComandas::MoverLinea(idcomanda, Mesa, n);
     }
     DAO_Correcciones().registrar(producto, concepto, QStringLiteral("Comandas"), 1, QString::number(n), Mesa);
     Recordset fuente = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IDCOMANDA = ?"), {idcomanda});
@@ -245,8 +265,7 @@ void DAO_Comandas::TransladarMesa(const QString& mesaOrigen, const QString& mesa
     int n = IdFacturaCuenta(mesaDestino, false);
     if (n == 0)
         n = IdFacturaCuenta(mesaOrigen, false);
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET IdMesa = ?, IdFactura = ? WHERE IdMesa = ? AND Estado = 'Pendiente'"),
-                       {mesaDestino, n, mesaOrigen});
+    LibroComandas::MoverCuenta(mesaOrigen, mesaDestino, n);
     const QString nombre = QStringLiteral("Traslado ") + mesaOrigen + QStringLiteral(" a ") + mesaDestino;
     const QString concepto = QStringLiteral("Traslado Completo de la mesa ") + mesaOrigen + QStringLiteral(" a la mesa ") + mesaDestino;
     DAO_Correcciones c;

@@ -23,6 +23,7 @@
 #include "orders/DAO_SalidasFactura.h"
 #include "reservations/DAO_Reservas.h"
 #include "data/Utilidades.h"
+#include "parties/LibroComanCyG.h"
 
 #include <algorithm>
 #include <functional>
@@ -34,6 +35,7 @@
 #include <limits>
 #include <vector>
 #include <optional>
+#include "orders/LibroComandas.h"
 
 using namespace ReglasFactura;
 using namespace LiquidacionCuenta;
@@ -226,23 +228,36 @@ void insertarPagos(const QString& mesa, int n, const QVector<FilaPago>& filas)
 {
     if (filas.isEmpty())
         return;
-    QString sql = QStringLiteral(
-        "INSERT INTO COMANDAS (Cantidad, Valor, NombreProducto, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Nick, Concepto, IdProducto, "
-        "IdFactura, Detalle, Detalle1, Detalle2, Ok, Desp, DespCoc, Tin) VALUES ");
-    Parametros v;
+    QVector<FilaComanda> pagos;
     const QString fecha = FechaSql(FechaTrabajoTexto()), hora = EntornoComandas::HoraActual();
-    for (int i = 0; i < filas.size(); ++i) {
-        const FilaPago& f = filas[i];
-        if (i > 0)
-            sql += QLatin1Char(',');
-        sql += QStringLiteral("(0, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?, ?, ?, ?, 'X', 'Y', 'O')");
+    for (const FilaPago& f : filas) {
+        FilaComanda r;
+        r.Cantidad = 0;
+        r.Valor = (-f.monto).Campo();
+        r.NombreProducto = f.nombre;
+        r.IdMesa = mesa;
+        r.Fecha = fecha;
+        r.Hora = hora;
+        r.Estado = QStringLiteral("Cancelado");
+        r.Especie = medioFila(f.pago);
+        r.Mesero = EntornoComandas::NombreUsuario();
+        r.Nick = EntornoComandas::NickUsuario();
+        r.Concepto = QStringLiteral("Caja Recibido");
+        r.IdProducto = 12;
+        r.IdFactura = n;
+        r.Detalle = f.pago.Etiqueta;
         // A tip's row leaves the change and the amount due empty.
-        v << (-f.monto).Campo() << f.nombre << mesa << fecha << hora << medioFila(f.pago) << EntornoComandas::NombreUsuario()
-          << EntornoComandas::NickUsuario() << n << f.pago.Etiqueta
-          << (f.ventas ? QVariant(NumerosComanda::Texto(f.cambio.Valor())) : QVariant())
-          << (f.ventas ? QVariant(NumerosComanda::Texto(f.porPagar.Valor())) : QVariant()) << QString::number(f.pago.CodigoMedio);
+        if (f.ventas) {
+            r.Detalle1 = NumerosComanda::Texto(f.cambio.Valor());
+            r.Detalle2 = NumerosComanda::Texto(f.porPagar.Valor());
+        }
+        r.Ok = QString::number(f.pago.CodigoMedio);
+        r.Desp = QStringLiteral("X");
+        r.DespCoc = QStringLiteral("Y");
+        r.Tin = QStringLiteral("O");
+        pagos << r;
     }
-    ConnAdmin->comando(sql, v);
+    LibroComandas::AnotarVarias(pagos);
 }
 
 // A text column equal to a text, as the engine compares them (without regard to case).
@@ -267,17 +282,25 @@ bool igual(const QVariant& v, QLatin1String texto)
 Recordset insertarSalidas(int n, const QString& especie, int ok, const QString& detalle, Dinero descuento, const Retencion& retencion,
                           const QVector<ParteMedio>& medios)
 {
-    QString sql = QStringLiteral(
-        "INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, IdMesa, Fecha, Hora, Estado, Especie, Mesero, Concepto, Detalle, "
-        "IdProducto, IdFactura, ok, CodigoC) VALUES ");
-    Parametros p;
+    QVector<FilaComanCyG> filas;
     const auto fila = [&](const QString& nombre, Dinero valor, const QString& cuenta, const QString& especieFila, int okFila) {
-        if (!p.isEmpty())
-            sql += QLatin1Char(',');
-        sql += QStringLiteral("(?, 1, ?, '87', ?, ?, 'Cancelado', ?, ?, 'Descuentos en Ventas', ?, '12', ?, ?, ?)");
-        p << nombre << valor.Campo() << FechaTrabajoTexto() << EntornoComandas::HoraActual() << especieFila
-          << EntornoComandas::NombreUsuario() << QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle) << QString::number(n)
-          << QString::number(okFila) << cuenta;
+        FilaComanCyG f;
+        f.NombreProducto = nombre;
+        f.Cantidad = 1;
+        f.Valor = valor.Campo();
+        f.IdMesa = QStringLiteral("87");
+        f.Fecha = FechaTrabajoTexto();
+        f.Hora = EntornoComandas::HoraActual();
+        f.Estado = QStringLiteral("Cancelado");
+        f.Especie = especieFila;
+        f.Mesero = EntornoComandas::NombreUsuario();
+        f.Concepto = QStringLiteral("Descuentos en Ventas");
+        f.Detalle = QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle);
+        f.IdProducto = QStringLiteral("12");
+        f.IdFactura = QString::number(n);
+        f.ok = QString::number(okFila);
+        f.CodigoC = cuenta;
+        filas << f;
     };
     if (descuento > Dinero()) {
         QVector<double> pesos;
@@ -291,7 +314,7 @@ Recordset insertarSalidas(int n, const QString& especie, int ok, const QString& 
     }
     if (!retencion.Cuenta.isEmpty())
         fila(QStringLiteral("Retencion Fuente"), retencion.Valor, retencion.Cuenta, especie, ok);
-    return p.isEmpty() ? Recordset() : ConnAdmin->Query(sql + QStringLiteral(" RETURNING *"), p);
+    return LibroComanCyG::AnotarVarias(filas);
 }
 
 // The rows in the order of their keys (what a statement's RETURNING does not promise).
@@ -955,34 +978,10 @@ CuentaLeida leerCuentaPendiente(const QString& mesa)
 // at a pre-bill, or changed, comes back other than read, or not at all.
 Recordset marcarCobradas(const QString& mesa, int numeroFilas, const CuentaLeida& leida, const Liquidacion& liquidacion, int idTercero)
 {
-    QString sql = QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, Especie = ?");
-    Parametros p{numeroFilas, liquidacion.especie};
-    if (idTercero > 0) {
-        sql += QStringLiteral(", Tercero = ?");
-        p << idTercero;
-    }
-    if (!liquidacion.bases.isEmpty()) {
-        QString bases, impuestos;
-        Parametros pImpuestos;
-        for (const BaseLinea& b : liquidacion.bases) {
-            bases += QStringLiteral(" WHEN ? THEN ?");
-            impuestos += QStringLiteral(" WHEN ? THEN ?");
-            p << b.id << b.base;
-            pImpuestos << b.id << b.impuesto;
-        }
-        sql += QStringLiteral(", BImp = CASE IDCOMANDA") + bases + QStringLiteral(" ELSE BImp END, ImpVr = CASE IDCOMANDA") + impuestos
-             + QStringLiteral(" ELSE ImpVr END");
-        p << pImpuestos;
-    }
-    QStringList ids;
-    p << mesa << leida.numerada;
-    for (const LineaGravada& l : leida.lineas) {
-        ids << QStringLiteral("?");
-        p << l.id;
-    }
-    return ConnAdmin->Query(sql + QStringLiteral(" WHERE Estado = 'Pendiente' AND IdMesa = ? AND COALESCE(IdFactura, 0) <= ? AND IDCOMANDA IN (")
-                                + ids.join(QStringLiteral(", ")) + QStringLiteral(") RETURNING IDCOMANDA, Valor, Detalle1, ImpX"),
-                            p);
+    QVector<qlonglong> ids;
+    for (const LineaGravada& l : leida.lineas)
+        ids << l.id;
+    return LibroComandas::Cobrar(mesa, numeroFilas, liquidacion.especie, idTercero, liquidacion.bases, leida.numerada, ids);
 }
 
 // The invoice's number, last: an account numbered at its pre-bill keeps it, any other takes it
@@ -1141,7 +1140,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             // The rows written so far take the number, and come back as the invoice's rows.
             Recordset filas;
             if (leida.numerada == 0) {
-                filas = ConnAdmin->Query(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdFactura = ? RETURNING *"), {numero, numeroFilas});
+                filas = LibroComandas::Renumerar(numero, numeroFilas);
                 ordenarPorClave(filas);
             }
             Recordset salidas = insertarSalidas(numero, liquidacion.especieSalidas, liquidacion.okSalidas, factura.DetalleDescuento,
@@ -1227,38 +1226,29 @@ QVector<RegistroImpuesto> DAO_Comandas::ImpuestosPedido(const QVector<clsComanda
 
 int DAO_Comandas::setClienteFactura(int idTercero, int idFactura, const QString& mesa)
 {
-    if (idFactura > 0) {
-        Parametros p{idTercero, idFactura};
-        return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE IdFactura = ?") + piezaMesa(mesa, p), p);
-    }
-    return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE IdMesa = ? AND Estado = 'Pendiente'"), {idTercero, mesa});
+    return LibroComandas::AsignarTercero(idTercero, idFactura, mesa);
 }
 
 int DAO_Comandas::setRecomendadorFactura(int idTercero, int idFactura, const QString& mesa)
 {
     const QString usuario = QString::number(idTercero);
-    if (idFactura > 0) {
-        Parametros p{usuario, idFactura};
-        return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Usuario = ? WHERE IdFactura = ?") + piezaMesa(mesa, p), p);
-    }
-    return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Usuario = ? WHERE IdMesa = ? AND Estado = 'Pendiente'"), {usuario, mesa});
+    return LibroComandas::AsignarRecomendador(usuario, idFactura, mesa);
 }
 
 void DAO_Comandas::setPrePagoFactura(int idFactura, const QString& idPrePago)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle2 = ? WHERE Concepto = 'Ventas' AND IdFactura = ?"),
-                       {QStringLiteral("P") + idPrePago, idFactura});
+    LibroComandas::FijarPrepago(idFactura, QStringLiteral("P") + idPrePago);
 }
 
 void DAO_Comandas::setDescuentoComanda(int idcomanda, Dinero descuento)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle1 = ? WHERE IDCOMANDA = ?"), {NumerosComanda::Texto(descuento.Valor()), idcomanda});
+    LibroComandas::FijarDescuentoLinea(idcomanda, NumerosComanda::Texto(descuento.Valor()));
 }
 
 void DAO_Comandas::setCambioPreciosComanda(const QString&, const QVector<clsComandas>& pedido, bool)
 {
     for (const clsComandas& l : pedido)
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, ImpVr = ?, BImp = ? WHERE IDCOMANDA = ?"), {l.valor.Campo(), l.ImpVr, l.BImp, l.id});
+        LibroComandas::FijarPrecio(l.id, l.valor.Campo(), l.ImpVr, l.BImp);
 }
 
 // ---- Invoice summary ----

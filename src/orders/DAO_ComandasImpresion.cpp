@@ -11,6 +11,7 @@
 #include "orders/LineasCuenta.h"
 #include "orders/PreciosEnMemoria.h"
 #include "orders/RegistroControl.h"
+#include "orders/LibroComandas.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -126,13 +127,11 @@ int DAO_Comandas::ReclamarImpresion(const QString& mesa, int idFactura, bool tab
         // no printer then) is no ticket for the kitchen any more.
         p << mesa;
         const QString espera = EsperaTicket(tableta, p);
-        return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ? WHERE IdMesa = ? AND Estado = 'Pendiente' AND NOT Valor = 0 AND ")
-                                      + espera, p);
+        return LibroComandas::ReclamarMesa(espera, p);
     }
     p << idFactura;
     const QString espera = EsperaTicket(tableta, p);
-    return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ? WHERE IdFactura = ? AND Estado = 'Pendiente' AND Concepto = 'Ventas' AND ")
-                                  + espera, p);
+    return LibroComandas::ReclamarFactura(espera, p);
 }
 
 QVector<RegistroComanda> DAO_Comandas::getLineasReclamadas(const QString& area, const QString& reclamo)
@@ -199,10 +198,9 @@ DAO_Comandas::LecturaReclamo DAO_Comandas::LeerReclamo(const QStringList& areas,
     const int n = int(areas.size());
     Recordset rs;
     if (numerar) {
-        const QString numerada = QStringLiteral("L AS (%1), K AS (%2), T AS (UPDATE COMANDAS SET Cantidad = COALESCE(Cantidad, 0) + K.N "
-                                                "FROM K WHERE %3 AND K.N > 0 RETURNING COMANDAS.Cantidad AS Ultimo, K.N AS Tomados) "
+        const QString numerada = QStringLiteral("L AS (%1), K AS (%2), T AS (%3) "
                                                 "SELECT L.*, T.Ultimo, T.Tomados FROM L LEFT JOIN T ON TRUE ORDER BY 1, 9")
-                                     .arg(lectura, ticketsDe(QStringLiteral("L"), *esperados, p), RegistroControl::Condicion());
+                                     .arg(lectura, ticketsDe(QStringLiteral("L"), *esperados, p), LibroComandas::SumarTicketsEnWith());
         rs = unaPrevia ? ConnAdmin->Query(QStringLiteral("WITH E AS (") + previas[0].sql + QStringLiteral("), ") + numerada,
                                           previas[0].valores + p)
                        : ConnAdmin->Query(QStringLiteral("WITH ") + numerada, p);
@@ -254,15 +252,14 @@ int DAO_Comandas::NumerosReclamo(const LecturaReclamo& leido, int n)
     if (n > leido.tomados)
         consecutivos(n - leido.tomados);
     else if (n < leido.tomados)
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad - ? WHERE ") + RegistroControl::Condicion(),
-                           {leido.tomados - n});
+        LibroComandas::RestarAlContador(leido.tomados - n);
     return n > 0 ? primero : 0;
 }
 
 void DAO_Comandas::SoltarImpresion(const QString& reclamo, bool tableta)
 {
     if (!reclamo.isEmpty())
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ? WHERE ImprM = ?"), {tableta ? QStringLiteral("C") : QStringLiteral("X"), reclamo});
+        LibroComandas::SoltarReclamo(reclamo, tableta ? QStringLiteral("C") : QStringLiteral("X"));
 }
 
 QVector<RegistroComanda> DAO_Comandas::getLineasEliminadasArea(const QString& area, const QString& mesa, int idFactura, bool)
@@ -282,23 +279,12 @@ QVector<RegistroComanda> DAO_Comandas::getLineasEliminadasArea(const QString& ar
 
 void DAO_Comandas::DesmarcarImpresionComanda(int idComanda)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IDCOMANDA = ?"), {idComanda});
+    LibroComandas::MarcarImpresion(idComanda, QStringLiteral(" "));
 }
 
 void DAO_Comandas::DesmarcarImpresion(const QVector<int>& idComandas)
 {
-    // In parts, well within the engines' limit of values in one statement.
-    constexpr int Parte = 500;
-    for (int desde = 0; desde < idComandas.size(); desde += Parte) {
-        const QVector<int> parte = idComandas.mid(desde, Parte);
-        QString marcas;
-        Parametros p;
-        for (int id : parte) {
-            marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-            p << id;
-        }
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IDCOMANDA IN (") + marcas + QStringLiteral(")"), p);
-    }
+    LibroComandas::Desmarcar(idComandas);
 }
 
 namespace {
@@ -336,34 +322,26 @@ void DAO_Comandas::TerminarImpresion(const QString& reclamo, const QVector<int>&
         });
         return;
     }
-    // A run's few lines are compared one by one: for a list the engine first builds a table.
-    const qsizetype n = impresas.size();
-    const QString impresa = n <= 16 ? QStringList(n, QStringLiteral("IDCOMANDA = ?")).join(QStringLiteral(" OR "))
-                                    : QStringLiteral("IDCOMANDA IN (") + QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
-    Parametros p;
-    for (int id : impresas)
-        p << id;
-    p << marcaTicket(tableta) << reclamo;
-    sinEsperarDisco([&] {
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = CASE WHEN ") + impresa
-                               + QStringLiteral(" THEN ' ' ELSE ? END WHERE ImprM = ?"), p);
-    });
+    sinEsperarDisco([&] { LibroComandas::TerminarReclamo(reclamo, impresas, marcaTicket(tableta)); });
 }
 
 int DAO_Comandas::MarcarImpresion(const QString& mesa)
 {
     // The table's lines first, then the invoice counter: the settlement takes them in that order,
     // so a bill and a payment of one table on two terminals wait for each other, never deadlock.
-    ConnAdmin->comando(QStringLiteral(
-        "UPDATE COMANDAS SET Ok = CASE WHEN Ok IS NULL OR Ok = '' THEN '1' ELSE CAST(CAST(Ok AS INTEGER) + 1 AS VARCHAR(12)) END "
-        "WHERE IdMesa = ? AND Estado = 'Pendiente'"), {mesa});
+    LibroComandas::ContarImpresionCuenta(mesa);
     const int n = NumeracionCuentasAbiertas ? IdFacturaCuenta(mesa, true) : 0;
     if (n > 0)
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdMesa = ? AND Estado = 'Pendiente' AND IdFactura <> ?"),
-                           {n, mesa, n});
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO COMANDAS (IdMesa, NombreProducto, Concepto, Fecha, Hora, Mesero, Ok) VALUES (?, 'Impresion Cuenta', 'Impresion', ?, ?, ?, '')"),
-                       {mesa, FechaTrabajoTexto(), EntornoComandas::HoraActual(), EntornoComandas::NombreUsuario()});
+        LibroComandas::NumerarCuentaAbierta(mesa, n);
+    FilaComanda impresion;
+    impresion.IdMesa = mesa;
+    impresion.NombreProducto = QStringLiteral("Impresion Cuenta");
+    impresion.Concepto = QStringLiteral("Impresion");
+    impresion.Fecha = FechaTrabajoTexto();
+    impresion.Hora = EntornoComandas::HoraActual();
+    impresion.Mesero = EntornoComandas::NombreUsuario();
+    impresion.Ok = QStringLiteral("");
+    LibroComandas::AnotarVarias({impresion});
     DAO_Correcciones().registrar(QStringLiteral("Impresion Cuenta Mesa ") + mesa, QStringLiteral("Impresion Cuenta"), QStringLiteral("Comandas"), 1,
                                  QString::number(n), mesa);
     return n;
@@ -385,7 +363,7 @@ Recordset DAO_Comandas::ImpuestosPreFactura(const QString& mesa)
 
 void DAO_Comandas::MarcarFactura(int idFactura)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle1 = 'Imprimir' WHERE IdFactura = ?"), {idFactura});
+    LibroComandas::MarcarFacturaImprimir(idFactura);
 }
 
 QStringList DAO_Comandas::getDomiciliosCuentaPorImprimir()
@@ -406,8 +384,7 @@ QStringList DAO_Comandas::getDomiciliosCuentaPorImprimir()
 
 bool DAO_Comandas::TomarCuentaDomicilio(const QString& mesa)
 {
-    return ConnAdmin->comando(QStringLiteral(
-        "UPDATE COMANDAS SET ImprM = ' ' WHERE NombreProducto = 'Impresion Cuenta' AND IdMesa = ? AND ImprM = 'X'"), {mesa}) > 0;
+    return LibroComandas::TomarCuentaDomicilio(mesa);
 }
 
 QStringList DAO_Comandas::getMesasComandaPorImprimir()

@@ -17,6 +17,7 @@
 #include "data/Enlaces.h"
 #include "orders/ImpresionComandas.h"
 #include "data/Utilidades.h"
+#include "orders/LibroComandas.h"
 
 #include <QSet>
 #include <functional>
@@ -146,26 +147,38 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
             acompanamientos.Precargar(pares);
         // Every line in one statement, the rows coming back for the outbox; then their side
         // dishes in one more, and the copies of both in a third.
-        QString sql = QStringLiteral(
-            "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, Ok, "
-            "DespCoc, Desp, Tdc, Tdm, Negocio, Tin, IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, ImpX, ImpVr, "
-            "IdFactura, Tercero, Detalle2, Detalle1) VALUES ");
-        Parametros p;
+        QVector<FilaComanda> lineas;
         const QString hora = EntornoComandas::HoraActual();
         for (int i = 0; i < pedido.size(); ++i) {
             const clsComandas& l = pedido[i];
-            if (i > 0)
-                sql += QLatin1Char(',');
-            sql += QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', ?, ?, ?, ?, ' ', ?, ?, ?, ?, ?, ?, ?, ?)");
             // A line of no value never goes on a ticket: it keeps the plain mark.
             const bool enTicket = imprime && !l.valor.EsCero();
             reclamadas = reclamadas || enTicket;
-            p << l.CodigoAB << Mesa << l.NombreProducto << l.cantidad << fecha << l.Mesero << l.nick << l.Negocio << l.IdProducto << hora
-              << l.valor.Campo() << l.detalle << (enTicket ? reclamo : QStringLiteral("X")) << l.BImp << (l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX) << l.ImpVr << f << idTercero
-              << (i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString()) << NumerosComanda::Texto(l.descuento.Valor());
+            FilaComanda r = FilaComanda::VentaPendiente();
+            r.CodigoAB = l.CodigoAB;
+            r.IdMesa = Mesa;
+            r.NombreProducto = l.NombreProducto;
+            r.Cantidad = l.cantidad;
+            r.Fecha = fecha;
+            r.Mesero = l.Mesero;
+            r.Nick = l.nick;
+            r.Negocio = l.Negocio;
+            r.IdProducto = l.IdProducto;
+            r.Hora = hora;
+            r.Valor = l.valor.Campo();
+            r.Detalle = l.detalle;
+            r.ImprM = enTicket ? reclamo : QStringLiteral("X");
+            r.BImp = l.BImp;
+            r.ImpX = l.ImpX.isEmpty() ? QStringLiteral(" ") : l.ImpX;
+            r.ImpVr = l.ImpVr;
+            r.IdFactura = f;
+            r.Tercero = idTercero;
+            r.Detalle2 = i == 0 && nPersonas > 0 ? QString::number(nPersonas) : QString();
+            r.Detalle1 = NumerosComanda::Texto(l.descuento.Valor());
+            lineas << r;
         }
         if (!pedido.isEmpty()) {
-            Recordset rs = ConnAdmin->Query(sql + QStringLiteral(" RETURNING *"), p);
+            Recordset rs = LibroComandas::AnotarYLeer(lineas);
             // The rows in the order of their keys, which is the order of the lines.
             const int clave = rs.FieldIndex(QStringLiteral("IDCOMANDA"));
             QVector<QVariantList>& filas = rs.datos()->filas;
@@ -181,7 +194,7 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
                     if (ac.fila < 0 || ac.fila != l.idComandServer)
                         continue;
                     if (ModoFuncionamiento == 3)
-                        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET EstadoServer = 'X' WHERE IDCOMANDA = ?"), {id});
+                        LibroComandas::MarcarServidor(id, QStringLiteral("X"));
                     else
                         acompanamientos.Anotar(int(id), ac.CodigoProducto, ac.CodigoAcompanamiento, std::abs(l.cantidad));
                     guardados << a;
@@ -276,7 +289,7 @@ QVector<clsComandas> DAO_Comandas::getProductosPendientesFormulacion()
 
 void DAO_Comandas::setDesmarcarModificacionFormula(int idcomanda)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET EstadoServer = '' WHERE IDCOMANDA = ?"), {idcomanda});
+    LibroComandas::MarcarServidor(idcomanda, QStringLiteral(""));
 }
 
 // ---- Table numbers ----
@@ -413,20 +426,13 @@ QString DAO_Comandas::getMeseroFactura(int idFactura)
 void DAO_Comandas::setDespachadoMesero(int idcomanda)
 {
     const int m = int(MinutosJornadaHora());
-    if (DespacharComandasSinValidacion)
-        ConnAdmin->comando(QStringLiteral(
-            "UPDATE COMANDAS SET Desp = 'S', DespCoc = 'S', Tdc = ? - IdProducto, Tdm = ? - IdProducto WHERE Desp <> 'S' AND IDCOMANDA = ?"),
-                           {m, m, idcomanda});
-    else
-        ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Desp = 'S', Tdm = ? - IdProducto WHERE Desp <> 'S' AND IDCOMANDA = ?"),
-                           {m, idcomanda});
+    LibroComandas::DespacharLinea(idcomanda, m, DespacharComandasSinValidacion);
 }
 
 void DAO_Comandas::MarcarDespachadoMesa(const QString& idmesa)
 {
     Transaccion t;
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Desp = 'S', Tdm = ? WHERE Estado = 'Pendiente' AND IdMesa = ?"),
-                       {int(MinutosJornadaHora()), idmesa});
+    LibroComandas::DespacharMesa(idmesa, int(MinutosJornadaHora()));
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE Estado = 'Pendiente' AND IdMesa = ? ORDER BY IDCOMANDA"),
                                     {idmesa});
     EncolarTodas(rs, CodigoTabla::Comandas, QStringLiteral("A"));
@@ -435,14 +441,12 @@ void DAO_Comandas::MarcarDespachadoMesa(const QString& idmesa)
 
 void DAO_Comandas::setDetalleComanda(int idcomanda, const QString& detalle)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Detalle = ? WHERE IDCOMANDA = ?"), {CortarCaracteres(detalle, 100), idcomanda});
+    LibroComandas::FijarDetalle(idcomanda, CortarCaracteres(detalle, 100));
 }
 
 void DAO_Comandas::setDetalleDomicilio(const QString& domicilio, const QString& detalle)
 {
-    ConnAdmin->comando(QStringLiteral(
-        "UPDATE COMANDAS SET Detalle2 = ? WHERE IDCOMANDA = (SELECT MAX(IDCOMANDA) FROM COMANDAS WHERE Concepto = 'Ventas' AND IdMesa = ?)"),
-                       {CortarCaracteres(detalle, 49), domicilio});
+    LibroComandas::FijarDetalleDomicilio(domicilio, CortarCaracteres(detalle, 49));
 }
 
 QString DAO_Comandas::getDetalleDomicilio(const QString& domicilio)
@@ -458,7 +462,7 @@ QString DAO_Comandas::getDetalleDomicilio(const QString& domicilio)
 
 void DAO_Comandas::setMarcaParaEliminar(int idcomanda)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET ImprM = 'E' WHERE IDCOMANDA = ?"), {idcomanda});
+    LibroComandas::MarcarImpresion(idcomanda, QStringLiteral("E"));
 }
 
 Dinero DAO_Comandas::getDetalleEfectivoFactura(int idFactura)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include "orders/ErrorComanda.h"
+#include "orders/LibroComandas.h"
 
 #include <cmath>
 
@@ -122,7 +123,7 @@ bool DAO_Correcciones::EliminacionComanda(int idComanda, const QString& justific
     const qlonglong id = Anotar(fila);
     Recordset registro = ConnAdmin->Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE idComanda = ?"), {id});
     Encolar(registro, CodigoTabla::Correcciones, QStringLiteral("A"));
-    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANDAS WHERE IDCOMANDA = ?"), {idComanda});
+    LibroComandas::Eliminar(idComanda);
     t.Confirmar();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "data/Transaccion.h"
+#include "parties/LibroComanCyG.h"
 
 namespace dao_salidas_factura {
 
@@ -60,7 +61,7 @@ int DAO_SalidasFactura::Eliminar(const QString& filtro, const Parametros& p)
         int n = 0;
         for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE ") + filtro + QStringLiteral(" ORDER BY IDCOMANDA"), p);
              !rs.Eof(); rs.MoveNext()) {
-            n += ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA = ?"), {rs.Entero(QStringLiteral("IDCOMANDA"))});
+            n += LibroComanCyG::Eliminar(rs.Entero(QStringLiteral("IDCOMANDA")));
             Encolar(rs, CodigoTabla::ComanCyG, QStringLiteral("E"));
         }
         return n;

@@ -3,6 +3,7 @@
 #include "data/FechaTrabajo.h"
 #include "data/clsConnAdmin.h"
 #include "orders/RegistroControl.h"
+#include "orders/LibroComandas.h"
 
 #include <functional>
 
@@ -111,14 +112,13 @@ std::optional<QDate> DiaTrabajo::Guardada(const QVariant& leida)
 
 bool DiaTrabajo::Tomar(const QDate& fecha)
 {
-    return ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad WHERE %1 AND Fecha = ?").arg(RegistroControl::Condicion()),
-                              {fecha}) > 0;
+    return LibroComandas::TomarDia(fecha);
 }
 
 void DiaTrabajo::Avanzar(const QDate& fecha)
 {
     enTransaccion = {};
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE ") + RegistroControl::Condicion(), {fecha.addDays(1)});
+    LibroComandas::FijarFecha(fecha.addDays(1));
 }
 
 void DiaTrabajo::Registrar()

@@ -12,6 +12,7 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/LibroCuentas.h"
 #include "shell/clsUsuario.h"
+#include "parties/LibroComanCyG.h"
 
 #include <cmath>
 
@@ -129,12 +130,7 @@ qlonglong DAO_CxPg::insertarEntrada(const Parametros& valores)
 
 qlonglong DAO_CxPg::insertarCaja(const QStringList& columnas, const Parametros& valores)
 {
-    QStringList marcas;
-    for (int i = 0; i < columnas.size(); ++i)
-        marcas << QStringLiteral("?");
-    const qlonglong id = ConnAdmin->Insert(QStringLiteral("INSERT INTO COMANCYG (%1) VALUES (%2)")
-                                               .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                                           valores);
+    const qlonglong id = LibroComanCyG::Anotar(FilaComanCyG::DeColumnas(columnas, valores));
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA = ?"), {id});
     DAO_Comunicaciones().EncolarCambio(rs, 9, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
     return id;

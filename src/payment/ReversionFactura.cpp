@@ -14,6 +14,7 @@
 #include "orders/DAO_SalidasFactura.h"
 #include "reservations/DAO_Reservas.h"
 #include "shell/clsUsuario.h"
+#include "orders/LibroComandas.h"
 
 #include <QTime>
 
@@ -111,16 +112,13 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
                 const Dinero valor = Dinero::DeCampo(filas.Field(QStringLiteral("Valor")));
                 if (nombre.startsWith(QLatin1String("Valor recibido")) && !valor.EsCero()) {
                     copias << reversion_factura::copiar(filas);
-                    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET NombreProducto = ?, Valor = 0 WHERE IDCOMANDA = ?"),
-                                       {nombre + QStringLiteral("..") + TextoNumero(valor.Valor()), id});
+                    LibroComandas::AnularRecibido(id, nombre + QStringLiteral("..") + TextoNumero(valor.Valor()), false);
                 } else if (filas.Texto(QStringLiteral("Concepto")) == QLatin1String("Ventas")) {
                     copias << reversion_factura::copiar(filas);
                     const Dinero monto = Dinero::AlCentavo(valor);
                     total += monto;
                     const Impuesto i = ImpuestoLinea(nombre, monto);
-                    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Estado = 'Pendiente', Especie = '', Ok = '0', ImpX = ?, BImp = ?, "
-                                                      "ImpVr = ? WHERE IDCOMANDA = ?"),
-                                       {i.ImpX, i.BImp.Campo(), i.ImpVr.Campo(), id});
+                    LibroComandas::ReabrirLinea(id, i.ImpX, i.BImp.Campo(), i.ImpVr.Campo());
                 }
             }
             if (reversion_factura::conJustificacion()) {

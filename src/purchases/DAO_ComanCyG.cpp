@@ -14,6 +14,7 @@
 #include "parties/DAO_CxPg.h"
 #include "shell/clsUsuario.h"
 #include "orders/RegistroControl.h"
+#include "parties/LibroComanCyG.h"
 
 #include <cmath>
 #include <utility>
@@ -40,9 +41,7 @@ void encolar(const Recordset& rs, const QString& funcion)
 qlonglong insertar(const QStringList& columnas, const Parametros& valores, QVector<qlonglong>* pendientes = nullptr)
 {
     return EnTransaccion(*ConnAdmin, [&] {
-        const QString marcas = QStringLiteral("?, ").repeated(int(columnas.size())).chopped(2);
-        const qlonglong id = ConnAdmin->Insert(QStringLiteral("INSERT INTO COMANCYG (%1) VALUES (%2)").arg(columnas.join(QStringLiteral(", ")), marcas),
-                                               valores);
+        const qlonglong id = LibroComanCyG::Anotar(FilaComanCyG::DeColumnas(columnas, valores));
         if (pendientes)
             pendientes->append(id);
         else
@@ -162,7 +161,7 @@ bool DAO_ComanCyG::EliminarConcepto(qlonglong idComanda)
         if (rs.Eof())
             return false;
         // Deleted first: a row another terminal took a moment ago leaves no audit row.
-        if (ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA = ?"), {idComanda}) == 0)
+        if (LibroComanCyG::Eliminar(idComanda) == 0)
             return false;
         const QVariant concepto = rs.Field(QStringLiteral("Concepto"));
         FilaCorreccion fila;
@@ -188,10 +187,10 @@ bool DAO_ComanCyG::EliminarConcepto(qlonglong idComanda)
 
 void DAO_ComanCyG::InicializarTabla()
 {
-    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE NombreProducto IS NULL OR NOT (%1)").arg(RegistroControl::Condicion()));
+    LibroComanCyG::EliminarSalvoControl(RegistroControl::Condicion());
 }
 
 void DAO_ComanCyG::limpiarTabla()
 {
-    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IDCOMANDA > (SELECT MIN(IDCOMANDA) FROM COMANCYG)"));
+    LibroComanCyG::EliminarSalvoPrimera();
 }

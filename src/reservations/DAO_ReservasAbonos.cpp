@@ -10,6 +10,7 @@
 #include "parties/DAO_CxPg.h"
 #include "reservations/DAO_Reservas.h"
 #include "shell/clsUsuario.h"
+#include "parties/LibroComanCyG.h"
 
 #include <array>
 
@@ -53,8 +54,11 @@ void borrar(const QString& tabla, const QString& filtro, const Parametros& p, in
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT *") + filtro, p);
     for (; !rs.Eof(); rs.MoveNext()) {
         DAO_Comunicaciones().EncolarCambio(rs, qint16(codigo), QStringLiteral("E"), DAO_Comunicaciones::Servidor);
-        ConnAdmin->comando(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE IDCOMANDA = ?"),
-                           {rs.Entero(QStringLiteral("IDCOMANDA"))});
+        if (tabla == QLatin1String("COMANCYG"))
+            LibroComanCyG::Eliminar(rs.Entero(QStringLiteral("IDCOMANDA")));
+        else
+            ConnAdmin->comando(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE IDCOMANDA = ?"),
+                               {rs.Entero(QStringLiteral("IDCOMANDA"))});
     }
 }
 
@@ -252,12 +256,21 @@ void DAO_Reservas::consumirAbono(int idReserva, int idFactura)
         return;
     // One closing row for the whole deposit, as "Tarjeta", so that the day's cash figures read it
     // as they always have; the reversal looks for this shape.
-    const qlonglong cierre = ConnAdmin->Insert(
-        QStringLiteral("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Detalle, Especie, Estado, "
-                       "IdFactura, Concepto, usuario) VALUES ('88', 'Pago Proveedores', 1, ?, ?, ?, ?, ?, 'Tarjeta', 'Cancelado', ?, "
-                       "'Pago Proveedores', ?)"),
-        {total.Campo(), FechaTrabajoTexto(), Ahora(), mesero, QString::number(idFactura), QString::number(idReserva),
-         UsuarioActual().Nombre()});
+    FilaComanCyG fila;
+    fila.IdMesa = QStringLiteral("88");
+    fila.NombreProducto = QStringLiteral("Pago Proveedores");
+    fila.Cantidad = 1;
+    fila.Valor = total.Campo();
+    fila.Fecha = FechaTrabajoTexto();
+    fila.Hora = Ahora();
+    fila.Mesero = mesero;
+    fila.Detalle = QString::number(idFactura);
+    fila.Especie = QStringLiteral("Tarjeta");
+    fila.Estado = QStringLiteral("Cancelado");
+    fila.IdFactura = QString::number(idReserva);
+    fila.Concepto = QStringLiteral("Pago Proveedores");
+    fila.usuario = UsuarioActual().Nombre();
+    const qlonglong cierre = LibroComanCyG::Anotar(fila);
     encolar(QStringLiteral("COMANCYG"), cierre, CodigoComanCyG, QStringLiteral("A"));
 }
 
