@@ -6,8 +6,8 @@
 namespace {
 using Tabla = LibroMovimientos::Tabla;
 
-class Movimientos : public PruebaBD {
-protected:
+class LibroMovimientosBD : public PruebaBD {
+public:
     // The rows of a table as "Codigo|Concepto|Cantidad|Control|Confirmado|Antecedente|Fecha", by key.
     QStringList filas(Tabla t)
     {
@@ -47,7 +47,7 @@ FilaMovimiento movimiento(const QString& codigo, const QString& concepto, double
 
 // Rows land in their order with the columns given; what a row leaves out keeps the table's
 // default, and the stored rows come back.
-TEST_P(Movimientos, RowsLandInOrderAndComeBackAsStored)
+TEST_P(LibroMovimientosBD, RowsLandInOrderAndComeBackAsStored)
 {
     for (const Tabla t : {Tabla::Dia, Tabla::Historia}) {
         SCOPED_TRACE(LibroMovimientos::Nombre(t).toStdString());
@@ -65,11 +65,11 @@ TEST_P(Movimientos, RowsLandInOrderAndComeBackAsStored)
 }
 
 // Each write touches only the rows it names.
-TEST_P(Movimientos, EachWriteTouchesOnlyItsRows)
+TEST_P(LibroMovimientosBD, EachWriteTouchesOnlyItsRows)
 {
     struct Caso {
         const char* nombre;
-        std::function<int(Movimientos&)> escribir;
+        std::function<int(LibroMovimientosBD&)> escribir;
         int cambiadas;   // -1: the write gives no count
         QStringList dia, historia;
     };
@@ -79,23 +79,23 @@ TEST_P(Movimientos, EachWriteTouchesOnlyItsRows)
     const QStringList historiaIntacta = {QStringLiteral("10010001|Compra|3|General|0|NULL|2026-01-02"),
                                          QStringLiteral("10010003|Faltante|1|Cierre|0|NULL|2026-03-09")};
     const std::vector<Caso> casos = {
-        {"confirma un movimiento", [](Movimientos& m) { return LibroMovimientos::Confirmar(m.id(Tabla::Dia, QStringLiteral("10010002")), QStringLiteral("77")); },
+        {"confirma un movimiento", [](LibroMovimientosBD& m) { return LibroMovimientos::Confirmar(m.id(Tabla::Dia, QStringLiteral("10010002")), QStringLiteral("77")); },
          1, {diaIntacto[0], QStringLiteral("10010002|Venta|-1|77|1|NULL|2026-03-09")}, historiaIntacta},
-        {"confirma un recibo abierto", [](Movimientos& m) { return LibroMovimientos::ConfirmarRecibo(m.id(Tabla::Dia, QStringLiteral("10010001")), QStringLiteral("8")); },
+        {"confirma un recibo abierto", [](LibroMovimientosBD& m) { return LibroMovimientos::ConfirmarRecibo(m.id(Tabla::Dia, QStringLiteral("10010001")), QStringLiteral("8")); },
          1, {QStringLiteral("10010001|Recibo|5|8|1|NULL|2026-03-09"), diaIntacto[1]}, historiaIntacta},
-        {"no confirma como recibo lo que no lo es", [](Movimientos& m) { return LibroMovimientos::ConfirmarRecibo(m.id(Tabla::Dia, QStringLiteral("10010002")), QStringLiteral("8")); },
+        {"no confirma como recibo lo que no lo es", [](LibroMovimientosBD& m) { return LibroMovimientos::ConfirmarRecibo(m.id(Tabla::Dia, QStringLiteral("10010002")), QStringLiteral("8")); },
          0, diaIntacto, historiaIntacta},
-        {"legaliza un faltante", [](Movimientos& m) { return LibroMovimientos::Legalizar(m.id(Tabla::Historia, QStringLiteral("10010003")), QStringLiteral("Acta 3")); },
+        {"legaliza un faltante", [](LibroMovimientosBD& m) { return LibroMovimientos::Legalizar(m.id(Tabla::Historia, QStringLiteral("10010003")), QStringLiteral("Acta 3")); },
          1, diaIntacto, {historiaIntacta[0], QStringLiteral("10010003|Faltante|1|Cierre|0|Acta 3|2026-03-09")}},
-        {"borra uno del día", [](Movimientos& m) { LibroMovimientos::Borrar(Tabla::Dia, m.id(Tabla::Dia, QStringLiteral("10010001"))); return -1; },
+        {"borra uno del día", [](LibroMovimientosBD& m) { LibroMovimientos::Borrar(Tabla::Dia, m.id(Tabla::Dia, QStringLiteral("10010001"))); return -1; },
          -1, {diaIntacto[1]}, historiaIntacta},
-        {"borra la historia de un código", [](Movimientos&) { LibroMovimientos::BorrarHistoriaInsumo(QStringLiteral("10010001")); return -1; },
+        {"borra la historia de un código", [](LibroMovimientosBD&) { LibroMovimientos::BorrarHistoriaInsumo(QStringLiteral("10010001")); return -1; },
          -1, diaIntacto, {historiaIntacta[1]}},
-        {"borra la historia vieja", [hoy](Movimientos&) { LibroMovimientos::BorrarHistoriaAntesDe(hoy); return -1; },
+        {"borra la historia vieja", [hoy](LibroMovimientosBD&) { LibroMovimientos::BorrarHistoriaAntesDe(hoy); return -1; },
          -1, diaIntacto, {historiaIntacta[1]}},
-        {"cierra los inventarios generales", [](Movimientos&) { LibroMovimientos::CerrarGenerales(); return -1; },
+        {"cierra los inventarios generales", [](LibroMovimientosBD&) { LibroMovimientos::CerrarGenerales(); return -1; },
          -1, diaIntacto, {QStringLiteral("10010001|Compra|3|Cierre|0|NULL|2026-01-02"), historiaIntacta[1]}},
-        {"pasa el día a la historia", [](Movimientos&) { LibroMovimientos::PasarDiaAHistoria(); LibroMovimientos::VaciarDia(); return -1; },
+        {"pasa el día a la historia", [](LibroMovimientosBD&) { LibroMovimientos::PasarDiaAHistoria(); LibroMovimientos::VaciarDia(); return -1; },
          -1, {}, historiaIntacta + diaIntacto},
     };
     for (const Caso& c : casos) {
@@ -107,15 +107,16 @@ TEST_P(Movimientos, EachWriteTouchesOnlyItsRows)
         LibroMovimientos::Anotar(Tabla::Historia, {movimiento(QStringLiteral("10010001"), QStringLiteral("Compra"), 3, antes),
                                                    movimiento(QStringLiteral("10010003"), QStringLiteral("Faltante"), 1, hoy, QStringLiteral("Cierre"))});
         const int n = c.escribir(*this);
-        if (c.cambiadas >= 0)
+        if (c.cambiadas >= 0) {
             EXPECT_EQ(n, c.cambiadas);
+        }
         EXPECT_EQ(filas(Tabla::Dia), c.dia);
         EXPECT_EQ(filas(Tabla::Historia), c.historia);
     }
 }
 
 // A movement still without cost takes its supply's cost times its quantity, on the date named only.
-TEST_P(Movimientos, RowsWithoutCostTakeTheSupplysCostOnTheirDate)
+TEST_P(LibroMovimientosBD, RowsWithoutCostTakeTheSupplysCostOnTheirDate)
 {
     Conn().comando(QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Costo) VALUES ('10010001', 'AÑEJO', 4)"));
     FilaMovimiento costeada = movimiento(QStringLiteral("10010001"), QStringLiteral("Compra"), 2, QDate(2026, 3, 9));
@@ -129,4 +130,4 @@ TEST_P(Movimientos, RowsWithoutCostTakeTheSupplysCostOnTheirDate)
     EXPECT_EQ(costos, (QStringList{QStringLiteral("12"), QStringLiteral("9"), QStringLiteral("0")}));
 }
 
-INSTANCIAR_MOTORES(Movimientos);
+INSTANCIAR_MOTORES(LibroMovimientosBD);

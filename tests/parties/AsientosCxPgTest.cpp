@@ -4,8 +4,8 @@
 #include <functional>
 
 namespace {
-class Asientos : public PruebaBD {
-protected:
+class AsientosCxPgBD : public PruebaBD {
+public:
     // The entries as "IdEmpleado|IdFactura|Concepto|Estado|Especie|FechaPago|Cantidad|Valor|Hora", by key.
     QStringList filas()
     {
@@ -50,7 +50,7 @@ FilaCxPg entrada(int tercero, const QString& factura, const QString& concepto, d
 } // namespace
 
 // Each write touches only the entries it names; settling takes an open entry only.
-TEST_P(Asientos, EachWriteTouchesOnlyItsEntries)
+TEST_P(AsientosCxPgBD, EachWriteTouchesOnlyItsEntries)
 {
     const QString venta = QStringLiteral("Consumo Factura N° 15");
     const QString abonoVenta = QStringLiteral("Pago por abono Factura 15");
@@ -64,43 +64,43 @@ TEST_P(Asientos, EachWriteTouchesOnlyItsEntries)
     };
     struct Caso {
         const char* nombre;
-        std::function<QVariant(Asientos&)> escribir;
+        std::function<QVariant(AsientosCxPgBD&)> escribir;
         QVariant dice;   // what the write answers, when it answers
         std::function<void(QStringList&)> cambio;
     };
     const std::vector<Caso> casos = {
         {"salda una abierta",
-         [](Asientos& a) { return QVariant(AsientosCxPg::Saldar(a.id(QStringLiteral("Abono")), QStringLiteral("Efectivo"), QStringLiteral("Ana"), QDate(2026, 3, 9))); },
+         [](AsientosCxPgBD& a) { return QVariant(AsientosCxPg::Saldar(a.id(QStringLiteral("Abono")), QStringLiteral("Efectivo"), QStringLiteral("Ana"), QDate(2026, 3, 9))); },
          true, [](QStringList& f) { f[1] = QStringLiteral("7|F-1|Abono|Cancelado|Efectivo|2026-03-09|1|200|10:15:00"); }},
         {"no salda de nuevo una saldada",
-         [venta](Asientos& a) { return QVariant(AsientosCxPg::Saldar(a.id(venta), QStringLiteral("Tarjeta"), QStringLiteral("Ana"), QDate(2026, 3, 9))); },
+         [venta](AsientosCxPgBD& a) { return QVariant(AsientosCxPg::Saldar(a.id(venta), QStringLiteral("Tarjeta"), QStringLiteral("Ana"), QDate(2026, 3, 9))); },
          false, [](QStringList&) {}},
         {"salda con el medio que la trajo",
-         [abonoVenta](Asientos& a) { return QVariant(AsientosCxPg::SaldarConSuMedio(a.id(abonoVenta), QDate(2026, 3, 9))); },
+         [abonoVenta](AsientosCxPgBD& a) { return QVariant(AsientosCxPg::SaldarConSuMedio(a.id(abonoVenta), QDate(2026, 3, 9))); },
          true, [abonoVenta](QStringList& f) { f[4] = QStringLiteral("3|15|") + abonoVenta + QStringLiteral("|Cancelado|Tarjeta|2026-03-09|1|10|10:15:00"); }},
         {"salda la factura de un proveedor y no la de otro",
-         [](Asientos&) { return QVariant(AsientosCxPg::SaldarFactura(QStringLiteral("F-1"), 7, QDate(2026, 3, 9))); },
+         [](AsientosCxPgBD&) { return QVariant(AsientosCxPg::SaldarFactura(QStringLiteral("F-1"), 7, QDate(2026, 3, 9))); },
          2, [](QStringList& f) {
              f[0] = QStringLiteral("7|F-1|Compras y Gastos|Cancelado|NULL|2026-03-09|1|-500|10:15:00");
              f[1] = QStringLiteral("7|F-1|Abono|Cancelado|NULL|2026-03-09|1|200|10:15:00");
          }},
         {"reabre una saldada",
-         [venta](Asientos& a) { AsientosCxPg::Reabrir(a.id(venta)); return QVariant(); },
+         [venta](AsientosCxPgBD& a) { AsientosCxPg::Reabrir(a.id(venta)); return QVariant(); },
          {}, [venta](QStringList& f) { f[3] = QStringLiteral("3|15|") + venta + QStringLiteral("|Pendiente|NULL|NULL|1|40|10:15:00"); }},
         {"borra lo de una venta en su fecha",
-         [](Asientos&) { AsientosCxPg::BorrarDeVenta(QStringLiteral("15"), QDate(2026, 3, 9)); return QVariant(); },
+         [](AsientosCxPgBD&) { AsientosCxPg::BorrarDeVenta(QStringLiteral("15"), QDate(2026, 3, 9)); return QVariant(); },
          {}, [](QStringList& f) { f.removeAt(4); f.removeAt(3); }},
         {"no borra lo de una venta en otra fecha",
-         [](Asientos&) { AsientosCxPg::BorrarDeVenta(QStringLiteral("15"), QDate(2026, 3, 8)); return QVariant(); },
+         [](AsientosCxPgBD&) { AsientosCxPg::BorrarDeVenta(QStringLiteral("15"), QDate(2026, 3, 8)); return QVariant(); },
          {}, [](QStringList&) {}},
         {"borra la compra de un proveedor",
-         [](Asientos&) { AsientosCxPg::BorrarDeCompra(QStringLiteral("F-1"), 8); return QVariant(); },
+         [](AsientosCxPgBD&) { AsientosCxPg::BorrarDeCompra(QStringLiteral("F-1"), 8); return QVariant(); },
          {}, [](QStringList& f) { f.removeAt(2); }},
         {"borra las marcadas",
-         [](Asientos&) { AsientosCxPg::BorrarMarcadas(); return QVariant(); },
+         [](AsientosCxPgBD&) { AsientosCxPg::BorrarMarcadas(); return QVariant(); },
          {}, [](QStringList& f) { f.removeAt(5); }},
         {"agrupa en una y pone su hora",
-         [](Asientos& a) {
+         [](AsientosCxPgBD& a) {
              AsientosCxPg::Agrupar(a.id(QStringLiteral("Abono")), 3, 250.5);
              AsientosCxPg::PonerHora(a.id(QStringLiteral("Abono")), QStringLiteral("11:00:00"));
              return QVariant();
@@ -121,14 +121,15 @@ TEST_P(Asientos, EachWriteTouchesOnlyItsEntries)
         QStringList esperadas = intactas;
         c.cambio(esperadas);
         const QVariant dice = c.escribir(*this);
-        if (c.dice.isValid())
+        if (c.dice.isValid()) {
             EXPECT_EQ(dice.toString(), c.dice.toString());
+        }
         EXPECT_EQ(filas(), esperadas);
     }
 }
 
 // An entry leaves out what it does not give: the table's defaults hold.
-TEST_P(Asientos, AnEntryKeepsTheDefaultsOfWhatItLeavesOut)
+TEST_P(AsientosCxPgBD, AnEntryKeepsTheDefaultsOfWhatItLeavesOut)
 {
     FilaCxPg f;
     f.IdEmpleado = 2;
@@ -143,4 +144,4 @@ TEST_P(Asientos, AnEntryKeepsTheDefaultsOfWhatItLeavesOut)
     EXPECT_EQ(rs.Doble(QStringLiteral("Valor")), -1234.5);
 }
 
-INSTANCIAR_MOTORES(Asientos);
+INSTANCIAR_MOTORES(AsientosCxPgBD);

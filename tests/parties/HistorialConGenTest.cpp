@@ -4,7 +4,7 @@
 #include <functional>
 
 namespace {
-class Historial : public PruebaBD {
+class HistorialConGenBD : public PruebaBD {
 protected:
     // The rows as "idfactura|concepto|fecha|Tercero|Detalle|usuario|ok", by key.
     QStringList filas()
@@ -25,7 +25,7 @@ protected:
 } // namespace
 
 // A query's rows land in the columns named; each mark touches only the rows it names.
-TEST_P(Historial, CopiesAQueryAndEachMarkTouchesOnlyItsRows)
+TEST_P(HistorialConGenBD, CopiesAQueryAndEachMarkTouchesOnlyItsRows)
 {
     const QStringList columnas = {QStringLiteral("idfactura"), QStringLiteral("concepto"), QStringLiteral("fecha"), QStringLiteral("Tercero"),
                                   QStringLiteral("NombreProducto"), QStringLiteral("ok")};
@@ -79,4 +79,4 @@ TEST_P(Historial, CopiesAQueryAndEachMarkTouchesOnlyItsRows)
     }
 }
 
-INSTANCIAR_MOTORES(Historial);
+INSTANCIAR_MOTORES(HistorialConGenBD);
