@@ -41,6 +41,9 @@ FilaMovimiento movimiento(const QString& codigo, const QString& concepto, double
     f.Cantidad = cantidad;
     f.Control = control;
     f.Usuario = QStringLiteral("Núñez");
+    // Every row of one call writes the columns the first one gives.
+    f.COSTO = 0;
+    f.Confirmado = 0;
     return f;
 }
 } // namespace
