@@ -1,6 +1,8 @@
 #include "app/Registros.h"
 
+#include "catalogue/DAO_Insumos.h"
 #include "data/Enlaces.h"
+#include "inventory/LibroMovimientos.h"
 #include "data/Interlocutor.h"
 #include "pos_printing/EnlacesImpresion.h"
 #include "reports/EnlacesInformes.h"
@@ -85,6 +87,10 @@ void RegistrarEnlaces()
         class ReciboCompra recibo;
         recibo.Imprimir(idFactura, proveedor, historico);
     });
+
+    // The stock history the catalogue clears when a code is given again.
+    Enlaces::Poner(DAO_Insumos::BorrarMovimientosAnteriores, &LibroMovimientos::BorrarHistoriaInsumo,
+                   "DAO_Insumos::BorrarMovimientosAnteriores");
 
     // What the parties' core takes from the subsystems above it.
     RegistrarAsistenciaTerceros();

@@ -1,4 +1,5 @@
 #include "catalogue/DAO_Insumos.h"
+#include "data/Enlaces.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/ErrorInventario.h"
 #include "data/Busqueda.h"
@@ -11,6 +12,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <cmath>
 
 // The supply register: one supply by code or name, creating, changing and deleting supplies with
 // their audit rows and outbox entries, code allocation under a classification prefix; then the
@@ -52,8 +54,8 @@ RegistroInsumo leerInsumo(const Recordset& rs)
     return r;
 }
 
-// The classification, the children, the relation lines and the first own recipe line, in one
-// read: a detailed lookup is one of the busiest reads of the screens.
+// The classification, the children and the relation lines, in one read: a detailed lookup is
+// one of the busiest reads of the screens.
 void detalles(RegistroInsumo& r)
 {
     const QString prefijo = CodigoCatalogo::Normalizar(r.Codigo.left(DAO_Insumos::LargoPrefijo()));
@@ -62,11 +64,9 @@ void detalles(RegistroInsumo& r)
         "0 AS Orden FROM PuAb WHERE Codigo = ? "
         "UNION ALL SELECT 1, Codigo, Nombre, medida, cantidad, Categoria, Inventario, tipo, 0 FROM INSUMOS WHERE Padre = ? AND Codigo <> ? "
         "UNION ALL SELECT 2, IdProducto, Producto, Medida, Cantidad, NULL, NULL, NULL, IdRzs FROM RZS WHERE IdInsumo = ? AND Tipo = 'RELACION' "
-        "UNION ALL SELECT 3, IdInsumo, Insumo, Medida, Cantidad, NULL, NULL, NULL, IdRzs FROM RZS WHERE IdProducto = ? "
         "ORDER BY 1, 9, 2"),
                                     {CodigoCatalogo::EsCodigo(prefijo) ? prefijo : QString(QLatin1String("")), r.Codigo, r.Codigo,
-                                     r.Codigo, r.Codigo});
-    bool conReceta = false;
+                                     r.Codigo});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString codigo = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo")));
         switch (rs.Entero(QStringLiteral("Clase"))) {
@@ -75,12 +75,12 @@ void detalles(RegistroInsumo& r)
             r.NombreCategoria = rs.Texto(QStringLiteral("Nombre"));
             break;
         case 1: {
-            RegistroInsumoBasico b;
+            RegistroInsumo b;
             b.Codigo = codigo;
             b.Nombre = rs.Texto(QStringLiteral("Nombre"));
             b.medida = rs.Texto(QStringLiteral("medida"));
             const QVariant cnt = rs.Field(QStringLiteral("cantidad"));
-            b.cantidad = EsNumerico(cnt) ? TextoNumero(ValorNumerico(cnt)) : QStringLiteral("1");
+            b.cantidad = EsNumerico(cnt) ? ValorNumerico(cnt) : 1;
             b.Categoria = rs.Texto(QStringLiteral("Categoria"));
             b.Inventario = qint16(rs.Entero(QStringLiteral("Inventario")));
             b.tipo = rs.Texto(QStringLiteral("tipo"));
@@ -88,7 +88,7 @@ void detalles(RegistroInsumo& r)
             r.Hijos.append(b);
             break;
         }
-        case 2: {
+        default: {
             RegistroReceta l;
             l.IdProducto = codigo;
             l.IdInsumo = r.Codigo;
@@ -98,18 +98,10 @@ void detalles(RegistroInsumo& r)
             r.Relaciones.append(l);
             break;
         }
-        default:
-            if (conReceta)
-                break;
-            conReceta = true;
-            r.Receta.Codigo = codigo;
-            r.Receta.cantidad = TextoNumero(rs.Doble(QStringLiteral("cantidad")));
-            r.Receta.medida = rs.Texto(QStringLiteral("medida"));
-            r.Receta.Nombre = rs.Texto(QStringLiteral("Nombre"));
         }
     }
     if (r.Hijos.isEmpty())
-        r.Hijos.append(RegistroInsumoBasico());
+        r.Hijos.append(RegistroInsumo());
     if (r.Relaciones.isEmpty())
         r.Relaciones.append(RegistroReceta());
 }
@@ -123,7 +115,7 @@ RegistroInsumo buscar(const QString& condicion, const QVariant& valor, bool conD
     if (conDetalles)
         detalles(r);
     else {
-        r.Hijos = {RegistroInsumoBasico()};
+        r.Hijos = {RegistroInsumo()};
         r.Relaciones = {RegistroReceta()};
     }
     return r;
@@ -145,6 +137,8 @@ QVariant fechaONula(const QDate& d)
 }
 
 } // namespace dao_insumos
+
+std::function<void(const QString&)> DAO_Insumos::BorrarMovimientosAnteriores;
 
 int DAO_Insumos::LargoPrefijo()
 {
@@ -176,7 +170,7 @@ QHash<QString, RegistroInsumo> DAO_Insumos::getInsumos(const QStringList& codigo
         for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (%1)").arg(marcas), p); !rs.Eof();
              rs.MoveNext()) {
             RegistroInsumo s = dao_insumos::leerInsumo(rs);
-            s.Hijos = {RegistroInsumoBasico()};
+            s.Hijos = {RegistroInsumo()};
             s.Relaciones = {RegistroReceta()};
             r.insert(comoEscritos ? rs.Field(QStringLiteral("Codigo")).toString() : s.Codigo, s);
         }
@@ -285,7 +279,7 @@ QString DAO_Insumos::NuevoInsumo(const RegistroInsumo& in)
                 throw ErrorInventario(QStringLiteral("No se pudo numerar el insumo %1: inténtelo de nuevo").arg(nombre));
         }
         // Movements left in the history by an earlier supply of the same code are not this one's.
-        ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE Codigo = ?"), {codigo});
+        Enlaces::Usar(BorrarMovimientosAnteriores, "DAO_Insumos::BorrarMovimientosAnteriores")(codigo);
         BitacoraCorrecciones().registrar(codigo + QStringLiteral(" - ") + nombre, QStringLiteral("Nuevo Inusmo"),
                                      QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
         Recordset rs = dao_insumos::filaInsumo(codigo);
@@ -325,7 +319,7 @@ bool DAO_Insumos::ModificarInsumo(const RegistroInsumo& in, bool hijos)
         const bool principal = padre.isEmpty() || padre == codigo;
         if (!hijos || !principal || in.Hijos.isEmpty() || in.Hijos.first().Nombre.isEmpty())
             return;
-        for (const RegistroInsumoBasico& h : in.Hijos) {
+        for (const RegistroInsumo& h : in.Hijos) {
             if (h.Nombre.trimmed().isEmpty())
                 continue;
             const QString ch = CodigoCatalogo::Normalizar(h.Codigo);
@@ -335,7 +329,7 @@ bool DAO_Insumos::ModificarInsumo(const RegistroInsumo& in, bool hijos)
             const bool existe = !w.Codigo.isEmpty();
             w.Codigo = existe ? w.Codigo : QString();
             w.Nombre = h.Nombre;
-            w.cantidad = EsNumerico(h.cantidad) ? ValorNumerico(h.cantidad) : 1;
+            w.cantidad = std::isfinite(h.cantidad) ? h.cantidad : 1;
             w.Categoria = h.Categoria;
             w.Empaque = h.Empaque;
             w.Inventario = h.Inventario;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <QVector>
 
@@ -89,6 +90,10 @@ public:
     static QString DestinoServidor() { return DAO_Comunicaciones::Servidor; }
     static constexpr int TablaInsumos = 1;
     // Digits of a classification prefix and of a whole item code, from the settings.
+    // Drops the stock history an earlier supply left under a code now given to a new one. The
+    // movements' owner sits above the catalogue and puts it in place at start-up.
+    static std::function<void(const QString& codigo)> BorrarMovimientosAnteriores;
+
     static int LargoPrefijo();
     static int LargoCodigo();
 };

@@ -166,8 +166,8 @@ DatosArticulo Cargar(const QString& codigo)
     d.StockMinimo = TextoNumero(s.Stock);
     if (!s.Hijos.isEmpty() && !s.Hijos.first().Nombre.isEmpty()) {
         d.Presentacion = true;
-        for (const RegistroInsumoBasico& h : s.Hijos)
-            d.Presentaciones.append({h.Codigo, h.Nombre, TextoNumero(ValorNumerico(h.cantidad, 1)), s.medida});
+        for (const RegistroInsumo& h : s.Hijos)
+            d.Presentaciones.append({h.Codigo, h.Nombre, TextoNumero(h.cantidad), s.medida});
     }
     const QVector<RegistroReceta> fijas = rzs.CargarRecetaFija(d.Codigo, false);
     if (!fijas.first().Insumo.isEmpty()) {
@@ -295,7 +295,7 @@ QString Guardar(DatosArticulo& d)
                 continue;
             const RegistroInsumo e = inv.getInsumo(f.Codigo);
             const bool conNombre = !e.Nombre.isEmpty();
-            RegistroInsumoBasico h;
+            RegistroInsumo h;
             h.Codigo = CodigoCatalogo::Normalizar(f.Codigo);
             h.Nombre = f.Nombre.trimmed().toUpper();
             h.Padre = codigo;
@@ -303,7 +303,7 @@ QString Guardar(DatosArticulo& d)
             h.Categoria = conNombre ? e.Categoria : s.Categoria;
             h.tipo = conNombre ? e.tipo : s.tipo;
             h.Inventario = conNombre ? e.Inventario : s.Inventario;
-            h.cantidad = f.Cantidad;
+            h.cantidad = EsNumerico(f.Cantidad) ? ValorNumerico(f.Cantidad) : 1;
             s.Hijos.append(h);
         }
         s.cantidad = 1;

@@ -4,7 +4,7 @@
 #include "inventory/KardexBuilder.h"
 #include "inventory/RegistroConcepto.h"
 #include "inventory/RegistroNombreCantidad.h"
-#include "inventory/clsInsumos.h"
+#include "catalogue/RegistroInsumo.h"
 
 #include <QHash>
 #include <QString>
@@ -28,7 +28,7 @@ public:
     Recordset getTablaCategorias();
     // For every supply of a category ("Materia Prima", "Producto en Proceso", "Producto
     // Terminado") that some record mentions, which kinds of records do; by code.
-    QVector<clsInsumos> getTrazabilidadInsumos(const QString& categoria);
+    QVector<RegistroInsumo> getTrazabilidadInsumos(const QString& categoria);
 
     // ---- Lists and searches
     // Supplies with costs and stock limits, headers included; main supplies only with raiz, one
@@ -120,7 +120,7 @@ public:
     // ---- Costs
     // The cost list: estimated, average and UEPS cost of every supply; a supply with an average
     // purchase cost is "Materia Prima", any other "Producto Terminado".
-    QVector<clsInsumos> getListaCostos();
+    QVector<RegistroInsumo> getListaCostos();
     // At the final close: every supply takes the cost of its latest purchase (a purchase
     // without cost keeps the supply's), then every product with a recipe its recipe's value.
     void ActualizaCostos();

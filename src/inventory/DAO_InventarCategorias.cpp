@@ -38,7 +38,7 @@ Recordset DAO_Inventar::getTablaCategorias()
     }
 }
 
-QVector<clsInsumos> DAO_Inventar::getTrazabilidadInsumos(const QString& categoria)
+QVector<RegistroInsumo> DAO_Inventar::getTrazabilidadInsumos(const QString& categoria)
 {
     // Recipe lines that use the supply, recipe lines of its own, and its history (differences
     // found by counts are no movement).
@@ -68,16 +68,16 @@ QVector<clsInsumos> DAO_Inventar::getTrazabilidadInsumos(const QString& categori
     static const QStringList movimiento{QStringLiteral("Recibido"), QStringLiteral("Enviado"),
                                         QStringLiteral("Inventario Recibido POS"), QStringLiteral("Inventario Enviado POS"),
                                         QStringLiteral("Recibo"), QStringLiteral("Remision")};
-    QVector<clsInsumos> r;
+    QVector<RegistroInsumo> r;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString codigo = CodigoCatalogo::Normalizar(rs.Field(0));
         if (r.isEmpty() || r.last().Codigo != codigo) {
-            clsInsumos nuevo;
+            RegistroInsumo nuevo;
             nuevo.Codigo = codigo;
             nuevo.Nombre = rs.Field(1).toString();
             r.append(nuevo);
         }
-        clsInsumos& s = r.last();
+        RegistroInsumo& s = r.last();
         const QString concepto = rs.Field(2).toString();
         if (concepto.compare(QLatin1String("Compra"), Qt::CaseInsensitive) == 0)
             s.trazabilidadCompras = true;

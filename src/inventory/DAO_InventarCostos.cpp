@@ -12,11 +12,11 @@
 
 #include <algorithm>
 
-QVector<clsInsumos> DAO_Inventar::getListaCostos()
+QVector<RegistroInsumo> DAO_Inventar::getListaCostos()
 {
-    QVector<clsInsumos> r;
+    QVector<RegistroInsumo> r;
     for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM CONSULTACOSTOS ORDER BY Codigo")); !rs.Eof(); rs.MoveNext()) {
-        clsInsumos s;
+        RegistroInsumo s;
         s.Codigo = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo")));
         s.Nombre = rs.Texto(QStringLiteral("Nombre"));
         s.medida = rs.Texto(QStringLiteral("medida"));

@@ -14,6 +14,7 @@
 #include "inventory/LibroRvent.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/FechasInventario.h"
+#include "inventory/LibroMovimientos.h"
 #include "data/TablaCruzada.h"
 #include "shell/BitacoraCorrecciones.h"
 #include "data/Encolar.h"
@@ -46,12 +47,6 @@ QVariant textoONulo(const QString& t)
     return t.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
 }
 
-// The columns of a movement row and their values, in order.
-const QString ColumnasMovimiento = QStringLiteral(
-    "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
-    "NumeroRR, Control, COSTO, Confirmado, CantidadRegistro) VALUES ");
-const QString MarcasMovimiento = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-
 // A movement's quantity in its supply's unit, met once per supply and unit typed: the close
 // books a day's consumption, thousands of rows of a few supplies, without a unit.
 class Unidades {
@@ -74,21 +69,35 @@ private:
 };
 
 // The quantity is stored in the supply's unit, and beside it as typed with the unit typed.
-Parametros valores(const RegistroMovimiento& m, double item, const QString& fecha, const DAO_Conversion::CantidadInsumo& q,
-                   const QVariant& confirmado, const QVariant& numeroRR)
+FilaMovimiento fila(const RegistroMovimiento& m, double item, const QString& fecha, const DAO_Conversion::CantidadInsumo& q,
+                    const QVariant& confirmado, const QVariant& numeroRR)
 {
-    return {CodigoCatalogo::Normalizar(m.Codigo), m.Nombre, m.Concepto, item > 0 ? item : 0.0, EntornoComandas::HoraActual(),
-            fechaTexto(fecha), q.cantidad, m.Detalle, m.Usuario.isEmpty() ? EntornoComandas::NombreUsuario() : m.Usuario,
-            m.Unidad.isEmpty() ? QStringLiteral("Unidad") : m.Unidad, m.IdTercero, m.SyA.isEmpty() ? QStringLiteral("0") : m.SyA,
-            numeroRR, textoONulo(m.Control), m.Costo, confirmado, q.registrada};
+    FilaMovimiento f;
+    f.Codigo = CodigoCatalogo::Normalizar(m.Codigo);
+    f.Nombre = m.Nombre;
+    f.Concepto = m.Concepto;
+    f.Item = item > 0 ? item : 0.0;
+    f.Hora = EntornoComandas::HoraActual();
+    f.Fecha = fechaTexto(fecha);
+    f.Cantidad = q.cantidad;
+    f.Detalle = m.Detalle;
+    f.Usuario = m.Usuario.isEmpty() ? EntornoComandas::NombreUsuario() : m.Usuario;
+    f.Unidad = m.Unidad.isEmpty() ? QStringLiteral("Unidad") : m.Unidad;
+    f.IdTercero = m.IdTercero;
+    f.SyA = m.SyA.isEmpty() ? QStringLiteral("0") : m.SyA;
+    f.NumeroRR = numeroRR;
+    f.Control = textoONulo(m.Control);
+    f.COSTO = m.Costo;
+    f.Confirmado = confirmado;
+    f.CantidadRegistro = q.registrada;
+    return f;
 }
 
 // One movement row into movinvhoy, read back by its key.
 Recordset insertar(const RegistroMovimiento& m, double item, const QString& fecha, const DAO_Conversion::CantidadInsumo& q,
                    const QVariant& confirmado, const QVariant& numeroRR)
 {
-    return ConnAdmin->Query(ColumnasMovimiento + MarcasMovimiento + QStringLiteral(" RETURNING *"),
-                            valores(m, item, fecha, q, confirmado, numeroRR));
+    return LibroMovimientos::Anotar(LibroMovimientos::Tabla::Dia, {fila(m, item, fecha, q, confirmado, numeroRR)});
 }
 
 // A movement's quantity and code, as the register takes them; ErrorBD with nothing written.
@@ -146,14 +155,12 @@ void DAO_MovInv::RegistrarMovimientos(const QVector<Movimiento>& lista)
         QVector<QVariantList> filas;
         int id = 0, concepto = 0;
         for (int i = 0; i < lista.size(); i += Lote) {
-            QStringList marcas;
-            Parametros p;
+            QVector<FilaMovimiento> lote;
             for (int k = i; k < std::min<int>(i + Lote, int(lista.size())); ++k) {
                 const Movimiento& x = lista[k];
-                marcas << dao_movinv::MarcasMovimiento;
-                p << dao_movinv::valores(x.m, x.item, {}, cantidades[k], false, dao_movinv::numeroRR(x.m));
+                lote << dao_movinv::fila(x.m, x.item, {}, cantidades[k], false, dao_movinv::numeroRR(x.m));
             }
-            const Recordset rs = ConnAdmin->Query(dao_movinv::ColumnasMovimiento + marcas.join(QLatin1Char(',')) + QStringLiteral(" RETURNING *"), p);
+            const Recordset rs = LibroMovimientos::Anotar(LibroMovimientos::Tabla::Dia, lote);
             campos = rs.Campos();
             id = std::max(0, rs.FieldIndex(QStringLiteral("ID")));
             concepto = std::max(0, rs.FieldIndex(QStringLiteral("Concepto")));
@@ -319,20 +326,6 @@ void DAO_MovInv::setCompras(const QVector<Compra>& compras)
     });
 }
 
-namespace dao_movinv {
-
-// The working date's rows of `tabla` without a cost take |the supply's unit cost × quantity|.
-void costear(const QString& tabla)
-{
-    ConnAdmin->comando(QStringLiteral(
-        "UPDATE %1 SET COSTO = ABS((SELECT C.Costo FROM INSUMOS C WHERE C.Codigo = %1.Codigo) * Cantidad) "
-        "WHERE Fecha = ? AND COALESCE(COSTO, 0) = 0 "
-        "AND EXISTS (SELECT 1 FROM INSUMOS C WHERE C.Codigo = %1.Codigo AND C.Costo IS NOT NULL)").arg(tabla),
-                       {FechaTrabajoTexto()});
-}
-
-} // namespace dao_movinv
-
 QString DAO_MovInv::CostoDelDia(const QString& fila, const QString& insumo)
 {
     // A supply's code is its key: the join finds what the update's subqueries find, once per row.
@@ -343,15 +336,16 @@ QString DAO_MovInv::CostoDelDia(const QString& fila, const QString& insumo)
 void DAO_MovInv::ActualizaCostos()
 {
     // Wherever the close's order left the day's movements, they get their cost.
+    const QString fecha = FechaTrabajoTexto();
     EnTransaccion(*ConnAdmin, [&] {
-        dao_movinv::costear(QStringLiteral("movinvhoy"));
-        dao_movinv::costear(QStringLiteral("movinv"));
+        for (const auto t : {LibroMovimientos::Tabla::Dia, LibroMovimientos::Tabla::Historia})
+            LibroMovimientos::CostearSinCosto(t, fecha);
     });
 }
 
 void DAO_MovInv::ActualizaCostosHistoria()
 {
-    dao_movinv::costear(QStringLiteral("movinv"));
+    LibroMovimientos::CostearSinCosto(LibroMovimientos::Tabla::Historia, FechaTrabajoTexto());
 }
 
 void DAO_MovInv::EliminarRegistro(int id)
@@ -364,19 +358,19 @@ void DAO_MovInv::EliminarRegistro(int id)
         BitacoraCorrecciones().registrar(rs.Texto(QStringLiteral("Nombre")), rs.Texto(QStringLiteral("Concepto")),
                                      QStringLiteral("Traslado Insumos"), rs.Doble(QStringLiteral("Cantidad")), QStringLiteral("0"),
                                      QStringLiteral("0"));
-        ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy WHERE ID = ?"), {id});
+        LibroMovimientos::Borrar(LibroMovimientos::Tabla::Dia, id);
     });
 }
 
 void DAO_MovInv::ConfirmarRegistro(int idMov, int nRemision)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE movinvhoy SET Confirmado = 1, Control = ? WHERE ID = ?"), {QString::number(nRemision), idMov});
+    LibroMovimientos::Confirmar(idMov, QString::number(nRemision));
 }
 
 bool DAO_MovInv::LegalizarFaltante(const QString& antecedente, int id)
 {
     try {
-        return ConnAdmin->comando(QStringLiteral("UPDATE movinv SET Antecedente = ? WHERE ID = ?"), {antecedente, id}) > 0;
+        return LibroMovimientos::Legalizar(id, antecedente) > 0;
     } catch (const ErrorBD&) {
         if (ConnAdmin->EnTransaccion())
             throw;
@@ -392,13 +386,10 @@ int DAO_MovInv::MaxId()
 
 void DAO_MovInv::setHistoricos()
 {
-    const QString columnas = QStringLiteral(
-        "Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, "
-        "Antecedente, Confirmado, CantidadRegistro");
     EnTransaccion(*ConnAdmin, [&] {
-        ConnAdmin->comando(QStringLiteral("INSERT INTO movinv (%1) SELECT %1 FROM movinvhoy ORDER BY ID").arg(columnas));
-        ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy"));
-        ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE Fecha < ?"), {FechasInventario::Trabajo().addDays(-60)});
+        LibroMovimientos::PasarDiaAHistoria();
+        LibroMovimientos::VaciarDia();
+        LibroMovimientos::BorrarHistoriaAntesDe(FechasInventario::Trabajo().addDays(-60));
     });
 }
 

@@ -13,6 +13,7 @@
 #include "inventory/DAO_MovInv.h"
 #include "catalogue/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
+#include "inventory/LibroMovimientos.h"
 #include "inventory/SaldosActuales.h"
 #include "data/Encolar.h"
 #include "shell/EntornoComandas.h"
@@ -48,17 +49,24 @@ void insertar(const QVector<FilaNueva>& filas, const QDate& fecha)
     const QString usuario = EntornoComandas::NombreUsuario();
     for (int i = 0; i < filas.size(); i += porSentencia) {
         const int n = int(std::min<qsizetype>(porSentencia, filas.size() - i));
-        Parametros p;
+        QVector<FilaMovimiento> lote;
         for (int k = i; k < i + n; ++k) {
             const FilaNueva& f = filas.at(k);
-            p << f.codigo << f.nombre << f.concepto << fecha << f.cantidad << f.detalle << usuario << EntornoComandas::HoraActual()
-              << QString::number(f.inventario) << f.unidad << f.registrada.value_or(f.cantidad);
+            FilaMovimiento m;
+            m.Codigo = f.codigo;
+            m.Nombre = f.nombre;
+            m.Concepto = f.concepto;
+            m.Fecha = fecha;
+            m.Cantidad = f.cantidad;
+            m.Detalle = f.detalle;
+            m.Usuario = usuario;
+            m.Hora = EntornoComandas::HoraActual();
+            m.Control = QString::number(f.inventario);
+            m.Unidad = f.unidad.isValid() ? f.unidad : QVariant(QMetaType::fromType<QString>());
+            m.CantidadRegistro = f.registrada.value_or(f.cantidad);
+            lote << m;
         }
-        Recordset rs = ConnAdmin->Query(
-            QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control, Unidad, "
-                           "CantidadRegistro) VALUES %1 RETURNING *")
-                .arg(QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?), ").repeated(n).chopped(2)),
-            p);
+        Recordset rs = LibroMovimientos::Anotar(LibroMovimientos::Tabla::Historia, lote);
         DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
     }
 }
@@ -97,7 +105,7 @@ void borrar(const QString& sql, const Parametros& p)
     Recordset rs = ConnAdmin->Query(sql, p);
     for (; !rs.Eof(); rs.MoveNext()) {
         encolar(rs, QStringLiteral("E"));
-        ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE ID = ?"), {rs.Entero(QStringLiteral("ID"))});
+        LibroMovimientos::Borrar(LibroMovimientos::Tabla::Historia, rs.Entero(QStringLiteral("ID")));
     }
 }
 
@@ -112,7 +120,7 @@ void borrarConteoDia(const QString& codigo, const QDate& dia)
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
             if ((rs.Texto(QStringLiteral("Concepto")) == QLatin1String("Registro Inventario")) == conteo) {
                 encolar(rs, QStringLiteral("E"));
-                ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE ID = ?"), {rs.Entero(QStringLiteral("ID"))});
+                LibroMovimientos::Borrar(LibroMovimientos::Tabla::Historia, rs.Entero(QStringLiteral("ID")));
                 break;
             }
 }

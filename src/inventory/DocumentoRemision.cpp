@@ -11,6 +11,7 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/LibroMovimientos.h"
 #include "catalogue/ErrorInventario.h"
 #include "inventory/FechasInventario.h"
 #include "inventory/ImpresionRemision.h"
@@ -374,10 +375,7 @@ DocumentoRemision::Resultado DocumentoRemision::grabarConfirmacion()
                 throw ErrorInventario(QStringLiteral("La devolución de %1 no se pudo registrar: la remision no se confirmó").arg(m.Nombre));
         // Only a line still unconfirmed is confirmed: another terminal may have done it meanwhile.
         for (int id : plan.confirmar)
-            if (ConnAdmin->comando(QStringLiteral("UPDATE movinvhoy SET Confirmado = 1, Control = ? WHERE ID = ? AND Confirmado = 0 "
-                                                  "AND Concepto = 'Recibo'"),
-                                   {numero, id})
-                != 1)
+            if (LibroMovimientos::ConfirmarRecibo(id, numero) != 1)
                 throw ErrorInventario(
                     QStringLiteral("La remision %1 ya fue confirmada en otra terminal: no se confirmó de nuevo").arg(NumeroRemision.trimmed()));
     });

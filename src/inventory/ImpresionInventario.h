@@ -1,5 +1,5 @@
 #pragma once
-#include "inventory/clsInsumos.h"
+#include "catalogue/RegistroInsumo.h"
 
 #include <QString>
 #include <QVector>
@@ -14,7 +14,7 @@ struct ImpresionInventario {
     std::function<bool(int filtro, const QString& tipoInventario)> RegistroInventario;
     std::function<bool(int filtro, const QString& tipoInventario)> InconsistenciasInventario;
     // The balances given, under a title.
-    std::function<bool(const QVector<clsInsumos>& listaSaldos, const QString& titulo)> SaldoInventario;
+    std::function<bool(const QVector<RegistroInsumo>& listaSaldos, const QString& titulo)> SaldoInventario;
 
     static ImpresionInventario& Instancia();
 };

@@ -10,7 +10,7 @@
 QVector<QStringList> ListaCostos::Filas()
 {
     QVector<QStringList> r;
-    for (const clsInsumos& s : DAO_Inventar().getListaCostos())
+    for (const RegistroInsumo& s : DAO_Inventar().getListaCostos())
         if (s.Categoria == QLatin1String("Materia Prima"))
             r << QStringList{s.Codigo, s.Nombre, FormatoMoneda(s.CostoUEPS), FormatoMoneda(s.CostoP), FormatoMoneda(s.CostoEstimado)};
     return r;

@@ -51,7 +51,7 @@ quint32 Trazabilidad::Color(const QString& categoria, int k, bool tiene)
 QVector<Trazabilidad::Fila> Trazabilidad::Filas(const QString& categoria)
 {
     QVector<Fila> r;
-    for (const clsInsumos& s : DAO_Inventar().getTrazabilidadInsumos(categoria)) {
+    for (const RegistroInsumo& s : DAO_Inventar().getTrazabilidadInsumos(categoria)) {
         const bool marcas[7] = {s.trazabilidadCompras,    s.trazabilidadVenta,          s.trazabilidadMovimiento,         s.trazabilidadReceta,
                                 s.trazabilidadRegistroInventario, s.trazabilidadProducido, s.trazabilidadComponenteDeProducto};
         Fila f{s.Codigo, s.Nombre, categoria, {}};

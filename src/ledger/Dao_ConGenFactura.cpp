@@ -1,5 +1,6 @@
 // History ledger: one past invoice read back into the record the open day's summary fills.
 #include "data/Runtime.h"
+#include "parties/HistorialConGen.h"
 #include "data/TablaCruzada.h"
 #include "data/VariablesEntorno.h"
 #include "orders/ClaseVenta.h"
@@ -135,7 +136,7 @@ int dao_congen_factura::permanencia(Recordset& rs)
 
 void Dao_ConGen::MarcarFactura(const QString& idFactura)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE CONGEN SET Detalle = 'Imprimir' WHERE idfactura = ? AND concepto = 'Ventas'"), {idFactura});
+    HistorialConGen::MarcarFacturaParaImprimir(idFactura);
 }
 
 int Dao_ConGen::IdCLienteFactura(int idFactura)
@@ -157,8 +158,7 @@ QDate Dao_ConGen::getFechaCuenta(int idFactura)
 
 int Dao_ConGen::setClienteFactura(int idTercero, int idFactura, const QDate& fecha)
 {
-    return ConnAdmin->comando(QStringLiteral("UPDATE CONGEN SET Tercero = ? WHERE idfactura = ? AND fecha = ?"),
-                              {QString::number(idTercero), QString::number(idFactura), fecha});
+    return HistorialConGen::PonerCliente(idTercero, idFactura, fecha);
 }
 
 QString Dao_ConGen::getMesaFacturaHistorico(int idFactura, const QDate& fecha)

@@ -66,9 +66,21 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
         const Dinero monto = valor.Abs();
         const QString hora = Ahora();
         const QString nombre = credito ? QStringLiteral("Cuenta Por Pagar") : QStringLiteral("Cuenta Por Cobrar");
-        insertarEntrada({idTercero, nombre, t.Nombre, (credito ? -monto : monto).Campo(), FechaTrabajoTexto(), hora, concepto, tipo, supervisor,
-                         documento.isEmpty() ? QStringLiteral("0") : documento, codigo,
-                         t.IdDocumento.isEmpty() ? QStringLiteral("0") : t.IdDocumento, dao_cxpg::fechaPago(fechaPago)});
+        FilaCxPg e;
+        e.IdEmpleado = idTercero;
+        e.NombreProducto = nombre;
+        e.Nombre = t.Nombre;
+        e.Valor = (credito ? -monto : monto).Campo();
+        e.Fecha = FechaTrabajoTexto();
+        e.Hora = hora;
+        e.Concepto = concepto;
+        e.IdProducto = tipo;
+        e.Supervisor = supervisor;
+        e.IdFactura = documento.isEmpty() ? QStringLiteral("0") : documento;
+        e.Codigo = codigo;
+        e.Tercero = t.IdDocumento.isEmpty() ? QStringLiteral("0") : t.IdDocumento;
+        e.FechaPago = dao_cxpg::fechaPago(fechaPago);
+        insertarEntrada(e);
         if (dao_cxpg::esCaja(tipo)) {
             // Money in for a credit, out for a debit. The row names the account it moved
             // (the prepaid account has no party of its own), so the books know whose it is.
@@ -118,12 +130,12 @@ void DAO_CxPg::encolarEntrada(qlonglong idComanda, const QString& funcion)
     DAO_Comunicaciones().EncolarCambio(rs, 11, funcion, DAO_Comunicaciones::Servidor);
 }
 
-qlonglong DAO_CxPg::insertarEntrada(const Parametros& valores)
+qlonglong DAO_CxPg::insertarEntrada(FilaCxPg entrada)
 {
-    const qlonglong id = ConnAdmin->Insert(QStringLiteral(
-        "INSERT INTO CXPG (IdEmpleado, NombreProducto, Nombre, Cantidad, Valor, Fecha, Hora, Estado, Concepto, Ok, IdProducto, "
-        "Supervisor, IdFactura, Codigo, Tercero, FechaPago) VALUES (?, ?, ?, 1, ?, ?, ?, 'Pendiente', ?, 0, ?, ?, ?, ?, ?, ?)"),
-                                           valores);
+    entrada.Cantidad = 1;
+    entrada.Estado = QStringLiteral("Pendiente");
+    entrada.Ok = 0;
+    const qlonglong id = AsientosCxPg::Anotar(entrada);
     encolarEntrada(id, QStringLiteral("A"));
     return id;
 }

@@ -2,6 +2,7 @@
 #include "data/Recordset.h"
 #include "data/Dinero.h"
 #include "data/clsConnAdmin.h"
+#include "parties/AsientosCxPg.h"
 #include "parties/RegistroCxPg.h"
 #include "parties/RegistroTercero.h"
 
@@ -134,7 +135,7 @@ private:
     // The reserved account may take the entry; tells the person when not.
     bool cuentaDisponible(int idTercero);
     // Inserts an entry and queues it; its key.
-    qlonglong insertarEntrada(const Parametros& valores);
+    qlonglong insertarEntrada(FilaCxPg entrada);
     // Inserts a row of the day's outflows and queues it; its key.
     qlonglong insertarCaja(const QStringList& columnas, const Parametros& valores);
     // Marks an open entry settled; false when it no longer was open.

@@ -55,10 +55,7 @@ QString errorProcedimiento(const ErrorBD& e)
 bool DAO_CxPg::liquidar(qlonglong idComanda, const QString& especie)
 {
     // Only an open entry: another terminal may have settled it a moment ago.
-    return ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, Supervisor = ?, FechaPago = ? "
-                                             "WHERE IDCOMANDA = ? AND Estado = 'Pendiente'"),
-                              {especie, UsuarioActual().Nombre(), FechaTrabajoTexto(), idComanda})
-        > 0;
+    return AsientosCxPg::Saldar(idComanda, especie, UsuarioActual().Nombre(), FechaTrabajoTexto());
 }
 
 bool DAO_CxPg::cerrarCuenta(int idTercero, const QString& especie, const QString& fechaLimite)
@@ -148,26 +145,22 @@ bool DAO_CxPg::setCerrarRegistro(qlonglong idComanda, const QString& especie)
 void DAO_CxPg::EliminarVenta(int idFactura, int)
 {
     const QString n = QString::number(idFactura);
-    const Parametros p{n, FechaTrabajoTexto(), QStringLiteral("Consumo Factura N° ") + n, QStringLiteral("Cortesia Factura N° ") + n,
-                       QStringLiteral("Pago por abono Factura ") + n};
-    const QString filtro = QStringLiteral(" FROM CXPG WHERE IdFactura = ? AND Fecha = ? AND Concepto IN (?, ?, ?)");
+    const QString fecha = FechaTrabajoTexto();
     EnTransaccion(*ConnAdmin, [&] {
-        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT *") + filtro, p);
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT *") + AsientosCxPg::FiltroVenta, AsientosCxPg::ClaveVenta(n, fecha));
         for (; !rs.Eof(); rs.MoveNext())
             DAO_Comunicaciones().EncolarCambio(rs, 11, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
-        ConnAdmin->comando(QStringLiteral("DELETE") + filtro, p);
+        AsientosCxPg::BorrarDeVenta(n, fecha);
     });
 }
 
 void DAO_CxPg::EliminarCompra(const QString& factura, int idProveedor)
 {
-    const Parametros p{factura, idProveedor};
-    const QString filtro = QStringLiteral(" FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND Concepto = 'Compras y Gastos'");
     EnTransaccion(*ConnAdmin, [&] {
-        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT *") + filtro, p);
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT *") + AsientosCxPg::FiltroCompra, {factura, idProveedor});
         for (; !rs.Eof(); rs.MoveNext())
             DAO_Comunicaciones().EncolarCambio(rs, 11, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
-        ConnAdmin->comando(QStringLiteral("DELETE") + filtro, p);
+        AsientosCxPg::BorrarDeCompra(factura, idProveedor);
     });
 }
 
@@ -235,9 +228,21 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
                 MsgInformacion(QStringLiteral("El valor ingresado supera el saldo de la factura"));
                 return;
             }
-            abono = insertarEntrada({proveedor.idTercero, QStringLiteral("Cuenta Por Cobrar"), proveedor.Nombre, monto.Campo(),
-                                     FechaTrabajoTexto(), Ahora(), QStringLiteral("Abono compra "), especie, UsuarioActual().Nombre(),
-                                     factura, 0, proveedor.IdDocumento, LibroCuentas::Nulo()});
+            FilaCxPg e;
+            e.IdEmpleado = proveedor.idTercero;
+            e.NombreProducto = QStringLiteral("Cuenta Por Cobrar");
+            e.Nombre = proveedor.Nombre;
+            e.Valor = monto.Campo();
+            e.Fecha = FechaTrabajoTexto();
+            e.Hora = Ahora();
+            e.Concepto = QStringLiteral("Abono compra ");
+            e.IdProducto = especie;
+            e.Supervisor = UsuarioActual().Nombre();
+            e.IdFactura = factura;
+            e.Codigo = 0;
+            e.Tercero = proveedor.IdDocumento;
+            e.FechaPago = LibroCuentas::Nulo();
+            abono = insertarEntrada(e);
             insertarCaja({QStringLiteral("IdMesa"), QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"), QStringLiteral("Valor"),
                           QStringLiteral("Fecha"), QStringLiteral("Hora"), QStringLiteral("Mesero"), QStringLiteral("Detalle"),
                           QStringLiteral("Tercero"), QStringLiteral("Especie"), QStringLiteral("Estado"), QStringLiteral("IdFactura"),
@@ -248,8 +253,7 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
             // Paid off, to the billing decimals: every entry of the invoice is settled.
             if (getValorFactura(factura, proveedor.idTercero).Redondeado().EsCero()) {
                 Recordset abiertas = ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA") + pendientes, clave);
-                ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', FechaPago = ?") + filtro,
-                                   {FechaTrabajoTexto(), factura, proveedor.idTercero});
+                AsientosCxPg::SaldarFactura(factura, proveedor.idTercero, FechaTrabajoTexto());
                 for (; !abiertas.Eof(); abiertas.MoveNext())
                     encolarEntrada(abiertas.Entero(QStringLiteral("IDCOMANDA")), QStringLiteral("A"));
             }

@@ -1,4 +1,5 @@
 #include "parties/DAO_Terceros.h"
+#include "parties/HistorialConGen.h"
 #include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/Busqueda.h"
@@ -388,7 +389,7 @@ Recordset DAO_Terceros::getConsumoClienteRs(int idTercero)
 
 void DAO_Terceros::setReiniciarConsumoCliente(int idTercero)
 {
-    ConnAdmin->comando(QStringLiteral("UPDATE CONGEN SET usuario = 'X' WHERE concepto = 'Ventas' AND Tercero = ?"), {QString::number(idTercero)});
+    HistorialConGen::ReiniciarConsumoCliente(idTercero);
 }
 
 Dinero DAO_Terceros::getTotalFacturadoCliente(int idTercero)

@@ -27,7 +27,7 @@ void RegistrarImpresionInformes()
     Enlaces::Poner(i.InconsistenciasInventario, [](int filtro, const QString& tipo) {
         return InformesInventario().InconsistenciasInventario(filtro, tipo);
     }, "ImpresionInventario::InconsistenciasInventario");
-    Enlaces::Poner(i.SaldoInventario, [](const QVector<clsInsumos>& saldos, const QString& titulo) {
+    Enlaces::Poner(i.SaldoInventario, [](const QVector<RegistroInsumo>& saldos, const QString& titulo) {
         return InformesInventario().SaldoInventario(saldos, titulo);
     }, "ImpresionInventario::SaldoInventario");
 }

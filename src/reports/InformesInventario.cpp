@@ -173,7 +173,7 @@ bool InformesInventario::InconsistenciasInventarioMes(int filtro, const QString&
     return EnviarSiHay(DocumentoInconsistenciasInventarioMes(filtro, tipoInventario, mes), QStringLiteral("INCONSISTENCIAS DE INVENTARIO"));
 }
 
-DocumentoPos InformesInventario::DocumentoSaldoInventario(const QVector<clsInsumos>& listaSaldos, const QString& titulo)
+DocumentoPos InformesInventario::DocumentoSaldoInventario(const QVector<RegistroInsumo>& listaSaldos, const QString& titulo)
 {
     using namespace informes_inventario;
     DocumentoPos d;
@@ -183,7 +183,7 @@ DocumentoPos InformesInventario::DocumentoSaldoInventario(const QVector<clsInsum
     d.Vacia();
     d.Fila({ItemPos{QStringLiteral("CANT"), 1}, ItemPos{QStringLiteral("NOMBRE"), 17}});
     Regla(d);
-    for (const clsInsumos& i : listaSaldos) {
+    for (const RegistroInsumo& i : listaSaldos) {
         d.Fila({ItemPos{Cantidad(i.cantidad), 1}, ItemPos{i.Nombre.left(24), 10}});
         if (i.Nombre.size() > 24)
             d.Fila({ItemPos{i.Nombre.mid(24), 10}});
@@ -193,7 +193,7 @@ DocumentoPos InformesInventario::DocumentoSaldoInventario(const QVector<clsInsum
     return d;
 }
 
-bool InformesInventario::SaldoInventario(const QVector<clsInsumos>& listaSaldos, const QString& titulo)
+bool InformesInventario::SaldoInventario(const QVector<RegistroInsumo>& listaSaldos, const QString& titulo)
 {
     using namespace informes_inventario;
     if (!HayImpresora())

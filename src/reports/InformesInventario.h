@@ -2,7 +2,7 @@
 // The inventory printouts: the quantities of the last physical count, its shortages and
 // surpluses, those of a month, and the stock balances the balance screen shows. Quantities
 // print the decimals they have. Without a printer nothing prints and the answer is false.
-#include "inventory/clsInsumos.h"
+#include "catalogue/RegistroInsumo.h"
 #include "pos_printing/DocumentoPos.h"
 
 #include <QString>
@@ -20,6 +20,6 @@ public:
     bool InconsistenciasInventarioMes(int filtro, const QString& tipoInventario, int mes);
     DocumentoPos DocumentoInconsistenciasInventarioMes(int filtro, const QString& tipoInventario, int mes);
     // One line per supply: balance and name.
-    bool SaldoInventario(const QVector<clsInsumos>& listaSaldos, const QString& titulo);
-    DocumentoPos DocumentoSaldoInventario(const QVector<clsInsumos>& listaSaldos, const QString& titulo);
+    bool SaldoInventario(const QVector<RegistroInsumo>& listaSaldos, const QString& titulo);
+    DocumentoPos DocumentoSaldoInventario(const QVector<RegistroInsumo>& listaSaldos, const QString& titulo);
 };

@@ -7,6 +7,7 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "parties/AsientosCxPg.h"
 #include "parties/DAO_CxPg.h"
 #include "reservations/DAO_Reservas.h"
 #include "shell/clsUsuario.h"
@@ -54,11 +55,14 @@ void borrar(const QString& tabla, const QString& filtro, const Parametros& p, in
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT *") + filtro, p);
     for (; !rs.Eof(); rs.MoveNext()) {
         DAO_Comunicaciones().EncolarCambio(rs, qint16(codigo), QStringLiteral("E"), DAO_Comunicaciones::Servidor);
+        const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
+        // The outflows and the party accounts go through their owners.
         if (tabla == QLatin1String("COMANCYG"))
-            LibroComanCyG::Eliminar(rs.Entero(QStringLiteral("IDCOMANDA")));
+            LibroComanCyG::Eliminar(id);
+        else if (tabla == QLatin1String("CXPG"))
+            AsientosCxPg::Borrar(id);
         else
-            ConnAdmin->comando(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE IDCOMANDA = ?"),
-                               {rs.Entero(QStringLiteral("IDCOMANDA"))});
+            ConnAdmin->comando(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE IDCOMANDA = ?"), {id});
     }
 }
 
@@ -243,9 +247,7 @@ void DAO_Reservas::consumirAbono(int idReserva, int idFactura)
     for (; !rs.Eof(); rs.MoveNext()) {
         const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
         // Each entry is paid with the means that brought it in.
-        if (ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = IdProducto, FechaPago = ? "
-                                              "WHERE IDCOMANDA = ? AND Estado = 'Pendiente'"),
-                               {FechaTrabajoTexto(), id}) == 0)
+        if (!AsientosCxPg::SaldarConSuMedio(id, FechaTrabajoTexto()))
             continue;
         encolar(QStringLiteral("CXPG"), id, CodigoCxPg, QStringLiteral("A"));
         total += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
@@ -292,7 +294,7 @@ void DAO_Reservas::ReversarReserva(int idFactura)
                                             entradas(n));
             for (; !rs.Eof(); rs.MoveNext()) {
                 const qlonglong id = rs.Entero(QStringLiteral("IDCOMANDA"));
-                ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Pendiente', Especie = NULL, FechaPago = NULL WHERE IDCOMANDA = ?"), {id});
+                AsientosCxPg::Reabrir(id);
                 encolar(QStringLiteral("CXPG"), id, CodigoCxPg, QStringLiteral("A"));
             }
             ConnAdmin->comando(QStringLiteral("UPDATE RESERVAS SET Estado = 'Pendiente', IdFactura = 0 WHERE IdCodigo = ?"), {n});

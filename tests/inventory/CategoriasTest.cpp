@@ -114,7 +114,7 @@ TEST_P(Categorias, TraceabilityTellsWhichRecordsMentionEachSupply)
     Historia(QStringLiteral("13110001"), QStringLiteral("Producido"), 4, Dia(-1));
     Historia(QStringLiteral("13110002"), QStringLiteral("Producto Vendido"), -2, Dia(-1));
 
-    using Bandera = bool clsInsumos::*;
+    using Bandera = bool RegistroInsumo::*;
     struct Caso {
         QString categoria;
         QStringList codigos;
@@ -123,22 +123,22 @@ TEST_P(Categorias, TraceabilityTellsWhichRecordsMentionEachSupply)
     const Caso casos[] = {
         {QStringLiteral("Materia Prima"),
          {QStringLiteral("15110001"), QStringLiteral("15110002")},
-         {{&clsInsumos::trazabilidadReceta, &clsInsumos::trazabilidadCompras},
-          {&clsInsumos::trazabilidadMovimiento, &clsInsumos::trazabilidadRegistroInventario}}},
+         {{&RegistroInsumo::trazabilidadReceta, &RegistroInsumo::trazabilidadCompras},
+          {&RegistroInsumo::trazabilidadMovimiento, &RegistroInsumo::trazabilidadRegistroInventario}}},
         {QStringLiteral("Producto en Proceso"),
          {QStringLiteral("13110001")},
-         {{&clsInsumos::trazabilidadReceta, &clsInsumos::trazabilidadComponenteDeProducto, &clsInsumos::trazabilidadProducido}}},
+         {{&RegistroInsumo::trazabilidadReceta, &RegistroInsumo::trazabilidadComponenteDeProducto, &RegistroInsumo::trazabilidadProducido}}},
         {QStringLiteral("Producto Terminado"),
          {QStringLiteral("13110002")},
-         {{&clsInsumos::trazabilidadComponenteDeProducto, &clsInsumos::trazabilidadVenta}}},
+         {{&RegistroInsumo::trazabilidadComponenteDeProducto, &RegistroInsumo::trazabilidadVenta}}},
         {QStringLiteral("Otra"), {}, {}},
     };
-    const QList<Bandera> todas = {&clsInsumos::trazabilidadCompras, &clsInsumos::trazabilidadVenta, &clsInsumos::trazabilidadMovimiento,
-                                  &clsInsumos::trazabilidadReceta, &clsInsumos::trazabilidadRegistroInventario,
-                                  &clsInsumos::trazabilidadProducido, &clsInsumos::trazabilidadComponenteDeProducto};
+    const QList<Bandera> todas = {&RegistroInsumo::trazabilidadCompras, &RegistroInsumo::trazabilidadVenta, &RegistroInsumo::trazabilidadMovimiento,
+                                  &RegistroInsumo::trazabilidadReceta, &RegistroInsumo::trazabilidadRegistroInventario,
+                                  &RegistroInsumo::trazabilidadProducido, &RegistroInsumo::trazabilidadComponenteDeProducto};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.categoria.toStdString());
-        const QVector<clsInsumos> r = inv.getTrazabilidadInsumos(c.categoria);
+        const QVector<RegistroInsumo> r = inv.getTrazabilidadInsumos(c.categoria);
         ASSERT_EQ(r.size(), c.codigos.size());
         for (int i = 0; i < r.size(); ++i) {
             EXPECT_EQ(r[i].Codigo, c.codigos[i]);

@@ -152,7 +152,7 @@ TEST_P(CostosInsumos, TheCostListInTwoPartsEach)
     Historia(QStringLiteral("15110001"), QStringLiteral("Compra"), 10, Dia(-5), 1000);
     Historia(QStringLiteral("15110001"), QStringLiteral("Compra"), 30, Dia(-2), 2000);
     Conn().comando(QStringLiteral("UPDATE INSUMOS SET CostoEstimado = 1800 WHERE Codigo = '15110001'"));
-    const QVector<clsInsumos> lista = inv.getListaCostos();
+    const QVector<RegistroInsumo> lista = inv.getListaCostos();
     ASSERT_EQ(lista.size(), 4);
     struct Caso {
         QString codigo, categoria;

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 class RegistroInsumos : public PruebaInventario {
@@ -120,10 +122,10 @@ TEST_P(RegistroInsumos, ASupplyLivesWithItsPresentations)
     leido = inv.getInsumo(codigo, true);
     ASSERT_EQ(leido.Hijos.size(), 1);
     leido.Hijos[0].Nombre = QStringLiteral("caja x 24");
-    leido.Hijos[0].cantidad = QStringLiteral("24");
-    RegistroInsumoBasico bolsa;
+    leido.Hijos[0].cantidad = 24;
+    RegistroInsumo bolsa;
     bolsa.Nombre = QStringLiteral("bolsa");
-    bolsa.cantidad = QStringLiteral("no es numero");
+    bolsa.cantidad = std::nan("");
     bolsa.Categoria = QStringLiteral("Materia Prima");
     leido.Hijos.append(bolsa);
     leido.Nombre = QStringLiteral("Pan D'oro");
@@ -142,7 +144,10 @@ TEST_P(RegistroInsumos, ASupplyLivesWithItsPresentations)
                      {codigo + QStringLiteral(" - Pan D'oro")}), 1);
     // A presentation saved with the children flag never writes other rows.
     RegistroInsumo hijo = inv.getInsumo(QStringLiteral("15110003"), true);
-    hijo.Hijos = {RegistroInsumoBasico{QString(), QStringLiteral("OTRA"), 0, {}, {}, {}, {}, {}, QStringLiteral("1")}};
+    RegistroInsumo otra;
+    otra.Nombre = QStringLiteral("OTRA");
+    otra.cantidad = 1;
+    hijo.Hijos = {otra};
     inv.ModificarInsumo(hijo, true);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM INSUMOS WHERE Padre = ?"), {codigo}), 3);
 

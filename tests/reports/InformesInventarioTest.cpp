@@ -35,7 +35,7 @@ protected:
 
 TEST_P(InformesInventarioPrueba, LosSaldosMuestranLosDecimalesQueTienen)
 {
-    QVector<clsInsumos> saldos(3);
+    QVector<RegistroInsumo> saldos(3);
     saldos[0].Nombre = QStringLiteral("PAPA CRIOLLA");
     saldos[0].cantidad = 1.5;
     saldos[1].Nombre = QStringLiteral("ACEITE DE GIRASOL PREMIUM GARRAFA");

@@ -144,7 +144,7 @@ void FrmVerInvt::CargarSaldos(double limite, bool listaMercado)
         const bool completo = limite < 0;
         for (const FilaSaldo& s : completo ? saldos.Filas() : saldos.HastaLimite(limite)) {
             FlexGridReport1->AddItem(SaldosPantalla::CeldasSaldo(s, completo).join(u'\t'));
-            clsInsumos i;
+            RegistroInsumo i;
             i.Nombre = s.Insumo.Nombre;
             i.cantidad = s.Saldo();
             i.medida = s.Insumo.medida;
@@ -195,7 +195,7 @@ void FrmVerInvt::CargarSaldosFecha(const QDate& fecha)
     FlexGridReport1->setRowHeightMin(400);
     for (const FilaSaldoFecha& s : saldos.Filas()) {
         FlexGridReport1->AddItem(SaldosFecha::Celdas(s).join(u'\t'));
-        clsInsumos i;
+        RegistroInsumo i;
         i.Nombre = s.Insumo.Nombre;
         i.cantidad = s.Saldo();
         i.medida = s.Insumo.medida;

@@ -1,6 +1,6 @@
 #pragma once
 #include "inventory/SaldosActuales.h"
-#include "inventory/clsInsumos.h"
+#include "catalogue/RegistroInsumo.h"
 
 #include <QVector>
 #include <QWidget>
@@ -49,5 +49,5 @@ private:
     // load that fails is told.
     void leer(const std::function<void(const Progreso&)>& carga);
     // Name, balance and unit of the balances shown (none for the shopping list).
-    QVector<clsInsumos> m_impresion;
+    QVector<RegistroInsumo> m_impresion;
 };
