@@ -108,6 +108,7 @@ struct SiFalta {
     double numero = 0;
     const char* texto = "";
     constexpr SiFalta() = default;
+    constexpr SiFalta(int n) : numero(n) {}
     constexpr SiFalta(double n) : numero(n) {}
     constexpr SiFalta(const char* t) : texto(t) {}
 };

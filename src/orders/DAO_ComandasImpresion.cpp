@@ -52,7 +52,7 @@ QStringList listaMesas(Recordset rs)
 
 QVector<RegistroComanda> DAO_Comandas::getLineasCuenta(const QString& mesa, int idFactura)
 {
-    return getLineasCuenta(mesa, idFactura, AgruparProductosCuenta);
+    return getLineasCuenta(mesa, idFactura, ajustes().facturaDatos.AgruparProductosCuenta);
 }
 
 QVector<RegistroComanda> DAO_Comandas::getLineasCuenta(const QString& mesa, int idFactura, bool agrupar)
@@ -357,7 +357,7 @@ int DAO_Comandas::MarcarImpresion(const QString& mesa)
     ConnAdmin->comando(QStringLiteral(
         "UPDATE COMANDAS SET Ok = CASE WHEN Ok IS NULL OR Ok = '' THEN '1' ELSE CAST(CAST(Ok AS INTEGER) + 1 AS VARCHAR(12)) END "
         "WHERE IdMesa = ? AND Estado = 'Pendiente'"), {mesa});
-    const int n = NumeracionCuentasAbiertas ? IdFacturaCuenta(mesa, true) : 0;
+    const int n = ajustes().comandas.NumeracionCuentasAbiertas ? IdFacturaCuenta(mesa, true) : 0;
     if (n > 0)
         ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE IdMesa = ? AND Estado = 'Pendiente' AND IdFactura <> ?"),
                            {n, mesa, n});
