@@ -26,9 +26,6 @@ const QString texto120 = QString(50, QLatin1Char('a')) + QString(50, QLatin1Char
 
 std::vector<Caso> casos()
 {
-    auto b = [](bool& g) { return [&g] { return si(g); }; };
-    auto t = [](QString& g) { return [&g] { return g; }; };
-    auto n = [](auto& g) { return [&g] { return num(double(g)); }; };
     return {
         // Informacion General
         {"Nombre Establecimiento", "", "x", "x", "El Fogón", "El Fogón", [] { return ajustes().identidad.NombreEstablecimiento; }, "El Fogón"},

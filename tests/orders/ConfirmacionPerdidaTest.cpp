@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     }
     void TearDown() override
     {

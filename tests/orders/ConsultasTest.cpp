@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
         ImpresorasNegocio.clear();
     }
     int cobrar(const QString& mesa, const QVector<RegistroPago>& pagos, double propina = 0)
@@ -221,21 +221,21 @@ TEST_P(Consultas, TheHappyHourDiscountGoesDownToFiftyPesos)
 {
     const double descuento = ajustes().horaFeliz.HoraFelizDescuento;
     const QString inicio = ajustes().horaFeliz.HoraFelizInicio, fin = ajustes().horaFeliz.HoraFelizFin;
-    FijarAjuste([&](Ajustes& a) { a.horaFeliz.HoraFelizInicio = QStringLiteral("00:00:00"); });
-    FijarAjuste([&](Ajustes& a) { a.horaFeliz.HoraFelizFin = QStringLiteral("23:59:59"); });
+    FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizInicio = QStringLiteral("00:00:00"); });
+    FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizFin = QStringLiteral("23:59:59"); });
     Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('HFC COMIDAS', 'COMIDAS', '0')"));
     // 26.000 of food and a beer the happy hour leaves out.
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("103"), 1), linea(QStringLiteral("102"), 1)});
     struct Caso { double porcentaje; qint64 esperado; };
     const Caso casos[] = {{7, 1800}, {12.5, 3250}, {10.1, 2600}, {0.1, 0}};   // 1.820, 3.250, 2.626, 26
     for (const Caso& c : casos) {
-        FijarAjuste([&](Ajustes& a) { a.horaFeliz.HoraFelizDescuento = c.porcentaje; });
+        FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizDescuento = c.porcentaje; });
         EXPECT_EQ(dao.getDescuentoHoraFeliz(QStringLiteral("5")), Dinero::DePesos(c.esperado)) << c.porcentaje;
     }
     EXPECT_EQ(dao.getDescuentoHoraFeliz(QStringLiteral("6")), Dinero());   // a free table
-    FijarAjuste([&](Ajustes& a) { a.horaFeliz.HoraFelizDescuento = descuento; });
-    FijarAjuste([&](Ajustes& a) { a.horaFeliz.HoraFelizInicio = inicio; });
-    FijarAjuste([&](Ajustes& a) { a.horaFeliz.HoraFelizFin = fin; });
+    FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizDescuento = descuento; });
+    FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizInicio = inicio; });
+    FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizFin = fin; });
 }
 
 INSTANCIAR_MOTORES(Consultas);

@@ -68,15 +68,15 @@ protected:
         m_regimen = ajustes().identidad.RegimenEstablecimiento;
         m_decimales = ajustes().facturaDatos.FacturacionDecimales;
         m_redondear = ajustes().propinas.RedondearValores;
-        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
-        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
-        FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = false; });
+        FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+        FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+        FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = false; });
     }
     void TearDown() override
     {
-        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = m_regimen; });
-        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = m_decimales; });
-        FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = m_redondear; });
+        FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = m_regimen; });
+        FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = m_decimales; });
+        FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = m_redondear; });
     }
     QString m_regimen;
     bool m_decimales = false, m_redondear = false;

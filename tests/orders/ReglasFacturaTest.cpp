@@ -18,9 +18,9 @@ protected:
     }
     void TearDown() override
     {
-        FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = m_redondear; });
-        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = m_decimales; });
-        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = m_regimen; });
+        FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = m_redondear; });
+        FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = m_decimales; });
+        FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = m_regimen; });
     }
     bool m_redondear = false, m_decimales = false;
     QString m_regimen;
@@ -30,7 +30,7 @@ protected:
 // taxes still shown) suggests none, never a negative tip.
 TEST_F(ReglasFacturaTest, TheServiceIsAShareOfTheValueBeforeTaxesAndNeverBelowZero)
 {
-    FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = true; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = true; });
     struct Caso { qint64 antes; qint64 pesos; };
     const Caso casos[] = {{45678, 4550}, {34000, 3400}, {0, 0}, {-1778, 0}};
     for (const Caso& c : casos)
@@ -42,7 +42,7 @@ TEST_F(ReglasFacturaTest, TheServiceIsAShareOfTheValueBeforeTaxesAndNeverBelowZe
 // look at the tip settings.
 TEST_F(ReglasFacturaTest, ABillCarriesTheDeliveryFeeOrTheServiceOrNothing)
 {
-    FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = false; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = false; });
     using ReglasFactura::Cargo;
     ReglasFactura::AjustesCargo activa{true, 10, false, Dinero::DePesos(3500)};
     ReglasFactura::AjustesCargo inactiva = activa;
@@ -77,23 +77,23 @@ TEST_F(ReglasFacturaTest, ABillCarriesTheDeliveryFeeOrTheServiceOrNothing)
     const qint16 servicio = ::ajustes().propinas.PorcentajeServicio;
     const bool propinaActiva = ::ajustes().propinas.PropinaActiva;
     const double domicilio = ::ajustes().propinas.ValorDomicilio;
-    FijarAjuste([&](Ajustes& a) { a.propinas.PorcentajeServicio = 10; });
-    FijarAjuste([&](Ajustes& a) { a.propinas.PropinaActiva = false; });
-    FijarAjuste([&](Ajustes& a) { a.propinas.ValorDomicilio = 2500; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.PorcentajeServicio = 10; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.PropinaActiva = false; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.ValorDomicilio = 2500; });
     EXPECT_EQ(ReglasFactura::PropinaSugerida(1, Dinero::DePesos(45678)), Dinero::DePesos(4568));
     EXPECT_EQ(ReglasFactura::PropinaSugerida(0, Dinero::DePesos(45678)), Dinero());
     EXPECT_EQ(ReglasFactura::PropinaSugerida(2, Dinero::DePesos(45678)), Dinero::DePesos(2500));
     EXPECT_EQ(ReglasFactura::PropinaSugerida(3, Dinero::DePesos(45678)), Dinero::DePesos(4568));
-    FijarAjuste([&](Ajustes& a) { a.propinas.PorcentajeServicio = servicio; });
-    FijarAjuste([&](Ajustes& a) { a.propinas.PropinaActiva = propinaActiva; });
-    FijarAjuste([&](Ajustes& a) { a.propinas.ValorDomicilio = domicilio; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.PorcentajeServicio = servicio; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.PropinaActiva = propinaActiva; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.ValorDomicilio = domicilio; });
 }
 
 TEST_F(ReglasFacturaTest, TheWithholdingStartsAtItsThresholdAndTheAmountDueDropsTheCentavos)
 {
-    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
-    FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = false; });
-    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
+    FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = false; });
+    FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     RegistroTercero cliente;
     cliente.regimen = QStringLiteral("comun");
     cliente.ReteFuentePorcentaje = 0.025;

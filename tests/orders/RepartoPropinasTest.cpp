@@ -19,8 +19,8 @@ using RepartoPropinas::Venta;
 // The currency's decimals for one block, back as they were after it.
 struct ConDecimales {
     bool antes = ajustes().facturaDatos.FacturacionDecimales;
-    explicit ConDecimales(bool d) { FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = d; }); }
-    ~ConDecimales() { FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = antes; }); }
+    explicit ConDecimales(bool d) { FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = d; }); }
+    ~ConDecimales() { FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = antes; }); }
 };
 
 // The split as its definition reads: every exact share a row of the crosstab of waiters by
