@@ -35,7 +35,7 @@ struct Base : motores_bench::BaseBench {
     // direccion: the server's, empty for SQLite.
     explicit Base(const QString& direccion) : BaseBench(direccion, QStringLiteral("catalogo"))
     {
-        RegimenEstablecimiento = QStringLiteral("Comun");
+        CambiarAjustes([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
         conn->BeginTrans();
         conn->comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'Impuesto%'"));   // in place of the slots a new database holds
         conn->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('Impuesto1', 'IVA 19%', '19')"));

@@ -484,7 +484,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     setRutaPrograma(dir.path());
     InstalarFinPrograma([] {});
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    CambiarAjustes([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
 
     auto sqlite = std::make_unique<Base>();
     const QString ruta = dir.filePath(QStringLiteral("Pelmar.db"));

@@ -50,9 +50,9 @@ int medir(const QTemporaryDir& dir, const QString& servidor)
         ConnAdmin = &conn;
         Esquema::CrearOActualizar(conn);
         sembrar(conn);
-        ImprimirComanda.clear();
-        RegimenEstablecimiento = QStringLiteral("Simplificado");
-        PorcentajeServicio = 10;
+        CambiarAjustes([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
+        CambiarAjustes([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
+        CambiarAjustes([&](Ajustes& a) { a.propinas.PorcentajeServicio = 10; });
         clsUsuario u;
         u.setNombre(QStringLiteral("CAJERA"));
         setUsuarioActual(u);

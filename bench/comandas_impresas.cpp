@@ -60,8 +60,8 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int pedidos)
         motores_bench::SembrarCatalogo(conn, Lineas, true);
         CupsFalso cups;
         rutas(cups);
-        NumeroDeComandas = 1;
-        ImprimirCopiaComandaRespaldo = false;
+        CambiarAjustes([&](Ajustes& a) { a.impresion.NumeroDeComandas = 1; });
+        CambiarAjustes([&](Ajustes& a) { a.impresion.ImprimirCopiaComandaRespaldo = false; });
         clsUsuario u;
         u.setNombre(QStringLiteral("LUIS"));
         setUsuarioActual(u);
@@ -76,7 +76,7 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int pedidos)
             if (i % 500 == 100 && conn.motor() == Motor::PostgreSQL)
                 conn.comando(QStringLiteral("ANALYZE"));
             const bool imprime = i % 2 == 1;
-            ImprimirComanda = imprime ? QStringLiteral("Impresora") : QStringLiteral("No Aplica");
+            CambiarAjustes([&](Ajustes& a) { a.impresion.ImprimirComanda = imprime ? QStringLiteral("Impresora") : QStringLiteral("No Aplica"); });
             const QString mesa = QString::number(1 + i % 900);
             QVector<clsAcompanamientos> ninguno;
             const unsigned long long antes = conn.Sentencias();

@@ -263,9 +263,9 @@ int main(int argc, char** argv)
 {
     const motores_bench::ArranqueBench arranque(argc, argv);
     InstalarFinPrograma([] {});
-    ImprimirComanda.clear();
-    RegimenEstablecimiento = QStringLiteral("Simplificado");
-    PorcentajeServicio = 10;
+    CambiarAjustes([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
+    CambiarAjustes([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
+    CambiarAjustes([&](Ajustes& a) { a.propinas.PorcentajeServicio = 10; });
     clsUsuario u;
     u.setNombre(QStringLiteral("CAJERA"));
     setUsuarioActual(u);

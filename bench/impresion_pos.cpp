@@ -67,12 +67,12 @@ void Preparar(const QString& direccion)
         conexion->comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX) "
                                          "VALUES (?, ?, 'COMIDAS', ?, 1000, 1)"),
                           {QString::number(100 + p), QStringLiteral("PRODUCTO DE LA CARTA NUMERO %1 CON NOMBRE LARGO").arg(p), area(p)});
-    ImprimirComanda.clear();
-    RegimenEstablecimiento = QStringLiteral("Comun");
-    PropinaActiva = true;
-    PorcentajeServicio = 10;
-    NumeroDeComandas = 1;
-    ImprimirFacturaEn = QStringLiteral("Caja");
+    CambiarAjustes([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
+    CambiarAjustes([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+    CambiarAjustes([&](Ajustes& a) { a.propinas.PropinaActiva = true; });
+    CambiarAjustes([&](Ajustes& a) { a.propinas.PorcentajeServicio = 10; });
+    CambiarAjustes([&](Ajustes& a) { a.impresion.NumeroDeComandas = 1; });
+    CambiarAjustes([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
     clsUsuario u;
     u.setNombre(QStringLiteral("CAJERA"));
     setUsuarioActual(u);
@@ -188,7 +188,7 @@ void BM_FacturaTextoDesnudo(benchmark::State& s)
         return etiqueta.leftJustified(39 - int(m.size())) + m;
     };
     for (auto _ : s) {
-        QStringList t{QString(35, u'='), NombreEstablecimiento, QStringLiteral("Factura No %1").arg(factura), QStringLiteral("Mesa 20"),
+        QStringList t{QString(35, u'='), ajustes().identidad.NombreEstablecimiento, QStringLiteral("Factura No %1").arg(factura), QStringLiteral("Mesa 20"),
                       QString(35, u'='), QStringLiteral("CANT    PRODUCTO                  TOTAL")};
         for (int i = 1; i < resumen.Lineas.size(); ++i) {
             const RegistroComanda& l = resumen.Lineas[i];

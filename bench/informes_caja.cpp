@@ -152,8 +152,8 @@ int main(int argc, char** argv)
     setRutaPrograma(dir.path());
     InstalarAbridor([](const QString&) {});
     Impresoras::UsarMemoria({QStringLiteral("Caja")}, QStringLiteral("Caja"));
-    ImprimirFacturaEn = QStringLiteral("Caja");
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    CambiarAjustes([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
+    CambiarAjustes([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
 
     auto sqlite = std::make_unique<Base>();
     const QString ruta = dir.filePath(QStringLiteral("Pelmar.db"));

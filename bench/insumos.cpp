@@ -107,9 +107,9 @@ bool preparar(benchmark::State& st)
         st.SkipWithError("sin servidor: PELMAR_PG_TEST está vacía");
         return false;
     }
-    LongitudPrefijoInv = 4;
-    DigitosCodigoInv = 4;
-    ModoFuncionamiento = 0;
+    CambiarAjustes([&](Ajustes& a) { a.inventario.LongitudPrefijoInv = 4; });
+    CambiarAjustes([&](Ajustes& a) { a.inventario.DigitosCodigoInv = 4; });
+    CambiarAjustes([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
     return true;
 }
 

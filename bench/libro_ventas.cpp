@@ -431,7 +431,7 @@ void abrirDia(Base& b)
 {
     usar(b);
     motores_bench::FijarFechaTrabajo(*ConnAdmin, QDate(2024, 1, 10));
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    CambiarAjustes([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
 }
 // The writers of the day's close, in a transaction the caller ends.
 void escribirDia()

@@ -48,7 +48,7 @@ public:
 void sembrar(clsConnAdmin& c)
 {
     motores_bench::SembrarCatalogo(c, Lineas, false);
-    ListaMediosPago.clear();
+    CambiarAjustes([&](Ajustes& a) { a.medios.ListaMediosPago.clear(); });
     const QStringList medios{QStringLiteral("Efectivo"), QStringLiteral("Tarjeta Debito"), QStringLiteral("Tarjeta Credito")};
     for (int i = 0; i < medios.size(); ++i) {
         RegistroMedioPago m;
@@ -56,7 +56,7 @@ void sembrar(clsConnAdmin& c)
         m.Descripcion = medios[i];
         m.Visible = true;
         m.Vr = QString::number(i);
-        ListaMediosPago << m;
+        CambiarAjustes([&](Ajustes& a) { a.medios.ListaMediosPago << m; });
     }
 }
 
@@ -182,11 +182,11 @@ int medir(const QTemporaryDir& dir, const QString& servidor, int facturas)
         ConnAdmin = &conn;
         Esquema::CrearOActualizar(conn);
         sembrar(conn);
-        ImprimirComanda.clear();
-        ImprimirAlGrabar = QStringLiteral("No Aplica");
-        ImprimirReciboPago = QStringLiteral("False");
-        AbrirCajonPagoEfectivo = false;
-        RegimenEstablecimiento = QStringLiteral("Simplificado");
+        CambiarAjustes([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
+        CambiarAjustes([&](Ajustes& a) { a.sucursal.ImprimirAlGrabar = QStringLiteral("No Aplica"); });
+        CambiarAjustes([&](Ajustes& a) { a.impresion.ImprimirReciboPago = QStringLiteral("False"); });
+        CambiarAjustes([&](Ajustes& a) { a.impresion.AbrirCajonPagoEfectivo = false; });
+        CambiarAjustes([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
         clsUsuario u;
         u.setNombre(QStringLiteral("CAJERA"));
         setUsuarioActual(u);

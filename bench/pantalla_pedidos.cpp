@@ -82,11 +82,11 @@ void medir(const QString& ruta)
     ConnAdmin = &conn;
     Esquema::CrearOActualizar(conn);
     sembrar(conn);
-    ImprimirComanda.clear();   // the tickets are another subsystem's cost
-    RegimenEstablecimiento = QStringLiteral("Simplificado");
-    PorcentajeServicio = 10;
-    PropinaActiva = true;
-    PreferenciasAutomaticas = true;
+    CambiarAjustes([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });   // the tickets are another subsystem's cost
+    CambiarAjustes([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
+    CambiarAjustes([&](Ajustes& a) { a.propinas.PorcentajeServicio = 10; });
+    CambiarAjustes([&](Ajustes& a) { a.propinas.PropinaActiva = true; });
+    CambiarAjustes([&](Ajustes& a) { a.comandas.PreferenciasAutomaticas = true; });
     clsUsuario u;
     u.setNombre(QStringLiteral("LUIS MESERO"));
     u.setNick(QStringLiteral("LUIS"));

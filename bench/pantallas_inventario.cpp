@@ -95,9 +95,9 @@ Base* base(int motor)
     }
     ConnAdmin = bases[motor]->conn.get();
     motores_bench::FijarFechaTrabajo(*ConnAdmin, QDate::fromString(kFechaTrabajo, Qt::ISODate));
-    LongitudPrefijoInv = 4;
-    DigitosCodigoInv = 4;
-    TerminalCliente = false;
+    CambiarAjustes([&](Ajustes& a) { a.inventario.LongitudPrefijoInv = 4; });
+    CambiarAjustes([&](Ajustes& a) { a.inventario.DigitosCodigoInv = 4; });
+    CambiarAjustes([&](Ajustes& a) { a.sucursal.TerminalCliente = false; });
     return bases[motor].get();
 }
 

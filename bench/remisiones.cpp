@@ -84,8 +84,8 @@ BaseRemisiones* baseRemisiones(benchmark::State& st)
     }
     ConnAdmin = basesRemisiones[motor]->conn.get();
     motores_bench::FijarFechaTrabajo(*ConnAdmin, QDate::fromString(kFechaTrabajo, Qt::ISODate));
-    TerminalCliente = false;
-    ClaveSucursal = ClaveSucursalCopia = QStringLiteral("CLAVE");
+    CambiarAjustes([&](Ajustes& a) { a.sucursal.TerminalCliente = false; });
+    CambiarAjustes([&](Ajustes& a) { a.sucursal.ClaveSucursal = a.sucursal.ClaveSucursalCopia = QStringLiteral("CLAVE"); });
     return basesRemisiones[motor].get();
 }
 

@@ -281,7 +281,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir carpeta;
     setRutaPrograma(carpeta.path());
-    ClaveSucursal = QStringLiteral("CLAVE");
+    CambiarAjustes([&](Ajustes& a) { a.sucursal.ClaveSucursal = QStringLiteral("CLAVE"); });
     clsUsuario u;
     u.setNombre(QStringLiteral("ANA"));
     setUsuarioActual(u);

@@ -50,7 +50,7 @@ Asiento contrapartida(const RegistroCxPg& pago)
 
 void avisar(const QString& texto)
 {
-    MsgInformacion(texto, NombreEstablecimiento);
+    MsgInformacion(texto, ajustes().identidad.NombreEstablecimiento);
 }
 
 // A whole number that fits the lookups' 32 bits, from a text that reads as a number.

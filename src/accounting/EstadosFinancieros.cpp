@@ -100,8 +100,8 @@ QString Encabezado(Estado estado, const QDate& mes)
         nombre = QStringLiteral("Estado de Resultados mes a mes de Contabilidad ");
         break;
     }
-    return NombreEstablecimiento + QStringLiteral("\r\n") + ActividadEconomica + QStringLiteral("\r\n") + NitEstablecimiento
-           + QStringLiteral("  ") + NumeroIdentificacionEstablecimiento + QStringLiteral("\r\n") + nombre + Periodo::Nombre(mes);
+    return ajustes().identidad.NombreEstablecimiento + QStringLiteral("\r\n") + ajustes().identidad.ActividadEconomica + QStringLiteral("\r\n") + ajustes().identidad.NitEstablecimiento
+           + QStringLiteral("  ") + ajustes().identidad.NumeroIdentificacionEstablecimiento + QStringLiteral("\r\n") + nombre + Periodo::Nombre(mes);
 }
 
 Informe Consultar(Estado estado, const QDate& mes)

@@ -160,7 +160,7 @@ bool CierreDiario::Ejecutar()
                                   "Hasta Mañana y Muchas Gracias!")
                        .arg(m_parcial ? QStringLiteral("Cierre Parcial") : QStringLiteral("Cierre Final"),
                             m_fecha.toString(QStringLiteral("dd/MM/yyyy")), FechaSiguiente().toString(QStringLiteral("dd/MM/yyyy"))),
-                   NombreEstablecimiento);
+                   ajustes().identidad.NombreEstablecimiento);
     if (maestro()) {
         const QString programa = RutaProgramaSincronizador();
         if (!ProgramaActivo(programa) && QFileInfo::exists(programa))
@@ -314,7 +314,7 @@ void CierreDiario::resumen()
     r.Descuentos();
     paso(QStringLiteral("Consolidando informacion de medios de pago"));
     r.MediosPago();
-    if (RegimenEstablecimiento == QLatin1String("Comun")) {
+    if (ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun")) {
         paso(QStringLiteral("Consolidando informacion de impuestos"));
         r.Impuestos();
     }
@@ -345,9 +345,9 @@ void CierreDiario::imprimirDespues()
     const QString fecha = m_fecha.toString(Qt::ISODate);
     if (m_diaCompleto)
         ImprimirInformesParciales(fecha);
-    if (ImprimirConsolidadoCierre && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Saldo Caja")))
+    if (ajustes().cierre.ImprimirConsolidadoCierre && UsuarioActual().FuncionActiva(QStringLiteral("Consultar Saldo Caja")))
         Informes().ComprobanteCierre(fecha);
-    if (ImprimirAnulacionesCierre)
+    if (ajustes().cierre.ImprimirAnulacionesCierre)
         Informes().Anulaciones(fecha);
 }
 
@@ -368,7 +368,7 @@ void CierreDiario::EnviarVentasComunicaciones(const QDate& fecha)
         "WHERE Fecha = ? ORDER BY Item, Id"), {fecha.toString(Qt::ISODate), fecha});
     DAO_Comunicaciones com;
     com.EncolarFilas(rs, CodigoTabla::Rvent, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
-    if (TerminalCliente) {
+    if (ajustes().sucursal.TerminalCliente) {
         rs.MoveFirst();
         com.EncolarFilas(rs, CodigoTabla::Rvent, QStringLiteral("A"), DAO_Comunicaciones::EstacionServidor());
     }

@@ -33,7 +33,7 @@ double porcentaje()
 void CierreDiario::LiquidarComisionesDia()
 {
     DAO_Comisiones comisiones;
-    if (ModoFuncionamiento == 3) {
+    if (ajustes().identidad.ModoFuncionamiento == 3) {
         comisiones.setComisionesDia();
         Recordset rs = comisiones.getComisionesDiaRs();
         for (; !rs.Eof(); rs.MoveNext())

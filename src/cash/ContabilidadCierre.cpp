@@ -240,7 +240,7 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     Grupos impuestos;
     // The tax goes to its own account only where it is booked (the common regime); elsewhere the
     // line's whole value is income, so that the day's entries balance.
-    const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
+    const bool comun = ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun");
     // On the server each batch of rows is a round trip and a statement to parse, and the engine's
     // copy saves them; SQLite, in this process, writes the batches as fast as it copies.
     const bool copiaMotor = ConnAdmin->motor() == Motor::PostgreSQL;

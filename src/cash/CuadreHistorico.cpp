@@ -82,7 +82,7 @@ public:
 
     void banda(bool efectivo)
     {
-        const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
+        const bool comun = ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun");
         const QString tarjeta = efectivo ? QString() : QStringLiteral("Tarjeta ");
         const auto texto = [](const char* campo) { return [c = QString::fromLatin1(campo)](const Recordset& r) { return r.Texto(c); }; };
         const auto factura = [](const Recordset& r) { return r.Texto(QStringLiteral("IdFactura")); };
@@ -155,7 +155,7 @@ std::optional<Dinero> primeraRvent(const QString& nombre, const QDate& fecha)
 
 QString CuadreHistorico::Titulo(const QDate& fecha)
 {
-    return NombreEstablecimiento + QStringLiteral("\r\nCuadre de Caja\r\n") + fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    return ajustes().identidad.NombreEstablecimiento + QStringLiteral("\r\nCuadre de Caja\r\n") + fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QVector<FilaCuadre> CuadreHistorico::Construir(const QDate& fecha)

@@ -113,7 +113,7 @@ void DAO_EntrEfectivo::registrarEntregaTotal(Dinero total, const QString& aprueb
     for (const auto& fila : filas)
         escribir(QString::fromUtf8(fila.concepto), 0, fila.valor, aprueba);
     escribir(QStringLiteral("Observaciones"), 0, Dinero(), CortarCaracteres(observaciones.trimmed(), 149));
-    if (EmailEntregaCaja) {
+    if (ajustes().notificaciones.EmailEntregaCaja) {
         const Dinero sinPropinas = f.EsperadoSinPropinas();
         EncolarCorreo(TablaEntregas, {TextoNumero(sinPropinas.Valor()), TextoNumero(total.Valor()), TextoNumero((total - sinPropinas).Valor()),
                                       observaciones, UsuarioActual().Nombre()});

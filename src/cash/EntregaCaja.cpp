@@ -105,7 +105,7 @@ bool EntregaCaja::RegistrarEntregaCaja(const ConteoEfectivo& conteo, const QStri
             throw ErrorEntrega(QString());
         // Once cash has moved, the count holds the sales too: as opening cash it would count
         // them twice.
-        reemplazar = primerConteo && ActualizarSaldoEntrega && !EfectivoMovido(FigurasEntrega::Leer());
+        reemplazar = primerConteo && ajustes().propinas.ActualizarSaldoEntrega && !EfectivoMovido(FigurasEntrega::Leer());
         DAO_EntrEfectivo dao;
         for (const ConteoEfectivo::Linea& l : conteo.Lineas())
             dao.registrarEntrega(FormatoValor(l.Denominacion, QStringLiteral("###,###,###")), l.Cantidad, TextoNumero(l.Valor.Valor()),
@@ -131,7 +131,7 @@ ResultadoEntrega EntregaCaja::Registrar(const ConteoEfectivo& conteo, const QStr
         QString pregunta = QStringLiteral("Esta Seguro que desea aprobar el valor de $%1 en caja")
                                .arg(FormatoValor(conteo.Total().Valor(), QStringLiteral("###,###,###")));
         const FigurasEntrega f = FigurasEntrega::Leer();
-        const bool movido = ActualizarSaldoEntrega && EfectivoMovido(f);
+        const bool movido = ajustes().propinas.ActualizarSaldoEntrega && EfectivoMovido(f);
         if (movido)
             pregunta += TextoSaldoSeConserva(f.SaldoInicial);
         if (!MsgPregunta(pregunta, entrega_caja::TituloAprobacion))
@@ -146,7 +146,7 @@ ResultadoEntrega EntregaCaja::Registrar(const ConteoEfectivo& conteo, const QStr
             return ResultadoEntrega::Cancelada;
         }
         // Cash moved between the question and the recording: the person was promised otherwise.
-        if (ActualizarSaldoEntrega && !movido && !m_saldoReemplazado)
+        if (ajustes().propinas.ActualizarSaldoEntrega && !movido && !m_saldoReemplazado)
             MsgInformacion(TextoSaldoSeConserva(DAO_Comandas().saldoInicial()).trimmed());
         return ResultadoEntrega::PrimerConteo;
     }

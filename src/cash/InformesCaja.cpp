@@ -36,12 +36,12 @@ QStringList TomarInformesAnotados()
 
 void ImprimirInformesParciales(const QString& fecha)
 {
-    if (ImprimeCuadreCaja)
+    if (ajustes().cierre.ImprimeCuadreCaja)
         Informes().CuadreCaja(fecha);
-    if (ImprimirRelacionFacturas)
-        Informes().RelacionFacturas(AgrupacionReporteFacturasMesa, fecha);
-    if (ImprimirVentasLinea)
+    if (ajustes().cierre.ImprimirRelacionFacturas)
+        Informes().RelacionFacturas(ajustes().cierre.AgrupacionReporteFacturasMesa, fecha);
+    if (ajustes().cierre.ImprimirVentasLinea)
         Informes().VentaDiaria(fecha);
-    if (ImprimirVentaAcompanamientos.toBool())
+    if (ajustes().cierre.ImprimirVentaAcompanamientos.toBool())
         Informes().VentaDiariaConAcompanamientos(fecha);
 }

@@ -154,7 +154,7 @@ void PanelCaja::Activar()
     m_celdas[Facturas].Visible = true;
     m_celdas[Facturar].Visible = true;
     m_cierre = true;
-    m_cierreParcial = PermiteCierreParcial;
+    m_cierreParcial = ajustes().cierre.PermiteCierreParcial;
 
     const bool aux = u.Nombre() == panel_caja::kAux;
     m_figuras = CalcularFiguras(aux);
@@ -213,7 +213,7 @@ void PanelCaja::balance()
     m_inconsistente = !m_figuras.Balanceado();
     if (!m_inconsistente)
         return;
-    MsgInformacion(QStringLiteral("Ojo hay una diferencia en Balance de Facturacion Pagada.  revise!"), NombreEstablecimiento);
+    MsgInformacion(QStringLiteral("Ojo hay una diferencia en Balance de Facturacion Pagada.  revise!"), ajustes().identidad.NombreEstablecimiento);
     m_cierre = m_cierreParcial = false;
     m_motivoSinCierre = QStringLiteral("Hay una diferencia en Balance de Facturacion Pagada: el Cierre espera a que se revise");
     // One audit row for each different amount of the day: reopening the panel over the same
@@ -268,7 +268,7 @@ bool PanelCaja::CierreFinal()
     if (!m_cierre)
         return false;
     if (UsuarioActual().EntidadActiva(QStringLiteral("Asistencia")) && !AsistenciaConfirmada) {
-        MsgInformacion(QStringLiteral("Antes de hacer Cierre debe \nConfirmar asistencia del personal"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Antes de hacer Cierre debe \nConfirmar asistencia del personal"), ajustes().identidad.NombreEstablecimiento);
         if (AbrirAsistencia)
             AbrirAsistencia();
         return false;

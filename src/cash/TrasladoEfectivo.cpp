@@ -41,10 +41,10 @@ TrasladoEfectivo::Resultado TrasladoEfectivo::Grabar(Tipo tipo, const QString& v
         MsgInformacion(QStringLiteral("Error en el registro, vuelva a registrarlo"));
         return Resultado::FalloRegistro;
     }
-    if (EmailEntregaCaja)
+    if (ajustes().notificaciones.EmailEntregaCaja)
         EncolarCorreo(CodigoTabla::ComanCyG, {t, valor, detalle, UsuarioActual().Nombre()});
     MsgExito(QStringLiteral("Traslado registrado correctamente"), QStringLiteral("Registro de Traslados"));
-    if (ImprimirNotificacionesEgresos)
+    if (ajustes().notificaciones.ImprimirNotificacionesEgresos)
         Informes().Traslado(t, detalle, monto);
     return Resultado::Registrado;
 }

@@ -6,6 +6,6 @@
 
 // The second start-up stage loads the sale catalogue (not in operating mode 4).
 static const TareaArranque cargaCatalogo(QStringLiteral("catalogo de venta"), 50, [] {
-    if (EtapaArranque::Aplica(EtapaArranque::Paso::Catalogo, ModoFuncionamiento, ModoTerminal))
+    if (EtapaArranque::Aplica(EtapaArranque::Paso::Catalogo, ajustes().identidad.ModoFuncionamiento, ModoTerminal))
         CargarListaProductosVenta();
 });

@@ -2,6 +2,7 @@
 #include "data/Enlaces.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/ErrorInventario.h"
+#include "data/DAO_XX0100.h"
 #include "data/Busqueda.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Runtime.h"
@@ -142,12 +143,12 @@ std::function<void(const QString&)> DAO_Insumos::BorrarMovimientosAnteriores;
 
 int DAO_Insumos::LargoPrefijo()
 {
-    return LongitudPrefijoInv > 0 ? LongitudPrefijoInv : 4;
+    return ajustes().inventario.LongitudPrefijoInv > 0 ? ajustes().inventario.LongitudPrefijoInv : 4;
 }
 
 int DAO_Insumos::LargoCodigo()
 {
-    return LargoPrefijo() + (DigitosCodigoInv > 0 ? DigitosCodigoInv : 4);
+    return LargoPrefijo() + (ajustes().inventario.DigitosCodigoInv > 0 ? ajustes().inventario.DigitosCodigoInv : 4);
 }
 
 RegistroInsumo DAO_Insumos::getInsumo(const QVariant& codigo, bool conDetalles)
@@ -228,7 +229,7 @@ QString DAO_Insumos::NuevoCodigo(const QString& prefijo)
     if (!CodigoCatalogo::EsCodigo(p))
         throw ErrorInventario(QStringLiteral("La categoría \"%1\" no es un código numérico: no se puede numerar el insumo")
                                   .arg(prefijo.trimmed()));
-    const int digitos = DigitosCodigoInv > 0 ? DigitosCodigoInv : 4;
+    const int digitos = ajustes().inventario.DigitosCodigoInv > 0 ? ajustes().inventario.DigitosCodigoInv : 4;
     // Codes under one prefix have one length, so the greatest text is the greatest number.
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT MAX(Codigo) AS COD FROM INSUMOS "
                                                    "WHERE Codigo >= ? AND Codigo <= ? AND LENGTH(Codigo) = ?"),
@@ -409,13 +410,12 @@ namespace dao_insumos_inventarios {
 // inventory.
 QVector<RegistroInventario> inventarios()
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion FROM XX0100 WHERE Nombre LIKE 'Inventario%'"));
     QVector<RegistroInventario> r;
-    for (; !rs.Eof(); rs.MoveNext()) {
+    for (const auto& [nombre, descripcion] : DAO_XX0100().FilasQueEmpiezan(QStringLiteral("Inventario"))) {
         bool ok = false;
-        const int n = rs.Texto(QStringLiteral("Nombre")).mid(10).trimmed().toInt(&ok);
+        const int n = nombre.mid(10).trimmed().toInt(&ok);
         if (ok && n > 0 && n <= 32767)
-            r.append({qint16(n), rs.Texto(QStringLiteral("Descripcion"))});
+            r.append({qint16(n), descripcion.toString()});
     }
     std::sort(r.begin(), r.end(), [](const RegistroInventario& a, const RegistroInventario& b) { return a.Numero < b.Numero; });
     return r;
@@ -452,9 +452,7 @@ qint16 DAO_Insumos::getCodigoInvetario(const QString& nombre)
             }
             if (mayor >= 32767)
                 throw ErrorInventario(QStringLiteral("No se pueden crear más inventarios"));
-            if (ConnAdmin->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES (?, ?) ON CONFLICT DO NOTHING"),
-                                   {QStringLiteral("Inventario") + QString::number(mayor + 1), n})
-                > 0) {
+            if (DAO_XX0100().CrearSiFalta(QStringLiteral("Inventario") + QString::number(mayor + 1), n)) {
                 numero = qint16(mayor + 1);
                 return;
             }
@@ -479,7 +477,7 @@ Recordset DAO_Insumos::listaCategorias(const QString& padre)
 QString DAO_Insumos::getNombresInsumosSql(int resultados, bool raiz)
 {
     const int n = resultados > 0 ? resultados : 8;
-    if (ModoFuncionamiento == 4)
+    if (ajustes().identidad.ModoFuncionamiento == 4)
         return QStringLiteral(
             "SELECT i.Codigo AS CODIGO, i.Nombre AS NOMBRE, 'False' AS ESPRODUCTO, i.medida AS MEDIDA, p.Categoria AS CATEGORIA, "
             "CASE WHEN %1 THEN 1 ELSE 2 END AS identificador, p.CodigoBarras AS CodigoBarras "

@@ -5,7 +5,7 @@
 
 QString DAO_PUCAB::getCodigoPadre(const QString& codigo)
 {
-    const int largo = LongitudPrefijoInv > 0 ? LongitudPrefijoInv : 4;
+    const int largo = ajustes().inventario.LongitudPrefijoInv > 0 ? ajustes().inventario.LongitudPrefijoInv : 4;
     const QString prefijo = CodigoCatalogo::Normalizar(CodigoCatalogo::Normalizar(codigo).left(largo));
     if (!CodigoCatalogo::EsCodigo(prefijo))
         return {};

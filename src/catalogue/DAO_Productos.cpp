@@ -177,7 +177,7 @@ auto atrapar(const QString& titulo, F&& f, decltype(f()) siFalla) -> decltype(f(
 Recordset DAO_Productos::getProductoRs(const QVariant& codigo)
 {
     const QString c = CodigoCatalogo::Normalizar(codigo);
-    if (ReglasPrecio::RegimenComun(RegimenEstablecimiento))
+    if (ReglasPrecio::RegimenComun(ajustes().identidad.RegimenEstablecimiento))
         return ConnAdmin->Query(QStringLiteral(
             "SELECT P.*, X.Descripcion, X.Vr FROM PRODUCTOS AS P INNER JOIN XX0100 AS X "
             "ON X.Nombre = 'Impuesto' || CAST(COALESCE(P.ImpX, 1) AS TEXT) WHERE P.CodigoAB = ?"), {c});
@@ -207,7 +207,7 @@ RegistroProducto DAO_Productos::getProducto(const QVariant& codigo)
     p.PrecioUnidad = e.PrecioUnidad;
 
     std::optional<double> tasa;
-    if (ReglasPrecio::RegimenComun(RegimenEstablecimiento)) {
+    if (ReglasPrecio::RegimenComun(ajustes().identidad.RegimenEstablecimiento)) {
         if (const auto fila = filaImpuesto(p.ImpX)) {
             tasa = fila->tasa;
             p.Descripcion = fila->descripcion;
@@ -215,7 +215,7 @@ RegistroProducto DAO_Productos::getProducto(const QVariant& codigo)
             p.MotivoNoVendible = motivoSinImpuesto(p.NombreProducto, p.ImpX);
         }
     }
-    const ResultadoPrecio r = ReglasPrecio::PrecioProducto(e, RegimenEstablecimiento, ModoFuncionamiento, FechaTrabajo(), tasa);
+    const ResultadoPrecio r = ReglasPrecio::PrecioProducto(e, ajustes().identidad.RegimenEstablecimiento, ajustes().identidad.ModoFuncionamiento, FechaTrabajo(), tasa);
     p.PrecioUnidad = r.PrecioUnidad;
     p.PrecioVenta = r.PrecioVenta;
     p.ImpVr = r.ImpVr;
@@ -241,7 +241,7 @@ bool DAO_Productos::ExisteProducto(const QVariant& codigo)
 
 QString DAO_Productos::MotivoNoVendible(const QVariant& codigo)
 {
-    if (!ReglasPrecio::RegimenComun(RegimenEstablecimiento))
+    if (!ReglasPrecio::RegimenComun(ajustes().identidad.RegimenEstablecimiento))
         return {};
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT NombreProducto, ImpX FROM PRODUCTOS WHERE CodigoAB = ?"),
                                     {CodigoCatalogo::Normalizar(codigo)});
@@ -269,7 +269,7 @@ RegistroProducto DAO_Productos::getProductoNombre(QString& nombre)
     p.ImpX = impuestoDe(rs.Field(QStringLiteral("ImpX")));
     p.CodigoAB = CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("CodigoAB")));
     clasificacion(p);
-    if (ReglasPrecio::RegimenComun(RegimenEstablecimiento)) {
+    if (ReglasPrecio::RegimenComun(ajustes().identidad.RegimenEstablecimiento)) {
         if (const auto fila = filaImpuesto(p.ImpX)) {
             p.Descripcion = fila->descripcion;
             p.ImpVr = fila->tasa > 0 ? ReglasPrecio::ImpuestoIncluido(p.PrecioUnidad, fila->tasa) : fila->tasa;
@@ -298,7 +298,7 @@ QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaIma
     if (!s.Nombre.isEmpty()) {
         s.Nombre = nombre;
         s.EsProducto = true;
-        if (ModoFuncionamiento == 4) {
+        if (ajustes().identidad.ModoFuncionamiento == 4) {
             s.Costo = p.PrecioUnidad;
             if (!p.Categoria.trimmed().isEmpty())
                 s.Inventario = inv.getCodigoInvetario(p.Categoria);
@@ -317,7 +317,7 @@ QString DAO_Productos::NuevoProducto(RegistroProducto& p, const QString& rutaIma
     }
     p.CodigoAB = codigo;
 
-    const qint16 impx = (ReglasPrecio::RegimenComun(RegimenEstablecimiento) && p.ImpX == 0) ? qint16(1) : p.ImpX;
+    const qint16 impx = (ReglasPrecio::RegimenComun(ajustes().identidad.RegimenEstablecimiento) && p.ImpX == 0) ? qint16(1) : p.ImpX;
     Parametros v{codigo, nombre.left(200), p.Categoria.trimmed(),
                  p.Negocio.trimmed().isEmpty() ? QStringLiteral("COCINA") : p.Negocio, p.PrecioUnidad, int(impx), p.ImpVr,
                  p.CodigoBarras};
@@ -423,7 +423,7 @@ QString DAO_Productos::listaProductosBusqueda()
 {
     // Precio1 is a factor of the unit price only in operating mode 4; in the other modes it is
     // a price of its own and the unit price shows as it is.
-    const QString precio = ModoFuncionamiento == 4
+    const QString precio = ajustes().identidad.ModoFuncionamiento == 4
         ? QStringLiteral("P.PrecioUnidad / CASE WHEN COALESCE(P.Precio1, 0) = 0 THEN 1 ELSE P.Precio1 END")
         : QStringLiteral("P.PrecioUnidad");
     return QStringLiteral(
@@ -746,7 +746,7 @@ void DAO_Productos::CargarListaProductosVenta()
 QVector<RegistroProducto> DAO_Productos::getProductosVenta()
 {
     CuantasListasPrecio = 0;
-    const bool comun = ReglasPrecio::RegimenComun(RegimenEstablecimiento);
+    const bool comun = ReglasPrecio::RegimenComun(ajustes().identidad.RegimenEstablecimiento);
     const QHash<int, FilaImpuesto> impuestos = comun ? filasImpuesto() : QHash<int, FilaImpuesto>();
     // For sale: a price above 0 and a category other than "NN" (no sales category). An empty
     // category or business line still sells: the editor saves products so.
@@ -772,7 +772,7 @@ QVector<RegistroProducto> DAO_Productos::getProductosVenta()
         e.PrecioUnidad = f.at(0).toDouble();
         for (int i = 0; i < 9; ++i)
             e.Precio[size_t(i)] = f.at(9 + i).toDouble();
-        const ResultadoPrecio pr = ReglasPrecio::PrecioCatalogo(e, RegimenEstablecimiento, tasa);
+        const ResultadoPrecio pr = ReglasPrecio::PrecioCatalogo(e, ajustes().identidad.RegimenEstablecimiento, tasa);
         RegistroProducto p;
         p.PrecioUnidad = pr.PrecioUnidad;
         p.PrecioVenta = pr.PrecioVenta;

@@ -138,7 +138,7 @@ QVector<RegistroReceta> DAO_Rzs::getRecetasInsumo(const QVariant& codigoInsumo)
 QVector<RegistroReceta> DAO_Rzs::CargarLineasReceta(const QVariant& codigo, const QString& tipo)
 {
     Recordset rs;
-    if (ModoFuncionamiento == 3) {
+    if (ajustes().identidad.ModoFuncionamiento == 3) {
         rs = ConnAdmin->Query(QStringLiteral(
             "SELECT Codigo AS IDINSUMO, Nombre AS NOMBRE, 'FIJO' AS Tip, cantidad AS CANT, Costo AS COSTO, "
             "CostoEstimado AS COSTOESTIMADO, medida AS RMED, 'Unidad' AS IMED, 'ok' AS NombreGrupo, 'X' AS Actualiza, "

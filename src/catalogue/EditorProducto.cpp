@@ -26,7 +26,7 @@ double numeroO0(const QString& t)
 
 int largoPrefijo()
 {
-    return LongitudPrefijoInv > 0 ? LongitudPrefijoInv : 4;
+    return ajustes().inventario.LongitudPrefijoInv > 0 ? ajustes().inventario.LongitudPrefijoInv : 4;
 }
 
 // The product record the editor writes from what it shows.
@@ -36,7 +36,7 @@ void llenarVenta(const DatosArticulo& d, RegistroProducto& p)
     p.PrecioUnidad = numeroO0(d.Precio);
     p.Negocio = d.Area;
     p.Categoria = d.Categoria;
-    const qint16 impuesto = ReglasPrecio::RegimenComun(RegimenEstablecimiento) ? qint16(qMax(d.IndiceImpuesto, -1) + 1) : qint16(0);
+    const qint16 impuesto = ReglasPrecio::RegimenComun(ajustes().identidad.RegimenEstablecimiento) ? qint16(qMax(d.IndiceImpuesto, -1) + 1) : qint16(0);
     p.ImpX = impuesto;
     p.ImpXVenta = impuesto;
     for (int i = 0; i < 3; ++i)
@@ -210,7 +210,7 @@ std::optional<Aviso> Validar(const DatosArticulo& d)
 
 QString PreguntaCentavos(const DatosArticulo& d)
 {
-    if (!d.LoVendo || FacturacionDecimales || !EsNumerico(d.Precio))
+    if (!d.LoVendo || ajustes().facturaDatos.FacturacionDecimales || !EsNumerico(d.Precio))
         return {};
     const double precio = ValorNumerico(d.Precio);
     const double vendido = Dinero::DeValor(precio, 0, Dinero::Redondeo::MitadPar).Valor();

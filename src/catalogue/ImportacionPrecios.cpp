@@ -113,7 +113,7 @@ Resultado Importar(Recordset& hoja, const std::function<void(int, int)>& progres
                 p = RegistroProducto();
                 p.CodigoAB = codigo;
                 p.NombreProducto = nombre;
-                const int digitos = DigitosSubCategoriaInv > 0 ? DigitosSubCategoriaInv : 1;
+                const int digitos = ajustes().inventario.DigitosSubCategoriaInv > 0 ? ajustes().inventario.DigitosSubCategoriaInv : 1;
                 p.CodigoClasificacion = qint32(CodigoCatalogo::Numero(codigo.left(digitos)));
             } else if (!nombre.isEmpty()) {
                 p.NombreProducto = nombre;   // an empty name cell keeps the product's name

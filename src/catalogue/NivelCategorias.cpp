@@ -16,5 +16,5 @@ bool NivelCategorias::EsElegible(int indice) const
 {
     if (indice < 0 || indice >= m_entradas.size() - 1)
         return false;
-    return m_entradas.at(indice).Codigo.size() == LongitudPrefijoInv;
+    return m_entradas.at(indice).Codigo.size() == ajustes().inventario.LongitudPrefijoInv;
 }

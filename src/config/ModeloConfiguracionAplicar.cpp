@@ -219,14 +219,13 @@ bool ModeloConfiguracion::Aplicar()
         return false;
     }
     const bool recargarCatalogo = impuestosCambiaron();
-    const bool comandasImpresas = ImprimirComanda == QLatin1String("Impresora");
+    const bool comandasImpresas = ::ajustes().impresion.ImprimirComanda == QLatin1String("Impresora");
     QStringList omitidos;
     try {
         EnTransaccion(*ConnAdmin, [&] {
             m_existentes.clear();
-            const Recordset nombres = ConnAdmin->Query(QStringLiteral("SELECT Nombre FROM XX0100"));
-            for (const QVariantList& f : nombres.Filas())
-                m_existentes.insert(f.at(0).toString().toCaseFolded());
+            for (const QString& nombre : DAO_XX0100().Nombres())
+                m_existentes.insert(nombre.toCaseFolded());
             QStringList cambiadas;
             escribir(cambiadas);
             escribirFamilias();
@@ -257,11 +256,11 @@ bool ModeloConfiguracion::Aplicar()
     // This terminal works with the new settings at once; the others at their next start.
     ::VariablesEntorno();
     ::VariablesEntorno2();
-    if (recargarCatalogo && ModoFuncionamiento != 4)
+    if (recargarCatalogo && ::ajustes().identidad.ModoFuncionamiento != 4)
         CargarListaProductosVenta();
     if (!m_omitidos.isEmpty())
         MsgInformacion(QStringLiteral("Estos productos ya no existen y no se les cambió el impuesto:\n") + m_omitidos.join(QLatin1Char('\n')));
-    if (!comandasImpresas && ImprimirComanda == QLatin1String("Impresora"))
+    if (!comandasImpresas && ::ajustes().impresion.ImprimirComanda == QLatin1String("Impresora"))
         imprimirComandasDePantalla();
     return true;
 }
@@ -286,7 +285,7 @@ void ModeloConfiguracion::imprimirComandasDePantalla()
                                     "(Si no, se imprimirán la próxima vez que se grabe un pedido de cada mesa.)")
                          .arg(lineas)
                          .arg(mesas.join(QStringLiteral(", "))),
-                     NombreEstablecimiento))
+                     ::ajustes().identidad.NombreEstablecimiento))
         return;
     QStringList problemas;
     for (const QString& mesa : mesas) {
@@ -349,7 +348,7 @@ void ModeloConfiguracion::escribirFamilias()
             continue;
         const QString clave = QStringLiteral("Inventario%1").arg(n);
         if (nombre.trimmed().isEmpty())
-            ConnAdmin->comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = ?"), {clave});
+            dao.BorrarVariable(clave);
         else
             dao.setVariable(clave, nombre.toUpper());
     }
@@ -395,7 +394,7 @@ void ModeloConfiguracion::escribirFamilias()
         if (i < c.categorias.size() && m == c.categorias.at(i))
             continue;
         const QString clave = QStringLiteral("HFC ") + m.categoria;
-        ConnAdmin->comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = ?"), {clave});
+        dao.BorrarVariable(clave);
         if (m.marcada)
             dao.setVariable(clave, QStringLiteral("Aplica"));
     }
@@ -422,16 +421,8 @@ void ModeloConfiguracion::escribirMedios()
         // A permanent means keeps whatever the till shows of it until it is switched on or off here.
         const bool visible = m.estado == MedioPagoPanel::Estado::Permanente ? m_visiblesMedios.value(identidad(m.fila, m.codigo))
                                                                              : m.estado == MedioPagoPanel::Estado::Activo;
-        QString sql = QStringLiteral("UPDATE XX0100 SET Descripcion = ?, Vr2 = ?, Usuario = ?, visible = ?, acceso = ?");
-        Parametros p{m.nombre, ReglasConfiguracion::Numero(m.descuento).value_or(0), m.usuarios, int(visible),
-                     m.acceso ? QStringLiteral("X") : QStringLiteral("")};
-        if (m.imagenNueva) {
-            sql += QStringLiteral(", Imagen = ?");
-            p << m.imagen;
-        }
-        sql += QStringLiteral(" WHERE Nombre = ? AND Vr = ?");
-        p << m.fila << m.codigo;
-        ConnAdmin->comando(sql, p);
+        DAO_XX0100().GuardarMedioPago(m.fila, m.codigo, m.nombre, ReglasConfiguracion::Numero(m.descuento).value_or(0), m.usuarios,
+                                      visible, m.acceso, m.imagenNueva ? std::optional<QByteArray>(m.imagen) : std::nullopt);
     }
 }
 
@@ -464,7 +455,7 @@ void ModeloConfiguracion::escribirTercero(const QStringList& cambiadas)
     t.regimen = Texto(QStringLiteral("Regimen"));
     t.SyA = true;
     t.OTRO = true;
-    t.idCliente = ClaveSucursal;
+    t.idCliente = ::ajustes().sucursal.ClaveSucursal;
     if (t.idTercero != 0) {
         terceros.ActualizarTercero(t);
         terceros.ActualizarRolesTercero(t);

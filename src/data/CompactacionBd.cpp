@@ -174,8 +174,8 @@ bool RepararBd() { return RepararBd(RutaBaseDatos); }
 
 QString NombreProgramaSincronizador()
 {
-    if (!NombreSincronizador.isEmpty())
-        return NombreSincronizador;
+    if (!ajustes().sucursal.NombreSincronizador.isEmpty())
+        return ajustes().sucursal.NombreSincronizador;
     return QStringLiteral("SincronizadorPelmar");
 }
 

@@ -111,11 +111,11 @@ QString destinoCopia(qint16 codigo)
 {
     static const QList<qint16> replicadas{1, 2, 3, 6, 9, 10, 25};
     static const QList<qint16> deCliente{1, 2, 3, 6, 7, 9, 10, 11, 24, 25};
-    if (ServidorUnoUno)
+    if (ajustes().sucursal.ServidorUnoUno)
         return replicadas.contains(codigo) ? DAO_Comunicaciones::EstacionServidor() : QString();
-    if (ServidorUnoMuchos)
+    if (ajustes().sucursal.ServidorUnoMuchos)
         return replicadas.contains(codigo) ? DAO_Comunicaciones::Servidor : QString();
-    if (TerminalCliente && deCliente.contains(codigo))
+    if (ajustes().sucursal.TerminalCliente && deCliente.contains(codigo))
         return DAO_Comunicaciones::EstacionServidor();
     return {};
 }
@@ -268,12 +268,12 @@ void encolarLotes(Recordset& rs, qint16 codigo, const QString& funcion, const QS
 
 QString DAO_Comunicaciones::CodigoEstacion()
 {
-    return ClaveSucursal + CodigoSucursal;
+    return ajustes().sucursal.ClaveSucursal + ajustes().sucursal.CodigoSucursal;
 }
 
 QString DAO_Comunicaciones::EstacionServidor()
 {
-    return ClaveSucursal + CodigoServidor;
+    return ajustes().sucursal.ClaveSucursal + ajustes().sucursal.CodigoServidor;
 }
 
 QString DAO_Comunicaciones::TextoCampo(const QVariant& v)
@@ -322,13 +322,13 @@ void DAO_Comunicaciones::EncolarFilas(Recordset& rs, qint16 codigo, const QStrin
 void DAO_Comunicaciones::EncolarSucursales(const Recordset& rs, qint16 codigo, const QString& funcion)
 {
     Recordset suc = ConnAdmin->Query(QStringLiteral("SELECT IdSyA FROM SUCYAGEN WHERE idCliente = ? AND IdSyA <> ? ORDER BY ID"),
-                                     {ClaveSucursal, CodigoSucursal});
+                                     {ajustes().sucursal.ClaveSucursal, ajustes().sucursal.CodigoSucursal});
     QStringList sucursales;
     for (; !suc.Eof(); suc.MoveNext())
         sucursales << suc.Texto(QStringLiteral("IdSyA"));
     CerrarRs(suc);
     for (const QString& s : sucursales)
-        EncolarFila(rs, codigo, funcion, ClaveSucursal + s);
+        EncolarFila(rs, codigo, funcion, ajustes().sucursal.ClaveSucursal + s);
 }
 
 void DAO_Comunicaciones::EncolarCambio(const Recordset& rs, qint16 codigo, const QString& funcion, const QString& destino)
@@ -379,8 +379,8 @@ void DAO_Comunicaciones::setSolicitud(qint16 codigo, const QString& funcion, con
         return;
     // The station that asks: the server station on a client terminal; a dependent branch
     // asks with its key alone.
-    const QString solicitante = TerminalCliente       ? EstacionServidor()
-                                : SucursalDependiente ? ClaveSucursal
+    const QString solicitante = ajustes().sucursal.TerminalCliente       ? EstacionServidor()
+                                : ajustes().sucursal.SucursalDependiente ? ajustes().sucursal.ClaveSucursal
                                                       : CodigoEstacion();
     ConnAdmin->comando(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, Campo1, Campo2) "
                                       "VALUES (1, ?, ?, ?, ?, ?, ?)"),
@@ -455,7 +455,7 @@ void DAO_Comunicaciones::setEMailSoporte(const QString& cliente, const QString& 
 {
     if (mensaje.isEmpty())
         return;
-    setEmail(20, {cliente, mensaje, NombreEstablecimiento, telefono});
+    setEmail(20, {cliente, mensaje, ajustes().identidad.NombreEstablecimiento, telefono});
 }
 
 namespace {

@@ -668,3 +668,74 @@ void DAO_XX0100::LimpiarBloqueoCategoria()
 {
     ConnAdmin->comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre LIKE 'BLQ%'"));
 }
+
+// ---- Rows written for other subsystems --------------------------------------------------------
+
+QStringList DAO_XX0100::Nombres()
+{
+    QStringList r;
+    const Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre FROM XX0100"));
+    for (const QVariantList& f : rs.Filas())
+        r << f.at(0).toString();
+    return r;
+}
+
+void DAO_XX0100::BorrarVariable(const QString& nombre)
+{
+    ConnAdmin->comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = ?"), {nombre});
+}
+
+void DAO_XX0100::GuardarMedioPago(const QString& fila, const QString& codigo, const QString& nombre, double descuento,
+                                  const QString& usuarios, bool visible, bool acceso, const std::optional<QByteArray>& imagen)
+{
+    QString sql = QStringLiteral("UPDATE XX0100 SET Descripcion = ?, Vr2 = ?, Usuario = ?, visible = ?, acceso = ?");
+    Parametros p{nombre, descuento, usuarios, int(visible), acceso ? QStringLiteral("X") : QStringLiteral("")};
+    if (imagen) {
+        sql += QStringLiteral(", Imagen = ?");
+        p << *imagen;
+    }
+    sql += QStringLiteral(" WHERE Nombre = ? AND Vr = ?");
+    p << fila << codigo;
+    ConnAdmin->comando(sql, p);
+}
+
+QVector<QPair<QString, QVariant>> DAO_XX0100::FilasQueEmpiezan(const QString& prefijo)
+{
+    QString patron = prefijo;
+    patron.replace(QLatin1Char('%'), QString()).replace(QLatin1Char('_'), QString());
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion FROM XX0100 WHERE Nombre LIKE ?"), {patron + QLatin1Char('%')});
+    QVector<QPair<QString, QVariant>> r;
+    for (; !rs.Eof(); rs.MoveNext())
+        r.append({rs.Texto(0), rs.Field(1)});
+    CerrarRs(rs);
+    return r;
+}
+
+bool DAO_XX0100::CrearSiFalta(const QString& nombre, const QString& descripcion)
+{
+    return ConnAdmin->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES (?, ?) ON CONFLICT DO NOTHING"),
+                              {nombre, descripcion})
+           > 0;
+}
+
+std::optional<QVariant> DAO_XX0100::Contador(const QString& nombre)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ? ORDER BY Id LIMIT 1"), {nombre});
+    std::optional<QVariant> r;
+    if (!rs.Eof())
+        r = rs.Field(0);
+    CerrarRs(rs);
+    return r;
+}
+
+bool DAO_XX0100::AvanzarContador(const QString& nombre, const QString& nuevo, const QVariant& leido)
+{
+    return ConnAdmin->comando(QStringLiteral("UPDATE XX0100 SET Descripcion = ? WHERE Nombre = ? AND COALESCE(Descripcion, '') = ?"),
+                              {nuevo, nombre, leido.isNull() ? QString(QLatin1String("")) : leido.toString()})
+           > 0;
+}
+
+void DAO_XX0100::AgregarMedidaReceta(clsConnAdmin& c, const QString& unidad)
+{
+    c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('Medida Insumos Recetas', ?, 'MiR')"), {unidad});
+}

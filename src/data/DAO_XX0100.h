@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
+
+class clsConnAdmin;
 
 // Reader and writer of the settings table XX0100: single settings, long values over numbered
 // rows, and the families of rows that form small lists. Names match without regard to case
@@ -82,6 +85,26 @@ public:
     void InicializarImpresoras(const QString& impresora);
     void ModificarMedioPago(const RegistroMedioPago& medio);
     QVector<RegistroBloqueo> getCategoriasBloqueadas();
+
+    // Every setting's name, as stored.
+    QStringList Nombres();
+    // Removes every row of the name.
+    void BorrarVariable(const QString& nombre);
+    // The configuration panel's change of one payment means (its row and code); the picture only
+    // when a new one was chosen.
+    void GuardarMedioPago(const QString& fila, const QString& codigo, const QString& nombre, double descuento,
+                          const QString& usuarios, bool visible, bool acceso, const std::optional<QByteArray>& imagen);
+    // (Nombre, Descripcion) of the rows whose name starts so, in the order they were written.
+    QVector<QPair<QString, QVariant>> FilasQueEmpiezan(const QString& prefijo);
+    // Adds the row unless one of that name exists (another terminal's insert wins): true when added.
+    bool CrearSiFalta(const QString& nombre, const QString& descripcion);
+    // Counters kept in Descripcion: the first row's value (null when the row has no value);
+    // nullopt when there is no row.
+    std::optional<QVariant> Contador(const QString& nombre);
+    // Compare and set: the counter becomes nuevo only while it still holds leido.
+    bool AvanzarContador(const QString& nombre, const QString& nuevo, const QVariant& leido);
+    // A unit of the recipes' list, for the schema step that seeds the conversions.
+    static void AgregarMedidaReceta(clsConnAdmin& c, const QString& unidad);
 
     // Shared by the readers and the loaders (which read the whole table once).
     // Number of a row of a long value: "" after the name counts as 1, " n" as n; -1 when the

@@ -168,7 +168,7 @@ qint64 potencia10(int k)
 
 int Dinero::Decimales()
 {
-    return FacturacionDecimales ? 2 : 0;
+    return ajustes().facturaDatos.FacturacionDecimales ? 2 : 0;
 }
 
 Dinero Dinero::DeValor(double valor, Redondeo r)
@@ -213,7 +213,7 @@ double Dinero::RedondearCifra(double x, int decimales, Redondeo r)
 
 Dinero Dinero::RedondeoValores(double monto)
 {
-    return RedondeoValores(monto, RedondearValores);
+    return RedondeoValores(monto, ajustes().propinas.RedondearValores);
 }
 
 Dinero Dinero::RedondeoValores(double monto, bool aCincuenta)

@@ -62,7 +62,7 @@ qint16 ImpresoraPredeterminada(const ImpresorasSistema& impresoras)
 
 qint16 BuscarImpresora(const QString& valor, const ImpresorasSistema& impresoras)
 {
-    const QString buscada = valor == QLatin1String("Comanda") ? ImprimirComandaEn : ImprimirFacturaEn;
+    const QString buscada = valor == QLatin1String("Comanda") ? ajustes().impresion.ImprimirComandaEn : ajustes().impresion.ImprimirFacturaEn;
     const qint16 i = impresoras_sistema::posicion(buscada, impresoras);
     return i < 0 ? ImpresoraPredeterminada(impresoras) : i;
 }

@@ -219,8 +219,8 @@ namespace dx = documentos_excel;
 
 EmisorDocumento EmisorEstablecimiento()
 {
-    return {NombreEstablecimiento, NumeroIdentificacionEstablecimiento, DireccionEstablecimiento, TelefonoEstablecimiento1,
-            TelefonoEstablecimiento2};
+    return {ajustes().identidad.NombreEstablecimiento, ajustes().identidad.NumeroIdentificacionEstablecimiento, ajustes().identidad.DireccionEstablecimiento, ajustes().identidad.TelefonoEstablecimiento1,
+            ajustes().identidad.TelefonoEstablecimiento2};
 }
 
 QString LogoDocumentos()

@@ -151,7 +151,7 @@ bool ExportarTablaFormatoExcel(const QString& Archivo, const FuenteTabla& Tabla,
 
     // mode 4 ties the "Valor…" columns to column D divided by the cell on their left
     QVector<bool> columnaValor(cols, false);
-    if (ModoFuncionamiento == 4)
+    if (::ajustes().identidad.ModoFuncionamiento == 4)
         for (int c = 1; c < cols; ++c)
             columnaValor[c] = Like(Tabla.Texto(0, c), QStringLiteral("Valor*"));
     for (int r = 1; r < filas; ++r) {
@@ -190,10 +190,10 @@ bool ExportarTablaFormatoExcel(const QString& Archivo, const FuenteTabla& Tabla,
 
     if (primeraVisible > 0) {
         const int k = primeraVisible;
-        h.setTexto(1, k, NombreEstablecimiento.toUpper());
-        h.setTexto(2, k, (QStringLiteral("NIT: ") + NumeroIdentificacionEstablecimiento).toUpper());
-        h.setTexto(3, k, DireccionEstablecimiento.toUpper());
-        h.setTexto(4, k, (QStringLiteral("Telefono: ") + TelefonoEstablecimiento1).toUpper());
+        h.setTexto(1, k, ::ajustes().identidad.NombreEstablecimiento.toUpper());
+        h.setTexto(2, k, (QStringLiteral("NIT: ") + ::ajustes().identidad.NumeroIdentificacionEstablecimiento).toUpper());
+        h.setTexto(3, k, ::ajustes().identidad.DireccionEstablecimiento.toUpper());
+        h.setTexto(4, k, (QStringLiteral("Telefono: ") + ::ajustes().identidad.TelefonoEstablecimiento1).toUpper());
         h.setTexto(6, k, Titulo.toUpper());
         FormatoCelda t;
         t.tamano = 16;

@@ -17,7 +17,7 @@ bool avisar(const QString& cuales)
 {
     MsgInformacion(cuales + QStringLiteral("\nSi son la misma entrega, el inventario y la deuda con el proveedor quedaron contados dos "
                                            "veces: anule uno de los dos documentos."),
-                   NombreEstablecimiento);
+                   ajustes().identidad.NombreEstablecimiento);
     return true;
 }
 

@@ -23,7 +23,7 @@ void unidadesIniciales(clsConnAdmin& c)
         const QString unidad = QString::fromLatin1(r.unidad);
         if (!c.Query(QStringLiteral("SELECT 1 FROM CONVERSION WHERE Unidad = ?"), {unidad}).Eof())
             continue;
-        c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('Medida Insumos Recetas', ?, 'MiR')"), {unidad});
+        DAO_XX0100::AgregarMedidaReceta(c, unidad);
         c.comando(QStringLiteral("INSERT INTO CONVERSION (Codigo, Unidad, Cantidad, Medida) VALUES (0, ?, ?, ?)"),
                   {unidad, r.cantidad, QString::fromLatin1(r.medida)});
     }

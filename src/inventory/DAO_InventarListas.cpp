@@ -156,7 +156,7 @@ Recordset DAO_Inventar::getNombresCyG()
 {
     const QString gastos = QStringLiteral("SELECT '0' AS CODIGOAB, Nombre, CAST(Codigo AS TEXT) AS CODIGOC, 'Unidad' AS Medida, %1 "
                                           "FROM INVENTAR WHERE ") + dao_inventar_listas::sinReservados;
-    if (ModoFuncionamiento == 4)
+    if (ajustes().identidad.ModoFuncionamiento == 4)
         // Up to ten raw materials sold as products, and every expense item.
         return ConnAdmin->Query(QStringLiteral(
             "SELECT * FROM (SELECT p.CodigoAB AS CODIGOAB, i.Nombre AS Nombre, '143010001' AS CODIGOC, i.medida AS Medida, "
@@ -165,7 +165,7 @@ Recordset DAO_Inventar::getNombresCyG()
             "UNION ") + gastos.arg(QStringLiteral("'' AS Categoria")) + QStringLiteral(" ORDER BY Nombre"),
                                 {LargoPrefijo()});
     // With presentations only the raw materials counted in units are bought.
-    const QString unidad = ManejoInventarioSinPresentaciones ? QString() : QStringLiteral(" AND medida = 'Unidad'");
+    const QString unidad = ajustes().inventario.ManejoInventarioSinPresentaciones ? QString() : QStringLiteral(" AND medida = 'Unidad'");
     return ConnAdmin->Query(QStringLiteral(
         "SELECT Codigo AS CODIGOAB, Nombre, '143010001' AS CODIGOC, medida AS Medida, 1 AS Clase FROM INSUMOS "
         "WHERE LENGTH(Codigo) > ? AND Categoria = 'Materia Prima'") + unidad
@@ -179,7 +179,7 @@ QString DAO_Inventar::getNombresCyGSQL()
                                           "FROM INVENTAR WHERE ") + Busqueda::Condicion({QStringLiteral("Nombre")}) + QStringLiteral(" AND ")
                           + dao_inventar_listas::sinReservados;
     const QString largo = QString::number(LargoPrefijo());
-    if (ModoFuncionamiento == 4)
+    if (ajustes().identidad.ModoFuncionamiento == 4)
         return QStringLiteral(
             "SELECT * FROM (SELECT p.CodigoAB AS CODIGOAB, i.Nombre AS Nombre, '143010001' AS CODIGOC, i.medida AS Medida, "
             "p.CodigoBarras AS CodigoBarras, p.Categoria AS Categoria FROM PRODUCTOS p INNER JOIN INSUMOS i ON i.Codigo = p.CodigoAB "

@@ -133,8 +133,8 @@ bool DAO_MovInv::RegistrarMovimiento(const RegistroMovimiento& m, double item, c
         Recordset rs = dao_movinv::insertar(m, item, fecha, q, false, dao_movinv::numeroRR(m));
         dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
         // A client terminal also tells its own server, but for what only concerns this branch.
-        if (TerminalCliente && !ConceptosLocales.contains(m.Concepto))
-            dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("A"), ClaveSucursal + CodigoServidor);
+        if (ajustes().sucursal.TerminalCliente && !ConceptosLocales.contains(m.Concepto))
+            dao_movinv::encolar(rs, CodigoTabla::Movimientos, QStringLiteral("A"), ajustes().sucursal.ClaveSucursal + ajustes().sucursal.CodigoServidor);
     });
     return true;
 }
@@ -172,14 +172,14 @@ void DAO_MovInv::RegistrarMovimientos(const QVector<Movimiento>& lista)
         Recordset todas = RecordsetMemoria(campos, filas);
         DAO_Comunicaciones com;
         com.EncolarFilas(todas, CodigoTabla::Movimientos, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
-        if (!TerminalCliente)
+        if (!ajustes().sucursal.TerminalCliente)
             return;
         QVector<QVariantList> propias;
         for (const QVariantList& f : std::as_const(filas))
             if (!ConceptosLocales.contains(f.at(concepto).toString()))
                 propias << f;
         Recordset sucursal = RecordsetMemoria(campos, propias);
-        com.EncolarFilas(sucursal, CodigoTabla::Movimientos, QStringLiteral("A"), ClaveSucursal + CodigoServidor);
+        com.EncolarFilas(sucursal, CodigoTabla::Movimientos, QStringLiteral("A"), ajustes().sucursal.ClaveSucursal + ajustes().sucursal.CodigoServidor);
     });
 }
 

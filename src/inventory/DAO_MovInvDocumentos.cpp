@@ -1,6 +1,7 @@
 // Remission and receipt documents: their counters in the settings table and the readers of their
 // lines. A document is the set of movement rows that share its concept, number and third party.
 #include "catalogue/CodigoCatalogo.h"
+#include "data/DAO_XX0100.h"
 #include "data/Dinero.h"
 #include "data/FechaTrabajo.h"
 #include "data/Runtime.h"
@@ -30,15 +31,10 @@ int numero(const QVariant& v, const QString& contador)
     return int(Dinero::RedondearCifra(*n));
 }
 
-Recordset fila(const QString& contador)
-{
-    return ConnAdmin->Query(QStringLiteral("SELECT Descripcion FROM XX0100 WHERE Nombre = ? ORDER BY Id LIMIT 1"), {contador});
-}
-
 int siguiente(const QString& contador)
 {
-    Recordset rs = fila(contador);
-    return (rs.Eof() ? 0 : numero(rs.Field(0), contador)) + 1;
+    const auto leido = DAO_XX0100().Contador(contador);
+    return (leido ? numero(*leido, contador) : 0) + 1;
 }
 
 // Compare and set: the update only takes the number it read, so of two terminals one waits and
@@ -48,21 +44,17 @@ int tomar(const QString& contador)
     int r = 0;
     EnTransaccion(*ConnAdmin, [&] {
         for (int intento = 0; intento < 100; ++intento) {
-            Recordset rs = fila(contador);
-            if (rs.Eof()) {
-                if (ConnAdmin->comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES (?, '1') ON CONFLICT DO NOTHING"),
-                                       {contador})
-                    > 0) {
+            DAO_XX0100 ajustes;
+            const auto leido = ajustes.Contador(contador);
+            if (!leido) {
+                if (ajustes.CrearSiFalta(contador, QStringLiteral("1"))) {
                     r = 1;
                     return;
                 }
                 continue;
             }
-            const QVariant actual = rs.Field(0);
-            const int n = numero(actual, contador) + 1;
-            if (ConnAdmin->comando(QStringLiteral("UPDATE XX0100 SET Descripcion = ? WHERE Nombre = ? AND COALESCE(Descripcion, '') = ?"),
-                                   {QString::number(n), contador, actual.isNull() ? QString(QLatin1String("")) : actual.toString()})
-                > 0) {
+            const int n = numero(*leido, contador) + 1;
+            if (ajustes.AvanzarContador(contador, QString::number(n), *leido)) {
                 r = n;
                 return;
             }

@@ -105,7 +105,7 @@ QString DocumentoRemision::Rotulo(Clase c)
 
 QString DocumentoRemision::Encabezado(Clase c)
 {
-    QString t = NombreEstablecimiento + QStringLiteral("\r\n") + NumeroIdentificacionEstablecimiento;
+    QString t = ajustes().identidad.NombreEstablecimiento + QStringLiteral("\r\n") + ajustes().identidad.NumeroIdentificacionEstablecimiento;
     if (c == Clase::Remision)
         t += QStringLiteral("\r\nRemision de Insumos y/o Productos ");
     else if (c == Clase::Recibo)
@@ -288,34 +288,34 @@ QVector<RegistroMovimiento> DocumentoRemision::PlanCreacion(const QString& numer
 
 QString DocumentoRemision::DestinoCreacion() const
 {
-    return ClaveSucursalCopia + CodigoSucursal;
+    return ajustes().sucursal.ClaveSucursalCopia + CodigoSucursal;
 }
 
 QString DocumentoRemision::DestinoDevolucion() const
 {
-    return ClaveSucursal + CodigoSucursal;
+    return ajustes().sucursal.ClaveSucursal + CodigoSucursal;
 }
 
 DocumentoRemision::Resultado DocumentoRemision::Registrar()
 {
     Resultado r = Validar();
     if (!r.ok()) {
-        MsgInformacion(r.mensaje, NombreEstablecimiento);
+        MsgInformacion(r.mensaje, ajustes().identidad.NombreEstablecimiento);
         return r;
     }
     const bool creacion = estado == Estado::Creacion;
     if (!creacion
         && !MsgPregunta(QStringLiteral("Una ves confirmada la remision no puede ser corregida, Esta seguro q desea confirmarla?"),
-                        NombreEstablecimiento)) {
+                        ajustes().identidad.NombreEstablecimiento)) {
         r = documento_remision::falta(Falta::Cancelada, QString());
     } else {
         const bool recepcion = creacion && clase == Clase::Recibo;
         r = Grabar();
         if (!r.ok())
-            MsgInformacion(r.mensaje, NombreEstablecimiento);
+            MsgInformacion(r.mensaje, ajustes().identidad.NombreEstablecimiento);
         else if (recepcion)
             CruceEntregaProveedor::AvisarTrasRecepcion(Tercero.idTercero, Tercero.Nombre, NumeroRemision);
-        if (r.ok() && creacion && MsgPregunta(QStringLiteral("Registro correccto. Desea imprimir la remision"), NombreEstablecimiento))
+        if (r.ok() && creacion && MsgPregunta(QStringLiteral("Registro correccto. Desea imprimir la remision"), ajustes().identidad.NombreEstablecimiento))
             ImprimirDocumentoRemision(NumeroImpresion(), terceroConSucursal(), ImpresionEsRecibo(), true);
     }
     // A registration that passed the checks always leaves an empty document.
@@ -525,7 +525,7 @@ void ImprimirDocumentoRemision(const QString& numero, const RegistroTercero& ter
     ImpresionRemision& imp = ImpresionesRemision();
     const QString n = numero.trimmed();
     // The invoice printer takes whole numbers only; any other number goes to the workbook.
-    if ((ImprimirRemisionEn.trimmed().isEmpty() || ImprimirRemisionEn == QLatin1String("Facturacion")) && documento_remision::entero(n))
+    if ((ajustes().impresion.ImprimirRemisionEn.trimmed().isEmpty() || ajustes().impresion.ImprimirRemisionEn == QLatin1String("Facturacion")) && documento_remision::entero(n))
         imp.RemisionInsumos(n.toLongLong(), tercero, esRecibo, hoy);
     else
         imp.RemisionInsumosExcel(n, tercero, esRecibo, hoy);

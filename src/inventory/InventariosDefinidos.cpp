@@ -1,4 +1,5 @@
 #include "inventory/InventariosDefinidos.h"
+#include "data/DAO_XX0100.h"
 #include "data/clsConnAdmin.h"
 #include "data/Runtime.h"
 
@@ -7,12 +8,11 @@
 QVector<InventarioDefinido> InventariosDefinidos()
 {
     QVector<InventarioDefinido> l;
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion FROM XX0100 WHERE Nombre LIKE 'Inventario%'"));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString sufijo = rs.Texto(QStringLiteral("Nombre")).mid(10).trimmed();
+    for (const auto& [fila, descripcion] : DAO_XX0100().FilasQueEmpiezan(QStringLiteral("Inventario"))) {
+        const QString sufijo = fila.mid(10).trimmed();
         bool ok = false;
         const int n = sufijo.toInt(&ok);
-        const QString nombre = rs.Texto(QStringLiteral("Descripcion")).trimmed();
+        const QString nombre = descripcion.toString().trimmed();
         if (ok && n > 0 && !nombre.isEmpty())
             l.append({n, nombre});
     }

@@ -13,19 +13,19 @@
 SeccionesCierre SeccionesCierre::DesdeAjustes()
 {
     SeccionesCierre s;
-    s.Productos = ImprimirConsolidadoCierreProductos;
-    s.Mesa = ImprimirConsolidadoCierreMesa;
-    s.Categorias = ImprimirConsolidadoCierreCategorias;
-    s.CategoriasImpuestos = ImprimirConsolidadoCierreCategoriasImpuestos;
-    s.CategoriasDescuentos = ImprimirConsolidadoCierreCategoriasDescuentos;
-    s.Negocio = ImprimirConsolidadoCierreNegocio;
-    s.NegocioImpuestos = ImprimirConsolidadoCierreNegocioImpuestos;
-    s.NegocioDescuentos = ImprimirConsolidadoCierreNegocioDescuentos;
-    s.Compras = ImprimirConsolidadoCierreCompras;
-    s.ComprasProveedores = ImprimirConsolidadoComprasProveedores;
-    s.Terceros = ImprimirConsolidadoCierreTerceros;
-    s.Medios = ImprimirConsolidadoCierreMedios;
-    s.Traslados = ImprimirConsolidadoCierreTraslados;
+    s.Productos = ajustes().cierre.ImprimirConsolidadoCierreProductos;
+    s.Mesa = ajustes().cierre.ImprimirConsolidadoCierreMesa;
+    s.Categorias = ajustes().cierre.ImprimirConsolidadoCierreCategorias;
+    s.CategoriasImpuestos = ajustes().cierre.ImprimirConsolidadoCierreCategoriasImpuestos;
+    s.CategoriasDescuentos = ajustes().cierre.ImprimirConsolidadoCierreCategoriasDescuentos;
+    s.Negocio = ajustes().cierre.ImprimirConsolidadoCierreNegocio;
+    s.NegocioImpuestos = ajustes().cierre.ImprimirConsolidadoCierreNegocioImpuestos;
+    s.NegocioDescuentos = ajustes().cierre.ImprimirConsolidadoCierreNegocioDescuentos;
+    s.Compras = ajustes().cierre.ImprimirConsolidadoCierreCompras;
+    s.ComprasProveedores = ajustes().cierre.ImprimirConsolidadoComprasProveedores;
+    s.Terceros = ajustes().cierre.ImprimirConsolidadoCierreTerceros;
+    s.Medios = ajustes().cierre.ImprimirConsolidadoCierreMedios;
+    s.Traslados = ajustes().cierre.ImprimirConsolidadoCierreTraslados;
     return s;
 }
 

@@ -23,13 +23,13 @@ QStringList ImpresionesResumenVentas()
 {
     namespace iv = impresion_ventas;
     QStringList r;
-    if (ImprimeCuadreCaja)
+    if (ajustes().cierre.ImprimeCuadreCaja)
         r << iv::Cuadre;
-    if (ImprimirRelacionFacturas)
+    if (ajustes().cierre.ImprimirRelacionFacturas)
         r << iv::Relacion;
-    if (ImprimirVentasLinea)
+    if (ajustes().cierre.ImprimirVentasLinea)
         r << iv::Linea;
-    if (ImprimirVentaAcompanamientos.toBool())
+    if (ajustes().cierre.ImprimirVentaAcompanamientos.toBool())
         r << iv::Salidas;
     r << iv::Comprobante;
     return r;
@@ -43,7 +43,7 @@ void ImprimirResumenVentas(const QDate& desde, const QDate& hasta)
         if (nombre == iv::Cuadre)
             Enlaces::Usar(s.CuadreCajaFechas, "ImpresionVentas::CuadreCajaFechas")(desde, hasta);
         else if (nombre == iv::Relacion)
-            Enlaces::Usar(s.RelacionFacturas, "ImpresionVentas::RelacionFacturas")(AgrupacionReporteFacturasMesa, desde, hasta);
+            Enlaces::Usar(s.RelacionFacturas, "ImpresionVentas::RelacionFacturas")(ajustes().cierre.AgrupacionReporteFacturasMesa, desde, hasta);
         else if (nombre == iv::Linea)
             Enlaces::Usar(s.VentaDiaria, "ImpresionVentas::VentaDiaria")(desde, hasta);
         else if (nombre == iv::Salidas)

@@ -63,9 +63,9 @@ CuentaPedido::CuentaPedido(Elecciones& elecciones) : e(elecciones)
 
 int CuentaPedido::ModoInicial()
 {
-    if (ComandaCodigos || ModoFuncionamiento == 4)
+    if (ajustes().comandas.ComandaCodigos || ajustes().identidad.ModoFuncionamiento == 4)
         return 3;
-    if (ComandaSoloMostrador)
+    if (ajustes().comandas.ComandaSoloMostrador)
         return 2;
     return 1;
 }
@@ -280,7 +280,7 @@ bool CuentaPedido::agregar(const RegistroProducto& p, bool delPanel)
             AdicionalesCuenta << a;
             anotar(l, o.Nombre);
         }
-    if (PreferenciasAutomaticas && DAO_PreferenciasX().TienePreferencias(p.Categoria, p.NombreProducto)) {
+    if (ajustes().comandas.PreferenciasAutomaticas && DAO_PreferenciasX().TienePreferencias(p.Categoria, p.NombreProducto)) {
         const QString d = e.DetallePedido(p.NombreProducto, p.Categoria);
         if (!d.isEmpty())
             anotar(l, d);
@@ -294,7 +294,7 @@ bool CuentaPedido::agregar(const RegistroProducto& p, bool delPanel)
                 return false;
         return true;
     };
-    if (AgruparProductosComanda && l.Detalle.isEmpty() && sinAdicionales(l.Fila))
+    if (ajustes().comandas.AgruparProductosComanda && l.Detalle.isEmpty() && sinAdicionales(l.Fila))
         for (LineaPedido& otra : Lineas)
             if (!otra.Guardada() && otra.Codigo == l.Codigo && otra.Detalle.isEmpty() && !otra.Descuento && otra.Cnt >= 1
                 && otra.Cnt == std::floor(otra.Cnt) && otra.PrecioBase == l.PrecioBase && sinAdicionales(otra.Fila)) {
@@ -546,7 +546,7 @@ bool CuentaPedido::GrabarComanda()
     QString mesa = IdMesaActual;
     QString medioPago;
     if (IdMesaActual != kDomicilio) {
-        if (NumeroPersonasComanda && MesaLibre)
+        if (ajustes().comandas.NumeroPersonasComanda && MesaLibre)
             while (const auto n = PedirNumero(QStringLiteral("Numero de personas"), QStringLiteral("Numero de personas"), 1)) {
                 if (*n >= 0 && *n < 1000) {
                     personas = int(Dinero::RedondearCifra(*n));
@@ -561,7 +561,7 @@ bool CuentaPedido::GrabarComanda()
         medioPago = e.MedioPago();
     }
     int vendedor = 0;
-    if (AsignarVentasEmpleado || AsignaVentaMostrador)
+    if (ajustes().comandas.AsignarVentasEmpleado || ajustes().comandas.AsignaVentaMostrador)
         vendedor = e.Empleado(QStringLiteral("MESERO, CAJERO"));
     const QString anterior = IdMesaActual;
     IdMesaActual = mesa;
@@ -582,10 +582,10 @@ bool CuentaPedido::GrabarComanda()
 void CuentaPedido::ImprimirPreCuenta()
 {
     // The tip goes in without a question unless the setting asks it; never asked for a delivery.
-    const bool preguntar = PropinaAntesImprimir.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || PropinaAntesImprimir == QLatin1String("1");
+    const bool preguntar = ajustes().propinas.PropinaAntesImprimir.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || ajustes().propinas.PropinaAntesImprimir == QLatin1String("1");
     const bool conPropina = TotalesCuenta::EsDomicilio(IdMesaActual) || !preguntar
         || MsgPregunta(QStringLiteral("¿Desea incluir la propina en la cuenta?"));
-    const QString medioPago = MedioPagoPreCuenta ? e.MedioPago() : QString();
+    const QString medioPago = ajustes().facturaDatos.MedioPagoPreCuenta ? e.MedioPago() : QString();
     auto prefactura = [&] {
         imprimir().PreFactura(IdMesaActual, ValorDescuentoCuenta, 0, 0, conPropina, medioPago, false, CantidadGroupon, 0);
     };
@@ -608,7 +608,7 @@ QVector<clsComandas> CuentaPedido::LineasParaPago()
 {
     if (IdMesaActual != kMostrador && CuantasListasPrecio <= 0)
         return {};
-    const int vendedor = AsignaVentaMostrador ? e.Empleado(QStringLiteral("MESERO, CAJERO")) : 0;
+    const int vendedor = ajustes().comandas.AsignaVentaMostrador ? e.Empleado(QStringLiteral("MESERO, CAJERO")) : 0;
     return LeerLineasPedido(vendedor);
 }
 

@@ -25,7 +25,7 @@ double medida(const QVariant& v)
 
 // The second start-up stage loads the zones of the floor plan.
 static const TareaArranque cargaZonasPlano(QStringLiteral("zonas del plano"), 20, [] {
-    if (EtapaArranque::Aplica(EtapaArranque::Paso::Zonas, ModoFuncionamiento, ModoTerminal))
+    if (EtapaArranque::Aplica(EtapaArranque::Paso::Zonas, ajustes().identidad.ModoFuncionamiento, ModoTerminal))
         ListaZonas = DAO_Zonas().getZonas();
 });
 

@@ -72,7 +72,7 @@ quint32 TableroPendientes::ColorEstado(const QString& estado)
 TableroPendientes::Lista TableroPendientes::Leer(int minutoAhora)
 {
     const QString nick = UsuarioActual().nick();
-    const QVector<clsComandas> lineas = DAO_Comandas().getPendientes(!nick.isEmpty() && !DespacharComandasSinValidacion ? nick : QString());
+    const QVector<clsComandas> lineas = DAO_Comandas().getPendientes(!nick.isEmpty() && !ajustes().comandas.DespacharComandasSinValidacion ? nick : QString());
     Lista r;
     r.HayLineas = !lineas.isEmpty();
     for (const clsComandas& c : lineas) {
@@ -114,7 +114,7 @@ TableroPendientes::Lista TableroPendientes::LeerFormulacion()
 
 QString TableroPendientes::Marcar(int idComanda, const QString& nickLinea)
 {
-    if (nickLinea != UsuarioActual().nick() && !DespacharComandasSinValidacion)
+    if (nickLinea != UsuarioActual().nick() && !ajustes().comandas.DespacharComandasSinValidacion)
         return QStringLiteral("no se puede afectar un producto de otro usuario");
     DAO_Comandas().setDespachadoMesero(idComanda);
     return {};

@@ -14,7 +14,7 @@ namespace BorradoComandas {
 std::optional<QString> PedirJustificacion()
 {
     for (;;) {
-        const std::optional<QString> texto = PedirTexto(QStringLiteral("Justifique la eliminacion de estos productos"), NombreEstablecimiento);
+        const std::optional<QString> texto = PedirTexto(QStringLiteral("Justifique la eliminacion de estos productos"), ajustes().identidad.NombreEstablecimiento);
         if (!texto)
             return std::nullopt;
         if (texto->trimmed().size() >= 5)
@@ -37,7 +37,7 @@ int EliminarMarcadas(const QVector<LineaMarcada>& marcadas)
     const std::optional<QString> justificacion = PedirJustificacion();
     if (!justificacion)
         return 0;
-    if (ValeAnulacionComandas) {
+    if (ajustes().comandas.ValeAnulacionComandas) {
         // A mark of its own, so that no tablet poll takes these lines for its deletions.
         QStringList mesas;
         for (const LineaMarcada& l : marcadas) {

@@ -25,7 +25,7 @@ QString NombreClaseVenta(ClaseVenta c, bool diaAbierto)
 
 bool RegimenComun()
 {
-    return RegimenComun(RegimenEstablecimiento);
+    return RegimenComun(ajustes().identidad.RegimenEstablecimiento);
 }
 
 bool RegimenComun(const QString& regimen)

@@ -115,7 +115,7 @@ void DAO_Acompanamientos::Anotar(int idcomanda, const QString& codigoProducto, c
     // Without a recipe line for the add-on, one unit of it per unit ordered.
     const double porUnidad = std::abs(m_recetas.value(clave, 1));
     const double cantidad = porUnidad * unidades;
-    const double costo = ModoFuncionamiento == 3 ? cantidad * acompanamiento.costoEstimado : acompanamiento.costo * cantidad;
+    const double costo = ajustes().identidad.ModoFuncionamiento == 3 ? cantidad * acompanamiento.costoEstimado : acompanamiento.costo * cantidad;
     m_anotados << QVariantList{idcomanda, m_insumos.value(codigoProducto).nombre, codigoProducto, acompanamiento.nombre, codigoInsumo,
                                cantidad, costo};
 }

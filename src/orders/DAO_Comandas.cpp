@@ -100,8 +100,8 @@ int DAO_Comandas::getIdFacturaActual()
 int DAO_Comandas::tomarFactura(std::optional<QDate>* dia)
 {
     // Only numbers inside the authorised range ("Factura Inicial" .. "Factura Final") are given.
-    const qlonglong inicial = qlonglong(NumerosComanda::LeerO(FacturaInicial));
-    const qlonglong final = qlonglong(NumerosComanda::LeerO(FacturaFinal));
+    const qlonglong inicial = qlonglong(NumerosComanda::LeerO(ajustes().facturacion.FacturaInicial));
+    const qlonglong final = qlonglong(NumerosComanda::LeerO(ajustes().facturacion.FacturaFinal));
     auto comprobar = [&] {
         Recordset rs = control(QStringLiteral("IdFactura"));
         if (rs.Eof())

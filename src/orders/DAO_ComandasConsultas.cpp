@@ -184,7 +184,7 @@ QVector<RegistroComanda> DAO_Comandas::getVentasProductos(const QString&)
         "SELECT C.CodigoAB, C.NombreProducto AS nombre, SUM(ABS(C.Cantidad)) AS numero, SUM(ABS(C.Valor)) AS precio, P.Categoria "
         "FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.Concepto = 'Ventas' AND NOT C.Valor = 0 "
         "GROUP BY C.CodigoAB, C.NombreProducto, P.Categoria ORDER BY ") +
-                                    (AgrupaVentasLinea ? QStringLiteral("P.Categoria, C.NombreProducto") : QStringLiteral("C.NombreProducto")));
+                                    (::ajustes().cierre.AgrupaVentasLinea ? QStringLiteral("P.Categoria, C.NombreProducto") : QStringLiteral("C.NombreProducto")));
     QVector<RegistroComanda> r(1);
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroComanda e;
@@ -513,14 +513,14 @@ Recordset DAO_Comandas::getRendimientoEstilistaRs(const QDate& fInicial, const Q
 Dinero DAO_Comandas::getDescuentoHoraFeliz(const QString& idmesa)
 {
     Parametros p{idmesa};
-    const QString w = ventana(HoraFelizInicio, HoraFelizFin, p);
+    const QString w = ventana(::ajustes().horaFeliz.HoraFelizInicio, ::ajustes().horaFeliz.HoraFelizFin, p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT SUM(C.Valor) AS TOTAL FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
         "INNER JOIN XX0100 X ON X.Nombre = 'HFC ' || P.Categoria "
         "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND C.Valor <> 0 AND ") + w, p);
     if (rs.Eof())
         return {};
-    return Dinero::RedondeoValores(rs.Doble(QStringLiteral("TOTAL")) * HoraFelizDescuento / 100, true);
+    return Dinero::RedondeoValores(rs.Doble(QStringLiteral("TOTAL")) * ::ajustes().horaFeliz.HoraFelizDescuento / 100, true);
 }
 
 Dinero DAO_Comandas::getDescuentoConvenio(const QString& idmesa, const QString& DtoConvenio)

@@ -854,12 +854,12 @@ void conocerCobro(const CobroEnDuda& d, bool guardado)
                                 "No la cobre de nuevo: la mesa queda cerrada con esa factura.")
                      .arg(d.mesa)
                      .arg(d.numero),
-                 NombreEstablecimiento);
+                 ajustes().identidad.NombreEstablecimiento);
     else
         MsgDesenlace(QStringLiteral("Volvió la conexión con el servidor: el pago de la mesa %1 NO quedó guardado. La mesa sigue "
                                     "pendiente: cóbrela de nuevo.")
                          .arg(d.mesa),
-                     NombreEstablecimiento);
+                     ajustes().identidad.NombreEstablecimiento);
 }
 } // namespace
 
@@ -869,7 +869,7 @@ void DAO_Comandas::DejarCobroEnDuda(const QString& mesa, int numero)
     cobroConocido.reset();
     // Told the moment the server answers again, whatever statement finds it back.
     ConnAdmin->AlConocerDesenlace([d = *cobroEnDuda](bool guardada) { conocerCobro(d, guardada); });
-    MsgInformacion(TextoCobroEnDuda(mesa, numero), NombreEstablecimiento);
+    MsgInformacion(TextoCobroEnDuda(mesa, numero), ajustes().identidad.NombreEstablecimiento);
 }
 
 int DAO_Comandas::CobroEnDuda(const QString& mesa)
@@ -1017,7 +1017,7 @@ RegistroFactura facturaGuardada(DAO_Comandas& dao, int numero, const QString& me
     escrita.fechaLimite = QString();   // a number just given has no credit yet
     escrita.domicilio = leida.domicilio;
     escrita.conDomicilio = true;
-    return resumirCuenta(dao, numero, mesa, Dinero(), AgruparProductosCuenta, escrita);
+    return resumirCuenta(dao, numero, mesa, Dinero(), ajustes().facturaDatos.AgruparProductosCuenta, escrita);
 }
 
 // The invoice as recorded must balance. When it does not, lines another terminal added, moved or
@@ -1051,7 +1051,7 @@ std::optional<int> antesDeCobrar(DAO_Comandas& dao, RegistroFactura& cuenta, boo
                                       .arg(p.Etiqueta.isEmpty() ? QStringLiteral("efectivo") : p.Etiqueta, falta);
             if (!propia)
                 throw ErrorComanda(texto);
-            MsgInformacion(texto, NombreEstablecimiento);
+            MsgInformacion(texto, ajustes().identidad.NombreEstablecimiento);
             return 0;
         }
     // The table's settlement left in doubt, or its outcome told since and not yet taken.
@@ -1065,7 +1065,7 @@ std::optional<int> antesDeCobrar(DAO_Comandas& dao, RegistroFactura& cuenta, boo
         return std::nullopt;
     switch (DAO_Comandas::ConsultarCobroEnDuda(mesa, enDuda)) {
     case DAO_Comandas::DesenlaceCobro::EnDuda:
-        MsgInformacion(DAO_Comandas::TextoCobroEnDuda(mesa, enDuda), NombreEstablecimiento);
+        MsgInformacion(DAO_Comandas::TextoCobroEnDuda(mesa, enDuda), ajustes().identidad.NombreEstablecimiento);
         return 0;
     case DAO_Comandas::DesenlaceCobro::Guardado:
         try {
@@ -1175,7 +1175,7 @@ int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autoriz
             DejarCobroEnDuda(mesa, numero);
             return 0;
         }
-        MsgInformacion(TextoFalloCancelacion(factura, e), NombreEstablecimiento);
+        MsgInformacion(TextoFalloCancelacion(factura, e), ajustes().identidad.NombreEstablecimiento);
         return 0;
     }
 }
@@ -1255,14 +1255,14 @@ void DAO_Comandas::setCambioPreciosComanda(const QString&, const QVector<clsComa
 
 RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, Dinero descuento)
 {
-    return getResumenFactura(idFactura, mesa, descuento, AgruparProductosCuenta);
+    return getResumenFactura(idFactura, mesa, descuento, ajustes().facturaDatos.AgruparProductosCuenta);
 }
 
 RegistroFactura DAO_Comandas::getResumenFactura(int& idFactura, QString& mesa, Dinero descuento, bool agrupar)
 {
     if (mesa.isEmpty())
         mesa = getMesaFactura(idFactura);
-    if (idFactura == 0 && NumeracionCuentasAbiertas)
+    if (idFactura == 0 && ajustes().comandas.NumeracionCuentasAbiertas)
         idFactura = int(NumerosComanda::LeerO(getFacturaMesa(mesa)));
     // An account's rows at its table are read once for what several queries would give.
     const std::optional<LecturaFactura> leida = mesa.isEmpty() ? std::nullopt

@@ -53,7 +53,7 @@ QStringList listaMesas(Recordset rs)
 
 QVector<RegistroComanda> DAO_Comandas::getLineasCuenta(const QString& mesa, int idFactura)
 {
-    return getLineasCuenta(mesa, idFactura, AgruparProductosCuenta);
+    return getLineasCuenta(mesa, idFactura, ajustes().facturaDatos.AgruparProductosCuenta);
 }
 
 QVector<RegistroComanda> DAO_Comandas::getLineasCuenta(const QString& mesa, int idFactura, bool agrupar)
@@ -330,7 +330,7 @@ int DAO_Comandas::MarcarImpresion(const QString& mesa)
     // The table's lines first, then the invoice counter: the settlement takes them in that order,
     // so a bill and a payment of one table on two terminals wait for each other, never deadlock.
     LibroComandas::ContarImpresionCuenta(mesa);
-    const int n = NumeracionCuentasAbiertas ? IdFacturaCuenta(mesa, true) : 0;
+    const int n = ajustes().comandas.NumeracionCuentasAbiertas ? IdFacturaCuenta(mesa, true) : 0;
     if (n > 0)
         LibroComandas::NumerarCuentaAbierta(mesa, n);
     FilaComanda impresion;

@@ -59,8 +59,8 @@ void validarPedido(const QVector<clsComandas>& pedido, const QString& mesa, cons
 bool imprimirAhora(const QString& mesa)
 {
     switch (TipoMesa(mesa)) {
-    case 0: return ImprimirComandaMostrador && !ComandaSoloMostrador;
-    case 1: return ImprimirComanda == QLatin1String("Impresora");
+    case 0: return ajustes().impresion.ImprimirComandaMostrador && !ajustes().comandas.ComandaSoloMostrador;
+    case 1: return ajustes().impresion.ImprimirComanda == QLatin1String("Impresora");
     case 2: return true;
     default: return false;
     }
@@ -143,7 +143,7 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
         QVector<std::pair<QString, QString>> pares;
         for (const clsAcompanamientos& a : Acompanamientos)
             pares << std::make_pair(a.CodigoProducto, a.CodigoAcompanamiento);
-        if (ModoFuncionamiento != 3)
+        if (ajustes().identidad.ModoFuncionamiento != 3)
             acompanamientos.Precargar(pares);
         // Every line in one statement, the rows coming back for the outbox; then their side
         // dishes in one more, and the copies of both in a third.
@@ -193,7 +193,7 @@ void DAO_Comandas::setCuentaMesa(const QVector<clsComandas>& pedido, const QStri
                     const clsAcompanamientos& ac = Acompanamientos[a];
                     if (ac.fila < 0 || ac.fila != l.idComandServer)
                         continue;
-                    if (ModoFuncionamiento == 3)
+                    if (ajustes().identidad.ModoFuncionamiento == 3)
                         LibroComandas::MarcarServidor(id, QStringLiteral("X"));
                     else
                         acompanamientos.Anotar(int(id), ac.CodigoProducto, ac.CodigoAcompanamiento, std::abs(l.cantidad));
@@ -426,7 +426,7 @@ QString DAO_Comandas::getMeseroFactura(int idFactura)
 void DAO_Comandas::setDespachadoMesero(int idcomanda)
 {
     const int m = int(MinutosJornadaHora());
-    LibroComandas::DespacharLinea(idcomanda, m, DespacharComandasSinValidacion);
+    LibroComandas::DespacharLinea(idcomanda, m, ajustes().comandas.DespacharComandasSinValidacion);
 }
 
 void DAO_Comandas::MarcarDespachadoMesa(const QString& idmesa)

@@ -104,7 +104,7 @@ bool DAO_Correcciones::EliminacionComanda(int idComanda, const QString& justific
     EncolarTodas(acompanamientos, CodigoTabla::Acompanamientos, QStringLiteral("E"));
     Encolar(linea, CodigoTabla::Comandas, QStringLiteral("E"));
     const QString usuario = EntornoComandas::NombreUsuario();
-    if (EmailCorreccionComandas)
+    if (ajustes().notificaciones.EmailCorreccionComandas)
         EncolarCorreo(CodigoTabla::Comandas, {QStringLiteral("Correccion Comanda"), linea.Texto(QStringLiteral("IdMesa")),
                                               linea.Texto(QStringLiteral("NombreProducto")), linea.Texto(QStringLiteral("Cantidad")),
                                               linea.Texto(QStringLiteral("Valor")), linea.Texto(QStringLiteral("Hora")),

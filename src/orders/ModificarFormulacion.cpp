@@ -27,7 +27,7 @@ bool ModificarFormulacion::Grabar(const QString& idComanda, const QString& codig
 {
     const std::optional<double> id = NumeroDeTexto(idComanda.trimmed());
     if (!id || *id <= 0) {
-        MsgInformacion(QStringLiteral("No hay una línea de pedido elegida para registrar su formulación"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No hay una línea de pedido elegida para registrar su formulación"), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
     // Every text is checked before the question: nothing is half stored.
@@ -39,13 +39,13 @@ bool ModificarFormulacion::Grabar(const QString& idComanda, const QString& codig
             MsgInformacion(QStringLiteral("La cantidad \"%1\" de %2 no es un número válido: escriba la cantidad usada, por ejemplo 1,5. "
                                           "No se almacenó nada")
                                .arg(t, c.Nombre),
-                           NombreEstablecimiento);
+                           ajustes().identidad.NombreEstablecimiento);
             return false;
         }
         if (*v != 0)
             usadas << std::pair{c.Codigo, *v};
     }
-    if (!MsgPregunta(QStringLiteral("Esta seguro que desea hacer el registro"), NombreEstablecimiento))
+    if (!MsgPregunta(QStringLiteral("Esta seguro que desea hacer el registro"), ajustes().identidad.NombreEstablecimiento))
         return false;
     try {
         // The add-ons and the cleared mark go together: the line never leaves the board half recorded.
@@ -56,9 +56,9 @@ bool ModificarFormulacion::Grabar(const QString& idComanda, const QString& codig
             DAO_Comandas().setDesmarcarModificacionFormula(int(*id));
         });
     } catch (const ErrorBD& e) {
-        MsgInformacion(QStringLiteral("No se almacenó la formulación: %1").arg(e.Descripcion()), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No se almacenó la formulación: %1").arg(e.Descripcion()), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
-    MsgExito(QStringLiteral("Datos almacenados correctamente"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("Datos almacenados correctamente"), ajustes().identidad.NombreEstablecimiento);
     return true;
 }

@@ -10,7 +10,7 @@ using R = Dinero::Redondeo;
 
 bool AplicaRetencion(const RegistroTercero& cliente)
 {
-    return RegimenEstablecimiento == QLatin1String("Comun") && cliente.regimen.toUpper() == QLatin1String("COMUN");
+    return ::ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun") && cliente.regimen.toUpper() == QLatin1String("COMUN");
 }
 
 static bool alcanzaUmbral(Dinero base)
@@ -70,10 +70,10 @@ Dinero PropinaServicio(double porcentaje, Dinero antesDeImpuestos)
 AjustesCargo AjustesCargo::Actuales()
 {
     AjustesCargo a;
-    a.PropinaActiva = ::PropinaActiva;
-    a.PorcentajeServicio = ::PorcentajeServicio;
-    a.PropinaMostrador = ::PropinaMostrador.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || ::PropinaMostrador == QLatin1String("1");
-    a.ValorDomicilio = Dinero::DeValor(::ValorDomicilio);
+    a.PropinaActiva = ::ajustes().propinas.PropinaActiva;
+    a.PorcentajeServicio = ::ajustes().propinas.PorcentajeServicio;
+    a.PropinaMostrador = ::ajustes().propinas.PropinaMostrador.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || ::ajustes().propinas.PropinaMostrador == QLatin1String("1");
+    a.ValorDomicilio = Dinero::DeValor(::ajustes().propinas.ValorDomicilio);
     return a;
 }
 

@@ -53,7 +53,7 @@ bool ClienteFactura::GrabarSucursal(const QString& nombre, const QString& direcc
     }
     DAO_Terceros dao;
     if (dao.getSucursalNombre(s)) {
-        MsgInformacion(QStringLiteral("El Nombre de esa sucursal ya esta registrado"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("El Nombre de esa sucursal ya esta registrado"), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
     const bool hecho = EnTransaccion(*ConnAdmin, [&] {
@@ -73,11 +73,11 @@ ClienteFactura::Campo ClienteFactura::Aceptar(const QString& documento, const QS
                                               const QString& ciudad, const QString& telefono)
 {
     if (documento.trimmed().isEmpty()) {
-        MsgInformacion(QStringLiteral("Debe escribir un numero de documento"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Debe escribir un numero de documento"), ajustes().identidad.NombreEstablecimiento);
         return Campo::Documento;
     }
     if (nombre.trimmed().isEmpty()) {
-        MsgInformacion(QStringLiteral("Debe escribir un nombre"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Debe escribir un nombre"), ajustes().identidad.NombreEstablecimiento);
         return Campo::Nombre;
     }
     if (!Sucursales().isEmpty() && CodSucursal.isEmpty() && m_tercero.SyA) {

@@ -23,7 +23,7 @@ namespace dao_cxpg {
 // The due date kept on a new entry: only with due dates on, and only a real date.
 QVariant fechaPago(const QString& texto)
 {
-    if (!FechaPagoCreditoVentas)
+    if (!ajustes().creditos.FechaPagoCreditoVentas)
         return LibroCuentas::Nulo();
     const QString f = LibroCuentas::FechaIso(texto);
     return f.isEmpty() ? LibroCuentas::Nulo() : QVariant(f);

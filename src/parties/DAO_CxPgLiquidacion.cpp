@@ -193,7 +193,7 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& factura, const QString& espe
         MsgInformacion(cxpg_liquidacion::errorProcedimiento(e));
         return false;
     }
-    if (cerradas > 0 && ImprimirNotificacionesCxPg) {
+    if (cerradas > 0 && ajustes().notificaciones.ImprimirNotificacionesCxPg) {
         const QString titulo = QStringLiteral("Pago Factura # ") + factura;
         cxpg_liquidacion::imprimirDespues([=] {
             Enlaces::Usar(ImpresionComprobantes::Instancia().ReciboCxPgDetalles, "ImpresionComprobantes::ReciboCxPgDetalles")(
@@ -267,7 +267,7 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString& factura, const QString& espe
     }
     if (abono == 0)
         return false;
-    if (ImprimirNotificacionesCxPg) {
+    if (ajustes().notificaciones.ImprimirNotificacionesCxPg) {
         const QString titulo = QStringLiteral("Pago Factura # ") + factura;
         const QString nombre = proveedor.Nombre;
         cxpg_liquidacion::imprimirDespues([=] {

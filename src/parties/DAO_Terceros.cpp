@@ -322,7 +322,7 @@ Recordset DAO_Terceros::ListaClienteGeneral()
 {
     const QString sql = QStringLiteral("SELECT idTercero AS idtercero, Nombre AS NOMBRE, IdDocumento AS DOCUMENTO, Direccion AS DIRECCION, "
                                        "Telefono1 AS TELEFONO1, Mail AS MAIL%1 FROM TERCEROS WHERE cliente <> 0 ORDER BY idTercero");
-    if (!CupoCrediticioClientes)
+    if (!ajustes().creditos.CupoCrediticioClientes)
         return ConnAdmin->Query(sql.arg(QString()));
     Recordset rs = ConnAdmin->Query(sql.arg(QStringLiteral(", Cupo")));
     QStringList campos = rs.Campos();

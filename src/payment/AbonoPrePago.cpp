@@ -44,25 +44,25 @@ QString AbonoPrePago::Clave(const QString& codigoTipo, const QString& numero)
 AbonoPrePago::Campo AbonoPrePago::Grabar(const QString& numero, int especie, int tipo, const QString& valor)
 {
     if (numero.trimmed().isEmpty()) {
-        MsgInformacion(QStringLiteral("Debe escribir un numero de tarjeta o servicio"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Debe escribir un numero de tarjeta o servicio"), ajustes().identidad.NombreEstablecimiento);
         return Campo::Numero;
     }
     if (especie < 0) {
-        MsgInformacion(QStringLiteral("Debe seleccionar la especie del medio de pago"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Debe seleccionar la especie del medio de pago"), ajustes().identidad.NombreEstablecimiento);
         return Campo::Especie;
     }
     if (tipo < 0) {
-        MsgInformacion(QStringLiteral("Debe seleccionar un tipo prepago"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Debe seleccionar un tipo prepago"), ajustes().identidad.NombreEstablecimiento);
         return Campo::Tipo;
     }
     const auto monto = abono_prepago::valor(valor);
     if (!monto) {
-        MsgInformacion(QStringLiteral("Error en el valor del abono"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Error en el valor del abono"), ajustes().identidad.NombreEstablecimiento);
         return Campo::Valor;
     }
     DAO_CxPg().RegistrarCredito(abono_prepago::TitularPrePago, UsuarioActual().Nombre(), *monto, Clave(CodigoTipo(tipo), numero),
                                 especie == 0 ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta"), QStringLiteral("1"), 0, QString());
-    MsgExito(QStringLiteral("Registro Completo"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("Registro Completo"), ajustes().identidad.NombreEstablecimiento);
     return Campo::Ninguno;
 }
 

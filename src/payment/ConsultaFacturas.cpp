@@ -227,10 +227,10 @@ void ConsultaFacturas::AsignarCliente(int idTercero)
     if (idTercero <= 0)
         return;
     if (DAO_Comandas().setClienteFactura(idTercero, Numero(), QString()) < 1) {
-        MsgInformacion(QStringLiteral("Hubo un error en el registro de cliente"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Hubo un error en el registro de cliente"), ajustes().identidad.NombreEstablecimiento);
         return;
     }
-    MsgExito(QStringLiteral("Registro de cliente correcto"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("Registro de cliente correcto"), ajustes().identidad.NombreEstablecimiento);
     MostrarFactura();
 }
 
@@ -249,7 +249,7 @@ void ConsultaFacturas::GastoPersonal()
             });
         } catch (const std::exception& e) {
             MsgInformacion(QStringLiteral("La factura %1 no se convirtió en gasto personal: %2").arg(n).arg(QString::fromUtf8(e.what())),
-                           NombreEstablecimiento);
+                           ajustes().identidad.NombreEstablecimiento);
         }
     }
     MostrarFactura();
@@ -281,7 +281,7 @@ void ConsultaFacturas::ImprimirFactura()
     try {
         ServiciosPago::Factura(n);
     } catch (const std::exception& e) {
-        MsgInformacion(QString::fromUtf8(e.what()), NombreEstablecimiento);
+        MsgInformacion(QString::fromUtf8(e.what()), ajustes().identidad.NombreEstablecimiento);
     }
     DAO_Comandas().SetIdComandServer(n);
 }
@@ -291,7 +291,7 @@ void ConsultaFacturas::ImprimirRecibo()
     try {
         ServiciosPago::Recibo(Numero());
     } catch (const std::exception& e) {
-        MsgInformacion(QString::fromUtf8(e.what()), NombreEstablecimiento);
+        MsgInformacion(QString::fromUtf8(e.what()), ajustes().identidad.NombreEstablecimiento);
     }
 }
 

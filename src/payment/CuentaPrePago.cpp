@@ -22,7 +22,7 @@ bool CuentaPrePago::Buscar(const QString& documento)
     // school's leading zeros reach the server.
     static const QRegularExpression valido(QStringLiteral("^[0-9][0-9-]{0,19}$"));
     if (!valido.match(d).hasMatch()) {
-        MsgInformacion(QStringLiteral("Escriba el número de documento del cliente, solo dígitos"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Escriba el número de documento del cliente, solo dígitos"), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
     if (ModoTerminal == QLatin1String("CAJACOLEGIO")) {
@@ -31,7 +31,7 @@ bool CuentaPrePago::Buscar(const QString& documento)
             t = DAO_CxPg().getTerceroRemoto(d);
         } catch (const ErrorCuentaCentral& e) {
             // One message says why; it is no "not found".
-            MsgInformacion(e.Texto(), NombreEstablecimiento);
+            MsgInformacion(e.Texto(), ajustes().identidad.NombreEstablecimiento);
             return false;
         }
         if (!t.Nombre.isEmpty()) {
@@ -52,7 +52,7 @@ bool CuentaPrePago::Buscar(const QString& documento)
         }
     }
     if (!m_encontrado)
-        MsgInformacion(QStringLiteral("Cliente no encontrado"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Cliente no encontrado"), ajustes().identidad.NombreEstablecimiento);
     return m_encontrado;
 }
 

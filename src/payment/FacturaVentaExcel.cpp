@@ -11,9 +11,9 @@ DocumentoFacturaVenta DocumentoDeFactura(const RegistroFactura& f, int idFactura
 {
     DocumentoFacturaVenta d;
     d.emisor = EmisorEstablecimiento();
-    d.regimenEmisor = RegimenEstablecimiento;
-    d.titulo = NombreFacturaCerrada;
-    d.prefijo = FacturaPrefijo;
+    d.regimenEmisor = ajustes().identidad.RegimenEstablecimiento;
+    d.titulo = ajustes().impresion.NombreFacturaCerrada;
+    d.prefijo = ajustes().facturacion.FacturaPrefijo;
     d.numero = idFactura;
     d.fecha = fecha;
     d.reversada = reversada;
@@ -36,14 +36,14 @@ DocumentoFacturaVenta DocumentoDeFactura(const RegistroFactura& f, int idFactura
     d.retencion = f.Retencion;
     d.total = f.PorPagar;
     d.conRetencion = ReglasFactura::MuestraRetencion(f.Impuestos, f.Cliente);
-    d.pie = PieFactura;
+    d.pie = ajustes().impresion.PieFactura;
     d.logo = LogoDocumentos();
     return d;
 }
 
 QString FacturaVentaExcel(int idFactura, bool historico, const QString& nombreCliente, bool)
 {
-    const QString archivo = NombreArchivoDocumento(NombreFacturaCerrada) + QLatin1Char(' ') + QString::number(idFactura)
+    const QString archivo = NombreArchivoDocumento(ajustes().impresion.NombreFacturaCerrada) + QLatin1Char(' ') + QString::number(idFactura)
                             + QStringLiteral(".xlsx");
     RegistroFactura f;
     QDate fecha;

@@ -81,7 +81,7 @@ void HistoricoFacturas::Cargar(const QDate& desde, const QDate& hasta)
     MsgExito(QStringLiteral("proceso terminado: %1 %2, %3")
                        .arg(m_filas.size())
                        .arg(m_filas.size() == 1 ? QStringLiteral("factura") : QStringLiteral("facturas"), DesdeHasta().toLower()),
-                   NombreEstablecimiento);
+                   ajustes().identidad.NombreEstablecimiento);
 }
 
 QString HistoricoFacturas::DesdeHasta() const
@@ -254,7 +254,7 @@ void HistoricoFacturas::Reimprimir()
     try {
         ServiciosPago::Factura(n, MesaFactura, FechaFactura.toString(Qt::ISODate));
     } catch (const std::exception& e) {
-        MsgInformacion(QString::fromUtf8(e.what()), NombreEstablecimiento);
+        MsgInformacion(QString::fromUtf8(e.what()), ajustes().identidad.NombreEstablecimiento);
     }
 }
 
@@ -271,9 +271,9 @@ int HistoricoFacturas::ImprimirTodas(const std::function<void(int, int)>& progre
                 progreso(i + 1, filas.size());
         }
     } catch (const std::exception& e) {
-        MsgInformacion(QString::fromUtf8(e.what()), NombreEstablecimiento);
+        MsgInformacion(QString::fromUtf8(e.what()), ajustes().identidad.NombreEstablecimiento);
     }
-    MsgInformacion(QStringLiteral("Proceso finalizado"), NombreEstablecimiento);
+    MsgInformacion(QStringLiteral("Proceso finalizado"), ajustes().identidad.NombreEstablecimiento);
     return impresas;
 }
 
@@ -282,10 +282,10 @@ void HistoricoFacturas::AsignarCliente(int idTercero)
     if (idTercero <= 0)
         return;
     if (!FechaFactura.isValid() || Dao_ConGen().setClienteFactura(idTercero, Numero(), FechaFactura) < 1) {
-        MsgInformacion(QStringLiteral("Hubo un error en el registro de cliente"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Hubo un error en el registro de cliente"), ajustes().identidad.NombreEstablecimiento);
         return;
     }
-    MsgExito(QStringLiteral("Registro de cliente correcto"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("Registro de cliente correcto"), ajustes().identidad.NombreEstablecimiento);
     MostrarFactura();
 }
 
@@ -306,7 +306,7 @@ namespace historico_facturas {
 // The listed invoices as the spreadsheet export reads a grid.
 class FuenteHistorico : public FuenteTabla {
 public:
-    explicit FuenteHistorico(const QVector<FilaHistorico>& f) : m_f(f), m_comun(RegimenEstablecimiento == QLatin1String("Comun")) {}
+    explicit FuenteHistorico(const QVector<FilaHistorico>& f) : m_f(f), m_comun(ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun")) {}
     int Filas() const override { return int(m_f.size()) + 1; }
     int Columnas() const override { return 12; }
     QString Texto(int fila, int col) const override

@@ -101,9 +101,9 @@ void Reintentar()
         MsgAviso(impresas.size() == 1 ? QStringLiteral("Volvió la conexión con el servidor: se imprimió la factura %1.").arg(impresas.first())
                                       : QStringLiteral("Volvió la conexión con el servidor: se imprimieron las facturas %1.")
                                             .arg(impresas.join(QStringLiteral(", "))),
-                 NombreEstablecimiento);
+                 ajustes().identidad.NombreEstablecimiento);
     for (const QString& f : fallidas)
-        MsgDesenlace(f, NombreEstablecimiento);
+        MsgDesenlace(f, ajustes().identidad.NombreEstablecimiento);
 }
 
 }

@@ -39,7 +39,7 @@ bool CreditoCliente(const RegistroMedioPago& medio)
 const QVector<RegistroMedioPago>& Lista()
 {
     static const QVector<RegistroMedioPago> vacia(1);
-    return ListaMediosPago.isEmpty() ? vacia : ListaMediosPago;
+    return ajustes().medios.ListaMediosPago.isEmpty() ? vacia : ajustes().medios.ListaMediosPago;
 }
 
 const QVector<double>& Billetes()

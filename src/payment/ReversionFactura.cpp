@@ -40,7 +40,7 @@ qlonglong copiar(const Recordset& rs)
 
 bool conJustificacion()
 {
-    return JustificacionReversiones || EmailReversionFacturas;
+    return ajustes().cierre.JustificacionReversiones || ajustes().notificaciones.EmailReversionFacturas;
 }
 
 } // namespace reversion_factura
@@ -49,7 +49,7 @@ namespace ReversionFactura {
 
 Impuesto ImpuestoLinea(const QString& nombreProducto, Dinero valor)
 {
-    if (RegimenEstablecimiento != QLatin1String("Comun"))
+    if (ajustes().identidad.RegimenEstablecimiento != QLatin1String("Comun"))
         return {QStringLiteral("0"), valor, {}};
     Recordset p = ConnAdmin->Query(QStringLiteral("SELECT ImpX FROM PRODUCTOS WHERE NombreProducto = ? ORDER BY CodigoAB"), {nombreProducto});
     if (p.Eof())
@@ -80,13 +80,13 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
     }
     if ((clase == 1 || clase == 3) &&
         ConnAdmin->Query(QStringLiteral("SELECT IDCOMANDA FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente' LIMIT 1"), {mesa}).RecordCount() > 0) {
-        MsgInformacion(QStringLiteral("Existe una mesa activa ") + mesa + QStringLiteral("  Tenga Cuidado !"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Existe una mesa activa ") + mesa + QStringLiteral("  Tenga Cuidado !"), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
     const bool si = MsgPregunta(QStringLiteral("Seguro de Reversar este Pago? "), QStringLiteral("    Reversar una Factura Cancelada   "));
     QString justificacion;
     if (reversion_factura::conJustificacion()) {
-        justificacion = PedirTexto(QStringLiteral("Razon para reversar la cuenta"), NombreEstablecimiento).value_or(QString()).trimmed();
+        justificacion = PedirTexto(QStringLiteral("Razon para reversar la cuenta"), ajustes().identidad.NombreEstablecimiento).value_or(QString()).trimmed();
         if (justificacion.isEmpty()) {
             MsgInformacion(QStringLiteral("Debe escribir una justificacion para reversar la factura"));
             return false;
@@ -97,7 +97,7 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
 
     Recordset filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {idFactura});
     if (filas.Eof()) {
-        MsgInformacion(QStringLiteral("La factura %1 no tiene registros para reversar").arg(idFactura), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("La factura %1 no tiene registros para reversar").arg(idFactura), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
     const QString hora = reversion_factura::ahora();
@@ -159,7 +159,7 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
                 EncolarCorreo(CodigoTabla::Comandas, correo);
         });
     } catch (const std::exception& e) {
-        MsgInformacion(QStringLiteral("La factura %1 no se reversó: %2").arg(idFactura).arg(QString::fromUtf8(e.what())), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("La factura %1 no se reversó: %2").arg(idFactura).arg(QString::fromUtf8(e.what())), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
 
@@ -168,7 +168,7 @@ bool Reversar(int idFactura, const RegistroFactura& resumen)
                                justificacion + QStringLiteral("\r\nHora de anulación: ") + reversion_factura::ahora());
     } catch (const std::exception& e) {
         MsgInformacion(QStringLiteral("La factura %1 quedó reversada, pero su copia no se pudo imprimir: %2").arg(idFactura).arg(QString::fromUtf8(e.what())),
-                       NombreEstablecimiento);
+                       ajustes().identidad.NombreEstablecimiento);
     }
     return true;
 }

@@ -98,7 +98,7 @@ void SesionPago::CargaCuenta(const QString& mesa, int idTercero, int idRecomenda
     m_lineasGrabadas = false;
     m_finalizada = false;
     m_listaReservas = false;
-    m_localizadorVisible = FacturacionLocalizador;
+    m_localizadorVisible = ajustes().facturaDatos.FacturacionLocalizador;
     if (m_localizadorVisible)
         m_localizador = QStringLiteral("00");
     // An account without value leaves nothing from the previous one behind: nothing to pay.
@@ -119,7 +119,7 @@ void SesionPago::CargaCuenta(const QString& mesa, int idTercero, int idRecomenda
     }
     m_idTercero = idTercero;
     m_idRecomendado = idRecomendado;
-    if (mesa == sesion_pago::kMostrador || CuantasListasPrecio > 0 || ComandaSoloMostrador) {
+    if (mesa == sesion_pago::kMostrador || CuantasListasPrecio > 0 || ajustes().comandas.ComandaSoloMostrador) {
         m_pedido = pedido;
         m_adicionales = adicionales;
         m_factura.Mesa = mesa;
@@ -206,7 +206,7 @@ void SesionPago::mostrarEstado()
     if (!m_cargada)
         return;
     m_filas << FilaMonto{QStringLiteral("Valor Factura "), m_valorCuenta, false};
-    if (ModoFuncionamiento == 4) {
+    if (ajustes().identidad.ModoFuncionamiento == 4) {
         m_filas << FilaMonto{QStringLiteral("Total a Pagar "), m_total, false};
     } else {
         // On a delivery the amount added to the account is the delivery fee, as its invoice says.
@@ -217,7 +217,7 @@ void SesionPago::mostrarEstado()
 
 bool SesionPago::MontosEditables() const
 {
-    return m_cargada && ModoFuncionamiento != 4;
+    return m_cargada && ajustes().identidad.ModoFuncionamiento != 4;
 }
 
 QString SesionPago::TextoPagoTotal() const
@@ -314,7 +314,7 @@ void SesionPago::pagoCredito(const RegistroMedioPago& medio)
         return;
     }
     m_idTercero = id;
-    m_fechaPagoCredito = FechaPagoCreditoVentas ? fecha : QString();
+    m_fechaPagoCredito = ajustes().creditos.FechaPagoCreditoVentas ? fecha : QString();
     m_cargo = Cargo{Cargo::Credito, id, {}, m_medio};
     PagoTotal();
 }
@@ -324,10 +324,10 @@ void SesionPago::pagoPrePago()
     if (!m_cargada || m_finalizada)
         return;
     const PrePagoElegido p = e.PrePago(m_total - m_pagado);
-    m_fechaPagoCredito = FechaPagoCreditoVentas ? p.FechaPago : QString();
+    m_fechaPagoCredito = ajustes().creditos.FechaPagoCreditoVentas ? p.FechaPago : QString();
     const bool colegio = ModoTerminal == QLatin1String("CAJACOLEGIO");
     if (!p.Aceptado || (colegio ? p.Documento.trimmed().isEmpty() : p.IdTercero < 1)) {
-        MsgInformacion(QStringLiteral("Registro no realizado"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Registro no realizado"), ajustes().identidad.NombreEstablecimiento);
         return;
     }
     if (colegio) {
@@ -361,7 +361,7 @@ void SesionPago::cortesia()
         }
         dao.ConvertirCortesia(m_mesa, concepto, 0);
     } catch (const std::exception& ex) {
-        MsgInformacion(sesion_pago::texto(ex), NombreEstablecimiento);
+        MsgInformacion(sesion_pago::texto(ex), ajustes().identidad.NombreEstablecimiento);
         return;
     }
     finalizar(true);
@@ -415,7 +415,7 @@ bool SesionPago::sinReservaElegida() const
     if (m_indice < 0 || m_indice >= lista.size() || MediosPago::Clasificar(lista.at(m_indice)) != MediosPago::Clase::Reservas)
         return false;
     MsgInformacion(QStringLiteral("Escoja en la lista la reserva cuyo abono paga la cuenta, o escoja otro medio de pago."),
-                   NombreEstablecimiento);
+                   ajustes().identidad.NombreEstablecimiento);
     return true;
 }
 
@@ -424,14 +424,14 @@ bool SesionPago::RegistrarValorRecibido(const QString& texto)
     if (!m_cargada || m_finalizada)
         return false;
     if (m_medio.isEmpty()) {
-        MsgInformacion(QStringLiteral("Antes Escoja un Medio de Pago "), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Antes Escoja un Medio de Pago "), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
     if (sinReservaElegida())
         return false;
     const LecturaDinero l = Dinero::Leer(texto);
     if (!l.Valor) {
-        MsgInformacion(l.Error, NombreEstablecimiento);
+        MsgInformacion(l.Error, ajustes().identidad.NombreEstablecimiento);
         return false;
     }
     agregarLinea(*l.Valor, true);
@@ -460,7 +460,7 @@ void SesionPago::PagoTotal()
         return;
     if (sinReservaElegida())
         return;
-    if (FacturacionLocalizador) {
+    if (ajustes().facturaDatos.FacturacionLocalizador) {
         if (!sesion_pago::localizadorValido(m_localizador)) {
             MsgInformacion(QStringLiteral("Escriba un numero de localizador valido"));
             return;
@@ -498,12 +498,12 @@ bool SesionPago::EditarMonto(int fila, const QString& texto)
     const LecturaNumero n = LeerNumero(texto, ClaseNumero::MontoOCero);
     if (!n) {
         MsgInformacion(QStringLiteral("%1 \"%2\": %3").arg(m_filas.value(fila).Titulo.trimmed(), texto.trimmed(), n.falta),
-                       NombreEstablecimiento);
+                       ajustes().identidad.NombreEstablecimiento);
         return false;
     }
     const Dinero v = Dinero::DeValor(*n.valor);
     if (fila == 2 && v < m_valorCuenta) {
-        MsgInformacion(QStringLiteral("Error en la información ingresada"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Error en la información ingresada"), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
     m_propina = fila == 1 ? v : v - m_valorCuenta;
@@ -547,7 +547,7 @@ void SesionPago::confirmarPago()
             rechazado();
         return;
     }
-    MsgInformacion(QStringLiteral("Este Medio de pago no Permite Cambio "), NombreEstablecimiento);
+    MsgInformacion(QStringLiteral("Este Medio de pago no Permite Cambio "), ajustes().identidad.NombreEstablecimiento);
     rechazado();
 }
 
@@ -555,7 +555,7 @@ void SesionPago::rechazado()
 {
     // An order whose lines are stored only by the payment (counter, waiting list, pager) would
     // be lost with the screen's reset: it stays on the payment, whose amounts are taken again.
-    const bool sinGrabar = !m_lineasGrabadas && (FacturacionLocalizador || Like(m_mesa, QStringLiteral("ESPERA*")) || m_mesa == sesion_pago::kMostrador);
+    const bool sinGrabar = !m_lineasGrabadas && (ajustes().facturaDatos.FacturacionLocalizador || Like(m_mesa, QStringLiteral("ESPERA*")) || m_mesa == sesion_pago::kMostrador);
     if (!sinGrabar) {
         finalizar(false);
         return;
@@ -578,7 +578,7 @@ void SesionPago::finalizar(bool ok)
 
 void SesionPago::grabarLineas()
 {
-    const bool localizador = FacturacionLocalizador;
+    const bool localizador = ajustes().facturaDatos.FacturacionLocalizador;
     const bool espera = Like(m_mesa, QStringLiteral("ESPERA*"));
     const bool mostrador = m_mesa == sesion_pago::kMostrador;
     if (!localizador && !espera && !mostrador && !m_lineasGrabadas)
@@ -667,7 +667,7 @@ bool SesionPago::liquidar(RegistroFactura& r)
     int tomado = 0;   // the invoice number, once the settlement took it
     try {
         const int n = EnTransaccion(*ConnAdmin, [&] {
-            if (!FacturacionLocalizador && !Like(m_mesa, QStringLiteral("ESPERA*")) && CuantasListasPrecio > 0 && !m_pedido.isEmpty()) {
+            if (!ajustes().facturaDatos.FacturacionLocalizador && !Like(m_mesa, QStringLiteral("ESPERA*")) && CuantasListasPrecio > 0 && !m_pedido.isEmpty()) {
                 // The lines were priced on another list: the stored ones take those prices.
                 QVector<clsComandas> guardadas;
                 std::copy_if(m_pedido.cbegin(), m_pedido.cend(), std::back_inserter(guardadas),
@@ -713,7 +713,7 @@ bool SesionPago::liquidar(RegistroFactura& r)
             return false;
         }
         m_cuentaCambiada = dynamic_cast<const ::CuentaCambiada*>(&ex) != nullptr;
-        MsgInformacion(DAO_Comandas::TextoFalloCancelacion(r, ex), NombreEstablecimiento);
+        MsgInformacion(DAO_Comandas::TextoFalloCancelacion(r, ex), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
 }
@@ -727,14 +727,14 @@ int SesionPago::GrabarPago()
         ConsultarCobroEnDuda(true);
         return m_numeroFactura;
     }
-    if (FacturacionLocalizador && !m_lineasGrabadas && !sesion_pago::localizadorValido(m_localizador)) {
+    if (ajustes().facturaDatos.FacturacionLocalizador && !m_lineasGrabadas && !sesion_pago::localizadorValido(m_localizador)) {
         MsgInformacion(QStringLiteral("Escriba un numero de localizador valido"));
         return 0;
     }
     try {
         grabarLineas();
     } catch (const std::exception& ex) {
-        MsgInformacion(sesion_pago::texto(ex), NombreEstablecimiento);
+        MsgInformacion(sesion_pago::texto(ex), ajustes().identidad.NombreEstablecimiento);
         reiniciarPago();
         return 0;
     }
@@ -783,7 +783,7 @@ void SesionPago::ConsultarCobroEnDuda(bool avisar)
         if (m_consultaDuda)
             m_consultaDuda->start();
         if (avisar)
-            MsgInformacion(DAO_Comandas::TextoCobroEnDuda(m_mesa, m_cobroEnDuda), NombreEstablecimiento);
+            MsgInformacion(DAO_Comandas::TextoCobroEnDuda(m_mesa, m_cobroEnDuda), ajustes().identidad.NombreEstablecimiento);
         return;
     case DAO_Comandas::DesenlaceCobro::Guardado:
         cerrarConFactura(std::exchange(m_cobroEnDuda, 0));
@@ -855,11 +855,11 @@ void SesionPago::imprimirDocumentos()
         return false;
     };
     QString cajon;
-    if (hayEfectivo() && AbrirCajonPagoEfectivo && !intentar([] { AbrirCajon(); }) && !causas.isEmpty())
+    if (hayEfectivo() && ajustes().impresion.AbrirCajonPagoEfectivo && !intentar([] { AbrirCajon(); }) && !causas.isEmpty())
         cajon = causas.takeLast();
     ImpresionesPendientes::Impresion resto{m_numeroFactura, m_mesa, 0, false, m_fechaPagoCredito};
     auto factura = [this] { ServiciosPago::Factura(m_numeroFactura, m_mesa, {}, {}, {}, m_fechaPagoCredito); };
-    int copias = MediosPago::ClaseDeNombre(m_medio) == MediosPago::Clase::Cortesia || ImprimirAlGrabar == QLatin1String("Aplica") ? NumeroCopiasFacturas : 0;
+    int copias = MediosPago::ClaseDeNombre(m_medio) == MediosPago::Clase::Cortesia || ajustes().sucursal.ImprimirAlGrabar == QLatin1String("Aplica") ? ajustes().impresion.NumeroCopiasFacturas : 0;
     // A copy that failed is not tried again now: the next one would fail the same way.
     for (int i = 0; i < copias; ++i)
         if (!intentar(factura)) {
@@ -867,9 +867,9 @@ void SesionPago::imprimirDocumentos()
             break;
         }
     const bool impreso = causas.isEmpty() && !sinServidor;
-    if (impreso && PreguntarCopiaFactura && MsgPregunta(QStringLiteral("Desea Imprimir una copia de la Factura"), NombreEstablecimiento))
+    if (impreso && ajustes().impresion.PreguntarCopiaFactura && MsgPregunta(QStringLiteral("Desea Imprimir una copia de la Factura"), ajustes().identidad.NombreEstablecimiento))
         intentar(factura);
-    if (ImprimirReciboPago.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 && causas.isEmpty()) {
+    if (ajustes().impresion.ImprimirReciboPago.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 && causas.isEmpty()) {
         if (sinServidor)
             resto.Recibo = true;
         else
@@ -891,7 +891,7 @@ void SesionPago::imprimirDocumentos()
     }
     if (!cajon.isEmpty() && !causas.contains(cajon))
         texto += QStringLiteral(" El cajón no se abrió: %1.").arg(cajon);
-    MsgDesenlace(texto, NombreEstablecimiento);
+    MsgDesenlace(texto, ajustes().identidad.NombreEstablecimiento);
 }
 
 bool SesionPago::ClaveCambioPropina(const std::optional<QString>& texto)

@@ -17,7 +17,7 @@ void repetir(DocumentoPos& d, int veces)
 
 QString fechaHora(const QString& fecha, const QString& hora)
 {
-    return QStringLiteral("Fecha ") + Fecha(fecha) + (HoraFactura ? QStringLiteral(" Hora ") + hora : QString());
+    return QStringLiteral("Fecha ") + Fecha(fecha) + (ajustes().facturaDatos.HoraFactura ? QStringLiteral(" Hora ") + hora : QString());
 }
 
 // A value of the reservation row as the print statement writes it.
@@ -46,9 +46,9 @@ void inicioCortesia(DocumentoPos& d, const QString& titulo, const ContextoImpres
     ImprimirEncabezado(d, c, false);
     d.Vacia();
     ImprimeLineas(d, titulo, 40, 2, 0);
-    if (!EncabezadoFactura.isEmpty()) {
+    if (!ajustes().impresion.EncabezadoFactura.isEmpty()) {
         d.Vacia();
-        ImprimeLineas(d, EncabezadoFactura, 35, 2, 0);
+        ImprimeLineas(d, ajustes().impresion.EncabezadoFactura, 35, 2, 0);
     }
     d.Fila(QStringLiteral(" "));
 }
@@ -81,7 +81,7 @@ using namespace DisenoPos;
 
 QString NumeroDocumento(qlonglong numero)
 {
-    return FacturaPrefijo.isEmpty() ? Numero(double(numero)) : FacturaPrefijo + QLatin1Char('-') + QString::number(numero);
+    return ajustes().facturacion.FacturaPrefijo.isEmpty() ? Numero(double(numero)) : ajustes().facturacion.FacturaPrefijo + QLatin1Char('-') + QString::number(numero);
 }
 
 int Groupones(const QVector<RegistroComanda>& lineas)
@@ -98,13 +98,13 @@ DocumentoPos PreFactura(RegistroFactura& f, const OpcionesPreFactura& o, const C
     DocumentoPos d;
     d.Estilo(kFuenteCuenta, 10);
     ImprimirEncabezado(d, c, false);
-    ImprimeLineas(d, EncabezadoPreFactura, 35, 2, 0);
+    ImprimeLineas(d, ajustes().impresion.EncabezadoPreFactura, 35, 2, 0);
     const bool numerica = EsNumero(f.Mesa);
     const double mesa = ValorMesa(f.Mesa);
     const double argumento = ValorMesa(o.idmesa);
     const bool domicilio = EsNumero(o.idmesa) ? argumento > 2000 : f.ClaseMesa == 2;
-    d.Fila((numerica && argumento > 2000 ? NombreFacturaCerrada : NombreFacturaNoCerrada) + QStringLiteral(" No ") + NumeroDocumento(o.numero));
-    if (NumeroMesaFactura) {
+    d.Fila((numerica && argumento > 2000 ? ajustes().impresion.NombreFacturaCerrada : ajustes().impresion.NombreFacturaNoCerrada) + QStringLiteral(" No ") + NumeroDocumento(o.numero));
+    if (ajustes().facturaDatos.NumeroMesaFactura) {
         if (numerica && mesa > 2000)
             d.Fila(QStringLiteral("Domicilio ") + Numero(mesa - 2000));
         else if (numerica && mesa > 1000 && mesa < 2000)
@@ -112,9 +112,9 @@ DocumentoPos PreFactura(RegistroFactura& f, const OpcionesPreFactura& o, const C
         else
             d.Fila(QStringLiteral("Mesa ") + f.Mesa);
     }
-    d.Fila(QStringLiteral("Fecha ") + ContextoImpresion::FechaTrabajoImpresa() + (HoraFactura ? QStringLiteral(" Hora ") + c.Hora() : QString()));
-    if (NombreMeseroFactura)
-        d.Fila(TituloVendedor + QStringLiteral("  ") + f.NombreMesero);
+    d.Fila(QStringLiteral("Fecha ") + ContextoImpresion::FechaTrabajoImpresa() + (ajustes().facturaDatos.HoraFactura ? QStringLiteral(" Hora ") + c.Hora() : QString()));
+    if (ajustes().facturaDatos.NombreMeseroFactura)
+        d.Fila(ajustes().impresion.TituloVendedor + QStringLiteral("  ") + f.NombreMesero);
     ImprimirLineasProductos(d, f.Lineas);
     if (!o.descuento.EsCero()) {
         d.FilaMonto(QStringLiteral("SUB TOTAL"), Entero(f.Subtotal));
@@ -141,21 +141,21 @@ DocumentoPos PreFactura(RegistroFactura& f, const OpcionesPreFactura& o, const C
             DatosDomicilio(d, f.Cliente, true);
             d.Fila(QStringLiteral("Detalle: ") + f.DatosDomicilio);
         }
-    } else if (ImprimeEspacioClienteCuentaNoCerrada) {
+    } else if (ajustes().facturaDatos.ImprimeEspacioClienteCuentaNoCerrada) {
         EspacioCliente(d);
     }
     ImprimirResolucion(d, c);
-    if (ImprimeLeyendaPropinaCuentaNoCerrada && PropinaActiva && !domicilio && !(EsNumero(o.idmesa) && argumento >= 2000))
+    if (ajustes().facturaDatos.ImprimeLeyendaPropinaCuentaNoCerrada && ajustes().propinas.PropinaActiva && !domicilio && !(EsNumero(o.idmesa) && argumento >= 2000))
         LeyendaPropina(d);
-    if (!PiePreFactura.isEmpty()) {
+    if (!ajustes().impresion.PiePreFactura.isEmpty()) {
         d.Vacia();
-        ImprimeLineas(d, PiePreFactura, 35, 2, 0);
+        ImprimeLineas(d, ajustes().impresion.PiePreFactura, 35, 2, 0);
     }
     d.Fila(QStringLiteral(" "));
     if (!EsNumero(o.idmesa) || argumento < 2000) {
-        if (PermanenciaFactura)
+        if (ajustes().facturaDatos.PermanenciaFactura)
             d.Fila(QStringLiteral("Permanencia  ") + QString::number(f.MinutosMesa) + QStringLiteral("  Minutos "));
-        if (PersonasFactura)
+        if (ajustes().facturaDatos.PersonasFactura)
             d.Fila(QStringLiteral("Personas ") + QString::number(f.NumeroPersonas));
     }
     InfoPelmar(d);
@@ -172,28 +172,28 @@ DocumentoPos Factura(RegistroFactura f, const OpcionesFactura& o, const Contexto
         d.Vacia();
         ImprimeLineas(d, o.titulo, 40, 2, 0);
     }
-    ImprimeLineas(d, EncabezadoFactura, 35, 2, 0);
+    ImprimeLineas(d, ajustes().impresion.EncabezadoFactura, 35, 2, 0);
     if (!f.TextoCredito.isEmpty()) {
         ImprimeLineas(d, f.TextoCredito.toUpper(), 40, 2, 0);
         d.Fila(QStringLiteral(" "));
     }
-    d.Fila(NombreFacturaCerrada + QStringLiteral(" No ") + NumeroDocumento(o.numero));
+    d.Fila(ajustes().impresion.NombreFacturaCerrada + QStringLiteral(" No ") + NumeroDocumento(o.numero));
     const bool numerica = EsNumero(f.Mesa);
     const double mesa = numerica ? ValorMesa(f.Mesa) : 0;
-    if (FacturacionLocalizador)
+    if (ajustes().facturaDatos.FacturacionLocalizador)
         d.Fila(QStringLiteral("Localizador ") + f.Mesa);
     else if (!numerica)
         d.Fila(QStringLiteral("Mesa ") + f.Mesa);
     else if (mesa > 2000)
         d.Fila(QStringLiteral("Domicilio ") + Numero(mesa - 2000));
     else if (mesa > 1000 && mesa < 2000)
-        d.Fila(!ImprimirTurno && NumeroMesaFactura ? QStringLiteral("Mostrador ") + Numero(mesa - 1000)
+        d.Fila(!ajustes().facturaDatos.ImprimirTurno && ajustes().facturaDatos.NumeroMesaFactura ? QStringLiteral("Mostrador ") + Numero(mesa - 1000)
                                                    : QStringLiteral("Turno ") + Numero(mesa - 1001));
     else
         d.Fila(QStringLiteral("Mesa ") + f.Mesa);
     d.Fila(cuentas_pos::fechaHora(f.FechaFactura, f.HoraUltima));
-    if (NombreMeseroFactura)
-        d.Fila(ImprimirTurno ? f.NombreMesero : TituloVendedor + QStringLiteral("  ") + f.NombreMesero);
+    if (ajustes().facturaDatos.NombreMeseroFactura)
+        d.Fila(ajustes().facturaDatos.ImprimirTurno ? f.NombreMesero : ajustes().impresion.TituloVendedor + QStringLiteral("  ") + f.NombreMesero);
     ImprimirLineasProductos(d, f.Lineas);
     if (f.DescuentoGlobal != f.DescuentoLineas) {
         d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda((f.Subtotal - f.DescuentoLineas).Valor()));
@@ -221,23 +221,23 @@ DocumentoPos Factura(RegistroFactura f, const OpcionesFactura& o, const Contexto
             DatosDomicilio(d, f.Cliente, true);
         }
     }
-    if (f.Cliente.Nombre.isEmpty() && ImprimeEspacioClienteCuenta)
+    if (f.Cliente.Nombre.isEmpty() && ajustes().facturaDatos.ImprimeEspacioClienteCuenta)
         EspacioCliente(d);
     ImprimirResolucion(d, c);
-    if (ImprimeLeyendaPropinaCuenta && PropinaActiva && ClaseMesa(f.Mesa) != 2)
+    if (ajustes().facturaDatos.ImprimeLeyendaPropinaCuenta && ajustes().propinas.PropinaActiva && ClaseMesa(f.Mesa) != 2)
         LeyendaPropina(d);
-    if (!PieFactura.trimmed().isEmpty()) {
+    if (!ajustes().impresion.PieFactura.trimmed().isEmpty()) {
         d.Vacia();
-        ImprimeLineas(d, PieFactura, 35, 2, 0);
+        ImprimeLineas(d, ajustes().impresion.PieFactura, 35, 2, 0);
     }
     if (!o.observaciones.isEmpty()) {
         d.Vacia();
         ImprimeLineas(d, o.observaciones, 35, 2, 0);
     }
     d.Fila(QStringLiteral(" "));
-    if (PermanenciaFactura)
+    if (ajustes().facturaDatos.PermanenciaFactura)
         d.Fila(QStringLiteral("Permanencia  ") + QString::number(f.MinutosMesa) + QStringLiteral("  Minutos "));
-    if (PersonasFactura)
+    if (ajustes().facturaDatos.PersonasFactura)
         d.Fila(QStringLiteral("Personas ") + QString::number(f.NumeroPersonas));
     if (!f.FechaLimitePago.isEmpty() || !o.fechaPago.isEmpty())
         d.Fila(QStringLiteral("Fecha para pago ") + Fecha(!f.FechaLimitePago.isEmpty() ? f.FechaLimitePago : o.fechaPago));
@@ -278,9 +278,9 @@ DocumentoPos Recibo(RegistroFactura f, int idFactura, const QString& mesa, const
         else
             DatosDomicilio(d, f.Cliente, false);
     }
-    if (!PieFactura.isEmpty()) {
+    if (!ajustes().impresion.PieFactura.isEmpty()) {
         d.Vacia();
-        ImprimeLineas(d, PieFactura, 35, 2, 0);
+        ImprimeLineas(d, ajustes().impresion.PieFactura, 35, 2, 0);
     }
     d.Fila(QStringLiteral(" "));
     InfoPelmar(d);

@@ -227,18 +227,18 @@ QVector<std::pair<QString, QString>> LineasIdentidad()
     // A row the owner has not filled in prints nothing rather than a bare caption.
     const auto si = [](const QString& valor, const QString& texto) { return valor.trimmed().isEmpty() ? QString() : texto; };
     // The tax number reads "NIT 900..." even when no document type was typed.
-    const QString tipo = NitEstablecimiento.trimmed().isEmpty() ? QStringLiteral("NIT") : NitEstablecimiento;
+    const QString tipo = ::ajustes().identidad.NitEstablecimiento.trimmed().isEmpty() ? QStringLiteral("NIT") : ::ajustes().identidad.NitEstablecimiento;
     const QString representante =
-        NombreRepresentanteLegal + QLatin1Char(' ') + Apellido1RepresentanteLegal + QLatin1Char(' ') + Apellido2RepresentanteLegal;
+        ::ajustes().identidad.NombreRepresentanteLegal + QLatin1Char(' ') + ::ajustes().identidad.Apellido1RepresentanteLegal + QLatin1Char(' ') + ::ajustes().identidad.Apellido2RepresentanteLegal;
     return {
-        {QStringLiteral("Nombre Establecimiento"), NombreEstablecimiento},
-        {QStringLiteral("Actividad Economica"), ActividadEconomica},
+        {QStringLiteral("Nombre Establecimiento"), ::ajustes().identidad.NombreEstablecimiento},
+        {QStringLiteral("Actividad Economica"), ::ajustes().identidad.ActividadEconomica},
         {QStringLiteral("Codigo Actividad Economica"),
-         si(CodigoActividadEconomica, QStringLiteral("Codigo Actividad Economica ") + CodigoActividadEconomica)},
-        {QStringLiteral("Numero Identificacion"), si(NumeroIdentificacionEstablecimiento, tipo + QLatin1Char(' ') + NumeroIdentificacionEstablecimiento)},
+         si(::ajustes().identidad.CodigoActividadEconomica, QStringLiteral("Codigo Actividad Economica ") + ::ajustes().identidad.CodigoActividadEconomica)},
+        {QStringLiteral("Numero Identificacion"), si(::ajustes().identidad.NumeroIdentificacionEstablecimiento, tipo + QLatin1Char(' ') + ::ajustes().identidad.NumeroIdentificacionEstablecimiento)},
         {QStringLiteral("Nombre Representante Legal"), si(representante, representante)},
-        {QStringLiteral("Direccion"), DireccionEstablecimiento},
-        {QStringLiteral("Telefono 1"), si(TelefonoEstablecimiento1, QStringLiteral("Tel ") + TelefonoEstablecimiento1)},
+        {QStringLiteral("Direccion"), ::ajustes().identidad.DireccionEstablecimiento},
+        {QStringLiteral("Telefono 1"), si(::ajustes().identidad.TelefonoEstablecimiento1, QStringLiteral("Tel ") + ::ajustes().identidad.TelefonoEstablecimiento1)},
     };
 }
 
@@ -259,10 +259,10 @@ void ImprimirResolucion(DocumentoPos& d, const ContextoImpresion& c)
         if (c.visibles.contains(QString::fromUtf8(fila)) && !valor.trimmed().isEmpty())
             ImprimeLineas(d, texto, 40, 2, 0);
     };
-    linea("Regimen", RegimenEstablecimiento, QStringLiteral("Regimen ") + RegimenEstablecimiento);
-    linea("Resolucion Dian Facturacion", ResolucionDianFacturacion, QStringLiteral("Resolucion DIAN ") + ResolucionDianFacturacion);
-    linea("Resolucion Dian Facturacion", ResolucionDianFacturacion.trimmed().isEmpty() ? QString() : ResolucionDianFecha, QStringLiteral(" Del ") + ResolucionDianFecha);
-    linea("Factura Inicial", FacturaInicial + FacturaFinal, QStringLiteral("Desde ") + FacturaInicial + QStringLiteral(" Hasta ") + FacturaFinal);
+    linea("Regimen", ::ajustes().identidad.RegimenEstablecimiento, QStringLiteral("Regimen ") + ::ajustes().identidad.RegimenEstablecimiento);
+    linea("Resolucion Dian Facturacion", ::ajustes().facturacion.ResolucionDianFacturacion, QStringLiteral("Resolucion DIAN ") + ::ajustes().facturacion.ResolucionDianFacturacion);
+    linea("Resolucion Dian Facturacion", ::ajustes().facturacion.ResolucionDianFacturacion.trimmed().isEmpty() ? QString() : ::ajustes().facturacion.ResolucionDianFecha, QStringLiteral(" Del ") + ::ajustes().facturacion.ResolucionDianFecha);
+    linea("Factura Inicial", ::ajustes().facturacion.FacturaInicial + ::ajustes().facturacion.FacturaFinal, QStringLiteral("Desde ") + ::ajustes().facturacion.FacturaInicial + QStringLiteral(" Hasta ") + ::ajustes().facturacion.FacturaFinal);
     d.Fila(Regla());
 }
 
@@ -278,7 +278,7 @@ void ImprimirLineasProductos(DocumentoPos& d, const QVector<RegistroComanda>& li
 {
     d.Fuente(kFuenteCuenta);
     d.Fila(Regla());
-    const bool compuesto = PresentacionProductosCuenta == QLatin1String("Compuesto");
+    const bool compuesto = ::ajustes().facturaDatos.PresentacionProductosCuenta == QLatin1String("Compuesto");
     if (compuesto)
         d.Fila({{QStringLiteral("PRODUCTO"), 1}, {QStringLiteral("CANT"), 16}, {QStringLiteral("V.UNI"), 25}, {QStringLiteral("TOTAL"), 35}});
     else
@@ -323,14 +323,14 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
         d.Tamano(10);
         d.Negrita(false);
     };
-    const bool bloquePropina = (f.PropinaSugerida > Dinero() || f.Propina > Dinero() || groupones >= 1) && PropinaActiva && PorcentajeServicio >= 1;
+    const bool bloquePropina = (f.PropinaSugerida > Dinero() || f.Propina > Dinero() || groupones >= 1) && ::ajustes().propinas.PropinaActiva && ::ajustes().propinas.PorcentajeServicio >= 1;
     // The bill's own rule says whether it carries the delivery fee or the tip (and what the fee
     // is); the tip shown is the one paid or the one the summary suggested.
     const ClaseVenta clase = ClaseMesa(f.Mesa) == 2 || f.ClaseMesa == 2 ? ClaseVenta::Domicilio : ClaseVentaMesa(f.Mesa);
     const ReglasFactura::CargoCuenta cargo = ReglasFactura::CargoSugerido(clase, Dinero(), ReglasFactura::AjustesCargo::Actuales());
     const bool domicilio = cargo.Tipo == ReglasFactura::Cargo::Domicilio;
     if (!bloquePropina) {
-        if (ResaltarTotalCuenta)
+        if (::ajustes().facturaDatos.ResaltarTotalCuenta)
             resaltado(QStringLiteral(" ** TOTAL ") + Moneda(f.PorPagar.Valor()) + QStringLiteral(" **"));
         else
             d.FilaMonto(QStringLiteral("TOTAL "), Moneda(f.PorPagar.Valor()));
@@ -341,7 +341,7 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
             if (f.Pagado + f.Propina - f.PorPagar > Dinero()) {
                 d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda(f.PorPagar.Valor()));
                 if (domicilio) {
-                    d.FilaMonto(ConceptoDomicilio.toUpper(), Moneda(f.Propina.Valor()));
+                    d.FilaMonto(::ajustes().propinas.ConceptoDomicilio.toUpper(), Moneda(f.Propina.Valor()));
                 } else if (groupones >= 1) {
                     d.FilaMonto(QStringLiteral("PROPINA GROUPON "), Moneda(propinaGroupon.Valor()));
                     d.FilaMonto(QStringLiteral("PROPINA  "), Moneda((f.Propina - propinaGroupon).Valor()));
@@ -352,9 +352,9 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
         } else {
             d.FilaMonto(QStringLiteral("SUB TOTAL"), Moneda(f.PorPagar.Valor()));
             if (domicilio) {
-                d.FilaMonto(ConceptoDomicilio.toUpper() + QLatin1Char(' '), Moneda(cargo.Valor));
+                d.FilaMonto(::ajustes().propinas.ConceptoDomicilio.toUpper() + QLatin1Char(' '), Moneda(cargo.Valor));
                 f.PropinaSugerida = cargo.Valor;
-            } else if (OpcionPropinaCincoDiez) {
+            } else if (::ajustes().propinas.OpcionPropinaCincoDiez) {
                 d.FilaMonto(QStringLiteral("__ APRUEBA PROPINA 10% "), Moneda(f.PropinaSugerida.Valor()));
                 d.FilaMonto(QStringLiteral("__ APRUEBA PROPINA 5% "), Moneda(f.PropinaSugerida.Por(0.5).Valor()));
                 d.FilaMonto(QStringLiteral("__ OTRO VALOR "), QString(13, u'_'));
@@ -366,15 +366,15 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
             }
         }
         const Dinero total = f.PorPagar + (f.ConPagos ? f.Propina : f.PropinaSugerida + propinaGroupon);
-        if (OpcionPropinaCincoDiez) {
+        if (::ajustes().propinas.OpcionPropinaCincoDiez) {
             // the cashier writes the total in by hand
-        } else if (ResaltarTotalCuenta) {
+        } else if (::ajustes().facturaDatos.ResaltarTotalCuenta) {
             resaltado(QStringLiteral("** TOTAL ") + Moneda(total.Valor()) + QStringLiteral(" **"));
         } else {
             d.FilaMonto(QStringLiteral("TOTAL"), Moneda(total.Valor()));
         }
     }
-    if (RegimenEstablecimiento == QLatin1String("Comun") && !f.Impuestos.isEmpty() && !f.Impuestos[0].Impuesto.isEmpty()) {
+    if (::ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun") && !f.Impuestos.isEmpty() && !f.Impuestos[0].Impuesto.isEmpty()) {
         d.Fila(QStringLiteral(" "));
         d.Fila(Regla());
         d.Fila({{QStringLiteral("IMPUESTO"), 1}, {QStringLiteral("BASE"), ColumnaDerecha(QStringLiteral("BASE"), 25)},
@@ -392,10 +392,10 @@ void ImprimirTotales(DocumentoPos& d, RegistroFactura& f, int groupones)
 void LineasCliente(DocumentoPos& d, const RegistroTercero& c, bool aCredito)
 {
     const bool empleado = c.empleado;
-    const bool nombre = aCredito || (empleado ? DatoFacturaEmpleadoNombre : DatoFacturaClienteNombre);
-    const bool direccion = empleado ? DatoFacturaEmpleadoDireccion : DatoFacturaClienteDireccion;
-    const bool telefono = empleado ? DatoFacturaEmpleadoTelefono : DatoFacturaClienteTelefono;
-    const bool cedula = aCredito || (empleado ? DatoFacturaEmpleadoCedula : DatoFacturaClienteCedula);
+    const bool nombre = aCredito || (empleado ? ::ajustes().facturaDatos.DatoFacturaEmpleadoNombre : ::ajustes().facturaDatos.DatoFacturaClienteNombre);
+    const bool direccion = empleado ? ::ajustes().facturaDatos.DatoFacturaEmpleadoDireccion : ::ajustes().facturaDatos.DatoFacturaClienteDireccion;
+    const bool telefono = empleado ? ::ajustes().facturaDatos.DatoFacturaEmpleadoTelefono : ::ajustes().facturaDatos.DatoFacturaClienteTelefono;
+    const bool cedula = aCredito || (empleado ? ::ajustes().facturaDatos.DatoFacturaEmpleadoCedula : ::ajustes().facturaDatos.DatoFacturaClienteCedula);
     if (nombre)
         d.Fila(QStringLiteral("Nombre: ") + c.Nombre.toUpper());
     if (direccion)

@@ -32,7 +32,7 @@ QString ImpresoraFactura()
 
 int CopiasComanda()
 {
-    return NumeroDeComandas > 0 ? NumeroDeComandas : 1;
+    return ajustes().impresion.NumeroDeComandas > 0 ? ajustes().impresion.NumeroDeComandas : 1;
 }
 
 void Imprimir(const QString& impresora, const DocumentoPos& documento, int copias, const QString& tipo)

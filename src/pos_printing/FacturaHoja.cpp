@@ -133,17 +133,17 @@ private:
         const double centro = m_col[1], anchoCentro = m_col[4] - m_col[1];
         if (m_reversada)
             texto(centro, 0, anchoCentro, QStringLiteral("Factura Reversada"), Alin::Centro, 8, true);
-        texto(centro, kFila, anchoCentro, NombreEstablecimiento.toUpper(), Alin::Centro, 8, true);
-        texto(centro, 2 * kFila, anchoCentro, (QStringLiteral("NIT: ") + NumeroIdentificacionEstablecimiento).toUpper(), Alin::Centro, 8);
-        texto(centro, 3 * kFila, anchoCentro, DireccionEstablecimiento.toUpper(), Alin::Centro, 8);
+        texto(centro, kFila, anchoCentro, ajustes().identidad.NombreEstablecimiento.toUpper(), Alin::Centro, 8, true);
+        texto(centro, 2 * kFila, anchoCentro, (QStringLiteral("NIT: ") + ajustes().identidad.NumeroIdentificacionEstablecimiento).toUpper(), Alin::Centro, 8);
+        texto(centro, 3 * kFila, anchoCentro, ajustes().identidad.DireccionEstablecimiento.toUpper(), Alin::Centro, 8);
         texto(centro, 4 * kFila, anchoCentro,
-              (QStringLiteral("Telefono: ") + TelefonoEstablecimiento1 + QStringLiteral(" - ") + TelefonoEstablecimiento2).toUpper(),
+              (QStringLiteral("Telefono: ") + ajustes().identidad.TelefonoEstablecimiento1 + QStringLiteral(" - ") + ajustes().identidad.TelefonoEstablecimiento2).toUpper(),
               Alin::Centro, 8);
         const double derecha = m_col[4], anchoDerecha = m_col[6] - m_col[4];
         texto(derecha, kFila, anchoDerecha, (QStringLiteral("Fecha: ") + ContextoImpresion::FechaTrabajoImpresa()).toUpper(), Alin::Derecha, 8);
-        texto(derecha, 2 * kFila, anchoDerecha, NombreFacturaCerrada.toUpper(), Alin::Derecha, 8);
+        texto(derecha, 2 * kFila, anchoDerecha, ajustes().impresion.NombreFacturaCerrada.toUpper(), Alin::Derecha, 8);
         texto(derecha, 3 * kFila, anchoDerecha,
-              (FacturaPrefijo.isEmpty() ? QString() : FacturaPrefijo + QLatin1Char('-')) + QString::number(m_numero), Alin::Derecha, 10, true);
+              (ajustes().facturacion.FacturaPrefijo.isEmpty() ? QString() : ajustes().facturacion.FacturaPrefijo + QLatin1Char('-')) + QString::number(m_numero), Alin::Derecha, 10, true);
 
         double fila = 6 * kFila;   // row 7
         if (!m_f.Cliente.Nombre.isEmpty()) {
@@ -202,7 +202,7 @@ private:
         QVector<Renglon> renglones;
         if (m_f.DescuentoGlobal > Dinero())
             renglones.append({QStringLiteral("Descuento en ventas "), -m_f.DescuentoGlobal, false});
-        const bool impuestos = RegimenEstablecimiento == QLatin1String("Comun") && !m_f.Impuestos.isEmpty() && !m_f.Impuestos[0].Impuesto.isEmpty();
+        const bool impuestos = ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun") && !m_f.Impuestos.isEmpty() && !m_f.Impuestos[0].Impuesto.isEmpty();
         if (impuestos) {
             for (const RegistroImpuesto& i : m_f.Impuestos) {
                 renglones.append({QStringLiteral("Base ") + i.Impuesto, i.Base, false});
@@ -213,7 +213,7 @@ private:
         }
         renglones.append({QStringLiteral("TOTAL FACTURA"), m_f.PorPagar, true});
 
-        const QStringList pie = partir(PieFactura, caracteresEn(m_ancho, m_tamano - 2));
+        const QStringList pie = partir(ajustes().impresion.PieFactura, caracteresEn(m_ancho, m_tamano - 2));
         const double alto = kFila + (renglones.size() + 6) * kFilaTotal + std::max<qsizetype>(pie.size(), 5) * kFilaTotal;
         m_y += kFila;   // one empty row after the last line
         if (m_y + alto > m_alto)

@@ -42,7 +42,7 @@ QVector<RegistroRutaImpresion> CargarRutasImpresion(const ImpresorasSistema& imp
         // No route configured: tickets go to the invoice printer, with no second printer.
         RegistroRutaImpresion r;
         r.IndiceImpresora = BuscarImpresora(QStringLiteral("Facturas"), impresoras);
-        r.Descripcion = impresoras.nombres.value(r.IndiceImpresora, ImprimirFacturaEn);
+        r.Descripcion = impresoras.nombres.value(r.IndiceImpresora, ajustes().impresion.ImprimirFacturaEn);
         r.Vr = ninguna;
         r.IndiceCopia = 0;
         rutas.append(r);

@@ -53,11 +53,11 @@ namespace TicketsPos {
 
 QString LineaMesa(const QString& mesa, bool conLocalizador)
 {
-    if (conLocalizador && FacturacionLocalizador)
+    if (conLocalizador && ajustes().facturaDatos.FacturacionLocalizador)
         return QStringLiteral("LOCALIZADOR Nº: ") + mesa;
     if (DisenoPos::EsNumero(mesa)) {
         const double n = DisenoPos::ValorMesa(mesa);
-        if (ImprimirTurno && DisenoPos::ClaseMesa(mesa) == 0)
+        if (ajustes().facturaDatos.ImprimirTurno && DisenoPos::ClaseMesa(mesa) == 0)
             // The turn the invoice prints.
             return QStringLiteral("TURNO Nº: ") + DisenoPos::Numero(n - 1001);
         if (n > 2000)

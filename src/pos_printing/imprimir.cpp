@@ -31,7 +31,7 @@ QString primeraDe(const RegistroRutaImpresion& r)
 
 bool copiaEnRespaldo(const RegistroRutaImpresion& ruta)
 {
-    return ImprimirCopiaComandaRespaldo && EnvioPos::EsImpresora(ruta.Vr) && ruta.Descripcion != QLatin1String("Ninguna");
+    return ajustes().impresion.ImprimirCopiaComandaRespaldo && EnvioPos::EsImpresora(ruta.Vr) && ruta.Descripcion != QLatin1String("Ninguna");
 }
 
 // The first pass of a ticket, on its route's first printer.
@@ -390,9 +390,9 @@ bool imprimir::PreFactura(const QString& idmesa, Dinero descuento, int, double, 
         o.conPropina = conPropina;
         o.medioPago = medioPago;
         o.groupones = cntGroupones;
-        if (NumeracionServer)
+        if (ajustes().comandas.NumeracionServer)
             o.numero = comandas.getIdComandServer(numero);
-        else if (NumeracionCuentasAbiertas)
+        else if (ajustes().comandas.NumeracionCuentasAbiertas)
             o.numero = numero;
         else {
             // The number the invoice will take: the control row's next one. "The last plus one"
@@ -410,7 +410,7 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
                        const QString& fechaPago)
 {
     qlonglong numero = idFactura;
-    if (fecha.isEmpty() && NumeracionServer)
+    if (fecha.isEmpty() && ajustes().comandas.NumeracionServer)
         numero = DAO_Comandas().getIdComandServer(idFactura);
     QString m = mesa;   // the caller's table stays as it was
     RegistroFactura f;
@@ -430,8 +430,8 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
         return false;
     const QString que = QStringLiteral("la factura ") + QString::number(idFactura);
     const QString tipo = (reversada ? QStringLiteral("Factura reversada ") : QStringLiteral("Factura ")) + QString::number(numero);
-    if (TamanoFactura == QLatin1String("carta") || TamanoFactura == QLatin1String("media carta")) {
-        const Papel papel = TamanoFactura == QLatin1String("carta") ? Papel::Carta : Papel::MediaCarta;
+    if (ajustes().impresion.TamanoFactura == QLatin1String("carta") || ajustes().impresion.TamanoFactura == QLatin1String("media carta")) {
+        const Papel papel = ajustes().impresion.TamanoFactura == QLatin1String("carta") ? Papel::Carta : Papel::MediaCarta;
         const HojaPos hoja = FacturaHoja::Componer(f, numero, reversada, papel);
         try {
             const QString impresora = EnvioPos::ImpresoraFactura();
@@ -454,7 +454,7 @@ bool imprimir::Factura(int idFactura, const QString& mesa, const QString& fecha,
 
 bool imprimir::Recibo(int idFactura, const QString& mesa, const QString& fecha, const QString& titulo)
 {
-    if (TamanoFactura == QLatin1String("carta") || TamanoFactura == QLatin1String("media carta"))
+    if (ajustes().impresion.TamanoFactura == QLatin1String("carta") || ajustes().impresion.TamanoFactura == QLatin1String("media carta"))
         return false;   // the payment receipt exists on the receipt printer only
     QString m = mesa;
     int n = idFactura;

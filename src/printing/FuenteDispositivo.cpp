@@ -37,5 +37,5 @@ RejillaRollo RejillaDeRollo(char letra, int columnasA)
 
 RejillaRollo RejillaDeRollo(char letra)
 {
-    return RejillaDeRollo(letra, ColumnasRolloImpresora);
+    return RejillaDeRollo(letra, ajustes().impresion.ColumnasRolloImpresora);
 }

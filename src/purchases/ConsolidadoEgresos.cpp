@@ -689,7 +689,7 @@ ConsolidadoEgresos::Eliminacion ConsolidadoEgresos::EliminarFila(const Consolida
     if (!u.FuncionActiva(QStringLiteral("Eliminar Egresos")) && !u.FuncionActiva(QStringLiteral("Eliminar Compras y Gastos")))
         return Eliminacion::Ignorada;
     if (!f.Eliminable) {
-        MsgInformacion(QStringLiteral("No es posible eliminar este registro"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No es posible eliminar este registro"), ajustes().identidad.NombreEstablecimiento);
         return Eliminacion::NoPermitida;
     }
     if (!MsgPregunta(QStringLiteral("Esta seguro que desea eliminar este registro"), QStringLiteral("Eliminacion de Registro")))
@@ -712,6 +712,6 @@ void ConsolidadoEgresos::ImprimirRegistro(const FilaConsolidado& f)
         else
             Enlaces::Usar(ImpresionComprobantes::Instancia().RegistroCompra, "ImpresionComprobantes::RegistroCompra")(f.Clave, QString());
     } catch (const ErrorImpresora& e) {
-        MsgInformacion(QStringLiteral("El comprobante no se imprimió: ") + e.Descripcion(), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("El comprobante no se imprimió: ") + e.Descripcion(), ajustes().identidad.NombreEstablecimiento);
     }
 }

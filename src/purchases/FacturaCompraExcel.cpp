@@ -10,7 +10,7 @@ DocumentoFacturaCompra DocumentoDeFacturaCompra(const QVector<RegistroComanCyG>&
 {
     DocumentoFacturaCompra d;
     d.emisor = EmisorEstablecimiento();
-    d.regimenEmisor = RegimenEstablecimiento;
+    d.regimenEmisor = ajustes().identidad.RegimenEstablecimiento;
     d.numero = idFactura;
     d.fecha = fecha;
     d.proveedor.id = proveedor.idTercero;
@@ -21,7 +21,7 @@ DocumentoFacturaCompra DocumentoDeFacturaCompra(const QVector<RegistroComanCyG>&
     d.proveedor.regimen = proveedor.regimen;
     for (const RegistroComanCyG& l : lineas)
         d.lineas.append({l.CodigoAB, l.NombreProducto, l.Cantidad, l.Valor, l.Base, l.ImpX, l.NombreImpuesto});
-    d.pie = PieFactura;
+    d.pie = ajustes().impresion.PieFactura;
     d.logo = LogoDocumentos();
     return d;
 }
@@ -44,7 +44,7 @@ bool tieneLineas(const QVector<RegistroComanCyG>& lineas)
 HojaExcel FacturaCompraHoja(const QString& idFactura, int idProveedor, QString* nombre)
 {
     const QString numero = idFactura.trimmed();
-    const QString titulo = (EsFacturaCompra(RegimenEstablecimiento) ? QStringLiteral("Factura de compra ") : QStringLiteral("Remision "))
+    const QString titulo = (EsFacturaCompra(ajustes().identidad.RegimenEstablecimiento) ? QStringLiteral("Factura de compra ") : QStringLiteral("Remision "))
                            + NombreArchivoDocumento(numero);
     if (nombre)
         *nombre = titulo;

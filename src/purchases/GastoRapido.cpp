@@ -9,19 +9,19 @@
 GastosRapidos::Resultado GastosRapidos::Grabar(const GastoRapido& g)
 {
     if (g.Concepto.trimmed().isEmpty()) {
-        MsgInformacion(QStringLiteral("Elija el concepto del gasto"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Elija el concepto del gasto"), ajustes().identidad.NombreEstablecimiento);
         return Resultado::SinConcepto;
     }
     const LecturaNumero cantidad = LeerNumero(g.Cantidad, ClaseNumero::Cantidad);
     if (!cantidad) {
-        MsgInformacion(cantidad.falta + QStringLiteral(" Debe esribir una cantidad valida"), NombreEstablecimiento);
+        MsgInformacion(cantidad.falta + QStringLiteral(" Debe esribir una cantidad valida"), ajustes().identidad.NombreEstablecimiento);
         return Resultado::CantidadNoValida;
     }
     // An expense is money going out: a negative or zero one would raise the cash balance or
     // record nothing, a huge one is a finger slip.
     const LecturaNumero valor = LeerNumero(g.Valor, ClaseNumero::Monto);
     if (!valor) {
-        MsgInformacion(valor.falta + QStringLiteral(" Debe esribir un valor valido"), NombreEstablecimiento);
+        MsgInformacion(valor.falta + QStringLiteral(" Debe esribir un valor valido"), ajustes().identidad.NombreEstablecimiento);
         return Resultado::ValorNoValido;
     }
     int r = -1;
@@ -35,9 +35,9 @@ GastosRapidos::Resultado GastosRapidos::Grabar(const GastoRapido& g)
         causa = QStringLiteral(": ") + e.Descripcion();
     }
     if (r != 0) {
-        MsgInformacion(QStringLiteral("El gasto no se registró") + causa, NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("El gasto no se registró") + causa, ajustes().identidad.NombreEstablecimiento);
         return Resultado::Rechazado;
     }
-    MsgExito(QStringLiteral("Registro Completo"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("Registro Completo"), ajustes().identidad.NombreEstablecimiento);
     return Resultado::Grabado;
 }

@@ -153,9 +153,9 @@ ResultadoGrabacionCompra GrabacionFacturaCompra::Grabar(const FacturaCompraGraba
 
 void GrabacionFacturaCompra::OfrecerRecibo(const FacturaCompraGrabar& f, const ResultadoGrabacionCompra& r)
 {
-    if (!r.Grabada || r.Total.EsCero() || !ImprimirNotificacionesCompras)
+    if (!r.Grabada || r.Total.EsCero() || !ajustes().notificaciones.ImprimirNotificacionesCompras)
         return;
-    if (MsgPregunta(QStringLiteral("Registro de compra correcto\nDesea imprimir un recibo de compra"), NombreEstablecimiento))
+    if (MsgPregunta(QStringLiteral("Registro de compra correcto\nDesea imprimir un recibo de compra"), ajustes().identidad.NombreEstablecimiento))
         ReciboCompra(f.Numero.trimmed(), f.Proveedor.idTercero, false);
 }
 

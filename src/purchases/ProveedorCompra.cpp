@@ -21,7 +21,7 @@ ProveedorCompra::Paso ProveedorCompra::PorNombre(const QString& nombre, Registro
     t = terceros.IdTerceroPorNombre(nombre.trimmed());
     if (t.Nombre.trimmed().isEmpty())
         return Paso::Documento;
-    if (!MsgPregunta(QStringLiteral("El proveedor existe como un tercero, ¿Desea convertirlo en proveedor?"), NombreEstablecimiento))
+    if (!MsgPregunta(QStringLiteral("El proveedor existe como un tercero, ¿Desea convertirlo en proveedor?"), ajustes().identidad.NombreEstablecimiento))
         return Paso::Sigue;
     t.proveedor = true;
     terceros.ActualizarRolesTercero(t);
@@ -32,7 +32,7 @@ ProveedorCompra::Paso ProveedorCompra::PorDocumento(const QString& documento, co
 {
     const QString doc = documento.trimmed();
     if (!RangoValido(doc)) {
-        MsgInformacion(QStringLiteral("El numero de documento no es valido"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("El numero de documento no es valido"), ajustes().identidad.NombreEstablecimiento);
         return Paso::Invalido;
     }
     DAO_Terceros terceros;
@@ -41,7 +41,7 @@ ProveedorCompra::Paso ProveedorCompra::PorDocumento(const QString& documento, co
         const QString pregunta = t.proveedor
             ? QStringLiteral("El documento esta registrado otro proveedor ¿Desa modificar la información?")
             : QStringLiteral("El documento esta registrado como un tercero que no es proveedor ¿Desa marcarlo como proveedor?");
-        if (!MsgPregunta(pregunta, NombreEstablecimiento))
+        if (!MsgPregunta(pregunta, ajustes().identidad.NombreEstablecimiento))
             return Paso::Reiniciar;
         // The new name reaches the register when the invoice is saved.
         if (!nombre.trimmed().isEmpty())
@@ -50,7 +50,7 @@ ProveedorCompra::Paso ProveedorCompra::PorDocumento(const QString& documento, co
         terceros.ActualizarRolesTercero(t);
         return Paso::Elegido;
     }
-    if (!MsgPregunta(QStringLiteral("El proveedor no esta registrado, ¿Desea Registrarlo?"), NombreEstablecimiento))
+    if (!MsgPregunta(QStringLiteral("El proveedor no esta registrado, ¿Desea Registrarlo?"), ajustes().identidad.NombreEstablecimiento))
         return Paso::Reiniciar;
     RegistroTercero nuevo;
     nuevo.IdDocumento = doc;

@@ -90,7 +90,7 @@ bool ServicioCuentas::Debito(const QString& documento, Dinero valor)
 {
     const QString r = servicio_cuentas::llamar(QStringLiteral("setConsumo"), documento,
                                                {{QStringLiteral("valor"), WebService::TextoNumero(valor.Valor())},
-                                                {QStringLiteral("concepto"), QStringLiteral("Consumo ") + NombreSucursal}})
+                                                {QStringLiteral("concepto"), QStringLiteral("Consumo ") + ajustes().sucursal.NombreSucursal}})
                           .trimmed();
     if (r.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         return true;

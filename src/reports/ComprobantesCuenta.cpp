@@ -60,8 +60,8 @@ void centrado(Impresora& p, const QString& texto)
 void encabezado(Impresora& p)
 {
     p.Print(Regla);
-    for (const QString& dato : {NombreEstablecimiento, NitEstablecimiento.isEmpty() ? QString() : QStringLiteral("NIT ") + NitEstablecimiento,
-                                DireccionEstablecimiento, TelefonoEstablecimiento1})
+    for (const QString& dato : {ajustes().identidad.NombreEstablecimiento, ajustes().identidad.NitEstablecimiento.isEmpty() ? QString() : QStringLiteral("NIT ") + ajustes().identidad.NitEstablecimiento,
+                                ajustes().identidad.DireccionEstablecimiento, ajustes().identidad.TelefonoEstablecimiento1})
         if (!dato.trimmed().isEmpty())
             centrado(p, dato);
 }

@@ -25,7 +25,7 @@ using namespace MarcoInforme;
 
 bool Comun()
 {
-    return RegimenEstablecimiento == QLatin1String("Comun");
+    return ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun");
 }
 
 // The range of two date texts: an empty end is the start.
@@ -39,8 +39,8 @@ std::pair<QDate, QDate> Rango(const QString& desde, const QString& hasta)
 
 QString NumeroFactura(double numero)
 {
-    if (!FacturaPrefijo.isEmpty())
-        return FacturaPrefijo + QLatin1Char('-') + TextoNumero(numero);
+    if (!ajustes().facturacion.FacturaPrefijo.isEmpty())
+        return ajustes().facturacion.FacturaPrefijo + QLatin1Char('-') + TextoNumero(numero);
     return Numero(numero);
 }
 
@@ -437,7 +437,7 @@ DocumentoPos InformesCierre::DocumentoVentaDiaria(const QString& fechaInicial, c
         Dao_ConGen congen;
         lista = congen.getVentasProductosFechas(inicio, fin);
         // In the order the close printed them: by category only when grouped.
-        if (!AgrupaVentasLinea && !lista.isEmpty())
+        if (!ajustes().cierre.AgrupaVentasLinea && !lista.isEmpty())
             std::stable_sort(lista.begin() + 1, lista.end(), [](const RegistroComanda& a, const RegistroComanda& b) {
                 return a.NombreProducto < b.NombreProducto;
             });
@@ -454,7 +454,7 @@ DocumentoPos InformesCierre::DocumentoVentaDiaria(const QString& fechaInicial, c
     DisenoPos::ImprimeLineas(d, QStringLiteral("VENTAS POR LINEA"), 40, 2, 0);
     d.Vacia();
     d.Fila({ItemPos{QStringLiteral("DESCRIPCION"), 1}, ItemPos{QStringLiteral("CANT"), 26}, ADerecha(QStringLiteral("TOTAL"), 40)});
-    if (AgrupaVentasLinea) {
+    if (ajustes().cierre.AgrupaVentasLinea) {
         QString categoria;
         ::Dinero total;
         for (const RegistroComanda& r : lista) {
@@ -514,8 +514,8 @@ DocumentoPos InformesCierre::DocumentoVentaDiariaConAcompanamientos(const QStrin
         lista.clear();
 
     DocumentoPos d;
-    DisenoPos::ImprimeLineas(d, NombreEstablecimiento, 40, 2, 0);
-    DisenoPos::ImprimeLineas(d, NumeroIdentificacionEstablecimiento, 40, 2, 0);
+    DisenoPos::ImprimeLineas(d, ajustes().identidad.NombreEstablecimiento, 40, 2, 0);
+    DisenoPos::ImprimeLineas(d, ajustes().identidad.NumeroIdentificacionEstablecimiento, 40, 2, 0);
     d.Vacia();
     DisenoPos::ImprimeLineas(d, QStringLiteral("SALIDAS POR VENTAS"), 40, 2, 0);
     d.Vacia();
@@ -573,7 +573,7 @@ DocumentoPos InformesCierre::DocumentoCierreDiario(const QString& fecha, const Q
     DocumentoPos d;
     EncabezadoCierre(d, inicio);
     d.Vacia();
-    DisenoPos::ImprimeLineas(d, QStringLiteral("COMPROBANTE DE INFORME DIARIO CAJA ") + CodigoSucursal.right(3), 40, 2, 0);
+    DisenoPos::ImprimeLineas(d, QStringLiteral("COMPROBANTE DE INFORME DIARIO CAJA ") + ajustes().sucursal.CodigoSucursal.right(3), 40, 2, 0);
     Regla(d);
     QString concepto;
     ::Dinero total;

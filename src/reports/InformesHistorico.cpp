@@ -25,8 +25,8 @@ QDate Dia(const QString& fecha)
 DocumentoPos Encabezado(const QString& lineaFecha)
 {
     DocumentoPos d;
-    DisenoPos::ImprimeLineas(d, NombreEstablecimiento, 40, 2, 0);
-    DisenoPos::ImprimeLineas(d, NumeroIdentificacionEstablecimiento, 40, 2, 0);
+    DisenoPos::ImprimeLineas(d, ajustes().identidad.NombreEstablecimiento, 40, 2, 0);
+    DisenoPos::ImprimeLineas(d, ajustes().identidad.NumeroIdentificacionEstablecimiento, 40, 2, 0);
     d.Vacia();
     DisenoPos::ImprimeLineas(d, kTitulo, 40, 2, 0);
     d.Vacia();
@@ -45,7 +45,7 @@ struct FacturaDia {
 // under any other regime no tax is charged and the whole total is the base.
 QVector<FacturaDia> Facturas(const QDate& dia)
 {
-    const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
+    const bool comun = ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun");
     Recordset rs = Dao_ConGen().RelacionFaturas(dia, false);
     QVector<FacturaDia> r;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -105,7 +105,7 @@ DocumentoPos InformesHistorico::DocumentoRelacionFacturasHistorico(const QString
     Regla(d);
     Sumas s;
     for (const FacturaDia& f : facturas) {
-        d.Fila({ItemPos{FacturaPrefijo + QLatin1Char('-') + f.numero, 1}, ItemPos{Patron(f.base), 15}, ItemPos{Patron(f.impuesto), 25},
+        d.Fila({ItemPos{ajustes().facturacion.FacturaPrefijo + QLatin1Char('-') + f.numero, 1}, ItemPos{Patron(f.base), 15}, ItemPos{Patron(f.impuesto), 25},
                 ItemPos{Patron(f.total), 35}});
         s.Sumar(f);
     }
@@ -144,7 +144,7 @@ HojaInforme InformesHistorico::HojaRelacionFacturasHistorico2(const QString& fec
     Sumas s;
     double y = 2500;
     for (const FacturaDia& f : facturas) {
-        h.Renglon(y, {{FacturaPrefijo + f.numero, 0}, {Patron(f.base), 1500, true}, {Patron(f.impuesto), 2600, true},
+        h.Renglon(y, {{ajustes().facturacion.FacturaPrefijo + f.numero, 0}, {Patron(f.base), 1500, true}, {Patron(f.impuesto), 2600, true},
                       {Patron(f.total), 3400, true}});
         s.Sumar(f);
         y += 250;

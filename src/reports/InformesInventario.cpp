@@ -20,7 +20,7 @@ void Encabezado(DocumentoPos& d, const QStringList& titulos)
     d.Tamano(10);
     Regla(d);
     d.Negrita(true);
-    d.FilaCentrada(NombreEstablecimiento);
+    d.FilaCentrada(ajustes().identidad.NombreEstablecimiento);
     for (const QString& t : titulos)
         d.Fila(t);
     const QDateTime ahora = ContextoImpresion::Actual(false).ahora;

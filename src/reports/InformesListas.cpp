@@ -105,14 +105,14 @@ DocumentoPos InformesListas::DocumentoLista(Lista tipo, const TablaTextos& tabla
         Regla(d);
         Centrado(d, titulo);
         d.Tamano(10);
-        Centrado(d, NombreEstablecimiento);
+        Centrado(d, ajustes().identidad.NombreEstablecimiento);
         d.Fila(QStringLiteral("Hora: ") + hora);
         d.Fila(QStringLiteral("Fecha ") + fecha);
         d.Vacia();
         Regla(d);
         d.Tamano(8);
     } else {
-        Centrado(d, NombreEstablecimiento);
+        Centrado(d, ajustes().identidad.NombreEstablecimiento);
         Centrado(d, titulo);
         d.Vacia();
         d.Fila({ItemPos{hora, 1}, ItemPos{QStringLiteral("Fecha ") + fecha, 22}});

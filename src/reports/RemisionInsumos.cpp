@@ -21,7 +21,7 @@ DocumentoPos RemisionInsumos::Documento(int numero, const RegistroTercero& terce
     const ContextoImpresion c = ContextoImpresion::Actual();
     DocumentoPos d;
     DisenoPos::ImprimirEncabezado(d, c, true);
-    DisenoPos::ImprimeLineas(d, DireccionEstablecimiento, 40, 2, 0);
+    DisenoPos::ImprimeLineas(d, ajustes().identidad.DireccionEstablecimiento, 40, 2, 0);
     d.Vacia();
     DisenoPos::ImprimeLineas(d, recibo ? QStringLiteral("RECEPCION DE INSUMOS Y/O PRODUCTOS") : QStringLiteral("REMISION DE INSUMOS Y/O PRODUCTOS"), 40,
                              2, 0);

@@ -121,8 +121,8 @@ ResultadoGuardar FormularioReservas::guardar(PanelReserva& panel, bool agregar, 
     // A deposit is taken off the bill with the means "Reservas": say so while there is none.
     if (r.Guardada && DAO_Reservas::AbonoTecleado(c) + DAO_Reservas::AbonoTecleado(t) + DAO_Reservas::AbonoTecleado(b) >= Dinero::DePesos(1))
         if (const QString aviso = MediosPagoRequeridos::AvisoReservas(); !aviso.isEmpty())
-            MsgInformacion(QStringLiteral("El abono quedó registrado.\n\n") + aviso, NombreEstablecimiento);
-    if (r.Guardada && nueva && MsgPregunta(QStringLiteral("Desea Imprimir el Tiquete de Reserva"), NombreEstablecimiento))
+            MsgInformacion(QStringLiteral("El abono quedó registrado.\n\n") + aviso, ajustes().identidad.NombreEstablecimiento);
+    if (r.Guardada && nueva && MsgPregunta(QStringLiteral("Desea Imprimir el Tiquete de Reserva"), ajustes().identidad.NombreEstablecimiento))
         ImprimirTiquete();
     // What was typed stays on the panel when it was not saved.
     if (r.Guardada) {
@@ -170,10 +170,10 @@ bool FormularioReservas::CerrarPendiente(const FilaReserva& fila)
     if (fila.Id < 1)
         return false;
     if (!fila.Abono.EsCero()) {
-        MsgInformacion(QStringLiteral("No se puede cerrar una reserva con abono, debe cambiarle la fecha"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No se puede cerrar una reserva con abono, debe cambiarle la fecha"), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
-    if (!MsgPregunta(QStringLiteral("Esta seguro que quiere cerrar esta reserva"), NombreEstablecimiento))
+    if (!MsgPregunta(QStringLiteral("Esta seguro que quiere cerrar esta reserva"), ajustes().identidad.NombreEstablecimiento))
         return false;
     bool hecho = false;
     formulario_reservas::sinFallo(QStringLiteral("La reserva no se cerró"), [&] { hecho = m_dao.Cumplir(fila.Id, 0); });

@@ -162,7 +162,7 @@ void AvisarAccesoLegible()
 
 QString TituloPrincipal()
 {
-    return QStringLiteral("PelmarPOS / ") + VersionPrograma() + QStringLiteral(" - ") + NombreEstablecimiento
+    return QStringLiteral("PelmarPOS / ") + VersionPrograma() + QStringLiteral(" - ") + ajustes().identidad.NombreEstablecimiento
            + QStringLiteral(" (") + ModoTerminal + QStringLiteral(")");
 }
 
@@ -178,8 +178,8 @@ QStringList programasDetenidos(const QStringList& modos)
     const QString archivo = RutaAplicacion() + u'/' + sincronizador;
     if (ExisteArchivo(archivo) && !ProgramaActivo(archivo))
         r << archivo;
-    if (!RutaWamp.trimmed().isEmpty() && ExisteArchivo(RutaWamp) && !ProcesoActivo(QStringLiteral("wampmanager.exe")))
-        r << RutaWamp;
+    if (!ajustes().soporte.RutaWamp.trimmed().isEmpty() && ExisteArchivo(ajustes().soporte.RutaWamp) && !ProcesoActivo(QStringLiteral("wampmanager.exe")))
+        r << ajustes().soporte.RutaWamp;
     return r;
 }
 }

@@ -49,9 +49,9 @@ Sesion::Inicio Sesion::IniciarSesion(const QString& modoTerminal)
     }
     const clsUsuario& u = UsuarioActual();
     const ServiciosSesion& servicios = ServiciosSesion::Instancia();
-    r.menu = CargarMenu(u, ModoFuncionamiento, Enlaces::Usar(servicios.VentasDelDia, "ServiciosSesion::VentasDelDia")());
+    r.menu = CargarMenu(u, ajustes().identidad.ModoFuncionamiento, Enlaces::Usar(servicios.VentasDelDia, "ServiciosSesion::VentasDelDia")());
     Enlaces::Usar(servicios.MarcarIngreso, "ServiciosSesion::MarcarIngreso")();
-    RegimenEstablecimiento = RegimenSesion(u.Nombre(), DAO_XX0100().getVariable(QStringLiteral("Regimen")));
+    CambiarAjustes([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = RegimenSesion(u.Nombre(), DAO_XX0100().getVariable(QStringLiteral("Regimen"))); });
     return r;
 }
 

@@ -22,7 +22,7 @@ void AbrirCajon()
     Impresora& p = Printer();
     // The drawer opens when a character goes out in the driver's control font; the printer
     // layer turns it into the drawer pulse on the queue.
-    if (MarcaImpresora != QLatin1String("Bixolon") && !MarcaImpresora.isEmpty()) {
+    if (ajustes().impresion.MarcaImpresora != QLatin1String("Bixolon") && !ajustes().impresion.MarcaImpresora.isEmpty()) {
         p.setFontSize(10);
         p.setFontName(QStringLiteral("control"));
         p.Print(QStringLiteral("A"));

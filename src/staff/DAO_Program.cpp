@@ -39,7 +39,7 @@ void DAO_Program::setIngreso(const QDate& fechaTrabajo, const QTime& ahora)
     EnTransaccion(*ConnAdmin, [&] {
         if (previa.Eof()) {
             ConnAdmin->comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Dia, Accesos) VALUES (?, ?, ?, ?, ?, 1)"),
-                               {nombre, e, NombreEstablecimiento, hora, QStringLiteral("Abierto")});
+                               {nombre, e, ajustes().identidad.NombreEstablecimiento, hora, QStringLiteral("Abierto")});
             bienvenida = true;
         } else if (!previa.Texto(QStringLiteral("Entrada")).isEmpty()) {
             ConnAdmin->comando(QStringLiteral("UPDATE Program SET Salida = ?, Accesos = ?, Dia = ? WHERE Nombre = ? AND Fecha = ?"),

@@ -1,4 +1,5 @@
 // The three statements over a small balanced journal, and how a statement is finished.
+#include "AjustesPrueba.h"
 #include "accounting/FixtureContable.h"
 #include "accounting/EstadosFinancieros.h"
 
@@ -30,10 +31,10 @@ protected:
     void SetUp() override
     {
         PruebaContable::SetUp();
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
-        ActividadEconomica = QStringLiteral("Expendio de comidas");
-        NitEstablecimiento = QStringLiteral("NIT");
-        NumeroIdentificacionEstablecimiento = QStringLiteral("900.123.456-7");
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.ActividadEconomica = QStringLiteral("Expendio de comidas"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NitEstablecimiento = QStringLiteral("NIT"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NumeroIdentificacionEstablecimiento = QStringLiteral("900.123.456-7"); });
         planPequeno();
         // March 2024, balanced: the opening balances, a sale, a purchase on credit and an expense.
         const QDate marzo(2024, 3, 1);

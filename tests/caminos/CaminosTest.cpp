@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "ProgramaAbierto.h"
 #include "cash/screens/FrmCaja.h"
 #include "config/screens/DialogConfiguracion.h"
@@ -134,7 +135,7 @@ protected:
     // Every caption of the user's menu that opens a screen.
     static QStringList opcionesDelMenu()
     {
-        const MenuUsuario m = CargarMenu(UsuarioActual(), ModoFuncionamiento, Dinero());
+        const MenuUsuario m = CargarMenu(UsuarioActual(), ajustes().identidad.ModoFuncionamiento, Dinero());
         QStringList r;
         QStringList todas = m.Captions();
         for (const ListaMenu& l : m.SubMenus)
@@ -382,7 +383,7 @@ TEST_P(Caminos, ButtonsOfOtherScreensOpenTheirDialogs)
         EXPECT_TRUE(r.Muestra(QString::fromLatin1(c.ventana))) << c.nombre << ": " << r.Texto();
     }
     // "Asignar Cliente" of the order screen in the industrial mode.
-    ModoFuncionamiento = 4;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 4; });
     QWidget padre;
     EleccionesPantalla elecciones(&padre);
     const Resultado r = hacer([&] { elecciones.Cliente(); });

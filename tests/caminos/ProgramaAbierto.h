@@ -1,4 +1,5 @@
 #pragma once
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "ImpresorasPrueba.h"
 #include "PersonaGuionada.h"
@@ -53,7 +54,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete Frmmesero::Instancia();
         Sesion::CerrarSesion();
-        ModoFuncionamiento = 0;
+        FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
         impresoras.reset();
         persona.reset();
         PruebaBD::TearDown();

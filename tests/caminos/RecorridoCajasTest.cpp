@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "ProgramaAbierto.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -576,7 +577,7 @@ TEST_P(RecorridoCajas, EveryBoxOfEveryScreenKeepsWhatTheFingerTyped)
 {
     entrarAdministrador();
     // Credit limits on: the customer form shows its box.
-    CupoCrediticioClientes = true;
+    FijarAjuste([&](Ajustes& a) { a.creditos.CupoCrediticioClientes = true; });
     Frmmesero* f = Frmmesero::Instancia();
     for (const QString& c : Opciones::Registradas()) {
         if (!Opciones::Permitida(c))
@@ -613,7 +614,7 @@ TEST_P(RecorridoCajas, EveryBoxOfEveryScreenKeepsWhatTheFingerTyped)
 TEST_P(RecorridoCajas, ACustomersPaymentTypedByTouchIsBookedAsTyped)
 {
     entrarAdministrador();
-    FacturacionDecimales = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     RegistroTercero t;
     t.Nombre = QStringLiteral("CLIENTE CON SALDO");
     t.IdDocumento = QStringLiteral("5555");
@@ -653,7 +654,7 @@ TEST_P(RecorridoCajas, ACustomersPaymentTypedByTouchIsBookedAsTyped)
 TEST_P(RecorridoCajas, TheCustomerFormTypedByTouchIsStoredAsTyped)
 {
     entrarAdministrador();
-    CupoCrediticioClientes = true;
+    FijarAjuste([&](Ajustes& a) { a.creditos.CupoCrediticioClientes = true; });
     dlgRegistroCliente d;
     recorriendo << &d;
     d.show();
@@ -701,7 +702,7 @@ TEST_P(RecorridoCajas, TheCustomerFormTypedByTouchIsStoredAsTyped)
 TEST_P(RecorridoCajas, AReservationTypedByTouchIsStoredAsTyped)
 {
     entrarAdministrador();
-    FacturacionDecimales = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     FrmReservas w;
     recorriendo << &w;
     w.resize(1340, 700);

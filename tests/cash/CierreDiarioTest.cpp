@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "reports/InformesCajaImpresos.h"
 #include "cash/CierreDiario.h"
 #include "cash/InformesCaja.h"
@@ -30,11 +31,11 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        RegimenEstablecimiento = QStringLiteral("Comun");
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
         ModoTerminal = QStringLiteral("CAJERO");
         Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, Valor = 50000 WHERE NombreProducto = 'Registro de Control'"), {Dia});
         // Tickets print nowhere; the close's reports are only noted.
-        ImprimirComanda.clear();
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
         InstalarFinPrograma([this] { ++finales; });
         setInformesCaja(nullptr);
         TomarInformesAnotados();
@@ -499,8 +500,8 @@ TEST_P(PruebaCierre, LasComisionesSeLiquidanUnaVezAunqueElCierreSeRepita)
     Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso, Base) "
                                   "VALUES (60, 601, 'LUIS MESERO', '1', 'LUIS', 'MESERO', 10)"));
     vender();
-    const int modo = ModoFuncionamiento;
-    ModoFuncionamiento = 3;
+    const int modo = ajustes().identidad.ModoFuncionamiento;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 3; });
     const double lineas = uno(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = 'Cancelado'"));
     ASSERT_GT(lineas, 0);
     // A close that fails after settling them leaves none.
@@ -518,7 +519,7 @@ TEST_P(PruebaCierre, LasComisionesSeLiquidanUnaVezAunqueElCierreSeRepita)
     CierreDiario c(true);
     c.LiquidarComisiones = true;
     ASSERT_TRUE(c.Ejecutar()) << persona.Ultimo().toStdString();
-    ModoFuncionamiento = modo;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = modo; });
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM Comisiones WHERE FECHA = ?"), {Dia}), lineas);
     EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Concepto = 'COMISION'")), 1);
     EXPECT_NEAR(uno(QStringLiteral("SELECT SUM(Valor) FROM CXPG WHERE Concepto = 'COMISION'")),
@@ -629,19 +630,19 @@ TEST_P(PruebaCierre, FueraDelModoTresLaComisionEsElPorcentajeConfiguradoDeLasVen
 // that moved: a prepaid top-up in cash and a supplier's payment.
 TEST_P(PruebaCierre, ElComprobanteMuestraElMovimientoDeTercerosDelDia)
 {
-    const bool terceros = ImprimirConsolidadoCierreTerceros;
-    ImprimirConsolidadoCierreTerceros = true;
+    const bool terceros = ajustes().cierre.ImprimirConsolidadoCierreTerceros;
+    FijarAjuste([&](Ajustes& a) { a.cierre.ImprimirConsolidadoCierreTerceros = true; });
     vender();
     EXPECT_EQ(AbonoPrePago().Grabar(QStringLiteral("4455"), 0, 0, QStringLiteral("10000")), AbonoPrePago::Campo::Ninguno);
     Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, proveedor) VALUES (70, '800555777', 'CARNES DEL SUR', ?)"), {true});
     ASSERT_TRUE(DAO_CxPg().RegistrarDebito(70, QStringLiteral("ANA"), Dinero::DePesos(4000), QStringLiteral("Abono"), QStringLiteral("Efectivo"), QStringLiteral("1"), 0, QString()));
     CierreDiario c(false);
     const bool hecho = c.Ejecutar();
-    ImprimirConsolidadoCierreTerceros = terceros;
+    FijarAjuste([&](Ajustes& a) { a.cierre.ImprimirConsolidadoCierreTerceros = terceros; });
     ASSERT_TRUE(hecho) << persona.Ultimo().toStdString();
-    ImprimirConsolidadoCierreTerceros = true;
+    FijarAjuste([&](Ajustes& a) { a.cierre.ImprimirConsolidadoCierreTerceros = true; });
     const QStringList lineas = InformesCierre().DocumentoCierreDiario(QStringLiteral("2024-03-09")).Lineas();
-    ImprimirConsolidadoCierreTerceros = terceros;
+    FijarAjuste([&](Ajustes& a) { a.cierre.ImprimirConsolidadoCierreTerceros = terceros; });
     const int titulo = int(lineas.indexOf(QStringLiteral("MOVIMIENTO TERCEROS")));
     ASSERT_GE(titulo, 0) << lineas.join(u'\n').toStdString();
     QStringList seccion;

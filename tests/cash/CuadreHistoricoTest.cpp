@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureCaja.h"
 #include "cash/CuadreHistorico.h"
 
@@ -99,7 +100,7 @@ TEST_P(PruebaCuadre, LasBandasSumanCadaSeccionConSuSigno)
 
 TEST_P(PruebaCuadre, UnDiaSinMovimientoYElRegimenSimplificado)
 {
-    RegimenEstablecimiento = QStringLiteral("Simplificado");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
     historia(QStringLiteral("Caja Recibido"), QStringLiteral("Valor recibido ventas"), QStringLiteral("Efectivo"), -12000);
     const QVector<FilaCuadre> f = CuadreHistorico::Construir(dia);
     EXPECT_EQ(veces(f, QStringLiteral("Impuestos")), 0);

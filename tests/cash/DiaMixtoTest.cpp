@@ -2,6 +2,7 @@
 // by card, an invoice without discount, and a cash purchase with its tax and a withholding. Every
 // statistic the menus offer and every column total of the close papers must equal what the
 // journal posted and what the cash panel showed before the close.
+#include "AjustesPrueba.h"
 #include "reports/FixtureDiaConocido.h"
 #include "ComprasPrueba.h"
 #include "cash/PanelCaja.h"
@@ -22,8 +23,8 @@ protected:
     void SetUp() override
     {
         PruebaDiaConocido::SetUp();
-        RegimenEstablecimiento = QStringLiteral("Comun");
-        ImprimirNotificacionesCompras = false;
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+        FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesCompras = false; });
         ContextoImpresion::FijarReloj(QDateTime(Dia, QTime(23, 0, 0)));
         Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, proveedor, cliente) "
                                       "VALUES (10, '800100', 'DISTRIBUIDORA ANDINA', 1, 0)"));

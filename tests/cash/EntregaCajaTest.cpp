@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureCaja.h"
 #include "cash/DAO_EntrEfectivo.h"
 #include "cash/EntregaCaja.h"
@@ -53,7 +54,7 @@ TEST_P(PruebaEntrega, ElEstadoDeCuentaPoneCadaCifraYLaDiferencia)
     salida(QStringLiteral("Pago Proveedores"), QStringLiteral("Pago Proveedores"), QStringLiteral("Efectivo"), -50000);
     salida(QStringLiteral("Pago Proveedores"), QStringLiteral("Pago Proveedores"), QStringLiteral("Tarjeta"), -6000);
 
-    EmailEntregaCaja = true;
+    FijarAjuste([&](Ajustes& a) { a.notificaciones.EmailEntregaCaja = true; });
     DAO_EntrEfectivo().registrarEntregaTotal(Dinero::DePesos(90000), QStringLiteral("PEDRO CAJERO"), QStringLiteral("  faltó cambio  "));
 
     // Expected cash: 57,000 + 100,000 - 8,000 - 11,000 - 50,000 + 5,000 = 93,000.
@@ -162,7 +163,7 @@ TEST(ConteoEfectivo, OrdenaReemplazaYRechazaCantidadesMalas)
 
 TEST_P(PruebaEntrega, ElPrimerConteoDelDiaPideConfirmacionYPuedeFijarElSaldoInicial)
 {
-    ActualizarSaldoEntrega = true;
+    FijarAjuste([&](Ajustes& a) { a.propinas.ActualizarSaldoEntrega = true; });
     persona.respuestas = {false};
     EXPECT_EQ(EntregaCaja().Registrar(conteo({{0, "2"}}), {}, {}), ResultadoEntrega::Cancelada);
     EXPECT_EQ(cuenta(QStringLiteral("EntrEfectivo")), 0);
@@ -235,7 +236,7 @@ TEST_P(PruebaEntrega, UnaEntregaQueFallaNoDejaNadaEscrito)
 
 TEST_P(PruebaEntrega, ElRegistroFinalApruebaElMismoYNoTocaElSaldoInicial)
 {
-    ActualizarSaldoEntrega = true;
+    FijarAjuste([&](Ajustes& a) { a.propinas.ActualizarSaldoEntrega = true; });
     firmar(QStringLiteral("ANA CAJERA"), {QStringLiteral("Consultar Entrega Efectivo")});
     EXPECT_EQ(EntregaCaja().RegistroFinal(conteo({{3, "2"}}), {}), ResultadoEntrega::Entregada);
     EXPECT_EQ(cuenta(QStringLiteral("EntrEfectivo"), QStringLiteral("Aprueba = 'ANA CAJERA'")), 16);
@@ -282,7 +283,7 @@ TEST_P(PruebaEntrega, ElPrimerConteoTrasVentasNoReemplazaElSaldoYElSlipCoincideC
         Conn().comando(QStringLiteral("DELETE FROM CONTADORES"));
         if (c.ventasEfectivo > 0)
             pago(QStringLiteral("Valor recibido ventas"), QStringLiteral("Efectivo"), c.ventasEfectivo);
-        ActualizarSaldoEntrega = true;
+        FijarAjuste([&](Ajustes& a) { a.propinas.ActualizarSaldoEntrega = true; });
         firmar(QStringLiteral("ANA CAJERA"), {QStringLiteral("Consultar Entrega Efectivo")});
         auto slip = std::make_shared<SlipCapturado>();
         setInformesCaja(slip);

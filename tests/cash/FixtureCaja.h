@@ -1,4 +1,5 @@
 #pragma once
+#include "AjustesPrueba.h"
 #include "reports/InformesCajaImpresos.h"
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
@@ -16,12 +17,12 @@ protected:
     {
         PruebaBD::SetUp();
         PonerFechaTrabajo(QDate(2024, 3, 9));
-        RegimenEstablecimiento = QStringLiteral("Comun");
-        FacturacionDecimales = false;
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
-        EmailEntregaCaja = false;
-        ActualizarSaldoEntrega = false;
-        ImprimirNotificacionesEgresos = false;
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
+        FijarAjuste([&](Ajustes& a) { a.notificaciones.EmailEntregaCaja = false; });
+        FijarAjuste([&](Ajustes& a) { a.propinas.ActualizarSaldoEntrega = false; });
+        FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesEgresos = false; });
         Conn().comando(QStringLiteral("UPDATE COMANDAS SET Valor = 100000, Fecha = ? WHERE NombreProducto = 'Registro de Control'"),
                        {FechaTrabajo()});
         Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso) VALUES "

@@ -2,6 +2,7 @@
 // the till does and the parties' accounts hold what their statements say. Days are made with
 // the program's own writers (sales, purchases, payments, transfers, deposits) and closed
 // through the real daily close.
+#include "AjustesPrueba.h"
 #include "reports/InformesCajaImpresos.h"
 #include "ComprasPrueba.h"
 #include "cash/CierreDiario.h"
@@ -32,12 +33,12 @@ protected:
     {
         PruebaComandas::SetUp();
         trabajo(QDate(2024, 1, 2));
-        RegimenEstablecimiento = QStringLiteral("Comun");
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
         ModoTerminal = QStringLiteral("CAJERO");
-        ImprimirNotificacionesCxPg = false;
-        ImprimirNotificacionesCompras = false;
+        FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesCxPg = false; });
+        FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesCompras = false; });
         Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, Valor = 50000 WHERE NombreProducto = 'Registro de Control'"), {FechaTrabajo()});
-        ImprimirComanda.clear();
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
         InstalarFinPrograma([] {});
         setInformesCaja(nullptr);
         TomarInformesAnotados();
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        ActualizarSaldoEntrega = false;
+        FijarAjuste([&](Ajustes& a) { a.propinas.ActualizarSaldoEntrega = false; });
         RegistrarInformesCaja();
         InstalarFinPrograma(nullptr);
         PruebaComandas::TearDown();
@@ -379,7 +380,7 @@ TEST_P(PruebaLibros, DiasAlAzarCuadran)
                 break;
             case 14: {   // the day's first cash count: it becomes the opening cash only while no cash has
                          // moved since the opening (a partial close carries the cash so far into it)
-                ActualizarSaldoEntrega = true;
+                FijarAjuste([&](Ajustes& a) { a.propinas.ActualizarSaldoEntrega = true; });
                 const double abre = DAO_Comandas().saldoInicial().Valor();
                 const bool movido = std::abs(Dao_Caja().saldoActual().Valor() - abre) >= 0.005;
                 ConteoEfectivo c;

@@ -3,6 +3,7 @@
 // supply's own unit. Random days made with the program's own writers and closed through the real
 // daily close; after each close the stock, the unit costs, the day's cost of sales and the
 // inventory account are held against what the days did, worked out here in the supply's unit.
+#include "AjustesPrueba.h"
 #include "cash/CierreDiario.h"
 #include "cash/Dao_Caja.h"
 #include "data/Transaccion.h"
@@ -57,12 +58,12 @@ protected:
     {
         PruebaComandas::SetUp();
         PonerFechaTrabajo(QDate(2024, 1, 2));
-        RegimenEstablecimiento = QStringLiteral("Comun");
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
         ModoTerminal = QStringLiteral("CAJERO");
-        ImprimirNotificacionesCxPg = false;
-        ImprimirNotificacionesCompras = false;
+        FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesCxPg = false; });
+        FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesCompras = false; });
         Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'"), {FechaTrabajo()});
-        ImprimirComanda.clear();
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
         InstalarFinPrograma([] {});
         Conn().comando(QStringLiteral("DELETE FROM TERCEROS WHERE idTercero IN (10, 30)"));
         Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, IdDocumento, Nombre, proveedor, cliente) VALUES "

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "payment/FixturePago.h"
 #include "cash/AsistenciaPersonal.h"
 #include "cash/PanelCaja.h"
@@ -13,7 +14,7 @@ protected:
     {
         PruebaPago::SetUp();
         cierreRegistrado = PanelCaja::ProcedimientoCierre();
-        PermiteCierreParcial = true;
+        FijarAjuste([&](Ajustes& a) { a.cierre.PermiteCierreParcial = true; });
         medios({QStringLiteral("Efectivo"), QStringLiteral("Tarjeta"), QStringLiteral("Credito")}, {{2, QStringLiteral("CLIENTE")}});
         sesion->cargaMediosPago();
         setUsuarioActual(UsuarioPago(QStringLiteral("ANA CAJERA"), {QStringLiteral("Consultar Saldo Caja"), QStringLiteral("Consultar Valor Propinas"),
@@ -22,7 +23,7 @@ protected:
     void TearDown() override
     {
         PanelCaja::ProcedimientoCierre() = cierreRegistrado;
-        PermiteCierreParcial = false;
+        FijarAjuste([&](Ajustes& a) { a.cierre.PermiteCierreParcial = false; });
         PruebaPago::TearDown();
     }
     int vender(const QString& mesa, const QVector<clsComandas>& lineas, const QString& medioPago, const QString& monto, double descuento = 0,

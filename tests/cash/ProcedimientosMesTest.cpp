@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureCaja.h"
 #include "cash/DAO_Totales.h"
 #include "cash/ProcedimientosMes.h"
@@ -127,7 +128,7 @@ TEST_P(PruebaMes, ElHistorialDaFilasMensualesYSusTotalesDeCompras)
     EXPECT_EQ(cuenta(QStringLiteral("CONGEN"), QStringLiteral("ok = 'X/X'")), 7);
 
     // The listing of what was consolidated: one line per concept and name, the total last.
-    FacturacionDecimales = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
     const QVector<ProcedimientosMes::LineaMes> lineas = p.ListarConsolidadoMes();
     ASSERT_EQ(lineas.size(), 5);
     EXPECT_EQ(lineas[0], (QStringList{QStringLiteral("Compras y Gastos"), QStringLiteral("GAS"), QStringLiteral("1"), QStringLiteral("90.000"),

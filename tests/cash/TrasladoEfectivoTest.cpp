@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureCaja.h"
 #include "cash/TrasladoEfectivo.h"
 
@@ -29,8 +30,8 @@ TEST_P(PruebaTraslado, ElTipoDaElSignoYLoMaloSeRechazaSinEscribir)
         {T::Ninguno, "100", QStringLiteral("x"), R::SinTipo, 0, "Debe elegir un tipo de traslado, Entrgar o Recibir Efectivo"},
         {T::Recibir, "100", QStringLiteral("   "), R::SinDetalle, 0, "Debe escribir un detalle"},
     };
-    EmailEntregaCaja = true;
-    ImprimirNotificacionesEgresos = true;
+    FijarAjuste([&](Ajustes& a) { a.notificaciones.EmailEntregaCaja = true; });
+    FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesEgresos = true; });
     for (const auto& c : casos) {
         const int antes = cuenta(QStringLiteral("COMANCYG"));
         EXPECT_EQ(TrasladoEfectivo::Grabar(c.tipo, QString::fromUtf8(c.valor), c.detalle), c.resultado) << c.valor;

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "data/Busqueda.h"
@@ -66,11 +67,11 @@ TEST_P(BusquedasCatalogo, EachSearchFindsWhatWasTypedOnBothEngines)
         EXPECT_EQ(nombres(DAO_Terceros::ListaNombreSql(true, 20), patron, QStringLiteral("NOMBRE")), c.filas) << c.texto;
         EXPECT_EQ(nombres(DAO_Terceros::ListaNombreSql(false, 20), patron, QStringLiteral("NOMBRE")), c.filas) << c.texto;
         for (int modo : {0, 4}) {
-            ModoFuncionamiento = modo;
+            FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = modo; });
             EXPECT_EQ(nombres(DAO_Inventar().getNombresInsumosSql(20, false), patron, QStringLiteral("NOMBRE")), c.filas)
                 << c.texto << " in mode " << modo;
         }
-        ModoFuncionamiento = 0;
+        FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
         DAO_Productos dao;
         std::set<QString> porNombre;
         for (const RegistroProducto& p : dao.listaProductosNombre(QString::fromUtf8(c.texto), 0))
@@ -85,7 +86,7 @@ TEST_P(BusquedasCatalogo, EachSearchFindsWhatWasTypedOnBothEngines)
               std::set<QString>{QStringLiteral("CAFÉ CON LECHE")});
     EXPECT_EQ(nombres(DAO_Terceros::ListaNombreSql(true, 20), Busqueda::Palabras(QStringLiteral("cc3")), QStringLiteral("NOMBRE")),
               std::set<QString>{QStringLiteral("CAFÉ CON LECHE")});
-    ModoFuncionamiento = 4;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 4; });
     EXPECT_EQ(nombres(DAO_Inventar().getNombresInsumosSql(20, false), Busqueda::Palabras(QStringLiteral("varios o'b")), QStringLiteral("NOMBRE")),
               std::set<QString>{QStringLiteral("O'BRIEN")});
 }

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureCatalogo.h"
 #include "catalogue/BloqueoProductos.h"
 #include "catalogue/DAO_Productos.h"
@@ -245,10 +246,10 @@ TEST_P(ArranqueCatalogo, SecondStageLoadsTheCatalogueExceptInModeFour)
     Producto(QStringLiteral("13110001"), QStringLiteral("BANDEJA"), 23800);
     ListaProductosVenta.clear();
     ModoTerminal = QStringLiteral("TERMINAL");
-    ModoFuncionamiento = 4;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 4; });
     frmPreLoad::EjecutarTareas();
     EXPECT_TRUE(ListaProductosVenta.isEmpty());
-    ModoFuncionamiento = 0;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
     frmPreLoad::EjecutarTareas();
     ASSERT_EQ(ListaProductosVenta.size(), 1);
     EXPECT_NE(ProductoVenta(QStringLiteral("13110001")), nullptr);

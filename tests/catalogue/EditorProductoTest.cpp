@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/DAO_Rzs.h"
@@ -353,7 +354,7 @@ INSTANCIAR_MOTORES(Editor);
 // A price with cents on a till that invoices whole pesos is asked about before it is saved.
 TEST(EditorProducto, CentsOfAPriceAreAskedAboutWhenInvoicesCarryNone)
 {
-    const bool antes = FacturacionDecimales;
+    const bool antes = ajustes().facturaDatos.FacturacionDecimales;
     struct Caso { const char* precio; bool vende; bool decimales; const char* pregunta; } casos[] = {
         {"4500,5", true, false, "El precio 4.500,50 tiene centavos y las facturas se hacen sin decimales: se venderá a 4.500."},
         {"4500,75", true, false, "El precio 4.500,75 tiene centavos y las facturas se hacen sin decimales: se venderá a 4.501."},
@@ -366,11 +367,11 @@ TEST(EditorProducto, CentsOfAPriceAreAskedAboutWhenInvoicesCarryNone)
         DatosArticulo d = nuevo(QStringLiteral("JUGO"));
         d.LoVendo = c.vende;
         d.Precio = QString::fromUtf8(c.precio);
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         const QString p = EditorProducto::PreguntaCentavos(d);
         EXPECT_EQ(p.section(u'\n', 0, 0), QString::fromUtf8(c.pregunta)) << c.precio << " " << c.vende << c.decimales;
     }
-    FacturacionDecimales = antes;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = antes; });
 }
 
 TEST(EditorProducto, PictureOfAtMost4999Bytes)

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ListaProductosVenta.h"
@@ -44,8 +45,8 @@ TEST_P(PreciosProducto, SalePriceByRegimeModeWeekdayAndList)
     int n = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        RegimenEstablecimiento = QString::fromLatin1(c.regimen);
-        ModoFuncionamiento = c.modo;
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QString::fromLatin1(c.regimen); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = c.modo; });
         PonerFechaTrabajo(DiaDeSemana(c.dia));
         const QString codigo = QString::number(11110001 + n++);
         Producto(codigo, QStringLiteral("PRODUCTO %1").arg(n), c.precioUnidad, QStringLiteral("PLATOS"), QStringLiteral("COCINA"),

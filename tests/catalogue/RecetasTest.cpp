@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureCatalogo.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/DAO_Rzs.h"
@@ -212,7 +213,7 @@ TEST_P(Recetas, ProductsWithGroupsAndEditorLines)
 
     Supply(QStringLiteral("15110002"), QStringLiteral("SAL"), 1, 0, 1, QStringLiteral("g"), QString(), QStringLiteral("Materia Prima"));
     Supply(QStringLiteral("13110002"), QStringLiteral("SALSA"), 1, 0, 1, QStringLiteral("g"), QString(), QStringLiteral("Producto en Proceso"));
-    ModoFuncionamiento = 3;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 3; });
     const auto materia = rzs.CargarLineasReceta(QStringLiteral("cualquiera"), QStringLiteral("X"));
     ASSERT_EQ(materia.size(), 3);
     EXPECT_EQ(materia[0].Tipo, QStringLiteral("FIJO"));

@@ -170,7 +170,7 @@ TEST_P(Aplicar, AFailureMidApplyLeavesEveryTableAsItWasAndThePanelWithItsEdits)
     EXPECT_EQ(Valor(QStringLiteral("SELECT ImpX FROM PRODUCTOS WHERE CodigoAB = '101'")).toInt(), 2);
     EXPECT_EQ(Valor(QStringLiteral("SELECT Nombre FROM TERCEROS WHERE IdDocumento = '800'")).toString(), QStringLiteral("Nuevo Nombre"));
     EXPECT_EQ(guardado(QStringLiteral("Cortesia1")), QStringLiteral("SOCIOS"));
-    EXPECT_TRUE(HoraFelizActiva);
+    EXPECT_TRUE(ajustes().horaFeliz.HoraFelizActiva);
 }
 
 TEST_P(Aplicar, TwoPanelsOnTwoTerminalsKeepEachOthersChanges)

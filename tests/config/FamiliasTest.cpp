@@ -103,7 +103,7 @@ TEST_P(Familias, ThePanelSaysWhereTicketsGoAndOffersThoseSavedForTheScreen)
     EXPECT_TRUE(m.DestinoComandas().first().startsWith(QStringLiteral("Mesas: las comandas se imprimen al grabar")));
     m.Marcar(QStringLiteral("Imprimir Comanda"), false);
     ASSERT_TRUE(m.Aplicar());
-    EXPECT_EQ(ImprimirComanda, QStringLiteral("Pantalla"));
+    EXPECT_EQ(ajustes().impresion.ImprimirComanda, QStringLiteral("Pantalla"));
 
     // Saved for the screen: a soup at table 4; a paid one at the same table and a counter sale's
     // one, neither of them a ticket to offer.
@@ -120,7 +120,7 @@ TEST_P(Familias, ThePanelSaysWhereTicketsGoAndOffersThoseSavedForTheScreen)
     m.Marcar(QStringLiteral("Imprimir Comanda"), true);
     persona.respuestas = {true};
     ASSERT_TRUE(m.Aplicar());
-    EXPECT_EQ(ImprimirComanda, QStringLiteral("Impresora"));
+    EXPECT_EQ(ajustes().impresion.ImprimirComanda, QStringLiteral("Impresora"));
     EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral("Hay 1 producto(s) de las mesas 4 grabados mientras las comandas iban a pantalla")))
         << persona.Ultimo().toStdString();
     ASSERT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), 1);
@@ -179,7 +179,7 @@ TEST_P(Familias, EveryPaymentMeansRowIsWrittenByItsOwnNameAndCode)
     // The till offers the active means, by code: those a new database holds for the program's
     // own flows after the one named here.
     QStringList activos;
-    for (const RegistroMedioPago& r : ListaMediosPago)
+    for (const RegistroMedioPago& r : ajustes().medios.ListaMediosPago)
         activos << r.Descripcion;
     EXPECT_EQ(activos, (QStringList{QStringLiteral("Efectivo"), QStringLiteral("Datáfono"), QStringLiteral("Credito"), QStringLiteral("Reservas"),
                                     QStringLiteral("Cortesia")}));
@@ -298,7 +298,7 @@ TEST_P(Familias, PriceListNamesByTheirKey)
     m.PonerNombrePrecio(1, QStringLiteral("Mayorista"));
     m.PonerNombrePrecio(2, QString());
     ASSERT_TRUE(m.Aplicar());
-    EXPECT_EQ(NombresListasPrecio.mid(0, 5), (QStringList{QStringLiteral("Precio Base"), QStringLiteral("Mayorista"), QStringLiteral("Precio 2"),
+    EXPECT_EQ(ajustes().precios.NombresListasPrecio.mid(0, 5), (QStringList{QStringLiteral("Precio Base"), QStringLiteral("Mayorista"), QStringLiteral("Precio 2"),
                                                           QStringLiteral("Precio 3"), QStringLiteral("Precio 4")}));
     EXPECT_EQ(guardado(QStringLiteral("Precio2")), QString());
     m.Cargar();
@@ -324,8 +324,8 @@ TEST_P(Familias, HappyHourSwitchesOnInANewTableAndKeepsItsDaysAndCategories)
     m.horaFeliz.categorias[0].marcada = true;   // BEBIDAS
     ASSERT_TRUE(m.Aplicar()) << persona.Ultimo().toStdString();
     EXPECT_TRUE(dao.EsVisible(QStringLiteral("Hora Feliz Aplica A")));
-    EXPECT_TRUE(HoraFelizActiva);
-    EXPECT_EQ(HoraFelizDetalle, QStringLiteral("Cocteles 2x1"));
+    EXPECT_TRUE(ajustes().horaFeliz.HoraFelizActiva);
+    EXPECT_EQ(ajustes().horaFeliz.HoraFelizDetalle, QStringLiteral("Cocteles 2x1"));
     EXPECT_EQ(guardado(QStringLiteral("Hora Feliz Rango")), QStringLiteral("18:00:00**07:00:00"));
     EXPECT_EQ(nombres(QStringLiteral("Hora Feliz Dia%")), QStringList{QStringLiteral("Hora Feliz Dia 7=17**19")});
     EXPECT_EQ(dao.getValor(QStringLiteral("Hora Feliz Dia 7")), QStringLiteral("15"));
@@ -339,7 +339,7 @@ TEST_P(Familias, HappyHourSwitchesOnInANewTableAndKeepsItsDaysAndCategories)
     m.horaFeliz.activa = false;
     m.horaFeliz.categorias[0].marcada = false;
     ASSERT_TRUE(m.Aplicar());
-    EXPECT_FALSE(HoraFelizActiva);
+    EXPECT_FALSE(ajustes().horaFeliz.HoraFelizActiva);
     EXPECT_TRUE(nombres(QStringLiteral("HFC%")).isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "ImpresorasPrueba.h"
 #include "PersonaGuionada.h"
@@ -18,11 +19,11 @@ protected:
         dao.setVariable(QStringLiteral("Clave"), QStringLiteral("C1"));
         dao.setVariable(QStringLiteral("Codigo Sucursales y Agencias"), QStringLiteral("S1"));
         VariablesEntorno();
-        ModoFuncionamiento = 4;   // no sale catalogue to reload unless a test says so
+        FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 4; });   // no sale catalogue to reload unless a test says so
     }
     void TearDown() override
     {
-        ModoFuncionamiento = 0;
+        FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
         PruebaBD::TearDown();
     }
 

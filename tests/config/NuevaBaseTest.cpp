@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ListaProductosVenta.h"
 #include "config/ModeloConfiguracion.h"
@@ -20,7 +21,7 @@ protected:
 TEST_P(NuevaBase, SetToComunItSellsAndItsFirstInvoiceIsTheStartOfTheRange)
 {
     Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET ImpX = 0"));
-    ModoFuncionamiento = 0;
+    FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
     ModeloConfiguracion m;
     m.Cargar();
     // The tax slots a new database holds: exempt, the Colombian taxes, the rest free.
@@ -34,7 +35,7 @@ TEST_P(NuevaBase, SetToComunItSellsAndItsFirstInvoiceIsTheStartOfTheRange)
     m.PonerTexto(QStringLiteral("Factura Inicial"), QStringLiteral("1000"));
     m.PonerTexto(QStringLiteral("Factura Final"), QStringLiteral("1999"));
     ASSERT_TRUE(m.Aplicar()) << persona.Ultimo().toStdString();
-    EXPECT_EQ(RegimenEstablecimiento, QStringLiteral("Comun"));
+    EXPECT_EQ(ajustes().identidad.RegimenEstablecimiento, QStringLiteral("Comun"));
     EXPECT_EQ(control(QStringLiteral("IdFactura")).toLongLong(), 1000);
     EXPECT_EQ(control(QStringLiteral("IdProducto")).toLongLong(), 1000);
 
@@ -54,7 +55,7 @@ TEST_P(NuevaBase, SetToComunItSellsAndItsFirstInvoiceIsTheStartOfTheRange)
     m.PonerTexto(QStringLiteral("Factura Inicial"), QStringLiteral("500"));
     ASSERT_TRUE(m.Aplicar()) << persona.Ultimo().toStdString();
     EXPECT_EQ(control(QStringLiteral("IdFactura")).toLongLong(), 1001);
-    ModoFuncionamiento = 0;
+    FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
 }
 
 // The business data the owner types in the panel's first two tabs.
@@ -73,19 +74,19 @@ void datosNegocio(ModeloConfiguracion& m)
 // chosen after a first apply made without one.
 TEST_P(NuevaBase, OnceTheOwnerTypesHisBusinessTheInvoiceIsComplete)
 {
-    ModoFuncionamiento = 0;
+    FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
     ModeloConfiguracion m;
     m.Cargar();
     // A first apply before the regime is chosen.
     m.PonerTexto(QStringLiteral("Nombre Establecimiento"), QStringLiteral("Restaurante La Ceiba"));
     ASSERT_TRUE(m.Aplicar()) << persona.Ultimo().toStdString();
-    EXPECT_EQ(NombreFacturaCerrada, QStringLiteral("Boleto Fiscal"));
+    EXPECT_EQ(ajustes().impresion.NombreFacturaCerrada, QStringLiteral("Boleto Fiscal"));
     m.Cargar();
     datosNegocio(m);
     m.PonerTexto(QStringLiteral("Regimen"), QStringLiteral("Comun"));
     ASSERT_TRUE(m.Aplicar()) << persona.Ultimo().toStdString();
-    EXPECT_EQ(NombreFacturaCerrada, QStringLiteral("Factura"));
-    EXPECT_EQ(NombreFacturaNoCerrada, QStringLiteral("Pre Factura"));
+    EXPECT_EQ(ajustes().impresion.NombreFacturaCerrada, QStringLiteral("Factura"));
+    EXPECT_EQ(ajustes().impresion.NombreFacturaNoCerrada, QStringLiteral("Pre Factura"));
     EXPECT_EQ(DAO_XX0100().getVariable(QStringLiteral("Nombre factura cerrada")), QStringLiteral("Factura"));
 
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1)});
@@ -112,7 +113,7 @@ TEST_P(NuevaBase, OnceTheOwnerTypesHisBusinessTheInvoiceIsComplete)
     m.MarcarVisible(QStringLiteral("Numero Identificacion"), false);
     ASSERT_TRUE(m.Aplicar());
     EXPECT_FALSE(CuentasPos::Factura(f, o, ContextoImpresion::Actual()).Texto().contains(QStringLiteral("900123456-7")));
-    ModoFuncionamiento = 0;
+    FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
 }
 
 // A new database prints the close's papers, and a credit invoice names its credit in its header.
@@ -122,7 +123,7 @@ TEST_P(NuevaBase, TheCloseReportsAreOnAndACreditInvoiceNamesItsCredit)
                               "Imprimir Anulaciones Cierre"})
         EXPECT_EQ(DAO_XX0100().getVariable(QString::fromLatin1(clave)), QStringLiteral("1")) << clave;
     ::VariablesEntorno2();
-    EXPECT_TRUE(ImprimeCuadreCaja && ImprimirRelacionFacturas && ImprimirVentasLinea && ImprimirConsolidadoCierre && ImprimirAnulacionesCierre);
+    EXPECT_TRUE(ajustes().cierre.ImprimeCuadreCaja && ajustes().cierre.ImprimirRelacionFacturas && ajustes().cierre.ImprimirVentasLinea && ajustes().cierre.ImprimirConsolidadoCierre && ajustes().cierre.ImprimirAnulacionesCierre);
 
     guardar(QStringLiteral("7"), {linea(QStringLiteral("101"), 1)});
     RegistroFactura cobrada = cuenta(QStringLiteral("7"), {pago(QStringLiteral("Credito Casa"), 20000, 3)});

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Mensaje.h"
@@ -27,10 +28,10 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        ClaveSucursal = QStringLiteral("CLAVE");
-        CodigoSucursal = QStringLiteral("0500100001");
-        CodigoServidor = QStringLiteral("SRV");
-        ServidorUnoUno = ServidorUnoMuchos = TerminalCliente = SucursalDependiente = false;
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursal = QStringLiteral("CLAVE"); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal = QStringLiteral("0500100001"); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoServidor = QStringLiteral("SRV"); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ServidorUnoUno = a.sucursal.ServidorUnoMuchos = a.sucursal.TerminalCliente = a.sucursal.SucursalDependiente = false; });
         Esquema::Ejecutar(Conn(), QStringLiteral(
             "CREATE TABLE Prueba (Id {ID}, Valor {DOBLE}, Nulo {TEXTO}, Vacio {TEXTO}, Nombre {TEXTO}, Foto {BINARIO}, Fecha {FECHA})"));
         for (const QString& n : {QStringLiteral("Ana's"), QStringLiteral("Luis")})
@@ -40,10 +41,10 @@ protected:
     }
     void TearDown() override
     {
-        ClaveSucursal.clear();
-        CodigoSucursal.clear();
-        CodigoServidor.clear();
-        ServidorUnoUno = ServidorUnoMuchos = TerminalCliente = SucursalDependiente = false;
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursal.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoServidor.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ServidorUnoUno = a.sucursal.ServidorUnoMuchos = a.sucursal.TerminalCliente = a.sucursal.SucursalDependiente = false; });
         PruebaBD::TearDown();
     }
     Recordset prueba() { return Conn().Query(QStringLiteral("SELECT Valor, Nulo, Vacio, Nombre, Foto, Fecha FROM Prueba ORDER BY Id")); }
@@ -61,8 +62,8 @@ protected:
 
 TEST_P(DAO_ComunicacionesTest, DataRowCarriesTheColumnsAsTexts)
 {
-    ClaveSucursal = QStringLiteral("S");
-    CodigoSucursal.clear();
+    FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursal = QStringLiteral("S"); });
+    FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal.clear(); });
     Recordset rs = prueba();
     dao.EncolarFila(rs, 2, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
     Recordset b = bandeja();
@@ -168,9 +169,9 @@ TEST_P(DAO_ComunicacionesTest, WholeListsGetTheCopiesOfTheSynchronisationMode)
     };
     for (const auto& c : casos) {
         Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
-        ServidorUnoUno = c.unoUno;
-        ServidorUnoMuchos = c.unoMuchos;
-        TerminalCliente = c.cliente;
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ServidorUnoUno = c.unoUno; });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ServidorUnoMuchos = c.unoMuchos; });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = c.cliente; });
         Recordset rs = prueba();
         rs.MoveLast();
         dao.EncolarRecordset(rs, c.codigo, QStringLiteral("A"), c.destino);
@@ -179,7 +180,7 @@ TEST_P(DAO_ComunicacionesTest, WholeListsGetTheCopiesOfTheSynchronisationMode)
     }
     // The single-row entry point adds no copies for the modes.
     Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
-    ServidorUnoUno = true;
+    FijarAjuste([&](Ajustes& a) { a.sucursal.ServidorUnoUno = true; });
     Recordset rs = prueba();
     dao.EncolarCambio(rs, 2, QStringLiteral("A"), dest);
     EXPECT_EQ(porDestino(), (QMap<QString, int>{{dest, 1}}));
@@ -211,7 +212,7 @@ TEST_P(DAO_ComunicacionesTest, TableQueuedByTheEngineReadsAsItsRowsQueuedOneByOn
                 << "fila " << uno.AbsolutePosition() << " columna " << c << " valor " << valores[uno.AbsolutePosition()].toDouble();
     // The synchronisation mode's copy, and a table that does not exist queues nothing.
     Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
-    TerminalCliente = true;
+    FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = true; });
     dao.EncolarTabla(QStringLiteral("Valores"), QStringLiteral("Id = ?"), {1}, 24, QStringLiteral("A"), QStringLiteral("DOS"));
     EXPECT_EQ(porDestino(), (QMap<QString, int>{{QStringLiteral("CLAVESRV"), 1}, {QStringLiteral("DOS"), 1}}));
     EXPECT_THROW(dao.EncolarTabla(QStringLiteral("NoExiste"), QStringLiteral("1 = 1"), {}, 24, QStringLiteral("A"), QStringLiteral("DOS")),
@@ -224,7 +225,7 @@ TEST_P(DAO_ComunicacionesTest, RecordsetsQueuedTogetherReadAsQueuedApart)
 {
     for (int i = 0; i < 70; ++i)   // more than one batch
         Conn().comando(QStringLiteral("INSERT INTO Prueba (Valor, Nombre) VALUES (?, ?)"), {i + 0.25, QStringLiteral("fila %1").arg(i)});
-    TerminalCliente = true;   // tables 6 and 10 get a copy for the server station
+    FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = true; });   // tables 6 and 10 get a copy for the server station
     const auto leer = [&] {
         QVector<QVariantList> r;
         Recordset b = Conn().Query(QStringLiteral("SELECT * FROM COMUNICACIONES ORDER BY ID"));
@@ -287,7 +288,7 @@ TEST_P(DAO_ComunicacionesTest, ARowWiderThanTheOutboxQueuesNothing)
     Esquema::Ejecutar(Conn(), QStringLiteral("CREATE TABLE Ancha (Id {ID}") + columnas + QStringLiteral(")"));
     Conn().comando(QStringLiteral("INSERT INTO Ancha (C0) VALUES ('x')"));
     Conn().comando(QStringLiteral("INSERT INTO Ancha (C0) VALUES ('y')"));
-    TerminalCliente = true;
+    FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = true; });
     Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM Ancha"));
     try {
         dao.EncolarRecordset(rs, 6, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
@@ -310,8 +311,8 @@ TEST_P(DAO_ComunicacionesTest, RequestsNameTheAskingStation)
     };
     for (const auto& c : casos) {
         Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
-        TerminalCliente = c.cliente;
-        SucursalDependiente = c.dependiente;
+        FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = c.cliente; });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.SucursalDependiente = c.dependiente; });
         dao.setSolicitud(26, QStringLiteral("E"), DAO_Comunicaciones::Servidor, QStringLiteral("O'Brien"));
         Recordset b = bandeja();
         ASSERT_EQ(b.RecordCount(), 1);
@@ -327,7 +328,7 @@ TEST_P(DAO_ComunicacionesTest, RequestsNameTheAskingStation)
 
 TEST_P(DAO_ComunicacionesTest, NoticesAndCleaning)
 {
-    NombreEstablecimiento = QStringLiteral("Asadero Doña Rosa");
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Asadero Doña Rosa"); });
     dao.setEMailSoporte(QStringLiteral("Cliente"), QStringLiteral("La impresora no 'imprime'"), QStringLiteral("3001234567"));
     Recordset b = bandeja();
     ASSERT_EQ(b.RecordCount(), 1);
@@ -338,7 +339,7 @@ TEST_P(DAO_ComunicacionesTest, NoticesAndCleaning)
     EXPECT_EQ(b.Texto(QStringLiteral("Campo2")), QStringLiteral("La impresora no 'imprime'"));
     EXPECT_EQ(b.Texto(QStringLiteral("Campo3")), QStringLiteral("Asadero Doña Rosa"));
     EXPECT_EQ(b.Texto(QStringLiteral("Campo4")), QStringLiteral("3001234567"));
-    NombreEstablecimiento.clear();
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento.clear(); });
 
     Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
     struct Fila { QString origen, destino, funcion; bool enviado, queda; };

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
 #include "data/DAO_XX0100.h"
@@ -314,7 +315,7 @@ TEST_P(DAO_XX0100Test, AgreementRowsAreRemovedByExactName)
 TEST_P(DAO_XX0100Test, TicketRoutesFollowTheirPrinters)
 {
     const ImpresorasSistema impresoras{{QStringLiteral("Caja"), QStringLiteral("Alfa"), QStringLiteral("Zeta")}, QStringLiteral("Caja"), {}};
-    ImprimirFacturaEn = QStringLiteral("Zeta");
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Zeta"); });
     // No printer row: one route to the invoice printer.
     auto r = CargarRutasImpresion(impresoras);
     ASSERT_EQ(r.size(), 1);

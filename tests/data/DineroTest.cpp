@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "data/Dinero.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
@@ -18,13 +19,13 @@ class DineroTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_antes = FacturacionDecimales;
-        m_redondear = RedondearValores;
+        m_antes = ajustes().facturaDatos.FacturacionDecimales;
+        m_redondear = ajustes().propinas.RedondearValores;
     }
     void TearDown() override
     {
-        FacturacionDecimales = m_antes;
-        RedondearValores = m_redondear;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = m_antes; });
+        FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = m_redondear; });
     }
     bool m_antes = false, m_redondear = false;
 };
@@ -182,23 +183,23 @@ TEST_F(DineroTest, BilledValuesGoToFiftyPesosOrToThePeso)
         {false, 2592.6, 2593},
     };
     for (const Caso& c : casos) {
-        RedondearValores = c.redondear;
+        FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = c.redondear; });
         EXPECT_EQ(Dinero::RedondeoValores(c.monto), Dinero::DePesos(c.pesos)) << c.monto << (c.redondear ? " a 50" : " al peso");
         // Asked for by name, the rule holds whatever the setting says.
-        RedondearValores = !c.redondear;
+        FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = !c.redondear; });
         EXPECT_EQ(Dinero::RedondeoValores(c.monto, c.redondear), Dinero::DePesos(c.pesos)) << c.monto;
     }
 }
 
 TEST_F(DineroTest, TheCurrencyDecimalsRuleIsTheSetting)
 {
-    FacturacionDecimales = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
     EXPECT_EQ(Dinero::Decimales(), 0);
     EXPECT_EQ(Dinero::DeValor(1500.5).Centavos(), 150000);
     EXPECT_EQ(Dinero::DeCentavos(150050).Redondeado(), Dinero::DePesos(1500));   // half to even
     EXPECT_EQ(Dinero::DeCentavos(150150).Redondeado(), Dinero::DePesos(1502));
     EXPECT_EQ(Dinero::DePesos(1500).Por(0.333), Dinero::DePesos(500));   // 499,5 to the even peso
-    FacturacionDecimales = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     EXPECT_EQ(Dinero::Decimales(), 2);
     EXPECT_EQ(Dinero::DeValor(1500.5).Centavos(), 150050);
     EXPECT_EQ(Dinero::DePesos(1500).Por(0.333), Dinero::DeCentavos(49950));
@@ -210,7 +211,7 @@ TEST_F(DineroTest, TheCurrencyDecimalsRuleIsTheSetting)
 TEST_F(DineroTest, ARecordsFigureIsReadToTheCentavoWhateverTheDecimals)
 {
     for (const bool decimales : {false, true}) {
-        FacturacionDecimales = decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = decimales; });
         EXPECT_EQ(Dinero::AlCentavo(1500.5).Centavos(), 150050);
         EXPECT_EQ(Dinero::AlCentavo(0.125).Centavos(), 12);
         EXPECT_EQ(Dinero::AlCentavo(-190.0798).Centavos(), -19008);
@@ -246,7 +247,7 @@ TEST_F(DineroTest, AFieldIsTheSameMoneyWhateverKindTheEngineGivesIt)
 
 TEST_F(DineroTest, ColombianTextBothWays)
 {
-    FacturacionDecimales = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     EXPECT_EQ(Dinero::DeTexto(QStringLiteral("1.234,50")), Dinero::DeCentavos(123450));
     EXPECT_EQ(Dinero::DeTexto(QStringLiteral("$ 25.000")), Dinero::DePesos(25000));
     EXPECT_EQ(Dinero::DeTexto(QStringLiteral("1000.5")), Dinero::DeCentavos(100050));
@@ -282,7 +283,7 @@ TEST_F(DineroTest, SharesAddUpToTheAmount)
         {false, Dinero::DeCentavos(1001), {1, 1}, {501, 500}},   // not whole pesos: by centavos
     };
     for (const Caso& c : casos) {
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         const QVector<Dinero> partes = c.total.Repartir(c.pesos);
         ASSERT_EQ(partes.size(), c.centavos.size());
         Dinero suma;
@@ -336,7 +337,7 @@ TEST_F(DineroTest, TypedAmountsAreReadOrRefusedWithTheirReason)
         {false, "99999999999999999999999", 0, "El valor no puede ser mayor que 1.000.000.000."},
     };
     for (const Caso& c : casos) {
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         const LecturaDinero l = Dinero::Leer(QString::fromUtf8(c.texto));
         EXPECT_EQ(l.Error, QString::fromUtf8(c.error)) << c.texto;
         EXPECT_EQ(l.Valor.has_value(), *c.error == 0) << c.texto;
@@ -359,7 +360,7 @@ TEST_F(DineroTest, AnAmountBoxGroupsWhatIsTypedAndKeepsTheCurrencyDecimals)
         {true, "", ""},
     };
     for (const Caso& c : casos) {
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         EXPECT_EQ(Dinero::TextoEnEdicion(QString::fromUtf8(c.tecleado)), QString::fromUtf8(c.texto)) << c.tecleado;
     }
 }

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
@@ -8,6 +9,15 @@
 #include <QFile>
 
 namespace {
+
+// A field of the settings, to change it in a copy or read it in the current snapshot.
+#define CAMPO(ruta) [](Ajustes& a) -> decltype(auto) { return (a.ruta); }
+template <class T>
+T leer(T& (*campo)(Ajustes&))
+{
+    Ajustes copia = ajustes();
+    return campo(copia);
+}
 
 class VariablesEntornoTest : public PruebaBD {
 protected:
@@ -25,106 +35,106 @@ protected:
 enum class Conv { En1, EnAplica, Apagado0 };
 struct Interruptor {
     const char* clave;
-    bool* global;
+    bool& (*global)(Ajustes&);
     Conv conv;
 };
 const Interruptor interruptores[] = {
-    {"Terminal Cliente", &TerminalCliente, Conv::En1},
-    {"Servidor Uno Uno", &ServidorUnoUno, Conv::En1},
-    {"Servidor Uno Muchos", &ServidorUnoMuchos, Conv::En1},
-    {"Sucursal Dependiente", &SucursalDependiente, Conv::En1},
-    {"Preguntar Copia Factura", &PreguntarCopiaFactura, Conv::En1},
-    {"Imprimir Comanda Mostrador", &ImprimirComandaMostrador, Conv::En1},
-    {"Abrir Cajon Por Pago Efectivo", &AbrirCajonPagoEfectivo, Conv::En1},
-    {"Imprimir Copia Comanda Respaldo", &ImprimirCopiaComandaRespaldo, Conv::En1},
-    {"Propina", &PropinaActiva, Conv::EnAplica},
-    {"Opcion Propina 5% y 10%", &OpcionPropinaCincoDiez, Conv::En1},
-    {"Redondear Valores", &RedondearValores, Conv::Apagado0},
-    {"Descuento", &DescuentoPermanente, Conv::EnAplica},
-    {"Actualizar Saldo Entrega", &ActualizarSaldoEntrega, Conv::EnAplica},
-    {"Dato Factura Cliente Nombre", &DatoFacturaClienteNombre, Conv::EnAplica},
-    {"Dato Factura Cliente Direccion", &DatoFacturaClienteDireccion, Conv::EnAplica},
-    {"Dato Factura Cliente Telefono", &DatoFacturaClienteTelefono, Conv::EnAplica},
-    {"Dato Factura Cliente Cedula", &DatoFacturaClienteCedula, Conv::EnAplica},
-    {"Dato Factura Empleado Nombre", &DatoFacturaEmpleadoNombre, Conv::EnAplica},
-    {"Dato Factura Empleado Direccion", &DatoFacturaEmpleadoDireccion, Conv::EnAplica},
-    {"Dato Factura Empleado Telefono", &DatoFacturaEmpleadoTelefono, Conv::EnAplica},
-    {"Dato Factura Empleado Cedula", &DatoFacturaEmpleadoCedula, Conv::EnAplica},
-    {"Numero Mesa Factura", &NumeroMesaFactura, Conv::En1},
-    {"Imprimie Leyenda Propina Cuenta No Cerrada", &ImprimeLeyendaPropinaCuentaNoCerrada, Conv::En1},
-    {"Imprimie Leyenda Propina Cuenta", &ImprimeLeyendaPropinaCuenta, Conv::En1},
-    {"Imprimie Espacio Cliente Cuenta No Cerrada", &ImprimeEspacioClienteCuentaNoCerrada, Conv::En1},
-    {"Imprimie Espacio Cliente Cuenta", &ImprimeEspacioClienteCuenta, Conv::En1},
-    {"Hora Factura", &HoraFactura, Conv::En1},
-    {"Permanencia Factura", &PermanenciaFactura, Conv::En1},
-    {"Personas Factura", &PersonasFactura, Conv::En1},
-    {"Nombre Mesero Factura", &NombreMeseroFactura, Conv::En1},
-    {"ResaltarTotal Cuenta", &ResaltarTotalCuenta, Conv::En1},
-    {"Agrupar Productos Cuenta", &AgruparProductosCuenta, Conv::EnAplica},
-    {"Imprimir Turno", &ImprimirTurno, Conv::En1},
-    {"Facturacion Localizador", &FacturacionLocalizador, Conv::En1},
-    {"Facturacion Decimales", &FacturacionDecimales, Conv::En1},
-    {"Medio Pago PreCuenta", &MedioPagoPreCuenta, Conv::En1},
-    {"Clave Adicional", &ClaveAdicional, Conv::En1},
-    {"Registro de comandas abierto", &RegistroComandasAbierto, Conv::En1},
-    {"Preferencias automaticas", &PreferenciasAutomaticas, Conv::En1},
-    {"Vale Anulacion Comandas", &ValeAnulacionComandas, Conv::En1},
-    {"Despachar Comandas Sin Validacion", &DespacharComandasSinValidacion, Conv::En1},
-    {"Asignar Ventas A Empleado", &AsignarVentasEmpleado, Conv::En1},
-    {"Asigna Venta Mostrador", &AsignaVentaMostrador, Conv::En1},
-    {"Asigna Recomendador", &AsignaRecomendador, Conv::En1},
-    {"Numero Personas Comanda", &NumeroPersonasComanda, Conv::Apagado0},
-    {"Comanda Codigos", &ComandaCodigos, Conv::En1},
-    {"Comanda Mesa Variable", &ComandaMesaVariable, Conv::En1},
-    {"Comanda solo mostrador", &ComandaSoloMostrador, Conv::En1},
-    {"Numeracion Server", &NumeracionServer, Conv::En1},
-    {"Numeracion Cuentas Abiertas", &NumeracionCuentasAbiertas, Conv::En1},
-    {"Asignar Cliente Todas Cuentas", &AsignarClienteTodasCuentas, Conv::En1},
-    {"Agrupar productos comanda", &AgruparProductosComanda, Conv::Apagado0},
-    {"Imprimir Consolidado Cierre", &ImprimirConsolidadoCierre, Conv::En1},
-    {"Imprimir Consolidado Cierre Productos", &ImprimirConsolidadoCierreProductos, Conv::En1},
-    {"Imprimir Consolidado Cierre Categorias", &ImprimirConsolidadoCierreCategorias, Conv::En1},
-    {"Imprimir Consolidado Cierre Categorias Descuentos", &ImprimirConsolidadoCierreCategoriasDescuentos, Conv::En1},
-    {"Imprimir Consolidado Cierre Categorias Impuestos", &ImprimirConsolidadoCierreCategoriasImpuestos, Conv::En1},
-    {"Imprimir Consolidado Cierre Negocio", &ImprimirConsolidadoCierreNegocio, Conv::En1},
-    {"Imprimir Consolidado Cierre Negocio Descuentos", &ImprimirConsolidadoCierreNegocioDescuentos, Conv::En1},
-    {"Imprimir Consolidado Cierre Negocio Impuestos", &ImprimirConsolidadoCierreNegocioImpuestos, Conv::En1},
-    {"Imprimir Consolidado Compras Proveedores", &ImprimirConsolidadoComprasProveedores, Conv::En1},
-    {"Imprimir Consolidado Cierre Compras", &ImprimirConsolidadoCierreCompras, Conv::En1},
-    {"Imprimir Consolidado Cierre Terceros", &ImprimirConsolidadoCierreTerceros, Conv::En1},
-    {"Imprimir Consolidado Cierre Medios", &ImprimirConsolidadoCierreMedios, Conv::En1},
-    {"Imprimir Consolidado Cierre Traslados", &ImprimirConsolidadoCierreTraslados, Conv::En1},
-    {"Imprimir Consolidado Cierre Mesa", &ImprimirConsolidadoCierreMesa, Conv::En1},
-    {"Imprimir Cuadre Caja", &ImprimeCuadreCaja, Conv::En1},
-    {"Imprimir Relacion Facturas", &ImprimirRelacionFacturas, Conv::En1},
-    {"Imprimir Ventas Linea", &ImprimirVentasLinea, Conv::En1},
-    {"Agrupa Ventas Linea", &AgrupaVentasLinea, Conv::En1},
-    {"Agrupacion Reporte Facturas Mesa", &AgrupacionReporteFacturasMesa, Conv::En1},
-    {"Liquidar Comision Cierre", &LiquidarComisionCierre, Conv::En1},
-    {"Justificacion Reversiones", &JustificacionReversiones, Conv::En1},
-    {"Cierre Parcial", &PermiteCierreParcial, Conv::En1},
-    {"Imprimir Anulaciones Cierre", &ImprimirAnulacionesCierre, Conv::En1},
-    {"Registro Completo Inventario", &RegistroCompletoInventario, Conv::En1},
-    {"Manejo Inventario Sin Presentaciones", &ManejoInventarioSinPresentaciones, Conv::En1},
-    {"No Comanda Inventario Negativo", &NoComandaInventarioNegativo, Conv::En1},
-    {"Imprimir Notificaciones Compras", &ImprimirNotificacionesCompras, Conv::En1},
-    {"Imprimir Notificaciones Egresos", &ImprimirNotificacionesEgresos, Conv::En1},
-    {"Imprimir Notificaciones CxPg", &ImprimirNotificacionesCxPg, Conv::En1},
-    {"Imprimir Notificaciones Creditos", &ImprimirNotificacionesCreditos, Conv::En1},
-    {"Email Correccion Comandas", &EmailCorreccionComandas, Conv::En1},
-    {"Email Entrega de Caja", &EmailEntregaCaja, Conv::En1},
-    {"Email Reversion Facturas", &EmailReversionFacturas, Conv::En1},
-    {"Fecha Pago Credito Ventas", &FechaPagoCreditoVentas, Conv::En1},
-    {"Cupo Crediticio Clientes", &CupoCrediticioClientes, Conv::En1},
+    {"Terminal Cliente", CAMPO(sucursal.TerminalCliente), Conv::En1},
+    {"Servidor Uno Uno", CAMPO(sucursal.ServidorUnoUno), Conv::En1},
+    {"Servidor Uno Muchos", CAMPO(sucursal.ServidorUnoMuchos), Conv::En1},
+    {"Sucursal Dependiente", CAMPO(sucursal.SucursalDependiente), Conv::En1},
+    {"Preguntar Copia Factura", CAMPO(impresion.PreguntarCopiaFactura), Conv::En1},
+    {"Imprimir Comanda Mostrador", CAMPO(impresion.ImprimirComandaMostrador), Conv::En1},
+    {"Abrir Cajon Por Pago Efectivo", CAMPO(impresion.AbrirCajonPagoEfectivo), Conv::En1},
+    {"Imprimir Copia Comanda Respaldo", CAMPO(impresion.ImprimirCopiaComandaRespaldo), Conv::En1},
+    {"Propina", CAMPO(propinas.PropinaActiva), Conv::EnAplica},
+    {"Opcion Propina 5% y 10%", CAMPO(propinas.OpcionPropinaCincoDiez), Conv::En1},
+    {"Redondear Valores", CAMPO(propinas.RedondearValores), Conv::Apagado0},
+    {"Descuento", CAMPO(propinas.DescuentoPermanente), Conv::EnAplica},
+    {"Actualizar Saldo Entrega", CAMPO(propinas.ActualizarSaldoEntrega), Conv::EnAplica},
+    {"Dato Factura Cliente Nombre", CAMPO(facturaDatos.DatoFacturaClienteNombre), Conv::EnAplica},
+    {"Dato Factura Cliente Direccion", CAMPO(facturaDatos.DatoFacturaClienteDireccion), Conv::EnAplica},
+    {"Dato Factura Cliente Telefono", CAMPO(facturaDatos.DatoFacturaClienteTelefono), Conv::EnAplica},
+    {"Dato Factura Cliente Cedula", CAMPO(facturaDatos.DatoFacturaClienteCedula), Conv::EnAplica},
+    {"Dato Factura Empleado Nombre", CAMPO(facturaDatos.DatoFacturaEmpleadoNombre), Conv::EnAplica},
+    {"Dato Factura Empleado Direccion", CAMPO(facturaDatos.DatoFacturaEmpleadoDireccion), Conv::EnAplica},
+    {"Dato Factura Empleado Telefono", CAMPO(facturaDatos.DatoFacturaEmpleadoTelefono), Conv::EnAplica},
+    {"Dato Factura Empleado Cedula", CAMPO(facturaDatos.DatoFacturaEmpleadoCedula), Conv::EnAplica},
+    {"Numero Mesa Factura", CAMPO(facturaDatos.NumeroMesaFactura), Conv::En1},
+    {"Imprimie Leyenda Propina Cuenta No Cerrada", CAMPO(facturaDatos.ImprimeLeyendaPropinaCuentaNoCerrada), Conv::En1},
+    {"Imprimie Leyenda Propina Cuenta", CAMPO(facturaDatos.ImprimeLeyendaPropinaCuenta), Conv::En1},
+    {"Imprimie Espacio Cliente Cuenta No Cerrada", CAMPO(facturaDatos.ImprimeEspacioClienteCuentaNoCerrada), Conv::En1},
+    {"Imprimie Espacio Cliente Cuenta", CAMPO(facturaDatos.ImprimeEspacioClienteCuenta), Conv::En1},
+    {"Hora Factura", CAMPO(facturaDatos.HoraFactura), Conv::En1},
+    {"Permanencia Factura", CAMPO(facturaDatos.PermanenciaFactura), Conv::En1},
+    {"Personas Factura", CAMPO(facturaDatos.PersonasFactura), Conv::En1},
+    {"Nombre Mesero Factura", CAMPO(facturaDatos.NombreMeseroFactura), Conv::En1},
+    {"ResaltarTotal Cuenta", CAMPO(facturaDatos.ResaltarTotalCuenta), Conv::En1},
+    {"Agrupar Productos Cuenta", CAMPO(facturaDatos.AgruparProductosCuenta), Conv::EnAplica},
+    {"Imprimir Turno", CAMPO(facturaDatos.ImprimirTurno), Conv::En1},
+    {"Facturacion Localizador", CAMPO(facturaDatos.FacturacionLocalizador), Conv::En1},
+    {"Facturacion Decimales", CAMPO(facturaDatos.FacturacionDecimales), Conv::En1},
+    {"Medio Pago PreCuenta", CAMPO(facturaDatos.MedioPagoPreCuenta), Conv::En1},
+    {"Clave Adicional", CAMPO(comandas.ClaveAdicional), Conv::En1},
+    {"Registro de comandas abierto", CAMPO(comandas.RegistroComandasAbierto), Conv::En1},
+    {"Preferencias automaticas", CAMPO(comandas.PreferenciasAutomaticas), Conv::En1},
+    {"Vale Anulacion Comandas", CAMPO(comandas.ValeAnulacionComandas), Conv::En1},
+    {"Despachar Comandas Sin Validacion", CAMPO(comandas.DespacharComandasSinValidacion), Conv::En1},
+    {"Asignar Ventas A Empleado", CAMPO(comandas.AsignarVentasEmpleado), Conv::En1},
+    {"Asigna Venta Mostrador", CAMPO(comandas.AsignaVentaMostrador), Conv::En1},
+    {"Asigna Recomendador", CAMPO(comandas.AsignaRecomendador), Conv::En1},
+    {"Numero Personas Comanda", CAMPO(comandas.NumeroPersonasComanda), Conv::Apagado0},
+    {"Comanda Codigos", CAMPO(comandas.ComandaCodigos), Conv::En1},
+    {"Comanda Mesa Variable", CAMPO(comandas.ComandaMesaVariable), Conv::En1},
+    {"Comanda solo mostrador", CAMPO(comandas.ComandaSoloMostrador), Conv::En1},
+    {"Numeracion Server", CAMPO(comandas.NumeracionServer), Conv::En1},
+    {"Numeracion Cuentas Abiertas", CAMPO(comandas.NumeracionCuentasAbiertas), Conv::En1},
+    {"Asignar Cliente Todas Cuentas", CAMPO(comandas.AsignarClienteTodasCuentas), Conv::En1},
+    {"Agrupar productos comanda", CAMPO(comandas.AgruparProductosComanda), Conv::Apagado0},
+    {"Imprimir Consolidado Cierre", CAMPO(cierre.ImprimirConsolidadoCierre), Conv::En1},
+    {"Imprimir Consolidado Cierre Productos", CAMPO(cierre.ImprimirConsolidadoCierreProductos), Conv::En1},
+    {"Imprimir Consolidado Cierre Categorias", CAMPO(cierre.ImprimirConsolidadoCierreCategorias), Conv::En1},
+    {"Imprimir Consolidado Cierre Categorias Descuentos", CAMPO(cierre.ImprimirConsolidadoCierreCategoriasDescuentos), Conv::En1},
+    {"Imprimir Consolidado Cierre Categorias Impuestos", CAMPO(cierre.ImprimirConsolidadoCierreCategoriasImpuestos), Conv::En1},
+    {"Imprimir Consolidado Cierre Negocio", CAMPO(cierre.ImprimirConsolidadoCierreNegocio), Conv::En1},
+    {"Imprimir Consolidado Cierre Negocio Descuentos", CAMPO(cierre.ImprimirConsolidadoCierreNegocioDescuentos), Conv::En1},
+    {"Imprimir Consolidado Cierre Negocio Impuestos", CAMPO(cierre.ImprimirConsolidadoCierreNegocioImpuestos), Conv::En1},
+    {"Imprimir Consolidado Compras Proveedores", CAMPO(cierre.ImprimirConsolidadoComprasProveedores), Conv::En1},
+    {"Imprimir Consolidado Cierre Compras", CAMPO(cierre.ImprimirConsolidadoCierreCompras), Conv::En1},
+    {"Imprimir Consolidado Cierre Terceros", CAMPO(cierre.ImprimirConsolidadoCierreTerceros), Conv::En1},
+    {"Imprimir Consolidado Cierre Medios", CAMPO(cierre.ImprimirConsolidadoCierreMedios), Conv::En1},
+    {"Imprimir Consolidado Cierre Traslados", CAMPO(cierre.ImprimirConsolidadoCierreTraslados), Conv::En1},
+    {"Imprimir Consolidado Cierre Mesa", CAMPO(cierre.ImprimirConsolidadoCierreMesa), Conv::En1},
+    {"Imprimir Cuadre Caja", CAMPO(cierre.ImprimeCuadreCaja), Conv::En1},
+    {"Imprimir Relacion Facturas", CAMPO(cierre.ImprimirRelacionFacturas), Conv::En1},
+    {"Imprimir Ventas Linea", CAMPO(cierre.ImprimirVentasLinea), Conv::En1},
+    {"Agrupa Ventas Linea", CAMPO(cierre.AgrupaVentasLinea), Conv::En1},
+    {"Agrupacion Reporte Facturas Mesa", CAMPO(cierre.AgrupacionReporteFacturasMesa), Conv::En1},
+    {"Liquidar Comision Cierre", CAMPO(cierre.LiquidarComisionCierre), Conv::En1},
+    {"Justificacion Reversiones", CAMPO(cierre.JustificacionReversiones), Conv::En1},
+    {"Cierre Parcial", CAMPO(cierre.PermiteCierreParcial), Conv::En1},
+    {"Imprimir Anulaciones Cierre", CAMPO(cierre.ImprimirAnulacionesCierre), Conv::En1},
+    {"Registro Completo Inventario", CAMPO(inventario.RegistroCompletoInventario), Conv::En1},
+    {"Manejo Inventario Sin Presentaciones", CAMPO(inventario.ManejoInventarioSinPresentaciones), Conv::En1},
+    {"No Comanda Inventario Negativo", CAMPO(inventario.NoComandaInventarioNegativo), Conv::En1},
+    {"Imprimir Notificaciones Compras", CAMPO(notificaciones.ImprimirNotificacionesCompras), Conv::En1},
+    {"Imprimir Notificaciones Egresos", CAMPO(notificaciones.ImprimirNotificacionesEgresos), Conv::En1},
+    {"Imprimir Notificaciones CxPg", CAMPO(notificaciones.ImprimirNotificacionesCxPg), Conv::En1},
+    {"Imprimir Notificaciones Creditos", CAMPO(notificaciones.ImprimirNotificacionesCreditos), Conv::En1},
+    {"Email Correccion Comandas", CAMPO(notificaciones.EmailCorreccionComandas), Conv::En1},
+    {"Email Entrega de Caja", CAMPO(notificaciones.EmailEntregaCaja), Conv::En1},
+    {"Email Reversion Facturas", CAMPO(notificaciones.EmailReversionFacturas), Conv::En1},
+    {"Fecha Pago Credito Ventas", CAMPO(creditos.FechaPagoCreditoVentas), Conv::En1},
+    {"Cupo Crediticio Clientes", CAMPO(creditos.CupoCrediticioClientes), Conv::En1},
 };
 struct Palabra {
     const char* clave;
-    QString* global;
+    QString& (*global)(Ajustes&);
 };
 const Palabra palabras[] = {
-    {"Imprimir Recibo de Pago", &ImprimirReciboPago},
-    {"Propina Antes Imprimir", &PropinaAntesImprimir},
-    {"Propina Mostrador", &PropinaMostrador},
+    {"Imprimir Recibo de Pago", CAMPO(impresion.ImprimirReciboPago)},
+    {"Propina Antes Imprimir", CAMPO(propinas.PropinaAntesImprimir)},
+    {"Propina Mostrador", CAMPO(propinas.PropinaMostrador)},
 };
 
 // The three edges of each convention: no row, a text of the other convention, the "on" text.
@@ -155,15 +165,15 @@ TEST_P(VariablesEntornoTest, EveryOnOffSettingKeepsItsConvention)
             poner(QStringLiteral("Imprimir Venta Acompanamientos"), f.en1);
         // Start from the opposite of what the load must give, so that a key it misses shows.
         for (const auto& i : interruptores)
-            *i.global = !(i.conv == Conv::En1 ? f.esperado1 : i.conv == Conv::EnAplica ? f.esperadoAplica : f.esperado0);
+            FijarAjuste([&](Ajustes& a) { i.global(a) = !(i.conv == Conv::En1 ? f.esperado1 : i.conv == Conv::EnAplica ? f.esperadoAplica : f.esperado0); });
         cargar();
         for (const auto& i : interruptores) {
             const bool esperado = i.conv == Conv::En1 ? f.esperado1 : i.conv == Conv::EnAplica ? f.esperadoAplica : f.esperado0;
-            EXPECT_EQ(*i.global, esperado) << f.nombre << ": " << i.clave;
+            EXPECT_EQ(leer(i.global), esperado) << f.nombre << ": " << i.clave;
         }
         for (const auto& p : palabras)
-            EXPECT_EQ(*p.global, f.esperado1 ? QStringLiteral("True") : QStringLiteral("False")) << f.nombre << ": " << p.clave;
-        EXPECT_EQ(ImprimirVentaAcompanamientos, QVariant(f.esperado1)) << f.nombre;
+            EXPECT_EQ(leer(p.global), f.esperado1 ? QStringLiteral("True") : QStringLiteral("False")) << f.nombre << ": " << p.clave;
+        EXPECT_EQ(ajustes().cierre.ImprimirVentaAcompanamientos, QVariant(f.esperado1)) << f.nombre;
     }
 }
 
@@ -175,14 +185,14 @@ TEST_P(VariablesEntornoTest, NumbersTakeTheirDefaultWhenNotNumeric)
         double siNo;
     };
     const Numero numeros[] = {
-        {"Numero Copias Facturas", [] { return NumeroCopiasFacturas; }, 1},
-        {"Numero De Comandas", [] { return NumeroDeComandas; }, 0},
-        {"Servicio", [] { return PorcentajeServicio; }, 0},
-        {"Valor Descuento", [] { return ValorDescuento; }, 0},
-        {"Valor Domicilio", [] { return ValorDomicilio; }, 3000},
-        {"Digitos SubCategoria Inv", [] { return DigitosSubCategoriaInv; }, 1},
-        {"Digitos Codigo Inv", [] { return DigitosCodigoInv; }, 4},
-        {"Modo Funcionamiento", [] { return ModoFuncionamiento; }, 0},
+        {"Numero Copias Facturas", [] { return ajustes().impresion.NumeroCopiasFacturas; }, 1},
+        {"Numero De Comandas", [] { return ajustes().impresion.NumeroDeComandas; }, 0},
+        {"Servicio", [] { return ajustes().propinas.PorcentajeServicio; }, 0},
+        {"Valor Descuento", [] { return ajustes().propinas.ValorDescuento; }, 0},
+        {"Valor Domicilio", [] { return ajustes().propinas.ValorDomicilio; }, 3000},
+        {"Digitos SubCategoria Inv", [] { return ajustes().inventario.DigitosSubCategoriaInv; }, 1},
+        {"Digitos Codigo Inv", [] { return ajustes().inventario.DigitosCodigoInv; }, 4},
+        {"Modo Funcionamiento", [] { return ajustes().identidad.ModoFuncionamiento; }, 0},
     };
     const bool entero[] = {true, true, true, false, false, true, true, true};
     struct Caso { QString texto; double comoEntero, comoDoble; bool numerico; };
@@ -206,7 +216,7 @@ TEST_P(VariablesEntornoTest, NumbersTakeTheirDefaultWhenNotNumeric)
     }
     poner(QStringLiteral("Numero De Comandas"), QStringLiteral("99999"));
     cargar();
-    EXPECT_EQ(NumeroDeComandas, 32767) << "held within its 16-bit range";
+    EXPECT_EQ(ajustes().impresion.NumeroDeComandas, 32767) << "held within its 16-bit range";
 }
 
 TEST_P(VariablesEntornoTest, EmptyTableGivesEveryMissingRowValue)
@@ -214,35 +224,35 @@ TEST_P(VariablesEntornoTest, EmptyTableGivesEveryMissingRowValue)
     vaciar();
     Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion) VALUES (?, ?)"),
                    {QStringLiteral("Valor Descuento"), QStringLiteral("7")});
-    NombreEstablecimiento = QStringLiteral("viejo");
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("viejo"); });
     cargar();
-    EXPECT_EQ(NombreEstablecimiento, QString());
-    EXPECT_EQ(ClaveSucursal, QString());
-    EXPECT_EQ(NombreSucursal, QString());
-    EXPECT_EQ(NombresListasPrecio, (QStringList{QStringLiteral("Precio Base"), QStringLiteral("Precio 1"), QStringLiteral("Precio 2"),
+    EXPECT_EQ(ajustes().identidad.NombreEstablecimiento, QString());
+    EXPECT_EQ(ajustes().sucursal.ClaveSucursal, QString());
+    EXPECT_EQ(ajustes().sucursal.NombreSucursal, QString());
+    EXPECT_EQ(ajustes().precios.NombresListasPrecio, (QStringList{QStringLiteral("Precio Base"), QStringLiteral("Precio 1"), QStringLiteral("Precio 2"),
                                                 QStringLiteral("Precio 3"), QStringLiteral("Precio 4"), QString()}));
-    EXPECT_EQ(ValorDescuento, 7);
-    EXPECT_EQ(TituloVendedor, QStringLiteral("Mesero"));
-    EXPECT_EQ(ConceptoDomicilio, QStringLiteral("Domicilio"));
-    EXPECT_EQ(LongitudPrefijoInv, 4);
-    EXPECT_EQ(HoraFelizInicio, QStringLiteral("00:00:00"));
-    EXPECT_EQ(HoraFelizFin, QStringLiteral("00:00:00"));
-    EXPECT_EQ(HoraFelizDescuento, 0);
-    EXPECT_EQ(NombreFacturaNoCerrada, QStringLiteral("Pre Boleto Fiscal"));
-    EXPECT_EQ(NombreFacturaCerrada, QStringLiteral("Boleto Fiscal"));
-    EXPECT_EQ(EncabezadoFactura, QString());
-    ASSERT_EQ(ListaMediosPago.size(), 1);
-    EXPECT_EQ(ListaMediosPago[0].Descripcion, QString());
+    EXPECT_EQ(ajustes().propinas.ValorDescuento, 7);
+    EXPECT_EQ(ajustes().impresion.TituloVendedor, QStringLiteral("Mesero"));
+    EXPECT_EQ(ajustes().propinas.ConceptoDomicilio, QStringLiteral("Domicilio"));
+    EXPECT_EQ(ajustes().inventario.LongitudPrefijoInv, 4);
+    EXPECT_EQ(ajustes().horaFeliz.HoraFelizInicio, QStringLiteral("00:00:00"));
+    EXPECT_EQ(ajustes().horaFeliz.HoraFelizFin, QStringLiteral("00:00:00"));
+    EXPECT_EQ(ajustes().horaFeliz.HoraFelizDescuento, 0);
+    EXPECT_EQ(ajustes().impresion.NombreFacturaNoCerrada, QStringLiteral("Pre Boleto Fiscal"));
+    EXPECT_EQ(ajustes().impresion.NombreFacturaCerrada, QStringLiteral("Boleto Fiscal"));
+    EXPECT_EQ(ajustes().impresion.EncabezadoFactura, QString());
+    ASSERT_EQ(ajustes().medios.ListaMediosPago.size(), 1);
+    EXPECT_EQ(ajustes().medios.ListaMediosPago[0].Descripcion, QString());
 
     poner(QStringLiteral("Regimen"), QStringLiteral("Comun"));
     cargar();
-    EXPECT_EQ(NombreFacturaNoCerrada, QStringLiteral("Pre Factura"));
-    EXPECT_EQ(NombreFacturaCerrada, QStringLiteral("Factura"));
+    EXPECT_EQ(ajustes().impresion.NombreFacturaNoCerrada, QStringLiteral("Pre Factura"));
+    EXPECT_EQ(ajustes().impresion.NombreFacturaCerrada, QStringLiteral("Factura"));
     poner(QStringLiteral("Nombre factura cerrada"), QStringLiteral("Factura de Venta"));
     poner(QStringLiteral("Regimen"), QStringLiteral("COMUN"));
     cargar();
-    EXPECT_EQ(NombreFacturaCerrada, QStringLiteral("Factura de Venta"));
-    EXPECT_EQ(NombreFacturaNoCerrada, QStringLiteral("Pre Boleto Fiscal")) << "the regime compares exactly";
+    EXPECT_EQ(ajustes().impresion.NombreFacturaCerrada, QStringLiteral("Factura de Venta"));
+    EXPECT_EQ(ajustes().impresion.NombreFacturaNoCerrada, QStringLiteral("Pre Boleto Fiscal")) << "the regime compares exactly";
 }
 
 TEST_P(VariablesEntornoTest, NewDatabaseLoadsBothBatches)
@@ -251,7 +261,7 @@ TEST_P(VariablesEntornoTest, NewDatabaseLoadsBothBatches)
     cargar();
     EXPECT_EQ(FechaTrabajoTexto(), Conn().Query(QStringLiteral("SELECT Fecha FROM RegistroControl")).Texto(QStringLiteral("Fecha")).left(10));
     QStringList medios;
-    for (const RegistroMedioPago& m : ListaMediosPago)
+    for (const RegistroMedioPago& m : ajustes().medios.ListaMediosPago)
         medios << m.Descripcion;
     EXPECT_EQ(medios, (QStringList{QStringLiteral("Efectivo"), QStringLiteral("Credito"), QStringLiteral("Reservas"), QStringLiteral("Cortesia")}));
     ASSERT_EQ(ImpresorasNegocio.size(), 1);
@@ -262,43 +272,43 @@ TEST_P(VariablesEntornoTest, FirstBatchCopiesTheIdentityAndBranch)
 {
     struct Texto {
         const char* clave;
-        QString* global;
+        QString& (*global)(Ajustes&);
     };
     const Texto textos[] = {
-        {"Nombre Representante Legal", &NombreRepresentanteLegal},
-        {"Apellido 1 Representante Legal", &Apellido1RepresentanteLegal},
-        {"Apellido 2 Representante Legal", &Apellido2RepresentanteLegal},
-        {"Nombre Establecimiento", &NombreEstablecimiento},
-        {"Actividad Economica", &ActividadEconomica},
-        {"Nit", &NitEstablecimiento},
-        {"Factura Prefijo", &FacturaPrefijo},
-        {"Numero Identificacion", &NumeroIdentificacionEstablecimiento},
-        {"Resolucion Dian Facturacion", &ResolucionDianFacturacion},
-        {"Resolucion Dian Fecha", &ResolucionDianFecha},
-        {"Factura Inicial", &FacturaInicial},
-        {"Factura Final", &FacturaFinal},
-        {"Regimen", &RegimenEstablecimiento},
-        {"Codigo Actividad Economica", &CodigoActividadEconomica},
-        {"Direccion", &DireccionEstablecimiento},
-        {"Telefono 1", &TelefonoEstablecimiento1},
-        {"Telefono 2", &TelefonoEstablecimiento2},
-        {"Clave", &ClaveSucursal},
-        {"Clave", &ClaveSucursalCopia},
-        {"Imprimir al grabar", &ImprimirAlGrabar},
-        {"Codigo Sucursales y Agencias", &CodigoSucursal},
-        {"Nombre Sincronizador", &NombreSincronizador},
-        {"Codigo Servidor", &CodigoServidor},
-        {"Imprimir Comanda", &ImprimirComanda},
-        {"Imprimir Factura En", &ImprimirFacturaEn},
-        {"Marca Impresora", &MarcaImpresora},
-        {"Imprimir Remision En", &ImprimirRemisionEn},
-        {"Imprimir Comanda En", &ImprimirComandaEn},
-        {"Tamaño de Factura", &TamanoFactura},
-        {"Nombre factura no cerrada", &NombreFacturaNoCerrada},
-        {"Nombre factura cerrada", &NombreFacturaCerrada},
-        {"Titulo del Vendedor", &TituloVendedor},
-        {"Presentacion Productos Cuenta", &PresentacionProductosCuenta},
-        {"Concepto Domicilio", &ConceptoDomicilio},
+        {"Nombre Representante Legal", CAMPO(identidad.NombreRepresentanteLegal)},
+        {"Apellido 1 Representante Legal", CAMPO(identidad.Apellido1RepresentanteLegal)},
+        {"Apellido 2 Representante Legal", CAMPO(identidad.Apellido2RepresentanteLegal)},
+        {"Nombre Establecimiento", CAMPO(identidad.NombreEstablecimiento)},
+        {"Actividad Economica", CAMPO(identidad.ActividadEconomica)},
+        {"Nit", CAMPO(identidad.NitEstablecimiento)},
+        {"Factura Prefijo", CAMPO(facturacion.FacturaPrefijo)},
+        {"Numero Identificacion", CAMPO(identidad.NumeroIdentificacionEstablecimiento)},
+        {"Resolucion Dian Facturacion", CAMPO(facturacion.ResolucionDianFacturacion)},
+        {"Resolucion Dian Fecha", CAMPO(facturacion.ResolucionDianFecha)},
+        {"Factura Inicial", CAMPO(facturacion.FacturaInicial)},
+        {"Factura Final", CAMPO(facturacion.FacturaFinal)},
+        {"Regimen", CAMPO(identidad.RegimenEstablecimiento)},
+        {"Codigo Actividad Economica", CAMPO(identidad.CodigoActividadEconomica)},
+        {"Direccion", CAMPO(identidad.DireccionEstablecimiento)},
+        {"Telefono 1", CAMPO(identidad.TelefonoEstablecimiento1)},
+        {"Telefono 2", CAMPO(identidad.TelefonoEstablecimiento2)},
+        {"Clave", CAMPO(sucursal.ClaveSucursal)},
+        {"Clave", CAMPO(sucursal.ClaveSucursalCopia)},
+        {"Imprimir al grabar", CAMPO(sucursal.ImprimirAlGrabar)},
+        {"Codigo Sucursales y Agencias", CAMPO(sucursal.CodigoSucursal)},
+        {"Nombre Sincronizador", CAMPO(sucursal.NombreSincronizador)},
+        {"Codigo Servidor", CAMPO(sucursal.CodigoServidor)},
+        {"Imprimir Comanda", CAMPO(impresion.ImprimirComanda)},
+        {"Imprimir Factura En", CAMPO(impresion.ImprimirFacturaEn)},
+        {"Marca Impresora", CAMPO(impresion.MarcaImpresora)},
+        {"Imprimir Remision En", CAMPO(impresion.ImprimirRemisionEn)},
+        {"Imprimir Comanda En", CAMPO(impresion.ImprimirComandaEn)},
+        {"Tamaño de Factura", CAMPO(impresion.TamanoFactura)},
+        {"Nombre factura no cerrada", CAMPO(impresion.NombreFacturaNoCerrada)},
+        {"Nombre factura cerrada", CAMPO(impresion.NombreFacturaCerrada)},
+        {"Titulo del Vendedor", CAMPO(impresion.TituloVendedor)},
+        {"Presentacion Productos Cuenta", CAMPO(facturaDatos.PresentacionProductosCuenta)},
+        {"Concepto Domicilio", CAMPO(propinas.ConceptoDomicilio)},
     };
     // A new till seeds the tables' tickets; here it is written as the others are.
     Conn().comando(QStringLiteral("DELETE FROM XX0100 WHERE Nombre = 'Imprimir Comanda'"));
@@ -312,15 +322,15 @@ TEST_P(VariablesEntornoTest, FirstBatchCopiesTheIdentityAndBranch)
                    {QStringLiteral("«Codigo Sucursales y Agencias»"), QStringLiteral("Sede Norte"), QStringLiteral("«Clave»")});
     cargar();
     for (const auto& t : textos)
-        EXPECT_EQ(*t.global, QStringLiteral("«") + QString::fromUtf8(t.clave) + QStringLiteral("»")) << t.clave;
-    EXPECT_EQ(NombreSucursal, QStringLiteral("Sede Norte"));
+        EXPECT_EQ(leer(t.global), QStringLiteral("«") + QString::fromUtf8(t.clave) + QStringLiteral("»")) << t.clave;
+    EXPECT_EQ(ajustes().sucursal.NombreSucursal, QStringLiteral("Sede Norte"));
 
     struct Modo { QString texto; int esperado; };
     for (const auto& m : {Modo{QStringLiteral("4"), 4}, Modo{QStringLiteral("cuatro"), 0}, Modo{QStringLiteral("2.5"), 2},
                           Modo{QStringLiteral("3.5"), 4}, Modo{QString(), 0}}) {
         poner(QStringLiteral("Modo Funcionamiento"), m.texto);
         VariablesEntorno();
-        EXPECT_EQ(ModoFuncionamiento, m.esperado) << m.texto.toStdString();
+        EXPECT_EQ(ajustes().identidad.ModoFuncionamiento, m.esperado) << m.texto.toStdString();
     }
 }
 
@@ -330,8 +340,8 @@ TEST_P(VariablesEntornoTest, PathsContinueInTheSecondValue)
     dao.setVariable(QStringLiteral("Direccion TeamViewer"), ruta.left(50), ruta.mid(50));
     dao.setVariable(QStringLiteral("Direccion Wamp"), QStringLiteral("/srv/web/iniciar"));   // Vr keeps a single space
     VariablesEntorno();
-    EXPECT_EQ(RutaTeamViewer, ruta);
-    EXPECT_EQ(RutaWamp, QStringLiteral("/srv/web/iniciar"));
+    EXPECT_EQ(ajustes().soporte.RutaTeamViewer, ruta);
+    EXPECT_EQ(ajustes().soporte.RutaWamp, QStringLiteral("/srv/web/iniciar"));
 
     const QString a = bd->Carpeta() + QStringLiteral("/a/teamviewer");
     const QString b = bd->Carpeta() + QStringLiteral("/b/teamviewer");
@@ -353,11 +363,11 @@ TEST_P(VariablesEntornoTest, LongValuesAndListsReachTheirGlobals)
     dao.setVariable(QStringLiteral("Digitos Grupo Inv"), QStringLiteral("2"));
     dao.setVariable(QStringLiteral("Digitos Categoria Inv"), QStringLiteral("3"));
     cargar();
-    EXPECT_EQ(EncabezadoFactura, encabezado);
-    EXPECT_EQ(PiePreFactura, QStringLiteral("Propina voluntaria"));
-    EXPECT_EQ(PieFactura, QString());
-    EXPECT_EQ(NombresListasPrecio.mid(0, 3), (QStringList{QStringLiteral("Carta"), QStringLiteral("Domicilios"), QString()}));
-    EXPECT_EQ(LongitudPrefijoInv, 7);
+    EXPECT_EQ(ajustes().impresion.EncabezadoFactura, encabezado);
+    EXPECT_EQ(ajustes().impresion.PiePreFactura, QStringLiteral("Propina voluntaria"));
+    EXPECT_EQ(ajustes().impresion.PieFactura, QString());
+    EXPECT_EQ(ajustes().precios.NombresListasPrecio.mid(0, 3), (QStringList{QStringLiteral("Carta"), QStringLiteral("Domicilios"), QString()}));
+    EXPECT_EQ(ajustes().inventario.LongitudPrefijoInv, 7);
 }
 
 TEST_P(VariablesEntornoTest, HappyHourOfTheWorkingDay)
@@ -395,18 +405,18 @@ TEST_P(VariablesEntornoTest, HappyHourOfTheWorkingDay)
             poner(QStringLiteral("Hora Feliz Descuento"), c.descuento);
         PonerFechaTrabajo(c.fecha);
         VariablesEntorno2();
-        EXPECT_EQ(HoraFelizInicio, c.inicio) << c.fecha.toString().toStdString();
-        EXPECT_EQ(HoraFelizFin, c.fin) << c.fecha.toString().toStdString();
-        EXPECT_EQ(HoraFelizDescuento, c.esperado) << c.fecha.toString().toStdString();
+        EXPECT_EQ(ajustes().horaFeliz.HoraFelizInicio, c.inicio) << c.fecha.toString().toStdString();
+        EXPECT_EQ(ajustes().horaFeliz.HoraFelizFin, c.fin) << c.fecha.toString().toStdString();
+        EXPECT_EQ(ajustes().horaFeliz.HoraFelizDescuento, c.esperado) << c.fecha.toString().toStdString();
     }
     // The switch is the visible flag of the description's row; no row, no happy hour.
-    EXPECT_FALSE(HoraFelizActiva);
-    EXPECT_TRUE(HoraFelizDetalle.isEmpty());
+    EXPECT_FALSE(ajustes().horaFeliz.HoraFelizActiva);
+    EXPECT_TRUE(ajustes().horaFeliz.HoraFelizDetalle.isEmpty());
     poner(QStringLiteral("Hora Feliz Aplica A"), QStringLiteral("Cocteles"));
     dao.SetVisible(QStringLiteral("hora feliz aplica a"), true);
     VariablesEntorno2();
-    EXPECT_TRUE(HoraFelizActiva);
-    EXPECT_EQ(HoraFelizDetalle, QStringLiteral("Cocteles"));
+    EXPECT_TRUE(ajustes().horaFeliz.HoraFelizActiva);
+    EXPECT_EQ(ajustes().horaFeliz.HoraFelizDetalle, QStringLiteral("Cocteles"));
 }
 
 INSTANCIAR_MOTORES(VariablesEntornoTest);

@@ -1,4 +1,5 @@
 // The document workbooks read from the database: which records, which date, what is refused.
+#include "AjustesPrueba.h"
 #include "XlsxPrueba.h"
 #include "data/RutaPrograma.h"
 #include "inventory/RemisionInsumosExcel.h"
@@ -22,9 +23,9 @@ protected:
         ASSERT_TRUE(carpeta.isValid());
         setCarpetaDocumentos(carpeta.path());
         PonerFechaTrabajo(QDate(2024, 3, 15));
-        NombreFacturaCerrada = QStringLiteral("Factura");
-        FacturaPrefijo.clear();
-        PieFactura = QStringLiteral("Gracias");
+        FijarAjuste([&](Ajustes& a) { a.impresion.NombreFacturaCerrada = QStringLiteral("Factura"); });
+        FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaPrefijo.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.PieFactura = QStringLiteral("Gracias"); });
     }
     void TearDown() override
     {
@@ -143,7 +144,7 @@ TEST_P(DocumentosBd, SalesInvoiceOfAClosedDayCarriesItsOwnDate)
 
 TEST_P(DocumentosBd, PurchaseInvoiceOfTheOpenDayAndOfAnEarlierDay)
 {
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
     const RegistroTercero p = tercero(QStringLiteral("Distribuidora Sur"), QStringLiteral("811000222"), QStringLiteral("Comun"));
     compra("COMANCYG", QStringLiteral("A-1"), p.idTercero, QStringLiteral("ARROZ"), 10, 108000, 8000, FechaTrabajoTexto());
     compra("COMANCYG", QStringLiteral("A-1"), p.idTercero, QStringLiteral("RETENCION FUENTE"), 0, 2500, 0, FechaTrabajoTexto());
@@ -178,7 +179,7 @@ TEST_P(DocumentosBd, PurchaseInvoiceOfTheOpenDayAndOfAnEarlierDay)
     EXPECT_EQ(archivos(), antes);
 
     // under another regime the consignment remission, by its own name
-    RegimenEstablecimiento = QStringLiteral("Simplificado");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
     EXPECT_EQ(QFileInfo(FacturaCompraExcel(QStringLiteral("B-2"), p.idTercero)).fileName(), QStringLiteral("Remision B-2.xlsx"));
 }
 

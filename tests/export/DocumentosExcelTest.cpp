@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "XlsxPrueba.h"
 #include "CapturaPdf.h"
 #include "ImpresorasPrueba.h"
@@ -334,7 +335,7 @@ TEST_F(DocumentosExcelPrueba, SalesInvoiceRegimesAndWithholdingRow)
 // tax groups and before the account's discount, reach the threshold.
 TEST_F(DocumentosExcelPrueba, TheSheetAndTheWorkbookShowTheWithholdingRowAlike)
 {
-    const QString regimen = RegimenEstablecimiento;
+    const QString regimen = ajustes().identidad.RegimenEstablecimiento;
     struct Caso {
         const char* establecimiento;
         const char* cliente;
@@ -354,7 +355,7 @@ TEST_F(DocumentosExcelPrueba, TheSheetAndTheWorkbookShowTheWithholdingRowAlike)
         {"Simplificado", "Comun", {900000}, 0, false},
     };
     for (const Caso& c : casos) {
-        RegimenEstablecimiento = QLatin1String(c.establecimiento);
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QLatin1String(c.establecimiento); });
         RegistroFactura f;
         RegistroComanda l;
         l.NombreProducto = QStringLiteral("Banquete");
@@ -378,7 +379,7 @@ TEST_F(DocumentosExcelPrueba, TheSheetAndTheWorkbookShowTheWithholdingRowAlike)
             libro = libro || x.Texto(QStringLiteral("E%1").arg(fila)) == QStringLiteral("Rte. Fuente");
         EXPECT_EQ(libro, c.retencion) << que;
     }
-    RegimenEstablecimiento = regimen;
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = regimen; });
 }
 
 TEST_F(DocumentosExcelPrueba, PurchaseInvoiceWorkedExampleCellByCell)
@@ -701,12 +702,12 @@ TEST(ImpresionHoja, ACellShowsAsItsNumberFormatSays)
 TEST_F(DocumentosExcelPrueba, APurchaseInvoiceReachesThePrinterAndThePdfPrinterWithoutAnOfficeProgram)
 {
     PersonaGuionada persona;
-    const QString antes = ImprimirFacturaEn;
+    const QString antes = ajustes().impresion.ImprimirFacturaEn;
     const HojaExcel hoja = HojaFacturaCompra(compraEjemplo());
     const QString documento = QStringLiteral("Factura de compra FC-77");
     {
         ImpresorasPrueba impresoras({QStringLiteral("Caja")});
-        ImprimirFacturaEn = QStringLiteral("Caja");
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
         ASSERT_TRUE(ImprimirHoja(hoja, documento)) << persona.Ultimo().toStdString();
         ASSERT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1);
         const DocumentoImpreso d = impresoras.De(QStringLiteral("Caja")).first();
@@ -726,7 +727,7 @@ TEST_F(DocumentosExcelPrueba, APurchaseInvoiceReachesThePrinterAndThePdfPrinterW
     }
     {
         ImpresorasPrueba impresoras({QStringLiteral("Caja")});
-        ImprimirFacturaEn = ImpresoraPdf();
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = ImpresoraPdf(); });
         const QDir carpeta(Impresoras::CarpetaPdf());
         // the file is named after the document, its words joined by dashes
         const auto pdfs = [&] { return carpeta.entryList({QStringLiteral("Factura-de-compra-FC-77_*.pdf")}, QDir::Files, QDir::Name); };
@@ -747,11 +748,11 @@ TEST_F(DocumentosExcelPrueba, APurchaseInvoiceReachesThePrinterAndThePdfPrinterW
     }
     {
         ImpresorasPrueba ninguna{QStringList{}};
-        ImprimirFacturaEn.clear();
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn.clear(); });
         EXPECT_FALSE(ImprimirHoja(hoja, documento));
         EXPECT_EQ(persona.Ultimo(), QStringLiteral("No hay impresora disponible: Factura de compra FC-77 no se imprimió"));
     }
-    ImprimirFacturaEn = antes;
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = antes; });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "XlsxPrueba.h"
 #include "data/TextoTemporal.h"
@@ -38,13 +39,13 @@ class ExportarFormato : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        NombreEstablecimiento = QStringLiteral("Asadero La Brasa");
-        NumeroIdentificacionEstablecimiento = QStringLiteral("900123456-7");
-        DireccionEstablecimiento = QStringLiteral("Calle 10 # 5-20");
-        TelefonoEstablecimiento1 = QStringLiteral("6017654321");
-        ModoFuncionamiento = 0;
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Asadero La Brasa"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NumeroIdentificacionEstablecimiento = QStringLiteral("900123456-7"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.DireccionEstablecimiento = QStringLiteral("Calle 10 # 5-20"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.TelefonoEstablecimiento1 = QStringLiteral("6017654321"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
     }
-    void TearDown() override { ModoFuncionamiento = 0; }
+    void TearDown() override { FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; }); }
     QString Ruta(const QString& nombre) const { return dir.filePath(nombre); }
     QTemporaryDir dir;
 };
@@ -141,13 +142,13 @@ TEST_F(ExportarFormato, ModeFourTiesValueColumnsToColumnD)
                          {"1", "A1", "2", "5000", "2500"},
                          {"2", "A2", "0", "0", "0"}},
                         {0, 900, 900, 900, 900});
-    ModoFuncionamiento = 4;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 4; });
     const QString ruta = Ruta(QStringLiteral("modo4.xlsx"));
     ExportarTablaFormatoExcel(ruta, t, QStringLiteral("Costos"));
     XlsxPrueba x(ruta);
     EXPECT_EQ(x.celda(QStringLiteral("E8"))->formula, QStringLiteral("IF(D8=0, 0, $D$8/D8)"));
     EXPECT_EQ(x.celda(QStringLiteral("E9"))->formula, QStringLiteral("IF(D9=0, 0, $D$9/D9)"));
-    ModoFuncionamiento = 0;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
     ExportarTablaFormatoExcel(ruta, t, QStringLiteral("Costos"));
     XlsxPrueba y(ruta);
     EXPECT_EQ(y.Tipo(QStringLiteral("E8")), QStringLiteral("n"));

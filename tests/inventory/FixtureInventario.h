@@ -1,4 +1,5 @@
 #pragma once
+#include "AjustesPrueba.h"
 #include "FixtureCatalogo.h"
 #include "data/VariablesEntorno.h"
 
@@ -11,18 +12,18 @@ protected:
     void SetUp() override
     {
         PruebaCatalogo::SetUp();
-        TerminalCliente = false;
-        ManejoInventarioSinPresentaciones = false;
-        ClaveSucursal = QStringLiteral("CLAVE");
-        CodigoSucursal = QStringLiteral("00001");
-        CodigoServidor = QStringLiteral("SRV");
+        FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = false; });
+        FijarAjuste([&](Ajustes& a) { a.inventario.ManejoInventarioSinPresentaciones = false; });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursal = QStringLiteral("CLAVE"); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal = QStringLiteral("00001"); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoServidor = QStringLiteral("SRV"); });
     }
     void TearDown() override
     {
-        TerminalCliente = false;
-        ManejoInventarioSinPresentaciones = false;
-        LongitudPrefijoInv = 4;
-        DigitosCodigoInv = 4;
+        FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = false; });
+        FijarAjuste([&](Ajustes& a) { a.inventario.ManejoInventarioSinPresentaciones = false; });
+        FijarAjuste([&](Ajustes& a) { a.inventario.LongitudPrefijoInv = 4; });
+        FijarAjuste([&](Ajustes& a) { a.inventario.DigitosCodigoInv = 4; });
         PruebaCatalogo::TearDown();
     }
     // A row of the history as the close leaves it.

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "inventory/FixtureInventario.h"
 #include "inventory/DAO_Inventar.h"
 
@@ -51,7 +52,7 @@ TEST_P(ListasInsumos, SearchRanksNameMatchesFirstAndCutsTheProducts)
     }
     EXPECT_EQ(buscar(inv.getNombresInsumosSql(0, true), QStringLiteral("%PLATO%")).size(), 8);
 
-    ModoFuncionamiento = 4;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 4; });
     Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET Categoria = 'BEBIDAS', CodigoBarras = '770' WHERE CodigoAB = '13110019'"));
     const QString modo4 = inv.getNombresInsumosSql(5, false);
     EXPECT_EQ(buscar(modo4, QStringLiteral("%BEBIDAS%")), QStringList{QStringLiteral("PLATO 12 N9")});
@@ -79,8 +80,8 @@ TEST_P(ListasInsumos, PurchaseListsByModeAndPresentations)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modo * 10 + c.sinPresentaciones);
-        ModoFuncionamiento = c.modo;
-        ManejoInventarioSinPresentaciones = c.sinPresentaciones;
+        FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = c.modo; });
+        FijarAjuste([&](Ajustes& a) { a.inventario.ManejoInventarioSinPresentaciones = c.sinPresentaciones; });
         Recordset rs = inv.getNombresCyG();
         EXPECT_EQ(nombres(rs, QStringLiteral("Nombre")), c.esperados);
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -92,15 +93,15 @@ TEST_P(ListasInsumos, PurchaseListsByModeAndPresentations)
             }
         }
     }
-    ModoFuncionamiento = 0;
-    ManejoInventarioSinPresentaciones = false;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
+    FijarAjuste([&](Ajustes& a) { a.inventario.ManejoInventarioSinPresentaciones = false; });
     // The search finds raw materials in any measure, and never the cash transfers or "*".
     EXPECT_EQ(buscar(inv.getNombresCyGSQL(), QStringLiteral("%%"), QStringLiteral("Nombre")),
               (QStringList{QStringLiteral("ACEITE"), QStringLiteral("ARRIENDO"), QStringLiteral("HARINA")}));
-    ModoFuncionamiento = 4;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 4; });
     EXPECT_EQ(buscar(inv.getNombresCyGSQL(), QStringLiteral("%A%"), QStringLiteral("Nombre")),
               (QStringList{QStringLiteral("ACEITE"), QStringLiteral("ARRIENDO")}));
-    ModoFuncionamiento = 0;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
     const QStringList todos = nombres(inv.listaNombres(false, false), QStringLiteral("Nombre"));
     EXPECT_TRUE(todos.contains(QStringLiteral("ARRIENDO")) && todos.contains(QStringLiteral("*")) && !todos.contains(QStringLiteral("RECIBIR EFECTIVO")));
 }
@@ -141,7 +142,7 @@ TEST_P(ListasInsumos, BalancesAndInventoryLists)
     // What can be produced, and names by the code length the settings give.
     EXPECT_EQ(nombres(inv.listaInsumosProceso()), (QStringList{QStringLiteral("HAMBURGUESA"), QStringLiteral("SALSA")}));
     EXPECT_EQ(inv.listaNombres(true, true).RecordCount(), 3);
-    DigitosCodigoInv = 5;
+    FijarAjuste([&](Ajustes& a) { a.inventario.DigitosCodigoInv = 5; });
     EXPECT_EQ(inv.listaNombres(false, true).RecordCount(), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "inventory/FixtureInventario.h"
 #include "data/ErrorBD.h"
 #include "data/FechaTrabajo.h"
@@ -38,7 +39,7 @@ protected:
 TEST_P(Movimientos, ConceptsBySignItemAndSecondCopy)
 {
     Supply(QStringLiteral("15110001"), QStringLiteral("PAN D'ORO"), 1, 50);
-    TerminalCliente = true;
+    FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = true; });
     // What each writer stores: the sign it gives the quantity, the item, and whether a client
     // terminal also sends the row to its own server.
     struct Caso {
@@ -81,7 +82,7 @@ TEST_P(Movimientos, ConceptsBySignItemAndSecondCopy)
                          {rs.Texto(QStringLiteral("ID"))}), c.segundaCopia ? 2 : 1);
         EXPECT_EQ(aSuServidor() - antesSuyo, c.segundaCopia ? 1 : 0);
     }
-    TerminalCliente = false;
+    FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = false; });
     mov.RegistrarMovimiento(movimiento(QStringLiteral("Compra"), 1), 2);
     EXPECT_EQ(Cola(8, QStringLiteral("A"), ultimo().Texto(QStringLiteral("ID"))), 1);
 }
@@ -222,7 +223,7 @@ TEST_P(Movimientos, MovementsBookedTogetherLeaveWhatOneAtATimeLeaves)
         Supply(QStringLiteral("15110003"), QStringLiteral("huérfana d'oro"), 6, 0, 0, QStringLiteral("Unidad"), QStringLiteral("15119999"));
     };
     huerfana();
-    TerminalCliente = true;
+    FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = true; });
     QVector<DAO_MovInv::Movimiento> lista;
     const struct {
         const char* concepto;
@@ -294,7 +295,7 @@ TEST_P(Movimientos, MovementsBookedTogetherLeaveWhatOneAtATimeLeaves)
     EXPECT_THROW(mov.RegistrarMovimientos(lista), ErrorBD);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), 0);
-    TerminalCliente = false;
+    FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = false; });
 }
 
 TEST_P(Movimientos, TheDaysMovementsAreCostedWhereverTheyAre)

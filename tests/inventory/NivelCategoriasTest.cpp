@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "inventory/FixtureInventario.h"
 #include "catalogue/NivelCategorias.h"
 
@@ -34,7 +35,7 @@ TEST_P(NivelCategoriasPrueba, LevelsEndWithTheWayBackAndOnlyPrefixLengthIsChosen
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.prefijo);
-        LongitudPrefijoInv = qint16(c.largo);
+        FijarAjuste([&](Ajustes& a) { a.inventario.LongitudPrefijoInv = qint16(c.largo); });
         NivelCategorias n;
         n.Cargar(QString::fromLatin1(c.prefijo));
         EXPECT_EQ(codigosNivel(n), c.codigos);

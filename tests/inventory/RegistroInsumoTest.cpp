@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "inventory/FixtureInventario.h"
 #include "inventory/DAO_Inventar.h"
 #include "catalogue/ErrorInventario.h"
@@ -52,8 +53,8 @@ TEST_P(RegistroInsumos, CodesFollowTheDigitSettingsOfEachPrefix)
         Conn().comando(QStringLiteral("DELETE FROM INSUMOS"));
         for (const QString& e : c.existentes)
             Supply(e, QStringLiteral("EXISTE ") + e);
-        LongitudPrefijoInv = c.prefijo;
-        DigitosCodigoInv = c.digitos;
+        FijarAjuste([&](Ajustes& a) { a.inventario.LongitudPrefijoInv = c.prefijo; });
+        FijarAjuste([&](Ajustes& a) { a.inventario.DigitosCodigoInv = c.digitos; });
         SCOPED_TRACE(c.categoria.toStdString() + " " + c.existentes.join(',').toStdString());
         if (c.esperado.isEmpty()) {
             EXPECT_THROW(inv.NuevoCodigo(c.categoria), ErrorInventario);

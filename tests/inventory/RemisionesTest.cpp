@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "inventory/CruceEntregaProveedor.h"
 #include "parties/DAO_Terceros.h"
 #include "purchases/GrabacionFacturaCompra.h"
@@ -49,9 +50,9 @@ protected:
     void SetUp() override
     {
         PruebaInventario::SetUp();
-        ClaveSucursalCopia = ClaveSucursal;
-        ImprimirRemisionEn = QStringLiteral("Facturacion");
-        NombreEstablecimiento = QStringLiteral("PANADERIA CENTRAL");
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursalCopia = a.sucursal.ClaveSucursal; });
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirRemisionEn = QStringLiteral("Facturacion"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("PANADERIA CENTRAL"); });
         impresion = std::make_shared<ImpresionGrabada>();
         setImpresionRemision(impresion);
         Insumos();
@@ -435,7 +436,7 @@ TEST_P(RemisionesDocumento, PrintsWhereTheSettingSays)
         {QStringLiteral("Facturacion"), QStringLiteral("F-12"), true},    // no whole number for the invoice printer
     };
     for (const Caso& c : casos) {
-        ImprimirRemisionEn = c.ajuste;
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirRemisionEn = c.ajuste; });
         impresion->pedidos.clear();
         ImprimirDocumentoRemision(c.numero, RegistroTercero(), false, true);
         ASSERT_EQ(impresion->pedidos.size(), 1);
@@ -489,7 +490,7 @@ TEST_P(RemisionesDocumento, ABranchSendsTheOtherConfirmsTwoLinesAndReturnsOne)
                                          {QStringLiteral("15110002"), QStringLiteral("2")},
                                          {QStringLiteral("15110003"), QStringLiteral("4")}});
     ASSERT_TRUE(envio.Registrar().ok()) << persona.Ultimo().toStdString();
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 16 AND Destino = ?"), {ClaveSucursal + sucursalB}), 3);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 16 AND Destino = ?"), {ajustes().sucursal.ClaveSucursal + sucursalB}), 3);
     Recordset enviadas = Conn().Query(QStringLiteral("SELECT Codigo, Nombre, Fecha, Hora, Cantidad, Unidad, NumeroRR, COSTO FROM movinvhoy ORDER BY ID"));
 
     // Branch B: its own database, where A is a third party with its branch, working on A's day.
@@ -545,7 +546,7 @@ TEST_P(RemisionesDocumento, ABranchSendsTheOtherConfirmsTwoLinesAndReturnsOne)
     EXPECT_EQ(vuelta.Texto(QStringLiteral("Control")), QStringLiteral("1"));
     EXPECT_EQ(vuelta.Texto(QStringLiteral("NumeroRR")), QStringLiteral("1"));
     EXPECT_EQ(vuelta.Texto(QStringLiteral("IdTercero")), QStringLiteral("900100"));
-    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 16 AND Destino = ?"), {ClaveSucursal + sucursalA}), 1);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 16 AND Destino = ?"), {ajustes().sucursal.ClaveSucursal + sucursalA}), 1);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinvhoy WHERE Concepto = 'Recibo' AND Confirmado = 1 AND Control = '1'")), 3);
     EXPECT_DOUBLE_EQ(Valor(QStringLiteral("SELECT Costo FROM INSUMOS WHERE Codigo = '15110003'")).toDouble(), 40);   // a return leaves the cost
     EXPECT_EQ(Contador(recibo), QStringLiteral("1"));
@@ -609,7 +610,7 @@ TEST_P(RemisionesDocumento, TheViewerReadsAndReprintsTodayAndOlderDocuments)
         v.esRemision = true;
         v.DocumentoTercero = c.documento;
         v.fecha = c.fecha;
-        v.SyA = ClaveSucursal + QStringLiteral("0500100002");
+        v.SyA = ajustes().sucursal.ClaveSucursal + QStringLiteral("0500100002");
         ASSERT_TRUE(v.Cargar());
         EXPECT_EQ(v.hoy, c.hoy);
         EXPECT_EQ(v.Lineas.size(), c.lineas);

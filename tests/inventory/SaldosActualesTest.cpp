@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "inventory/FixtureInventario.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/SaldosActuales.h"
@@ -134,7 +135,7 @@ TEST_P(SaldosActualesPrueba, CellsOfTheBalanceAndShoppingLists)
     ASSERT_EQ(mercado.size(), 3);
     EXPECT_EQ(SaldosPantalla::CeldasMercado(mercado.at(0)).mid(0, 5), (QStringList{"HARINA", "8,00", "8,00", "20,00", "12,00"}));
     EXPECT_EQ(SaldosPantalla::CeldasMercado(mercado.at(2)).mid(0, 5), (QStringList{"TOMATE", "0,00", "0,0000", "0,0000", "0,0000"}));
-    FacturacionDecimales = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
     EXPECT_EQ(SaldosPantalla::CeldasMercado(mercado.at(0)).last(), FormatoMonedaSimbolo(1200, 0));
 }
 

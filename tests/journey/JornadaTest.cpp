@@ -829,7 +829,7 @@ protected:
     void domicilio()
     {
         const QString nombre = QStringLiteral("Rosa Peña");
-        const double valorDomicilio = ValorDomicilio;   // the settings' charge for a delivery
+        const double valorDomicilio = ajustes().propinas.ValorDomicilio;   // the settings' charge for a delivery
         if (!ajuste(QStringLiteral("Valor Domicilio")).isEmpty()) {
             EXPECT_EQ(ajuste(QStringLiteral("Valor Domicilio")).toDouble(), valorDomicilio);
         }

@@ -1,4 +1,5 @@
 // The close-time writers of the summary ledger and the month close.
+#include "AjustesPrueba.h"
 #include "FixtureLibro.h"
 #include "data/Transaccion.h"
 #include "ledger/DAO_Rvent.h"
@@ -177,7 +178,7 @@ TEST_P(CierreResumen, TheAreasDiscountsAddUpToTheInvoicesDiscount)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.decimales ? "con decimales" : "sin decimales");
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         Conn().comando(QStringLiteral("DELETE FROM RVENT"));
         vaciarDia();
         const double neto = 10000.0 * 29 / 30;   // 1.000 off 30.000

@@ -1,4 +1,5 @@
 // A past invoice read back from history, and the kind of sale of a table.
+#include "AjustesPrueba.h"
 #include "FixtureLibro.h"
 #include "orders/ClaseVenta.h"
 #include "ledger/Dao_ConGen.h"
@@ -150,11 +151,11 @@ TEST_P(FacturaHistorica, MinutesAtTheTableAndTheSuggestedService)
         {"7", "Simplificado", 45678, 0, 0, "12:00:00", "", 4550, 0},              // no payment: no minutes
         {"2005", "Comun", 45678, 45678, 0, "12:00:00", "12:40:00", 3500, 40},    // a delivery: its fee, as its bill and paper
     };
-    const double domicilio = ValorDomicilio;
-    ValorDomicilio = 3500;
+    const double domicilio = ajustes().propinas.ValorDomicilio;
+    FijarAjuste([&](Ajustes& a) { a.propinas.ValorDomicilio = 3500; });
     int n = 300;
     for (const Caso& c : casos) {
-        RegimenEstablecimiento = QString::fromLatin1(c.regimen);
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QString::fromLatin1(c.regimen); });
         const QString factura = QString::number(++n);
         congen({.factura = factura, .nombre = QStringLiteral("MENU"), .valor = c.valor, .mesa = QString::fromLatin1(c.mesa),
                 .hora = QString::fromLatin1(c.venta), .base = c.base, .impx = QStringLiteral("IVA")});
@@ -170,7 +171,7 @@ TEST_P(FacturaHistorica, MinutesAtTheTableAndTheSuggestedService)
         EXPECT_EQ(f.PropinaSugerida, Dinero::DeCampo(c.servicio)) << c.mesa << " " << c.regimen;
         EXPECT_EQ(f.MinutosMesa, c.minutos) << c.mesa;
     }
-    ValorDomicilio = domicilio;
+    FijarAjuste([&](Ajustes& a) { a.propinas.ValorDomicilio = domicilio; });
 }
 
 // The summary reads the invoice's rows once: each part must come out as its own statement

@@ -1,4 +1,5 @@
 #pragma once
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
 #include "data/Esquema.h"
@@ -15,10 +16,10 @@ protected:
     {
         PruebaBD::SetUp();
         PonerFechaTrabajo(QDate(2024, 3, 9));
-        RegimenEstablecimiento = QStringLiteral("Comun");
-        PorcentajeServicio = 10;
-        FacturacionDecimales = false;
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+        FijarAjuste([&](Ajustes& a) { a.propinas.PorcentajeServicio = 10; });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
     }
     void TearDown() override
     {

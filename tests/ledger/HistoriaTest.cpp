@@ -1,4 +1,5 @@
 // Lists, crosstabs, supplier invoices, the tip split, range totals and exports of history.
+#include "AjustesPrueba.h"
 #include "FixtureLibro.h"
 #include "ledger/DAO_Konta.h"
 #include "ledger/Dao_ConGen.h"
@@ -65,7 +66,7 @@ TEST_P(Historia, InvoiceListsByNumberAndByKindOfSale)
                            "9|21600|20000|1600|Ventas Mostrador|Efectivo"}));
     EXPECT_EQ(filas(dao.RelacionFaturas(QDate(2024, 3, 9), false)).first(), QStringLiteral("9|3000|3000|0|Ventas Mostrador|Cortesia"));
     // Under another regime: settled rows, their total positive, one of 0 included.
-    RegimenEstablecimiento = QStringLiteral("Simplificado");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
     const Recordset simple = dao.RelacionFaturas(QDate(2024, 3, 9), false);
     EXPECT_EQ(campos(simple), campos(QStringList{"IDFACTURA", "TOTAL", "MESA", "Especie"}));
     EXPECT_EQ(filas(simple).size(), 6);

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixturePedido.h"
 #include "order_screen/CuentaPedido.h"
 #include "catalogue/DAO_Productos.h"
@@ -61,7 +62,7 @@ TEST_P(CuentaPedidoTest, AProductBecomesOneLineWithItsOptionsAndPreferences)
     EXPECT_EQ(c.ValorCuenta, Dinero::DePesos(47600));
 
     // Without automatic preferences none is offered, but the command still offers them.
-    PreferenciasAutomaticas = false;
+    FijarAjuste([&](Ajustes& a) { a.comandas.PreferenciasAutomaticas = false; });
     elecciones.preguntas.clear();
     c.AgregarProducto(venta(kCerveza));
     EXPECT_EQ(elecciones.preguntas, QStringList());
@@ -83,9 +84,9 @@ TEST_P(CuentaPedidoTest, EqualPlainProductsGroupOnTheirNewLineWhenTheSettingSays
         {"a weighed first", true, [](CuentaPedido& c) { c.Lineas[0].Cnt = 0.75; }, 2, 0.75},
         {"the first stored", true, [](CuentaPedido& c) { ASSERT_TRUE(c.GrabarComanda()); c.CargarCuentaMesa(); }, 2, 1},
     };
-    PreferenciasAutomaticas = false;
+    FijarAjuste([&](Ajustes& a) { a.comandas.PreferenciasAutomaticas = false; });
     for (const auto& k : casos) {
-        AgruparProductosComanda = k.agrupar;
+        FijarAjuste([&](Ajustes& a) { a.comandas.AgruparProductosComanda = k.agrupar; });
         CuentaPedido& c = tomar(QStringLiteral("5"));
         Conn().comando(QStringLiteral("DELETE FROM COMANDAS"));
         ASSERT_TRUE(c.AgregarProducto(venta(kCerveza)));
@@ -99,14 +100,14 @@ TEST_P(CuentaPedidoTest, EqualPlainProductsGroupOnTheirNewLineWhenTheSettingSays
             EXPECT_NEAR(c.Lineas[0].ImpuestoValor, 2 * 950, 1e-6) << k.que;
         }
     }
-    AgruparProductosComanda = false;
+    FijarAjuste([&](Ajustes& a) { a.comandas.AgruparProductosComanda = false; });
 }
 
 // A price with cents sold at whole pesos carries the tax of what is charged: the split of the
 // first payment is the one a reversal computes again from the line's value.
 TEST_P(CuentaPedidoTest, APriceRoundedToThePesoCarriesTheTaxOfWhatIsCharged)
 {
-    FacturacionDecimales = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
     RegistroProducto p = venta(kCerveza);
     p.PrecioUnidad = 4500.5;
     p.PrecioVenta = 0;
@@ -253,11 +254,11 @@ TEST_P(CuentaPedidoTest, AStoredAccountLoadsEveryLineOnItsOwnRow)
     c.AgregarProducto(venta(kCerveza));
     ASSERT_TRUE(c.GrabarComanda());
     Conn().comando(QStringLiteral("UPDATE COMANDAS SET Detalle1 = '1000' WHERE IDCOMANDA = (SELECT MIN(IDCOMANDA) FROM COMANDAS WHERE IdMesa = '8')"));
-    AgruparProductosCuenta = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.AgruparProductosCuenta = true; });
     c.Reinicio();
     c.IdMesaActual = QStringLiteral("8");
     ASSERT_TRUE(c.CargarCuentaMesa());
-    EXPECT_TRUE(AgruparProductosCuenta);
+    EXPECT_TRUE(ajustes().facturaDatos.AgruparProductosCuenta);
     ASSERT_EQ(c.Lineas.size(), 2);
     EXPECT_NE(c.Lineas[0].IdComanda, c.Lineas[1].IdComanda);
     EXPECT_EQ(c.Lineas[0].Descuento, Dinero::DePesos(1000));

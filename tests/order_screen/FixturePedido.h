@@ -1,4 +1,5 @@
 #pragma once
+#include "AjustesPrueba.h"
 #include "FixtureCatalogo.h"
 #include "ImpresorasPrueba.h"
 #include "catalogue/ListaProductosVenta.h"
@@ -109,31 +110,31 @@ protected:
         Impuesto(2, QStringLiteral("IMPOCONSUMO 8%"), 8);
         impresoras = std::make_unique<ImpresorasPrueba>(QStringList{QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
         ImpresorasNegocio = {ruta(QStringLiteral("BAR"), QStringLiteral("Bar")), ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina"))};
-        ImprimirFacturaEn = QStringLiteral("Caja");
-        ImprimirComandaEn = QStringLiteral("Cocina");
-        ImprimirComanda = QStringLiteral("Impresora");
-        ImprimirComandaMostrador = true;
-        ComandaSoloMostrador = false;
-        ComandaCodigos = false;
-        ComandaMesaVariable = false;
-        PreferenciasAutomaticas = true;
-        RegistroComandasAbierto = false;
-        NumeroPersonasComanda = false;
-        AsignarVentasEmpleado = false;
-        AsignaVentaMostrador = false;
-        AsignaRecomendador = false;
-        PropinaActiva = true;
-        PorcentajeServicio = 10;
-        PropinaMostrador = QStringLiteral("False");
-        PropinaAntesImprimir = QStringLiteral("False");
-        MedioPagoPreCuenta = false;
-        ValorDomicilio = 3000;
-        AgruparProductosCuenta = false;
-        AgruparProductosComanda = false;   // each touch its own line, unless a test groups them
-        NumeracionCuentasAbiertas = false;
-        DespacharComandasSinValidacion = false;
-        NoComandaInventarioNegativo = false;
-        NumeroDeComandas = 1;
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComandaEn = QStringLiteral("Cocina"); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda = QStringLiteral("Impresora"); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComandaMostrador = true; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.ComandaSoloMostrador = false; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.ComandaCodigos = false; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.ComandaMesaVariable = false; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.PreferenciasAutomaticas = true; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.RegistroComandasAbierto = false; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.NumeroPersonasComanda = false; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.AsignarVentasEmpleado = false; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.AsignaVentaMostrador = false; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.AsignaRecomendador = false; });
+        FijarAjuste([&](Ajustes& a) { a.propinas.PropinaActiva = true; });
+        FijarAjuste([&](Ajustes& a) { a.propinas.PorcentajeServicio = 10; });
+        FijarAjuste([&](Ajustes& a) { a.propinas.PropinaMostrador = QStringLiteral("False"); });
+        FijarAjuste([&](Ajustes& a) { a.propinas.PropinaAntesImprimir = QStringLiteral("False"); });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.MedioPagoPreCuenta = false; });
+        FijarAjuste([&](Ajustes& a) { a.propinas.ValorDomicilio = 3000; });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.AgruparProductosCuenta = false; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.AgruparProductosComanda = false; });   // each touch its own line, unless a test groups them
+        FijarAjuste([&](Ajustes& a) { a.comandas.NumeracionCuentasAbiertas = false; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.DespacharComandasSinValidacion = false; });
+        FijarAjuste([&](Ajustes& a) { a.inventario.NoComandaInventarioNegativo = false; });
+        FijarAjuste([&](Ajustes& a) { a.impresion.NumeroDeComandas = 1; });
 
         Producto(QString::fromLatin1(kHamburguesa), QStringLiteral("HAMBURGUESA"), 23800, QStringLiteral("PLATOS"), QStringLiteral("COCINA"), 1,
                  {20000, 25000});

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixturePedido.h"
 #include "order_screen/CuentaPedido.h"
 #include "orders/ErrorComanda.h"
@@ -40,7 +41,7 @@ protected:
 
 TEST_P(GrabarPedido, SavingStoresEveryLineWithItsWaiterAndPrintsTheTickets)
 {
-    NumeroPersonasComanda = true;
+    FijarAjuste([&](Ajustes& a) { a.comandas.NumeroPersonasComanda = true; });
     CuentaPedido& c = tomar(QStringLiteral("5"));
     elecciones.opciones << OpcionElegida{QStringLiteral("15110001"), QStringLiteral("PAPAS FRANCESAS"), 1};
     c.AgregarProducto(venta(kHamburguesa));
@@ -84,7 +85,7 @@ TEST_P(GrabarPedido, SavingStoresEveryLineWithItsWaiterAndPrintsTheTickets)
 
 TEST_P(GrabarPedido, AChosenSellerTakesTheLinesWithoutAWaiter)
 {
-    AsignarVentasEmpleado = true;
+    FijarAjuste([&](Ajustes& a) { a.comandas.AsignarVentasEmpleado = true; });
     Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso) VALUES (61, 301, 'ANA VENDEDORA', '4321', 'ANITA', 'MESERO')"));
     CuentaPedido& c = tomar(QStringLiteral("7"));
     c.AgregarProducto(venta(kCerveza));
@@ -177,7 +178,7 @@ TEST_P(GrabarPedido, ThePreBillAtAnotherListRepricesInMemoryOnly)
     EXPECT_EQ(c.Lineas[0].Valor, Dinero::DePesos(23800));
 
     // The tip question is asked only when the setting says so, never for a delivery.
-    PropinaAntesImprimir = QStringLiteral("True");
+    FijarAjuste([&](Ajustes& a) { a.propinas.PropinaAntesImprimir = QStringLiteral("True"); });
     elecciones.listas << 0;
     persona.respuestas = {false};
     c.ImprimirPreCuenta();

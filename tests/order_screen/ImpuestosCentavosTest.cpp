@@ -2,6 +2,7 @@
 // impoconsumo 8 %, line and percent discounts) stored as the order screen stores its lines, then
 // summed by the screen and by the settlement. Each tax must be its lines' exact tax rounded once,
 // a half to the even neighbour, against a reference computed apart in integers and long doubles.
+#include "AjustesPrueba.h"
 #include "../orders/FixtureComandas.h"
 #include "CentavosPrueba.h"
 #include "FixturePedido.h"
@@ -152,7 +153,7 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        FacturacionDecimales = true;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     }
     EleccionesGuionadas elecciones;
     CuentaPedido cuenta{elecciones};

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixturePedido.h"
 #include "order_screen/ListasPedido.h"
 #include "order_screen/Tableros.h"
@@ -71,7 +72,7 @@ TEST_P(TablerosTest, ThePendingBoardListsTheWaitersLinesByStateAndMarksThemDeliv
     EXPECT_EQ(enLaMesa, 2);
 
     // Without validation every line is listed and any waiter marks any line.
-    DespacharComandasSinValidacion = true;
+    FijarAjuste([&](Ajustes& a) { a.comandas.DespacharComandasSinValidacion = true; });
     EXPECT_EQ(TableroPendientes::Leer(720).Filas.size(), 4);
     EXPECT_EQ(TableroPendientes::Marcar(otro, QStringLiteral("ANA")), QString());
     EXPECT_EQ(TableroPendientes::Leer(720).Filas.size(), 3);

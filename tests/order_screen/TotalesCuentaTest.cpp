@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "data/VariablesEntorno.h"
 #include "order_screen/TotalesCuenta.h"
 
@@ -41,8 +42,8 @@ class TotalesCuentaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FacturacionDecimales = false;
-        RedondearValores = false;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+        FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = false; });
     }
 };
 

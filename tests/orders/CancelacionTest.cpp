@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureComandas.h"
 #include "DosTerminales.h"
 #include "data/Encolar.h"
@@ -86,7 +87,7 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        ImprimirComanda.clear();
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     }
     // Nothing of a settlement is left: lines pending, no payment, discount or withholding rows,
     // and the invoice counter where it was.
@@ -198,7 +199,7 @@ struct CasoRetencion {
 
 TEST_P(Cancelacion, TheWithholdingOfTheSummaryIsTheOneTheSettlementBooks)
 {
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
     Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, regimen) VALUES (40, 'CLIENTE COMUN', 'Comun')"));
     const CasoRetencion casos[] = {
         {50, 0.015, 0, "236540002"}, {50, 0.035, 0.01, "236540001"}, {50, 0.025, 0, "236540003"},
@@ -282,7 +283,7 @@ TEST_P(Cancelacion, PaymentsThatDoNotBalanceLeaveNothingBehind)
     ASSERT_EQ(persona.mostrados.size(), 1);
     EXPECT_TRUE(persona.Ultimo().startsWith(QStringLiteral(
         "Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\nPor pagar = ")));
-    EXPECT_EQ(persona.titulos.last(), NombreEstablecimiento);
+    EXPECT_EQ(persona.titulos.last(), ajustes().identidad.NombreEstablecimiento);
     nadaQuedo(QStringLiteral("5"), 1);
     // Paid right, the same account settles under the number the failure did not use.
     f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 28000)});
@@ -357,8 +358,8 @@ TEST_P(Cancelacion, ATableChangedOnAnotherTerminalIsToldWithItsTotalNow)
 TEST_P(Cancelacion, NoInvoiceOutsideTheAuthorisedRange)
 {
     guardar(QStringLiteral("5"), {linea(QStringLiteral("102"), 1)});
-    FacturaInicial = QStringLiteral("1");
-    FacturaFinal = QStringLiteral("3");
+    FijarAjuste([&](::Ajustes& a) { a.facturacion.FacturaInicial = QStringLiteral("1"); });
+    FijarAjuste([&](::Ajustes& a) { a.facturacion.FacturaFinal = QStringLiteral("3"); });
     Conn().comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = 3 WHERE NombreProducto = 'Registro de Control'"));
     RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 8000)});
     EXPECT_EQ(dao.CancelarCuenta(f, {}), 3);   // the last number of the range is still good
@@ -565,7 +566,7 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
          }},
         {"a customer whose invoice bears withholding, on credit", "13", false,
          [&](const QString& mesa) {
-             RegimenEstablecimiento = QStringLiteral("Comun");
+             FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
              guardar(mesa, {linea(QStringLiteral("101"), 50)});
              RegistroFactura f = cuenta(mesa, {});
              f.Cliente.idTercero = 40;
@@ -596,7 +597,7 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const QString mesa = QString::fromLatin1(c.mesa);
-        AgruparProductosCuenta = c.agrupar;
+        FijarAjuste([&](::Ajustes& a) { a.facturaDatos.AgruparProductosCuenta = c.agrupar; });
         RegistroFactura f = c.preparar(mesa);
         const int n = dao.CancelarCuenta(f, QStringLiteral("GERENTE"));
         ASSERT_GT(n, 0) << persona.Ultimo().toStdString();
@@ -627,7 +628,7 @@ TEST_P(Cancelacion, TheInvoiceHandedBackIsTheOneReadBackLater)
         EXPECT_EQ(leida.MinutosMesa, dao.getMinutosMesa(mesa, n));
         EXPECT_EQ(leida.HoraUltima, dao.getHoraUltima(n, mesa));
         EXPECT_EQ(leida.FechaFactura, dao.getFechaFactura(n, mesa));
-        RegimenEstablecimiento = QStringLiteral("Simplificado");
+        FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
     }
 }
 
@@ -718,7 +719,7 @@ TEST_P(Cancelacion, WhatAnotherTerminalDoesBetweenTheReadingAndTheWritingIsSeen)
          },
          0, 2, dia},
     };
-    NumeracionCuentasAbiertas = true;
+    FijarAjuste([&](::Ajustes& a) { a.comandas.NumeracionCuentasAbiertas = true; });
     auto otra = bd->OtraConexion();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureComandas.h"
 #include "Relevo.h"
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        ImprimirComanda.clear();
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     }
     void TearDown() override
     {

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureComandas.h"
 #include "DosTerminales.h"
 #include "cash/Dao_Caja.h"
@@ -12,7 +13,7 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        ImprimirComanda.clear();
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
         ImpresorasNegocio.clear();
     }
     int cobrar(const QString& mesa, const QVector<RegistroPago>& pagos, double propina = 0)
@@ -218,23 +219,23 @@ TEST_P(Consultas, BoardsOfPendingTablesAndDispatch)
 // 50 pesos even where values are billed to the peso.
 TEST_P(Consultas, TheHappyHourDiscountGoesDownToFiftyPesos)
 {
-    const double descuento = HoraFelizDescuento;
-    const QString inicio = HoraFelizInicio, fin = HoraFelizFin;
-    HoraFelizInicio = QStringLiteral("00:00:00");
-    HoraFelizFin = QStringLiteral("23:59:59");
+    const double descuento = ajustes().horaFeliz.HoraFelizDescuento;
+    const QString inicio = ajustes().horaFeliz.HoraFelizInicio, fin = ajustes().horaFeliz.HoraFelizFin;
+    FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizInicio = QStringLiteral("00:00:00"); });
+    FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizFin = QStringLiteral("23:59:59"); });
     Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('HFC COMIDAS', 'COMIDAS', '0')"));
     // 26.000 of food and a beer the happy hour leaves out.
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("103"), 1), linea(QStringLiteral("102"), 1)});
     struct Caso { double porcentaje; qint64 esperado; };
     const Caso casos[] = {{7, 1800}, {12.5, 3250}, {10.1, 2600}, {0.1, 0}};   // 1.820, 3.250, 2.626, 26
     for (const Caso& c : casos) {
-        HoraFelizDescuento = c.porcentaje;
+        FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizDescuento = c.porcentaje; });
         EXPECT_EQ(dao.getDescuentoHoraFeliz(QStringLiteral("5")), Dinero::DePesos(c.esperado)) << c.porcentaje;
     }
     EXPECT_EQ(dao.getDescuentoHoraFeliz(QStringLiteral("6")), Dinero());   // a free table
-    HoraFelizDescuento = descuento;
-    HoraFelizInicio = inicio;
-    HoraFelizFin = fin;
+    FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizDescuento = descuento; });
+    FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizInicio = inicio; });
+    FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizFin = fin; });
 }
 
 INSTANCIAR_MOTORES(Consultas);

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureComandas.h"
 #include "orders/BorradoComandas.h"
 #include "orders/DAO_Acompanamientos.h"
@@ -10,7 +11,7 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        ImprimirComanda.clear();
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     }
     // A table with a burger (and its fries) and a beer.
     void mesaConAcompanamientos(const QString& mesa)
@@ -113,7 +114,7 @@ TEST_P(Correccion, StaffConsumptionBooksProductsAndMayGiveTheNumberBack)
 TEST_P(Correccion, DeletingLinesNeedsAJustificationAndCancellingDeletesNothing)
 {
     ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
-    ValeAnulacionComandas = true;
+    FijarAjuste([&](::Ajustes& a) { a.comandas.ValeAnulacionComandas = true; });
     mesaConAcompanamientos(QStringLiteral("3"));
     dao.MarcarImpresion(QStringLiteral("3"));
     const QVector<clsComandas> pendientes = dao.getPendientes();

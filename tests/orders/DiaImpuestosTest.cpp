@@ -1,5 +1,6 @@
 // A fixed day of sales with centavos (two taxes, line and account discounts, tips): the rows the
 // settlement stores and the invoices' papers, figure by figure.
+#include "AjustesPrueba.h"
 #include "FixtureComandas.h"
 #include "../pos_printing/AjustesPos.h"
 #include "data/Runtime.h"
@@ -23,8 +24,8 @@ class DiaImpuestos : public PruebaComandas {};
 
 TEST_P(DiaImpuestos, StoredRowsAndPapersOfADay)
 {
-    FacturacionDecimales = true;
-    RegimenEstablecimiento = QStringLiteral("Comun");   // the papers show each tax
+    FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
+    FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });   // the papers show each tax
     const CuentaDia dia[] = {
         {"21", {{1190.50, 190.0798, "IVA 19%", 100.25}, {3500.40, 259.2889, "IMPOCONSUMO", 0}}, 0, 450.00},
         {"22", {{2380.75, 380.1197, "IVA 19%", 0}, {1620.30, 120.0222, "IMPOCONSUMO", 405.08}, {999.99, 159.6623, "IVA 19%", 0}}, 457.40, 0},

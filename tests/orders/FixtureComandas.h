@@ -1,4 +1,5 @@
 #pragma once
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "ImpresorasPrueba.h"
 #include "PersonaGuionada.h"
@@ -18,26 +19,26 @@ protected:
     {
         PruebaBD::SetUp();
         // Settings as a new restaurant has them, unless a test says otherwise.
-        RegimenEstablecimiento = QStringLiteral("Simplificado");
-        FacturacionDecimales = false;
-        RedondearValores = false;
-        NumeracionCuentasAbiertas = false;
-        AgruparProductosCuenta = false;
-        AgrupaVentasLinea = false;
-        ImprimirComanda = QStringLiteral("Impresora");
-        ImprimirComandaMostrador = true;
-        ComandaSoloMostrador = false;
-        DespacharComandasSinValidacion = false;
-        ValeAnulacionComandas = false;
-        EmailCorreccionComandas = false;
-        ModoFuncionamiento = 0;
-        PorcentajeServicio = 10;
-        ValorDomicilio = 3000;
-        FacturaInicial.clear();
-        FacturaFinal.clear();
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
-        ImprimirFacturaEn = QStringLiteral("Caja");
-        ImprimirComandaEn = QStringLiteral("Cocina");
+        FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
+        FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+        FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = false; });
+        FijarAjuste([&](::Ajustes& a) { a.comandas.NumeracionCuentasAbiertas = false; });
+        FijarAjuste([&](::Ajustes& a) { a.facturaDatos.AgruparProductosCuenta = false; });
+        FijarAjuste([&](::Ajustes& a) { a.cierre.AgrupaVentasLinea = false; });
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda = QStringLiteral("Impresora"); });
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComandaMostrador = true; });
+        FijarAjuste([&](::Ajustes& a) { a.comandas.ComandaSoloMostrador = false; });
+        FijarAjuste([&](::Ajustes& a) { a.comandas.DespacharComandasSinValidacion = false; });
+        FijarAjuste([&](::Ajustes& a) { a.comandas.ValeAnulacionComandas = false; });
+        FijarAjuste([&](::Ajustes& a) { a.notificaciones.EmailCorreccionComandas = false; });
+        FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
+        FijarAjuste([&](::Ajustes& a) { a.propinas.PorcentajeServicio = 10; });
+        FijarAjuste([&](::Ajustes& a) { a.propinas.ValorDomicilio = 3000; });
+        FijarAjuste([&](::Ajustes& a) { a.facturacion.FacturaInicial.clear(); });
+        FijarAjuste([&](::Ajustes& a) { a.facturacion.FacturaFinal.clear(); });
+        FijarAjuste([&](::Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComandaEn = QStringLiteral("Cocina"); });
         ImpresorasNegocio = {ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina")), ruta(QStringLiteral("BAR"), QStringLiteral("Bar"))};
         clsUsuario u;
         u.setNombre(QStringLiteral("ANA CAJERA"));

@@ -1,5 +1,6 @@
 // The tax of each group of lines (same tax) is rounded once from the lines' exact taxes, and the
 // stored lines, the invoice's summary and the order screen all show that one amount.
+#include "AjustesPrueba.h"
 #include "FixtureComandas.h"
 #include "data/Runtime.h"
 #include "order_screen/TotalesCuenta.h"
@@ -49,7 +50,7 @@ protected:
 // Accounts with centavos where adding each line's rounded tax missed the group's exact tax.
 TEST_P(ImpuestoGrupo, EachGroupTaxIsTheExactTaxRoundedOnceEverywhere)
 {
-    FacturacionDecimales = true;
+    FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     const QString iva = QStringLiteral("IVA 19%"), inc = QStringLiteral("IMPOCONSUMO");
     const Caso casos[] = {
         // 174,0729...: the discounted line's tax was rounded to the peso (174,00).
@@ -116,7 +117,7 @@ TEST_P(ImpuestoGrupo, EachGroupTaxIsTheExactTaxRoundedOnceEverywhere)
 // settlement replaces it, by its share of its group's tax in whole centavos.
 TEST_P(ImpuestoGrupo, APendingLineKeepsItsTaxAsWrittenUntilTheSettlementSharesIt)
 {
-    FacturacionDecimales = true;
+    FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     const auto leer = [this](const QString& filtro, const Parametros& p) {
         Recordset rs = Conn().Query(QStringLiteral("SELECT ImpVr, BImp FROM COMANDAS WHERE Concepto = 'Ventas' AND ") + filtro, p);
         return std::pair{rs.Field(0).toDouble(), rs.Field(1).toDouble()};
@@ -143,7 +144,7 @@ TEST_P(ImpuestoGrupo, APendingLineKeepsItsTaxAsWrittenUntilTheSettlementSharesIt
 // discount's factor and the withholding base drawn from them: figures that stay as they are.
 TEST_P(ImpuestoGrupo, TheTaxLinesOfADiscountedAccountKeepTheirFigures)
 {
-    FacturacionDecimales = true;
+    FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     const QString iva = QStringLiteral("IVA 19%"), iva5 = QStringLiteral("IVA 5%"), inc = QStringLiteral("IMPOCONSUMO");
     using Filas = QVector<std::tuple<QString, qint64, qint64>>;   // tax, base and tax in centavos
     const auto centavos = [](const QVector<RegistroImpuesto>& impuestos) {

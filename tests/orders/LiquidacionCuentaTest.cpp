@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "data/VariablesEntorno.h"
 #include "orders/LiquidacionCuenta.h"
 
@@ -64,18 +65,18 @@ class CalculoLiquidacion : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_regimen = RegimenEstablecimiento;
-        m_decimales = FacturacionDecimales;
-        m_redondear = RedondearValores;
-        RegimenEstablecimiento = QStringLiteral("Comun");
-        FacturacionDecimales = false;
-        RedondearValores = false;
+        m_regimen = ajustes().identidad.RegimenEstablecimiento;
+        m_decimales = ajustes().facturaDatos.FacturacionDecimales;
+        m_redondear = ajustes().propinas.RedondearValores;
+        FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+        FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+        FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = false; });
     }
     void TearDown() override
     {
-        RegimenEstablecimiento = m_regimen;
-        FacturacionDecimales = m_decimales;
-        RedondearValores = m_redondear;
+        FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = m_regimen; });
+        FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = m_decimales; });
+        FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = m_redondear; });
     }
     QString m_regimen;
     bool m_decimales = false, m_redondear = false;

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "ImpresorasPrueba.h"
 #include "data/VariablesEntorno.h"
@@ -53,7 +54,7 @@ TEST_P(VisorCorrecciones, ListsAKindInTheRangeAndPrintsIt)
     EXPECT_EQ(ListaCorrecciones::NombreArchivo(hoy, hoy), QStringLiteral("Lista correcciones del 09/03/2024 al 09/03/2024"));
 
     ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina")});
-    ImprimirFacturaEn = QStringLiteral("Caja");
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
     ListaCorrecciones::Imprimir(borradas, hoy);
     const QList<DocumentoImpreso> docs = impresoras.De(QStringLiteral("Caja"));
     ASSERT_EQ(docs.size(), 1);

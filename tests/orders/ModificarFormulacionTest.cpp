@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "inventory/FixtureInventario.h"
 #include "orders/ModificarFormulacion.h"
 
@@ -12,7 +13,7 @@ protected:
     void SetUp() override
     {
         PruebaInventario::SetUp();
-        ModoFuncionamiento = 3;
+        FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 3; });
         Supply(QStringLiteral("15110001"), QStringLiteral("LOMO DE RES"), 1, 30000, 1, QStringLiteral("KILO"));
         Supply(QStringLiteral("15110002"), QStringLiteral("PAPA CRIOLLA"), 1, 4000, 1, QStringLiteral("KILO"));
         Supply(QStringLiteral("15110003"), QStringLiteral("ACEITE"), 1, 12000, 1, QStringLiteral("LITRO"));
@@ -26,7 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        ModoFuncionamiento = 0;
+        FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
         PruebaInventario::TearDown();
     }
     bool grabar(const QVector<Cantidad>& c) { return ModificarFormulacion::Grabar(id, QStringLiteral("13110001"), c); }
@@ -49,7 +50,7 @@ TEST_P(ModificarFormulacionPrueba, ModeThreeOffersEveryRawMaterial)
     EXPECT_EQ(l[0].Referencia, QStringLiteral("BOLSA"));
     EXPECT_DOUBLE_EQ(l[0].CostoEstimado, 24000);
     // Outside mode 3 only the product's variable lines; none here.
-    ModoFuncionamiento = 0;
+    FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
     EXPECT_TRUE(ModificarFormulacion::Lineas(QStringLiteral("13110001")).isEmpty());
     Linea(QStringLiteral("13110001"), QStringLiteral("15110003"), 0.05, QStringLiteral("VARIABLE 1"));
     ASSERT_EQ(ModificarFormulacion::Lineas(QStringLiteral("13110001")).size(), 1);

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureComandas.h"
 #include "data/Encolar.h"
 #include "orders/DAO_Acompanamientos.h"
@@ -58,7 +59,7 @@ TEST_P(Pedido, SideDishesAreStoredWithTheirLineOnce)
 // allows it.
 TEST_P(Pedido, TheOutboxGetsTheLinesThenTheirSideDishes)
 {
-    const QString imprimir = ImprimirComanda;
+    const QString imprimir = ajustes().impresion.ImprimirComanda;
     ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
     struct Caso {
         const char* mesa;
@@ -74,7 +75,7 @@ TEST_P(Pedido, TheOutboxGetsTheLinesThenTheirSideDishes)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mesa);
-        ImprimirComanda = c.imprime ? imprimir : QString();
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda = c.imprime ? imprimir : QString(); });
         ImpresoraMemoria::Limpiar();
         const QString mesa = QString::fromLatin1(c.mesa);
         QVector<clsAcompanamientos> acomp = c.acompanamientos;
@@ -134,10 +135,10 @@ TEST_P(Pedido, AnOrderThatPrintsIsSavedAndClaimedAsOne)
     ImpresoraMemoria::Limpiar();
     PersonaGuionada persona;
     // A line of the table already waits for its ticket, so the reading looks for side dishes.
-    const QString imprime = ImprimirComanda;
-    ImprimirComanda.clear();
+    const QString imprime = ajustes().impresion.ImprimirComanda;
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     guardar(QStringLiteral("15"), {linea(QStringLiteral("101"), 1, 1)});
-    ImprimirComanda = imprime;
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda = imprime; });
     Conn().comando(QStringLiteral("DROP TABLE ACOMPANAMIENTOS"));   // the tickets' reading fails
     guardar(QStringLiteral("15"), {linea(QStringLiteral("101"), 1, 1)});
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE IdMesa = '15' AND ImprM = 'X'")), 2);
@@ -150,10 +151,10 @@ TEST_P(Pedido, AnOrderThatPrintsIsSavedAndClaimedAsOne)
 
 TEST_P(Pedido, InModeThreeTheLineWaitsForItsRecipeInstead)
 {
-    ModoFuncionamiento = 3;
+    FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 3; });
     QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("201"), 1),
                                       acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1)};
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     dao.setCuentaMesa({linea(QStringLiteral("101"), 1, 1)}, QStringLiteral("5"), acomp, 0, 0, 0, false);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), 0);
     ASSERT_EQ(dao.getProductosPendientesFormulacion().size(), 1);
@@ -163,7 +164,7 @@ TEST_P(Pedido, InModeThreeTheLineWaitsForItsRecipeInstead)
 
 TEST_P(Pedido, ASaveThatFailsHalfWayLeavesNothing)
 {
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     // A line the store cannot take: refused before anything is written.
     clsComandas sinProducto = linea(QStringLiteral("101"), 1);
     sinProducto.CodigoAB.clear();
@@ -195,9 +196,9 @@ TEST_P(Pedido, TicketsFollowTheKindOfTable)
     };
     for (const CasoTicket& c : casos) {
         ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
-        ImprimirComandaMostrador = c.mostrador;
-        ComandaSoloMostrador = c.soloMostrador;
-        ImprimirComanda = QString::fromLatin1(c.imprimirComanda);
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComandaMostrador = c.mostrador; });
+        FijarAjuste([&](::Ajustes& a) { a.comandas.ComandaSoloMostrador = c.soloMostrador; });
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda = QString::fromLatin1(c.imprimirComanda); });
         guardar(QString::fromLatin1(c.mesa), {linea(QStringLiteral("101"), 1)});
         EXPECT_EQ(!impresoras.De(QStringLiteral("Cocina")).isEmpty(), c.imprime) << c.mesa;
         Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
@@ -207,7 +208,7 @@ TEST_P(Pedido, TicketsFollowTheKindOfTable)
 TEST_P(Pedido, TicketLinesAreNeverLost)
 {
     ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     clsComandas vieja = linea(QStringLiteral("102"), 2);
     vieja.IdProducto = 300;   // ordered hours ago, still waiting for its ticket
     vieja.detalle = QStringLiteral("bien fría");
@@ -237,7 +238,7 @@ TEST_P(Pedido, TicketLinesAreNeverLost)
 TEST_P(Pedido, ASideDishOfAnotherAreaGoesOnThatAreasTicket)
 {
     ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1)};
     dao.setCuentaMesa({linea(QStringLiteral("101"), 1, 1)}, QStringLiteral("3"), acomp, 0, 0, 0, false);
     const QVector<RegistroComanda> bar = DAO_Acompanamientos().getAcompanamientosComanda(QStringLiteral("3"), 0, QStringLiteral("BAR"), false, false);
@@ -257,7 +258,7 @@ TEST_P(Pedido, ASideDishOfAnotherAreaGoesOnThatAreasTicket)
 
 TEST_P(Pedido, BillPrintsRaiseTheCountAndAreLogged)
 {
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     guardar(QStringLiteral("4"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
     EXPECT_FALSE(dao.estaImpresa(QStringLiteral("4")));
     EXPECT_EQ(dao.MarcarImpresion(QStringLiteral("4")), 0);
@@ -268,7 +269,7 @@ TEST_P(Pedido, BillPrintsRaiseTheCountAndAreLogged)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Impresion Cuenta' AND idFactura = 0 "
                                     "AND Responsable = 'ANA CAJERA'")), 2);
     // Numbered open accounts take their number at the first print and keep it.
-    NumeracionCuentasAbiertas = true;
+    FijarAjuste([&](::Ajustes& a) { a.comandas.NumeracionCuentasAbiertas = true; });
     Conn().comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = 880 WHERE NombreProducto = 'Registro de Control'"));
     EXPECT_EQ(dao.MarcarImpresion(QStringLiteral("4")), 880);
     EXPECT_EQ(dao.MarcarImpresion(QStringLiteral("4")), 880);
@@ -288,7 +289,7 @@ struct CasoTraslado {
 
 TEST_P(Pedido, APartialTransferKeepsUnitsAndAmounts)
 {
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     const CasoTraslado casos[] = {
         {4, 10000, 8400, 1600, 1},   // the example: 7500/6300/1200 and 2500/2100/400
         {3, 10000, 9259, 741, 1},    // thirds do not divide evenly
@@ -319,7 +320,7 @@ TEST_P(Pedido, APartialTransferKeepsUnitsAndAmounts)
 
 TEST_P(Pedido, WholeTransfersTakeTheDestinationsNumber)
 {
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     guardar(QStringLiteral("1"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
     guardar(QStringLiteral("2"), {linea(QStringLiteral("103"), 1)});
     Conn().comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = 55 WHERE IdMesa = '2'"));

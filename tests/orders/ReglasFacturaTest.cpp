@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "data/VariablesEntorno.h"
 #include "orders/ReglasFactura.h"
 
@@ -11,15 +12,15 @@ class ReglasFacturaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_redondear = RedondearValores;
-        m_decimales = FacturacionDecimales;
-        m_regimen = RegimenEstablecimiento;
+        m_redondear = ::ajustes().propinas.RedondearValores;
+        m_decimales = ::ajustes().facturaDatos.FacturacionDecimales;
+        m_regimen = ::ajustes().identidad.RegimenEstablecimiento;
     }
     void TearDown() override
     {
-        RedondearValores = m_redondear;
-        FacturacionDecimales = m_decimales;
-        RegimenEstablecimiento = m_regimen;
+        FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = m_redondear; });
+        FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = m_decimales; });
+        FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = m_regimen; });
     }
     bool m_redondear = false, m_decimales = false;
     QString m_regimen;
@@ -29,7 +30,7 @@ protected:
 // taxes still shown) suggests none, never a negative tip.
 TEST_F(ReglasFacturaTest, TheServiceIsAShareOfTheValueBeforeTaxesAndNeverBelowZero)
 {
-    RedondearValores = true;
+    FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = true; });
     struct Caso { qint64 antes; qint64 pesos; };
     const Caso casos[] = {{45678, 4550}, {34000, 3400}, {0, 0}, {-1778, 0}};
     for (const Caso& c : casos)
@@ -41,7 +42,7 @@ TEST_F(ReglasFacturaTest, TheServiceIsAShareOfTheValueBeforeTaxesAndNeverBelowZe
 // look at the tip settings.
 TEST_F(ReglasFacturaTest, ABillCarriesTheDeliveryFeeOrTheServiceOrNothing)
 {
-    RedondearValores = false;
+    FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = false; });
     using ReglasFactura::Cargo;
     ReglasFactura::AjustesCargo activa{true, 10, false, Dinero::DePesos(3500)};
     ReglasFactura::AjustesCargo inactiva = activa;
@@ -73,26 +74,26 @@ TEST_F(ReglasFacturaTest, ABillCarriesTheDeliveryFeeOrTheServiceOrNothing)
     // A table discounted to nothing suggests no service, never a negative one.
     EXPECT_EQ(ReglasFactura::CargoSugerido(ClaseVenta::Mesa, Dinero::DePesos(-1778), activa).Valor, Dinero());
 
-    const qint16 servicio = PorcentajeServicio;
-    const bool propinaActiva = PropinaActiva;
-    const double domicilio = ValorDomicilio;
-    PorcentajeServicio = 10;
-    PropinaActiva = false;
-    ValorDomicilio = 2500;
+    const qint16 servicio = ::ajustes().propinas.PorcentajeServicio;
+    const bool propinaActiva = ::ajustes().propinas.PropinaActiva;
+    const double domicilio = ::ajustes().propinas.ValorDomicilio;
+    FijarAjuste([&](::Ajustes& a) { a.propinas.PorcentajeServicio = 10; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.PropinaActiva = false; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.ValorDomicilio = 2500; });
     EXPECT_EQ(ReglasFactura::PropinaSugerida(1, Dinero::DePesos(45678)), Dinero::DePesos(4568));
     EXPECT_EQ(ReglasFactura::PropinaSugerida(0, Dinero::DePesos(45678)), Dinero());
     EXPECT_EQ(ReglasFactura::PropinaSugerida(2, Dinero::DePesos(45678)), Dinero::DePesos(2500));
     EXPECT_EQ(ReglasFactura::PropinaSugerida(3, Dinero::DePesos(45678)), Dinero::DePesos(4568));
-    PorcentajeServicio = servicio;
-    PropinaActiva = propinaActiva;
-    ValorDomicilio = domicilio;
+    FijarAjuste([&](::Ajustes& a) { a.propinas.PorcentajeServicio = servicio; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.PropinaActiva = propinaActiva; });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.ValorDomicilio = domicilio; });
 }
 
 TEST_F(ReglasFacturaTest, TheWithholdingStartsAtItsThresholdAndTheAmountDueDropsTheCentavos)
 {
-    RegimenEstablecimiento = QStringLiteral("Comun");
-    RedondearValores = false;
-    FacturacionDecimales = true;
+    FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+    FijarAjuste([&](::Ajustes& a) { a.propinas.RedondearValores = false; });
+    FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     RegistroTercero cliente;
     cliente.regimen = QStringLiteral("comun");
     cliente.ReteFuentePorcentaje = 0.025;

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureComandas.h"
 #include "DosTerminales.h"
 #include "orders/DAO_Correcciones.h"
@@ -36,7 +37,7 @@ protected:
 TEST_P(Remotas, TabletRowsBecomeLinesAndABadRowIsSetAside)
 {
     ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     guardar(QStringLiteral("7"), {linea(QStringLiteral("102"), 1)});
     pedido(QStringLiteral("A"), {QStringLiteral("5"), QStringLiteral("101"), QStringLiteral("2"), QStringLiteral("51"), {},
                                  QStringLiteral("sin%20cebolla%20y%20con%20%C3%B1"), QStringLiteral("3"), QStringLiteral("201"), {},
@@ -85,8 +86,8 @@ TEST_P(Remotas, TabletRowsBecomeLinesAndABadRowIsSetAside)
 
 TEST_P(Remotas, AProductThatCannotBeSoldNeverReachesAnAccount)
 {
-    ImprimirComanda.clear();
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
+    FijarAjuste([&](::Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
     producto(QStringLiteral("104"), QStringLiteral("VINO"), QStringLiteral("BAR"), 30000, QStringLiteral("BEBIDAS"));
     // New databases hold slots 1 to 8; 9 is a slot no database holds.
     Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET ImpX = 9 WHERE CodigoAB = '104'"));
@@ -109,7 +110,7 @@ TEST_P(Remotas, AProductThatCannotBeSoldNeverReachesAnAccount)
 // decimals, half to even; base and tax still make the value.
 TEST_P(Remotas, ATabletLineIsValuedAtTheCurrencysDecimals)
 {
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET PrecioUnidad = 4500.5 WHERE CodigoAB = '101'"));
     const struct {
         bool decimales;
@@ -123,7 +124,7 @@ TEST_P(Remotas, ATabletLineIsValuedAtTheCurrencysDecimals)
     };
     int mesa = 30;
     for (const auto& c : casos) {
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         const QString m = QString::number(++mesa);
         pedido(QStringLiteral("A"), {m, QStringLiteral("101"), QString::fromLatin1(c.cantidad), QStringLiteral("51")});
         EXPECT_EQ(dao.getComandasRemotas(), QStringList{m}) << c.cantidad;
@@ -137,7 +138,7 @@ TEST_P(Remotas, ATabletLineIsValuedAtTheCurrencysDecimals)
 TEST_P(Remotas, ABillAskedForStaysUntilItsPreBillPrints)
 {
     ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina"), QStringLiteral("Bar")});
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     guardar(QStringLiteral("7"), {linea(QStringLiteral("102"), 1)});
     pedido(QStringLiteral("A"), {QStringLiteral("7"), QStringLiteral("Impresion Cuenta")});
     pedido(QStringLiteral("A"), {QStringLiteral("8"), QStringLiteral("101"), QStringLiteral("1"), QStringLiteral("51")});
@@ -177,7 +178,7 @@ TEST_P(Remotas, TwoTerminalsNeverTakeTheSameRow)
 
 TEST_P(Remotas, DeletionRequestsAreListed)
 {
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     EXPECT_EQ(dao.getPendienteEliminar(), QVector<int>{0});
     guardar(QStringLiteral("3"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
     const int id = dao.getPendientes().last().id;
@@ -189,7 +190,7 @@ TEST_P(Remotas, DeletionRequestsAreListed)
 
 TEST_P(Remotas, TheOutboxLearnsOfEveryChangeInItsTransaction)
 {
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     auto cola = [this](int tabla, const QString& funcion) {
         return contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = ? AND Funcion = ? AND Servicio = 2"), {tabla, funcion});
     };
@@ -216,7 +217,7 @@ TEST_P(Remotas, TheOutboxLearnsOfEveryChangeInItsTransaction)
 // open until the server ended it.
 TEST_P(Remotas, ANoticeDuringTheIntakeWaitsForTheTransactionToEnd)
 {
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     producto(QStringLiteral("9876"), QStringLiteral("SOPA"), QStringLiteral("COCINA"), 9000, QStringLiteral("COMIDAS"));
     Conn().comando(QStringLiteral("DELETE FROM PuAb WHERE Codigo = '9876'"));
     pedido(QStringLiteral("A"), {QStringLiteral("5"), QStringLiteral("9876"), QStringLiteral("2"), QStringLiteral("51")});
@@ -243,7 +244,7 @@ protected:
 
 TEST_P(RemotasCorte, ARowCutInTheMiddleIsTakenOnceAtTheNextPass)
 {
-    ImprimirComanda.clear();
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     pedido(QStringLiteral("A"), {QStringLiteral("5"), QStringLiteral("101"), QStringLiteral("2"), QStringLiteral("51")});
     Relevo relevo(QUrl(bd->Ruta()).port());
     clsConnAdmin maestro(relevo.Ruta(bd->Ruta()));

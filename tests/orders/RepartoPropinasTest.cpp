@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "data/TablaCruzada.h"
 #include "data/VariablesEntorno.h"
 #include "orders/RepartoPropinas.h"
@@ -17,9 +18,9 @@ using RepartoPropinas::Venta;
 
 // The currency's decimals for one block, back as they were after it.
 struct ConDecimales {
-    bool antes = FacturacionDecimales;
-    explicit ConDecimales(bool d) { FacturacionDecimales = d; }
-    ~ConDecimales() { FacturacionDecimales = antes; }
+    bool antes = ajustes().facturaDatos.FacturacionDecimales;
+    explicit ConDecimales(bool d) { FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = d; }); }
+    ~ConDecimales() { FijarAjuste([&](::Ajustes& a) { a.facturaDatos.FacturacionDecimales = antes; }); }
 };
 
 // The split as its definition reads: every exact share a row of the crosstab of waiters by

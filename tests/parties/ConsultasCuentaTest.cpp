@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureTerceros.h"
 
 namespace {
@@ -162,7 +163,7 @@ TEST_P(ConsultasCuenta, DebtorsByAgeNeedABalanceAndADueDate)
     ASSERT_EQ(vacia.size(), 1);
     EXPECT_TRUE(vacia.first().Nombre.isEmpty());
 
-    FacturacionDecimales = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     const int zoe = tercero(QStringLiteral("Zoe"), QStringLiteral("10"));
     const int beto = tercero(QStringLiteral("Beto"), QStringLiteral("20"));
     const int acme = tercero(QStringLiteral("Acme"), QStringLiteral("30"), false, true);

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "../remote/ServidorPrueba.h"
 #include "FixtureTerceros.h"
 #include "parties/CuentasCentrales.h"
@@ -20,7 +21,7 @@ protected:
     void TearDown() override
     {
         UrlServicioWeb.clear();
-        NombreSucursal.clear();
+        FijarAjuste([&](Ajustes& a) { a.sucursal.NombreSucursal.clear(); });
         WebService::setTiempoEspera(10000);
     }
     // The service answers each request with what the function makes of it.
@@ -74,7 +75,7 @@ TEST_F(CuentasRemotasServicio, AHoldersDataAndBalance)
 
 TEST_F(CuentasRemotasServicio, AChargeIsAConsumptionOfThisBranch)
 {
-    NombreSucursal = QStringLiteral("Norte");
+    FijarAjuste([&](Ajustes& a) { a.sucursal.NombreSucursal = QStringLiteral("Norte"); });
     const struct {
         const char* respuesta;
         bool cargado;

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureTerceros.h"
 
 #include <cmath>
@@ -53,7 +54,7 @@ TEST_P(EntradasCuenta, EachCreatorsEntryAndItsCashRow)
     int vistos = 0, vistosCaja = 0;
     for (const CasoEntrada& c : CasosEntrada) {
         SCOPED_TRACE(c.quien);
-        FechaPagoCreditoVentas = c.conFechasPago;
+        FijarAjuste([&](Ajustes& a) { a.creditos.FechaPagoCreditoVentas = c.conFechasPago; });
         const int cuenta = c.cuenta == 0 ? cliente : c.cuenta;
         const qlonglong antes11 = encolados(11), antes9 = encolados(9);
         const bool ok = c.credito ? cxpg.RegistrarCredito(cuenta, QStringLiteral("LUIS"), Dinero::DeValor(c.valor), QString::fromUtf8(c.concepto),

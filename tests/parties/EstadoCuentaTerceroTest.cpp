@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureTerceros.h"
 #include "data/FormatoValor.h"
 #include "parties/EstadoCuentaTercero.h"
@@ -70,7 +71,7 @@ TEST_P(EstadoCuenta, TheStatementCarriesItsBalanceRow)
     EXPECT_EQ(e.fondo, Tono::Rojo);
     EXPECT_EQ(e.filas[2], (QStringList{QString(), QString(), QStringLiteral("--"), QStringLiteral("Valor a Pagar es "), QStringLiteral("-$110.000")}));
 
-    FacturacionDecimales = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     entrada(luis, 200000, QStringLiteral("Prestamo"), QStringLiteral("0"));
     e = CargarEstadoCuenta(luis);
     EXPECT_EQ(e.etiqueta, QStringLiteral("Valor a Cobrar  es "));

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureTerceros.h"
 #include "parties/FichasTerceros.h"
 #include "parties/ListaCuentasTerceros.h"
@@ -247,7 +248,7 @@ TEST_P(FichasTerceros, AControlCharacterInAnyBoxIsRefusedAndNothingIsWritten)
 
 TEST_P(FichasTerceros, EditingASupplierHereKeepsItsRoleAndLimit)
 {
-    CupoCrediticioClientes = false;
+    FijarAjuste([&](Ajustes& a) { a.creditos.CupoCrediticioClientes = false; });
     RegistroTercero p;
     p.Nombre = QStringLiteral("Ana Maria Rojas");
     p.IdDocumento = QStringLiteral("700");

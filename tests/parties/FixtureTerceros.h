@@ -1,4 +1,5 @@
 #pragma once
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "ImpresorasPrueba.h"
 #include "PersonaGuionada.h"
@@ -15,14 +16,14 @@ protected:
     {
         PruebaBD::SetUp();
         PonerFechaTrabajo(QDate(2024, 3, 9));
-        FechaPagoCreditoVentas = false;
-        ImprimirNotificacionesCxPg = false;
-        FacturacionDecimales = false;
-        CupoCrediticioClientes = false;
-        ClaveSucursal = QStringLiteral("CLAVE1");
-        CodigoSucursal = QStringLiteral("0500100001");
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
-        ImprimirFacturaEn = QStringLiteral("Caja");
+        FijarAjuste([&](Ajustes& a) { a.creditos.FechaPagoCreditoVentas = false; });
+        FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesCxPg = false; });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+        FijarAjuste([&](Ajustes& a) { a.creditos.CupoCrediticioClientes = false; });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursal = QStringLiteral("CLAVE1"); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal = QStringLiteral("0500100001"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
         clsUsuario u;
         u.setNombre(QStringLiteral("ANA CAJERA"));
         setUsuarioActual(u);
@@ -30,8 +31,8 @@ protected:
     void TearDown() override
     {
         setUsuarioActual(clsUsuario());
-        ClaveSucursal.clear();
-        CodigoSucursal.clear();
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursal.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal.clear(); });
         PruebaBD::TearDown();
     }
 

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureTerceros.h"
 
 #include <cmath>
@@ -152,7 +153,7 @@ protected:
 TEST_P(AbonosProveedor, InstalmentsToZeroSettleTheInvoice)
 {
     ImpresorasPrueba impresoras({QStringLiteral("Caja")});
-    ImprimirNotificacionesCxPg = true;
+    FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesCxPg = true; });
     const qlonglong compra = entrada(acme.idTercero, -100000, QStringLiteral("Compras y Gastos"), QStringLiteral("F-100"), QStringLiteral("2024-03-01"));
     ASSERT_TRUE(abonar(30000)) << persona.Ultimo().toStdString();
     EXPECT_DOUBLE_EQ(cxpg.getValorFactura(QStringLiteral("F-100"), acme.idTercero).Valor(), -70000);
@@ -204,13 +205,13 @@ TEST_P(AbonosProveedor, InstalmentsToZeroSettleTheInvoice)
 
 TEST_P(AbonosProveedor, CentsAddUpToZeroAtTheBillingDecimals)
 {
-    FacturacionDecimales = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     entrada(acme.idTercero, -30000000.50, QStringLiteral("Compras y Gastos"), QStringLiteral("F-7"));
     for (double v : {10000000.10, 10000000.30, 10000000.10})
         ASSERT_TRUE(abonar(v, QStringLiteral("F-7"))) << persona.Ultimo().toStdString();
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE Estado = 'Pendiente'")), 0);
     // Off, an invoice with a few cents left over cannot be over-paid by them either.
-    FacturacionDecimales = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
     entrada(acme.idTercero, -1000.40, QStringLiteral("Compras y Gastos"), QStringLiteral("F-8"));
     ASSERT_TRUE(abonar(1000, QStringLiteral("F-8")));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CXPG WHERE IdFactura = 'F-8' AND Estado = 'Cancelado'")), 2);

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureTerceros.h"
 #include "parties/DAO_Clientes.h"
 #include "parties/DAO_Usuarios.h"
@@ -344,7 +345,7 @@ TEST_P(RegistroTerceros, ListsOfCustomersAndSuppliers)
         int columnas;
     } casos[] = {{false, 6}, {true, 7}};
     for (const auto& c : casos) {
-        CupoCrediticioClientes = c.cupo;
+        FijarAjuste([&](Ajustes& a) { a.creditos.CupoCrediticioClientes = c.cupo; });
         Recordset rs = terceros.ListaClienteGeneral();
         EXPECT_EQ(rs.FieldCount(), c.columnas);
         EXPECT_EQ(rs.Entero(QStringLiteral("idtercero")), cliente);

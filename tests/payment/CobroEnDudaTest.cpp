@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixturePago.h"
 #include "ImpresorasPrueba.h"
 #include "Relevo.h"
@@ -108,9 +109,9 @@ TEST_P(CobroEnDuda, ASaleNotKeptIsOfferedAgainAndChargedOnce)
 TEST_P(CobroEnDuda, ASaleKeptBeforeTheConnectionDropsIsToldWithItsNumberAndPrintsWhenTheServerIsBack)
 {
     ImpresorasPrueba impresoras({QStringLiteral("Caja")});
-    ImprimirFacturaEn = QStringLiteral("Caja");
-    ImprimirAlGrabar = QStringLiteral("Aplica");
-    ImprimirReciboPago = QStringLiteral("True");
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
+    FijarAjuste([&](Ajustes& a) { a.sucursal.ImprimirAlGrabar = QStringLiteral("Aplica"); });
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirReciboPago = QStringLiteral("True"); });
     Relevo relevo(QUrl(bd->Ruta()).port());
     clsConnAdmin caja(relevo.Ruta(bd->Ruta()));
     guardar(QStringLiteral("4"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixturePago.h"
 #include "payment/ConsultaFacturas.h"
 #include "payment/ReversionFactura.h"
@@ -86,7 +87,7 @@ TEST_P(ConsultaFacturasTest, SteppingWrapsAndTheSearchBoxTakesOnlyNumbersItCanSh
 
 TEST_P(ConsultaFacturasTest, TheDetailOfAPaidInvoiceFigureByFigure)
 {
-    FacturacionDecimales = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
     setUsuarioActual(UsuarioPago(QStringLiteral("ANA CAJERA"), {QStringLiteral("Reversar Facturas")}));
     ASSERT_EQ(vender(QStringLiteral("8"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)}, QStringLiteral("30.000"),
                      3000, 2500),
@@ -275,7 +276,7 @@ TEST_P(ReversionTest, TheInvoiceGoesBackToItsTableAsAnOpenAccount)
 
 TEST_P(ReversionTest, TheJustificationIsAskedWhateverTheAnswer)
 {
-    JustificacionReversiones = true;
+    FijarAjuste([&](Ajustes& a) { a.cierre.JustificacionReversiones = true; });
     ASSERT_EQ(vender(QStringLiteral("1500"), {linea(QStringLiteral("102"), 1)}, QStringLiteral("8000")), 1);
     struct Caso {
         bool si;
@@ -303,7 +304,7 @@ TEST_P(ReversionTest, TheJustificationIsAskedWhateverTheAnswer)
     EXPECT_DOUBLE_EQ(j.Doble(QStringLiteral("Valor")), 8000);
     EXPECT_EQ(j.Texto(QStringLiteral("Concepto")), QStringLiteral("Justificacion"));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Servicio = 4 AND Tabla = 6")), 1);
-    JustificacionReversiones = false;
+    FijarAjuste([&](Ajustes& a) { a.cierre.JustificacionReversiones = false; });
 }
 
 // The reversal's copy reads as a person expects: the invoice's date, and the hour of the
@@ -311,7 +312,7 @@ TEST_P(ReversionTest, TheJustificationIsAskedWhateverTheAnswer)
 TEST_P(ReversionTest, TheReversalCopyCarriesTheInvoiceDateAndAReadableHour)
 {
     ImpresorasPrueba impresoras({QStringLiteral("Caja")});
-    ImprimirFacturaEn = QStringLiteral("Caja");
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
     ASSERT_EQ(vender(QStringLiteral("5"), {linea(QStringLiteral("101"), 1)}, QStringLiteral("20000")), 1);
     const std::optional<QDate> dia = FechaDeValor(Conn().Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE IdFactura = 1")).Field(QStringLiteral("Fecha")));
     ASSERT_TRUE(dia.has_value());
@@ -324,7 +325,7 @@ TEST_P(ReversionTest, TheReversalCopyCarriesTheInvoiceDateAndAReadableHour)
     EXPECT_TRUE(texto.contains(QStringLiteral("Fecha ") + dia->toString(QStringLiteral("dd/MM/yyyy")))) << qPrintable(texto);
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("hora de anulación: \\d\\d:\\d\\d:\\d\\d"), QRegularExpression::CaseInsensitiveOption)))
         << qPrintable(texto);
-    ImprimirFacturaEn.clear();
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn.clear(); });
 }
 
 TEST_P(ReversionTest, BaseAndTaxOfAReversedLine)
@@ -342,7 +343,7 @@ TEST_P(ReversionTest, BaseAndTaxOfAReversedLine)
         {"Simplificado", "HAMBURGUESA", 11900, "0", 11900, 0},
     };
     for (const Caso& c : casos) {
-        RegimenEstablecimiento = QString::fromUtf8(c.regimen);
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QString::fromUtf8(c.regimen); });
         const ReversionFactura::Impuesto i = ReversionFactura::ImpuestoLinea(QString::fromUtf8(c.producto), Dinero::DeValor(c.valor));
         SCOPED_TRACE(c.producto);
         EXPECT_EQ(i.ImpX, QString::fromUtf8(c.impx));
@@ -350,13 +351,13 @@ TEST_P(ReversionTest, BaseAndTaxOfAReversedLine)
         EXPECT_EQ(i.ImpVr, Dinero::DeValor(c.impuesto));
     }
     Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET ImpX = '7' WHERE NombreProducto = 'HAMBURGUESA'"));
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
     EXPECT_EQ(ReversionFactura::ImpuestoLinea(QStringLiteral("HAMBURGUESA"), Dinero::DePesos(5000)).BImp, Dinero::DePesos(5000));   // no tax row of its code
 }
 
 TEST_P(ReversionTest, AReversalThatFailsHalfWayLeavesTheInvoicePaid)
 {
-    JustificacionReversiones = true;
+    FijarAjuste([&](Ajustes& a) { a.cierre.JustificacionReversiones = true; });
     ASSERT_EQ(vender(QStringLiteral("5"), {linea(QStringLiteral("101"), 1)}, QStringLiteral("20000")), 1);
     const qlonglong colaAntes = contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES"));
     // A table out of reach makes that step fail: undoing the reservation deposit, queuing for
@@ -376,7 +377,7 @@ TEST_P(ReversionTest, AReversalThatFailsHalfWayLeavesTheInvoicePaid)
         EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES")), colaAntes);
         EXPECT_EQ(consulta.Numero(), 1);
     }
-    JustificacionReversiones = false;
+    FijarAjuste([&](Ajustes& a) { a.cierre.JustificacionReversiones = false; });
 }
 
 INSTANCIAR_MOTORES(ConsultaFacturasTest);

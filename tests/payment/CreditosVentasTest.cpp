@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "orders/FixtureComandas.h"
 #include "PersonaGuionada.h"
 #include "payment/CreditosVentas.h"
@@ -22,7 +23,7 @@ TEST(FilasFacturaCredito, TheBillShowsItsTipApart)
     f.Mesa = QStringLiteral("5");
     f.HoraUltima = QStringLiteral("13:05:00");
     f.Subtotal = Dinero::DePesos(40000);
-    FacturacionDecimales = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
     struct Caso {
         double propina;
         QVector<QStringList> cola;
@@ -72,8 +73,8 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        ImprimirComanda.clear();
-        FechaPagoCreditoVentas = false;
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.creditos.FechaPagoCreditoVentas = false; });
         RegistroTercero t;
         t.Nombre = QStringLiteral("Marta Ríos");
         t.IdDocumento = QStringLiteral("52000111");

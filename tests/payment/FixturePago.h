@@ -1,4 +1,5 @@
 #pragma once
+#include "AjustesPrueba.h"
 #include "orders/FixtureComandas.h"
 #include "catalogue/ListaProductosVenta.h"
 #include "payment/EleccionesPago.h"
@@ -67,21 +68,21 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        ImprimirComanda.clear();    // tickets are not what these tests look at
-        ImprimirComandaMostrador = false;
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });    // tickets are not what these tests look at
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComandaMostrador = false; });
         medios({QStringLiteral("Efectivo"), QStringLiteral("Tarjeta Debito"), QStringLiteral("Tarjeta Credito"), QStringLiteral("Credito"),
                 QStringLiteral("Cortesia"), QStringLiteral("Reservas"), QStringLiteral("Cupo Credito"), QStringLiteral("Ninguno")},
                {{3, QStringLiteral("CLIENTE")}});
-        FacturacionLocalizador = false;
-        ComandaSoloMostrador = false;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionLocalizador = false; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.ComandaSoloMostrador = false; });
         CuantasListasPrecio = 0;
-        ModoFuncionamiento = 0;
-        ImprimirAlGrabar = QStringLiteral("No Aplica");
-        NumeroCopiasFacturas = 1;
-        PreguntarCopiaFactura = false;
-        ImprimirReciboPago = QStringLiteral("False");
-        AbrirCajonPagoEfectivo = false;
-        FechaPagoCreditoVentas = false;
+        FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ImprimirAlGrabar = QStringLiteral("No Aplica"); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.NumeroCopiasFacturas = 1; });
+        FijarAjuste([&](Ajustes& a) { a.impresion.PreguntarCopiaFactura = false; });
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirReciboPago = QStringLiteral("False"); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.AbrirCajonPagoEfectivo = false; });
+        FijarAjuste([&](Ajustes& a) { a.creditos.FechaPagoCreditoVentas = false; });
         ModoTerminal = QStringLiteral("CAJERO");
         sesion = std::make_unique<SesionPago>(elecciones);
         sesion->Finalizar = [this](bool ok) { finales << ok; };
@@ -90,7 +91,7 @@ protected:
     void TearDown() override
     {
         sesion.reset();
-        ListaMediosPago.clear();
+        FijarAjuste([&](Ajustes& a) { a.medios.ListaMediosPago.clear(); });
         ModoTerminal.clear();
         PruebaComandas::TearDown();
     }
@@ -98,7 +99,7 @@ protected:
     // The means in code order; usuarios gives the "Usuario" list of some positions.
     static void medios(const QStringList& captions, const QHash<int, QString>& usuarios = {})
     {
-        ListaMediosPago.clear();
+        FijarAjuste([&](Ajustes& a) { a.medios.ListaMediosPago.clear(); });
         for (int i = 0; i < captions.size(); ++i) {
             RegistroMedioPago m;
             m.Nombre = QStringLiteral("Medios de Pago %1").arg(i);
@@ -106,13 +107,13 @@ protected:
             m.Visible = true;
             m.Vr = QString::number(i);
             m.Usuario = usuarios.value(i);
-            ListaMediosPago << m;
+            FijarAjuste([&](Ajustes& a) { a.medios.ListaMediosPago << m; });
         }
     }
     int medio(const QString& caption) const
     {
-        for (int i = 0; i < ListaMediosPago.size(); ++i)
-            if (ListaMediosPago[i].Descripcion == caption)
+        for (int i = 0; i < ajustes().medios.ListaMediosPago.size(); ++i)
+            if (ajustes().medios.ListaMediosPago[i].Descripcion == caption)
                 return i;
         return -1;
     }

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "../remote/ServidorPrueba.h"
 #include "FixturePago.h"
 #include "data/Dinero.h"
@@ -23,7 +24,7 @@ protected:
     }
     void TearDown() override
     {
-        RegimenEstablecimiento = QStringLiteral("Simplificado");
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
         UrlServicioWeb.clear();
         WebService::setTiempoEspera(10000);
         PruebaPago::TearDown();
@@ -37,7 +38,7 @@ protected:
 
 TEST_P(LiquidacionTest, LineDiscountsAGlobalDiscountAndWithholdingFigureByFigure)
 {
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
     // 50 burgers of 20,000 (base 925,926, tax 74,074) with 100,000 off; 20 beers of 8,000 (base
     // 148,148, tax 11,852); 50,000 off the account.
     guardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 50, 0, 100000), linea(QStringLiteral("102"), 20)});
@@ -89,7 +90,7 @@ TEST_P(LiquidacionTest, LineDiscountsAGlobalDiscountAndWithholdingFigureByFigure
 // the customer is charged without the withholding the invoice then shows.
 TEST_P(LiquidacionTest, ACounterSaleAtTheWithholdingThresholdIsWithheldAsItsInvoiceShows)
 {
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
     struct Caso {
         double impuesto;        // the line's tax at four decimals; its value is 955.977
         double retencion;       // 2,5 % of the base from 803.331 up
@@ -175,7 +176,7 @@ TEST_P(LiquidacionTest, AScriptedTillSettlesEveryKindOfPayment)
 
 TEST_P(LiquidacionTest, ACreditSaleChargesTheCustomerInsideTheSettlement)
 {
-    FechaPagoCreditoVentas = true;
+    FijarAjuste([&](Ajustes& a) { a.creditos.FechaPagoCreditoVentas = true; });
     elecciones.credito = {40, QStringLiteral("2024-04-30")};
     cargarMesa(QStringLiteral("5"));
     pagar(QStringLiteral("Efectivo"), QStringLiteral("8000"));
@@ -284,9 +285,9 @@ TEST_P(LiquidacionTest, TheTipProposedIsTheTipSuggestedSoPayingItNotesNoChange)
     };
     int mesa = 20;
     for (const Caso& c : casos) {
-        RegimenEstablecimiento = QString::fromLatin1(c.regimen);
-        FacturacionDecimales = c.decimales;
-        RedondearValores = c.redondear;
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QString::fromLatin1(c.regimen); });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
+        FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = c.redondear; });
         const QString m = QString::number(++mesa);
         QVector<clsComandas> pedido{linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)};
         if (c.sinImpuesto) {
@@ -308,7 +309,7 @@ TEST_P(LiquidacionTest, TheTipProposedIsTheTipSuggestedSoPayingItNotesNoChange)
         TotalesCuenta::Entrada e;
         e.IdMesa = m;
         e.PropinaActiva = true;
-        e.PorcentajeServicio = PorcentajeServicio;
+        e.PorcentajeServicio = ajustes().propinas.PorcentajeServicio;
         const TotalesCuenta::Resultado r = TotalesCuenta::Calcular(lineas, e);
         EXPECT_EQ(r.ValorPropina, Dinero::DeValor(c.propina)) << c.nombre;
         int n = 0;

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixturePago.h"
 #include "orders/DosTerminales.h"
 
@@ -52,7 +53,7 @@ TEST_P(SesionPagoTest, AmountsAreReadTheColombianWayOrRefusedWithAMessage)
         {false, "999999999999,99", 0, "no puede ser mayor que 1.000.000.000"},
     };
     for (const Caso& c : casos) {
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         persona.mostrados.clear();
         cargarMesa(QStringLiteral("5"));
         sesion->SeleccionarMedioPago(medio(QStringLiteral("Efectivo")));
@@ -295,7 +296,7 @@ TEST_P(SesionPagoTest, TheTipAndTheTotalAreEditedWithinTheirBounds)
     EXPECT_EQ(propinas, (QVector<double>{5000, 12000, 0}));
     EXPECT_EQ(sesion->TextoPorPagar(), QStringLiteral("Por pagar 28.000"));
     // Without tip rows the amounts are not edited.
-    ModoFuncionamiento = 4;
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 4; });
     cargarMesa(QStringLiteral("5"), 2800);
     ASSERT_EQ(sesion->FilasMontos().size(), 2);
     EXPECT_EQ(sesion->FilasMontos()[1].Titulo, QStringLiteral("Total a Pagar "));
@@ -333,14 +334,14 @@ TEST_P(SesionPagoTest, AFailedSettlementStartsThePaymentAgainAndStoresNewLinesOn
     };
     int factura = 0;
     for (const Caso& c : casos) {
-        FacturacionLocalizador = c.localizador;
-        ComandaSoloMostrador = c.soloMostrador;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionLocalizador = c.localizador; });
+        FijarAjuste([&](Ajustes& a) { a.comandas.ComandaSoloMostrador = c.soloMostrador; });
         const QVector<clsComandas> lineas{linea(QStringLiteral("102"), 2)};
         sesion->CargaCuenta(QString::fromUtf8(c.mesa), 0, 0, Dinero(), 0, lineas, {}, Dinero::DeValor(16000), Dinero());
         sesion->setLocalizador(QStringLiteral("37"));
         // The invoice range is used up: the settlement fails after the lines were stored.
         const QString control = QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE NombreProducto = 'Registro de Control'");
-        FacturaFinal = QString::number(factura + 1);
+        FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaFinal = QString::number(factura + 1); });
         Conn().comando(control, {factura + 2});
         persona.mostrados.clear();
         pagar(QStringLiteral("Efectivo"), QStringLiteral("16000"));
@@ -356,7 +357,7 @@ TEST_P(SesionPagoTest, AFailedSettlementStartsThePaymentAgainAndStoresNewLinesOn
         const QString guardada = QString::fromUtf8(c.guardada);
         EXPECT_EQ(pendientes(guardada), 1);
         // Once the range allows it, paying again settles the same lines.
-        FacturaFinal.clear();
+        FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaFinal.clear(); });
         Conn().comando(control, {factura + 1});
         sesion->PagoTotal();
         EXPECT_EQ(sesion->NumeroFactura(), ++factura) << persona.Ultimo().toStdString();
@@ -366,15 +367,15 @@ TEST_P(SesionPagoTest, AFailedSettlementStartsThePaymentAgainAndStoresNewLinesOn
         finales.clear();
     }
     // Paid without the tip and refused: the tip is back on the account.
-    FacturacionLocalizador = ComandaSoloMostrador = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionLocalizador = a.comandas.ComandaSoloMostrador = false; });
     cargarMesa(QStringLiteral("5"), 3000);
-    FacturaFinal = QString::number(factura);
+    FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaFinal = QString::number(factura); });
     sesion->PagoParcial();
     EXPECT_EQ(sesion->NumeroFactura(), 0);
     EXPECT_EQ(sesion->Propina(), Dinero::DeValor(3000));
     EXPECT_EQ(sesion->TotalPagar(), Dinero::DeValor(31000));
     EXPECT_TRUE(sesion->PagoParcialVisible());
-    FacturaFinal.clear();
+    FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaFinal.clear(); });
 }
 
 TEST_P(SesionPagoTest, AnUnstoredCounterOrderOutlivesARefusedFinish)
@@ -408,9 +409,9 @@ TEST_P(SesionPagoTest, AnUnstoredCounterOrderOutlivesARefusedFinish)
 
 TEST_P(SesionPagoTest, AnInvoiceThatCannotPrintIsToldOnceWithItsNumber)
 {
-    ImprimirAlGrabar = QStringLiteral("Aplica");
-    NumeroCopiasFacturas = 2;
-    ImprimirReciboPago = QStringLiteral("True");
+    FijarAjuste([&](Ajustes& a) { a.sucursal.ImprimirAlGrabar = QStringLiteral("Aplica"); });
+    FijarAjuste([&](Ajustes& a) { a.impresion.NumeroCopiasFacturas = 2; });
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirReciboPago = QStringLiteral("True"); });
     struct Caso {
         const char* nombre;
         QStringList instaladas;
@@ -426,7 +427,7 @@ TEST_P(SesionPagoTest, AnInvoiceThatCannotPrintIsToldOnceWithItsNumber)
         ImpresorasPrueba instaladas(c.instaladas);
         for (const QString& i : c.instaladas)
             ImpresoraMemoria::MarcarFallida(i);
-        ImprimirFacturaEn = c.impresoraFactura;
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = c.impresoraFactura; });
         const QString m = QString::number(++mesa);
         guardar(m, {linea(QStringLiteral("102"), 2)});
         cargarMesa(m);
@@ -452,7 +453,7 @@ TEST_P(SesionPagoTest, AnInvoiceThatCannotPrintIsToldOnceWithItsNumber)
 
 TEST_P(SesionPagoTest, ALocatorThatIsNoNumberIsRefused)
 {
-    FacturacionLocalizador = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionLocalizador = true; });
     sesion->CargaCuenta(QStringLiteral("MOSTRADOR"), 0, 0, Dinero(), 0, {linea(QStringLiteral("102"), 1)}, {}, Dinero::DeValor(8000), Dinero());
     EXPECT_TRUE(sesion->LocalizadorVisible());
     EXPECT_EQ(sesion->Localizador(), QStringLiteral("00"));
@@ -537,7 +538,7 @@ TEST_P(SesionPagoTest, APrepaidAccountNotAcceptedLeavesThePaymentOpen)
     sesion->SeleccionarMedioPago(medio(QStringLiteral("Cupo Credito")));
     EXPECT_EQ(elecciones.valorPrePago, Dinero::DePesos(20000));   // what is still owed
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Registro no realizado"));
-    EXPECT_EQ(persona.titulos.last(), NombreEstablecimiento);
+    EXPECT_EQ(persona.titulos.last(), ajustes().identidad.NombreEstablecimiento);
     EXPECT_TRUE(finales.isEmpty());
     EXPECT_TRUE(sesion->BotonesPagoHabilitados());
 }
@@ -546,7 +547,7 @@ TEST_P(SesionPagoTest, FourTerminalsSettlingAtOnceNeverShareOrSkipAnInvoiceNumbe
 {
     constexpr int terminales = 4, porTerminal = 5;
     const clsComandas cerveza = linea(QStringLiteral("102"), 1);
-    const QVector<RegistroMedioPago> lista = ListaMediosPago;
+    const QVector<RegistroMedioPago> lista = ajustes().medios.ListaMediosPago;
     QVector<int> numeros[terminales];
     QString fallos[terminales];
     auto terminal = [&](int t) {

@@ -2,6 +2,7 @@
 // Settings of a restaurant as the printing tests start from, and the captures of their
 // documents: each composed layout is printed to a PDF strip of receipt paper (or a sheet) and the
 // PDF rendered to a picture under printing_pos/ among the run's screenshots.
+#include "AjustesPrueba.h"
 #include "CapturaPdf.h"
 #include "FechaTrabajoFija.h"
 #include "data/VariablesEntorno.h"
@@ -15,61 +16,63 @@
 
 inline void AjustesPosDePrueba()
 {
-    NombreEstablecimiento = QStringLiteral("Restaurante La Ceiba");
-    ActividadEconomica = QStringLiteral("Expendio de comidas");
-    CodigoActividadEconomica = QStringLiteral("5611");
-    NitEstablecimiento = QStringLiteral("NIT");
-    NumeroIdentificacionEstablecimiento = QStringLiteral("900.123.456-7");
-    NombreRepresentanteLegal = QStringLiteral("Marta");
-    Apellido1RepresentanteLegal = QStringLiteral("Rojas");
-    Apellido2RepresentanteLegal = QStringLiteral("Díaz");
-    DireccionEstablecimiento = QStringLiteral("Calle 10 # 4-32");
-    TelefonoEstablecimiento1 = QStringLiteral("6015551234");
-    TelefonoEstablecimiento2 = QStringLiteral("3001234567");
-    RegimenEstablecimiento = QStringLiteral("Comun");
-    ResolucionDianFacturacion = QStringLiteral("18760000001");
-    ResolucionDianFecha = QStringLiteral("2024-01-10");
-    FacturaInicial = QStringLiteral("1");
-    FacturaFinal = QStringLiteral("5000");
-    FacturaPrefijo.clear();
-    FacturacionDecimales = false;
-    FacturacionLocalizador = false;
-    ImprimirTurno = false;
-    PresentacionProductosCuenta.clear();
-    PropinaActiva = true;
-    PorcentajeServicio = 10;
-    OpcionPropinaCincoDiez = false;
-    ResaltarTotalCuenta = false;
-    ValorDomicilio = 3000;
-    ConceptoDomicilio = QStringLiteral("Domicilio");
-    NumeracionServer = false;
-    NumeracionCuentasAbiertas = false;
-    EncabezadoFactura.clear();
-    EncabezadoPreFactura.clear();
-    PieFactura.clear();
-    PiePreFactura.clear();
-    NombreFacturaCerrada = QStringLiteral("Factura");
-    NombreFacturaNoCerrada = QStringLiteral("Pre Factura");
-    TituloVendedor = QStringLiteral("Mesero");
-    NumeroMesaFactura = true;
-    HoraFactura = true;
-    NombreMeseroFactura = true;
-    PermanenciaFactura = false;
-    PersonasFactura = false;
-    for (bool* b : {&DatoFacturaClienteNombre, &DatoFacturaClienteDireccion, &DatoFacturaClienteTelefono, &DatoFacturaClienteCedula,
-                    &DatoFacturaEmpleadoNombre, &DatoFacturaEmpleadoDireccion, &DatoFacturaEmpleadoTelefono, &DatoFacturaEmpleadoCedula})
-        *b = true;
-    ImprimeEspacioClienteCuenta = false;
-    ImprimeEspacioClienteCuentaNoCerrada = false;
-    ImprimeLeyendaPropinaCuenta = false;
-    ImprimeLeyendaPropinaCuentaNoCerrada = false;
-    TamanoFactura.clear();
-    AgruparProductosCuenta = false;
-    ImprimirCopiaComandaRespaldo = false;
-    NumeroDeComandas = 1;
-    ColumnasRolloImpresora = 42;
-    ImprimirFacturaEn = QStringLiteral("Caja");
-    ImprimirComandaEn = QStringLiteral("Cocina");
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante La Ceiba"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.ActividadEconomica = QStringLiteral("Expendio de comidas"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.CodigoActividadEconomica = QStringLiteral("5611"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.NitEstablecimiento = QStringLiteral("NIT"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.NumeroIdentificacionEstablecimiento = QStringLiteral("900.123.456-7"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreRepresentanteLegal = QStringLiteral("Marta"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.Apellido1RepresentanteLegal = QStringLiteral("Rojas"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.Apellido2RepresentanteLegal = QStringLiteral("Díaz"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.DireccionEstablecimiento = QStringLiteral("Calle 10 # 4-32"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.TelefonoEstablecimiento1 = QStringLiteral("6015551234"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.TelefonoEstablecimiento2 = QStringLiteral("3001234567"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+    FijarAjuste([&](Ajustes& a) { a.facturacion.ResolucionDianFacturacion = QStringLiteral("18760000001"); });
+    FijarAjuste([&](Ajustes& a) { a.facturacion.ResolucionDianFecha = QStringLiteral("2024-01-10"); });
+    FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaInicial = QStringLiteral("1"); });
+    FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaFinal = QStringLiteral("5000"); });
+    FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaPrefijo.clear(); });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionLocalizador = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimirTurno = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.PresentacionProductosCuenta.clear(); });
+    FijarAjuste([&](Ajustes& a) { a.propinas.PropinaActiva = true; });
+    FijarAjuste([&](Ajustes& a) { a.propinas.PorcentajeServicio = 10; });
+    FijarAjuste([&](Ajustes& a) { a.propinas.OpcionPropinaCincoDiez = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ResaltarTotalCuenta = false; });
+    FijarAjuste([&](Ajustes& a) { a.propinas.ValorDomicilio = 3000; });
+    FijarAjuste([&](Ajustes& a) { a.propinas.ConceptoDomicilio = QStringLiteral("Domicilio"); });
+    FijarAjuste([&](Ajustes& a) { a.comandas.NumeracionServer = false; });
+    FijarAjuste([&](Ajustes& a) { a.comandas.NumeracionCuentasAbiertas = false; });
+    FijarAjuste([&](Ajustes& a) { a.impresion.EncabezadoFactura.clear(); });
+    FijarAjuste([&](Ajustes& a) { a.impresion.EncabezadoPreFactura.clear(); });
+    FijarAjuste([&](Ajustes& a) { a.impresion.PieFactura.clear(); });
+    FijarAjuste([&](Ajustes& a) { a.impresion.PiePreFactura.clear(); });
+    FijarAjuste([&](Ajustes& a) { a.impresion.NombreFacturaCerrada = QStringLiteral("Factura"); });
+    FijarAjuste([&](Ajustes& a) { a.impresion.NombreFacturaNoCerrada = QStringLiteral("Pre Factura"); });
+    FijarAjuste([&](Ajustes& a) { a.impresion.TituloVendedor = QStringLiteral("Mesero"); });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.NumeroMesaFactura = true; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.HoraFactura = true; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.NombreMeseroFactura = true; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.PermanenciaFactura = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.PersonasFactura = false; });
+    FijarAjuste([&](Ajustes& a) {
+        for (bool* b : {&a.facturaDatos.DatoFacturaClienteNombre, &a.facturaDatos.DatoFacturaClienteDireccion, &a.facturaDatos.DatoFacturaClienteTelefono, &a.facturaDatos.DatoFacturaClienteCedula,
+                        &a.facturaDatos.DatoFacturaEmpleadoNombre, &a.facturaDatos.DatoFacturaEmpleadoDireccion, &a.facturaDatos.DatoFacturaEmpleadoTelefono, &a.facturaDatos.DatoFacturaEmpleadoCedula})
+            *b = true;
+    });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimeEspacioClienteCuenta = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimeEspacioClienteCuentaNoCerrada = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimeLeyendaPropinaCuenta = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimeLeyendaPropinaCuentaNoCerrada = false; });
+    FijarAjuste([&](Ajustes& a) { a.impresion.TamanoFactura.clear(); });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.AgruparProductosCuenta = false; });
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirCopiaComandaRespaldo = false; });
+    FijarAjuste([&](Ajustes& a) { a.impresion.NumeroDeComandas = 1; });
+    FijarAjuste([&](Ajustes& a) { a.impresion.ColumnasRolloImpresora = 42; });
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComandaEn = QStringLiteral("Cocina"); });
 }
 
 // 15 March 2024 at 20:30:05, Ana at the till, every identity line shown.

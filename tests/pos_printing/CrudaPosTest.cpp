@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "AjustesPos.h"
 #include "CupsFalso.h"
 #include "Impresion.h"
@@ -70,7 +71,7 @@ TEST_F(CrudaPos, AKitchenTicketsBytesMatchTheFixture)
 TEST_F(CrudaPos, TheDrawerPulseMatchesTheFixture)
 {
     for (const char* marca : {"", "Epson"}) {
-        MarcaImpresora = QString::fromLatin1(marca);
+        FijarAjuste([&](Ajustes& a) { a.impresion.MarcaImpresora = QString::fromLatin1(marca); });
         AbrirCajon();
     }
     // A printer out of paper prints nothing, but the drawer still opens.

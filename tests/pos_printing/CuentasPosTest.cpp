@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "AjustesPos.h"
 #include "Impresion.h"
 #include "pos_printing/Cuentas.h"
@@ -65,8 +66,8 @@ TEST_F(CuentasPosTest, ThePreBillOfEachKindOfTable)
         {"ESPERA 3", true, "Pre Factura No  120 ", "Mesa ESPERA 3", true, true, "Nombre: PEDRO NÚÑEZ"},
         {"12", true, "Pre Factura No  120 ", "Mesa 12", true, true, "Nombre: PEDRO NÚÑEZ"},
     };
-    ImprimeLeyendaPropinaCuentaNoCerrada = true;
-    PermanenciaFactura = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimeLeyendaPropinaCuentaNoCerrada = true; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.PermanenciaFactura = true; });
     for (const Caso& c : casos) {
         RegistroFactura f = cuenta(QString::fromLatin1(c.mesa));
         if (c.conCliente)
@@ -132,7 +133,7 @@ TEST_F(CuentasPosTest, ThePreBillsDiscountTipAndPayment)
             EXPECT_EQ(f.PropinaSugerida, Dinero::DePesos(0));   // the totals saw no tip either
         }
     }
-    FacturaPrefijo = QStringLiteral("A");
+    FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaPrefijo = QStringLiteral("A"); });
     RegistroFactura f = cuenta(QStringLiteral("5"));
     CuentasPos::OpcionesPreFactura o;
     o.numero = 120;
@@ -159,9 +160,9 @@ TEST_F(CuentasPosTest, TheInvoicesTableLineAndItsTurn)
         {"12", true, true, true, "Localizador 12", "LUIS MESERO"},
     };
     for (const Caso& c : casos) {
-        FacturacionLocalizador = c.localizador;
-        ImprimirTurno = c.turno;
-        NumeroMesaFactura = c.numeroMesa;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionLocalizador = c.localizador; });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimirTurno = c.turno; });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.NumeroMesaFactura = c.numeroMesa; });
         CuentasPos::OpcionesFactura o;
         o.numero = 1520;
         const QStringList l = CuentasPos::Factura(cuenta(QString::fromLatin1(c.mesa)), o, ContextoDePrueba()).Lineas();
@@ -183,7 +184,7 @@ TEST_F(CuentasPosTest, InvoiceDiscountsPaymentsAndCustomer)
     f.Pagos = {RegistroPago{0, QStringLiteral(" propinas Efectivo"), Dinero::DePesos(3000), {}, {}}, RegistroPago{0, QStringLiteral("PROPINA Tarjeta"), Dinero(), {}, {}},
                RegistroPago{0, QStringLiteral(" ventas Efectivo"), Dinero::DePesos(22000), {}, {}}};
     f.Cliente = cliente();
-    ImprimeLeyendaPropinaCuenta = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimeLeyendaPropinaCuenta = true; });
     CuentasPos::OpcionesFactura o;
     o.numero = 7;
     o.observaciones = QStringLiteral("Entregar en portería");
@@ -206,8 +207,8 @@ TEST_F(CuentasPosTest, InvoiceDiscountsPaymentsAndCustomer)
 
 TEST_F(CuentasPosTest, TheCourtesyVoucherChoosesEmployeeOrCustomerAsTheInvoiceDoes)
 {
-    DatoFacturaClienteTelefono = false;    // the customer lines leave the phone out
-    DatoFacturaEmpleadoCedula = false;     // the employee lines leave the document out
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.DatoFacturaClienteTelefono = false; });    // the customer lines leave the phone out
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.DatoFacturaEmpleadoCedula = false; });     // the employee lines leave the document out
     struct Caso {
         bool empleado, esCliente;
         QStringList lineas;
@@ -235,9 +236,11 @@ TEST_F(CuentasPosTest, TheCourtesyVoucherChoosesEmployeeOrCustomerAsTheInvoiceDo
 // invoice charged to a customer's account still names him and his document, never his address.
 TEST_F(CuentasPosTest, AnInvoiceOnCreditNamesItsBuyerWithoutTheCustomerSwitches)
 {
-    for (bool* b : {&DatoFacturaClienteNombre, &DatoFacturaClienteDireccion, &DatoFacturaClienteTelefono, &DatoFacturaClienteCedula,
-                    &DatoFacturaEmpleadoNombre, &DatoFacturaEmpleadoDireccion, &DatoFacturaEmpleadoTelefono, &DatoFacturaEmpleadoCedula})
-        *b = false;
+    FijarAjuste([&](Ajustes& a) {
+        for (bool* b : {&a.facturaDatos.DatoFacturaClienteNombre, &a.facturaDatos.DatoFacturaClienteDireccion, &a.facturaDatos.DatoFacturaClienteTelefono, &a.facturaDatos.DatoFacturaClienteCedula,
+                        &a.facturaDatos.DatoFacturaEmpleadoNombre, &a.facturaDatos.DatoFacturaEmpleadoDireccion, &a.facturaDatos.DatoFacturaEmpleadoTelefono, &a.facturaDatos.DatoFacturaEmpleadoCedula})
+            *b = false;
+    });
     struct Caso {
         const char* pago;
         double valor;
@@ -276,7 +279,7 @@ TEST_F(CuentasPosTest, ReprintOfARecordedCourtesy)
     f.TextoCredito = QStringLiteral("Cortesia Gerencia");
     f.NombreMesero = QStringLiteral("ANA CAJERA");
     f.IdFactura = 0;
-    PresentacionProductosCuenta = QStringLiteral("Compuesto");
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.PresentacionProductosCuenta = QStringLiteral("Compuesto"); });
     const QStringList l = CuentasPos::CuentaCortesia(f, 5, QStringLiteral("2024-03-14"), QStringLiteral("22:15:00"), ContextoDePrueba()).Lineas();
     EXPECT_EQ(l.mid(8, 8), (QStringList{"", "           CORTESIA GERENCIA", " ", "Mesa 8", "Fecha 14/03/2024 Hora 22:15:00", " ",
                                         "Cajero: ANA CAJERA", "==================================="}));

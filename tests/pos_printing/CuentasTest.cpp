@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureImpresionPos.h"
 #include "orders/DAO_Correcciones.h"
 #include "pos_printing/Cuentas.h"
@@ -9,7 +10,7 @@ protected:
     void SetUp() override
     {
         PruebaImpresionPos::SetUp();
-        ImprimirComanda.clear();   // the tickets are not what these tests look at
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });   // the tickets are not what these tests look at
     }
     // Table 5: two burgers and a beer, for three persons.
     void mesa5() { guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 2), linea(QStringLiteral("102"), 1)}, 3); }
@@ -54,9 +55,9 @@ protected:
 TEST_P(Cuentas, ThePreBillOfATableAsLaidOut)
 {
     mesa5();
-    ImprimeLeyendaPropinaCuentaNoCerrada = true;
-    PermanenciaFactura = true;
-    PersonasFactura = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimeLeyendaPropinaCuentaNoCerrada = true; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.PermanenciaFactura = true; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.PersonasFactura = true; });
     EXPECT_TRUE(imprimir().PreFactura(QStringLiteral("5"), Dinero(), 0, 0, true, QStringLiteral("Efectivo"), false, 0, 0));
     const QStringList esperadas =
         encabezado()
@@ -125,7 +126,7 @@ TEST_P(Cuentas, APreBillThatDoesNotPrintMarksNothing)
 TEST_P(Cuentas, TheInvoiceOfTheOpenDayAsLaidOut)
 {
     mesa5();
-    HoraFactura = false;   // the invoice's time is the settlement's own
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.HoraFactura = false; });   // the invoice's time is the settlement's own
     RegistroFactura f = cuenta(QStringLiteral("5"), {pago(QStringLiteral("Efectivo"), 52444)}, 4444);
     f.Cambio = Dinero::DePesos(7556);
     const int n = dao.CancelarCuenta(f, {});
@@ -144,15 +145,15 @@ TEST_P(Cuentas, TheInvoiceOfTheOpenDayAsLaidOut)
     EXPECT_EQ(caja(), (esperadas));
 
     // With a prefix the number is printed after it; a turn for a counter sale uses the one formula.
-    FacturaPrefijo = QStringLiteral("FE");
+    FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaPrefijo = QStringLiteral("FE"); });
     EXPECT_TRUE(imprimir().Factura(n));
     EXPECT_EQ(caja(1).value(5), (QStringLiteral("Factura No FE-1")));
 }
 
 TEST_P(Cuentas, OnlyTheLogMakesAnInvoiceReversed)
 {
-    HoraFactura = false;
-    NombreMeseroFactura = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.HoraFactura = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.NombreMeseroFactura = false; });
     mesa5();
     // A sale discounted to nothing is still that sale.
     const int regalo = cobrar(QStringLiteral("5"), {}, 0, 48000);
@@ -193,7 +194,7 @@ TEST_P(Cuentas, OnlyTheLogMakesAnInvoiceReversed)
 
 TEST_P(Cuentas, APastInvoiceIsReadFromTheHistory)
 {
-    HoraFactura = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.HoraFactura = true; });
     const auto fila = [this](const char* nombre, double cantidad, double valor, const char* concepto, const char* hora, const char* detalle,
                              const char* detalle1, const char* detalle2) {
         Conn().comando(QStringLiteral("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, estado, idfactura, "
@@ -206,8 +207,8 @@ TEST_P(Cuentas, APastInvoiceIsReadFromTheHistory)
     };
     fila("HAMBURGUESA", -1, 21600, "Ventas", "13:00:00", "", "0", "2");
     fila("Valor recibido ventas", 0, -21600, "Caja Recibido", "13:45:00", "Efectivo", "400", "22000");
-    PermanenciaFactura = true;
-    PersonasFactura = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.PermanenciaFactura = true; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.PersonasFactura = true; });
     EXPECT_TRUE(imprimir().Factura(900, QString(), QStringLiteral("2024-03-10")));
     const QStringList l = caja();
     EXPECT_EQ(l.mid(5, 3), (QStringList{"Factura No  900 ", "Mesa 7", "Fecha 10/03/2024 Hora 13:45:00"}));
@@ -218,7 +219,7 @@ TEST_P(Cuentas, APastInvoiceIsReadFromTheHistory)
     EXPECT_TRUE(l.contains(QStringLiteral("Permanencia  45  Minutos ")));
     EXPECT_TRUE(l.contains(QStringLiteral("Personas 2")));
     // Server numbering never renumbers a past invoice.
-    NumeracionServer = true;
+    FijarAjuste([&](Ajustes& a) { a.comandas.NumeracionServer = true; });
     EXPECT_TRUE(imprimir().Factura(900, QString(), QStringLiteral("2024-03-10")));
     EXPECT_EQ(caja(1).value(5), (QStringLiteral("Factura No  900 ")));
     // An invoice the history lacks prints nothing.
@@ -235,7 +236,7 @@ TEST_P(Cuentas, LetterAndHalfLetterInvoicesAreDrawnOnTheSheet)
     };
     for (const Caso c : {Caso{"carta", Papel::Carta}, {"media carta", Papel::MediaCarta}, {"Carta", Papel::Predeterminado}}) {
         ImpresoraMemoria::Limpiar();
-        TamanoFactura = QString::fromLatin1(c.tamano);
+        FijarAjuste([&](Ajustes& a) { a.impresion.TamanoFactura = QString::fromLatin1(c.tamano); });
         EXPECT_TRUE(imprimir().Factura(n)) << c.tamano;
         ASSERT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1) << c.tamano;
         const DocumentoImpreso d = impresoras.De(QStringLiteral("Caja")).first();
@@ -252,7 +253,7 @@ TEST_P(Cuentas, LetterAndHalfLetterInvoicesAreDrawnOnTheSheet)
         }
     }
     // The payment receipt exists on the receipt printer only.
-    TamanoFactura = QStringLiteral("carta");
+    FijarAjuste([&](Ajustes& a) { a.impresion.TamanoFactura = QStringLiteral("carta"); });
     ImpresoraMemoria::Limpiar();
     EXPECT_FALSE(imprimir().Recibo(n));
     EXPECT_TRUE(ImpresoraMemoria::Documentos().isEmpty());
@@ -291,7 +292,7 @@ TEST_P(Cuentas, ReceiptsOfAnInvoice)
 
 TEST_P(Cuentas, TheCourtesyVoucherOfAnOpenAccount)
 {
-    HoraFactura = false;   // the account's time is the clock's
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.HoraFactura = false; });   // the account's time is the clock's
     mesa5();
     EXPECT_TRUE(imprimir().ValeCortesia(QStringLiteral("5"), QStringLiteral("Consumo Administrativo"), 3));
     EXPECT_EQ(caja(), (encabezado() + QStringList{"", "        CONSUMO ADMINISTRATIVO", " ", "Cortesia Especial No 3", "Mesa 5",

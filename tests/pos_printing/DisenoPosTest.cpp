@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "AjustesPos.h"
 #include "Impresion.h"
 #include "pos_printing/DisenoPos.h"
@@ -90,7 +91,7 @@ TEST_F(DisenoPosTest, FittingNamesAndAligningAmounts)
     EXPECT_EQ(Entero(-2000), QStringLiteral("-2.000"));
     EXPECT_EQ(Entero(0), QString());
     EXPECT_EQ(Moneda(1500), QStringLiteral("1.500"));
-    FacturacionDecimales = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     EXPECT_EQ(Moneda(1500), QStringLiteral("1.500,00"));
 }
 
@@ -119,7 +120,7 @@ TEST_F(DisenoPosTest, AmountsRoundAsEachPaperRounds)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.x);
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         const Dinero centavos = Dinero::DeValor(c.x, 2, Dinero::Redondeo::MitadPar);
         EXPECT_EQ(Moneda(c.x), QString::fromUtf8(c.moneda));
         EXPECT_EQ(Moneda(centavos), QString::fromUtf8(c.moneda));
@@ -198,12 +199,12 @@ TEST_F(DisenoPosTest, ItemLinesInThreeAndFourColumns)
                                  "      AGUA                       12.345",
                                  "===================================",
                              }));
-    PresentacionProductosCuenta = QStringLiteral("compuesto");   // another case: three columns still
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.PresentacionProductosCuenta = QStringLiteral("compuesto"); });   // another case: three columns still
     DocumentoPos otra;
     ImprimirLineasProductos(otra, lineas);
     EXPECT_EQ(otra.Lineas(), tres.Lineas());
 
-    PresentacionProductosCuenta = QStringLiteral("Compuesto");
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.PresentacionProductosCuenta = QStringLiteral("Compuesto"); });
     DocumentoPos cuatro;
     ImprimirLineasProductos(cuatro, QVector<RegistroComanda>{RegistroComanda(), lineas[1], lineas[2]});
     EXPECT_EQ(cuatro.Lineas(), (QStringList{
@@ -243,12 +244,12 @@ TEST_F(DisenoPosTest, TotalsShowTheTipTheirWay)
     const Caso casos[] = {
         {"pre-bill with a suggested tip", [](RegistroFactura&) {},
          {"SUB TOTAL                        50.000", "PROPINA SUGERIDA                  5.000", "TOTAL                            55.000", regla}},
-        {"tips off: the plain total", [](RegistroFactura&) { PropinaActiva = false; }, {"TOTAL                            50.000", regla}},
-        {"service 0: the plain total, highlighted", [](RegistroFactura&) { PorcentajeServicio = 0; ResaltarTotalCuenta = true; },
+        {"tips off: the plain total", [](RegistroFactura&) { FijarAjuste([&](Ajustes& a) { a.propinas.PropinaActiva = false; }); }, {"TOTAL                            50.000", regla}},
+        {"service 0: the plain total, highlighted", [](RegistroFactura&) { FijarAjuste([&](Ajustes& a) { a.propinas.PorcentajeServicio = 0; }); FijarAjuste([&](Ajustes& a) { a.facturaDatos.ResaltarTotalCuenta = true; }); },
          {" ** TOTAL 50.000 **", regla}},
         {"delivery pre-bill: the delivery charge", [](RegistroFactura& f) { f.Mesa = QStringLiteral("2005"); },
          {"SUB TOTAL                        50.000", "DOMICILIO                         3.000", "TOTAL                            53.000", regla}},
-        {"5% and 10%: three lines to tick, no total", [](RegistroFactura&) { OpcionPropinaCincoDiez = true; },
+        {"5% and 10%: three lines to tick, no total", [](RegistroFactura&) { FijarAjuste([&](Ajustes& a) { a.propinas.OpcionPropinaCincoDiez = true; }); },
          {"SUB TOTAL                        50.000", "__ APRUEBA PROPINA 10%            5.000", "__ APRUEBA PROPINA 5%             2.500",
           "__ OTRO VALOR             _____________", regla}},
         {"paid with a tip", [](RegistroFactura& f) { f.ConPagos = true; f.Propina = Dinero::DePesos(5000); f.Pagado = Dinero::DePesos(50000); f.PropinaSugerida = Dinero::DePesos(5000); },
@@ -270,18 +271,18 @@ TEST_F(DisenoPosTest, TotalsShowTheTipTheirWay)
         {"paid delivery: the delivery paid",
          [](RegistroFactura& f) { f.ConPagos = true; f.Mesa = QStringLiteral("2003"); f.Propina = Dinero::DePesos(4000); f.Pagado = Dinero::DePesos(50000); },
          {"SUB TOTAL                        50.000", "DOMICILIO                         4.000", "TOTAL                            54.000", regla}},
-        {"highlighted tip total", [](RegistroFactura&) { ResaltarTotalCuenta = true; },
+        {"highlighted tip total", [](RegistroFactura&) { FijarAjuste([&](Ajustes& a) { a.facturaDatos.ResaltarTotalCuenta = true; }); },
          {"SUB TOTAL                        50.000", "PROPINA SUGERIDA                  5.000", "** TOTAL 55.000 **", regla}},
         {"common regime: the tax table",
          [](RegistroFactura& f) {
-             PropinaActiva = false;
+             FijarAjuste([&](Ajustes& a) { a.propinas.PropinaActiva = false; });
              f.Impuestos = {RegistroImpuesto{QStringLiteral("Iva 19%"), Dinero::DePesos(7983), Dinero::DePesos(42017), {}, 0}, RegistroImpuesto{QStringLiteral("Impoconsumo"), Dinero::DePesos(593), Dinero::DePesos(7407), {}, 0}};
          },
          {"TOTAL                            50.000", " ", regla, "IMPUESTO            BASE          VALOR", "IVA 19%           42.017          7.983",
           "IMPOCONSUMO        7.407            593", regla}},
         {"an unnamed first tax line: no tax table",
          [](RegistroFactura& f) {
-             PropinaActiva = false;
+             FijarAjuste([&](Ajustes& a) { a.propinas.PropinaActiva = false; });
              f.Impuestos = {RegistroImpuesto{}, RegistroImpuesto{QStringLiteral("Iva 19%"), Dinero::DePesos(7983), Dinero::DePesos(42017), {}, 0}};
          },
          {"TOTAL                            50.000", regla}},
@@ -301,7 +302,7 @@ TEST_F(DisenoPosTest, TotalsShowTheTipTheirWay)
     ImprimirTotales(d, domicilio, 0);
     EXPECT_EQ(domicilio.PropinaSugerida, Dinero::DePesos(3000));
     // The highlighted totals print large and bold.
-    ResaltarTotalCuenta = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ResaltarTotalCuenta = true; });
     DocumentoPos r;
     ImprimirTotales(r, domicilio, 0);
     const FilaPos total = r.Filas()[r.Filas().size() - 2];
@@ -319,8 +320,8 @@ TEST_F(DisenoPosTest, CustomerLinesFollowTheEmployeeFlag)
     c.Direccion = QStringLiteral("Cra 7 # 12-30");
     c.Telefono1 = QStringLiteral("3105550000");
     c.IdDocumento = QStringLiteral("52.111.222");
-    DatoFacturaClienteTelefono = false;
-    DatoFacturaEmpleadoCedula = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.DatoFacturaClienteTelefono = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.DatoFacturaEmpleadoCedula = false; });
     DocumentoPos cliente;
     LineasCliente(cliente, c);
     EXPECT_EQ(cliente.Lineas(), (QStringList{"Nombre: LUISA FERNÁNDEZ", "Dirección: CRA 7 # 12-30", "Documento: 52.111.222"}));

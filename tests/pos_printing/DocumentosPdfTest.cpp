@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "CapturaPdf.h"
 #include "FixtureImpresionPos.h"
 #include "data/RutaPrograma.h"
@@ -28,7 +29,7 @@ protected:
 
 TEST_P(DocumentosPdf, AKitchenTicketAndAnInvoiceLandAsReadablePdfFilesOfTheProgramFolder)
 {
-    ImprimirFacturaEn = ImpresoraPdf();
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = ImpresoraPdf(); });
     ImpresorasNegocio = {ruta(QStringLiteral("COCINA"), ImpresoraPdf()), ruta(QStringLiteral("BAR"), QStringLiteral("Bar"))};
     guardar(QStringLiteral("12"), {linea(QStringLiteral("101"), 2), linea(QStringLiteral("102"), 1)});
     EXPECT_TRUE(persona.mostrados.isEmpty()) << persona.Ultimo().toStdString();

@@ -2,6 +2,7 @@
 // A restaurant of the order-line store's tests (a kitchen, a bar, a few products, Ana at the till)
 // with the printing settings of AjustesPos, its identity lines shown, a fixed clock and in-memory
 // printers Caja (invoices), Cocina and Bar.
+#include "AjustesPrueba.h"
 #include "AjustesPos.h"
 #include "data/DAO_XX0100.h"
 #include "orders/FixtureComandas.h"
@@ -14,7 +15,7 @@ protected:
         PruebaComandas::SetUp();
         AjustesPosDePrueba();
         PonerFechaTrabajo(QDate(2024, 3, 15));
-        ImprimirComanda = QStringLiteral("Impresora");
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda = QStringLiteral("Impresora"); });
         ImpresorasNegocio = {ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina")), ruta(QStringLiteral("BAR"), QStringLiteral("Bar"))};
         ContextoImpresion::FijarReloj(QDateTime(QDate(2024, 3, 15), QTime(20, 30, 5)));
         DAO_XX0100 ajustes;

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "AjustesPos.h"
 #include "pos_printing/Cuentas.h"
 #include "pos_printing/FacturaHoja.h"
@@ -14,12 +15,12 @@ protected:
     void SetUp() override
     {
         AjustesPosDePrueba();
-        ImprimeLeyendaPropinaCuenta = true;
-        ImprimeLeyendaPropinaCuentaNoCerrada = true;
-        PermanenciaFactura = true;
-        PersonasFactura = true;
-        PieFactura = QStringLiteral("Gracias por su visita. Esta factura se asimila en todos sus efectos a una letra de cambio.");
-        EncabezadoFactura = QStringLiteral("Régimen común - No somos grandes contribuyentes");
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimeLeyendaPropinaCuenta = true; });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimeLeyendaPropinaCuentaNoCerrada = true; });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.PermanenciaFactura = true; });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.PersonasFactura = true; });
+        FijarAjuste([&](Ajustes& a) { a.impresion.PieFactura = QStringLiteral("Gracias por su visita. Esta factura se asimila en todos sus efectos a una letra de cambio."); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.EncabezadoFactura = QStringLiteral("Régimen común - No somos grandes contribuyentes"); });
     }
     static RegistroComanda linea(const QString& nombre, double cantidad, double valor, const QString& detalle = {})
     {
@@ -86,7 +87,7 @@ TEST_F(Renderizado, KitchenTickets)
     QVector<RegistroComanda> acompanamientos{linea(QStringLiteral("Ensalada de la casa"), -2, 0, QStringLiteral("Acompañante de \r\nBandeja paisa"))};
     CapturarRollo(TicketsPos::Acompanamientos(QStringLiteral("12"), QStringLiteral("LUIS"), 57, acompanamientos, c),
                   QStringLiteral("comanda_acompanamientos"));
-    ImprimirTurno = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimirTurno = true; });
     CapturarRollo(TicketsPos::Anulacion(QStringLiteral("1005"), lineas, c), QStringLiteral("comanda_anulacion"));
     CapturarRollo(TicketsPos::ValeAnulacion(-1, QStringLiteral("Ajiaco santafereño"), QStringLiteral("12"), QStringLiteral("Luis Mesero"),
                                             QStringLiteral("20:10:00"), c),
@@ -106,12 +107,12 @@ TEST_F(Renderizado, BillsAndVouchers)
     CuentasPos::OpcionesFactura of;
     of.numero = 1520;
     CapturarRollo(CuentasPos::Factura(pagada(cuenta()), of, c), QStringLiteral("factura"));
-    ResaltarTotalCuenta = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ResaltarTotalCuenta = true; });
     RegistroFactura domicilio = pagada(cuenta(2));
     domicilio.Mesa = QStringLiteral("2004");
     domicilio.ClaseMesa = 2;
     CapturarRollo(CuentasPos::Factura(domicilio, of, c), QStringLiteral("factura_domicilio"));
-    ResaltarTotalCuenta = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ResaltarTotalCuenta = false; });
 
     CapturarRollo(CuentasPos::Recibo(pagada(cuenta()), 1520, QStringLiteral("12"), QString(), c), QStringLiteral("recibo_pago"));
     CapturarRollo(CuentasPos::ReciboVentaCredito(pagada(cuenta()), QStringLiteral("1520"), QStringLiteral("2024-03-15"), c),

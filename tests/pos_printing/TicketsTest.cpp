@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureImpresionPos.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "pos_printing/Tickets.h"
@@ -84,11 +85,11 @@ TEST_P(Tickets, EveryTicketOfACounterOrderCallsTheTurnItsInvoicePrints)
 {
     // Counter sale 1005 is turn 4 on its invoice: the kitchen's burger, the bar's beer and the
     // salad the bar prepares for the burger all call turn 4.
-    ImprimirTurno = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimirTurno = true; });
     QVector<clsAcompanamientos> acomp{acompanamiento(QStringLiteral("101"), QStringLiteral("103"), 1)};
     dao.setCuentaMesa({linea(QStringLiteral("101"), 1, 1), linea(QStringLiteral("102"), 1, 2)}, QStringLiteral("1005"), acomp, 0, 0, 0,
                       false);
-    ImprimirTurno = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimirTurno = false; });
     ASSERT_EQ(impresoras.De(QStringLiteral("Bar")).size(), 2);
     for (const QStringList& ticket : {lineasDe(QStringLiteral("Cocina")), lineasDe(QStringLiteral("Bar"), 0), lineasDe(QStringLiteral("Bar"), 1)}) {
         EXPECT_TRUE(ticket.contains(QStringLiteral("TURNO Nº:  4 "))) << ticket.join(u'|').toStdString();
@@ -109,8 +110,8 @@ TEST_P(Tickets, CopiesGoToEveryPassWithOneNumber)
                           {1, false, "Bar", 1, 0}};
     for (const Caso& c : casos) {
         ImpresoraMemoria::Limpiar();
-        NumeroDeComandas = qint16(c.numeroDeComandas);
-        ImprimirCopiaComandaRespaldo = c.respaldo;
+        FijarAjuste([&](Ajustes& a) { a.impresion.NumeroDeComandas = qint16(c.numeroDeComandas); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirCopiaComandaRespaldo = c.respaldo; });
         RegistroRutaImpresion cocina = ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina"));
         cocina.Vr = QString::fromLatin1(c.segunda);
         ImpresorasNegocio = {cocina};
@@ -225,10 +226,10 @@ TEST_P(Tickets, AFailingPrinterHandsTheTicketOnAndSaysSo)
 // next order, with no side dish of its own, prints both the burger and the salad the bar prepares.
 TEST_P(Tickets, AWaitingLinesSideDishPrintsWithTheTablesNextOrder)
 {
-    ImprimirComanda.clear();
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     pedidoMesa12();
     ASSERT_TRUE(ImpresoraMemoria::Documentos().isEmpty());
-    ImprimirComanda = QStringLiteral("Impresora");
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda = QStringLiteral("Impresora"); });
     guardar(QStringLiteral("12"), {linea(QStringLiteral("102"), 1)});
     EXPECT_TRUE(unico(QStringLiteral("Cocina")).contains(QStringLiteral("2 HAMBURGUESA")));
     const QList<DocumentoImpreso> bar = impresoras.De(QStringLiteral("Bar"));
@@ -269,7 +270,7 @@ TEST_P(Tickets, EveryPrinterGetsARunsTicketsInTheRunsOrderWhateverFailed)
         ImpresoraMemoria::Limpiar();
         for (const QString& f : c.fallan)
             ImpresoraMemoria::MarcarFallida(f);
-        ImprimirCopiaComandaRespaldo = c.respaldo;
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirCopiaComandaRespaldo = c.respaldo; });
         RegistroRutaImpresion cocina = ruta(QStringLiteral("COCINA"), QStringLiteral("Cocina")), bar = ruta(QStringLiteral("BAR"), QStringLiteral("Bar"));
         cocina.Vr = QString::fromLatin1(c.segundaCocina);
         bar.Vr = QString::fromLatin1(c.segundaBar);
@@ -277,7 +278,7 @@ TEST_P(Tickets, EveryPrinterGetsARunsTicketsInTheRunsOrderWhateverFailed)
         avisosAlGuardar(QStringLiteral("8"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 1)});
         for (const QString& f : c.fallan)
             ImpresoraMemoria::MarcarFallida(f, false);
-        ImprimirCopiaComandaRespaldo = false;
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirCopiaComandaRespaldo = false; });
         EXPECT_EQ(resumen(QStringLiteral("Cocina")), c.cocina) << c.nombre;
         EXPECT_EQ(resumen(QStringLiteral("Bar")), c.bar) << c.nombre;
         EXPECT_EQ(resumen(QStringLiteral("Caja")), c.caja) << c.nombre;
@@ -386,7 +387,7 @@ TEST_P(Tickets, TwoTerminalsSavingOneTableAtOncePrintEachLineOnce)
 // claimed; they are taken again once the claim is ten minutes old, never while it is fresh.
 TEST_P(Tickets, LinesClaimedByARunThatNeverEndedArePrintedLater)
 {
-    ImprimirComanda.clear();   // stored without their run
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });   // stored without their run
     guardar(QStringLiteral("6"), {linea(QStringLiteral("101"), 1)});
     const auto reclamo = [](qint64 hace) {
         return QStringLiteral("PX%1-caida").arg(QDateTime::currentSecsSinceEpoch() - hace, 10, 10, QChar(u'0'));
@@ -429,7 +430,7 @@ TEST_P(Tickets, DeletedLinesGetACancellationTicket)
     guardar(QStringLiteral("12"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 2)});
     ImpresoraMemoria::Limpiar();
     Conn().comando(QStringLiteral("UPDATE COMANDAS SET ImprM = 'B' WHERE CodigoAB = '102'"));
-    ImprimirTurno = true;   // a room table never shows a turn
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimirTurno = true; });   // a room table never shows a turn
     EXPECT_GT(imprimir().EliminaComandaFactura(QStringLiteral("12"), QStringLiteral("se cayó"), 0, false), 0);
     EXPECT_TRUE(impresoras.De(QStringLiteral("Cocina")).isEmpty());
     QStringList esperadas{"", "///////////////////////", "ANULADO !!!!", "MESA Nº: 12", "///////////////////////",
@@ -470,14 +471,14 @@ TEST_P(Tickets, SettingsThatAreNoNumbersFallBackToTheirDefaults)
         ajustes.setVariable(QStringLiteral("Columnas Rollo Impresora"), QString::fromLatin1(c.columnas));
         ajustes.setVariable(QStringLiteral("IMPRIME COCINA"), QStringLiteral("Cocina"), QStringLiteral("Ninguna"));
         VariablesEntorno2();
-        ImprimirComanda = QStringLiteral("Impresora");   // reloaded with the rest: tickets at saving
-        EXPECT_EQ(ColumnasRolloImpresora, c.columnasRollo) << c.columnas;
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda = QStringLiteral("Impresora"); });   // reloaded with the rest: tickets at saving
+        EXPECT_EQ(::ajustes().impresion.ColumnasRolloImpresora, c.columnasRollo) << c.columnas;
         ImpresoraMemoria::Limpiar();
         guardar(QStringLiteral("7"), {linea(QStringLiteral("101"), 1)});
         EXPECT_EQ(impresoras.De(QStringLiteral("Cocina")).size(), c.copiasImpresas) << c.copias;
         Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'"));
     }
-    ColumnasRolloImpresora = 42;
+    FijarAjuste([&](Ajustes& a) { a.impresion.ColumnasRolloImpresora = 42; });
 }
 
 TEST(LineaDeMesa, OneTurnFormulaForCounterSalesOnly)
@@ -500,12 +501,12 @@ TEST(LineaDeMesa, OneTurnFormulaForCounterSalesOnly)
         {"1005", true, true, false, "TURNO Nº:  4 "},              // cancellations never show a locator
     };
     for (const Caso& c : casos) {
-        ImprimirTurno = c.turno;
-        FacturacionLocalizador = c.localizador;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimirTurno = c.turno; });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionLocalizador = c.localizador; });
         EXPECT_EQ(TicketsPos::LineaMesa(QString::fromLatin1(c.mesa), c.conLocalizador), QString::fromUtf8(c.linea)) << c.mesa;
     }
-    ImprimirTurno = false;
-    FacturacionLocalizador = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.ImprimirTurno = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionLocalizador = false; });
 }
 
 INSTANCIAR_MOTORES(Tickets);

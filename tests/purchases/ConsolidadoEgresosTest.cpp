@@ -1,5 +1,6 @@
 // The day's and the month's outflows in blocks, the deletion of a line from them, the printed
 // list and the quick expense.
+#include "AjustesPrueba.h"
 #include "purchases/FixtureCompras.h"
 #include "ImpresorasPrueba.h"
 #include "parties/DAO_CxPg.h"
@@ -292,7 +293,7 @@ TEST_P(ConsolidadoSalidas, AMonthOfClosedDays)
 TEST_P(ConsolidadoSalidas, ThePrintedListFromTheRecordingPrinter)
 {
     diaCompleto();
-    ImprimirFacturaEn = QStringLiteral("Caja");
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
     ImpresorasPrueba impresoras({QStringLiteral("Caja")});
     const Consolidado c = ce::LeerDia(FechaTrabajo(), FechaTrabajo());
     QVector<QStringList> filasGrilla;

@@ -1,4 +1,5 @@
 // The arithmetic of a purchase invoice and its cell editors, without database or screen.
+#include "AjustesPrueba.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "purchases/EditorFacturaCompra.h"
@@ -14,10 +15,10 @@ class ModeloFacturaCompra : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegimenEstablecimiento = QStringLiteral("Comun");
-        FacturacionDecimales = false;
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
     }
-    void TearDown() override { RegimenEstablecimiento = QStringLiteral("Comun"); }
+    void TearDown() override { FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); }); }
 
     static LineaFacturaCompra linea(const char* nombre, const char* impuesto, const char* base, const char* total)
     {
@@ -112,13 +113,13 @@ TEST_F(ModeloFacturaCompra, TotalsByTaxInOrderOfAppearanceAndTheWithholdingAtSou
 TEST_F(ModeloFacturaCompra, AnotherRegimeHasNoWithholdingsAndCreeShowsItsShare)
 {
     const QVector<LineaFacturaCompra> lineas{linea("HARINA", "Excento", "900000", "900000")};
-    RegimenEstablecimiento = QStringLiteral("Simplificado");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
     TotalesFacturaCompra t = FacturaCompra::CalcularTotales(lineas, proveedor("Comun", 0.025), QStringLiteral("5000"), QStringLiteral("3000"));
     EXPECT_FALSE(t.ConRetenciones);
     EXPECT_DOUBLE_EQ(t.ReteFuente.Valor(), 0);
     EXPECT_DOUBLE_EQ(t.ReteIca.Valor(), 0);
     EXPECT_DOUBLE_EQ(t.Neto.Valor(), 900000);
-    RegimenEstablecimiento = QStringLiteral("COMUN");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("COMUN"); });
     t = FacturaCompra::CalcularTotales(lineas, proveedor("Simplificado", 0, 0.04), QString(), QStringLiteral("30000"));
     EXPECT_TRUE(t.ConRetenciones);
     EXPECT_DOUBLE_EQ(t.Neto.Valor(), 870000);
@@ -135,10 +136,10 @@ TEST_F(ModeloFacturaCompra, TheQuantityTakesDecimalsAndAmountsTakeTheCurrencys)
         {true, efc::Cantidad, true},   {true, efc::BaseImpuesto, true},   {true, efc::VrImp, true},
     };
     for (const Caso& c : casos) {
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         EXPECT_EQ(efc::ConDecimales(c.columna), c.esperado) << c.columna << (c.decimales ? " con decimales" : " sin decimales");
     }
-    FacturacionDecimales = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
 }
 
 TEST_F(ModeloFacturaCompra, EditorStepsThroughALine)
@@ -194,7 +195,7 @@ TEST_F(ModeloFacturaCompra, EditorStepsThroughALine)
 
 TEST_F(ModeloFacturaCompra, AnotherRegimeGoesFromQuantityToTotal)
 {
-    RegimenEstablecimiento = QStringLiteral("Simplificado");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
     LineaFacturaCompra l;
     efc::ElegirItem(l, {QStringLiteral("0"), QStringLiteral("ASEO"), QStringLiteral("5195"), QStringLiteral("Unidad")}, false);
     EXPECT_EQ(l.Impuesto, QStringLiteral("Excento"));

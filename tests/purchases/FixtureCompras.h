@@ -1,4 +1,5 @@
 #pragma once
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
 #include "data/VariablesEntorno.h"
@@ -17,10 +18,10 @@ protected:
     {
         PruebaBD::SetUp();
         PonerFechaTrabajo(QDate(2024, 3, 9));
-        RegimenEstablecimiento = QStringLiteral("Comun");
-        FacturacionDecimales = false;
-        ImprimirNotificacionesCompras = false;
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+        FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesCompras = false; });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
         clsUsuario u;
         u.setNombre(QStringLiteral("ANA CAJERA"));
         setUsuarioActual(u);

@@ -1,4 +1,5 @@
 // Saving a supplier invoice over the open day, reloading it and saving it again.
+#include "AjustesPrueba.h"
 #include "purchases/FixtureCompras.h"
 #include "data/DAO_Comunicaciones.h"
 #include "parties/DAO_CxPg.h"
@@ -232,12 +233,12 @@ TEST_P(GrabacionCompra, ACashInvoiceOffersItsReceiptWhenTheSettingAsks)
     EXPECT_DOUBLE_EQ(porPagar(f.Numero), 0);
     GrabacionFacturaCompra::OfrecerRecibo(f, r);
     EXPECT_TRUE(persona.mostrados.isEmpty());
-    ImprimirNotificacionesCompras = true;
+    FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesCompras = true; });
     persona.respuestas = {true};
     GrabacionFacturaCompra::OfrecerRecibo(f, r);
     EXPECT_EQ(persona.Ultimo(), QStringLiteral("Registro de compra correcto\nDesea imprimir un recibo de compra"));
     EXPECT_EQ(impresos, QStringList{QStringLiteral("FV-1020/%1/0").arg(p.idTercero)});
-    ImprimirNotificacionesCompras = false;
+    FijarAjuste([&](Ajustes& a) { a.notificaciones.ImprimirNotificacionesCompras = false; });
     RegistrarReciboCompra({});
 }
 

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "Impresion.h"
 #include "ServidorPrueba.h"
 #include "data/VariablesEntorno.h"
@@ -12,15 +13,15 @@ class Actualizacion : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        clave = ClaveSucursal;
-        codigo = CodigoSucursal;
-        ClaveSucursal = QStringLiteral("K");
-        CodigoSucursal = QStringLiteral("0001");
+        clave = ajustes().sucursal.ClaveSucursal;
+        codigo = ajustes().sucursal.CodigoSucursal;
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursal = QStringLiteral("K"); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal = QStringLiteral("0001"); });
     }
     void TearDown() override
     {
-        ClaveSucursal = clave;
-        CodigoSucursal = codigo;
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursal = clave; });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal = codigo; });
     }
     // Runs one exchange to its end.
     static void correr(ActualizacionServidor& a)

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "orders/FixtureComandas.h"
 #include "remote/MonitorTabletasBD.h"
 
@@ -70,7 +71,7 @@ TEST_P(MonitorBD, TabletOrdersBecomeLinesAndTickets)
 
 TEST_P(MonitorBD, DeliveryBillsPrintTwiceOnceTheyPrinted)
 {
-    NumeroMesaFactura = true;   // the pre-bill names the delivery
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.NumeroMesaFactura = true; });   // the pre-bill names the delivery
     guardar(QStringLiteral("2001"), {linea(QStringLiteral("101"), 1)});
     guardar(QStringLiteral("150"), {linea(QStringLiteral("102"), 1)});
     pedirCuenta(QStringLiteral("2001"));
@@ -110,12 +111,12 @@ TEST_P(MonitorBD, DeliveryBillsPrintTwiceOnceTheyPrinted)
     EXPECT_EQ(marcadas(QStringLiteral("1500")), 1);
     monitor.Timer2_Timer();
     EXPECT_EQ(impreso(QStringLiteral("Caja")).size(), 2);
-    NumeroMesaFactura = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.NumeroMesaFactura = false; });
 }
 
 TEST_P(MonitorBD, LinesMarkedOutsidePrintAndLinesMarkedForDeletionGo)
 {
-    ImprimirComanda.clear();
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
     guardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 1)});
     guardar(QStringLiteral("10"), {linea(QStringLiteral("101"), 2)});
     guardar(QStringLiteral("3"), {linea(QStringLiteral("102"), 1), linea(QStringLiteral("102"), 3)});

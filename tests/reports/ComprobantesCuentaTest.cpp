@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "ImpresorasPrueba.h"
 #include "data/VariablesEntorno.h"
@@ -11,12 +12,12 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        FacturacionDecimales = false;
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
-        NitEstablecimiento.clear();
-        DireccionEstablecimiento.clear();
-        TelefonoEstablecimiento1.clear();
-        ImprimirFacturaEn = QStringLiteral("Caja");
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NitEstablecimiento.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.DireccionEstablecimiento.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.TelefonoEstablecimiento1.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
         clsUsuario u;
         u.setNombre(QStringLiteral("Ana Cajera"));
         setUsuarioActual(u);

@@ -1,4 +1,5 @@
 #pragma once
+#include "AjustesPrueba.h"
 #include "CifrasPapel.h"
 #include "ImpresorasPrueba.h"
 #include "cash/CierreDiario.h"
@@ -33,21 +34,23 @@ protected:
         producto(QStringLiteral("105"), QStringLiteral("POSTRE"), QStringLiteral("COCINA"), 10000, QStringLiteral("POSTRES"));
         elecciones.cortesia = QStringLiteral("Atencion Gerencia");
         setUsuarioActual(UsuarioPago(QStringLiteral("ANA CAJERA"), {QStringLiteral("Consultar Saldo Caja")}));
-        FacturaPrefijo.clear();
-        CodigoSucursal = QStringLiteral("BOG001");
-        ImprimirFacturaEn = QStringLiteral("Caja");
-        ImprimeCuadreCaja = ImprimirRelacionFacturas = ImprimirVentasLinea = true;
-        ImprimirVentaAcompanamientos = false;
-        AgrupacionReporteFacturasMesa = false;
-        ImprimirConsolidadoCierre = ImprimirAnulacionesCierre = true;
-        for (bool* s : {&ImprimirConsolidadoCierreProductos, &ImprimirConsolidadoCierreCategorias, &ImprimirConsolidadoCierreMedios,
-                        &ImprimirConsolidadoCierreMesa, &ImprimirConsolidadoCierreNegocio, &ImprimirConsolidadoCierreTraslados,
-                        &ImprimirConsolidadoCierreCompras, &ImprimirConsolidadoCierreTerceros})
-            *s = true;
-        for (bool* s : {&ImprimirConsolidadoCierreCategoriasDescuentos, &ImprimirConsolidadoCierreCategoriasImpuestos,
-                        &ImprimirConsolidadoCierreNegocioDescuentos, &ImprimirConsolidadoCierreNegocioImpuestos,
-                        &ImprimirConsolidadoComprasProveedores})
-            *s = false;
+        FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaPrefijo.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal = QStringLiteral("BOG001"); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
+        FijarAjuste([&](Ajustes& a) { a.cierre.ImprimeCuadreCaja = a.cierre.ImprimirRelacionFacturas = a.cierre.ImprimirVentasLinea = true; });
+        FijarAjuste([&](Ajustes& a) { a.cierre.ImprimirVentaAcompanamientos = false; });
+        FijarAjuste([&](Ajustes& a) { a.cierre.AgrupacionReporteFacturasMesa = false; });
+        FijarAjuste([&](Ajustes& a) { a.cierre.ImprimirConsolidadoCierre = a.cierre.ImprimirAnulacionesCierre = true; });
+        FijarAjuste([&](Ajustes& a) {
+            for (bool* s : {&a.cierre.ImprimirConsolidadoCierreProductos, &a.cierre.ImprimirConsolidadoCierreCategorias, &a.cierre.ImprimirConsolidadoCierreMedios,
+                            &a.cierre.ImprimirConsolidadoCierreMesa, &a.cierre.ImprimirConsolidadoCierreNegocio, &a.cierre.ImprimirConsolidadoCierreTraslados,
+                            &a.cierre.ImprimirConsolidadoCierreCompras, &a.cierre.ImprimirConsolidadoCierreTerceros})
+                *s = true;
+            for (bool* s : {&a.cierre.ImprimirConsolidadoCierreCategoriasDescuentos, &a.cierre.ImprimirConsolidadoCierreCategoriasImpuestos,
+                            &a.cierre.ImprimirConsolidadoCierreNegocioDescuentos, &a.cierre.ImprimirConsolidadoCierreNegocioImpuestos,
+                            &a.cierre.ImprimirConsolidadoComprasProveedores})
+                *s = false;
+        });
         InstalarFinPrograma([] {});
         RegistrarInformesCaja();
         impresoras = std::make_unique<ImpresorasPrueba>(QStringList{QStringLiteral("Caja")}, QStringLiteral("Caja"));

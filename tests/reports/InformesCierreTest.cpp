@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "CapturaPdf.h"
 #include "ImpresorasPrueba.h"
 #include "PersonaGuionada.h"
@@ -29,9 +30,9 @@ protected:
     {
         PruebaComandas::SetUp();
         PonerFechaTrabajo(QDate(2024, 3, 9));
-        ImprimirComanda.clear();
-        FacturaPrefijo.clear();
-        CodigoSucursal = QStringLiteral("BOG001");
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaPrefijo.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal = QStringLiteral("BOG001"); });
         ContextoImpresion::FijarReloj(QDateTime(QDate(2024, 3, 9), QTime(22, 15, 0)));
         Conn().comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ?, Valor = 50000 WHERE NombreProducto = 'Registro de Control'"), {FechaTrabajo()});
     }
@@ -105,7 +106,7 @@ protected:
 
 TEST_P(InformesCierrePrueba, ElCuadreDelDiaAbiertoLineaPorLinea)
 {
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
     vender();
     const QStringList esperado{
         QStringLiteral("            CUADRE DE CAJA"),
@@ -147,7 +148,7 @@ TEST_P(InformesCierrePrueba, ElCuadreDelDiaAbiertoLineaPorLinea)
 
 TEST_P(InformesCierrePrueba, ElCuadreDeUnRangoTomaTrasladosEImpuestosDelRango)
 {
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
     vender();   // the open day's transfer (-5,000) and taxes are not the range's
     const QDate d1(2024, 3, 1), d2(2024, 3, 2);
     historia(d1, QStringLiteral("Traslado Efectivo"), QStringLiteral("ENTREGAR EFECTIVO"), -7000);
@@ -181,7 +182,7 @@ TEST_P(InformesCierrePrueba, ElCuadreSeparaLoPagadoAProveedoresDeLoQueAbonaronTe
 
 TEST_P(InformesCierrePrueba, LaRelacionDeFacturasSumaCadaFacturaYListaTodosLosNumeros)
 {
-    FacturaPrefijo = QStringLiteral("FE");
+    FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaPrefijo = QStringLiteral("FE"); });
     const QDate d1(2024, 3, 1), d3(2024, 3, 3);
     // Invoice 101 paid half in cash and half by card, 102 missing (annulled), 104 two days later.
     historia(d1, QStringLiteral("Ventas"), QStringLiteral("ARROZ"), 10000, QStringLiteral("101"));
@@ -242,7 +243,7 @@ TEST_P(InformesCierrePrueba, LaRelacionDeFacturasSumaCadaFacturaYListaTodosLosNu
 
 TEST_P(InformesCierrePrueba, LaRelacionDelDiaAbiertoLlegaHastaLaUltimaFacturaYMarcaCortesias)
 {
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
     vender();
     // Invoices 1 and 2 were paid; 3 and 4 were taken and annulled.
     Conn().comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = 5, IdProducto = 1 WHERE NombreProducto = 'Registro de Control'"));
@@ -257,7 +258,7 @@ TEST_P(InformesCierrePrueba, LaRelacionDelDiaAbiertoLlegaHastaLaUltimaFacturaYMa
 
 TEST_P(InformesCierrePrueba, LasVentasPorLineaAgrupanPorCategoriaYElRangoTraeSuPropiaVentaBruta)
 {
-    AgrupaVentasLinea = true;
+    FijarAjuste([&](Ajustes& a) { a.cierre.AgrupaVentasLinea = true; });
     vender();
     const QStringList esperado{
         QStringLiteral("DESCRIPCION              CANT     TOTAL"),
@@ -409,8 +410,8 @@ TEST_P(InformesCierrePrueba, ElCierreImprimeSusInformesEnOrden)
                                   "VALUES ('CERVEZA', 1, 8000, ?, '09:00:00', 'Comanda Borrada')"), {FechaTrabajo()});
     ModoTerminal = QStringLiteral("CAJERO");
     InstalarFinPrograma([] {});
-    ImprimeCuadreCaja = ImprimirRelacionFacturas = ImprimirVentasLinea = ImprimirConsolidadoCierre = ImprimirAnulacionesCierre = true;
-    ImprimirVentaAcompanamientos = true;
+    FijarAjuste([&](Ajustes& a) { a.cierre.ImprimeCuadreCaja = a.cierre.ImprimirRelacionFacturas = a.cierre.ImprimirVentasLinea = a.cierre.ImprimirConsolidadoCierre = a.cierre.ImprimirAnulacionesCierre = true; });
+    FijarAjuste([&](Ajustes& a) { a.cierre.ImprimirVentaAcompanamientos = true; });
     clsUsuario u = UsuarioActual();
     ColeccionOrdenada<clsFuncion> funciones;
     clsFuncion f;
@@ -424,8 +425,8 @@ TEST_P(InformesCierrePrueba, ElCierreImprimeSusInformesEnOrden)
 
     ImpresorasPrueba impresoras;
     ASSERT_TRUE(CierreDiario(false).Ejecutar()) << persona.Ultimo().toStdString();
-    ImprimeCuadreCaja = ImprimirRelacionFacturas = ImprimirVentasLinea = ImprimirConsolidadoCierre = ImprimirAnulacionesCierre = false;
-    ImprimirVentaAcompanamientos = false;
+    FijarAjuste([&](Ajustes& a) { a.cierre.ImprimeCuadreCaja = a.cierre.ImprimirRelacionFacturas = a.cierre.ImprimirVentasLinea = a.cierre.ImprimirConsolidadoCierre = a.cierre.ImprimirAnulacionesCierre = false; });
+    FijarAjuste([&](Ajustes& a) { a.cierre.ImprimirVentaAcompanamientos = false; });
     InstalarFinPrograma(nullptr);
 
     const QList<DocumentoImpreso> docs = impresoras.De(QStringLiteral("Caja"));
@@ -529,8 +530,8 @@ TEST_P(InformesCierrePrueba, CadaInformeEnPapel)
 {
     if (GetParam() != Motor::SQLite)
         GTEST_SKIP() << "una vez basta";
-    RegimenEstablecimiento = QStringLiteral("Comun");
-    AgrupaVentasLinea = true;
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+    FijarAjuste([&](Ajustes& a) { a.cierre.AgrupaVentasLinea = true; });
     vender();
     const std::vector<std::pair<QString, DocumentoPos>> documentos{
         {QStringLiteral("cuadre_caja"), informes.DocumentoCuadreCaja()},

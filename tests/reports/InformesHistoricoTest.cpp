@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "CapturaPdf.h"
 #include "ImpresorasPrueba.h"
@@ -17,12 +18,12 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
-        NumeroIdentificacionEstablecimiento = QStringLiteral("900123456");
-        FacturaPrefijo = QStringLiteral("FV");
-        RegimenEstablecimiento = QStringLiteral("Comun");
-        FacturacionDecimales = false;
-        ImprimirFacturaEn = QStringLiteral("Caja");
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NumeroIdentificacionEstablecimiento = QStringLiteral("900123456"); });
+        FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaPrefijo = QStringLiteral("FV"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
         PonerFechaTrabajo(QDate(2024, 3, 9));
         clsUsuario u;
         u.setNombre(QStringLiteral("Ana Cajera"));
@@ -31,10 +32,10 @@ protected:
     void TearDown() override
     {
         setUsuarioActual(clsUsuario());
-        NombreEstablecimiento.clear();
-        NumeroIdentificacionEstablecimiento.clear();
-        FacturaPrefijo.clear();
-        RegimenEstablecimiento.clear();
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NumeroIdentificacionEstablecimiento.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaPrefijo.clear(); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento.clear(); });
         PruebaBD::TearDown();
     }
     void venta(const QString& factura, double valor, double impuesto, const QString& especie = QStringLiteral("Efectivo"),
@@ -140,7 +141,7 @@ TEST_P(InformesHistoricoPrueba, RelacionPorColumnasLineaPorLinea)
 // by "-" in the column layout even when it is empty, and not at all in the page layout.
 TEST_P(InformesHistoricoPrueba, SumasEnterasYNumeroSinPrefijo)
 {
-    FacturaPrefijo.clear();
+    FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaPrefijo.clear(); });
     struct Caso {
         QVector<double> bases;
         QString suma;
@@ -178,8 +179,8 @@ TEST_P(InformesHistoricoPrueba, RelacionPorPosicionesEnLaPagina)
     };
     // Without name and number the heading ends at 1920; with them it takes two lines more.
     for (const Caso& c : {Caso{{}, {}, 0}, Caso{QStringLiteral("Restaurante de Prueba"), QStringLiteral("900123456"), 400}}) {
-        NombreEstablecimiento = c.nombre;
-        NumeroIdentificacionEstablecimiento = c.nit;
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = c.nombre; });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NumeroIdentificacionEstablecimiento = c.nit; });
         ImpresorasPrueba impresoras({QStringLiteral("Caja")});
         ASSERT_TRUE(informes.RelacionFacturasHistorico2(QStringLiteral("2024/03/08")));
         const DocumentoImpreso d = impresoras.De(QStringLiteral("Caja")).first();
@@ -207,12 +208,12 @@ TEST_P(InformesHistoricoPrueba, RelacionPorPosicionesEnLaPagina)
             EXPECT_GE(d.textos[i].y + 1e-6, d.textos[i - 1].y) << d.textos[i].texto.toStdString();
     }
     Conn().comando(QStringLiteral("DELETE FROM CONGEN"));
-    NombreEstablecimiento.clear();
-    NumeroIdentificacionEstablecimiento.clear();
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento.clear(); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.NumeroIdentificacionEstablecimiento.clear(); });
     ImpresorasPrueba impresoras({QStringLiteral("Caja")});
     ASSERT_TRUE(informes.RelacionFacturasHistorico2(QStringLiteral("2024/03/08")));
     EXPECT_EQ(altura(impresoras.De(QStringLiteral("Caja")).first(), QStringLiteral("Totales")), 3100);
-    NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
     dia();
     capturar([&](Impresora& p) { EnviarHoja(informes.HojaRelacionFacturasHistorico2(QStringLiteral("2024-03-08")), p); },
              QStringLiteral("relacion_facturas_historico2"));

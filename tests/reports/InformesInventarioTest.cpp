@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "ImpresorasPrueba.h"
 #include "data/VariablesEntorno.h"
@@ -12,7 +13,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
         PonerFechaTrabajo(QDate(2024, 3, 9));
         ContextoImpresion::FijarReloj(QDateTime(QDate(2024, 3, 9), QTime(7, 0, 0)));
     }
@@ -79,7 +80,7 @@ TEST_P(InformesInventarioPrueba, ElConteoYSusDiferenciasPorClase)
     // Without differences the inconsistencies print nothing; the count prints its footer.
     Conn().comando(QStringLiteral("DELETE FROM movinv"));
     ImpresorasPrueba impresoras({QStringLiteral("Caja")});
-    ImprimirFacturaEn = QStringLiteral("Caja");
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
     EXPECT_FALSE(InformesInventario().InconsistenciasInventario(0, QStringLiteral("Todos")));
     EXPECT_TRUE(InformesInventario().RegistroInventario(0, QStringLiteral("Todos")));
     EXPECT_EQ(impresoras.Documentos().size(), 1);

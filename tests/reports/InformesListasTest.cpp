@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "ImpresorasPrueba.h"
 #include "PersonaGuionada.h"
 #include "BaseDatosPrueba.h"
@@ -18,9 +19,9 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        FacturacionDecimales = false;
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
-        ImprimirFacturaEn = QStringLiteral("Caja");
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
         ContextoImpresion::FijarReloj(QDateTime(QDate(2024, 3, 9), QTime(22, 15, 0)));
     }
     void TearDown() override
@@ -119,7 +120,7 @@ protected:
     {
         PruebaBD::SetUp();
         PonerFechaTrabajo(QDate(2024, 3, 9));
-        DireccionEstablecimiento = QStringLiteral("Calle 10 # 5-20");
+        FijarAjuste([&](Ajustes& a) { a.identidad.DireccionEstablecimiento = QStringLiteral("Calle 10 # 5-20"); });
         ContextoImpresion::FijarReloj(QDateTime(QDate(2024, 3, 9), QTime(9, 30, 0)));
         Conn().comando(QStringLiteral("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, Cantidad, Unidad, IdTercero, NumeroRR, SyA, COSTO) VALUES "
                                       "('201', 'PAPA CRIOLLA', 'Recibo', '2024-03-09', 1.5, 'Kilo', '900123', '77', '', 4500), "
@@ -171,9 +172,9 @@ TEST_P(RemisionPrueba, LaRecepcionConElTerceroYSusCantidadesConDecimales)
 TEST_P(RemisionPrueba, ElDocumentoRegistradoSaleEnLaImpresoraDeFacturas)
 {
     RegistrarImpresionRemision();
-    const QString antes = ImprimirRemisionEn;
-    ImprimirRemisionEn = QStringLiteral("Facturacion");
-    ImprimirFacturaEn = QStringLiteral("Caja");
+    const QString antes = ajustes().impresion.ImprimirRemisionEn;
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirRemisionEn = QStringLiteral("Facturacion"); });
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
     RegistroTercero t;
     t.idTercero = 60;
     t.IdDocumento = QStringLiteral("900123");
@@ -194,7 +195,7 @@ TEST_P(RemisionPrueba, ElDocumentoRegistradoSaleEnLaImpresoraDeFacturas)
         EXPECT_TRUE(persona.Ultimo().contains(QStringLiteral("no se imprimió"))) << persona.Ultimo().toStdString();
     }
     setImpresionRemision(nullptr);
-    ImprimirRemisionEn = antes;
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirRemisionEn = antes; });
 }
 
 } // namespace
@@ -209,7 +210,7 @@ protected:
     {
         PruebaBD::SetUp();
         PonerFechaTrabajo(QDate(2024, 3, 9));
-        FacturacionDecimales = true;   // the receipt prints whole amounts all the same
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });   // the receipt prints whole amounts all the same
         Conn().comando(QStringLiteral("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento, proveedor) VALUES "
                                       "(60, 'DISTRIBUIDORA DEL VALLE', '900123', ?)"), {true});
         Conn().comando(QStringLiteral(
@@ -222,7 +223,7 @@ protected:
     }
     void TearDown() override
     {
-        FacturacionDecimales = false;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
         PruebaBD::TearDown();
     }
 };

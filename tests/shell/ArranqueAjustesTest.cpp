@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "PersonaGuionada.h"
 #include "data/DAO_XX0100.h"
 #include "data/VariablesEntorno.h"
@@ -40,16 +41,16 @@ protected:
 
 TEST_F(ArranqueAjustes, BothBatchesLoadOnANewDatabaseAndOnAFilledOne)
 {
-    NombreEstablecimiento = QStringLiteral("de otra carga");
-    TituloVendedor.clear();
-    ListaMediosPago.clear();
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("de otra carga"); });
+    FijarAjuste([&](Ajustes& a) { a.impresion.TituloVendedor.clear(); });
+    FijarAjuste([&](Ajustes& a) { a.medios.ListaMediosPago.clear(); });
     arrancar();
-    EXPECT_EQ(NombreEstablecimiento, QString());
+    EXPECT_EQ(ajustes().identidad.NombreEstablecimiento, QString());
     EXPECT_EQ(FechaTrabajoTexto(), FechaTrabajoTexto());
-    EXPECT_EQ(TituloVendedor, QStringLiteral("Mesero"));
+    EXPECT_EQ(ajustes().impresion.TituloVendedor, QStringLiteral("Mesero"));
     // cash, then the means of the program's own flows a new database holds active
     QStringList medios;
-    for (const RegistroMedioPago& m : ListaMediosPago)
+    for (const RegistroMedioPago& m : ajustes().medios.ListaMediosPago)
         medios << m.Descripcion;
     EXPECT_EQ(medios, (QStringList{QStringLiteral("Efectivo"), QStringLiteral("Credito"), QStringLiteral("Reservas"), QStringLiteral("Cortesia")}));
     ASSERT_EQ(ImpresorasNegocio.size(), 1);
@@ -63,11 +64,11 @@ TEST_F(ArranqueAjustes, BothBatchesLoadOnANewDatabaseAndOnAFilledOne)
     TerminarSistema();
 
     arrancar();
-    EXPECT_EQ(NombreEstablecimiento, QStringLiteral("Asadero Doña Rosa"));
+    EXPECT_EQ(ajustes().identidad.NombreEstablecimiento, QStringLiteral("Asadero Doña Rosa"));
     EXPECT_EQ(TituloPrincipal(), QStringLiteral("PelmarPOS / 1.0.363 - Asadero Doña Rosa ()"));
-    EXPECT_TRUE(PropinaActiva);
-    EXPECT_EQ(TituloVendedor, QStringLiteral("Mesera"));
-    EXPECT_EQ(PieFactura, QStringLiteral("Gracias por su visita. ").repeated(5));
+    EXPECT_TRUE(ajustes().propinas.PropinaActiva);
+    EXPECT_EQ(ajustes().impresion.TituloVendedor, QStringLiteral("Mesera"));
+    EXPECT_EQ(ajustes().impresion.PieFactura, QStringLiteral("Gracias por su visita. ").repeated(5));
     ASSERT_EQ(ImpresorasNegocio.size(), 1);
     EXPECT_EQ(ImpresorasNegocio[0].Nom, QStringLiteral("COCINA"));
     EXPECT_EQ(ImpresorasNegocio[0].IndiceImpresora, 1);

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
 #include "data/CompactacionBd.h"
@@ -52,7 +53,7 @@ protected:
         TerminarSistema();
         RutaBaseDatos.clear();
         ModoTerminal.clear();
-        RutaWamp.clear();
+        FijarAjuste([&](Ajustes& a) { a.soporte.RutaWamp.clear(); });
     }
     void acceso(const QString& linea1, const QString& modo = QStringLiteral("CAJERO"))
     {
@@ -68,7 +69,7 @@ TEST_F(Arranque, TheDefaultDatabaseIsCreatedWithItsTables)
     ASSERT_TRUE(ConnAdmin);
     for (const char* t : {"XX0100", "COMANDAS", "PW"})
         EXPECT_TRUE(ConnAdmin->TableExists(QString::fromUtf8(t))) << t;
-    EXPECT_EQ(TituloPrincipal(), QStringLiteral("PelmarPOS / 1.0.363 - ") + NombreEstablecimiento + QStringLiteral(" ()"));
+    EXPECT_EQ(TituloPrincipal(), QStringLiteral("PelmarPOS / 1.0.363 - ") + ajustes().identidad.NombreEstablecimiento + QStringLiteral(" ()"));
     EXPECT_TRUE(persona.mostrados.isEmpty());
     // The new database and its log are their owner's alone, whatever the umask.
     for (const char* fin : {"", "-wal", "-shm"}) {
@@ -241,7 +242,7 @@ TEST_F(Arranque, CompanionProgramsStartOnlyOnTheMasterTerminal)
     const QString wamp = programa.filePath(QStringLiteral("wamp/arrancar"));
     QDir().mkpath(programa.filePath(QStringLiteral("wamp")));
     ejecutable(wamp, "#!/bin/sh\n");
-    RutaWamp = wamp;
+    FijarAjuste([&](Ajustes& a) { a.soporte.RutaWamp = wamp; });
     EXPECT_EQ(ProgramasCompania(), (QStringList{sincronizador, wamp}));
     for (const char* modo : {"CAJERO", "TERMINAL", "SOPORTE", "", "maestro"}) {
         ModoTerminal = QString::fromUtf8(modo);
@@ -251,7 +252,7 @@ TEST_F(Arranque, CompanionProgramsStartOnlyOnTheMasterTerminal)
     // Started once; while it runs it is not started again. One of the same name running from
     // another folder is another program: it does not keep ours from starting.
     ModoTerminal = QStringLiteral("MAESTRO");
-    RutaWamp.clear();
+    FijarAjuste([&](Ajustes& a) { a.soporte.RutaWamp.clear(); });
     QTemporaryDir otraCarpeta;
     const QString ajeno = otraCarpeta.filePath(QStringLiteral("SincronizadorPelmar"));
     ejecutable(ajeno, "#!/bin/sh\ntrap 'kill $!; exit 0' TERM\nsleep 30 &\nwait\n");
@@ -272,10 +273,10 @@ TEST_F(Arranque, CompanionProgramsStartOnlyOnTheMasterTerminal)
 TEST_F(Arranque, TheLogInWatchdogAlsoLooksAfterTheSchoolCashDesk)
 {
     // A name of its own, so that no synchroniser left running by another test counts.
-    NombreSincronizador = QStringLiteral("VigiaDePrueba");
-    const QString sincronizador = programa.filePath(NombreSincronizador);
+    FijarAjuste([&](Ajustes& a) { a.sucursal.NombreSincronizador = QStringLiteral("VigiaDePrueba"); });
+    const QString sincronizador = programa.filePath(ajustes().sucursal.NombreSincronizador);
     ejecutable(sincronizador, "#!/bin/sh\n");
-    RutaWamp.clear();
+    FijarAjuste([&](Ajustes& a) { a.soporte.RutaWamp.clear(); });
     for (const char* modo : {"MAESTRO", "CAJACOLEGIO"}) {
         ModoTerminal = QString::fromUtf8(modo);
         EXPECT_EQ(ProgramasVigilados(), QStringList{sincronizador}) << modo;
@@ -287,7 +288,7 @@ TEST_F(Arranque, TheLogInWatchdogAlsoLooksAfterTheSchoolCashDesk)
     ModoTerminal = QStringLiteral("CAJACOLEGIO");
     EXPECT_TRUE(ProgramasCompania().isEmpty());   // start-up starts them on the master terminal only
     ModoTerminal.clear();
-    NombreSincronizador.clear();
+    FijarAjuste([&](Ajustes& a) { a.sucursal.NombreSincronizador.clear(); });
 }
 
 TEST_F(Arranque, ASecondCopyFindsTheLockOfTheFirst)

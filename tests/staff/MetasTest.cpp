@@ -1,4 +1,5 @@
 // The daily sales goal: the 19-date window, goals kept as numbers, and what saving leaves alone.
+#include "AjustesPrueba.h"
 #include "staff/FixturePersonal.h"
 #include "staff/MetasDiarias.h"
 
@@ -14,17 +15,17 @@ TEST(MetasDiarias, VentanaDeDiecinueveFechas)
     EXPECT_EQ(fin.last(), QDate(2025, 1, 12));   // the window runs into the next year
 
     // The goal's text is at the currency's decimals.
-    const bool antes = FacturacionDecimales;
+    const bool antes = ajustes().facturaDatos.FacturacionDecimales;
     struct Caso { std::optional<Dinero> meta; bool decimales; const char* texto; } casos[] = {
         {Dinero::DePesos(150000), true, "150.000,00"}, {Dinero::DePesos(150000), false, "150.000"},
         {Dinero::DeCentavos(123456), false, "1.235"}, {Dinero::DeCentavos(123456), true, "1.234,56"},
         {Dinero(), false, "0"}, {std::nullopt, false, "Sin Asignar"},
     };
     for (const auto& c : casos) {
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         EXPECT_EQ(MetasDiarias::Texto(c.meta), QString::fromLatin1(c.texto));
     }
-    FacturacionDecimales = antes;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = antes; });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The stylist report's rows, the supplies of a service, the employee picker and the waiter
 // reports' choice between the open day and history.
+#include "AjustesPrueba.h"
 #include "staff/FixturePersonal.h"
 #include "data/TablaCruzada.h"
 #include "staff/RendimientoEstilista.h"
@@ -23,10 +24,10 @@ TEST(RendimientoEstilista, PersonasConSusLineasYTotales)
     using namespace RendimientoEstilista;
     EXPECT_EQ(Porcentaje(0.125), QStringLiteral("12,5%"));
     EXPECT_EQ(Porcentaje(0.1), QStringLiteral("10%"));
-    const bool antes = FacturacionDecimales;
-    FacturacionDecimales = true;
+    const bool antes = ajustes().facturaDatos.FacturacionDecimales;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     EXPECT_EQ(Monto(Dinero::DeCentavos(150050)), QStringLiteral("$1.500,50"));
-    FacturacionDecimales = false;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
     EXPECT_EQ(Monto(Dinero::DeCentavos(150050)), QStringLiteral("$1.500"));
 
     const QStringList campos{QStringLiteral("IDCOMANDA"), QStringLiteral("MESERO"), QStringLiteral("NOMBREPRODUCTO"), QStringLiteral("CNT"),
@@ -52,9 +53,9 @@ TEST(RendimientoEstilista, PersonasConSusLineasYTotales)
     Recordset historia = RecordsetMemoria({QStringLiteral("EMPLEADO"), QStringLiteral("CONCEPTO"), QStringLiteral("VENDIDO"), QStringLiteral("DESCUENTO"),
                                            QStringLiteral("COMISION"), QStringLiteral("HONORARIOS")},
                                           {{QStringLiteral("ANA"), QStringLiteral("CORTE"), 90000, 0, 0.1, 9000}});
-    FacturacionDecimales = true;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = true; });
     const auto h = FilasHistorico(historia);
-    FacturacionDecimales = antes;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = antes; });
     EXPECT_EQ(vista(h), (QStringList{QStringLiteral("ANA||||"), QStringLiteral("CORTE|$90.000,00|$0,00|10%|$9.000,00"),
                                      QStringLiteral("Total Empleado||||$9.000,00")}));
     EXPECT_EQ(h.last().tipo, TipoFila::Total);

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "FixtureCatalogo.h"
 #include "data/VariablesEntorno.h"
 
@@ -10,27 +11,27 @@ QDate DiaDeSemana(int dia)
 void PruebaCatalogo::SetUp()
 {
     PruebaBD::SetUp();
-    RegimenEstablecimiento = QStringLiteral("Simplificado");
-    ModoFuncionamiento = 0;
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
     PonerFechaTrabajo(DiaDeSemana(2));
-    LongitudPrefijoInv = 4;
-    DigitosCodigoInv = 4;
-    DigitosSubCategoriaInv = 1;
-    NombreEstablecimiento = QStringLiteral("RESTAURANTE DE PRUEBA");
-    RedondearValores = false;
-    FacturacionDecimales = false;
+    FijarAjuste([&](Ajustes& a) { a.inventario.LongitudPrefijoInv = 4; });
+    FijarAjuste([&](Ajustes& a) { a.inventario.DigitosCodigoInv = 4; });
+    FijarAjuste([&](Ajustes& a) { a.inventario.DigitosSubCategoriaInv = 1; });
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("RESTAURANTE DE PRUEBA"); });
+    FijarAjuste([&](Ajustes& a) { a.propinas.RedondearValores = false; });
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
 }
 
 void PruebaCatalogo::TearDown()
 {
-    RegimenEstablecimiento.clear();
-    ModoFuncionamiento = 0;
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento.clear(); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
     PruebaBD::TearDown();
 }
 
 void PruebaCatalogo::Comun(double tasa)
 {
-    RegimenEstablecimiento = QStringLiteral("Comun");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Comun"); });
     Impuesto(1, QStringLiteral("IVA 19%"), tasa);
 }
 

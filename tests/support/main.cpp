@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "ProcesoHijo.h"
 #include "app/Registros.h"
 #include "data/RutaPrograma.h"
@@ -76,5 +77,6 @@ int main(int argc, char** argv)
     // A screen that ends the program ends nothing here: the next test runs in the same process.
     InstalarFinPrograma([] {});
     ::testing::InitGoogleTest(&argc, argv);
+    InstalarAjustesPorPrueba();
     return RUN_ALL_TESTS();
 }

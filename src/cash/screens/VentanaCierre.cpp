@@ -26,7 +26,7 @@ bool cerrar(bool parcial, const QDate& fecha)
     ventana.setLabelText(QStringLiteral("Espere...."));
     ventana.show();
     CierreDiario cierre(parcial, fecha);
-    cierre.LiquidarComisiones = LiquidarComisionCierre || ModoFuncionamiento == 3;
+    cierre.LiquidarComisiones = ajustes().cierre.LiquidarComisionCierre || ajustes().identidad.ModoFuncionamiento == 3;
     cierre.Progreso = [&](const QString& paso) {
         ventana.setValue(std::min(ventana.value() + 1, ventana.maximum()));
         ventana.setLabelText(paso + QStringLiteral("..."));

@@ -32,5 +32,5 @@ void dlgListaPrecio::Cargar()
     mtzListaPrecios->setNumeroElementos(qint16(n));
     mtzListaPrecios->Distribuir();
     for (int i = 0; i < n; ++i)
-        mtzListaPrecios->setCaption(i, i < NombresListasPrecio.size() ? NombresListasPrecio.at(i) : QString());
+        mtzListaPrecios->setCaption(i, i < ajustes().precios.NombresListasPrecio.size() ? ajustes().precios.NombresListasPrecio.at(i) : QString());
 }

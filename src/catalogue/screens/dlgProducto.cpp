@@ -365,7 +365,7 @@ void dlgProducto::NuevoArticulo()
     cboCategoria->setCurrentIndex(-1);
     cboCategoria->setEditText(QStringLiteral("Seleccione Uno"));
     pctImagen->clear();
-    const bool comun = ReglasPrecio::RegimenComun(RegimenEstablecimiento);
+    const bool comun = ReglasPrecio::RegimenComun(ajustes().identidad.RegimenEstablecimiento);
     CboImpuestos->setVisible(comun);
     lblImpuesto->setVisible(comun);
     adicionales->Limpiar();
@@ -387,7 +387,7 @@ void dlgProducto::CargarProducto(const QString& codigo)
     cboUnidadMedidida->setEditText(d.Unidad);
     chkPresentacion->setVisible(!d.EsPresentacion);
     chkCompro->setChecked(d.LoCompro);
-    const bool comun = ReglasPrecio::RegimenComun(RegimenEstablecimiento);
+    const bool comun = ReglasPrecio::RegimenComun(ajustes().identidad.RegimenEstablecimiento);
     CboImpuestos->setVisible(comun);
     lblImpuesto->setVisible(comun);
     if (d.LoVendo) {
@@ -616,7 +616,7 @@ void dlgProducto::Eliminar()
 {
     const QString motivo = EditorProducto::MotivoNoEliminar(CodigoEdicion);
     if (!motivo.isEmpty()) {
-        MsgInformacion(motivo, NombreEstablecimiento);
+        MsgInformacion(motivo, ajustes().identidad.NombreEstablecimiento);
         return;
     }
     if (MsgPregunta(QStringLiteral("Esta seguro de eliminar el insumo ") + txtNombre->text(), QStringLiteral("Eliminacion de Insumo"))) {
@@ -624,7 +624,7 @@ void dlgProducto::Eliminar()
             EditorProducto::Eliminar(CodigoEdicion);
             MsgExito(QStringLiteral("El insumo se ha eliminado correctamente"), QStringLiteral("Confirmación de eliminación"));
         } catch (const ErrorBD& e) {
-            MsgInformacion(e.Descripcion(), NombreEstablecimiento);
+            MsgInformacion(e.Descripcion(), ajustes().identidad.NombreEstablecimiento);
             return;
         }
     }

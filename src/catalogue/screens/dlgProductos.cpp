@@ -122,7 +122,7 @@ void dlgProductos::done(int r)
     try {
         CargarListaProductosVenta();
     } catch (const ErrorBD& e) {
-        MsgInformacion(e.Descripcion(), NombreEstablecimiento);
+        MsgInformacion(e.Descripcion(), ajustes().identidad.NombreEstablecimiento);
     }
     QDialog::done(r);
 }
@@ -196,5 +196,5 @@ void dlgProductos::ImportarPrecios()
         return;
     }
     fgrListaPrecios->setProgressBarVisible(false);
-    ImportacionPrecios::ContarResultado(*hecho, NombreEstablecimiento);
+    ImportacionPrecios::ContarResultado(*hecho, ajustes().identidad.NombreEstablecimiento);
 }

@@ -115,7 +115,7 @@ void frmAdProductoMercado::Grabar()
     else if (!leido)
         aviso = QStringLiteral("Precio \"%1\": %2").arg(precio, leido.falta);
     if (!aviso.isEmpty()) {
-        MsgInformacion(aviso, NombreEstablecimiento);
+        MsgInformacion(aviso, ajustes().identidad.NombreEstablecimiento);
         return;
     }
     RegistroProducto p;
@@ -126,7 +126,7 @@ void frmAdProductoMercado::Grabar()
     p.CodigoAB = m_codigo;
     p.CodigoClasificacion = qint32(CodigoCatalogo::Numero(m_codigo));
     p.CodigoBarras = txtCodigoBarras->Text();
-    p.ImpX = RegimenEstablecimiento == QLatin1String("Simplificado") ? 0 : 1;
+    p.ImpX = ajustes().identidad.RegimenEstablecimiento == QLatin1String("Simplificado") ? 0 : 1;
     p.ImpVr = 0;
     QString codigo;
     try {
@@ -136,10 +136,10 @@ void frmAdProductoMercado::Grabar()
     }
     CodigoProducto = CodigoCatalogo::Numero(codigo);
     if (CodigoProducto < 1) {
-        MsgInformacion(QStringLiteral("Error en el registro"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Error en el registro"), ajustes().identidad.NombreEstablecimiento);
         return;
     }
-    MsgExito(QStringLiteral("El Registro se Hizo Correctamente"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("El Registro se Hizo Correctamente"), ajustes().identidad.NombreEstablecimiento);
     accept();
 }
 
@@ -153,14 +153,14 @@ void frmAdProductoMercado::EliminarProductoMercado()
         MsgInformacion(QStringLiteral("Debe escribir un precio de producto"));
         return;
     }
-    if (MsgPregunta(QStringLiteral("Esta seguro que quiere eliminar el producto"), NombreEstablecimiento)) {
-        const bool total = MsgPregunta(QStringLiteral("¿Desea tambien, eliminar el producto de la lista de Insumos?"), NombreEstablecimiento);
+    if (MsgPregunta(QStringLiteral("Esta seguro que quiere eliminar el producto"), ajustes().identidad.NombreEstablecimiento)) {
+        const bool total = MsgPregunta(QStringLiteral("¿Desea tambien, eliminar el producto de la lista de Insumos?"), ajustes().identidad.NombreEstablecimiento);
         QString nombre = txtNombreProducto->text().trimmed();
         const RegistroProducto p = DAO_Productos().getProductoNombre(nombre);
         if (DAO_Productos().Eliminar(p.CodigoAB, total))
-            MsgExito(QStringLiteral("La Eliminacion se Hizo Correctamente"), NombreEstablecimiento);
+            MsgExito(QStringLiteral("La Eliminacion se Hizo Correctamente"), ajustes().identidad.NombreEstablecimiento);
         else
-            MsgInformacion(QStringLiteral("Error en el proceso"), NombreEstablecimiento);
+            MsgInformacion(QStringLiteral("Error en el proceso"), ajustes().identidad.NombreEstablecimiento);
     }
     PrepararRegistroProducto();
 }

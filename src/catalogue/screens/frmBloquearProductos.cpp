@@ -223,6 +223,6 @@ void frmBloquearProductos::Aceptar()
         ventanas.append(v);
     }
     BloqueoProductos::GuardarVentanas(ventanas);
-    MsgExito(QStringLiteral("Proceso completo"), NombreEstablecimiento);
+    MsgExito(QStringLiteral("Proceso completo"), ajustes().identidad.NombreEstablecimiento);
     CargarBloqueos();
 }

@@ -243,7 +243,7 @@ bool frmRz::ElegirInsumo(int fila, const QString& codigo)
     if (s.Codigo.isEmpty())
         return false;
     if (InsumoYaRegistrado(s.Codigo, fila)) {
-        MsgInformacion(QStringLiteral("El insumo ya fue registrado"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("El insumo ya fue registrado"), ajustes().identidad.NombreEstablecimiento);
         return false;
     }
     TablaReceta->setTextMatrix(fila, Insumo, s.Nombre);
@@ -332,7 +332,7 @@ void frmRz::Grabar()
             break;
         // A line without a quantity cannot be stored.
         if (!EsNumerico(TablaReceta->TextMatrix(f, Cantidad))) {
-            MsgInformacion(QStringLiteral("Falta la cantidad de ") + TablaReceta->TextMatrix(f, Insumo), NombreEstablecimiento);
+            MsgInformacion(QStringLiteral("Falta la cantidad de ") + TablaReceta->TextMatrix(f, Insumo), ajustes().identidad.NombreEstablecimiento);
             return;
         }
         filas.append({TablaReceta->TextMatrix(f, Codigo), TablaReceta->TextMatrix(f, Insumo), TablaReceta->TextMatrix(f, Cantidad),
@@ -341,7 +341,7 @@ void frmRz::Grabar()
     try {
         RecetaFija::Guardar(filas, Producto.Codigo, txtNombreProducto->Text());
     } catch (const ErrorBD& e) {
-        MsgInformacion(e.Descripcion(), NombreEstablecimiento);
+        MsgInformacion(e.Descripcion(), ajustes().identidad.NombreEstablecimiento);
         return;
     }
     ReiniciarReceta();

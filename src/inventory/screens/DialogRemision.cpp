@@ -103,7 +103,7 @@ DialogRemision::DialogRemision(QWidget* parent) : QDialog(parent)
 
 void DialogRemision::showEvent(QShowEvent* e)
 {
-    Label2->setText(NombreEstablecimiento + QStringLiteral("\r\n") + NumeroIdentificacionEstablecimiento);
+    Label2->setText(ajustes().identidad.NombreEstablecimiento + QStringLiteral("\r\n") + ajustes().identidad.NumeroIdentificacionEstablecimiento);
     QDialog::showEvent(e);
 }
 
@@ -131,7 +131,7 @@ void DialogRemision::Cargar()
         if (!documento.Cargar())
             return;
     } catch (const std::exception& e) {
-        MsgInformacion(QStringLiteral("No se pudo leer el documento: %1").arg(QString::fromUtf8(e.what())), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No se pudo leer el documento: %1").arg(QString::fromUtf8(e.what())), ajustes().identidad.NombreEstablecimiento);
         return;
     }
     const int i = esRemision ? 0 : 1;
@@ -170,6 +170,6 @@ void DialogRemision::BtnImprimir_Click()
     try {
         documento.Imprimir();
     } catch (const std::exception& e) {
-        MsgInformacion(QStringLiteral("No se pudo imprimir: %1").arg(QString::fromUtf8(e.what())), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No se pudo imprimir: %1").arg(QString::fromUtf8(e.what())), ajustes().identidad.NombreEstablecimiento);
     }
 }

@@ -359,7 +359,7 @@ void FrmIInv::Grabar()
     txtPivote->hide();
     ocupado(true);
     try {
-        m_conteo.Guardar(RegistroCompletoInventario, [this](int hecho, int total) {
+        m_conteo.Guardar(ajustes().inventario.RegistroCompletoInventario, [this](int hecho, int total) {
             pgrProcesoGuardado->setMaximum(total);
             pgrProcesoGuardado->setValue(hecho);
         });

@@ -212,7 +212,7 @@ void FrmVerInvt::ImprimirSaldos()
 {
     // The shopping list and an empty grid have no balances to print.
     if (m_impresion.isEmpty()) {
-        MsgInformacion(QStringLiteral("No hay saldos para imprimir"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No hay saldos para imprimir"), ajustes().identidad.NombreEstablecimiento);
         return;
     }
     Enlaces::Usar(ImpresionInventario::Instancia().SaldoInventario, "ImpresionInventario::SaldoInventario")(

@@ -247,11 +247,11 @@ void frmRemision::LimpiarRemision()
     try {
         TextNombre->CargarConsulta(DAO_Inventar().getNombresInsumosSql(0, false));
     } catch (const std::exception& e) {
-        MsgInformacion(QStringLiteral("No se pudo leer la lista de insumos: %1").arg(QString::fromUtf8(e.what())), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No se pudo leer la lista de insumos: %1").arg(QString::fromUtf8(e.what())), ajustes().identidad.NombreEstablecimiento);
     }
     TextNombre->setColumnaFiltro(0);
     TextNombre->setColumnaFiltro(1);
-    const bool modo4 = ModoFuncionamiento == 4;
+    const bool modo4 = ajustes().identidad.ModoFuncionamiento == 4;
     // The code column takes the longest code whole.
     const int codigo = int(Twips::aTwips(QFontMetrics(TextNombre->Tabla1()->font()).horizontalAdvance(QStringLiteral("000000000000")) + 16));
     const int anchos[] = {codigo, 4500, 0, modo4 ? 1000 : 0, modo4 ? 1000 : 0, modo4 ? 1000 : 0};
@@ -283,7 +283,7 @@ void frmRemision::ElegirClase(DocumentoRemision::Clase c)
         Option1[0]->setText(c == C::Remision ? DocumentoRemision::Rotulo(c) : QStringLiteral("Remision"));
         Option1[1]->setText(c == C::Recibo ? DocumentoRemision::Rotulo(c) : QStringLiteral("Recibo"));
     } catch (const std::exception& e) {
-        MsgInformacion(QString::fromUtf8(e.what()), NombreEstablecimiento);
+        MsgInformacion(QString::fromUtf8(e.what()), ajustes().identidad.NombreEstablecimiento);
     }
     Option1[c == C::Recibo ? 1 : 0]->setChecked(true);
     FrameTerceros->setTitle(DocumentoRemision::TituloTercero(c));
@@ -390,7 +390,7 @@ void frmRemision::ElegirTercero(int idTercero, const QString& codSucursal)
     try {
         documento.ElegirTercero(idTercero, codSucursal);
     } catch (const std::exception& e) {
-        MsgInformacion(QString::fromUtf8(e.what()), NombreEstablecimiento);
+        MsgInformacion(QString::fromUtf8(e.what()), ajustes().identidad.NombreEstablecimiento);
     }
     mostrarTercero();
 }
@@ -415,7 +415,7 @@ void frmRemision::TextNRemision_Enter()
     try {
         RecibosEncontrados = DocumentoRemision::Remitentes(numero);
     } catch (const std::exception& e) {
-        MsgInformacion(QString::fromUtf8(e.what()), NombreEstablecimiento);
+        MsgInformacion(QString::fromUtf8(e.what()), ajustes().identidad.NombreEstablecimiento);
         return;
     }
     if (RecibosEncontrados.isEmpty()) {
@@ -436,7 +436,7 @@ void frmRemision::TextNRemision_Enter()
         return;
     }
     if (!documento.CargarRemisionRecibida(RecibosEncontrados.first()))
-        MsgInformacion(QStringLiteral("No se encontraron las líneas de la remision %1").arg(numero), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No se encontraron las líneas de la remision %1").arg(numero), ajustes().identidad.NombreEstablecimiento);
     mostrarTercero();
     mostrarLineas();
 }
@@ -447,7 +447,7 @@ void frmRemision::BtnAceptar_Click()
     if (i < 0 || i >= RecibosEncontrados.size())
         return;
     if (!documento.CargarRemisionRecibida(RecibosEncontrados[i]))
-        MsgInformacion(QStringLiteral("No se encontraron las líneas de la remision %1").arg(documento.NumeroRemision), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No se encontraron las líneas de la remision %1").arg(documento.NumeroRemision), ajustes().identidad.NombreEstablecimiento);
     mostrarTercero();
     mostrarLineas();
     FrameEnviaTerceros->hide();
@@ -531,7 +531,7 @@ void frmRemision::BtnRegistrar_Click()
     try {
         r = documento.Registrar();
     } catch (const std::exception& e) {
-        MsgInformacion(QStringLiteral("El documento no se registró: %1").arg(QString::fromUtf8(e.what())), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("El documento no se registró: %1").arg(QString::fromUtf8(e.what())), ajustes().identidad.NombreEstablecimiento);
         return;
     }
     using F = DocumentoRemision::Falta;
@@ -568,11 +568,11 @@ void frmRemision::BtnImprimir_Click()
         RegistroTercero t = documento.Tercero;
         t.CodigoSucursal = documento.CodigoSucursal;
         if (numero.trimmed().isEmpty()) {
-            MsgInformacion(QStringLiteral("No hay un documento para imprimir"), NombreEstablecimiento);
+            MsgInformacion(QStringLiteral("No hay un documento para imprimir"), ajustes().identidad.NombreEstablecimiento);
             return;
         }
         ImprimirDocumentoRemision(numero, t, documento.ImpresionEsRecibo(), true);
     } catch (const std::exception& e) {
-        MsgInformacion(QStringLiteral("No se pudo imprimir: %1").arg(QString::fromUtf8(e.what())), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No se pudo imprimir: %1").arg(QString::fromUtf8(e.what())), ajustes().identidad.NombreEstablecimiento);
     }
 }

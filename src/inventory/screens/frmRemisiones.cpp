@@ -77,7 +77,7 @@ void ListaRemisiones::ConsultarRemisiones()
     const QDate a = dtpFechaInicial->date();
     const QDate b = dtpFechaFinal->date();
     if (a > b) {
-        MsgInformacion(QStringLiteral("La fecha inicial es posterior a la fecha final"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("La fecha inicial es posterior a la fecha final"), ajustes().identidad.NombreEstablecimiento);
         return;
     }
     try {
@@ -85,7 +85,7 @@ void ListaRemisiones::ConsultarRemisiones()
         fgrRemisiones->CargarTabla(rs);
         fgrRemisiones->setFontSize(12);
     } catch (const std::exception& e) {
-        MsgInformacion(QStringLiteral("No se pudo leer la lista de remisiones: %1").arg(QString::fromUtf8(e.what())), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No se pudo leer la lista de remisiones: %1").arg(QString::fromUtf8(e.what())), ajustes().identidad.NombreEstablecimiento);
     }
 }
 

@@ -185,7 +185,7 @@ DialogConfigMesas::DialogConfigMesas(QWidget* parent) : QWidget(parent)
     g2->addWidget(salir, r++, 2, 1, 2);
     g2->addWidget(CommandGrabar, r++, 0, 1, 4);
     connect(salir, &QAbstractButton::clicked, this, [this] {
-        if (MsgPregunta(QStringLiteral("Los cambios que no se grabaron se pierden.\n¿Desea salir del mapa sin grabar?"), NombreEstablecimiento))
+        if (MsgPregunta(QStringLiteral("Los cambios que no se grabaron se pierden.\n¿Desea salir del mapa sin grabar?"), ajustes().identidad.NombreEstablecimiento))
             close();
     });
 
@@ -394,7 +394,7 @@ void DialogConfigMesas::Cuadricula()
     const int antes = int(m_editor.Mesas.size());
     const QString motivo = m_editor.GenerarCuadricula(TextFilas->text(), TextColumnas->text(), TextMesaInicial->text());
     if (!motivo.isEmpty()) {
-        MsgInformacion(motivo, NombreEstablecimiento);
+        MsgInformacion(motivo, ajustes().identidad.NombreEstablecimiento);
         return;
     }
     for (int k = antes; k < m_editor.Mesas.size(); ++k)
@@ -506,7 +506,7 @@ bool DialogConfigMesas::Grabar()
 {
     const QString motivo = m_editor.Guardar();
     if (!motivo.isEmpty()) {
-        MsgInformacion(motivo, NombreEstablecimiento);
+        MsgInformacion(motivo, ajustes().identidad.NombreEstablecimiento);
         CargarBotonesZona();
         SeleccionarZona(m_editor.ZonaActual);
         SeleccionarMesa(m_editor.MesaActual);

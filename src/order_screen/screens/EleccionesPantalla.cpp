@@ -65,7 +65,7 @@ TerceroElegido EleccionesPantalla::ClienteDomicilio()
 TerceroElegido EleccionesPantalla::Cliente()
 {
     const DialogosVecinos& v = DialogosVecinos::Instancia();
-    if (ModoFuncionamiento == 4)
+    if (ajustes().identidad.ModoFuncionamiento == 4)
         return Enlaces::Usar(v.ClienteCreditoIndustrial, "DialogosVecinos::ClienteCreditoIndustrial")(m_padre);
     return Enlaces::Usar(v.AsignarCliente, "DialogosVecinos::AsignarCliente")(m_padre);
 }

@@ -136,13 +136,13 @@ FrmPedido::FrmPedido(QWidget* parent, Elecciones* elecciones) : QWidget(parent)
     Timer1->start();
 
     // Loading: categories for sale (not in operating mode 4, which takes products by code).
-    if (ModoFuncionamiento != 4)
+    if (ajustes().identidad.ModoFuncionamiento != 4)
         ErroresPedido::Atrapar(QStringLiteral("Registro de Ventas"), [this] {
             ListaCategorias = DAO_Productos().getCategorias(QString());
             if (ListaCategorias.size() == 1 && ListaCategorias.first().isEmpty())
                 ListaCategorias.clear();
         });
-    m_cuenta->ModoPedido = ModoFuncionamiento == 4 ? 3 : 1;
+    m_cuenta->ModoPedido = ajustes().identidad.ModoFuncionamiento == 4 ? 3 : 1;
     resize(1366, 768);
 }
 
@@ -155,7 +155,7 @@ FrmPedido::~FrmPedido()
 
 int FrmPedido::anchoCuenta() const
 {
-    if (ModoFuncionamiento == 4)
+    if (ajustes().identidad.ModoFuncionamiento == 4)
         return width() / 2;
     return std::max(Twips::aPx(5000), std::min(int(width() * 0.38), 520));
 }
@@ -283,7 +283,7 @@ void FrmPedido::mostrarDatosCliente()
     const bool detalle = cmdDetallePedido->text() == QLatin1String("Volver");
     pctDatosCliente->setVisible(!detalle);
     FrameDatosDomicilio->setVisible(!detalle && !m_cuenta->Domicilio.Nombre.isEmpty());
-    pctDatosRecomendado->setVisible(!detalle && AsignaRecomendador);
+    pctDatosRecomendado->setVisible(!detalle && ajustes().comandas.AsignaRecomendador);
 }
 
 void FrmPedido::ubicarAviso()
@@ -326,9 +326,9 @@ void FrmPedido::MostrarMenuPedido(int modo)
     s.Modo = modo;
     s.IdMesa = c.IdMesaActual;
     s.ValorCuenta = c.ValorCuenta;
-    s.PreferenciasAutomaticas = PreferenciasAutomaticas;
-    s.RegistroComandasAbierto = RegistroComandasAbierto;
-    if ((modo != 2 && modo != 3) && c.ValorCuenta > Dinero() && !c.IdMesaActual.isEmpty() && !RegistroComandasAbierto)
+    s.PreferenciasAutomaticas = ajustes().comandas.PreferenciasAutomaticas;
+    s.RegistroComandasAbierto = ajustes().comandas.RegistroComandasAbierto;
+    if ((modo != 2 && modo != 3) && c.ValorCuenta > Dinero() && !c.IdMesaActual.isEmpty() && !ajustes().comandas.RegistroComandasAbierto)
         s.MeseroMesa = DAO_Comandas().getMeseroMesaPendiente(c.IdMesaActual);
     m_comandos = MenuPedido::Lugares(s, UsuarioActual());
     const int n = int(m_comandos.size());
@@ -391,7 +391,7 @@ void FrmPedido::OpcionMenuPedido(const QString& caption)
         const int sinGrabar = c.LineasSinGrabar();
         if (sinGrabar > 0
             && !MsgPregunta(QStringLiteral("La cuenta tiene %1 producto(s) sin grabar.\n¿Desea ir a Corregir sin grabarlos?").arg(sinGrabar),
-                            NombreEstablecimiento))
+                            ajustes().identidad.NombreEstablecimiento))
             return;
         auto* f = new FrmCorr;
         f->setAttribute(Qt::WA_DeleteOnClose);
@@ -458,7 +458,7 @@ void FrmPedido::closeEvent(QCloseEvent* e)
     const int sinGrabar = m_cuenta->LineasSinGrabar();
     if (sinGrabar > 0
         && !MsgPregunta(QStringLiteral("La cuenta tiene %1 producto(s) sin grabar.\n¿Desea salir sin grabarlos?").arg(sinGrabar),
-                        NombreEstablecimiento)) {
+                        ajustes().identidad.NombreEstablecimiento)) {
         e->ignore();
         return;
     }

@@ -140,7 +140,7 @@ void FrmPedido::CargarMapaMesas()
 {
     ListaZonas = DAO_Zonas().getZonas();
     QStringList zonas;
-    if (ComandaMesaVariable) {
+    if (ajustes().comandas.ComandaMesaVariable) {
         ListaMesas = DAO_Mesas().getMesasOcupadas();
         zonas << QStringLiteral("Agregar Mesa");
     } else {
@@ -151,7 +151,7 @@ void FrmPedido::CargarMapaMesas()
     }
     const int anchoPlano = std::max(0, pctZona->width() - m_franjaMostrador.width());
     const int altoPlano = std::max(0, pctZona->height() - m_franjaMostrador.height());
-    const QVector<MapaMesas::BotonMesa> botones = ComandaMesaVariable ? MapaMesas::Ocupadas(ListaMesas, anchoPlano, altoPlano)
+    const QVector<MapaMesas::BotonMesa> botones = ajustes().comandas.ComandaMesaVariable ? MapaMesas::Ocupadas(ListaMesas, anchoPlano, altoPlano)
                                                                       : MapaMesas::Plano(ListaZonas, ListaMesas, anchoPlano, altoPlano);
     qDeleteAll(cmdZona);
     cmdZona.clear();
@@ -199,7 +199,7 @@ void FrmPedido::colorearMesas(bool decidirHabilitado)
     for (BotonTactil* b : cmdMesa)
         captions << b->text();
     const QVector<MapaMesas::EstadoBoton> estados =
-        MapaMesas::Estados(captions, DAO_Comandas().getMesasPendientes(false), UsuarioActual(), RegistroComandasAbierto);
+        MapaMesas::Estados(captions, DAO_Comandas().getMesasPendientes(false), UsuarioActual(), ajustes().comandas.RegistroComandasAbierto);
     for (int i = 0; i < cmdMesa.size(); ++i) {
         cmdMesa[i]->setIcon(QIcon());
         cmdMesa[i]->setColorFondo(colorMesa(estados[i].estado));
@@ -211,7 +211,7 @@ void FrmPedido::colorearMesas(bool decidirHabilitado)
 void FrmPedido::MostrarMapaMesas(int zona)
 {
     MostrarMenuPedido(1);
-    if (ComandaMesaVariable || cmdZona.isEmpty())
+    if (ajustes().comandas.ComandaMesaVariable || cmdZona.isEmpty())
         CargarMapaMesas();
     colorearMesas(true);
     MostrarImagenZona(zona);
@@ -228,7 +228,7 @@ void FrmPedido::MostrarImagenZona(int zona)
 {
     for (int i = 0; i < cmdZona.size(); ++i)
         cmdZona[i]->setColorFondo(i == zona ? QColor(0xFF, 0xC0, 0x80) : QColor(0xE0, 0xE0, 0xE0));
-    if (ComandaMesaVariable)
+    if (ajustes().comandas.ComandaMesaVariable)
         return;
     for (int k = 0; k < cmdMesa.size(); ++k)
         cmdMesa[k]->setVisible(k < ListaMesas.size() && ListaMesas[k].Zona == zona);
@@ -236,7 +236,7 @@ void FrmPedido::MostrarImagenZona(int zona)
 
 bool FrmPedido::pedirNombreMesa(QString& nombre)
 {
-    const auto t = PedirTexto(QStringLiteral("Nombre de la mesa"), NombreEstablecimiento, QString());
+    const auto t = PedirTexto(QStringLiteral("Nombre de la mesa"), ajustes().identidad.NombreEstablecimiento, QString());
     if (!t)
         return false;
     const QString n = t->trimmed();
@@ -255,7 +255,7 @@ void FrmPedido::abrirMesa(int indice)
         return;
     CuentaPedido& c = *m_cuenta;
     QString id = cmdMesa[indice]->text();
-    if (id.isEmpty() && ComandaMesaVariable && !pedirNombreMesa(id))
+    if (id.isEmpty() && ajustes().comandas.ComandaMesaVariable && !pedirNombreMesa(id))
         return;
     if (id.isEmpty())
         return;
@@ -299,7 +299,7 @@ void FrmPedido::SoltarDerechoMesa(int indice)
     const QString destino = cmdMesa[indice]->text();
     if (destino.compare(c.IdMesaActual, Qt::CaseInsensitive) != 0
         && !MsgPregunta(QStringLiteral("¿Desea trasladar toda la cuenta de la mesa %1 a la mesa %2?").arg(c.IdMesaActual, destino),
-                        NombreEstablecimiento))
+                        ajustes().identidad.NombreEstablecimiento))
         return;
     if (c.TrasladarMesaA(destino)) {
         Reinicio();
@@ -309,7 +309,7 @@ void FrmPedido::SoltarDerechoMesa(int indice)
 
 void FrmPedido::ClickZona(int indice)
 {
-    if (ComandaMesaVariable) {
+    if (ajustes().comandas.ComandaMesaVariable) {
         QString nombre;
         if (pedirNombreMesa(nombre)) {
             m_cuenta->IdMesaActual = nombre;
@@ -325,7 +325,7 @@ void FrmPedido::ClickZona(int indice)
 QVector<QRect> FrmPedido::rectangulosPlano(int ancho, int alto) const
 {
     const QVector<MapaMesas::BotonMesa> botones =
-        ComandaMesaVariable ? MapaMesas::Ocupadas(ListaMesas, ancho, alto) : MapaMesas::Plano(ListaZonas, ListaMesas, ancho, alto);
+        ajustes().comandas.ComandaMesaVariable ? MapaMesas::Ocupadas(ListaMesas, ancho, alto) : MapaMesas::Plano(ListaZonas, ListaMesas, ancho, alto);
     QVector<QRect> r;
     for (const MapaMesas::BotonMesa& b : botones)
         r << b.Rectangulo.toRect().adjusted(2, 2, -2, -2);

@@ -218,7 +218,7 @@ void FrmPedido::CargarBotonesProductos(const QString& categoria)
         mzProductos->hide();
         return;
     }
-    const QStringList agotados = NoComandaInventarioNegativo ? DAO_Productos().getProductosAgotados() : QStringList();
+    const QStringList agotados = ajustes().inventario.NoComandaInventarioNegativo ? DAO_Productos().getProductosAgotados() : QStringList();
     const int n = int(ListaProductosCategoria.size());
     // As many columns as fit at a finger's width; the pad grows downwards and scrolls by dragging.
     const int ancho = std::max(desplazaProductos->viewport()->width(), kAnchoMinimoBoton);

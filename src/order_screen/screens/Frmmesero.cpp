@@ -239,8 +239,8 @@ Frmmesero::Frmmesero(QWidget* parent) : QWidget(parent)
 
 void Frmmesero::Fechando()
 {
-    for (const QString& aviso : Sesion::Fechando(QDate::currentDate(), FechaTrabajo(), ServidorUnoUno, ServidorUnoMuchos))
-        MsgInformacion(aviso, NombreEstablecimiento);
+    for (const QString& aviso : Sesion::Fechando(QDate::currentDate(), FechaTrabajo(), ajustes().sucursal.ServidorUnoUno, ajustes().sucursal.ServidorUnoMuchos))
+        MsgInformacion(aviso, ajustes().identidad.NombreEstablecimiento);
 }
 
 void Frmmesero::Txtpw_Change()
@@ -249,7 +249,7 @@ void Frmmesero::Txtpw_Change()
     if (m_entrando)
         return;
     m_entrando = true;
-    switch (Sesion::Intentar(Txtpw->text(), ClaveAdicional)) {
+    switch (Sesion::Intentar(Txtpw->text(), ajustes().comandas.ClaveAdicional)) {
     case ResultadoIngreso::NadaAun:
         break;
     case ResultadoIngreso::ClaveInsegura: {
@@ -401,7 +401,7 @@ void Frmmesero::EntrarOpcion(const QString& caption)
     const Dinero ventas = caption == QLatin1String("Registrar Saldo") ? DAO_Comandas().totalVentas() : Dinero();
     const QString rechazo = RechazoOpcion(caption, UsuarioActual(), productos, ventas);
     if (!rechazo.isEmpty()) {
-        MsgInformacion(rechazo, NombreEstablecimiento);
+        MsgInformacion(rechazo, ajustes().identidad.NombreEstablecimiento);
         return;
     }
     Opciones::Abrir(caption);
@@ -436,8 +436,8 @@ void Frmmesero::Img_Click(int indice)
         break;
     }
     case 2:
-        if (!RutaTeamViewer.trimmed().isEmpty() && ExisteArchivo(RutaTeamViewer))
-            QProcess::startDetached(RutaTeamViewer, {});
+        if (!ajustes().soporte.RutaTeamViewer.trimmed().isEmpty() && ExisteArchivo(ajustes().soporte.RutaTeamViewer))
+            QProcess::startDetached(ajustes().soporte.RutaTeamViewer, {});
         else
             MsgInformacion(QStringLiteral("La ubicación del archivo no ha sido configurada"), tituloAplicacion());
         break;
@@ -520,7 +520,7 @@ bool Frmmesero::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (o == lblReservas) {
-            MsgInformacion(DAO_Reservas().getDetalleHoy(), NombreEstablecimiento);
+            MsgInformacion(DAO_Reservas().getDetalleHoy(), ajustes().identidad.NombreEstablecimiento);
             return true;
         }
         for (int i = 0; i < 5; ++i)

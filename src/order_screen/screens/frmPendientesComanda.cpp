@@ -76,7 +76,7 @@ void frmPendientesComanda::CargarLista()
 {
     GrillaFlex* g = msgListaPendientes;
     g->hide();
-    if (ModoFuncionamiento == 3) {
+    if (ajustes().identidad.ModoFuncionamiento == 3) {
         const TableroPendientes::Lista l = TableroPendientes::LeerFormulacion();
         if (!l.HayLineas)
             return;
@@ -94,7 +94,7 @@ void frmPendientesComanda::CargarLista()
     }
     const TableroPendientes::Lista l = TableroPendientes::Leer(int(MinutosJornadaHora()));
     for (const QString& mesa : l.Inconsistentes)
-        MsgInformacion(QStringLiteral(" Ojo hay un Pedido Inconsistente.  revise ! \r\n                      Mesa  ") + mesa, NombreEstablecimiento);
+        MsgInformacion(QStringLiteral(" Ojo hay un Pedido Inconsistente.  revise ! \r\n                      Mesa  ") + mesa, ajustes().identidad.NombreEstablecimiento);
     if (!l.HayLineas)
         return;
     QVector<QStringList> filas;
@@ -140,13 +140,13 @@ void frmPendientesComanda::Tocar(int fila)
     GrillaFlex* g = msgListaPendientes;
     g->setUpdatesEnabled(false);
     if (fila >= 1 && fila < g->Rows()) {
-        if (ModoFuncionamiento == 3) {
+        if (ajustes().identidad.ModoFuncionamiento == 3) {
             Enlaces::Usar(DialogosVecinos::Instancia().ModificarFormulacion, "DialogosVecinos::ModificarFormulacion")(
                 this, g->TextMatrix(fila, ColumnaPorTitulo(QStringLiteral("Codigo"), g)), g->TextMatrix(fila, ColumnaPorTitulo(QStringLiteral("Id"), g)));
         } else {
             const QString mensaje = TableroPendientes::Marcar(int(ValorNumerico(g->TextMatrix(fila, 4))), g->TextMatrix(fila, 5));
             if (!mensaje.isEmpty())
-                MsgInformacion(mensaje, NombreEstablecimiento);
+                MsgInformacion(mensaje, ajustes().identidad.NombreEstablecimiento);
         }
         CargarLista();
     }

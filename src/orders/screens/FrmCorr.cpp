@@ -172,7 +172,7 @@ void FrmCorr::Cargar(bool avisar)
     if (!maestro) {
         if (m_lineas.isEmpty()) {
             if (avisar)
-                MsgInformacion(QStringLiteral("No hay registros pendientes"), NombreEstablecimiento);
+                MsgInformacion(QStringLiteral("No hay registros pendientes"), ajustes().identidad.NombreEstablecimiento);
             navegacion(false);
             cmdEliminar->setEnabled(false);
             return;

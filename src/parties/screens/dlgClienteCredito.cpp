@@ -43,7 +43,7 @@ dlgClienteCredito::dlgClienteCredito(QWidget* parent) : QDialog(parent)
     auto* nota = new QLabel(QStringLiteral("Los campos marcados con * son obligatorios"), this);
     nota->setGeometry(Twips::aPx(6660, y + AltoEtiqueta, 3240, AltoCaja));
     nota->setWordWrap(true);
-    const bool conFecha = FechaPagoCreditoVentas;
+    const bool conFecha = ajustes().creditos.FechaPagoCreditoVentas;
     lblFechaPago->setVisible(conFecha);
     dtpFechaPago->setVisible(conFecha);
 

@@ -87,8 +87,8 @@ void dlgRegistroCliente::Cargar()
     }
     // Without credit limits the box is not offered at all: a box shown but closed to the finger
     // left the cursor where it was, and what was meant for it went into the address.
-    lblCupo->setVisible(CupoCrediticioClientes);
-    txtCupo->setVisible(CupoCrediticioClientes);
+    lblCupo->setVisible(ajustes().creditos.CupoCrediticioClientes);
+    txtCupo->setVisible(ajustes().creditos.CupoCrediticioClientes);
     txtCupo->setEnabled(true);
 }
 

@@ -104,7 +104,7 @@ frmCCxPg::frmCCxPg(QWidget* parent) : QWidget(parent)
     Opt3[ListaCuentasTerceros::Todos]->setChecked(true);
     CargarListaTerceros(chkEdades->isChecked());
     // The debtors by age need due dates.
-    chkEdades->setVisible(FechaPagoCreditoVentas);
+    chkEdades->setVisible(ajustes().creditos.FechaPagoCreditoVentas);
 
     connect(chkEdades, &QCheckBox::toggled, this, &frmCCxPg::CargarListaTerceros);
     // A role chosen shows at once.

@@ -189,7 +189,7 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     cuerpo->addLayout(izquierda, 3);
     cuerpo->addLayout(derecha, 2);
     auto* todo = new QVBoxLayout(this);
-    auto* nombre = new QLabel(NombreEstablecimiento);
+    auto* nombre = new QLabel(ajustes().identidad.NombreEstablecimiento);
     nombre->setFont(titulo);
     // The range found beside the name, leaving the row of dates and buttons room on a narrow till.
     auto* encabezado = new QHBoxLayout;
@@ -265,7 +265,7 @@ void DialogHistoricoFacturas::lista()
              r.Cortesia() ? QColor(255, 255, 0) : QColor());
     }
     // Base and tax mean something only under the "Comun" regime.
-    const bool comun = RegimenEstablecimiento == QLatin1String("Comun");
+    const bool comun = ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun");
     mfgFacturas->setColumnHidden(2, !comun);
     mfgFacturas->setColumnHidden(3, !comun);
     lblDesdeHasta->setText(historico.DesdeHasta());

@@ -62,7 +62,7 @@ FrmCFacturas::FrmCFacturas(QWidget* parent) : QDialog(parent)
 {
     using namespace frm_c_facturas;
     setWindowTitle(QStringLiteral("Consulta Facturas"));
-    Label1 = new QLabel(NombreEstablecimiento);
+    Label1 = new QLabel(ajustes().identidad.NombreEstablecimiento);
     QFont titulo = Label1->font();
     titulo.setPointSize(16);
     titulo.setBold(true);

@@ -11,8 +11,8 @@ dlgMediosPago::dlgMediosPago(QWidget* parent) : QDialog(parent)
     QFont f = font();
     f.setPointSize(13);
     f.setBold(true);
-    for (int i = 0; i < ListaMediosPago.size(); ++i) {
-        const RegistroMedioPago& m = ListaMediosPago[i];
+    for (int i = 0; i < ajustes().medios.ListaMediosPago.size(); ++i) {
+        const RegistroMedioPago& m = ajustes().medios.ListaMediosPago[i];
         auto* b = new BotonTactil(m.Descripcion.isEmpty() ? m.Nombre : m.Descripcion, this);
         b->setFont(f);
         b->setColorFondo(i == 0 ? QColor(0x80, 0xFF, 0x80) : QColor(0xE0, 0xE0, 0xE0));

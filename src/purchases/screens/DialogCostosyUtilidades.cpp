@@ -87,7 +87,7 @@ void DialogCostosyUtilidades::Consultar()
         fgrTablaCostoCalculado->Limpiar();
         fgrTablaCostoCalculado->CargarTabla(calculado);
     } catch (const ErrorBD& e) {
-        MsgInformacion(QStringLiteral("No se pudo consultar el costo de venta: ") + e.Descripcion(), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No se pudo consultar el costo de venta: ") + e.Descripcion(), ajustes().identidad.NombreEstablecimiento);
         return;
     }
     // The tab of the computed table may not have been shown yet: its width is the tab area's.

@@ -604,7 +604,7 @@ void DialogCyG::AceptarEditor()
     if (!p.Actuo)
         return;
     if (!p.Aviso.isEmpty())
-        MsgInformacion(p.Aviso, NombreEstablecimiento);
+        MsgInformacion(p.Aviso, ajustes().identidad.NombreEstablecimiento);
     setLinea(m_fila, l);
     if (m_columna == efc::Medida)
         LabelMedidaHistorico->setText(efc::TextoMedida(l.Medida));

@@ -144,7 +144,7 @@ void FrmCCyGG::ConsolidarEgresosDia(const QDate& fecha)
         Recordset vacio = RecordsetMemoria({}, {});
         mostrar(ConsolidadoEgresos::Dia(vacio, dia, MonthView1->selectedDate()));
         MsgInformacion(QStringLiteral("No se pudieron leer los egresos del %1: %2").arg(LabelFecha->text(), QString::fromUtf8(e.what())),
-                       NombreEstablecimiento);
+                       ajustes().identidad.NombreEstablecimiento);
     }
 }
 
@@ -154,7 +154,7 @@ void FrmCCyGG::ConsolidarEgresosMes()
     try {
         mostrar(ConsolidadoEgresos::LeerMes(dia.isValid() ? dia : FechaTrabajo()));
     } catch (const std::exception& e) {
-        MsgInformacion(QStringLiteral("No se pudieron leer los egresos del mes: ") + QString::fromUtf8(e.what()), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("No se pudieron leer los egresos del mes: ") + QString::fromUtf8(e.what()), ajustes().identidad.NombreEstablecimiento);
     }
 }
 

@@ -20,7 +20,7 @@ QPointer<FrmPDA>& instancia()
 
 // The second start-up stage loads the tablet control where the terminal mode calls for it.
 static const TareaArranque cargaControlTabletas(QStringLiteral("control de tabletas"), 60, [] {
-    if (EtapaArranque::Aplica(EtapaArranque::Paso::Tabletas, ModoFuncionamiento, ModoTerminal))
+    if (EtapaArranque::Aplica(EtapaArranque::Paso::Tabletas, ajustes().identidad.ModoFuncionamiento, ModoTerminal))
         FrmPDA::Cargar();
 });
 

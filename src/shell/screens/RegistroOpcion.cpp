@@ -82,7 +82,7 @@ bool Opciones::Permitida(const QString& caption)
         return true;
     // The day's sales only decide whether the count of supplies is offered; the menu's own
     // refusal covers that case.
-    const MenuUsuario m = CargarMenu(UsuarioActual(), ModoFuncionamiento, Dinero());
+    const MenuUsuario m = CargarMenu(UsuarioActual(), ajustes().identidad.ModoFuncionamiento, Dinero());
     return registro_opcion::enMenu(m, caption);
 }
 
@@ -91,7 +91,7 @@ QWidget* Opciones::Abrir(const QString& caption)
     if (!Registrada(caption))
         qFatal("Ninguna pantalla se registró para \"%s\"", qPrintable(caption));
     if (!Permitida(caption)) {
-        MsgInformacion(QStringLiteral("Funcion no Habilidata"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Funcion no Habilidata"), ajustes().identidad.NombreEstablecimiento);
         return nullptr;
     }
     QPointer<QWidget>& w = registro_opcion::abiertas()[caption];

@@ -151,9 +151,9 @@ void frmConfigAccesos::LlenarLista()
 void frmConfigAccesos::terminarGuardado(bool ok)
 {
     if (ok)
-        MsgExito(QStringLiteral("Registro Correcto"), NombreEstablecimiento);
+        MsgExito(QStringLiteral("Registro Correcto"), ajustes().identidad.NombreEstablecimiento);
     else
-        MsgInformacion(QStringLiteral("Error en el Registro"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Error en el Registro"), ajustes().identidad.NombreEstablecimiento);
     reiniciar();
 }
 
@@ -180,7 +180,7 @@ void frmConfigAccesos::CrearNuevo()
         return;
     DAO_Accesos accesos;
     if (accesos.existeAcceso(*nombre)) {
-        MsgInformacion(QStringLiteral("Ya existe un acceso con ese nombre"), NombreEstablecimiento);
+        MsgInformacion(QStringLiteral("Ya existe un acceso con ese nombre"), ajustes().identidad.NombreEstablecimiento);
         return;
     }
     const QString acceso = nombre->trimmed().toUpper();

@@ -3,5 +3,5 @@
 
 QString TituloCaja(const QString& caption)
 {
-    return caption.isEmpty() ? NombreEstablecimiento : caption;
+    return caption.isEmpty() ? ajustes().identidad.NombreEstablecimiento : caption;
 }

@@ -1,5 +1,6 @@
 // The accounting window: each statement of a small month, a voucher, the month close and what a
 // person may type, with their screenshots.
+#include "AjustesPrueba.h"
 #include "Capturas.h"
 #include "accounting/FixtureContable.h"
 #include "accounting/screens/FrmRMes.h"
@@ -26,10 +27,10 @@ protected:
     void SetUp() override
     {
         PruebaContable::SetUp();
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
-        ActividadEconomica = QStringLiteral("Expendio a la mesa de comidas preparadas");
-        NitEstablecimiento = QStringLiteral("NIT");
-        NumeroIdentificacionEstablecimiento = QStringLiteral("900.123.456-7");
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.ActividadEconomica = QStringLiteral("Expendio a la mesa de comidas preparadas"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NitEstablecimiento = QStringLiteral("NIT"); });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NumeroIdentificacionEstablecimiento = QStringLiteral("900.123.456-7"); });
         planPequeno();
         saldo(QDate(2024, 3, 1), "110505001", 2500000);
         saldo(QDate(2024, 3, 1), "310505001", -2500000);

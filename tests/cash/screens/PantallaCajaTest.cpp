@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "payment/FixturePago.h"
 #include "Capturas.h"
 #include "cash/screens/FrmCaja.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         PruebaPago::SetUp();
-        PermiteCierreParcial = true;
+        FijarAjuste([&](Ajustes& a) { a.cierre.PermiteCierreParcial = true; });
         setUsuarioActual(UsuarioPago(QStringLiteral("ANA CAJERA"),
                                      {QStringLiteral("Consultar Saldo Caja"), QStringLiteral("Consultar Valor Propinas"), QStringLiteral("Cierre"),
                                       QStringLiteral("Consultar Facturas")},
@@ -29,7 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        PermiteCierreParcial = false;
+        FijarAjuste([&](Ajustes& a) { a.cierre.PermiteCierreParcial = false; });
         PruebaPago::TearDown();
     }
 };

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "Capturas.h"
 #include "cash/FixtureCaja.h"
 #include "cash/DAO_EntrEfectivo.h"
@@ -167,7 +168,7 @@ TEST_P(PantallasCaja, ElCuadreDeUnDiaPasadoMuestraSusBandas)
         Conn().comando(QStringLiteral("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, "
                                       "idfactura, concepto, Detalle) VALUES ('5', ?, 1, ?, ?, '12:00:00', 'ANA', ?, 'Cancelado', '7', ?, 'Visa')"),
                        {QString::fromUtf8(f.nombre), f.valor, ayer, QString::fromUtf8(f.especie), QString::fromUtf8(f.concepto)});
-    RegimenEstablecimiento = QStringLiteral("Simplificado");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
     FrmCuadreCaja w;
     mostrar(w);
     EXPECT_EQ(w.dtpFecha->date(), ayer);

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "CapturasCatalogo.h"
 #include "FixtureCatalogo.h"
 #include "catalogue/ListaProductosVenta.h"
@@ -119,8 +120,8 @@ INSTANCIAR_MOTORES(PantallaBloqueo);
 TEST(ListaPrecio, OneButtonPerListInUseAndTheChoiceReadAfterClosing)
 {
     CuantasListasPrecio = 2;
-    NombresListasPrecio = {QStringLiteral("Precio Base"), QStringLiteral("Mayorista"), QStringLiteral("Empleados"),
-                           QString(), QString(), QString()};
+    FijarAjuste([&](Ajustes& a) { a.precios.NombresListasPrecio = {QStringLiteral("Precio Base"), QStringLiteral("Mayorista"), QStringLiteral("Empleados"),
+                           QString(), QString(), QString()}; });
     dlgListaPrecio w;
     w.show();
     EXPECT_EQ(w.mtzListaPrecios->NumeroElementos(), 3);

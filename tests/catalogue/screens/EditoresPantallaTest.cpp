@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "CapturasCatalogo.h"
 #include "FixtureCatalogo.h"
 #include "catalogue/DAO_Rzs.h"
@@ -174,7 +175,7 @@ TEST_P(Editores, RecipeEditorStoresTheCostsOfTheLinesItSaves)
 
 TEST_P(Editores, QuickProductFromAGroupAndAPrice)
 {
-    RegimenEstablecimiento = QStringLiteral("Simplificado");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
     frmAdProductoMercado w;
     w.show();
     ASSERT_EQ(w.chkCodigoAB.size(), 7);   // the level-2 groups of the classification

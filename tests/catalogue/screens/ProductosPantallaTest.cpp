@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "CapturasCatalogo.h"
 #include "FixtureCatalogo.h"
 #include "catalogue/ExportacionCatalogo.h"
@@ -207,7 +208,7 @@ TEST_P(PantallaProductos, SavingUnchangedKeepsEveryNumber)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.decimales);
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         Conn().comando(QStringLiteral("UPDATE PRODUCTOS SET PrecioUnidad = ?, Precio1 = ?, Precio2 = ?, Precio3 = ? WHERE CodigoAB = '13110001'"),
                        {c.precio, c.lista[0], c.lista[1], c.lista[2]});
         Conn().comando(QStringLiteral("UPDATE INSUMOS SET Inventario = 1, Stock = 1.5, StockMx = 12.25 WHERE Codigo = '13110001'"));

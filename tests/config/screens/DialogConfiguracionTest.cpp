@@ -511,8 +511,8 @@ TEST_P(PantallaConfiguracion, AgreementsAndHappyHourFromTheGrids)
     w.msgHoraFelizCategorias_Click(0);
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     ASSERT_TRUE(w.Aplicar()) << persona.Ultimo().toStdString();
-    EXPECT_TRUE(HoraFelizActiva);
-    EXPECT_EQ(HoraFelizDetalle, QStringLiteral("Cocteles"));
+    EXPECT_TRUE(ajustes().horaFeliz.HoraFelizActiva);
+    EXPECT_EQ(ajustes().horaFeliz.HoraFelizDetalle, QStringLiteral("Cocteles"));
     EXPECT_TRUE(existe(QStringLiteral("HFC BEBIDAS")));
 }
 

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
 #include "ImpresorasPrueba.h"
@@ -100,7 +101,7 @@ TEST_P(InconsistenciasPantalla, PrintsTheCountAndDifferencesOfEachInventory)
     const QDate hoy = ConteoInventario::DiaRegistro();
     Historia(QStringLiteral("15210002"), QStringLiteral("Registro Inventario"), 6, hoy, 0, {}, QStringLiteral("LIMON"));
     Conn().comando(QStringLiteral("UPDATE INSUMOS SET UInvF = ? WHERE Codigo = '15210002'"), {hoy});
-    ImprimirFacturaEn = QStringLiteral("Caja");
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
     ImpresorasPrueba impresoras({QStringLiteral("Caja")});
     d = std::make_unique<DialogInconsistenciasInventario>();
     d->show();
@@ -120,7 +121,7 @@ TEST_P(InconsistenciasPantalla, PrintsTheCountAndDifferencesOfEachInventory)
     EXPECT_TRUE(texto(docs[1]).contains(QStringLiteral("SOBRANTE"))) << docs[1].Texto().toStdString();
     EXPECT_TRUE(texto(docs[2]).contains(QStringLiteral("Registro de Inventario de BAR"))) << docs[2].Texto().toStdString();
     EXPECT_TRUE(texto(docs[2]).contains(QStringLiteral("LIMON 6"))) << docs[2].Texto().toStdString();
-    ImprimirFacturaEn.clear();
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn.clear(); });
 }
 
 INSTANCIAR_MOTORES(InconsistenciasPantalla);

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
 #include "PersonaGuionada.h"
@@ -29,8 +30,8 @@ protected:
     void SetUp() override
     {
         PruebaInventario::SetUp();
-        ClaveSucursalCopia = ClaveSucursal;
-        NumeroIdentificacionEstablecimiento = QStringLiteral("NIT 900.100.200-1");
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursalCopia = a.sucursal.ClaveSucursal; });
+        FijarAjuste([&](Ajustes& a) { a.identidad.NumeroIdentificacionEstablecimiento = QStringLiteral("NIT 900.100.200-1"); });
         impresion = std::make_shared<ImpresionRemisionAnotada>();
         setImpresionRemision(impresion);
         Supply(QStringLiteral("15110001"), QStringLiteral("HARINA DE TRIGO"), 1, 2500, 1, QStringLiteral("Kilo"));

@@ -1,5 +1,6 @@
 // The sales screens over a small ledger: statistics with their chart, the sales summary, the
 // live sales of the open day and the export list.
+#include "AjustesPrueba.h"
 #include "Capturas.h"
 #include "ledger/FixtureLibro.h"
 #include "ledger/ImpresionVentas.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         PruebaLibro::SetUp();
-        FacturacionDecimales = false;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = false; });
     }
     void dia(int d, const char* concepto, const char* nombre, double valor, double cantidad = 1, const char* codigo = "1", int mes = 3)
     {
@@ -211,8 +212,8 @@ TEST_P(PantallasVentas, TheSalesSummaryOfARange)
     ServiciosImpresionVentas& servicios = ImpresionVentas();
     const ServiciosImpresionVentas antes = servicios;
     servicios.CierreDiario = [&](const QDate& d, const QDate& h) { comprobantes << qMakePair(d, h); };
-    ImprimeCuadreCaja = ImprimirRelacionFacturas = ImprimirVentasLinea = false;
-    ImprimirVentaAcompanamientos = false;
+    FijarAjuste([&](Ajustes& a) { a.cierre.ImprimeCuadreCaja = a.cierre.ImprimirRelacionFacturas = a.cierre.ImprimirVentasLinea = false; });
+    FijarAjuste([&](Ajustes& a) { a.cierre.ImprimirVentaAcompanamientos = false; });
     w.DTPicker1->setDate(QDate(2024, 3, 9));
     EXPECT_EQ(g->rows(), int(filas.size()) + 1);   // the end date alone changes nothing shown
     emit g->SolicitudImprimir();

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "Capturas.h"
 #include "catalogue/DAO_Productos.h"
 #include "order_screen/FixturePedido.h"
@@ -153,11 +154,11 @@ TEST_P(DialogosPedido, TheDiscountAndPaymentMeansChoosers)
         EXPECT_EQ(d.descuentoValor, c.valor) << c.texto;
     }
 
-    ListaMediosPago.clear();
+    FijarAjuste([&](Ajustes& a) { a.medios.ListaMediosPago.clear(); });
     for (const char* m : {"Efectivo", "Tarjeta Débito", "Bono"}) {
         RegistroMedioPago r;
         r.Descripcion = QString::fromUtf8(m);
-        ListaMediosPago << r;
+        FijarAjuste([&](Ajustes& a) { a.medios.ListaMediosPago << r; });
     }
     dlgMediosPago medios;
     captura(&medios, QStringLiteral("medios-pago"));
@@ -165,7 +166,7 @@ TEST_P(DialogosPedido, TheDiscountAndPaymentMeansChoosers)
     EXPECT_GE(medios.BtnMedioPago[2]->height(), 60);
     medios.Elegir(1);
     EXPECT_EQ(medios.NombreMedioPago, QStringLiteral("Tarjeta Débito"));
-    ListaMediosPago.clear();
+    FijarAjuste([&](Ajustes& a) { a.medios.ListaMediosPago.clear(); });
 }
 
 TEST_P(DialogosPedido, TheCourtesyReportListsAndReprintsEachCourtesy)

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "shell/screens/AyudasShell.h"
 #include "BaseDatosPrueba.h"
 #include "PersonaGuionada.h"
@@ -225,7 +226,7 @@ TEST_P(PantallaIngreso, EntradaDelCodigo)
 TEST_P(PantallaIngreso, UnMaestroConClaveAdicional)
 {
     Conn().comando(QStringLiteral("UPDATE PW SET PW = '2468' WHERE IdEmpleado = 101"));
-    ClaveAdicional = true;
+    FijarAjuste([&](Ajustes& a) { a.comandas.ClaveAdicional = true; });
     // Cancelling the code box: the too-short message and back to code entry.
     alAbrirse<dglTextBox>([](dglTextBox* d) {
         EXPECT_EQ(d->txtTexto->echoMode(), QLineEdit::Password);
@@ -242,7 +243,7 @@ TEST_P(PantallaIngreso, UnMaestroConClaveAdicional)
     });
     teclear(QStringLiteral("1012468"));
     EXPECT_TRUE(f->frmBotones->isVisible());
-    ClaveAdicional = false;
+    FijarAjuste([&](Ajustes& a) { a.comandas.ClaveAdicional = false; });
 }
 
 

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "Capturas.h"
 #include "order_screen/FixturePedido.h"
 #include "payment/screens/ControlPago.h"
@@ -415,7 +416,7 @@ TEST_P(PantallaPedido, ADeliveryIsTakenSavedListedAndDispatched)
 
 TEST_P(PantallaPedido, EntryByCodeAndTheTablesOfOtherWaiters)
 {
-    ComandaCodigos = true;
+    FijarAjuste([&](Ajustes& a) { a.comandas.ComandaCodigos = true; });
     auto w = pantalla();
     EXPECT_EQ(w->centro->currentWidget(), w->frmCodigos);
     EXPECT_EQ(w->Cuenta().IdMesaActual, QStringLiteral("MOSTRADOR"));
@@ -446,7 +447,7 @@ TEST_P(PantallaPedido, EntryByCodeAndTheTablesOfOtherWaiters)
     w->CantidadIngresada();
     captura(w.get(), QStringLiteral("codigos"));
     EXPECT_EQ(w->size(), QSize(1366, 768));
-    ComandaCodigos = false;
+    FijarAjuste([&](Ajustes& a) { a.comandas.ComandaCodigos = false; });
 
     // Another waiter's table cannot be opened by a waiter who does not close accounts.
     dao.setCuentaMesa(w->Cuenta().LeerLineasPedido(0), QStringLiteral("4"), w->Cuenta().AdicionalesCuenta, 0, 0, 0, false);
@@ -458,7 +459,7 @@ TEST_P(PantallaPedido, EntryByCodeAndTheTablesOfOtherWaiters)
 
 TEST_P(PantallaPedido, WithTablesByNameTheMapShowsTheOccupiedOnesAndANameIsTyped)
 {
-    ComandaMesaVariable = true;
+    FijarAjuste([&](Ajustes& a) { a.comandas.ComandaMesaVariable = true; });
     Conn().comando(QStringLiteral("INSERT INTO COMANDAS (IdMesa, NombreProducto, CodigoAB, Cantidad, Valor, Estado, Concepto, Mesero) "
                                   "VALUES ('Barra 3', 'CERVEZA', '13110003', -1, 5950, 'Pendiente', 'Ventas', 'LUIS MESERO')"));
     auto w = pantalla();
@@ -482,7 +483,7 @@ TEST_P(PantallaPedido, WithTablesByNameTheMapShowsTheOccupiedOnesAndANameIsTyped
     EXPECT_EQ(pendientes(QStringLiteral("Patio 1")), QStringList{QStringLiteral("1 CERVEZA")});
     EXPECT_EQ(w->cmdMesa.size(), 2);
     captura(w.get(), QStringLiteral("mesas-por-nombre"));
-    ComandaMesaVariable = false;
+    FijarAjuste([&](Ajustes& a) { a.comandas.ComandaMesaVariable = false; });
 }
 
 INSTANCIAR_MOTORES(PantallaPedido);

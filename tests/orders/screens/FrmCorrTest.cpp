@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "orders/FixtureComandas.h"
 #include "Capturas.h"
 #include "orders/screens/FrmCorr.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        ImprimirComanda.clear();
+        FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
         Conn().comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Nombre, Pw, Nick, Acceso) VALUES (51, 201, 'LUIS MESERO', '4321', 'LUIS', 'MESERO')"));
         guardar(QStringLiteral("3"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("102"), 2)});
         guardar(QStringLiteral("4"), {linea(QStringLiteral("103"), 1)});

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "Capturas.h"
 #include "ImpresorasPrueba.h"
@@ -55,7 +56,7 @@ TEST_P(PantallaCorrecciones, ShowsTheKindChosenColouredAndPrintsIt)
     EXPECT_EQ(w.MSFlexGrid1->NombreArchivo, QStringLiteral("Lista correcciones del 09/03/2024 al 09/03/2024"));
 
     ImpresorasPrueba impresoras({QStringLiteral("Caja"), QStringLiteral("Cocina")});
-    ImprimirFacturaEn = QStringLiteral("Caja");
+    FijarAjuste([&](::Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
     w.Imprimir();
     ASSERT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1);
     const QStringList lineas = impresoras.De(QStringLiteral("Caja")).first().lineas;

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "inventory/FixtureInventario.h"
 #include "Capturas.h"
 #include "orders/screens/dlgModificarFormulacion.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         PruebaInventario::SetUp();
-        ModoFuncionamiento = 3;
+        FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 3; });
         Supply(QStringLiteral("15110001"), QStringLiteral("LOMO DE RES"), 1, 30000, 1, QStringLiteral("KILO"));
         Supply(QStringLiteral("15110002"), QStringLiteral("PAPA CRIOLLA"), 1, 4000, 1, QStringLiteral("KILO"));
         Supply(QStringLiteral("15110003"), QStringLiteral("ACEITE DE GIRASOL"), 1, 12000, 1, QStringLiteral("LITRO"));
@@ -33,7 +34,7 @@ protected:
     void TearDown() override
     {
         d.reset();
-        ModoFuncionamiento = 0;
+        FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
         PruebaInventario::TearDown();
     }
     // Types a quantity on the row showing the supply, as a finger and the keypad would.
@@ -99,7 +100,7 @@ TEST_P(ModificarFormulacionPantalla, LeavingStoresNothingAndAProductWithoutSuppl
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM COMANDAS WHERE EstadoServer = 'X'")), 1);
     // Outside mode 3 the plate has no variable lines.
-    ModoFuncionamiento = 0;
+    FijarAjuste([&](::Ajustes& a) { a.identidad.ModoFuncionamiento = 0; });
     dlgModificarFormulacion otro;
     otro.CodigoProducto = QStringLiteral("13110001");
     EXPECT_FALSE(otro.Cargar());

@@ -1,6 +1,7 @@
 // The cash-side screens of third parties over a small ledger: the register and its lists, an
 // account and its payment, the closed-account history, supplier instalments, the customer
 // dialogs of the order screen and the customer and supplier lists. Every screen is grabbed.
+#include "AjustesPrueba.h"
 #include "../FixtureTerceros.h"
 #include "Capturas.h"
 #include "parties/screens/DialogosVecinos.h"
@@ -350,7 +351,7 @@ TEST_P(PantallasCaja, TheCreditCustomerDialog)
 {
     EXPECT_TRUE(bool(DialogosVecinos::Instancia().ClienteCredito));
     for (const bool conFecha : {false, true}) {
-        FechaPagoCreditoVentas = conFecha;
+        FijarAjuste([&](Ajustes& a) { a.creditos.FechaPagoCreditoVentas = conFecha; });
         dlgClienteCredito d;
         EXPECT_EQ(d.dtpFechaPago->isHidden(), !conFecha);
         EXPECT_EQ(d.lblFechaPago->isHidden(), !conFecha);
@@ -374,7 +375,7 @@ TEST_P(PantallasCaja, TheCreditCustomerDialog)
 
 TEST_P(PantallasCaja, TheCustomerAndSupplierLists)
 {
-    CupoCrediticioClientes = true;
+    FijarAjuste([&](Ajustes& a) { a.creditos.CupoCrediticioClientes = true; });
     std::unique_ptr<ListaInfoTerceros> clientes(InfoTerceros::FrmInfoClientes());
     clientes->setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(clientes->windowTitle(), QStringLiteral("Informacion de Clientes"));

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "../FixtureTerceros.h"
 #include "Capturas.h"
 #include "parties/screens/dlgClienteCreditoIndustrial.h"
@@ -31,7 +32,7 @@ protected:
     // A few parties with balances both ways and a due date.
     void cartera()
     {
-        FechaPagoCreditoVentas = true;
+        FijarAjuste([&](Ajustes& a) { a.creditos.FechaPagoCreditoVentas = true; });
         zoe = tercero(QStringLiteral("Zoe Castaño Ruiz"), QStringLiteral("43111222"));
         acme = tercero(QStringLiteral("Distribuidora Acme S.A.S."), QStringLiteral("900123456-1"), false, true);
         const int beto = tercero(QStringLiteral("Alberto Gómez"), QStringLiteral("80222333"));
@@ -82,7 +83,7 @@ TEST_P(PantallasTerceros, TheListOfAccountsByRoleAndByAge)
     GuardarCaptura(&w, QStringLiteral("parties"), QStringLiteral("frmCCxPg-deudores"));
 
     // Without due dates the box is not offered.
-    FechaPagoCreditoVentas = false;
+    FijarAjuste([&](Ajustes& a) { a.creditos.FechaPagoCreditoVentas = false; });
     frmCCxPg sinFechas;
     EXPECT_TRUE(sinFechas.chkEdades->isHidden());
 }
@@ -128,7 +129,7 @@ TEST_P(PantallasTerceros, TheSupplierDialog)
 
 TEST_P(PantallasTerceros, TheCustomerDialog)
 {
-    CupoCrediticioClientes = false;
+    FijarAjuste([&](Ajustes& a) { a.creditos.CupoCrediticioClientes = false; });
     dlgRegistroCliente d;
     d.Cargar();
     // Without credit limits the box is not offered (a disabled one left the cursor in the address).
@@ -146,7 +147,7 @@ TEST_P(PantallasTerceros, TheCustomerDialog)
     const RegistroTercero t = terceros.IdTerceroPorDocumento(QStringLiteral("1020"));
     EXPECT_TRUE(t.cliente);
 
-    CupoCrediticioClientes = true;
+    FijarAjuste([&](Ajustes& a) { a.creditos.CupoCrediticioClientes = true; });
     dlgRegistroCliente e;
     e.idTerceroEdicion = t.idTercero;
     e.Cargar();

@@ -1,4 +1,5 @@
 // The credit-sales screen over a table settled on credit: listed, its bill shown, paid by card.
+#include "AjustesPrueba.h"
 #include "Capturas.h"
 #include "PersonaGuionada.h"
 #include "orders/FixtureComandas.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         PruebaComandas::SetUp();
-        ImprimirComanda.clear();
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirComanda.clear(); });
         RegistroTercero t;
         t.Nombre = QStringLiteral("Marta Ríos");
         t.IdDocumento = QStringLiteral("52000111");

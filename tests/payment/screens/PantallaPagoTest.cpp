@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "payment/FixturePago.h"
 #include "Capturas.h"
 #include "data/DAO_XX0100.h"
@@ -38,7 +39,7 @@ class PantallaPago : public PruebaPago {
 protected:
     void TearDown() override
     {
-        PropinaActiva = false;
+        FijarAjuste([&](Ajustes& a) { a.propinas.PropinaActiva = false; });
         PruebaPago::TearDown();
     }
     // The order screen of the till with the stored account of a table in its payment control, as
@@ -116,7 +117,7 @@ TEST_P(PantallaPago, TheTillTakesCashOnTheKeypadAndGivesChange)
 {
     guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 2), linea(QStringLiteral("102"), 1)});     // 48,000
     ASSERT_TRUE(DialogosVecinos::Instancia().CrearControlPago);
-    PropinaActiva = true;
+    FijarAjuste([&](Ajustes& a) { a.propinas.PropinaActiva = true; });
     auto pedido = cobrar(QStringLiteral("5"));
     ctlPosPago* w = control(*pedido);
     ASSERT_TRUE(w);
@@ -129,7 +130,7 @@ TEST_P(PantallaPago, TheTillTakesCashOnTheKeypadAndGivesChange)
     EXPECT_EQ(w->LblXPagar->text(), QStringLiteral("Por pagar ") + FormatoMoneda(52800));
     EXPECT_TRUE(w->frmBilletes->isVisible());
     EXPECT_TRUE(w->cmdPagoParcial->isVisible());
-    ASSERT_EQ(w->BotonesMedios.size(), ListaMediosPago.size());
+    ASSERT_EQ(w->BotonesMedios.size(), ajustes().medios.ListaMediosPago.size());
     // The notes read as the money they are.
     QStringList billetes;
     for (BotonTactil* b : w->Billetes)
@@ -370,9 +371,9 @@ TEST_P(PantallaPago, ThePrepaidDocumentBoxOpensAKeypad)
 TEST_P(PantallaPago, ACounterSaleWhoseInvoiceIsRefusedIsStoredAndLeavesWithoutAsking)
 {
     struct Rango {
-        ~Rango() { FacturaInicial.clear(); }
+        ~Rango() { FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaInicial.clear(); }); }
     } rango;
-    FacturaInicial = QStringLiteral("100");
+    FijarAjuste([&](Ajustes& a) { a.facturacion.FacturaInicial = QStringLiteral("100"); });
     auto w = std::make_unique<FrmPedido>();
     w->resize(kTamanos[0]);
     w->show();

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "CapturaPdf.h"
 #include "FechaTrabajoFija.h"
 #include "ImpresorasPrueba.h"
@@ -17,11 +18,11 @@ namespace {
 // The program folder in a folder of the test's own, and the invoice printer setting, put back after.
 class CarpetaPrograma {
 public:
-    CarpetaPrograma() : m_antes(RutaAplicacion()), m_factura(ImprimirFacturaEn) { setRutaPrograma(m_dir.path()); }
+    CarpetaPrograma() : m_antes(RutaAplicacion()), m_factura(ajustes().impresion.ImprimirFacturaEn) { setRutaPrograma(m_dir.path()); }
     ~CarpetaPrograma()
     {
         setRutaPrograma(m_antes);
-        ImprimirFacturaEn = m_factura;
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = m_factura; });
     }
     QStringList Archivos() const
     {
@@ -55,7 +56,7 @@ TEST(ImpresoraPdf, IsListedLastAndTakesDocumentsOnlyWhereASettingNamesIt)
     };
     for (const Caso& c : casos) {
         ImpresorasPrueba impresoras(c.instaladas, c.predeterminada);
-        ImprimirFacturaEn = c.factura;
+        FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = c.factura; });
         EXPECT_EQ(Impresoras::Lista(), c.instaladas + QStringList{pdf}) << c.nombre;
         EXPECT_EQ(ListaImpresorasSistema().nombres, c.instaladas + QStringList{pdf}) << c.nombre;
         EXPECT_EQ(EnvioPos::ImpresoraFactura(), c.esperada) << c.nombre;

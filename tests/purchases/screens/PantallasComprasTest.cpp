@@ -1,5 +1,6 @@
 // The purchase windows driven as a cashier would: the invoice, the quick expense, the day's
 // outflows and the cost of sales; a screenshot of each main state.
+#include "AjustesPrueba.h"
 #include "Capturas.h"
 #include "ImpresorasPrueba.h"
 #include "purchases/FixtureCompras.h"
@@ -164,7 +165,7 @@ TEST_P(PantallasCompras, TheItemsNameKeepsItsRoomOnBothScreens)
 
 TEST_P(PantallasCompras, AnInvoiceWithoutNumberOrWithABadLineStaysOpen)
 {
-    RegimenEstablecimiento = QStringLiteral("Simplificado");
+    FijarAjuste([&](Ajustes& a) { a.identidad.RegimenEstablecimiento = QStringLiteral("Simplificado"); });
     const RegistroTercero p = proveedor(QStringLiteral("TIENDA DON PEPE"), QStringLiteral("3344"), QStringLiteral("Simplificado"));
     DialogCyG w;
     w.resize(1366, 768);
@@ -233,7 +234,7 @@ TEST_P(PantallasCompras, TheDaysOutflowsDeleteAndPrint)
         dao.RegistrarCompraGasto(p, QStringLiteral("1511"), QString::fromLatin1(n), Dinero::DePesos(100000), Dinero::DePesos(119000), 5, QStringLiteral("Efectivo"), p.Nombre,
                                  QStringLiteral("FV-9"), QStringLiteral("IVA 19%"), QStringLiteral("Kilo"), QStringLiteral("143010001"));
     conDerechos({QStringLiteral("Eliminar Egresos")});
-    ImprimirFacturaEn = QStringLiteral("Caja");
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
     ImpresorasPrueba impresoras({QStringLiteral("Caja")});
 
     FrmCCyGG w;

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "BaseDatosPrueba.h"
 #include "Capturas.h"
 #include "PersonaGuionada.h"
@@ -28,9 +29,9 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        NombreEstablecimiento = QStringLiteral("Restaurante de Prueba");
-        ClaveSucursal = QStringLiteral("K");
-        CodigoSucursal = QStringLiteral("0001");
+        FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Restaurante de Prueba"); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursal = QStringLiteral("K"); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal = QStringLiteral("0001"); });
     }
     QStringList correos()
     {
@@ -109,8 +110,8 @@ class Actualizacion : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ClaveSucursal = QStringLiteral("K");
-        CodigoSucursal = QStringLiteral("0001");
+        FijarAjuste([&](Ajustes& a) { a.sucursal.ClaveSucursal = QStringLiteral("K"); });
+        FijarAjuste([&](Ajustes& a) { a.sucursal.CodigoSucursal = QStringLiteral("0001"); });
     }
     static void esperarFin(dlgActualizacionServidor& d)
     {

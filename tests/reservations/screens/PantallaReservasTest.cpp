@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "../FixtureReservas.h"
 #include "Capturas.h"
 #include "ImpresorasPrueba.h"
@@ -126,11 +127,11 @@ TEST_P(PantallaReservas, RegisteringFulfillingAndClosingFromTheScreen)
     QTest::keyClicks(w.TextPersonas, QStringLiteral("2"));
     // Saved, and its ticket printed on the invoice printer when asked for.
     ImpresorasPrueba impresoras({QStringLiteral("Caja")});
-    const QString facturaEn = ImprimirFacturaEn;
-    ImprimirFacturaEn = QStringLiteral("Caja");
+    const QString facturaEn = ajustes().impresion.ImprimirFacturaEn;
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = QStringLiteral("Caja"); });
     persona.respuestas = {true};
     QTest::mouseClick(w.BtnRegistrar->cmdGeneral, Qt::LeftButton);
-    ImprimirFacturaEn = facturaEn;
+    FijarAjuste([&](Ajustes& a) { a.impresion.ImprimirFacturaEn = facturaEn; });
     EXPECT_TRUE(persona.mostrados.contains(QStringLiteral("Desea Imprimir el Tiquete de Reserva")));
     ASSERT_EQ(impresoras.De(QStringLiteral("Caja")).size(), 1) << persona.Ultimo().toStdString();
     EXPECT_EQ(impresoras.De(QStringLiteral("Caja")).first().lineas.value(0), QStringLiteral("Reserva Dia 16/03/2024"));

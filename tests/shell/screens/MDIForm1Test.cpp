@@ -30,7 +30,7 @@ TEST(MDIForm1, StartUpTitlesTheWindowAndHandsOverToTheLogIn)
         EXPECT_EQ(MDIForm1::Instancia(), &w);
         ASSERT_TRUE(w.Cargar()) << persona.Ultimo().toStdString();
         EXPECT_EQ(recibida, &w);
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("PelmarPOS / 1.0.363 - ") + NombreEstablecimiento + QStringLiteral(" ()"));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("PelmarPOS / 1.0.363 - ") + ajustes().identidad.NombreEstablecimiento + QStringLiteral(" ()"));
         EXPECT_TRUE(QFile::exists(programa.filePath(QStringLiteral("Pelmar.db"))));
         // The till's whole screen, without a frame, also where no window manager maximises it.
         w.Mostrar();

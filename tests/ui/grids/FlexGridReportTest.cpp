@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "AyudaGrillas.h"
 #include "Impresion.h"
 #include "PersonaGuionada.h"
@@ -488,10 +489,10 @@ TEST_F(FlexGridReportTest, AddItemNumbersTheRowInColumnZero)
 
 TEST_F(FlexGridReportTest, ExportWritesTheVisibleGridIntoATableAndOpensIt)
 {
-    NombreEstablecimiento = QStringLiteral("Asadero La Brasa");
-    NumeroIdentificacionEstablecimiento = QStringLiteral("900123456-7");
-    DireccionEstablecimiento = QStringLiteral("Calle 10 # 5-20");
-    TelefonoEstablecimiento1 = QStringLiteral("6017654321");
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Asadero La Brasa"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.NumeroIdentificacionEstablecimiento = QStringLiteral("900123456-7"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.DireccionEstablecimiento = QStringLiteral("Calle 10 # 5-20"); });
+    FijarAjuste([&](Ajustes& a) { a.identidad.TelefonoEstablecimiento1 = QStringLiteral("6017654321"); });
     QStringList abiertos;
     InstalarAbridor([&](const QString& r) { abiertos << r; });
     g.NombreArchivo.clear();

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "AyudaGrillas.h"
 #include "Impresion.h"
 #include "PersonaGuionada.h"
@@ -153,18 +154,18 @@ TEST_F(TextValidadorTest, EveryNumberBoxKeepsWhatWasTyped)
 // An amount box groups whole pesos without decimal billing and keeps the decimals as typed with it.
 TEST_F(TextValidadorTest, AnAmountBoxFollowsTheCurrencyDecimals)
 {
-    const bool antes = FacturacionDecimales;
+    const bool antes = ajustes().facturaDatos.FacturacionDecimales;
     struct Caso { bool decimales; int tipo; const char* texto; };
     const Caso casos[] = {{false, 1, "12.345"}, {true, 3, "12345,5"}};
     for (const Caso& c : casos) {
-        FacturacionDecimales = c.decimales;
+        FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         caja.setText(QString());
         caja.setTipo(TextValidador::TipoMonto());
         EXPECT_EQ(caja.tipo(), c.tipo);
         QTest::keyClicks(caja.Entrada(), c.decimales ? QStringLiteral("12345,5") : QStringLiteral("12345"));
         EXPECT_EQ(caja.Text(), QString::fromLatin1(c.texto));
     }
-    FacturacionDecimales = antes;
+    FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = antes; });
 }
 
 TEST_F(TextValidadorTest, TypeTwoRefusesALeftDocumentWithoutItsCheckDigit)

@@ -1,3 +1,4 @@
+#include "AjustesPrueba.h"
 #include "Ayudas.h"
 #include "ui/touch/FormularioDatos.h"
 #include "ui/touch/InterlocutorTactil.h"
@@ -16,8 +17,8 @@ using ayudas::Captura;
 
 TEST(MensajesTest, TituloVacioTomaElNombreDelNegocio)
 {
-    const QString antes = NombreEstablecimiento;
-    NombreEstablecimiento = QStringLiteral("Asadero La Brasa");
+    const QString antes = ajustes().identidad.NombreEstablecimiento;
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = QStringLiteral("Asadero La Brasa"); });
     QString visto;
     AlAbrir<dglMsgBox>([&](dglMsgBox* b) { visto = b->windowTitle(); b->cmdAceptar->click(); });
     ModuleMsg::MsgInformacion(QStringLiteral("Hola"));
@@ -25,7 +26,7 @@ TEST(MensajesTest, TituloVacioTomaElNombreDelNegocio)
     AlAbrir<dglNumberBox>([&](dglNumberBox* b) { visto = b->windowTitle(); b->close(); });
     ModuleMsg::PedirNumero(QStringLiteral("Cantidad"));
     EXPECT_EQ(visto, QStringLiteral("Asadero La Brasa"));
-    NombreEstablecimiento = antes;
+    FijarAjuste([&](Ajustes& a) { a.identidad.NombreEstablecimiento = antes; });
     AlAbrir<dglMsgBox>([&](dglMsgBox* b) { visto = b->windowTitle(); b->cmdAceptar->click(); });
     ModuleMsg::MsgInformacion(QStringLiteral("Hola"), QStringLiteral("Mesas"));
     EXPECT_EQ(visto, QStringLiteral("Mesas"));
