@@ -5,7 +5,7 @@
 
 namespace resumen_dia_ventas {
 
-const QString Columnas = QStringLiteral("Fecha, Concepto, NombreProducto, Codigo, CodigoC, Cantidad, Unidades, Valor, SubTotal, Costo");
+const QString ColumnasResumen = QStringLiteral("Fecha, Concepto, NombreProducto, Codigo, CodigoC, Cantidad, Unidades, Valor, SubTotal, Costo");
 // The ledger's rows of a group, summed as the readers sum them; the highest cost as the cost
 // report takes it.
 const QString Agrupadas = QStringLiteral(
@@ -23,7 +23,7 @@ void ResumenDiaVentas::Escribir(const QDate& dia)
 {
     EnTransaccion(*ConnAdmin, [&] {
         ConnAdmin->comando(QStringLiteral("DELETE FROM RVDIA WHERE Fecha = ?"), {dia});
-        ConnAdmin->comando(QStringLiteral("INSERT INTO RVDIA (%1) ").arg(Columnas) + Agrupadas + QStringLiteral("Fecha = ?") + Grupo, {dia});
+        ConnAdmin->comando(QStringLiteral("INSERT INTO RVDIA (%1) ").arg(ColumnasResumen) + Agrupadas + QStringLiteral("Fecha = ?") + Grupo, {dia});
         ConnAdmin->comando(QStringLiteral("DELETE FROM RVDIAS WHERE Fecha = ?"), {dia});
         ConnAdmin->comando(QStringLiteral("INSERT INTO RVDIAS (Fecha) VALUES (?)"), {dia});
     });
@@ -34,14 +34,14 @@ void ResumenDiaVentas::LlenarTodo(clsConnAdmin& c)
     EnTransaccion(c, [&] {
         c.comando(QStringLiteral("DELETE FROM RVDIA"));
         c.comando(QStringLiteral("DELETE FROM RVDIAS"));
-        c.comando(QStringLiteral("INSERT INTO RVDIA (%1) ").arg(Columnas) + Agrupadas + QStringLiteral("Fecha IS NOT NULL") + Grupo);
+        c.comando(QStringLiteral("INSERT INTO RVDIA (%1) ").arg(ColumnasResumen) + Agrupadas + QStringLiteral("Fecha IS NOT NULL") + Grupo);
         c.comando(QStringLiteral("INSERT INTO RVDIAS (Fecha) SELECT DISTINCT Fecha FROM RVENT WHERE Fecha IS NOT NULL"));
     });
 }
 
 QString ResumenDiaVentas::Filas(const QString& concepto, const QDate& desde, const QDate& hasta, Parametros& p)
 {
-    QString sql = QStringLiteral("(SELECT %1 FROM RVDIA WHERE Concepto = ? AND Fecha >= ? AND Fecha < ?").arg(Columnas);
+    QString sql = QStringLiteral("(SELECT %1 FROM RVDIA WHERE Concepto = ? AND Fecha >= ? AND Fecha < ?").arg(ColumnasResumen);
     p << concepto << desde << hasta;
     // A span too long to walk day by day (an open-ended search) is read with the probe too.
     if (!desde.isValid() || !hasta.isValid() || desde.daysTo(hasta) > 3660) {
