@@ -1,13 +1,9 @@
 #include "inventory/LibroMovimientos.h"
+#include "data/InsercionFilas.h"
 
 namespace libro_movimientos {
 
-struct Columna {
-    const char* nombre;
-    QVariant FilaMovimiento::*campo;
-};
-
-constexpr Columna Columnas[] = {
+constexpr ColumnaFila<FilaMovimiento> Columnas[] = {
     {"Codigo", &FilaMovimiento::Codigo},       {"Nombre", &FilaMovimiento::Nombre},
     {"Concepto", &FilaMovimiento::Concepto},   {"Item", &FilaMovimiento::Item},
     {"Hora", &FilaMovimiento::Hora},           {"Fecha", &FilaMovimiento::Fecha},
@@ -36,27 +32,7 @@ QString LibroMovimientos::Nombre(Tabla t)
 
 Recordset LibroMovimientos::Anotar(Tabla t, const QVector<FilaMovimiento>& filas)
 {
-    using namespace libro_movimientos;
-    if (filas.isEmpty())
-        return {};
-    QVector<const Columna*> columnas;
-    QStringList nombres;
-    for (const Columna& c : Columnas)
-        if ((filas.first().*c.campo).isValid()) {
-            columnas << &c;
-            nombres << QString::fromLatin1(c.nombre);
-        }
-    const QString fila = QLatin1Char('(') + QStringLiteral("?, ").repeated(int(columnas.size())).chopped(2) + QLatin1Char(')');
-    QStringList todas;
-    Parametros p;
-    for (const FilaMovimiento& f : filas) {
-        todas << fila;
-        for (const Columna* c : columnas)
-            p << f.*c->campo;
-    }
-    return ConnAdmin->Query(QStringLiteral("INSERT INTO %1 (%2) VALUES %3 RETURNING *")
-                                .arg(Nombre(t), nombres.join(QStringLiteral(", ")), todas.join(QLatin1Char(','))),
-                            p);
+    return InsertarFilas(Nombre(t), libro_movimientos::Columnas, filas, true);
 }
 
 void LibroMovimientos::Copiar(Tabla t, const QStringList& columnas, const std::function<QString(const QString&)>& sentencia,

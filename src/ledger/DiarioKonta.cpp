@@ -1,4 +1,5 @@
 #include "ledger/DiarioKonta.h"
+#include "data/InsercionFilas.h"
 #include "data/Transaccion.h"
 #include "ledger/CentavosDiario.h"
 
@@ -6,10 +7,7 @@
 
 namespace {
 
-struct Columna {
-    const char* nombre;
-    QVariant FilaKonta::*campo;
-};
+using Columna = ColumnaFila<FilaKonta>;
 
 constexpr Columna Columnas[] = {
     {"Id", &FilaKonta::Id},           {"NumeroComp", &FilaKonta::NumeroComp}, {"TipoComp", &FilaKonta::TipoComp},
@@ -96,14 +94,12 @@ void DiarioKonta::Anotar(const QVector<FilaKonta>& filas, int porLote, bool rest
     if (filas.isEmpty())
         return;
     porLote = std::max(1, porLote);
-    const QVector<const Columna*> columnas = escritas(filas.first());
     const bool servidor = enServidor();
-    const auto texto = [&](int n) {
+    const auto texto = [&](const QVector<const Columna*>& columnas, int n) {
         const QString s = sentencia(columnas, n);
         return servidor ? conSaldosMes(s, 1) : s;
     };
-    const QString lleno = texto(porLote);
-    const auto escribir = [&](int desde, int hasta, const QString& texto) {
+    const auto escribir = [&](const QVector<const Columna*>& columnas, int desde, int hasta, const QString& texto) {
         Parametros p;
         for (int k = desde; k < hasta; ++k)
             for (const Columna* c : columnas)
@@ -112,17 +108,27 @@ void DiarioKonta::Anotar(const QVector<FilaKonta>& filas, int porLote, bool rest
     };
     EnTransaccion(*ConnAdmin, [&] {
         const qlonglong ultima = servidor ? 0 : ultimaFila();
-        int i = 0;
-        for (; i + porLote <= filas.size(); i += porLote)
-            escribir(i, i + porLote, lleno);
-        if (i < filas.size()) {
-            if (restoUnoAUno) {
-                const QString una = texto(1);
-                for (; i < filas.size(); ++i)
-                    escribir(i, i + 1, una);
-            } else {
-                escribir(i, filas.size(), texto(filas.size() - i));
+        // Rows that give the same columns are written together, in their order; a row that gives
+        // others starts statements of its own, so no value is dropped and no default overwritten.
+        for (int desde = 0; desde < filas.size();) {
+            const QVector<const Columna*> columnas = escritas(filas[desde]);
+            int hasta = desde + 1;
+            while (hasta < filas.size() && escritas(filas[hasta]) == columnas)
+                ++hasta;
+            const QString lleno = texto(columnas, porLote);
+            int i = desde;
+            for (; i + porLote <= hasta; i += porLote)
+                escribir(columnas, i, i + porLote, lleno);
+            if (i < hasta) {
+                if (restoUnoAUno) {
+                    const QString una = texto(columnas, 1);
+                    for (; i < hasta; ++i)
+                        escribir(columnas, i, i + 1, una);
+                } else {
+                    escribir(columnas, i, hasta, texto(columnas, hasta - i));
+                }
             }
+            desde = hasta;
         }
         if (!servidor)
             sumarDesde(ultima);

@@ -1,15 +1,11 @@
 #include "parties/AsientosCxPg.h"
+#include "data/InsercionFilas.h"
 
 #include <QStringList>
 
 namespace asientos_cxpg {
 
-struct Columna {
-    const char* nombre;
-    QVariant FilaCxPg::*campo;
-};
-
-constexpr Columna Columnas[] = {
+constexpr ColumnaFila<FilaCxPg> Columnas[] = {
     {"IdEmpleado", &FilaCxPg::IdEmpleado}, {"NombreProducto", &FilaCxPg::NombreProducto}, {"Nombre", &FilaCxPg::Nombre},
     {"Cantidad", &FilaCxPg::Cantidad},     {"Valor", &FilaCxPg::Valor},                   {"Fecha", &FilaCxPg::Fecha},
     {"Hora", &FilaCxPg::Hora},             {"Estado", &FilaCxPg::Estado},                 {"Concepto", &FilaCxPg::Concepto},
@@ -32,17 +28,7 @@ Parametros AsientosCxPg::ClaveVenta(const QString& idFactura, const QVariant& fe
 
 qlonglong AsientosCxPg::Anotar(const FilaCxPg& fila)
 {
-    using namespace asientos_cxpg;
-    QStringList nombres;
-    Parametros p;
-    for (const Columna& c : Columnas)
-        if ((fila.*c.campo).isValid()) {
-            nombres << QString::fromLatin1(c.nombre);
-            p << fila.*c.campo;
-        }
-    return ConnAdmin->Insert(QStringLiteral("INSERT INTO CXPG (%1) VALUES (%2)")
-                                 .arg(nombres.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(int(p.size())).chopped(2)),
-                             p);
+    return InsertarFila(QStringLiteral("CXPG"), asientos_cxpg::Columnas, fila);
 }
 
 bool AsientosCxPg::Saldar(qlonglong id, const QVariant& especie, const QVariant& supervisor, const QVariant& fechaPago)

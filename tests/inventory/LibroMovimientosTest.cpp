@@ -41,7 +41,7 @@ FilaMovimiento movimiento(const QString& codigo, const QString& concepto, double
     f.Cantidad = cantidad;
     f.Control = control;
     f.Usuario = QStringLiteral("Núñez");
-    // Every row of one call writes the columns the first one gives.
+    // Given on every row, so no row of a call leaves them NULL.
     f.COSTO = 0;
     f.Confirmado = 0;
     return f;

@@ -75,6 +75,15 @@ TEST_P(Diario, EveryRowLandsOnceWhateverTheStatementSize)
     saldo.Concepto = QStringLiteral("Saldo");
     DiarioKonta::Anotar({saldo});
     EXPECT_EQ(filas(), QStringList{QStringLiteral("99|NULL|NULL|2026-02-01|110505001|Saldo Inicial|NULL|0|0|Saldo|NULL|-1500.25")});
+
+    // A value only a later row of the call gives is written too, not dropped for the first row's
+    // columns; the row without it keeps the default.
+    Conn().comando(QStringLiteral("DELETE FROM Konta"));
+    FilaKonta conCentro = asiento(QStringLiteral("414015002"), 0.0, 300.0);
+    conCentro.CentroCosto = 7;
+    DiarioKonta::Anotar({asiento(QStringLiteral("414015001"), 300.0, 0.0), conCentro});
+    EXPECT_EQ(filas(), (QStringList{QStringLiteral("NULL|Aut2026-03-09|Diario|2026-03-09|414015001|Señora Núñez|900123|300|0|Venta Diaria|41|0"),
+                                    QStringLiteral("NULL|Aut2026-03-09|Diario|2026-03-09|414015002|Señora Núñez|900123|0|300|Venta Diaria|41|7")}));
 }
 
 // A query's rows go into the voucher's columns; dropping takes only the concept's rows on the dates named.
