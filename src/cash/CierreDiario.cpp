@@ -14,13 +14,17 @@
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/LibroMovimientos.h"
 #include "ledger/DAO_Rvent.h"
 #include "ledger/ResumenDiaVentas.h"
 #include "orders/Contadores.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
+#include "orders/LibroComandas.h"
 #include "orders/DiaTrabajo.h"
 #include "orders/RegistroControl.h"
+#include "parties/HistorialConGen.h"
+#include "parties/LibroComanCyG.h"
 #include "data/Encolar.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "shell/Acceso.h"
@@ -180,10 +184,8 @@ void CierreDiario::transaccion()
     DAO_Mensaje().LimpiarListaServidor();
     // Rows of an account left open over midnight belong to the period being closed: they take
     // its date now, so that the summary and the journal count them as the history does.
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? WHERE NOT (%1) AND (Fecha IS NULL OR Fecha <> ?)")
-                           .arg(cierre_diario::Control), {f, f});
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANCYG SET Fecha = ? WHERE (NombreProducto IS NULL OR NOT (%1)) AND (Fecha IS NULL OR Fecha <> ?)")
-                           .arg(cierre_diario::Control), {f, f});
+    LibroComandas::Fechar(f);
+    LibroComanCyG::Fechar(f, cierre_diario::Control);
     cierre_diario::estadisticas({QStringLiteral("COMANDAS (Concepto, Fecha, IdFactura, BImp)"),
                                  QStringLiteral("COMANCYG (Concepto, IdFactura)")});
     DAO_Comandas comandas;
@@ -197,20 +199,36 @@ void CierreDiario::transaccion()
     paso(QStringLiteral("Trasladando datos al historial comandas"));
     // Each line takes its party's document as it is copied, found by the party's number: a second
     // pass over the copied rows to write it cost as much as the copy.
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, ok, "
-        "idproducto, Detalle, detalle1, detalle2, CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, CODIGOC, usuario) "
+    HistorialConGen::Copiar(
+        {QStringLiteral("idmesa"), QStringLiteral("NombreProducto"), QStringLiteral("cantidad"), QStringLiteral("Valor"),
+         QStringLiteral("fecha"), QStringLiteral("hora"), QStringLiteral("mesero"), QStringLiteral("Especie"),
+         QStringLiteral("estado"), QStringLiteral("idfactura"), QStringLiteral("concepto"), QStringLiteral("ok"),
+         QStringLiteral("idproducto"), QStringLiteral("Detalle"), QStringLiteral("detalle1"), QStringLiteral("detalle2"),
+         QStringLiteral("CodigoAB"), QStringLiteral("BImp"), QStringLiteral("tdc"), QStringLiteral("tdm"), QStringLiteral("Impx"),
+         QStringLiteral("ImpVr"), QStringLiteral("Tercero"), QStringLiteral("CODIGOC"), QStringLiteral("usuario")},
+        [](const QString& cabeza) {
+            return cabeza + QStringLiteral(
         "SELECT C.IdMesa, C.NombreProducto, C.Cantidad, C.Valor, ?, C.Hora, C.Mesero, C.Especie, C.Estado, C.IdFactura, C.Concepto, "
         "C.Ok, C.IdProducto, C.Detalle, C.Detalle1, C.Detalle2, C.CodigoAB, C.BImp, C.Tdc, C.Tdm, C.ImpX, C.ImpVr, C.Tercero, "
         "C.Negocio, T.IdDocumento FROM COMANDAS C LEFT JOIN TERCEROS T ON T.IdTercero = C.Tercero "
-        "WHERE NOT (C.%1) ORDER BY C.IDCOMANDA").arg(cierre_diario::Control), {f});
+        "WHERE NOT (C.%1) ORDER BY C.IDCOMANDA").arg(cierre_diario::Control);
+        },
+        {f});
     paso(QStringLiteral("Trasladando datos al historial compras y gastos"));
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, ok, "
-        "idproducto, Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, Impx) "
+    HistorialConGen::Copiar(
+        {QStringLiteral("idmesa"), QStringLiteral("NombreProducto"), QStringLiteral("cantidad"), QStringLiteral("Valor"),
+         QStringLiteral("fecha"), QStringLiteral("hora"), QStringLiteral("mesero"), QStringLiteral("Especie"),
+         QStringLiteral("estado"), QStringLiteral("idfactura"), QStringLiteral("concepto"), QStringLiteral("ok"),
+         QStringLiteral("idproducto"), QStringLiteral("Detalle"), QStringLiteral("usuario"), QStringLiteral("CodigoC"),
+         QStringLiteral("CodigoAB"), QStringLiteral("CantidadRegistro"), QStringLiteral("MedidaRegistro"), QStringLiteral("Imp"),
+         QStringLiteral("ImpVr"), QStringLiteral("Tercero"), QStringLiteral("Impx")},
+        [](const QString& cabeza) {
+            return cabeza + QStringLiteral(
         "SELECT IdMesa, NombreProducto, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, IdFactura, Concepto, ok, IdProducto, "
         "Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, ImpX FROM COMANCYG "
-        "WHERE NombreProducto IS NULL OR NOT (%1) ORDER BY IDCOMANDA").arg(cierre_diario::Control), {f});
+        "WHERE NombreProducto IS NULL OR NOT (%1) ORDER BY IDCOMANDA").arg(cierre_diario::Control);
+        },
+        {f});
     // The side dishes of this period's lines only: they leave with their lines below.
     DAO_Acompanamientos().ConsolidarCierre();
 
@@ -241,17 +259,28 @@ void CierreDiario::transaccion()
     paso(QStringLiteral("Calculando Costos movimientos de inventario"));
     CostearMovimientos();
     const QString costo = DAO_MovInv::CostoDelDia(QStringLiteral("H"), QStringLiteral("I"));
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO movinv2 (ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
-        "NumeroRR, Control, COSTO, Antecedente, Confirmado, CantidadRegistro) SELECT H.ID, H.Codigo, H.Nombre, H.Concepto, H.Item, "
+    LibroMovimientos::Copiar(
+        LibroMovimientos::Tabla::CopiaCierre,
+        {QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Concepto"), QStringLiteral("Item"),
+         QStringLiteral("Hora"), QStringLiteral("Fecha"), QStringLiteral("Cantidad"), QStringLiteral("Detalle"), QStringLiteral("Usuario"),
+         QStringLiteral("Unidad"), QStringLiteral("IdTercero"), QStringLiteral("SyA"), QStringLiteral("NumeroRR"), QStringLiteral("Control"),
+         QStringLiteral("COSTO"), QStringLiteral("Antecedente"), QStringLiteral("Confirmado"), QStringLiteral("CantidadRegistro")},
+        [&costo](const QString& cabeza) {
+            return cabeza + QStringLiteral("SELECT H.ID, H.Codigo, H.Nombre, H.Concepto, H.Item, "
         "H.Hora, H.Fecha, H.Cantidad, H.Detalle, H.Usuario, H.Unidad, H.IdTercero, H.SyA, H.NumeroRR, H.Control, %1, H.Antecedente, "
-        "H.Confirmado, H.CantidadRegistro FROM movinvhoy H LEFT JOIN INSUMOS I ON I.Codigo = H.Codigo ORDER BY H.ID").arg(costo),
-                       {FechaTrabajoTexto()});
+        "H.Confirmado, H.CantidadRegistro FROM movinvhoy H LEFT JOIN INSUMOS I ON I.Codigo = H.Codigo ORDER BY H.ID").arg(costo);
+        },
+        {FechaTrabajoTexto()});
     // A purchase's COSTO is its unit cost: two purchases of a supply in one row cost what they
     // cost together per unit, not the sum of two unit costs. Any other COSTO is a total.
-    ConnAdmin->comando(QStringLiteral(
-        "INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Control, COSTO, Unidad, "
-        "Antecedente, Confirmado, IdTercero, SyA, NumeroRR, CantidadRegistro) "
+    LibroMovimientos::Copiar(
+        LibroMovimientos::Tabla::Historia,
+        {QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Concepto"), QStringLiteral("Item"), QStringLiteral("Hora"),
+         QStringLiteral("Fecha"), QStringLiteral("Cantidad"), QStringLiteral("Detalle"), QStringLiteral("Usuario"), QStringLiteral("Control"),
+         QStringLiteral("COSTO"), QStringLiteral("Unidad"), QStringLiteral("Antecedente"), QStringLiteral("Confirmado"),
+         QStringLiteral("IdTercero"), QStringLiteral("SyA"), QStringLiteral("NumeroRR"), QStringLiteral("CantidadRegistro")},
+        [&costo](const QString& cabeza) {
+            return cabeza + QStringLiteral(
         "SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, SUM(Cantidad), Concepto, Usuario, Control, "
         "CASE WHEN Concepto = 'Compra' AND COUNT(*) > 1 AND SUM(ABS(Cantidad)) <> 0 THEN SUM(ABS(COSTO * Cantidad)) / SUM(ABS(Cantidad)) "
         "ELSE SUM(COSTO) END, Unidad, "
@@ -259,11 +288,12 @@ void CierreDiario::transaccion()
         "H.Concepto, H.Item, H.Hora, H.Fecha, H.Cantidad, H.Usuario, H.Control, %1 AS COSTO, H.Unidad, H.Antecedente, H.Confirmado, "
         "H.IdTercero, H.SyA, H.NumeroRR, H.CantidadRegistro FROM movinvhoy H LEFT JOIN INSUMOS I ON I.Codigo = H.Codigo) AS D "
         "GROUP BY Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR "
-        "ORDER BY MIN(ID)").arg(costo), {FechaTrabajoTexto()});
-    ConnAdmin->comando(QStringLiteral("DELETE FROM movinvhoy"));
+        "ORDER BY MIN(ID)").arg(costo);
+        },
+        {FechaTrabajoTexto()});
+    LibroMovimientos::VaciarDia();
 
-    ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, IdProducto = IdFactura WHERE %1").arg(cierre_diario::Control),
-                       {m_saldoFinal.Campo()});
+    LibroComandas::CerrarDia(m_saldoFinal.Campo());
     if (!m_parcial) {
         DiaTrabajo::Avanzar(f);
         paso(QStringLiteral("Calculando Costos"));

@@ -10,6 +10,7 @@
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/LibroMovimientos.h"
 #include "shell/clsUsuario.h"
 
 #include <cmath>
@@ -85,7 +86,7 @@ void Dao_Caja::FinProduccion()
             mov.RegistrarMovimiento(m, 0);
         }
     }
-    ConnAdmin->comando(QStringLiteral("UPDATE movinv SET Control = 'Cierre' WHERE Control = 'General'"));
+    LibroMovimientos::CerrarGenerales();
     ConnAdmin->comando(QStringLiteral("UPDATE PRODUCCION SET Estado = 'Cerrado' WHERE Estado = 'Abierto'"));
 }
 

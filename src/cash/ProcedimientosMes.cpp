@@ -7,7 +7,10 @@
 #include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "ledger/DAO_Rvent.h"
 #include "ledger/DiarioKonta.h"
+#include "parties/AsientosCxPg.h"
+#include "parties/HistorialConGen.h"
 #include "shell/clsUsuario.h"
 
 #include <QHash>
@@ -75,8 +78,7 @@ void ProcedimientosMes::ContabilizarNotasCxPg()
             DiarioKonta::Anotar({asiento(TextoNumero(notas.Doble(QStringLiteral("Codigo"))), nombre, negativa ? cero : importe,
                                          negativa ? importe : cero, concepto)});
             const QString sinMarca = hora.trimmed().chopped(2);
-            ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IDCOMANDA = ?"),
-                               {sinMarca, notas.Entero(QStringLiteral("IDCOMANDA"))});
+            AsientosCxPg::PonerHora(notas.Entero(QStringLiteral("IDCOMANDA")), sinMarca);
         }
 
         Recordset diario = ConnAdmin->Query(QStringLiteral("SELECT Debito, Credito FROM Konta WHERE Fecha = ?"), {FechaTrabajo()});
@@ -185,13 +187,12 @@ void ProcedimientosMes::ConsolidarCxPgDia()
             grupos[*it].valor += Dinero::DeCampo(rs.Field(QStringLiteral("Valor")));
         }
         for (const Grupo& g : grupos) {
-            ConnAdmin->comando(QStringLiteral("UPDATE CXPG SET Cantidad = ?, Valor = ?, IdFactura = '0' WHERE IDCOMANDA = ?"),
-                               {g.cantidad, g.valor.Campo(), g.primera});
+            AsientosCxPg::Agrupar(g.primera, g.cantidad, g.valor.Campo());
             for (qlonglong id : g.resto)
-                ConnAdmin->comando(QStringLiteral("DELETE FROM CXPG WHERE IDCOMANDA = ?"), {id});
+                AsientosCxPg::Borrar(id);
         }
         // Entries a previous run left marked go too.
-        ConnAdmin->comando(QStringLiteral("DELETE FROM CXPG WHERE IdFactura = '****'"));
+        AsientosCxPg::BorrarMarcadas();
     });
     m_rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM CXPG ORDER BY IdProducto, IDCOMANDA"));
 }
@@ -225,21 +226,16 @@ void ProcedimientosMes::ConsolidarRVMesHistorico()
                     sumas[*it].cantidad = qlonglong(Dinero::RedondearCifra(double(sumas[*it].cantidad) + rs.Doble(QStringLiteral("Cantidad"))));
                     sumarPesos(sumas[*it].valor, Dinero::DeCampo(rs.Field(QStringLiteral("Valor"))));
                 }
-                ConnAdmin->comando(QStringLiteral(
-                    "UPDATE CONGEN SET ok = ? WHERE Concepto = ? AND substr(Fecha, 6, 2) = ? AND (ok IS NULL OR ok <> ?)"),
-                                   {Marca, concepto, mes, Marca});
+                HistorialConGen::MarcarMes(Marca, concepto, mes);
                 return sumas;
             };
             const QVector<Suma> ventas = sumar(QStringLiteral("Ventas"));
             const QVector<Suma> compras = sumar(QStringLiteral("Compras y Gastos"));
-            const QString insertar = QStringLiteral(
-                "INSERT INTO RVMES (CONCEPTO, NOMBREPRODUCTO, CANTIDAD, VALOR, CODIGO) VALUES (?, ?, ?, ?, ?)");
             for (int i = 0; i < std::max(ventas.size(), compras.size()); ++i) {
                 if (i < ventas.size())
-                    ConnAdmin->comando(insertar, {QStringLiteral("Ventas"), ventas[i].nombre, double(ventas[i].cantidad),
-                                                  ventas[i].valor.Campo(), mes});
+                    DAO_Rvent::AnotarMes(QStringLiteral("Ventas"), ventas[i].nombre, double(ventas[i].cantidad), ventas[i].valor.Campo(), mes);
                 if (i < compras.size())
-                    ConnAdmin->comando(insertar, {ComprasMes, compras[i].nombre, double(compras[i].cantidad), compras[i].valor.Campo(), mes});
+                    DAO_Rvent::AnotarMes(ComprasMes, compras[i].nombre, double(compras[i].cantidad), compras[i].valor.Campo(), mes);
             }
         }
     });
@@ -267,13 +263,10 @@ void ProcedimientosMes::TotalizarComprasRVMes()
             rs.MovePrevious();
             if (!ultima)
                 continue;
-            // The run's last row is its latest month; the table has no key, so the row is named by
-            // its own figures.
-            ConnAdmin->comando(QStringLiteral(
-                "UPDATE RVMES SET TNpMes = ? WHERE CONCEPTO = ? AND NOMBREPRODUCTO = ? AND CODIGO = ? AND CANTIDAD = ? AND VALOR = ?"),
-                               {FormatoValor(cantidad, QStringLiteral("###,###,###")) + QStringLiteral(" X ") +
-                                    FormatoValor(valor.Valor(), QStringLiteral("###,###,###,###")),
-                                ComprasMes, nombre, codigo, c, v});
+            // The run's last row is its latest month.
+            DAO_Rvent::TotalizarMes(FormatoValor(cantidad, QStringLiteral("###,###,###")) + QStringLiteral(" X ") +
+                                        FormatoValor(valor.Valor(), QStringLiteral("###,###,###,###")),
+                                    ComprasMes, nombre, codigo, c, v);
             cantidad = 0;
             valor = Dinero();
         }

@@ -5,6 +5,7 @@
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "inventory/LibroRvent.h"
 #include "ledger/CentavosDiario.h"
 #include "ledger/DAO_Rvent.h"
 #include "orders/DAO_Comandas.h"
@@ -14,17 +15,18 @@
 namespace resumen_cierre {
 
 const QString Trece = QStringLiteral(
-    "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, Area, CATEGORIA) ");
+    "Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, Area, CATEGORIA");
 // Money is summed in whole centavos, so that a summary row holds its lines' exact total.
 const QString SumaValor = CentavosDiario::SumaPesos(QStringLiteral("Valor"));
 const QString SumaValorC = CentavosDiario::SumaPesos(QStringLiteral("C.Valor"));
 
 const QString Once = QStringLiteral(
-    "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, CodigoC) ");
+    "Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, CodigoC");
+const QString Nueve = QStringLiteral("Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal");
 
-void correr(const QString& sql, const QDate& fecha)
+void correr(const QString& columnas, const QString& seleccion, const QDate& fecha)
 {
-    ConnAdmin->comando(sql, {fecha});
+    LibroRvent::Copiar(columnas, seleccion, {fecha});
 }
 
 } // namespace resumen_cierre
@@ -35,8 +37,8 @@ void ResumenCierre::Anulaciones()
 {
     // The correction log is never emptied: each close writes the date's annulments anew, so
     // that a date with partial closes holds each annulment once.
-    ConnAdmin->comando(QStringLiteral("DELETE FROM RVENT WHERE Concepto = 'Anulacion' AND Fecha = ?"), {m_fecha});
-    correr(Trece + QStringLiteral(
+    LibroRvent::Borrar(QStringLiteral("Anulacion"), m_fecha);
+    correr(Trece, QStringLiteral(
         "SELECT 'Anulacion', C.NombreProducto, SUM(C.Cantidad), ") + SumaValorC + QStringLiteral(", MAX(C.Hora), C.Fecha, 100, 0, ") +
             SumaValorC + QStringLiteral(", "
         "P.CodigoAB, '', P.Negocio, P.Categoria "
@@ -47,7 +49,7 @@ void ResumenCierre::Anulaciones()
 
 void ResumenCierre::Cortesias()
 {
-    correr(Trece + QStringLiteral(
+    correr(Trece, QStringLiteral(
         "SELECT 'Cortesia - ' || C.Concepto, C.NombreProducto, SUM(C.Cantidad), 0, MAX(C.Hora), C.Fecha, 1, 0, ") +
             SumaValorC + QStringLiteral(", "
         "C.CodigoAB, '', C.Negocio, P.Categoria "
@@ -57,13 +59,12 @@ void ResumenCierre::Cortesias()
 
 void ResumenCierre::Ventas()
 {
-    correr(Trece + QStringLiteral(
+    correr(Trece, QStringLiteral(
         "SELECT 'Ventas', C.NombreProducto, SUM(C.Cantidad), ") + SumaValorC + QStringLiteral(", MAX(C.Hora), C.Fecha, 1, 0, "
         "SUM(COALESCE(C.ImpVr, 0) + COALESCE(C.BImp, 0)), C.CodigoAB, '', C.Negocio, P.Categoria "
         "FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.Fecha = ? AND C.Concepto = 'Ventas' "
         "GROUP BY C.Fecha, C.NombreProducto, C.CodigoAB, C.Negocio, P.Categoria"), m_fecha);
-    correr(QStringLiteral(
-        "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal) "
+    correr(Nueve, QStringLiteral(
         "SELECT 'Venta Diaria', 'Total Ventas', SUM(Cantidad), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 1, 0, ") +
             SumaValor + QStringLiteral(" "
         "FROM COMANDAS WHERE Fecha = ? AND Concepto = 'Ventas' GROUP BY Fecha"), m_fecha);
@@ -72,13 +73,12 @@ void ResumenCierre::Ventas()
 void ResumenCierre::Compras()
 {
     // Each row carries its lines' account, so that the purchase cross-tabs find it.
-    correr(Once + QStringLiteral(
+    correr(Once, QStringLiteral(
         "SELECT 'Compras y Gastos', NombreProducto, SUM(Cantidad), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 1, 0, ") +
             SumaValor + QStringLiteral(", CodigoAB, '', "
         "MAX(CodigoC) FROM COMANCYG WHERE Fecha = ? AND Concepto = 'Compras y Gastos' "
         "GROUP BY Fecha, NombreProducto, CodigoAB, CodigoC"), m_fecha);
-    correr(QStringLiteral(
-        "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal) "
+    correr(Nueve, QStringLiteral(
         "SELECT 'Compras y Gastos Diaria', 'Total Ventas', SUM(Cantidad), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 1, 0, ") +
             SumaValor + QStringLiteral(" "
         "FROM COMANCYG WHERE Fecha = ? AND Concepto = 'Compras y Gastos' GROUP BY Fecha"), m_fecha);
@@ -87,39 +87,39 @@ void ResumenCierre::Compras()
 void ResumenCierre::Descuentos()
 {
     const QString desde = QStringLiteral("FROM COMANCYG WHERE Fecha = ? AND Concepto = 'Descuentos en Ventas' ");
-    correr(Once + QStringLiteral("SELECT 'Descuentos en Ventas', Especie, SUM(Cantidad), ") +
+    correr(Once, QStringLiteral("SELECT 'Descuentos en Ventas', Especie, SUM(Cantidad), ") +
         SumaValor + QStringLiteral(", MAX(Hora), Fecha, 2, 0, ") +
                SumaValor + QStringLiteral(", '', '', '' ") + desde + QStringLiteral("GROUP BY Fecha, Especie"), m_fecha);
     for (const char* concepto : {"Descuentos en Ventas", "Descuentos en Ventas Diario"})
-        correr(Once + QStringLiteral("SELECT '%1', 'Descuentos en Ventas', SUM(Cantidad), ").arg(QLatin1String(concepto)) + SumaValor +
+        correr(Once, QStringLiteral("SELECT '%1', 'Descuentos en Ventas', SUM(Cantidad), ").arg(QLatin1String(concepto)) + SumaValor +
                    QStringLiteral(", MAX(Hora), Fecha, 2, 0, ") + SumaValor + QStringLiteral(", '', '', '' ") + desde +
                    QStringLiteral("GROUP BY Fecha"), m_fecha);
 }
 
 void ResumenCierre::MediosPago()
 {
-    correr(Once + QStringLiteral(
+    correr(Once, QStringLiteral(
         "SELECT NombreProducto, Detalle, SUM(Cantidad), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 2, 0, 0, '', '', '' "
         "FROM COMANDAS WHERE Fecha = ? AND Concepto = 'Caja Recibido' GROUP BY Fecha, NombreProducto, Detalle"), m_fecha);
 }
 
 void ResumenCierre::Impuestos()
 {
-    correr(Once + QStringLiteral(
+    correr(Once, QStringLiteral(
         "SELECT 'Impuestos Recibidos', ImpX, COUNT(*), SUM(ImpVr), MAX(Hora), Fecha, 47, 0, SUM(COALESCE(BImp, 0)), '', '', '' "
         "FROM COMANDAS WHERE Fecha = ? AND Concepto = 'Ventas' AND ImpX <> '' GROUP BY Fecha, ImpX"), m_fecha);
 }
 
 void ResumenCierre::PagoProveedores()
 {
-    correr(Once + QStringLiteral(
+    correr(Once, QStringLiteral(
         "SELECT 'Pago Proveedores', Mesero, COUNT(*), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 48, 0, 0, '', '', '' "
         "FROM COMANCYG WHERE Fecha = ? AND Concepto = 'Pago Proveedores' GROUP BY Mesero, Fecha"), m_fecha);
 }
 
 void ResumenCierre::Traslados()
 {
-    correr(Once + QStringLiteral(
+    correr(Once, QStringLiteral(
         "SELECT NombreProducto, Detalle, COUNT(*), ") + SumaValor + QStringLiteral(", MAX(Hora), Fecha, 49, 0, 0, '', '', '' "
         "FROM COMANCYG WHERE Fecha = ? AND Concepto = 'Traslado Efectivo' GROUP BY Detalle, NombreProducto, Fecha"), m_fecha);
 }
@@ -142,7 +142,7 @@ void ResumenCierre::Ocupacion()
         hora = qMax(hora, rs.Texto(QStringLiteral("Hora")));
     }
     if (alguno)
-        ConnAdmin->comando(Once + QStringLiteral("VALUES ('Ocupacion', 'Comensales Hoy', ?, 0, ?, ?, 50, 0, 0, '', '', '')"),
+        LibroRvent::Copiar(Once, QStringLiteral("VALUES ('Ocupacion', 'Comensales Hoy', ?, 0, ?, ?, 50, 0, 0, '', '', '')"),
                            {comensales, hora, m_fecha});
 }
 

@@ -300,6 +300,20 @@ std::optional<std::pair<int, int>> DAO_Rvent::MesTerminado(const QDate& diaCerra
     return std::make_pair(anterior.month(), anterior.year());
 }
 
+void DAO_Rvent::AnotarMes(const QString& concepto, const QString& nombre, double cantidad, const QVariant& valor, const QString& mes)
+{
+    ConnAdmin->comando(QStringLiteral("INSERT INTO RVMES (CONCEPTO, NOMBREPRODUCTO, CANTIDAD, VALOR, CODIGO) VALUES (?, ?, ?, ?, ?)"),
+                       {concepto, nombre, cantidad, valor, mes});
+}
+
+void DAO_Rvent::TotalizarMes(const QString& total, const QString& concepto, const QString& nombre, const QVariant& codigo,
+                             const QVariant& cantidad, const QVariant& valor)
+{
+    ConnAdmin->comando(QStringLiteral(
+        "UPDATE RVMES SET TNpMes = ? WHERE CONCEPTO = ? AND NOMBREPRODUCTO = ? AND CODIGO = ? AND CANTIDAD = ? AND VALOR = ?"),
+                       {total, concepto, nombre, codigo, cantidad, valor});
+}
+
 void DAO_Rvent::setCierreMes(int mes, int anio)
 {
     const QDate primero(anio, mes, 1);

@@ -69,6 +69,12 @@ public:
     void setCierreMes(int mes, int anio);
     // The month a close of that day ends: the month before, when the day is the 1st.
     static std::optional<std::pair<int, int>> MesTerminado(const QDate& diaCerrado);
+    // A row of the history's month summary: `mes` ("01".."12") goes into CODIGO.
+    static void AnotarMes(const QString& concepto, const QString& nombre, double cantidad, const QVariant& valor, const QString& mes);
+    // The run total of a product's latest month row; the table has no key, so the row is named
+    // by its own figures.
+    static void TotalizarMes(const QString& total, const QString& concepto, const QString& nombre, const QVariant& codigo,
+                             const QVariant& cantidad, const QVariant& valor);
 
     // ---- Close summary ----
     // The close voucher of a day or of a range (hasta empty or equal: one day): columns

@@ -24,7 +24,7 @@ Recordset control(const QString& columnas)
 
 int DAO_Comandas::consecutivo()
 {
-    return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("Cantidad"), kControl));
+    return int(LibroComandas::Incrementar(QStringLiteral("Cantidad")));
 }
 
 int DAO_Comandas::consecutivos(int n)
@@ -32,7 +32,7 @@ int DAO_Comandas::consecutivos(int n)
     // On SQLite an UPDATE ... RETURNING builds and drops a temporary table at every run, which
     // costs more than reading the counter back in the same transaction; the server returns it.
     if (ConnAdmin->motor() == Motor::PostgreSQL)
-        return int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("Cantidad"), kControl, {}, n)) - n + 1;
+        return int(LibroComandas::Incrementar(QStringLiteral("Cantidad"), n)) - n + 1;
     return EnTransaccion(*ConnAdmin, [&] {
         LibroComandas::SumarAlContador(n);
         const Recordset rs = control(QStringLiteral("Cantidad"));
@@ -211,7 +211,7 @@ int DAO_Comandas::SetIdComandServer(int idFactura)
         return 0;
     if (const int s = int(rs.Entero(QStringLiteral("s"))); s != 0)
         return s;
-    const int s = int(ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), QStringLiteral("idComandServer"), kControl) - 1);
+    const int s = int(LibroComandas::Incrementar(QStringLiteral("idComandServer")) - 1);
     LibroComandas::NumerarServidor(s, idFactura);
     // Another terminal may have numbered the invoice at the same moment: its number stands.
     Recordset otra = ConnAdmin->Query(QStringLiteral("SELECT MAX(idComandServer) AS s FROM COMANDAS WHERE IdFactura = ?"), {idFactura});

@@ -92,6 +92,11 @@ void LibroComandas::ReiniciarContador()
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = 1 WHERE ") + control());
 }
 
+qlonglong LibroComandas::Incrementar(const QString& columna, qlonglong paso)
+{
+    return ConnAdmin->Incrementar(QStringLiteral("COMANDAS"), columna, control(), {}, paso);
+}
+
 void LibroComandas::FijarSaldoInicial(const QVariant& saldo)
 {
     ConnAdmin->comando(QStringLiteral("UPDATE COMANDAS SET Valor = ? WHERE ") + control(), {saldo});

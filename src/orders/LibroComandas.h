@@ -117,6 +117,9 @@ public:
     static void SumarAlContador(int n);
     // The order-ticket counter back to 1.
     static void ReiniciarContador();
+    // Adds `paso` to the control row's counter `columna` and returns its new value, in one
+    // statement so that two terminals never take the same number.
+    static qlonglong Incrementar(const QString& columna, qlonglong paso = 1);
     // The opening cash (Valor).
     static void FijarSaldoInicial(const QVariant& saldo);
     // The close's opening cash of the next day, and the invoice the day ends on (IdProducto).
