@@ -6,6 +6,7 @@
 #include "catalogue/ReglasPrecio.h"
 #include "data/Transaccion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/DAO_XX0100.h"
 #include "data/Interlocutor.h"
 #include "data/NumeroEntrada.h"
 #include "data/TextoEntrada.h"
@@ -57,23 +58,21 @@ struct FilaImpuesto {
 
 std::optional<FilaImpuesto> filaImpuesto(int impx)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Descripcion, Vr FROM XX0100 WHERE Nombre = ? ORDER BY Id LIMIT 1"),
-                                    {nombreImpuesto(impx)});
-    if (rs.Eof())
+    const auto f = DAO_XX0100().Fila(nombreImpuesto(impx));
+    if (!f)
         return std::nullopt;
-    return FilaImpuesto{rs.Texto(QStringLiteral("Descripcion")), ValorNumerico(rs.Field(QStringLiteral("Vr")))};
+    return FilaImpuesto{f->descripcion, NumeroDeTexto(f->vr).value_or(0)};
 }
 
 // Every tax row at once, by its number, for the catalogue load.
 QHash<int, FilaImpuesto> filasImpuesto()
 {
     QHash<int, FilaImpuesto> r;
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion, Vr FROM XX0100 WHERE Nombre LIKE 'Impuesto%' ORDER BY Id"));
-    for (const auto& f : rs.Filas()) {
+    for (const FilaXX0100& f : DAO_XX0100().FilasDe(QStringLiteral("Impuesto"))) {
         bool ok = false;
-        const int n = f.at(0).toString().mid(8).trimmed().toInt(&ok);
+        const int n = f.nombre.mid(8).trimmed().toInt(&ok);
         if (ok && !r.contains(n))
-            r.insert(n, {f.at(1).toString(), ValorNumerico(f.at(2))});
+            r.insert(n, {f.descripcion, NumeroDeTexto(f.vr).value_or(0)});
     }
     return r;
 }
@@ -179,8 +178,8 @@ Recordset DAO_Productos::getProductoRs(const QVariant& codigo)
     const QString c = CodigoCatalogo::Normalizar(codigo);
     if (ReglasPrecio::RegimenComun(ajustes().identidad.RegimenEstablecimiento))
         return ConnAdmin->Query(QStringLiteral(
-            "SELECT P.*, X.Descripcion, X.Vr FROM PRODUCTOS AS P INNER JOIN XX0100 AS X "
-            "ON X.Nombre = 'Impuesto' || CAST(COALESCE(P.ImpX, 1) AS TEXT) WHERE P.CodigoAB = ?"), {c});
+            "SELECT P.*, X.Descripcion, X.Vr FROM PRODUCTOS AS P INNER JOIN %1 AS X "
+            "ON X.Nombre = 'Impuesto' || CAST(COALESCE(P.ImpX, 1) AS TEXT) WHERE P.CodigoAB = ?").arg(DAO_XX0100::SubconsultaFilasImpuesto()), {c});
     return ConnAdmin->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {c});
 }
 

@@ -54,12 +54,7 @@ QString precioPorDefecto(int i)
 // The whole settings table read once; every setting is then a lookup. A name finds the first
 // row written under it, whatever its letter case, as a query of the table does.
 struct ModeloConfiguracion::Lectura {
-    struct Fila {
-        QString nombre, descripcion, vr;
-        double vr2 = 0;
-        bool visible = false;
-        QString usuario, acceso;
-        QByteArray imagen;
+    struct Fila : FilaXX0100 {
         QString clave;        // the name folded, when it is plain ASCII
     };
     QVector<Fila> filas;
@@ -92,14 +87,9 @@ struct ModeloConfiguracion::Lectura {
 
     Lectura()
     {
-        Recordset rs = ConnAdmin->Query(
-            QStringLiteral("SELECT Nombre, Descripcion, Vr, Vr2, visible, Usuario, acceso, Imagen FROM XX0100 ORDER BY Id"));
-        filas.reserve(rs.RecordCount());
-        primera.reserve(rs.RecordCount());
-        // Row by row, each value made as it is read: nothing of the result is kept twice.
-        for (; !rs.Eof(); rs.MoveNext()) {
-            Fila x{rs.Field(0).toString(), rs.Field(1).toString(), rs.Field(2).toString(), ValorNumerico(rs.Field(3)),
-                   ValorNumerico(rs.Field(4)) != 0, rs.Field(5).toString(), rs.Field(6).toString(), rs.Field(7).toByteArray(), {}};
+        // Row by row, each value moved in as it is read: nothing of the table is kept twice.
+        DAO_XX0100::LeerTodas([this](FilaXX0100&& leida) {
+            Fila x{std::move(leida), {}};
             x.clave = claveAscii(x.nombre);
             const QString k = x.clave.isNull() ? x.nombre.toCaseFolded() : x.clave;
             if (!primera.contains(k))
@@ -109,7 +99,7 @@ struct ModeloConfiguracion::Lectura {
             else if (!x.clave.isEmpty())
                 porInicial[x.clave.at(0).unicode()] << int(filas.size());
             filas.append(std::move(x));
-        }
+        });
     }
     const Fila* fila(const QString& nombre) const
     {
@@ -432,22 +422,12 @@ void ModeloConfiguracion::ReiniciarImpresoras()
 
 void ModeloConfiguracion::cargarMedios(const Lectura& l)
 {
-    QVector<RegistroMedioPago> filas;
-    for (const Lectura::Fila* f : l.conPrefijo(QStringLiteral("Medios de Pago"))) {
-        RegistroMedioPago r;
-        r.Nombre = f->nombre;
-        r.Descripcion = f->descripcion;
-        r.Visible = f->visible;
-        r.Vr = f->vr;
-        r.Vr2 = f->vr2;
-        r.Usuario = f->usuario;
-        r.Imagen = f->imagen;
-        r.Acceso = f->acceso;
-        filas.append(std::move(r));
-    }
+    QVector<FilaXX0100> filas;
+    for (const Lectura::Fila* f : l.conPrefijo(QStringLiteral("Medios de Pago")))
+        filas.append(*f);
     medios.clear();
     m_visiblesMedios.clear();
-    for (const RegistroMedioPago& r : DAO_XX0100::MediosPagoDe(filas)) {
+    for (const RegistroMedioPago& r : DAO_XX0100::MediosPagoDe(filas, false)) {
         if (r.Nombre.isEmpty())
             continue;   // the empty element of a table without means
         MedioPagoPanel m;

@@ -20,7 +20,7 @@
 
 QStringList ListasPrecioSinFilas()
 {
-    return DAO_XX0100::ListaPreciosDe({});
+    return DAO_XX0100::ListaPreciosDe(QStringList());
 }
 
 // ---- The current snapshot -------------------------------------------------------------------
@@ -284,24 +284,12 @@ class FilasAjustes {
 public:
     FilasAjustes()
     {
-        Recordset rs = ConnAdmin->Query(
-            QStringLiteral("SELECT Nombre, Descripcion, Vr, Vr2, visible, Usuario, Imagen, acceso FROM XX0100 ORDER BY Id"));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            Fila x;
-            x.nombre = rs.Texto(0);
-            x.descripcion = rs.Texto(1);
-            x.vr = rs.Texto(2);
-            x.vr2 = rs.Doble(3);
-            x.visible = rs.Bool(4);
-            x.usuario = rs.Texto(5);
-            x.imagen = rs.Field(6).toByteArray();
-            x.acceso = rs.Texto(7);
+        DAO_XX0100::LeerTodas([this](FilaXX0100&& x) {
             const QString clave = x.nombre.toCaseFolded();
             if (!m_primera.contains(clave))
                 m_primera.insert(clave, int(m_filas.size()));
             m_filas.append(std::move(x));
-        }
-        CerrarRs(rs);
+        });
     }
 
     QString texto(const QString& clave) const
@@ -326,42 +314,10 @@ public:
         const QString resto = vr(clave);
         return texto(clave) + (resto.trimmed().isEmpty() ? QString() : resto);
     }
-    QString largo(const QString& nombre) const
-    {
-        QVector<QPair<QString, QString>> filas;
-        for (const auto& f : m_filas)
-            if (f.nombre.startsWith(nombre, Qt::CaseInsensitive))
-                filas.append({f.nombre, f.descripcion});
-        return DAO_XX0100::UnirValorLargo(nombre, filas);
-    }
-    QStringList precios() const
-    {
-        QStringList d;
-        for (const auto& f : m_filas)
-            if (f.nombre.startsWith(QLatin1String("Precio"), Qt::CaseInsensitive))
-                d << f.descripcion;
-        return DAO_XX0100::ListaPreciosDe(d);
-    }
+    QString largo(const QString& nombre) const { return DAO_XX0100::UnirValorLargo(nombre, m_filas); }
+    QStringList precios() const { return DAO_XX0100::ListaPreciosDe(m_filas); }
     // The visible payment means, as DAO_XX0100::getMediosPago(true) reads them.
-    QVector<RegistroMedioPago> mediosPago() const
-    {
-        QVector<RegistroMedioPago> filas;
-        for (const auto& f : m_filas) {
-            if (!f.visible || !f.nombre.startsWith(QLatin1String("Medios de Pago"), Qt::CaseInsensitive))
-                continue;
-            RegistroMedioPago r;
-            r.Nombre = f.nombre;
-            r.Descripcion = f.descripcion;
-            r.Visible = f.visible;
-            r.Vr = f.vr;
-            r.Vr2 = f.vr2;
-            r.Usuario = f.usuario;
-            r.Imagen = f.imagen;
-            r.Acceso = f.acceso;
-            filas.append(std::move(r));
-        }
-        return DAO_XX0100::MediosPagoDe(filas);
-    }
+    QVector<RegistroMedioPago> mediosPago() const { return DAO_XX0100::MediosPagoDe(m_filas, true); }
 
     std::optional<double> numero(const QString& clave) const { return NumeroDeTexto(texto(clave)); }
 
@@ -401,13 +357,7 @@ public:
     }
 
 private:
-    struct Fila {
-        QString nombre, descripcion, vr, usuario, acceso;
-        double vr2 = 0;
-        bool visible = false;
-        QByteArray imagen;
-    };
-    QVector<Fila> m_filas;
+    QVector<FilaXX0100> m_filas;
     QHash<QString, int> m_primera;
 };
 

@@ -65,6 +65,18 @@ QStringList columnaTexto(const QString& sql, const Parametros& p, const QString&
     return l;
 }
 
+const QString columnasFila = QStringLiteral("Nombre, Descripcion, Vr, Vr2, visible, Usuario, acceso, Imagen");
+
+FilaXX0100 filaDe(const Recordset& rs)
+{
+    return FilaXX0100{rs.Texto(0), rs.Texto(1), rs.Texto(2), rs.Doble(3), rs.Bool(4), rs.Texto(5), rs.Texto(6), rs.Field(7).toByteArray()};
+}
+
+bool empiezaCon(const FilaXX0100& f, QLatin1String prefijo)
+{
+    return f.nombre.startsWith(prefijo, Qt::CaseInsensitive);
+}
+
 // Number text of a value, as the original's CStr gave it with the Colombian decimal comma.
 QString textoNumero(double x)
 {
@@ -145,16 +157,18 @@ QString DAO_XX0100::UnirValorLargo(const QString& nombre, const QVector<QPair<QS
     return valor;
 }
 
+QString DAO_XX0100::UnirValorLargo(const QString& nombre, const QVector<FilaXX0100>& filas)
+{
+    QVector<QPair<QString, QString>> partes;
+    for (const FilaXX0100& f : filas)
+        if (NumeroParteLarga(nombre, f.nombre) >= 0)
+            partes.append({f.nombre, f.descripcion});
+    return UnirValorLargo(nombre, partes);
+}
+
 QString DAO_XX0100::getLongVariable(const QString& nombre)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion FROM XX0100 WHERE ")
-                                        + Busqueda::Condicion({QStringLiteral("Nombre")}) + QStringLiteral(" ORDER BY Id"),
-                                    {Busqueda::EmpiezaCon(nombre)});
-    QVector<QPair<QString, QString>> filas;
-    for (; !rs.Eof(); rs.MoveNext())
-        filas.append({rs.Texto(QStringLiteral("Nombre")), rs.Texto(QStringLiteral("Descripcion"))});
-    CerrarRs(rs);
-    return UnirValorLargo(nombre, filas);
+    return UnirValorLargo(nombre, FilasDe(nombre));
 }
 
 void DAO_XX0100::setLongVariable(const QString& nombre, const QString& valor)
@@ -441,10 +455,18 @@ QStringList DAO_XX0100::ListaPreciosDe(const QStringList& descripciones)
     return nombres;
 }
 
+QStringList DAO_XX0100::ListaPreciosDe(const QVector<FilaXX0100>& filas)
+{
+    QStringList d;
+    for (const FilaXX0100& f : filas)
+        if (empiezaCon(f, QLatin1String("Precio")))
+            d << f.descripcion;
+    return ListaPreciosDe(d);
+}
+
 QStringList DAO_XX0100::getListaPrecios()
 {
-    return ListaPreciosDe(columnaTexto(QStringLiteral("SELECT Nombre, Descripcion FROM XX0100 WHERE Nombre LIKE 'Precio%' ORDER BY Id"), {},
-                                       QStringLiteral("Descripcion")));
+    return ListaPreciosDe(FilasDe(QStringLiteral("Precio")));
 }
 
 QString DAO_XX0100::getNombreSucursal(const QString& codigo)
@@ -459,42 +481,36 @@ QString DAO_XX0100::getNombreSucursal(const QString& codigo)
 
 QVector<RegistroMedioPago> DAO_XX0100::getMediosPago(bool soloVisibles)
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM XX0100 WHERE Nombre LIKE 'Medios de Pago%'")
-                                    + (soloVisibles ? QStringLiteral(" AND visible <> 0") : QString())
-                                    + QStringLiteral(" ORDER BY Id"));
-    QVector<RegistroMedioPago> filas;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        RegistroMedioPago r;
-        r.Nombre = rs.Texto(QStringLiteral("Nombre"));
-        r.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
-        r.Visible = rs.Bool(QStringLiteral("visible"));
-        r.Vr = rs.Texto(QStringLiteral("Vr"));
-        r.Vr2 = rs.Doble(QStringLiteral("Vr2"));
-        r.Usuario = rs.Texto(QStringLiteral("Usuario"));
-        r.Imagen = rs.Field(QStringLiteral("Imagen")).toByteArray();
-        r.Acceso = rs.Texto(QStringLiteral("acceso"));
-        filas.append(std::move(r));
-    }
-    CerrarRs(rs);
-    return MediosPagoDe(filas);
+    return MediosPagoDe(FilasDe(QStringLiteral("Medios de Pago")), soloVisibles);
 }
 
-QVector<RegistroMedioPago> DAO_XX0100::MediosPagoDe(const QVector<RegistroMedioPago>& filas)
+QVector<RegistroMedioPago> DAO_XX0100::MediosPagoDe(const QVector<FilaXX0100>& filas, bool soloVisibles)
 {
-    struct Fila { double codigo; const RegistroMedioPago* r; };
+    struct Fila { double codigo; const FilaXX0100* f; };
     QVector<Fila> orden;
-    orden.reserve(filas.size());
-    for (const RegistroMedioPago& r : filas) {
+    for (const FilaXX0100& f : filas) {
+        if ((soloVisibles && !f.visible) || !empiezaCon(f, QLatin1String("Medios de Pago")))
+            continue;
         double codigo = 0;
-        numeroDe(r.Vr, codigo);
-        orden.append({codigo, &r});
+        numeroDe(f.vr, codigo);
+        orden.append({codigo, &f});
     }
     // By the code's numeric value (2 before 10); rows of one code keep their order.
     std::stable_sort(orden.begin(), orden.end(), [](const Fila& a, const Fila& b) { return a.codigo < b.codigo; });
     QVector<RegistroMedioPago> medios;
     medios.reserve(orden.size());
-    for (const auto& f : orden)
-        medios.append(*f.r);
+    for (const auto& o : orden) {
+        RegistroMedioPago r;
+        r.Nombre = o.f->nombre;
+        r.Descripcion = o.f->descripcion;
+        r.Visible = o.f->visible;
+        r.Vr = o.f->vr;
+        r.Vr2 = o.f->vr2;
+        r.Usuario = o.f->usuario;
+        r.Imagen = o.f->imagen;
+        r.Acceso = o.f->acceso;
+        medios.append(std::move(r));
+    }
     if (medios.isEmpty())
         medios.append(RegistroMedioPago());
     return medios;
@@ -738,4 +754,65 @@ bool DAO_XX0100::AvanzarContador(const QString& nombre, const QString& nuevo, co
 void DAO_XX0100::AgregarMedidaReceta(clsConnAdmin& c, const QString& unidad)
 {
     c.comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr) VALUES ('Medida Insumos Recetas', ?, 'MiR')"), {unidad});
+}
+
+// ---- Whole rows and the reports' subqueries ----------------------------------------------------
+
+void DAO_XX0100::LeerTodas(const std::function<void(FilaXX0100&&)>& cada)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT %1 FROM XX0100 ORDER BY Id").arg(columnasFila));
+    for (; !rs.Eof(); rs.MoveNext())
+        cada(filaDe(rs));
+    CerrarRs(rs);
+}
+
+std::optional<FilaXX0100> DAO_XX0100::Fila(const QString& nombre)
+{
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT %1 FROM XX0100 WHERE Nombre = ? ORDER BY Id LIMIT 1").arg(columnasFila), {nombre});
+    std::optional<FilaXX0100> f;
+    if (!rs.Eof())
+        f = filaDe(rs);
+    CerrarRs(rs);
+    return f;
+}
+
+QVector<FilaXX0100> DAO_XX0100::FilasDe(const QString& prefijo, OrdenFilas orden)
+{
+    const QString por = orden == OrdenFilas::Nombre        ? QStringLiteral(" ORDER BY Nombre, Id")
+                        : orden == OrdenFilas::Descripcion ? QStringLiteral(" ORDER BY Descripcion, Id")
+                                                           : QStringLiteral(" ORDER BY Id");
+    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT %1 FROM XX0100 WHERE ").arg(columnasFila)
+                                        + Busqueda::Condicion({QStringLiteral("Nombre")}) + por,
+                                    {Busqueda::EmpiezaCon(prefijo)});
+    QVector<FilaXX0100> filas;
+    for (; !rs.Eof(); rs.MoveNext())
+        filas.append(filaDe(rs));
+    CerrarRs(rs);
+    return filas;
+}
+
+QString DAO_XX0100::SubconsultaImpuestos()
+{
+    return QStringLiteral("(SELECT Descripcion, MIN(Nombre) AS Nombre, MIN(Vr) AS Vr FROM XX0100 WHERE Nombre LIKE 'Impuesto%' "
+                          "GROUP BY Descripcion)");
+}
+
+QString DAO_XX0100::SubconsultaFilasImpuesto()
+{
+    return QStringLiteral("(SELECT Nombre, Descripcion, Vr FROM XX0100 WHERE Nombre LIKE 'Impuesto%')");
+}
+
+QString DAO_XX0100::SubconsultaMediosPago()
+{
+    return QStringLiteral("(SELECT * FROM XX0100 WHERE Nombre LIKE 'Medios de Pago%')");
+}
+
+QString DAO_XX0100::SubconsultaCategoriasHoraFeliz()
+{
+    return QStringLiteral("(SELECT Nombre FROM XX0100 WHERE Nombre LIKE 'HFC %')");
+}
+
+SubconsultaXX0100 DAO_XX0100::SubconsultaCategoriasConvenio(const QString& convenio)
+{
+    return {QStringLiteral("(SELECT Descripcion AS Categoria FROM XX0100 WHERE Nombre = ?)"), {QStringLiteral("DtoCC ") + convenio}};
 }

@@ -11,6 +11,25 @@
 
 class clsConnAdmin;
 
+// One row of XX0100 as stored.
+struct FilaXX0100 {
+    QString nombre, descripcion, vr;
+    double vr2 = 0;
+    bool visible = false;
+    QString usuario, acceso;
+    QByteArray imagen;
+};
+
+// The order of a family's rows: as written (Id), or by one column and then as written.
+enum class OrdenFilas { Escritura, Nombre, Descripcion };
+
+// A piece of SQL over XX0100 for a statement that joins it over many rows, with the values its
+// placeholders take (they come before those of the statement around it that follow it).
+struct SubconsultaXX0100 {
+    QString sql;
+    QVariantList parametros;
+};
+
 // Reader and writer of the settings table XX0100: single settings, long values over numbered
 // rows, and the families of rows that form small lists. Names match without regard to case
 // (the table's text columns compare that way on both engines). Holds no state.
@@ -86,6 +105,27 @@ public:
     void ModificarMedioPago(const RegistroMedioPago& medio);
     QVector<RegistroBloqueo> getCategoriasBloqueadas();
 
+    // Every row in the order written, handed on one at a time (the reader keeps what it needs).
+    static void LeerTodas(const std::function<void(FilaXX0100&&)>& cada);
+    // The first row of the name; none when there is no such row.
+    std::optional<FilaXX0100> Fila(const QString& nombre);
+    // The rows whose name starts with prefijo, whatever the letter case.
+    QVector<FilaXX0100> FilasDe(const QString& prefijo, OrdenFilas orden = OrdenFilas::Escritura);
+
+    // For reports that join the settings over many rows in one statement; each text is a
+    // parenthesised SELECT to alias after FROM or JOIN.
+    // One row per tax name (Descripcion) of the "Impuesto" rows: the name of its first slot
+    // (MIN(Nombre)) and its lowest rate (MIN(Vr)).
+    static QString SubconsultaImpuestos();
+    // Nombre, Descripcion and Vr of every "Impuesto" row, one per row.
+    static QString SubconsultaFilasImpuesto();
+    // Every column of the payment means' rows.
+    static QString SubconsultaMediosPago();
+    // Nombre of the happy hour's category rows ("HFC " + category).
+    static QString SubconsultaCategoriasHoraFeliz();
+    // The categories (column Categoria) of an agreement's discount, one per row.
+    static SubconsultaXX0100 SubconsultaCategoriasConvenio(const QString& convenio);
+
     // Every setting's name, as stored.
     QStringList Nombres();
     // Removes every row of the name.
@@ -113,11 +153,15 @@ public:
     static QStringList PartirValorLargo(const QString& valor);
     // The value from (Nombre, Descripcion) rows in the order they were written.
     static QString UnirValorLargo(const QString& nombre, const QVector<QPair<QString, QString>>& filas);
+    static QString UnirValorLargo(const QString& nombre, const QVector<FilaXX0100>& filas);
     // The six price-list names from the "Precio" rows in the order they were written.
     static QStringList ListaPreciosDe(const QStringList& descripciones);
-    // The payment means from their rows in the order they were written: by code's numeric value,
-    // the empty element when there is none.
-    static QVector<RegistroMedioPago> MediosPagoDe(const QVector<RegistroMedioPago>& filas);
+    // The same from any rows, in the order written (rows of other names are passed over).
+    static QStringList ListaPreciosDe(const QVector<FilaXX0100>& filas);
+    // The payment means from any rows in the order they were written (rows of other names are
+    // passed over; hidden ones too when soloVisibles): by code's numeric value, the empty element
+    // when there is none.
+    static QVector<RegistroMedioPago> MediosPagoDe(const QVector<FilaXX0100>& filas, bool soloVisibles);
     // The agreements from the names of their "DtoCD " / "DtoCC " rows: once each whatever the
     // letter case, ascending, one empty name when there is none.
     static QStringList NombresConvenioDe(const QStringList& nombresFilas);

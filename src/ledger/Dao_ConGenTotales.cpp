@@ -1,4 +1,5 @@
 // History ledger: the past supplier invoice, the tip split, range totals, service times and exports.
+#include "data/DAO_XX0100.h"
 #include "data/ErrorBD.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -47,10 +48,10 @@ RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString
     // carry the same name: the tax is booked once, to the first of them.
     for (Recordset rs = ConnAdmin->Query(QStringLiteral(
              "SELECT X.Descripcion, X.Nombre, %1 AS VALORIMPUESTO, %2 - %1 AS BIMP "
-             "FROM CONGEN C INNER JOIN (SELECT Descripcion, MIN(Nombre) AS Nombre FROM XX0100 WHERE Nombre LIKE 'Impuesto%' "
-             "GROUP BY Descripcion) X ON X.Descripcion = C.Impx "
+             "FROM CONGEN C INNER JOIN %3 X ON X.Descripcion = C.Impx "
              "WHERE C.idfactura = ? AND C.Tercero = ? AND C.concepto = 'Compras y Gastos' GROUP BY X.Descripcion, X.Nombre ORDER BY X.Nombre")
-                                             .arg(CentavosDiario::SumaPesos(QStringLiteral("C.ImpVr")), CentavosDiario::SumaPesos(QStringLiteral("C.Valor"))),
+                                             .arg(CentavosDiario::SumaPesos(QStringLiteral("C.ImpVr")), CentavosDiario::SumaPesos(QStringLiteral("C.Valor")),
+                                                  DAO_XX0100::SubconsultaImpuestos()),
                                          p);
          !rs.Eof(); rs.MoveNext()) {
         RegistroImpuesto i;

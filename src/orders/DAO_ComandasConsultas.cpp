@@ -475,9 +475,9 @@ int DAO_Comandas::getOcupacionMesa()
 
 Recordset DAO_Comandas::getListaMediosPagoRs()
 {
-    return ConnAdmin->Query(QStringLiteral(
-        "SELECT * FROM COMANDAS C INNER JOIN XX0100 X ON C.Ok = X.Vr WHERE C.Concepto = 'Caja Recibido' AND X.Nombre LIKE 'Medios de Pago%' "
-        "ORDER BY C.Detalle, C.IdFactura"));
+    return ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS C INNER JOIN %1 X ON C.Ok = X.Vr WHERE C.Concepto = 'Caja Recibido' "
+                                           "ORDER BY C.Detalle, C.IdFactura")
+                                .arg(DAO_XX0100::SubconsultaMediosPago()));
 }
 
 Recordset DAO_Comandas::ListaFacturasCredito()
@@ -516,8 +516,8 @@ Dinero DAO_Comandas::getDescuentoHoraFeliz(const QString& idmesa)
     const QString w = ventana(::ajustes().horaFeliz.HoraFelizInicio, ::ajustes().horaFeliz.HoraFelizFin, p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT SUM(C.Valor) AS TOTAL FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-        "INNER JOIN XX0100 X ON X.Nombre = 'HFC ' || P.Categoria "
-        "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND C.Valor <> 0 AND ") + w, p);
+        "INNER JOIN %1 X ON X.Nombre = 'HFC ' || P.Categoria "
+        "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND C.Valor <> 0 AND ").arg(DAO_XX0100::SubconsultaCategoriasHoraFeliz()) + w, p);
     if (rs.Eof())
         return {};
     return Dinero::RedondeoValores(rs.Doble(QStringLiteral("TOTAL")) * ::ajustes().horaFeliz.HoraFelizDescuento / 100, true);
@@ -529,12 +529,14 @@ Dinero DAO_Comandas::getDescuentoConvenio(const QString& idmesa, const QString& 
     const QString dia = QString::number(DiaSemana(FechaTrabajo()));
     const QStringList horas = ajustes.getValor(QStringLiteral("DtoCD ") + DtoConvenio, dia).split(QStringLiteral("**"));
     const double porcentaje = ajustes.getVr2(QStringLiteral("DtoCD ") + DtoConvenio, dia);
-    Parametros p{idmesa, QStringLiteral("DtoCC ") + DtoConvenio};
+    const SubconsultaXX0100 categorias = DAO_XX0100::SubconsultaCategoriasConvenio(DtoConvenio);
+    Parametros p = categorias.parametros;
+    p << idmesa;
     const QString w = ventana(horaCompleta(horas.value(0)), horaCompleta(horas.value(1)), p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT SUM(C.Valor) AS TOTAL FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-        "INNER JOIN XX0100 X ON P.Categoria = X.Descripcion "
-        "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND C.Valor <> 0 AND X.Nombre = ? AND ") + w, p);
+        "INNER JOIN %1 X ON P.Categoria = X.Categoria "
+        "WHERE C.IdMesa = ? AND C.Estado = 'Pendiente' AND C.Valor <> 0 AND ").arg(categorias.sql) + w, p);
     if (rs.Eof())
         return {};
     return Dinero::RedondeoValores(rs.Doble(QStringLiteral("TOTAL")) * porcentaje / 100, true);

@@ -1,5 +1,6 @@
 #include "payment/ReversionFactura.h"
 #include "shell/BitacoraCorrecciones.h"
+#include "data/DAO_XX0100.h"
 #include "data/Dinero.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
@@ -55,14 +56,15 @@ Impuesto ImpuestoLinea(const QString& nombreProducto, Dinero valor)
     if (p.Eof())
         return {QStringLiteral("0"), {}, {}};
     const QString codigo = p.Texto(QStringLiteral("ImpX")).trimmed().right(1);
-    Recordset t = ConnAdmin->Query(QStringLiteral("SELECT Nombre, Descripcion, Vr FROM XX0100 WHERE Nombre LIKE 'Impuesto%' ORDER BY Nombre"));
-    for (; !codigo.isEmpty() && !t.Eof(); t.MoveNext()) {
-        if (!t.Texto(QStringLiteral("Nombre")).trimmed().endsWith(codigo))
+    if (codigo.isEmpty())
+        return {QStringLiteral("0"), valor, {}};
+    for (const FilaXX0100& t : DAO_XX0100().FilasDe(QStringLiteral("Impuesto"), OrdenFilas::Nombre)) {
+        if (!t.nombre.trimmed().endsWith(codigo))
             continue;
-        const double tasa = ValorNumerico(t.Field(QStringLiteral("Vr")));
+        const double tasa = NumeroDeTexto(t.vr).value_or(0);
         // The base goes to the peso whatever the currency's decimals; the tax is what is left.
         const Dinero base = Dinero::DeValor(valor.Valor() / ((tasa + 100) / 100), 0, Dinero::Redondeo::MitadPar);
-        return {t.Texto(QStringLiteral("Descripcion")), base, valor - base};
+        return {t.descripcion, base, valor - base};
     }
     return {QStringLiteral("0"), valor, {}};
 }

@@ -1,4 +1,5 @@
 #include "pos_printing/RutasImpresion.h"
+#include "data/DAO_XX0100.h"
 #include "data/RstADO.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -20,16 +21,14 @@ qint16 posicion(const QString& nombre, const ImpresorasSistema& impresoras)
 QVector<RegistroRutaImpresion> CargarRutasImpresion(const ImpresorasSistema& impresoras)
 {
     static const QString ninguna = QStringLiteral("Ninguna");
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT SUBSTR(Nombre, 9) AS Nom, Descripcion, Vr FROM XX0100 WHERE Nombre LIKE 'IMPRIME%' ORDER BY Descripcion, Id"));
+    const QVector<FilaXX0100> filas = DAO_XX0100().FilasDe(QStringLiteral("IMPRIME"), OrdenFilas::Descripcion);
     QVector<RegistroRutaImpresion> rutas;
-    bool hayFilas = false;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        hayFilas = true;
+    const bool hayFilas = !filas.isEmpty();
+    for (const FilaXX0100& f : filas) {
         RegistroRutaImpresion r;
-        r.Descripcion = rs.Texto(QStringLiteral("Descripcion"));
-        r.Vr = rs.Texto(QStringLiteral("Vr"));
-        r.Nom = rs.Texto(QStringLiteral("Nom"));
+        r.Descripcion = f.descripcion;
+        r.Vr = f.vr;
+        r.Nom = f.nombre.mid(8);   // after "IMPRIME "
         if (r.Descripcion == ninguna && r.Vr == ninguna)
             continue;
         r.IndiceCopia = BuscarImpresoraNombre(r.Vr, impresoras);
@@ -37,7 +36,6 @@ QVector<RegistroRutaImpresion> CargarRutasImpresion(const ImpresorasSistema& imp
         r.IndiceImpresora = primera < 0 ? r.IndiceCopia : primera;
         rutas.append(r);
     }
-    CerrarRs(rs);
     if (!hayFilas) {
         // No route configured: tickets go to the invoice printer, with no second printer.
         RegistroRutaImpresion r;

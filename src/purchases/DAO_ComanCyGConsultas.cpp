@@ -1,5 +1,6 @@
 // The read side of the outflow table: totals, per-invoice lookups, lists and the day's
 // consolidated rows.
+#include "data/DAO_XX0100.h"
 #include "data/ErrorBD.h"
 #include "data/Dinero.h"
 #include "data/FormatoValor.h"
@@ -52,10 +53,9 @@ QString lineasSql(const QString& tabla, const QString& filtro)
 {
     return QStringLiteral(
                "SELECT C.NombreProducto, C.MedidaRegistro, C.CantidadRegistro, C.Cantidad, C.ImpX, C.Imp, C.ImpVr, C.CodigoAB, C.CodigoC, "
-               "C.Especie, C.IdFactura, X.Vr FROM %1 C LEFT JOIN (SELECT Descripcion, MIN(Vr) AS Vr FROM XX0100 "
-               "WHERE Nombre LIKE 'Impuesto%' GROUP BY Descripcion) X ON X.Descripcion = C.ImpX "
-               "WHERE C.NombreProducto <> 'RETENCION FUENTE' AND C.NombreProducto <> 'RETENCION ICA' AND %2 ORDER BY C.ImpX, C.NombreProducto")
-        .arg(tabla, filtro);
+               "C.Especie, C.IdFactura, X.Vr FROM %1 C LEFT JOIN %2 X ON X.Descripcion = C.ImpX "
+               "WHERE C.NombreProducto <> 'RETENCION FUENTE' AND C.NombreProducto <> 'RETENCION ICA' AND %3 ORDER BY C.ImpX, C.NombreProducto")
+        .arg(tabla, DAO_XX0100::SubconsultaImpuestos(), filtro);
 }
 
 RegistroComanCyG linea(const Recordset& rs, bool comun)

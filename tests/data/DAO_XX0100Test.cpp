@@ -396,6 +396,91 @@ TEST_P(DAO_XX0100Test, TaxListReportsItsOwnError)
     EXPECT_EQ(persona.titulos[0], QStringLiteral("Error XX0100 lista Tipos Impuesto"));
 }
 
+// The typed readings and the subqueries the reports join: each sees exactly its rows.
+TEST_P(DAO_XX0100Test, RowReadingsAndSubqueriesSeeTheirOwnRows)
+{
+    Conn().comando(QStringLiteral("DELETE FROM XX0100"));
+    fila(QStringLiteral("Impuesto2"), QStringLiteral("INC"), QStringLiteral("8"));
+    fila(QStringLiteral("Impuesto1"), QStringLiteral("IVA"), QStringLiteral("19"));
+    fila(QStringLiteral("IMPUESTO3"), QStringLiteral("IVA"), QStringLiteral("5"));
+    fila(QStringLiteral("ImpuestoX"), QStringLiteral("Otro"), QStringLiteral("1"));
+    fila(QStringLiteral("Impuestos Aplicados"), QStringLiteral("Algo"));
+    fila(QStringLiteral("HFC BEBIDAS"), QStringLiteral("BEBIDAS"), QStringLiteral("0"));
+    fila(QStringLiteral("HFCX"), QStringLiteral("X"));
+    fila(QStringLiteral("DtoCC CLUB"), QStringLiteral("COMIDAS"), QStringLiteral("Aplica"));
+    fila(QStringLiteral("DtoCC CLUB2"), QStringLiteral("BEBIDAS"), QStringLiteral("Aplica"));
+    fila(QStringLiteral("Tasa_1"), QStringLiteral("a"));
+    fila(QStringLiteral("TasaX1"), QStringLiteral("b"));
+    Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2, visible, Usuario, acceso, Imagen) "
+                                  "VALUES ('Medios de Pago Tarjeta', 'Visa', '3', 2.5, 1, 'CLIENTE', 'X', ?)"),
+                   {QByteArray("\x89PNG\0", 5)});
+    fila(QStringLiteral("Medios de Pago Efectivo"), QStringLiteral("Efectivo"), QStringLiteral("0"));
+
+    const auto nombres = [](const QVector<FilaXX0100>& filas) {
+        QStringList l;
+        for (const FilaXX0100& f : filas)
+            l << f.nombre;
+        return l;
+    };
+    struct CasoFilas { const char* prefijo; OrdenFilas orden; QStringList esperadas; };
+    const CasoFilas casosFilas[] = {
+        {"impuesto", OrdenFilas::Escritura,
+         {"Impuesto2", "Impuesto1", "IMPUESTO3", "ImpuestoX", "Impuestos Aplicados"}},
+        {"Impuesto", OrdenFilas::Descripcion,
+         {"Impuestos Aplicados", "Impuesto2", "Impuesto1", "IMPUESTO3", "ImpuestoX"}},
+        {"Tasa_", OrdenFilas::Escritura, {"Tasa_1"}},   // "_" is no wildcard
+        {"Nada", OrdenFilas::Escritura, {}},
+    };
+    for (const CasoFilas& c : casosFilas)
+        EXPECT_EQ(nombres(dao.FilasDe(QString::fromLatin1(c.prefijo), c.orden)), c.esperadas) << c.prefijo;
+    // By name the letter case does not count: the three numbered taxes in their number's order.
+    const QStringList porNombre = nombres(dao.FilasDe(QStringLiteral("Impuesto"), OrdenFilas::Nombre));
+    EXPECT_EQ(porNombre.mid(0, 3), (QStringList{"Impuesto1", "Impuesto2", "IMPUESTO3"}));
+
+    // One row with every column; the first of its name whatever the case; none for a missing name.
+    const auto visa = dao.Fila(QStringLiteral("medios de pago tarjeta"));
+    ASSERT_TRUE(visa);
+    EXPECT_EQ(visa->descripcion, QStringLiteral("Visa"));
+    EXPECT_EQ(visa->vr, QStringLiteral("3"));
+    EXPECT_EQ(visa->vr2, 2.5);
+    EXPECT_TRUE(visa->visible);
+    EXPECT_EQ(visa->usuario, QStringLiteral("CLIENTE"));
+    EXPECT_EQ(visa->acceso, QStringLiteral("X"));
+    EXPECT_EQ(visa->imagen, QByteArray("\x89PNG\0", 5));
+    EXPECT_FALSE(dao.Fila(QStringLiteral("No Existe")));
+    QStringList todas;
+    DAO_XX0100::LeerTodas([&](FilaXX0100&& f) { todas << f.nombre; });
+    EXPECT_EQ(todas.size(), 13);
+    EXPECT_EQ(todas.first(), QStringLiteral("Impuesto2"));
+    EXPECT_EQ(todas.last(), QStringLiteral("Medios de Pago Efectivo"));
+
+    // Each subquery read on its own, its rows as text.
+    const SubconsultaXX0100 convenio = DAO_XX0100::SubconsultaCategoriasConvenio(QStringLiteral("CLUB"));
+    struct CasoSubconsulta { QString sql; QVariantList parametros; QStringList esperadas; };
+    const CasoSubconsulta casos[] = {
+        {QStringLiteral("SELECT Descripcion, Nombre, Vr FROM %1 X ORDER BY Descripcion").arg(DAO_XX0100::SubconsultaImpuestos()), {},
+         {"Algo|Impuestos Aplicados|", "INC|Impuesto2|8", "IVA|Impuesto1|19", "Otro|ImpuestoX|1"}},
+        {QStringLiteral("SELECT Nombre, Descripcion, Vr FROM %1 X WHERE X.Nombre = 'Impuesto' || CAST(? AS TEXT)")
+             .arg(DAO_XX0100::SubconsultaFilasImpuesto()), {QStringLiteral("1")},
+         {"Impuesto1|IVA|19"}},
+        {QStringLiteral("SELECT Descripcion, Vr, Usuario FROM %1 X ORDER BY Vr").arg(DAO_XX0100::SubconsultaMediosPago()), {},
+         {"Efectivo|0|", "Visa|3|CLIENTE"}},
+        {QStringLiteral("SELECT Nombre FROM %1 X").arg(DAO_XX0100::SubconsultaCategoriasHoraFeliz()), {}, {"HFC BEBIDAS"}},
+        {QStringLiteral("SELECT Categoria FROM %1 X").arg(convenio.sql), convenio.parametros, {"COMIDAS"}},
+    };
+    for (const CasoSubconsulta& c : casos) {
+        QStringList filas;
+        Recordset rs = Conn().Query(c.sql, c.parametros);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.Campos().size(); ++i)
+                campos << rs.Texto(i);
+            filas << campos.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(filas, c.esperadas) << c.sql.toStdString();
+    }
+}
+
 INSTANCIAR_MOTORES(DAO_XX0100Test);
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "FixtureComandas.h"
 #include "DosTerminales.h"
 #include "cash/Dao_Caja.h"
+#include "data/FechaTrabajo.h"
+#include "data/Runtime.h"
 #include "orders/ErrorComanda.h"
 
 #include <QSet>
@@ -236,6 +238,30 @@ TEST_P(Consultas, TheHappyHourDiscountGoesDownToFiftyPesos)
     FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizDescuento = descuento; });
     FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizInicio = inicio; });
     FijarAjuste([&](::Ajustes& a) { a.horaFeliz.HoraFelizFin = fin; });
+}
+
+// An agreement's discount takes the share of its own categories, on the days its rows name; an
+// agreement whose name begins the same way is another one.
+TEST_P(Consultas, AnAgreementDiscountsItsOwnCategoriesOnItsDays)
+{
+    const QString hoy = QString::number(DiaSemana(FechaTrabajo()));
+    const QString otroDia = QString::number(DiaSemana(FechaTrabajo().addDays(1)));
+    const auto fila = [&](const QString& nombre, const QString& descripcion, const QString& vr, double vr2) {
+        Conn().comando(QStringLiteral("INSERT INTO XX0100 (Nombre, Descripcion, Vr, Vr2) VALUES (?, ?, ?, ?)"), {nombre, descripcion, vr, vr2});
+    };
+    fila(QStringLiteral("DtoCD CLUB"), hoy, QStringLiteral("0**23:59"), 10);
+    fila(QStringLiteral("DtoCC CLUB"), QStringLiteral("COMIDAS"), QStringLiteral("Aplica"), 0);
+    fila(QStringLiteral("DtoCD CLUB2"), hoy, QStringLiteral("0**23:59"), 50);
+    fila(QStringLiteral("DtoCC CLUB2"), QStringLiteral("BEBIDAS"), QStringLiteral("Aplica"), 0);
+    fila(QStringLiteral("DtoCD MARTES"), otroDia, QStringLiteral("0**23:59"), 50);
+    fila(QStringLiteral("DtoCC MARTES"), QStringLiteral("COMIDAS"), QStringLiteral("Aplica"), 0);
+    // 26.000 of food and an 8.000 beer.
+    guardar(QStringLiteral("5"), {linea(QStringLiteral("101"), 1), linea(QStringLiteral("103"), 1), linea(QStringLiteral("102"), 1)});
+    struct Caso { const char* convenio; qint64 esperado; };
+    const Caso casos[] = {{"CLUB", 2600}, {"CLUB2", 4000}, {"MARTES", 0}, {"NINGUNO", 0}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(dao.getDescuentoConvenio(QStringLiteral("5"), QString::fromLatin1(c.convenio)), Dinero::DePesos(c.esperado)) << c.convenio;
+    EXPECT_EQ(dao.getDescuentoConvenio(QStringLiteral("6"), QStringLiteral("CLUB")), Dinero());   // a free table
 }
 
 INSTANCIAR_MOTORES(Consultas);
