@@ -253,23 +253,25 @@ void usar(Base& b) { ConnAdmin = b.capa.get(); }
 
 // ---- the work and its bare twin ------------------------------------------------------------
 
-const char* const LeerMedios = "SELECT Fecha, Concepto, NombreProducto, Valor, Cantidad FROM RVENT WHERE (Concepto LIKE 'Valor recibido%' "
+const char* const LeerMedios = "SELECT Fecha, Concepto, NombreProducto, AbsValor, Cantidad FROM RVDIAC WHERE (Concepto LIKE 'Valor recibido%' "
                                "OR Concepto = 'Ocupacion' OR Concepto = 'Descuentos en Ventas Diario' OR Concepto = 'Venta Diaria') "
                                "AND Fecha >= ? AND Fecha < ?";
 const char* const LeerProductos = "SELECT NombreProducto, Fecha, Valor FROM RVENT WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha < ? "
                                   "AND SUBSTR(Codigo, 1, 3) IN ('131', '151')";
-const char* const LeerMes = "SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Codigo FROM RVENT WHERE Fecha >= ? AND Fecha < ?";
+// The close summary and the payment means read the day summaries per concept and name, as the
+// program does: the bare engine sums them by concept and name (on the server by the lowered
+// texts, as the program groups them there), and reads the means' rows as they are kept.
+const char* const LeerMes = "SELECT Concepto, NombreProducto, SUM(Cantidad), SUM(Valor), SUM(SubTotal), SUM(AbsValor), SUM(CantidadC), "
+                            "SUM(ValorC), SUM(SubTotalC), SUM(NC) FROM RVDIAC WHERE Fecha >= ? AND Fecha < ? GROUP BY Concepto, NombreProducto";
+const char* const LeerMesServidor =
+    "SELECT MIN(CAST(Concepto AS TEXT) COLLATE \"C\"), MIN(CAST(NombreProducto AS TEXT) COLLATE \"C\"), SUM(Cantidad), SUM(Valor), SUM(SubTotal), "
+    "SUM(AbsValor), SUM(CantidadC), SUM(ValorC), SUM(SubTotalC), SUM(NC) FROM RVDIAC WHERE Fecha >= ? AND Fecha < ? "
+    "GROUP BY lower(CAST(Concepto AS TEXT)) COLLATE \"C\", lower(CAST(NombreProducto AS TEXT)) COLLATE \"C\"";
 const char* const LeerFactura = "SELECT * FROM CONGEN WHERE idfactura = ?";
-// The split's own two reads: each invoice's sales by waiter and line, summed by the engine (on
-// the server by their exact texts, as the split groups them there), and the tips.
-const char* const LeerVentasPropinas = "SELECT fecha, idfactura, mesero, CODIGOC, SUM(Valor) AS VENTA FROM CONGEN WHERE concepto = 'Ventas' "
-                                       "AND fecha >= ? AND fecha <= ? GROUP BY fecha, idfactura, mesero, CODIGOC";
-const char* const LeerVentasPropinasServidor =
-    "SELECT CAST(fecha AS TEXT) AS fecha, CAST(idfactura AS TEXT) AS idfactura, CAST(mesero AS TEXT) AS mesero, "
-    "CAST(CODIGOC AS TEXT) AS CODIGOC, SUM(Valor) AS VENTA FROM CONGEN WHERE concepto = 'Ventas' AND CAST(fecha AS TEXT) >= ? "
-    "AND CAST(fecha AS TEXT) <= ? GROUP BY CAST(fecha AS TEXT), CAST(idfactura AS TEXT), CAST(mesero AS TEXT), CAST(CODIGOC AS TEXT)";
-const char* const LeerPropinas = "SELECT idfactura, Valor FROM CONGEN WHERE concepto = 'Caja Recibido' "
-                                 "AND NombreProducto = 'Valor recibido propinas' AND fecha >= ? AND fecha <= ?";
+// The split reads the weights the closes keep per day, waiter and business line: the bare engine
+// sums them by waiter and line.
+const char* const LeerPropinas = "SELECT Mesero, Negocio, SUM(Peso), SUM(Repartido) FROM RVDIAP WHERE Fecha >= ? AND Fecha <= ? "
+                                 "GROUP BY Mesero, Negocio";
 const char* const LeerDia = "SELECT IdMesa, Negocio, CodigoAB, Cantidad, Valor, BImp, ImpVr, ImpX, Hora, IdFactura FROM COMANDAS";
 
 const std::vector<std::string> Junio{"2023-06-01", "2023-07-01"};
@@ -308,7 +310,7 @@ void Cierre(benchmark::State& st, const std::string& m)
 void CierrePuro(benchmark::State& st, const std::string& m)
 {
     for (auto _ : st)
-        base(m).leer(LeerMes, Junio);
+        base(m).leer(m == "PostgreSQL" ? LeerMesServidor : LeerMes, Junio);
 }
 void Factura(benchmark::State& st, const std::string& m)
 {
@@ -333,10 +335,8 @@ void Propinas(benchmark::State& st, const std::string& m)
 }
 void PropinasPuro(benchmark::State& st, const std::string& m)
 {
-    for (auto _ : st) {
-        base(m).leer(m == "PostgreSQL" ? LeerVentasPropinasServidor : LeerVentasPropinas, {"2023-06-01", "2023-06-30"});
+    for (auto _ : st)
         base(m).leer(LeerPropinas, {"2023-06-01", "2023-06-30"});
-    }
 }
 // ---- over the whole year ----------------------------------------------------------------
 // The year's reports a menu offers, each beside the bare engine's best way of reading its answer
@@ -361,10 +361,8 @@ void PropinasAnio(benchmark::State& st, const std::string& m)
 }
 void PropinasAnioPuro(benchmark::State& st, const std::string& m)
 {
-    for (auto _ : st) {
-        base(m).leer(m == "PostgreSQL" ? LeerVentasPropinasServidor : LeerVentasPropinas, {"2023-01-01", "2023-12-31"});
+    for (auto _ : st)
         base(m).leer(LeerPropinas, {"2023-01-01", "2023-12-31"});
-    }
 }
 void UnidadesAnio(benchmark::State& st, const std::string& m)
 {
@@ -411,7 +409,7 @@ void CierreAnio(benchmark::State& st, const std::string& m)
 void CierreAnioPuro(benchmark::State& st, const std::string& m)
 {
     for (auto _ : st)
-        base(m).leer(LeerMes, Anio);
+        base(m).leer(m == "PostgreSQL" ? LeerMesServidor : LeerMes, Anio);
 }
 void MediosAnio(benchmark::State& st, const std::string& m)
 {

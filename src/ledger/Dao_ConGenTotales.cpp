@@ -9,6 +9,7 @@
 #include "ledger/DaoConGenComun.h"
 #include "ledger/Dao_ConGen.h"
 #include "orders/RepartoPropinas.h"
+#include "ledger/ResumenDiaVentas.h"
 
 #include <QHash>
 #include <algorithm>
@@ -66,36 +67,8 @@ RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString
 
 Recordset Dao_ConGen::RepartoPropinas(const QDate& desde, const QDate& hasta)
 {
-    // Grouped by date too, in the order of the sales index, so that the month is read from it
-    // without sorting; an invoice's lines all carry the date of the close that copied them. On
-    // the server the case-blind type lowers both texts at every comparison, some millions for a
-    // month: there the rows are grouped by their exact texts, from an index of them, and the
-    // spellings that differ only in case are put together here.
-    const bool servidor = ConnAdmin->motor() == Motor::PostgreSQL;
-    const auto texto = [servidor](const QString& columna) {
-        return servidor ? QStringLiteral("CAST(%1 AS TEXT)").arg(columna) : columna;
-    };
-    const QString fecha = texto(QStringLiteral("fecha")), factura = texto(QStringLiteral("idfactura")),
-                  mesero = texto(QStringLiteral("mesero")), negocio = texto(QStringLiteral("CODIGOC"));
-    QVector<::RepartoPropinas::VentaDia> filas;
-    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT %1 AS fecha, %2 AS idfactura, %3 AS mesero, %4 AS CODIGOC, %5 AS VENTA FROM CONGEN "
-             "WHERE concepto = 'Ventas' AND %1 >= ? AND %1 <= ? GROUP BY %1, %2, %3, %4")
-                                             .arg(fecha, factura, mesero, negocio, CentavosDiario::SumaPesos(QStringLiteral("Valor"))),
-                                         {desde, hasta});
-         !rs.Eof(); rs.MoveNext())
-        filas << ::RepartoPropinas::VentaDia{rs.Texto(QStringLiteral("fecha")),
-                                             {rs.Texto(QStringLiteral("idfactura")), rs.Texto(QStringLiteral("mesero")),
-                                              rs.Field(QStringLiteral("CODIGOC")), Dinero::DeCampo(rs.Field(QStringLiteral("VENTA")))}};
-    const QVector<::RepartoPropinas::Venta> ventas = ::RepartoPropinas::JuntarSinMayusculas(filas);
-    QVector<::RepartoPropinas::Propina> propinas;
-    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
-             "SELECT idfactura, Valor FROM CONGEN WHERE concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido propinas' "
-             "AND fecha >= ? AND fecha <= ?"),
-                                         {desde, hasta});
-         !rs.Eof(); rs.MoveNext())
-        propinas << ::RepartoPropinas::Propina{rs.Texto(QStringLiteral("idfactura")), Dinero::DeCampo(rs.Field(QStringLiteral("Valor")))};
-    return ::RepartoPropinas::Repartir(ventas, propinas);
+    // The weights the closes kept per day (the history's rows for a day no close summarised).
+    return ::RepartoPropinas::Tabla(ResumenDiaVentas::PesosPropinas(desde, hasta));
 }
 
 Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, bool agrupa, const QDate& hasta)

@@ -1,9 +1,10 @@
-// The close summary of a day or a range of days: one statement over RVENT grouped by concept
-// and name, turned into the voucher's sections here.
+// The close summary of a day or a range of days: one statement over the day summaries grouped by
+// concept and name, turned into the voucher's sections here.
 #include "data/TablaCruzada.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/DAO_Rvent.h"
+#include "ledger/ResumenDiaVentas.h"
 #include "ledger/TextoSinMayusculas.h"
 
 #include <QSet>
@@ -178,20 +179,20 @@ Recordset DAO_Rvent::DatosCierre(const QDate& desde, const QDate& hasta, const S
     if (desde.isValid() && fin >= desde) {
         QStringList conceptos;
         const QString condicion = condicionConceptos(s, conceptos);
-        Parametros p{desde, fin};
+        // The groups are read from the day summaries the closes keep (the ledger's rows for a
+        // day no close summarised).
+        Parametros p;
+        const QString origen = ResumenDiaVentas::FilasCierre(desde, fin.addDays(1), p);
         for (const QString& c : conceptos)
             p << c;
         p << desde << fin;
-        // A code is empty whatever its case: on the server it is read as plain text.
         namespace t = texto_sin_mayusculas;
         const QString columnas = t::Muestra(QStringLiteral("Concepto")) + QStringLiteral(" AS Concepto, ")
                                  + t::Muestra(QStringLiteral("NombreProducto")) + QStringLiteral(" AS NombreProducto");
-        const QString conCodigo = t::EnServidor() ? QStringLiteral("CAST(Codigo AS TEXT) <> ''") : QStringLiteral("Codigo <> ''");
         Recordset rs = ConnAdmin->Query(QStringLiteral(
             "SELECT 0 AS PARTE, %1, SUM(Cantidad) AS CANT, SUM(Valor) AS VAL, SUM(SubTotal) AS SUB, "
-            "SUM(ABS(Valor)) AS ABSVAL, SUM(CASE WHEN %2 THEN Cantidad END) AS CANTC, "
-            "SUM(CASE WHEN %2 THEN Valor END) AS VALC, SUM(CASE WHEN %2 THEN SubTotal END) AS SUBC, "
-            "SUM(CASE WHEN %2 THEN 1 ELSE 0 END) AS NC FROM RVENT WHERE Fecha >= ? AND Fecha <= ? AND ").arg(columnas, conCodigo)
+            "SUM(AbsValor) AS ABSVAL, SUM(CantidadC) AS CANTC, SUM(ValorC) AS VALC, SUM(SubTotalC) AS SUBC, "
+            "SUM(NC) AS NC FROM %2 R WHERE ").arg(columnas, origen)
                                             + condicion
                                             + QStringLiteral(" GROUP BY %1, %2 ").arg(t::Clave(QStringLiteral("Concepto")), t::Clave(QStringLiteral("NombreProducto")))
                                             + QStringLiteral(

@@ -30,6 +30,18 @@ static const RegistroEsquema registroEsquemaVentas(QStringLiteral("ventas"), 160
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVDIA_CONCEPTO ON RVDIA (Concepto, Fecha)"));
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVDIA_FECHA ON RVDIA (Fecha)"));
         Esquema::Ejecutar(c, QStringLiteral("CREATE TABLE RVDIAS (Fecha {FECHA} PRIMARY KEY)"));
+    },
+    [](clsConnAdmin& c) {
+        // Every row summed per day x concept and name, for the close summary and the payment
+        // means, and the tip split's weights; every day is summarised again, in all of them.
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE RVDIAC (Fecha {FECHA}, Concepto {TEXTO}, NombreProducto {TEXTO}, Cantidad {DOBLE}, Valor {DOBLE}, "
+            "SubTotal {DOBLE}, AbsValor {DOBLE}, CantidadC {DOBLE}, ValorC {DOBLE}, SubTotalC {DOBLE}, NC {ENTERO})"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVDIAC_FECHA ON RVDIAC (Fecha)"));
+        // The tip split's weights per day x waiter and business line, in the order the split met them.
+        Esquema::Ejecutar(c, QStringLiteral(
+            "CREATE TABLE RVDIAP (Fecha {FECHA}, Orden {ENTERO}, Mesero {TEXTO}, Negocio {TEXTO}, Peso {DOBLE}, Repartido {DOBLE})"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVDIAP_FECHA ON RVDIAP (Fecha, Orden)"));
         ResumenDiaVentas::LlenarTodo(c);
     },
 });

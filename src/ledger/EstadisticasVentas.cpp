@@ -5,6 +5,7 @@
 #include "data/clsConnAdmin.h"
 #include "catalogue/DAO_PUCAB.h"
 #include "ledger/CruzadaTotal.h"
+#include "ledger/ResumenDiaVentas.h"
 
 #include <QMap>
 #include <algorithm>
@@ -96,11 +97,14 @@ TablaEstadistica EstadisticasVentas::VentasMediosPago(int m, int anio)
         ev::totales(t);
         return t;
     }
+    // From the day summaries the closes keep (a day no close summarised, from the ledger's rows).
+    Parametros p;
+    const QString origen = ResumenDiaVentas::FilasCierre(desde, hasta, p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Fecha, Concepto, NombreProducto, SUM(ABS(Valor)) AS VALOR, SUM(Cantidad) AS CANT FROM RVENT "
+        "SELECT Fecha, Concepto, NombreProducto, SUM(AbsValor) AS VALOR, SUM(Cantidad) AS CANT FROM %1 R "
         "WHERE (Concepto LIKE 'Valor recibido%' OR Concepto = 'Ocupacion' OR Concepto = 'Descuentos en Ventas Diario' OR Concepto = 'Venta Diaria') "
-        "AND Fecha >= ? AND Fecha < ? GROUP BY Fecha, Concepto, NombreProducto ORDER BY Fecha"),
-                                    {desde, hasta});
+        "GROUP BY Fecha, Concepto, NombreProducto ORDER BY Fecha").arg(origen),
+                                    p);
     struct Dia {
         ::Dinero bruta, neta, propinas, descuentos;
         double ocupacion = 0;

@@ -1,10 +1,13 @@
 #pragma once
 #include "data/clsConnAdmin.h"
+#include "orders/RepartoPropinas.h"
 
 #include <QDate>
 #include <QString>
 
-// The summary ledger's sales and purchase rows kept per day x product, code and account, so
+// The summary ledger's sales and purchase rows kept per day x product, code and account, and
+// every row per day x concept and name (the close summary and the payment means), and the tip
+// split's weights per day x waiter and line, so
 // that a year's reports read a few rows a day instead of every row the closes wrote. The close
 // rewrites a day's summary from that day's rows; a day no close summarised is read from the
 // ledger itself.
@@ -19,5 +22,15 @@ void LlenarTodo(clsConnAdmin& c);
 // Unidades (the sum of the units without sign), Valor, SubTotal and Costo (the highest): the
 // summary where the day was summarised, the ledger's rows elsewhere. Its values go onto p.
 QString Filas(const QString& concepto, const QDate& desde, const QDate& hasta, Parametros& p);
+// A FROM source of every concept's rows dated desde up to, not including, hasta, summed per day,
+// concept and name without regard to case, with the columns Fecha, Concepto, NombreProducto,
+// Cantidad, Valor, SubTotal, AbsValor (the sum of the values without sign), CantidadC, ValorC and
+// SubTotalC (the sums over the rows with a code) and NC (how many rows have one): the summary
+// where the day was summarised, the ledger's rows elsewhere. Its values go onto p.
+QString FilasCierre(const QDate& desde, const QDate& hasta, Parametros& p);
+// The tip split's weights of the closed days desde to hasta, both included: each day's kept
+// weights where the day was summarised, the history's rows of the other days shared among
+// themselves.
+RepartoPropinas::Pesos PesosPropinas(const QDate& desde, const QDate& hasta);
 
 } // namespace ResumenDiaVentas

@@ -59,8 +59,7 @@ QVector<RepartoPropinas::Venta> RepartoPropinas::JuntarSinMayusculas(const QVect
     return ventas;
 }
 
-Recordset RepartoPropinas::Repartir(const QVector<Venta>& ventas, const QVector<Propina>& propinas,
-                                    const std::function<QVariant(Dinero)>& formato)
+RepartoPropinas::Pesos RepartoPropinas::Pesar(const QVector<Venta>& ventas, const QVector<Propina>& propinas)
 {
     QHash<QString, QVector<const Venta*>> porFactura;
     QHash<QString, Dinero> totalFactura;
@@ -72,14 +71,10 @@ Recordset RepartoPropinas::Repartir(const QVector<Venta>& ventas, const QVector<
     // it is added up at once into its waiter and line (a month holds tens of thousands), in the
     // order and with the spellings the crosstab would take them. Those sums are only weights: the
     // money is the tips shared, split once over the table below.
-    struct Parte {
-        QString mesero, negocio;
-        double centavos = 0;
-    };
-    QVector<Parte> sumas;
+    Pesos r;
+    QVector<Peso>& sumas = r.partes;
     QHash<std::pair<QString, QString>, int> indice;
     QHash<QString, QString> plegados;   // each line's text folded once, not once per share
-    Dinero repartido;
     for (const Propina& p : propinas) {
         const Dinero total = totalFactura.value(p.factura);
         if (total.EsCero())
@@ -91,7 +86,7 @@ Recordset RepartoPropinas::Repartir(const QVector<Venta>& ventas, const QVector<
         for (const Venta* v : deFactura)
             vendido += v->venta.Abs();
         const double propina = double(p.valor.Abs().Centavos()), ventaFactura = double(total.Abs().Centavos());
-        repartido += vendido == total.Abs() ? p.valor.Abs() : p.valor.Abs().Por(double(vendido.Centavos()) / ventaFactura);
+        r.repartido += vendido == total.Abs() ? p.valor.Abs() : p.valor.Abs().Por(double(vendido.Centavos()) / ventaFactura);
         for (const Venta* v : deFactura) {
             QString negocio = v->negocio.toString();
             if (negocio.isEmpty())
@@ -103,13 +98,42 @@ Recordset RepartoPropinas::Repartir(const QVector<Venta>& ventas, const QVector<
             auto it = indice.constFind(clave);
             if (it == indice.constEnd()) {
                 it = indice.insert(clave, int(sumas.size()));
-                sumas << Parte{v->mesero, negocio};
+                sumas << Peso{v->mesero, negocio};
             }
             sumas[*it].centavos += propina * double(v->venta.Abs().Centavos()) / ventaFactura;
         }
     }
+    return r;
+}
+
+void RepartoPropinas::Sumar(Pesos& a, const Pesos& b)
+{
+    QHash<std::pair<QString, QString>, qsizetype> indice;
+    for (qsizetype i = 0; i < a.partes.size(); ++i)
+        indice.insert({a.partes[i].mesero, a.partes[i].negocio.toCaseFolded()}, i);
+    for (const Peso& p : b.partes) {
+        const std::pair<QString, QString> clave{p.mesero, p.negocio.toCaseFolded()};
+        if (const auto it = indice.constFind(clave); it != indice.constEnd()) {
+            a.partes[*it].centavos += p.centavos;
+        } else {
+            indice.insert(clave, a.partes.size());
+            a.partes << p;
+        }
+    }
+    a.repartido += b.repartido;
+}
+
+Recordset RepartoPropinas::Repartir(const QVector<Venta>& ventas, const QVector<Propina>& propinas,
+                                    const std::function<QVariant(Dinero)>& formato)
+{
+    return Tabla(Pesar(ventas, propinas), formato);
+}
+
+Recordset RepartoPropinas::Tabla(const Pesos& suma, const std::function<QVariant(Dinero)>& formato)
+{
+    const Dinero repartido = suma.repartido;
     QVector<QVariantList> partes;
-    for (const Parte& s : std::as_const(sumas))
+    for (const Peso& s : suma.partes)
         partes << QVariantList{s.mesero, s.negocio, s.centavos};
     std::stable_sort(partes.begin(), partes.end(), [](const QVariantList& a, const QVariantList& b) {
         return a.at(0).toString().compare(b.at(0).toString(), Qt::CaseInsensitive) < 0;

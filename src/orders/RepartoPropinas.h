@@ -38,9 +38,26 @@ struct VentaDia {
 // their first row, each one's rows by waiter and line without regard to case.
 QVector<Venta> JuntarSinMayusculas(const QVector<VentaDia>& filas);
 
+// What each waiter and business line takes of the tips, before the money is split: its weight
+// in centavos (fractions of one) and the line's first spelling; and the tips shared.
+struct Peso {
+    QString mesero, negocio;   // negocio: "OTROS" for none
+    double centavos = 0;
+};
+struct Pesos {
+    QVector<Peso> partes;   // in the order each waiter and line was first met
+    Dinero repartido;
+};
+
+// The weights the tips of these sales give, each waiter and line once (lines compared folded).
+Pesos Pesar(const QVector<Venta>& ventas, const QVector<Propina>& propinas);
+// b's weights and tips added to a's: a waiter and line a already has keeps a's spelling.
+void Sumar(Pesos& a, const Pesos& b);
+
 // MESERO, "TOTAL PROPINA", then one column per business line (sorted, without regard to case);
 // one row per waiter, by name. Amounts are numbers, or what formato makes of them; a line
 // where the waiter has no share stays null.
+Recordset Tabla(const Pesos& suma, const std::function<QVariant(Dinero)>& formato = {});
 Recordset Repartir(const QVector<Venta>& ventas, const QVector<Propina>& propinas,
                    const std::function<QVariant(Dinero)>& formato = {});
 

@@ -7,6 +7,8 @@
 #include "reports/InformesCierre.h"
 #include "inventory/DAO_MovInv.h"
 #include "ledger/DAO_Rvent.h"
+#include "ledger/Dao_ConGen.h"
+#include "ledger/EstadisticasVentas.h"
 #include "payment/ReversionFactura.h"
 #include "orders/FixtureComandas.h"
 #include "shell/Acceso.h"
@@ -338,6 +340,11 @@ static QStringList informesDelResumen(const QDate& dia)
 {
     DAO_Rvent r;
     const int mes = dia.month(), ano = dia.year();
+    SeccionesCierre todas;
+    todas.Productos = todas.Mesa = todas.Categorias = todas.Negocio = todas.Compras = todas.ComprasProveedores = todas.Terceros =
+        todas.Medios = todas.Traslados = true;
+    SeccionesCierre desglosadas = todas;
+    desglosadas.CategoriasImpuestos = desglosadas.CategoriasDescuentos = desglosadas.NegocioImpuestos = desglosadas.NegocioDescuentos = true;
     const std::pair<const char*, Recordset> informes[] = {
         {"unidades del mes", r.UnidadesVendidasProductoMes(mes, ano)},
         {"unidades del año", r.UnidadesVendidasProductoMes(0, ano)},
@@ -347,8 +354,21 @@ static QStringList informesDelResumen(const QDate& dia)
         {"compras y gastos del año", r.getValorCompraGastosMes(ano, 0, 0)},
         {"costo y utilidad", r.TablaCostoUtilidad(dia.addDays(-40), dia)},
         {"costo estimado", r.TablaCostoUtilidadEstiado(QDate(ano, 1, 1), QDate(ano, 12, 31))},
+        {"resumen de cierre del día", r.DatosCierre(dia, dia, todas)},
+        {"resumen de cierre del año", r.DatosCierre(QDate(ano, 1, 1), QDate(ano, 12, 31), todas)},
+        {"resumen de cierre con impuestos y descuentos", r.DatosCierre(dia.addDays(-5), dia, desglosadas)},
+        {"propinas del día", Dao_ConGen().RepartoPropinas(dia, dia)},
+        {"propinas del mes", Dao_ConGen().RepartoPropinas(dia.addDays(-40), dia)},
     };
     QStringList texto;
+    const TablaEstadistica medios = EstadisticasVentas::VentasMediosPago(mes, ano);
+    texto << QStringLiteral("medios de pago") << medios.Titulos.join(QLatin1Char('|'));
+    for (const QVariantList& f : medios.Filas) {
+        QStringList fila;
+        for (const QVariant& v : f)
+            fila << v.toString();
+        texto << fila.join(QLatin1Char('|'));
+    }
     for (const auto& [nombre, rs] : informes) {
         Recordset x = rs;
         texto << QString::fromUtf8(nombre);
@@ -367,6 +387,8 @@ TEST_P(PruebaCierre, LosResumenesDelDiaDanLoMismoQueLasFilasDelLibro)
     // Each report as the ledger's rows alone give it, with no day summarised.
     const auto sinResumen = [this](const QDate& dia) {
         Conn().comando(QStringLiteral("DELETE FROM RVDIA"));
+        Conn().comando(QStringLiteral("DELETE FROM RVDIAC"));
+        Conn().comando(QStringLiteral("DELETE FROM RVDIAP"));
         Conn().comando(QStringLiteral("DELETE FROM RVDIAS"));
         return informesDelResumen(dia);
     };
@@ -387,14 +409,14 @@ TEST_P(PruebaCierre, LosResumenesDelDiaDanLoMismoQueLasFilasDelLibro)
     const int n = dao.CancelarCuenta(f, {});
     ASSERT_GT(n, 0) << persona.Ultimo().toStdString();
     guardar(QStringLiteral("8"), {linea(QStringLiteral("101"), 2)}, 2);
-    RegistroFactura g = cuenta(QStringLiteral("8"), {pago(QStringLiteral("Efectivo"), 40000)});
+    RegistroFactura g = cuenta(QStringLiteral("8"), {pago(QStringLiteral("Efectivo"), 44000)}, 4000);
     const int m = dao.CancelarCuenta(g, {});
     ASSERT_GT(m, 0) << persona.Ultimo().toStdString();
     RegistroFactura r;
     r.Mesa = QStringLiteral("8");
     persona.respuestas << true;
     ASSERT_TRUE(ReversionFactura::Reversar(m, r)) << persona.Ultimo().toStdString();
-    RegistroFactura h = cuenta(QStringLiteral("8"), {pago(QStringLiteral("Tarjeta Visa"), 40000, 2)});
+    RegistroFactura h = cuenta(QStringLiteral("8"), {pago(QStringLiteral("Tarjeta Visa"), 43000, 2)}, 3000);
     ASSERT_GT(dao.CancelarCuenta(h, {}), 0)
         << persona.Ultimo().toStdString();
     Conn().comando(QStringLiteral(
@@ -408,10 +430,23 @@ TEST_P(PruebaCierre, LosResumenesDelDiaDanLoMismoQueLasFilasDelLibro)
     // A day an older version wrote, never summarised, is read from the ledger beside the summaries.
     Conn().comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, Item, Costo, SubTotal, Codigo, CodigoC) "
                                   "VALUES ('Ventas', 'CERVEZA', -4, 32000, ?, 1, 2500, 29630, '102', NULL), "
-                                  "('Compras y Gastos', 'TOMATE', 5, 20000, ?, 1, 0, 20000, '0', '143010001')"),
+                                  "('Compras y Gastos', 'TOMATE', 5, 20000, ?, 1, 0, 20000, '0', '143010001'), "
+                                  "('Valor recibido ventas', 'Efectivo', 1, -32000, ?, 1, 0, 0, '', NULL), "
+                                  "('Anulacion', 'CERVEZA', 1, 8000, ?, 1, 0, 7407, '102', NULL)"),
+                   {Dia.addDays(-3), Dia.addDays(-3), Dia.addDays(-3), Dia.addDays(-3)});
+    Conn().comando(QStringLiteral("INSERT INTO CONGEN (idfactura, NombreProducto, cantidad, Valor, fecha, mesero, concepto, CODIGOC) "
+                                  "VALUES ('900', 'CERVEZA', 1, 8000, ?, 'LUIS', 'Ventas', 'BAR'), "
+                                  "('900', 'Valor recibido propinas', 1, -800, ?, '', 'Caja Recibido', NULL)"),
                    {Dia.addDays(-3), Dia.addDays(-3)});
     const QStringList conResumen = informesDelResumen(Dia);
     EXPECT_TRUE(conResumen.contains(QStringLiteral("unidades del mes"))) << conResumen.join(QLatin1Char('\n')).toStdString();
+    // The close summaries, the tips and the means have rows to compare.
+    for (const char* informe : {"resumen de cierre del día", "resumen de cierre del año", "propinas del día", "propinas del mes", "medios de pago"}) {
+        const qsizetype i = conResumen.indexOf(QString::fromUtf8(informe));
+        ASSERT_GE(i, 0) << informe;
+        const qsizetype fila = i + (qstrcmp(informe, "medios de pago") == 0 ? 2 : 1);   // the means' titles come first
+        EXPECT_GE(fila < conResumen.size() ? conResumen[fila].count(QLatin1Char('|')) : 0, 1) << informe;
+    }
     Transaccion t(Conn());
     EXPECT_EQ(conResumen, sinResumen(Dia)) << "tras el cierre final";
 }
