@@ -395,6 +395,11 @@ void MotorSqlite::setEsperaMaxima(int milisegundos)
     sqlite3_busy_handler(m_db, m_espera.maxima > 0 ? &MotorSqlite::esperar : nullptr, &m_espera);
 }
 
+int MotorSqlite::MaximoParametros() const
+{
+    return sqlite3_limit(m_db, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+}
+
 int MotorSqlite::esperar(void* datos, int veces)
 {
     auto& e = *static_cast<Espera*>(datos);

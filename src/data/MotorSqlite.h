@@ -29,6 +29,8 @@ public:
     // The wait tries again every few milliseconds, however long it has waited already, so that a
     // terminal that has waited long stands the same chance as one that just came.
     void setEsperaMaxima(int milisegundos);
+    // The most values one statement may bind on this connection.
+    int MaximoParametros() const;
 
     // The two comparisons registered on the connection, for tests.
     static int CompararSinCaso(const QString& a, const QString& b);

@@ -524,6 +524,14 @@ bool clsConnAdmin::Abierta() const
     return m_db.isValid() && (m_sqlite || m_pg);
 }
 
+int clsConnAdmin::MaximoParametros() const
+{
+    // The server's Bind message counts its values in 16 bits.
+    if (m_motor == Motor::SQLite)
+        return m_sqlite ? m_sqlite->MaximoParametros() : 999;
+    return 65535;
+}
+
 QString clsConnAdmin::ValidarSql(const QVariant& v)
 {
     QString s = v.toString();

@@ -113,6 +113,8 @@ public:
     static void setNombreAplicacion(const QString& nombre);
 
     Motor motor() const { return m_motor; }
+    // The most values one statement may bind: the SQLite library's limit, the server protocol's.
+    int MaximoParametros() const;
     QString ruta() const { return m_ruta; }
     QSqlDatabase& db() { return m_db; }
     // Primary key of a table ("" when none), cached.

@@ -16,29 +16,6 @@ constexpr Columna Columnas[] = {
     {"Credito", &FilaKonta::Credito}, {"Concepto", &FilaKonta::Concepto},     {"\"Or\"", &FilaKonta::Or},
 };
 
-QVector<const Columna*> escritas(const FilaKonta& f)
-{
-    QVector<const Columna*> c;
-    for (const Columna& col : Columnas)
-        if ((f.*col.campo).isValid())
-            c << &col;
-    return c;
-}
-
-QString sentencia(const QVector<const Columna*>& columnas, int filas)
-{
-    QStringList nombres, marcas;
-    for (const Columna* c : columnas) {
-        nombres << QString::fromLatin1(c->nombre);
-        marcas << QStringLiteral("?");
-    }
-    const QString fila = QLatin1Char('(') + marcas.join(u',') + QLatin1Char(')');
-    QStringList todas;
-    for (int i = 0; i < filas; ++i)
-        todas << fila;
-    return QStringLiteral("INSERT INTO Konta (") + nombres.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") + todas.join(u',');
-}
-
 // The columns KontaMes is summed from, as a write gives them back.
 const char* const ColumnasSaldo = "Fecha, Codigo, Concepto, Debito, Credito, CentroCosto";
 
@@ -93,43 +70,15 @@ void DiarioKonta::Anotar(const QVector<FilaKonta>& filas, int porLote, bool rest
 {
     if (filas.isEmpty())
         return;
-    porLote = std::max(1, porLote);
     const bool servidor = enServidor();
-    const auto texto = [&](const QVector<const Columna*>& columnas, int n) {
-        const QString s = sentencia(columnas, n);
-        return servidor ? conSaldosMes(s, 1) : s;
-    };
-    const auto escribir = [&](const QVector<const Columna*>& columnas, int desde, int hasta, const QString& texto) {
-        Parametros p;
-        for (int k = desde; k < hasta; ++k)
-            for (const Columna* c : columnas)
-                p << filas[k].*c->campo;
-        ConnAdmin->comando(texto, p);
-    };
+    // On the server each statement also adds its rows' sums.
+    const auto texto = [servidor](const QString& s) { return servidor ? conSaldosMes(s, 1) : s; };
+    const QVector<SentenciaFilas> sentencias =
+        InsercionFilas(QStringLiteral("Konta"), Columnas, filas, ConnAdmin->MaximoParametros(), CorteFilas{porLote, restoUnoAUno}, texto);
     EnTransaccion(*ConnAdmin, [&] {
         const qlonglong ultima = servidor ? 0 : ultimaFila();
-        // Rows that give the same columns are written together, in their order; a row that gives
-        // others starts statements of its own, so no value is dropped and no default overwritten.
-        for (int desde = 0; desde < filas.size();) {
-            const QVector<const Columna*> columnas = escritas(filas[desde]);
-            int hasta = desde + 1;
-            while (hasta < filas.size() && escritas(filas[hasta]) == columnas)
-                ++hasta;
-            const QString lleno = texto(columnas, porLote);
-            int i = desde;
-            for (; i + porLote <= hasta; i += porLote)
-                escribir(columnas, i, i + porLote, lleno);
-            if (i < hasta) {
-                if (restoUnoAUno) {
-                    const QString una = texto(columnas, 1);
-                    for (; i < hasta; ++i)
-                        escribir(columnas, i, i + 1, una);
-                } else {
-                    escribir(columnas, i, hasta, texto(columnas, hasta - i));
-                }
-            }
-            desde = hasta;
-        }
+        for (const SentenciaFilas& s : sentencias)
+            ConnAdmin->comando(s.sql, s.valores);
         if (!servidor)
             sumarDesde(ultima);
     });

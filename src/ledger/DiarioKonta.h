@@ -33,10 +33,11 @@ public:
     static constexpr const char* Arrastre = "S";
     static constexpr const char* Resultado = "U";
 
-    // Adds the rows in their order, `porLote` per statement; all rows write the columns the
-    // first one has. With `restoUnoAUno` the rows short of a full statement go one by one, so
-    // only two statement texts are ever prepared.
-    static void Anotar(const QVector<FilaKonta>& filas, int porLote = 1, bool restoUnoAUno = false);
+    // Adds the rows in their order, each run of rows that give the same columns over those
+    // columns, `porLote` rows per statement at most (0: as many as the engine binds). With
+    // `restoUnoAUno` the rows short of a full statement go one by one, so only two statement
+    // texts are ever prepared.
+    static void Anotar(const QVector<FilaKonta>& filas, int porLote = 0, bool restoUnoAUno = false);
     // Adds what a query gives, in the voucher's ten columns (number, type, date, code, name,
     // third party, debit, credit, concept, origin). `sentencia` gets the INSERT head to place
     // before its SELECT (after any WITH).
