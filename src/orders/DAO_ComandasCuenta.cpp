@@ -195,31 +195,31 @@ void insertarPagos(const QString& mesa, int numeroFilas, const QVector<FilaPago>
     QVector<FilaComanda> pagos;
     const QString fecha = FechaSql(FechaTrabajoTexto()), hora = EntornoComandas::HoraActual();
     for (const FilaPago& fila : filas) {
-        FilaComanda r;
-        r.Cantidad = 0;
-        r.Valor = (-fila.monto).Campo();
-        r.NombreProducto = fila.nombre;
-        r.IdMesa = mesa;
-        r.Fecha = fecha;
-        r.Hora = hora;
-        r.Estado = QStringLiteral("Cancelado");
-        r.Especie = medioFila(fila.pago);
-        r.Mesero = EntornoComandas::NombreUsuario();
-        r.Nick = EntornoComandas::NickUsuario();
-        r.Concepto = QStringLiteral("Caja Recibido");
-        r.IdProducto = 12;
-        r.IdFactura = numeroFilas;
-        r.Detalle = fila.pago.Etiqueta;
+        FilaComanda comanda;
+        comanda.Cantidad = 0;
+        comanda.Valor = (-fila.monto).Campo();
+        comanda.NombreProducto = fila.nombre;
+        comanda.IdMesa = mesa;
+        comanda.Fecha = fecha;
+        comanda.Hora = hora;
+        comanda.Estado = QStringLiteral("Cancelado");
+        comanda.Especie = medioFila(fila.pago);
+        comanda.Mesero = EntornoComandas::NombreUsuario();
+        comanda.Nick = EntornoComandas::NickUsuario();
+        comanda.Concepto = QStringLiteral("Caja Recibido");
+        comanda.IdProducto = 12;
+        comanda.IdFactura = numeroFilas;
+        comanda.Detalle = fila.pago.Etiqueta;
         // A tip's row leaves the change and the amount due empty.
         if (fila.ventas) {
-            r.Detalle1 = NumerosComanda::Texto(fila.cambio.Valor());
-            r.Detalle2 = NumerosComanda::Texto(fila.porPagar.Valor());
+            comanda.Detalle1 = NumerosComanda::Texto(fila.cambio.Valor());
+            comanda.Detalle2 = NumerosComanda::Texto(fila.porPagar.Valor());
         }
-        r.Ok = QString::number(fila.pago.CodigoMedio);
-        r.Desp = QStringLiteral("X");
-        r.DespCoc = QStringLiteral("Y");
-        r.Tin = QStringLiteral("O");
-        pagos << r;
+        comanda.Ok = QString::number(fila.pago.CodigoMedio);
+        comanda.Desp = QStringLiteral("X");
+        comanda.DespCoc = QStringLiteral("Y");
+        comanda.Tin = QStringLiteral("O");
+        pagos << comanda;
     }
     LibroComandas::AnotarVarias(pagos);
 }
@@ -797,9 +797,9 @@ bool mismasMarcas(const Recordset& cobradas, const QHash<qlonglong, MarcasLinea>
 {
     if (cobradas.Filas().size() != leidas.size())
         return false;
-    for (const QVariantList& f : cobradas.Filas()) {
-        const auto it = leidas.constFind(f.at(0).toLongLong());
-        if (it == leidas.cend() || f.at(1) != it->valor || f.at(2) != it->descuento || f.at(3) != it->impuesto)
+    for (const QVariantList& fila : cobradas.Filas()) {
+        const auto it = leidas.constFind(fila.at(0).toLongLong());
+        if (it == leidas.cend() || fila.at(1) != it->valor || fila.at(2) != it->descuento || fila.at(3) != it->impuesto)
             return false;
     }
     return true;
@@ -909,32 +909,32 @@ CuentaLeida leerCuentaPendiente(const QString& mesa)
         "WHERE C.IdMesa = ? AND (C.Estado = 'Pendiente' OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA")
                                             .arg(DiaTrabajo::Subconsulta()),
                                         {mesa});
-    CuentaLeida r;
+    CuentaLeida cuenta;
     // The rows the settlement writes belong to that day (the transaction's one reading).
     if (!leidas.Filas().isEmpty()) {
-        r.dia = leidas.Filas().first().at(12);
-        DiaTrabajo::DeLectura(r.dia);
+        cuenta.dia = leidas.Filas().first().at(12);
+        DiaTrabajo::DeLectura(cuenta.dia);
     }
     const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
     int ventas = 0;
     for (leidas.MoveFirst(); !leidas.Eof(); leidas.MoveNext()) {
-        const QVariantList& f = leidas.Filas().at(leidas.AbsolutePosition());
-        const bool venta = igual(f.at(1), QLatin1String("Ventas"));
+        const QVariantList& fila = leidas.Filas().at(leidas.AbsolutePosition());
+        const bool venta = igual(fila.at(1), QLatin1String("Ventas"));
         if (venta)
-            anotarDomicilio(r.domicilio, f.at(9));
-        if (!igual(f.at(2), QLatin1String("Pendiente")))
+            anotarDomicilio(cuenta.domicilio, fila.at(9));
+        if (!igual(fila.at(2), QLatin1String("Pendiente")))
             continue;
-        r.lineas << lineaGravada(f.at(0), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8), precios);
-        r.lineas.last().venta = venta;
-        r.productos.insert(r.lineas.last().id, productoUnido(leidas));
-        r.marcas.insert(r.lineas.last().id, MarcasLinea{f.at(4), f.at(7), f.at(8)});
+        cuenta.lineas << lineaGravada(fila.at(0), fila.at(4), fila.at(5), fila.at(6), fila.at(7), fila.at(8), precios);
+        cuenta.lineas.last().venta = venta;
+        cuenta.productos.insert(cuenta.lineas.last().id, productoUnido(leidas));
+        cuenta.marcas.insert(cuenta.lineas.last().id, MarcasLinea{fila.at(4), fila.at(7), fila.at(8)});
         ventas += venta;
-        if (!f.at(3).isNull())
-            r.numerada = std::max(r.numerada, int(f.at(3).toLongLong()));
+        if (!fila.at(3).isNull())
+            cuenta.numerada = std::max(cuenta.numerada, int(fila.at(3).toLongLong()));
     }
     if (ventas == 0)
         throw ErrorComanda(QStringLiteral("La mesa %1 no tiene una cuenta pendiente.").arg(mesa));
-    return r;
+    return cuenta;
 }
 
 // Settles the rows read, in one statement that also stores each one's discounted base and its

@@ -13,17 +13,17 @@ QVector<ParteMedio> partesMedios(const QVector<FilaPago>& pagos)
 {
     QVector<ParteMedio> r;
     QVector<int> codigos;
-    for (const FilaPago& f : pagos) {
-        if (!f.ventas)
+    for (const FilaPago& fila : pagos) {
+        if (!fila.ventas)
             continue;
-        const int i = int(codigos.indexOf(f.pago.CodigoMedio));
+        const int i = int(codigos.indexOf(fila.pago.CodigoMedio));
         if (i >= 0) {
-            r[i].pagado += f.monto;
+            r[i].pagado += fila.monto;
             continue;
         }
-        const QString especie = medioFila(f.pago);
-        codigos << f.pago.CodigoMedio;
-        r << ParteMedio{especie, especie == QLatin1String("Efectivo") ? 0 : 99, f.monto};
+        const QString especie = medioFila(fila.pago);
+        codigos << fila.pago.CodigoMedio;
+        r << ParteMedio{especie, especie == QLatin1String("Efectivo") ? 0 : 99, fila.monto};
     }
     return r;
 }

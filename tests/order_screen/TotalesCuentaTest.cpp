@@ -1,4 +1,5 @@
 #include "AjustesPrueba.h"
+#include "LineaCuentaPrueba.h"
 #include "data/VariablesEntorno.h"
 #include "order_screen/TotalesCuenta.h"
 #include "orders/LiquidacionCuenta.h"
@@ -39,19 +40,6 @@ QString filasTexto(const TotalesCuenta::Resultado& r)
     for (const TotalesCuenta::Fila& f : r.Filas)
         t << f.Etiqueta + QStringLiteral(": ") + f.Texto;
     return t.join(QStringLiteral(" | "));
-}
-
-LiquidacionCuenta::LineaGravada lineaGravada(qlonglong id, const char* impuesto, qint64 valor, double base, double iva, qint64 descuento = 0)
-{
-    LiquidacionCuenta::LineaGravada l;
-    l.id = id;
-    l.impx = QString::fromUtf8(impuesto);
-    l.valor = Dinero::DePesos(valor);
-    l.base = base;
-    l.impuesto = iva;
-    l.descuento = Dinero::DePesos(descuento);
-    l.conDescuento = descuento != 0;
-    return l;
 }
 
 class TotalesCuentaTest : public ::testing::Test {
@@ -169,11 +157,11 @@ TEST_F(TotalesCuentaTest, TheScreenShowsEachTaxTheSettlementStores)
         double porcentaje;
     };
     const Caso casos[] = {
-        {"two taxes, a line discount and the account's", {lineaGravada(1, "IVA 19%", 11900, 10000, 1900, 1190), lineaGravada(2, "IMPO", 10800, 10000, 800),
-                                                          lineaGravada(3, "IVA 19%", 3570, 3000, 570)}, 12.5},
+        {"two taxes, a line discount and the account's", {lineaCuenta(1, "IVA 19%", 11900, 10000, 1900, 1190), lineaCuenta(2, "IMPO", 10800, 10000, 800),
+                                                          lineaCuenta(3, "IVA 19%", 3570, 3000, 570)}, 12.5},
         // The settlement gives a negative tax no share of its tax's amount: 1.900 stored, and shown.
-        {"a returned line of negative tax", {lineaGravada(1, "X", 11900, 10000, 1900), lineaGravada(2, "X", -5950, -5000, -950)}, 0},
-        {"a returned line and a discount", {lineaGravada(1, "X", 23800, 20000, 3800), lineaGravada(2, "X", -5950, -5000, -950)}, 10},
+        {"a returned line of negative tax", {lineaCuenta(1, "X", 11900, 10000, 1900), lineaCuenta(2, "X", -5950, -5000, -950)}, 0},
+        {"a returned line and a discount", {lineaCuenta(1, "X", 23800, 20000, 3800), lineaCuenta(2, "X", -5950, -5000, -950)}, 10},
     };
     for (const Caso& c : casos) {
         QVector<LineaPedido> pedido;

@@ -1,4 +1,5 @@
 #include "AjustesPrueba.h"
+#include "LineaCuentaPrueba.h"
 #include "data/VariablesEntorno.h"
 #include "orders/CalculoCuenta.h"
 
@@ -10,19 +11,6 @@ namespace {
 using CalculoCuenta::Entrada;
 using CalculoCuenta::Linea;
 using CalculoCuenta::Resultado;
-
-Linea lineaCuenta(qlonglong id, const char* impuesto, qint64 valor, double base, double iva, qint64 descuento = 0)
-{
-    Linea l;
-    l.id = id;
-    l.impx = QString::fromUtf8(impuesto);
-    l.valor = Dinero::DePesos(valor);
-    l.base = base;
-    l.impuesto = iva;
-    l.descuento = Dinero::DePesos(descuento);
-    l.conDescuento = descuento != 0;
-    return l;
-}
 
 // The groups as "name value/tax", to compare them whole.
 QString textoGrupos(const Resultado& r)
