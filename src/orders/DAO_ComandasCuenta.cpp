@@ -39,6 +39,7 @@
 
 using namespace ReglasFactura;
 using namespace LiquidacionCuenta;
+using CalculoCuenta::impuestosLineas;
 
 namespace {
 
@@ -67,11 +68,11 @@ QString filtroCuenta(int idFactura, const QString& mesa, Parametros& p)
 // would move some taxes by a centavo.
 RegistroImpuesto impuestoDeSumas(const QString& nombre, double base, double iva, double factor)
 {
-    const double f = factor > 0 ? factor : 1;
-    RegistroImpuesto i{nombre};
-    i.Base = Dinero::AlCentavo(base * f);
-    i.Valor = Dinero::AlCentavo(iva * f);
-    return i;
+    const double escala = factor > 0 ? factor : 1;
+    RegistroImpuesto impuesto{nombre};
+    impuesto.Base = Dinero::AlCentavo(base * escala);
+    impuesto.Valor = Dinero::AlCentavo(iva * escala);
+    return impuesto;
 }
 
 // The tax lines of an open account whose prices are replaced in memory, line by line.
@@ -181,81 +182,44 @@ Dinero valorCuentaLineas(const QString& mesa, Dinero descuento)
     return v;
 }
 
-// The taxes of an account not paid yet, per tax, with each line after its own discount and the
-// account's factor: the bases and taxes the settlement will store.
-QVector<RegistroImpuesto> impuestosLineas(QVector<LineaGravada> lineas, bool porLinea, double f)
+QVector<RegistroImpuesto> impuestosCuenta(int idFactura, const QString& mesa, bool porLinea, double factor)
 {
-    std::stable_sort(lineas.begin(), lineas.end(), [](const LineaGravada& a, const LineaGravada& b) { return a.impx < b.impx; });
-    const QHash<qlonglong, ImpuestoLinea> repartidos = impuestosPorLinea(lineas, porLinea, f);
-    QVector<RegistroImpuesto> r;
-    // A tax's shares add up as money; a base keeps the fractions its line's scaling gave it
-    // (as the settlement stores it) and is rounded once.
-    double base = 0, sinReparto = 0;
-    const auto cerrar = [&] {
-        if (r.isEmpty())
-            return;
-        r.last().Base = Dinero::AlCentavo(base);
-        r.last().Valor += Dinero::DeValor(sinReparto);
-    };
-    for (const LineaGravada& l : lineas) {
-        if (r.isEmpty() || r.last().Impuesto != l.impx) {
-            cerrar();
-            r << RegistroImpuesto{l.impx};
-            base = sinReparto = 0;
-        }
-        if (const auto it = repartidos.constFind(l.id); it != repartidos.cend()) {
-            base += it->base;
-            r.last().Valor += it->impuesto;
-        } else {
-            const auto [b, i] = escalar(l, f, porLinea);
-            base += b;
-            sinReparto += i;
-        }
-    }
-    cerrar();
-    if (r.isEmpty())
-        r.resize(1);
-    return r;
-}
-
-QVector<RegistroImpuesto> impuestosCuenta(int idFactura, const QString& mesa, bool porLinea, double f)
-{
-    return impuestosLineas(lineasCuenta(idFactura, mesa, true), porLinea, f);
+    return impuestosLineas(lineasCuenta(idFactura, mesa, true), porLinea, factor);
 }
 
 // The payment rows, in their order, in one statement.
-void insertarPagos(const QString& mesa, int n, const QVector<FilaPago>& filas)
+void insertarPagos(const QString& mesa, int numeroFilas, const QVector<FilaPago>& filas)
 {
     if (filas.isEmpty())
         return;
     QVector<FilaComanda> pagos;
     const QString fecha = FechaSql(FechaTrabajoTexto()), hora = EntornoComandas::HoraActual();
-    for (const FilaPago& f : filas) {
-        FilaComanda r;
-        r.Cantidad = 0;
-        r.Valor = (-f.monto).Campo();
-        r.NombreProducto = f.nombre;
-        r.IdMesa = mesa;
-        r.Fecha = fecha;
-        r.Hora = hora;
-        r.Estado = QStringLiteral("Cancelado");
-        r.Especie = medioFila(f.pago);
-        r.Mesero = EntornoComandas::NombreUsuario();
-        r.Nick = EntornoComandas::NickUsuario();
-        r.Concepto = QStringLiteral("Caja Recibido");
-        r.IdProducto = 12;
-        r.IdFactura = n;
-        r.Detalle = f.pago.Etiqueta;
+    for (const FilaPago& fila : filas) {
+        FilaComanda comanda;
+        comanda.Cantidad = 0;
+        comanda.Valor = (-fila.monto).Campo();
+        comanda.NombreProducto = fila.nombre;
+        comanda.IdMesa = mesa;
+        comanda.Fecha = fecha;
+        comanda.Hora = hora;
+        comanda.Estado = QStringLiteral("Cancelado");
+        comanda.Especie = medioFila(fila.pago);
+        comanda.Mesero = EntornoComandas::NombreUsuario();
+        comanda.Nick = EntornoComandas::NickUsuario();
+        comanda.Concepto = QStringLiteral("Caja Recibido");
+        comanda.IdProducto = 12;
+        comanda.IdFactura = numeroFilas;
+        comanda.Detalle = fila.pago.Etiqueta;
         // A tip's row leaves the change and the amount due empty.
-        if (f.ventas) {
-            r.Detalle1 = NumerosComanda::Texto(f.cambio.Valor());
-            r.Detalle2 = NumerosComanda::Texto(f.porPagar.Valor());
+        if (fila.ventas) {
+            comanda.Detalle1 = NumerosComanda::Texto(fila.cambio.Valor());
+            comanda.Detalle2 = NumerosComanda::Texto(fila.porPagar.Valor());
         }
-        r.Ok = QString::number(f.pago.CodigoMedio);
-        r.Desp = QStringLiteral("X");
-        r.DespCoc = QStringLiteral("Y");
-        r.Tin = QStringLiteral("O");
-        pagos << r;
+        comanda.Ok = QString::number(fila.pago.CodigoMedio);
+        comanda.Desp = QStringLiteral("X");
+        comanda.DespCoc = QStringLiteral("Y");
+        comanda.Tin = QStringLiteral("O");
+        pagos << comanda;
     }
     LibroComandas::AnotarVarias(pagos);
 }
@@ -275,32 +239,32 @@ bool igual(const QVariant& v, QLatin1String texto)
     return v.toString().compare(texto, Qt::CaseInsensitive) == 0;
 }
 
-// The rows of the discounts and the withholding the settlement books for invoice n, in one
+// The rows of the discounts and the withholding the settlement books for an invoice, in one
 // statement; they come back for the outbox. The discount is shared among the means that paid
 // the sale in proportion to what each paid (to the centavo, the shares adding up to it), so that
 // each means' figures show its own part; the withholding goes with the first means.
-Recordset insertarSalidas(int n, const QString& especie, int ok, const QString& detalle, Dinero descuento, const Retencion& retencion,
+Recordset insertarSalidas(int numero, const QString& especie, int ok, const QString& detalle, Dinero descuento, const Retencion& retencion,
                           const QVector<ParteMedio>& medios)
 {
     QVector<FilaComanCyG> filas;
     const auto fila = [&](const QString& nombre, Dinero valor, const QString& cuenta, const QString& especieFila, int okFila) {
-        FilaComanCyG f;
-        f.NombreProducto = nombre;
-        f.Cantidad = 1;
-        f.Valor = valor.Campo();
-        f.IdMesa = QStringLiteral("87");
-        f.Fecha = FechaTrabajoTexto();
-        f.Hora = EntornoComandas::HoraActual();
-        f.Estado = QStringLiteral("Cancelado");
-        f.Especie = especieFila;
-        f.Mesero = EntornoComandas::NombreUsuario();
-        f.Concepto = QStringLiteral("Descuentos en Ventas");
-        f.Detalle = QStringLiteral("Fact N° %1 %2").arg(n).arg(detalle);
-        f.IdProducto = QStringLiteral("12");
-        f.IdFactura = QString::number(n);
-        f.ok = QString::number(okFila);
-        f.CodigoC = cuenta;
-        filas << f;
+        FilaComanCyG salida;
+        salida.NombreProducto = nombre;
+        salida.Cantidad = 1;
+        salida.Valor = valor.Campo();
+        salida.IdMesa = QStringLiteral("87");
+        salida.Fecha = FechaTrabajoTexto();
+        salida.Hora = EntornoComandas::HoraActual();
+        salida.Estado = QStringLiteral("Cancelado");
+        salida.Especie = especieFila;
+        salida.Mesero = EntornoComandas::NombreUsuario();
+        salida.Concepto = QStringLiteral("Descuentos en Ventas");
+        salida.Detalle = QStringLiteral("Fact N° %1 %2").arg(numero).arg(detalle);
+        salida.IdProducto = QStringLiteral("12");
+        salida.IdFactura = QString::number(numero);
+        salida.ok = QString::number(okFila);
+        salida.CodigoC = cuenta;
+        filas << salida;
     };
     if (descuento > Dinero()) {
         QVector<double> pesos;
@@ -338,7 +302,7 @@ void anotarDomicilio(QString& texto, const QVariant& detalle2)
 
 // The settlement's lines in the audit log, in one statement: the number the counter gave the
 // table, and a tip other than the one suggested. The tip's row comes back for the outbox.
-Recordset registrarCorrecciones(bool numeroNuevo, int n, const QString& mesa, const RegistroFactura& factura, const QString& autorizaPropina)
+Recordset registrarCorrecciones(bool numeroNuevo, int numero, const QString& mesa, const RegistroFactura& factura, const QString& autorizaPropina)
 {
     const bool propina = factura.Propina.Redondeado() != factura.PropinaSugerida.Redondeado();
     if (!numeroNuevo && !propina)
@@ -355,7 +319,7 @@ Recordset registrarCorrecciones(bool numeroNuevo, int n, const QString& mesa, co
         fila.Concepto = QStringLiteral("Asignacion idFactura");
         fila.Responsable = EntornoComandas::NombreUsuario();
         fila.Estado = QStringLiteral("Comandas");
-        fila.idFactura = qlonglong(n);
+        fila.idFactura = qlonglong(numero);
         fila.idMesa = mesa;
         filas << fila;
     }
@@ -369,7 +333,7 @@ Recordset registrarCorrecciones(bool numeroNuevo, int n, const QString& mesa, co
         fila.Concepto = QStringLiteral("Modificacion Propina");
         fila.Responsable = autorizaPropina;
         fila.Estado = QStringLiteral("Propinas");
-        fila.idFactura = n;
+        fila.idFactura = numero;
         fila.idMesa = factura.Mesa;
         fila.Mesero = EntornoComandas::NombreUsuario();
         filas << fila;
@@ -378,7 +342,7 @@ Recordset registrarCorrecciones(bool numeroNuevo, int n, const QString& mesa, co
     QVector<QVariantList>& leidas = rs.datos()->filas;
     const int concepto = rs.FieldIndex(QStringLiteral("Concepto"));
     leidas.erase(std::remove_if(leidas.begin(), leidas.end(),
-                                [concepto](const QVariantList& f) { return !igual(f.at(concepto), QLatin1String("Modificacion Propina")); }),
+                                [concepto](const QVariantList& leida) { return !igual(leida.at(concepto), QLatin1String("Modificacion Propina")); }),
                  leidas.end());
     rs.MoveFirst();
     return rs;
@@ -833,32 +797,32 @@ bool mismasMarcas(const Recordset& cobradas, const QHash<qlonglong, MarcasLinea>
 {
     if (cobradas.Filas().size() != leidas.size())
         return false;
-    for (const QVariantList& f : cobradas.Filas()) {
-        const auto it = leidas.constFind(f.at(0).toLongLong());
-        if (it == leidas.cend() || f.at(1) != it->valor || f.at(2) != it->descuento || f.at(3) != it->impuesto)
+    for (const QVariantList& fila : cobradas.Filas()) {
+        const auto it = leidas.constFind(fila.at(0).toLongLong());
+        if (it == leidas.cend() || fila.at(1) != it->valor || fila.at(2) != it->descuento || fila.at(3) != it->impuesto)
             return false;
     }
     return true;
 }
 
 // The outcome is told here once, however it became known.
-void conocerCobro(const CobroEnDuda& d, bool guardado)
+void conocerCobro(const CobroEnDuda& cobro, bool guardado)
 {
-    if (!cobroEnDuda || cobroEnDuda->mesa != d.mesa || cobroEnDuda->numero != d.numero)
+    if (!cobroEnDuda || cobroEnDuda->mesa != cobro.mesa || cobroEnDuda->numero != cobro.numero)
         return;
     cobroEnDuda.reset();
-    cobroConocido = CobroConocido{d, guardado};
+    cobroConocido = CobroConocido{cobro, guardado};
     // What the server kept is told whatever was told before: a cashier who misses it charges twice.
     if (guardado)
         MsgExito(QStringLiteral("Volvió la conexión con el servidor: el pago de la mesa %1 SÍ quedó guardado con la factura %2. "
                                 "No la cobre de nuevo: la mesa queda cerrada con esa factura.")
-                     .arg(d.mesa)
-                     .arg(d.numero),
+                     .arg(cobro.mesa)
+                     .arg(cobro.numero),
                  ajustes().identidad.NombreEstablecimiento);
     else
         MsgDesenlace(QStringLiteral("Volvió la conexión con el servidor: el pago de la mesa %1 NO quedó guardado. La mesa sigue "
                                     "pendiente: cóbrela de nuevo.")
-                         .arg(d.mesa),
+                         .arg(cobro.mesa),
                      ajustes().identidad.NombreEstablecimiento);
 }
 } // namespace
@@ -868,7 +832,7 @@ void DAO_Comandas::DejarCobroEnDuda(const QString& mesa, int numero)
     cobroEnDuda = ::CobroEnDuda{mesa, numero};
     cobroConocido.reset();
     // Told the moment the server answers again, whatever statement finds it back.
-    ConnAdmin->AlConocerDesenlace([d = *cobroEnDuda](bool guardada) { conocerCobro(d, guardada); });
+    ConnAdmin->AlConocerDesenlace([cobro = *cobroEnDuda](bool guardada) { conocerCobro(cobro, guardada); });
     MsgInformacion(TextoCobroEnDuda(mesa, numero), ajustes().identidad.NombreEstablecimiento);
 }
 
@@ -898,7 +862,7 @@ DAO_Comandas::DesenlaceCobro DAO_Comandas::ConsultarCobroEnDuda(const QString& m
         return *r;
     if (!cobroEnDuda || cobroEnDuda->mesa != mesa || cobroEnDuda->numero != numero)
         return DesenlaceCobro::NoGuardado;
-    const ::CobroEnDuda d = *cobroEnDuda;
+    const ::CobroEnDuda cobro = *cobroEnDuda;
     try {
         // The server tells it through the settlement's notice.
         ConnAdmin->ConsultarDesenlace();
@@ -911,7 +875,7 @@ DAO_Comandas::DesenlaceCobro DAO_Comandas::ConsultarCobroEnDuda(const QString& m
                                                               "AND Estado = 'Cancelado' AND Concepto = 'Ventas'"),
                                                {mesa, numero})
                                   .Entero(QStringLiteral("n"));
-        conocerCobro(d, guardadas > 0);
+        conocerCobro(cobro, guardadas > 0);
     } catch (const std::exception&) {
         return DesenlaceCobro::EnDuda;
     }
@@ -945,32 +909,32 @@ CuentaLeida leerCuentaPendiente(const QString& mesa)
         "WHERE C.IdMesa = ? AND (C.Estado = 'Pendiente' OR (C.Concepto = 'Ventas' AND C.Detalle2 <> '')) ORDER BY C.IDCOMANDA")
                                             .arg(DiaTrabajo::Subconsulta()),
                                         {mesa});
-    CuentaLeida r;
+    CuentaLeida cuenta;
     // The rows the settlement writes belong to that day (the transaction's one reading).
     if (!leidas.Filas().isEmpty()) {
-        r.dia = leidas.Filas().first().at(12);
-        DiaTrabajo::DeLectura(r.dia);
+        cuenta.dia = leidas.Filas().first().at(12);
+        DiaTrabajo::DeLectura(cuenta.dia);
     }
     const PreciosEnMemoria* precios = PreciosEnMemoria::De(mesa);
     int ventas = 0;
     for (leidas.MoveFirst(); !leidas.Eof(); leidas.MoveNext()) {
-        const QVariantList& f = leidas.Filas().at(leidas.AbsolutePosition());
-        const bool venta = igual(f.at(1), QLatin1String("Ventas"));
+        const QVariantList& fila = leidas.Filas().at(leidas.AbsolutePosition());
+        const bool venta = igual(fila.at(1), QLatin1String("Ventas"));
         if (venta)
-            anotarDomicilio(r.domicilio, f.at(9));
-        if (!igual(f.at(2), QLatin1String("Pendiente")))
+            anotarDomicilio(cuenta.domicilio, fila.at(9));
+        if (!igual(fila.at(2), QLatin1String("Pendiente")))
             continue;
-        r.lineas << lineaGravada(f.at(0), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8), precios);
-        r.lineas.last().venta = venta;
-        r.productos.insert(r.lineas.last().id, productoUnido(leidas));
-        r.marcas.insert(r.lineas.last().id, MarcasLinea{f.at(4), f.at(7), f.at(8)});
+        cuenta.lineas << lineaGravada(fila.at(0), fila.at(4), fila.at(5), fila.at(6), fila.at(7), fila.at(8), precios);
+        cuenta.lineas.last().venta = venta;
+        cuenta.productos.insert(cuenta.lineas.last().id, productoUnido(leidas));
+        cuenta.marcas.insert(cuenta.lineas.last().id, MarcasLinea{fila.at(4), fila.at(7), fila.at(8)});
         ventas += venta;
-        if (!f.at(3).isNull())
-            r.numerada = std::max(r.numerada, int(f.at(3).toLongLong()));
+        if (!fila.at(3).isNull())
+            cuenta.numerada = std::max(cuenta.numerada, int(fila.at(3).toLongLong()));
     }
     if (ventas == 0)
         throw ErrorComanda(QStringLiteral("La mesa %1 no tiene una cuenta pendiente.").arg(mesa));
-    return r;
+    return cuenta;
 }
 
 // Settles the rows read, in one statement that also stores each one's discounted base and its
@@ -984,10 +948,13 @@ Recordset marcarCobradas(const QString& mesa, int numeroFilas, const CuentaLeida
     return LibroComandas::Cobrar(mesa, numeroFilas, liquidacion.especie, idTercero, liquidacion.bases, leida.numerada, ids);
 }
 
+// The counter's next invoice number, with the day the control row holds as it is taken.
+using NumeroDelContador = std::function<int(std::optional<QDate>*)>;
+
 // The invoice's number, last: an account numbered at its pre-bill keeps it, any other takes it
 // from the counter. The day is the one the control row holds as the number is taken: false when
 // a close moved it since the reading.
-bool numerarCuenta(const CuentaLeida& leida, const std::function<int(std::optional<QDate>*)>& delContador, int& numero)
+bool numerarCuenta(const CuentaLeida& leida, const NumeroDelContador& delContador, int& numero)
 {
     if (leida.numerada == 0) {
         std::optional<QDate> dia;
@@ -1005,9 +972,9 @@ RegistroFactura facturaGuardada(DAO_Comandas& dao, int numero, const QString& me
                                 const Liquidacion& liquidacion, Recordset& filas)
 {
     if (leida.numerada > 0) {
-        int n = numero;
-        QString m = mesa;
-        return dao.getResumenFactura(n, m, {});
+        int numeroLeido = numero;
+        QString mesaLeida = mesa;
+        return dao.getResumenFactura(numeroLeido, mesaLeida, {});
     }
     LecturaFactura escrita = leerFilasFactura(filas, mesa, [&leida](const Recordset& rs) {
         return leida.productos.value(rs.Entero(QStringLiteral("IDCOMANDA")));
@@ -1045,10 +1012,10 @@ void comprobarCuadre(const RegistroFactura& cuenta, const RegistroFactura& factu
 std::optional<int> antesDeCobrar(DAO_Comandas& dao, RegistroFactura& cuenta, bool propia)
 {
     const QString mesa = cuenta.Mesa;
-    for (const RegistroPago& p : cuenta.Pagos)
-        if (const QString falta = FaltaNumero(p.Valor.Valor(), ClaseNumero::MontoOCero); !falta.isEmpty()) {
+    for (const RegistroPago& pago : cuenta.Pagos)
+        if (const QString falta = FaltaNumero(pago.Valor.Valor(), ClaseNumero::MontoOCero); !falta.isEmpty()) {
             const QString texto = QStringLiteral("El pago en %1 no es válido: %2 Corríjalo y grabe de nuevo; no se guardó nada.")
-                                      .arg(p.Etiqueta.isEmpty() ? QStringLiteral("efectivo") : p.Etiqueta, falta);
+                                      .arg(pago.Etiqueta.isEmpty() ? QStringLiteral("efectivo") : pago.Etiqueta, falta);
             if (!propia)
                 throw ErrorComanda(texto);
             MsgInformacion(texto, ajustes().identidad.NombreEstablecimiento);
@@ -1078,8 +1045,8 @@ std::optional<int> antesDeCobrar(DAO_Comandas& dao, RegistroFactura& cuenta, boo
                 return std::nullopt;
             // Kept: the table is closed with that invoice, as any paid table is.
             int numero = enDuda;
-            QString m = mesa;
-            cuenta = dao.getResumenFactura(numero, m, {});
+            QString mesaLeida = mesa;
+            cuenta = dao.getResumenFactura(numero, mesaLeida, {});
         } catch (const ErrorBD&) {
             // the bill in hand stands for it
         }
@@ -1090,117 +1057,147 @@ std::optional<int> antesDeCobrar(DAO_Comandas& dao, RegistroFactura& cuenta, boo
     return std::nullopt;
 }
 
+// What one attempt at the settlement came to.
+enum class Intento { Cobrada, LeerDeNuevo };
+
+// The invoice's rows once it has its number: the rows written so far take it, then the discount
+// and withholding rows, the reservation it fulfils, the audit log and the outbox, all in the
+// attempt's transaction. `factura` becomes the invoice as recorded as soon as it is read back,
+// so that a failure after that tells its figures.
+void asentarFactura(DAO_Comandas& dao, int numero, const RegistroFactura& cuenta, RegistroFactura& factura, const CuentaLeida& leida,
+                    const Liquidacion& liquidacion, const QString& autorizaPropina)
+{
+    const QString mesa = cuenta.Mesa;
+    // The rows written so far take the number, and come back as the invoice's rows.
+    Recordset filas;
+    if (leida.numerada == 0) {
+        filas = LibroComandas::Renumerar(numero, NumeroProvisional);
+        ordenarPorClave(filas);
+    }
+    Recordset salidas = insertarSalidas(numero, liquidacion.especieSalidas, liquidacion.okSalidas, factura.DetalleDescuento,
+                                        liquidacion.descuento, liquidacion.retencion, liquidacion.medios);
+    factura = facturaGuardada(dao, numero, mesa, leida, liquidacion, filas);
+    comprobarCuadre(cuenta, factura, mesa);
+    factura.IdFactura = numero;
+
+    // The reservation whose deposit pays is fulfilled by this invoice; one that is no longer
+    // pending (fulfilled on another terminal) cannot pay twice.
+    if (cuenta.IdReserva > 0 && !DAO_Reservas().Cumplir(cuenta.IdReserva, numero))
+        throw ErrorComanda(QStringLiteral("El abono de la reserva %1 no se pudo aplicar a la cuenta.").arg(cuenta.IdReserva));
+    // The log: the number given to the table, and a tip other than the one suggested.
+    Recordset correccion = registrarCorrecciones(leida.numerada == 0, numero, mesa, factura, autorizaPropina);
+    // The outbox learns of the invoice in the same transaction.
+    if (leida.numerada > 0)
+        filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {numero});
+    const QString alta = QStringLiteral("A");
+    DAO_Comunicaciones().EncolarLotes({{&salidas, CodigoTabla::ComanCyG, alta, false},
+                                       {&filas, CodigoTabla::Comandas, alta, true},
+                                       {&correccion, CodigoTabla::Correcciones, alta, false}},
+                                      DAO_Comunicaciones::Servidor);
+}
+
+// One attempt at settling the bill in hand (`cuenta`), worked on its copy `factura`: it reads the
+// table's pending rows, computes the invoice, writes its rows and commits. `numero` holds the
+// invoice's number as soon as it is known, so that a commit left without answer can name it.
+Intento intentarCobro(DAO_Comandas& dao, const NumeroDelContador& delContador, const RegistroFactura& cuenta, RegistroFactura& factura,
+                      const QString& autorizaPropina, bool propia, int intento, int& numero)
+{
+    numero = 0;
+    const QString mesa = cuenta.Mesa;
+    // Read before the write lock is taken, so that other terminals write meanwhile: the rows
+    // settled must still be the ones read once it is held, or the table is read again. The last
+    // reading is made under the lock, as is one inside a caller's transaction.
+    const bool bajoBloqueo = !propia || intento >= LecturasCobro;
+    std::optional<Transaccion> transaccion;
+    if (bajoBloqueo)
+        transaccion.emplace();
+    const CuentaLeida leida = leerCuentaPendiente(mesa);
+    numero = leida.numerada;
+    const int numeroFilas = leida.numerada > 0 ? leida.numerada : NumeroProvisional;
+    const Liquidacion liquidacion = LiquidacionCuenta::Calcular(factura, leida.lineas);
+    if (!transaccion) {
+        if (const std::function<void()>& sonda = DAO_Comandas::SondaCobro())
+            sonda();
+        transaccion.emplace();
+        DiaTrabajo::DeLectura(leida.dia);
+    }
+    const Recordset cobradas = marcarCobradas(mesa, numeroFilas, leida, liquidacion, factura.Cliente.idTercero);
+    if (!bajoBloqueo && !mismasMarcas(cobradas, leida.marcas))
+        return Intento::LeerDeNuevo;
+    insertarPagos(mesa, numeroFilas, liquidacion.pagos);
+    // The number is taken as the last step before the commit, so that a settlement that fails
+    // takes none and terminals settling at once wait on the counter only for it.
+    if (!numerarCuenta(leida, delContador, numero)) {
+        numero = 0;
+        if (!propia || intento > LecturasCobro)
+            throw ErrorComanda(QStringLiteral("Otra terminal cerró el día mientras se cobraba la mesa %1: no se guardó nada. "
+                                              "Cobre de nuevo la cuenta.").arg(mesa));
+        return Intento::LeerDeNuevo;
+    }
+    asentarFactura(dao, numero, cuenta, factura, leida, liquidacion, autorizaPropina);
+    transaccion->Confirmar();
+    return Intento::Cobrada;
+}
+
 } // namespace
 
 int DAO_Comandas::CancelarCuenta(RegistroFactura& cuenta, const QString& autorizaPropina)
 {
-    const QString mesa = cuenta.Mesa;
     const bool propia = !ConnAdmin->EnTransaccion();
     if (const std::optional<int> fin = antesDeCobrar(*this, cuenta, propia))
         return *fin;
-    // Worked on a copy (the bill becomes the invoice as recorded only at the commit): a settlement
-    // that fails leaves the caller's bill as it was, ready to be settled again.
+    // Each attempt works on a copy (the bill becomes the invoice as recorded only at the commit):
+    // a settlement that fails leaves the caller's bill as it was, ready to be settled again.
     RegistroFactura factura = cuenta;
+    const NumeroDelContador delContador = [this, &cuenta](std::optional<QDate>* dia) { return numeroFacturaCuenta(cuenta.Mesa, dia); };
     int numero = 0;
     try {
         for (int intento = 1;; ++intento) {
             factura = cuenta;
-            numero = 0;
-            // Read before the write lock is taken, so that other terminals write meanwhile: the
-            // rows settled must still be the ones read once it is held, or the table is read
-            // again. The last reading is made under the lock, as is one inside a caller's
-            // transaction.
-            const bool bajoBloqueo = !propia || intento >= LecturasCobro;
-            std::optional<Transaccion> t;
-            if (bajoBloqueo)
-                t.emplace();
-            const CuentaLeida leida = leerCuentaPendiente(mesa);
-            numero = leida.numerada;
-            const int numeroFilas = leida.numerada > 0 ? leida.numerada : NumeroProvisional;
-            const Liquidacion liquidacion = LiquidacionCuenta::Calcular(factura, leida.lineas);
-            if (!t) {
-                if (const std::function<void()>& sonda = SondaCobro())
-                    sonda();
-                t.emplace();
-                DiaTrabajo::DeLectura(leida.dia);
+            if (intentarCobro(*this, delContador, cuenta, factura, autorizaPropina, propia, intento, numero) == Intento::Cobrada) {
+                cuenta = factura;
+                return numero;
             }
-            const Recordset cobradas = marcarCobradas(mesa, numeroFilas, leida, liquidacion, factura.Cliente.idTercero);
-            if (!bajoBloqueo && !mismasMarcas(cobradas, leida.marcas))
-                continue;
-            insertarPagos(mesa, numeroFilas, liquidacion.pagos);
-            // The number is taken as the last step before the commit, so that a settlement that
-            // fails takes none and terminals settling at once wait on the counter only for it.
-            if (!numerarCuenta(leida, [&](std::optional<QDate>* dia) { return numeroFacturaCuenta(mesa, dia); }, numero)) {
-                numero = 0;
-                if (!propia || intento > LecturasCobro)
-                    throw ErrorComanda(QStringLiteral("Otra terminal cerró el día mientras se cobraba la mesa %1: no se guardó nada. "
-                                                      "Cobre de nuevo la cuenta.").arg(mesa));
-                continue;
-            }
-            // The rows written so far take the number, and come back as the invoice's rows.
-            Recordset filas;
-            if (leida.numerada == 0) {
-                filas = LibroComandas::Renumerar(numero, numeroFilas);
-                ordenarPorClave(filas);
-            }
-            Recordset salidas = insertarSalidas(numero, liquidacion.especieSalidas, liquidacion.okSalidas, factura.DetalleDescuento,
-                                                liquidacion.descuento, liquidacion.retencion, liquidacion.medios);
-            factura = facturaGuardada(*this, numero, mesa, leida, liquidacion, filas);
-            comprobarCuadre(cuenta, factura, mesa);
-            factura.IdFactura = numero;
-
-            // The reservation whose deposit pays is fulfilled by this invoice; one that is no longer
-            // pending (fulfilled on another terminal) cannot pay twice.
-            if (cuenta.IdReserva > 0 && !DAO_Reservas().Cumplir(cuenta.IdReserva, numero))
-                throw ErrorComanda(QStringLiteral("El abono de la reserva %1 no se pudo aplicar a la cuenta.").arg(cuenta.IdReserva));
-            // The log: the number given to the table, and a tip other than the one suggested.
-            Recordset correccion = registrarCorrecciones(leida.numerada == 0, numero, mesa, factura, autorizaPropina);
-            // The outbox learns of the invoice in the same transaction.
-            if (leida.numerada > 0)
-                filas = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA"), {numero});
-            const QString a = QStringLiteral("A");
-            DAO_Comunicaciones().EncolarLotes({{&salidas, CodigoTabla::ComanCyG, a, false},
-                                               {&filas, CodigoTabla::Comandas, a, true},
-                                               {&correccion, CodigoTabla::Correcciones, a, false}},
-                                              DAO_Comunicaciones::Servidor);
-            t->Confirmar();
-            cuenta = factura;
-            return numero;
         }
-    } catch (const std::exception& e) {
+    } catch (const std::exception& error) {
         if (!propia)
             throw;
-        if (numero > 0 && dynamic_cast<const ErrorConexion*>(&e) && ConnAdmin->DesenlacePendiente()) {
+        if (numero > 0 && dynamic_cast<const ErrorConexion*>(&error) && ConnAdmin->DesenlacePendiente()) {
             // Charging again could bill the table twice.
-            DejarCobroEnDuda(mesa, numero);
+            DejarCobroEnDuda(cuenta.Mesa, numero);
             return 0;
         }
-        MsgInformacion(TextoFalloCancelacion(factura, e), ajustes().identidad.NombreEstablecimiento);
+        MsgInformacion(TextoFalloCancelacion(factura, error), ajustes().identidad.NombreEstablecimiento);
         return 0;
     }
 }
 
-QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& f, const std::exception& e)
+QString DAO_Comandas::TextoFalloCancelacion(const RegistroFactura& factura, const std::exception& causa)
 {
     // A changed table is told as such, with its total now, never with the figures it had.
-    if (const auto* cambiada = dynamic_cast<const CuentaCambiada*>(&e))
+    if (const auto* cambiada = dynamic_cast<const CuentaCambiada*>(&causa))
         return cambiada->Mensaje();
     // What was due is what the person was asked for: the tip included.
-    const auto* comanda = dynamic_cast<const ErrorComanda*>(&e);
-    const auto* bd = dynamic_cast<const ErrorBD*>(&e);
-    const QString causa = comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(e.what());
-    QString t = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
-                               "Por pagar = %1 - Pagado %2").arg((f.PorPagar.Redondeado() + f.Propina.Redondeado()).Texto(), f.Pagado.Texto());
-    if (!causa.isEmpty())
-        t += QStringLiteral("\r\n") + causa;
-    return t;
+    const auto* comanda = dynamic_cast<const ErrorComanda*>(&causa);
+    const auto* bd = dynamic_cast<const ErrorBD*>(&causa);
+    const QString motivo = comanda ? comanda->Mensaje() : bd ? bd->Descripcion() : QString::fromUtf8(causa.what());
+    QString texto = QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a cancelarla\r\n"
+                                   "Por pagar = %1 - Pagado %2")
+                        .arg((factura.PorPagar.Redondeado() + factura.Propina.Redondeado()).Texto(), factura.Pagado.Texto());
+    if (!motivo.isEmpty())
+        texto += QStringLiteral("\r\n") + motivo;
+    return texto;
 }
 
 Dinero DAO_Comandas::RetencionCuenta(const QString& mesa, Dinero descuentoGlobal, Dinero descuentoLineas, const RegistroTercero& cliente)
 {
-    return ReglasFactura::RetencionCuenta(impuestosCuenta(0, mesa, descuentoLineas > Dinero(), 0), descuentoGlobal,
-                                          valorCuentaLineas(mesa, descuentoGlobal), cliente)
-        .Valor;
+    CalculoCuenta::Entrada cuenta;
+    cuenta.descuentoCuenta = descuentoGlobal;
+    cuenta.descuentoLineas = descuentoLineas;
+    cuenta.valorCuenta = valorCuentaLineas(mesa, descuentoGlobal);
+    cuenta.impuestos = impuestosCuenta(0, mesa, descuentoLineas > Dinero(), 0);
+    cuenta.cliente = cliente;
+    return CalculoCuenta::Calcular(cuenta).retencion.Valor;
 }
 
 QVector<RegistroImpuesto> DAO_Comandas::ImpuestosPedido(const QVector<clsComandas>& pedido)

@@ -1,94 +1,29 @@
 #include "orders/LiquidacionCuenta.h"
 
-#include <QMap>
 #include <algorithm>
 
 namespace LiquidacionCuenta {
-
-namespace {
-
-// The tax of a line after its own discount and the account's factor, unrounded.
-double impuestoExacto(const LineaGravada& l, double f, bool porLinea)
-{
-    if (l.impuesto <= 0)
-        return 0;
-    double impuesto = l.impuesto;
-    if (porLinea && l.conDescuento && !l.valor.EsCero())
-        impuesto *= 1 - l.descuento.Valor() / l.valor.Valor();   // the share the discount leaves: a rate
-    return f > 0 ? impuesto * f : impuesto;
-}
-
-} // namespace
-
-bool gravada(const QVariant& impx)
-{
-    if (impx.isNull())
-        return false;
-    const QString t = impx.toString();
-    return !t.isEmpty() && t != QLatin1String("0");
-}
 
 QString medioFila(const RegistroPago& p)
 {
     return p.Etiqueta == QLatin1String("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
 }
 
-std::pair<double, double> escalar(const LineaGravada& l, double f, bool porLinea)
-{
-    double base = l.base, impuesto = l.impuesto;
-    if (porLinea && l.conDescuento && !l.valor.EsCero()) {
-        base = ReglasFactura::BaseConDescuentoLinea(l.base, l.valor, l.descuento).Valor();
-        impuesto = l.impuesto > 0 ? ReglasFactura::BaseConDescuentoLinea(l.impuesto, l.valor, l.descuento).Valor() : 0;
-    }
-    if (f > 0) {
-        base *= f;
-        impuesto = impuesto > 0 ? impuesto * f : 0;
-    }
-    return {base, impuesto};
-}
-
-// Each tax's amount is rounded once from its lines' exact taxes and shared over them in
-// proportion, so the stored lines add up to it to the centavo; a line's base takes what its tax
-// gives up or gains, so base and tax still make its value.
-QHash<qlonglong, ImpuestoLinea> impuestosPorLinea(const QVector<LineaGravada>& lineas, bool porLinea, double f)
-{
-    QHash<qlonglong, ImpuestoLinea> r;
-    QMap<QString, QVector<int>> grupos;
-    for (int i = 0; i < lineas.size(); ++i)
-        if (lineas[i].venta && gravada(lineas[i].impx))
-            grupos[lineas[i].impx] << i;
-    for (const QVector<int>& grupo : std::as_const(grupos)) {
-        QVector<double> pesos;
-        double exacto = 0;
-        for (int i : grupo) {
-            pesos << impuestoExacto(lineas[i], f, porLinea);
-            exacto += pesos.last();
-        }
-        const QVector<Dinero> partes = ReglasFactura::ImpuestoGrupo(exacto).Repartir(pesos);
-        for (int k = 0; k < grupo.size(); ++k) {
-            const LineaGravada& l = lineas[grupo[k]];
-            const auto [base, impuesto] = escalar(l, f, porLinea);
-            r.insert(l.id, ImpuestoLinea{base + impuesto - partes[k].Valor(), partes[k]});
-        }
-    }
-    return r;
-}
-
 QVector<ParteMedio> partesMedios(const QVector<FilaPago>& pagos)
 {
     QVector<ParteMedio> r;
     QVector<int> codigos;
-    for (const FilaPago& f : pagos) {
-        if (!f.ventas)
+    for (const FilaPago& fila : pagos) {
+        if (!fila.ventas)
             continue;
-        const int i = int(codigos.indexOf(f.pago.CodigoMedio));
+        const int i = int(codigos.indexOf(fila.pago.CodigoMedio));
         if (i >= 0) {
-            r[i].pagado += f.monto;
+            r[i].pagado += fila.monto;
             continue;
         }
-        const QString especie = medioFila(f.pago);
-        codigos << f.pago.CodigoMedio;
-        r << ParteMedio{especie, especie == QLatin1String("Efectivo") ? 0 : 99, f.monto};
+        const QString especie = medioFila(fila.pago);
+        codigos << fila.pago.CodigoMedio;
+        r << ParteMedio{especie, especie == QLatin1String("Efectivo") ? 0 : 99, fila.monto};
     }
     return r;
 }
@@ -103,22 +38,25 @@ Liquidacion Calcular(const RegistroFactura& factura, const QVector<LineaGravada>
     const bool enEfectivo = r.especie == QLatin1String("Efectivo");
     r.especieSalidas = enEfectivo ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
     r.okSalidas = enEfectivo ? 0 : 99;
-    const Dinero descuentoGlobal = factura.DescuentoGlobal, descuentoLineas = factura.DescuentoLineas;
-    r.descuento = descuentoGlobal + descuentoLineas;
-    const bool porLinea = descuentoLineas > Dinero();
+    r.descuento = factura.DescuentoGlobal + factura.DescuentoLineas;
+    const bool porLinea = factura.DescuentoLineas > Dinero();
 
-    // The account's value after every discount and its taxes (after the line discounts) give the
-    // factor and the withholding base.
-    Dinero valorLineas = -descuentoGlobal;
-    for (const LineaGravada& l : lineas)
-        valorLineas += l.valor - l.descuento;
-    const Dinero valor = factura.Subtotal > Dinero() ? factura.Subtotal : valorLineas;
-    const double factor = ReglasFactura::FactorDescuento(descuentoGlobal, valor);
-    r.retencion = ReglasFactura::RetencionCuenta(factura.Impuestos, descuentoGlobal, valor, factura.Cliente);
+    // The account as the bill showed it: its value after every discount and its taxes (after the
+    // line discounts) give the factor and the withholding.
+    CalculoCuenta::Entrada entrada;
+    entrada.lineas = lineas;
+    entrada.descuentoCuenta = factura.DescuentoGlobal;
+    entrada.descuentoLineas = factura.DescuentoLineas;
+    entrada.valorCuenta = factura.Subtotal;
+    entrada.impuestos = factura.Impuestos;
+    entrada.cliente = factura.Cliente;
+    const CalculoCuenta::Resultado cuenta = CalculoCuenta::Calcular(entrada);
+    const double factor = cuenta.factor;
+    r.retencion = cuenta.retencion;
 
     // Each line's discounted base and its share of its tax's amount; a line no discount touches
     // keeps what it has.
-    const QHash<qlonglong, ImpuestoLinea> repartidos = impuestosPorLinea(lineas, porLinea, factor);
+    const QHash<qlonglong, ImpuestoLinea>& repartidos = cuenta.lineas;
     for (const LineaGravada& l : lineas) {
         const auto it = repartidos.constFind(l.id);
         if (it == repartidos.cend() && ((!(porLinea && l.conDescuento) && factor <= 0) || r.descuento <= Dinero()))

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/Dinero.h"
+#include "orders/CalculoCuenta.h"
 #include "orders/RegistroFactura.h"
 #include "orders/ReglasFactura.h"
 
@@ -14,21 +15,9 @@
 // the tip's parts and the payments). Reads nothing and writes nothing.
 namespace LiquidacionCuenta {
 
-// A pending taxed line of the account as the settlement scales it.
-struct LineaGravada {
-    qlonglong id = 0;
-    QString impx;
-    Dinero valor, descuento;      // the line's value and its own discount
-    double base = 0, impuesto = 0;   // figures: a pending line's tax is kept to 4 decimals
-    bool conDescuento = false;
-    bool venta = true;   // a sale row ('Ventas'): only those carry a tax
-};
-
-// A taxed line's base and tax as the settlement stores them.
-struct ImpuestoLinea {
-    double base = 0;
-    Dinero impuesto;
-};
+// A pending line of the account as the settlement scales it, and its stored base and tax.
+using LineaGravada = CalculoCuenta::Linea;
+using ImpuestoLinea = CalculoCuenta::ImpuestoLinea;
 
 // A payment row of the settlement: a tip's part, or a payment of the sale with the change and
 // the amount due.
@@ -65,17 +54,14 @@ struct Liquidacion {
 };
 
 // The invoice the account gives: no line, no payment and no setting is read here beyond the
-// account itself and the rules of ReglasFactura.
+// account itself; its figures are the account's calculation's (CalculoCuenta).
 Liquidacion Calcular(const RegistroFactura& factura, const QVector<LineaGravada>& lineas);
 
-// A tax name that names a tax (neither empty nor "0").
-bool gravada(const QVariant& impx);
+using CalculoCuenta::escalar;
+using CalculoCuenta::gravada;
+using CalculoCuenta::impuestosPorLinea;
 // "Efectivo" for the means captioned so, "Tarjeta" for any other.
 QString medioFila(const RegistroPago& p);
-// Base and tax of a line after its own discount (when line discounts apply) and the account's factor.
-std::pair<double, double> escalar(const LineaGravada& l, double f, bool porLinea);
-// Each tax's amount rounded once and shared over its lines, by line key.
-QHash<qlonglong, ImpuestoLinea> impuestosPorLinea(const QVector<LineaGravada>& lineas, bool porLinea, double f);
 // The means that paid the sale, in the order of their payments, each once.
 QVector<ParteMedio> partesMedios(const QVector<FilaPago>& pagos);
 

@@ -8,6 +8,7 @@
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
+#include "orders/CalculoCuenta.h"
 #include "orders/ClaseVenta.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/ErrorComanda.h"
@@ -193,8 +194,15 @@ Dinero SesionPago::descuentoLineas() const
 
 void SesionPago::recalcularDebido()
 {
-    m_retencion = ReglasFactura::RetencionCuenta(impuestosCuenta(), m_valorDescuento, m_valorOrigen, m_cliente).Valor;
-    m_valorCuenta = ReglasFactura::PorPagar(m_valorOrigen.Redondeado(), m_retencion);
+    // The account as the order screen showed it, with the customer now chosen.
+    CalculoCuenta::Entrada cuenta;
+    cuenta.descuentoCuenta = m_valorDescuento;
+    cuenta.valorCuenta = m_valorOrigen;
+    cuenta.impuestos = impuestosCuenta();
+    cuenta.cliente = m_cliente;
+    const CalculoCuenta::Resultado debido = CalculoCuenta::Calcular(cuenta);
+    m_retencion = debido.retencion.Valor;
+    m_valorCuenta = debido.porPagar;
     m_total = m_valorCuenta + m_propina;
 }
 

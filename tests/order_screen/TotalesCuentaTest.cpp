@@ -1,6 +1,10 @@
 #include "AjustesPrueba.h"
+#include "LineaCuentaPrueba.h"
 #include "data/VariablesEntorno.h"
 #include "order_screen/TotalesCuenta.h"
+#include "orders/LiquidacionCuenta.h"
+
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +145,55 @@ TEST_F(TotalesCuentaTest, LinesGoToTheirGroupsInTheDescriptionsOrderWhateverThei
     const TotalesCuenta::Resultado r = TotalesCuenta::Calcular(lineas, entradaTotales(QStringLiteral("MOSTRADOR")));
     EXPECT_EQ(filasTexto(r), QStringLiteral("Base 5: 4.000 | Base 19: 8.000 | Base iva: 1.000 | Base IVA: 3.000 | Base iva: 5.000 | "
                                             "Total Cuenta: 21.000"));
+}
+
+// What the order screen shows of each tax is what the settlement stores on the lines of the
+// invoice that follows, whatever the discounts and the signs of the lines.
+TEST_F(TotalesCuentaTest, TheScreenShowsEachTaxTheSettlementStores)
+{
+    struct Caso {
+        const char* nombre;
+        QVector<LiquidacionCuenta::LineaGravada> lineas;
+        double porcentaje;
+    };
+    const Caso casos[] = {
+        {"two taxes, a line discount and the account's", {lineaCuenta(1, "IVA 19%", 11900, 10000, 1900, 1190), lineaCuenta(2, "IMPO", 10800, 10000, 800),
+                                                          lineaCuenta(3, "IVA 19%", 3570, 3000, 570)}, 12.5},
+        // The settlement gives a negative tax no share of its tax's amount: 1.900 stored, and shown.
+        {"a returned line of negative tax", {lineaCuenta(1, "X", 11900, 10000, 1900), lineaCuenta(2, "X", -5950, -5000, -950)}, 0},
+        {"a returned line and a discount", {lineaCuenta(1, "X", 23800, 20000, 3800), lineaCuenta(2, "X", -5950, -5000, -950)}, 10},
+    };
+    for (const Caso& c : casos) {
+        QVector<LineaPedido> pedido;
+        for (const LiquidacionCuenta::LineaGravada& l : c.lineas) {
+            LineaPedido p;
+            p.Valor = l.valor;
+            p.ImpuestoValor = l.impuesto;
+            p.ImpuestoNombre = l.impx;
+            if (l.conDescuento)
+                p.Descuento = l.descuento;
+            pedido << p;
+        }
+        TotalesCuenta::Entrada enPantalla;
+        enPantalla.IdMesa = QStringLiteral("MOSTRADOR");
+        enPantalla.PorcentajeDescuento = c.porcentaje;
+        const TotalesCuenta::Resultado pantalla = TotalesCuenta::Calcular(pedido, enPantalla);
+
+        // The bill the payment control hands to the settlement.
+        RegistroFactura factura;
+        factura.Subtotal = pantalla.ValorCuenta;
+        factura.DescuentoGlobal = pantalla.ValorDescuentoCuenta;
+        factura.DescuentoLineas = pantalla.DescuentoProductos;
+        const LiquidacionCuenta::Liquidacion liquidacion = LiquidacionCuenta::Calcular(factura, c.lineas);
+        QMap<QString, Dinero> guardados, mostrados;
+        for (const LiquidacionCuenta::BaseLinea& b : liquidacion.bases)
+            for (const LiquidacionCuenta::LineaGravada& l : c.lineas)
+                if (l.id == b.id)
+                    guardados[l.impx] += Dinero::AlCentavo(b.impuesto);
+        for (const TotalesCuenta::GrupoImpuesto& g : pantalla.Impuestos)
+            mostrados[g.Nombre] += g.Impuesto;
+        EXPECT_EQ(mostrados, guardados) << c.nombre;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "AjustesPrueba.h"
+#include "LineaCuentaPrueba.h"
 #include "data/VariablesEntorno.h"
 #include "orders/LiquidacionCuenta.h"
 
@@ -15,19 +16,6 @@ RegistroPago pago(int codigo, const char* etiqueta, qint64 pesos)
     p.Etiqueta = QString::fromUtf8(etiqueta);
     p.Valor = Dinero::DePesos(pesos);
     return p;
-}
-
-LineaGravada linea(qlonglong id, const char* impuesto, qint64 valor, double base, double iva, qint64 descuento = 0)
-{
-    LineaGravada l;
-    l.id = id;
-    l.impx = QString::fromUtf8(impuesto);
-    l.valor = Dinero::DePesos(valor);
-    l.base = base;
-    l.impuesto = iva;
-    l.descuento = Dinero::DePesos(descuento);
-    l.conDescuento = descuento != 0;
-    return l;
 }
 
 QString pesos(Dinero d)
@@ -101,27 +89,27 @@ TEST_F(CalculoLiquidacion, TheInvoiceComesFromTheAccountAlone)
     };
     const Caso casos[] = {
         {"cash, a taxed line keeps its base and tax", {pago(1, "Efectivo", 20000)}, 0, 8100, 11900, 0, 0, 11900, 0,
-         {linea(7, "IVA 19%", 11900, 10000, 1900)}, "Efectivo", "Efectivo", 0,
+         {lineaCuenta(7, "IVA 19%", 11900, 10000, 1900)}, "Efectivo", "Efectivo", 0,
          {"Valor recibido ventas|Efectivo|20000.00|cambio 8100.00|por pagar 11900.00"}, {"Efectivo|0|20000.00"},
          {"7|10000.00|1900.00"}},
         {"an untaxed line without discount is left as it is", {pago(1, "Efectivo", 5000)}, 0, 0, 5000, 0, 0, 5000, 0,
-         {linea(3, "", 5000, 5000, 0)}, "Efectivo", "Efectivo", 0,
+         {lineaCuenta(3, "", 5000, 5000, 0)}, "Efectivo", "Efectivo", 0,
          {"Valor recibido ventas|Efectivo|5000.00|cambio 0.00|por pagar 5000.00"}, {"Efectivo|0|5000.00"}, {}},
         {"a card first: the tip empties it and goes on into the cash; a delivery's tip is its fee",
          {pago(4, "Tarjeta Debito", 1500), pago(1, "Efectivo", 15000)}, 2000, 500, 14000, 0, 0, 14000, 2,
-         {linea(1, "", 14000, 14000, 0)}, "Tarjeta", "Tarjeta", 99,
+         {lineaCuenta(1, "", 14000, 14000, 0)}, "Tarjeta", "Tarjeta", 99,
          {"Valor recibido domicilio|Tarjeta Debito|1500.00", "Valor recibido domicilio|Efectivo|500.00",
           "Valor recibido ventas|Efectivo|14500.00|cambio 500.00|por pagar 14000.00"},
          {"Efectivo|0|14500.00"}, {}},
         {"cash first of two is mixed; the account's discount scales every line; one means paying twice is one",
          {pago(1, "Efectivo", 4000), pago(5, "Visa", 3000), pago(1, "Efectivo", 2000)}, 0, 0, 9000, 1000, 0, 9000, 0,
-         {linea(1, "", 10000, 10000, 0)}, "Mixto", "Tarjeta", 99,
+         {lineaCuenta(1, "", 10000, 10000, 0)}, "Mixto", "Tarjeta", 99,
          {"Valor recibido ventas|Efectivo|4000.00|cambio 0.00|por pagar 9000.00",
           "Valor recibido ventas|Visa|3000.00|cambio 0.00|por pagar 9000.00",
           "Valor recibido ventas|Efectivo|2000.00|cambio 0.00|por pagar 9000.00"},
          {"Efectivo|0|6000.00", "Tarjeta|99|3000.00"}, {"1|9000.00|0.00"}},
         {"a line's own discount takes its share of base and tax", {pago(1, "Efectivo", 10710)}, 0, 0, 10710, 0, 1190, 10710, 0,
-         {linea(2, "IVA 19%", 11900, 10000, 1900, 1190)}, "Efectivo", "Efectivo", 0,
+         {lineaCuenta(2, "IVA 19%", 11900, 10000, 1900, 1190)}, "Efectivo", "Efectivo", 0,
          {"Valor recibido ventas|Efectivo|10710.00|cambio 0.00|por pagar 10710.00"}, {"Efectivo|0|10710.00"},
          {"2|9000.00|1710.00"}},
         {"a tip beyond the payments is not recorded, a payment without a means pays no sale", {pago(0, "", 1000)}, 3000, 0, 0, 0, 0,
@@ -162,9 +150,9 @@ TEST_F(CalculoLiquidacion, TaxesAddUpPerTaxAndTheWithholdingFollowsTheDiscount)
     iva.Base = Dinero::DePesos(1680672);
     f.Impuestos = {iva};
     // Three lines of one tax whose exact shares do not fall on whole centavos.
-    const QVector<LineaGravada> lineas{linea(1, "IVA 19%", 666667, 560224.37, 106442.63),
-                                       linea(2, "IVA 19%", 666667, 560224.37, 106442.63),
-                                       linea(3, "IVA 19%", 666666, 560223.53, 106442.47)};
+    const QVector<LineaGravada> lineas{lineaCuenta(1, "IVA 19%", 666667, 560224.37, 106442.63),
+                                       lineaCuenta(2, "IVA 19%", 666667, 560224.37, 106442.63),
+                                       lineaCuenta(3, "IVA 19%", 666666, 560223.53, 106442.47)};
     const struct {
         const char* regimen;
         double tasa;
