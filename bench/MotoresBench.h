@@ -47,7 +47,14 @@ class MotorSqlite : public Motor {
 public:
     explicit MotorSqlite(const QString& ruta) { sqlite3_open(ruta.toUtf8().constData(), &m_db); }
     ~MotorSqlite() override { sqlite3_close(m_db); }
-    void Ejecutar(const std::string& sql) override { sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr); }
+    void Ejecutar(const std::string& sql) override
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            std::fprintf(stderr, "SQLite: %s  %.200s\n", error ? error : "", sql.c_str());
+            sqlite3_free(error);
+        }
+    }
     std::vector<Textos> Filas(const std::string& sql, const Textos& p) override
     {
         std::vector<Textos> r;
@@ -86,7 +93,14 @@ public:
         Ejecutar("SET search_path TO " + esquema.toStdString() + ", public");
     }
     ~MotorPg() override { PQfinish(m_pg); }
-    void Ejecutar(const std::string& sql) override { PQclear(PQexec(m_pg, sql.c_str())); }
+    void Ejecutar(const std::string& sql) override
+    {
+        // A failure is shown: a bare side that silently does less would flatter the program.
+        PGresult* r = PQexec(m_pg, sql.c_str());
+        if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+            std::fprintf(stderr, "PostgreSQL: %s  %.200s\n", PQresultErrorMessage(r), sql.c_str());
+        PQclear(r);
+    }
     std::vector<Textos> Filas(const std::string& sql, const Textos& p) override
     {
         PGresult* r = ejecutar(sql, p);

@@ -4,6 +4,7 @@
 // taken in pairs in the same run. SQLite always; PostgreSQL when PELMAR_PG_TEST names a server.
 #include "FechaBench.h"
 #include "BaseBench.h"
+#include "CierreBruto.h"
 #include "MotoresBench.h"
 #include "cash/CierreDiario.h"
 #include "data/Esquema.h"
@@ -254,173 +255,15 @@ double cerrar(Base& b, const std::string& motor, double& procesador)
     return hecho ? ms : -1;
 }
 
-// What the close writes, as plain statements that the engine runs over its own rows: the day
-// into history, one journal row per sale line, payment and purchase and one per invoice's tax,
-// the summary ledger, the stock the day moved with its costs, the supplies' costs and balances,
-// the carry-forward, the day's stock movements, the outbox copy of every history, journal,
-// ledger, movement and balance row (each column as text), and the day's tables emptied: the
-// same tables and about as many rows as the close (PELMAR_FILAS_CIERRE=1 lists both).
-namespace cierre_diario_bench {
-
-const char* const ColumnasCongen[] = {"IDCOMANDA", "idmesa", "NombreProducto", "cantidad", "Valor", "fecha", "hora", "mesero",
-                                      "Especie", "estado", "idfactura", "concepto", "ok", "idproducto", "Detalle", "detalle1",
-                                      "detalle2", "CodigoAB", "BImp", "tdc", "tdm", "Impx", "ImpVr", "Tercero", "CODIGOC",
-                                      "usuario", "CantidadRegistro", "MedidaRegistro", "Imp"};
-const char* const ColumnasKonta[] = {"Id", "NumeroComp", "TipoComp", "Fecha", "Codigo", "Nombre", "Tercero", "Debito", "Credito",
-                                     "Concepto", "\"Or\"", "CentroCosto"};
-
-template <size_t N>
-std::string aLaCola(int tabla, const char* origen, const char* const (&columnas)[N], const char* donde)
-{
-    std::string campos, valores;
-    for (size_t i = 0; i < N; ++i) {
-        campos += ", Campo" + std::to_string(i + 1);
-        valores += std::string(", COALESCE(CAST(") + columnas[i] + " AS TEXT), '')";
-    }
-    return "INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion" + campos + ") SELECT 2, " + std::to_string(tabla)
-        + ", 'ESTACION', '000000000000000', 'A'" + valores + " FROM " + origen + " WHERE " + donde;
-}
-
-const char* const Diario = "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"Or\") ";
-const char* const ColumnasRvent[] = {"Id", "Concepto", "NombreProducto", "Cantidad", "Valor", "Hora", "Fecha", "Item", "Costo",
-                                     "SubTotal", "Codigo", "Tercero"};
-const char* const ColumnasMovinv[] = {"ID", "Codigo", "Nombre", "Concepto", "Item", "Hora", "Fecha", "Cantidad", "Detalle", "Usuario",
-                                      "Unidad", "IdTercero", "SyA", "NumeroRR", "Control", "COSTO", "Antecedente", "Confirmado"};
-const char* const ColumnasSaldo[] = {"codigo", "nombre", "medida", "cantidad_movimientos", "cantidad_inicial", "saldo", "uinvf"};
-
-const char* const Resumen = "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, Area, "
-                            "CATEGORIA) ";
-const char* const Movimiento = "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
-                               "SyA, NumeroRR, COSTO) ";
-
-} // namespace cierre_diario_bench
-
 // The bare copy of the same day, its wall time in ms; procesador as for the close.
 double copiar(Base& b, double& procesador)
 {
-    using namespace cierre_diario_bench;
-    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
-    std::string dia(1, '\'');
-    dia += Dia.toString(Qt::ISODate).toStdString();
-    dia += '\'';
     prepararDia(b);
     const Filas filasAntes = filasServidor(b);
     const double antes = procesadorPropio() + procesadorServidor(b.procesoPuro);
     QElapsedTimer reloj;
     reloj.start();
-    {
-        b.bare("BEGIN");
-        b.bare("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, "
-               "ok, idproducto, Detalle, detalle1, detalle2, CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, CODIGOC) SELECT IdMesa, "
-               "NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, Ok, IdProducto, Detalle, "
-               "Detalle1, Detalle2, CodigoAB, BImp, Tdc, Tdm, ImpX, ImpVr, Tercero, Negocio FROM COMANDAS "
-               "WHERE NombreProducto <> 'Registro de Control' ORDER BY IDCOMANDA");
-        b.bare("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, Especie, estado, idfactura, concepto, "
-               "ok, idproducto, Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, Impx) "
-               "SELECT IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, Concepto, ok, "
-               "IdProducto, Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, ImpX FROM COMANCYG "
-               "ORDER BY IDCOMANDA");
-        b.bare((std::string(Diario) + "SELECT 'Aut', 'Diario', fecha, '414015001', NombreProducto, Tercero, 0, ABS(Valor - ROUND(ImpVr)), "
-                "'Venta Diaria', idfactura FROM CONGEN WHERE fecha = " + dia + " AND concepto = 'Ventas' ORDER BY IDCOMANDA").c_str());
-        b.bare((std::string(Diario) + "SELECT 'Aut', 'Diario', fecha, CASE WHEN Especie = 'Efectivo' THEN '110505001' ELSE '111005001' END, "
-                "NombreProducto, Tercero, ABS(Valor), 0, NombreProducto, idfactura FROM CONGEN WHERE fecha = " + dia
-                + " AND concepto = 'Caja Recibido' AND Valor <> 0 ORDER BY IDCOMANDA").c_str());
-        b.bare((std::string(Diario) + "SELECT 'Aut', 'Diario', fecha, '240801001', Impx, MAX(Tercero), 0, ABS(SUM(ROUND(ImpVr))), "
-                "'Impuesto Ventas', idfactura FROM CONGEN WHERE fecha = " + dia + " AND concepto = 'Ventas' "
-                "GROUP BY Impx, idfactura, Tercero, fecha").c_str());
-        b.bare((std::string(Diario) + "SELECT 'Aut', 'Diario', fecha, CODIGOC, NombreProducto, Tercero, ABS(Valor - ImpVr), 0, concepto, "
-                "idfactura FROM CONGEN WHERE fecha = " + dia + " AND concepto = 'Compras y Gastos' ORDER BY IDCOMANDA").c_str());
-        b.bare((std::string(Diario) + "SELECT 'Aut', 'Diario', fecha, CASE WHEN Especie = 'Efectivo' THEN '110505001' ELSE '111005001' END, "
-                "concepto, MAX(Tercero), 0, ABS(SUM(Valor)), concepto, idfactura FROM CONGEN WHERE fecha = " + dia
-                + " AND concepto = 'Compras y Gastos' GROUP BY idfactura, concepto, Detalle, Especie, Tercero, fecha").c_str());
-        // The summary ledger, one statement per source table: per product, the day, the hour, the
-        // table, the tax, the payment means, the area and category, the cash rows and the diners;
-        // then per purchase, the purchases' day and the suppliers.
-        b.bare((std::string(Resumen) + "SELECT 'Ventas', C.NombreProducto, SUM(C.Cantidad), SUM(C.Valor), MAX(C.Hora), C.Fecha, 1, 0, "
-                "SUM(C.ImpVr + C.BImp), C.CodigoAB, '', C.Negocio, P.Categoria FROM COMANDAS C INNER JOIN PRODUCTOS P ON "
-                "P.CodigoAB = C.CodigoAB WHERE C.Concepto = 'Ventas' GROUP BY C.Fecha, C.NombreProducto, C.CodigoAB, C.Negocio, P.Categoria "
-                "UNION ALL SELECT 'Venta Diaria', 'Total Ventas', SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 1, 0, SUM(Valor), '', '', '', '' "
-                "FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Fecha "
-                "UNION ALL SELECT 'Ventas Hora', SUBSTR(Hora, 1, 2), 0, SUM(Valor), '', Fecha, 200, 0, 0, '', '', '', '' FROM COMANDAS "
-                "WHERE Concepto = 'Ventas' GROUP BY SUBSTR(Hora, 1, 2), Fecha "
-                "UNION ALL SELECT 'Ventas Mesa', CAST(IdMesa AS TEXT), 0, SUM(Valor), '', Fecha, 201, 0, 0, '', '', '', '' FROM COMANDAS "
-                "WHERE Concepto = 'Ventas' GROUP BY IdMesa, Fecha "
-                "UNION ALL SELECT 'Impuestos Recibidos', CAST(ImpX AS TEXT), COUNT(*), SUM(ImpVr), MAX(Hora), Fecha, 47, 0, SUM(BImp), '', '', "
-                "'', '' FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Fecha, ImpX "
-                "UNION ALL SELECT 'Ventas por Area de Preparacion', CAST(Negocio AS TEXT), SUM(Cantidad), SUM(Valor), '', Fecha, 202, 0, 0, '', "
-                "'', '', '' FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Negocio, Fecha "
-                "UNION ALL SELECT 'Impuestos por Area ', CAST(Negocio AS TEXT), COUNT(*), SUM(ImpVr), '', Fecha, 67, 0, SUM(BImp), '', '', '', '' "
-                "FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Negocio, Fecha "
-                "UNION ALL SELECT 'Ventas por Categoria', CAST(P.Categoria AS TEXT), SUM(C.Cantidad), SUM(C.Valor), '', C.Fecha, 203, 0, 0, '', "
-                "'', '', '' FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.Concepto = 'Ventas' "
-                "GROUP BY P.Categoria, C.Fecha "
-                "UNION ALL SELECT 'Impuesto por Categoria ', CAST(P.Categoria AS TEXT), COUNT(*), SUM(C.ImpVr), '', C.Fecha, 68, 0, SUM(C.BImp), "
-                "'', '', '', '' FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.BImp IS NOT NULL "
-                "GROUP BY P.Categoria, C.Fecha "
-                "UNION ALL SELECT CAST(NombreProducto AS TEXT), CAST(Detalle AS TEXT), SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 2, 0, 0, "
-                "'', '', '', '' FROM COMANDAS WHERE Concepto = 'Caja Recibido' GROUP BY Fecha, NombreProducto, Detalle "
-                "UNION ALL SELECT 'Efectivo', CAST(Especie AS TEXT), 1, SUM(Valor), '', MAX(Fecha), 49, 0, 0, '', '', '', '' FROM COMANDAS "
-                "WHERE Concepto = 'Caja Recibido' GROUP BY Especie "
-                "UNION ALL SELECT 'Efectivo', CAST(Especie AS TEXT), 1, SUM(Valor), '', MAX(Fecha), 50, 0, 0, '', '', '', '' FROM COMANCYG "
-                "GROUP BY Especie "
-                "UNION ALL SELECT 'Efectivo', 'Saldo Inicial', 1, Valor, '', Fecha, 49, 0, 0, '', '', '', '' FROM COMANDAS "
-                "WHERE NombreProducto = 'Registro de Control' "
-                "UNION ALL SELECT 'Ocupacion', 'Comensales Hoy', SUM(CAST(Detalle2 AS INTEGER)), 0, MAX(Hora), Fecha, 50, 0, 0, '', '', '', '' "
-                "FROM COMANDAS WHERE Concepto = 'Ventas' GROUP BY Fecha").c_str());
-        b.bare("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, CodigoC) "
-               "SELECT 'Compras y Gastos', NombreProducto, SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 1, 0, SUM(Valor), CodigoAB, '', "
-               "MAX(CodigoC) FROM COMANCYG WHERE Concepto = 'Compras y Gastos' GROUP BY Fecha, NombreProducto, CodigoAB, CodigoC "
-               "UNION ALL SELECT 'Compras y Gastos Diaria', 'Total Ventas', SUM(Cantidad), SUM(Valor), MAX(Hora), Fecha, 1, 0, SUM(Valor), '', "
-               "'', '' FROM COMANCYG WHERE Concepto = 'Compras y Gastos' GROUP BY Fecha "
-               "UNION ALL SELECT 'Egresos Terceros', CAST(Detalle AS TEXT), 1, SUM(Valor), '', Fecha, 201, 0, SUM(Valor - ImpVr), '', "
-               "CAST(Tercero AS TEXT), '' FROM COMANCYG WHERE Concepto = 'Compras y Gastos' GROUP BY Detalle, Especie, Fecha, Tercero");
-        // The stock the day moved: each product sold, its recipe's supplies, the side dishes and
-        // the purchases; then every movement's cost, the supplies' costs and their balances.
-        b.bare((std::string(Movimiento) + "SELECT Codigo, NombreProducto, 'Producto Vendido', 3, Hora, Fecha, Cantidad, 'Producto Vendido', "
-                "'CAJA', 'Unidad', '0', '0', 0 FROM RVENT WHERE Concepto = 'Ventas' AND Fecha = " + dia
-                + " UNION ALL SELECT Z.IdInsumo, Z.Insumo, 'Producto Preparado para la Venta', 4, R.Hora, R.Fecha, R.Cantidad * Z.Cantidad, "
-                "'Insumo', 'CAJA', 'Unidad', '0', '0', 0 FROM RVENT R INNER JOIN RZS Z ON Z.IdProducto = R.Codigo WHERE R.Concepto = 'Ventas' "
-                "AND R.Fecha = " + dia + " AND Z.Tipo = 'FIJO' "
-                "UNION ALL SELECT A.CODINSUMO, A.ACOMPANAMIENTO, 'Consumo Acompañamiento', 0, '', " + dia + ", -SUM(A.CANTIDAD), "
-                "'Acompañamiento', 'CAJA', 'Unidad', '0', '0', 0 FROM ACOMPANAMIENTOS A INNER JOIN INSUMOS I ON I.Codigo = A.CODINSUMO "
-                "GROUP BY A.CODPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO "
-                "UNION ALL SELECT CodigoAB, MAX(NombreProducto), 'Compra', 2, '', " + dia + ", SUM(Cantidad), 'Compra Insumos', 'CAJA', "
-                "'Unidad', '0', '0', SUM(Valor - ImpVr) / SUM(Cantidad) FROM COMANCYG WHERE Concepto = 'Compras y Gastos' "
-                "AND LENGTH(CodigoAB) = 8 GROUP BY CodigoAB, NombreProducto, CodigoC").c_str());
-        // The day's movements costed as they are copied to history, not updated first.
-        const std::string costo = "CASE WHEN H.Fecha = " + dia + " AND COALESCE(H.COSTO, 0) = 0 AND I.Costo IS NOT NULL "
-                                  "THEN ABS(I.Costo * H.Cantidad) ELSE H.COSTO END";
-        b.bare(("INSERT INTO movinv2 (ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, "
-                "NumeroRR, Control, COSTO, Antecedente, Confirmado) SELECT H.ID, H.Codigo, H.Nombre, H.Concepto, H.Item, H.Hora, H.Fecha, "
-                "H.Cantidad, H.Detalle, H.Usuario, H.Unidad, H.IdTercero, H.SyA, H.NumeroRR, H.Control, " + costo + ", H.Antecedente, "
-                "H.Confirmado FROM movinvhoy H LEFT JOIN INSUMOS I ON I.Codigo = H.Codigo ORDER BY H.ID").c_str());
-        b.bare(("INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Control, COSTO, Unidad, "
-                "Antecedente, Confirmado, IdTercero, SyA, NumeroRR) SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, SUM(Cantidad), "
-                "Concepto, Usuario, Control, SUM(Costeado), Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM (SELECT H.*, " + costo
-                + " AS Costeado FROM movinvhoy H LEFT JOIN INSUMOS I ON I.Codigo = H.Codigo) D GROUP BY "
-                "Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR").c_str());
-        b.bare("UPDATE INSUMOS SET Costo = (SELECT SUM(G.Valor - G.ImpVr) / SUM(G.Cantidad) FROM COMANCYG G WHERE G.CodigoAB = INSUMOS.Codigo "
-               "AND G.Concepto = 'Compras y Gastos') WHERE Codigo IN (SELECT CodigoAB FROM COMANCYG WHERE Concepto = 'Compras y Gastos')");
-        b.bare("UPDATE INSUMOS SET Costo = (SELECT SUM(Z.Cantidad * I.Costo) FROM RZS Z INNER JOIN INSUMOS I ON I.Codigo = Z.IdInsumo "
-               "WHERE Z.IdProducto = INSUMOS.Codigo) WHERE Codigo IN (SELECT IdProducto FROM RZS)");
-        b.bare(("UPDATE RVENT SET Costo = (SELECT I.Costo FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo) WHERE Concepto = 'Ventas' "
-                "AND Fecha = " + dia).c_str());
-        // The carry-forward: each balance account's month.
-        b.bare("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, Concepto) SELECT 'Saldo', 'Saldo', "
-               "'2024-04-01', Codigo, MAX(Nombre), SUM(Debito), SUM(Credito), 'Saldo al cierre' FROM Konta WHERE Fecha >= '2024-03-01' "
-               "AND Fecha < '2024-04-01' GROUP BY Codigo");
-        b.bare("UPDATE INSUMOS SET CantKal = COALESCE((SELECT S.Saldo FROM SaldoInsumosUltimoCierre S WHERE S.Codigo = INSUMOS.Codigo), "
-               "UInvC, 0)");
-        b.bare(aLaCola(24, "CONGEN", ColumnasCongen, ("fecha = " + dia).c_str()).c_str());
-        b.bare(aLaCola(27, "Konta", ColumnasKonta, ("Fecha = " + dia).c_str()).c_str());
-        b.bare(aLaCola(30, "RVENT", ColumnasRvent, ("Fecha = " + dia).c_str()).c_str());
-        b.bare(aLaCola(16, "movinvhoy", ColumnasMovinv, "Concepto <> 'De Baja'").c_str());
-        b.bare(aLaCola(52, "SaldoInsumosUltimoCierre", ColumnasSaldo, "1 = 1").c_str());
-        b.bare("DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'");
-        b.bare("DELETE FROM COMANCYG");
-        b.bare("DELETE FROM movinvhoy");
-        b.bare("COMMIT");
-    }
+    motores_bench::CierreBruto([&b](const char* sql) { b.bare(sql); }, Dia);
     const double ms = reloj.nsecsElapsed() / 1e6;
     procesador = procesadorPropio() + procesadorServidor(b.procesoPuro) - antes;
     mostrarFilas("copia pura", filasAntes, filasServidor(b));

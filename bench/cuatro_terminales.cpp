@@ -2,15 +2,19 @@
 // stores an order of 10 lines, opens the table's bill, settles it with cash, a card and a tip,
 // and starts again, for a fixed time; then the day is closed. Printed on each engine: sales per
 // second and statements per sale for one terminal alone and for four, beside the bare engine
-// writing the same rows with the fewest statements (the number also taken last), and the close.
+// writing the same rows with the fewest statements (the number also taken last), and the close
+// of the day they sold beside the bare engine's close of the same day (PELMAR_PASOS_CIERRE=1
+// prints the program's close step by step).
 // Every run is checked: the invoice numbers it took are unique, one table each, and gapless.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server. PELMAR_SEGUNDOS sets each run's
 // time (10 s by default).
 // Run: build-bench/bin/bench_cuatro_terminales
 #include "ArranqueBench.h"
 #include "BaseBench.h"
+#include "CierreBruto.h"
 #include "PedidoBench.h"
 #include "cash/CierreDiario.h"
+#include "data/Transaccion.h"
 #include "data/VariablesEntorno.h"
 #include "orders/DAO_Comandas.h"
 #include "shell/FinPrograma.h"
@@ -206,6 +210,53 @@ std::string columnasBuzon(clsConnAdmin& c)
     return campos + "|" + valores;
 }
 
+// The bare engine's close of the open day (the statements of CierreBruto), its wall time in ms,
+// and the invoices it put into history. Then the day is put back as the terminals left it, for
+// the program to close: the open tables, the supplies and the journal (which has no key) from
+// copies, the history and outbox rows it added deleted, and on the server the dead rows vacuumed.
+std::pair<double, long> cierreBruto(BaseBench& b)
+{
+    clsConnAdmin& c = *b.conn;
+    const QStringList copiadas{QStringLiteral("COMANDAS"), QStringLiteral("ACOMPANAMIENTOS"), QStringLiteral("COMANCYG"),
+                               QStringLiteral("movinvhoy"), QStringLiteral("movinv2"), QStringLiteral("INSUMOS"), QStringLiteral("Konta")};
+    for (const QString& t : copiadas)
+        c.comando(QStringLiteral("CREATE TABLE copia_%1 AS SELECT * FROM %1").arg(t));
+    const std::vector<std::pair<QString, QString>> historia{{QStringLiteral("CONGEN"), QStringLiteral("IDCOMANDA")},
+                                                            {QStringLiteral("RVENT"), QStringLiteral("Id")},
+                                                            {QStringLiteral("movinv"), QStringLiteral("ID")},
+                                                            {QStringLiteral("COMUNICACIONES"), QStringLiteral("ID")}};
+    std::vector<qlonglong> ultimos;
+    for (const auto& [tabla, clave] : historia)
+        ultimos.push_back(c.Query(QStringLiteral("SELECT COALESCE(MAX(%2), 0) FROM %1").arg(tabla, clave)).Field(0).toLongLong());
+
+    const QDate dia = FechaTrabajo();
+    double ms = 0;
+    {
+        const std::unique_ptr<motores_bench::Motor> m = b.Bruto();
+        if (!b.servidor)
+            m->Ejecutar("PRAGMA busy_timeout = 60000");
+        QElapsedTimer reloj;
+        reloj.start();
+        motores_bench::CierreBruto([&m](const char* sql) { m->Ejecutar(sql); }, dia);
+        ms = reloj.nsecsElapsed() / 1e6;
+    }
+    const long facturas = long(c.Query(QStringLiteral("SELECT COUNT(DISTINCT idfactura) FROM CONGEN WHERE concepto = 'Ventas' "
+                                                      "AND IDCOMANDA > ?"), {ultimos[0]}).Field(0).toLongLong());
+
+    EnTransaccion(c, [&] {
+        for (size_t i = 0; i < historia.size(); ++i)
+            c.comando(QStringLiteral("DELETE FROM %1 WHERE %2 > ?").arg(historia[i].first, historia[i].second), {ultimos[i]});
+        for (const QString& t : copiadas) {
+            c.comando(QStringLiteral("DELETE FROM %1").arg(t));
+            c.comando(QStringLiteral("INSERT INTO %1 SELECT * FROM copia_%1").arg(t));
+            c.comando(QStringLiteral("DROP TABLE copia_%1").arg(t));
+        }
+    });
+    if (b.servidor)
+        c.comando(QStringLiteral("VACUUM"));
+    return {ms, facturas};
+}
+
 int medir(const QString& direccion, double segundos)
 {
     BaseBench b(direccion, QStringLiteral("cuatro_terminales"));
@@ -244,15 +295,27 @@ int medir(const QString& direccion, double segundos)
         vendidas += r.ventas;
     }
 
+    const std::pair<double, long> bruto = cierreBruto(b);
     QElapsedTimer reloj;
     reloj.start();
     CierreDiario cierre(false);
+    // PELMAR_PASOS_CIERRE=1 prints how long each step of the close took.
+    QElapsedTimer pasoReloj;
+    QString anterior;
+    if (qEnvironmentVariableIsSet("PELMAR_PASOS_CIERRE"))
+        cierre.Progreso = [&](const QString& texto) {
+            std::fprintf(stderr, "%-10s %7lld ms  %s\n", motor, pasoReloj.restart(), qPrintable(anterior));
+            anterior = texto;
+        };
+    pasoReloj.start();
     const bool cerrado = cierre.Ejecutar();
     const double ms = reloj.nsecsElapsed() / 1e6;
     const long historia = long(c.Query(QStringLiteral("SELECT COUNT(DISTINCT idfactura) FROM CONGEN WHERE concepto = 'Ventas'")).Field(0).toLongLong());
     std::printf("%-11s cierre del día: %.0f ms, %ld facturas en la historia de %ld vendidas%s\n", motor, ms, historia, vendidas,
                 cerrado && historia == vendidas ? "" : "  (FALLÓ)");
-    if (!cerrado || historia != vendidas)
+    std::printf("%-11s cierre del motor puro: %.0f ms, %ld facturas a la historia; programa / motor %.2f%s\n", motor, bruto.first,
+                bruto.second, ms / bruto.first, bruto.second == vendidas ? "" : "  (FALLÓ)");
+    if (!cerrado || historia != vendidas || bruto.second != vendidas)
         ++errores;
     return errores;
 }
