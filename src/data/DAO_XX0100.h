@@ -23,7 +23,7 @@ struct FilaXX0100 {
 // The order of a family's rows: as written (Id), or by one column and then as written.
 enum class OrdenFilas { Escritura, Nombre, Descripcion };
 
-// A piece of SQL over XX0100 for a statement that joins it over many rows, with the values its
+// A fragment of SQL over XX0100 for a statement that joins it over many rows, with the values its
 // placeholders take (they come before those of the statement around it that follow it).
 struct SubconsultaXX0100 {
     QString sql;
