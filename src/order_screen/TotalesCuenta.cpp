@@ -6,11 +6,6 @@
 #include "shell/Utilidades.h"
 
 
-bool TotalesCuenta::AntesImpuesto(const QString& a, const QString& b)
-{
-    return CalculoCuenta::AntesImpuesto(a, b);
-}
-
 bool TotalesCuenta::EsDomicilio(const QString& idMesa)
 {
     if (idMesa == QLatin1String("DOMICILIO"))

@@ -48,9 +48,6 @@ struct Resultado {
 // The entry with the settings of the run.
 Entrada EntradaActual(const QString& idMesa, double porcentajeDescuento, int cantidadGroupon, std::optional<Dinero> propina);
 Resultado Calcular(const QVector<LineaPedido>& lineas, const Entrada& e);
-// Tax descriptions in the order their groups are listed: empty first, numbers by value, then
-// texts without regard to case.
-bool AntesImpuesto(const QString& a, const QString& b);
 // The account is a delivery: a delivery number (2000 and up) or one being taken.
 bool EsDomicilio(const QString& idMesa);
 }

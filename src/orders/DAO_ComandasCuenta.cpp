@@ -548,7 +548,7 @@ LecturaFactura leerCuentaAbierta(const QString& mesa)
                 if (!primeraVenta)
                     primeraVenta = hora;
                 ultimaVenta = hora;
-                if (gravada(f(13)))
+                if (CalculoCuenta::gravada(f(13)))
                     r.gravadas << lineaGravada(f(9), valor, f(10), f(11), descuento, f(13), precios);
                 mesero.Anotar(f(16), valor);
             }
@@ -633,7 +633,7 @@ LecturaFactura leerFilasFactura(Recordset& rs, const QString& mesa, const Produc
                 primeraVenta = f.at(cHora).toString();
             if (const std::optional<QString> categoria = producto(rs))
                 r.lineas << lineas_cuenta::Linea(rs, columnas, *categoria, precios);
-            if (gravada(f.at(cImpX))) {
+            if (CalculoCuenta::gravada(f.at(cImpX))) {
                 FilaImpuesto i{f.at(cImpX).toString(), f.at(cBImp).toDouble(), f.at(cImpVr).toDouble()};
                 if (const PreciosEnMemoria::Precio* pr = precios ? precios->Linea(int(f.at(cId).toLongLong())) : nullptr) {
                     i.base = pr->BImp;
@@ -1215,7 +1215,7 @@ QVector<RegistroImpuesto> DAO_Comandas::ImpuestosPedido(const QVector<clsComanda
         l.descuento = c.descuento;
         l.conDescuento = !c.descuento.EsCero();
         descuentos += c.descuento;
-        if (gravada(l.impx))
+        if (CalculoCuenta::gravada(l.impx))
             lineas << l;
     }
     return impuestosLineas(lineas, descuentos > Dinero(), 0);

@@ -57,9 +57,6 @@ struct Liquidacion {
 // account itself; its figures are the account's calculation's (CalculoCuenta).
 Liquidacion Calcular(const RegistroFactura& factura, const QVector<LineaGravada>& lineas);
 
-using CalculoCuenta::escalar;
-using CalculoCuenta::gravada;
-using CalculoCuenta::impuestosPorLinea;
 // "Efectivo" for the means captioned so, "Tarjeta" for any other.
 QString medioFila(const RegistroPago& p);
 // The means that paid the sale, in the order of their payments, each once.

@@ -2,6 +2,7 @@
 #include "LineaCuentaPrueba.h"
 #include "data/VariablesEntorno.h"
 #include "order_screen/TotalesCuenta.h"
+#include "orders/CalculoCuenta.h"
 #include "orders/LiquidacionCuenta.h"
 
 #include <QMap>
@@ -130,8 +131,8 @@ TEST_F(TotalesCuentaTest, TaxGroupsGoInTheirDescriptionsOrder)
     const QStringList ordenados{QString(), QStringLiteral("5"), QStringLiteral("19"), QStringLiteral("iva"), QStringLiteral("IVA 19%"),
                                 QStringLiteral("X")};
     for (int i = 0; i + 1 < ordenados.size(); ++i) {
-        EXPECT_TRUE(TotalesCuenta::AntesImpuesto(ordenados[i], ordenados[i + 1])) << ordenados[i].toStdString();
-        EXPECT_FALSE(TotalesCuenta::AntesImpuesto(ordenados[i + 1], ordenados[i])) << ordenados[i].toStdString();
+        EXPECT_TRUE(CalculoCuenta::AntesImpuesto(ordenados[i], ordenados[i + 1])) << ordenados[i].toStdString();
+        EXPECT_FALSE(CalculoCuenta::AntesImpuesto(ordenados[i + 1], ordenados[i])) << ordenados[i].toStdString();
     }
 }
 
