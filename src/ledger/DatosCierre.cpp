@@ -177,16 +177,18 @@ Recordset DAO_Rvent::DatosCierre(const QDate& desde, const QDate& hasta, const S
     const QDate fin = hasta.isValid() ? hasta : desde;
     QVector<Linea> lineas;
     if (desde.isValid() && fin >= desde) {
-        QStringList conceptos;
-        const QString condicion = condicionConceptos(s, conceptos);
+        namespace t = texto_sin_mayusculas;
         // The groups are read from the day summaries the closes keep (the ledger's rows for a
-        // day no close summarised).
+        // day no close summarised). The sections take only their concepts' groups: on SQLite the
+        // statement leaves the others out; on the server, where every text compared is lowered
+        // again, testing each row cost more than grouping it, and the others are left out here.
+        QStringList conceptos;
+        const QString condicion = t::EnServidor() ? QStringLiteral("1 = 1") : condicionConceptos(s, conceptos);
         Parametros p;
         const QString origen = ResumenDiaVentas::FilasCierre(desde, fin.addDays(1), p);
         for (const QString& c : conceptos)
             p << c;
         p << desde << fin;
-        namespace t = texto_sin_mayusculas;
         const QString columnas = t::Muestra(QStringLiteral("Concepto")) + QStringLiteral(" AS Concepto, ")
                                  + t::Muestra(QStringLiteral("NombreProducto")) + QStringLiteral(" AS NombreProducto");
         Recordset rs = ConnAdmin->Query(QStringLiteral(

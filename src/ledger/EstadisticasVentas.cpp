@@ -6,6 +6,7 @@
 #include "catalogue/DAO_PUCAB.h"
 #include "ledger/CruzadaTotal.h"
 #include "ledger/ResumenDiaVentas.h"
+#include "ledger/TextoSinMayusculas.h"
 
 #include <QMap>
 #include <algorithm>
@@ -98,13 +99,23 @@ TablaEstadistica EstadisticasVentas::VentasMediosPago(int m, int anio)
         return t;
     }
     // From the day summaries the closes keep (a day no close summarised, from the ledger's rows).
+    // A summary already holds one row per day, concept and name: the rows are grouped only where
+    // the ledger's own rows come too. The concept is lowered once a row and compared as plain text.
     Parametros p;
-    const QString origen = ResumenDiaVentas::FilasCierre(desde, hasta, p);
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Fecha, Concepto, NombreProducto, SUM(AbsValor) AS VALOR, SUM(Cantidad) AS CANT FROM %1 R "
-        "WHERE (Concepto LIKE 'Valor recibido%' OR Concepto = 'Ocupacion' OR Concepto = 'Descuentos en Ventas Diario' OR Concepto = 'Venta Diaria') "
-        "GROUP BY Fecha, Concepto, NombreProducto ORDER BY Fecha").arg(origen),
-                                    p);
+    bool conHuecos = false;
+    const QString origen = ResumenDiaVentas::FilasCierre(desde, hasta, p, &conHuecos);
+    namespace tsm = texto_sin_mayusculas;
+    const QString concepto = tsm::Clave(QStringLiteral("Concepto"));
+    const QString condicion = QStringLiteral("(%1 LIKE '%2' OR %1 IN ('%3', '%4', '%5'))")
+                                  .arg(concepto, tsm::Constante(QStringLiteral("Valor recibido%")), tsm::Constante(QStringLiteral("Ocupacion")),
+                                       tsm::Constante(QStringLiteral("Descuentos en Ventas Diario")), tsm::Constante(QStringLiteral("Venta Diaria")));
+    Recordset rs = ConnAdmin->Query(
+        conHuecos ? QStringLiteral("SELECT Fecha, Concepto, NombreProducto, SUM(AbsValor) AS VALOR, SUM(Cantidad) AS CANT FROM %1 R WHERE %2 "
+                                   "GROUP BY Fecha, Concepto, NombreProducto ORDER BY Fecha")
+                        .arg(origen, condicion)
+                  : QStringLiteral("SELECT Fecha, Concepto, NombreProducto, AbsValor AS VALOR, Cantidad AS CANT FROM %1 R WHERE %2 ORDER BY Fecha")
+                        .arg(origen, condicion),
+        p);
     struct Dia {
         ::Dinero bruta, neta, propinas, descuentos;
         double ocupacion = 0;

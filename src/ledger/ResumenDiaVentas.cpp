@@ -16,6 +16,17 @@ const QString Grupo = QStringLiteral(" GROUP BY Fecha, Concepto, NombreProducto,
 // More gaps than this are read with one probe per ledger row instead of one range each.
 constexpr int MaxTramos = 100;
 
+// The summaries' range of days written into the statement: the server keeps a statement's plan
+// once it has run a few times, and a plan made without the dates (a few rows guessed) sorts a
+// year of summaries on disk. Made of digits from a valid date, it carries nothing of a user's.
+QString rango(const QDate& desde, const QDate& hasta)
+{
+    const auto fecha = [](const QDate& d) {
+        return d.isValid() ? QLatin1Char('\'') + d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'') : QStringLiteral("NULL");
+    };
+    return QStringLiteral("Fecha >= %1 AND Fecha < %2").arg(fecha(desde), fecha(hasta));
+}
+
 // The close summary's groups: every concept and name, without regard to case. On the server a
 // text is grouped by its lowered bytes and shows its first spelling in byte order, as the close
 // summary groups the ledger's rows.
@@ -172,8 +183,8 @@ void ResumenDiaVentas::LlenarTodo(clsConnAdmin& c)
 
 QString ResumenDiaVentas::Filas(const QString& concepto, const QDate& desde, const QDate& hasta, Parametros& p)
 {
-    QString sql = QStringLiteral("(SELECT %1 FROM RVDIA WHERE Concepto = ? AND Fecha >= ? AND Fecha < ?").arg(ColumnasResumen);
-    p << concepto << desde << hasta;
+    QString sql = QStringLiteral("(SELECT %1 FROM RVDIA WHERE Concepto = ? AND %2").arg(ColumnasResumen, rango(desde, hasta));
+    p << concepto;
     Parametros q;
     const QString huecos = sinResumen(desde, hasta, q);
     if (huecos.isEmpty())
@@ -204,12 +215,13 @@ RepartoPropinas::Pesos ResumenDiaVentas::PesosPropinas(const QDate& desde, const
     return r;
 }
 
-QString ResumenDiaVentas::FilasCierre(const QDate& desde, const QDate& hasta, Parametros& p)
+QString ResumenDiaVentas::FilasCierre(const QDate& desde, const QDate& hasta, Parametros& p, bool* conHuecos)
 {
-    QString sql = QStringLiteral("(SELECT %1 FROM RVDIAC WHERE Fecha >= ? AND Fecha < ?").arg(ColumnasCierre);
-    p << desde << hasta;
+    QString sql = QStringLiteral("(SELECT %1 FROM RVDIAC WHERE %2").arg(ColumnasCierre, rango(desde, hasta));
     Parametros q;
     const QString huecos = sinResumen(desde, hasta, q);
+    if (conHuecos)
+        *conHuecos = !huecos.isEmpty();
     if (huecos.isEmpty())
         return sql + QLatin1Char(')');
     p << q;

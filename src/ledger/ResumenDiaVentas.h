@@ -26,8 +26,9 @@ QString Filas(const QString& concepto, const QDate& desde, const QDate& hasta, P
 // concept and name without regard to case, with the columns Fecha, Concepto, NombreProducto,
 // Cantidad, Valor, SubTotal, AbsValor (the sum of the values without sign), CantidadC, ValorC and
 // SubTotalC (the sums over the rows with a code) and NC (how many rows have one): the summary
-// where the day was summarised, the ledger's rows elsewhere. Its values go onto p.
-QString FilasCierre(const QDate& desde, const QDate& hasta, Parametros& p);
+// where the day was summarised, the ledger's rows elsewhere. Its values go onto p; conHuecos,
+// when given, tells whether any day comes from the ledger's rows (else each row is a group).
+QString FilasCierre(const QDate& desde, const QDate& hasta, Parametros& p, bool* conHuecos = nullptr);
 // The tip split's weights of the closed days desde to hasta, both included: each day's kept
 // weights where the day was summarised, the history's rows of the other days shared among
 // themselves.
