@@ -80,8 +80,6 @@ Recordset comprasGastos(int ano, int mes, int filtro, const char* medida, Cuenta
     if (filtro > 0)
         sql += QStringLiteral("INNER JOIN INVENTAR I ON I.Nombre = R.NombreProducto ");
     sql += QStringLiteral("WHERE 1 = 1 ");
-    if (cuenta != Cuenta::Ambas)
-        sql += QStringLiteral("AND NOT (%1) ").arg(retencion);
     if (cuenta == Cuenta::Gastos)
         sql += QStringLiteral("AND R.CodigoC <> '143010001' ");
     else if (cuenta == Cuenta::Compras)
@@ -96,7 +94,11 @@ Recordset comprasGastos(int ano, int mes, int filtro, const char* medida, Cuenta
         filas << QStringLiteral("Tipo");
         grupo += QStringLiteral(", ") + tipo;
     }
-    sql += QStringLiteral("GROUP BY ") + grupo + QStringLiteral(", ") + pivote + QStringLiteral(" ORDER BY ") + grupo;
+    sql += QStringLiteral("GROUP BY ") + grupo + QStringLiteral(", ") + pivote;
+    // The names of a group differ only in case: a withholding is told once a group, not once a row.
+    if (cuenta != Cuenta::Ambas)
+        sql += QStringLiteral(" HAVING NOT (%1)").arg(retencion);
+    sql += QStringLiteral(" ORDER BY ") + grupo;
     return CruzadaConTotal(sql, p, filas, QStringLiteral("total"),
                            QLatin1String(medida) == QLatin1String("Cantidad") ? ValoresCruzada::Cifras : ValoresCruzada::Dinero,
                            porMes ? MesesCortos() : QStringList());
