@@ -1,5 +1,7 @@
 #include "orders/LibroComandas.h"
 #include "data/InsercionFilas.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
 #include "orders/RegistroControl.h"
 
 #include <QStringList>
@@ -67,8 +69,23 @@ int LibroComandas::Eliminar(qlonglong idComanda)
 
 void LibroComandas::EliminarSalvoControl()
 {
+    const QString salen = QStringLiteral("NombreProducto IS NULL OR NOT (%1)").arg(control());
+    // The server cascades to the side dishes once per line deleted. When every side dish leaves
+    // with the day, both tables are emptied at once and the rows that stay written back as they
+    // were (same key; the numbering goes on). The tables stay locked until the transaction ends.
+    if (ConnAdmin->motor() == Motor::PostgreSQL
+        && ConnAdmin->Query(QStringLiteral("SELECT ID FROM ACOMPANAMIENTOS WHERE IDCOMANDA IN (SELECT IDCOMANDA FROM COMANDAS "
+                                           "WHERE (%1) IS NOT TRUE) LIMIT 1").arg(salen)).Eof()) {
+        EnTransaccion(*ConnAdmin, [&] {
+            ConnAdmin->comando(QStringLiteral("CREATE TEMPORARY TABLE COMANDAS_QUEDAN AS SELECT * FROM COMANDAS WHERE (%1) IS NOT TRUE").arg(salen));
+            ConnAdmin->comando(QStringLiteral("TRUNCATE COMANDAS, ACOMPANAMIENTOS"));
+            ConnAdmin->comando(QStringLiteral("INSERT INTO COMANDAS SELECT * FROM COMANDAS_QUEDAN"));
+            ConnAdmin->comando(QStringLiteral("DROP TABLE COMANDAS_QUEDAN"));
+        });
+        return;
+    }
     // Side-dish lines leave with their order lines.
-    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANDAS WHERE NombreProducto IS NULL OR NOT (%1)").arg(control()));
+    ConnAdmin->comando(QStringLiteral("DELETE FROM COMANDAS WHERE ") + salen);
 }
 
 void LibroComandas::MarcarImpresion(qlonglong idComanda, const QString& marca)

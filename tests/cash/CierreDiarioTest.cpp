@@ -451,6 +451,36 @@ TEST_P(PruebaCierre, LosResumenesDelDiaDanLoMismoQueLasFilasDelLibro)
     EXPECT_EQ(conResumen, sinResumen(Dia)) << "tras el cierre final";
 }
 
+// The final close empties the day's lines and their side dishes; the control row stays as it
+// was, under its own key, and the lines taken afterwards are numbered after the closed day's.
+// A side dish that does not leave with the day keeps its line.
+TEST_P(PruebaCierre, ElCierreVaciaLasLineasConSusAcompanamientosYElControlQuedaConSuClave)
+{
+    for (const bool enElControl : {false, true}) {
+        SCOPED_TRACE(enElControl ? "a side dish on the control row" : "side dishes of the day's lines only");
+        vender();
+        Conn().comando(QStringLiteral(
+            "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD) "
+            "SELECT IDCOMANDA, NombreProducto, IdProducto, 'PAPA FRANCESA', '201', 1 FROM COMANDAS WHERE Concepto = 'Ventas'"));
+        ASSERT_GT(uno(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), 0);
+        const double clave = control(QStringLiteral("IDCOMANDA")).toDouble();
+        if (enElControl)
+            Conn().comando(QStringLiteral("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD) "
+                                          "VALUES (?, 'Registro de Control', 'NINGUNO', '0', 0)"),
+                           {clave});
+        const double ultima = uno(QStringLiteral("SELECT MAX(IDCOMANDA) FROM COMANDAS"));
+        ASSERT_TRUE(CierreDiario(false).Ejecutar()) << persona.Ultimo().toStdString();
+        EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM COMANDAS")), 1);
+        EXPECT_EQ(control(QStringLiteral("IDCOMANDA")).toDouble(), clave);
+        EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS")), enElControl ? 1 : 0);
+        EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ?"), {clave}), enElControl ? 1 : 0);
+        guardar(QStringLiteral("9"), {linea(QStringLiteral("101"), 1)}, 1);
+        EXPECT_GT(uno(QStringLiteral("SELECT MIN(IDCOMANDA) FROM COMANDAS WHERE IdMesa = '9'")), ultima);
+        Conn().comando(QStringLiteral("DELETE FROM COMANDAS WHERE IdMesa = '9'"));
+        Conn().comando(QStringLiteral("DELETE FROM ACOMPANAMIENTOS"));
+    }
+}
+
 TEST_P(PruebaCierre, UnFalloEnCualquierPasoDejaElDiaComoEstaba)
 {
     vender();
