@@ -4,7 +4,8 @@
 // second and statements per sale for one terminal alone and for four, beside the bare engine
 // writing the same rows with the fewest statements (the number also taken last), and the close
 // of the day they sold beside the bare engine's close of the same day (PELMAR_PASOS_CIERRE=1
-// prints the program's close step by step).
+// prints the program's close step by step). A row "contador" gives the numbers four terminals
+// take per second when they do nothing else: the bound the counter's row sets.
 // Every run is checked: the invoice numbers it took are unique, one table each, and gapless.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server. PELMAR_SEGUNDOS sets each run's
 // time (10 s by default).
@@ -195,6 +196,28 @@ Corrida ventasBrutas(const BaseBench& b, const std::string& columnasBuzon, const
     });
 }
 
+// The counter alone: each terminal takes a number and commits, nothing else. Every settlement
+// holds the counter's row from its number to its commit, so on a server that flushes each commit
+// this rate bounds the numbered sales of any number of terminals.
+Corrida soloContador(const BaseBench& b, int terminales, double segundos)
+{
+    return correr(terminales, segundos, [&](int, std::atomic<bool>& fin, long& ventas) -> unsigned long long {
+        const std::unique_ptr<motores_bench::Motor> m = b.Bruto();
+        if (!b.servidor)
+            m->Ejecutar("PRAGMA busy_timeout = 60000");
+        const std::string contador = std::string("UPDATE COMANDAS SET IdFactura = IdFactura + 1 WHERE ") + Control
+            + " AND IdFactura > 0 RETURNING IdFactura";
+        while (!fin) {
+            m->Ejecutar(b.servidor ? "BEGIN" : "BEGIN IMMEDIATE");
+            if (m->Filas(contador).empty())
+                throw std::runtime_error("el contador no dio número");
+            m->Ejecutar("COMMIT");
+            ++ventas;
+        }
+        return 3ull * static_cast<unsigned long long>(ventas);
+    });
+}
+
 // What is wrong with the numbers the sales of tables named prefijo… took ("" when nothing):
 // one number per sale, one table per number, and no gap between the first and the last.
 QString revisarNumeros(clsConnAdmin& c, const QString& prefijo, long ventas)
@@ -310,6 +333,13 @@ int medir(const QString& direccion, double segundos)
         const QString prefijo = QStringLiteral("B%1T").arg(terminales);
         const qlonglong antes = contador(c);
         informar("motor", terminales, prefijo, ventasBrutas(b, buzon, correccion, prefijo, terminales, segundos), antes);
+    }
+    {
+        const Corrida r = soloContador(b, 4, segundos);
+        std::printf("%-11s %-9s %10d %8ld %10.1f %16.1f  %s\n", motor, "contador", 4, r.ventas, r.ventas / r.segundos, 3.0,
+                    r.fallo.isEmpty() ? "números solos: el tope de las ventas numeradas" : qPrintable(r.fallo));
+        if (!r.fallo.isEmpty())
+            ++errores;
     }
     // The bare rows leave before the program's sales, whose numbers follow theirs.
     c.comando(QStringLiteral("DELETE FROM COMANDAS WHERE IdMesa LIKE 'B%'"));
