@@ -127,7 +127,7 @@ Corrida ventasBrutas(const BaseBench& b, const std::string& columnasBuzon, const
         const std::unique_ptr<motores_bench::Motor> m = b.Bruto();
         const bool sqlite = !b.servidor;
         if (sqlite)
-            m->Ejecutar("PRAGMA busy_timeout = 60000");
+            static_cast<motores_bench::MotorSqlite&>(*m).EsperaCorta(60000);
         const std::string comenzar = sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
         const std::string fecha = FechaTrabajoTexto().toStdString();
         std::string lineas = "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Valor, BImp, ImpVr, ImpX, Negocio, Estado, "
@@ -204,7 +204,7 @@ Corrida soloContador(const BaseBench& b, int terminales, double segundos)
     return correr(terminales, segundos, [&](int, std::atomic<bool>& fin, long& ventas) -> unsigned long long {
         const std::unique_ptr<motores_bench::Motor> m = b.Bruto();
         if (!b.servidor)
-            m->Ejecutar("PRAGMA busy_timeout = 60000");
+            static_cast<motores_bench::MotorSqlite&>(*m).EsperaCorta(60000);
         const std::string contador = std::string("UPDATE COMANDAS SET IdFactura = IdFactura + 1 WHERE ") + Control
             + " AND IdFactura > 0 RETURNING IdFactura";
         while (!fin) {
