@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -70,9 +72,28 @@ public:
         sqlite3_finalize(s);
         return sqlite3_last_insert_rowid(m_db);
     }
+    // Waits for another connection's write lock in short naps of 1 to 4 ms, up to about
+    // `milisegundos`, as the program does: busy_timeout's naps grow to 100 ms and leave the
+    // lock idle while terminals queue for it.
+    void EsperaCorta(int milisegundos)
+    {
+        m_naps = std::max(1, milisegundos / 2);
+        sqlite3_busy_handler(m_db, [](void* d, int veces) -> int {
+            auto* m = static_cast<MotorSqlite*>(d);
+            if (veces >= m->m_naps)
+                return 0;
+            m->m_azar ^= m->m_azar << 13;
+            m->m_azar ^= m->m_azar >> 17;
+            m->m_azar ^= m->m_azar << 5;
+            sqlite3_sleep(1 + int(m->m_azar % 4));
+            return 1;
+        }, this);
+    }
 
 private:
     sqlite3* m_db = nullptr;
+    int m_naps = 0;
+    unsigned m_azar = unsigned(reinterpret_cast<std::uintptr_t>(this) >> 4) | 1u;
     sqlite3_stmt* preparar(const std::string& sql, const Textos& p)
     {
         sqlite3_stmt* s = nullptr;

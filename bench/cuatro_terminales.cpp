@@ -4,7 +4,8 @@
 // second and statements per sale for one terminal alone and for four, beside the bare engine
 // writing the same rows with the fewest statements (the number also taken last), and the close
 // of the day they sold beside the bare engine's close of the same day (PELMAR_PASOS_CIERRE=1
-// prints the program's close step by step).
+// prints the program's close step by step). A row "contador" gives the numbers four terminals
+// take per second when they do nothing else: the bound the counter's row sets.
 // Every run is checked: the invoice numbers it took are unique, one table each, and gapless.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server. PELMAR_SEGUNDOS sets each run's
 // time (10 s by default).
@@ -115,16 +116,18 @@ Corrida ventasCapa(const QString& ruta, const QString& prefijo, int terminales, 
     });
 }
 
-// The same rows through the engine's own library: the order in one transaction, then its
-// settlement (lines settled and the payments written under a number held in reserve, the
-// counter taken last, the rows given their number and copied to the outbox) in another.
-Corrida ventasBrutas(const BaseBench& b, const std::string& columnasBuzon, const QString& prefijo, int terminales, double segundos)
+// The same rows through the engine's own library: the order and its outbox copy in one
+// transaction, then its settlement (lines settled and the payments written under a number held
+// in reserve, the counter taken last, the rows given their number, the log's rows, and the
+// invoice's rows and the tip's log row copied to the outbox) in another.
+Corrida ventasBrutas(const BaseBench& b, const std::string& columnasBuzon, const std::string& columnasCorreccion, const QString& prefijo,
+                     int terminales, double segundos)
 {
     return correr(terminales, segundos, [&](int t, std::atomic<bool>& fin, long& ventas) -> unsigned long long {
         const std::unique_ptr<motores_bench::Motor> m = b.Bruto();
         const bool sqlite = !b.servidor;
         if (sqlite)
-            m->Ejecutar("PRAGMA busy_timeout = 60000");
+            static_cast<motores_bench::MotorSqlite&>(*m).EsperaCorta(60000);
         const std::string comenzar = sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
         const std::string fecha = FechaTrabajoTexto().toStdString();
         std::string lineas = "INSERT INTO COMANDAS (CodigoAB, IdMesa, NombreProducto, Cantidad, Valor, BImp, ImpVr, ImpX, Negocio, Estado, "
@@ -138,9 +141,28 @@ Corrida ventasBrutas(const BaseBench& b, const std::string& columnasBuzon, const
                                   "'12:30:00', 'Cancelado', 'Tarjeta', 'Caja Recibido', 12, 2147483647)";
         const std::string contador = std::string("UPDATE COMANDAS SET IdFactura = IdFactura + 1 WHERE ") + Control
             + " AND IdFactura > 0 RETURNING IdFactura";
-        const std::string buzon = "INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion" + columnasBuzon.substr(0, columnasBuzon.find('|'))
-            + ") SELECT 2, 6, 'BRUTO', '000000000000000', 'A'" + columnasBuzon.substr(columnasBuzon.find('|') + 1)
-            + " FROM COMANDAS WHERE IdFactura = ? ORDER BY IDCOMANDA";
+        const auto parte = [](const std::string& columnas, bool segunda) {
+            const size_t corte = columnas.find('|');
+            return segunda ? columnas.substr(corte + 1) : columnas.substr(0, corte);
+        };
+        std::string lista = "c1";   // c1, c2, … as many as the outbox's fields
+        for (int i = 2; parte(columnasBuzon, false).find(", Campo" + std::to_string(i) + ",") != std::string::npos
+                        || parte(columnasBuzon, false).ends_with(", Campo" + std::to_string(i));
+             ++i)
+            lista += ", c" + std::to_string(i);
+        const std::string alBuzon = "INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion" + parte(columnasBuzon, false) + ") ";
+        // The order's lines reach the outbox with the order, as the program's do.
+        const std::string buzonPedido = alBuzon + "SELECT 2, 6, 'BRUTO', '000000000000000', 'A'" + parte(columnasBuzon, true)
+            + " FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente' ORDER BY IDCOMANDA";
+        // The log's two rows of a settlement: the number given to the table, and a tip other
+        // than the one suggested, which reaches the outbox after the invoice's rows.
+        const std::string correcciones = "INSERT INTO CORRECCIONES (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, Mesero, "
+                                         "Responsable, Concepto, idFactura) VALUES (?, 'Asignacion idFactura ' || ?, 1, 0, ?, '12:30:00', "
+                                         "'Comandas', NULL, 'CAJERA', 'Asignacion idFactura', ?), (?, 'Modificacion Propina', 1, -500, ?, "
+                                         "'12:30:00', 'Propinas', 'CAJERA', 'CAJERA', 'Modificacion Propina', ?)";
+        const std::string buzon = alBuzon + "SELECT 2, t, 'BRUTO', '000000000000000', 'A', " + lista + " FROM (SELECT 6 AS t, IDCOMANDA AS orden"
+            + parte(columnasBuzon, true) + " FROM COMANDAS WHERE IdFactura = ? UNION ALL SELECT 28, idComanda"
+            + parte(columnasCorreccion, true) + " FROM CORRECCIONES WHERE idFactura = ? AND Concepto = 'Modificacion Propina') f ORDER BY t, orden";
         unsigned long long sentencias = 0;
         while (!fin) {
             const std::string mesa = QStringLiteral("%1%2-%3").arg(prefijo).arg(t).arg(ventas).toStdString();
@@ -152,6 +174,7 @@ Corrida ventasBrutas(const BaseBench& b, const std::string& columnasBuzon, const
             }
             m->Ejecutar(comenzar);
             m->Filas(lineas, p);
+            m->Filas(buzonPedido, {mesa});
             m->Ejecutar("COMMIT");
             m->Ejecutar(comenzar);
             m->Filas("SELECT SUM(Valor) FROM COMANDAS WHERE IdMesa = ? AND Estado = 'Pendiente'", {mesa});
@@ -163,12 +186,35 @@ Corrida ventasBrutas(const BaseBench& b, const std::string& columnasBuzon, const
                 throw std::runtime_error("el contador no dio número");
             const std::string n = std::to_string(std::stoll(numero[0][0]) - 1);
             m->Filas("UPDATE COMANDAS SET IdFactura = ? WHERE IdFactura = 2147483647", {n});
-            m->Filas(buzon, {n});
+            m->Filas(correcciones, {mesa, mesa, fecha, n, mesa, fecha, n});
+            m->Filas(buzon, {n, n});
             m->Ejecutar("COMMIT");
-            sentencias += 11;
+            sentencias += 13;
             ++ventas;
         }
         return sentencias;
+    });
+}
+
+// The counter alone: each terminal takes a number and commits, nothing else. Every settlement
+// holds the counter's row from its number to its commit, so on a server that flushes each commit
+// this rate bounds the numbered sales of any number of terminals.
+Corrida soloContador(const BaseBench& b, int terminales, double segundos)
+{
+    return correr(terminales, segundos, [&](int, std::atomic<bool>& fin, long& ventas) -> unsigned long long {
+        const std::unique_ptr<motores_bench::Motor> m = b.Bruto();
+        if (!b.servidor)
+            static_cast<motores_bench::MotorSqlite&>(*m).EsperaCorta(60000);
+        const std::string contador = std::string("UPDATE COMANDAS SET IdFactura = IdFactura + 1 WHERE ") + Control
+            + " AND IdFactura > 0 RETURNING IdFactura";
+        while (!fin) {
+            m->Ejecutar(b.servidor ? "BEGIN" : "BEGIN IMMEDIATE");
+            if (m->Filas(contador).empty())
+                throw std::runtime_error("el contador no dio número");
+            m->Ejecutar("COMMIT");
+            ++ventas;
+        }
+        return 3ull * static_cast<unsigned long long>(ventas);
     });
 }
 
@@ -198,16 +244,19 @@ qlonglong contador(clsConnAdmin& c)
     return c.Query(QStringLiteral("SELECT IdFactura FROM COMANDAS WHERE %1").arg(QLatin1String(Control))).Field(0).toLongLong();
 }
 
-// The outbox's columns and the texts of COMANDAS's columns, split by '|', for INSERT … SELECT.
-std::string columnasBuzon(clsConnAdmin& c)
+// The outbox's columns for a row of COMANDAS, and the texts of a table's columns under the names
+// c1 … as many as COMANDAS has (NULL past the table's own), split by '|', for INSERT … SELECT.
+std::string columnasBuzon(clsConnAdmin& c, const QString& tabla)
 {
-    const Recordset rs = c.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE 1 = 0"));
-    std::string campos, valores;
-    for (int i = 0; i < rs.FieldCount(); ++i) {
-        campos += ", Campo" + std::to_string(i + 1);
-        valores += ", COALESCE(CAST(" + rs.FieldName(i).toStdString() + " AS TEXT), '')";
+    const int campos = c.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE 1 = 0")).FieldCount();
+    const Recordset rs = c.Query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabla));
+    std::string nombres, valores;
+    for (int i = 0; i < campos; ++i) {
+        nombres += ", Campo" + std::to_string(i + 1);
+        valores += (i < rs.FieldCount() ? ", COALESCE(CAST(" + rs.FieldName(i).toStdString() + " AS TEXT), '')" : std::string(", NULL"))
+            + " AS c" + std::to_string(i + 1);
     }
-    return campos + "|" + valores;
+    return nombres + "|" + valores;
 }
 
 // The bare engine's close of the open day (the statements of CierreBruto), its wall time in ms,
@@ -263,7 +312,8 @@ int medir(const QString& direccion, double segundos)
     clsConnAdmin& c = *b.conn;
     const char* motor = b.servidor ? "PostgreSQL" : "SQLite";
     SembrarCatalogo(c, Lineas, true);
-    const std::string buzon = columnasBuzon(c);
+    const std::string buzon = columnasBuzon(c, QStringLiteral("COMANDAS"));
+    const std::string correccion = columnasBuzon(c, QStringLiteral("CORRECCIONES"));
 
     std::printf("\n%-11s %-9s %10s %8s %10s %16s  %s\n", motor, "", "terminales", "ventas", "ventas/s", "sentencias/venta", "números");
     int errores = 0;
@@ -282,11 +332,19 @@ int medir(const QString& direccion, double segundos)
     for (const int terminales : {1, 4}) {
         const QString prefijo = QStringLiteral("B%1T").arg(terminales);
         const qlonglong antes = contador(c);
-        informar("motor", terminales, prefijo, ventasBrutas(b, buzon, prefijo, terminales, segundos), antes);
+        informar("motor", terminales, prefijo, ventasBrutas(b, buzon, correccion, prefijo, terminales, segundos), antes);
+    }
+    {
+        const Corrida r = soloContador(b, 4, segundos);
+        std::printf("%-11s %-9s %10d %8ld %10.1f %16.1f  %s\n", motor, "contador", 4, r.ventas, r.ventas / r.segundos, 3.0,
+                    r.fallo.isEmpty() ? "números solos: el tope de las ventas numeradas" : qPrintable(r.fallo));
+        if (!r.fallo.isEmpty())
+            ++errores;
     }
     // The bare rows leave before the program's sales, whose numbers follow theirs.
     c.comando(QStringLiteral("DELETE FROM COMANDAS WHERE IdMesa LIKE 'B%'"));
     c.comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Origen = 'BRUTO'"));
+    c.comando(QStringLiteral("DELETE FROM CORRECCIONES WHERE idMesa LIKE 'B%'"));
     for (const int terminales : {1, 4}) {
         const QString prefijo = QStringLiteral("P%1T").arg(terminales);
         const qlonglong antes = contador(c);
