@@ -162,7 +162,10 @@ inline void CierreBruto(const std::function<void(const char*)>& bare, const QDat
           "AND Fecha = " + dia).c_str());
     // The day summaries the reports read: the sales and purchases per name and code, every
     // concept and name without regard to case (grouped by the lowered text on either engine),
-    // the tip weights per waiter and line from the day's history, and the day marked summarised.
+    // the tip weights per waiter and line from the day's history, and the day marked summarised;
+    // what an earlier close of the day left there replaced, as the close does.
+    for (const char* tabla : {"RVDIA", "RVDIAC", "RVDIAP", "RVDIAS"})
+        bare(("DELETE FROM " + std::string(tabla) + " WHERE Fecha = " + dia).c_str());
     bare(("INSERT INTO RVDIA (Fecha, Concepto, NombreProducto, Codigo, CodigoC, Cantidad, Unidades, Valor, SubTotal, Costo) "
           "SELECT Fecha, Concepto, NombreProducto, Codigo, CodigoC, SUM(Cantidad), SUM(ABS(Cantidad)), SUM(Valor), SUM(SubTotal), MAX(Costo) "
           "FROM RVENT WHERE Concepto IN ('Ventas', 'Compras y Gastos') AND Fecha = " + dia
