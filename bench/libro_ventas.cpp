@@ -470,7 +470,8 @@ std::vector<FilaTexto> filasEscritores(Base& b)
 
 // The rows the five writers leave in the summary ledger for the open day: how many, and their
 // sums to the centavo.
-const char* const ResumenEscrito = "SELECT COUNT(*), ROUND(SUM(Cantidad), 2), ROUND(SUM(Valor), 2), ROUND(SUM(SubTotal), 2) FROM RVENT "
+const char* const ResumenEscrito = "SELECT COUNT(*), ROUND(CAST(SUM(Cantidad) AS NUMERIC), 2), ROUND(CAST(SUM(Valor) AS NUMERIC), 2), "
+                                   "ROUND(CAST(SUM(SubTotal) AS NUMERIC), 2) FROM RVENT "
                                    "WHERE Fecha = '2024-01-10'";
 
 // The first row of a statement on the bare engine, each value as its text (null as "-").
@@ -523,7 +524,7 @@ std::vector<std::string> escritoresPuros(bool pg, int multiplo)
                items.substr(items.find(',') + 1) + " FROM g JOIN PRODUCTOS P ON " + k("P.CodigoAB") + " = g.kc GROUP BY " + k("P.Categoria") + pi;
     };
     return {
-        familia("WITH g AS (SELECT " + k("Negocio") + " AS kn, " + mu("Negocio") + " AS n, " + k("CodigoAB") +
+        familia("WITH g AS MATERIALIZED (SELECT " + k("Negocio") + " AS kn, " + mu("Negocio") + " AS n, " + k("CodigoAB") +
                     " AS kc, ROUND(SUM(Valor) * 100) AS c, SUM(Cantidad) AS q FROM COMANDAS WHERE " + ventas + " GROUP BY " + k("Negocio") +
                     ", " + k("CodigoAB") + ")",
                 std::string("SUM(g.q), SUM(g.c) / 100.0, ") + (pg ? "CAST(NULL AS DOUBLE PRECISION)" : "NULL"), "Ventas por Area de Preparacion", "Ventas por Categoria", "202,203", "", "1 = 1"),
@@ -533,20 +534,20 @@ std::vector<std::string> escritoresPuros(bool pg, int multiplo)
                     " AND C.BImp IS NOT NULL AND C.Fecha = " + dia +
                     " AND EXISTS (SELECT 1 FROM COMANCYG G WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS " +
                     (pg ? "CITEXT" : "TEXT") + "))), "
-                    "s AS (SELECT f, CAST(ROUND(SUM(d) * 100) AS BIGINT) AS tc, SUM(CASE WHEN d > 0 THEN d ELSE 0 END) AS suma, COUNT(*) AS nl "
-                    "FROM l GROUP BY f), "
-                    "m AS (SELECT f, suma, nl, CASE WHEN tc < 0 THEN -1 ELSE 1 END AS signo, CASE WHEN ABS(tc) % " + m + " = 0 THEN " + m +
-                    " ELSE 1 END AS mult, ABS(tc) AS t FROM s), "
-                    "cx AS (SELECT l.i, l.f, l.kn, l.n, l.kc, l.vc, m.signo, m.mult, m.t / m.mult AS total, CASE WHEN m.suma > 0 THEN CAST(m.t / m.mult AS " +
-                    (pg ? "DOUBLE PRECISION" : "REAL") + ") * ((CASE WHEN l.d > 0 THEN l.d ELSE 0 END) / m.suma) ELSE CAST(m.t / m.mult AS " +
-                    (pg ? "DOUBLE PRECISION" : "REAL") + ") / m.nl END AS x FROM l JOIN m ON m.f = l.f), "
+                    "w AS (SELECT l.*, CAST(ROUND(SUM(d) OVER (PARTITION BY f) * 100) AS BIGINT) AS tc, "
+                    "SUM(CASE WHEN d > 0 THEN d ELSE 0 END) OVER (PARTITION BY f) AS suma, COUNT(*) OVER (PARTITION BY f) AS nl FROM l), "
+                    "m AS (SELECT w.*, CASE WHEN tc < 0 THEN -1 ELSE 1 END AS signo, CASE WHEN ABS(tc) % " + m + " = 0 THEN " + m +
+                    " ELSE 1 END AS mult FROM w), "
+                    "cx AS (SELECT i, f, kn, n, kc, vc, signo, mult, ABS(tc) / mult AS total, CASE WHEN suma > 0 THEN CAST(ABS(tc) / mult AS " +
+                    (pg ? "DOUBLE PRECISION" : "REAL") + ") * ((CASE WHEN d > 0 THEN d ELSE 0 END) / suma) ELSE CAST(ABS(tc) / mult AS " +
+                    (pg ? "DOUBLE PRECISION" : "REAL") + ") / nl END AS x FROM m), "
                     "cu AS (SELECT cx.*, " + (pg ? "floor(x)" : "CAST(x AS INTEGER)") + " AS u FROM cx), "
-                    "cr AS (SELECT cu.*, ROW_NUMBER() OVER (PARTITION BY f ORDER BY x - u DESC, i) AS puesto, SUM(u) OVER (PARTITION BY f) AS asignado "
-                    "FROM cu), "
-                    "g AS (SELECT kn, n, kc, vc, signo * (u + CASE WHEN puesto <= total - asignado THEN 1 ELSE 0 END) * mult AS parte FROM cr)",
+                    "cr AS (SELECT cu.*, ROW_NUMBER() OVER r AS puesto, SUM(u) OVER (r ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) "
+                    "AS asignado FROM cu WINDOW r AS (PARTITION BY f ORDER BY x - u DESC, i)), "
+                    "g AS MATERIALIZED (SELECT kn, n, kc, vc, signo * (u + CASE WHEN puesto <= total - asignado THEN 1 ELSE 0 END) * mult AS parte FROM cr)",
                 "COUNT(*), SUM(g.parte) / 100.0, SUM(g.vc - g.parte) / 100.0", "Descuento por Area", "Descuento por Categoria", "67,68", "",
                 "1 = 1"),
-        familia("WITH g AS (SELECT CASE WHEN " + ventas + " THEN 1 ELSE 0 END AS venta, " + k("Negocio") + " AS kn, " + mu("Negocio") + " AS n, " +
+        familia("WITH g AS MATERIALIZED (SELECT CASE WHEN " + ventas + " THEN 1 ELSE 0 END AS venta, " + k("Negocio") + " AS kn, " + mu("Negocio") + " AS n, " +
                     k("CodigoAB") + " AS kc, " + mu("ImpX") + " AS imp, COUNT(*) AS nl, ROUND(SUM(ImpVr) * 100) AS ic, COUNT(*) * ROUND(BImp) * 100 AS bc "
                     "FROM COMANDAS WHERE BImp IS NOT NULL GROUP BY 1, " + k("Negocio") + ", " + k("CodigoAB") + ", " + k("ImpX") + ", BImp)",
                 "SUM(g.nl), SUM(g.ic) / 100.0, SUM(g.bc) / 100.0", "Impuestos por Area ", "Impuesto por Categoria ", "67,68", "g.imp", "g.venta = 1"),

@@ -108,7 +108,7 @@ void DAO_Rvent::setVentasAreaCategoria()
     // areas and categories add them up.
     namespace t = texto_sin_mayusculas;
     const QString g = QStringLiteral(
-        "WITH g AS (SELECT %1 AS kn, %2 AS n, %3 AS kc, %4 AS c, SUM(Cantidad) AS q FROM COMANDAS WHERE %5 GROUP BY %1, %3)")
+        "WITH g AS MATERIALIZED (SELECT %1 AS kn, %2 AS n, %3 AS kc, %4 AS c, SUM(Cantidad) AS q FROM COMANDAS WHERE %5 GROUP BY %1, %3)")
         .arg(t::Clave(QStringLiteral("Negocio")), t::Muestra(QStringLiteral("Negocio")), t::Clave(QStringLiteral("CodigoAB")),
              dao_rvent::centavos(QStringLiteral("SUM(Valor)")), t::Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas")));
     // No base: a null of the column's type, as the server types a union's columns.
@@ -140,17 +140,20 @@ void DAO_Rvent::setDescuentosAreaCategoria()
         "WHERE %4 AND C.BImp IS NOT NULL AND C.Fecha = ? "
         // The outflow table is small, and its number's index finds an invoice's rows.
         "AND EXISTS (SELECT 1 FROM COMANCYG G WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS CITEXT))), "
-        "s AS (SELECT f, CAST(%5 AS BIGINT) AS tc, SUM(CASE WHEN d > 0 THEN d ELSE 0 END) AS suma, COUNT(*) AS nl FROM l GROUP BY f), "
-        "m AS (SELECT f, suma, nl, CASE WHEN tc < 0 THEN -1 ELSE 1 END AS signo, CASE WHEN ABS(tc) % %6 = 0 THEN %6 ELSE 1 END AS mult, "
-        "ABS(tc) AS t FROM s), "
-        "cx AS (SELECT l.i, l.f, l.kn, l.n, l.kc, l.vc, m.signo, m.mult, m.t / m.mult AS total, "
-        "CASE WHEN m.suma > 0 THEN CAST(m.t / m.mult AS %7) * ((CASE WHEN l.d > 0 THEN l.d ELSE 0 END) / m.suma) "
-        "ELSE CAST(m.t / m.mult AS %7) / m.nl END AS x FROM l JOIN m ON m.f = l.f), "
+        // Each invoice's sums beside its lines, by windows over one sort, not a join back.
+        "w AS (SELECT l.*, CAST(%5 AS BIGINT) AS tc, SUM(CASE WHEN d > 0 THEN d ELSE 0 END) OVER (PARTITION BY f) AS suma, "
+        "COUNT(*) OVER (PARTITION BY f) AS nl FROM l), "
+        "m AS (SELECT w.*, CASE WHEN tc < 0 THEN -1 ELSE 1 END AS signo, CASE WHEN ABS(tc) % %6 = 0 THEN %6 ELSE 1 END AS mult FROM w), "
+        "cx AS (SELECT i, f, kn, n, kc, vc, signo, mult, ABS(tc) / mult AS total, "
+        "CASE WHEN suma > 0 THEN CAST(ABS(tc) / mult AS %7) * ((CASE WHEN d > 0 THEN d ELSE 0 END) / suma) "
+        "ELSE CAST(ABS(tc) / mult AS %7) / nl END AS x FROM m), "
         "cu AS (SELECT cx.*, %8 AS u FROM cx), "
-        "cr AS (SELECT cu.*, ROW_NUMBER() OVER (PARTITION BY f ORDER BY x - u DESC, i) AS puesto, SUM(u) OVER (PARTITION BY f) AS asignado FROM cu), "
-        "g AS (SELECT kn, n, kc, vc, signo * (u + CASE WHEN puesto <= total - asignado THEN 1 ELSE 0 END) * mult AS parte FROM cr)")
+        "cr AS (SELECT cu.*, ROW_NUMBER() OVER r AS puesto, SUM(u) OVER (r ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) AS asignado "
+        "FROM cu WINDOW r AS (PARTITION BY f ORDER BY x - u DESC, i)), "
+        // Read twice, by area and by category: kept once.
+        "g AS MATERIALIZED (SELECT kn, n, kc, vc, signo * (u + CASE WHEN puesto <= total - asignado THEN 1 ELSE 0 END) * mult AS parte FROM cr)")
         .arg(t::Clave(QStringLiteral("C.Negocio")), t::Clave(QStringLiteral("C.CodigoAB")), dao_rvent::centavos(QStringLiteral("C.Valor")),
-             t::Igual(QStringLiteral("C.Concepto"), QStringLiteral("Ventas")), dao_rvent::centavos(QStringLiteral("SUM(d)")),
+             t::Igual(QStringLiteral("C.Concepto"), QStringLiteral("Ventas")), dao_rvent::centavos(QStringLiteral("SUM(d) OVER (PARTITION BY f)")),
              QString::number(multiplo), doble, piso);
     dao_rvent::escribirFamilia(g, QStringLiteral("COUNT(*) AS Cantidad, SUM(g.parte) / 100.0 AS Valor, SUM(g.vc - g.parte) / 100.0 AS SubTotal"),
                                QStringLiteral("Descuento por Area"), 67, QStringLiteral("Descuento por Categoria"), 68, {FechaTrabajoTexto()});
@@ -163,7 +166,7 @@ void DAO_Rvent::setImpuestosAreaCategoria()
     namespace t = texto_sin_mayusculas;
     const QString venta = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(t::Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas")));
     const QString g = QStringLiteral(
-        "WITH g AS (SELECT %1 AS venta, %2 AS kn, %3 AS n, %4 AS kc, %5 AS imp, COUNT(*) AS nl, "
+        "WITH g AS MATERIALIZED (SELECT %1 AS venta, %2 AS kn, %3 AS n, %4 AS kc, %5 AS imp, COUNT(*) AS nl, "
         "%6 AS ic, COUNT(*) * %7 * 100 AS bc FROM COMANDAS WHERE BImp IS NOT NULL GROUP BY %1, %2, %4, %8, BImp)")
         .arg(venta, t::Clave(QStringLiteral("Negocio")), t::Muestra(QStringLiteral("Negocio")), t::Clave(QStringLiteral("CodigoAB")),
              t::Muestra(QStringLiteral("ImpX")), dao_rvent::centavos(QStringLiteral("SUM(ImpVr)")), dao_rvent::enteroPar(QStringLiteral("BImp")),
