@@ -11,8 +11,9 @@ namespace motores_bench {
 // into history, one journal row per sale line, payment and purchase and one per invoice's tax,
 // the summary ledger, the stock the day moved with its costs, the supplies' costs and balances,
 // the carry-forward, the day's stock movements, the outbox copy of every history, journal,
-// ledger, movement and balance row (each column as text), and the day's tables emptied: the
-// same tables and about as many rows as the close (PELMAR_FILAS_CIERRE=1 lists both).
+// ledger, movement and balance row (each column as text), the day summaries, and the day's
+// tables emptied: the same tables and about as many rows as the close (PELMAR_FILAS_CIERRE=1
+// lists both).
 namespace cierre_bruto {
 
 const char* const ColumnasCongen[] = {"IDCOMANDA", "idmesa", "NombreProducto", "cantidad", "Valor", "fecha", "hora", "mesero",
@@ -159,6 +160,32 @@ inline void CierreBruto(const std::function<void(const char*)>& bare, const QDat
          "WHERE Z.IdProducto = INSUMOS.Codigo) WHERE Codigo IN (SELECT IdProducto FROM RZS)");
     bare(("UPDATE RVENT SET Costo = (SELECT I.Costo FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo) WHERE Concepto = 'Ventas' "
           "AND Fecha = " + dia).c_str());
+    // The day summaries the reports read: the sales and purchases per name and code, every
+    // concept and name without regard to case (grouped by the lowered text on either engine),
+    // the tip weights per waiter and line from the day's history, and the day marked summarised;
+    // what an earlier close of the day left there replaced, as the close does.
+    for (const char* tabla : {"RVDIA", "RVDIAC", "RVDIAP", "RVDIAS"})
+        bare(("DELETE FROM " + std::string(tabla) + " WHERE Fecha = " + dia).c_str());
+    bare(("INSERT INTO RVDIA (Fecha, Concepto, NombreProducto, Codigo, CodigoC, Cantidad, Unidades, Valor, SubTotal, Costo) "
+          "SELECT Fecha, Concepto, NombreProducto, Codigo, CodigoC, SUM(Cantidad), SUM(ABS(Cantidad)), SUM(Valor), SUM(SubTotal), MAX(Costo) "
+          "FROM RVENT WHERE Concepto IN ('Ventas', 'Compras y Gastos') AND Fecha = " + dia
+          + " GROUP BY Fecha, Concepto, NombreProducto, Codigo, CodigoC").c_str());
+    bare(("INSERT INTO RVDIAC (Fecha, Concepto, NombreProducto, Cantidad, Valor, SubTotal, AbsValor, CantidadC, ValorC, SubTotalC, NC) "
+          "SELECT Fecha, MIN(CAST(Concepto AS TEXT)), MIN(CAST(NombreProducto AS TEXT)), SUM(Cantidad), SUM(Valor), SUM(SubTotal), "
+          "SUM(ABS(Valor)), SUM(CASE WHEN CAST(Codigo AS TEXT) <> '' THEN Cantidad END), SUM(CASE WHEN CAST(Codigo AS TEXT) <> '' THEN Valor END), "
+          "SUM(CASE WHEN CAST(Codigo AS TEXT) <> '' THEN SubTotal END), SUM(CASE WHEN CAST(Codigo AS TEXT) <> '' THEN 1 ELSE 0 END) FROM RVENT "
+          "WHERE Fecha = " + dia + " GROUP BY Fecha, lower(CAST(Concepto AS TEXT)), lower(CAST(NombreProducto AS TEXT))").c_str());
+    bare(("INSERT INTO RVDIAP (Fecha, Orden, Mesero, Negocio, Peso, Repartido) "
+          "WITH v AS (SELECT idfactura AS f, mesero AS me, CODIGOC AS ne, SUM(ROUND(Valor * 100)) AS c FROM CONGEN WHERE fecha = " + dia
+          + " AND concepto = 'Ventas' GROUP BY idfactura, mesero, CODIGOC), "
+          "t AS (SELECT f, SUM(c) AS total FROM v GROUP BY f), "
+          "p AS (SELECT idfactura AS f, SUM(ABS(ROUND(Valor * 100))) AS propina FROM CONGEN WHERE fecha = " + dia
+          + " AND concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido propinas' GROUP BY idfactura), "
+          "w AS (SELECT v.me, v.ne, SUM(ABS(p.propina * v.c / t.total)) AS peso FROM v JOIN t ON t.f = v.f JOIN p ON p.f = v.f "
+          "WHERE t.total <> 0 GROUP BY v.me, v.ne) "
+          "SELECT " + dia + ", ROW_NUMBER() OVER (ORDER BY me, ne) - 1, me, ne, peso, "
+          "CASE WHEN ROW_NUMBER() OVER (ORDER BY me, ne) = 1 THEN (SELECT SUM(propina) FROM p) / 100.0 ELSE 0 END FROM w").c_str());
+    bare(("INSERT INTO RVDIAS (Fecha) VALUES (" + dia + ")").c_str());
     // The carry-forward: each balance account's month.
     bare(("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, Concepto) SELECT 'Saldo', 'Saldo', "
         + siguiente + ", Codigo, MAX(Nombre), SUM(Debito), SUM(Credito), 'Saldo al cierre' FROM Konta WHERE Fecha >= " + mes

@@ -2,10 +2,10 @@
 // rows. Each figure stands beside the bare engine reading the rows that work reads, in the same
 // run: both statistics tables of a month, the close summary of a month, one past invoice, the tip
 // split of a month, the five close-time writers over an open day of 20,000 lines (there the
-// bare engine also writes the summary rows the writers write), and the year's reports: the tip
-// split, units by product and month, purchases by supply and month, cost and profit, the close
-// summary and the payment means of each month. PELMAR_BENCH_ESCALA=0.17 is a year of about 308
-// invoices a day of 10 lines.
+// bare engine groups the day and writes the same summary rows with its own statements), and the
+// year's reports: the tip split, units by product and month, purchases by supply and month, cost
+// and profit, the close summary and the payment means of each month. PELMAR_BENCH_ESCALA=0.17 is
+// a year of about 308 invoices a day of 10 lines.
 // SQLite always; PostgreSQL when PELMAR_PG_TEST names a server (scripts/bench starts one).
 // PELMAR_BENCH_ESCALA (0 to 1, default 1) makes the year smaller.
 #include "FechaBench.h"
@@ -457,8 +457,6 @@ void Escritores(benchmark::State& st, const std::string& m)
 // The rows the five writers leave in the summary ledger for the open day, each value as its
 // text (null as nullopt), made once by the program itself and rolled back.
 using FilaTexto = std::vector<std::optional<std::string>>;
-const char* const EscribirResumen = "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item, Tercero) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
 std::vector<FilaTexto> filasEscritores(Base& b)
 {
     std::vector<FilaTexto> filas;
@@ -476,53 +474,147 @@ std::vector<FilaTexto> filasEscritores(Base& b)
     return filas;
 }
 
-// The bare engine reads the day's lines once and writes the rows the writers write, one
-// statement a row, in a transaction rolled back as the program's is.
+// The rows the five writers leave in the summary ledger for the open day: how many, and their
+// sums to the centavo.
+const char* const ResumenEscrito = "SELECT COUNT(*), ROUND(CAST(SUM(Cantidad) AS NUMERIC), 2), ROUND(CAST(SUM(Valor) AS NUMERIC), 2), "
+                                   "ROUND(CAST(SUM(SubTotal) AS NUMERIC), 2) FROM RVENT "
+                                   "WHERE Fecha = '2024-01-10'";
+
+// The first row of a statement on the bare engine, each value as its text (null as "-").
+std::string primeraFila(Base& b, const char* sql)
+{
+    std::string r;
+    if (b.sq) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(b.sq, sql, -1, &s, nullptr);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            for (int i = 0; i < sqlite3_column_count(s); ++i) {
+                const unsigned char* t = sqlite3_column_text(s, i);
+                r += (i ? "|" : "") + (t ? std::to_string(sqlite3_column_double(s, i)) : std::string("-"));
+            }
+        sqlite3_finalize(s);
+    } else {
+        PGresult* x = PQexec(b.pg, sql);
+        if (PQntuples(x) > 0)
+            for (int i = 0; i < PQnfields(x); ++i)
+                r += (i ? "|" : "") + (PQgetisnull(x, 0, i) ? std::string("-") : std::to_string(std::stod(PQgetvalue(x, 0, i))));
+        PQclear(x);
+    }
+    return r;
+}
+
+// The bare engine's best way to do what the writers do: one INSERT ... SELECT per writer, each
+// grouping the open day's rows itself (as every other bare row of the benches, plain SQL on the
+// same tables). Texts group without regard to case: on SQLite by the columns' own collation, on
+// the server by the lowered text, as the program does there. The discount of each invoice is
+// shared over its lines in the engine with window functions, the leftover centavos to the
+// largest remainders.
+std::vector<std::string> escritoresPuros(bool pg, int multiplo)
+{
+    const auto k = [pg](const std::string& c) { return pg ? "lower(CAST(" + c + " AS TEXT)) COLLATE \"C\"" : c; };
+    const auto kd = [pg, &k](const std::string& c) { return pg ? k(c) : c + " COLLATE NOCASE"; };
+    const auto mu = [pg](const std::string& c) { return pg ? "MIN(CAST(" + c + " AS TEXT) COLLATE \"C\")" : c; };
+    const auto nombre = [&mu](const std::string& c) { return "CASE WHEN " + mu(c) + " = '' THEN 'NULL' ELSE " + mu(c) + " END"; };
+    const std::string ventas = pg ? "lower(CAST(Concepto AS TEXT)) COLLATE \"C\" = 'ventas'" : "Concepto = 'Ventas'";
+    const std::string dia = "'2024-01-10'";
+    const std::string m = std::to_string(multiplo);
+    // Areas, then categories of the catalogue, from the groups g.
+    const auto familia = [&](const std::string& g, const std::string& sumas, const std::string& area, const std::string& categoria,
+                             const std::string& items, const std::string& impuesto, const std::string& soloArea) {
+        const std::string ca = impuesto.empty() ? "'" + area + "'" : "'" + area + "' || COALESCE(" + mu(impuesto) + ", '')";
+        const std::string cc = impuesto.empty() ? "'" + categoria + "'" : "'" + categoria + "' || COALESCE(" + mu(impuesto) + ", '')";
+        const std::string pi = impuesto.empty() ? "" : ", " + kd("COALESCE(" + impuesto + ", '')");
+        return "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) " + g + " SELECT " + ca + ", " +
+               nombre("g.n") + ", " + sumas + ", " + dia + ", " + items.substr(0, items.find(',')) + " FROM g WHERE " + soloArea +
+               " GROUP BY " + kd("g.kn") + pi + " UNION ALL SELECT " + cc + ", " + nombre("P.Categoria") + ", " + sumas + ", " + dia + ", " +
+               items.substr(items.find(',') + 1) + " FROM g JOIN PRODUCTOS P ON " + k("P.CodigoAB") + " = g.kc GROUP BY " + k("P.Categoria") + pi;
+    };
+    return {
+        familia("WITH g AS MATERIALIZED (SELECT " + k("Negocio") + " AS kn, " + mu("Negocio") + " AS n, " + k("CodigoAB") +
+                    " AS kc, ROUND(SUM(Valor) * 100) AS c, SUM(Cantidad) AS q FROM COMANDAS WHERE " + ventas + " GROUP BY " + k("Negocio") +
+                    ", " + k("CodigoAB") + ")",
+                std::string("SUM(g.q), SUM(g.c) / 100.0, ") + (pg ? "CAST(NULL AS DOUBLE PRECISION)" : "NULL"), "Ventas por Area de Preparacion", "Ventas por Categoria", "202,203", "", "1 = 1"),
+        familia("WITH l AS (SELECT C.IdFactura AS f, C.IDCOMANDA AS i, " + k("C.Negocio") + " AS kn, C.Negocio AS n, " + k("C.CodigoAB") +
+                    " AS kc, ROUND(C.Valor * 100) AS vc, C.Valor - C.BImp - COALESCE(C.ImpVr, 0) AS d FROM COMANDAS C WHERE " +
+                    (pg ? "lower(CAST(C.Concepto AS TEXT)) COLLATE \"C\" = 'ventas'" : "C.Concepto = 'Ventas'") +
+                    " AND C.BImp IS NOT NULL AND C.Fecha = " + dia +
+                    " AND EXISTS (SELECT 1 FROM COMANCYG G WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS " +
+                    (pg ? "CITEXT" : "TEXT") + "))), "
+                    "w AS (SELECT l.*, CAST(ROUND(SUM(d) OVER (PARTITION BY f) * 100) AS BIGINT) AS tc, "
+                    "SUM(CASE WHEN d > 0 THEN d ELSE 0 END) OVER (PARTITION BY f) AS suma, COUNT(*) OVER (PARTITION BY f) AS nl FROM l), "
+                    "m AS (SELECT w.*, CASE WHEN tc < 0 THEN -1 ELSE 1 END AS signo, CASE WHEN ABS(tc) % " + m + " = 0 THEN " + m +
+                    " ELSE 1 END AS mult FROM w), "
+                    "cx AS (SELECT i, f, kn, n, kc, vc, signo, mult, ABS(tc) / mult AS total, CASE WHEN suma > 0 THEN CAST(ABS(tc) / mult AS " +
+                    (pg ? "DOUBLE PRECISION" : "REAL") + ") * ((CASE WHEN d > 0 THEN d ELSE 0 END) / suma) ELSE CAST(ABS(tc) / mult AS " +
+                    (pg ? "DOUBLE PRECISION" : "REAL") + ") / nl END AS x FROM m), "
+                    "cu AS (SELECT cx.*, " + (pg ? "floor(x)" : "CAST(x AS INTEGER)") + " AS u FROM cx), "
+                    "cr AS (SELECT cu.*, ROW_NUMBER() OVER r AS puesto, SUM(u) OVER (r ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) "
+                    "AS asignado FROM cu WINDOW r AS (PARTITION BY f ORDER BY x - u DESC, i)), "
+                    "g AS MATERIALIZED (SELECT kn, n, kc, vc, signo * (u + CASE WHEN puesto <= total - asignado THEN 1 ELSE 0 END) * mult AS parte FROM cr)",
+                "COUNT(*), SUM(g.parte) / 100.0, SUM(g.vc - g.parte) / 100.0", "Descuento por Area", "Descuento por Categoria", "67,68", "",
+                "1 = 1"),
+        familia("WITH g AS MATERIALIZED (SELECT CASE WHEN " + ventas + " THEN 1 ELSE 0 END AS venta, " + k("Negocio") + " AS kn, " + mu("Negocio") + " AS n, " +
+                    k("CodigoAB") + " AS kc, " + mu("ImpX") + " AS imp, COUNT(*) AS nl, ROUND(SUM(ImpVr) * 100) AS ic, COUNT(*) * ROUND(BImp) * 100 AS bc "
+                    "FROM COMANDAS WHERE BImp IS NOT NULL GROUP BY 1, " + k("Negocio") + ", " + k("CodigoAB") + ", " + k("ImpX") + ", BImp)",
+                "SUM(g.nl), SUM(g.ic) / 100.0, SUM(g.bc) / 100.0", "Impuestos por Area ", "Impuesto por Categoria ", "67,68", "g.imp", "g.venta = 1"),
+        "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
+        "SELECT 'Ventas Hora', CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), SUM(ROUND(Valor * 100)) / 100.0, Fecha, 200 FROM COMANDAS WHERE " +
+            ventas + " AND Fecha = " + dia + " GROUP BY CAST(CAST(SUBSTR(Hora, 1, 2) AS INTEGER) AS TEXT), Fecha "
+            "UNION ALL SELECT 'Ventas Mesa', IdMesa, SUM(ROUND(Valor * 100)) / 100.0, Fecha, 201 FROM COMANDAS "
+            "WHERE Concepto = 'Ventas' AND Fecha = " + dia + " GROUP BY IdMesa, Fecha",
+        "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item, Tercero, SubTotal, Cantidad) "
+        "SELECT 'Egresos Terceros', Detalle, SUM(ROUND(Valor * 100)) / 100.0, Fecha, 201, Tercero, SUM(Valor - COALESCE(ImpVr, 0)), 1 FROM COMANCYG "
+        "WHERE Concepto = 'Compras y Gastos' GROUP BY Detalle, Especie, Fecha, Tercero",
+    };
+}
+
+// The bare writers, in a transaction rolled back as the program's is. The first run prints
+// both sides' rows (count and sums) when they differ.
 void EscritoresPuro(benchmark::State& st, const std::string& m)
 {
     Base& b = base(m);
     const std::vector<FilaTexto> filas = filasEscritores(b);
     st.counters["filas escritas"] = double(filas.size());
-    sqlite3_stmt* s = nullptr;
-    if (b.sq)
-        sqlite3_prepare_v2(b.sq, EscribirResumen, -1, &s, nullptr);
-    else
-        PQclear(PQprepare(b.pg, "resumen", "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item, Tercero) "
-                                            "VALUES ($1, $2, $3, $4, $5, $6, $7, $8)", 8, nullptr));
-    for (auto _ : st) {
+    const int d = Dinero::Decimales();
+    const std::vector<std::string> escritores = escritoresPuros(!b.sq, d >= 2 ? 1 : d == 1 ? 10 : 100);
+    bool comparado = false;
+    const auto ejecutar = [&b](const std::string& sql) {
         if (b.sq) {
-            sqlite3_exec(b.sq, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            b.leer(LeerDia, {});
-            for (const FilaTexto& f : filas) {
-                for (size_t i = 0; i < f.size(); ++i)
-                    if (f[i])
-                        sqlite3_bind_text(s, int(i) + 1, f[i]->c_str(), int(f[i]->size()), SQLITE_TRANSIENT);
-                    else
-                        sqlite3_bind_null(s, int(i) + 1);
-                sqlite3_step(s);
-                sqlite3_reset(s);
+            char* error = nullptr;
+            if (sqlite3_exec(b.sq, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+                std::fprintf(stderr, "escritores puros: %s\n", error);
+                sqlite3_free(error);
             }
-            st.PauseTiming();
-            sqlite3_exec(b.sq, "ROLLBACK", nullptr, nullptr, nullptr);
-            st.ResumeTiming();
         } else {
-            PQclear(PQexec(b.pg, "BEGIN"));
-            b.leer(LeerDia, {});
-            for (const FilaTexto& f : filas) {
-                std::vector<const char*> v;
-                for (const auto& x : f)
-                    v.push_back(x ? x->c_str() : nullptr);
-                PQclear(PQexecPrepared(b.pg, "resumen", int(v.size()), v.data(), nullptr, nullptr, 0));
-            }
-            st.PauseTiming();
-            PQclear(PQexec(b.pg, "ROLLBACK"));
-            st.ResumeTiming();
+            PGresult* r = PQexec(b.pg, sql.c_str());
+            if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK)
+                std::fprintf(stderr, "escritores puros: %s\n", PQresultErrorMessage(r));
+            PQclear(r);
         }
+    };
+    for (auto _ : st) {
+        ejecutar(b.sq ? "BEGIN IMMEDIATE" : "BEGIN");
+        for (const std::string& sql : escritores)
+            ejecutar(sql);
+        st.PauseTiming();
+        if (!comparado) {
+            comparado = true;
+            const std::string puro = primeraFila(b, ResumenEscrito);
+            ejecutar("ROLLBACK");
+            usar(b);
+            escribirDia();
+            Recordset rs = ConnAdmin->Query(QString::fromLatin1(ResumenEscrito));
+            std::string capa;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                capa += (i ? "|" : "") + (rs.Field(i).isNull() ? std::string("-") : std::to_string(rs.Field(i).toDouble()));
+            ConnAdmin->RollbackTrans();
+            if (capa != puro)
+                std::fprintf(stderr, "escritores: la capa escribió %s y el motor solo %s\n", capa.c_str(), puro.c_str());
+        } else {
+            ejecutar("ROLLBACK");
+        }
+        st.ResumeTiming();
     }
-    if (s)
-        sqlite3_finalize(s);
-    else
-        PQclear(PQexec(b.pg, "DEALLOCATE resumen"));
 }
 
 // ---- the figures, side by side ----------------------------------------------------------

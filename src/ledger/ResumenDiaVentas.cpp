@@ -1,4 +1,5 @@
 #include "ledger/ResumenDiaVentas.h"
+#include "data/InsercionFilas.h"
 #include "data/Transaccion.h"
 #include "ledger/CentavosDiario.h"
 
@@ -127,16 +128,26 @@ QString fechaHistoria(const clsConnAdmin& c)
     return c.motor() == Motor::PostgreSQL ? QStringLiteral("CAST(R.fecha AS TEXT)") : QStringLiteral("R.fecha");
 }
 
+struct FilaPropinas {
+    QVariant Fecha, Orden, Mesero, Negocio, Peso, Repartido;
+};
+const ColumnaFila<FilaPropinas> ColumnasPropinas[] = {{"Fecha", &FilaPropinas::Fecha},     {"Orden", &FilaPropinas::Orden},
+                                                      {"Mesero", &FilaPropinas::Mesero},   {"Negocio", &FilaPropinas::Negocio},
+                                                      {"Peso", &FilaPropinas::Peso},       {"Repartido", &FilaPropinas::Repartido}};
+
 // The day's tip weights, from the day's history rows: one row per waiter and line in the order
-// the split met them, the tips shared on the first.
+// the split met them, the tips shared on the first; written together, not a statement a row.
 void escribirPropinas(clsConnAdmin& c, const QDate& dia)
 {
     const RepartoPropinas::Pesos pesos = pesosDeHistoria(c, fechaHistoria(c) + QStringLiteral(" = ?"), {dia});
+    QVector<FilaPropinas> filas;
+    filas.reserve(pesos.partes.size());
     for (qsizetype i = 0; i < pesos.partes.size(); ++i) {
         const RepartoPropinas::Peso& p = pesos.partes[i];
-        c.comando(QStringLiteral("INSERT INTO RVDIAP (Fecha, Orden, Mesero, Negocio, Peso, Repartido) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {dia, int(i), p.mesero, p.negocio, p.centavos, i == 0 ? pesos.repartido.Campo() : Dinero().Campo()});
+        filas << FilaPropinas{dia, int(i), p.mesero, p.negocio, p.centavos, i == 0 ? pesos.repartido.Campo() : Dinero().Campo()};
     }
+    for (const SentenciaFilas& s : InsercionFilas(QStringLiteral("RVDIAP"), ColumnasPropinas, filas, c.MaximoParametros()))
+        c.comando(s.sql, s.valores);
 }
 
 } // namespace resumen_dia_ventas

@@ -162,26 +162,33 @@ TEST_P(CierreResumen, TwoClosesOfADayAddTheirOwnRows)
 
 // An invoice's discount shared over lines of three areas leaves each line's share with a third
 // of a centavo: the areas' and categories' discounts are whole money that adds up to the invoice's
-// discount (whole pesos when the currency has no decimals), and each net sale is the line's value
-// less its share.
+// discount (whole pesos when the currency has no decimals and the discount is whole), and each
+// net sale is the line's value less its share. A returned invoice's discount is below zero, no
+// line weighs above zero, and the lines share it evenly.
 TEST_P(CierreResumen, TheAreasDiscountsAddUpToTheInvoicesDiscount)
 {
     struct Caso {
+        const char* nombre;
         bool decimales;
+        double valor;
+        double neto;   // each line's base
+        double descuento;
         const char* cocina;
         const char* bar;
         const char* sinArea;
+        const char* sumas;
     };
     const Caso casos[] = {
-        {false, "334|9666", "333|9667", "333|9667"},
-        {true, "333.34|9666.66", "333.33|9666.67", "333.33|9666.67"},
+        {"sin decimales", false, 10000, 10000.0 * 29 / 30, 1000, "334|9666", "333|9667", "333|9667", "1000|30000"},   // 1.000 off 30.000
+        {"con decimales", true, 10000, 10000.0 * 29 / 30, 1000, "333.34|9666.66", "333.33|9666.67", "333.33|9666.67", "1000|30000"},
+        {"devolución", true, -10000, -10000.0 * 29 / 30, -1000, "-333.34|-9666.66", "-333.33|-9666.67", "-333.33|-9666.67", "-1000|-30000"},
+        {"centavos sin decimales", false, 10000, 9666.5, 1000.5, "333.5|9666.5", "333.5|9666.5", "333.5|9666.5", "1000.5|30000"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.decimales ? "con decimales" : "sin decimales");
+        SCOPED_TRACE(c.nombre);
         FijarAjuste([&](Ajustes& a) { a.facturaDatos.FacturacionDecimales = c.decimales; });
         Conn().comando(QStringLiteral("DELETE FROM RVENT"));
         vaciarDia();
-        const double neto = 10000.0 * 29 / 30;   // 1.000 off 30.000
         const struct {
             const char* codigo;
             const char* nombre;
@@ -189,9 +196,9 @@ TEST_P(CierreResumen, TheAreasDiscountsAddUpToTheInvoicesDiscount)
         } lineas[] = {{"101", "HAMBURGUESA", QStringLiteral("COCINA")}, {"102", "CERVEZA", QStringLiteral("BAR")}, {"103", "AGUA", QString()}};
         for (const auto& l : lineas)
             comanda({.mesa = QStringLiteral("5"), .factura = 7, .codigo = QString::fromLatin1(l.codigo), .nombre = QString::fromLatin1(l.nombre),
-                .valor = 10000, .base = neto, .impuesto = 0.0, .impx = QStringLiteral("Excento"), .negocio = l.negocio});
+                .valor = c.valor, .base = c.neto, .impuesto = 0.0, .impx = QStringLiteral("Excento"), .negocio = l.negocio});
         salida({.nombre = QStringLiteral("Descuentos en Ventas"), .concepto = QStringLiteral("Descuentos en Ventas"),
-            .factura = QStringLiteral("7"), .valor = 1000});
+            .factura = QStringLiteral("7"), .valor = c.descuento});
         EnTransaccion(Conn(), [] { DAO_Rvent().setDescuentosAreaCategoria(); });
         const auto fila = [](const char* concepto, const char* nombre, const char* cifras) {
             return QStringLiteral("%1|%2|1|%3").arg(QLatin1String(concepto), QLatin1String(nombre), QLatin1String(cifras));
@@ -201,8 +208,20 @@ TEST_P(CierreResumen, TheAreasDiscountsAddUpToTheInvoicesDiscount)
                              fila("Descuento por Area", "NULL", c.sinArea), fila("Descuento por Categoria", "COMIDAS", c.cocina),
                              fila("Descuento por Categoria", "BEBIDAS", c.bar), fila("Descuento por Categoria", "NULL", c.sinArea)}));
         EXPECT_EQ(filas(QStringLiteral("SELECT SUM(Valor), SUM(Valor + SubTotal) FROM RVENT WHERE Concepto = 'Descuento por Area'")),
-                  QStringList{QStringLiteral("1000|30000")});
+                  QStringList{QString::fromLatin1(c.sumas)});
     }
+}
+
+// Each line's base is made whole half to even before the bases are added: 4.998,5 is 4.998 and
+// 4.999,5 is 5.000, not 4.999 and 5.000.
+TEST_P(CierreResumen, TaxBasesAreMadeWholeHalfToEvenLineByLine)
+{
+    for (const double base : {4998.5, 4999.5, 0.5})
+        comanda({.mesa = QStringLiteral("5"), .factura = 1, .codigo = QStringLiteral("101"), .nombre = QStringLiteral("HAMBURGUESA"),
+            .valor = base, .base = base, .impuesto = 0.0, .impx = QStringLiteral("Excento"), .negocio = QStringLiteral("COCINA")});
+    EnTransaccion(Conn(), [] { DAO_Rvent().setImpuestosAreaCategoria(); });
+    EXPECT_EQ(ordenadas(filas(QStringLiteral("SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal FROM RVENT"))),
+              ordenadas({"Impuestos por Area Excento|COCINA|3|0|9998", "Impuesto por Categoria Excento|COMIDAS|3|0|9998"}));
 }
 
 TEST_P(CierreResumen, OneRowStoresTheWorkingDateAndAnEmptyNameAsABlank)
