@@ -480,6 +480,15 @@ const char* const ResumenEscrito = "SELECT COUNT(*), ROUND(CAST(SUM(Cantidad) AS
                                    "ROUND(CAST(SUM(SubTotal) AS NUMERIC), 2) FROM RVENT "
                                    "WHERE Fecha = '2024-01-10'";
 
+// One value appended to a row's text, "|" between values. Built by appending: GCC 12 warns
+// falsely (-Wrestrict) on a literal plus a temporary string.
+void anadirValor(std::string& fila, int i, const std::string& valor)
+{
+    if (i)
+        fila += '|';
+    fila += valor;
+}
+
 // The first row of a statement on the bare engine, each value as its text (null as "-").
 std::string primeraFila(Base& b, const char* sql)
 {
@@ -490,14 +499,14 @@ std::string primeraFila(Base& b, const char* sql)
         if (sqlite3_step(s) == SQLITE_ROW)
             for (int i = 0; i < sqlite3_column_count(s); ++i) {
                 const unsigned char* t = sqlite3_column_text(s, i);
-                r += (i ? "|" : "") + (t ? std::to_string(sqlite3_column_double(s, i)) : std::string("-"));
+                anadirValor(r, i, t ? std::to_string(sqlite3_column_double(s, i)) : std::string("-"));
             }
         sqlite3_finalize(s);
     } else {
         PGresult* x = PQexec(b.pg, sql);
         if (PQntuples(x) > 0)
             for (int i = 0; i < PQnfields(x); ++i)
-                r += (i ? "|" : "") + (PQgetisnull(x, 0, i) ? std::string("-") : std::to_string(std::stod(PQgetvalue(x, 0, i))));
+                anadirValor(r, i, PQgetisnull(x, 0, i) ? std::string("-") : std::to_string(std::stod(PQgetvalue(x, 0, i))));
         PQclear(x);
     }
     return r;
@@ -606,7 +615,7 @@ void EscritoresPuro(benchmark::State& st, const std::string& m)
             Recordset rs = ConnAdmin->Query(QString::fromLatin1(ResumenEscrito));
             std::string capa;
             for (int i = 0; i < rs.FieldCount(); ++i)
-                capa += (i ? "|" : "") + (rs.Field(i).isNull() ? std::string("-") : std::to_string(rs.Field(i).toDouble()));
+                anadirValor(capa, i, rs.Field(i).isNull() ? std::string("-") : std::to_string(rs.Field(i).toDouble()));
             ConnAdmin->RollbackTrans();
             if (capa != puro)
                 std::fprintf(stderr, "escritores: la capa escribió %s y el motor solo %s\n", capa.c_str(), puro.c_str());
