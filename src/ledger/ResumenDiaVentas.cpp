@@ -175,9 +175,12 @@ void ResumenDiaVentas::LlenarTodo(clsConnAdmin& c)
         c.comando(QStringLiteral("DELETE FROM RVDIAC"));
         c.comando(QStringLiteral("DELETE FROM RVDIAP"));
         c.comando(QStringLiteral("DELETE FROM RVDIAS"));
-        c.comando(QStringLiteral("INSERT INTO RVDIA (%1) ").arg(ColumnasResumen) + Agrupadas + QStringLiteral("Fecha IS NOT NULL") + Grupo);
-        c.comando(agrupadasCierre(c.motor() == Motor::PostgreSQL, QStringLiteral("Fecha IS NOT NULL")));
-        c.comando(QStringLiteral("INSERT INTO RVDIAS (Fecha) SELECT DISTINCT Fecha FROM RVENT WHERE Fecha IS NOT NULL"));
+        // Stored by date, as the daily closes store them: a month's summaries then lie together
+        // instead of over every page of the table.
+        const QString porFecha = QStringLiteral(" ORDER BY Fecha");
+        c.comando(QStringLiteral("INSERT INTO RVDIA (%1) ").arg(ColumnasResumen) + Agrupadas + QStringLiteral("Fecha IS NOT NULL") + Grupo + porFecha);
+        c.comando(agrupadasCierre(c.motor() == Motor::PostgreSQL, QStringLiteral("Fecha IS NOT NULL")) + porFecha);
+        c.comando(QStringLiteral("INSERT INTO RVDIAS (Fecha) SELECT DISTINCT Fecha FROM RVENT WHERE Fecha IS NOT NULL") + porFecha);
         // The tips of each day summarised, a day at a time: a day's invoices are shared among
         // that day's sales.
         QList<QDate> dias;
