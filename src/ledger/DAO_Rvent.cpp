@@ -12,59 +12,87 @@
 #include "data/clsConnAdmin.h"
 #include "shell/Utilidades.h"
 
+#include <QHash>
 #include <cmath>
 #include <functional>
 
 namespace dao_rvent {
 
-namespace t = texto_sin_mayusculas;
-
-// The SQL of an amount in centavos, a half centavo to the even one, as money is kept.
-QString centavos(const QString& x)
+// An area or category: an empty text is summed under "NULL", a missing one stays missing.
+QVariant nombreGrupo(const QVariant& v)
 {
-    return QStringLiteral("(CASE WHEN ABS((%1) * 100 - ROUND((%1) * 100)) = 0.5 THEN 2 * ROUND((%1) * 50) ELSE ROUND((%1) * 100) END)").arg(x);
+    return !v.isNull() && v.toString().isEmpty() ? QVariant(QStringLiteral("NULL")) : v;
 }
 
-// The SQL of a figure made whole, a half to the even neighbour.
-QString enteroPar(const QString& x)
+// Rows grouped in memory the way the database groups texts: without regard to case, a missing
+// value apart from an empty one; each group keeps the first spelling met.
+struct Grupo {
+    QVariant nombre;
+    QString impuesto;
+    double lineas = 0;   // lines, or units
+    Dinero valor;
+    Dinero base;
+};
+
+class Agrupador {
+public:
+    Grupo& de(const QVariant& nombre, const QString& impuesto = {})
+    {
+        const QString clave = (nombre.isNull() ? QStringLiteral("\x01") : nombre.toString().toCaseFolded()) + QChar(2)
+                              + impuesto.toCaseFolded();
+        auto it = m_indice.constFind(clave);
+        if (it != m_indice.constEnd())
+            return m_grupos[*it];
+        m_indice.insert(clave, int(m_grupos.size()));
+        m_grupos.push_back(Grupo{nombre, impuesto, 0, {}, {}});
+        return m_grupos.back();
+    }
+    const QVector<Grupo>& grupos() const { return m_grupos; }
+private:
+    QHash<QString, int> m_indice;
+    QVector<Grupo> m_grupos;
+};
+
+// The category of each product of the catalogue, by code. The writers read the open day once
+// per family, grouped by area and product code, and put the codes under their categories here
+// (a line of a product the catalogue lacks has no category).
+class Categorias {
+public:
+    Categorias()
+    {
+        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT CodigoAB, Categoria FROM PRODUCTOS")); !rs.Eof(); rs.MoveNext())
+            m_de.insert(rs.Texto(QStringLiteral("CodigoAB")).toCaseFolded(), rs.Field(QStringLiteral("Categoria")));
+    }
+    const QVariant* de(const QVariant& codigo) const
+    {
+        auto it = m_de.constFind(codigo.toString().toCaseFolded());
+        return it == m_de.constEnd() || codigo.isNull() ? nullptr : &*it;
+    }
+private:
+    QHash<QString, QVariant> m_de;
+};
+
+// One row per group, the sums as the family wants them (`sumas` fills them in).
+void insertar(const Agrupador& g, const QString& concepto, int item, const std::function<void(FilaRvent&, const Grupo&)>& sumas)
 {
-    return QStringLiteral("(CASE WHEN ABS((%1) - ROUND(%1)) = 0.5 THEN 2 * ROUND((%1) / 2) ELSE ROUND(%1) END)").arg(x);
+    const QString dia = FechaTrabajoTexto();
+    for (const Grupo& x : g.grupos()) {
+        FilaRvent f;
+        f.Concepto = concepto + x.impuesto;
+        f.NombreProducto = nombreGrupo(x.nombre);
+        sumas(f, x);
+        f.Fecha = dia;
+        f.Item = item;
+        LibroRvent::Anotar(f);
+    }
 }
 
-// The key a derived text column (a spelling already chosen inside a subquery) groups by.
-QString claveDerivada(const QString& columna)
+// The sums of a discount or tax family: lines, value and base.
+void conBase(FilaRvent& f, const Grupo& x)
 {
-    return t::EnServidor() ? t::Clave(columna) : columna + QStringLiteral(" COLLATE NOCASE");
-}
-
-// An area or category as the ledger names it: an empty text is summed under "NULL", a missing
-// one stays missing.
-QString nombreGrupo(const QString& x)
-{
-    return QStringLiteral("CASE WHEN %1 = '' THEN 'NULL' ELSE %1 END").arg(x);
-}
-
-// One family's rows from the groups `g` (a WITH clause of rows of an area key kn, its spelling n
-// and a product code key kc, carrying what `sumas` adds up): first one row per area of the rows
-// `soloArea` picks, then one per category of the catalogue (a line of a product the catalogue
-// lacks has no category), each under its concept. `p` are g's parameters. `impuesto`, when
-// given, is a column of g that splits the groups and follows the concept's text. One statement;
-// the rows go in by family, concept and name.
-void escribirFamilia(const QString& g, const QString& sumas, const QString& conceptoArea, int itemArea, const QString& conceptoCategoria,
-                     int itemCategoria, Parametros p = {}, const QString& impuesto = {}, const QString& soloArea = QStringLiteral("1 = 1"))
-{
-    const QString concepto = impuesto.isEmpty() ? QStringLiteral("'%1'")
-                                                : QStringLiteral("'%1' || COALESCE(%2, '')").arg(QStringLiteral("%1"), t::Muestra(impuesto));
-    const QString porImpuesto = impuesto.isEmpty() ? QString() : QStringLiteral(", ") + claveDerivada(QStringLiteral("COALESCE(%1, '')").arg(impuesto));
-    LibroRvent::Copiar(QStringLiteral("Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item"), g + QStringLiteral(
-        " SELECT Concepto, Nombre, Cantidad, Valor, SubTotal, CAST(? AS TEXT), Item FROM ("
-        "SELECT %1 AS Item, %2 AS Concepto, %3 AS Nombre, %4 FROM g WHERE %5 GROUP BY %6%7 "
-        "UNION ALL "
-        "SELECT %8, %9, %10, %4 FROM g JOIN PRODUCTOS P ON %11 = g.kc GROUP BY %12%7) x ORDER BY Item, Concepto, Nombre")
-        .arg(QString::number(itemArea), concepto.arg(conceptoArea), nombreGrupo(t::Muestra(QStringLiteral("g.n"))), sumas, soloArea,
-             claveDerivada(QStringLiteral("g.kn")), porImpuesto, QString::number(itemCategoria), concepto.arg(conceptoCategoria))
-        .arg(nombreGrupo(t::Muestra(QStringLiteral("P.Categoria"))), t::Clave(QStringLiteral("P.CodigoAB")), t::Clave(QStringLiteral("P.Categoria"))),
-                       p << FechaTrabajoTexto());
+    f.Cantidad = x.lineas;
+    f.Valor = x.valor.Campo();
+    f.SubTotal = x.base.Campo();
 }
 
 } // namespace dao_rvent
@@ -104,17 +132,30 @@ void DAO_Rvent::ActualizarCostoVentas()
 
 void DAO_Rvent::setVentasAreaCategoria()
 {
-    // Grouped by area and product first: each group's value is taken to the centavo before the
-    // areas and categories add them up.
     namespace t = texto_sin_mayusculas;
-    const QString g = QStringLiteral(
-        "WITH g AS MATERIALIZED (SELECT %1 AS kn, %2 AS n, %3 AS kc, %4 AS c, SUM(Cantidad) AS q FROM COMANDAS WHERE %5 GROUP BY %1, %3)")
-        .arg(t::Clave(QStringLiteral("Negocio")), t::Muestra(QStringLiteral("Negocio")), t::Clave(QStringLiteral("CodigoAB")),
-             dao_rvent::centavos(QStringLiteral("SUM(Valor)")), t::Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas")));
-    // No base: a null of the column's type, as the server types a union's columns.
-    const QString sinBase = t::EnServidor() ? QStringLiteral("CAST(NULL AS DOUBLE PRECISION)") : QStringLiteral("NULL");
-    dao_rvent::escribirFamilia(g, QStringLiteral("COALESCE(SUM(g.q), 0) AS Cantidad, COALESCE(SUM(g.c), 0) / 100.0 AS Valor, %1 AS SubTotal").arg(sinBase),
-                               QStringLiteral("Ventas por Area de Preparacion"), 202, QStringLiteral("Ventas por Categoria"), 203);
+    const dao_rvent::Categorias categorias;
+    dao_rvent::Agrupador areas, grupos;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT %1 AS Negocio, %2 AS CodigoAB, SUM(Valor) AS VALOR, SUM(Cantidad) AS CANT FROM COMANDAS WHERE %3 GROUP BY %4, %5")
+                                             .arg(t::Muestra(QStringLiteral("Negocio")), t::Muestra(QStringLiteral("CodigoAB")),
+                                                  t::Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas")), t::Clave(QStringLiteral("Negocio")),
+                                                  t::Clave(QStringLiteral("CodigoAB"))));
+         !rs.Eof(); rs.MoveNext()) {
+        const Dinero valor = Dinero::DeCampo(rs.Field(QStringLiteral("VALOR")));
+        const double cantidad = rs.Doble(QStringLiteral("CANT"));
+        const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
+        for (dao_rvent::Grupo* g : {&areas.de(rs.Field(QStringLiteral("Negocio"))), categoria ? &grupos.de(*categoria) : nullptr})
+            if (g) {
+                g->valor += valor;
+                g->lineas += cantidad;
+            }
+    }
+    const auto valores = [](FilaRvent& f, const dao_rvent::Grupo& x) {
+        f.Valor = x.valor.Campo();
+        f.Cantidad = x.lineas;
+    };
+    dao_rvent::insertar(areas, QStringLiteral("Ventas por Area de Preparacion"), 202, valores);
+    dao_rvent::insertar(grupos, QStringLiteral("Ventas por Categoria"), 203, valores);
 }
 
 void DAO_Rvent::setDescuentosAreaCategoria()
@@ -122,58 +163,89 @@ void DAO_Rvent::setDescuentosAreaCategoria()
     // A line takes part once when its invoice carries a sales discount row, whatever else the
     // outflow table holds under the same number. Its discount is what its value has beyond its
     // base and tax. A discounted base keeps fractions of a centavo, so the invoice's discount is
-    // taken to the centavo and shared over its lines in proportion to their positive discounts
-    // (in whole pesos when the currency has no decimals and the discount is whole), the leftover
-    // units to the largest remainders, the first line on a tie: the areas' and categories'
-    // discounts then add up to the invoices' to the centavo, and each line's net sale is its
-    // value less its share. The engine shares it, in one statement for both families.
+    // taken to the centavo (whatever the currency's decimals: 2.399,60 stays so with whole pesos)
+    // and shared over its lines in proportion: the areas' and categories' discounts then add up
+    // to the invoices' to the centavo, and each line's net sale is its value less its share.
+    const dao_rvent::Categorias categorias;
+    dao_rvent::Agrupador areas, grupos;
+    struct Linea {
+        QVariant negocio, codigo;
+        Dinero valor;
+        double descuento;
+    };
+    QVector<Linea> factura;
+    const auto repartir = [&] {
+        double exacto = 0;
+        QVector<double> pesos;
+        for (const Linea& l : std::as_const(factura)) {
+            exacto += l.descuento;
+            pesos << l.descuento;
+        }
+        const QVector<Dinero> partes = Dinero::DeCampo(exacto).Repartir(pesos);
+        for (qsizetype i = 0; i < factura.size(); ++i) {
+            const Linea& l = factura[i];
+            const QVariant* categoria = categorias.de(l.codigo);
+            for (dao_rvent::Grupo* g : {&areas.de(l.negocio), categoria ? &grupos.de(*categoria) : nullptr})
+                if (g) {
+                    g->lineas += 1;
+                    g->valor += partes[i];
+                    g->base += l.valor - partes[i];
+                }
+        }
+        factura.clear();
+    };
     namespace t = texto_sin_mayusculas;
-    const bool servidor = t::EnServidor();
-    const int decimales = Dinero::Decimales();
-    const int multiplo = decimales >= 2 ? 1 : decimales == 1 ? 10 : 100;
-    const QString doble = servidor ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
-    // A share is never below zero: its whole part is the truncation.
-    const QString piso = servidor ? QStringLiteral("floor(x)") : QStringLiteral("CAST(x AS INTEGER)");
-    const QString g = QStringLiteral(
-        "WITH l AS (SELECT C.IdFactura AS f, C.IDCOMANDA AS i, %1 AS kn, C.Negocio AS n, %2 AS kc, %3 AS vc, "
-        "C.Valor - C.BImp - COALESCE(C.ImpVr, 0) AS d FROM COMANDAS C "
-        "WHERE %4 AND C.BImp IS NOT NULL AND C.Fecha = ? "
-        // The outflow table is small, and its number's index finds an invoice's rows.
-        "AND EXISTS (SELECT 1 FROM COMANCYG G WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS CITEXT))), "
-        // Each invoice's sums beside its lines, by windows over one sort, not a join back.
-        "w AS (SELECT l.*, CAST(%5 AS BIGINT) AS tc, SUM(CASE WHEN d > 0 THEN d ELSE 0 END) OVER (PARTITION BY f) AS suma, "
-        "COUNT(*) OVER (PARTITION BY f) AS nl FROM l), "
-        "m AS (SELECT w.*, CASE WHEN tc < 0 THEN -1 ELSE 1 END AS signo, CASE WHEN ABS(tc) % %6 = 0 THEN %6 ELSE 1 END AS mult FROM w), "
-        "cx AS (SELECT i, f, kn, n, kc, vc, signo, mult, ABS(tc) / mult AS total, "
-        "CASE WHEN suma > 0 THEN CAST(ABS(tc) / mult AS %7) * ((CASE WHEN d > 0 THEN d ELSE 0 END) / suma) "
-        "ELSE CAST(ABS(tc) / mult AS %7) / nl END AS x FROM m), "
-        "cu AS (SELECT cx.*, %8 AS u FROM cx), "
-        "cr AS (SELECT cu.*, ROW_NUMBER() OVER r AS puesto, SUM(u) OVER (r ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) AS asignado "
-        "FROM cu WINDOW r AS (PARTITION BY f ORDER BY x - u DESC, i)), "
-        // Read twice, by area and by category: kept once.
-        "g AS MATERIALIZED (SELECT kn, n, kc, vc, signo * (u + CASE WHEN puesto <= total - asignado THEN 1 ELSE 0 END) * mult AS parte FROM cr)")
-        .arg(t::Clave(QStringLiteral("C.Negocio")), t::Clave(QStringLiteral("C.CodigoAB")), dao_rvent::centavos(QStringLiteral("C.Valor")),
-             t::Igual(QStringLiteral("C.Concepto"), QStringLiteral("Ventas")), dao_rvent::centavos(QStringLiteral("SUM(d) OVER (PARTITION BY f)")),
-             QString::number(multiplo), doble, piso);
-    dao_rvent::escribirFamilia(g, QStringLiteral("COUNT(*) AS Cantidad, SUM(g.parte) / 100.0 AS Valor, SUM(g.vc - g.parte) / 100.0 AS SubTotal"),
-                               QStringLiteral("Descuento por Area"), 67, QStringLiteral("Descuento por Categoria"), 68, {FechaTrabajoTexto()});
+    QVariant numero;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT C.IdFactura, C.Negocio, C.CodigoAB, C.Valor, C.Valor - C.BImp - COALESCE(C.ImpVr, 0) AS DESCUENTO FROM COMANDAS C "
+             "WHERE %1 AND C.BImp IS NOT NULL AND C.Fecha = ? "
+             // The outflow table is small, and its number's index finds an invoice's rows.
+             "AND EXISTS (SELECT 1 FROM COMANCYG G WHERE G.Concepto = 'Descuentos en Ventas' AND G.IdFactura = CAST(C.IdFactura AS CITEXT)) "
+             "ORDER BY C.IdFactura, C.IDCOMANDA")
+                                             .arg(t::Igual(QStringLiteral("C.Concepto"), QStringLiteral("Ventas"))),
+                                         {FechaTrabajoTexto()});
+         !rs.Eof(); rs.MoveNext()) {
+        const QVariant n = rs.Field(QStringLiteral("IdFactura"));
+        if (!factura.isEmpty() && n != numero)
+            repartir();
+        numero = n;
+        factura << Linea{rs.Field(QStringLiteral("Negocio")), rs.Field(QStringLiteral("CodigoAB")), Dinero::DeCampo(rs.Field(QStringLiteral("Valor"))),
+                         rs.Doble(QStringLiteral("DESCUENTO"))};
+    }
+    if (!factura.isEmpty())
+        repartir();
+    dao_rvent::insertar(areas, QStringLiteral("Descuento por Area"), 67, dao_rvent::conBase);
+    dao_rvent::insertar(grupos, QStringLiteral("Descuento por Categoria"), 68, dao_rvent::conBase);
 }
 
 void DAO_Rvent::setImpuestosAreaCategoria()
 {
-    // The area rows count the sale lines, the category rows every line with a base. Lines are
+    // The area rows count the sale lines, the category rows every line with a base. Lines come
     // grouped by their base too, so that each base is made whole, half to even, before it is added.
     namespace t = texto_sin_mayusculas;
+    const dao_rvent::Categorias categorias;
+    dao_rvent::Agrupador areas, grupos;
     const QString venta = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(t::Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas")));
-    const QString g = QStringLiteral(
-        "WITH g AS MATERIALIZED (SELECT %1 AS venta, %2 AS kn, %3 AS n, %4 AS kc, %5 AS imp, COUNT(*) AS nl, "
-        "%6 AS ic, COUNT(*) * %7 * 100 AS bc FROM COMANDAS WHERE BImp IS NOT NULL GROUP BY %1, %2, %4, %8, BImp)")
-        .arg(venta, t::Clave(QStringLiteral("Negocio")), t::Muestra(QStringLiteral("Negocio")), t::Clave(QStringLiteral("CodigoAB")),
-             t::Muestra(QStringLiteral("ImpX")), dao_rvent::centavos(QStringLiteral("SUM(ImpVr)")), dao_rvent::enteroPar(QStringLiteral("BImp")),
-             t::Clave(QStringLiteral("ImpX")));
-    dao_rvent::escribirFamilia(g, QStringLiteral("SUM(g.nl) AS Cantidad, COALESCE(SUM(g.ic), 0) / 100.0 AS Valor, SUM(g.bc) / 100.0 AS SubTotal"),
-                               QStringLiteral("Impuestos por Area "), 67, QStringLiteral("Impuesto por Categoria "), 68, {},
-                               QStringLiteral("g.imp"), QStringLiteral("g.venta = 1"));
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral(
+             "SELECT %1 AS VENTA, %2 AS Negocio, %3 AS CodigoAB, %4 AS ImpX, BImp, COUNT(*) AS N, SUM(ImpVr) AS IMP "
+             "FROM COMANDAS WHERE BImp IS NOT NULL GROUP BY %1, %5, %6, %7, BImp")
+                                             .arg(venta, t::Muestra(QStringLiteral("Negocio")), t::Muestra(QStringLiteral("CodigoAB")),
+                                                  t::Muestra(QStringLiteral("ImpX")), t::Clave(QStringLiteral("Negocio")),
+                                                  t::Clave(QStringLiteral("CodigoAB")), t::Clave(QStringLiteral("ImpX"))));
+         !rs.Eof(); rs.MoveNext()) {
+        const QString impuesto = rs.Texto(QStringLiteral("ImpX"));
+        const QVariant* categoria = categorias.de(rs.Field(QStringLiteral("CodigoAB")));
+        const qlonglong n = rs.Entero(QStringLiteral("N"));
+        for (dao_rvent::Grupo* g : {rs.Entero(QStringLiteral("VENTA")) ? &areas.de(rs.Field(QStringLiteral("Negocio")), impuesto) : nullptr,
+                                    categoria ? &grupos.de(*categoria, impuesto) : nullptr})
+            if (g) {
+                g->lineas += double(n);
+                g->valor += Dinero::DeCampo(rs.Field(QStringLiteral("IMP")));
+                g->base += Dinero::DeCentavos(n * Dinero::DeValor(rs.Doble(QStringLiteral("BImp")), 0, Dinero::Redondeo::MitadPar).Centavos());
+            }
+    }
+    dao_rvent::insertar(areas, QStringLiteral("Impuestos por Area "), 67, dao_rvent::conBase);
+    dao_rvent::insertar(grupos, QStringLiteral("Impuesto por Categoria "), 68, dao_rvent::conBase);
 }
 
 void DAO_Rvent::setVentasHora()

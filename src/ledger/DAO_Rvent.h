@@ -40,8 +40,7 @@ struct SeccionesCierre {
 //
 // The writers run on the open day (COMANDAS, COMANCYG) for the working date, inside the daily
 // close's transaction: they join it, open no box and run no event loop; an error rises to the
-// close. Dates are stored as ISO texts. Each family of rows is one statement that groups the
-// day in the engine; its amounts are taken to the centavo, half to even, as money is.
+// close. Dates are stored as ISO texts; amounts are rounded here, never by the engine.
 class DAO_Rvent {
 public:
     // ---- Close-time writers ----
