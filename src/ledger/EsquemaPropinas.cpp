@@ -23,11 +23,4 @@ static const RegistroEsquema registroEsquemaPropinas(QStringLiteral("propinas"),
                                             "(CAST(mesero AS TEXT)), (CAST(CODIGOC AS TEXT))) INCLUDE (fecha, idfactura, mesero, CODIGOC, Valor) "
                                             "WHERE concepto = 'Ventas'"));
     },
-    [](clsConnAdmin& c) {
-        // The split now reads each closed day's weights from the day summaries, and history only
-        // for a day without one, a day at a time through the date's index. Every sale line the
-        // close copies paid for keeping this one.
-        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_VENTAS"));
-        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_VENTAS_TEXTO"));
-    },
 });

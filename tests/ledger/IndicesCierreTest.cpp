@@ -1,5 +1,5 @@
-// Indexes that every close must keep up for thousands of rows (sales history, the outbox): an
-// older database loses the ones no reader needs any longer when its schema is brought up to date.
+// Indexes that every close must keep up for thousands of rows (the outbox): an older database
+// loses the ones no reader needs any longer when its schema is brought up to date.
 #include "BaseDatosPrueba.h"
 #include "data/Esquema.h"
 
@@ -27,14 +27,9 @@ struct IndiceViejo {
 
 TEST_P(IndicesCierre, AnIndexNoReaderNeedsIsDroppedFromAnOlderDatabaseAndTheOthersStay)
 {
-    const QStringList historia{QStringLiteral("IX_CONGEN_FECHA"), QStringLiteral("IX_CONGEN_FACTURA_FECHA"), QStringLiteral("IX_CONGEN_TERCERO"),
-                               QStringLiteral("IX_CONGEN_PROPINAS")};
     const QStringList bandeja{QStringLiteral("IX_COMUNICACIONES_TABLETAS"), QStringLiteral("IX_COMUNICACIONES_CUENTAS"),
                               QStringLiteral("COMUNICACIONES_ENVIADO"), QStringLiteral("COMUNICACIONES_ENVIADAS")};
-    // Each engine had one of the two sales indexes; a database may hold either.
     const IndiceViejo casos[] = {
-        {"propinas", "IX_CONGEN_VENTAS", "ON CONGEN (fecha, idfactura, mesero, CODIGOC, Valor, concepto) WHERE concepto = 'Ventas'", historia, {}},
-        {"propinas", "IX_CONGEN_VENTAS_TEXTO", "ON CONGEN (fecha, idfactura, mesero, CODIGOC) WHERE concepto = 'Ventas'", historia, {}},
         {"tabletas", "IX_COMUNICACIONES_TABLA", "ON COMUNICACIONES (Tabla)", bandeja,
          {QStringLiteral("IX_COMUNICACIONES_TABLETAS"), QStringLiteral("IX_COMUNICACIONES_CUENTAS")}},
     };
