@@ -175,16 +175,22 @@ inline void CierreBruto(const std::function<void(const char*)>& bare, const QDat
           "SUM(ABS(Valor)), SUM(CASE WHEN CAST(Codigo AS TEXT) <> '' THEN Cantidad END), SUM(CASE WHEN CAST(Codigo AS TEXT) <> '' THEN Valor END), "
           "SUM(CASE WHEN CAST(Codigo AS TEXT) <> '' THEN SubTotal END), SUM(CASE WHEN CAST(Codigo AS TEXT) <> '' THEN 1 ELSE 0 END) FROM RVENT "
           "WHERE Fecha = " + dia + " GROUP BY Fecha, lower(CAST(Concepto AS TEXT)), lower(CAST(NombreProducto AS TEXT))").c_str());
+    // The tip weights in one pass over the day's sales and tips, each invoice's sums beside its
+    // rows by windows: joined back instead, the server planned the just-written day as a few
+    // rows and nested its loops (38 s for a day of 5.000 invoices).
     bare(("INSERT INTO RVDIAP (Fecha, Orden, Mesero, Negocio, Peso, Repartido) "
-          "WITH v AS (SELECT idfactura AS f, mesero AS me, CODIGOC AS ne, SUM(ROUND(Valor * 100)) AS c FROM CONGEN WHERE fecha = " + dia
-          + " AND concepto = 'Ventas' GROUP BY idfactura, mesero, CODIGOC), "
-          "t AS (SELECT f, SUM(c) AS total FROM v GROUP BY f), "
-          "p AS (SELECT idfactura AS f, SUM(ABS(ROUND(Valor * 100))) AS propina FROM CONGEN WHERE fecha = " + dia
-          + " AND concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido propinas' GROUP BY idfactura), "
-          "w AS (SELECT v.me, v.ne, SUM(ABS(p.propina * v.c / t.total)) AS peso FROM v JOIN t ON t.f = v.f JOIN p ON p.f = v.f "
-          "WHERE t.total <> 0 GROUP BY v.me, v.ne) "
+          "WITH g AS (SELECT idfactura AS f, mesero AS me, CODIGOC AS ne, CASE WHEN concepto = 'Ventas' THEN 1 ELSE 0 END AS venta, "
+          "SUM(ROUND(Valor * 100)) AS c, SUM(ABS(ROUND(Valor * 100))) AS a FROM CONGEN WHERE fecha = " + dia
+          + " AND (concepto = 'Ventas' OR (concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido propinas')) "
+          "GROUP BY idfactura, mesero, CODIGOC, CASE WHEN concepto = 'Ventas' THEN 1 ELSE 0 END), "
+          "h AS (SELECT g.*, SUM(venta * c) OVER (PARTITION BY f) AS total, SUM((1 - venta) * a) OVER (PARTITION BY f) AS propina, "
+          "MAX(1 - venta) OVER (PARTITION BY f) AS conPropina FROM g), "
+          "w AS (SELECT me, ne, SUM(ABS(propina * c / total)) AS peso FROM h WHERE venta = 1 AND conPropina = 1 AND total <> 0 "
+          "AND f IS NOT NULL GROUP BY me, ne) "
           "SELECT " + dia + ", ROW_NUMBER() OVER (ORDER BY me, ne) - 1, me, ne, peso, "
-          "CASE WHEN ROW_NUMBER() OVER (ORDER BY me, ne) = 1 THEN (SELECT SUM(propina) FROM p) / 100.0 ELSE 0 END FROM w").c_str());
+          "CASE WHEN ROW_NUMBER() OVER (ORDER BY me, ne) = 1 THEN (SELECT SUM(ABS(ROUND(Valor * 100))) FROM CONGEN WHERE fecha = " + dia
+          + " AND concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido propinas') / 100.0 ELSE 0 END "
+          "FROM w").c_str());
     bare(("INSERT INTO RVDIAS (Fecha) VALUES (" + dia + ")").c_str());
     // The carry-forward: each balance account's month.
     bare(("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, Concepto) SELECT 'Saldo', 'Saldo', "

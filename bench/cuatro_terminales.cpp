@@ -286,7 +286,17 @@ std::pair<double, long> cierreBruto(BaseBench& b)
             m->Ejecutar("PRAGMA busy_timeout = 60000");
         QElapsedTimer reloj;
         reloj.start();
-        motores_bench::CierreBruto([&m](const char* sql) { m->Ejecutar(sql); }, dia);
+        // PELMAR_PASOS_CIERRE=1 prints each bare statement's time too.
+        static const bool pasos = qEnvironmentVariableIsSet("PELMAR_PASOS_CIERRE");
+        motores_bench::CierreBruto(
+            [&m](const char* sql) {
+                QElapsedTimer paso;
+                paso.start();
+                m->Ejecutar(sql);
+                if (pasos)
+                    std::fprintf(stderr, "puro %9.1f ms  %.90s\n", paso.nsecsElapsed() / 1e6, sql);
+            },
+            dia);
         ms = reloj.nsecsElapsed() / 1e6;
     }
     const long facturas = long(c.Query(QStringLiteral("SELECT COUNT(DISTINCT idfactura) FROM CONGEN WHERE concepto = 'Ventas' "
