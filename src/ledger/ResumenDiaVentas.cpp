@@ -1,6 +1,7 @@
 #include "ledger/ResumenDiaVentas.h"
 #include "data/InsercionFilas.h"
 #include "data/Transaccion.h"
+#include "data/Utilidades.h"
 #include "ledger/CentavosDiario.h"
 
 #include <QSet>
@@ -23,7 +24,7 @@ constexpr int MaxTramos = 100;
 QString rango(const QDate& desde, const QDate& hasta)
 {
     const auto fecha = [](const QDate& d) {
-        return d.isValid() ? QLatin1Char('\'') + d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'') : QStringLiteral("NULL");
+        return d.isValid() ? QLatin1Char('\'') + FechaSql(d) + QLatin1Char('\'') : QStringLiteral("NULL");
     };
     return QStringLiteral("Fecha >= %1 AND Fecha < %2").arg(fecha(desde), fecha(hasta));
 }
