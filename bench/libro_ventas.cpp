@@ -262,7 +262,9 @@ const char* const LeerMediosServidor =
     "SELECT Fecha, Concepto, NombreProducto, AbsValor, Cantidad FROM RVDIAC WHERE (lower(CAST(Concepto AS TEXT)) COLLATE \"C\" LIKE "
     "'valor recibido%' OR lower(CAST(Concepto AS TEXT)) COLLATE \"C\" IN ('ocupacion', 'descuentos en ventas diario', 'venta diaria')) "
     "AND Fecha >= ? AND Fecha < ?";
-const char* const LeerProductos = "SELECT NombreProducto, Fecha, Valor FROM RVENT WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha < ? "
+// The statistics by item read the day summaries, as the program does: the bare engine reads their
+// rows of the month without grouping them.
+const char* const LeerProductos = "SELECT NombreProducto, Fecha, AbsValor FROM RVDIA WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha < ? "
                                   "AND SUBSTR(Codigo, 1, 3) IN ('131', '151')";
 // The close summary and the payment means read the day summaries per concept and name, as the
 // program does: the bare engine sums them by concept and name (on the server by the lowered

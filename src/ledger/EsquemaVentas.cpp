@@ -42,6 +42,13 @@ static const RegistroEsquema registroEsquemaVentas(QStringLiteral("ventas"), 160
         Esquema::Ejecutar(c, QStringLiteral(
             "CREATE TABLE RVDIAP (Fecha {FECHA}, Orden {ENTERO}, Mesero {TEXTO}, Negocio {TEXTO}, Peso {DOBLE}, Repartido {DOBLE})"));
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_RVDIAP_FECHA ON RVDIAP (Fecha, Orden)"));
-        ResumenDiaVentas::LlenarTodo(c);
+        // The sales summaries are filled by the next step, with the column it adds.
+        ResumenDiaVentas::LlenarCierre(c);
+    },
+    [](clsConnAdmin& c) {
+        // The values summed without sign, for the statistics by item and day: the month is then
+        // read from the day summaries instead of every ledger row.
+        Esquema::Ejecutar(c, QStringLiteral("ALTER TABLE RVDIA ADD COLUMN AbsValor {DOBLE}"));
+        ResumenDiaVentas::LlenarProductos(c);
     },
 });

@@ -177,23 +177,34 @@ std::optional<TablaEstadistica> EstadisticasVentas::ConceptoPorDia(const QString
         ev::totales(t);
         return t;
     }
-    Parametros p{concepto, desde, hasta};
-    QStringList marcas;
-    for (const QString& g : grupos) {
-        marcas << QStringLiteral("?");
-        p << g;
+    // The sales and purchases come from the day summaries the closes keep (a few rows a day and
+    // item); any other concept from the ledger's rows.
+    Parametros p;
+    QStringList condiciones;
+    const bool resumido = concepto == QLatin1String("Ventas") || concepto == QLatin1String("Compras y Gastos");
+    const QString origen = resumido ? ResumenDiaVentas::Filas(concepto, desde, hasta, p) : QStringLiteral("RVENT");
+    if (!resumido) {
+        condiciones << QStringLiteral("Concepto = ? AND Fecha >= ? AND Fecha < ?");
+        p << concepto << desde << hasta;
     }
     // The complete list is every item, those whose code is in no group too.
-    const QString filtro = grupos.contains(QStringLiteral("*")) ? QString()
-                                                                : QStringLiteral("AND SUBSTR(Codigo, 1, 3) IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(") ");
-    if (filtro.isEmpty())
-        p = Parametros{concepto, desde, hasta};
+    if (!grupos.contains(QStringLiteral("*"))) {
+        QStringList marcas;
+        for (const QString& g : grupos) {
+            marcas << QStringLiteral("?");
+            p << g;
+        }
+        condiciones << QStringLiteral("SUBSTR(Codigo, 1, 3) IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    const QString donde = condiciones.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
     // A purchase's withholding (and a discount line) is a negative row: what it takes off what was
     // bought, as the books and the cash panel take it, never added to it.
-    const QString valor = concepto == QLatin1String("Compras y Gastos") ? QStringLiteral("SUM(Valor)") : QStringLiteral("SUM(ABS(Valor))");
-    const Recordset rs = CruzadaConTotal(QStringLiteral("SELECT NombreProducto, SUBSTR(Fecha, 9, 2) AS PIVOTE, ") + valor +
-                                             QStringLiteral(" AS VALOR FROM RVENT WHERE Concepto = ? AND Fecha >= ? AND Fecha < ? ") + filtro +
-                                             QStringLiteral("GROUP BY NombreProducto, SUBSTR(Fecha, 9, 2) ORDER BY NombreProducto"),
+    const QString valor = concepto == QLatin1String("Compras y Gastos") ? QStringLiteral("SUM(Valor)")
+                          : resumido                                   ? QStringLiteral("SUM(AbsValor)")
+                                                                        : QStringLiteral("SUM(ABS(Valor))");
+    const Recordset rs = CruzadaConTotal(QStringLiteral("SELECT NombreProducto, SUBSTR(Fecha, 9, 2) AS PIVOTE, %1 AS VALOR FROM %2 R%3 "
+                                                        "GROUP BY NombreProducto, SUBSTR(Fecha, 9, 2) ORDER BY NombreProducto")
+                                             .arg(valor, origen, donde),
                                          p, {QStringLiteral("NombreProducto")}, QStringLiteral("Total Ventas"), ValoresCruzada::Dinero);
     t.Titulos = rs.Campos();
     t.Titulos[0] = QStringLiteral("NombreProducto");

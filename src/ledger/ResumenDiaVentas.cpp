@@ -8,12 +8,13 @@
 
 namespace resumen_dia_ventas {
 
-const QString ColumnasResumen = QStringLiteral("Fecha, Concepto, NombreProducto, Codigo, CodigoC, Cantidad, Unidades, Valor, SubTotal, Costo");
+const QString ColumnasResumen =
+    QStringLiteral("Fecha, Concepto, NombreProducto, Codigo, CodigoC, Cantidad, Unidades, Valor, SubTotal, Costo, AbsValor");
 // The ledger's rows of a group, summed as the readers sum them; the highest cost as the cost
 // report takes it.
 const QString Agrupadas = QStringLiteral(
-    "SELECT Fecha, Concepto, NombreProducto, Codigo, CodigoC, SUM(Cantidad), SUM(ABS(Cantidad)), SUM(Valor), SUM(SubTotal), MAX(Costo) "
-    "FROM RVENT WHERE Concepto IN ('Ventas', 'Compras y Gastos') AND ");
+    "SELECT Fecha, Concepto, NombreProducto, Codigo, CodigoC, SUM(Cantidad), SUM(ABS(Cantidad)), SUM(Valor), SUM(SubTotal), MAX(Costo), "
+    "SUM(ABS(Valor)) FROM RVENT WHERE Concepto IN ('Ventas', 'Compras y Gastos') AND ");
 const QString Grupo = QStringLiteral(" GROUP BY Fecha, Concepto, NombreProducto, Codigo, CodigoC");
 // More gaps than this are read with one probe per ledger row instead of one range each.
 constexpr int MaxTramos = 100;
@@ -172,14 +173,20 @@ void ResumenDiaVentas::Escribir(const QDate& dia)
 void ResumenDiaVentas::LlenarTodo(clsConnAdmin& c)
 {
     EnTransaccion(c, [&] {
-        c.comando(QStringLiteral("DELETE FROM RVDIA"));
+        LlenarProductos(c);
+        LlenarCierre(c);
+    });
+}
+
+void ResumenDiaVentas::LlenarCierre(clsConnAdmin& c)
+{
+    EnTransaccion(c, [&] {
         c.comando(QStringLiteral("DELETE FROM RVDIAC"));
         c.comando(QStringLiteral("DELETE FROM RVDIAP"));
         c.comando(QStringLiteral("DELETE FROM RVDIAS"));
         // Stored by date, as the daily closes store them: a month's summaries then lie together
         // instead of over every page of the table.
         const QString porFecha = QStringLiteral(" ORDER BY Fecha");
-        c.comando(QStringLiteral("INSERT INTO RVDIA (%1) ").arg(ColumnasResumen) + Agrupadas + QStringLiteral("Fecha IS NOT NULL") + Grupo + porFecha);
         c.comando(agrupadasCierre(c.motor() == Motor::PostgreSQL, QStringLiteral("Fecha IS NOT NULL")) + porFecha);
         c.comando(QStringLiteral("INSERT INTO RVDIAS (Fecha) SELECT DISTINCT Fecha FROM RVENT WHERE Fecha IS NOT NULL") + porFecha);
         // The tips of each day summarised, a day at a time: a day's invoices are shared among
@@ -196,6 +203,16 @@ void ResumenDiaVentas::LlenarTodo(clsConnAdmin& c)
     });
 }
 
+void ResumenDiaVentas::LlenarProductos(clsConnAdmin& c)
+{
+    EnTransaccion(c, [&] {
+        c.comando(QStringLiteral("DELETE FROM RVDIA"));
+        // Stored by date, as the daily closes store them.
+        c.comando(QStringLiteral("INSERT INTO RVDIA (%1) ").arg(ColumnasResumen) + Agrupadas + QStringLiteral("Fecha IS NOT NULL") + Grupo
+                  + QStringLiteral(" ORDER BY Fecha"));
+    });
+}
+
 QString ResumenDiaVentas::Filas(const QString& concepto, const QDate& desde, const QDate& hasta, Parametros& p)
 {
     QString sql = QStringLiteral("(SELECT %1 FROM RVDIA WHERE Concepto = ? AND %2").arg(ColumnasResumen, rango(desde, hasta));
@@ -205,8 +222,8 @@ QString ResumenDiaVentas::Filas(const QString& concepto, const QDate& desde, con
     if (huecos.isEmpty())
         return sql + QLatin1Char(')');
     p << concepto << q;
-    return sql + QStringLiteral(" UNION ALL SELECT Fecha, Concepto, NombreProducto, Codigo, CodigoC, Cantidad, ABS(Cantidad), Valor, SubTotal, Costo "
-                                "FROM RVENT R WHERE Concepto = ? AND ") + huecos + QLatin1Char(')');
+    return sql + QStringLiteral(" UNION ALL SELECT Fecha, Concepto, NombreProducto, Codigo, CodigoC, Cantidad, ABS(Cantidad), Valor, SubTotal, Costo, "
+                                "ABS(Valor) FROM RVENT R WHERE Concepto = ? AND ") + huecos + QLatin1Char(')');
 }
 
 RepartoPropinas::Pesos ResumenDiaVentas::PesosPropinas(const QDate& desde, const QDate& hasta)

@@ -17,10 +17,15 @@ namespace ResumenDiaVentas {
 void Escribir(const QDate& dia);
 // The summary of every date the ledger holds, rewritten whole (an existing database).
 void LlenarTodo(clsConnAdmin& c);
+// Its two parts: the sales and purchase summaries (per day x product, code and account); the
+// close summaries, the tip split's weights and the days summarised.
+void LlenarProductos(clsConnAdmin& c);
+void LlenarCierre(clsConnAdmin& c);
 // A FROM source of the concept's rows ("Ventas" or "Compras y Gastos") dated desde up to, not
 // including, hasta, with the columns Fecha, Concepto, NombreProducto, Codigo, CodigoC, Cantidad,
-// Unidades (the sum of the units without sign), Valor, SubTotal and Costo (the highest): the
-// summary where the day was summarised, the ledger's rows elsewhere. Its values go onto p.
+// Unidades (the sum of the units without sign), Valor, SubTotal, Costo (the highest) and AbsValor
+// (the sum of the values without sign): the summary where the day was summarised, the ledger's
+// rows elsewhere. Its values go onto p.
 QString Filas(const QString& concepto, const QDate& desde, const QDate& hasta, Parametros& p);
 // A FROM source of every concept's rows dated desde up to, not including, hasta, summed per day,
 // concept and name without regard to case, with the columns Fecha, Concepto, NombreProducto,

@@ -1,9 +1,11 @@
 // What the sales screens show, computed without a screen: statistics with their totals and
 // chart values, the sales summary's rows and printouts, and the live sales of the open day.
 #include "FixtureLibro.h"
+#include "data/Esquema.h"
 #include "data/FormatoValor.h"
 #include "ledger/EstadisticasVentas.h"
 #include "ledger/ImpresionVentas.h"
+#include "ledger/ResumenDiaVentas.h"
 #include "ledger/ResumenVentas.h"
 #include "ledger/VentasEnCurso.h"
 #include "data/TablaCruzada.h"
@@ -103,6 +105,48 @@ TEST_P(VistasVentas, ItemsByDayKeepTheTickedGroups)
     ASSERT_TRUE(completa.has_value());
     ASSERT_EQ(completa->Filas.size(), 4);
     EXPECT_EQ(textos(completa->Filas[2]), (QStringList{"SIN GRUPO", "9000", "-", "9000"}));
+}
+
+// The month is read from the day summaries where the closes kept them: the same table as from
+// the ledger's rows, with a returned sale and a purchase's withholding (negative rows) in it, after
+// an older database's upgrade, and with one day left to the ledger.
+TEST_P(VistasVentas, ItemsByDayReadTheSameFromTheDaySummaries)
+{
+    dia(1, "Ventas", "SOPA", 10000, 1, "1101001");
+    dia(1, "Ventas", "SOPA", -4000, -1, "1101001");
+    dia(1, "Ventas", "sopa", 2500, 1, "1101001");
+    dia(3, "Ventas", "JUGO", 3000, 1, "1201005");
+    dia(3, "Ventas", "SIN GRUPO", 9000, 1, "9");
+    dia(3, "Compras y Gastos", "CARNE", 50000, 1, "1101009");
+    dia(3, "Compras y Gastos", "CARNE", -1250, 1, "1101009");
+    dia(4, "Compras y Gastos", "HIELO", 8000, 1, "1201003");
+    const auto tablas = [] {
+        QStringList r;
+        for (const char* concepto : {"Ventas", "Compras y Gastos"})
+            for (const QStringList& grupos : {QStringList{QStringLiteral("110")}, QStringList{QStringLiteral("*")}}) {
+                const auto t = EstadisticasVentas::ConceptoPorDia(QString::fromUtf8(concepto), 3, 2024, grupos);
+                r << t->Titulos.join(u'|');
+                for (const QVariantList& f : t->Filas)
+                    r << textos(f).join(u'|');
+                r << textos(t->Total).join(u'|');
+            }
+        return r;
+    };
+    const QStringList delLibro = tablas();
+    EXPECT_TRUE(delLibro.contains(QStringLiteral("SOPA|16500|16500"))) << delLibro.join(u'\n').toStdString();
+    EXPECT_TRUE(delLibro.contains(QStringLiteral("CARNE|48750|48750"))) << delLibro.join(u'\n').toStdString();
+    ResumenDiaVentas::LlenarTodo(Conn());
+    EXPECT_EQ(tablas(), delLibro);
+    // A database whose summaries have no values without sign gets them when it is upgraded.
+    Esquema::Ejecutar(Conn(), QStringLiteral("ALTER TABLE RVDIA DROP COLUMN AbsValor"));
+    const int version = Esquema::VersionModulo(Conn(), QStringLiteral("ventas"));
+    Conn().comando(QStringLiteral("UPDATE VERSION_ESQUEMA SET Version = ? WHERE Modulo = 'ventas'"), {version - 1});
+    Esquema::CrearOActualizar(Conn());
+    EXPECT_EQ(Esquema::VersionModulo(Conn(), QStringLiteral("ventas")), version);
+    EXPECT_EQ(tablas(), delLibro);
+    Conn().comando(QStringLiteral("DELETE FROM RVDIA WHERE Fecha = '2024-03-03'"));
+    Conn().comando(QStringLiteral("DELETE FROM RVDIAS WHERE Fecha = '2024-03-03'"));
+    EXPECT_EQ(tablas(), delLibro);
 }
 
 TEST_P(VistasVentas, TheFilterOfGroupsAndTheYear)
