@@ -119,7 +119,7 @@ Informe Consultar(Estado estado, const QDate& mes)
     const QDate desde = estado == Estado::EstadoResultados ? QDate(mes.year(), 1, 1) : mes;
     // A calendar month is read from the journal's monthly sums its writer keeps, a few rows per
     // account; a period from another day from the journal's rows, grouped by day and account
-    // first, in the order the journal's index holds them. Every amount is summed in centavos
+    // first, read from the journal's index of dates alone. Every amount is summed in centavos
     // from the journal's rows up.
     const bool porMes = mes.day() == 1;
     const auto textoMes = [](const QDate& f) { return f.toString(QStringLiteral("yyyy-MM")); };
