@@ -262,10 +262,16 @@ const char* const LeerMediosServidor =
     "SELECT Fecha, Concepto, NombreProducto, AbsValor, Cantidad FROM RVDIAC WHERE (lower(CAST(Concepto AS TEXT)) COLLATE \"C\" LIKE "
     "'valor recibido%' OR lower(CAST(Concepto AS TEXT)) COLLATE \"C\" IN ('ocupacion', 'descuentos en ventas diario', 'venta diaria')) "
     "AND Fecha >= ? AND Fecha < ?";
-// The statistics by item read the day summaries, as the program does: the bare engine reads their
-// rows of the month without grouping them.
-const char* const LeerProductos = "SELECT NombreProducto, Fecha, AbsValor FROM RVDIA WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha < ? "
-                                  "AND SUBSTR(Codigo, 1, 3) IN ('131', '151')";
+// The statistics by item read the day summaries, as the program does: the bare engine sums their
+// rows of the month per item and day (on the server by the lowered names, as the program groups
+// them there), since a summary row is per item, code and account.
+const char* const LeerProductos = "SELECT NombreProducto, SUBSTR(Fecha, 9, 2), SUM(AbsValor) FROM RVDIA WHERE Concepto = 'Ventas' "
+                                  "AND Fecha >= ? AND Fecha < ? AND SUBSTR(Codigo, 1, 3) IN ('131', '151') "
+                                  "GROUP BY NombreProducto, SUBSTR(Fecha, 9, 2)";
+const char* const LeerProductosServidor =
+    "SELECT MIN(CAST(NombreProducto AS TEXT) COLLATE \"C\"), SUBSTR(Fecha, 9, 2), SUM(AbsValor) FROM RVDIA WHERE Concepto = 'Ventas' "
+    "AND Fecha >= ? AND Fecha < ? AND SUBSTR(Codigo, 1, 3) IN ('131', '151') "
+    "GROUP BY lower(CAST(NombreProducto AS TEXT)) COLLATE \"C\", SUBSTR(Fecha, 9, 2)";
 // The close summary and the payment means read the day summaries per concept and name, as the
 // program does: the bare engine sums them by concept and name (on the server by the lowered
 // texts, as the program groups them there), and reads the means' rows as they are kept.
@@ -304,7 +310,7 @@ void Productos(benchmark::State& st, const std::string& m)
 void ProductosPuro(benchmark::State& st, const std::string& m)
 {
     for (auto _ : st)
-        base(m).leer(LeerProductos, Junio);
+        base(m).leer(m == "PostgreSQL" ? LeerProductosServidor : LeerProductos, Junio);
 }
 void Cierre(benchmark::State& st, const std::string& m)
 {

@@ -202,9 +202,17 @@ std::optional<TablaEstadistica> EstadisticasVentas::ConceptoPorDia(const QString
     const QString valor = concepto == QLatin1String("Compras y Gastos") ? QStringLiteral("SUM(Valor)")
                           : resumido                                   ? QStringLiteral("SUM(AbsValor)")
                                                                         : QStringLiteral("SUM(ABS(Valor))");
-    const Recordset rs = CruzadaConTotal(QStringLiteral("SELECT NombreProducto, SUBSTR(Fecha, 9, 2) AS PIVOTE, %1 AS VALOR FROM %2 R%3 "
-                                                        "GROUP BY NombreProducto, SUBSTR(Fecha, 9, 2) ORDER BY NombreProducto")
-                                             .arg(valor, origen, donde),
+    // An item shows one spelling on every day: the crosstab keeps a row per spelling, and a name
+    // written in another case on another day made a second row. On the server it is grouped and
+    // sorted by its name lowered once.
+    namespace tsm = texto_sin_mayusculas;
+    const QString clave = tsm::Clave(QStringLiteral("NombreProducto"));
+    const QString nombre = QStringLiteral("MIN(%1) OVER (PARTITION BY %2)")
+                               .arg(tsm::EnServidor() ? tsm::Muestra(QStringLiteral("NombreProducto")) : QStringLiteral("NombreProducto COLLATE BINARY"),
+                                    clave);
+    const Recordset rs = CruzadaConTotal(QStringLiteral("SELECT %1 AS NombreProducto, SUBSTR(Fecha, 9, 2) AS PIVOTE, %2 AS VALOR FROM %3 R%4 "
+                                                        "GROUP BY %5, SUBSTR(Fecha, 9, 2) ORDER BY %5")
+                                             .arg(nombre, valor, origen, donde, clave),
                                          p, {QStringLiteral("NombreProducto")}, QStringLiteral("Total Ventas"), ValoresCruzada::Dinero);
     t.Titulos = rs.Campos();
     t.Titulos[0] = QStringLiteral("NombreProducto");

@@ -116,6 +116,7 @@ TEST_P(VistasVentas, ItemsByDayReadTheSameFromTheDaySummaries)
     dia(1, "Ventas", "SOPA", -4000, -1, "1101001");
     dia(1, "Ventas", "sopa", 2500, 1, "1101001");
     dia(3, "Ventas", "JUGO", 3000, 1, "1201005");
+    dia(3, "Ventas", "Sopa", 1000, 1, "1101001");   // another spelling, another day: still one row
     dia(3, "Ventas", "SIN GRUPO", 9000, 1, "9");
     dia(3, "Compras y Gastos", "CARNE", 50000, 1, "1101009");
     dia(3, "Compras y Gastos", "CARNE", -1250, 1, "1101009");
@@ -133,7 +134,8 @@ TEST_P(VistasVentas, ItemsByDayReadTheSameFromTheDaySummaries)
         return r;
     };
     const QStringList delLibro = tablas();
-    EXPECT_TRUE(delLibro.contains(QStringLiteral("SOPA|16500|16500"))) << delLibro.join(u'\n').toStdString();
+    // Whichever spelling it shows, the item is one row with both days.
+    EXPECT_TRUE(delLibro.contains(QStringLiteral("SOPA|17500|16500|1000"), Qt::CaseInsensitive)) << delLibro.join(u'\n').toStdString();
     EXPECT_TRUE(delLibro.contains(QStringLiteral("CARNE|48750|48750"))) << delLibro.join(u'\n').toStdString();
     ResumenDiaVentas::LlenarTodo(Conn());
     EXPECT_EQ(tablas(), delLibro);
