@@ -42,9 +42,11 @@ Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, co
     for (const QVariantList& r : datos.Filas()) {
         QVariantList clave;
         QString texto;
+        // A row's texts without regard to case, as the columns' type groups them: an item written
+        // in another case in another month or day is the same row, shown as first met.
         for (int i : iFila) {
             clave << r.value(i);
-            texto += r.value(i).toString() + QChar(1);
+            texto += r.value(i).toString().toCaseFolded() + QChar(1);
         }
         const QString p = r.value(iPivote).toString();
         if (!fijas && !columna.contains(p.toCaseFolded())) {
@@ -64,7 +66,7 @@ Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, co
     for (const QVariantList& r : datos.Filas()) {
         QString texto;
         for (int i : iFila)
-            texto += r.value(i).toString() + QChar(1);
+            texto += r.value(i).toString().toCaseFolded() + QChar(1);
         const int c = columnaDe(r.value(iPivote));
         if (c < 0 || r.value(iValor).isNull())
             continue;

@@ -202,14 +202,10 @@ std::optional<TablaEstadistica> EstadisticasVentas::ConceptoPorDia(const QString
     const QString valor = concepto == QLatin1String("Compras y Gastos") ? QStringLiteral("SUM(Valor)")
                           : resumido                                   ? QStringLiteral("SUM(AbsValor)")
                                                                         : QStringLiteral("SUM(ABS(Valor))");
-    // An item shows one spelling on every day: the crosstab keeps a row per spelling, and a name
-    // written in another case on another day made a second row. On the server it is grouped and
-    // sorted by its name lowered once.
+    // On the server an item is grouped and sorted by its name lowered once.
     namespace tsm = texto_sin_mayusculas;
     const QString clave = tsm::Clave(QStringLiteral("NombreProducto"));
-    const QString nombre = QStringLiteral("MIN(%1) OVER (PARTITION BY %2)")
-                               .arg(tsm::EnServidor() ? tsm::Muestra(QStringLiteral("NombreProducto")) : QStringLiteral("NombreProducto COLLATE BINARY"),
-                                    clave);
+    const QString nombre = tsm::Muestra(QStringLiteral("NombreProducto"));
     const Recordset rs = CruzadaConTotal(QStringLiteral("SELECT %1 AS NombreProducto, SUBSTR(Fecha, 9, 2) AS PIVOTE, %2 AS VALOR FROM %3 R%4 "
                                                         "GROUP BY %5, SUBSTR(Fecha, 9, 2) ORDER BY %5")
                                              .arg(nombre, valor, origen, donde, clave),

@@ -306,6 +306,18 @@ TEST(TablaCruzadaFija, MonthsGoToTheirColumnsEmptyOnesIncluded)
         EXPECT_TRUE(r.Filas()[2].at(c).isNull());   // a value outside the list leaves its row empty
 }
 
+// An item written in another case in another column is one row, shown as first met.
+TEST(TablaCruzadaFija, AnItemInAnotherCaseIsTheSameRow)
+{
+    const Recordset datos = RecordsetMemoria({QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("V")},
+                                             {{QStringLiteral("Ñame"), QStringLiteral("01"), 5}, {QStringLiteral("ÑAME"), QStringLiteral("02"), 1},
+                                              {QStringLiteral("ñame"), QStringLiteral("02"), 2}, {QStringLiteral("Yuca"), QStringLiteral("01"), 4}});
+    const Recordset r = TablaCruzada(datos, {QStringLiteral("N")}, QStringLiteral("P"), QStringLiteral("V"), {}, {});
+    ASSERT_EQ(r.RecordCount(), 2);
+    EXPECT_EQ(r.Filas()[0], (QVariantList{QStringLiteral("Ñame"), 5.0, 3.0}));
+    EXPECT_EQ(r.Filas()[1], (QVariantList{QStringLiteral("Yuca"), 4.0, QVariant()}));
+}
+
 INSTANCIAR_MOTORES(VistasVentas);
 
 } // namespace
