@@ -1,4 +1,5 @@
 #include "inventory/SaldosFecha.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/Dinero.h"
 #include "catalogue/CodigoCatalogo.h"
 #include "data/Runtime.h"
@@ -26,11 +27,13 @@ const char* const ultimosConteos =
 
 SaldosFecha::Clase SaldosFecha::ClaseDe(const QString& concepto)
 {
-    if (concepto == QLatin1String("Producto Preparado para la Venta") || concepto == QLatin1String("Producto Vendido"))
+    // Concepts compare without regard to case, as the column does: a group shows any of its spellings.
+    const auto es = [&](const char* c) { return concepto.compare(QLatin1String(c), Qt::CaseInsensitive) == 0; };
+    if (es("Producto Preparado para la Venta") || es("Producto Vendido"))
         return Clase::Ventas;
     if (concepto.toUpper().contains(QLatin1String("COMPRA")))
         return Clase::Compras;
-    if (concepto == QLatin1String("Registro Inventario"))
+    if (es("Registro Inventario"))
         return Clase::Conteo;
     return Clase::Traslados;
 }
@@ -74,11 +77,16 @@ void SaldosFecha::Cargar(int inventario, const QDate& fecha, const Progreso& pro
     // What moved after it (everything up to the date when it was never counted), per concept.
     // Each supply's own span of its history: SQLite, left to choose, read the whole history
     // (CROSS JOIN keeps the supplies outside there; the server plans it as an inner join).
-    rs = ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.Concepto, SUM(m.Cantidad), SUM(ABS(m.Cantidad)) FROM INSUMOS i "
+    // On the server a movement's concept is lowered once, not at each of its comparisons.
+    namespace tsm = texto_sin_mayusculas;
+    const QString concepto = tsm::Clave(QStringLiteral("m.Concepto"));
+    rs = ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, %2, SUM(m.Cantidad), SUM(ABS(m.Cantidad)) FROM INSUMOS i "
                                          "LEFT JOIN (%1) u ON u.Codigo = i.Codigo CROSS JOIN movinv m "
                                          "WHERE m.Codigo = i.Codigo AND i.Inventario = ? AND m.Fecha <= ? AND m.Fecha > COALESCE(u.F, ?) "
-                                         "AND m.Concepto <> 'Registro Inventario' AND m.Concepto <> 'Faltante' AND m.Concepto <> 'Sobrante' "
-                                         "GROUP BY m.Codigo, m.Concepto").arg(QLatin1String(ultimosConteos)),
+                                         "AND %3 NOT IN ('%4', '%5', '%6') GROUP BY m.Codigo, %3")
+                              .arg(QLatin1String(ultimosConteos), tsm::Muestra(QStringLiteral("m.Concepto")), concepto,
+                                   tsm::Constante(QStringLiteral("Registro Inventario")), tsm::Constante(QStringLiteral("Faltante")),
+                                   tsm::Constante(QStringLiteral("Sobrante"))),
                           {inventario, fecha, inventario, fecha, QDate(1900, 1, 1)});
     for (const QVariantList& r : rs.Filas()) {
         const auto it = indice.constFind(CodigoCatalogo::Normalizar(r.at(0)));

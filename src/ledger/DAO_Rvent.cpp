@@ -1,7 +1,7 @@
 // The close-time writers of the summary ledger and the month close.
 #include "ledger/DAO_Rvent.h"
 #include "ledger/CentavosDiario.h"
-#include "ledger/TextoSinMayusculas.h"
+#include "data/TextoSinMayusculas.h"
 #include "inventory/LibroRvent.h"
 #include "data/Dinero.h"
 #include "data/ErrorBD.h"

@@ -5,7 +5,7 @@
 #include "data/clsConnAdmin.h"
 #include "ledger/DAO_Rvent.h"
 #include "ledger/ResumenDiaVentas.h"
-#include "ledger/TextoSinMayusculas.h"
+#include "data/TextoSinMayusculas.h"
 
 #include <QSet>
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "catalogue/DAO_PUCAB.h"
 #include "ledger/CruzadaTotal.h"
 #include "ledger/ResumenDiaVentas.h"
-#include "ledger/TextoSinMayusculas.h"
+#include "data/TextoSinMayusculas.h"
 
 #include <QMap>
 #include <algorithm>
