@@ -142,6 +142,7 @@ TEST_P(PantallasVentas, StatisticsByPaymentMeansProductsAndTheirChart)
     w.CmdTodos->click();
     EXPECT_FALSE(w.FrameFiltro->isVisible());
     ASSERT_EQ(w.FlexDatos->rows(), 1 + 2 + 2);   // only the dishes
+    GuardarCaptura(&w, QStringLiteral("ledger"), QStringLiteral("estadisticas_productos"));
     EXPECT_EQ(w.FlexDatos->TextMatrix(1, 0), QStringLiteral("AJIACO"));
     EXPECT_EQ(w.FlexDatos->TextMatrix(0, 1), QStringLiteral("Total Ventas"));
     EXPECT_FALSE(w.MBtnOpcionesGrafica->isVisible());
