@@ -6,6 +6,7 @@
 // for them are the program's to the centavo, as checked on the read.
 #include "cash/CierreDiario.h"
 #include "data/Dinero.h"
+#include "data/GruposEnOrden.h"
 #include "data/Runtime.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -160,22 +161,12 @@ struct Suma {
     QStringList clave;
     Dinero valor;
 };
-class Grupos {
+class Grupos : public GruposEnOrden<Suma> {
 public:
     Suma& de(const QStringList& clave)
     {
-        const QString k = clave.join(QChar(1)).toCaseFolded();
-        auto it = m_indice.constFind(k);
-        if (it != m_indice.constEnd())
-            return m_sumas[*it];
-        m_indice.insert(k, int(m_sumas.size()));
-        m_sumas.push_back(Suma{clave, {}});
-        return m_sumas.back();
+        return GruposEnOrden::de(clave.join(QChar(1)).toCaseFolded(), [&] { return Suma{clave, {}}; });
     }
-    const QVector<Suma>& sumas() const { return m_sumas; }
-private:
-    QHash<QString, int> m_indice;
-    QVector<Suma> m_sumas;
 };
 
 // The sale charges of the date to a party's account (credit, courtesy charged to an account,
@@ -352,7 +343,7 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     }
     if (comun) {
         avisar("Registrando Contabilidad impuestos ventas");
-        for (const Suma& s : impuestos.sumas())
+        for (const Suma& s : impuestos.grupos())
             if (!s.valor.EsCero())
                 d.agregar({QStringLiteral("240801001"), s.clave[0], d.documento(s.clave[2]), Dinero(), s.valor.Abs(),
                            QStringLiteral("Impuesto Ventas"), s.clave[1]});
@@ -396,7 +387,7 @@ void ContabilidadCierre::Compras(const std::function<void(const QString&)>& paso
     }
     avisar("Registrando medios de pago compras");
     CuentasTerceros terceros;
-    for (const Suma& s : pagos.sumas()) {
+    for (const Suma& s : pagos.grupos()) {
         // Paid on credit: the row's means says so (its detail holds the supplier's name).
         const bool credito = esCredito(s.clave[3]);
         const QString cuenta = !credito ? cuentaMedio(s.clave[3]) : terceros.de(s.clave[4].toInt());
@@ -404,7 +395,7 @@ void ContabilidadCierre::Compras(const std::function<void(const QString&)>& paso
                 s.clave[0]);
     }
     avisar("Registrando Contabilidad impuestos de compras");
-    for (const Suma& s : impuestos.sumas())
+    for (const Suma& s : impuestos.grupos())
         d.mover(QStringLiteral("240811001"), s.clave[0], QStringLiteral("0"), s.valor, QStringLiteral("Impuesto Compras y Gastos"), s.clave[1]);
     d.escribir();
 }

@@ -1,6 +1,7 @@
 // The close-time writers of the summary ledger and the month close.
 #include "ledger/DAO_Rvent.h"
 #include "ledger/CentavosDiario.h"
+#include "data/GruposEnOrden.h"
 #include "data/TextoSinMayusculas.h"
 #include "inventory/LibroRvent.h"
 #include "data/Dinero.h"
@@ -34,23 +35,14 @@ struct Grupo {
     Dinero base;
 };
 
-class Agrupador {
+class Agrupador : public GruposEnOrden<Grupo> {
 public:
     Grupo& de(const QVariant& nombre, const QString& impuesto = {})
     {
         const QString clave = (nombre.isNull() ? QStringLiteral("\x01") : nombre.toString().toCaseFolded()) + QChar(2)
                               + impuesto.toCaseFolded();
-        auto it = m_indice.constFind(clave);
-        if (it != m_indice.constEnd())
-            return m_grupos[*it];
-        m_indice.insert(clave, int(m_grupos.size()));
-        m_grupos.push_back(Grupo{nombre, impuesto, 0, {}, {}});
-        return m_grupos.back();
+        return GruposEnOrden::de(clave, [&] { return Grupo{nombre, impuesto, 0, {}, {}}; });
     }
-    const QVector<Grupo>& grupos() const { return m_grupos; }
-private:
-    QHash<QString, int> m_indice;
-    QVector<Grupo> m_grupos;
 };
 
 // The category of each product of the catalogue, by code. The writers read the open day once
