@@ -133,8 +133,9 @@ public:
     // Rewrites the supply's differences between consecutive counts since its start date,
     // queuing what it deletes and writes.
     void RecalcularDiferencias(const RegistroInsumo& insumo);
-    // The same for a whole list of supplies, in one transaction.
-    void RecalcularDiferencias(const QVector<RegistroInsumo>& insumos);
+    // The same for a whole list of supplies, in one transaction, read and written a few hundred
+    // supplies at a time. avance(i, ultimo) follows each supply done.
+    void RecalcularDiferencias(const QVector<RegistroInsumo>& insumos, const std::function<void(int, int)>& avance = {});
     // The older of the latest two counts on or before the date (the only one, when one);
     // the working date minus 12 months and quantity 0 when none.
     RegistroInsumo getUltimosConteos(const QString& codigo, const QString& fecha);

@@ -35,6 +35,7 @@ void encolar(Recordset& rs, const QString& funcion)
 // A history row to write: a count or a difference. A count's `registrada` is what was found.
 struct FilaNueva {
     QString codigo, nombre, concepto;
+    QDate fecha;
     double cantidad = 0;
     QString detalle;
     qint16 inventario = 0;
@@ -43,7 +44,7 @@ struct FilaNueva {
 };
 
 // Rows into the history, many to a statement, read back by their keys and queued.
-void insertar(const QVector<FilaNueva>& filas, const QDate& fecha)
+void insertar(const QVector<FilaNueva>& filas)
 {
     constexpr int porSentencia = 100;
     const QString usuario = EntornoComandas::NombreUsuario();
@@ -56,7 +57,7 @@ void insertar(const QVector<FilaNueva>& filas, const QDate& fecha)
             m.Codigo = f.codigo;
             m.Nombre = f.nombre;
             m.Concepto = f.concepto;
-            m.Fecha = fecha;
+            m.Fecha = f.fecha;
             m.Cantidad = f.cantidad;
             m.Detalle = f.detalle;
             m.Usuario = usuario;
@@ -72,42 +73,27 @@ void insertar(const QVector<FilaNueva>& filas, const QDate& fecha)
 }
 
 // The count row of a supply: the stock at the close it stands at, and what was found.
-FilaNueva filaConteo(const RegistroInsumo& s, double hallado, double alCierre)
+FilaNueva filaConteo(const RegistroInsumo& s, const QDate& fecha, double hallado, double alCierre)
 {
-    return {s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), alCierre,
+    return {s.Codigo, s.Nombre, QStringLiteral("Registro Inventario"), fecha, alCierre,
             QStringLiteral("Realizado %1 a las  %2").arg(FechasInventario::Corta(FechasInventario::Trabajo()), EntornoComandas::HoraActual()),
             s.Inventario, s.medida, hallado};
 }
 
 // The shortage (found less) or surplus (found more) of a count against what was expected;
 // none when they match.
-std::optional<FilaNueva> filaDiferencia(const QString& codigo, const QString& nombre, double esperado, double hallado, qint16 inventario,
-                                        const QVariant& unidad)
+std::optional<FilaNueva> filaDiferencia(const QString& codigo, const QString& nombre, const QDate& fecha, double esperado, double hallado,
+                                        qint16 inventario, const QVariant& unidad)
 {
     const double d = esperado - hallado;
     if (std::abs(d) < 1e-9)
         return std::nullopt;
-    return FilaNueva{codigo, nombre, d > 0 ? QStringLiteral("Faltante") : QStringLiteral("Sobrante"), std::abs(d),
+    return FilaNueva{codigo, nombre, d > 0 ? QStringLiteral("Faltante") : QStringLiteral("Sobrante"), fecha, std::abs(d),
                      QStringLiteral("Diferencias Inventario ") + FechasInventario::Corta(FechasInventario::Trabajo().addDays(-1)), inventario,
                      unidad, std::nullopt};
 }
 
-void diferencia(const QString& codigo, const QString& nombre, const QDate& fecha, double esperado, double hallado, qint16 inventario,
-                const QVariant& unidad)
-{
-    if (const auto f = filaDiferencia(codigo, nombre, esperado, hallado, inventario, unidad))
-        insertar({*f}, fecha);
-}
 
-// Deletes the rows a query selects, each queued "E" before it goes.
-void borrar(const QString& sql, const Parametros& p)
-{
-    Recordset rs = ConnAdmin->Query(sql, p);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        encolar(rs, QStringLiteral("E"));
-        LibroMovimientos::Borrar(LibroMovimientos::Tabla::Historia, rs.Entero(QStringLiteral("ID")));
-    }
-}
 
 // Deletes the supply's latest count and latest difference of the day, each queued "E", in one
 // read of the day's rows.
@@ -187,20 +173,20 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
             const double cantidad = conteos.at(ultimo.value(codigo)).second;
             RegistroInsumo s = insumos.value(codigo);
             const double e = esperado.value(codigo);
-            filasConteo.append(filaConteo(s, cantidad, cantidad - delDia.value(codigo)));
-            if (const auto d = filaDiferencia(s.Codigo, s.Nombre, e, cantidad, s.Inventario, s.medida))
+            filasConteo.append(filaConteo(s, dia, cantidad, cantidad - delDia.value(codigo)));
+            if (const auto d = filaDiferencia(s.Codigo, s.Nombre, dia, e, cantidad, s.Inventario, s.medida))
                 filasDiferencia.append(*d);
             s.UInvC = cantidad - delDia.value(codigo);
             s.UInvF = dia;
             cambiados.append(s);
         }
-        insertar(filasConteo, dia);
+        insertar(filasConteo);
         for (int i = 0; i < cambiados.size(); ++i) {
             inv.ModificarInsumo(cambiados.at(i));
             if (avance)
                 avance(i + 1, int(cambiados.size()));
         }
-        insertar(filasDiferencia, dia);
+        insertar(filasDiferencia);
     });
 }
 
@@ -217,55 +203,153 @@ void DAO_MovInv::EliminarConteoDia(const QString& codigoDado)
 
 void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)
 {
-    const QString codigo = CodigoCatalogo::Normalizar(insumo.Codigo);
-    const QDate hoy = FechasInventario::Trabajo();
-    EnTransaccion(*ConnAdmin, [&] {
-        // From the older of the two latest counts made up to 90 days ago.
-        const QDate inicio = getUltimosConteos(codigo, hoy.addDays(-90).toString(Qt::ISODate)).UInvF;
-        dao_movinv_conteos::borrar(QStringLiteral("SELECT * FROM movinv WHERE Fecha > ? AND Codigo = ? "
-                                                  "AND (Concepto = 'Faltante' OR Concepto = 'Sobrante') ORDER BY ID"),
-                                   {inicio, codigo});
-        Recordset conteos = ConnAdmin->Query(QStringLiteral("SELECT Cantidad, Fecha, Unidad FROM movinv WHERE Fecha >= ? AND Codigo = ? "
-                                                            "AND Concepto = 'Registro Inventario' ORDER BY Fecha, ID"),
-                                             {inicio, codigo});
-        if (conteos.RecordCount() < 2)
-            return;
-        // The movements by day in one read; the differences written below are dated on a count,
-        // never inside a later span, so they cannot change what the spans add up.
-        QMap<QDate, double> porDia;
-        for (Recordset m = ConnAdmin->Query(QStringLiteral("SELECT Fecha, SUM(Cantidad) FROM movinv WHERE Fecha > ? AND Codigo = ? "
-                                                            "AND Concepto <> 'Registro Inventario' GROUP BY Fecha"),
-                                             {inicio, codigo});
-             !m.Eof(); m.MoveNext())
-            if (const auto d = FechaDeValor(m.Field(0)))
-                porDia[*d] += ValorNumerico(m.Field(1));
-        auto entre = [&](const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
-            double suma = 0;
-            if (!desde || !hasta)
-                return suma;
-            for (auto it = porDia.upperBound(*desde); it != porDia.end() && it.key() <= *hasta; ++it)
-                suma += it.value();
-            return suma;
-        };
-        double anterior = conteos.Doble(QStringLiteral("Cantidad"));
-        std::optional<QDate> t1 = FechaDeValor(conteos.Field(QStringLiteral("Fecha")));
-        for (conteos.MoveNext(); !conteos.Eof(); conteos.MoveNext()) {
-            const std::optional<QDate> t2 = FechaDeValor(conteos.Field(QStringLiteral("Fecha")));
-            const double hallado = conteos.Doble(QStringLiteral("Cantidad"));
-            dao_movinv_conteos::diferencia(codigo, insumo.Nombre, t2 ? *t2 : QDate(), anterior + entre(t1, t2), hallado, insumo.Inventario,
-                                           conteos.Field(QStringLiteral("Unidad")));
-            anterior = hallado;
-            t1 = t2;
-        }
-    });
+    RecalcularDiferencias(QVector<RegistroInsumo>{insumo});
 }
 
-void DAO_MovInv::RecalcularDiferencias(const QVector<RegistroInsumo>& insumos)
+namespace dao_movinv_conteos {
+
+QString marcas(qsizetype n)
 {
-    // A commit per supply would cost a disk flush each.
+    return QStringLiteral("?, ").repeated(int(n)).chopped(2);
+}
+
+// The differences of a few hundred supplies, each read and written for all of them at once: one
+// statement per step, not one per supply. The supplies share no rows, so deleting every old
+// difference first and writing every new one last finds what one supply at a time would.
+void recalcularLote(const QStringList& codigos, const QHash<QString, RegistroInsumo>& insumos, const QDate& hoy)
+{
+    const QString en = marcas(codigos.size());
+    const Parametros deLote(codigos.begin(), codigos.end());
+
+    // The start of each: the older of its two latest counts made up to 90 days ago; a year back
+    // when it has none. A start that is no date leaves the supply as it is.
+    QHash<QString, QStringList> contados;   // newest first, at most two
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo, Fecha FROM movinv WHERE Concepto = 'Registro Inventario' "
+                                                        "AND Codigo IN (%1) AND Fecha <= ? ORDER BY Fecha DESC, ID DESC").arg(en),
+                                         Parametros(deLote) << hoy.addDays(-90));
+         !rs.Eof(); rs.MoveNext()) {
+        QStringList& f = contados[CodigoCatalogo::Normalizar(rs.Field(0))];
+        if (f.size() < 2)
+            f << rs.Texto(QStringLiteral("Fecha"));
+    }
+    QHash<QString, QString> inicio;   // as the engine compares it: the stored text
+    QString desde;
+    for (const QString& c : codigos) {
+        const QStringList f = contados.value(c);
+        const std::optional<QDate> d = f.isEmpty() ? std::optional<QDate>(hoy.addMonths(-12)) : FechaDeValor(f.last());
+        if (!d)
+            continue;
+        const QString texto = d->toString(Qt::ISODate);
+        inicio.insert(c, texto);
+        if (desde.isEmpty() || texto < desde)
+            desde = texto;
+    }
+    if (inicio.isEmpty())
+        return;
+    const auto despues = [&](const Recordset& rs, bool incluido) {
+        const auto it = inicio.constFind(CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo"))));
+        if (it == inicio.constEnd())
+            return false;
+        const QString f = rs.Texto(QStringLiteral("Fecha"));
+        return incluido ? f >= *it : f > *it;
+    };
+
+    // The old differences after each start, each queued "E" before it goes. One dated on the
+    // start itself stays.
+    QVector<qlonglong> viejas;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT ID, Codigo, Fecha FROM movinv WHERE Codigo IN (%1) AND Fecha > ? "
+                                                        "AND (Concepto = 'Faltante' OR Concepto = 'Sobrante') ORDER BY ID").arg(en),
+                                         Parametros(deLote) << desde);
+         !rs.Eof(); rs.MoveNext())
+        if (despues(rs, false))
+            viejas << rs.Entero(QStringLiteral("ID"));
+    constexpr int porSentencia = 500;
+    for (int i = 0; i < viejas.size(); i += porSentencia) {
+        const QVector<qlonglong> parte = viejas.mid(i, porSentencia);
+        Parametros ids;
+        for (const qlonglong id : parte)
+            ids << id;
+        const QString lista = marcas(parte.size());
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM movinv WHERE ID IN (%1) ORDER BY ID").arg(lista), ids);
+        DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Movimientos, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
+        ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE ID IN (%1)").arg(lista), ids);
+    }
+
+    // The counts from each start, and what moved each day after it (counts aside).
+    struct Conteo {
+        QDate fecha;
+        double cantidad = 0;
+        QVariant unidad;
+        bool conFecha = false;
+    };
+    QHash<QString, QVector<Conteo>> conteos;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo, Cantidad, Fecha, Unidad FROM movinv WHERE Fecha >= ? AND Codigo IN (%1) "
+                                                        "AND Concepto = 'Registro Inventario' ORDER BY Fecha, ID").arg(en),
+                                         Parametros{desde} + deLote);
+         !rs.Eof(); rs.MoveNext())
+        if (despues(rs, true)) {
+            const std::optional<QDate> d = FechaDeValor(rs.Field(QStringLiteral("Fecha")));
+            conteos[CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo")))].append(
+                {d.value_or(QDate()), rs.Doble(QStringLiteral("Cantidad")), rs.Field(QStringLiteral("Unidad")), d.has_value()});
+        }
+    QHash<QString, QMap<QDate, double>> porDia;
+    for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo, Fecha, SUM(Cantidad) AS Cantidad FROM movinv WHERE Fecha > ? "
+                                                        "AND Codigo IN (%1) AND Concepto <> 'Registro Inventario' GROUP BY Codigo, Fecha").arg(en),
+                                         Parametros{desde} + deLote);
+         !rs.Eof(); rs.MoveNext())
+        if (despues(rs, false))
+            if (const auto d = FechaDeValor(rs.Field(QStringLiteral("Fecha"))))
+                porDia[CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo")))][*d] += ValorNumerico(rs.Field(QStringLiteral("Cantidad")));
+
+    // Each count against the one before it and what moved between them: (t1, t2]. The new rows
+    // are dated on a count, never inside a later span.
+    QVector<FilaNueva> nuevas;
+    for (const QString& c : codigos) {
+        const QVector<Conteo> lista = conteos.value(c);
+        if (lista.size() < 2)
+            continue;
+        const RegistroInsumo& s = insumos[c];
+        const QMap<QDate, double> dias = porDia.value(c);
+        for (int k = 1; k < lista.size(); ++k) {
+            const Conteo& t1 = lista.at(k - 1);
+            const Conteo& t2 = lista.at(k);
+            double entre = 0;
+            if (t1.conFecha && t2.conFecha)
+                for (auto it = dias.upperBound(t1.fecha); it != dias.end() && it.key() <= t2.fecha; ++it)
+                    entre += it.value();
+            if (const auto d = filaDiferencia(c, s.Nombre, t2.fecha, t1.cantidad + entre, t2.cantidad, s.Inventario, t2.unidad))
+                nuevas << *d;
+        }
+    }
+    insertar(nuevas);
+}
+
+} // namespace dao_movinv_conteos
+
+void DAO_MovInv::RecalcularDiferencias(const QVector<RegistroInsumo>& insumos, const std::function<void(int, int)>& avance)
+{
+    const QDate hoy = FechasInventario::Trabajo();
+    const int ultimo = int(insumos.size()) - 1;
+    constexpr int porLote = 500;
+    // One transaction: a commit per supply would cost a disk flush each, and a failure leaves
+    // every supply as it was.
     EnTransaccion(*ConnAdmin, [&] {
-        for (const RegistroInsumo& s : insumos)
-            RecalcularDiferencias(s);
+        for (int i = 0; i < insumos.size(); i += porLote) {
+            const int fin = int(std::min<qsizetype>(i + porLote, insumos.size()));
+            // A supply listed twice is done once, with its last entry: the rows come out the same.
+            QStringList codigos;
+            QHash<QString, RegistroInsumo> porCodigo;
+            for (int k = i; k < fin; ++k) {
+                const QString c = CodigoCatalogo::Normalizar(insumos.at(k).Codigo);
+                if (!porCodigo.contains(c))
+                    codigos << c;
+                porCodigo.insert(c, insumos.at(k));
+            }
+            dao_movinv_conteos::recalcularLote(codigos, porCodigo, hoy);
+            if (avance)
+                for (int k = i; k < fin; ++k)
+                    avance(k, ultimo);
+        }
     });
 }
 

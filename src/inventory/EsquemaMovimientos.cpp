@@ -35,4 +35,14 @@ static const RegistroEsquema registroEsquemaMovimientos(QStringLiteral("movimien
         for (const char* tabla : {"movinvhoy", "movinv"})
             Esquema::Ejecutar(c, QStringLiteral("ALTER TABLE %1 ADD COLUMN CantidadRegistro {DOBLE}").arg(QString::fromLatin1(tabla)));
     },
+    [](clsConnAdmin& c) {
+        // A supply's movements summed by day or concept (balances at a date, the differences
+        // between counts) are read from the index alone: a supply's rows lie one in every few
+        // thousand of the table, each a page of its own to fetch. The server compares only the
+        // code and date in the key.
+        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IX_movinv_CODIGO"));
+        Esquema::Ejecutar(c, c.motor() == Motor::PostgreSQL
+                                 ? QStringLiteral("CREATE INDEX IX_movinv_CODIGO ON movinv (Codigo, Fecha) INCLUDE (Concepto, Cantidad)")
+                                 : QStringLiteral("CREATE INDEX IX_movinv_CODIGO ON movinv (Codigo, Fecha, Concepto, Cantidad)"));
+    },
 });

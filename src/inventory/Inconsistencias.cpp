@@ -77,14 +77,11 @@ int Inconsistencias::Recalcular(const std::function<void(int, int)>& avance)
     const QDate desde = FechasInventario::Trabajo().addMonths(-2);
     QVector<RegistroInsumo> insumos = DAO_Inventar().getInsumosInventariados(true, QDate(desde.year(), desde.month(), 1).toString(Qt::ISODate));
     insumos.erase(std::remove_if(insumos.begin(), insumos.end(), [](const RegistroInsumo& s) { return s.Nombre.isEmpty(); }), insumos.end());
-    const int ultimo = int(insumos.size()) - 1;
-    const int paso = PasoProgreso(ultimo);
-    DAO_MovInv mov;
-    for (int i = 0; i <= ultimo; ++i) {
-        mov.RecalcularDiferencias(insumos[i]);
+    const int paso = PasoProgreso(int(insumos.size()) - 1);
+    DAO_MovInv().RecalcularDiferencias(insumos, [&](int i, int ultimo) {
         if (avance && (i % paso == 0 || i == ultimo))
             avance(i, ultimo);
-    }
+    });
     return int(insumos.size());
 }
 

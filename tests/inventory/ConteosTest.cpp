@@ -164,6 +164,51 @@ TEST_P(Conteos, RecalculationMeasuresEachSpanBetweenCountsApart)
             << c.dia;
 }
 
+// Supplies recalculated together are read together from the earliest start among them: each
+// keeps to its own start, what lies before it untouched.
+TEST_P(Conteos, SuppliesRecalculatedTogetherKeepEachToItsOwnStart)
+{
+    Supply(QStringLiteral("15110002"), QStringLiteral("ACEITE"), 1, 0, 2);
+    Supply(QStringLiteral("15110003"), QStringLiteral("SAL"), 1, 0, 3);
+    struct Fila {
+        const char* codigo;
+        const char* concepto;
+        double cantidad;
+        int dia;
+    };
+    // ACEITE starts at its count of -120 (the older of its two latest up to 90 days ago); SAL,
+    // counted only lately, a year back.
+    const Fila historia[] = {
+        {"15110002", "Registro Inventario", 50, -200}, {"15110002", "Faltante", 7, -150},  {"15110002", "Registro Inventario", 10, -120},
+        {"15110002", "Sobrante", 2, -120},             {"15110002", "Compra", 5, -115},     {"15110002", "Faltante", 4, -110},
+        {"15110002", "Registro Inventario", 14, -100}, {"15110002", "Producto Vendido", -3, -50},
+        {"15110002", "Registro Inventario", 12, -10},  {"15110003", "Faltante", 9, -400},   {"15110003", "Registro Inventario", 20, -30},
+        {"15110003", "Producto Vendido", -4, -20},     {"15110003", "Registro Inventario", 16, -5}, {"15110003", "Sobrante", 3, -5},
+    };
+    for (const Fila& f : historia)
+        Historia(QString::fromLatin1(f.codigo), QString::fromLatin1(f.concepto), f.cantidad, Dia(f.dia));
+    const RegistroInsumo aceite = DAO_Inventar().getInsumo(QStringLiteral("15110002"));
+    QVector<std::pair<int, int>> avances;
+    mov.RecalcularDiferencias(QVector<RegistroInsumo>{DAO_Inventar().getInsumo(QStringLiteral("15110003")), aceite, aceite},
+                              [&](int i, int ultimo) { avances << std::pair{i, ultimo}; });
+    EXPECT_EQ(avances, (QVector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+
+    const Fila quedan[] = {
+        {"15110002", "Faltante", 7, -150}, {"15110002", "Sobrante", 2, -120}, {"15110002", "Faltante", 1, -100},
+        {"15110002", "Sobrante", 1, -10},  {"15110003", "Faltante", 9, -400},
+    };
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Faltante' OR Concepto = 'Sobrante'")),
+              int(std::size(quedan)));
+    for (const Fila& f : quedan)
+        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Codigo = ? AND Concepto = ? AND Cantidad = ? AND Fecha = ?"),
+                         {QString::fromLatin1(f.codigo), QString::fromLatin1(f.concepto), f.cantidad, Dia(f.dia)}),
+                  1)
+            << f.codigo << " " << f.dia;
+    // The two differences it replaced, each queued for deletion once.
+    EXPECT_EQ(Cola(8, QStringLiteral("E")), 2);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Registro Inventario'")), 6);
+}
+
 TEST_P(Conteos, TheExpectedBalanceOfEverySupply)
 {
     harina();
