@@ -42,7 +42,8 @@ struct BaseBench {
     virtual ~BaseBench()
     {
         conn.reset();
-        if (servidor) {
+        // PELMAR_BENCH_CONSERVAR=1 leaves the schema on the server, to look at its plans afterwards.
+        if (servidor && !qEnvironmentVariableIsSet("PELMAR_BENCH_CONSERVAR")) {
             clsConnAdmin admin(direccion);
             admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(esquema));
         }

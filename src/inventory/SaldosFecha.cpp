@@ -58,11 +58,21 @@ void SaldosFecha::Cargar(int inventario, const QDate& fecha, const Progreso& pro
     if (filas.isEmpty())
         return;
 
-    // Each supply's base count: the quantity of its latest count before the date.
-    Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.Fecha, m.Cantidad FROM movinv m INNER JOIN (%1) u "
-                                                   "ON u.Codigo = m.Codigo AND u.F = m.Fecha WHERE m.Concepto = 'Registro Inventario' "
-                                                   "ORDER BY m.ID").arg(QLatin1String(ultimosConteos)),
-                                    {inventario, fecha});
+    // Each supply's base count: the quantity of its latest count before the date (the last
+    // written, of a day counted twice). The server, left to plan the whole inventory at once,
+    // reads the whole history: there each supply seeks its own rows (LATERAL; OFFSET 0 keeps
+    // the seek from being planned as a join over everything).
+    namespace tsm = texto_sin_mayusculas;
+    const bool servidor = tsm::EnServidor();
+    Recordset rs = servidor
+        ? ConnAdmin->Query(QStringLiteral("SELECT i.Codigo, c.Fecha, c.Cantidad FROM INSUMOS i CROSS JOIN LATERAL (SELECT m.Fecha, m.Cantidad "
+                                          "FROM movinv m WHERE m.Codigo = i.Codigo AND m.Concepto = 'Registro Inventario' AND m.Fecha < ? "
+                                          "ORDER BY m.Fecha DESC, m.ID DESC LIMIT 1) c WHERE i.Inventario = ?"),
+                           {fecha, inventario})
+        : ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.Fecha, m.Cantidad FROM movinv m INNER JOIN (%1) u "
+                                          "ON u.Codigo = m.Codigo AND u.F = m.Fecha WHERE m.Concepto = 'Registro Inventario' "
+                                          "ORDER BY m.ID").arg(QLatin1String(ultimosConteos)),
+                           {inventario, fecha});
     for (const QVariantList& r : rs.Filas()) {
         const auto it = indice.constFind(CodigoCatalogo::Normalizar(r.at(0)));
         if (it == indice.constEnd())
@@ -78,16 +88,25 @@ void SaldosFecha::Cargar(int inventario, const QDate& fecha, const Progreso& pro
     // Each supply's own span of its history: SQLite, left to choose, read the whole history
     // (CROSS JOIN keeps the supplies outside there; the server plans it as an inner join).
     // On the server a movement's concept is lowered once, not at each of its comparisons.
-    namespace tsm = texto_sin_mayusculas;
     const QString concepto = tsm::Clave(QStringLiteral("m.Concepto"));
-    rs = ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, %2, SUM(m.Cantidad), SUM(ABS(m.Cantidad)) FROM INSUMOS i "
-                                         "LEFT JOIN (%1) u ON u.Codigo = i.Codigo CROSS JOIN movinv m "
-                                         "WHERE m.Codigo = i.Codigo AND i.Inventario = ? AND m.Fecha <= ? AND m.Fecha > COALESCE(u.F, ?) "
-                                         "AND %3 NOT IN ('%4', '%5', '%6') GROUP BY m.Codigo, %3")
-                              .arg(QLatin1String(ultimosConteos), tsm::Muestra(QStringLiteral("m.Concepto")), concepto,
-                                   tsm::Constante(QStringLiteral("Registro Inventario")), tsm::Constante(QStringLiteral("Faltante")),
-                                   tsm::Constante(QStringLiteral("Sobrante"))),
-                          {inventario, fecha, inventario, fecha, QDate(1900, 1, 1)});
+    const QString fuera = QStringLiteral("%1 NOT IN ('%2', '%3', '%4')")
+                              .arg(concepto, tsm::Constante(QStringLiteral("Registro Inventario")), tsm::Constante(QStringLiteral("Faltante")),
+                                   tsm::Constante(QStringLiteral("Sobrante")));
+    rs = servidor
+        ? ConnAdmin->Query(QStringLiteral("SELECT i.Codigo, %1, SUM(m.Cantidad), SUM(ABS(m.Cantidad)) FROM INSUMOS i "
+                                          "CROSS JOIN LATERAL (SELECT COALESCE(MAX(c.Fecha), ?) AS F FROM movinv c WHERE c.Codigo = i.Codigo "
+                                          "AND c.Concepto = 'Registro Inventario' AND c.Fecha < ?) u "
+                                          "CROSS JOIN LATERAL (SELECT m.Concepto, m.Cantidad FROM movinv m WHERE m.Codigo = i.Codigo "
+                                          "AND m.Fecha > u.F AND m.Fecha <= ? OFFSET 0) m "
+                                          "WHERE i.Inventario = ? AND %2 GROUP BY i.Codigo, %3")
+                               .arg(tsm::Muestra(QStringLiteral("m.Concepto")), fuera, concepto),
+                           {QDate(1900, 1, 1), fecha, fecha, inventario})
+        : ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, %2, SUM(m.Cantidad), SUM(ABS(m.Cantidad)) FROM INSUMOS i "
+                                          "LEFT JOIN (%1) u ON u.Codigo = i.Codigo CROSS JOIN movinv m "
+                                          "WHERE m.Codigo = i.Codigo AND i.Inventario = ? AND m.Fecha <= ? AND m.Fecha > COALESCE(u.F, ?) "
+                                          "AND %3 GROUP BY m.Codigo, %4")
+                               .arg(QLatin1String(ultimosConteos), tsm::Muestra(QStringLiteral("m.Concepto")), fuera, concepto),
+                           {inventario, fecha, inventario, fecha, QDate(1900, 1, 1)});
     for (const QVariantList& r : rs.Filas()) {
         const auto it = indice.constFind(CodigoCatalogo::Normalizar(r.at(0)));
         if (it == indice.constEnd())
@@ -112,12 +131,18 @@ void SaldosFecha::Cargar(int inventario, const QDate& fecha, const Progreso& pro
     if (progreso)
         progreso(2, total);
 
-    // The cost of each supply's latest purchase on or before the date.
-    rs = ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.COSTO FROM movinv m INNER JOIN ("
-                                         "SELECT c.Codigo, MAX(c.Fecha) AS F FROM movinv c INNER JOIN INSUMOS i ON i.Codigo = c.Codigo "
-                                         "WHERE i.Inventario = ? AND c.Concepto = 'Compra' AND c.Fecha <= ? GROUP BY c.Codigo) u "
-                                         "ON u.Codigo = m.Codigo AND u.F = m.Fecha WHERE m.Concepto = 'Compra' ORDER BY m.ID"),
-                          {inventario, fecha});
+    // The cost of each supply's latest purchase on or before the date (the last written, of a
+    // day with two).
+    rs = servidor
+        ? ConnAdmin->Query(QStringLiteral("SELECT i.Codigo, p.COSTO FROM INSUMOS i CROSS JOIN LATERAL (SELECT m.COSTO FROM movinv m "
+                                          "WHERE m.Codigo = i.Codigo AND m.Concepto = 'Compra' AND m.Fecha <= ? "
+                                          "ORDER BY m.Fecha DESC, m.ID DESC LIMIT 1) p WHERE i.Inventario = ?"),
+                           {fecha, inventario})
+        : ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.COSTO FROM movinv m INNER JOIN ("
+                                          "SELECT c.Codigo, MAX(c.Fecha) AS F FROM movinv c INNER JOIN INSUMOS i ON i.Codigo = c.Codigo "
+                                          "WHERE i.Inventario = ? AND c.Concepto = 'Compra' AND c.Fecha <= ? GROUP BY c.Codigo) u "
+                                          "ON u.Codigo = m.Codigo AND u.F = m.Fecha WHERE m.Concepto = 'Compra' ORDER BY m.ID"),
+                           {inventario, fecha});
     for (const QVariantList& r : rs.Filas()) {
         const auto it = indice.constFind(CodigoCatalogo::Normalizar(r.at(0)));
         if (it != indice.constEnd())

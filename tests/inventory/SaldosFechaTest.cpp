@@ -63,6 +63,19 @@ TEST_P(SaldosPasados, BalancesRebuiltFromTheHistory)
     EXPECT_TRUE(s.Filas().isEmpty());
 }
 
+// A day with two counts or two purchases of a supply: the one written last holds.
+TEST_P(SaldosPasados, TheLastWrittenOfADayHolds)
+{
+    Historia(QStringLiteral("15110001"), QStringLiteral("Registro Inventario"), 13, Dia(-10));
+    Historia(QStringLiteral("15110001"), QStringLiteral("Compra"), 2, Dia(-7), 11000);
+    SaldosFecha s;
+    s.Cargar(1, Dia(-5));
+    ASSERT_FALSE(s.Filas().isEmpty());
+    EXPECT_EQ(SaldosFecha::Celdas(s.Filas().at(0)),
+              (QStringList{Dia(-10).toString(QStringLiteral("dd/MM/yyyy")), "ACEITE", "13,00", "-1,00", "7,00", "-2,00", "17,00", "$11.000",
+                           "LITRO", "1"}));
+}
+
 TEST(ClaseSaldoFecha, ConceptsFallInTheirClass)
 {
     using C = SaldosFecha::Clase;
