@@ -137,6 +137,29 @@ QVariant fechaONula(const QDate& d)
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QString>());
 }
 
+// Writes the record over the supply of its code; the row as changed, none when there is none.
+Recordset reescribir(const RegistroInsumo& in, const QString& codigo)
+{
+    const QString padre = CodigoCatalogo::Normalizar(in.Padre);
+    return ConnAdmin->Query(QStringLiteral(
+        "UPDATE INSUMOS SET Nombre = ?, tipo = ?, Inventario = ?, medida = ?, cantidad = ?, Stock = ?, StockMx = ?, "
+        "Costo = ?, TipoCosto = ?, Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, UInvC = ?, "
+        "UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ? RETURNING *"),
+        {in.Nombre.trimmed().toUpper(), in.tipo, int(in.Inventario), in.medida, in.cantidad, in.Stock, in.StockMx, in.Costo,
+         in.TipoCosto, in.Standar, in.Categoria, in.EsProducto, in.UInvC, fechaONula(in.UInvF),
+         in.CostoEstimado, padre.isEmpty() ? codigo : padre, codigo});
+}
+
+// A record without a name is refused when its supply exists; false when there is none to write.
+bool conNombre(const RegistroInsumo& in, const QString& codigo)
+{
+    if (!in.Nombre.trimmed().isEmpty())
+        return true;
+    if (filaInsumo(codigo).Eof())
+        return false;
+    throw ErrorInventario(QStringLiteral("Escriba el nombre del insumo"));
+}
+
 } // namespace dao_insumos
 
 std::function<void(const QString&)> DAO_Insumos::BorrarMovimientosAnteriores;
@@ -293,23 +316,12 @@ QString DAO_Insumos::NuevoInsumo(const RegistroInsumo& in)
 bool DAO_Insumos::ModificarInsumo(const RegistroInsumo& in, bool hijos)
 {
     const QString codigo = CodigoCatalogo::Normalizar(in.Codigo);
-    if (codigo.isEmpty())
+    if (codigo.isEmpty() || !dao_insumos::conNombre(in, codigo))
         return true;
-    if (in.Nombre.trimmed().isEmpty()) {
-        if (dao_insumos::filaInsumo(codigo).Eof())
-            return true;
-        throw ErrorInventario(QStringLiteral("Escriba el nombre del insumo"));
-    }
     EnTransaccion(*ConnAdmin, [&] {
         const QString padre = CodigoCatalogo::Normalizar(in.Padre);
         // The changed row comes back with the change, for the outbox.
-        Recordset rs = ConnAdmin->Query(QStringLiteral(
-            "UPDATE INSUMOS SET Nombre = ?, tipo = ?, Inventario = ?, medida = ?, cantidad = ?, Stock = ?, StockMx = ?, "
-            "Costo = ?, TipoCosto = ?, Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, UInvC = ?, "
-            "UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ? RETURNING *"),
-            {in.Nombre.trimmed().toUpper(), in.tipo, int(in.Inventario), in.medida, in.cantidad, in.Stock, in.StockMx, in.Costo,
-             in.TipoCosto, in.Standar, in.Categoria, in.EsProducto, in.UInvC, dao_insumos::fechaONula(in.UInvF),
-             in.CostoEstimado, padre.isEmpty() ? codigo : padre, codigo});
+        Recordset rs = dao_insumos::reescribir(in, codigo);
         if (rs.Eof())
             return;
         RegistrarPreparacion(codigo);
@@ -345,6 +357,35 @@ bool DAO_Insumos::ModificarInsumo(const RegistroInsumo& in, bool hijos)
         }
     });
     return true;
+}
+
+void DAO_Insumos::ModificarInsumos(const QVector<RegistroInsumo>& insumos)
+{
+    EnTransaccion(*ConnAdmin, [&] {
+        QStringList escritos;
+        QVector<FilaCorreccion> bitacora;
+        for (const RegistroInsumo& in : insumos) {
+            const QString codigo = CodigoCatalogo::Normalizar(in.Codigo);
+            if (codigo.isEmpty() || !dao_insumos::conNombre(in, codigo) || dao_insumos::reescribir(in, codigo).Eof())
+                continue;
+            escritos << codigo;
+            bitacora << BitacoraCorrecciones::Generica(codigo + QStringLiteral(" - ") + in.Nombre, QStringLiteral("Modificacion Inusmo"),
+                                                       QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
+        }
+        constexpr int porSentencia = 500;
+        for (int i = 0; i < escritos.size(); i += porSentencia) {
+            const QStringList parte = escritos.mid(i, porSentencia);
+            const Parametros codigos(parte.begin(), parte.end());
+            ConnAdmin->comando(QStringLiteral("INSERT INTO PREPARACIONES (CODIGO) VALUES %1 ON CONFLICT DO NOTHING")
+                                   .arg(QStringLiteral("(?), ").repeated(int(parte.size())).chopped(2)),
+                               codigos);
+            BitacoraCorrecciones::AnotarVarias(bitacora.mid(i, porSentencia));
+            Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (%1) ORDER BY Codigo")
+                                                .arg(QStringLiteral("?, ").repeated(int(parte.size())).chopped(2)),
+                                            codigos);
+            DAO_Comunicaciones().EncolarFilas(rs, TablaInsumos, QStringLiteral("A"), DestinoServidor());
+        }
+    });
 }
 
 void DAO_Insumos::EliminarInsumo(const QString& codigoDado)

@@ -53,6 +53,10 @@ public:
     // a main supply also writes its presentations, creating those without a code. An existing
     // presentation changes only its own fields.
     bool ModificarInsumo(const RegistroInsumo& insumo, bool hijos = false);
+    // Many supplies rewritten as ModificarInsumo does without presentations, in one transaction:
+    // each by its own statement, their entries in the prepared list, log rows and outbox copies
+    // together.
+    void ModificarInsumos(const QVector<RegistroInsumo>& insumos);
     // Deletes the supply and its children, each queued "E" before it goes.
     void EliminarInsumo(const QString& codigo);
     void setCostoUEPS(double costo, const QString& codigo);

@@ -27,6 +27,12 @@
 
 namespace dao_movinv_conteos {
 
+// n markers for a list of values.
+QString marcas(qsizetype n)
+{
+    return QStringLiteral("?, ").repeated(int(n)).chopped(2);
+}
+
 void encolar(Recordset& rs, const QString& funcion)
 {
     DAO_Comunicaciones().EncolarCambio(rs, CodigoTabla::Movimientos, funcion, DAO_Comunicaciones::Servidor);
@@ -153,11 +159,11 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
         constexpr int porLectura = 500;
         for (int i = 0; i < codigos.size(); i += porLectura) {
             const QStringList parte = codigos.mid(i, porLectura);
-            const QString marcas = QStringLiteral("?, ").repeated(int(parte.size())).chopped(2);
+            const QString lista = marcas(parte.size());
             QSet<QString> contadosDia;
             for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo FROM movinv WHERE Codigo IN (%1) AND Fecha = ? AND Concepto IN "
                                                                 "('Registro Inventario', 'Faltante', 'Sobrante')")
-                                                     .arg(marcas),
+                                                     .arg(lista),
                                                  Parametros(parte.begin(), parte.end()) << dia);
                  !rs.Eof(); rs.MoveNext())
                 contadosDia.insert(CodigoCatalogo::Normalizar(rs.Field(0)));
@@ -181,11 +187,10 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
             cambiados.append(s);
         }
         insertar(filasConteo);
-        for (int i = 0; i < cambiados.size(); ++i) {
-            inv.ModificarInsumo(cambiados.at(i));
-            if (avance)
+        inv.ModificarInsumos(cambiados);
+        if (avance)
+            for (int i = 0; i < cambiados.size(); ++i)
                 avance(i + 1, int(cambiados.size()));
-        }
         insertar(filasDiferencia);
     });
 }
@@ -207,11 +212,6 @@ void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)
 }
 
 namespace dao_movinv_conteos {
-
-QString marcas(qsizetype n)
-{
-    return QStringLiteral("?, ").repeated(int(n)).chopped(2);
-}
 
 // The differences of a few hundred supplies, each read and written for all of them at once: one
 // statement per step, not one per supply. The supplies share no rows, so deleting every old
@@ -424,18 +424,20 @@ QHash<QString, double> DAO_MovInv::SaldosEsperados(const QStringList& codigosDad
     constexpr int porLectura = 500;
     for (int i = 0; i < codigos.size(); i += porLectura) {
         const QStringList parte = codigos.mid(i, porLectura);
-        const QString marcas = QStringLiteral("?, ").repeated(int(parte.size())).chopped(2);
+        const QString lista = dao_movinv_conteos::marcas(parte.size());
         // The last count before the day's (which a new count replaces), else nothing counted
         // since the first movement; and what the history moved after it.
+        // Each supply seeks its own last count: joined to the counts of them all, SQLite walked
+        // every count of the batch for each supply.
+        const QString ultimo = QStringLiteral("(SELECT c.%1 FROM movinv c WHERE c.Codigo = k.Codigo AND c.Concepto = 'Registro Inventario' "
+                                              "AND c.Fecha < ? ORDER BY c.Fecha DESC, c.ID DESC LIMIT 1) AS %1");
         Recordset rs = ConnAdmin->Query(QStringLiteral(
-            "SELECT k.Codigo, COALESCE(u.Cantidad, 0) + COALESCE((SELECT SUM(m.Cantidad) FROM movinv m WHERE m.Codigo = k.Codigo "
+            "SELECT u.Codigo, COALESCE(u.Cantidad, 0) + COALESCE((SELECT SUM(m.Cantidad) FROM movinv m WHERE m.Codigo = u.Codigo "
             "AND m.Fecha > COALESCE(u.Fecha, '2001-01-01') AND m.Concepto <> 'Registro Inventario' AND m.Concepto <> 'Faltante' "
             "AND m.Concepto <> 'Sobrante'), 0) AS Esperado "
-            "FROM INSUMOS k LEFT JOIN (SELECT Codigo, Fecha, Cantidad, ROW_NUMBER() OVER (PARTITION BY Codigo ORDER BY Fecha DESC, ID DESC) AS Orden "
-            "FROM movinv WHERE Concepto = 'Registro Inventario' AND Fecha < ? AND Codigo IN (%1)) u ON u.Codigo = k.Codigo AND u.Orden = 1 "
-            "WHERE k.Codigo IN (%1)")
-                                            .arg(marcas),
-                                        Parametros{dia} << Parametros(parte.begin(), parte.end()) << Parametros(parte.begin(), parte.end()));
+            "FROM (SELECT k.Codigo, %1, %2 FROM INSUMOS k WHERE k.Codigo IN (%3)) u")
+                                            .arg(ultimo.arg(QStringLiteral("Fecha")), ultimo.arg(QStringLiteral("Cantidad")), lista),
+                                        Parametros{dia, dia} << Parametros(parte.begin(), parte.end()));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString c = CodigoCatalogo::Normalizar(rs.Field(0));
             r.insert(c, ValorNumerico(rs.Field(1)) + delDia.value(c));

@@ -23,6 +23,17 @@ const char* const ultimosConteos =
     "SELECT m.Codigo, MAX(m.Fecha) AS F FROM movinv m INNER JOIN INSUMOS i ON i.Codigo = m.Codigo "
     "WHERE i.Inventario = ? AND m.Concepto = 'Registro Inventario' AND m.Fecha < ? GROUP BY m.Codigo";
 
+// On the server: each supply of the inventory with the columns of its latest movement of the
+// concept up to the date (before it, when antes); of a day with two, the last written.
+Recordset ultimoDeCadaInsumo(const QString& columnas, const QString& concepto, bool antes, int inventario, const QDate& fecha)
+{
+    return ConnAdmin->Query(QStringLiteral("SELECT i.Codigo, u.* FROM INSUMOS i CROSS JOIN LATERAL (SELECT %1 FROM movinv m "
+                                           "WHERE m.Codigo = i.Codigo AND m.Concepto = '%2' AND m.Fecha %3 ? "
+                                           "ORDER BY m.Fecha DESC, m.ID DESC LIMIT 1) u WHERE i.Inventario = ?")
+                                .arg(columnas, concepto, antes ? QStringLiteral("<") : QStringLiteral("<=")),
+                            {fecha, inventario});
+}
+
 } // namespace saldos_fecha
 
 SaldosFecha::Clase SaldosFecha::ClaseDe(const QString& concepto)
@@ -65,10 +76,7 @@ void SaldosFecha::Cargar(int inventario, const QDate& fecha, const Progreso& pro
     namespace tsm = texto_sin_mayusculas;
     const bool servidor = tsm::EnServidor();
     Recordset rs = servidor
-        ? ConnAdmin->Query(QStringLiteral("SELECT i.Codigo, c.Fecha, c.Cantidad FROM INSUMOS i CROSS JOIN LATERAL (SELECT m.Fecha, m.Cantidad "
-                                          "FROM movinv m WHERE m.Codigo = i.Codigo AND m.Concepto = 'Registro Inventario' AND m.Fecha < ? "
-                                          "ORDER BY m.Fecha DESC, m.ID DESC LIMIT 1) c WHERE i.Inventario = ?"),
-                           {fecha, inventario})
+        ? ultimoDeCadaInsumo(QStringLiteral("m.Fecha, m.Cantidad"), QStringLiteral("Registro Inventario"), true, inventario, fecha)
         : ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.Fecha, m.Cantidad FROM movinv m INNER JOIN (%1) u "
                                           "ON u.Codigo = m.Codigo AND u.F = m.Fecha WHERE m.Concepto = 'Registro Inventario' "
                                           "ORDER BY m.ID").arg(QLatin1String(ultimosConteos)),
@@ -86,8 +94,8 @@ void SaldosFecha::Cargar(int inventario, const QDate& fecha, const Progreso& pro
 
     // What moved after it (everything up to the date when it was never counted), per concept.
     // Each supply's own span of its history: SQLite, left to choose, read the whole history
-    // (CROSS JOIN keeps the supplies outside there; the server plans it as an inner join).
-    // On the server a movement's concept is lowered once, not at each of its comparisons.
+    // (CROSS JOIN keeps the supplies outside there). On the server a movement's concept is
+    // lowered once, not at each of its comparisons.
     const QString concepto = tsm::Clave(QStringLiteral("m.Concepto"));
     const QString fuera = QStringLiteral("%1 NOT IN ('%2', '%3', '%4')")
                               .arg(concepto, tsm::Constante(QStringLiteral("Registro Inventario")), tsm::Constante(QStringLiteral("Faltante")),
@@ -134,10 +142,7 @@ void SaldosFecha::Cargar(int inventario, const QDate& fecha, const Progreso& pro
     // The cost of each supply's latest purchase on or before the date (the last written, of a
     // day with two).
     rs = servidor
-        ? ConnAdmin->Query(QStringLiteral("SELECT i.Codigo, p.COSTO FROM INSUMOS i CROSS JOIN LATERAL (SELECT m.COSTO FROM movinv m "
-                                          "WHERE m.Codigo = i.Codigo AND m.Concepto = 'Compra' AND m.Fecha <= ? "
-                                          "ORDER BY m.Fecha DESC, m.ID DESC LIMIT 1) p WHERE i.Inventario = ?"),
-                           {fecha, inventario})
+        ? ultimoDeCadaInsumo(QStringLiteral("m.COSTO"), QStringLiteral("Compra"), false, inventario, fecha)
         : ConnAdmin->Query(QStringLiteral("SELECT m.Codigo, m.COSTO FROM movinv m INNER JOIN ("
                                           "SELECT c.Codigo, MAX(c.Fecha) AS F FROM movinv c INNER JOIN INSUMOS i ON i.Codigo = c.Codigo "
                                           "WHERE i.Inventario = ? AND c.Concepto = 'Compra' AND c.Fecha <= ? GROUP BY c.Codigo) u "

@@ -112,6 +112,12 @@ bool BitacoraCorrecciones::FacturaReversada(int idFactura)
 void BitacoraCorrecciones::registrar(const QString& NombreProducto, const QString& Concepto, const QString& Tabla, double Cantidad,
                                      const QString& idFactura, const QString& idmesa)
 {
+    Anotar(Generica(NombreProducto, Concepto, Tabla, Cantidad, idFactura, idmesa));
+}
+
+FilaCorreccion BitacoraCorrecciones::Generica(const QString& NombreProducto, const QString& Concepto, const QString& Tabla, double Cantidad,
+                                              const QString& idFactura, const QString& idmesa)
+{
     FilaCorreccion fila;
     fila.Hora = EntornoComandas::HoraActual();
     fila.Fecha = FechaTrabajoTexto();
@@ -123,5 +129,5 @@ void BitacoraCorrecciones::registrar(const QString& NombreProducto, const QStrin
     fila.Estado = Tabla;
     fila.idFactura = bitacora_correcciones::numeroFactura(idFactura);
     fila.idMesa = idmesa;
-    Anotar(fila);
+    return fila;
 }

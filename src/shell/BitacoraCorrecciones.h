@@ -26,6 +26,9 @@ public:
     // The generic row: now, the working date, Valor 0, the signed-in user as responsible.
     void registrar(const QString& NombreProducto, const QString& Concepto, const QString& Tabla, double Cantidad,
                    const QString& idFactura, const QString& idmesa);
+    // That row, to add with others.
+    static FilaCorreccion Generica(const QString& NombreProducto, const QString& Concepto, const QString& Tabla, double Cantidad,
+                                   const QString& idFactura, const QString& idmesa);
     // Adds a row; its key.
     static qlonglong Anotar(const FilaCorreccion& fila);
     // Adds the rows in one statement and gives them back as stored.

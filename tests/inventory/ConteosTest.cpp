@@ -300,6 +300,10 @@ TEST_P(Conteos, ASheetSavedAtOnceIsTheSameAsSupplyBySupply)
     const QStringList deUnaVez = estado();
     EXPECT_EQ(deUnaVez, unoPorUno);
     EXPECT_EQ(avance, (QVector<int>{1, 2, 3, 4}));
+    // Each supply counted is saved as its editor saves it: queued once, logged once, listed
+    // among the prepared (SAL's earlier count and the sheet's four).
+    for (const char* linea : {"cola 1 A 5", "correcciones 5", "preparaciones 4"})
+        EXPECT_TRUE(deUnaVez.contains(QString::fromLatin1(linea))) << linea << "\n" << deUnaVez.join(u'\n').toStdString();
     // Expected 12, found 9; never counted, every movement counts, as in the close's balance,
     // so the 7 found are what was bought; SAL recounted against the 20 before the day's first
     // count; ACEITE 3 against 2.5.
