@@ -20,6 +20,7 @@
 #include "inventory/screens/DialogKardex.h"
 #include "inventory/screens/FrmIInv.h"
 #include "inventory/screens/FrmVerInvt.h"
+#include "inventory/screens/DialogInconsistenciasInventario.h"
 #include "inventory/screens/frmRemision.h"
 #include "parties/screens/DialogCxPProveedores.h"
 #include "payment/screens/frmCreditos.h"
@@ -762,6 +763,47 @@ protected:
         Tocar(QStringLiteral("Salir"));
     }
 
+    // The balances on the count's day, as they stood before it: the 19.500 g counted and the
+    // 500 g missing.
+    void saldosPasados()
+    {
+        const QDate dia = FechaTrabajo().addDays(-1);
+        abrirMenu(QStringLiteral("Estadisticas"), QStringLiteral("Estadistica de Inventarios"));
+        Tocar(QStringLiteral("Consultar Saldo"));
+        auto* v = qobject_cast<FrmVerInvt*>(Arriba());
+        ASSERT_TRUE(v);
+        ASSERT_NO_FATAL_FAILURE(elegir(v->ComboTipo, v->ComboTipo->itemText(0)));
+        v->dtpFecha->setDate(dia);
+        Tocar(QStringLiteral("Ver saldos"));
+        capturaArriba(QStringLiteral("saldos-fecha"));
+        FlexGridReport* g = v->FlexGridReport1;
+        QStringList carne;
+        for (int f = 1; f < g->rows(); ++f)
+            if (g->TextMatrix(f, 1) == QLatin1String("CARNE RES"))
+                for (int c = 0; c < g->Cols(); ++c)
+                    carne << g->TextMatrix(0, c).simplified() + u'=' + g->TextMatrix(f, c);
+        EXPECT_TRUE(carne.contains(QStringLiteral("Saldo al cierre ") + dia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("=20.000,00")))
+            << carne.join(u'|').toStdString();
+        Tocar(QStringLiteral("Salir"));
+    }
+
+    // At the month's end the differences recalculated from the inconsistencies screen: the
+    // screen runs to its end and the count stays.
+    void recalculo()
+    {
+        abrirMenu(QStringLiteral("Estadisticas"), QStringLiteral("Estadistica de Inventarios"));
+        Tocar(QStringLiteral("Inconsistencias de Inventario"));
+        auto* d = qobject_cast<DialogInconsistenciasInventario*>(Arriba());
+        ASSERT_TRUE(d);
+        Tocar(QStringLiteral("Recalcular"));
+        capturaArriba(QStringLiteral("inconsistencias-recalculadas"));
+        EXPECT_TRUE(d->cmdReCalcular->isEnabled());
+        EXPECT_DOUBLE_EQ(
+            valor(QStringLiteral("SELECT SUM(Cantidad) FROM movinv WHERE Nombre = 'CARNE RES' AND Concepto = 'Registro Inventario'")).toDouble(),
+            19500);
+        Tocar(QStringLiteral("Salir"));
+    }
+
     // A payment means seen in the configuration panel: a new database already holds it active
     // (charged to CLIENTE when `cliente`); else the first free slot is named so, charged, made
     // active. Then applied.
@@ -949,8 +991,8 @@ protected:
     {
         for (void (Oficina::*paso)() : {&Oficina::primerIngreso, &Oficina::negocio, &Oficina::clienteCredito, &Oficina::insumos, &Oficina::proveedor, &Oficina::compraCredito,
                                         &Oficina::comprasACredito, &Oficina::recepcion, &Oficina::exportarEstadisticas, &Oficina::cierre,
-                                        &Oficina::kardex, &Oficina::conteo, &Oficina::compraKilo, &Oficina::ventaCredito,
-                                        &Oficina::reservaConAbono, &Oficina::cierreConVentas, &Oficina::kilosLeidos, &Oficina::balance}) {
+                                        &Oficina::kardex, &Oficina::conteo, &Oficina::saldosPasados, &Oficina::compraKilo, &Oficina::ventaCredito,
+                                        &Oficina::reservaConAbono, &Oficina::cierreConVentas, &Oficina::kilosLeidos, &Oficina::balance, &Oficina::recalculo}) {
             (this->*paso)();
             if (HasFailure())
                 return;

@@ -105,12 +105,16 @@ DialogInconsistenciasInventario::DialogInconsistenciasInventario(QWidget* parent
     for (GrillaFlex* g : {FlexRz, FlexComponenteD})
         g->hide();
 
+    // The kinds of inconsistency go on a row of their own: beside the date and the buttons they
+    // pushed "Recalcular" and "Salir" off a 1024-wide screen.
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Frame2);
-    arriba->addWidget(Frame1);
     arriba->addStretch(1);
     arriba->addWidget(cmdReCalcular);
     arriba->addWidget(cmdCerrar);
+    auto* tipos = new QHBoxLayout;
+    tipos->addWidget(Frame1);
+    tipos->addStretch(1);
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(FlexInsumos, 3);
     auto* paneles = new QHBoxLayout;
@@ -130,6 +134,7 @@ DialogInconsistenciasInventario::DialogInconsistenciasInventario(QWidget* parent
     centro->addLayout(derecha, 1);
     auto* l = new QVBoxLayout(this);
     l->addLayout(arriba);
+    l->addLayout(tipos);
     l->addLayout(centro, 1);
     resize(1340, 720);
 
