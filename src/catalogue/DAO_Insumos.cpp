@@ -150,6 +150,13 @@ Recordset reescribir(const RegistroInsumo& in, const QString& codigo)
          in.CostoEstimado, padre.isEmpty() ? codigo : padre, codigo});
 }
 
+// The log row of a supply rewritten.
+FilaCorreccion filaModificacion(const QString& codigo, const QString& nombre)
+{
+    return BitacoraCorrecciones::Generica(codigo + QStringLiteral(" - ") + nombre, QStringLiteral("Modificacion Inusmo"), QStringLiteral("Insumos"), 1,
+                                          QStringLiteral("0"), QStringLiteral("0"));
+}
+
 // A record without a name is refused when its supply exists; false when there is none to write.
 bool conNombre(const RegistroInsumo& in, const QString& codigo)
 {
@@ -190,8 +197,7 @@ QHash<QString, RegistroInsumo> DAO_Insumos::getInsumos(const QStringList& codigo
         Parametros p;
         for (const QString& c : codigos.mid(i, porLectura))
             p << CodigoCatalogo::Normalizar(c);
-        const QString marcas = QStringLiteral("?, ").repeated(int(p.size())).chopped(2);
-        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (%1)").arg(marcas), p); !rs.Eof();
+        for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (%1)").arg(MarcasSql(p.size())), p); !rs.Eof();
              rs.MoveNext()) {
             RegistroInsumo s = dao_insumos::leerInsumo(rs);
             s.Hijos = {RegistroInsumo()};
@@ -325,8 +331,7 @@ bool DAO_Insumos::ModificarInsumo(const RegistroInsumo& in, bool hijos)
         if (rs.Eof())
             return;
         RegistrarPreparacion(codigo);
-        BitacoraCorrecciones().registrar(codigo + QStringLiteral(" - ") + in.Nombre, QStringLiteral("Modificacion Inusmo"),
-                                     QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
+        BitacoraCorrecciones::Anotar(dao_insumos::filaModificacion(codigo, in.Nombre));
         dao_insumos::encolar(rs, QStringLiteral("A"));
 
         const bool principal = padre.isEmpty() || padre == codigo;
@@ -369,8 +374,7 @@ void DAO_Insumos::ModificarInsumos(const QVector<RegistroInsumo>& insumos)
             if (codigo.isEmpty() || !dao_insumos::conNombre(in, codigo) || dao_insumos::reescribir(in, codigo).Eof())
                 continue;
             escritos << codigo;
-            bitacora << BitacoraCorrecciones::Generica(codigo + QStringLiteral(" - ") + in.Nombre, QStringLiteral("Modificacion Inusmo"),
-                                                       QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
+            bitacora << dao_insumos::filaModificacion(codigo, in.Nombre);
         }
         constexpr int porSentencia = 500;
         for (int i = 0; i < escritos.size(); i += porSentencia) {
@@ -381,7 +385,7 @@ void DAO_Insumos::ModificarInsumos(const QVector<RegistroInsumo>& insumos)
                                codigos);
             BitacoraCorrecciones::AnotarVarias(bitacora.mid(i, porSentencia));
             Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo IN (%1) ORDER BY Codigo")
-                                                .arg(QStringLiteral("?, ").repeated(int(parte.size())).chopped(2)),
+                                                .arg(MarcasSql(parte.size())),
                                             codigos);
             DAO_Comunicaciones().EncolarFilas(rs, TablaInsumos, QStringLiteral("A"), DestinoServidor());
         }

@@ -14,6 +14,12 @@
 // each bound as it is given; a text holding "::" is a text like any other.
 using Parametros = QVariantList;
 
+// "?, ?, ?": the markers of a list of n values, each bound as it is given.
+inline QString MarcasSql(qsizetype n)
+{
+    return QStringLiteral("?, ").repeated(int(n)).chopped(2);
+}
+
 // A value that carries a name, as the search box's query mode binds its pattern. The binding knows
 // it by its type: the value is bound as text, whatever it looks like; the name only says what it is.
 struct ValorNombrado {

@@ -27,12 +27,6 @@
 
 namespace dao_movinv_conteos {
 
-// n markers for a list of values.
-QString marcas(qsizetype n)
-{
-    return QStringLiteral("?, ").repeated(int(n)).chopped(2);
-}
-
 void encolar(Recordset& rs, const QString& funcion)
 {
     DAO_Comunicaciones().EncolarCambio(rs, CodigoTabla::Movimientos, funcion, DAO_Comunicaciones::Servidor);
@@ -159,7 +153,7 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
         constexpr int porLectura = 500;
         for (int i = 0; i < codigos.size(); i += porLectura) {
             const QStringList parte = codigos.mid(i, porLectura);
-            const QString lista = marcas(parte.size());
+            const QString lista = MarcasSql(parte.size());
             QSet<QString> contadosDia;
             for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo FROM movinv WHERE Codigo IN (%1) AND Fecha = ? AND Concepto IN "
                                                                 "('Registro Inventario', 'Faltante', 'Sobrante')")
@@ -218,7 +212,7 @@ namespace dao_movinv_conteos {
 // difference first and writing every new one last finds what one supply at a time would.
 void recalcularLote(const QStringList& codigos, const QHash<QString, RegistroInsumo>& insumos, const QDate& hoy)
 {
-    const QString en = marcas(codigos.size());
+    const QString en = MarcasSql(codigos.size());
     const Parametros deLote(codigos.begin(), codigos.end());
 
     // The start of each: the older of its two latest counts made up to 90 days ago; a year back
@@ -269,7 +263,7 @@ void recalcularLote(const QStringList& codigos, const QHash<QString, RegistroIns
         Parametros ids;
         for (const qlonglong id : parte)
             ids << id;
-        const QString lista = marcas(parte.size());
+        const QString lista = MarcasSql(parte.size());
         Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM movinv WHERE ID IN (%1) ORDER BY ID").arg(lista), ids);
         DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla::Movimientos, QStringLiteral("E"), DAO_Comunicaciones::Servidor);
         ConnAdmin->comando(QStringLiteral("DELETE FROM movinv WHERE ID IN (%1)").arg(lista), ids);
@@ -424,7 +418,7 @@ QHash<QString, double> DAO_MovInv::SaldosEsperados(const QStringList& codigosDad
     constexpr int porLectura = 500;
     for (int i = 0; i < codigos.size(); i += porLectura) {
         const QStringList parte = codigos.mid(i, porLectura);
-        const QString lista = dao_movinv_conteos::marcas(parte.size());
+        const QString lista = MarcasSql(parte.size());
         // The last count before the day's (which a new count replaces), else nothing counted
         // since the first movement; and what the history moved after it.
         // Each supply seeks its own last count: joined to the counts of them all, SQLite walked

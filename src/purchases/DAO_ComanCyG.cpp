@@ -127,7 +127,7 @@ void DAO_ComanCyG::RegistrarJuntas(const std::function<void()>& escribir)
     for (qlonglong id : ids)
         p << id;
     Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IDCOMANDA IN (%1) ORDER BY IDCOMANDA")
-                                        .arg(QStringLiteral("?, ").repeated(int(ids.size())).chopped(2)),
+                                        .arg(MarcasSql(ids.size())),
                                     p);
     DAO_Comunicaciones().EncolarFilas(rs, CodigoTabla, QStringLiteral("A"), DAO_Comunicaciones::Servidor);
 }
