@@ -63,8 +63,10 @@ struct Base : motores_bench::BaseBench {
             }
         }
         conn->CommitTrans();
+        // As the server's autovacuum leaves a history that has settled: a year loaded at once
+        // has no page marked visible yet, and every read from an index alone went to the table.
         if (servidor)
-            conn->comando(QStringLiteral("ANALYZE"));
+            conn->comando(QStringLiteral("VACUUM ANALYZE"));
     }
 };
 

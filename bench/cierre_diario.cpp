@@ -392,7 +392,14 @@ int main(int argc, char** argv)
         Q_UNUSED(motor);
         if (b->sq)
             sqlite3_close(b->sq);
-        if (b->pg) {
+        if (b->pg && qEnvironmentVariableIsSet("PELMAR_BENCH_CONSERVAR")) {
+            // Left with the day filled, to look at the close's statements and plans afterwards.
+            ConnAdmin = b->capa.get();
+            prepararDia(*b);
+            ConnAdmin = nullptr;
+            std::printf("esquema conservado: %s\n", qPrintable(b->esquema));
+            PQfinish(b->pg);
+        } else if (b->pg) {
             PQclear(PQexec(b->pg, ("DROP SCHEMA " + b->esquema.toStdString() + " CASCADE").c_str()));
             PQfinish(b->pg);
         }

@@ -127,6 +127,8 @@ public:
     // open day's purchases, sales and movements so far.
     // What a count of the supply is held against.
     QHash<QString, double> SaldosEsperados(const QStringList& codigos);
+    // The same with the open day's movements by supply already read (SaldosActuales::MovimientosHoy).
+    QHash<QString, double> SaldosEsperados(const QStringList& codigos, const QHash<QString, double>& delDia);
     // Deletes the latest count and difference of the supply dated the day before the working
     // date, and restores the supply's last count from what remains.
     void EliminarConteoDia(const QString& codigo);

@@ -165,8 +165,8 @@ void DAO_MovInv::RegistrarConteos(const QVector<QPair<QString, double>>& conteos
                 if (contadosDia.contains(c))
                     borrarConteoDia(c, dia);
         }
-        const QHash<QString, double> esperado = SaldosEsperados(codigos);
         const QHash<QString, double> delDia = SaldosActuales::MovimientosHoy();
+        const QHash<QString, double> esperado = SaldosEsperados(codigos, delDia);
         QVector<FilaNueva> filasConteo, filasDiferencia;
         QVector<RegistroInsumo> cambiados;
         for (const QString& codigo : codigos) {
@@ -406,14 +406,18 @@ Recordset DAO_MovInv::getAllSaldoInsumoUltimoCierreRs()
     return SaldoInsumosUltimoCierre(QString());
 }
 
-QHash<QString, double> DAO_MovInv::SaldosEsperados(const QStringList& codigosDados)
+QHash<QString, double> DAO_MovInv::SaldosEsperados(const QStringList& codigos)
+{
+    return SaldosEsperados(codigos, SaldosActuales::MovimientosHoy());
+}
+
+QHash<QString, double> DAO_MovInv::SaldosEsperados(const QStringList& codigosDados, const QHash<QString, double>& delDia)
 {
     QStringList codigos;
     for (const QString& c : codigosDados)
         codigos << CodigoCatalogo::Normalizar(c);
     codigos.removeDuplicates();
     const QDate dia = FechasInventario::Trabajo().addDays(-1);
-    const QHash<QString, double> delDia = SaldosActuales::MovimientosHoy();
     QHash<QString, double> r;
     constexpr int porLectura = 500;
     for (int i = 0; i < codigos.size(); i += porLectura) {

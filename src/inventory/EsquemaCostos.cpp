@@ -12,18 +12,32 @@ const char* const promedioCompras =
     "SELECT Codigo, SUM(ABS(COSTO * Cantidad)) / SUM(ABS(Cantidad)) AS Promedio FROM movinv "
     "WHERE Concepto = 'Compra' AND Cantidad <> 0 AND COSTO IS NOT NULL GROUP BY Codigo";
 
-void vistas(clsConnAdmin& c)
+// Per supply: its last count, the movements of the history after it (counts and the
+// differences they found are no movement), and their sum, the balance expected on hand.
+void saldoUltimoCierre(clsConnAdmin& c)
 {
-    // Per supply: its last count, the movements of the history after it (counts and the
-    // differences they found are no movement), and their sum, the balance expected on hand.
+    const QString movimientos = QStringLiteral(
+        "SELECT SUM(M.Cantidad) FROM movinv M WHERE M.Codigo = I.Codigo AND M.Fecha > COALESCE(NULLIF(I.UInvF, ''), '2001-01-01') "
+        "AND M.Concepto <> 'Registro Inventario' AND M.Concepto <> 'Faltante' AND M.Concepto <> 'Sobrante'");
+    // The server copies a column's subquery into every expression that names the column, and
+    // summed each supply's movements twice: there the sum is joined once per supply instead.
+    if (c.motor() == Motor::PostgreSQL) {
+        Esquema::Vista(c, QStringLiteral("SaldoInsumosUltimoCierre"), QStringLiteral(
+            "SELECT I.Codigo AS Codigo, I.Nombre AS Nombre, I.medida AS Medida, COALESCE(I.UInvC, 0) AS Cantidad_Inicial, "
+            "COALESCE(M.MovidoDesdeConteo, 0) AS Cantidad_Movimientos, COALESCE(I.UInvC, 0) + COALESCE(M.MovidoDesdeConteo, 0) AS Saldo, I.UInvF AS UINVF "
+            "FROM INSUMOS I LEFT JOIN LATERAL (%1) AS M (MovidoDesdeConteo) ON TRUE").arg(movimientos));
+        return;
+    }
     Esquema::Vista(c, QStringLiteral("SaldoInsumosUltimoCierre"), QStringLiteral(
         "SELECT X.Codigo, X.Nombre, X.Medida, X.Cantidad_Inicial, X.Cantidad_Movimientos, "
         "X.Cantidad_Inicial + X.Cantidad_Movimientos AS Saldo, X.UINVF FROM ("
         "SELECT I.Codigo AS Codigo, I.Nombre AS Nombre, I.medida AS Medida, COALESCE(I.UInvC, 0) AS Cantidad_Inicial, "
-        "COALESCE((SELECT SUM(M.Cantidad) FROM movinv M WHERE M.Codigo = I.Codigo "
-        "AND M.Fecha > COALESCE(NULLIF(I.UInvF, ''), '2001-01-01') "
-        "AND M.Concepto <> 'Registro Inventario' AND M.Concepto <> 'Faltante' AND M.Concepto <> 'Sobrante'), 0) AS Cantidad_Movimientos, "
-        "I.UInvF AS UINVF FROM INSUMOS I) X"));
+        "COALESCE((%1), 0) AS Cantidad_Movimientos, I.UInvF AS UINVF FROM INSUMOS I) X").arg(movimientos));
+}
+
+void vistas(clsConnAdmin& c)
+{
+    saldoUltimoCierre(c);
     // The unit cost of each supply's latest purchase; a supply never bought is absent (it keeps
     // its cost).
     Esquema::Vista(c, QStringLiteral("COSTOFINALINSUMOS"), QStringLiteral(
@@ -116,4 +130,5 @@ static const RegistroEsquema registroEsquemaCostos(QStringLiteral("costos"), 170
     },
     esquema_costos::costosConComprasDelDia,
     esquema_costos::movimientosEnUnidadInsumo,
+    esquema_costos::saldoUltimoCierre,
 });
