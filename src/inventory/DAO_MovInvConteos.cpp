@@ -20,10 +20,11 @@
 
 #include <QDate>
 #include <QHash>
-#include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace dao_movinv_conteos {
 
@@ -286,14 +287,45 @@ void recalcularLote(const QStringList& codigos, const QHash<QString, RegistroIns
             conteos[CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo")))].append(
                 {d.value_or(QDate()), rs.Doble(QStringLiteral("Cantidad")), rs.Field(QStringLiteral("Unidad")), d.has_value()});
         }
-    QHash<QString, QMap<QDate, double>> porDia;
-    for (Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo, Fecha, SUM(Cantidad) AS Cantidad FROM movinv WHERE Fecha > ? "
-                                                        "AND Codigo IN (%1) AND Concepto <> 'Registro Inventario' GROUP BY Codigo, Fecha").arg(en),
-                                         Parametros{desde} + deLote);
-         !rs.Eof(); rs.MoveNext())
-        if (despues(rs, false))
-            if (const auto d = FechaDeValor(rs.Field(QStringLiteral("Fecha"))))
-                porDia[CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo")))][*d] += ValorNumerico(rs.Field(QStringLiteral("Cantidad")));
+    // A batch brings tens of thousands of (supply, day) rows: each code and each date as read is
+    // worked out once, and a supply's days are gathered in a list and put in order once.
+    using Dia = std::pair<QDate, double>;
+    QHash<QString, QVector<Dia>> porDia;
+    {
+        Recordset rs = ConnAdmin->Query(QStringLiteral("SELECT Codigo, Fecha, SUM(Cantidad) AS Cantidad FROM movinv WHERE Fecha > ? "
+                                                       "AND Codigo IN (%1) AND Concepto <> 'Registro Inventario' GROUP BY Codigo, Fecha").arg(en),
+                                        Parametros{desde} + deLote);
+        const int cCodigo = rs.FieldIndex(QStringLiteral("Codigo")), cFecha = rs.FieldIndex(QStringLiteral("Fecha")),
+                  cCantidad = rs.FieldIndex(QStringLiteral("Cantidad"));
+        QHash<QString, QString> claves;                  // code as read -> the supply's code
+        QHash<QString, std::optional<QDate>> fechas;     // date as read -> the date
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString leido = rs.Texto(cCodigo);
+            auto clave = claves.constFind(leido);
+            if (clave == claves.constEnd())
+                clave = claves.insert(leido, CodigoCatalogo::Normalizar(rs.Field(cCodigo)));
+            const auto desdeSuyo = inicio.constFind(*clave);
+            const QString texto = rs.Texto(cFecha);
+            if (desdeSuyo == inicio.constEnd() || !(texto > *desdeSuyo))
+                continue;
+            auto fecha = fechas.constFind(texto);
+            if (fecha == fechas.constEnd())
+                fecha = fechas.insert(texto, FechaDeValor(rs.Field(cFecha)));
+            if (*fecha)
+                porDia[*clave].append({**fecha, ValorNumerico(rs.Field(cCantidad))});
+        }
+    }
+    // Each supply's days in order, one entry a day: the rows of a day added in the order read.
+    for (QVector<Dia>& dias : porDia) {
+        std::stable_sort(dias.begin(), dias.end(), [](const Dia& a, const Dia& b) { return a.first < b.first; });
+        qsizetype n = 0;
+        for (qsizetype i = 0; i < dias.size(); ++i)
+            if (n > 0 && dias[n - 1].first == dias[i].first)
+                dias[n - 1].second += dias[i].second;
+            else
+                dias[n++] = dias[i];
+        dias.resize(n);
+    }
 
     // Each count against the one before it and what moved between them: (t1, t2]. The new rows
     // are dated on a count, never inside a later span.
@@ -303,14 +335,15 @@ void recalcularLote(const QStringList& codigos, const QHash<QString, RegistroIns
         if (lista.size() < 2)
             continue;
         const RegistroInsumo& s = insumos[c];
-        const QMap<QDate, double> dias = porDia.value(c);
+        const QVector<Dia> dias = porDia.value(c);
         for (int k = 1; k < lista.size(); ++k) {
             const Conteo& t1 = lista.at(k - 1);
             const Conteo& t2 = lista.at(k);
             double entre = 0;
             if (t1.conFecha && t2.conFecha)
-                for (auto it = dias.upperBound(t1.fecha); it != dias.end() && it.key() <= t2.fecha; ++it)
-                    entre += it.value();
+                for (auto it = std::upper_bound(dias.cbegin(), dias.cend(), t1.fecha, [](const QDate& f, const Dia& d) { return f < d.first; });
+                     it != dias.cend() && it->first <= t2.fecha; ++it)
+                    entre += it->second;
             if (const auto d = filaDiferencia(c, s.Nombre, t2.fecha, t1.cantidad + entre, t2.cantidad, s.Inventario, t2.unidad))
                 nuevas << *d;
         }
