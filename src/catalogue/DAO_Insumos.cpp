@@ -14,6 +14,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // The supply register: one supply by code or name, creating, changing and deleting supplies with
 // their audit rows and outbox entries, code allocation under a classification prefix; then the
@@ -137,17 +138,24 @@ QVariant fechaONula(const QDate& d)
     return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QString>());
 }
 
+// The statement that writes the record over the supply of its code, and its values.
+std::pair<QString, Parametros> sentenciaReescribir(const RegistroInsumo& in, const QString& codigo)
+{
+    const QString padre = CodigoCatalogo::Normalizar(in.Padre);
+    return {QStringLiteral(
+        "UPDATE INSUMOS SET Nombre = ?, tipo = ?, Inventario = ?, medida = ?, cantidad = ?, Stock = ?, StockMx = ?, "
+        "Costo = ?, TipoCosto = ?, Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, UInvC = ?, "
+        "UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ?"),
+        {in.Nombre.trimmed().toUpper(), in.tipo, int(in.Inventario), in.medida, in.cantidad, in.Stock, in.StockMx, in.Costo,
+         in.TipoCosto, in.Standar, in.Categoria, in.EsProducto, in.UInvC, fechaONula(in.UInvF),
+         in.CostoEstimado, padre.isEmpty() ? codigo : padre, codigo}};
+}
+
 // Writes the record over the supply of its code; the row as changed, none when there is none.
 Recordset reescribir(const RegistroInsumo& in, const QString& codigo)
 {
-    const QString padre = CodigoCatalogo::Normalizar(in.Padre);
-    return ConnAdmin->Query(QStringLiteral(
-        "UPDATE INSUMOS SET Nombre = ?, tipo = ?, Inventario = ?, medida = ?, cantidad = ?, Stock = ?, StockMx = ?, "
-        "Costo = ?, TipoCosto = ?, Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, UInvC = ?, "
-        "UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ? RETURNING *"),
-        {in.Nombre.trimmed().toUpper(), in.tipo, int(in.Inventario), in.medida, in.cantidad, in.Stock, in.StockMx, in.Costo,
-         in.TipoCosto, in.Standar, in.Categoria, in.EsProducto, in.UInvC, fechaONula(in.UInvF),
-         in.CostoEstimado, padre.isEmpty() ? codigo : padre, codigo});
+    const auto [sql, valores] = sentenciaReescribir(in, codigo);
+    return ConnAdmin->Query(sql + QStringLiteral(" RETURNING *"), valores);
 }
 
 // The log row of a supply rewritten.
@@ -371,7 +379,11 @@ void DAO_Insumos::ModificarInsumos(const QVector<RegistroInsumo>& insumos)
         QVector<FilaCorreccion> bitacora;
         for (const RegistroInsumo& in : insumos) {
             const QString codigo = CodigoCatalogo::Normalizar(in.Codigo);
-            if (codigo.isEmpty() || !dao_insumos::conNombre(in, codigo) || dao_insumos::reescribir(in, codigo).Eof())
+            if (codigo.isEmpty() || !dao_insumos::conNombre(in, codigo))
+                continue;
+            // The rows written are read back once, a block at a time, for their outbox copies.
+            const auto [sql, valores] = dao_insumos::sentenciaReescribir(in, codigo);
+            if (ConnAdmin->comando(sql, valores) < 1)
                 continue;
             escritos << codigo;
             bitacora << dao_insumos::filaModificacion(codigo, in.Nombre);
