@@ -460,15 +460,25 @@ QHash<QString, double> DAO_MovInv::SaldosEsperados(const QStringList& codigosDad
         // since the first movement; and what the history moved after it.
         // Each supply seeks its own last count: joined to the counts of them all, SQLite walked
         // every count of the batch for each supply.
-        const QString ultimo = QStringLiteral("(SELECT c.%1 FROM movinv c WHERE c.Codigo = k.Codigo AND c.Concepto = 'Registro Inventario' "
-                                              "AND c.Fecha < ? ORDER BY c.Fecha DESC, c.ID DESC LIMIT 1) AS %1");
-        Recordset rs = ConnAdmin->Query(QStringLiteral(
-            "SELECT u.Codigo, COALESCE(u.Cantidad, 0) + COALESCE((SELECT SUM(m.Cantidad) FROM movinv m WHERE m.Codigo = u.Codigo "
-            "AND m.Fecha > COALESCE(u.Fecha, '2001-01-01') AND m.Concepto <> 'Registro Inventario' AND m.Concepto <> 'Faltante' "
-            "AND m.Concepto <> 'Sobrante'), 0) AS Esperado "
-            "FROM (SELECT k.Codigo, %1, %2 FROM INSUMOS k WHERE k.Codigo IN (%3)) u")
-                                            .arg(ultimo.arg(QStringLiteral("Fecha")), ultimo.arg(QStringLiteral("Cantidad")), lista),
-                                        Parametros{dia, dia} << Parametros(parte.begin(), parte.end()));
+        const QString ultimoConteo = QStringLiteral("FROM movinv c WHERE c.Codigo = k.Codigo AND c.Concepto = 'Registro Inventario' "
+                                                    "AND c.Fecha < ? ORDER BY c.Fecha DESC, c.ID DESC LIMIT 1");
+        // What the history moved after the count, for the supply whose code %1 names.
+        const QString movido = QStringLiteral("SELECT SUM(m.Cantidad) FROM movinv m WHERE m.Codigo = %1 "
+                                              "AND m.Fecha > COALESCE(u.Fecha, '2001-01-01') AND m.Concepto <> 'Registro Inventario' "
+                                              "AND m.Concepto <> 'Faltante' AND m.Concepto <> 'Sobrante'");
+        // The server seeks the last count once for its date and quantity together; SQLite has no
+        // join to a query of each row, and seeks it once for each.
+        Recordset rs = ConnAdmin->motor() == Motor::PostgreSQL
+            ? ConnAdmin->Query(QStringLiteral(
+                  "SELECT k.Codigo, COALESCE(u.Cantidad, 0) + COALESCE(s.Movido, 0) AS Esperado FROM INSUMOS k "
+                  "LEFT JOIN LATERAL (SELECT c.Fecha, c.Cantidad %1) u ON TRUE LEFT JOIN LATERAL (%2) s (Movido) ON TRUE "
+                  "WHERE k.Codigo IN (%3)").arg(ultimoConteo, movido.arg(QStringLiteral("k.Codigo")), lista),
+                               Parametros{dia} << Parametros(parte.begin(), parte.end()))
+            : ConnAdmin->Query(QStringLiteral(
+                  "SELECT u.Codigo, COALESCE(u.Cantidad, 0) + COALESCE((%1), 0) AS Esperado FROM (SELECT k.Codigo, "
+                  "(SELECT c.Fecha %2) AS Fecha, (SELECT c.Cantidad %2) AS Cantidad FROM INSUMOS k WHERE k.Codigo IN (%3)) u")
+                                   .arg(movido.arg(QStringLiteral("u.Codigo")), ultimoConteo, lista),
+                               Parametros{dia, dia} << Parametros(parte.begin(), parte.end()));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString c = CodigoCatalogo::Normalizar(rs.Field(0));
             r.insert(c, ValorNumerico(rs.Field(1)) + delDia.value(c));
