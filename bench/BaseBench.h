@@ -39,6 +39,17 @@ struct BaseBench {
         ConnAdmin = conn.get();
         Esquema::CrearOActualizar(*conn);
     }
+    // After the load: as the server's autovacuum leaves a history that has settled (a year
+    // loaded at once has no page marked visible yet, and every read from an index alone went to
+    // the table), with the load's log written out, or its checkpoint falls inside a measured
+    // save. Nothing to do on SQLite.
+    void Asentar()
+    {
+        if (servidor) {
+            conn->comando(QStringLiteral("VACUUM ANALYZE"));
+            conn->comando(QStringLiteral("CHECKPOINT"));
+        }
+    }
     virtual ~BaseBench()
     {
         conn.reset();

@@ -53,13 +53,7 @@ struct Base : motores_bench::BaseBench {
             "FROM (%3) AS serie")
                           .arg(kInsumos).arg(kFechaTrabajo, Serie(kHoy)));
         conn->CommitTrans();
-        // As the server's autovacuum leaves a history that has settled: a year loaded at once
-        // has no page marked visible yet, and every read from an index alone went to the table.
-        // The load's log is written out too, or its checkpoint falls inside a measured save.
-        if (servidor) {
-            conn->comando(QStringLiteral("VACUUM ANALYZE"));
-            conn->comando(QStringLiteral("CHECKPOINT"));
-        }
+        Asentar();
     }
 };
 

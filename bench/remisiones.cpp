@@ -63,13 +63,7 @@ struct BaseRemisiones : motores_bench::BaseBench {
                           .arg(kInsumos).arg(paso).arg(kLineasDocumento).arg(fecha, serie));
         conn->CommitTrans();
         idTercero = int(conn->Query(QStringLiteral("SELECT IdTercero FROM TERCEROS WHERE IdDocumento = '800200'")).Field(0).toLongLong());
-        // As the server's autovacuum leaves a history that has settled: a year loaded at once
-        // has no page marked visible yet, and every read from an index alone went to the table.
-        // The load's log is written out too, or its checkpoint falls inside a measured save.
-        if (servidor) {
-            conn->comando(QStringLiteral("VACUUM ANALYZE"));
-            conn->comando(QStringLiteral("CHECKPOINT"));
-        }
+        Asentar();
         bruto = Bruto();
     }
 };

@@ -241,12 +241,13 @@ void recalcularLote(const QStringList& codigos, const QHash<QString, RegistroIns
     }
     if (inicio.isEmpty())
         return;
+    // Whether a row of the supply dated so (the stored text) lies after its start, or on it.
+    const auto desdeInicio = [&](const QString& codigo, const QString& fecha, bool incluido) {
+        const auto it = inicio.constFind(codigo);
+        return it != inicio.constEnd() && (incluido ? fecha >= *it : fecha > *it);
+    };
     const auto despues = [&](const Recordset& rs, bool incluido) {
-        const auto it = inicio.constFind(CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo"))));
-        if (it == inicio.constEnd())
-            return false;
-        const QString f = rs.Texto(QStringLiteral("Fecha"));
-        return incluido ? f >= *it : f > *it;
+        return desdeInicio(CodigoCatalogo::Normalizar(rs.Field(QStringLiteral("Codigo"))), rs.Texto(QStringLiteral("Fecha")), incluido);
     };
 
     // The old differences after each start, each queued "E" before it goes. One dated on the
@@ -304,9 +305,8 @@ void recalcularLote(const QStringList& codigos, const QHash<QString, RegistroIns
             auto clave = claves.constFind(leido);
             if (clave == claves.constEnd())
                 clave = claves.insert(leido, CodigoCatalogo::Normalizar(rs.Field(cCodigo)));
-            const auto desdeSuyo = inicio.constFind(*clave);
             const QString texto = rs.Texto(cFecha);
-            if (desdeSuyo == inicio.constEnd() || !(texto > *desdeSuyo))
+            if (!desdeInicio(*clave, texto, false))
                 continue;
             auto fecha = fechas.constFind(texto);
             if (fecha == fechas.constEnd())
