@@ -141,7 +141,11 @@ void ListaCapa(benchmark::State& st, Base* b)
     DAO_CxPg cxpg;
     for (auto _ : st) {
         Recordset rs = cxpg.ListaDeudas(false, false, false, false);
-        if (rs.RecordCount() != Terceros + 1)
+        // Every party once, then the totals (what is owed to the business and what it owes apart).
+        int partes = 0;
+        for (const QVariantList& f : rs.Filas())
+            partes += f.at(5).toInt() == 0 ? 1 : 0;
+        if (partes != Terceros)
             st.SkipWithError("faltan terceros");
     }
 }

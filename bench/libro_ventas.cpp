@@ -690,6 +690,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     setRutaPrograma(dir.path());
+    // PELMAR_BENCH_CONSERVAR=1 leaves the SQLite year behind too, to look at its plans afterwards.
+    if (qEnvironmentVariableIsSet("PELMAR_BENCH_CONSERVAR")) {
+        dir.setAutoRemove(false);
+        std::printf("base conservada: %s\n", qPrintable(dir.filePath(QStringLiteral("Pelmar.db"))));
+    }
 
     auto sqlite = std::make_unique<Base>();
     const QString ruta = dir.filePath(QStringLiteral("Pelmar.db"));

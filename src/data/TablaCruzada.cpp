@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMap>
 #include <algorithm>
+#include <numeric>
 
 Recordset RecordsetMemoria(const QStringList& campos, const QVector<QVariantList>& filas)
 {
@@ -14,6 +15,37 @@ Recordset RecordsetMemoria(const QStringList& campos, const QVector<QVariantList
     return Recordset(d);
 }
 
+namespace {
+
+// A text as grouped without regard to case. Plain ASCII (the most keys: digits, names, days)
+// folds A to Z alone, and a text with nothing to fold is not copied.
+QString plegado(const QString& s)
+{
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t u = s.at(i).unicode();
+        if (u >= 0x80)
+            return s.toCaseFolded();
+        if (u >= u'A' && u <= u'Z')
+            break;
+    }
+    if (i == n)
+        return s;
+    QString r(s);
+    QChar* d = r.data();
+    for (; i < n; ++i) {
+        const char16_t u = d[i].unicode();
+        if (u >= 0x80)
+            return s.toCaseFolded();
+        if (u >= u'A' && u <= u'Z')
+            d[i] = QChar(char16_t(u + 32));
+    }
+    return r;
+}
+
+} // namespace
+
 Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, const QString& campoPivote, const QString& campoValor,
                        const std::function<QVariant(double)>& formato, const QStringList& columnasFijas)
 {
@@ -24,62 +56,86 @@ Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, co
     const int iValor = datos.FieldIndex(campoValor);
 
     QStringList pivotes = columnasFijas;
-    QHash<QString, int> columna;
+    QHash<QString, int> columna;   // a pivot's folded text: its column (its place met, until sorted)
     const bool fijas = !columnasFijas.isEmpty();
+    for (int i = 0; fijas && i < pivotes.size(); ++i)
+        columna[plegado(pivotes[i])] = i;
     // The column of a pivot value; -1 for a value outside the fixed list.
     const auto columnaDe = [&](const QVariant& v) {
         const QString p = v.toString();
-        auto it = columna.constFind(p.toCaseFolded());
-        if (it != columna.constEnd() || !fijas)
-            return it == columna.constEnd() ? -1 : *it;
+        const QString clave = plegado(p);
+        auto it = columna.constFind(clave);
+        if (it != columna.constEnd())
+            return *it;
+        if (!fijas) {
+            columna.insert(clave, int(pivotes.size()));
+            pivotes << p;
+            return int(pivotes.size()) - 1;
+        }
         bool entero = false;
         const int n = p.trimmed().toInt(&entero);
         return entero && n >= 1 && n <= pivotes.size() ? n - 1 : -1;
     };
+    // One pass: each row's key and column found once; its value kept to be summed in row order.
+    struct Valor {
+        int fila, columna;
+        double valor;
+    };
+    QVector<Valor> valores;
     QVector<QVariantList> claves;
     QHash<QString, int> fila;
-    QVector<QHash<int, double>> sumas;
-    for (const QVariantList& r : datos.Filas()) {
-        QVariantList clave;
-        QString texto;
+    const QVector<QVariantList>& filasDatos = datos.Filas();
+    valores.reserve(filasDatos.size());
+    for (const QVariantList& r : filasDatos) {
         // A row's texts without regard to case, as the columns' type groups them: an item written
         // in another case in another month or day is the same row, shown as first met.
-        for (int i : iFila) {
-            clave << r.value(i);
-            texto += r.value(i).toString().toCaseFolded() + QChar(1);
-        }
-        const QString p = r.value(iPivote).toString();
-        if (!fijas && !columna.contains(p.toCaseFolded())) {
-            columna.insert(p.toCaseFolded(), -1);
-            pivotes << p;
-        }
-        if (!fila.contains(texto)) {
-            fila.insert(texto, int(claves.size()));
-            claves << clave;
-            sumas.resize(claves.size());
-        }
-    }
-    if (!fijas)
-        std::sort(pivotes.begin(), pivotes.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    for (int i = 0; i < pivotes.size(); ++i)
-        columna[pivotes[i].toCaseFolded()] = i;
-    for (const QVariantList& r : datos.Filas()) {
         QString texto;
         for (int i : iFila)
-            texto += r.value(i).toString().toCaseFolded() + QChar(1);
+            texto += plegado(r.value(i).toString()) + QChar(1);
+        auto it = fila.constFind(texto);
+        if (it == fila.constEnd()) {
+            QVariantList clave;
+            for (int i : iFila)
+                clave << r.value(i);
+            it = fila.insert(texto, int(claves.size()));
+            claves << clave;
+        }
         const int c = columnaDe(r.value(iPivote));
-        if (c < 0 || r.value(iValor).isNull())
-            continue;
-        sumas[fila.value(texto)][c] += r.value(iValor).toDouble();
+        const QVariant v = r.value(iValor);
+        if (c >= 0 && !v.isNull())
+            valores.append({*it, c, v.toDouble()});
+    }
+    // Met in any order, the columns go sorted without regard to case.
+    QVector<int> lugar(pivotes.size());
+    std::iota(lugar.begin(), lugar.end(), 0);
+    if (!fijas) {
+        const QStringList encontradas = pivotes;
+        std::sort(pivotes.begin(), pivotes.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        QHash<QString, int> ordenada;
+        for (int i = 0; i < pivotes.size(); ++i)
+            ordenada[plegado(pivotes[i])] = i;
+        for (int i = 0; i < encontradas.size(); ++i)
+            lugar[i] = ordenada.value(plegado(encontradas[i]));
+    }
+    const qsizetype ancho = pivotes.size();
+    QVector<double> sumas(claves.size() * ancho, 0.0);
+    QVector<bool> hay(claves.size() * ancho, false);
+    for (const Valor& v : valores) {
+        const qsizetype k = v.fila * ancho + lugar[v.columna];
+        sumas[k] += v.valor;
+        hay[k] = true;
     }
     QVector<QVariantList> filas;
+    filas.reserve(claves.size());
     for (int i = 0; i < claves.size(); ++i) {
         QVariantList f = claves[i];
-        for (int c = 0; c < pivotes.size(); ++c) {
-            if (!sumas[i].contains(c))
+        f.reserve(f.size() + ancho);
+        for (qsizetype c = 0; c < ancho; ++c) {
+            const qsizetype k = i * ancho + c;
+            if (!hay[k])
                 f << QVariant();
             else
-                f << (formato ? formato(sumas[i].value(c)) : QVariant(sumas[i].value(c)));
+                f << (formato ? formato(sumas[k]) : QVariant(sumas[k]));
         }
         filas << f;
     }

@@ -318,6 +318,28 @@ TEST(TablaCruzadaFija, AnItemInAnotherCaseIsTheSameRow)
     EXPECT_EQ(r.Filas()[1], (QVariantList{QStringLiteral("Yuca"), 4.0, QVariant()}));
 }
 
+// Pivots met in any order and case are one column each, sorted without regard to case and shown
+// as first met; a null value sums nothing and leaves its cell null, its row and column still there.
+TEST(TablaCruzadaLibre, ColumnsSortedOncePerTextNullsStayNull)
+{
+    const Recordset datos = RecordsetMemoria({QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("V")},
+                                             {{QStringLiteral("Yuca"), QStringLiteral("b"), 1.5}, {QStringLiteral("Papa"), QStringLiteral("Ñ"), 2},
+                                              {QStringLiteral("Yuca"), QStringLiteral("A"), 4}, {QStringLiteral("yuca"), QStringLiteral("a"), 0.25},
+                                              {QStringLiteral("Papa"), QStringLiteral("B"), QVariant()}, {QStringLiteral("Arroz"), QStringLiteral("c"), QVariant()},
+                                              {QStringLiteral("Papa"), QStringLiteral("ñ"), 3}});
+    const Recordset r = TablaCruzada(datos, {QStringLiteral("N")}, QStringLiteral("P"), QStringLiteral("V"));
+    ASSERT_EQ(r.FieldCount(), 5);
+    EXPECT_EQ(r.Campos(), (QStringList{QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("Ñ")}));
+    ASSERT_EQ(r.RecordCount(), 3);
+    EXPECT_EQ(r.Filas()[0], (QVariantList{QStringLiteral("Yuca"), 4.25, 1.5, QVariant(), QVariant()}));
+    EXPECT_EQ(r.Filas()[1], (QVariantList{QStringLiteral("Papa"), QVariant(), QVariant(), QVariant(), 5.0}));
+    EXPECT_EQ(r.Filas()[2], (QVariantList{QStringLiteral("Arroz"), QVariant(), QVariant(), QVariant(), QVariant()}));
+    // A format shows each sum; the empty cells stay empty.
+    const Recordset f = TablaCruzada(datos, {QStringLiteral("N")}, QStringLiteral("P"), QStringLiteral("V"),
+                                     [](double v) { return QVariant(QString::number(v)); });
+    EXPECT_EQ(f.Filas()[0], (QVariantList{QStringLiteral("Yuca"), QStringLiteral("4.25"), QStringLiteral("1.5"), QVariant(), QVariant()}));
+}
+
 INSTANCIAR_MOTORES(VistasVentas);
 
 } // namespace
