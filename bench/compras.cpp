@@ -366,19 +366,26 @@ void GrabarPuro(benchmark::State& st, const std::string& m)
         base(m).escribir(s);
 }
 
+// Each side reads the month once untimed: whichever came first read the month's pages from the
+// disk for both (on the server 1,7 times the other, either way round).
 void Mes(benchmark::State& st, const std::string& m)
 {
     usar(base(m));
+    ConsolidadoEgresos::LeerMes(QDate(2023, 6, 15));
     for (auto _ : st)
         benchmark::DoNotOptimize(ConsolidadoEgresos::LeerMes(QDate(2023, 6, 15)));
 }
 
 void MesPuro(benchmark::State& st, const std::string& m)
 {
-    for (auto _ : st)
+    const auto leer = [&] {
         base(m).leer("SELECT * FROM CONGEN WHERE fecha >= ? AND fecha <= ? AND concepto IN ('Compras y Gastos', 'Descuentos en Ventas', "
                      "'Traslado Efectivo')",
                      {"2023-06-01", "2023-06-30"});
+    };
+    leer();
+    for (auto _ : st)
+        leer();
 }
 
 // ---- the figures, side by side ----------------------------------------------------------

@@ -31,6 +31,21 @@ QString FechaSql(const QVariant& valor)
     return f ? f->toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
+QString DiasDelRango(const QString& columna, const QDate& desde, const QDate& hasta, QVariantList& p)
+{
+    constexpr qint64 MaxDias = 366;
+    if (!desde.isValid() || !hasta.isValid() || hasta < desde || desde.daysTo(hasta) >= MaxDias) {
+        p << desde << hasta;
+        return QStringLiteral("%1 >= ? AND %1 <= ?").arg(columna);
+    }
+    QStringList marcas;
+    for (QDate d = desde; d <= hasta; d = d.addDays(1)) {
+        marcas << QStringLiteral("?");
+        p << d;
+    }
+    return QStringLiteral("%1 IN (%2)").arg(columna, marcas.join(QStringLiteral(", ")));
+}
+
 QString Ahora()
 {
     return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));

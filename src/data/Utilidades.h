@@ -2,6 +2,7 @@
 // Shared procedures that turn values into the texts the system stores, prints and shows, and
 // that deal with the machine around the program (files, processes, the shell). The shell's own
 // ones (the cash drawer) are in shell/Utilidades.h.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,6 +12,11 @@
 
 // The stored form of a date, "yyyy-MM-dd"; "" for anything that is no date.
 QString FechaSql(const QVariant& valor);
+// The days from desde to hasta of a date column, as a condition whose dates go into p: "c IN
+// (?, ...)" for a span of up to a year, which an index on (date, concept) answers with one seek
+// a day and concept (a range with a concept after it walks every row of the range, on the
+// server lowering each row's concept); a longer span, or no span, stays "c >= ? AND c <= ?".
+QString DiasDelRango(const QString& columna, const QDate& desde, const QDate& hasta, QVariantList& p);
 // The time of day "HH:mm:ss".
 QString Ahora();
 // Amount with grouping, 2 decimals with decimal billing on ("Facturacion Decimales"), else 0.

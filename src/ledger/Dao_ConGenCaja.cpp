@@ -1,5 +1,6 @@
 #include "ledger/Dao_ConGen.h"
 #include "data/Dinero.h"
+#include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/CentavosDiario.h"
 #include "orders/DAO_Comandas.h"
@@ -8,10 +9,12 @@
 
 Dinero Dao_ConGen::totalTrasladosFechas(const QDate& desde, const QDate& hasta)
 {
+    Parametros p;
+    const QString dias = DiasDelRango(QStringLiteral("fecha"), desde, hasta, p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT %1 AS precio FROM CONGEN WHERE concepto = 'Traslado Efectivo' AND fecha >= ? AND fecha <= ?")
-                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor"))),
-                                    {desde, hasta});
+        "SELECT %1 AS precio FROM CONGEN WHERE concepto = 'Traslado Efectivo' AND %2")
+                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), dias),
+                                    p);
     return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
 }
 

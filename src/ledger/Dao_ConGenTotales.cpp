@@ -4,6 +4,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
+#include "data/Utilidades.h"
 #include "orders/ClaseVenta.h"
 #include "ledger/CentavosDiario.h"
 #include "ledger/DaoConGenComun.h"
@@ -139,11 +140,14 @@ Recordset Dao_ConGen::getTiemposServicioRs(const QDate& desde, const QDate& hast
 
 Recordset Dao_ConGen::getInsumoProveedorRs(const QString& codigo, const QDate& desde, const QDate& hasta)
 {
+    Parametros p;
+    const QString dias = DiasDelRango(QStringLiteral("fecha"), desde, hasta, p);
+    p << codigo;
     return ConnAdmin->Query(QStringLiteral(
         "SELECT Detalle AS DETALLE, Valor AS Precio, CASE WHEN cantidad <> 0 THEN Valor / cantidad END AS UNITARIO, idfactura AS idFactura, "
-        "fecha AS Fecha FROM CONGEN WHERE fecha >= ? AND fecha <= ? AND CodigoAB = ? AND concepto = 'Compras y Gastos' "
-        "ORDER BY idfactura, Detalle"),
-                            {desde, hasta, codigo});
+        "fecha AS Fecha FROM CONGEN WHERE %1 AND CodigoAB = ? AND concepto = 'Compras y Gastos' "
+        "ORDER BY idfactura, Detalle").arg(dias),
+                            p);
 }
 
 Recordset Dao_ConGen::getProveedorInsumoRs(int idProveedor, const QDate& desde, const QDate& hasta)
@@ -203,12 +207,14 @@ Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate
 
 QVector<RegistroComanda> Dao_ConGen::getValoresRecibidosFechas(const QDate& desde, const QDate& hasta)
 {
+    Parametros p;
+    const QString dias = DiasDelRango(QStringLiteral("fecha"), desde, hasta, p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END AS CONCEPTO, %1 AS VAL "
-        "FROM CONGEN WHERE concepto = 'Caja Recibido' AND Valor < 0 AND fecha >= ? AND fecha <= ? "
+        "FROM CONGEN WHERE concepto = 'Caja Recibido' AND Valor < 0 AND %2 "
         "GROUP BY NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END ORDER BY NombreProducto DESC")
-                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)"))),
-                                    {desde, hasta});
+                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)")), dias),
+                                    p);
     QVector<RegistroComanda> r;
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroComanda e;
@@ -250,9 +256,10 @@ TotalesMedioPago Dao_ConGen::totalAbonosTercerosFechas(const QDate& desde, const
 
 TotalesMedioPago Dao_ConGen::totalPagoProveedoresFechas(const QDate& desde, const QDate& hasta, const QString& hora)
 {
-    Parametros p{desde, hasta};
-    QString sql = QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND fecha >= ? AND fecha <= ?")
-                      .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")));
+    Parametros p;
+    const QString dias = DiasDelRango(QStringLiteral("fecha"), desde, hasta, p);
+    QString sql = QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND %2")
+                      .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), dias);
     // After a time of the business day: hours before 05:00 come after the evening.
     if (!hora.isEmpty() && hora != QLatin1String("00:00:00")) {
         sql += QStringLiteral(" AND (CASE WHEN hora < '05:00:00' THEN '2' ELSE '1' END || hora) > ?");

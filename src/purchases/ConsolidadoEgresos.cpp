@@ -3,6 +3,7 @@
 #include "data/FormatoValor.h"
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
+#include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "printing/Impresora.h"
@@ -666,11 +667,13 @@ Consolidado ConsolidadoEgresos::LeerMes(const QDate& diaDelMes)
     const QDate desde(diaDelMes.year(), diaDelMes.month(), 1);
     const QDate hasta = desde.addMonths(1).addDays(-1);
     // Closed days only; sales and payments received are no outflows.
+    Parametros p;
+    const QString dias = DiasDelRango(QStringLiteral("fecha"), desde, hasta, p);
     Recordset historia = ConnAdmin->Query(QStringLiteral(
         "SELECT cantidad AS CANTIDAD, NombreProducto AS NOMBREPRODUCTO, Valor AS VALOR, fecha AS FECHA, Detalle AS DETALLE, Especie AS ESPECIE, "
-        "IDCOMANDA, mesero AS MESERO, concepto AS CONCEPTO FROM CONGEN WHERE fecha >= ? AND fecha <= ? "
-        "AND concepto IN ('Compras y Gastos', 'Descuentos en Ventas', 'Traslado Efectivo') ORDER BY fecha, IDCOMANDA"),
-                                          {desde, hasta});
+        "IDCOMANDA, mesero AS MESERO, concepto AS CONCEPTO FROM CONGEN WHERE %1 "
+        "AND concepto IN ('Compras y Gastos', 'Descuentos en Ventas', 'Traslado Efectivo') ORDER BY fecha, IDCOMANDA").arg(dias),
+                                          p);
     Recordset pagos = ConnAdmin->Query(QStringLiteral("SELECT Cantidad AS CANTIDAD, NombreProducto AS NOMBREPRODUCTO, Valor AS VALOR, "
                                                       "Fecha AS FECHA, Concepto AS CONCEPTO FROM RVENT WHERE Concepto = 'Pago Proveedores' "
                                                       "AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Id"),

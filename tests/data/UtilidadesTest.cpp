@@ -34,6 +34,40 @@ TEST(Utilidades, FechaSqlGivesTheStoredForm)
     EXPECT_EQ(FechaSql(QDate(999, 1, 2)), QStringLiteral("0999-01-02"));
 }
 
+// Every day of a span up to a year is its own value, both ends included; a longer span, a
+// reversed one or a missing date stays the range, which finds what it found before.
+TEST(Utilidades, DiasDelRangoNamesEachDayOfAYearOrKeepsTheRange)
+{
+    const struct {
+        QDate desde, hasta;
+        qsizetype dias;   // 0: the range
+    } casos[] = {
+        {QDate(2024, 3, 9), QDate(2024, 3, 9), 1},
+        {QDate(2024, 2, 1), QDate(2024, 2, 29), 29},
+        {QDate(2023, 12, 31), QDate(2024, 1, 1), 2},
+        {QDate(2024, 1, 1), QDate(2024, 12, 31), 366},
+        {QDate(2024, 1, 1), QDate(2025, 1, 1), 0},
+        {QDate(2024, 3, 9), QDate(2024, 3, 8), 0},
+        {QDate(), QDate(2024, 3, 8), 0},
+    };
+    for (const auto& c : casos) {
+        QVariantList p{QStringLiteral("antes")};
+        const QString sql = DiasDelRango(QStringLiteral("fecha"), c.desde, c.hasta, p);
+        ASSERT_EQ(p.takeFirst(), QStringLiteral("antes"));
+        if (c.dias == 0) {
+            EXPECT_EQ(sql, QStringLiteral("fecha >= ? AND fecha <= ?")) << qPrintable(c.desde.toString()) << " " << qPrintable(c.hasta.toString());
+            EXPECT_EQ(p, (QVariantList{c.desde, c.hasta}));
+            continue;
+        }
+        EXPECT_EQ(sql, QStringLiteral("fecha IN (") + QStringList(c.dias, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'));
+        ASSERT_EQ(p.size(), c.dias);
+        EXPECT_EQ(p.first().toDate(), c.desde);
+        EXPECT_EQ(p.last().toDate(), c.hasta);
+        for (qsizetype i = 1; i < p.size(); ++i)
+            EXPECT_EQ(p.at(i - 1).toDate().addDays(1), p.at(i).toDate());
+    }
+}
+
 TEST(Utilidades, AhoraIsTheTimeOfDay)
 {
     const QString a = Ahora();
