@@ -202,8 +202,9 @@ Recordset DAO_Rvent::DatosCierre(const QDate& desde, const QDate& hasta, const S
             // write a balance each. Every balance of the two days comes (its key as CANT) and the
             // first and the last are picked here: the first key looked up inside the statement
             // was planned, once the statement was kept for any dates, as a walk of the table.
-            "UNION ALL SELECT 1, 'Efectivo', NombreProducto, Id, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND %1 "
-            "UNION ALL SELECT 2, 'Efectivo', NombreProducto, Id, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND %2")
+            // The balances are cash rows: sought by date and concept, not among every row of the day.
+            "UNION ALL SELECT 1, 'Efectivo', NombreProducto, Id, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND Concepto = 'Efectivo' AND %1 "
+            "UNION ALL SELECT 2, 'Efectivo', NombreProducto, Id, Valor, 0, 0, 0, 0, 0, 0 FROM RVENT WHERE Fecha = ? AND Concepto = 'Efectivo' AND %2")
                                             .arg(t::Igual(QStringLiteral("NombreProducto"), QStringLiteral("Saldo Inicial")),
                                                  t::Igual(QStringLiteral("NombreProducto"), QStringLiteral("Nuevo Saldo"))),
                                         p);
