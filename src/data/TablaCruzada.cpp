@@ -1,4 +1,5 @@
 #include "data/TablaCruzada.h"
+#include "data/TextoSinMayusculas.h"
 
 #include <QHash>
 #include <QMap>
@@ -15,36 +16,7 @@ Recordset RecordsetMemoria(const QStringList& campos, const QVector<QVariantList
     return Recordset(d);
 }
 
-namespace {
-
-// A text as grouped without regard to case. Plain ASCII (the most keys: digits, names, days)
-// folds A to Z alone, and a text with nothing to fold is not copied.
-QString plegado(const QString& s)
-{
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    for (; i < n; ++i) {
-        const char16_t u = s.at(i).unicode();
-        if (u >= 0x80)
-            return s.toCaseFolded();
-        if (u >= u'A' && u <= u'Z')
-            break;
-    }
-    if (i == n)
-        return s;
-    QString r(s);
-    QChar* d = r.data();
-    for (; i < n; ++i) {
-        const char16_t u = d[i].unicode();
-        if (u >= 0x80)
-            return s.toCaseFolded();
-        if (u >= u'A' && u <= u'Z')
-            d[i] = QChar(char16_t(u + 32));
-    }
-    return r;
-}
-
-} // namespace
+using texto_sin_mayusculas::Plegado;
 
 Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, const QString& campoPivote, const QString& campoValor,
                        const std::function<QVariant(double)>& formato, const QStringList& columnasFijas)
@@ -59,11 +31,11 @@ Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, co
     QHash<QString, int> columna;   // a pivot's folded text: its column (its place met, until sorted)
     const bool fijas = !columnasFijas.isEmpty();
     for (int i = 0; fijas && i < pivotes.size(); ++i)
-        columna[plegado(pivotes[i])] = i;
+        columna[Plegado(pivotes[i])] = i;
     // The column of a pivot value; -1 for a value outside the fixed list.
     const auto columnaDe = [&](const QVariant& v) {
         const QString p = v.toString();
-        const QString clave = plegado(p);
+        const QString clave = Plegado(p);
         auto it = columna.constFind(clave);
         if (it != columna.constEnd())
             return *it;
@@ -91,7 +63,7 @@ Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, co
         // in another case in another month or day is the same row, shown as first met.
         QString texto;
         for (int i : iFila)
-            texto += plegado(r.value(i).toString()) + QChar(1);
+            texto += Plegado(r.value(i).toString()) + QChar(1);
         auto it = fila.constFind(texto);
         if (it == fila.constEnd()) {
             QVariantList clave;
@@ -113,9 +85,9 @@ Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, co
         std::sort(pivotes.begin(), pivotes.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         QHash<QString, int> ordenada;
         for (int i = 0; i < pivotes.size(); ++i)
-            ordenada[plegado(pivotes[i])] = i;
+            ordenada[Plegado(pivotes[i])] = i;
         for (int i = 0; i < encontradas.size(); ++i)
-            lugar[i] = ordenada.value(plegado(encontradas[i]));
+            lugar[i] = ordenada.value(Plegado(encontradas[i]));
     }
     const qsizetype ancho = pivotes.size();
     QVector<double> sumas(claves.size() * ancho, 0.0);

@@ -9,6 +9,33 @@
 // text. On SQLite the columns' own collation already does it, and the SQL stays as written.
 namespace texto_sin_mayusculas {
 
+// A text as the program groups it without regard to case (QString's case folding). Plain ASCII
+// (most names, digits, days) folds A to Z alone, and a text with nothing to fold is not copied.
+inline QString Plegado(const QString& s)
+{
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t u = s.at(i).unicode();
+        if (u >= 0x80)
+            return s.toCaseFolded();
+        if (u >= u'A' && u <= u'Z')
+            break;
+    }
+    if (i == n)
+        return s;
+    QString r(s);
+    QChar* d = r.data();
+    for (; i < n; ++i) {
+        const char16_t u = d[i].unicode();
+        if (u >= 0x80)
+            return s.toCaseFolded();
+        if (u >= u'A' && u <= u'Z')
+            d[i] = QChar(char16_t(u + 32));
+    }
+    return r;
+}
+
 inline bool EnServidor()
 {
     return ConnAdmin->motor() == Motor::PostgreSQL;

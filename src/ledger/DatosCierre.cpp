@@ -9,6 +9,8 @@
 
 #include <QSet>
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <optional>
 
 SeccionesCierre SeccionesCierre::DesdeAjustes()
@@ -162,11 +164,19 @@ void lineasDeGrupo(const Recordset& rs, const SeccionesCierre& s, QVector<Linea>
         r << Linea{nombre, cant, QStringLiteral("Efectivo"), val, 11};
 }
 
+// A figure's exact value as a key: its bits, each NaN as one (what 17 digits told apart, quickly).
+QString exacto(const QVariant& v)
+{
+    const double d = v.toDouble();
+    const quint64 bits = std::isnan(d) ? 0x7ff8000000000000ULL : std::bit_cast<quint64>(d);
+    return QString::number(bits, 16);
+}
+
 QString claveLinea(const Linea& l)
 {
-    return l.nombre.toString().toCaseFolded() + QChar(1) + QString::number(l.cant.toDouble(), 'g', 17) + QChar(1) + l.concepto.toString().toCaseFolded()
-           + QChar(1) + QString::number(l.val.toDouble(), 'g', 17) + QChar(1) + QString::number(l.seccion) + QChar(1)
-           + QString::number(int(l.cant.isNull()) * 2 + int(l.val.isNull()));
+    using texto_sin_mayusculas::Plegado;
+    return Plegado(l.nombre.toString()) + QChar(1) + exacto(l.cant) + QChar(1) + Plegado(l.concepto.toString()) + QChar(1) + exacto(l.val)
+           + QChar(1) + QString::number(l.seccion) + QChar(1) + QString::number(int(l.cant.isNull()) * 2 + int(l.val.isNull()));
 }
 
 } // namespace datos_cierre
@@ -232,11 +242,12 @@ Recordset DAO_Rvent::DatosCierre(const QDate& desde, const QDate& hasta, const S
     // One union: equal lines once, then by section and concept.
     QSet<QString> vistas;
     QVector<Linea> unicas;
-    for (const Linea& l : lineas)
-        if (!vistas.contains(claveLinea(l))) {
-            vistas.insert(claveLinea(l));
+    for (const Linea& l : lineas) {
+        const qsizetype antes = vistas.size();
+        vistas.insert(claveLinea(l));
+        if (vistas.size() > antes)
             unicas << l;
-        }
+    }
     std::stable_sort(unicas.begin(), unicas.end(), [](const Linea& a, const Linea& b) {
         if (a.seccion != b.seccion)
             return a.seccion < b.seccion;
