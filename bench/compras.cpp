@@ -367,7 +367,7 @@ void GrabarPuro(benchmark::State& st, const std::string& m)
 }
 
 // Each side reads the month once untimed: whichever came first read the month's pages from the
-// disk for both (on the server 1,7 times the other, either way round).
+// disk for both (the program, always first, took 1,7 times the bare read on the server).
 void Mes(benchmark::State& st, const std::string& m)
 {
     usar(base(m));

@@ -2,7 +2,6 @@
 #include "data/TextoSinMayusculas.h"
 
 #include <QHash>
-#include <QMap>
 #include <algorithm>
 #include <numeric>
 
