@@ -144,11 +144,13 @@ QString textoColumnaPostgres(const QString& c, int tipo)
         return QStringLiteral("COALESCE(CAST(%1 AS TEXT), '')").arg(c);
     // The value as the program reads it: single precision and numeric through their text.
     const QString d = tipo == Float8 ? c : QStringLiteral("CAST(CAST(%1 AS TEXT) AS DOUBLE PRECISION)").arg(c);
-    // A double made numeric keeps 15 significant digits.
+    // A double made numeric keeps 15 significant digits. Whole amounts, nearly every value the
+    // close queues, are asked first: null fails that test, and so do not-a-number and the
+    // infinities (the server's NaN equals itself but is no smaller than 1e15).
     return QStringLiteral(
-        "CASE WHEN %1 IS NULL THEN '' WHEN %2 = CAST('NaN' AS DOUBLE PRECISION) THEN 'nan' "
+        "CASE WHEN %2 = TRUNC(%2) AND ABS(%2) < 1e15 THEN CAST(CAST(%2 AS BIGINT) AS TEXT) "
+        "WHEN %1 IS NULL THEN '' WHEN %2 = CAST('NaN' AS DOUBLE PRECISION) THEN 'nan' "
         "WHEN %2 = CAST('Infinity' AS DOUBLE PRECISION) THEN 'inf' WHEN %2 = CAST('-Infinity' AS DOUBLE PRECISION) THEN '-inf' "
-        "WHEN %2 = TRUNC(%2) AND ABS(%2) < 1e15 THEN CAST(CAST(%2 AS BIGINT) AS TEXT) "
         "WHEN ABS(%2) >= 1e-4 AND ABS(%2) < 1e15 THEN REPLACE(CAST(CAST(%2 AS NUMERIC) AS TEXT), '.', ',') "
         "ELSE REPLACE(REGEXP_REPLACE(REGEXP_REPLACE(TRIM(TO_CHAR(%2, '9.99999999999999EEEE')), '0+e', 'e'), '\\.e', 'e'), '.', ',') END")
         .arg(c, d);

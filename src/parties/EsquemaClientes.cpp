@@ -19,4 +19,20 @@ static const RegistroEsquema registroEsquemaClientes(QStringLiteral("clientes"),
             "SELECT T.Telefono1, T.Nombre, G.NombreProducto, G.cantidad, G.Valor "
             "FROM CONGEN G INNER JOIN TERCEROS T ON G.Tercero = CAST(T.idTercero AS %1) WHERE G.concepto = 'Ventas'").arg(texto));
     },
+    [](clsConnAdmin& c) {
+        // A sale to no one is kept as party '0', most lines of a day: the server compared each
+        // line the close copied with the thousands of '0' before it, lowering both texts at every
+        // step. Party '0' is no one, so the index leaves those lines out; the view says so too,
+        // so that a customer's lines are still found through it.
+        if (c.motor() != Motor::PostgreSQL)
+            return;
+        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_TERCERO"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_TERCERO_CLIENTE ON CONGEN (Tercero) WHERE Tercero <> '0'"));
+        Esquema::Vista(c, QStringLiteral("PreferenciasClientes"), QStringLiteral(
+            "SELECT T.Telefono1 AS telefono, T.Nombre AS nombre, C.NombreProducto AS Producto, C.Cantidad AS Cantidad, C.Valor AS Valor "
+            "FROM COMANDAS C INNER JOIN TERCEROS T ON T.idTercero = C.Tercero WHERE C.Concepto = 'Ventas' "
+            "UNION ALL "
+            "SELECT T.Telefono1, T.Nombre, G.NombreProducto, G.cantidad, G.Valor "
+            "FROM CONGEN G INNER JOIN TERCEROS T ON G.Tercero = CAST(T.idTercero AS CITEXT) WHERE G.concepto = 'Ventas' AND G.Tercero <> '0'"));
+    },
 });

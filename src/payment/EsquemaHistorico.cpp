@@ -10,4 +10,13 @@ static const RegistroEsquema registroEsquemaHistoricoFacturas(QStringLiteral("hi
         Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_IDFACTURA"));
         Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_FACTURA_FECHA ON CONGEN (idfactura, fecha)"));
     },
+    // The server compares the case-blind number by lowering both texts at every step down the
+    // tree: each close paid that some twenty times per line it copied. Its hash lowers each
+    // number once, and every reader asks for one number.
+    [](clsConnAdmin& c) {
+        if (c.motor() != Motor::PostgreSQL)
+            return;
+        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_FACTURA_FECHA"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_FACTURA_HASH ON CONGEN USING HASH (idfactura)"));
+    },
 });

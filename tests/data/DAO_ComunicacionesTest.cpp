@@ -198,18 +198,23 @@ TEST_P(DAO_ComunicacionesTest, TableQueuedByTheEngineReadsAsItsRowsQueuedOneByOn
         Conn().comando(QStringLiteral("INSERT INTO Valores (Valor, Entero, Marca, Nombre, Foto, Fecha) VALUES (?, ?, ?, ?, ?, ?)"),
                        {valores[i], i % 3 ? QVariant(i - 5) : QVariant(), i % 2, i % 4 ? QStringLiteral("Ñoño's \"%1\"").arg(i) : QString(),
                         QByteArray("\x89PNG", 4), QDate(2024, 3, i + 1)});
+    // The server can hold what the connection refuses to write: it reads as the program reads it.
+    const bool servidor = Conn().motor() == Motor::PostgreSQL;
+    if (servidor)
+        Conn().comando(QStringLiteral("INSERT INTO Valores (Valor) VALUES (CAST('NaN' AS DOUBLE PRECISION)), "
+                                      "(CAST('Infinity' AS DOUBLE PRECISION)), (CAST('-Infinity' AS DOUBLE PRECISION))"));
+    const int filas = int(valores.size()) + (servidor ? 3 : 0);
     Recordset rs = Conn().Query(QStringLiteral("SELECT * FROM Valores WHERE Id > ? ORDER BY Id"), {0});
     dao.EncolarRecordset(rs, 24, QStringLiteral("A"), QStringLiteral("UNO"));
     dao.EncolarTabla(QStringLiteral("Valores"), QStringLiteral("Id > ? ORDER BY Id"), {0}, 24, QStringLiteral("A"), QStringLiteral("DOS"));
     const QString campos = QStringLiteral("Servicio, Tabla, Origen, Funcion, Campo1, Campo2, Campo3, Campo4, Campo5, Campo6, Campo7, Campo8");
     Recordset uno = Conn().Query(QStringLiteral("SELECT %1 FROM COMUNICACIONES WHERE Destino = 'UNO' ORDER BY ID").arg(campos));
     Recordset dos = Conn().Query(QStringLiteral("SELECT %1 FROM COMUNICACIONES WHERE Destino = 'DOS' ORDER BY ID").arg(campos));
-    ASSERT_EQ(uno.RecordCount(), valores.size());
-    ASSERT_EQ(dos.RecordCount(), valores.size());
+    ASSERT_EQ(uno.RecordCount(), filas);
+    ASSERT_EQ(dos.RecordCount(), filas);
     for (; !uno.Eof(); uno.MoveNext(), dos.MoveNext())
         for (int c = 0; c < uno.FieldCount(); ++c)
-            EXPECT_EQ(dos.Field(c).toString(), uno.Field(c).toString())
-                << "fila " << uno.AbsolutePosition() << " columna " << c << " valor " << valores[uno.AbsolutePosition()].toDouble();
+            EXPECT_EQ(dos.Field(c).toString(), uno.Field(c).toString()) << "fila " << uno.AbsolutePosition() << " columna " << c;
     // The synchronisation mode's copy, and a table that does not exist queues nothing.
     Conn().comando(QStringLiteral("DELETE FROM COMUNICACIONES"));
     FijarAjuste([&](Ajustes& a) { a.sucursal.TerminalCliente = true; });
