@@ -76,18 +76,19 @@ Recordset TablaCruzada(const Recordset& datos, const QStringList& camposFila, co
         if (c >= 0 && !v.isNull())
             valores.append({*it, c, v.toDouble()});
     }
-    // Met in any order, the columns go sorted without regard to case.
-    QVector<int> lugar(pivotes.size());
-    std::iota(lugar.begin(), lugar.end(), 0);
-    if (!fijas) {
-        const QStringList encontradas = pivotes;
-        std::sort(pivotes.begin(), pivotes.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        QHash<QString, int> ordenada;
-        for (int i = 0; i < pivotes.size(); ++i)
-            ordenada[Plegado(pivotes[i])] = i;
-        for (int i = 0; i < encontradas.size(); ++i)
-            lugar[i] = ordenada.value(Plegado(encontradas[i]));
+    // Met in any order, the columns go sorted without regard to case: lugar is each met column's
+    // place among them.
+    QVector<int> orden(pivotes.size());
+    std::iota(orden.begin(), orden.end(), 0);
+    if (!fijas)
+        std::sort(orden.begin(), orden.end(), [&](int a, int b) { return pivotes[a].compare(pivotes[b], Qt::CaseInsensitive) < 0; });
+    QVector<int> lugar(orden.size());
+    QStringList ordenadas;
+    for (int k = 0; k < orden.size(); ++k) {
+        lugar[orden[k]] = k;
+        ordenadas << pivotes[orden[k]];
     }
+    pivotes = ordenadas;
     const qsizetype ancho = pivotes.size();
     QVector<double> sumas(claves.size() * ancho, 0.0);
     QVector<bool> hay(claves.size() * ancho, false);

@@ -13,27 +13,18 @@ namespace texto_sin_mayusculas {
 // (most names, digits, days) folds A to Z alone, and a text with nothing to fold is not copied.
 inline QString Plegado(const QString& s)
 {
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    for (; i < n; ++i) {
+    QString r;   // stays null while there is nothing to fold
+    for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t u = s.at(i).unicode();
         if (u >= 0x80)
             return s.toCaseFolded();
-        if (u >= u'A' && u <= u'Z')
-            break;
+        if (u >= u'A' && u <= u'Z') {
+            if (r.isNull())
+                r = s;
+            r[i] = QChar(char16_t(u + 32));
+        }
     }
-    if (i == n)
-        return s;
-    QString r(s);
-    QChar* d = r.data();
-    for (; i < n; ++i) {
-        const char16_t u = d[i].unicode();
-        if (u >= 0x80)
-            return s.toCaseFolded();
-        if (u >= u'A' && u <= u'Z')
-            d[i] = QChar(char16_t(u + 32));
-    }
-    return r;
+    return r.isNull() ? s : r;
 }
 
 inline bool EnServidor()
