@@ -143,17 +143,29 @@ QString creditoVentaSql(bool comun)
     return QStringLiteral("ABS(%1 - 100 * %2)").arg(valor, iva);
 }
 
-// The sale lines of the date with the party's document each journal row carries, found as
-// ContabilidadCierre::documentos() finds it: a party the date's history names, by its trimmed
-// number. Those few parties are gathered first, so that no engine looks through every party for
-// each line. cabeza goes before the SELECT (an INSERT's, say).
-QString ventasSql(const QString& columnas, const QString& cabeza = {})
+// The parties of the date with their documents, as ContabilidadCierre::documentos() found them
+// (a party the date's history names, by its trimmed number), written out as the table D a
+// statement joins: asked to find them again, the engine, expecting a closed day to have a few
+// lines, went through all of them once per party. The parameters go first in the statement.
+std::pair<QString, Parametros> partesDelDia(const QHash<QString, QString>& documentos)
 {
-    return QStringLiteral(
-        "WITH D AS MATERIALIZED (SELECT CAST(T.IdTercero AS TEXT) AS Clave, T.IdDocumento FROM TERCEROS T "
-        "WHERE CAST(T.IdTercero AS TEXT) IN (SELECT Tercero FROM CONGEN WHERE Fecha = ?)) "
-        "%1SELECT %2 FROM CONGEN C LEFT JOIN D ON D.Clave = TRIM(C.Tercero) "
-        "WHERE C.Fecha = ? AND C.Concepto = 'Ventas' ORDER BY C.IDCOMANDA").arg(cabeza, columnas);
+    if (documentos.isEmpty())
+        return {QStringLiteral("WITH D (Clave, IdDocumento) AS (SELECT CAST(NULL AS TEXT), CAST(NULL AS TEXT) WHERE 1 = 0) "), {}};
+    QStringList filas;
+    Parametros p;
+    for (auto it = documentos.cbegin(); it != documentos.cend(); ++it) {
+        filas << QStringLiteral("(CAST(? AS TEXT), CAST(? AS TEXT))");
+        p << it.key() << it.value();
+    }
+    return {QStringLiteral("WITH D (Clave, IdDocumento) AS (VALUES ") + filas.join(QStringLiteral(", ")) + QStringLiteral(") "), p};
+}
+
+// The sale lines of the date with the party's document each journal row carries, D being
+// partesDelDia(). cabeza goes before the SELECT (an INSERT's, say).
+QString ventasSql(const QString& partes, const QString& columnas, const QString& cabeza = {})
+{
+    return partes + QStringLiteral("%1SELECT %2 FROM CONGEN C LEFT JOIN D ON D.Clave = TRIM(C.Tercero) "
+                                   "WHERE C.Fecha = ? AND C.Concepto = 'Ventas' ORDER BY C.IDCOMANDA").arg(cabeza, columnas);
 }
 
 // Sums of a group of rows, keyed by the texts that make the group.
@@ -234,11 +246,14 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     const bool comun = ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun");
     // On the server each batch of rows is a round trip and a statement to parse, and the engine's
     // copy saves them; SQLite, in this process, writes the batches as fast as it copies.
-    const bool copiaMotor = ConnAdmin->motor() == Motor::PostgreSQL;
+    // Each party of the date is two of the statement's parameters.
+    const bool copiaMotor =
+        ConnAdmin->motor() == Motor::PostgreSQL && documentos().size() * 2 + 3 <= ConnAdmin->MaximoParametros();
     const QString credito = creditoVentaSql(comun);
-    Recordset rs = copiaMotor ? ConnAdmin->Query(ventasSql(QStringLiteral(
+    const auto partes = copiaMotor ? partesDelDia(documentos()) : std::pair<QString, Parametros>{};
+    Recordset rs = copiaMotor ? ConnAdmin->Query(ventasSql(partes.first, QStringLiteral(
                                     "C.NombreProducto, C.Valor, C.ImpVr, C.ImpX, C.IdFactura, C.Tercero, %1 AS CreditoSql, "
-                                    "COALESCE(D.IdDocumento, '') AS DocumentoSql").arg(credito)), {m_fecha, m_fecha})
+                                    "COALESCE(D.IdDocumento, '') AS DocumentoSql").arg(credito)), partes.second + Parametros{m_fecha})
                               : historia(m_fecha, QStringLiteral("Concepto = 'Ventas'"));
     bool igual = copiaMotor;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -255,11 +270,12 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
         // The rows just added, written by the engine from history in the same order.
         DiarioKonta::Copiar(
             [&](const QString& cabeza) {
-                return ventasSql(QStringLiteral("?, 'Diario', ?, '414015001', COALESCE(C.NombreProducto, ''), COALESCE(D.IdDocumento, ''), 0, "
+                return ventasSql(partes.first,
+                                 QStringLiteral("?, 'Diario', ?, '414015001', COALESCE(C.NombreProducto, ''), COALESCE(D.IdDocumento, ''), 0, "
                                                 "%1 / 100.0, 'Venta Diaria', COALESCE(C.IdFactura, '')").arg(credito),
                                  cabeza);
             },
-            {m_fecha, d.comprobante(), m_fecha, m_fecha});
+            partes.second + Parametros{d.comprobante(), m_fecha, m_fecha});
         d.olvidar();
     }
     // The invoice's discount and the withholding its customer made, each to its own account.

@@ -32,31 +32,38 @@ inline bool EnServidor()
     return ConnAdmin->motor() == Motor::PostgreSQL;
 }
 
+// Each of these is written for the engine named (a schema step works on a connection of its
+// own), or for the program's connection.
+
 // The key a text column is compared and grouped by: on the server compared byte by byte (the
 // lowered text is the same bytes whatever the collation; sorting it so is much quicker).
-inline QString Clave(const QString& columna)
+inline QString Clave(const QString& columna, bool servidor)
 {
-    return EnServidor() ? QStringLiteral("lower(CAST(%1 AS TEXT)) COLLATE \"C\"").arg(columna) : columna;
+    return servidor ? QStringLiteral("lower(CAST(%1 AS TEXT)) COLLATE \"C\"").arg(columna) : columna;
 }
+inline QString Clave(const QString& columna) { return Clave(columna, EnServidor()); }
 
 // A constant of the program (plain ASCII) as a parameter compared with a Clave: lowered here, so
 // that the server does not lower it again for every row.
-inline QString Constante(const QString& texto)
+inline QString Constante(const QString& texto, bool servidor)
 {
-    return EnServidor() ? texto.toLower() : texto;
+    return servidor ? texto.toLower() : texto;
 }
+inline QString Constante(const QString& texto) { return Constante(texto, EnServidor()); }
 
 // The column equal to a constant of the program (plain ASCII, no quote in it).
-inline QString Igual(const QString& columna, const QString& constante)
+inline QString Igual(const QString& columna, const QString& constante, bool servidor)
 {
-    return QStringLiteral("%1 = '%2'").arg(Clave(columna), Constante(constante));
+    return QStringLiteral("%1 = '%2'").arg(Clave(columna, servidor), Constante(constante, servidor));
 }
+inline QString Igual(const QString& columna, const QString& constante) { return Igual(columna, constante, EnServidor()); }
 
 // The spelling a group by Clave(columna) shows: on the server the first in byte order (each
 // engine showed any one of a group's spellings).
-inline QString Muestra(const QString& columna)
+inline QString Muestra(const QString& columna, bool servidor)
 {
-    return EnServidor() ? QStringLiteral("MIN(CAST(%1 AS TEXT) COLLATE \"C\")").arg(columna) : columna;
+    return servidor ? QStringLiteral("MIN(CAST(%1 AS TEXT) COLLATE \"C\")").arg(columna) : columna;
 }
+inline QString Muestra(const QString& columna) { return Muestra(columna, EnServidor()); }
 
 } // namespace texto_sin_mayusculas

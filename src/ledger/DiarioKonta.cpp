@@ -1,5 +1,6 @@
 #include "ledger/DiarioKonta.h"
 #include "data/InsercionFilas.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/Transaccion.h"
 #include "ledger/CentavosDiario.h"
 
@@ -21,26 +22,33 @@ const char* const ColumnasSaldo = "Fecha, Codigo, Concepto, Debito, Credito, Cen
 
 // Adds to KontaMes the sums of the rows `origen` holds that `filtro` keeps, each sum and count
 // times `signo` (-1 for rows taken out). Every row is summed in centavos as the books sum it.
-QString sumarSaldosMes(const QString& origen, const QString& filtro, int signo)
+QString sumarSaldosMes(const QString& origen, const QString& filtro, int signo, bool servidor)
 {
+    using namespace texto_sin_mayusculas;
     const auto suma = [signo](const char* columna) {
         return QStringLiteral("SUM(%1) * %2").arg(CentavosDiario::Sql(QString::fromLatin1(columna))).arg(signo);
     };
+    // A day's sales are thousands of rows of one account: on the server each row's texts are
+    // lowered once here, not at every comparison with a constant or with its group's key.
+    const auto igual = [servidor](const char* columna, const char* constante) {
+        return Igual(QString::fromLatin1(columna), QString::fromLatin1(constante), servidor);
+    };
+    const QString cuenta = QStringLiteral("COALESCE(Codigo, '')");
     return QStringLiteral(
                "INSERT INTO KontaMes (Mes, Codigo, Tipo, Debito, Credito, CentroCosto, Filas) "
-               "SELECT substr(Fecha, 1, 7), COALESCE(Codigo, ''), CASE WHEN Concepto = '%1' THEN "
-               "CASE WHEN substr(Fecha, 6, 5) = '01-01' THEN '%2' ELSE '%3' END "
-               "WHEN (Codigo IS NULL OR Codigo = '%4') AND COALESCE(Concepto, '') = '%5' THEN '%6' ELSE '%7' END, ")
-               .arg(QLatin1String(DiarioKonta::ConceptoSaldo), QLatin1String(DiarioKonta::Apertura), QLatin1String(DiarioKonta::Arrastre),
-                    QLatin1String(DiarioKonta::CuentaResultado), QLatin1String(DiarioKonta::ConceptoResultado),
-                    QLatin1String(DiarioKonta::Resultado), QLatin1String(DiarioKonta::Movimiento))
-           + QStringLiteral("%1, %2, %3, COUNT(*) * %4 FROM %5 WHERE %6 AND Fecha IS NOT NULL GROUP BY 1, 2, 3 "
+               "SELECT substr(Fecha, 1, 7), %1, CASE WHEN %2 THEN CASE WHEN substr(Fecha, 6, 5) = '01-01' THEN '%3' ELSE '%4' END "
+               "WHEN (Codigo IS NULL OR %5) AND %6 THEN '%7' ELSE '%8' END, ")
+               .arg(Muestra(cuenta, servidor), igual("Concepto", DiarioKonta::ConceptoSaldo), QLatin1String(DiarioKonta::Apertura),
+                    QLatin1String(DiarioKonta::Arrastre), igual("Codigo", DiarioKonta::CuentaResultado),
+                    igual("COALESCE(Concepto, '')", DiarioKonta::ConceptoResultado), QLatin1String(DiarioKonta::Resultado),
+                    QLatin1String(DiarioKonta::Movimiento))
+           + QStringLiteral("%1, %2, %3, COUNT(*) * %4 FROM %5 WHERE %6 AND Fecha IS NOT NULL GROUP BY 1, %7, 3 "
                             "ON CONFLICT (Mes, Codigo, Tipo) DO UPDATE SET Debito = KontaMes.Debito + excluded.Debito, "
                             "Credito = KontaMes.Credito + excluded.Credito, CentroCosto = KontaMes.CentroCosto + excluded.CentroCosto, "
                             "Filas = KontaMes.Filas + excluded.Filas")
                  .arg(suma("Debito"), suma("Credito"), suma("CentroCosto"))
                  .arg(signo)
-                 .arg(origen, filtro);
+                 .arg(origen, filtro, Clave(cuenta, servidor));
 }
 
 bool enServidor() { return ConnAdmin->motor() == Motor::PostgreSQL; }
@@ -50,7 +58,7 @@ bool enServidor() { return ConnAdmin->motor() == Motor::PostgreSQL; }
 QString conSaldosMes(const QString& escritura, int signo)
 {
     return QStringLiteral("WITH n AS (") + escritura + QStringLiteral(" RETURNING ") + QLatin1String(ColumnasSaldo) + QStringLiteral(") ")
-           + sumarSaldosMes(QStringLiteral("n"), QStringLiteral("1 = 1"), signo);
+           + sumarSaldosMes(QStringLiteral("n"), QStringLiteral("1 = 1"), signo, true);
 }
 
 // In SQLite the rows an INSERT adds take rowids past the last one there was.
@@ -61,7 +69,7 @@ qlonglong ultimaFila()
 
 void sumarDesde(qlonglong ultima)
 {
-    ConnAdmin->comando(sumarSaldosMes(QStringLiteral("Konta"), QStringLiteral("rowid > ?"), 1), {ultima});
+    ConnAdmin->comando(sumarSaldosMes(QStringLiteral("Konta"), QStringLiteral("rowid > ?"), 1, false), {ultima});
 }
 
 } // namespace
@@ -114,7 +122,7 @@ void DiarioKonta::Borrar(const QString& concepto, const QVector<QDate>& fechas)
         if (enServidor()) {
             ConnAdmin->comando(conSaldosMes(QStringLiteral("DELETE FROM Konta WHERE ") + filtro, -1), p);
         } else {
-            ConnAdmin->comando(sumarSaldosMes(QStringLiteral("Konta"), filtro, -1), p);
+            ConnAdmin->comando(sumarSaldosMes(QStringLiteral("Konta"), filtro, -1, false), p);
             ConnAdmin->comando(QStringLiteral("DELETE FROM Konta WHERE ") + filtro, p);
         }
         // A month's account with no rows left has no sums either.
@@ -125,5 +133,5 @@ void DiarioKonta::Borrar(const QString& concepto, const QVector<QDate>& fechas)
 void DiarioKonta::RehacerSaldosMes(clsConnAdmin& c)
 {
     c.comando(QStringLiteral("DELETE FROM KontaMes"));
-    c.comando(sumarSaldosMes(QStringLiteral("Konta"), QStringLiteral("1 = 1"), 1));
+    c.comando(sumarSaldosMes(QStringLiteral("Konta"), QStringLiteral("1 = 1"), 1, c.motor() == Motor::PostgreSQL));
 }

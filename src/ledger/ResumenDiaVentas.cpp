@@ -1,5 +1,6 @@
 #include "ledger/ResumenDiaVentas.h"
 #include "data/InsercionFilas.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "ledger/CentavosDiario.h"
@@ -44,12 +45,8 @@ QString conCodigo(bool servidor)
 
 QString agrupadasCierre(bool servidor, const QString& condicion)
 {
-    const auto clave = [servidor](const char* c) {
-        return servidor ? QStringLiteral("lower(CAST(%1 AS TEXT)) COLLATE \"C\"").arg(QLatin1String(c)) : QString::fromLatin1(c);
-    };
-    const auto muestra = [servidor](const char* c) {
-        return servidor ? QStringLiteral("MIN(CAST(%1 AS TEXT) COLLATE \"C\")").arg(QLatin1String(c)) : QString::fromLatin1(c);
-    };
+    const auto clave = [servidor](const char* c) { return texto_sin_mayusculas::Clave(QString::fromLatin1(c), servidor); };
+    const auto muestra = [servidor](const char* c) { return texto_sin_mayusculas::Muestra(QString::fromLatin1(c), servidor); };
     return QStringLiteral("INSERT INTO RVDIAC (%1) SELECT Fecha, %2, %3, SUM(Cantidad), SUM(Valor), SUM(SubTotal), SUM(ABS(Valor)), "
                           "SUM(CASE WHEN %4 THEN Cantidad END), SUM(CASE WHEN %4 THEN Valor END), SUM(CASE WHEN %4 THEN SubTotal END), "
                           "SUM(CASE WHEN %4 THEN 1 ELSE 0 END) FROM RVENT WHERE %5 GROUP BY Fecha, %6, %7")
