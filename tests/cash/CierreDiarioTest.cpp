@@ -197,7 +197,8 @@ TEST_P(PruebaCierre, LosResumenesDelCierreGuardanElTotalExactoDeSusLineas)
 // a half to the even neighbour on the decimal the amount stands for, whether the engine or the
 // program writes the rows. The first day has only amounts whose halves a double holds exactly;
 // the second adds values whose decimal half a double falls short of (1,015 is
-// 1,01499999999999990230 as a double), which the engine would round down.
+// 1,01499999999999990230 as a double), which the engine would round down; the third names no
+// party at all.
 TEST_P(PruebaCierre, CadaLineaVendidaLlegaAlDiarioConSuValorAlCentavoMenosSuImpuestoAlPeso)
 {
     struct Caso {
@@ -224,6 +225,7 @@ TEST_P(PruebaCierre, CadaLineaVendidaLlegaAlDiarioConSuValorAlCentavoMenosSuImpu
          {"12", 2.675, 0.0, nullptr, 2.68, ""},
          {"13", 1.005, 0.0, nullptr, 1.00, ""},
          {"14", 10800.0, 740.5, nullptr, 10060, ""}},
+        {{"15", 10800.0, 800.0, nullptr, 10000, ""}},   // a day that names no party at all
     };
     QDate fecha = Dia;
     for (const QVector<Caso>& dia : dias) {
