@@ -8,6 +8,7 @@
 #include "data/Dinero.h"
 #include "data/GruposEnOrden.h"
 #include "data/Runtime.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/DiarioKonta.h"
@@ -290,7 +291,7 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
                    rs.Texto(QStringLiteral("Concepto")), rs.Texto(QStringLiteral("IdFactura"))});
     }
     // The payments of the day, read once and posted in three passes: tips, deliveries, means.
-    rs = historia(m_fecha, QStringLiteral("Concepto = 'Caja Recibido'"));
+    rs = historia(m_fecha, texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Caja Recibido")));
     const auto recorrer = [&](const std::function<void()>& uno) {
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
             uno();
@@ -375,8 +376,9 @@ void ContabilidadCierre::Compras(const std::function<void(const QString&)>& paso
     };
     Diario d(m_fecha, [this]() -> const QHash<QString, QString>& { return documentos(); });
     Grupos pagos, impuestos;
-    Recordset rs = historia(m_fecha, QStringLiteral("(Concepto = 'Traslado Efectivo' OR Concepto = 'Compras y Gastos') "
-                                                    "AND (NombreProducto IS NULL OR NombreProducto <> 'Descuentos en Ventas')"));
+    Recordset rs = historia(m_fecha, QStringLiteral("(%1 OR %2) AND (NombreProducto IS NULL OR NombreProducto <> 'Descuentos en Ventas')")
+                                         .arg(texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Traslado Efectivo")),
+                                              texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Compras y Gastos"))));
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString concepto = rs.Texto(QStringLiteral("Concepto"));
         const QString nombre = rs.Texto(QStringLiteral("NombreProducto"));
@@ -423,7 +425,7 @@ void ContabilidadCierre::Proveedores()
     // The money that moved with a third party: every payment row of the day's outflows, which is
     // what the till counts. Cash or bank moves by the row's amount; the party's account the
     // other way. A row names its party; a supplier invoice's payment that does not is a supplier's.
-    Recordset rs = historia(m_fecha, QStringLiteral("Concepto = 'Pago Proveedores'"));
+    Recordset rs = historia(m_fecha, texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Pago Proveedores")));
     for (; !rs.Eof(); rs.MoveNext()) {
         const Dinero v = monto(rs, QStringLiteral("Valor"));
         if (v.EsCero())

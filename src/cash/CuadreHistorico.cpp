@@ -2,6 +2,7 @@
 #include "data/Dinero.h"
 #include "data/FormatoValor.h"
 #include "data/Runtime.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "orders/RegistroControl.h"
@@ -108,20 +109,20 @@ public:
                     return QStringLiteral("Propinas Factura Numero ") + factura(r) + (efectivo ? QString() : tarjeta + r.Texto(QStringLiteral("Detalle")));
                 },
                 [](const Recordset& r) { return -entero(r.Field(QStringLiteral("Valor"))); });
-        firmados(QStringLiteral("Movimiento de Terceros"), congen(QStringLiteral("Especie = ? AND Concepto = 'Pago Proveedores'"), QStringLiteral("IDCOMANDA")),
+        firmados(QStringLiteral("Movimiento de Terceros"), congen(QStringLiteral("Especie = ? AND ") + texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Pago Proveedores")), QStringLiteral("IDCOMANDA")),
                  true, [](const Recordset& r) { return r.Texto(QStringLiteral("Mesero")) + QLatin1Char(' ') + r.Texto(QStringLiteral("Detalle")); },
                  true, QStringLiteral("Valor Neto Terceros"));
-        firmados(QStringLiteral("Compras y Gastos"), congen(QStringLiteral("Especie = ? AND Concepto = 'Compras y Gastos'"),
+        firmados(QStringLiteral("Compras y Gastos"), congen(QStringLiteral("Especie = ? AND ") + texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Compras y Gastos")),
                                                             QStringLiteral("CodigoC, NombreProducto, IDCOMANDA")),
                  false,
                  [efectivo](const Recordset& r) {
                      return r.Texto(QStringLiteral("NombreProducto")) + (efectivo ? QString() : QStringLiteral("  ") + r.Texto(QStringLiteral("Especie")));
                  },
                  true, QStringLiteral("Valor Pagado Compras"));
-        firmados(QStringLiteral("Traslados Efectivo"), congen(QStringLiteral("Especie = ? AND Concepto = 'Traslado Efectivo'"),
+        firmados(QStringLiteral("Traslados Efectivo"), congen(QStringLiteral("Especie = ? AND ") + texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Traslado Efectivo")),
                                                               QStringLiteral("NombreProducto, IDCOMANDA")),
                  true, texto("NombreProducto"), true, QStringLiteral("Valor Neto Traslado Efectivo"));
-        firmados(QStringLiteral("Descuentos en Ventas"), congen(QStringLiteral("Especie = ? AND Concepto = 'Descuentos en Ventas'"),
+        firmados(QStringLiteral("Descuentos en Ventas"), congen(QStringLiteral("Especie = ? AND ") + texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Descuentos en Ventas")),
                                                                 QStringLiteral("NombreProducto, IDCOMANDA")),
                  false,
                  [efectivo](const Recordset& r) {

@@ -1,4 +1,5 @@
 #include "data/Esquema.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/clsConnAdmin.h"
 
 // The history ledger of closed days: one row per order line or outflow the close copied.
@@ -46,4 +47,15 @@ static const RegistroEsquema registroEsquemaCierre(QStringLiteral("cierre"), 110
     },
     // The raw copy keeps the quantity as typed beside the one in the supply's unit.
     [](clsConnAdmin& c) { Esquema::Ejecutar(c, QStringLiteral("ALTER TABLE movinv2 ADD COLUMN CantidadRegistro {DOBLE}")); },
+    // The server lowered both concepts at every step down the tree, some twenty times for each
+    // line a close copies: the concept is kept lowered once, and the readers that ask history
+    // for a concept other than sales compare with it (texto_sin_mayusculas). Sales have their
+    // own index, whose condition is the concept as written.
+    [](clsConnAdmin& c) {
+        if (c.motor() != Motor::PostgreSQL)
+            return;
+        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_FECHA"));
+        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_FECHA_CONCEPTO ON CONGEN (fecha, (%1))")
+                                 .arg(texto_sin_mayusculas::Clave(QStringLiteral("concepto"), true)));
+    },
 });

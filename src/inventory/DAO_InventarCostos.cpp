@@ -3,6 +3,7 @@
 #include "catalogue/CodigoCatalogo.h"
 #include "catalogue/DAO_Rzs.h"
 #include "data/Runtime.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
@@ -127,7 +128,8 @@ double DAO_Inventar::getCostoPromedioCompras(const QString& producto, const QStr
                               {producto});
     } else {
         rs = ConnAdmin->Query(QStringLiteral("SELECT Valor, ImpVr, Cantidad FROM CONGEN WHERE Fecha > ? AND Fecha < ? "
-                                             "AND NombreProducto = ? AND Concepto = 'Compras y Gastos' ORDER BY Fecha DESC"),
+                                             "AND NombreProducto = ? AND %1 ORDER BY Fecha DESC")
+                                  .arg(texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Compras y Gastos"))),
                               {FechaDeValor(desde).value_or(QDate()), FechaDeValor(hasta).value_or(QDate()), producto});
     }
     if (rs.RecordCount() == 0)

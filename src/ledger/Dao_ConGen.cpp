@@ -6,6 +6,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/CentavosDiario.h"
@@ -111,7 +112,8 @@ Recordset Dao_ConGen::FacturasDia(const QDate& desde, const QDate& hasta)
     QHash<QString, std::pair<QVariant, QString>> pagos;
     for (Recordset p = ConnAdmin->Query(QStringLiteral(
              "SELECT fecha, idfactura, MAX(hora) AS hora, COUNT(DISTINCT Detalle) AS medios, MAX(Detalle) AS medio FROM CONGEN "
-             "WHERE concepto = 'Caja Recibido' AND Valor <> 0 AND fecha >= ? AND fecha <= ? GROUP BY fecha, idfactura"),
+             "WHERE %1 AND Valor <> 0 AND fecha >= ? AND fecha <= ? GROUP BY fecha, idfactura")
+                                            .arg(texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Caja Recibido"))),
                                         {desde, fin});
          !p.Eof(); p.MoveNext())
         pagos.insert(p.Texto(QStringLiteral("fecha")).left(10) + QLatin1Char('|') + p.Texto(QStringLiteral("idfactura")),

@@ -1,5 +1,6 @@
 #include "ledger/Dao_ConGen.h"
 #include "data/Dinero.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/CentavosDiario.h"
@@ -12,8 +13,9 @@ Dinero Dao_ConGen::totalTrasladosFechas(const QDate& desde, const QDate& hasta)
     Parametros p;
     const QString dias = DiasDelRango(QStringLiteral("fecha"), desde, hasta, p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT %1 AS precio FROM CONGEN WHERE concepto = 'Traslado Efectivo' AND %2")
-                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), dias),
+        "SELECT %1 AS precio FROM CONGEN WHERE %3 AND %2")
+                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), dias,
+                                             texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Traslado Efectivo"))),
                                     p);
     return rs.Eof() ? Dinero() : Dinero::DeCampo(rs.Field(QStringLiteral("precio")));
 }

@@ -4,6 +4,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/Utilidades.h"
 #include "orders/ClaseVenta.h"
 #include "ledger/CentavosDiario.h"
@@ -145,8 +146,8 @@ Recordset Dao_ConGen::getInsumoProveedorRs(const QString& codigo, const QDate& d
     p << codigo;
     return ConnAdmin->Query(QStringLiteral(
         "SELECT Detalle AS DETALLE, Valor AS Precio, CASE WHEN cantidad <> 0 THEN Valor / cantidad END AS UNITARIO, idfactura AS idFactura, "
-        "fecha AS Fecha FROM CONGEN WHERE %1 AND CodigoAB = ? AND concepto = 'Compras y Gastos' "
-        "ORDER BY idfactura, Detalle").arg(dias),
+        "fecha AS Fecha FROM CONGEN WHERE %1 AND CodigoAB = ? AND %2 "
+        "ORDER BY idfactura, Detalle").arg(dias, texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Compras y Gastos"))),
                             p);
 }
 
@@ -162,8 +163,9 @@ Recordset Dao_ConGen::getVentaCajeroRs(const QDate& fecha)
 {
     return TablaCruzada(ConnAdmin->Query(QStringLiteral(
                             "SELECT NombreProducto AS nombreProducto, mesero, Detalle, %1 AS VALOR FROM CONGEN "
-                            "WHERE concepto = 'Caja Recibido' AND Valor <> 0 AND fecha = ? GROUP BY mesero, NombreProducto, Detalle "
-                            "ORDER BY mesero, NombreProducto").arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)"))),
+                            "WHERE %2 AND Valor <> 0 AND fecha = ? GROUP BY mesero, NombreProducto, Detalle "
+                            "ORDER BY mesero, NombreProducto").arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)")),
+                                                                   texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Caja Recibido"))),
                                          {fecha}),
                         {QStringLiteral("nombreProducto"), QStringLiteral("mesero")}, QStringLiteral("Detalle"), QStringLiteral("VALOR"));
 }
@@ -173,8 +175,9 @@ Recordset Dao_ConGen::getVentaAreaRs(const QDate& fecha)
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT Z.Nombre AS Nombre, C.NombreProducto AS NombreProducto, C.Detalle AS Detalle, ABS(%1) AS Valor FROM CONGEN C "
         "INNER JOIN MESAS M ON M.idmesa = C.idmesa INNER JOIN ZONAS Z ON Z.id = M.Zona "
-        "WHERE C.concepto = 'Caja Recibido' AND C.Valor <> 0 AND C.fecha = ? GROUP BY Z.Nombre, C.NombreProducto, C.Detalle "
-        "ORDER BY Z.Nombre, C.NombreProducto, C.Detalle").arg(CentavosDiario::SumaPesos(QStringLiteral("C.Valor"))),
+        "WHERE %2 AND C.Valor <> 0 AND C.fecha = ? GROUP BY Z.Nombre, C.NombreProducto, C.Detalle "
+        "ORDER BY Z.Nombre, C.NombreProducto, C.Detalle").arg(CentavosDiario::SumaPesos(QStringLiteral("C.Valor")),
+                                                              texto_sin_mayusculas::Igual(QStringLiteral("C.concepto"), QStringLiteral("Caja Recibido"))),
                                     {fecha});
     // The amounts as money, as the open day's report gives them.
     QVector<QVariantList> filas = rs.Filas();
@@ -211,9 +214,9 @@ QVector<RegistroComanda> Dao_ConGen::getValoresRecibidosFechas(const QDate& desd
     const QString dias = DiasDelRango(QStringLiteral("fecha"), desde, hasta, p);
     Recordset rs = ConnAdmin->Query(QStringLiteral(
         "SELECT NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END AS CONCEPTO, %1 AS VAL "
-        "FROM CONGEN WHERE concepto = 'Caja Recibido' AND Valor < 0 AND %2 "
+        "FROM CONGEN WHERE %3 AND Valor < 0 AND %2 "
         "GROUP BY NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END ORDER BY NombreProducto DESC")
-                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)")), dias),
+                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)")), dias, texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Caja Recibido"))),
                                     p);
     QVector<RegistroComanda> r;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -240,17 +243,18 @@ TotalesMedioPago Dao_ConGen::totalComprasGastosFechas(const QDate& desde, const 
 {
     // Quick expenses carry no invoice number and count, as they do in the open day.
     return SumarPorMedioPago(QStringLiteral(
-                                "SELECT Especie, %1 AS precio FROM CONGEN WHERE concepto = 'Compras y Gastos' "
+                                "SELECT Especie, %1 AS precio FROM CONGEN WHERE %2 "
                                 "AND NombreProducto <> 'Descuentos en Ventas' AND fecha >= ? AND fecha <= ? GROUP BY Especie")
-                                .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor"))),
+                                .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Compras y Gastos"))),
                             {desde, hasta}, true);
 }
 
 TotalesMedioPago Dao_ConGen::totalAbonosTercerosFechas(const QDate& desde, const QDate& hasta, bool entradas)
 {
-    return SumarPorMedioPago(QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND Valor %2 0 "
+    return SumarPorMedioPago(QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE %3 AND Valor %2 0 "
                                             "AND fecha >= ? AND fecha <= ? GROUP BY Especie")
-                                 .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), entradas ? QStringLiteral(">") : QStringLiteral("<")),
+                                 .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), entradas ? QStringLiteral(">") : QStringLiteral("<"),
+                                      texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Pago Proveedores"))),
                              {desde, hasta}, false);
 }
 
@@ -258,8 +262,8 @@ TotalesMedioPago Dao_ConGen::totalPagoProveedoresFechas(const QDate& desde, cons
 {
     Parametros p;
     const QString dias = DiasDelRango(QStringLiteral("fecha"), desde, hasta, p);
-    QString sql = QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE concepto = 'Pago Proveedores' AND %2")
-                      .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), dias);
+    QString sql = QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE %3 AND %2")
+                      .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), dias, texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Pago Proveedores")));
     // After a time of the business day: hours before 05:00 come after the evening.
     if (!hora.isEmpty() && hora != QLatin1String("00:00:00")) {
         sql += QStringLiteral(" AND (CASE WHEN hora < '05:00:00' THEN '2' ELSE '1' END || hora) > ?");

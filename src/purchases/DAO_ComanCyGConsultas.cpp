@@ -7,6 +7,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/VariablesEntorno.h"
 #include "orders/ClaseVenta.h"
 #include "purchases/DAO_ComanCyG.h"
@@ -252,7 +253,7 @@ QVector<RegistroComanCyG> DAO_ComanCyG::getDetalleFacturaCompraCerrada(const QSt
 
 QVector<RegistroComanCyG> DAO_ComanCyG::getComprasHistoricoDia()
 {
-    return dcc::lineasYRetenciones(QStringLiteral("CONGEN"), QStringLiteral("C.Fecha = ? AND C.Concepto = 'Compras y Gastos'"),
+    return dcc::lineasYRetenciones(QStringLiteral("CONGEN"), QStringLiteral("C.Fecha = ? AND ") + texto_sin_mayusculas::Igual(QStringLiteral("C.Concepto"), QStringLiteral("Compras y Gastos")),
                                    {FechaTrabajoTexto()});
 }
 

@@ -4,6 +4,7 @@
 #include "data/Interlocutor.h"
 #include "data/Runtime.h"
 #include "data/TablaCruzada.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/Utilidades.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
@@ -198,8 +199,9 @@ QString Descuentos(const QDate& fecha)
 QString Compras(const QDate& fecha)
 {
     Recordset rs = Consulta(QStringLiteral("SELECT NombreProducto, SUM(Valor) AS Valor, SUM(Cantidad) AS Cantidad, SUM(ImpVr) AS ImpVr, "
-                                           "SUM(Valor - COALESCE(ImpVr, 0)) AS BImp FROM CONGEN WHERE concepto = 'Compras y Gastos' AND fecha = ? "
-                                           "GROUP BY NombreProducto ORDER BY NombreProducto"),
+                                           "SUM(Valor - COALESCE(ImpVr, 0)) AS BImp FROM CONGEN WHERE %1 AND fecha = ? "
+                                           "GROUP BY NombreProducto ORDER BY NombreProducto")
+                                .arg(texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Compras y Gastos"))),
                             fecha);
     QString h = Inicio(QStringLiteral("Compras y Gastos"), {{300, QStringLiteral("Nombre")}, {50, QStringLiteral("Cantidad")}, {50, QStringLiteral("Impuesto")},
                                                             {50, QStringLiteral("Base Impuesto")}, {50, QStringLiteral("Total")}});
