@@ -216,6 +216,24 @@ TEST_P(Historia, RangeTotalsByPaymentMeans)
     EXPECT_EQ(dao.totalComprasGastosFechas(d.addDays(1), d).Efectivo, Dinero::DePesos(0));
 }
 
+// The range totals find history's rows by concept whatever its case, as the till wrote them.
+TEST_P(Historia, RangeTotalsFindAConceptTypedInAnotherCase)
+{
+    salidaHistoria("COMPRAS Y GASTOS", "CARNE", 10000, "Efectivo", "F1");
+    salidaHistoria("traslado efectivo", "A BANCOS", 2500, "Efectivo");
+    congen({.factura = QStringLiteral("0"), .concepto = QStringLiteral("PAGO PROVEEDORES"), .nombre = QStringLiteral("PAGO"), .valor = -4000});
+    pago("1", "Valor recibido ventas", "Efectivo", -10800);
+    Conn().comando(QStringLiteral("UPDATE CONGEN SET Concepto = 'CAJA recibido' WHERE Concepto = 'Caja Recibido'"));
+    const QDate d(2024, 3, 9);
+    EXPECT_EQ(dao.totalComprasGastosFechas(d, d).Efectivo, Dinero::DePesos(10000));
+    EXPECT_EQ(dao.totalPagoProveedoresFechas(d, d, {}).Efectivo, Dinero::DePesos(-4000));
+    EXPECT_EQ(dao.totalAbonosTercerosFechas(d, d, false).Efectivo, Dinero::DePesos(-4000));
+    EXPECT_EQ(dao.totalTrasladosFechas(d, d), Dinero::DePesos(2500));
+    const QVector<RegistroComanda> recibido = dao.getValoresRecibidosFechas(d, d);
+    ASSERT_EQ(recibido.size(), 1);
+    EXPECT_EQ(recibido[0].Valor, Dinero::DePesos(10800));
+}
+
 TEST_P(Historia, WhatWasReceivedAndWhenAndWhere)
 {
     Conn().comando(QStringLiteral("INSERT INTO ZONAS (id, Nombre) VALUES (1, 'TERRAZA')"));
