@@ -40,6 +40,12 @@ public:
         return ConnAdmin->Query(QStringLiteral("SELECT * FROM CONGEN WHERE %1 AND Fecha = ? ORDER BY %2").arg(donde, orden),
                                 {m_especie, m_fecha});
     }
+    // The rows of one kind of outflow paid by the report's means.
+    Recordset salidas(const char* concepto, const QString& orden)
+    {
+        return congen(
+            QStringLiteral("Especie = ? AND ") + texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QString::fromLatin1(concepto)), orden);
+    }
     // Receipts: each row an amount under Ingresos; the total row always, into the balance.
     void recibos(const QString& titulo, const QString& totalTitulo, Recordset rs, const std::function<QString(const Recordset&)>& texto,
                  const std::function<Dinero(const Recordset&)>& valor)
@@ -109,21 +115,18 @@ public:
                     return QStringLiteral("Propinas Factura Numero ") + factura(r) + (efectivo ? QString() : tarjeta + r.Texto(QStringLiteral("Detalle")));
                 },
                 [](const Recordset& r) { return -entero(r.Field(QStringLiteral("Valor"))); });
-        firmados(QStringLiteral("Movimiento de Terceros"), congen(QStringLiteral("Especie = ? AND ") + texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Pago Proveedores")), QStringLiteral("IDCOMANDA")),
+        firmados(QStringLiteral("Movimiento de Terceros"), salidas("Pago Proveedores", QStringLiteral("IDCOMANDA")),
                  true, [](const Recordset& r) { return r.Texto(QStringLiteral("Mesero")) + QLatin1Char(' ') + r.Texto(QStringLiteral("Detalle")); },
                  true, QStringLiteral("Valor Neto Terceros"));
-        firmados(QStringLiteral("Compras y Gastos"), congen(QStringLiteral("Especie = ? AND ") + texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Compras y Gastos")),
-                                                            QStringLiteral("CodigoC, NombreProducto, IDCOMANDA")),
+        firmados(QStringLiteral("Compras y Gastos"), salidas("Compras y Gastos", QStringLiteral("CodigoC, NombreProducto, IDCOMANDA")),
                  false,
                  [efectivo](const Recordset& r) {
                      return r.Texto(QStringLiteral("NombreProducto")) + (efectivo ? QString() : QStringLiteral("  ") + r.Texto(QStringLiteral("Especie")));
                  },
                  true, QStringLiteral("Valor Pagado Compras"));
-        firmados(QStringLiteral("Traslados Efectivo"), congen(QStringLiteral("Especie = ? AND ") + texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Traslado Efectivo")),
-                                                              QStringLiteral("NombreProducto, IDCOMANDA")),
+        firmados(QStringLiteral("Traslados Efectivo"), salidas("Traslado Efectivo", QStringLiteral("NombreProducto, IDCOMANDA")),
                  true, texto("NombreProducto"), true, QStringLiteral("Valor Neto Traslado Efectivo"));
-        firmados(QStringLiteral("Descuentos en Ventas"), congen(QStringLiteral("Especie = ? AND ") + texto_sin_mayusculas::Igual(QStringLiteral("Concepto"), QStringLiteral("Descuentos en Ventas")),
-                                                                QStringLiteral("NombreProducto, IDCOMANDA")),
+        firmados(QStringLiteral("Descuentos en Ventas"), salidas("Descuentos en Ventas", QStringLiteral("NombreProducto, IDCOMANDA")),
                  false,
                  [efectivo](const Recordset& r) {
                      return r.Texto(QStringLiteral("NombreProducto")) + (efectivo ? QStringLiteral(" Factura Nº ") : QStringLiteral("  ")) +

@@ -1,5 +1,6 @@
 #include "cash/Dao_Caja.h"
 #include "data/Runtime.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "purchases/DAO_ComanCyG.h"
@@ -14,7 +15,11 @@ Dinero suma(const QString& sql)
 
 Dinero Dao_Caja::getIngresosEfectivo()
 {
-    return dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANDAS WHERE Especie = 'Efectivo' AND Concepto = 'Caja Recibido'")) +
+    // The open day's payments are thousands of rows: each text lowered once on the server.
+    using texto_sin_mayusculas::Igual;
+    return dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANDAS WHERE %1 AND %2")
+                              .arg(Igual(QStringLiteral("Especie"), QStringLiteral("Efectivo")),
+                                   Igual(QStringLiteral("Concepto"), QStringLiteral("Caja Recibido")))) +
            dao_caja::suma(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 "
                                          "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')"));
 }

@@ -3,6 +3,7 @@
 #include "cash/CierreDiario.h"
 #include "cash/Dao_Caja.h"
 #include "data/Runtime.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/LibroRvent.h"
@@ -127,9 +128,12 @@ void ResumenCierre::Traslados()
 void ResumenCierre::Ocupacion()
 {
     // Diners: the numeric persons' marks of the sales lines.
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Detalle2, MAX(Hora) AS Hora, COUNT(*) AS n FROM COMANDAS WHERE Fecha = ? AND Concepto = 'Ventas' GROUP BY Detalle2"),
-                                    {m_fecha});
+    using namespace texto_sin_mayusculas;
+    Recordset rs = ConnAdmin->Query(
+        QStringLiteral("SELECT %1 AS Detalle2, MAX(Hora) AS Hora, COUNT(*) AS n FROM COMANDAS WHERE Fecha = ? AND %2 GROUP BY %3")
+            .arg(Muestra(QStringLiteral("Detalle2")), Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas")),
+                 Clave(QStringLiteral("Detalle2"))),
+        {m_fecha});
     double comensales = 0;
     QString hora;
     bool alguno = false;

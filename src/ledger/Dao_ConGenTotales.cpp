@@ -18,6 +18,16 @@
 
 namespace dcgt = dao_congen;
 
+namespace {
+
+// History's rows of one concept, compared as its date index keeps the concept on the server.
+QString concepto(const char* valor, const char* columna = "concepto")
+{
+    return texto_sin_mayusculas::Igual(QString::fromLatin1(columna), QString::fromLatin1(valor));
+}
+
+} // namespace
+
 RegistroFacturaCompra Dao_ConGen::getDetalleFacturaCompraHistorico(const QString& idFactura, int idProveedor)
 {
     const Parametros p{idFactura, QString::number(idProveedor)};
@@ -147,7 +157,7 @@ Recordset Dao_ConGen::getInsumoProveedorRs(const QString& codigo, const QDate& d
     return ConnAdmin->Query(QStringLiteral(
         "SELECT Detalle AS DETALLE, Valor AS Precio, CASE WHEN cantidad <> 0 THEN Valor / cantidad END AS UNITARIO, idfactura AS idFactura, "
         "fecha AS Fecha FROM CONGEN WHERE %1 AND CodigoAB = ? AND %2 "
-        "ORDER BY idfactura, Detalle").arg(dias, texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Compras y Gastos"))),
+        "ORDER BY idfactura, Detalle").arg(dias, concepto("Compras y Gastos")),
                             p);
 }
 
@@ -165,7 +175,7 @@ Recordset Dao_ConGen::getVentaCajeroRs(const QDate& fecha)
                             "SELECT NombreProducto AS nombreProducto, mesero, Detalle, %1 AS VALOR FROM CONGEN "
                             "WHERE %2 AND Valor <> 0 AND fecha = ? GROUP BY mesero, NombreProducto, Detalle "
                             "ORDER BY mesero, NombreProducto").arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)")),
-                                                                   texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Caja Recibido"))),
+                                                                   concepto("Caja Recibido")),
                                          {fecha}),
                         {QStringLiteral("nombreProducto"), QStringLiteral("mesero")}, QStringLiteral("Detalle"), QStringLiteral("VALOR"));
 }
@@ -177,7 +187,7 @@ Recordset Dao_ConGen::getVentaAreaRs(const QDate& fecha)
         "INNER JOIN MESAS M ON M.idmesa = C.idmesa INNER JOIN ZONAS Z ON Z.id = M.Zona "
         "WHERE %2 AND C.Valor <> 0 AND C.fecha = ? GROUP BY Z.Nombre, C.NombreProducto, C.Detalle "
         "ORDER BY Z.Nombre, C.NombreProducto, C.Detalle").arg(CentavosDiario::SumaPesos(QStringLiteral("C.Valor")),
-                                                              texto_sin_mayusculas::Igual(QStringLiteral("C.concepto"), QStringLiteral("Caja Recibido"))),
+                                                              concepto("Caja Recibido", "C.concepto")),
                                     {fecha});
     // The amounts as money, as the open day's report gives them.
     QVector<QVariantList> filas = rs.Filas();
@@ -216,7 +226,7 @@ QVector<RegistroComanda> Dao_ConGen::getValoresRecibidosFechas(const QDate& desd
         "SELECT NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END AS CONCEPTO, %1 AS VAL "
         "FROM CONGEN WHERE %3 AND Valor < 0 AND %2 "
         "GROUP BY NombreProducto, CASE WHEN Detalle = '' OR Detalle IS NULL THEN Especie ELSE Detalle END ORDER BY NombreProducto DESC")
-                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)")), dias, texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Caja Recibido"))),
+                                        .arg(CentavosDiario::SumaPesos(QStringLiteral("ABS(Valor)")), dias, concepto("Caja Recibido")),
                                     p);
     QVector<RegistroComanda> r;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -245,7 +255,7 @@ TotalesMedioPago Dao_ConGen::totalComprasGastosFechas(const QDate& desde, const 
     return SumarPorMedioPago(QStringLiteral(
                                 "SELECT Especie, %1 AS precio FROM CONGEN WHERE %2 "
                                 "AND NombreProducto <> 'Descuentos en Ventas' AND fecha >= ? AND fecha <= ? GROUP BY Especie")
-                                .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Compras y Gastos"))),
+                                .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), concepto("Compras y Gastos")),
                             {desde, hasta}, true);
 }
 
@@ -254,7 +264,7 @@ TotalesMedioPago Dao_ConGen::totalAbonosTercerosFechas(const QDate& desde, const
     return SumarPorMedioPago(QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE %3 AND Valor %2 0 "
                                             "AND fecha >= ? AND fecha <= ? GROUP BY Especie")
                                  .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), entradas ? QStringLiteral(">") : QStringLiteral("<"),
-                                      texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Pago Proveedores"))),
+                                      concepto("Pago Proveedores")),
                              {desde, hasta}, false);
 }
 
@@ -263,7 +273,7 @@ TotalesMedioPago Dao_ConGen::totalPagoProveedoresFechas(const QDate& desde, cons
     Parametros p;
     const QString dias = DiasDelRango(QStringLiteral("fecha"), desde, hasta, p);
     QString sql = QStringLiteral("SELECT Especie, %1 AS precio FROM CONGEN WHERE %3 AND %2")
-                      .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), dias, texto_sin_mayusculas::Igual(QStringLiteral("concepto"), QStringLiteral("Pago Proveedores")));
+                      .arg(CentavosDiario::SumaPesos(QStringLiteral("Valor")), dias, concepto("Pago Proveedores"));
     // After a time of the business day: hours before 05:00 come after the evening.
     if (!hora.isEmpty() && hora != QLatin1String("00:00:00")) {
         sql += QStringLiteral(" AND (CASE WHEN hora < '05:00:00' THEN '2' ELSE '1' END || hora) > ?");

@@ -1,5 +1,6 @@
 #include "orders/DAO_Acompanamientos.h"
 #include "catalogue/DAO_Productos.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/VariablesEntorno.h"
 #include "data/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
@@ -163,13 +164,20 @@ Recordset DAO_Acompanamientos::getAcompanamientosRs(int idcomanda)
 
 void DAO_Acompanamientos::ConsolidarCierre()
 {
-    Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT A.CODPRODUCTO, A.NOMBREPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO, SUM(A.CANTIDAD) AS NUM, I.Inventario, I.Categoria "
-        "FROM ACOMPANAMIENTOS A INNER JOIN INSUMOS I ON I.Codigo = A.CODINSUMO "
-        "LEFT JOIN COMANDAS C ON C.IDCOMANDA = A.IDCOMANDA "
-        "WHERE C.Especie IS NULL OR C.Especie <> 'Cortesia' "
-        "GROUP BY A.CODPRODUCTO, A.NOMBREPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO, I.Inventario, I.Categoria "
-        "ORDER BY A.CODPRODUCTO, A.CODINSUMO"));
+    // A day's side dishes are thousands of rows grouped by four texts: on the server each text
+    // is lowered once, and the groups sorted by the lowered bytes (the order the case-blind
+    // texts sort in).
+    using namespace texto_sin_mayusculas;
+    const auto clave = [](const char* c) { return Clave(QString::fromLatin1(c)); };
+    const auto muestra = [](const char* c) { return Muestra(QString::fromLatin1(c)); };
+    Recordset rs = ConnAdmin->Query(
+        QStringLiteral("SELECT %1 AS CODPRODUCTO, %2 AS NOMBREPRODUCTO, %3 AS CODINSUMO, %4 AS ACOMPANAMIENTO, SUM(A.CANTIDAD) AS NUM, "
+                       "I.Inventario, %5 AS Categoria FROM ACOMPANAMIENTOS A INNER JOIN INSUMOS I ON I.Codigo = A.CODINSUMO "
+                       "LEFT JOIN COMANDAS C ON C.IDCOMANDA = A.IDCOMANDA WHERE C.Especie IS NULL OR C.Especie <> 'Cortesia' "
+                       "GROUP BY %6, %7, %8, %9, I.Inventario, %10 ORDER BY %6, %8")
+            .arg(muestra("A.CODPRODUCTO"), muestra("A.NOMBREPRODUCTO"), muestra("A.CODINSUMO"), muestra("A.ACOMPANAMIENTO"),
+                 muestra("I.Categoria"), clave("A.CODPRODUCTO"), clave("A.NOMBREPRODUCTO"), clave("A.CODINSUMO"), clave("A.ACOMPANAMIENTO"))
+            .arg(clave("I.Categoria")));
     // Booked together, in the order they are worked out here.
     QVector<DAO_MovInv::Movimiento> movimientos;
     DAO_Productos productos;

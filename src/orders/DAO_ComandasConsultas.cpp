@@ -247,8 +247,9 @@ std::vector<GrupoFactura> gruposFacturas(bool agrupa)
     Recordset rs = ConnAdmin->Query(
         QStringLiteral("SELECT IdFactura, %1 AS IdMesa, %2 AS Especie, SUM(Valor) AS TOTAL, SUM(COALESCE(BImp, Valor - ImpVr)) AS BASE, "
                        "SUM(ImpVr) AS IMPUESTO FROM COMANDAS WHERE NOT IdFactura = 0 AND %3 AND %4 GROUP BY IdFactura, %5, %6")
-            .arg(Muestra(QStringLiteral("IdMesa")), Muestra(QStringLiteral("Especie")), Igual(QStringLiteral("Estado"), QStringLiteral("Cancelado")),
-                 Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas")), Clave(QStringLiteral("IdMesa")), Clave(QStringLiteral("Especie"))));
+            .arg(Muestra(QStringLiteral("IdMesa")), Muestra(QStringLiteral("Especie")),
+                 Igual(QStringLiteral("Estado"), QStringLiteral("Cancelado")), Igual(QStringLiteral("Concepto"), QStringLiteral("Ventas")),
+                 Clave(QStringLiteral("IdMesa")), Clave(QStringLiteral("Especie"))));
     const int cFactura = rs.FieldIndex(QStringLiteral("IdFactura")), cMesa = rs.FieldIndex(QStringLiteral("IdMesa")),
               cEspecie = rs.FieldIndex(QStringLiteral("Especie")), cTotal = rs.FieldIndex(QStringLiteral("TOTAL")),
               cBase = rs.FieldIndex(QStringLiteral("BASE")), cImpuesto = rs.FieldIndex(QStringLiteral("IMPUESTO"));

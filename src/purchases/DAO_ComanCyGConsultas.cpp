@@ -253,7 +253,9 @@ QVector<RegistroComanCyG> DAO_ComanCyG::getDetalleFacturaCompraCerrada(const QSt
 
 QVector<RegistroComanCyG> DAO_ComanCyG::getComprasHistoricoDia()
 {
-    return dcc::lineasYRetenciones(QStringLiteral("CONGEN"), QStringLiteral("C.Fecha = ? AND ") + texto_sin_mayusculas::Igual(QStringLiteral("C.Concepto"), QStringLiteral("Compras y Gastos")),
+    return dcc::lineasYRetenciones(QStringLiteral("CONGEN"),
+                                   QStringLiteral("C.Fecha = ? AND ")
+                                       + texto_sin_mayusculas::Igual(QStringLiteral("C.Concepto"), QStringLiteral("Compras y Gastos")),
                                    {FechaTrabajoTexto()});
 }
 

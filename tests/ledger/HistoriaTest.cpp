@@ -221,7 +221,8 @@ TEST_P(Historia, RangeTotalsFindAConceptTypedInAnotherCase)
 {
     salidaHistoria("COMPRAS Y GASTOS", "CARNE", 10000, "Efectivo", "F1");
     salidaHistoria("traslado efectivo", "A BANCOS", 2500, "Efectivo");
-    congen({.factura = QStringLiteral("0"), .concepto = QStringLiteral("PAGO PROVEEDORES"), .nombre = QStringLiteral("PAGO"), .valor = -4000});
+    congen({.factura = QStringLiteral("0"), .concepto = QStringLiteral("PAGO PROVEEDORES"), .nombre = QStringLiteral("PAGO"),
+            .valor = -4000});
     pago("1", "Valor recibido ventas", "Efectivo", -10800);
     Conn().comando(QStringLiteral("UPDATE CONGEN SET Concepto = 'CAJA recibido' WHERE Concepto = 'Caja Recibido'"));
     const QDate d(2024, 3, 9);
