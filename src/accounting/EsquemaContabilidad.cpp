@@ -24,9 +24,8 @@ static const RegistroEsquema registroEsquemaContabilidad(QStringLiteral("contabi
         // and every comparison of the case-blind type lowers both texts: 25.000 rows took 250 ms
         // there against 60 keyed by date alone. The readers take a range of dates; the other
         // columns ride along, so they still read from the index alone.
-        if (c.motor() != Motor::PostgreSQL)
-            return;
-        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_KONTA_SALDOS"));
-        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_KONTA_SALDOS ON Konta (Fecha) INCLUDE (Codigo, Concepto, Debito, Credito, CentroCosto)"));
+        Esquema::CambiarIndiceServidor(
+            c, QStringLiteral("IX_KONTA_SALDOS"),
+            QStringLiteral("CREATE INDEX IX_KONTA_SALDOS ON Konta (Fecha) INCLUDE (Codigo, Concepto, Debito, Credito, CentroCosto)"));
     },
 });

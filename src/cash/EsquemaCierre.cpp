@@ -52,10 +52,8 @@ static const RegistroEsquema registroEsquemaCierre(QStringLiteral("cierre"), 110
     // for a concept other than sales compare with it (texto_sin_mayusculas). Sales have their
     // own index, whose condition is the concept as written.
     [](clsConnAdmin& c) {
-        if (c.motor() != Motor::PostgreSQL)
-            return;
-        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_FECHA"));
-        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_FECHA_CONCEPTO ON CONGEN (fecha, (%1))")
-                                 .arg(texto_sin_mayusculas::Clave(QStringLiteral("concepto"), true)));
+        Esquema::CambiarIndiceServidor(c, QStringLiteral("IX_CONGEN_FECHA"),
+                                       QStringLiteral("CREATE INDEX IX_CONGEN_FECHA_CONCEPTO ON CONGEN (fecha, (%1))")
+                                           .arg(texto_sin_mayusculas::Clave(QStringLiteral("concepto"), true)));
     },
 });

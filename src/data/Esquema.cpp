@@ -80,6 +80,15 @@ void Esquema::Vista(clsConnAdmin& c, const QString& nombre, const QString& selec
     Ejecutar(c, QStringLiteral("CREATE VIEW ") + nombre + QStringLiteral(" AS ") + select);
 }
 
+bool Esquema::CambiarIndiceServidor(clsConnAdmin& c, const QString& anterior, const QString& crear)
+{
+    if (c.motor() != Motor::PostgreSQL)
+        return false;
+    Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS ") + anterior);
+    Ejecutar(c, crear);
+    return true;
+}
+
 int Esquema::VersionModulo(clsConnAdmin& c, const QString& modulo)
 {
     Recordset rs = c.Query(QStringLiteral("SELECT Version FROM VERSION_ESQUEMA WHERE Modulo = ?"), {modulo});

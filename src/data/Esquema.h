@@ -44,6 +44,9 @@ public:
     static void Ejecutar(clsConnAdmin& c, const QString& sql);
     // A view: dropped and created again, so that a later step can redefine it.
     static void Vista(clsConnAdmin& c, const QString& nombre, const QString& select);
+    // On the server only, the index anterior gives way to the one crear makes (SQLite keeps its
+    // own); false on SQLite.
+    static bool CambiarIndiceServidor(clsConnAdmin& c, const QString& anterior, const QString& crear);
     static int VersionModulo(clsConnAdmin& c, const QString& modulo);
     static QStringList Modulos();
     // Every module with its number of steps: changes whenever a step is added.

@@ -16,11 +16,9 @@ static const RegistroEsquema registroEsquemaPropinas(QStringLiteral("propinas"),
         // month of sales by their exact texts, kept in this index in that order, instead. The
         // columns themselves ride along, so that a year of history is still read from the index
         // alone (the server does not take them from the texts).
-        if (c.motor() != Motor::PostgreSQL)
-            return;
-        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_VENTAS"));
-        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_VENTAS_TEXTO ON CONGEN ((CAST(fecha AS TEXT)), (CAST(idfactura AS TEXT)), "
-                                            "(CAST(mesero AS TEXT)), (CAST(CODIGOC AS TEXT))) INCLUDE (fecha, idfactura, mesero, CODIGOC, Valor) "
-                                            "WHERE concepto = 'Ventas'"));
+        Esquema::CambiarIndiceServidor(c, QStringLiteral("IX_CONGEN_VENTAS"),
+                                       QStringLiteral("CREATE INDEX IX_CONGEN_VENTAS_TEXTO ON CONGEN ((CAST(fecha AS TEXT)), (CAST(idfactura AS TEXT)), "
+                                                      "(CAST(mesero AS TEXT)), (CAST(CODIGOC AS TEXT))) INCLUDE (fecha, idfactura, mesero, "
+                                                      "CODIGOC, Valor) WHERE concepto = 'Ventas'"));
     },
 });

@@ -35,10 +35,8 @@ static const RegistroEsquema registroEsquemaClientes(QStringLiteral("clientes"),
         // line the close copied with the thousands of '0' before it, lowering both texts at every
         // step. Party '0' is no one, so the index leaves those lines out; the view says so too,
         // so that a customer's lines are still found through it.
-        if (c.motor() != Motor::PostgreSQL)
-            return;
-        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_TERCERO"));
-        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_TERCERO_CLIENTE ON CONGEN (Tercero) WHERE Tercero <> '0'"));
-        vistaPreferencias(c, true);
+        if (Esquema::CambiarIndiceServidor(c, QStringLiteral("IX_CONGEN_TERCERO"),
+                                           QStringLiteral("CREATE INDEX IX_CONGEN_TERCERO_CLIENTE ON CONGEN (Tercero) WHERE Tercero <> '0'")))
+            vistaPreferencias(c, true);
     },
 });

@@ -14,9 +14,7 @@ static const RegistroEsquema registroEsquemaHistoricoFacturas(QStringLiteral("hi
     // tree: each close paid that some twenty times per line it copied. Its hash lowers each
     // number once, and every reader asks for one number.
     [](clsConnAdmin& c) {
-        if (c.motor() != Motor::PostgreSQL)
-            return;
-        Esquema::Ejecutar(c, QStringLiteral("DROP INDEX IF EXISTS IX_CONGEN_FACTURA_FECHA"));
-        Esquema::Ejecutar(c, QStringLiteral("CREATE INDEX IX_CONGEN_FACTURA_HASH ON CONGEN USING HASH (idfactura)"));
+        Esquema::CambiarIndiceServidor(c, QStringLiteral("IX_CONGEN_FACTURA_FECHA"),
+                                       QStringLiteral("CREATE INDEX IX_CONGEN_FACTURA_HASH ON CONGEN USING HASH (idfactura)"));
     },
 });
