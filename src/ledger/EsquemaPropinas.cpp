@@ -21,4 +21,12 @@ static const RegistroEsquema registroEsquemaPropinas(QStringLiteral("propinas"),
                                                       "(CAST(mesero AS TEXT)), (CAST(CODIGOC AS TEXT))) INCLUDE (fecha, idfactura, mesero, "
                                                       "CODIGOC, Valor) WHERE concepto = 'Ventas'"));
     },
+    [](clsConnAdmin& c) {
+        // Every sale line the close copies goes into this index: its texts compared byte by byte
+        // instead of through the database's collation, whose order is the same for UTF-8.
+        Esquema::CambiarIndiceServidor(c, QStringLiteral("IX_CONGEN_VENTAS_TEXTO"),
+                                       QStringLiteral("CREATE INDEX IX_CONGEN_VENTAS_TEXTO ON CONGEN (fecha, (CAST(idfactura AS TEXT) COLLATE \"C\"), "
+                                                      "(CAST(mesero AS TEXT) COLLATE \"C\"), (CAST(CODIGOC AS TEXT) COLLATE \"C\")) "
+                                                      "INCLUDE (idfactura, mesero, CODIGOC, Valor) WHERE concepto = 'Ventas'"));
+    },
 });

@@ -94,15 +94,15 @@ QString sinResumen(const QDate& desde, const QDate& hasta, Parametros& p, const 
 
 // The tip split's weights of the history's rows on the dates the condition on R.fecha takes.
 // On the server the case-blind type lowers both texts at every comparison: there the sales are
-// grouped by their exact texts, from an index of them, and the spellings that differ only in case
-// are put together by the split.
+// grouped by their exact texts compared byte by byte, from an index of them in that order, and the
+// spellings that differ only in case are put together by the split.
 RepartoPropinas::Pesos pesosDeHistoria(clsConnAdmin& c, const QString& condicion, const Parametros& p)
 {
     const bool servidor = c.motor() == Motor::PostgreSQL;
     const auto texto = [servidor](const QString& columna) {
-        return servidor ? QStringLiteral("CAST(%1 AS TEXT)").arg(columna) : columna;
+        return servidor ? QStringLiteral("CAST(%1 AS TEXT) COLLATE \"C\"").arg(columna) : columna;
     };
-    const QString fecha = texto(QStringLiteral("fecha")), factura = texto(QStringLiteral("idfactura")),
+    const QString fecha = servidor ? QStringLiteral("CAST(fecha AS TEXT)") : QStringLiteral("fecha"), factura = texto(QStringLiteral("idfactura")),
                   mesero = texto(QStringLiteral("mesero")), negocio = texto(QStringLiteral("CODIGOC"));
     QVector<RepartoPropinas::VentaDia> filas;
     for (Recordset rs = c.Query(QStringLiteral("SELECT %1 AS fecha, %2 AS idfactura, %3 AS mesero, %4 AS CODIGOC, %5 AS VENTA FROM CONGEN R "
