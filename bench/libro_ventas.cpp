@@ -690,7 +690,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     setRutaPrograma(dir.path());
-    // PELMAR_BENCH_CONSERVAR=1 leaves the SQLite year behind too, to look at its plans afterwards.
+    // PELMAR_BENCH_CONSERVAR=1 leaves the year behind on both engines, to look at its plans afterwards.
     if (qEnvironmentVariableIsSet("PELMAR_BENCH_CONSERVAR")) {
         dir.setAutoRemove(false);
         std::printf("base conservada: %s\n", qPrintable(dir.filePath(QStringLiteral("Pelmar.db"))));
@@ -739,7 +739,10 @@ int main(int argc, char** argv)
         if (b->sq)
             sqlite3_close(b->sq);
         if (b->pg) {
-            PQclear(PQexec(b->pg, ("DROP SCHEMA " + b->esquema.toStdString() + " CASCADE").c_str()));
+            if (qEnvironmentVariableIsSet("PELMAR_BENCH_CONSERVAR"))
+                std::printf("esquema conservado: %s\n", qPrintable(b->esquema));
+            else
+                PQclear(PQexec(b->pg, ("DROP SCHEMA " + b->esquema.toStdString() + " CASCADE").c_str()));
             PQfinish(b->pg);
         }
         b->capa.reset();
