@@ -722,9 +722,12 @@ int main(int argc, char** argv)
             const std::string nombre = motor + "/" + t.nombre;
             const std::string m = motor;
             const auto capa = t.capa, puro = t.puro;
-            benchmark::RegisterBenchmark(nombre.c_str(), [capa, m](benchmark::State& st) { motores_bench::Protegido(st, [&] { capa(st, m); }); })
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(t.iteraciones);
+            const auto programa = [capa, m](benchmark::State& st) { motores_bench::Protegido(st, [&] { capa(st, m); }); };
+            // One pass first, not counted: the year's pages then lie in the cache for the
+            // program's timed passes as they do for the bare reading that follows them, instead
+            // of the program's first pass alone bringing them in.
+            benchmark::RegisterBenchmark((nombre + "/calentamiento").c_str(), programa)->Unit(benchmark::kMillisecond)->Iterations(1);
+            benchmark::RegisterBenchmark(nombre.c_str(), programa)->Unit(benchmark::kMillisecond)->Iterations(t.iteraciones);
             benchmark::RegisterBenchmark((nombre + "/puro").c_str(), [puro, m](benchmark::State& st) { motores_bench::Protegido(st, [&] { puro(st, m); }); })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(t.iteraciones);
