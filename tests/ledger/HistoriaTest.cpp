@@ -126,6 +126,10 @@ TEST_P(Historia, AWaiterTypedInTwoCasesOnOneInvoiceTakesOneShare)
     venta("130", "SOPA", 10000, "5", "ANA", QStringLiteral("l1"));
     venta("130", "JUGO", 10000, "5", "B", QStringLiteral("L1"));
     pago("130", "Valor recibido propinas", "Efectivo", -5000);
+    // Spanish letters too: the server puts only equal bytes together, the split the rest.
+    venta("131", "PLATO", 20000, "6", "Íñigo", QStringLiteral("L1"));
+    venta("131", "SOPA", 20000, "6", "ÍÑIGO", QStringLiteral("L1"));
+    pago("131", "Valor recibido propinas", "Efectivo", -2000);
     // Which spelling names the waiter and the line is the engine's pick.
     const auto bajas = [](const QStringList& l) {
         QStringList r;
@@ -135,7 +139,7 @@ TEST_P(Historia, AWaiterTypedInTwoCasesOnOneInvoiceTakesOneShare)
     };
     const Recordset r = dao.RepartoPropinas(QDate(2024, 3, 9), QDate(2024, 3, 9));
     EXPECT_EQ(bajas(campos(r)), (QStringList{"mesero", "total propina", "l1"}));
-    EXPECT_EQ(bajas(filas(r)), (QStringList{"ana|4000|4000", "b|1000|1000"}));
+    EXPECT_EQ(bajas(filas(r)), (QStringList{"ana|4000|4000", "b|1000|1000", "íñigo|2000|2000"}));
 }
 
 TEST_P(Historia, APastSupplierInvoiceForTheVoucher)
