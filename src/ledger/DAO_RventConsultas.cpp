@@ -5,6 +5,9 @@
 #include "ledger/CruzadaTotal.h"
 #include "ledger/DAO_Rvent.h"
 #include "ledger/ResumenDiaVentas.h"
+#include "data/TextoSinMayusculas.h"
+
+namespace tsm = texto_sin_mayusculas;
 
 namespace dao_rvent_consultas {
 
@@ -46,13 +49,16 @@ Recordset ventasProductoMes(int mes, int ano, const QString& negocio, const char
     const QString pivote = porMes ? QStringLiteral("SUBSTR(R.Fecha, 6, 2)") : QStringLiteral("SUBSTR(R.Fecha, 9, 2)");
     // Sold lines carry their units negative: units sold are shown positive.
     const QString suma = QLatin1String(medida) == QLatin1String("Cantidad") ? QStringLiteral("-SUM(R.Cantidad)") : QStringLiteral("SUM(R.Valor)");
-    QString sql = QStringLiteral("SELECT R.NombreProducto, %2 AS PIVOTE, %1 AS VALOR FROM ").arg(suma, pivote) +
+    // A year of summary rows: each name is lowered once and grouped as plain text.
+    const QString producto = tsm::Clave(QStringLiteral("R.NombreProducto"));
+    QString sql = QStringLiteral("SELECT %3 AS NombreProducto, %2 AS PIVOTE, %1 AS VALOR FROM ")
+                      .arg(suma, pivote, tsm::Muestra(QStringLiteral("R.NombreProducto"))) +
                   ResumenDiaVentas::Filas(QStringLiteral("Ventas"), desde, hasta, p) + QStringLiteral(" R ");
     if (!negocio.isEmpty()) {
         sql += QStringLiteral("INNER JOIN PRODUCTOS P ON P.NombreProducto = R.NombreProducto WHERE P.Negocio = ? ");
         p << negocio;
     }
-    sql += QStringLiteral("GROUP BY R.NombreProducto, %1 ORDER BY R.NombreProducto").arg(pivote);
+    sql += QStringLiteral("GROUP BY %1, %2 ORDER BY %1").arg(producto, pivote);
     return CruzadaConTotal(sql, p, {QStringLiteral("NombreProducto")}, QStringLiteral("total"),
                            QLatin1String(medida) == QLatin1String("Cantidad") ? ValoresCruzada::Cifras : ValoresCruzada::Dinero,
                            porMes ? MesesCortos() : QStringList());
@@ -178,9 +184,11 @@ Recordset DAO_Rvent::TablaCostoUtilidad(const QDate& fechaInicial, const QDate& 
 {
     Parametros p;
     const QString origen = ResumenDiaVentas::Filas(QStringLiteral("Ventas"), fechaInicial, fechaFinal.addDays(1), p);
+    const QString codigo = tsm::Clave(QStringLiteral("Codigo")), producto = tsm::Clave(QStringLiteral("NombreProducto"));
     Recordset rs = ConnAdmin->Query(QStringLiteral(
-        "SELECT Codigo, NombreProducto, SUM(Unidades) AS UNIDADES, MAX(Costo) AS COSTO, SUM(SubTotal) AS NETO FROM %1 R "
-        "GROUP BY Codigo, NombreProducto ORDER BY Codigo, NombreProducto").arg(origen),
+        "SELECT %2 AS Codigo, %3 AS NombreProducto, SUM(Unidades) AS UNIDADES, MAX(Costo) AS COSTO, SUM(SubTotal) AS NETO FROM %1 R "
+        "GROUP BY %4, %5 ORDER BY %4, %5").arg(origen, tsm::Muestra(QStringLiteral("Codigo")), tsm::Muestra(QStringLiteral("NombreProducto")),
+                                               codigo, producto),
                                     p);
     QVector<QVariantList> filas;
     const QVariant nulo(QMetaType::fromType<double>());

@@ -65,15 +65,25 @@ TEST_P(ConsultasResumen, SalesOfAMonthByDayAndOfADayByHour)
     producto(QStringLiteral("102"), QStringLiteral("CERVEZA"), QStringLiteral("BEBIDAS"), QStringLiteral("BAR"));
     // Units sold are stored negative, as the close writes them; the reports show them positive.
     venta("HAMBURGUESA", -2, 40000, QDate(2024, 3, 1));
-    venta("HAMBURGUESA", -1, 20000, QDate(2024, 3, 31));
+    venta("Hamburguesa", -1, 20000, QDate(2024, 3, 31));   // typed in another case: one product
     venta("CERVEZA", -3, 24000, QDate(2024, 3, 31));
     venta("POSTRE VIEJO", -1, 5000, QDate(2024, 3, 15));
     venta("CERVEZA", -9, 72000, QDate(2024, 4, 1));
     DAO_Rvent r;
     const Recordset u = r.UnidadesVendidasProductoMes(3, 2024);
     EXPECT_EQ(campos(u), campos(QStringList{"NombreProducto", "total", "01", "15", "31"}));
-    EXPECT_EQ(filas(u), (QStringList{"CERVEZA|3|-|-|3", "HAMBURGUESA|3|2|-|1", "POSTRE VIEJO|1|-|1|-"}));
-    EXPECT_EQ(filas(r.ValorVendidasProductoMes(3, 2024, QStringLiteral("COCINA"))), QStringList{"HAMBURGUESA|60000|40000|20000"});
+    // Which spelling names a product is the engine's pick.
+    const auto mayusculas = [](const QStringList& l) {
+        QStringList m;
+        for (const QString& t : l)
+            m << t.toUpper();
+        return m;
+    };
+    EXPECT_EQ(mayusculas(filas(u)), (QStringList{"CERVEZA|3|-|-|3", "HAMBURGUESA|3|2|-|1", "POSTRE VIEJO|1|-|1|-"}));
+    EXPECT_EQ(mayusculas(filas(r.ValorVendidasProductoMes(3, 2024, QStringLiteral("COCINA")))), QStringList{"HAMBURGUESA|60000|40000|20000"});
+    EXPECT_EQ(mayusculas(filas(r.UnidadesVendidasProductoMes(0, 2024))),
+              (QStringList{"CERVEZA|12|-|-|3|9|-|-|-|-|-|-|-|-", "HAMBURGUESA|3|-|-|3|-|-|-|-|-|-|-|-|-",
+                           "POSTRE VIEJO|1|-|-|1|-|-|-|-|-|-|-|-|-"}));
 
     congen({.factura = QStringLiteral("1"), .nombre = QStringLiteral("CERVEZA"), .cantidad = -2, .hora = QStringLiteral("21:15:00")});
     congen({.factura = QStringLiteral("2"), .nombre = QStringLiteral("CERVEZA"), .cantidad = -1, .hora = QStringLiteral("00:40:00")});
