@@ -2,6 +2,7 @@
 #include "data/clsConnAdmin.h"
 
 #include <QString>
+#include <QStringList>
 
 // Texts compared and grouped without regard to case, in SQL. On the server the case-blind type
 // lowers both texts at every comparison and hash, millions of times over a month of the ledger or
@@ -57,6 +58,16 @@ inline QString Igual(const QString& columna, const QString& constante, bool serv
     return QStringLiteral("%1 = '%2'").arg(Clave(columna, servidor), Constante(constante, servidor));
 }
 inline QString Igual(const QString& columna, const QString& constante) { return Igual(columna, constante, EnServidor()); }
+
+// The column equal to any of the program's constants (plain ASCII, no quote in them).
+inline QString EnLista(const QString& columna, const QStringList& constantes, bool servidor)
+{
+    QStringList l;
+    for (const QString& c : constantes)
+        l << QLatin1Char('\'') + Constante(c, servidor) + QLatin1Char('\'');
+    return QStringLiteral("%1 IN (%2)").arg(Clave(columna, servidor), l.join(QStringLiteral(", ")));
+}
+inline QString EnLista(const QString& columna, const QStringList& constantes) { return EnLista(columna, constantes, EnServidor()); }
 
 // The spelling a group by Clave(columna) shows: on the server the first in byte order (each
 // engine showed any one of a group's spellings).

@@ -97,9 +97,8 @@ void SaldosFecha::Cargar(int inventario, const QDate& fecha, const Progreso& pro
     // (CROSS JOIN keeps the supplies outside there). On the server a movement's concept is
     // lowered once, not at each of its comparisons.
     const QString concepto = tsm::Clave(QStringLiteral("m.Concepto"));
-    const QString fuera = QStringLiteral("%1 NOT IN ('%2', '%3', '%4')")
-                              .arg(concepto, tsm::Constante(QStringLiteral("Registro Inventario")), tsm::Constante(QStringLiteral("Faltante")),
-                                   tsm::Constante(QStringLiteral("Sobrante")));
+    const QString fuera = QStringLiteral("NOT (%1)").arg(tsm::EnLista(
+        QStringLiteral("m.Concepto"), {QStringLiteral("Registro Inventario"), QStringLiteral("Faltante"), QStringLiteral("Sobrante")}));
     rs = servidor
         ? ConnAdmin->Query(QStringLiteral("SELECT i.Codigo, %1, SUM(m.Cantidad), SUM(ABS(m.Cantidad)) FROM INSUMOS i "
                                           "CROSS JOIN LATERAL (SELECT COALESCE(MAX(c.Fecha), ?) AS F FROM movinv c WHERE c.Codigo = i.Codigo "

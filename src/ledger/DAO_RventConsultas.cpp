@@ -1,11 +1,11 @@
 // The read members of the summary ledger: inventory quantities, crosstabs, cost and profit.
 #include "data/TablaCruzada.h"
+#include "data/TextoSinMayusculas.h"
 #include "data/clsConnAdmin.h"
 #include "ledger/CostoVentaEstimado.h"
 #include "ledger/CruzadaTotal.h"
 #include "ledger/DAO_Rvent.h"
 #include "ledger/ResumenDiaVentas.h"
-#include "data/TextoSinMayusculas.h"
 
 namespace tsm = texto_sin_mayusculas;
 

@@ -106,9 +106,10 @@ TablaEstadistica EstadisticasVentas::VentasMediosPago(int m, int anio)
     const QString origen = ResumenDiaVentas::FilasCierre(desde, hasta, p, &conHuecos);
     namespace tsm = texto_sin_mayusculas;
     const QString concepto = tsm::Clave(QStringLiteral("Concepto"));
-    const QString condicion = QStringLiteral("(%1 LIKE '%2' OR %1 IN ('%3', '%4', '%5'))")
-                                  .arg(concepto, tsm::Constante(QStringLiteral("Valor recibido%")), tsm::Constante(QStringLiteral("Ocupacion")),
-                                       tsm::Constante(QStringLiteral("Descuentos en Ventas Diario")), tsm::Constante(QStringLiteral("Venta Diaria")));
+    const QString condicion = QStringLiteral("(%1 LIKE '%2' OR %3)")
+                                  .arg(concepto, tsm::Constante(QStringLiteral("Valor recibido%")),
+                                       tsm::EnLista(QStringLiteral("Concepto"), {QStringLiteral("Ocupacion"), QStringLiteral("Descuentos en Ventas Diario"),
+                                                                               QStringLiteral("Venta Diaria")}));
     Recordset rs = ConnAdmin->Query(
         conHuecos ? QStringLiteral("SELECT Fecha, Concepto, NombreProducto, SUM(AbsValor) AS VALOR, SUM(Cantidad) AS CANT FROM %1 R WHERE %2 "
                                    "GROUP BY Fecha, Concepto, NombreProducto ORDER BY Fecha")

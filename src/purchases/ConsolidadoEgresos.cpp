@@ -673,11 +673,10 @@ Consolidado ConsolidadoEgresos::LeerMes(const QDate& diaDelMes)
     Recordset historia = ConnAdmin->Query(QStringLiteral(
         "SELECT cantidad AS CANTIDAD, NombreProducto AS NOMBREPRODUCTO, Valor AS VALOR, fecha AS FECHA, Detalle AS DETALLE, Especie AS ESPECIE, "
         "IDCOMANDA, mesero AS MESERO, concepto AS CONCEPTO FROM CONGEN WHERE %1 "
-        "AND %2 IN ('%3', '%4', '%5') ORDER BY fecha, IDCOMANDA")
-            .arg(dias, texto_sin_mayusculas::Clave(QStringLiteral("concepto")),
-                 texto_sin_mayusculas::Constante(QStringLiteral("Compras y Gastos")),
-                 texto_sin_mayusculas::Constante(QStringLiteral("Descuentos en Ventas")),
-                 texto_sin_mayusculas::Constante(QStringLiteral("Traslado Efectivo"))),
+        "AND %2 ORDER BY fecha, IDCOMANDA")
+            .arg(dias, texto_sin_mayusculas::EnLista(QStringLiteral("concepto"), {QStringLiteral("Compras y Gastos"),
+                                                                               QStringLiteral("Descuentos en Ventas"),
+                                                                               QStringLiteral("Traslado Efectivo")})),
                                           p);
     Recordset pagos = ConnAdmin->Query(QStringLiteral("SELECT Cantidad AS CANTIDAD, NombreProducto AS NOMBREPRODUCTO, Valor AS VALOR, "
                                                       "Fecha AS FECHA, Concepto AS CONCEPTO FROM RVENT WHERE Concepto = 'Pago Proveedores' "
