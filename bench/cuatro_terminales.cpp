@@ -6,9 +6,12 @@
 // of the day they sold beside the bare engine's close of the same day (PELMAR_PASOS_CIERRE=1
 // prints the program's close step by step). A row "contador" gives the numbers four terminals
 // take per second when they do nothing else: the bound the counter's row sets.
+// The four runs (bare and program, one terminal and four) go in rounds, one after the other in
+// each round and in the opposite order in the next: a machine whose speed changes from one minute to the next changes the runs of a
+// round alike, so the four-to-one ratios are taken per round and their median is printed.
 // Every run is checked: the invoice numbers it took are unique, one table each, and gapless.
-// SQLite always; PostgreSQL when PELMAR_PG_TEST names a server. PELMAR_SEGUNDOS sets each run's
-// time (10 s by default).
+// SQLite always; PostgreSQL when PELMAR_PG_TEST names a server. PELMAR_SEGUNDOS sets the time of
+// each kind of run (10 s by default), PELMAR_RONDAS the rounds it is split into (4; at most 99).
 // Run: build-bench/bin/bench_cuatro_terminales
 #include "ArranqueBench.h"
 #include "BaseBench.h"
@@ -23,6 +26,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -74,8 +78,10 @@ Corrida correr(int n, double segundos, Terminal terminal)
             }
         });
     analizar();
+    // Woken each second to keep the statistics, and at the end of the run, not a second past it.
     while (!fin && reloj.nsecsElapsed() < qint64(segundos * 1e9)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(1000, qint64(segundos * 1000))));
+        const qint64 quedan = qint64(segundos * 1000) - reloj.elapsed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp<qint64>(quedan, 1, 1000)));
         analizar();
     }
     fin = true;
@@ -316,7 +322,14 @@ std::pair<double, long> cierreBruto(BaseBench& b)
     return {ms, facturas};
 }
 
-int medir(const QString& direccion, double segundos)
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+int medir(const QString& direccion, double segundos, int rondas)
 {
     BaseBench b(direccion, QStringLiteral("cuatro_terminales"));
     clsConnAdmin& c = *b.conn;
@@ -325,43 +338,78 @@ int medir(const QString& direccion, double segundos)
     const std::string buzon = columnasBuzon(c, QStringLiteral("COMANDAS"));
     const std::string correccion = columnasBuzon(c, QStringLiteral("CORRECCIONES"));
 
-    std::printf("\n%-11s %-9s %10s %8s %10s %16s  %s\n", motor, "", "terminales", "ventas", "ventas/s", "sentencias/venta", "números");
+    std::printf("\n%-11s %-9s %5s %10s %8s %10s %16s  %s\n", motor, "", "ronda", "terminales", "ventas", "ventas/s", "sentencias/venta",
+                "números");
     int errores = 0;
     long vendidas = 0;
-    const auto informar = [&](const char* quien, int terminales, const QString& prefijo, const Corrida& r, qlonglong antes) {
+    const auto fila = [&](const char* quien, const char* ronda, int terminales, long ventas, double ventasSegundo, double porVenta,
+                          const QString& revision) {
+        std::printf("%-11s %-9s %5s %10d %8ld %10.1f %16.1f  %s\n", motor, quien, ronda, terminales, ventas, ventasSegundo, porVenta,
+                    qPrintable(revision));
+        std::fflush(stdout);
+    };
+    const auto informar = [&](const char* quien, int ronda, int terminales, const QString& prefijo, const Corrida& r, qlonglong antes) {
         QString revision = r.fallo.isEmpty() ? revisarNumeros(c, prefijo, r.ventas) : r.fallo;
         if (revision.isEmpty() && contador(c) - antes != r.ventas)
             revision = QStringLiteral("el contador avanzó %1 para %2 ventas").arg(contador(c) - antes).arg(r.ventas);
-        std::printf("%-11s %-9s %10d %8ld %10.1f %16.1f  %s\n", motor, quien, terminales, r.ventas, r.ventas / r.segundos,
-                    r.ventas ? double(r.sentencias) / double(r.ventas) : 0.0,
-                    revision.isEmpty() ? "sin huecos ni repetidos" : qPrintable(revision));
-        std::fflush(stdout);
+        fila(quien, qPrintable(QString::number(ronda + 1)), terminales, r.ventas, r.ventas / r.segundos,
+             r.ventas ? double(r.sentencias) / double(r.ventas) : 0.0, revision.isEmpty() ? QStringLiteral("sin huecos ni repetidos") : revision);
         if (!revision.isEmpty())
             ++errores;
     };
-    for (const int terminales : {1, 4}) {
-        const QString prefijo = QStringLiteral("B%1T").arg(terminales);
-        const qlonglong antes = contador(c);
-        informar("motor", terminales, prefijo, ventasBrutas(b, buzon, correccion, prefijo, terminales, segundos), antes);
-    }
+    // [bare, program][one terminal, four]: every round's rate, and the sums of all rounds.
+    std::vector<double> tasas[2][2];
+    Corrida sumas[2][2];
+    for (int ronda = 0; ronda < rondas; ++ronda)
+        for (int k = 0; k < 4; ++k) {
+            // Every other round runs backwards, so a machine that slows down steadily does not
+            // always favour the runs that go first.
+            const int orden = ronda % 2 ? 3 - k : k, lado = orden / 2, t = orden % 2;
+            const int terminales = t ? 4 : 1;
+            // "B1R03T…": the bare rows leave by their first letter before the close.
+            const QString prefijo =
+                QStringLiteral("%1%2R%3T").arg(QLatin1Char(lado ? 'P' : 'B')).arg(terminales).arg(ronda, 2, 10, QLatin1Char('0'));
+            const qlonglong antes = contador(c);
+            const Corrida r = lado ? ventasCapa(b.ruta, prefijo, terminales, segundos / rondas)
+                                   : ventasBrutas(b, buzon, correccion, prefijo, terminales, segundos / rondas);
+            informar(lado ? "programa" : "motor", ronda, terminales, prefijo, r, antes);
+            tasas[lado][t].push_back(r.ventas / r.segundos);
+            sumas[lado][t].ventas += r.ventas;
+            sumas[lado][t].sentencias += r.sentencias;
+            sumas[lado][t].segundos += r.segundos;
+            if (lado)
+                vendidas += r.ventas;
+        }
+    for (const int lado : {0, 1})
+        for (const int t : {0, 1}) {
+            const Corrida& s = sumas[lado][t];
+            fila(lado ? "programa" : "motor", "todas", t ? 4 : 1, s.ventas, s.ventas / s.segundos,
+                 s.ventas ? double(s.sentencias) / double(s.ventas) : 0.0, QStringLiteral("suma de las rondas"));
+        }
     {
         const Corrida r = soloContador(b, 4, segundos);
-        std::printf("%-11s %-9s %10d %8ld %10.1f %16.1f  %s\n", motor, "contador", 4, r.ventas, r.ventas / r.segundos, 3.0,
-                    r.fallo.isEmpty() ? "números solos: el tope de las ventas numeradas" : qPrintable(r.fallo));
+        fila("contador", "", 4, r.ventas, r.ventas / r.segundos, 3.0,
+             r.fallo.isEmpty() ? QStringLiteral("números solos: el tope de las ventas numeradas") : r.fallo);
         if (!r.fallo.isEmpty())
             ++errores;
     }
-    // The bare rows leave before the program's sales, whose numbers follow theirs.
+    // Four terminals against one, per round: the bare engine's, the program's, and the program's
+    // against the bare engine's of the same round.
+    std::vector<double> veces[2], relativa;
+    QString porRonda;
+    for (int ronda = 0; ronda < rondas; ++ronda) {
+        for (const int lado : {0, 1})
+            veces[lado].push_back(tasas[lado][1][size_t(ronda)] / tasas[lado][0][size_t(ronda)]);
+        relativa.push_back(veces[1].back() / veces[0].back());
+        porRonda += QStringLiteral(" %1/%2").arg(veces[1].back(), 0, 'f', 2).arg(veces[0].back(), 0, 'f', 2);
+    }
+    std::printf("%-11s cuatro terminales contra una, mediana de %d rondas: programa %.2f veces, motor puro %.2f veces; "
+                "programa / motor %.2f  (programa/motor por ronda:%s)\n",
+                motor, rondas, mediana(veces[1]), mediana(veces[0]), mediana(relativa), qPrintable(porRonda));
+    // The bare rows leave before the close, which puts the program's sales into history.
     c.comando(QStringLiteral("DELETE FROM COMANDAS WHERE IdMesa LIKE 'B%'"));
     c.comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Origen = 'BRUTO'"));
     c.comando(QStringLiteral("DELETE FROM CORRECCIONES WHERE idMesa LIKE 'B%'"));
-    for (const int terminales : {1, 4}) {
-        const QString prefijo = QStringLiteral("P%1T").arg(terminales);
-        const qlonglong antes = contador(c);
-        const Corrida r = ventasCapa(b.ruta, prefijo, terminales, segundos);
-        informar("programa", terminales, prefijo, r, antes);
-        vendidas += r.ventas;
-    }
 
     const std::pair<double, long> bruto = cierreBruto(b);
     QElapsedTimer reloj;
@@ -401,9 +449,10 @@ int main(int argc, char** argv)
     u.setNombre(QStringLiteral("CAJERA"));
     setUsuarioActual(u);
     const double segundos = qEnvironmentVariableIsSet("PELMAR_SEGUNDOS") ? qEnvironmentVariable("PELMAR_SEGUNDOS").toDouble() : 10;
-    int errores = medir({}, segundos);
+    const int rondas = qBound(1, qEnvironmentVariableIsSet("PELMAR_RONDAS") ? qEnvironmentVariableIntValue("PELMAR_RONDAS") : 4, 99);
+    int errores = medir({}, segundos, rondas);
     const QString direccion = qEnvironmentVariable("PELMAR_PG_TEST");
     if (!direccion.isEmpty())
-        errores += medir(direccion, segundos);
+        errores += medir(direccion, segundos, rondas);
     return errores == 0 ? 0 : 1;
 }
