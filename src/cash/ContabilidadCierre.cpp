@@ -2,8 +2,8 @@
 // every period of the date lies once the close has copied the last one, so partial closes
 // lose nothing. Amounts are worked out here in exact centavos (a sale line's tax rounded half
 // to even to the peso), so that every voucher balances to the centavo, and written in batches.
-// On the server, the sale lines, most of a day's rows, are copied by the engine when its figures
-// for them are the program's to the centavo, as checked on the read.
+// The sale lines, most of a day's rows, are copied by the engine when its figures for them are
+// the program's to the centavo, as checked on the read.
 #include "cash/CierreDiario.h"
 #include "data/Dinero.h"
 #include "data/GruposEnOrden.h"
@@ -245,11 +245,10 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     // The tax goes to its own account only where it is booked (the common regime); elsewhere the
     // line's whole value is income, so that the day's entries balance.
     const bool comun = ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun");
-    // On the server each batch of rows is a round trip and a statement to parse, and the engine's
-    // copy saves them; SQLite, in this process, writes the batches as fast as it copies.
-    // Each party of the date is two of the statement's parameters.
-    const bool copiaMotor =
-        ConnAdmin->motor() == Motor::PostgreSQL && documentos().size() * 2 + 3 <= ConnAdmin->MaximoParametros();
+    // The engine's copy saves, on the server, a round trip and a statement to parse per batch of
+    // rows, and on SQLite binding every value of every row: a busy day's close spent twice as
+    // long on its journal writing them. Each party of the date is two of the statement's parameters.
+    const bool copiaMotor = documentos().size() * 2 + 3 <= ConnAdmin->MaximoParametros();
     const QString credito = creditoVentaSql(comun);
     const auto partes = copiaMotor ? partesDelDia(documentos()) : std::pair<QString, Parametros>{};
     Recordset rs = copiaMotor ? ConnAdmin->Query(ventasSql(partes.first, QStringLiteral(
