@@ -246,8 +246,8 @@ void ContabilidadCierre::Ventas(const std::function<void(const QString&)>& paso)
     // line's whole value is income, so that the day's entries balance.
     const bool comun = ajustes().identidad.RegimenEstablecimiento == QLatin1String("Comun");
     // The engine's copy saves, on the server, a round trip and a statement to parse per batch of
-    // rows, and on SQLite binding every value of every row: a busy day's close spent twice as
-    // long on its journal writing them. Each party of the date is two of the statement's parameters.
+    // rows, and on SQLite binding every value of every row: a busy day's journal took two thirds
+    // longer bound value by value. Each party of the date is two of the statement's parameters.
     const bool copiaMotor = documentos().size() * 2 + 3 <= ConnAdmin->MaximoParametros();
     const QString credito = creditoVentaSql(comun);
     const auto partes = copiaMotor ? partesDelDia(documentos()) : std::pair<QString, Parametros>{};
